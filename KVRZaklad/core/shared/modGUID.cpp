@@ -1,0 +1,11 @@
+#include "modGUID.h"
+
+#include <QUuid>
+
+QString NewGuidString(bool WithDashes)
+{
+    const QUuid id = QUuid::createUuid();
+    if (id.isNull())
+        return {};
+    return id.toString(WithDashes ? QUuid::WithoutBraces : QUuid::Id128).toUpper();
+}

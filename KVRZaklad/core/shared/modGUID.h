@@ -1,0 +1,5 @@
+#pragma once
+#include <QString>
+
+// A new GUID as 32 upper-case hex digits, or 8-4-4-4-12 with dashes; empty when none can be made.
+QString NewGuidString(bool WithDashes = false);

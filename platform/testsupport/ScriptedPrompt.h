@@ -1,0 +1,44 @@
+#pragma once
+// Test double of the prompt service: answers from a script, remembers what was shown.
+#include "prompt/Prompt.h"
+
+#include <QStringList>
+#include <deque>
+
+class ScriptedPrompt : public prompt::IPrompt {
+public:
+    struct Shown {
+        QString text;
+        QString title;
+        prompt::Buttons buttons;
+        prompt::Icon icon;
+    };
+
+    // Queue answers in the order the code will ask. Unscripted questions take the
+    // default button and are counted in unexpected().
+    void answer(prompt::Answer a) { answers_.push_back(a); }
+    // nullopt scripts a cancel.
+    void input(const std::optional<QString>& text) { inputs_.push_back({text.has_value(), text.value_or(QString())}); }
+    void file(QString path) { files_.push_back(std::move(path)); }
+
+    const std::vector<Shown>& shown() const { return shown_; }
+    QStringList texts() const;
+    int unexpected() const { return unexpected_; }
+    void clear();
+
+    prompt::Answer msgBox(const QString& text, prompt::Buttons buttons, prompt::Icon icon,
+                          const QString& title, int defaultButton) override;
+    std::optional<QString> inputBox(const QString& text, const QString& title,
+                                    const QString& defaultValue) override;
+    QString openFileName(const prompt::FileDialog& dialog) override;
+    QString saveFileName(const prompt::FileDialog& dialog) override;
+
+private:
+    QString nextFile(const prompt::FileDialog& dialog);
+
+    std::deque<prompt::Answer> answers_;
+    std::deque<std::pair<bool, QString>> inputs_;   // (confirmed, text)
+    std::deque<QString> files_;
+    std::vector<Shown> shown_;
+    int unexpected_ = 0;
+};

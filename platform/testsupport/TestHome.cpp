@@ -1,0 +1,30 @@
+#include "TestHome.h"
+
+#include <QDir>
+
+namespace kvrtest {
+namespace {
+std::unique_ptr<QTemporaryDir> g_home;
+std::shared_ptr<ScriptedPrompt> g_prompt;
+}
+
+QString home() { return g_home ? g_home->path() : QString(); }
+QString path(const QString& name) { return home() + QLatin1Char('/') + name; }
+ScriptedPrompt& prompt() { return *g_prompt; }
+
+void Environment::OnTestStart(const ::testing::TestInfo&)
+{
+    g_home = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/kvrtest-XXXXXX"));
+    qputenv("KVR_HOME", g_home->path().toUtf8());
+    g_prompt = std::make_shared<ScriptedPrompt>();
+    prompt::setService(g_prompt);
+}
+
+void Environment::OnTestEnd(const ::testing::TestInfo&)
+{
+    prompt::setService(nullptr);
+    g_prompt.reset();
+    g_home.reset();
+}
+
+} // namespace kvrtest
