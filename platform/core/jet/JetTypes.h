@@ -1,0 +1,75 @@
+#pragma once
+// Types shared by every part of the Jet stand-in (SQL translation, engine, schema, recordsets).
+//
+// Values travel as QVariant:
+//   Null                QVariant()                         (invalid variant; vb::Null())
+//   Empty               vb::Empty()                        (never stored)
+//   BIT / YESNO         bool (stored as INTEGER -1 / 0, as Jet keeps it)
+//   BYTE, SHORT/INTEGER, LONG / COUNTER   int
+//   SINGLE              float (rounded to single precision on write)
+//   DOUBLE              double
+//   CURRENCY            vb::Currency (stored as REAL rounded to four decimals)
+//   DATETIME            QDateTime, or QDate where callers give a date (stored as REAL: OLE date,
+//                       days since 1899-12-30 with the time as the fraction, as Jet keeps it)
+//   TEXT(n), MEMO       QString (stored as TEXT with the Czech, case-blind collation)
+//   LONGBINARY          QByteArray
+#include <QString>
+
+namespace jet {
+
+// DAO's DataTypeEnum values; ADO's codes are derived from these (see adoTypeOf).
+enum class DataType {
+    Boolean = 1,
+    Byte = 2,
+    Integer = 3,
+    Long = 4,
+    Currency = 5,
+    Single = 6,
+    Double = 7,
+    Date = 8,
+    Binary = 9,
+    Text = 10,
+    LongBinary = 11,
+    Memo = 12,
+    Guid = 15,
+};
+
+// The side of the engine that sends a statement: DAO SQL takes * ? # [..] as wildcards,
+// ADO SQL (and ADO Find/Filter) takes % and _.
+enum class Dialect { Dao, Ado };
+
+// An engine error: Jet's number where the callers test it, and its text.
+struct Error {
+    int number = 0;
+    QString description;
+    QString source = QStringLiteral("Microsoft JET Database Engine");
+
+    explicit operator bool() const { return number != 0; }
+};
+
+// Jet error numbers the system tests.
+namespace err {
+constexpr int TypeMismatch = 13;
+constexpr int ObjectNotSet = 91;
+constexpr int SyntaxError = 3075;          // syntax error in query expression
+constexpr int SyntaxErrorInStatement = 3134;
+constexpr int TableNotFound = 3078;
+constexpr int FieldNotFound = 3265;        // item not found in this collection
+constexpr int DuplicateKey = 3022;
+constexpr int RelationRefusedDelete = 3200;
+constexpr int RelationRefusedAdd = 3201;
+constexpr int FileExists = 3204;
+constexpr int FileNotFound = 3024;
+constexpr int ObjectExists = 3010;         // table already exists
+constexpr int IndexExists = 3284;
+constexpr int PropertyExists = 3367;       // cannot append: object already in collection
+constexpr int FieldTooSmall = 3163;        // field too small for the data
+constexpr int RequiredNull = 3314;         // field cannot contain Null
+constexpr int NoCurrentRecord = 3021;
+constexpr int WriteConflict = 3197;        // data changed by another user
+constexpr int NotADatabase = 3343;         // unrecognized database format
+constexpr int Corrupt = 3049;              // database corrupted, cannot open
+constexpr int Locked = 3260;
+}
+
+} // namespace jet
