@@ -70,6 +70,30 @@ constexpr int WriteConflict = 3197;        // data changed by another user
 constexpr int NotADatabase = 3343;         // unrecognized database format
 constexpr int Corrupt = 3049;              // database corrupted, cannot open
 constexpr int Locked = 3260;
+// Engine (schema, transactions, files).
+constexpr int InvalidArgument = 3001;
+constexpr int ObjectNameExists = 3012;     // saved query or relation of that name exists
+constexpr int IndexNotFound = 3015;
+constexpr int NoTransaction = 3034;        // commit or rollback without a transaction
+constexpr int InvalidOperation = 3219;
+constexpr int FieldExists = 3191;          // cannot define field more than once
+constexpr int PropertyNotFound = 3270;
+constexpr int FieldInIndex = 3280;         // cannot delete a field that is part of an index
+constexpr int ZeroLengthString = 3315;     // field cannot be a zero-length string
+constexpr int DatabaseInUse = 3356;        // needs the file to itself (compact)
+constexpr int TooFewParameters = 3061;
+constexpr int InvalidFieldType = 3259;
+constexpr int NoUniqueIndex = 3173;        // no unique index on the referenced fields
+constexpr int DiskIO = 3043;
+constexpr int NumericOverflow = 3349;
+constexpr int PathNotFound = 3044;        // not a valid path
+// Recordsets.
+constexpr int UpdateWithoutEdit = 3020;    // Update or CancelUpdate without AddNew or Edit
+constexpr int ReadOnly = 3027;             // database or object is read-only
+constexpr int InvalidBookmark = 3159;
+constexpr int FieldNotUpdatable = 3164;
+constexpr int RecordDeleted = 3167;
+constexpr int NotSupported = 3251;         // operation not supported for this type of object
 }
 
 } // namespace jet

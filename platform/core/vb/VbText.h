@@ -5,7 +5,8 @@
 
 namespace vb {
 
-// CStr of a value; Null and Empty give the empty text (where VB would raise, callers want "").
+// CStr of a value (see VbConvert.h); Null and Empty give the empty text (where VB would
+// raise, callers want "").
 QString CStrOrEmpty(const QVariant& value);
 
 } // namespace vb

@@ -1,0 +1,13 @@
+#include "cKVRZaklad.h"
+
+#include "modMain.h"
+
+cKVRZaklad::cKVRZaklad()
+{
+    modMain::Started();
+}
+
+cKVRZaklad::~cKVRZaklad()
+{
+    modMain::ReleaseErrObject();
+}

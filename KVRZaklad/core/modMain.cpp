@@ -1,0 +1,84 @@
+#include "modMain.h"
+
+#include "cUtils.h"
+#include "vb/VbVariant.h"
+
+namespace modMain {
+
+namespace {
+
+struct LibraryState {
+    bool started = false;
+    std::shared_ptr<kvrlog::cErrObject> errObject;
+    kvrlog::ComponentLog log{QStringLiteral("KVRZaklad"), QString::fromLatin1(kvrlog::ProgramLogFile)};
+    std::unique_ptr<cUtils> utils;
+};
+
+LibraryState& state()
+{
+    thread_local LibraryState library;
+    return library;
+}
+
+} // namespace
+
+void Main()
+{
+    LibraryState& library = state();
+    library.started = true;
+    library.errObject = std::make_shared<kvrlog::cErrObject>();
+    library.log.setDebugMode(IsDebugMode());
+}
+
+void Started()
+{
+    if (!state().started)
+        Main();
+}
+
+bool IsDebugMode()
+{
+    return qEnvironmentVariableIntValue("KVR_DEBUG_MODE") == 1;
+}
+
+std::shared_ptr<kvrlog::cErrObject> ErrObject()
+{
+    Started();
+    return state().errObject;
+}
+
+void ReleaseErrObject()
+{
+    state().errObject.reset();
+}
+
+const kvrlog::ComponentLog& Log()
+{
+    Started();
+    return state().log;
+}
+
+void WriteLog(const QString& Message, bool ShowMessage, int Buttons)
+{
+    Log().WriteLog(Message, ShowMessage, Buttons);
+}
+
+QVariant Nz(const QVariant& Value)
+{
+    return vb::isNull(Value) ? QVariant::fromValue<qint16>(0) : Value;
+}
+
+QVariant Nz(const QVariant& Value, const QVariant& Default)
+{
+    return vb::isNull(Value) ? Default : Value;
+}
+
+cUtils& Utils()
+{
+    LibraryState& library = state();
+    if (!library.utils)
+        library.utils = std::make_unique<cUtils>();
+    return *library.utils;
+}
+
+} // namespace modMain

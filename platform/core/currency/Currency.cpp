@@ -1,0 +1,289 @@
+#include "Currency.h"
+
+#include "vb/VbError.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace vb {
+
+namespace {
+
+using Wide = __int128;
+
+constexpr Wide MaxRaw = std::numeric_limits<qint64>::max();
+constexpr Wide MinRaw = std::numeric_limits<qint64>::min();
+
+qint64 checked(Wide v)
+{
+    if (v > MaxRaw || v < MinRaw)
+        throw VbError(err::Overflow);
+    return qint64(v);
+}
+
+// num / den rounded to a whole number, halves to even or away from zero.
+Wide divRound(Wide num, Wide den, bool halfEven)
+{
+    if (den < 0) {
+        num = -num;
+        den = -den;
+    }
+    Wide q = num / den;
+    const Wide r = num % den;
+    const Wide twice = (r < 0 ? -r : r) * 2;
+    const int dir = num < 0 ? -1 : 1;
+    if (twice > den || (twice == den && (!halfEven || q % 2 != 0)))
+        q += dir;
+    return q;
+}
+
+qint64 roundedFromLongDouble(long double scaled)
+{
+    if (!std::isfinite(scaled) || scaled >= 0x1p63L || scaled < -0x1p63L)
+        throw VbError(err::Overflow);
+    const long double r = std::nearbyintl(scaled);   // default rounding: halves to even
+    if (r >= 0x1p63L)
+        throw VbError(err::Overflow);
+    return qint64(r);
+}
+
+Wide pow10(int n)
+{
+    Wide f = 1;
+    while (n-- > 0)
+        f *= 10;
+    return f;
+}
+
+void requireDigits(int digits)
+{
+    if (digits < 0 || digits > 4)
+        throw VbError(err::InvalidProcedureCall);
+}
+
+bool isGroupBlank(QChar c)
+{
+    return c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F);
+}
+
+// Three digits, then the end, a separator or another blank.
+bool startsGroup(const QString& text, qsizetype at)
+{
+    if (at + 3 > text.size())
+        return false;
+    for (qsizetype k = at; k < at + 3; ++k) {
+        if (!text[k].isDigit())
+            return false;
+    }
+    return at + 3 == text.size() || !text[at + 3].isDigit();
+}
+
+// Reads [sign] digits [blanks between digits] [separator digits] into raw units.
+std::optional<qint64> parseRaw(const QString& input)
+{
+    const QString text = input.trimmed();
+    int i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
+        negative = text[i++] == u'-';
+    Wide whole = 0, frac = 0;
+    int fracDigits = 0, wholeDigits = 0;
+    bool inFraction = false;
+    constexpr Wide Cap = Wide(1) << 100;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isDigit() && c.unicode() < 128) {
+            const int d = c.unicode() - '0';
+            if (inFraction) {
+                if (fracDigits < 30) {
+                    frac = frac * 10 + d;
+                    ++fracDigits;
+                }
+            } else {
+                if (whole < Cap)
+                    whole = whole * 10 + d;
+                ++wholeDigits;
+            }
+        } else if ((c == u',' || c == u'.') && !inFraction) {
+            inFraction = true;
+        } else if (isGroupBlank(c) && !inFraction && wholeDigits > 0 && startsGroup(text, i + 1)) {
+            continue;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (wholeDigits == 0 && fracDigits == 0)
+        return std::nullopt;
+    Wide raw = whole * Currency::Scale;
+    if (fracDigits <= 4)
+        raw += frac * pow10(4 - fracDigits);
+    else
+        raw += divRound(frac, pow10(fracDigits - 4), true);
+    if (negative)
+        raw = -raw;
+    if (raw > MaxRaw || raw < MinRaw)
+        return std::nullopt;
+    return qint64(raw);
+}
+
+QString groupDigits(const QString& digits)
+{
+    QString out;
+    const int n = int(digits.size());
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            out += u' ';
+        out += digits[i];
+    }
+    return out;
+}
+
+// The text of a raw value: whole part, separator and `decimals` places; trailing zeros
+// dropped when `trim`.
+QString rawText(qint64 raw, QChar separator, int decimals, bool trim, bool grouping)
+{
+    const Wide v = raw;
+    const Wide mag = v < 0 ? -v : v;
+    const auto whole = quint64(mag / Currency::Scale);
+    QString fraction = QString::number(quint64(mag % Currency::Scale)).rightJustified(4, u'0').left(decimals);
+    if (trim) {
+        while (fraction.endsWith(u'0'))
+            fraction.chop(1);
+    }
+    QString digits = QString::number(whole);
+    if (grouping)
+        digits = groupDigits(digits);
+    QString out = raw < 0 ? QStringLiteral("-") : QString();
+    out += digits;
+    if (!fraction.isEmpty())
+        out += separator + fraction;
+    return out;
+}
+
+} // namespace
+
+Currency Currency::fromDouble(double value)
+{
+    if (!std::isfinite(value))
+        throw VbError(err::Overflow);
+    // The double's 15 significant digits, as VB shows it: 0.00015 is 0.00015, not 0.000149999….
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", value);
+    const QString text = QString::fromLatin1(buf);
+    const qsizetype e = text.indexOf(u'e');
+    const Wide mantissa = text.left(e).remove(u'.').toLongLong();
+    const int shift = text.mid(e + 1).toInt() - 14 + 4;
+    if (shift > 20)
+        throw VbError(err::Overflow);
+    if (shift >= 0)
+        return fromRaw(checked(mantissa * pow10(shift)));
+    return fromRaw(shift < -30 ? 0 : checked(divRound(mantissa, pow10(-shift), true)));
+}
+
+Currency Currency::fromUnits(qint64 units)
+{
+    return fromRaw(checked(Wide(units) * Scale));
+}
+
+std::optional<Currency> Currency::fromText(const QString& text)
+{
+    const auto raw = parseRaw(text);
+    if (!raw)
+        return std::nullopt;
+    return fromRaw(*raw);
+}
+
+QString Currency::toString() const
+{
+    return rawText(raw_, u'.', 4, true, false);
+}
+
+QString Currency::toLocalString() const
+{
+    return rawText(raw_, u',', 4, true, false);
+}
+
+QString Currency::toLocalString(int decimals, bool grouping) const
+{
+    return rawText(roundHalfEven(decimals).raw_, u',', decimals, false, grouping);
+}
+
+Currency Currency::roundHalfEven(int digits) const
+{
+    requireDigits(digits);
+    const Wide f = pow10(4 - digits);
+    return fromRaw(checked(divRound(raw_, f, true) * f));
+}
+
+Currency Currency::roundHalfAway(int digits) const
+{
+    requireDigits(digits);
+    const Wide f = pow10(4 - digits);
+    return fromRaw(checked(divRound(raw_, f, false) * f));
+}
+
+Currency Currency::abs() const
+{
+    return fromRaw(checked(raw_ < 0 ? -Wide(raw_) : Wide(raw_)));
+}
+
+Currency Currency::operator-() const
+{
+    return fromRaw(checked(-Wide(raw_)));
+}
+
+Currency& Currency::operator+=(Currency o)
+{
+    raw_ = checked(Wide(raw_) + o.raw_);
+    return *this;
+}
+
+Currency& Currency::operator-=(Currency o)
+{
+    raw_ = checked(Wide(raw_) - o.raw_);
+    return *this;
+}
+
+Currency& Currency::operator*=(Currency o)
+{
+    raw_ = checked(divRound(Wide(raw_) * o.raw_, Scale, true));
+    return *this;
+}
+
+Currency& Currency::operator*=(qint64 n)
+{
+    raw_ = checked(Wide(raw_) * n);
+    return *this;
+}
+
+Currency& Currency::operator*=(double d)
+{
+    raw_ = roundedFromLongDouble(static_cast<long double>(raw_) * d);
+    return *this;
+}
+
+Currency& Currency::operator/=(qint64 n)
+{
+    if (n == 0)
+        throw VbError(err::DivisionByZero);
+    raw_ = checked(divRound(raw_, n, true));
+    return *this;
+}
+
+Currency& Currency::operator/=(double d)
+{
+    if (d == 0.0)
+        throw VbError(err::DivisionByZero);
+    raw_ = roundedFromLongDouble(static_cast<long double>(raw_) / d);
+    return *this;
+}
+
+double operator/(Currency a, Currency b)
+{
+    if (b.raw_ == 0)
+        throw VbError(err::DivisionByZero);
+    return double(static_cast<long double>(a.raw_) / static_cast<long double>(b.raw_));
+}
+
+} // namespace vb

@@ -1,0 +1,110 @@
+#include "DbfFixture.h"
+#include "TestHome.h"
+#include "dbf/DbfTable.h"
+
+#include <QRandomGenerator>
+#include <QtEndian>
+
+using dbf::DbfTable;
+using namespace dbftest;
+
+namespace {
+
+const QList<FieldSpec> fields = {{"KLIC", 'C', 6}, {"CASTKA", 'N', 8, 2}};
+
+QByteArray goodTable(int rows)
+{
+    QList<QByteArray> records;
+    for (int i = 0; i < rows; ++i)
+        records << record(fields, {QByteArray::number(i), "    1.50"});
+    return dbfBytes(0x03, 0x64, fields, records);
+}
+
+QByteArray withWord(QByteArray b, int pos, quint16 value)
+{
+    qToLittleEndian<quint16>(value, b.data() + pos);
+    return b;
+}
+
+} // namespace
+
+TEST(DbfDamage, DamagedHeadersAreRefusedWithTheirReason)
+{
+    const QByteArray good = goodTable(2);
+    QByteArray moreRows = good;
+    moreRows[4] = 5;
+    QByteArray noFields = dbfBytes(0x03, 0, {}, {});
+    QByteArray zeroLength = good;
+    zeroLength[32 + 16] = 0;
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* reason;
+    } cases[] = {
+        {"empty file", QByteArray(), "shorter than 32"},
+        {"short header", good.left(20), "shorter than 32"},
+        {"header beyond the file", good.left(40), "shorter than its header"},
+        {"tiny header length", withWord(good, 8, 32), "impossible sizes"},
+        {"record length mismatch", withWord(good, 10, 30), "record length is 30"},
+        {"rows cut off", moreRows, "fewer rows than its header counts"},
+        {"last row cut short", good.left(good.size() - 5), "fewer rows"},
+        {"no fields", withWord(withWord(noFields, 8, 65), 10, 2) + QByteArray(32, '\0'), "no fields"},
+        {"field of no length", zeroLength, "damaged"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(kvrtest::path(QStringLiteral("ZLE.DBF")), c.bytes);
+        DbfTable t;
+        EXPECT_FALSE(t.open(kvrtest::path(QStringLiteral("ZLE.DBF"))));
+        EXPECT_FALSE(t.isOpen());
+        EXPECT_EQ(t.error().number, jet::err::Corrupt);
+        EXPECT_TRUE(t.errorString().startsWith(QStringLiteral("ZLE.DBF: "))) << t.errorString().toStdString();
+        EXPECT_TRUE(t.errorString().contains(QString::fromLatin1(c.reason))) << t.errorString().toStdString();
+        EXPECT_FALSE(t.record(0));
+    }
+}
+
+TEST(DbfDamage, BrokenMemosGiveAnErrorForTheirRowOnly)
+{
+    const QList<FieldSpec> memoFields = {{"KLIC", 'C', 4}, {"POZN", 'M', 10}};
+    const QString path = kvrtest::path(QStringLiteral("MEMO.DBF"));
+    writeFile(path, dbfBytes(0x83, 0, memoFields, {record(memoFields, {"1", "         1"}),
+                                                    record(memoFields, {"2", "        99"})}));
+    DbfTable t;
+    EXPECT_FALSE(t.open(path));
+    EXPECT_TRUE(t.errorString().contains(QStringLiteral("memo file is missing")));
+
+    writeFile(kvrtest::path(QStringLiteral("MEMO.DBT")), dbtBytes({"text"}));
+    ASSERT_TRUE(t.open(path)) << t.errorString().toStdString();
+    EXPECT_EQ(t.record(0)->at(1), QVariant(QByteArray("text")));
+    EXPECT_FALSE(t.record(1));
+    EXPECT_TRUE(t.errorString().contains(QStringLiteral("memo block 99"))) << t.errorString().toStdString();
+
+    // A dBase IV memo whose length runs past the end of the memo file.
+    writeFile(path, dbfBytes(0x8B, 0, memoFields, {record(memoFields, {"1", "         1"})}));
+    QByteArray dbt = withWord(QByteArray(512, '\0'), 20, 512);
+    dbt += QByteArray::fromHex("FFFF0800") + QByteArray::fromHex("FFFFFF7F") + "abc";
+    writeFile(kvrtest::path(QStringLiteral("MEMO.DBT")), dbt);
+    ASSERT_TRUE(t.open(path)) << t.errorString().toStdString();
+    EXPECT_FALSE(t.record(0));
+    EXPECT_TRUE(t.errorString().contains(QStringLiteral("longer than the memo file")));
+}
+
+TEST(DbfDamage, ScrambledFilesNeverCrashOrHang)
+{
+    const QByteArray good = goodTable(3);
+    QRandomGenerator random(20261216);
+    for (int round = 0; round < 100; ++round) {
+        QByteArray bytes = good.left(int(random.bounded(good.size() + 1)));
+        for (int flips = int(random.bounded(6)); flips > 0 && !bytes.isEmpty(); --flips)
+            bytes[random.bounded(int(bytes.size()))] = char(random.bounded(256));
+        writeFile(kvrtest::path(QStringLiteral("NAHODA.DBF")), bytes);
+        DbfTable t;
+        if (!t.open(kvrtest::path(QStringLiteral("NAHODA.DBF")))) {
+            EXPECT_NE(t.error().number, 0);
+            continue;
+        }
+        for (int row = t.nextLive(0); row >= 0; row = t.nextLive(row + 1))
+            EXPECT_TRUE(t.record(row)) << round;
+    }
+}

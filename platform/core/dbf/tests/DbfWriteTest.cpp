@@ -1,0 +1,234 @@
+#include "DbfFixture.h"
+#include "TestHome.h"
+#include "currency/Currency.h"
+#include "dbf/DbfAttachedTable.h"
+#include "dbf/DbfTable.h"
+#include "dbf/DbfValue.h"
+
+#include <QFileInfo>
+
+using codepage::CodePage;
+using dbf::DbfField;
+using dbf::DbfTable;
+using dbftest::readFile;
+
+namespace {
+
+const QList<DbfField> exportFields = {
+    {QStringLiteral("DOKLAD"), 'C', 10}, {QStringLiteral("TEXT"), 'C', 20}, {QStringLiteral("CASTKA"), 'N', 12, 2},
+    {QStringLiteral("KS"), 'N', 4}, {QStringLiteral("DATUM"), 'D', 8}, {QStringLiteral("ZAUCT"), 'L', 1},
+    {QStringLiteral("POZN"), 'M', 10},
+};
+
+QString createTable(const QString& name, DbfTable::Format format, const QList<DbfField>& fields = exportFields)
+{
+    jet::Error error;
+    const QString path = kvrtest::path(name);
+    EXPECT_TRUE(DbfTable::create(path, fields, format, DbfTable::languageDriverOf(CodePage::ibm852()), &error))
+        << error.description.toStdString();
+    return path;
+}
+
+QVariantList exportRow(int n)
+{
+    return {QStringLiteral("FV%1").arg(n), QStringLiteral("Nájem č. %1 ŽĎÁR").arg(n),
+            QVariant::fromValue(vb::Currency::fromRaw(12345678 + n)), n, QDate(2026, 1, n),
+            n % 2 == 0, n == 2 ? QVariant() : QVariant(QStringLiteral("Předpis nájemného, řádek %1").arg(n))};
+}
+
+// What a row reads back as: the amount rounded to the field's two decimals.
+QVariantList readBack(QVariantList row)
+{
+    row[2] = vb::Currency::fromRaw(row[2].value<vb::Currency>().raw()).roundHalfAway(2).toDouble();
+    return row;
+}
+
+} // namespace
+
+TEST(DbfWrite, NewTablesTakeAppendedRowsInEveryFormat)
+{
+    const std::pair<DbfTable::Format, quint8> formats[] = {
+        {DbfTable::Format::DBase3, 0x83}, {DbfTable::Format::DBase4, 0x8B}, {DbfTable::Format::FoxPro2, 0xF5}};
+    int n = 0;
+    for (const auto& [format, version] : formats) {
+        SCOPED_TRACE(int(version));
+        const QString path = createTable(QStringLiteral("UCT%1.DBF").arg(++n), format);
+        DbfTable t;
+        ASSERT_TRUE(t.open(path, DbfTable::OpenMode::ReadWrite));
+        t.setTextCodePage(CodePage::ibm852());
+        for (int row = 1; row <= 3; ++row)
+            ASSERT_TRUE(t.append(exportRow(row))) << t.errorString().toStdString();
+        t.close();
+
+        ASSERT_TRUE(t.open(path));
+        EXPECT_EQ(t.version(), version);
+        EXPECT_EQ(t.recordCount(), 3);
+        EXPECT_EQ(t.lastUpdate(), QDate::currentDate());
+        const QByteArray bytes = readFile(path);
+        EXPECT_EQ(bytes.back(), '\x1A');
+        EXPECT_EQ(bytes.size(), 257 + 3 * 66 + 1);   // header, three rows, end-of-file marker
+        t.setTextCodePage(CodePage::ibm852());
+        for (int row = 1; row <= 3; ++row)
+            EXPECT_EQ(*t.record(row - 1), readBack(exportRow(row))) << row;
+        // The texts were written as 852 bytes.
+        EXPECT_TRUE(bytes.contains(CodePage::ibm852().fromUnicode(u"Nájem č. 1 ŽĎÁR")));
+    }
+}
+
+TEST(DbfWrite, UpdateAndRemoveChangeOnlyTheirRow)
+{
+    const QString path = createTable(QStringLiteral("POH1.DBF"), DbfTable::Format::DBase3);
+    DbfTable t;
+    ASSERT_TRUE(t.open(path, DbfTable::OpenMode::ReadWrite));
+    t.setTextCodePage(CodePage::ibm852());
+    for (int row = 1; row <= 3; ++row)
+        ASSERT_TRUE(t.append(exportRow(row)));
+    QVariantList changed = exportRow(2);
+    changed[1] = QStringLiteral("Opraveno");
+    changed[6] = QStringLiteral("Nová poznámka");
+    ASSERT_TRUE(t.update(1, changed)) << t.errorString().toStdString();
+    ASSERT_TRUE(t.remove(2));
+    EXPECT_FALSE(t.update(3, changed));
+    EXPECT_FALSE(t.remove(-1));
+
+    t.close();
+    jet::Error error;
+    auto table = dbf::DbfAttachedTable::open(path, CodePage::ibm852(), true, &error);
+    ASSERT_TRUE(table);
+    QVariantList values;
+    QList<QVariantList> rows;
+    while (table->next(values))
+        rows << values;
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0], readBack(exportRow(1)));
+    EXPECT_EQ(rows[1], readBack(changed));
+    // Appending through the attached table comes after the deleted row.
+    ASSERT_TRUE(table->append(exportRow(4)));
+    EXPECT_EQ(table->table().recordCount(), 4);
+    EXPECT_EQ(table->table().isDeleted(2), true);
+}
+
+TEST(DbfWrite, ValuesAreFormattedIntoTheirFields)
+{
+    const DbfField amount{QStringLiteral("CASTKA"), 'N', 10, 2};
+    const DbfField count{QStringLiteral("KS"), 'N', 4};
+    const DbfField text{QStringLiteral("TEXT"), 'C', 6};
+    const DbfField date{QStringLiteral("DATUM"), 'D', 8};
+    const DbfField flag{QStringLiteral("ZAUCT"), 'L', 1};
+    const DbfField money{QStringLiteral("CENA"), 'Y', 8};
+    const struct {
+        DbfField field;
+        QVariant value;
+        QByteArray bytes;   // empty: refused
+    } cases[] = {
+        {amount, 5, "      5.00"},
+        {amount, 1250.5, "   1250.50"},
+        {amount, QVariant::fromValue(vb::Currency::fromRaw(50)), "      0.01"},
+        {amount, QVariant::fromValue(vb::Currency::fromRaw(-12345)), "     -1.23"},
+        {amount, QStringLiteral("1 234,5"), "   1234.50"},
+        {amount, -0.001, "      0.00"},
+        {amount, QVariant(), "          "},
+        {amount, 123456789.0, ""},
+        {amount, QStringLiteral("abc"), ""},
+        {count, 42, "  42"},
+        {count, 12345, ""},
+        {text, QStringLiteral("Řád"), "\xFC\xA0" "d   "},
+        {text, QByteArray("raw"), "raw   "},
+        {text, QStringLiteral("dlouhý text"), ""},
+        {date, QDate(2027, 2, 28), "20270228"},
+        {date, QVariant(), "        "},
+        {date, QStringLiteral("2027-02-28"), ""},
+        {flag, true, "T"},
+        {flag, false, "F"},
+        {flag, QVariant(), " "},
+        {money, QVariant::fromValue(vb::Currency::fromRaw(-2)), QByteArray::fromHex("FEFFFFFFFFFFFFFF")},
+        {money, QStringLiteral("nic"), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.toString().toStdString() + " into " + c.field.name.toStdString());
+        QString problem;
+        const auto bytes = dbf::DbfValue::encode(c.field, c.value, CodePage::ibm852(), &problem);
+        if (c.bytes.isEmpty()) {
+            EXPECT_FALSE(bytes);
+            EXPECT_TRUE(problem.contains(c.field.name));
+        } else {
+            ASSERT_TRUE(bytes) << problem.toStdString();
+            EXPECT_EQ(*bytes, c.bytes);
+        }
+    }
+}
+
+TEST(DbfWrite, RefusedWritesLeaveTheTableAsItWas)
+{
+    const QString path = createTable(QStringLiteral("FAKTUR.DBF"), DbfTable::Format::DBase3);
+    DbfTable t;
+    ASSERT_TRUE(t.open(path, DbfTable::OpenMode::ReadWrite));
+    ASSERT_TRUE(t.append(exportRow(1)));
+    const QByteArray before = readFile(path);
+    QVariantList tooLong = exportRow(2);
+    tooLong[0] = QStringLiteral("FV-2026-000001");
+    EXPECT_FALSE(t.append(tooLong));
+    EXPECT_EQ(t.error().number, jet::err::FieldTooSmall);
+    EXPECT_FALSE(t.update(0, tooLong));
+    EXPECT_EQ(readFile(path), before);
+
+    DbfTable reader;
+    ASSERT_TRUE(reader.open(path));
+    EXPECT_FALSE(reader.append(exportRow(3)));
+    EXPECT_FALSE(reader.remove(0));
+    EXPECT_EQ(readFile(path), before);
+}
+
+TEST(DbfWrite, CreationRefusesBadFieldListsAndExistingFiles)
+{
+    const struct {
+        const char* what;
+        QList<DbfField> fields;
+    } cases[] = {
+        {"no fields", {}},
+        {"long name", {{QStringLiteral("PRILISDLOUHE"), 'C', 5}}},
+        {"accented name", {{QStringLiteral("ČÍSLO"), 'C', 5}}},
+        {"digit first", {{QStringLiteral("1POLE"), 'C', 5}}},
+        {"twice", {{QStringLiteral("A"), 'C', 5}, {QStringLiteral("a"), 'N', 5}}},
+        {"empty text", {{QStringLiteral("A"), 'C', 0}}},
+        {"decimals", {{QStringLiteral("A"), 'N', 4, 3}}},
+        {"currency in dBase", {{QStringLiteral("A"), 'Y', 8}}},
+        {"unknown type", {{QStringLiteral("A"), 'X', 8}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        jet::Error error;
+        EXPECT_FALSE(DbfTable::create(kvrtest::path(QStringLiteral("BAD.DBF")), c.fields,
+                                      DbfTable::Format::DBase3, 0, &error));
+        EXPECT_NE(error.number, 0);
+        EXPECT_FALSE(QFileInfo::exists(kvrtest::path(QStringLiteral("BAD.DBF"))));
+    }
+    const QString path = createTable(QStringLiteral("UCT2.DBF"), DbfTable::Format::DBase3);
+    jet::Error error;
+    EXPECT_FALSE(DbfTable::create(path, exportFields, DbfTable::Format::DBase3, 0, &error));
+    EXPECT_EQ(error.number, jet::err::FileExists);
+}
+
+TEST(DbfWrite, RowLeftBeyondTheCountByACrashIsIgnoredAndOverwritten)
+{
+    const QString path = createTable(QStringLiteral("UCT2.DBF"), DbfTable::Format::DBase3);
+    DbfTable t;
+    ASSERT_TRUE(t.open(path, DbfTable::OpenMode::ReadWrite));
+    ASSERT_TRUE(t.append(exportRow(1)));
+    t.close();
+    // A writer that died after the row and before the header: the row is there, the count not.
+    const QByteArray before = readFile(path);
+    QByteArray torn = before;
+    torn.chop(1);
+    torn += QByteArray(" FVxx") + QByteArray(61, 'x');
+    dbftest::writeFile(path, torn);
+
+    ASSERT_TRUE(t.open(path, DbfTable::OpenMode::ReadWrite));
+    EXPECT_EQ(t.recordCount(), 1);
+    ASSERT_TRUE(t.append(exportRow(2)));
+    t.close();
+    ASSERT_TRUE(t.open(path));
+    t.setTextCodePage(CodePage::ibm852());
+    EXPECT_EQ(t.recordCount(), 2);
+    EXPECT_EQ(*t.record(1), readBack(exportRow(2)));
+}

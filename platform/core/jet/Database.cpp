@@ -1,0 +1,607 @@
+#include "jet/Database.h"
+
+#include "jet/DdlParser.h"
+#include "jet/QueryDef.h"
+#include "jet/QueryDefs.h"
+#include "jet/Relation.h"
+#include "jet/Relations.h"
+#include "jet/Schema.h"
+#include "jet/SqliteError.h"
+#include "jet/StatementCache.h"
+#include "jet/TableDef.h"
+#include "jet/TableDefs.h"
+#include "jet/sql/JetFunctions.h"
+#include "jet/sql/Translator.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <cstdio>
+#include <sqlite3.h>
+
+namespace jet {
+
+namespace {
+
+constexpr int busyTimeoutMs = 5000;
+
+QMutex registryMutex;
+QHash<QString, std::weak_ptr<Database>>& registry()
+{
+    static QHash<QString, std::weak_ptr<Database>> files;
+    return files;
+}
+
+QString registryKey(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+Error fileError(int number, const QString& fileName)
+{
+    switch (number) {
+    case err::FileExists: return {number, QStringLiteral("Database '%1' already exists.").arg(fileName)};
+    case err::FileNotFound: return {number, QStringLiteral("Could not find file '%1'.").arg(fileName)};
+    case err::PathNotFound: return {number, QStringLiteral("'%1' is not a valid path.").arg(fileName)};
+    default: return {number, QStringLiteral("Unrecognized database format '%1'.").arg(fileName)};
+    }
+}
+
+void report(Error* out, const Error& error)
+{
+    if (out)
+        *out = error;
+}
+
+} // namespace
+
+struct Database::Private {
+    QString fileName;
+    sqlite3* db = nullptr;
+    std::shared_ptr<StatementCache> cache = std::make_shared<StatementCache>();
+    std::unique_ptr<Schema> schema;
+    std::unique_ptr<TableDefs> tableDefs;
+    std::unique_ptr<Relations> relations;
+    std::unique_ptr<QueryDefs> queryDefs;
+    QHash<QString, QString> attached;   // schema alias -> file
+    Error lastError;
+    int depth = 0;
+    QList<quint64> schemaAtLevel;   // the schema version when each open level began
+
+    ~Private()
+    {
+        cache->clear();
+        sqlite3_close_v2(db);
+    }
+};
+
+// ---- opening -------------------------------------------------------------------------
+
+Database::Database(std::unique_ptr<Private> p) : d(std::move(p)) {}
+
+Database::~Database() = default;
+
+static Error openHandle(const QString& fileName, bool create, sqlite3** out)
+{
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_FULLMUTEX;
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(fileName).constData(), &db, flags, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, busyTimeoutMs);
+        rc = sql::registerJetFunctions(db);
+    }
+    // Reading the schema tells a data file from any other file.
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        Error error = sqliteError(db, rc);
+        if (error.number == err::SyntaxErrorInStatement || error.number == err::InvalidOperation)
+            error = fileError(err::NotADatabase, fileName);
+        sqlite3_close_v2(db);
+        return error;
+    }
+    *out = db;
+    return {};
+}
+
+static std::shared_ptr<Database> registered(const QString& key)
+{
+    QMutexLocker lock(&registryMutex);
+    return registry().value(key).lock();
+}
+
+std::shared_ptr<Database> Database::open(const QString& fileName, Error* error)
+{
+    report(error, {});
+    if (fileName.isEmpty() || !QFileInfo(fileName).isFile()) {
+        report(error, fileError(err::FileNotFound, fileName));
+        return nullptr;
+    }
+    const QString key = registryKey(fileName);
+    if (auto existing = registered(key))
+        return existing;
+    auto p = std::make_unique<Private>();
+    p->fileName = fileName;
+    if (const Error e = openHandle(fileName, false, &p->db)) {
+        report(error, e);
+        return nullptr;
+    }
+    std::shared_ptr<Database> db(new Database(std::move(p)));
+    db->d->schema = std::make_unique<Schema>(*db);
+    if (!db->d->schema->load()) {
+        Error e = db->lastError();
+        if (e.number != err::Corrupt && e.number != err::NotADatabase && e.number != err::Locked)
+            e = {err::Corrupt, QStringLiteral("The database '%1' is corrupted: %2").arg(fileName, e.description)};
+        report(error, e);
+        return nullptr;
+    }
+    QMutexLocker lock(&registryMutex);
+    registry().insert(key, db);
+    return db;
+}
+
+std::shared_ptr<Database> Database::create(const QString& fileName, Error* error)
+{
+    report(error, {});
+    const QFileInfo info(fileName);
+    if (info.exists()) {
+        report(error, fileError(err::FileExists, fileName));
+        return nullptr;
+    }
+    if (fileName.isEmpty() || !info.absoluteDir().exists()) {
+        report(error, fileError(err::PathNotFound, fileName));
+        return nullptr;
+    }
+    sqlite3* handle = nullptr;
+    if (const Error e = openHandle(fileName, true, &handle)) {
+        report(error, e);
+        return nullptr;
+    }
+    sqlite3_close_v2(handle);
+    return open(fileName, error);
+}
+
+QString Database::fileName() const
+{
+    return d->fileName;
+}
+
+// ---- errors --------------------------------------------------------------------------
+
+const Error& Database::lastError() const
+{
+    return d->lastError;
+}
+
+void Database::clearError()
+{
+    d->lastError = {};
+}
+
+void Database::setError(const Error& error)
+{
+    d->lastError = error;
+}
+
+bool Database::fail(int number, const QString& description)
+{
+    d->lastError = {number, description};
+    return false;
+}
+
+// ---- statements ----------------------------------------------------------------------
+
+namespace {
+
+Error bindParameters(sqlite3_stmt* stmt, const CachedStatement& entry, const QVariantList& parameters)
+{
+    const int needed = sqlite3_bind_parameter_count(stmt);
+    if (parameters.size() < needed)
+        return {err::TooFewParameters, QStringLiteral("Too few parameters. Expected %1.").arg(needed - parameters.size())};
+    for (int i = 0; i < needed; ++i) {
+        const auto type = entry.parameterTypes.value(i);
+        const Error e = type ? bindValue(stmt, i + 1, parameters.at(i), *type) : bindNatural(stmt, i + 1, parameters.at(i));
+        if (e)
+            return e;
+    }
+    return {};
+}
+
+// The Jet type of each result column: a base column's type from the schema, else the type the
+// translation inferred, else the declared type.
+QList<std::optional<ColumnType>> resultTypes(sqlite3_stmt* stmt, const Schema& schema, const sql::Translation& t)
+{
+    QList<std::optional<ColumnType>> types;
+    const int n = sqlite3_column_count(stmt);
+    for (int i = 0; i < n; ++i) {
+        const char* database = sqlite3_column_database_name(stmt, i);
+        const char* table = sqlite3_column_table_name(stmt, i);
+        const char* origin = sqlite3_column_origin_name(stmt, i);
+        std::optional<ColumnType> type;
+        if (table && origin && database && !qstrcmp(database, "main")) {
+            const TableInfo* info = schema.table(QString::fromUtf8(table));
+            if (const ColumnInfo* c = info ? info->column(QString::fromUtf8(origin)) : nullptr)
+                type = ColumnType{c->type, c->size, c->autoIncrement()};
+        }
+        if (!type && !origin && i < t.columns.size() && t.columns.at(i).type)
+            type = ColumnType{*t.columns.at(i).type, 0, false};
+        if (!type && sqlite3_column_decltype(stmt, i))
+            type = columnTypeFromDecl(QString::fromUtf8(sqlite3_column_decltype(stmt, i)));
+        types.append(type);
+    }
+    return types;
+}
+
+QString cacheKey(const QString& jetSql, Dialect dialect)
+{
+    return (dialect == Dialect::Ado ? QStringLiteral("A") : QStringLiteral("D")) + jetSql;
+}
+
+} // namespace
+
+QString Database::translate(const QString& jetSql, Dialect dialect)
+{
+    const sql::Translation t = sql::translate(jetSql, dialect, *d->schema);
+    if (!t.ok()) {
+        setError(t.error);
+        return {};
+    }
+    return t.sql;
+}
+
+bool Database::execute(const QString& jetSql, Dialect dialect, qint64* affected)
+{
+    return execute(jetSql, QVariantList(), dialect, affected);
+}
+
+bool Database::execute(const QString& jetSql, const QVariantList& parameters, Dialect dialect, qint64* affected)
+{
+    clearError();
+    if (affected)
+        *affected = 0;
+    if (DdlParser::isDdl(jetSql)) {
+        Error error;
+        const auto cmd = DdlParser::parse(jetSql, &error);
+        if (!cmd) {
+            setError(error);
+            return false;
+        }
+        return d->schema->run(*cmd);
+    }
+    if (!runToEnd(query(jetSql, dialect, parameters)))
+        return false;
+    if (affected)
+        *affected = changes();
+    return true;
+}
+
+std::unique_ptr<Statement> Database::query(const QString& jetSql, Dialect dialect, const QVariantList& parameters)
+{
+    clearError();
+    auto entry = prepare(jetSql, dialect, false);
+    if (!entry)
+        return nullptr;
+    auto statement = std::make_unique<Statement>(d->cache, entry);
+    if (const Error e = bindParameters(entry->stmt, *entry, parameters)) {
+        setError(e);
+        return nullptr;
+    }
+    return statement;
+}
+
+bool Database::executeNative(const QString& sqliteSql, const QVariantList& parameters)
+{
+    return runToEnd(queryNative(sqliteSql, parameters));
+}
+
+bool Database::runToEnd(std::unique_ptr<Statement> statement)
+{
+    if (!statement)
+        return false;
+    while (statement->next()) {
+    }
+    if (statement->error()) {
+        setError(statement->error());
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<Statement> Database::queryNative(const QString& sqliteSql, const QVariantList& parameters)
+{
+    auto entry = prepare(sqliteSql, Dialect::Dao, true);
+    if (!entry)
+        return nullptr;
+    auto statement = std::make_unique<Statement>(d->cache, entry);
+    for (int i = 0; i < parameters.size() && i < sqlite3_bind_parameter_count(entry->stmt); ++i)
+        bindNatural(entry->stmt, i + 1, parameters.at(i));
+    return statement;
+}
+
+bool Database::attach(const QList<sql::Attachment>& attachments)
+{
+    Database& db = *this;
+    QHash<QString, QString>& attached = d->attached;
+    for (const auto& a : attachments) {
+        if (attached.value(a.schema) == a.file)
+            continue;
+        if (attached.contains(a.schema) && !db.executeNative(QStringLiteral("DETACH DATABASE %1").arg(sql::quoteIdentifier(a.schema))))
+            return false;
+        attached.remove(a.schema);
+        if (!QFileInfo(a.file).isFile())
+            return db.fail(err::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(a.file));
+        if (!db.executeNative(QStringLiteral("ATTACH DATABASE ? AS %1").arg(sql::quoteIdentifier(a.schema)), {a.file}))
+            return false;
+        attached.insert(a.schema, a.file);
+    }
+    return true;
+}
+
+std::shared_ptr<CachedStatement> Database::prepare(const QString& text, Dialect dialect, bool native)
+{
+    Database& db = *this;
+    sqlite3* handle = d->db;
+    StatementCache& cache = *d->cache;
+    const QString key = native ? QStringLiteral("N") + text : cacheKey(text, dialect);
+    const quint64 version = db.schema().version();
+    if (auto entry = cache.take(key, version))
+        return entry;
+    sql::Translation t;
+    if (native) {
+        t.sql = text;
+    } else {
+        const QString trimmed = text.trimmed();
+        // A table or saved query named alone reads all of it.
+        const bool nameOnly = db.schema().objectKind(trimmed) != sql::ObjectKind::None;
+        t = sql::translate(nameOnly ? QStringLiteral("SELECT * FROM [%1]").arg(trimmed) : text, dialect, db.schema());
+        if (!t.ok()) {
+            db.setError(t.error);
+            return nullptr;
+        }
+        if (t.kind == sql::StatementKind::Ddl) {
+            db.fail(err::SyntaxErrorInStatement, QStringLiteral("Data definition is run through execute."));
+            return nullptr;
+        }
+        if (t.kind == sql::StatementKind::SelectInto && !intoTable(t))
+            return nullptr;
+    }
+    if (!native && !attach(t.attachments))
+        return nullptr;
+    auto entry = std::make_shared<CachedStatement>();
+    entry->key = key;
+    entry->schemaVersion = version;
+    entry->kind = t.kind;
+    const QByteArray utf8 = t.sql.toUtf8();
+    const int rc = sqlite3_prepare_v3(handle, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &entry->stmt, nullptr);
+    if (rc != SQLITE_OK || !entry->stmt) {
+        db.setError(rc != SQLITE_OK ? sqliteError(handle, rc) : Error{err::SyntaxErrorInStatement, QStringLiteral("Empty statement.")});
+        return nullptr;
+    }
+    entry->parameters = t.parameters;
+    entry->parameterTypes = t.parameterTypes;
+    if (!native)
+        entry->columnTypes = resultTypes(entry->stmt, db.schema(), t);
+    if (t.kind == sql::StatementKind::SelectInto)
+        entry->key = QStringLiteral("I");   // made the table: never run again from the cache
+    cache.keep(entry);
+    return entry;
+}
+
+bool Database::intoTable(sql::Translation& t)
+{
+    if (!t.intoFile.isEmpty())
+        return fail(err::InvalidOperation, QStringLiteral("SELECT … INTO another file is not supported."));
+    TableInfo table;
+    table.name = t.intoTable;
+    for (const auto& c : t.columns) {
+        ColumnInfo column;
+        column.name = c.name;
+        column.type = c.type.value_or(DataType::Double);
+        column.size = column.type == DataType::Text ? 255 : 0;
+        column.allowZeroLength = true;
+        table.columns.append(column);
+    }
+    if (!t.columnsComplete || !d->schema->createTable(table))
+        return t.columnsComplete ? false : fail(err::InvalidOperation, QStringLiteral("The columns of SELECT … INTO are not known."));
+    t.sql = QStringLiteral("INSERT INTO %1 ").arg(sql::quoteIdentifier(table.name)) + t.sql;
+    return true;
+}
+
+// ---- transactions --------------------------------------------------------------------
+
+bool Database::beginTrans()
+{
+    if (!executeNative(QStringLiteral("SAVEPOINT kvr%1").arg(d->depth + 1)))
+        return false;
+    ++d->depth;
+    d->schemaAtLevel.append(d->schema->version());
+    return true;
+}
+
+bool Database::commitTrans()
+{
+    if (d->depth == 0)
+        return fail(err::NoTransaction, QStringLiteral("You tried to commit or rollback a transaction without first beginning a transaction."));
+    if (!executeNative(QStringLiteral("RELEASE kvr%1").arg(d->depth)))
+        return false;
+    --d->depth;
+    d->schemaAtLevel.removeLast();
+    return true;
+}
+
+bool Database::rollbackTrans()
+{
+    if (d->depth == 0)
+        return fail(err::NoTransaction, QStringLiteral("You tried to commit or rollback a transaction without first beginning a transaction."));
+    const QString name = QStringLiteral("kvr%1").arg(d->depth);
+    if (!executeNative(QStringLiteral("ROLLBACK TO ") + name) || !executeNative(QStringLiteral("RELEASE ") + name))
+        return false;
+    --d->depth;
+    // Schema changes made inside the level are gone from the file: read it again.
+    if (d->schemaAtLevel.takeLast() != d->schema->version())
+        d->schema->load();
+    return true;
+}
+
+int Database::transactionDepth() const
+{
+    return d->depth;
+}
+
+// ---- handle facts --------------------------------------------------------------------
+
+sqlite3* Database::handle() const
+{
+    return d->db;
+}
+
+qint64 Database::changes() const
+{
+    return sqlite3_changes64(d->db);
+}
+
+qint64 Database::lastInsertId() const
+{
+    return sqlite3_last_insert_rowid(d->db);
+}
+
+quint64 Database::schemaVersion() const
+{
+    return d->schema->version();
+}
+
+Schema& Database::schema()
+{
+    return *d->schema;
+}
+
+// ---- schema objects ------------------------------------------------------------------
+
+TableDefs& Database::tableDefs()
+{
+    if (!d->tableDefs)
+        d->tableDefs = std::make_unique<TableDefs>(weak_from_this());
+    return *d->tableDefs;
+}
+
+Relations& Database::relations()
+{
+    if (!d->relations)
+        d->relations = std::make_unique<Relations>(weak_from_this());
+    return *d->relations;
+}
+
+QueryDefs& Database::queryDefs()
+{
+    if (!d->queryDefs)
+        d->queryDefs = std::make_unique<QueryDefs>(weak_from_this());
+    return *d->queryDefs;
+}
+
+std::shared_ptr<TableDef> Database::createTableDef(const QString& name)
+{
+    auto def = std::make_shared<TableDef>(name);
+    def->setDatabase(weak_from_this());
+    return def;
+}
+
+std::shared_ptr<Relation> Database::createRelation(const QString& name, const QString& table,
+                                                   const QString& foreignTable, int attributes)
+{
+    return std::make_shared<Relation>(name, table, foreignTable, attributes);
+}
+
+std::shared_ptr<QueryDef> Database::createQueryDef(const QString& name, const QString& sqlText)
+{
+    auto def = std::make_shared<QueryDef>(name, sqlText);
+    def->setDatabase(weak_from_this());
+    if (name.isEmpty())
+        return def;
+    if (!schema().createQuery({name, sqlText}))
+        return nullptr;
+    def->setStored(true);
+    return def;
+}
+
+// ---- compact and repair --------------------------------------------------------------
+
+bool Database::repair()
+{
+    clearError();
+    auto check = queryNative(QStringLiteral("PRAGMA integrity_check"));
+    QStringList problems;
+    while (check && check->next())
+        if (const QString line = check->value(0).toString(); line != u"ok")
+            problems << line;
+    if (check && check->error())
+        problems << check->error().description;
+    check.reset();
+    if (!problems.isEmpty() || lastError())
+        return fail(err::Corrupt, QStringLiteral("The database '%1' is corrupted: %2")
+                                      .arg(d->fileName, problems.isEmpty() ? lastError().description : problems.first()));
+    return executeNative(QStringLiteral("REINDEX"));
+}
+
+bool Database::compact()
+{
+    clearError();
+    if (d->depth > 0 || d->cache->busy())
+        return fail(err::DatabaseInUse, QStringLiteral("The database '%1' is in use.").arg(d->fileName));
+    const QString temporary = d->fileName + QStringLiteral(".compact");
+    QFile::remove(temporary);
+    if (!executeNative(QStringLiteral("VACUUM INTO ?"), {temporary})) {
+        QFile::remove(temporary);
+        return false;
+    }
+    d->cache->clear();
+    d->attached.clear();
+    if (sqlite3_close(d->db) != SQLITE_OK) {   // a reader still holds a statement of its own
+        QFile::remove(temporary);
+        return fail(err::DatabaseInUse, QStringLiteral("The database '%1' is in use.").arg(d->fileName));
+    }
+    d->db = nullptr;
+    const bool swapped = std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(d->fileName).constData()) == 0;
+    const Error reopened = openHandle(d->fileName, false, &d->db);
+    if (reopened) {
+        setError(reopened);
+        return false;
+    }
+    d->schema->load();
+    if (!swapped) {
+        QFile::remove(temporary);
+        return fail(err::DiskIO, QStringLiteral("Could not replace '%1' by its compacted copy.").arg(d->fileName));
+    }
+    return true;
+}
+
+bool Database::compactDatabase(const QString& source, const QString& target, Error* error)
+{
+    if (QFileInfo::exists(target)) {
+        report(error, fileError(err::FileExists, target));
+        return false;
+    }
+    auto db = open(source, error);
+    if (!db)
+        return false;
+    const bool ok = db->executeNative(QStringLiteral("VACUUM INTO ?"), {target});
+    report(error, db->lastError());
+    return ok;
+}
+
+bool Database::repairDatabase(const QString& fileName, Error* error)
+{
+    auto db = open(fileName, error);
+    if (!db)
+        return false;
+    const bool ok = db->repair();
+    report(error, db->lastError());
+    return ok;
+}
+
+} // namespace jet

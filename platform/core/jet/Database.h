@@ -1,0 +1,121 @@
+#pragma once
+// One open Jet data file on SQLite. Every user of a file (ADO connection, DAO database,
+// recordsets, tools) shares one Database, and so one SQLite handle: open() of a file that is
+// already open gives the same object. Failures never throw: they return false / null and
+// leave lastError().
+#include "jet/JetTypes.h"
+#include "jet/Statement.h"
+
+#include <QString>
+#include <QVariantList>
+#include <memory>
+
+struct sqlite3;
+
+namespace jet {
+namespace sql {
+struct Attachment;
+struct Translation;
+}
+
+struct CachedStatement;
+class Schema;
+class StatementCache;
+class TableDefs;
+class Relations;
+class QueryDefs;
+class TableDef;
+class Relation;
+class QueryDef;
+
+class Database : public std::enable_shared_from_this<Database> {
+public:
+    // Opens an existing file: 3024 when it is missing, 3343 when it is not a data file,
+    // 3049 when it is damaged. A file already open in this process gives its Database.
+    static std::shared_ptr<Database> open(const QString& fileName, Error* error = nullptr);
+    // Creates a new, empty data file; 3204 when the file exists already.
+    static std::shared_ptr<Database> create(const QString& fileName, Error* error = nullptr);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    QString fileName() const;
+
+    // Runs one Jet statement (DML, DDL, or a SELECT whose rows are discarded).
+    // `affected` receives the number of rows an action statement changed.
+    bool execute(const QString& jetSql, Dialect dialect = Dialect::Dao, qint64* affected = nullptr);
+    // The same with values for the statement's `?` parameters, bound by their own types.
+    bool execute(const QString& jetSql, const QVariantList& parameters, Dialect dialect,
+                 qint64* affected = nullptr);
+
+    // Runs a SELECT (or the name of a table or saved query) and returns its rows;
+    // null on an error (see lastError()).
+    std::unique_ptr<Statement> query(const QString& jetSql, Dialect dialect = Dialect::Dao,
+                                     const QVariantList& parameters = {});
+
+    // The SQLite text a Jet statement becomes (for readers that prepare it themselves).
+    // Empty on an error.
+    QString translate(const QString& jetSql, Dialect dialect = Dialect::Dao);
+
+    // Transactions nest: each begin opens a savepoint; commit and rollback close the
+    // innermost one. Commit or rollback with none pending fails (3034).
+    bool beginTrans();
+    bool commitTrans();
+    bool rollbackTrans();
+    int transactionDepth() const;
+
+    const Error& lastError() const;
+    void clearError();
+    // Records a failure of a caller that works on the raw handle, so lastError() tells it.
+    void setError(const Error& error);
+
+    sqlite3* handle() const;
+    qint64 changes() const;
+    qint64 lastInsertId() const;
+    // Grows with every schema change; readers that cache column facts compare it.
+    quint64 schemaVersion() const;
+
+    // The schema (DAO objects). The collections live as long as the Database.
+    TableDefs& tableDefs();
+    Relations& relations();
+    QueryDefs& queryDefs();
+    // New, unappended objects (DAO's CreateTableDef / CreateRelation / CreateQueryDef).
+    // A QueryDef with a name is stored at once (3012 when one of that name exists).
+    std::shared_ptr<TableDef> createTableDef(const QString& name);
+    std::shared_ptr<Relation> createRelation(const QString& name, const QString& table,
+                                             const QString& foreignTable, int attributes = 0);
+    std::shared_ptr<QueryDef> createQueryDef(const QString& name = QString(),
+                                             const QString& sql = QString());
+
+    // Compacts the file (VACUUM INTO a new file swapped in by an atomic rename). Refused
+    // (3356) while a statement or transaction of this handle is open.
+    bool compact();
+    // Checks the file and rebuilds its indexes; a damaged file fails with 3049.
+    bool repair();
+    // Compacts `source` (not open in this process) into `target` (a new file).
+    static bool compactDatabase(const QString& source, const QString& target, Error* error = nullptr);
+    // Checks and reindexes a file that is not open.
+    static bool repairDatabase(const QString& fileName, Error* error = nullptr);
+
+    // SQLite SQL as it stands (no Jet translation), values bound by their own C++ types.
+    bool executeNative(const QString& sqliteSql, const QVariantList& parameters = {});
+    std::unique_ptr<Statement> queryNative(const QString& sqliteSql, const QVariantList& parameters = {});
+
+    // Engine internals used by the schema objects and the statement reader.
+    Schema& schema();
+    bool fail(int number, const QString& description);
+
+private:
+    struct Private;
+    // A statement ready to run: from the cache, or translated (unless native) and prepared now.
+    std::shared_ptr<CachedStatement> prepare(const QString& text, Dialect dialect, bool native);
+    bool attach(const QList<sql::Attachment>& attachments);
+    bool intoTable(sql::Translation& t);
+    // Steps a statement to its end; false (with lastError) when it is null or fails.
+    bool runToEnd(std::unique_ptr<Statement> statement);
+
+    explicit Database(std::unique_ptr<Private> d);
+    std::unique_ptr<Private> d;
+};
+
+} // namespace jet

@@ -1,0 +1,283 @@
+#include "jet/JetValue.h"
+
+#include "currency/Currency.h"
+#include "vb/VbConvert.h"
+#include "vb/VbDate.h"
+#include "vb/VbError.h"
+#include "vb/VbVariant.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <sqlite3.h>
+
+namespace jet {
+
+namespace {
+
+struct TypeWord {
+    DataType type;
+    bool autoIncrement;
+};
+
+const QHash<QString, TypeWord>& typeWords()
+{
+    static const QHash<QString, TypeWord> words = {
+        {"COUNTER", {DataType::Long, true}},   {"AUTOINCREMENT", {DataType::Long, true}},
+        {"LONG", {DataType::Long, false}},     {"INTEGER", {DataType::Long, false}},
+        {"INT", {DataType::Long, false}},      {"LONG INTEGER", {DataType::Long, false}},
+        {"INTEGER4", {DataType::Long, false}}, {"SHORT", {DataType::Integer, false}},
+        {"SMALLINT", {DataType::Integer, false}}, {"INTEGER2", {DataType::Integer, false}},
+        {"BYTE", {DataType::Byte, false}},     {"TINYINT", {DataType::Byte, false}},
+        {"INTEGER1", {DataType::Byte, false}}, {"SINGLE", {DataType::Single, false}},
+        {"REAL", {DataType::Single, false}},   {"FLOAT4", {DataType::Single, false}},
+        {"DOUBLE", {DataType::Double, false}}, {"FLOAT", {DataType::Double, false}},
+        {"FLOAT8", {DataType::Double, false}}, {"NUMBER", {DataType::Double, false}},
+        {"NUMERIC", {DataType::Double, false}}, {"CURRENCY", {DataType::Currency, false}},
+        {"MONEY", {DataType::Currency, false}}, {"DATETIME", {DataType::Date, false}},
+        {"DATE", {DataType::Date, false}},     {"TIME", {DataType::Date, false}},
+        {"TIMESTAMP", {DataType::Date, false}}, {"BIT", {DataType::Boolean, false}},
+        {"YESNO", {DataType::Boolean, false}}, {"LOGICAL", {DataType::Boolean, false}},
+        {"LOGICAL1", {DataType::Boolean, false}}, {"BOOLEAN", {DataType::Boolean, false}},
+        {"TEXT", {DataType::Text, false}},     {"VARCHAR", {DataType::Text, false}},
+        {"CHAR", {DataType::Text, false}},     {"CHARACTER", {DataType::Text, false}},
+        {"STRING", {DataType::Text, false}},   {"ALPHANUMERIC", {DataType::Text, false}},
+        {"NVARCHAR", {DataType::Text, false}}, {"NCHAR", {DataType::Text, false}},
+        {"MEMO", {DataType::Memo, false}},     {"LONGTEXT", {DataType::Memo, false}},
+        {"LONGCHAR", {DataType::Memo, false}}, {"NOTE", {DataType::Memo, false}},
+        {"NTEXT", {DataType::Memo, false}},    {"LONGBINARY", {DataType::LongBinary, false}},
+        {"OLEOBJECT", {DataType::LongBinary, false}}, {"GENERAL", {DataType::LongBinary, false}},
+        {"IMAGE", {DataType::LongBinary, false}}, {"BLOB", {DataType::LongBinary, false}},
+        {"BINARY", {DataType::Binary, false}}, {"VARBINARY", {DataType::Binary, false}},
+        {"GUID", {DataType::Guid, false}},     {"UNIQUEIDENTIFIER", {DataType::Guid, false}},
+    };
+    return words;
+}
+
+Error conversionError(const vb::VbError& e)
+{
+    if (e.number() == vb::err::Overflow)
+        return {err::NumericOverflow, QStringLiteral("Numeric field overflow.")};
+    return {err::TypeMismatch, QStringLiteral("Data type mismatch in criteria expression.")};
+}
+
+qint64 yesNo(bool value) { return value ? -1 : 0; }
+
+QVariant textStorage(const QVariant& value, int size, Error* error)
+{
+    const QString text = value.userType() == QMetaType::QString ? value.toString() : vb::CStr(value);
+    if (size > 0 && text.size() > size) {
+        *error = {err::FieldTooSmall,
+                  QStringLiteral("The field is too small to accept the amount of data you attempted to add.")};
+        return {};
+    }
+    return text;
+}
+
+double oleDateOf(const QVariant& value)
+{
+    if (value.userType() == QMetaType::QDate)
+        return vb::ToOADate(value.toDate());
+    return vb::ToOADate(vb::CDate(value));
+}
+
+QVariant convertStorage(const QVariant& value, DataType type, int size, Error* error)
+{
+    switch (type) {
+    case DataType::Boolean: return yesNo(vb::CBool(value));
+    case DataType::Byte: return qint64(vb::CByte(value));
+    case DataType::Integer: return qint64(vb::CInt(value));
+    case DataType::Long: return qint64(vb::CLng(value));
+    case DataType::Single: return double(vb::CSng(value));
+    case DataType::Double: return vb::CDbl(value);
+    case DataType::Currency: return vb::CCur(value).toDouble();
+    case DataType::Date: return oleDateOf(value);
+    case DataType::Text:
+    case DataType::Memo:
+    case DataType::Guid: return textStorage(value, type == DataType::Text ? size : 0, error);
+    case DataType::Binary:
+    case DataType::LongBinary: return value.toByteArray();
+    }
+    return value;
+}
+
+Error bindStorage(sqlite3_stmt* stmt, int index, const QVariant& stored)
+{
+    int rc = SQLITE_OK;
+    switch (stored.userType()) {
+    case QMetaType::UnknownType: rc = sqlite3_bind_null(stmt, index); break;
+    case QMetaType::LongLong: rc = sqlite3_bind_int64(stmt, index, stored.toLongLong()); break;
+    case QMetaType::Double: rc = sqlite3_bind_double(stmt, index, stored.toDouble()); break;
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = stored.toByteArray();
+        rc = sqlite3_bind_blob64(stmt, index, bytes.constData(), sqlite3_uint64(bytes.size()),
+                                 SQLITE_TRANSIENT);
+        break;
+    }
+    default: {
+        const QByteArray utf8 = stored.toString().toUtf8();
+        rc = sqlite3_bind_text64(stmt, index, utf8.constData(), sqlite3_uint64(utf8.size()),
+                                 SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+    }
+    if (rc != SQLITE_OK)
+        return {err::InvalidArgument, QString::fromUtf8(sqlite3_errstr(rc))};
+    return {};
+}
+
+// The storage of a value by its own C++ type.
+QVariant naturalStorage(const QVariant& value)
+{
+    switch (value.userType()) {
+    case QMetaType::Bool: return yesNo(value.toBool());
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::UChar:
+    case QMetaType::Char:
+    case QMetaType::SChar: return value.toLongLong();
+    case QMetaType::Float:
+    case QMetaType::Double: return value.toDouble();
+    case QMetaType::QDate: return vb::ToOADate(value.toDate());
+    case QMetaType::QDateTime: return vb::ToOADate(value.toDateTime());
+    case QMetaType::QByteArray: return value;
+    case QMetaType::QString: return value;
+    default: break;
+    }
+    if (value.userType() == qMetaTypeId<vb::Currency>())
+        return value.value<vb::Currency>().toDouble();
+    if (vb::isNullOrEmpty(value))
+        return {};
+    return value.toString();
+}
+
+} // namespace
+
+std::optional<ColumnType> columnTypeFromDecl(const QString& declaredType)
+{
+    static const QRegularExpression form(
+        QStringLiteral("^\\s*([A-Za-z][A-Za-z0-9 ]*?)\\s*(?:\\(\\s*(\\d+)\\s*(?:,\\s*\\d+\\s*)?\\))?\\s*$"));
+    const auto m = form.match(declaredType);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const auto word = typeWords().constFind(m.captured(1).simplified().toUpper());
+    if (word == typeWords().constEnd())
+        return std::nullopt;
+    ColumnType result{word->type, 0, word->autoIncrement};
+    if (result.type == DataType::Text)
+        result.size = m.captured(2).isEmpty() ? 255 : m.captured(2).toInt();
+    return result;
+}
+
+QString typeName(DataType type)
+{
+    switch (type) {
+    case DataType::Boolean: return QStringLiteral("BIT");
+    case DataType::Byte: return QStringLiteral("BYTE");
+    case DataType::Integer: return QStringLiteral("SHORT");
+    case DataType::Long: return QStringLiteral("LONG");
+    case DataType::Currency: return QStringLiteral("CURRENCY");
+    case DataType::Single: return QStringLiteral("SINGLE");
+    case DataType::Double: return QStringLiteral("DOUBLE");
+    case DataType::Date: return QStringLiteral("DATETIME");
+    case DataType::Binary: return QStringLiteral("BINARY");
+    case DataType::Text: return QStringLiteral("TEXT");
+    case DataType::LongBinary: return QStringLiteral("LONGBINARY");
+    case DataType::Memo: return QStringLiteral("LONGTEXT");   // TEXT affinity in SQLite
+    case DataType::Guid: return QStringLiteral("GUID");
+    }
+    return QStringLiteral("TEXT");
+}
+
+QString declOf(DataType type, int size, bool autoIncrement)
+{
+    if (autoIncrement)
+        return QStringLiteral("INTEGER");   // SQLite's rowid key; the counter is in metadata
+    if (type == DataType::Text)
+        return QStringLiteral("TEXT(%1)").arg(size > 0 ? size : 255);
+    return typeName(type);
+}
+
+QVariant toStorage(const QVariant& value, DataType type, int size, Error* error)
+{
+    Error local;
+    Error& e = error ? *error : local;
+    e = {};
+    if (vb::isNullOrEmpty(value))
+        return {};
+    try {
+        return convertStorage(value, type, size, &e);
+    } catch (const vb::VbError& vbError) {
+        e = conversionError(vbError);
+    }
+    return {};
+}
+
+QVariant fromStorage(const QVariant& stored, DataType type)
+{
+    if (stored.isNull())
+        return {};
+    switch (type) {
+    case DataType::Boolean: return stored.toLongLong() != 0;
+    case DataType::Byte:
+    case DataType::Integer:
+    case DataType::Long: return int(stored.toLongLong());
+    case DataType::Single: return float(stored.toDouble());
+    case DataType::Double: return stored.toDouble();
+    case DataType::Currency: return QVariant::fromValue(vb::Currency::fromDouble(stored.toDouble()));
+    case DataType::Date: {
+        if (stored.userType() == QMetaType::QString) {
+            const auto date = vb::TryCDate(stored);
+            return date ? QVariant(*date) : QVariant();
+        }
+        return vb::FromOADate(stored.toDouble());
+    }
+    case DataType::Text:
+    case DataType::Memo:
+    case DataType::Guid: return stored.toString();
+    case DataType::Binary:
+    case DataType::LongBinary: return stored.toByteArray();
+    }
+    return stored;
+}
+
+Error bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, DataType type, int size)
+{
+    Error error;
+    const QVariant stored = toStorage(value, type, size, &error);
+    if (error)
+        return error;
+    return bindStorage(stmt, index, stored);
+}
+
+Error bindNatural(sqlite3_stmt* stmt, int index, const QVariant& value)
+{
+    return bindStorage(stmt, index, naturalStorage(value));
+}
+
+QVariant columnRaw(sqlite3_stmt* stmt, int column)
+{
+    return valueRaw(sqlite3_column_value(stmt, column));
+}
+
+QVariant valueRaw(sqlite3_value* value)
+{
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER: return qint64(sqlite3_value_int64(value));
+    case SQLITE_FLOAT: return sqlite3_value_double(value);
+    case SQLITE_TEXT:
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(value)),
+                                 sqlite3_value_bytes(value));
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite3_value_blob(value)), sqlite3_value_bytes(value));
+    default: return {};
+    }
+}
+
+QVariant columnValue(sqlite3_stmt* stmt, int column, DataType type)
+{
+    return fromStorage(columnRaw(stmt, column), type);
+}
+
+} // namespace jet

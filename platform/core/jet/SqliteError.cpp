@@ -1,0 +1,68 @@
+#include "jet/SqliteError.h"
+
+#include <QRegularExpression>
+#include <sqlite3.h>
+
+namespace jet {
+
+namespace {
+
+Error constraintError(const QString& message, int rc)
+{
+    static const QRegularExpression relation(QStringLiteral("kvrrel-(add|del):[^:]*:(.*)$"));
+    if (const auto m = relation.match(message); m.hasMatch()) {
+        if (m.captured(1) == u"add")
+            return {err::RelationRefusedAdd,
+                    QStringLiteral("You cannot add or change a record because a related record is required in table '%1'.")
+                        .arg(m.captured(2))};
+        return {err::RelationRefusedDelete,
+                QStringLiteral("The record cannot be deleted or changed because table '%1' includes related records.")
+                    .arg(m.captured(2))};
+    }
+    if (message.contains(u"kvrlen:"))
+        return {err::FieldTooSmall, QStringLiteral("The field is too small to accept the amount of data you attempted to add.")};
+    if (message.contains(u"kvrzls:"))
+        return {err::ZeroLengthString,
+                QStringLiteral("Field '%1' cannot be a zero-length string.").arg(message.section(QStringLiteral("kvrzls:"), 1))};
+    if (rc == SQLITE_CONSTRAINT_NOTNULL)
+        return {err::RequiredNull,
+                QStringLiteral("The field '%1' cannot contain a Null value.").arg(message.section(QStringLiteral(": "), 1))};
+    return {err::DuplicateKey,
+            QStringLiteral("The changes you requested to the table were not successful because they would create "
+                           "duplicate values in the index, primary key, or relationship.")};
+}
+
+Error statementError(const QString& message)
+{
+    static const QRegularExpression noTable(QStringLiteral("no such table: (?:\\w+\\.)?(.*)$"));
+    if (const auto m = noTable.match(message); m.hasMatch())
+        return {err::TableNotFound,
+                QStringLiteral("The Microsoft Jet database engine cannot find the input table or query '%1'.").arg(m.captured(1))};
+    if (message.startsWith(u"no such column"))
+        return {err::TooFewParameters, QStringLiteral("Too few parameters. Expected 1. (%1)").arg(message)};
+    return {err::SyntaxErrorInStatement, QStringLiteral("Syntax error in statement: %1").arg(message)};
+}
+
+} // namespace
+
+Error sqliteError(sqlite3* db, int rc)
+{
+    const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    switch (rc & 0xff) {
+    case SQLITE_CONSTRAINT: return constraintError(message, rc);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return {err::Locked, QStringLiteral("The database is locked by another user (%1).").arg(message)};
+    case SQLITE_CORRUPT: return {err::Corrupt, QStringLiteral("The database is corrupted: %1").arg(message)};
+    case SQLITE_NOTADB: return {err::NotADatabase, QStringLiteral("Unrecognized database format.")};
+    case SQLITE_CANTOPEN: return {err::FileNotFound, QStringLiteral("Could not open the file: %1").arg(message)};
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_READONLY: return {err::DiskIO, QStringLiteral("Disk or network error: %1").arg(message)};
+    case SQLITE_MISMATCH: return {err::TypeMismatch, QStringLiteral("Data type mismatch in criteria expression.")};
+    case SQLITE_ERROR: return statementError(message);
+    default: return {err::InvalidOperation, message};
+    }
+}
+
+} // namespace jet

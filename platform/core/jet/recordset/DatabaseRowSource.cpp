@@ -1,0 +1,405 @@
+#include "jet/recordset/DatabaseRowSource.h"
+
+#include "jet/Database.h"
+#include "jet/JetValue.h"
+#include "jet/Schema.h"
+#include "jet/SqliteError.h"
+#include "jet/Statement.h"
+#include "jet/recordset/RowStore.h"
+
+#include <sqlite3.h>
+
+namespace jet {
+namespace {
+
+QString ident(QString name)
+{
+    return u'"' + name.replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+std::vector<int> columnsOf(const std::vector<FieldInfo>& fields, const QString& table)
+{
+    std::vector<int> columns;
+    for (int c = 0; c < int(fields.size()); ++c) {
+        if (sameName(fields[c].baseTable, table))
+            columns.push_back(c);
+    }
+    return columns;
+}
+
+QStringList tablesOf(const std::vector<FieldInfo>& fields)
+{
+    QStringList tables;
+    for (const auto& f : fields) {
+        if (!f.baseTable.isEmpty() && !tables.contains(f.baseTable, Qt::CaseInsensitive))
+            tables << f.baseTable;
+    }
+    return tables;
+}
+
+// Tables a change writes to: the unique table alone when one is named, else every table
+// that has a changed column.
+QStringList tablesToWrite(const std::vector<FieldInfo>& fields, const RowChange& row, const QString& uniqueTable)
+{
+    if (!uniqueTable.isEmpty())
+        return {uniqueTable};
+    QStringList tables;
+    for (int c = 0; c < int(fields.size()); ++c) {
+        if (row.changed[c] && fields[c].updatable() && !tables.contains(fields[c].baseTable, Qt::CaseInsensitive))
+            tables << fields[c].baseTable;
+    }
+    return tables;
+}
+
+QString columnList(const std::vector<FieldInfo>& fields, const std::vector<int>& columns, const QString& suffix,
+                   const QString& separator)
+{
+    QStringList parts;
+    for (int c : columns)
+        parts << ident(fields[c].baseColumn) + suffix;
+    return parts.join(separator);
+}
+
+Error conflict()
+{
+    return {err::WriteConflict,
+            QStringLiteral("The Microsoft Jet database engine stopped the process because you and another user "
+                           "are attempting to change the same data at the same time.")};
+}
+
+} // namespace
+
+DatabaseRowSource::DatabaseRowSource(std::shared_ptr<Database> db, QString source, Dialect dialect,
+                                     QVariantList parameters)
+    : db_(std::move(db))
+    , source_(std::move(source))
+    , dialect_(dialect)
+    , parameters_(std::move(parameters))
+{
+}
+
+DatabaseRowSource::~DatabaseRowSource()
+{
+    for (sqlite3_stmt* stmt : std::as_const(statements_))
+        sqlite3_finalize(stmt);
+}
+
+sqlite3_stmt* DatabaseRowSource::prepare(const QString& sql, Error& error)
+{
+    if (sqlite3_stmt* cached = statements_.value(sql))
+        return cached;
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray text = sql.toUtf8();
+    const int rc = sqlite3_prepare_v3(db_->handle(), text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT,
+                                      &stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        error = sqliteError(db_->handle(), rc);
+        sqlite3_finalize(stmt);
+        return nullptr;
+    }
+    statements_.insert(sql, stmt);
+    return stmt;
+}
+
+bool DatabaseRowSource::step(sqlite3_stmt* stmt, Error& error)
+{
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_DONE || rc == SQLITE_ROW)
+        return true;
+    error = sqliteError(db_->handle(), rc);
+    sqlite3_reset(stmt);
+    return false;
+}
+
+namespace {
+
+// Resets a cached statement when its use ends, however it ends.
+struct StatementUse {
+    sqlite3_stmt* stmt;
+    ~StatementUse()
+    {
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+    }
+};
+
+} // namespace
+
+bool DatabaseRowSource::load(std::vector<FieldInfo>& fields, std::vector<QVariantList>& rows, Error& error)
+{
+    auto st = db_->query(source_, dialect_, parameters_);
+    if (!st) {
+        error = db_->lastError();
+        return false;
+    }
+    const int count = st->columnCount();
+    fields.resize(count);
+    for (int c = 0; c < count; ++c) {
+        FieldInfo& f = fields[c];
+        f.name = st->columnName(c);
+        if (const auto type = st->columnType(c)) {
+            f.type = type->type;
+            f.size = type->size;
+            f.autoIncrement = type->autoIncrement;
+            f.typeKnown = true;
+        }
+        f.baseTable = st->baseTable(c);
+        f.baseColumn = st->baseColumn(c);
+    }
+    markKeys(fields);
+    while (st->next()) {
+        QVariantList row;
+        row.reserve(count);
+        for (int c = 0; c < count; ++c)
+            row << st->value(c);
+        rows.push_back(std::move(row));
+    }
+    if (st->error()) {
+        error = st->error();
+        return false;
+    }
+    return true;
+}
+
+void DatabaseRowSource::markKeys(std::vector<FieldInfo>& fields) const
+{
+    for (const QString& table : tablesOf(fields)) {
+        const TableInfo* info = db_->schema().table(table);
+        if (!info)
+            continue;
+        const std::vector<int> columns = columnsOf(fields, table);
+        for (const IndexInfo& index : info->indexes) {
+            if (!index.primary)
+                continue;
+            std::vector<int> keys;
+            for (const IndexField& k : index.fields) {
+                for (int c : columns) {
+                    if (sameName(fields[c].baseColumn, k.name)) {
+                        keys.push_back(c);
+                        break;
+                    }
+                }
+            }
+            // A key helps only when the SELECT carries all of it.
+            if (!keys.empty() && keys.size() == size_t(index.fields.size())) {
+                for (int c : keys)
+                    fields[c].key = true;
+            }
+        }
+    }
+}
+
+bool DatabaseRowSource::locate(const std::vector<FieldInfo>& fields, const QString& table,
+                               const QVariantList& original, bool check, qint64& rowid, Error& error)
+{
+    const std::vector<int> columns = columnsOf(fields, table);
+    std::vector<int> where;
+    for (int c : columns) {
+        if (fields[c].key)
+            where.push_back(c);
+    }
+    if (where.empty())
+        where = columns;
+    const QString sql = QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3 LIMIT 1")
+                            .arg(columnList(fields, columns, {}, QStringLiteral(", ")), ident(table),
+                                 columnList(fields, where, QStringLiteral(" IS ?"), QStringLiteral(" AND ")));
+    sqlite3_stmt* stmt = prepare(sql, error);
+    if (!stmt)
+        return false;
+    StatementUse use{stmt};
+    for (int i = 0; i < int(where.size()); ++i) {
+        const FieldInfo& f = fields[where[i]];
+        if ((error = f.typeKnown ? bindValue(stmt, i + 1, original[where[i]], f.type, 0)
+                                 : bindNatural(stmt, i + 1, original[where[i]])))
+            return false;
+    }
+    if (!step(stmt, error))
+        return false;
+    bool same = sqlite3_data_count(stmt) > 0;
+    for (int i = 0; same && check && i < int(columns.size()); ++i) {
+        const FieldInfo& f = fields[columns[i]];
+        const QVariant now = f.typeKnown ? columnValue(stmt, i + 1, f.type) : columnRaw(stmt, i + 1);
+        same = sameValue(now, original[columns[i]]);
+    }
+    if (!same) {
+        if (check)
+            error = conflict();
+        return false;
+    }
+    rowid = sqlite3_column_int64(stmt, 0);
+    return true;
+}
+
+bool DatabaseRowSource::readTableRow(const std::vector<FieldInfo>& fields, const QString& table, qint64 rowid,
+                                     QVariantList& values, Error& error)
+{
+    const std::vector<int> columns = columnsOf(fields, table);
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                            .arg(columnList(fields, columns, {}, QStringLiteral(", ")), ident(table));
+    sqlite3_stmt* stmt = prepare(sql, error);
+    if (!stmt)
+        return false;
+    StatementUse use{stmt};
+    sqlite3_bind_int64(stmt, 1, rowid);
+    if (!step(stmt, error))
+        return false;
+    if (sqlite3_data_count(stmt) == 0)
+        return false;
+    for (int i = 0; i < int(columns.size()); ++i) {
+        const FieldInfo& f = fields[columns[i]];
+        values[columns[i]] = f.typeKnown ? columnValue(stmt, i, f.type) : columnRaw(stmt, i);
+    }
+    return true;
+}
+
+template <typename Work>
+bool DatabaseRowSource::forTables(const QStringList& tables, Error& error, Work work)
+{
+    const bool several = tables.size() > 1;
+    if (several && !db_->beginTrans()) {
+        error = db_->lastError();
+        return false;
+    }
+    for (const QString& table : tables) {
+        if (!work(table)) {
+            if (several)
+                db_->rollbackTrans();
+            return false;
+        }
+    }
+    if (several && !db_->commitTrans()) {
+        error = db_->lastError();
+        return false;
+    }
+    return true;
+}
+
+bool DatabaseRowSource::insertInto(const std::vector<FieldInfo>& fields, const QString& table, RowChange& row,
+                                   Error& error)
+{
+    std::vector<int> columns;
+    for (int c : columnsOf(fields, table)) {
+        if (row.changed[c] && fields[c].updatable())
+            columns.push_back(c);
+    }
+    QString sql = columns.empty()
+        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(ident(table))
+        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+              .arg(ident(table), columnList(fields, columns, {}, QStringLiteral(", ")),
+                   QStringList(qsizetype(columns.size()), QStringLiteral("?")).join(QStringLiteral(", ")));
+    sqlite3_stmt* stmt = prepare(sql, error);
+    if (!stmt)
+        return false;
+    {
+        StatementUse use{stmt};
+        for (int i = 0; i < int(columns.size()); ++i) {
+            const FieldInfo& f = fields[columns[i]];
+            if ((error = bindValue(stmt, i + 1, row.values[columns[i]], f.type, f.size)))
+                return false;
+        }
+        if (!step(stmt, error))
+            return false;
+    }
+    readTableRow(fields, table, sqlite3_last_insert_rowid(db_->handle()), row.values, error);
+    return !error;
+}
+
+bool DatabaseRowSource::updateIn(const std::vector<FieldInfo>& fields, const QString& table, RowChange& row,
+                                 Error& error)
+{
+    std::vector<int> columns;
+    for (int c : columnsOf(fields, table)) {
+        if (row.changed[c] && fields[c].updatable())
+            columns.push_back(c);
+    }
+    if (columns.empty())
+        return true;
+    qint64 rowid = 0;
+    if (!locate(fields, table, row.original, true, rowid, error))
+        return false;
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                            .arg(ident(table), columnList(fields, columns, QStringLiteral(" = ?"), QStringLiteral(", ")));
+    sqlite3_stmt* stmt = prepare(sql, error);
+    if (!stmt)
+        return false;
+    {
+        StatementUse use{stmt};
+        for (int i = 0; i < int(columns.size()); ++i) {
+            const FieldInfo& f = fields[columns[i]];
+            if ((error = bindValue(stmt, i + 1, row.values[columns[i]], f.type, f.size)))
+                return false;
+        }
+        sqlite3_bind_int64(stmt, int(columns.size()) + 1, rowid);
+        if (!step(stmt, error))
+            return false;
+    }
+    readTableRow(fields, table, rowid, row.values, error);
+    return !error;
+}
+
+bool DatabaseRowSource::insertRow(const std::vector<FieldInfo>& fields, RowChange& row, const QString& uniqueTable,
+                                  Error& error)
+{
+    QStringList tables = tablesToWrite(fields, row, uniqueTable);
+    if (tables.isEmpty())
+        tables = tablesOf(fields).mid(0, 1);
+    if (tables.isEmpty()) {
+        error = {err::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only.")};
+        return false;
+    }
+    return forTables(tables, error, [&](const QString& table) { return insertInto(fields, table, row, error); });
+}
+
+bool DatabaseRowSource::updateRow(const std::vector<FieldInfo>& fields, RowChange& row, const QString& uniqueTable,
+                                  Error& error)
+{
+    return forTables(tablesToWrite(fields, row, uniqueTable), error,
+                     [&](const QString& table) { return updateIn(fields, table, row, error); });
+}
+
+bool DatabaseRowSource::deleteRow(const std::vector<FieldInfo>& fields, const RowChange& row,
+                                  const QString& uniqueTable, Error& error)
+{
+    // A joined row is deleted from one table: the unique table, else the first column's.
+    const QString table = uniqueTable.isEmpty() ? tablesOf(fields).value(0) : uniqueTable;
+    if (table.isEmpty()) {
+        error = {err::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only.")};
+        return false;
+    }
+    qint64 rowid = 0;
+    if (!locate(fields, table, row.original, true, rowid, error))
+        return false;
+    sqlite3_stmt* stmt = prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(ident(table)), error);
+    if (!stmt)
+        return false;
+    StatementUse use{stmt};
+    sqlite3_bind_int64(stmt, 1, rowid);
+    return step(stmt, error);
+}
+
+bool DatabaseRowSource::readRow(const std::vector<FieldInfo>& fields, RowChange& row, Error& error)
+{
+    for (const QString& table : tablesOf(fields)) {
+        qint64 rowid = 0;
+        if (!locate(fields, table, row.original, false, rowid, error)
+            || !readTableRow(fields, table, rowid, row.values, error))
+            return false;
+    }
+    return true;
+}
+
+bool DatabaseRowSource::indexOrder(const std::vector<FieldInfo>& fields, const QString& indexName, QString& sort,
+                                   Error& error)
+{
+    const TableInfo* info = db_->schema().table(tablesOf(fields).value(0));
+    const IndexInfo* index = info ? info->index(indexName) : nullptr;
+    if (!index)
+        return RowSource::indexOrder({}, indexName, sort, error);
+    QStringList parts;
+    for (const IndexField& f : index->fields)
+        parts << u'[' + f.name + (f.descending ? QStringLiteral("] DESC") : QStringLiteral("] ASC"));
+    sort = parts.join(QStringLiteral(", "));
+    return true;
+}
+
+} // namespace jet

@@ -1,0 +1,45 @@
+#pragma once
+// Where a row store's rows come from and where its changes go. The database source runs a
+// Jet SELECT and writes back to the base tables; the memory source serves rows built in code.
+#include "jet/JetTypes.h"
+#include "jet/recordset/FieldInfo.h"
+
+#include <QVariantList>
+#include <vector>
+
+namespace jet {
+
+// One row to write: the values now, the values as read, and which columns changed.
+struct RowChange {
+    QVariantList values;
+    QVariantList original;
+    std::vector<bool> changed;
+};
+
+class RowSource {
+public:
+    virtual ~RowSource() = default;
+
+    // Runs the query afresh: the columns and every row.
+    virtual bool load(std::vector<FieldInfo>& fields, std::vector<QVariantList>& rows, Error& error) = 0;
+
+    // Writes a new row; `row.values` receives what the tables hold afterwards (autonumber,
+    // defaults). `uniqueTable` limits writes of a joined SELECT to one base table.
+    virtual bool insertRow(const std::vector<FieldInfo>& fields, RowChange& row, const QString& uniqueTable,
+                           Error& error) = 0;
+    // Writes the changed columns of a row that still holds its original values in the tables;
+    // 3197 when someone changed it since it was read.
+    virtual bool updateRow(const std::vector<FieldInfo>& fields, RowChange& row, const QString& uniqueTable,
+                           Error& error) = 0;
+    virtual bool deleteRow(const std::vector<FieldInfo>& fields, const RowChange& row, const QString& uniqueTable,
+                           Error& error) = 0;
+    // The values the tables hold now for the row (`original` locates it); false when it is gone.
+    virtual bool readRow(const std::vector<FieldInfo>& fields, RowChange& row, Error& error) = 0;
+
+    // The Sort text that orders rows by a named index of the source's table ("A ASC, B DESC");
+    // false (3015) when there is no such index.
+    virtual bool indexOrder(const std::vector<FieldInfo>& fields, const QString& indexName, QString& sort,
+                            Error& error);
+};
+
+} // namespace jet

@@ -1,0 +1,87 @@
+#pragma once
+// The rows of a recordset, shared by the recordset and its clones. A row's id (its index
+// here) is its bookmark: it never changes while the rows are loaded, whatever the filter or
+// sort of a cursor. Deleted rows stay as tombstones until the next load.
+#include "jet/recordset/FieldInfo.h"
+#include "jet/recordset/RowSource.h"
+
+#include <QHash>
+#include <QVariantList>
+#include <memory>
+#include <vector>
+
+namespace jet {
+
+class RowStoreListener;
+
+// Whether two values of a column are the same value (a change of letter case is a change).
+bool sameValue(const QVariant& a, const QVariant& b);
+
+enum class RowStatus { Unchanged, New, Modified, Deleted };
+
+struct StoredRow {
+    QVariantList values;
+    QVariantList original;          // as read, or as last written
+    RowStatus pending = RowStatus::Unchanged;   // a change not yet sent (batch mode)
+    bool deleted = false;
+    bool affected = false;          // changed since the load
+    bool conflict = false;          // refused by the last batch update
+};
+
+class RowStore {
+public:
+    explicit RowStore(std::shared_ptr<RowSource> source);
+
+    RowSource* source() const { return source_.get(); }
+    std::shared_ptr<RowSource> sharedSource() const { return source_; }
+    bool load(Error& error);
+
+    const std::vector<FieldInfo>& fields() const { return fields_; }
+    int fieldCount() const { return int(fields_.size()); }
+    // Case-blind lookup by name; -1 when absent.
+    int fieldIndex(const QString& name) const;
+
+    int rowCount() const { return int(rows_.size()); }
+    bool isValidRow(int id) const { return id >= 0 && id < rowCount() && !rows_[id].deleted; }
+    const StoredRow& row(int id) const { return rows_[id]; }
+    StoredRow& row(int id) { return rows_[id]; }
+
+    // Adds a row (visible to every cursor on the store); returns its id.
+    int append(const QVariantList& values, RowStatus pending);
+    void setValues(int id, const QVariantList& values);
+    // Marks a row gone and takes it out of every cursor; restore brings it back.
+    void remove(int id);
+    void restore(int id);
+    // Rows whose value in `column` may equal `key` (case-blind for text); the caller confirms.
+    // The index of a column is built on first use and kept up to date afterwards.
+    const std::vector<int>& candidates(int column, const QVariant& key);
+
+    void addListener(RowStoreListener* listener);
+    void removeListener(RowStoreListener* listener);
+
+    // The key a value is indexed under: equal for equal numbers of any type, text case-folded.
+    static QString indexKey(const QVariant& value);
+
+private:
+    void indexRow(int id);
+    void unindexRow(int id);
+    template <typename Notice> void notify(Notice notice);
+
+    std::shared_ptr<RowSource> source_;
+    std::vector<FieldInfo> fields_;
+    QHash<QString, int> fieldByName_;
+    std::vector<StoredRow> rows_;
+    QHash<int, QHash<QString, std::vector<int>>> indexes_;
+    std::vector<RowStoreListener*> listeners_;
+};
+
+// A cursor told of rows that another cursor of the same store added or removed.
+class RowStoreListener {
+public:
+    virtual ~RowStoreListener() = default;
+    virtual void rowAppended(int id) = 0;
+    virtual void rowRemoved(int id) = 0;
+    virtual void rowUpdated(int id) = 0;
+};
+
+} // namespace jet

@@ -1,0 +1,243 @@
+#include "TestHome.h"
+#include "currency/Currency.h"
+#include "jet/Database.h"
+#include "jet/recordset/Recordset.h"
+
+#include <QDateTime>
+#include <gtest/gtest.h>
+
+using namespace jet;
+
+namespace {
+
+class RecordsetDatabase : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Error e;
+        db = Database::create(kvrtest::path(QStringLiteral("data.mdb")), &e);
+        ASSERT_TRUE(db) << e.description.toStdString();
+        for (const char* sql : {
+                 "CREATE TABLE Skupiny (ID COUNTER NOT NULL, Nazev TEXT(30))",
+                 "CREATE UNIQUE INDEX PrimaryKey ON Skupiny (ID) WITH PRIMARY",
+                 "CREATE TABLE Osoby (ID COUNTER NOT NULL, Jmeno TEXT(20), SkupinaID LONG, Castka CURRENCY, "
+                 "Datum DATETIME, Aktivni BIT, RowGUID TEXT(32))",
+                 "CREATE UNIQUE INDEX PrimaryKey ON Osoby (ID) WITH PRIMARY",
+                 "CREATE INDEX RowGUID ON Osoby (RowGUID)",
+                 "CREATE UNIQUE INDEX Jmeno ON Osoby (Jmeno)",
+                 "CREATE TABLE Poznamky (Text TEXT(50), Cislo LONG)",
+                 "INSERT INTO Skupiny (Nazev) VALUES ('Výbor')",
+                 "INSERT INTO Skupiny (Nazev) VALUES ('Členové')",
+                 "INSERT INTO Osoby (Jmeno, SkupinaID, Castka, Datum, Aktivni, RowGUID) "
+                 "VALUES ('Hrad', 1, 10.5, #1/15/2024#, True, 'A1')",
+                 "INSERT INTO Osoby (Jmeno, SkupinaID, Castka, Datum, Aktivni, RowGUID) "
+                 "VALUES ('Čáp', 2, 20, #2/1/2024#, False, 'B2')",
+                 "INSERT INTO Osoby (Jmeno, SkupinaID, Castka, Datum, Aktivni, RowGUID) "
+                 "VALUES ('Dům', 2, 0, #3/1/2024#, True, 'C3')",
+                 "INSERT INTO Poznamky (Text, Cislo) VALUES ('jedna', 1)",
+                 "INSERT INTO Poznamky (Text, Cislo) VALUES ('dvě', 2)",
+             }) {
+            ASSERT_TRUE(db->execute(QString::fromUtf8(sql))) << sql << db->lastError().description.toStdString();
+        }
+    }
+
+    std::shared_ptr<Recordset> open(const QString& sql, RecordsetOptions options = {})
+    {
+        Error e;
+        auto rs = Recordset::open(db, sql, options, {}, &e);
+        EXPECT_TRUE(rs) << sql.toStdString() << ": " << e.description.toStdString();
+        return rs;
+    }
+
+    QVariant scalar(const QString& sql)
+    {
+        auto st = db->query(sql);
+        return st && st->next() ? st->value(0) : QVariant(QStringLiteral("<no row>"));
+    }
+
+    std::shared_ptr<Database> db;
+};
+
+} // namespace
+
+TEST_F(RecordsetDatabase, FieldsCarryTheJetTypesOfTheColumns)
+{
+    auto rs = open(QStringLiteral("SELECT * FROM Osoby ORDER BY ID"));
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->RecordCount(), 3);
+    auto f = rs->fields();
+    EXPECT_EQ(f[QStringLiteral("Castka")].Value().value<vb::Currency>(), vb::Currency::fromDouble(10.5));
+    EXPECT_EQ(f[QStringLiteral("Datum")].Value().toDateTime().date(), QDate(2024, 1, 15));
+    EXPECT_EQ(f[QStringLiteral("Aktivni")].Value(), QVariant(true));
+    EXPECT_EQ(f[QStringLiteral("Jmeno")].DefinedSize(), 20);
+    EXPECT_EQ(f[QStringLiteral("ID")].Type(), 3);          // adInteger
+    EXPECT_EQ(f[QStringLiteral("Aktivni")].Type(), 11);    // adBoolean
+    EXPECT_EQ(f[QStringLiteral("Datum")].Type(), 7);       // adDate
+}
+
+TEST_F(RecordsetDatabase, NewEditedAndDeletedRowsAreWrittenBack)
+{
+    auto rs = open(QStringLiteral("SELECT * FROM Osoby ORDER BY ID"));
+    ASSERT_TRUE(rs);
+    ASSERT_TRUE(rs->AddNew());
+    rs->setValue(QStringLiteral("Jmeno"), QStringLiteral("Ivan"));
+    rs->setValue(QStringLiteral("Castka"), QVariant::fromValue(vb::Currency::fromRaw(12345)));
+    rs->setValue(QStringLiteral("Aktivni"), true);
+    ASSERT_TRUE(rs->Update()) << rs->lastError().description.toStdString();
+    EXPECT_EQ(rs->value(QStringLiteral("ID")).toInt(), 4);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Castka FROM Osoby WHERE ID = 4")).value<vb::Currency>(),
+              vb::Currency::fromRaw(12345));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Aktivni FROM Osoby WHERE ID = 4")), QVariant(true));
+
+    rs->MoveFirst();
+    rs->setValue(QStringLiteral("Jmeno"), QStringLiteral("Hrádek"));
+    ASSERT_TRUE(rs->Update());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Jmeno FROM Osoby WHERE ID = 1")).toString(), QStringLiteral("Hrádek"));
+
+    rs->MoveNext();
+    ASSERT_TRUE(rs->Delete());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM Osoby WHERE ID = 2")).toInt(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM Osoby")).toInt(), 3);
+}
+
+TEST_F(RecordsetDatabase, EngineRefusalsComeBackWithJetNumbers)
+{
+    auto rs = open(QStringLiteral("SELECT * FROM Osoby"));
+    ASSERT_TRUE(rs);
+    rs->AddNew();
+    rs->setValue(QStringLiteral("Jmeno"), QStringLiteral("Hrad"));   // unique index Jmeno
+    EXPECT_FALSE(rs->Update());
+    EXPECT_EQ(rs->lastError().number, err::DuplicateKey);
+    EXPECT_EQ(rs->EditMode(), EditModeEnum::Add);
+    rs->CancelUpdate();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM Osoby")).toInt(), 3);
+}
+
+TEST_F(RecordsetDatabase, BatchModeWritesAtUpdateBatchOnly)
+{
+    auto rs = open(QStringLiteral("SELECT * FROM Osoby ORDER BY ID"),
+                   RecordsetOptions::ado(CursorTypeEnum::Static, LockTypeEnum::BatchOptimistic));
+    ASSERT_TRUE(rs);
+    rs->setValue(QStringLiteral("Castka"), 99);
+    rs->MoveNext();
+    rs->Delete();
+    rs->AddNew();
+    rs->setValue(QStringLiteral("Jmeno"), QStringLiteral("Nový"));
+    rs->Update();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM Osoby")).toInt(), 3);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Castka FROM Osoby WHERE ID = 1")).value<vb::Currency>(),
+              vb::Currency::fromDouble(10.5));
+    ASSERT_TRUE(rs->UpdateBatch()) << rs->lastError().description.toStdString();
+    EXPECT_EQ(rs->value(QStringLiteral("ID")).toInt(), 4);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM Osoby")).toInt(), 3);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Castka FROM Osoby WHERE ID = 1")).value<vb::Currency>(),
+              vb::Currency(99));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Jmeno FROM Osoby WHERE ID = 4")).toString(), QStringLiteral("Nový"));
+}
+
+TEST_F(RecordsetDatabase, ARowChangedByAnotherWriterIsRefused)
+{
+    auto rs = open(QStringLiteral("SELECT ID, Jmeno, Castka FROM Osoby ORDER BY ID"));
+    ASSERT_TRUE(rs);
+    ASSERT_TRUE(db->execute(QStringLiteral("UPDATE Osoby SET Castka = 77 WHERE ID = 1")));
+    rs->setValue(QStringLiteral("Jmeno"), QStringLiteral("Můj"));
+    EXPECT_FALSE(rs->Update());
+    EXPECT_EQ(rs->lastError().number, err::WriteConflict);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Jmeno FROM Osoby WHERE ID = 1")).toString(), QStringLiteral("Hrad"));
+    rs->CancelUpdate();
+
+    ASSERT_TRUE(db->execute(QStringLiteral("DELETE FROM Osoby WHERE ID = 2")));
+    rs->MoveNext();
+    EXPECT_FALSE(rs->Delete());
+    EXPECT_EQ(rs->lastError().number, err::WriteConflict);
+
+    // After Resync the row holds what the table holds, and edits go through again.
+    rs->MoveFirst();
+    ASSERT_TRUE(rs->Resync(AffectEnum::Current));
+    EXPECT_EQ(rs->value(QStringLiteral("Castka")).value<vb::Currency>(), vb::Currency(77));
+    rs->setValue(QStringLiteral("Jmeno"), QStringLiteral("Můj"));
+    EXPECT_TRUE(rs->Update()) << rs->lastError().description.toStdString();
+}
+
+TEST_F(RecordsetDatabase, EditsThroughAJoinGoToTheTableOfEachColumn)
+{
+    const QString sql = QStringLiteral(
+        "SELECT Osoby.ID, Osoby.Jmeno, Skupiny.Nazev FROM Osoby INNER JOIN Skupiny ON Osoby.SkupinaID = Skupiny.ID "
+        "ORDER BY Osoby.ID");
+    auto rs = open(sql);
+    ASSERT_TRUE(rs);
+    rs->setValue(QStringLiteral("Jmeno"), QStringLiteral("Zámek"));
+    rs->setValue(QStringLiteral("Nazev"), QStringLiteral("Rada"));
+    ASSERT_TRUE(rs->Update()) << rs->lastError().description.toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Jmeno FROM Osoby WHERE ID = 1")).toString(), QStringLiteral("Zámek"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Nazev FROM Skupiny WHERE ID = 1")).toString(), QStringLiteral("Rada"));
+
+    // With a unique table only that table is written, and a delete removes its row only.
+    RecordsetOptions options;
+    options.uniqueTable = QStringLiteral("Osoby");
+    auto unique = open(sql, options);
+    ASSERT_TRUE(unique);
+    unique->MoveLast();
+    ASSERT_TRUE(unique->Delete());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM Osoby")).toInt(), 2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM Skupiny")).toInt(), 2);
+}
+
+TEST_F(RecordsetDatabase, RowsWithoutAKeyAreFoundByTheirValues)
+{
+    auto rs = open(QStringLiteral("SELECT Text FROM Poznamky"));
+    ASSERT_TRUE(rs);
+    rs->MoveLast();
+    rs->setValue(0, QStringLiteral("tři"));
+    ASSERT_TRUE(rs->Update()) << rs->lastError().description.toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Text FROM Poznamky WHERE Cislo = 2")).toString(), QStringLiteral("tři"));
+    rs->MoveFirst();
+    ASSERT_TRUE(rs->Delete());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM Poznamky")).toInt(), 1);
+    rs->AddNew();
+    rs->setValue(0, QStringLiteral("čtyři"));
+    ASSERT_TRUE(rs->Update());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM Poznamky WHERE Cislo Is Null")).toInt(), 1);
+}
+
+TEST_F(RecordsetDatabase, SavedQueriesAndTablesOpenUpdatable)
+{
+    ASSERT_TRUE(db->createQueryDef(QStringLiteral("qAktivni"),
+                                   QStringLiteral("SELECT * FROM Osoby WHERE Aktivni = True ORDER BY Jmeno")));
+    auto rs = open(QStringLiteral("qAktivni"), RecordsetOptions::dao());
+    ASSERT_TRUE(rs);
+    ASSERT_TRUE(rs->Edit());
+    rs->setValue(QStringLiteral("Castka"), 5);
+    ASSERT_TRUE(rs->Update()) << rs->lastError().description.toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Castka FROM Osoby WHERE Jmeno = 'Dům'")).value<vb::Currency>(),
+              vb::Currency(5));
+
+    auto table = open(QStringLiteral("Osoby"), RecordsetOptions::dao(RecordsetTypeEnum::Table));
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(table->setIndex(QStringLiteral("RowGUID")));
+    ASSERT_TRUE(table->Seek(QStringLiteral("="), {QStringLiteral("b2")}));
+    EXPECT_FALSE(table->NoMatch());
+    EXPECT_EQ(table->value(QStringLiteral("ID")).toInt(), 2);
+}
+
+TEST_F(RecordsetDatabase, TheSavePatternFindsTheNewRowAfterRequery)
+{
+    auto rs = open(QStringLiteral("SELECT * FROM Osoby WHERE SkupinaID = 2"),
+                   RecordsetOptions::ado(CursorTypeEnum::Static, LockTypeEnum::BatchOptimistic));
+    ASSERT_TRUE(rs);
+    rs->AddNew();
+    rs->setValue(QStringLiteral("Jmeno"), QStringLiteral("Ivan"));
+    rs->setValue(QStringLiteral("SkupinaID"), 2);
+    rs->setValue(QStringLiteral("RowGUID"), QStringLiteral("D4"));
+    rs->Update();
+    ASSERT_TRUE(rs->UpdateBatch());
+    ASSERT_TRUE(rs->Requery());
+    ASSERT_TRUE(rs->setSort(QStringLiteral("RowGUID")));
+    rs->MoveFirst();
+    ASSERT_TRUE(rs->Find(QStringLiteral("RowGUID LIKE 'D4'")));
+    ASSERT_FALSE(rs->isEOF());
+    EXPECT_EQ(rs->value(QStringLiteral("ID")).toInt(), 4);
+    rs->MoveFirst();
+    ASSERT_TRUE(rs->Find(QStringLiteral("RowGUID='A1'")));
+    EXPECT_TRUE(rs->isEOF());   // not in this SELECT
+}

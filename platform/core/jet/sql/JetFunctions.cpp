@@ -1,0 +1,455 @@
+#include "jet/sql/JetFunctions.h"
+#include "jet/sql/JetLike.h"
+#include "currency/Currency.h"
+#include "vb/VbConvert.h"
+#include "vb/VbDate.h"
+#include "vb/VbError.h"
+#include "vb/VbFormat.h"
+#include "vb/VbRound.h"
+#include "vb/VbText.h"
+#include "vb/VbVariant.h"
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <cmath>
+#include <sqlite3.h>
+#include <unicode/ucol.h>
+
+namespace jet::sql {
+
+namespace {
+
+// Subtypes that mark a REAL as a date or as money between two Jet functions.
+constexpr unsigned kDateSubtype = 'D';
+constexpr unsigned kCurrencySubtype = 'C';
+
+using Args = QVariantList;
+using Impl = QVariant (*)(const Args&);
+
+QVariant fromSqlite(sqlite3_value* v)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: {
+        const qint64 i = sqlite3_value_int64(v);
+        if (sqlite3_value_subtype(v) == kCurrencySubtype)
+            return QVariant::fromValue(vb::Currency::fromUnits(i));
+        if (sqlite3_value_subtype(v) == kDateSubtype)
+            return vb::FromOADate(double(i));
+        return i >= INT_MIN && i <= INT_MAX ? QVariant(int(i)) : QVariant(i);
+    }
+    case SQLITE_FLOAT: {
+        const double d = sqlite3_value_double(v);
+        if (sqlite3_value_subtype(v) == kDateSubtype)
+            return vb::FromOADate(d);
+        if (sqlite3_value_subtype(v) == kCurrencySubtype)
+            return QVariant::fromValue(vb::Currency::fromDouble(d));
+        return d;
+    }
+    case SQLITE_TEXT:
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v));
+    default:
+        return {};
+    }
+}
+
+void toSqlite(sqlite3_context* ctx, const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+        sqlite3_result_null(ctx);
+        return;
+    case QMetaType::Bool:
+        sqlite3_result_int(ctx, value.toBool() ? -1 : 0);
+        return;
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::UChar:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+        sqlite3_result_int64(ctx, value.toLongLong());
+        return;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        sqlite3_result_double(ctx, value.toDouble());
+        return;
+    case QMetaType::QDateTime:
+        sqlite3_result_double(ctx, vb::ToOADate(value.toDateTime()));
+        sqlite3_result_subtype(ctx, kDateSubtype);
+        return;
+    case QMetaType::QDate:
+        sqlite3_result_double(ctx, vb::ToOADate(value.toDate()));
+        sqlite3_result_subtype(ctx, kDateSubtype);
+        return;
+    case QMetaType::QByteArray: {
+        const QByteArray b = value.toByteArray();
+        sqlite3_result_blob(ctx, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    default:
+        break;
+    }
+    if (value.canConvert<vb::Currency>() && value.userType() == qMetaTypeId<vb::Currency>()) {
+        sqlite3_result_double(ctx, value.value<vb::Currency>().toDouble());
+        sqlite3_result_subtype(ctx, kCurrencySubtype);
+        return;
+    }
+    const QByteArray utf8 = value.toString().toUtf8();
+    sqlite3_result_text(ctx, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+// ---- helpers over VB values --------------------------------------------------------------
+
+QString text(const QVariant& v) { return vb::isNullOrEmpty(v) ? QString() : vb::CStr(v); }
+int integer(const QVariant& v) { return vb::CLng(v); }
+QDateTime dateOf(const QVariant& v) { return vb::CDate(v); }
+bool isCurrency(const QVariant& v) { return v.userType() == qMetaTypeId<vb::Currency>(); }
+bool isWhole(const QVariant& v)
+{
+    const int t = v.typeId();
+    return t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Bool;
+}
+QVariant optionalArg(const Args& a, int i, const QVariant& fallback) { return i < a.size() && !vb::isNull(a[i]) ? a[i] : fallback; }
+
+vb::VbDayOfWeek firstDay(const Args& a, int i) { return vb::VbDayOfWeek(integer(optionalArg(a, i, 1))); }
+vb::VbFirstWeekOfYear firstWeek(const Args& a, int i) { return vb::VbFirstWeekOfYear(integer(optionalArg(a, i, 1))); }
+
+// VB's Mid with a 1-based start.
+QVariant mid(const Args& a)
+{
+    const int start = integer(a[1]);
+    if (start < 1 || (a.size() > 2 && integer(a[2]) < 0))
+        throw vb::VbError(vb::err::InvalidProcedureCall);
+    return text(a[0]).mid(start - 1, a.size() > 2 ? integer(a[2]) : -1);
+}
+
+QVariant leftRight(const Args& a, bool left)
+{
+    const int n = integer(a[1]);
+    if (n < 0)
+        throw vb::VbError(vb::err::InvalidProcedureCall);
+    return left ? text(a[0]).left(n) : text(a[0]).right(n);
+}
+
+QString trimmed(const QString& s, bool front, bool back)
+{
+    int b = 0, e = int(s.size());
+    while (front && b < e && s[b] == u' ')
+        ++b;
+    while (back && e > b && s[e - 1] == u' ')
+        --e;
+    return s.mid(b, e - b);
+}
+
+// InStr([start,] s1, s2 [, compare]); texts compared case-blind as in queries.
+QVariant inStr(const Args& a)
+{
+    const bool withStart = a.size() >= 3;
+    const int start = withStart ? integer(a[0]) : 1;
+    if (start < 1)
+        throw vb::VbError(vb::err::InvalidProcedureCall);
+    const int base = withStart ? 1 : 0;
+    const auto cs = (a.size() > 3 && integer(a[3]) == 0) ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const QString s = text(a[base]);
+    const QString find = text(a[base + 1]);
+    if (start > s.size() + 1)
+        return 0;
+    return int(s.indexOf(find, start - 1, cs)) + 1;
+}
+
+QVariant replace(const Args& a)
+{
+    const QString s = text(a[0]);
+    const QString find = text(a[1]);
+    const QString with = text(a[2]);
+    const int start = integer(optionalArg(a, 3, 1));
+    int count = integer(optionalArg(a, 4, -1));
+    const auto cs = integer(optionalArg(a, 5, 1)) == 0 ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    if (start < 1)
+        throw vb::VbError(vb::err::InvalidProcedureCall);
+    QString rest = s.mid(start - 1); // VB's Replace returns the text from start on
+    if (find.isEmpty())
+        return rest;
+    QString out;
+    qsizetype from = 0;
+    for (qsizetype at; count != 0 && (at = rest.indexOf(find, from, cs)) >= 0; --count) {
+        out += rest.mid(from, at - from) + with;
+        from = at + find.size();
+    }
+    return out + rest.mid(from);
+}
+
+QVariant chr(const Args& a)
+{
+    const int code = integer(a[0]);
+    if (code < 0 || code > 255)
+        throw vb::VbError(vb::err::InvalidProcedureCall);
+    if (code < 128)
+        return QString(QChar(code));
+    QStringDecoder decoder("windows-1250");
+    const char byte = char(code);
+    return decoder.isValid() ? decoder.decode(QByteArrayView(&byte, 1)) : QString(QChar(code));
+}
+
+QVariant asc(const Args& a)
+{
+    const QString s = text(a[0]);
+    if (s.isEmpty())
+        throw vb::VbError(vb::err::InvalidProcedureCall);
+    if (s[0].unicode() < 128)
+        return int(s[0].unicode());
+    QStringEncoder encoder("windows-1250");
+    const QByteArray b = encoder.isValid() ? QByteArray(encoder.encode(s.left(1))) : QByteArray();
+    return b.size() == 1 ? int(quint8(b[0])) : int(s[0].unicode());
+}
+
+// Abs, Int, Fix and Sgn keep whole numbers and money as they are.
+QVariant numeric(const Args& a, double (*op)(double), vb::Currency (*cur)(vb::Currency))
+{
+    if (isCurrency(a[0]))
+        return QVariant::fromValue(cur(a[0].value<vb::Currency>()));
+    const double r = op(vb::CDbl(a[0]));
+    return isWhole(a[0]) ? QVariant(qint64(r)) : QVariant(r);
+}
+
+vb::Currency currencyFloor(vb::Currency c)
+{
+    const qint64 raw = c.raw();
+    const qint64 q = raw / vb::Currency::Scale - ((raw % vb::Currency::Scale) < 0 ? 1 : 0);
+    return vb::Currency::fromRaw(q * vb::Currency::Scale);
+}
+vb::Currency currencyTrunc(vb::Currency c) { return vb::Currency::fromRaw(c.raw() / vb::Currency::Scale * vb::Currency::Scale); }
+vb::Currency currencyAbs(vb::Currency c) { return c.abs(); }
+
+QVariant round(const Args& a)
+{
+    const int digits = integer(optionalArg(a, 1, 0));
+    if (digits < 0)
+        throw vb::VbError(vb::err::InvalidProcedureCall);
+    if (isCurrency(a[0]))
+        return QVariant::fromValue(a[0].value<vb::Currency>().roundHalfEven(qMin(digits, 4)));
+    const double r = vb::RoundHalfEven(vb::CDbl(a[0]), digits);
+    return isWhole(a[0]) ? QVariant(qint64(r)) : QVariant(r);
+}
+
+// Jet's \ and Mod round both operands to whole numbers first (halves to even).
+std::pair<qint64, qint64> wholeOperands(const Args& a)
+{
+    const qint64 x = qint64(vb::RoundHalfEven(vb::CDbl(a[0])));
+    const qint64 y = qint64(vb::RoundHalfEven(vb::CDbl(a[1])));
+    if (y == 0)
+        throw vb::VbError(vb::err::DivisionByZero);
+    return {x, y};
+}
+
+// + of two texts joins them; otherwise numbers are added.
+QVariant add(const Args& a)
+{
+    if (a[0].typeId() == QMetaType::QString && a[1].typeId() == QMetaType::QString)
+        return a[0].toString() + a[1].toString();
+    if (a[0].typeId() == QMetaType::QDateTime || a[1].typeId() == QMetaType::QDateTime)
+        return vb::FromOADate(vb::CDbl(a[0].typeId() == QMetaType::QDateTime ? vb::ToOADate(a[0].toDateTime()) : a[0])
+                              + vb::CDbl(a[1].typeId() == QMetaType::QDateTime ? vb::ToOADate(a[1].toDateTime()) : a[1]));
+    return vb::CDbl(a[0]) + vb::CDbl(a[1]);
+}
+
+QVariant concat(const Args& a)
+{
+    QString out;
+    for (const QVariant& v : a)
+        out += text(v);
+    return out;
+}
+
+QVariant strComp(const Args& a)
+{
+    const bool textCompare = integer(optionalArg(a, 2, 1)) != 0;
+    const auto r = vb::Compare(text(a[0]), text(a[1]), textCompare);
+    return r ? QVariant(*r) : QVariant();
+}
+
+QVariant timeOfDay(const QTime& t) { return QDateTime(QDate(1899, 12, 30), t); }
+
+struct FunctionDef {
+    const char* name;
+    Impl impl;
+    bool propagatesNull = true;
+    bool deterministic = true;
+};
+
+const FunctionDef kFunctions[] = {
+    {"jet_year", [](const Args& a) -> QVariant { return vb::Year(dateOf(a[0]).date()); }},
+    {"jet_month", [](const Args& a) -> QVariant { return vb::Month(dateOf(a[0]).date()); }},
+    {"jet_day", [](const Args& a) -> QVariant { return vb::Day(dateOf(a[0]).date()); }},
+    {"jet_hour", [](const Args& a) -> QVariant { return vb::Hour(dateOf(a[0])); }},
+    {"jet_minute", [](const Args& a) -> QVariant { return vb::Minute(dateOf(a[0])); }},
+    {"jet_second", [](const Args& a) -> QVariant { return vb::Second(dateOf(a[0])); }},
+    {"jet_weekday", [](const Args& a) -> QVariant { return vb::Weekday(dateOf(a[0]).date(), firstDay(a, 1)); }},
+    {"jet_dateadd", [](const Args& a) -> QVariant { return vb::DateAdd(text(a[0]), vb::CDbl(a[1]), dateOf(a[2])); }},
+    {"jet_datediff", [](const Args& a) -> QVariant {
+         return vb::DateDiff(text(a[0]), dateOf(a[1]), dateOf(a[2]), firstDay(a, 3), firstWeek(a, 4)); }},
+    {"jet_datepart", [](const Args& a) -> QVariant {
+         return vb::DatePart(text(a[0]), dateOf(a[1]), firstDay(a, 2), firstWeek(a, 3)); }},
+    {"jet_dateserial", [](const Args& a) -> QVariant {
+         return QDateTime(vb::DateSerial(integer(a[0]), integer(a[1]), integer(a[2])), QTime(0, 0)); }},
+    {"jet_datevalue", [](const Args& a) -> QVariant { return QDateTime(dateOf(a[0]).date(), QTime(0, 0)); }},
+    {"jet_timevalue", [](const Args& a) -> QVariant { return timeOfDay(dateOf(a[0]).time()); }},
+    {"jet_timeserial", [](const Args& a) -> QVariant { return vb::TimeSerial(integer(a[0]), integer(a[1]), integer(a[2])); }},
+    {"jet_format", [](const Args& a) -> QVariant { return vb::Format(a[0], a.size() > 1 ? text(a[1]) : QString()); }},
+    {"jet_left", [](const Args& a) -> QVariant { return leftRight(a, true); }},
+    {"jet_right", [](const Args& a) -> QVariant { return leftRight(a, false); }},
+    {"jet_mid", mid},
+    {"jet_len", [](const Args& a) -> QVariant { return int(text(a[0]).size()); }},
+    {"jet_trim", [](const Args& a) -> QVariant { return trimmed(text(a[0]), true, true); }},
+    {"jet_ltrim", [](const Args& a) -> QVariant { return trimmed(text(a[0]), true, false); }},
+    {"jet_rtrim", [](const Args& a) -> QVariant { return trimmed(text(a[0]), false, true); }},
+    {"jet_ucase", [](const Args& a) -> QVariant { return text(a[0]).toUpper(); }},
+    {"jet_lcase", [](const Args& a) -> QVariant { return text(a[0]).toLower(); }},
+    {"jet_instr", inStr},
+    {"jet_replace", replace},
+    {"jet_space", [](const Args& a) -> QVariant { return QString(qMax(0, integer(a[0])), u' '); }},
+    {"jet_string", [](const Args& a) -> QVariant {
+         const QString c = vb::isNumericValue(a[1]) ? chr({a[1]}).toString() : text(a[1]);
+         if (c.isEmpty() || integer(a[0]) < 0)
+             throw vb::VbError(vb::err::InvalidProcedureCall);
+         return QString(integer(a[0]), c[0]); }},
+    {"jet_val", [](const Args& a) -> QVariant { return vb::Val(text(a[0])); }},
+    {"jet_str", [](const Args& a) -> QVariant { return vb::Str(a[0]); }},
+    {"jet_clng", [](const Args& a) -> QVariant { return vb::CLng(a[0]); }},
+    {"jet_cint", [](const Args& a) -> QVariant { return int(vb::CInt(a[0])); }},
+    {"jet_cbyte", [](const Args& a) -> QVariant { return int(vb::CByte(a[0])); }},
+    {"jet_cdbl", [](const Args& a) -> QVariant { return vb::CDbl(a[0]); }},
+    {"jet_csng", [](const Args& a) -> QVariant { return double(vb::CSng(a[0])); }},
+    {"jet_ccur", [](const Args& a) -> QVariant { return QVariant::fromValue(vb::CCur(a[0])); }},
+    {"jet_cstr", [](const Args& a) -> QVariant { return vb::CStr(a[0]); }},
+    {"jet_cdate", [](const Args& a) -> QVariant { return vb::CDate(a[0]); }},
+    {"jet_cbool", [](const Args& a) -> QVariant { return vb::CBool(a[0]); }},
+    {"jet_abs", [](const Args& a) -> QVariant { return numeric(a, [](double x) { return std::fabs(x); }, currencyAbs); }},
+    {"jet_int", [](const Args& a) -> QVariant { return numeric(a, [](double x) { return std::floor(x); }, currencyFloor); }},
+    {"jet_fix", [](const Args& a) -> QVariant { return numeric(a, [](double x) { return std::trunc(x); }, currencyTrunc); }},
+    {"jet_sgn", [](const Args& a) -> QVariant { const double x = vb::CDbl(a[0]); return x > 0 ? 1 : x < 0 ? -1 : 0; }},
+    {"jet_round", round},
+    {"jet_now", [](const Args&) -> QVariant { return vb::Now(); }, true, false},
+    {"jet_date", [](const Args&) -> QVariant { return QDateTime(vb::Date(), QTime(0, 0)); }, true, false},
+    {"jet_time", [](const Args&) -> QVariant { return timeOfDay(vb::Now().time()); }, true, false},
+    {"jet_isnull", [](const Args& a) -> QVariant { return vb::isNull(a[0]); }, false},
+    {"jet_isnumeric", [](const Args& a) -> QVariant { return vb::IsNumeric(a[0]); }, false},
+    {"jet_isdate", [](const Args& a) -> QVariant { return vb::IsDate(a[0]); }, false},
+    {"jet_asc", asc},
+    {"jet_chr", chr},
+    {"jet_strcomp", strComp},
+    {"jet_nz", [](const Args& a) -> QVariant { return !vb::isNull(a[0]) ? a[0] : a.size() > 1 ? a[1] : QVariant(QString()); }, false},
+    {"jet_concat", concat, false},
+    {"jet_add", add},
+    {"jet_intdiv", [](const Args& a) -> QVariant { const auto [x, y] = wholeOperands(a); return x / y; }},
+    {"jet_mod", [](const Args& a) -> QVariant { const auto [x, y] = wholeOperands(a); return x % y; }},
+    {"jet_pow", [](const Args& a) -> QVariant { return std::pow(vb::CDbl(a[0]), vb::CDbl(a[1])); }},
+    {"jet_like", [](const Args& a) -> QVariant {
+         return JetLike::matches(text(a[0]), text(a[1]), integer(a[2]) != 0 ? Dialect::Ado : Dialect::Dao); }},
+};
+
+void callScalar(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    const auto* def = static_cast<const FunctionDef*>(sqlite3_user_data(ctx));
+    Args args;
+    args.reserve(argc);
+    for (int i = 0; i < argc; ++i) {
+        if (def->propagatesNull && sqlite3_value_type(argv[i]) == SQLITE_NULL) {
+            sqlite3_result_null(ctx);
+            return;
+        }
+        args << fromSqlite(argv[i]);
+    }
+    try {
+        toSqlite(ctx, def->impl(args));
+    } catch (const vb::VbError& e) {
+        const QByteArray msg = QStringLiteral("%1 - %2").arg(e.number()).arg(e.description()).toUtf8();
+        sqlite3_result_error(ctx, msg.constData(), int(msg.size()));
+    } catch (const std::exception& e) {
+        sqlite3_result_error(ctx, e.what(), -1);
+    }
+}
+
+// jet_d(x) / jet_c(x): the value marked as a date or as money for the next Jet function.
+void markSubtype(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    sqlite3_result_value(ctx, argv[0]);
+    const int type = sqlite3_value_type(argv[0]);
+    if (type == SQLITE_FLOAT || type == SQLITE_INTEGER)
+        sqlite3_result_subtype(ctx, unsigned(reinterpret_cast<quintptr>(sqlite3_user_data(ctx))));
+}
+
+// First / Last: the value of the first or the last row of the group, Null included.
+struct Pick {
+    sqlite3_value* value = nullptr;
+    bool seen = false;
+};
+
+template <bool Last>
+void pickStep(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    auto* p = static_cast<Pick*>(sqlite3_aggregate_context(ctx, sizeof(Pick)));
+    if (!p || (p->seen && !Last))
+        return;
+    sqlite3_value_free(p->value);
+    p->value = sqlite3_value_dup(argv[0]);
+    p->seen = true;
+}
+
+void pickFinal(sqlite3_context* ctx)
+{
+    auto* p = static_cast<Pick*>(sqlite3_aggregate_context(ctx, 0));
+    if (p && p->value) {
+        sqlite3_result_value(ctx, p->value);
+        sqlite3_value_free(p->value);
+        p->value = nullptr;
+    } else
+        sqlite3_result_null(ctx);
+}
+
+// The Czech collation: accents count, letter case does not.
+int compareCzech(void* collator, int lenA, const void* a, int lenB, const void* b)
+{
+    const UCollationResult r = ucol_strcoll(static_cast<UCollator*>(collator), static_cast<const UChar*>(a), lenA / 2,
+                                            static_cast<const UChar*>(b), lenB / 2);
+    return r == UCOL_LESS ? -1 : r == UCOL_GREATER ? 1 : 0;
+}
+
+void closeCollator(void* collator) { ucol_close(static_cast<UCollator*>(collator)); }
+
+int registerCollation(sqlite3* db)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    UCollator* collator = ucol_open("cs_CZ", &status);
+    if (U_FAILURE(status))
+        return SQLITE_ERROR;
+    ucol_setStrength(collator, UCOL_SECONDARY);
+    return sqlite3_create_collation_v2(db, "JETCZ", SQLITE_UTF16, collator, compareCzech, closeCollator);
+}
+
+} // namespace
+
+int registerJetFunctions(sqlite3* db)
+{
+    // A double-quoted name that names no column must be an error, never a text.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    constexpr int utf8 = SQLITE_UTF8;
+    for (const FunctionDef& def : kFunctions) {
+        const int flags = utf8 | (def.deterministic ? SQLITE_DETERMINISTIC : 0);
+        const int rc = sqlite3_create_function_v2(db, def.name, -1, flags, const_cast<FunctionDef*>(&def),
+                                                  callScalar, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            return rc;
+    }
+    const int flags = utf8 | SQLITE_DETERMINISTIC;
+    int rc = sqlite3_create_function_v2(db, "jet_d", 1, flags, reinterpret_cast<void*>(quintptr(kDateSubtype)), markSubtype, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function_v2(db, "jet_c", 1, flags, reinterpret_cast<void*>(quintptr(kCurrencySubtype)), markSubtype, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function_v2(db, "jet_first", 1, utf8, nullptr, nullptr, pickStep<false>, pickFinal, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function_v2(db, "jet_last", 1, utf8, nullptr, nullptr, pickStep<true>, pickFinal, nullptr);
+    return rc == SQLITE_OK ? registerCollation(db) : rc;
+}
+
+} // namespace jet::sql

@@ -1,0 +1,22 @@
+#pragma once
+// Splits Jet SQL into tokens. Used by the translation, the DDL parser and the criteria parser.
+#include "jet/JetTypes.h"
+#include "jet/sql/Token.h"
+#include <QList>
+#include <optional>
+
+namespace jet::sql {
+
+class Lexer {
+public:
+    // The tokens of the text, ending with one End token. On a lexical error (an open
+    // string, bracket or date literal, a bad date, a stray character) `error` is set
+    // (number err::SyntaxError) and the tokens read so far are returned.
+    static QList<Token> tokenize(const QString& text, Error* error = nullptr);
+
+    // The OLE date of a date literal body ("1/31/2003", "2003/1/31", "1/31/2003 10:30:00",
+    // "10:30 PM"); nullopt when it is no valid date.
+    static std::optional<double> parseDateLiteral(const QString& body);
+};
+
+} // namespace jet::sql

@@ -1,0 +1,148 @@
+#pragma once
+// The parser behind translate(): reads Jet SQL tokens and writes SQLite SQL.
+#include "jet/sql/SchemaLookup.h"
+#include "jet/sql/Token.h"
+#include "jet/sql/Translation.h"
+#include <QSet>
+
+namespace jet::sql {
+
+// State shared by a statement and the saved queries expanded into it.
+struct TranslationContext {
+    Dialect dialect = Dialect::Dao;
+    const SchemaLookup& schema;
+    Translation& out;
+    QStringList expanding; // saved queries being expanded (a query over itself is refused)
+};
+
+// A translated expression and what is known of it.
+struct SqlExpr {
+    QString sql;
+    std::optional<DataType> type;
+    bool isColumn = false;  // a plain column reference
+    bool isLiteral = false; // a constant
+    QString column;         // a column reference's name
+    QString aggregate;      // "Sum" of Sum(column): Jet names the result SumOfcolumn
+};
+
+// One table or subquery of a FROM clause.
+struct SqlSource {
+    QString alias;   // the name the statement uses for it
+    QString table;   // the base table (empty for a subquery)
+    QString base;    // its SQLite text without an alias
+    QString sql;     // its SQLite text in FROM
+    QList<ResultColumn> columns; // a subquery's result columns
+    bool complete = true;        // a subquery's columns all known
+};
+
+struct SqlScope {
+    QList<SqlSource> sources;
+    const SqlScope* outer = nullptr;
+};
+
+// A parsed FROM clause: its text, its sources in order and their join conditions.
+struct SqlFrom {
+    QString sql;
+    QList<int> leaves;      // indexes into the scope's sources, left to right
+    QStringList conditions; // ON conditions
+    bool outer = false;     // has a LEFT or RIGHT join
+};
+
+// One SELECT (or a UNION of them).
+struct SqlSelect {
+    QString sql;
+    QList<ResultColumn> columns;
+    bool complete = true;
+    QString intoTable;
+    QString intoFile;
+    QString limit;   // TOP n (PERCENT already worked out)
+    bool topTies = false; // TOP n: rows tied with the last one come too
+    QString tail;    // FROM ... HAVING of a single SELECT, for the ties of TOP
+    SqlScope scope;
+};
+
+// Thrown inside the parser only; translate() turns it into a jet::Error.
+struct SqlFault {
+    int number;
+    QString text;
+};
+
+class SqlParser {
+public:
+    SqlParser(QList<Token> tokens, TranslationContext& ctx);
+
+    // A whole statement: fills the context's Translation.
+    void parseStatement();
+    // A saved query's text used as a table: its SELECT.
+    SqlSelect parseQueryText();
+
+private:
+    // cursor
+    const Token& peek(int ahead = 0) const;
+    const Token& next();
+    bool acceptWord(QStringView word);
+    bool acceptPunct(QStringView p);
+    void expectWord(QStringView word);
+    void expectPunct(QStringView p);
+    [[noreturn]] void fail(const QString& what, int number = 0) const;
+    int findClause(int from, const QStringList& words) const;
+    bool atStatementEnd() const;
+    void finishStatement();
+
+    // statements
+    void parseParameters();
+    SqlSelect parseSelectStatement(const SqlScope* outer);
+    SqlSelect parseSelectCore(const SqlScope* outer, int& exprCounter);
+    void parseSelectList(SqlScope& scope, int end, QStringList& items, SqlSelect& result, int& exprCounter);
+    QString parseOrderBy(const SqlScope& scope, bool unionOrder);
+    QString parseGroupBy(const SqlScope& scope);
+    QString distinctRowGrouping(const SqlScope& scope, const SqlFrom& from) const;
+    void parseInsert();
+    void parseUpdate();
+    void parseDelete();
+    int targetLeaf(const SqlScope& scope, const SqlFrom& from, const QString& alias, QStringView statement) const;
+    QString updateThroughInnerJoins(const SqlSource& t, const SqlScope& scope, const SqlFrom& from,
+                                    const QStringList& columns, const QStringList& values, const QString& where);
+    QString updateThroughOuterJoin(const SqlSource& t, const SqlFrom& from, const QStringList& columns,
+                                   const QStringList& values, const QString& where);
+
+    // FROM
+    SqlFrom parseFromList(SqlScope& scope);
+    SqlFrom parseJoin(SqlScope& scope);
+    SqlFrom parseFromItem(SqlScope& scope);
+    SqlSource tableSource(const QString& name, const QString& file);
+    SqlSelect expandQuery(const QString& name);
+    QString parseInFile();
+    QString attach(const QString& file);
+    QString parseAlias();
+    static bool isClauseWord(const Token& t);
+
+    // expressions
+    SqlExpr parseExpr(const SqlScope& scope);
+    SqlExpr parseBinaryLogic(const SqlScope& scope, int level);
+    SqlExpr parseNot(const SqlScope& scope);
+    SqlExpr parseComparison(const SqlScope& scope);
+    SqlExpr parseConcat(const SqlScope& scope);
+    SqlExpr parseAdditive(const SqlScope& scope);
+    SqlExpr parseMod(const SqlScope& scope);
+    SqlExpr parseIntDiv(const SqlScope& scope);
+    SqlExpr parseMultiplicative(const SqlScope& scope);
+    SqlExpr parseUnary(const SqlScope& scope);
+    SqlExpr parsePower(const SqlScope& scope);
+    SqlExpr parsePrimary(const SqlScope& scope);
+    SqlExpr parseFunction(const SqlScope& scope, const QString& name);
+    SqlExpr parseName(const SqlScope& scope);
+    SqlExpr parseSubquery(const SqlScope& scope);
+    QString parseInList(const SqlScope& scope);
+    SqlExpr parameter(const QString& name, std::optional<DataType> type = std::nullopt);
+    std::optional<DataType> columnType(const SqlScope& scope, const QString& qualifier, const QString& column);
+    QList<ResultColumn> starColumns(const SqlScope& scope, const QString& qualifier, bool& complete) const;
+
+    QList<Token> m_tokens;
+    int m_pos = 0;
+    TranslationContext& m_ctx;
+    QHash<QString, int> m_declared; // PARAMETERS names (normalised) -> index in the statement
+    QSet<QString>* m_usedSources = nullptr; // aliases read by the select list (DISTINCTROW)
+};
+
+} // namespace jet::sql

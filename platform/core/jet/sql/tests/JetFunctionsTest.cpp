@@ -1,0 +1,88 @@
+#include "SqlTestDb.h"
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+struct Case {
+    const char* expression;
+    const char* expected;
+};
+
+void expectValues(const std::vector<Case>& cases)
+{
+    SqlTestDb db;
+    for (const Case& c : cases)
+        EXPECT_EQ(db.run(QStringLiteral("SELECT ") + QString::fromUtf8(c.expression)).toStdString(), c.expected) << c.expression;
+}
+
+} // namespace
+
+TEST(JetFunctions, RoundingFollowsVb)
+{
+    expectValues({
+        {"Round(2.5), Round(3.5), Round(-2.5), Round(2.45, 1)", "2|4|-2|2.4"},
+        {"Round(CCur(2.345), 2), Round(CCur(2.355), 2)", "2.34|2.36"},
+        {"CLng(2.5), CLng(3.5), CInt(-2.5), CLng('1 234,5')", "2|4|-2|1234"},
+        {"Int(-2.5), Fix(-2.5), Int(2.7), Abs(-3), Abs(-1.5), Sgn(-0.5), Sgn(0)", "-3|-2|2|3|1.5|-1|0"},
+        {"CCur(1.23456), CDbl('1,5'), CSng(0.1) = 0.1, CBool(5), CBool(0)", "1.2346|1.5|0|-1|0"},
+        {"Val('12abc'), Val('  3.5e1x'), Str(5), Str(-5), CStr(1.5)", "12|35| 5|-5|1,5"},
+        {"2 ^ 10", "1024"},
+    });
+}
+
+TEST(JetFunctions, DatesAreOleDates)
+{
+    expectValues({
+        {"Year(#1/31/2003#), Month(#1/31/2003#), Day(#1/31/2003#), Weekday(#1/31/2003#), Weekday(#1/31/2003#, 2)", "2003|1|31|6|5"},
+        {"Hour(#1/1/2000 18:05:09#), Minute(#1/1/2000 18:05:09#), Second(#1/1/2000 18:05:09#)", "18|5|9"},
+        {"DateAdd('m', 1, #1/31/2003#), DateSerial(2003, 13, 0), DateSerial(2003, 1, 31)", "37680|37986|37652"},
+        {"Format(DateAdd('d', -1, #3/1/2004#), 'yyyy-mm-dd'), Format(TimeSerial(25, 0, 0), 'hh:nn')", "2004-02-29|01:00"},
+        {"DateDiff('d', #1/1/2003#, #3/1/2003#), DateDiff('m', #1/31/2003#, #2/1/2003#), DatePart('q', #5/5/2003#)", "59|1|2"},
+        {"DateValue('31.1.2003'), CDate('31.1.2003 12:00'), Format(CDate(37652.5), 'd.m.yyyy h:nn')", "37652|37652.5|31.1.2003 12:00"},
+        {"Date() <= Now(), Now() - Date() < 1, Time() < 1", "1|1|1"},
+    });
+}
+
+TEST(JetFunctions, TextFunctionsWithCzechLetters)
+{
+    expectValues({
+        {"Left('Žluťoučký', 3), Right('Žluťoučký', 3), Mid('abcdef', 2, 3), Mid('abcdef', 4)", "Žlu|čký|bcd|def"},
+        {"Len('čáp'), Trim('  a b  ') & '|', LTrim('  a') & RTrim('b  ') & '|'", "3|a b||ab|"},
+        {"UCase('čáp'), LCase('ŽOFIE'), InStr('Hrad', 'R'), InStr(3, 'abcabc', 'a'), InStr('abc', 'z')", "ČÁP|žofie|2|4|0"},
+        {"Replace('aAa', 'a', 'x'), Replace('a-b-c', '-', '', 1, 1), Space(2) & '|', String(3, 'xy')", "xxx|ab-c|  ||xxx"},
+        {"Asc('A'), Chr(65), Chr(200), Asc('Č'), StrComp('a', 'A'), StrComp('a', 'b'), StrComp('a', 'A', 0)", "65|A|Č|200|0|-1|1"},
+        {"Format(1234.5, '#,##0.00'), Format(0.5, 'Percent'), Format(#1/31/2003#, 'd. mmmm yyyy')", "1 234,50|50,00%|31. leden 2003"},
+        {"IsNumeric('12'), IsNumeric('x'), IsNull(Null), IsNull(0), IsDate('31.1.2003')", "-1|0|-1|0|-1"},
+        {"'ČÁP' Like 'čáp', 'cap' Like 'čáp', 'a1' Like 'a#', 'b' Like '[a-c]'", "-1|0|-1|-1"},
+    });
+}
+
+TEST(JetFunctions, NullPropagates)
+{
+    expectValues({
+        {"Left(Null, 2), Year(Null), CLng(Null), Format(Null, '0'), UCase(Null), Null + 1, 1 \\ Null, Null Mod 2", "NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL"},
+        {"Nz(Null, 'x'), Nz(Null) & '|', Nz(5, 1), IIf(Null, 'a', 'b'), Null Like 'a'", "x|||5|b|NULL"},
+        {"DateAdd('d', 1, Null), DateSerial(Null, 1, 1), Round(Null), InStr(Null, 'a')", "NULL|NULL|NULL|NULL"},
+    });
+}
+
+TEST(JetFunctions, ErrorsFailTheStatementWithTheVbText)
+{
+    SqlTestDb db;
+    for (const char* bad : {"SELECT 1 \\ 0", "SELECT 5 Mod 0", "SELECT Mid('abc', 0)", "SELECT CLng('abc')", "SELECT CInt(40000)"}) {
+        db.run(QString::fromUtf8(bad));
+        EXPECT_FALSE(db.lastError().isEmpty()) << bad;
+    }
+}
+
+TEST(JetFunctions, CzechCollationIsCaseBlindButAccentAware)
+{
+    SqlTestDb db;
+    db.exec("CREATE TABLE Slova (Slovo TEXT COLLATE JETCZ)");
+    db.exec("INSERT INTO Slova VALUES ('Ivan'), ('hrad'), ('Chata'), ('Dům'), ('čáp'), ('Cukr'), ('Čáp'), ('Dum')");
+    EXPECT_EQ(db.run("SELECT Slovo FROM Slova ORDER BY Slovo, Asc(Slovo)").toStdString(), "Cukr;Čáp;čáp;Dum;Dům;hrad;Chata;Ivan");
+    EXPECT_EQ(db.run("SELECT Count(*) FROM Slova WHERE Slovo = 'ČÁP'").toStdString(), "2");
+    EXPECT_EQ(db.run("SELECT Count(*) FROM Slova GROUP BY Slovo HAVING Count(*) > 1").toStdString(), "2");
+    EXPECT_EQ(db.run("SELECT 'a' = 'A', 'á' = 'a', 'b' > 'Á'").toStdString(), "1|0|1");
+}

@@ -1,0 +1,112 @@
+#include "JetFixture.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+using jet::Database;
+namespace err = jet::err;
+
+TEST(JetDatabase, OpeningAndCreatingFailWithJetNumbers)
+{
+    const QString file = kvrtest::path(QStringLiteral("data.mdb"));
+    jet::Error error;
+    EXPECT_FALSE(Database::open(file, &error));
+    EXPECT_EQ(error.number, err::FileNotFound);
+
+    auto db = Database::create(file, &error);
+    ASSERT_TRUE(db);
+    EXPECT_FALSE(Database::create(file, &error));
+    EXPECT_EQ(error.number, err::FileExists);
+    // One handle per file: the ADO and the DAO side share it.
+    EXPECT_EQ(Database::open(file).get(), db.get());
+
+    QFile text(kvrtest::path(QStringLiteral("text.mdb")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write(QByteArray("This is not a database file at all, just some text.\n").repeated(100));
+    text.close();
+    EXPECT_FALSE(Database::open(text.fileName(), &error));
+    EXPECT_EQ(error.number, err::NotADatabase);
+}
+
+TEST_F(JetTest, NestedTransactionsRollBackOnlyTheInnerLevel)
+{
+    run({"CREATE TABLE T (ID LONG, Name TEXT(20))"});
+    ASSERT_TRUE(db->beginTrans());
+    run({"INSERT INTO T VALUES (1, 'vnější')"});
+    ASSERT_TRUE(db->beginTrans());   // a DAO transaction inside an ADO one
+    EXPECT_EQ(db->transactionDepth(), 2);
+    run({"INSERT INTO T VALUES (2, 'vnitřní')"});
+    ASSERT_TRUE(db->rollbackTrans());
+    ASSERT_TRUE(db->commitTrans());
+    EXPECT_EQ(column("SELECT ID FROM T"), QVariantList{1});
+
+    EXPECT_FALSE(db->commitTrans());
+    EXPECT_EQ(db->lastError().number, err::NoTransaction);
+
+    ASSERT_TRUE(db->beginTrans());
+    run({"INSERT INTO T VALUES (3, 'zpět')"});
+    ASSERT_TRUE(db->rollbackTrans());
+    EXPECT_EQ(column("SELECT ID FROM T"), QVariantList{1});
+}
+
+TEST_F(JetTest, CompactKeepsDataAndTheSchema)
+{
+    run({"CREATE TABLE T (ID COUNTER CONSTRAINT PrimaryKey PRIMARY KEY, Name TEXT(20))",
+         "CREATE INDEX Name ON T (Name)"});
+    ASSERT_TRUE(db->beginTrans());
+    for (int i = 0; i < 500; ++i)
+        ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO T (Name) VALUES ('jméno %1')").arg(i % 10)));
+    ASSERT_TRUE(db->commitTrans());
+    run({"DELETE FROM T WHERE ID > 10"});
+    const qint64 before = QFileInfo(db->fileName()).size();
+
+    // Refused while a reader is open on the handle.
+    {
+        auto rows = db->query(QStringLiteral("SELECT * FROM T"));
+        ASSERT_TRUE(rows && rows->next());
+        EXPECT_FALSE(db->compact());
+        EXPECT_EQ(db->lastError().number, err::DatabaseInUse);
+    }
+    ASSERT_TRUE(db->compact()) << db->lastError().description.toStdString();
+    EXPECT_LT(QFileInfo(db->fileName()).size(), before);
+    EXPECT_EQ(scalar("SELECT Count(*) FROM T").toInt(), 10);
+    // The counter goes on after the highest number ever given.
+    run({"INSERT INTO T (Name) VALUES ('nový')"});
+    EXPECT_EQ(scalar("SELECT Max(ID) FROM T").toInt(), 501);
+    EXPECT_TRUE(db->tableDefs().Item(QStringLiteral("T"))->Indexes().contains(QStringLiteral("Name")));
+    EXPECT_TRUE(db->repair());
+}
+
+TEST(JetDatabase, DamagedFileGivesAClearError)
+{
+    const QString file = kvrtest::path(QStringLiteral("damaged.mdb"));
+    {
+        auto db = Database::create(file);
+        ASSERT_TRUE(db);
+        ASSERT_TRUE(db->execute(QStringLiteral("CREATE TABLE T (ID LONG, Name TEXT(100))")));
+        ASSERT_TRUE(db->beginTrans());
+        for (int i = 0; i < 2000; ++i)
+            ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO T VALUES (%1, 'řádek číslo %1 s trochou textu navíc')").arg(i)));
+        ASSERT_TRUE(db->commitTrans());
+    }
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    const qint64 size = f.size();
+    // Scribble over the pages after the schema page.
+    for (qint64 pos = 4096 * 2; pos < size; pos += 4096) {
+        f.seek(pos);
+        f.write(QByteArray(64, '\xA5'));
+    }
+    f.close();
+
+    jet::Error error;
+    auto db = Database::open(file, &error);
+    if (db) {
+        EXPECT_FALSE(db->repair());
+        EXPECT_EQ(db->lastError().number, err::Corrupt);
+    } else {
+        EXPECT_EQ(error.number, err::Corrupt) << error.description.toStdString();
+    }
+    EXPECT_FALSE(Database::repairDatabase(file, &error));
+    EXPECT_EQ(error.number, err::Corrupt);
+}

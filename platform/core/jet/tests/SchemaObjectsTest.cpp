@@ -1,0 +1,245 @@
+#include "JetFixture.h"
+
+#include "currency/Currency.h"
+#include "jet/Field.h"
+#include "jet/Index.h"
+#include "jet/QueryDef.h"
+#include "jet/QueryDefs.h"
+#include "jet/Relation.h"
+#include "jet/Relations.h"
+#include "jet/TableDef.h"
+#include "jet/TableDefs.h"
+
+using jet::DataType;
+namespace err = jet::err;
+namespace attr = jet::attr;
+
+TEST_F(JetTest, TableDefsAppendLookUpAndDelete)
+{
+    auto def = db->createTableDef(QStringLiteral("Vodomery"));
+    auto id = def->CreateField(QStringLiteral("ID"), DataType::Long);
+    id->setAttributes(attr::FixedField | attr::AutoIncrField);
+    ASSERT_TRUE(def->Fields().Append(id));
+    auto cislo = def->CreateField(QStringLiteral("Cislo"), DataType::Text, 20);
+    cislo->setRequired(true);
+    ASSERT_TRUE(def->Fields().Append(cislo));
+    ASSERT_TRUE(def->Fields().Append(def->CreateField(QStringLiteral("Odecet"), DataType::Double)));
+    auto pk = def->CreateIndex(QStringLiteral("PrimaryKey"));
+    pk->setPrimary(true);
+    ASSERT_TRUE(pk->Fields().Append(pk->CreateField(QStringLiteral("ID"))));
+    ASSERT_TRUE(def->Indexes().Append(pk));
+    ASSERT_TRUE(db->tableDefs().Append(def)) << db->lastError().description.toStdString();
+
+    // Hidden metadata tables are never listed.
+    QStringList names;
+    for (const auto& t : db->tableDefs().items())
+        names << t->Name();
+    EXPECT_EQ(names, QStringList{QStringLiteral("Vodomery")});
+
+    auto found = db->tableDefs().Item(QStringLiteral("VODOMERY"));
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->Fields().Count(), 3);
+    EXPECT_EQ(found->Fields().Item(QStringLiteral("cislo"))->Size(), 20);
+    EXPECT_TRUE(found->Fields().Item(QStringLiteral("Cislo"))->Required());
+    EXPECT_EQ(found->Fields().Item(QStringLiteral("Odecet"))->OrdinalPosition(), 2);
+    EXPECT_TRUE(found->Fields().Item(QStringLiteral("ID"))->Attributes() & attr::AutoIncrField);
+    EXPECT_TRUE(found->Indexes().Item(QStringLiteral("PrimaryKey"))->Primary());
+
+    run({"INSERT INTO Vodomery (Cislo) VALUES ('A1')"});
+    EXPECT_EQ(db->lastInsertId(), 1);
+    EXPECT_EQ(failure(QStringLiteral("INSERT INTO Vodomery (Odecet) VALUES (1)")), err::RequiredNull);
+
+    EXPECT_FALSE(db->tableDefs().Item(QStringLiteral("Nic")));
+    EXPECT_EQ(db->lastError().number, err::FieldNotFound);
+    EXPECT_FALSE(found->Fields().Item(QStringLiteral("Nic")));
+    EXPECT_EQ(db->lastError().number, err::FieldNotFound);
+
+    // Fields appended to a stored table become columns at once.
+    ASSERT_TRUE(found->Fields().Append(found->CreateField(QStringLiteral("Poznamka"), DataType::Memo)));
+    EXPECT_TRUE(db->tableDefs().Item(QStringLiteral("Vodomery"))->Fields().contains(QStringLiteral("Poznamka")));
+    EXPECT_EQ(scalar("SELECT Cislo FROM Vodomery"), QVariant(QStringLiteral("A1")));
+
+    ASSERT_TRUE(db->tableDefs().Delete(QStringLiteral("vodomery")));
+    EXPECT_EQ(db->tableDefs().Count(), 0);
+    EXPECT_FALSE(db->tableDefs().Delete(QStringLiteral("Vodomery")));
+    EXPECT_EQ(db->lastError().number, err::FieldNotFound);
+}
+
+TEST_F(JetTest, FieldPropertiesAreKeptAndAppendedOnlyOnce)
+{
+    run({"CREATE TABLE Predpisy (ID LONG, CastecneDeleni BIT)"});
+    auto field = db->tableDefs().Item(QStringLiteral("Predpisy"))->Fields().Item(QStringLiteral("CastecneDeleni"));
+    ASSERT_TRUE(field);
+    ASSERT_TRUE(field->setDefaultValue(QStringLiteral("False")));
+    ASSERT_TRUE(field->Properties().Append(field->CreateProperty(QStringLiteral("Format"), int(DataType::Text), QStringLiteral("Yes/No"))));
+    ASSERT_TRUE(field->Properties().Append(field->CreateProperty(QStringLiteral("Description"), int(DataType::Text), QStringLiteral("Částečné dělení"))));
+    ASSERT_TRUE(field->Properties().Append(field->CreateProperty(QStringLiteral("DisplayControl"), int(DataType::Integer), 106)));
+    EXPECT_FALSE(field->Properties().Append(field->CreateProperty(QStringLiteral("format"), int(DataType::Text), QStringLiteral("x"))));
+    EXPECT_EQ(db->lastError().number, err::PropertyExists);
+    EXPECT_FALSE(field->Properties().Item(QStringLiteral("InputMask")));
+    EXPECT_EQ(db->lastError().number, err::PropertyNotFound);
+
+    // The default applies to new rows; the properties survive closing the file.
+    run({"INSERT INTO Predpisy (ID) VALUES (1)"});
+    EXPECT_EQ(scalar("SELECT CastecneDeleni FROM Predpisy"), QVariant(false));
+    const QString file = db->fileName();
+    db.reset();
+    db = jet::Database::open(file);
+    ASSERT_TRUE(db);
+    auto again = db->tableDefs().Item(QStringLiteral("Predpisy"))->Fields().Item(QStringLiteral("CastecneDeleni"));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->DefaultValue(), QStringLiteral("False"));
+    ASSERT_TRUE(again->Properties().Item(QStringLiteral("Description")));
+    EXPECT_EQ(again->Properties().Item(QStringLiteral("Description"))->Value(), QVariant(QStringLiteral("Částečné dělení")));
+    EXPECT_EQ(again->Properties().Item(QStringLiteral("DisplayControl"))->Value().toInt(), 106);
+}
+
+class JetRelationTest : public JetTest {
+protected:
+    void SetUp() override
+    {
+        JetTest::SetUp();
+        makeTables();
+    }
+
+    void makeTables()
+    {
+        run({"CREATE TABLE Domy (ID LONG CONSTRAINT PrimaryKey PRIMARY KEY, Nazev TEXT(20))",
+             "CREATE TABLE Byty (ID COUNTER CONSTRAINT PrimaryKey PRIMARY KEY, Dum LONG, Cislo TEXT(5))",
+             "INSERT INTO Domy VALUES (1, 'Dům 1')", "INSERT INTO Domy VALUES (2, 'Dům 2')",
+             "INSERT INTO Byty (Dum, Cislo) VALUES (1, '1a')", "INSERT INTO Byty (Dum, Cislo) VALUES (1, '1b')"});
+    }
+
+    void relate(int attributes)
+    {
+        auto r = db->createRelation(QStringLiteral("DomyByty"), QStringLiteral("Domy"), QStringLiteral("Byty"), attributes);
+        auto f = r->CreateField(QStringLiteral("ID"));
+        f->setForeignName(QStringLiteral("Dum"));
+        ASSERT_TRUE(r->Fields().Append(f));
+        ASSERT_TRUE(db->relations().Append(r)) << db->lastError().description.toStdString();
+    }
+};
+
+TEST_F(JetRelationTest, EnforcementFollowsTheAttributes)
+{
+    struct Case {
+        int attributes;
+        int orphanInsert;     // error of a flat of a missing house (0 = accepted)
+        int parentDelete;     // error of deleting house 1
+        int flatsLeft;        // flats of house 1 after that delete
+        int rekey;            // error of re-keying house 1 to 5
+    };
+    const Case cases[] = {
+        {0, err::RelationRefusedAdd, err::RelationRefusedDelete, 2, err::RelationRefusedDelete},
+        {attr::RelationDontEnforce, 0, 0, 2, 0},
+        {attr::RelationDeleteCascade, err::RelationRefusedAdd, 0, 0, err::RelationRefusedDelete},
+        {attr::RelationUpdateCascade, err::RelationRefusedAdd, err::RelationRefusedDelete, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attributes);
+        fresh(QStringLiteral("relation%1.mdb").arg(c.attributes));
+        makeTables();
+        relate(c.attributes);
+        auto outcome = [&](const char* statement) { return db->execute(QString::fromUtf8(statement)) ? 0 : db->lastError().number; };
+        EXPECT_EQ(outcome("INSERT INTO Byty (Dum, Cislo) VALUES (9, 'x')"), c.orphanInsert);
+        EXPECT_EQ(outcome("INSERT INTO Byty (Dum, Cislo) VALUES (Null, 'bez')"), 0);   // Null needs no partner
+        if (c.attributes & attr::RelationUpdateCascade) {
+            EXPECT_EQ(outcome("UPDATE Domy SET ID = 5 WHERE ID = 1"), 0);
+            EXPECT_EQ(scalar("SELECT Count(*) FROM Byty WHERE Dum = 5").toInt(), 2);
+            continue;
+        }
+        EXPECT_EQ(outcome("UPDATE Domy SET ID = 5 WHERE ID = 1"), c.rekey);
+        run({"UPDATE Domy SET ID = 1 WHERE ID = 5"});
+        EXPECT_EQ(outcome("DELETE FROM Domy WHERE ID = 1"), c.parentDelete);
+        EXPECT_EQ(scalar("SELECT Count(*) FROM Byty WHERE Dum = 1").toInt(), c.flatsLeft);
+    }
+}
+
+TEST_F(JetRelationTest, RelationsAreListedAndDeleted)
+{
+    relate(attr::RelationDeleteCascade | 16777216);
+    ASSERT_EQ(db->relations().Count(), 1);
+    auto r = db->relations().Item(QStringLiteral("domybyty"));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->Table(), QStringLiteral("Domy"));
+    EXPECT_EQ(r->ForeignTable(), QStringLiteral("Byty"));
+    EXPECT_EQ(r->Fields().Item(0)->ForeignName(), QStringLiteral("Dum"));
+    EXPECT_EQ(failure(QStringLiteral("ALTER TABLE Byty DROP COLUMN Dum")), err::FieldInIndex);
+    // A table rebuilt under a relation keeps its enforcement.
+    run({"ALTER TABLE Byty ADD COLUMN Plocha DOUBLE NOT NULL"});
+    EXPECT_EQ(failure(QStringLiteral("INSERT INTO Byty (Dum, Cislo, Plocha) VALUES (9, 'x', 1)")), err::RelationRefusedAdd);
+
+    ASSERT_TRUE(db->relations().Delete(QStringLiteral("DomyByty")));
+    EXPECT_EQ(db->relations().Count(), 0);
+    run({"INSERT INTO Byty (Dum, Cislo, Plocha) VALUES (9, 'x', 1)"});
+    EXPECT_FALSE(db->relations().Delete(QStringLiteral("DomyByty")));
+    EXPECT_EQ(db->lastError().number, err::FieldNotFound);
+}
+
+TEST_F(JetTest, SavedQueriesOverSavedQueries)
+{
+    run({"CREATE TABLE Osoby (ID LONG, Jmeno TEXT(20), Plat CURRENCY)",
+         "INSERT INTO Osoby VALUES (1, 'Čáp', 100)", "INSERT INTO Osoby VALUES (2, 'Cukr', 200)",
+         "INSERT INTO Osoby VALUES (3, 'Chata', 300)", "INSERT INTO Osoby VALUES (4, 'Hrad', Null)"});
+    ASSERT_TRUE(db->createQueryDef(QStringLiteral("qPlatici"), QStringLiteral("SELECT ID, Jmeno, Plat FROM Osoby WHERE Plat Is Not Null")));
+    ASSERT_TRUE(db->createQueryDef(QStringLiteral("qBohati"), QStringLiteral("SELECT Jmeno FROM qPlatici WHERE Plat >= 200 ORDER BY Jmeno")));
+    EXPECT_EQ(column("SELECT Jmeno FROM qBohati"), (QVariantList{QStringLiteral("Cukr"), QStringLiteral("Chata")}));
+    EXPECT_EQ(column("qBohati"), (QVariantList{QStringLiteral("Cukr"), QStringLiteral("Chata")}));
+    EXPECT_EQ(db->queryDefs().Count(), 2);
+
+    EXPECT_FALSE(db->createQueryDef(QStringLiteral("QBOHATI"), QStringLiteral("SELECT 1")));
+    EXPECT_EQ(db->lastError().number, err::ObjectNameExists);
+
+    // A saved query is no view: the column under it can still go.
+    run({"ALTER TABLE Osoby ADD COLUMN Pomocny LONG", "ALTER TABLE Osoby DROP COLUMN Pomocny"});
+
+    auto q = db->queryDefs().Item(QStringLiteral("qbohati"));
+    ASSERT_TRUE(q);
+    ASSERT_TRUE(q->setSQL(QStringLiteral("SELECT Jmeno FROM qPlatici WHERE Plat < 200")));
+    EXPECT_EQ(column("qBohati"), QVariantList{QStringLiteral("Čáp")});
+
+    ASSERT_TRUE(db->createQueryDef(QStringLiteral("qZvys"),
+                                   QStringLiteral("PARAMETERS Kolik Currency; UPDATE Osoby SET Plat = Plat + Kolik WHERE Plat Is Not Null")));
+    auto zvys = db->queryDefs().Item(QStringLiteral("qZvys"));
+    ASSERT_TRUE(zvys);
+    ASSERT_EQ(zvys->Parameters().Count(), 1);
+    zvys->Parameters().Item(QStringLiteral("Kolik"))->setValue(QStringLiteral("0,5"));
+    qint64 affected = 0;
+    ASSERT_TRUE(zvys->Execute(&affected)) << db->lastError().description.toStdString();
+    EXPECT_EQ(affected, 3);
+    EXPECT_EQ(scalar("SELECT Plat FROM Osoby WHERE ID = 1"), QVariant::fromValue(vb::Currency::fromRaw(1005000)));
+
+    ASSERT_TRUE(db->queryDefs().Delete(QStringLiteral("qZvys")));
+    EXPECT_FALSE(db->queryDefs().contains(QStringLiteral("qZvys")));
+}
+
+TEST_F(JetTest, AttachedSqliteTableIsReachedAsIfLocal)
+{
+    const QString other = kvrtest::path(QStringLiteral("Sestavy zdroj.mdb"));
+    {
+        auto source = jet::Database::create(other);
+        ASSERT_TRUE(source);
+        ASSERT_TRUE(source->execute(QStringLiteral("CREATE TABLE Domy (ID LONG, Nazev TEXT(20))")));
+        ASSERT_TRUE(source->execute(QStringLiteral("INSERT INTO Domy VALUES (1, 'Dům U Tří')")));
+    }
+    run({"CREATE TABLE Byty (ID LONG, Dum LONG)", "INSERT INTO Byty VALUES (10, 1)"});
+    auto link = db->createTableDef(QStringLiteral("Domy"));
+    link->setConnect(QStringLiteral(";DATABASE=") + other);
+    link->setSourceTableName(QStringLiteral("Domy"));
+    ASSERT_TRUE(db->tableDefs().Append(link)) << db->lastError().description.toStdString();
+
+    auto found = db->tableDefs().Item(QStringLiteral("Domy"));
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->Connect(), QStringLiteral(";DATABASE=") + other);
+    EXPECT_TRUE(found->Attributes() & attr::AttachedTable);
+    EXPECT_EQ(found->Fields().Count(), 2);
+    EXPECT_EQ(scalar("SELECT Domy.Nazev FROM Byty INNER JOIN Domy ON Byty.Dum = Domy.ID"), QVariant(QStringLiteral("Dům U Tří")));
+    EXPECT_TRUE(found->RefreshLink()) << db->lastError().description.toStdString();
+
+    // A link to a missing file fails clearly.
+    auto broken = db->createTableDef(QStringLiteral("Chybi"));
+    broken->setConnect(QStringLiteral(";DATABASE=") + kvrtest::path(QStringLiteral("nic.mdb")));
+    broken->setSourceTableName(QStringLiteral("Chybi"));
+    EXPECT_FALSE(db->tableDefs().Append(broken));
+    EXPECT_EQ(db->lastError().number, err::FileNotFound);
+}

@@ -1,0 +1,78 @@
+#include "LogWriter.h"
+
+#include "prompt/Prompt.h"
+#include "vb/VbConvert.h"
+
+#include <QFile>
+
+namespace kvrlog {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Chyba");
+const QString kCrLf = QStringLiteral("\r\n");
+
+// MsgBox style: buttons in the low bits, icon in 16..64, default button in 256..768.
+prompt::Buttons buttonsOf(int style)
+{
+    switch (style & 7) {
+    case 1: return prompt::Buttons::OkCancel;
+    case 2: return prompt::Buttons::AbortRetryIgnore;
+    case 3: return prompt::Buttons::YesNoCancel;
+    case 4: return prompt::Buttons::YesNo;
+    case 5: return prompt::Buttons::RetryCancel;
+    default: return prompt::Buttons::Ok;
+    }
+}
+
+prompt::Icon iconOf(int style)
+{
+    switch (style & 0x70) {
+    case 16: return prompt::Icon::Critical;
+    case 32: return prompt::Icon::Question;
+    case 48: return prompt::Icon::Exclamation;
+    case 64: return prompt::Icon::Information;
+    default: return prompt::Icon::None;
+    }
+}
+
+bool appendBytes(const QString& filePath, const QByteArray& bytes)
+{
+    // Unbuffered append: the entry goes out in one write, so other writers never split it.
+    QFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return false;
+    const bool written = file.write(bytes) == bytes.size();
+    file.close();
+    return written && file.error() == QFileDevice::NoError;
+}
+
+} // namespace
+
+QString LogWriter::ErrorLine(const QString& source, int number, const QString& description, int line)
+{
+    const QString linePart = line != 0 ? QStringLiteral("(%1)").arg(line) : QString();
+    return source + linePart + QStringLiteral(": ") + QString::number(number) + QStringLiteral(" - ") + description;
+}
+
+QString LogWriter::Entry(const QDateTime& at, const QString& message)
+{
+    QString entry = vb::CStr(at) + QLatin1Char('\t') + message;   // the regional general date
+    if (!message.endsWith(kCrLf))
+        entry += kCrLf;
+    return entry;
+}
+
+bool LogWriter::Append(const QString& filePath, const QString& message, bool showMessage, int buttons)
+{
+    if (!appendBytes(filePath, Entry(QDateTime::currentDateTime(), message).toUtf8())) {
+        prompt::msgBox(QStringLiteral("Zápis do LOG souboru nebyl proveden !"), prompt::Buttons::Ok,
+                       prompt::Icon::Critical, kTitle);
+        return false;
+    }
+    if (showMessage)
+        prompt::msgBox(message, buttonsOf(buttons), iconOf(buttons), kTitle, ((buttons >> 8) & 3) + 1);
+    return true;
+}
+
+} // namespace kvrlog

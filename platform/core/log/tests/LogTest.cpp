@@ -1,0 +1,194 @@
+#include "log/ComponentLog.h"
+#include "log/LogWriter.h"
+#include "vb/VbError.h"
+
+#include "TestHome.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace kvrlog;
+
+namespace {
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const QString kFailure = QStringLiteral("Zápis do LOG souboru nebyl proveden !");
+
+} // namespace
+
+TEST(ErrorLine, SourceLinePartNumberAndDescription)
+{
+    struct Case { const char* source; int number; const char* description; int line; const char* expected; };
+    const Case cases[] = {
+        {"KVRZaklad.cNajemneItem.LoadData", 91, "Object not set", 0, "KVRZaklad.cNajemneItem.LoadData: 91 - Object not set"},
+        {"KVRdata.cDoubleDatabase.InitDatabase", -2147467259, "Chyba", 0,
+         "KVRdata.cDoubleDatabase.InitDatabase: -2147467259 - Chyba"},
+        {"KVR.frmMain.Form_Load", 13, "Type mismatch", 120, "KVR.frmMain.Form_Load(120): 13 - Type mismatch"},
+        {"KVRVystupy.cX.Y", 0, "", 0, "KVRVystupy.cX.Y: 0 - "},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LogWriter::ErrorLine(QString::fromUtf8(c.source), c.number, QString::fromUtf8(c.description), c.line),
+                  QString::fromUtf8(c.expected));
+}
+
+TEST(LogEntry, DateTimeTabMessageCrLfOnce)
+{
+    const QDateTime afternoon(QDate(2024, 3, 5), QTime(14, 7, 9));
+    EXPECT_EQ(LogWriter::Entry(afternoon, QStringLiteral("zpráva")), QStringLiteral("5.3.2024 14:07:09\tzpráva\r\n"));
+    EXPECT_EQ(LogWriter::Entry(afternoon, QStringLiteral("a\r\n")), QStringLiteral("5.3.2024 14:07:09\ta\r\n"));
+    EXPECT_EQ(LogWriter::Entry(afternoon, QStringLiteral("a\r\nb")), QStringLiteral("5.3.2024 14:07:09\ta\r\nb\r\n"));
+    EXPECT_EQ(LogWriter::Entry(QDateTime(QDate(2024, 12, 31), QTime(0, 0)), QStringLiteral("m")),
+              QStringLiteral("31.12.2024\tm\r\n"));
+}
+
+TEST(ComponentLog, AppendsUtf8EntriesToItsFileAndShowsOnlyWhenAsked)
+{
+    const ComponentLog log(QStringLiteral("KVRZaklad"), QStringLiteral("KVR.LOG"));
+    EXPECT_EQ(log.FilePath(), kvrtest::path(QStringLiteral("KVR.LOG")));
+    EXPECT_TRUE(log.WriteLog(QStringLiteral("první řádek"), false, 48));
+    EXPECT_TRUE(kvrtest::prompt().shown().empty());
+    EXPECT_TRUE(log.WriteLog(QStringLiteral("druhý"), true, 48));
+
+    const QStringList lines = QString::fromUtf8(readFile(log.FilePath())).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 3);   // two entries and the empty text after the last CR LF
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("\tprvní řádek")));
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("\tdruhý")));
+    EXPECT_EQ(lines[2], QString());
+
+    ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
+    const auto& box = kvrtest::prompt().shown()[0];
+    EXPECT_EQ(box.text, QStringLiteral("druhý"));
+    EXPECT_EQ(box.title, QStringLiteral("Chyba"));
+    EXPECT_EQ(box.icon, prompt::Icon::Exclamation);
+    EXPECT_EQ(box.buttons, prompt::Buttons::Ok);
+}
+
+TEST(ComponentLog, UnwritableLogShowsOnlyTheFailureMessage)
+{
+    // A folder standing where the log file should be cannot be opened as a file.
+    ASSERT_TRUE(QDir().mkpath(kvrtest::path(QStringLiteral("KVRdata.Log"))));
+    const ComponentLog log(QStringLiteral("KVRdata"), QStringLiteral("KVRdata.Log"));
+    EXPECT_FALSE(log.WriteLog(QStringLiteral("chyba"), true, 48));
+    ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
+    EXPECT_EQ(kvrtest::prompt().shown()[0].text, kFailure);
+    EXPECT_EQ(kvrtest::prompt().shown()[0].icon, prompt::Icon::Critical);
+    EXPECT_EQ(kvrtest::prompt().shown()[0].title, QStringLiteral("Chyba"));
+}
+
+TEST(ComponentLog, FrameLogsOnceShowsOnceAndReturnsTheFailureValue)
+{
+    const ComponentLog log(QStringLiteral("KVRZaklad"), QStringLiteral("KVR.LOG"));
+    cErrObject err;
+    bool bodyRan = false;
+    const int result = log.Frame(QStringLiteral("cNajemneItem.LoadData"), -1, [&]() -> int {
+        bodyRan = true;
+        EXPECT_EQ(err.ProcTreeItem(1), QStringLiteral("KVRZaklad.cNajemneItem.LoadData"));
+        throw vb::VbError(-2147217900, QStringLiteral("Syntax error"));
+    }, &err);
+    EXPECT_TRUE(bodyRan);
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(err.Number(), 0);            // resuming out of the handler empties the current error
+    EXPECT_EQ(err.ProcTreeCount(), 0);
+
+    const QString text = QString::fromUtf8(readFile(log.FilePath()));
+    EXPECT_EQ(text.count(QStringLiteral("\r\n")), 1);
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\tKVRZaklad.cNajemneItem.LoadData: -2147217900 - Syntax error\r\n")));
+    ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
+    EXPECT_EQ(kvrtest::prompt().shown()[0].text, QStringLiteral("KVRZaklad.cNajemneItem.LoadData: -2147217900 - Syntax error"));
+
+    EXPECT_EQ(log.Frame(QStringLiteral("c.Ok"), 0, [] { return 7; }, &err), 7);
+    EXPECT_EQ(kvrtest::prompt().shown().size(), 1u);
+}
+
+TEST(ComponentLog, FrameInDebugModeLetsTheErrorThrough)
+{
+    ComponentLog log(QStringLiteral("KVRZaklad"), QStringLiteral("KVR.LOG"));
+    log.setDebugMode(true);
+    EXPECT_THROW(log.Frame(QStringLiteral("c.P"), false, []() -> bool { throw vb::VbError(5, QStringLiteral("x")); }),
+                 vb::VbError);
+    EXPECT_FALSE(QFile::exists(log.FilePath()));
+}
+
+TEST(ErrObject, ProcedureStack)
+{
+    cErrObject err;
+    err.ProcEnter(QStringLiteral("A"));
+    err.ProcEnter(QStringLiteral("B"));
+    EXPECT_EQ(err.ProcTreeCount(), 2);
+    EXPECT_EQ(err.ProcTreeItem(0), QString());
+    EXPECT_EQ(err.ProcTreeItem(1), QStringLiteral("A"));
+    EXPECT_EQ(err.ProcTreeItem(2), QStringLiteral("B"));
+    for (int index : {-1, 3}) {
+        try {
+            err.ProcTreeItem(index);
+            ADD_FAILURE() << index;
+        } catch (const vb::VbError& e) {
+            EXPECT_EQ(e.number(), 9);
+        }
+    }
+    err.ProcExit();
+    err.ProcExit();
+    EXPECT_EQ(err.ProcTreeCount(), 0);
+    try {
+        err.ProcExit();
+        ADD_FAILURE();
+    } catch (const vb::VbError& e) {
+        EXPECT_EQ(e.number(), 28);
+        EXPECT_EQ(err.Number(), 28);
+    }
+}
+
+TEST(ErrObject, PushAndPopRestoreSavedStates)
+{
+    cErrObject err;
+    auto set = [&](int number, const char* description, const char* helpFile, int helpContext) {
+        err.setNumber(number);
+        err.setDescription(QString::fromUtf8(description));
+        err.setHelpFile(QString::fromUtf8(helpFile));
+        err.setHelpContext(helpContext);
+    };
+    set(91, "first", "a.hlp", 1);
+    err.Push();
+    set(13, "second", "b.hlp", 2);
+    err.Push();
+    err.Clear();
+    EXPECT_EQ(err.Number(), 0);
+    EXPECT_EQ(err.Description(), QString());
+
+    err.Pop();
+    EXPECT_EQ(err.Number(), 13);
+    EXPECT_EQ(err.Description(), QStringLiteral("second"));
+    EXPECT_EQ(err.HelpFile(), QStringLiteral("b.hlp"));
+    EXPECT_EQ(err.HelpContext(), 2);
+    err.Pop();
+    EXPECT_EQ(err.Number(), 91);
+    EXPECT_EQ(err.Description(), QStringLiteral("first"));
+    EXPECT_EQ(err.HelpContext(), 1);
+    try {
+        err.Pop();
+        ADD_FAILURE();
+    } catch (const vb::VbError& e) {
+        EXPECT_EQ(e.number(), 28);
+    }
+    err.Clear();
+    EXPECT_EQ(err.HelpFile(), QString());
+}
+
+TEST(ComponentLog, FrameWithoutResultTellsWhetherTheBodyRanThrough)
+{
+    const ComponentLog log(QStringLiteral("KVRVystupy"), QStringLiteral("KVRVystupy.Log"));
+    int steps = 0;
+    EXPECT_TRUE(log.Frame(QStringLiteral("cSestava.Tisk"), [&] { ++steps; }));
+    EXPECT_FALSE(log.Frame(QStringLiteral("cSestava.Tisk"), [&] {
+        ++steps;
+        throw std::runtime_error("disk");
+    }));
+    EXPECT_EQ(steps, 2);
+    EXPECT_TRUE(QString::fromUtf8(readFile(log.FilePath())).endsWith(QStringLiteral("\tKVRVystupy.cSestava.Tisk: 5 - disk\r\n")));
+}

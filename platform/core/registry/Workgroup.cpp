@@ -1,0 +1,19 @@
+#include "Workgroup.h"
+
+#include "registry/Keys.h"
+#include "registry/Store.h"
+
+namespace registry {
+
+QString workgroupUser()
+{
+    return Store::instance().getString(configKey(), QStringLiteral("JetUser"), QStringLiteral("Admin"));
+}
+
+QString workgroupPassword()
+{
+    return Store::instance().getString(configKey(), QStringLiteral("JetPassword"),
+                                       QStringLiteral("384907"));
+}
+
+} // namespace registry

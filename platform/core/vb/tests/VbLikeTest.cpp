@@ -1,0 +1,47 @@
+#include "VbTestUtil.h"
+#include "vb/VbLike.h"
+
+#include <gtest/gtest.h>
+
+using namespace vb;
+
+TEST(VbLike, MatchesVbPatterns)
+{
+    const struct {
+        const char* text;
+        const char* pattern;
+        bool binary;
+        bool text_;
+    } cases[] = {
+        {"abc", "a*", true, true},      {"abc", "*c", true, true},       {"abc", "a?c", true, true},
+        {"ac", "a?c", false, false},    {"a1c", "a#c", true, true},      {"abc", "a#c", false, false},
+        {"b", "[a-c]", true, true},     {"d", "[a-c]", false, false},    {"d", "[!a-c]", true, true},
+        {"*", "[*]", true, true},       {"a*b", "a[*]b", true, true},    {"aXb", "a[*]b", false, false},
+        {"-", "[a-]", true, true},      {"?", "[?]", true, true},        {"#", "[#]", true, true},
+        {"ABC", "abc", false, true},    {"Č", "č", false, true},         {"č", "[a-z]", false, true},
+        {"B", "[a-c]", false, true},    {"", "*", true, true},           {"", "?", false, false},
+        {"abc", "", false, false},      {"", "", true, true},            {"a]", "a]", true, true},
+        {"Novák", "N*k", true, true},   {"xyz", "*y*", true, true},      {"aaa", "a*a*a", true, true},
+        {"aa", "a*a*a", false, false},  {"a", "[]a", true, true},        {"!", "!", true, true},
+        {"Dlouhá 12", "*#", true, true}, {"abc", "***", true, true},     {"ab", "[ab][ab]", true, true},
+        {"ch", "c?", true, true},       {"x", "[!x]", false, false},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text), pattern = QString::fromUtf8(c.pattern);
+        EXPECT_EQ(Like(text, pattern), c.binary) << c.text << " Like " << c.pattern;
+        EXPECT_EQ(Like(text, pattern, true), c.text_) << c.text << " Like " << c.pattern << " (text)";
+    }
+}
+
+TEST(VbLike, MalformedPatternsRaise93)
+{
+    for (const char* bad : {"[abc", "a[", "[z-a]"})
+        EXPECT_EQ(vbtest::errorOf([&] { Like(QStringLiteral("a"), QString::fromLatin1(bad)); }), err::InvalidPattern) << bad;
+}
+
+TEST(VbLike, LongTextWithManyStarsStaysLinear)
+{
+    const QString text(5000, u'a');
+    EXPECT_FALSE(Like(text, QStringLiteral("*a*a*a*a*a*a*a*a*b")));
+    EXPECT_TRUE(Like(text + u'b', QStringLiteral("*a*a*a*a*a*a*a*a*b")));
+}

@@ -1,0 +1,161 @@
+#include "QtPrompt.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <vector>
+
+namespace prompt {
+namespace {
+
+struct ButtonSpec {
+    QMessageBox::StandardButton button;
+    Answer answer;
+};
+
+// The buttons of each kind in the order the caller counts them for the default button.
+std::vector<ButtonSpec> buttonSpecs(Buttons buttons)
+{
+    using B = QMessageBox;
+    switch (buttons) {
+    case Buttons::Ok: return {{B::Ok, Answer::Ok}};
+    case Buttons::OkCancel: return {{B::Ok, Answer::Ok}, {B::Cancel, Answer::Cancel}};
+    case Buttons::AbortRetryIgnore:
+        return {{B::Abort, Answer::Abort}, {B::Retry, Answer::Retry}, {B::Ignore, Answer::Ignore}};
+    case Buttons::YesNoCancel:
+        return {{B::Yes, Answer::Yes}, {B::No, Answer::No}, {B::Cancel, Answer::Cancel}};
+    case Buttons::YesNo: return {{B::Yes, Answer::Yes}, {B::No, Answer::No}};
+    case Buttons::RetryCancel: return {{B::Retry, Answer::Retry}, {B::Cancel, Answer::Cancel}};
+    }
+    return {{B::Ok, Answer::Ok}};
+}
+
+QString buttonText(QMessageBox::StandardButton button)
+{
+    switch (button) {
+    case QMessageBox::Cancel: return QStringLiteral("Storno");
+    case QMessageBox::Yes: return QStringLiteral("Ano");
+    case QMessageBox::No: return QStringLiteral("Ne");
+    case QMessageBox::Abort: return QStringLiteral("Přerušit");
+    case QMessageBox::Retry: return QStringLiteral("Opakovat");
+    case QMessageBox::Ignore: return QStringLiteral("Ignorovat");
+    default: return QStringLiteral("OK");
+    }
+}
+
+QMessageBox::Icon boxIcon(Icon icon)
+{
+    switch (icon) {
+    case Icon::Critical: return QMessageBox::Critical;
+    case Icon::Question: return QMessageBox::Question;
+    case Icon::Exclamation: return QMessageBox::Warning;
+    case Icon::Information: return QMessageBox::Information;
+    case Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString titleOr(const QString& title, const QString& fallback)
+{
+    return title.isEmpty() ? fallback : title;
+}
+
+QWidget* owner()
+{
+    return QApplication::activeWindow();
+}
+
+// "Popis (*.ini)" with the pattern "*.ini;*.txt" gives "Popis (*.ini *.txt)".
+QString filterEntry(QString description, QString patterns)
+{
+    static const QRegularExpression shownPatterns(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
+    description.remove(shownPatterns);
+    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+    patterns.replace(QStringLiteral("*.*"), QStringLiteral("*"));
+    return description + QStringLiteral(" (") + patterns.simplified() + QLatin1Char(')');
+}
+
+} // namespace
+
+QString QtPrompt::qtFilter(const QString& filter)
+{
+    if (!filter.contains(QLatin1Char('|')) || filter.contains(QStringLiteral(";;")))
+        return filter;
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList entries;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        entries.append(filterEntry(parts[i], parts[i + 1]));
+    return entries.join(QStringLiteral(";;"));
+}
+
+Answer QtPrompt::msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title,
+                        int defaultButton)
+{
+    QMessageBox box(owner());
+    box.setWindowTitle(titleOr(title, programName()));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setIcon(boxIcon(icon));
+    const std::vector<ButtonSpec> specs = buttonSpecs(buttons);
+    for (const ButtonSpec& spec : specs)
+        box.addButton(spec.button)->setText(buttonText(spec.button));
+    const ButtonSpec& preset = specs[defaultButton >= 1 && size_t(defaultButton) <= specs.size()
+                                         ? size_t(defaultButton - 1) : 0];
+    box.setDefaultButton(preset.button);
+    box.exec();
+    const QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());
+    for (const ButtonSpec& spec : specs) {
+        if (spec.button == clicked)
+            return spec.answer;
+    }
+    return preset.answer;
+}
+
+std::optional<QString> QtPrompt::inputBox(const QString& text, const QString& title,
+                                          const QString& defaultValue)
+{
+    QInputDialog dialog(owner());
+    dialog.setWindowTitle(titleOr(title, programName()));
+    dialog.setLabelText(text);
+    dialog.setTextValue(defaultValue);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Storno"));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
+
+QString QtPrompt::fileName(const FileDialog& request, bool save)
+{
+    QFileDialog dialog(owner(), titleOr(request.title, save ? QStringLiteral("Uložit jako")
+                                                            : QStringLiteral("Otevřít")));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setLabelText(QFileDialog::Accept, save ? QStringLiteral("Uložit") : QStringLiteral("Otevřít"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Storno"));
+    if (!request.directory.isEmpty())
+        dialog.setDirectory(QString(request.directory).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    if (!request.filter.isEmpty())
+        dialog.setNameFilters(qtFilter(request.filter).split(QStringLiteral(";;")));
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
+
+QString QtPrompt::openFileName(const FileDialog& dialog)
+{
+    return fileName(dialog, false);
+}
+
+QString QtPrompt::saveFileName(const FileDialog& dialog)
+{
+    return fileName(dialog, true);
+}
+
+} // namespace prompt

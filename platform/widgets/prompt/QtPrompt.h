@@ -1,0 +1,27 @@
+#pragma once
+// The prompt service of the program: Qt message boxes, input boxes and file dialogs with
+// Czech button texts, over the window that is active at the moment.
+#include "prompt/Prompt.h"
+
+namespace prompt {
+
+class QtPrompt : public IPrompt {
+public:
+    // The title of a box whose caller gives none.
+    static QString programName() { return QStringLiteral("Kaveron"); }
+    // A filter in the common-dialog form "Popis (*.ini)|*.ini|Vše (*.*)|*.*" becomes Qt's
+    // "Popis (*.ini);;Vše (*)"; a Qt filter passes unchanged.
+    static QString qtFilter(const QString& filter);
+
+    Answer msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title,
+                  int defaultButton = 1) override;
+    std::optional<QString> inputBox(const QString& text, const QString& title,
+                                    const QString& defaultValue) override;
+    QString openFileName(const FileDialog& dialog) override;
+    QString saveFileName(const FileDialog& dialog) override;
+
+private:
+    QString fileName(const FileDialog& dialog, bool save);
+};
+
+} // namespace prompt

@@ -1,0 +1,230 @@
+#include "prompt/QtPrompt.h"
+
+#include "TestHome.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+using prompt::Answer;
+using prompt::Buttons;
+using prompt::Icon;
+using prompt::QtPrompt;
+
+namespace {
+
+// Runs the action on the dialog of type W as soon as it shows, the way a user would act on it.
+template <class W>
+void whenShown(std::function<void(W*)> action)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<W*>(widget);
+            if (dialog && dialog->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+                action(dialog);
+                return;
+            }
+        }
+    });
+    timer->start();
+}
+
+QStringList buttonTexts(QMessageBox* box)
+{
+    QStringList texts;
+    for (QAbstractButton* button : box->buttons())
+        texts.append(button->text());
+    texts.sort();
+    return texts;
+}
+
+QAbstractButton* buttonWithText(QWidget* dialog, const QString& text)
+{
+    for (auto* button : dialog->findChildren<QAbstractButton*>()) {
+        if (button->text() == text && button->isVisible())
+            return button;
+    }
+    return nullptr;
+}
+
+// Types like a user; QTest::keyClicks takes ASCII only, Czech letters come as key texts.
+void typeText(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+void clickButton(QWidget* dialog, const QString& text)
+{
+    QAbstractButton* button = buttonWithText(dialog, text);
+    ASSERT_NE(button, nullptr) << text.toStdString();
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+} // namespace
+
+TEST(QtPrompt, EveryButtonAnswersAsClicked)
+{
+    const struct {
+        Buttons buttons;
+        QStringList texts;   // in the order the caller counts them
+        std::vector<Answer> answers;
+    } kinds[] = {
+        {Buttons::Ok, {QStringLiteral("OK")}, {Answer::Ok}},
+        {Buttons::OkCancel, {QStringLiteral("OK"), QStringLiteral("Storno")}, {Answer::Ok, Answer::Cancel}},
+        {Buttons::AbortRetryIgnore, {QStringLiteral("Přerušit"), QStringLiteral("Opakovat"), QStringLiteral("Ignorovat")},
+         {Answer::Abort, Answer::Retry, Answer::Ignore}},
+        {Buttons::YesNoCancel, {QStringLiteral("Ano"), QStringLiteral("Ne"), QStringLiteral("Storno")},
+         {Answer::Yes, Answer::No, Answer::Cancel}},
+        {Buttons::YesNo, {QStringLiteral("Ano"), QStringLiteral("Ne")}, {Answer::Yes, Answer::No}},
+        {Buttons::RetryCancel, {QStringLiteral("Opakovat"), QStringLiteral("Storno")}, {Answer::Retry, Answer::Cancel}},
+    };
+    QtPrompt prompt;
+    for (const auto& kind : kinds) {
+        QStringList expectedShown = kind.texts;
+        expectedShown.sort();
+        for (qsizetype i = 0; i < kind.texts.size(); ++i) {
+            QStringList seen;
+            whenShown<QMessageBox>([&](QMessageBox* box) {
+                seen = buttonTexts(box);
+                clickButton(box, kind.texts[i]);
+            });
+            EXPECT_EQ(prompt.msgBox(QStringLiteral("Otázka"), kind.buttons, Icon::None, QString()),
+                      kind.answers[size_t(i)])
+                << kind.texts[i].toStdString();
+            EXPECT_EQ(seen, expectedShown) << kind.texts[i].toStdString();
+        }
+    }
+}
+
+TEST(QtPrompt, DefaultButtonIconAndTitleAreAsAsked)
+{
+    const struct {
+        Buttons buttons;
+        Icon icon;
+        int defaultButton;
+        int key;
+        QString title;
+        QString expectedTitle;
+        QMessageBox::Icon expectedIcon;
+        QString expectedDefault;
+        Answer answer;
+    } cases[] = {
+        {Buttons::YesNoCancel, Icon::Question, 2, Qt::Key_Return, QString(), QStringLiteral("Kaveron"),
+         QMessageBox::Question, QStringLiteral("Ne"), Answer::No},
+        {Buttons::YesNo, Icon::Exclamation, 1, Qt::Key_Return, QStringLiteral("Chyba"), QStringLiteral("Chyba"),
+         QMessageBox::Warning, QStringLiteral("Ano"), Answer::Yes},
+        {Buttons::AbortRetryIgnore, Icon::Critical, 3, Qt::Key_Return, QStringLiteral("Zálohování"),
+         QStringLiteral("Zálohování"), QMessageBox::Critical, QStringLiteral("Ignorovat"), Answer::Ignore},
+        {Buttons::OkCancel, Icon::Information, 9, Qt::Key_Return, QString(), QStringLiteral("Kaveron"),
+         QMessageBox::Information, QStringLiteral("OK"), Answer::Ok},
+        {Buttons::YesNoCancel, Icon::None, 1, Qt::Key_Escape, QString(), QStringLiteral("Kaveron"),
+         QMessageBox::NoIcon, QStringLiteral("Ano"), Answer::Cancel},
+        {Buttons::YesNo, Icon::Question, 1, Qt::Key_Escape, QString(), QStringLiteral("Kaveron"),
+         QMessageBox::Question, QStringLiteral("Ano"), Answer::No},
+    };
+    const QString text = QStringLiteral("Smazat <b>všechny</b> předpisy?\nOperaci nelze vrátit.");
+    QtPrompt prompt;
+    for (const auto& c : cases) {
+        QString title, shownText, defaultText;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        whenShown<QMessageBox>([&](QMessageBox* box) {
+            title = box->windowTitle();
+            shownText = box->text();
+            icon = box->icon();
+            defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
+            QTest::keyClick(box, Qt::Key(c.key));
+        });
+        EXPECT_EQ(prompt.msgBox(text, c.buttons, c.icon, c.title, c.defaultButton), c.answer) << c.expectedDefault.toStdString();
+        EXPECT_EQ(title, c.expectedTitle);
+        EXPECT_EQ(shownText, text);
+        EXPECT_EQ(icon, c.expectedIcon);
+        EXPECT_EQ(defaultText, c.expectedDefault);
+    }
+}
+
+TEST(QtPrompt, InputBoxReturnsTypedTextOrNothing)
+{
+    QtPrompt prompt;
+    QString label, shownValue;
+    whenShown<QInputDialog>([&](QInputDialog* dialog) {
+        label = dialog->labelText();
+        auto* edit = dialog->findChild<QLineEdit*>();
+        shownValue = edit->text();
+        edit->selectAll();
+        typeText(edit, QStringLiteral("Nová skupina"));
+        clickButton(dialog, QStringLiteral("OK"));
+    });
+    EXPECT_EQ(prompt.inputBox(QStringLiteral("Název:"), QString(), QStringLiteral("Skupina")),
+              std::optional<QString>(QStringLiteral("Nová skupina")));
+    EXPECT_EQ(label, QStringLiteral("Název:"));
+    EXPECT_EQ(shownValue, QStringLiteral("Skupina"));
+
+    whenShown<QInputDialog>([&](QInputDialog* dialog) {
+        QTest::keyClicks(dialog->findChild<QLineEdit*>(), QStringLiteral("zahozeno"));
+        clickButton(dialog, QStringLiteral("Storno"));
+    });
+    EXPECT_EQ(prompt.inputBox(QStringLiteral("Název:"), QStringLiteral("Skupiny"), QString()), std::nullopt);
+}
+
+TEST(QtPrompt, FileDialogsReturnTheChosenPathOrNothing)
+{
+    const QString folder = kvrtest::home();
+    QFile existing(folder + QStringLiteral("/pohoda.ini"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    const prompt::FileDialog request{QStringLiteral("Konfigurační soubor programu POHODA"), folder,
+                                     QStringLiteral("pohoda.ini"),
+                                     QStringLiteral("Konfigurační soubory (*.ini)|*.ini|Všechny soubory (*.*)|*.*")};
+    QtPrompt prompt;
+
+    QString title;
+    QStringList filters;
+    whenShown<QFileDialog>([&](QFileDialog* dialog) {
+        title = dialog->windowTitle();
+        filters = dialog->nameFilters();
+        QTest::keyClick(dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")), Qt::Key_Return);
+    });
+    EXPECT_EQ(prompt.openFileName(request), folder + QStringLiteral("/pohoda.ini"));
+    EXPECT_EQ(title, request.title);
+    EXPECT_EQ(filters, (QStringList{QStringLiteral("Konfigurační soubory (*.ini)"), QStringLiteral("Všechny soubory (*)")}));
+
+    whenShown<QFileDialog>([&](QFileDialog* dialog) {
+        title = dialog->windowTitle();
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("export.txt"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    EXPECT_EQ(prompt.saveFileName({QString(), folder, QString(), QString()}), folder + QStringLiteral("/export.txt"));
+    EXPECT_EQ(title, QStringLiteral("Uložit jako"));
+
+    whenShown<QFileDialog>([&](QFileDialog* dialog) { clickButton(dialog, QStringLiteral("Storno")); });
+    EXPECT_EQ(prompt.openFileName(request), QString());
+}
+
+TEST(QtPrompt, CommonDialogFiltersBecomeQtFilters)
+{
+    const struct { QString given; QString expected; } cases[] = {
+        {QStringLiteral("Data (*.mdb);;Vše (*)"), QStringLiteral("Data (*.mdb);;Vše (*)")},
+        {QStringLiteral("Konfigurační soubory (*.ini)|*.ini|Všechny soubory (*.*)|*.*"),
+         QStringLiteral("Konfigurační soubory (*.ini);;Všechny soubory (*)")},
+        {QStringLiteral("Texty|*.txt;*.csv"), QStringLiteral("Texty (*.txt *.csv)")},
+        {QString(), QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QtPrompt::qtFilter(c.given), c.expected) << c.given.toStdString();
+}
