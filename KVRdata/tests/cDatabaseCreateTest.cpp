@@ -16,7 +16,7 @@
 
 namespace {
 
-// The schema a new data file must hold, written out by hand in tests/data.
+// The schema a new data file must hold, as tests/data/BaseSchema.txt lists it.
 struct Listing {
     QMap<QString, QStringList> tables;   // table -> its column and index lines
     QStringList relations;
@@ -138,13 +138,13 @@ std::string joined(const QStringList& lines)
 class DatabaseCreate : public ::testing::Test {
 protected:
     // Creates a data file in the test home and opens it.
-    std::shared_ptr<jet::Database> createAndOpen(const QString& name = QStringLiteral("vzor.mdb"))
+    static std::shared_ptr<jet::Database> createAndOpen()
     {
+        const QString target = kvrtest::path(QStringLiteral("vzor.mdb"));
         cDatabaseCreate creator;
         jet::Error error;
-        EXPECT_TRUE(creator.Create(kvrtest::path(name), &error))
-            << error.number << " " << error.description.toStdString();
-        return jet::Database::open(kvrtest::path(name));
+        EXPECT_TRUE(creator.Create(target, &error)) << error.number << " " << error.description.toStdString();
+        return jet::Database::open(target);
     }
 
     static QVariant scalar(jet::Database& db, const QString& sql)
@@ -201,14 +201,17 @@ TEST_F(DatabaseCreate, CreatedFileKeepsItsRulesOnRows)
         int error;
     };
     const Case cases[] = {
+        {"INSERT INTO Adresar (Nazev) VALUES ('Firma')", 0},
         {"INSERT INTO AdresarLide (Firma, Jmeno) VALUES (1, 'Jan')", jet::err::RequiredNull},
-        {"INSERT INTO AdresarLide (Firma, Prijmeni, Titul, Jmeno) VALUES (7, 'Novák', '', '')", 0},
+        {"INSERT INTO AdresarLide (Firma, Prijmeni) VALUES (1, '')", jet::err::ZeroLengthString},
+        {"INSERT INTO AdresarLide (Firma, Prijmeni, Titul, Jmeno) VALUES (1, 'Novák', '', '')", 0},
+        {"INSERT INTO AdresarPobocky (Firma) VALUES (7)", 0},
+        {"INSERT INTO Dodavatele (Pasport, Adresa) VALUES (1, 1)", 0},
+        {"INSERT INTO Dodavatele (Pasport, Adresa) VALUES (1, 999)", 0},
+        {"DELETE FROM Adresar", 0},
         {"INSERT INTO DruhySluzeb (Kod, Nazev) VALUES ('01', 'Voda')", jet::err::DuplicateKey},
         {"INSERT INTO DruhySluzeb (Kod, Nazev) VALUES ('02', 'Voda')", 0},
         {"INSERT INTO DruhySluzeb (Nazev) VALUES ('Bez kódu')", jet::err::RequiredNull},
-        {"INSERT INTO Dodavatele (Pasport, Adresa) VALUES (1, 999)", 0},
-        {"INSERT INTO Adresar (Nazev) VALUES ('Firma')", 0},
-        {"DELETE FROM Adresar", 0},
         {"INSERT INTO ParametryKVR (ValueName, ValueType) VALUES ('123456789012345678901', 1)",
          jet::err::FieldTooSmall},
         {"INSERT INTO ParametryKVR (ValueName) VALUES ('Revize')", jet::err::RequiredNull},

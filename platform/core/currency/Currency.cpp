@@ -3,7 +3,7 @@
 #include "vb/VbError.h"
 
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <limits>
 
 namespace vb {
@@ -167,18 +167,20 @@ Currency Currency::fromDouble(double value)
 {
     if (!std::isfinite(value))
         throw VbError(err::Overflow);
-    // The double's 15 significant digits, as VB shows it: 0.00015 is 0.00015, not 0.000149999….
+    // The shortest decimal that reads back as this double: 0.00015 is 0.00015, not
+    // 0.000149999…, and a stored amount of 16 digits comes back whole.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", value);
-    const QString text = QString::fromLatin1(buf);
+    const auto end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific).ptr;
+    const QString text = QString::fromLatin1(buf, end - buf);
     const qsizetype e = text.indexOf(u'e');
-    const Wide mantissa = text.left(e).remove(u'.').toLongLong();
-    const int shift = text.mid(e + 1).toInt() - 14 + 4;
+    QString mantissa = text.left(e).remove(u'.');
+    const Wide digits = mantissa.toLongLong();
+    const int shift = text.mid(e + 1).toInt() - int(mantissa.remove(u'-').size() - 1) + 4;
     if (shift > 20)
         throw VbError(err::Overflow);
     if (shift >= 0)
-        return fromRaw(checked(mantissa * pow10(shift)));
-    return fromRaw(shift < -30 ? 0 : checked(divRound(mantissa, pow10(-shift), true)));
+        return fromRaw(checked(digits * pow10(shift)));
+    return fromRaw(shift < -36 ? 0 : checked(divRound(digits, pow10(-shift), true)));
 }
 
 Currency Currency::fromUnits(qint64 units)

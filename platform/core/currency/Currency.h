@@ -19,9 +19,10 @@ public:
     // Whole units: Currency(12) is 12,0000.
     constexpr Currency(int units) : raw_(qint64(units) * Scale) {}
 
-    // VB's CCur of a double: its 15 significant digits rounded to four decimals, halves to
-    // even (so 0.00025 gives 0.0002 and 0.00015 gives 0.0002); NaN, infinities and values out
-    // of range raise Overflow.
+    // VB's CCur of a double: the shortest decimal that reads back as the double, rounded to
+    // four decimals, halves to even (0.00025 gives 0.0002, 0.00015 gives 0.0002); so every
+    // amount stored as a double comes back exactly. NaN, infinities and values out of range
+    // raise Overflow.
     static Currency fromDouble(double value);
     static Currency fromUnits(qint64 units);    // whole units; overflow raises
     static constexpr Currency fromRaw(qint64 raw) { Currency c; c.raw_ = raw; return c; }

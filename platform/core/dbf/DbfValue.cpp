@@ -170,7 +170,9 @@ std::optional<QByteArray> encodeBinary(const DbfField& f, const QVariant& v)
     }
     default: break;
     }
-    // Types we do not know are written only as their own bytes.
+    // Types we do not know (Visual FoxPro's null flags …) take zeros for Null, else their own bytes.
+    if (v.isNull())
+        return QByteArray(f.length, '\0');
     const QByteArray raw = v.toByteArray();
     return raw.size() == f.length ? std::optional(raw) : std::nullopt;
 }

@@ -69,6 +69,7 @@ public:
     // Records a failure of a caller that works on the raw handle, so lastError() tells it.
     void setError(const Error& error);
 
+    // The SQLite handle. compact() swaps the file and so the handle: ask for it each time.
     sqlite3* handle() const;
     qint64 changes() const;
     qint64 lastInsertId() const;

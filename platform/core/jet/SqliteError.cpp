@@ -26,7 +26,7 @@ Error constraintError(const QString& message, int rc)
                 QStringLiteral("Field '%1' cannot be a zero-length string.").arg(message.section(QStringLiteral("kvrzls:"), 1))};
     if (rc == SQLITE_CONSTRAINT_NOTNULL)
         return {err::RequiredNull,
-                QStringLiteral("The field '%1' cannot contain a Null value.").arg(message.section(QStringLiteral(": "), 1))};
+                QStringLiteral("The field '%1' cannot contain a Null value.").arg(message.section(QStringLiteral(": "), 1).section(u'.', -1))};
     return {err::DuplicateKey,
             QStringLiteral("The changes you requested to the table were not successful because they would create "
                            "duplicate values in the index, primary key, or relationship.")};

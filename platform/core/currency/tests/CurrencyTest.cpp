@@ -15,16 +15,6 @@ Currency cur(const char* text)
     return c.value_or(Currency());
 }
 
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const vb::VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 } // namespace
 
 TEST(Currency, FromDoubleRoundsHalvesToEvenAtFourDecimals)
@@ -36,10 +26,20 @@ TEST(Currency, FromDoubleRoundsHalvesToEvenAtFourDecimals)
         {1.0, 10000},           {64.3, 643000},       {0.00005, 0},    {0.00015, 2},
         {0.00025, 2},           {-0.00015, -2},       {1.23456, 12346}, {-2.5, -25000},
         {922337203685477.0, 9223372036854770000}, {2.67499999999999982236431605997495353221893310546875, 26750},
-        {1e-9, 0}, {-1e-9, 0},
+        {1e-9, 0}, {-1e-9, 0},  {123456789012.3456, 1234567890123456}, {-98765432109.8765, -987654321098765},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Currency::fromDouble(c.value).raw(), c.raw) << c.value;
+}
+
+TEST(Currency, AmountsSurviveTheTripThroughDouble)
+{
+    // Fifteen digits always survive: amounts below 100 000 000 000 with four decimals.
+    for (qint64 raw : {qint64(1), qint64(-1), qint64(5), qint64(12345), qint64(99999999999999),
+                       qint64(-999999999999999), qint64(123456789012345), qint64(100000000000001)}) {
+        const Currency c = Currency::fromRaw(raw);
+        EXPECT_EQ(Currency::fromDouble(c.toDouble()), c) << raw;
+    }
 }
 
 TEST(Currency, TextInCAndCzechForms)
@@ -93,17 +93,17 @@ TEST(Currency, OverflowAndDivisionByZeroRaiseInsteadOfWrapping)
 {
     const Currency max = Currency::fromRaw(INT64_MAX);
     const Currency min = Currency::fromRaw(INT64_MIN);
-    EXPECT_EQ(errorOf([&] { (void)(max + cur("0.0001")); }), vb::err::Overflow);
-    EXPECT_EQ(errorOf([&] { (void)(min - cur("0.0001")); }), vb::err::Overflow);
-    EXPECT_EQ(errorOf([&] { (void)(-min); }), vb::err::Overflow);
-    EXPECT_EQ(errorOf([&] { (void)(max * 2); }), vb::err::Overflow);
-    EXPECT_EQ(errorOf([&] { (void)(cur("1000000000") * cur("1000000000")); }), vb::err::Overflow);
-    EXPECT_EQ(errorOf([&] { (void)Currency::fromDouble(1e16); }), vb::err::Overflow);
-    EXPECT_EQ(errorOf([&] { (void)Currency::fromDouble(std::nan("")); }), vb::err::Overflow);
-    EXPECT_EQ(errorOf([&] { (void)Currency::fromUnits(INT64_MAX / 1000); }), vb::err::Overflow);
-    EXPECT_EQ(errorOf([&] { (void)(cur("1") / 0); }), vb::err::DivisionByZero);
-    EXPECT_EQ(errorOf([&] { (void)(cur("1") / cur("0")); }), vb::err::DivisionByZero);
-    EXPECT_EQ(errorOf([&] { (void)(max + cur("-1")); }), 0);
+    EXPECT_EQ(vb::ErrorNumberOf([&] { (void)(max + cur("0.0001")); }), vb::err::Overflow);
+    EXPECT_EQ(vb::ErrorNumberOf([&] { (void)(min - cur("0.0001")); }), vb::err::Overflow);
+    EXPECT_EQ(vb::ErrorNumberOf([&] { (void)(-min); }), vb::err::Overflow);
+    EXPECT_EQ(vb::ErrorNumberOf([&] { (void)(max * 2); }), vb::err::Overflow);
+    EXPECT_EQ(vb::ErrorNumberOf([&] { (void)(cur("1000000000") * cur("1000000000")); }), vb::err::Overflow);
+    EXPECT_EQ(vb::ErrorNumberOf([&] { (void)Currency::fromDouble(1e16); }), vb::err::Overflow);
+    EXPECT_EQ(vb::ErrorNumberOf([&] { (void)Currency::fromDouble(std::nan("")); }), vb::err::Overflow);
+    EXPECT_EQ(vb::ErrorNumberOf([&] { (void)Currency::fromUnits(INT64_MAX / 1000); }), vb::err::Overflow);
+    EXPECT_EQ(vb::ErrorNumberOf([&] { (void)(cur("1") / 0); }), vb::err::DivisionByZero);
+    EXPECT_EQ(vb::ErrorNumberOf([&] { (void)(cur("1") / cur("0")); }), vb::err::DivisionByZero);
+    EXPECT_EQ(vb::ErrorNumberOf([&] { (void)(max + cur("-1")); }), 0);
 }
 
 TEST(Currency, RoundsUnderBothRules)
@@ -124,7 +124,7 @@ TEST(Currency, RoundsUnderBothRules)
         EXPECT_EQ(vb::RoundHalfEven(cur(c.value), c.digits), cur(c.even)) << c.value;
         EXPECT_EQ(vb::RoundHalfAway(cur(c.value), c.digits), cur(c.away)) << c.value;
     }
-    EXPECT_EQ(errorOf([] { (void)Currency(1).roundHalfEven(5); }), vb::err::InvalidProcedureCall);
+    EXPECT_EQ(vb::ErrorNumberOf([] { (void)Currency(1).roundHalfEven(5); }), vb::err::InvalidProcedureCall);
 }
 
 TEST(Currency, LivesInQVariantWithConversions)

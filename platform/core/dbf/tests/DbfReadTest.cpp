@@ -3,6 +3,7 @@
 #include "currency/Currency.h"
 #include "dbf/DbfAttachedTable.h"
 #include "dbf/DbfTable.h"
+#include "dbf/DbfValue.h"
 
 #include <QDir>
 #include <QtEndian>
@@ -174,4 +175,37 @@ TEST(DbfRead, FoxProBinaryFieldsAndMemo)
     EXPECT_EQ((*r)[1], QVariant(-7));
     EXPECT_EQ((*r)[2].value<vb::Currency>(), vb::Currency::fromRaw(123456));
     EXPECT_EQ((*r)[3], QVariant(QStringLiteral("Šťastný nájemník")));
+}
+
+TEST(DbfRead, FieldBytesDecodeByType)
+{
+    QByteArray stamp(8, '\0');
+    qToLittleEndian<qint32>(qint32(QDate(2026, 12, 16).toJulianDay()), stamp.data());
+    qToLittleEndian<qint32>(3600 * 1000, stamp.data() + 4);
+    const struct {
+        dbf::DbfField field;
+        QByteArray bytes;
+        QVariant value;
+    } cases[] = {
+        {{QStringLiteral("N"), 'N', 5}, "  -12", QVariant(-12)},
+        {{QStringLiteral("N"), 'N', 5}, "     ", QVariant()},
+        {{QStringLiteral("N"), 'N', 5}, "*****", QVariant()},
+        {{QStringLiteral("N"), 'N', 5}, "  1.5", QVariant(1.5)},
+        {{QStringLiteral("N"), 'N', 12}, "  1234567890", QVariant(1234567890.0)},
+        {{QStringLiteral("N"), 'N', 10, 2}, "     12.50", QVariant(12.5)},
+        {{QStringLiteral("F"), 'F', 8, 3}, "  -0.125", QVariant(-0.125)},
+        {{QStringLiteral("N"), 'N', 5}, "  abc", QVariant()},
+        {{QStringLiteral("D"), 'D', 8}, "20260230", QVariant()},
+        {{QStringLiteral("D"), 'D', 8}, "20240229", QVariant(QDate(2024, 2, 29))},
+        {{QStringLiteral("L"), 'L', 1}, "y", QVariant(true)},
+        {{QStringLiteral("L"), 'L', 1}, "n", QVariant(false)},
+        {{QStringLiteral("L"), 'L', 1}, "?", QVariant()},
+        {{QStringLiteral("T"), 'T', 8}, stamp, QVariant(QDateTime(QDate(2026, 12, 16), QTime(1, 0)))},
+        {{QStringLiteral("C"), 'C', 6}, " ab   ", QVariant(QByteArray(" ab"))},
+        {{QStringLiteral("X"), 'X', 4}, "\x01\x02\x03\x04", QVariant(QByteArray("\x01\x02\x03\x04"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(1, c.field.type) + " " + c.bytes.toStdString());
+        EXPECT_EQ(dbf::DbfValue::decode(c.field, c.bytes, std::nullopt), c.value);
+    }
 }

@@ -62,6 +62,7 @@ TEST(DbfWrite, NewTablesTakeAppendedRowsInEveryFormat)
 
         ASSERT_TRUE(t.open(path));
         EXPECT_EQ(t.version(), version);
+        EXPECT_EQ(t.languageDriver(), 0x64);
         EXPECT_EQ(t.recordCount(), 3);
         EXPECT_EQ(t.lastUpdate(), QDate::currentDate());
         const QByteArray bytes = readFile(path);

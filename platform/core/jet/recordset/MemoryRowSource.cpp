@@ -35,14 +35,36 @@ bool MemoryRowSource::load(std::vector<FieldInfo>& fields, std::vector<QVariantL
 
 int MemoryRowSource::find(const QVariantList& original) const
 {
+    // By the key columns where there are any, as the tables are searched.
+    std::vector<int> where;
+    for (int c = 0; c < int(fields_.size()); ++c) {
+        if (fields_[c].key)
+            where.push_back(c);
+    }
+    if (where.empty()) {
+        for (int c = 0; c < original.size(); ++c)
+            where.push_back(c);
+    }
     for (int i = 0; i < int(rows_.size()); ++i) {
-        bool same = true;
-        for (int c = 0; same && c < original.size(); ++c)
-            same = sameValue(rows_[i].value(c), original[c]);
-        if (same)
+        if (std::all_of(where.begin(), where.end(),
+                        [&](int c) { return sameValue(rows_[i].value(c), original.value(c)); }))
             return i;
     }
     return -1;
+}
+
+int MemoryRowSource::findUnchanged(const QVariantList& original, Error& error) const
+{
+    const int i = find(original);
+    for (int c = 0; i >= 0 && c < original.size(); ++c) {
+        if (!sameValue(rows_[i].value(c), original[c])) {
+            error = conflict();
+            return -1;
+        }
+    }
+    if (i < 0)
+        error = conflict();
+    return i;
 }
 
 bool MemoryRowSource::insertRow(const std::vector<FieldInfo>& fields, RowChange& row, const QString&, Error&)
@@ -57,22 +79,18 @@ bool MemoryRowSource::insertRow(const std::vector<FieldInfo>& fields, RowChange&
 
 bool MemoryRowSource::updateRow(const std::vector<FieldInfo>&, RowChange& row, const QString&, Error& error)
 {
-    const int i = find(row.original);
-    if (i < 0) {
-        error = conflict();
+    const int i = findUnchanged(row.original, error);
+    if (i < 0)
         return false;
-    }
     rows_[i] = row.values;
     return true;
 }
 
 bool MemoryRowSource::deleteRow(const std::vector<FieldInfo>&, const RowChange& row, const QString&, Error& error)
 {
-    const int i = find(row.original);
-    if (i < 0) {
-        error = conflict();
+    const int i = findUnchanged(row.original, error);
+    if (i < 0)
         return false;
-    }
     rows_.erase(rows_.begin() + i);
     return true;
 }

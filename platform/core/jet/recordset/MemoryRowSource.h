@@ -1,6 +1,7 @@
 #pragma once
 // Rows held in memory: a recordset built in code (and the engine-free tests). Writes go to
-// the source's own rows, located by their values as read; an autonumber column counts on.
+// the source's own rows, located by key (or by all values) and checked against the values as
+// read (3197 when they differ); an autonumber column counts on.
 #include "jet/recordset/RowSource.h"
 
 #include <QStringList>
@@ -26,6 +27,8 @@ public:
 
 private:
     int find(const QVariantList& original) const;
+    // The row, when it still holds the original values; else 3197.
+    int findUnchanged(const QVariantList& original, Error& error) const;
 
     std::vector<FieldInfo> fields_;
     std::vector<QVariantList> rows_;

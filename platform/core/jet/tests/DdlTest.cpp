@@ -2,6 +2,7 @@
 
 #include "currency/Currency.h"
 #include "jet/JetValue.h"
+#include "jet/Schema.h"
 
 #include <QDateTime>
 
@@ -52,10 +53,16 @@ protected:
              "Nazev text(30), Poznamka MEMO, Data LONGBINARY, Guid GUID)"});
     }
 
+    // Writes the value as a recordset does (bound as the column's Jet type) and reads it back.
     QVariant roundTrip(const QString& column, const QVariant& value)
     {
-        const QString insert = QStringLiteral("INSERT INTO Vse (%1) VALUES (?)").arg(column);
-        EXPECT_TRUE(db->execute(insert, {value}, jet::Dialect::Dao)) << db->lastError().description.toStdString();
+        const jet::ColumnInfo* c = db->schema().table(QStringLiteral("Vse"))->column(column);
+        auto insert = db->queryNative(QStringLiteral("INSERT INTO Vse (%1) VALUES (?)").arg(column));
+        EXPECT_TRUE(c && insert);
+        const jet::Error error = jet::bindValue(insert->handle(), 1, value, c->type, c->size);
+        EXPECT_FALSE(error) << error.description.toStdString();
+        insert->next();
+        EXPECT_FALSE(insert->error()) << insert->error().description.toStdString();
         return scalar(QStringLiteral("SELECT %1 FROM Vse WHERE ID = %2").arg(column).arg(db->lastInsertId()));
     }
 };

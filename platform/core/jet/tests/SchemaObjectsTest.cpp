@@ -166,12 +166,13 @@ TEST_F(JetRelationTest, RelationsAreListedAndDeleted)
     EXPECT_EQ(r->Fields().Item(0)->ForeignName(), QStringLiteral("Dum"));
     EXPECT_EQ(failure(QStringLiteral("ALTER TABLE Byty DROP COLUMN Dum")), err::FieldInIndex);
     // A table rebuilt under a relation keeps its enforcement.
-    run({"ALTER TABLE Byty ADD COLUMN Plocha DOUBLE NOT NULL"});
-    EXPECT_EQ(failure(QStringLiteral("INSERT INTO Byty (Dum, Cislo, Plocha) VALUES (9, 'x', 1)")), err::RelationRefusedAdd);
+    ASSERT_TRUE(db->tableDefs().Item(QStringLiteral("Byty"))->Fields().Item(QStringLiteral("Cislo"))->setRequired(true));
+    EXPECT_EQ(failure(QStringLiteral("INSERT INTO Byty (Dum, Cislo) VALUES (9, 'x')")), err::RelationRefusedAdd);
+    EXPECT_EQ(failure(QStringLiteral("INSERT INTO Byty (Dum) VALUES (1)")), err::RequiredNull);
 
     ASSERT_TRUE(db->relations().Delete(QStringLiteral("DomyByty")));
     EXPECT_EQ(db->relations().Count(), 0);
-    run({"INSERT INTO Byty (Dum, Cislo, Plocha) VALUES (9, 'x', 1)"});
+    run({"INSERT INTO Byty (Dum, Cislo) VALUES (9, 'x')"});
     EXPECT_FALSE(db->relations().Delete(QStringLiteral("DomyByty")));
     EXPECT_EQ(db->lastError().number, err::FieldNotFound);
 }

@@ -20,6 +20,18 @@ QByteArray readFile(const QString& path)
 
 const QString kFailure = QStringLiteral("Zápis do LOG souboru nebyl proveden !");
 
+// The VB error number that a call raises, 0 when it raises none.
+template <class Call>
+int raisedNumber(Call&& call)
+{
+    try {
+        call();
+    } catch (const vb::VbError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
 } // namespace
 
 TEST(ErrorLine, SourceLinePartNumberAndDescription)
@@ -124,24 +136,13 @@ TEST(ErrObject, ProcedureStack)
     EXPECT_EQ(err.ProcTreeItem(0), QString());
     EXPECT_EQ(err.ProcTreeItem(1), QStringLiteral("A"));
     EXPECT_EQ(err.ProcTreeItem(2), QStringLiteral("B"));
-    for (int index : {-1, 3}) {
-        try {
-            err.ProcTreeItem(index);
-            ADD_FAILURE() << index;
-        } catch (const vb::VbError& e) {
-            EXPECT_EQ(e.number(), 9);
-        }
-    }
+    for (int index : {-1, 3})
+        EXPECT_EQ(raisedNumber([&] { err.ProcTreeItem(index); }), 9) << index;
     err.ProcExit();
     err.ProcExit();
     EXPECT_EQ(err.ProcTreeCount(), 0);
-    try {
-        err.ProcExit();
-        ADD_FAILURE();
-    } catch (const vb::VbError& e) {
-        EXPECT_EQ(e.number(), 28);
-        EXPECT_EQ(err.Number(), 28);
-    }
+    EXPECT_EQ(raisedNumber([&] { err.ProcExit(); }), 28);
+    EXPECT_EQ(err.Number(), 28);
 }
 
 TEST(ErrObject, PushAndPopRestoreSavedStates)
@@ -170,12 +171,8 @@ TEST(ErrObject, PushAndPopRestoreSavedStates)
     EXPECT_EQ(err.Number(), 91);
     EXPECT_EQ(err.Description(), QStringLiteral("first"));
     EXPECT_EQ(err.HelpContext(), 1);
-    try {
-        err.Pop();
-        ADD_FAILURE();
-    } catch (const vb::VbError& e) {
-        EXPECT_EQ(e.number(), 28);
-    }
+    EXPECT_EQ(raisedNumber([&] { err.Pop(); }), 28);   // the current error was emptied first
+    EXPECT_EQ(err.HelpContext(), 0);
     err.Clear();
     EXPECT_EQ(err.HelpFile(), QString());
 }

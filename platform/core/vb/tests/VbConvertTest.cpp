@@ -7,7 +7,6 @@
 
 using namespace vb;
 using vbtest::dt;
-using vbtest::errorOf;
 
 TEST(VbConvert, CStrWritesValuesAsCzechVb)
 {
@@ -37,7 +36,7 @@ TEST(VbConvert, CStrWritesValuesAsCzechVb)
     };
     for (const auto& c : cases)
         EXPECT_EQ(CStr(c.value), QString::fromUtf8(c.text)) << c.text;
-    EXPECT_EQ(errorOf([] { CStr(Null()); }), err::InvalidUseOfNull);
+    EXPECT_EQ(ErrorNumberOf([] { CStr(Null()); }), err::InvalidUseOfNull);
     EXPECT_EQ(CStrOrEmpty(Null()), "");
     EXPECT_EQ(CStrOrEmpty(Empty()), "");
     EXPECT_EQ(CStrOrEmpty(QVariant(64.3f)), "64,3");
@@ -57,12 +56,12 @@ TEST(VbConvert, WholeNumbersRoundHalvesToEvenAndDetectOverflow)
         EXPECT_EQ(CLng(c.value), c.result) << c.value.toString().toStdString();
     EXPECT_EQ(CInt(QVariant(32767.4)), 32767);
     EXPECT_EQ(CByte(QVariant(255)), 255);
-    EXPECT_EQ(errorOf([] { CInt(QVariant(32767.5)); }), err::Overflow);
-    EXPECT_EQ(errorOf([] { CLng(QVariant(3e9)); }), err::Overflow);
-    EXPECT_EQ(errorOf([] { CByte(QVariant(-1)); }), err::Overflow);
-    EXPECT_EQ(errorOf([] { CLng(QVariant(QStringLiteral("12abc"))); }), err::TypeMismatch);
-    EXPECT_EQ(errorOf([] { CLng(QVariant(QStringLiteral("1.5"))); }), err::TypeMismatch);
-    EXPECT_EQ(errorOf([] { CLng(Null()); }), err::InvalidUseOfNull);
+    EXPECT_EQ(ErrorNumberOf([] { CInt(QVariant(32767.5)); }), err::Overflow);
+    EXPECT_EQ(ErrorNumberOf([] { CLng(QVariant(3e9)); }), err::Overflow);
+    EXPECT_EQ(ErrorNumberOf([] { CByte(QVariant(-1)); }), err::Overflow);
+    EXPECT_EQ(ErrorNumberOf([] { CLng(QVariant(QStringLiteral("12abc"))); }), err::TypeMismatch);
+    EXPECT_EQ(ErrorNumberOf([] { CLng(QVariant(QStringLiteral("1.5"))); }), err::TypeMismatch);
+    EXPECT_EQ(ErrorNumberOf([] { CLng(Null()); }), err::InvalidUseOfNull);
 }
 
 TEST(VbConvert, NumbersFromCzechText)
@@ -75,14 +74,14 @@ TEST(VbConvert, NumbersFromCzechText)
     EXPECT_FLOAT_EQ(CSng(QStringLiteral("64,3")), 64.3f);
     EXPECT_EQ(CCur(QStringLiteral("1 234,56")), Currency::fromText(QStringLiteral("1234.56")).value());
     EXPECT_EQ(CCur(QVariant(0.00025)), Currency::fromRaw(2));
-    EXPECT_EQ(errorOf([] { CDbl(QStringLiteral("")); }), err::TypeMismatch);
-    EXPECT_EQ(errorOf([] { CDbl(QStringLiteral("1 2")); }), err::TypeMismatch);
-    EXPECT_EQ(errorOf([] { CCur(QStringLiteral("x")); }), err::TypeMismatch);
+    EXPECT_EQ(ErrorNumberOf([] { CDbl(QStringLiteral("")); }), err::TypeMismatch);
+    EXPECT_EQ(ErrorNumberOf([] { CDbl(QStringLiteral("1 2")); }), err::TypeMismatch);
+    EXPECT_EQ(ErrorNumberOf([] { CCur(QStringLiteral("x")); }), err::TypeMismatch);
     EXPECT_FALSE(TryCDbl(QStringLiteral("abc")).has_value());
     EXPECT_TRUE(CBool(QStringLiteral("true")));
     EXPECT_FALSE(CBool(QStringLiteral("0")));
     EXPECT_TRUE(CBool(QVariant(-1)));
-    EXPECT_EQ(errorOf([] { CBool(QStringLiteral("ano")); }), err::TypeMismatch);
+    EXPECT_EQ(ErrorNumberOf([] { CBool(QStringLiteral("ano")); }), err::TypeMismatch);
 }
 
 TEST(VbConvert, DatesFromTextAndNumbers)
@@ -108,7 +107,7 @@ TEST(VbConvert, DatesFromTextAndNumbers)
     for (const auto& c : cases)
         EXPECT_EQ(CDate(QString::fromUtf8(c.text)), c.expected) << c.text;
     for (const char* bad : {"29.2.2023", "32.1.2024", "abc", "12", "1.2.2024 25:00", ""}) {
-        EXPECT_EQ(errorOf([&] { CDate(QString::fromUtf8(bad)); }), err::TypeMismatch) << bad;
+        EXPECT_EQ(ErrorNumberOf([&] { CDate(QString::fromUtf8(bad)); }), err::TypeMismatch) << bad;
         EXPECT_FALSE(IsDate(QString::fromUtf8(bad))) << bad;
     }
     EXPECT_EQ(CDate(QVariant(45322.5)), dt(2024, 1, 31, 12));

@@ -5,7 +5,6 @@
 
 using namespace vb;
 using vbtest::dt;
-using vbtest::errorOf;
 
 TEST(VbDate, OleDatesRoundTripToTheSecond)
 {
@@ -32,7 +31,7 @@ TEST(VbDate, OleDatesRoundTripToTheSecond)
     EXPECT_EQ(FromOADate(-1.9999999999), dt(1899, 12, 28));
     EXPECT_EQ(FromOADate(-0.5), dt(1899, 12, 30, 12));
     EXPECT_DOUBLE_EQ(ToOADate(QDate(2024, 1, 31)), 45322.0);
-    EXPECT_EQ(errorOf([] { FromOADate(3e6); }), err::Overflow);
+    EXPECT_EQ(ErrorNumberOf([] { FromOADate(3e6); }), err::Overflow);
 }
 
 TEST(VbDate, DateSerialCarriesOver)
@@ -48,7 +47,7 @@ TEST(VbDate, DateSerialCarriesOver)
     };
     for (const auto& c : cases)
         EXPECT_EQ(DateSerial(c.y, c.m, c.d), c.expected) << c.y << "/" << c.m << "/" << c.d;
-    EXPECT_EQ(errorOf([] { DateSerial(10000, 1, 1); }), err::InvalidProcedureCall);
+    EXPECT_EQ(ErrorNumberOf([] { DateSerial(10000, 1, 1); }), err::InvalidProcedureCall);
     EXPECT_EQ(TimeSerial(25, 0, 0), dt(1899, 12, 31, 1));
     EXPECT_EQ(TimeSerial(0, -1, 0), dt(1899, 12, 29, 23, 59));
     EXPECT_EQ(TimeSerial(13, 65, 70), dt(1899, 12, 30, 14, 6, 10));
@@ -72,8 +71,8 @@ TEST(VbDate, DateAddClampsMonthEnds)
     for (const auto& c : cases)
         EXPECT_EQ(DateAdd(QString::fromLatin1(c.interval), c.number, c.from), c.expected) << c.interval << c.number;
     EXPECT_EQ(DateAdd(QStringLiteral("m"), 1, QDate(2024, 1, 31)), QDate(2024, 2, 29));
-    EXPECT_EQ(errorOf([] { DateAdd(QStringLiteral("x"), 1, QDate(2024, 1, 1)); }), err::InvalidProcedureCall);
-    EXPECT_EQ(errorOf([] { DateAdd(QStringLiteral("yyyy"), 8000, QDate(2024, 1, 1)); }), err::InvalidProcedureCall);
+    EXPECT_EQ(ErrorNumberOf([] { DateAdd(QStringLiteral("x"), 1, QDate(2024, 1, 1)); }), err::InvalidProcedureCall);
+    EXPECT_EQ(ErrorNumberOf([] { DateAdd(QStringLiteral("yyyy"), 8000, QDate(2024, 1, 1)); }), err::InvalidProcedureCall);
 }
 
 TEST(VbDate, DateDiffCountsBoundaries)

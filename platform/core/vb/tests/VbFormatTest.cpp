@@ -129,5 +129,5 @@ TEST(VbFormat, CzechNamesOfMonthsAndDays)
     EXPECT_EQ(WeekdayName(1), QString::fromUtf8("neděle"));
     EXPECT_EQ(WeekdayName(1, false, 2), QString::fromUtf8("pondělí"));
     EXPECT_EQ(WeekdayName(7, true, 2), QString::fromUtf8("ne"));
-    EXPECT_EQ(vbtest::errorOf([] { MonthName(13); }), err::InvalidProcedureCall);
+    EXPECT_EQ(ErrorNumberOf([] { MonthName(13); }), err::InvalidProcedureCall);
 }

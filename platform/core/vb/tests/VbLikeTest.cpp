@@ -36,7 +36,7 @@ TEST(VbLike, MatchesVbPatterns)
 TEST(VbLike, MalformedPatternsRaise93)
 {
     for (const char* bad : {"[abc", "a[", "[z-a]"})
-        EXPECT_EQ(vbtest::errorOf([&] { Like(QStringLiteral("a"), QString::fromLatin1(bad)); }), err::InvalidPattern) << bad;
+        EXPECT_EQ(ErrorNumberOf([&] { Like(QStringLiteral("a"), QString::fromLatin1(bad)); }), err::InvalidPattern) << bad;
 }
 
 TEST(VbLike, LongTextWithManyStarsStaysLinear)

@@ -24,5 +24,5 @@ TEST(VbRound, BothRulesOnBinaryDoubles)
         EXPECT_DOUBLE_EQ(RoundHalfEven(c.x, c.digits), c.even) << c.x << " @" << c.digits;
         EXPECT_DOUBLE_EQ(RoundHalfAway(c.x, c.digits), c.away) << c.x << " @" << c.digits;
     }
-    EXPECT_EQ(vbtest::errorOf([] { RoundHalfEven(1.5, -1); }), err::InvalidProcedureCall);
+    EXPECT_EQ(ErrorNumberOf([] { RoundHalfEven(1.5, -1); }), err::InvalidProcedureCall);
 }

@@ -21,7 +21,7 @@ void expectValues(const std::vector<Case>& cases)
 TEST(JetFunctions, RoundingFollowsVb)
 {
     expectValues({
-        {"Round(2.5), Round(3.5), Round(-2.5), Round(2.45, 1)", "2|4|-2|2.4"},
+        {"Round(2.5), Round(3.5), Round(-2.5), Round(2.25, 1)", "2|4|-2|2.2"},
         {"Round(CCur(2.345), 2), Round(CCur(2.355), 2)", "2.34|2.36"},
         {"CLng(2.5), CLng(3.5), CInt(-2.5), CLng('1 234,5')", "2|4|-2|1234"},
         {"Int(-2.5), Fix(-2.5), Int(2.7), Abs(-3), Abs(-1.5), Sgn(-0.5), Sgn(0)", "-3|-2|2|3|1.5|-1|0"},

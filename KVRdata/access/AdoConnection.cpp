@@ -1,0 +1,131 @@
+#include "access/AdoConnection.h"
+
+#include "jet/Database.h"
+#include "modStringItems.h"
+
+namespace {
+
+// The properties of the Jet provider that callers set, with their defaults.
+const QList<std::pair<QString, QVariant>>& jetProperties()
+{
+    static const QList<std::pair<QString, QVariant>> list = {
+        {QStringLiteral("Data Source"), QString()},
+        {QStringLiteral("User ID"), QString()},
+        {QStringLiteral("Mode"), 0},
+        {AdoConnection::systemDatabaseProperty(), QString()},
+        {QStringLiteral("Jet OLEDB:Registry Path"), QString()},
+        {QStringLiteral("Jet OLEDB:Database Password"), QString()},
+        {AdoConnection::engineTypeProperty(), 5},
+        {QStringLiteral("Jet OLEDB:Database Locking Mode"), 0},
+    };
+    return list;
+}
+
+} // namespace
+
+bool AdoConnection::fail(int number, const QString& description)
+{
+    error_ = {number, description, QStringLiteral("Microsoft OLE DB Provider for Jet")};
+    return false;
+}
+
+bool AdoConnection::failFromDatabase()
+{
+    error_ = database_ ? database_->lastError() : jet::Error{};
+    return false;
+}
+
+bool AdoConnection::requireOpen()
+{
+    return database_ || fail(3704, QStringLiteral("Operation is not allowed when the object is closed."));
+}
+
+bool AdoConnection::setProvider(const QString& provider)
+{
+    if (!provider.startsWith(u"Microsoft.Jet.OLEDB", Qt::CaseInsensitive))
+        return fail(3706, QStringLiteral("Provider cannot be found. It may not be properly installed."));
+    if (database_)
+        return fail(3705, QStringLiteral("Operation is not allowed when the object is open."));
+    provider_ = provider;
+    properties_.clear();
+    for (const auto& [name, value] : jetProperties())
+        properties_.insert(name.toLower(), value);
+    return true;
+}
+
+QMap<QString, QVariant>::iterator AdoConnection::findProperty(const QVariant& index)
+{
+    if (index.typeId() == QMetaType::QString)
+        return properties_.find(index.toString().toLower());
+    bool isNumber = false;
+    const int position = index.toInt(&isNumber);
+    if (!isNumber || position < 0 || position >= properties_.size())
+        return properties_.end();
+    return std::next(properties_.begin(), position);
+}
+
+bool AdoConnection::setProperty(const QVariant& index, const QVariant& value)
+{
+    const auto it = findProperty(index);
+    if (it == properties_.end())
+        return fail(jet::err::FieldNotFound, QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal."));
+    *it = value;
+    return true;
+}
+
+QVariant AdoConnection::Property(const QString& name) const
+{
+    return properties_.value(name.toLower());
+}
+
+bool AdoConnection::Open(const QString& connectionString, const QString& user, const QString& password)
+{
+    Q_UNUSED(password);   // the engine has no accounts; the password is neither kept nor logged
+    if (database_)
+        return fail(3705, QStringLiteral("Operation is not allowed when the object is open."));
+    const QString provider = GetStringItem(connectionString, QStringLiteral("Provider"), QString()).toString();
+    if (!provider.isEmpty() && !setProvider(provider))
+        return false;
+    QString file = GetStringItem(connectionString, QStringLiteral("Data Source"), QString()).toString();
+    if (file.isEmpty())
+        file = Property(QStringLiteral("Data Source")).toString();
+    if (file.isEmpty())
+        return fail(jet::err::FileNotFound, QStringLiteral("Could not find file ''."));
+    jet::Error error;
+    auto db = jet::Database::open(QString(file).replace(u'\\', u'/'), &error);
+    if (!db) {
+        error_ = error;
+        return false;
+    }
+    database_ = std::move(db);
+    user_ = user.isEmpty() ? Property(QStringLiteral("User ID")).toString() : user;
+    error_ = {};
+    return true;
+}
+
+void AdoConnection::Close()
+{
+    database_.reset();
+}
+
+bool AdoConnection::Execute(const QString& commandText, qint64* recordsAffected)
+{
+    if (!requireOpen())
+        return false;
+    return database_->execute(commandText, jet::Dialect::Ado, recordsAffected) || failFromDatabase();
+}
+
+bool AdoConnection::BeginTrans()
+{
+    return requireOpen() && (database_->beginTrans() || failFromDatabase());
+}
+
+bool AdoConnection::CommitTrans()
+{
+    return requireOpen() && (database_->commitTrans() || failFromDatabase());
+}
+
+bool AdoConnection::RollbackTrans()
+{
+    return requireOpen() && (database_->rollbackTrans() || failFromDatabase());
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The ADO connection that cConnection holds: a Jet provider with its properties on one data
+// file of the engine. Library-internal; members never throw: a failure returns false and
+// leaves lastError().
+#include "jet/JetTypes.h"
+
+#include <QMap>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+namespace jet {
+class Database;
+}
+
+class AdoConnection {
+public:
+    static QString jetProvider() { return QStringLiteral("Microsoft.Jet.OLEDB.4.0"); }
+    static QString systemDatabaseProperty() { return QStringLiteral("Jet OLEDB:System Database"); }
+    static QString engineTypeProperty() { return QStringLiteral("Jet OLEDB:Engine Type"); }
+
+    int CursorLocation() const { return cursorLocation_; }
+    void setCursorLocation(int value) { cursorLocation_ = value; }
+    QString Provider() const { return provider_; }
+    // Only the Jet providers are known; another name fails (3706) and changes nothing.
+    bool setProvider(const QString& provider);
+    // A provider property by name (letter case ignored) or position; they exist once Provider
+    // is set. 3265 for an unknown one.
+    bool setProperty(const QVariant& index, const QVariant& value);
+    QVariant Property(const QString& name) const;
+
+    // Opens the data file named by "Data Source=" of the connection string, else by the
+    // property "Data Source". The workgroup file and account have no effect on the engine;
+    // the user is kept, the password is not.
+    bool Open(const QString& connectionString, const QString& user, const QString& password);
+    // 1 when open, 0 otherwise.
+    int State() const { return database_ ? 1 : 0; }
+    void Close();
+    QString UserID() const { return user_; }
+
+    bool Execute(const QString& commandText, qint64* recordsAffected);
+    bool BeginTrans();
+    bool CommitTrans();
+    bool RollbackTrans();
+
+    std::shared_ptr<jet::Database> database() const { return database_; }
+    const jet::Error& lastError() const { return error_; }
+
+private:
+    bool fail(int number, const QString& description);
+    bool failFromDatabase();
+    bool requireOpen();
+    QMap<QString, QVariant>::iterator findProperty(const QVariant& index);
+
+    int cursorLocation_ = 2;
+    QString provider_ = QStringLiteral("MSDASQL");
+    QMap<QString, QVariant> properties_;   // by lower-case name
+    QString user_;
+    std::shared_ptr<jet::Database> database_;
+    jet::Error error_;
+};

@@ -1,0 +1,87 @@
+#include "access/DaoWorkspace.h"
+
+#include "jet/Database.h"
+
+#include <algorithm>
+
+DaoWorkspace::DaoWorkspace(const QString& name, const QString& userName)
+    : name_(name)
+    , userName_(userName)
+{
+}
+
+DaoWorkspace::~DaoWorkspace()
+{
+    while (depth_ > 0)
+        Rollback();
+}
+
+std::shared_ptr<jet::Database> DaoWorkspace::adopt(std::shared_ptr<jet::Database> db, const jet::Error& error)
+{
+    if (!db) {
+        error_ = error;
+        return nullptr;
+    }
+    std::erase_if(databases_, [](const auto& w) { return w.expired(); });
+    databases_.push_back(db);
+    // A database joins the transactions already open in the workspace.
+    for (int i = 0; i < depth_; ++i)
+        db->beginTrans();
+    error_ = {};
+    return db;
+}
+
+std::shared_ptr<jet::Database> DaoWorkspace::OpenDatabase(const QString& fileName)
+{
+    jet::Error error;
+    auto db = jet::Database::open(QString(fileName).replace(u'\\', u'/'), &error);
+    return adopt(std::move(db), error);
+}
+
+std::shared_ptr<jet::Database> DaoWorkspace::CreateDatabase(const QString& fileName)
+{
+    jet::Error error;
+    auto db = jet::Database::create(QString(fileName).replace(u'\\', u'/'), &error);
+    return adopt(std::move(db), error);
+}
+
+template <class Step>
+bool DaoWorkspace::onEachDatabase(Step&& step)
+{
+    for (const auto& weak : databases_) {
+        const auto db = weak.lock();
+        if (db && !step(*db)) {
+            error_ = db->lastError();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DaoWorkspace::BeginTrans()
+{
+    if (!onEachDatabase([](jet::Database& db) { return db.beginTrans(); }))
+        return false;
+    ++depth_;
+    return true;
+}
+
+bool DaoWorkspace::endTransaction(bool (jet::Database::*end)())
+{
+    if (depth_ == 0) {
+        error_ = {jet::err::NoTransaction, QStringLiteral("Commit or Rollback without BeginTrans.")};
+        return false;
+    }
+    --depth_;
+    return onEachDatabase([end](jet::Database& db) { return db.transactionDepth() == 0 || (db.*end)(); });
+}
+
+bool DaoWorkspace::CommitTrans()
+{
+    return endTransaction(&jet::Database::commitTrans);
+}
+
+bool DaoWorkspace::Rollback()
+{
+    return endTransaction(&jet::Database::rollbackTrans);
+}

@@ -1,0 +1,118 @@
+#include "access/modMain.h"
+
+#include "access/DbfLinkHandler.h"
+#include "codepage/CzechLetters.h"
+#include "log/ComponentLog.h"
+#include "log/LogWriter.h"
+
+#include <QFileInfo>
+#include <mutex>
+
+namespace kvrdata {
+
+namespace {
+
+bool debugFlag = false;
+
+const kvrlog::ComponentLog& dataLog()
+{
+    static const kvrlog::ComponentLog log(QStringLiteral("KVRdata"), QString::fromLatin1(kvrlog::DataLogFile));
+    return log;
+}
+
+// The last folder separator of a path, either kind.
+qsizetype lastSeparator(const QString& path)
+{
+    return std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+}
+
+} // namespace
+
+void Main()
+{
+    static std::once_flag started;
+    std::call_once(started, [] {
+        debugFlag = IsDebugMode();
+        DbfLinkHandler::install();
+    });
+}
+
+bool IsDebugMode()
+{
+#ifdef KVRDATA_DEBUG_MODE
+    return true;
+#else
+    return false;
+#endif
+}
+
+bool DebugMode()
+{
+    return debugFlag;
+}
+
+void WriteLog(const QString& Message, bool ShowMessage, int Buttons)
+{
+    dataLog().WriteLog(Message, ShowMessage, Buttons);
+}
+
+QString ErrorLine(const QString& where, int number, const QString& description, int line)
+{
+    return kvrlog::LogWriter::ErrorLine(dataLog().SourceName(where), number, description, line);
+}
+
+void LogError(const QString& where, int number, const QString& description, bool showMessage)
+{
+    WriteLog(ErrorLine(where, number, description), showMessage, kErrorButtons);
+}
+
+QVariant Nz(const QVariant& Value, const std::optional<QVariant>& Default)
+{
+    if (Value.isValid())
+        return Value;
+    return Default ? *Default : QVariant::fromValue<qint16>(0);
+}
+
+bool FileExists(const QString& FileName)
+{
+    if (FileName.isEmpty())
+        return false;
+    const QFileInfo info(FileName);
+    return info.isFile() && info.isReadable();
+}
+
+QString ParseFileName(const QString& Path, int Part)
+{
+    const qsizetype slash = lastSeparator(Path);
+    const QString folder = Path.left(slash + 1);
+    const QString fileName = Path.mid(slash + 1);
+    const qsizetype dot = fileName.indexOf(u'.');
+    switch (Part) {
+    case 1:
+        return folder;
+    case 2:
+        return dot < 0 ? fileName : fileName.left(dot);
+    case 3:
+        return dot < 0 ? QString() : fileName.mid(dot + 1);
+    case 4:
+        return fileName;
+    default:
+        return {};
+    }
+}
+
+QString AddSlash(const QString& Path)
+{
+    if (Path.endsWith(u'/') || Path.endsWith(u'\\'))
+        return Path;
+    if (Path.size() <= 2 && Path.endsWith(u':'))
+        return Path;
+    return Path + u'/';
+}
+
+QString KonvertCZ_CZ(const QVariant& strVstup, int KodIn, int KodOut)
+{
+    return codepage::CzechLetters::KonvertCZ_CZ(strVstup, KodIn, KodOut, QStringLiteral("KVRdata"));
+}
+
+} // namespace kvrdata
