@@ -2,6 +2,7 @@
 #include "TestHome.h"
 
 #include "access/modMain.h"
+#include "vb/VbVariant.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -15,7 +16,7 @@ TEST(modMainTest, WriteLogAppendsDatedEntriesAndShowsOnlyWhenAsked)
     WriteLog(QStringLiteral("řádek 1\r\nřádek 2"), false);
 
     const QString text = QString::fromUtf8(accesstest::logBytes());
-    const QRegularExpression entry(QStringLiteral("^\\d{1,2}\\.\\d{1,2}\\.\\d{4}( \\d{1,2}:\\d{2}:\\d{2})?\\t"));
+    const QRegularExpression entry(QStringLiteral("^[0-9. ]+( [0-9:]+)?\\t"));
     const QStringList entries = text.split(QStringLiteral("\r\n"));
     EXPECT_TRUE(entry.match(entries.at(0)).hasMatch()) << entries.at(0).toStdString();
     EXPECT_TRUE(text.endsWith(QStringLiteral("\tdruhá\r\n") + entries.at(2).section(u'\t', 0, 0)

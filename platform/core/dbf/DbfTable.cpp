@@ -57,15 +57,19 @@ bool hasMemoFields(const QList<DbfField>& fields)
     return std::any_of(fields.begin(), fields.end(), [](const DbfField& f) { return f.isMemo(); });
 }
 
+bool validFieldName(const QString& name)
+{
+    if (name.isEmpty() || name.size() > 10 || !name[0].isLetter())
+        return false;
+    return std::all_of(name.begin(), name.end(), [](QChar c) {
+        return c.unicode() < 0x80 && (c.isLetterOrNumber() || c == u'_');
+    });
+}
+
 QString fieldProblem(const DbfField& f, DbfTable::Format format)
 {
-    static const QString allowed = QStringLiteral("_");
-    if (f.name.isEmpty() || f.name.size() > 10 || !f.name[0].isLetter() || f.name.toLatin1() != f.name.toUtf8())
+    if (!validFieldName(f.name))
         return QStringLiteral("invalid field name '%1'").arg(f.name);
-    for (const QChar c : f.name) {
-        if (!c.isLetterOrNumber() && !allowed.contains(c))
-            return QStringLiteral("invalid field name '%1'").arg(f.name);
-    }
     const bool foxPro = format == DbfTable::Format::FoxPro2;
     const int len = f.length;
     switch (f.type) {

@@ -7,50 +7,25 @@ namespace jet {
 bool Fields::Append(const std::shared_ptr<Field>& field)
 {
     const Error exists{err::FieldExists, QStringLiteral("Field '%1' is defined more than once.").arg(field ? field->Name() : QString())};
-    return appendNamed(field, exists, bound(), [&] {
-        const bool ok = database()->schema().addColumn(table_, field->info());
-        Refresh();
-        return ok;
-    });
+    return appendNamed(field, exists, bound(),
+                       [&] { return store([&](Database& db) { return db.schema().addColumn(table_, field->info()); }); });
 }
 
 bool Fields::Delete(const QString& name)
 {
-    return removeNamed(name, bound(), [&] {
-        const bool ok = database()->schema().dropColumn(table_, name);
-        Refresh();
-        return ok;
-    });
+    return removeNamed(name, bound(), [&] { return store([&](Database& db) { return db.schema().dropColumn(table_, name); }); });
 }
 
-void Fields::Refresh()
+QList<std::shared_ptr<Field>> Fields::read(Database& db) const
 {
-    if (!bound())
-        return;
-    const TableInfo* table = database()->schema().table(table_);
-    items_.clear();
-    if (!table)
-        return;
-    for (const auto& column : table->columns) {
+    QList<std::shared_ptr<Field>> fields;
+    const TableInfo* table = db.schema().table(table_);
+    for (const auto& column : table ? table->columns : QList<ColumnInfo>()) {
         auto field = std::make_shared<Field>(column);
         field->bindTo(db_, table->isAttached() ? QString() : table->name);
-        items_.append(field);
+        fields.append(field);
     }
-}
-
-QList<ColumnInfo> Fields::infos() const
-{
-    QList<ColumnInfo> list;
-    for (const auto& f : items_)
-        list.append(f->info());
-    return list;
-}
-
-void Fields::bindTo(std::weak_ptr<Database> db, const QString& table)
-{
-    db_ = std::move(db);
-    table_ = table;
-    Refresh();
+    return fields;
 }
 
 } // namespace jet

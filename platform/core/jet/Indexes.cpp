@@ -7,45 +7,22 @@ namespace jet {
 bool Indexes::Append(const std::shared_ptr<Index>& index)
 {
     const Error exists{err::IndexExists, QStringLiteral("Index '%1' already exists.").arg(index ? index->Name() : QString())};
-    return appendNamed(index, exists, bound(), [&] {
-        const bool ok = database()->schema().createIndex(table_, index->info());
-        Refresh();
-        return ok;
-    });
+    return appendNamed(index, exists, bound(),
+                       [&] { return store([&](Database& db) { return db.schema().createIndex(table_, index->info()); }); });
 }
 
 bool Indexes::Delete(const QString& name)
 {
-    return removeNamed(name, bound(), [&] {
-        const bool ok = database()->schema().dropIndex(table_, name);
-        Refresh();
-        return ok;
-    });
+    return removeNamed(name, bound(), [&] { return store([&](Database& db) { return db.schema().dropIndex(table_, name); }); });
 }
 
-void Indexes::Refresh()
+QList<std::shared_ptr<Index>> Indexes::read(Database& db) const
 {
-    if (!bound())
-        return;
-    items_.clear();
-    if (const TableInfo* table = database()->schema().table(table_))
+    QList<std::shared_ptr<Index>> indexes;
+    if (const TableInfo* table = db.schema().table(table_))
         for (const auto& index : table->indexes)
-            items_.append(std::make_shared<Index>(index));
-}
-
-QList<IndexInfo> Indexes::infos() const
-{
-    QList<IndexInfo> list;
-    for (const auto& i : items_)
-        list.append(i->info());
-    return list;
-}
-
-void Indexes::bindTo(std::weak_ptr<Database> db, const QString& table)
-{
-    db_ = std::move(db);
-    table_ = table;
-    Refresh();
+            indexes.append(std::make_shared<Index>(index));
+    return indexes;
 }
 
 } // namespace jet

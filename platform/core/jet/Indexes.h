@@ -1,26 +1,18 @@
 #pragma once
 // The indexes of a table definition. Of a stored table, Append creates the index in the file
 // and Delete drops it (a primary one too).
-#include "jet/Collection.h"
 #include "jet/Index.h"
+#include "jet/TableCollection.h"
 
 namespace jet {
 
-class Indexes : public Collection<Index> {
+class Indexes : public TableCollection<Index, IndexInfo> {
 public:
-    Indexes() = default;
-
     bool Append(const std::shared_ptr<Index>& index);
     bool Delete(const QString& name);
-    void Refresh();
-
-    QList<IndexInfo> infos() const;
-    void bindTo(std::weak_ptr<Database> db, const QString& table);
 
 private:
-    bool bound() const { return !table_.isEmpty() && !db_.expired(); }
-
-    QString table_;
+    QList<std::shared_ptr<Index>> read(Database& db) const override;
 };
 
 } // namespace jet

@@ -62,6 +62,20 @@ Error conversionError(const vb::VbError& e)
 
 qint64 yesNo(bool value) { return value ? -1 : 0; }
 
+bool isNumberType(DataType type)
+{
+    switch (type) {
+    case DataType::Boolean:
+    case DataType::Byte:
+    case DataType::Integer:
+    case DataType::Long:
+    case DataType::Single:
+    case DataType::Double:
+    case DataType::Currency: return true;
+    default: return false;
+    }
+}
+
 QVariant textStorage(const QVariant& value, int size, Error* error)
 {
     const QString text = value.userType() == QMetaType::QString ? value.toString() : vb::CStr(value);
@@ -218,6 +232,13 @@ QVariant fromStorage(const QVariant& stored, DataType type)
 {
     if (stored.isNull())
         return {};
+    if (stored.userType() == QMetaType::QString && isNumberType(type)) {
+        // Text that reached a number column without conversion (plain SQL, an untyped
+        // parameter) reads as the number it spells, in the Czech form too.
+        Error error;
+        const QVariant number = toStorage(stored, type, 0, &error);
+        return error ? stored : fromStorage(number, type);
+    }
     switch (type) {
     case DataType::Boolean: return stored.toLongLong() != 0;
     case DataType::Byte:

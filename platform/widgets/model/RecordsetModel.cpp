@@ -286,12 +286,17 @@ bool RecordsetModel::setData(const QModelIndex& index, const QVariant& value, in
     }
     if (typed.isNull() && !value.toString().trimmed().isEmpty() && role == Qt::EditRole)
         return false;   // text that does not read as the column's type
-    if (!recordset_->setCurrentIndex(index.row()) || !recordset_->setValue(column, typed)
-        || !recordset_->Update()) {
-        const jet::Error error = recordset_->lastError();
+    // The selection is brought along after the write: moving it first would let the view
+    // commit another open editor in the middle of this one.
+    syncing_ = true;
+    const bool written = recordset_->setCurrentIndex(index.row()) && recordset_->setValue(column, typed)
+        && recordset_->Update();
+    const jet::Error error = recordset_->lastError();
+    if (!written)
         recordset_->CancelUpdate();
+    syncing_ = false;
+    recordsetMoved();
+    if (!written)
         emit writeFailed(error);
-        return false;
-    }
-    return true;
+    return written;
 }

@@ -10,7 +10,7 @@ using namespace dbftest;
 
 namespace {
 
-const QList<FieldSpec> fields = {{"KLIC", 'C', 6}, {"CASTKA", 'N', 8, 2}};
+const QList<RawField> fields = {{"KLIC", 'C', 6}, {"CASTKA", 'N', 8, 2}};
 
 QByteArray goodTable(int rows)
 {
@@ -66,7 +66,7 @@ TEST(DbfDamage, DamagedHeadersAreRefusedWithTheirReason)
 
 TEST(DbfDamage, BrokenMemosGiveAnErrorForTheirRowOnly)
 {
-    const QList<FieldSpec> memoFields = {{"KLIC", 'C', 4}, {"POZN", 'M', 10}};
+    const QList<RawField> memoFields = {{"KLIC", 'C', 4}, {"POZN", 'M', 10}};
     const QString path = kvrtest::path(QStringLiteral("MEMO.DBF"));
     writeFile(path, dbfBytes(0x83, 0, memoFields, {record(memoFields, {"1", "         1"}),
                                                     record(memoFields, {"2", "        99"})}));

@@ -6,11 +6,11 @@
 
 namespace dbftest {
 
-QByteArray dbfBytes(quint8 version, quint8 languageDriver, const QList<FieldSpec>& fields,
+QByteArray dbfBytes(quint8 version, quint8 languageDriver, const QList<RawField>& fields,
                     const QList<QByteArray>& records)
 {
     int recordLength = 1;
-    for (const FieldSpec& f : fields)
+    for (const RawField& f : fields)
         recordLength += f.length;
     const int headerLength = 32 + 32 * int(fields.size()) + 1;
     QByteArray b(32, '\0');
@@ -22,7 +22,7 @@ QByteArray dbfBytes(quint8 version, quint8 languageDriver, const QList<FieldSpec
     qToLittleEndian<quint16>(quint16(headerLength), b.data() + 8);
     qToLittleEndian<quint16>(quint16(recordLength), b.data() + 10);
     b[29] = char(languageDriver);
-    for (const FieldSpec& f : fields) {
+    for (const RawField& f : fields) {
         QByteArray d(32, '\0');
         d.replace(0, int(qstrlen(f.name)), f.name);
         d[11] = f.type;
@@ -36,7 +36,7 @@ QByteArray dbfBytes(quint8 version, quint8 languageDriver, const QList<FieldSpec
     return b + char(0x1A);
 }
 
-QByteArray record(const QList<FieldSpec>& fields, const QList<QByteArray>& texts, bool deleted)
+QByteArray record(const QList<RawField>& fields, const QList<QByteArray>& texts, bool deleted)
 {
     QByteArray r(1, deleted ? '*' : ' ');
     for (int i = 0; i < fields.size(); ++i)

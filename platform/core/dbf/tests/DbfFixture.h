@@ -6,7 +6,7 @@
 
 namespace dbftest {
 
-struct FieldSpec {
+struct RawField {
     const char* name;
     char type;
     int length;
@@ -15,10 +15,10 @@ struct FieldSpec {
 
 // A whole .dbf: header (version, date 2026-03-15, count, language driver), descriptors,
 // terminator, the given records (each with its flag byte) and the end-of-file marker.
-QByteArray dbfBytes(quint8 version, quint8 languageDriver, const QList<FieldSpec>& fields,
+QByteArray dbfBytes(quint8 version, quint8 languageDriver, const QList<RawField>& fields,
                     const QList<QByteArray>& records);
 // One record from the field texts, each padded with blanks to its field's length.
-QByteArray record(const QList<FieldSpec>& fields, const QList<QByteArray>& texts, bool deleted = false);
+QByteArray record(const QList<RawField>& fields, const QList<QByteArray>& texts, bool deleted = false);
 // A dBase III memo file holding the texts from block 1 on, one block each.
 QByteArray dbtBytes(const QList<QByteArray>& memos);
 void writeFile(const QString& path, const QByteArray& bytes);

@@ -14,7 +14,7 @@ using namespace dbftest;
 
 namespace {
 
-const QList<FieldSpec> firmFields = {
+const QList<RawField> firmFields = {
     {"KLIC", 'C', 6}, {"NAZEV", 'C', 30}, {"CASTKA", 'N', 10, 2}, {"POCET", 'N', 5},
     {"DATUM", 'D', 8}, {"PLATNY", 'L', 1}, {"POZN", 'M', 10},
 };
@@ -148,7 +148,7 @@ TEST(DbfRead, TableIsFoundWhateverTheLetterCaseOfItsPath)
 
 TEST(DbfRead, FoxProBinaryFieldsAndMemo)
 {
-    const QList<FieldSpec> fields = {{"ICO", 'C', 8}, {"POCET", 'I', 4}, {"CENA", 'Y', 8}, {"POPIS", 'M', 10}};
+    const QList<RawField> fields = {{"ICO", 'C', 8}, {"POCET", 'I', 4}, {"CENA", 'Y', 8}, {"POPIS", 'M', 10}};
     QByteArray rec = " 12345678";
     QByteArray number(4, '\0');
     qToLittleEndian<qint32>(-7, number.data());

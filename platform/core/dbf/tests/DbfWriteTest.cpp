@@ -233,3 +233,21 @@ TEST(DbfWrite, RowLeftBeyondTheCountByACrashIsIgnoredAndOverwritten)
     EXPECT_EQ(t.recordCount(), 2);
     EXPECT_EQ(*t.record(1), readBack(exportRow(2)));
 }
+
+TEST(DbfWrite, FoxProIntegerAndCurrencyFieldsComeBackExactly)
+{
+    const QList<DbfField> fields = {{QStringLiteral("ICO"), 'C', 8}, {QStringLiteral("POCET"), 'I', 0},
+                                    {QStringLiteral("CENA"), 'Y', 0}};
+    const QString path = createTable(QStringLiteral("ICO.DBF"), DbfTable::Format::FoxPro2, fields);
+    DbfTable t;
+    ASSERT_TRUE(t.open(path, DbfTable::OpenMode::ReadWrite));
+    const QVariantList rows[] = {
+        {QByteArray("12345678"), -2147483647, QVariant::fromValue(vb::Currency::fromRaw(-9223372036854775807LL))},
+        {QByteArray("1"), QVariant(), QVariant()},
+    };
+    for (const QVariantList& row : rows)
+        ASSERT_TRUE(t.append(row)) << t.errorString().toStdString();
+    EXPECT_FALSE(t.append({QByteArray("x"), 4294967296LL, QVariant()}));
+    EXPECT_EQ(*t.record(0), rows[0]);
+    EXPECT_EQ(*t.record(1), QVariantList({QByteArray("1"), 0, QVariant::fromValue(vb::Currency())}));
+}

@@ -999,25 +999,30 @@ SqlExpr SqlParser::parseAdditive(const SqlScope& scope)
     return left;
 }
 
-SqlExpr SqlParser::parseMod(const SqlScope& scope)
+// a op b op c ... for the operators Jet works out by a function of its own.
+SqlExpr SqlParser::parseFunctionOperator(const SqlScope& scope, bool (*isOperator)(const Token&), Operand leftOperand,
+                                         Operand rightOperand, const char* function, DataType type)
 {
-    SqlExpr left = parseIntDiv(scope);
-    while (acceptWord(u"mod")) {
-        const SqlExpr right = parseIntDiv(scope);
-        left = computed(QStringLiteral("jet_mod(%1, %2)").arg(left.sql, right.sql), DataType::Long);
+    SqlExpr left = (this->*leftOperand)(scope);
+    while (isOperator(peek())) {
+        next();
+        const SqlExpr right = (this->*rightOperand)(scope);
+        left = computed(QStringLiteral("%1(%2, %3)").arg(QLatin1String(function), left.sql, right.sql), type);
     }
     return left;
 }
 
+SqlExpr SqlParser::parseMod(const SqlScope& scope)
+{
+    return parseFunctionOperator(scope, [](const Token& t) { return t.isWord(u"mod"); }, &SqlParser::parseIntDiv,
+                                 &SqlParser::parseIntDiv, "jet_mod", DataType::Long);
+}
+
+// \ rounds both operands to whole numbers first.
 SqlExpr SqlParser::parseIntDiv(const SqlScope& scope)
 {
-    SqlExpr left = parseMultiplicative(scope);
-    while (peek().isOperator(u"\\")) {
-        next();
-        const SqlExpr right = parseMultiplicative(scope);
-        left = computed(QStringLiteral("jet_intdiv(%1, %2)").arg(left.sql, right.sql), DataType::Long);
-    }
-    return left;
+    return parseFunctionOperator(scope, [](const Token& t) { return t.isOperator(u"\\"); }, &SqlParser::parseMultiplicative,
+                                 &SqlParser::parseMultiplicative, "jet_intdiv", DataType::Long);
 }
 
 SqlExpr SqlParser::parseMultiplicative(const SqlScope& scope)
@@ -1048,15 +1053,11 @@ SqlExpr SqlParser::parseUnary(const SqlScope& scope)
     return parsePower(scope);
 }
 
+// ^ binds tighter than a sign on its left, looser than one on its right (-2 ^ -1).
 SqlExpr SqlParser::parsePower(const SqlScope& scope)
 {
-    SqlExpr left = parsePrimary(scope);
-    while (peek().isOperator(u"^")) {
-        next();
-        const SqlExpr right = parseUnary(scope);
-        left = computed(QStringLiteral("jet_pow(%1, %2)").arg(left.sql, right.sql), DataType::Double);
-    }
-    return left;
+    return parseFunctionOperator(scope, [](const Token& t) { return t.isOperator(u"^"); }, &SqlParser::parsePrimary,
+                                 &SqlParser::parseUnary, "jet_pow", DataType::Double);
 }
 
 SqlExpr SqlParser::parsePrimary(const SqlScope& scope)

@@ -124,6 +124,9 @@ private:
     SqlExpr parseComparison(const SqlScope& scope);
     SqlExpr parseConcat(const SqlScope& scope);
     SqlExpr parseAdditive(const SqlScope& scope);
+    using Operand = SqlExpr (SqlParser::*)(const SqlScope&);
+    SqlExpr parseFunctionOperator(const SqlScope& scope, bool (*isOperator)(const Token&), Operand leftOperand,
+                                  Operand rightOperand, const char* function, DataType type);
     SqlExpr parseMod(const SqlScope& scope);
     SqlExpr parseIntDiv(const SqlScope& scope);
     SqlExpr parseMultiplicative(const SqlScope& scope);

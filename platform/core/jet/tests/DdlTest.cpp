@@ -108,6 +108,11 @@ TEST_F(JetTypesTest, StorageFollowsJet)
     EXPECT_EQ(jet::columnRaw(raw->handle(), 1).toDouble(), 3.0);          // OLE date
     EXPECT_EQ(jet::columnRaw(raw->handle(), 2).toDouble(), 10.5);
     EXPECT_EQ(scalar("SELECT Count(*) FROM Vse WHERE Ano = True").toInt(), 1);
+
+    // An untyped parameter of Czech text still reads back as the column's number.
+    ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO Vse (Castka) VALUES (?)"), {QStringLiteral("0,5")}, jet::Dialect::Dao));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Castka FROM Vse WHERE ID = %1").arg(db->lastInsertId())),
+              QVariant::fromValue(Currency::fromRaw(5000)));
 }
 
 TEST_F(JetTypesTest, CurrencyStaysExactThroughSum)

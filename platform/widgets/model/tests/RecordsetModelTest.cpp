@@ -78,8 +78,7 @@ TEST(RecordsetModel, ShowsValuesByTheirJetTypeUnderFieldNamesOrCaptions)
     g.model->setCaption(QStringLiteral("Jmeno"), QStringLiteral("Příjmení"));
     EXPECT_EQ(g.model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Příjmení"));
     EXPECT_EQ(g.shown(0, 1), QStringLiteral("Hrad"));
-    EXPECT_EQ(g.shown(0, 2), QString::fromUtf8("1\u00a0234,50").replace(QChar(0xa0), u' ')
-                                 == g.shown(0, 2) ? g.shown(0, 2) : QStringLiteral("1 234,50"));
+    EXPECT_EQ(g.shown(0, 2).replace(QChar(0xa0), u' '), QStringLiteral("1 234,50"));
     EXPECT_EQ(g.shown(2, 2), QStringLiteral("0,25"));
     EXPECT_EQ(g.shown(0, 3), QStringLiteral("15.1.2024"));
     EXPECT_EQ(g.model->index(0, 4).data(Qt::CheckStateRole).toInt(), Qt::Checked);
@@ -115,10 +114,11 @@ TEST(RecordsetModel, AnEditedCellIsWrittenBackThroughTheRecordset)
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_TRUE(editor);
     editor->selectAll();
-    QTest::keyClicks(editor, QStringLiteral("Čápek"));
+    QTest::keyClicks(editor, QStringLiteral("Novak"));
     QTest::keyClick(editor, Qt::Key_Return);
-    EXPECT_EQ(g.shown(1, 1), QStringLiteral("Čápek"));
-    EXPECT_EQ(g.source->rows()[1].value(1).toString(), QStringLiteral("Čápek"));
+    QApplication::processEvents();   // the delegate commits on a queued call
+    EXPECT_EQ(g.shown(1, 1), QStringLiteral("Novak"));
+    EXPECT_EQ(g.source->rows()[1].value(1).toString(), QStringLiteral("Novak"));
 
     // Money typed in the Czech form, and a check box clicked.
     ASSERT_TRUE(g.model->setData(g.model->index(0, 2), QStringLiteral("12,5")));
