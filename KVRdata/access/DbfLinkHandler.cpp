@@ -30,7 +30,7 @@ std::unique_ptr<dbf::DbfAttachedTable> openTable(const QString& path, bool writa
 
 QString quoted(const QString& name)
 {
-    return u'"' + QString(name).replace(u'"', u"\"\"") + u'"';
+    return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
 // ---- the virtual table -----------------------------------------------------------------
@@ -242,7 +242,7 @@ const sqlite3_module& dbfModule()
 
 QString literal(const QString& text)
 {
-    return u'\'' + QString(text).replace(u'\'', u"''") + u'\'';
+    return u'\'' + QString(text).replace(u'\'', QStringLiteral("''")) + u'\'';
 }
 
 } // namespace

@@ -78,7 +78,7 @@ QString cDoubleDatabase::TablePath(const QString& TableName)
     if (!m_Database.JoinTable_dBase(kvrdata::AddSlash(m_DoublePath) + m_StatusFirma + QStringLiteral(".DBF")))
         return {};
     const QString sql = QStringLiteral("SELECT %1.CESTA FROM %1 WHERE SOUBOR='%2';")
-                            .arg(m_StatusFirma, QString(TableName).replace(u'\'', u"''"));
+                            .arg(m_StatusFirma, QString(TableName).replace(u'\'', QStringLiteral("''")));
     const auto recordset = openForwardOnly(sql);
     if (!recordset)
         return {};
@@ -161,7 +161,7 @@ short cDoubleDatabase::DruhDokladu(const QString& Skupina, DoubleRows& Pole)
 {
     const QString sql = QStringLiteral("SELECT DOKLADY.KLIC, DOKLADY.NAZEV, DOKLADY.MD, DOKLADY.D FROM DOKLADY "
                                        "WHERE ((SKUPINA)='%1') ORDER BY KLIC;")
-                            .arg(QString(Skupina).replace(u'\'', u"''"));
+                            .arg(QString(Skupina).replace(u'\'', QStringLiteral("''")));
     return readCompanyTable(QStringLiteral("DOKLADY"), sql, 4, {1, 2, 3, 4}, Pole);
 }
 

@@ -71,14 +71,18 @@ int main(int argc, char** argv)
     if (!engine || !plain || !engine->execute(createTable) || !plain->execute(createTable))
         qFatal("cannot create the benchmark files");
     QStringList translated;
+    QElapsedTimer translation;
+    translation.start();
     for (int i = 0; i < rowCount; ++i)
         translated << plain->translate(insertStatement(i));
+    const qint64 translationMs = translation.elapsed();
     plain.reset();
     const qint64 plainMs = runPlain(dir.filePath(QStringLiteral("plain.mdb")), translated);
     const qint64 engineMs = runEngine(*engine);
     out << rowCount << " single-row INSERTs in one transaction\n";
     out << "engine: " << engineMs << " ms\n";
     out << "plain SQLite: " << plainMs << " ms\n";
+    out << "of the engine's time, the Jet translation alone: " << translationMs << " ms\n";
     out << "engine/plain time ratio: " << QString::number(double(engineMs) / double(std::max<qint64>(plainMs, 1)), 'f', 2)
         << " (goal: at most 2.00)\n";
     return 0;

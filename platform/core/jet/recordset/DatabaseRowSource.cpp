@@ -147,11 +147,12 @@ bool DatabaseRowSource::load(std::vector<FieldInfo>& fields, std::vector<QVarian
         f.baseColumn = st->baseColumn(c);
     }
     markKeys(fields);
+    sqlite3_stmt* stmt = st->handle();
     while (st->next()) {
         QVariantList row;
         row.reserve(count);
         for (int c = 0; c < count; ++c)
-            row << st->value(c);
+            row << (fields[c].typeKnown ? columnValue(stmt, c, fields[c].type) : columnRaw(stmt, c));
         rows.push_back(std::move(row));
     }
     if (st->error()) {

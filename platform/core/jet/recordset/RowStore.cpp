@@ -42,6 +42,7 @@ bool RowStore::load(Error& error)
         rows_.push_back(std::move(r));
     }
     indexes_.clear();
+    scanned_.clear();
     return true;
 }
 
@@ -127,6 +128,17 @@ QString RowStore::indexKey(const QVariant& value)
 const std::vector<int>& RowStore::candidates(int column, const QVariant& key)
 {
     static const std::vector<int> none;
+    // The first search of a column after a load scans it; a second one pays for an index.
+    if (!indexes_.contains(column) && !scanned_.contains(column)) {
+        scanned_.insert(column);
+        scanResult_.clear();
+        const QString wanted = indexKey(key);
+        for (int id = 0; id < rowCount(); ++id) {
+            if (!rows_[id].deleted && mayEqual(rows_[id].values.value(column), key, wanted))
+                scanResult_.push_back(id);
+        }
+        return scanResult_;
+    }
     if (!indexes_.contains(column)) {
         auto& index = indexes_[column];
         index.reserve(rowCount());
@@ -138,6 +150,14 @@ const std::vector<int>& RowStore::candidates(int column, const QVariant& key)
     const auto& index = indexes_[column];
     auto it = index.constFind(indexKey(key));
     return it == index.cend() ? none : *it;
+}
+
+// A quick test that keeps every value whose index key would equal `wanted`.
+bool RowStore::mayEqual(const QVariant& value, const QVariant& key, const QString& wanted)
+{
+    if (value.metaType().id() == QMetaType::QString && key.metaType().id() == QMetaType::QString)
+        return value.toString().compare(key.toString(), Qt::CaseInsensitive) == 0;
+    return indexKey(value) == wanted;
 }
 
 void RowStore::indexRow(int id)

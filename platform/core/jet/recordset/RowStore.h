@@ -6,6 +6,7 @@
 #include "jet/recordset/RowSource.h"
 
 #include <QHash>
+#include <QSet>
 #include <QVariantList>
 #include <memory>
 #include <vector>
@@ -63,6 +64,7 @@ public:
     static QString indexKey(const QVariant& value);
 
 private:
+    static bool mayEqual(const QVariant& value, const QVariant& key, const QString& wanted);
     void indexRow(int id);
     void unindexRow(int id);
     template <typename Notice> void notify(Notice notice);
@@ -72,6 +74,8 @@ private:
     QHash<QString, int> fieldByName_;
     std::vector<StoredRow> rows_;
     QHash<int, QHash<QString, std::vector<int>>> indexes_;
+    QSet<int> scanned_;
+    std::vector<int> scanResult_;
     std::vector<RowStoreListener*> listeners_;
 };
 

@@ -6,6 +6,15 @@
 
 namespace jet::sql {
 
+// What differs from plain SQLite:
+// - TOP n gives the rows tied with the n-th too (when there is an ORDER BY and no DISTINCT
+//   or UNION; else exactly n); TOP n PERCENT rounds up.
+// - DISTINCTROW over a join keeps one row per combination of the rows of the tables the
+//   select list reads (GROUP BY their rowids); over one table it changes nothing.
+// - UPDATE over joins becomes UPDATE ... FROM; over an outer join the values are worked out
+//   over the whole join and applied by rowid, so unmatched rows get Null as in Jet.
+// - DELETE t.* FROM t with joins deletes the target rows that the join reaches (by rowid).
+// - Saved queries used as tables are expanded as subqueries, queries over queries too.
 // Translates one statement. Never throws; a syntax error gives err::SyntaxError (3075,
 // in an expression) or err::SyntaxErrorInStatement (3134) in Translation::error.
 Translation translate(const QString& jetSql, Dialect dialect, const SchemaLookup& schema);

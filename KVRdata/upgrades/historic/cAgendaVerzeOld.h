@@ -1,0 +1,27 @@
+#pragma once
+// Brings a data file below revision 15 up step by step. One object serves one check: the
+// caller sets DAODataDB, calls ProverVerziDatabaze once and releases the object.
+#include <QString>
+#include <memory>
+
+class cDAODBServices;
+
+class cAgendaVerzeOld {
+public:
+    cAgendaVerzeOld();
+    ~cAgendaVerzeOld();
+    cAgendaVerzeOld(const cAgendaVerzeOld&) = delete;
+    cAgendaVerzeOld& operator=(const cAgendaVerzeOld&) = delete;
+
+    std::shared_ptr<cDAODBServices> DAODataDB() const { return m_DAODataDB; }
+    void setDAODataDB(const std::shared_ptr<cDAODBServices>& value) { m_DAODataDB = value; }
+
+    // Runs every step 1 to 15 that Revize still lacks, in order, and returns the revision
+    // reached. The run stops at the first step that fails, so that step runs again at the
+    // next opening instead of being passed over for good.
+    int ProverVerziDatabaze(int Revize);
+
+private:
+    std::shared_ptr<cDAODBServices> m_DAODataDB;
+    int m_Revize = 0;
+};
