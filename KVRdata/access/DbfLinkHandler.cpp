@@ -63,7 +63,7 @@ int connectTable(sqlite3* db, void*, int argc, const char* const* argv, sqlite3_
     }
     QString path = QString::fromUtf8(argv[3]);
     if (path.size() >= 2 && path.startsWith(u'\'') && path.endsWith(u'\''))
-        path = path.mid(1, path.size() - 2).replace(u"''", u"'");
+        path = path.mid(1, path.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
     jet::Error error;
     const auto table = openTable(path, false, &error);
     if (!table) {

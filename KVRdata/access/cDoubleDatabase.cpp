@@ -94,7 +94,7 @@ QString cDoubleDatabase::companyFile(const QString& tableName, const QString& ta
 
 bool cDoubleDatabase::JoinExportTables()
 {
-    for (const QString table : {QStringLiteral("UCT2"), QStringLiteral("ICO"), QStringLiteral("POH1"), QStringLiteral("FAKTUR")}) {
+    for (const QString& table : {QStringLiteral("UCT2"), QStringLiteral("ICO"), QStringLiteral("POH1"), QStringLiteral("FAKTUR")}) {
         const QString path = TablePath(table);
         if (path.isEmpty())
             return false;

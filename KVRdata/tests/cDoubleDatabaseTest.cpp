@@ -3,6 +3,7 @@
 
 #include "access/cDoubleDatabase.h"
 #include "codepage/CodePage.h"
+#include "dbf/DbfTable.h"
 
 #include <QDate>
 #include <QDir>
@@ -125,6 +126,25 @@ TEST_F(cDoubleDatabaseTest, TypedColumnsThroughOpenTable)
     EXPECT_EQ(rs->value(QStringLiteral("AKTIVNI")).toBool(), true);
     EXPECT_EQ(rs->value(QStringLiteral("NAZEV")).toString(), QStringLiteral("Údržba"));
     EXPECT_FALSE(d->OpenTable(QStringLiteral("STREDISK; DROP TABLE X"), QStringLiteral("KLIC")));
+}
+
+TEST_F(cDoubleDatabaseTest, ExportTablesAreWrittenInTheFile)
+{
+    writeDouble(CodePage::windows1250());
+    auto d = reader(DoubleCodePage_Windows);
+    ASSERT_TRUE(d->JoinExportTables());
+    ASSERT_TRUE(d->Database().Execute(QStringLiteral("INSERT INTO UCT2 (KLIC) VALUES ('X1')")));
+    ASSERT_TRUE(d->Database().Execute(QStringLiteral("UPDATE UCT2 SET KLIC = 'X2'")));
+    auto rs = d->OpenTable(QStringLiteral("UCT2"), QStringLiteral("KLIC"));
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->value(0).toString(), QStringLiteral("X2"));
+
+    dbf::DbfTable file;
+    ASSERT_TRUE(file.open(doublePath_ + QStringLiteral("/F1/UCT2.DBF")));
+    EXPECT_EQ(file.recordCount(), 1);
+    EXPECT_EQ(file.record(0)->at(0).toByteArray().trimmed(), QByteArray("X2"));
+    ASSERT_TRUE(d->Database().Execute(QStringLiteral("DELETE FROM UCT2")));
+    EXPECT_TRUE(*file.isDeleted(0));
 }
 
 TEST_F(cDoubleDatabaseTest, StatusWithoutBarSelectsNoCompany)

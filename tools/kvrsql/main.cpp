@@ -1,8 +1,12 @@
 // kvrsql: a command-line shell over the Jet engine.
-//   kvrsql --create FILE            makes an empty data file
+//   kvrsql --create FILE            makes an empty database file
+//   kvrsql --new-datafile FILE      makes a new data file with the full schema
 //   kvrsql FILE -e "STATEMENT" ...  runs the statements in order
 //   kvrsql FILE < script            runs the statements of standard input (';' at line ends)
+//   kvrsql --dao FILE ...            the same through KVRdata's DAO service object
 #include "KvrSqlShell.h"
+#include "access/cDAODBServices.h"
+#include "schema/CreateDataFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -11,8 +15,24 @@ namespace {
 
 int usage(QTextStream& err)
 {
-    err << "usage: kvrsql --create FILE | kvrsql FILE [-e STATEMENT]..." << Qt::endl;
+    err << "usage: kvrsql --create FILE | kvrsql --new-datafile FILE | kvrsql [--dao] FILE [-e STATEMENT]..."
+        << Qt::endl;
     return 2;
+}
+
+// A SELECT prints its rows; anything else is executed. Failures are logged by the service.
+bool runDao(cDAODBServices& dao, const QString& statement, QTextStream& out)
+{
+    if (!statement.trimmed().startsWith(u"SELECT", Qt::CaseInsensitive))
+        return dao.Execute(statement);
+    const auto rs = dao.OpenRecordset(statement, int(jet::RecordsetTypeEnum::Snapshot));
+    for (; rs && !rs->isEOF(); rs->MoveNext()) {
+        QStringList line;
+        for (int i = 0; i < rs->fieldCount(); ++i)
+            line << KvrSqlShell::text(rs->value(i));
+        out << line.join(u'\t') << Qt::endl;
+    }
+    return rs != nullptr;
 }
 
 } // namespace
@@ -23,14 +43,19 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList args = app.arguments().mid(1);
-    if (args.size() == 2 && args.first() == u"--create") {
+    if (args.size() == 2 && (args.first() == u"--create" || args.first() == u"--new-datafile")) {
         jet::Error error;
-        if (!jet::Database::create(args.at(1), &error)) {
+        const bool made = args.first() == u"--create" ? jet::Database::create(args.at(1), &error) != nullptr
+                                                      : kvrdata::CreateDataFile(args.at(1), &error);
+        if (!made) {
             err << error.number << ' ' << error.description << Qt::endl;
             return 1;
         }
         return 0;
     }
+    const bool viaDao = !args.isEmpty() && args.first() == u"--dao";
+    if (viaDao)
+        args.removeFirst();
     if (args.isEmpty() || args.first().startsWith(u'-'))
         return usage(err);
     const QString file = args.takeFirst();
@@ -45,6 +70,14 @@ int main(int argc, char** argv)
         if (!input.open(stdin, QIODevice::ReadOnly))
             return usage(err);
         statements = KvrSqlShell::split(QString::fromUtf8(input.readAll()));
+    }
+    if (viaDao) {
+        cDAODBServices dao;
+        dao.Init(file);
+        for (const QString& statement : statements)
+            if (!runDao(dao, statement, out))
+                return 1;
+        return 0;
     }
     jet::Error error;
     auto db = jet::Database::open(file, &error);

@@ -22,6 +22,10 @@ public:
     int ProverVerziDatabaze(int Revize);
 
 private:
+    // Each runs one step; true when it completed and stored its revision.
+    bool Revize_08();
+    bool Revize_09();
+
     std::shared_ptr<cDAODBServices> m_DAODataDB;
     int m_Revize = 0;
 };

@@ -11,12 +11,14 @@
 #include "jet/TableDef.h"
 #include "jet/TableDefs.h"
 #include "jet/sql/JetFunctions.h"
+#include "jet/sql/Lexer.h"
 #include "jet/sql/Translator.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <cmath>
 #include <cstdio>
 #include <sqlite3.h>
 
@@ -201,7 +203,8 @@ namespace {
 
 Error bindParameters(sqlite3_stmt* stmt, const CachedStatement& entry, const QVariantList& parameters)
 {
-    const int needed = sqlite3_bind_parameter_count(stmt);
+    // A statement with bound literals has no parameters of its own.
+    const int needed = entry.literalTokens.isEmpty() ? sqlite3_bind_parameter_count(stmt) : 0;
     if (parameters.size() < needed)
         return {err::TooFewParameters, QStringLiteral("Too few parameters. Expected %1.").arg(needed - parameters.size())};
     for (int i = 0; i < needed; ++i) {
@@ -241,6 +244,53 @@ QList<std::optional<ColumnType>> resultTypes(sqlite3_stmt* stmt, const Schema& s
 QString cacheKey(const QString& jetSql, Dialect dialect)
 {
     return (dialect == Dialect::Ado ? QStringLiteral("A") : QStringLiteral("D")) + jetSql;
+}
+
+QString shapeKey(const QString& shape, Dialect dialect)
+{
+    return (dialect == Dialect::Ado ? QStringLiteral("SA") : QStringLiteral("SD")) + shape;
+}
+
+// The literals a translation wrote into its SQL (those it did not bind), in token order.
+QStringList writtenLiterals(const QList<sql::Token>& tokens, const QList<int>& bound)
+{
+    QStringList written;
+    for (int i = 0; i < tokens.size(); ++i)
+        if (sql::isLiteral(tokens[i]) && !bound.contains(i))
+            written << tokens[i].text;
+    return written;
+}
+
+// A literal bound as SQLite reads it when written: a whole number within 64 bits as an
+// integer, another number as a real, a text as text. A date is written as its day number.
+void bindLiteral(sqlite3_stmt* stmt, int index, const sql::Token& token)
+{
+    if (token.kind == sql::TokenKind::String) {
+        const QByteArray utf8 = token.text.toUtf8();
+        sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    if (token.kind == sql::TokenKind::Date) {
+        const double day = token.oleDate; // dates lie far within 64 bits
+        if (day == std::trunc(day))
+            sqlite3_bind_int64(stmt, index, qint64(day));
+        else
+            sqlite3_bind_double(stmt, index, day);
+        return;
+    }
+    bool whole = false;
+    const qlonglong value = token.text.toLongLong(&whole);
+    if (whole)
+        sqlite3_bind_int64(stmt, index, value);
+    else
+        sqlite3_bind_double(stmt, index, token.text.toDouble());
+}
+
+std::shared_ptr<CachedStatement> bindLiterals(const std::shared_ptr<CachedStatement>& entry, const QList<sql::Token>& tokens)
+{
+    for (int slot = 0; slot < entry->literalTokens.size(); ++slot)
+        bindLiteral(entry->stmt, slot + 1, tokens[entry->literalTokens[slot]]);
+    return entry;
 }
 
 } // namespace
@@ -345,21 +395,62 @@ bool Database::attach(const QList<sql::Attachment>& attachments)
 
 std::shared_ptr<CachedStatement> Database::prepare(const QString& text, Dialect dialect, bool native)
 {
+    const QString key = native ? QStringLiteral("N") + text : cacheKey(text, dialect);
+    const quint64 version = schema().version();
+    if (auto entry = d->cache->take(key, version))
+        return entry;
+    if (native) {
+        sql::Translation t;
+        t.sql = text;
+        return prepareTranslation(key, t, version, true);
+    }
+    const QString trimmed = text.trimmed();
+    // A table or saved query named alone reads all of it.
+    if (schema().objectKind(trimmed) != sql::ObjectKind::None) {
+        sql::Translation t = sql::translate(QStringLiteral("SELECT * FROM [%1]").arg(trimmed), dialect, schema());
+        return prepareTranslation(key, t, version, false);
+    }
+    Error lexError;
+    const QList<sql::Token> tokens = sql::Lexer::tokenize(text, &lexError);
+    if (lexError) {
+        setError(lexError);
+        return nullptr;
+    }
+    const QString shape = sql::statementShape(tokens);
+    if (shape.isEmpty()) {
+        sql::Translation t = sql::translate(tokens, text, dialect, schema(), false);
+        return prepareTranslation(key, t, version, false);
+    }
+    return prepareShape(shapeKey(shape, dialect), key, tokens, text, dialect);
+}
+
+// Statements that differ only in their literals share one translation and one prepared
+// statement; the literals are bound to it.
+std::shared_ptr<CachedStatement> Database::prepareShape(const QString& key, const QString& textKey,
+                                                        const QList<sql::Token>& tokens, const QString& text,
+                                                        Dialect dialect)
+{
+    const quint64 version = schema().version();
+    if (auto entry = d->cache->take(key, version)) {
+        if (entry->writtenLiterals == writtenLiterals(tokens, entry->literalTokens))
+            return bindLiterals(entry, tokens);
+        d->cache->release(entry);
+    }
+    sql::Translation t = sql::translate(tokens, text, dialect, schema(), true);
+    auto entry = prepareTranslation(t.literalTokens.isEmpty() ? textKey : key, t, version, false);
+    if (!entry || t.literalTokens.isEmpty())
+        return entry;
+    entry->literalTokens = t.literalTokens;
+    entry->writtenLiterals = writtenLiterals(tokens, t.literalTokens);
+    return bindLiterals(entry, tokens);
+}
+
+std::shared_ptr<CachedStatement> Database::prepareTranslation(const QString& key, sql::Translation& t, quint64 version,
+                                                              bool native)
+{
     Database& db = *this;
     sqlite3* handle = d->db;
-    StatementCache& cache = *d->cache;
-    const QString key = native ? QStringLiteral("N") + text : cacheKey(text, dialect);
-    const quint64 version = db.schema().version();
-    if (auto entry = cache.take(key, version))
-        return entry;
-    sql::Translation t;
-    if (native) {
-        t.sql = text;
-    } else {
-        const QString trimmed = text.trimmed();
-        // A table or saved query named alone reads all of it.
-        const bool nameOnly = db.schema().objectKind(trimmed) != sql::ObjectKind::None;
-        t = sql::translate(nameOnly ? QStringLiteral("SELECT * FROM [%1]").arg(trimmed) : text, dialect, db.schema());
+    if (!native) {
         if (!t.ok()) {
             db.setError(t.error);
             return nullptr;
@@ -370,9 +461,9 @@ std::shared_ptr<CachedStatement> Database::prepare(const QString& text, Dialect 
         }
         if (t.kind == sql::StatementKind::SelectInto && !intoTable(t))
             return nullptr;
+        if (!attach(t.attachments))
+            return nullptr;
     }
-    if (!native && !attach(t.attachments))
-        return nullptr;
     auto entry = std::make_shared<CachedStatement>();
     entry->key = key;
     entry->schemaVersion = version;
@@ -389,7 +480,7 @@ std::shared_ptr<CachedStatement> Database::prepare(const QString& text, Dialect 
         entry->columnTypes = resultTypes(entry->stmt, db.schema(), t);
     if (t.kind == sql::StatementKind::SelectInto)
         entry->key = QStringLiteral("I");   // made the table: never run again from the cache
-    cache.keep(entry);
+    d->cache->keep(entry);
     return entry;
 }
 

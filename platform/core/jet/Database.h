@@ -15,6 +15,7 @@ struct sqlite3;
 namespace jet {
 namespace sql {
 struct Attachment;
+struct Token;
 struct Translation;
 }
 
@@ -110,6 +111,10 @@ private:
     struct Private;
     // A statement ready to run: from the cache, or translated (unless native) and prepared now.
     std::shared_ptr<CachedStatement> prepare(const QString& text, Dialect dialect, bool native);
+    std::shared_ptr<CachedStatement> prepareShape(const QString& key, const QString& textKey,
+                                                  const QList<sql::Token>& tokens, const QString& text, Dialect dialect);
+    std::shared_ptr<CachedStatement> prepareTranslation(const QString& key, sql::Translation& t, quint64 version,
+                                                        bool native);
     bool attach(const QList<sql::Attachment>& attachments);
     bool intoTable(sql::Translation& t);
     // Steps a statement to its end; false (with lastError) when it is null or fails.

@@ -1,7 +1,6 @@
 #include "jet/sql/Lexer.h"
 #include "vb/VbDate.h"
 #include <QDate>
-#include <QRegularExpression>
 
 namespace jet::sql {
 
@@ -12,68 +11,127 @@ Error lexError(const QString& what, int position)
     return Error{err::SyntaxError, QStringLiteral("Syntax error in query expression: %1 at %2.").arg(what).arg(position + 1)};
 }
 
+// The text of a one-character operator or punctuation mark, shared rather than allocated per token.
+QString singleCharacter(QChar c)
+{
+    static const QString marks[] = {QStringLiteral("="), QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("*"),
+                                    QStringLiteral("/"), QStringLiteral("\\"), QStringLiteral("^"), QStringLiteral("&"),
+                                    QStringLiteral("("), QStringLiteral(")"), QStringLiteral(","), QStringLiteral("."),
+                                    QStringLiteral(";"), QStringLiteral("!"), QStringLiteral("{"), QStringLiteral("}")};
+    for (const QString& m : marks)
+        if (m.front() == c)
+            return m;
+    return QString(c);
+}
+
 bool isNameStart(QChar c) { return c.isLetter() || c == u'_'; }
 bool isNamePart(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; }
 
-// The time of "h:mm[:ss] [AM|PM]"; nullopt when malformed.
-std::optional<QTime> parseTime(const QString& text)
-{
-    static const QRegularExpression re(QStringLiteral("^(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?\\s*(AM|PM)?$"),
-                                       QRegularExpression::CaseInsensitiveOption);
-    const auto m = re.match(text.trimmed());
-    if (!m.hasMatch())
-        return std::nullopt;
-    int h = m.captured(1).toInt();
-    const int n = m.captured(2).toInt();
-    const int s = m.captured(3).toInt();
-    const QString half = m.captured(4).toUpper();
-    if (!half.isEmpty()) {
-        if (h < 1 || h > 12)
-            return std::nullopt;
-        h = (h % 12) + (half == u"PM" ? 12 : 0);
+// Reads the pieces of a date or time literal without building strings.
+struct LiteralReader {
+    QStringView text;
+    qsizetype at = 0;
+
+    bool atEnd() const { return at >= text.size(); }
+    // 1 to maxDigits digits as a number (digitCount tells how many there were); nullopt for none.
+    std::optional<int> number(int maxDigits, int* digitCount = nullptr)
+    {
+        int value = 0, count = 0;
+        while (!atEnd() && count < maxDigits && text[at].isDigit()) {
+            value = value * 10 + text[at++].digitValue();
+            ++count;
+        }
+        if (digitCount)
+            *digitCount = count;
+        return count > 0 ? std::optional(value) : std::nullopt;
     }
-    if (h > 23 || n > 59 || s > 59)
+    bool accept(QChar c)
+    {
+        if (atEnd() || text[at] != c)
+            return false;
+        ++at;
+        return true;
+    }
+    bool acceptSeparator() { return accept(u'/') || accept(u'-'); }
+    void skipSpaces()
+    {
+        while (!atEnd() && text[at].isSpace())
+            ++at;
+    }
+};
+
+// The seconds since midnight of "h:mm[:ss] [AM|PM]"; nullopt when malformed.
+std::optional<int> parseTime(QStringView text)
+{
+    LiteralReader r{text.trimmed()};
+    auto h = r.number(2);
+    if (!h || !r.accept(u':'))
         return std::nullopt;
-    return QTime(h, n, s);
+    const auto n = r.number(2);
+    if (!n)
+        return std::nullopt;
+    const auto s = r.accept(u':') ? r.number(2) : std::optional(0);
+    if (!s)
+        return std::nullopt;
+    r.skipSpaces();
+    const QStringView half = r.text.mid(r.at);
+    const bool am = half.compare(u"AM", Qt::CaseInsensitive) == 0, pm = half.compare(u"PM", Qt::CaseInsensitive) == 0;
+    if (!half.isEmpty() && !am && !pm)
+        return std::nullopt;
+    if (am || pm) {
+        if (*h < 1 || *h > 12)
+            return std::nullopt;
+        h = (*h % 12) + (pm ? 12 : 0);
+    }
+    if (*h > 23 || *n > 59 || *s > 59)
+        return std::nullopt;
+    return *h * 3600 + *n * 60 + *s;
 }
 
-std::optional<QDate> parseDate(const QString& text)
+// "m/d/yyyy" (also with two-digit years and '-') or "yyyy/m/d"; nullopt when no valid date.
+std::optional<QDate> parseDate(QStringView text)
 {
-    static const QRegularExpression re(QStringLiteral("^(\\d{1,4})[/-](\\d{1,2})[/-](\\d{1,4})$"));
-    const auto m = re.match(text);
-    if (!m.hasMatch())
+    LiteralReader r{text};
+    int firstDigits = 0, lastDigits = 0;
+    const auto a = r.number(4, &firstDigits);
+    const auto b = a && r.acceptSeparator() ? r.number(2) : std::nullopt;
+    auto c = b && r.acceptSeparator() ? r.number(4, &lastDigits) : std::nullopt;
+    if (!c || !r.atEnd())
         return std::nullopt;
-    int a = m.captured(1).toInt(), b = m.captured(2).toInt(), c = m.captured(3).toInt();
     QDate d;
-    if (m.captured(1).size() > 2)
-        d = QDate(a, b, c); // yyyy/m/d
+    if (firstDigits > 2)
+        d = QDate(*a, *b, *c); // yyyy/m/d
     else {
-        if (m.captured(3).size() <= 2)
-            c += c < 30 ? 2000 : 1900; // two-digit years as Jet windows them
-        d = QDate(c, a, b);           // m/d/yyyy
+        if (lastDigits <= 2)
+            *c += *c < 30 ? 2000 : 1900; // two-digit years as Jet windows them
+        d = QDate(*c, *a, *b);           // m/d/yyyy
     }
     return d.isValid() ? std::optional(d) : std::nullopt;
 }
 
 } // namespace
 
-std::optional<double> Lexer::parseDateLiteral(const QString& body)
+std::optional<double> Lexer::parseDateLiteral(QStringView body)
 {
-    const QString text = body.trimmed();
-    const int space = text.indexOf(u' ');
-    const QString datePart = space < 0 ? text : text.left(space);
+    const QStringView text = body.trimmed();
+    const qsizetype space = text.indexOf(u' ');
+    const QStringView datePart = space < 0 ? text : text.left(space);
     const bool timeOnly = !datePart.contains(u'/') && !datePart.contains(u'-');
     const auto date = timeOnly ? std::optional(QDate(1899, 12, 30)) : parseDate(datePart);
-    const auto time = timeOnly ? parseTime(text) : space < 0 ? std::optional(QTime(0, 0)) : parseTime(text.mid(space + 1));
+    const auto time = timeOnly ? parseTime(text) : space < 0 ? std::optional(0) : parseTime(text.mid(space + 1));
     if (!date || !time)
         return std::nullopt;
-    return vb::ToOADate(QDateTime(*date, *time));
+    // Plain calendar arithmetic: a literal names a wall-clock time, no time zone is involved.
+    const double days = vb::ToOADate(*date);
+    const double fraction = double(*time) / 86400.0;
+    return days >= 0 ? days + fraction : days - fraction;
 }
 
 QList<Token> Lexer::tokenize(const QString& text, Error* error)
 {
     QList<Token> out;
     const int n = int(text.size());
+    out.reserve(n / 4 + 2);
     int i = 0;
     auto fail = [&](const QString& what, int at) {
         if (error)
@@ -102,18 +160,22 @@ QList<Token> Lexer::tokenize(const QString& text, Error* error)
             QString value;
             ++i;
             bool closed = false;
+            int from = i; // start of the run not yet copied into value
             while (i < n) {
-                if (text[i] == c) {
-                    if (i + 1 < n && text[i + 1] == c) {
-                        value += c;
-                        i += 2;
-                        continue;
-                    }
-                    closed = true;
+                if (text[i] != c) {
                     ++i;
-                    break;
+                    continue;
                 }
-                value += text[i++];
+                value += QStringView(text).mid(from, i - from);
+                if (i + 1 < n && text[i + 1] == c) { // a doubled quote stands for one
+                    value += c;
+                    i += 2;
+                    from = i;
+                    continue;
+                }
+                closed = true;
+                ++i;
+                break;
             }
             if (!closed) {
                 fail(QStringLiteral("missing closing quote"), start);
@@ -144,7 +206,7 @@ QList<Token> Lexer::tokenize(const QString& text, Error* error)
             push(TokenKind::Number, QString::number(v), start);
         } else if (c == u'#') {
             const int close = int(text.indexOf(u'#', i + 1));
-            const auto value = close < 0 ? std::nullopt : parseDateLiteral(text.mid(i + 1, close - i - 1));
+            const auto value = close < 0 ? std::nullopt : parseDateLiteral(QStringView(text).mid(i + 1, close - i - 1));
             if (!value) {
                 fail(QStringLiteral("invalid date %1").arg(text.mid(start, close < 0 ? 12 : close - start + 1)), start);
                 break;
@@ -160,10 +222,10 @@ QList<Token> Lexer::tokenize(const QString& text, Error* error)
                 ++i;
             push(TokenKind::Operator, text.mid(start, i - start), start);
         } else if (QStringView(u"=+-*/\\^&").contains(c)) {
-            push(TokenKind::Operator, QString(c), start);
+            push(TokenKind::Operator, singleCharacter(c), start);
             ++i;
         } else if (QStringView(u"(),.;!{}").contains(c)) {
-            push(TokenKind::Punct, QString(c), start);
+            push(TokenKind::Punct, singleCharacter(c), start);
             ++i;
         } else {
             fail(QStringLiteral("unexpected character '%1'").arg(c), start);

@@ -16,7 +16,7 @@ public:
 
     // The OLE date of a date literal body ("1/31/2003", "2003/1/31", "1/31/2003 10:30:00",
     // "10:30 PM"); nullopt when it is no valid date.
-    static std::optional<double> parseDateLiteral(const QString& body);
+    static std::optional<double> parseDateLiteral(QStringView body);
 };
 
 } // namespace jet::sql

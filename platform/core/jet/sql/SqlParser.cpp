@@ -1,6 +1,7 @@
 #include "jet/sql/SqlParser.h"
 #include "jet/sql/Lexer.h"
 #include "jet/sql/Translator.h"
+#include <QScopedValueRollback>
 
 namespace jet::sql {
 
@@ -191,7 +192,7 @@ std::optional<DataType> parameterType(const QString& name)
 } // namespace
 
 SqlParser::SqlParser(QList<Token> tokens, TranslationContext& ctx)
-    : m_tokens(std::move(tokens)), m_ctx(ctx)
+    : m_tokens(std::move(tokens)), m_ctx(ctx), m_bindLiterals(ctx.bindLiterals)
 {
 }
 
@@ -369,6 +370,23 @@ SqlExpr SqlParser::parameter(const QString& name, std::optional<DataType> type)
     return e;
 }
 
+// The literal token at the cursor: written as it stands, or as a ?N slot when literals are bound
+// (the same token read twice keeps its slot).
+SqlExpr SqlParser::literalAt(const QString& sql, std::optional<DataType> type)
+{
+    const int token = m_pos;
+    next();
+    if (!m_bindLiterals)
+        return literal(sql, type);
+    QList<int>& boundTokens = m_ctx.out.literalTokens;
+    qsizetype slot = boundTokens.indexOf(token);
+    if (slot < 0) {
+        boundTokens.append(token);
+        slot = boundTokens.size() - 1;
+    }
+    return literal(QStringLiteral("?%1").arg(slot + 1), type);
+}
+
 SqlSelect SqlParser::parseSelectStatement(const SqlScope* outer)
 {
     int exprCounter = 0;
@@ -532,6 +550,7 @@ void SqlParser::parseSelectList(SqlScope& scope, int end, QStringList& items, Sq
 
 QString SqlParser::parseOrderBy(const SqlScope& scope, bool unionOrder)
 {
+    const QScopedValueRollback keepLiterals(m_bindLiterals, false); // ORDER BY 2 names a column
     QStringList items;
     do {
         SqlExpr e = parseExpr(scope);
@@ -549,6 +568,7 @@ QString SqlParser::parseOrderBy(const SqlScope& scope, bool unionOrder)
 
 QString SqlParser::parseGroupBy(const SqlScope& scope)
 {
+    const QScopedValueRollback keepLiterals(m_bindLiterals, false);
     QStringList items;
     do
         items << withCollation(parseExpr(scope));
@@ -837,6 +857,7 @@ SqlSelect SqlParser::expandQuery(const QString& name)
         throw SqlFault{lexError.number, QStringLiteral("In the saved query '%1': %2").arg(name, lexError.description)};
     m_ctx.expanding << name.toLower();
     SqlParser inner(tokens, m_ctx);
+    inner.m_bindLiterals = false;
     const SqlSelect sub = inner.parseQueryText();
     m_ctx.expanding.removeLast();
     return sub;
@@ -1065,17 +1086,14 @@ SqlExpr SqlParser::parsePrimary(const SqlScope& scope)
     const Token& t = peek();
     switch (t.kind) {
     case TokenKind::Number: {
-        next();
         bool isInt = false;
         t.text.toInt(&isInt);
-        return literal(t.text, isInt ? DataType::Long : DataType::Double);
+        return literalAt(t.text, isInt ? DataType::Long : DataType::Double);
     }
     case TokenKind::String:
-        next();
-        return literal(quoteString(t.text), DataType::Text);
+        return literalAt(quoteString(t.text), DataType::Text);
     case TokenKind::Date:
-        next();
-        return literal(QString::number(t.oleDate, 'g', 17), DataType::Date);
+        return literalAt(QString::number(t.oleDate, 'g', 17), DataType::Date);
     case TokenKind::Parameter:
         next();
         return parameter({});

@@ -13,6 +13,7 @@ struct TranslationContext {
     const SchemaLookup& schema;
     Translation& out;
     QStringList expanding; // saved queries being expanded (a query over itself is refused)
+    bool bindLiterals = false; // literals of the statement's expressions become ?N slots
 };
 
 // A translated expression and what is known of it.
@@ -138,6 +139,7 @@ private:
     SqlExpr parseSubquery(const SqlScope& scope);
     QString parseInList(const SqlScope& scope);
     SqlExpr parameter(const QString& name, std::optional<DataType> type = std::nullopt);
+    SqlExpr literalAt(const QString& sql, std::optional<DataType> type);
     std::optional<DataType> columnType(const SqlScope& scope, const QString& qualifier, const QString& column);
     QList<ResultColumn> starColumns(const SqlScope& scope, const QString& qualifier, bool& complete) const;
 
@@ -146,6 +148,7 @@ private:
     TranslationContext& m_ctx;
     QHash<QString, int> m_declared; // PARAMETERS names (normalised) -> index in the statement
     QSet<QString>* m_usedSources = nullptr; // aliases read by the select list (DISTINCTROW)
+    bool m_bindLiterals = false; // this parser's literals become ?N slots (never a saved query's)
 };
 
 } // namespace jet::sql

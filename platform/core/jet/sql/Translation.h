@@ -52,6 +52,10 @@ struct Translation {
     // The declared type of each parameter (nullopt for `?`).
     QList<std::optional<DataType>> parameterTypes;
 
+    // When literals are bound (see translate() with tokens): the literal bound as ?1, ?2 ...,
+    // each by its index in the statement's tokens. Empty when the statement has none.
+    QList<int> literalTokens;
+
     bool ok() const { return !error; }
 };
 

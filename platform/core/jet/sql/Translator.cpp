@@ -6,14 +6,21 @@ namespace jet::sql {
 
 Translation translate(const QString& jetSql, Dialect dialect, const SchemaLookup& schema)
 {
-    Translation out;
     Error lexError;
     const QList<Token> tokens = Lexer::tokenize(jetSql, &lexError);
     if (lexError) {
+        Translation out;
         out.error = lexError;
         return out;
     }
-    TranslationContext ctx{dialect, schema, out, {}};
+    return translate(tokens, jetSql, dialect, schema, false);
+}
+
+Translation translate(const QList<Token>& tokens, const QString& jetSql, Dialect dialect, const SchemaLookup& schema,
+                      bool bindLiterals)
+{
+    Translation out;
+    TranslationContext ctx{dialect, schema, out, {}, bindLiterals};
     try {
         SqlParser(tokens, ctx).parseStatement();
     } catch (const SqlFault& fault) {
@@ -22,7 +29,40 @@ Translation translate(const QString& jetSql, Dialect dialect, const SchemaLookup
     }
     if (out.kind == StatementKind::Ddl && out.ok())
         out.sql = jetSql;
+    if (!out.literalTokens.isEmpty() && !out.parameters.isEmpty())
+        return translate(tokens, jetSql, dialect, schema, false); // its own ?N come first: write the literals
     return out;
+}
+
+bool isLiteral(const Token& token)
+{
+    return token.kind == TokenKind::Number || token.kind == TokenKind::String || token.kind == TokenKind::Date;
+}
+
+QString statementShape(const QList<Token>& tokens)
+{
+    QString shape;
+    shape.reserve(256);
+    bool anyLiteral = false;
+    for (const Token& t : tokens) {
+        shape += QChar(u'a' + int(t.kind));
+        if (!isLiteral(t)) {
+            shape += t.text;
+            shape += QChar(0x1f);
+            continue;
+        }
+        anyLiteral = true;
+        if (t.kind != TokenKind::Number)
+            continue;
+        bool isNumber = false;
+        t.text.toDouble(&isNumber);
+        if (!isNumber)
+            return {};
+        bool isInt = false;
+        t.text.toInt(&isInt);
+        shape += isInt ? u'i' : u'f';
+    }
+    return anyLiteral ? shape : QString();
 }
 
 QString quoteIdentifier(const QString& name)

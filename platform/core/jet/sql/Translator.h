@@ -2,6 +2,7 @@
 // Jet SQL (as DAO and ADO take it) to SQLite SQL that runs with the Jet functions
 // and the JETCZ collation registered (see JetFunctions.h).
 #include "jet/sql/SchemaLookup.h"
+#include "jet/sql/Token.h"
 #include "jet/sql/Translation.h"
 
 namespace jet::sql {
@@ -18,6 +19,20 @@ namespace jet::sql {
 // Translates one statement. Never throws; a syntax error gives err::SyntaxError (3075,
 // in an expression) or err::SyntaxErrorInStatement (3134) in Translation::error.
 Translation translate(const QString& jetSql, Dialect dialect, const SchemaLookup& schema);
+// The same from the statement's tokens. With `bindLiterals` the literals of its expressions
+// (numbers, texts, dates) become ?1, ?2 ... slots listed in Translation::literalTokens, so that
+// statements of one shape share one translation; literals whose value shapes the SQL (ORDER BY 2,
+// TOP n, IN 'file', AS 'name', a saved query's) stay written. A statement with parameters of its
+// own keeps all its literals written.
+Translation translate(const QList<Token>& tokens, const QString& jetSql, Dialect dialect, const SchemaLookup& schema,
+                      bool bindLiterals);
+
+// What a statement's translation depends on when its literals are bound: its tokens with each
+// literal reduced to its kind (and a number to whole or not). Empty when the statement has no
+// literal, or one (such as 1.2.3) that would not stand as an SQLite number.
+QString statementShape(const QList<Token>& tokens);
+// Whether a token is a literal that translate() may bind.
+bool isLiteral(const Token& token);
 
 // The SQLite text of an identifier (always quoted, so reserved words such as Group,
 // Level, Key, Order, Value or Date are safe).

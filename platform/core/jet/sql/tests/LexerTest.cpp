@@ -32,7 +32,9 @@ TEST(Lexer, DateLiteralsBecomeOleDates)
     const std::vector<std::pair<const char*, double>> cases = {
         {"#1/31/2003#", 37652},           {"#2003/1/31#", 37652},         {"#2003-01-31#", 37652},
         {"#1/1/2000 18:00:00#", 36526.75}, {"#1/1/2000 6:00 PM#", 36526.75}, {"#12:00#", 0.5},
-        {"#12/30/1899#", 0},              {"#2/29/2004#", 38046}};
+        {"#12/30/1899#", 0},              {"#2/29/2004#", 38046},          {"#1/31/03#", 37652},
+        {"#1/31/99#", 36191},             {"# 1/31/2003  10:30 pm #", 37652 + 22.5 / 24},
+        {"#12:00 am#", 0},                {"#1/1/1899 6:00 PM#", -363.75}, {"#1/31/2003 10:30:15#", 37652 + 37815.0 / 86400}};
     for (const auto& [text, value] : cases) {
         jet::Error error;
         const auto t = Lexer::tokenize(text, &error);
@@ -45,7 +47,8 @@ TEST(Lexer, DateLiteralsBecomeOleDates)
 TEST(Lexer, MalformedInputIsASyntaxError)
 {
     for (const char* bad : {"SELECT 'open", "SELECT [open", "SELECT #2/30/2003#", "SELECT #1/1/2003", "SELECT a @ b",
-                            "SELECT #25:00#"}) {
+                            "SELECT #25:00#", "SELECT #13:00 PM#", "SELECT #0:30 AM#", "SELECT #1/31/2003 10#",
+                            "SELECT #12345/1/1#", "SELECT #1/31/2003 10:30 XM#", "SELECT #1//2003#"}) {
         jet::Error error;
         Lexer::tokenize(bad, &error);
         EXPECT_EQ(error.number, jet::err::SyntaxError) << bad;

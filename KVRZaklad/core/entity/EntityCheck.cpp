@@ -1,0 +1,16 @@
+#include "core/entity/EntityCheck.h"
+
+#include "vb/VbError.h"
+
+namespace EntityCheck {
+
+void Require(bool ok, const jet::Error& error)
+{
+    if (ok)
+        return;
+    if (error)
+        throw vb::VbError(error.number, error.description);
+    throw vb::VbError(vb::err::ObjectNotSet);
+}
+
+} // namespace EntityCheck

@@ -1,0 +1,10 @@
+#pragma once
+// Turns a failed call of the data access layer into the error that the caller's trap reports.
+#include "jet/JetTypes.h"
+
+namespace EntityCheck {
+
+// Raises the call's error (or a general one when it left none) unless ok.
+void Require(bool ok, const jet::Error& error);
+
+} // namespace EntityCheck

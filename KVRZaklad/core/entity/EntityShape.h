@@ -1,0 +1,62 @@
+#pragma once
+// What an entity states about itself: its classes, table, columns, parent column and the
+// small points where entities differ. Items and collections of the entity share one shape.
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+// How a column is read from a row and written back.
+enum class EntityType {
+    Long,       // 32-bit integer
+    Integer,    // 16-bit integer
+    Boolean,
+    Double,
+    Currency,
+    Text,       // Null reads as ""; written as held
+    TextNull,   // Null reads as ""; an empty text is written as Null
+    Date,       // a date or Null, as stored
+    Variant,    // as stored
+};
+
+struct EntityColumn {
+    EntityColumn(QString name, EntityType type, QVariant defaultValue = QVariant(), bool stored = true)
+        : Name(std::move(name)), Type(type), Default(std::move(defaultValue)), Stored(stored)
+    {
+    }
+
+    QString Name;
+    EntityType Type = EntityType::Text;
+    // Null read from a column with a default gives the default; without one (an invalid
+    // variant) a Null in a number, Boolean or currency column is an error.
+    QVariant Default = QVariant();
+    // False for columns that are only read (joined names and the like).
+    bool Stored = true;
+};
+
+// The rule by which Add with Reorder places a new item.
+enum class EntityOrder {
+    None,        // always appended
+    Date,        // before the first held item that starts later
+    TextNoCase,  // before the first held item whose text sorts after it, case ignored
+    Number,      // before the first held item with a greater number
+};
+
+struct EntityShape {
+    QString ItemClass;        // for the error sources of the item, as "cKategorieItem"
+    QString CollectionClass;  // as "cKategorie"
+    QString Table;
+    QString ParentColumn;     // "" for a collection without a parent
+    QList<EntityColumn> Columns;   // without ID, RowGUID and the parent column
+    EntityOrder Order = EntityOrder::None;
+    QString OrderColumn;      // the column of Order (and of the default load ORDER BY)
+    // With Order Date: a start never given counts as day 0 of the date scale; without it
+    // an unset start fails Add like a Null one.
+    bool UnsetDateIsDayZero = true;
+    // The title of the question of CommitOlder.
+    QString CommitOlderTitle;
+    // Optional SQL of the load; default "SELECT * FROM <Table> [WHERE parent] ORDER BY <OrderColumn or ID>;".
+    std::function<QString(int parent)> LoadSQL;
+
+    const EntityColumn* Column(const QString& name) const;
+};

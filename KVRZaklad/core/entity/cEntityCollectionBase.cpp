@@ -1,0 +1,303 @@
+#include "core/entity/cEntityCollectionBase.h"
+
+#include "access/cADODBRecordset.h"
+#include "access/cConnection.h"
+#include "core/cUtils.h"
+#include "core/entity/EntityCheck.h"
+#include "core/entity/EntityTransaction.h"
+#include "core/modMain.h"
+#include "vb/VbConvert.h"
+#include "vb/VbError.h"
+#include "vb/VbVariant.h"
+
+#include <optional>
+
+namespace {
+
+// Day 0 of the date scale, which a start never given counts as where the entity allows it.
+const QDateTime kDayZero(QDate(1899, 12, 30), QTime(0, 0));
+
+QDateTime OrderDate(const QVariant& value, bool unsetIsDayZero)
+{
+    if (vb::isEmpty(value) && unsetIsDayZero)
+        return kDayZero;
+    if (vb::isNullOrEmpty(value))
+        throw vb::VbError(vb::err::InvalidUseOfNull);
+    return vb::CDate(value);
+}
+
+QString QuotedGuid(const QString& guid)
+{
+    return QString(guid).replace(u'\'', QStringLiteral("''"));
+}
+
+} // namespace
+
+cEntityCollectionBase::cEntityCollectionBase(const EntityShape& shape)
+    : m_Shape(shape)
+{
+    modMain::Started();
+}
+
+cEntityCollectionBase::~cEntityCollectionBase() = default;
+
+QString cEntityCollectionBase::Where(const QString& procedure) const
+{
+    return m_Shape.CollectionClass + u'.' + procedure;
+}
+
+void cEntityCollectionBase::setParentID(int value)
+{
+    if (m_ParentID != 0)
+        return;
+    m_ParentID = value;
+    for (const ItemPtr& item : m_Items)
+        item->setParentID(value);
+}
+
+int cEntityCollectionBase::IndexOf(const QString& Key) const
+{
+    for (int i = 0; i < m_Items.size(); ++i) {
+        if (m_Items.at(i)->Key().compare(Key, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+bool cEntityCollectionBase::SortsAfter(const cEntityItem& held, const cEntityItem& item) const
+{
+    const QVariant heldValue = held.Value(m_Shape.OrderColumn);
+    const QVariant itemValue = item.Value(m_Shape.OrderColumn);
+    switch (m_Shape.Order) {
+    case EntityOrder::None:
+        return false;
+    case EntityOrder::Date:
+        return OrderDate(heldValue, m_Shape.UnsetDateIsDayZero) > OrderDate(itemValue, m_Shape.UnsetDateIsDayZero);
+    case EntityOrder::TextNoCase:
+        return QString::localeAwareCompare(vb::CStr(vb::Nz(itemValue, QString())).toLower(),
+                                           vb::CStr(vb::Nz(heldValue, QString())).toLower()) < 0;
+    case EntityOrder::Number:
+        return vb::CDbl(itemValue) < vb::CDbl(heldValue);
+    }
+    return false;
+}
+
+int cEntityCollectionBase::InsertPosition(const cEntityItem& Item) const
+{
+    for (int i = 0; i < m_Items.size(); ++i) {
+        if (SortsAfter(*m_Items.at(i), Item))
+            return i;
+    }
+    return int(m_Items.size());
+}
+
+void cEntityCollectionBase::Add(const ItemPtr& Item, const QString& Key, bool Reorder)
+{
+    ItemPtr before;
+    // Add records no procedure of its own on the error object.
+    const bool added = modMain::Log().Frame(Where(QStringLiteral("Add")), [&] {
+        if (!Item)
+            throw vb::VbError(vb::err::ObjectNotSet);
+        if (m_ParentID != 0 && Item->ParentID() != m_ParentID)
+            Item->setParentID(m_ParentID);
+        if (IndexOf(Key) >= 0 || IndexOf(Item->Key()) >= 0)
+            throw vb::VbError(vb::err::KeyAlreadyAssociated);
+        const int at = Reorder ? InsertPosition(*Item) : int(m_Items.size());
+        if (at < m_Items.size())
+            before = m_Items.at(at);
+        m_Items.insert(at, Item);
+    });
+    if (added)
+        Fire(NewRecord, Item, before);
+}
+
+void cEntityCollectionBase::Clear()
+{
+    while (!m_Items.isEmpty())
+        Remove(m_Items.first()->Key());
+    Fire(Cleared);
+}
+
+cEntityCollectionBase::ItemPtr cEntityCollectionBase::ItemAt(const QVariant& Index) const
+{
+    if (Index.typeId() == QMetaType::QString) {
+        const int at = IndexOf(Index.toString());
+        return at < 0 ? nullptr : m_Items.at(at);
+    }
+    const auto position = vb::TryCDbl(Index);
+    if (!position || *position < 1 || *position > m_Items.size())
+        return nullptr;
+    return m_Items.at(int(*position) - 1);
+}
+
+void cEntityCollectionBase::Remove(const QVariant& Index)
+{
+    const ItemPtr item = ItemAt(Index);
+    if (!item || !m_Items.removeOne(item))
+        return;
+    Fire(ItemRemoved, item);
+}
+
+cEntityCollectionBase::ItemPtr cEntityCollectionBase::FindItem(int ID) const
+{
+    for (const ItemPtr& item : m_Items) {
+        if (item->ID() == ID)
+            return item;
+    }
+    return nullptr;
+}
+
+cEntityCollectionBase::ItemPtr cEntityCollectionBase::CreateItemBase() const
+{
+    ItemPtr item = NewItem();
+    item->setParentID(m_ParentID);
+    return item;
+}
+
+QString cEntityCollectionBase::LoadSQL() const
+{
+    if (m_Shape.LoadSQL)
+        return m_Shape.LoadSQL(m_ParentID);
+    const QString order = m_Shape.OrderColumn.isEmpty() ? QStringLiteral("ID") : m_Shape.OrderColumn;
+    QString sql = QStringLiteral("SELECT * FROM %1").arg(m_Shape.Table);
+    if (!m_Shape.ParentColumn.isEmpty())
+        sql += QStringLiteral(" WHERE (((%1.%2)=%3))").arg(m_Shape.Table, m_Shape.ParentColumn,
+                                                          modMain::Utils().SQLNumber(m_ParentID));
+    return sql + QStringLiteral(" ORDER BY %1.%2;").arg(m_Shape.Table, order);
+}
+
+QString cEntityCollectionBase::SaveSQL() const
+{
+    if (m_Shape.ParentColumn.isEmpty() || m_ParentID == 0)
+        return QStringLiteral("SELECT * FROM %1 ORDER BY ID;").arg(m_Shape.Table);
+    return QStringLiteral("SELECT * FROM %1 WHERE ((%2)=%3) ORDER BY ID;")
+        .arg(m_Shape.Table, m_Shape.ParentColumn, modMain::Utils().SQLNumber(m_ParentID));
+}
+
+void cEntityCollectionBase::ReadRows(cADODBRecordset& rs)
+{
+    rs.setMainConnection(m_Connection);
+    rs.OpenRecordset(LoadSQL(), adoOpenForwardOnly, adoLockOptimistic);
+    EntityCheck::Require(rs.State() == adoStateOpen, rs.CallError());
+    while (!rs.isEOF()) {
+        const ItemPtr item = CreateItemBase();
+        if (item->LoadData(rs))
+            Add(item, item->Key(), false);
+        EntityCheck::Require(rs.MoveNext(true), rs.CallError());
+    }
+}
+
+bool cEntityCollectionBase::LoadData(int ParentID)
+{
+    cADODBRecordset rs;
+    const bool loaded = modMain::Trap(Where(QStringLiteral("LoadData")), false, [&] {
+        if (ParentID != 0 && m_ParentID == 0)
+            m_ParentID = ParentID;
+        if (!m_Connection)
+            return false;
+        if (m_Items.isEmpty())
+            ReadRows(rs);
+        rs.CloseMe();
+        return true;
+    });
+    rs.CloseMe();
+    if (loaded)
+        Fire(DataLoad);
+    return loaded;
+}
+
+bool cEntityCollectionBase::SaveData(const QString& Key, const ItemPtr& NovaPolozka, bool UpdateBatch)
+{
+    if (!m_Connection)
+        return false;
+    cADODBRecordset rs;
+    // All rows of one save go in one transaction; rows written before a failure stay written,
+    // as they would one by one, so it is committed whatever the result.
+    std::optional<EntityTransaction> transaction;
+    const bool saved = modMain::Trap(Where(QStringLiteral("SaveData")), false, [&] {
+        rs.setMainConnection(m_Connection);
+        rs.OpenRecordset(SaveSQL(), adoOpenDynamic, UpdateBatch ? adoLockBatchOptimistic : adoLockOptimistic);
+        if (rs.State() != adoStateOpen)
+            return false;
+        transaction.emplace(m_Connection);
+        const bool result = SaveMode(rs, Key, NovaPolozka, UpdateBatch);
+        if (UpdateBatch)
+            ReadBackIDs(rs);
+        return result;
+    });
+    rs.CloseMe();
+    if (transaction && !CommitSave(*transaction))
+        return false;
+    return saved;
+}
+
+bool cEntityCollectionBase::CommitSave(EntityTransaction& transaction) const
+{
+    return modMain::Trap(Where(QStringLiteral("SaveData")), false, [&] {
+        EntityCheck::Require(transaction.Commit(), m_Connection->CallError());
+        return true;
+    });
+}
+
+bool cEntityCollectionBase::SaveMode(cADODBRecordset& rs, const QString& Key, const ItemPtr& NovaPolozka,
+                                     bool UpdateBatch)
+{
+    if (NovaPolozka) {
+        const bool result = NovaPolozka->SaveData(rs, UpdateBatch);
+        Add(NovaPolozka, NovaPolozka->Key(), true);
+        return result;
+    }
+    if (!Key.isEmpty()) {
+        const ItemPtr item = ItemAt(Key);
+        if (!item)
+            throw vb::VbError(vb::err::ItemNotFound);
+        const bool result = item->SaveData(rs, UpdateBatch);
+        if (result)
+            Fire(ItemChanged, item);
+        return result;
+    }
+    return SaveAll(rs, UpdateBatch);
+}
+
+bool cEntityCollectionBase::SaveAll(cADODBRecordset& rs, bool UpdateBatch)
+{
+    for (const ItemPtr& item : m_Items) {
+        if (!item->SaveData(rs, UpdateBatch))
+            return false;
+    }
+    return true;
+}
+
+void cEntityCollectionBase::ReadBackIDs(cADODBRecordset& rs)
+{
+    EntityCheck::Require(rs.UpdateBatch(adoAffectAll), rs.CallError());
+    EntityCheck::Require(rs.Requery(), rs.CallError());
+    EntityCheck::Require(rs.setSort(QStringLiteral("RowGUID")), rs.CallError());
+    for (const ItemPtr& item : m_Items) {
+        if (item->ID() != 0)
+            continue;
+        rs.MoveFirst();
+        rs.Find(QStringLiteral("RowGUID='%1'").arg(QuotedGuid(item->RowGUID())), 0, 1);
+        if (!rs.isEOF())
+            item->NewID(vb::CLng(rs.Fields()->Item(QStringLiteral("ID")).Value()));
+    }
+    EntityCheck::Require(rs.setSort(QString()), rs.CallError());
+}
+
+bool cEntityCollectionBase::DeleteRecord(const QString& Key)
+{
+    return modMain::Trap(Where(QStringLiteral("DeleteRecord")), false, [&] {
+        const int at = IndexOf(Key);
+        if (at < 0)
+            return false;
+        const ItemPtr item = m_Items.at(at);
+        if (!m_Connection)
+            throw vb::VbError(vb::err::ObjectNotSet);
+        const QString sql = QStringLiteral("DELETE * FROM %1 WHERE (((%1.ID)=%2));")
+                                .arg(m_Shape.Table, modMain::Utils().SQLNumber(item->ID()));
+        EntityCheck::Require(m_Connection->Execute(sql, nullptr, -1), m_Connection->CallError());
+        Remove(Key);
+        Fire(ItemDeleted, item);
+        return true;
+    });
+}

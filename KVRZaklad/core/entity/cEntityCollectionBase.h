@@ -1,0 +1,93 @@
+#pragma once
+// The rows of one parent (or of a whole code book) as items under their Key, in load order:
+// loaded by one SELECT, saved row by row, deleted by a DELETE statement, every change told by
+// the six events while EnableEvents is on. cEntityCollection adds the typed item class.
+#include "core/entity/EntityEvent.h"
+#include "core/entity/EntityShape.h"
+#include "core/entity/cEntityItem.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+class cADODBRecordset;
+class cConnection;
+class EntityTransaction;
+
+class cEntityCollectionBase {
+public:
+    using ItemPtr = std::shared_ptr<cEntityItem>;
+
+    explicit cEntityCollectionBase(const EntityShape& shape);
+    virtual ~cEntityCollectionBase();
+    cEntityCollectionBase(const cEntityCollectionBase&) = delete;
+    cEntityCollectionBase& operator=(const cEntityCollectionBase&) = delete;
+
+    const EntityShape& Shape() const { return m_Shape; }
+    std::shared_ptr<cConnection> Connection() const { return m_Connection; }
+    void setConnection(std::shared_ptr<cConnection> value) { m_Connection = std::move(value); }
+    // The parent's ID: set once; later values are ignored.
+    int ParentID() const { return m_ParentID; }
+    void setParentID(int value);
+    bool EnableEvents() const { return m_EnableEvents; }
+    void setEnableEvents(bool value) { m_EnableEvents = value; }
+
+    // Places the item under Key: last, or with Reorder by the entity's order rule.
+    void Add(const ItemPtr& Item, const QString& Key, bool Reorder = false);
+    void Clear();
+    int Count() const { return int(m_Items.size()); }
+    // By position from 1 (a number) or by key (a text); null when there is none.
+    ItemPtr ItemAt(const QVariant& Index) const;
+    void Remove(const QVariant& Index);
+    // The held items in order (what NewEnum enumerates).
+    const QList<ItemPtr>& Items() const { return m_Items; }
+    QList<ItemPtr>::const_iterator begin() const { return m_Items.cbegin(); }
+    QList<ItemPtr>::const_iterator end() const { return m_Items.cend(); }
+
+    bool LoadData(int ParentID = 0);
+    bool SaveData(const QString& Key = QString(), const ItemPtr& NovaPolozka = nullptr, bool UpdateBatch = false);
+    bool DeleteRecord(const QString& Key);
+    // The first held item with that ID (0: the first one not stored); null when none.
+    ItemPtr FindItem(int ID) const;
+    // A new item with the collection's parent ID; neither added nor saved.
+    ItemPtr CreateItemBase() const;
+
+    // Events, raised only while EnableEvents is on.
+    EntityEvent<> DataLoad;
+    EntityEvent<const ItemPtr&, const ItemPtr&> NewRecord;   // Item, BeforeItem (or null)
+    EntityEvent<const ItemPtr&> ItemChanged;
+    EntityEvent<const ItemPtr&> ItemDeleted;
+    EntityEvent<const ItemPtr&> ItemRemoved;
+    EntityEvent<> Cleared;
+
+protected:
+    // A new item of the entity's item class, before the collection's presets.
+    virtual ItemPtr NewItem() const = 0;
+    QString Where(const QString& procedure) const;
+    int IndexOf(const QString& Key) const;
+
+private:
+    template <class E, class... Args>
+    void Fire(const E& event, Args&&... args) const
+    {
+        if (m_EnableEvents)
+            event.Raise(std::forward<Args>(args)...);
+    }
+    int InsertPosition(const cEntityItem& Item) const;
+    bool SortsAfter(const cEntityItem& held, const cEntityItem& item) const;
+    QString LoadSQL() const;
+    QString SaveSQL() const;
+    void ReadRows(cADODBRecordset& rs);
+    bool SaveMode(cADODBRecordset& rs, const QString& Key, const ItemPtr& NovaPolozka, bool UpdateBatch);
+    bool SaveAll(cADODBRecordset& rs, bool UpdateBatch);
+    void ReadBackIDs(cADODBRecordset& rs);
+    // A refused commit is reported like any failure of the save.
+    bool CommitSave(EntityTransaction& transaction) const;
+
+    const EntityShape& m_Shape;
+    std::shared_ptr<cConnection> m_Connection;
+    int m_ParentID = 0;
+    bool m_EnableEvents = true;
+    QList<ItemPtr> m_Items;
+};

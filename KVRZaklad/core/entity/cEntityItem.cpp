@@ -1,0 +1,230 @@
+#include "core/entity/cEntityItem.h"
+
+#include "access/cADODBRecordset.h"
+#include "core/cUtils.h"
+#include "core/entity/EntityCheck.h"
+#include "currency/Currency.h"
+#include "modGUID.h"
+#include "core/modMain.h"
+#include "vb/VbConvert.h"
+#include "vb/VbError.h"
+#include "vb/VbVariant.h"
+
+namespace {
+
+// The value a new item holds in a column of that type.
+QVariant InitialValue(const EntityColumn& column)
+{
+    if (column.Default.isValid())
+        return column.Default;
+    switch (column.Type) {
+    case EntityType::Long: return 0;
+    case EntityType::Integer: return QVariant::fromValue<qint16>(0);
+    case EntityType::Boolean: return false;
+    case EntityType::Double: return 0.0;
+    case EntityType::Currency: return QVariant::fromValue(vb::Currency());
+    case EntityType::Text:
+    case EntityType::TextNull: return QString();
+    case EntityType::Date:
+    case EntityType::Variant: return vb::Empty();
+    }
+    return QVariant();
+}
+
+QVariant Converted(EntityType type, const QVariant& value)
+{
+    switch (type) {
+    case EntityType::Long: return vb::CLng(value);
+    case EntityType::Integer: return QVariant::fromValue(vb::CInt(value));
+    case EntityType::Boolean: return vb::CBool(value);
+    case EntityType::Double: return vb::CDbl(value);
+    case EntityType::Currency: return QVariant::fromValue(vb::CCur(value));
+    case EntityType::Text:
+    case EntityType::TextNull: return vb::isNull(value) ? QString() : vb::CStr(value);
+    case EntityType::Date:
+    case EntityType::Variant: return value;
+    }
+    return value;
+}
+
+// A column read without a default fails on Null, as a conversion of Null does.
+QVariant ReadColumn(const EntityColumn& column, const QVariant& value)
+{
+    if (column.Default.isValid())
+        return Converted(column.Type, modMain::Nz(value, column.Default));
+    const bool nullAllowed = column.Type == EntityType::Text || column.Type == EntityType::TextNull
+        || column.Type == EntityType::Date || column.Type == EntityType::Variant;
+    if (vb::isNull(value) && !nullAllowed)
+        throw vb::VbError(vb::err::InvalidUseOfNull);
+    return Converted(column.Type, value);
+}
+
+QVariant FieldValue(cADODBRecordset& Recordset, const QString& name)
+{
+    auto fields = Recordset.Fields();
+    EntityCheck::Require(fields != nullptr, Recordset.CallError());
+    const jet::RecordsetField field = fields->Item(name);
+    if (!field.isValid())
+        throw vb::VbError(vb::err::ItemNotFound);
+    return field.Value();
+}
+
+int RequiredLong(const QVariant& value)
+{
+    if (vb::isNull(value))
+        throw vb::VbError(vb::err::InvalidUseOfNull);
+    return vb::CLng(value);
+}
+
+} // namespace
+
+cEntityItem::cEntityItem(const EntityShape& shape)
+    : m_Shape(shape)
+    , m_RowGUID(NewGuidString(false))
+{
+    modMain::Started();
+    for (const EntityColumn& column : m_Shape.Columns)
+        m_Values.insert(column.Name.toUpper(), InitialValue(column));
+}
+
+cEntityItem::~cEntityItem() = default;
+
+void cEntityItem::setParentID(int value)
+{
+    if (m_ParentID == value)
+        return;
+    m_ParentID = value;
+    m_Changed = true;
+}
+
+QVariant cEntityItem::Value(const QString& column) const
+{
+    return m_Values.value(column.toUpper());
+}
+
+void cEntityItem::SetValue(const QString& column, const QVariant& value)
+{
+    m_Values.insert(column.toUpper(), value);
+    m_Changed = true;
+}
+
+QString cEntityItem::Text(const QString& column) const
+{
+    return vb::isNullOrEmpty(Value(column)) ? QString() : vb::CStr(Value(column));
+}
+
+int cEntityItem::Long(const QString& column) const
+{
+    return vb::CLng(Value(column));
+}
+
+bool cEntityItem::Bool(const QString& column) const
+{
+    return vb::CBool(Value(column));
+}
+
+QString cEntityItem::Where(const QString& procedure) const
+{
+    return m_Shape.ItemClass + u'.' + procedure;
+}
+
+bool cEntityItem::LoadData(cADODBRecordset& Recordset)
+{
+    return modMain::Trap(Where(QStringLiteral("LoadData")), false, [&] {
+        if (Recordset.isEOF())
+            return false;
+        ReadRow(Recordset);
+        m_NewRecord = false;
+        m_Changed = false;
+        return true;
+    });
+}
+
+void cEntityItem::ReadRow(cADODBRecordset& Recordset)
+{
+    m_ID = RequiredLong(FieldValue(Recordset, QStringLiteral("ID")));
+    const QVariant guid = FieldValue(Recordset, QStringLiteral("RowGUID"));
+    if (vb::isNull(guid))
+        throw vb::VbError(vb::err::InvalidUseOfNull);
+    m_RowGUID = vb::CStr(guid);
+    if (!m_Shape.ParentColumn.isEmpty())
+        m_ParentID = RequiredLong(FieldValue(Recordset, m_Shape.ParentColumn));
+    for (const EntityColumn& column : m_Shape.Columns)
+        m_Values.insert(column.Name.toUpper(), ReadColumn(column, FieldValue(Recordset, column.Name)));
+}
+
+bool cEntityItem::SaveData(cADODBRecordset& Recordset, bool BatchUpdate)
+{
+    const bool saved = modMain::Trap(Where(QStringLiteral("SaveData")), false, [&] {
+        if (!m_NewRecord)
+            return UpdateRow(Recordset);
+        InsertRow(Recordset, BatchUpdate);
+        return true;
+    });
+    // A half-made row left by an error is dropped; errors here do not matter.
+    if (!BatchUpdate && Recordset.State() == adoStateOpen && Recordset.EditingRecord())
+        Recordset.Cancel();
+    if (saved)
+        m_Changed = false;
+    return saved;
+}
+
+QVariant cEntityItem::StoredValue(const EntityColumn& column) const
+{
+    const QVariant value = Value(column.Name);
+    if (column.Type == EntityType::TextNull)
+        return modMain::Utils().StringNull(value);
+    if (vb::isEmpty(value))
+        return QVariant();   // a value never given is stored as Null
+    return value;
+}
+
+void cEntityItem::InsertRow(cADODBRecordset& Recordset, bool BatchUpdate)
+{
+    QVariantList names{QStringLiteral("RowGUID")};
+    QVariantList values{m_RowGUID};
+    if (!m_Shape.ParentColumn.isEmpty()) {
+        names << m_Shape.ParentColumn;
+        values << m_ParentID;
+    }
+    for (const EntityColumn& column : m_Shape.Columns) {
+        if (!column.Stored)
+            continue;
+        names << column.Name;
+        values << StoredValue(column);
+    }
+    EntityCheck::Require(Recordset.AddNew(names, values), Recordset.CallError());
+    EntityCheck::Require(Recordset.Update(), Recordset.CallError());
+    if (!BatchUpdate)
+        ReadBackID(Recordset);
+    m_NewRecord = false;
+}
+
+void cEntityItem::ReadBackID(cADODBRecordset& Recordset)
+{
+    EntityCheck::Require(Recordset.Requery(), Recordset.CallError());
+    Recordset.MoveFirst();
+    Recordset.Find(QStringLiteral("RowGUID LIKE '%1'").arg(m_RowGUID), 0, 1);
+    if (Recordset.isEOF())
+        throw vb::VbError(jet::err::NoCurrentRecord, QStringLiteral("No current record."));
+    m_ID = RequiredLong(FieldValue(Recordset, QStringLiteral("ID")));
+}
+
+bool cEntityItem::UpdateRow(cADODBRecordset& Recordset)
+{
+    if (Recordset.RecordCount() > 0) {
+        Recordset.MoveFirst();
+        Recordset.Find(m_ID != 0 ? QStringLiteral("ID=%1").arg(m_ID)
+                                 : QStringLiteral("RowGUID  LIKE '%1'").arg(m_RowGUID), 0, 1);
+    }
+    if (Recordset.RecordCount() <= 0 || Recordset.isEOF())
+        return false;
+    auto fields = Recordset.Fields();
+    EntityCheck::Require(fields != nullptr, Recordset.CallError());
+    for (const EntityColumn& column : m_Shape.Columns) {
+        if (column.Stored)
+            EntityCheck::Require(fields->Item(column.Name).setValue(StoredValue(column)), Recordset.CallError());
+    }
+    EntityCheck::Require(Recordset.Update(), Recordset.CallError());
+    return true;
+}

@@ -1,0 +1,61 @@
+#pragma once
+// One row of an entity's table: ID, RowGUID, Key, NewRecord, the parent ID and the entity's
+// columns in a small typed store. A concrete item states its shape and gives its columns
+// typed accessors over Value/SetValue.
+#include "core/entity/EntityShape.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+class cADODBRecordset;
+
+class cEntityItem {
+public:
+    explicit cEntityItem(const EntityShape& shape);
+    virtual ~cEntityItem();
+    cEntityItem(const cEntityItem&) = delete;
+    cEntityItem& operator=(const cEntityItem&) = delete;
+
+    const EntityShape& Shape() const { return m_Shape; }
+    int ID() const { return m_ID; }
+    QString RowGUID() const { return m_RowGUID; }
+    QString Key() const { return QStringLiteral("G") + m_RowGUID; }
+    bool NewRecord() const { return m_NewRecord; }
+    // The value of the parent column (Pasport, Predpis, ...); 0 when not set.
+    int ParentID() const { return m_ParentID; }
+    void setParentID(int value);
+    // True after a setter changed a value, until a load or a save succeeds.
+    bool Changed() const { return m_Changed; }
+
+    // Reads the current row; False at the end of the rows (item unchanged) or on failure.
+    bool LoadData(cADODBRecordset& Recordset);
+    // Writes the item into an open, writable recordset over the entity's table.
+    bool SaveData(cADODBRecordset& Recordset, bool BatchUpdate = false);
+    void NewID(int lNewID) { m_ID = lNewID; }
+
+    // The held value of a column (Null, Empty or a value).
+    QVariant Value(const QString& column) const;
+    void SetValue(const QString& column, const QVariant& value);
+
+protected:
+    QString Text(const QString& column) const;
+    int Long(const QString& column) const;
+    bool Bool(const QString& column) const;
+
+private:
+    void ReadRow(cADODBRecordset& Recordset);
+    void InsertRow(cADODBRecordset& Recordset, bool BatchUpdate);
+    bool UpdateRow(cADODBRecordset& Recordset);
+    void ReadBackID(cADODBRecordset& Recordset);
+    QVariant StoredValue(const EntityColumn& column) const;
+    QString Where(const QString& procedure) const;
+
+    const EntityShape& m_Shape;
+    int m_ID = 0;
+    QString m_RowGUID;
+    bool m_NewRecord = true;
+    int m_ParentID = 0;
+    bool m_Changed = false;
+    QHash<QString, QVariant> m_Values;
+};

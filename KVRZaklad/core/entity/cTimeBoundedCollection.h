@@ -1,0 +1,13 @@
+#pragma once
+// The collection of a time-bounded entity with its item class (derived from cTimeBoundedItem).
+#include "core/entity/cEntityCollection.h"
+#include "core/entity/cTimeBoundedCollectionBase.h"
+
+template <class ItemT>
+class cTimeBoundedCollection : public cEntityCollection<ItemT, cTimeBoundedCollectionBase> {
+    using Collection = cEntityCollection<ItemT, cTimeBoundedCollectionBase>;
+
+public:
+    typename Collection::TypedPtr GetValid(const QDate& Datum) { return Collection::Typed(cTimeBoundedCollectionBase::GetValid(Datum)); }
+    typename Collection::TypedPtr ActiveItem() const { return Collection::Typed(cTimeBoundedCollectionBase::ActiveItem()); }
+};

@@ -1,0 +1,76 @@
+#include "core/entity/cTimeBoundedCollectionBase.h"
+
+#include "core/modMain.h"
+#include "prompt/Prompt.h"
+#include "vb/VbConvert.h"
+#include "vb/VbError.h"
+
+#include <optional>
+
+namespace {
+
+QDate DateOf(const QVariant& value)
+{
+    if (!cTimeBoundedItem::IsDate(value))
+        throw vb::VbError(vb::err::InvalidUseOfNull);
+    return vb::CDate(value).date();
+}
+
+} // namespace
+
+cTimeBoundedItem& cTimeBoundedCollectionBase::Bounded(const ItemPtr& item)
+{
+    return static_cast<cTimeBoundedItem&>(*item);
+}
+
+cEntityCollectionBase::ItemPtr cTimeBoundedCollectionBase::GetValid(const QDate& Datum)
+{
+    return modMain::Trap(Where(QStringLiteral("GetValid")), ItemPtr(), [&] {
+        ItemPtr candidate;
+        for (const ItemPtr& item : Items()) {
+            const QVariant start = Bounded(item).PlatiOd();
+            if (!cTimeBoundedItem::IsDate(start))
+                continue;
+            if (DateOf(start) > Datum)
+                break;
+            candidate = item;
+        }
+        if (candidate && cTimeBoundedItem::IsDate(Bounded(candidate).PlatiDo())
+            && DateOf(Bounded(candidate).PlatiDo()) < Datum)
+            return ItemPtr();
+        return candidate;
+    });
+}
+
+cEntityCollectionBase::ItemPtr cTimeBoundedCollectionBase::ActiveItem() const
+{
+    return Items().isEmpty() ? nullptr : Items().last();
+}
+
+void cTimeBoundedCollectionBase::CommitOlder(const ItemPtr& NovaPolozka)
+{
+    // Trapped like the other members, so that no error leaves the library.
+    modMain::Trap(Where(QStringLiteral("CommitOlder")), [&] { EndOlder(NovaPolozka); });
+}
+
+void cTimeBoundedCollectionBase::EndOlder(const ItemPtr& NovaPolozka)
+{
+    const QDate start = DateOf(Bounded(NovaPolozka).PlatiOd());
+    std::optional<prompt::Answer> answer;
+    // A copy: the saves below raise events whose handlers may touch the collection.
+    const QList<ItemPtr> items = Items();
+    for (const ItemPtr& item : items) {
+        cTimeBoundedItem& older = Bounded(item);
+        if (item == NovaPolozka || !(start > DateOf(older.PlatiOd())) || cTimeBoundedItem::IsDate(older.PlatiDo()))
+            continue;
+        if (!answer)
+            answer = prompt::msgBox(QStringLiteral("Ukončit platnost předchozích záznamů ?"), prompt::Buttons::YesNoCancel,
+                                    prompt::Icon::Question, Shape().CommitOlderTitle, 1);
+        if (*answer == prompt::Answer::Cancel)
+            return;
+        if (*answer != prompt::Answer::Yes)
+            continue;
+        older.setPlatiDo(start.addDays(-1));
+        SaveData(item->Key());
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+// A collection of items with a validity period: the item valid on a date, the latest item,
+// and the ending of older open items when a new one starts. Items are cTimeBoundedItem.
+#include "core/entity/cEntityCollectionBase.h"
+#include "core/entity/cTimeBoundedItem.h"
+
+#include <QDate>
+
+class cTimeBoundedCollectionBase : public cEntityCollectionBase {
+public:
+    using cEntityCollectionBase::cEntityCollectionBase;
+
+    // The last item (in order) starting on or before Datum, unless it ended before Datum.
+    ItemPtr GetValid(const QDate& Datum);
+    // The latest item: the last one held; null when none.
+    ItemPtr ActiveItem() const;
+    // Asks once whether the older open items end; on Yes each ends the day before
+    // NovaPolozka starts and is saved.
+    void CommitOlder(const ItemPtr& NovaPolozka);
+
+private:
+    void EndOlder(const ItemPtr& NovaPolozka);
+    static cTimeBoundedItem& Bounded(const ItemPtr& item);
+};

@@ -1,0 +1,14 @@
+#include "core/entity/cTimeBoundedItem.h"
+
+#include "vb/VbConvert.h"
+#include "vb/VbVariant.h"
+
+bool cTimeBoundedItem::IsDate(const QVariant& value)
+{
+    return !vb::isNullOrEmpty(value) && vb::IsDate(value);
+}
+
+QString cTimeBoundedItem::Obdobi(const QVariant& date)
+{
+    return IsDate(date) ? vb::CDate(date).date().toString(QStringLiteral("yyyyMM")) : QString();
+}

@@ -1,0 +1,132 @@
+#include "TestHome.h"
+#include "UpgradeFixture.h"
+
+#include "access/cDAODBServices.h"
+#include "upgrades/cAgendaVerze.h"
+#include "upgrades/cUpgradeSchema.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using namespace upgradetest;
+
+namespace {
+
+int runDriver(const std::shared_ptr<cDAODBServices>& db, int revision, int yearBegin = 2000, qint16 maxYear = 0)
+{
+    cAgendaVerze check;
+    check.setYearBegin(yearBegin);
+    check.setDAODataDB(db);
+    check.setMAX_YEAR(maxYear);
+    check.setRevize(revision);
+    check.ProverVerziDatabaze();
+    return check.Revize();
+}
+
+QStringList settingNames(cDAODBServices& db)
+{
+    QStringList names;
+    const auto rs = db.OpenRecordset(QStringLiteral("SELECT ValueName FROM ParametryKVR ORDER BY ID"), 4);
+    for (; rs && !rs->isEOF(); rs->MoveNext())
+        names << rs->value(0).toString();
+    return names;
+}
+
+} // namespace
+
+TEST(UpgradeDriverTest, FromRevision18TheFileReachesTheCurrentRevision)
+{
+    const auto db = dataFile();
+    EXPECT_EQ(runDriver(db, 18), cAgendaVerze::CurrentRevision);
+    EXPECT_TRUE(hasColumn(*db, QStringLiteral("Predpisy"), QStringLiteral("Potvrzeno")));
+}
+
+TEST(UpgradeDriverTest, AFailingStepStopsTheChainAndKeepsItsRevision)
+{
+    const auto db = dataFile();   // no Konstrukce.txt: step 16 fails
+    EXPECT_EQ(runDriver(db, 15), 15);
+    EXPECT_FALSE(hasColumn(*db, QStringLiteral("Predpisy"), QStringLiteral("Potvrzeno")));
+    EXPECT_FALSE(kvrtest::prompt().texts().filter(QStringLiteral("KVRdata.cAgendaVerze.Revize_16: 53")).isEmpty())
+        << kvrtest::prompt().texts().join(u'\n').toStdString();
+}
+
+TEST(UpgradeDriverTest, TheHistoricStepsRunBelow15AndTheirRevisionGatesTheRest)
+{
+    const auto db = dataFile();
+    cAgendaVerze check;
+    check.setDAODataDB(db);
+    check.setRevize(-1);
+    int passed = 0;
+    check.setHistoricSteps([&](const std::shared_ptr<cDAODBServices>&, int revision) {
+        passed = revision;
+        return 12;
+    });
+    check.ProverVerziDatabaze();
+    EXPECT_EQ(passed, -1);
+    EXPECT_EQ(check.Revize(), 12);
+    EXPECT_FALSE(db->TableDefs()->contains(QStringLiteral("KonstrukceTypy")));
+}
+
+TEST(UpgradeDriverTest, CurrentAndNewerFilesOnlyGetTheEveryOpeningSteps)
+{
+    for (int revision : {19, 23}) {
+        const auto db = dataFile();
+        ASSERT_TRUE(db->Execute(QStringLiteral("INSERT INTO ParametryKVR (UserID, ValueName, ValueType, ValueLong) VALUES (0, 'POHODA2001', 3, 7);")));
+        EXPECT_EQ(runDriver(db, revision, 1999, 2003), revision);
+        EXPECT_FALSE(hasColumn(*db, QStringLiteral("Predpisy"), QStringLiteral("Potvrzeno")));
+        QStringList expected{QStringLiteral("POHODA2001")};
+        for (int year = 1999; year <= 2003; ++year)
+            for (const char* prefix : {"ZELOR", "POHODA", "DOUBLE"})
+                if (QLatin1String(prefix) + QString::number(year) != QStringLiteral("POHODA2001"))
+                    expected << QLatin1String(prefix) + QString::number(year);
+        EXPECT_EQ(settingNames(*db), expected);
+        EXPECT_EQ(scalar(*db, QStringLiteral("SELECT ValueLong FROM ParametryKVR WHERE ValueName='POHODA2001'")).toInt(), 7);
+        runDriver(db, revision, 1999, 2003);
+        EXPECT_EQ(settingNames(*db).size(), 15);
+    }
+}
+
+TEST(UpgradeDriverTest, NoYearRangeMakesNoSettingsRows)
+{
+    for (const auto& [begin, max] : {std::pair{2000, 0}, {2005, 2003}}) {
+        const auto db = dataFile();
+        runDriver(db, 19, begin, qint16(max));
+        EXPECT_TRUE(settingNames(*db).isEmpty());
+        EXPECT_TRUE(kvrtest::prompt().texts().isEmpty());
+    }
+}
+
+TEST(UpgradeDriverTest, PaymentsWithoutRowGuidGetOneEach)
+{
+    const auto db = dataFile();
+    for (const char* guid : {"NULL", "NULL", "NULL", "'ABC'"})
+        ASSERT_TRUE(db->Execute(QStringLiteral("INSERT INTO PrijatePlatby (Castka, RowGUID) VALUES (1, %1);").arg(QLatin1String(guid))));
+    runDriver(db, 19);
+    const auto rs = db->OpenRecordset(QStringLiteral("SELECT RowGUID FROM PrijatePlatby ORDER BY ID"), 4);
+    QStringList all;
+    for (; rs && !rs->isEOF(); rs->MoveNext())
+        all << rs->value(0).toString();
+    ASSERT_EQ(all.size(), 4);
+    static const QRegularExpression hex(QStringLiteral("^[0-9A-F]{32}$"));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(hex.match(all.at(i)).hasMatch()) << all.at(i).toStdString();
+    EXPECT_EQ(QSet<QString>(all.begin(), all.begin() + 3).size(), 3);
+    EXPECT_EQ(all.at(3), QStringLiteral("ABC"));
+}
+
+TEST(UpgradeDriverTest, SystemDatabaseGetsRowGuidOnSipoKody)
+{
+    const auto db = dataFile();
+    cAgendaVerze check;
+    check.setDAODataDB(db);
+    EXPECT_FALSE(check.ProverVerziSystemoveDatabaze());   // no table SIPOKody
+    ASSERT_TRUE(db->Execute(QStringLiteral("CREATE TABLE SIPOKody (Kod TEXT(10));")));
+    for (const char* kod : {"A", "B", "C"})
+        ASSERT_TRUE(db->Execute(QStringLiteral("INSERT INTO SIPOKody (Kod) VALUES ('%1');").arg(QLatin1String(kod))));
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_TRUE(check.ProverVerziSystemoveDatabaze());
+        EXPECT_EQ(scalar(*db, QStringLiteral("SELECT Count(*) FROM (SELECT DISTINCT RowGUID FROM SIPOKody WHERE Len(RowGUID)=32)")).toInt(), 3);
+    }
+    EXPECT_TRUE(db->Execute(QStringLiteral("INSERT INTO SIPOKody (Kod) VALUES ('D');")));
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty());
+}

@@ -1,0 +1,21 @@
+#pragma once
+// A data file for the upgrade tests: the base schema plus the settlement tables and the
+// payments' RowGUID that the historic steps would have made, opened through its DAO services.
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+class cDAODBServices;
+
+namespace upgradetest {
+
+std::shared_ptr<cDAODBServices> dataFile();
+// Konstrukce.txt in the program folder, bytes as given.
+void writeConstructionTypes(const QByteArray& bytes);
+QVariant scalar(cDAODBServices& services, const QString& sql);
+bool hasColumn(cDAODBServices& services, const QString& table, const QString& column);
+// A user-defined property of a column, Null when it has none.
+QVariant property(cDAODBServices& services, const QString& table, const QString& column, const QString& name);
+
+} // namespace upgradetest

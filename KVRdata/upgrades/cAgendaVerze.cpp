@@ -1,0 +1,124 @@
+#include "upgrades/cAgendaVerze.h"
+
+#include "access/cDAODBServices.h"
+#include "access/modMain.h"
+#include "jet/recordset/Recordset.h"
+#include "modGUID.h"
+#include "upgrades/cRevize16.h"
+#include "upgrades/cRevize17.h"
+#include "upgrades/cRevize18.h"
+#include "upgrades/cRevize19.h"
+#include "upgrades/cUpgradeSchema.h"
+#include "upgrades/historic/cAgendaVerzeOld.h"
+#include "vb/VbError.h"
+
+#include <array>
+
+namespace {
+
+constexpr int LastHistoricRevision = 15;
+
+int runHistoricSteps(const std::shared_ptr<cDAODBServices>& services, int revision)
+{
+    cAgendaVerzeOld old;
+    old.setDAODataDB(services);
+    return old.ProverVerziDatabaze(revision);
+}
+
+std::shared_ptr<jet::Recordset> openDynaset(cDAODBServices& services, const QString& sql)
+{
+    auto rs = services.OpenRecordset(sql, 2);
+    if (!rs)
+        throw vb::VbError(91);
+    return rs;
+}
+
+void logError(const char* procedure, const vb::VbError& e)
+{
+    kvrdata::LogError(QStringLiteral("cAgendaVerze.") + QLatin1String(procedure), e.number(), e.description(), true);
+}
+
+} // namespace
+
+cAgendaVerze::cAgendaVerze() : m_HistoricSteps(runHistoricSteps)
+{
+    kvrdata::Main();
+}
+
+cAgendaVerze::~cAgendaVerze() = default;
+
+void cAgendaVerze::ProverVerziDatabaze()
+{
+    if (!m_DAODataDB)
+        return kvrdata::LogError(QStringLiteral("cAgendaVerze.ProverVerziDatabaze"), 91,
+                                 vb::ErrorText(91), true);
+    if (m_Revize < LastHistoricRevision)
+        m_Revize = m_HistoricSteps(m_DAODataDB, m_Revize);
+    // A step that failed must not be passed over by a later one, or it would never run again.
+    for (int revision = LastHistoricRevision + 1; m_Revize >= LastHistoricRevision && revision <= CurrentRevision;
+         ++revision) {
+        if (m_Revize < revision && !runStep(revision))
+            break;
+    }
+    Revize_Obdobi();
+    KontrolujUhrady();
+}
+
+bool cAgendaVerze::runStep(int revision)
+{
+    using Step = void (*)(cUpgradeSchema&);
+    static constexpr std::array<Step, 4> steps{&cRevize16::Run, &cRevize17::Run, &cRevize18::Run, &cRevize19::Run};
+    cUpgradeSchema schema(*m_DAODataDB);
+    try {
+        steps.at(std::size_t(revision - LastHistoricRevision - 1))(schema);
+    } catch (const vb::VbError& e) {
+        logError(QStringLiteral("Revize_%1").arg(revision).toLatin1().constData(), e);
+        return false;
+    }
+    m_Revize = revision;
+    return true;
+}
+
+void cAgendaVerze::Revize_Obdobi()
+{
+    if (m_YearBegin > m_MaxYear)
+        return;
+    try {
+        const auto rs = openDynaset(*m_DAODataDB, QStringLiteral("SELECT * FROM ParametryKVR ORDER BY ValueName;"));
+        for (qint32 year = m_YearBegin; year <= m_MaxYear; ++year) {
+            for (const char* prefix : {"ZELOR", "POHODA", "DOUBLE"})
+                cUpgradeSchema::ensureSetting(*rs, QLatin1String(prefix) + QString::number(year), 1);
+        }
+        rs->Close();
+    } catch (const vb::VbError& e) {
+        logError("Revize_Obdobi", e);
+    }
+}
+
+void cAgendaVerze::KontrolujUhrady()
+{
+    try {
+        const auto rs = openDynaset(
+            *m_DAODataDB, QStringLiteral("SELECT PrijatePlatby.RowGUID FROM PrijatePlatby WHERE (((RowGUID) Is Null));"));
+        for (rs->MoveFirst(); !rs->isEOF(); rs->MoveNext()) {
+            if (!rs->Edit() || !rs->setValue(0, NewGuidString(false)) || !rs->Update())
+                throw vb::VbError(rs->lastError().number, rs->lastError().description);
+        }
+        rs->Close();
+    } catch (const vb::VbError& e) {
+        logError("KontrolujUhrady", e);
+    }
+}
+
+bool cAgendaVerze::ProverVerziSystemoveDatabaze()
+{
+    if (!m_DAODataDB)
+        return false;
+    cUpgradeSchema schema(*m_DAODataDB);
+    try {
+        schema.TableAddFieldGUID(QStringLiteral("SIPOKody"));
+        return true;
+    } catch (const vb::VbError&) {
+        return false;
+    }
+}

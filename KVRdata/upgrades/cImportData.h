@@ -1,0 +1,24 @@
+#pragma once
+// Loads the construction-type code book Konstrukce.txt of the program folder into the table
+// KonstrukceTypy: nine TAB-ended fields a line, a group row where the group key changes and
+// an item row per line. Raises vb::VbError on a missing file, a bad number or a refused row;
+// the rows stored before stay.
+#include <QString>
+#include <QStringList>
+
+class cDAODBServices;
+
+class cImportData {
+public:
+    // The services of the data file to fill; the caller keeps it alive for the import.
+    void setDAODataDB(cDAODBServices* value) { m_DAODataDB = value; }
+    void NactiKonstrukceTypy();
+
+    // The file's records: lines ended by CR LF or CR. Empty lines at the end are no records.
+    static QStringList recordsOf(const QString& text);
+    // The field from Start up to the TAB at TabPos (1-based, 0 when none), then moves on.
+    static QString NextTabField(const QString& Line, qint32& Start, qint32& TabPos);
+
+private:
+    cDAODBServices* m_DAODataDB = nullptr;
+};

@@ -1,0 +1,9 @@
+#pragma once
+// Upgrade step 17: its blocks in order, each looking its object up first so that a run
+// interrupted half way can run again. Raises vb::VbError when the step must end.
+class cUpgradeSchema;
+
+class cRevize17 {
+public:
+    static void Run(cUpgradeSchema& schema);
+};

@@ -1,0 +1,206 @@
+#include "upgrades/cUpgradeSchema.h"
+
+#include "access/cDAODBServices.h"
+#include "access/modMain.h"
+#include "jet/Database.h"
+#include "jet/Field.h"
+#include "jet/Property.h"
+#include "jet/QueryDefs.h"
+#include "jet/Relation.h"
+#include "jet/Relations.h"
+#include "jet/TableDef.h"
+#include "jet/TableDefs.h"
+#include "jet/recordset/Recordset.h"
+#include "modGUID.h"
+#include "vb/VbError.h"
+
+namespace {
+
+constexpr int dbText = 10;
+constexpr int dbInteger = 3;
+
+template <class Collection>
+bool holds(Collection* collection, const QString& name)
+{
+    return collection && collection->contains(name);
+}
+
+} // namespace
+
+cUpgradeSchema::cUpgradeSchema(cDAODBServices& services) : m_Services(services) {}
+
+void cUpgradeSchema::fail()
+{
+    const auto db = m_Services.Database();
+    if (!db || !db->lastError())
+        throw vb::VbError(jet::err::ObjectNotSet);
+    const jet::Error error = db->lastError();
+    db->clearError();
+    throw vb::VbError(error.number, error.description);
+}
+
+bool cUpgradeSchema::hasTable(const QString& table)
+{
+    return holds(m_Services.TableDefs(), table);
+}
+
+bool cUpgradeSchema::hasRelation(const QString& name)
+{
+    return holds(m_Services.Relations(), name);
+}
+
+bool cUpgradeSchema::hasQuery(const QString& name)
+{
+    return holds(m_Services.QueryDefs(), name);
+}
+
+std::shared_ptr<jet::TableDef> cUpgradeSchema::tableDef(const QString& table)
+{
+    auto* tables = m_Services.TableDefs();
+    auto def = tables ? tables->Item(table) : nullptr;
+    if (!def)
+        fail();
+    return def;
+}
+
+bool cUpgradeSchema::hasColumn(const QString& table, const QString& column)
+{
+    return tableDef(table)->Fields().contains(column);
+}
+
+void cUpgradeSchema::execute(const QString& sql)
+{
+    m_Services.Execute(sql);
+}
+
+void cUpgradeSchema::require(const QString& sql)
+{
+    if (m_Services.Execute(sql))
+        return;
+    const int number = m_Services.LastError();
+    throw vb::VbError(number, m_Services.ErrorDescription());
+}
+
+void cUpgradeSchema::SetFieldProperties(jet::TableDef& TableDef, const QString& Field,
+                                        const std::optional<QVariant>& DefaultValue,
+                                        const std::optional<QString>& Format,
+                                        const std::optional<QString>& Description,
+                                        const std::optional<int>& DisplayControl)
+{
+    const auto field = TableDef.Fields().Item(Field);
+    if (!field)
+        fail();
+    if (DefaultValue && !field->setDefaultValue(*DefaultValue))
+        fail();
+    const auto append = [&](const QString& name, int type, const QVariant& value) {
+        if (!field->Properties().Append(field->CreateProperty(name, type, value)))
+            fail();
+    };
+    if (Format)
+        append(QStringLiteral("Format"), dbText, *Format);
+    if (Description)
+        append(QStringLiteral("Description"), dbText, *Description);
+    if (DisplayControl)
+        append(QStringLiteral("DisplayControl"), dbInteger, *DisplayControl);
+}
+
+void cUpgradeSchema::setProperties(const QString& table, const QList<UpgradeField>& fields)
+{
+    const auto def = tableDef(table);
+    def->Fields().Refresh();
+    const auto text = [](const QString& value) {
+        return value.isEmpty() ? std::nullopt : std::optional<QString>(value);
+    };
+    for (const auto& f : fields) {
+        const auto defaultValue = f.defaultValue.isValid() ? std::optional<QVariant>(f.defaultValue) : std::nullopt;
+        const auto control = f.displayControl ? std::optional<int>(f.displayControl) : std::nullopt;
+        SetFieldProperties(*def, f.name, defaultValue, text(f.format), text(f.description), control);
+    }
+}
+
+void cUpgradeSchema::addColumns(const QString& table, const QList<UpgradeField>& fields)
+{
+    for (const auto& f : fields)
+        execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3;").arg(table, f.name, f.type));
+    setProperties(table, fields);
+}
+
+void cUpgradeSchema::createTable(const QString& table, const QString& createSql, const QStringList& indexSql,
+                                 const QList<UpgradeField>& fields)
+{
+    require(createSql);
+    for (const auto& sql : indexSql)
+        require(sql);
+    m_Services.TableDefs()->Refresh();
+    setProperties(table, fields);
+}
+
+void cUpgradeSchema::ensureRelation(const QString& name, const QString& table, const QString& foreignTable,
+                                    int attributes, const QString& foreignName)
+{
+    if (hasRelation(name))
+        return;
+    const auto relation = m_Services.CreateRelation(name, table, foreignTable);
+    if (!relation)
+        fail();
+    relation->setAttributes(attributes);
+    const auto field = relation->CreateField(QStringLiteral("ID"));
+    field->setForeignName(foreignName);
+    if (!relation->Fields().Append(field) || !m_Services.Relations()->Append(relation))
+        fail();
+}
+
+void cUpgradeSchema::deleteRelation(const QString& name)
+{
+    if (hasRelation(name) && !m_Services.Relations()->Delete(name))
+        fail();
+}
+
+bool cUpgradeSchema::TableAddFieldGUID(const QString& Table)
+{
+    if (hasColumn(Table, QStringLiteral("RowGUID")))
+        return true;
+    try {
+        execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN RowGUID TEXT(32);").arg(Table));
+        // Without its index the column is not what the callers rely on: report it.
+        require(QStringLiteral("CREATE INDEX RowGUID ON %1 (RowGUID);").arg(Table));
+        const auto def = tableDef(Table);
+        def->Fields().Refresh();
+        const auto field = def->Fields().Item(QStringLiteral("RowGUID"));
+        if (!field || !field->setRequired(false))
+            fail();
+        fillGuids(Table);
+        return true;
+    } catch (const vb::VbError& e) {
+        const QString where = QStringLiteral("cAgendaVerze.TableAddFieldGUID(Table:'%1'").arg(Table);
+        kvrdata::LogError(where, e.number(), e.description(), true);
+        return false;
+    }
+}
+
+void cUpgradeSchema::fillGuids(const QString& table)
+{
+    const auto rs = m_Services.OpenRecordset(table, 2);
+    if (!rs)
+        throw vb::VbError(jet::err::ObjectNotSet);
+    for (rs->MoveFirst(); !rs->isEOF(); rs->MoveNext()) {
+        if (!rs->Edit() || !rs->setValue(QStringLiteral("RowGUID"), NewGuidString(false)) || !rs->Update())
+            throw vb::VbError(rs->lastError().number, rs->lastError().description);
+    }
+    rs->Close();
+}
+
+void cUpgradeSchema::ensureSetting(jet::Recordset& rs, const QString& name, int valueType, const QVariant& valueLong)
+{
+    const auto raise = [&rs] { throw vb::VbError(rs.lastError().number, rs.lastError().description); };
+    rs.FindFirst(QStringLiteral("((ValueName)='%1')").arg(name));
+    if (rs.lastError())
+        raise();
+    if (!rs.NoMatch())
+        return;
+    const bool ok = rs.AddNew() && rs.setValue(QStringLiteral("UserID"), 0) && rs.setValue(QStringLiteral("ValueName"), name)
+        && rs.setValue(QStringLiteral("ValueType"), valueType)
+        && (!valueLong.isValid() || rs.setValue(QStringLiteral("ValueLong"), valueLong)) && rs.Update();
+    if (!ok)
+        raise();
+}

@@ -1,0 +1,259 @@
+#include "upgrades/historic/HistoricStep.h"
+
+#include "access/cDAODBServices.h"
+#include "access/modMain.h"
+#include "jet/Database.h"
+#include "jet/QueryDefs.h"
+#include "jet/Relation.h"
+#include "jet/Relations.h"
+#include "jet/TableDefs.h"
+#include "jet/recordset/Recordset.h"
+#include "modGUID.h"
+
+namespace {
+
+const QString kClass = QStringLiteral("KVRdata.cAgendaVerzeOld.");
+constexpr int kNotSet = jet::err::ObjectNotSet;
+
+QString ErrorText(int number, const QString& description)
+{
+    return QString::number(number) + QStringLiteral(" - ") + description;
+}
+
+int PropertyType(const QString& setting)
+{
+    if (setting == u"DisplayControl")
+        return int(jet::DataType::Integer);
+    if (setting == u"DecimalPlaces")
+        return int(jet::DataType::Byte);
+    return int(jet::DataType::Text);
+}
+
+} // namespace
+
+HistoricStep::HistoricStep(cDAODBServices* db, const QString& name) : m_db(db), m_name(name) {}
+
+bool HistoricStep::Run(const std::function<void()>& body)
+{
+    try {
+        if (!m_db)
+            Fail(kNotSet, QStringLiteral("Object variable not set."));
+        body();
+        return true;
+    } catch (const Failure& failure) {
+        kvrdata::WriteLog(kClass + m_name + QStringLiteral(": ") + ErrorText(failure.number, failure.description),
+                          true, kvrdata::kErrorButtons);
+        return false;
+    }
+}
+
+void HistoricStep::Fail(int number, const QString& description) const
+{
+    throw Failure{number, description};
+}
+
+void HistoricStep::FailWithEngineError() const
+{
+    const auto database = m_db->Database();
+    const jet::Error error = database ? database->lastError() : jet::Error{};
+    if (error)
+        Fail(error.number, error.description);
+    Fail(kNotSet, QStringLiteral("Object variable not set."));
+}
+
+void HistoricStep::Check(const jet::Recordset& rs, bool ok) const
+{
+    if (!ok)
+        Fail(rs.lastError().number ? rs.lastError().number : kNotSet, rs.lastError().description);
+}
+
+std::shared_ptr<jet::TableDef> HistoricStep::Table(const QString& table)
+{
+    if (!Holds(m_db->TableDefs(), table))
+        Fail(jet::err::FieldNotFound, QStringLiteral("Item not found in this collection."));
+    return m_db->TableDefs()->Item(table);
+}
+
+template <class Collection>
+bool HistoricStep::Holds(Collection* collection, const QString& name) const
+{
+    if (!collection)
+        Fail(kNotSet, QStringLiteral("Object variable not set."));
+    collection->Refresh();
+    return collection->contains(name);
+}
+
+bool HistoricStep::HasTable(const QString& table)
+{
+    return Holds(m_db->TableDefs(), table);
+}
+
+bool HistoricStep::HasColumn(const QString& table, const QString& column)
+{
+    const auto def = Table(table);
+    def->Fields().Refresh();
+    return def->Fields().contains(column);
+}
+
+bool HistoricStep::HasRelation(const QString& name)
+{
+    return Holds(m_db->Relations(), name);
+}
+
+bool HistoricStep::HasQuery(const QString& name)
+{
+    return Holds(m_db->QueryDefs(), name);
+}
+
+bool HistoricStep::Execute(const QString& sql)
+{
+    return m_db->Execute(sql);
+}
+
+bool HistoricStep::ExecuteAll(std::initializer_list<const char*> statements)
+{
+    bool ok = true;
+    for (const char* sql : statements)
+        ok = Execute(QString::fromUtf8(sql)) && ok;
+    return ok;
+}
+
+std::shared_ptr<jet::Field> HistoricStep::Column(const QString& table, const QString& column)
+{
+    const auto def = Table(table);
+    def->Fields().Refresh();
+    auto field = def->Fields().Item(column);
+    if (!field)
+        FailWithEngineError();
+    return field;
+}
+
+void HistoricStep::Apply(const QString& table, std::initializer_list<ColumnSetting> settings)
+{
+    for (const ColumnSetting& setting : settings)
+        SetColumn(*Column(table, QString::fromUtf8(setting.column)), setting);
+}
+
+bool HistoricStep::AddColumns(const ColumnGroup& group)
+{
+    const QString table = QString::fromUtf8(group.table);
+    if (HasColumn(table, QString::fromUtf8(group.column)))
+        return false;
+    ExecuteAll(group.statements);
+    Column(table, QString::fromUtf8(group.column));
+    Apply(table, group.settings);
+    if (group.update)
+        Execute(QString::fromUtf8(group.update));
+    return true;
+}
+
+void HistoricStep::SetColumn(jet::Field& field, const ColumnSetting& setting)
+{
+    const QString name = QString::fromUtf8(setting.setting);
+    bool ok = false;
+    if (name == u"DefaultValue")
+        ok = field.setDefaultValue(setting.value);
+    else if (name == u"AllowZeroLength")
+        ok = field.setAllowZeroLength(setting.value.toBool());
+    else if (name == u"Required")
+        ok = field.setRequired(setting.value.toBool());
+    else
+        ok = field.Properties().Append(field.CreateProperty(name, PropertyType(name), setting.value));
+    if (!ok)
+        FailWithEngineError();
+}
+
+void HistoricStep::CreateRelation(const QString& name, const QString& table, const QString& foreignTable,
+                                  const QString& foreignField, int attributes)
+{
+    if (HasRelation(name))
+        return;
+    const auto relation = m_db->CreateRelation(name, table, foreignTable);
+    if (!relation)
+        FailWithEngineError();
+    relation->setAttributes(attributes);
+    const auto field = relation->CreateField(QStringLiteral("ID"));
+    if (!relation->Fields().Append(field))
+        FailWithEngineError();
+    field->setForeignName(foreignField);
+    if (!m_db->Relations()->Append(relation))
+        FailWithEngineError();
+}
+
+void HistoricStep::CreateQuery(const QString& name, const QString& sql)
+{
+    if (HasQuery(name))
+        return;
+    if (!m_db->CreateQueryDef(name, sql))
+        Fail(m_db->CallError().number ? m_db->CallError().number : kNotSet, m_db->CallError().description);
+}
+
+void HistoricStep::SetQuerySql(const QString& name, const QString& sql)
+{
+    jet::QueryDefs* queries = m_db->QueryDefs();
+    const auto query = queries ? queries->Item(name) : nullptr;
+    if (!query || !query->setSQL(sql))
+        FailWithEngineError();
+}
+
+std::shared_ptr<jet::Recordset> HistoricStep::Open(const QString& sql)
+{
+    auto rs = m_db->OpenRecordset(sql, 2);
+    if (!rs)
+        Fail(kNotSet, QStringLiteral("Object variable not set."));
+    return rs;
+}
+
+void HistoricStep::AddSettings(std::initializer_list<SettingRow> rows)
+{
+    const auto rs = Open(QStringLiteral("SELECT * FROM ParametryKVR ORDER BY ValueName;"));
+    for (const SettingRow& row : rows) {
+        const QString name = QString::fromUtf8(row.name);
+        // An empty table has no first row; every name is then missing.
+        if (rs->RecordCount() > 0) {
+            Check(*rs, rs->MoveFirst());
+            Check(*rs, rs->FindFirst(QStringLiteral("((ValueName)='%1')").arg(name)));
+            if (!rs->NoMatch())
+                continue;
+        }
+        Check(*rs, rs->AddNew());
+        Check(*rs, rs->setValue(QStringLiteral("UserID"), 0));
+        Check(*rs, rs->setValue(QStringLiteral("ValueName"), name));
+        Check(*rs, rs->setValue(QStringLiteral("ValueType"), row.type));
+        if (row.longValue.isValid())
+            Check(*rs, rs->setValue(QStringLiteral("ValueLong"), row.longValue));
+        Check(*rs, rs->Update());
+    }
+    rs->Close();
+}
+
+bool HistoricStep::TableAddFieldGUID(const QString& table)
+{
+    if (HasColumn(table, QStringLiteral("RowGUID")))
+        return true;
+    try {
+        Execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN RowGUID TEXT(32);").arg(table));
+        Execute(QStringLiteral("CREATE INDEX RowGUID ON %1 (RowGUID);").arg(table));
+        if (!Column(table, QStringLiteral("RowGUID"))->setRequired(false))
+            FailWithEngineError();
+        FillGuids(table);
+        return true;
+    } catch (const Failure& failure) {
+        kvrdata::WriteLog(kClass + QStringLiteral("TableAddFieldGUID(Table:'") + table + QStringLiteral("': ")
+                              + ErrorText(failure.number, failure.description),
+                          true, kvrdata::kErrorButtons);
+        return false;
+    }
+}
+
+void HistoricStep::FillGuids(const QString& table)
+{
+    const auto rs = Open(table);
+    while (!rs->isEOF()) {
+        Check(*rs, rs->Edit());
+        Check(*rs, rs->setValue(QStringLiteral("RowGUID"), NewGuidString(false)));
+        Check(*rs, rs->Update());
+        rs->MoveNext();
+    }
+    rs->Close();
+}

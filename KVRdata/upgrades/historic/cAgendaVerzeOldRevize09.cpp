@@ -1,0 +1,101 @@
+// Revision 9: lift persons, the persons attribute of spaces, space areas and settlement flags.
+#include "upgrades/historic/HistoricStep.h"
+#include "upgrades/historic/cAgendaVerzeOld.h"
+
+#include "jet/recordset/Recordset.h"
+
+namespace {
+
+using S = HistoricStep::ColumnSetting;
+
+// Edits the caption of the template row found by the criterion, when it differs.
+void SetCaption(HistoricStep& step, jet::Recordset& rs, const QString& criterion, const QString& caption)
+{
+    step.Check(rs, rs.FindFirst(criterion));
+    if (rs.NoMatch() || rs.value(QStringLiteral("Nazev")).toString() == caption)
+        return;
+    step.Check(rs, rs.Edit());
+    step.Check(rs, rs.setValue(QStringLiteral("Nazev"), caption));
+    step.Check(rs, rs.Update());
+}
+
+void AddPersonsTemplate(HistoricStep& step, jet::Recordset& rs)
+{
+    step.Check(rs, rs.FindFirst(QStringLiteral("KEY='OSOBY'")));
+    if (!rs.NoMatch())
+        return;
+    // Without the rent group there is nothing to hang the attribute on.
+    step.Check(rs, rs.FindFirst(QStringLiteral("KEY='NAJEMNE'")));
+    if (rs.NoMatch())
+        return;
+    const int parent = rs.value(QStringLiteral("ID")).toInt();
+    const QList<std::pair<QString, QVariant>> values = {
+        {QStringLiteral("TypPasportu"), 3},        {QStringLiteral("Parent"), parent},
+        {QStringLiteral("Child"), false},          {QStringLiteral("Nazev"), QStringLiteral("Počet osob")},
+        {QStringLiteral("Key"), QStringLiteral("OSOBY")}, {QStringLiteral("ValueType"), 64},
+        {QStringLiteral("Poradi"), 3},             {QStringLiteral("Show"), true},
+    };
+    step.Check(rs, rs.AddNew());
+    for (const auto& [name, value] : values)
+        step.Check(rs, rs.setValue(name, value));
+    step.Check(rs, rs.Update());
+    step.Execute(QStringLiteral(
+        "INSERT INTO PasportyHodnoty ( GroupID, PasportID, ValueName, ValueType ) SELECT PasportyHodnoty.ID, "
+        "PasportyHodnoty.PasportID, 'OSOBY' AS [Key], 64 AS ValueType FROM Pasporty LEFT JOIN PasportyHodnoty ON "
+        "Pasporty.ID = PasportyHodnoty.PasportID WHERE (((Pasporty.PasportType)=3) AND ((PasportyHodnoty.GroupID) Is "
+        "Null) AND ((PasportyHodnoty.ValueName)='NAJEMNE'));"));
+}
+
+void PassportTemplates(HistoricStep& step)
+{
+    const auto spaces = step.Open(QStringLiteral("SELECT * FROM PasportyPolozky WHERE TypPasportu=3;"));
+    AddPersonsTemplate(step, *spaces);
+    SetCaption(step, *spaces, QStringLiteral("KEY='PLYN'"), QStringLiteral("Plynoměry"));
+    spaces->Close();
+    const auto flats = step.Open(QStringLiteral("SELECT * FROM PasportyPolozky WHERE TypPasportu=2;"));
+    SetCaption(step, *flats, QStringLiteral("KEY='VZTAH'"), QStringLiteral("Vztah nájemce k bytu"));
+    flats->Close();
+}
+
+// A yes/no column shown as a check box, False in every existing row.
+void CheckBoxColumn(HistoricStep& step, const char* table, const char* column)
+{
+    const QString name = QString::fromUtf8(column);
+    const QString t = QString::fromUtf8(table);
+    if (step.HasColumn(t, name))
+        return;
+    step.Execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 BIT;").arg(t, name));
+    step.Apply(t, {S{column, "Format", QStringLiteral("Yes/No")}, S{column, "DisplayControl", 106},
+                   S{column, "DefaultValue", QVariant(false)}});
+    step.Execute(QStringLiteral("UPDATE %1 SET %1.%2 = FALSE;").arg(t, name));
+}
+
+} // namespace
+
+bool cAgendaVerzeOld::Revize_09()
+{
+    HistoricStep step(m_DAODataDB.get(), QStringLiteral("Revize_09"));
+    return step.Run([&] {
+        // The copy of the counts runs only where the column is new; nothing looks it up.
+        if (!step.HasColumn(QStringLiteral("PocetObyvatel"), QStringLiteral("OsobyVytah"))) {
+            step.Execute(QStringLiteral("ALTER TABLE PocetObyvatel ADD COLUMN OsobyVytah SINGLE;"));
+            step.Execute(QStringLiteral(
+                "UPDATE PocetObyvatel SET PocetObyvatel.OsobyVytah = PocetObyvatel.PocetObyvatel;"));
+        }
+        PassportTemplates(step);
+        step.AddColumns({"PasportyProstory", "PodlahovaPlocha",
+                         {"ALTER TABLE PasportyProstory ADD COLUMN PodlahovaPlocha SINGLE;",
+                          "ALTER TABLE PasportyProstory ADD COLUMN OtapenaPlocha SINGLE;",
+                          "ALTER TABLE PasportyProstory ADD COLUMN CelkovaPlocha SINGLE;",
+                          "ALTER TABLE PasportyProstory ADD COLUMN PocetMistnosti SINGLE;",
+                          "ALTER TABLE PasportyProstory ADD COLUMN VariabilniSymbol TEXT(20);"},
+                         {S{"PodlahovaPlocha", "DefaultValue", 0}, S{"OtapenaPlocha", "DefaultValue", 0},
+                          S{"CelkovaPlocha", "DefaultValue", 0}, S{"PocetMistnosti", "DefaultValue", 0},
+                          S{"VariabilniSymbol", "AllowZeroLength", true}},
+                         "UPDATE PasportyProstory SET PodlahovaPlocha=0, OtapenaPlocha=0, CelkovaPlocha=0, "
+                         "PocetMistnosti=0;"});
+        CheckBoxColumn(step, "Vyuctovani", "OsobyVytah");
+        CheckBoxColumn(step, "VyuctovaniPolozky", "VynechatVypocet");
+        CheckBoxColumn(step, "VyuctovaniPolozkyObdobi", "VynechatVypocet");
+    });
+}
