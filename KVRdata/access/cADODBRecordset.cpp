@@ -364,6 +364,11 @@ int cADODBRecordset::RecordCount() const
     return State() == adoStateOpen ? m_Recordset->RecordCount() : -1;
 }
 
+std::shared_ptr<jet::Recordset> cADODBRecordset::Properties()
+{
+    return requireInner() ? m_Recordset : nullptr;
+}
+
 bool cADODBRecordset::Supports(int CursorOptions)
 {
     if (!requireInner())

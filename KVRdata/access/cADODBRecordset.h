@@ -75,6 +75,9 @@ public:
     bool setBookmark(const QVariant& value);
     int RecordCount() const;
     bool Supports(int CursorOptions);
+    // The inner recordset's dynamic properties (DynamicProperty / setDynamicProperty, e.g.
+    // "Unique Table"); null while nothing is open.
+    std::shared_ptr<jet::Recordset> Properties();
     void CloseMe();
     int State() const;
     QString Sort();

@@ -30,6 +30,8 @@ protected:
                  "INSERT INTO PrijatePlatby (PredpisID, Castka, Obdobi) VALUES (1, 1500, '202601');",
                  "INSERT INTO ParametryKVR (UserID, ValueName, ValueType, ValueLong) VALUES (0, 'POHODAACTIVE', 3, 2003);",
                  "INSERT INTO ParametryKVR (UserID, ValueName, ValueType, ValueLong) VALUES (5, 'POHODA2000', 1, 0);",
+                 "INSERT INTO Pasporty (ID, [Level], PasportType, Caption) VALUES (20, 1, 1, 'Dům');",
+                 "INSERT INTO VztahNajemce (Pasport, Vztah) VALUES (20, 1);",
              })
             ASSERT_TRUE(db->Execute(QString::fromUtf8(sql))) << sql;
     }
@@ -117,6 +119,11 @@ TEST_F(HistoricUpgrade, Revision8AddsWhatANewDataFileLacksAndKeepsItsRows)
     EXPECT_FALSE(db->Execute(QStringLiteral("INSERT INTO PrijatePlatbyVazby (PrijataPlatba, Predpis) VALUES (99, 2);")));
     ASSERT_TRUE(db->Execute(QStringLiteral("DELETE FROM PrijatePlatby;")));
     EXPECT_TRUE(column(QStringLiteral("SELECT ID FROM PrijatePlatbyVazby")).isEmpty());
+
+    // The tenant relation gets an empty RowGUID, and goes with its passport.
+    EXPECT_EQ(column(QStringLiteral("SELECT RowGUID FROM VztahNajemce")), repeat(QVariant(), 1));
+    ASSERT_TRUE(db->Execute(QStringLiteral("DELETE FROM Pasporty WHERE ID = 20;")));
+    EXPECT_TRUE(column(QStringLiteral("SELECT ID FROM VztahNajemce")).isEmpty());
 }
 
 TEST_F(HistoricUpgrade, SecondRunChangesNothingAndStillReachesItsRevision)
@@ -213,4 +220,14 @@ TEST_F(HistoricUpgrade, Revision9LeavesAnExistingPersonsTemplateAndCopiedCountsA
     EXPECT_GE(upgrade(7), 9);
     EXPECT_TRUE(column(QStringLiteral("SELECT ID FROM PasportyHodnoty WHERE ValueName='OSOBY'")).isEmpty());
     EXPECT_EQ(column(QStringLiteral("SELECT OsobyVytah FROM PocetObyvatel")), repeat(QVariant(), 1));
+}
+
+TEST_F(HistoricUpgrade, ARevisionBelowTheAvailableStepsIsNotCarriedPastThem)
+{
+    EXPECT_EQ(upgrade(3), 3);
+    EXPECT_FALSE(hasColumn(QStringLiteral("Predpisy"), QStringLiteral("Jednotkove")));
+    EXPECT_TRUE(kvrtest::prompt().shown().empty());
+    const QStringList log = accesstest::logMessages();
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log.at(0).startsWith(QStringLiteral("KVRdata.cAgendaVerzeOld.ProverVerziDatabaze: Revize_04")));
 }

@@ -5,6 +5,7 @@
 #include "access/cDAODBServices.h"
 #include "upgrades/cImportData.h"
 #include "upgrades/cRevize16.h"
+#include "upgrades/cRevize18.h"
 #include "upgrades/cRevize19.h"
 #include "upgrades/cUpgradeSchema.h"
 #include "vb/VbError.h"
@@ -158,4 +159,83 @@ TEST(UpgradeStepsTest, Step19StopsAtAMissingTableAndFinishesWhenItIsThere)
     ASSERT_TRUE(db->Execute(QStringLiteral("CREATE TABLE VyuctovaniOsoby (ID COUNTER);")));
     EXPECT_EQ(errorOf([&] { cRevize19::Run(schema); }), 0);
     EXPECT_TRUE(hasColumn(*db, QStringLiteral("Najemnici"), QStringLiteral("Double_Klic")));
+}
+
+namespace {
+
+// What the historic steps leave for step 18: settlements, closings, their old relation and
+// the buildings query (here without the group's caption, which the step does not read).
+void settlementsAtRevision17(cDAODBServices& db)
+{
+    for (const char* sql :
+         {"CREATE TABLE Vyuctovani (ID COUNTER, Pasport LONG, Zaverka LONG);",
+          "CREATE INDEX PrimaryKey ON Vyuctovani (ID) WITH PRIMARY;",
+          "CREATE TABLE VyuctovaniZaverka (ID COUNTER, Pasport LONG);",
+          "CREATE INDEX PrimaryKey ON VyuctovaniZaverka (ID) WITH PRIMARY;",
+          "INSERT INTO Pasporty (Level, ParentID, Caption) VALUES (2, 0, 'Blok');",
+          "INSERT INTO Pasporty (Level, ParentID, Caption) VALUES (3, 1, 'Dum A');",
+          "INSERT INTO Pasporty (Level, ParentID, Caption) VALUES (3, 1, 'Dum B');",
+          "INSERT INTO VyuctovaniZaverka (Pasport) VALUES (1);",
+          "INSERT INTO Vyuctovani (Pasport, Zaverka) VALUES (1, 1);",
+          "INSERT INTO Vyuctovani (Pasport, Zaverka) VALUES (2, 1);",
+          "INSERT INTO Vyuctovani (Pasport, Zaverka) VALUES (2, 0);",
+          "INSERT INTO Vyuctovani (Pasport, Zaverka) VALUES (3, 9);"})
+        ASSERT_TRUE(db.Execute(QLatin1String(sql))) << sql;
+    ASSERT_TRUE(db.CreateQueryDef(QStringLiteral("sqlPasportyDomy"),
+                                  QStringLiteral("SELECT Pasporty.ID AS DumID, Pasporty.Caption AS Dum, Pasporty.ParentID "
+                                                 "AS BlokID FROM Pasporty WHERE Pasporty.Level=3;")));
+    cUpgradeSchema(db).ensureRelation(QStringLiteral("VyuctovaniZaverkaVyuctovani"), QStringLiteral("VyuctovaniZaverka"),
+                                      QStringLiteral("Vyuctovani"), 2, QStringLiteral("Zaverka"));
+}
+
+QStringList rowsOf(cDAODBServices& db, const QString& sql)
+{
+    QStringList rows;
+    const auto rs = db.OpenRecordset(sql, 4);
+    for (; rs && !rs->isEOF(); rs->MoveNext()) {
+        QStringList values;
+        for (int i = 0; i < rs->fieldCount(); ++i)
+            values << rs->value(i).toString();
+        rows << values.join(u'|');
+    }
+    return rows;
+}
+
+} // namespace
+
+TEST(UpgradeStepsTest, Step18MovesTheClosingLinksOnce)
+{
+    const auto db = dataFile();
+    settlementsAtRevision17(*db);
+    cUpgradeSchema schema(*db);
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_EQ(errorOf([&] { cRevize18::Run(schema); }), 0) << run;
+        EXPECT_EQ(rowsOf(*db, QStringLiteral("SELECT Vyuctovani, Zaverka FROM VyuctovaniZaverkaVyuctovani ORDER BY Vyuctovani")),
+                  (QStringList{QStringLiteral("1|1"), QStringLiteral("2|1")}));
+    }
+    EXPECT_FALSE(db->Relations()->contains(QStringLiteral("VyuctovaniZaverkaVyuctovani")));
+    EXPECT_TRUE(db->Relations()->contains(QStringLiteral("VyuctovaniZaverkaVyuctovaniZaverkaVyuctovani")));
+    EXPECT_EQ(rowsOf(*db, QStringLiteral("SELECT PasportID, PasportCaption FROM sqlVyuctovaniDomy WHERE ID=1 ORDER BY PasportID")),
+              (QStringList{QStringLiteral("2|Dum A"), QStringLiteral("3|Dum B")}));
+    EXPECT_EQ(rowsOf(*db, QStringLiteral("SELECT PasportID FROM sqlVyuctovaniDomy WHERE ID=4")), QStringList{QStringLiteral("3")});
+    EXPECT_TRUE(db->Execute(QStringLiteral("DELETE FROM VyuctovaniZaverka;")));
+    EXPECT_EQ(scalar(*db, QStringLiteral("SELECT Count(*) FROM VyuctovaniZaverkaVyuctovani")).toInt(), 0);
+}
+
+TEST(UpgradeStepsTest, Step18KeepsTheOldRelationUntilTheCopySucceeds)
+{
+    const auto db = dataFile();
+    settlementsAtRevision17(*db);
+    // A link table left by an interrupted run, with a column that refuses the copied rows.
+    ASSERT_TRUE(db->Execute(QStringLiteral(
+        "CREATE TABLE VyuctovaniZaverkaVyuctovani (Vyuctovani LONG NOT NULL, Zaverka LONG NOT NULL, Navic LONG NOT NULL);")));
+    cUpgradeSchema schema(*db);
+    EXPECT_NE(errorOf([&] { cRevize18::Run(schema); }), 0);
+    EXPECT_TRUE(db->Relations()->contains(QStringLiteral("VyuctovaniZaverkaVyuctovani")));
+    EXPECT_FALSE(db->QueryDefs()->contains(QStringLiteral("sqlVyuctovaniDomy")));
+
+    ASSERT_TRUE(db->Execute(QStringLiteral("ALTER TABLE VyuctovaniZaverkaVyuctovani DROP COLUMN Navic;")));
+    EXPECT_EQ(errorOf([&] { cRevize18::Run(schema); }), 0);
+    EXPECT_EQ(scalar(*db, QStringLiteral("SELECT Count(*) FROM VyuctovaniZaverkaVyuctovani")).toInt(), 2);
+    EXPECT_FALSE(db->Relations()->contains(QStringLiteral("VyuctovaniZaverkaVyuctovani")));
 }

@@ -273,3 +273,24 @@ TEST(cADOErrorTest, CopiesAProviderError)
     EXPECT_EQ(copy.Source(), error.source);
     EXPECT_EQ(copy.HelpContext(), 0);
 }
+
+TEST_F(cADODBRecordsetTest, UniqueTableSendsDeletesOfAJoinToThatTable)
+{
+    auto probe = openOn({1, 2});
+    ASSERT_TRUE(connection_->Execute(QStringLiteral("CREATE TABLE Skupina (ID LONG, Pokus LONG)")));
+    ASSERT_TRUE(connection_->Execute(QStringLiteral("INSERT INTO Skupina (ID, Pokus) VALUES (7, 1)")));
+    auto rs = std::make_shared<cADODBRecordset>();
+    rs->setMainConnection(connection_);
+    rs->OpenRecordset(QStringLiteral("SELECT Skupina.ID AS SID, Pokus.ID, Pokus.Nazev FROM Skupina "
+                                     "INNER JOIN Pokus ON Skupina.Pokus = Pokus.ID"));
+    ASSERT_TRUE(rs->Properties());
+    rs->Properties()->setDynamicProperty(QStringLiteral("Unique Table"), QStringLiteral("Pokus"));
+    EXPECT_EQ(rs->Properties()->DynamicProperty(QStringLiteral("unique table")).toString(), QStringLiteral("Pokus"));
+    ASSERT_TRUE(rs->Delete());
+
+    auto check = std::make_shared<cADODBRecordset>();
+    check->setMainConnection(connection_);
+    check->OpenRecordset(QStringLiteral("SELECT (SELECT Count(*) FROM Pokus) AS P, (SELECT Count(*) FROM Skupina) AS S"));
+    EXPECT_EQ(check->Fields()->Item(QStringLiteral("P")).Value().toInt(), 1);   // the joined Pokus row went
+    EXPECT_EQ(check->Fields()->Item(QStringLiteral("S")).Value().toInt(), 1);   // the Skupina row stayed
+}

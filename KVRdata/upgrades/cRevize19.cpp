@@ -57,16 +57,14 @@ QList<ColumnBlock> blocks()
 
 void runBlock(cUpgradeSchema& schema, const ColumnBlock& block)
 {
-    if (schema.hasColumn(block.table, block.fields.first().name))
-        return;
-    if (!block.setProperties) {
-        for (const auto& f : block.fields)
-            schema.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3;").arg(block.table, f.name, f.type));
+    if (block.setProperties) {
+        schema.addColumnBlock(block.table, block.fields, block.update);
         return;
     }
-    schema.addColumns(block.table, block.fields);
-    if (!block.update.isEmpty())
-        schema.require(block.update);
+    if (schema.hasColumn(block.table, block.fields.first().name))
+        return;
+    for (const auto& f : block.fields)
+        schema.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3;").arg(block.table, f.name, f.type));
 }
 
 void addDoubleSettings(cUpgradeSchema& schema)

@@ -125,6 +125,16 @@ void cUpgradeSchema::addColumns(const QString& table, const QList<UpgradeField>&
     setProperties(table, fields);
 }
 
+bool cUpgradeSchema::addColumnBlock(const QString& table, const QList<UpgradeField>& fields, const QString& update)
+{
+    if (hasColumn(table, fields.first().name))
+        return false;
+    addColumns(table, fields);
+    if (!update.isEmpty())
+        require(update);
+    return true;
+}
+
 void cUpgradeSchema::createTable(const QString& table, const QString& createSql, const QStringList& indexSql,
                                  const QList<UpgradeField>& fields)
 {

@@ -52,6 +52,9 @@ public:
     void setProperties(const QString& table, const QList<UpgradeField>& fields);
     // One ALTER TABLE per field, then their properties.
     void addColumns(const QString& table, const QList<UpgradeField>& fields);
+    // A block guarded by its first field: when the table lacks it, adds the fields and runs
+    // the data statement (whose failure ends the step). False when the block was skipped.
+    bool addColumnBlock(const QString& table, const QList<UpgradeField>& fields, const QString& update = QString());
     // CREATE TABLE, its indexes, then the properties of its columns.
     void createTable(const QString& table, const QString& createSql, const QStringList& indexSql,
                      const QList<UpgradeField>& fields);

@@ -1114,3 +1114,27 @@ void Recordset::notifyRecordset(EventReasonEnum reason)
 }
 
 } // namespace jet
+
+namespace jet {
+namespace {
+const QString kUniqueTable = QStringLiteral("unique table");
+}
+
+QVariant Recordset::DynamicProperty(const QString& name) const
+{
+    const QString key = name.toLower();
+    if (key == kUniqueTable)
+        return options_.uniqueTable;
+    return dynamicProperties_.value(key);
+}
+
+void Recordset::setDynamicProperty(const QString& name, const QVariant& value)
+{
+    const QString key = name.toLower();
+    if (key == kUniqueTable)
+        options_.uniqueTable = value.toString();
+    else
+        dynamicProperties_.insert(key, value);
+}
+
+} // namespace jet

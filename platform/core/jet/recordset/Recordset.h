@@ -98,6 +98,11 @@ public:
     bool Seek(const QString& comparison, const QVariantList& keys);
     QVariant LastModified() const;
 
+    // ADO's dynamic properties. "Unique Table" (the base table that edits of a joined SELECT
+    // go to) is the one that changes behaviour; others are kept and read back as set.
+    QVariant DynamicProperty(const QString& name) const;
+    void setDynamicProperty(const QString& name, const QVariant& value);
+
     // Editing.
     EditModeEnum EditMode() const { return editMode_; }
     LockTypeEnum LockType() const { return options_.lockType; }
@@ -175,6 +180,7 @@ private:
     std::shared_ptr<RowStore> store_;
     std::unique_ptr<RecordsetView> view_;
     RecordsetOptions options_;
+    QVariantMap dynamicProperties_;   // by lower-case name
     mutable Error error_;
 
     EditModeEnum editMode_ = EditModeEnum::None;

@@ -112,6 +112,11 @@ QString normaliseName(QString name)
     return name.toLower();
 }
 
+bool isComparison(QStringView op)
+{
+    return op == u"=" || op == u"<>" || op == u"<" || op == u">" || op == u"<=" || op == u">=";
+}
+
 bool isFloating(std::optional<DataType> t) { return t == DataType::Single || t == DataType::Double; }
 bool isTextType(std::optional<DataType> t) { return t == DataType::Text || t == DataType::Memo; }
 // Text or not known: compared and sorted with the Czech collation.
@@ -937,7 +942,7 @@ SqlExpr SqlParser::parseComparison(const SqlScope& scope)
     SqlExpr left = parseConcat(scope);
     for (;;) {
         const Token& t = peek();
-        if (t.kind == TokenKind::Operator && QStringList{"=", "<>", "<", ">", "<=", ">="}.contains(t.text)) {
+        if (t.kind == TokenKind::Operator && isComparison(t.text)) {
             const QString op = next().text;
             const SqlExpr right = parseConcat(scope);
             const QString l = (!left.isColumn && !right.isColumn && (mayBeText(left) || mayBeText(right)))
