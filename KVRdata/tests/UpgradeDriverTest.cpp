@@ -130,3 +130,46 @@ TEST(UpgradeDriverTest, SystemDatabaseGetsRowGuidOnSipoKody)
     EXPECT_TRUE(db->Execute(QStringLiteral("INSERT INTO SIPOKody (Kod) VALUES ('D');")));
     EXPECT_TRUE(kvrtest::prompt().texts().isEmpty());
 }
+
+TEST(UpgradeDriverTest, Revision15IsBroughtTo19ColumnByColumn)
+{
+    const auto db = dataFile();
+    settlementsAtRevision17(*db);
+    writeConstructionTypes("G1\t1\t1\tStavba\tI1\t1\tZdivo\tm2\t\t\r\n");
+    for (const char* sql : {"INSERT INTO Mistnosti (Pasport, SkutPlocha, PodlPlocha, VytapenaPlocha) VALUES (2, 12.5, 11, 10);",
+                            "INSERT INTO PasportyByty (ObytnaPlocha, OtapenaPlocha) VALUES (48, 52);",
+                            "INSERT INTO PasportyProstory (OtapenaPlocha) VALUES (30);",
+                            "INSERT INTO DruhySluzeb (Kod, Nazev) VALUES ('V', 'Voda');",
+                            "INSERT INTO MeridlaHodnoty (Meridlo, Hodnota, Odecet) VALUES (1, 1, #1/10/2003#);",
+                            "INSERT INTO MeridlaHodnoty (Meridlo, Hodnota, Odecet) VALUES (1, 2, #3/15/2003#);",
+                            "INSERT INTO MeridlaHodnoty (Meridlo, Hodnota, Odecet) VALUES (1, 3, #3/16/2003#);",
+                            "INSERT INTO MeridlaHodnoty (Meridlo, Hodnota, Odecet) VALUES (1, 4, #10/31/2002#);",
+                            "INSERT INTO VyuctovaniOsoby (Jmeno) VALUES ('A');"})
+        ASSERT_TRUE(db->Execute(QLatin1String(sql))) << sql;
+    EXPECT_EQ(runDriver(db, 15), cAgendaVerze::CurrentRevision) << kvrtest::prompt().texts().join(u'\n').toStdString();
+
+    const auto row = [&](const char* sql) { return scalar(*db, QLatin1String(sql)); };
+    EXPECT_FLOAT_EQ(row("SELECT Celkova_plocha FROM Mistnosti").toFloat(), 12.5f);
+    EXPECT_FALSE(row("SELECT Zapocitatelna_tuv FROM Mistnosti").isValid());
+    EXPECT_FLOAT_EQ(row("SELECT Zapocitatelna_teplo FROM Mistnosti").toFloat(), 10.0f);
+    EXPECT_FALSE(hasColumn(*db, QStringLiteral("Mistnosti"), QStringLiteral("SkutPlocha")));
+    EXPECT_FLOAT_EQ(row("SELECT Zapocitatelna_tuv FROM PasportyByty").toFloat(), 48.0f);
+    EXPECT_FLOAT_EQ(row("SELECT Zapocitatelna_teplo FROM PasportyByty").toFloat(), 52.0f);
+    EXPECT_FLOAT_EQ(row("SELECT Zapocitatelna_tuv FROM PasportyProstory").toFloat(), 30.0f);
+    EXPECT_FALSE(hasColumn(*db, QStringLiteral("PasportyProstory"), QStringLiteral("OtapenaPlocha")));
+    EXPECT_EQ(row("SELECT Typ_plochy FROM DruhySluzeb WHERE Nazev='Voda'").toInt(), 2);
+    EXPECT_EQ(row("SELECT Polozka FROM VyuctovaniOsoby").toInt(), 0);
+    QStringList periods;
+    const auto rs = db->OpenRecordset(QStringLiteral("SELECT OdecetObdobi FROM MeridlaHodnoty ORDER BY Hodnota"), 4);
+    for (; rs && !rs->isEOF(); rs->MoveNext())
+        periods << rs->value(0).toString();
+    EXPECT_EQ(periods, (QStringList{QStringLiteral("200212"), QStringLiteral("200302"), QStringLiteral("200303"),
+                                    QStringLiteral("200210")}));
+    for (const char* table : {"PocetObyvatelSluzby", "VyuctovaniMeridla", "VyuctovaniZaverkaVyuctovani", "KonstrukceTypy"})
+        EXPECT_TRUE(db->TableDefs()->contains(QLatin1String(table))) << table;
+    EXPECT_TRUE(hasColumn(*db, QStringLiteral("Predpisy"), QStringLiteral("Double_Doklad")));
+    EXPECT_EQ(row("SELECT Count(*) FROM VyuctovaniZaverkaVyuctovani").toInt(), 2);
+    EXPECT_EQ(property(*db, QStringLiteral("Vyuctovani"), QStringLiteral("Naklady_voda"), QStringLiteral("Format")).toString(),
+              QStringLiteral("Standard"));
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty());
+}

@@ -6,6 +6,7 @@
 #include "jet/Property.h"
 #include "jet/TableDef.h"
 #include "schema/cDatabaseCreate.h"
+#include "upgrades/cUpgradeSchema.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -53,6 +54,34 @@ QVariant property(cDAODBServices& services, const QString& table, const QString&
     if (!field || !field->Properties().contains(name))
         return QVariant();
     return field->Properties().Item(name)->Value();
+}
+
+void settlementsAtRevision17(cDAODBServices& db)
+{
+    for (const char* sql :
+         {"CREATE TABLE Vyuctovani (ID COUNTER, Pasport LONG, Zaverka LONG);",
+          "CREATE INDEX PrimaryKey ON Vyuctovani (ID) WITH PRIMARY;",
+          "CREATE TABLE VyuctovaniZaverka (ID COUNTER, Pasport LONG);",
+          "CREATE INDEX PrimaryKey ON VyuctovaniZaverka (ID) WITH PRIMARY;",
+          "CREATE TABLE VyuctovaniPolozky (ID COUNTER, Vyuctovani LONG);",
+          "CREATE INDEX PrimaryKey ON VyuctovaniPolozky (ID) WITH PRIMARY;",
+          "ALTER TABLE PasportyProstory ADD COLUMN CelkovaPlocha SINGLE;",
+          "ALTER TABLE PasportyProstory ADD COLUMN PodlahovaPlocha SINGLE;",
+          "ALTER TABLE PasportyProstory ADD COLUMN OtapenaPlocha SINGLE;",
+          "INSERT INTO Pasporty (Level, ParentID, Caption) VALUES (2, 0, 'Blok');",
+          "INSERT INTO Pasporty (Level, ParentID, Caption) VALUES (3, 1, 'Dum A');",
+          "INSERT INTO Pasporty (Level, ParentID, Caption) VALUES (3, 1, 'Dum B');",
+          "INSERT INTO VyuctovaniZaverka (Pasport) VALUES (1);",
+          "INSERT INTO Vyuctovani (Pasport, Zaverka) VALUES (1, 1);",
+          "INSERT INTO Vyuctovani (Pasport, Zaverka) VALUES (2, 1);",
+          "INSERT INTO Vyuctovani (Pasport, Zaverka) VALUES (2, 0);",
+          "INSERT INTO Vyuctovani (Pasport, Zaverka) VALUES (3, 9);"})
+        ASSERT_TRUE(db.Execute(QLatin1String(sql))) << sql;
+    ASSERT_TRUE(db.CreateQueryDef(QStringLiteral("sqlPasportyDomy"),
+                                  QStringLiteral("SELECT Pasporty.ID AS DumID, Pasporty.Caption AS Dum, Pasporty.ParentID "
+                                                 "AS BlokID FROM Pasporty WHERE Pasporty.Level=3;")));
+    cUpgradeSchema(db).ensureRelation(QStringLiteral("VyuctovaniZaverkaVyuctovani"), QStringLiteral("VyuctovaniZaverka"),
+                                      QStringLiteral("Vyuctovani"), 2, QStringLiteral("Zaverka"));
 }
 
 } // namespace upgradetest

@@ -11,6 +11,10 @@ class cDAODBServices;
 namespace upgradetest {
 
 std::shared_ptr<cDAODBServices> dataFile();
+// What the historic steps leave for steps 17 and 18: settlements, their items and closings
+// with the old relation, the areas of spaces, the buildings query (without the group's
+// caption, which nothing here reads) and three buildings in one group.
+void settlementsAtRevision17(cDAODBServices& db);
 // Konstrukce.txt in the program folder, bytes as given.
 void writeConstructionTypes(const QByteArray& bytes);
 QVariant scalar(cDAODBServices& services, const QString& sql);

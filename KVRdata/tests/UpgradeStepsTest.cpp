@@ -163,31 +163,6 @@ TEST(UpgradeStepsTest, Step19StopsAtAMissingTableAndFinishesWhenItIsThere)
 
 namespace {
 
-// What the historic steps leave for step 18: settlements, closings, their old relation and
-// the buildings query (here without the group's caption, which the step does not read).
-void settlementsAtRevision17(cDAODBServices& db)
-{
-    for (const char* sql :
-         {"CREATE TABLE Vyuctovani (ID COUNTER, Pasport LONG, Zaverka LONG);",
-          "CREATE INDEX PrimaryKey ON Vyuctovani (ID) WITH PRIMARY;",
-          "CREATE TABLE VyuctovaniZaverka (ID COUNTER, Pasport LONG);",
-          "CREATE INDEX PrimaryKey ON VyuctovaniZaverka (ID) WITH PRIMARY;",
-          "INSERT INTO Pasporty (Level, ParentID, Caption) VALUES (2, 0, 'Blok');",
-          "INSERT INTO Pasporty (Level, ParentID, Caption) VALUES (3, 1, 'Dum A');",
-          "INSERT INTO Pasporty (Level, ParentID, Caption) VALUES (3, 1, 'Dum B');",
-          "INSERT INTO VyuctovaniZaverka (Pasport) VALUES (1);",
-          "INSERT INTO Vyuctovani (Pasport, Zaverka) VALUES (1, 1);",
-          "INSERT INTO Vyuctovani (Pasport, Zaverka) VALUES (2, 1);",
-          "INSERT INTO Vyuctovani (Pasport, Zaverka) VALUES (2, 0);",
-          "INSERT INTO Vyuctovani (Pasport, Zaverka) VALUES (3, 9);"})
-        ASSERT_TRUE(db.Execute(QLatin1String(sql))) << sql;
-    ASSERT_TRUE(db.CreateQueryDef(QStringLiteral("sqlPasportyDomy"),
-                                  QStringLiteral("SELECT Pasporty.ID AS DumID, Pasporty.Caption AS Dum, Pasporty.ParentID "
-                                                 "AS BlokID FROM Pasporty WHERE Pasporty.Level=3;")));
-    cUpgradeSchema(db).ensureRelation(QStringLiteral("VyuctovaniZaverkaVyuctovani"), QStringLiteral("VyuctovaniZaverka"),
-                                      QStringLiteral("Vyuctovani"), 2, QStringLiteral("Zaverka"));
-}
-
 QStringList rowsOf(cDAODBServices& db, const QString& sql)
 {
     QStringList rows;
