@@ -5,6 +5,7 @@
 #include "access/cDAODBServices.h"
 #include "upgrades/cImportData.h"
 #include "upgrades/cRevize16.h"
+#include "upgrades/cRevize17.h"
 #include "upgrades/cRevize18.h"
 #include "upgrades/cRevize19.h"
 #include "upgrades/cUpgradeSchema.h"
@@ -213,4 +214,24 @@ TEST(UpgradeStepsTest, Step18KeepsTheOldRelationUntilTheCopySucceeds)
     EXPECT_EQ(errorOf([&] { cRevize18::Run(schema); }), 0);
     EXPECT_EQ(scalar(*db, QStringLiteral("SELECT Count(*) FROM VyuctovaniZaverkaVyuctovani")).toInt(), 2);
     EXPECT_FALSE(db->Relations()->contains(QStringLiteral("VyuctovaniZaverkaVyuctovani")));
+}
+
+TEST(UpgradeStepsTest, Step17KeepsTheOldAreasUntilTheirCopySucceeds)
+{
+    const auto db = dataFile();
+    settlementsAtRevision17(*db);
+    ASSERT_TRUE(db->Execute(QStringLiteral("INSERT INTO Mistnosti (Pasport, SkutPlocha, PodlPlocha) VALUES (2, 12.5, 11);")));
+    ASSERT_TRUE(db->Execute(QStringLiteral("ALTER TABLE Mistnosti DROP COLUMN ZapPlocha;")));
+    cUpgradeSchema schema(*db);
+    EXPECT_NE(errorOf([&] { cRevize17::Run(schema); }), 0);
+    EXPECT_TRUE(hasColumn(*db, QStringLiteral("Mistnosti"), QStringLiteral("Celkova_plocha")));
+    EXPECT_EQ(scalar(*db, QStringLiteral("SELECT SkutPlocha FROM Mistnosti")).toFloat(), 12.5f);
+
+    ASSERT_TRUE(db->Execute(QStringLiteral("ALTER TABLE Mistnosti ADD COLUMN ZapPlocha SINGLE;")));
+    for (int run = 0; run < 2; ++run)
+        ASSERT_EQ(errorOf([&] { cRevize17::Run(schema); }), 0) << run;
+    EXPECT_EQ(scalar(*db, QStringLiteral("SELECT Celkova_plocha FROM Mistnosti")).toFloat(), 12.5f);
+    EXPECT_FALSE(hasColumn(*db, QStringLiteral("Mistnosti"), QStringLiteral("SkutPlocha")));
+    EXPECT_EQ(property(*db, QStringLiteral("VyuctovaniPolozky"), QStringLiteral("Zmena_najemce"), QStringLiteral("DisplayControl")).toInt(), 106);
+    EXPECT_TRUE(db->Relations()->contains(QStringLiteral("VyuctovaniPolozkyVyuctovaniMeridla")));
 }

@@ -33,9 +33,9 @@ std::shared_ptr<jet::Recordset> openDynaset(cDAODBServices& services, const QStr
     return rs;
 }
 
-void logError(const char* procedure, const vb::VbError& e)
+void logError(const QString& procedure, const vb::VbError& e)
 {
-    kvrdata::LogError(QStringLiteral("cAgendaVerze.") + QLatin1String(procedure), e.number(), e.description(), true);
+    kvrdata::LogError(QStringLiteral("cAgendaVerze.") + procedure, e.number(), e.description(), true);
 }
 
 } // namespace
@@ -72,7 +72,7 @@ bool cAgendaVerze::runStep(int revision)
     try {
         steps.at(std::size_t(revision - LastHistoricRevision - 1))(schema);
     } catch (const vb::VbError& e) {
-        logError(QStringLiteral("Revize_%1").arg(revision).toLatin1().constData(), e);
+        logError(QStringLiteral("Revize_%1").arg(revision), e);
         return false;
     }
     m_Revize = revision;
@@ -91,7 +91,7 @@ void cAgendaVerze::Revize_Obdobi()
         }
         rs->Close();
     } catch (const vb::VbError& e) {
-        logError("Revize_Obdobi", e);
+        logError(QStringLiteral("Revize_Obdobi"), e);
     }
 }
 
@@ -106,7 +106,7 @@ void cAgendaVerze::KontrolujUhrady()
         }
         rs->Close();
     } catch (const vb::VbError& e) {
-        logError("KontrolujUhrady", e);
+        logError(QStringLiteral("KontrolujUhrady"), e);
     }
 }
 
