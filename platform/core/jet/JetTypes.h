@@ -34,6 +34,20 @@ enum class DataType {
     Guid = 15,
 };
 
+// Numbers proper: compared and aligned as numbers (Yes/No is not one of them).
+inline bool isNumericType(DataType t)
+{
+    switch (t) {
+    case DataType::Byte:
+    case DataType::Integer:
+    case DataType::Long:
+    case DataType::Single:
+    case DataType::Double:
+    case DataType::Currency: return true;
+    default: return false;
+    }
+}
+
 // The side of the engine that sends a statement: DAO SQL takes * ? # [..] as wildcards,
 // ADO SQL (and ADO Find/Filter) takes % and _.
 enum class Dialect { Dao, Ado };

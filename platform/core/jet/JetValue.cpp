@@ -64,16 +64,7 @@ qint64 yesNo(bool value) { return value ? -1 : 0; }
 
 bool isNumberType(DataType type)
 {
-    switch (type) {
-    case DataType::Boolean:
-    case DataType::Byte:
-    case DataType::Integer:
-    case DataType::Long:
-    case DataType::Single:
-    case DataType::Double:
-    case DataType::Currency: return true;
-    default: return false;
-    }
+    return type == DataType::Boolean || isNumericType(type);
 }
 
 QVariant textStorage(const QVariant& value, int size, Error* error)

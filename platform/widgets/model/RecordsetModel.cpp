@@ -12,21 +12,6 @@ using jet::DataType;
 
 namespace {
 
-bool isNumber(DataType type)
-{
-    switch (type) {
-    case DataType::Byte:
-    case DataType::Integer:
-    case DataType::Long:
-    case DataType::Single:
-    case DataType::Double:
-    case DataType::Currency:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // A Czech short date typed into a cell ("5.3.2024", "05.03.24").
 QVariant dateFromText(const QString& text)
 {
@@ -222,7 +207,7 @@ QVariant RecordsetModel::editValue(const QVariant& value, DataType type) const
 {
     if (type == DataType::Currency && !vb::isNull(value))
         return value.value<vb::Currency>().toLocalString(2, false);
-    if (type == DataType::Date || isNumber(type))
+    if (type == DataType::Date || isNumericType(type))
         return displayText(value, type);
     return value;
 }
@@ -242,7 +227,7 @@ QVariant RecordsetModel::data(const QModelIndex& index, int role) const
     case Qt::CheckStateRole:
         return type == DataType::Boolean ? QVariant(value.toBool() ? Qt::Checked : Qt::Unchecked) : QVariant();
     case Qt::TextAlignmentRole:
-        return isNumber(type) ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
+        return isNumericType(type) ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
     default:
         return {};
     }

@@ -275,6 +275,18 @@ bool DatabaseRowSource::forTables(const QStringList& tables, Error& error, Work 
     return true;
 }
 
+// Binds the row's values of `columns` to parameters 1..n.
+bool DatabaseRowSource::bindColumns(sqlite3_stmt* stmt, const std::vector<FieldInfo>& fields,
+                                    const std::vector<int>& columns, const RowChange& row, Error& error)
+{
+    for (int i = 0; i < int(columns.size()); ++i) {
+        const FieldInfo& f = fields[columns[i]];
+        if ((error = bindValue(stmt, i + 1, row.values[columns[i]], f.type, f.size)))
+            return false;
+    }
+    return true;
+}
+
 bool DatabaseRowSource::insertInto(const std::vector<FieldInfo>& fields, const QString& table, RowChange& row,
                                    Error& error)
 {
@@ -293,12 +305,7 @@ bool DatabaseRowSource::insertInto(const std::vector<FieldInfo>& fields, const Q
         return false;
     {
         StatementUse use{stmt};
-        for (int i = 0; i < int(columns.size()); ++i) {
-            const FieldInfo& f = fields[columns[i]];
-            if ((error = bindValue(stmt, i + 1, row.values[columns[i]], f.type, f.size)))
-                return false;
-        }
-        if (!step(stmt, error))
+        if (!bindColumns(stmt, fields, columns, row, error) || !step(stmt, error))
             return false;
     }
     readTableRow(fields, table, sqlite3_last_insert_rowid(db_->handle()), row.values, error);
@@ -325,11 +332,8 @@ bool DatabaseRowSource::updateIn(const std::vector<FieldInfo>& fields, const QSt
         return false;
     {
         StatementUse use{stmt};
-        for (int i = 0; i < int(columns.size()); ++i) {
-            const FieldInfo& f = fields[columns[i]];
-            if ((error = bindValue(stmt, i + 1, row.values[columns[i]], f.type, f.size)))
-                return false;
-        }
+        if (!bindColumns(stmt, fields, columns, row, error))
+            return false;
         sqlite3_bind_int64(stmt, int(columns.size()) + 1, rowid);
         if (!step(stmt, error))
             return false;

@@ -43,6 +43,8 @@ private:
                 bool check, qint64& rowid, Error& error);
     bool readTableRow(const std::vector<FieldInfo>& fields, const QString& table, qint64 rowid,
                       QVariantList& values, Error& error);
+    static bool bindColumns(sqlite3_stmt* stmt, const std::vector<FieldInfo>& fields,
+                            const std::vector<int>& columns, const RowChange& row, Error& error);
     bool insertInto(const std::vector<FieldInfo>& fields, const QString& table, RowChange& row, Error& error);
     bool updateIn(const std::vector<FieldInfo>& fields, const QString& table, RowChange& row, Error& error);
     bool step(sqlite3_stmt* stmt, Error& error);

@@ -15,21 +15,6 @@ bool isTextType(DataType t)
     return t == DataType::Text || t == DataType::Memo;
 }
 
-bool isNumberType(DataType t)
-{
-    switch (t) {
-    case DataType::Byte:
-    case DataType::Integer:
-    case DataType::Long:
-    case DataType::Single:
-    case DataType::Double:
-    case DataType::Currency:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool hasWildcard(const QString& text, Dialect dialect)
 {
     static const QRegularExpression ado(QStringLiteral("[%_*]"));
@@ -74,7 +59,7 @@ std::optional<RowSearch::Equality> RowSearch::equality(const QString& criteria) 
             return std::nullopt;
         eq.value = text;
     } else {
-        if (!isNumberType(type) || like)
+        if (!isNumericType(type) || like)
             return std::nullopt;
         eq.value = literal.toDouble();
     }
