@@ -2,18 +2,16 @@
 
 #include "access/cDAODBServices.h"
 #include "upgrades/cImportData.h"
+#include "upgrades/UpgradeTexts.h"
 #include "upgrades/cUpgradeSchema.h"
 #include "jet/recordset/Recordset.h"
 #include "vb/VbError.h"
 
 namespace {
 
-const QString yesNo = QStringLiteral("Yes/No");
-const QString falseText = QStringLiteral("False");
-const QString primaryKey = QStringLiteral("Primární klíč");
+using namespace upgradetext;
+
 const QString note = QStringLiteral("Poznámka");
-constexpr int textBox = 109;
-constexpr int checkBox = 106;
 
 UpgradeField box(const QString& name, const QString& type, const QVariant& defaultValue, const QString& description)
 {

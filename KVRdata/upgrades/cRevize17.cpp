@@ -1,14 +1,16 @@
 #include "upgrades/cRevize17.h"
 
+#include "upgrades/UpgradeTexts.h"
 #include "upgrades/cUpgradeSchema.h"
 
 namespace {
+
+using namespace upgradetext;
 
 const QString single = QStringLiteral("SINGLE");
 const QString currency = QStringLiteral("CURRENCY");
 const QString unit = QStringLiteral("TEXT(10)");
 const QString standard = QStringLiteral("Standard");
-const QString primaryKey = QStringLiteral("Primární klíč");
 const QString unitText = QStringLiteral("Popis měrné jednoty k poli Mereno");
 const QString areaType = QStringLiteral("Plocha, podle ktere se provadi vypocet: 1-celkova, 2-podlahova, 3-tuv, 4-teplo");
 
@@ -160,8 +162,7 @@ void settlementPersons(cUpgradeSchema& schema)
                              QStringLiteral("Hodnota pole ID v tabulkce VyuctovaniPolozky")},
                             measureUnit()}
         + unitFigures();
-    for (const auto& f : fields)
-        schema.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3;").arg(table, f.name, f.type));
+    schema.appendColumns(table, fields);
     schema.require(QStringLiteral("CREATE INDEX Polozka ON VyuctovaniOsoby (Polozka);"));
     schema.setProperties(table, fields);
     schema.require(QStringLiteral("UPDATE VyuctovaniOsoby SET VyuctovaniOsoby.Polozka = 0, ") + zeroFigures(table) + u';');

@@ -2,13 +2,15 @@
 
 #include "access/cDAODBServices.h"
 #include "jet/QueryDef.h"
+#include "upgrades/UpgradeTexts.h"
 #include "upgrades/cUpgradeSchema.h"
 #include "vb/VbError.h"
 
 namespace {
 
+using namespace upgradetext;
+
 const QString linkTable = QStringLiteral("VyuctovaniZaverkaVyuctovani");
-constexpr int textBox = 109;
 
 void createLinkTable(cUpgradeSchema& schema)
 {

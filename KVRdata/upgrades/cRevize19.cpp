@@ -2,10 +2,13 @@
 
 #include "access/cDAODBServices.h"
 #include "jet/recordset/Recordset.h"
+#include "upgrades/UpgradeTexts.h"
 #include "upgrades/cUpgradeSchema.h"
 #include "vb/VbError.h"
 
 namespace {
+
+using namespace upgradetext;
 
 struct ColumnBlock {
     QString table;
@@ -14,10 +17,7 @@ struct ColumnBlock {
     QString update = {};
 };
 
-const QString yesNo = QStringLiteral("Yes/No");
 const QString shortDate = QStringLiteral("Short date");
-const QString falseText = QStringLiteral("False");
-constexpr int checkBox = 106;
 
 UpgradeField readingDone()
 {
@@ -61,10 +61,8 @@ void runBlock(cUpgradeSchema& schema, const ColumnBlock& block)
         schema.addColumnBlock(block.table, block.fields, block.update);
         return;
     }
-    if (schema.hasColumn(block.table, block.fields.first().name))
-        return;
-    for (const auto& f : block.fields)
-        schema.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3;").arg(block.table, f.name, f.type));
+    if (!schema.hasColumn(block.table, block.fields.first().name))
+        schema.appendColumns(block.table, block.fields);
 }
 
 void addDoubleSettings(cUpgradeSchema& schema)

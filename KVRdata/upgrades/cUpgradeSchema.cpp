@@ -118,10 +118,15 @@ void cUpgradeSchema::setProperties(const QString& table, const QList<UpgradeFiel
     }
 }
 
-void cUpgradeSchema::addColumns(const QString& table, const QList<UpgradeField>& fields)
+void cUpgradeSchema::appendColumns(const QString& table, const QList<UpgradeField>& fields)
 {
     for (const auto& f : fields)
         execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3;").arg(table, f.name, f.type));
+}
+
+void cUpgradeSchema::addColumns(const QString& table, const QList<UpgradeField>& fields)
+{
+    appendColumns(table, fields);
     setProperties(table, fields);
 }
 
@@ -193,11 +198,19 @@ void cUpgradeSchema::fillGuids(const QString& table)
     const auto rs = m_Services.OpenRecordset(table, 2);
     if (!rs)
         throw vb::VbError(jet::err::ObjectNotSet);
-    for (rs->MoveFirst(); !rs->isEOF(); rs->MoveNext()) {
-        if (!rs->Edit() || !rs->setValue(QStringLiteral("RowGUID"), NewGuidString(false)) || !rs->Update())
-            throw vb::VbError(rs->lastError().number, rs->lastError().description);
-    }
+    rs->MoveFirst();
+    if (!fillRowGuids(*rs))
+        throw vb::VbError(rs->lastError().number, rs->lastError().description);
     rs->Close();
+}
+
+bool cUpgradeSchema::fillRowGuids(jet::Recordset& rs)
+{
+    for (; !rs.isEOF(); rs.MoveNext()) {
+        if (!rs.Edit() || !rs.setValue(QStringLiteral("RowGUID"), NewGuidString(false)) || !rs.Update())
+            return false;
+    }
+    return true;
 }
 
 void cUpgradeSchema::ensureSetting(jet::Recordset& rs, const QString& name, int valueType, const QVariant& valueLong)

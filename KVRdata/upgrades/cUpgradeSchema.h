@@ -50,6 +50,8 @@ public:
                             const std::optional<int>& DisplayControl = std::nullopt);
     // Refreshes the table's columns and sets the properties of each field in turn.
     void setProperties(const QString& table, const QList<UpgradeField>& fields);
+    // One ALTER TABLE per field; their properties are left as the engine makes them.
+    void appendColumns(const QString& table, const QList<UpgradeField>& fields);
     // One ALTER TABLE per field, then their properties.
     void addColumns(const QString& table, const QList<UpgradeField>& fields);
     // A block guarded by its first field: when the table lacks it, adds the fields and runs
@@ -71,6 +73,10 @@ public:
     // row that is there keeps its value and type.
     static void ensureSetting(jet::Recordset& rs, const QString& name, int valueType,
                               const QVariant& valueLong = QVariant());
+
+    // Gives every row from the current one on a new RowGUID. False at the first failed call,
+    // whose error the recordset keeps.
+    static bool fillRowGuids(jet::Recordset& rs);
 
     [[noreturn]] void fail();
 

@@ -8,7 +8,7 @@
 #include "jet/Relations.h"
 #include "jet/TableDefs.h"
 #include "jet/recordset/Recordset.h"
-#include "modGUID.h"
+#include "upgrades/cUpgradeSchema.h"
 
 namespace {
 
@@ -249,11 +249,6 @@ bool HistoricStep::TableAddFieldGUID(const QString& table)
 void HistoricStep::FillGuids(const QString& table)
 {
     const auto rs = Open(table);
-    while (!rs->isEOF()) {
-        Check(*rs, rs->Edit());
-        Check(*rs, rs->setValue(QStringLiteral("RowGUID"), NewGuidString(false)));
-        Check(*rs, rs->Update());
-        rs->MoveNext();
-    }
+    Check(*rs, cUpgradeSchema::fillRowGuids(*rs));
     rs->Close();
 }
