@@ -14,6 +14,7 @@
 #include "jet/sql/Lexer.h"
 #include "jet/sql/Translator.h"
 
+#include <array>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -72,6 +73,8 @@ struct Database::Private {
     Error lastError;
     int depth = 0;
     QList<quint64> schemaAtLevel;   // the schema version when each open level began
+    quint64 generation = 0;
+    std::array<qint64, 3> seen{-1, -1, -1};   // total changes, data_version, schema version
 
     ~Private()
     {
@@ -135,6 +138,7 @@ std::shared_ptr<Database> Database::open(const QString& fileName, Error* error)
         return nullptr;
     }
     std::shared_ptr<Database> db(new Database(std::move(p)));
+    db->watchRollbacks();
     db->d->schema = std::make_unique<Schema>(*db);
     if (!db->d->schema->load()) {
         Error e = db->lastError();
@@ -534,6 +538,7 @@ bool Database::rollbackTrans()
     if (!executeNative(QStringLiteral("ROLLBACK TO ") + name) || !executeNative(QStringLiteral("RELEASE ") + name))
         return false;
     --d->depth;
+    ++d->generation;   // ROLLBACK TO is not seen by the rollback hook
     // Schema changes made inside the level are gone from the file: read it again.
     if (d->schemaAtLevel.takeLast() != d->schema->version())
         d->schema->load();
@@ -565,6 +570,33 @@ qint64 Database::lastInsertId() const
 quint64 Database::schemaVersion() const
 {
     return d->schema->version();
+}
+
+quint64 Database::dataGeneration()
+{
+    const std::array<qint64, 3> now{sqlite3_total_changes64(d->db), dataVersion(), qint64(schemaVersion())};
+    if (now != d->seen) {
+        d->seen = now;
+        ++d->generation;
+    }
+    return d->generation;
+}
+
+void Database::watchRollbacks()
+{
+    ++d->generation;
+    sqlite3_rollback_hook(d->db, [](void* generation) { ++*static_cast<quint64*>(generation); }, &d->generation);
+}
+
+qint64 Database::dataVersion() const
+{
+    sqlite3_stmt* stmt = nullptr;
+    qint64 version = -1;
+    if (sqlite3_prepare_v2(d->db, "PRAGMA data_version", -1, &stmt, nullptr) == SQLITE_OK
+        && sqlite3_step(stmt) == SQLITE_ROW)
+        version = sqlite3_column_int64(stmt, 0);
+    sqlite3_finalize(stmt);
+    return version;
 }
 
 Schema& Database::schema()
@@ -663,6 +695,7 @@ bool Database::compact()
         setError(reopened);
         return false;
     }
+    watchRollbacks();   // the new handle counts its changes from zero
     d->schema->load();
     if (!swapped) {
         QFile::remove(temporary);

@@ -76,6 +76,10 @@ public:
     qint64 lastInsertId() const;
     // Grows with every schema change; readers that cache column facts compare it.
     quint64 schemaVersion() const;
+    // Moves whenever the data may have changed: a write through this handle, any rollback,
+    // a schema change, or a commit by another connection to the file. Readers that keep rows
+    // compare it to know whether their rows are still what the file holds.
+    quint64 dataGeneration();
 
     // The schema (DAO objects). The collections live as long as the Database.
     TableDefs& tableDefs();
@@ -119,6 +123,9 @@ private:
     bool intoTable(sql::Translation& t);
     // Steps a statement to its end; false (with lastError) when it is null or fails.
     bool runToEnd(std::unique_ptr<Statement> statement);
+    // Counts every rollback of the current handle in the data generation.
+    void watchRollbacks();
+    qint64 dataVersion() const;
 
     explicit Database(std::unique_ptr<Private> d);
     std::unique_ptr<Private> d;

@@ -7,6 +7,7 @@
 #include "jet/Statement.h"
 #include "jet/recordset/RowStore.h"
 
+#include <QRegularExpression>
 #include <sqlite3.h>
 
 namespace jet {
@@ -124,6 +125,25 @@ struct StatementUse {
 };
 
 } // namespace
+
+std::optional<quint64> DatabaseRowSource::generation()
+{
+    return db_->dataGeneration();
+}
+
+bool DatabaseRowSource::keepsOwnWrites() const
+{
+    // A table, or plain columns of one table with no clause after it: anything more (a
+    // condition, an order, a join, a saved query) may place or drop a written row elsewhere.
+    static const QRegularExpression plainSelect(
+        QStringLiteral(R"(^\s*SELECT\s+(?!(DISTINCT|DISTINCTROW|TOP)\b)[\w\s\[\],.*]+?\s+FROM\s+(\[[^\]]+\]|\w+)\s*;?\s*$)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpressionMatch m = plainSelect.match(source_);
+    QString table = m.hasMatch() ? m.captured(2) : source_.trimmed();
+    if (table.startsWith(u'[') && table.endsWith(u']'))
+        table = table.mid(1, table.size() - 2);
+    return db_->schema().table(table) != nullptr;
+}
 
 bool DatabaseRowSource::load(std::vector<FieldInfo>& fields, std::vector<QVariantList>& rows, Error& error)
 {

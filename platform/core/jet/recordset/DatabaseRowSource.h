@@ -33,6 +33,8 @@ public:
     bool readRow(const std::vector<FieldInfo>& fields, RowChange& row, Error& error) override;
     bool indexOrder(const std::vector<FieldInfo>& fields, const QString& indexName, QString& sort,
                     Error& error) override;
+    std::optional<quint64> generation() override;
+    bool keepsOwnWrites() const override;
 
 private:
     sqlite3_stmt* prepare(const QString& sql, Error& error);

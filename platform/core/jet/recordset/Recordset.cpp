@@ -551,10 +551,14 @@ bool Recordset::Requery()
     if (!requireOpen())
         return false;
     finishEdit();
-    auto fresh = std::make_shared<RowStore>(store_->sharedSource());
+    // Rows that nothing has changed since they were read or written here are kept, not read again.
+    auto fresh = store_->reloadedWithoutQuery();
     Error e;
-    if (!fresh->load(e))
-        return fail(e.number, e.description);
+    if (!fresh) {
+        fresh = std::make_shared<RowStore>(store_->sharedSource());
+        if (!fresh->load(e))
+            return fail(e.number, e.description);
+    }
     store_->removeListener(this);
     store_ = fresh;
     store_->addListener(this);
@@ -893,7 +897,7 @@ bool Recordset::writeAdd()
     } else {
         RowChange row{buffer_, QVariantList(fieldCount()), changed_};
         Error e;
-        if (!store_->source()->insertRow(store_->fields(), row, options_.uniqueTable, e))
+        if (!store_->writeBack([&] { return store_->source()->insertRow(store_->fields(), row, options_.uniqueTable, e); }))
             return fail(e.number, e.description);
         id = store_->append(row.values, RowStatus::Unchanged);
     }
@@ -921,7 +925,7 @@ bool Recordset::writeEdit()
     } else {
         RowChange row{buffer_, stored.original, changed_};
         Error e;
-        if (!store_->source()->updateRow(store_->fields(), row, options_.uniqueTable, e))
+        if (!store_->writeBack([&] { return store_->source()->updateRow(store_->fields(), row, options_.uniqueTable, e); }))
             return fail(e.number, e.description);
         buffer_ = row.values;
         stored.original = row.values;
@@ -958,7 +962,7 @@ bool Recordset::writeDelete(int id)
             stored.pending = RowStatus::Unchanged;
     } else {
         Error e;
-        if (!store_->source()->deleteRow(store_->fields(), changeOf(id), options_.uniqueTable, e))
+        if (!store_->writeBack([&] { return store_->source()->deleteRow(store_->fields(), changeOf(id), options_.uniqueTable, e); }))
             return fail(e.number, e.description);
     }
     store_->remove(id);
@@ -990,13 +994,13 @@ bool Recordset::sendRow(int id, Error& error)
     bool ok = true;
     switch (stored.pending) {
     case RowStatus::New:
-        ok = store_->source()->insertRow(store_->fields(), row, options_.uniqueTable, error);
+        ok = store_->writeBack([&] { return store_->source()->insertRow(store_->fields(), row, options_.uniqueTable, error); });
         break;
     case RowStatus::Modified:
-        ok = store_->source()->updateRow(store_->fields(), row, options_.uniqueTable, error);
+        ok = store_->writeBack([&] { return store_->source()->updateRow(store_->fields(), row, options_.uniqueTable, error); });
         break;
     case RowStatus::Deleted:
-        ok = store_->source()->deleteRow(store_->fields(), row, options_.uniqueTable, error);
+        ok = store_->writeBack([&] { return store_->source()->deleteRow(store_->fields(), row, options_.uniqueTable, error); });
         break;
     case RowStatus::Unchanged:
         return true;

@@ -5,6 +5,7 @@
 #include "jet/recordset/FieldInfo.h"
 
 #include <QVariantList>
+#include <optional>
 #include <vector>
 
 namespace jet {
@@ -38,6 +39,14 @@ public:
 
     // The Sort text that orders rows by a named index of the source's table ("A ASC, B DESC");
     // false (3015) when there is no such index.
+    // A number that moves whenever the source's rows may have changed; none when the source
+    // cannot tell, so that every requery loads again.
+    virtual std::optional<quint64> generation() { return std::nullopt; }
+    // Whether a row written through this source stands in the store exactly where and as a
+    // fresh load would show it (one table, every row, no order), so that the store's own
+    // writes keep it current.
+    virtual bool keepsOwnWrites() const { return false; }
+
     virtual bool indexOrder(const std::vector<FieldInfo>& fields, const QString& indexName, QString& sort,
                             Error& error);
 };

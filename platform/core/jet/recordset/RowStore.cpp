@@ -43,7 +43,39 @@ bool RowStore::load(Error& error)
     }
     indexes_.clear();
     scanned_.clear();
+    generation_ = source_->generation();
     return true;
+}
+
+bool RowStore::isCurrent() const
+{
+    return generation_ && source_->generation() == generation_;
+}
+
+std::shared_ptr<RowStore> RowStore::reloadedWithoutQuery() const
+{
+    const bool pending = std::any_of(rows_.begin(), rows_.end(),
+                                     [](const StoredRow& r) { return r.pending != RowStatus::Unchanged; });
+    if (pending || !isCurrent())
+        return nullptr;
+    auto fresh = std::make_shared<RowStore>(source_);
+    fresh->fields_ = fields_;
+    fresh->fieldByName_ = fieldByName_;
+    fresh->generation_ = generation_;
+    fresh->rows_.reserve(rows_.size());
+    for (const StoredRow& r : rows_) {
+        if (r.deleted)
+            continue;
+        StoredRow copy;
+        copy.values = r.values;
+        copy.original = r.values;
+        fresh->rows_.push_back(std::move(copy));
+    }
+    if (fresh->rows_.size() == rows_.size()) {   // ids unchanged: the column indexes still hold
+        fresh->indexes_ = indexes_;
+        fresh->scanned_ = scanned_;
+    }
+    return fresh;
 }
 
 int RowStore::fieldIndex(const QString& name) const

@@ -36,6 +36,19 @@ public:
     RowSource* source() const { return source_.get(); }
     std::shared_ptr<RowSource> sharedSource() const { return source_; }
     bool load(Error& error);
+    // A fresh store of the same rows when nothing has changed them since they were read or
+    // written here (so a load would give the same rows); null when a load is needed.
+    std::shared_ptr<RowStore> reloadedWithoutQuery() const;
+    // Runs one write-back through the source. The store stays current only when it was
+    // current before and the source shows such writes where the store keeps them.
+    template <typename Write> bool writeBack(Write write)
+    {
+        const bool wasCurrent = isCurrent();
+        if (!write())
+            return false;
+        generation_ = wasCurrent && source_->keepsOwnWrites() ? source_->generation() : std::nullopt;
+        return true;
+    }
 
     const std::vector<FieldInfo>& fields() const { return fields_; }
     int fieldCount() const { return int(fields_.size()); }
@@ -64,6 +77,8 @@ public:
     static QString indexKey(const QVariant& value);
 
 private:
+    bool isCurrent() const;
+
     static bool mayEqual(const QVariant& value, const QVariant& key, const QString& wanted);
     void indexRow(int id);
     void unindexRow(int id);
@@ -77,6 +92,7 @@ private:
     QSet<int> scanned_;
     std::vector<int> scanResult_;
     std::vector<RowStoreListener*> listeners_;
+    std::optional<quint64> generation_;   // the source's, when the rows were last current
 };
 
 // A cursor told of rows that another cursor of the same store added or removed.
