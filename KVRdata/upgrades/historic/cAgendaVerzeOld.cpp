@@ -14,27 +14,32 @@ int cAgendaVerzeOld::ProverVerziDatabaze(int Revize)
         int revision;
         bool (cAgendaVerzeOld::*run)();
     };
-    // Steps without a routine here are not available in this build.
     static constexpr std::array kSteps{
-        Step{1, nullptr}, Step{2, nullptr}, Step{3, nullptr}, Step{4, nullptr},
-        Step{5, nullptr}, Step{6, nullptr}, Step{7, nullptr}, Step{8, &cAgendaVerzeOld::Revize_08},
-        Step{9, &cAgendaVerzeOld::Revize_09}, Step{10, nullptr}, Step{11, nullptr}, Step{12, nullptr},
-        Step{13, nullptr}, Step{14, nullptr}, Step{15, nullptr},
+        Step{1, &cAgendaVerzeOld::Revize_01},  Step{2, &cAgendaVerzeOld::Revize_02},
+        Step{3, &cAgendaVerzeOld::Revize_03},  Step{4, &cAgendaVerzeOld::Revize_04},
+        Step{5, &cAgendaVerzeOld::Revize_05},  Step{6, &cAgendaVerzeOld::Revize_06},
+        Step{7, &cAgendaVerzeOld::Revize_07},  Step{8, &cAgendaVerzeOld::Revize_08},
+        Step{9, &cAgendaVerzeOld::Revize_09},  Step{10, &cAgendaVerzeOld::Revize_10},
+        Step{11, &cAgendaVerzeOld::Revize_11}, Step{12, &cAgendaVerzeOld::Revize_12},
+        Step{13, &cAgendaVerzeOld::Revize_13}, Step{14, &cAgendaVerzeOld::Revize_14},
+        Step{15, &cAgendaVerzeOld::Revize_15},
     };
     m_Revize = Revize;
     for (const Step& step : kSteps) {
         if (m_Revize >= step.revision)
             continue;
-        if (!step.run) {
-            kvrdata::WriteLog(QStringLiteral("KVRdata.cAgendaVerzeOld.ProverVerziDatabaze: Revize_%1 není k dispozici")
-                                  .arg(step.revision, 2, 10, QLatin1Char('0')),
-                              false);
-            break;
-        }
         // A later step must not carry the revision past one that failed or is missing.
         if (!(this->*step.run)())
             break;
         m_Revize = step.revision;
     }
     return m_Revize;
+}
+
+bool cAgendaVerzeOld::Unavailable(int revision) const
+{
+    kvrdata::WriteLog(QStringLiteral("KVRdata.cAgendaVerzeOld.ProverVerziDatabaze: Revize_%1 není k dispozici")
+                          .arg(revision, 2, 10, QLatin1Char('0')),
+                      false);
+    return false;
 }

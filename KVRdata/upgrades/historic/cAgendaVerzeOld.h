@@ -22,9 +22,24 @@ public:
     int ProverVerziDatabaze(int Revize);
 
 private:
+    // Logs that a step has no routine in this build; false.
+    bool Unavailable(int revision) const;
     // Each runs one step; true when it completed and stored its revision.
+    bool Revize_01();
+    bool Revize_02();
+    bool Revize_03();
+    bool Revize_04();
+    bool Revize_05();
+    bool Revize_06();
+    bool Revize_07();
     bool Revize_08();
     bool Revize_09();
+    bool Revize_10();
+    bool Revize_11();
+    bool Revize_12();
+    bool Revize_13();
+    bool Revize_14();
+    bool Revize_15();
 
     std::shared_ptr<cDAODBServices> m_DAODataDB;
     int m_Revize = 0;

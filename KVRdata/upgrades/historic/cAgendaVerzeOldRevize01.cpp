@@ -1,0 +1,6 @@
+#include "upgrades/historic/cAgendaVerzeOld.h"
+
+bool cAgendaVerzeOld::Revize_01()
+{
+    return Unavailable(1);
+}
