@@ -1,6 +1,11 @@
 // Recordset benchmark: 100,000 AddNew/Update through a recordset, then 1,000 saves of the
 // pattern the entity collections use ("add the row, requery, find it again by RowGUID") on
-// the table of 100,000 rows. Prints the times; the data file goes to a temporary folder.
+// the table of 100,000 rows: over the whole table, and over the SELECT the collections save
+// through (a parent filter and an order), once for a parent that holds most rows and once
+// for a small one. Prints the times; the data file goes to a temporary folder.
+// With "clone" as the third argument a clone holds the rows during every save, so that the
+// requery cannot bring them up to date in place and reads them all again (or copies them),
+// as every requery after an own write did before the in-place requery.
 #include "jet/Database.h"
 #include "jet/recordset/Recordset.h"
 
@@ -9,10 +14,17 @@
 #include <QTemporaryDir>
 #include <QUuid>
 #include <cstdio>
+#include <utility>
 
 using namespace jet;
 
 namespace {
+
+// Nine rows in ten belong to parent 1, the rest to parent 2.
+int parentOf(int i)
+{
+    return i % 10 == 9 ? 2 : 1;
+}
 
 QString newGuid()
 {
@@ -26,11 +38,88 @@ bool check(bool ok, const char* what, const Error& error)
     return ok;
 }
 
-bool addRow(Recordset& rs, int i, const QString& guid)
+bool addRow(Recordset& rs, int i, int parent, const QString& guid)
 {
     return rs.AddNew() && rs.setValue(QStringLiteral("Nazev"), QStringLiteral("Řádek %1").arg(i))
         && rs.setValue(QStringLiteral("Castka"), i % 1000) && rs.setValue(QStringLiteral("RowGUID"), guid)
-        && rs.Update();
+        && rs.setValue(QStringLiteral("Parent"), parent) && rs.Update();
+}
+
+std::shared_ptr<Database> createDatabase(const QTemporaryDir& dir)
+{
+    Error e;
+    auto db = Database::create(dir.filePath(QStringLiteral("bench.mdb")), &e);
+    if (!check(bool(db), "create", e))
+        return nullptr;
+    for (const char* sql : {"CREATE TABLE Polozky (ID COUNTER NOT NULL, Parent LONG, Nazev TEXT(50), "
+                            "Castka CURRENCY, RowGUID TEXT(32))",
+                            "CREATE UNIQUE INDEX PrimaryKey ON Polozky (ID) WITH PRIMARY",
+                            "CREATE INDEX Parent ON Polozky (Parent)",
+                            "CREATE INDEX RowGUID ON Polozky (RowGUID)"}) {
+        if (!check(db->execute(QString::fromLatin1(sql)), sql, db->lastError()))
+            return nullptr;
+    }
+    return db;
+}
+
+bool fill(const std::shared_ptr<Database>& db, int rows)
+{
+    Error e;
+    QElapsedTimer timer;
+    timer.start();
+    auto rs = Recordset::open(db, QStringLiteral("SELECT * FROM Polozky"), {}, {}, &e);
+    if (!check(bool(rs), "open", e))
+        return false;
+    db->beginTrans();
+    for (int i = 0; i < rows; ++i) {
+        if (!check(addRow(*rs, i, parentOf(i), newGuid()), "AddNew/Update", rs->lastError()))
+            return false;
+    }
+    db->commitTrans();
+    const qint64 addMs = timer.elapsed();
+    std::printf("%d AddNew/Update through a recordset: %lld ms (%.1f us per row)\n", rows, addMs,
+                1000.0 * double(addMs) / rows);
+    return true;
+}
+
+// `saves` times: add a row of `parent`, requery, find it by RowGUID.
+bool saveRows(const std::shared_ptr<Database>& db, const QString& sql, int parent, int saves, bool holdClone,
+              int& next)
+{
+    Error e;
+    auto rs = Recordset::open(db, sql, {}, {}, &e);
+    if (!check(bool(rs), "open", e))
+        return false;
+    const int shown = rs->RecordCount();
+    QElapsedTimer timer;
+    qint64 requeryNs = 0, findNs = 0, addNs = 0;
+    for (int i = 0; i < saves; ++i) {
+        const auto clone = holdClone ? rs->Clone() : nullptr;
+        const QString guid = newGuid();
+        timer.start();
+        if (!check(addRow(*rs, next++, parent, guid), "save", rs->lastError()))
+            return false;
+        addNs += timer.nsecsElapsed();
+        timer.start();
+        if (!check(rs->Requery(), "Requery", rs->lastError()))
+            return false;
+        requeryNs += timer.nsecsElapsed();
+        timer.start();
+        rs->MoveFirst();
+        rs->Find(QStringLiteral("RowGUID LIKE '%1'").arg(guid));
+        findNs += timer.nsecsElapsed();
+        if (rs->isEOF() || rs->value(QStringLiteral("RowGUID")).toString() != guid) {
+            std::fprintf(stderr, "save %d: the new row was not found\n", i);
+            return false;
+        }
+    }
+    const double perSave = 1e-6 / saves;
+    std::printf("%d saves (add, requery, find by RowGUID) through \"%s\" (%d rows shown): %.0f ms "
+                "(%.3f ms per save: add %.3f, requery %.3f, find %.3f)\n",
+                saves, qPrintable(sql), shown, double(addNs + requeryNs + findNs) * 1e-6,
+                double(addNs + requeryNs + findNs) * perSave, double(addNs) * perSave, double(requeryNs) * perSave,
+                double(findNs) * perSave);
+    return true;
 }
 
 } // namespace
@@ -41,54 +130,18 @@ int main(int argc, char** argv)
     const int rows = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
     const int saves = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 1000;
     QTemporaryDir dir;
-    Error e;
-    auto db = Database::create(dir.filePath(QStringLiteral("bench.mdb")), &e);
-    if (!check(bool(db), "create", e))
+    auto db = createDatabase(dir);
+    if (!db || !fill(db, rows))
         return 1;
-    for (const char* sql : {"CREATE TABLE Polozky (ID COUNTER NOT NULL, Nazev TEXT(50), Castka CURRENCY, "
-                            "RowGUID TEXT(32))",
-                            "CREATE UNIQUE INDEX PrimaryKey ON Polozky (ID) WITH PRIMARY",
-                            "CREATE INDEX RowGUID ON Polozky (RowGUID)"}) {
-        if (!check(db->execute(QString::fromLatin1(sql)), sql, db->lastError()))
+    const bool holdClone = argc > 3 && QString::fromLocal8Bit(argv[3]) == u"clone";
+    int next = rows;
+    for (const auto& [sql, parent] : {std::pair{"SELECT * FROM Polozky", 1},
+                                      std::pair{"SELECT * FROM Polozky WHERE ((Parent)=1) ORDER BY ID;", 1},
+                                      std::pair{"SELECT * FROM Polozky WHERE ((Parent)=2) ORDER BY ID;", 2},
+                                      std::pair{"SELECT * FROM Polozky WHERE (((Polozky.Parent)=1)) "
+                                                "ORDER BY Polozky.Nazev;", 1}}) {
+        if (!saveRows(db, QString::fromLatin1(sql), parent, saves, holdClone, next))
             return 1;
     }
-
-    QElapsedTimer timer;
-    timer.start();
-    auto rs = Recordset::open(db, QStringLiteral("SELECT * FROM Polozky"), {}, {}, &e);
-    if (!check(bool(rs), "open", e))
-        return 1;
-    db->beginTrans();
-    for (int i = 0; i < rows; ++i) {
-        if (!check(addRow(*rs, i, newGuid()), "AddNew/Update", rs->lastError()))
-            return 1;
-    }
-    db->commitTrans();
-    const qint64 addMs = timer.elapsed();
-    std::printf("%d AddNew/Update through a recordset: %lld ms (%.1f us per row)\n", rows, addMs,
-                1000.0 * double(addMs) / rows);
-
-    qint64 requeryMs = 0, findMs = 0, addOneMs = 0;
-    for (int i = 0; i < saves; ++i) {
-        const QString guid = newGuid();
-        timer.restart();
-        if (!check(addRow(*rs, rows + i, guid), "save", rs->lastError()))
-            return 1;
-        addOneMs += timer.restart();
-        if (!check(rs->Requery(), "Requery", rs->lastError()))
-            return 1;
-        requeryMs += timer.restart();
-        rs->MoveFirst();
-        rs->Find(QStringLiteral("RowGUID LIKE '%1'").arg(guid));
-        findMs += timer.elapsed();
-        if (rs->isEOF() || rs->value(QStringLiteral("RowGUID")).toString() != guid) {
-            std::fprintf(stderr, "save %d: the new row was not found\n", i);
-            return 1;
-        }
-    }
-    std::printf("%d saves (add, requery, find by RowGUID) on %d rows: %lld ms (%.2f ms per save: "
-                "add %.3f, requery %.2f, find %.3f)\n",
-                saves, rows, addOneMs + requeryMs + findMs, double(addOneMs + requeryMs + findMs) / saves,
-                double(addOneMs) / saves, double(requeryMs) / saves, double(findMs) / saves);
     return 0;
 }

@@ -57,6 +57,8 @@ struct EntityShape {
     QString CommitOlderTitle;
     // Optional SQL of the load; default "SELECT * FROM <Table> [WHERE parent] ORDER BY <OrderColumn or ID>;".
     std::function<QString(int parent)> LoadSQL;
+    // With UpdateBatch: when one item fails, the whole batch is cancelled instead of sent.
+    bool CancelFailedBatch = false;
 
     const EntityColumn* Column(const QString& name) const;
 };

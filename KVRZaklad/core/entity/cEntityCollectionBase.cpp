@@ -55,6 +55,15 @@ void cEntityCollectionBase::setParentID(int value)
         item->setParentID(value);
 }
 
+void cEntityCollectionBase::StoreParentID(int value)
+{
+    const bool first = m_ParentID == 0;
+    m_ParentID = 0;
+    if (first)
+        setParentID(value);
+    m_ParentID = value;
+}
+
 int cEntityCollectionBase::IndexOf(const QString& Key) const
 {
     for (int i = 0; i < m_Items.size(); ++i) {
@@ -174,10 +183,10 @@ QString cEntityCollectionBase::SaveSQL() const
         .arg(m_Shape.Table, m_Shape.ParentColumn, modMain::Utils().SQLNumber(m_ParentID));
 }
 
-void cEntityCollectionBase::ReadRows(cADODBRecordset& rs)
+void cEntityCollectionBase::ReadRows(cADODBRecordset& rs, const QString& sql)
 {
     rs.setMainConnection(m_Connection);
-    rs.OpenRecordset(LoadSQL(), adoOpenForwardOnly, adoLockOptimistic);
+    rs.OpenRecordset(sql, adoOpenForwardOnly, adoLockOptimistic);
     EntityCheck::Require(rs.State() == adoStateOpen, rs.CallError());
     while (!rs.isEOF()) {
         const ItemPtr item = CreateItemBase();
@@ -196,7 +205,7 @@ bool cEntityCollectionBase::LoadData(int ParentID)
         if (!m_Connection)
             return false;
         if (m_Items.isEmpty())
-            ReadRows(rs);
+            ReadRows(rs, LoadSQL());
         rs.CloseMe();
         return true;
     });
@@ -221,7 +230,9 @@ bool cEntityCollectionBase::SaveData(const QString& Key, const ItemPtr& NovaPolo
             return false;
         transaction.emplace(m_Connection);
         const bool result = SaveMode(rs, Key, NovaPolozka, UpdateBatch);
-        if (UpdateBatch)
+        if (UpdateBatch && !result && m_Shape.CancelFailedBatch)
+            EntityCheck::Require(rs.CancelBatch(adoAffectAll), rs.CallError());
+        else if (UpdateBatch)
             ReadBackIDs(rs);
         return result;
     });

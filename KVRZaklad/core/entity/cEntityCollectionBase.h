@@ -66,6 +66,11 @@ protected:
     virtual ItemPtr NewItem() const = 0;
     QString Where(const QString& procedure) const;
     int IndexOf(const QString& Key) const;
+    // For an entity whose parent may be changed later: stores every value, but stamps the
+    // held items only while none was set before.
+    void StoreParentID(int value);
+    // Opens the SQL on the connection and adds every row that an item reads.
+    void ReadRows(cADODBRecordset& rs, const QString& sql);
 
 private:
     template <class E, class... Args>
@@ -78,7 +83,6 @@ private:
     bool SortsAfter(const cEntityItem& held, const cEntityItem& item) const;
     QString LoadSQL() const;
     QString SaveSQL() const;
-    void ReadRows(cADODBRecordset& rs);
     bool SaveMode(cADODBRecordset& rs, const QString& Key, const ItemPtr& NovaPolozka, bool UpdateBatch);
     bool SaveAll(cADODBRecordset& rs, bool UpdateBatch);
     void ReadBackIDs(cADODBRecordset& rs);

@@ -6,8 +6,10 @@
 #include "jet/QueryDefs.h"
 #include "jet/Relation.h"
 #include "jet/Relations.h"
+#include "jet/Statement.h"
 #include "jet/TableDefs.h"
 #include "jet/recordset/Recordset.h"
+#include "modGUID.h"
 #include "upgrades/cUpgradeSchema.h"
 
 namespace {
@@ -22,8 +24,10 @@ QString ErrorText(int number, const QString& description)
 
 int PropertyType(const QString& setting)
 {
-    if (setting == u"DisplayControl")
+    if (setting == u"DisplayControl" || setting == u"ColumnWidth" || setting == u"ColumnOrder")
         return int(jet::DataType::Integer);
+    if (setting == u"ColumnHidden")
+        return int(jet::DataType::Boolean);
     if (setting == u"DecimalPlaces")
         return int(jet::DataType::Byte);
     return int(jet::DataType::Text);
@@ -65,6 +69,45 @@ void HistoricStep::Check(const jet::Recordset& rs, bool ok) const
 {
     if (!ok)
         Fail(rs.lastError().number ? rs.lastError().number : kNotSet, rs.lastError().description);
+}
+
+void HistoricStep::AddRecord(jet::Recordset& rs, const QList<std::pair<QString, QVariant>>& values) const
+{
+    Check(rs, rs.AddNew());
+    for (const auto& [name, value] : values)
+        Check(rs, rs.setValue(name, value));
+    Check(rs, rs.Update());
+}
+
+bool HistoricStep::AddSpaceTemplateItem(jet::Recordset& spaces, const QString& key, const QString& caption,
+                                        int order) const
+{
+    Check(spaces, spaces.FindFirst(QStringLiteral("KEY='%1'").arg(key)));
+    if (!spaces.NoMatch())
+        return false;
+    Check(spaces, spaces.FindFirst(QStringLiteral("KEY='NAJEMNE'")));
+    if (spaces.NoMatch())
+        return false;
+    const int parent = spaces.value(QStringLiteral("ID")).toInt();
+    AddRecord(spaces, {{QStringLiteral("TypPasportu"), 3},
+                       {QStringLiteral("Parent"), parent},
+                       {QStringLiteral("Child"), false},
+                       {QStringLiteral("Nazev"), caption},
+                       {QStringLiteral("Key"), key},
+                       {QStringLiteral("ValueType"), 64},
+                       {QStringLiteral("Poradi"), order},
+                       {QStringLiteral("Show"), true}});
+    return true;
+}
+
+bool HistoricStep::AddSpaceValues(const QString& key)
+{
+    return Execute(QStringLiteral("INSERT INTO PasportyHodnoty ( GroupID, PasportID, ValueName, ValueType ) SELECT "
+                                  "PasportyHodnoty.ID, PasportyHodnoty.PasportID, '%1' AS [Key], 64 AS ValueType FROM "
+                                  "Pasporty LEFT JOIN PasportyHodnoty ON Pasporty.ID = PasportyHodnoty.PasportID WHERE "
+                                  "(((Pasporty.PasportType)=3) AND ((PasportyHodnoty.GroupID) Is Null) AND "
+                                  "((PasportyHodnoty.ValueName)='NAJEMNE'));")
+                       .arg(key));
 }
 
 std::shared_ptr<jet::TableDef> HistoricStep::Table(const QString& table)
@@ -116,6 +159,22 @@ bool HistoricStep::ExecuteAll(std::initializer_list<const char*> statements)
     for (const char* sql : statements)
         ok = Execute(QString::fromUtf8(sql)) && ok;
     return ok;
+}
+
+bool HistoricStep::ExecuteWithGuid(const QString& head, const QString& tail)
+{
+    return Execute(head + NewGuidString(false) + tail);
+}
+
+bool HistoricStep::AddTable(const NewTable& table)
+{
+    const QString name = QString::fromUtf8(table.name);
+    if (HasTable(name))
+        return false;
+    ExecuteAll(table.statements);
+    Table(name);
+    Apply(name, table.settings);
+    return true;
 }
 
 std::shared_ptr<jet::Field> HistoricStep::Column(const QString& table, const QString& column)
@@ -196,6 +255,85 @@ void HistoricStep::SetQuerySql(const QString& name, const QString& sql)
         FailWithEngineError();
 }
 
+void HistoricStep::ExecuteOrFail(const QString& sql)
+{
+    if (!Execute(sql))
+        FailWithEngineError();
+}
+
+void HistoricStep::EditRows(const QString& sql, const std::function<QVariantMap(const jet::Recordset&)>& values)
+{
+    const auto rs = Open(sql);
+    for (; !rs->isEOF(); Check(*rs, rs->MoveNext())) {
+        const QVariantMap row = values(*rs);
+        if (row.isEmpty())
+            continue;
+        Check(*rs, rs->Edit());
+        for (auto it = row.begin(); it != row.end(); ++it)
+            Check(*rs, rs->setValue(it.key(), it.value()));
+        Check(*rs, rs->Update());
+    }
+    rs->Close();
+}
+
+std::shared_ptr<jet::QueryDef> HistoricStep::Query(const QString& name)
+{
+    if (!HasQuery(name))
+        Fail(jet::err::FieldNotFound, QStringLiteral("Item not found in this collection."));
+    return m_db->QueryDefs()->Item(name);
+}
+
+bool HistoricStep::QueryHasColumn(const QString& name, const QString& column)
+{
+    Query(name);
+    const auto database = m_db->Database();
+    const auto rows = database->query(QStringLiteral("SELECT * FROM [%1];").arg(name));
+    if (!rows) {
+        database->clearError();
+        return false;
+    }
+    return rows->columnNames().contains(column, Qt::CaseInsensitive);
+}
+
+QString HistoricStep::QuerySql(const QString& name)
+{
+    return Query(name)->SQL();
+}
+
+bool HistoricStep::TrySetQuerySql(const QString& name, const QString& sql)
+{
+    jet::QueryDefs* queries = m_db->QueryDefs();
+    const auto query = queries ? queries->Item(name) : nullptr;
+    return query && query->setSQL(sql);
+}
+
+void HistoricStep::DeleteRelation(const QString& name)
+{
+    if (HasRelation(name))
+        m_db->Relations()->Delete(name);
+}
+
+void HistoricStep::DeleteProperty(const QString& table, const QString& column, const QString& property)
+{
+    auto& properties = Column(table, column)->Properties();
+    if (properties.contains(property))
+        properties.Delete(property);
+}
+
+void HistoricStep::InTransaction(const std::function<void()>& body)
+{
+    if (!m_db->BeginTrans())
+        FailWithEngineError();
+    try {
+        body();
+    } catch (const Failure&) {
+        m_db->RollBack();
+        throw;
+    }
+    if (!m_db->CommitTrans())
+        Fail(m_db->CallError().number ? m_db->CallError().number : kNotSet, m_db->CallError().description);
+}
+
 std::shared_ptr<jet::Recordset> HistoricStep::Open(const QString& sql)
 {
     auto rs = m_db->OpenRecordset(sql, 2);
@@ -222,6 +360,8 @@ void HistoricStep::AddSettings(std::initializer_list<SettingRow> rows)
         Check(*rs, rs->setValue(QStringLiteral("ValueType"), row.type));
         if (row.longValue.isValid())
             Check(*rs, rs->setValue(QStringLiteral("ValueLong"), row.longValue));
+        if (row.stringValue.isValid())
+            Check(*rs, rs->setValue(QStringLiteral("ValueString"), row.stringValue));
         Check(*rs, rs->Update());
     }
     rs->Close();
@@ -250,5 +390,24 @@ void HistoricStep::FillGuids(const QString& table)
 {
     const auto rs = Open(table);
     Check(*rs, cUpgradeSchema::fillRowGuids(*rs));
+    rs->Close();
+}
+
+void HistoricStep::Require(const QString& sql)
+{
+    if (Execute(sql))
+        return;
+    const int number = m_db->LastError();
+    Fail(number ? number : kNotSet, m_db->ErrorDescription());
+}
+
+void HistoricStep::FillKeys(const QString& table, const QString& column)
+{
+    const auto rs = Open(table);
+    for (; !rs->isEOF(); Check(*rs, rs->MoveNext())) {
+        Check(*rs, rs->Edit());
+        Check(*rs, rs->setValue(column, NewGuidString(false)));
+        Check(*rs, rs->Update());
+    }
     rs->Close();
 }

@@ -5,7 +5,9 @@
 // reported by the services object and the step goes on.
 #include "jet/JetTypes.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <initializer_list>
@@ -14,6 +16,7 @@
 class cDAODBServices;
 namespace jet {
 class Field;
+class QueryDef;
 class Recordset;
 class TableDef;
 }
@@ -37,6 +40,7 @@ public:
         const char* name;
         int type;
         QVariant longValue = QVariant();
+        QVariant stringValue = QVariant();
     };
 
     // Columns added together, guarded by the first: when it exists nothing of the group is
@@ -49,8 +53,19 @@ public:
         const char* update = nullptr;
     };
 
+    // A table made by its statements (CREATE TABLE, then its indexes) and given its settings.
+    struct NewTable {
+        const char* name;
+        std::initializer_list<const char*> statements;
+        std::initializer_list<ColumnSetting> settings;
+    };
+
     // Enforced, deletes cascade, left join.
     static constexpr int kCascadeLeft = 16781312;
+    // Not enforced, left join.
+    static constexpr int kLeftNotEnforced = 16777218;
+    // Not enforced, right join.
+    static constexpr int kRightNotEnforced = 33554434;
 
     HistoricStep(cDAODBServices* db, const QString& name);
 
@@ -68,6 +83,10 @@ public:
     bool Execute(const QString& sql);
     // Each in turn; false when any failed.
     bool ExecuteAll(std::initializer_list<const char*> statements);
+    // Runs head + a new GUID + tail: a seed row that carries its own RowGUID literal.
+    bool ExecuteWithGuid(const QString& head, const QString& tail);
+    // True when the table was missing and has been made.
+    bool AddTable(const NewTable& table);
     // The column after a refresh of the table's fields (a failure when missing).
     std::shared_ptr<jet::Field> Column(const QString& table, const QString& column);
     void Apply(const QString& table, std::initializer_list<ColumnSetting> settings);
@@ -75,6 +94,24 @@ public:
     bool AddColumns(const ColumnGroup& group);
     void CreateRelation(const QString& name, const QString& table, const QString& foreignTable,
                         const QString& foreignField, int attributes = kCascadeLeft);
+    // A statement whose failure ends the step: a copy that a destructive statement relies on.
+    void ExecuteOrFail(const QString& sql);
+    // Gives every row of the SELECT the values that `values` returns for it (none: the row
+    // stays as it is).
+    void EditRows(const QString& sql, const std::function<QVariantMap(const jet::Recordset&)>& values);
+    // Whether the saved query gives that output column (a failure when the query is missing;
+    // a query that cannot be run gives none).
+    bool QueryHasColumn(const QString& name, const QString& column);
+    // The text of a saved query (a failure when it is missing).
+    QString QuerySql(const QString& name);
+    // A new text for an existing saved query, its failure passed over silently.
+    bool TrySetQuerySql(const QString& name, const QString& sql);
+    // Deletes the relation where it exists, a failure passed over silently.
+    void DeleteRelation(const QString& name);
+    // Deletes a property of a column where it has one, a failure passed over silently.
+    void DeleteProperty(const QString& table, const QString& column, const QString& property);
+    // Runs the body in one transaction: committed when it completes, rolled back on a failure.
+    void InTransaction(const std::function<void()>& body);
     // Creates the saved query when none of that name exists.
     void CreateQuery(const QString& name, const QString& sql);
     // Gives an existing saved query a new text (a failure when it is missing).
@@ -83,16 +120,31 @@ public:
     void AddSettings(std::initializer_list<SettingRow> rows);
     // An updatable recordset (a failure when it cannot be opened).
     std::shared_ptr<jet::Recordset> Open(const QString& sql);
+    // AddNew, the values in their order, Update.
+    void AddRecord(jet::Recordset& rs, const QList<std::pair<QString, QVariant>>& values) const;
+    // On a recordset of the space template (PasportyPolozky of TypPasportu 3): adds the
+    // table-valued item `key` under the rent group NAJEMNE when no row has that key. False when
+    // the key exists or the template has no rent group to hang it on.
+    bool AddSpaceTemplateItem(jet::Recordset& spaces, const QString& key, const QString& caption, int order) const;
+    // Gives every space passport a `key` value row under each of its top-level NAJEMNE values.
+    bool AddSpaceValues(const QString& key);
     // A recordset call that failed is a failure with the recordset's error.
     void Check(const jet::Recordset& rs, bool ok) const;
     // Gives the table a RowGUID column, indexed and filled in every row. A missing table is a
     // failure of the calling step; a later error is logged here and gives false.
     bool TableAddFieldGUID(const QString& table);
 
+    // A statement whose failure ends the step, with the engine's error.
+    void Require(const QString& sql);
+    // Gives every row of the table a new key of 32 hex digits in the column.
+    void FillKeys(const QString& table, const QString& column);
+
     [[noreturn]] void Fail(int number, const QString& description) const;
 
 private:
     std::shared_ptr<jet::TableDef> Table(const QString& table);
+    // The saved query (a failure when it is missing).
+    std::shared_ptr<jet::QueryDef> Query(const QString& name);
     // Whether a collection of the open file holds the name (a failure when none can be read).
     template <class Collection>
     bool Holds(Collection* collection, const QString& name) const;

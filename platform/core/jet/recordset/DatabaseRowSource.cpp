@@ -8,6 +8,7 @@
 #include "jet/recordset/RowStore.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace jet {
@@ -59,6 +60,16 @@ QString columnList(const std::vector<FieldInfo>& fields, const std::vector<int>&
     for (int c : columns)
         parts << ident(fields[c].baseColumn) + suffix;
     return parts.join(separator);
+}
+
+// The values of the current result row, converted by the columns' types.
+QVariantList rowValues(sqlite3_stmt* stmt, const std::vector<FieldInfo>& fields)
+{
+    QVariantList row;
+    row.reserve(qsizetype(fields.size()));
+    for (int c = 0; c < int(fields.size()); ++c)
+        row << (fields[c].typeKnown ? columnValue(stmt, c, fields[c].type) : columnRaw(stmt, c));
+    return row;
 }
 
 Error conflict()
@@ -167,14 +178,8 @@ bool DatabaseRowSource::load(std::vector<FieldInfo>& fields, std::vector<QVarian
         f.baseColumn = st->baseColumn(c);
     }
     markKeys(fields);
-    sqlite3_stmt* stmt = st->handle();
-    while (st->next()) {
-        QVariantList row;
-        row.reserve(count);
-        for (int c = 0; c < count; ++c)
-            row << (fields[c].typeKnown ? columnValue(stmt, c, fields[c].type) : columnRaw(stmt, c));
-        rows.push_back(std::move(row));
-    }
+    while (st->next())
+        rows.push_back(rowValues(st->handle(), fields));
     if (st->error()) {
         error = st->error();
         return false;
@@ -275,6 +280,17 @@ bool DatabaseRowSource::readTableRow(const std::vector<FieldInfo>& fields, const
 
 template <typename Work>
 bool DatabaseRowSource::forTables(const QStringList& tables, Error& error, Work work)
+{
+    // A trigger or a cascade shows as more changes than the one row written.
+    const qint64 before = sqlite3_total_changes64(db_->handle());
+    const bool ok = runTables(tables, error, work);
+    const bool alone = ok && tables.size() == 1 && sqlite3_total_changes64(db_->handle()) - before <= 1;
+    lastWritten_ = alone ? tables.front() : QString();
+    return ok;
+}
+
+template <typename Work>
+bool DatabaseRowSource::runTables(const QStringList& tables, Error& error, Work work)
 {
     const bool several = tables.size() > 1;
     if (several && !db_->beginTrans()) {
@@ -391,15 +407,17 @@ bool DatabaseRowSource::deleteRow(const std::vector<FieldInfo>& fields, const Ro
         error = {err::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only.")};
         return false;
     }
-    qint64 rowid = 0;
-    if (!locate(fields, table, row.original, true, rowid, error))
-        return false;
-    sqlite3_stmt* stmt = prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(ident(table)), error);
-    if (!stmt)
-        return false;
-    StatementUse use{stmt};
-    sqlite3_bind_int64(stmt, 1, rowid);
-    return step(stmt, error);
+    return forTables({table}, error, [&](const QString&) {
+        qint64 rowid = 0;
+        if (!locate(fields, table, row.original, true, rowid, error))
+            return false;
+        sqlite3_stmt* stmt = prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(ident(table)), error);
+        if (!stmt)
+            return false;
+        StatementUse use{stmt};
+        sqlite3_bind_int64(stmt, 1, rowid);
+        return step(stmt, error);
+    });
 }
 
 bool DatabaseRowSource::readRow(const std::vector<FieldInfo>& fields, RowChange& row, Error& error)
@@ -424,6 +442,67 @@ bool DatabaseRowSource::indexOrder(const std::vector<FieldInfo>& fields, const Q
     for (const IndexField& f : index->fields)
         parts << u'[' + f.name + (f.descending ? QStringLiteral("] DESC") : QStringLiteral("] ASC"));
     sort = parts.join(QStringLiteral(", "));
+    return true;
+}
+
+bool DatabaseRowSource::checkRow(const std::vector<FieldInfo>& fields, const RowChange& row,
+                                 const QString& uniqueTable, Error& error)
+{
+    const QStringList tables = uniqueTable.isEmpty() ? tablesOf(fields) : QStringList{uniqueTable};
+    qint64 rowid = 0;
+    return std::all_of(tables.begin(), tables.end(), [&](const QString& table) {
+        return locate(fields, table, row.original, true, rowid, error);
+    });
+}
+
+RefreshPlan DatabaseRowSource::refreshPlan(const std::vector<FieldInfo>& fields)
+{
+    return RefreshPlan::analyse(source_, fields, db_->schema());
+}
+
+QString DatabaseRowSource::byKeySql(const std::vector<FieldInfo>& fields, const RefreshPlan& plan)
+{
+    if (!byKeySql_.isEmpty())
+        return byKeySql_;
+    QString select = db_->translate(source_, dialect_).trimmed();
+    while (select.endsWith(u';'))
+        select.chop(1);
+    if (select.isEmpty())
+        return {};
+    // Result columns get names of their own, so that no two are alike and none needs quoting.
+    QStringList columns, keys;
+    for (int c = 0; c < int(fields.size()); ++c)
+        columns << QStringLiteral("c%1").arg(c);
+    for (int k = 0; k < int(plan.keyColumns().size()); ++k)
+        keys << QStringLiteral("c%1 = :kvr_key%2").arg(plan.keyColumns()[k]).arg(k);
+    byKeySql_ = QStringLiteral("WITH kvr_rows(%1) AS (%2) SELECT * FROM kvr_rows WHERE %3")
+                    .arg(columns.join(u','), select, keys.join(QStringLiteral(" AND ")));
+    return byKeySql_;
+}
+
+bool DatabaseRowSource::readByKey(const std::vector<FieldInfo>& fields, const RefreshPlan& plan,
+                                  const QVariantList& values, std::vector<QVariantList>& rows, Error& error)
+{
+    const QString sql = byKeySql(fields, plan);
+    sqlite3_stmt* stmt = sql.isEmpty() ? nullptr : prepare(sql, error);
+    const int keyCount = int(plan.keyColumns().size());
+    // Parameters of the SELECT itself would need their values again: not for this path.
+    if (!stmt || sqlite3_bind_parameter_count(stmt) != keyCount || sqlite3_column_count(stmt) != int(fields.size()))
+        return false;
+    StatementUse use{stmt};
+    for (int k = 0; k < keyCount; ++k) {
+        const FieldInfo& f = fields[plan.keyColumns()[k]];
+        const int index = sqlite3_bind_parameter_index(stmt, QStringLiteral(":kvr_key%1").arg(k).toUtf8().constData());
+        if ((error = bindValue(stmt, index, values.value(plan.keyColumns()[k]), f.type, 0)))
+            return false;
+    }
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        rows.push_back(rowValues(stmt, fields));
+    if (rc != SQLITE_DONE) {
+        error = sqliteError(db_->handle(), rc);
+        return false;
+    }
     return true;
 }
 

@@ -33,8 +33,14 @@ public:
     bool readRow(const std::vector<FieldInfo>& fields, RowChange& row, Error& error) override;
     bool indexOrder(const std::vector<FieldInfo>& fields, const QString& indexName, QString& sort,
                     Error& error) override;
+    bool checkRow(const std::vector<FieldInfo>& fields, const RowChange& row, const QString& uniqueTable,
+                  Error& error) override;
     std::optional<quint64> generation() override;
     bool keepsOwnWrites() const override;
+    QString lastWrittenTable() const override { return lastWritten_; }
+    RefreshPlan refreshPlan(const std::vector<FieldInfo>& fields) override;
+    bool readByKey(const std::vector<FieldInfo>& fields, const RefreshPlan& plan, const QVariantList& values,
+                   std::vector<QVariantList>& rows, Error& error) override;
 
 private:
     sqlite3_stmt* prepare(const QString& sql, Error& error);
@@ -50,14 +56,20 @@ private:
     bool insertInto(const std::vector<FieldInfo>& fields, const QString& table, RowChange& row, Error& error);
     bool updateIn(const std::vector<FieldInfo>& fields, const QString& table, RowChange& row, Error& error);
     bool step(sqlite3_stmt* stmt, Error& error);
-    // Runs `work` on every table, in one savepoint when there is more than one.
+    // Runs `work` on every table, in one savepoint when there is more than one, and notes
+    // whether it changed one row of one table and nothing else.
     template <typename Work> bool forTables(const QStringList& tables, Error& error, Work work);
+    template <typename Work> bool runTables(const QStringList& tables, Error& error, Work work);
+    // The SELECT narrowed to the rows of one key of the plan's table.
+    QString byKeySql(const std::vector<FieldInfo>& fields, const RefreshPlan& plan);
 
     std::shared_ptr<Database> db_;
     QString source_;
     Dialect dialect_;
     QVariantList parameters_;
     QHash<QString, sqlite3_stmt*> statements_;
+    QString lastWritten_;
+    QString byKeySql_;
 };
 
 } // namespace jet

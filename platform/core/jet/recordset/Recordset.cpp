@@ -335,6 +335,13 @@ bool Recordset::MoveFirst()
 {
     if (!requireOpen())
         return false;
+    // A forward-only cursor cannot go back: ADO runs the query again, DAO refuses.
+    if (options_.forwardOnly()) {
+        if (options_.api == Api::Dao)
+            return fail(err::NotSupported, {});
+        if (!leaveRow() || !Requery())
+            return false;
+    }
     return moveTo(view_->count() > 0 ? 0 : -1, EventReasonEnum::MoveFirst);
 }
 
@@ -551,8 +558,14 @@ bool Recordset::Requery()
     if (!requireOpen())
         return false;
     finishEdit();
-    // Rows that nothing has changed since they were read or written here are kept, not read again.
-    auto fresh = store_->reloadedWithoutQuery();
+    // Rows that nothing but this recordset has changed since they were read are kept, and the
+    // rows it wrote read again alone, where that gives what a load would. Clones share the
+    // store and keep its rows, so a shared store is copied rather than brought up to date.
+    std::shared_ptr<RowStore> fresh;
+    if (store_.use_count() == 1 && store_->requeryInPlace())
+        fresh = store_;
+    else
+        fresh = store_->reloadedWithoutQuery();
     Error e;
     if (!fresh) {
         fresh = std::make_shared<RowStore>(store_->sharedSource());
@@ -796,6 +809,14 @@ bool Recordset::beginEdit(EditModeEnum mode)
     if (mode == EditModeEnum::InProgress) {
         if (!requireCurrent())
             return false;
+        // Pessimistic locking takes the row when its edit begins. SQLite locks whole files,
+        // and every user in this process shares one connection, so a held lock would stop no
+        // one here and everyone elsewhere: instead the row must still be as read, so that a
+        // change made meanwhile is refused now (3197), not at Update (which checks again).
+        Error e;
+        if (options_.lockType == LockTypeEnum::Pessimistic
+            && !store_->source()->checkRow(store_->fields(), changeOf(currentId()), options_.uniqueTable, e))
+            return fail(e.number, e.description);
         buffer_ = store_->row(currentId()).values;
         editId_ = currentId();
     } else {
@@ -897,7 +918,7 @@ bool Recordset::writeAdd()
     } else {
         RowChange row{buffer_, QVariantList(fieldCount()), changed_};
         Error e;
-        if (!store_->writeBack([&] { return store_->source()->insertRow(store_->fields(), row, options_.uniqueTable, e); }))
+        if (!store_->writeBack(store_->rowCount(), [&] { return store_->source()->insertRow(store_->fields(), row, options_.uniqueTable, e); }))
             return fail(e.number, e.description);
         id = store_->append(row.values, RowStatus::Unchanged);
     }
@@ -925,7 +946,7 @@ bool Recordset::writeEdit()
     } else {
         RowChange row{buffer_, stored.original, changed_};
         Error e;
-        if (!store_->writeBack([&] { return store_->source()->updateRow(store_->fields(), row, options_.uniqueTable, e); }))
+        if (!store_->writeBack(id, [&] { return store_->source()->updateRow(store_->fields(), row, options_.uniqueTable, e); }))
             return fail(e.number, e.description);
         buffer_ = row.values;
         stored.original = row.values;
@@ -962,7 +983,7 @@ bool Recordset::writeDelete(int id)
             stored.pending = RowStatus::Unchanged;
     } else {
         Error e;
-        if (!store_->writeBack([&] { return store_->source()->deleteRow(store_->fields(), changeOf(id), options_.uniqueTable, e); }))
+        if (!store_->writeBack(id, [&] { return store_->source()->deleteRow(store_->fields(), changeOf(id), options_.uniqueTable, e); }))
             return fail(e.number, e.description);
     }
     store_->remove(id);
@@ -994,13 +1015,13 @@ bool Recordset::sendRow(int id, Error& error)
     bool ok = true;
     switch (stored.pending) {
     case RowStatus::New:
-        ok = store_->writeBack([&] { return store_->source()->insertRow(store_->fields(), row, options_.uniqueTable, error); });
+        ok = store_->writeBack(id, [&] { return store_->source()->insertRow(store_->fields(), row, options_.uniqueTable, error); });
         break;
     case RowStatus::Modified:
-        ok = store_->writeBack([&] { return store_->source()->updateRow(store_->fields(), row, options_.uniqueTable, error); });
+        ok = store_->writeBack(id, [&] { return store_->source()->updateRow(store_->fields(), row, options_.uniqueTable, error); });
         break;
     case RowStatus::Deleted:
-        ok = store_->writeBack([&] { return store_->source()->deleteRow(store_->fields(), row, options_.uniqueTable, error); });
+        ok = store_->writeBack(id, [&] { return store_->source()->deleteRow(store_->fields(), row, options_.uniqueTable, error); });
         break;
     case RowStatus::Unchanged:
         return true;

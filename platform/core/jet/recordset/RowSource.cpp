@@ -17,3 +17,23 @@ bool RowSource::indexOrder(const std::vector<FieldInfo>& fields, const QString& 
 }
 
 } // namespace jet
+
+namespace jet {
+
+bool RowSource::checkRow(const std::vector<FieldInfo>&, const RowChange&, const QString&, Error&)
+{
+    return true;
+}
+
+RefreshPlan RowSource::refreshPlan(const std::vector<FieldInfo>&)
+{
+    return {};
+}
+
+bool RowSource::readByKey(const std::vector<FieldInfo>&, const RefreshPlan&, const QVariantList&,
+                          std::vector<QVariantList>&, Error&)
+{
+    return false;
+}
+
+} // namespace jet

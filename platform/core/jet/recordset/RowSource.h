@@ -3,6 +3,7 @@
 // Jet SELECT and writes back to the base tables; the memory source serves rows built in code.
 #include "jet/JetTypes.h"
 #include "jet/recordset/FieldInfo.h"
+#include "jet/recordset/RefreshPlan.h"
 
 #include <QVariantList>
 #include <optional>
@@ -37,8 +38,11 @@ public:
     // The values the tables hold now for the row (`original` locates it); false when it is gone.
     virtual bool readRow(const std::vector<FieldInfo>& fields, RowChange& row, Error& error) = 0;
 
-    // The Sort text that orders rows by a named index of the source's table ("A ASC, B DESC");
-    // false (3015) when there is no such index.
+    // Whether the row still holds in the tables the values it was read with (`original`);
+    // 3197 when someone changed or deleted it since.
+    virtual bool checkRow(const std::vector<FieldInfo>& fields, const RowChange& row, const QString& uniqueTable,
+                          Error& error);
+
     // A number that moves whenever the source's rows may have changed; none when the source
     // cannot tell, so that every requery loads again.
     virtual std::optional<quint64> generation() { return std::nullopt; }
@@ -46,7 +50,18 @@ public:
     // fresh load would show it (one table, every row, no order), so that the store's own
     // writes keep it current.
     virtual bool keepsOwnWrites() const { return false; }
+    // The table the last write went to, when it changed that one row and nothing else (no
+    // trigger, no cascade); empty otherwise, or when the source cannot tell.
+    virtual QString lastWrittenTable() const { return {}; }
+    // How rows written here can be read again alone; invalid when they cannot (see RefreshPlan).
+    virtual RefreshPlan refreshPlan(const std::vector<FieldInfo>& fields);
+    // The rows the query yields now for the row of the plan's table whose key stands in
+    // `values` (at the plan's key columns). False, with no error, when the source cannot tell.
+    virtual bool readByKey(const std::vector<FieldInfo>& fields, const RefreshPlan& plan, const QVariantList& values,
+                           std::vector<QVariantList>& rows, Error& error);
 
+    // The Sort text that orders rows by a named index of the source's table ("A ASC, B DESC");
+    // false (3015) when there is no such index.
     virtual bool indexOrder(const std::vector<FieldInfo>& fields, const QString& indexName, QString& sort,
                             Error& error);
 };

@@ -1,6 +1,7 @@
 #include "jet/recordset/RowStore.h"
 
 #include "currency/Currency.h"
+#include "jet/SchemaTypes.h"
 
 #include <QDateTime>
 #include <algorithm>
@@ -50,6 +51,161 @@ bool RowStore::load(Error& error)
 bool RowStore::isCurrent() const
 {
     return generation_ && source_->generation() == generation_;
+}
+
+bool RowStore::canRefresh() const
+{
+    return refreshGeneration_ && source_->generation() == refreshGeneration_;
+}
+
+const RefreshPlan& RowStore::plan()
+{
+    if (!plan_)
+        plan_ = source_->refreshPlan(fields_);
+    return *plan_;
+}
+
+void RowStore::noteWrite(int id, bool wasCurrent, bool couldRefresh)
+{
+    const QString table = source_->lastWrittenTable();
+    const auto now = source_->generation();
+    generation_ = wasCurrent && !table.isEmpty() && source_->keepsOwnWrites() ? now : std::nullopt;
+    if (couldRefresh && !table.isEmpty() && (generation_ || sameName(plan().table(), table))) {
+        refreshGeneration_ = now;
+        written_.push_back(id);
+    } else {
+        refreshGeneration_.reset();
+        written_.clear();
+    }
+}
+
+bool RowStore::requeryInPlace()
+{
+    const bool pending = std::any_of(rows_.begin(), rows_.end(),
+                                     [](const StoredRow& r) { return r.pending != RowStatus::Unchanged; });
+    const bool current = isCurrent();
+    if (pending || (!current && (!canRefresh() || !plan().isValid())))
+        return false;
+    std::vector<bool> written(rows_.size(), false);
+    for (int id : written_) {
+        if (!current && id < rowCount())
+            written[id] = true;
+    }
+    // The rows to keep in their order; a row read again stands as -1 - its index in `fresh`.
+    std::vector<int> sequence;
+    sequence.reserve(rows_.size());
+    for (int id = 0; id < rowCount(); ++id) {
+        if (!rows_[id].deleted && !written[id])
+            sequence.push_back(id);
+    }
+    std::vector<QVariantList> fresh;
+    if (!current && (!keptRowsInOrder(sequence) || !readWrittenRows(written, fresh) || !placeRows(sequence, fresh)))
+        return false;
+    rebuild(sequence, fresh);
+    written_.clear();
+    refreshGeneration_.reset();
+    generation_ = source_->generation();
+    return true;
+}
+
+// The kept rows must stand strictly in the ORDER BY: with ties (or values compared otherwise
+// than SQLite would), where a row goes among them is SQLite's choice, not provable here.
+bool RowStore::keptRowsInOrder(const std::vector<int>& kept)
+{
+    if (orderChecked_)
+        return true;
+    for (size_t i = 1; i < kept.size(); ++i) {
+        if (plan().order().compare(rows_[kept[i - 1]].values, rows_[kept[i]].values) != -1)
+            return false;
+    }
+    orderChecked_ = true;
+    return true;
+}
+
+bool RowStore::readWrittenRows(const std::vector<bool>& written, std::vector<QVariantList>& rows)
+{
+    QSet<QString> keys;
+    for (int id = 0; id < rowCount(); ++id) {
+        if (!written[id] || rows_[id].deleted)
+            continue;
+        QString key;
+        for (int c : plan().keyColumns()) {
+            const QVariant& v = rows_[id].values.at(c);
+            if (!v.isValid() || v.isNull())
+                return false;
+            key += indexKey(v) + u'\x1f';
+        }
+        if (keys.contains(key))
+            return false;
+        keys.insert(key);
+        std::vector<QVariantList> read;
+        Error error;
+        if (!source_->readByKey(fields_, plan(), rows_[id].values, read, error) || read.size() > 1)
+            return false;
+        for (auto& r : read)
+            rows.push_back(std::move(r));
+    }
+    return true;
+}
+
+// Puts each row read again between the kept rows by the ORDER BY; false on a tie.
+bool RowStore::placeRows(std::vector<int>& sequence, std::vector<QVariantList>& fresh) const
+{
+    const LoadOrder& order = plan_->order();
+    auto valuesOf = [&](int slot) -> const QVariantList& { return slot >= 0 ? rows_[slot].values : fresh[-1 - slot]; };
+    for (int f = 0; f < int(fresh.size()); ++f) {
+        size_t lo = 0, hi = sequence.size();
+        while (lo < hi) {
+            const size_t mid = (lo + hi) / 2;
+            const auto r = order.compare(valuesOf(sequence[mid]), fresh[f]);
+            if (!r)
+                return false;
+            if (*r < 0)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        if ((lo > 0 && order.compare(valuesOf(sequence[lo - 1]), fresh[f]) != -1)
+            || (lo < sequence.size() && order.compare(fresh[f], valuesOf(sequence[lo])) != -1))
+            return false;
+        sequence.insert(sequence.begin() + qsizetype(lo), -1 - f);
+    }
+    return true;
+}
+
+void RowStore::rebuild(const std::vector<int>& sequence, std::vector<QVariantList>& fresh)
+{
+    std::vector<int> newId(rows_.size(), -1);
+    bool moved = false;
+    for (int i = 0; i < int(sequence.size()); ++i) {
+        if (sequence[i] >= 0) {
+            newId[sequence[i]] = i;
+            moved = moved || sequence[i] != i;
+        }
+    }
+    // Rows that leave (or come back read again) leave the column indexes while their ids hold.
+    for (int id = 0; id < rowCount(); ++id) {
+        if (newId[id] < 0 && !rows_[id].deleted)
+            unindexRow(id);
+    }
+    std::vector<StoredRow> rows(sequence.size());
+    for (size_t i = 0; i < sequence.size(); ++i) {
+        rows[i].values = sequence[i] >= 0 ? std::move(rows_[sequence[i]].values) : std::move(fresh[-1 - sequence[i]]);
+        rows[i].original = rows[i].values;
+    }
+    rows_ = std::move(rows);
+    if (moved) {
+        for (auto& column : indexes_) {
+            for (auto& ids : column) {
+                for (int& id : ids)
+                    id = newId[id];
+            }
+        }
+    }
+    for (int i = 0; i < int(sequence.size()); ++i) {
+        if (sequence[i] < 0)
+            indexRow(i);
+    }
 }
 
 std::shared_ptr<RowStore> RowStore::reloadedWithoutQuery() const

@@ -39,16 +39,23 @@ public:
     // A fresh store of the same rows when nothing has changed them since they were read or
     // written here (so a load would give the same rows); null when a load is needed.
     std::shared_ptr<RowStore> reloadedWithoutQuery() const;
-    // Runs one write-back through the source. The store stays current only when it was
-    // current before and the source shows such writes where the store keeps them.
-    template <typename Write> bool writeBack(Write write)
+    // Runs one write-back of row `id` (rowCount() for a row not appended yet) through the
+    // source. The store stays current only when it was current before and the source shows
+    // such writes where the store keeps them; else it notes the row, to be read again alone
+    // on the next requery while nothing but its own writes changed the tables.
+    template <typename Write> bool writeBack(int id, Write write)
     {
         const bool wasCurrent = isCurrent();
+        const bool couldRefresh = wasCurrent || canRefresh();
         if (!write())
             return false;
-        generation_ = wasCurrent && source_->keepsOwnWrites() ? source_->generation() : std::nullopt;
+        noteWrite(id, wasCurrent, couldRefresh);
         return true;
     }
+    // Brings the rows up to date without loading them all again: drops deleted rows and
+    // reads again, in their places by the ORDER BY, the rows written here. False (nothing
+    // changed) when that cannot be proven to give what a load would; then load anew.
+    bool requeryInPlace();
 
     const std::vector<FieldInfo>& fields() const { return fields_; }
     int fieldCount() const { return int(fields_.size()); }
@@ -78,6 +85,13 @@ public:
 
 private:
     bool isCurrent() const;
+    bool canRefresh() const;
+    void noteWrite(int id, bool wasCurrent, bool couldRefresh);
+    const RefreshPlan& plan();
+    bool readWrittenRows(const std::vector<bool>& written, std::vector<QVariantList>& rows);
+    bool keptRowsInOrder(const std::vector<int>& kept);
+    bool placeRows(std::vector<int>& sequence, std::vector<QVariantList>& fresh) const;
+    void rebuild(const std::vector<int>& sequence, std::vector<QVariantList>& fresh);
 
     static bool mayEqual(const QVariant& value, const QVariant& key, const QString& wanted);
     void indexRow(int id);
@@ -93,6 +107,12 @@ private:
     std::vector<int> scanResult_;
     std::vector<RowStoreListener*> listeners_;
     std::optional<quint64> generation_;   // the source's, when the rows were last current
+    // The source's after the last own write, while the rows are current but for the rows
+    // written here (`written_`); none when anything else may have changed the tables.
+    std::optional<quint64> refreshGeneration_;
+    std::vector<int> written_;
+    std::optional<RefreshPlan> plan_;
+    bool orderChecked_ = false;   // the rows not written here stand strictly in the ORDER BY
 };
 
 // A cursor told of rows that another cursor of the same store added or removed.

@@ -1,7 +1,5 @@
-#include "TestHome.h"
+#include "RecordsetDatabaseFixture.h"
 #include "currency/Currency.h"
-#include "jet/Database.h"
-#include "jet/recordset/Recordset.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
@@ -10,52 +8,31 @@ using namespace jet;
 
 namespace {
 
-class RecordsetDatabase : public ::testing::Test {
+class RecordsetDatabase : public kvrtest::RecordsetDatabaseFixture {
 protected:
     void SetUp() override
     {
-        Error e;
-        db = Database::create(kvrtest::path(QStringLiteral("data.mdb")), &e);
-        ASSERT_TRUE(db) << e.description.toStdString();
-        for (const char* sql : {
-                 "CREATE TABLE Skupiny (ID COUNTER NOT NULL, Nazev TEXT(30))",
-                 "CREATE UNIQUE INDEX PrimaryKey ON Skupiny (ID) WITH PRIMARY",
-                 "CREATE TABLE Osoby (ID COUNTER NOT NULL, Jmeno TEXT(20), SkupinaID LONG, Castka CURRENCY, "
-                 "Datum DATETIME, Aktivni BIT, RowGUID TEXT(32))",
-                 "CREATE UNIQUE INDEX PrimaryKey ON Osoby (ID) WITH PRIMARY",
-                 "CREATE INDEX RowGUID ON Osoby (RowGUID)",
-                 "CREATE UNIQUE INDEX Jmeno ON Osoby (Jmeno)",
-                 "CREATE TABLE Poznamky (Text TEXT(50), Cislo LONG)",
-                 "INSERT INTO Skupiny (Nazev) VALUES ('Výbor')",
-                 "INSERT INTO Skupiny (Nazev) VALUES ('Členové')",
-                 "INSERT INTO Osoby (Jmeno, SkupinaID, Castka, Datum, Aktivni, RowGUID) "
-                 "VALUES ('Hrad', 1, 10.5, #1/15/2024#, True, 'A1')",
-                 "INSERT INTO Osoby (Jmeno, SkupinaID, Castka, Datum, Aktivni, RowGUID) "
-                 "VALUES ('Čáp', 2, 20, #2/1/2024#, False, 'B2')",
-                 "INSERT INTO Osoby (Jmeno, SkupinaID, Castka, Datum, Aktivni, RowGUID) "
-                 "VALUES ('Dům', 2, 0, #3/1/2024#, True, 'C3')",
-                 "INSERT INTO Poznamky (Text, Cislo) VALUES ('jedna', 1)",
+        createDatabase({
+            "CREATE TABLE Skupiny (ID COUNTER NOT NULL, Nazev TEXT(30))",
+            "CREATE UNIQUE INDEX PrimaryKey ON Skupiny (ID) WITH PRIMARY",
+            "CREATE TABLE Osoby (ID COUNTER NOT NULL, Jmeno TEXT(20), SkupinaID LONG, Castka CURRENCY, "
+            "Datum DATETIME, Aktivni BIT, RowGUID TEXT(32))",
+            "CREATE UNIQUE INDEX PrimaryKey ON Osoby (ID) WITH PRIMARY",
+            "CREATE INDEX RowGUID ON Osoby (RowGUID)",
+            "CREATE UNIQUE INDEX Jmeno ON Osoby (Jmeno)",
+            "CREATE TABLE Poznamky (Text TEXT(50), Cislo LONG)",
+            "INSERT INTO Skupiny (Nazev) VALUES ('Výbor')",
+            "INSERT INTO Skupiny (Nazev) VALUES ('Členové')",
+            "INSERT INTO Osoby (Jmeno, SkupinaID, Castka, Datum, Aktivni, RowGUID) "
+            "VALUES ('Hrad', 1, 10.5, #1/15/2024#, True, 'A1')",
+            "INSERT INTO Osoby (Jmeno, SkupinaID, Castka, Datum, Aktivni, RowGUID) "
+            "VALUES ('Čáp', 2, 20, #2/1/2024#, False, 'B2')",
+            "INSERT INTO Osoby (Jmeno, SkupinaID, Castka, Datum, Aktivni, RowGUID) "
+            "VALUES ('Dům', 2, 0, #3/1/2024#, True, 'C3')",
+            "INSERT INTO Poznamky (Text, Cislo) VALUES ('jedna', 1)",
                  "INSERT INTO Poznamky (Text, Cislo) VALUES ('dvě', 2)",
-             }) {
-            ASSERT_TRUE(db->execute(QString::fromUtf8(sql))) << sql << db->lastError().description.toStdString();
-        }
+        });
     }
-
-    std::shared_ptr<Recordset> open(const QString& sql, RecordsetOptions options = {})
-    {
-        Error e;
-        auto rs = Recordset::open(db, sql, options, {}, &e);
-        EXPECT_TRUE(rs) << sql.toStdString() << ": " << e.description.toStdString();
-        return rs;
-    }
-
-    QVariant scalar(const QString& sql)
-    {
-        auto st = db->query(sql);
-        return st && st->next() ? st->value(0) : QVariant(QStringLiteral("<no row>"));
-    }
-
-    std::shared_ptr<Database> db;
 };
 
 } // namespace

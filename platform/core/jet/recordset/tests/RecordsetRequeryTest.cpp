@@ -1,49 +1,24 @@
-#include "TestHome.h"
-#include "jet/Database.h"
-#include "jet/recordset/DatabaseRowSource.h"
-#include "jet/recordset/Recordset.h"
+#include "RecordsetDatabaseFixture.h"
 
-#include <gtest/gtest.h>
 #include <sqlite3.h>
 
 using namespace jet;
 
 namespace {
 
-// Counts the loads, so a test can tell a requery that read the rows again from one that kept them.
-class CountingSource : public DatabaseRowSource {
-public:
-    using DatabaseRowSource::DatabaseRowSource;
-    bool load(std::vector<FieldInfo>& fields, std::vector<QVariantList>& rows, Error& error) override
-    {
-        ++loads;
-        return DatabaseRowSource::load(fields, rows, error);
-    }
-    int loads = 0;
-};
-
-class RecordsetRequery : public ::testing::Test {
+class RecordsetRequery : public kvrtest::RecordsetDatabaseFixture {
 protected:
     void SetUp() override
     {
-        Error e;
-        db = Database::create(kvrtest::path(QStringLiteral("data.mdb")), &e);
-        ASSERT_TRUE(db) << e.description.toStdString();
-        for (const char* sql : {"CREATE TABLE Osoby (ID COUNTER NOT NULL, Jmeno TEXT(20), RowGUID TEXT(32))",
-                                "CREATE UNIQUE INDEX PrimaryKey ON Osoby (ID) WITH PRIMARY",
-                                "INSERT INTO Osoby (Jmeno, RowGUID) VALUES ('Hrad', 'A1')",
-                                "INSERT INTO Osoby (Jmeno, RowGUID) VALUES ('Čáp', 'B2')"})
-            ASSERT_TRUE(db->execute(QString::fromUtf8(sql))) << sql;
+        createDatabase({"CREATE TABLE Osoby (ID COUNTER NOT NULL, Jmeno TEXT(20), RowGUID TEXT(32))",
+                        "CREATE UNIQUE INDEX PrimaryKey ON Osoby (ID) WITH PRIMARY",
+                        "INSERT INTO Osoby (Jmeno, RowGUID) VALUES ('Hrad', 'A1')",
+                        "INSERT INTO Osoby (Jmeno, RowGUID) VALUES ('Čáp', 'B2')"});
     }
 
     std::shared_ptr<Recordset> open(const QString& sql = QStringLiteral("SELECT * FROM Osoby"))
     {
-        source = std::make_shared<CountingSource>(db, sql, Dialect::Dao);
-        Error e;
-        auto rs = Recordset::open(source, RecordsetOptions::ado(CursorTypeEnum::Static, LockTypeEnum::Optimistic),
-                                  &e);
-        EXPECT_TRUE(rs) << e.description.toStdString();
-        return rs;
+        return openCounted(sql, RecordsetOptions::ado(CursorTypeEnum::Static, LockTypeEnum::Optimistic));
     }
 
     static void add(Recordset& rs, const QString& name, const QString& guid)
@@ -60,8 +35,6 @@ protected:
         return rs.Find(QStringLiteral("RowGUID = '%1'").arg(guid)) && !rs.isEOF();
     }
 
-    std::shared_ptr<Database> db;
-    std::shared_ptr<CountingSource> source;
 };
 
 TEST_F(RecordsetRequery, RowsWrittenOnlyByTheRecordsetItselfAreKept)
@@ -133,10 +106,10 @@ TEST_F(RecordsetRequery, RolledBackWritesAreGoneAfterRequery)
     EXPECT_FALSE(found(*rs, QStringLiteral("C3")));
 }
 
-TEST_F(RecordsetRequery, OwnWritesUnderAConditionOrOrderAreReadAgain)
+TEST_F(RecordsetRequery, OwnWritesWithoutAnOrderAreReadAgain)
 {
-    for (const char* sql : {"SELECT * FROM Osoby WHERE RowGUID <> 'C3'", "SELECT * FROM Osoby ORDER BY Jmeno",
-                            "SELECT ID, Jmeno & '' AS J, RowGUID FROM Osoby"}) {
+    // Without ORDER BY, where SQLite puts a row is its own choice: only a load can tell.
+    for (const char* sql : {"SELECT * FROM Osoby WHERE RowGUID <> 'C3'", "SELECT ID, Jmeno & '' AS J, RowGUID FROM Osoby"}) {
         SCOPED_TRACE(sql);
         auto rs = open(QString::fromUtf8(sql));
         ASSERT_TRUE(rs);

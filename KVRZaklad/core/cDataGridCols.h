@@ -1,0 +1,40 @@
+#pragma once
+// The stored column set of one data grid for one user. The rows of user 0 are the grid's
+// defaults; a user's first load copies them into rows of his own.
+#include "core/cDataGridCol.h"
+#include "core/entity/cEntityCollection.h"
+
+class cDataGridCols : public cEntityCollection<cDataGridCol> {
+public:
+    using ColPtr = std::shared_ptr<cDataGridCol>;
+
+    QString GridName() const { return m_GridName; }
+    void setGridName(const QString& value);
+    int User() const { return m_User; }
+    void setUser(int value);
+    // True once a width or a visibility changed, or SetModify ran; never reset.
+    bool WasModify() const { return m_WasModify; }
+    void SetModify() { m_WasModify = true; }
+
+    // The user's own rows, or the defaults copied to him; False (with DataLoad) when the set
+    // already holds columns, False without a connection or on failure.
+    bool LoadData(const QString& GridName = QString(), int UserID = 0);
+    // A new column of this grid and user, placed after the last; not added.
+    ColPtr CreateItem() const;
+    // Replaces the columns by new ones of NewUser and writes them as new rows in one batch.
+    void CreateUserDefinition(int NewUser);
+    void ClearGridIndexs();
+    // The column shown at grid position ColIndex takes the width; no such column, no change.
+    void setColWidth(int ColIndex, float value);
+    // The column at position Index (from 1) is shown or hidden.
+    void setSetVisible(int Index, bool value);
+    ColPtr FindByItemID(int ItemID) const;
+
+private:
+    QString SelectSQL(int user) const;
+    void ReplaceByCopies();
+
+    QString m_GridName;
+    int m_User = 0;
+    bool m_WasModify = false;
+};

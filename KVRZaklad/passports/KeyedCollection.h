@@ -1,0 +1,96 @@
+#pragma once
+// VB's keyed Collection over shared objects: items in the order of adding, optional keys
+// compared without regard to letter case, lookup by key (a text) or by position from 1.
+// Item and Remove raise the collection's errors (5 for a missing key, 9 for a position out of
+// range, 457 for a duplicate key); Find answers null instead.
+#include "vb/VbConvert.h"
+#include "vb/VbError.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+template <class T>
+class KeyedCollection {
+public:
+    using Ptr = std::shared_ptr<T>;
+
+    // Appends Item under Key (none when Key is empty).
+    void Add(const Ptr& Item, const QString& Key = QString()) { Insert(int(m_Items.size()), Item, Key); }
+    // Puts Item at position At from 0 (Count appends).
+    void Insert(int At, const Ptr& Item, const QString& Key)
+    {
+        if (!Item)
+            throw vb::VbError(vb::err::ObjectNotSet);
+        if (!Key.isEmpty() && m_ByKey.contains(Folded(Key)))
+            throw vb::VbError(vb::err::KeyAlreadyAssociated);
+        m_Items.insert(At, Item);
+        m_Keys.insert(At, Key);
+        if (!Key.isEmpty())
+            m_ByKey.insert(Folded(Key), Item);
+    }
+    int Count() const { return int(m_Items.size()); }
+    // The item under a key or at a position; raises when there is none.
+    Ptr Item(const QVariant& Index) const
+    {
+        const int at = PositionOf(Index);
+        if (at < 0)
+            throw vb::VbError(IsKey(Index) ? vb::err::InvalidProcedureCall : vb::err::SubscriptOutOfRange);
+        return m_Items.at(at);
+    }
+    // The item under a key or at a position; null when there is none.
+    Ptr Find(const QVariant& Index) const
+    {
+        if (IsKey(Index))
+            return m_ByKey.value(Folded(Index.toString()));
+        const int at = PositionOf(Index);
+        return at < 0 ? nullptr : m_Items.at(at);
+    }
+    bool Contains(const QVariant& Index) const { return Find(Index) != nullptr; }
+    // Raises as Item does when there is none.
+    void Remove(const QVariant& Index)
+    {
+        Item(Index);
+        RemoveAt(PositionOf(Index));
+    }
+    void Clear()
+    {
+        m_Items.clear();
+        m_Keys.clear();
+        m_ByKey.clear();
+    }
+    // Position from 0 of a key or a position from 1; -1 when there is none.
+    int PositionOf(const QVariant& Index) const
+    {
+        if (IsKey(Index)) {
+            const Ptr item = m_ByKey.value(Folded(Index.toString()));
+            return item ? int(m_Items.indexOf(item)) : -1;
+        }
+        const auto position = vb::TryCDbl(Index);
+        if (!position || *position < 1 || *position >= m_Items.size() + 1)
+            return -1;
+        return int(*position) - 1;
+    }
+    QString KeyAt(int At) const { return m_Keys.at(At); }
+    // The items in order (what NewEnum enumerates).
+    const QList<Ptr>& Items() const { return m_Items; }
+    typename QList<Ptr>::const_iterator begin() const { return m_Items.cbegin(); }
+    typename QList<Ptr>::const_iterator end() const { return m_Items.cend(); }
+
+private:
+    static bool IsKey(const QVariant& Index) { return Index.typeId() == QMetaType::QString; }
+    static QString Folded(const QString& Key) { return Key.toCaseFolded(); }
+    void RemoveAt(int At)
+    {
+        const QString key = m_Keys.takeAt(At);
+        m_Items.removeAt(At);
+        if (!key.isEmpty())
+            m_ByKey.remove(Folded(key));
+    }
+
+    QList<Ptr> m_Items;
+    QStringList m_Keys;
+    QHash<QString, Ptr> m_ByKey;
+};

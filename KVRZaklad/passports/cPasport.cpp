@@ -1,0 +1,253 @@
+#include "passports/cPasport.h"
+
+#include "access/cADODBRecordset.h"
+#include "access/cConnection.h"
+#include "core/cUtils.h"
+#include "core/entity/EntityCheck.h"
+#include "core/entity/EntityTransaction.h"
+#include "core/modMain.h"
+#include "passports/PasportRows.h"
+#include "passports/cPasportValue.h"
+#include "passports/cPasportValues.h"
+#include "vb/VbConvert.h"
+#include "vb/VbError.h"
+#include "vb/VbVariant.h"
+
+using PasportRows::Field;
+
+namespace {
+
+QString RowSQL(const QString& table, int id)
+{
+    return QStringLiteral("SELECT * FROM %1 WHERE ((ID)=%2);").arg(table).arg(id);
+}
+
+// The filter of the members of a group (Null: the top of the tree).
+QString GroupFilter(const QVariant& group)
+{
+    if (vb::isNull(group))
+        return QStringLiteral("((GroupID) = Null)");
+    return QStringLiteral("((GroupID)=%1)").arg(vb::CLng(group));
+}
+
+QString TextOf(const QVariant& value)
+{
+    return vb::CStr(vb::Nz(value, QString()));
+}
+
+} // namespace
+
+cPasport::cPasport()
+    : m_ParentID(vb::Empty())
+    , m_Caption(vb::Empty())
+    , m_PasportSource(vb::Empty())
+    , m_Note(vb::Empty())
+    , m_Cislo(vb::Empty())
+    , m_Najemce(vb::Empty())
+{
+    modMain::Started();
+}
+
+cPasport::~cPasport() = default;
+
+QString cPasport::Key() const
+{
+    return PasportRows::Key(m_ID);
+}
+
+std::shared_ptr<cPasportValue> cPasport::ValueByPath(const QString& Name) const
+{
+    std::shared_ptr<cPasportValues> values = m_Values;
+    QString rest = Name;
+    for (;;) {
+        if (!values)
+            throw vb::VbError(vb::err::ObjectNotSet);
+        const int slash = int(rest.indexOf(u'\\'));
+        if (slash < 0)
+            return values->Item(rest);
+        values = values->Item(rest.left(slash))->Values();
+        rest = rest.mid(slash + 1);
+    }
+}
+
+QVariant cPasport::Value(const QString& Name) const
+{
+    return ValueByPath(Name)->Value();
+}
+
+void cPasport::setValue(const QString& Name, const QVariant& value)
+{
+    ValueByPath(Name)->setValue(value);
+}
+
+std::shared_ptr<cPasportValue> cPasport::ValueObject(const QString& Name) const
+{
+    return ValueByPath(Name);
+}
+
+void cPasport::GetDataRS(cADODBRecordset& Recordset)
+{
+    m_ID = vb::CLng(Field(Recordset, QStringLiteral("ID")));
+    m_Level = vb::CLng(Field(Recordset, QStringLiteral("Level")));
+    m_PasportType = enmTypyPasportu(vb::CLng(Field(Recordset, QStringLiteral("PasportType"))));
+    m_ParentID = Field(Recordset, QStringLiteral("ParentID"));
+    m_Caption = Field(Recordset, QStringLiteral("Caption"));
+    m_PasportSource = Field(Recordset, QStringLiteral("PasportSource"));
+    m_Note = Field(Recordset, QStringLiteral("Note"));
+    m_Cislo = Field(Recordset, QStringLiteral("Cislo"));
+    m_Najemce = Field(Recordset, QStringLiteral("Najemce"));
+    m_MajetkovaSkupina = TextOf(Field(Recordset, QStringLiteral("MajetkovaSkupina")));
+    m_Poradi = vb::CLng(vb::Nz(Field(Recordset, QStringLiteral("Poradi")), 0));
+    m_BankovniUcet = vb::CLng(vb::Nz(Field(Recordset, QStringLiteral("BankovniUcet")), 0));
+    if (!m_Connection)
+        m_Connection = Recordset.MainConnection();
+}
+
+bool cPasport::LoadData(std::optional<int> RecordID, bool AutoLoadValues)
+{
+    if (RecordID)
+        m_ID = *RecordID;
+    cADODBRecordset rs;
+    const bool loaded = modMain::Trap(QStringLiteral("cPasport.LoadData"), false, [&] {
+        PasportRows::Open(rs, m_Connection, RowSQL(QStringLiteral("Pasporty"), m_ID));
+        GetDataRS(rs);
+        rs.CloseMe();
+        if (!AutoLoadValues)
+            return true;
+        m_Values = std::make_shared<cPasportValues>();
+        // A group of buildings carries the attributes of a building.
+        const int kind = m_PasportType == kvrTypPasportuBlok ? int(kvrTypPasportuDum) : int(m_PasportType);
+        PasportRows::Open(rs, m_Connection,
+                          QStringLiteral("SELECT * FROM sqlPasportPolozky WHERE (((PasportID)=%1) AND ((TypPasportu)=%2));")
+                              .arg(m_ID)
+                              .arg(kind));
+        return LoadValues(*m_Values, QVariant(), rs);
+    });
+    rs.CloseMe();
+    return loaded;
+}
+
+bool cPasport::LoadValues(cPasportValues& values, const QVariant& group, cADODBRecordset& rs)
+{
+    std::shared_ptr<cADODBRecordset> copy;
+    const bool loaded = modMain::Trap(QStringLiteral("cPasport.LoadValues"), false, [&] {
+        copy = rs.Clone(adoLockUnspecified);
+        PasportRows::Require(copy != nullptr, rs);
+        PasportRows::Require(copy->setFilter(GroupFilter(group)), *copy);
+        while (!copy->isEOF()) {
+            const auto value = std::make_shared<cPasportValue>();
+            ReadValue(*value, *copy);
+            values.Add(value, value->Name());
+            if (value->ValueTyp() == kvrGroup) {
+                value->setValues(std::make_shared<cPasportValues>());
+                if (!LoadValues(*value->Values(), value->RecordID(), rs))
+                    return false;
+            }
+            PasportRows::MoveNext(*copy);
+        }
+        return true;
+    });
+    if (copy)
+        copy->CloseMe();
+    return loaded;
+}
+
+void cPasport::ReadValue(cPasportValue& value, cADODBRecordset& row)
+{
+    value.setName(vb::CStr(Field(row, QStringLiteral("ValueName"))));
+    value.setCaption(Field(row, QStringLiteral("Nazev")));
+    value.setRecordID(vb::CLng(Field(row, QStringLiteral("ID"))));
+    value.setRozmer(Field(row, QStringLiteral("Rozmer")));
+    value.setShow(vb::CBool(vb::Nz(Field(row, QStringLiteral("Show")), false)));
+    value.setSourceID(vb::CLng(vb::Nz(Field(row, QStringLiteral("SourceID")), -1)));
+    value.setValueTyp(VarType_Const(vb::CLng(Field(row, QStringLiteral("ValueType")))));
+    value.setValue(Field(row, value.FieldName()));
+}
+
+bool cPasport::SaveData(bool HeadOnly)
+{
+    // The row and its values go together or not at all.
+    std::optional<EntityTransaction> transaction;
+    const bool saved = modMain::Trap(QStringLiteral("cPasport.SaveData"), false, [&] {
+        transaction.emplace(m_Connection);
+        WriteRow();
+        if (HeadOnly)
+            return true;
+        cADODBRecordset rs;
+        PasportRows::Open(rs, m_Connection, QStringLiteral("SELECT * FROM PasportyHodnoty ORDER BY ID;"));
+        const bool written = SaveValues(m_Values.get(), rs);
+        rs.CloseMe();
+        return written;
+    });
+    if (!saved)
+        return false;
+    return modMain::Trap(QStringLiteral("cPasport.SaveData"), false, [&] {
+        EntityCheck::Require(transaction->Commit(), m_Connection->CallError());
+        return true;
+    });
+}
+
+void cPasport::WriteRow()
+{
+    const cUtils& utils = modMain::Utils();
+    cADODBRecordset rs;
+    PasportRows::Open(rs, m_Connection, RowSQL(QStringLiteral("Pasporty"), m_ID));
+    if (rs.isEOF())
+        throw vb::VbError(jet::err::NoCurrentRecord, QStringLiteral("No current record."));
+    const QStringList columns{QStringLiteral("Caption"), QStringLiteral("Note"), QStringLiteral("Cislo"),
+                              QStringLiteral("Najemce"), QStringLiteral("MajetkovaSkupina"), QStringLiteral("Poradi"),
+                              QStringLiteral("BankovniUcet")};
+    const QVariantList values{utils.StringNull(m_Caption), utils.StringNull(m_Note), utils.StringNull(m_Cislo),
+                              utils.StringNull(m_Najemce), utils.StringNull(m_MajetkovaSkupina), m_Poradi,
+                              m_BankovniUcet == 0 ? QVariant() : QVariant(m_BankovniUcet)};
+    PasportRows::Require(rs.Update(columns, values), rs);
+    rs.CloseMe();
+}
+
+bool cPasport::SaveValues(const cPasportValues* values, cADODBRecordset& rs)
+{
+    const bool saved = modMain::Trap(QStringLiteral("cPasport.SaveValues"), false, [&] {
+        if (!values)
+            throw vb::VbError(vb::err::ObjectNotSet);
+        for (const auto& value : *values) {
+            if (value->Update())
+                WriteValue(*value, rs);
+            if (value->Values() && !SaveValues(value->Values().get(), rs))
+                return false;
+        }
+        return true;
+    });
+    if (rs.EditingRecord())
+        rs.Cancel();
+    return saved;
+}
+
+void cPasport::WriteValue(const cPasportValue& value, cADODBRecordset& rs)
+{
+    rs.MoveFirst();
+    rs.Find(QStringLiteral("ID=%1").arg(value.RecordID()));
+    // A value without a row (one of a new tree) is passed over.
+    if (rs.isEOF())
+        return;
+    PasportRows::Require(rs.Update(value.FieldName(), value.Value()), rs);
+}
+
+QString cPasport::FullPathName() const
+{
+    if (m_Level < 5)
+        return TextOf(m_Caption);
+    cADODBRecordset rs;
+    PasportRows::Open(rs, m_Connection, QStringLiteral("SELECT * FROM sqlPasporFullPath WHERE ID=%1;").arg(m_ID),
+                      adoOpenStatic, adoLockReadOnly);
+    QString path = TextOf(m_Caption);
+    if (!rs.isEOF()) {
+        path = QStringList{TextOf(Field(rs, QStringLiteral("Objekt"))), TextOf(Field(rs, QStringLiteral("Podlazi"))),
+                           TextOf(Field(rs, QStringLiteral("Dum")))}
+                   .join(QStringLiteral(" / "));
+        const QVariant blok = Field(rs, QStringLiteral("Blok"));
+        if (!vb::isNull(blok))
+            path += QStringLiteral(" / ") + TextOf(blok);
+    }
+    rs.CloseMe();
+    return path;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The collections of one unit's records (rooms, categories, tenants, rent, ...): the
+// entity collection with the unit's passport ID as its parent, given through Pasport.
+#include "core/entity/cEntityCollectionBase.h"
+
+#include <QString>
+
+template <class Collection>
+class cPasportCollection : public Collection {
+public:
+    int Pasport() const { return Collection::ParentID(); }
+    // Taken only while none is set; then written into every item held.
+    void setPasport(int value) { Collection::setParentID(value); }
+};
+
+namespace PasportCollectionSQL {
+
+// "SELECT <Table>.* FROM <Table><gap>Where (((<Table>.Pasport) = <id>)) ORDER BY <Table>.<order>;"
+// with each further column of the order list qualified likewise.
+QString Rows(const QString& table, int pasport, const QStringList& order, const QString& gap = QStringLiteral(" "));
+
+} // namespace PasportCollectionSQL

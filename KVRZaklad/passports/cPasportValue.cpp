@@ -1,0 +1,81 @@
+#include "passports/cPasportValue.h"
+
+#include "core/cUtils.h"
+#include "core/modMain.h"
+#include "currency/Currency.h"
+#include "passports/cPasportValueTableFields.h"
+#include "passports/cPasportValues.h"
+#include "vb/VbConvert.h"
+#include "vb/VbVariant.h"
+
+cPasportValue::cPasportValue() = default;
+cPasportValue::~cPasportValue() = default;
+
+void cPasportValue::setValue(const QVariant& value)
+{
+    if (m_FirstAssignment)
+        m_FirstAssignment = false;
+    else
+        m_Update = true;
+    m_Value = value;
+}
+
+QString cPasportValue::FieldName() const
+{
+    switch (m_ValueTyp) {
+    case kvrLong:
+    case kvrBoolean: return QStringLiteral("ValueLong");
+    case kvrDouble: return QStringLiteral("ValueDouble");
+    case kvrCurrency: return QStringLiteral("ValueCurrency");
+    case kvrDate: return QStringLiteral("ValueDate");
+    case kvrMemo: return QStringLiteral("ValueMemo");
+    default: return QStringLiteral("ValueString");
+    }
+}
+
+QString cPasportValue::ValueSQL() const
+{
+    if (vb::isNull(m_Value))
+        return QStringLiteral("NULL");
+    switch (m_ValueTyp) {
+    case kvrLong:
+    case kvrDouble:
+    case kvrCurrency:
+    case kvrBoolean: return modMain::Utils().SQLNumber(m_Value);
+    case kvrDate: return modMain::Utils().SQLDate(m_Value);
+    case kvrString:
+    case kvrMemo:
+        // Apostrophes are doubled, so the text is stored as written and cannot end the literal.
+        return u'\'' + vb::CStr(m_Value).replace(u'\'', QStringLiteral("''")) + u'\'';
+    default: return QString();
+    }
+}
+
+void cPasportValue::Init(const QString& sName, const QVariant& vValue, VarType_Const lngTyp)
+{
+    m_Name = sName;
+    setValue(vValue);
+    m_ValueTyp = lngTyp == kvrNone ? TypeOf(vValue) : lngTyp;
+}
+
+VarType_Const cPasportValue::TypeOf(const QVariant& value)
+{
+    if (vb::isEmpty(value))
+        return kvrString;
+    if (vb::isNull(value))
+        return VarType_Const(1);
+    switch (value.typeId()) {
+    case QMetaType::QString: return kvrString;
+    case QMetaType::Short:
+    case QMetaType::Int:
+    case QMetaType::Bool: return kvrLong;
+    case QMetaType::Float:
+    case QMetaType::Double: return kvrDouble;
+    case QMetaType::QDate:
+    case QMetaType::QDateTime: return kvrDate;
+    default: break;
+    }
+    if (value.typeId() == qMetaTypeId<vb::Currency>())
+        return kvrCurrency;
+    return VarType_Const(1);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The rows of a table-valued attribute, under their keys.
+#include "passports/KeyedCollection.h"
+#include "passports/cPasportValueTableField.h"
+
+class cPasportValueTableFields : public KeyedCollection<cPasportValueTableField> {
+public:
+    // Stored for the holder.
+    int TableID() const { return m_TableID; }
+    void setTableID(int value) { m_TableID = value; }
+
+private:
+    int m_TableID = 0;
+};

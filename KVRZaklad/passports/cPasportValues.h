@@ -1,0 +1,14 @@
+#pragma once
+// The values of one level of a passport's value tree, under their names.
+#include "passports/KeyedCollection.h"
+#include "passports/cPasportValue.h"
+
+class cPasportValues : public KeyedCollection<cPasportValue> {
+public:
+    // Stored for the holder; the library does not use it.
+    int PasportID() const { return m_PasportID; }
+    void setPasportID(int value) { m_PasportID = value; }
+
+private:
+    int m_PasportID = 0;
+};

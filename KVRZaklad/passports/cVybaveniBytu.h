@@ -1,0 +1,14 @@
+#pragma once
+// The equipment of one flat over time, with the equipment rent of a period.
+#include "core/entity/cTimeBoundedCollection.h"
+#include "currency/Currency.h"
+#include "passports/cPasportCollection.h"
+#include "passports/cVybaveniBytuItem.h"
+
+class cVybaveniBytu : public cPasportCollection<cTimeBoundedCollection<cVybaveniBytuItem>> {
+public:
+    using cTimeBoundedCollection<cVybaveniBytuItem>::GetValid;
+    // The rent of the items charged in the period "YYYYMM" (this month when empty): those
+    // starting in or before it and not ended before it.
+    vb::Currency GetValid(const QString& ObdobiHledani, bool Prepocitat);
+};

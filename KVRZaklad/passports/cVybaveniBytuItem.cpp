@@ -1,0 +1,27 @@
+#include "passports/cVybaveniBytuItem.h"
+
+#include "currency/Currency.h"
+#include "passports/cPasportCollection.h"
+
+const EntityShape& cVybaveniBytuItem::Shape()
+{
+    static const EntityShape shape{
+        QStringLiteral("cVybaveniBytuItem"), QStringLiteral("cVybaveniBytu"), QStringLiteral("VybaveniBytu"), QStringLiteral("Pasport"),
+        {
+            {QStringLiteral("Popis"), EntityType::TextNull},
+            {QStringLiteral("Porizeni"), EntityType::Date},
+            {QStringLiteral("Pocet"), EntityType::Double, 0.0},
+            {QStringLiteral("PorCena"), EntityType::Currency, QVariant::fromValue(vb::Currency())},
+            {QStringLiteral("TypVybaveni"), EntityType::Long, 0},
+            {QStringLiteral("Opotrebeni"), EntityType::Double, 0.0},
+            {QStringLiteral("Najemne"), EntityType::Currency, QVariant::fromValue(vb::Currency())},
+            {QStringLiteral("PlatiOd"), EntityType::Date},
+            {QStringLiteral("PlatiDo"), EntityType::Date},
+            {QStringLiteral("Poznamka"), EntityType::TextNull},
+        },
+        EntityOrder::Date, QStringLiteral("PlatiOd"), true, QStringLiteral("Vybavení bytu"),
+        [](int pasport) {
+            return PasportCollectionSQL::Rows(QStringLiteral("VybaveniBytu"), pasport, {QStringLiteral("PlatiOd"), QStringLiteral("Popis")});
+        }};
+    return shape;
+}

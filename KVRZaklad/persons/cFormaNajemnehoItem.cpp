@@ -1,0 +1,20 @@
+#include "persons/cFormaNajemnehoItem.h"
+
+#include "passports/cPasportCollection.h"
+
+const EntityShape& cFormaNajemnehoItem::Shape()
+{
+    static const EntityShape shape{
+        QStringLiteral("cFormaNajemnehoItem"), QStringLiteral("cFormaNajemneho"), QStringLiteral("FormaNajemneho"), QStringLiteral("Pasport"),
+        {
+            {QStringLiteral("Forma"), EntityType::Long, 0},
+            {QStringLiteral("PlatiOd"), EntityType::Date},
+            {QStringLiteral("PlatiDo"), EntityType::Date},
+            {QStringLiteral("Poznamka"), EntityType::TextNull},
+        },
+        EntityOrder::Date, QStringLiteral("PlatiOd"), true, QStringLiteral("Forma nájemného"),
+        [](int pasport) {
+            return PasportCollectionSQL::Rows(QStringLiteral("FormaNajemneho"), pasport, {QStringLiteral("PlatiOd")});
+        }};
+    return shape;
+}

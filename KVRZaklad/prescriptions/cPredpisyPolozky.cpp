@@ -1,0 +1,9 @@
+#include "prescriptions/cPredpisyPolozky.h"
+
+vb::Currency cPredpisyPolozky::Soucet() const
+{
+    vb::Currency sum;
+    for (const auto& line : *this)
+        sum += Typed(line)->Castka();
+    return sum;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The base rent of one flat over time, with the flat's discounts and equipment that the
+// base-rent windows and the prescription read through it.
+#include "core/entity/cTimeBoundedCollection.h"
+#include "passports/cPasportCollection.h"
+#include "rent/cNajemZakladniItem.h"
+
+#include <memory>
+
+class cNajemneSlevy;
+class cPredpisyPolozkyItem;
+class cVybaveniBytu;
+
+class cNajemZakladni : public cPasportCollection<cTimeBoundedCollection<cNajemZakladniItem>> {
+public:
+    std::shared_ptr<cNajemneSlevy> NajemneSlevy() const { return m_NajemneSlevy; }
+    void setNajemneSlevy(std::shared_ptr<cNajemneSlevy> value) { m_NajemneSlevy = std::move(value); }
+    std::shared_ptr<cVybaveniBytu> VybaveniBytu() const { return m_VybaveniBytu; }
+    void setVybaveniBytu(std::shared_ptr<cVybaveniBytu> value) { m_VybaveniBytu = std::move(value); }
+
+    // The base-rent line of the period "YYYYMM"; null when no record is valid on its last day.
+    std::shared_ptr<cPredpisyPolozkyItem> VytvorPredpis(const QString& Obdobi);
+
+private:
+    std::shared_ptr<cNajemneSlevy> m_NajemneSlevy;
+    std::shared_ptr<cVybaveniBytu> m_VybaveniBytu;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// The base rent of a flat over a period (a row of NajemZakladni).
+#include "core/entity/cTimeBoundedItem.h"
+#include "currency/Currency.h"
+#include "vb/VbConvert.h"
+
+class cNajemZakladniItem : public cTimeBoundedItem {
+public:
+    cNajemZakladniItem() : cTimeBoundedItem(Shape()) {}
+    static const EntityShape& Shape();
+
+    vb::Currency Najem() const { return vb::CCur(Value(QStringLiteral("Najem"))); }
+    void setNajem(vb::Currency value) { SetValue(QStringLiteral("Najem"), QVariant::fromValue(value)); }
+    vb::Currency NajemVybaveni() const { return vb::CCur(Value(QStringLiteral("NajemVybaveni"))); }
+    void setNajemVybaveni(vb::Currency value) { SetValue(QStringLiteral("NajemVybaveni"), QVariant::fromValue(value)); }
+};

@@ -1,0 +1,41 @@
+#pragma once
+// The rent records of one unit over time, and the prescription of a month made from them
+// with the unit's tenants, residents and (for a flat) base rent.
+#include "core/entity/cTimeBoundedCollection.h"
+#include "passports/cPasportCollection.h"
+#include "rent/cNajemneItem.h"
+
+#include <memory>
+
+class cNajemce;
+class cNajemnici;
+class cNajemZakladni;
+class cPocetObyvatel;
+class cPredpisyItem;
+
+class cNajemne : public cPasportCollection<cTimeBoundedCollection<cNajemneItem>> {
+public:
+    std::shared_ptr<cNajemZakladni> NajemZakladni() const { return m_NajemZakladni; }
+    void setNajemZakladni(std::shared_ptr<cNajemZakladni> value) { m_NajemZakladni = std::move(value); }
+    std::shared_ptr<cPocetObyvatel> PocetObyvatel() const { return m_PocetObyvatel; }
+    void setPocetObyvatel(std::shared_ptr<cPocetObyvatel> value) { m_PocetObyvatel = std::move(value); }
+    std::shared_ptr<cNajemce> Najemce() const { return m_Najemce; }
+    void setNajemce(std::shared_ptr<cNajemce> value) { m_Najemce = std::move(value); }
+
+    // The unsaved prescription of the period "YYYYMM" from the record valid on its last day;
+    // null when none is valid then, or on failure.
+    std::shared_ptr<cPredpisyItem> VytvorPredpis(const QString& Obdobi, const QString& VariabilniSymbol,
+                                                 cNajemnici* Najemnici);
+
+private:
+    std::shared_ptr<cPredpisyItem> Predpis(const QString& Obdobi, const QString& VariabilniSymbol,
+                                           cNajemnici* Najemnici);
+    double Osoby(const cNajemneItem& najemne, const QDate& datum) const;
+    void PridejZakladni(cPredpisyItem& predpis, const cNajemneItem& najemne, const QString& Obdobi) const;
+    void PridejSlozky(cPredpisyItem& predpis, const cNajemneItem& najemne, const QString& Obdobi, double osoby) const;
+    static QString VS(const QString& VariabilniSymbol, int najemnik, cNajemnici* Najemnici);
+
+    std::shared_ptr<cNajemZakladni> m_NajemZakladni;
+    std::shared_ptr<cPocetObyvatel> m_PocetObyvatel;
+    std::shared_ptr<cNajemce> m_Najemce;
+};

@@ -1,0 +1,7 @@
+#pragma once
+// The rent discounts and surcharges of one unit over time.
+#include "core/entity/cTimeBoundedCollection.h"
+#include "passports/cPasportCollection.h"
+#include "rent/cNajemneSlevyItem.h"
+
+class cNajemneSlevy : public cPasportCollection<cTimeBoundedCollection<cNajemneSlevyItem>> {};

@@ -1,0 +1,84 @@
+#include "HistoricFixture.h"
+
+#include "access/cDAODBServices.h"
+#include "jet/recordset/Recordset.h"
+#include "jet/Relation.h"
+#include "jet/Relations.h"
+#include "jet/TableDefs.h"
+#include "schema/cDatabaseCreate.h"
+#include "upgrades/historic/cAgendaVerzeOld.h"
+
+void HistoricFixture::SetUp()
+{
+    const QString file = kvrtest::path(QStringLiteral("data.mdb"));
+    cDatabaseCreate creator;
+    jet::Error error;
+    ASSERT_TRUE(creator.Create(file, &error)) << error.description.toStdString();
+    db = std::make_shared<cDAODBServices>();
+    db->Init(file);
+}
+
+void HistoricFixture::exec(std::initializer_list<const char*> statements)
+{
+    for (const char* sql : statements)
+        ASSERT_TRUE(db->Execute(QString::fromUtf8(sql))) << sql;
+}
+
+int HistoricFixture::upgrade(int from)
+{
+    cAgendaVerzeOld upgrade;
+    upgrade.setDAODataDB(db);
+    return upgrade.ProverVerziDatabaze(from);
+}
+
+QVariantList HistoricFixture::column(const QString& sql)
+{
+    QVariantList values;
+    const auto rs = db->OpenRecordset(sql, 4);
+    for (; rs && !rs->isEOF(); rs->MoveNext())
+        values.append(rs->value(0));
+    return values;
+}
+
+bool HistoricFixture::hasTable(const QString& table)
+{
+    db->TableDefs()->Refresh();
+    return db->TableDefs()->contains(table);
+}
+
+bool HistoricFixture::hasColumn(const QString& table, const QString& name)
+{
+    db->TableDefs()->Refresh();
+    const auto def = db->TableDefs()->Item(table);
+    return def && def->Fields().contains(name);
+}
+
+bool HistoricFixture::hasRelation(const QString& name)
+{
+    return relationAttributes(name) != -1;
+}
+
+int HistoricFixture::relationAttributes(const QString& name)
+{
+    db->Relations()->Refresh();
+    const auto relation = db->Relations()->contains(name) ? db->Relations()->Item(name) : nullptr;
+    return relation ? relation->Attributes() : -1;
+}
+
+QString HistoricFixture::property(const QString& table, const QString& field, const QString& name)
+{
+    const auto def = db->TableDefs()->Item(table);
+    const auto f = def ? def->Fields().Item(field) : nullptr;
+    const auto p = f && f->Properties().contains(name) ? f->Properties().Item(name) : nullptr;
+    return p ? p->Value().toString() : QString();
+}
+
+QStringList HistoricFixture::shownBy(const QString& step)
+{
+    return kvrtest::prompt().texts().filter(QStringLiteral("KVRdata.cAgendaVerzeOld.") + step);
+}
+
+QVariantList repeat(const QVariant& value, int count)
+{
+    return QVariantList(count, value);
+}

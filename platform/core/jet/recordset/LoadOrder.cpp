@@ -1,0 +1,109 @@
+#include "jet/recordset/LoadOrder.h"
+
+#include "currency/Currency.h"
+
+#include <QDateTime>
+#include <unicode/ucol.h>
+
+namespace jet {
+namespace {
+
+// The collation SQLite knows as JETCZ: Czech, accents count, letter case does not.
+class CzechCollator {
+public:
+    CzechCollator()
+    {
+        UErrorCode status = U_ZERO_ERROR;
+        collator_ = ucol_open("cs_CZ", &status);
+        if (U_FAILURE(status))
+            collator_ = nullptr;
+        else
+            ucol_setStrength(collator_, UCOL_SECONDARY);
+    }
+    ~CzechCollator()
+    {
+        if (collator_)
+            ucol_close(collator_);
+    }
+    CzechCollator(const CzechCollator&) = delete;
+    CzechCollator& operator=(const CzechCollator&) = delete;
+
+    std::optional<int> compare(const QString& a, const QString& b) const
+    {
+        if (!collator_)
+            return std::nullopt;
+        const UCollationResult r = ucol_strcoll(collator_, reinterpret_cast<const UChar*>(a.utf16()), int(a.size()),
+                                                reinterpret_cast<const UChar*>(b.utf16()), int(b.size()));
+        return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
+    }
+
+private:
+    UCollator* collator_ = nullptr;
+};
+
+// A value as the number SQLite holds for it; none for text and binary data.
+std::optional<double> storedNumber(const QVariant& v)
+{
+    if (v.metaType() == QMetaType::fromType<vb::Currency>())
+        return v.value<vb::Currency>().toDouble();
+    switch (v.metaType().id()) {
+    case QMetaType::QDateTime:
+        return double(v.toDateTime().toMSecsSinceEpoch());
+    case QMetaType::QDate:
+        return double(v.toDate().startOfDay().toMSecsSinceEpoch());
+    case QMetaType::Bool:
+        return v.toBool() ? -1.0 : 0.0;   // Yes is stored as -1
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::UChar:
+    case QMetaType::SChar:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return v.toDouble();
+    default:
+        return std::nullopt;
+    }
+}
+
+int order(double a, double b)
+{
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+} // namespace
+
+std::optional<int> LoadOrder::compareValues(const QVariant& a, const QVariant& b)
+{
+    const bool aNull = !a.isValid() || a.isNull();
+    const bool bNull = !b.isValid() || b.isNull();
+    if (aNull || bNull)
+        return aNull == bNull ? 0 : (aNull ? -1 : 1);
+    if (a.metaType().id() == QMetaType::QString && b.metaType().id() == QMetaType::QString) {
+        thread_local const CzechCollator collator;
+        return collator.compare(a.toString(), b.toString());
+    }
+    if (a.metaType() == QMetaType::fromType<vb::Currency>() && b.metaType() == a.metaType()) {
+        const auto x = a.value<vb::Currency>(), y = b.value<vb::Currency>();
+        return x < y ? -1 : (y < x ? 1 : 0);
+    }
+    const auto x = storedNumber(a), y = storedNumber(b);
+    if (x && y)
+        return order(*x, *y);
+    return std::nullopt;
+}
+
+std::optional<int> LoadOrder::compare(const QVariantList& a, const QVariantList& b) const
+{
+    for (const Key& key : keys_) {
+        const auto r = compareValues(a.value(key.column), b.value(key.column));
+        if (!r || *r != 0)
+            return r && key.descending ? std::optional<int>(-*r) : r;
+    }
+    return 0;
+}
+
+} // namespace jet
