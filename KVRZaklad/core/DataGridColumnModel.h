@@ -3,12 +3,12 @@
 // field of the recordset under its own heading, alignment and number format, in the grid's
 // own order. Rows are those of the recordset model, one for one.
 #include "core/cDataGridCol.h"
+#include "model/RecordsetModel.h"
 
 #include <QAbstractTableModel>
 #include <QList>
 #include <QPointer>
 
-class RecordsetModel;
 
 class DataGridColumnModel : public QAbstractTableModel {
     Q_OBJECT

@@ -7,8 +7,15 @@
 #include "core/entity/EntityTransaction.h"
 #include "core/modMain.h"
 #include "passports/PasportRows.h"
+#include "passports/cMajetkovaSkupina.h"
+#include "passports/cPasportBytu.h"
+#include "passports/cPasportDumWizPatra.h"
+#include "passports/cPasportPredpisy.h"
+#include "passports/cPasportProstor.h"
 #include "passports/cPasportValue.h"
 #include "passports/cPasportValues.h"
+#include "persons/cNajemce.h"
+#include "persons/cPocetObyvatel.h"
 #include "vb/VbConvert.h"
 #include "vb/VbError.h"
 #include "vb/VbVariant.h"
@@ -44,6 +51,7 @@ cPasport::cPasport()
     , m_Note(vb::Empty())
     , m_Cislo(vb::Empty())
     , m_Najemce(vb::Empty())
+    , m_Self(std::make_shared<cPasport*>(this))
 {
     modMain::Started();
 }
@@ -250,4 +258,83 @@ QString cPasport::FullPathName() const
     }
     rs.CloseMe();
     return path;
+}
+
+void cPasport::VytvorPromenne(const cPasportPredpisy& oPredpisy)
+{
+    m_Values = BuildValueTree(oPredpisy);
+}
+
+std::shared_ptr<cPasportValues> cPasport::BuildValueTree(const cPasportPredpisy& oPredpisy)
+{
+    auto values = std::make_shared<cPasportValues>();
+    for (const auto& predpis : oPredpisy) {
+        auto value = std::make_shared<cPasportValue>();
+        value->setName(predpis->Key());
+        value->setValueTyp(predpis->ValueType());
+        if (predpis->Child())
+            value->setValues(predpis->Predpisy() ? BuildValueTree(*predpis->Predpisy()) : std::make_shared<cPasportValues>());
+        values->Add(value, value->Name());
+    }
+    return values;
+}
+
+template <class R>
+std::shared_ptr<R> cPasport::Record(const QString& procedure, enmTypyPasportu type)
+{
+    return modMain::Trap(procedure, std::shared_ptr<R>(), [&] {
+        if (m_PasportType != type)
+            return std::shared_ptr<R>();
+        auto record = std::make_shared<R>();
+        record->setConnection(m_Connection);
+        record->setPasport(shared_from_this());
+        return record;
+    });
+}
+
+std::shared_ptr<cPasportBytu> cPasport::PasportBytu()
+{
+    return Record<cPasportBytu>(QStringLiteral("cPasport.PasportBytu"), kvrTypPasportuByt);
+}
+
+std::shared_ptr<cPasportProstor> cPasport::PasportProstor()
+{
+    return Record<cPasportProstor>(QStringLiteral("cPasport.PasportProstor"), kvrTypPasportuProstor);
+}
+
+template <class C>
+std::shared_ptr<C> cPasport::Collaborator(std::shared_ptr<C>& held, EntityEvent<> cPasport::*changed)
+{
+    if (held)
+        return held;
+    held = std::make_shared<C>();
+    held->setConnection(m_Connection);
+    held->setPasport(m_ID);
+    held->setEnableEvents(false);
+    held->LoadData(0);
+    held->setEnableEvents(true);
+    const std::weak_ptr<cPasport*> self = m_Self;
+    const auto relay = [self, changed] {
+        if (const auto node = self.lock())
+            ((*node)->*changed).Raise();
+    };
+    held->NewRecord.Connect([relay](const auto&, const auto&) { relay(); });
+    held->ItemChanged.Connect([relay](const auto&) { relay(); });
+    held->ItemDeleted.Connect([relay](const auto&) { relay(); });
+    return held;
+}
+
+std::shared_ptr<cMajetkovaSkupina> cPasport::MajetkovaSkupinaObj()
+{
+    return Collaborator(oMajetkovaSkupina, &cPasport::MajetkovaSkupinaChanged);
+}
+
+std::shared_ptr<cNajemce> cPasport::NajemceObj()
+{
+    return Collaborator(oNajemce, &cPasport::NajemceChanged);
+}
+
+std::shared_ptr<cPocetObyvatel> cPasport::PocetObyvatel()
+{
+    return Collaborator(oPocetObyvatel, &cPasport::PocetObyvatelChanget);
 }

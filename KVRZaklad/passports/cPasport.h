@@ -10,8 +10,15 @@
 
 class cADODBRecordset;
 class cConnection;
+class cMajetkovaSkupina;
+class cNajemce;
+class cPasportBytu;
+class cPasportDumWizPatra;
+class cPasportPredpisy;
+class cPasportProstor;
 class cPasportValue;
 class cPasportValues;
+class cPocetObyvatel;
 
 // Passport kinds (column PasportType); floor rows carry 4, outside the enumeration.
 enum enmTypyPasportu : int {
@@ -67,6 +74,20 @@ public:
     std::shared_ptr<cPasportValue> ValueObject(const QString& Name) const;
     std::shared_ptr<cPasportValues> Values() const { return m_Values; }
     void setValues(std::shared_ptr<cPasportValues> value) { m_Values = std::move(value); }
+    // The building wizard's floor plan.
+    std::shared_ptr<cPasportDumWizPatra> Patra() const { return m_Patra; }
+    void setPatra(std::shared_ptr<cPasportDumWizPatra> value) { m_Patra = std::move(value); }
+    // Replaces Values by an empty value tree built from the templates.
+    void VytvorPromenne(const cPasportPredpisy& oPredpisy);
+
+    // A new, unloaded detail record bound to this node; none for another kind of node (and
+    // for a node that no shared pointer holds).
+    std::shared_ptr<cPasportBytu> PasportBytu();
+    std::shared_ptr<cPasportProstor> PasportProstor();
+    // The unit's collections, made and loaded on first use and kept for the node's life.
+    std::shared_ptr<cMajetkovaSkupina> MajetkovaSkupinaObj();
+    std::shared_ptr<cNajemce> NajemceObj();
+    std::shared_ptr<cPocetObyvatel> PocetObyvatel();
 
     // Fills the node from the current row; raises for a missing column or a Null ID, Level or
     // PasportType. Takes the recordset's connection when the node has none.
@@ -84,6 +105,11 @@ public:
     EntityEvent<> PocetObyvatelChanget;
 
 private:
+    static std::shared_ptr<cPasportValues> BuildValueTree(const cPasportPredpisy& oPredpisy);
+    template <class C>
+    std::shared_ptr<C> Collaborator(std::shared_ptr<C>& held, EntityEvent<> cPasport::*changed);
+    template <class R>
+    std::shared_ptr<R> Record(const QString& procedure, enmTypyPasportu type);
     bool LoadValues(cPasportValues& values, const QVariant& group, cADODBRecordset& rs);
     static void ReadValue(cPasportValue& value, cADODBRecordset& row);
     bool SaveValues(const cPasportValues* values, cADODBRecordset& rs);
@@ -92,6 +118,7 @@ private:
     std::shared_ptr<cPasportValue> ValueByPath(const QString& Name) const;
 
     std::shared_ptr<cPasportValues> m_Values;
+    std::shared_ptr<cPasportDumWizPatra> m_Patra;
     std::shared_ptr<cConnection> m_Connection;
     int m_ID = 0;
     int m_Level = 0;
@@ -106,4 +133,9 @@ private:
     QString m_MajetkovaSkupina;
     int m_Poradi = 0;
     int m_BankovniUcet = 0;
+    std::shared_ptr<cMajetkovaSkupina> oMajetkovaSkupina;
+    std::shared_ptr<cNajemce> oNajemce;
+    std::shared_ptr<cPocetObyvatel> oPocetObyvatel;
+    // Lives as long as the node: the collaborators' handlers reach the node only through it.
+    std::shared_ptr<cPasport*> m_Self;
 };

@@ -1,14 +1,23 @@
 #pragma once
-// One person of the register as the lookup sqlNajemnici shows it: the display name and the
-// variable symbol.
-#include "core/entity/cEntityItem.h"
+// One person of the register as the lookup sqlNajemnici shows it; as far as the rent and the
+// passports need it: the identity, the display name and the variable symbol.
+#include <QString>
 
-class cNajemniciItem : public cEntityItem {
+class cADODBRecordset;
+
+class cNajemniciItem {
 public:
-    cNajemniciItem() : cEntityItem(Shape()) {}
-    static const EntityShape& Shape();
+    int ID() const { return m_ID; }
+    QString RowGUID() const { return m_RowGUID; }
+    QString Nazev() const { return m_Nazev; }
+    QString VariabilniSymbol() const { return m_VariabilniSymbol; }
 
-    QString Nazev() const { return Text(QStringLiteral("Nazev")); }
-    QString VariabilniSymbol() const { return Text(QStringLiteral("VariabilniSymbol")); }
-    void setVariabilniSymbol(const QString& value) { SetValue(QStringLiteral("VariabilniSymbol"), value); }
+    // Reads the current row; False after the last row or on failure (logged and shown).
+    bool LoadData(cADODBRecordset& Recordset);
+
+private:
+    int m_ID = 0;
+    QString m_RowGUID;
+    QString m_Nazev;
+    QString m_VariabilniSymbol;
 };

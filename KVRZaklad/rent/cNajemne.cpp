@@ -4,6 +4,7 @@
 #include "passports/cVybaveniBytu.h"
 #include "persons/cNajemce.h"
 #include "persons/cNajemnici.h"
+#include "persons/cNajemniciItem.h"
 #include "persons/cPocetObyvatel.h"
 #include "prescriptions/cPredpisyItem.h"
 #include "prescriptions/cPredpisyPolozky.h"

@@ -60,10 +60,10 @@ protected:
             return cBankovniUcty::Typed(item)->Ucet();
         };
         ucty.DataLoad.Connect([e = events.get()] { *e << QStringLiteral("DataLoad"); });
-        ucty.NewRecord.Connect([e = events.get(), name](const auto& item, const auto&) { *e << u"NewRecord:" + name(item); });
-        ucty.ItemChanged.Connect([e = events.get(), name](const auto& item) { *e << u"ItemChanged:" + name(item); });
-        ucty.ItemRemoved.Connect([e = events.get(), name](const auto& item) { *e << u"ItemRemoved:" + name(item); });
-        ucty.ItemDeleted.Connect([e = events.get(), name](const auto& item) { *e << u"ItemDeleted:" + name(item); });
+        ucty.NewRecord.Connect([e = events.get(), name](const auto& item, const auto&) { *e << QStringLiteral("NewRecord:") + name(item); });
+        ucty.ItemChanged.Connect([e = events.get(), name](const auto& item) { *e << QStringLiteral("ItemChanged:") + name(item); });
+        ucty.ItemRemoved.Connect([e = events.get(), name](const auto& item) { *e << QStringLiteral("ItemRemoved:") + name(item); });
+        ucty.ItemDeleted.Connect([e = events.get(), name](const auto& item) { *e << QStringLiteral("ItemDeleted:") + name(item); });
         ucty.Cleared.Connect([e = events.get()] { *e << QStringLiteral("Cleared"); });
         return events;
     }

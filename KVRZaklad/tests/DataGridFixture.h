@@ -18,9 +18,9 @@ struct Row {
     QVariant ColVisible = true;
     QVariant ColWidth = 1080;
     QVariant MustShow = false;
-    QVariant ColOrder;   // ItemID when not given
+    QVariant ColOrder = QVariant();   // ItemID when not given
     QVariant ColAllign = 0;
-    QString ColFormat;
+    QString ColFormat = QString();
 };
 
 class DataGridTest : public ::testing::Test {

@@ -6,6 +6,7 @@
 #include "access/AdoConnection.h"
 #include "access/cADODBRecordset.h"
 #include "access/cConnection.h"
+#include "jet/Database.h"
 #include "core/modMain.h"
 
 #include <QDate>
@@ -14,7 +15,7 @@
 using accountingtest::Accounts;
 using accountingtest::FixtureAccounts;
 using accountingtest::LogCount;
-using accountingtest::Run;
+using accountingtest::RunSql;
 using kvrfixtures::PohodaIni;
 
 namespace {
@@ -231,7 +232,7 @@ TEST(PohodaData, ChartIsReadOnceInAccountOrder)
     EXPECT_EQ(chart->Item(QStringLiteral("K602000"))->Nazev(), QStringLiteral("Tržby z prodeje služeb"));
 
     // Kept: a second read neither queries nor sees the table gone.
-    Run(f.file, QStringLiteral("DROP TABLE pOS"));
+    RunSql(f.file, QStringLiteral("DROP TABLE pOS"));
     EXPECT_EQ(f.pohoda.UctovaOsnova(), chart);
     EXPECT_EQ(modMain::ErrObject()->ProcTreeCount(), 0);
 
@@ -253,7 +254,7 @@ TEST(PohodaData, SetChartReplacesTheKeptOne)
 TEST(PohodaData, DuplicateAccountIsReportedAndTheReadGoesOn)
 {
     RegisteredPohoda f;
-    Run(f.file, QStringLiteral("INSERT INTO pOS (Ucet, Nazev) VALUES ('211000', 'Pokladna 2')"));
+    RunSql(f.file, QStringLiteral("INSERT INTO pOS (Ucet, Nazev) VALUES ('211000', 'Pokladna 2')"));
     const auto chart = f.pohoda.UctovaOsnova();
     ASSERT_TRUE(chart);
     EXPECT_EQ(Accounts(*chart), FixtureAccounts());
@@ -266,7 +267,7 @@ TEST(PohodaData, FailedReadKeepsNoPartialChart)
 {
     RegisteredPohoda f;
     // Sorted among the others, so the read fails part-way.
-    Run(f.file, QStringLiteral("INSERT INTO pOS (Ucet, Nazev) VALUES ('500000', NULL)"));
+    RunSql(f.file, QStringLiteral("INSERT INTO pOS (Ucet, Nazev) VALUES ('500000', NULL)"));
     EXPECT_FALSE(f.pohoda.UctovaOsnova());
     EXPECT_EQ(LogCount(QStringLiteral("KVRZaklad.cPohodaData.UctovaOsnova: 94 - ")), 1);
     EXPECT_EQ(modMain::ErrObject()->ProcTreeCount(), 0);
@@ -275,7 +276,7 @@ TEST(PohodaData, FailedReadKeepsNoPartialChart)
     EXPECT_FALSE(f.pohoda.UctovaOsnova());
     EXPECT_EQ(ChartFailures(), 2);
 
-    Run(f.file, QStringLiteral("UPDATE pOS SET Nazev = 'Materiál' WHERE Ucet = '500000'"));
+    RunSql(f.file, QStringLiteral("UPDATE pOS SET Nazev = 'Materiál' WHERE Ucet = '500000'"));
     const auto chart = f.pohoda.UctovaOsnova();
     ASSERT_TRUE(chart);
     EXPECT_EQ(chart->Count(), FixtureAccounts().size() + 1);
@@ -289,7 +290,7 @@ TEST(PohodaData, ChartWithoutConnectionOrTableFails)
     EXPECT_EQ(ChartFailures(), 1);
 
     RegisteredPohoda f;
-    Run(f.file, QStringLiteral("DROP TABLE pOS"));
+    RunSql(f.file, QStringLiteral("DROP TABLE pOS"));
     EXPECT_FALSE(f.pohoda.UctovaOsnova());
     EXPECT_EQ(ChartFailures(), 2);
 }

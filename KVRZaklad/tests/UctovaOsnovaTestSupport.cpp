@@ -36,7 +36,7 @@ QString ZelorSystemDatabase()
     return Written(&kvrfixtures::WriteZelorSystemDatabase, QStringLiteral("zelordta.mdb"));
 }
 
-void Run(const QString& file, const QString& sql)
+void RunSql(const QString& file, const QString& sql)
 {
     jet::Error error;
     const auto db = jet::Database::open(file, &error);

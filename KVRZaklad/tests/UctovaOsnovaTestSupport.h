@@ -14,7 +14,7 @@ QString ZelorDatabase();
 QString ZelorSystemDatabase();
 
 // Runs a Jet statement on a fixture file; fails the test when it does not run.
-void Run(const QString& file, const QString& sql);
+void RunSql(const QString& file, const QString& sql);
 
 // The account numbers of a chart, in its order.
 QStringList Accounts(const cUctovaOsnova& chart);

@@ -89,7 +89,7 @@ TEST(ZelorData, ChartLeavesBlockedAccountsOutAndIsKept)
     EXPECT_FALSE(chart->Item(QStringLiteral("K321000")));
     EXPECT_EQ(chart->Item(QStringLiteral("K221000"))->Nazev(), QStringLiteral("Bankovní účty"));
 
-    accountingtest::Run(file, QStringLiteral("UPDATE UcetniOsnova SET Blokovat = TRUE"));
+    accountingtest::RunSql(file, QStringLiteral("UPDATE UcetniOsnova SET Blokovat = TRUE"));
     EXPECT_EQ(zelor.UctovaOsnova(), chart);
     zelor.setUctovaOsnova(nullptr);
     ASSERT_TRUE(zelor.UctovaOsnova());
@@ -118,12 +118,12 @@ TEST(ZelorData, FailedReadKeepsNoPartialChart)
     const QString file = accountingtest::ZelorDatabase();
     zelor.setSource(0, file);
     zelor.AddMember(QStringLiteral("frmNajemneDlg"));
-    accountingtest::Run(file, QStringLiteral("INSERT INTO UcetniOsnova (Ucet, Nazev, Blokovat) VALUES ('500000', NULL, FALSE)"));
+    accountingtest::RunSql(file, QStringLiteral("INSERT INTO UcetniOsnova (Ucet, Nazev, Blokovat) VALUES ('500000', NULL, FALSE)"));
     EXPECT_FALSE(zelor.UctovaOsnova());
     EXPECT_FALSE(zelor.UctovaOsnova());
     EXPECT_EQ(LogCount(QStringLiteral("KVRZaklad.cZelorData.UctovaOsnova: 94 - ")), 2);
 
-    accountingtest::Run(file, QStringLiteral("DELETE FROM UcetniOsnova WHERE Ucet = '500000'"));
+    accountingtest::RunSql(file, QStringLiteral("DELETE FROM UcetniOsnova WHERE Ucet = '500000'"));
     ASSERT_TRUE(zelor.UctovaOsnova());
     EXPECT_EQ(Accounts(*zelor.UctovaOsnova()), FixtureAccounts(true));
 }
@@ -132,7 +132,7 @@ TEST(ZelorData, MissingChartTableFailsTheRead)
 {
     cZelorData zelor;
     const QString file = accountingtest::ZelorDatabase();
-    accountingtest::Run(file, QStringLiteral("DROP TABLE UcetniOsnova"));
+    accountingtest::RunSql(file, QStringLiteral("DROP TABLE UcetniOsnova"));
     zelor.setSource(0, file);
     zelor.AddMember(QStringLiteral("frmNajemneDlg"));
     EXPECT_FALSE(zelor.UctovaOsnova());

@@ -38,13 +38,15 @@ void ExpectNoPasswordLogged()
     }
     EXPECT_TRUE(log.contains(QStringLiteral("LoadUserList")));
     for (const kvrfixtures::ZelorUserRow& row : kvrfixtures::ZelorUsers()) {
-        if (!row.Password.isEmpty())
+        if (!row.Password.isEmpty()) {
             EXPECT_FALSE(log.contains(row.Password)) << log.toStdString();
+        }
     }
     for (const auto& shown : kvrtest::prompt().shown()) {
         for (const kvrfixtures::ZelorUserRow& row : kvrfixtures::ZelorUsers()) {
-            if (!row.Password.isEmpty())
+            if (!row.Password.isEmpty()) {
                 EXPECT_FALSE(shown.text.contains(row.Password));
+            }
         }
     }
 }
@@ -128,14 +130,14 @@ TEST(ZelorUsers, FailedReadChangesNothingAndLogsNoPassword)
     ASSERT_TRUE(Load(users, file));
 
     // A user sorted last whose password cannot be read as text: the read fails after the others.
-    accountingtest::Run(file, QStringLiteral("INSERT INTO Uzivatele (ID, Jmeno, [User], [Password]) VALUES (4, 'Zeman Karel', 'zeman', NULL)"));
+    accountingtest::RunSql(file, QStringLiteral("INSERT INTO Uzivatele (ID, Jmeno, [User], [Password]) VALUES (4, 'Zeman Karel', 'zeman', NULL)"));
     EXPECT_FALSE(Load(users, file));
     EXPECT_EQ(users.Count(), 3);
     EXPECT_EQ(accountingtest::LogCount(QStringLiteral("KVRZaklad.frmPredpisyExport.LoadUserList: 94 - ")), 1);
 
     cZelorUsers fresh;
     EXPECT_FALSE(Load(fresh, kvrtest::path(QStringLiteral("Chybi.mdb"))));
-    accountingtest::Run(file, QStringLiteral("DROP TABLE Uzivatele"));
+    accountingtest::RunSql(file, QStringLiteral("DROP TABLE Uzivatele"));
     EXPECT_FALSE(Load(fresh, file));
     EXPECT_EQ(fresh.Count(), 0);
     EXPECT_EQ(accountingtest::LogCount(QStringLiteral("KVRZaklad.frmPredpisyExport.LoadUserList: ")), 3);

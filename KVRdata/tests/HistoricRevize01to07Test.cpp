@@ -98,9 +98,11 @@ protected:
 
     void takeAway(const StepObjects& objects)
     {
-        for (const QString& query : objects.queries)
-            if (db->QueryDefs()->contains(query))
+        for (const QString& query : objects.queries) {
+            if (db->QueryDefs()->contains(query)) {
                 ASSERT_TRUE(db->QueryDefs()->Delete(query));
+            }
+        }
         for (const QString& table : objects.tables)
             exec(QStringLiteral("DROP TABLE %1;").arg(table));
         for (const QString& index : objects.indexes) {

@@ -5,6 +5,7 @@
 #include "core/modMain.h"
 #include "jet/Database.h"
 #include "jet/QueryDefs.h"
+#include "modGUID.h"
 #include "passports/cPasport.h"
 #include "passports/cPasportValue.h"
 #include "schema/CreateDataFile.h"
@@ -43,7 +44,7 @@ const SavedQuery kQueries[] = {
      "FROM Pasporty WHERE Pasporty.Level=3;"},
     // until the creation code makes it
     {"sqlNajemnici",
-     "SELECT Najemnici.ID, Najemnici.Prijmeni & ' ' & Najemnici.Jmeno AS Nazev FROM Najemnici;"},
+     "SELECT Najemnici.*, Najemnici.Prijmeni & ' ' & Najemnici.Jmeno AS Nazev FROM Najemnici;"},
 };
 
 void CreateMissingQueries(const QString& path)
@@ -228,6 +229,128 @@ void PassportTest::SetUp()
 {
     connection = NewDataFile();
     ids = BuildPassportTree(connection);
+}
+
+} // namespace passporttest
+
+namespace passporttest {
+
+namespace {
+
+struct UnitColumn {
+    const char* table;
+    const char* column;
+    const char* type;
+};
+
+// until the creation code makes them
+const UnitColumn kUnitColumns[] = {
+    {"Mistnosti", "RowGUID", "TEXT(32)"},
+    {"Mistnosti", "Celkova_plocha", "SINGLE"},
+    {"Mistnosti", "Podlahova_plocha", "SINGLE"},
+    {"Mistnosti", "Zapocitatelna_tuv", "SINGLE"},
+    {"Mistnosti", "Zapocitatelna_teplo", "SINGLE"},
+    {"Mistnosti", "Pouziti", "LONG"},
+    {"Mistnosti", "VlivPolohy", "LONG"},
+    {"Kategorie", "RowGUID", "TEXT(32)"},
+    {"VybaveniBytu", "RowGUID", "TEXT(32)"},
+    {"Najemce", "RowGUID", "TEXT(32)"},
+    {"PocetObyvatel", "RowGUID", "TEXT(32)"},
+    {"PocetObyvatel", "OsobyVytah", "SINGLE"},
+    {"PocetObyvatel", "Protokol", "LONG"},
+    {"FormaNajemneho", "RowGUID", "TEXT(32)"},
+    {"VztahNajemce", "RowGUID", "TEXT(32)"},
+    {"VztahNajemce", "VlastnickyPodil", "SINGLE"},
+    {"Najemne", "Jednotkove", "BIT"},
+    {"NajemneSlozky", "Jednotkove", "BIT"},
+    {"NajemneSlevy", "RowGUID", "TEXT(32)"},
+    {"NajemneSlevy", "UrceniSlevy", "LONG"},
+    {"NajemZakladni", "RowGUID", "TEXT(32)"},
+    {"NajemZakladni", "PodlahovaPlocha", "SINGLE"},
+    {"Najemnici", "RowGUID", "TEXT(32)"},
+    {"Predpisy", "RowGUID", "TEXT(32)"},
+    {"Predpisy", "Jednotkove", "BIT"},
+    {"Predpisy", "PocetObyvatel", "SINGLE"},
+    {"Predpisy", "KUhrade", "CURRENCY"},
+    {"Predpisy", "TypPredpisu", "LONG"},
+    {"Predpisy", "Splatno", "DATETIME"},
+    {"Predpisy", "BankovniUcet", "LONG"},
+    {"PredpisyPolozky", "RowGUID", "TEXT(32)"},
+    {"PredpisyPolozky", "Jednotkove", "BIT"},
+    {"PredpisyPolozky", "CastkaJednotka", "CURRENCY"},
+    {"PasportyByty", "Celkova_plocha", "SINGLE"},
+    {"PasportyByty", "Podlahova_plocha", "SINGLE"},
+    {"PasportyByty", "Zapocitatelna_tuv", "SINGLE"},
+    {"PasportyByty", "Zapocitatelna_teplo", "SINGLE"},
+    {"PasportyProstory", "Celkova_plocha", "SINGLE"},
+    {"PasportyProstory", "Podlahova_plocha", "SINGLE"},
+    {"PasportyProstory", "Zapocitatelna_tuv", "SINGLE"},
+    {"PasportyProstory", "Zapocitatelna_teplo", "SINGLE"},
+    {"PasportyProstory", "PocetMistnosti", "SINGLE"},
+    {"PasportyProstory", "VariabilniSymbol", "TEXT(20)"},
+    {"PasportyProstory", "CisloProstoru", "TEXT(20)"},
+};
+
+// until the creation code makes it
+const char* const kMajetkovaSkupina =
+    "CREATE TABLE MajetkovaSkupina (ID COUNTER NOT NULL, RowGUID TEXT(32) NOT NULL, Pasport LONG NOT NULL, "
+    "Skupina LONG NOT NULL, Kod TEXT(6) NOT NULL, PlatiOd DATETIME, PlatiDo DATETIME, Popis TEXT(50), Poznamka MEMO);";
+
+} // namespace
+
+void EnsureUnitTables()
+{
+    const auto db = jet::Database::open(kvrtest::path(QStringLiteral("KVR.MDB")));
+    ASSERT_TRUE(db);
+    if (!db->tableDefs().contains(QStringLiteral("MajetkovaSkupina")))
+        ASSERT_TRUE(db->execute(QLatin1String(kMajetkovaSkupina)));
+    for (const UnitColumn& column : kUnitColumns) {
+        const auto table = db->tableDefs().Item(QLatin1String(column.table));
+        ASSERT_TRUE(table) << column.table;
+        if (table->Fields().contains(QLatin1String(column.column)))
+            continue;
+        ASSERT_TRUE(db->execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3;")
+                                    .arg(QLatin1String(column.table), QLatin1String(column.column),
+                                         QLatin1String(column.type))))
+            << column.table << "." << column.column;
+        db->tableDefs().Refresh();
+    }
+}
+
+int InsertRow(cConnection& connection, const QString& table, const QVariantMap& values)
+{
+    QStringList columns{QStringLiteral("RowGUID")};
+    QStringList literals{Literal(NewGuidString())};
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        columns << it.key();
+        literals << (it.value().typeId() == QMetaType::Bool ? (it.value().toBool() ? QStringLiteral("TRUE")
+                                                                                     : QStringLiteral("FALSE"))
+                                                             : Literal(it.value()));
+    }
+    Execute(connection, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3);")
+                            .arg(table, columns.join(QStringLiteral(", ")), literals.join(QStringLiteral(", "))));
+    return LastID(connection, table);
+}
+
+int InsertDetail(cConnection& connection, const QString& table, int pasportId, const QVariantMap& values)
+{
+    QStringList columns;
+    QStringList literals;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        columns << it.key();
+        literals << Literal(it.value());
+    }
+    Execute(connection, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3);")
+                            .arg(table, columns.join(QStringLiteral(", ")), literals.join(QStringLiteral(", "))));
+    const int id = LastID(connection, table);
+    Execute(connection, QStringLiteral("UPDATE Pasporty SET PasportSource = %1 WHERE ID = %2;").arg(id).arg(pasportId));
+    return id;
+}
+
+void UnitRecordTest::SetUp()
+{
+    PassportTest::SetUp();
+    EnsureUnitTables();
 }
 
 } // namespace passporttest

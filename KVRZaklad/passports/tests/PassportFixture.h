@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -61,6 +62,25 @@ protected:
 
     std::shared_ptr<cConnection> connection;
     PassportIds ids;
+};
+
+} // namespace passporttest
+
+namespace passporttest {
+
+// Gives the data file the tables and columns of the unit records (rooms, tenants, rent,
+// prescriptions, detail rows) that its creation code does not make yet.
+void EnsureUnitTables();
+// Inserts a row into a table with a new RowGUID and the given columns; returns its ID.
+int InsertRow(cConnection& connection, const QString& table, const QVariantMap& values);
+// Inserts the detail row of a flat or space (PasportyByty, PasportyProstory) and names it in
+// the node's PasportSource; returns its ID.
+int InsertDetail(cConnection& connection, const QString& table, int pasportId, const QVariantMap& values);
+
+// The passport tree with the unit-record tables ready.
+class UnitRecordTest : public PassportTest {
+protected:
+    void SetUp() override;
 };
 
 } // namespace passporttest

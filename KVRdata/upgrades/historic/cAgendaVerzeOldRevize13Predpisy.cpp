@@ -108,13 +108,15 @@ QList<Payment> ReadPayments(HistoricStep& step)
         Payment payment;
         payment.id = rs.value(QStringLiteral("ID")).toInt();
         payment.left = std::max(Money(rs.value(QStringLiteral("Castka"))), Currency());
+        QList<int> named;
         for (const char* column : {"PredpisID", "Predpis2", "Predpis3"}) {
             const int index = rs.fieldIndex(QString::fromUtf8(column));
             if (index >= 0 && rs.value(index).isValid())
-                payment.prescriptions.append(rs.value(index).toInt());
+                named.append(rs.value(index).toInt());
         }
-        payment.prescriptions.append(oldLinks.value(payment.id));
-        payment.prescriptions.removeDuplicates();
+        for (const int id : named + oldLinks.value(payment.id))
+            if (!payment.prescriptions.contains(id))
+                payment.prescriptions.append(id);
         payments.append(payment);
     });
     return payments;

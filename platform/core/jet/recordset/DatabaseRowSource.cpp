@@ -462,8 +462,9 @@ RefreshPlan DatabaseRowSource::refreshPlan(const std::vector<FieldInfo>& fields)
 
 QString DatabaseRowSource::byKeySql(const std::vector<FieldInfo>& fields, const RefreshPlan& plan)
 {
-    if (!byKeySql_.isEmpty())
+    if (!byKeySql_.isEmpty() && byKeySchema_ == db_->schemaVersion())
         return byKeySql_;
+    byKeySchema_ = db_->schemaVersion();
     QString select = db_->translate(source_, dialect_).trimmed();
     while (select.endsWith(u';'))
         select.chop(1);

@@ -70,6 +70,7 @@ private:
     QHash<QString, sqlite3_stmt*> statements_;
     QString lastWritten_;
     QString byKeySql_;
+    quint64 byKeySchema_ = 0;   // the schema version byKeySql_ was translated under
 };
 
 } // namespace jet

@@ -188,23 +188,37 @@ void RowStore::rebuild(const std::vector<int>& sequence, std::vector<QVariantLis
         if (newId[id] < 0 && !rows_[id].deleted)
             unindexRow(id);
     }
-    std::vector<StoredRow> rows(sequence.size());
-    for (size_t i = 0; i < sequence.size(); ++i) {
-        rows[i].values = sequence[i] >= 0 ? std::move(rows_[sequence[i]].values) : std::move(fresh[-1 - sequence[i]]);
-        rows[i].original = rows[i].values;
-    }
-    rows_ = std::move(rows);
-    if (moved) {
-        for (auto& column : indexes_) {
-            for (auto& ids : column) {
-                for (int& id : ids)
-                    id = newId[id];
-            }
+    if (moved)
+        reorder(sequence, newId);
+    // Else every kept row stays where it is: new rows fill the gaps and the end.
+    rows_.resize(sequence.size());
+    for (int i = 0; i < int(sequence.size()); ++i) {
+        StoredRow& row = rows_[i];
+        if (sequence[i] < 0) {
+            row = StoredRow();
+            row.values = std::move(fresh[-1 - sequence[i]]);
+            row.original = row.values;
+            indexRow(i);
+        } else if (row.affected || row.conflict) {
+            row.original = row.values;
+            row.affected = row.conflict = false;
         }
     }
-    for (int i = 0; i < int(sequence.size()); ++i) {
-        if (sequence[i] < 0)
-            indexRow(i);
+}
+
+// Moves the kept rows to their new ids (and the column indexes with them).
+void RowStore::reorder(const std::vector<int>& sequence, const std::vector<int>& newId)
+{
+    std::vector<StoredRow> rows;
+    rows.reserve(sequence.size() + sequence.size() / 8 + 16);   // room for the next new rows
+    for (int id : sequence)
+        rows.push_back(id >= 0 ? std::move(rows_[id]) : StoredRow());
+    rows_ = std::move(rows);
+    for (auto& column : indexes_) {
+        for (auto& ids : column) {
+            for (int& id : ids)
+                id = newId[id];
+        }
     }
 }
 

@@ -92,6 +92,7 @@ private:
     bool keptRowsInOrder(const std::vector<int>& kept);
     bool placeRows(std::vector<int>& sequence, std::vector<QVariantList>& fresh) const;
     void rebuild(const std::vector<int>& sequence, std::vector<QVariantList>& fresh);
+    void reorder(const std::vector<int>& sequence, const std::vector<int>& newId);
 
     static bool mayEqual(const QVariant& value, const QVariant& key, const QString& wanted);
     void indexRow(int id);

@@ -1,0 +1,198 @@
+// The unit collections that the passport node and the flat and space records make: each
+// loads its passport's rows in its order, saves, deletes and tells its changes alike.
+#include "PassportFixture.h"
+
+#include "passports/cKategorie.h"
+#include "passports/cMajetkovaSkupina.h"
+#include "passports/cMistnosti.h"
+#include "passports/cVybaveniBytu.h"
+#include "persons/cFormaNajemneho.h"
+#include "persons/cNajemce.h"
+#include "persons/cPocetObyvatel.h"
+#include "persons/cVztahNajemceKBytu.h"
+#include "rent/cNajemZakladni.h"
+#include "rent/cNajemne.h"
+#include "rent/cNajemneSlevy.h"
+
+#include <QDate>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+using namespace passporttest;
+
+namespace {
+
+// What differs between the collections: their table and the columns a row needs besides
+// its passport and its order (PlatiOd for the time-bounded ones, Poradi for the rooms).
+template <class C>
+struct Case {
+    static QString Table();
+    static QVariantMap Extra(const PassportIds&) { return {}; }
+    static QString OrderColumn() { return QStringLiteral("PlatiOd"); }
+    static QVariant Order(int n) { return QDate(2024, n, 1); }
+    static void Bind(C& collection, int pasport) { collection.setPasport(pasport); }
+};
+
+template <>
+QString Case<cMistnosti>::Table() { return QStringLiteral("Mistnosti"); }
+template <>
+QString Case<cMistnosti>::OrderColumn() { return QStringLiteral("Poradi"); }
+template <>
+QVariant Case<cMistnosti>::Order(int n) { return n; }
+template <>
+void Case<cMistnosti>::Bind(cMistnosti& collection, int pasport) { collection.setPasportID(pasport); }
+template <>
+QString Case<cKategorie>::Table() { return QStringLiteral("Kategorie"); }
+template <>
+QString Case<cVybaveniBytu>::Table() { return QStringLiteral("VybaveniBytu"); }
+template <>
+QString Case<cMajetkovaSkupina>::Table() { return QStringLiteral("MajetkovaSkupina"); }
+template <>
+QVariantMap Case<cMajetkovaSkupina>::Extra(const PassportIds&)
+{
+    return {{QStringLiteral("Skupina"), 1}, {QStringLiteral("Kod"), QStringLiteral("A1")}};
+}
+template <>
+QString Case<cNajemce>::Table() { return QStringLiteral("Najemce"); }
+template <>
+QVariantMap Case<cNajemce>::Extra(const PassportIds& ids) { return {{QStringLiteral("Najemnik"), ids.dvorak}}; }
+template <>
+QString Case<cPocetObyvatel>::Table() { return QStringLiteral("PocetObyvatel"); }
+template <>
+QString Case<cFormaNajemneho>::Table() { return QStringLiteral("FormaNajemneho"); }
+template <>
+QString Case<cVztahNajemceKBytu>::Table() { return QStringLiteral("VztahNajemce"); }
+template <>
+QString Case<cNajemne>::Table() { return QStringLiteral("Najemne"); }
+template <>
+QString Case<cNajemneSlevy>::Table() { return QStringLiteral("NajemneSlevy"); }
+template <>
+QString Case<cNajemZakladni>::Table() { return QStringLiteral("NajemZakladni"); }
+
+template <class C>
+class UnitCollectionTest : public UnitRecordTest {
+protected:
+    using T = Case<C>;
+
+    int Insert(int pasport, int n)
+    {
+        QVariantMap row = T::Extra(ids);
+        row.insert(QStringLiteral("Pasport"), pasport);
+        row.insert(T::OrderColumn(), T::Order(n));
+        return InsertRow(*connection, T::Table(), row);
+    }
+    int Rows(int pasport)
+    {
+        return Scalar(*connection, QStringLiteral("SELECT Count(*) FROM %1 WHERE Pasport = %2;").arg(T::Table()).arg(pasport))
+            .toInt();
+    }
+    // Made as their owners make them: passport, events off for the load, events on.
+    std::unique_ptr<C> Loaded(int pasport)
+    {
+        auto collection = std::make_unique<C>();
+        collection->setConnection(connection);
+        T::Bind(*collection, pasport);
+        collection->setEnableEvents(false);
+        EXPECT_TRUE(collection->LoadData(0));
+        collection->setEnableEvents(true);
+        return collection;
+    }
+    static std::shared_ptr<QStringList> Events(cEntityCollectionBase& collection)
+    {
+        auto events = std::make_shared<QStringList>();
+        collection.DataLoad.Connect([e = events.get()] { *e << QStringLiteral("DataLoad"); });
+        collection.NewRecord.Connect([e = events.get()](const auto&, const auto&) { *e << QStringLiteral("NewRecord"); });
+        collection.ItemChanged.Connect([e = events.get()](const auto&) { *e << QStringLiteral("ItemChanged"); });
+        collection.ItemDeleted.Connect([e = events.get()](const auto&) { *e << QStringLiteral("ItemDeleted"); });
+        return events;
+    }
+};
+
+using Collections = ::testing::Types<cMistnosti, cKategorie, cVybaveniBytu, cMajetkovaSkupina, cNajemce, cPocetObyvatel,
+                                     cFormaNajemneho, cVztahNajemceKBytu, cNajemne, cNajemneSlevy, cNajemZakladni>;
+TYPED_TEST_SUITE(UnitCollectionTest, Collections);
+
+} // namespace
+
+TYPED_TEST(UnitCollectionTest, LoadsItsPassportsRowsInOrderSavesAndDeletes)
+{
+    const int later = this->Insert(this->ids.byt1, 2);
+    const int earlier = this->Insert(this->ids.byt1, 1);
+    this->Insert(this->ids.byt2, 1);
+
+    auto collection = this->Loaded(this->ids.byt1);
+    ASSERT_EQ(collection->Count(), 2);
+    EXPECT_EQ(collection->Item(1)->ID(), earlier);
+    EXPECT_EQ(collection->Item(2)->ID(), later);
+    EXPECT_EQ(collection->Item(1)->ParentID(), this->ids.byt1);
+
+    // A later passport is ignored, and a collection that holds rows reads nothing more.
+    TestFixture::T::Bind(*collection, this->ids.byt2);
+    this->Insert(this->ids.byt1, 3);
+    EXPECT_TRUE(collection->LoadData(0));
+    EXPECT_EQ(collection->Count(), 2);
+
+    const auto events = TestFixture::Events(*collection);
+    auto item = collection->CreateItem();
+    EXPECT_EQ(item->ParentID(), this->ids.byt1);
+    const QVariantMap extra = TestFixture::T::Extra(this->ids);
+    for (auto it = extra.cbegin(); it != extra.cend(); ++it)
+        item->SetValue(it.key(), it.value());
+    item->SetValue(TestFixture::T::OrderColumn(), TestFixture::T::Order(4));
+    ASSERT_TRUE(collection->SaveData(QString(), item));
+    EXPECT_GT(item->ID(), 0);
+    EXPECT_EQ(this->Rows(this->ids.byt1), 4);
+
+    item->SetValue(QStringLiteral("Poznamka"), QStringLiteral("změna"));
+    ASSERT_TRUE(collection->SaveData(item->Key()));
+    EXPECT_EQ(Scalar(*this->connection, QStringLiteral("SELECT Poznamka FROM %1 WHERE ID = %2;")
+                                            .arg(TestFixture::T::Table())
+                                            .arg(item->ID())),
+              QVariant(QStringLiteral("změna")));
+
+    ASSERT_TRUE(collection->DeleteRecord(item->Key()));
+    EXPECT_EQ(this->Rows(this->ids.byt1), 3);
+    EXPECT_EQ(collection->Count(), 2);
+    EXPECT_EQ(*events, (QStringList{QStringLiteral("NewRecord"), QStringLiteral("ItemChanged"),
+                                    QStringLiteral("ItemDeleted")}));
+
+    // Without events nothing is told.
+    events->clear();
+    collection->setEnableEvents(false);
+    ASSERT_TRUE(collection->SaveData(collection->Item(1)->Key()));
+    EXPECT_TRUE(events->isEmpty());
+}
+
+TYPED_TEST(UnitCollectionTest, WithoutAConnectionNothingIsRead)
+{
+    this->Insert(this->ids.byt1, 1);
+    TypeParam collection;
+    TestFixture::T::Bind(collection, this->ids.byt1);
+    EXPECT_FALSE(collection.LoadData(0));
+    EXPECT_EQ(collection.Count(), 0);
+}
+
+TEST_F(UnitRecordTest, TenantsCarryThePersonsName)
+{
+    InsertRow(*connection, QStringLiteral("Najemce"),
+              {{QStringLiteral("Pasport"), ids.byt1}, {QStringLiteral("Najemnik"), ids.dvorak},
+               {QStringLiteral("PlatiOd"), QDate(2024, 1, 1)}});
+    cNajemce najemce;
+    najemce.setConnection(connection);
+    ASSERT_TRUE(najemce.LoadData(ids.byt1));
+    ASSERT_EQ(najemce.Count(), 1);
+    EXPECT_EQ(najemce.Item(1)->Nazev(), QStringLiteral("Dvořák Petr"));
+    EXPECT_EQ(najemce.GetValid(QDate(2024, 6, 30))->Najemnik(), ids.dvorak);
+    EXPECT_EQ(najemce.GetValid(QDate(2023, 12, 31)), nullptr);
+}
+
+TEST_F(UnitRecordTest, RoomsTakeEveryPassportButStampOnlyTheFirst)
+{
+    cMistnosti mistnosti;
+    auto volna = mistnosti.CreateItem();
+    mistnosti.Add(volna, volna->Key());
+    mistnosti.setPasportID(ids.byt1);
+    mistnosti.setPasportID(ids.byt2);
+    EXPECT_EQ(mistnosti.PasportID(), ids.byt2);
+    EXPECT_EQ(volna->ParentID(), ids.byt1);
+}
