@@ -12,7 +12,7 @@ const EntityShape& cKategorieItem::Shape()
             {QStringLiteral("PlatiDo"), EntityType::Date},
             {QStringLiteral("Poznamka"), EntityType::TextNull},
         },
-        EntityOrder::Date, QStringLiteral("PlatiOd"), true, QStringLiteral("Kategorie bytu"),
+        EntityOrder::Date, QStringLiteral("PlatiOd"), true, QStringLiteral("Nájemce"),
         [](int pasport) {
             return PasportCollectionSQL::Rows(QStringLiteral("Kategorie"), pasport, {QStringLiteral("PlatiOd")});
         }};

@@ -14,7 +14,7 @@ const EntityShape& cMajetkovaSkupinaItem::Shape()
             {QStringLiteral("Popis"), EntityType::TextNull},
             {QStringLiteral("Poznamka"), EntityType::TextNull},
         },
-        EntityOrder::Date, QStringLiteral("PlatiOd"), true, QStringLiteral("Majetková skupina"),
+        EntityOrder::Date, QStringLiteral("PlatiOd"), true, QStringLiteral("Majetkové skupiny"),
         [](int pasport) {
             return QStringLiteral("SELECT * FROM MajetkovaSkupina WHERE ((Pasport)=%1) ORDER BY PlatiOd;").arg(pasport);
         }};

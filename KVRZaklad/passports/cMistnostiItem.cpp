@@ -17,7 +17,7 @@ const EntityShape& cMistnostiItem::Shape()
             {QStringLiteral("VlivPolohy"), EntityType::Variant},
             {QStringLiteral("Poznamka"), EntityType::TextNull},
         },
-        EntityOrder::Number, QStringLiteral("Poradi"), true, QStringLiteral(""),
+        EntityOrder::None, QStringLiteral("Poradi"), true, QString(),
         [](int pasport) {
             return QStringLiteral("SELECT * FROM Mistnosti WHERE ((Pasport)=%1) ORDER BY Poradi;").arg(pasport);
         }};

@@ -19,7 +19,7 @@ const EntityShape& cVybaveniBytuItem::Shape()
             {QStringLiteral("PlatiDo"), EntityType::Date},
             {QStringLiteral("Poznamka"), EntityType::TextNull},
         },
-        EntityOrder::Date, QStringLiteral("PlatiOd"), true, QStringLiteral("Vybavení bytu"),
+        EntityOrder::Date, QStringLiteral("PlatiOd"), true, QString(),
         [](int pasport) {
             return PasportCollectionSQL::Rows(QStringLiteral("VybaveniBytu"), pasport, {QStringLiteral("PlatiOd"), QStringLiteral("Popis")});
         }};

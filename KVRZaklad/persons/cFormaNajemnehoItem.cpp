@@ -12,7 +12,7 @@ const EntityShape& cFormaNajemnehoItem::Shape()
             {QStringLiteral("PlatiDo"), EntityType::Date},
             {QStringLiteral("Poznamka"), EntityType::TextNull},
         },
-        EntityOrder::Date, QStringLiteral("PlatiOd"), true, QStringLiteral("Forma nájemného"),
+        EntityOrder::Date, QStringLiteral("PlatiOd"), true, QStringLiteral("Nájemce"),
         [](int pasport) {
             return PasportCollectionSQL::Rows(QStringLiteral("FormaNajemneho"), pasport, {QStringLiteral("PlatiOd")});
         }};

@@ -14,7 +14,7 @@ const EntityShape& cPocetObyvatelItem::Shape()
             {QStringLiteral("OsobyVytah"), EntityType::Double, 0.0},
             {QStringLiteral("Protokol"), EntityType::Variant},
         },
-        EntityOrder::Date, QStringLiteral("PlatiOd"), true, QStringLiteral("Počet obyvatel"),
+        EntityOrder::Date, QStringLiteral("PlatiOd"), true, QStringLiteral("Nájemce"),
         [](int pasport) {
             return PasportCollectionSQL::Rows(QStringLiteral("PocetObyvatel"), pasport, {QStringLiteral("PlatiOd")});
         }};

@@ -13,7 +13,7 @@ const EntityShape& cVztahNajemceKBytuItem::Shape()
             {QStringLiteral("PlatiDo"), EntityType::Date},
             {QStringLiteral("Poznamka"), EntityType::TextNull},
         },
-        EntityOrder::Date, QStringLiteral("PlatiOd"), true, QStringLiteral("Vztah k bytu"),
+        EntityOrder::Date, QStringLiteral("PlatiOd"), true, QStringLiteral("Nájemce"),
         [](int pasport) {
             return PasportCollectionSQL::Rows(QStringLiteral("VztahNajemce"), pasport, {QStringLiteral("PlatiOd")});
         }};

@@ -18,7 +18,7 @@ const EntityShape& cPredpisyPolozkyItem::Shape()
             {QStringLiteral("Jednotkove"), EntityType::Boolean, false},
             {QStringLiteral("CastkaJednotka"), EntityType::Currency, QVariant::fromValue(vb::Currency())},
         },
-        EntityOrder::None, QStringLiteral("Poradi"), true, QStringLiteral(""),
+        EntityOrder::None, QStringLiteral("Poradi"), true, QString(),
         {}};
     return shape;
 }

@@ -25,7 +25,7 @@ const EntityShape& cNajemZakladniItem::Shape()
             {QStringLiteral("PrirazkaKC"), EntityType::Currency, QVariant::fromValue(vb::Currency())},
             {QStringLiteral("PodlahovaPlocha"), EntityType::Double, 0.0},
         },
-        EntityOrder::Date, QStringLiteral("PlatiOd"), true, QStringLiteral("Základní nájemné"),
+        EntityOrder::Date, QStringLiteral("PlatiOd"), true, QStringLiteral("Nájemce"),
         [](int pasport) {
             return PasportCollectionSQL::Rows(QStringLiteral("NajemZakladni"), pasport, {QStringLiteral("PlatiOd")});
         }};

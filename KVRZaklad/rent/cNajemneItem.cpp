@@ -29,7 +29,7 @@ const EntityShape& cNajemneItem::Shape()
             {QStringLiteral("Marked"), EntityType::Boolean, false},
             {QStringLiteral("Jednotkove"), EntityType::Boolean, false},
         },
-        EntityOrder::Date, QStringLiteral("PlatiOd"), true, QStringLiteral("Nájemné"),
+        EntityOrder::Date, QStringLiteral("PlatiOd"), true, QStringLiteral("Předpis nájemného"),
         [](int pasport) {
             return PasportCollectionSQL::Rows(QStringLiteral("Najemne"), pasport, {QStringLiteral("PlatiOd")},
                                               QStringLiteral("  "));

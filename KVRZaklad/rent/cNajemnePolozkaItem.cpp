@@ -21,7 +21,7 @@ const EntityShape& cNajemnePolozkaItem::Shape()
             {QStringLiteral("Pouziti"), EntityType::Long, 0},
             {QStringLiteral("Jednotkove"), EntityType::Boolean, false},
         },
-        EntityOrder::Number, QStringLiteral("Poradi"), true, QStringLiteral(""),
+        EntityOrder::Number, QStringLiteral("Poradi"), true, QString(),
         [](int najemne) {
             return QStringLiteral("SELECT NajemneSlozky.* FROM NajemneSlozky Where (((NajemneSlozky.Najemne) = %1)) "
                                   "ORDER BY NajemneSlozky.Poradi;")

@@ -14,7 +14,7 @@ const EntityShape& cNajemneSlevyItem::Shape()
             {QStringLiteral("Poznamka"), EntityType::TextNull},
             {QStringLiteral("UrceniSlevy"), EntityType::Long, 1},
         },
-        EntityOrder::Date, QStringLiteral("PlatiOd"), true, QStringLiteral("Slevy a přirážky"),
+        EntityOrder::Date, QStringLiteral("PlatiOd"), true, QStringLiteral("Nájemce"),
         [](int pasport) {
             return PasportCollectionSQL::Rows(QStringLiteral("NajemneSlevy"), pasport, {QStringLiteral("PlatiOd")});
         }};

@@ -4,9 +4,11 @@
 #include "TestHome.h"
 
 #include <QStringList>
+#include <QVariant>
 #include <QVariantList>
 #include <initializer_list>
 #include <memory>
+#include <ostream>
 
 class cDAODBServices;
 
@@ -34,3 +36,9 @@ protected:
 };
 
 QVariantList repeat(const QVariant& value, int count);
+
+// Readable values in failure messages.
+inline void PrintTo(const QVariant& value, std::ostream* os)
+{
+    *os << (value.isValid() ? value.toString().toStdString() : std::string("Null"));
+}

@@ -100,12 +100,12 @@ TEST_F(HistoricRevize10, NewObjectsAreMadeAndExistingRowsFilled)
     EXPECT_EQ(column(QStringLiteral("SELECT CisloProstoru FROM PasportyProstory ORDER BY ID")),
               (QVariantList{QStringLiteral("12345678901234567890"), QVariant()}));
 
-    // Settings: the existing one keeps its value, the missing ones are empty texts.
+    // Settings: the existing one keeps its value, the missing ones are empty.
     EXPECT_EQ(column(QStringLiteral("SELECT ValueString FROM ParametryKVR WHERE ValueName='Telefon'")),
               repeat(QStringLiteral("777 123 456"), 1));
     EXPECT_EQ(column(QStringLiteral("SELECT ValueString FROM ParametryKVR WHERE ValueName In ('ObchRejstrik','Fax') "
                                     "AND UserID=0 AND ValueType=1")),
-              repeat(QString(), 2));
+              repeat(QVariant(), 2));
     EXPECT_EQ(column(QStringLiteral("SELECT Popis FROM PrijatePlatby")), repeat(QVariant(), 1));
 
     // Property groups: ten placeholders, the item of both kinds, a value under every rent value.

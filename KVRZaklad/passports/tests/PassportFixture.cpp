@@ -2,9 +2,12 @@
 
 #include "TestHome.h"
 #include "access/cADODBRecordset.h"
+#include "core/cUtils.h"
 #include "core/modMain.h"
+#include "currency/Currency.h"
 #include "jet/Database.h"
 #include "jet/QueryDefs.h"
+#include "jet/TableDefs.h"
 #include "modGUID.h"
 #include "passports/cPasport.h"
 #include "passports/cPasportValue.h"
@@ -52,8 +55,9 @@ void CreateMissingQueries(const QString& path)
     const auto db = jet::Database::open(path);
     ASSERT_TRUE(db);
     for (const SavedQuery& query : kQueries) {
-        if (!db->queryDefs().contains(QLatin1String(query.name)))
+        if (!db->queryDefs().contains(QLatin1String(query.name))) {
             ASSERT_TRUE(db->createQueryDef(QLatin1String(query.name), QLatin1String(query.sql))) << query.name;
+        }
     }
 }
 
@@ -302,8 +306,9 @@ void EnsureUnitTables()
 {
     const auto db = jet::Database::open(kvrtest::path(QStringLiteral("KVR.MDB")));
     ASSERT_TRUE(db);
-    if (!db->tableDefs().contains(QStringLiteral("MajetkovaSkupina")))
+    if (!db->tableDefs().contains(QStringLiteral("MajetkovaSkupina"))) {
         ASSERT_TRUE(db->execute(QLatin1String(kMajetkovaSkupina)));
+    }
     for (const UnitColumn& column : kUnitColumns) {
         const auto table = db->tableDefs().Item(QLatin1String(column.table));
         ASSERT_TRUE(table) << column.table;

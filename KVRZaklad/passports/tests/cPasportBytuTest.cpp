@@ -15,6 +15,7 @@
 #include "rent/cNajemZakladni.h"
 #include "rent/cNajemne.h"
 #include "rent/cNajemneSlevy.h"
+#include "vb/VbError.h"
 
 #include <QDate>
 #include <QStringList>

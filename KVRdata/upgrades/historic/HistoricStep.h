@@ -40,6 +40,7 @@ public:
         const char* name;
         int type;
         QVariant longValue = QVariant();
+        // Written to ValueString when given (the column takes no zero-length text).
         QVariant stringValue = QVariant();
     };
 

@@ -107,11 +107,8 @@ void RoomPositionTable(HistoricStep& step)
 
 void SettingsAndPaymentColumns(HistoricStep& step)
 {
-    const QVariant none;
-    const QVariant zeroLength(QString::fromLatin1(""));
-    step.AddSettings({{"ObchRejstrik", 1, none, zeroLength},
-                      {"Telefon", 1, none, zeroLength},
-                      {"Fax", 1, none, zeroLength}});
+    // ValueString of the settings table takes no zero-length text; the new rows leave it Null.
+    step.AddSettings({{"ObchRejstrik", 1}, {"Telefon", 1}, {"Fax", 1}});
     step.AddColumns({"PrijatePlatby", "Popis",
                      {"ALTER TABLE PrijatePlatby ADD COLUMN Popis TEXT(100);",
                       "ALTER TABLE PrijatePlatby ADD COLUMN Vystavil TEXT(50);"},

@@ -126,15 +126,15 @@ bool cAgendaVerzeOld::Revize_14()
         step.AddColumns({"PasportyDum", "PSC", {"ALTER TABLE PasportyDum ADD COLUMN PSC TEXT(6);"},
                          {S{"PSC", "AllowZeroLength", true}}});
         step.CreateQuery(QStringLiteral("sqlSlozenkyCiSoft"), QString::fromUtf8(kPostalOrdersSql));
-        const QString none(QLatin1String(""));
+        // ValueString takes no zero-length text: an empty setting stays Null.
         step.AddSettings({{"UpominkaNadpis", 1, {}, QStringLiteral("Upomínka")},
                           {"UpominkaText", 1, {}, QString::fromUtf8(kReminderText)},
-                          {"SlozenkyKlient", 1, {}, none},
+                          {"SlozenkyKlient", 1},
                           {"PredpisySplatnost", 3, 0},
                           {"CiSoftJoin", 3, 0},
-                          {"CiSoftAdresar", 1, {}, none},
+                          {"CiSoftAdresar", 1},
                           {"CiSoftTransKod", 1, {}, QStringLiteral("110")},
-                          {"CiSoftSmerovyKod", 1, {}, none},
+                          {"CiSoftSmerovyKod", 1},
                           {"CiSoftKonstSymbol", 1, {}, QStringLiteral("0179")}});
     });
 }

@@ -85,12 +85,12 @@ bool cAgendaVerzeOld::Revize_15()
         InspectionTables(step);
         InspectionRelations(step);
         step.CreateQuery(QStringLiteral("sqlRevizePrehled"), QString::fromUtf8(kOverviewSql));
-        const QString none(QLatin1String(""));
+        // ValueString takes no zero-length text: an empty setting stays Null.
         step.AddSettings({{"CiSoftKodovani", 3, 1},
                           {"DokumentyAdresare", 3, 0},
-                          {"DokumentyTexty", 1, {}, none},
-                          {"DokumentyTabulky", 1, {}, none},
-                          {"DokumentyObrazky", 1, {}, none},
-                          {"DokumentyVzory", 1, {}, none}});
+                          {"DokumentyTexty", 1},
+                          {"DokumentyTabulky", 1},
+                          {"DokumentyObrazky", 1},
+                          {"DokumentyVzory", 1}});
     });
 }

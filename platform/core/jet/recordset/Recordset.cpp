@@ -560,7 +560,7 @@ bool Recordset::Requery()
     finishEdit();
     // Rows that nothing but this recordset has changed since they were read are kept, and the
     // rows it wrote read again alone, where that gives what a load would. Clones share the
-    // store and keep its rows, so a shared store is copied rather than brought up to date.
+    // store and keep its rows: a shared store is left as it is and a new one made.
     std::shared_ptr<RowStore> fresh;
     if (store_.use_count() == 1 && store_->requeryInPlace())
         fresh = store_;

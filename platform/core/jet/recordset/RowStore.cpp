@@ -67,10 +67,13 @@ const RefreshPlan& RowStore::plan()
 
 void RowStore::noteWrite(int id, bool wasCurrent, bool couldRefresh)
 {
+    // Beyond this many rows to read again one by one, one load is the quicker way.
+    constexpr size_t mostRowsReadAgain = 1000;
     const QString table = source_->lastWrittenTable();
     const auto now = source_->generation();
     generation_ = wasCurrent && !table.isEmpty() && source_->keepsOwnWrites() ? now : std::nullopt;
-    if (couldRefresh && !table.isEmpty() && (generation_ || sameName(plan().table(), table))) {
+    if (!generation_ && couldRefresh && !table.isEmpty() && written_.size() < mostRowsReadAgain
+        && sameName(plan().table(), table)) {
         refreshGeneration_ = now;
         written_.push_back(id);
     } else {

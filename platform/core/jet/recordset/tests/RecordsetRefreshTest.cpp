@@ -181,6 +181,21 @@ TEST_F(RecordsetRefresh, SeveralSavesInARowStayIncrementalAndFindTheirRows)
     expectSameAsALoad(*rs, sql);
 }
 
+TEST_F(RecordsetRefresh, BatchWritesAreReadAgainOnceSent)
+{
+    const QString sql = QStringLiteral("SELECT * FROM Osoby WHERE SkupinaID = 1 ORDER BY Jmeno DESC");
+    auto rs = openCounted(sql, RecordsetOptions::ado(CursorTypeEnum::Static, LockTypeEnum::BatchOptimistic));
+    ASSERT_TRUE(rs);
+    edit(*rs, 1, QStringLiteral("Jmeno"), QStringLiteral("Alois"));
+    edit(*rs, 2, QStringLiteral("SkupinaID"), 2);
+    add(*rs, 1, QStringLiteral("Šimon"), 0);
+    remove(*rs, 4);
+    ASSERT_TRUE(rs->UpdateBatch()) << rs->lastError().description.toStdString();
+    ASSERT_TRUE(rs->Requery());
+    EXPECT_EQ(source->loads, 1);
+    expectSameAsALoad(*rs, sql);
+}
+
 TEST_F(RecordsetRefresh, WritesByOthersForceALoad)
 {
     const QString sql = QStringLiteral("SELECT * FROM Osoby WHERE SkupinaID = 1 ORDER BY Jmeno");
