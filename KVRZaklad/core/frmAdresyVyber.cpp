@@ -109,10 +109,11 @@ void frmAdresyVyber::setConnection(std::shared_ptr<cConnection> value)
 
 int frmAdresyVyber::PickedRow() const
 {
-    if (!m_Model)
+    if (!m_Model || !m_dlstAdresy->selectionModel())
         return -1;
-    const QModelIndex current = m_dlstAdresy->currentIndex();
-    return current.isValid() ? current.row() : -1;
+    // The picked entry is the selected one; the focus alone marks none.
+    const QModelIndexList picked = m_dlstAdresy->selectionModel()->selectedIndexes();
+    return picked.isEmpty() ? -1 : picked.first().row();
 }
 
 QVariant frmAdresyVyber::PickedValue(const QString& column) const

@@ -220,6 +220,7 @@ TEST_F(AdresarTest, DialogListsNamesAndTellsThePick)
     dialog.show();
     QListView* list = dialog.dlstAdresy();
     const QRect entry = list->visualRect(list->model()->index(2, list->modelColumn()));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry.center());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, entry.center());
     EXPECT_EQ(dialog.CloseStyle(), 1);
     EXPECT_EQ(dialog.SelectedRecord(), 1);

@@ -129,12 +129,14 @@ TEST_F(DataGridColsTest, LoadRules)
     prazdna.setConnection(connection);
     EXPECT_TRUE(prazdna.LoadData(QStringLiteral("frmNikde"), 3));
     EXPECT_EQ(prazdna.Count(), 0);
-    EXPECT_EQ(CountRows(), 7);   // 4 + the copy for user 9
+    EXPECT_EQ(CountRows(), 5);   // 4 + the copy for user 9
 }
 
 TEST_F(DataGridColsTest, EmptyValuesLoadWithTheirDefaults)
 {
-    Insert(QStringLiteral("frmPrazdny"), {0, 1, QString(), QString(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()});
+    Insert(QStringLiteral("frmPrazdny"), {0, 1, QString(), QString(), QVariant(), QVariant(), QVariant()});
+    ASSERT_TRUE(connection->Execute(
+        QStringLiteral("UPDATE DataGrids SET ColOrder=NULL, ColAllign=NULL WHERE GridName='frmPrazdny'")));
     cDataGridCols set;
     set.setConnection(connection);
     ASSERT_TRUE(set.LoadData(QStringLiteral("frmPrazdny"), 0));

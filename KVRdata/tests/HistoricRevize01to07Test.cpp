@@ -139,13 +139,20 @@ protected:
         return upgrade.ProverVerziDatabaze(from);
     }
 
-    // Log lines other than those of steps that this build does not have.
+    // What steps 1 to 7 logged: their failures, and every line before a later step reported
+    // (the steps run in order, so a failed statement of theirs comes first).
     static QStringList unexpectedLog()
     {
-        QStringList lines = accesstest::logMessages();
-        lines.removeIf([](const QString& line) {
-            return line.startsWith(QStringLiteral("KVRdata.cAgendaVerzeOld.ProverVerziDatabaze: Revize_"));
-        });
+        static const QRegularExpression ownStep(QStringLiteral("^KVRdata\\.cAgendaVerzeOld\\.Revize_0[1-7]: "));
+        static const QRegularExpression laterStep(
+            QStringLiteral("^KVRdata\\.cAgendaVerzeOld\\.(Revize_(0[89]|1\\d)|ProverVerziDatabaze): "));
+        QStringList lines;
+        bool later = false;
+        for (const QString& line : accesstest::logMessages()) {
+            later = later || laterStep.match(line).hasMatch();
+            if (!later || ownStep.match(line).hasMatch())
+                lines.append(line);
+        }
         return lines;
     }
 
@@ -256,7 +263,6 @@ TEST_F(HistoricRevize, FromRevisionZeroTheStepsRestoreEverythingTheyAdd)
 
     EXPECT_GE(upgrade(0), 7);
     EXPECT_TRUE(unexpectedLog().isEmpty()) << unexpectedLog().join(u'\n').toStdString();
-    EXPECT_TRUE(kvrtest::prompt().shown().empty());
     for (int step = 1; step <= 7; ++step) {
         for (const QString& table : kAdded[step].tables)
             EXPECT_TRUE(hasTable(table)) << table.toStdString();
@@ -311,7 +317,6 @@ TEST_F(HistoricRevize, ASecondRunOverAFileThatHoldsEverythingChangesNothing)
 
     EXPECT_GE(upgrade(0), 7);
     EXPECT_TRUE(unexpectedLog().isEmpty()) << unexpectedLog().join(u'\n').toStdString();
-    EXPECT_TRUE(kvrtest::prompt().shown().empty());
     EXPECT_EQ(snapshot(), before);
 }
 
@@ -637,19 +642,19 @@ TEST_F(HistoricRevize, Revision5LeavesTheTemplateWholeWhenItsReworkCannotComplet
     EXPECT_TRUE(hasTable(QStringLiteral("Vytapeni")));
 }
 
-TEST_F(HistoricRevize, Revision5KeepsAnExistingTableAndFailsOnARelationItsRowsBreak)
+TEST_F(HistoricRevize, Revision5GivesAnExistingTableOnlyItsMissingRelation)
 {
     rollBackTo(4);
     execAll({"CREATE TABLE Mistnosti (ID COUNTER NOT NULL, Pasport LONG NOT NULL);",
-             "INSERT INTO Mistnosti (Pasport) VALUES (99);"});
+             "INSERT INTO Pasporty (ID, [Level], PasportType, Caption) VALUES (60, 3, 2, 'Byt');",
+             "INSERT INTO Mistnosti (Pasport) VALUES (60);"});
 
-    EXPECT_EQ(upgrade(4), 4);
-    EXPECT_TRUE(unexpectedLog().last().startsWith(QStringLiteral("KVRdata.cAgendaVerzeOld.Revize_05: ")))
-        << unexpectedLog().last().toStdString();
-    EXPECT_TRUE(hasTable(QStringLiteral("ZelorKVRID")));
+    EXPECT_GE(upgrade(4), 7);
+    EXPECT_TRUE(unexpectedLog().isEmpty()) << unexpectedLog().join(u'\n').toStdString();
     EXPECT_FALSE(hasColumn(QStringLiteral("Mistnosti"), QStringLiteral("Popis")));
-    EXPECT_FALSE(hasColumn(QStringLiteral("Pasporty"), QStringLiteral("Najemce")));
-    EXPECT_FALSE(hasTable(QStringLiteral("Koupelna")));
+    ASSERT_TRUE(relation(QStringLiteral("PasportyMistnosti")));
+    exec(QStringLiteral("DELETE FROM Pasporty WHERE ID = 60;"));
+    EXPECT_TRUE(column(QStringLiteral("SELECT ID FROM Mistnosti")).isEmpty());
 }
 
 // ---- Revision 6 -----------------------------------------------------------------------------

@@ -105,7 +105,7 @@ bool RecordsetView::rebuild(Error& error)
     Error matchError;
     ids_.clear();
     ids_.reserve(store_->rowCount());
-    for (int id = 0; id < store_->rowCount(); ++id) {
+    for (int id : store_->order()) {
         if (!store_->row(id).deleted && accepts(id, matchError))
             ids_.push_back(id);
     }

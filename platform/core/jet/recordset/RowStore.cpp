@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <numeric>
 
 namespace jet {
 
@@ -42,6 +43,8 @@ bool RowStore::load(Error& error)
         r.values = std::move(values);
         rows_.push_back(std::move(r));
     }
+    order_.resize(rows_.size());
+    std::iota(order_.begin(), order_.end(), 0);
     indexes_.clear();
     scanned_.clear();
     generation_ = source_->generation();
@@ -89,22 +92,32 @@ bool RowStore::requeryInPlace()
     const bool current = isCurrent();
     if (pending || (!current && (!canRefresh() || !plan().isValid())))
         return false;
-    std::vector<bool> written(rows_.size(), false);
+    std::vector<bool> isWritten(rows_.size(), false);
+    std::vector<int> written;
     for (int id : written_) {
-        if (!current && id < rowCount())
-            written[id] = true;
+        if (!current && id < rowCount() && !isWritten[id]) {
+            isWritten[id] = true;
+            written.push_back(id);
+        }
     }
-    // The rows to keep in their order; a row read again stands as -1 - its index in `fresh`.
+    // The rows kept in their order; a row read again stands as -1 - its index in `fresh`.
     std::vector<int> sequence;
-    sequence.reserve(rows_.size());
-    for (int id = 0; id < rowCount(); ++id) {
-        if (!rows_[id].deleted && !written[id])
+    sequence.reserve(order_.size() + 1);
+    for (int id : order_) {
+        if (!rows_[id].deleted && !isWritten[id])
             sequence.push_back(id);
     }
-    std::vector<QVariantList> fresh;
+    std::vector<std::pair<int, QVariantList>> fresh;
     if (!current && (!keptRowsInOrder(sequence) || !readWrittenRows(written, fresh) || !placeRows(sequence, fresh)))
         return false;
-    rebuild(sequence, fresh);
+    takeRowsReadAgain(written, sequence, fresh);
+    for (StoredRow& row : rows_) {
+        if (row.affected || row.conflict) {
+            row.original = row.values;
+            row.affected = row.conflict = false;
+        }
+    }
+    order_ = std::move(sequence);
     written_.clear();
     refreshGeneration_.reset();
     generation_ = source_->generation();
@@ -125,11 +138,12 @@ bool RowStore::keptRowsInOrder(const std::vector<int>& kept)
     return true;
 }
 
-bool RowStore::readWrittenRows(const std::vector<bool>& written, std::vector<QVariantList>& rows)
+// Each written row as the query shows it now (none when it no longer does).
+bool RowStore::readWrittenRows(const std::vector<int>& written, std::vector<std::pair<int, QVariantList>>& rows)
 {
     QSet<QString> keys;
-    for (int id = 0; id < rowCount(); ++id) {
-        if (!written[id] || rows_[id].deleted)
+    for (int id : written) {
+        if (rows_[id].deleted)
             continue;
         QString key;
         for (int c : plan().keyColumns()) {
@@ -145,22 +159,25 @@ bool RowStore::readWrittenRows(const std::vector<bool>& written, std::vector<QVa
         Error error;
         if (!source_->readByKey(fields_, plan(), rows_[id].values, read, error) || read.size() > 1)
             return false;
-        for (auto& r : read)
-            rows.push_back(std::move(r));
+        if (!read.empty())
+            rows.emplace_back(id, std::move(read.front()));
     }
     return true;
 }
 
 // Puts each row read again between the kept rows by the ORDER BY; false on a tie.
-bool RowStore::placeRows(std::vector<int>& sequence, std::vector<QVariantList>& fresh) const
+bool RowStore::placeRows(std::vector<int>& sequence, const std::vector<std::pair<int, QVariantList>>& fresh) const
 {
     const LoadOrder& order = plan_->order();
-    auto valuesOf = [&](int slot) -> const QVariantList& { return slot >= 0 ? rows_[slot].values : fresh[-1 - slot]; };
+    auto valuesOf = [&](int slot) -> const QVariantList& {
+        return slot >= 0 ? rows_[slot].values : fresh[-1 - slot].second;
+    };
     for (int f = 0; f < int(fresh.size()); ++f) {
+        const QVariantList& values = fresh[f].second;
         size_t lo = 0, hi = sequence.size();
         while (lo < hi) {
             const size_t mid = (lo + hi) / 2;
-            const auto r = order.compare(valuesOf(sequence[mid]), fresh[f]);
+            const auto r = order.compare(valuesOf(sequence[mid]), values);
             if (!r)
                 return false;
             if (*r < 0)
@@ -168,60 +185,34 @@ bool RowStore::placeRows(std::vector<int>& sequence, std::vector<QVariantList>& 
             else
                 hi = mid;
         }
-        if ((lo > 0 && order.compare(valuesOf(sequence[lo - 1]), fresh[f]) != -1)
-            || (lo < sequence.size() && order.compare(fresh[f], valuesOf(sequence[lo])) != -1))
+        if ((lo > 0 && order.compare(valuesOf(sequence[lo - 1]), values) != -1)
+            || (lo < sequence.size() && order.compare(values, valuesOf(sequence[lo])) != -1))
             return false;
         sequence.insert(sequence.begin() + qsizetype(lo), -1 - f);
     }
     return true;
 }
 
-void RowStore::rebuild(const std::vector<int>& sequence, std::vector<QVariantList>& fresh)
+// Written rows take the values read again under their own ids; those not read again go.
+void RowStore::takeRowsReadAgain(const std::vector<int>& written, std::vector<int>& sequence,
+                                 std::vector<std::pair<int, QVariantList>>& fresh)
 {
-    std::vector<int> newId(rows_.size(), -1);
-    bool moved = false;
-    for (int i = 0; i < int(sequence.size()); ++i) {
-        if (sequence[i] >= 0) {
-            newId[sequence[i]] = i;
-            moved = moved || sequence[i] != i;
-        }
-    }
-    // Rows that leave (or come back read again) leave the column indexes while their ids hold.
-    for (int id = 0; id < rowCount(); ++id) {
-        if (newId[id] < 0 && !rows_[id].deleted)
+    for (int id : written) {
+        if (!rows_[id].deleted) {
             unindexRow(id);
-    }
-    if (moved)
-        reorder(sequence, newId);
-    // Else every kept row stays where it is: new rows fill the gaps and the end.
-    rows_.resize(sequence.size());
-    for (int i = 0; i < int(sequence.size()); ++i) {
-        StoredRow& row = rows_[i];
-        if (sequence[i] < 0) {
-            row = StoredRow();
-            row.values = std::move(fresh[-1 - sequence[i]]);
-            row.original = row.values;
-            indexRow(i);
-        } else if (row.affected || row.conflict) {
-            row.original = row.values;
-            row.affected = row.conflict = false;
+            rows_[id].deleted = true;
         }
     }
-}
-
-// Moves the kept rows to their new ids (and the column indexes with them).
-void RowStore::reorder(const std::vector<int>& sequence, const std::vector<int>& newId)
-{
-    std::vector<StoredRow> rows;
-    rows.reserve(sequence.size() + sequence.size() / 8 + 16);   // room for the next new rows
-    for (int id : sequence)
-        rows.push_back(id >= 0 ? std::move(rows_[id]) : StoredRow());
-    rows_ = std::move(rows);
-    for (auto& column : indexes_) {
-        for (auto& ids : column) {
-            for (int& id : ids)
-                id = newId[id];
-        }
+    for (auto& [id, values] : fresh) {
+        StoredRow& row = rows_[id];
+        row = StoredRow();
+        row.values = std::move(values);
+        row.original = row.values;
+        indexRow(id);
+    }
+    for (int& slot : sequence) {
+        if (slot < 0)
+            slot = fresh[-1 - slot].first;
     }
 }
 
@@ -231,23 +222,22 @@ std::shared_ptr<RowStore> RowStore::reloadedWithoutQuery() const
                                      [](const StoredRow& r) { return r.pending != RowStatus::Unchanged; });
     if (pending || !isCurrent())
         return nullptr;
+    // The same ids (deleted ones stay tombstones), so the column indexes still hold.
     auto fresh = std::make_shared<RowStore>(source_);
     fresh->fields_ = fields_;
     fresh->fieldByName_ = fieldByName_;
     fresh->generation_ = generation_;
-    fresh->rows_.reserve(rows_.size());
-    for (const StoredRow& r : rows_) {
-        if (r.deleted)
-            continue;
-        StoredRow copy;
-        copy.values = r.values;
-        copy.original = r.values;
-        fresh->rows_.push_back(std::move(copy));
+    fresh->rows_.resize(rows_.size());
+    for (int id = 0; id < rowCount(); ++id) {
+        fresh->rows_[id].values = rows_[id].values;
+        fresh->rows_[id].original = rows_[id].values;
+        fresh->rows_[id].deleted = rows_[id].deleted;
     }
-    if (fresh->rows_.size() == rows_.size()) {   // ids unchanged: the column indexes still hold
-        fresh->indexes_ = indexes_;
-        fresh->scanned_ = scanned_;
-    }
+    std::copy_if(order_.begin(), order_.end(), std::back_inserter(fresh->order_),
+                 [this](int id) { return !rows_[id].deleted; });
+    fresh->indexes_ = indexes_;
+    fresh->scanned_ = scanned_;
+    fresh->plan_ = plan_;
     return fresh;
 }
 
@@ -268,6 +258,7 @@ int RowStore::append(const QVariantList& values, RowStatus pending)
     r.affected = true;
     rows_.push_back(std::move(r));
     const int id = rowCount() - 1;
+    order_.push_back(id);
     indexRow(id);
     notify([id](RowStoreListener* l) { l->rowAppended(id); });
     return id;

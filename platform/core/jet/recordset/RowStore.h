@@ -1,7 +1,8 @@
 #pragma once
 // The rows of a recordset, shared by the recordset and its clones. A row's id (its index
 // here) is its bookmark: it never changes while the rows are loaded, whatever the filter or
-// sort of a cursor. Deleted rows stay as tombstones until the next load.
+// sort of a cursor, nor when a requery reads rows again in place. Deleted rows stay as
+// tombstones until the next load. order() gives the ids in the order of the query.
 #include "jet/recordset/FieldInfo.h"
 #include "jet/recordset/RowSource.h"
 
@@ -63,6 +64,9 @@ public:
     int fieldIndex(const QString& name) const;
 
     int rowCount() const { return int(rows_.size()); }
+    // Row ids in the order of the query: loaded rows, then rows added here. Readers skip
+    // deleted ones.
+    const std::vector<int>& order() const { return order_; }
     bool isValidRow(int id) const { return id >= 0 && id < rowCount() && !rows_[id].deleted; }
     const StoredRow& row(int id) const { return rows_[id]; }
     StoredRow& row(int id) { return rows_[id]; }
@@ -88,11 +92,11 @@ private:
     bool canRefresh() const;
     void noteWrite(int id, bool wasCurrent, bool couldRefresh);
     const RefreshPlan& plan();
-    bool readWrittenRows(const std::vector<bool>& written, std::vector<QVariantList>& rows);
+    bool readWrittenRows(const std::vector<int>& written, std::vector<std::pair<int, QVariantList>>& rows);
     bool keptRowsInOrder(const std::vector<int>& kept);
-    bool placeRows(std::vector<int>& sequence, std::vector<QVariantList>& fresh) const;
-    void rebuild(const std::vector<int>& sequence, std::vector<QVariantList>& fresh);
-    void reorder(const std::vector<int>& sequence, const std::vector<int>& newId);
+    bool placeRows(std::vector<int>& sequence, const std::vector<std::pair<int, QVariantList>>& fresh) const;
+    void takeRowsReadAgain(const std::vector<int>& written, std::vector<int>& sequence,
+                           std::vector<std::pair<int, QVariantList>>& fresh);
 
     static bool mayEqual(const QVariant& value, const QVariant& key, const QString& wanted);
     void indexRow(int id);
@@ -103,6 +107,7 @@ private:
     std::vector<FieldInfo> fields_;
     QHash<QString, int> fieldByName_;
     std::vector<StoredRow> rows_;
+    std::vector<int> order_;
     QHash<int, QHash<QString, std::vector<int>>> indexes_;
     QSet<int> scanned_;
     std::vector<int> scanResult_;

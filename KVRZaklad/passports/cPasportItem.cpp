@@ -1,0 +1,46 @@
+#include "passports/cPasportItem.h"
+
+#include "core/modMain.h"
+#include "passports/cPasport.h"
+#include "vb/VbConvert.h"
+#include "vb/VbError.h"
+#include "vb/VbVariant.h"
+
+cPasportItem::cPasportItem()
+{
+    modMain::Started();
+}
+
+cPasportItem::~cPasportItem() = default;
+
+std::shared_ptr<cPasport> cPasportItem::Pasport()
+{
+    if (!m_Pasport)
+        m_Pasport = std::make_shared<cPasport>();
+    return m_Pasport;
+}
+
+int cPasportItem::ID()
+{
+    return Pasport()->ID();
+}
+
+int cPasportItem::Children() const
+{
+    int count = 0;
+    for (Ptr node = Child(); node; node = node->NextNode())
+        ++count;
+    return count;
+}
+
+QVariant cPasportItem::FullPath(const QString& Separator)
+{
+    return modMain::Trap(QStringLiteral("cPasportItem.FullPath"), QVariant(QString()), [&] {
+        if (!m_Pasport || vb::isNull(m_Pasport->Caption()))
+            throw vb::VbError(vb::err::InvalidUseOfNull);
+        QString path = vb::CStr(m_Pasport->Caption());
+        for (Ptr ancestor = Parent(); ancestor; ancestor = ancestor->Parent())
+            path = vb::CStr(vb::Nz(ancestor->Pasport()->Caption(), QString())) + Separator + path;
+        return QVariant(path);
+    });
+}

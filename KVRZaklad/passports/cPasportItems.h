@@ -1,0 +1,66 @@
+#pragma once
+// The whole passport hierarchy in memory: every node under its key ("ID" and the passport's
+// ID), linked to its parent, siblings and children as it is added. Read with one query.
+#include "passports/KeyedCollection.h"
+#include "passports/cPasportItem.h"
+
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+class cADODBRecordset;
+class cConnection;
+
+// Where Add puts a new node relative to another one.
+enum enmTreeRelationship : int {
+    kvrTreeFirst = 0,     // the first sibling of the relative
+    kvrTreeLast = 1,      // the last sibling of the relative
+    kvrTreeNext = 2,      // the sibling directly after the relative
+    kvrTreePrevious = 3,  // the sibling directly before the relative
+    kvrTreeChild = 4,     // the last child of the relative
+};
+
+class cPasportItems {
+public:
+    using Ptr = cPasportItem::Ptr;
+
+    cPasportItems();
+    ~cPasportItems();
+    cPasportItems(const cPasportItems&) = delete;
+    cPasportItems& operator=(const cPasportItems&) = delete;
+
+    // Stores and links a node. Relative (a key or a position) left Null means the first node;
+    // Key left empty gives "GUID" and a new GUID. A key already held, or a Relative the
+    // non-empty tree does not hold, raises and stores nothing.
+    Ptr Add(const QVariant& Relative, enmTreeRelationship Relationship, const QString& Key = QString(),
+            Ptr NewItem = nullptr);
+    // Removes every node; the nodes let go of their passports.
+    void Clear();
+    int Count() const { return m_Items.Count(); }
+    // The node under a key or at a position from 1; null when there is none.
+    Ptr Item(const QVariant& Index) const { return m_Items.Find(Index); }
+    // Removes the node with its whole subtree and relinks its neighbours; raises when the
+    // node is not held.
+    void Remove(const QVariant& Index);
+    // The nodes in the order they were added (what NewEnum enumerates).
+    const QList<Ptr>& Items() const { return m_Items.Items(); }
+    auto begin() const { return m_Items.begin(); }
+    auto end() const { return m_Items.end(); }
+    void setConnection(std::shared_ptr<cConnection> value) { m_Connection = std::move(value); }
+
+    // Rebuilds the tree from Pasporty. A row whose parent is missing or comes later in the
+    // order (Level, Caption) fails the load, which then leaves the tree empty: a partial
+    // tree is never handed on as the whole.
+    bool LoadTreeData();
+
+private:
+    void Link(const Ptr& relative, enmTreeRelationship Relationship, const Ptr& node);
+    void AddRow(cADODBRecordset& rs);
+    static void InsertAfter(const Ptr& P, const Ptr& N);
+    static void InsertBefore(const Ptr& X, const Ptr& N);
+    static void AddChild(const Ptr& R, const Ptr& N);
+    void Unlink(const Ptr& node);
+
+    KeyedCollection<cPasportItem> m_Items;
+    std::shared_ptr<cConnection> m_Connection;
+};
