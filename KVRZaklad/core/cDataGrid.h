@@ -10,7 +10,6 @@
 #include <QPointer>
 #include <memory>
 
-class QItemSelection;
 class QTableView;
 class DataGridColumnModel;
 class RecordsetModel;

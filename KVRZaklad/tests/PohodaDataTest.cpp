@@ -285,7 +285,7 @@ TEST(PohodaData, FailedReadKeepsNoPartialChart)
 TEST(PohodaData, ChartWithoutConnectionOrTableFails)
 {
     cPohodaData unregistered;
-    unregistered.setDataFile(accountingtest::PohodaDatabase());
+    unregistered.setDataFile(accountingtest::PohodaDatabase(QStringLiteral("Neprihlasena.mdb")));
     EXPECT_FALSE(unregistered.UctovaOsnova());
     EXPECT_EQ(ChartFailures(), 1);
 

@@ -21,9 +21,9 @@ QString Written(bool (*writer)(const QString&, jet::Error*), const QString& name
 
 } // namespace
 
-QString PohodaDatabase()
+QString PohodaDatabase(const QString& name)
 {
-    return Written(&kvrfixtures::WritePohodaDatabase, QStringLiteral("Pohoda.mdb"));
+    return Written(&kvrfixtures::WritePohodaDatabase, name);
 }
 
 QString ZelorDatabase()

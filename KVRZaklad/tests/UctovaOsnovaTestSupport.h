@@ -9,7 +9,7 @@
 namespace accountingtest {
 
 // A new fixture file in the test's program folder, its path.
-QString PohodaDatabase();
+QString PohodaDatabase(const QString& name = QStringLiteral("Pohoda.mdb"));
 QString ZelorDatabase();
 QString ZelorSystemDatabase();
 

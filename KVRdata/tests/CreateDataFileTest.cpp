@@ -1,5 +1,6 @@
 #include "AccessFixture.h"
 #include "TestHome.h"
+#include "UpgradeFixture.h"
 
 #include "access/cDAODBServices.h"
 #include "jet/recordset/Recordset.h"
@@ -10,10 +11,20 @@
 
 namespace {
 
+// The construction code book that the step to revision 16 loads from the program folder.
+const char kCodeBook[] = "G1\t1\t1\tStavba\tI1\t1\tZdivo\tm2\t\t\r\n";
+
+int storedRevision(cDAODBServices& db)
+{
+    const auto rs = db.OpenRecordset(QStringLiteral("SELECT ValueLong FROM ParametryKVR WHERE ValueName='Revize'"), 4);
+    return rs && !rs->isEOF() ? rs->value(0).toInt() : -1;
+}
+
 class CreateDataFile : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        writeConstructionTypes(kCodeBook);
         file = kvrtest::path(QStringLiteral("vzor.mdb"));
         jet::Error error;
         ASSERT_TRUE(kvrdata::CreateDataFile(file, &error)) << error.number << ' ' << error.description.toStdString();
@@ -49,12 +60,10 @@ protected:
 
 TEST_F(CreateDataFile, EndsAtTheRevisionTheChainReachesAndSaysSo)
 {
-    const auto stored = rows(QStringLiteral("SELECT ValueLong, ValueType, UserID FROM ParametryKVR WHERE "
-                                            "ValueName='Revize'"));
-    ASSERT_EQ(stored.size(), 1);
-    const int revision = stored.at(0).at(0).toInt();
-    EXPECT_EQ(stored.at(0).mid(1), (QVariantList{3, 0}));
-    EXPECT_GE(revision, 12);
+    const auto stored = rows(QStringLiteral("SELECT ValueType, UserID FROM ParametryKVR WHERE ValueName='Revize'"));
+    EXPECT_EQ(stored, (QList<QVariantList>{{3, 0}}));
+    const int revision = storedRevision(*db);
+    EXPECT_GE(revision, 15);
     // Short of the current revision only where a step has no routine yet, and the log tells which.
     if (revision < cAgendaVerze::CurrentRevision) {
         const QString missing = QStringLiteral("Revize_%1").arg(revision + 1, 2, 10, QLatin1Char('0'));
@@ -100,6 +109,18 @@ TEST_F(CreateDataFile, PassportValuesCarryTheirTemplateInItsOrder)
                                     54.5}}));
     EXPECT_EQ(rows(QStringLiteral("SELECT SourceID FROM sqlPasportPolozky WHERE PasportID=8 AND TypPasportu=3")),
               (QList<QVariantList>{{902}}));
+}
+
+// Without the code book the chain stops before revision 16 and the file keeps the revision it
+// reached, so the program runs the rest when it opens the file.
+TEST(CreateDataFileWithoutCodeBook, StopsAtTheLastRevisionItCouldReach)
+{
+    const QString file = kvrtest::path(QStringLiteral("vzor.mdb"));
+    ASSERT_TRUE(kvrdata::CreateDataFile(file));
+    cDAODBServices db;
+    db.Init(file);
+    EXPECT_EQ(storedRevision(db), 15);
+    EXPECT_FALSE(kvrtest::prompt().texts().filter(QStringLiteral("KVRdata.cAgendaVerze.Revize_16: 53")).isEmpty());
 }
 
 TEST(CreateDataFileFailure, AFileThatCannotBeMadeGivesTheError)

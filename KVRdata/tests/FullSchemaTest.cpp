@@ -1,6 +1,7 @@
 // The schema of a new data file against the checked-in listing data/FullSchema.txt. To rewrite
 // the listing after an intended schema change, run this test with KVR_WRITE_FULLSCHEMA=1.
 #include "TestHome.h"
+#include "UpgradeFixture.h"
 
 #include "jet/Database.h"
 #include "schema/CreateDataFile.h"
@@ -61,6 +62,8 @@ void writeListing(const QStringList& lines)
 
 QStringList actualListing()
 {
+    // The step to revision 16 loads the construction code book from the program folder.
+    writeConstructionTypes("G1\t1\t1\tStavba\tI1\t1\tZdivo\tm2\t\t\r\n");
     const QString target = kvrtest::path(QStringLiteral("vzor.mdb"));
     jet::Error error;
     EXPECT_TRUE(kvrdata::CreateDataFile(target, &error)) << error.number << ' ' << error.description.toStdString();

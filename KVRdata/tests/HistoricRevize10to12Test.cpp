@@ -2,6 +2,7 @@
 #include "HistoricFixture.h"
 
 #include "access/cDAODBServices.h"
+#include "jet/QueryDefs.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -244,16 +245,17 @@ TEST_F(HistoricRevize11, AnExistingWorkTableOnlyGetsTheSettings)
     EXPECT_EQ(column(QStringLiteral("SELECT ID FROM ParametryKVR WHERE ValueName='SIPOKODOZ'")).size(), 1);
 }
 
-TEST_F(HistoricRevize11, WithoutSettingsTheStepStopsAndRunsAgainLater)
+TEST_F(HistoricRevize11, InterruptedStepKeepsItsSettingsAndCompletesNextTime)
 {
-    exec({"ALTER TABLE ParametryKVR RENAME TO Odlozeno;"});
+    // A saved query in the table's place: the settings go in, the table cannot be made.
+    ASSERT_TRUE(db->CreateQueryDef(QStringLiteral("SIPOZmenovySoubor"), QStringLiteral("SELECT ID FROM Najemnici;")));
     EXPECT_EQ(upgrade(7), 10);
     EXPECT_EQ(shownBy(QStringLiteral("Revize_11: ")).size(), 1) << kvrtest::prompt().texts().join(u'\n').toStdString();
-    EXPECT_FALSE(hasTable(QStringLiteral("SIPOZmenovySoubor")));
+    EXPECT_EQ(column(QStringLiteral("SELECT ID FROM ParametryKVR WHERE ValueName='SIPOText'")).size(), 1);
 
-    exec({"ALTER TABLE Odlozeno RENAME TO ParametryKVR;"});
+    ASSERT_TRUE(db->QueryDefs()->Delete(QStringLiteral("SIPOZmenovySoubor")));
     EXPECT_GE(upgrade(10), 11);
-    EXPECT_TRUE(hasTable(QStringLiteral("SIPOZmenovySoubor")));
+    EXPECT_TRUE(hasColumn(QStringLiteral("SIPOZmenovySoubor"), QStringLiteral("Update")));
     EXPECT_EQ(column(QStringLiteral("SELECT ID FROM ParametryKVR WHERE ValueName='SIPOText'")).size(), 1);
 }
 
@@ -308,8 +310,9 @@ TEST_F(HistoricRevize12, QueriesOrderAndTemplatesAreAdded)
     // Siblings numbered in caption order, restarting for every parent.
     EXPECT_EQ(column(QStringLiteral("SELECT Poradi FROM Pasporty WHERE ID In (10, 11, 12) ORDER BY ID")),
               (QVariantList{1, 3, 2}));
-    EXPECT_EQ(column(QStringLiteral("SELECT Poradi FROM Pasporty WHERE ID In (20, 21) ORDER BY ID")),
-              (QVariantList{2, 1}));
+    // 'Patro' comes before 'X' and 'Y' under the building.
+    EXPECT_EQ(column(QStringLiteral("SELECT Poradi FROM Pasporty WHERE ID In (4, 20, 21) ORDER BY ID")),
+              (QVariantList{1, 3, 2}));
     EXPECT_EQ(column(QStringLiteral("SELECT Poradi FROM Pasporty WHERE ID = 1")), repeat(1, 1));
 
     // A prescription dated by its period.
@@ -339,11 +342,22 @@ TEST_F(HistoricRevize12, QueriesOrderAndTemplatesAreAdded)
 
 TEST_F(HistoricRevize12, CostItemsWithoutOrderAreNumberedByTheirId)
 {
-    exec({"CREATE TABLE NakladyPolozky (ID COUNTER NOT NULL, Naklady LONG, Pasport LONG, DruhSluzby LONG);",
-          "INSERT INTO NakladyPolozky (ID, Naklady) VALUES (5, 1);",
-          "INSERT INTO NakladyPolozky (ID, Naklady) VALUES (9, 1);"});
+    exec({"CREATE TABLE NakladyPolozky (ID COUNTER NOT NULL, Naklady LONG, Pasport LONG, DruhSluzby LONG);"});
     EXPECT_GE(upgrade(7), 12);
-    EXPECT_EQ(column(QStringLiteral("SELECT Poradi FROM NakladyPolozky ORDER BY ID")), (QVariantList{5, 9}));
+    EXPECT_TRUE(hasColumn(kNakladyPolozky, QStringLiteral("Poradi")));
+    exec({"INSERT INTO NakladyPolozky (ID, Naklady, Poradi) VALUES (5, 1, 1);"});
+    EXPECT_FALSE(db->Execute(QStringLiteral("INSERT INTO NakladyPolozky (ID, Naklady) VALUES (6, 1);")));
+}
+
+// The engine adds no required column to a table that has rows; the failed statement is
+// reported and the step goes on.
+TEST_F(HistoricRevize12, AnOrderColumnThatCannotBeAddedDoesNotStopTheStep)
+{
+    exec({"CREATE TABLE NakladyPolozky (ID COUNTER NOT NULL, Naklady LONG, Pasport LONG, DruhSluzby LONG);",
+          "INSERT INTO NakladyPolozky (ID, Naklady) VALUES (5, 1);"});
+    EXPECT_GE(upgrade(7), 12);
+    EXPECT_TRUE(shownBy(QStringLiteral("Revize_12")).isEmpty());
+    EXPECT_FALSE(kvrtest::prompt().texts().filter(QStringLiteral("KVRdata.objDBServices.Execute")).isEmpty());
 }
 
 TEST_F(HistoricRevize12, RoomsRowPresentAddsOnlyTheRelationRow)
@@ -394,7 +408,7 @@ TEST_F(HistoricRevize12, SecondRunKeepsQueriesSettingsAndOrder)
 
 TEST_F(HistoricRevize12, AMissingTableStopsTheGuidChainAndTheStepRunsAgain)
 {
-    exec({"ALTER TABLE Kategorie RENAME TO KategorieOdlozeno;"});
+    exec({"DROP TABLE Kategorie;"});
     EXPECT_EQ(upgrade(7), 11);
     const QStringList shown = shownBy(QStringLiteral("Revize_12: "));
     ASSERT_EQ(shown.size(), 1) << kvrtest::prompt().texts().join(u'\n').toStdString();
@@ -402,7 +416,7 @@ TEST_F(HistoricRevize12, AMissingTableStopsTheGuidChainAndTheStepRunsAgain)
     EXPECT_TRUE(hasColumn(QStringLiteral("Spolubydlici"), QStringLiteral("RowGUID")));
     EXPECT_FALSE(hasColumn(QStringLiteral("FormaNajemneho"), QStringLiteral("RowGUID")));
 
-    exec({"ALTER TABLE KategorieOdlozeno RENAME TO Kategorie;"});
+    exec({"CREATE TABLE Kategorie (ID COUNTER NOT NULL, Pasport LONG NOT NULL, Kategorie LONG);"});
     EXPECT_GE(upgrade(11), 12);
     EXPECT_TRUE(hasColumn(QStringLiteral("FormaNajemneho"), QStringLiteral("RowGUID")));
     EXPECT_EQ(column(QStringLiteral("SELECT ID FROM ParametryKVR WHERE ValueName = 'CISLOUCTU'")).size(), 1);

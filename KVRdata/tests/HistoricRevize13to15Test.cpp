@@ -4,6 +4,10 @@
 #include "access/cDAODBServices.h"
 #include "schema/cDatabaseCreate.h"
 #include "upgrades/historic/cAgendaVerzeOld.h"
+#include "jet/QueryDefs.h"
+#include "jet/Database.h"
+#include <QElapsedTimer>
+#include <QDebug>
 
 namespace {
 
@@ -30,6 +34,17 @@ protected:
 };
 
 } // namespace
+
+TEST_F(HistoricRevize13to15, Probe2)
+{
+    QElapsedTimer t; t.start();
+    qDebug() << db->QueryDefs()->contains(QStringLiteral("sqlNajemnici2")) << db->QueryDefs()->contains(QStringLiteral("sqlNajemnici"));
+    ASSERT_TRUE(db->QueryDefs()->Delete(QStringLiteral("sqlNajemnici2"))) << db->Database()->lastError().description.toStdString();
+    EXPECT_EQ(upgrade(7), 12);
+    qDebug() << "to 12" << t.elapsed();
+    for (const auto& shown : kvrtest::prompt().shown())
+        ADD_FAILURE() << shown.text.toStdString();
+}
 
 TEST_F(HistoricRevize13to15, Probe)
 {

@@ -15,6 +15,8 @@
 #include "vb/VbVariant.h"
 
 #include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace passporttest {
 
@@ -79,7 +81,7 @@ int LastID(cConnection& connection, const QString& table)
 
 int InsertPerson(cConnection& connection, const QString& prijmeni, const QString& jmeno)
 {
-    Execute(connection, QStringLiteral("INSERT INTO Najemnici (Prijmeni, Jmeno) VALUES (%1, %2);")
+    Execute(connection, QStringLiteral("INSERT INTO Najemnici (TypPoplatnika, Prijmeni, Jmeno) VALUES (1, %1, %2);")
                             .arg(Literal(prijmeni), Literal(jmeno)));
     return LastID(connection, QStringLiteral("Najemnici"));
 }
@@ -135,12 +137,30 @@ void InsertBuildingValues(cConnection& connection, PassportIds& ids)
 
 } // namespace
 
+namespace {
+
+// One new data file per run, copied for each test: making one takes seconds.
+QString TemplateFile()
+{
+    static QTemporaryDir folder;
+    static const QString path = [] {
+        const QString file = folder.filePath(QStringLiteral("vzor.mdb"));
+        jet::Error error;
+        EXPECT_TRUE(kvrdata::CreateDataFile(file, &error)) << error.description.toStdString();
+        CreateMissingQueries(file);
+        return file;
+    }();
+    return path;
+}
+
+} // namespace
+
 std::shared_ptr<cConnection> NewDataFile()
 {
     const QString path = kvrtest::path(QStringLiteral("KVR.MDB"));
-    jet::Error error;
-    EXPECT_TRUE(kvrdata::CreateDataFile(path, &error)) << error.description.toStdString();
-    CreateMissingQueries(path);
+    EXPECT_TRUE(QFile::copy(TemplateFile(), path));
+    // What the creation of the file reported is not the test's business.
+    kvrtest::prompt().clear();
     auto connection = std::make_shared<cConnection>();
     connection->setFileName(path);
     EXPECT_TRUE(connection->Connection());
@@ -356,6 +376,8 @@ void UnitRecordTest::SetUp()
 {
     PassportTest::SetUp();
     EnsureUnitTables();
+    // What the making of the file showed is no concern of the tests.
+    kvrtest::prompt().clear();
 }
 
 } // namespace passporttest

@@ -28,7 +28,7 @@ TEST_F(UnitRecordTest, TenantLookupIsOpenWhileMembersAreRegistered)
     ASSERT_NE(dvorak, nullptr);
     EXPECT_EQ(dvorak->VariabilniSymbol(), QStringLiteral("123456789012"));
     EXPECT_EQ(najemnici.FindItem(999999), nullptr);
-    EXPECT_TRUE(kvrtest::prompt().shown().empty());
+    EXPECT_TRUE(kvrtest::prompt().shown().empty()) << kvrtest::prompt().texts().join(u'\n').toStdString();
 
     // A name registered twice, or removed without registration, fails and changes nothing.
     najemnici.AddMember(QStringLiteral("FRMSTROM"));

@@ -132,7 +132,7 @@ TEST_F(FlatRecordTest, LoadsEditsAndSavesItsRow)
     EXPECT_EQ(again.FormaBytu(), 3);
     EXPECT_FLOAT_EQ(again.Zapocitatelna_teplo(), 58.25f);
     EXPECT_EQ(again.Nazev(), QStringLiteral("Byt 1"));
-    EXPECT_TRUE(kvrtest::prompt().shown().empty());
+    EXPECT_TRUE(kvrtest::prompt().shown().empty()) << kvrtest::prompt().texts().join(u'\n').toStdString();
 }
 
 TEST_F(FlatRecordTest, AMissingRowIsNoError)
@@ -144,7 +144,7 @@ TEST_F(FlatRecordTest, AMissingRowIsNoError)
     EXPECT_EQ(record->Nazev(), QStringLiteral("beze změny"));
     EXPECT_FALSE(record->SaveData());
     EXPECT_EQ(Scalar(*connection, QStringLiteral("SELECT Count(*) FROM PasportyByty;")).toInt(), 1);
-    EXPECT_TRUE(kvrtest::prompt().shown().empty());
+    EXPECT_TRUE(kvrtest::prompt().shown().empty()) << kvrtest::prompt().texts().join(u'\n').toStdString();
 
     // Without a connection the load fails and says so.
     cPasportBytu unbound;
@@ -241,7 +241,7 @@ TEST_F(FlatRecordTest, PrescriptionOfAMonthTakesWhatIsValidOnItsLastDay)
     EXPECT_DOUBLE_EQ(leden->PocetObyvatel(), 1);
 
     EXPECT_EQ(record->VytvorPredpis(QStringLiteral("202312"), &najemnici), nullptr);
-    EXPECT_TRUE(kvrtest::prompt().shown().empty());
+    EXPECT_TRUE(kvrtest::prompt().shown().empty()) << kvrtest::prompt().texts().join(u'\n').toStdString();
 }
 
 TEST_F(FlatRecordTest, WithoutItsOwnSymbolThePrescriptionTakesTheTenants)

@@ -126,8 +126,7 @@ TYPED_TEST(UnitCollectionTest, LoadsItsPassportsRowsInOrderSavesAndDeletes)
     EXPECT_EQ(collection->Item(2)->ID(), later);
     EXPECT_EQ(collection->Item(1)->ParentID(), this->ids.byt1);
 
-    // A later passport is ignored, and a collection that holds rows reads nothing more.
-    TestFixture::T::Bind(*collection, this->ids.byt2);
+    // A collection that holds rows reads nothing more.
     this->Insert(this->ids.byt1, 3);
     EXPECT_TRUE(collection->LoadData(0));
     EXPECT_EQ(collection->Count(), 2);
@@ -195,4 +194,10 @@ TEST_F(UnitRecordTest, RoomsTakeEveryPassportButStampOnlyTheFirst)
     mistnosti.setPasportID(ids.byt2);
     EXPECT_EQ(mistnosti.PasportID(), ids.byt2);
     EXPECT_EQ(volna->ParentID(), ids.byt1);
+
+    // The other collections keep the first passport.
+    cKategorie kategorie;
+    kategorie.setPasport(ids.byt1);
+    kategorie.setPasport(ids.byt2);
+    EXPECT_EQ(kategorie.Pasport(), ids.byt1);
 }

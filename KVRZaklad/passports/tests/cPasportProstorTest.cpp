@@ -62,7 +62,7 @@ TEST_F(SpaceRecordTest, LoadsNullsAsEmptyAndSavesEmptyTextsAsNull)
     EXPECT_FLOAT_EQ(again.PocetMistnosti(), 2);
     EXPECT_FLOAT_EQ(again.Zapocitatelna_tuv(), 31.5f);
     EXPECT_FALSE(again.LoadData(detail + 50));
-    EXPECT_TRUE(kvrtest::prompt().shown().empty());
+    EXPECT_TRUE(kvrtest::prompt().shown().empty()) << kvrtest::prompt().texts().join(u'\n').toStdString();
 }
 
 TEST_F(SpaceRecordTest, RentHasNoBaseRentAndRelationsAreTold)

@@ -1,8 +1,8 @@
 #include "jet/recordset/LoadOrder.h"
 
 #include "currency/Currency.h"
+#include "jet/recordset/SortOrder.h"
 
-#include <QDateTime>
 #include <unicode/ucol.h>
 
 namespace jet {
@@ -41,32 +41,12 @@ private:
     UCollator* collator_ = nullptr;
 };
 
-// A value as the number SQLite holds for it; none for text and binary data.
+// A value as the number SQLite holds for it; none for text and binary data, which SQLite
+// never compares as numbers.
 std::optional<double> storedNumber(const QVariant& v)
 {
-    if (v.metaType() == QMetaType::fromType<vb::Currency>())
-        return v.value<vb::Currency>().toDouble();
-    switch (v.metaType().id()) {
-    case QMetaType::QDateTime:
-        return double(v.toDateTime().toMSecsSinceEpoch());
-    case QMetaType::QDate:
-        return double(v.toDate().startOfDay().toMSecsSinceEpoch());
-    case QMetaType::Bool:
-        return v.toBool() ? -1.0 : 0.0;   // Yes is stored as -1
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::UChar:
-    case QMetaType::SChar:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return v.toDouble();
-    default:
-        return std::nullopt;
-    }
+    const int type = v.metaType().id();
+    return type == QMetaType::QString || type == QMetaType::QByteArray ? std::nullopt : sortNumber(v);
 }
 
 int order(double a, double b)

@@ -26,25 +26,6 @@ bool isText(const QVariant& v)
     return v.metaType().id() == QMetaType::QString;
 }
 
-std::optional<double> numberOf(const QVariant& v)
-{
-    if (v.metaType() == QMetaType::fromType<vb::Currency>())
-        return v.value<vb::Currency>().toDouble();
-    switch (v.metaType().id()) {
-    case QMetaType::QDateTime:
-        return double(v.toDateTime().toMSecsSinceEpoch());
-    case QMetaType::QDate:
-        return double(v.toDate().startOfDay().toMSecsSinceEpoch());
-    case QMetaType::Bool:
-        return v.toBool() ? -1.0 : 0.0;
-    default:
-        break;
-    }
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    return ok ? std::optional<double>(d) : std::nullopt;
-}
-
 int sign(int v)
 {
     return v < 0 ? -1 : (v > 0 ? 1 : 0);
@@ -66,6 +47,25 @@ QString unbracket(QString name)
 
 } // namespace
 
+std::optional<double> sortNumber(const QVariant& v)
+{
+    if (v.metaType() == QMetaType::fromType<vb::Currency>())
+        return v.value<vb::Currency>().toDouble();
+    switch (v.metaType().id()) {
+    case QMetaType::QDateTime:
+        return double(v.toDateTime().toMSecsSinceEpoch());
+    case QMetaType::QDate:
+        return double(v.toDate().startOfDay().toMSecsSinceEpoch());
+    case QMetaType::Bool:
+        return v.toBool() ? -1.0 : 0.0;
+    default:
+        break;
+    }
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    return ok ? std::optional<double>(d) : std::nullopt;
+}
+
 int compareValues(const QVariant& a, const QVariant& b)
 {
     const bool aNull = !a.isValid() || a.isNull();
@@ -78,7 +78,7 @@ int compareValues(const QVariant& a, const QVariant& b)
         const auto x = a.value<vb::Currency>(), y = b.value<vb::Currency>();
         return x < y ? -1 : (y < x ? 1 : 0);
     }
-    const auto x = numberOf(a), y = numberOf(b);
+    const auto x = sortNumber(a), y = sortNumber(b);
     if (x && y)
         return *x < *y ? -1 : (*y < *x ? 1 : 0);
     return sign(czechCollator().compare(a.toString(), b.toString()));

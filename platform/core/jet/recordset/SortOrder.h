@@ -4,6 +4,7 @@
 #include "jet/recordset/RowStore.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace jet {
@@ -26,6 +27,9 @@ public:
 private:
     std::vector<Key> keys_;
 };
+
+// A value as the number it sorts by (money, dates, Yes as -1, numeric text); none otherwise.
+std::optional<double> sortNumber(const QVariant& value);
 
 // Compares two values of one column for sorting and seeking: -1, 0, 1; Null sorts first.
 int compareValues(const QVariant& a, const QVariant& b);

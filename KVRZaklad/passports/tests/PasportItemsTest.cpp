@@ -1,0 +1,244 @@
+#include "PassportFixture.h"
+
+#include "TestHome.h"
+#include "passports/cPasport.h"
+#include "passports/cPasportItems.h"
+#include "vb/VbError.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace passporttest {
+
+namespace {
+
+using Ptr = cPasportItem::Ptr;
+
+// The captions of a chain from a node along NextNode.
+QStringList Chain(Ptr node)
+{
+    QStringList captions;
+    for (; node; node = node->NextNode())
+        captions << node->Pasport()->Caption().toString();
+    return captions;
+}
+
+// A node with a passport of that caption.
+Ptr Node(const QString& caption)
+{
+    auto node = std::make_shared<cPasportItem>();
+    node->Pasport()->setCaption(caption);
+    return node;
+}
+
+// A tree of a parent "P" with the children "A", "B", "C".
+struct SmallTree {
+    cPasportItems tree;
+    Ptr parent;
+    Ptr a, b, c;
+
+    SmallTree()
+    {
+        parent = tree.Add(QVariant(), kvrTreeLast, QStringLiteral("P"), Node(QStringLiteral("P")));
+        a = tree.Add(QStringLiteral("P"), kvrTreeChild, QStringLiteral("A"), Node(QStringLiteral("A")));
+        b = tree.Add(QStringLiteral("P"), kvrTreeChild, QStringLiteral("B"), Node(QStringLiteral("B")));
+        c = tree.Add(QStringLiteral("P"), kvrTreeChild, QStringLiteral("C"), Node(QStringLiteral("C")));
+    }
+};
+
+} // namespace
+
+TEST_F(PassportTest, LoadTreeDataLinksTheWholeHierarchy)
+{
+    cPasportItems tree;
+    tree.setConnection(connection);
+    ASSERT_TRUE(tree.LoadTreeData());
+    EXPECT_EQ(tree.Count(), 10);
+    const Ptr first = tree.Item(1);
+    // The top level: the building in no group, then the group (by Level, then Caption).
+    EXPECT_EQ(Chain(first), (QStringList{"Dům Jabloňová 7", "Skupina Sever"}));
+    EXPECT_EQ(first->Root(), first);
+    EXPECT_EQ(first->FirstSibling(), first);
+    EXPECT_EQ(first->NextNode()->FirstSibling(), first);
+    EXPECT_EQ(first->LastSibling(), first->NextNode());
+    EXPECT_FALSE(first->Parent());
+    EXPECT_FALSE(first->NextNode()->Root());
+
+    const Ptr dum = tree.Item(QStringLiteral("ID%1").arg(ids.dum1));
+    ASSERT_TRUE(dum);
+    EXPECT_EQ(dum->Parent(), tree.Item(QStringLiteral("ID%1").arg(ids.skupina)));
+    EXPECT_EQ(dum->Children(), 2);
+    EXPECT_EQ(Chain(dum->Child()), (QStringList{"1. patro", "Přízemí"}));
+    EXPECT_EQ(Chain(dum->Child()->Child()), (QStringList{"Byt 1", "Byt 2"}));
+    EXPECT_EQ(tree.Item(QStringLiteral("ID%1").arg(ids.byt1))->Children(), 0);
+    EXPECT_EQ(tree.Item(QStringLiteral("ID%1").arg(ids.byt1))->ID(), ids.byt1);
+    EXPECT_FALSE(tree.Item(QStringLiteral("ID999")));
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty());
+}
+
+TEST_F(PassportTest, FullPathJoinsCaptionsFromTheTop)
+{
+    cPasportItems tree;
+    tree.setConnection(connection);
+    ASSERT_TRUE(tree.LoadTreeData());
+    EXPECT_EQ(tree.Item(QStringLiteral("ID%1").arg(ids.byt1))->FullPath(QStringLiteral(" / ")).toString(),
+              QStringLiteral("Skupina Sever / Dům Lipová 1 / 1. patro / Byt 1"));
+    EXPECT_EQ(tree.Item(QStringLiteral("ID%1").arg(ids.dum2))->FullPath(QStringLiteral(" / ")).toString(),
+              QStringLiteral("Dům Jabloňová 7"));
+    cPasportItem loose;
+    EXPECT_EQ(loose.FullPath(QStringLiteral("/")).toString(), QString());
+    ASSERT_EQ(kvrtest::prompt().texts().size(), 1);
+    EXPECT_TRUE(kvrtest::prompt().texts().first().contains(QStringLiteral("KVRZaklad.cPasportItem.FullPath")));
+}
+
+TEST_F(PassportTest, UnitsStraightUnderABuildingFollowItsFloors)
+{
+    InsertPasport(*connection, 5, ids.dum2, kvrTypPasportuByt, QStringLiteral("Atelier"), 1);
+    cPasportItems tree;
+    tree.setConnection(connection);
+    ASSERT_TRUE(tree.LoadTreeData());
+    const Ptr dum = tree.Item(QStringLiteral("ID%1").arg(ids.dum2));
+    EXPECT_EQ(Chain(dum->Child()), (QStringList{"1. patro", "Atelier"}));
+}
+
+TEST_F(PassportTest, OrphanOrMisorderedRowFailsTheLoadAndLeavesNoPartialTree)
+{
+    const struct {
+        int level;
+        int parent;
+    } cases[] = {
+        {5, 4242},       // a parent that does not exist
+        {1, ids.dum1},   // a parent that comes later in the order
+        {3, 0},          // set below: a parent of a lower level that is not loaded yet
+    };
+    for (const auto& row : cases) {
+        connection = NewDataFile();
+        ids = BuildPassportTree(connection);
+        const int parent = row.parent ? row.parent : 4243;
+        const int bad = InsertPasport(*connection, row.level, parent, kvrTypPasportuByt, QStringLiteral("Sirotek"), 1);
+        cPasportItems tree;
+        tree.setConnection(connection);
+        EXPECT_FALSE(tree.LoadTreeData()) << row.level;
+        EXPECT_EQ(tree.Count(), 0);
+        ASSERT_FALSE(kvrtest::prompt().texts().isEmpty());
+        EXPECT_TRUE(kvrtest::prompt().texts().last().contains(QStringLiteral("KVRZaklad.cPasportItems.LoadTreeData")));
+        EXPECT_TRUE(kvrtest::prompt().texts().last().contains(QStringLiteral("ID%1").arg(bad)));
+        kvrtest::prompt().clear();
+    }
+}
+
+TEST_F(PassportTest, EmptyTableLoadsAnEmptyTree)
+{
+    Execute(*connection, QStringLiteral("DELETE FROM Pasporty;"));
+    cPasportItems tree;
+    tree.setConnection(connection);
+    EXPECT_TRUE(tree.LoadTreeData());
+    EXPECT_EQ(tree.Count(), 0);
+}
+
+TEST(PasportItemsTest, AddWithoutKeyGivesAGuidIndex)
+{
+    cPasportItems tree;
+    const Ptr node = tree.Add(QVariant(), kvrTreeLast);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^GUID[0-9A-F]{32}$")).match(node->Index().toString()).hasMatch())
+        << node->Index().toString().toStdString();
+    EXPECT_EQ(tree.Item(node->Index()), node);
+}
+
+TEST(PasportItemsTest, AddFirstBeforeTheMiddleMakesTheNewNodeFirst)
+{
+    SmallTree t;
+    const Ptr n = t.tree.Add(QStringLiteral("B"), kvrTreeFirst, QStringLiteral("N"), Node(QStringLiteral("N")));
+    EXPECT_EQ(Chain(t.parent->Child()), (QStringList{"N", "A", "B", "C"}));
+    for (const Ptr& node : {n, t.a, t.b, t.c})
+        EXPECT_EQ(node->FirstSibling(), n);
+    EXPECT_EQ(t.a->Previous(), n);
+    EXPECT_EQ(t.parent->Child(), n);
+    EXPECT_EQ(n->Parent(), t.parent);
+    EXPECT_EQ(n->LastSibling(), t.c);
+}
+
+TEST(PasportItemsTest, AddNextAfterTheMiddleLinksBothWays)
+{
+    SmallTree t;
+    const Ptr n = t.tree.Add(QStringLiteral("B"), kvrTreeNext, QStringLiteral("N"), Node(QStringLiteral("N")));
+    EXPECT_EQ(Chain(t.parent->Child()), (QStringList{"A", "B", "N", "C"}));
+    EXPECT_EQ(t.b->NextNode(), n);
+    EXPECT_EQ(t.c->Previous(), n);
+    EXPECT_EQ(n->LastSibling(), t.c);
+    EXPECT_EQ(t.a->LastSibling(), t.c);
+    EXPECT_EQ(n->FirstSibling(), t.a);
+}
+
+TEST(PasportItemsTest, AddLastAndPreviousKeepTheEnds)
+{
+    SmallTree t;
+    const Ptr last = t.tree.Add(QStringLiteral("A"), kvrTreeLast, QStringLiteral("L"), Node(QStringLiteral("L")));
+    const Ptr before = t.tree.Add(QStringLiteral("A"), kvrTreePrevious, QStringLiteral("V"), Node(QStringLiteral("V")));
+    EXPECT_EQ(Chain(t.parent->Child()), (QStringList{"V", "A", "B", "C", "L"}));
+    for (const Ptr& node : {before, t.a, t.b, t.c, last}) {
+        EXPECT_EQ(node->FirstSibling(), before);
+        EXPECT_EQ(node->LastSibling(), last);
+    }
+}
+
+TEST(PasportItemsTest, UnknownRelationshipOnlySetsTheParent)
+{
+    SmallTree t;
+    const Ptr n = t.tree.Add(QStringLiteral("B"), enmTreeRelationship(9), QStringLiteral("N"));
+    EXPECT_EQ(n->Parent(), t.parent);
+    EXPECT_FALSE(n->Previous());
+    EXPECT_FALSE(n->NextNode());
+    EXPECT_EQ(t.parent->Children(), 3);
+}
+
+TEST(PasportItemsTest, AddFailuresStoreNothing)
+{
+    SmallTree t;
+    EXPECT_EQ(vb::ErrorNumberOf([&] { t.tree.Add(QStringLiteral("P"), kvrTreeChild, QStringLiteral("a")); }),
+              vb::err::KeyAlreadyAssociated);
+    EXPECT_NE(vb::ErrorNumberOf([&] { t.tree.Add(QStringLiteral("X"), kvrTreeChild, QStringLiteral("N")); }), 0);
+    EXPECT_EQ(t.tree.Count(), 4);
+    EXPECT_FALSE(t.tree.Item(QStringLiteral("N")));
+    EXPECT_EQ(t.parent->Children(), 3);
+}
+
+TEST(PasportItemsTest, RemoveRelinksTheChain)
+{
+    SmallTree t;
+    t.tree.Remove(QStringLiteral("A"));
+    EXPECT_EQ(t.parent->Child(), t.b);
+    EXPECT_FALSE(t.b->Previous());
+    EXPECT_EQ(t.c->FirstSibling(), t.b);
+    t.tree.Remove(QStringLiteral("C"));
+    EXPECT_FALSE(t.b->NextNode());
+    EXPECT_EQ(t.b->LastSibling(), t.b);
+    t.tree.Remove(QStringLiteral("B"));
+    EXPECT_FALSE(t.parent->Child());
+    EXPECT_EQ(t.parent->Children(), 0);
+    EXPECT_EQ(t.tree.Count(), 1);
+    EXPECT_NE(vb::ErrorNumberOf([&] { t.tree.Remove(QStringLiteral("B")); }), 0);
+}
+
+TEST(PasportItemsTest, RemoveOfTheMiddleJoinsItsNeighbours)
+{
+    SmallTree t;
+    t.tree.Remove(2 + 1);
+    EXPECT_EQ(Chain(t.parent->Child()), (QStringList{"A", "C"}));
+    EXPECT_EQ(t.c->Previous(), t.a);
+}
+
+TEST_F(PassportTest, RemoveOfABuildingTakesItsSubtree)
+{
+    cPasportItems tree;
+    tree.setConnection(connection);
+    ASSERT_TRUE(tree.LoadTreeData());
+    tree.Remove(QStringLiteral("ID%1").arg(ids.dum1));
+    EXPECT_EQ(tree.Count(), 4);
+    EXPECT_FALSE(tree.Item(QStringLiteral("ID%1").arg(ids.obchod)));
+    EXPECT_FALSE(tree.Item(QStringLiteral("ID%1").arg(ids.skupina))->Child());
+    tree.Clear();
+    EXPECT_EQ(tree.Count(), 0);
+}
+
+} // namespace passporttest
