@@ -52,8 +52,10 @@ private:
     int indexOfKey(const QString& Key) const
     {
         const QString folded = Key.toCaseFolded();
+        if (folded.isEmpty())
+            return -1;
         for (int i = 0; i < Count(); ++i) {
-            if (entries_[i].key == folded && !folded.isEmpty())
+            if (entries_[i].key == folded)
                 return i;
         }
         return -1;

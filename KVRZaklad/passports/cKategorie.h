@@ -1,7 +1,7 @@
 #pragma once
 // The categories of one flat over time.
 #include "core/entity/cTimeBoundedCollection.h"
-#include "passports/cPasportCollection.h"
+#include "passports/PasportCollection.h"
 #include "passports/cKategorieItem.h"
 
-class cKategorie : public cPasportCollection<cTimeBoundedCollection<cKategorieItem>> {};
+class cKategorie : public PasportCollection<cTimeBoundedCollection<cKategorieItem>> { };

@@ -4,7 +4,7 @@
 
 class cKategorieItem : public cTimeBoundedItem {
 public:
-    cKategorieItem() : cTimeBoundedItem(Shape()) {}
+    cKategorieItem() : cTimeBoundedItem(Shape()) { }
     static const EntityShape& Shape();
 
     int Kategorie() const { return Long(QStringLiteral("Kategorie")); }

@@ -1,7 +1,7 @@
 #pragma once
 // The property-group assignments of one unit over time.
 #include "core/entity/cTimeBoundedCollection.h"
-#include "passports/cPasportCollection.h"
+#include "passports/PasportCollection.h"
 #include "passports/cMajetkovaSkupinaItem.h"
 
-class cMajetkovaSkupina : public cPasportCollection<cTimeBoundedCollection<cMajetkovaSkupinaItem>> {};
+class cMajetkovaSkupina : public PasportCollection<cTimeBoundedCollection<cMajetkovaSkupinaItem>> { };

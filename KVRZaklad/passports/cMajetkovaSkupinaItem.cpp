@@ -1,11 +1,12 @@
 #include "passports/cMajetkovaSkupinaItem.h"
 
-#include "passports/cPasportCollection.h"
-
 const EntityShape& cMajetkovaSkupinaItem::Shape()
 {
     static const EntityShape shape{
-        QStringLiteral("cMajetkovaSkupinaItem"), QStringLiteral("cMajetkovaSkupina"), QStringLiteral("MajetkovaSkupina"), QStringLiteral("Pasport"),
+        QStringLiteral("cMajetkovaSkupinaItem"),
+        QStringLiteral("cMajetkovaSkupina"),
+        QStringLiteral("MajetkovaSkupina"),
+        QStringLiteral("Pasport"),
         {
             {QStringLiteral("Skupina"), EntityType::Long, 0},
             {QStringLiteral("Kod"), EntityType::Text},
@@ -14,7 +15,10 @@ const EntityShape& cMajetkovaSkupinaItem::Shape()
             {QStringLiteral("Popis"), EntityType::TextNull},
             {QStringLiteral("Poznamka"), EntityType::TextNull},
         },
-        EntityOrder::Date, QStringLiteral("PlatiOd"), true, QStringLiteral("Majetkové skupiny"),
+        EntityOrder::Date,
+        QStringLiteral("PlatiOd"),
+        true,
+        QStringLiteral("Majetkové skupiny"),
         [](int pasport) {
             return QStringLiteral("SELECT * FROM MajetkovaSkupina WHERE ((Pasport)=%1) ORDER BY PlatiOd;").arg(pasport);
         }};

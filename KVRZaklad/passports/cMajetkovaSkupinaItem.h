@@ -4,7 +4,7 @@
 
 class cMajetkovaSkupinaItem : public cTimeBoundedItem {
 public:
-    cMajetkovaSkupinaItem() : cTimeBoundedItem(Shape()) {}
+    cMajetkovaSkupinaItem() : cTimeBoundedItem(Shape()) { }
     static const EntityShape& Shape();
 
     int Skupina() const { return Long(QStringLiteral("Skupina")); }

@@ -1,11 +1,12 @@
 #include "passports/cMistnostiItem.h"
 
-#include "passports/cPasportCollection.h"
-
 const EntityShape& cMistnostiItem::Shape()
 {
     static const EntityShape shape{
-        QStringLiteral("cMistnostiItem"), QStringLiteral("cMistnosti"), QStringLiteral("Mistnosti"), QStringLiteral("Pasport"),
+        QStringLiteral("cMistnostiItem"),
+        QStringLiteral("cMistnosti"),
+        QStringLiteral("Mistnosti"),
+        QStringLiteral("Pasport"),
         {
             {QStringLiteral("Poradi"), EntityType::Long, 0},
             {QStringLiteral("Popis"), EntityType::TextNull},
@@ -17,7 +18,10 @@ const EntityShape& cMistnostiItem::Shape()
             {QStringLiteral("VlivPolohy"), EntityType::Variant},
             {QStringLiteral("Poznamka"), EntityType::TextNull},
         },
-        EntityOrder::None, QStringLiteral("Poradi"), true, QString(),
+        EntityOrder::None,
+        QStringLiteral("Poradi"),
+        true,
+        QString(),
         [](int pasport) {
             return QStringLiteral("SELECT * FROM Mistnosti WHERE ((Pasport)=%1) ORDER BY Poradi;").arg(pasport);
         }};

@@ -5,7 +5,7 @@
 
 class cMistnostiItem : public cEntityItem {
 public:
-    cMistnostiItem() : cEntityItem(Shape()) {}
+    cMistnostiItem() : cEntityItem(Shape()) { }
     static const EntityShape& Shape();
 
     int Poradi() const { return Long(QStringLiteral("Poradi")); }

@@ -25,8 +25,7 @@ const QString kTable = QStringLiteral("PasportyByty");
 
 } // namespace
 
-cPasportBytu::cPasportBytu()
-    : m_Alive(std::make_shared<int>(0))
+cPasportBytu::cPasportBytu() : m_Alive(std::make_shared<int>(0))
 {
     modMain::Started();
 }
@@ -72,16 +71,36 @@ bool cPasportBytu::SaveData()
 {
     using PasportRecord::TextValue;
     return modMain::Trap(Where(QStringLiteral("SaveData")), false, [&] {
-        const QVariantList columns{
-            QStringLiteral("Nazev"), QStringLiteral("LevelID"), QStringLiteral("Cislo"), QStringLiteral("Celkova_plocha"),
-            QStringLiteral("Podlahova_plocha"), QStringLiteral("Zapocitatelna_tuv"), QStringLiteral("Zapocitatelna_teplo"),
-            QStringLiteral("PocetMistnosti"), QStringLiteral("CisloPasportu"), QStringLiteral("FormaBytu"),
-            QStringLiteral("VelikostBytu"), QStringLiteral("VariabilniSymbol"), QStringLiteral("CisloBytu"),
-            QStringLiteral("TypBytu"), QStringLiteral("Poznamka")};
-        const QVariantList values{
-            TextValue(m_Nazev), m_LevelID, m_Cislo, m_Celkova_plocha, m_Podlahova_plocha, m_Zapocitatelna_tuv,
-            m_Zapocitatelna_teplo, m_PocetMistnosti, TextValue(m_CisloPasportu), m_FormaBytu, TextValue(m_VelikostBytu),
-            TextValue(m_VariabilniSymbol), TextValue(m_CisloBytu), m_TypBytu, TextValue(m_Poznamka)};
+        const QVariantList columns{QStringLiteral("Nazev"),
+                                   QStringLiteral("LevelID"),
+                                   QStringLiteral("Cislo"),
+                                   QStringLiteral("Celkova_plocha"),
+                                   QStringLiteral("Podlahova_plocha"),
+                                   QStringLiteral("Zapocitatelna_tuv"),
+                                   QStringLiteral("Zapocitatelna_teplo"),
+                                   QStringLiteral("PocetMistnosti"),
+                                   QStringLiteral("CisloPasportu"),
+                                   QStringLiteral("FormaBytu"),
+                                   QStringLiteral("VelikostBytu"),
+                                   QStringLiteral("VariabilniSymbol"),
+                                   QStringLiteral("CisloBytu"),
+                                   QStringLiteral("TypBytu"),
+                                   QStringLiteral("Poznamka")};
+        const QVariantList values{TextValue(m_Nazev),
+                                  m_LevelID,
+                                  m_Cislo,
+                                  m_Celkova_plocha,
+                                  m_Podlahova_plocha,
+                                  m_Zapocitatelna_tuv,
+                                  m_Zapocitatelna_teplo,
+                                  m_PocetMistnosti,
+                                  TextValue(m_CisloPasportu),
+                                  m_FormaBytu,
+                                  TextValue(m_VelikostBytu),
+                                  TextValue(m_VariabilniSymbol),
+                                  TextValue(m_CisloBytu),
+                                  m_TypBytu,
+                                  TextValue(m_Poznamka)};
         return PasportRecord::Save(m_Connection, kTable, m_ID, columns, values);
     });
 }
@@ -111,7 +130,8 @@ std::shared_ptr<cFormaNajemneho> cPasportBytu::FormaNajemneho()
 
 std::shared_ptr<cKategorie> cPasportBytu::Kategorie()
 {
-    return PasportRecord::Make(oKategorie, m_Connection, m_Pasport, m_Alive, &KategorieChanged, &cKategorie::setPasport);
+    return PasportRecord::Make(oKategorie, m_Connection, m_Pasport, m_Alive, &KategorieChanged,
+                               &cKategorie::setPasport);
 }
 
 std::shared_ptr<cMistnosti> cPasportBytu::Mistnosti()

@@ -6,6 +6,8 @@
 #include "vb/VbError.h"
 #include "vb/VbVariant.h"
 
+#include <QSet>
+
 cPasportItem::cPasportItem()
 {
     modMain::Started();
@@ -39,8 +41,12 @@ QVariant cPasportItem::FullPath(const QString& Separator)
         if (!m_Pasport || vb::isNull(m_Pasport->Caption()))
             throw vb::VbError(vb::err::InvalidUseOfNull);
         QString path = vb::CStr(m_Pasport->Caption());
-        for (Ptr ancestor = Parent(); ancestor; ancestor = ancestor->Parent())
+        // Links set by hand could form a cycle: the walk ends at the first node met again.
+        QSet<const cPasportItem*> seen{this};
+        for (Ptr ancestor = Parent(); ancestor && !seen.contains(ancestor.get()); ancestor = ancestor->Parent()) {
+            seen.insert(ancestor.get());
             path = vb::CStr(vb::Nz(ancestor->Pasport()->Caption(), QString())) + Separator + path;
+        }
         return QVariant(path);
     });
 }

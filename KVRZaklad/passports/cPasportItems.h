@@ -1,7 +1,7 @@
 #pragma once
 // The whole passport hierarchy in memory: every node under its key ("ID" and the passport's
 // ID), linked to its parent, siblings and children as it is added. Read with one query.
-#include "passports/KeyedCollection.h"
+#include "passports/KeyedList.h"
 #include "passports/cPasportItem.h"
 
 #include <QString>
@@ -20,10 +20,8 @@ enum enmTreeRelationship : int {
     kvrTreeChild = 4,     // the last child of the relative
 };
 
-class cPasportItems {
+class cPasportItems : public KeyedList<cPasportItem> {
 public:
-    using Ptr = cPasportItem::Ptr;
-
     cPasportItems();
     ~cPasportItems();
     cPasportItems(const cPasportItems&) = delete;
@@ -36,16 +34,9 @@ public:
             Ptr NewItem = nullptr);
     // Removes every node; the nodes let go of their passports.
     void Clear();
-    int Count() const { return m_Items.Count(); }
-    // The node under a key or at a position from 1; null when there is none.
-    Ptr Item(const QVariant& Index) const { return m_Items.Find(Index); }
     // Removes the node with its whole subtree and relinks its neighbours; raises when the
     // node is not held.
     void Remove(const QVariant& Index);
-    // The nodes in the order they were added (what NewEnum enumerates).
-    const QList<Ptr>& Items() const { return m_Items.Items(); }
-    auto begin() const { return m_Items.begin(); }
-    auto end() const { return m_Items.end(); }
     void setConnection(std::shared_ptr<cConnection> value) { m_Connection = std::move(value); }
 
     // Rebuilds the tree from Pasporty. A row whose parent is missing or comes later in the
@@ -61,6 +52,5 @@ private:
     static void AddChild(const Ptr& R, const Ptr& N);
     void Unlink(const Ptr& node);
 
-    KeyedCollection<cPasportItem> m_Items;
     std::shared_ptr<cConnection> m_Connection;
 };

@@ -4,9 +4,7 @@
 #include "vb/VbConvert.h"
 #include "vb/VbVariant.h"
 
-cPasportPredpis::cPasportPredpis()
-    : m_ParentID(vb::Empty())
-    , m_Poznamka(vb::Empty())
+cPasportPredpis::cPasportPredpis() : m_ParentID(vb::Empty()), m_Poznamka(vb::Empty())
 {
 }
 

@@ -4,4 +4,4 @@
 #include "passports/KeyedCollection.h"
 #include "passports/cPasportPredpis.h"
 
-class cPasportPredpisy : public KeyedCollection<cPasportPredpis> {};
+class cPasportPredpisy : public KeyedCollection<cPasportPredpis> { };

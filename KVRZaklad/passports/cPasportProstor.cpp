@@ -17,8 +17,7 @@ const QString kTable = QStringLiteral("PasportyProstory");
 
 } // namespace
 
-cPasportProstor::cPasportProstor()
-    : m_Alive(std::make_shared<int>(0))
+cPasportProstor::cPasportProstor() : m_Alive(std::make_shared<int>(0))
 {
     modMain::Started();
 }
@@ -60,14 +59,29 @@ bool cPasportProstor::SaveData()
 {
     using PasportRecord::TextValue;
     return modMain::Trap(Where(QStringLiteral("SaveData")), false, [&] {
-        const QVariantList columns{
-            QStringLiteral("Nazev"), QStringLiteral("LevelID"), QStringLiteral("Cislo"), QStringLiteral("Celkova_plocha"),
-            QStringLiteral("Podlahova_plocha"), QStringLiteral("Zapocitatelna_tuv"), QStringLiteral("Zapocitatelna_teplo"),
-            QStringLiteral("PocetMistnosti"), QStringLiteral("CisloPasportu"), QStringLiteral("VariabilniSymbol"),
-            QStringLiteral("CisloProstoru"), QStringLiteral("Poznamka")};
-        const QVariantList values{TextValue(m_Nazev), m_LevelID, m_Cislo, m_Celkova_plocha, m_Podlahova_plocha,
-                                  m_Zapocitatelna_tuv, m_Zapocitatelna_teplo, m_PocetMistnosti,
-                                  TextValue(m_CisloPasportu), TextValue(m_VariabilniSymbol), TextValue(m_CisloProstoru),
+        const QVariantList columns{QStringLiteral("Nazev"),
+                                   QStringLiteral("LevelID"),
+                                   QStringLiteral("Cislo"),
+                                   QStringLiteral("Celkova_plocha"),
+                                   QStringLiteral("Podlahova_plocha"),
+                                   QStringLiteral("Zapocitatelna_tuv"),
+                                   QStringLiteral("Zapocitatelna_teplo"),
+                                   QStringLiteral("PocetMistnosti"),
+                                   QStringLiteral("CisloPasportu"),
+                                   QStringLiteral("VariabilniSymbol"),
+                                   QStringLiteral("CisloProstoru"),
+                                   QStringLiteral("Poznamka")};
+        const QVariantList values{TextValue(m_Nazev),
+                                  m_LevelID,
+                                  m_Cislo,
+                                  m_Celkova_plocha,
+                                  m_Podlahova_plocha,
+                                  m_Zapocitatelna_tuv,
+                                  m_Zapocitatelna_teplo,
+                                  m_PocetMistnosti,
+                                  TextValue(m_CisloPasportu),
+                                  TextValue(m_VariabilniSymbol),
+                                  TextValue(m_CisloProstoru),
                                   TextValue(m_Poznamka)};
         return PasportRecord::Save(m_Connection, kTable, m_ID, columns, values);
     });

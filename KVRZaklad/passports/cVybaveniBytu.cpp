@@ -7,7 +7,8 @@
 vb::Currency cVybaveniBytu::GetValid(const QString& ObdobiHledani, bool /*Prepocitat*/)
 {
     vb::Currency sum;
-    const QString obdobi = ObdobiHledani.isEmpty() ? QDate::currentDate().toString(QStringLiteral("yyyyMM")) : ObdobiHledani;
+    const QString obdobi =
+        ObdobiHledani.isEmpty() ? QDate::currentDate().toString(QStringLiteral("yyyyMM")) : ObdobiHledani;
     modMain::Trap(Where(QStringLiteral("GetValid")), [&] {
         for (const auto& item : *this) {
             const auto& vybaveni = static_cast<const cVybaveniBytuItem&>(*item);

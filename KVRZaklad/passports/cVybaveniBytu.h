@@ -2,10 +2,10 @@
 // The equipment of one flat over time, with the equipment rent of a period.
 #include "core/entity/cTimeBoundedCollection.h"
 #include "currency/Currency.h"
-#include "passports/cPasportCollection.h"
+#include "passports/PasportCollection.h"
 #include "passports/cVybaveniBytuItem.h"
 
-class cVybaveniBytu : public cPasportCollection<cTimeBoundedCollection<cVybaveniBytuItem>> {
+class cVybaveniBytu : public PasportCollection<cTimeBoundedCollection<cVybaveniBytuItem>> {
 public:
     using cTimeBoundedCollection<cVybaveniBytuItem>::GetValid;
     // The rent of the items charged in the period "YYYYMM" (this month when empty): those

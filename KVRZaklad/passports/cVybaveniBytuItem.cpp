@@ -1,12 +1,15 @@
 #include "passports/cVybaveniBytuItem.h"
 
 #include "currency/Currency.h"
-#include "passports/cPasportCollection.h"
+#include "passports/PasportCollection.h"
 
 const EntityShape& cVybaveniBytuItem::Shape()
 {
     static const EntityShape shape{
-        QStringLiteral("cVybaveniBytuItem"), QStringLiteral("cVybaveniBytu"), QStringLiteral("VybaveniBytu"), QStringLiteral("Pasport"),
+        QStringLiteral("cVybaveniBytuItem"),
+        QStringLiteral("cVybaveniBytu"),
+        QStringLiteral("VybaveniBytu"),
+        QStringLiteral("Pasport"),
         {
             {QStringLiteral("Popis"), EntityType::TextNull},
             {QStringLiteral("Porizeni"), EntityType::Date},
@@ -19,9 +22,13 @@ const EntityShape& cVybaveniBytuItem::Shape()
             {QStringLiteral("PlatiDo"), EntityType::Date},
             {QStringLiteral("Poznamka"), EntityType::TextNull},
         },
-        EntityOrder::Date, QStringLiteral("PlatiOd"), true, QString(),
+        EntityOrder::Date,
+        QStringLiteral("PlatiOd"),
+        true,
+        QString(),
         [](int pasport) {
-            return PasportCollectionSQL::Rows(QStringLiteral("VybaveniBytu"), pasport, {QStringLiteral("PlatiOd"), QStringLiteral("Popis")});
+            return PasportCollectionSQL::Rows(QStringLiteral("VybaveniBytu"), pasport,
+                                              {QStringLiteral("PlatiOd"), QStringLiteral("Popis")});
         }};
     return shape;
 }

@@ -6,7 +6,7 @@
 
 class cVybaveniBytuItem : public cTimeBoundedItem {
 public:
-    cVybaveniBytuItem() : cTimeBoundedItem(Shape()) {}
+    cVybaveniBytuItem() : cTimeBoundedItem(Shape()) { }
     static const EntityShape& Shape();
 
     QString Popis() const { return Text(QStringLiteral("Popis")); }

@@ -4,7 +4,7 @@
 
 class cFormaNajemnehoItem : public cTimeBoundedItem {
 public:
-    cFormaNajemnehoItem() : cTimeBoundedItem(Shape()) {}
+    cFormaNajemnehoItem() : cTimeBoundedItem(Shape()) { }
     static const EntityShape& Shape();
 
     int Forma() const { return Long(QStringLiteral("Forma")); }

@@ -1,7 +1,7 @@
 #pragma once
 // The tenants of one unit over time.
 #include "core/entity/cTimeBoundedCollection.h"
-#include "passports/cPasportCollection.h"
+#include "passports/PasportCollection.h"
 #include "persons/cNajemceItem.h"
 
-class cNajemce : public cPasportCollection<cTimeBoundedCollection<cNajemceItem>> {};
+class cNajemce : public PasportCollection<cTimeBoundedCollection<cNajemceItem>> { };

@@ -1,11 +1,12 @@
 #include "persons/cNajemceItem.h"
 
-#include "passports/cPasportCollection.h"
-
 const EntityShape& cNajemceItem::Shape()
 {
     static const EntityShape shape{
-        QStringLiteral("cNajemceItem"), QStringLiteral("cNajemce"), QStringLiteral("Najemce"), QStringLiteral("Pasport"),
+        QStringLiteral("cNajemceItem"),
+        QStringLiteral("cNajemce"),
+        QStringLiteral("Najemce"),
+        QStringLiteral("Pasport"),
         {
             {QStringLiteral("Najemnik"), EntityType::Long},
             {QStringLiteral("PlatiOd"), EntityType::Date},
@@ -13,7 +14,10 @@ const EntityShape& cNajemceItem::Shape()
             {QStringLiteral("Poznamka"), EntityType::TextNull},
             {QStringLiteral("Nazev"), EntityType::Text, QVariant(), false},
         },
-        EntityOrder::Date, QStringLiteral("PlatiOd"), true, QStringLiteral("Nájemce"),
+        EntityOrder::Date,
+        QStringLiteral("PlatiOd"),
+        true,
+        QStringLiteral("Nájemce"),
         [](int pasport) {
             return QStringLiteral("SELECT Najemce.*, sqlNajemnici.Nazev FROM Najemce INNER JOIN sqlNajemnici ON "
                                   "Najemce.Najemnik = sqlNajemnici.ID Where (((Najemce.Pasport) = %1)) ORDER BY "

@@ -4,7 +4,7 @@
 
 class cNajemceItem : public cTimeBoundedItem {
 public:
-    cNajemceItem() : cTimeBoundedItem(Shape()) {}
+    cNajemceItem() : cTimeBoundedItem(Shape()) { }
     static const EntityShape& Shape();
 
     int Najemnik() const { return Long(QStringLiteral("Najemnik")); }

@@ -43,8 +43,8 @@ void cNajemnici::setConnection(std::shared_ptr<cConnection> value)
 
 void cNajemnici::Open()
 {
-    PasportRows::Open(*m_Recordset, m_Recordset->MainConnection(), QStringLiteral("SELECT * FROM sqlNajemnici ORDER BY Nazev;"),
-                      adoOpenStatic, adoLockReadOnly);
+    PasportRows::Open(*m_Recordset, m_Recordset->MainConnection(),
+                      QStringLiteral("SELECT * FROM sqlNajemnici ORDER BY Nazev;"), adoOpenStatic, adoLockReadOnly);
 }
 
 void cNajemnici::AddMember(const QString& MemberName)

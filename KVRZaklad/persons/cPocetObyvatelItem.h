@@ -5,7 +5,7 @@
 
 class cPocetObyvatelItem : public cTimeBoundedItem {
 public:
-    cPocetObyvatelItem() : cTimeBoundedItem(Shape()) {}
+    cPocetObyvatelItem() : cTimeBoundedItem(Shape()) { }
     static const EntityShape& Shape();
 
     double PocetObyvatel() const { return vb::CDbl(Value(QStringLiteral("PocetObyvatel"))); }

@@ -1,7 +1,7 @@
 #pragma once
 // The relations of persons to one unit over time.
 #include "core/entity/cTimeBoundedCollection.h"
-#include "passports/cPasportCollection.h"
+#include "passports/PasportCollection.h"
 #include "persons/cVztahNajemceKBytuItem.h"
 
-class cVztahNajemceKBytu : public cPasportCollection<cTimeBoundedCollection<cVztahNajemceKBytuItem>> {};
+class cVztahNajemceKBytu : public PasportCollection<cTimeBoundedCollection<cVztahNajemceKBytuItem>> { };

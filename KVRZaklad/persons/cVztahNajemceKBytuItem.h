@@ -5,7 +5,7 @@
 
 class cVztahNajemceKBytuItem : public cTimeBoundedItem {
 public:
-    cVztahNajemceKBytuItem() : cTimeBoundedItem(Shape()) {}
+    cVztahNajemceKBytuItem() : cTimeBoundedItem(Shape()) { }
     static const EntityShape& Shape();
 
     int Vztah() const { return Long(QStringLiteral("Vztah")); }

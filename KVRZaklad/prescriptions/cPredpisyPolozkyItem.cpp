@@ -5,7 +5,10 @@
 const EntityShape& cPredpisyPolozkyItem::Shape()
 {
     static const EntityShape shape{
-        QStringLiteral("cPredpisyPolozkyItem"), QStringLiteral("cPredpisyPolozky"), QStringLiteral("PredpisyPolozky"), QStringLiteral("Predpis"),
+        QStringLiteral("cPredpisyPolozkyItem"),
+        QStringLiteral("cPredpisyPolozky"),
+        QStringLiteral("PredpisyPolozky"),
+        QStringLiteral("Predpis"),
         {
             {QStringLiteral("Popis"), EntityType::TextNull},
             {QStringLiteral("Poradi"), EntityType::Long, 0},
@@ -18,7 +21,10 @@ const EntityShape& cPredpisyPolozkyItem::Shape()
             {QStringLiteral("Jednotkove"), EntityType::Boolean, false},
             {QStringLiteral("CastkaJednotka"), EntityType::Currency, QVariant::fromValue(vb::Currency())},
         },
-        EntityOrder::None, QStringLiteral("Poradi"), true, QString(),
+        EntityOrder::None,
+        QStringLiteral("Poradi"),
+        true,
+        QString(),
         {}};
     return shape;
 }

@@ -6,7 +6,7 @@
 
 class cPredpisyPolozkyItem : public cEntityItem {
 public:
-    cPredpisyPolozkyItem() : cEntityItem(Shape()) {}
+    cPredpisyPolozkyItem() : cEntityItem(Shape()) { }
     static const EntityShape& Shape();
 
     QString Popis() const { return Text(QStringLiteral("Popis")); }
@@ -28,5 +28,8 @@ public:
     bool Jednotkove() const { return Bool(QStringLiteral("Jednotkove")); }
     void setJednotkove(bool value) { SetValue(QStringLiteral("Jednotkove"), value); }
     vb::Currency CastkaJednotka() const { return vb::CCur(Value(QStringLiteral("CastkaJednotka"))); }
-    void setCastkaJednotka(vb::Currency value) { SetValue(QStringLiteral("CastkaJednotka"), QVariant::fromValue(value)); }
+    void setCastkaJednotka(vb::Currency value)
+    {
+        SetValue(QStringLiteral("CastkaJednotka"), QVariant::fromValue(value));
+    }
 };

@@ -1,12 +1,15 @@
 #include "rent/cNajemZakladniItem.h"
 
 #include "currency/Currency.h"
-#include "passports/cPasportCollection.h"
+#include "passports/PasportCollection.h"
 
 const EntityShape& cNajemZakladniItem::Shape()
 {
     static const EntityShape shape{
-        QStringLiteral("cNajemZakladniItem"), QStringLiteral("cNajemZakladni"), QStringLiteral("NajemZakladni"), QStringLiteral("Pasport"),
+        QStringLiteral("cNajemZakladniItem"),
+        QStringLiteral("cNajemZakladni"),
+        QStringLiteral("NajemZakladni"),
+        QStringLiteral("Pasport"),
         {
             {QStringLiteral("Najem"), EntityType::Currency, QVariant::fromValue(vb::Currency())},
             {QStringLiteral("PlatiOd"), EntityType::Date},
@@ -25,7 +28,10 @@ const EntityShape& cNajemZakladniItem::Shape()
             {QStringLiteral("PrirazkaKC"), EntityType::Currency, QVariant::fromValue(vb::Currency())},
             {QStringLiteral("PodlahovaPlocha"), EntityType::Double, 0.0},
         },
-        EntityOrder::Date, QStringLiteral("PlatiOd"), true, QStringLiteral("Nájemce"),
+        EntityOrder::Date,
+        QStringLiteral("PlatiOd"),
+        true,
+        QStringLiteral("Nájemce"),
         [](int pasport) {
             return PasportCollectionSQL::Rows(QStringLiteral("NajemZakladni"), pasport, {QStringLiteral("PlatiOd")});
         }};

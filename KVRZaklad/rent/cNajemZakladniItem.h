@@ -6,7 +6,7 @@
 
 class cNajemZakladniItem : public cTimeBoundedItem {
 public:
-    cNajemZakladniItem() : cTimeBoundedItem(Shape()) {}
+    cNajemZakladniItem() : cTimeBoundedItem(Shape()) { }
     static const EntityShape& Shape();
 
     vb::Currency Najem() const { return vb::CCur(Value(QStringLiteral("Najem"))); }

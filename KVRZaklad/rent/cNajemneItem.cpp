@@ -1,13 +1,11 @@
 #include "rent/cNajemneItem.h"
 
-#include "passports/cPasportCollection.h"
+#include "passports/PasportCollection.h"
 #include "rent/cNajemneSlozky.h"
 #include "vb/VbConvert.h"
 #include "vb/VbDate.h"
 
-cNajemneItem::cNajemneItem()
-    : cTimeBoundedItem(Shape())
-    , m_Slozky(std::make_shared<cNajemneSlozky>())
+cNajemneItem::cNajemneItem() : cTimeBoundedItem(Shape()), m_Slozky(std::make_shared<cNajemneSlozky>())
 {
 }
 
@@ -15,25 +13,31 @@ cNajemneItem::~cNajemneItem() = default;
 
 const EntityShape& cNajemneItem::Shape()
 {
-    static const EntityShape shape{
-        QStringLiteral("cNajemneItem"), QStringLiteral("cNajemne"), QStringLiteral("Najemne"), QStringLiteral("Pasport"),
-        {
-            {QStringLiteral("PlatiOd"), EntityType::Date},
-            {QStringLiteral("PlatiDo"), EntityType::Date},
-            {QStringLiteral("Poznamka"), EntityType::TextNull},
-            {QStringLiteral("Zakladni"), EntityType::Boolean, false},
-            {QStringLiteral("ZakladniUcet"), EntityType::TextNull},
-            {QStringLiteral("ZakladniSIPO"), EntityType::TextNull},
-            {QStringLiteral("Sablona"), EntityType::Long, 0},
-            {QStringLiteral("Osvobozeni"), EntityType::Long, 0},
-            {QStringLiteral("Marked"), EntityType::Boolean, false},
-            {QStringLiteral("Jednotkove"), EntityType::Boolean, false},
-        },
-        EntityOrder::Date, QStringLiteral("PlatiOd"), true, QStringLiteral("Předpis nájemného"),
-        [](int pasport) {
-            return PasportCollectionSQL::Rows(QStringLiteral("Najemne"), pasport, {QStringLiteral("PlatiOd")},
-                                              QStringLiteral("  "));
-        }};
+    static const EntityShape shape{QStringLiteral("cNajemneItem"),
+                                   QStringLiteral("cNajemne"),
+                                   QStringLiteral("Najemne"),
+                                   QStringLiteral("Pasport"),
+                                   {
+                                       {QStringLiteral("PlatiOd"), EntityType::Date},
+                                       {QStringLiteral("PlatiDo"), EntityType::Date},
+                                       {QStringLiteral("Poznamka"), EntityType::TextNull},
+                                       {QStringLiteral("Zakladni"), EntityType::Boolean, false},
+                                       {QStringLiteral("ZakladniUcet"), EntityType::TextNull},
+                                       {QStringLiteral("ZakladniSIPO"), EntityType::TextNull},
+                                       {QStringLiteral("Sablona"), EntityType::Long, 0},
+                                       {QStringLiteral("Osvobozeni"), EntityType::Long, 0},
+                                       {QStringLiteral("Marked"), EntityType::Boolean, false},
+                                       {QStringLiteral("Jednotkove"), EntityType::Boolean, false},
+                                   },
+                                   EntityOrder::Date,
+                                   QStringLiteral("PlatiOd"),
+                                   true,
+                                   QStringLiteral("Předpis nájemného"),
+                                   [](int pasport) {
+                                       return PasportCollectionSQL::Rows(QStringLiteral("Najemne"), pasport,
+                                                                         {QStringLiteral("PlatiOd")},
+                                                                         QStringLiteral("  "));
+                                   }};
     return shape;
 }
 

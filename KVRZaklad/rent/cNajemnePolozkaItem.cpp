@@ -3,11 +3,13 @@
 #include "currency/Currency.h"
 #include "core/modMain.h"
 
-
 const EntityShape& cNajemnePolozkaItem::Shape()
 {
     static const EntityShape shape{
-        QStringLiteral("cNajemnePolozkaItem"), QStringLiteral("cNajemneSlozky"), QStringLiteral("NajemneSlozky"), QStringLiteral("Najemne"),
+        QStringLiteral("cNajemnePolozkaItem"),
+        QStringLiteral("cNajemneSlozky"),
+        QStringLiteral("NajemneSlozky"),
+        QStringLiteral("Najemne"),
         {
             {QStringLiteral("Nazev"), EntityType::TextNull},
             {QStringLiteral("Poradi"), EntityType::Long, 0},
@@ -21,7 +23,10 @@ const EntityShape& cNajemnePolozkaItem::Shape()
             {QStringLiteral("Pouziti"), EntityType::Long, 0},
             {QStringLiteral("Jednotkove"), EntityType::Boolean, false},
         },
-        EntityOrder::Number, QStringLiteral("Poradi"), true, QString(),
+        EntityOrder::Number,
+        QStringLiteral("Poradi"),
+        true,
+        QString(),
         [](int najemne) {
             return QStringLiteral("SELECT NajemneSlozky.* FROM NajemneSlozky Where (((NajemneSlozky.Najemne) = %1)) "
                                   "ORDER BY NajemneSlozky.Poradi;")
@@ -32,27 +37,28 @@ const EntityShape& cNajemnePolozkaItem::Shape()
 
 std::shared_ptr<cPredpisyPolozkyItem> cNajemnePolozkaItem::VytvorPredpis(double Osoby) const
 {
-    return modMain::Trap(QStringLiteral("cNajemnePolozkaItem.VytvorPredpis"), std::shared_ptr<cPredpisyPolozkyItem>(), [&] {
-        auto line = std::make_shared<cPredpisyPolozkyItem>();
-        line->setPopis(Nazev());
-        line->setPoradi(Poradi());
-        if (VybaveniBytu()) {
-            // The builder puts the flat's equipment rent of the period here.
-            line->setCastka(vb::Currency());
-            line->setJednotkove(false);
-        } else if (Jednotkove()) {
-            line->setJednotkove(true);
-            line->setCastka((Castka() * Osoby).roundHalfEven(1));
-            line->setCastkaJednotka(Castka());
-        } else {
-            line->setJednotkove(false);
-            line->setCastka(Castka());
-        }
-        line->setKodSIPO(KodSIPO());
-        line->setUcetZelor(UcetZelor());
-        line->setOsvobozeni(Osvobozeni());
-        line->setDruhSluzby(DruhSluzby());
-        line->setPouziti(Pouziti());
-        return line;
-    });
+    return modMain::Trap(QStringLiteral("cNajemnePolozkaItem.VytvorPredpis"), std::shared_ptr<cPredpisyPolozkyItem>(),
+                         [&] {
+                             auto line = std::make_shared<cPredpisyPolozkyItem>();
+                             line->setPopis(Nazev());
+                             line->setPoradi(Poradi());
+                             if (VybaveniBytu()) {
+                                 // The builder puts the flat's equipment rent of the period here.
+                                 line->setCastka(vb::Currency());
+                                 line->setJednotkove(false);
+                             } else if (Jednotkove()) {
+                                 line->setJednotkove(true);
+                                 line->setCastka((Castka() * Osoby).roundHalfEven(1));
+                                 line->setCastkaJednotka(Castka());
+                             } else {
+                                 line->setJednotkove(false);
+                                 line->setCastka(Castka());
+                             }
+                             line->setKodSIPO(KodSIPO());
+                             line->setUcetZelor(UcetZelor());
+                             line->setOsvobozeni(Osvobozeni());
+                             line->setDruhSluzby(DruhSluzby());
+                             line->setPouziti(Pouziti());
+                             return line;
+                         });
 }

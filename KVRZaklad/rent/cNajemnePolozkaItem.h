@@ -9,7 +9,7 @@
 
 class cNajemnePolozkaItem : public cEntityItem {
 public:
-    cNajemnePolozkaItem() : cEntityItem(Shape()) {}
+    cNajemnePolozkaItem() : cEntityItem(Shape()) { }
     static const EntityShape& Shape();
 
     QString Nazev() const { return Text(QStringLiteral("Nazev")); }

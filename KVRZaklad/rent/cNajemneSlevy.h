@@ -1,7 +1,7 @@
 #pragma once
 // The rent discounts and surcharges of one unit over time.
 #include "core/entity/cTimeBoundedCollection.h"
-#include "passports/cPasportCollection.h"
+#include "passports/PasportCollection.h"
 #include "rent/cNajemneSlevyItem.h"
 
-class cNajemneSlevy : public cPasportCollection<cTimeBoundedCollection<cNajemneSlevyItem>> {};
+class cNajemneSlevy : public PasportCollection<cTimeBoundedCollection<cNajemneSlevyItem>> { };

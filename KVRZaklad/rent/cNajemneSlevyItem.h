@@ -5,7 +5,7 @@
 
 class cNajemneSlevyItem : public cTimeBoundedItem {
 public:
-    cNajemneSlevyItem() : cTimeBoundedItem(Shape()) {}
+    cNajemneSlevyItem() : cTimeBoundedItem(Shape()) { }
     static const EntityShape& Shape();
 
     QString Popis() const { return Text(QStringLiteral("Popis")); }

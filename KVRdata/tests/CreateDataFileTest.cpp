@@ -24,7 +24,7 @@ class CreateDataFile : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        writeConstructionTypes(kCodeBook);
+        upgradetest::writeConstructionTypes(kCodeBook);
         file = kvrtest::path(QStringLiteral("vzor.mdb"));
         jet::Error error;
         ASSERT_TRUE(kvrdata::CreateDataFile(file, &error)) << error.number << ' ' << error.description.toStdString();

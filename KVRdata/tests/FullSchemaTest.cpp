@@ -63,7 +63,7 @@ void writeListing(const QStringList& lines)
 QStringList actualListing()
 {
     // The step to revision 16 loads the construction code book from the program folder.
-    writeConstructionTypes("G1\t1\t1\tStavba\tI1\t1\tZdivo\tm2\t\t\r\n");
+    upgradetest::writeConstructionTypes("G1\t1\t1\tStavba\tI1\t1\tZdivo\tm2\t\t\r\n");
     const QString target = kvrtest::path(QStringLiteral("vzor.mdb"));
     jet::Error error;
     EXPECT_TRUE(kvrdata::CreateDataFile(target, &error)) << error.number << ' ' << error.description.toStdString();

@@ -20,8 +20,8 @@ namespace {
 // the base file back into an older one.
 struct StepObjects {
     QStringList tables;
-    QStringList columns;   // "Table.Column"
-    QStringList indexes;   // "Table.Index" made on a column the older file already had
+    QStringList columns; // "Table.Column"
+    QStringList indexes; // "Table.Index" made on a column the older file already had
     QStringList queries;
 };
 
@@ -88,8 +88,11 @@ protected:
     }
 
     // Takes away what the steps after `revision` add, so the file stands at that revision.
+    // Without VztahNajemce the step to revision 8 stops at once, so a run ends at 7 and the
+    // later steps leave alone what the tests check.
     void rollBackTo(int revision)
     {
+        exec(QStringLiteral("DROP TABLE VztahNajemce;"));
         for (int step = 7; step > revision; --step)
             takeAway(kAdded[step]);
         db->TableDefs()->Refresh();
@@ -139,21 +142,21 @@ protected:
         return upgrade.ProverVerziDatabaze(from);
     }
 
-    // What steps 1 to 7 logged: their failures, and every line before a later step reported
-    // (the steps run in order, so a failed statement of theirs comes first).
+    // The log without the known stop of the step to revision 8.
     static QStringList unexpectedLog()
     {
-        static const QRegularExpression ownStep(QStringLiteral("^KVRdata\\.cAgendaVerzeOld\\.Revize_0[1-7]: "));
-        static const QRegularExpression laterStep(
-            QStringLiteral("^KVRdata\\.cAgendaVerzeOld\\.(Revize_(0[89]|1\\d)|ProverVerziDatabaze): "));
-        QStringList lines;
-        bool later = false;
-        for (const QString& line : accesstest::logMessages()) {
-            later = later || laterStep.match(line).hasMatch();
-            if (!later || ownStep.match(line).hasMatch())
-                lines.append(line);
-        }
+        QStringList lines = accesstest::logMessages();
+        lines.removeIf(
+            [](const QString& line) { return line.startsWith(QStringLiteral("KVRdata.cAgendaVerzeOld.Revize_08: ")); });
         return lines;
+    }
+
+    QStringList texts(const QString& sql)
+    {
+        QStringList values;
+        for (const QVariant& value : column(sql))
+            values.append(value.toString());
+        return values;
     }
 
     QVariantList column(const QString& sql)
@@ -223,7 +226,9 @@ protected:
         }
         db->Relations()->Refresh();
         for (const auto& r : db->Relations()->items())
-            text += QStringLiteral("relation %1 %2 %3 %4\n").arg(r->Name(), r->Table(), r->ForeignTable()).arg(r->Attributes());
+            text += QStringLiteral("relation %1 %2 %3 %4\n")
+                        .arg(r->Name(), r->Table(), r->ForeignTable())
+                        .arg(r->Attributes());
         db->QueryDefs()->Refresh();
         for (const auto& q : db->QueryDefs()->items())
             text += QStringLiteral("query %1 %2\n").arg(q->Name(), q->SQL());
@@ -261,7 +266,7 @@ TEST_F(HistoricRevize, FromRevisionZeroTheStepsRestoreEverythingTheyAdd)
             ASSERT_FALSE(hasColumn(name.section(u'.', 0, 0), name.section(u'.', 1))) << name.toStdString();
     }
 
-    EXPECT_GE(upgrade(0), 7);
+    EXPECT_EQ(upgrade(0), 7);
     EXPECT_TRUE(unexpectedLog().isEmpty()) << unexpectedLog().join(u'\n').toStdString();
     for (int step = 1; step <= 7; ++step) {
         for (const QString& table : kAdded[step].tables)
@@ -278,9 +283,9 @@ TEST_F(HistoricRevize, FromRevisionZeroTheStepsRestoreEverythingTheyAdd)
     ASSERT_TRUE(db->QueryDefs()->contains(QStringLiteral("sqlNajemnici2")));
     EXPECT_EQ(db->QueryDefs()->Item(QStringLiteral("sqlNajemnici2"))->SQL(),
               QString::fromUtf8(HistoricQueries::sqlNajemnici2));
-    EXPECT_EQ(column(QStringLiteral("SELECT ValueName FROM ParametryKVR WHERE ValueName Like 'ZELOR*' ORDER BY "
-                                    "ValueName")),
-              (QVariantList{"ZELOR1999", "ZELOR2000", "ZELOR2001", "ZELORACTIVE", "ZELORJOIN"}));
+    EXPECT_EQ(
+        texts(QStringLiteral("SELECT ValueName FROM ParametryKVR WHERE ValueName Like 'ZELOR*' ORDER BY ValueName")),
+        (QStringList{"ZELOR1999", "ZELOR2000", "ZELOR2001", "ZELORACTIVE", "ZELORJOIN"}));
 
     // Settings and properties of a few new columns, as the program and MS Access read them.
     EXPECT_EQ(property(QStringLiteral("PrijatePlatby"), QStringLiteral("ExportZelor"), QStringLiteral("Format")),
@@ -291,7 +296,8 @@ TEST_F(HistoricRevize, FromRevisionZeroTheStepsRestoreEverythingTheyAdd)
               QVariant(1));
     EXPECT_EQ(property(QStringLiteral("NajemneSlozky"), QStringLiteral("Pouziti"), QStringLiteral("Description")),
               QVariant(QStringLiteral("0 - neurčeno, 1-přímá platba, 2-záloha")));
-    EXPECT_EQ(property(QStringLiteral("Najemne"), QStringLiteral("Marked"), QStringLiteral("ColumnWidth")), QVariant(-1));
+    EXPECT_EQ(property(QStringLiteral("Najemne"), QStringLiteral("Marked"), QStringLiteral("ColumnWidth")),
+              QVariant(-1));
     EXPECT_EQ(property(QStringLiteral("Najemne"), QStringLiteral("Marked"), QStringLiteral("ColumnHidden")),
               QVariant(false));
     EXPECT_EQ(property(QStringLiteral("Najemne"), QStringLiteral("Marked"), QStringLiteral("DisplayControl")),
@@ -310,12 +316,13 @@ TEST_F(HistoricRevize, ASecondRunOverAFileThatHoldsEverythingChangesNothing)
         "INSERT INTO PasportyPatra (ID, PasportID, Nazev) VALUES (7, 0, '1. patro');",
         "INSERT INTO Meridla (Pasport, Urceni) VALUES (30, 1);",
         "INSERT INTO DruhySluzeb (Kod, Nazev) VALUES ('02', 'Voda');",
-        "INSERT INTO PasportyPolozky (ID, TypPasportu, Nazev, [Key], ValueType) VALUES (60, 2, 'Koupelna', 'BID12000', 5);",
+        "INSERT INTO PasportyPolozky (ID, TypPasportu, Nazev, [Key], ValueType) VALUES (60, 2, 'Koupelna', 'BID12000', "
+        "5);",
     });
-    ASSERT_GE(upgrade(0), 7);
+    ASSERT_EQ(upgrade(0), 7);
     const QString before = snapshot();
 
-    EXPECT_GE(upgrade(0), 7);
+    EXPECT_EQ(upgrade(0), 7);
     EXPECT_TRUE(unexpectedLog().isEmpty()) << unexpectedLog().join(u'\n').toStdString();
     EXPECT_EQ(snapshot(), before);
 }
@@ -350,7 +357,7 @@ TEST_F(HistoricRevize, Revision1TakesTheVariableSymbolFromTheNotesOfExportedPres
     }
     exec(QStringLiteral("INSERT INTO PrijatePlatby (Castka, Obdobi) VALUES (100, '199901');"));
 
-    EXPECT_GE(upgrade(0), 7);
+    EXPECT_EQ(upgrade(0), 7);
     QVariantList expected;
     for (const Case& c : cases)
         expected.append(c.vs);
@@ -382,7 +389,7 @@ TEST_F(HistoricRevize, Revision1StopsWithAClearErrorOnAnOverLongSymbolAndComplet
               (QVariantList{QStringLiteral("111"), QVariant(), QStringLiteral("333")}));
     EXPECT_FALSE(hasColumn(QStringLiteral("NajemneSlozky"), QStringLiteral("Osvobozeni")));
 
-    EXPECT_GE(upgrade(0), 7);
+    EXPECT_EQ(upgrade(0), 7);
     EXPECT_EQ(unexpectedLog().size(), 1);
     EXPECT_EQ(column(QStringLiteral("SELECT Poznamka FROM Predpisy WHERE ID = 2")),
               repeat(QStringLiteral("VS=12345678901"), 1));
@@ -394,7 +401,7 @@ TEST_F(HistoricRevize, Revision1LeavesPrescriptionsAloneWhenTheirSymbolColumnExi
     execAll({"ALTER TABLE Predpisy ADD COLUMN VS TEXT(10);",
              "INSERT INTO Predpisy (Pasport, Obdobi, Najemnik, Export, Poznamka) VALUES (1, '199901', 1, True, "
              "'VS=111');"});
-    EXPECT_GE(upgrade(0), 7);
+    EXPECT_EQ(upgrade(0), 7);
     EXPECT_EQ(column(QStringLiteral("SELECT VS FROM Predpisy")), repeat(QVariant(), 1));
     EXPECT_TRUE(hasColumn(QStringLiteral("PrijatePlatby"), QStringLiteral("VS")));
 }
@@ -407,7 +414,7 @@ TEST_F(HistoricRevize, Revision2GivesExistingRowsNoExemptionAndKeepsAnExistingCo
     execAll({"ALTER TABLE NajemneSlozky ADD COLUMN Osvobozeni LONG;",
              "INSERT INTO NajemneSlozky (Najemne, Nazev, Osvobozeni) VALUES (1, 'Nájem', 5);",
              "INSERT INTO PredpisyPolozky (Predpis, Popis) VALUES (1, 'Nájem');"});
-    EXPECT_GE(upgrade(1), 7);
+    EXPECT_EQ(upgrade(1), 7);
     EXPECT_TRUE(unexpectedLog().isEmpty()) << unexpectedLog().join(u'\n').toStdString();
     EXPECT_EQ(column(QStringLiteral("SELECT Osvobozeni FROM NajemneSlozky")), repeat(5, 1));
     EXPECT_EQ(column(QStringLiteral("SELECT Osvobozeni FROM PredpisyPolozky")), repeat(0, 1));
@@ -441,13 +448,13 @@ TEST_F(HistoricRevize, Revision3LinksFloorRecordsDropsOrphansAndFixesImportedPer
         exec(QString::fromUtf8(sql));
     exec(QStringLiteral("INSERT INTO Najemne (Pasport, PlatiOd) VALUES (41, #1/1/1999#);"));
 
-    EXPECT_GE(upgrade(2), 7);
+    EXPECT_EQ(upgrade(2), 7);
     EXPECT_TRUE(unexpectedLog().isEmpty()) << unexpectedLog().join(u'\n').toStdString();
     EXPECT_EQ(column(QStringLiteral("SELECT ID FROM PasportyPatra")), repeat(1, 1));
     EXPECT_EQ(column(QStringLiteral("SELECT PasportID FROM PasportyPatra")), repeat(40, 1));
     EXPECT_FALSE(hasColumn(QStringLiteral("PasportyPatra"), QStringLiteral("Repair")));
-    EXPECT_EQ(column(QStringLiteral("SELECT Obdobi FROM PrijatePlatby ORDER BY ID")),
-              (QVariantList{QStringLiteral("200007"), QStringLiteral("000700"), QStringLiteral("199907")}));
+    EXPECT_EQ(texts(QStringLiteral("SELECT Obdobi FROM PrijatePlatby ORDER BY ID")),
+              (QStringList{QStringLiteral("200007"), QStringLiteral("000700"), QStringLiteral("199907")}));
     EXPECT_EQ(column(QStringLiteral("SELECT Osvobozeni FROM Najemne")), repeat(0, 1));
 }
 
@@ -468,9 +475,10 @@ TEST_F(HistoricRevize, Revision3KeepsEveryFloorRecordWhenTheLinkCannotBeMadeAndR
     exec(QStringLiteral("UPDATE PasportyPatra SET Repair = True;"));
     exec(QStringLiteral("ALTER TABLE Pasporty ADD COLUMN PasportSource LONG;"));
     exec(QStringLiteral("UPDATE Pasporty SET PasportSource = 1 WHERE ID = 40;"));
-    EXPECT_GE(upgrade(2), 7);
+    EXPECT_EQ(upgrade(2), 7);
     EXPECT_EQ(column(QStringLiteral("SELECT ID FROM PasportyPatra")), repeat(1, 1));
-    EXPECT_EQ(column(QStringLiteral("SELECT Obdobi FROM PrijatePlatby WHERE ID = 1")), repeat(QStringLiteral("200007"), 1));
+    EXPECT_EQ(column(QStringLiteral("SELECT Obdobi FROM PrijatePlatby WHERE ID = 1")),
+              repeat(QStringLiteral("200007"), 1));
 }
 
 // ---- Revision 4 -----------------------------------------------------------------------------
@@ -498,20 +506,21 @@ TEST_F(HistoricRevize, Revision4AddsTheEquipmentAttributeToEveryRentGroupOfAFlat
     for (const char* sql : kFlats)
         exec(QString::fromUtf8(sql));
 
-    EXPECT_GE(upgrade(3), 7);
+    EXPECT_EQ(upgrade(3), 7);
     EXPECT_TRUE(unexpectedLog().isEmpty()) << unexpectedLog().join(u'\n').toStdString();
     EXPECT_EQ(column(QStringLiteral("SELECT Nazev FROM PasportyPolozky WHERE [Key]='VYBAVENIBYTU' AND TypPasportu=2 "
                                     "AND Parent=470 AND ValueType=64 AND Poradi=9 AND Show=True")),
               repeat(QStringLiteral("Vybavení bytu"), 1));
-    EXPECT_EQ(column(QStringLiteral("SELECT PasportID & '/' & GroupID & '/' & ValueType FROM PasportyHodnoty WHERE "
-                                    "ValueName='VYBAVENIBYTU' ORDER BY GroupID")),
-              (QVariantList{QStringLiteral("50/500/64"), QStringLiteral("51/510/64"), QStringLiteral("51/511/64")}));
+    EXPECT_EQ(texts(QStringLiteral("SELECT PasportID & '/' & GroupID & '/' & ValueType FROM PasportyHodnoty WHERE "
+                                   "ValueName='VYBAVENIBYTU' ORDER BY GroupID")),
+              (QStringList{QStringLiteral("50/500/64"), QStringLiteral("51/510/64"), QStringLiteral("51/511/64")}));
 
     // New rows take the defaults; rows go with their passport.
     exec(QStringLiteral("INSERT INTO VybaveniBytu (Pasport, Popis) VALUES (50, '');"));
     exec(QStringLiteral("INSERT INTO Spolubydlici (Pasport, Jmeno, RC, Poznamka) VALUES (50, '', '', '');"));
     EXPECT_EQ(column(QStringLiteral("SELECT ID FROM VybaveniBytu WHERE Pocet=0 AND PorCena=0 AND TypVybaveni=0 AND "
-                                    "Opotrebeni=0 AND Najemne=0")).size(),
+                                    "Opotrebeni=0 AND Najemne=0"))
+                  .size(),
               1);
     exec(QStringLiteral("DELETE FROM Pasporty WHERE ID = 50;"));
     EXPECT_TRUE(column(QStringLiteral("SELECT ID FROM VybaveniBytu")).isEmpty());
@@ -527,7 +536,7 @@ TEST_F(HistoricRevize, Revision4WithAnExistingTemplateAddsNoValuesButTheMissingR
              "'VYBAVENIBYTU', 64);",
              "CREATE TABLE Spolubydlici (ID COUNTER NOT NULL, Pasport LONG NOT NULL, Jmeno TEXT(50));"});
 
-    EXPECT_GE(upgrade(3), 7);
+    EXPECT_EQ(upgrade(3), 7);
     EXPECT_TRUE(column(QStringLiteral("SELECT ID FROM PasportyHodnoty WHERE ValueName='VYBAVENIBYTU'")).isEmpty());
     EXPECT_FALSE(hasColumn(QStringLiteral("Spolubydlici"), QStringLiteral("RC")));
     EXPECT_TRUE(relation(QStringLiteral("PasportySpolubydlici")));
@@ -546,7 +555,7 @@ TEST_F(HistoricRevize, Revision4LeavesNoTemplateWithoutItsValuesAndRunsAgain)
         << unexpectedLog().last().toStdString();
 
     exec(QStringLiteral("ALTER TABLE PasportyHodnoty ADD COLUMN GroupID LONG;"));
-    EXPECT_GE(upgrade(3), 7);
+    EXPECT_EQ(upgrade(3), 7);
     EXPECT_EQ(column(QStringLiteral("SELECT ID FROM PasportyPolozky WHERE [Key]='VYBAVENIBYTU'")).size(), 1);
     EXPECT_EQ(column(QStringLiteral("SELECT ID FROM PasportyHodnoty WHERE ValueName='VYBAVENIBYTU'")).size(), 3);
 }
@@ -561,7 +570,8 @@ namespace {
 const char* const kTemplates[] = {
     "INSERT INTO PasportyPolozky (ID, TypPasportu, Nazev, [Key], ValueType, Child, Show) VALUES (1, 2, 'Koupelna', "
     "'BID12000', 5, True, True);",
-    "INSERT INTO PasportyPolozky (ID, TypPasportu, Nazev, [Key], ValueType, Child) VALUES (2, 2, 'Vana', 'BID12001', 5, "
+    "INSERT INTO PasportyPolozky (ID, TypPasportu, Nazev, [Key], ValueType, Child) VALUES (2, 2, 'Vana', 'BID12001', "
+    "5, "
     "False);",
     "INSERT INTO PasportyPolozky (ID, TypPasportu, Nazev, [Key], ValueType, Child) VALUES (3, 2, 'Sprcha', 'BID12002', "
     "11, False);",
@@ -573,7 +583,8 @@ const char* const kTemplates[] = {
     "11, False);",
     "INSERT INTO PasportyPolozky (ID, TypPasportu, Nazev, [Key], ValueType, Child, Show) VALUES (7, 2, 'Sklep', "
     "'BID15000', 8, False, True);",
-    "INSERT INTO PasportyPolozky (ID, TypPasportu, Nazev, [Key], ValueType, Child) VALUES (8, 3, 'Vana', 'BID12005', 5, "
+    "INSERT INTO PasportyPolozky (ID, TypPasportu, Nazev, [Key], ValueType, Child) VALUES (8, 3, 'Vana', 'BID12005', "
+    "5, "
     "False);",
     "INSERT INTO PasportyHodnoty (ID, PasportID, ValueName, ValueType) VALUES (1, 60, 'BID12000', 5);",
     "INSERT INTO PasportyHodnoty (ID, PasportID, ValueName, ValueType) VALUES (2, 60, 'BID12001', 5);",
@@ -591,23 +602,25 @@ TEST_F(HistoricRevize, Revision5ReworksTheFlatTemplateAndFillsTheRentCalculation
     execAll({"INSERT INTO Pasporty (ID, [Level], PasportType, Caption) VALUES (60, 3, 2, 'Byt');",
              "INSERT INTO NajemZakladni (Pasport, Najem, PlatiOd) VALUES (60, 1234.5, #1/1/1999#);"});
 
-    EXPECT_GE(upgrade(4), 7);
+    EXPECT_EQ(upgrade(4), 7);
     EXPECT_TRUE(unexpectedLog().isEmpty()) << unexpectedLog().join(u'\n').toStdString();
-    EXPECT_EQ(column(QStringLiteral("SELECT ID & ':' & ValueType FROM PasportyPolozky ORDER BY ID")),
-              (QVariantList{QStringLiteral("1:64"), QStringLiteral("3:11"), QStringLiteral("4:64"), QStringLiteral("5:64"),
-                            QStringLiteral("7:8")}));
-    EXPECT_EQ(column(QStringLiteral("SELECT ID FROM PasportyPolozky WHERE Child = False AND ID IN (1, 4, 5)")).size(), 3);
+    EXPECT_EQ(texts(QStringLiteral("SELECT ID & ':' & ValueType FROM PasportyPolozky ORDER BY ID")),
+              (QStringList{QStringLiteral("1:64"), QStringLiteral("3:11"), QStringLiteral("4:64"),
+                           QStringLiteral("5:64"), QStringLiteral("7:8")}));
+    EXPECT_EQ(column(QStringLiteral("SELECT ID FROM PasportyPolozky WHERE Child = False AND ID IN (1, 4, 5)")).size(),
+              3);
     EXPECT_EQ(column(QStringLiteral("SELECT ID FROM PasportyPolozky WHERE Show = True")), repeat(1, 1));
     EXPECT_EQ(scalar(QStringLiteral("SELECT Nazev FROM PasportyPolozky WHERE ID = 4")),
               QVariant(QStringLiteral("Místnosti bytu")));
-    EXPECT_EQ(column(QStringLiteral("SELECT ID & ':' & ValueType FROM PasportyHodnoty ORDER BY ID")),
-              (QVariantList{QStringLiteral("1:64"), QStringLiteral("4:11")}));
+    EXPECT_EQ(texts(QStringLiteral("SELECT ID & ':' & ValueType FROM PasportyHodnoty ORDER BY ID")),
+              (QStringList{QStringLiteral("1:64"), QStringLiteral("4:11")}));
 
     EXPECT_EQ(column(QStringLiteral("SELECT KoefRustu FROM NajemZakladni")), repeat(1.093f, 1));
     EXPECT_EQ(column(QStringLiteral("SELECT ID FROM NajemZakladni WHERE NajemZaklad = 1234.5 AND NajemM2 = 0 AND "
                                     "NajemM2Old = 0 AND ZapPlocha = 0 AND SlevaKvalita = 0 AND SlevaKvalitaKC = 0 AND "
                                     "Poloha = 0 AND PolohaKC = 0 AND Prirazka = 0 AND PrirazkaKC = 0 AND NajemVybaveni "
-                                    "Is Null")).size(),
+                                    "Is Null"))
+                  .size(),
               1);
     exec(QStringLiteral("INSERT INTO NajemZakladni (Pasport, Najem, PlatiOd) VALUES (60, 1, #1/1/2000#);"));
     EXPECT_EQ(column(QStringLiteral("SELECT KoefRustu FROM NajemZakladni WHERE Najem = 1 AND NajemVybaveni = 0")),
@@ -649,7 +662,7 @@ TEST_F(HistoricRevize, Revision5GivesAnExistingTableOnlyItsMissingRelation)
              "INSERT INTO Pasporty (ID, [Level], PasportType, Caption) VALUES (60, 3, 2, 'Byt');",
              "INSERT INTO Mistnosti (Pasport) VALUES (60);"});
 
-    EXPECT_GE(upgrade(4), 7);
+    EXPECT_EQ(upgrade(4), 7);
     EXPECT_TRUE(unexpectedLog().isEmpty()) << unexpectedLog().join(u'\n').toStdString();
     EXPECT_FALSE(hasColumn(QStringLiteral("Mistnosti"), QStringLiteral("Popis")));
     ASSERT_TRUE(relation(QStringLiteral("PasportyMistnosti")));
@@ -667,7 +680,7 @@ TEST_F(HistoricRevize, Revision6KeysEveryServiceKindAndAddsFlatAndMembershipData
              "INSERT INTO Najemnici (TypPoplatnika, Prijmeni) VALUES (1, 'Novák');",
              "INSERT INTO PasportyByty (Nazev) VALUES ('Byt');"});
 
-    EXPECT_GE(upgrade(5), 7);
+    EXPECT_EQ(upgrade(5), 7);
     EXPECT_TRUE(unexpectedLog().isEmpty()) << unexpectedLog().join(u'\n').toStdString();
     const QVariantList keys = column(QStringLiteral("SELECT IDKey FROM DruhySluzeb"));
     ASSERT_GE(keys.size(), 2);
@@ -676,7 +689,8 @@ TEST_F(HistoricRevize, Revision6KeysEveryServiceKindAndAddsFlatAndMembershipData
     EXPECT_EQ(distinct(keys), keys.size());
     EXPECT_EQ(column(QStringLiteral("SELECT Osvobozeni FROM NajemneDefinice")), repeat(0, 1));
     EXPECT_EQ(column(QStringLiteral("SELECT ID FROM Najemnici WHERE ClenskyPodil Is Null AND DruhClenstvi Is Null AND "
-                                    "ClenskeCislo Is Null")).size(),
+                                    "ClenskeCislo Is Null"))
+                  .size(),
               1);
     EXPECT_EQ(column(QStringLiteral("SELECT ObytnaPlocha FROM PasportyByty")), repeat(QVariant(), 1));
     exec(QStringLiteral("INSERT INTO PasportyByty (Nazev) VALUES ('Byt 2');"));
@@ -698,9 +712,10 @@ TEST_F(HistoricRevize, Revision6KeysEveryServiceKindAndAddsFlatAndMembershipData
 TEST_F(HistoricRevize, Revision6LeavesExistingKeysAndColumnGroupsAlone)
 {
     rollBackTo(5);
-    execAll({"ALTER TABLE DruhySluzeb ADD COLUMN IDKey TEXT(32);", "ALTER TABLE PasportyByty ADD COLUMN VelikostBytu "
-                                                                   "TEXT(10);"});
-    EXPECT_GE(upgrade(5), 7);
+    execAll({"ALTER TABLE DruhySluzeb ADD COLUMN IDKey TEXT(32);",
+             "ALTER TABLE PasportyByty ADD COLUMN VelikostBytu "
+             "TEXT(10);"});
+    EXPECT_EQ(upgrade(5), 7);
     EXPECT_EQ(column(QStringLiteral("SELECT IDKey FROM DruhySluzeb")), repeat(QVariant(), 1));
     EXPECT_FALSE(hasColumn(QStringLiteral("PasportyByty"), QStringLiteral("ObytnaPlocha")));
     EXPECT_TRUE(hasColumn(QStringLiteral("Najemnici"), QStringLiteral("ClenskyPodil")));
@@ -711,7 +726,7 @@ TEST_F(HistoricRevize, Revision6LeavesExistingKeysAndColumnGroupsAlone)
 TEST_F(HistoricRevize, Revision7AddsTheZelorSettingsFromTheDataPath)
 {
     struct Case {
-        const char* zelorRow;   // the row ZELOR, or none
+        const char* zelorRow; // the row ZELOR, or none
         QVariant join;
         QVariant path2000;
     };
@@ -729,13 +744,15 @@ TEST_F(HistoricRevize, Revision7AddsTheZelorSettingsFromTheDataPath)
         if (c.zelorRow)
             exec(QString::fromUtf8(c.zelorRow));
 
-        EXPECT_GE(upgrade(6), 7) << c.zelorRow;
+        EXPECT_EQ(upgrade(6), 7) << c.zelorRow;
         EXPECT_EQ(scalar(QStringLiteral("SELECT ValueLong FROM ParametryKVR WHERE ValueName='ZELORJOIN'")), c.join);
-        EXPECT_EQ(scalar(QStringLiteral("SELECT ValueString FROM ParametryKVR WHERE ValueName='ZELOR2000'")), c.path2000);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT ValueString FROM ParametryKVR WHERE ValueName='ZELOR2000'")),
+                  c.path2000);
         EXPECT_EQ(scalar(QStringLiteral("SELECT ValueLong FROM ParametryKVR WHERE ValueName='ZELORACTIVE'")),
                   QVariant(2000));
         EXPECT_EQ(column(QStringLiteral("SELECT UserID FROM ParametryKVR WHERE ValueName='ZELOR2001'")), repeat(3, 1));
-        EXPECT_EQ(scalar(QStringLiteral("SELECT ValueString FROM ParametryKVR WHERE ValueName='ZELOR1999'")), QVariant());
+        EXPECT_EQ(scalar(QStringLiteral("SELECT ValueString FROM ParametryKVR WHERE ValueName='ZELOR1999'")),
+                  QVariant());
     }
     EXPECT_TRUE(unexpectedLog().isEmpty()) << unexpectedLog().join(u'\n').toStdString();
 }
@@ -743,27 +760,30 @@ TEST_F(HistoricRevize, Revision7AddsTheZelorSettingsFromTheDataPath)
 TEST_F(HistoricRevize, Revision7FillsNewColumnsOfExistingRowsAndTheirKeys)
 {
     rollBackTo(6);
-    execAll({"INSERT INTO Pasporty (ID, [Level], PasportType, Caption) VALUES (80, 3, 2, 'Byt');",
-             "INSERT INTO Meridla (Pasport, Urceni) VALUES (80, 1);",
-             "INSERT INTO Meridla (Pasport, Urceni) VALUES (80, 2);",
-             "INSERT INTO MeridlaHodnoty (Meridlo, Hodnota, Odecet) VALUES (1, 5, #1/31/1999#);",
-             "INSERT INTO Najemne (Pasport, PlatiOd) VALUES (80, #1/1/1999#);",
-             "INSERT INTO NajemneSlozky (Najemne, Nazev) VALUES (1, 'Nájem');",
-             "INSERT INTO NajemneDefinice (Nazev) VALUES ('Nájem');",
-             "INSERT INTO PredpisyPolozky (Predpis, Popis) VALUES (1, 'Nájem');",
-             "INSERT INTO Najemnici (TypPoplatnika, Prijmeni, Jmeno, Ulice, CisloPopisne, CisloOrientacni) VALUES (1, "
-             "'Novák', 'Jan', 'Dlouhá', '12', '3a');",
-             "INSERT INTO Najemnici (TypPoplatnika, ObchJmeno, Ulice, CisloPopisne) VALUES (2, 'Alfa s.r.o.', 'Krátká', "
-             "'7');"});
+    execAll(
+        {"INSERT INTO Pasporty (ID, [Level], PasportType, Caption) VALUES (80, 3, 2, 'Byt');",
+         "INSERT INTO Meridla (Pasport, Urceni) VALUES (80, 1);",
+         "INSERT INTO Meridla (Pasport, Urceni) VALUES (80, 2);",
+         "INSERT INTO MeridlaHodnoty (Meridlo, Hodnota, Odecet) VALUES (1, 5, #1/31/1999#);",
+         "INSERT INTO Najemne (Pasport, PlatiOd) VALUES (80, #1/1/1999#);",
+         "INSERT INTO NajemneSlozky (Najemne, Nazev) VALUES (1, 'Nájem');",
+         "INSERT INTO NajemneDefinice (Nazev) VALUES ('Nájem');",
+         "INSERT INTO PredpisyPolozky (Predpis, Popis) VALUES (1, 'Nájem');",
+         "INSERT INTO Najemnici (TypPoplatnika, Prijmeni, Jmeno, Ulice, CisloPopisne, CisloOrientacni) VALUES (1, "
+         "'Novák', 'Jan', 'Dlouhá', '12', '3a');",
+         "INSERT INTO Najemnici (TypPoplatnika, ObchJmeno, Ulice, CisloPopisne) VALUES (2, 'Alfa s.r.o.', 'Krátká', "
+         "'7');"});
 
-    EXPECT_GE(upgrade(6), 7);
+    EXPECT_EQ(upgrade(6), 7);
     EXPECT_TRUE(unexpectedLog().isEmpty()) << unexpectedLog().join(u'\n').toStdString();
     EXPECT_EQ(column(QStringLiteral("SELECT ID FROM Meridla WHERE RokOvereni = 0 AND DobaPlatnosti = 0 AND "
                                     "PocatecniStav = 0 AND KonecnyStav = 0 AND VyrobniCislo Is Null AND Demontaz Is "
-                                    "Null")).size(),
+                                    "Null"))
+                  .size(),
               2);
-    EXPECT_EQ(column(QStringLiteral("SELECT ID FROM MeridlaHodnoty WHERE PrvniHodnota = False AND Protokol Is Null")).size(),
-              1);
+    EXPECT_EQ(
+        column(QStringLiteral("SELECT ID FROM MeridlaHodnoty WHERE PrvniHodnota = False AND Protokol Is Null")).size(),
+        1);
     for (const char* table : {"NajemneSlozky", "NajemneDefinice"})
         EXPECT_EQ(column(QStringLiteral("SELECT ID FROM %1 WHERE VybaveniBytu = False AND Pouziti = 0")
                              .arg(QString::fromUtf8(table)))
@@ -782,8 +802,8 @@ TEST_F(HistoricRevize, Revision7FillsNewColumnsOfExistingRowsAndTheirKeys)
     EXPECT_EQ(distinct(guids), 5);
 
     // The persons query names and addresses every person.
-    EXPECT_EQ(column(QStringLiteral("SELECT Nazev & '|' & UliceFull FROM sqlNajemnici2")),
-              (QVariantList{QStringLiteral("Alfa s.r.o.|Krátká 7"), QStringLiteral("Novák Jan|Dlouhá 12/3a")}));
+    EXPECT_EQ(texts(QStringLiteral("SELECT Nazev & '|' & UliceFull FROM sqlNajemnici2")),
+              (QStringList{QStringLiteral("Alfa s.r.o.|Krátká 7"), QStringLiteral("Novák Jan|Dlouhá 12/3a")}));
 }
 
 TEST_F(HistoricRevize, Revision7KeepsWhatExistsAndItsVotingRelationsCascadeAsMade)
@@ -794,10 +814,11 @@ TEST_F(HistoricRevize, Revision7KeepsWhatExistsAndItsVotingRelationsCascadeAsMad
              "INSERT INTO Najemne (Pasport, PlatiOd) VALUES (1, #1/1/1999#);"});
     ASSERT_TRUE(db->CreateQueryDef(QStringLiteral("sqlNajemnici2"), QStringLiteral("SELECT ID FROM Najemnici;")));
 
-    EXPECT_GE(upgrade(6), 7);
+    EXPECT_EQ(upgrade(6), 7);
     EXPECT_TRUE(unexpectedLog().isEmpty()) << unexpectedLog().join(u'\n').toStdString();
     db->QueryDefs()->Refresh();
-    EXPECT_EQ(db->QueryDefs()->Item(QStringLiteral("sqlNajemnici2"))->SQL(), QStringLiteral("SELECT ID FROM Najemnici;"));
+    EXPECT_EQ(db->QueryDefs()->Item(QStringLiteral("sqlNajemnici2"))->SQL(),
+              QStringLiteral("SELECT ID FROM Najemnici;"));
     EXPECT_FALSE(hasColumn(QStringLiteral("Meridla"), QStringLiteral("RokOvereni")));
     EXPECT_EQ(column(QStringLiteral("SELECT RowGUID FROM Najemne")), repeat(QVariant(), 1));
 
@@ -809,7 +830,8 @@ TEST_F(HistoricRevize, Revision7KeepsWhatExistsAndItsVotingRelationsCascadeAsMad
              "INSERT INTO HlasovaniVysledky (Otazka, Ucastnik) VALUES (1, 99);"});
     EXPECT_EQ(column(QStringLiteral("SELECT PocetHlasu FROM HlasovaniUcastnici WHERE ID = 1")), repeat(0, 1));
     exec(QStringLiteral("DELETE FROM HlasovaniUcastnici WHERE ID = 2;"));
-    EXPECT_EQ(column(QStringLiteral("SELECT Ucastnik FROM HlasovaniVysledky ORDER BY Ucastnik")), (QVariantList{2, 99}));
+    EXPECT_EQ(column(QStringLiteral("SELECT Ucastnik FROM HlasovaniVysledky ORDER BY Ucastnik")),
+              (QVariantList{2, 99}));
     exec(QStringLiteral("DELETE FROM HlasovaniSkupiny;"));
     EXPECT_TRUE(column(QStringLiteral("SELECT ID FROM HlasovaniUcastnici")).isEmpty());
     EXPECT_TRUE(column(QStringLiteral("SELECT ID FROM HlasovaniOtazky")).isEmpty());

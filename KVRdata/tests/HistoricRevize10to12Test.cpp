@@ -248,7 +248,9 @@ TEST_F(HistoricRevize11, AnExistingWorkTableOnlyGetsTheSettings)
 TEST_F(HistoricRevize11, InterruptedStepKeepsItsSettingsAndCompletesNextTime)
 {
     // A saved query in the table's place: the settings go in, the table cannot be made.
-    ASSERT_TRUE(db->CreateQueryDef(QStringLiteral("SIPOZmenovySoubor"), QStringLiteral("SELECT ID FROM Najemnici;")));
+    ASSERT_TRUE(db->QueryDefs());
+    ASSERT_TRUE(db->CreateQueryDef(QStringLiteral("SIPOZmenovySoubor"), QStringLiteral("SELECT ID FROM Najemnici;")))
+        << db->CallError().description.toStdString();
     EXPECT_EQ(upgrade(7), 10);
     EXPECT_EQ(shownBy(QStringLiteral("Revize_11: ")).size(), 1) << kvrtest::prompt().texts().join(u'\n').toStdString();
     EXPECT_EQ(column(QStringLiteral("SELECT ID FROM ParametryKVR WHERE ValueName='SIPOText'")).size(), 1);
@@ -345,8 +347,10 @@ TEST_F(HistoricRevize12, CostItemsWithoutOrderAreNumberedByTheirId)
     exec({"CREATE TABLE NakladyPolozky (ID COUNTER NOT NULL, Naklady LONG, Pasport LONG, DruhSluzby LONG);"});
     EXPECT_GE(upgrade(7), 12);
     EXPECT_TRUE(hasColumn(kNakladyPolozky, QStringLiteral("Poradi")));
-    exec({"INSERT INTO NakladyPolozky (ID, Naklady, Poradi) VALUES (5, 1, 1);"});
-    EXPECT_FALSE(db->Execute(QStringLiteral("INSERT INTO NakladyPolozky (ID, Naklady) VALUES (6, 1);")));
+    exec({"INSERT INTO Naklady (ID, RowGUID, ObdobiOd, ObdobiDo) VALUES (1, 'A', '202601', '202612');",
+          "INSERT INTO NakladyPolozky (ID, Naklady, Pasport, Poradi) VALUES (5, 1, 10, 1);"});
+    // The order is required.
+    EXPECT_FALSE(db->Execute(QStringLiteral("INSERT INTO NakladyPolozky (ID, Naklady, Pasport) VALUES (6, 1, 10);")));
 }
 
 // The engine adds no required column to a table that has rows; the failed statement is

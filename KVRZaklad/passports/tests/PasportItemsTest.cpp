@@ -55,8 +55,8 @@ TEST_F(PassportTest, LoadTreeDataLinksTheWholeHierarchy)
     ASSERT_TRUE(tree.LoadTreeData());
     EXPECT_EQ(tree.Count(), 10);
     const Ptr first = tree.Item(1);
-    // The top level: the building in no group, then the group (by Level, then Caption).
-    EXPECT_EQ(Chain(first), (QStringList{"Dům Jabloňová 7", "Skupina Sever"}));
+    // The top level: the group, then the building in no group (by Level, then Caption).
+    EXPECT_EQ(Chain(first), (QStringList{"Skupina Sever", "Dům Jabloňová 7"}));
     EXPECT_EQ(first->Root(), first);
     EXPECT_EQ(first->FirstSibling(), first);
     EXPECT_EQ(first->NextNode()->FirstSibling(), first);
@@ -107,23 +107,21 @@ TEST_F(PassportTest, OrphanOrMisorderedRowFailsTheLoadAndLeavesNoPartialTree)
         int level;
         int parent;
     } cases[] = {
-        {5, 4242},       // a parent that does not exist
-        {1, ids.dum1},   // a parent that comes later in the order
-        {3, 0},          // set below: a parent of a lower level that is not loaded yet
+        {5, 4242},      // a parent that does not exist
+        {1, ids.dum1},  // a parent that comes later in the order: the first row of all
+        {4, ids.byt3},  // a parent of a deeper level
     };
     for (const auto& row : cases) {
-        connection = NewDataFile();
-        ids = BuildPassportTree(connection);
-        const int parent = row.parent ? row.parent : 4243;
-        const int bad = InsertPasport(*connection, row.level, parent, kvrTypPasportuByt, QStringLiteral("Sirotek"), 1);
+        const int bad = InsertPasport(*connection, row.level, row.parent, kvrTypPasportuByt, QStringLiteral("Sirotek"), 1);
         cPasportItems tree;
         tree.setConnection(connection);
         EXPECT_FALSE(tree.LoadTreeData()) << row.level;
         EXPECT_EQ(tree.Count(), 0);
-        ASSERT_FALSE(kvrtest::prompt().texts().isEmpty());
-        EXPECT_TRUE(kvrtest::prompt().texts().last().contains(QStringLiteral("KVRZaklad.cPasportItems.LoadTreeData")));
-        EXPECT_TRUE(kvrtest::prompt().texts().last().contains(QStringLiteral("ID%1").arg(bad)));
+        ASSERT_EQ(kvrtest::prompt().texts().size(), 1);
+        EXPECT_TRUE(kvrtest::prompt().texts().first().contains(QStringLiteral("KVRZaklad.cPasportItems.LoadTreeData")));
+        EXPECT_TRUE(kvrtest::prompt().texts().first().contains(QStringLiteral("ID%1").arg(bad)));
         kvrtest::prompt().clear();
+        Execute(*connection, QStringLiteral("DELETE FROM Pasporty WHERE ID=%1;").arg(bad));
     }
 }
 
@@ -218,6 +216,13 @@ TEST(PasportItemsTest, RemoveRelinksTheChain)
     EXPECT_EQ(t.parent->Children(), 0);
     EXPECT_EQ(t.tree.Count(), 1);
     EXPECT_NE(vb::ErrorNumberOf([&] { t.tree.Remove(QStringLiteral("B")); }), 0);
+}
+
+TEST(PasportItemsTest, FullPathStopsOnACycleOfParents)
+{
+    SmallTree t;
+    t.parent->setParent(t.b);
+    EXPECT_EQ(t.b->FullPath(QStringLiteral("/")).toString(), QStringLiteral("P/B"));
 }
 
 TEST(PasportItemsTest, RemoveOfTheMiddleJoinsItsNeighbours)

@@ -11,11 +11,11 @@ using namespace passporttest;
 
 TEST_F(UnitRecordTest, TenantLookupIsOpenWhileMembersAreRegistered)
 {
-    Execute(*connection, QStringLiteral("UPDATE Najemnici SET VariabilniSymbol = '123456789012' WHERE ID = %1;")
-                             .arg(ids.dvorak));
+    Execute(*connection,
+            QStringLiteral("UPDATE Najemnici SET VariabilniSymbol = '123456789012' WHERE ID = %1;").arg(ids.dvorak));
     cNajemnici najemnici;
     najemnici.setConnection(connection);
-    EXPECT_NE(vb::ErrorNumberOf([&] { najemnici.FindName(ids.novak); }), 0);   // closed: the error reaches the caller
+    EXPECT_NE(vb::ErrorNumberOf([&] { najemnici.FindName(ids.novak); }), 0); // closed: the error reaches the caller
 
     najemnici.AddMember(QStringLiteral("frmStrom"));
     najemnici.AddMember(QStringLiteral("frmPredpisy"));

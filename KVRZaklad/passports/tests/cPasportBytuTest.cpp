@@ -57,34 +57,36 @@ protected:
     // equipment of the flat.
     void InsertRent()
     {
-        const int najemne = Insert(QStringLiteral("Najemne"), {{QStringLiteral("PlatiOd"), QDate(2024, 1, 1)},
-                                                               {QStringLiteral("Zakladni"), true},
-                                                               {QStringLiteral("ZakladniSIPO"), QStringLiteral("101")},
-                                                               {QStringLiteral("Jednotkove"), true}});
+        const int najemne = Insert(QStringLiteral("Najemne"),
+                                   {{QStringLiteral("PlatiOd"), QDate(2024, 1, 1)},
+                                    {QStringLiteral("Zakladni"), true},
+                                    {QStringLiteral("ZakladniSIPO"), QStringLiteral("101")},
+                                    {QStringLiteral("Jednotkove"), true}});
         Insert(QStringLiteral("Najemne"), {{QStringLiteral("PlatiOd"), QDate(2025, 1, 31)}});
         Slozka(najemne, 1, QStringLiteral("Vodné"), QStringLiteral("120.25"), true, false);
         Slozka(najemne, 2, QStringLiteral("Správa"), QStringLiteral("100"), false, false);
         Slozka(najemne, 3, QStringLiteral("Vybavení"), QStringLiteral("999"), false, true);
-        Insert(QStringLiteral("NajemZakladni"), {{QStringLiteral("PlatiOd"), QDate(2024, 1, 1)},
-                                                 {QStringLiteral("Najem"), 3000}});
-        Insert(QStringLiteral("PocetObyvatel"), {{QStringLiteral("PlatiOd"), QDate(2024, 1, 1)},
-                                                 {QStringLiteral("PocetObyvatel"), 3}});
-        Insert(QStringLiteral("Najemce"), {{QStringLiteral("PlatiOd"), QDate(2024, 1, 1)},
-                                           {QStringLiteral("Najemnik"), ids.novak}});
-        Insert(QStringLiteral("VybaveniBytu"), {{QStringLiteral("PlatiOd"), QDate(2024, 1, 1)},
-                                                {QStringLiteral("Najemne"), 150}});
+        Insert(QStringLiteral("NajemZakladni"),
+               {{QStringLiteral("PlatiOd"), QDate(2024, 3, 1)}, {QStringLiteral("Najem"), 3000}});
+        Insert(QStringLiteral("PocetObyvatel"),
+               {{QStringLiteral("PlatiOd"), QDate(2024, 1, 1)}, {QStringLiteral("PocetObyvatel"), 3}});
+        Insert(QStringLiteral("Najemce"),
+               {{QStringLiteral("PlatiOd"), QDate(2024, 1, 1)}, {QStringLiteral("Najemnik"), ids.novak}});
+        Insert(QStringLiteral("VybaveniBytu"),
+               {{QStringLiteral("PlatiOd"), QDate(2024, 1, 1)}, {QStringLiteral("Najemne"), 150}});
     }
     void Slozka(int najemne, int poradi, const QString& nazev, const QString& castka, bool jednotkove, bool vybaveni)
     {
-        Execute(*connection, QStringLiteral("INSERT INTO NajemneSlozky (RowGUID, Najemne, Nazev, Poradi, Castka, "
-                                            "KodSIPO, Jednotkove, VybaveniBytu) VALUES ('G%1', %2, '%3', %4, %5, "
-                                            "'2%4', %6, %7);")
-                                 .arg(poradi)
-                                 .arg(najemne)
-                                 .arg(nazev)
-                                 .arg(poradi)
-                                 .arg(castka, jednotkove ? QStringLiteral("TRUE") : QStringLiteral("FALSE"),
-                                      vybaveni ? QStringLiteral("TRUE") : QStringLiteral("FALSE")));
+        Execute(*connection,
+                QStringLiteral("INSERT INTO NajemneSlozky (RowGUID, Najemne, Nazev, Poradi, Castka, "
+                               "KodSIPO, Jednotkove, VybaveniBytu) VALUES ('G%1', %2, '%3', %4, %5, "
+                               "'2%4', %6, %7);")
+                    .arg(poradi)
+                    .arg(najemne)
+                    .arg(nazev)
+                    .arg(poradi)
+                    .arg(castka, jednotkove ? QStringLiteral("TRUE") : QStringLiteral("FALSE"),
+                         vybaveni ? QStringLiteral("TRUE") : QStringLiteral("FALSE")));
     }
     static QStringList Lines(const cPredpisyItem& predpis)
     {
@@ -112,7 +114,7 @@ TEST_F(FlatRecordTest, LoadsEditsAndSavesItsRow)
     EXPECT_EQ(record->VariabilniSymbol(), QStringLiteral("1001"));
     EXPECT_EQ(record->CisloBytu(), QStringLiteral("1a"));
     EXPECT_FLOAT_EQ(record->Celkova_plocha(), 64.5f);
-    EXPECT_EQ(record->FormaBytu(), 1);   // Null reads as the first form
+    EXPECT_EQ(record->FormaBytu(), 1); // Null reads as the first form
     EXPECT_EQ(record->TypBytu(), 0);
     EXPECT_EQ(record->Poznamka(), QString());
 
@@ -121,8 +123,9 @@ TEST_F(FlatRecordTest, LoadsEditsAndSavesItsRow)
     record->setFormaBytu(3);
     record->setZapocitatelna_teplo(58.25f);
     ASSERT_TRUE(record->SaveData());
-    EXPECT_FALSE(Scalar(*connection, QStringLiteral("SELECT VariabilniSymbol FROM PasportyByty WHERE ID = %1;").arg(detail))
-                     .isValid());   // an empty text is stored as Null
+    EXPECT_FALSE(
+        Scalar(*connection, QStringLiteral("SELECT VariabilniSymbol FROM PasportyByty WHERE ID = %1;").arg(detail))
+            .isValid()); // an empty text is stored as Null
 
     cPasportBytu again;
     again.setConnection(connection);
@@ -154,9 +157,12 @@ TEST_F(FlatRecordTest, AMissingRowIsNoError)
 
 TEST_F(FlatRecordTest, SizesAreTheDistinctSizesOfTheFile)
 {
-    InsertDetail(*connection, QStringLiteral("PasportyByty"), ids.byt2, {{QStringLiteral("VelikostBytu"), QStringLiteral("1+1")}});
-    InsertDetail(*connection, QStringLiteral("PasportyByty"), ids.byt3, {{QStringLiteral("VelikostBytu"), QStringLiteral("2+1")}});
-    InsertDetail(*connection, QStringLiteral("PasportyByty"), ids.byt3, {{QStringLiteral("Nazev"), QStringLiteral("bez velikosti")}});
+    InsertDetail(*connection, QStringLiteral("PasportyByty"), ids.byt2,
+                 {{QStringLiteral("VelikostBytu"), QStringLiteral("1+1")}});
+    InsertDetail(*connection, QStringLiteral("PasportyByty"), ids.byt3,
+                 {{QStringLiteral("VelikostBytu"), QStringLiteral("2+1")}});
+    InsertDetail(*connection, QStringLiteral("PasportyByty"), ids.byt3,
+                 {{QStringLiteral("Nazev"), QStringLiteral("bez velikosti")}});
     EXPECT_EQ(Record()->VelikostiBytu(), (QStringList{QString(), QStringLiteral("1+1"), QStringLiteral("2+1")}));
 }
 
@@ -180,7 +186,8 @@ TEST_F(FlatRecordTest, CollectionsAreMadeOnceAndWiredToEachOther)
 
 TEST_F(FlatRecordTest, ChangesOfTheCollectionsAreToldOnce)
 {
-    Insert(QStringLiteral("Mistnosti"), {{QStringLiteral("Poradi"), 1}, {QStringLiteral("Popis"), QStringLiteral("Kuchyně")}});
+    Insert(QStringLiteral("Mistnosti"),
+           {{QStringLiteral("Poradi"), 1}, {QStringLiteral("Popis"), QStringLiteral("Kuchyně")}});
     Insert(QStringLiteral("VybaveniBytu"), {{QStringLiteral("PlatiOd"), QDate(2024, 1, 1)}});
     auto record = Record();
     QStringList told;
@@ -190,7 +197,7 @@ TEST_F(FlatRecordTest, ChangesOfTheCollectionsAreToldOnce)
     const auto mistnosti = record->Mistnosti();
     const auto vybaveni = record->VybaveniBytu();
     record->FormaNajemneho();
-    EXPECT_TRUE(told.isEmpty());   // loading tells nothing
+    EXPECT_TRUE(told.isEmpty()); // loading tells nothing
 
     mistnosti->Item(1)->SetValue(QStringLiteral("Popis"), QStringLiteral("Pokoj"));
     ASSERT_TRUE(mistnosti->SaveData(mistnosti->Item(1)->Key()));
@@ -212,7 +219,7 @@ TEST_F(FlatRecordTest, PrescriptionOfAMonthTakesWhatIsValidOnItsLastDay)
     najemnici.setConnection(connection);
     najemnici.AddMember(QStringLiteral("frmPredpisy"));
 
-    const auto record = Record();   // never loaded: the prescription loads it first
+    const auto record = Record(); // never loaded: the prescription loads it first
     const auto predpis = record->VytvorPredpis(QStringLiteral("202412"), &najemnici);
     ASSERT_NE(predpis, nullptr);
     EXPECT_EQ(record->ID(), detail);
@@ -226,8 +233,9 @@ TEST_F(FlatRecordTest, PrescriptionOfAMonthTakesWhatIsValidOnItsLastDay)
     EXPECT_DOUBLE_EQ(predpis->PocetObyvatel(), 3);
     EXPECT_EQ(predpis->TypPredpisu(), 1);
     EXPECT_EQ(predpis->Mena(), QStringLiteral("CZK"));
-    EXPECT_EQ(Lines(*predpis), (QStringList{QStringLiteral("Základní nájemné 3000 101"), QStringLiteral("Vodné 360.8 21"),
-                                            QStringLiteral("Správa 100 22"), QStringLiteral("Vybavení 150 23")}));
+    EXPECT_EQ(Lines(*predpis),
+              (QStringList{QStringLiteral("Základní nájemné 3000 101"), QStringLiteral("Vodné 360.8 21"),
+                           QStringLiteral("Správa 100 22"), QStringLiteral("Vybavení 150 23")}));
     EXPECT_EQ(predpis->Celkem(), vb::Currency::fromRaw(36108000));
     EXPECT_EQ(predpis->KUhrade(), predpis->Celkem());
 
@@ -253,9 +261,12 @@ TEST_F(FlatRecordTest, WithoutItsOwnSymbolThePrescriptionTakesTheTenants)
     cNajemnici najemnici;
     najemnici.setConnection(connection);
     najemnici.AddMember(QStringLiteral("frmPredpisy"));
-    const auto predpis = Record()->VytvorPredpis(QStringLiteral("202406"), &najemnici);
+    const auto predpis = Record()->VytvorPredpis(QStringLiteral("202402"), &najemnici);
     ASSERT_NE(predpis, nullptr);
     EXPECT_EQ(predpis->VS(), QStringLiteral("5551234567"));
+    // The base rent starts in March: February has the component lines only.
+    EXPECT_EQ(Lines(*predpis), (QStringList{QStringLiteral("Vodné 360.8 21"), QStringLiteral("Správa 100 22"),
+                                            QStringLiteral("Vybavení 150 23")}));
 
     // A period that is no number fails, shown.
     EXPECT_EQ(Record()->VytvorPredpis(QStringLiteral("2024xx"), &najemnici), nullptr);

@@ -34,40 +34,85 @@ struct Case {
 };
 
 template <>
-QString Case<cMistnosti>::Table() { return QStringLiteral("Mistnosti"); }
+QString Case<cMistnosti>::Table()
+{
+    return QStringLiteral("Mistnosti");
+}
 template <>
-QString Case<cMistnosti>::OrderColumn() { return QStringLiteral("Poradi"); }
+QString Case<cMistnosti>::OrderColumn()
+{
+    return QStringLiteral("Poradi");
+}
 template <>
-QVariant Case<cMistnosti>::Order(int n) { return n; }
+QVariant Case<cMistnosti>::Order(int n)
+{
+    return n;
+}
 template <>
-void Case<cMistnosti>::Bind(cMistnosti& collection, int pasport) { collection.setPasportID(pasport); }
+void Case<cMistnosti>::Bind(cMistnosti& collection, int pasport)
+{
+    collection.setPasportID(pasport);
+}
 template <>
-QString Case<cKategorie>::Table() { return QStringLiteral("Kategorie"); }
+QString Case<cKategorie>::Table()
+{
+    return QStringLiteral("Kategorie");
+}
 template <>
-QString Case<cVybaveniBytu>::Table() { return QStringLiteral("VybaveniBytu"); }
+QString Case<cVybaveniBytu>::Table()
+{
+    return QStringLiteral("VybaveniBytu");
+}
 template <>
-QString Case<cMajetkovaSkupina>::Table() { return QStringLiteral("MajetkovaSkupina"); }
+QString Case<cMajetkovaSkupina>::Table()
+{
+    return QStringLiteral("MajetkovaSkupina");
+}
 template <>
 QVariantMap Case<cMajetkovaSkupina>::Extra(const PassportIds&)
 {
     return {{QStringLiteral("Skupina"), 1}, {QStringLiteral("Kod"), QStringLiteral("A1")}};
 }
 template <>
-QString Case<cNajemce>::Table() { return QStringLiteral("Najemce"); }
+QString Case<cNajemce>::Table()
+{
+    return QStringLiteral("Najemce");
+}
 template <>
-QVariantMap Case<cNajemce>::Extra(const PassportIds& ids) { return {{QStringLiteral("Najemnik"), ids.dvorak}}; }
+QVariantMap Case<cNajemce>::Extra(const PassportIds& ids)
+{
+    return {{QStringLiteral("Najemnik"), ids.dvorak}};
+}
 template <>
-QString Case<cPocetObyvatel>::Table() { return QStringLiteral("PocetObyvatel"); }
+QString Case<cPocetObyvatel>::Table()
+{
+    return QStringLiteral("PocetObyvatel");
+}
 template <>
-QString Case<cFormaNajemneho>::Table() { return QStringLiteral("FormaNajemneho"); }
+QString Case<cFormaNajemneho>::Table()
+{
+    return QStringLiteral("FormaNajemneho");
+}
 template <>
-QString Case<cVztahNajemceKBytu>::Table() { return QStringLiteral("VztahNajemce"); }
+QString Case<cVztahNajemceKBytu>::Table()
+{
+    return QStringLiteral("VztahNajemce");
+}
 template <>
-QString Case<cNajemne>::Table() { return QStringLiteral("Najemne"); }
+QString Case<cNajemne>::Table()
+{
+    return QStringLiteral("Najemne");
+}
 template <>
-QString Case<cNajemneSlevy>::Table() { return QStringLiteral("NajemneSlevy"); }
+QString Case<cNajemneSlevy>::Table()
+{
+    return QStringLiteral("NajemneSlevy");
+}
 template <>
-QString Case<cNajemZakladni>::Table() { return QStringLiteral("NajemZakladni"); }
+QString Case<cNajemZakladni>::Table()
+{
+    return QStringLiteral("NajemZakladni");
+}
 
 template <class C>
 class UnitCollectionTest : public UnitRecordTest {
@@ -83,7 +128,8 @@ protected:
     }
     int Rows(int pasport)
     {
-        return Scalar(*connection, QStringLiteral("SELECT Count(*) FROM %1 WHERE Pasport = %2;").arg(T::Table()).arg(pasport))
+        return Scalar(*connection,
+                      QStringLiteral("SELECT Count(*) FROM %1 WHERE Pasport = %2;").arg(T::Table()).arg(pasport))
             .toInt();
     }
     // Made as their owners make them: passport, events off for the load, events on.
@@ -101,7 +147,8 @@ protected:
     {
         auto events = std::make_shared<QStringList>();
         collection.DataLoad.Connect([e = events.get()] { *e << QStringLiteral("DataLoad"); });
-        collection.NewRecord.Connect([e = events.get()](const auto&, const auto&) { *e << QStringLiteral("NewRecord"); });
+        collection.NewRecord.Connect(
+            [e = events.get()](const auto&, const auto&) { *e << QStringLiteral("NewRecord"); });
         collection.ItemChanged.Connect([e = events.get()](const auto&) { *e << QStringLiteral("ItemChanged"); });
         collection.ItemDeleted.Connect([e = events.get()](const auto&) { *e << QStringLiteral("ItemDeleted"); });
         return events;
@@ -144,16 +191,16 @@ TYPED_TEST(UnitCollectionTest, LoadsItsPassportsRowsInOrderSavesAndDeletes)
 
     item->SetValue(QStringLiteral("Poznamka"), QStringLiteral("změna"));
     ASSERT_TRUE(collection->SaveData(item->Key()));
-    EXPECT_EQ(Scalar(*this->connection, QStringLiteral("SELECT Poznamka FROM %1 WHERE ID = %2;")
-                                            .arg(TestFixture::T::Table())
-                                            .arg(item->ID())),
-              QVariant(QStringLiteral("změna")));
+    EXPECT_EQ(
+        Scalar(*this->connection,
+               QStringLiteral("SELECT Poznamka FROM %1 WHERE ID = %2;").arg(TestFixture::T::Table()).arg(item->ID())),
+        QVariant(QStringLiteral("změna")));
 
     ASSERT_TRUE(collection->DeleteRecord(item->Key()));
     EXPECT_EQ(this->Rows(this->ids.byt1), 3);
     EXPECT_EQ(collection->Count(), 2);
-    EXPECT_EQ(*events, (QStringList{QStringLiteral("NewRecord"), QStringLiteral("ItemChanged"),
-                                    QStringLiteral("ItemDeleted")}));
+    EXPECT_EQ(*events,
+              (QStringList{QStringLiteral("NewRecord"), QStringLiteral("ItemChanged"), QStringLiteral("ItemDeleted")}));
 
     // Without events nothing is told.
     events->clear();
@@ -174,7 +221,8 @@ TYPED_TEST(UnitCollectionTest, WithoutAConnectionNothingIsRead)
 TEST_F(UnitRecordTest, TenantsCarryThePersonsName)
 {
     InsertRow(*connection, QStringLiteral("Najemce"),
-              {{QStringLiteral("Pasport"), ids.byt1}, {QStringLiteral("Najemnik"), ids.dvorak},
+              {{QStringLiteral("Pasport"), ids.byt1},
+               {QStringLiteral("Najemnik"), ids.dvorak},
                {QStringLiteral("PlatiOd"), QDate(2024, 1, 1)}});
     cNajemce najemce;
     najemce.setConnection(connection);

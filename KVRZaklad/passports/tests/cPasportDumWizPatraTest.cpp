@@ -52,11 +52,12 @@ TEST(cPasportDumWizPatraTest, NewFloorAndPlanAreEmpty)
 TEST(cPasportDumWizPatraTest, PlanFromThreeNumbersRunsFromTheLowestCellarUp)
 {
     const auto plan = Plan(4, 1, 3);
-    EXPECT_EQ(Keys(*plan), (QStringList{QStringLiteral("P0-1"), QStringLiteral("P001"), QStringLiteral("P002"),
-                                        QStringLiteral("P003")}));
+    EXPECT_EQ(
+        Keys(*plan),
+        (QStringList{QStringLiteral("P0-1"), QStringLiteral("P001"), QStringLiteral("P002"), QStringLiteral("P003")}));
     EXPECT_EQ(plan->Item(1)->Name(), QStringLiteral("-1. podlaží"));
     EXPECT_EQ(plan->Item(1)->Byty(), 0);
-    EXPECT_EQ(plan->Item(QStringLiteral("p002"))->Level(), 2);   // keys ignore letter case
+    EXPECT_EQ(plan->Item(QStringLiteral("p002"))->Level(), 2); // keys ignore letter case
     EXPECT_EQ(plan->Item(QStringLiteral("P002"))->Name(), QStringLiteral("2. podlaží"));
     EXPECT_EQ(plan->PocetJednotek(), 9);
 

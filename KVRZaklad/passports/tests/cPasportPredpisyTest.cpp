@@ -94,9 +94,10 @@ TEST(cPasportPredpisTest, RozmerIsHeldAsText)
 TEST_F(PassportTest, TemplatesOfABuildingReadIntoATree)
 {
     const auto tree = ReadTemplates(connection, 1, QVariant());
-    EXPECT_EQ(Keys(*tree), (QStringList{QStringLiteral("ADRESY"), QStringLiteral("POCET_BYTU"), QStringLiteral("PLOCHA"),
-                                        QStringLiteral("CENA"), QStringLiteral("KOLAUDACE"), QStringLiteral("VYTAH"),
-                                        QStringLiteral("POPIS"), QStringLiteral("MISTNOSTI")}));
+    EXPECT_EQ(Keys(*tree),
+              (QStringList{QStringLiteral("ADRESY"), QStringLiteral("POCET_BYTU"), QStringLiteral("PLOCHA"),
+                           QStringLiteral("CENA"), QStringLiteral("KOLAUDACE"), QStringLiteral("VYTAH"),
+                           QStringLiteral("POPIS"), QStringLiteral("MISTNOSTI")}));
     const auto adresy = tree->Item(QStringLiteral("adresy"));
     EXPECT_EQ(adresy->ValueType(), kvrGroup);
     EXPECT_TRUE(vb::isNull(adresy->ParentID()));
@@ -104,7 +105,7 @@ TEST_F(PassportTest, TemplatesOfABuildingReadIntoATree)
     EXPECT_EQ(Keys(*adresy->Predpisy()), (QStringList{QStringLiteral("ADR_KRAJ"), QStringLiteral("ADR_ULICE")}));
     EXPECT_EQ(adresy->Predpisy()->Item(1)->ParentID().toInt(), adresy->RecordID());
     EXPECT_EQ(tree->Item(QStringLiteral("PLOCHA"))->Rozmer().toString(), QStringLiteral("m2"));
-    EXPECT_EQ(tree->Item(QStringLiteral("KOLAUDACE"))->Rozmer().toString(), QString());   // Null column
+    EXPECT_EQ(tree->Item(QStringLiteral("KOLAUDACE"))->Rozmer().toString(), QString()); // Null column
     EXPECT_EQ(tree->Item(QStringLiteral("PLOCHA"))->Predpisy(), nullptr);
 
     EXPECT_EQ(vb::ErrorNumberOf([&] { tree->Item(QStringLiteral("PODLAZI")); }), vb::err::InvalidProcedureCall);

@@ -55,7 +55,8 @@ TEST_F(SpaceRecordTest, LoadsNullsAsEmptyAndSavesEmptyTextsAsNull)
     record->setZapocitatelna_tuv(31.5f);
     ASSERT_TRUE(record->SaveData());
     EXPECT_FALSE(
-        Scalar(*connection, QStringLiteral("SELECT CisloProstoru FROM PasportyProstory WHERE ID = %1;").arg(detail)).isValid());
+        Scalar(*connection, QStringLiteral("SELECT CisloProstoru FROM PasportyProstory WHERE ID = %1;").arg(detail))
+            .isValid());
     cPasportProstor again;
     again.setConnection(connection);
     ASSERT_TRUE(again.LoadData(detail));
@@ -72,10 +73,14 @@ TEST_F(SpaceRecordTest, RentHasNoBaseRentAndRelationsAreTold)
                                    {QStringLiteral("PlatiOd"), QDate(2024, 1, 1)},
                                    {QStringLiteral("Zakladni"), true}});
     InsertRow(*connection, QStringLiteral("NajemneSlozky"),
-              {{QStringLiteral("Najemne"), najemne}, {QStringLiteral("Nazev"), QStringLiteral("Vybavení")},
-               {QStringLiteral("Poradi"), 1}, {QStringLiteral("Castka"), 500}, {QStringLiteral("VybaveniBytu"), true}});
+              {{QStringLiteral("Najemne"), najemne},
+               {QStringLiteral("Nazev"), QStringLiteral("Vybavení")},
+               {QStringLiteral("Poradi"), 1},
+               {QStringLiteral("Castka"), 500},
+               {QStringLiteral("VybaveniBytu"), true}});
     InsertRow(*connection, QStringLiteral("NajemZakladni"),
-              {{QStringLiteral("Pasport"), ids.obchod}, {QStringLiteral("PlatiOd"), QDate(2024, 1, 1)},
+              {{QStringLiteral("Pasport"), ids.obchod},
+               {QStringLiteral("PlatiOd"), QDate(2024, 1, 1)},
                {QStringLiteral("Najem"), 3000}});
 
     const auto record = node->PasportProstor();
@@ -96,9 +101,9 @@ TEST_F(SpaceRecordTest, RentHasNoBaseRentAndRelationsAreTold)
     cNajemnici najemnici;
     const auto predpis = record->VytvorPredpis(QStringLiteral("202402"), &najemnici);
     ASSERT_NE(predpis, nullptr);
-    EXPECT_EQ(predpis->VS(), QStringLiteral("9001"));   // loaded first
-    ASSERT_EQ(predpis->Polozky()->Count(), 1);           // no base-rent line
+    EXPECT_EQ(predpis->VS(), QStringLiteral("9001")); // loaded first
+    ASSERT_EQ(predpis->Polozky()->Count(), 1); // no base-rent line
     EXPECT_EQ(predpis->Polozky()->Item(1)->Popis(), QStringLiteral("Vybavení"));
-    EXPECT_EQ(predpis->Celkem(), vb::Currency());        // equipment of a space is not charged
+    EXPECT_EQ(predpis->Celkem(), vb::Currency()); // equipment of a space is not charged
     EXPECT_EQ(predpis->Najemnik(), 0);
 }

@@ -239,6 +239,12 @@ void HistoricStep::CreateRelation(const QString& name, const QString& table, con
         FailWithEngineError();
 }
 
+void HistoricStep::CreatePassportRelation(const QString& foreignTable)
+{
+    const QString passports = QStringLiteral("Pasporty");
+    CreateRelation(passports + foreignTable, passports, foreignTable, QStringLiteral("Pasport"));
+}
+
 void HistoricStep::CreateQuery(const QString& name, const QString& sql)
 {
     if (HasQuery(name))

@@ -95,6 +95,8 @@ public:
     bool AddColumns(const ColumnGroup& group);
     void CreateRelation(const QString& name, const QString& table, const QString& foreignTable,
                         const QString& foreignField, int attributes = kCascadeLeft);
+    // The relation "Pasporty<table>" from a unit to the table's rows in its column Pasport.
+    void CreatePassportRelation(const QString& foreignTable);
     // A statement whose failure ends the step: a copy that a destructive statement relies on.
     void ExecuteOrFail(const QString& sql);
     // Gives every row of the SELECT the values that `values` returns for it (none: the row

@@ -18,8 +18,8 @@ constexpr int kVsLength = 10;
 // every other row still happens and the step stops with a clear reason.
 void MoveVariableSymbols(HistoricStep& step)
 {
-    const auto rs = step.Open(
-        QStringLiteral("SELECT * FROM Predpisy WHERE ((Not (Poznamka) Is Null) AND ((Export) = True));"));
+    const auto rs =
+        step.Open(QStringLiteral("SELECT * FROM Predpisy WHERE ((Not (Poznamka) Is Null) AND ((Export) = True));"));
     QStringList tooLong;
     for (; !rs->isEOF(); step.Check(*rs, rs->MoveNext())) {
         const QString vs =
@@ -49,15 +49,20 @@ bool cAgendaVerzeOld::Revize_01()
 {
     HistoricStep step(m_DAODataDB.get(), QStringLiteral("Revize_01"));
     return step.Run([&] {
-        step.AddColumns({"PrijatePlatby", "ExportZelor",
-                         {"ALTER TABLE PrijatePlatby ADD COLUMN ExportZelor BIT;",
-                          "CREATE INDEX ExportZelor ON PrijatePlatby (ExportZelor);"},
-                         {S{"ExportZelor", "Format", QStringLiteral("Yes/No")},
-                          S{"ExportZelor", "DefaultValue", QVariant(false)}},
-                         "UPDATE PrijatePlatby SET PrijatePlatby.ExportZelor = False;"});
-        step.AddColumns({"PrijatePlatby", "VS", {"ALTER TABLE PrijatePlatby ADD COLUMN VS Text(10);"},
+        step.AddColumns(
+            {"PrijatePlatby",
+             "ExportZelor",
+             {"ALTER TABLE PrijatePlatby ADD COLUMN ExportZelor BIT;",
+              "CREATE INDEX ExportZelor ON PrijatePlatby (ExportZelor);"},
+             {S{"ExportZelor", "Format", QStringLiteral("Yes/No")}, S{"ExportZelor", "DefaultValue", QVariant(false)}},
+             "UPDATE PrijatePlatby SET PrijatePlatby.ExportZelor = False;"});
+        step.AddColumns({"PrijatePlatby",
+                         "VS",
+                         {"ALTER TABLE PrijatePlatby ADD COLUMN VS Text(10);"},
                          {S{"VS", "AllowZeroLength", true}}});
-        if (step.AddColumns({"Predpisy", "VS", {"ALTER TABLE Predpisy ADD COLUMN VS Text(10);"},
+        if (step.AddColumns({"Predpisy",
+                             "VS",
+                             {"ALTER TABLE Predpisy ADD COLUMN VS Text(10);"},
                              {S{"VS", "AllowZeroLength", true}}}))
             MoveVariableSymbols(step);
     });

@@ -8,10 +8,14 @@ bool cAgendaVerzeOld::Revize_02()
 {
     HistoricStep step(m_DAODataDB.get(), QStringLiteral("Revize_02"));
     return step.Run([&] {
-        step.AddColumns({"NajemneSlozky", "Osvobozeni", {"ALTER TABLE NajemneSlozky ADD COLUMN Osvobozeni LONG;"},
+        step.AddColumns({"NajemneSlozky",
+                         "Osvobozeni",
+                         {"ALTER TABLE NajemneSlozky ADD COLUMN Osvobozeni LONG;"},
                          {S{"Osvobozeni", "DefaultValue", 0}},
                          "UPDATE NajemneSlozky SET NajemneSlozky.Osvobozeni = 0;"});
-        step.AddColumns({"PredpisyPolozky", "Osvobozeni", {"ALTER TABLE PredpisyPolozky ADD COLUMN Osvobozeni LONG;"},
+        step.AddColumns({"PredpisyPolozky",
+                         "Osvobozeni",
+                         {"ALTER TABLE PredpisyPolozky ADD COLUMN Osvobozeni LONG;"},
                          {S{"Osvobozeni", "DefaultValue", 0}},
                          "UPDATE PredpisyPolozky SET PredpisyPolozky.Osvobozeni = 0;"});
     });

@@ -29,11 +29,13 @@ bool cAgendaVerzeOld::Revize_03()
 {
     HistoricStep step(m_DAODataDB.get(), QStringLiteral("Revize_03"));
     return step.Run([&] {
-        step.AddColumns({"Najemne", "Osvobozeni", {"ALTER TABLE Najemne ADD COLUMN Osvobozeni LONG;"},
-                         {S{"Osvobozeni", "DefaultValue", 0}}, "UPDATE Najemne SET Najemne.Osvobozeni = 0;"});
+        step.AddColumns({"Najemne",
+                         "Osvobozeni",
+                         {"ALTER TABLE Najemne ADD COLUMN Osvobozeni LONG;"},
+                         {S{"Osvobozeni", "DefaultValue", 0}},
+                         "UPDATE Najemne SET Najemne.Osvobozeni = 0;"});
         RepairFloors(step);
-        step.Execute(QStringLiteral(
-            "UPDATE PrijatePlatby SET PrijatePlatby.Obdobi = '2000' & Mid([Obdobi],3,2) WHERE "
-            "(((PrijatePlatby.ImportZelor)=True) AND ((Right([Obdobi],2))='00'));"));
+        step.Execute(QStringLiteral("UPDATE PrijatePlatby SET PrijatePlatby.Obdobi = '2000' & Mid([Obdobi],3,2) WHERE "
+                                    "(((PrijatePlatby.ImportZelor)=True) AND ((Right([Obdobi],2))='00'));"));
     });
 }

@@ -9,72 +9,72 @@ namespace {
 
 using S = HistoricStep::ColumnSetting;
 
-const QString kPasporty = QStringLiteral("Pasporty");
-const QString kPasport = QStringLiteral("Pasport");
 const QString kStandard = QStringLiteral("Standard");
 const QString kShortDate = QStringLiteral("Short Date");
 
 void ZelorCodes(HistoricStep& step)
 {
-    step.AddTable({"ZelorKVRID",
-                   {"CREATE TABLE ZelorKVRID (ID COUNTER NOT NULL, Pasport LONG NOT NULL, PasportCaption TEXT(50), "
-                    "Najemce LONG, NajemceCaption TEXT(50), ItemIDString TEXT(25) NOT NULL);",
-                    "CREATE INDEX ID ON ZelorKVRID (ID) WITH PRIMARY;", "CREATE INDEX Pasport ON ZelorKVRID (Pasport);",
-                    "CREATE INDEX Najemce ON ZelorKVRID (Najemce);",
-                    "CREATE INDEX ItemIDString ON ZelorKVRID (ItemIDString);"},
-                   {S{"PasportCaption", "AllowZeroLength", true}, S{"NajemceCaption", "AllowZeroLength", true}}});
+    step.AddTable(
+        {"ZelorKVRID",
+         {"CREATE TABLE ZelorKVRID (ID COUNTER NOT NULL, Pasport LONG NOT NULL, PasportCaption TEXT(50), "
+          "Najemce LONG, NajemceCaption TEXT(50), ItemIDString TEXT(25) NOT NULL);",
+          "CREATE INDEX ID ON ZelorKVRID (ID) WITH PRIMARY;", "CREATE INDEX Pasport ON ZelorKVRID (Pasport);",
+          "CREATE INDEX Najemce ON ZelorKVRID (Najemce);", "CREATE INDEX ItemIDString ON ZelorKVRID (ItemIDString);"},
+         {S{"PasportCaption", "AllowZeroLength", true}, S{"NajemceCaption", "AllowZeroLength", true}}});
 }
 
 void Rooms(HistoricStep& step)
 {
-    step.AddTable({"Mistnosti",
-                   {"CREATE TABLE Mistnosti (ID COUNTER NOT NULL, Pasport LONG NOT NULL, Poradi LONG, Popis TEXT(50), "
-                    "SkutPlocha SINGLE, ZapPlocha SINGLE, PodlPlocha SINGLE, VytapenaPlocha SINGLE, Poznamka MEMO);",
-                    "CREATE INDEX ID ON Mistnosti (ID) WITH PRIMARY;", "CREATE INDEX Pasport ON Mistnosti (Pasport);",
-                    "CREATE INDEX Poradi ON Mistnosti (Poradi);"},
-                   {S{"Pasport", "Required", true}, S{"Poradi", "DefaultValue", 0}, S{"Popis", "AllowZeroLength", true},
-                    S{"SkutPlocha", "DefaultValue", 0}, S{"ZapPlocha", "DefaultValue", 0},
-                    S{"PodlPlocha", "DefaultValue", 0}, S{"VytapenaPlocha", "DefaultValue", 0},
-                    S{"Poznamka", "AllowZeroLength", true}}});
-    step.CreateRelation(QStringLiteral("PasportyMistnosti"), kPasporty, QStringLiteral("Mistnosti"), kPasport);
+    step.AddTable(
+        {"Mistnosti",
+         {"CREATE TABLE Mistnosti (ID COUNTER NOT NULL, Pasport LONG NOT NULL, Poradi LONG, Popis TEXT(50), "
+          "SkutPlocha SINGLE, ZapPlocha SINGLE, PodlPlocha SINGLE, VytapenaPlocha SINGLE, Poznamka MEMO);",
+          "CREATE INDEX ID ON Mistnosti (ID) WITH PRIMARY;", "CREATE INDEX Pasport ON Mistnosti (Pasport);",
+          "CREATE INDEX Poradi ON Mistnosti (Poradi);"},
+         {S{"Pasport", "Required", true}, S{"Poradi", "DefaultValue", 0}, S{"Popis", "AllowZeroLength", true},
+          S{"SkutPlocha", "DefaultValue", 0}, S{"ZapPlocha", "DefaultValue", 0}, S{"PodlPlocha", "DefaultValue", 0},
+          S{"VytapenaPlocha", "DefaultValue", 0}, S{"Poznamka", "AllowZeroLength", true}}});
+    step.CreatePassportRelation(QStringLiteral("Mistnosti"));
 }
 
 void TenantText(HistoricStep& step)
 {
-    step.AddColumns({"Pasporty", "Najemce", {"ALTER TABLE Pasporty ADD COLUMN Najemce TEXT(50);"},
+    step.AddColumns({"Pasporty",
+                     "Najemce",
+                     {"ALTER TABLE Pasporty ADD COLUMN Najemce TEXT(50);"},
                      {S{"Najemce", "AllowZeroLength", true}}});
 }
 
 void RentCalculation(HistoricStep& step)
 {
-    step.AddColumns({"NajemZakladni", "KoefRustu",
-                     {"ALTER TABLE NajemZakladni ADD COLUMN KoefRustu SINGLE;",
-                      "ALTER TABLE NajemZakladni ADD COLUMN NajemM2 CURRENCY;",
-                      "ALTER TABLE NajemZakladni ADD COLUMN NajemM2Old CURRENCY;",
-                      "ALTER TABLE NajemZakladni ADD COLUMN ZapPlocha SINGLE;",
-                      "ALTER TABLE NajemZakladni ADD COLUMN NajemZaklad CURRENCY;",
-                      "ALTER TABLE NajemZakladni ADD COLUMN NajemVybaveni CURRENCY;",
-                      "ALTER TABLE NajemZakladni ADD COLUMN SlevaKvalita SINGLE;",
-                      "ALTER TABLE NajemZakladni ADD COLUMN SlevaKvalitaKC CURRENCY;",
-                      "ALTER TABLE NajemZakladni ADD COLUMN Poloha SINGLE;",
-                      "ALTER TABLE NajemZakladni ADD COLUMN PolohaKC CURRENCY;",
-                      "ALTER TABLE NajemZakladni ADD COLUMN Prirazka SINGLE;",
-                      "ALTER TABLE NajemZakladni ADD COLUMN PrirazkaKC CURRENCY;"},
-                     {S{"KoefRustu", "DefaultValue", 1}, S{"NajemM2", "DefaultValue", 0},
-                      S{"NajemM2", "Format", kStandard}, S{"NajemM2Old", "DefaultValue", 0},
-                      S{"NajemM2Old", "Format", kStandard}, S{"ZapPlocha", "DefaultValue", 0},
-                      S{"NajemZaklad", "Format", kStandard}, S{"NajemZaklad", "DefaultValue", 0},
-                      S{"NajemVybaveni", "Format", kStandard}, S{"NajemVybaveni", "DefaultValue", 0},
-                      S{"SlevaKvalita", "DefaultValue", 0}, S{"SlevaKvalitaKC", "DefaultValue", 0},
-                      S{"SlevaKvalitaKC", "Format", kStandard}, S{"Poloha", "DefaultValue", 0},
-                      S{"PolohaKC", "DefaultValue", 0}, S{"PolohaKC", "Format", kStandard},
-                      S{"Prirazka", "DefaultValue", 0}, S{"PrirazkaKC", "DefaultValue", 0},
-                      S{"PrirazkaKC", "Format", kStandard}},
-                     "UPDATE NajemZakladni SET NajemZakladni.NajemZaklad = NajemZakladni.Najem, "
-                     "NajemZakladni.KoefRustu = 1.093, NajemZakladni.NajemM2 = 0, NajemZakladni.NajemM2Old = 0, "
-                     "NajemZakladni.SlevaKvalita = 0, NajemZakladni.SlevaKvalitaKC = 0, NajemZakladni.ZapPlocha = 0, "
-                     "NajemZakladni.Poloha = 0, NajemZakladni.PolohaKC = 0, NajemZakladni.Prirazka = 0, "
-                     "NajemZakladni.PrirazkaKC = 0;"});
+    step.AddColumns(
+        {"NajemZakladni",
+         "KoefRustu",
+         {"ALTER TABLE NajemZakladni ADD COLUMN KoefRustu SINGLE;",
+          "ALTER TABLE NajemZakladni ADD COLUMN NajemM2 CURRENCY;",
+          "ALTER TABLE NajemZakladni ADD COLUMN NajemM2Old CURRENCY;",
+          "ALTER TABLE NajemZakladni ADD COLUMN ZapPlocha SINGLE;",
+          "ALTER TABLE NajemZakladni ADD COLUMN NajemZaklad CURRENCY;",
+          "ALTER TABLE NajemZakladni ADD COLUMN NajemVybaveni CURRENCY;",
+          "ALTER TABLE NajemZakladni ADD COLUMN SlevaKvalita SINGLE;",
+          "ALTER TABLE NajemZakladni ADD COLUMN SlevaKvalitaKC CURRENCY;",
+          "ALTER TABLE NajemZakladni ADD COLUMN Poloha SINGLE;",
+          "ALTER TABLE NajemZakladni ADD COLUMN PolohaKC CURRENCY;",
+          "ALTER TABLE NajemZakladni ADD COLUMN Prirazka SINGLE;",
+          "ALTER TABLE NajemZakladni ADD COLUMN PrirazkaKC CURRENCY;"},
+         {S{"KoefRustu", "DefaultValue", 1}, S{"NajemM2", "DefaultValue", 0}, S{"NajemM2", "Format", kStandard},
+          S{"NajemM2Old", "DefaultValue", 0}, S{"NajemM2Old", "Format", kStandard}, S{"ZapPlocha", "DefaultValue", 0},
+          S{"NajemZaklad", "Format", kStandard}, S{"NajemZaklad", "DefaultValue", 0},
+          S{"NajemVybaveni", "Format", kStandard}, S{"NajemVybaveni", "DefaultValue", 0},
+          S{"SlevaKvalita", "DefaultValue", 0}, S{"SlevaKvalitaKC", "DefaultValue", 0},
+          S{"SlevaKvalitaKC", "Format", kStandard}, S{"Poloha", "DefaultValue", 0}, S{"PolohaKC", "DefaultValue", 0},
+          S{"PolohaKC", "Format", kStandard}, S{"Prirazka", "DefaultValue", 0}, S{"PrirazkaKC", "DefaultValue", 0},
+          S{"PrirazkaKC", "Format", kStandard}},
+         "UPDATE NajemZakladni SET NajemZakladni.NajemZaklad = NajemZakladni.Najem, "
+         "NajemZakladni.KoefRustu = 1.093, NajemZakladni.NajemM2 = 0, NajemZakladni.NajemM2Old = 0, "
+         "NajemZakladni.SlevaKvalita = 0, NajemZakladni.SlevaKvalitaKC = 0, NajemZakladni.ZapPlocha = 0, "
+         "NajemZakladni.Poloha = 0, NajemZakladni.PolohaKC = 0, NajemZakladni.Prirazka = 0, "
+         "NajemZakladni.PrirazkaKC = 0;"});
 }
 
 // Bathrooms, toilets and heating share one layout.
@@ -93,7 +93,7 @@ void Installation(HistoricStep& step, const QString& table)
                    {S{"Pasport", "Required", true}, S{"Typ", "DefaultValue", 0}, S{"Plocha", "DefaultValue", 0},
                     S{"PlatiOd", "Format", kShortDate}, S{"PlatiDo", "Format", kShortDate},
                     S{"Poznamka", "AllowZeroLength", true}}});
-    step.CreateRelation(kPasporty + table, kPasporty, table, kPasport);
+    step.CreatePassportRelation(table);
 }
 
 // The head items of the four groups become table items before the deletes, whose patterns

@@ -12,10 +12,11 @@ const QString kTypBytu = QStringLiteral("TypBytu");
 
 void ServiceKeys(HistoricStep& step)
 {
-    if (step.AddColumns({"DruhySluzeb", "IDKey",
-                         {"ALTER TABLE DruhySluzeb ADD COLUMN IDKey TEXT(32);",
-                          "CREATE INDEX IDKey ON DruhySluzeb (IDKey);"},
-                         {S{"IDKey", "Required", false}}}))
+    if (step.AddColumns(
+            {"DruhySluzeb",
+             "IDKey",
+             {"ALTER TABLE DruhySluzeb ADD COLUMN IDKey TEXT(32);", "CREATE INDEX IDKey ON DruhySluzeb (IDKey);"},
+             {S{"IDKey", "Required", false}}}))
         step.FillKeys(QStringLiteral("DruhySluzeb"), QStringLiteral("IDKey"));
 }
 
@@ -28,24 +29,24 @@ void FlatTypes(HistoricStep& step)
                     "CREATE INDEX IDKey ON TypyBytuKody (IDKey);"},
                    {S{"Kod", "Required", true}, S{"Popis", "AllowZeroLength", true},
                     S{"Poznamka", "AllowZeroLength", true}, S{"IDKey", "Required", false}}});
-    step.AddTable({"TypBytu",
-                   {"CREATE TABLE TypBytu (ID COUNTER NOT NULL, Pasport LONG NOT NULL, IDKey TEXT(32), Typ LONG, "
-                    "PlatiOd DATETIME, PlatiDo DATETIME, Poznamka MEMO);",
-                    "CREATE INDEX ID ON TypBytu (ID) WITH PRIMARY;", "CREATE INDEX Pasport ON TypBytu (Pasport);",
-                    "CREATE INDEX PlatiOd ON TypBytu (PlatiOd);", "CREATE INDEX Typ ON TypBytu (Typ);",
-                    "CREATE INDEX IDKey ON TypBytu (IDKey);"},
-                   {S{"Pasport", "Required", true}, S{"Typ", "DefaultValue", 0}, S{"PlatiOd", "Format", kShortDate},
-                    S{"PlatiDo", "Format", kShortDate}, S{"Poznamka", "AllowZeroLength", true},
-                    S{"IDKey", "Required", false}}});
-    step.CreateRelation(QStringLiteral("PasportyTypBytu"), QStringLiteral("Pasporty"), kTypBytu,
-                        QStringLiteral("Pasport"));
+    step.AddTable(
+        {"TypBytu",
+         {"CREATE TABLE TypBytu (ID COUNTER NOT NULL, Pasport LONG NOT NULL, IDKey TEXT(32), Typ LONG, "
+          "PlatiOd DATETIME, PlatiDo DATETIME, Poznamka MEMO);",
+          "CREATE INDEX ID ON TypBytu (ID) WITH PRIMARY;", "CREATE INDEX Pasport ON TypBytu (Pasport);",
+          "CREATE INDEX PlatiOd ON TypBytu (PlatiOd);", "CREATE INDEX Typ ON TypBytu (Typ);",
+          "CREATE INDEX IDKey ON TypBytu (IDKey);"},
+         {S{"Pasport", "Required", true}, S{"Typ", "DefaultValue", 0}, S{"PlatiOd", "Format", kShortDate},
+          S{"PlatiDo", "Format", kShortDate}, S{"Poznamka", "AllowZeroLength", true}, S{"IDKey", "Required", false}}});
+    step.CreatePassportRelation(kTypBytu);
     step.CreateRelation(QStringLiteral("TypyBytuKodyTypBytu"), QStringLiteral("TypyBytuKody"), kTypBytu,
                         QStringLiteral("Typ"), HistoricStep::kLeftNotEnforced);
 }
 
 void FlatData(HistoricStep& step)
 {
-    step.AddColumns({"PasportyByty", "VelikostBytu",
+    step.AddColumns({"PasportyByty",
+                     "VelikostBytu",
                      {"ALTER TABLE PasportyByty ADD COLUMN VelikostBytu TEXT(10);",
                       "ALTER TABLE PasportyByty ADD COLUMN ObytnaPlocha SINGLE;",
                       "ALTER TABLE PasportyByty ADD COLUMN OtapenaPlocha SINGLE;",
@@ -62,7 +63,8 @@ void FlatData(HistoricStep& step)
 
 void Membership(HistoricStep& step)
 {
-    step.AddColumns({"Najemnici", "ClenskeCislo",
+    step.AddColumns({"Najemnici",
+                     "ClenskeCislo",
                      {"ALTER TABLE Najemnici ADD COLUMN ClenskeCislo TEXT(10);",
                       "ALTER TABLE Najemnici ADD COLUMN VariabilniSymbol TEXT(20);",
                       "ALTER TABLE Najemnici ADD COLUMN DruhClenstvi LONG;",
@@ -74,8 +76,8 @@ void Membership(HistoricStep& step)
                       "CREATE INDEX DatumClenstviOd ON Najemnici (DatumClenstviOd);"},
                      {S{"ClenskeCislo", "AllowZeroLength", true}, S{"VariabilniSymbol", "AllowZeroLength", true},
                       S{"DruhClenstvi", "DefaultValue", 0}, S{"DatumClenstviOd", "Format", kShortDate},
-                      S{"DatumClenstviDo", "Format", kShortDate}, S{"ClenskyPodil", "Format", QStringLiteral("Standard")},
-                      S{"ClenskyPodil", "DefaultValue", 0}}});
+                      S{"DatumClenstviDo", "Format", kShortDate},
+                      S{"ClenskyPodil", "Format", QStringLiteral("Standard")}, S{"ClenskyPodil", "DefaultValue", 0}}});
 }
 
 } // namespace
@@ -84,7 +86,9 @@ bool cAgendaVerzeOld::Revize_06()
 {
     HistoricStep step(m_DAODataDB.get(), QStringLiteral("Revize_06"));
     return step.Run([&] {
-        step.AddColumns({"NajemneDefinice", "Osvobozeni", {"ALTER TABLE NajemneDefinice ADD COLUMN Osvobozeni LONG;"},
+        step.AddColumns({"NajemneDefinice",
+                         "Osvobozeni",
+                         {"ALTER TABLE NajemneDefinice ADD COLUMN Osvobozeni LONG;"},
                          {S{"Osvobozeni", "DefaultValue", 0}},
                          "UPDATE NajemneDefinice SET NajemneDefinice.Osvobozeni = 0;"});
         ServiceKeys(step);

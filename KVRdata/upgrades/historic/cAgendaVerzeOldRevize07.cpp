@@ -6,6 +6,8 @@
 
 #include "jet/recordset/Recordset.h"
 
+#include <QByteArray>
+
 namespace {
 
 using S = HistoricStep::ColumnSetting;
@@ -35,49 +37,57 @@ void ZelorSettings(HistoricStep& step)
                       {"ZELORACTIVE", 3, 2000}});
 }
 
+// Rent components and definitions share their group: the equipment flag guards the use.
+void RentUseColumns(HistoricStep& step, const QString& table)
+{
+    const auto text = [&table](const char* sql) { return QString::fromUtf8(sql).arg(table).toUtf8(); };
+    const QByteArray name = table.toUtf8();
+    const QByteArray flag = text("ALTER TABLE %1 ADD COLUMN VybaveniBytu BIT;");
+    const QByteArray use = text("ALTER TABLE %1 ADD COLUMN Pouziti LONG;");
+    const QByteArray index = text("CREATE INDEX Pouziti ON %1 (Pouziti);");
+    const QByteArray update = text("UPDATE %1 SET %1.VybaveniBytu = False, %1.Pouziti = 0;");
+    step.AddColumns({name.constData(),
+                     "VybaveniBytu",
+                     {flag.constData(), use.constData(), index.constData()},
+                     {S{"Pouziti", "DefaultValue", 0}, S{"Pouziti", "Description", kUseText},
+                      S{"VybaveniBytu", "Format", kYesNo}, S{"VybaveniBytu", "DefaultValue", kFalse}},
+                     update.constData()});
+}
+
 void UseOfServices(HistoricStep& step)
 {
-    step.AddColumns({"NajemneSlozky", "VybaveniBytu",
-                     {"ALTER TABLE NajemneSlozky ADD COLUMN VybaveniBytu BIT;",
-                      "ALTER TABLE NajemneSlozky ADD COLUMN Pouziti LONG;",
-                      "CREATE INDEX Pouziti ON NajemneSlozky (Pouziti);"},
-                     {S{"Pouziti", "DefaultValue", 0}, S{"Pouziti", "Description", kUseText},
-                      S{"VybaveniBytu", "Format", kYesNo}, S{"VybaveniBytu", "DefaultValue", kFalse}},
-                     "UPDATE NajemneSlozky SET NajemneSlozky.VybaveniBytu = False, NajemneSlozky.Pouziti = 0;"});
-    step.AddColumns({"NajemneDefinice", "VybaveniBytu",
-                     {"ALTER TABLE NajemneDefinice ADD COLUMN VybaveniBytu BIT;",
-                      "ALTER TABLE NajemneDefinice ADD COLUMN Pouziti LONG;",
-                      "CREATE INDEX Pouziti ON NajemneDefinice (Pouziti);"},
-                     {S{"Pouziti", "DefaultValue", 0}, S{"Pouziti", "Description", kUseText},
-                      S{"VybaveniBytu", "Format", kYesNo}, S{"VybaveniBytu", "DefaultValue", kFalse}},
-                     "UPDATE NajemneDefinice SET NajemneDefinice.VybaveniBytu = False, NajemneDefinice.Pouziti = 0;"});
-    step.AddColumns({"DruhySluzeb", "Pouziti",
-                     {"ALTER TABLE DruhySluzeb ADD COLUMN Pouziti LONG;", "CREATE INDEX Pouziti ON DruhySluzeb (Pouziti);"},
-                     {S{"Pouziti", "DefaultValue", 0}, S{"Pouziti", "Description", kUseText}},
-                     "UPDATE DruhySluzeb SET DruhySluzeb.Pouziti = 0;"});
-    step.AddColumns({"PredpisyPolozky", "Pouziti",
-                     {"ALTER TABLE PredpisyPolozky ADD COLUMN Pouziti LONG;",
-                      "CREATE INDEX Pouziti ON PredpisyPolozky (Pouziti);"},
-                     {S{"Pouziti", "DefaultValue", 0}, S{"Pouziti", "Description", kUseText}},
-                     "UPDATE PredpisyPolozky SET PredpisyPolozky.Pouziti = 0;"});
+    for (const char* table : {"NajemneSlozky", "NajemneDefinice"})
+        RentUseColumns(step, QString::fromUtf8(table));
+    step.AddColumns(
+        {"DruhySluzeb",
+         "Pouziti",
+         {"ALTER TABLE DruhySluzeb ADD COLUMN Pouziti LONG;", "CREATE INDEX Pouziti ON DruhySluzeb (Pouziti);"},
+         {S{"Pouziti", "DefaultValue", 0}, S{"Pouziti", "Description", kUseText}},
+         "UPDATE DruhySluzeb SET DruhySluzeb.Pouziti = 0;"});
+    step.AddColumns(
+        {"PredpisyPolozky",
+         "Pouziti",
+         {"ALTER TABLE PredpisyPolozky ADD COLUMN Pouziti LONG;", "CREATE INDEX Pouziti ON PredpisyPolozky (Pouziti);"},
+         {S{"Pouziti", "DefaultValue", 0}, S{"Pouziti", "Description", kUseText}},
+         "UPDATE PredpisyPolozky SET PredpisyPolozky.Pouziti = 0;"});
 }
 
 void MeterData(HistoricStep& step)
 {
-    step.AddColumns({"Meridla", "VyrobniCislo",
-                     {"ALTER TABLE Meridla ADD COLUMN VyrobniCislo TEXT(20);",
-                      "ALTER TABLE Meridla ADD COLUMN RokOvereni LONG;",
-                      "ALTER TABLE Meridla ADD COLUMN DobaPlatnosti LONG;",
-                      "ALTER TABLE Meridla ADD COLUMN PocatecniStav SINGLE;",
-                      "ALTER TABLE Meridla ADD COLUMN KonecnyStav SINGLE;",
-                      "ALTER TABLE Meridla ADD COLUMN Demontaz DATETIME;", "CREATE INDEX Urceni ON Meridla (Urceni);",
-                      "CREATE INDEX Demontaz ON Meridla (Demontaz);"},
-                     {S{"VyrobniCislo", "AllowZeroLength", true}, S{"RokOvereni", "DefaultValue", 0},
-                      S{"DobaPlatnosti", "DefaultValue", 0}, S{"PocatecniStav", "DefaultValue", 0},
-                      S{"KonecnyStav", "DefaultValue", 0}, S{"Demontaz", "Format", kShortDate}},
-                     "UPDATE Meridla SET Meridla.RokOvereni = 0, Meridla.DobaPlatnosti = 0, Meridla.PocatecniStav = 0, "
-                     "Meridla.KonecnyStav = 0;"});
-    step.AddColumns({"MeridlaHodnoty", "PrvniHodnota",
+    step.AddColumns(
+        {"Meridla",
+         "VyrobniCislo",
+         {"ALTER TABLE Meridla ADD COLUMN VyrobniCislo TEXT(20);", "ALTER TABLE Meridla ADD COLUMN RokOvereni LONG;",
+          "ALTER TABLE Meridla ADD COLUMN DobaPlatnosti LONG;", "ALTER TABLE Meridla ADD COLUMN PocatecniStav SINGLE;",
+          "ALTER TABLE Meridla ADD COLUMN KonecnyStav SINGLE;", "ALTER TABLE Meridla ADD COLUMN Demontaz DATETIME;",
+          "CREATE INDEX Urceni ON Meridla (Urceni);", "CREATE INDEX Demontaz ON Meridla (Demontaz);"},
+         {S{"VyrobniCislo", "AllowZeroLength", true}, S{"RokOvereni", "DefaultValue", 0},
+          S{"DobaPlatnosti", "DefaultValue", 0}, S{"PocatecniStav", "DefaultValue", 0},
+          S{"KonecnyStav", "DefaultValue", 0}, S{"Demontaz", "Format", kShortDate}},
+         "UPDATE Meridla SET Meridla.RokOvereni = 0, Meridla.DobaPlatnosti = 0, Meridla.PocatecniStav = 0, "
+         "Meridla.KonecnyStav = 0;"});
+    step.AddColumns({"MeridlaHodnoty",
+                     "PrvniHodnota",
                      {"ALTER TABLE MeridlaHodnoty ADD COLUMN PrvniHodnota BIT;",
                       "ALTER TABLE MeridlaHodnoty ADD COLUMN Protokol LONG;",
                       "CREATE INDEX Protokol ON MeridlaHodnoty (Protokol);"},
@@ -96,84 +106,85 @@ bool RowGuids(HistoricStep& step)
 
 void ReadingProtocols(HistoricStep& step)
 {
-    step.AddTable({"MeridlaProtokol",
-                   {"CREATE TABLE MeridlaProtokol (ID COUNTER NOT NULL, RowGUID TEXT(32), Pasport LONG NOT NULL, "
-                    "TypMeridla LONG, DatumOdectu DATETIME, Poznamka MEMO);",
-                    "CREATE INDEX ID ON MeridlaProtokol (ID) WITH PRIMARY;",
-                    "CREATE INDEX RowGUID ON MeridlaProtokol (RowGUID);",
-                    "CREATE INDEX Pasport ON MeridlaProtokol (Pasport);",
-                    "CREATE INDEX DatumOdectu ON MeridlaProtokol (DatumOdectu);",
-                    "CREATE INDEX TypMeridla ON MeridlaProtokol (TypMeridla);"},
-                   {S{"Pasport", "Required", true}, S{"TypMeridla", "DefaultValue", 0},
-                    S{"DatumOdectu", "Format", kShortDate}, S{"Poznamka", "AllowZeroLength", true},
-                    S{"RowGUID", "Required", false}}});
-    step.CreateRelation(QStringLiteral("PasportyMeridlaProtokol"), QStringLiteral("Pasporty"),
-                        QStringLiteral("MeridlaProtokol"), QStringLiteral("Pasport"));
+    step.AddTable(
+        {"MeridlaProtokol",
+         {"CREATE TABLE MeridlaProtokol (ID COUNTER NOT NULL, RowGUID TEXT(32), Pasport LONG NOT NULL, "
+          "TypMeridla LONG, DatumOdectu DATETIME, Poznamka MEMO);",
+          "CREATE INDEX ID ON MeridlaProtokol (ID) WITH PRIMARY;", "CREATE INDEX RowGUID ON MeridlaProtokol (RowGUID);",
+          "CREATE INDEX Pasport ON MeridlaProtokol (Pasport);",
+          "CREATE INDEX DatumOdectu ON MeridlaProtokol (DatumOdectu);",
+          "CREATE INDEX TypMeridla ON MeridlaProtokol (TypMeridla);"},
+         {S{"Pasport", "Required", true}, S{"TypMeridla", "DefaultValue", 0}, S{"DatumOdectu", "Format", kShortDate},
+          S{"Poznamka", "AllowZeroLength", true}, S{"RowGUID", "Required", false}}});
+    step.CreatePassportRelation(QStringLiteral("MeridlaProtokol"));
 }
 
 void ReportMark(HistoricStep& step)
 {
-    step.AddColumns({"Najemne", "Marked",
-                     {"ALTER TABLE Najemne ADD COLUMN Marked BIT;", "CREATE INDEX Marked ON Najemne (Marked);"},
-                     {S{"Marked", "Format", kYesNo},
-                      S{"Marked", "Description", QStringLiteral("Označení použití záznamu pro sestavy")},
-                      S{"Marked", "ColumnWidth", -1}, S{"Marked", "ColumnOrder", 0}, S{"Marked", "ColumnHidden", kFalse},
-                      S{"Marked", "DisplayControl", 106}, S{"Marked", "DefaultValue", kFalse}},
-                     "UPDATE Najemne SET Najemne.Marked = False;"});
+    step.AddColumns(
+        {"Najemne",
+         "Marked",
+         {"ALTER TABLE Najemne ADD COLUMN Marked BIT;", "CREATE INDEX Marked ON Najemne (Marked);"},
+         {S{"Marked", "Format", kYesNo},
+          S{"Marked", "Description", QStringLiteral("Označení použití záznamu pro sestavy")},
+          S{"Marked", "ColumnWidth", -1}, S{"Marked", "ColumnOrder", 0}, S{"Marked", "ColumnHidden", kFalse},
+          S{"Marked", "DisplayControl", 106}, S{"Marked", "DefaultValue", kFalse}},
+         "UPDATE Najemne SET Najemne.Marked = False;"});
 }
 
 void VotingTables(HistoricStep& step)
 {
-    step.AddTable({"HlasovaniUcastnici",
-                   {"CREATE TABLE HlasovaniUcastnici (ID COUNTER NOT NULL, RowGUID TEXT(32), Skupina LONG NOT NULL, "
-                    "Pasport LONG, Najemce LONG, PocetHlasu LONG, PlatiOd DATETIME, PlatiDo DATETIME, Smazano BIT, "
-                    "Poznamka MEMO);",
-                    "CREATE INDEX ID ON HlasovaniUcastnici (ID) WITH PRIMARY;",
-                    "CREATE INDEX RowGUID ON HlasovaniUcastnici (RowGUID);",
-                    "CREATE INDEX Skupina ON HlasovaniUcastnici (Skupina);",
-                    "CREATE INDEX Smazano ON HlasovaniUcastnici (Smazano);",
-                    "CREATE INDEX PlatiOd ON HlasovaniUcastnici (PlatiOd);"},
-                   {S{"RowGUID", "Required", false}, S{"Skupina", "Required", true}, S{"PocetHlasu", "DefaultValue", 0},
-                    S{"PlatiOd", "Format", kShortDate}, S{"PlatiDo", "Format", kShortDate},
-                    S{"Smazano", "Format", kYesNo}, S{"Smazano", "DisplayControl", 106},
-                    S{"Smazano", "DefaultValue", kFalse}, S{"Poznamka", "AllowZeroLength", true}}});
-    step.AddTable({"HlasovaniSkupiny",
-                   {"CREATE TABLE HlasovaniSkupiny (ID COUNTER NOT NULL, RowGUID TEXT(32), Nazev TEXT(100), PocetHlasu "
-                    "LONG, Poznamka MEMO);",
-                    "CREATE INDEX ID ON HlasovaniSkupiny (ID) WITH PRIMARY;",
-                    "CREATE INDEX RowGUID ON HlasovaniSkupiny (RowGUID);",
-                    "CREATE INDEX Nazev ON HlasovaniSkupiny (Nazev);"},
-                   {S{"RowGUID", "Required", false}, S{"Nazev", "Required", true}, S{"PocetHlasu", "DefaultValue", 0},
-                    S{"Poznamka", "AllowZeroLength", true}}});
-    step.CreateRelation(QStringLiteral("HlasovaniSkupinyHlasovaniUcastnici"), QStringLiteral("HlasovaniSkupiny"),
-                        QStringLiteral("HlasovaniUcastnici"), QStringLiteral("Skupina"));
-    step.AddTable({"HlasovaniOtazky",
-                   {"CREATE TABLE HlasovaniOtazky (ID COUNTER NOT NULL, RowGUID TEXT(32), Skupina LONG NOT NULL, Otazka "
-                    "TEXT(100), Popis MEMO, DatumHlasovani DATETIME, Vysledek LONG, Poznamka MEMO);",
-                    "CREATE INDEX ID ON HlasovaniOtazky (ID) WITH PRIMARY;",
-                    "CREATE INDEX RowGUID ON HlasovaniOtazky (RowGUID);",
-                    "CREATE INDEX Skupina ON HlasovaniOtazky (Skupina);",
-                    "CREATE INDEX Otazka ON HlasovaniOtazky (Otazka);",
-                    "CREATE INDEX DatumHlasovani ON HlasovaniOtazky (DatumHlasovani);"},
-                   {S{"RowGUID", "Required", false}, S{"Skupina", "Required", true}, S{"Otazka", "Required", true},
-                    S{"Popis", "AllowZeroLength", true}, S{"DatumHlasovani", "Format", kShortDate},
-                    S{"Vysledek", "DefaultValue", 0}, S{"Poznamka", "AllowZeroLength", true}}});
-    step.CreateRelation(QStringLiteral("HlasovaniSkupinyHlasovaniOtazky"), QStringLiteral("HlasovaniSkupiny"),
-                        QStringLiteral("HlasovaniOtazky"), QStringLiteral("Skupina"));
-    step.AddTable({"HlasovaniVysledky",
-                   {"CREATE TABLE HlasovaniVysledky (ID COUNTER NOT NULL, RowGUID TEXT(32), Otazka LONG NOT NULL, "
-                    "Ucastnik LONG NOT NULL, Vysledek LONG);",
-                    "CREATE INDEX ID ON HlasovaniVysledky (ID) WITH PRIMARY;",
-                    "CREATE INDEX RowGUID ON HlasovaniVysledky (RowGUID);",
-                    "CREATE INDEX Otazka ON HlasovaniVysledky (Otazka);",
-                    "CREATE INDEX Ucastnik ON HlasovaniVysledky (Ucastnik);",
-                    "CREATE INDEX Vysledek ON HlasovaniVysledky (Vysledek);"},
-                   {S{"RowGUID", "Required", false}, S{"Vysledek", "DefaultValue", 0}}});
-    step.CreateRelation(QStringLiteral("HlasovaniOtazkyHlasovaniVysledky"), QStringLiteral("HlasovaniOtazky"),
-                        QStringLiteral("HlasovaniVysledky"), QStringLiteral("Otazka"));
+    const HistoricStep::NewTable tables[] = {
+        {"HlasovaniUcastnici",
+         {"CREATE TABLE HlasovaniUcastnici (ID COUNTER NOT NULL, RowGUID TEXT(32), Skupina LONG NOT NULL, "
+          "Pasport LONG, Najemce LONG, PocetHlasu LONG, PlatiOd DATETIME, PlatiDo DATETIME, Smazano BIT, "
+          "Poznamka MEMO);",
+          "CREATE INDEX ID ON HlasovaniUcastnici (ID) WITH PRIMARY;",
+          "CREATE INDEX RowGUID ON HlasovaniUcastnici (RowGUID);",
+          "CREATE INDEX Skupina ON HlasovaniUcastnici (Skupina);",
+          "CREATE INDEX Smazano ON HlasovaniUcastnici (Smazano);",
+          "CREATE INDEX PlatiOd ON HlasovaniUcastnici (PlatiOd);"},
+         {S{"RowGUID", "Required", false}, S{"Skupina", "Required", true}, S{"PocetHlasu", "DefaultValue", 0},
+          S{"PlatiOd", "Format", kShortDate}, S{"PlatiDo", "Format", kShortDate}, S{"Smazano", "Format", kYesNo},
+          S{"Smazano", "DisplayControl", 106}, S{"Smazano", "DefaultValue", kFalse},
+          S{"Poznamka", "AllowZeroLength", true}}},
+        {"HlasovaniSkupiny",
+         {"CREATE TABLE HlasovaniSkupiny (ID COUNTER NOT NULL, RowGUID TEXT(32), Nazev TEXT(100), PocetHlasu "
+          "LONG, Poznamka MEMO);",
+          "CREATE INDEX ID ON HlasovaniSkupiny (ID) WITH PRIMARY;",
+          "CREATE INDEX RowGUID ON HlasovaniSkupiny (RowGUID);", "CREATE INDEX Nazev ON HlasovaniSkupiny (Nazev);"},
+         {S{"RowGUID", "Required", false}, S{"Nazev", "Required", true}, S{"PocetHlasu", "DefaultValue", 0},
+          S{"Poznamka", "AllowZeroLength", true}}},
+        {"HlasovaniOtazky",
+         {"CREATE TABLE HlasovaniOtazky (ID COUNTER NOT NULL, RowGUID TEXT(32), Skupina LONG NOT NULL, Otazka "
+          "TEXT(100), Popis MEMO, DatumHlasovani DATETIME, Vysledek LONG, Poznamka MEMO);",
+          "CREATE INDEX ID ON HlasovaniOtazky (ID) WITH PRIMARY;", "CREATE INDEX RowGUID ON HlasovaniOtazky (RowGUID);",
+          "CREATE INDEX Skupina ON HlasovaniOtazky (Skupina);", "CREATE INDEX Otazka ON HlasovaniOtazky (Otazka);",
+          "CREATE INDEX DatumHlasovani ON HlasovaniOtazky (DatumHlasovani);"},
+         {S{"RowGUID", "Required", false}, S{"Skupina", "Required", true}, S{"Otazka", "Required", true},
+          S{"Popis", "AllowZeroLength", true}, S{"DatumHlasovani", "Format", kShortDate},
+          S{"Vysledek", "DefaultValue", 0}, S{"Poznamka", "AllowZeroLength", true}}},
+        {"HlasovaniVysledky",
+         {"CREATE TABLE HlasovaniVysledky (ID COUNTER NOT NULL, RowGUID TEXT(32), Otazka LONG NOT NULL, "
+          "Ucastnik LONG NOT NULL, Vysledek LONG);",
+          "CREATE INDEX ID ON HlasovaniVysledky (ID) WITH PRIMARY;",
+          "CREATE INDEX RowGUID ON HlasovaniVysledky (RowGUID);", "CREATE INDEX Otazka ON HlasovaniVysledky (Otazka);",
+          "CREATE INDEX Ucastnik ON HlasovaniVysledky (Ucastnik);",
+          "CREATE INDEX Vysledek ON HlasovaniVysledky (Vysledek);"},
+         {S{"RowGUID", "Required", false}, S{"Vysledek", "DefaultValue", 0}}},
+    };
+    for (const HistoricStep::NewTable& table : tables)
+        step.AddTable(table);
+    const QString groups = QStringLiteral("HlasovaniSkupiny");
+    const QString participants = QStringLiteral("HlasovaniUcastnici");
+    const QString questions = QStringLiteral("HlasovaniOtazky");
+    const QString answers = QStringLiteral("HlasovaniVysledky");
+    const QString group = QStringLiteral("Skupina");
+    step.CreateRelation(groups + participants, groups, participants, group);
+    step.CreateRelation(groups + questions, groups, questions, group);
+    step.CreateRelation(questions + answers, questions, answers, QStringLiteral("Otazka"));
     // A participant's answers outlive the participant.
-    step.CreateRelation(QStringLiteral("HlasovaniUcastniciHlasovaniVysledky"), QStringLiteral("HlasovaniUcastnici"),
-                        QStringLiteral("HlasovaniVysledky"), QStringLiteral("Ucastnik"), 2);
+    step.CreateRelation(participants + answers, participants, answers, QStringLiteral("Ucastnik"), 2);
 }
 
 } // namespace

@@ -13,6 +13,15 @@ QString bracketed(const QString& name)
     return QLatin1Char('[') + name + QLatin1Char(']');
 }
 
+// "[a], [b], ..."
+QString bracketedList(const QStringList& names)
+{
+    QStringList list;
+    for (const QString& name : names)
+        list << bracketed(name);
+    return list.join(QStringLiteral(", "));
+}
+
 // "Name TYPE ..." with the name bracketed.
 QString columnDdl(const QString& column)
 {
@@ -47,6 +56,13 @@ FixtureTable::FixtureTable(QString name, QStringList columns)
 {
 }
 
+FixtureTable& FixtureTable::index(QString name, QStringList columns)
+{
+    indexes_ << QStringLiteral("CREATE UNIQUE INDEX ") + bracketed(name) + QStringLiteral(" ON ") + bracketed(name_)
+            + QStringLiteral(" (") + bracketedList(columns) + QLatin1Char(')');
+    return *this;
+}
+
 FixtureTable& FixtureTable::rows(QStringList columns, QList<QVariantList> values)
 {
     rowColumns_ = std::move(columns);
@@ -65,13 +81,8 @@ QString FixtureTable::createSql() const
 
 QString FixtureTable::insertSql() const
 {
-    QStringList names;
-    QStringList marks;
-    for (const QString& column : rowColumns_) {
-        names << bracketed(column);
-        marks << QStringLiteral("?");
-    }
-    return QStringLiteral("INSERT INTO ") + bracketed(name_) + QStringLiteral(" (") + names.join(QStringLiteral(", "))
+    const QStringList marks(rowColumns_.size(), QStringLiteral("?"));
+    return QStringLiteral("INSERT INTO ") + bracketed(name_) + QStringLiteral(" (") + bracketedList(rowColumns_)
         + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
@@ -94,6 +105,10 @@ bool FixtureTable::write(jet::Database& db, jet::Error* error) const
 {
     if (!db.execute(createSql()) || !allowEmptyTexts(db))
         return failed(db, error);
+    for (const QString& index : indexes_) {
+        if (!db.execute(index))
+            return failed(db, error);
+    }
     for (const QVariantList& row : rows_) {
         if (!db.execute(insertSql(), row, jet::Dialect::Dao))
             return failed(db, error);

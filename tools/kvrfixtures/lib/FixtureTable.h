@@ -22,6 +22,8 @@ public:
     // Columns as "Name TYPE [options]"; the names are bracketed in the DDL.
     FixtureTable(QString name, QStringList columns);
 
+    // A unique index over the columns.
+    FixtureTable& index(QString name, QStringList columns);
     // Rows for the named columns, in their order.
     FixtureTable& rows(QStringList columns, QList<QVariantList> values);
 
@@ -35,6 +37,7 @@ private:
 
     QString name_;
     QStringList columns_;
+    QStringList indexes_;   // CREATE INDEX statements
     QStringList rowColumns_;
     QList<QVariantList> rows_;
 };

@@ -83,7 +83,9 @@ FixtureTable InvoiceTable()
             << Columns({QStringLiteral("ICO"), QStringLiteral("KonstSym"), QStringLiteral("Ucetni"), QStringLiteral("Creator")},
                        QStringLiteral("TEXT(10)"))
             << QStringLiteral("DIC TEXT(14)") << QStringLiteral("Pozn MEMO");
-    return FixtureTable(QStringLiteral("FA"), columns);
+    // An invoice number is unique within its number series.
+    return FixtureTable(QStringLiteral("FA"), columns)
+        .index(QStringLiteral("CisloRady"), {QStringLiteral("RelCR"), QStringLiteral("Cislo")});
 }
 
 FixtureTable EntryTable()

@@ -6,7 +6,7 @@
 #include <QString>
 
 template <class Collection>
-class cPasportCollection : public Collection {
+class PasportCollection : public Collection {
 public:
     int Pasport() const { return Collection::ParentID(); }
     // Taken only while none is set; then written into every item held.

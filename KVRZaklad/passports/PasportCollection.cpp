@@ -1,4 +1,4 @@
-#include "passports/cPasportCollection.h"
+#include "passports/PasportCollection.h"
 
 #include "core/cUtils.h"
 #include "core/modMain.h"

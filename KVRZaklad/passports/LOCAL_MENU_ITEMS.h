@@ -1,0 +1,33 @@
+#pragma once
+// Action codes that popup menus and the passport tree controller pass to windows
+// (MainFormMenuAction and the controller's MenuAction).
+enum LOCAL_MENU_ITEMS : int {
+    LMI_NOACTION = 0,
+    LMI_PASPORTSTREE_DUMOPEN = 1,
+    LMI_PASPORTSTREE_DUMNOTE = 2,
+    LMI_PASPORTSTREE_BYTOPEN = 3,
+    LMI_PASPORTSTREE_BYTNEW = 4,
+    LMI_PASPORTSTREE_BYTNOTE = 5,
+    LMI_PASPORTSTREE_LEVELPROPERTY = 6,
+    LMI_PASPORTSTREE_LEVELNEWBYT = 7,
+    LMI_PASPORTSTREE_LEVELNEWNBYT = 8,
+    LMI_PASPORTSTREE_LOCALNOTE = 9,
+    LMI_SIPOKODY_EDIT = 10,
+    LMI_SIPOKODY_DELETE = 11,
+    LMI_SIPOKODY_NEW = 12,
+    LMI_PASPORTSTREE_DELETE = 13,
+    LMI_VLIVPOLOHYMISTNOSTI_UPDATE = 14,
+    LMI_MAJETKOVASKUPINA_SORT = 15,
+    LMI_PrirazeniPlatebPredpisy_Platba = 16,
+    LMI_NajemniciDlg_Objekt_Open = 17,
+    LMI_PrijatePlatbyDlg_Open = 18,
+    LMI_PrijatePlatbyDlg_Preplatek = 19,
+    LMI_PrijatePlatbyDlg_Update = 20,
+    LMI_PredpisyArchivUser_Open = 21,
+    LMI_PredpisyArchivUser_Delete = 22,
+    LMI_PASPORTSTREE_ZmenaPoradi = 23,
+    LMI_RevizeAlert_Open = 24,
+    LMI_RevizePasport_Open = 25,
+    LMI_RevizePasport_New = 26,
+    LMI_RevizePasport_Delete = 27,
+};

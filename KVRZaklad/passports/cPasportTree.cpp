@@ -1,0 +1,665 @@
+#include "passports/cPasportTree.h"
+
+#include "access/cADODBRecordset.h"
+#include "access/cConnection.h"
+#include "core/cUtils.h"
+#include "core/modMain.h"
+#include "modStringItems.h"
+#include "passports/PasportRows.h"
+#include "passports/cImageList.h"
+#include "passports/cPasport.h"
+#include "passports/cPasportTreeImages.h"
+#include "passports/cPasportTreeLabelEdit.h"
+#include "passports/cPasportTreeSelection.h"
+#include "passports/cPasporty.h"
+#include "persons/cNajemnici.h"
+#include "prompt/Prompt.h"
+#include "vb/VbConvert.h"
+#include "vb/VbError.h"
+#include "vb/VbVariant.h"
+
+#include <QMouseEvent>
+#include <QSet>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <algorithm>
+
+namespace {
+
+// What a node carries besides its text and check box.
+enum NodeRole : int {
+    KeyRole = Qt::UserRole,
+    TagRole,
+    ImageRole,
+    ExpandedImageRole,
+    CheckedRole,   // the tick as the controller last saw it
+    OrderRole,     // order of making
+    SuffixRole,    // the tenant part after a unit's caption
+};
+
+constexpr short kHourglass = 11;
+constexpr short kNormal = 0;
+constexpr int kUnitLevel = 5;
+const QString kMemberPrefix = QStringLiteral("cPasportTree_");
+
+QString KeyOf(const QTreeWidgetItem* node)
+{
+    return node->data(0, KeyRole).toString();
+}
+
+QString TagOf(const QTreeWidgetItem* node)
+{
+    return node->data(0, TagRole).toString();
+}
+
+bool IsLoaded(const QTreeWidgetItem* node)
+{
+    return GetStringItem(TagOf(node), QStringLiteral("Load"), QString()).toString() == QLatin1String("OK");
+}
+
+// The passport ID of a node key ("ID123" gives 123); raises for a key without one.
+int IdPart(const QString& key)
+{
+    bool ok = false;
+    const int id = key.mid(2).toInt(&ok);
+    if (!ok)
+        throw vb::VbError(vb::err::TypeMismatch);
+    return id;
+}
+
+QString PlaceholderKey(const QString& key)
+{
+    return key + QLatin1Char('X');
+}
+
+// Opens a recordset on the connection the way every query of the controller does.
+std::shared_ptr<cADODBRecordset> Open(const std::shared_ptr<cConnection>& connection, const QString& sql)
+{
+    auto rs = std::make_shared<cADODBRecordset>();
+    PasportRows::Open(*rs, connection, sql, adoOpenDynamic, adoLockOptimistic);
+    return rs;
+}
+
+// Closes a recordset when the procedure ends, whichever way.
+struct Closing {
+    std::shared_ptr<cADODBRecordset> rs;
+    ~Closing() { rs->CloseMe(); }
+};
+
+} // namespace
+
+cPasportTree::cPasportTree(QObject* parent) : QObject(parent), m_Pasporty(std::make_shared<cPasporty>())
+{
+    modMain::Started();
+}
+
+cPasportTree::~cPasportTree()
+{
+    Unsubscribe();
+    m_Pasporty->Clear();
+    if (oHledani)
+        oHledani->CloseMe();
+}
+
+void cPasportTree::setTreeControl(QTreeWidget* value)
+{
+    Unsubscribe();
+    oTreeControl = value;
+    if (value)
+        Subscribe();
+}
+
+void cPasportTree::Subscribe()
+{
+    QTreeWidget* tree = oTreeControl;
+    connect(tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* node) {
+        ShowImage(node, true);
+        NodeExpand(node);
+    });
+    connect(tree, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* node) { ShowImage(node, false); });
+    connect(tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) { OnNodeClick(node); });
+    connect(tree, &QTreeWidget::itemDoubleClicked, this, [this] { OnDblClick(); });
+    connect(tree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* node) { OnItemChanged(node); });
+    tree->viewport()->installEventFilter(this);
+    m_OldDelegate = tree->itemDelegate();
+    m_LabelEdit = new cPasportTreeLabelEdit([this](const QModelIndex& index) { return LabelEditText(index); },
+                                            [this](const QModelIndex& index, const QString& text) {
+                                                AfterLabelEdit(index, text);
+                                            },
+                                            this);
+    tree->setItemDelegate(m_LabelEdit);
+}
+
+void cPasportTree::Unsubscribe()
+{
+    if (oTreeControl) {
+        disconnect(oTreeControl, nullptr, this, nullptr);
+        oTreeControl->viewport()->removeEventFilter(this);
+        if (oTreeControl->itemDelegate() == m_LabelEdit)
+            oTreeControl->setItemDelegate(m_OldDelegate);
+    }
+    delete m_LabelEdit;
+    m_LabelEdit = nullptr;
+    oTreeControl = nullptr;
+}
+
+void cPasportTree::setConnection(std::shared_ptr<cConnection> value)
+{
+    if (!value && !m_FormName.isEmpty()) {
+        if (!m_Najemnici)
+            throw vb::VbError(vb::err::ObjectNotSet);
+        m_Najemnici->RemoveMember(kMemberPrefix + m_FormName);
+        m_Najemnici.reset();
+    }
+    m_Connection = std::move(value);
+}
+
+void cPasportTree::setFormName(const QString& value)
+{
+    m_FormName = value;
+    if (value.isEmpty())
+        return;
+    if (!m_Najemnici)
+        throw vb::VbError(vb::err::ObjectNotSet);
+    m_Najemnici->AddMember(kMemberPrefix + value);
+}
+
+bool cPasportTree::PasShowNajemce() const
+{
+    return m_Pasporty->PasShowNajemce();
+}
+
+void cPasportTree::setPasShowNajemce(bool value)
+{
+    m_Pasporty->setPasShowNajemce(value);
+}
+
+// ---- nodes
+
+QTreeWidgetItem* cPasportTree::AddNode(QTreeWidgetItem* parent, const QString& key, const QString& text,
+                                       const QString& image)
+{
+    if (!oTreeControl)
+        throw vb::VbError(vb::err::ObjectNotSet);
+    auto* node = new QTreeWidgetItem(QStringList{text});
+    node->setData(0, KeyRole, key);
+    node->setData(0, OrderRole, ++m_NodesMade);
+    node->setFlags(node->flags() | Qt::ItemIsEditable);
+    SetImage(node, image);
+    if (oTreeControl->property("Checkboxes").toBool()) {
+        node->setData(0, CheckedRole, false);
+        node->setCheckState(0, Qt::Unchecked);
+    }
+    if (parent)
+        parent->addChild(node);
+    else
+        oTreeControl->addTopLevelItem(node);
+    return node;
+}
+
+void cPasportTree::AddPlaceholder(QTreeWidgetItem* node, const QString& image)
+{
+    AddNode(node, PlaceholderKey(KeyOf(node)), QStringLiteral("X"), image);
+}
+
+void cPasportTree::SetImage(QTreeWidgetItem* node, const QString& image, const QString& expandedImage)
+{
+    node->setData(0, ImageRole, image);
+    node->setData(0, ExpandedImageRole, expandedImage);
+    ShowImage(node, node->isExpanded());
+}
+
+void cPasportTree::ShowImage(QTreeWidgetItem* node, bool expanded)
+{
+    if (!m_ImageList)
+        return;
+    const QString expandedImage = node->data(0, ExpandedImageRole).toString();
+    const QString image = expanded && !expandedImage.isEmpty() ? expandedImage : node->data(0, ImageRole).toString();
+    node->setIcon(0, m_ImageList->Item(image));
+}
+
+// A passport already held under the key (the top level loaded again) gives way to the new one.
+void cPasportTree::Keep(const std::shared_ptr<cPasport>& passport, const QString& key)
+{
+    if (m_Pasporty->Item(key))
+        m_Pasporty->Remove(key);
+    m_Pasporty->Add(passport, key, false, nullptr);
+}
+
+std::shared_ptr<cPasport> cPasportTree::ReadPassport(cADODBRecordset& rs) const
+{
+    auto passport = std::make_shared<cPasport>();
+    passport->setID(vb::CLng(PasportRows::Field(rs, QStringLiteral("ID"))));
+    passport->GetDataRS(rs);
+    return passport;
+}
+
+QString cPasportTree::NodeKey(const QTreeWidgetItem* Node)
+{
+    return KeyOf(Node);
+}
+
+QString cPasportTree::NodeTag(const QTreeWidgetItem* Node)
+{
+    return TagOf(Node);
+}
+
+QTreeWidgetItem* cPasportTree::Node(const QString& Key) const
+{
+    if (oTreeControl) {
+        for (QTreeWidgetItemIterator it(oTreeControl); *it; ++it) {
+            if (KeyOf(*it) == Key)
+                return *it;
+        }
+    }
+    return nullptr;
+}
+
+QTreeWidgetItem* cPasportTree::NodeByKey(const QString& key) const
+{
+    if (QTreeWidgetItem* node = Node(key))
+        return node;
+    throw vb::VbError(vb::err::ItemNotFound, QStringLiteral("Prvek %1 ve stromu není.").arg(key));
+}
+
+QTreeWidgetItem* cPasportTree::NextSibling(QTreeWidgetItem* node) const
+{
+    if (QTreeWidgetItem* parent = node->parent())
+        return parent->child(parent->indexOfChild(node) + 1);
+    return oTreeControl->topLevelItem(oTreeControl->indexOfTopLevelItem(node) + 1);
+}
+
+QList<QTreeWidgetItem*> cPasportTree::NodesInOrder() const
+{
+    QList<QTreeWidgetItem*> nodes;
+    if (!oTreeControl)
+        return nodes;
+    for (QTreeWidgetItemIterator it(oTreeControl); *it; ++it)
+        nodes.append(*it);
+    std::sort(nodes.begin(), nodes.end(), [](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+        return a->data(0, OrderRole).toInt() < b->data(0, OrderRole).toInt();
+    });
+    return nodes;
+}
+
+// ---- loading
+
+bool cPasportTree::LoadBasicData()
+{
+    return modMain::Trap(QStringLiteral("cPasportTree.LoadBasicData"), false, [this] {
+        if (m_ImageList)
+            cPasportTreeImages::Fill(*m_ImageList);
+        const Closing rs{Open(m_Connection, QStringLiteral(
+                                                "SELECT * FROM Pasporty WHERE (((ParentID) Is Null)) ORDER BY Pasporty.Poradi;"))};
+        if (!oTreeControl)
+            throw vb::VbError(vb::err::ObjectNotSet);
+        oTreeControl->clear();
+        while (!rs.rs->isEOF()) {
+            const auto passport = ReadPassport(*rs.rs);
+            QTreeWidgetItem* node = AddNode(nullptr, passport->Key(), passport->Caption().toString(),
+                                            QStringLiteral("HouseClose"));
+            SetImage(node, QStringLiteral("HouseClose"), QStringLiteral("HouseOpen"));
+            node->setData(0, TagRole, JoinStringItems({QStringLiteral("Level"), passport->Level()}));
+            AddPlaceholder(node, QStringLiteral("OtherClose"));
+            Keep(passport, passport->Key());
+            PasportRows::MoveNext(*rs.rs);
+        }
+        return true;
+    });
+}
+
+void cPasportTree::NodeExpand(QTreeWidgetItem* node)
+{
+    if (IsLoaded(node)) {
+        emit MousePointer(kNormal);
+        return;
+    }
+    emit MousePointer(kHourglass);
+    const bool ok = modMain::Trap(QStringLiteral("cPasportTree.NodeExpand"), [this, node] { LoadChildren(node); });
+    emit MousePointer(kNormal);
+    if (!ok) {
+        prompt::error(QStringLiteral("Chyba při načítání detailní struktury !"));
+        emit MousePointer(kNormal);
+    }
+}
+
+void cPasportTree::LoadChildren(QTreeWidgetItem* node)
+{
+    const QString key = KeyOf(node);
+    for (int i = node->childCount() - 1; i >= 0; --i) {
+        if (KeyOf(node->child(i)) == PlaceholderKey(key))
+            delete node->takeChild(i);
+    }
+    {
+        const Closing rs{Open(m_Connection, QStringLiteral("SELECT * FROM Pasporty WHERE (((ParentId)=%1)) ORDER BY Poradi")
+                                                .arg(IdPart(key)))};
+        while (!rs.rs->isEOF()) {
+            AddChild(node, *rs.rs);
+            PasportRows::MoveNext(*rs.rs);
+        }
+    }
+    node->setData(0, TagRole, SetStringItem(TagOf(node), QStringLiteral("Load"), QStringLiteral("OK")));
+    if (node->childCount() == 0)
+        node->setExpanded(false);
+}
+
+void cPasportTree::AddChild(QTreeWidgetItem* node, cADODBRecordset& rs)
+{
+    const auto passport = ReadPassport(rs);
+    const int level = passport->Level();
+    if (level > m_LevelRestriction)
+        return;
+    const QString key = passport->Key();
+    QTreeWidgetItem* child = AddNode(node, key, passport->Caption().toString(), QString());
+    if (level == kUnitLevel) {
+        const QVariant type = PasportRows::Field(rs, QStringLiteral("PasportType"));
+        SetImage(child, !vb::isNull(type) && vb::CLng(type) == kvrTypPasportuByt ? QStringLiteral("Byt")
+                                                                                 : QStringLiteral("NeByt"));
+        child->setData(0, TagRole,
+                       JoinStringItems({QStringLiteral("Level"), kUnitLevel, QStringLiteral("Load"), QStringLiteral("OK"),
+                                        QStringLiteral("PasportType"), type}));
+        if (PasShowNajemce())
+            ShowTenant(child, *passport, PasportRows::Field(rs, QStringLiteral("Najemce")));
+    } else {
+        const bool house = level <= 3;
+        SetImage(child, house ? QStringLiteral("HouseClose") : QStringLiteral("OtherClose"),
+                 house ? QStringLiteral("HouseOpen") : QStringLiteral("OtherOpen"));
+        child->setData(0, TagRole, JoinStringItems({QStringLiteral("Level"), level}));
+        AddPlaceholder(child, QStringLiteral("OtherOpen"));
+    }
+    Keep(passport, key);
+}
+
+void cPasportTree::ShowTenant(QTreeWidgetItem* child, cPasport& passport, const QVariant& najemce)
+{
+    QString name = QStringLiteral("neobsazeno");
+    if (!vb::isNull(najemce)) {
+        if (!m_Najemnici)
+            throw vb::VbError(vb::err::ObjectNotSet);
+        name = m_Najemnici->FindName(najemce);
+    }
+    passport.setNajemceCaption(name);
+    const QString suffix = QStringLiteral(" (%1)").arg(name);
+    child->setData(0, SuffixRole, suffix);
+    child->setText(0, child->text(0) + suffix);
+}
+
+void cPasportTree::LoadFullTree()
+{
+    emit MousePointer(kHourglass);
+    modMain::Trap(QStringLiteral("cPasportTree.LoadFulltree"), [this] {
+        if (oTreeControl && oTreeControl->topLevelItemCount() > 0)
+            LoadFullTreeRec(oTreeControl->topLevelItem(0));
+    });
+    emit MousePointer(kNormal);
+}
+
+void cPasportTree::LoadFullTreeRec(QTreeWidgetItem* node)
+{
+    modMain::Trap(QStringLiteral("cPasportTree.LoadFullTreeRec"), [this, node] {
+        for (QTreeWidgetItem* n = node; n; n = NextSibling(n)) {
+            if (!IsLoaded(n))
+                NodeExpand(n);
+            if (n->childCount() > 0)
+                LoadFullTreeRec(n->child(0));
+        }
+    });
+}
+
+// ---- finding
+
+void cPasportTree::FoundSelectByID(int PasportID)
+{
+    modMain::Trap(QStringLiteral("cPasportTree.FoundSelectByID"), [this, PasportID] {
+        const QList<int> path = PathToTop(PasportID);
+        if (path.size() <= 1) {
+            SelectAndShow(PasportRows::Key(PasportID));
+            return;
+        }
+        for (auto it = path.crbegin(); it != path.crend(); ++it) {
+            QTreeWidgetItem* node = NodeByKey(PasportRows::Key(*it));
+            oTreeControl->setCurrentItem(node);
+            if (!IsLoaded(node))
+                NodeExpand(node);
+            EnsureVisible(node);
+        }
+    });
+}
+
+// The passport and its ancestors up to the top level; raises for an ID the table lacks, an
+// orphan or a cycle of ParentID.
+QList<int> cPasportTree::PathToTop(int PasportID) const
+{
+    const Closing rs{Open(m_Connection, QStringLiteral("SELECT ID, ParentID FROM Pasporty ORDER BY Pasporty.ID;"))};
+    QHash<int, QVariant> parents;
+    while (!rs.rs->isEOF()) {
+        parents.insert(vb::CLng(PasportRows::Field(*rs.rs, QStringLiteral("ID"))),
+                       PasportRows::Field(*rs.rs, QStringLiteral("ParentID")));
+        PasportRows::MoveNext(*rs.rs);
+    }
+    QList<int> path;
+    for (int id = PasportID;;) {
+        if (!parents.contains(id))
+            throw vb::VbError(jet::err::NoCurrentRecord, QStringLiteral("Pasport %1 neexistuje.").arg(id));
+        if (path.contains(id))
+            throw vb::VbError(vb::err::InvalidProcedureCall, QStringLiteral("Cyklus v cestě pasportu %1.").arg(PasportID));
+        path.append(id);
+        const QVariant parent = parents.value(id);
+        if (vb::isNull(parent))
+            return path;
+        id = vb::CLng(parent);
+    }
+}
+
+void cPasportTree::SelectAndShow(const QString& key)
+{
+    QTreeWidgetItem* node = NodeByKey(key);
+    oTreeControl->setCurrentItem(node);
+    EnsureVisible(node);
+}
+
+void cPasportTree::EnsureVisible(QTreeWidgetItem* node)
+{
+    for (QTreeWidgetItem* up = node->parent(); up; up = up->parent()) {
+        if (!up->isExpanded())
+            up->setExpanded(true);
+    }
+    oTreeControl->scrollToItem(node);
+}
+
+int cPasportTree::VysledkyHledani(const QString& Uzivatel, const bool& FindNext)
+{
+    emit MousePointer(kHourglass);
+    const int result = modMain::Trap(QStringLiteral("cPasportTree.VysledkyHledani"), -1, [&] {
+        if (!FindNext && oHledani) {
+            oHledani->CloseMe();
+            oHledani.reset();
+        }
+        if (!oHledani) {
+            const QString pattern = modMain::Utils().SQLStringNull(QStringLiteral("%%1%").arg(Uzivatel));
+            oHledani = Open(m_Connection,
+                            QStringLiteral("SELECT Najemce.Pasport, sqlNajemnici.Nazev, Najemce.PlatiOd, Najemce.PlatiDo "
+                                           "FROM Najemce INNER JOIN sqlNajemnici ON Najemce.Najemnik = sqlNajemnici.ID "
+                                           "WHERE (((sqlNajemnici.Nazev) Like %1)) "
+                                           "ORDER BY sqlNajemnici.Nazev, Najemce.PlatiOd DESC;")
+                                .arg(pattern));
+        }
+        return NextHit(FindNext);
+    });
+    emit MousePointer(kNormal);
+    return result;
+}
+
+int cPasportTree::NextHit(bool FindNext)
+{
+    if (oHledani->isEOF())
+        return 0;
+    if (FindNext) {
+        PasportRows::MoveNext(*oHledani);
+        if (oHledani->isEOF())
+            return 0;
+    }
+    return vb::CLng(PasportRows::Field(*oHledani, QStringLiteral("Pasport")));
+}
+
+std::shared_ptr<cPasportTreeSelection> cPasportTree::CreateSelectionList()
+{
+    auto selection = std::make_shared<cPasportTreeSelection>();
+    modMain::Trap(QStringLiteral("cPasportTree.CreateSelectionList"), [this, &selection] {
+        for (QTreeWidgetItem* node : NodesInOrder()) {
+            if (node->checkState(0) != Qt::Checked)
+                continue;
+            if (const auto passport = m_Pasporty->Item(KeyOf(node)))
+                selection->Add(passport, KeyOf(node));
+        }
+    });
+    return selection;
+}
+
+// ---- check boxes
+
+void cPasportTree::OnItemChanged(QTreeWidgetItem* node)
+{
+    if (node->data(0, Qt::CheckStateRole).isNull())
+        return;
+    const bool ticked = node->checkState(0) == Qt::Checked;
+    if (ticked == node->data(0, CheckedRole).toBool())
+        return;
+    node->setData(0, CheckedRole, ticked);
+    NodeCheck(node, ticked);
+}
+
+void cPasportTree::NodeCheck(QTreeWidgetItem* node, bool ticked)
+{
+    if (ticked) {
+        for (QTreeWidgetItem* up = node->parent(); up; up = up->parent())
+            SetChecked(up, true);
+        if (!IsLoaded(node))
+            NodeExpand(node);
+        if (node->childCount() > 0)
+            SelectChildren(node->child(0));
+        return;
+    }
+    if (!m_DisableAutoCheck && node->childCount() > 0) {
+        emit MousePointer(kHourglass);
+        UnCheckChild(node->child(0));
+        emit MousePointer(kNormal);
+    }
+    EnsureVisible(node);
+}
+
+// The controller's own ticks are recorded first, so they raise no check notification.
+void cPasportTree::SetChecked(QTreeWidgetItem* node, bool ticked)
+{
+    node->setData(0, CheckedRole, ticked);
+    node->setCheckState(0, ticked ? Qt::Checked : Qt::Unchecked);
+}
+
+void cPasportTree::SelectChildren(QTreeWidgetItem* node)
+{
+    modMain::Trap(QStringLiteral("cPasportTree.SelectChildren"), [this, node] {
+        for (QTreeWidgetItem* n = node; n; n = NextSibling(n)) {
+            if (!IsLoaded(n))
+                NodeExpand(n);
+            SetChecked(n, true);
+            if (n->childCount() > 0)
+                SelectChildren(n->child(0));
+        }
+    });
+}
+
+void cPasportTree::UnCheckChild(QTreeWidgetItem* node)
+{
+    modMain::Trap(QStringLiteral("cPasportTree.UnCheckChild"), [this, node] {
+        for (QTreeWidgetItem* n = node; n; n = NextSibling(n)) {
+            SetChecked(n, false);
+            if (n->childCount() > 0)
+                UnCheckChild(n->child(0));
+        }
+    });
+}
+
+// ---- mouse
+
+void cPasportTree::OnNodeClick(QTreeWidgetItem* node)
+{
+    bNodeClick = true;
+    emit NodeClick(node);
+}
+
+void cPasportTree::OnDblClick()
+{
+    if (bNodeClick && SelectedLevel() == kUnitLevel)
+        emit MenuAction(LMI_PASPORTSTREE_BYTOPEN);
+    bNodeClick = false;
+}
+
+void cPasportTree::OnRightButtonUp()
+{
+    if (!oTreeControl || !oTreeControl->currentItem())
+        return;
+    QString menu = QStringLiteral("fMainForm.mnuLocalPasportTreeLocal");
+    if (bNodeClick) {
+        switch (SelectedLevel()) {
+        case 5: menu = QStringLiteral("mnuLocalPasportTreeByt"); break;
+        case 4: menu = QStringLiteral("mnuLocalPasportTreeLevel"); break;
+        case 2:
+        case 3: menu = QStringLiteral("mnuLocalPasportTreeDum"); break;
+        default: menu = QStringLiteral("mnuLocalPasportTreeLocal"); break;
+        }
+    }
+    emit PopupMenu(menu);
+    bNodeClick = false;
+}
+
+int cPasportTree::SelectedLevel() const
+{
+    const QTreeWidgetItem* node = oTreeControl ? oTreeControl->currentItem() : nullptr;
+    if (!node)
+        return 0;
+    const auto level = vb::TryCDbl(GetStringItem(TagOf(node), QStringLiteral("Level"), 0));
+    return level ? int(*level) : 0;
+}
+
+bool cPasportTree::eventFilter(QObject* watched, QEvent* event)
+{
+    if (oTreeControl && watched == oTreeControl->viewport() && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+        OnRightButtonUp();
+    return QObject::eventFilter(watched, event);
+}
+
+// ---- label editing
+
+// A unit opens for editing on its bare caption: the tenant part is not the passport's.
+QString cPasportTree::LabelEditText(const QModelIndex& index) const
+{
+    const QTreeWidgetItem* node = oTreeControl->itemFromIndex(index);
+    const QString text = node->text(0);
+    const QString suffix = node->data(0, SuffixRole).toString();
+    return !suffix.isEmpty() && text.endsWith(suffix) ? text.chopped(suffix.size()) : text;
+}
+
+void cPasportTree::AfterLabelEdit(const QModelIndex& index, const QString& NewString)
+{
+    QTreeWidgetItem* node = oTreeControl->itemFromIndex(index);
+    if (!node)
+        return;
+    const QString suffix = node->data(0, SuffixRole).toString();
+    // A tenant part typed back stays out of the caption.
+    const QString caption = !suffix.isEmpty() && NewString.endsWith(suffix) ? NewString.chopped(suffix.size()) : NewString;
+    bool ok = false;
+    const int id = KeyOf(node).mid(2).toInt(&ok);
+    ok = ok && m_Connection &&
+         m_Connection->Execute(QStringLiteral("UPDATE Pasporty SET Pasporty.Caption = %1 WHERE ((ID)=%2)")
+                                   .arg(modMain::Utils().SQLStringNull(caption))
+                                   .arg(id));
+    if (!ok) {
+        prompt::msgBox(QStringLiteral("Změna názvu nebyla zaznamenána !"), prompt::Buttons::Ok,
+                       prompt::Icon::Exclamation, QStringLiteral("Chyba"));
+        return;
+    }
+    node->setText(0, caption + suffix);
+    if (const auto passport = m_Pasporty->Item(KeyOf(node)))
+        passport->setCaption(caption.isEmpty() ? QVariant() : QVariant(caption));
+}
