@@ -19,6 +19,7 @@
 #include "vb/VbVariant.h"
 
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QSet>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -186,10 +187,8 @@ QTreeWidgetItem* cPasportTree::AddNode(QTreeWidgetItem* parent, const QString& k
     node->setData(0, OrderRole, ++m_NodesMade);
     node->setFlags(node->flags() | Qt::ItemIsEditable);
     SetImage(node, image);
-    if (oTreeControl->property("Checkboxes").toBool()) {
-        node->setData(0, CheckedRole, false);
-        node->setCheckState(0, Qt::Unchecked);
-    }
+    if (oTreeControl->property("Checkboxes").toBool())
+        SetChecked(node, false);
     if (parent)
         parent->addChild(node);
     else
@@ -520,7 +519,7 @@ std::shared_ptr<cPasportTreeSelection> cPasportTree::CreateSelectionList()
 
 void cPasportTree::OnItemChanged(QTreeWidgetItem* node)
 {
-    if (node->data(0, Qt::CheckStateRole).isNull())
+    if (m_Ticking || node->data(0, Qt::CheckStateRole).isNull())
         return;
     const bool ticked = node->checkState(0) == Qt::Checked;
     if (ticked == node->data(0, CheckedRole).toBool())
@@ -548,9 +547,10 @@ void cPasportTree::NodeCheck(QTreeWidgetItem* node, bool ticked)
     EnsureVisible(node);
 }
 
-// The controller's own ticks are recorded first, so they raise no check notification.
+// The controller's own ticks raise no check notification.
 void cPasportTree::SetChecked(QTreeWidgetItem* node, bool ticked)
 {
+    const QScopedValueRollback<bool> ticking(m_Ticking, true);
     node->setData(0, CheckedRole, ticked);
     node->setCheckState(0, ticked ? Qt::Checked : Qt::Unchecked);
 }

@@ -134,4 +134,6 @@ private:
     bool bNodeClick = false;
     std::shared_ptr<cADODBRecordset> oHledani;
     int m_NodesMade = 0;
+    // Set while the controller ticks or unticks a node itself.
+    bool m_Ticking = false;
 };

@@ -13,6 +13,7 @@
 #include "upgrades/historic/cAgendaVerzeOld.h"
 
 #include <QRegularExpression>
+#include <span>
 
 namespace {
 
@@ -97,6 +98,14 @@ protected:
             takeAway(kAdded[step]);
         db->TableDefs()->Refresh();
         db->Relations()->Refresh();
+    }
+
+    // A file at the revision with the rows put in.
+    void oldFile(int revision, std::span<const char* const> rows)
+    {
+        rollBackTo(revision);
+        for (const char* sql : rows)
+            exec(QString::fromUtf8(sql));
     }
 
     void takeAway(const StepObjects& objects)
@@ -443,9 +452,7 @@ const char* const kFloorsAndPayments[] = {
 
 TEST_F(HistoricRevize, Revision3LinksFloorRecordsDropsOrphansAndFixesImportedPeriods)
 {
-    rollBackTo(2);
-    for (const char* sql : kFloorsAndPayments)
-        exec(QString::fromUtf8(sql));
+    oldFile(2, kFloorsAndPayments);
     exec(QStringLiteral("INSERT INTO Najemne (Pasport, PlatiOd) VALUES (41, #1/1/1999#);"));
 
     EXPECT_EQ(upgrade(2), 7);
@@ -460,9 +467,7 @@ TEST_F(HistoricRevize, Revision3LinksFloorRecordsDropsOrphansAndFixesImportedPer
 
 TEST_F(HistoricRevize, Revision3KeepsEveryFloorRecordWhenTheLinkCannotBeMadeAndRunsAgain)
 {
-    rollBackTo(2);
-    for (const char* sql : kFloorsAndPayments)
-        exec(QString::fromUtf8(sql));
+    oldFile(2, kFloorsAndPayments);
     dropColumn(QStringLiteral("Pasporty"), QStringLiteral("PasportSource"));
 
     EXPECT_EQ(upgrade(2), 2);
@@ -502,9 +507,7 @@ const char* const kFlats[] = {
 
 TEST_F(HistoricRevize, Revision4AddsTheEquipmentAttributeToEveryRentGroupOfAFlat)
 {
-    rollBackTo(3);
-    for (const char* sql : kFlats)
-        exec(QString::fromUtf8(sql));
+    oldFile(3, kFlats);
 
     EXPECT_EQ(upgrade(3), 7);
     EXPECT_TRUE(unexpectedLog().isEmpty()) << unexpectedLog().join(u'\n').toStdString();
@@ -529,9 +532,7 @@ TEST_F(HistoricRevize, Revision4AddsTheEquipmentAttributeToEveryRentGroupOfAFlat
 
 TEST_F(HistoricRevize, Revision4WithAnExistingTemplateAddsNoValuesButTheMissingRelation)
 {
-    rollBackTo(3);
-    for (const char* sql : kFlats)
-        exec(QString::fromUtf8(sql));
+    oldFile(3, kFlats);
     execAll({"INSERT INTO PasportyPolozky (TypPasportu, Nazev, [Key], ValueType) VALUES (2, 'Vybavení', "
              "'VYBAVENIBYTU', 64);",
              "CREATE TABLE Spolubydlici (ID COUNTER NOT NULL, Pasport LONG NOT NULL, Jmeno TEXT(50));"});
@@ -544,9 +545,7 @@ TEST_F(HistoricRevize, Revision4WithAnExistingTemplateAddsNoValuesButTheMissingR
 
 TEST_F(HistoricRevize, Revision4LeavesNoTemplateWithoutItsValuesAndRunsAgain)
 {
-    rollBackTo(3);
-    for (const char* sql : kFlats)
-        exec(QString::fromUtf8(sql));
+    oldFile(3, kFlats);
     dropColumn(QStringLiteral("PasportyHodnoty"), QStringLiteral("GroupID"));
 
     EXPECT_EQ(upgrade(3), 3);
@@ -596,9 +595,7 @@ const char* const kTemplates[] = {
 
 TEST_F(HistoricRevize, Revision5ReworksTheFlatTemplateAndFillsTheRentCalculation)
 {
-    rollBackTo(4);
-    for (const char* sql : kTemplates)
-        exec(QString::fromUtf8(sql));
+    oldFile(4, kTemplates);
     execAll({"INSERT INTO Pasporty (ID, [Level], PasportType, Caption) VALUES (60, 3, 2, 'Byt');",
              "INSERT INTO NajemZakladni (Pasport, Najem, PlatiOd) VALUES (60, 1234.5, #1/1/1999#);"});
 
@@ -640,9 +637,7 @@ TEST_F(HistoricRevize, Revision5ReworksTheFlatTemplateAndFillsTheRentCalculation
 
 TEST_F(HistoricRevize, Revision5LeavesTheTemplateWholeWhenItsReworkCannotComplete)
 {
-    rollBackTo(4);
-    for (const char* sql : kTemplates)
-        exec(QString::fromUtf8(sql));
+    oldFile(4, kTemplates);
     // The updates of stored values fail; the deletes before them would take the head items.
     dropColumn(QStringLiteral("PasportyHodnoty"), QStringLiteral("ValueType"));
 

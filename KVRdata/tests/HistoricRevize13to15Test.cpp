@@ -97,15 +97,16 @@ const char* const kRentRows[] = {
     "INSERT INTO VybaveniBytu (ID, Pasport, Pocet) VALUES (3, 4, 2);",
     "INSERT INTO NajemneSlevy (ID, Pasport, PlatiOd) VALUES (1, 4, #1/1/2026#);",
     "INSERT INTO Pasporty (ID, [Level], ParentID, PasportType, Caption, Najemce) VALUES (5, 5, 3, 2, 'Byt 2', ' 15 ');",
-    "INSERT INTO Pasporty (ID, [Level], ParentID, PasportType, Caption, Najemce) VALUES (6, 5, 3, 2, 'Byt 3', 'Novák');",
+    "INSERT INTO Pasporty (ID, [Level], ParentID, PasportType, Caption, Najemce) VALUES (6, 5, 3, 2, 'Byt 3', "
+    "'Novák');",
     "INSERT INTO Pasporty (ID, [Level], ParentID, PasportType, Caption, Najemce) VALUES (7, 5, 3, 2, 'Byt 4', '  ');",
     "INSERT INTO Pasporty (ID, [Level], ParentID, PasportType, Caption) VALUES (8, 5, 3, 2, 'Byt 5');",
 };
 
 // Every saved query that the steps to revisions 13 to 15 make or rewrite.
 const char* const kStepQueries[] = {
-    "sqlNajemniciObjekt", "sqlPasporFullPath",   "sqlPasportyDomy", "sqlPredpisyArchiv", "sqlNajemcePohyby",
-    "sqlPrijatePlatbySum", "sqlPrijatePlatby", "sqlSlozenkyCiSoft", "sqlRevizePrehled",
+    "sqlNajemniciObjekt",  "sqlPasporFullPath", "sqlPasportyDomy",   "sqlPredpisyArchiv", "sqlNajemcePohyby",
+    "sqlPrijatePlatbySum", "sqlPrijatePlatby",  "sqlSlozenkyCiSoft", "sqlRevizePrehled",
 };
 
 } // namespace
@@ -131,12 +132,13 @@ TEST_F(HistoricRevize13to15, PaidPrescriptionsKeepTheirCoverageInTheNewLinks)
     // prescriptions never paired, up to their total.
     const QString links = QStringLiteral("SELECT Platba & '/' & Predpis & '/' & Uhrada FROM PredpisyPlatby "
                                          "ORDER BY Platba, Predpis");
-    EXPECT_EQ(column(links), (QVariantList{QStringLiteral("1/1/1500"), QStringLiteral("2/2/600"),
-                                           QStringLiteral("3/3/300"), QStringLiteral("3/4/500"),
-                                           QStringLiteral("4/7/150")}));
+    EXPECT_EQ(column(links),
+              (QVariantList{QStringLiteral("1/1/1500"), QStringLiteral("2/2/600"), QStringLiteral("3/3/300"),
+                            QStringLiteral("3/4/500"), QStringLiteral("4/7/150")}));
     EXPECT_EQ(column(QStringLiteral("SELECT KUhrade FROM Predpisy ORDER BY ID")),
               (QVariantList{money(0), money(400), money(500), money(0), money(0), QVariant(), money(50)}));
-    EXPECT_EQ(column(QStringLiteral("SELECT JizUhrazeno FROM sqlPredpisyArchiv WHERE ID = 3")), QVariantList{money(300)});
+    EXPECT_EQ(column(QStringLiteral("SELECT JizUhrazeno FROM sqlPredpisyArchiv WHERE ID = 3")),
+              QVariantList{money(300)});
     EXPECT_EQ(column(QStringLiteral("SELECT RowGUID FROM PredpisyPlatby WHERE RowGUID Is Null")), QVariantList());
 
     // The old model is gone only now that its coverage is carried.
@@ -150,8 +152,7 @@ TEST_F(HistoricRevize13to15, PaidPrescriptionsKeepTheirCoverageInTheNewLinks)
     // A prescription or payment takes its links with it.
     ASSERT_TRUE(db->Execute(QStringLiteral("DELETE FROM Predpisy WHERE ID = 4;")));
     ASSERT_TRUE(db->Execute(QStringLiteral("DELETE FROM PrijatePlatby WHERE ID = 1;")));
-    EXPECT_EQ(column(QStringLiteral("SELECT Predpis FROM PredpisyPlatby ORDER BY Predpis")),
-              (QVariantList{2, 3, 7}));
+    EXPECT_EQ(column(QStringLiteral("SELECT Predpis FROM PredpisyPlatby ORDER BY Predpis")), (QVariantList{2, 3, 7}));
     EXPECT_FALSE(db->Execute(QStringLiteral("INSERT INTO PredpisyPlatby (Predpis, Platba) VALUES (99, 2);")));
     kvrtest::prompt().clear();
 
@@ -176,8 +177,7 @@ TEST_F(HistoricRevize13to15, Revision13ConvertsRentRowsAndTenantTexts)
     // The area moves; the row of no passport goes with the new relation.
     EXPECT_EQ(column(QStringLiteral("SELECT PodlahovaPlocha FROM NajemZakladni")), QVariantList{64.5f});
     EXPECT_FALSE(hasColumn(QStringLiteral("NajemZakladni"), QStringLiteral("ZapPlocha")));
-    EXPECT_EQ(property(QStringLiteral("NajemZakladni"), QStringLiteral("PodlahovaPlocha"),
-                       QStringLiteral("Format")),
+    EXPECT_EQ(property(QStringLiteral("NajemZakladni"), QStringLiteral("PodlahovaPlocha"), QStringLiteral("Format")),
               QStringLiteral("Standard"));
     EXPECT_EQ(column(QStringLiteral("SELECT NajemneKS FROM VybaveniBytu ORDER BY ID")),
               (QVariantList{money(33, 33), money(1), money(0)}));
@@ -208,20 +208,25 @@ TEST_F(HistoricRevize13to15, ANewDataFileReaches15WithEveryObjectAndItsSavedQuer
     EXPECT_EQ(upgrade(7), 15);
     expectNoMessages();
 
-    for (const char* table : {"PredpisyPlatby", "PredpisyTypy", "tmpPredpisyUhrady", "VyuctovaniZaverka",
-                              "VyuctovaniZaverkaPolozky", "Upominky", "UpominkyPredpisy", "BankovniUcty", "Dokumenty",
-                              "RevizeTypy", "Revize", "RevizePolozky"})
+    for (const char* table :
+         {"PredpisyPlatby", "PredpisyTypy", "tmpPredpisyUhrady", "VyuctovaniZaverka", "VyuctovaniZaverkaPolozky",
+          "Upominky", "UpominkyPredpisy", "BankovniUcty", "Dokumenty", "RevizeTypy", "Revize", "RevizePolozky"})
         EXPECT_TRUE(hasTable(QString::fromUtf8(table))) << table;
     for (const char* relation :
          {"PasportyNajemZakladni", "PredpisyPredpisyPlatby", "PrijatePlatbyPredpisyPlatby", "PredpisyTypyPredpisy",
           "VyuctovaniZaverkaVyuctovani", "VyuctovaniZaverkaVyuctovaniZaverkaPolozky", "UpominkyUpominkyPredpisy",
           "RevizeRevizePolozky", "PasportyRevize", "RevizeTypyRevize", "AdresarRevize"})
         EXPECT_TRUE(hasRelation(QString::fromUtf8(relation))) << relation;
-    for (const auto& [table, column] : {std::pair{"Predpisy", "TypPredpisu"}, {"Predpisy", "CastecneDeleni"},
-                                        {"Predpisy", "PohodaFA"}, {"Predpisy", "BankovniUcet"},
-                                        {"Pasporty", "BankovniUcet"}, {"PasportyDum", "PSC"},
-                                        {"Vyuctovani", "Zaverka"}, {"Dokumenty", "Kopie"},
-                                        {"PrijatePlatby", "PohodaUhrada"}, {"VybaveniBytu", "VlastniHodnota"}})
+    for (const auto& [table, column] : {std::pair{"Predpisy", "TypPredpisu"},
+                                        {"Predpisy", "CastecneDeleni"},
+                                        {"Predpisy", "PohodaFA"},
+                                        {"Predpisy", "BankovniUcet"},
+                                        {"Pasporty", "BankovniUcet"},
+                                        {"PasportyDum", "PSC"},
+                                        {"Vyuctovani", "Zaverka"},
+                                        {"Dokumenty", "Kopie"},
+                                        {"PrijatePlatby", "PohodaUhrada"},
+                                        {"VybaveniBytu", "VlastniHodnota"}})
         EXPECT_TRUE(hasColumn(QString::fromUtf8(table), QString::fromUtf8(column))) << table << "." << column;
 
     EXPECT_EQ(column(QStringLiteral("SELECT Kod FROM PredpisyTypy ORDER BY ID")),
@@ -259,8 +264,10 @@ TEST_F(HistoricRevize13to15, ANewDataFileReaches15WithEveryObjectAndItsSavedQuer
     EXPECT_EQ(db->QueryDefs()->Item(QStringLiteral("sqlRevizePrehled"))->SQL(),
               QStringLiteral("SELECT ID FROM Pasporty;"));
     EXPECT_TRUE(db->QueryDefs()->Item(QStringLiteral("sqlNajemcePohyby"))->SQL().contains(QStringLiteral("UNION ALL")));
-    for (const auto& [query, field] : {std::pair{"sqlPasporFullPath", "PodlaziPoradi"}, {"sqlPredpisyArchiv", "KodPopis"},
-                                       {"sqlNajemniciObjekt", "DumID"}, {"sqlSlozenkyCiSoft", "DumPSC"}}) {
+    for (const auto& [query, field] : {std::pair{"sqlPasporFullPath", "PodlaziPoradi"},
+                                       {"sqlPredpisyArchiv", "KodPopis"},
+                                       {"sqlNajemniciObjekt", "DumID"},
+                                       {"sqlSlozenkyCiSoft", "DumPSC"}}) {
         const auto rs = db->OpenRecordset(QStringLiteral("SELECT * FROM %1;").arg(QString::fromUtf8(query)), 4);
         ASSERT_TRUE(rs) << query;
         EXPECT_GE(rs->fieldIndex(QString::fromUtf8(field)), 0) << query << "." << field;

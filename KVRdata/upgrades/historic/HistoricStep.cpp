@@ -261,6 +261,12 @@ void HistoricStep::SetQuerySql(const QString& name, const QString& sql)
         FailWithEngineError();
 }
 
+void HistoricStep::ApplyAmount(const QString& table, const char* column, const QString& description)
+{
+    Apply(table, {ColumnSetting{column, "DefaultValue", 0}, ColumnSetting{column, "Format", QStringLiteral("Standard")},
+                  ColumnSetting{column, "Description", description}});
+}
+
 void HistoricStep::ExecuteOrFail(const QString& sql)
 {
     if (!Execute(sql))

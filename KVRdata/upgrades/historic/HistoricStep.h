@@ -97,6 +97,8 @@ public:
                         const QString& foreignField, int attributes = kCascadeLeft);
     // The relation "Pasporty<table>" from a unit to the table's rows in its column Pasport.
     void CreatePassportRelation(const QString& foreignTable);
+    // A money column of a new table: default 0, shown as "Standard", with its description.
+    void ApplyAmount(const QString& table, const char* column, const QString& description);
     // A statement whose failure ends the step: a copy that a destructive statement relies on.
     void ExecuteOrFail(const QString& sql);
     // Gives every row of the SELECT the values that `values` returns for it (none: the row

@@ -8,18 +8,15 @@ namespace {
 
 using S = HistoricStep::ColumnSetting;
 
-const QString kShortDate = QStringLiteral("Short Date");
-const QString kStandard = QStringLiteral("Standard");
-
 void CoResidents(HistoricStep& step)
 {
     // Here the indexes follow the column settings.
-    if (step.AddTable(
-            {"Spolubydlici",
-             {"CREATE TABLE Spolubydlici (ID COUNTER NOT NULL, Pasport LONG NOT NULL, Jmeno TEXT(50), RC "
-              "TEXT(12), PlatiOd DATETIME, PlatiDo DATETIME, Poznamka LONGTEXT);"},
-             {S{"Jmeno", "AllowZeroLength", true}, S{"RC", "AllowZeroLength", true}, S{"PlatiOd", "Format", kShortDate},
-              S{"PlatiDo", "Format", kShortDate}, S{"Poznamka", "AllowZeroLength", true}}}))
+    if (step.AddTable({"Spolubydlici",
+                       {"CREATE TABLE Spolubydlici (ID COUNTER NOT NULL, Pasport LONG NOT NULL, Jmeno TEXT(50), RC "
+                        "TEXT(12), PlatiOd DATETIME, PlatiDo DATETIME, Poznamka LONGTEXT);"},
+                       {S{"Jmeno", "AllowZeroLength", true}, S{"RC", "AllowZeroLength", true},
+                        S{"PlatiOd", "Format", QStringLiteral("Short Date")},
+                        S{"PlatiDo", "Format", QStringLiteral("Short Date")}, S{"Poznamka", "AllowZeroLength", true}}}))
         step.ExecuteAll({"CREATE INDEX ID ON Spolubydlici (ID) WITH PRIMARY;",
                          "CREATE INDEX Pasport ON Spolubydlici (Pasport);",
                          "CREATE INDEX PlatiOd ON Spolubydlici (PlatiOd);"});
@@ -35,11 +32,12 @@ void Equipment(HistoricStep& step)
           "PlatiOd DATETIME, PlatiDo DATETIME, Poznamka LONGTEXT);",
           "CREATE INDEX ID ON VybaveniBytu (ID) WITH PRIMARY;", "CREATE INDEX Pasport ON VybaveniBytu (Pasport);",
           "CREATE INDEX PlatiOd ON VybaveniBytu (PlatiOd);", "CREATE INDEX Porizeni ON VybaveniBytu (Porizeni);"},
-         {S{"Popis", "AllowZeroLength", true}, S{"Porizeni", "Format", kShortDate}, S{"Pocet", "DefaultValue", 0},
-          S{"PorCena", "Format", kStandard}, S{"PorCena", "DefaultValue", 0}, S{"TypVybaveni", "DefaultValue", 0},
-          S{"Opotrebeni", "DefaultValue", 0}, S{"Opotrebeni", "DecimalPlaces", 1}, S{"Najemne", "DefaultValue", 0},
-          S{"Najemne", "Format", kStandard}, S{"PlatiOd", "Format", kShortDate}, S{"PlatiDo", "Format", kShortDate},
-          S{"Poznamka", "AllowZeroLength", true}}});
+         {S{"Popis", "AllowZeroLength", true}, S{"Porizeni", "Format", QStringLiteral("Short Date")},
+          S{"Pocet", "DefaultValue", 0}, S{"PorCena", "Format", QStringLiteral("Standard")},
+          S{"PorCena", "DefaultValue", 0}, S{"TypVybaveni", "DefaultValue", 0}, S{"Opotrebeni", "DefaultValue", 0},
+          S{"Opotrebeni", "DecimalPlaces", 1}, S{"Najemne", "DefaultValue", 0},
+          S{"Najemne", "Format", QStringLiteral("Standard")}, S{"PlatiOd", "Format", QStringLiteral("Short Date")},
+          S{"PlatiDo", "Format", QStringLiteral("Short Date")}, S{"Poznamka", "AllowZeroLength", true}}});
     step.CreatePassportRelation(QStringLiteral("VybaveniBytu"));
 }
 

@@ -9,9 +9,6 @@ namespace {
 
 using S = HistoricStep::ColumnSetting;
 
-const QString kStandard = QStringLiteral("Standard");
-const QString kShortDate = QStringLiteral("Short Date");
-
 void ZelorCodes(HistoricStep& step)
 {
     step.AddTable(
@@ -47,34 +44,35 @@ void TenantText(HistoricStep& step)
 
 void RentCalculation(HistoricStep& step)
 {
-    step.AddColumns(
-        {"NajemZakladni",
-         "KoefRustu",
-         {"ALTER TABLE NajemZakladni ADD COLUMN KoefRustu SINGLE;",
-          "ALTER TABLE NajemZakladni ADD COLUMN NajemM2 CURRENCY;",
-          "ALTER TABLE NajemZakladni ADD COLUMN NajemM2Old CURRENCY;",
-          "ALTER TABLE NajemZakladni ADD COLUMN ZapPlocha SINGLE;",
-          "ALTER TABLE NajemZakladni ADD COLUMN NajemZaklad CURRENCY;",
-          "ALTER TABLE NajemZakladni ADD COLUMN NajemVybaveni CURRENCY;",
-          "ALTER TABLE NajemZakladni ADD COLUMN SlevaKvalita SINGLE;",
-          "ALTER TABLE NajemZakladni ADD COLUMN SlevaKvalitaKC CURRENCY;",
-          "ALTER TABLE NajemZakladni ADD COLUMN Poloha SINGLE;",
-          "ALTER TABLE NajemZakladni ADD COLUMN PolohaKC CURRENCY;",
-          "ALTER TABLE NajemZakladni ADD COLUMN Prirazka SINGLE;",
-          "ALTER TABLE NajemZakladni ADD COLUMN PrirazkaKC CURRENCY;"},
-         {S{"KoefRustu", "DefaultValue", 1}, S{"NajemM2", "DefaultValue", 0}, S{"NajemM2", "Format", kStandard},
-          S{"NajemM2Old", "DefaultValue", 0}, S{"NajemM2Old", "Format", kStandard}, S{"ZapPlocha", "DefaultValue", 0},
-          S{"NajemZaklad", "Format", kStandard}, S{"NajemZaklad", "DefaultValue", 0},
-          S{"NajemVybaveni", "Format", kStandard}, S{"NajemVybaveni", "DefaultValue", 0},
-          S{"SlevaKvalita", "DefaultValue", 0}, S{"SlevaKvalitaKC", "DefaultValue", 0},
-          S{"SlevaKvalitaKC", "Format", kStandard}, S{"Poloha", "DefaultValue", 0}, S{"PolohaKC", "DefaultValue", 0},
-          S{"PolohaKC", "Format", kStandard}, S{"Prirazka", "DefaultValue", 0}, S{"PrirazkaKC", "DefaultValue", 0},
-          S{"PrirazkaKC", "Format", kStandard}},
-         "UPDATE NajemZakladni SET NajemZakladni.NajemZaklad = NajemZakladni.Najem, "
-         "NajemZakladni.KoefRustu = 1.093, NajemZakladni.NajemM2 = 0, NajemZakladni.NajemM2Old = 0, "
-         "NajemZakladni.SlevaKvalita = 0, NajemZakladni.SlevaKvalitaKC = 0, NajemZakladni.ZapPlocha = 0, "
-         "NajemZakladni.Poloha = 0, NajemZakladni.PolohaKC = 0, NajemZakladni.Prirazka = 0, "
-         "NajemZakladni.PrirazkaKC = 0;"});
+    step.AddColumns({"NajemZakladni",
+                     "KoefRustu",
+                     {"ALTER TABLE NajemZakladni ADD COLUMN KoefRustu SINGLE;",
+                      "ALTER TABLE NajemZakladni ADD COLUMN NajemM2 CURRENCY;",
+                      "ALTER TABLE NajemZakladni ADD COLUMN NajemM2Old CURRENCY;",
+                      "ALTER TABLE NajemZakladni ADD COLUMN ZapPlocha SINGLE;",
+                      "ALTER TABLE NajemZakladni ADD COLUMN NajemZaklad CURRENCY;",
+                      "ALTER TABLE NajemZakladni ADD COLUMN NajemVybaveni CURRENCY;",
+                      "ALTER TABLE NajemZakladni ADD COLUMN SlevaKvalita SINGLE;",
+                      "ALTER TABLE NajemZakladni ADD COLUMN SlevaKvalitaKC CURRENCY;",
+                      "ALTER TABLE NajemZakladni ADD COLUMN Poloha SINGLE;",
+                      "ALTER TABLE NajemZakladni ADD COLUMN PolohaKC CURRENCY;",
+                      "ALTER TABLE NajemZakladni ADD COLUMN Prirazka SINGLE;",
+                      "ALTER TABLE NajemZakladni ADD COLUMN PrirazkaKC CURRENCY;"},
+                     {S{"KoefRustu", "DefaultValue", 1}, S{"NajemM2", "DefaultValue", 0},
+                      S{"NajemM2", "Format", QStringLiteral("Standard")}, S{"NajemM2Old", "DefaultValue", 0},
+                      S{"NajemM2Old", "Format", QStringLiteral("Standard")}, S{"ZapPlocha", "DefaultValue", 0},
+                      S{"NajemZaklad", "Format", QStringLiteral("Standard")}, S{"NajemZaklad", "DefaultValue", 0},
+                      S{"NajemVybaveni", "Format", QStringLiteral("Standard")}, S{"NajemVybaveni", "DefaultValue", 0},
+                      S{"SlevaKvalita", "DefaultValue", 0}, S{"SlevaKvalitaKC", "DefaultValue", 0},
+                      S{"SlevaKvalitaKC", "Format", QStringLiteral("Standard")}, S{"Poloha", "DefaultValue", 0},
+                      S{"PolohaKC", "DefaultValue", 0}, S{"PolohaKC", "Format", QStringLiteral("Standard")},
+                      S{"Prirazka", "DefaultValue", 0}, S{"PrirazkaKC", "DefaultValue", 0},
+                      S{"PrirazkaKC", "Format", QStringLiteral("Standard")}},
+                     "UPDATE NajemZakladni SET NajemZakladni.NajemZaklad = NajemZakladni.Najem, "
+                     "NajemZakladni.KoefRustu = 1.093, NajemZakladni.NajemM2 = 0, NajemZakladni.NajemM2Old = 0, "
+                     "NajemZakladni.SlevaKvalita = 0, NajemZakladni.SlevaKvalitaKC = 0, NajemZakladni.ZapPlocha = 0, "
+                     "NajemZakladni.Poloha = 0, NajemZakladni.PolohaKC = 0, NajemZakladni.Prirazka = 0, "
+                     "NajemZakladni.PrirazkaKC = 0;"});
 }
 
 // Bathrooms, toilets and heating share one layout.
@@ -91,8 +89,8 @@ void Installation(HistoricStep& step, const QString& table)
     step.AddTable({name.constData(),
                    {create.constData(), primary.constData(), pasport.constData(), platiOd.constData(), typ.constData()},
                    {S{"Pasport", "Required", true}, S{"Typ", "DefaultValue", 0}, S{"Plocha", "DefaultValue", 0},
-                    S{"PlatiOd", "Format", kShortDate}, S{"PlatiDo", "Format", kShortDate},
-                    S{"Poznamka", "AllowZeroLength", true}}});
+                    S{"PlatiOd", "Format", QStringLiteral("Short Date")},
+                    S{"PlatiDo", "Format", QStringLiteral("Short Date")}, S{"Poznamka", "AllowZeroLength", true}}});
     step.CreatePassportRelation(table);
 }
 

@@ -7,7 +7,6 @@ namespace {
 
 using S = HistoricStep::ColumnSetting;
 
-const QString kShortDate = QStringLiteral("Short Date");
 const QString kTypBytu = QStringLiteral("TypBytu");
 
 void ServiceKeys(HistoricStep& step)
@@ -36,8 +35,9 @@ void FlatTypes(HistoricStep& step)
           "CREATE INDEX ID ON TypBytu (ID) WITH PRIMARY;", "CREATE INDEX Pasport ON TypBytu (Pasport);",
           "CREATE INDEX PlatiOd ON TypBytu (PlatiOd);", "CREATE INDEX Typ ON TypBytu (Typ);",
           "CREATE INDEX IDKey ON TypBytu (IDKey);"},
-         {S{"Pasport", "Required", true}, S{"Typ", "DefaultValue", 0}, S{"PlatiOd", "Format", kShortDate},
-          S{"PlatiDo", "Format", kShortDate}, S{"Poznamka", "AllowZeroLength", true}, S{"IDKey", "Required", false}}});
+         {S{"Pasport", "Required", true}, S{"Typ", "DefaultValue", 0},
+          S{"PlatiOd", "Format", QStringLiteral("Short Date")}, S{"PlatiDo", "Format", QStringLiteral("Short Date")},
+          S{"Poznamka", "AllowZeroLength", true}, S{"IDKey", "Required", false}}});
     step.CreatePassportRelation(kTypBytu);
     step.CreateRelation(QStringLiteral("TypyBytuKodyTypBytu"), QStringLiteral("TypyBytuKody"), kTypBytu,
                         QStringLiteral("Typ"), HistoricStep::kLeftNotEnforced);
@@ -63,21 +63,22 @@ void FlatData(HistoricStep& step)
 
 void Membership(HistoricStep& step)
 {
-    step.AddColumns({"Najemnici",
-                     "ClenskeCislo",
-                     {"ALTER TABLE Najemnici ADD COLUMN ClenskeCislo TEXT(10);",
-                      "ALTER TABLE Najemnici ADD COLUMN VariabilniSymbol TEXT(20);",
-                      "ALTER TABLE Najemnici ADD COLUMN DruhClenstvi LONG;",
-                      "ALTER TABLE Najemnici ADD COLUMN DatumClenstviOd DATETIME;",
-                      "ALTER TABLE Najemnici ADD COLUMN DatumClenstviDo DATETIME;",
-                      "ALTER TABLE Najemnici ADD COLUMN ClenskyPodil CURRENCY;",
-                      "CREATE INDEX ClenskeCislo ON Najemnici (ClenskeCislo);",
-                      "CREATE INDEX DruhClenstvi ON Najemnici (DruhClenstvi);",
-                      "CREATE INDEX DatumClenstviOd ON Najemnici (DatumClenstviOd);"},
-                     {S{"ClenskeCislo", "AllowZeroLength", true}, S{"VariabilniSymbol", "AllowZeroLength", true},
-                      S{"DruhClenstvi", "DefaultValue", 0}, S{"DatumClenstviOd", "Format", kShortDate},
-                      S{"DatumClenstviDo", "Format", kShortDate},
-                      S{"ClenskyPodil", "Format", QStringLiteral("Standard")}, S{"ClenskyPodil", "DefaultValue", 0}}});
+    step.AddColumns(
+        {"Najemnici",
+         "ClenskeCislo",
+         {"ALTER TABLE Najemnici ADD COLUMN ClenskeCislo TEXT(10);",
+          "ALTER TABLE Najemnici ADD COLUMN VariabilniSymbol TEXT(20);",
+          "ALTER TABLE Najemnici ADD COLUMN DruhClenstvi LONG;",
+          "ALTER TABLE Najemnici ADD COLUMN DatumClenstviOd DATETIME;",
+          "ALTER TABLE Najemnici ADD COLUMN DatumClenstviDo DATETIME;",
+          "ALTER TABLE Najemnici ADD COLUMN ClenskyPodil CURRENCY;",
+          "CREATE INDEX ClenskeCislo ON Najemnici (ClenskeCislo);",
+          "CREATE INDEX DruhClenstvi ON Najemnici (DruhClenstvi);",
+          "CREATE INDEX DatumClenstviOd ON Najemnici (DatumClenstviOd);"},
+         {S{"ClenskeCislo", "AllowZeroLength", true}, S{"VariabilniSymbol", "AllowZeroLength", true},
+          S{"DruhClenstvi", "DefaultValue", 0}, S{"DatumClenstviOd", "Format", QStringLiteral("Short Date")},
+          S{"DatumClenstviDo", "Format", QStringLiteral("Short Date")},
+          S{"ClenskyPodil", "Format", QStringLiteral("Standard")}, S{"ClenskyPodil", "DefaultValue", 0}}});
 }
 
 } // namespace

@@ -12,8 +12,6 @@ namespace {
 
 using S = HistoricStep::ColumnSetting;
 
-const QString kShortDate = QStringLiteral("Short Date");
-const QString kYesNo = QStringLiteral("Yes/No");
 const QString kUseText = QStringLiteral("0 - neurčeno, 1-přímá platba, 2-záloha");
 const QVariant kFalse(false);
 
@@ -50,7 +48,7 @@ void RentUseColumns(HistoricStep& step, const QString& table)
                      "VybaveniBytu",
                      {flag.constData(), use.constData(), index.constData()},
                      {S{"Pouziti", "DefaultValue", 0}, S{"Pouziti", "Description", kUseText},
-                      S{"VybaveniBytu", "Format", kYesNo}, S{"VybaveniBytu", "DefaultValue", kFalse}},
+                      S{"VybaveniBytu", "Format", QStringLiteral("Yes/No")}, S{"VybaveniBytu", "DefaultValue", kFalse}},
                      update.constData()});
 }
 
@@ -83,7 +81,7 @@ void MeterData(HistoricStep& step)
           "CREATE INDEX Urceni ON Meridla (Urceni);", "CREATE INDEX Demontaz ON Meridla (Demontaz);"},
          {S{"VyrobniCislo", "AllowZeroLength", true}, S{"RokOvereni", "DefaultValue", 0},
           S{"DobaPlatnosti", "DefaultValue", 0}, S{"PocatecniStav", "DefaultValue", 0},
-          S{"KonecnyStav", "DefaultValue", 0}, S{"Demontaz", "Format", kShortDate}},
+          S{"KonecnyStav", "DefaultValue", 0}, S{"Demontaz", "Format", QStringLiteral("Short Date")}},
          "UPDATE Meridla SET Meridla.RokOvereni = 0, Meridla.DobaPlatnosti = 0, Meridla.PocatecniStav = 0, "
          "Meridla.KonecnyStav = 0;"});
     step.AddColumns({"MeridlaHodnoty",
@@ -91,7 +89,7 @@ void MeterData(HistoricStep& step)
                      {"ALTER TABLE MeridlaHodnoty ADD COLUMN PrvniHodnota BIT;",
                       "ALTER TABLE MeridlaHodnoty ADD COLUMN Protokol LONG;",
                       "CREATE INDEX Protokol ON MeridlaHodnoty (Protokol);"},
-                     {S{"PrvniHodnota", "Format", kYesNo}, S{"PrvniHodnota", "DefaultValue", kFalse}},
+                     {S{"PrvniHodnota", "Format", QStringLiteral("Yes/No")}, S{"PrvniHodnota", "DefaultValue", kFalse}},
                      "UPDATE MeridlaHodnoty SET MeridlaHodnoty.PrvniHodnota = FALSE;"});
 }
 
@@ -114,8 +112,9 @@ void ReadingProtocols(HistoricStep& step)
           "CREATE INDEX Pasport ON MeridlaProtokol (Pasport);",
           "CREATE INDEX DatumOdectu ON MeridlaProtokol (DatumOdectu);",
           "CREATE INDEX TypMeridla ON MeridlaProtokol (TypMeridla);"},
-         {S{"Pasport", "Required", true}, S{"TypMeridla", "DefaultValue", 0}, S{"DatumOdectu", "Format", kShortDate},
-          S{"Poznamka", "AllowZeroLength", true}, S{"RowGUID", "Required", false}}});
+         {S{"Pasport", "Required", true}, S{"TypMeridla", "DefaultValue", 0},
+          S{"DatumOdectu", "Format", QStringLiteral("Short Date")}, S{"Poznamka", "AllowZeroLength", true},
+          S{"RowGUID", "Required", false}}});
     step.CreatePassportRelation(QStringLiteral("MeridlaProtokol"));
 }
 
@@ -125,7 +124,7 @@ void ReportMark(HistoricStep& step)
         {"Najemne",
          "Marked",
          {"ALTER TABLE Najemne ADD COLUMN Marked BIT;", "CREATE INDEX Marked ON Najemne (Marked);"},
-         {S{"Marked", "Format", kYesNo},
+         {S{"Marked", "Format", QStringLiteral("Yes/No")},
           S{"Marked", "Description", QStringLiteral("Označení použití záznamu pro sestavy")},
           S{"Marked", "ColumnWidth", -1}, S{"Marked", "ColumnOrder", 0}, S{"Marked", "ColumnHidden", kFalse},
           S{"Marked", "DisplayControl", 106}, S{"Marked", "DefaultValue", kFalse}},
@@ -145,9 +144,9 @@ void VotingTables(HistoricStep& step)
           "CREATE INDEX Smazano ON HlasovaniUcastnici (Smazano);",
           "CREATE INDEX PlatiOd ON HlasovaniUcastnici (PlatiOd);"},
          {S{"RowGUID", "Required", false}, S{"Skupina", "Required", true}, S{"PocetHlasu", "DefaultValue", 0},
-          S{"PlatiOd", "Format", kShortDate}, S{"PlatiDo", "Format", kShortDate}, S{"Smazano", "Format", kYesNo},
-          S{"Smazano", "DisplayControl", 106}, S{"Smazano", "DefaultValue", kFalse},
-          S{"Poznamka", "AllowZeroLength", true}}},
+          S{"PlatiOd", "Format", QStringLiteral("Short Date")}, S{"PlatiDo", "Format", QStringLiteral("Short Date")},
+          S{"Smazano", "Format", QStringLiteral("Yes/No")}, S{"Smazano", "DisplayControl", 106},
+          S{"Smazano", "DefaultValue", kFalse}, S{"Poznamka", "AllowZeroLength", true}}},
         {"HlasovaniSkupiny",
          {"CREATE TABLE HlasovaniSkupiny (ID COUNTER NOT NULL, RowGUID TEXT(32), Nazev TEXT(100), PocetHlasu "
           "LONG, Poznamka MEMO);",
@@ -162,7 +161,7 @@ void VotingTables(HistoricStep& step)
           "CREATE INDEX Skupina ON HlasovaniOtazky (Skupina);", "CREATE INDEX Otazka ON HlasovaniOtazky (Otazka);",
           "CREATE INDEX DatumHlasovani ON HlasovaniOtazky (DatumHlasovani);"},
          {S{"RowGUID", "Required", false}, S{"Skupina", "Required", true}, S{"Otazka", "Required", true},
-          S{"Popis", "AllowZeroLength", true}, S{"DatumHlasovani", "Format", kShortDate},
+          S{"Popis", "AllowZeroLength", true}, S{"DatumHlasovani", "Format", QStringLiteral("Short Date")},
           S{"Vysledek", "DefaultValue", 0}, S{"Poznamka", "AllowZeroLength", true}}},
         {"HlasovaniVysledky",
          {"CREATE TABLE HlasovaniVysledky (ID COUNTER NOT NULL, RowGUID TEXT(32), Otazka LONG NOT NULL, "

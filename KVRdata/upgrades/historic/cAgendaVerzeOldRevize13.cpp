@@ -68,7 +68,9 @@ void CreateQuery(HistoricStep& step, const char* name, const char* sql)
 
 void ServiceShortNames(HistoricStep& step)
 {
-    if (!step.AddColumns({"DruhySluzeb", "NazevShort", {"ALTER TABLE DruhySluzeb ADD COLUMN NazevShort TEXT(20);"},
+    if (!step.AddColumns({"DruhySluzeb",
+                          "NazevShort",
+                          {"ALTER TABLE DruhySluzeb ADD COLUMN NazevShort TEXT(20);"},
                           {S{"NazevShort", "AllowZeroLength", true}}}))
         return;
     step.EditRows(QStringLiteral("SELECT * FROM DruhySluzeb;"), [](const jet::Recordset& rs) {
@@ -80,12 +82,14 @@ void ServiceShortNames(HistoricStep& step)
 // column left by an interrupted run gets the areas where it has none yet.
 void FloorAreas(HistoricStep& step)
 {
-    const bool added = step.AddColumns(
-        {"NajemZakladni", "PodlahovaPlocha", {"ALTER TABLE NajemZakladni ADD COLUMN PodlahovaPlocha SINGLE;"},
-         {S{"PodlahovaPlocha", "DefaultValue", 0}, S{"PodlahovaPlocha", "DecimalPlaces", 0},
-          S{"PodlahovaPlocha", "Format", QStringLiteral("Standard")},
-          S{"PodlahovaPlocha", "Description",
-            QStringLiteral("Podlahová plocha, ze které se vypočítává základní nájemné")}}});
+    const bool added =
+        step.AddColumns({"NajemZakladni",
+                         "PodlahovaPlocha",
+                         {"ALTER TABLE NajemZakladni ADD COLUMN PodlahovaPlocha SINGLE;"},
+                         {S{"PodlahovaPlocha", "DefaultValue", 0}, S{"PodlahovaPlocha", "DecimalPlaces", 0},
+                          S{"PodlahovaPlocha", "Format", QStringLiteral("Standard")},
+                          S{"PodlahovaPlocha", "Description",
+                            QStringLiteral("Podlahová plocha, ze které se vypočítává základní nájemné")}}});
     if (!step.HasColumn(kAreas, QStringLiteral("ZapPlocha")))
         return;
     step.ExecuteOrFail(added ? QStringLiteral("UPDATE NajemZakladni SET NajemZakladni.PodlahovaPlocha = [ZapPlocha];")
@@ -100,9 +104,9 @@ void AreasOfPassports(HistoricStep& step)
     if (step.HasRelation(QStringLiteral("PasportyNajemZakladni")))
         return;
     // The relation refuses rows of no passport; those rows were never reachable.
-    step.Execute(QStringLiteral(
-        "DELETE DISTINCTROW NajemZakladni.*, Pasporty.ID FROM NajemZakladni LEFT JOIN Pasporty ON "
-        "NajemZakladni.Pasport = Pasporty.ID WHERE (((Pasporty.ID) Is Null));"));
+    step.Execute(
+        QStringLiteral("DELETE DISTINCTROW NajemZakladni.*, Pasporty.ID FROM NajemZakladni LEFT JOIN Pasporty ON "
+                       "NajemZakladni.Pasport = Pasporty.ID WHERE (((Pasporty.ID) Is Null));"));
     step.CreateRelation(QStringLiteral("PasportyNajemZakladni"), kPasporty, kAreas, QStringLiteral("Pasport"));
 }
 
@@ -116,9 +120,10 @@ QVariantMap TenantId(HistoricStep& step, const jet::Recordset& rs)
     try {
         return {{QStringLiteral("NajemceID"), vb::CLng(text)}};
     } catch (const vb::VbError&) {
-        step.Fail(vb::err::Overflow, QStringLiteral("Nájemce \"%1\" pasportu %2 není platné číslo nájemce; "
-                                                    "opravte jej a spusťte převod znovu.")
-                                         .arg(text.toString(), rs.value(QStringLiteral("ID")).toString()));
+        step.Fail(vb::err::Overflow,
+                  QStringLiteral("Nájemce \"%1\" pasportu %2 není platné číslo nájemce; "
+                                 "opravte jej a spusťte převod znovu.")
+                      .arg(text.toString(), rs.value(QStringLiteral("ID")).toString()));
     }
 }
 
@@ -156,7 +161,9 @@ void PassportQueries(HistoricStep& step)
 
 void RentDiscountKinds(HistoricStep& step)
 {
-    step.AddColumns({"NajemneSlevy", "UrceniSlevy", {"ALTER TABLE NajemneSlevy ADD COLUMN UrceniSlevy SHORT;"},
+    step.AddColumns({"NajemneSlevy",
+                     "UrceniSlevy",
+                     {"ALTER TABLE NajemneSlevy ADD COLUMN UrceniSlevy SHORT;"},
                      {S{"UrceniSlevy", "DefaultValue", 1},
                       S{"UrceniSlevy", "Description",
                         QStringLiteral("1=Sleva za kvalitu, 2=Úprava za polohu, 3=Obchodní přirážka")}},
@@ -180,10 +187,12 @@ QVariantMap PieceRent(HistoricStep& step, const jet::Recordset& rs)
 
 void EquipmentPieceRent(HistoricStep& step)
 {
-    if (!step.AddColumns({"VybaveniBytu", "NajemneKS", {"ALTER TABLE VybaveniBytu ADD COLUMN NajemneKS CURRENCY;"},
-                          {S{"NajemneKS", "DefaultValue", 0},
-                           S{"NajemneKS", "Description", QStringLiteral("Cena za jeden kus")}},
-                          "UPDATE VybaveniBytu SET VybaveniBytu.NajemneKS = 1;"}))
+    if (!step.AddColumns(
+            {"VybaveniBytu",
+             "NajemneKS",
+             {"ALTER TABLE VybaveniBytu ADD COLUMN NajemneKS CURRENCY;"},
+             {S{"NajemneKS", "DefaultValue", 0}, S{"NajemneKS", "Description", QStringLiteral("Cena za jeden kus")}},
+             "UPDATE VybaveniBytu SET VybaveniBytu.NajemneKS = 1;"}))
         return;
     step.EditRows(QStringLiteral("SELECT * FROM VybaveniBytu WHERE ((Pocet)<>0);"),
                   [&step](const jet::Recordset& rs) { return PieceRent(step, rs); });
@@ -191,12 +200,13 @@ void EquipmentPieceRent(HistoricStep& step)
 
 void PrescriptionKinds(HistoricStep& step)
 {
-    step.AddColumns(
-        {"Predpisy", "TypPredpisu", {"ALTER TABLE Predpisy ADD COLUMN TypPredpisu SHORT;"},
-         {S{"TypPredpisu", "DefaultValue", 1},
-          S{"TypPredpisu", "Description",
-            QStringLiteral("1=předpis nájemného; 2=počáteční stav; 3=vyúčtování; 4=jiná pohledávka")}},
-         "UPDATE Predpisy SET Predpisy.TypPredpisu = 1;"});
+    step.AddColumns({"Predpisy",
+                     "TypPredpisu",
+                     {"ALTER TABLE Predpisy ADD COLUMN TypPredpisu SHORT;"},
+                     {S{"TypPredpisu", "DefaultValue", 1},
+                      S{"TypPredpisu", "Description",
+                        QStringLiteral("1=předpis nájemného; 2=počáteční stav; 3=vyúčtování; 4=jiná pohledávka")}},
+                     "UPDATE Predpisy SET Predpisy.TypPredpisu = 1;"});
 }
 
 } // namespace

@@ -61,7 +61,7 @@ struct Payment {
     QList<int> prescriptions;
 };
 
-using Coverage = std::map<std::pair<int, int>, Currency>;   // (payment, prescription) -> amount
+using Coverage = std::map<std::pair<int, int>, Currency>; // (payment, prescription) -> amount
 
 template <class Row>
 void ForEachRow(HistoricStep& step, const QString& sql, const Row& row)
@@ -92,9 +92,7 @@ QHash<int, QList<int>> ReadOldLinks(HistoricStep& step)
     if (!step.HasTable(kOldLinks))
         return links;
     ForEachRow(step, QStringLiteral("SELECT PrijataPlatba, Predpis FROM PrijatePlatbyVazby ORDER BY ID;"),
-               [&](const jet::Recordset& rs) {
-                   links[rs.value(0).toInt()].append(rs.value(1).toInt());
-               });
+               [&](const jet::Recordset& rs) { links[rs.value(0).toInt()].append(rs.value(1).toInt()); });
     return links;
 }
 
@@ -171,8 +169,8 @@ bool HasRows(HistoricStep& step, const QString& sql)
 // the links land in one transaction or none do.
 void CarryCoverage(HistoricStep& step)
 {
-    const bool oldModel = step.HasTable(kOldLinks) || step.HasColumn(kPayments, QStringLiteral("Predpis2"))
-        || step.HasColumn(kPredpisy, QStringLiteral("Uhrada"));
+    const bool oldModel = step.HasTable(kOldLinks) || step.HasColumn(kPayments, QStringLiteral("Predpis2")) ||
+        step.HasColumn(kPredpisy, QStringLiteral("Uhrada"));
     if (!oldModel || HasRows(step, QStringLiteral("SELECT ID FROM PredpisyPlatby;")))
         return;
     QHash<int, Prescription> prescriptions = ReadPrescriptions(step);
@@ -183,15 +181,14 @@ void CarryCoverage(HistoricStep& step)
 
 void LinkTable(HistoricStep& step)
 {
-    step.AddTable({"PredpisyPlatby",
-                   {"CREATE TABLE PredpisyPlatby (ID COUNTER NOT NULL, RowGUID TEXT(32), Predpis LONG NOT NULL, "
-                    "Platba LONG NOT NULL, Uhrada CURRENCY, Poznamka MEMO);",
-                    "CREATE INDEX ID ON PredpisyPlatby (ID) WITH PRIMARY;",
-                    "CREATE INDEX RowGUID ON PredpisyPlatby (RowGUID);",
-                    "CREATE INDEX Predpis ON PredpisyPlatby (Predpis);",
-                    "CREATE INDEX Platba ON PredpisyPlatby (Platba);"},
-                   {S{"Uhrada", "DefaultValue", 0}, S{"Uhrada", "Format", kStandard}, S{"RowGUID", "Required", false},
-                    S{"Poznamka", "AllowZeroLength", true}}});
+    step.AddTable(
+        {"PredpisyPlatby",
+         {"CREATE TABLE PredpisyPlatby (ID COUNTER NOT NULL, RowGUID TEXT(32), Predpis LONG NOT NULL, "
+          "Platba LONG NOT NULL, Uhrada CURRENCY, Poznamka MEMO);",
+          "CREATE INDEX ID ON PredpisyPlatby (ID) WITH PRIMARY;", "CREATE INDEX RowGUID ON PredpisyPlatby (RowGUID);",
+          "CREATE INDEX Predpis ON PredpisyPlatby (Predpis);", "CREATE INDEX Platba ON PredpisyPlatby (Platba);"},
+         {S{"Uhrada", "DefaultValue", 0}, S{"Uhrada", "Format", kStandard}, S{"RowGUID", "Required", false},
+          S{"Poznamka", "AllowZeroLength", true}}});
     step.CreateRelation(QStringLiteral("PredpisyPredpisyPlatby"), kPredpisy, kLinks, QStringLiteral("Predpis"));
     step.CreateRelation(QStringLiteral("PrijatePlatbyPredpisyPlatby"), kPayments, kLinks, QStringLiteral("Platba"));
 }
@@ -231,7 +228,8 @@ void FillAmountsDue(HistoricStep& step, bool recorded)
 void PrescriptionColumns(HistoricStep& step)
 {
     const bool added = step.AddColumns(
-        {"Predpisy", "Splatno",
+        {"Predpisy",
+         "Splatno",
          {"ALTER TABLE Predpisy ADD COLUMN KUhrade CURRENCY;", "ALTER TABLE Predpisy ADD COLUMN Splatno DATETIME;",
           "ALTER TABLE Predpisy ADD COLUMN Doklad Text(10);", "ALTER TABLE Predpisy ADD COLUMN Popis Text(100);",
           "ALTER TABLE Predpisy ADD COLUMN Vystavil Text(50);", "ALTER TABLE Predpisy ADD COLUMN CastecneDeleni BIT;",
@@ -252,17 +250,17 @@ void PrescriptionColumns(HistoricStep& step)
 
 void PrescriptionTypes(HistoricStep& step)
 {
-    if (step.AddTable({"PredpisyTypy",
-                       {"CREATE TABLE PredpisyTypy (ID COUNTER NOT NULL, RowGUID TEXT(32), Kod TEXT(6), Doklad LONG, "
-                        "Popis TEXT(50));",
-                        "CREATE INDEX ID ON PredpisyTypy (ID) WITH PRIMARY;",
-                        "CREATE INDEX RowGUID ON PredpisyTypy (RowGUID);"},
-                       {S{"Kod", "Required", true}, S{"Doklad", "DefaultValue", 0}, S{"Popis", "Required", true},
-                        S{"RowGUID", "Required", false}}})) {
+    if (step.AddTable(
+            {"PredpisyTypy",
+             {"CREATE TABLE PredpisyTypy (ID COUNTER NOT NULL, RowGUID TEXT(32), Kod TEXT(6), Doklad LONG, "
+              "Popis TEXT(50));",
+              "CREATE INDEX ID ON PredpisyTypy (ID) WITH PRIMARY;", "CREATE INDEX RowGUID ON PredpisyTypy (RowGUID);"},
+             {S{"Kod", "Required", true}, S{"Doklad", "DefaultValue", 0}, S{"Popis", "Required", true},
+              S{"RowGUID", "Required", false}}})) {
         // The order gives the IDs 1 to 7 that the rest of the system relies on.
-        for (const char* tail : {"', 'NAJ', 'Nájemné');", "', 'PS',  'Počátační stav');", "', 'VYC', 'Vyúčtování');",
-                                 "', 'PO',  'Pohledávka');", "', 'PEN', 'Penále');", "', 'POK', 'Pokuta');",
-                                 "', 'OST', 'Ostatní');"})
+        for (const char* tail :
+             {"', 'NAJ', 'Nájemné');", "', 'PS',  'Počátační stav');", "', 'VYC', 'Vyúčtování');",
+              "', 'PO',  'Pohledávka');", "', 'PEN', 'Penále');", "', 'POK', 'Pokuta');", "', 'OST', 'Ostatní');"})
             step.ExecuteWithGuid(QStringLiteral("INSERT INTO PredpisyTypy (RowGUID, Kod, Popis) VALUES ('"),
                                  QString::fromUtf8(tail));
     }

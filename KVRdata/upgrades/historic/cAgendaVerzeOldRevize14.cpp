@@ -6,8 +6,6 @@ namespace {
 
 using S = HistoricStep::ColumnSetting;
 
-const QString kStandard = QStringLiteral("Standard");
-
 const char* const kTenantsObjectSql =
     "SELECT sqlNajemnici2.*, IIf([Dum] Is Null,Null,[Dum] & ' / ' & [Objekt]) AS InUse, Najemce.Pasport, "
     "sqlPasporFullPath.DumID, Najemce.PlatiOd, Najemce.PlatiDo FROM (sqlNajemnici2 LEFT JOIN Najemce ON "
@@ -30,40 +28,33 @@ const char* const kReminderText =
 // The amounts and the ordinal number that a reminder and its lines share.
 void ReminderAmounts(HistoricStep& step, const QString& table)
 {
-    step.Apply(table, {S{"Celkem", "DefaultValue", 0},
-                       S{"Celkem", "Format", kStandard},
-                       S{"Celkem", "Description", QStringLiteral("Předpisy celkem")},
-                       S{"KUhrade", "DefaultValue", 0},
-                       S{"KUhrade", "Format", kStandard},
-                       S{"KUhrade", "Description", QStringLiteral("Celkem dlužné předpisy")},
-                       S{"Uhrazeno", "DefaultValue", 0},
-                       S{"Uhrazeno", "Format", kStandard},
-                       S{"Uhrazeno", "Description", QStringLiteral("Doposud uhrazeno")},
-                       S{"Penale", "DefaultValue", 0},
-                       S{"Penale", "Format", kStandard},
-                       S{"Penale", "Description", QStringLiteral("Vypočtené penále")},
-                       S{"Poradi", "DefaultValue", 0},
-                       S{"Poradi", "Description", QStringLiteral("Pořadové číslo upomínky")}});
+    step.ApplyAmount(table, "Celkem", QStringLiteral("Předpisy celkem"));
+    step.ApplyAmount(table, "KUhrade", QStringLiteral("Celkem dlužné předpisy"));
+    step.ApplyAmount(table, "Uhrazeno", QStringLiteral("Doposud uhrazeno"));
+    step.ApplyAmount(table, "Penale", QStringLiteral("Vypočtené penále"));
+    step.Apply(table,
+               {S{"Poradi", "DefaultValue", 0}, S{"Poradi", "Description", QStringLiteral("Pořadové číslo upomínky")}});
 }
 
 void Reminders(HistoricStep& step)
 {
     const QString reminders = QStringLiteral("Upominky");
-    if (step.AddTable({"Upominky",
-                       {"CREATE TABLE Upominky (ID COUNTER NOT NULL, RowGUID TEXT(32), Pasport LONG, Najemce LONG, "
-                        "DatumZpracovani DATETIME, Zpracoval TEXT(50), Celkem CURRENCY, KUhrade CURRENCY, Uhrazeno "
-                        "CURRENCY, Penale CURRENCY, Poradi SHORT, Polozek SHORT, Nadpis TEXT(50), TextUpominka MEMO, "
-                        "ReportKey TEXT(32));",
-                        "CREATE INDEX ID ON Upominky (ID) WITH PRIMARY;", "CREATE INDEX Najemce ON Upominky (Najemce);",
-                        "CREATE INDEX Pasport ON Upominky (Pasport);",
-                        "CREATE UNIQUE INDEX RowGUID ON Upominky (RowGUID);"},
-                       {S{"DatumZpracovani", "Format", QStringLiteral("Short date")},
-                        S{"Zpracoval", "AllowZeroLength", true}}})) {
+    if (step.AddTable(
+            {"Upominky",
+             {"CREATE TABLE Upominky (ID COUNTER NOT NULL, RowGUID TEXT(32), Pasport LONG, Najemce LONG, "
+              "DatumZpracovani DATETIME, Zpracoval TEXT(50), Celkem CURRENCY, KUhrade CURRENCY, Uhrazeno "
+              "CURRENCY, Penale CURRENCY, Poradi SHORT, Polozek SHORT, Nadpis TEXT(50), TextUpominka MEMO, "
+              "ReportKey TEXT(32));",
+              "CREATE INDEX ID ON Upominky (ID) WITH PRIMARY;", "CREATE INDEX Najemce ON Upominky (Najemce);",
+              "CREATE INDEX Pasport ON Upominky (Pasport);", "CREATE UNIQUE INDEX RowGUID ON Upominky (RowGUID);"},
+             {S{"DatumZpracovani", "Format", QStringLiteral("Short date")},
+              S{"Zpracoval", "AllowZeroLength", true}}})) {
         ReminderAmounts(step, reminders);
-        step.Apply(reminders, {S{"Polozek", "DefaultValue", 0},
-                               S{"Polozek", "Description", QStringLiteral("Počet upomínaných dokladů")},
-                               S{"Nadpis", "AllowZeroLength", true}, S{"TextUpominka", "AllowZeroLength", true},
-                               S{"ReportKey", "AllowZeroLength", true}});
+        step.Apply(reminders,
+                   {S{"Polozek", "DefaultValue", 0},
+                    S{"Polozek", "Description", QStringLiteral("Počet upomínaných dokladů")},
+                    S{"Nadpis", "AllowZeroLength", true}, S{"TextUpominka", "AllowZeroLength", true},
+                    S{"ReportKey", "AllowZeroLength", true}});
     }
     const QString lines = QStringLiteral("UpominkyPredpisy");
     if (step.AddTable({"UpominkyPredpisy",
@@ -76,8 +67,9 @@ void Reminders(HistoricStep& step)
                         "CREATE INDEX UpominkaPolozka ON UpominkyPredpisy (Upominka, Polozka);"},
                        {}})) {
         ReminderAmounts(step, lines);
-        step.Apply(lines, {S{"Polozka", "DefaultValue", 0},
-                           S{"Polozka", "Description", QStringLiteral("Pořadové číslo položky v seznamu")}});
+        step.Apply(lines,
+                   {S{"Polozka", "DefaultValue", 0},
+                    S{"Polozka", "Description", QStringLiteral("Pořadové číslo položky v seznamu")}});
     }
     step.CreateRelation(reminders + lines, reminders, lines, QStringLiteral("Upominka"), 4096);
 }
@@ -92,17 +84,16 @@ void BankAccountsAndDocuments(HistoricStep& step)
                     S{"NazevUctu", "AllowZeroLength", true}, S{"NazevBanky", "AllowZeroLength", true},
                     S{"SidloBanky", "AllowZeroLength", true}}});
     step.AddColumns({"Pasporty", "BankovniUcet", {"ALTER TABLE Pasporty ADD COLUMN BankovniUcet LONG;"}, {}});
-    step.AddTable({"Dokumenty",
-                   {"CREATE TABLE Dokumenty (ID COUNTER NOT NULL, RowGUID TEXT(32), TypDokumentu LONG, Popis TEXT(100), "
-                    "FileName TEXT(250), InsertDate DATETIME, LastUseDate DATETIME, Poznamka MEMO);",
-                    "CREATE INDEX ID ON Dokumenty (ID) WITH PRIMARY;",
-                    "CREATE UNIQUE INDEX RowGUID ON Dokumenty (RowGUID);",
-                    "CREATE INDEX InsertDate ON Dokumenty (InsertDate);", "CREATE INDEX Popis ON Dokumenty (Popis);",
-                    "CREATE INDEX TypDokumentu ON Dokumenty (TypDokumentu);"},
-                   {S{"TypDokumentu", "DefaultValue", 1}, S{"Popis", "AllowZeroLength", true},
-                    S{"FileName", "AllowZeroLength", true}, S{"InsertDate", "Format", QStringLiteral("Short date")},
-                    S{"LastUseDate", "Format", QStringLiteral("General Date")},
-                    S{"Poznamka", "AllowZeroLength", true}}});
+    step.AddTable(
+        {"Dokumenty",
+         {"CREATE TABLE Dokumenty (ID COUNTER NOT NULL, RowGUID TEXT(32), TypDokumentu LONG, Popis TEXT(100), "
+          "FileName TEXT(250), InsertDate DATETIME, LastUseDate DATETIME, Poznamka MEMO);",
+          "CREATE INDEX ID ON Dokumenty (ID) WITH PRIMARY;", "CREATE UNIQUE INDEX RowGUID ON Dokumenty (RowGUID);",
+          "CREATE INDEX InsertDate ON Dokumenty (InsertDate);", "CREATE INDEX Popis ON Dokumenty (Popis);",
+          "CREATE INDEX TypDokumentu ON Dokumenty (TypDokumentu);"},
+         {S{"TypDokumentu", "DefaultValue", 1}, S{"Popis", "AllowZeroLength", true},
+          S{"FileName", "AllowZeroLength", true}, S{"InsertDate", "Format", QStringLiteral("Short date")},
+          S{"LastUseDate", "Format", QStringLiteral("General Date")}, S{"Poznamka", "AllowZeroLength", true}}});
 }
 
 } // namespace
@@ -112,18 +103,21 @@ bool cAgendaVerzeOld::Revize_14()
     HistoricStep step(m_DAODataDB.get(), QStringLiteral("Revize_14"));
     return step.Run([&] {
         // BankovniUcet goes with Upominka: an existing Upominka skips both.
-        step.AddColumns({"Predpisy", "Upominka",
-                         {"ALTER TABLE Predpisy ADD COLUMN Upominka SHORT;",
-                          "ALTER TABLE Predpisy ADD COLUMN BankovniUcet LONG;"},
-                         {S{"Upominka", "DefaultValue", 0},
-                          S{"Upominka", "Description", QStringLiteral("Počet vystavencýh upomínek k předpisu")}},
-                         "UPDATE Predpisy SET Predpisy.Upominka = 0;"});
+        step.AddColumns(
+            {"Predpisy",
+             "Upominka",
+             {"ALTER TABLE Predpisy ADD COLUMN Upominka SHORT;", "ALTER TABLE Predpisy ADD COLUMN BankovniUcet LONG;"},
+             {S{"Upominka", "DefaultValue", 0},
+              S{"Upominka", "Description", QStringLiteral("Počet vystavencýh upomínek k předpisu")}},
+             "UPDATE Predpisy SET Predpisy.Upominka = 0;"});
         Reminders(step);
         BankAccountsAndDocuments(step);
         const QString tenants = QStringLiteral("sqlNajemniciObjekt");
         if (!step.QueryHasColumn(tenants, QStringLiteral("Pasport")))
             step.TrySetQuerySql(tenants, QString::fromUtf8(kTenantsObjectSql));
-        step.AddColumns({"PasportyDum", "PSC", {"ALTER TABLE PasportyDum ADD COLUMN PSC TEXT(6);"},
+        step.AddColumns({"PasportyDum",
+                         "PSC",
+                         {"ALTER TABLE PasportyDum ADD COLUMN PSC TEXT(6);"},
                          {S{"PSC", "AllowZeroLength", true}}});
         step.CreateQuery(QStringLiteral("sqlSlozenkyCiSoft"), QString::fromUtf8(kPostalOrdersSql));
         // ValueString takes no zero-length text: an empty setting stays Null.

@@ -16,14 +16,14 @@ const char* const kOverviewSql =
 
 void InspectionTables(HistoricStep& step)
 {
-    step.AddTable({"RevizeTypy",
-                   {"CREATE TABLE RevizeTypy (ID COUNTER NOT NULL, RowGUID TEXT(32), Nazev TEXT(50), Popis MEMO, Lhuta "
-                    "LONG, Poznamka MEMO);",
-                    "CREATE INDEX ID ON RevizeTypy (ID) WITH PRIMARY;",
-                    "CREATE UNIQUE INDEX RowGUID ON RevizeTypy (RowGUID);",
-                    "CREATE INDEX Nazev ON RevizeTypy (Nazev);"},
-                   {S{"Nazev", "Required", true}, S{"Popis", "AllowZeroLength", true}, S{"Lhuta", "Required", true},
-                    S{"Poznamka", "AllowZeroLength", true}}});
+    step.AddTable(
+        {"RevizeTypy",
+         {"CREATE TABLE RevizeTypy (ID COUNTER NOT NULL, RowGUID TEXT(32), Nazev TEXT(50), Popis MEMO, Lhuta "
+          "LONG, Poznamka MEMO);",
+          "CREATE INDEX ID ON RevizeTypy (ID) WITH PRIMARY;", "CREATE UNIQUE INDEX RowGUID ON RevizeTypy (RowGUID);",
+          "CREATE INDEX Nazev ON RevizeTypy (Nazev);"},
+         {S{"Nazev", "Required", true}, S{"Popis", "AllowZeroLength", true}, S{"Lhuta", "Required", true},
+          S{"Poznamka", "AllowZeroLength", true}}});
     step.AddTable(
         {"Revize",
          {"CREATE TABLE Revize (ID COUNTER NOT NULL, RowGUID TEXT(32), Pasport LONG NOT NULL, TypZarizeni LONG NOT "
@@ -33,30 +33,25 @@ void InspectionTables(HistoricStep& step)
           "CREATE INDEX Nazev ON Revize (Nazev);", "CREATE INDEX DatumPosledni ON Revize (DatumPosledni);",
           "CREATE INDEX DatumPristi ON Revize (DatumPristi);", "CREATE INDEX DatumAlert ON Revize (DatumAlert);",
           "CREATE INDEX SkupinaReport ON Revize (SkupinaReport);"},
-         {S{"Nazev", "Required", true},
-          S{"DatumPosledni", "Format", kShortDate},
-          S{"DatumPristi", "Format", kShortDate},
-          S{"DatumAlert", "Format", kShortDate},
-          S{"Alert", "DefaultValue", true},
-          S{"Alert", "Format", kYesNo},
+         {S{"Nazev", "Required", true}, S{"DatumPosledni", "Format", kShortDate},
+          S{"DatumPristi", "Format", kShortDate}, S{"DatumAlert", "Format", kShortDate},
+          S{"Alert", "DefaultValue", true}, S{"Alert", "Format", kYesNo},
           S{"Alert", "Description", QStringLiteral("Příznak upozorňování před vypršením revize")},
-          S{"Alert", "DisplayControl", 106},
-          S{"Umisteni", "AllowZeroLength", true},
-          S{"Osoba", "AllowZeroLength", true},
-          S{"Osoba", "Description", QStringLiteral("Osoba odpovědná za revize")},
+          S{"Alert", "DisplayControl", 106}, S{"Umisteni", "AllowZeroLength", true},
+          S{"Osoba", "AllowZeroLength", true}, S{"Osoba", "Description", QStringLiteral("Osoba odpovědná za revize")},
           S{"SkupinaReport", "Description", QStringLiteral("Pomocná proměnná pro výstupy rychlých přehledů revizí")},
           S{"Poznamka", "AllowZeroLength", true}}});
-    step.AddTable({"RevizePolozky",
-                   {"CREATE TABLE RevizePolozky (ID COUNTER NOT NULL, RowGUID TEXT(32), Revize LONG NOT NULL, "
-                    "DatumRevize DATETIME, DatumPristi DATETIME, Protokol MEMO, ProtokolFile TEXT(250), Poznamka MEMO "
-                    ");",
-                    "CREATE INDEX ID ON RevizePolozky (ID) WITH PRIMARY;",
-                    "CREATE UNIQUE INDEX RowGUID ON RevizePolozky (RowGUID);",
-                    "CREATE INDEX Revize ON RevizePolozky (Revize);",
-                    "CREATE INDEX DatumRevize ON RevizePolozky (DatumRevize);"},
-                   {S{"DatumRevize", "Format", kShortDate}, S{"DatumPristi", "Format", kShortDate},
-                    S{"Protokol", "AllowZeroLength", true}, S{"ProtokolFile", "AllowZeroLength", true},
-                    S{"Poznamka", "AllowZeroLength", true}}});
+    step.AddTable(
+        {"RevizePolozky",
+         {"CREATE TABLE RevizePolozky (ID COUNTER NOT NULL, RowGUID TEXT(32), Revize LONG NOT NULL, "
+          "DatumRevize DATETIME, DatumPristi DATETIME, Protokol MEMO, ProtokolFile TEXT(250), Poznamka MEMO "
+          ");",
+          "CREATE INDEX ID ON RevizePolozky (ID) WITH PRIMARY;",
+          "CREATE UNIQUE INDEX RowGUID ON RevizePolozky (RowGUID);", "CREATE INDEX Revize ON RevizePolozky (Revize);",
+          "CREATE INDEX DatumRevize ON RevizePolozky (DatumRevize);"},
+         {S{"DatumRevize", "Format", kShortDate}, S{"DatumPristi", "Format", kShortDate},
+          S{"Protokol", "AllowZeroLength", true}, S{"ProtokolFile", "AllowZeroLength", true},
+          S{"Poznamka", "AllowZeroLength", true}}});
 }
 
 void InspectionRelations(HistoricStep& step)
@@ -77,11 +72,13 @@ bool cAgendaVerzeOld::Revize_15()
 {
     HistoricStep step(m_DAODataDB.get(), QStringLiteral("Revize_15"));
     return step.Run([&] {
-        step.AddColumns({"Dokumenty", "Kopie", {"ALTER TABLE Dokumenty ADD COLUMN Kopie BIT;"},
-                         {S{"Kopie", "DefaultValue", false}, S{"Kopie", "Format", kYesNo},
-                          S{"Kopie", "Description",
-                            QStringLiteral("Příznak vytvoření kopie původního umístění souboru")},
-                          S{"Kopie", "DisplayControl", 106}}});
+        step.AddColumns(
+            {"Dokumenty",
+             "Kopie",
+             {"ALTER TABLE Dokumenty ADD COLUMN Kopie BIT;"},
+             {S{"Kopie", "DefaultValue", false}, S{"Kopie", "Format", kYesNo},
+              S{"Kopie", "Description", QStringLiteral("Příznak vytvoření kopie původního umístění souboru")},
+              S{"Kopie", "DisplayControl", 106}}});
         InspectionTables(step);
         InspectionRelations(step);
         step.CreateQuery(QStringLiteral("sqlRevizePrehled"), QString::fromUtf8(kOverviewSql));

@@ -4,9 +4,9 @@
 // one row of the written table, and no other row of the result depends on that row: the table
 // stands first in FROM and once only; every other table is reached through an equality on one
 // of its unique keys (so it adds at most one row and never multiplies them); no grouping,
-// DISTINCT, TOP, UNION, subquery, aggregate, domain function or parameter; the SELECT carries
-// the table's primary key; and its ORDER BY names plain columns of the result, so that a row
-// read again can be put where the full query would put it.
+// DISTINCT, TOP, UNION, subquery, aggregate, domain function, clock or random function or
+// parameter; the SELECT carries the table's primary key; and its ORDER BY names plain columns
+// of the result, so that a row read again can be put where the full query would put it.
 #include "jet/recordset/FieldInfo.h"
 #include "jet/recordset/LoadOrder.h"
 
