@@ -708,8 +708,7 @@ TEST_F(HistoricRevize, Revision6LeavesExistingKeysAndColumnGroupsAlone)
 {
     rollBackTo(5);
     execAll({"ALTER TABLE DruhySluzeb ADD COLUMN IDKey TEXT(32);",
-             "ALTER TABLE PasportyByty ADD COLUMN VelikostBytu "
-             "TEXT(10);"});
+             "ALTER TABLE PasportyByty ADD COLUMN VelikostBytu TEXT(10);"});
     EXPECT_EQ(upgrade(5), 7);
     EXPECT_EQ(column(QStringLiteral("SELECT IDKey FROM DruhySluzeb")), repeat(QVariant(), 1));
     EXPECT_FALSE(hasColumn(QStringLiteral("PasportyByty"), QStringLiteral("ObytnaPlocha")));

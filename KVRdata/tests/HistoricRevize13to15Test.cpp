@@ -322,3 +322,18 @@ TEST_F(HistoricRevize13to15, ColumnsLeftByAnInterruptedRunAreFilledBeforeTheirSo
               (QVariantList{money(0), money(400), money(500)}));
     EXPECT_FALSE(hasColumn(QStringLiteral("Predpisy"), QStringLiteral("Uhrada")));
 }
+
+TEST_F(HistoricRevize13to15, ATenantColumnDroppedByAnInterruptedRunIsRebuiltFromItsCarrier)
+{
+    insert(kPassportTree);
+    // As a run left it that stopped between dropping the text column and adding the number.
+    exec({"ALTER TABLE Pasporty ADD COLUMN NajemceID LONG;", "UPDATE Pasporty SET NajemceID = 1 WHERE ID = 4;",
+          "ALTER TABLE Pasporty DROP COLUMN Najemce;"});
+    ASSERT_FALSE(HasFatalFailure());
+
+    EXPECT_EQ(upgrade(7), 15);
+    expectNoMessages();
+    EXPECT_EQ(column(QStringLiteral("SELECT Najemce FROM Pasporty WHERE ID >= 3 ORDER BY ID")),
+              (QVariantList{QVariant(), 1}));
+    EXPECT_FALSE(hasColumn(QStringLiteral("Pasporty"), QStringLiteral("NajemceID")));
+}

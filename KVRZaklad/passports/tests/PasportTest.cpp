@@ -257,6 +257,20 @@ TEST_F(PassportTest, TenantCollectionLoadsOnceAndRelaysChanges)
     EXPECT_EQ(Scalar(*connection, QStringLiteral("SELECT Pasport FROM Najemce;")).toInt(), ids.byt2);
 }
 
+TEST_F(PassportTest, CollectionOutlivingItsNodeRelaysNothing)
+{
+    auto byt = Loaded(connection, ids.byt1, false);
+    int changes = 0;
+    byt->NajemceChanged.Connect([&changes] { ++changes; });
+    const auto najemce = byt->NajemceObj();
+    byt.reset();
+    auto item = najemce->CreateItem();
+    item->setNajemnik(ids.novak);
+    item->setPlatiOd(QDate(2024, 2, 1));
+    EXPECT_TRUE(najemce->SaveData(QString(), item));
+    EXPECT_EQ(changes, 0);
+}
+
 TEST_F(PassportTest, VytvorPromenneBuildsAnEmptyTreeFromTemplates)
 {
     cPasportPredpisy predpisy;

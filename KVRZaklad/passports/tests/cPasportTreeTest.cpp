@@ -68,6 +68,13 @@ protected:
     void Tick(QTreeWidgetItem* node) { Press(node, Qt::Key_Space); }
     bool Ticked(int id) const { return Node(id) && Node(id)->checkState(0) == Qt::Checked; }
 
+    // Enter in the label editor; the tree takes the text after the key.
+    static void Confirm(QLineEdit* editor)
+    {
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+
     // Opens the label editor with F2, types the text over what it shows and confirms it;
     // gives back what the editor showed first.
     QString Rename(QTreeWidgetItem* node, const QString& text)
@@ -77,9 +84,10 @@ protected:
         if (!editor)
             return QStringLiteral("<no editor>");
         const QString shown = editor->text();
+        // Typed text as the editor takes it (key clicks know ASCII only).
         editor->selectAll();
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);
+        editor->insert(text);
+        Confirm(editor);
         return shown;
     }
 
@@ -289,7 +297,7 @@ TEST_F(PasportTreeTest, RenamingTheNodeBeingEditedNotTheSelectedOne)
     auto* editor = tree.viewport()->findChild<QLineEdit*>();
     ASSERT_TRUE(editor);
     editor->setText(QStringLiteral("Skupina Jih"));
-    QTest::keyClick(editor, Qt::Key_Return);
+    Confirm(editor);
     EXPECT_EQ(StoredCaption(ids.skupina), QVariant(QStringLiteral("Skupina Jih")));
     EXPECT_EQ(StoredCaption(ids.dum2), QVariant(QStringLiteral("Dům Jabloňová 7")));
 }
