@@ -45,13 +45,13 @@ QString TextOf(const QVariant& value)
 } // namespace
 
 cPasport::cPasport()
-    : m_ParentID(vb::Empty())
-    , m_Caption(vb::Empty())
-    , m_PasportSource(vb::Empty())
-    , m_Note(vb::Empty())
-    , m_Cislo(vb::Empty())
-    , m_Najemce(vb::Empty())
-    , m_Self(std::make_shared<cPasport*>(this))
+    : m_ParentID(vb::Empty()),
+      m_Caption(vb::Empty()),
+      m_PasportSource(vb::Empty()),
+      m_Note(vb::Empty()),
+      m_Cislo(vb::Empty()),
+      m_Najemce(vb::Empty()),
+      m_Self(std::make_shared<cPasport*>(this))
 {
     modMain::Started();
 }
@@ -125,10 +125,11 @@ bool cPasport::LoadData(std::optional<int> RecordID, bool AutoLoadValues)
         m_Values = std::make_shared<cPasportValues>();
         // A group of buildings carries the attributes of a building.
         const int kind = m_PasportType == kvrTypPasportuBlok ? int(kvrTypPasportuDum) : int(m_PasportType);
-        PasportRows::Open(rs, m_Connection,
-                          QStringLiteral("SELECT * FROM sqlPasportPolozky WHERE (((PasportID)=%1) AND ((TypPasportu)=%2));")
-                              .arg(m_ID)
-                              .arg(kind));
+        PasportRows::Open(
+            rs, m_Connection,
+            QStringLiteral("SELECT * FROM sqlPasportPolozky WHERE (((PasportID)=%1) AND ((TypPasportu)=%2));")
+                .arg(m_ID)
+                .arg(kind));
         return LoadValues(*m_Values, QVariant(), rs);
     });
     rs.CloseMe();
@@ -202,11 +203,19 @@ void cPasport::WriteRow()
     PasportRows::Open(rs, m_Connection, RowSQL(QStringLiteral("Pasporty"), m_ID));
     if (rs.isEOF())
         throw vb::VbError(jet::err::NoCurrentRecord, QStringLiteral("No current record."));
-    const QStringList columns{QStringLiteral("Caption"), QStringLiteral("Note"), QStringLiteral("Cislo"),
-                              QStringLiteral("Najemce"), QStringLiteral("MajetkovaSkupina"), QStringLiteral("Poradi"),
+    const QStringList columns{QStringLiteral("Caption"),
+                              QStringLiteral("Note"),
+                              QStringLiteral("Cislo"),
+                              QStringLiteral("Najemce"),
+                              QStringLiteral("MajetkovaSkupina"),
+                              QStringLiteral("Poradi"),
                               QStringLiteral("BankovniUcet")};
-    const QVariantList values{utils.StringNull(m_Caption), utils.StringNull(m_Note), utils.StringNull(m_Cislo),
-                              utils.StringNull(m_Najemce), utils.StringNull(m_MajetkovaSkupina), m_Poradi,
+    const QVariantList values{utils.StringNull(m_Caption),
+                              utils.StringNull(m_Note),
+                              utils.StringNull(m_Cislo),
+                              utils.StringNull(m_Najemce),
+                              utils.StringNull(m_MajetkovaSkupina),
+                              m_Poradi,
                               m_BankovniUcet == 0 ? QVariant() : QVariant(m_BankovniUcet)};
     PasportRows::Require(rs.Update(columns, values), rs);
     rs.CloseMe();
@@ -273,7 +282,8 @@ std::shared_ptr<cPasportValues> cPasport::BuildValueTree(const cPasportPredpisy&
         value->setName(predpis->Key());
         value->setValueTyp(predpis->ValueType());
         if (predpis->Child())
-            value->setValues(predpis->Predpisy() ? BuildValueTree(*predpis->Predpisy()) : std::make_shared<cPasportValues>());
+            value->setValues(predpis->Predpisy() ? BuildValueTree(*predpis->Predpisy())
+                                                 : std::make_shared<cPasportValues>());
         values->Add(value, value->Name());
     }
     return values;

@@ -40,11 +40,21 @@ void cPasportItems::Link(const Ptr& relative, enmTreeRelationship Relationship, 
     if (Relationship != kvrTreeChild)
         node->setParent(relative->Parent());
     switch (Relationship) {
-    case kvrTreeFirst: InsertBefore(relative->FirstSibling(), node); break;
-    case kvrTreeLast: InsertAfter(relative->LastSibling(), node); break;
-    case kvrTreeNext: InsertAfter(relative, node); break;
-    case kvrTreePrevious: InsertBefore(relative, node); break;
-    case kvrTreeChild: AddChild(relative, node); break;
+    case kvrTreeFirst:
+        InsertBefore(relative->FirstSibling(), node);
+        break;
+    case kvrTreeLast:
+        InsertAfter(relative->LastSibling(), node);
+        break;
+    case kvrTreeNext:
+        InsertAfter(relative, node);
+        break;
+    case kvrTreePrevious:
+        InsertBefore(relative, node);
+        break;
+    case kvrTreeChild:
+        AddChild(relative, node);
+        break;
     }
 }
 

@@ -13,11 +13,11 @@ class cConnection;
 
 // Where Add puts a new node relative to another one.
 enum enmTreeRelationship : int {
-    kvrTreeFirst = 0,     // the first sibling of the relative
-    kvrTreeLast = 1,      // the last sibling of the relative
-    kvrTreeNext = 2,      // the sibling directly after the relative
-    kvrTreePrevious = 3,  // the sibling directly before the relative
-    kvrTreeChild = 4,     // the last child of the relative
+    kvrTreeFirst = 0, // the first sibling of the relative
+    kvrTreeLast = 1, // the last sibling of the relative
+    kvrTreeNext = 2, // the sibling directly after the relative
+    kvrTreePrevious = 3, // the sibling directly before the relative
+    kvrTreeChild = 4, // the last child of the relative
 };
 
 class cPasportItems : public KeyedList<cPasportItem> {

@@ -24,6 +24,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -58,14 +59,21 @@ bool IsLoaded(const QTreeWidgetItem* node)
     return GetStringItem(TagOf(node), QStringLiteral("Load"), QString()).toString() == QLatin1String("OK");
 }
 
-// The passport ID of a node key ("ID123" gives 123); raises for a key without one.
-int IdPart(const QString& key)
+// The passport ID of a node key ("ID123" gives 123); none for a placeholder's key.
+std::optional<int> IdOf(const QString& key)
 {
     bool ok = false;
     const int id = key.mid(2).toInt(&ok);
-    if (!ok)
+    return ok ? std::optional<int>(id) : std::nullopt;
+}
+
+// The same; raises for a key without an ID.
+int IdPart(const QString& key)
+{
+    const auto id = IdOf(key);
+    if (!id)
         throw vb::VbError(vb::err::TypeMismatch);
-    return id;
+    return *id;
 }
 
 QString PlaceholderKey(const QString& key)
@@ -288,8 +296,8 @@ bool cPasportTree::LoadBasicData()
     return modMain::Trap(QStringLiteral("cPasportTree.LoadBasicData"), false, [this] {
         if (m_ImageList)
             cPasportTreeImages::Fill(*m_ImageList);
-        const Closing rs{Open(m_Connection, QStringLiteral(
-                                                "SELECT * FROM Pasporty WHERE (((ParentID) Is Null)) ORDER BY Pasporty.Poradi;"))};
+        const Closing rs{Open(m_Connection,
+                              QStringLiteral("SELECT * FROM Pasporty WHERE (((ParentID) Is Null)) ORDER BY Pasporty.Poradi;"))};
         if (!oTreeControl)
             throw vb::VbError(vb::err::ObjectNotSet);
         oTreeControl->clear();
@@ -648,12 +656,11 @@ void cPasportTree::AfterLabelEdit(const QModelIndex& index, const QString& NewSt
     const QString suffix = node->data(0, SuffixRole).toString();
     // A tenant part typed back stays out of the caption.
     const QString caption = !suffix.isEmpty() && NewString.endsWith(suffix) ? NewString.chopped(suffix.size()) : NewString;
-    bool ok = false;
-    const int id = KeyOf(node).mid(2).toInt(&ok);
-    ok = ok && m_Connection &&
-         m_Connection->Execute(QStringLiteral("UPDATE Pasporty SET Pasporty.Caption = %1 WHERE ((ID)=%2)")
-                                   .arg(modMain::Utils().SQLStringNull(caption))
-                                   .arg(id));
+    const auto id = IdOf(KeyOf(node));
+    const bool ok = id && m_Connection &&
+                    m_Connection->Execute(QStringLiteral("UPDATE Pasporty SET Pasporty.Caption = %1 WHERE ((ID)=%2)")
+                                              .arg(modMain::Utils().SQLStringNull(caption))
+                                              .arg(*id));
     if (!ok) {
         prompt::msgBox(QStringLiteral("Změna názvu nebyla zaznamenána !"), prompt::Buttons::Ok,
                        prompt::Icon::Exclamation, QStringLiteral("Chyba"));

@@ -24,12 +24,18 @@ QString cPasportValue::FieldName() const
 {
     switch (m_ValueTyp) {
     case kvrLong:
-    case kvrBoolean: return QStringLiteral("ValueLong");
-    case kvrDouble: return QStringLiteral("ValueDouble");
-    case kvrCurrency: return QStringLiteral("ValueCurrency");
-    case kvrDate: return QStringLiteral("ValueDate");
-    case kvrMemo: return QStringLiteral("ValueMemo");
-    default: return QStringLiteral("ValueString");
+    case kvrBoolean:
+        return QStringLiteral("ValueLong");
+    case kvrDouble:
+        return QStringLiteral("ValueDouble");
+    case kvrCurrency:
+        return QStringLiteral("ValueCurrency");
+    case kvrDate:
+        return QStringLiteral("ValueDate");
+    case kvrMemo:
+        return QStringLiteral("ValueMemo");
+    default:
+        return QStringLiteral("ValueString");
     }
 }
 
@@ -41,13 +47,16 @@ QString cPasportValue::ValueSQL() const
     case kvrLong:
     case kvrDouble:
     case kvrCurrency:
-    case kvrBoolean: return modMain::Utils().SQLNumber(m_Value);
-    case kvrDate: return modMain::Utils().SQLDate(m_Value);
+    case kvrBoolean:
+        return modMain::Utils().SQLNumber(m_Value);
+    case kvrDate:
+        return modMain::Utils().SQLDate(m_Value);
     case kvrString:
     case kvrMemo:
         // Apostrophes are doubled, so the text is stored as written and cannot end the literal.
         return u'\'' + vb::CStr(m_Value).replace(u'\'', QStringLiteral("''")) + u'\'';
-    default: return QString();
+    default:
+        return QString();
     }
 }
 
@@ -65,15 +74,20 @@ VarType_Const cPasportValue::TypeOf(const QVariant& value)
     if (vb::isNull(value))
         return VarType_Const(1);
     switch (value.typeId()) {
-    case QMetaType::QString: return kvrString;
+    case QMetaType::QString:
+        return kvrString;
     case QMetaType::Short:
     case QMetaType::Int:
-    case QMetaType::Bool: return kvrLong;
+    case QMetaType::Bool:
+        return kvrLong;
     case QMetaType::Float:
-    case QMetaType::Double: return kvrDouble;
+    case QMetaType::Double:
+        return kvrDouble;
     case QMetaType::QDate:
-    case QMetaType::QDateTime: return kvrDate;
-    default: break;
+    case QMetaType::QDateTime:
+        return kvrDate;
+    default:
+        break;
     }
     if (value.typeId() == qMetaTypeId<vb::Currency>())
         return kvrCurrency;

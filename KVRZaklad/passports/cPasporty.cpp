@@ -157,10 +157,11 @@ bool cPasporty::LoadRootLevel()
 
 bool cPasporty::NactiDomy()
 {
-    return Load(QStringLiteral("NactiDomy"),
-                QStringLiteral("SELECT sqlPasportyDomy.FullName, Pasporty.* FROM sqlPasportyDomy INNER JOIN Pasporty ON "
-                               "sqlPasportyDomy.DumID = Pasporty.ID ORDER BY sqlPasportyDomy.FullName;"),
-                false);
+    return Load(
+        QStringLiteral("NactiDomy"),
+        QStringLiteral("SELECT sqlPasportyDomy.FullName, Pasporty.* FROM sqlPasportyDomy INNER JOIN Pasporty ON "
+                       "sqlPasportyDomy.DumID = Pasporty.ID ORDER BY sqlPasportyDomy.FullName;"),
+        false);
 }
 
 bool cPasporty::NactiObjekty(int DumID)
@@ -202,11 +203,12 @@ bool cPasporty::NactiPasportyDleUrovne(int ID, QVariant& LevelID)
         if (vb::CLng(vb::Nz(Field(rs, QStringLiteral("Poradi")), 0)) != row)
             PasportRows::Require(rs.Update(QStringLiteral("Poradi"), row), rs);
     };
-    const bool loaded = Load(procedure,
-                             QStringLiteral("SELECT Pasporty.*, sqlNajemnici.Nazev FROM Pasporty LEFT JOIN sqlNajemnici "
-                                            "ON Pasporty.Najemce = sqlNajemnici.ID") +
-                                 ParentWhere(parent) + QStringLiteral(" ORDER BY Pasporty.Poradi, Pasporty.Caption;"),
-                             true, renumber);
+    const bool loaded =
+        Load(procedure,
+             QStringLiteral("SELECT Pasporty.*, sqlNajemnici.Nazev FROM Pasporty LEFT JOIN sqlNajemnici "
+                            "ON Pasporty.Najemce = sqlNajemnici.ID") +
+                 ParentWhere(parent) + QStringLiteral(" ORDER BY Pasporty.Poradi, Pasporty.Caption;"),
+             true, renumber);
     transaction.Commit();
     return loaded;
 }

@@ -53,7 +53,7 @@ public:
     // Numbers Poradi of the children of LevelID by caption in the file.
     bool SetriditAbecedneNaUrovni(const QVariant& LevelID, bool SortAsc);
 
-    EntityEvent<const Ptr&, const Ptr&> NewRecord;   // Item, BeforeItem (or null)
+    EntityEvent<const Ptr&, const Ptr&> NewRecord; // Item, BeforeItem (or null)
     EntityEvent<const Ptr&> ItemRemoved;
     EntityEvent<> Cleared;
 

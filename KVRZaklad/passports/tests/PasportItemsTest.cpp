@@ -107,12 +107,13 @@ TEST_F(PassportTest, OrphanOrMisorderedRowFailsTheLoadAndLeavesNoPartialTree)
         int level;
         int parent;
     } cases[] = {
-        {5, 4242},      // a parent that does not exist
-        {1, ids.dum1},  // a parent that comes later in the order: the first row of all
-        {4, ids.byt3},  // a parent of a deeper level
+        {5, 4242}, // a parent that does not exist
+        {1, ids.dum1}, // a parent that comes later in the order: the first row of all
+        {4, ids.byt3}, // a parent of a deeper level
     };
     for (const auto& row : cases) {
-        const int bad = InsertPasport(*connection, row.level, row.parent, kvrTypPasportuByt, QStringLiteral("Sirotek"), 1);
+        const int bad =
+            InsertPasport(*connection, row.level, row.parent, kvrTypPasportuByt, QStringLiteral("Sirotek"), 1);
         cPasportItems tree;
         tree.setConnection(connection);
         EXPECT_FALSE(tree.LoadTreeData()) << row.level;

@@ -70,7 +70,8 @@ TEST_F(PassportTest, LoadDataReadsTheRowAndTheValueTree)
     QStringList names;
     for (const auto& value : *dum->Values())
         names << value->Name();
-    EXPECT_EQ(names, (QStringList{"ADRESY", "POCET_BYTU", "PLOCHA", "CENA", "KOLAUDACE", "VYTAH", "POPIS", "MISTNOSTI"}));
+    EXPECT_EQ(names,
+              (QStringList{"ADRESY", "POCET_BYTU", "PLOCHA", "CENA", "KOLAUDACE", "VYTAH", "POPIS", "MISTNOSTI"}));
     EXPECT_EQ(vb::ErrorNumberOf([&] { dum->Value(QStringLiteral("PODLAZI")); }), vb::err::InvalidProcedureCall);
     EXPECT_EQ(vb::ErrorNumberOf([&] { dum->Value(QStringLiteral("PLOCHA\\X")); }), vb::err::ObjectNotSet);
 }
@@ -148,8 +149,9 @@ TEST_F(PassportTest, ValuesOfEveryTypeRoundTripThroughTheTable)
     EXPECT_EQ(back->Value(QStringLiteral("VYTAH")).toInt(), 0);
     EXPECT_EQ(back->Value(QStringLiteral("POPIS")).toString(), QStringLiteral("Dlouhý text\r\nna dva řádky"));
     // Only the value columns of the types were written.
-    EXPECT_TRUE(vb::isNull(Scalar(*connection, QStringLiteral("SELECT ValueString FROM PasportyHodnoty WHERE ID=%1;")
-                                                    .arg(back->ValueObject(QStringLiteral("CENA"))->RecordID()))));
+    EXPECT_TRUE(vb::isNull(Scalar(*connection,
+                                  QStringLiteral("SELECT ValueString FROM PasportyHodnoty WHERE ID=%1;")
+                                      .arg(back->ValueObject(QStringLiteral("CENA"))->RecordID()))));
 }
 
 TEST_F(PassportTest, SaveDataHeadOnlyWritesTheRowWithNullsForEmpties)
@@ -171,8 +173,10 @@ TEST_F(PassportTest, SaveDataHeadOnlyWritesTheRowWithNullsForEmpties)
     EXPECT_EQ(back->BankovniUcet(), 0);
     EXPECT_EQ(back->Poradi(), 7);
     EXPECT_EQ(back->Najemce().toInt(), ids.novak);
-    EXPECT_TRUE(vb::isNull(Scalar(*connection, QStringLiteral("SELECT BankovniUcet FROM Pasporty WHERE ID=%1;").arg(ids.byt2))));
-    EXPECT_TRUE(vb::isNull(Scalar(*connection, QStringLiteral("SELECT MajetkovaSkupina FROM Pasporty WHERE ID=%1;").arg(ids.byt2))));
+    EXPECT_TRUE(vb::isNull(
+        Scalar(*connection, QStringLiteral("SELECT BankovniUcet FROM Pasporty WHERE ID=%1;").arg(ids.byt2))));
+    EXPECT_TRUE(vb::isNull(
+        Scalar(*connection, QStringLiteral("SELECT MajetkovaSkupina FROM Pasporty WHERE ID=%1;").arg(ids.byt2))));
 }
 
 TEST_F(PassportTest, ChangedValueIsWrittenByEveryLaterSave)
@@ -216,7 +220,8 @@ TEST_F(PassportTest, FullPathNameRunsFromTheUnitOutwards)
     EXPECT_EQ(Loaded(connection, ids.patro11, false)->FullPathName(), QStringLiteral("1. patro"));
     EXPECT_EQ(Loaded(connection, ids.byt1, false)->FullPathName(),
               QStringLiteral("Byt 1 / 1. patro / Dům Lipová 1 / Skupina Sever"));
-    EXPECT_EQ(Loaded(connection, ids.byt3, false)->FullPathName(), QStringLiteral("Byt 3 / 1. patro / Dům Jabloňová 7"));
+    EXPECT_EQ(Loaded(connection, ids.byt3, false)->FullPathName(),
+              QStringLiteral("Byt 3 / 1. patro / Dům Jabloňová 7"));
     // A unit straight under a building is not on the path query.
     const int volny = InsertPasport(*connection, 5, ids.dum2, kvrTypPasportuByt, QStringLiteral("Půda"), 2);
     EXPECT_EQ(Loaded(connection, volny, false)->FullPathName(), QStringLiteral("Půda"));

@@ -75,10 +75,10 @@ TEST(PasportValueTest, InitInfersTheTypeFromTheValue)
 TEST(PasportValueTest, FieldNameFollowsTheType)
 {
     const std::pair<int, const char*> cases[] = {
-        {kvrLong, "ValueLong"},     {kvrBoolean, "ValueLong"}, {kvrDouble, "ValueDouble"},
-        {kvrCurrency, "ValueCurrency"}, {kvrDate, "ValueDate"}, {kvrMemo, "ValueMemo"},
-        {kvrString, "ValueString"}, {kvrTable, "ValueString"}, {kvrGroup, "ValueString"},
-        {kvrNone, "ValueString"},   {1, "ValueString"},
+        {kvrLong, "ValueLong"},         {kvrBoolean, "ValueLong"}, {kvrDouble, "ValueDouble"},
+        {kvrCurrency, "ValueCurrency"}, {kvrDate, "ValueDate"},    {kvrMemo, "ValueMemo"},
+        {kvrString, "ValueString"},     {kvrTable, "ValueString"}, {kvrGroup, "ValueString"},
+        {kvrNone, "ValueString"},       {1, "ValueString"},
     };
     for (const auto& [type, field] : cases)
         EXPECT_EQ(Typed(VarType_Const(type), QVariant())->FieldName(), QLatin1String(field)) << type;

@@ -50,7 +50,8 @@ std::shared_ptr<QStringList> Events(cPasporty& list)
     list.NewRecord.Connect([events, name](const Ptr& item, const Ptr& before) {
         *events << QStringLiteral("NewRecord:%1:%2").arg(name(item), name(before));
     });
-    list.ItemRemoved.Connect([events, name](const Ptr& item) { *events << QStringLiteral("ItemRemoved:") + name(item); });
+    list.ItemRemoved.Connect(
+        [events, name](const Ptr& item) { *events << QStringLiteral("ItemRemoved:") + name(item); });
     list.Cleared.Connect([events] { *events << QStringLiteral("Cleared"); });
     return events;
 }
@@ -131,8 +132,9 @@ TEST(PasportyListTest, LookupsByIDAndPoradi)
 TEST(PasportyListTest, FullPathThroughHeldAncestors)
 {
     cPasporty list;
-    AddAll(list, {Passport(1, 1, QStringLiteral("Dům")), Passport(2, 1, QStringLiteral("Patro"), 1),
-                  Passport(3, 1, QStringLiteral("Byt"), 2), Passport(4, 1, QStringLiteral("Sám"), 99)});
+    AddAll(list,
+           {Passport(1, 1, QStringLiteral("Dům")), Passport(2, 1, QStringLiteral("Patro"), 1),
+            Passport(3, 1, QStringLiteral("Byt"), 2), Passport(4, 1, QStringLiteral("Sám"), 99)});
     list.Item(3)->setNajemceCaption(QStringLiteral("Novák Jan"));
     EXPECT_EQ(list.FullPath(QStringLiteral("ID3")), QStringLiteral("Dům / Patro / Byt (Novák Jan)"));
     list.setPasShowNajemce(false);
@@ -162,7 +164,8 @@ TEST_F(PassportTest, LoadersFillTheListInTheirOrder)
 
     ASSERT_TRUE(list.NactiObjekty(ids.dum1));
     EXPECT_EQ(Captions(list), (QStringList{"Byt 1", "Byt 2", "Obchod"}));
-    EXPECT_EQ(list.Item(QStringLiteral("ID%1").arg(ids.byt2))->NajemceCaption().toString(), QStringLiteral("Novák Jan"));
+    EXPECT_EQ(list.Item(QStringLiteral("ID%1").arg(ids.byt2))->NajemceCaption().toString(),
+              QStringLiteral("Novák Jan"));
     EXPECT_EQ(list.Item(QStringLiteral("ID%1").arg(ids.byt1))->NajemceCaption().toString(), QString());
     EXPECT_EQ(list.FullPath(QStringLiteral("ID%1").arg(ids.byt2)), QStringLiteral("Byt 2 (Novák Jan)"));
 
@@ -199,7 +202,8 @@ TEST_F(PassportTest, NactiPasportyDleUrovneNumbersTheLevel)
     EXPECT_EQ(Poradi(list), (QList<int>{1, 2, 3}));
     EXPECT_EQ(Scalar(*connection, QStringLiteral("SELECT Poradi FROM Pasporty WHERE ID=%1;").arg(patro2)).toInt(), 1);
     EXPECT_EQ(Scalar(*connection, QStringLiteral("SELECT Poradi FROM Pasporty WHERE ID=%1;").arg(patro3)).toInt(), 2);
-    EXPECT_EQ(Scalar(*connection, QStringLiteral("SELECT Poradi FROM Pasporty WHERE ID=%1;").arg(ids.patro21)).toInt(), 3);
+    EXPECT_EQ(Scalar(*connection, QStringLiteral("SELECT Poradi FROM Pasporty WHERE ID=%1;").arg(ids.patro21)).toInt(),
+              3);
 
     // Moving a passport down: swap with its neighbour and write both.
     const Ptr first = list.ItemByPoradi(1);
@@ -227,7 +231,8 @@ TEST_F(PassportTest, NactiPasportyDleUrovneOfTheTopLevel)
     EXPECT_TRUE(vb::isNull(level));
     EXPECT_EQ(list.Count(), 2);
     ASSERT_EQ(kvrtest::prompt().texts().size(), 1);
-    EXPECT_TRUE(kvrtest::prompt().texts().first().contains(QStringLiteral("KVRZaklad.cPasporty.NactiPasportyDleUrovne")));
+    EXPECT_TRUE(
+        kvrtest::prompt().texts().first().contains(QStringLiteral("KVRZaklad.cPasporty.NactiPasportyDleUrovne")));
 }
 
 TEST_F(PassportTest, SetriditAbecedneNumbersByCaption)

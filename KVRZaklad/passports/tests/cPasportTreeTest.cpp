@@ -73,6 +73,7 @@ protected:
     {
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // Opens the label editor with F2, types the text over what it shows and confirms it;

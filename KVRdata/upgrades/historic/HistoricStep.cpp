@@ -51,6 +51,12 @@ bool HistoricStep::Run(const std::function<void()>& body)
     }
 }
 
+bool HistoricStep::RunChecked(const std::function<bool()>& body)
+{
+    bool ok = false;
+    return Run([&] { ok = body(); }) && ok;
+}
+
 void HistoricStep::Fail(int number, const QString& description) const
 {
     throw Failure{number, description};
@@ -396,6 +402,14 @@ bool HistoricStep::TableAddFieldGUID(const QString& table)
                           true, kvrdata::kErrorButtons);
         return false;
     }
+}
+
+bool HistoricStep::TableAddFieldGUIDs(std::initializer_list<const char*> tables)
+{
+    for (const char* table : tables)
+        if (!TableAddFieldGUID(QString::fromUtf8(table)))
+            return false;
+    return true;
 }
 
 void HistoricStep::FillGuids(const QString& table)

@@ -74,6 +74,9 @@ public:
     // and gives false.
     bool Run(const std::function<void()>& body);
 
+    // Run for a step with an OK flag: true only when the body completed and returned true.
+    bool RunChecked(const std::function<bool()>& body);
+
     bool HasTable(const QString& table);
     // The table must exist (a failure otherwise).
     bool HasColumn(const QString& table, const QString& column);
@@ -138,6 +141,8 @@ public:
     // Gives the table a RowGUID column, indexed and filled in every row. A missing table is a
     // failure of the calling step; a later error is logged here and gives false.
     bool TableAddFieldGUID(const QString& table);
+    // TableAddFieldGUID on each table in turn while it succeeds; false at the first failure.
+    bool TableAddFieldGUIDs(std::initializer_list<const char*> tables);
 
     // A statement whose failure ends the step, with the engine's error.
     void Require(const QString& sql);

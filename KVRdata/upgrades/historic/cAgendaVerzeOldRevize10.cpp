@@ -251,8 +251,7 @@ void GridLayouts(HistoricStep& step)
 bool cAgendaVerzeOld::Revize_10()
 {
     HistoricStep step(m_DAODataDB.get(), QStringLiteral("Revize_10"));
-    bool ok = false;
-    const bool completed = step.Run([&] {
+    return step.RunChecked([&] {
         CostTables(step);
         MeterAndRoomColumns(step);
         RoomPositionTable(step);
@@ -262,7 +261,6 @@ bool cAgendaVerzeOld::Revize_10()
         PropertyGroupItem(step, 2, 470, 10);
         PropertyGroupItem(step, 3, 478, 4);
         GridLayouts(step);
-        ok = step.TableAddFieldGUID(QStringLiteral("Mistnosti"));
+        return step.TableAddFieldGUID(QStringLiteral("Mistnosti"));
     });
-    return completed && ok;
 }

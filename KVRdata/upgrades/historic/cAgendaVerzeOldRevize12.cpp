@@ -92,15 +92,11 @@ void SpaceTemplate(HistoricStep& step)
 bool cAgendaVerzeOld::Revize_12()
 {
     HistoricStep step(m_DAODataDB.get(), QStringLiteral("Revize_12"));
-    bool ok = true;
-    const bool completed = step.Run([&] {
+    return step.RunChecked([&] {
         Queries(step);
         step.AddSettings({{"CISLOUCTU", 1}});
         OrderColumns(step);
         SpaceTemplate(step);
-        for (const char* table : {"Najemce", "PocetObyvatel", "Spolubydlici", "Kategorie", "FormaNajemneho"})
-            if (ok)
-                ok = step.TableAddFieldGUID(QString::fromUtf8(table));
+        return step.TableAddFieldGUIDs({"Najemce", "PocetObyvatel", "Spolubydlici", "Kategorie", "FormaNajemneho"});
     });
-    return completed && ok;
 }
