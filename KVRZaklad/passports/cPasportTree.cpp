@@ -76,6 +76,13 @@ int IdPart(const QString& key)
     return *id;
 }
 
+// A label without the tenant part the node shows after a unit's caption.
+QString WithoutTenant(const QTreeWidgetItem* node, const QString& text)
+{
+    const QString suffix = node->data(0, SuffixRole).toString();
+    return !suffix.isEmpty() && text.endsWith(suffix) ? text.chopped(suffix.size()) : text;
+}
+
 QString PlaceholderKey(const QString& key)
 {
     return key + QLatin1Char('X');
@@ -643,9 +650,7 @@ bool cPasportTree::eventFilter(QObject* watched, QEvent* event)
 QString cPasportTree::LabelEditText(const QModelIndex& index) const
 {
     const QTreeWidgetItem* node = oTreeControl->itemFromIndex(index);
-    const QString text = node->text(0);
-    const QString suffix = node->data(0, SuffixRole).toString();
-    return !suffix.isEmpty() && text.endsWith(suffix) ? text.chopped(suffix.size()) : text;
+    return WithoutTenant(node, node->text(0));
 }
 
 void cPasportTree::AfterLabelEdit(const QModelIndex& index, const QString& NewString)
@@ -653,9 +658,8 @@ void cPasportTree::AfterLabelEdit(const QModelIndex& index, const QString& NewSt
     QTreeWidgetItem* node = oTreeControl->itemFromIndex(index);
     if (!node)
         return;
-    const QString suffix = node->data(0, SuffixRole).toString();
     // A tenant part typed back stays out of the caption.
-    const QString caption = !suffix.isEmpty() && NewString.endsWith(suffix) ? NewString.chopped(suffix.size()) : NewString;
+    const QString caption = WithoutTenant(node, NewString);
     const auto id = IdOf(KeyOf(node));
     const bool ok = id && m_Connection &&
                     m_Connection->Execute(QStringLiteral("UPDATE Pasporty SET Pasporty.Caption = %1 WHERE ((ID)=%2)")
@@ -666,7 +670,7 @@ void cPasportTree::AfterLabelEdit(const QModelIndex& index, const QString& NewSt
                        prompt::Icon::Exclamation, QStringLiteral("Chyba"));
         return;
     }
-    node->setText(0, caption + suffix);
+    node->setText(0, caption + node->data(0, SuffixRole).toString());
     if (const auto passport = m_Pasporty->Item(KeyOf(node)))
         passport->setCaption(caption.isEmpty() ? QVariant() : QVariant(caption));
 }
