@@ -34,9 +34,9 @@ enum NodeRole : int {
     TagRole,
     ImageRole,
     ExpandedImageRole,
-    CheckedRole,   // the tick as the controller last saw it
-    OrderRole,     // order of making
-    SuffixRole,    // the tenant part after a unit's caption
+    CheckedRole, // the tick as the controller last saw it
+    OrderRole, // order of making
+    SuffixRole, // the tenant part after a unit's caption
 };
 
 constexpr short kHourglass = 11;
@@ -138,11 +138,9 @@ void cPasportTree::Subscribe()
     connect(tree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* node) { OnItemChanged(node); });
     tree->viewport()->installEventFilter(this);
     m_OldDelegate = tree->itemDelegate();
-    m_LabelEdit = new cPasportTreeLabelEdit([this](const QModelIndex& index) { return LabelEditText(index); },
-                                            [this](const QModelIndex& index, const QString& text) {
-                                                AfterLabelEdit(index, text);
-                                            },
-                                            this);
+    m_LabelEdit = new cPasportTreeLabelEdit(
+        [this](const QModelIndex& index) { return LabelEditText(index); },
+        [this](const QModelIndex& index, const QString& text) { AfterLabelEdit(index, text); }, this);
     tree->setItemDelegate(m_LabelEdit);
 }
 
@@ -193,7 +191,7 @@ void cPasportTree::setPasShowNajemce(bool value)
 // ---- nodes
 
 QTreeWidgetItem* cPasportTree::AddNode(QTreeWidgetItem* parent, const QString& key, const QString& text,
-                                       const QString& image)
+                                       const QString& image, const QString& expandedImage)
 {
     if (!oTreeControl)
         throw vb::VbError(vb::err::ObjectNotSet);
@@ -201,7 +199,7 @@ QTreeWidgetItem* cPasportTree::AddNode(QTreeWidgetItem* parent, const QString& k
     node->setData(0, KeyRole, key);
     node->setData(0, OrderRole, ++m_NodesMade);
     node->setFlags(node->flags() | Qt::ItemIsEditable);
-    SetImage(node, image);
+    SetImage(node, image, expandedImage);
     if (oTreeControl->property("Checkboxes").toBool())
         SetChecked(node, false);
     if (parent)
@@ -303,16 +301,16 @@ bool cPasportTree::LoadBasicData()
     return modMain::Trap(QStringLiteral("cPasportTree.LoadBasicData"), false, [this] {
         if (m_ImageList)
             cPasportTreeImages::Fill(*m_ImageList);
-        const Closing rs{Open(m_Connection,
-                              QStringLiteral("SELECT * FROM Pasporty WHERE (((ParentID) Is Null)) ORDER BY Pasporty.Poradi;"))};
+        const Closing rs{
+            Open(m_Connection,
+                 QStringLiteral("SELECT * FROM Pasporty WHERE (((ParentID) Is Null)) ORDER BY Pasporty.Poradi;"))};
         if (!oTreeControl)
             throw vb::VbError(vb::err::ObjectNotSet);
         oTreeControl->clear();
         while (!rs.rs->isEOF()) {
             const auto passport = ReadPassport(*rs.rs);
             QTreeWidgetItem* node = AddNode(nullptr, passport->Key(), passport->Caption().toString(),
-                                            QStringLiteral("HouseClose"));
-            SetImage(node, QStringLiteral("HouseClose"), QStringLiteral("HouseOpen"));
+                                            QStringLiteral("HouseClose"), QStringLiteral("HouseOpen"));
             node->setData(0, TagRole, JoinStringItems({QStringLiteral("Level"), passport->Level()}));
             AddPlaceholder(node, QStringLiteral("OtherClose"));
             Keep(passport, passport->Key());
@@ -345,8 +343,9 @@ void cPasportTree::LoadChildren(QTreeWidgetItem* node)
             delete node->takeChild(i);
     }
     {
-        const Closing rs{Open(m_Connection, QStringLiteral("SELECT * FROM Pasporty WHERE (((ParentId)=%1)) ORDER BY Poradi")
-                                                .arg(IdPart(key)))};
+        const Closing rs{
+            Open(m_Connection,
+                 QStringLiteral("SELECT * FROM Pasporty WHERE (((ParentId)=%1)) ORDER BY Poradi").arg(IdPart(key)))};
         while (!rs.rs->isEOF()) {
             AddChild(node, *rs.rs);
             PasportRows::MoveNext(*rs.rs);
@@ -364,20 +363,21 @@ void cPasportTree::AddChild(QTreeWidgetItem* node, cADODBRecordset& rs)
     if (level > m_LevelRestriction)
         return;
     const QString key = passport->Key();
-    QTreeWidgetItem* child = AddNode(node, key, passport->Caption().toString(), QString());
+    const QString caption = passport->Caption().toString();
     if (level == kUnitLevel) {
         const QVariant type = PasportRows::Field(rs, QStringLiteral("PasportType"));
-        SetImage(child, !vb::isNull(type) && vb::CLng(type) == kvrTypPasportuByt ? QStringLiteral("Byt")
-                                                                                 : QStringLiteral("NeByt"));
+        const bool flat = !vb::isNull(type) && vb::CLng(type) == kvrTypPasportuByt;
+        QTreeWidgetItem* child = AddNode(node, key, caption, flat ? QStringLiteral("Byt") : QStringLiteral("NeByt"));
         child->setData(0, TagRole,
-                       JoinStringItems({QStringLiteral("Level"), kUnitLevel, QStringLiteral("Load"), QStringLiteral("OK"),
-                                        QStringLiteral("PasportType"), type}));
+                       JoinStringItems({QStringLiteral("Level"), kUnitLevel, QStringLiteral("Load"),
+                                        QStringLiteral("OK"), QStringLiteral("PasportType"), type}));
         if (PasShowNajemce())
             ShowTenant(child, *passport, PasportRows::Field(rs, QStringLiteral("Najemce")));
     } else {
         const bool house = level <= 3;
-        SetImage(child, house ? QStringLiteral("HouseClose") : QStringLiteral("OtherClose"),
-                 house ? QStringLiteral("HouseOpen") : QStringLiteral("OtherOpen"));
+        QTreeWidgetItem* child =
+            AddNode(node, key, caption, house ? QStringLiteral("HouseClose") : QStringLiteral("OtherClose"),
+                    house ? QStringLiteral("HouseOpen") : QStringLiteral("OtherOpen"));
         child->setData(0, TagRole, JoinStringItems({QStringLiteral("Level"), level}));
         AddPlaceholder(child, QStringLiteral("OtherOpen"));
     }
@@ -456,7 +456,8 @@ QList<int> cPasportTree::PathToTop(int PasportID) const
         if (!parents.contains(id))
             throw vb::VbError(jet::err::NoCurrentRecord, QStringLiteral("Pasport %1 neexistuje.").arg(id));
         if (path.contains(id))
-            throw vb::VbError(vb::err::InvalidProcedureCall, QStringLiteral("Cyklus v cestě pasportu %1.").arg(PasportID));
+            throw vb::VbError(vb::err::InvalidProcedureCall,
+                              QStringLiteral("Cyklus v cestě pasportu %1.").arg(PasportID));
         path.append(id);
         const QVariant parent = parents.value(id);
         if (vb::isNull(parent))
@@ -491,12 +492,13 @@ int cPasportTree::VysledkyHledani(const QString& Uzivatel, const bool& FindNext)
         }
         if (!oHledani) {
             const QString pattern = modMain::Utils().SQLStringNull(QStringLiteral("%%1%").arg(Uzivatel));
-            oHledani = Open(m_Connection,
-                            QStringLiteral("SELECT Najemce.Pasport, sqlNajemnici.Nazev, Najemce.PlatiOd, Najemce.PlatiDo "
-                                           "FROM Najemce INNER JOIN sqlNajemnici ON Najemce.Najemnik = sqlNajemnici.ID "
-                                           "WHERE (((sqlNajemnici.Nazev) Like %1)) "
-                                           "ORDER BY sqlNajemnici.Nazev, Najemce.PlatiOd DESC;")
-                                .arg(pattern));
+            oHledani =
+                Open(m_Connection,
+                     QStringLiteral("SELECT Najemce.Pasport, sqlNajemnici.Nazev, Najemce.PlatiOd, Najemce.PlatiDo "
+                                    "FROM Najemce INNER JOIN sqlNajemnici ON Najemce.Najemnik = sqlNajemnici.ID "
+                                    "WHERE (((sqlNajemnici.Nazev) Like %1)) "
+                                    "ORDER BY sqlNajemnici.Nazev, Najemce.PlatiOd DESC;")
+                         .arg(pattern));
         }
         return NextHit(FindNext);
     });
@@ -616,11 +618,19 @@ void cPasportTree::OnRightButtonUp()
     QString menu = QStringLiteral("fMainForm.mnuLocalPasportTreeLocal");
     if (bNodeClick) {
         switch (SelectedLevel()) {
-        case 5: menu = QStringLiteral("mnuLocalPasportTreeByt"); break;
-        case 4: menu = QStringLiteral("mnuLocalPasportTreeLevel"); break;
+        case 5:
+            menu = QStringLiteral("mnuLocalPasportTreeByt");
+            break;
+        case 4:
+            menu = QStringLiteral("mnuLocalPasportTreeLevel");
+            break;
         case 2:
-        case 3: menu = QStringLiteral("mnuLocalPasportTreeDum"); break;
-        default: menu = QStringLiteral("mnuLocalPasportTreeLocal"); break;
+        case 3:
+            menu = QStringLiteral("mnuLocalPasportTreeDum");
+            break;
+        default:
+            menu = QStringLiteral("mnuLocalPasportTreeLocal");
+            break;
         }
     }
     emit PopupMenu(menu);
@@ -662,9 +672,9 @@ void cPasportTree::AfterLabelEdit(const QModelIndex& index, const QString& NewSt
     const QString caption = WithoutTenant(node, NewString);
     const auto id = IdOf(KeyOf(node));
     const bool ok = id && m_Connection &&
-                    m_Connection->Execute(QStringLiteral("UPDATE Pasporty SET Pasporty.Caption = %1 WHERE ((ID)=%2)")
-                                              .arg(modMain::Utils().SQLStringNull(caption))
-                                              .arg(*id));
+        m_Connection->Execute(QStringLiteral("UPDATE Pasporty SET Pasporty.Caption = %1 WHERE ((ID)=%2)")
+                                  .arg(modMain::Utils().SQLStringNull(caption))
+                                  .arg(*id));
     if (!ok) {
         prompt::msgBox(QStringLiteral("Změna názvu nebyla zaznamenána !"), prompt::Buttons::Ok,
                        prompt::Icon::Exclamation, QStringLiteral("Chyba"));

@@ -87,7 +87,8 @@ private:
     void Unsubscribe();
     void Subscribe();
 
-    QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const QString& key, const QString& text, const QString& image);
+    QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const QString& key, const QString& text, const QString& image,
+                             const QString& expandedImage = QString());
     void AddPlaceholder(QTreeWidgetItem* node, const QString& image);
     void SetImage(QTreeWidgetItem* node, const QString& image, const QString& expandedImage = QString());
     void ShowImage(QTreeWidgetItem* node, bool expanded);

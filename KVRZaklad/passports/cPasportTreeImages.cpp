@@ -27,8 +27,9 @@ QPixmap Blank()
 
 const QStringList& cPasportTreeImages::Keys()
 {
-    static const QStringList keys{QStringLiteral("HouseClose"), QStringLiteral("HouseOpen"), QStringLiteral("Byt"),
-                                  QStringLiteral("NeByt"),      QStringLiteral("OtherClose"), QStringLiteral("OtherOpen")};
+    static const QStringList keys{QStringLiteral("HouseClose"), QStringLiteral("HouseOpen"),
+                                  QStringLiteral("Byt"),        QStringLiteral("NeByt"),
+                                  QStringLiteral("OtherClose"), QStringLiteral("OtherOpen")};
     return keys;
 }
 
@@ -60,7 +61,8 @@ QPixmap cPasportTreeImages::Folder(bool open)
     painter.setPen(kOutline);
     // The tab and the back of the folder.
     painter.setBrush(kFolder);
-    painter.drawPolygon(QPolygon({QPoint(1, 3), QPoint(6, 3), QPoint(7, 4), QPoint(14, 4), QPoint(14, 13), QPoint(1, 13)}));
+    painter.drawPolygon(
+        QPolygon({QPoint(1, 3), QPoint(6, 3), QPoint(7, 4), QPoint(14, 4), QPoint(14, 13), QPoint(1, 13)}));
     if (open) {
         // The front flap tilted away, showing the inside.
         painter.setBrush(kFolderInside);

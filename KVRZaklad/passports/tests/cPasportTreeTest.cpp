@@ -92,7 +92,10 @@ protected:
         return shown;
     }
 
-    QVariant StoredCaption(int id) { return Scalar(*connection, QStringLiteral("SELECT Caption FROM Pasporty WHERE ID=%1;").arg(id)); }
+    QVariant StoredCaption(int id)
+    {
+        return Scalar(*connection, QStringLiteral("SELECT Caption FROM Pasporty WHERE ID=%1;").arg(id));
+    }
 
     void OpenToFloor11()
     {
@@ -104,10 +107,11 @@ protected:
 
     void AddTenancy(int pasport, int osoba, const QString& platiOd)
     {
-        Execute(*connection, QStringLiteral("INSERT INTO Najemce (Pasport, Najemnik, PlatiOd) VALUES (%1, %2, #%3#);")
-                                 .arg(pasport)
-                                 .arg(osoba)
-                                 .arg(platiOd));
+        Execute(*connection,
+                QStringLiteral("INSERT INTO Najemce (Pasport, Najemnik, PlatiOd) VALUES (%1, %2, #%3#);")
+                    .arg(pasport)
+                    .arg(osoba)
+                    .arg(platiOd));
     }
 
     std::shared_ptr<cNajemnici> najemnici;
@@ -395,8 +399,9 @@ TEST_F(PasportTreeTest, ClicksRaiseNodeClickMenuActionAndPopupMenu)
     QTest::mouseClick(tree.viewport(), Qt::RightButton, {}, centre(ids.patro11));
     QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, centre(ids.dum1));
     QTest::mouseClick(tree.viewport(), Qt::RightButton, {}, centre(ids.dum1));
-    EXPECT_EQ(menus, (QStringList{QStringLiteral("fMainForm.mnuLocalPasportTreeLocal"),
-                                  QStringLiteral("mnuLocalPasportTreeLevel"), QStringLiteral("mnuLocalPasportTreeDum")}));
+    EXPECT_EQ(menus,
+              (QStringList{QStringLiteral("fMainForm.mnuLocalPasportTreeLocal"),
+                           QStringLiteral("mnuLocalPasportTreeLevel"), QStringLiteral("mnuLocalPasportTreeDum")}));
 }
 
 TEST_F(PasportTreeTest, FormNameRegistersWithTheTenantLookup)
