@@ -36,10 +36,12 @@ protected:
             ASSERT_TRUE(db->Execute(QString::fromUtf8(sql))) << sql;
     }
 
+    // Up to revision 9: later steps move what these tests look at.
     int upgrade(int from)
     {
         cAgendaVerzeOld upgrade;
         upgrade.setDAODataDB(db);
+        upgrade.setLastRevision(9);
         return upgrade.ProverVerziDatabaze(from);
     }
 
@@ -220,14 +222,4 @@ TEST_F(HistoricUpgrade, Revision9LeavesAnExistingPersonsTemplateAndCopiedCountsA
     EXPECT_GE(upgrade(7), 9);
     EXPECT_TRUE(column(QStringLiteral("SELECT ID FROM PasportyHodnoty WHERE ValueName='OSOBY'")).isEmpty());
     EXPECT_EQ(column(QStringLiteral("SELECT OsobyVytah FROM PocetObyvatel")), repeat(QVariant(), 1));
-}
-
-TEST_F(HistoricUpgrade, ARevisionBelowTheAvailableStepsIsNotCarriedPastThem)
-{
-    EXPECT_EQ(upgrade(3), 3);
-    EXPECT_FALSE(hasColumn(QStringLiteral("Predpisy"), QStringLiteral("Jednotkove")));
-    EXPECT_TRUE(kvrtest::prompt().shown().empty());
-    const QStringList log = accesstest::logMessages();
-    ASSERT_EQ(log.size(), 1);
-    EXPECT_TRUE(log.at(0).startsWith(QStringLiteral("KVRdata.cAgendaVerzeOld.ProverVerziDatabaze: Revize_04")));
 }

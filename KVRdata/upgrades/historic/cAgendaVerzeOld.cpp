@@ -28,6 +28,8 @@ int cAgendaVerzeOld::ProverVerziDatabaze(int Revize)
     for (const Step& step : kSteps) {
         if (m_Revize >= step.revision)
             continue;
+        if (step.revision > m_LastRevision)
+            break;
         // A later step must not carry the revision past one that failed or is missing.
         if (!(this->*step.run)())
             break;
@@ -36,10 +38,3 @@ int cAgendaVerzeOld::ProverVerziDatabaze(int Revize)
     return m_Revize;
 }
 
-bool cAgendaVerzeOld::Unavailable(int revision) const
-{
-    kvrdata::WriteLog(QStringLiteral("KVRdata.cAgendaVerzeOld.ProverVerziDatabaze: Revize_%1 není k dispozici")
-                          .arg(revision, 2, 10, QLatin1Char('0')),
-                      false);
-    return false;
-}

@@ -21,9 +21,10 @@ public:
     // next opening instead of being passed over for good.
     int ProverVerziDatabaze(int Revize);
 
+    // Tests stop the chain after this revision to look at a file between steps.
+    void setLastRevision(int value) { m_LastRevision = value; }
+
 private:
-    // Logs that a step has no routine in this build; false.
-    bool Unavailable(int revision) const;
     // Each runs one step; true when it completed and stored its revision.
     bool Revize_01();
     bool Revize_02();
@@ -43,4 +44,5 @@ private:
 
     std::shared_ptr<cDAODBServices> m_DAODataDB;
     int m_Revize = 0;
+    int m_LastRevision = 15;
 };
