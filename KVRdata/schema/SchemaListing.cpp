@@ -6,6 +6,7 @@
 #include "jet/TableDefs.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kvrdata {
 
@@ -13,19 +14,16 @@ namespace {
 
 QString typeName(int type)
 {
-    switch (jet::DataType(type)) {
-    case jet::DataType::Boolean: return QStringLiteral("Boolean");
-    case jet::DataType::Byte: return QStringLiteral("Byte");
-    case jet::DataType::Integer: return QStringLiteral("Integer");
-    case jet::DataType::Long: return QStringLiteral("Long");
-    case jet::DataType::Currency: return QStringLiteral("Currency");
-    case jet::DataType::Single: return QStringLiteral("Single");
-    case jet::DataType::Double: return QStringLiteral("Double");
-    case jet::DataType::Date: return QStringLiteral("Date");
-    case jet::DataType::Text: return QStringLiteral("Text");
-    case jet::DataType::Memo: return QStringLiteral("Memo");
-    default: return QStringLiteral("type %1").arg(type);
-    }
+    static const std::pair<jet::DataType, const char*> kNames[] = {
+        {jet::DataType::Boolean, "Boolean"}, {jet::DataType::Byte, "Byte"},         {jet::DataType::Integer, "Integer"},
+        {jet::DataType::Long, "Long"},       {jet::DataType::Currency, "Currency"}, {jet::DataType::Single, "Single"},
+        {jet::DataType::Double, "Double"},   {jet::DataType::Date, "Date"},         {jet::DataType::Text, "Text"},
+        {jet::DataType::Memo, "Memo"},
+    };
+    for (const auto& [dataType, name] : kNames)
+        if (int(dataType) == type)
+            return QString::fromLatin1(name);
+    return QStringLiteral("type %1").arg(type);
 }
 
 QString flag(bool on, const char* name)
@@ -37,7 +35,8 @@ QString flag(bool on, const char* name)
 QString oneLine(const QString& text)
 {
     QString line = text;
-    return line.replace(QStringLiteral("\r"), QStringLiteral("\\r")).replace(QStringLiteral("\n"), QStringLiteral("\\n"));
+    return line.replace(QStringLiteral("\r"), QStringLiteral("\\r"))
+        .replace(QStringLiteral("\n"), QStringLiteral("\\n"));
 }
 
 QString columnLine(jet::Field& field)
@@ -64,10 +63,14 @@ QString indexLine(jet::TableDef& table, jet::Index& index)
         fields << (column ? column->Name() : QStringLiteral("?") + f->Name());
     }
     const QString kind = index.Primary() ? QStringLiteral("primary")
-                         : index.Unique() ? QStringLiteral("unique")
-                                          : QStringLiteral("plain");
-    return QStringList{QStringLiteral("index"), index.Name(), fields.join(u','), kind,
-                       flag(index.Required(), "required"), flag(index.IgnoreNulls(), "ignorenulls")}
+        : index.Unique()                 ? QStringLiteral("unique")
+                                         : QStringLiteral("plain");
+    return QStringList{QStringLiteral("index"),
+                       index.Name(),
+                       fields.join(u','),
+                       kind,
+                       flag(index.Required(), "required"),
+                       flag(index.IgnoreNulls(), "ignorenulls")}
         .join(u'\t');
 }
 

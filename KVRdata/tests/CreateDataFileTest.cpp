@@ -91,22 +91,23 @@ TEST_F(CreateDataFile, PersonQueriesShowTheDisplayNameAndEveryColumn)
 
 TEST_F(CreateDataFile, PassportValuesCarryTheirTemplateInItsOrder)
 {
-    exec({"INSERT INTO PasportyPolozky (ID, TypPasportu, Nazev, [Key], ValueType, Rozmer, Poradi, Show) VALUES (900, 2, "
-          "'Plocha', 'PLOCHA', 5, 'm2', 2, True);",
-          "INSERT INTO PasportyPolozky (ID, TypPasportu, Nazev, [Key], ValueType, Poradi, Show) VALUES (901, 2, "
-          "'Číslo', 'CISLO', 8, 1, False);",
-          "INSERT INTO PasportyPolozky (ID, TypPasportu, Nazev, [Key], ValueType, Poradi, Show) VALUES (902, 3, "
-          "'Plocha prostoru', 'PLOCHA', 5, 1, True);",
-          "INSERT INTO PasportyHodnoty (ID, PasportID, ValueName, ValueType, ValueDouble) VALUES (1, 7, 'PLOCHA', 5, "
-          "54.5);",
-          "INSERT INTO PasportyHodnoty (ID, PasportID, ValueName, ValueType, ValueString) VALUES (2, 7, 'CISLO', 8, "
-          "'12');",
-          "INSERT INTO PasportyHodnoty (ID, PasportID, ValueName, ValueType) VALUES (3, 8, 'PLOCHA', 5);"});
+    exec(
+        {"INSERT INTO PasportyPolozky (ID, TypPasportu, Nazev, [Key], ValueType, Rozmer, Poradi, Show) VALUES (900, 2, "
+         "'Plocha', 'PLOCHA', 5, 'm2', 2, True);",
+         "INSERT INTO PasportyPolozky (ID, TypPasportu, Nazev, [Key], ValueType, Poradi, Show) VALUES (901, 2, "
+         "'Číslo', 'CISLO', 8, 1, False);",
+         "INSERT INTO PasportyPolozky (ID, TypPasportu, Nazev, [Key], ValueType, Poradi, Show) VALUES (902, 3, "
+         "'Plocha prostoru', 'PLOCHA', 5, 1, True);",
+         "INSERT INTO PasportyHodnoty (ID, PasportID, ValueName, ValueType, ValueDouble) VALUES (1, 7, 'PLOCHA', 5, "
+         "54.5);",
+         "INSERT INTO PasportyHodnoty (ID, PasportID, ValueName, ValueType, ValueString) VALUES (2, 7, 'CISLO', 8, "
+         "'12');",
+         "INSERT INTO PasportyHodnoty (ID, PasportID, ValueName, ValueType) VALUES (3, 8, 'PLOCHA', 5);"});
     EXPECT_EQ(rows(QStringLiteral("SELECT ID, ValueName, Nazev, Rozmer, Show, SourceID, ValueDouble FROM "
                                   "sqlPasportPolozky WHERE (((PasportID)=7) AND ((TypPasportu)=2));")),
-              (QList<QVariantList>{{2, QStringLiteral("CISLO"), QStringLiteral("Číslo"), QVariant(), false, 901, QVariant()},
-                                   {1, QStringLiteral("PLOCHA"), QStringLiteral("Plocha"), QStringLiteral("m2"), true, 900,
-                                    54.5}}));
+              (QList<QVariantList>{
+                  {2, QStringLiteral("CISLO"), QStringLiteral("Číslo"), QVariant(), false, 901, QVariant()},
+                  {1, QStringLiteral("PLOCHA"), QStringLiteral("Plocha"), QStringLiteral("m2"), true, 900, 54.5}}));
     EXPECT_EQ(rows(QStringLiteral("SELECT SourceID FROM sqlPasportPolozky WHERE PasportID=8 AND TypPasportu=3")),
               (QList<QVariantList>{{902}}));
 }

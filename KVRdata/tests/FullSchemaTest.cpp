@@ -16,17 +16,16 @@
 
 namespace {
 
-const char kHeader[] =
-    "# The full schema of a new data file (kvrdata::CreateDataFile) as the database must hold it.\n"
-    "# Rewrite: KVR_WRITE_FULLSCHEMA=1 QT_QPA_PLATFORM=offscreen <build>/bin/KVRdata_tests "
-    "--gtest_filter=FullSchema.*\n"
-    "# revision<TAB>stored revision\n"
-    "# table<TAB>name\n"
-    "# column<TAB>name<TAB>type<TAB>text size<TAB>auto|-<TAB>required|-<TAB>zerolength|-<TAB>default"
-    "<TAB>property:type=value...\n"
-    "# index<TAB>name<TAB>fields<TAB>primary|unique|plain<TAB>required|-<TAB>ignorenulls|-\n"
-    "# relation<TAB>name<TAB>table<TAB>field<TAB>foreign table<TAB>foreign field<TAB>attributes\n"
-    "# query<TAB>name<TAB>SQL (line breaks as \\r \\n)\n";
+const char kHeader[] = "# The full schema of a new data file (kvrdata::CreateDataFile) as the database must hold it.\n"
+                       "# Rewrite: KVR_WRITE_FULLSCHEMA=1 QT_QPA_PLATFORM=offscreen <build>/bin/KVRdata_tests "
+                       "--gtest_filter=FullSchema.*\n"
+                       "# revision<TAB>stored revision\n"
+                       "# table<TAB>name\n"
+                       "# column<TAB>name<TAB>type<TAB>text size<TAB>auto|-<TAB>required|-<TAB>zerolength|-<TAB>default"
+                       "<TAB>property:type=value...\n"
+                       "# index<TAB>name<TAB>fields<TAB>primary|unique|plain<TAB>required|-<TAB>ignorenulls|-\n"
+                       "# relation<TAB>name<TAB>table<TAB>field<TAB>foreign table<TAB>foreign field<TAB>attributes\n"
+                       "# query<TAB>name<TAB>SQL (line breaks as \\r \\n)\n";
 
 // __FILE__ is relative to the build folder, the parent of the folder of the executables.
 QString listingPath()
@@ -53,7 +52,8 @@ QStringList readListing()
 void writeListing(const QStringList& lines)
 {
     QFile file(listingPath());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) << file.fileName().toStdString();
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate))
+        << file.fileName().toStdString();
     QTextStream out(&file);
     out << kHeader;
     for (const QString& line : lines)
@@ -101,6 +101,6 @@ TEST(FullSchema, NewDataFileHoldsExactlyTheListedSchema)
     }
     const QStringList expected = readListing();
     EXPECT_TRUE(actual == expected) << "only in the file:\n"
-                                << missingFrom(actual, expected).toStdString() << "\nonly in the listing:\n"
-                                << missingFrom(expected, actual).toStdString();
+                                    << missingFrom(actual, expected).toStdString() << "\nonly in the listing:\n"
+                                    << missingFrom(expected, actual).toStdString();
 }

@@ -62,15 +62,16 @@ protected:
 TEST_F(HistoricRevize10, NewObjectsAreMadeAndExistingRowsFilled)
 {
     EXPECT_GE(upgrade(7), 10);
-    EXPECT_TRUE(shownBy(QStringLiteral("Revize_10")).isEmpty()) << shownBy(QStringLiteral("Revize_10")).join(u'\n').toStdString();
+    EXPECT_TRUE(shownBy(QStringLiteral("Revize_10")).isEmpty())
+        << shownBy(QStringLiteral("Revize_10")).join(u'\n').toStdString();
 
-    for (const char* table : {"Naklady", "NakladyPolozky", "VlivPolohyMistnosti", "MajetkoveSkupiny",
-                              "MajetkovaSkupina", "DataGrids"})
+    for (const char* table :
+         {"Naklady", "NakladyPolozky", "VlivPolohyMistnosti", "MajetkoveSkupiny", "MajetkovaSkupina", "DataGrids"})
         EXPECT_TRUE(hasTable(QString::fromUtf8(table))) << table;
     const std::pair<const char*, int> relations[] = {
-        {"NakladyNakladyPolozky", 16781312},          {"PasportyNakladyPolozky", 16781312},
-        {"DruhySluzebNakladyPolozky", 16777218},      {"MistnostiMeridla", 16777218},
-        {"VlivPolohyMistnostiMistnosti", 33554434},   {"MajetkoveSkupinyMajetkovaSkupina", 16777218},
+        {"NakladyNakladyPolozky", 16781312},        {"PasportyNakladyPolozky", 16781312},
+        {"DruhySluzebNakladyPolozky", 16777218},    {"MistnostiMeridla", 16777218},
+        {"VlivPolohyMistnostiMistnosti", 33554434}, {"MajetkoveSkupinyMajetkovaSkupina", 16777218},
         {"PasportyMajetkovaSkupina", 16781312},
     };
     for (const auto& [name, attributes] : relations)
@@ -96,8 +97,9 @@ TEST_F(HistoricRevize10, NewObjectsAreMadeAndExistingRowsFilled)
               repeat(1, 2));
 
     // Numbers of buildings and spaces.
-    EXPECT_EQ(column(QStringLiteral("SELECT CisloDomu FROM PasportyDum ORDER BY ID")),
-              (QVariantList{QStringLiteral("007"), QStringLiteral("123"), QStringLiteral("234"), QStringLiteral("000")}));
+    EXPECT_EQ(
+        column(QStringLiteral("SELECT CisloDomu FROM PasportyDum ORDER BY ID")),
+        (QVariantList{QStringLiteral("007"), QStringLiteral("123"), QStringLiteral("234"), QStringLiteral("000")}));
     EXPECT_EQ(column(QStringLiteral("SELECT CisloProstoru FROM PasportyProstory ORDER BY ID")),
               (QVariantList{QStringLiteral("12345678901234567890"), QVariant()}));
 
@@ -231,7 +233,8 @@ TEST_F(HistoricRevize11, AddsMissingSettingsAndTheSipoWorkTable)
     // A new row takes the defaults of the work table.
     exec({"INSERT INTO SIPOZmenovySoubor (RowGUID, SpojCislo) VALUES ('G', '1234567890');"});
     EXPECT_EQ(column(QStringLiteral("SELECT [Update] FROM SIPOZmenovySoubor")), repeat(true, 1));
-    EXPECT_EQ(column(QStringLiteral("SELECT ID FROM SIPOZmenovySoubor WHERE Predpis = 0 AND Predpis_Old = 0")).size(), 1);
+    EXPECT_EQ(column(QStringLiteral("SELECT ID FROM SIPOZmenovySoubor WHERE Predpis = 0 AND Predpis_Old = 0")).size(),
+              1);
     EXPECT_EQ(property(QStringLiteral("SIPOZmenovySoubor"), QStringLiteral("Update"), QStringLiteral("DisplayControl")),
               QStringLiteral("106"));
 }
@@ -319,15 +322,18 @@ TEST_F(HistoricRevize12, QueriesOrderAndTemplatesAreAdded)
 
     // A prescription dated by its period.
     EXPECT_EQ(column(QStringLiteral("SELECT Datum FROM sqlPredpisyDatum")).value(0).toDate(), QDate(2026, 3, 1));
-    EXPECT_EQ(column(QStringLiteral("SELECT Objekt FROM sqlPasporFullPath WHERE ID = 10")), repeat(QStringLiteral("A"), 1));
-    EXPECT_EQ(column(QStringLiteral("SELECT Dum FROM sqlPasporFullPath WHERE ID = 10")), repeat(QStringLiteral("Dům"), 1));
+    EXPECT_EQ(column(QStringLiteral("SELECT Objekt FROM sqlPasporFullPath WHERE ID = 10")),
+              repeat(QStringLiteral("A"), 1));
+    EXPECT_EQ(column(QStringLiteral("SELECT Dum FROM sqlPasporFullPath WHERE ID = 10")),
+              repeat(QStringLiteral("Dům"), 1));
     EXPECT_TRUE(column(QStringLiteral("SELECT Najemnik FROM sqlNajemcePohyby")).contains(7));
 
     EXPECT_EQ(column(QStringLiteral("SELECT ValueType FROM ParametryKVR WHERE ValueName='CISLOUCTU' AND UserID=0")),
               repeat(1, 1));
     EXPECT_EQ(column(QStringLiteral("SELECT VlastnickyPodil FROM VztahNajemce")), repeat(QVariant(), 1));
-    EXPECT_EQ(property(QStringLiteral("VztahNajemce"), QStringLiteral("VlastnickyPodil"), QStringLiteral("Description")),
-              QStringLiteral("Spoluvlastnický podíl na celém objektu"));
+    EXPECT_EQ(
+        property(QStringLiteral("VztahNajemce"), QStringLiteral("VlastnickyPodil"), QStringLiteral("Description")),
+        QStringLiteral("Spoluvlastnický podíl na celém objektu"));
 
     // Relation and rooms under the rent group, the property group moved behind them.
     EXPECT_EQ(spaceTemplate(QStringLiteral("'MAJETKOVASKUPINA', 'MISTNOSTI', 'VZTAH'")), (QVariantList{6, 5, 4}));
@@ -370,8 +376,8 @@ TEST_F(HistoricRevize12, RoomsRowPresentAddsOnlyTheRelationRow)
           "'MISTNOSTI', 64, 9);"});
     EXPECT_GE(upgrade(7), 12);
     EXPECT_EQ(spaceTemplate(QStringLiteral("'MAJETKOVASKUPINA', 'MISTNOSTI', 'VZTAH'")), (QVariantList{4, 9, 4}));
-    EXPECT_TRUE(column(QStringLiteral("SELECT ID FROM PasportyHodnoty WHERE ValueName In ('MISTNOSTI', 'VZTAH')"))
-                    .isEmpty());
+    EXPECT_TRUE(
+        column(QStringLiteral("SELECT ID FROM PasportyHodnoty WHERE ValueName In ('MISTNOSTI', 'VZTAH')")).isEmpty());
 }
 
 TEST_F(HistoricRevize12, RelationRowPresentStillBringsBothValueSets)
@@ -390,8 +396,8 @@ TEST_F(HistoricRevize12, WithoutARentGroupNoTemplateRowChanges)
     EXPECT_GE(upgrade(7), 12);
     EXPECT_TRUE(shownBy(QStringLiteral("Revize_12")).isEmpty());
     EXPECT_EQ(spaceTemplate(QStringLiteral("'MAJETKOVASKUPINA', 'MISTNOSTI', 'VZTAH'")), (QVariantList{4}));
-    EXPECT_TRUE(column(QStringLiteral("SELECT ID FROM PasportyHodnoty WHERE ValueName In ('MISTNOSTI', 'VZTAH')"))
-                    .isEmpty());
+    EXPECT_TRUE(
+        column(QStringLiteral("SELECT ID FROM PasportyHodnoty WHERE ValueName In ('MISTNOSTI', 'VZTAH')")).isEmpty());
 }
 
 TEST_F(HistoricRevize12, SecondRunKeepsQueriesSettingsAndOrder)

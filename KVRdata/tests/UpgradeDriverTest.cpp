@@ -43,7 +43,8 @@ TEST(UpgradeDriverTest, FromRevision18TheFileReachesTheCurrentRevision)
 
 TEST(UpgradeDriverTest, AFailingStepStopsTheChainAndKeepsItsRevision)
 {
-    const auto db = dataFile();   // no Konstrukce.txt: step 16 fails
+    removeConstructionTypes();   // step 16 fails without it
+    const auto db = dataFile();
     EXPECT_EQ(runDriver(db, 15), 15);
     EXPECT_FALSE(hasColumn(*db, QStringLiteral("Predpisy"), QStringLiteral("Potvrzeno")));
     EXPECT_FALSE(kvrtest::prompt().texts().filter(QStringLiteral("KVRdata.cAgendaVerze.Revize_16: 53")).isEmpty())

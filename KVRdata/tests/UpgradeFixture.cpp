@@ -26,6 +26,11 @@ std::shared_ptr<cDAODBServices> dataFile()
     return services;
 }
 
+void removeConstructionTypes()
+{
+    QFile::remove(kvrtest::path(QStringLiteral("Konstrukce.txt")));
+}
+
 void writeConstructionTypes(const QByteArray& bytes)
 {
     QFile file(kvrtest::path(QStringLiteral("Konstrukce.txt")));

@@ -17,6 +17,8 @@ std::shared_ptr<cDAODBServices> dataFile();
 void settlementsAtRevision17(cDAODBServices& db);
 // Konstrukce.txt in the program folder, bytes as given.
 void writeConstructionTypes(const QByteArray& bytes);
+// Takes away the code book that every test's program folder gets.
+void removeConstructionTypes();
 QVariant scalar(cDAODBServices& services, const QString& sql);
 bool hasColumn(cDAODBServices& services, const QString& table, const QString& column);
 // A user-defined property of a column, Null when it has none.

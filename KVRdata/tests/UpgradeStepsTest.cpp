@@ -95,6 +95,7 @@ TEST(UpgradeStepsTest, Step16BuildsTheProtocolsAndLoadsTheCodeBook)
 
 TEST(UpgradeStepsTest, Step16WithoutACodeBookFailsAndLoadsItOnTheNextRun)
 {
+    removeConstructionTypes();
     const auto db = dataFile();
     cUpgradeSchema schema(*db);
     EXPECT_NE(errorOf([&] { cRevize16::Run(schema); }), 0);

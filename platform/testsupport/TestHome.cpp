@@ -1,6 +1,7 @@
 #include "TestHome.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace kvrtest {
 namespace {
@@ -16,6 +17,8 @@ void Environment::OnTestStart(const ::testing::TestInfo&)
 {
     g_home = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/kvrtest-XXXXXX"));
     qputenv("KVR_HOME", g_home->path().toUtf8());
+    // What the installation puts beside the program; a test that needs it missing removes it.
+    QFile::copy(QStringLiteral(KVR_RESOURCES_DIR "/Konstrukce.txt"), path(QStringLiteral("Konstrukce.txt")));
     g_prompt = std::make_shared<ScriptedPrompt>();
     prompt::setService(g_prompt);
 }

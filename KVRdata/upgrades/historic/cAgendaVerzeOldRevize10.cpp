@@ -15,33 +15,31 @@ const QString kYesNo = QStringLiteral("Yes/No");
 
 void CostTables(HistoricStep& step)
 {
-    step.AddTable({"Naklady",
-                   {"CREATE TABLE Naklady (ID COUNTER NOT NULL, RowGUID TEXT(32) NOT NULL, DatumVystaveni DATETIME, "
-                    "DatumSplatnosti DATETIME, DatumUhrady DATETIME, DatumOperace DATETIME, Celkem CURRENCY, VS "
-                    "TEXT(10), ObdobiOd TEXT(6) NOT NULL, ObdobiDo TEXT(6) NOT NULL, Dodavatel LONG, Popis TEXT(50), "
-                    "Poznamka MEMO);",
-                    "CREATE INDEX PrimaryKey ON Naklady (ID) WITH PRIMARY;", "CREATE INDEX ID ON Naklady (ID);",
-                    "CREATE INDEX RowGUID ON Naklady (RowGUID);",
-                    "CREATE INDEX DatumOperace ON Naklady (DatumOperace);",
-                    "CREATE INDEX DatumVystaveni ON Naklady (DatumVystaveni);",
-                    "CREATE INDEX ObdobiOd ON Naklady (ObdobiOd);"},
-                   {S{"Celkem", "DefaultValue", 0}, S{"Celkem", "Format", kStandard},
-                    S{"VS", "AllowZeroLength", true}, S{"Popis", "AllowZeroLength", true},
-                    S{"Poznamka", "AllowZeroLength", true}, S{"DatumVystaveni", "Format", kShortDate},
-                    S{"DatumSplatnosti", "Format", kShortDate}, S{"DatumUhrady", "Format", kShortDate},
-                    S{"DatumOperace", "Format", kShortDate}}});
-    step.AddTable({"NakladyPolozky",
-                   {"CREATE TABLE NakladyPolozky (ID COUNTER NOT NULL, RowGUID TEXT(32) NOT NULL, Naklady LONG NOT "
-                    "NULL, Pasport LONG NOT NULL, Poradi LONG NOT NULL, DruhSluzby LONG NOT NULL, Castka CURRENCY, "
-                    "Popis TEXT(50), Poznamka MEMO);",
-                    "CREATE INDEX PrimaryKey ON NakladyPolozky (ID) WITH PRIMARY;",
-                    "CREATE INDEX ID ON NakladyPolozky (ID);", "CREATE INDEX RowGUID ON NakladyPolozky (RowGUID);",
-                    "CREATE INDEX DruhSluzby ON NakladyPolozky (DruhSluzby);",
-                    "CREATE INDEX Naklady ON NakladyPolozky (Naklady);",
-                    "CREATE INDEX Pasport ON NakladyPolozky (Pasport);",
-                    "CREATE INDEX Poradi ON NakladyPolozky (Poradi);"},
-                   {S{"Castka", "DefaultValue", 0}, S{"Poradi", "DefaultValue", 0}, S{"Castka", "Format", kStandard},
-                    S{"Popis", "AllowZeroLength", true}, S{"Poznamka", "AllowZeroLength", true}}});
+    step.AddTable(
+        {"Naklady",
+         {"CREATE TABLE Naklady (ID COUNTER NOT NULL, RowGUID TEXT(32) NOT NULL, DatumVystaveni DATETIME, "
+          "DatumSplatnosti DATETIME, DatumUhrady DATETIME, DatumOperace DATETIME, Celkem CURRENCY, VS "
+          "TEXT(10), ObdobiOd TEXT(6) NOT NULL, ObdobiDo TEXT(6) NOT NULL, Dodavatel LONG, Popis TEXT(50), "
+          "Poznamka MEMO);",
+          "CREATE INDEX PrimaryKey ON Naklady (ID) WITH PRIMARY;", "CREATE INDEX ID ON Naklady (ID);",
+          "CREATE INDEX RowGUID ON Naklady (RowGUID);", "CREATE INDEX DatumOperace ON Naklady (DatumOperace);",
+          "CREATE INDEX DatumVystaveni ON Naklady (DatumVystaveni);", "CREATE INDEX ObdobiOd ON Naklady (ObdobiOd);"},
+         {S{"Celkem", "DefaultValue", 0}, S{"Celkem", "Format", kStandard}, S{"VS", "AllowZeroLength", true},
+          S{"Popis", "AllowZeroLength", true}, S{"Poznamka", "AllowZeroLength", true},
+          S{"DatumVystaveni", "Format", kShortDate}, S{"DatumSplatnosti", "Format", kShortDate},
+          S{"DatumUhrady", "Format", kShortDate}, S{"DatumOperace", "Format", kShortDate}}});
+    step.AddTable(
+        {"NakladyPolozky",
+         {"CREATE TABLE NakladyPolozky (ID COUNTER NOT NULL, RowGUID TEXT(32) NOT NULL, Naklady LONG NOT "
+          "NULL, Pasport LONG NOT NULL, Poradi LONG NOT NULL, DruhSluzby LONG NOT NULL, Castka CURRENCY, "
+          "Popis TEXT(50), Poznamka MEMO);",
+          "CREATE INDEX PrimaryKey ON NakladyPolozky (ID) WITH PRIMARY;", "CREATE INDEX ID ON NakladyPolozky (ID);",
+          "CREATE INDEX RowGUID ON NakladyPolozky (RowGUID);",
+          "CREATE INDEX DruhSluzby ON NakladyPolozky (DruhSluzby);",
+          "CREATE INDEX Naklady ON NakladyPolozky (Naklady);", "CREATE INDEX Pasport ON NakladyPolozky (Pasport);",
+          "CREATE INDEX Poradi ON NakladyPolozky (Poradi);"},
+         {S{"Castka", "DefaultValue", 0}, S{"Poradi", "DefaultValue", 0}, S{"Castka", "Format", kStandard},
+          S{"Popis", "AllowZeroLength", true}, S{"Poznamka", "AllowZeroLength", true}}});
     const QString items = QStringLiteral("NakladyPolozky");
     step.CreateRelation(QStringLiteral("NakladyNakladyPolozky"), QStringLiteral("Naklady"), items,
                         QStringLiteral("Naklady"));
@@ -53,22 +51,27 @@ void CostTables(HistoricStep& step)
 
 void MeterAndRoomColumns(HistoricStep& step)
 {
-    step.AddColumns({"Meridla", "Mistnost",
-                     {"ALTER TABLE Meridla ADD COLUMN Mistnost LONG;", "ALTER TABLE Meridla ADD COLUMN MetodaOdectu LONG;",
-                      "CREATE INDEX Mistnost ON Meridla (Mistnost);"},
-                     {S{"MetodaOdectu", "DefaultValue", 1},
-                      S{"MetodaOdectu", "Description", QStringLiteral("1-kumulované hodnoty, 2-hodnota období")}},
-                     "UPDATE Meridla SET Meridla.MetodaOdectu = 1;"});
-    step.AddColumns({"MeridlaHodnoty", "ObdobiOd",
+    step.AddColumns(
+        {"Meridla",
+         "Mistnost",
+         {"ALTER TABLE Meridla ADD COLUMN Mistnost LONG;", "ALTER TABLE Meridla ADD COLUMN MetodaOdectu LONG;",
+          "CREATE INDEX Mistnost ON Meridla (Mistnost);"},
+         {S{"MetodaOdectu", "DefaultValue", 1},
+          S{"MetodaOdectu", "Description", QStringLiteral("1-kumulované hodnoty, 2-hodnota období")}},
+         "UPDATE Meridla SET Meridla.MetodaOdectu = 1;"});
+    step.AddColumns({"MeridlaHodnoty",
+                     "ObdobiOd",
                      {"ALTER TABLE MeridlaHodnoty ADD COLUMN ObdobiOd TEXT(6);",
                       "ALTER TABLE MeridlaHodnoty ADD COLUMN ObdobiDo TEXT(6);",
                       "CREATE INDEX ObdobiOd ON MeridlaHodnoty (ObdobiOd);"},
                      {S{"ObdobiOd", "AllowZeroLength", true}, S{"ObdobiDo", "AllowZeroLength", true}}});
-    step.AddColumns({"Mistnosti", "Pouziti", {"ALTER TABLE Mistnosti ADD COLUMN Pouziti LONG;"},
-                     {S{"Pouziti", "DefaultValue", 1},
-                      S{"Pouziti", "Description",
-                        QStringLiteral("1-obytná místnost, 2-příslušenství, 0-nespecifikováno")}},
-                     "UPDATE Mistnosti SET Mistnosti.Pouziti = 1;"});
+    step.AddColumns(
+        {"Mistnosti",
+         "Pouziti",
+         {"ALTER TABLE Mistnosti ADD COLUMN Pouziti LONG;"},
+         {S{"Pouziti", "DefaultValue", 1},
+          S{"Pouziti", "Description", QStringLiteral("1-obytná místnost, 2-příslušenství, 0-nespecifikováno")}},
+         "UPDATE Mistnosti SET Mistnosti.Pouziti = 1;"});
     step.CreateRelation(QStringLiteral("MistnostiMeridla"), QStringLiteral("Mistnosti"), QStringLiteral("Meridla"),
                         QStringLiteral("Mistnost"), HistoricStep::kLeftNotEnforced);
 }
@@ -109,7 +112,8 @@ void SettingsAndPaymentColumns(HistoricStep& step)
 {
     // ValueString of the settings table takes no zero-length text; the new rows leave it Null.
     step.AddSettings({{"ObchRejstrik", 1}, {"Telefon", 1}, {"Fax", 1}});
-    step.AddColumns({"PrijatePlatby", "Popis",
+    step.AddColumns({"PrijatePlatby",
+                     "Popis",
                      {"ALTER TABLE PrijatePlatby ADD COLUMN Popis TEXT(100);",
                       "ALTER TABLE PrijatePlatby ADD COLUMN Vystavil TEXT(50);"},
                      {S{"Popis", "AllowZeroLength", true}, S{"Vystavil", "AllowZeroLength", true}}});
@@ -117,30 +121,29 @@ void SettingsAndPaymentColumns(HistoricStep& step)
 
 void PropertyGroups(HistoricStep& step)
 {
-    if (step.AddTable({"MajetkoveSkupiny",
-                       {"CREATE TABLE MajetkoveSkupiny (ID COUNTER NOT NULL, RowGUID TEXT(32) NOT NULL, Kod TEXT(10) "
-                        "NOT NULL, Popis TEXT(50), Poznamka MEMO);",
-                        "CREATE INDEX PrimaryKey ON MajetkoveSkupiny (ID) WITH PRIMARY;",
-                        "CREATE INDEX ID ON MajetkoveSkupiny (ID);",
-                        "CREATE INDEX RowGUID ON MajetkoveSkupiny (RowGUID);",
-                        "CREATE INDEX Kod ON MajetkoveSkupiny (Kod);"},
-                       {S{"Popis", "AllowZeroLength", true}, S{"Poznamka", "AllowZeroLength", true}}})) {
+    if (step.AddTable(
+            {"MajetkoveSkupiny",
+             {"CREATE TABLE MajetkoveSkupiny (ID COUNTER NOT NULL, RowGUID TEXT(32) NOT NULL, Kod TEXT(10) "
+              "NOT NULL, Popis TEXT(50), Poznamka MEMO);",
+              "CREATE INDEX PrimaryKey ON MajetkoveSkupiny (ID) WITH PRIMARY;",
+              "CREATE INDEX ID ON MajetkoveSkupiny (ID);", "CREATE INDEX RowGUID ON MajetkoveSkupiny (RowGUID);",
+              "CREATE INDEX Kod ON MajetkoveSkupiny (Kod);"},
+             {S{"Popis", "AllowZeroLength", true}, S{"Poznamka", "AllowZeroLength", true}}})) {
         for (int code = 0; code <= 9; ++code)
             step.ExecuteWithGuid(QStringLiteral("INSERT INTO MajetkoveSkupiny (RowGUID, Kod, Popis) VALUES ('"),
                                  QStringLiteral("', %1, '_');").arg(code));
     }
-    step.AddTable({"MajetkovaSkupina",
-                   {"CREATE TABLE MajetkovaSkupina (ID COUNTER NOT NULL, RowGUID TEXT(32) NOT NULL, Pasport LONG NOT "
-                    "NULL, Skupina LONG NOT NULL, Kod TEXT(6) NOT NULL, PlatiOd DATETIME, PlatiDo DATETIME, Popis "
-                    "TEXT(50), Poznamka MEMO);",
-                    "CREATE INDEX PrimaryKey ON MajetkovaSkupina (ID) WITH PRIMARY;",
-                    "CREATE INDEX ID ON MajetkovaSkupina (ID);", "CREATE INDEX RowGUID ON MajetkovaSkupina (RowGUID);",
-                    "CREATE INDEX Kod ON MajetkovaSkupina (Kod);", "CREATE INDEX Pasport ON MajetkovaSkupina (Pasport);",
-                    "CREATE INDEX PlatiOd ON MajetkovaSkupina (PlatiOd);",
-                    "CREATE INDEX Skupina ON MajetkovaSkupina (Skupina);"},
-                   {S{"Popis", "AllowZeroLength", true}, S{"Poznamka", "AllowZeroLength", true},
-                    S{"PlatiOd", "Format", QStringLiteral("Short Date")},
-                    S{"PlatiDo", "Format", QStringLiteral("Short Date")}}});
+    step.AddTable(
+        {"MajetkovaSkupina",
+         {"CREATE TABLE MajetkovaSkupina (ID COUNTER NOT NULL, RowGUID TEXT(32) NOT NULL, Pasport LONG NOT "
+          "NULL, Skupina LONG NOT NULL, Kod TEXT(6) NOT NULL, PlatiOd DATETIME, PlatiDo DATETIME, Popis "
+          "TEXT(50), Poznamka MEMO);",
+          "CREATE INDEX PrimaryKey ON MajetkovaSkupina (ID) WITH PRIMARY;", "CREATE INDEX ID ON MajetkovaSkupina (ID);",
+          "CREATE INDEX RowGUID ON MajetkovaSkupina (RowGUID);", "CREATE INDEX Kod ON MajetkovaSkupina (Kod);",
+          "CREATE INDEX Pasport ON MajetkovaSkupina (Pasport);", "CREATE INDEX PlatiOd ON MajetkovaSkupina (PlatiOd);",
+          "CREATE INDEX Skupina ON MajetkovaSkupina (Skupina);"},
+         {S{"Popis", "AllowZeroLength", true}, S{"Poznamka", "AllowZeroLength", true},
+          S{"PlatiOd", "Format", QStringLiteral("Short Date")}, S{"PlatiDo", "Format", QStringLiteral("Short Date")}}});
     const QString assignment = QStringLiteral("MajetkovaSkupina");
     step.CreateRelation(QStringLiteral("MajetkoveSkupinyMajetkovaSkupina"), QStringLiteral("MajetkoveSkupiny"),
                         assignment, QStringLiteral("Skupina"), HistoricStep::kLeftNotEnforced);
@@ -150,13 +153,18 @@ void PropertyGroups(HistoricStep& step)
 
 void NumberingColumns(HistoricStep& step)
 {
-    step.AddColumns({"Pasporty", "MajetkovaSkupina", {"ALTER TABLE Pasporty ADD COLUMN MajetkovaSkupina TEXT(6);"},
+    step.AddColumns({"Pasporty",
+                     "MajetkovaSkupina",
+                     {"ALTER TABLE Pasporty ADD COLUMN MajetkovaSkupina TEXT(6);"},
                      {S{"MajetkovaSkupina", "AllowZeroLength", true}}});
     // Right() and Left() keep the filled values within the new columns' sizes.
-    step.AddColumns({"PasportyDum", "CisloDomu", {"ALTER TABLE PasportyDum ADD COLUMN CisloDomu TEXT(3);"},
+    step.AddColumns({"PasportyDum",
+                     "CisloDomu",
+                     {"ALTER TABLE PasportyDum ADD COLUMN CisloDomu TEXT(3);"},
                      {S{"CisloDomu", "AllowZeroLength", true}},
                      "UPDATE PasportyDum SET CisloDomu = Right('000' & [CisloPopisne], 3);"});
-    step.AddColumns({"PasportyProstory", "CisloProstoru",
+    step.AddColumns({"PasportyProstory",
+                     "CisloProstoru",
                      {"ALTER TABLE PasportyProstory ADD COLUMN CisloProstoru TEXT(20);"},
                      {S{"CisloProstoru", "AllowZeroLength", true}},
                      "UPDATE PasportyProstory SET CisloProstoru = LEFT([CisloPasportu], 20);"});
@@ -214,8 +222,8 @@ void GridLayouts(HistoricStep& step)
          {S{"ColName", "AllowZeroLength", true}, S{"DataField", "AllowZeroLength", true},
           S{"ColCaption", "AllowZeroLength", true}, S{"ColAllign", "DefaultValue", 0},
           S{"ColFormat", "AllowZeroLength", true}, S{"ColVisible", "Format", kYesNo},
-          S{"ColVisible", "DisplayControl", 106}, S{"ColVisible", "DefaultValue", true}, S{"MustShow", "Format", kYesNo},
-          S{"MustShow", "DisplayControl", 106}, S{"MustShow", "DefaultValue", true}}});
+          S{"ColVisible", "DisplayControl", 106}, S{"ColVisible", "DefaultValue", true},
+          S{"MustShow", "Format", kYesNo}, S{"MustShow", "DisplayControl", 106}, S{"MustShow", "DefaultValue", true}}});
     if (!made)
         return;
     static const GridColumn kColumns[] = {

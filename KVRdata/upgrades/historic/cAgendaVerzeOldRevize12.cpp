@@ -55,8 +55,7 @@ void NumberPassportNodes(HistoricStep& step)
 void OrderColumns(HistoricStep& step)
 {
     if (!step.HasColumn(QStringLiteral("Pasporty"), QStringLiteral("Poradi"))) {
-        step.ExecuteAll(
-            {"ALTER TABLE Pasporty ADD COLUMN Poradi LONG;", "CREATE INDEX Poradi ON Pasporty (Poradi);"});
+        step.ExecuteAll({"ALTER TABLE Pasporty ADD COLUMN Poradi LONG;", "CREATE INDEX Poradi ON Pasporty (Poradi);"});
         NumberPassportNodes(step);
     }
     // Nothing looks the column up: a failed ALTER leaves the step going.
@@ -64,7 +63,9 @@ void OrderColumns(HistoricStep& step)
         step.ExecuteAll({"ALTER TABLE NakladyPolozky ADD COLUMN Poradi LONG NOT NULL;",
                          "CREATE INDEX Poradi ON NakladyPolozky (Poradi);",
                          "UPDATE NakladyPolozky SET NakladyPolozky.Poradi=ID;"});
-    step.AddColumns({"VztahNajemce", "VlastnickyPodil", {"ALTER TABLE VztahNajemce ADD COLUMN VlastnickyPodil SINGLE;"},
+    step.AddColumns({"VztahNajemce",
+                     "VlastnickyPodil",
+                     {"ALTER TABLE VztahNajemce ADD COLUMN VlastnickyPodil SINGLE;"},
                      {S{"VlastnickyPodil", "DefaultValue", 0}, S{"VlastnickyPodil", "DecimalPlaces", 0},
                       S{"VlastnickyPodil", "Format", QStringLiteral("Standard")},
                       S{"VlastnickyPodil", "Description", QStringLiteral("Spoluvlastnický podíl na celém objektu")}}});
