@@ -4,7 +4,7 @@
 // accounts read once and kept.
 #include "core/cAdresarMember.h"
 #include "core/cFilePath.h"
-#include "core/cKeyedCollection.h"
+#include "core/KeyedCollection.h"
 #include "core/cUctovaOsnova.h"
 #include "log/cErrObject.h"
 
@@ -62,9 +62,9 @@ private:
 
     Peer m_Peer;
     std::shared_ptr<cConnection> m_Connection;
-    cKeyedCollection<cAdresarMember> m_Members;
+    KeyedCollection<cAdresarMember> m_Members;
     QString m_BasePath;
-    cKeyedCollection<cFilePath> m_Sources;
+    KeyedCollection<cFilePath> m_Sources;
     std::shared_ptr<cUctovaOsnova> m_UctovaOsnova;
     std::shared_ptr<kvrlog::cErrObject> m_ErrObject;
 };

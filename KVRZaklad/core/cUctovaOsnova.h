@@ -1,6 +1,6 @@
 #pragma once
 // The chart of accounts of an accounting peer (Pohoda, Zelor), read once and kept in memory.
-#include "core/cKeyedCollection.h"
+#include "core/KeyedCollection.h"
 #include "core/cUctovaOsnovaItem.h"
 #include "log/cErrObject.h"
 
@@ -10,7 +10,7 @@
 class cUctovaOsnova : public QObject {
     Q_OBJECT
 public:
-    using const_iterator = cKeyedCollection<cUctovaOsnovaItem>::const_iterator;
+    using const_iterator = KeyedCollection<cUctovaOsnovaItem>::const_iterator;
 
     cUctovaOsnova();
     ~cUctovaOsnova() override;
@@ -33,6 +33,6 @@ signals:
     void NewRecord(std::shared_ptr<cUctovaOsnovaItem> Item);
 
 private:
-    cKeyedCollection<cUctovaOsnovaItem> m_Items;
+    KeyedCollection<cUctovaOsnovaItem> m_Items;
     std::shared_ptr<kvrlog::cErrObject> m_ErrObject;
 };

@@ -41,7 +41,7 @@ void cZelorUsers::LoadData(const QString& SystemDatabase)
     rs.OpenRecordset(QStringLiteral("SELECT * FROM Uzivatele ORDER BY Jmeno;"), adoOpenStatic, adoLockOptimistic);
     if (rs.State() != adoStateOpen)
         RaiseFrom(rs.CallError() ? rs.CallError() : connection->CallError());
-    cKeyedCollection<cZelorUser> users;
+    KeyedCollection<cZelorUser> users;
     for (; !rs.isEOF(); rs.MoveNext(true)) {
         auto user = UserOf(*rs.Fields());
         users.Add(user, UserKey(user->ID()));

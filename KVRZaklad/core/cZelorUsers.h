@@ -1,12 +1,12 @@
 #pragma once
 // The users of Zelor, as the export dialogs read them from Zelor's system database to let the
 // clerk sign in. Errors reach the caller (VB's Collection errors, the engine's errors).
-#include "core/cKeyedCollection.h"
+#include "core/KeyedCollection.h"
 #include "core/cZelorUser.h"
 
 class cZelorUsers {
 public:
-    using const_iterator = cKeyedCollection<cZelorUser>::const_iterator;
+    using const_iterator = KeyedCollection<cZelorUser>::const_iterator;
 
     void Add(std::shared_ptr<cZelorUser> Item, const QString& Key = QString()) { m_Users.Add(std::move(Item), Key); }
     int Count() const { return m_Users.Count(); }
@@ -24,5 +24,5 @@ public:
     void LoadData(const QString& SystemDatabase);
 
 private:
-    cKeyedCollection<cZelorUser> m_Users;
+    KeyedCollection<cZelorUser> m_Users;
 };

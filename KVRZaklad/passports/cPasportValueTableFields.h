@@ -1,6 +1,6 @@
 #pragma once
 // The rows of a table-valued attribute, under their keys.
-#include "passports/KeyedCollection.h"
+#include "core/KeyedCollection.h"
 #include "passports/cPasportValueTableField.h"
 
 class cPasportValueTableFields : public KeyedCollection<cPasportValueTableField> {

@@ -1,6 +1,6 @@
 #pragma once
 // The values of one level of a passport's value tree, under their names.
-#include "passports/KeyedCollection.h"
+#include "core/KeyedCollection.h"
 #include "passports/cPasportValue.h"
 
 class cPasportValues : public KeyedCollection<cPasportValue> {

@@ -48,7 +48,7 @@ QStringList Accounts(const cUctovaOsnova& chart)
 {
     QStringList accounts;
     for (const auto& entry : chart)
-        accounts << entry.item->Ucet();
+        accounts << entry->Ucet();
     return accounts;
 }
 

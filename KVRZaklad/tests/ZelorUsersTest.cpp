@@ -74,7 +74,7 @@ TEST(ZelorUsers, CollectionKeepsOrderAndPassesErrorsToTheCaller)
     EXPECT_EQ(users.Item(1)->ID(), 7);
     QList<qint32> order;
     for (const auto& entry : users)
-        order << entry.item->ID();
+        order << entry->ID();
     EXPECT_EQ(order, (QList<qint32>{7, 3, 9}));
 
     EXPECT_EQ(vb::ErrorNumberOf([&] { users.Add(User(3, QString()), QStringLiteral("ID3")); }), vb::err::KeyAlreadyAssociated);
@@ -93,7 +93,7 @@ TEST(ZelorUsers, LoadDataReadsTheSystemDatabaseByName)
     ASSERT_EQ(users.Count(), 3);
     QStringList names;
     for (const auto& entry : users)
-        names << entry.item->Jmeno();
+        names << entry->Jmeno();
     EXPECT_EQ(names, (QStringList{QStringLiteral("Dvořák Petr"), QStringLiteral("Nováková Jana"),
                                   QStringLiteral("Účetní bez hesla")}));
     const auto novakova = users.Item(cZelorUsers::UserKey(1));

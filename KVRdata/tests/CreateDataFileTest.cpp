@@ -116,6 +116,7 @@ TEST_F(CreateDataFile, PassportValuesCarryTheirTemplateInItsOrder)
 // reached, so the program runs the rest when it opens the file.
 TEST(CreateDataFileWithoutCodeBook, StopsAtTheLastRevisionItCouldReach)
 {
+    upgradetest::removeConstructionTypes();
     const QString file = kvrtest::path(QStringLiteral("vzor.mdb"));
     ASSERT_TRUE(kvrdata::CreateDataFile(file));
     cDAODBServices db;

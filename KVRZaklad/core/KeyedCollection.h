@@ -16,6 +16,7 @@ template <class T>
 class KeyedCollection {
 public:
     using Ptr = std::shared_ptr<T>;
+    using const_iterator = typename QList<Ptr>::const_iterator;
 
     // Appends Item under Key (none when Key is empty).
     void Add(const Ptr& Item, const QString& Key = QString()) { Insert(int(m_Items.size()), Item, Key); }
@@ -76,8 +77,8 @@ public:
     QString KeyAt(int At) const { return m_Keys.at(At); }
     // The items in order (what NewEnum enumerates).
     const QList<Ptr>& Items() const { return m_Items; }
-    typename QList<Ptr>::const_iterator begin() const { return m_Items.cbegin(); }
-    typename QList<Ptr>::const_iterator end() const { return m_Items.cend(); }
+    const_iterator begin() const { return m_Items.cbegin(); }
+    const_iterator end() const { return m_Items.cend(); }
 
 private:
     static bool IsKey(const QVariant& Index) { return Index.typeId() == QMetaType::QString; }
