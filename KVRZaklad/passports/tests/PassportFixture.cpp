@@ -11,57 +11,14 @@
 #include "modGUID.h"
 #include "passports/cPasport.h"
 #include "passports/cPasportValue.h"
-#include "schema/CreateDataFile.h"
 #include "vb/VbVariant.h"
 
 #include <QDate>
 #include <QFile>
-#include <QTemporaryDir>
 
 namespace passporttest {
 
 namespace {
-
-// Saved queries that the creation code does not make yet, written from the columns the
-// passport classes read.
-struct SavedQuery {
-    const char* name;
-    const char* sql;
-};
-
-const SavedQuery kQueries[] = {
-    // until the creation code makes it
-    {"sqlPasportPolozky",
-     "SELECT PasportyHodnoty.PasportID, PasportyHodnoty.GroupID, PasportyHodnoty.ID, PasportyHodnoty.ValueName, "
-     "PasportyHodnoty.ValueType, PasportyHodnoty.ValueLong, PasportyHodnoty.ValueDouble, PasportyHodnoty.ValueString, "
-     "PasportyHodnoty.ValueCurrency, PasportyHodnoty.ValueDate, PasportyHodnoty.ValueMemo, PasportyPolozky.TypPasportu, "
-     "PasportyPolozky.Nazev, PasportyPolozky.Rozmer, PasportyPolozky.Show, PasportyPolozky.ID AS SourceID "
-     "FROM PasportyHodnoty INNER JOIN PasportyPolozky ON PasportyHodnoty.ValueName = PasportyPolozky.[Key] "
-     "ORDER BY PasportyPolozky.Poradi;"},
-    // until the creation code makes it
-    {"sqlPasporFullPath",
-     "SELECT U.ID, U.Caption AS Objekt, F.Caption AS Podlazi, D.Caption AS Dum, B.Caption AS Blok, D.ID AS DumID, "
-     "U.Najemce FROM ((Pasporty AS U INNER JOIN Pasporty AS F ON U.ParentID = F.ID) INNER JOIN Pasporty AS D ON "
-     "F.ParentID = D.ID) LEFT JOIN Pasporty AS B ON D.ParentID = B.ID WHERE U.Level=5 AND F.Level=4 AND D.Level=3;"},
-    // until the creation code makes it
-    {"sqlPasportyDomy",
-     "SELECT Pasporty.ID AS DumID, Pasporty.Caption AS Dum, Pasporty.ParentID AS BlokID, Pasporty.Caption AS FullName "
-     "FROM Pasporty WHERE Pasporty.Level=3;"},
-    // until the creation code makes it
-    {"sqlNajemnici",
-     "SELECT Najemnici.*, Najemnici.Prijmeni & ' ' & Najemnici.Jmeno AS Nazev FROM Najemnici;"},
-};
-
-void CreateMissingQueries(const QString& path)
-{
-    const auto db = jet::Database::open(path);
-    ASSERT_TRUE(db);
-    for (const SavedQuery& query : kQueries) {
-        if (!db->queryDefs().contains(QLatin1String(query.name))) {
-            ASSERT_TRUE(db->createQueryDef(QLatin1String(query.name), QLatin1String(query.sql))) << query.name;
-        }
-    }
-}
 
 QString Literal(const QVariant& value)
 {
@@ -139,18 +96,11 @@ void InsertBuildingValues(cConnection& connection, PassportIds& ids)
 
 namespace {
 
-// One new data file per run, copied for each test: making one takes seconds.
+// The template the build makes for new data files (making one takes seconds, and every
+// test runs in a process of its own).
 QString TemplateFile()
 {
-    static QTemporaryDir folder;
-    static const QString path = [] {
-        const QString file = folder.filePath(QStringLiteral("vzor.mdb"));
-        jet::Error error;
-        EXPECT_TRUE(kvrdata::CreateDataFile(file, &error)) << error.description.toStdString();
-        CreateMissingQueries(file);
-        return file;
-    }();
-    return path;
+    return QStringLiteral(KVR_TEMPLATE_FILE);
 }
 
 } // namespace
@@ -159,8 +109,6 @@ std::shared_ptr<cConnection> NewDataFile()
 {
     const QString path = kvrtest::path(QStringLiteral("KVR.MDB"));
     EXPECT_TRUE(QFile::copy(TemplateFile(), path));
-    // What the creation of the file reported is not the test's business.
-    kvrtest::prompt().clear();
     auto connection = std::make_shared<cConnection>();
     connection->setFileName(path);
     EXPECT_TRUE(connection->Connection());
@@ -255,93 +203,6 @@ void PassportTest::SetUp()
     ids = BuildPassportTree(connection);
 }
 
-} // namespace passporttest
-
-namespace passporttest {
-
-namespace {
-
-struct UnitColumn {
-    const char* table;
-    const char* column;
-    const char* type;
-};
-
-// until the creation code makes them
-const UnitColumn kUnitColumns[] = {
-    {"Mistnosti", "RowGUID", "TEXT(32)"},
-    {"Mistnosti", "Celkova_plocha", "SINGLE"},
-    {"Mistnosti", "Podlahova_plocha", "SINGLE"},
-    {"Mistnosti", "Zapocitatelna_tuv", "SINGLE"},
-    {"Mistnosti", "Zapocitatelna_teplo", "SINGLE"},
-    {"Mistnosti", "Pouziti", "LONG"},
-    {"Mistnosti", "VlivPolohy", "LONG"},
-    {"Kategorie", "RowGUID", "TEXT(32)"},
-    {"VybaveniBytu", "RowGUID", "TEXT(32)"},
-    {"Najemce", "RowGUID", "TEXT(32)"},
-    {"PocetObyvatel", "RowGUID", "TEXT(32)"},
-    {"PocetObyvatel", "OsobyVytah", "SINGLE"},
-    {"PocetObyvatel", "Protokol", "LONG"},
-    {"FormaNajemneho", "RowGUID", "TEXT(32)"},
-    {"VztahNajemce", "RowGUID", "TEXT(32)"},
-    {"VztahNajemce", "VlastnickyPodil", "SINGLE"},
-    {"Najemne", "Jednotkove", "BIT"},
-    {"NajemneSlozky", "Jednotkove", "BIT"},
-    {"NajemneSlevy", "RowGUID", "TEXT(32)"},
-    {"NajemneSlevy", "UrceniSlevy", "LONG"},
-    {"NajemZakladni", "RowGUID", "TEXT(32)"},
-    {"NajemZakladni", "PodlahovaPlocha", "SINGLE"},
-    {"Najemnici", "RowGUID", "TEXT(32)"},
-    {"Predpisy", "RowGUID", "TEXT(32)"},
-    {"Predpisy", "Jednotkove", "BIT"},
-    {"Predpisy", "PocetObyvatel", "SINGLE"},
-    {"Predpisy", "KUhrade", "CURRENCY"},
-    {"Predpisy", "TypPredpisu", "LONG"},
-    {"Predpisy", "Splatno", "DATETIME"},
-    {"Predpisy", "BankovniUcet", "LONG"},
-    {"PredpisyPolozky", "RowGUID", "TEXT(32)"},
-    {"PredpisyPolozky", "Jednotkove", "BIT"},
-    {"PredpisyPolozky", "CastkaJednotka", "CURRENCY"},
-    {"PasportyByty", "Celkova_plocha", "SINGLE"},
-    {"PasportyByty", "Podlahova_plocha", "SINGLE"},
-    {"PasportyByty", "Zapocitatelna_tuv", "SINGLE"},
-    {"PasportyByty", "Zapocitatelna_teplo", "SINGLE"},
-    {"PasportyProstory", "Celkova_plocha", "SINGLE"},
-    {"PasportyProstory", "Podlahova_plocha", "SINGLE"},
-    {"PasportyProstory", "Zapocitatelna_tuv", "SINGLE"},
-    {"PasportyProstory", "Zapocitatelna_teplo", "SINGLE"},
-    {"PasportyProstory", "PocetMistnosti", "SINGLE"},
-    {"PasportyProstory", "VariabilniSymbol", "TEXT(20)"},
-    {"PasportyProstory", "CisloProstoru", "TEXT(20)"},
-};
-
-// until the creation code makes it
-const char* const kMajetkovaSkupina =
-    "CREATE TABLE MajetkovaSkupina (ID COUNTER NOT NULL, RowGUID TEXT(32) NOT NULL, Pasport LONG NOT NULL, "
-    "Skupina LONG NOT NULL, Kod TEXT(6) NOT NULL, PlatiOd DATETIME, PlatiDo DATETIME, Popis TEXT(50), Poznamka MEMO);";
-
-} // namespace
-
-void EnsureUnitTables()
-{
-    const auto db = jet::Database::open(kvrtest::path(QStringLiteral("KVR.MDB")));
-    ASSERT_TRUE(db);
-    if (!db->tableDefs().contains(QStringLiteral("MajetkovaSkupina"))) {
-        ASSERT_TRUE(db->execute(QLatin1String(kMajetkovaSkupina)));
-    }
-    for (const UnitColumn& column : kUnitColumns) {
-        const auto table = db->tableDefs().Item(QLatin1String(column.table));
-        ASSERT_TRUE(table) << column.table;
-        if (table->Fields().contains(QLatin1String(column.column)))
-            continue;
-        ASSERT_TRUE(db->execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3;")
-                                    .arg(QLatin1String(column.table), QLatin1String(column.column),
-                                         QLatin1String(column.type))))
-            << column.table << "." << column.column;
-        db->tableDefs().Refresh();
-    }
-}
-
 int InsertRow(cConnection& connection, const QString& table, const QVariantMap& values)
 {
     QStringList columns{QStringLiteral("RowGUID")};
@@ -375,9 +236,6 @@ int InsertDetail(cConnection& connection, const QString& table, int pasportId, c
 void UnitRecordTest::SetUp()
 {
     PassportTest::SetUp();
-    EnsureUnitTables();
-    // What the making of the file showed is no concern of the tests.
-    kvrtest::prompt().clear();
 }
 
 } // namespace passporttest

@@ -68,9 +68,6 @@ protected:
 
 namespace passporttest {
 
-// Gives the data file the tables and columns of the unit records (rooms, tenants, rent,
-// prescriptions, detail rows) that its creation code does not make yet.
-void EnsureUnitTables();
 // Inserts a row into a table with a new RowGUID and the given columns; returns its ID.
 int InsertRow(cConnection& connection, const QString& table, const QVariantMap& values);
 // Inserts the detail row of a flat or space (PasportyByty, PasportyProstory) and names it in
