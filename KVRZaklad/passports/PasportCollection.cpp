@@ -17,3 +17,27 @@ QString Rows(const QString& table, int pasport, const QStringList& order, const 
 }
 
 } // namespace PasportCollectionSQL
+
+namespace PasportCollectionShape {
+
+EntityShape Dated(const QString& collection, const QString& table, const QList<EntityColumn>& own,
+                  const QList<EntityColumn>& more)
+{
+    QList<EntityColumn> columns = own;
+    columns << EntityColumn(QStringLiteral("PlatiOd"), EntityType::Date)
+            << EntityColumn(QStringLiteral("PlatiDo"), EntityType::Date)
+            << EntityColumn(QStringLiteral("Poznamka"), EntityType::TextNull) << more;
+    return EntityShape{
+        collection + QStringLiteral("Item"),
+        collection,
+        table,
+        QStringLiteral("Pasport"),
+        columns,
+        EntityOrder::Date,
+        QStringLiteral("PlatiOd"),
+        true,
+        QStringLiteral("Nájemce"),
+        [table](int pasport) { return PasportCollectionSQL::Rows(table, pasport, {QStringLiteral("PlatiOd")}); }};
+}
+
+} // namespace PasportCollectionShape

@@ -1,6 +1,7 @@
 #pragma once
 // The collections of one unit's records (rooms, categories, tenants, rent, ...): the
 // entity collection with the unit's passport ID as its parent, given through Pasport.
+#include "core/entity/EntityShape.h"
 #include "core/entity/cEntityCollectionBase.h"
 
 #include <QString>
@@ -20,3 +21,13 @@ namespace PasportCollectionSQL {
 QString Rows(const QString& table, int pasport, const QStringList& order, const QString& gap = QStringLiteral(" "));
 
 } // namespace PasportCollectionSQL
+
+namespace PasportCollectionShape {
+
+// The shape of a unit's dated rows kept in the collection class `collection` (items
+// "<collection>Item"): the `own` columns, then PlatiOd, PlatiDo and Poznamka, then `more`;
+// ordered and loaded by PlatiOd.
+EntityShape Dated(const QString& collection, const QString& table, const QList<EntityColumn>& own,
+                  const QList<EntityColumn>& more = {});
+
+} // namespace PasportCollectionShape

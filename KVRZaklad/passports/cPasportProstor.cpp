@@ -1,121 +1,21 @@
 #include "passports/cPasportProstor.h"
 
 #include "access/cADODBRecordset.h"
-#include "core/modMain.h"
-#include "passports/PasportRecord.h"
-#include "passports/cMistnosti.h"
-#include "passports/cPasport.h"
-#include "persons/cNajemce.h"
-#include "persons/cPocetObyvatel.h"
-#include "persons/cVztahNajemceKBytu.h"
-#include "prescriptions/cPredpisyItem.h"
-#include "rent/cNajemne.h"
 
-namespace {
-
-const QString kTable = QStringLiteral("PasportyProstory");
-
-} // namespace
-
-cPasportProstor::cPasportProstor() : m_Alive(std::make_shared<int>(0))
+cPasportProstor::cPasportProstor()
+    : PasportUnitRecord(QStringLiteral("cPasportProstor"), QStringLiteral("PasportyProstory"))
 {
-    modMain::Started();
 }
 
 cPasportProstor::~cPasportProstor() = default;
 
-QString cPasportProstor::Where(const QString& procedure) const
+void cPasportProstor::ReadOwnColumns(cADODBRecordset& rs)
 {
-    return QStringLiteral("cPasportProstor.") + procedure;
+    m_CisloProstoru = PasportRecord::Text(rs, QStringLiteral("CisloProstoru"));
 }
 
-bool cPasportProstor::LoadData(int RecordID)
+void cPasportProstor::AppendOwnColumns(QVariantList& columns, QVariantList& values) const
 {
-    return modMain::Trap(Where(QStringLiteral("LoadData")), false, [&] {
-        m_ID = RecordID != 0 ? RecordID : PasportRecord::SourceID(m_Pasport);
-        return PasportRecord::Load(m_Connection, kTable, m_ID, [this](cADODBRecordset& rs) { ReadRow(rs); });
-    });
-}
-
-void cPasportProstor::ReadRow(cADODBRecordset& rs)
-{
-    using namespace PasportRecord;
-    m_ID = Long(rs, QStringLiteral("ID"));
-    m_Nazev = Text(rs, QStringLiteral("Nazev"));
-    m_CisloPasportu = Text(rs, QStringLiteral("CisloPasportu"));
-    m_VariabilniSymbol = Text(rs, QStringLiteral("VariabilniSymbol"));
-    m_Poznamka = Text(rs, QStringLiteral("Poznamka"));
-    m_CisloProstoru = Text(rs, QStringLiteral("CisloProstoru"));
-    m_LevelID = Long(rs, QStringLiteral("LevelID"));
-    m_Cislo = Long(rs, QStringLiteral("Cislo"));
-    m_Celkova_plocha = Single(rs, QStringLiteral("Celkova_plocha"));
-    m_Podlahova_plocha = Single(rs, QStringLiteral("Podlahova_plocha"));
-    m_Zapocitatelna_tuv = Single(rs, QStringLiteral("Zapocitatelna_tuv"));
-    m_Zapocitatelna_teplo = Single(rs, QStringLiteral("Zapocitatelna_teplo"));
-    m_PocetMistnosti = Single(rs, QStringLiteral("PocetMistnosti"));
-}
-
-bool cPasportProstor::SaveData()
-{
-    using PasportRecord::TextValue;
-    return modMain::Trap(Where(QStringLiteral("SaveData")), false, [&] {
-        const QVariantList columns{QStringLiteral("Nazev"),
-                                   QStringLiteral("LevelID"),
-                                   QStringLiteral("Cislo"),
-                                   QStringLiteral("Celkova_plocha"),
-                                   QStringLiteral("Podlahova_plocha"),
-                                   QStringLiteral("Zapocitatelna_tuv"),
-                                   QStringLiteral("Zapocitatelna_teplo"),
-                                   QStringLiteral("PocetMistnosti"),
-                                   QStringLiteral("CisloPasportu"),
-                                   QStringLiteral("VariabilniSymbol"),
-                                   QStringLiteral("CisloProstoru"),
-                                   QStringLiteral("Poznamka")};
-        const QVariantList values{TextValue(m_Nazev),
-                                  m_LevelID,
-                                  m_Cislo,
-                                  m_Celkova_plocha,
-                                  m_Podlahova_plocha,
-                                  m_Zapocitatelna_tuv,
-                                  m_Zapocitatelna_teplo,
-                                  m_PocetMistnosti,
-                                  TextValue(m_CisloPasportu),
-                                  TextValue(m_VariabilniSymbol),
-                                  TextValue(m_CisloProstoru),
-                                  TextValue(m_Poznamka)};
-        return PasportRecord::Save(m_Connection, kTable, m_ID, columns, values);
-    });
-}
-
-std::shared_ptr<cMistnosti> cPasportProstor::Mistnosti()
-{
-    return PasportRecord::Make(oMistnosti, m_Connection, m_Pasport, m_Alive, &MistnostiChanged,
-                               &cMistnosti::setPasportID);
-}
-
-std::shared_ptr<cVztahNajemceKBytu> cPasportProstor::VztahNajemceKBytu()
-{
-    return PasportRecord::Make(oVztahNajemceKBytu, m_Connection, m_Pasport, m_Alive, &VztahNajemceChanged,
-                               &cVztahNajemceKBytu::setPasport);
-}
-
-std::shared_ptr<cNajemne> cPasportProstor::Najemne()
-{
-    if (oNajemne)
-        return oNajemne;
-    PasportRecord::Make(oNajemne, m_Connection, m_Pasport, m_Alive, &NajemneChanged, &cNajemne::setPasport);
-    // A space has no base rent.
-    oNajemne->setPocetObyvatel(m_Pasport->PocetObyvatel());
-    return oNajemne;
-}
-
-std::shared_ptr<cPredpisyItem> cPasportProstor::VytvorPredpis(const QString& Obdobi, cNajemnici* Najemnici)
-{
-    return modMain::Trap(Where(QStringLiteral("VytvorPredpis")), std::shared_ptr<cPredpisyItem>(), [&] {
-        if (m_ID == 0)
-            LoadData(0);
-        const auto najemne = Najemne();
-        najemne->setNajemce(m_Pasport->NajemceObj());
-        return najemne->VytvorPredpis(Obdobi, m_VariabilniSymbol, Najemnici);
-    });
+    columns << QStringLiteral("CisloProstoru");
+    values << PasportRecord::TextValue(m_CisloProstoru);
 }

@@ -4,23 +4,8 @@
 
 const EntityShape& cFormaNajemnehoItem::Shape()
 {
-    static const EntityShape shape{QStringLiteral("cFormaNajemnehoItem"),
-                                   QStringLiteral("cFormaNajemneho"),
-                                   QStringLiteral("FormaNajemneho"),
-                                   QStringLiteral("Pasport"),
-                                   {
-                                       {QStringLiteral("Forma"), EntityType::Long, 0},
-                                       {QStringLiteral("PlatiOd"), EntityType::Date},
-                                       {QStringLiteral("PlatiDo"), EntityType::Date},
-                                       {QStringLiteral("Poznamka"), EntityType::TextNull},
-                                   },
-                                   EntityOrder::Date,
-                                   QStringLiteral("PlatiOd"),
-                                   true,
-                                   QStringLiteral("Nájemce"),
-                                   [](int pasport) {
-                                       return PasportCollectionSQL::Rows(QStringLiteral("FormaNajemneho"), pasport,
-                                                                         {QStringLiteral("PlatiOd")});
-                                   }};
+    static const EntityShape shape =
+        PasportCollectionShape::Dated(QStringLiteral("cFormaNajemneho"), QStringLiteral("FormaNajemneho"),
+                                      {{QStringLiteral("Forma"), EntityType::Long, 0}});
     return shape;
 }

@@ -4,25 +4,9 @@
 
 const EntityShape& cPocetObyvatelItem::Shape()
 {
-    static const EntityShape shape{QStringLiteral("cPocetObyvatelItem"),
-                                   QStringLiteral("cPocetObyvatel"),
-                                   QStringLiteral("PocetObyvatel"),
-                                   QStringLiteral("Pasport"),
-                                   {
-                                       {QStringLiteral("PocetObyvatel"), EntityType::Double, 0.0},
-                                       {QStringLiteral("PlatiOd"), EntityType::Date},
-                                       {QStringLiteral("PlatiDo"), EntityType::Date},
-                                       {QStringLiteral("Poznamka"), EntityType::TextNull},
-                                       {QStringLiteral("OsobyVytah"), EntityType::Double, 0.0},
-                                       {QStringLiteral("Protokol"), EntityType::Variant},
-                                   },
-                                   EntityOrder::Date,
-                                   QStringLiteral("PlatiOd"),
-                                   true,
-                                   QStringLiteral("Nájemce"),
-                                   [](int pasport) {
-                                       return PasportCollectionSQL::Rows(QStringLiteral("PocetObyvatel"), pasport,
-                                                                         {QStringLiteral("PlatiOd")});
-                                   }};
+    static const EntityShape shape = PasportCollectionShape::Dated(
+        QStringLiteral("cPocetObyvatel"), QStringLiteral("PocetObyvatel"),
+        {{QStringLiteral("PocetObyvatel"), EntityType::Double, 0.0}},
+        {{QStringLiteral("OsobyVytah"), EntityType::Double, 0.0}, {QStringLiteral("Protokol"), EntityType::Variant}});
     return shape;
 }

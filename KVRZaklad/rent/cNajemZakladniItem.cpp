@@ -5,35 +5,23 @@
 
 const EntityShape& cNajemZakladniItem::Shape()
 {
-    static const EntityShape shape{
-        QStringLiteral("cNajemZakladniItem"),
-        QStringLiteral("cNajemZakladni"),
-        QStringLiteral("NajemZakladni"),
-        QStringLiteral("Pasport"),
-        {
-            {QStringLiteral("Najem"), EntityType::Currency, QVariant::fromValue(vb::Currency())},
-            {QStringLiteral("PlatiOd"), EntityType::Date},
-            {QStringLiteral("PlatiDo"), EntityType::Date},
-            {QStringLiteral("Poznamka"), EntityType::TextNull},
-            {QStringLiteral("KoefRustu"), EntityType::Double, 0.0},
-            {QStringLiteral("NajemM2"), EntityType::Currency, QVariant::fromValue(vb::Currency())},
-            {QStringLiteral("NajemM2Old"), EntityType::Currency, QVariant::fromValue(vb::Currency())},
-            {QStringLiteral("NajemZaklad"), EntityType::Currency, QVariant::fromValue(vb::Currency())},
-            {QStringLiteral("NajemVybaveni"), EntityType::Currency, QVariant::fromValue(vb::Currency())},
-            {QStringLiteral("SlevaKvalita"), EntityType::Double, 0.0},
-            {QStringLiteral("SlevaKvalitaKC"), EntityType::Currency, QVariant::fromValue(vb::Currency())},
-            {QStringLiteral("Poloha"), EntityType::Double, 0.0},
-            {QStringLiteral("PolohaKC"), EntityType::Currency, QVariant::fromValue(vb::Currency())},
-            {QStringLiteral("Prirazka"), EntityType::Double, 0.0},
-            {QStringLiteral("PrirazkaKC"), EntityType::Currency, QVariant::fromValue(vb::Currency())},
-            {QStringLiteral("PodlahovaPlocha"), EntityType::Double, 0.0},
-        },
-        EntityOrder::Date,
-        QStringLiteral("PlatiOd"),
-        true,
-        QStringLiteral("Nájemce"),
-        [](int pasport) {
-            return PasportCollectionSQL::Rows(QStringLiteral("NajemZakladni"), pasport, {QStringLiteral("PlatiOd")});
-        }};
+    const QVariant zero = QVariant::fromValue(vb::Currency());
+    static const EntityShape shape =
+        PasportCollectionShape::Dated(QStringLiteral("cNajemZakladni"), QStringLiteral("NajemZakladni"),
+                                      {{QStringLiteral("Najem"), EntityType::Currency, zero}},
+                                      {
+                                          {QStringLiteral("KoefRustu"), EntityType::Double, 0.0},
+                                          {QStringLiteral("NajemM2"), EntityType::Currency, zero},
+                                          {QStringLiteral("NajemM2Old"), EntityType::Currency, zero},
+                                          {QStringLiteral("NajemZaklad"), EntityType::Currency, zero},
+                                          {QStringLiteral("NajemVybaveni"), EntityType::Currency, zero},
+                                          {QStringLiteral("SlevaKvalita"), EntityType::Double, 0.0},
+                                          {QStringLiteral("SlevaKvalitaKC"), EntityType::Currency, zero},
+                                          {QStringLiteral("Poloha"), EntityType::Double, 0.0},
+                                          {QStringLiteral("PolohaKC"), EntityType::Currency, zero},
+                                          {QStringLiteral("Prirazka"), EntityType::Double, 0.0},
+                                          {QStringLiteral("PrirazkaKC"), EntityType::Currency, zero},
+                                          {QStringLiteral("PodlahovaPlocha"), EntityType::Double, 0.0},
+                                      });
     return shape;
 }

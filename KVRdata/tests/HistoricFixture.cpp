@@ -28,6 +28,8 @@ int HistoricFixture::upgrade(int from)
 {
     cAgendaVerzeOld upgrade;
     upgrade.setDAODataDB(db);
+    if (lastRevision)
+        upgrade.setLastRevision(*lastRevision);
     return upgrade.ProverVerziDatabaze(from);
 }
 

@@ -8,6 +8,7 @@
 #include <QVariantList>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 class cDAODBServices;
@@ -33,6 +34,8 @@ protected:
     QStringList shownBy(const QString& step);
 
     std::shared_ptr<cDAODBServices> db;
+    // Where the driver stops; none: the driver's own last revision.
+    std::optional<int> lastRevision;
 };
 
 QVariantList repeat(const QVariant& value, int count);

@@ -1,80 +1,53 @@
 #include "AccessFixture.h"
-#include "TestHome.h"
+#include "HistoricFixture.h"
 
 #include "access/cDAODBServices.h"
-#include "jet/Database.h"
-#include "jet/Relation.h"
-#include "jet/TableDefs.h"
-#include "schema/cDatabaseCreate.h"
 #include "upgrades/historic/cAgendaVerzeOld.h"
 
 #include <QRegularExpression>
 
 namespace {
 
-class HistoricUpgrade : public ::testing::Test {
-protected:
-    // A new data file with the base schema and a few rows that the steps must carry.
-    void SetUp() override
-    {
-        const QString file = kvrtest::path(QStringLiteral("data.mdb"));
-        cDatabaseCreate creator;
-        jet::Error error;
-        ASSERT_TRUE(creator.Create(file, &error)) << error.description.toStdString();
-        db = std::make_shared<cDAODBServices>();
-        db->Init(file);
-        for (const char* sql : {
-                 "INSERT INTO Predpisy (Pasport, Obdobi, Najemnik, Celkem) VALUES (1, '202601', 1, 1500);",
-                 "INSERT INTO Predpisy (Pasport, Obdobi, Najemnik, Celkem) VALUES (1, '202602', 1, 1500);",
-                 "INSERT INTO PredpisyPolozky (Predpis, Popis, Castka) VALUES (1, 'Nájem', 1500);",
-                 "INSERT INTO PrijatePlatby (PredpisID, Castka, Obdobi) VALUES (1, 1500, '202601');",
-                 "INSERT INTO ParametryKVR (UserID, ValueName, ValueType, ValueLong) VALUES (0, 'POHODAACTIVE', 3, 2003);",
-                 "INSERT INTO ParametryKVR (UserID, ValueName, ValueType, ValueLong) VALUES (5, 'POHODA2000', 1, 0);",
-                 "INSERT INTO Pasporty (ID, [Level], PasportType, Caption) VALUES (20, 1, 1, 'Dům');",
-                 "INSERT INTO VztahNajemce (Pasport, Vztah) VALUES (20, 1);",
-             })
-            ASSERT_TRUE(db->Execute(QString::fromUtf8(sql))) << sql;
-    }
-
-    // Up to revision 9: later steps move what these tests look at.
-    int upgrade(int from)
-    {
-        cAgendaVerzeOld upgrade;
-        upgrade.setDAODataDB(db);
-        upgrade.setLastRevision(9);
-        return upgrade.ProverVerziDatabaze(from);
-    }
-
-    QVariantList column(const QString& sql)
-    {
-        QVariantList values;
-        const auto rs = db->OpenRecordset(sql, 4);
-        for (; rs && !rs->isEOF(); rs->MoveNext())
-            values.append(rs->value(0));
-        return values;
-    }
-
-    bool hasColumn(const QString& table, const QString& name)
-    {
-        const auto def = db->TableDefs()->Item(table);
-        return def && def->Fields().contains(name);
-    }
-
-    QString property(const QString& table, const QString& field, const QString& name)
-    {
-        const auto def = db->TableDefs()->Item(table);
-        const auto f = def ? def->Fields().Item(field) : nullptr;
-        const auto p = f ? f->Properties().Item(name) : nullptr;
-        return p ? p->Value().toString() : QString();
-    }
-
-    std::shared_ptr<cDAODBServices> db;
+// Two space passports (one with a rent value) and one flat, the templates of spaces and flats.
+const char* const kPassportRows[] = {
+    "INSERT INTO Pasporty (ID, [Level], PasportType, Caption) VALUES (10, 3, 3, 'Sklep');",
+    "INSERT INTO Pasporty (ID, [Level], PasportType, Caption) VALUES (11, 3, 3, 'Garáž');",
+    "INSERT INTO Pasporty (ID, [Level], PasportType, Caption) VALUES (12, 3, 2, 'Byt 1');",
+    "INSERT INTO PasportyHodnoty (ID, PasportID, ValueName, ValueType) VALUES (100, 10, 'NAJEMNE', 64);",
+    "INSERT INTO PasportyHodnoty (ID, PasportID, ValueName, ValueType) VALUES (101, 12, 'NAJEMNE', 64);",
+    "INSERT INTO PasportyPolozky (ID, TypPasportu, Nazev, [Key], ValueType) VALUES (50, 3, 'Nájemné', 'NAJEMNE', 128);",
+    "INSERT INTO PasportyPolozky (ID, TypPasportu, Nazev, [Key], ValueType) VALUES (51, 3, 'Plyn', 'PLYN', 64);",
+    "INSERT INTO PasportyPolozky (ID, TypPasportu, Nazev, [Key], ValueType) VALUES (52, 2, 'Vztah', 'VZTAH', 8);",
+    "INSERT INTO PocetObyvatel (Pasport, PocetObyvatel) VALUES (12, 3);",
+    "INSERT INTO PasportyProstory (Nazev) VALUES ('Sklep');",
 };
 
-QVariantList repeat(const QVariant& value, int count)
-{
-    return QVariantList(count, value);
-}
+// A few rows that the steps must carry; the run stops at revision 9, as later steps move what
+// these tests look at.
+class HistoricUpgrade : public HistoricFixture {
+protected:
+    void SetUp() override
+    {
+        HistoricFixture::SetUp();
+        lastRevision = 9;
+        exec({
+            "INSERT INTO Predpisy (Pasport, Obdobi, Najemnik, Celkem) VALUES (1, '202601', 1, 1500);",
+            "INSERT INTO Predpisy (Pasport, Obdobi, Najemnik, Celkem) VALUES (1, '202602', 1, 1500);",
+            "INSERT INTO PredpisyPolozky (Predpis, Popis, Castka) VALUES (1, 'Nájem', 1500);",
+            "INSERT INTO PrijatePlatby (PredpisID, Castka, Obdobi) VALUES (1, 1500, '202601');",
+            "INSERT INTO ParametryKVR (UserID, ValueName, ValueType, ValueLong) VALUES (0, 'POHODAACTIVE', 3, 2003);",
+            "INSERT INTO ParametryKVR (UserID, ValueName, ValueType, ValueLong) VALUES (5, 'POHODA2000', 1, 0);",
+            "INSERT INTO Pasporty (ID, [Level], PasportType, Caption) VALUES (20, 1, 1, 'Dům');",
+            "INSERT INTO VztahNajemce (Pasport, Vztah) VALUES (20, 1);",
+        });
+    }
+
+    void addPassports()
+    {
+        for (const char* sql : kPassportRows)
+            ASSERT_TRUE(db->Execute(QString::fromUtf8(sql))) << sql;
+    }
+};
 
 } // namespace
 
@@ -169,28 +142,10 @@ TEST_F(HistoricUpgrade, WithoutADataFileTheFirstDueStepFailsAndTheRevisionStays)
               QStringLiteral("KVRdata.cAgendaVerzeOld.Revize_08: 91 - Object variable not set."));
 }
 
-namespace {
-
-// Two space passports (one with a rent value) and one flat, the templates of spaces and flats.
-const char* const kPassportRows[] = {
-    "INSERT INTO Pasporty (ID, [Level], PasportType, Caption) VALUES (10, 3, 3, 'Sklep');",
-    "INSERT INTO Pasporty (ID, [Level], PasportType, Caption) VALUES (11, 3, 3, 'Garáž');",
-    "INSERT INTO Pasporty (ID, [Level], PasportType, Caption) VALUES (12, 3, 2, 'Byt 1');",
-    "INSERT INTO PasportyHodnoty (ID, PasportID, ValueName, ValueType) VALUES (100, 10, 'NAJEMNE', 64);",
-    "INSERT INTO PasportyHodnoty (ID, PasportID, ValueName, ValueType) VALUES (101, 12, 'NAJEMNE', 64);",
-    "INSERT INTO PasportyPolozky (ID, TypPasportu, Nazev, [Key], ValueType) VALUES (50, 3, 'Nájemné', 'NAJEMNE', 128);",
-    "INSERT INTO PasportyPolozky (ID, TypPasportu, Nazev, [Key], ValueType) VALUES (51, 3, 'Plyn', 'PLYN', 64);",
-    "INSERT INTO PasportyPolozky (ID, TypPasportu, Nazev, [Key], ValueType) VALUES (52, 2, 'Vztah', 'VZTAH', 8);",
-    "INSERT INTO PocetObyvatel (Pasport, PocetObyvatel) VALUES (12, 3);",
-    "INSERT INTO PasportyProstory (Nazev) VALUES ('Sklep');",
-};
-
-} // namespace
 
 TEST_F(HistoricUpgrade, Revision9AddsPersonsAreasAndFlagsToExistingRows)
 {
-    for (const char* sql : kPassportRows)
-        ASSERT_TRUE(db->Execute(QString::fromUtf8(sql))) << sql;
+    ASSERT_NO_FATAL_FAILURE(addPassports());
     ASSERT_TRUE(db->Execute(QStringLiteral("UPDATE PasportyPolozky SET Nazev = 'Vztah nájemce k bytu' WHERE ID = 52;")));
     EXPECT_GE(upgrade(7), 9);
     EXPECT_TRUE(kvrtest::prompt().shown().empty());
@@ -214,8 +169,7 @@ TEST_F(HistoricUpgrade, Revision9AddsPersonsAreasAndFlagsToExistingRows)
 
 TEST_F(HistoricUpgrade, Revision9LeavesAnExistingPersonsTemplateAndCopiedCountsAlone)
 {
-    for (const char* sql : kPassportRows)
-        ASSERT_TRUE(db->Execute(QString::fromUtf8(sql))) << sql;
+    ASSERT_NO_FATAL_FAILURE(addPassports());
     ASSERT_TRUE(db->Execute(QStringLiteral(
         "INSERT INTO PasportyPolozky (TypPasportu, Nazev, [Key], ValueType) VALUES (3, 'Osoby', 'OSOBY', 64);")));
     ASSERT_TRUE(db->Execute(QStringLiteral("ALTER TABLE PocetObyvatel ADD COLUMN OsobyVytah SINGLE;")));

@@ -3,16 +3,22 @@
 #include "PassportFixture.h"
 
 #include "passports/cKategorie.h"
+#include "passports/cKategorieItem.h"
 #include "passports/cMajetkovaSkupina.h"
 #include "passports/cMistnosti.h"
 #include "passports/cVybaveniBytu.h"
 #include "persons/cFormaNajemneho.h"
+#include "persons/cFormaNajemnehoItem.h"
 #include "persons/cNajemce.h"
 #include "persons/cPocetObyvatel.h"
+#include "persons/cPocetObyvatelItem.h"
 #include "persons/cVztahNajemceKBytu.h"
+#include "persons/cVztahNajemceKBytuItem.h"
 #include "rent/cNajemZakladni.h"
+#include "rent/cNajemZakladniItem.h"
 #include "rent/cNajemne.h"
 #include "rent/cNajemneSlevy.h"
+#include "rent/cNajemneSlevyItem.h"
 
 #include <QDate>
 #include <QStringList>
@@ -248,4 +254,43 @@ TEST_F(UnitRecordTest, RoomsTakeEveryPassportButStampOnlyTheFirst)
     kategorie.setPasport(ids.byt1);
     kategorie.setPasport(ids.byt2);
     EXPECT_EQ(kategorie.Pasport(), ids.byt1);
+}
+
+// The dated unit rows share one shape; each keeps its classes, table and column order.
+TEST(DatedUnitShapeTest, EachKeepsItsClassesTableAndColumns)
+{
+    struct Row {
+        const EntityShape& shape;
+        QString collection;
+        QString table;
+        QString columns;
+    };
+    const QString dated = QStringLiteral("PlatiOd PlatiDo Poznamka");
+    const Row rows[] = {
+        {cKategorieItem::Shape(), "cKategorie", "Kategorie", "Kategorie " + dated},
+        {cFormaNajemnehoItem::Shape(), "cFormaNajemneho", "FormaNajemneho", "Forma " + dated},
+        {cVztahNajemceKBytuItem::Shape(), "cVztahNajemceKBytu", "VztahNajemce", "Vztah VlastnickyPodil " + dated},
+        {cPocetObyvatelItem::Shape(), "cPocetObyvatel", "PocetObyvatel",
+         "PocetObyvatel " + dated + " OsobyVytah Protokol"},
+        {cNajemneSlevyItem::Shape(), "cNajemneSlevy", "NajemneSlevy", "Popis Procento " + dated + " UrceniSlevy"},
+        {cNajemZakladniItem::Shape(), "cNajemZakladni", "NajemZakladni",
+         "Najem " + dated +
+             " KoefRustu NajemM2 NajemM2Old NajemZaklad NajemVybaveni SlevaKvalita SlevaKvalitaKC Poloha PolohaKC "
+             "Prirazka PrirazkaKC PodlahovaPlocha"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.table.toStdString());
+        QStringList columns;
+        for (const EntityColumn& column : row.shape.Columns)
+            columns << column.Name;
+        EXPECT_EQ(columns.join(u' '), row.columns);
+        EXPECT_EQ(row.shape.ItemClass, row.collection + QStringLiteral("Item"));
+        EXPECT_EQ(row.shape.CollectionClass, row.collection);
+        EXPECT_EQ(row.shape.Table, row.table);
+        EXPECT_EQ(row.shape.ParentColumn, QStringLiteral("Pasport"));
+        EXPECT_EQ(row.shape.Order, EntityOrder::Date);
+        EXPECT_EQ(row.shape.CommitOlderTitle, QStringLiteral("Nájemce"));
+        EXPECT_EQ(row.shape.LoadSQL(7),
+                  QStringLiteral("SELECT %1.* FROM %1 Where (((%1.Pasport) = 7)) ORDER BY %1.PlatiOd;").arg(row.table));
+    }
 }

@@ -94,14 +94,6 @@ void MeterData(HistoricStep& step)
 }
 
 // True only when every table got its RowGUID; the first that fails ends the additions.
-bool RowGuids(HistoricStep& step)
-{
-    for (const char* table : {"Meridla", "MeridlaHodnoty", "Najemne", "NajemneSlozky"})
-        if (!step.TableAddFieldGUID(QString::fromUtf8(table)))
-            return false;
-    return true;
-}
-
 void ReadingProtocols(HistoricStep& step)
 {
     step.AddTable(
@@ -191,17 +183,16 @@ void VotingTables(HistoricStep& step)
 bool cAgendaVerzeOld::Revize_07()
 {
     HistoricStep step(m_DAODataDB.get(), QStringLiteral("Revize_07"));
-    bool guids = false;
-    const bool completed = step.Run([&] {
+    return step.RunChecked([&] {
         step.CreateQuery(QString::fromUtf8(HistoricQueries::sqlNajemnici2Name),
                          QString::fromUtf8(HistoricQueries::sqlNajemnici2));
         ZelorSettings(step);
         UseOfServices(step);
         MeterData(step);
-        guids = RowGuids(step);
+        const bool guids = step.TableAddFieldGUIDs({"Meridla", "MeridlaHodnoty", "Najemne", "NajemneSlozky"});
         ReadingProtocols(step);
         ReportMark(step);
         VotingTables(step);
+        return guids;
     });
-    return completed && guids;
 }

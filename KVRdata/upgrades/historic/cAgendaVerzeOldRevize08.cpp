@@ -28,8 +28,7 @@ void AddColumnGroups(HistoricStep& step)
                      "UPDATE DruhySluzeb SET DruhySluzeb.Vyuctovani = 0;"});
     // The tenant relation gets the column alone: no index, no values.
     step.AddColumns({"VztahNajemce", "RowGUID", {"ALTER TABLE VztahNajemce ADD COLUMN RowGUID TEXT(32);"}, {}});
-    step.CreateRelation(QStringLiteral("PasportyVztahNajemce"), QStringLiteral("Pasporty"),
-                        QStringLiteral("VztahNajemce"), QStringLiteral("Pasport"));
+    step.CreatePassportRelation(QStringLiteral("VztahNajemce"));
     step.AddSettings({{"POHODAINI", 1},
                       {"POHODA", 1},
                       {"POHODA1999", 1},
@@ -84,38 +83,21 @@ void AddColumnGroups(HistoricStep& step)
 
 void PaymentLinks(HistoricStep& step)
 {
-    if (!step.HasTable(QStringLiteral("PrijatePlatbyVazby"))) {
-        step.ExecuteAll({"CREATE TABLE PrijatePlatbyVazby (ID COUNTER NOT NULL, RowGUID TEXT(32), PrijataPlatba LONG "
-                         "NOT NULL, Predpis LONG NOT NULL, Poznamka MEMO);",
-                         "CREATE INDEX ID ON PrijatePlatbyVazby (ID) WITH PRIMARY;",
-                         "CREATE INDEX RowGUID ON PrijatePlatbyVazby (RowGUID);",
-                         "CREATE INDEX PrijataPlatba ON PrijatePlatbyVazby (PrijataPlatba);"});
-        step.Apply(QStringLiteral("PrijatePlatbyVazby"),
-                   {S{"RowGUID", "Required", false}, S{"Poznamka", "AllowZeroLength", true}});
-    }
+    step.AddTable({"PrijatePlatbyVazby",
+                   {"CREATE TABLE PrijatePlatbyVazby (ID COUNTER NOT NULL, RowGUID TEXT(32), PrijataPlatba LONG "
+                    "NOT NULL, Predpis LONG NOT NULL, Poznamka MEMO);",
+                    "CREATE INDEX ID ON PrijatePlatbyVazby (ID) WITH PRIMARY;",
+                    "CREATE INDEX RowGUID ON PrijatePlatbyVazby (RowGUID);",
+                    "CREATE INDEX PrijataPlatba ON PrijatePlatbyVazby (PrijataPlatba);"},
+                   {S{"RowGUID", "Required", false}, S{"Poznamka", "AllowZeroLength", true}}});
     step.CreateRelation(QStringLiteral("PrijatePlatbyPrijatePlatbyVazby"), QStringLiteral("PrijatePlatby"),
                         QStringLiteral("PrijatePlatbyVazby"), QStringLiteral("PrijataPlatba"));
-}
-
-struct NewTable {
-    const char* name;
-    std::initializer_list<const char*> statements;
-    std::initializer_list<S> settings;
-};
-
-void CreateTableIfMissing(HistoricStep& step, const NewTable& table)
-{
-    const QString name = QString::fromUtf8(table.name);
-    if (step.HasTable(name))
-        return;
-    step.ExecuteAll(table.statements);
-    step.Apply(name, table.settings);
 }
 
 void SettlementTables(HistoricStep& step)
 {
     const QString standard = QStringLiteral("Standard");
-    const NewTable tables[] = {
+    const HistoricStep::NewTable tables[] = {
         {"Vyuctovani",
          {"CREATE TABLE Vyuctovani (ID COUNTER NOT NULL, RowGUID TEXT(32), Pasport LONG NOT NULL, DruhSluzby LONG NOT "
           "NULL, Oznaceni TEXT(100), Metoda LONG NOT NULL, Naklady CURRENCY, NaJednotku CURRENCY, Mereno SINGLE, "
@@ -174,8 +156,8 @@ void SettlementTables(HistoricStep& step)
           S{"Naklady", "DefaultValue", 0}, S{"Predepsano", "DefaultValue", 0}, S{"Mereno", "DefaultValue", 0},
           S{"NaJednotku", "Format", standard}, S{"NaJednotku", "DefaultValue", 0}}},
     };
-    for (const NewTable& table : tables)
-        CreateTableIfMissing(step, table);
+    for (const HistoricStep::NewTable& table : tables)
+        step.AddTable(table);
 
     const QString settlement = QStringLiteral("Vyuctovani");
     for (const char* child : {"VyuctovaniPomery", "VyuctovaniOsoby", "VyuctovaniPolozky"})
@@ -193,15 +175,11 @@ void SettlementTables(HistoricStep& step)
 bool cAgendaVerzeOld::Revize_08()
 {
     HistoricStep step(m_DAODataDB.get(), QStringLiteral("Revize_08"));
-    bool ok = false;
-    const bool completed = step.Run([&] {
+    return step.RunChecked([&] {
         AddColumnGroups(step);
         PaymentLinks(step);
         SettlementTables(step);
-        ok = true;
-        for (const char* table : {"Najemnici", "NajemneDefinice", "Predpisy", "PredpisyPolozky", "PrijatePlatby"})
-            if (ok)
-                ok = step.TableAddFieldGUID(QString::fromUtf8(table));
+        return step.TableAddFieldGUIDs(
+            {"Najemnici", "NajemneDefinice", "Predpisy", "PredpisyPolozky", "PrijatePlatby"});
     });
-    return completed && ok;
 }

@@ -19,37 +19,11 @@ void SetCaption(HistoricStep& step, jet::Recordset& rs, const QString& criterion
     step.Check(rs, rs.Update());
 }
 
-void AddPersonsTemplate(HistoricStep& step, jet::Recordset& rs)
-{
-    step.Check(rs, rs.FindFirst(QStringLiteral("KEY='OSOBY'")));
-    if (!rs.NoMatch())
-        return;
-    // Without the rent group there is nothing to hang the attribute on.
-    step.Check(rs, rs.FindFirst(QStringLiteral("KEY='NAJEMNE'")));
-    if (rs.NoMatch())
-        return;
-    const int parent = rs.value(QStringLiteral("ID")).toInt();
-    const QList<std::pair<QString, QVariant>> values = {
-        {QStringLiteral("TypPasportu"), 3},        {QStringLiteral("Parent"), parent},
-        {QStringLiteral("Child"), false},          {QStringLiteral("Nazev"), QStringLiteral("Počet osob")},
-        {QStringLiteral("Key"), QStringLiteral("OSOBY")}, {QStringLiteral("ValueType"), 64},
-        {QStringLiteral("Poradi"), 3},             {QStringLiteral("Show"), true},
-    };
-    step.Check(rs, rs.AddNew());
-    for (const auto& [name, value] : values)
-        step.Check(rs, rs.setValue(name, value));
-    step.Check(rs, rs.Update());
-    step.Execute(QStringLiteral(
-        "INSERT INTO PasportyHodnoty ( GroupID, PasportID, ValueName, ValueType ) SELECT PasportyHodnoty.ID, "
-        "PasportyHodnoty.PasportID, 'OSOBY' AS [Key], 64 AS ValueType FROM Pasporty LEFT JOIN PasportyHodnoty ON "
-        "Pasporty.ID = PasportyHodnoty.PasportID WHERE (((Pasporty.PasportType)=3) AND ((PasportyHodnoty.GroupID) Is "
-        "Null) AND ((PasportyHodnoty.ValueName)='NAJEMNE'));"));
-}
-
 void PassportTemplates(HistoricStep& step)
 {
     const auto spaces = step.Open(QStringLiteral("SELECT * FROM PasportyPolozky WHERE TypPasportu=3;"));
-    AddPersonsTemplate(step, *spaces);
+    if (step.AddSpaceTemplateItem(*spaces, QStringLiteral("OSOBY"), QStringLiteral("Počet osob"), 3))
+        step.AddSpaceValues(QStringLiteral("OSOBY"));
     SetCaption(step, *spaces, QStringLiteral("KEY='PLYN'"), QStringLiteral("Plynoměry"));
     spaces->Close();
     const auto flats = step.Open(QStringLiteral("SELECT * FROM PasportyPolozky WHERE TypPasportu=2;"));

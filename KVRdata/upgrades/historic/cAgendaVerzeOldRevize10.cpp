@@ -43,8 +43,7 @@ void CostTables(HistoricStep& step)
     const QString items = QStringLiteral("NakladyPolozky");
     step.CreateRelation(QStringLiteral("NakladyNakladyPolozky"), QStringLiteral("Naklady"), items,
                         QStringLiteral("Naklady"));
-    step.CreateRelation(QStringLiteral("PasportyNakladyPolozky"), QStringLiteral("Pasporty"), items,
-                        QStringLiteral("Pasport"));
+    step.CreatePassportRelation(items);
     step.CreateRelation(QStringLiteral("DruhySluzebNakladyPolozky"), QStringLiteral("DruhySluzeb"), items,
                         QStringLiteral("DruhSluzby"), HistoricStep::kLeftNotEnforced);
 }
@@ -147,8 +146,7 @@ void PropertyGroups(HistoricStep& step)
     const QString assignment = QStringLiteral("MajetkovaSkupina");
     step.CreateRelation(QStringLiteral("MajetkoveSkupinyMajetkovaSkupina"), QStringLiteral("MajetkoveSkupiny"),
                         assignment, QStringLiteral("Skupina"), HistoricStep::kLeftNotEnforced);
-    step.CreateRelation(QStringLiteral("PasportyMajetkovaSkupina"), QStringLiteral("Pasporty"), assignment,
-                        QStringLiteral("Pasport"));
+    step.CreatePassportRelation(assignment);
 }
 
 void NumberingColumns(HistoricStep& step)

@@ -107,7 +107,7 @@ void AreasOfPassports(HistoricStep& step)
     step.Execute(
         QStringLiteral("DELETE DISTINCTROW NajemZakladni.*, Pasporty.ID FROM NajemZakladni LEFT JOIN Pasporty ON "
                        "NajemZakladni.Pasport = Pasporty.ID WHERE (((Pasporty.ID) Is Null));"));
-    step.CreateRelation(QStringLiteral("PasportyNajemZakladni"), kPasporty, kAreas, QStringLiteral("Pasport"));
+    step.CreatePassportRelation(kAreas);
 }
 
 // The tenant text as the tenant's ID: a number whole (halves to even), anything else none.

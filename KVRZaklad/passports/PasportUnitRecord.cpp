@@ -1,0 +1,116 @@
+#include "passports/PasportUnitRecord.h"
+
+#include "access/cADODBRecordset.h"
+#include "core/modMain.h"
+#include "passports/cMistnosti.h"
+#include "passports/cPasport.h"
+#include "persons/cNajemce.h"
+#include "persons/cPocetObyvatel.h"
+#include "persons/cVztahNajemceKBytu.h"
+#include "prescriptions/cPredpisyItem.h"
+#include "rent/cNajemne.h"
+
+PasportUnitRecord::PasportUnitRecord(QString className, QString table)
+    : m_ClassName(std::move(className)), m_Table(std::move(table)), m_Alive(std::make_shared<int>(0))
+{
+    modMain::Started();
+}
+
+PasportUnitRecord::~PasportUnitRecord() = default;
+
+QString PasportUnitRecord::Where(const QString& procedure) const
+{
+    return m_ClassName + u'.' + procedure;
+}
+
+bool PasportUnitRecord::LoadData(int RecordID)
+{
+    return modMain::Trap(Where(QStringLiteral("LoadData")), false, [&] {
+        m_ID = RecordID != 0 ? RecordID : PasportRecord::SourceID(m_Pasport);
+        return PasportRecord::Load(m_Connection, m_Table, m_ID, [this](cADODBRecordset& rs) { ReadRow(rs); });
+    });
+}
+
+void PasportUnitRecord::ReadRow(cADODBRecordset& rs)
+{
+    using namespace PasportRecord;
+    m_ID = Long(rs, QStringLiteral("ID"));
+    m_Nazev = Text(rs, QStringLiteral("Nazev"));
+    m_CisloPasportu = Text(rs, QStringLiteral("CisloPasportu"));
+    m_VariabilniSymbol = Text(rs, QStringLiteral("VariabilniSymbol"));
+    m_Poznamka = Text(rs, QStringLiteral("Poznamka"));
+    m_LevelID = Long(rs, QStringLiteral("LevelID"));
+    m_Cislo = Long(rs, QStringLiteral("Cislo"));
+    m_Celkova_plocha = Single(rs, QStringLiteral("Celkova_plocha"));
+    m_Podlahova_plocha = Single(rs, QStringLiteral("Podlahova_plocha"));
+    m_Zapocitatelna_tuv = Single(rs, QStringLiteral("Zapocitatelna_tuv"));
+    m_Zapocitatelna_teplo = Single(rs, QStringLiteral("Zapocitatelna_teplo"));
+    m_PocetMistnosti = Single(rs, QStringLiteral("PocetMistnosti"));
+    ReadOwnColumns(rs);
+}
+
+bool PasportUnitRecord::SaveData()
+{
+    using PasportRecord::TextValue;
+    return modMain::Trap(Where(QStringLiteral("SaveData")), false, [&] {
+        QVariantList columns{QStringLiteral("Nazev"),
+                             QStringLiteral("LevelID"),
+                             QStringLiteral("Cislo"),
+                             QStringLiteral("Celkova_plocha"),
+                             QStringLiteral("Podlahova_plocha"),
+                             QStringLiteral("Zapocitatelna_tuv"),
+                             QStringLiteral("Zapocitatelna_teplo"),
+                             QStringLiteral("PocetMistnosti"),
+                             QStringLiteral("CisloPasportu"),
+                             QStringLiteral("VariabilniSymbol"),
+                             QStringLiteral("Poznamka")};
+        QVariantList values{TextValue(m_Nazev),
+                            m_LevelID,
+                            m_Cislo,
+                            m_Celkova_plocha,
+                            m_Podlahova_plocha,
+                            m_Zapocitatelna_tuv,
+                            m_Zapocitatelna_teplo,
+                            m_PocetMistnosti,
+                            TextValue(m_CisloPasportu),
+                            TextValue(m_VariabilniSymbol),
+                            TextValue(m_Poznamka)};
+        AppendOwnColumns(columns, values);
+        return PasportRecord::Save(m_Connection, m_Table, m_ID, columns, values);
+    });
+}
+
+std::shared_ptr<cMistnosti> PasportUnitRecord::Mistnosti()
+{
+    return Unit(oMistnosti, &MistnostiChanged, &cMistnosti::setPasportID);
+}
+
+std::shared_ptr<cVztahNajemceKBytu> PasportUnitRecord::VztahNajemceKBytu()
+{
+    return Unit(oVztahNajemceKBytu, &VztahNajemceChanged, &cVztahNajemceKBytu::setPasport);
+}
+
+void PasportUnitRecord::WireNajemne(cNajemne&)
+{
+}
+
+std::shared_ptr<cNajemne> PasportUnitRecord::Najemne()
+{
+    if (oNajemne)
+        return oNajemne;
+    Unit(oNajemne, &NajemneChanged, &cNajemne::setPasport);
+    WireNajemne(*oNajemne);
+    oNajemne->setPocetObyvatel(m_Pasport->PocetObyvatel());
+    return oNajemne;
+}
+
+std::shared_ptr<cPredpisyItem> PasportUnitRecord::VytvorPredpis(const QString& Obdobi, cNajemnici* Najemnici)
+{
+    return modMain::Trap(Where(QStringLiteral("VytvorPredpis")), std::shared_ptr<cPredpisyItem>(), [&] {
+        if (m_ID == 0)
+            LoadData(0);
+        const auto najemne = Najemne();
+        najemne->setNajemce(m_Pasport->NajemceObj());
+        return najemne->VytvorPredpis(Obdobi, m_VariabilniSymbol, Najemnici);
+    });
+}
