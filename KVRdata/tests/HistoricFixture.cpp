@@ -1,4 +1,5 @@
 #include "HistoricFixture.h"
+#include "UpgradeFixture.h"
 
 #include "access/cDAODBServices.h"
 #include "jet/recordset/Recordset.h"
@@ -10,7 +11,12 @@
 
 void HistoricFixture::SetUp()
 {
-    const QString file = kvrtest::path(QStringLiteral("data.mdb"));
+    createFile(QStringLiteral("data.mdb"));
+}
+
+void HistoricFixture::createFile(const QString& name)
+{
+    const QString file = kvrtest::path(name);
     cDatabaseCreate creator;
     jet::Error error;
     ASSERT_TRUE(creator.Create(file, &error)) << error.description.toStdString();
@@ -37,6 +43,7 @@ QVariantList HistoricFixture::column(const QString& sql)
 {
     QVariantList values;
     const auto rs = db->OpenRecordset(sql, 4);
+    EXPECT_TRUE(rs) << sql.toStdString();
     for (; rs && !rs->isEOF(); rs->MoveNext())
         values.append(rs->value(0));
     return values;
@@ -50,9 +57,7 @@ bool HistoricFixture::hasTable(const QString& table)
 
 bool HistoricFixture::hasColumn(const QString& table, const QString& name)
 {
-    db->TableDefs()->Refresh();
-    const auto def = db->TableDefs()->Item(table);
-    return def && def->Fields().contains(name);
+    return upgradetest::hasColumn(*db, table, name);
 }
 
 bool HistoricFixture::hasRelation(const QString& name)

@@ -17,11 +17,15 @@ class HistoricFixture : public ::testing::Test {
 protected:
     void SetUp() override;
 
+    // A new data file with the base schema, which becomes the file under test.
+    void createFile(const QString& name);
+
     // Runs each statement; the test fails at the first that the engine refuses.
     void exec(std::initializer_list<const char*> statements);
     // The historic driver from `from`; the revision reached.
     int upgrade(int from);
 
+    // The first column of the query's rows (a failure of the test when it cannot be opened).
     QVariantList column(const QString& sql);
     bool hasTable(const QString& table);
     bool hasColumn(const QString& table, const QString& name);

@@ -1,4 +1,5 @@
 #include "AccessFixture.h"
+#include "HistoricFixture.h"
 #include "TestHome.h"
 #include "UpgradeFixture.h"
 
@@ -8,7 +9,6 @@
 #include "jet/QueryDef.h"
 #include "jet/Relation.h"
 #include "jet/TableDef.h"
-#include "schema/cDatabaseCreate.h"
 #include "upgrades/historic/HistoricQueries.h"
 #include "upgrades/historic/cAgendaVerzeOld.h"
 
@@ -73,20 +73,9 @@ const std::pair<const char*, int> kRelations[] = {
     {"HlasovaniUcastniciHlasovaniVysledky", 2},
 };
 
-class HistoricRevize : public ::testing::Test {
+class HistoricRevize : public HistoricFixture {
 protected:
-    void SetUp() override { createFile(QStringLiteral("old.mdb")); }
-
-    // A new base file, which becomes the file under test.
-    void createFile(const QString& name)
-    {
-        const QString file = kvrtest::path(name);
-        cDatabaseCreate creator;
-        jet::Error error;
-        ASSERT_TRUE(creator.Create(file, &error)) << error.description.toStdString();
-        db = std::make_shared<cDAODBServices>();
-        db->Init(file);
-    }
+    using HistoricFixture::exec;
 
     // Takes away what the steps after `revision` add, so the file stands at that revision.
     // Without VztahNajemce the step to revision 8 stops at once, so a run ends at 7 and the
@@ -138,19 +127,6 @@ protected:
 
     void exec(const QString& sql) { ASSERT_TRUE(db->Execute(sql)) << sql.toStdString(); }
 
-    void execAll(std::initializer_list<const char*> statements)
-    {
-        for (const char* sql : statements)
-            exec(QString::fromUtf8(sql));
-    }
-
-    int upgrade(int from)
-    {
-        cAgendaVerzeOld upgrade;
-        upgrade.setDAODataDB(db);
-        return upgrade.ProverVerziDatabaze(from);
-    }
-
     // The log without the known stop of the step to revision 8.
     static QStringList unexpectedLog()
     {
@@ -168,25 +144,7 @@ protected:
         return values;
     }
 
-    QVariantList column(const QString& sql)
-    {
-        QVariantList values;
-        const auto rs = db->OpenRecordset(sql, 4);
-        EXPECT_TRUE(rs) << sql.toStdString();
-        for (; rs && !rs->isEOF(); rs->MoveNext())
-            values.append(rs->value(0));
-        return values;
-    }
-
     QVariant scalar(const QString& sql) { return upgradetest::scalar(*db, sql); }
-
-    bool hasTable(const QString& table)
-    {
-        db->TableDefs()->Refresh();
-        return db->TableDefs()->contains(table);
-    }
-
-    bool hasColumn(const QString& table, const QString& name) { return upgradetest::hasColumn(*db, table, name); }
 
     std::shared_ptr<jet::Field> field(const QString& table, const QString& name)
     {
@@ -243,14 +201,7 @@ protected:
             text += QStringLiteral("query %1 %2\n").arg(q->Name(), q->SQL());
         return text;
     }
-
-    std::shared_ptr<cDAODBServices> db;
 };
-
-QVariantList repeat(const QVariant& value, int count)
-{
-    return QVariantList(count, value);
-}
 
 int distinct(const QVariantList& values)
 {
@@ -320,7 +271,7 @@ TEST_F(HistoricRevize, FromRevisionZeroTheStepsRestoreEverythingTheyAdd)
 TEST_F(HistoricRevize, ASecondRunOverAFileThatHoldsEverythingChangesNothing)
 {
     rollBackTo(0);
-    execAll({
+    exec({
         "INSERT INTO Pasporty (ID, [Level], PasportType, Caption, PasportSource) VALUES (30, 3, 4, 'Patro 1', 7);",
         "INSERT INTO PasportyPatra (ID, PasportID, Nazev) VALUES (7, 0, '1. patro');",
         "INSERT INTO Meridla (Pasport, Urceni) VALUES (30, 1);",
@@ -380,7 +331,7 @@ TEST_F(HistoricRevize, Revision1TakesTheVariableSymbolFromTheNotesOfExportedPres
 TEST_F(HistoricRevize, Revision1StopsWithAClearErrorOnAnOverLongSymbolAndCompletesNextTime)
 {
     rollBackTo(0);
-    execAll({
+    exec({
         "INSERT INTO Predpisy (Pasport, Obdobi, Najemnik, Export, Poznamka) VALUES (1, '199901', 1, True, 'VS=111');",
         "INSERT INTO Predpisy (Pasport, Obdobi, Najemnik, Export, Poznamka) VALUES (1, '199902', 1, True, "
         "'VS=12345678901');",
@@ -407,7 +358,7 @@ TEST_F(HistoricRevize, Revision1StopsWithAClearErrorOnAnOverLongSymbolAndComplet
 TEST_F(HistoricRevize, Revision1LeavesPrescriptionsAloneWhenTheirSymbolColumnExists)
 {
     rollBackTo(0);
-    execAll({"ALTER TABLE Predpisy ADD COLUMN VS TEXT(10);",
+    exec({"ALTER TABLE Predpisy ADD COLUMN VS TEXT(10);",
              "INSERT INTO Predpisy (Pasport, Obdobi, Najemnik, Export, Poznamka) VALUES (1, '199901', 1, True, "
              "'VS=111');"});
     EXPECT_EQ(upgrade(0), 7);
@@ -420,7 +371,7 @@ TEST_F(HistoricRevize, Revision1LeavesPrescriptionsAloneWhenTheirSymbolColumnExi
 TEST_F(HistoricRevize, Revision2GivesExistingRowsNoExemptionAndKeepsAnExistingColumn)
 {
     rollBackTo(1);
-    execAll({"ALTER TABLE NajemneSlozky ADD COLUMN Osvobozeni LONG;",
+    exec({"ALTER TABLE NajemneSlozky ADD COLUMN Osvobozeni LONG;",
              "INSERT INTO NajemneSlozky (Najemne, Nazev, Osvobozeni) VALUES (1, 'Nájem', 5);",
              "INSERT INTO PredpisyPolozky (Predpis, Popis) VALUES (1, 'Nájem');"});
     EXPECT_EQ(upgrade(1), 7);
@@ -533,7 +484,7 @@ TEST_F(HistoricRevize, Revision4AddsTheEquipmentAttributeToEveryRentGroupOfAFlat
 TEST_F(HistoricRevize, Revision4WithAnExistingTemplateAddsNoValuesButTheMissingRelation)
 {
     oldFile(3, kFlats);
-    execAll({"INSERT INTO PasportyPolozky (TypPasportu, Nazev, [Key], ValueType) VALUES (2, 'Vybavení', "
+    exec({"INSERT INTO PasportyPolozky (TypPasportu, Nazev, [Key], ValueType) VALUES (2, 'Vybavení', "
              "'VYBAVENIBYTU', 64);",
              "CREATE TABLE Spolubydlici (ID COUNTER NOT NULL, Pasport LONG NOT NULL, Jmeno TEXT(50));"});
 
@@ -596,7 +547,7 @@ const char* const kTemplates[] = {
 TEST_F(HistoricRevize, Revision5ReworksTheFlatTemplateAndFillsTheRentCalculation)
 {
     oldFile(4, kTemplates);
-    execAll({"INSERT INTO Pasporty (ID, [Level], PasportType, Caption) VALUES (60, 3, 2, 'Byt');",
+    exec({"INSERT INTO Pasporty (ID, [Level], PasportType, Caption) VALUES (60, 3, 2, 'Byt');",
              "INSERT INTO NajemZakladni (Pasport, Najem, PlatiOd) VALUES (60, 1234.5, #1/1/1999#);"});
 
     EXPECT_EQ(upgrade(4), 7);
@@ -653,7 +604,7 @@ TEST_F(HistoricRevize, Revision5LeavesTheTemplateWholeWhenItsReworkCannotComplet
 TEST_F(HistoricRevize, Revision5GivesAnExistingTableOnlyItsMissingRelation)
 {
     rollBackTo(4);
-    execAll({"CREATE TABLE Mistnosti (ID COUNTER NOT NULL, Pasport LONG NOT NULL);",
+    exec({"CREATE TABLE Mistnosti (ID COUNTER NOT NULL, Pasport LONG NOT NULL);",
              "INSERT INTO Pasporty (ID, [Level], PasportType, Caption) VALUES (60, 3, 2, 'Byt');",
              "INSERT INTO Mistnosti (Pasport) VALUES (60);"});
 
@@ -670,7 +621,7 @@ TEST_F(HistoricRevize, Revision5GivesAnExistingTableOnlyItsMissingRelation)
 TEST_F(HistoricRevize, Revision6KeysEveryServiceKindAndAddsFlatAndMembershipData)
 {
     rollBackTo(5);
-    execAll({"INSERT INTO DruhySluzeb (Kod, Nazev) VALUES ('02', 'Voda');",
+    exec({"INSERT INTO DruhySluzeb (Kod, Nazev) VALUES ('02', 'Voda');",
              "INSERT INTO NajemneDefinice (Nazev) VALUES ('Nájem');",
              "INSERT INTO Najemnici (TypPoplatnika, Prijmeni) VALUES (1, 'Novák');",
              "INSERT INTO PasportyByty (Nazev) VALUES ('Byt');"});
@@ -696,7 +647,7 @@ TEST_F(HistoricRevize, Revision6KeysEveryServiceKindAndAddsFlatAndMembershipData
               QVariant(QStringLiteral("Standard")));
 
     // A flat type goes with its unit, and outlives its code.
-    execAll({"INSERT INTO Pasporty (ID, [Level], PasportType, Caption) VALUES (70, 3, 2, 'Byt');",
+    exec({"INSERT INTO Pasporty (ID, [Level], PasportType, Caption) VALUES (70, 3, 2, 'Byt');",
              "INSERT INTO TypyBytuKody (ID, Kod) VALUES (1, 'A');",
              "INSERT INTO TypBytu (Pasport, Typ) VALUES (70, 1);", "DELETE FROM TypyBytuKody;"});
     EXPECT_EQ(column(QStringLiteral("SELECT Typ FROM TypBytu")), repeat(1, 1));
@@ -707,7 +658,7 @@ TEST_F(HistoricRevize, Revision6KeysEveryServiceKindAndAddsFlatAndMembershipData
 TEST_F(HistoricRevize, Revision6LeavesExistingKeysAndColumnGroupsAlone)
 {
     rollBackTo(5);
-    execAll({"ALTER TABLE DruhySluzeb ADD COLUMN IDKey TEXT(32);",
+    exec({"ALTER TABLE DruhySluzeb ADD COLUMN IDKey TEXT(32);",
              "ALTER TABLE PasportyByty ADD COLUMN VelikostBytu TEXT(10);"});
     EXPECT_EQ(upgrade(5), 7);
     EXPECT_EQ(column(QStringLiteral("SELECT IDKey FROM DruhySluzeb")), repeat(QVariant(), 1));
@@ -754,7 +705,7 @@ TEST_F(HistoricRevize, Revision7AddsTheZelorSettingsFromTheDataPath)
 TEST_F(HistoricRevize, Revision7FillsNewColumnsOfExistingRowsAndTheirKeys)
 {
     rollBackTo(6);
-    execAll(
+    exec(
         {"INSERT INTO Pasporty (ID, [Level], PasportType, Caption) VALUES (80, 3, 2, 'Byt');",
          "INSERT INTO Meridla (Pasport, Urceni) VALUES (80, 1);",
          "INSERT INTO Meridla (Pasport, Urceni) VALUES (80, 2);",
@@ -803,7 +754,7 @@ TEST_F(HistoricRevize, Revision7FillsNewColumnsOfExistingRowsAndTheirKeys)
 TEST_F(HistoricRevize, Revision7KeepsWhatExistsAndItsVotingRelationsCascadeAsMade)
 {
     rollBackTo(6);
-    execAll({"ALTER TABLE Meridla ADD COLUMN VyrobniCislo TEXT(20);",
+    exec({"ALTER TABLE Meridla ADD COLUMN VyrobniCislo TEXT(20);",
              "ALTER TABLE Najemne ADD COLUMN RowGUID TEXT(32);",
              "INSERT INTO Najemne (Pasport, PlatiOd) VALUES (1, #1/1/1999#);"});
     ASSERT_TRUE(db->CreateQueryDef(QStringLiteral("sqlNajemnici2"), QStringLiteral("SELECT ID FROM Najemnici;")));
@@ -816,7 +767,7 @@ TEST_F(HistoricRevize, Revision7KeepsWhatExistsAndItsVotingRelationsCascadeAsMad
     EXPECT_FALSE(hasColumn(QStringLiteral("Meridla"), QStringLiteral("RokOvereni")));
     EXPECT_EQ(column(QStringLiteral("SELECT RowGUID FROM Najemne")), repeat(QVariant(), 1));
 
-    execAll({"INSERT INTO HlasovaniSkupiny (ID, Nazev) VALUES (1, 'Vlastníci');",
+    exec({"INSERT INTO HlasovaniSkupiny (ID, Nazev) VALUES (1, 'Vlastníci');",
              "INSERT INTO HlasovaniUcastnici (ID, Skupina) VALUES (1, 1);",
              "INSERT INTO HlasovaniUcastnici (ID, Skupina) VALUES (2, 1);",
              "INSERT INTO HlasovaniOtazky (ID, Skupina, Otazka) VALUES (1, 1, 'Oprava střechy');",
