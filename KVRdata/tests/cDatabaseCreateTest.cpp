@@ -1,5 +1,7 @@
+#include "SchemaListingFile.h"
 #include "TestHome.h"
 
+#include "schema/SchemaListing.h"
 #include "schema/cDatabaseCreate.h"
 
 #include "jet/Database.h"
@@ -16,124 +18,14 @@
 
 namespace {
 
-// The schema a new data file must hold, as tests/data/BaseSchema.txt lists it.
-struct Listing {
-    QMap<QString, QStringList> tables;   // table -> its column and index lines
-    QStringList relations;
-};
-
-// __FILE__ is relative to the build folder, the parent of the folder of the executables.
-QString sourceDir()
-{
-    const QDir buildDir(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
-    return QFileInfo(buildDir, QString::fromUtf8(__FILE__)).absolutePath();
-}
-
-Listing readListing()
-{
-    QFile file(sourceDir() + QStringLiteral("/data/BaseSchema.txt"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << file.fileName().toStdString();
-    Listing listing;
-    QString table;
-    QTextStream in(&file);
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        if (line.startsWith(QStringLiteral("table\t")))
-            listing.tables[table = line.section(u'\t', 1)];
-        else if (line.startsWith(QStringLiteral("relation\t")))
-            listing.relations << line;
-        else
-            listing.tables[table] << line;
-    }
-    return listing;
-}
-
-QString daoTypeName(jet::DataType type)
-{
-    switch (type) {
-    case jet::DataType::Boolean: return QStringLiteral("Boolean");
-    case jet::DataType::Long: return QStringLiteral("Long");
-    case jet::DataType::Single: return QStringLiteral("Single");
-    case jet::DataType::Double: return QStringLiteral("Double");
-    case jet::DataType::Currency: return QStringLiteral("Currency");
-    case jet::DataType::Date: return QStringLiteral("Date");
-    case jet::DataType::Text: return QStringLiteral("Text");
-    case jet::DataType::Memo: return QStringLiteral("Memo");
-    default: return QStringLiteral("type %1").arg(int(type));
-    }
-}
-
-QString orDash(const QString& text)
-{
-    return text.isEmpty() ? QStringLiteral("-") : text;
-}
-
-QString columnLine(jet::Field& field)
-{
-    QStringList row{QStringLiteral("column"), field.Name(), daoTypeName(field.Type()),
-                    field.Type() == jet::DataType::Text ? QString::number(field.Size()) : QStringLiteral("-"),
-                    field.Attributes() & jet::attr::AutoIncrField ? QStringLiteral("auto") : QStringLiteral("-"),
-                    field.Required() ? QStringLiteral("required") : QStringLiteral("-"),
-                    field.AllowZeroLength() ? QStringLiteral("zerolength") : QStringLiteral("-"),
-                    orDash(field.DefaultValue())};
-    for (const auto& p : field.Properties().items()) {
-        const QString type = p->Type() == 3 ? QStringLiteral("integer") : QStringLiteral("text");
-        row << p->Name() + u':' + type + u'=' + p->Value().toString();
-    }
-    return row.join(u'\t');
-}
-
-// Index fields are named as the table names its columns (Jet names ignore letter case).
-QString indexLine(jet::TableDef& table, jet::Index& index)
-{
-    QStringList fields;
-    for (const auto& f : index.Fields().items()) {
-        const auto column = table.Fields().Item(f->Name());
-        fields << (column ? column->Name() : QStringLiteral("?") + f->Name());
-    }
-    const QString kind = index.Primary() ? QStringLiteral("primary")
-                         : index.Unique() ? QStringLiteral("unique")
-                                          : QStringLiteral("plain");
-    return QStringList{QStringLiteral("index"), index.Name(), fields.join(u','), kind}.join(u'\t');
-}
-
-QString relationLine(jet::Relation& relation)
-{
-    QStringList pairs;
-    for (const auto& f : relation.Fields().items())
-        pairs << f->Name() + u'\t' + relation.ForeignTable() + u'\t' + f->ForeignName();
-    return QStringList{QStringLiteral("relation"), relation.Name(), relation.Table(), pairs.join(u'|'),
-                       QString::number(relation.Attributes())}
-        .join(u'\t');
-}
-
-// The same view of a data file, read through its DAO schema objects.
-Listing readSchema(jet::Database& db)
-{
-    Listing listing;
-    for (const auto& table : db.tableDefs().items()) {
-        QStringList& lines = listing.tables[table->Name()];
-        for (const auto& field : table->Fields().items())
-            lines << columnLine(*field);
-        QStringList indexes;
-        for (const auto& index : table->Indexes().items())
-            indexes << indexLine(*table, *index);
-        std::sort(indexes.begin(), indexes.end(),
-                  [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-        lines << indexes;
-    }
-    for (const auto& relation : db.relations().items())
-        listing.relations << relationLine(*relation);
-    listing.relations.sort();
-    return listing;
-}
-
-std::string joined(const QStringList& lines)
-{
-    return lines.join(u'\n').toStdString();
-}
+const char kHeader[] = "# The base schema of a new data file (cDatabaseCreate) as the database must hold it.\n"
+                       "# Rewrite: KVR_WRITE_LISTINGS=1 QT_QPA_PLATFORM=offscreen <build>/bin/KVRdata_tests "
+                       "--gtest_filter=DatabaseCreate.*\n"
+                       "# table<TAB>name\n"
+                       "# column<TAB>name<TAB>type<TAB>text size<TAB>auto|-<TAB>required|-<TAB>zerolength|-<TAB>default"
+                       "<TAB>property:type=value...\n"
+                       "# index<TAB>name<TAB>fields<TAB>primary|unique|plain<TAB>required|-<TAB>ignorenulls|-\n"
+                       "# relation<TAB>name<TAB>table<TAB>field<TAB>foreign table<TAB>foreign field<TAB>attributes\n";
 
 class DatabaseCreate : public ::testing::Test {
 protected:
@@ -160,16 +52,9 @@ protected:
 
 TEST_F(DatabaseCreate, EveryTableColumnIndexAndRelationIsAsListed)
 {
-    const Listing expected = readListing();
     auto db = createAndOpen();
     ASSERT_TRUE(db);
-    const Listing actual = readSchema(*db);
-    EXPECT_EQ(joined(actual.tables.keys()), joined(expected.tables.keys()));
-    for (auto it = expected.tables.cbegin(); it != expected.tables.cend(); ++it) {
-        SCOPED_TRACE(it.key().toStdString());
-        EXPECT_EQ(joined(actual.tables.value(it.key())), joined(it.value()));
-    }
-    EXPECT_EQ(joined(actual.relations), joined(expected.relations));
+    listingtest::expectListing(QStringLiteral("BaseSchema.txt"), kHeader, kvrdata::SchemaListing(*db));
 }
 
 TEST_F(DatabaseCreate, SeedRowIsTheOnlyKindOfServiceAndNoSettingIsWritten)
