@@ -6,7 +6,7 @@
 #include "core/modMain.h"
 #include "modStringItems.h"
 #include "passports/PasportRows.h"
-#include "passports/cImageList.h"
+#include "imagelist/cImageList.h"
 #include "passports/cPasport.h"
 #include "passports/cPasportTreeImages.h"
 #include "passports/cPasportTreeLabelEdit.h"

@@ -1,6 +1,6 @@
 #include "passports/cPasportTreeImages.h"
 
-#include "passports/cImageList.h"
+#include "imagelist/cImageList.h"
 
 #include <QFont>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "PassportFixture.h"
 #include "TestHome.h"
-#include "passports/cImageList.h"
+#include "imagelist/cImageList.h"
 #include "passports/cPasport.h"
 #include "passports/cPasportTree.h"
 #include "passports/cPasportTreeImages.h"

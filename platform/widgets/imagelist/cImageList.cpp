@@ -1,4 +1,4 @@
-#include "passports/cImageList.h"
+#include "imagelist/cImageList.h"
 
 void cImageList::Add(const QString& Key, const QPixmap& Picture)
 {
