@@ -4,7 +4,7 @@
 #include "access/cDAODBServices.h"
 #include "jet/Database.h"
 #include "jet/Relation.h"
-#include "schema/enmRelationTypes.h"
+#include "access/enmRelationTypes.h"
 
 #include <QDir>
 #include <QFile>
