@@ -1,5 +1,5 @@
 // Kaveron: administration of housing property.
-#include "home/ProgramFolder.h"
+#include "platform/core/home/ProgramFolder.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -1,8 +1,8 @@
-#include "core/DataGridColumnModel.h"
+#include "KVRZaklad/core/DataGridColumnModel.h"
 
-#include "model/RecordsetModel.h"
-#include "vb/VbFormat.h"
-#include "vb/VbVariant.h"
+#include "platform/widgets/model/RecordsetModel.h"
+#include "platform/core/vb/VbFormat.h"
+#include "platform/core/vb/VbVariant.h"
 
 namespace {
 

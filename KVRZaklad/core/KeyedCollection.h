@@ -3,8 +3,8 @@
 // compared without regard to letter case, lookup by key (a text) or by position from 1.
 // Item and Remove raise the collection's errors (5 for a missing key, 9 for a position out of
 // range, 457 for a duplicate key); Find answers null instead.
-#include "vb/VbConvert.h"
-#include "vb/VbError.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbError.h"
 
 #include <QHash>
 #include <QList>

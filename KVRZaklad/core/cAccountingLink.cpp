@@ -1,11 +1,11 @@
-#include "core/cAccountingLink.h"
+#include "KVRZaklad/core/cAccountingLink.h"
 
-#include "access/cADODBRecordset.h"
-#include "access/cConnection.h"
-#include "core/modMain.h"
-#include "log/CurrentError.h"
-#include "vb/VbConvert.h"
-#include "vb/VbVariant.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRdata/access/cConnection.h"
+#include "KVRZaklad/core/modMain.h"
+#include "platform/core/log/CurrentError.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbVariant.h"
 
 #include <QDate>
 

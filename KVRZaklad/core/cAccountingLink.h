@@ -2,11 +2,11 @@
 // What the connectors to the accounting peers (Pohoda, Zelor) share: the data path per
 // accounting year, one connection shared by the registered windows, and the peer's chart of
 // accounts read once and kept.
-#include "core/cAdresarMember.h"
-#include "core/cFilePath.h"
-#include "core/KeyedCollection.h"
-#include "core/cUctovaOsnova.h"
-#include "log/cErrObject.h"
+#include "KVRZaklad/core/cAdresarMember.h"
+#include "KVRZaklad/core/cFilePath.h"
+#include "KVRZaklad/core/KeyedCollection.h"
+#include "KVRZaklad/core/cUctovaOsnova.h"
+#include "platform/core/log/cErrObject.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,12 +1,12 @@
-#include "core/cAdresar.h"
+#include "KVRZaklad/core/cAdresar.h"
 
-#include "access/cADODBRecordset.h"
-#include "access/cConnection.h"
-#include "core/frmAdresyVyber.h"
-#include "core/modMain.h"
-#include "vb/VbConvert.h"
-#include "vb/VbError.h"
-#include "vb/VbVariant.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRdata/access/cConnection.h"
+#include "KVRZaklad/core/frmAdresyVyber.h"
+#include "KVRZaklad/core/modMain.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbError.h"
+#include "platform/core/vb/VbVariant.h"
 
 #include <limits>
 

@@ -1,1 +1,1 @@
-#include "core/cAdresarMember.h"
+#include "KVRZaklad/core/cAdresarMember.h"

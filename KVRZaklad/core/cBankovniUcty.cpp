@@ -1,1 +1,1 @@
-#include "core/cBankovniUcty.h"
+#include "KVRZaklad/core/cBankovniUcty.h"

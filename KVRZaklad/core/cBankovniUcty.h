@@ -1,7 +1,7 @@
 #pragma once
 // The administrator's bank accounts of the data file, ordered by account number; one loaded
 // collection is shared by every window that lists them and follows its events.
-#include "core/cBankovniUctyItem.h"
-#include "core/entity/cEntityCollection.h"
+#include "KVRZaklad/core/cBankovniUctyItem.h"
+#include "KVRZaklad/core/entity/cEntityCollection.h"
 
 class cBankovniUcty : public cEntityCollection<cBankovniUctyItem> {};

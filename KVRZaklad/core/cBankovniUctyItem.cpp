@@ -1,4 +1,4 @@
-#include "core/cBankovniUctyItem.h"
+#include "KVRZaklad/core/cBankovniUctyItem.h"
 
 const EntityShape& cBankovniUctyItem::Shape()
 {

@@ -1,6 +1,6 @@
 #pragma once
 // One bank account of the administrator (a row of table BankovniUcty).
-#include "core/entity/cEntityItem.h"
+#include "KVRZaklad/core/entity/cEntityItem.h"
 
 class cBankovniUctyItem : public cEntityItem {
 public:

@@ -1,13 +1,13 @@
-#include "core/cDataGrid.h"
+#include "KVRZaklad/core/cDataGrid.h"
 
-#include "access/cADODBRecordset.h"
-#include "core/DataGridColumnModel.h"
-#include "core/entity/EntityCheck.h"
-#include "core/modMain.h"
-#include "model/RecordsetModel.h"
-#include "vb/VbConvert.h"
-#include "vb/VbError.h"
-#include "vb/VbVariant.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRZaklad/core/DataGridColumnModel.h"
+#include "KVRZaklad/core/entity/EntityCheck.h"
+#include "KVRZaklad/core/modMain.h"
+#include "platform/widgets/model/RecordsetModel.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbError.h"
+#include "platform/core/vb/VbVariant.h"
 
 #include <QAbstractButton>
 #include <QClipboard>

@@ -1,6 +1,6 @@
-#include "core/cDataGridCol.h"
+#include "KVRZaklad/core/cDataGridCol.h"
 
-#include "vb/VbConvert.h"
+#include "platform/core/vb/VbConvert.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // One stored column of a data grid for one user (a row of table DataGrids), and where the grid
 // shows it at present (GridColIndex, never stored).
-#include "core/entity/cEntityItem.h"
+#include "KVRZaklad/core/entity/cEntityItem.h"
 
 enum enmDataGridColAllign {
     kvrGridColAllign_Left = 0,

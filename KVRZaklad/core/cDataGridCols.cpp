@@ -1,8 +1,8 @@
-#include "core/cDataGridCols.h"
+#include "KVRZaklad/core/cDataGridCols.h"
 
-#include "access/cADODBRecordset.h"
-#include "core/cUtils.h"
-#include "core/modMain.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRZaklad/core/cUtils.h"
+#include "KVRZaklad/core/modMain.h"
 
 void cDataGridCols::setGridName(const QString& value)
 {

@@ -1,8 +1,8 @@
 #pragma once
 // The stored column set of one data grid for one user. The rows of user 0 are the grid's
 // defaults; a user's first load copies them into rows of his own.
-#include "core/cDataGridCol.h"
-#include "core/entity/cEntityCollection.h"
+#include "KVRZaklad/core/cDataGridCol.h"
+#include "KVRZaklad/core/entity/cEntityCollection.h"
 
 class cDataGridCols : public cEntityCollection<cDataGridCol> {
 public:

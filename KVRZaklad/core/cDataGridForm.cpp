@@ -1,1 +1,1 @@
-#include "core/cDataGridForm.h"
+#include "KVRZaklad/core/cDataGridForm.h"

@@ -1,1 +1,1 @@
-#include "core/cFilePath.h"
+#include "KVRZaklad/core/cFilePath.h"

@@ -1,6 +1,6 @@
-#include "cKVRZaklad.h"
+#include "KVRZaklad/core/cKVRZaklad.h"
 
-#include "modMain.h"
+#include "KVRZaklad/core/modMain.h"
 
 cKVRZaklad::cKVRZaklad()
 {

@@ -1,9 +1,9 @@
-#include "core/cPohodaData.h"
+#include "KVRZaklad/core/cPohodaData.h"
 
-#include "access/AdoConnection.h"
-#include "access/cConnection.h"
-#include "ini/IniFile.h"
-#include "vb/VbError.h"
+#include "KVRdata/access/AdoConnection.h"
+#include "KVRdata/access/cConnection.h"
+#include "platform/core/ini/IniFile.h"
+#include "platform/core/vb/VbError.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "core/cUctovaOsnova.h"
+#include "KVRZaklad/core/cUctovaOsnova.h"
 
-#include "core/modMain.h"
+#include "KVRZaklad/core/modMain.h"
 
 cUctovaOsnova::cUctovaOsnova()
     : m_ErrObject(modMain::ErrObject())

@@ -1,8 +1,8 @@
 #pragma once
 // The chart of accounts of an accounting peer (Pohoda, Zelor), read once and kept in memory.
-#include "core/KeyedCollection.h"
-#include "core/cUctovaOsnovaItem.h"
-#include "log/cErrObject.h"
+#include "KVRZaklad/core/KeyedCollection.h"
+#include "KVRZaklad/core/cUctovaOsnovaItem.h"
+#include "platform/core/log/cErrObject.h"
 
 #include <QObject>
 #include <memory>

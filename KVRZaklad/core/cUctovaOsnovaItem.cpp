@@ -1,1 +1,1 @@
-#include "core/cUctovaOsnovaItem.h"
+#include "KVRZaklad/core/cUctovaOsnovaItem.h"

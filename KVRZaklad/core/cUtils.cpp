@@ -1,14 +1,14 @@
-#include "cUtils.h"
+#include "KVRZaklad/core/cUtils.h"
 
-#include "modMain.h"
+#include "KVRZaklad/core/modMain.h"
 
-#include "codepage/CzechLetters.h"
-#include "log/LogWriter.h"
-#include "vb/VbConvert.h"
-#include "vb/VbDate.h"
-#include "vb/VbError.h"
-#include "vb/VbLike.h"
-#include "vb/VbVariant.h"
+#include "platform/core/codepage/CzechLetters.h"
+#include "platform/core/log/LogWriter.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbDate.h"
+#include "platform/core/vb/VbError.h"
+#include "platform/core/vb/VbLike.h"
+#include "platform/core/vb/VbVariant.h"
 
 #include <QApplication>
 #include <QComboBox>

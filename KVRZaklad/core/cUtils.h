@@ -2,8 +2,8 @@
 // Utilities of the business library: VAT rounding, rounding and truncation, Jet SQL literals,
 // Null helpers, padding, file names, the birth-number check, list lookup, the next document
 // number and Czech code pages. Texts are compared without regard to letter case.
-#include "currency/Currency.h"
-#include "log/cErrObject.h"
+#include "platform/core/currency/Currency.h"
+#include "platform/core/log/cErrObject.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,6 +1,6 @@
-#include "core/cZelorData.h"
+#include "KVRZaklad/core/cZelorData.h"
 
-#include "access/cConnection.h"
+#include "KVRdata/access/cConnection.h"
 
 cZelorData::cZelorData()
     : cAccountingLink({QStringLiteral("cZelorData"), QStringLiteral("ZelorUctovaOsnova"),

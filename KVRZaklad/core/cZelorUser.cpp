@@ -1,4 +1,4 @@
-#include "core/cZelorUser.h"
+#include "KVRZaklad/core/cZelorUser.h"
 
 bool cZelorUser::CheckPassword(const QString& typed) const
 {

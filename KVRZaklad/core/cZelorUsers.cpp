@@ -1,9 +1,9 @@
-#include "core/cZelorUsers.h"
+#include "KVRZaklad/core/cZelorUsers.h"
 
-#include "access/cADODBRecordset.h"
-#include "access/cConnection.h"
-#include "vb/VbConvert.h"
-#include "vb/VbError.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRdata/access/cConnection.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbError.h"
 
 namespace {
 

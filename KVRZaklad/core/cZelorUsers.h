@@ -1,8 +1,8 @@
 #pragma once
 // The users of Zelor, as the export dialogs read them from Zelor's system database to let the
 // clerk sign in. Errors reach the caller (VB's Collection errors, the engine's errors).
-#include "core/KeyedCollection.h"
-#include "core/cZelorUser.h"
+#include "KVRZaklad/core/KeyedCollection.h"
+#include "KVRZaklad/core/cZelorUser.h"
 
 class cZelorUsers {
 public:

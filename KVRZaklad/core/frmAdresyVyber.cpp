@@ -1,11 +1,11 @@
-#include "core/frmAdresyVyber.h"
+#include "KVRZaklad/core/frmAdresyVyber.h"
 
-#include "access/cADODBRecordset.h"
-#include "access/cConnection.h"
-#include "core/modMain.h"
-#include "model/RecordsetModel.h"
-#include "vb/VbConvert.h"
-#include "vb/VbVariant.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRdata/access/cConnection.h"
+#include "KVRZaklad/core/modMain.h"
+#include "platform/widgets/model/RecordsetModel.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbVariant.h"
 
 #include <QIcon>
 #include <QListView>

@@ -1,7 +1,7 @@
-#include "modMain.h"
+#include "KVRZaklad/core/modMain.h"
 
-#include "cUtils.h"
-#include "vb/VbVariant.h"
+#include "KVRZaklad/core/cUtils.h"
+#include "platform/core/vb/VbVariant.h"
 
 namespace modMain {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The library's start-up, its error object, its log and the Null default.
-#include "log/ComponentLog.h"
+#include "platform/core/log/ComponentLog.h"
 
 #include <QVariant>
 #include <memory>

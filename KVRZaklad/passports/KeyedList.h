@@ -1,7 +1,7 @@
 #pragma once
 // The read side of a list that holds its items in a KeyedCollection: count, lookup that
 // answers null for what is not held, and the items in order.
-#include "core/KeyedCollection.h"
+#include "KVRZaklad/core/KeyedCollection.h"
 
 template <class T>
 class KeyedList {

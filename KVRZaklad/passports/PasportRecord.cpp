@@ -1,13 +1,13 @@
-#include "passports/PasportRecord.h"
+#include "KVRZaklad/passports/PasportRecord.h"
 
-#include "access/cADODBRecordset.h"
-#include "core/cUtils.h"
-#include "core/modMain.h"
-#include "passports/PasportRows.h"
-#include "passports/cPasport.h"
-#include "vb/VbConvert.h"
-#include "vb/VbError.h"
-#include "vb/VbVariant.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRZaklad/core/cUtils.h"
+#include "KVRZaklad/core/modMain.h"
+#include "KVRZaklad/core/entity/EntityRows.h"
+#include "KVRZaklad/passports/cPasport.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbError.h"
+#include "platform/core/vb/VbVariant.h"
 
 namespace PasportRecord {
 
@@ -24,7 +24,7 @@ bool WithRow(const std::shared_ptr<cConnection>& connection, const QString& tabl
 {
     cADODBRecordset rs;
     try {
-        PasportRows::Open(rs, connection, RowSQL(table, id), adoOpenDynamic, adoLockOptimistic);
+        EntityRows::Open(rs, connection, RowSQL(table, id), adoOpenDynamic, adoLockOptimistic);
         const bool found = !rs.isEOF();
         if (found)
             body(rs);
@@ -48,7 +48,7 @@ bool Save(const std::shared_ptr<cConnection>& connection, const QString& table, 
           const QVariantList& values)
 {
     return WithRow(connection, table, id,
-                   [&](cADODBRecordset& rs) { PasportRows::Require(rs.Update(columns, values), rs); });
+                   [&](cADODBRecordset& rs) { EntityRows::Require(rs.Update(columns, values), rs); });
 }
 
 int NodeID(const std::shared_ptr<cPasport>& node)
@@ -67,26 +67,6 @@ int SourceID(const std::shared_ptr<cPasport>& node)
     return vb::CLng(node->PasportSource());
 }
 
-QString Text(cADODBRecordset& rs, const QString& column)
-{
-    const QVariant value = PasportRows::Field(rs, column);
-    return vb::isNullOrEmpty(value) ? QString() : vb::CStr(value);
-}
-
-int Long(cADODBRecordset& rs, const QString& column, int nullValue)
-{
-    return vb::CLng(modMain::Nz(PasportRows::Field(rs, column), nullValue));
-}
-
-float Single(cADODBRecordset& rs, const QString& column)
-{
-    return float(vb::CDbl(modMain::Nz(PasportRows::Field(rs, column), 0)));
-}
-
-QVariant TextValue(const QString& value)
-{
-    return modMain::Utils().StringNull(value);
-}
 
 void Relay(cEntityCollectionBase& collection, const std::weak_ptr<void>& alive, const EntityEvent<>* event)
 {

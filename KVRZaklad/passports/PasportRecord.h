@@ -1,8 +1,8 @@
 #pragma once
 // What the flat and space records share: reading and updating their one detail row, and the
 // unit collections they make on first use and whose changes they tell as their own events.
-#include "core/entity/EntityEvent.h"
-#include "core/entity/cEntityCollectionBase.h"
+#include "KVRZaklad/core/entity/EntityEvent.h"
+#include "KVRZaklad/core/entity/cEntityCollectionBase.h"
 
 #include <QString>
 #include <QVariant>
@@ -28,12 +28,6 @@ int SourceID(const std::shared_ptr<cPasport>& node);
 // The node's ID; raises without a node.
 int NodeID(const std::shared_ptr<cPasport>& node);
 
-// A text column, "" for Null; a number column, 0 (or `nullValue`) for Null.
-QString Text(cADODBRecordset& rs, const QString& column);
-int Long(cADODBRecordset& rs, const QString& column, int nullValue = 0);
-float Single(cADODBRecordset& rs, const QString& column);
-// A text as the column stores it: Null for an empty one.
-QVariant TextValue(const QString& value);
 
 // Raises `event` (while the record lives) on every NewRecord, ItemChanged and ItemDeleted.
 void Relay(cEntityCollectionBase& collection, const std::weak_ptr<void>& alive, const EntityEvent<>* event);

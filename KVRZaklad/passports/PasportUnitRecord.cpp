@@ -1,14 +1,15 @@
-#include "passports/PasportUnitRecord.h"
+#include "KVRZaklad/passports/PasportUnitRecord.h"
+#include "KVRZaklad/core/entity/EntityRows.h"
 
-#include "access/cADODBRecordset.h"
-#include "core/modMain.h"
-#include "passports/cMistnosti.h"
-#include "passports/cPasport.h"
-#include "persons/cNajemce.h"
-#include "persons/cPocetObyvatel.h"
-#include "persons/cVztahNajemceKBytu.h"
-#include "prescriptions/cPredpisyItem.h"
-#include "rent/cNajemne.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRZaklad/core/modMain.h"
+#include "KVRZaklad/passports/cMistnosti.h"
+#include "KVRZaklad/passports/cPasport.h"
+#include "KVRZaklad/persons/cNajemce.h"
+#include "KVRZaklad/persons/cPocetObyvatel.h"
+#include "KVRZaklad/persons/cVztahNajemceKBytu.h"
+#include "KVRZaklad/prescriptions/cPredpisyItem.h"
+#include "KVRZaklad/rent/cNajemne.h"
 
 PasportUnitRecord::PasportUnitRecord(QString className, QString table)
     : m_ClassName(std::move(className)), m_Table(std::move(table)), m_Alive(std::make_shared<int>(0))
@@ -33,7 +34,7 @@ bool PasportUnitRecord::LoadData(int RecordID)
 
 void PasportUnitRecord::ReadRow(cADODBRecordset& rs)
 {
-    using namespace PasportRecord;
+    using namespace EntityRows;
     m_ID = Long(rs, QStringLiteral("ID"));
     m_Nazev = Text(rs, QStringLiteral("Nazev"));
     m_CisloPasportu = Text(rs, QStringLiteral("CisloPasportu"));
@@ -51,7 +52,7 @@ void PasportUnitRecord::ReadRow(cADODBRecordset& rs)
 
 bool PasportUnitRecord::SaveData()
 {
-    using PasportRecord::TextValue;
+    using EntityRows::TextValue;
     return modMain::Trap(Where(QStringLiteral("SaveData")), false, [&] {
         QVariantList columns{QStringLiteral("Nazev"),
                              QStringLiteral("LevelID"),

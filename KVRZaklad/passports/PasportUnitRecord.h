@@ -2,8 +2,8 @@
 // What the flat and space records share: the columns both tables have, the node and
 // connection, reading and writing the one row, the rooms, rent and relations of persons
 // made on first use, and the prescription of a month. Each record adds its own columns.
-#include "core/entity/EntityEvent.h"
-#include "passports/PasportRecord.h"
+#include "KVRZaklad/core/entity/EntityEvent.h"
+#include "KVRZaklad/passports/PasportRecord.h"
 
 #include <QString>
 #include <QVariantList>

@@ -1,7 +1,7 @@
 #pragma once
 // The categories of one flat over time.
-#include "core/entity/cTimeBoundedCollection.h"
-#include "passports/PasportCollection.h"
-#include "passports/cKategorieItem.h"
+#include "KVRZaklad/core/entity/cTimeBoundedCollection.h"
+#include "KVRZaklad/core/entity/UnitCollection.h"
+#include "KVRZaklad/passports/cKategorieItem.h"
 
-class cKategorie : public PasportCollection<cTimeBoundedCollection<cKategorieItem>> { };
+class cKategorie : public UnitCollection<cTimeBoundedCollection<cKategorieItem>> { };

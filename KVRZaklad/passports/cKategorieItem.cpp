@@ -1,11 +1,11 @@
-#include "passports/cKategorieItem.h"
+#include "KVRZaklad/passports/cKategorieItem.h"
 
-#include "passports/PasportCollection.h"
+#include "KVRZaklad/core/entity/UnitCollection.h"
 
 const EntityShape& cKategorieItem::Shape()
 {
     static const EntityShape shape =
-        PasportCollectionShape::Dated(QStringLiteral("cKategorie"), QStringLiteral("Kategorie"),
+        UnitCollectionShape::Dated(QStringLiteral("cKategorie"), QStringLiteral("Kategorie"),
                                       {{QStringLiteral("Kategorie"), EntityType::Long, 0}});
     return shape;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The category of a flat over a period (a row of Kategorie).
-#include "core/entity/cTimeBoundedItem.h"
+#include "KVRZaklad/core/entity/cTimeBoundedItem.h"
 
 class cKategorieItem : public cTimeBoundedItem {
 public:

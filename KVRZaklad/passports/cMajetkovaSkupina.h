@@ -1,7 +1,7 @@
 #pragma once
 // The property-group assignments of one unit over time.
-#include "core/entity/cTimeBoundedCollection.h"
-#include "passports/PasportCollection.h"
-#include "passports/cMajetkovaSkupinaItem.h"
+#include "KVRZaklad/core/entity/cTimeBoundedCollection.h"
+#include "KVRZaklad/core/entity/UnitCollection.h"
+#include "KVRZaklad/passports/cMajetkovaSkupinaItem.h"
 
-class cMajetkovaSkupina : public PasportCollection<cTimeBoundedCollection<cMajetkovaSkupinaItem>> { };
+class cMajetkovaSkupina : public UnitCollection<cTimeBoundedCollection<cMajetkovaSkupinaItem>> { };

@@ -1,4 +1,4 @@
-#include "passports/cMajetkovaSkupinaItem.h"
+#include "KVRZaklad/passports/cMajetkovaSkupinaItem.h"
 
 const EntityShape& cMajetkovaSkupinaItem::Shape()
 {

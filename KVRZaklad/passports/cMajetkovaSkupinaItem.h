@@ -1,6 +1,6 @@
 #pragma once
 // The property group of a unit over a period (a row of MajetkovaSkupina).
-#include "core/entity/cTimeBoundedItem.h"
+#include "KVRZaklad/core/entity/cTimeBoundedItem.h"
 
 class cMajetkovaSkupinaItem : public cTimeBoundedItem {
 public:

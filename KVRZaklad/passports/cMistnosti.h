@@ -1,7 +1,7 @@
 #pragma once
 // The rooms of one unit in their order.
-#include "core/entity/cEntityCollection.h"
-#include "passports/cMistnostiItem.h"
+#include "KVRZaklad/core/entity/cEntityCollection.h"
+#include "KVRZaklad/passports/cMistnostiItem.h"
 
 class cMistnosti : public cEntityCollection<cMistnostiItem> {
 public:

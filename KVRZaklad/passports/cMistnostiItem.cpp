@@ -1,4 +1,4 @@
-#include "passports/cMistnostiItem.h"
+#include "KVRZaklad/passports/cMistnostiItem.h"
 
 const EntityShape& cMistnostiItem::Shape()
 {

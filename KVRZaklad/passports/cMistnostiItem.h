@@ -1,7 +1,7 @@
 #pragma once
 // One room of a unit (a row of Mistnosti): its order, description, areas and use.
-#include "core/entity/cEntityItem.h"
-#include "vb/VbConvert.h"
+#include "KVRZaklad/core/entity/cEntityItem.h"
+#include "platform/core/vb/VbConvert.h"
 
 class cMistnostiItem : public cEntityItem {
 public:

@@ -1,26 +1,26 @@
-#include "passports/cPasport.h"
+#include "KVRZaklad/passports/cPasport.h"
 
-#include "access/cADODBRecordset.h"
-#include "access/cConnection.h"
-#include "core/cUtils.h"
-#include "core/entity/EntityCheck.h"
-#include "core/entity/EntityTransaction.h"
-#include "core/modMain.h"
-#include "passports/PasportRows.h"
-#include "passports/cMajetkovaSkupina.h"
-#include "passports/cPasportBytu.h"
-#include "passports/cPasportDumWizPatra.h"
-#include "passports/cPasportPredpisy.h"
-#include "passports/cPasportProstor.h"
-#include "passports/cPasportValue.h"
-#include "passports/cPasportValues.h"
-#include "persons/cNajemce.h"
-#include "persons/cPocetObyvatel.h"
-#include "vb/VbConvert.h"
-#include "vb/VbError.h"
-#include "vb/VbVariant.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRdata/access/cConnection.h"
+#include "KVRZaklad/core/cUtils.h"
+#include "KVRZaklad/core/entity/EntityCheck.h"
+#include "KVRZaklad/core/entity/EntityTransaction.h"
+#include "KVRZaklad/core/modMain.h"
+#include "KVRZaklad/core/entity/EntityRows.h"
+#include "KVRZaklad/passports/cMajetkovaSkupina.h"
+#include "KVRZaklad/passports/cPasportBytu.h"
+#include "KVRZaklad/passports/cPasportDumWizPatra.h"
+#include "KVRZaklad/passports/cPasportPredpisy.h"
+#include "KVRZaklad/passports/cPasportProstor.h"
+#include "KVRZaklad/passports/cPasportValue.h"
+#include "KVRZaklad/passports/cPasportValues.h"
+#include "KVRZaklad/persons/cNajemce.h"
+#include "KVRZaklad/persons/cPocetObyvatel.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbError.h"
+#include "platform/core/vb/VbVariant.h"
 
-using PasportRows::Field;
+using EntityRows::ColumnValue;
 
 namespace {
 
@@ -60,7 +60,7 @@ cPasport::~cPasport() = default;
 
 QString cPasport::Key() const
 {
-    return PasportRows::Key(m_ID);
+    return EntityRows::Key(m_ID);
 }
 
 std::shared_ptr<cPasportValue> cPasport::ValueByPath(const QString& Name) const
@@ -95,18 +95,18 @@ std::shared_ptr<cPasportValue> cPasport::ValueObject(const QString& Name) const
 
 void cPasport::GetDataRS(cADODBRecordset& Recordset)
 {
-    m_ID = vb::CLng(Field(Recordset, QStringLiteral("ID")));
-    m_Level = vb::CLng(Field(Recordset, QStringLiteral("Level")));
-    m_PasportType = enmTypyPasportu(vb::CLng(Field(Recordset, QStringLiteral("PasportType"))));
-    m_ParentID = Field(Recordset, QStringLiteral("ParentID"));
-    m_Caption = Field(Recordset, QStringLiteral("Caption"));
-    m_PasportSource = Field(Recordset, QStringLiteral("PasportSource"));
-    m_Note = Field(Recordset, QStringLiteral("Note"));
-    m_Cislo = Field(Recordset, QStringLiteral("Cislo"));
-    m_Najemce = Field(Recordset, QStringLiteral("Najemce"));
-    m_MajetkovaSkupina = TextOf(Field(Recordset, QStringLiteral("MajetkovaSkupina")));
-    m_Poradi = vb::CLng(vb::Nz(Field(Recordset, QStringLiteral("Poradi")), 0));
-    m_BankovniUcet = vb::CLng(vb::Nz(Field(Recordset, QStringLiteral("BankovniUcet")), 0));
+    m_ID = vb::CLng(ColumnValue(Recordset, QStringLiteral("ID")));
+    m_Level = vb::CLng(ColumnValue(Recordset, QStringLiteral("Level")));
+    m_PasportType = enmTypyPasportu(vb::CLng(ColumnValue(Recordset, QStringLiteral("PasportType"))));
+    m_ParentID = ColumnValue(Recordset, QStringLiteral("ParentID"));
+    m_Caption = ColumnValue(Recordset, QStringLiteral("Caption"));
+    m_PasportSource = ColumnValue(Recordset, QStringLiteral("PasportSource"));
+    m_Note = ColumnValue(Recordset, QStringLiteral("Note"));
+    m_Cislo = ColumnValue(Recordset, QStringLiteral("Cislo"));
+    m_Najemce = ColumnValue(Recordset, QStringLiteral("Najemce"));
+    m_MajetkovaSkupina = TextOf(ColumnValue(Recordset, QStringLiteral("MajetkovaSkupina")));
+    m_Poradi = vb::CLng(vb::Nz(ColumnValue(Recordset, QStringLiteral("Poradi")), 0));
+    m_BankovniUcet = vb::CLng(vb::Nz(ColumnValue(Recordset, QStringLiteral("BankovniUcet")), 0));
     if (!m_Connection)
         m_Connection = Recordset.MainConnection();
 }
@@ -117,7 +117,7 @@ bool cPasport::LoadData(std::optional<int> RecordID, bool AutoLoadValues)
         m_ID = *RecordID;
     cADODBRecordset rs;
     const bool loaded = modMain::Trap(QStringLiteral("cPasport.LoadData"), false, [&] {
-        PasportRows::Open(rs, m_Connection, RowSQL(QStringLiteral("Pasporty"), m_ID));
+        EntityRows::Open(rs, m_Connection, RowSQL(QStringLiteral("Pasporty"), m_ID));
         GetDataRS(rs);
         rs.CloseMe();
         if (!AutoLoadValues)
@@ -125,7 +125,7 @@ bool cPasport::LoadData(std::optional<int> RecordID, bool AutoLoadValues)
         m_Values = std::make_shared<cPasportValues>();
         // A group of buildings carries the attributes of a building.
         const int kind = m_PasportType == kvrTypPasportuBlok ? int(kvrTypPasportuDum) : int(m_PasportType);
-        PasportRows::Open(
+        EntityRows::Open(
             rs, m_Connection,
             QStringLiteral("SELECT * FROM sqlPasportPolozky WHERE (((PasportID)=%1) AND ((TypPasportu)=%2));")
                 .arg(m_ID)
@@ -141,8 +141,8 @@ bool cPasport::LoadValues(cPasportValues& values, const QVariant& group, cADODBR
     std::shared_ptr<cADODBRecordset> copy;
     const bool loaded = modMain::Trap(QStringLiteral("cPasport.LoadValues"), false, [&] {
         copy = rs.Clone(adoLockUnspecified);
-        PasportRows::Require(copy != nullptr, rs);
-        PasportRows::Require(copy->setFilter(GroupFilter(group)), *copy);
+        EntityRows::Require(copy != nullptr, rs);
+        EntityRows::Require(copy->setFilter(GroupFilter(group)), *copy);
         while (!copy->isEOF()) {
             const auto value = std::make_shared<cPasportValue>();
             ReadValue(*value, *copy);
@@ -152,7 +152,7 @@ bool cPasport::LoadValues(cPasportValues& values, const QVariant& group, cADODBR
                 if (!LoadValues(*value->Values(), value->RecordID(), rs))
                     return false;
             }
-            PasportRows::MoveNext(*copy);
+            EntityRows::MoveNext(*copy);
         }
         return true;
     });
@@ -163,14 +163,14 @@ bool cPasport::LoadValues(cPasportValues& values, const QVariant& group, cADODBR
 
 void cPasport::ReadValue(cPasportValue& value, cADODBRecordset& row)
 {
-    value.setName(vb::CStr(Field(row, QStringLiteral("ValueName"))));
-    value.setCaption(Field(row, QStringLiteral("Nazev")));
-    value.setRecordID(vb::CLng(Field(row, QStringLiteral("ID"))));
-    value.setRozmer(Field(row, QStringLiteral("Rozmer")));
-    value.setShow(vb::CBool(vb::Nz(Field(row, QStringLiteral("Show")), false)));
-    value.setSourceID(vb::CLng(vb::Nz(Field(row, QStringLiteral("SourceID")), -1)));
-    value.setValueTyp(VarType_Const(vb::CLng(Field(row, QStringLiteral("ValueType")))));
-    value.setValue(Field(row, value.FieldName()));
+    value.setName(vb::CStr(ColumnValue(row, QStringLiteral("ValueName"))));
+    value.setCaption(ColumnValue(row, QStringLiteral("Nazev")));
+    value.setRecordID(vb::CLng(ColumnValue(row, QStringLiteral("ID"))));
+    value.setRozmer(ColumnValue(row, QStringLiteral("Rozmer")));
+    value.setShow(vb::CBool(vb::Nz(ColumnValue(row, QStringLiteral("Show")), false)));
+    value.setSourceID(vb::CLng(vb::Nz(ColumnValue(row, QStringLiteral("SourceID")), -1)));
+    value.setValueTyp(VarType_Const(vb::CLng(ColumnValue(row, QStringLiteral("ValueType")))));
+    value.setValue(ColumnValue(row, value.FieldName()));
 }
 
 bool cPasport::SaveData(bool HeadOnly)
@@ -183,7 +183,7 @@ bool cPasport::SaveData(bool HeadOnly)
         if (HeadOnly)
             return true;
         cADODBRecordset rs;
-        PasportRows::Open(rs, m_Connection, QStringLiteral("SELECT * FROM PasportyHodnoty ORDER BY ID;"));
+        EntityRows::Open(rs, m_Connection, QStringLiteral("SELECT * FROM PasportyHodnoty ORDER BY ID;"));
         const bool written = SaveValues(m_Values.get(), rs);
         rs.CloseMe();
         return written;
@@ -200,7 +200,7 @@ void cPasport::WriteRow()
 {
     const cUtils& utils = modMain::Utils();
     cADODBRecordset rs;
-    PasportRows::Open(rs, m_Connection, RowSQL(QStringLiteral("Pasporty"), m_ID));
+    EntityRows::Open(rs, m_Connection, RowSQL(QStringLiteral("Pasporty"), m_ID));
     if (rs.isEOF())
         throw vb::VbError(jet::err::NoCurrentRecord, QStringLiteral("No current record."));
     const QStringList columns{QStringLiteral("Caption"),
@@ -217,7 +217,7 @@ void cPasport::WriteRow()
                               utils.StringNull(m_MajetkovaSkupina),
                               m_Poradi,
                               m_BankovniUcet == 0 ? QVariant() : QVariant(m_BankovniUcet)};
-    PasportRows::Require(rs.Update(columns, values), rs);
+    EntityRows::Require(rs.Update(columns, values), rs);
     rs.CloseMe();
 }
 
@@ -246,7 +246,7 @@ void cPasport::WriteValue(const cPasportValue& value, cADODBRecordset& rs)
     // A value without a row (one of a new tree) is passed over.
     if (rs.isEOF())
         return;
-    PasportRows::Require(rs.Update(value.FieldName(), value.Value()), rs);
+    EntityRows::Require(rs.Update(value.FieldName(), value.Value()), rs);
 }
 
 QString cPasport::FullPathName() const
@@ -254,14 +254,14 @@ QString cPasport::FullPathName() const
     if (m_Level < 5)
         return TextOf(m_Caption);
     cADODBRecordset rs;
-    PasportRows::Open(rs, m_Connection, QStringLiteral("SELECT * FROM sqlPasporFullPath WHERE ID=%1;").arg(m_ID),
+    EntityRows::Open(rs, m_Connection, QStringLiteral("SELECT * FROM sqlPasporFullPath WHERE ID=%1;").arg(m_ID),
                       adoOpenStatic, adoLockReadOnly);
     QString path = TextOf(m_Caption);
     if (!rs.isEOF()) {
-        path = QStringList{TextOf(Field(rs, QStringLiteral("Objekt"))), TextOf(Field(rs, QStringLiteral("Podlazi"))),
-                           TextOf(Field(rs, QStringLiteral("Dum")))}
+        path = QStringList{TextOf(ColumnValue(rs, QStringLiteral("Objekt"))), TextOf(ColumnValue(rs, QStringLiteral("Podlazi"))),
+                           TextOf(ColumnValue(rs, QStringLiteral("Dum")))}
                    .join(QStringLiteral(" / "));
-        const QVariant blok = Field(rs, QStringLiteral("Blok"));
+        const QVariant blok = ColumnValue(rs, QStringLiteral("Blok"));
         if (!vb::isNull(blok))
             path += QStringLiteral(" / ") + TextOf(blok);
     }

@@ -1,7 +1,7 @@
 #pragma once
 // One node of the property hierarchy: a row of Pasporty (a group of buildings, a building, a
 // floor or a unit) with the tree of its typed attribute values.
-#include "core/entity/EntityEvent.h"
+#include "KVRZaklad/core/entity/EntityEvent.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,14 +1,14 @@
-#include "passports/cPasportBytu.h"
+#include "KVRZaklad/passports/cPasportBytu.h"
 
-#include "access/cADODBRecordset.h"
-#include "core/modMain.h"
-#include "passports/PasportRows.h"
-#include "passports/cKategorie.h"
-#include "passports/cVybaveniBytu.h"
-#include "persons/cFormaNajemneho.h"
-#include "rent/cNajemZakladni.h"
-#include "rent/cNajemne.h"
-#include "rent/cNajemneSlevy.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRZaklad/core/modMain.h"
+#include "KVRZaklad/core/entity/EntityRows.h"
+#include "KVRZaklad/passports/cKategorie.h"
+#include "KVRZaklad/passports/cVybaveniBytu.h"
+#include "KVRZaklad/persons/cFormaNajemneho.h"
+#include "KVRZaklad/rent/cNajemZakladni.h"
+#include "KVRZaklad/rent/cNajemne.h"
+#include "KVRZaklad/rent/cNajemneSlevy.h"
 
 cPasportBytu::cPasportBytu() : PasportUnitRecord(QStringLiteral("cPasportBytu"), QStringLiteral("PasportyByty"))
 {
@@ -18,7 +18,7 @@ cPasportBytu::~cPasportBytu() = default;
 
 void cPasportBytu::ReadOwnColumns(cADODBRecordset& rs)
 {
-    using namespace PasportRecord;
+    using namespace EntityRows;
     m_VelikostBytu = Text(rs, QStringLiteral("VelikostBytu"));
     m_CisloBytu = Text(rs, QStringLiteral("CisloBytu"));
     m_TypBytu = Long(rs, QStringLiteral("TypBytu"));
@@ -28,7 +28,7 @@ void cPasportBytu::ReadOwnColumns(cADODBRecordset& rs)
 
 void cPasportBytu::AppendOwnColumns(QVariantList& columns, QVariantList& values) const
 {
-    using PasportRecord::TextValue;
+    using EntityRows::TextValue;
     columns << QStringLiteral("FormaBytu") << QStringLiteral("VelikostBytu") << QStringLiteral("CisloBytu")
             << QStringLiteral("TypBytu");
     values << m_FormaBytu << TextValue(m_VelikostBytu) << TextValue(m_CisloBytu) << m_TypBytu;
@@ -39,12 +39,12 @@ QStringList cPasportBytu::VelikostiBytu()
     QStringList sizes;
     cADODBRecordset rs;
     modMain::Trap(Where(QStringLiteral("VelikostiBytu")), [&] {
-        PasportRows::Open(rs, m_Connection,
+        EntityRows::Open(rs, m_Connection,
                           QStringLiteral("SELECT PasportyByty.VelikostBytu From PasportyByty GROUP BY "
                                          "PasportyByty.VelikostBytu ORDER BY PasportyByty.VelikostBytu;"));
         while (!rs.isEOF()) {
-            sizes << PasportRecord::Text(rs, QStringLiteral("VelikostBytu"));
-            PasportRows::MoveNext(rs);
+            sizes << EntityRows::Text(rs, QStringLiteral("VelikostBytu"));
+            EntityRows::MoveNext(rs);
         }
     });
     rs.CloseMe();

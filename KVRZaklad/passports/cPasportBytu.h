@@ -2,7 +2,7 @@
 // The detail record of one flat (a row of PasportyByty), reached from the flat's passport
 // node: its columns, the flat's unit collections made on first use and wired to each other,
 // their changes told as the record's own events, and the flat's prescription of a month.
-#include "passports/PasportUnitRecord.h"
+#include "KVRZaklad/passports/PasportUnitRecord.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "passports/cPasportDumWizPatra.h"
+#include "KVRZaklad/passports/cPasportDumWizPatra.h"
 
 int cPasportDumWizPatra::PocetJednotek() const
 {

@@ -1,8 +1,8 @@
 #pragma once
 // The floor plan of a new building: its floors in plan order (lowest cellar first) with the
 // numbers the wizard made it from. The numbers are plain values, not tied to the floors held.
-#include "core/KeyedCollection.h"
-#include "passports/cPasportDumWizPatro.h"
+#include "KVRZaklad/core/KeyedCollection.h"
+#include "KVRZaklad/passports/cPasportDumWizPatro.h"
 
 class cPasportDumWizPatra : public KeyedCollection<cPasportDumWizPatro> {
 public:

@@ -1,10 +1,10 @@
-#include "passports/cPasportItem.h"
+#include "KVRZaklad/passports/cPasportItem.h"
 
-#include "core/modMain.h"
-#include "passports/cPasport.h"
-#include "vb/VbConvert.h"
-#include "vb/VbError.h"
-#include "vb/VbVariant.h"
+#include "KVRZaklad/core/modMain.h"
+#include "KVRZaklad/passports/cPasport.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbError.h"
+#include "platform/core/vb/VbVariant.h"
 
 #include <QSet>
 

@@ -1,12 +1,12 @@
-#include "passports/cPasportItems.h"
+#include "KVRZaklad/passports/cPasportItems.h"
 
-#include "access/cADODBRecordset.h"
-#include "core/modMain.h"
-#include "modGUID.h"
-#include "passports/PasportRows.h"
-#include "passports/cPasport.h"
-#include "vb/VbError.h"
-#include "vb/VbVariant.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRZaklad/core/modMain.h"
+#include "platform/core/guid/modGUID.h"
+#include "KVRZaklad/core/entity/EntityRows.h"
+#include "KVRZaklad/passports/cPasport.h"
+#include "platform/core/vb/VbError.h"
+#include "platform/core/vb/VbVariant.h"
 
 cPasportItems::cPasportItems()
 {
@@ -147,7 +147,7 @@ void cPasportItems::AddRow(cADODBRecordset& rs)
         Add(QVariant(), kvrTreeLast, key, node);
         return;
     }
-    const QString parentKey = PasportRows::Key(parentID);
+    const QString parentKey = EntityRows::Key(parentID);
     if (!m_Items.Contains(parentKey))
         throw vb::VbError(vb::err::InvalidProcedureCall,
                           QStringLiteral("Pasport %1 má nadřízený pasport %2, který strom nezná.").arg(key, parentKey));
@@ -159,11 +159,11 @@ bool cPasportItems::LoadTreeData()
     Clear();
     cADODBRecordset rs;
     const bool loaded = modMain::Trap(QStringLiteral("cPasportItems.LoadTreeData"), false, [&] {
-        PasportRows::Open(rs, m_Connection,
+        EntityRows::Open(rs, m_Connection,
                           QStringLiteral("SELECT Pasporty.* From Pasporty ORDER BY Pasporty.Level, Pasporty.Caption;"));
         while (!rs.isEOF()) {
             AddRow(rs);
-            PasportRows::MoveNext(rs);
+            EntityRows::MoveNext(rs);
         }
         return true;
     });

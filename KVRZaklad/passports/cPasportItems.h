@@ -1,8 +1,8 @@
 #pragma once
 // The whole passport hierarchy in memory: every node under its key ("ID" and the passport's
 // ID), linked to its parent, siblings and children as it is added. Read with one query.
-#include "passports/KeyedList.h"
-#include "passports/cPasportItem.h"
+#include "KVRZaklad/passports/KeyedList.h"
+#include "KVRZaklad/passports/cPasportItem.h"
 
 #include <QString>
 #include <QVariant>

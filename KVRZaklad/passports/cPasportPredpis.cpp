@@ -1,8 +1,8 @@
-#include "passports/cPasportPredpis.h"
+#include "KVRZaklad/passports/cPasportPredpis.h"
 
-#include "passports/cPasportPredpisy.h"
-#include "vb/VbConvert.h"
-#include "vb/VbVariant.h"
+#include "KVRZaklad/passports/cPasportPredpisy.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbVariant.h"
 
 cPasportPredpis::cPasportPredpis() : m_ParentID(vb::Empty()), m_Poznamka(vb::Empty())
 {

@@ -2,7 +2,7 @@
 // One attribute template of a kind of passport (a row of PasportyPolozky): the name, caption
 // and type of the value it defines; a group template holds its child templates in Predpisy.
 // A plain holder filled by the wizards.
-#include "passports/cPasportValue.h"
+#include "KVRZaklad/passports/cPasportValue.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,6 +1,7 @@
-#include "passports/cPasportProstor.h"
+#include "KVRZaklad/passports/cPasportProstor.h"
+#include "KVRZaklad/core/entity/EntityRows.h"
 
-#include "access/cADODBRecordset.h"
+#include "KVRdata/access/cADODBRecordset.h"
 
 cPasportProstor::cPasportProstor()
     : PasportUnitRecord(QStringLiteral("cPasportProstor"), QStringLiteral("PasportyProstory"))
@@ -11,11 +12,11 @@ cPasportProstor::~cPasportProstor() = default;
 
 void cPasportProstor::ReadOwnColumns(cADODBRecordset& rs)
 {
-    m_CisloProstoru = PasportRecord::Text(rs, QStringLiteral("CisloProstoru"));
+    m_CisloProstoru = EntityRows::Text(rs, QStringLiteral("CisloProstoru"));
 }
 
 void cPasportProstor::AppendOwnColumns(QVariantList& columns, QVariantList& values) const
 {
     columns << QStringLiteral("CisloProstoru");
-    values << PasportRecord::TextValue(m_CisloProstoru);
+    values << EntityRows::TextValue(m_CisloProstoru);
 }

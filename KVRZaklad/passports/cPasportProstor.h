@@ -2,7 +2,7 @@
 // The detail record of one non-residential space (a row of PasportyProstory): the flat
 // record cut down to what a space has: its columns, rooms, rent and relations of persons, and
 // the prescription of a month (without base rent).
-#include "passports/PasportUnitRecord.h"
+#include "KVRZaklad/passports/PasportUnitRecord.h"
 
 class cPasportProstor : public PasportUnitRecord {
 public:

@@ -1,22 +1,22 @@
-#include "passports/cPasportTree.h"
+#include "KVRZaklad/passports/cPasportTree.h"
 
-#include "access/cADODBRecordset.h"
-#include "access/cConnection.h"
-#include "core/cUtils.h"
-#include "core/modMain.h"
-#include "modStringItems.h"
-#include "passports/PasportRows.h"
-#include "imagelist/cImageList.h"
-#include "passports/cPasport.h"
-#include "passports/cPasportTreeImages.h"
-#include "passports/cPasportTreeLabelEdit.h"
-#include "passports/cPasportTreeSelection.h"
-#include "passports/cPasporty.h"
-#include "persons/cNajemnici.h"
-#include "prompt/Prompt.h"
-#include "vb/VbConvert.h"
-#include "vb/VbError.h"
-#include "vb/VbVariant.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRdata/access/cConnection.h"
+#include "KVRZaklad/core/cUtils.h"
+#include "KVRZaklad/core/modMain.h"
+#include "platform/core/stringitems/modStringItems.h"
+#include "KVRZaklad/core/entity/EntityRows.h"
+#include "platform/widgets/imagelist/cImageList.h"
+#include "KVRZaklad/passports/cPasport.h"
+#include "KVRZaklad/passports/cPasportTreeImages.h"
+#include "KVRZaklad/passports/cPasportTreeLabelEdit.h"
+#include "KVRZaklad/passports/cPasportTreeSelection.h"
+#include "KVRZaklad/passports/cPasporty.h"
+#include "KVRZaklad/persons/cNajemnici.h"
+#include "platform/core/prompt/Prompt.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbError.h"
+#include "platform/core/vb/VbVariant.h"
 
 #include <QMouseEvent>
 #include <QScopedValueRollback>
@@ -92,7 +92,7 @@ QString PlaceholderKey(const QString& key)
 std::shared_ptr<cADODBRecordset> Open(const std::shared_ptr<cConnection>& connection, const QString& sql)
 {
     auto rs = std::make_shared<cADODBRecordset>();
-    PasportRows::Open(*rs, connection, sql, adoOpenDynamic, adoLockOptimistic);
+    EntityRows::Open(*rs, connection, sql, adoOpenDynamic, adoLockOptimistic);
     return rs;
 }
 
@@ -241,7 +241,7 @@ void cPasportTree::Keep(const std::shared_ptr<cPasport>& passport, const QString
 std::shared_ptr<cPasport> cPasportTree::ReadPassport(cADODBRecordset& rs) const
 {
     auto passport = std::make_shared<cPasport>();
-    passport->setID(vb::CLng(PasportRows::Field(rs, QStringLiteral("ID"))));
+    passport->setID(vb::CLng(EntityRows::ColumnValue(rs, QStringLiteral("ID"))));
     passport->GetDataRS(rs);
     return passport;
 }
@@ -314,7 +314,7 @@ bool cPasportTree::LoadBasicData()
             node->setData(0, TagRole, JoinStringItems({QStringLiteral("Level"), passport->Level()}));
             AddPlaceholder(node, QStringLiteral("OtherClose"));
             Keep(passport, passport->Key());
-            PasportRows::MoveNext(*rs.rs);
+            EntityRows::MoveNext(*rs.rs);
         }
         return true;
     });
@@ -348,7 +348,7 @@ void cPasportTree::LoadChildren(QTreeWidgetItem* node)
                  QStringLiteral("SELECT * FROM Pasporty WHERE (((ParentId)=%1)) ORDER BY Poradi").arg(IdPart(key)))};
         while (!rs.rs->isEOF()) {
             AddChild(node, *rs.rs);
-            PasportRows::MoveNext(*rs.rs);
+            EntityRows::MoveNext(*rs.rs);
         }
     }
     node->setData(0, TagRole, SetStringItem(TagOf(node), QStringLiteral("Load"), QStringLiteral("OK")));
@@ -365,14 +365,14 @@ void cPasportTree::AddChild(QTreeWidgetItem* node, cADODBRecordset& rs)
     const QString key = passport->Key();
     const QString caption = passport->Caption().toString();
     if (level == kUnitLevel) {
-        const QVariant type = PasportRows::Field(rs, QStringLiteral("PasportType"));
+        const QVariant type = EntityRows::ColumnValue(rs, QStringLiteral("PasportType"));
         const bool flat = !vb::isNull(type) && vb::CLng(type) == kvrTypPasportuByt;
         QTreeWidgetItem* child = AddNode(node, key, caption, flat ? QStringLiteral("Byt") : QStringLiteral("NeByt"));
         child->setData(0, TagRole,
                        JoinStringItems({QStringLiteral("Level"), kUnitLevel, QStringLiteral("Load"),
                                         QStringLiteral("OK"), QStringLiteral("PasportType"), type}));
         if (PasShowNajemce())
-            ShowTenant(child, *passport, PasportRows::Field(rs, QStringLiteral("Najemce")));
+            ShowTenant(child, *passport, EntityRows::ColumnValue(rs, QStringLiteral("Najemce")));
     } else {
         const bool house = level <= 3;
         QTreeWidgetItem* child =
@@ -427,11 +427,11 @@ void cPasportTree::FoundSelectByID(int PasportID)
     modMain::Trap(QStringLiteral("cPasportTree.FoundSelectByID"), [this, PasportID] {
         const QList<int> path = PathToTop(PasportID);
         if (path.size() <= 1) {
-            SelectAndShow(PasportRows::Key(PasportID));
+            SelectAndShow(EntityRows::Key(PasportID));
             return;
         }
         for (auto it = path.crbegin(); it != path.crend(); ++it) {
-            QTreeWidgetItem* node = NodeByKey(PasportRows::Key(*it));
+            QTreeWidgetItem* node = NodeByKey(EntityRows::Key(*it));
             oTreeControl->setCurrentItem(node);
             if (!IsLoaded(node))
                 NodeExpand(node);
@@ -447,9 +447,9 @@ QList<int> cPasportTree::PathToTop(int PasportID) const
     const Closing rs{Open(m_Connection, QStringLiteral("SELECT ID, ParentID FROM Pasporty ORDER BY Pasporty.ID;"))};
     QHash<int, QVariant> parents;
     while (!rs.rs->isEOF()) {
-        parents.insert(vb::CLng(PasportRows::Field(*rs.rs, QStringLiteral("ID"))),
-                       PasportRows::Field(*rs.rs, QStringLiteral("ParentID")));
-        PasportRows::MoveNext(*rs.rs);
+        parents.insert(vb::CLng(EntityRows::ColumnValue(*rs.rs, QStringLiteral("ID"))),
+                       EntityRows::ColumnValue(*rs.rs, QStringLiteral("ParentID")));
+        EntityRows::MoveNext(*rs.rs);
     }
     QList<int> path;
     for (int id = PasportID;;) {
@@ -511,11 +511,11 @@ int cPasportTree::NextHit(bool FindNext)
     if (oHledani->isEOF())
         return 0;
     if (FindNext) {
-        PasportRows::MoveNext(*oHledani);
+        EntityRows::MoveNext(*oHledani);
         if (oHledani->isEOF())
             return 0;
     }
-    return vb::CLng(PasportRows::Field(*oHledani, QStringLiteral("Pasport")));
+    return vb::CLng(EntityRows::ColumnValue(*oHledani, QStringLiteral("Pasport")));
 }
 
 std::shared_ptr<cPasportTreeSelection> cPasportTree::CreateSelectionList()

@@ -9,7 +9,7 @@
 // Node keys are "ID" and the passport's ID; tags are item strings ("Level=3;Load=OK;").
 // The tree shows check boxes when its dynamic property "Checkboxes" is true; its labels are
 // editable through the window's edit triggers.
-#include "passports/LOCAL_MENU_ITEMS.h"
+#include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "passports/cPasportTreeImages.h"
+#include "KVRZaklad/passports/cPasportTreeImages.h"
 
-#include "imagelist/cImageList.h"
+#include "platform/widgets/imagelist/cImageList.h"
 
 #include <QFont>
 #include <QPainter>

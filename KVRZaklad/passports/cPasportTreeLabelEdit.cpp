@@ -1,4 +1,4 @@
-#include "passports/cPasportTreeLabelEdit.h"
+#include "KVRZaklad/passports/cPasportTreeLabelEdit.h"
 
 #include <QLineEdit>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The ticked passports of a passport tree: a keyed collection in the order of adding, no events.
 // Add raises on a key already present; Item and Remove raise on an absent key or position.
-#include "core/KeyedCollection.h"
+#include "KVRZaklad/core/KeyedCollection.h"
 
 #include <QVariant>
 

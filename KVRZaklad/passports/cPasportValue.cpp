@@ -1,12 +1,12 @@
-#include "passports/cPasportValue.h"
+#include "KVRZaklad/passports/cPasportValue.h"
 
-#include "core/cUtils.h"
-#include "core/modMain.h"
-#include "currency/Currency.h"
-#include "passports/cPasportValueTableFields.h"
-#include "passports/cPasportValues.h"
-#include "vb/VbConvert.h"
-#include "vb/VbVariant.h"
+#include "KVRZaklad/core/cUtils.h"
+#include "KVRZaklad/core/modMain.h"
+#include "platform/core/currency/Currency.h"
+#include "KVRZaklad/passports/cPasportValueTableFields.h"
+#include "KVRZaklad/passports/cPasportValues.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbVariant.h"
 
 cPasportValue::cPasportValue() = default;
 cPasportValue::~cPasportValue() = default;

@@ -1,7 +1,7 @@
 #pragma once
 // The rows of a table-valued attribute, under their keys.
-#include "core/KeyedCollection.h"
-#include "passports/cPasportValueTableField.h"
+#include "KVRZaklad/core/KeyedCollection.h"
+#include "KVRZaklad/passports/cPasportValueTableField.h"
 
 class cPasportValueTableFields : public KeyedCollection<cPasportValueTableField> {
 public:

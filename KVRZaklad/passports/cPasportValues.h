@@ -1,7 +1,7 @@
 #pragma once
 // The values of one level of a passport's value tree, under their names.
-#include "core/KeyedCollection.h"
-#include "passports/cPasportValue.h"
+#include "KVRZaklad/core/KeyedCollection.h"
+#include "KVRZaklad/passports/cPasportValue.h"
 
 class cPasportValues : public KeyedCollection<cPasportValue> {
 public:

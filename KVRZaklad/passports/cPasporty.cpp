@@ -1,19 +1,19 @@
-#include "passports/cPasporty.h"
+#include "KVRZaklad/passports/cPasporty.h"
 
-#include "access/cADODBRecordset.h"
-#include "access/cConnection.h"
-#include "core/entity/EntityCheck.h"
-#include "core/entity/EntityTransaction.h"
-#include "core/modMain.h"
-#include "passports/PasportRows.h"
-#include "passports/cPasport.h"
-#include "vb/VbConvert.h"
-#include "vb/VbError.h"
-#include "vb/VbVariant.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRdata/access/cConnection.h"
+#include "KVRZaklad/core/entity/EntityCheck.h"
+#include "KVRZaklad/core/entity/EntityTransaction.h"
+#include "KVRZaklad/core/modMain.h"
+#include "KVRZaklad/core/entity/EntityRows.h"
+#include "KVRZaklad/passports/cPasport.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbError.h"
+#include "platform/core/vb/VbVariant.h"
 
 #include <QSet>
 
-using PasportRows::Field;
+using EntityRows::ColumnValue;
 
 cPasporty::cPasporty()
 {
@@ -89,7 +89,7 @@ QString cPasporty::FullPath(const QVariant& Index) const
         // A cycle of parents ends the walk at the first passport met again.
         QSet<const cPasport*> seen{item.get()};
         for (Ptr parent = item; !vb::isNullOrEmpty(parent->ParentID());) {
-            parent = m_Items.Find(PasportRows::Key(parent->ParentID()));
+            parent = m_Items.Find(EntityRows::Key(parent->ParentID()));
             if (!parent || seen.contains(parent.get()))
                 break;
             seen.insert(parent.get());
@@ -126,9 +126,9 @@ void cPasporty::ReadRows(cADODBRecordset& rs, bool withNazev, const RowHook& bef
         const auto item = std::make_shared<cPasport>();
         item->GetDataRS(rs);
         if (withNazev)
-            item->setNajemceCaption(vb::CStr(vb::Nz(Field(rs, QStringLiteral("Nazev")), QString())));
+            item->setNajemceCaption(vb::CStr(vb::Nz(ColumnValue(rs, QStringLiteral("Nazev")), QString())));
         Add(item, item->Key());
-        PasportRows::MoveNext(rs);
+        EntityRows::MoveNext(rs);
     }
 }
 
@@ -141,7 +141,7 @@ bool cPasporty::Load(const QString& procedure, const QString& sql, bool withNaze
         // The list is emptied also when the query could not be opened.
         if (rs.State() != adoStateOpen)
             Clear();
-        PasportRows::Require(rs.State() == adoStateOpen, rs);
+        EntityRows::Require(rs.State() == adoStateOpen, rs);
         ReadRows(rs, withNazev, beforeRow);
         return true;
     });
@@ -188,9 +188,9 @@ bool cPasporty::NactiPasportyDleUrovne(int ID, QVariant& LevelID)
     QVariant parent;
     const bool found = modMain::Trap(QStringLiteral("cPasporty.") + procedure, false, [&] {
         cADODBRecordset rs;
-        PasportRows::Open(rs, m_Connection,
+        EntityRows::Open(rs, m_Connection,
                           QStringLiteral("SELECT Pasporty.ParentID FROM Pasporty WHERE ((Pasporty.ID)=%1);").arg(ID));
-        parent = Field(rs, QStringLiteral("ParentID"));
+        parent = ColumnValue(rs, QStringLiteral("ParentID"));
         rs.CloseMe();
         return true;
     });
@@ -200,8 +200,8 @@ bool cPasporty::NactiPasportyDleUrovne(int ID, QVariant& LevelID)
     // The renumbering goes in one transaction with the reading of the level.
     EntityTransaction transaction(m_Connection);
     const auto renumber = [](cADODBRecordset& rs, int row) {
-        if (vb::CLng(vb::Nz(Field(rs, QStringLiteral("Poradi")), 0)) != row)
-            PasportRows::Require(rs.Update(QStringLiteral("Poradi"), row), rs);
+        if (vb::CLng(vb::Nz(ColumnValue(rs, QStringLiteral("Poradi")), 0)) != row)
+            EntityRows::Require(rs.Update(QStringLiteral("Poradi"), row), rs);
     };
     const bool loaded =
         Load(procedure,
@@ -232,13 +232,13 @@ bool cPasporty::SetriditAbecedneNaUrovni(const QVariant& LevelID, bool SortAsc)
     EntityTransaction transaction(m_Connection);
     const bool sorted = modMain::Trap(QStringLiteral("cPasporty.SetriditAbecedneNaUrovni"), false, [&] {
         // The ID goes along, so that each row is written back by its key.
-        PasportRows::Open(rs, m_Connection,
+        EntityRows::Open(rs, m_Connection,
                           QStringLiteral("SELECT Pasporty.ID, Pasporty.Caption, Pasporty.Poradi FROM Pasporty") +
                               ParentWhere(LevelID) + QStringLiteral(" ORDER BY Pasporty.Caption") +
                               (SortAsc ? QString() : QStringLiteral(" DESC")) + u';');
         for (int row = 1; !rs.isEOF(); ++row) {
-            PasportRows::Require(rs.Update(QStringLiteral("Poradi"), row), rs);
-            PasportRows::MoveNext(rs);
+            EntityRows::Require(rs.Update(QStringLiteral("Poradi"), row), rs);
+            EntityRows::MoveNext(rs);
         }
         return true;
     });

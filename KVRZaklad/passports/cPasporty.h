@@ -2,8 +2,8 @@
 // An ordered, keyed list of passport nodes with the loaders of the windows' lists (top level,
 // buildings, units of a building, the passports of one level) and the order numbers (Poradi)
 // of the passports that share a parent. Every passport is held under its own Key.
-#include "core/entity/EntityEvent.h"
-#include "passports/KeyedList.h"
+#include "KVRZaklad/core/entity/EntityEvent.h"
+#include "KVRZaklad/passports/KeyedList.h"
 
 #include <QString>
 #include <QVariant>

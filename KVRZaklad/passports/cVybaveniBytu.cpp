@@ -1,6 +1,6 @@
-#include "passports/cVybaveniBytu.h"
+#include "KVRZaklad/passports/cVybaveniBytu.h"
 
-#include "core/modMain.h"
+#include "KVRZaklad/core/modMain.h"
 
 #include <QDate>
 

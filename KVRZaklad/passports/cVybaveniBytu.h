@@ -1,11 +1,11 @@
 #pragma once
 // The equipment of one flat over time, with the equipment rent of a period.
-#include "core/entity/cTimeBoundedCollection.h"
-#include "currency/Currency.h"
-#include "passports/PasportCollection.h"
-#include "passports/cVybaveniBytuItem.h"
+#include "KVRZaklad/core/entity/cTimeBoundedCollection.h"
+#include "platform/core/currency/Currency.h"
+#include "KVRZaklad/core/entity/UnitCollection.h"
+#include "KVRZaklad/passports/cVybaveniBytuItem.h"
 
-class cVybaveniBytu : public PasportCollection<cTimeBoundedCollection<cVybaveniBytuItem>> {
+class cVybaveniBytu : public UnitCollection<cTimeBoundedCollection<cVybaveniBytuItem>> {
 public:
     using cTimeBoundedCollection<cVybaveniBytuItem>::GetValid;
     // The rent of the items charged in the period "YYYYMM" (this month when empty): those

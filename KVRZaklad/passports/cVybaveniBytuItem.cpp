@@ -1,7 +1,7 @@
-#include "passports/cVybaveniBytuItem.h"
+#include "KVRZaklad/passports/cVybaveniBytuItem.h"
 
-#include "currency/Currency.h"
-#include "passports/PasportCollection.h"
+#include "platform/core/currency/Currency.h"
+#include "KVRZaklad/core/entity/UnitCollection.h"
 
 const EntityShape& cVybaveniBytuItem::Shape()
 {
@@ -27,7 +27,7 @@ const EntityShape& cVybaveniBytuItem::Shape()
         true,
         QString(),
         [](int pasport) {
-            return PasportCollectionSQL::Rows(QStringLiteral("VybaveniBytu"), pasport,
+            return UnitCollectionSQL::Rows(QStringLiteral("VybaveniBytu"), pasport,
                                               {QStringLiteral("PlatiOd"), QStringLiteral("Popis")});
         }};
     return shape;

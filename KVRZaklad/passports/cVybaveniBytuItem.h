@@ -1,8 +1,8 @@
 #pragma once
 // One piece of a flat's equipment with its rent over a period (a row of VybaveniBytu).
-#include "core/entity/cTimeBoundedItem.h"
-#include "currency/Currency.h"
-#include "vb/VbConvert.h"
+#include "KVRZaklad/core/entity/cTimeBoundedItem.h"
+#include "platform/core/currency/Currency.h"
+#include "platform/core/vb/VbConvert.h"
 
 class cVybaveniBytuItem : public cTimeBoundedItem {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The rent regimes of one unit over time.
-#include "core/entity/cTimeBoundedCollection.h"
-#include "passports/PasportCollection.h"
-#include "persons/cFormaNajemnehoItem.h"
+#include "KVRZaklad/core/entity/cTimeBoundedCollection.h"
+#include "KVRZaklad/core/entity/UnitCollection.h"
+#include "KVRZaklad/persons/cFormaNajemnehoItem.h"
 
-class cFormaNajemneho : public PasportCollection<cTimeBoundedCollection<cFormaNajemnehoItem>> { };
+class cFormaNajemneho : public UnitCollection<cTimeBoundedCollection<cFormaNajemnehoItem>> { };

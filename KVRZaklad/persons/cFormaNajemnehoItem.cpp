@@ -1,11 +1,11 @@
-#include "persons/cFormaNajemnehoItem.h"
+#include "KVRZaklad/persons/cFormaNajemnehoItem.h"
 
-#include "passports/PasportCollection.h"
+#include "KVRZaklad/core/entity/UnitCollection.h"
 
 const EntityShape& cFormaNajemnehoItem::Shape()
 {
     static const EntityShape shape =
-        PasportCollectionShape::Dated(QStringLiteral("cFormaNajemneho"), QStringLiteral("FormaNajemneho"),
+        UnitCollectionShape::Dated(QStringLiteral("cFormaNajemneho"), QStringLiteral("FormaNajemneho"),
                                       {{QStringLiteral("Forma"), EntityType::Long, 0}});
     return shape;
 }

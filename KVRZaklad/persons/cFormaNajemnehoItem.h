@@ -1,6 +1,6 @@
 #pragma once
 // The rent regime of a unit over a period (a row of FormaNajemneho).
-#include "core/entity/cTimeBoundedItem.h"
+#include "KVRZaklad/core/entity/cTimeBoundedItem.h"
 
 class cFormaNajemnehoItem : public cTimeBoundedItem {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The tenants of one unit over time.
-#include "core/entity/cTimeBoundedCollection.h"
-#include "passports/PasportCollection.h"
-#include "persons/cNajemceItem.h"
+#include "KVRZaklad/core/entity/cTimeBoundedCollection.h"
+#include "KVRZaklad/core/entity/UnitCollection.h"
+#include "KVRZaklad/persons/cNajemceItem.h"
 
-class cNajemce : public PasportCollection<cTimeBoundedCollection<cNajemceItem>> { };
+class cNajemce : public UnitCollection<cTimeBoundedCollection<cNajemceItem>> { };

@@ -1,4 +1,4 @@
-#include "persons/cNajemceItem.h"
+#include "KVRZaklad/persons/cNajemceItem.h"
 
 const EntityShape& cNajemceItem::Shape()
 {

@@ -1,6 +1,6 @@
 #pragma once
 // The tenant of a unit over a period (a row of Najemce) with the tenant's name from sqlNajemnici.
-#include "core/entity/cTimeBoundedItem.h"
+#include "KVRZaklad/core/entity/cTimeBoundedItem.h"
 
 class cNajemceItem : public cTimeBoundedItem {
 public:

@@ -1,12 +1,12 @@
-#include "persons/cNajemnici.h"
+#include "KVRZaklad/persons/cNajemnici.h"
 
-#include "access/cADODBRecordset.h"
-#include "core/modMain.h"
-#include "passports/PasportRows.h"
-#include "persons/cNajemniciItem.h"
-#include "vb/VbConvert.h"
-#include "vb/VbError.h"
-#include "vb/VbVariant.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRZaklad/core/modMain.h"
+#include "KVRZaklad/core/entity/EntityRows.h"
+#include "KVRZaklad/persons/cNajemniciItem.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbError.h"
+#include "platform/core/vb/VbVariant.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ void cNajemnici::setConnection(std::shared_ptr<cConnection> value)
 
 void cNajemnici::Open()
 {
-    PasportRows::Open(*m_Recordset, m_Recordset->MainConnection(),
+    EntityRows::Open(*m_Recordset, m_Recordset->MainConnection(),
                       QStringLiteral("SELECT * FROM sqlNajemnici ORDER BY Nazev;"), adoOpenStatic, adoLockReadOnly);
 }
 
@@ -88,7 +88,7 @@ QString cNajemnici::FindName(const QVariant& ID)
     }
     if (!Seek(ID))
         return QString();
-    const QVariant name = PasportRows::Field(*m_Recordset, QStringLiteral("Nazev"));
+    const QVariant name = EntityRows::ColumnValue(*m_Recordset, QStringLiteral("Nazev"));
     return vb::isNullOrEmpty(name) ? QString() : vb::CStr(name);
 }
 

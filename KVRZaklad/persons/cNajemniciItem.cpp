@@ -1,25 +1,25 @@
-#include "persons/cNajemniciItem.h"
+#include "KVRZaklad/persons/cNajemniciItem.h"
 
-#include "access/cADODBRecordset.h"
-#include "core/modMain.h"
-#include "passports/PasportRecord.h"
-#include "passports/PasportRows.h"
-#include "vb/VbConvert.h"
-#include "vb/VbError.h"
-#include "vb/VbVariant.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRZaklad/core/modMain.h"
+#include "KVRZaklad/passports/PasportRecord.h"
+#include "KVRZaklad/core/entity/EntityRows.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbError.h"
+#include "platform/core/vb/VbVariant.h"
 
 bool cNajemniciItem::LoadData(cADODBRecordset& Recordset)
 {
     return modMain::Trap(QStringLiteral("cNajemniciItem.LoadData"), false, [&] {
         if (Recordset.isEOF())
             return false;
-        const QVariant id = PasportRows::Field(Recordset, QStringLiteral("ID"));
+        const QVariant id = EntityRows::ColumnValue(Recordset, QStringLiteral("ID"));
         if (vb::isNull(id))
             throw vb::VbError(vb::err::InvalidUseOfNull);
         m_ID = vb::CLng(id);
-        m_RowGUID = PasportRecord::Text(Recordset, QStringLiteral("RowGUID"));
-        m_Nazev = PasportRecord::Text(Recordset, QStringLiteral("Nazev"));
-        m_VariabilniSymbol = PasportRecord::Text(Recordset, QStringLiteral("VariabilniSymbol"));
+        m_RowGUID = EntityRows::Text(Recordset, QStringLiteral("RowGUID"));
+        m_Nazev = EntityRows::Text(Recordset, QStringLiteral("Nazev"));
+        m_VariabilniSymbol = EntityRows::Text(Recordset, QStringLiteral("VariabilniSymbol"));
         return true;
     });
 }

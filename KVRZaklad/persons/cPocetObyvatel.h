@@ -1,7 +1,7 @@
 #pragma once
 // The numbers of residents of one unit over time.
-#include "core/entity/cTimeBoundedCollection.h"
-#include "passports/PasportCollection.h"
-#include "persons/cPocetObyvatelItem.h"
+#include "KVRZaklad/core/entity/cTimeBoundedCollection.h"
+#include "KVRZaklad/core/entity/UnitCollection.h"
+#include "KVRZaklad/persons/cPocetObyvatelItem.h"
 
-class cPocetObyvatel : public PasportCollection<cTimeBoundedCollection<cPocetObyvatelItem>> { };
+class cPocetObyvatel : public UnitCollection<cTimeBoundedCollection<cPocetObyvatelItem>> { };

@@ -1,10 +1,10 @@
-#include "persons/cPocetObyvatelItem.h"
+#include "KVRZaklad/persons/cPocetObyvatelItem.h"
 
-#include "passports/PasportCollection.h"
+#include "KVRZaklad/core/entity/UnitCollection.h"
 
 const EntityShape& cPocetObyvatelItem::Shape()
 {
-    static const EntityShape shape = PasportCollectionShape::Dated(
+    static const EntityShape shape = UnitCollectionShape::Dated(
         QStringLiteral("cPocetObyvatel"), QStringLiteral("PocetObyvatel"),
         {{QStringLiteral("PocetObyvatel"), EntityType::Double, 0.0}},
         {{QStringLiteral("OsobyVytah"), EntityType::Double, 0.0}, {QStringLiteral("Protokol"), EntityType::Variant}});

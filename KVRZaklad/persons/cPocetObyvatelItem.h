@@ -1,7 +1,7 @@
 #pragma once
 // The number of residents of a unit over a period (a row of PocetObyvatel).
-#include "core/entity/cTimeBoundedItem.h"
-#include "vb/VbConvert.h"
+#include "KVRZaklad/core/entity/cTimeBoundedItem.h"
+#include "platform/core/vb/VbConvert.h"
 
 class cPocetObyvatelItem : public cTimeBoundedItem {
 public:

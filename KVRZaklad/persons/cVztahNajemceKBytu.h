@@ -1,7 +1,7 @@
 #pragma once
 // The relations of persons to one unit over time.
-#include "core/entity/cTimeBoundedCollection.h"
-#include "passports/PasportCollection.h"
-#include "persons/cVztahNajemceKBytuItem.h"
+#include "KVRZaklad/core/entity/cTimeBoundedCollection.h"
+#include "KVRZaklad/core/entity/UnitCollection.h"
+#include "KVRZaklad/persons/cVztahNajemceKBytuItem.h"
 
-class cVztahNajemceKBytu : public PasportCollection<cTimeBoundedCollection<cVztahNajemceKBytuItem>> { };
+class cVztahNajemceKBytu : public UnitCollection<cTimeBoundedCollection<cVztahNajemceKBytuItem>> { };

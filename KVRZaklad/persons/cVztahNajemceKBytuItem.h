@@ -1,7 +1,7 @@
 #pragma once
 // The title on which a unit is held over a period (a row of VztahNajemce).
-#include "core/entity/cTimeBoundedItem.h"
-#include "vb/VbConvert.h"
+#include "KVRZaklad/core/entity/cTimeBoundedItem.h"
+#include "platform/core/vb/VbConvert.h"
 
 class cVztahNajemceKBytuItem : public cTimeBoundedItem {
 public:

@@ -1,6 +1,6 @@
-#include "prescriptions/cPredpisyItem.h"
+#include "KVRZaklad/prescriptions/cPredpisyItem.h"
 
-#include "prescriptions/cPredpisyPolozky.h"
+#include "KVRZaklad/prescriptions/cPredpisyPolozky.h"
 
 namespace {
 

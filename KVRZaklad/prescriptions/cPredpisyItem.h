@@ -1,8 +1,8 @@
 #pragma once
 // One prescription of a unit for a period (a row of Predpisy) with its lines.
-#include "core/entity/cEntityItem.h"
-#include "currency/Currency.h"
-#include "vb/VbConvert.h"
+#include "KVRZaklad/core/entity/cEntityItem.h"
+#include "platform/core/currency/Currency.h"
+#include "platform/core/vb/VbConvert.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "prescriptions/cPredpisyPolozky.h"
+#include "KVRZaklad/prescriptions/cPredpisyPolozky.h"
 
 vb::Currency cPredpisyPolozky::Soucet() const
 {

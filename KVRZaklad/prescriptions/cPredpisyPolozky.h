@@ -1,8 +1,8 @@
 #pragma once
 // The lines of one prescription, in the order added.
-#include "core/entity/cEntityCollection.h"
-#include "currency/Currency.h"
-#include "prescriptions/cPredpisyPolozkyItem.h"
+#include "KVRZaklad/core/entity/cEntityCollection.h"
+#include "platform/core/currency/Currency.h"
+#include "KVRZaklad/prescriptions/cPredpisyPolozkyItem.h"
 
 class cPredpisyPolozky : public cEntityCollection<cPredpisyPolozkyItem> {
 public:

@@ -1,6 +1,6 @@
-#include "prescriptions/cPredpisyPolozkyItem.h"
+#include "KVRZaklad/prescriptions/cPredpisyPolozkyItem.h"
 
-#include "currency/Currency.h"
+#include "platform/core/currency/Currency.h"
 
 const EntityShape& cPredpisyPolozkyItem::Shape()
 {

@@ -1,8 +1,8 @@
 #pragma once
 // One line of a prescription (a row of PredpisyPolozky).
-#include "core/entity/cEntityItem.h"
-#include "currency/Currency.h"
-#include "vb/VbConvert.h"
+#include "KVRZaklad/core/entity/cEntityItem.h"
+#include "platform/core/currency/Currency.h"
+#include "platform/core/vb/VbConvert.h"
 
 class cPredpisyPolozkyItem : public cEntityItem {
 public:

@@ -1,10 +1,10 @@
-#include "rent/cNajemZakladni.h"
+#include "KVRZaklad/rent/cNajemZakladni.h"
 
-#include "core/modMain.h"
-#include "passports/cVybaveniBytu.h"
-#include "prescriptions/cPredpisyPolozkyItem.h"
-#include "rent/cNajemneItem.h"
-#include "rent/cNajemneSlevy.h"
+#include "KVRZaklad/core/modMain.h"
+#include "KVRZaklad/passports/cVybaveniBytu.h"
+#include "KVRZaklad/prescriptions/cPredpisyPolozkyItem.h"
+#include "KVRZaklad/rent/cNajemneItem.h"
+#include "KVRZaklad/rent/cNajemneSlevy.h"
 
 namespace {
 

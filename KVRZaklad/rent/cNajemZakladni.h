@@ -1,9 +1,9 @@
 #pragma once
 // The base rent of one flat over time, with the flat's discounts and equipment that the
 // base-rent windows and the prescription read through it.
-#include "core/entity/cTimeBoundedCollection.h"
-#include "passports/PasportCollection.h"
-#include "rent/cNajemZakladniItem.h"
+#include "KVRZaklad/core/entity/cTimeBoundedCollection.h"
+#include "KVRZaklad/core/entity/UnitCollection.h"
+#include "KVRZaklad/rent/cNajemZakladniItem.h"
 
 #include <memory>
 
@@ -11,7 +11,7 @@ class cNajemneSlevy;
 class cPredpisyPolozkyItem;
 class cVybaveniBytu;
 
-class cNajemZakladni : public PasportCollection<cTimeBoundedCollection<cNajemZakladniItem>> {
+class cNajemZakladni : public UnitCollection<cTimeBoundedCollection<cNajemZakladniItem>> {
 public:
     std::shared_ptr<cNajemneSlevy> NajemneSlevy() const { return m_NajemneSlevy; }
     void setNajemneSlevy(std::shared_ptr<cNajemneSlevy> value) { m_NajemneSlevy = std::move(value); }

@@ -1,13 +1,13 @@
-#include "rent/cNajemZakladniItem.h"
+#include "KVRZaklad/rent/cNajemZakladniItem.h"
 
-#include "currency/Currency.h"
-#include "passports/PasportCollection.h"
+#include "platform/core/currency/Currency.h"
+#include "KVRZaklad/core/entity/UnitCollection.h"
 
 const EntityShape& cNajemZakladniItem::Shape()
 {
     const QVariant zero = QVariant::fromValue(vb::Currency());
     static const EntityShape shape =
-        PasportCollectionShape::Dated(QStringLiteral("cNajemZakladni"), QStringLiteral("NajemZakladni"),
+        UnitCollectionShape::Dated(QStringLiteral("cNajemZakladni"), QStringLiteral("NajemZakladni"),
                                       {{QStringLiteral("Najem"), EntityType::Currency, zero}},
                                       {
                                           {QStringLiteral("KoefRustu"), EntityType::Double, 0.0},

@@ -1,8 +1,8 @@
 #pragma once
 // The base rent of a flat over a period (a row of NajemZakladni).
-#include "core/entity/cTimeBoundedItem.h"
-#include "currency/Currency.h"
-#include "vb/VbConvert.h"
+#include "KVRZaklad/core/entity/cTimeBoundedItem.h"
+#include "platform/core/currency/Currency.h"
+#include "platform/core/vb/VbConvert.h"
 
 class cNajemZakladniItem : public cTimeBoundedItem {
 public:

@@ -1,16 +1,16 @@
-#include "rent/cNajemne.h"
+#include "KVRZaklad/rent/cNajemne.h"
 
-#include "core/modMain.h"
-#include "passports/cVybaveniBytu.h"
-#include "persons/cNajemce.h"
-#include "persons/cNajemnici.h"
-#include "persons/cNajemniciItem.h"
-#include "persons/cPocetObyvatel.h"
-#include "prescriptions/cPredpisyItem.h"
-#include "prescriptions/cPredpisyPolozky.h"
-#include "rent/cNajemZakladni.h"
-#include "rent/cNajemneSlozky.h"
-#include "vb/VbError.h"
+#include "KVRZaklad/core/modMain.h"
+#include "KVRZaklad/passports/cVybaveniBytu.h"
+#include "KVRZaklad/persons/cNajemce.h"
+#include "KVRZaklad/persons/cNajemnici.h"
+#include "KVRZaklad/persons/cNajemniciItem.h"
+#include "KVRZaklad/persons/cPocetObyvatel.h"
+#include "KVRZaklad/prescriptions/cPredpisyItem.h"
+#include "KVRZaklad/prescriptions/cPredpisyPolozky.h"
+#include "KVRZaklad/rent/cNajemZakladni.h"
+#include "KVRZaklad/rent/cNajemneSlozky.h"
+#include "platform/core/vb/VbError.h"
 
 #include <QDateTime>
 

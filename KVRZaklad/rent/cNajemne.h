@@ -1,9 +1,9 @@
 #pragma once
 // The rent records of one unit over time, and the prescription of a month made from them
 // with the unit's tenants, residents and (for a flat) base rent.
-#include "core/entity/cTimeBoundedCollection.h"
-#include "passports/PasportCollection.h"
-#include "rent/cNajemneItem.h"
+#include "KVRZaklad/core/entity/cTimeBoundedCollection.h"
+#include "KVRZaklad/core/entity/UnitCollection.h"
+#include "KVRZaklad/rent/cNajemneItem.h"
 
 #include <memory>
 
@@ -13,7 +13,7 @@ class cNajemZakladni;
 class cPocetObyvatel;
 class cPredpisyItem;
 
-class cNajemne : public PasportCollection<cTimeBoundedCollection<cNajemneItem>> {
+class cNajemne : public UnitCollection<cTimeBoundedCollection<cNajemneItem>> {
 public:
     std::shared_ptr<cNajemZakladni> NajemZakladni() const { return m_NajemZakladni; }
     void setNajemZakladni(std::shared_ptr<cNajemZakladni> value) { m_NajemZakladni = std::move(value); }

@@ -1,9 +1,9 @@
-#include "rent/cNajemneItem.h"
+#include "KVRZaklad/rent/cNajemneItem.h"
 
-#include "passports/PasportCollection.h"
-#include "rent/cNajemneSlozky.h"
-#include "vb/VbConvert.h"
-#include "vb/VbDate.h"
+#include "KVRZaklad/core/entity/UnitCollection.h"
+#include "KVRZaklad/rent/cNajemneSlozky.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbDate.h"
 
 cNajemneItem::cNajemneItem() : cTimeBoundedItem(Shape()), m_Slozky(std::make_shared<cNajemneSlozky>())
 {
@@ -34,7 +34,7 @@ const EntityShape& cNajemneItem::Shape()
                                    true,
                                    QStringLiteral("Předpis nájemného"),
                                    [](int pasport) {
-                                       return PasportCollectionSQL::Rows(QStringLiteral("Najemne"), pasport,
+                                       return UnitCollectionSQL::Rows(QStringLiteral("Najemne"), pasport,
                                                                          {QStringLiteral("PlatiOd")},
                                                                          QStringLiteral("  "));
                                    }};

@@ -1,6 +1,6 @@
 #pragma once
 // One rent record of a unit over a period (a row of Najemne) with its components.
-#include "core/entity/cTimeBoundedItem.h"
+#include "KVRZaklad/core/entity/cTimeBoundedItem.h"
 
 #include <QDate>
 #include <memory>

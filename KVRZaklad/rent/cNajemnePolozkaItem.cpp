@@ -1,7 +1,7 @@
-#include "rent/cNajemnePolozkaItem.h"
+#include "KVRZaklad/rent/cNajemnePolozkaItem.h"
 
-#include "currency/Currency.h"
-#include "core/modMain.h"
+#include "platform/core/currency/Currency.h"
+#include "KVRZaklad/core/modMain.h"
 
 const EntityShape& cNajemnePolozkaItem::Shape()
 {

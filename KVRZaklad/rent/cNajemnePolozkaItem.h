@@ -1,10 +1,10 @@
 #pragma once
 // One component of the rent of a unit (a row of NajemneSlozky): a named monthly amount,
 // per person or the rent of the flat's equipment when marked so.
-#include "core/entity/cEntityItem.h"
-#include "currency/Currency.h"
-#include "vb/VbConvert.h"
-#include "prescriptions/cPredpisyPolozkyItem.h"
+#include "KVRZaklad/core/entity/cEntityItem.h"
+#include "platform/core/currency/Currency.h"
+#include "platform/core/vb/VbConvert.h"
+#include "KVRZaklad/prescriptions/cPredpisyPolozkyItem.h"
 #include <memory>
 
 class cNajemnePolozkaItem : public cEntityItem {

@@ -1,7 +1,7 @@
 #pragma once
 // The rent discounts and surcharges of one unit over time.
-#include "core/entity/cTimeBoundedCollection.h"
-#include "passports/PasportCollection.h"
-#include "rent/cNajemneSlevyItem.h"
+#include "KVRZaklad/core/entity/cTimeBoundedCollection.h"
+#include "KVRZaklad/core/entity/UnitCollection.h"
+#include "KVRZaklad/rent/cNajemneSlevyItem.h"
 
-class cNajemneSlevy : public PasportCollection<cTimeBoundedCollection<cNajemneSlevyItem>> { };
+class cNajemneSlevy : public UnitCollection<cTimeBoundedCollection<cNajemneSlevyItem>> { };

@@ -1,10 +1,10 @@
-#include "rent/cNajemneSlevyItem.h"
+#include "KVRZaklad/rent/cNajemneSlevyItem.h"
 
-#include "passports/PasportCollection.h"
+#include "KVRZaklad/core/entity/UnitCollection.h"
 
 const EntityShape& cNajemneSlevyItem::Shape()
 {
-    static const EntityShape shape = PasportCollectionShape::Dated(
+    static const EntityShape shape = UnitCollectionShape::Dated(
         QStringLiteral("cNajemneSlevy"), QStringLiteral("NajemneSlevy"),
         {{QStringLiteral("Popis"), EntityType::TextNull}, {QStringLiteral("Procento"), EntityType::Double, 0.0}},
         {{QStringLiteral("UrceniSlevy"), EntityType::Long, 1}});

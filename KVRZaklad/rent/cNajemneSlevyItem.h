@@ -1,7 +1,7 @@
 #pragma once
 // A discount or surcharge of the rent of a unit over a period (a row of NajemneSlevy).
-#include "core/entity/cTimeBoundedItem.h"
-#include "vb/VbConvert.h"
+#include "KVRZaklad/core/entity/cTimeBoundedItem.h"
+#include "platform/core/vb/VbConvert.h"
 
 class cNajemneSlevyItem : public cTimeBoundedItem {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The components of one rent record in their order.
-#include "core/entity/cEntityCollection.h"
-#include "rent/cNajemnePolozkaItem.h"
+#include "KVRZaklad/core/entity/cEntityCollection.h"
+#include "KVRZaklad/rent/cNajemnePolozkaItem.h"
 
 class cNajemneSlozky : public cEntityCollection<cNajemnePolozkaItem> {
 public:

@@ -1,9 +1,9 @@
-#include "EntityFixture.h"
+#include "KVRZaklad/tests/EntityFixture.h"
 
-#include "TestHome.h"
-#include "access/cADODBRecordset.h"
-#include "core/cAdresar.h"
-#include "core/frmAdresyVyber.h"
+#include "platform/testsupport/TestHome.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRZaklad/core/cAdresar.h"
+#include "KVRZaklad/core/frmAdresyVyber.h"
 
 #include <QApplication>
 #include <QListView>

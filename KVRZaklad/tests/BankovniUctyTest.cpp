@@ -1,9 +1,9 @@
-#include "EntityFixture.h"
+#include "KVRZaklad/tests/EntityFixture.h"
 
-#include "TestHome.h"
-#include "access/cADODBRecordset.h"
-#include "core/cBankovniUcty.h"
-#include "modGUID.h"
+#include "platform/testsupport/TestHome.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRZaklad/core/cBankovniUcty.h"
+#include "platform/core/guid/modGUID.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "DataGridFixture.h"
+#include "KVRZaklad/tests/DataGridFixture.h"
 
-#include "TestHome.h"
-#include "access/cADODBRecordset.h"
-#include "core/DataGridColumnModel.h"
-#include "core/cDataGrid.h"
+#include "platform/testsupport/TestHome.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRZaklad/core/DataGridColumnModel.h"
+#include "KVRZaklad/core/cDataGrid.h"
 
 #include <QAbstractButton>
 #include <QClipboard>

@@ -1,8 +1,8 @@
-#include "DataGridFixture.h"
-#include "EntityFixture.h"
+#include "KVRZaklad/tests/DataGridFixture.h"
+#include "KVRZaklad/tests/EntityFixture.h"
 
-#include "TestHome.h"
-#include "core/cDataGridCols.h"
+#include "platform/testsupport/TestHome.h"
+#include "KVRZaklad/core/cDataGridCols.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "DataGridFixture.h"
+#include "KVRZaklad/tests/DataGridFixture.h"
 
-#include "EntityFixture.h"
-#include "access/cADODBRecordset.h"
-#include "core/cUtils.h"
-#include "core/modMain.h"
-#include "modGUID.h"
-#include "vb/VbVariant.h"
+#include "KVRZaklad/tests/EntityFixture.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRZaklad/core/cUtils.h"
+#include "KVRZaklad/core/modMain.h"
+#include "platform/core/guid/modGUID.h"
+#include "platform/core/vb/VbVariant.h"
 
 namespace datagridtest {
 

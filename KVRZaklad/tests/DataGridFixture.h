@@ -1,6 +1,6 @@
 #pragma once
 // A data file with table DataGrids and rows of column sets, for the column-set and binder tests.
-#include "access/cConnection.h"
+#include "KVRdata/access/cConnection.h"
 
 #include <QStringList>
 #include <QVariant>

@@ -1,7 +1,7 @@
-#include "EntityFixture.h"
+#include "KVRZaklad/tests/EntityFixture.h"
 
-#include "TestHome.h"
-#include "access/cADODBRecordset.h"
+#include "platform/testsupport/TestHome.h"
+#include "KVRdata/access/cADODBRecordset.h"
 
 #include <QRegularExpression>
 #include <QSet>

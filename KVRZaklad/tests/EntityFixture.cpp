@@ -1,9 +1,9 @@
-#include "EntityFixture.h"
+#include "KVRZaklad/tests/EntityFixture.h"
 
-#include "TestHome.h"
-#include "access/cADODBRecordset.h"
-#include "jet/Database.h"
-#include "modGUID.h"
+#include "platform/testsupport/TestHome.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/guid/modGUID.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #pragma once
 // A small entity of the tests' own over table Polozky of a temporary data file: items of a
 // unit (Pasport), valid from PlatiOd to PlatiDo, with a name and a number.
-#include "access/cConnection.h"
-#include "core/entity/cTimeBoundedCollection.h"
-#include "core/entity/cTimeBoundedItem.h"
+#include "KVRdata/access/cConnection.h"
+#include "KVRZaklad/core/entity/cTimeBoundedCollection.h"
+#include "KVRZaklad/core/entity/cTimeBoundedItem.h"
 
-#include "vb/VbVariant.h"
+#include "platform/core/vb/VbVariant.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "EntityFixture.h"
+#include "KVRZaklad/tests/EntityFixture.h"
 
-#include "TestHome.h"
+#include "platform/testsupport/TestHome.h"
 
 #include <gtest/gtest.h>
 

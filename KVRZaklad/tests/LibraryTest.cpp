@@ -1,10 +1,10 @@
-#include "core/cKVRZaklad.h"
-#include "core/modMain.h"
+#include "KVRZaklad/core/cKVRZaklad.h"
+#include "KVRZaklad/core/modMain.h"
 
-#include "TestHome.h"
-#include "log/CurrentError.h"
-#include "vb/VbError.h"
-#include "vb/VbVariant.h"
+#include "platform/testsupport/TestHome.h"
+#include "platform/core/log/CurrentError.h"
+#include "platform/core/vb/VbError.h"
+#include "platform/core/vb/VbVariant.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
-#include "core/cPohodaData.h"
+#include "KVRZaklad/core/cPohodaData.h"
 
-#include "AccountingFixtures.h"
-#include "TestHome.h"
-#include "UctovaOsnovaTestSupport.h"
-#include "access/AdoConnection.h"
-#include "access/cADODBRecordset.h"
-#include "access/cConnection.h"
-#include "jet/Database.h"
-#include "core/modMain.h"
+#include "tools/kvrfixtures/lib/AccountingFixtures.h"
+#include "platform/testsupport/TestHome.h"
+#include "KVRZaklad/tests/UctovaOsnovaTestSupport.h"
+#include "KVRdata/access/AdoConnection.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRdata/access/cConnection.h"
+#include "platform/core/jet/Database.h"
+#include "KVRZaklad/core/modMain.h"
 
 #include <QDate>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "modGUID.h"
-#include "modStringItems.h"
+#include "platform/core/guid/modGUID.h"
+#include "platform/core/stringitems/modStringItems.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // The set of peer files that the fixture tool writes serves the connectors as it stands.
-#include "AccountingFixtures.h"
-#include "TestHome.h"
-#include "UctovaOsnovaTestSupport.h"
-#include "core/cPohodaData.h"
-#include "core/cZelorData.h"
-#include "core/cZelorUsers.h"
+#include "tools/kvrfixtures/lib/AccountingFixtures.h"
+#include "platform/testsupport/TestHome.h"
+#include "KVRZaklad/tests/UctovaOsnovaTestSupport.h"
+#include "KVRZaklad/core/cPohodaData.h"
+#include "KVRZaklad/core/cZelorData.h"
+#include "KVRZaklad/core/cZelorUsers.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "core/cUctovaOsnova.h"
+#include "KVRZaklad/core/cUctovaOsnova.h"
 
-#include "TestHome.h"
-#include "UctovaOsnovaTestSupport.h"
+#include "platform/testsupport/TestHome.h"
+#include "KVRZaklad/tests/UctovaOsnovaTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "UctovaOsnovaTestSupport.h"
+#include "KVRZaklad/tests/UctovaOsnovaTestSupport.h"
 
-#include "AccountingFixtures.h"
-#include "TestHome.h"
-#include "jet/Database.h"
+#include "tools/kvrfixtures/lib/AccountingFixtures.h"
+#include "platform/testsupport/TestHome.h"
+#include "platform/core/jet/Database.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

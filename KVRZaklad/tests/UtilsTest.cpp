@@ -1,7 +1,7 @@
-#include "core/cUtils.h"
+#include "KVRZaklad/core/cUtils.h"
 
-#include "TestHome.h"
-#include "vb/VbError.h"
+#include "platform/testsupport/TestHome.h"
+#include "platform/core/vb/VbError.h"
 
 #include <QComboBox>
 #include <QListWidget>

@@ -1,10 +1,10 @@
-#include "core/cZelorData.h"
+#include "KVRZaklad/core/cZelorData.h"
 
-#include "AccountingFixtures.h"
-#include "TestHome.h"
-#include "UctovaOsnovaTestSupport.h"
-#include "access/cADODBRecordset.h"
-#include "access/cConnection.h"
+#include "tools/kvrfixtures/lib/AccountingFixtures.h"
+#include "platform/testsupport/TestHome.h"
+#include "KVRZaklad/tests/UctovaOsnovaTestSupport.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRdata/access/cConnection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "core/cZelorUsers.h"
+#include "KVRZaklad/core/cZelorUsers.h"
 
-#include "AccountingFixtures.h"
-#include "TestHome.h"
-#include "UctovaOsnovaTestSupport.h"
-#include "core/modMain.h"
-#include "vb/VbError.h"
+#include "tools/kvrfixtures/lib/AccountingFixtures.h"
+#include "platform/testsupport/TestHome.h"
+#include "KVRZaklad/tests/UctovaOsnovaTestSupport.h"
+#include "KVRZaklad/core/modMain.h"
+#include "platform/core/vb/VbError.h"
 
 #include <QDir>
 #include <QFile>

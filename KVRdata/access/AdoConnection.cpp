@@ -1,7 +1,7 @@
-#include "access/AdoConnection.h"
+#include "KVRdata/access/AdoConnection.h"
 
-#include "jet/Database.h"
-#include "modStringItems.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/stringitems/modStringItems.h"
 
 namespace {
 

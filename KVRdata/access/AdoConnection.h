@@ -2,7 +2,7 @@
 // The ADO connection that cConnection holds: a Jet provider with its properties on one data
 // file of the engine. Library-internal; members never throw: a failure returns false and
 // leaves lastError().
-#include "jet/JetTypes.h"
+#include "platform/core/jet/JetTypes.h"
 
 #include <QMap>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "access/DaoWorkspace.h"
+#include "KVRdata/access/DaoWorkspace.h"
 
-#include "jet/Database.h"
+#include "platform/core/jet/Database.h"
 
 #include <algorithm>
 

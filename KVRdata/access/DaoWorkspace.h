@@ -2,7 +2,7 @@
 // The Jet workspace of a cDAODBServices: a named session under an account that opens and
 // creates databases, and whose transactions cover every database it has open.
 // The engine has no accounts; the name and the user are kept, the password is not.
-#include "jet/JetTypes.h"
+#include "platform/core/jet/JetTypes.h"
 
 #include <QString>
 #include <memory>

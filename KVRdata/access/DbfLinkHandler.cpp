@@ -1,9 +1,9 @@
-#include "access/DbfLinkHandler.h"
+#include "KVRdata/access/DbfLinkHandler.h"
 
-#include "dbf/DbfAttachedTable.h"
-#include "jet/Database.h"
-#include "jet/JetValue.h"
-#include "modStringItems.h"
+#include "platform/core/dbf/DbfAttachedTable.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/JetValue.h"
+#include "platform/core/stringitems/modStringItems.h"
 
 #include <sqlite3.h>
 

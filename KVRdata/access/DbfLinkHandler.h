@@ -3,8 +3,8 @@
 // "dBase 5.0;…;DATABASE=<folder>" or "FoxPro 2.0;…" is an SQLite virtual table of the handle
 // (TEMP schema) that reads the DBF file at every scan, so it always shows the file as it is
 // now, and appends, changes and deletes rows in the file itself.
-#include "codepage/CodePage.h"
-#include "jet/LinkHandler.h"
+#include "platform/core/codepage/CodePage.h"
+#include "platform/core/jet/LinkHandler.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "access/DoubleRows.h"
+#include "KVRdata/access/DoubleRows.h"
 
 QVariant DoubleRows::at(int column, int row) const
 {

@@ -1,10 +1,10 @@
-#include "access/cADODBRecordset.h"
+#include "KVRdata/access/cADODBRecordset.h"
 
-#include "access/AdoConnection.h"
-#include "access/cConnection.h"
-#include "access/modMain.h"
-#include "home/ProgramFolder.h"
-#include "registry/Workgroup.h"
+#include "KVRdata/access/AdoConnection.h"
+#include "KVRdata/access/cConnection.h"
+#include "KVRdata/access/modMain.h"
+#include "platform/core/home/ProgramFolder.h"
+#include "platform/core/registry/Workgroup.h"
 
 #include <cstdio>
 

@@ -10,9 +10,9 @@
 // Data source: bound grids, combos and lists ask DataMember(name) for the inner recordset (the
 // name must equal sDataMember exactly) and show it through a RecordsetModel; DataChanged tells
 // them to read it again.
-#include "access/cDataEnums.h"
-#include "access/cFields.h"
-#include "jet/recordset/Recordset.h"
+#include "KVRdata/access/cDataEnums.h"
+#include "KVRdata/access/cFields.h"
+#include "platform/core/jet/recordset/Recordset.h"
 
 #include <QObject>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "access/cADOError.h"
+#include "KVRdata/access/cADOError.h"
 
 bool cADOError::FillData(const jet::Error* oError)
 {

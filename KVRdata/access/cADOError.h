@@ -1,6 +1,6 @@
 #pragma once
 // A detached copy of one provider error, readable after the provider's own error is gone.
-#include "jet/JetTypes.h"
+#include "platform/core/jet/JetTypes.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "access/cConnection.h"
+#include "KVRdata/access/cConnection.h"
 
-#include "access/cADODBRecordset.h"
-#include "access/modMain.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRdata/access/modMain.h"
 
 cConnection::cConnection()
 {

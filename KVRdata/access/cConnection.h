@@ -7,8 +7,8 @@
 // Errors: only the builder (cADODBRecordset::NewConnection) logs and shows its failure. Every
 // other member that can fail returns false (or null) and leaves the provider's error in
 // CallError(); nothing is thrown.
-#include "access/AdoConnection.h"
-#include "access/cDataEnums.h"
+#include "KVRdata/access/AdoConnection.h"
+#include "KVRdata/access/cDataEnums.h"
 
 #include <QString>
 #include <QVariant>

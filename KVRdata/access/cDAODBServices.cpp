@@ -1,9 +1,9 @@
-#include "access/cDAODBServices.h"
+#include "KVRdata/access/cDAODBServices.h"
 
-#include "access/modMain.h"
-#include "jet/Database.h"
-#include "modStringItems.h"
-#include "registry/Workgroup.h"
+#include "KVRdata/access/modMain.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/stringitems/modStringItems.h"
+#include "platform/core/registry/Workgroup.h"
 
 #include <QDir>
 #include <QFileInfo>

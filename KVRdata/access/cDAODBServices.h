@@ -8,11 +8,11 @@
 // which each read once. The three JoinTable members log without a box. CreateWorkspace, Init,
 // CommitTrans, RollBack, CreateTableDef and CreateQueryDef have no handler: they return
 // false (or null) and leave the engine's error in CallError(). The rest fail silently.
-#include "access/DaoWorkspace.h"
-#include "jet/QueryDefs.h"
-#include "jet/Relations.h"
-#include "jet/TableDefs.h"
-#include "jet/recordset/Recordset.h"
+#include "KVRdata/access/DaoWorkspace.h"
+#include "platform/core/jet/QueryDefs.h"
+#include "platform/core/jet/Relations.h"
+#include "platform/core/jet/TableDefs.h"
+#include "platform/core/jet/recordset/Recordset.h"
 
 #include <QString>
 #include <QVariant>

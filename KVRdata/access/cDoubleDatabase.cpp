@@ -1,9 +1,9 @@
-#include "access/cDoubleDatabase.h"
+#include "KVRdata/access/cDoubleDatabase.h"
 
-#include "access/DbfLinkHandler.h"
-#include "access/modMain.h"
-#include "codepage/CzechLetters.h"
-#include "jet/Database.h"
+#include "KVRdata/access/DbfLinkHandler.h"
+#include "KVRdata/access/modMain.h"
+#include "platform/core/codepage/CzechLetters.h"
+#include "platform/core/jet/Database.h"
 
 #include <QRegularExpression>
 

@@ -7,8 +7,8 @@
 // Errors: InitDatabase logs and shows its failure and returns false. A failed attachment is
 // logged by the service object without a box and the reader returns 0; a failed statement is
 // logged and shown by the service object and the reader returns 0 as well.
-#include "access/DoubleRows.h"
-#include "access/cDAODBServices.h"
+#include "KVRdata/access/DoubleRows.h"
+#include "KVRdata/access/cDAODBServices.h"
 
 #include <QString>
 

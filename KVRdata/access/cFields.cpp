@@ -1,6 +1,6 @@
-#include "access/cFields.h"
+#include "KVRdata/access/cFields.h"
 
-#include "jet/recordset/Recordset.h"
+#include "platform/core/jet/recordset/Recordset.h"
 
 int cFields::Count() const
 {

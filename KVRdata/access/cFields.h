@@ -1,7 +1,7 @@
 #pragma once
 // The fields of a recordset wrapper, as cADODBRecordset::Fields hands them out. Bound to the
 // recordset that was open when the wrapper made it; only the wrapper makes one.
-#include "jet/recordset/RecordsetField.h"
+#include "platform/core/jet/recordset/RecordsetField.h"
 
 #include <QVariant>
 #include <memory>

@@ -1,9 +1,9 @@
-#include "access/modMain.h"
+#include "KVRdata/access/modMain.h"
 
-#include "access/DbfLinkHandler.h"
-#include "codepage/CzechLetters.h"
-#include "log/ComponentLog.h"
-#include "log/LogWriter.h"
+#include "KVRdata/access/DbfLinkHandler.h"
+#include "platform/core/codepage/CzechLetters.h"
+#include "platform/core/log/ComponentLog.h"
+#include "platform/core/log/LogWriter.h"
 
 #include <QFileInfo>
 #include <mutex>

@@ -1,5 +1,5 @@
 // Address book, equipment of flats, suppliers and kinds of services.
-#include "schema/BaseSchemaTables.h"
+#include "KVRdata/schema/BaseSchemaTables.h"
 
 namespace baseschema {
 

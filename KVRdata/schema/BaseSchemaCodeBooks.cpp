@@ -1,5 +1,5 @@
 // Code books of regions, groups and flat types; tables of dated values.
-#include "schema/BaseSchemaTables.h"
+#include "KVRdata/schema/BaseSchemaTables.h"
 
 namespace baseschema {
 

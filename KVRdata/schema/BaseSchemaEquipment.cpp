@@ -1,5 +1,5 @@
 // Equipment of flats, lifts and heating.
-#include "schema/BaseSchemaTables.h"
+#include "KVRdata/schema/BaseSchemaTables.h"
 
 namespace baseschema {
 

@@ -1,5 +1,5 @@
 // Meters, their readings and reading protocols, and the rooms of a unit.
-#include "schema/BaseSchemaTables.h"
+#include "KVRdata/schema/BaseSchemaTables.h"
 
 namespace baseschema {
 

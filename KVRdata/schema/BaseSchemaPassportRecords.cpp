@@ -1,5 +1,5 @@
 // Building, floor and space records, attribute templates and values.
-#include "schema/BaseSchemaTables.h"
+#include "KVRdata/schema/BaseSchemaTables.h"
 
 namespace baseschema {
 

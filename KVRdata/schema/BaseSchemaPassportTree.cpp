@@ -1,5 +1,5 @@
 // The passport tree and the passport records of flats.
-#include "schema/BaseSchemaTables.h"
+#include "KVRdata/schema/BaseSchemaTables.h"
 
 namespace baseschema {
 

@@ -1,5 +1,5 @@
 // Prescriptions, their items and the payments received.
-#include "schema/BaseSchemaTables.h"
+#include "KVRdata/schema/BaseSchemaTables.h"
 
 namespace baseschema {
 

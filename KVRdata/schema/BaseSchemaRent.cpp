@@ -1,5 +1,5 @@
 // Tenants, the person register and the rent records.
-#include "schema/BaseSchemaTables.h"
+#include "KVRdata/schema/BaseSchemaTables.h"
 
 namespace baseschema {
 

@@ -1,5 +1,5 @@
 // Residents, co-residents and the relation of the tenant to a unit.
-#include "schema/BaseSchemaTables.h"
+#include "KVRdata/schema/BaseSchemaTables.h"
 
 namespace baseschema {
 

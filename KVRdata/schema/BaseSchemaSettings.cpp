@@ -1,5 +1,5 @@
 // Zelor accounting codes and the settings of a data file.
-#include "schema/BaseSchemaTables.h"
+#include "KVRdata/schema/BaseSchemaTables.h"
 
 namespace baseschema {
 

@@ -1,6 +1,6 @@
 // Order of creation and the relations of the base schema.
-#include "schema/BaseSchemaTables.h"
-#include "access/enmRelationTypes.h"
+#include "KVRdata/schema/BaseSchemaTables.h"
+#include "KVRdata/access/enmRelationTypes.h"
 
 namespace baseschema {
 

@@ -1,5 +1,5 @@
 // Time-bounded records of a passport node: trustees, rent regime, categories, toilets, bathrooms.
-#include "schema/BaseSchemaTables.h"
+#include "KVRdata/schema/BaseSchemaTables.h"
 
 namespace baseschema {
 

@@ -1,5 +1,5 @@
 // Owners' voting: groups, participants, questions and results.
-#include "schema/BaseSchemaTables.h"
+#include "KVRdata/schema/BaseSchemaTables.h"
 
 namespace baseschema {
 

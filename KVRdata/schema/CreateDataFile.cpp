@@ -1,9 +1,9 @@
-#include "schema/CreateDataFile.h"
+#include "KVRdata/schema/CreateDataFile.h"
 
-#include "access/cDAODBServices.h"
-#include "schema/TemplateQueries.h"
-#include "schema/cDatabaseCreate.h"
-#include "upgrades/cAgendaVerze.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "KVRdata/schema/TemplateQueries.h"
+#include "KVRdata/schema/cDatabaseCreate.h"
+#include "KVRdata/upgrades/cAgendaVerze.h"
 
 namespace kvrdata {
 

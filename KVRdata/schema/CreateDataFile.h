@@ -1,7 +1,7 @@
 #pragma once
 // A complete new data file: the base schema, brought to the current revision. The template
 // vzor.mdb and `kvrsql --new-datafile` are made by this.
-#include "jet/JetTypes.h"
+#include "platform/core/jet/JetTypes.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
-#include "schema/SchemaListing.h"
+#include "KVRdata/schema/SchemaListing.h"
 
-#include "jet/Database.h"
-#include "jet/QueryDefs.h"
-#include "jet/Relations.h"
-#include "jet/TableDefs.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/QueryDefs.h"
+#include "platform/core/jet/Relations.h"
+#include "platform/core/jet/TableDefs.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,8 +1,8 @@
-#include "schema/TemplateQueries.h"
+#include "KVRdata/schema/TemplateQueries.h"
 
-#include "access/cDAODBServices.h"
-#include "jet/QueryDefs.h"
-#include "upgrades/historic/HistoricQueries.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/jet/QueryDefs.h"
+#include "KVRdata/upgrades/historic/HistoricQueries.h"
 
 namespace kvrdata {
 

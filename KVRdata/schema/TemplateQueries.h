@@ -1,7 +1,7 @@
 #pragma once
 // Saved queries that a data file has always had from the template, which no upgrade step
 // makes: the person register with display names and the passport values with their templates.
-#include "jet/JetTypes.h"
+#include "platform/core/jet/JetTypes.h"
 
 class cDAODBServices;
 

@@ -1,12 +1,12 @@
-#include "schema/cDatabaseCreate.h"
+#include "KVRdata/schema/cDatabaseCreate.h"
 
-#include "schema/BaseSchemaTables.h"
+#include "KVRdata/schema/BaseSchemaTables.h"
 
-#include "jet/Database.h"
-#include "jet/Relation.h"
-#include "jet/Relations.h"
-#include "jet/TableDefs.h"
-#include "modGUID.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/Relation.h"
+#include "platform/core/jet/Relations.h"
+#include "platform/core/jet/TableDefs.h"
+#include "platform/core/guid/modGUID.h"
 
 #include <QFile>
 #include <QFileInfo>

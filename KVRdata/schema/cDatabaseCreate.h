@@ -1,6 +1,6 @@
 #pragma once
 // Creates a new, empty data file with the base schema (see BaseSchemaTables.h).
-#include "jet/JetTypes.h"
+#include "platform/core/jet/JetTypes.h"
 
 #include <QString>
 #include <QVariant>

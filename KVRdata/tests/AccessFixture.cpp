@@ -1,8 +1,8 @@
-#include "AccessFixture.h"
+#include "KVRdata/tests/AccessFixture.h"
 
-#include "TestHome.h"
+#include "platform/testsupport/TestHome.h"
 
-#include "jet/Database.h"
+#include "platform/core/jet/Database.h"
 
 #include <QFile>
 #include <QtEndian>

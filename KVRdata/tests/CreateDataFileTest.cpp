@@ -1,11 +1,11 @@
-#include "AccessFixture.h"
-#include "TestHome.h"
-#include "UpgradeFixture.h"
+#include "KVRdata/tests/AccessFixture.h"
+#include "platform/testsupport/TestHome.h"
+#include "KVRdata/tests/UpgradeFixture.h"
 
-#include "access/cDAODBServices.h"
-#include "jet/recordset/Recordset.h"
-#include "schema/CreateDataFile.h"
-#include "upgrades/cAgendaVerze.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/jet/recordset/Recordset.h"
+#include "KVRdata/schema/CreateDataFile.h"
+#include "KVRdata/upgrades/cAgendaVerze.h"
 
 #include <QFile>
 

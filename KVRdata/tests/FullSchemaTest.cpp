@@ -1,12 +1,12 @@
 // The schema of a new data file against the checked-in listing data/FullSchema.txt. To rewrite
 // the listing after an intended schema change, run this test with KVR_WRITE_LISTINGS=1.
-#include "TestHome.h"
-#include "SchemaListingFile.h"
-#include "UpgradeFixture.h"
+#include "platform/testsupport/TestHome.h"
+#include "KVRdata/tests/SchemaListingFile.h"
+#include "KVRdata/tests/UpgradeFixture.h"
 
-#include "jet/Database.h"
-#include "schema/CreateDataFile.h"
-#include "schema/SchemaListing.h"
+#include "platform/core/jet/Database.h"
+#include "KVRdata/schema/CreateDataFile.h"
+#include "KVRdata/schema/SchemaListing.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "HistoricFixture.h"
-#include "UpgradeFixture.h"
+#include "KVRdata/tests/HistoricFixture.h"
+#include "KVRdata/tests/UpgradeFixture.h"
 
-#include "access/cDAODBServices.h"
-#include "jet/recordset/Recordset.h"
-#include "jet/Relation.h"
-#include "jet/Relations.h"
-#include "jet/TableDefs.h"
-#include "schema/cDatabaseCreate.h"
-#include "upgrades/historic/cAgendaVerzeOld.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/jet/recordset/Recordset.h"
+#include "platform/core/jet/Relation.h"
+#include "platform/core/jet/Relations.h"
+#include "platform/core/jet/TableDefs.h"
+#include "KVRdata/schema/cDatabaseCreate.h"
+#include "KVRdata/upgrades/historic/cAgendaVerzeOld.h"
 
 void HistoricFixture::SetUp()
 {

@@ -1,7 +1,7 @@
 #pragma once
 // A new data file with the base schema, brought through the historic steps, and the small
 // readers their tests share.
-#include "TestHome.h"
+#include "platform/testsupport/TestHome.h"
 
 #include <QStringList>
 #include <QVariant>

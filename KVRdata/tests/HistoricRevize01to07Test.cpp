@@ -1,16 +1,16 @@
-#include "AccessFixture.h"
-#include "HistoricFixture.h"
-#include "TestHome.h"
-#include "UpgradeFixture.h"
+#include "KVRdata/tests/AccessFixture.h"
+#include "KVRdata/tests/HistoricFixture.h"
+#include "platform/testsupport/TestHome.h"
+#include "KVRdata/tests/UpgradeFixture.h"
 
-#include "access/cDAODBServices.h"
-#include "jet/Index.h"
-#include "jet/Property.h"
-#include "jet/QueryDef.h"
-#include "jet/Relation.h"
-#include "jet/TableDef.h"
-#include "upgrades/historic/HistoricQueries.h"
-#include "upgrades/historic/cAgendaVerzeOld.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/jet/Index.h"
+#include "platform/core/jet/Property.h"
+#include "platform/core/jet/QueryDef.h"
+#include "platform/core/jet/Relation.h"
+#include "platform/core/jet/TableDef.h"
+#include "KVRdata/upgrades/historic/HistoricQueries.h"
+#include "KVRdata/upgrades/historic/cAgendaVerzeOld.h"
 
 #include <QRegularExpression>
 #include <span>

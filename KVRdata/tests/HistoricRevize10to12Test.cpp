@@ -1,8 +1,8 @@
-#include "AccessFixture.h"
-#include "HistoricFixture.h"
+#include "KVRdata/tests/AccessFixture.h"
+#include "KVRdata/tests/HistoricFixture.h"
 
-#include "access/cDAODBServices.h"
-#include "jet/QueryDefs.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/jet/QueryDefs.h"
 
 #include <QDate>
 #include <QRegularExpression>

@@ -1,10 +1,10 @@
-#include "AccessFixture.h"
-#include "HistoricFixture.h"
+#include "KVRdata/tests/AccessFixture.h"
+#include "KVRdata/tests/HistoricFixture.h"
 
-#include "access/cDAODBServices.h"
-#include "currency/Currency.h"
-#include "jet/QueryDefs.h"
-#include "schema/TemplateQueries.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/currency/Currency.h"
+#include "platform/core/jet/QueryDefs.h"
+#include "KVRdata/schema/TemplateQueries.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "AccessFixture.h"
-#include "HistoricFixture.h"
+#include "KVRdata/tests/AccessFixture.h"
+#include "KVRdata/tests/HistoricFixture.h"
 
-#include "access/cDAODBServices.h"
-#include "upgrades/historic/cAgendaVerzeOld.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "KVRdata/upgrades/historic/cAgendaVerzeOld.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "SchemaListingFile.h"
+#include "KVRdata/tests/SchemaListingFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

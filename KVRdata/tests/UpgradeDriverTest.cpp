@@ -1,9 +1,9 @@
-#include "TestHome.h"
-#include "UpgradeFixture.h"
+#include "platform/testsupport/TestHome.h"
+#include "KVRdata/tests/UpgradeFixture.h"
 
-#include "access/cDAODBServices.h"
-#include "upgrades/cAgendaVerze.h"
-#include "upgrades/cUpgradeSchema.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "KVRdata/upgrades/cAgendaVerze.h"
+#include "KVRdata/upgrades/cUpgradeSchema.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>

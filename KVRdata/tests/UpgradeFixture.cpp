@@ -1,12 +1,12 @@
-#include "UpgradeFixture.h"
+#include "KVRdata/tests/UpgradeFixture.h"
 
-#include "TestHome.h"
-#include "access/cDAODBServices.h"
-#include "jet/Field.h"
-#include "jet/Property.h"
-#include "jet/TableDef.h"
-#include "schema/cDatabaseCreate.h"
-#include "upgrades/cUpgradeSchema.h"
+#include "platform/testsupport/TestHome.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/jet/Field.h"
+#include "platform/core/jet/Property.h"
+#include "platform/core/jet/TableDef.h"
+#include "KVRdata/schema/cDatabaseCreate.h"
+#include "KVRdata/upgrades/cUpgradeSchema.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

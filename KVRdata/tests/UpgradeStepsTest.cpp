@@ -1,15 +1,15 @@
-#include "AccessFixture.h"
-#include "TestHome.h"
-#include "UpgradeFixture.h"
+#include "KVRdata/tests/AccessFixture.h"
+#include "platform/testsupport/TestHome.h"
+#include "KVRdata/tests/UpgradeFixture.h"
 
-#include "access/cDAODBServices.h"
-#include "upgrades/cImportData.h"
-#include "upgrades/cRevize16.h"
-#include "upgrades/cRevize17.h"
-#include "upgrades/cRevize18.h"
-#include "upgrades/cRevize19.h"
-#include "upgrades/cUpgradeSchema.h"
-#include "vb/VbError.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "KVRdata/upgrades/cImportData.h"
+#include "KVRdata/upgrades/cRevize16.h"
+#include "KVRdata/upgrades/cRevize17.h"
+#include "KVRdata/upgrades/cRevize18.h"
+#include "KVRdata/upgrades/cRevize19.h"
+#include "KVRdata/upgrades/cUpgradeSchema.h"
+#include "platform/core/vb/VbError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "AccessFixture.h"
-#include "TestHome.h"
+#include "KVRdata/tests/AccessFixture.h"
+#include "platform/testsupport/TestHome.h"
 
-#include "access/cADODBRecordset.h"
-#include "access/cADOError.h"
-#include "access/cConnection.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRdata/access/cADOError.h"
+#include "KVRdata/access/cConnection.h"
 
 namespace {
 

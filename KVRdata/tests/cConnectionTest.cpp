@@ -1,7 +1,7 @@
-#include "AccessFixture.h"
-#include "TestHome.h"
+#include "KVRdata/tests/AccessFixture.h"
+#include "platform/testsupport/TestHome.h"
 
-#include "access/cConnection.h"
+#include "KVRdata/access/cConnection.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "AccessFixture.h"
-#include "TestHome.h"
+#include "KVRdata/tests/AccessFixture.h"
+#include "platform/testsupport/TestHome.h"
 
-#include "access/cDAODBServices.h"
-#include "jet/Database.h"
-#include "jet/Relation.h"
-#include "access/enmRelationTypes.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/Relation.h"
+#include "KVRdata/access/enmRelationTypes.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
-#include "SchemaListingFile.h"
-#include "TestHome.h"
+#include "KVRdata/tests/SchemaListingFile.h"
+#include "platform/testsupport/TestHome.h"
 
-#include "schema/SchemaListing.h"
-#include "schema/cDatabaseCreate.h"
+#include "KVRdata/schema/SchemaListing.h"
+#include "KVRdata/schema/cDatabaseCreate.h"
 
-#include "jet/Database.h"
-#include "jet/Relations.h"
-#include "jet/TableDefs.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/Relations.h"
+#include "platform/core/jet/TableDefs.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "AccessFixture.h"
-#include "TestHome.h"
+#include "KVRdata/tests/AccessFixture.h"
+#include "platform/testsupport/TestHome.h"
 
-#include "access/cDoubleDatabase.h"
-#include "codepage/CodePage.h"
-#include "dbf/DbfTable.h"
+#include "KVRdata/access/cDoubleDatabase.h"
+#include "platform/core/codepage/CodePage.h"
+#include "platform/core/dbf/DbfTable.h"
 
 #include <QDate>
 #include <QDir>

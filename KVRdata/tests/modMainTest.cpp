@@ -1,8 +1,8 @@
-#include "AccessFixture.h"
-#include "TestHome.h"
+#include "KVRdata/tests/AccessFixture.h"
+#include "platform/testsupport/TestHome.h"
 
-#include "access/modMain.h"
-#include "vb/VbVariant.h"
+#include "KVRdata/access/modMain.h"
+#include "platform/core/vb/VbVariant.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,16 +1,16 @@
-#include "upgrades/cAgendaVerze.h"
+#include "KVRdata/upgrades/cAgendaVerze.h"
 
-#include "access/cDAODBServices.h"
-#include "access/modMain.h"
-#include "jet/recordset/Recordset.h"
-#include "modGUID.h"
-#include "upgrades/cRevize16.h"
-#include "upgrades/cRevize17.h"
-#include "upgrades/cRevize18.h"
-#include "upgrades/cRevize19.h"
-#include "upgrades/cUpgradeSchema.h"
-#include "upgrades/historic/cAgendaVerzeOld.h"
-#include "vb/VbError.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "KVRdata/access/modMain.h"
+#include "platform/core/jet/recordset/Recordset.h"
+#include "platform/core/guid/modGUID.h"
+#include "KVRdata/upgrades/cRevize16.h"
+#include "KVRdata/upgrades/cRevize17.h"
+#include "KVRdata/upgrades/cRevize18.h"
+#include "KVRdata/upgrades/cRevize19.h"
+#include "KVRdata/upgrades/cUpgradeSchema.h"
+#include "KVRdata/upgrades/historic/cAgendaVerzeOld.h"
+#include "platform/core/vb/VbError.h"
 
 #include <array>
 

@@ -1,11 +1,11 @@
-#include "upgrades/cImportData.h"
+#include "KVRdata/upgrades/cImportData.h"
 
-#include "access/cDAODBServices.h"
-#include "codepage/CodePage.h"
-#include "home/ProgramFolder.h"
-#include "jet/recordset/Recordset.h"
-#include "vb/VbConvert.h"
-#include "vb/VbError.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/codepage/CodePage.h"
+#include "platform/core/home/ProgramFolder.h"
+#include "platform/core/jet/recordset/Recordset.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbError.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,11 +1,11 @@
-#include "upgrades/cRevize16.h"
+#include "KVRdata/upgrades/cRevize16.h"
 
-#include "access/cDAODBServices.h"
-#include "upgrades/cImportData.h"
-#include "upgrades/UpgradeTexts.h"
-#include "upgrades/cUpgradeSchema.h"
-#include "jet/recordset/Recordset.h"
-#include "vb/VbError.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "KVRdata/upgrades/cImportData.h"
+#include "KVRdata/upgrades/UpgradeTexts.h"
+#include "KVRdata/upgrades/cUpgradeSchema.h"
+#include "platform/core/jet/recordset/Recordset.h"
+#include "platform/core/vb/VbError.h"
 
 namespace {
 

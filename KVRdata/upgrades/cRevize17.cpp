@@ -1,7 +1,7 @@
-#include "upgrades/cRevize17.h"
+#include "KVRdata/upgrades/cRevize17.h"
 
-#include "upgrades/UpgradeTexts.h"
-#include "upgrades/cUpgradeSchema.h"
+#include "KVRdata/upgrades/UpgradeTexts.h"
+#include "KVRdata/upgrades/cUpgradeSchema.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "upgrades/cRevize19.h"
+#include "KVRdata/upgrades/cRevize19.h"
 
-#include "access/cDAODBServices.h"
-#include "jet/recordset/Recordset.h"
-#include "upgrades/UpgradeTexts.h"
-#include "upgrades/cUpgradeSchema.h"
-#include "vb/VbError.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/jet/recordset/Recordset.h"
+#include "KVRdata/upgrades/UpgradeTexts.h"
+#include "KVRdata/upgrades/cUpgradeSchema.h"
+#include "platform/core/vb/VbError.h"
 
 namespace {
 

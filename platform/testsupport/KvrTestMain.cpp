@@ -1,6 +1,6 @@
 // Test main of every test executable: an offscreen QApplication, so widget tests can run
 // without a display, and a fresh program folder for each test.
-#include "TestHome.h"
+#include "platform/testsupport/TestHome.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "ScriptedPrompt.h"
+#include "platform/testsupport/ScriptedPrompt.h"
 
 QStringList ScriptedPrompt::texts() const
 {

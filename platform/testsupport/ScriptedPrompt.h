@@ -1,6 +1,6 @@
 #pragma once
 // Test double of the prompt service: answers from a script, remembers what was shown.
-#include "prompt/Prompt.h"
+#include "platform/core/prompt/Prompt.h"
 
 #include <QStringList>
 #include <deque>

@@ -1,4 +1,4 @@
-#include "TestHome.h"
+#include "platform/testsupport/TestHome.h"
 
 #include <QDir>
 #include <QFile>

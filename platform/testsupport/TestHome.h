@@ -1,6 +1,6 @@
 #pragma once
 // Every test runs with KVR_HOME in a fresh temporary folder and a scripted prompt.
-#include "ScriptedPrompt.h"
+#include "platform/testsupport/ScriptedPrompt.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

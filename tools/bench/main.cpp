@@ -1,7 +1,7 @@
 // 100,000 single-row Jet INSERTs in one transaction through the engine, against the same
 // statements translated once and run on plain SQLite. Prints both times and their ratio.
-#include "jet/Database.h"
-#include "jet/sql/JetFunctions.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/sql/JetFunctions.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

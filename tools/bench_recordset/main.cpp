@@ -6,8 +6,8 @@
 // With "clone" as the third argument a clone holds the rows during every save, so that the
 // requery cannot bring them up to date in place and reads them all again (or copies them),
 // as every requery after an own write did before the in-place requery.
-#include "jet/Database.h"
-#include "jet/recordset/Recordset.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/recordset/Recordset.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

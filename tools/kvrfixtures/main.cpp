@@ -1,6 +1,6 @@
 // kvrfixtures FOLDER: writes the stand-ins of the accounting peers' files into the folder
 // (Pohoda data file and pohoda.ini variants, Zelor accounting and system databases).
-#include "AccountingFixtures.h"
+#include "tools/kvrfixtures/lib/AccountingFixtures.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

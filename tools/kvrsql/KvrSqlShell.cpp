@@ -1,7 +1,7 @@
-#include "KvrSqlShell.h"
+#include "tools/kvrsql/KvrSqlShell.h"
 
-#include "currency/Currency.h"
-#include "jet/DdlParser.h"
+#include "platform/core/currency/Currency.h"
+#include "platform/core/jet/DdlParser.h"
 
 #include <QDateTime>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The statement loop of kvrsql: runs Jet statements on one data file and prints their results.
-#include "jet/Database.h"
+#include "platform/core/jet/Database.h"
 
 #include <QTextStream>
 

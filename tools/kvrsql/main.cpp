@@ -4,9 +4,9 @@
 //   kvrsql FILE -e "STATEMENT" ...  runs the statements in order
 //   kvrsql FILE < script            runs the statements of standard input (';' at line ends)
 //   kvrsql --dao FILE ...            the same through KVRdata's DAO service object
-#include "KvrSqlShell.h"
-#include "access/cDAODBServices.h"
-#include "schema/CreateDataFile.h"
+#include "tools/kvrsql/KvrSqlShell.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "KVRdata/schema/CreateDataFile.h"
 
 #include <QCoreApplication>
 #include <QFile>

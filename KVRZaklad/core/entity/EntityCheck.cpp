@@ -1,6 +1,6 @@
-#include "core/entity/EntityCheck.h"
+#include "KVRZaklad/core/entity/EntityCheck.h"
 
-#include "vb/VbError.h"
+#include "platform/core/vb/VbError.h"
 
 namespace EntityCheck {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Turns a failed call of the data access layer into the error that the caller's trap reports.
-#include "jet/JetTypes.h"
+#include "platform/core/jet/JetTypes.h"
 
 namespace EntityCheck {
 

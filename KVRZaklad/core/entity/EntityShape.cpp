@@ -1,4 +1,4 @@
-#include "core/entity/EntityShape.h"
+#include "KVRZaklad/core/entity/EntityShape.h"
 
 const EntityColumn* EntityShape::Column(const QString& name) const
 {

@@ -1,6 +1,6 @@
-#include "core/entity/EntityTransaction.h"
+#include "KVRZaklad/core/entity/EntityTransaction.h"
 
-#include "access/cConnection.h"
+#include "KVRdata/access/cConnection.h"
 
 EntityTransaction::EntityTransaction(std::shared_ptr<cConnection> connection)
     : m_Connection(std::move(connection))

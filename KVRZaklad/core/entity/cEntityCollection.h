@@ -3,7 +3,7 @@
 // entity's item class. An entity writes
 //     class cKategorie : public cTimeBoundedCollection<cKategorieItem> { ... };
 // and ItemT gives `static const EntityShape& Shape()` and a default constructor.
-#include "core/entity/cEntityCollectionBase.h"
+#include "KVRZaklad/core/entity/cEntityCollectionBase.h"
 
 #include <memory>
 

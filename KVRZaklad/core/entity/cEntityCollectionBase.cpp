@@ -1,14 +1,14 @@
-#include "core/entity/cEntityCollectionBase.h"
+#include "KVRZaklad/core/entity/cEntityCollectionBase.h"
 
-#include "access/cADODBRecordset.h"
-#include "access/cConnection.h"
-#include "core/cUtils.h"
-#include "core/entity/EntityCheck.h"
-#include "core/entity/EntityTransaction.h"
-#include "core/modMain.h"
-#include "vb/VbConvert.h"
-#include "vb/VbError.h"
-#include "vb/VbVariant.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRdata/access/cConnection.h"
+#include "KVRZaklad/core/cUtils.h"
+#include "KVRZaklad/core/entity/EntityCheck.h"
+#include "KVRZaklad/core/entity/EntityTransaction.h"
+#include "KVRZaklad/core/modMain.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbError.h"
+#include "platform/core/vb/VbVariant.h"
 
 #include <optional>
 

@@ -2,9 +2,9 @@
 // The rows of one parent (or of a whole code book) as items under their Key, in load order:
 // loaded by one SELECT, saved row by row, deleted by a DELETE statement, every change told by
 // the six events while EnableEvents is on. cEntityCollection adds the typed item class.
-#include "core/entity/EntityEvent.h"
-#include "core/entity/EntityShape.h"
-#include "core/entity/cEntityItem.h"
+#include "KVRZaklad/core/entity/EntityEvent.h"
+#include "KVRZaklad/core/entity/EntityShape.h"
+#include "KVRZaklad/core/entity/cEntityItem.h"
 
 #include <QList>
 #include <QString>

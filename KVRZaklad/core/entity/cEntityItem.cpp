@@ -1,14 +1,14 @@
-#include "core/entity/cEntityItem.h"
+#include "KVRZaklad/core/entity/cEntityItem.h"
 
-#include "access/cADODBRecordset.h"
-#include "core/cUtils.h"
-#include "core/entity/EntityCheck.h"
-#include "currency/Currency.h"
-#include "modGUID.h"
-#include "core/modMain.h"
-#include "vb/VbConvert.h"
-#include "vb/VbError.h"
-#include "vb/VbVariant.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRZaklad/core/cUtils.h"
+#include "KVRZaklad/core/entity/EntityCheck.h"
+#include "platform/core/currency/Currency.h"
+#include "platform/core/guid/modGUID.h"
+#include "KVRZaklad/core/modMain.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbError.h"
+#include "platform/core/vb/VbVariant.h"
 
 namespace {
 

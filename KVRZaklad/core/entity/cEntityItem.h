@@ -2,7 +2,7 @@
 // One row of an entity's table: ID, RowGUID, Key, NewRecord, the parent ID and the entity's
 // columns in a small typed store. A concrete item states its shape and gives its columns
 // typed accessors over Value/SetValue.
-#include "core/entity/EntityShape.h"
+#include "KVRZaklad/core/entity/EntityShape.h"
 
 #include <QHash>
 #include <QString>

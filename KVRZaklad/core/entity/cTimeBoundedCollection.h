@@ -1,7 +1,7 @@
 #pragma once
 // The collection of a time-bounded entity with its item class (derived from cTimeBoundedItem).
-#include "core/entity/cEntityCollection.h"
-#include "core/entity/cTimeBoundedCollectionBase.h"
+#include "KVRZaklad/core/entity/cEntityCollection.h"
+#include "KVRZaklad/core/entity/cTimeBoundedCollectionBase.h"
 
 template <class ItemT>
 class cTimeBoundedCollection : public cEntityCollection<ItemT, cTimeBoundedCollectionBase> {

@@ -1,9 +1,9 @@
-#include "core/entity/cTimeBoundedCollectionBase.h"
+#include "KVRZaklad/core/entity/cTimeBoundedCollectionBase.h"
 
-#include "core/modMain.h"
-#include "prompt/Prompt.h"
-#include "vb/VbConvert.h"
-#include "vb/VbError.h"
+#include "KVRZaklad/core/modMain.h"
+#include "platform/core/prompt/Prompt.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbError.h"
 
 #include <optional>
 

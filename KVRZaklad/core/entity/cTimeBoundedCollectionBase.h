@@ -1,8 +1,8 @@
 #pragma once
 // A collection of items with a validity period: the item valid on a date, the latest item,
 // and the ending of older open items when a new one starts. Items are cTimeBoundedItem.
-#include "core/entity/cEntityCollectionBase.h"
-#include "core/entity/cTimeBoundedItem.h"
+#include "KVRZaklad/core/entity/cEntityCollectionBase.h"
+#include "KVRZaklad/core/entity/cTimeBoundedItem.h"
 
 #include <QDate>
 

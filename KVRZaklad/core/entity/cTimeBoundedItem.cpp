@@ -1,7 +1,7 @@
-#include "core/entity/cTimeBoundedItem.h"
+#include "KVRZaklad/core/entity/cTimeBoundedItem.h"
 
-#include "vb/VbConvert.h"
-#include "vb/VbVariant.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbVariant.h"
 
 bool cTimeBoundedItem::IsDate(const QVariant& value)
 {

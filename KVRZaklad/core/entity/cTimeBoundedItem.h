@@ -1,7 +1,7 @@
 #pragma once
 // An item valid from PlatiOd (required) to PlatiDo (empty while valid). The shape lists the
 // date columns PlatiOd and PlatiDo among its columns.
-#include "core/entity/cEntityItem.h"
+#include "KVRZaklad/core/entity/cEntityItem.h"
 
 class cTimeBoundedItem : public cEntityItem {
 public:

@@ -1,9 +1,9 @@
-#include "PassportFixture.h"
+#include "KVRZaklad/passports/tests/PassportFixture.h"
 
-#include "TestHome.h"
-#include "passports/cPasport.h"
-#include "passports/cPasportItems.h"
-#include "vb/VbError.h"
+#include "platform/testsupport/TestHome.h"
+#include "KVRZaklad/passports/cPasport.h"
+#include "KVRZaklad/passports/cPasportItems.h"
+#include "platform/core/vb/VbError.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>

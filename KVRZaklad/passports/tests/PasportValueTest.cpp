@@ -1,9 +1,9 @@
-#include "currency/Currency.h"
-#include "passports/cPasportValue.h"
-#include "passports/cPasportValueTableFields.h"
-#include "passports/cPasportValues.h"
-#include "vb/VbError.h"
-#include "vb/VbVariant.h"
+#include "platform/core/currency/Currency.h"
+#include "KVRZaklad/passports/cPasportValue.h"
+#include "KVRZaklad/passports/cPasportValueTableFields.h"
+#include "KVRZaklad/passports/cPasportValues.h"
+#include "platform/core/vb/VbError.h"
+#include "platform/core/vb/VbVariant.h"
 
 #include <QDate>
 #include <gtest/gtest.h>

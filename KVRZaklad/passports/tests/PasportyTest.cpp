@@ -1,12 +1,12 @@
-#include "PassportFixture.h"
+#include "KVRZaklad/passports/tests/PassportFixture.h"
 
-#include "TestHome.h"
-#include "jet/Database.h"
-#include "jet/QueryDefs.h"
-#include "passports/cPasport.h"
-#include "passports/cPasporty.h"
-#include "vb/VbError.h"
-#include "vb/VbVariant.h"
+#include "platform/testsupport/TestHome.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/QueryDefs.h"
+#include "KVRZaklad/passports/cPasport.h"
+#include "KVRZaklad/passports/cPasporty.h"
+#include "platform/core/vb/VbError.h"
+#include "platform/core/vb/VbVariant.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 //       "Přízemí" (Poradi 2): "Obchod" (space)
 //   "Dům Jabloňová 7" (building, no group)
 //     "1. patro": "Byt 3" (tenant Dvořák)
-#include "access/cConnection.h"
+#include "KVRdata/access/cConnection.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,9 +1,9 @@
-#include "PassportFixture.h"
+#include "KVRZaklad/passports/tests/PassportFixture.h"
 
-#include "TestHome.h"
-#include "persons/cNajemnici.h"
-#include "persons/cNajemniciItem.h"
-#include "vb/VbError.h"
+#include "platform/testsupport/TestHome.h"
+#include "KVRZaklad/persons/cNajemnici.h"
+#include "KVRZaklad/persons/cNajemniciItem.h"
+#include "platform/core/vb/VbError.h"
 
 #include <gtest/gtest.h>
 

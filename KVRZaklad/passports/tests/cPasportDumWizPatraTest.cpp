@@ -1,6 +1,6 @@
-#include "passports/cPasportDumWizPatra.h"
+#include "KVRZaklad/passports/cPasportDumWizPatra.h"
 
-#include "vb/VbError.h"
+#include "platform/core/vb/VbError.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

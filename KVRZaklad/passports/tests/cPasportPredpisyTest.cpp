@@ -1,10 +1,10 @@
-#include "PassportFixture.h"
+#include "KVRZaklad/passports/tests/PassportFixture.h"
 
-#include "access/cADODBRecordset.h"
-#include "passports/cPasportPredpisy.h"
-#include "vb/VbConvert.h"
-#include "vb/VbError.h"
-#include "vb/VbVariant.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRZaklad/passports/cPasportPredpisy.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbError.h"
+#include "platform/core/vb/VbVariant.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

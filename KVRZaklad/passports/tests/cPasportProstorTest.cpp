@@ -1,15 +1,15 @@
-#include "PassportFixture.h"
+#include "KVRZaklad/passports/tests/PassportFixture.h"
 
-#include "TestHome.h"
-#include "passports/cMistnosti.h"
-#include "passports/cPasport.h"
-#include "passports/cPasportProstor.h"
-#include "persons/cNajemnici.h"
-#include "persons/cPocetObyvatel.h"
-#include "persons/cVztahNajemceKBytu.h"
-#include "prescriptions/cPredpisyItem.h"
-#include "prescriptions/cPredpisyPolozky.h"
-#include "rent/cNajemne.h"
+#include "platform/testsupport/TestHome.h"
+#include "KVRZaklad/passports/cMistnosti.h"
+#include "KVRZaklad/passports/cPasport.h"
+#include "KVRZaklad/passports/cPasportProstor.h"
+#include "KVRZaklad/persons/cNajemnici.h"
+#include "KVRZaklad/persons/cPocetObyvatel.h"
+#include "KVRZaklad/persons/cVztahNajemceKBytu.h"
+#include "KVRZaklad/prescriptions/cPredpisyItem.h"
+#include "KVRZaklad/prescriptions/cPredpisyPolozky.h"
+#include "KVRZaklad/rent/cNajemne.h"
 
 #include <QDate>
 #include <gtest/gtest.h>

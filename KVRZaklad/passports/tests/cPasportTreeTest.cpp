@@ -1,12 +1,12 @@
-#include "PassportFixture.h"
-#include "TestHome.h"
-#include "imagelist/cImageList.h"
-#include "passports/cPasport.h"
-#include "passports/cPasportTree.h"
-#include "passports/cPasportTreeImages.h"
-#include "passports/cPasportTreeSelection.h"
-#include "passports/cPasporty.h"
-#include "persons/cNajemnici.h"
+#include "KVRZaklad/passports/tests/PassportFixture.h"
+#include "platform/testsupport/TestHome.h"
+#include "platform/widgets/imagelist/cImageList.h"
+#include "KVRZaklad/passports/cPasport.h"
+#include "KVRZaklad/passports/cPasportTree.h"
+#include "KVRZaklad/passports/cPasportTreeImages.h"
+#include "KVRZaklad/passports/cPasportTreeSelection.h"
+#include "KVRZaklad/passports/cPasporty.h"
+#include "KVRZaklad/persons/cNajemnici.h"
 
 #include <QLineEdit>
 #include <QTest>

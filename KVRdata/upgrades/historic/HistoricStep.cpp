@@ -1,16 +1,16 @@
-#include "upgrades/historic/HistoricStep.h"
+#include "KVRdata/upgrades/historic/HistoricStep.h"
 
-#include "access/cDAODBServices.h"
-#include "access/modMain.h"
-#include "jet/Database.h"
-#include "jet/QueryDefs.h"
-#include "jet/Relation.h"
-#include "jet/Relations.h"
-#include "jet/Statement.h"
-#include "jet/TableDefs.h"
-#include "jet/recordset/Recordset.h"
-#include "modGUID.h"
-#include "upgrades/cUpgradeSchema.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "KVRdata/access/modMain.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/QueryDefs.h"
+#include "platform/core/jet/Relation.h"
+#include "platform/core/jet/Relations.h"
+#include "platform/core/jet/Statement.h"
+#include "platform/core/jet/TableDefs.h"
+#include "platform/core/jet/recordset/Recordset.h"
+#include "platform/core/guid/modGUID.h"
+#include "KVRdata/upgrades/cUpgradeSchema.h"
 
 namespace {
 

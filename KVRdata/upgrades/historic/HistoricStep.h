@@ -3,7 +3,7 @@
 // settings, relations and settings rows. A failure of the step's own work throws
 // HistoricStep::Failure, which Run turns into the step's error line; a failed statement is
 // reported by the services object and the step goes on.
-#include "jet/JetTypes.h"
+#include "platform/core/jet/JetTypes.h"
 
 #include <QList>
 #include <QString>

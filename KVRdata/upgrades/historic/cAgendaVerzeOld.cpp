@@ -1,7 +1,7 @@
-#include "upgrades/historic/cAgendaVerzeOld.h"
+#include "KVRdata/upgrades/historic/cAgendaVerzeOld.h"
 
-#include "access/cDAODBServices.h"
-#include "access/modMain.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "KVRdata/access/modMain.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
 // Revision 1: the Zelor export mark and variable symbols of payments and prescriptions.
-#include "upgrades/historic/HistoricStep.h"
-#include "upgrades/historic/cAgendaVerzeOld.h"
+#include "KVRdata/upgrades/historic/HistoricStep.h"
+#include "KVRdata/upgrades/historic/cAgendaVerzeOld.h"
 
-#include "jet/recordset/Recordset.h"
-#include "modStringItems.h"
+#include "platform/core/jet/recordset/Recordset.h"
+#include "platform/core/stringitems/modStringItems.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 // Revision 2: the exemption mark of rent components and prescription items.
-#include "upgrades/historic/HistoricStep.h"
-#include "upgrades/historic/cAgendaVerzeOld.h"
+#include "KVRdata/upgrades/historic/HistoricStep.h"
+#include "KVRdata/upgrades/historic/cAgendaVerzeOld.h"
 
 using S = HistoricStep::ColumnSetting;
 

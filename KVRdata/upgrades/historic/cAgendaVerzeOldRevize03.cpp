@@ -1,7 +1,7 @@
 // Revision 3: the exemption mark of rents, the repair of floor records and the year of payments
 // imported from Zelor.
-#include "upgrades/historic/HistoricStep.h"
-#include "upgrades/historic/cAgendaVerzeOld.h"
+#include "KVRdata/upgrades/historic/HistoricStep.h"
+#include "KVRdata/upgrades/historic/cAgendaVerzeOld.h"
 
 namespace {
 

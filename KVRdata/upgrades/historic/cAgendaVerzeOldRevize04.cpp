@@ -1,8 +1,8 @@
 // Revision 4: co-residents and equipment of a flat, with the flat's attribute "Vybavení bytu".
-#include "upgrades/historic/HistoricStep.h"
-#include "upgrades/historic/cAgendaVerzeOld.h"
+#include "KVRdata/upgrades/historic/HistoricStep.h"
+#include "KVRdata/upgrades/historic/cAgendaVerzeOld.h"
 
-#include "jet/recordset/Recordset.h"
+#include "platform/core/jet/recordset/Recordset.h"
 
 namespace {
 

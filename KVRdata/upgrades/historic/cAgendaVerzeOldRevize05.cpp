@@ -1,7 +1,7 @@
 // Revision 5: the Zelor code table, rooms, bathrooms, toilets and heating of a unit, the tenant
 // text of a passport, the rent calculation of a flat and the rework of the flat template.
-#include "upgrades/historic/HistoricStep.h"
-#include "upgrades/historic/cAgendaVerzeOld.h"
+#include "KVRdata/upgrades/historic/HistoricStep.h"
+#include "KVRdata/upgrades/historic/cAgendaVerzeOld.h"
 
 #include <QByteArray>
 

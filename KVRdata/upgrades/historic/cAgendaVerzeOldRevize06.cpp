@@ -1,7 +1,7 @@
 // Revision 6: exemption of rent definitions, keys of service kinds, flat types, flat data and
 // the membership data of tenants.
-#include "upgrades/historic/HistoricStep.h"
-#include "upgrades/historic/cAgendaVerzeOld.h"
+#include "KVRdata/upgrades/historic/HistoricStep.h"
+#include "KVRdata/upgrades/historic/cAgendaVerzeOld.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Revision 7: the persons query, the Zelor settings per year, use of services, meter data,
 // RowGUID keys, reading protocols, report marks of rents and the owners' voting records.
-#include "upgrades/historic/HistoricQueries.h"
-#include "upgrades/historic/HistoricStep.h"
-#include "upgrades/historic/cAgendaVerzeOld.h"
+#include "KVRdata/upgrades/historic/HistoricQueries.h"
+#include "KVRdata/upgrades/historic/HistoricStep.h"
+#include "KVRdata/upgrades/historic/cAgendaVerzeOld.h"
 
-#include "jet/recordset/Recordset.h"
+#include "platform/core/jet/recordset/Recordset.h"
 
 #include <QByteArray>
 

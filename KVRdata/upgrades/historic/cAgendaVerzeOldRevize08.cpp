@@ -1,6 +1,6 @@
 // Revision 8: settlement tables, unit-based rent and the matching of payments to prescriptions.
-#include "upgrades/historic/HistoricStep.h"
-#include "upgrades/historic/cAgendaVerzeOld.h"
+#include "KVRdata/upgrades/historic/HistoricStep.h"
+#include "KVRdata/upgrades/historic/cAgendaVerzeOld.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Revision 11: settings of the 2002 accounting links and SIPO, and the SIPO change-file work table.
-#include "upgrades/historic/HistoricStep.h"
-#include "upgrades/historic/cAgendaVerzeOld.h"
+#include "KVRdata/upgrades/historic/HistoricStep.h"
+#include "KVRdata/upgrades/historic/cAgendaVerzeOld.h"
 
 namespace {
 

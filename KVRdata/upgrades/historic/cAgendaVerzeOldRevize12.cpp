@@ -1,9 +1,9 @@
 // Revision 12: path, dated-prescription and account-movement queries, order columns, co-ownership
 // shares, the tenant's relation and rooms of spaces, and row GUIDs of the tenant tables.
-#include "upgrades/historic/HistoricStep.h"
-#include "upgrades/historic/cAgendaVerzeOld.h"
+#include "KVRdata/upgrades/historic/HistoricStep.h"
+#include "KVRdata/upgrades/historic/cAgendaVerzeOld.h"
 
-#include "jet/recordset/Recordset.h"
+#include "platform/core/jet/recordset/Recordset.h"
 
 namespace {
 

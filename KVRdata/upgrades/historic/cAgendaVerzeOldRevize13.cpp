@@ -1,15 +1,15 @@
 // Revision 13, first share: rent, tenants and the saved queries built on them.
-#include "upgrades/historic/cAgendaVerzeOldRevize13.h"
+#include "KVRdata/upgrades/historic/cAgendaVerzeOldRevize13.h"
 
-#include "upgrades/historic/HistoricStep.h"
-#include "upgrades/historic/cAgendaVerzeOld.h"
+#include "KVRdata/upgrades/historic/HistoricStep.h"
+#include "KVRdata/upgrades/historic/cAgendaVerzeOld.h"
 
-#include "currency/Currency.h"
-#include "jet/Field.h"
-#include "jet/recordset/Recordset.h"
-#include "vb/VbConvert.h"
-#include "vb/VbError.h"
-#include "vb/VbRound.h"
+#include "platform/core/currency/Currency.h"
+#include "platform/core/jet/Field.h"
+#include "platform/core/jet/recordset/Recordset.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbError.h"
+#include "platform/core/vb/VbRound.h"
 
 #include <QMap>
 

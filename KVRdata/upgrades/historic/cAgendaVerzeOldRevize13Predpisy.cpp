@@ -2,14 +2,14 @@
 // The old model kept what a payment paid in the payment's prescription columns, the old link
 // table and the prescription's Uhrada; all of it is carried into PredpisyPlatby and KUhrade
 // before any of it is dropped, so no paid prescription becomes a debt.
-#include "upgrades/historic/cAgendaVerzeOldRevize13.h"
+#include "KVRdata/upgrades/historic/cAgendaVerzeOldRevize13.h"
 
-#include "upgrades/historic/HistoricStep.h"
+#include "KVRdata/upgrades/historic/HistoricStep.h"
 
-#include "currency/Currency.h"
-#include "jet/recordset/Recordset.h"
-#include "modGUID.h"
-#include "vb/VbConvert.h"
+#include "platform/core/currency/Currency.h"
+#include "platform/core/jet/recordset/Recordset.h"
+#include "platform/core/guid/modGUID.h"
+#include "platform/core/vb/VbConvert.h"
 
 #include <QHash>
 #include <QMap>

@@ -1,8 +1,8 @@
 // Revision 13, last share: the closing of settlements and the columns that link records to
 // the Pohoda accounting data.
-#include "upgrades/historic/cAgendaVerzeOldRevize13.h"
+#include "KVRdata/upgrades/historic/cAgendaVerzeOldRevize13.h"
 
-#include "upgrades/historic/HistoricStep.h"
+#include "KVRdata/upgrades/historic/HistoricStep.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Revision 14: reminders, bank accounts, the register of documents and postal orders.
-#include "upgrades/historic/HistoricStep.h"
-#include "upgrades/historic/cAgendaVerzeOld.h"
+#include "KVRdata/upgrades/historic/HistoricStep.h"
+#include "KVRdata/upgrades/historic/cAgendaVerzeOld.h"
 
 namespace {
 

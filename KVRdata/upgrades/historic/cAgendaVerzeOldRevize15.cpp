@@ -1,6 +1,6 @@
 // Revision 15: inspected equipment with its inspection records, and document folders.
-#include "upgrades/historic/HistoricStep.h"
-#include "upgrades/historic/cAgendaVerzeOld.h"
+#include "KVRdata/upgrades/historic/HistoricStep.h"
+#include "KVRdata/upgrades/historic/cAgendaVerzeOld.h"
 
 namespace {
 

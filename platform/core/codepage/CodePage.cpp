@@ -1,6 +1,6 @@
-#include "codepage/CodePage.h"
+#include "platform/core/codepage/CodePage.h"
 
-#include "codepage/CodePageTable.h"
+#include "platform/core/codepage/CodePageTable.h"
 
 namespace codepage {
 

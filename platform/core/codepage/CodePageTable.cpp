@@ -1,4 +1,4 @@
-#include "codepage/CodePageTable.h"
+#include "platform/core/codepage/CodePageTable.h"
 
 #include <unicode/ucnv.h>
 

@@ -1,8 +1,8 @@
-#include "codepage/CzechLetters.h"
+#include "platform/core/codepage/CzechLetters.h"
 
-#include "codepage/CodePage.h"
-#include "prompt/Prompt.h"
-#include "vb/VbText.h"
+#include "platform/core/codepage/CodePage.h"
+#include "platform/core/prompt/Prompt.h"
+#include "platform/core/vb/VbText.h"
 
 #include <QLocale>
 #include <array>

@@ -3,7 +3,7 @@
 // code pages, or removal of their diacritics, as texts arrive from outside files.
 // Codes: 1 Kamenický, 2 Latin 2 (code page 852), 3 Windows-1250 (source and target);
 // 4 without diacritics, 5 without diacritics in capitals (target only).
-#include "codepage/CodePage.h"
+#include "platform/core/codepage/CodePage.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,6 +1,6 @@
-#include "Currency.h"
+#include "platform/core/currency/Currency.h"
 
-#include "vb/VbError.h"
+#include "platform/core/vb/VbError.h"
 
 #include <cmath>
 #include <charconv>

@@ -1,7 +1,7 @@
 #pragma once
 // A table kept outside the data file (a DBF file of a peer) as the engine attaches it:
 // its field list with Jet types, its live rows in file order, and writes back.
-#include "jet/JetTypes.h"
+#include "platform/core/jet/JetTypes.h"
 
 #include <QList>
 #include <QString>

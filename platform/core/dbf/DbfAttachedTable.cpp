@@ -1,4 +1,4 @@
-#include "dbf/DbfAttachedTable.h"
+#include "platform/core/dbf/DbfAttachedTable.h"
 
 namespace dbf {
 

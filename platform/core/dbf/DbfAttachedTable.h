@@ -1,8 +1,8 @@
 #pragma once
 // A DBF table behind an attachment of the engine. Texts travel as QString: decoded by the code
 // page the attaching side names, else by the table's language driver, else Windows-1250.
-#include "dbf/DbfTable.h"
-#include "dbf/AttachedTable.h"
+#include "platform/core/dbf/DbfTable.h"
+#include "platform/core/dbf/AttachedTable.h"
 
 #include <memory>
 

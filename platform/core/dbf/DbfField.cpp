@@ -1,4 +1,4 @@
-#include "dbf/DbfField.h"
+#include "platform/core/dbf/DbfField.h"
 
 namespace dbf {
 

@@ -1,4 +1,4 @@
-#include "dbf/DbfHeader.h"
+#include "platform/core/dbf/DbfHeader.h"
 
 #include <QtEndian>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The header of a DBF file: version byte, date of the last update, record count, sizes,
 // language driver and the field descriptors.
-#include "dbf/DbfField.h"
+#include "platform/core/dbf/DbfField.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -1,4 +1,4 @@
-#include "dbf/DbfMemo.h"
+#include "platform/core/dbf/DbfMemo.h"
 
 #include <QtEndian>
 

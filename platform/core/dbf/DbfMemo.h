@@ -1,6 +1,6 @@
 #pragma once
 // The memo file beside a DBF table: .dbt of dBase III and IV, .fpt of FoxPro.
-#include "dbf/DbfHeader.h"
+#include "platform/core/dbf/DbfHeader.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
-#include "dbf/DbfTable.h"
+#include "platform/core/dbf/DbfTable.h"
 
-#include "dbf/DbfValue.h"
+#include "platform/core/dbf/DbfValue.h"
 
 #include <QDir>
 #include <QFileInfo>

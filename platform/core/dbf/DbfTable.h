@@ -3,10 +3,10 @@
 // Rows are numbered from 0 in file order; deleted rows stay in the file, flagged.
 // Texts come as raw bytes unless a text code page is set (callers convert code pages).
 // Writes put the row down before the header, so a crash half way leaves the old table.
-#include "codepage/CodePage.h"
-#include "dbf/DbfHeader.h"
-#include "dbf/DbfMemo.h"
-#include "jet/JetTypes.h"
+#include "platform/core/codepage/CodePage.h"
+#include "platform/core/dbf/DbfHeader.h"
+#include "platform/core/dbf/DbfMemo.h"
+#include "platform/core/jet/JetTypes.h"
 
 #include <QFile>
 #include <QVariantList>

@@ -1,7 +1,7 @@
-#include "dbf/DbfValue.h"
+#include "platform/core/dbf/DbfValue.h"
 
-#include "currency/Currency.h"
-#include "vb/VbText.h"
+#include "platform/core/currency/Currency.h"
+#include "platform/core/vb/VbText.h"
 
 #include <QDateTime>
 #include <QtEndian>

@@ -6,8 +6,8 @@
 //   L               bool; '?' or blank gives Null
 //   I               int;  Y vb::Currency;  B (8 bytes, Visual FoxPro) double;  T QDateTime
 //   anything else   QByteArray as stored
-#include "codepage/CodePage.h"
-#include "dbf/DbfField.h"
+#include "platform/core/codepage/CodePage.h"
+#include "platform/core/dbf/DbfField.h"
 
 #include <QVariant>
 #include <optional>

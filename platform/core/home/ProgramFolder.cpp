@@ -1,4 +1,4 @@
-#include "ProgramFolder.h"
+#include "platform/core/home/ProgramFolder.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -1,6 +1,6 @@
-#include "IniFile.h"
+#include "platform/core/ini/IniFile.h"
 
-#include "ini/IniText.h"
+#include "platform/core/ini/IniText.h"
 
 #include <QFile>
 #include <QSaveFile>

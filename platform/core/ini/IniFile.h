@@ -3,7 +3,7 @@
 // compare without regard to letter case, values are trimmed and lose one pair of surrounding
 // quotes, a missing file, section or key gives the default. Every call reads the file afresh;
 // every write rewrites it whole and keeps what it does not change.
-#include "ini/TextCodec.h"
+#include "platform/core/ini/TextCodec.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "IniText.h"
+#include "platform/core/ini/IniText.h"
 
 namespace ini {
 namespace {

@@ -1,4 +1,4 @@
-#include "TextCodec.h"
+#include "platform/core/ini/TextCodec.h"
 
 namespace ini {
 

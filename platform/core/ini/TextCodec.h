@@ -1,7 +1,7 @@
 #pragma once
 // How the bytes of a text file become text and back. INI files of Windows programs (such as
 // Pohoda's) are in windows-1250; our own can be UTF-8.
-#include "codepage/CodePage.h"
+#include "platform/core/codepage/CodePage.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 // A DAO collection: items by position or by name (letter case ignored, as Jet does). A
 // missing item gives null and records 3265 on the database the collection belongs to.
-#include "jet/Database.h"
+#include "platform/core/jet/Database.h"
 
 #include <QList>
 #include <memory>

@@ -3,8 +3,8 @@
 // recordsets, tools) shares one Database, and so one SQLite handle: open() of a file that is
 // already open gives the same object. Failures never throw: they return false / null and
 // leave lastError().
-#include "jet/JetTypes.h"
-#include "jet/Statement.h"
+#include "platform/core/jet/JetTypes.h"
+#include "platform/core/jet/Statement.h"
 
 #include <QString>
 #include <QVariantList>

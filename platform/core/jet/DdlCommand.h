@@ -1,6 +1,6 @@
 #pragma once
 // One Jet data-definition statement, parsed (see DdlParser).
-#include "jet/SchemaTypes.h"
+#include "platform/core/jet/SchemaTypes.h"
 
 namespace jet {
 

@@ -1,7 +1,7 @@
-#include "jet/DdlParser.h"
+#include "platform/core/jet/DdlParser.h"
 
-#include "jet/JetValue.h"
-#include "jet/sql/Lexer.h"
+#include "platform/core/jet/JetValue.h"
+#include "platform/core/jet/sql/Lexer.h"
 
 namespace jet {
 

@@ -2,8 +2,8 @@
 // Parses Jet DDL: CREATE TABLE, CREATE [UNIQUE] INDEX … [WITH PRIMARY | DISALLOW NULL |
 // IGNORE NULL], DROP TABLE, DROP INDEX x ON t, ALTER TABLE … ADD/DROP/ALTER [COLUMN] and
 // ADD/DROP CONSTRAINT.
-#include "jet/DdlCommand.h"
-#include "jet/sql/Token.h"
+#include "platform/core/jet/DdlCommand.h"
+#include "platform/core/jet/sql/Token.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
-#include "jet/Field.h"
+#include "platform/core/jet/Field.h"
 
-#include "jet/Database.h"
-#include "jet/Schema.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/Schema.h"
 
 namespace jet {
 

@@ -2,8 +2,8 @@
 // A DAO Field: a column of a table definition, a field of an index, or a field pair of a
 // relation (with ForeignName). A field of a stored table writes every change through to the
 // file (rebuilding the table where SQLite cannot alter a column in place).
-#include "jet/Properties.h"
-#include "jet/SchemaTypes.h"
+#include "platform/core/jet/Properties.h"
+#include "platform/core/jet/SchemaTypes.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "jet/Fields.h"
+#include "platform/core/jet/Fields.h"
 
-#include "jet/Schema.h"
+#include "platform/core/jet/Schema.h"
 
 namespace jet {
 

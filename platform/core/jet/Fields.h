@@ -1,8 +1,8 @@
 #pragma once
 // The fields of a table definition, an index or a relation. Of a stored table, Append adds
 // the column to the file, Delete drops it, and Refresh reads the columns again.
-#include "jet/Field.h"
-#include "jet/TableCollection.h"
+#include "platform/core/jet/Field.h"
+#include "platform/core/jet/TableCollection.h"
 
 namespace jet {
 

@@ -1,4 +1,4 @@
-#include "jet/Index.h"
+#include "platform/core/jet/Index.h"
 
 namespace jet {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A DAO Index of a table definition. Its name belongs to its table only.
-#include "jet/Fields.h"
-#include "jet/SchemaTypes.h"
+#include "platform/core/jet/Fields.h"
+#include "platform/core/jet/SchemaTypes.h"
 
 namespace jet {
 

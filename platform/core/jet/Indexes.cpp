@@ -1,6 +1,6 @@
-#include "jet/Indexes.h"
+#include "platform/core/jet/Indexes.h"
 
-#include "jet/Schema.h"
+#include "platform/core/jet/Schema.h"
 
 namespace jet {
 

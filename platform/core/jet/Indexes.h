@@ -1,8 +1,8 @@
 #pragma once
 // The indexes of a table definition. Of a stored table, Append creates the index in the file
 // and Delete drops it (a primary one too).
-#include "jet/Index.h"
-#include "jet/TableCollection.h"
+#include "platform/core/jet/Index.h"
+#include "platform/core/jet/TableCollection.h"
 
 namespace jet {
 

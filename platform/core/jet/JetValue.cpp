@@ -1,10 +1,10 @@
-#include "jet/JetValue.h"
+#include "platform/core/jet/JetValue.h"
 
-#include "currency/Currency.h"
-#include "vb/VbConvert.h"
-#include "vb/VbDate.h"
-#include "vb/VbError.h"
-#include "vb/VbVariant.h"
+#include "platform/core/currency/Currency.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbDate.h"
+#include "platform/core/vb/VbError.h"
+#include "platform/core/vb/VbVariant.h"
 
 #include <QHash>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #pragma once
 // The one place where values cross between QVariant and SQLite storage (see JetTypes.h for
 // the storage rules). Recordsets, the engine and the tools all convert through here.
-#include "jet/JetTypes.h"
+#include "platform/core/jet/JetTypes.h"
 
 #include <QVariant>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "jet/LinkHandler.h"
+#include "platform/core/jet/LinkHandler.h"
 
 #include <QMutex>
 #include <vector>

@@ -2,7 +2,7 @@
 // Attached tables of other kinds than an SQLite file (dBase, FoxPro …). A handler that knows a
 // connect string makes the outside table reachable under the attached table's name (for
 // example as a TEMP table of the handle) and tells its columns.
-#include "jet/SchemaTypes.h"
+#include "platform/core/jet/SchemaTypes.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 // A parameter of a saved query (DAO Parameter): a PARAMETERS name or a positional `?`.
-#include "jet/JetTypes.h"
+#include "platform/core/jet/JetTypes.h"
 
 #include <QVariant>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "jet/Properties.h"
+#include "platform/core/jet/Properties.h"
 
-#include "jet/Schema.h"
+#include "platform/core/jet/Schema.h"
 
 namespace jet {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The user-defined properties of a table or field. Appending a name that is there already
 // fails with 3367; a missing name fails with 3270.
-#include "jet/Collection.h"
-#include "jet/Property.h"
+#include "platform/core/jet/Collection.h"
+#include "platform/core/jet/Property.h"
 
 namespace jet {
 

@@ -1,7 +1,7 @@
-#include "jet/Property.h"
+#include "platform/core/jet/Property.h"
 
-#include "jet/Database.h"
-#include "jet/Schema.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/Schema.h"
 
 namespace jet {
 

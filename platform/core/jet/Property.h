@@ -1,6 +1,6 @@
 #pragma once
 // A property of a table or field (DAO Property); user-defined ones are kept in the file.
-#include "jet/SchemaTypes.h"
+#include "platform/core/jet/SchemaTypes.h"
 
 #include <memory>
 

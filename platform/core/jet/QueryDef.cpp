@@ -1,7 +1,7 @@
-#include "jet/QueryDef.h"
+#include "platform/core/jet/QueryDef.h"
 
-#include "jet/Schema.h"
-#include "jet/sql/Translator.h"
+#include "platform/core/jet/Schema.h"
+#include "platform/core/jet/sql/Translator.h"
 
 namespace jet {
 

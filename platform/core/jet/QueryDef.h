@@ -2,8 +2,8 @@
 // A DAO QueryDef: a saved query (Jet text kept in the file, expanded where it is used) or a
 // temporary one (no name). Parameters are the PARAMETERS names and positional `?` marks in
 // their order (positional ones named "?1", "?2" …).
-#include "jet/Collection.h"
-#include "jet/Parameter.h"
+#include "platform/core/jet/Collection.h"
+#include "platform/core/jet/Parameter.h"
 
 namespace jet {
 

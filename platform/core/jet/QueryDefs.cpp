@@ -1,6 +1,6 @@
-#include "jet/QueryDefs.h"
+#include "platform/core/jet/QueryDefs.h"
 
-#include "jet/Schema.h"
+#include "platform/core/jet/Schema.h"
 
 namespace jet {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The saved queries of the file, kept up to date with the schema.
-#include "jet/SchemaCollection.h"
-#include "jet/QueryDef.h"
+#include "platform/core/jet/SchemaCollection.h"
+#include "platform/core/jet/QueryDef.h"
 
 namespace jet {
 

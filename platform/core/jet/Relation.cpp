@@ -1,4 +1,4 @@
-#include "jet/Relation.h"
+#include "platform/core/jet/Relation.h"
 
 namespace jet {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A DAO Relation between a primary table and a foreign table: field pairs (Field with
 // ForeignName) and attributes (2 not enforced, 256 cascade update, 4096 cascade delete …).
-#include "jet/Fields.h"
+#include "platform/core/jet/Fields.h"
 
 namespace jet {
 

@@ -1,6 +1,6 @@
-#include "jet/Relations.h"
+#include "platform/core/jet/Relations.h"
 
-#include "jet/Schema.h"
+#include "platform/core/jet/Schema.h"
 
 namespace jet {
 

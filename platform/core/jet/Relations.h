@@ -2,8 +2,8 @@
 // The relations of the file. Append stores a relation and (unless attribute 2) enforces it
 // by triggers: a foreign row without its primary row is refused (3201), a primary row with
 // foreign rows cannot be deleted or re-keyed (3200) unless the relation cascades.
-#include "jet/SchemaCollection.h"
-#include "jet/Relation.h"
+#include "platform/core/jet/SchemaCollection.h"
+#include "platform/core/jet/Relation.h"
 
 namespace jet {
 

@@ -1,9 +1,9 @@
-#include "jet/Schema.h"
+#include "platform/core/jet/Schema.h"
 
-#include "jet/Database.h"
-#include "jet/JetValue.h"
-#include "jet/LinkHandler.h"
-#include "jet/sql/Translator.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/JetValue.h"
+#include "platform/core/jet/LinkHandler.h"
+#include "platform/core/jet/sql/Translator.h"
 
 #include <QFileInfo>
 #include <sqlite3.h>

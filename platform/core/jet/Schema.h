@@ -3,9 +3,9 @@
 // and indexes, relations, saved queries and attached tables. Kept in memory and in the
 // hidden MSys… tables of the file; every change goes to SQLite and the metadata in one
 // transaction. Changes SQLite cannot make in place rebuild the table with its data.
-#include "jet/DdlCommand.h"
-#include "jet/SchemaTypes.h"
-#include "jet/sql/SchemaLookup.h"
+#include "platform/core/jet/DdlCommand.h"
+#include "platform/core/jet/SchemaTypes.h"
+#include "platform/core/jet/sql/SchemaLookup.h"
 
 #include <QHash>
 #include <functional>

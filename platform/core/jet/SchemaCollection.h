@@ -1,7 +1,7 @@
 #pragma once
 // A collection that mirrors part of the schema (TableDefs, Relations, QueryDefs): its items
 // are read again whenever the schema has changed, and Refresh reads them at once.
-#include "jet/Collection.h"
+#include "platform/core/jet/Collection.h"
 
 namespace jet {
 

@@ -1,4 +1,4 @@
-#include "jet/SchemaTypes.h"
+#include "platform/core/jet/SchemaTypes.h"
 
 namespace jet {
 

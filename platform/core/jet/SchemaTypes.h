@@ -1,7 +1,7 @@
 #pragma once
 // Plain descriptions of schema objects as the engine keeps them in the hidden MSys tables.
 // The DAO objects (TableDef, Field, Index, Relation, QueryDef) are views over these.
-#include "jet/JetTypes.h"
+#include "platform/core/jet/JetTypes.h"
 
 #include <QList>
 #include <QString>

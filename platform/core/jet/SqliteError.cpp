@@ -1,4 +1,4 @@
-#include "jet/SqliteError.h"
+#include "platform/core/jet/SqliteError.h"
 
 #include <QRegularExpression>
 #include <sqlite3.h>

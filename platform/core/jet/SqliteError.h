@@ -1,6 +1,6 @@
 #pragma once
 // SQLite's failures told as Jet's errors (numbers of JetTypes.h and Jet's texts).
-#include "jet/JetTypes.h"
+#include "platform/core/jet/JetTypes.h"
 
 struct sqlite3;
 

@@ -1,7 +1,7 @@
-#include "jet/Statement.h"
+#include "platform/core/jet/Statement.h"
 
-#include "jet/SqliteError.h"
-#include "jet/StatementCache.h"
+#include "platform/core/jet/SqliteError.h"
+#include "platform/core/jet/StatementCache.h"
 
 #include <sqlite3.h>
 

@@ -2,8 +2,8 @@
 // A running SELECT of the engine: steps rows and reads columns as Jet values.
 // Obtained from Database::query; it holds a prepared statement of the database's cache and
 // gives it back when destroyed. Keep it shorter-lived than its Database.
-#include "jet/JetTypes.h"
-#include "jet/JetValue.h"
+#include "platform/core/jet/JetTypes.h"
+#include "platform/core/jet/JetValue.h"
 
 #include <QStringList>
 #include <QVariant>

@@ -1,4 +1,4 @@
-#include "jet/StatementCache.h"
+#include "platform/core/jet/StatementCache.h"
 
 #include <sqlite3.h>
 

@@ -2,8 +2,8 @@
 // Prepared statements of one handle, kept by their Jet text so that a statement run again
 // is neither translated nor prepared again. Bounded; entries in use are never finalized
 // under their user.
-#include "jet/JetValue.h"
-#include "jet/sql/Translation.h"
+#include "platform/core/jet/JetValue.h"
+#include "platform/core/jet/sql/Translation.h"
 
 #include <QHash>
 #include <list>

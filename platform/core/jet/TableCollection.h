@@ -1,8 +1,8 @@
 #pragma once
 // A collection that belongs to one table (its Fields or Indexes). Free until bound to a stored
 // table; then every Append and Delete changes the file and the items are read again.
-#include "jet/Collection.h"
-#include "jet/SchemaTypes.h"
+#include "platform/core/jet/Collection.h"
+#include "platform/core/jet/SchemaTypes.h"
 
 namespace jet {
 

@@ -1,7 +1,7 @@
-#include "jet/TableDef.h"
+#include "platform/core/jet/TableDef.h"
 
-#include "jet/Database.h"
-#include "jet/Schema.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/Schema.h"
 
 namespace jet {
 

@@ -1,9 +1,9 @@
 #pragma once
 // A DAO TableDef: a table of the file, or an attached table (Connect and SourceTableName).
 // A new one (Database::createTableDef) collects fields and indexes until TableDefs.Append.
-#include "jet/Fields.h"
-#include "jet/Indexes.h"
-#include "jet/Properties.h"
+#include "platform/core/jet/Fields.h"
+#include "platform/core/jet/Indexes.h"
+#include "platform/core/jet/Properties.h"
 
 namespace jet {
 

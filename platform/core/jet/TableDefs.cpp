@@ -1,6 +1,6 @@
-#include "jet/TableDefs.h"
+#include "platform/core/jet/TableDefs.h"
 
-#include "jet/Schema.h"
+#include "platform/core/jet/Schema.h"
 
 namespace jet {
 

@@ -2,8 +2,8 @@
 // The tables of the file (hidden MSys… tables are never listed), kept up to date with the
 // schema. Append stores a new table definition (or attaches a table when it has a Connect);
 // Delete drops a table (or the attachment).
-#include "jet/SchemaCollection.h"
-#include "jet/TableDef.h"
+#include "platform/core/jet/SchemaCollection.h"
+#include "platform/core/jet/TableDef.h"
 
 namespace jet {
 

@@ -1,7 +1,7 @@
-#include "ComponentLog.h"
+#include "platform/core/log/ComponentLog.h"
 
-#include "LogWriter.h"
-#include "home/ProgramFolder.h"
+#include "platform/core/log/LogWriter.h"
+#include "platform/core/home/ProgramFolder.h"
 
 namespace kvrlog {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The log of one component (the program with KVRZaklad, KVRdata, KVRVystupy): its source names,
 // its log file in the program folder and the frame of its trapping procedures.
-#include "cErrObject.h"
+#include "platform/core/log/cErrObject.h"
 
 #include <QString>
 #include <exception>

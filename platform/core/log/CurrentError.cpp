@@ -1,6 +1,6 @@
-#include "CurrentError.h"
+#include "platform/core/log/CurrentError.h"
 
-#include "vb/VbError.h"
+#include "platform/core/vb/VbError.h"
 
 #include <new>
 

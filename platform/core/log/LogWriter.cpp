@@ -1,7 +1,7 @@
-#include "LogWriter.h"
+#include "platform/core/log/LogWriter.h"
 
-#include "prompt/Prompt.h"
-#include "vb/VbConvert.h"
+#include "platform/core/prompt/Prompt.h"
+#include "platform/core/vb/VbConvert.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
-#include "cErrObject.h"
+#include "platform/core/log/cErrObject.h"
 
-#include "vb/VbError.h"
+#include "platform/core/vb/VbError.h"
 
 namespace kvrlog {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The error object of a component: a view of the thread's current error, a stack of saved
 // error states and a stack of the names of the procedures entered.
-#include "CurrentError.h"
+#include "platform/core/log/CurrentError.h"
 
 #include <QStringList>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "Prompt.h"
+#include "platform/core/prompt/Prompt.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "Key.h"
+#include "platform/core/registry/Key.h"
 
 namespace registry {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // One key of the settings store: its path as first written and its values in the order of
 // their first writing. Value names compare without regard to letter case.
-#include "registry/Value.h"
+#include "platform/core/registry/Value.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "SettingsFile.h"
+#include "platform/core/registry/SettingsFile.h"
 
 #include <QStringDecoder>
 

@@ -7,7 +7,7 @@
 //
 // Names and texts are quoted; \\ \" \n \r \t and \uXXXX stand for the characters they name.
 // Lines starting with ';' or '#' and blank lines are skipped.
-#include "registry/Key.h"
+#include "platform/core/registry/Key.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,8 +1,8 @@
-#include "Store.h"
+#include "platform/core/registry/Store.h"
 
-#include "home/ProgramFolder.h"
-#include "prompt/Prompt.h"
-#include "registry/SettingsFile.h"
+#include "platform/core/home/ProgramFolder.h"
+#include "platform/core/prompt/Prompt.h"
+#include "platform/core/registry/SettingsFile.h"
 
 #include <QFile>
 #include <QFileInfo>

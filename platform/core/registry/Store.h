@@ -7,7 +7,7 @@
 // Every write goes to the file at once, replacing it whole (a crash leaves the old file or
 // the new one, never half of one). A change of the file by another store is picked up at the
 // next call. Writes that fail change nothing and return false; nothing is shown.
-#include "registry/Key.h"
+#include "platform/core/registry/Key.h"
 
 #include <QMap>
 #include <QRecursiveMutex>

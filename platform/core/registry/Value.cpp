@@ -1,4 +1,4 @@
-#include "Value.h"
+#include "platform/core/registry/Value.h"
 
 namespace registry {
 

@@ -1,7 +1,7 @@
-#include "Workgroup.h"
+#include "platform/core/registry/Workgroup.h"
 
-#include "registry/Keys.h"
-#include "registry/Store.h"
+#include "platform/core/registry/Keys.h"
+#include "platform/core/registry/Store.h"
 
 namespace registry {
 

@@ -1,7 +1,7 @@
-#include "DateFormat.h"
+#include "platform/core/vb/DateFormat.h"
 
-#include "VbDate.h"
-#include "VbFormat.h"
+#include "platform/core/vb/VbDate.h"
+#include "platform/core/vb/VbFormat.h"
 
 #include <QTime>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 // A custom date format (d m y h n s w q c ttttt AM/PM …) in the Czech settings.
-#include "FormatToken.h"
+#include "platform/core/vb/FormatToken.h"
 
 #include <QDateTime>
 

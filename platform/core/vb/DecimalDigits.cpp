@@ -1,8 +1,8 @@
-#include "DecimalDigits.h"
+#include "platform/core/vb/DecimalDigits.h"
 
-#include "VbDate.h"
-#include "VbVariant.h"
-#include "currency/Currency.h"
+#include "platform/core/vb/VbDate.h"
+#include "platform/core/vb/VbVariant.h"
+#include "platform/core/currency/Currency.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "FormatToken.h"
+#include "platform/core/vb/FormatToken.h"
 
 namespace vb {
 

@@ -1,4 +1,4 @@
-#include "NumberFormat.h"
+#include "platform/core/vb/NumberFormat.h"
 
 #include <algorithm>
 

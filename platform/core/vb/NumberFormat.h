@@ -1,7 +1,7 @@
 #pragma once
 // One section of a custom number format: 0 # . , % E+ E- and literals, in the Czech settings.
-#include "DecimalDigits.h"
-#include "FormatToken.h"
+#include "platform/core/vb/DecimalDigits.h"
+#include "platform/core/vb/FormatToken.h"
 
 namespace vb {
 

@@ -1,11 +1,11 @@
-#include "VbConvert.h"
+#include "platform/core/vb/VbConvert.h"
 
-#include "DateFormat.h"
-#include "VbDate.h"
-#include "VbError.h"
-#include "VbFormat.h"
-#include "VbRound.h"
-#include "VbVariant.h"
+#include "platform/core/vb/DateFormat.h"
+#include "platform/core/vb/VbDate.h"
+#include "platform/core/vb/VbError.h"
+#include "platform/core/vb/VbFormat.h"
+#include "platform/core/vb/VbRound.h"
+#include "platform/core/vb/VbVariant.h"
 
 #include <QRegularExpression>
 #include <QTime>

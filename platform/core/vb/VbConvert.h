@@ -3,7 +3,7 @@
 // separator a space, short date d.M.yyyy). Failures raise vb::VbError (see VbError.h):
 // 13 Type mismatch for a value that does not convert, 6 Overflow for one out of range,
 // 94 Invalid use of Null for Null where VB refuses it.
-#include "currency/Currency.h"
+#include "platform/core/currency/Currency.h"
 
 #include <QDateTime>
 #include <QString>

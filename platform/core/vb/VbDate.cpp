@@ -1,6 +1,6 @@
-#include "VbDate.h"
+#include "platform/core/vb/VbDate.h"
 
-#include "VbError.h"
+#include "platform/core/vb/VbError.h"
 
 #include <QTime>
 #include <cmath>

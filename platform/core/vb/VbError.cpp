@@ -1,4 +1,4 @@
-#include "VbError.h"
+#include "platform/core/vb/VbError.h"
 
 #include <QHash>
 

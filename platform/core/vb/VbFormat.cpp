@@ -1,12 +1,12 @@
-#include "VbFormat.h"
+#include "platform/core/vb/VbFormat.h"
 
-#include "DateFormat.h"
-#include "DecimalDigits.h"
-#include "NumberFormat.h"
-#include "VbConvert.h"
-#include "VbDate.h"
-#include "VbError.h"
-#include "VbVariant.h"
+#include "platform/core/vb/DateFormat.h"
+#include "platform/core/vb/DecimalDigits.h"
+#include "platform/core/vb/NumberFormat.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbDate.h"
+#include "platform/core/vb/VbError.h"
+#include "platform/core/vb/VbVariant.h"
 
 #include <functional>
 

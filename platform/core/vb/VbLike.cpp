@@ -1,6 +1,6 @@
-#include "VbLike.h"
+#include "platform/core/vb/VbLike.h"
 
-#include "VbError.h"
+#include "platform/core/vb/VbError.h"
 
 #include <QCollator>
 #include <QList>

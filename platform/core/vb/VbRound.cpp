@@ -1,6 +1,6 @@
-#include "VbRound.h"
+#include "platform/core/vb/VbRound.h"
 
-#include "VbError.h"
+#include "platform/core/vb/VbError.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "VbText.h"
+#include "platform/core/vb/VbText.h"
 
-#include "VbConvert.h"
-#include "VbVariant.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbVariant.h"
 
 namespace vb {
 

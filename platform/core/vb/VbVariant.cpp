@@ -1,9 +1,9 @@
-#include "VbVariant.h"
+#include "platform/core/vb/VbVariant.h"
 
-#include "VbConvert.h"
-#include "VbDate.h"
-#include "VbError.h"
-#include "currency/Currency.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbDate.h"
+#include "platform/core/vb/VbError.h"
+#include "platform/core/currency/Currency.h"
 
 #include <QCollator>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "imagelist/cImageList.h"
+#include "platform/widgets/imagelist/cImageList.h"
 
 void cImageList::Add(const QString& Key, const QPixmap& Picture)
 {

@@ -1,9 +1,9 @@
-#include "RecordsetModel.h"
+#include "platform/widgets/model/RecordsetModel.h"
 
-#include "currency/Currency.h"
-#include "vb/VbFormat.h"
-#include "vb/VbText.h"
-#include "vb/VbVariant.h"
+#include "platform/core/currency/Currency.h"
+#include "platform/core/vb/VbFormat.h"
+#include "platform/core/vb/VbText.h"
+#include "platform/core/vb/VbVariant.h"
 
 #include <QDateTime>
 #include <QItemSelectionModel>

@@ -3,7 +3,7 @@
 // headers from the field names (or set captions), values shown by their Jet type (dates as
 // Czech short dates, money with two decimals, Yes/No as a check box), edits written through
 // the recordset, and the current row kept in step with an attached selection both ways.
-#include "jet/recordset/Recordset.h"
+#include "platform/core/jet/recordset/Recordset.h"
 
 #include <QAbstractTableModel>
 #include <QHash>

@@ -1,7 +1,7 @@
 #pragma once
 // The prompt service of the program: Qt message boxes, input boxes and file dialogs with
 // Czech button texts, over the window that is active at the moment.
-#include "prompt/Prompt.h"
+#include "platform/core/prompt/Prompt.h"
 
 namespace prompt {
 

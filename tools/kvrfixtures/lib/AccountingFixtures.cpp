@@ -1,7 +1,7 @@
-#include "AccountingFixtures.h"
+#include "tools/kvrfixtures/lib/AccountingFixtures.h"
 
-#include "FixtureDatabase.h"
-#include "ini/IniFile.h"
+#include "tools/kvrfixtures/lib/FixtureDatabase.h"
+#include "platform/core/ini/IniFile.h"
 
 #include <QDate>
 #include <QDir>

@@ -3,7 +3,7 @@
 // file with its pohoda.ini, a Zelor accounting database and a Zelor system database. The
 // databases are Jet files of our engine holding the tables and columns the system reads and
 // writes, with a small Czech chart of accounts.
-#include "jet/JetTypes.h"
+#include "platform/core/jet/JetTypes.h"
 
 #include <QList>
 #include <QString>

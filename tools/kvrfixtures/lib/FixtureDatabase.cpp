@@ -1,6 +1,6 @@
-#include "FixtureDatabase.h"
+#include "tools/kvrfixtures/lib/FixtureDatabase.h"
 
-#include "jet/Database.h"
+#include "platform/core/jet/Database.h"
 
 namespace kvrfixtures {
 

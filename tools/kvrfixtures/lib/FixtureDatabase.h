@@ -1,6 +1,6 @@
 #pragma once
 // Writes a new fixture database from its tables.
-#include "FixtureTable.h"
+#include "tools/kvrfixtures/lib/FixtureTable.h"
 
 namespace kvrfixtures {
 

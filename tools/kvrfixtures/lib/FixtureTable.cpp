@@ -1,8 +1,8 @@
-#include "FixtureTable.h"
+#include "tools/kvrfixtures/lib/FixtureTable.h"
 
-#include "jet/Database.h"
-#include "jet/Field.h"
-#include "jet/TableDefs.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/Field.h"
+#include "platform/core/jet/TableDefs.h"
 
 namespace kvrfixtures {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A table of a fixture database: its Jet columns and its rows, written through the engine so
 // that the file carries Jet types.
-#include "jet/JetTypes.h"
+#include "platform/core/jet/JetTypes.h"
 
 #include <QStringList>
 #include <QVariantList>

@@ -1,7 +1,7 @@
 // The Pohoda data file: the chart of accounts (pOS) and the tables of the invoice export and the
 // payments import.
-#include "AccountingFixtures.h"
-#include "FixtureDatabase.h"
+#include "tools/kvrfixtures/lib/AccountingFixtures.h"
+#include "tools/kvrfixtures/lib/FixtureDatabase.h"
 
 namespace kvrfixtures {
 

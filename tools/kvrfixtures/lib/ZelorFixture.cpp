@@ -1,7 +1,7 @@
 // The Zelor accounting database (chart of accounts, code lists and the tables the exports write)
 // and Zelor's system database of users.
-#include "AccountingFixtures.h"
-#include "FixtureDatabase.h"
+#include "tools/kvrfixtures/lib/AccountingFixtures.h"
+#include "tools/kvrfixtures/lib/FixtureDatabase.h"
 
 namespace kvrfixtures {
 

@@ -1,5 +1,5 @@
-#include "TestHome.h"
-#include "codepage/CodePage.h"
+#include "platform/testsupport/TestHome.h"
+#include "platform/core/codepage/CodePage.h"
 
 using codepage::CodePage;
 

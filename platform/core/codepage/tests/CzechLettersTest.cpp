@@ -1,5 +1,5 @@
-#include "TestHome.h"
-#include "codepage/CzechLetters.h"
+#include "platform/testsupport/TestHome.h"
+#include "platform/core/codepage/CzechLetters.h"
 
 using codepage::CzechLetters;
 

@@ -1,5 +1,5 @@
-#include "currency/Currency.h"
-#include "vb/VbError.h"
+#include "platform/core/currency/Currency.h"
+#include "platform/core/vb/VbError.h"
 
 #include <QVariant>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "DbfFixture.h"
-#include "TestHome.h"
-#include "dbf/DbfTable.h"
+#include "platform/core/dbf/tests/DbfFixture.h"
+#include "platform/testsupport/TestHome.h"
+#include "platform/core/dbf/DbfTable.h"
 
 #include <QRandomGenerator>
 #include <QtEndian>

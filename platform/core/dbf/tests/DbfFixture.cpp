@@ -1,4 +1,4 @@
-#include "DbfFixture.h"
+#include "platform/core/dbf/tests/DbfFixture.h"
 
 #include <QFile>
 #include <QtEndian>

@@ -1,9 +1,9 @@
-#include "DbfFixture.h"
-#include "TestHome.h"
-#include "currency/Currency.h"
-#include "dbf/DbfAttachedTable.h"
-#include "dbf/DbfTable.h"
-#include "dbf/DbfValue.h"
+#include "platform/core/dbf/tests/DbfFixture.h"
+#include "platform/testsupport/TestHome.h"
+#include "platform/core/currency/Currency.h"
+#include "platform/core/dbf/DbfAttachedTable.h"
+#include "platform/core/dbf/DbfTable.h"
+#include "platform/core/dbf/DbfValue.h"
 
 #include <QFileInfo>
 

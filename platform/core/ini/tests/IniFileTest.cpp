@@ -1,6 +1,6 @@
-#include "ini/IniFile.h"
+#include "platform/core/ini/IniFile.h"
 
-#include "TestHome.h"
+#include "platform/testsupport/TestHome.h"
 
 #include <QFile>
 #include <functional>

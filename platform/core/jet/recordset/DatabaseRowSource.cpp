@@ -1,11 +1,11 @@
-#include "jet/recordset/DatabaseRowSource.h"
+#include "platform/core/jet/recordset/DatabaseRowSource.h"
 
-#include "jet/Database.h"
-#include "jet/JetValue.h"
-#include "jet/Schema.h"
-#include "jet/SqliteError.h"
-#include "jet/Statement.h"
-#include "jet/recordset/RowStore.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/JetValue.h"
+#include "platform/core/jet/Schema.h"
+#include "platform/core/jet/SqliteError.h"
+#include "platform/core/jet/Statement.h"
+#include "platform/core/jet/recordset/RowStore.h"
 
 #include <QRegularExpression>
 #include <algorithm>

@@ -3,7 +3,7 @@
 // each changed column goes to its base table, the row located by the table's primary key
 // (or, where the SELECT lacks it, by its values) and checked against the values read, so a
 // row someone else changed meanwhile is refused with 3197. Values are bound as parameters.
-#include "jet/recordset/RowSource.h"
+#include "platform/core/jet/recordset/RowSource.h"
 
 #include <QHash>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "jet/recordset/FieldInfo.h"
+#include "platform/core/jet/recordset/FieldInfo.h"
 
 namespace jet {
 

@@ -1,6 +1,6 @@
 #pragma once
 // What a recordset knows of one of its columns.
-#include "jet/JetTypes.h"
+#include "platform/core/jet/JetTypes.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "jet/recordset/LoadOrder.h"
+#include "platform/core/jet/recordset/LoadOrder.h"
 
-#include "currency/Currency.h"
-#include "jet/recordset/SortOrder.h"
+#include "platform/core/currency/Currency.h"
+#include "platform/core/jet/recordset/SortOrder.h"
 
 #include <unicode/ucol.h>
 

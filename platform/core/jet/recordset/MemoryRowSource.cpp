@@ -1,6 +1,6 @@
-#include "jet/recordset/MemoryRowSource.h"
+#include "platform/core/jet/recordset/MemoryRowSource.h"
 
-#include "jet/recordset/RowStore.h"
+#include "platform/core/jet/recordset/RowStore.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // Rows held in memory: a recordset built in code (and the engine-free tests). Writes go to
 // the source's own rows, located by key (or by all values) and checked against the values as
 // read (3197 when they differ); an autonumber column counts on.
-#include "jet/recordset/RowSource.h"
+#include "platform/core/jet/recordset/RowSource.h"
 
 #include <QStringList>
 

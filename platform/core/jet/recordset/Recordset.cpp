@@ -1,13 +1,13 @@
-#include "jet/recordset/Recordset.h"
+#include "platform/core/jet/recordset/Recordset.h"
 
-#include "jet/JetValue.h"
-#include "jet/recordset/DatabaseRowSource.h"
-#include "jet/recordset/RecordsetView.h"
-#include "jet/recordset/RowSearch.h"
-#include "jet/recordset/SortOrder.h"
-#include "vb/VbFormat.h"
-#include "vb/VbText.h"
-#include "vb/VbVariant.h"
+#include "platform/core/jet/JetValue.h"
+#include "platform/core/jet/recordset/DatabaseRowSource.h"
+#include "platform/core/jet/recordset/RecordsetView.h"
+#include "platform/core/jet/recordset/RowSearch.h"
+#include "platform/core/jet/recordset/SortOrder.h"
+#include "platform/core/vb/VbFormat.h"
+#include "platform/core/vb/VbText.h"
+#include "platform/core/vb/VbVariant.h"
 
 #include <algorithm>
 #include <ranges>

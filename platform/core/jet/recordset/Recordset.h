@@ -3,10 +3,10 @@
 // snapshot and forward-only recordsets differ only by RecordsetOptions. Rows live in a
 // RowStore shared with clones; each recordset keeps its own cursor (filter, sort, position).
 // Members never throw: a failure returns false (or Null) and leaves lastError().
-#include "jet/recordset/RecordsetField.h"
-#include "jet/recordset/RecordsetFields.h"
-#include "jet/recordset/RecordsetTypes.h"
-#include "jet/recordset/RowStore.h"
+#include "platform/core/jet/recordset/RecordsetField.h"
+#include "platform/core/jet/recordset/RecordsetFields.h"
+#include "platform/core/jet/recordset/RecordsetTypes.h"
+#include "platform/core/jet/recordset/RowStore.h"
 
 #include <QObject>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "jet/recordset/RecordsetCriteria.h"
+#include "platform/core/jet/recordset/RecordsetCriteria.h"
 
 #include <QStringList>
 

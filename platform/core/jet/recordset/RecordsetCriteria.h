@@ -1,8 +1,8 @@
 #pragma once
 // Criteria of Filter, Find and FindFirst parsed against a store's fields, with the wildcards
 // of the recordset's side (ADO % _, DAO * ? # [..]).
-#include "jet/recordset/RowStore.h"
-#include "jet/sql/Criteria.h"
+#include "platform/core/jet/recordset/RowStore.h"
+#include "platform/core/jet/sql/Criteria.h"
 
 namespace jet {
 

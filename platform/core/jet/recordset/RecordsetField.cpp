@@ -1,6 +1,6 @@
-#include "jet/recordset/RecordsetField.h"
+#include "platform/core/jet/recordset/RecordsetField.h"
 
-#include "jet/recordset/Recordset.h"
+#include "platform/core/jet/recordset/Recordset.h"
 
 namespace jet {
 

@@ -1,7 +1,7 @@
 #pragma once
 // One column of a recordset, read and written on the recordset's current row.
 // A field of a name the recordset lacks is not valid; reading it fails with 3265.
-#include "jet/JetTypes.h"
+#include "platform/core/jet/JetTypes.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,6 +1,6 @@
-#include "jet/recordset/RecordsetFields.h"
+#include "platform/core/jet/recordset/RecordsetFields.h"
 
-#include "jet/recordset/Recordset.h"
+#include "platform/core/jet/recordset/Recordset.h"
 
 namespace jet {
 

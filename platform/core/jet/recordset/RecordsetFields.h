@@ -1,6 +1,6 @@
 #pragma once
 // The fields of a recordset, by name (letter case ignored, [brackets] allowed) or position.
-#include "jet/recordset/RecordsetField.h"
+#include "platform/core/jet/recordset/RecordsetField.h"
 
 #include <QVariant>
 

@@ -1,4 +1,4 @@
-#include "jet/recordset/RecordsetTypes.h"
+#include "platform/core/jet/recordset/RecordsetTypes.h"
 
 namespace jet {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Option and state values of the recordsets, with ADO's and DAO's numbers.
-#include "jet/JetTypes.h"
+#include "platform/core/jet/JetTypes.h"
 
 namespace jet {
 

@@ -1,7 +1,7 @@
-#include "jet/recordset/RecordsetView.h"
+#include "platform/core/jet/recordset/RecordsetView.h"
 
-#include "jet/recordset/RecordsetCriteria.h"
-#include "jet/recordset/StoreRowAccessor.h"
+#include "platform/core/jet/recordset/RecordsetCriteria.h"
+#include "platform/core/jet/recordset/StoreRowAccessor.h"
 
 #include <algorithm>
 #include <exception>

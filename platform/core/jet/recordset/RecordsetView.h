@@ -1,10 +1,10 @@
 #pragma once
 // The rows one cursor shows, in its order: the store's rows through the cursor's filter and
 // sort, and the position among them (-1 before the first, count() after the last).
-#include "jet/recordset/RecordsetTypes.h"
-#include "jet/recordset/RowStore.h"
-#include "jet/recordset/SortOrder.h"
-#include "jet/sql/Criteria.h"
+#include "platform/core/jet/recordset/RecordsetTypes.h"
+#include "platform/core/jet/recordset/RowStore.h"
+#include "platform/core/jet/recordset/SortOrder.h"
+#include "platform/core/jet/sql/Criteria.h"
 
 #include <QSet>
 #include <vector>

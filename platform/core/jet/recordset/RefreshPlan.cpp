@@ -1,8 +1,8 @@
-#include "jet/recordset/RefreshPlan.h"
+#include "platform/core/jet/recordset/RefreshPlan.h"
 
-#include "jet/Schema.h"
-#include "jet/SchemaTypes.h"
-#include "jet/sql/Lexer.h"
+#include "platform/core/jet/Schema.h"
+#include "platform/core/jet/SchemaTypes.h"
+#include "platform/core/jet/sql/Lexer.h"
 
 #include <QSet>
 

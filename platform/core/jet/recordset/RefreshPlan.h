@@ -7,8 +7,8 @@
 // DISTINCT, TOP, UNION, subquery, aggregate, domain function, clock or random function or
 // parameter; the SELECT carries the table's primary key; and its ORDER BY names plain columns
 // of the result, so that a row read again can be put where the full query would put it.
-#include "jet/recordset/FieldInfo.h"
-#include "jet/recordset/LoadOrder.h"
+#include "platform/core/jet/recordset/FieldInfo.h"
+#include "platform/core/jet/recordset/LoadOrder.h"
 
 #include <QString>
 #include <vector>

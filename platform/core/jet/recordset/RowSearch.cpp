@@ -1,7 +1,7 @@
-#include "jet/recordset/RowSearch.h"
+#include "platform/core/jet/recordset/RowSearch.h"
 
-#include "jet/recordset/RecordsetCriteria.h"
-#include "jet/recordset/StoreRowAccessor.h"
+#include "platform/core/jet/recordset/RecordsetCriteria.h"
+#include "platform/core/jet/recordset/StoreRowAccessor.h"
 
 #include <QRegularExpression>
 #include <algorithm>

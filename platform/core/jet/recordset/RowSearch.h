@@ -3,9 +3,9 @@
 // A criterion "Column = literal" (or Like without wildcards) on one column asks the store's
 // hash index for the rows holding the value, so the save pattern "requery, find by RowGUID"
 // does not walk the whole set; everything else is tested row by row.
-#include "jet/recordset/RecordsetView.h"
-#include "jet/recordset/RowStore.h"
-#include "jet/sql/Criteria.h"
+#include "platform/core/jet/recordset/RecordsetView.h"
+#include "platform/core/jet/recordset/RowStore.h"
+#include "platform/core/jet/sql/Criteria.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "jet/recordset/RowSource.h"
+#include "platform/core/jet/recordset/RowSource.h"
 
 namespace jet {
 

@@ -1,9 +1,9 @@
 #pragma once
 // Where a row store's rows come from and where its changes go. The database source runs a
 // Jet SELECT and writes back to the base tables; the memory source serves rows built in code.
-#include "jet/JetTypes.h"
-#include "jet/recordset/FieldInfo.h"
-#include "jet/recordset/RefreshPlan.h"
+#include "platform/core/jet/JetTypes.h"
+#include "platform/core/jet/recordset/FieldInfo.h"
+#include "platform/core/jet/recordset/RefreshPlan.h"
 
 #include <QVariantList>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "jet/recordset/RowStore.h"
+#include "platform/core/jet/recordset/RowStore.h"
 
-#include "currency/Currency.h"
-#include "jet/SchemaTypes.h"
+#include "platform/core/currency/Currency.h"
+#include "platform/core/jet/SchemaTypes.h"
 
 #include <QDateTime>
 #include <algorithm>

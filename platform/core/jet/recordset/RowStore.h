@@ -3,8 +3,8 @@
 // here) is its bookmark: it never changes while the rows are loaded, whatever the filter or
 // sort of a cursor, nor when a requery reads rows again in place. Deleted rows stay as
 // tombstones until the next load. order() gives the ids in the order of the query.
-#include "jet/recordset/FieldInfo.h"
-#include "jet/recordset/RowSource.h"
+#include "platform/core/jet/recordset/FieldInfo.h"
+#include "platform/core/jet/recordset/RowSource.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,6 +1,6 @@
-#include "jet/recordset/SortOrder.h"
+#include "platform/core/jet/recordset/SortOrder.h"
 
-#include "currency/Currency.h"
+#include "platform/core/currency/Currency.h"
 
 #include <QCollator>
 #include <QDateTime>

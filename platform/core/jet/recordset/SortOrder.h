@@ -1,7 +1,7 @@
 #pragma once
 // An ADO Sort text ("Name ASC, [Date] DESC") and the ordering of rows by it: Null first,
 // numbers and dates by value, text in Czech order without regard to letter case.
-#include "jet/recordset/RowStore.h"
+#include "platform/core/jet/recordset/RowStore.h"
 
 #include <QString>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 // One stored row seen by the criteria evaluator.
-#include "jet/recordset/RowStore.h"
-#include "jet/sql/RowAccessor.h"
+#include "platform/core/jet/recordset/RowStore.h"
+#include "platform/core/jet/sql/RowAccessor.h"
 
 namespace jet {
 

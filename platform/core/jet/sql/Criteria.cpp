@@ -1,7 +1,7 @@
-#include "jet/sql/Criteria.h"
-#include "jet/sql/CriteriaNode.h"
-#include "jet/sql/Lexer.h"
-#include "vb/VbDate.h"
+#include "platform/core/jet/sql/Criteria.h"
+#include "platform/core/jet/sql/CriteriaNode.h"
+#include "platform/core/jet/sql/Lexer.h"
+#include "platform/core/vb/VbDate.h"
 
 namespace jet::sql {
 

@@ -4,8 +4,8 @@
 // (numbers, 'text', "text", #dates#, True/False, Null), comparisons, Like, Is [Not] Null,
 // In (...), Between, And / Or / Not and parentheses. Anything else (functions,
 // subqueries, statements, unknown names) is refused with a clear message.
-#include "jet/JetTypes.h"
-#include "jet/sql/RowAccessor.h"
+#include "platform/core/jet/JetTypes.h"
+#include "platform/core/jet/sql/RowAccessor.h"
 #include <QStringList>
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 // One node of a parsed criteria text (see Criteria.h).
-#include "jet/JetTypes.h"
-#include "jet/sql/RowAccessor.h"
+#include "platform/core/jet/JetTypes.h"
+#include "platform/core/jet/sql/RowAccessor.h"
 #include <QList>
 #include <memory>
 #include <optional>

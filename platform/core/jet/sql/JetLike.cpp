@@ -1,5 +1,5 @@
-#include "jet/sql/JetLike.h"
-#include "vb/VbLike.h"
+#include "platform/core/jet/sql/JetLike.h"
+#include "platform/core/vb/VbLike.h"
 
 namespace jet::sql {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Jet's Like: case-blind, accent-aware (Czech), with the wildcards of the side that sends it.
-#include "jet/JetTypes.h"
+#include "platform/core/jet/JetTypes.h"
 
 namespace jet::sql {
 

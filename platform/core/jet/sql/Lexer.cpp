@@ -1,5 +1,5 @@
-#include "jet/sql/Lexer.h"
-#include "vb/VbDate.h"
+#include "platform/core/jet/sql/Lexer.h"
+#include "platform/core/vb/VbDate.h"
 #include <QDate>
 
 namespace jet::sql {

@@ -1,7 +1,7 @@
 #pragma once
 // Splits Jet SQL into tokens. Used by the translation, the DDL parser and the criteria parser.
-#include "jet/JetTypes.h"
-#include "jet/sql/Token.h"
+#include "platform/core/jet/JetTypes.h"
+#include "platform/core/jet/sql/Token.h"
 #include <QList>
 #include <optional>
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the translation asks of the schema of the open file; the engine implements it.
-#include "jet/JetTypes.h"
+#include "platform/core/jet/JetTypes.h"
 #include <QStringList>
 #include <optional>
 

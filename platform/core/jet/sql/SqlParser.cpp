@@ -1,6 +1,6 @@
-#include "jet/sql/SqlParser.h"
-#include "jet/sql/Lexer.h"
-#include "jet/sql/Translator.h"
+#include "platform/core/jet/sql/SqlParser.h"
+#include "platform/core/jet/sql/Lexer.h"
+#include "platform/core/jet/sql/Translator.h"
 #include <QScopedValueRollback>
 
 namespace jet::sql {

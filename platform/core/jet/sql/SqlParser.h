@@ -1,8 +1,8 @@
 #pragma once
 // The parser behind translate(): reads Jet SQL tokens and writes SQLite SQL.
-#include "jet/sql/SchemaLookup.h"
-#include "jet/sql/Token.h"
-#include "jet/sql/Translation.h"
+#include "platform/core/jet/sql/SchemaLookup.h"
+#include "platform/core/jet/sql/Token.h"
+#include "platform/core/jet/sql/Translation.h"
 #include <QSet>
 
 namespace jet::sql {

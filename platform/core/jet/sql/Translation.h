@@ -1,6 +1,6 @@
 #pragma once
 // The result of translating one Jet statement into SQLite SQL.
-#include "jet/JetTypes.h"
+#include "platform/core/jet/JetTypes.h"
 #include <QList>
 #include <QStringList>
 #include <optional>

@@ -1,9 +1,9 @@
 #pragma once
 // Jet SQL (as DAO and ADO take it) to SQLite SQL that runs with the Jet functions
 // and the JETCZ collation registered (see JetFunctions.h).
-#include "jet/sql/SchemaLookup.h"
-#include "jet/sql/Token.h"
-#include "jet/sql/Translation.h"
+#include "platform/core/jet/sql/SchemaLookup.h"
+#include "platform/core/jet/sql/Token.h"
+#include "platform/core/jet/sql/Translation.h"
 
 namespace jet::sql {
 

@@ -1,4 +1,4 @@
-#include "JetFixture.h"
+#include "platform/core/jet/tests/JetFixture.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "JetFixture.h"
+#include "platform/core/jet/tests/JetFixture.h"
 
-#include "currency/Currency.h"
-#include "jet/JetValue.h"
-#include "jet/Schema.h"
+#include "platform/core/currency/Currency.h"
+#include "platform/core/jet/JetValue.h"
+#include "platform/core/jet/Schema.h"
 
 #include <QDateTime>
 

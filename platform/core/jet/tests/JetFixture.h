@@ -1,8 +1,8 @@
 #pragma once
 // A fresh data file in the test's program folder, and small readers for the tests.
-#include "jet/Database.h"
-#include "jet/TableDefs.h"
-#include "TestHome.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/TableDefs.h"
+#include "platform/testsupport/TestHome.h"
 
 #include <gtest/gtest.h>
 

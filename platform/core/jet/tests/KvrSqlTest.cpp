@@ -1,5 +1,5 @@
 // kvrsql driven as a process.
-#include "TestHome.h"
+#include "platform/testsupport/TestHome.h"
 
 #include <QCoreApplication>
 #include <QProcess>

@@ -1,7 +1,7 @@
 // Statements that differ only in their literals share one prepared statement with the literals
 // bound. Each statement here runs that way on one file and with its literals written into the
 // SQL on a twin file; the files and the rows read must come out the same.
-#include "JetFixture.h"
+#include "platform/core/jet/tests/JetFixture.h"
 
 #include <sqlite3.h>
 

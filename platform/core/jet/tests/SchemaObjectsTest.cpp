@@ -1,14 +1,14 @@
-#include "JetFixture.h"
+#include "platform/core/jet/tests/JetFixture.h"
 
-#include "currency/Currency.h"
-#include "jet/Field.h"
-#include "jet/Index.h"
-#include "jet/QueryDef.h"
-#include "jet/QueryDefs.h"
-#include "jet/Relation.h"
-#include "jet/Relations.h"
-#include "jet/TableDef.h"
-#include "jet/TableDefs.h"
+#include "platform/core/currency/Currency.h"
+#include "platform/core/jet/Field.h"
+#include "platform/core/jet/Index.h"
+#include "platform/core/jet/QueryDef.h"
+#include "platform/core/jet/QueryDefs.h"
+#include "platform/core/jet/Relation.h"
+#include "platform/core/jet/Relations.h"
+#include "platform/core/jet/TableDef.h"
+#include "platform/core/jet/TableDefs.h"
 
 using jet::DataType;
 namespace err = jet::err;

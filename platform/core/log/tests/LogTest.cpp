@@ -1,8 +1,8 @@
-#include "log/ComponentLog.h"
-#include "log/LogWriter.h"
-#include "vb/VbError.h"
+#include "platform/core/log/ComponentLog.h"
+#include "platform/core/log/LogWriter.h"
+#include "platform/core/vb/VbError.h"
 
-#include "TestHome.h"
+#include "platform/testsupport/TestHome.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "TestHome.h"
-#include "prompt/Prompt.h"
+#include "platform/testsupport/TestHome.h"
+#include "platform/core/prompt/Prompt.h"
 
-#include "home/ProgramFolder.h"
+#include "platform/core/home/ProgramFolder.h"
 
 using prompt::Answer;
 using prompt::Buttons;

@@ -1,8 +1,8 @@
-#include "registry/Keys.h"
-#include "registry/Store.h"
-#include "registry/Workgroup.h"
+#include "platform/core/registry/Keys.h"
+#include "platform/core/registry/Store.h"
+#include "platform/core/registry/Workgroup.h"
 
-#include "TestHome.h"
+#include "platform/testsupport/TestHome.h"
 
 #include <QDir>
 #include <QFile>

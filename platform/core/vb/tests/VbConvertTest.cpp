@@ -1,7 +1,7 @@
-#include "VbTestUtil.h"
-#include "vb/VbConvert.h"
-#include "vb/VbText.h"
-#include "vb/VbVariant.h"
+#include "platform/core/vb/tests/VbTestUtil.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbText.h"
+#include "platform/core/vb/VbVariant.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "VbTestUtil.h"
-#include "vb/VbDate.h"
+#include "platform/core/vb/tests/VbTestUtil.h"
+#include "platform/core/vb/VbDate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "VbTestUtil.h"
-#include "vb/VbFormat.h"
-#include "vb/VbVariant.h"
-#include "currency/Currency.h"
+#include "platform/core/vb/tests/VbTestUtil.h"
+#include "platform/core/vb/VbFormat.h"
+#include "platform/core/vb/VbVariant.h"
+#include "platform/core/currency/Currency.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "VbTestUtil.h"
-#include "vb/VbLike.h"
+#include "platform/core/vb/tests/VbTestUtil.h"
+#include "platform/core/vb/VbLike.h"
 
 #include <gtest/gtest.h>
 

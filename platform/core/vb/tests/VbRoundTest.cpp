@@ -1,5 +1,5 @@
-#include "VbTestUtil.h"
-#include "vb/VbRound.h"
+#include "platform/core/vb/tests/VbTestUtil.h"
+#include "platform/core/vb/VbRound.h"
 
 #include <gtest/gtest.h>
 

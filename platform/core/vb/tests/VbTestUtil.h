@@ -1,6 +1,6 @@
 #pragma once
 // Helpers shared by the VB runtime tests.
-#include "vb/VbError.h"
+#include "platform/core/vb/VbError.h"
 
 #include <QDateTime>
 

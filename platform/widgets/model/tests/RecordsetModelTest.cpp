@@ -1,6 +1,6 @@
-#include "currency/Currency.h"
-#include "jet/recordset/MemoryRowSource.h"
-#include "model/RecordsetModel.h"
+#include "platform/core/currency/Currency.h"
+#include "platform/core/jet/recordset/MemoryRowSource.h"
+#include "platform/widgets/model/RecordsetModel.h"
 
 #include <QApplication>
 #include <QDateTime>

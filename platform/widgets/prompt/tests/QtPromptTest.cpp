@@ -1,6 +1,6 @@
-#include "prompt/QtPrompt.h"
+#include "platform/widgets/prompt/QtPrompt.h"
 
-#include "TestHome.h"
+#include "platform/testsupport/TestHome.h"
 
 #include <QAbstractButton>
 #include <QApplication>

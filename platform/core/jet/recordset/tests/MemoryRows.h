@@ -1,8 +1,8 @@
 #pragma once
 // A small in-memory table for the recordset tests: ID (autonumber), Name, GroupID, Castka, Datum.
-#include "currency/Currency.h"
-#include "jet/recordset/MemoryRowSource.h"
-#include "jet/recordset/Recordset.h"
+#include "platform/core/currency/Currency.h"
+#include "platform/core/jet/recordset/MemoryRowSource.h"
+#include "platform/core/jet/recordset/Recordset.h"
 
 #include <QDateTime>
 #include <memory>

@@ -1,10 +1,10 @@
 #pragma once
 // A data file for the recordset tests, made by the statements a test names, and recordsets
 // opened on it, either plainly or through a source that counts its loads.
-#include "TestHome.h"
-#include "jet/Database.h"
-#include "jet/recordset/DatabaseRowSource.h"
-#include "jet/recordset/Recordset.h"
+#include "platform/testsupport/TestHome.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/recordset/DatabaseRowSource.h"
+#include "platform/core/jet/recordset/Recordset.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>

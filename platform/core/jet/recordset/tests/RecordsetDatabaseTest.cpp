@@ -1,5 +1,5 @@
-#include "RecordsetDatabaseFixture.h"
-#include "currency/Currency.h"
+#include "platform/core/jet/recordset/tests/RecordsetDatabaseFixture.h"
+#include "platform/core/currency/Currency.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>

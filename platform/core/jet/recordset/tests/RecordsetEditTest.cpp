@@ -1,4 +1,4 @@
-#include "MemoryRows.h"
+#include "platform/core/jet/recordset/tests/MemoryRows.h"
 
 #include <gtest/gtest.h>
 

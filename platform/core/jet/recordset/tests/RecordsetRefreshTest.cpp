@@ -1,6 +1,6 @@
 // A requery after the recordset's own writes reads just the written rows again where that is
 // provably what a full load gives; every case is checked against a fresh load of its SELECT.
-#include "RecordsetDatabaseFixture.h"
+#include "platform/core/jet/recordset/tests/RecordsetDatabaseFixture.h"
 
 #include <functional>
 #include <sqlite3.h>

@@ -1,4 +1,4 @@
-#include "RecordsetDatabaseFixture.h"
+#include "platform/core/jet/recordset/tests/RecordsetDatabaseFixture.h"
 
 #include <sqlite3.h>
 

@@ -1,7 +1,7 @@
-#include "SqlTestDb.h"
-#include "jet/sql/Criteria.h"
-#include "currency/Currency.h"
-#include "vb/VbDate.h"
+#include "platform/core/jet/sql/tests/SqlTestDb.h"
+#include "platform/core/jet/sql/Criteria.h"
+#include "platform/core/currency/Currency.h"
+#include "platform/core/vb/VbDate.h"
 #include <QVariantMap>
 #include <gtest/gtest.h>
 

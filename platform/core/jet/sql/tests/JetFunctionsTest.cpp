@@ -1,4 +1,4 @@
-#include "SqlTestDb.h"
+#include "platform/core/jet/sql/tests/SqlTestDb.h"
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 

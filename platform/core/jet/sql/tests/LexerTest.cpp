@@ -1,4 +1,4 @@
-#include "jet/sql/Lexer.h"
+#include "platform/core/jet/sql/Lexer.h"
 #include <gtest/gtest.h>
 
 using jet::sql::Lexer;

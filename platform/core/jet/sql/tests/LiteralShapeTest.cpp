@@ -1,5 +1,5 @@
-#include "SqlTestDb.h"
-#include "jet/sql/Lexer.h"
+#include "platform/core/jet/sql/tests/SqlTestDb.h"
+#include "platform/core/jet/sql/Lexer.h"
 #include <gtest/gtest.h>
 
 using jet::Dialect;

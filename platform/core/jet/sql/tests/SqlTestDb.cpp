@@ -1,5 +1,5 @@
-#include "SqlTestDb.h"
-#include "jet/sql/JetFunctions.h"
+#include "platform/core/jet/sql/tests/SqlTestDb.h"
+#include "platform/core/jet/sql/JetFunctions.h"
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 // An in-memory SQLite database with the Jet functions, a small Czech fixture and a schema
 // lookup over it, for running translated statements and reading their results.
-#include "jet/sql/SchemaLookup.h"
-#include "jet/sql/Translator.h"
+#include "platform/core/jet/sql/SchemaLookup.h"
+#include "platform/core/jet/sql/Translator.h"
 #include <QHash>
 #include <QStringList>
 #include <QVariantList>

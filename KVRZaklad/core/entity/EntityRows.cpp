@@ -1,11 +1,14 @@
-#include "passports/PasportRows.h"
+#include "KVRZaklad/core/entity/EntityRows.h"
 
-#include "access/cADODBRecordset.h"
-#include "core/entity/EntityCheck.h"
-#include "vb/VbConvert.h"
-#include "vb/VbError.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRZaklad/core/cUtils.h"
+#include "KVRZaklad/core/entity/EntityCheck.h"
+#include "KVRZaklad/core/modMain.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbError.h"
+#include "platform/core/vb/VbVariant.h"
 
-namespace PasportRows {
+namespace EntityRows {
 
 void Open(cADODBRecordset& rs, const std::shared_ptr<cConnection>& connection, const QString& sql,
           CursorTypeEnum cursorType, LockTypeEnum lockType)
@@ -17,7 +20,7 @@ void Open(cADODBRecordset& rs, const std::shared_ptr<cConnection>& connection, c
     Require(rs.State() == adoStateOpen, rs);
 }
 
-QVariant Field(cADODBRecordset& rs, const QString& name)
+QVariant ColumnValue(cADODBRecordset& rs, const QString& name)
 {
     if (rs.isEOF() || rs.isBOF())
         throw vb::VbError(jet::err::NoCurrentRecord, QStringLiteral("No current record."));
@@ -48,4 +51,25 @@ QString Key(const QVariant& id)
     return Key(int(vb::CLng(id)));
 }
 
-} // namespace PasportRows
+QString Text(cADODBRecordset& rs, const QString& column)
+{
+    const QVariant value = EntityRows::ColumnValue(rs, column);
+    return vb::isNullOrEmpty(value) ? QString() : vb::CStr(value);
+}
+
+int Long(cADODBRecordset& rs, const QString& column, int nullValue)
+{
+    return vb::CLng(modMain::Nz(EntityRows::ColumnValue(rs, column), nullValue));
+}
+
+float Single(cADODBRecordset& rs, const QString& column)
+{
+    return float(vb::CDbl(modMain::Nz(EntityRows::ColumnValue(rs, column), 0)));
+}
+
+QVariant TextValue(const QString& value)
+{
+    return modMain::Utils().StringNull(value);
+}
+
+} // namespace EntityRows

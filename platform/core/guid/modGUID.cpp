@@ -1,4 +1,4 @@
-#include "modGUID.h"
+#include "platform/core/guid/modGUID.h"
 
 #include <QUuid>
 

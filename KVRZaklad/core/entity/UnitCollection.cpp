@@ -1,11 +1,11 @@
-#include "passports/PasportCollection.h"
+#include "KVRZaklad/core/entity/UnitCollection.h"
 
-#include "core/cUtils.h"
-#include "core/modMain.h"
+#include "KVRZaklad/core/cUtils.h"
+#include "KVRZaklad/core/modMain.h"
 
 #include <QStringList>
 
-namespace PasportCollectionSQL {
+namespace UnitCollectionSQL {
 
 QString Rows(const QString& table, int pasport, const QStringList& order, const QString& gap)
 {
@@ -16,9 +16,9 @@ QString Rows(const QString& table, int pasport, const QStringList& order, const 
         .arg(table, gap, modMain::Utils().SQLNumber(pasport), columns.join(QStringLiteral(", ")));
 }
 
-} // namespace PasportCollectionSQL
+} // namespace UnitCollectionSQL
 
-namespace PasportCollectionShape {
+namespace UnitCollectionShape {
 
 EntityShape Dated(const QString& collection, const QString& table, const QList<EntityColumn>& own,
                   const QList<EntityColumn>& more)
@@ -37,7 +37,7 @@ EntityShape Dated(const QString& collection, const QString& table, const QList<E
         QStringLiteral("PlatiOd"),
         true,
         QStringLiteral("Nájemce"),
-        [table](int pasport) { return PasportCollectionSQL::Rows(table, pasport, {QStringLiteral("PlatiOd")}); }};
+        [table](int pasport) { return UnitCollectionSQL::Rows(table, pasport, {QStringLiteral("PlatiOd")}); }};
 }
 
-} // namespace PasportCollectionShape
+} // namespace UnitCollectionShape

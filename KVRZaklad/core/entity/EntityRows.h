@@ -1,7 +1,7 @@
 #pragma once
-// Reading rows for the passport classes: a recordset that did not open, a column the row
+// Reading rows for the entity and unit classes: a recordset that did not open, a column the row
 // lacks or a failed move raises the data access layer's error, so the caller's trap reports it.
-#include "access/cDataEnums.h"
+#include "KVRdata/access/cDataEnums.h"
 
 #include <QString>
 #include <QVariant>
@@ -10,13 +10,13 @@
 class cADODBRecordset;
 class cConnection;
 
-namespace PasportRows {
+namespace EntityRows {
 
 // Opens SQL on the connection; raises when the recordset is not open afterwards.
 void Open(cADODBRecordset& rs, const std::shared_ptr<cConnection>& connection, const QString& sql,
           CursorTypeEnum cursorType = adoOpenDynamic, LockTypeEnum lockType = adoLockOptimistic);
 // The value of a column of the current row: 3265 for a column the row lacks, 3021 at the end.
-QVariant Field(cADODBRecordset& rs, const QString& name);
+QVariant ColumnValue(cADODBRecordset& rs, const QString& name);
 void MoveNext(cADODBRecordset& rs);
 // Raises the recordset's last error unless ok.
 void Require(bool ok, const cADODBRecordset& rs);
@@ -24,4 +24,11 @@ void Require(bool ok, const cADODBRecordset& rs);
 QString Key(int id);
 QString Key(const QVariant& id);
 
-} // namespace PasportRows
+// A text column, "" for Null; a number column, 0 (or `nullValue`) for Null.
+QString Text(cADODBRecordset& rs, const QString& column);
+int Long(cADODBRecordset& rs, const QString& column, int nullValue = 0);
+float Single(cADODBRecordset& rs, const QString& column);
+// A text as the column stores it: Null for an empty one.
+QVariant TextValue(const QString& value);
+
+} // namespace EntityRows

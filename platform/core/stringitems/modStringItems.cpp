@@ -1,6 +1,6 @@
-#include "modStringItems.h"
+#include "platform/core/stringitems/modStringItems.h"
 
-#include "vb/VbText.h"
+#include "platform/core/vb/VbText.h"
 
 int FindStringItem(const QString& List, const QString& Name)
 {
