@@ -150,4 +150,17 @@ bool Like(const QString& text, const QString& pattern, bool compareText)
     return reach.back() != 0;
 }
 
+QString LikeEscaped(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'*' || c == u'?' || c == u'#' || c == u'[')
+            out += u'[' + QString(c) + u']';
+        else
+            out += c;
+    }
+    return out;
+}
+
 } // namespace vb

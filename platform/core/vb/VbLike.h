@@ -10,4 +10,7 @@ namespace vb {
 // A malformed pattern (an unclosed "[", a range falling backwards) raises VbError 93.
 bool Like(const QString& text, const QString& pattern, bool compareText = false);
 
+// The text as a pattern that matches only itself: *, ?, # and [ are put in brackets.
+QString LikeEscaped(const QString& text);
+
 } // namespace vb

@@ -45,3 +45,15 @@ TEST(VbLike, LongTextWithManyStarsStaysLinear)
     EXPECT_FALSE(Like(text, QStringLiteral("*a*a*a*a*a*a*a*a*b")));
     EXPECT_TRUE(Like(text + u'b', QStringLiteral("*a*a*a*a*a*a*a*a*b")));
 }
+
+TEST(VbLike, EscapedTextMatchesOnlyItself)
+{
+    const char* texts[] = {"a*b", "?", "#1", "[x]", "Nov[ák*", "plain"};
+    for (const char* raw : texts) {
+        const QString text = QString::fromUtf8(raw);
+        const QString escaped = vb::LikeEscaped(text);
+        EXPECT_TRUE(vb::Like(text, escaped)) << raw;
+        EXPECT_TRUE(vb::Like(text + QStringLiteral("zzz"), escaped + QLatin1Char('*'))) << raw;
+        EXPECT_FALSE(vb::Like(QStringLiteral("a1b"), escaped)) << raw;
+    }
+}

@@ -1,0 +1,60 @@
+#include "KVR/shell/cFieldKeys.h"
+
+#include "KVR/shell/DoCmd.h"
+#include "KVR/shell/KeyCodes.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+cFieldKeys::cFieldKeys(QWidget* field, Mode mode)
+    : QObject(field), m_Field(field), m_Mode(mode)
+{
+}
+
+cFieldKeys* cFieldKeys::Install(QWidget* field, Mode mode)
+{
+    auto* keys = new cFieldKeys(field, mode);
+    field->installEventFilter(keys);
+    if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit())
+        combo->lineEdit()->installEventFilter(keys);
+    return keys;
+}
+
+bool cFieldKeys::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress)
+        return KeyPressed(event);
+    if (event->type() == QEvent::FocusIn && watched == m_Field) {
+        DoCmd::SelectAllText(m_Field);
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
+            QTimer::singleShot(0, m_Field, [field = m_Field]() { DoCmd::SelectAllText(field); });
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// True when the key is dropped.
+bool cFieldKeys::KeyPressed(QEvent* event)
+{
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (m_Mode == Mode::Date) {
+        int code = kvrkeys::KeyCode(key);
+        int shift = kvrkeys::ShiftState(key->modifiers());
+        DoCmd::DateKeyHandler(m_Field, code, shift);
+        DoCmd::DateKeyToday(m_Field, code, shift);
+        if ((shift & kvrkeys::CtrlMask) && (code == 0 || code == kvrkeys::Add || code == kvrkeys::Subtract))
+            return true;   // the shortcut has done its work
+    }
+    int ascii = kvrkeys::KeyAscii(key);
+    if (ascii == 0 || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Escape)
+        return false;
+    if (ascii < ' ' && ascii != kvrkeys::Return && ascii != kvrkeys::Back)
+        return false;   // clipboard and editing keys do their own work
+    if (auto* combo = qobject_cast<QComboBox*>(m_Field); combo && m_Mode == Mode::Combo)
+        DoCmd::ComboAutoComplete(combo, ascii);
+    else
+        DoCmd::KeyPressFilter(ascii, m_Mode == Mode::Numeric);
+    return ascii == 0;
+}

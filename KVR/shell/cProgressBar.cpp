@@ -1,0 +1,98 @@
+#include "KVR/shell/cProgressBar.h"
+
+#include <QCoreApplication>
+#include <QProgressBar>
+
+#include <cmath>
+
+namespace {
+
+// Windows repaint at most this often while an operation runs.
+constexpr qint64 kRepaintMs = 50;
+
+int steps(float value)
+{
+    return int(std::lround(value));
+}
+
+} // namespace
+
+cProgressBar::cProgressBar(QObject* parent)
+    : QObject(parent)
+{
+}
+
+bool cProgressBar::Visible() const
+{
+    return m_Control && m_Control->isVisible();
+}
+
+void cProgressBar::setVisible(bool value)
+{
+    if (m_Control)
+        m_Control->setVisible(value);
+    if (value)
+        emit OnActivate();
+    else
+        emit OnDeactivate();
+    KeepResponsive();
+}
+
+void cProgressBar::setMin(float value)
+{
+    m_Min = value;
+    if (m_Control)
+        m_Control->setMinimum(steps(value));
+}
+
+void cProgressBar::setMax(float value)
+{
+    m_Max = value;
+    if (m_Control)
+        m_Control->setMaximum(steps(value));
+}
+
+void cProgressBar::setValue(float value)
+{
+    if (value > m_Max)
+        return;
+    Show(value);
+    emit OnChange(value);
+    KeepResponsive();
+}
+
+void cProgressBar::Activate(float MaxValue)
+{
+    Show(m_Min);
+    if (MaxValue != 0)
+        setMax(MaxValue);
+    m_SinceRepaint.start();
+    setVisible(true);
+}
+
+void cProgressBar::Deactivate()
+{
+    Show(m_Min);
+    setVisible(false);
+}
+
+void cProgressBar::Increment()
+{
+    setValue(m_Value + 1);
+}
+
+void cProgressBar::Show(float value)
+{
+    m_Value = value;
+    if (m_Control)
+        m_Control->setValue(std::max(steps(value), m_Control->minimum()));
+}
+
+void cProgressBar::KeepResponsive()
+{
+    // Paint and window events only: a click must not start a second operation meanwhile.
+    if (m_SinceRepaint.isValid() && m_SinceRepaint.elapsed() < kRepaintMs)
+        return;
+    m_SinceRepaint.start();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
