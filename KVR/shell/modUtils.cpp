@@ -228,7 +228,7 @@ QString ReplaceMacroString(const QString& Text, const QString& Macro, const QStr
         return text.replace(Macro, NewString);
     // Replacements that rebuild the placeholder from their surroundings could grow without
     // end too; a generous bound stops that.
-    qsizetype budget = 100000 + 100 * Text.size();
+    qsizetype budget = 1000 + 10 * Text.size();
     for (qsizetype at = text.indexOf(Macro); at >= 0 && budget-- > 0; at = text.indexOf(Macro))
         text.replace(at, Macro.size(), NewString);
     return text;
