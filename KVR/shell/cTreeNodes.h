@@ -4,21 +4,12 @@
 #include "KVR/shell/cTreeNode.h"
 #include "KVRZaklad/core/KeyedCollection.h"
 
-// Where Add puts a node, relative to an existing one.
-enum enmTreeRelationship {
-    tvwFirst = 0,
-    tvwLast = 1,
-    tvwNext = 2,
-    tvwPrevious = 3,
-    tvwChild = 4,
-};
-
 class cTreeNodes {
 public:
     // Relative names a node by key or position (none: the first node); Key none: "GUID" and a
     // new GUID. A key already held, or a Relative that finds no node, raises before anything is
     // stored.
-    cTreeNode::Ptr Add(const QVariant& Relative = QVariant(), int Relationship = tvwLast,
+    cTreeNode::Ptr Add(const QVariant& Relative = QVariant(), int Relationship = kvrTreeLast,
                        const QVariant& Key = QVariant(), const cTreeNode::Ptr& NewItem = nullptr);
     void Clear();
     int Count() const { return m_Nodes.Count(); }
@@ -31,10 +22,5 @@ public:
     auto end() const { return m_Nodes.end(); }
 
 private:
-    void InsertAfter(const cTreeNode::Ptr& Target, const cTreeNode::Ptr& NewNode);
-    void InsertBefore(const cTreeNode::Ptr& Target, const cTreeNode::Ptr& NewNode);
-    void AddChild(const cTreeNode::Ptr& Parent, const cTreeNode::Ptr& NewNode);
-    void Unlink(const cTreeNode::Ptr& node);
-
     KeyedCollection<cTreeNode> m_Nodes;
 };

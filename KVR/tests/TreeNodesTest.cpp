@@ -44,7 +44,7 @@ void expectSound(const cTreeNodes& nodes)
 TEST(TreeNodes, FirstNodeIsItsOwnRootAndSiblings)
 {
     cTreeNodes nodes;
-    const auto root = nodes.Add(QStringLiteral("nikde"), tvwChild, QStringLiteral("A"));
+    const auto root = nodes.Add(QStringLiteral("nikde"), kvrTreeChild, QStringLiteral("A"));
     EXPECT_EQ(root->Root(), root);
     EXPECT_EQ(root->FirstSibling(), root);
     EXPECT_EQ(root->LastSibling(), root);
@@ -54,17 +54,17 @@ TEST(TreeNodes, FirstNodeIsItsOwnRootAndSiblings)
 TEST(TreeNodes, RelationshipsPlaceTheNode)
 {
     cTreeNodes nodes;
-    const auto a = nodes.Add(QVariant(), tvwLast, QStringLiteral("A"));
-    nodes.Add(QVariant(), tvwLast, QStringLiteral("B"));             // no relative: beside the first
-    nodes.Add(QStringLiteral("A"), tvwNext, QStringLiteral("A2"));
-    nodes.Add(QStringLiteral("A"), tvwFirst, QStringLiteral("Z"));
-    nodes.Add(QStringLiteral("B"), tvwPrevious, QStringLiteral("B0"));
+    const auto a = nodes.Add(QVariant(), kvrTreeLast, QStringLiteral("A"));
+    nodes.Add(QVariant(), kvrTreeLast, QStringLiteral("B"));             // no relative: beside the first
+    nodes.Add(QStringLiteral("A"), kvrTreeNext, QStringLiteral("A2"));
+    nodes.Add(QStringLiteral("A"), kvrTreeFirst, QStringLiteral("Z"));
+    nodes.Add(QStringLiteral("B"), kvrTreePrevious, QStringLiteral("B0"));
     EXPECT_EQ(keysOf(a->FirstSibling()), QStringLiteral("Z,A,A2,B0,B"));
 
-    const auto c1 = nodes.Add(QStringLiteral("A"), tvwChild, QStringLiteral("C1"));
-    nodes.Add(2, tvwChild, QStringLiteral("C2"));                    // position 2 is B
-    nodes.Add(QStringLiteral("a"), tvwChild, QStringLiteral("C3"));  // keys ignore case
-    const auto c0 = nodes.Add(QStringLiteral("C1"), tvwFirst, QStringLiteral("C0"));
+    const auto c1 = nodes.Add(QStringLiteral("A"), kvrTreeChild, QStringLiteral("C1"));
+    nodes.Add(2, kvrTreeChild, QStringLiteral("C2"));                    // position 2 is B
+    nodes.Add(QStringLiteral("a"), kvrTreeChild, QStringLiteral("C3"));  // keys ignore case
+    const auto c0 = nodes.Add(QStringLiteral("C1"), kvrTreeFirst, QStringLiteral("C0"));
     EXPECT_EQ(a->Child(), c0);
     EXPECT_EQ(c0->Parent(), a);
     EXPECT_EQ(keysOf(a->Child()), QStringLiteral("C0,C1,C3"));
@@ -83,9 +83,9 @@ TEST(TreeNodes, KeysAndLookups)
     EXPECT_EQ(nodes.Item(node->Index()), node);
     EXPECT_EQ(nodes.Item(QStringLiteral("není")), nullptr);
     EXPECT_EQ(nodes.Item(5), nullptr);
-    EXPECT_EQ(vb::ErrorNumberOf([&] { nodes.Add(QVariant(), tvwLast, node->Index()); }), vb::err::KeyAlreadyAssociated);
+    EXPECT_EQ(vb::ErrorNumberOf([&] { nodes.Add(QVariant(), kvrTreeLast, node->Index()); }), vb::err::KeyAlreadyAssociated);
     // A relative that names no node stores nothing.
-    EXPECT_EQ(vb::ErrorNumberOf([&] { nodes.Add(QStringLiteral("není"), tvwNext, QStringLiteral("X")); }),
+    EXPECT_EQ(vb::ErrorNumberOf([&] { nodes.Add(QStringLiteral("není"), kvrTreeNext, QStringLiteral("X")); }),
               vb::err::InvalidProcedureCall);
     EXPECT_EQ(nodes.Count(), 1);
     EXPECT_EQ(vb::ErrorNumberOf([&] { nodes.Remove(QStringLiteral("není")); }), vb::err::InvalidProcedureCall);
@@ -95,13 +95,13 @@ TEST(TreeNodes, KeysAndLookups)
 TEST(TreeNodes, RemoveTakesTheSubtreeAndKeepsChainsSound)
 {
     cTreeNodes nodes;
-    const auto a = nodes.Add(QVariant(), tvwLast, QStringLiteral("A"));
-    nodes.Add(QStringLiteral("A"), tvwLast, QStringLiteral("B"));
-    nodes.Add(QStringLiteral("A"), tvwLast, QStringLiteral("C"));
+    const auto a = nodes.Add(QVariant(), kvrTreeLast, QStringLiteral("A"));
+    nodes.Add(QStringLiteral("A"), kvrTreeLast, QStringLiteral("B"));
+    nodes.Add(QStringLiteral("A"), kvrTreeLast, QStringLiteral("C"));
     for (const char* child : {"A1", "A2", "A3"})
-        nodes.Add(QStringLiteral("A"), tvwChild, QString::fromUtf8(child));
-    nodes.Add(QStringLiteral("A2"), tvwChild, QStringLiteral("A2a"));
-    nodes.Add(QStringLiteral("A2a"), tvwChild, QStringLiteral("A2a1"));
+        nodes.Add(QStringLiteral("A"), kvrTreeChild, QString::fromUtf8(child));
+    nodes.Add(QStringLiteral("A2"), kvrTreeChild, QStringLiteral("A2a"));
+    nodes.Add(QStringLiteral("A2a"), kvrTreeChild, QStringLiteral("A2a1"));
     EXPECT_EQ(nodes.Count(), 8);
 
     nodes.Remove(QStringLiteral("A2"));   // middle child with a subtree of two

@@ -27,14 +27,6 @@ int cPasportItem::ID()
     return Pasport()->ID();
 }
 
-int cPasportItem::Children() const
-{
-    int count = 0;
-    for (Ptr node = Child(); node; node = node->NextNode())
-        ++count;
-    return count;
-}
-
 QVariant cPasportItem::FullPath(const QString& Separator)
 {
     return modMain::Trap(QStringLiteral("cPasportItem.FullPath"), QVariant(QString()), [&] {

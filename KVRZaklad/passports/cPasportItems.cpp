@@ -25,79 +25,11 @@ cPasportItems::Ptr cPasportItems::Add(const QVariant& Relative, enmTreeRelations
     const QString index = Key.isEmpty() ? QStringLiteral("GUID") + NewGuidString() : Key;
     m_Items.Add(node, index);
     node->setIndex(index);
-    if (m_Items.Count() == 1) {
-        node->setRoot(node);
-        node->setFirstSibling(node);
-        node->setLastSibling(node);
-        return node;
-    }
-    Link(relative, Relationship, node);
+    if (m_Items.Count() == 1)
+        TreeLinker<cPasportItem>::StartTree(node);
+    else
+        TreeLinker<cPasportItem>::Link(relative, Relationship, node);
     return node;
-}
-
-void cPasportItems::Link(const Ptr& relative, enmTreeRelationship Relationship, const Ptr& node)
-{
-    if (Relationship != kvrTreeChild)
-        node->setParent(relative->Parent());
-    switch (Relationship) {
-    case kvrTreeFirst:
-        InsertBefore(relative->FirstSibling(), node);
-        break;
-    case kvrTreeLast:
-        InsertAfter(relative->LastSibling(), node);
-        break;
-    case kvrTreeNext:
-        InsertAfter(relative, node);
-        break;
-    case kvrTreePrevious:
-        InsertBefore(relative, node);
-        break;
-    case kvrTreeChild:
-        AddChild(relative, node);
-        break;
-    }
-}
-
-void cPasportItems::InsertAfter(const Ptr& P, const Ptr& N)
-{
-    const Ptr Q = P->NextNode();
-    const Ptr last = Q ? P->LastSibling() : N;
-    N->setNextNode(Q);
-    if (Q)
-        Q->setPrevious(N);
-    P->setNextNode(N);
-    N->setFirstSibling(P->FirstSibling());
-    N->setPrevious(P);
-    for (Ptr node = P->FirstSibling(); node; node = node->NextNode())
-        node->setLastSibling(last);
-}
-
-void cPasportItems::InsertBefore(const Ptr& X, const Ptr& N)
-{
-    const Ptr O = X->Previous();
-    const Ptr first = O ? X->FirstSibling() : N;
-    N->setPrevious(O);
-    if (O)
-        O->setNextNode(N);
-    X->setPrevious(N);
-    N->setLastSibling(X->LastSibling());
-    N->setNextNode(X);
-    for (Ptr node = X->LastSibling(); node; node = node->Previous())
-        node->setFirstSibling(first);
-    if (!N->Previous() && N->Parent())
-        N->Parent()->setChild(N);
-}
-
-void cPasportItems::AddChild(const Ptr& R, const Ptr& N)
-{
-    N->setParent(R);
-    if (!R->Child()) {
-        R->setChild(N);
-        N->setFirstSibling(N);
-        N->setLastSibling(N);
-        return;
-    }
-    InsertAfter(R->Child()->LastSibling(), N);
 }
 
 void cPasportItems::Remove(const QVariant& Index)
@@ -105,29 +37,8 @@ void cPasportItems::Remove(const QVariant& Index)
     const Ptr node = m_Items.Item(Index);
     while (const Ptr child = node->Child())
         Remove(child->Index());
-    Unlink(node);
+    TreeLinker<cPasportItem>::Unlink(node);
     m_Items.Remove(node->Index());
-}
-
-void cPasportItems::Unlink(const Ptr& node)
-{
-    const Ptr previous = node->Previous();
-    const Ptr next = node->NextNode();
-    if (!previous && node->Parent())
-        node->Parent()->setChild(next);
-    if (!previous) {
-        for (Ptr later = next; later; later = later->NextNode())
-            later->setFirstSibling(next);
-        if (next)
-            next->setPrevious(nullptr);
-    } else if (!next) {
-        for (Ptr earlier = previous; earlier; earlier = earlier->Previous())
-            earlier->setLastSibling(previous);
-        previous->setNextNode(nullptr);
-    } else {
-        previous->setNextNode(next);
-        next->setPrevious(previous);
-    }
 }
 
 void cPasportItems::Clear()

@@ -11,15 +11,6 @@
 class cADODBRecordset;
 class cConnection;
 
-// Where Add puts a new node relative to another one.
-enum enmTreeRelationship : int {
-    kvrTreeFirst = 0, // the first sibling of the relative
-    kvrTreeLast = 1, // the last sibling of the relative
-    kvrTreeNext = 2, // the sibling directly after the relative
-    kvrTreePrevious = 3, // the sibling directly before the relative
-    kvrTreeChild = 4, // the last child of the relative
-};
-
 class cPasportItems : public KeyedList<cPasportItem> {
 public:
     cPasportItems();
@@ -45,12 +36,7 @@ public:
     bool LoadTreeData();
 
 private:
-    void Link(const Ptr& relative, enmTreeRelationship Relationship, const Ptr& node);
     void AddRow(cADODBRecordset& rs);
-    static void InsertAfter(const Ptr& P, const Ptr& N);
-    static void InsertBefore(const Ptr& X, const Ptr& N);
-    static void AddChild(const Ptr& R, const Ptr& N);
-    void Unlink(const Ptr& node);
 
     std::shared_ptr<cConnection> m_Connection;
 };
