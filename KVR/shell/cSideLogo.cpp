@@ -30,20 +30,21 @@ cSideLogo::cSideLogo()
 
 void cSideLogo::setStartColor(quint32 value)
 {
-    if (value == m_StartColor)
-        return;
-    m_StartColor = value;
-    m_Start = translated(value);
-    if (m_Surface)
-        Draw();
+    SetColor(m_StartColor, m_Start, value);
 }
 
 void cSideLogo::setEndColor(quint32 value)
 {
-    if (value == m_EndColor)
+    SetColor(m_EndColor, m_End, value);
+}
+
+// A new colour is kept with its current value and drawn at once; the same colour does nothing.
+void cSideLogo::SetColor(quint32& stored, QColor& components, quint32 value)
+{
+    if (value == stored)
         return;
-    m_EndColor = value;
-    m_End = translated(value);
+    stored = value;
+    components = translated(value);
     if (m_Surface)
         Draw();
 }

@@ -27,6 +27,7 @@ public:
     void Draw();
 
 private:
+    void SetColor(quint32& stored, QColor& components, quint32 value);
     void PaintBands(class QPainter& painter, int width, int height) const;
     void PaintCaption(QPainter& painter, int height) const;
 
