@@ -40,11 +40,13 @@ bool cFieldKeys::KeyPressed(QEvent* event)
 {
     auto* key = static_cast<QKeyEvent*>(event);
     if (m_Mode == Mode::Date) {
-        int code = kvrkeys::KeyCode(key);
+        const int pressed = kvrkeys::KeyCode(key);
+        int code = pressed;
         int shift = kvrkeys::ShiftState(key->modifiers());
         DoCmd::DateKeyHandler(m_Field, code, shift);
         DoCmd::DateKeyToday(m_Field, code, shift);
-        if ((shift & kvrkeys::CtrlMask) && (code == 0 || code == kvrkeys::Add || code == kvrkeys::Subtract))
+        const bool shortcut = pressed == kvrkeys::KeyD || pressed == kvrkeys::Add || pressed == kvrkeys::Subtract;
+        if ((shift & kvrkeys::CtrlMask) && shortcut)
             return true;   // the shortcut has done its work
     }
     int ascii = kvrkeys::KeyAscii(key);
