@@ -1,5 +1,5 @@
 #pragma once
-// The categories of one flat over time.
+// The categories of one flat over time: the full form of a unit's time-bounded collection.
 #include "KVRZaklad/core/entity/cTimeBoundedCollection.h"
 #include "KVRZaklad/core/entity/UnitCollection.h"
 #include "KVRZaklad/passports/cKategorieItem.h"

@@ -1,7 +1,18 @@
 #pragma once
-// The property-group assignments of one unit over time.
+// The property-group assignments of one unit over time; the code of the latest one goes
+// into the passport node.
 #include "KVRZaklad/core/entity/cTimeBoundedCollection.h"
 #include "KVRZaklad/core/entity/UnitCollection.h"
 #include "KVRZaklad/passports/cMajetkovaSkupinaItem.h"
 
-class cMajetkovaSkupina : public UnitCollection<cTimeBoundedCollection<cMajetkovaSkupinaItem>> { };
+class cMajetkovaSkupina : public UnitCollection<cTimeBoundedCollection<cMajetkovaSkupinaItem>> {
+public:
+    // Kod of the last assignment held (the one that starts last): "" when none is held,
+    // "#chyba" when it cannot be read.
+    QString ActiveKodItem() const;
+
+private:
+    // ActiveKodItem stands in their place.
+    using cTimeBoundedCollection<cMajetkovaSkupinaItem>::ActiveItem;
+    using cTimeBoundedCollectionBase::CaptionForPasport;
+};

@@ -3,27 +3,27 @@
 const EntityShape& cMistnostiItem::Shape()
 {
     static const EntityShape shape{
-        QStringLiteral("cMistnostiItem"),
-        QStringLiteral("cMistnosti"),
-        QStringLiteral("Mistnosti"),
-        QStringLiteral("Pasport"),
-        {
-            {QStringLiteral("Poradi"), EntityType::Long, 0},
-            {QStringLiteral("Popis"), EntityType::TextNull},
-            {QStringLiteral("Celkova_plocha"), EntityType::Double, 0.0},
-            {QStringLiteral("Podlahova_plocha"), EntityType::Double, 0.0},
-            {QStringLiteral("Zapocitatelna_tuv"), EntityType::Double, 0.0},
-            {QStringLiteral("Zapocitatelna_teplo"), EntityType::Double, 0.0},
-            {QStringLiteral("Pouziti"), EntityType::Long, 1},
-            {QStringLiteral("VlivPolohy"), EntityType::Variant},
-            {QStringLiteral("Poznamka"), EntityType::TextNull},
-        },
-        EntityOrder::None,
-        QStringLiteral("Poradi"),
-        true,
-        QString(),
-        [](int pasport) {
+        .ItemClass = QStringLiteral("cMistnostiItem"),
+        .CollectionClass = QStringLiteral("cMistnosti"),
+        .Table = QStringLiteral("Mistnosti"),
+        .ParentColumn = QStringLiteral("Pasport"),
+        .Columns = {{Col::Poradi, EntityType::Long, 0},
+                    {Col::Popis, EntityType::TextNull},
+                    {Col::Celkova_plocha, EntityType::Single, 0.0f},
+                    {Col::Podlahova_plocha, EntityType::Single, 0.0f},
+                    {Col::Zapocitatelna_tuv, EntityType::Single, 0.0f},
+                    {Col::Zapocitatelna_teplo, EntityType::Single, 0.0f},
+                    {Col::Pouziti, EntityType::Long, 0},
+                    {Col::VlivPolohy, EntityType::Variant},
+                    {Col::Poznamka, EntityType::TextNull}},
+        .OrderColumn = Col::Poradi,
+        .LoadSQL = [](int pasport) {
             return QStringLiteral("SELECT * FROM Mistnosti WHERE ((Pasport)=%1) ORDER BY Poradi;").arg(pasport);
-        }};
+        },
+        // A room takes its unit from the collection, which gives it only to a room without one.
+        .ParentStamp = EntityParentStamp::WhenItemHasNone,
+        .ReadsParent = false,
+        .SavesWholeTableWithoutParent = false,
+    };
     return shape;
 }

@@ -9,8 +9,10 @@
 // How a column is read from a row and written back.
 enum class EntityType {
     Long,       // 32-bit integer
+    LongZeroNull,   // 32-bit integer; 0 is written as Null
     Integer,    // 16-bit integer
     Boolean,
+    Single,     // 32-bit float
     Double,
     Currency,
     Text,       // Null reads as ""; written as held
@@ -20,8 +22,9 @@ enum class EntityType {
 };
 
 struct EntityColumn {
-    EntityColumn(QString name, EntityType type, QVariant defaultValue = QVariant(), bool stored = true)
-        : Name(std::move(name)), Type(type), Default(std::move(defaultValue)), Stored(stored)
+    EntityColumn(QString name, EntityType type, QVariant defaultValue = QVariant(), bool stored = true,
+                 QVariant initial = QVariant())
+        : Name(std::move(name)), Type(type), Default(std::move(defaultValue)), Stored(stored), Initial(std::move(initial))
     {
     }
 
@@ -32,6 +35,9 @@ struct EntityColumn {
     QVariant Default = QVariant();
     // False for columns that are only read (joined names and the like).
     bool Stored = true;
+    // The value of a new item where it differs from the Null default (invalid: the default,
+    // or the type's zero without one).
+    QVariant Initial = QVariant();
 };
 
 // The rule by which Add with Reorder places a new item.
@@ -39,7 +45,13 @@ enum class EntityOrder {
     None,        // always appended
     Date,        // before the first held item that starts later
     TextNoCase,  // before the first held item whose text sorts after it, case ignored
-    Number,      // before the first held item with a greater number
+    Number,      // before the first held item with a greater number (within GroupColumn)
+};
+
+// How Add gives a held item's collection parent to a new item.
+enum class EntityParentStamp {
+    WhenDiffers,      // any item whose parent differs, once the collection has one
+    WhenItemHasNone,  // only an item without a parent; a foreign one is kept
 };
 
 struct EntityShape {
@@ -59,6 +71,23 @@ struct EntityShape {
     std::function<QString(int parent)> LoadSQL;
     // With UpdateBatch: when one item fails, the whole batch is cancelled instead of sent.
     bool CancelFailedBatch = false;
+    // With Order Number: a held item stops the walk only when this column matches too.
+    QString GroupColumn;
+    EntityParentStamp ParentStamp = EntityParentStamp::WhenDiffers;
+    // False: an item's LoadData leaves its parent to the collection's Add.
+    bool ReadsParent = true;
+    // False: the SELECT of a save stays limited to the parent even while it is 0.
+    bool SavesWholeTableWithoutParent = true;
+    // What LoadData answers on a collection that already holds items (code books: False).
+    bool LoadedAnswer = true;
+    // False: the collection has no event switch and raises every event.
+    bool EventSwitch = true;
+    // False: Clear takes the items out without ItemRemoved.
+    bool ClearRaisesItemRemoved = true;
+    // True: a DELETE that affected no row fails, and the item stays held.
+    bool DeleteNeedsRow = false;
+    // True: a Null RowGUID reads as "" instead of failing the load.
+    bool NullRowGUIDAsEmpty = false;
 
     const EntityColumn* Column(const QString& name) const;
 };

@@ -66,17 +66,16 @@ void cEntityCollectionBase::StoreParentID(int value)
 
 int cEntityCollectionBase::IndexOf(const QString& Key) const
 {
-    for (int i = 0; i < m_Items.size(); ++i) {
-        if (m_Items.at(i)->Key().compare(Key, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
+    return m_Items.PositionOf(Key);
 }
 
 bool cEntityCollectionBase::SortsAfter(const cEntityItem& held, const cEntityItem& item) const
 {
     const QVariant heldValue = held.Value(m_Shape.OrderColumn);
     const QVariant itemValue = item.Value(m_Shape.OrderColumn);
+    if (!m_Shape.GroupColumn.isEmpty()
+        && vb::CDbl(vb::Nz(held.Value(m_Shape.GroupColumn), 0)) != vb::CDbl(vb::Nz(item.Value(m_Shape.GroupColumn), 0)))
+        return false;
     switch (m_Shape.Order) {
     case EntityOrder::None:
         return false;
@@ -93,11 +92,26 @@ bool cEntityCollectionBase::SortsAfter(const cEntityItem& held, const cEntityIte
 
 int cEntityCollectionBase::InsertPosition(const cEntityItem& Item) const
 {
-    for (int i = 0; i < m_Items.size(); ++i) {
-        if (SortsAfter(*m_Items.at(i), Item))
+    const QList<ItemPtr>& items = m_Items.Items();
+    for (int i = 0; i < items.size(); ++i) {
+        if (SortsAfter(*items.at(i), Item))
             return i;
     }
-    return int(m_Items.size());
+    return int(items.size());
+}
+
+void cEntityCollectionBase::StampParent(cEntityItem& Item) const
+{
+    switch (m_Shape.ParentStamp) {
+    case EntityParentStamp::WhenDiffers:
+        if (m_ParentID != 0 && Item.ParentID() != m_ParentID)
+            Item.setParentID(m_ParentID);
+        break;
+    case EntityParentStamp::WhenItemHasNone:
+        if (Item.ParentID() == 0)
+            Item.setParentID(m_ParentID);
+        break;
+    }
 }
 
 void cEntityCollectionBase::Add(const ItemPtr& Item, const QString& Key, bool Reorder)
@@ -107,14 +121,13 @@ void cEntityCollectionBase::Add(const ItemPtr& Item, const QString& Key, bool Re
     const bool added = modMain::Log().Frame(Where(QStringLiteral("Add")), [&] {
         if (!Item)
             throw vb::VbError(vb::err::ObjectNotSet);
-        if (m_ParentID != 0 && Item->ParentID() != m_ParentID)
-            Item->setParentID(m_ParentID);
-        if (IndexOf(Key) >= 0 || IndexOf(Item->Key()) >= 0)
+        StampParent(*Item);
+        if (m_Items.Contains(Key) || m_Items.Contains(Item->Key()))
             throw vb::VbError(vb::err::KeyAlreadyAssociated);
-        const int at = Reorder ? InsertPosition(*Item) : int(m_Items.size());
-        if (at < m_Items.size())
-            before = m_Items.at(at);
-        m_Items.insert(at, Item);
+        const int at = Reorder ? InsertPosition(*Item) : m_Items.Count();
+        if (at < m_Items.Count())
+            before = m_Items.Items().at(at);
+        m_Items.Insert(at, Item, Key);
     });
     if (added)
         Fire(NewRecord, Item, before);
@@ -122,28 +135,25 @@ void cEntityCollectionBase::Add(const ItemPtr& Item, const QString& Key, bool Re
 
 void cEntityCollectionBase::Clear()
 {
-    while (!m_Items.isEmpty())
-        Remove(m_Items.first()->Key());
+    if (!m_Shape.ClearRaisesItemRemoved)
+        m_Items.Clear();
+    while (m_Items.Count() > 0)
+        Remove(1);
     Fire(Cleared);
 }
 
 cEntityCollectionBase::ItemPtr cEntityCollectionBase::ItemAt(const QVariant& Index) const
 {
-    if (Index.typeId() == QMetaType::QString) {
-        const int at = IndexOf(Index.toString());
-        return at < 0 ? nullptr : m_Items.at(at);
-    }
-    const auto position = vb::TryCDbl(Index);
-    if (!position || *position < 1 || *position > m_Items.size())
-        return nullptr;
-    return m_Items.at(int(*position) - 1);
+    return m_Items.Find(Index);
 }
 
 void cEntityCollectionBase::Remove(const QVariant& Index)
 {
-    const ItemPtr item = ItemAt(Index);
-    if (!item || !m_Items.removeOne(item))
+    const int at = m_Items.PositionOf(Index);
+    if (at < 0)
         return;
+    const ItemPtr item = m_Items.Items().at(at);
+    m_Items.Remove(at + 1);
     Fire(ItemRemoved, item);
 }
 
@@ -177,7 +187,7 @@ QString cEntityCollectionBase::LoadSQL() const
 
 QString cEntityCollectionBase::SaveSQL() const
 {
-    if (m_Shape.ParentColumn.isEmpty() || m_ParentID == 0)
+    if (m_Shape.ParentColumn.isEmpty() || (m_ParentID == 0 && m_Shape.SavesWholeTableWithoutParent))
         return QStringLiteral("SELECT * FROM %1 ORDER BY ID;").arg(m_Shape.Table);
     return QStringLiteral("SELECT * FROM %1 WHERE ((%2)=%3) ORDER BY ID;")
         .arg(m_Shape.Table, m_Shape.ParentColumn, modMain::Utils().SQLNumber(m_ParentID));
@@ -189,28 +199,36 @@ void cEntityCollectionBase::ReadRows(cADODBRecordset& rs, const QString& sql)
     rs.OpenRecordset(sql, adoOpenForwardOnly, adoLockOptimistic);
     EntityCheck::Require(rs.State() == adoStateOpen, rs.CallError());
     while (!rs.isEOF()) {
-        const ItemPtr item = CreateItemBase();
+        const ItemPtr item = NewItem();
         if (item->LoadData(rs))
             Add(item, item->Key(), false);
         EntityCheck::Require(rs.MoveNext(true), rs.CallError());
     }
+    rs.CloseMe();
+}
+
+void cEntityCollectionBase::LoadRows(cADODBRecordset& rs)
+{
+    ReadRows(rs, LoadSQL());
 }
 
 bool cEntityCollectionBase::LoadData(int ParentID)
 {
     cADODBRecordset rs;
+    bool announce = false;
     const bool loaded = modMain::Trap(Where(QStringLiteral("LoadData")), false, [&] {
         if (ParentID != 0 && m_ParentID == 0)
             m_ParentID = ParentID;
         if (!m_Connection)
             return false;
-        if (m_Items.isEmpty())
-            ReadRows(rs, LoadSQL());
-        rs.CloseMe();
-        return true;
+        const bool held = m_Items.Count() > 0;
+        if (!held)
+            LoadRows(rs);
+        announce = true;
+        return held ? m_Shape.LoadedAnswer : true;
     });
     rs.CloseMe();
-    if (loaded)
+    if (announce)
         Fire(DataLoad);
     return loaded;
 }
@@ -272,7 +290,7 @@ bool cEntityCollectionBase::SaveMode(cADODBRecordset& rs, const QString& Key, co
 
 bool cEntityCollectionBase::SaveAll(cADODBRecordset& rs, bool UpdateBatch)
 {
-    for (const ItemPtr& item : m_Items) {
+    for (const ItemPtr& item : Items()) {
         if (!item->SaveData(rs, UpdateBatch))
             return false;
     }
@@ -284,7 +302,7 @@ void cEntityCollectionBase::ReadBackIDs(cADODBRecordset& rs)
     EntityCheck::Require(rs.UpdateBatch(adoAffectAll), rs.CallError());
     EntityCheck::Require(rs.Requery(), rs.CallError());
     EntityCheck::Require(rs.setSort(QStringLiteral("RowGUID")), rs.CallError());
-    for (const ItemPtr& item : m_Items) {
+    for (const ItemPtr& item : Items()) {
         if (item->ID() != 0)
             continue;
         rs.MoveFirst();
@@ -301,14 +319,22 @@ bool cEntityCollectionBase::DeleteRecord(const QString& Key)
         const int at = IndexOf(Key);
         if (at < 0)
             return false;
-        const ItemPtr item = m_Items.at(at);
-        if (!m_Connection)
-            throw vb::VbError(vb::err::ObjectNotSet);
+        const ItemPtr item = Items().at(at);
         const QString sql = QStringLiteral("DELETE * FROM %1 WHERE (((%1.ID)=%2));")
                                 .arg(m_Shape.Table, modMain::Utils().SQLNumber(item->ID()));
-        EntityCheck::Require(m_Connection->Execute(sql, nullptr, -1), m_Connection->CallError());
+        QVariant affected;
+        Execute(sql, m_Shape.DeleteNeedsRow ? &affected : nullptr);
+        if (m_Shape.DeleteNeedsRow && vb::CLng(affected) < 1)
+            return false;
         Remove(Key);
         Fire(ItemDeleted, item);
         return true;
     });
+}
+
+void cEntityCollectionBase::Execute(const QString& sql, QVariant* RecordsAffected) const
+{
+    if (!m_Connection)
+        throw vb::VbError(vb::err::ObjectNotSet);
+    EntityCheck::Require(m_Connection->Execute(sql, RecordsAffected, -1), m_Connection->CallError());
 }

@@ -2,6 +2,7 @@
 // The rows of one parent (or of a whole code book) as items under their Key, in load order:
 // loaded by one SELECT, saved row by row, deleted by a DELETE statement, every change told by
 // the six events while EnableEvents is on. cEntityCollection adds the typed item class.
+#include "KVRZaklad/core/KeyedCollection.h"
 #include "KVRZaklad/core/entity/EntityEvent.h"
 #include "KVRZaklad/core/entity/EntityShape.h"
 #include "KVRZaklad/core/entity/cEntityItem.h"
@@ -36,15 +37,17 @@ public:
     // Places the item under Key: last, or with Reorder by the entity's order rule.
     void Add(const ItemPtr& Item, const QString& Key, bool Reorder = false);
     void Clear();
-    int Count() const { return int(m_Items.size()); }
+    int Count() const { return m_Items.Count(); }
     // By position from 1 (a number) or by key (a text); null when there is none.
     ItemPtr ItemAt(const QVariant& Index) const;
     void Remove(const QVariant& Index);
     // The held items in order (what NewEnum enumerates).
-    const QList<ItemPtr>& Items() const { return m_Items; }
-    QList<ItemPtr>::const_iterator begin() const { return m_Items.cbegin(); }
-    QList<ItemPtr>::const_iterator end() const { return m_Items.cend(); }
+    const QList<ItemPtr>& Items() const { return m_Items.Items(); }
+    QList<ItemPtr>::const_iterator begin() const { return m_Items.begin(); }
+    QList<ItemPtr>::const_iterator end() const { return m_Items.end(); }
 
+    // Reads the parent's rows while none is held; with items held it reads nothing and
+    // answers the shape's LoadedAnswer. DataLoad follows either way, unless it failed.
     bool LoadData(int ParentID = 0);
     bool SaveData(const QString& Key = QString(), const ItemPtr& NovaPolozka = nullptr, bool UpdateBatch = false);
     bool DeleteRecord(const QString& Key);
@@ -69,16 +72,19 @@ protected:
     // For an entity whose parent may be changed later: stores every value, but stamps the
     // held items only while none was set before.
     void StoreParentID(int value);
-    // Opens the SQL on the connection and adds every row that an item reads.
+    // Opens the SQL on the connection, adds every row that an item reads and closes it.
     void ReadRows(cADODBRecordset& rs, const QString& sql);
+    // The rows of an empty collection: by default the one SELECT of the shape.
+    virtual void LoadRows(cADODBRecordset& rs);
 
 private:
     template <class E, class... Args>
     void Fire(const E& event, Args&&... args) const
     {
-        if (m_EnableEvents)
+        if (m_EnableEvents || !m_Shape.EventSwitch)
             event.Raise(std::forward<Args>(args)...);
     }
+    void StampParent(cEntityItem& Item) const;
     int InsertPosition(const cEntityItem& Item) const;
     bool SortsAfter(const cEntityItem& held, const cEntityItem& item) const;
     QString LoadSQL() const;
@@ -86,6 +92,7 @@ private:
     bool SaveMode(cADODBRecordset& rs, const QString& Key, const ItemPtr& NovaPolozka, bool UpdateBatch);
     bool SaveAll(cADODBRecordset& rs, bool UpdateBatch);
     void ReadBackIDs(cADODBRecordset& rs);
+    void Execute(const QString& sql, QVariant* RecordsAffected) const;
     // A refused commit is reported like any failure of the save.
     bool CommitSave(EntityTransaction& transaction) const;
 
@@ -93,5 +100,6 @@ private:
     std::shared_ptr<cConnection> m_Connection;
     int m_ParentID = 0;
     bool m_EnableEvents = true;
-    QList<ItemPtr> m_Items;
+    // Keyed by hash, so that loading n rows costs n lookups, not n².
+    KeyedCollection<cEntityItem> m_Items;
 };

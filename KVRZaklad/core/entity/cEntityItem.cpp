@@ -15,12 +15,16 @@ namespace {
 // The value a new item holds in a column of that type.
 QVariant InitialValue(const EntityColumn& column)
 {
+    if (column.Initial.isValid())
+        return column.Initial;
     if (column.Default.isValid())
         return column.Default;
     switch (column.Type) {
-    case EntityType::Long: return 0;
+    case EntityType::Long:
+    case EntityType::LongZeroNull: return 0;
     case EntityType::Integer: return QVariant::fromValue<qint16>(0);
     case EntityType::Boolean: return false;
+    case EntityType::Single: return 0.0f;
     case EntityType::Double: return 0.0;
     case EntityType::Currency: return QVariant::fromValue(vb::Currency());
     case EntityType::Text:
@@ -34,9 +38,11 @@ QVariant InitialValue(const EntityColumn& column)
 QVariant Converted(EntityType type, const QVariant& value)
 {
     switch (type) {
-    case EntityType::Long: return vb::CLng(value);
+    case EntityType::Long:
+    case EntityType::LongZeroNull: return vb::CLng(value);
     case EntityType::Integer: return QVariant::fromValue(vb::CInt(value));
     case EntityType::Boolean: return vb::CBool(value);
+    case EntityType::Single: return vb::CSng(value);
     case EntityType::Double: return vb::CDbl(value);
     case EntityType::Currency: return QVariant::fromValue(vb::CCur(value));
     case EntityType::Text:
@@ -123,6 +129,16 @@ bool cEntityItem::Bool(const QString& column) const
     return vb::CBool(Value(column));
 }
 
+float cEntityItem::Single(const QString& column) const
+{
+    return vb::CSng(Value(column));
+}
+
+vb::Currency cEntityItem::Amount(const QString& column) const
+{
+    return vb::CCur(Value(column));
+}
+
 QString cEntityItem::Where(const QString& procedure) const
 {
     return m_Shape.ItemClass + u'.' + procedure;
@@ -144,10 +160,10 @@ void cEntityItem::ReadRow(cADODBRecordset& Recordset)
 {
     m_ID = RequiredLong(FieldValue(Recordset, QStringLiteral("ID")));
     const QVariant guid = FieldValue(Recordset, QStringLiteral("RowGUID"));
-    if (vb::isNull(guid))
+    if (vb::isNull(guid) && !m_Shape.NullRowGUIDAsEmpty)
         throw vb::VbError(vb::err::InvalidUseOfNull);
-    m_RowGUID = vb::CStr(guid);
-    if (!m_Shape.ParentColumn.isEmpty())
+    m_RowGUID = vb::isNull(guid) ? QString() : vb::CStr(guid);
+    if (!m_Shape.ParentColumn.isEmpty() && m_Shape.ReadsParent)
         m_ParentID = RequiredLong(FieldValue(Recordset, m_Shape.ParentColumn));
     for (const EntityColumn& column : m_Shape.Columns)
         m_Values.insert(column.Name.toUpper(), ReadColumn(column, FieldValue(Recordset, column.Name)));
@@ -174,6 +190,8 @@ QVariant cEntityItem::StoredValue(const EntityColumn& column) const
     const QVariant value = Value(column.Name);
     if (column.Type == EntityType::TextNull)
         return modMain::Utils().StringNull(value);
+    if (column.Type == EntityType::LongZeroNull)
+        return modMain::Utils().ZeroNull(value);
     if (vb::isEmpty(value))
         return QVariant();   // a value never given is stored as Null
     return value;

@@ -4,6 +4,8 @@
 // typed accessors over Value/SetValue.
 #include "KVRZaklad/core/entity/EntityShape.h"
 
+#include "platform/core/currency/Currency.h"
+
 #include <QHash>
 #include <QString>
 #include <QVariant>
@@ -42,6 +44,8 @@ protected:
     QString Text(const QString& column) const;
     int Long(const QString& column) const;
     bool Bool(const QString& column) const;
+    float Single(const QString& column) const;
+    vb::Currency Amount(const QString& column) const;
 
 private:
     void ReadRow(cADODBRecordset& Recordset);

@@ -4,6 +4,7 @@
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbError.h"
+#include "platform/core/vb/VbFormat.h"
 
 #include <optional>
 
@@ -55,13 +56,15 @@ void cTimeBoundedCollectionBase::CommitOlder(const ItemPtr& NovaPolozka)
 
 void cTimeBoundedCollectionBase::EndOlder(const ItemPtr& NovaPolozka)
 {
-    const QDate start = DateOf(Bounded(NovaPolozka).PlatiOd());
     std::optional<prompt::Answer> answer;
     // A copy: the saves below raise events whose handlers may touch the collection.
     const QList<ItemPtr> items = Items();
     for (const ItemPtr& item : items) {
+        if (item == NovaPolozka)
+            continue;
         cTimeBoundedItem& older = Bounded(item);
-        if (item == NovaPolozka || !(start > DateOf(older.PlatiOd())) || cTimeBoundedItem::IsDate(older.PlatiDo()))
+        const QVariant start = Bounded(NovaPolozka).PlatiOd();
+        if (!(DateOf(start) > DateOf(older.PlatiOd())) || cTimeBoundedItem::IsDate(older.PlatiDo()))
             continue;
         if (!answer)
             answer = prompt::msgBox(QStringLiteral("Ukončit platnost předchozích záznamů ?"), prompt::Buttons::YesNoCancel,
@@ -70,7 +73,22 @@ void cTimeBoundedCollectionBase::EndOlder(const ItemPtr& NovaPolozka)
             return;
         if (*answer != prompt::Answer::Yes)
             continue;
-        older.setPlatiDo(start.addDays(-1));
+        // The day before, with the time of day of the new start carried over.
+        older.setPlatiDo(vb::CDate(start).addDays(-1));
         SaveData(item->Key());
     }
+}
+
+QString cTimeBoundedCollectionBase::CaptionForPasport() const
+{
+    if (Items().isEmpty())
+        return QStringLiteral("není uvedeno");
+    const cTimeBoundedItem& last = Bounded(Items().last());
+    QString caption = last.Caption();
+    if (!cTimeBoundedItem::IsDate(last.PlatiOd()))
+        return caption;
+    caption += QStringLiteral(" (") + vb::Format(last.PlatiOd(), QStringLiteral("Short Date"));
+    if (cTimeBoundedItem::IsDate(last.PlatiDo()))
+        caption += QStringLiteral(" - ") + vb::Format(last.PlatiDo(), QStringLiteral("Short Date"));
+    return caption + u')';
 }

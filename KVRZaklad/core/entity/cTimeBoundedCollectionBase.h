@@ -17,6 +17,9 @@ public:
     // Asks once whether the older open items end; on Yes each ends the day before
     // NovaPolozka starts and is saved.
     void CommitOlder(const ItemPtr& NovaPolozka);
+    // The latest item's caption with its validity, "Caption (from - to)"; "není uvedeno"
+    // while none is held.
+    QString CaptionForPasport() const;
 
 private:
     void EndOlder(const ItemPtr& NovaPolozka);

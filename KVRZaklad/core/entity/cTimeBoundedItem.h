@@ -7,6 +7,10 @@ class cTimeBoundedItem : public cEntityItem {
 public:
     using cEntityItem::cEntityItem;
 
+    // The entity's one-line caption of the record, which CaptionForPasport begins with
+    // ("" where the entity has none).
+    virtual QString Caption() const { return QString(); }
+
     // A date, Null, or Empty while never given.
     QVariant PlatiOd() const { return Value(QStringLiteral("PlatiOd")); }
     void setPlatiOd(const QVariant& value) { SetValue(QStringLiteral("PlatiOd"), value); }
