@@ -122,12 +122,14 @@ void cEntityCollectionBase::Add(const ItemPtr& Item, const QString& Key, bool Re
         if (!Item)
             throw vb::VbError(vb::err::ObjectNotSet);
         StampParent(*Item);
-        if (m_Items.Contains(Key) || m_Items.Contains(Item->Key()))
+        // An item given without a key is held under its own, so that it is never held twice.
+        const QString key = Key.isEmpty() ? Item->Key() : Key;
+        if (m_Items.Contains(key) || m_Items.Contains(Item->Key()))
             throw vb::VbError(vb::err::KeyAlreadyAssociated);
         const int at = Reorder ? InsertPosition(*Item) : m_Items.Count();
         if (at < m_Items.Count())
             before = m_Items.Items().at(at);
-        m_Items.Insert(at, Item, Key);
+        m_Items.Insert(at, Item, key);
     });
     if (added)
         Fire(NewRecord, Item, before);

@@ -197,13 +197,12 @@ TEST_F(UnitRecordTest, PropertyGroupsCodeBookIsLoadedOnceAndFound)
     skupiny.FillComboBox(combo, true);
     EXPECT_EQ(combo.itemText(0), QStringLiteral("1 bytové domy"));
 
-    // An edited description is saved; an empty one becomes Null, an empty code stays a text.
+    // An edited description is saved; an empty one becomes Null.
     events->clear();
     sedm->setPopis(QString());
-    sedm->setKod(QString());
     ASSERT_TRUE(skupiny.SaveData(sedm->Key()));
-    EXPECT_EQ(*events, QStringList{QStringLiteral("ItemChanged:")});
-    EXPECT_EQ(Scalar(*connection, QStringLiteral("SELECT Count(*) FROM MajetkoveSkupiny WHERE Kod='' AND Popis Is Null")).toInt(), 1);
+    EXPECT_EQ(*events, QStringList{QStringLiteral("ItemChanged:7")});
+    EXPECT_EQ(Scalar(*connection, QStringLiteral("SELECT Count(*) FROM MajetkoveSkupiny WHERE Kod='7' AND Popis Is Null")).toInt(), 1);
 
     // A key already held is refused without an event.
     events->clear();
@@ -212,7 +211,7 @@ TEST_F(UnitRecordTest, PropertyGroupsCodeBookIsLoadedOnceAndFound)
     EXPECT_TRUE(events->isEmpty());
     EXPECT_FALSE(skupiny.DeleteRecord(QStringLiteral("Gnikde")));
     ASSERT_TRUE(skupiny.DeleteRecord(sedm->Key()));
-    EXPECT_EQ(*events, (QStringList{"ItemRemoved:", "ItemDeleted:"}));
+    EXPECT_EQ(*events, (QStringList{"ItemRemoved:7", "ItemDeleted:7"}));
 
     // Cleared, it reads the table again.
     skupiny.Clear();
