@@ -374,3 +374,61 @@ TEST_F(EntityCollectionTest, RowsThatFailToLoadAreSkipped)
     EXPECT_TRUE(kvrtest::prompt().shown().empty());
     rs.CloseMe();
 }
+
+TEST_F(EntityCollectionTest, BatchSavedItemsAreLaterUpdatedAndDeletedByTheirRows)
+{
+    auto polozky = Loaded();
+    auto a = polozky->CreateItem();
+    a->setNazev(QStringLiteral("a"));
+    a->setPlatiOd(QDate(2025, 1, 1));
+    auto b = polozky->CreateItem();
+    b->setNazev(QStringLiteral("b"));
+    b->setPlatiOd(QDate(2025, 2, 1));
+    ASSERT_TRUE(polozky->SaveData(QString(), a, true));
+    polozky->Add(b, b->Key());
+    ASSERT_TRUE(polozky->SaveData(QString(), nullptr, true));
+    ASSERT_GT(a->ID(), 0);
+    ASSERT_GT(b->ID(), 0);
+
+    a->setPoradi(11);
+    ASSERT_TRUE(polozky->SaveData(a->Key()));
+    EXPECT_EQ(CountRows(*connection, QStringLiteral("ID=%1 AND Poradi=11").arg(a->ID())), 1);
+    ASSERT_TRUE(polozky->DeleteRecord(b->Key()));
+    EXPECT_EQ(CountRows(*connection), 1);
+
+    // A row gone meanwhile: the update fails, in a batch as alone.
+    ASSERT_TRUE(connection->Execute(QStringLiteral("DELETE FROM Polozky")));
+    a->setPoradi(12);
+    EXPECT_FALSE(polozky->SaveData(a->Key(), nullptr, true));
+    EXPECT_FALSE(polozky->SaveData(a->Key()));
+}
+
+TEST_F(EntityCollectionTest, TenThousandRowsLoadAndAreFoundByKey)
+{
+    constexpr int kRows = 10000;
+    ASSERT_TRUE(connection->BeginTrans());
+    for (int i = 0; i < kRows; ++i)
+        InsertRow(*connection, 7, QString::number(i), QStringLiteral("01/01/2025"));
+    ASSERT_TRUE(connection->CommitTrans());
+
+    auto polozky = Loaded();
+    ASSERT_EQ(polozky->Count(), kRows);
+    int position = 0;
+    for (const auto& item : *polozky) {
+        ++position;
+        ASSERT_EQ(polozky->Item(item->Key()), item);
+        ASSERT_EQ(polozky->Item(item->Key().toLower()), item);
+        ASSERT_EQ(polozky->Item(position), item);
+    }
+    // A copy of a held key is refused; the last one is removed by its key.
+    polozky->Add(polozky->Item(kRows), polozky->Item(kRows)->Key());
+    EXPECT_EQ(polozky->Count(), kRows);
+    const QString last = polozky->Item(kRows)->Key();
+    polozky->Remove(last);
+    EXPECT_EQ(polozky->Item(last), nullptr);
+
+    const auto events = RecordEvents(*polozky);
+    polozky->Clear();
+    EXPECT_EQ(events->size(), kRows);   // kRows - 1 removals and Cleared
+    EXPECT_EQ(polozky->Count(), 0);
+}

@@ -1,0 +1,94 @@
+// Entity collection benchmark: loads collections of 1,000 to 32,000 rows of one parent and
+// looks every item up by its key, so that the cost per row shows whether loading stays
+// linear. Prints the times; the data file and the log go to a temporary folder.
+#include "KVRdata/access/cConnection.h"
+#include "KVRZaklad/core/entity/cEntityCollection.h"
+#include "KVRZaklad/core/modMain.h"
+#include "platform/core/guid/modGUID.h"
+#include "platform/core/jet/Database.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+class cRadekItem : public cEntityItem {
+public:
+    struct Col {
+        static inline const QString Nazev = QStringLiteral("Nazev");
+        static inline const QString Poradi = QStringLiteral("Poradi");
+    };
+    cRadekItem() : cEntityItem(Shape()) { }
+    static const EntityShape& Shape()
+    {
+        static const EntityShape shape{
+            .ItemClass = QStringLiteral("cRadekItem"),
+            .CollectionClass = QStringLiteral("cRadky"),
+            .Table = QStringLiteral("Radky"),
+            .ParentColumn = QStringLiteral("Pasport"),
+            .Columns = {{Col::Nazev, EntityType::TextNull}, {Col::Poradi, EntityType::Long, 0}},
+            .OrderColumn = Col::Poradi,
+        };
+        return shape;
+    }
+};
+
+class cRadky : public cEntityCollection<cRadekItem> { };
+
+bool Fill(cConnection& connection, int from, int to)
+{
+    if (!connection.BeginTrans())
+        return false;
+    for (int i = from; i < to; ++i) {
+        const QString sql = QStringLiteral("INSERT INTO Radky (RowGUID, Pasport, Nazev, Poradi) VALUES ('%1', 1, 'Řádek %2', %2)")
+                                .arg(NewGuidString())
+                                .arg(i);
+        if (!connection.Execute(sql))
+            return false;
+    }
+    return connection.CommitTrans();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    qputenv("KVR_HOME", dir.path().toUtf8());
+    const QString path = dir.filePath(QStringLiteral("bench.mdb"));
+    if (!jet::Database::create(path))
+        return 1;
+    auto connection = std::make_shared<cConnection>();
+    connection->setFileName(path);
+    if (!connection->Connection()
+        || !connection->Execute(QStringLiteral("CREATE TABLE Radky (ID COUNTER, RowGUID TEXT(32), Pasport LONG, "
+                                               "Nazev TEXT(50), Poradi LONG)")))
+        return 1;
+
+    std::printf("%8s %10s %12s %10s\n", "rows", "load ms", "lookup ms", "us/row");
+    int held = 0;
+    for (int rows = 1000; rows <= 32000; rows *= 2) {
+        if (!Fill(*connection, held, rows))
+            return 1;
+        held = rows;
+        cRadky radky;
+        radky.setConnection(connection);
+        QElapsedTimer timer;
+        timer.start();
+        if (!radky.LoadData(1) || radky.Count() != rows)
+            return 1;
+        const qint64 load = timer.elapsed();
+        timer.restart();
+        for (const auto& item : radky) {
+            if (radky.Item(item->Key()) != item)
+                return 1;
+        }
+        const qint64 lookup = timer.elapsed();
+        std::printf("%8d %10lld %12lld %10.1f\n", rows, static_cast<long long>(load), static_cast<long long>(lookup),
+                    1000.0 * double(load) / rows);
+    }
+    return 0;
+}
