@@ -12,7 +12,8 @@ public:
     QString ActiveKodItem() const;
 
 private:
-    // ActiveKodItem stands in their place.
+    // No Pasport get; ActiveKodItem stands in the place of the other two.
+    using UnitCollection<cTimeBoundedCollection<cMajetkovaSkupinaItem>>::Pasport;
     using cTimeBoundedCollection<cMajetkovaSkupinaItem>::ActiveItem;
     using cTimeBoundedCollectionBase::CaptionForPasport;
 };

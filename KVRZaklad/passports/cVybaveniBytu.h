@@ -16,6 +16,8 @@ public:
     QString CaptionForPasport() const;
 
 private:
+    // The equipment of a flat has no Pasport get, no CommitOlder and no ActiveItem.
+    using UnitCollection<cTimeBoundedCollection<cVybaveniBytuItem>>::Pasport;
     using cTimeBoundedCollectionBase::CommitOlder;
     using cTimeBoundedCollection<cVybaveniBytuItem>::ActiveItem;
 
