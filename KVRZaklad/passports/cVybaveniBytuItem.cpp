@@ -12,7 +12,8 @@
 
 namespace {
 
-// The last year the date scale holds.
+// The years the date scale holds.
+constexpr int kFirstYear = 100;
 constexpr int kLastYear = 9999;
 
 QVariant Given(const std::optional<QVariant>& argument, const QVariant& held)
@@ -27,11 +28,13 @@ QDate DateOrToday(const std::optional<QVariant>& pDatum)
     return QDate::currentDate();
 }
 
-// The last day of the write-off: the acquisition date plus Int(100 / wear) calendar years.
+// The last day of the write-off: the acquisition date plus Int(100 / wear) calendar years
+// (fewer for a negative wear, which nothing forbids).
 QDate KonecOdpisu(const QDate& porizeni, float opotrebeni)
 {
     const double roky = std::floor(100.0 / double(opotrebeni));
-    if (roky < 0 || double(porizeni.year()) + roky > kLastYear)
+    const double rok = double(porizeni.year()) + roky;
+    if (rok < kFirstYear || rok > kLastYear)
         throw vb::VbError(vb::err::InvalidProcedureCall);
     return porizeni.addYears(int(roky));
 }

@@ -285,6 +285,7 @@ TEST(EquipmentRentTest, RentOfOnePieceFollowsTheWriteOff)
         {"over 100 % is 0 years", 1200, 150.0f, 3, bought, bought, 150.00},
         {"over 100 %, the next day", 1200, 150.0f, 3, bought, bought.addDays(1), 5},
         {"date as text", 2400, 12.5f, 4, bought, QStringLiteral("16.5.2018"), 5},
+        {"negative wear ends before the purchase", 2400, -50.0f, 3, bought, bought, 5},
         {"too small a wear fails", 2400, 0.001f, 4, bought, QDate(2011, 1, 1), 0},
     };
     for (const Case& c : cases) {
