@@ -2,6 +2,7 @@
 
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/schema/TemplateQueries.h"
+#include "KVRdata/schema/TemplateTables.h"
 #include "KVRdata/schema/cDatabaseCreate.h"
 #include "KVRdata/upgrades/cAgendaVerze.h"
 
@@ -40,7 +41,7 @@ bool CreateDataFile(const QString& path, jet::Error* error)
     const auto db = std::make_shared<cDAODBServices>();
     if (!db->Init(path))
         return Fail(jet::Error{jet::err::FileNotFound, QStringLiteral("Soubor nebyl nalezen: ") + path}, error);
-    if (!CreateTemplateQueries(*db, error))
+    if (!CreateTemplateQueries(*db, error) || !CreateTemplateTables(*db, error))
         return false;
     // The revision is stored as the program stores it when it opens the file, so that a chain
     // that stopped early runs on from there.
