@@ -44,6 +44,7 @@ struct EntityColumn {
 enum class EntityOrder {
     None,        // always appended
     Date,        // before the first held item that starts later
+    DateDescending, // newest first: before the first held item that starts on the same day or earlier
     TextNoCase,  // before the first held item whose text sorts after it, case ignored
     Number,      // before the first held item with a greater number (within GroupColumn)
 };

@@ -81,6 +81,8 @@ bool cEntityCollectionBase::SortsAfter(const cEntityItem& held, const cEntityIte
         return false;
     case EntityOrder::Date:
         return OrderDate(heldValue, m_Shape.UnsetDateIsDayZero) > OrderDate(itemValue, m_Shape.UnsetDateIsDayZero);
+    case EntityOrder::DateDescending:
+        return OrderDate(heldValue, m_Shape.UnsetDateIsDayZero) <= OrderDate(itemValue, m_Shape.UnsetDateIsDayZero);
     case EntityOrder::TextNoCase:
         return QString::localeAwareCompare(vb::CStr(vb::Nz(itemValue, QString())).toLower(),
                                            vb::CStr(vb::Nz(heldValue, QString())).toLower()) < 0;

@@ -48,15 +48,17 @@ cEntityCollectionBase::ItemPtr cTimeBoundedCollectionBase::ActiveItem() const
     return Items().isEmpty() ? nullptr : Items().last();
 }
 
-void cTimeBoundedCollectionBase::CommitOlder(const ItemPtr& NovaPolozka)
+void cTimeBoundedCollectionBase::CommitOlder(const ItemPtr& NovaPolozka, bool PotvrditUkonceni)
 {
     // Trapped like the other members, so that no error leaves the library.
-    modMain::Trap(Where(QStringLiteral("CommitOlder")), [&] { EndOlder(NovaPolozka); });
+    modMain::Trap(Where(QStringLiteral("CommitOlder")), [&] { EndOlder(NovaPolozka, PotvrditUkonceni); });
 }
 
-void cTimeBoundedCollectionBase::EndOlder(const ItemPtr& NovaPolozka)
+void cTimeBoundedCollectionBase::EndOlder(const ItemPtr& NovaPolozka, bool PotvrditUkonceni)
 {
     std::optional<prompt::Answer> answer;
+    if (!PotvrditUkonceni)
+        answer = prompt::Answer::Yes;
     // A copy: the saves below raise events whose handlers may touch the collection.
     const QList<ItemPtr> items = Items();
     for (const ItemPtr& item : items) {

@@ -15,13 +15,13 @@ public:
     // The latest item: the last one held; null when none.
     ItemPtr ActiveItem() const;
     // Asks once whether the older open items end; on Yes each ends the day before
-    // NovaPolozka starts and is saved.
-    void CommitOlder(const ItemPtr& NovaPolozka);
+    // NovaPolozka starts and is saved. Without PotvrditUkonceni nothing is asked: Yes.
+    void CommitOlder(const ItemPtr& NovaPolozka, bool PotvrditUkonceni = true);
     // The latest item's caption with its validity, "Caption (from - to)"; "není uvedeno"
     // while none is held.
     QString CaptionForPasport() const;
 
 private:
-    void EndOlder(const ItemPtr& NovaPolozka);
+    void EndOlder(const ItemPtr& NovaPolozka, bool PotvrditUkonceni);
     static cTimeBoundedItem& Bounded(const ItemPtr& item);
 };
