@@ -1,7 +1,16 @@
 #pragma once
-// The tenants of one unit over time.
-#include "KVRZaklad/core/entity/cTimeBoundedCollection.h"
+// The tenants of one unit over time: the tenant valid on a date and the captions of the
+// latest tenant that the unit cards show.
 #include "KVRZaklad/core/entity/UnitCollection.h"
+#include "KVRZaklad/core/entity/cTimeBoundedCollection.h"
 #include "KVRZaklad/persons/cNajemceItem.h"
 
-class cNajemce : public UnitCollection<cTimeBoundedCollection<cNajemceItem>> { };
+class cNajemce : public UnitCollection<cTimeBoundedCollection<cNajemceItem>> {
+public:
+    // The latest tenant record; null when there is none.
+    TypedPtr ActiveNajemce() const { return ActiveItem(); }
+    // The latest tenant's name; "objekt není obsazen" without tenants.
+    QString ActiveNajemceItem() const;
+    // The latest tenant's name with the validity, as " (1.1.2024 - 30.6.2024)".
+    QString ActiveNajemceForPasport() const;
+};

@@ -1,6 +1,7 @@
 #include "KVRZaklad/persons/cNajemnici.h"
 
 #include "KVRdata/access/cADODBRecordset.h"
+#include "KVRZaklad/core/cUtils.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRZaklad/persons/cNajemniciItem.h"
@@ -43,6 +44,7 @@ void cNajemnici::setConnection(std::shared_ptr<cConnection> value)
 
 void cNajemnici::Open()
 {
+    m_Recordset->setsDataMember(QStringLiteral("NajemciFind"));
     EntityRows::Open(*m_Recordset, m_Recordset->MainConnection(),
                       QStringLiteral("SELECT * FROM sqlNajemnici ORDER BY Nazev;"), adoOpenStatic, adoLockReadOnly);
 }
@@ -68,25 +70,46 @@ void cNajemnici::RemoveMember(const QString& MemberName)
     });
 }
 
-bool cNajemnici::Seek(const QVariant& ID)
+bool cNajemnici::Seek(const QString& criteria)
 {
-    if (!m_Recordset || m_Recordset->State() != adoStateOpen)
+    if (!m_Recordset)
+        return false;
+    if (m_Recordset->State() != adoStateOpen)
         throw vb::VbError(vb::err::ObjectNotSet);
     if (m_Recordset->RecordCount() <= 0)
         return false;
     m_Recordset->MoveFirst();
-    m_Recordset->Find(QStringLiteral("ID=%1").arg(vb::CLng(ID)), 0, 1);
+    m_Recordset->Find(criteria, 0, 1);
     return !m_Recordset->isEOF();
+}
+
+void cNajemnici::Requery()
+{
+    if (m_Recordset && m_Recordset->State() == adoStateOpen)
+        EntityRows::Require(m_Recordset->Requery(), *m_Recordset);
+}
+
+std::shared_ptr<cFields> cNajemnici::Fields()
+{
+    if (!m_Recordset)
+        throw vb::VbError(vb::err::ObjectNotSet);
+    return m_Recordset->Fields();
+}
+
+bool cNajemnici::FindRecord(int RecordID, const QString& RowGUID)
+{
+    if (!RowGUID.isEmpty())
+        return Seek(QStringLiteral("RowGUID=") + modMain::Utils().SQLStringNull(RowGUID));
+    return Seek(QStringLiteral("ID=%1").arg(RecordID));
 }
 
 QString cNajemnici::FindName(const QVariant& ID)
 {
-    if (vb::isNull(ID)) {
-        if (!m_Recordset || m_Recordset->State() != adoStateOpen)
-            throw vb::VbError(vb::err::ObjectNotSet);
+    if (vb::isNull(ID))
         return QString();
-    }
-    if (!Seek(ID))
+    if (!m_Recordset)
+        throw vb::VbError(vb::err::ObjectNotSet);
+    if (!FindRecord(vb::CLng(ID)))
         return QString();
     const QVariant name = EntityRows::ColumnValue(*m_Recordset, QStringLiteral("Nazev"));
     return vb::isNullOrEmpty(name) ? QString() : vb::CStr(name);
@@ -94,7 +117,7 @@ QString cNajemnici::FindName(const QVariant& ID)
 
 std::shared_ptr<cNajemniciItem> cNajemnici::FindItem(int RecordID)
 {
-    if (!m_Recordset || !Seek(RecordID))
+    if (!FindRecord(RecordID))
         return nullptr;
     auto item = std::make_shared<cNajemniciItem>();
     return item->LoadData(*m_Recordset) ? item : nullptr;

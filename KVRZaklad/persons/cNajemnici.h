@@ -8,6 +8,7 @@
 
 class cADODBRecordset;
 class cConnection;
+class cFields;
 class cNajemniciItem;
 
 class cNajemnici {
@@ -25,14 +26,26 @@ public:
     void RemoveMember(const QString& MemberName);
     int MembersCount() const { return int(m_Members.size()); }
 
-    // The display name of the person; "" for a Null ID or one not found. Raises while no
-    // member is registered.
+    // Runs the query again (after a person was saved); nothing while it is closed.
+    void Requery();
+    // The columns of the row the last lookup left current (shared by every member).
+    std::shared_ptr<cFields> Fields();
+    // Makes the person's row current: by RowGUID when one is given, else by ID. False when
+    // none is found or without a connection; raises while no member is registered.
+    bool FindRecord(int RecordID, const QString& RowGUID = QString());
+    // The display name of the person; "" for a Null ID (also while closed) or one not found.
+    // Raises while no member is registered.
     QString FindName(const QVariant& ID);
-    // The person; null without a connection or when not found. Raises on the way.
+    // The person, a new record of the caller's; null without a connection or when not found.
     std::shared_ptr<cNajemniciItem> FindItem(int RecordID);
 
+    // Nothing is ever selected through the lookup itself.
+    qint16 CloseStyle() const { return 0; }
+    int SelectedRecord() const { return 0; }
+    QString SelectedName() const { return QString(); }
+
 private:
-    bool Seek(const QVariant& ID);
+    bool Seek(const QString& criteria);
     void Open();
 
     std::shared_ptr<cADODBRecordset> m_Recordset;

@@ -1,12 +1,47 @@
 #include "KVRZaklad/persons/cPocetObyvatelItem.h"
 
 #include "KVRZaklad/core/entity/UnitCollection.h"
+#include "platform/core/vb/VbConvert.h"
+
+cPocetObyvatelItem::cPocetObyvatelItem()
+    : cTimeBoundedItem(Shape())
+    , m_OsobySluzby(std::make_shared<cPocetObyvatelSluzby>())
+{
+}
 
 const EntityShape& cPocetObyvatelItem::Shape()
 {
-    static const EntityShape shape = UnitCollectionShape::Dated(
-        QStringLiteral("cPocetObyvatel"), QStringLiteral("PocetObyvatel"),
-        {{QStringLiteral("PocetObyvatel"), EntityType::Double, 0.0}},
-        {{QStringLiteral("OsobyVytah"), EntityType::Double, 0.0}, {QStringLiteral("Protokol"), EntityType::Variant}});
+    static const EntityShape shape{
+        .ItemClass = QStringLiteral("cPocetObyvatelItem"),
+        .CollectionClass = QStringLiteral("cPocetObyvatel"),
+        .Table = QStringLiteral("PocetObyvatel"),
+        .ParentColumn = QStringLiteral("Pasport"),
+        .Columns = {{Col::PocetObyvatel, EntityType::Single, 0.0f},
+                    {Col::PlatiOd, EntityType::Date},
+                    {Col::PlatiDo, EntityType::Date},
+                    {Col::Poznamka, EntityType::TextNull},
+                    {Col::OsobyVytah, EntityType::Single, 0.0f},
+                    {Col::Protokol, EntityType::LongZeroNull, 0}},
+        .Order = EntityOrder::Date,
+        .OrderColumn = Col::PlatiOd,
+        .CommitOlderTitle = QStringLiteral("Nájemce"),
+        .LoadSQL =
+            [](int pasport) {
+                return UnitCollectionSQL::Rows(QStringLiteral("PocetObyvatel"), pasport, {Col::PlatiOd});
+            },
+    };
     return shape;
+}
+
+QString cPocetObyvatelItem::Caption() const
+{
+    return vb::CStr(PocetObyvatel()) + QStringLiteral(" / ") + vb::CStr(OsobyVytah());
+}
+
+std::shared_ptr<cPocetObyvatelSluzby> cPocetObyvatelItem::OsobySluzby() const
+{
+    // Taken only while the rows have no record; new rows made before the save get it here.
+    if (ID() != 0)
+        m_OsobySluzby->setPocetObyvatel(ID());
+    return m_OsobySluzby;
 }

@@ -1,11 +1,48 @@
 #include "KVRZaklad/persons/cVztahNajemceKBytuItem.h"
 
 #include "KVRZaklad/core/entity/UnitCollection.h"
+#include "platform/core/vb/VbFormat.h"
 
 const EntityShape& cVztahNajemceKBytuItem::Shape()
 {
-    static const EntityShape shape = UnitCollectionShape::Dated(
-        QStringLiteral("cVztahNajemceKBytu"), QStringLiteral("VztahNajemce"),
-        {{QStringLiteral("Vztah"), EntityType::Long, 0}, {QStringLiteral("VlastnickyPodil"), EntityType::Double, 0.0}});
+    static const EntityShape shape{
+        .ItemClass = QStringLiteral("cVztahNajemceKBytuItem"),
+        .CollectionClass = QStringLiteral("cVztahNajemceKBytu"),
+        .Table = QStringLiteral("VztahNajemce"),
+        .ParentColumn = QStringLiteral("Pasport"),
+        .Columns = {{Col::Vztah, EntityType::Long, 0},
+                    {Col::VlastnickyPodil, EntityType::Single, 0.0f},
+                    {Col::PlatiOd, EntityType::Date},
+                    {Col::PlatiDo, EntityType::Date},
+                    {Col::Poznamka, EntityType::TextNull}},
+        .Order = EntityOrder::Date,
+        .OrderColumn = Col::PlatiOd,
+        .CommitOlderTitle = QStringLiteral("Nájemce"),
+        .LoadSQL =
+            [](int pasport) {
+                return UnitCollectionSQL::Rows(QStringLiteral("VztahNajemce"), pasport, {Col::PlatiOd});
+            },
+    };
     return shape;
+}
+
+QString cVztahNajemceKBytuItem::Caption() const
+{
+    const bool vlastnik = Vztah() == kvrVztahNajemce_Vlastnik || Vztah() == kvrVztahNajemce_Spoluvlastnik;
+    if (!vlastnik || VlastnickyPodil() == 0)
+        return VztahPopis();
+    return VztahPopis() + QStringLiteral(" (") + vb::Format(double(VlastnickyPodil()), QStringLiteral("0")) + u')';
+}
+
+QString cVztahNajemceKBytuItem::VztahPopis(int VztahNajemce) const
+{
+    switch (VztahNajemce == -1 ? Vztah() : VztahNajemce) {
+    case kvrVztahNajemce_Neurceno: return QStringLiteral("neurčeno");
+    case kvrVztahNajemce_Najemce: return QStringLiteral("nájemník");
+    case kvrVztahNajemce_Podnajem: return QStringLiteral("podnájemník");
+    case kvrVztahNajemce_Drustevnik: return QStringLiteral("člen družstva");
+    case kvrVztahNajemce_Vlastnik: return QStringLiteral("vlastník");
+    case kvrVztahNajemce_Spoluvlastnik: return QStringLiteral("spoluvlastník");
+    default: return QString();
+    }
 }
