@@ -1,6 +1,5 @@
 #include "KVRZaklad/persons/cPocetObyvatel.h"
 
-
 std::shared_ptr<cSpolubydlici> cPocetObyvatel::Spolubydlici()
 {
     if (!m_Spolubydlici) {
