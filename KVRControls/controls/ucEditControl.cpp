@@ -1,0 +1,323 @@
+#include "KVRControls/controls/ucEditControl.h"
+
+#include "KVRControls/controls/ControlsLog.h"
+#include "KVRControls/controls/MaxLengthValidator.h"
+#include "KVRControls/controls/VbKeys.h"
+#include "platform/widgets/color/OleColor.h"
+#include "platform/widgets/twips/Twips.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+namespace {
+
+bool IsWindowSwitch(const QFocusEvent* event)
+{
+    // A menu or another window taking the focus for a while is no move out of the field.
+    return event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
+}
+
+qint16 VbButtons(Qt::MouseButtons buttons)
+{
+    return qint16(((buttons & Qt::LeftButton) ? 1 : 0) | ((buttons & Qt::RightButton) ? 2 : 0)
+                  | ((buttons & Qt::MiddleButton) ? 4 : 0));
+}
+
+qint16 VbShift(Qt::KeyboardModifiers m)
+{
+    return qint16(((m & Qt::ShiftModifier) ? vbkeys::vbShiftMask : 0)
+                  | ((m & Qt::ControlModifier) ? vbkeys::vbCtrlMask : 0)
+                  | ((m & Qt::AltModifier) ? vbkeys::vbAltMask : 0));
+}
+
+} // namespace
+
+ucEditControl::ucEditControl(QLineEdit* edit, QWidget* parent)
+    : QWidget(parent), m_Edit(edit), m_BackColor(olecolor::WindowBackground), m_ForeColor(olecolor::WindowText)
+{
+    m_Edit->setParent(this);
+    m_MaxLength = new MaxLengthValidator(m_Edit);
+    m_Edit->setValidator(m_MaxLength);
+    m_Edit->installEventFilter(this);
+    setFocusProxy(m_Edit);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    connect(m_Edit, &QLineEdit::textChanged, this, [this] {
+        m_PendingUpdate = true;
+        emit Change();
+    });
+    ApplyColors();
+    resize(twips::toPixels(2520), twips::toPixels(285));
+}
+
+void ucEditControl::Notify(const QString& name)
+{
+    if (!m_Loading)
+        emit PropertyChanged(name);
+}
+
+void ucEditControl::setAppearance(int value)
+{
+    m_Appearance = value;
+    Notify(QStringLiteral("Appearance"));
+}
+
+void ucEditControl::setBackColor(uint value)
+{
+    m_BackColor = value;
+    ApplyColors();
+    Notify(QStringLiteral("BackColor"));
+}
+
+void ucEditControl::setBorderStyle(int value)
+{
+    m_BorderStyle = value;
+    m_Edit->setFrame(value != None);
+    setMinimumHeightTwips(MinimumHeightTwips());
+    Notify(QStringLiteral("BorderStyle"));
+}
+
+void ucEditControl::setEnabled(bool value)
+{
+    QWidget::setEnabled(value);
+    m_Edit->setEnabled(value);
+    Notify(QStringLiteral("Enabled"));
+}
+
+QFont ucEditControl::Font() const
+{
+    return m_Edit->font();
+}
+
+void ucEditControl::setFont(const QFont& value)
+{
+    m_Edit->setFont(value);
+    updateGeometry();
+    Notify(QStringLiteral("Font"));
+}
+
+bool ucEditControl::FontBold() const
+{
+    return m_Edit->font().bold();
+}
+
+bool ucEditControl::setFontBold(bool value)
+{
+    return SetFontStyle(QStringLiteral("setFontBold"), true, value);
+}
+
+bool ucEditControl::FontItalic() const
+{
+    return m_Edit->font().italic();
+}
+
+bool ucEditControl::setFontItalic(bool value)
+{
+    return SetFontStyle(QStringLiteral("setFontItalic"), false, value);
+}
+
+bool ucEditControl::SetFontStyle(const QString& where, bool bold, bool value)
+{
+    return kvrcontrols::Log().Frame(QString::fromLatin1(metaObject()->className()) + u'.' + where, [&] {
+        if (!m_RunMode)
+            kvrcontrols::RaiseReadOnly();
+        QFont font = m_Edit->font();
+        if (bold)
+            font.setBold(value);
+        else
+            font.setItalic(value);
+        m_Edit->setFont(font);
+    });
+}
+
+void ucEditControl::setForeColor(uint value)
+{
+    m_ForeColor = value;
+    ApplyColors();
+    Notify(QStringLiteral("ForeColor"));
+}
+
+int ucEditControl::MaxLength() const
+{
+    return m_MaxLength->MaxLength();
+}
+
+void ucEditControl::setMaxLength(int value)
+{
+    m_MaxLength->setMaxLength(value);
+    Notify(QStringLiteral("MaxLength"));
+}
+
+void ucEditControl::ApplyColors()
+{
+    QPalette palette = m_Edit->palette();
+    const QPalette& scheme = QApplication::palette();
+    palette.setColor(QPalette::Base, olecolor::toQColor(m_BackColor, scheme));
+    palette.setColor(QPalette::Text, olecolor::toQColor(m_ForeColor, scheme));
+    m_Edit->setPalette(palette);
+}
+
+QSize ucEditControl::sizeHint() const
+{
+    return {twips::toPixels(2520), qMax(minimumHeight(), m_Edit->sizeHint().height())};
+}
+
+QSize ucEditControl::minimumSizeHint() const
+{
+    return {m_Edit->minimumSizeHint().width(), minimumHeight()};
+}
+
+void ucEditControl::setMinimumHeightTwips(int value)
+{
+    setMinimumHeight(twips::toPixels(value));
+    updateGeometry();
+}
+
+void ucEditControl::SelectWholeText()
+{
+    if (!m_Edit->text().isEmpty())
+        m_Edit->setSelection(0, int(m_Edit->text().size()));
+}
+
+void ucEditControl::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_Edit->setGeometry(rect());
+}
+
+bool ucEditControl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_Edit)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return HandleKeyPress(static_cast<QKeyEvent*>(event));
+    case QEvent::KeyRelease:
+        HandleKeyRelease(static_cast<QKeyEvent*>(event));
+        return false;
+    case QEvent::FocusIn:
+        HandleFocusIn(static_cast<QFocusEvent*>(event));
+        return true;
+    case QEvent::FocusOut:
+        HandleFocusOut(static_cast<QFocusEvent*>(event));
+        return true;
+    case QEvent::ContextMenu:
+        return OnContextMenu();
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        return HandleMouse(static_cast<QMouseEvent*>(event));
+    default:
+        return false;
+    }
+}
+
+bool ucEditControl::HandleKeyPress(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
+        return false;
+    qint16 keyCode = vbkeys::KeyCode(*event);
+    const qint16 shift = vbkeys::ShiftState(*event);
+    OnKeyDown(keyCode, shift);
+    qint16 keyShift = shift;
+    emit KeyDown(keyCode, keyShift);
+
+    const qint16 typed = vbkeys::KeyAscii(*event);
+    if (typed == 0)
+        return keyCode == 0;   // a key the handlers zeroed does nothing in the field
+    qint16 keyAscii = typed;
+    if (keyAscii == vbkeys::vbKeyReturn) {
+        MoveToNextControl();
+        return true;           // Enter is never typed and never reaches KeyPress
+    }
+    OnKeyPress(keyAscii);
+    emit KeyPress(keyAscii);
+    if (keyAscii == 0)
+        return true;
+    if (keyAscii == typed && keyCode != 0)
+        return false;          // the field takes the key as it came
+    if (QChar(ushort(keyAscii)).isPrint())
+        m_Edit->insert(QString(QChar(ushort(keyAscii))));
+    return true;
+}
+
+void ucEditControl::HandleKeyRelease(QKeyEvent* event)
+{
+    if (event->isAutoRepeat() || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
+        return;
+    qint16 keyCode = vbkeys::KeyCode(*event);
+    const qint16 shift = vbkeys::ShiftState(*event);
+    OnKeyUp(keyCode, shift);
+    qint16 keyShift = shift;
+    emit KeyUp(keyCode, keyShift);
+}
+
+void ucEditControl::MoveToNextControl()
+{
+    // As the keystroke Tab would: the window moves the focus along its tab order.
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_Edit, &tab);
+}
+
+void ucEditControl::HandleFocusIn(QFocusEvent* event)
+{
+    static_cast<QObject*>(m_Edit)->event(event);
+    // Coming back from another window is no new entry; the first focus of a shown window is.
+    if (m_Restoring || (IsWindowSwitch(event) && m_Entered))
+        return;
+    m_Entered = true;
+    m_PendingUpdate = false;
+    SelectWholeText();
+}
+
+void ucEditControl::HandleFocusOut(QFocusEvent* event)
+{
+    static_cast<QObject*>(m_Edit)->event(event);
+    if (IsWindowSwitch(event) || !m_Entered)
+        return;
+    m_Entered = false;
+    const QWidget* next = QApplication::focusWidget();
+    const QVariant causes = next ? next->property(CausesValidationProperty) : QVariant();
+    const bool validates = next && isVisible() && (!causes.isValid() || causes.toBool());
+    if (validates && !CheckOnLeave()) {
+        // The move is cancelled: the focus comes back without counting as a new entry.
+        m_Restoring = true;
+        m_Edit->setFocus(Qt::OtherFocusReason);
+        m_Restoring = false;
+        m_Entered = true;
+        RefuseLeave();
+        return;
+    }
+    if (m_PendingUpdate && (validates || ReportsUnchecked())) {
+        m_PendingUpdate = false;
+        emit AfterUpdate();
+    }
+}
+
+bool ucEditControl::HandleMouse(QMouseEvent* event)
+{
+    const qint16 shift = VbShift(event->modifiers());
+    const float x = float(twips::fromPixels(event->position().x()));
+    const float y = float(twips::fromPixels(event->position().y()));
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        emit MouseDown(VbButtons(event->button()), shift, x, y);
+        break;
+    case QEvent::MouseButtonRelease:
+        emit MouseUp(VbButtons(event->button()), shift, x, y);
+        if (event->button() == Qt::LeftButton && m_Edit->rect().contains(event->position().toPoint()))
+            emit Click();
+        break;
+    case QEvent::MouseButtonDblClick:
+        emit DblClick();
+        break;
+    default:
+        emit MouseMove(VbButtons(event->buttons()), shift, x, y);
+        break;
+    }
+    return false;
+}

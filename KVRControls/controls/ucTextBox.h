@@ -1,0 +1,85 @@
+#pragma once
+// The single-line text field of the program's windows: a plain edit field with Enter moving on,
+// an optional numeric mode (key filter, check on leaving, typed read-out) and AfterUpdate.
+#include "KVRControls/controls/ucEditControl.h"
+
+#include <QPointer>
+#include <QVariant>
+
+class PropertyBag;
+struct StoredProperty;
+
+class ucTextBox : public ucEditControl {
+    Q_OBJECT
+    Q_PROPERTY(int Alignment READ Alignment WRITE setAlignment)
+    Q_PROPERTY(bool Locked READ Locked WRITE setLocked)
+    Q_PROPERTY(QString PasswordChar READ PasswordChar WRITE setPasswordChar)
+    Q_PROPERTY(int SelLength READ SelLength WRITE setSelLength)
+    Q_PROPERTY(int SelStart READ SelStart WRITE setSelStart)
+    Q_PROPERTY(QString Text READ Text WRITE setText)
+    Q_PROPERTY(bool NumericOnly READ NumericOnly WRITE setNumericOnly)
+    Q_PROPERTY(bool Required READ Required WRITE setRequired)
+    Q_PROPERTY(bool OwnLocalMenu READ OwnLocalMenu WRITE setOwnLocalMenu)
+
+public:
+    explicit ucTextBox(QWidget* parent = nullptr);
+
+    // 0 left, 1 right, 2 centred.
+    int Alignment() const { return m_Alignment; }
+    void setAlignment(int value);
+    bool Locked() const;
+    void setLocked(bool value);
+    QString PasswordChar() const { return m_PasswordChar; }
+    void setPasswordChar(const QString& value);
+    int SelLength() const;
+    void setSelLength(int value);
+    int SelStart() const;
+    void setSelStart(int value);
+    QString SelText() const;
+    void setSelText(const QString& value);
+    QString Text() const;
+    void setText(const QString& value);
+    bool NumericOnly() const { return m_NumericOnly; }
+    void setNumericOnly(bool value);
+    bool Required() const { return m_Required; }
+    void setRequired(bool value);
+    // Takes effect when the stored properties are next loaded.
+    bool OwnLocalMenu() const { return m_OwnLocalMenu; }
+    void setOwnLocalMenu(bool value);
+    // The window whose client area the PopupMenu position refers to.
+    void setOwner_hWnd(QWidget* owner) { m_Owner = owner; }
+
+    // The text as a number of the variant type the code names: 3 Long, 4 Single, 6 Currency,
+    // anything else Double; 0 as an Integer when the field is not numeric or holds no number.
+    QVariant NumericValue(int DataType) const;
+    // The library's about box, modal.
+    void ShowAbout();
+
+    void ReadProperties(const PropertyBag& bag);
+    void WriteProperties(PropertyBag& bag) const;
+
+signals:
+    // The field's context menu was asked for (own menu on): the cursor in twips of the owner window.
+    void PopupMenu(float X, float Y);
+
+protected:
+    bool CheckOnLeave() override;
+    void RefuseLeave() override;
+    bool ReportsUnchecked() const override { return true; }
+    void OnKeyPress(qint16& keyAscii) override;
+    bool OnContextMenu() override;
+    int MinimumHeightTwips() const override;
+
+private:
+    bool HoldsNumber() const;
+    static const QList<StoredProperty>& WriteOrder();
+    static const QList<StoredProperty>& ReadOrder();
+
+    int m_Alignment = 0;
+    QString m_PasswordChar;
+    bool m_NumericOnly = false;
+    bool m_Required = false;
+    bool m_OwnLocalMenu = false;
+    bool m_MenuAttached = false;
+    QPointer<QWidget> m_Owner;
+};
