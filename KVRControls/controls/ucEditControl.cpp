@@ -10,6 +10,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 
 namespace {
@@ -18,6 +19,14 @@ bool IsWindowSwitch(const QFocusEvent* event)
 {
     // A menu or another window taking the focus for a while is no move out of the field.
     return event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
+}
+
+// The form a widget sits on: its window, or the MDI child window that holds it.
+const QWidget* FormOf(const QWidget* widget)
+{
+    while (widget && !widget->isWindow() && !qobject_cast<const QMdiSubWindow*>(widget))
+        widget = widget->parentWidget();
+    return widget;
 }
 
 qint16 VbButtons(Qt::MouseButtons buttons)
@@ -156,7 +165,10 @@ void ucEditControl::ApplyColors()
     QPalette palette = m_Edit->palette();
     const QPalette& scheme = QApplication::palette();
     palette.setColor(QPalette::Base, olecolor::toQColor(m_BackColor, scheme));
-    palette.setColor(QPalette::Text, olecolor::toQColor(m_ForeColor, scheme));
+    // A disabled field keeps the scheme's grey text.
+    const QColor text = olecolor::toQColor(m_ForeColor, scheme);
+    palette.setColor(QPalette::Active, QPalette::Text, text);
+    palette.setColor(QPalette::Inactive, QPalette::Text, text);
     m_Edit->setPalette(palette);
 }
 
@@ -282,7 +294,8 @@ void ucEditControl::HandleFocusOut(QFocusEvent* event)
     m_Entered = false;
     const QWidget* next = QApplication::focusWidget();
     const QVariant causes = next ? next->property(CausesValidationProperty) : QVariant();
-    const bool validates = next && isVisible() && (!causes.isValid() || causes.toBool());
+    // Only a move within the form checks the field, as a move to another window does not.
+    const bool validates = next && isVisible() && FormOf(next) == FormOf(this) && (!causes.isValid() || causes.toBool());
     if (validates && !CheckOnLeave()) {
         // The move is cancelled: the focus comes back without counting as a new entry.
         m_Restoring = true;

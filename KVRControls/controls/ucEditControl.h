@@ -3,8 +3,8 @@
 // moving on like Tab, the whole text selected on entry, the key and mouse events passed on in
 // the windows' terms, and one AfterUpdate when an edited value leaves the field after its check.
 //
-// A control that the focus moves to is asked to validate unless its dynamic property
-// "CausesValidation" is false, as the windows' buttons that must not check (Storno) set it.
+// A control on the same form that the focus moves to makes the field validate unless its dynamic
+// property "CausesValidation" is false, as the windows' buttons that must not check (Storno) set it.
 #include <QFont>
 #include <QString>
 #include <QWidget>

@@ -2,8 +2,11 @@
 #include "KVRControls/controls/PropertyBag.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/tests/ControlForm.h"
+#include "platform/widgets/prompt/QtPrompt.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 
 namespace {
 
@@ -335,4 +338,42 @@ TEST(ucDateBox, HeightIsAtLeastTheDesignedOne)
     box.setBorderStyle(0);
     box.resize(100, 5);
     EXPECT_EQ(box.height(), 19);
+}
+
+TEST(ucDateBox, RefusalWithTheRealMessageBoxKeepsTheFocusInTheField)
+{
+    prompt::setService(std::make_shared<prompt::QtPrompt>());
+    Form form;
+    form.enter();
+    form.type(QStringLiteral("32.1.2026"));
+    QStringList shown;
+    QTimer::singleShot(50, [&shown] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown.append(box->text());
+            if (const QString dir = qEnvironmentVariable("KVR_SCREENSHOTS"); !dir.isEmpty())
+                box->grab().save(dir + QStringLiteral("/refused-date.png"));
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    });
+    QTimer::singleShot(3000, [] {
+        if (QWidget* w = QApplication::activeModalWidget())
+            w->close();   // never hang the test run
+    });
+    form.key(Qt::Key_Tab);
+    QTest::qWait(100);
+    EXPECT_EQ(shown, QStringList{DateMessage});
+    // The window comes back to the front when the box closes (the offscreen platform needs telling).
+    form.window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form.window));
+    EXPECT_TRUE(form.inControl());
+    ASSERT_TRUE(form.focused());
+    EXPECT_EQ(form.control->Text(), QStringLiteral("32.1.2026"));
+    form.key(Qt::Key_Home);
+    form.key(Qt::Key_Delete);
+    form.key(Qt::Key_Delete);
+    form.type(QStringLiteral("31"));
+    form.key(Qt::Key_Tab);
+    EXPECT_EQ(form.focused(), form.next);
+    EXPECT_EQ(form.control->Text(), QStringLiteral("31.01.2026"));
+    EXPECT_EQ(form.afterUpdates, 1);
 }

@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMenu>
 #include <QTimer>
 
@@ -337,4 +338,55 @@ TEST(ucTextBox, OwnLocalMenuRaisesPopupMenuAtTheCursorInTwips)
             EXPECT_TRUE(popups.isEmpty());
         }
     }
+}
+
+TEST(ucTextBox, MovingToAnotherMdiChildWindowDoesNotCheckTheField)
+{
+    QMdiArea area;
+    auto* first = new QWidget;
+    auto* box = new ucTextBox(first);
+    box->setNumericOnly(true);
+    auto* second = new QLineEdit;
+    area.addSubWindow(first);
+    area.addSubWindow(second);
+    area.show();
+    area.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    int afterUpdates = 0;
+    QObject::connect(box, &ucTextBox::AfterUpdate, [&afterUpdates] { ++afterUpdates; });
+    box->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1-2"));
+    second->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(QApplication::focusWidget(), second);
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty());
+    EXPECT_EQ(afterUpdates, 1);
+}
+
+TEST(ucTextBox, MouseEventsComeInTwipsOfTheField)
+{
+    Form form;
+    QList<std::tuple<int, int, float, float>> downs;
+    int clicks = 0, doubleClicks = 0;
+    QObject::connect(form.control, &ucTextBox::MouseDown,
+                     [&downs](qint16 b, qint16 s, float x, float y) { downs.append({b, s, x, y}); });
+    QObject::connect(form.control, &ucTextBox::Click, [&clicks] { ++clicks; });
+    QObject::connect(form.control, &ucTextBox::DblClick, [&doubleClicks] { ++doubleClicks; });
+    QWidget* edit = form.control->findChild<QLineEdit*>();
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::ShiftModifier, QPoint(10, 4));
+    QTest::mouseDClick(edit, Qt::LeftButton, {}, QPoint(10, 4));
+    ASSERT_FALSE(downs.isEmpty());
+    EXPECT_EQ(downs.front(), std::make_tuple(1, 1, 150.0f, 60.0f));
+    EXPECT_GE(clicks, 1);
+    EXPECT_EQ(doubleClicks, 1);
+}
+
+TEST(ucTextBox, EnabledReachesTheFieldAndTellsTheHost)
+{
+    ucTextBox box;
+    QStringList names;
+    QObject::connect(&box, &ucTextBox::PropertyChanged, [&names](const QString& n) { names.append(n); });
+    box.setEnabled(false);
+    EXPECT_FALSE(box.Enabled());
+    EXPECT_FALSE(box.findChild<QLineEdit*>()->isEnabled());
+    EXPECT_EQ(names, QStringList{QStringLiteral("Enabled")});
 }
