@@ -62,11 +62,7 @@ const QList<StoredProperty>& ucDateBox::Stored()
 
 void ucDateBox::ReadProperties(const PropertyBag& bag)
 {
-    setRunMode(bag.UserMode());
-    setLoading(true);
-    StoredProperty::ReadAll(*this, bag, Stored());
-    setLoading(false);
-    ClearPendingUpdate();
+    LoadStored(bag, Stored());
 }
 
 void ucDateBox::WriteProperties(PropertyBag& bag) const

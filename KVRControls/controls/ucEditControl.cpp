@@ -2,6 +2,8 @@
 
 #include "KVRControls/controls/ControlsLog.h"
 #include "KVRControls/controls/MaxLengthValidator.h"
+#include "KVRControls/controls/PropertyBag.h"
+#include "KVRControls/controls/StoredProperty.h"
 #include "KVRControls/controls/VbKeys.h"
 #include "platform/widgets/color/OleColor.h"
 #include "platform/widgets/twips/Twips.h"
@@ -66,6 +68,15 @@ void ucEditControl::Notify(const QString& name)
 {
     if (!m_Loading)
         emit PropertyChanged(name);
+}
+
+void ucEditControl::LoadStored(const PropertyBag& bag, const QList<StoredProperty>& properties)
+{
+    m_RunMode = bag.UserMode();
+    m_Loading = true;
+    StoredProperty::ReadAll(*this, bag, properties);
+    m_Loading = false;
+    m_PendingUpdate = false;
 }
 
 void ucEditControl::setAppearance(int value)

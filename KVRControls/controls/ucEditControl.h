@@ -14,6 +14,8 @@ class QKeyEvent;
 class QLineEdit;
 class QMouseEvent;
 class MaxLengthValidator;
+class PropertyBag;
+struct StoredProperty;
 
 class ucEditControl : public QWidget {
     Q_OBJECT
@@ -79,9 +81,8 @@ protected:
     QLineEdit* Edit() const { return m_Edit; }
     // Tells the host, except while the stored properties are being loaded.
     void Notify(const QString& name);
-    void setLoading(bool value) { m_Loading = value; }
-    void setRunMode(bool value) { m_RunMode = value; }
-    void ClearPendingUpdate() { m_PendingUpdate = false; }
+    // Loading takes the host's mode first and ends with no pending update.
+    void LoadStored(const PropertyBag& bag, const QList<StoredProperty>& properties);
     // The least height of the control in twips; a lower control is made this high.
     void setMinimumHeightTwips(int value);
     // Selects the whole text when there is any.

@@ -76,11 +76,7 @@ const QList<StoredProperty>& ucTextBox::ReadOrder()
 
 void ucTextBox::ReadProperties(const PropertyBag& bag)
 {
-    setRunMode(bag.UserMode());
-    setLoading(true);
-    StoredProperty::ReadAll(*this, bag, ReadOrder());
-    setLoading(false);
-    ClearPendingUpdate();
+    LoadStored(bag, ReadOrder());
     m_MenuAttached = m_OwnLocalMenu && RunMode();
 }
 

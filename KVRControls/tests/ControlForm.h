@@ -52,5 +52,12 @@ struct ControlForm {
         QTest::keyClick(focused(), key, modifiers);
     }
     void leaveTo(QWidget* target) { target->setFocus(Qt::MouseFocusReason); }
+    // Leaves for the next field, which the control must let go without a word.
+    void leaveQuietly()
+    {
+        leaveTo(next);
+        EXPECT_EQ(focused(), next);
+        EXPECT_TRUE(kvrtest::prompt().texts().isEmpty());
+    }
     bool inControl() const { return focused() && control->isAncestorOf(focused()); }
 };
