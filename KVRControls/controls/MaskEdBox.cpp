@@ -55,6 +55,19 @@ QString MaskEdBox::QtInputMask(const QString& mask, const QString& promptChar)
     return result + u';' + blank;
 }
 
+bool MaskEdBox::setText(const QString& value)
+{
+    if (!inputMask().isEmpty() && !value.isEmpty()) {
+        QLineEdit probe;
+        probe.setInputMask(inputMask());
+        probe.setText(value);
+        if (probe.displayText() != value && !(probe.hasAcceptableInput() && probe.text() == value))
+            return false;
+    }
+    QLineEdit::setText(value);
+    return true;
+}
+
 QString MaskEdBox::Text() const
 {
     if (m_Mask.isEmpty() || !m_PromptInclude)

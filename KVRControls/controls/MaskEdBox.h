@@ -30,7 +30,8 @@ public:
 
     // The contents; with a mask, prompt characters only when PromptInclude is on.
     QString Text() const;
-    void setText(const QString& value) { QLineEdit::setText(value); }
+    // A text that does not fit the mask is refused (false) and the field stays as it was.
+    bool setText(const QString& value);
     // The contents laid through Format (unchanged when Format is empty or does not apply).
     QString FormattedText() const;
 

@@ -20,6 +20,17 @@ class ucTextBox : public ucEditControl {
     Q_PROPERTY(bool NumericOnly READ NumericOnly WRITE setNumericOnly)
     Q_PROPERTY(bool Required READ Required WRITE setRequired)
     Q_PROPERTY(bool OwnLocalMenu READ OwnLocalMenu WRITE setOwnLocalMenu)
+    // What a design environment shows of the members.
+    Q_CLASSINFO("Locked", "Vrací/nastavuje příznak, zda je zobrazená dohnota chráněna proti přepsání")
+    Q_CLASSINFO("MaxLength", "Vrací/nastavuje maximální počet znaků, které lze zadat")
+    Q_CLASSINFO("PasswordChar", "Vrací/nastavuje zástupný znak, který je zobrazován místo znaků zadaných")
+    Q_CLASSINFO("SelLength", "Vrací/nastavuje počet vybraných znaků")
+    Q_CLASSINFO("SelStart", "Vrací/nastavuje počáteční znak kurzoru aktuálního výběru")
+    Q_CLASSINFO("NumericOnly", "Vrací/nastavuje, zda jsou povoleny pouze číselné hodnoty")
+    Q_CLASSINFO("Required", "Vrací/nastavuje příznak, zda má být vyžadována platná hodnota. Nastavení je relevantní pouze pro číselné hodnoty.")
+    Q_CLASSINFO("NumericValue", "Funkce v případě číselných hodnot vrací číselnou hodnotu. Pro textové hodnoty vrací nulu")
+    Q_CLASSINFO("OwnLocalMenu", "Nastavuje blokování předdefinovaného lokálního menu textového prvku a povoluje vyvolání události PopupMenu")
+    Q_CLASSINFO("AfterUpdate", "Událost je vyvolána při opuštění pole, pokud byla jeho hodnota změněna.")
 
 public:
     explicit ucTextBox(QWidget* parent = nullptr);

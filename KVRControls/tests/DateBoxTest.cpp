@@ -321,6 +321,10 @@ TEST(ucDateBox, MaskedFieldTakesOnlyWhatTheMaskAllows)
     form.key(Qt::Key_Home);
     form.type(QStringLiteral("1x702y2026"));
     EXPECT_EQ(form.control->Text(), QStringLiteral("17.02.2026"));
+    form.key(Qt::Key_Plus, Qt::KeypadModifier);   // the short date "18.2.2026" does not fit the mask
+    EXPECT_EQ(form.control->Text(), QStringLiteral("17.02.2026"));
+    form.control->setText(QStringLiteral("01.03.2026"));
+    EXPECT_EQ(form.control->Text(), QStringLiteral("01.03.2026"));
     form.leaveTo(form.next);
     EXPECT_EQ(form.focused(), form.next);
 }
