@@ -2,7 +2,7 @@
 
 #include "platform/core/vb/DateFormat.h"
 #include "platform/core/vb/VbConvert.h"
-#include "KVR/shell/KeyCodes.h"
+#include "platform/widgets/keys/KeyCodes.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "KVR/shell/cFieldKeys.h"
 
 #include "KVR/shell/DoCmd.h"
-#include "KVR/shell/KeyCodes.h"
+#include "platform/widgets/keys/KeyCodes.h"
 
 #include <QComboBox>
 #include <QFocusEvent>

@@ -1,7 +1,7 @@
 #include "KVR/shell/cSideLogo.h"
 
-#include "KVR/shell/ShellColor.h"
 #include "KVR/shell/modUtils.h"
+#include "platform/widgets/color/OleColor.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,7 +17,7 @@ constexpr int kCaptionBottom = 16;
 
 QColor translated(quint32 color)
 {
-    return kvrcolor::toQColor(color, QApplication::palette());
+    return olecolor::toQColor(color, QApplication::palette());
 }
 
 } // namespace
@@ -25,7 +25,7 @@ QColor translated(quint32 color)
 cSideLogo::cSideLogo()
 {
     m_Start = translated(m_StartColor);
-    setEndColor(kvrcolor::ButtonFace);
+    setEndColor(olecolor::ButtonFace);
 }
 
 void cSideLogo::setStartColor(quint32 value)

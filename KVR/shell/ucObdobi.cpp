@@ -1,9 +1,9 @@
 #include "KVR/shell/ucObdobi.h"
 
-#include "KVR/shell/KeyCodes.h"
-#include "KVR/shell/ShellColor.h"
 #include "platform/core/log/CurrentError.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/widgets/color/OleColor.h"
+#include "platform/widgets/keys/KeyCodes.h"
 
 #include <QApplication>
 #include <QDate>
@@ -30,8 +30,8 @@ const QString kBackColor = QStringLiteral("BackColor");
 const QString kEnabled = QStringLiteral("Enabled");
 const QString kForeColor = QStringLiteral("ForeColor");
 const QString kLocked = QStringLiteral("Locked");
-const quint32 kDefaultBack = kvrcolor::WindowBackground;
-const quint32 kDefaultFore = kvrcolor::WindowText;
+const quint32 kDefaultBack = olecolor::WindowBackground;
+const quint32 kDefaultFore = olecolor::WindowText;
 
 const QString kNumberText = QStringLiteral("Musí být zadána platná číselná hodnota !");
 const QString kNumberTitle = QStringLiteral("Číslo");
@@ -425,8 +425,8 @@ void ucObdobi::ApplyColors()
 {
     for (QLineEdit* box : {m_Rok, m_Mesic}) {
         QPalette palette = box->palette();
-        palette.setColor(QPalette::Base, kvrcolor::toQColor(m_BackColor, QApplication::palette()));
-        palette.setColor(QPalette::Text, kvrcolor::toQColor(m_ForeColor, QApplication::palette()));
+        palette.setColor(QPalette::Base, olecolor::toQColor(m_BackColor, QApplication::palette()));
+        palette.setColor(QPalette::Text, olecolor::toQColor(m_ForeColor, QApplication::palette()));
         box->setPalette(palette);
     }
 }

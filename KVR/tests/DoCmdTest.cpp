@@ -1,9 +1,9 @@
 #include "KVR/shell/DoCmd.h"
-#include "KVR/shell/KeyCodes.h"
 #include "KVR/shell/cFieldKeys.h"
 
 #include "platform/core/vb/DateFormat.h"
 #include "platform/testsupport/TestHome.h"
+#include "platform/widgets/keys/KeyCodes.h"
 
 #include <QApplication>
 #include <QComboBox>

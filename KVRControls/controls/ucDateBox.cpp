@@ -4,13 +4,13 @@
 #include "KVRControls/controls/MaskEdBox.h"
 #include "KVRControls/controls/PropertyBag.h"
 #include "KVRControls/controls/StoredProperty.h"
-#include "KVRControls/controls/VbKeys.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbDate.h"
 #include "platform/core/vb/VbFormat.h"
 #include "platform/core/vb/VbVariant.h"
 #include "platform/widgets/color/OleColor.h"
+#include "platform/widgets/keys/KeyCodes.h"
 
 namespace {
 
@@ -169,13 +169,13 @@ void ucDateBox::PutDate(const QDate& date)
 
 void ucDateBox::OnKeyDown(qint16& keyCode, qint16 shift)
 {
-    if (keyCode != vbkeys::vbKeyAdd && keyCode != vbkeys::vbKeySubtract)
+    if (keyCode != kvrkeys::Add && keyCode != kvrkeys::Subtract)
         return;
     try {
         QDate date = vb::Date();
         if (const auto current = DateOf(m_Box->FormattedText())) {
-            const QString interval = (shift & vbkeys::vbCtrlMask) ? QStringLiteral("m") : QStringLiteral("d");
-            date = vb::DateAdd(interval, keyCode == vbkeys::vbKeyAdd ? 1 : -1, *current);
+            const QString interval = (shift & kvrkeys::CtrlMask) ? QStringLiteral("m") : QStringLiteral("d");
+            date = vb::DateAdd(interval, keyCode == kvrkeys::Add ? 1 : -1, *current);
         }
         PutDate(date);
     } catch (...) {
@@ -192,12 +192,12 @@ void ucDateBox::OnKeyPress(qint16& keyAscii)
 
 void ucDateBox::OnKeyUp(qint16& keyCode, qint16 shift)
 {
-    if (keyCode == vbkeys::vbKeyAdd || keyCode == vbkeys::vbKeySubtract) {
+    if (keyCode == kvrkeys::Add || keyCode == kvrkeys::Subtract) {
         keyCode = 0;
-    } else if ((keyCode == vbkeys::vbKeyD && (shift & vbkeys::vbCtrlMask)) || keyCode == vbkeys::vbKeySpace) {
+    } else if ((keyCode == kvrkeys::KeyD && (shift & kvrkeys::CtrlMask)) || keyCode == kvrkeys::Space) {
         keyCode = 0;
         PutDate(vb::Date());
-    } else if (keyCode == vbkeys::vbKeyF4 || (keyCode == vbkeys::vbKeyDown && shift != 0)) {
+    } else if (keyCode == kvrkeys::F4 || (keyCode == kvrkeys::Down && shift != 0)) {
         emit ShowMonthView();
     }
 }

@@ -4,8 +4,8 @@
 #include "KVRControls/controls/MaxLengthValidator.h"
 #include "KVRControls/controls/PropertyBag.h"
 #include "KVRControls/controls/StoredProperty.h"
-#include "KVRControls/controls/VbKeys.h"
 #include "platform/widgets/color/OleColor.h"
+#include "platform/widgets/keys/KeyCodes.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QApplication>
@@ -35,13 +35,6 @@ qint16 VbButtons(Qt::MouseButtons buttons)
 {
     return qint16(((buttons & Qt::LeftButton) ? 1 : 0) | ((buttons & Qt::RightButton) ? 2 : 0)
                   | ((buttons & Qt::MiddleButton) ? 4 : 0));
-}
-
-qint16 VbShift(Qt::KeyboardModifiers m)
-{
-    return qint16(((m & Qt::ShiftModifier) ? vbkeys::vbShiftMask : 0)
-                  | ((m & Qt::ControlModifier) ? vbkeys::vbCtrlMask : 0)
-                  | ((m & Qt::AltModifier) ? vbkeys::vbAltMask : 0));
 }
 
 } // namespace
@@ -243,18 +236,18 @@ bool ucEditControl::HandleKeyPress(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
         return false;
-    qint16 keyCode = vbkeys::KeyCode(*event);
-    const qint16 shift = vbkeys::ShiftState(*event);
+    auto keyCode = qint16(kvrkeys::KeyCode(event));
+    const auto shift = qint16(kvrkeys::ShiftState(event->modifiers()));
     OnKeyDown(keyCode, shift);
     qint16 keyShift = shift;
     emit KeyDown(keyCode, keyShift);
 
-    const qint16 typed = vbkeys::KeyAscii(*event);
+    const auto typed = qint16(kvrkeys::KeyAscii(event));
     if (typed == 0)
         return keyCode == 0;   // a key the handlers zeroed does nothing in the field
     qint16 keyAscii = typed;
-    if (keyAscii == vbkeys::vbKeyReturn) {
-        MoveToNextControl();
+    if (keyAscii == kvrkeys::Return) {
+        kvrkeys::SendTab();   // the window moves the focus along its tab order
         return true;           // Enter is never typed and never reaches KeyPress
     }
     OnKeyPress(keyAscii);
@@ -272,18 +265,11 @@ void ucEditControl::HandleKeyRelease(QKeyEvent* event)
 {
     if (event->isAutoRepeat() || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
         return;
-    qint16 keyCode = vbkeys::KeyCode(*event);
-    const qint16 shift = vbkeys::ShiftState(*event);
+    auto keyCode = qint16(kvrkeys::KeyCode(event));
+    const auto shift = qint16(kvrkeys::ShiftState(event->modifiers()));
     OnKeyUp(keyCode, shift);
     qint16 keyShift = shift;
     emit KeyUp(keyCode, keyShift);
-}
-
-void ucEditControl::MoveToNextControl()
-{
-    // As the keystroke Tab would: the window moves the focus along its tab order.
-    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-    QCoreApplication::sendEvent(m_Edit, &tab);
 }
 
 void ucEditControl::HandleFocusIn(QFocusEvent* event)
@@ -324,7 +310,7 @@ void ucEditControl::HandleFocusOut(QFocusEvent* event)
 
 bool ucEditControl::HandleMouse(QMouseEvent* event)
 {
-    const qint16 shift = VbShift(event->modifiers());
+    const auto shift = qint16(kvrkeys::ShiftState(event->modifiers()));
     const float x = float(twips::fromPixels(event->position().x()));
     const float y = float(twips::fromPixels(event->position().y()));
     switch (event->type()) {

@@ -111,7 +111,6 @@ private:
     void HandleFocusIn(QFocusEvent* event);
     void HandleFocusOut(QFocusEvent* event);
     bool HandleMouse(QMouseEvent* event);
-    void MoveToNextControl();
     void ApplyColors();
     bool SetFontStyle(const QString& where, bool bold, bool value);
 

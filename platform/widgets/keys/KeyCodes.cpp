@@ -1,4 +1,4 @@
-#include "KVR/shell/KeyCodes.h"
+#include "platform/widgets/keys/KeyCodes.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -19,7 +19,9 @@ constexpr KeyPair kKeys[] = {
     {Qt::Key_Pause, 19},    {Qt::Key_Escape, 27},   {Qt::Key_Space, 32},    {Qt::Key_PageUp, 33},
     {Qt::Key_PageDown, 34}, {Qt::Key_End, 35},      {Qt::Key_Home, 36},     {Qt::Key_Left, 37},
     {Qt::Key_Up, 38},       {Qt::Key_Right, 39},    {Qt::Key_Down, 40},     {Qt::Key_Insert, 45},
-    {Qt::Key_Delete, 46},
+    {Qt::Key_Delete, 46},   {Qt::Key_CapsLock, 20}, {Qt::Key_NumLock, 144}, {Qt::Key_ScrollLock, 145},
+    {Qt::Key_Plus, 187},    {Qt::Key_Equal, 187},   {Qt::Key_Comma, 188},   {Qt::Key_Minus, 189},
+    {Qt::Key_Period, 190},  {Qt::Key_Slash, 191},
 };
 
 int keypadCode(int key)
@@ -69,6 +71,8 @@ int KeyAscii(const QKeyEvent* event)
         return Return;
     if (event->key() == Qt::Key_Backspace)
         return Back;
+    if ((event->modifiers() & Qt::ControlModifier) && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z)
+        return event->key() - Qt::Key_A + 1;
     const QString text = event->text();
     return text.size() == 1 ? text.at(0).unicode() : 0;
 }
