@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QTimer>
 
 namespace {
 
@@ -281,6 +282,14 @@ void ucEditControl::HandleFocusIn(QFocusEvent* event)
     m_Entered = true;
     m_PendingUpdate = false;
     SelectWholeText();
+    if (event->reason() == Qt::MouseFocusReason) {
+        // The click that gave the focus places the caret afterwards; select again once it has,
+        // unless the user is already dragging a selection of his own.
+        QTimer::singleShot(0, m_Edit, [this] {
+            if (m_Entered && !m_Edit->hasSelectedText())
+                SelectWholeText();
+        });
+    }
 }
 
 void ucEditControl::HandleFocusOut(QFocusEvent* event)

@@ -388,3 +388,17 @@ TEST(ucTextBox, EnabledReachesTheFieldAndTellsTheHost)
     EXPECT_FALSE(box.findChild<QLineEdit*>()->isEnabled());
     EXPECT_EQ(names, QStringList{QStringLiteral("Enabled")});
 }
+
+TEST(ucTextBox, ClickingIntoTheFieldSelectsTheWholeText)
+{
+    Form form;
+    form.leaveTo(form.next);
+    form.control->setText(QStringLiteral("Novák"));
+    QWidget* edit = form.control->findChild<QLineEdit*>();
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(8, edit->height() / 2));
+    QTest::qWait(20);
+    EXPECT_TRUE(form.inControl());
+    EXPECT_EQ(form.control->SelText(), QStringLiteral("Novák"));
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(8, edit->height() / 2));
+    EXPECT_TRUE(form.control->SelText().isEmpty());   // a second click places the caret
+}
