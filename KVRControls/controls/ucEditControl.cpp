@@ -237,15 +237,17 @@ bool ucEditControl::HandleKeyPress(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
         return false;
-    auto keyCode = qint16(kvrkeys::KeyCode(event));
+    const auto pressed = qint16(kvrkeys::KeyCode(event));
+    qint16 keyCode = pressed;
     const auto shift = qint16(kvrkeys::ShiftState(event->modifiers()));
     OnKeyDown(keyCode, shift);
     qint16 keyShift = shift;
     emit KeyDown(keyCode, keyShift);
 
     const auto typed = qint16(kvrkeys::KeyAscii(event));
+    const bool zeroed = pressed != 0 && keyCode == 0;   // a key the handlers zeroed does nothing
     if (typed == 0)
-        return keyCode == 0;   // a key the handlers zeroed does nothing in the field
+        return zeroed;
     qint16 keyAscii = typed;
     if (keyAscii == kvrkeys::Return) {
         kvrkeys::SendTab();   // the window moves the focus along its tab order
@@ -255,7 +257,7 @@ bool ucEditControl::HandleKeyPress(QKeyEvent* event)
     emit KeyPress(keyAscii);
     if (keyAscii == 0)
         return true;
-    if (keyAscii == typed && keyCode != 0)
+    if (keyAscii == typed && !zeroed)
         return false;          // the field takes the key as it came
     if (QChar(ushort(keyAscii)).isPrint())
         m_Edit->insert(QString(QChar(ushort(keyAscii))));

@@ -5,6 +5,7 @@
 
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
@@ -47,6 +48,27 @@ TEST(ucTextBox, NumericFilterTakesOnlyTheCharactersOfANumber)
     EXPECT_EQ(seen, (QList<int>{'1', 0, '2', ',', 0, '5', '-', '.'}));
     form.key(Qt::Key_Backspace);
     EXPECT_EQ(form.control->Text(), QStringLiteral("12,5-"));
+}
+
+TEST(ucTextBox, CzechLettersAndKeysWithoutACodeReachTheField)
+{
+    Form form;
+    // Letters beyond Latin-1 come as a key Qt has no code of, with the letter as its text.
+    const auto typeLetters = [&form](const QString& text) {
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(form.focused(), &press);
+            QApplication::sendEvent(form.focused(), &release);
+        }
+    };
+    form.enter();
+    typeLetters(QStringLiteral("Žluťoučký kůň"));
+    EXPECT_EQ(form.control->Text(), QStringLiteral("Žluťoučký kůň"));
+    form.key(Qt::Key_Home);
+    form.key(Qt::Key_Menu);   // no code, types nothing
+    typeLetters(QStringLiteral("Ř"));
+    EXPECT_EQ(form.control->Text(), QStringLiteral("ŘŽluťoučký kůň"));
 }
 
 TEST(ucTextBox, KeyPressHandlerCanReplaceOrDropACharacter)
