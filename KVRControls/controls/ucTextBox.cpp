@@ -1,5 +1,6 @@
 #include "KVRControls/controls/ucTextBox.h"
 
+#include "KVRControls/controls/PasswordCharStyle.h"
 #include "KVRControls/controls/PropertyBag.h"
 #include "KVRControls/controls/StoredProperty.h"
 #include "KVRControls/controls/frmAboutTextBox.h"
@@ -106,8 +107,16 @@ void ucTextBox::setLocked(bool value)
 
 void ucTextBox::setPasswordChar(const QString& value)
 {
-    // The field hides what is typed behind the style's own mask character.
     m_PasswordChar = value;
+    if (m_PasswordStyle) {
+        Edit()->setStyle(nullptr);
+        delete m_PasswordStyle;
+        m_PasswordStyle = nullptr;
+    }
+    if (!value.isEmpty()) {
+        m_PasswordStyle = new PasswordCharStyle(value.at(0), Edit());
+        Edit()->setStyle(m_PasswordStyle);
+    }
     Edit()->setEchoMode(value.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
     Notify(QStringLiteral("PasswordChar"));
 }

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QVariant>
 
+class PasswordCharStyle;
 class PropertyBag;
 struct StoredProperty;
 
@@ -93,4 +94,5 @@ private:
     bool m_OwnLocalMenu = false;
     bool m_MenuAttached = false;
     QPointer<QWidget> m_Owner;
+    PasswordCharStyle* m_PasswordStyle = nullptr;   // owned by the field
 };

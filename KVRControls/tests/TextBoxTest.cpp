@@ -424,3 +424,16 @@ TEST(ucTextBox, ClickingIntoTheFieldSelectsTheWholeText)
     QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(8, edit->height() / 2));
     EXPECT_TRUE(form.control->SelText().isEmpty());   // a second click places the caret
 }
+
+TEST(ucTextBox, PasswordCharHidesTheTextBehindTheGivenCharacter)
+{
+    Form form;
+    form.control->setPasswordChar(QStringLiteral("*"));
+    form.enter();
+    form.type(QStringLiteral("tajne"));
+    auto* edit = form.control->findChild<QLineEdit*>();
+    EXPECT_EQ(form.control->Text(), QStringLiteral("tajne"));
+    EXPECT_EQ(edit->displayText(), QStringLiteral("*****"));
+    form.control->setPasswordChar(QString());
+    EXPECT_EQ(edit->displayText(), QStringLiteral("tajne"));
+}
