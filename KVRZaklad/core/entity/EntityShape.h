@@ -6,6 +6,8 @@
 #include <QVariant>
 #include <functional>
 
+class cEntityItem;
+
 // How a column is read from a row and written back.
 enum class EntityType {
     Long,       // 32-bit integer
@@ -23,8 +25,9 @@ enum class EntityType {
 
 struct EntityColumn {
     EntityColumn(QString name, EntityType type, QVariant defaultValue = QVariant(), bool stored = true,
-                 QVariant initial = QVariant())
-        : Name(std::move(name)), Type(type), Default(std::move(defaultValue)), Stored(stored), Initial(std::move(initial))
+                 QVariant initial = QVariant(), bool insertOnly = false)
+        : Name(std::move(name)), Type(type), Default(std::move(defaultValue)), Stored(stored), Initial(std::move(initial)),
+          InsertOnly(insertOnly)
     {
     }
 
@@ -38,6 +41,8 @@ struct EntityColumn {
     // The value of a new item where it differs from the Null default (invalid: the default,
     // or the type's zero without one).
     QVariant Initial = QVariant();
+    // True for columns written when the row is inserted and never rewritten.
+    bool InsertOnly = false;
 };
 
 // The rule by which Add with Reorder places a new item.
@@ -89,6 +94,8 @@ struct EntityShape {
     bool DeleteNeedsRow = false;
     // True: a Null RowGUID reads as "" instead of failing the load.
     bool NullRowGUIDAsEmpty = false;
+    // Items that a save of the whole collection passes over (marked for deletion and the like).
+    std::function<bool(const cEntityItem&)> SaveSkips;
 
     const EntityColumn* Column(const QString& name) const;
 };

@@ -133,8 +133,10 @@ void cEntityCollectionBase::Add(const ItemPtr& Item, const QString& Key, bool Re
             before = m_Items.Items().at(at);
         m_Items.Insert(at, Item, key);
     });
-    if (added)
-        Fire(NewRecord, Item, before);
+    if (!added)
+        return;
+    Adopt(*Item);
+    Fire(NewRecord, Item, before);
 }
 
 void cEntityCollectionBase::Clear()
@@ -295,6 +297,8 @@ bool cEntityCollectionBase::SaveMode(cADODBRecordset& rs, const QString& Key, co
 bool cEntityCollectionBase::SaveAll(cADODBRecordset& rs, bool UpdateBatch)
 {
     for (const ItemPtr& item : Items()) {
+        if (m_Shape.SaveSkips && m_Shape.SaveSkips(*item))
+            continue;
         if (!item->SaveData(rs, UpdateBatch))
             return false;
     }

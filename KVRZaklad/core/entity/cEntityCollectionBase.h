@@ -67,6 +67,9 @@ public:
 protected:
     // A new item of the entity's item class, before the collection's presets.
     virtual ItemPtr NewItem() const = 0;
+    // An item has just been added: collections that hand their connection (or more) to an
+    // item's own children do it here.
+    virtual void Adopt(cEntityItem& Item) { (void)Item; }
     QString Where(const QString& procedure) const;
     int IndexOf(const QString& Key) const;
     // For an entity whose parent may be changed later: stores every value, but stamps the

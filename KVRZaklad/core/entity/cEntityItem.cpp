@@ -144,14 +144,31 @@ QString cEntityItem::Where(const QString& procedure) const
     return m_Shape.ItemClass + u'.' + procedure;
 }
 
+void cEntityItem::SetID(int value)
+{
+    const int previous = m_ID;
+    m_ID = value;
+    IDAssigned(previous);
+}
+
+void cEntityItem::setNewRecord(bool value)
+{
+    m_NewRecord = value;
+    if (value)
+        m_ID = 0;
+}
+
 bool cEntityItem::LoadData(cADODBRecordset& Recordset)
 {
     return modMain::Trap(Where(QStringLiteral("LoadData")), false, [&] {
         if (Recordset.isEOF())
             return false;
+        const int previous = m_ID;
         ReadRow(Recordset);
         m_NewRecord = false;
         m_Changed = false;
+        IDAssigned(previous);
+        RowLoaded();
         return true;
     });
 }
@@ -225,7 +242,7 @@ void cEntityItem::ReadBackID(cADODBRecordset& Recordset)
     Recordset.Find(QStringLiteral("RowGUID LIKE '%1'").arg(m_RowGUID), 0, 1);
     if (Recordset.isEOF())
         throw vb::VbError(jet::err::NoCurrentRecord, QStringLiteral("No current record."));
-    m_ID = RequiredLong(FieldValue(Recordset, QStringLiteral("ID")));
+    SetID(RequiredLong(FieldValue(Recordset, QStringLiteral("ID"))));
 }
 
 bool cEntityItem::UpdateRow(cADODBRecordset& Recordset)
@@ -240,7 +257,7 @@ bool cEntityItem::UpdateRow(cADODBRecordset& Recordset)
     auto fields = Recordset.Fields();
     EntityCheck::Require(fields != nullptr, Recordset.CallError());
     for (const EntityColumn& column : m_Shape.Columns) {
-        if (column.Stored)
+        if (column.Stored && !column.InsertOnly)
             EntityCheck::Require(fields->Item(column.Name).setValue(StoredValue(column)), Recordset.CallError());
     }
     EntityCheck::Require(Recordset.Update(), Recordset.CallError());

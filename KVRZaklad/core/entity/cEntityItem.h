@@ -34,13 +34,21 @@ public:
     bool LoadData(cADODBRecordset& Recordset);
     // Writes the item into an open, writable recordset over the entity's table.
     bool SaveData(cADODBRecordset& Recordset, bool BatchUpdate = false);
-    void NewID(int lNewID) { m_ID = lNewID; }
+    void NewID(int lNewID) { SetID(lNewID); }
+    // For rows written or rolled back outside SaveData: False marks the row as stored, True
+    // makes the item new again (its ID back to 0).
+    void setNewRecord(bool value);
 
     // The held value of a column (Null, Empty or a value).
     QVariant Value(const QString& column) const;
     void SetValue(const QString& column, const QVariant& value);
 
 protected:
+    // After the ID was set by a load, a read-back or NewID: owners of child collections hand
+    // the ID on here.
+    virtual void IDAssigned(int previousID) { (void)previousID; }
+    // After LoadData read a row.
+    virtual void RowLoaded() { }
     QString Text(const QString& column) const;
     int Long(const QString& column) const;
     bool Bool(const QString& column) const;
@@ -48,6 +56,7 @@ protected:
     vb::Currency Amount(const QString& column) const;
 
 private:
+    void SetID(int value);
     void ReadRow(cADODBRecordset& Recordset);
     void InsertRow(cADODBRecordset& Recordset, bool BatchUpdate);
     bool UpdateRow(cADODBRecordset& Recordset);

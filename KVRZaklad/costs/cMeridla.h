@@ -1,0 +1,28 @@
+#pragma once
+// The meters of one passport node (a building, a flat or a space), of every purpose or of one.
+// The settlement keeps one for a whole computation: Clear, Pasport, LoadData(0, 0) per unit.
+#include "KVRZaklad/core/entity/cEntityCollection.h"
+#include "KVRZaklad/costs/cMeridlaItem.h"
+
+class cMeridla : public cEntityCollection<cMeridlaItem> {
+public:
+    // The first setting re-points the meters held; later ones are only kept.
+    int Pasport() const { return ParentID(); }
+    void setPasport(int value) { StoreParentID(value); }
+    // The first purpose other than 0 stays for the life of the collection.
+    int Urceni() const { return m_Urceni; }
+    void setUrceni(int value);
+
+    // Binds the collection where unbound and reads the meters by installation date, only into
+    // an empty collection: True when it read.
+    bool LoadData(int PasportID, int UrceniMeridla);
+    // Stores the meter with the passport and purpose given (0: the collection's), then its
+    // initial reading when it has an initial state and an installation date.
+    bool CreateNewRecord(const TypedPtr& Item, int NewPasportID, int NewUrceni);
+
+protected:
+    void Adopt(cEntityItem& Item) override;
+
+private:
+    int m_Urceni = 0;
+};

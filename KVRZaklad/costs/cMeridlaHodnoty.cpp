@@ -1,0 +1,166 @@
+#include "KVRZaklad/costs/cMeridlaHodnoty.h"
+
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRdata/access/cConnection.h"
+#include "KVRZaklad/core/entity/EntityCheck.h"
+#include "KVRZaklad/core/entity/EntityTransaction.h"
+#include "KVRZaklad/core/modMain.h"
+#include "KVRZaklad/costs/cMeridlaItem.h"
+#include "platform/core/vb/VbError.h"
+#include "platform/core/vb/VbRound.h"
+
+#include <algorithm>
+
+void cMeridlaHodnoty::setProtokol(int value)
+{
+    for (const ItemPtr& item : Items())
+        Typed(item)->setProtokol(value);
+}
+
+bool cMeridlaHodnoty::LoadData(int MeridloID, int ProtokolID)
+{
+    if (MeridloID != 0 && Meridlo() == 0)
+        setMeridlo(MeridloID);
+    if (!Connection())
+        return false;
+    cADODBRecordset rs;
+    const bool loaded = modMain::Trap(QStringLiteral("cMeridlaHodnoty.LoadData"), false, [&] {
+        if (Count() > 0)
+            return false;
+        QString condition;
+        if (Meridlo() != 0)
+            condition = QStringLiteral("((Meridlo)=%1)").arg(Meridlo());
+        else if (ProtokolID != 0)
+            condition = QStringLiteral("((Protokol)=%1)").arg(ProtokolID);
+        else
+            throw vb::VbError(vb::err::InvalidProcedureCall);
+        ReadRows(rs, QStringLiteral("SELECT * FROM MeridlaHodnoty WHERE %1 ORDER BY PrvniHodnota, Odecet;").arg(condition));
+        return true;
+    });
+    rs.CloseMe();
+    // A collection that already held readings still tells its holder.
+    if (loaded || Count() > 0)
+        DataLoad.Raise();
+    return loaded;
+}
+
+void cMeridlaHodnoty::QuickInsert()
+{
+    if (!Connection())
+        throw vb::VbError(vb::err::ObjectNotSet);
+    EntityTransaction transaction(Connection());
+    for (const ItemPtr& item : Items())
+        EntityCheck::Require(Connection()->Execute(Typed(item)->CreateInsertSQL(), nullptr, 1), Connection()->CallError());
+    EntityCheck::Require(transaction.Commit(), Connection()->CallError());
+    for (const ItemPtr& item : Items())
+        item->setNewRecord(false);
+}
+
+bool cMeridlaHodnoty::StoreInitial(float hodnota, const QVariant& datum)
+{
+    const TypedPtr item = CreateItem();
+    item->setMeridlo(Meridlo());
+    item->setHodnota(hodnota);
+    item->setOdecet(datum);
+    item->setPrvniHodnota(true);
+    return SaveData(QString(), item, false);
+}
+
+bool cMeridlaHodnoty::VytvorPocatecniStav(const cMeridlaItem& MeridlaItem)
+{
+    return modMain::Trap(QStringLiteral("cMeridlaHodnoty.VytvorPocatecniStav"), false, [&] {
+        const TypedPtr item = CreateItem();
+        item->setMeridlo(MeridlaItem.ID());
+        item->setHodnota(MeridlaItem.PocatecniStav());
+        item->setOdecet(MeridlaItem.Montaz());
+        item->setPrvniHodnota(true);
+        SaveData(QString(), item, false);
+        return true;
+    });
+}
+
+void cMeridlaHodnoty::Reload()
+{
+    Clear();
+    LoadData(0, 0);
+}
+
+float cMeridlaHodnoty::KonecnyStav(const QVariant& PocatecniStav, const QVariant& DatumMontaze)
+{
+    m_PocatecniStav = 0;
+    m_KonecnyStav = 0;
+    return modMain::Trap(QStringLiteral("cMeridlaHodnoty.KonecnyStav"), 0.0f, [&] {
+        Reload();
+        bool found = false;
+        for (const ItemPtr& item : Items()) {
+            if (Typed(item)->PrvniHodnota()) {
+                m_PocatecniStav = Typed(item)->Hodnota();
+                found = true;
+            }
+        }
+        if (!found && vb::IsNumeric(PocatecniStav) && !vb::isNullOrEmpty(DatumMontaze) && vb::IsDate(DatumMontaze)) {
+            m_PocatecniStav = vb::CSng(PocatecniStav);
+            StoreInitial(m_PocatecniStav, DatumMontaze);
+            Reload();
+        }
+        if (Count() > 0)
+            m_KonecnyStav = Typed(Items().last())->Hodnota();
+        return m_KonecnyStav;
+    });
+}
+
+float cMeridlaHodnoty::HodnotaObdobi(const QString& ObdobiOd, const QString& ObdobiDo, bool& BylOdecet,
+                                    const QString& ObdobiPolozky)
+{
+    return modMain::Trap(QStringLiteral("cMeridlaHodnoty.HodnotaObdobi"), 0.0f, [&] {
+        if (Count() == 0)
+            LoadData(0, 0);
+        BylOdecet = false;
+        float start = 0;
+        float end = 0;
+        float result = 0;
+        if (m_MetodaOdectu == kvrMeridlaMetodaOdectu_Kumulovane) {
+            result = Kumulovane(ObdobiOd, ObdobiDo, BylOdecet, ObdobiPolozky, start, end);
+        } else if (m_MetodaOdectu == kvrMeridlaMetodaOdectu_Obdobi) {
+            result = std::max(0.0f, ZaObdobi(ObdobiOd, ObdobiDo));
+            end = result;
+        }
+        m_ObdobiPocatecni = start;
+        m_ObdobiKonecny = end;
+        return result;
+    });
+}
+
+// The state before the first period asked (the last reading of an earlier period) and the
+// state at its end; so the consumption of a whole period is the sum of its months'.
+float cMeridlaHodnoty::Kumulovane(const QString& ObdobiOd, const QString& ObdobiDo, bool& BylOdecet,
+                                  const QString& ObdobiPolozky, float& start, float& end) const
+{
+    const QString first = ObdobiPolozky.isEmpty() ? ObdobiOd : ObdobiPolozky;
+    const QString last = ObdobiPolozky.isEmpty() ? ObdobiDo : ObdobiPolozky;
+    for (const ItemPtr& held : Items()) {
+        const TypedPtr item = Typed(held);
+        const QString obdobi = item->OdecetObdobi();
+        if (obdobi < first)
+            start = item->Hodnota();
+        if (obdobi <= last)
+            end = item->Hodnota();
+        if (obdobi >= first && obdobi <= last)
+            BylOdecet = true;
+    }
+    const float difference = end - start;
+    const float rounded = float(vb::RoundHalfEven(double(difference), 3));
+    return std::max(0.0f, rounded);
+}
+
+// The value of the last reading that covers the whole period asked.
+float cMeridlaHodnoty::ZaObdobi(const QString& ObdobiOd, const QString& ObdobiDo) const
+{
+    float result = 0;
+    for (const ItemPtr& held : Items()) {
+        const TypedPtr item = Typed(held);
+        if (item->ObdobiOd() <= ObdobiOd && item->ObdobiDo() >= ObdobiDo)
+            result = item->Hodnota();
+    }
+    return result;
+}

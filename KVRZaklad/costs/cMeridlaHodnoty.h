@@ -1,0 +1,55 @@
+#pragma once
+// The readings of one meter (or of one reading protocol), initial readings first and then by
+// date, and what they give: the initial and final register state and the consumption of a
+// settlement period or of one of its months.
+#include "KVRZaklad/core/entity/cEntityCollection.h"
+#include "KVRZaklad/costs/cMeridlaHodnotyItem.h"
+#include "KVRZaklad/costs/enmMeridla.h"
+
+class cMeridlaItem;
+
+class cMeridlaHodnoty : public cEntityCollection<cMeridlaHodnotyItem> {
+public:
+    bool HaveConnection() const { return Connection() != nullptr; }
+    // The meter: bound once, then written into every reading held.
+    int Meridlo() const { return ParentID(); }
+    void setMeridlo(int value) { setParentID(value); }
+    // Written into every reading held; the collection keeps no value of its own.
+    void setProtokol(int value);
+    int MetodaOdectu() const { return m_MetodaOdectu; }
+    void setMetodaOdectu(int value) { m_MetodaOdectu = value; }
+
+    // The readings of the bound meter (binding it to MeridloID when unbound), else those of the
+    // protocol; only into an empty collection: True when it read.
+    bool LoadData(int MeridloID, int ProtokolID);
+    // Inserts every reading held with its own statement, in one transaction; the readings are
+    // then stored ones (ID still 0, found by RowGUID when saved again). A refused statement
+    // rolls everything back and raises its error to the caller.
+    void QuickInsert();
+
+    // The initial reading of a meter just stored: its initial state on its installation date.
+    bool VytvorPocatecniStav(const cMeridlaItem& MeridlaItem);
+    // Reloads the readings, makes the initial reading from the arguments when there is none and
+    // both are usable, and returns the value of the last reading.
+    float KonecnyStav(const QVariant& PocatecniStav = QVariant(), const QVariant& DatumMontaze = QVariant());
+    float PocatecniStav() const { return m_PocatecniStav; }
+    // Consumption of the periods ObdobiOd..ObdobiDo, or of the month ObdobiPolozky when given;
+    // BylOdecet tells whether a reading falls in it. Never below 0.
+    float HodnotaObdobi(const QString& ObdobiOd, const QString& ObdobiDo, bool& BylOdecet,
+                        const QString& ObdobiPolozky = QString());
+    float Obdobi_Pocatecni_stav() const { return m_ObdobiPocatecni; }
+    float Obdobi_Konecny_stav() const { return m_ObdobiKonecny; }
+
+private:
+    void Reload();
+    float Kumulovane(const QString& ObdobiOd, const QString& ObdobiDo, bool& BylOdecet, const QString& ObdobiPolozky,
+                     float& start, float& end) const;
+    float ZaObdobi(const QString& ObdobiOd, const QString& ObdobiDo) const;
+    bool StoreInitial(float hodnota, const QVariant& datum);
+
+    int m_MetodaOdectu = 0;
+    float m_PocatecniStav = 0;
+    float m_KonecnyStav = 0;
+    float m_ObdobiPocatecni = 0;
+    float m_ObdobiKonecny = 0;
+};

@@ -1,0 +1,82 @@
+#include "KVRZaklad/costs/cMeridlaItem.h"
+
+#include "KVRZaklad/costs/cMeridlaHodnoty.h"
+#include "platform/core/vb/VbVariant.h"
+
+cMeridlaItem::cMeridlaItem()
+    : cEntityItem(Shape())
+    , m_Hodnoty(std::make_shared<cMeridlaHodnoty>())
+{
+}
+
+cMeridlaItem::~cMeridlaItem() = default;
+
+const EntityShape& cMeridlaItem::Shape()
+{
+    static const EntityShape shape{
+        .ItemClass = QStringLiteral("cMeridlaItem"),
+        .CollectionClass = QStringLiteral("cMeridla"),
+        .Table = QStringLiteral("Meridla"),
+        .ParentColumn = QStringLiteral("Pasport"),
+        .Columns = {{Col::Urceni, EntityType::Long, 0, true, true},
+                    {Col::Popis, EntityType::TextNull},
+                    {Col::Montaz, EntityType::Date},
+                    {Col::Poznamka, EntityType::TextNull},
+                    {Col::VyrobniCislo, EntityType::TextNull},
+                    {Col::RokOvereni, EntityType::Long, 0},
+                    {Col::DobaPlatnosti, EntityType::Long, 0},
+                    {Col::PocatecniStav, EntityType::Double, 0.0},
+                    {Col::KonecnyStav, EntityType::Double, 0.0},
+                    {Col::Demontaz, EntityType::Date},
+                    {Col::Mistnost, EntityType::Variant},
+                    {Col::MetodaOdectu, EntityType::Long, 1},
+                    {Col::Koeficient_UF, EntityType::Double, 1.0},
+                    {Col::Merna_jednotka, EntityType::TextNull}},
+        .Order = EntityOrder::None,
+        .OrderColumn = Col::Montaz,
+        .UnsetDateIsDayZero = true,
+        .CommitOlderTitle = QString(),
+        .LoadSQL = nullptr,
+        .CancelFailedBatch = false,
+        .SaveSkips = nullptr,
+        .DeleteNeedsRow = true,
+    };
+    return shape;
+}
+
+QString cMeridlaItem::DruhMeridla(int Urceni)
+{
+    switch (Urceni) {
+    case kvrMeridlaUrceni_StudenaVoda: return QStringLiteral("studená voda");
+    case kvrMeridlaUrceni_TeplaVoda: return QStringLiteral("teplá voda");
+    case kvrMeridlaUrceni_Topeni: return QStringLiteral("topení");
+    case kvrMeridlaUrceni_Elekromer: return QStringLiteral("elektroměr");
+    case kvrMeridlaUrceni_Plynomer: return QStringLiteral("plynoměr");
+    default: return QString();
+    }
+}
+
+QString cMeridlaItem::Obdobi(const QVariant& datum)
+{
+    if (vb::isNullOrEmpty(datum) || !vb::IsDate(datum))
+        return QString();
+    const QDate date = vb::CDate(datum).date();
+    return QStringLiteral("%1%2").arg(date.year(), 4, 10, QChar(u'0')).arg(date.month(), 2, 10, QChar(u'0'));
+}
+
+void cMeridlaItem::setMetodaOdectu(int value)
+{
+    SetValue(Col::MetodaOdectu, value);
+    m_Hodnoty->setMetodaOdectu(value);
+}
+
+void cMeridlaItem::IDAssigned(int previousID)
+{
+    (void)previousID;
+    m_Hodnoty->setMeridlo(ID());
+}
+
+void cMeridlaItem::RowLoaded()
+{
+    m_Hodnoty->setMetodaOdectu(MetodaOdectu());
+}

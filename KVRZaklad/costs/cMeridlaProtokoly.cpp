@@ -1,0 +1,190 @@
+#include "KVRZaklad/costs/cMeridlaProtokoly.h"
+
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRZaklad/core/cUtils.h"
+#include "KVRZaklad/core/entity/EntityRows.h"
+#include "KVRZaklad/core/modMain.h"
+#include "KVRZaklad/costs/cMeridla.h"
+#include "KVRZaklad/costs/cMeridlaHodnoty.h"
+#include "KVRZaklad/persons/cPocetObyvatel.h"
+#include "platform/core/vb/VbVariant.h"
+
+#include <QHash>
+
+void cMeridlaProtokoly::Clear()
+{
+    const bool events = EnableEvents();
+    setEnableEvents(false);
+    cEntityCollection::Clear();
+    setEnableEvents(events);
+    if (events)
+        Cleared.Raise();
+}
+
+bool cMeridlaProtokoly::LoadData(int Pasport_objekt, const QString& ObdobiOd, const QString& ObdobiDo,
+                                 bool LoadHodnoty, bool LoadMeridla, bool LoadOsoby)
+{
+    if (!Connection())
+        return false;
+    cADODBRecordset rs;
+    const bool loaded = modMain::Trap(QStringLiteral("cMeridlaProtokoly.LoadData"), false, [&] {
+        if (Count() > 0)
+            return false;
+        const cUtils& utils = modMain::Utils();
+        const QString sql =
+            QStringLiteral("SELECT MeridlaProtokoly.*, sqlPasporFullPath.Objekt, sqlPasporFullPath.Podlazi"
+                           " FROM MeridlaProtokoly INNER JOIN sqlPasporFullPath ON MeridlaProtokoly.Pasport = sqlPasporFullPath.ID"
+                           " WHERE (((MeridlaProtokoly.Pasport_objekt)=%1)"
+                           " AND ((MeridlaProtokoly.ObdobiOd)=%2)"
+                           " AND ((MeridlaProtokoly.ObdobiDo)=%3))"
+                           " ORDER BY sqlPasporFullPath.PodlaziPoradi, sqlPasporFullPath.Poradi;")
+                .arg(Pasport_objekt)
+                .arg(utils.SQLStringNull(ObdobiOd), utils.SQLStringNull(ObdobiDo));
+        EntityRows::Open(rs, Connection(), sql, adoOpenForwardOnly, adoLockOptimistic);
+        while (!rs.isEOF()) {
+            const TypedPtr protocol = cEntityCollection::CreateItem();
+            if (protocol->LoadData(rs)) {
+                protocol->setObjekt(EntityRows::Text(rs, QStringLiteral("Objekt")));
+                protocol->setPodlazi(EntityRows::Text(rs, QStringLiteral("Podlazi")));
+                LoadChildren(*protocol, LoadHodnoty, LoadMeridla, LoadOsoby);
+                Add(protocol, protocol->Key());
+            }
+            EntityRows::MoveNext(rs);
+        }
+        return true;
+    });
+    rs.CloseMe();
+    if (loaded || Count() > 0)
+        DataLoad.Raise();
+    return loaded;
+}
+
+void cMeridlaProtokoly::LoadChildren(cMeridlaProtokolyItem& protocol, bool LoadHodnoty, bool LoadMeridla,
+                                     bool LoadOsoby) const
+{
+    if (LoadHodnoty) {
+        protocol.Hodnoty()->setConnection(Connection());
+        protocol.Hodnoty()->LoadData(0, protocol.ID());
+    }
+    if (LoadMeridla) {
+        protocol.Meridla()->setConnection(Connection());
+        protocol.Meridla()->LoadData(protocol.Pasport(), 0);
+    }
+    if (LoadOsoby) {
+        protocol.Osoby()->setConnection(Connection());
+        protocol.Osoby()->LoadData(protocol.Pasport());
+    }
+}
+
+bool cMeridlaProtokoly::UlozOdecty()
+{
+    return modMain::Trap(QStringLiteral("cMeridlaProtokoly.UlozOdecty"), false, [&] {
+        for (const ItemPtr& protocol : Items())
+            Typed(protocol)->Hodnoty()->QuickInsert();
+        return true;
+    });
+}
+
+cMeridlaProtokoly::TypedPtr cMeridlaProtokoly::FindItem(int ID, int HodnotaID) const
+{
+    for (const ItemPtr& held : Items()) {
+        const TypedPtr protocol = Typed(held);
+        if (HodnotaID != 0 ? protocol->Hodnoty()->FindItem(HodnotaID) != nullptr : protocol->ID() == ID)
+            return protocol;
+    }
+    return nullptr;
+}
+
+// The value of every meter's newest reading by date.
+QHash<int, float> cMeridlaProtokoly::LatestValues() const
+{
+    QHash<int, float> latest;
+    cADODBRecordset rs;
+    EntityRows::Open(rs, Connection(),
+                     QStringLiteral("SELECT MeridlaHodnoty.Meridlo, MeridlaHodnoty.Hodnota, MeridlaHodnoty.Odecet"
+                                    " From MeridlaHodnoty ORDER BY MeridlaHodnoty.Meridlo, MeridlaHodnoty.Odecet DESC;"),
+                     adoOpenForwardOnly, adoLockReadOnly);
+    while (!rs.isEOF()) {
+        const int meter = EntityRows::Long(rs, QStringLiteral("Meridlo"));
+        if (!latest.contains(meter))
+            latest.insert(meter, EntityRows::Single(rs, QStringLiteral("Hodnota")));
+        EntityRows::MoveNext(rs);
+    }
+    rs.CloseMe();
+    return latest;
+}
+
+cMeridlaProtokoly::TypedPtr cMeridlaProtokoly::NewProtocol(int unit, int PasportDomu, int TypProtokolu,
+                                                           const QDate& DatumOdectu, const QString& ObdobiOd,
+                                                           const QString& ObdobiDo) const
+{
+    const TypedPtr protocol = cEntityCollection::CreateItem();
+    protocol->setPasport(unit);
+    protocol->setPasport_objekt(PasportDomu);
+    protocol->setTypProtokolu(TypProtokolu);
+    protocol->setObdobiOd(ObdobiOd);
+    protocol->setObdobiDo(ObdobiDo);
+    protocol->setDatumOdectu(DatumOdectu);
+    protocol->Hodnoty()->setConnection(Connection());
+    cPocetObyvatel osoby;
+    osoby.setConnection(Connection());
+    osoby.LoadData(unit);
+    if (const auto valid = osoby.GetValid(DatumOdectu)) {
+        const auto& record = static_cast<const cPocetObyvatelItem&>(*valid);
+        protocol->setOsoby_pocatek(float(record.PocetObyvatel()));
+        protocol->setOsoby_vytah(float(record.OsobyVytah()));
+    }
+    return protocol;
+}
+
+void cMeridlaProtokoly::VytvorProtokoly(int PasportDomu, int TypProtokolu, const QDate& DatumOdectu,
+                                        const QString& ObdobiOd, const QString& ObdobiDo, bool PovolPrazdne)
+{
+    cADODBRecordset rs;
+    TypedPtr protocol;
+    modMain::Trap(QStringLiteral("cMeridlaProtokoly.VytvorProtokoly"), [&] {
+        const QString datum = modMain::Utils().SQLDate(DatumOdectu, true);
+        const QString select = PovolPrazdne
+            ? QStringLiteral("SELECT sqlPasporFullPath.DumID, Meridla.ID, sqlPasporFullPath.ID AS Pasport, Meridla.Montaz, "
+                             "Meridla.Demontaz, Meridla.Urceni FROM sqlPasporFullPath LEFT JOIN Meridla ON sqlPasporFullPath.ID = Meridla.Pasport")
+            : QStringLiteral("SELECT sqlPasporFullPath.DumID, Meridla.ID, Meridla.Pasport, Meridla.Montaz, "
+                             "Meridla.Demontaz, Meridla.Urceni FROM sqlPasporFullPath INNER JOIN Meridla ON sqlPasporFullPath.ID = Meridla.Pasport");
+        QString where = QStringLiteral(" Where (((sqlPasporFullPath.DumID) = %1) And ((Meridla.Montaz) <= %2)"
+                                       " And ((Meridla.Demontaz) Is Null Or (Meridla.Demontaz) >= %2))")
+                            .arg(PasportDomu)
+                            .arg(datum);
+        if (PovolPrazdne)
+            where += QStringLiteral(" OR (((sqlPasporFullPath.DumID)=%1) AND ((Meridla.ID) Is Null))").arg(PasportDomu);
+        const QString sql = select + where
+            + QStringLiteral(" ORDER BY sqlPasporFullPath.PodlaziPoradi, sqlPasporFullPath.Poradi, Meridla.Urceni, Meridla.Montaz;");
+        const QHash<int, float> latest = LatestValues();
+        EntityRows::Open(rs, Connection(), sql, adoOpenForwardOnly, adoLockReadOnly);
+        int unit = 0;
+        while (!rs.isEOF()) {
+            const int pasport = EntityRows::Long(rs, QStringLiteral("Pasport"));
+            if (pasport != unit) {
+                if (protocol)
+                    Add(protocol, protocol->Key());
+                protocol = NewProtocol(pasport, PasportDomu, TypProtokolu, DatumOdectu, ObdobiOd, ObdobiDo);
+                unit = pasport;
+            }
+            const QVariant meter = EntityRows::ColumnValue(rs, QStringLiteral("ID"));
+            if (!vb::isNull(meter)) {
+                const auto reading = protocol->Hodnoty()->CreateItem();
+                reading->setMeridlo(vb::CLng(meter));
+                reading->setOdecet(DatumOdectu);
+                reading->setOdecetObdobi(ObdobiDo);
+                reading->setObdobiOd(ObdobiOd);
+                reading->setObdobiDo(ObdobiDo);
+                reading->setPredchozi(latest.value(vb::CLng(meter), 0.0f));
+                reading->setHodnota(0);
+                protocol->Hodnoty()->Add(reading, reading->Key());
+            }
+            EntityRows::MoveNext(rs);
+        }
+        if (protocol)
+            Add(protocol, protocol->Key());
+        protocol.reset();
+    });
+    rs.CloseMe();
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The reading protocols of one building and settlement period (a batch): loaded, stored,
+// deleted, and generated for a building from the meters in service on the reading date.
+#include "KVRZaklad/core/entity/cEntityCollection.h"
+#include "KVRZaklad/costs/cMeridlaProtokolyItem.h"
+
+#include <QDate>
+
+class cMeridlaProtokoly : public cEntityCollection<cMeridlaProtokolyItem> {
+public:
+    // Removes every protocol without ItemRemoved, then raises Cleared.
+    void Clear();
+    // The protocols of the building whose periods are both the ones given, by floor and unit;
+    // only into an empty collection: True when it read.
+    bool LoadData(int Pasport_objekt, const QString& ObdobiOd, const QString& ObdobiDo, bool LoadHodnoty = false,
+                  bool LoadMeridla = false, bool LoadOsoby = false);
+    // Inserts the readings of every protocol held, each protocol in its own transaction;
+    // stops at the first refused one. The protocols must be stored first.
+    bool UlozOdecty();
+    // With HodnotaID: the protocol holding that reading; else the protocol with that ID.
+    TypedPtr FindItem(int ID, int HodnotaID) const;
+    // Builds in memory one protocol per unit of the building with a meter in service on
+    // DatumOdectu (with PovolPrazdne also per unit without any meter), each with a blank
+    // reading per meter; nothing is stored.
+    void VytvorProtokoly(int PasportDomu, int TypProtokolu, const QDate& DatumOdectu, const QString& ObdobiOd,
+                         const QString& ObdobiDo, bool PovolPrazdne);
+
+private:
+    void LoadChildren(cMeridlaProtokolyItem& protocol, bool LoadHodnoty, bool LoadMeridla, bool LoadOsoby) const;
+    TypedPtr NewProtocol(int unit, int PasportDomu, int TypProtokolu, const QDate& DatumOdectu,
+                         const QString& ObdobiOd, const QString& ObdobiDo) const;
+    QHash<int, float> LatestValues() const;
+};

@@ -1,0 +1,67 @@
+#include "KVRZaklad/costs/cMeridlaProtokolyItem.h"
+
+#include "KVRZaklad/costs/cMeridla.h"
+#include "KVRZaklad/costs/cMeridlaHodnoty.h"
+#include "KVRZaklad/persons/cPocetObyvatel.h"
+
+cMeridlaProtokolyItem::cMeridlaProtokolyItem()
+    : cEntityItem(Shape())
+    , m_Hodnoty(std::make_shared<cMeridlaHodnoty>())
+    , m_Meridla(std::make_shared<cMeridla>())
+    , m_Osoby(std::make_shared<cPocetObyvatel>())
+{
+}
+
+cMeridlaProtokolyItem::~cMeridlaProtokolyItem() = default;
+
+const EntityShape& cMeridlaProtokolyItem::Shape()
+{
+    static const EntityShape shape{
+        .ItemClass = QStringLiteral("cMeridlaProtokolyItem"),
+        .CollectionClass = QStringLiteral("cMeridlaProtokoly"),
+        .Table = QStringLiteral("MeridlaProtokoly"),
+        .ParentColumn = QString(),
+        .Columns = {{Col::Pasport, EntityType::Long, 0, true, true},
+                    {Col::Pasport_objekt, EntityType::Long, 0, true, true},
+                    {Col::TypProtokolu, EntityType::Integer, QVariant::fromValue(qint16(1)), true, true},
+                    {Col::ObdobiOd, EntityType::TextNull},
+                    {Col::ObdobiDo, EntityType::TextNull},
+                    {Col::Osoby_pocatek, EntityType::Double, 0.0},
+                    {Col::Osoby_vytah, EntityType::Double, 0.0},
+                    {Col::Osoby_zmena_obdobi, EntityType::TextNull},
+                    {Col::Osoby_zmena_stav, EntityType::Double, 0.0},
+                    {Col::Osoby_zmena_vytah, EntityType::Double, 0.0},
+                    {Col::DatumOdectu, EntityType::Date},
+                    {Col::Poznamka, EntityType::TextNull}},
+        .Order = EntityOrder::None,
+        .OrderColumn = QString(),
+        .UnsetDateIsDayZero = true,
+        .CommitOlderTitle = QString(),
+        .LoadSQL = nullptr,
+        .CancelFailedBatch = false,
+        .SaveSkips = nullptr,
+        .DeleteNeedsRow = true,
+    };
+    return shape;
+}
+
+QVariant cMeridlaProtokolyItem::DatumOdectu() const
+{
+    const QVariant value = Value(Col::DatumOdectu);
+    return vb::isEmpty(value) ? QVariant() : value;
+}
+
+void cMeridlaProtokolyItem::setDatumOdectu(const QVariant& value)
+{
+    SetValue(Col::DatumOdectu, value);
+    if (vb::isNullOrEmpty(value) || !vb::IsDate(value))
+        return;
+    for (const auto& reading : m_Hodnoty->Items())
+        cMeridlaHodnoty::Typed(reading)->setOdecet(vb::CDate(value));
+}
+
+void cMeridlaProtokolyItem::IDAssigned(int previousID)
+{
+    (void)previousID;
+    m_Hodnoty->setProtokol(ID());
+}

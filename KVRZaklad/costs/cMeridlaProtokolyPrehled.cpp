@@ -1,0 +1,144 @@
+#include "KVRZaklad/costs/cMeridlaProtokolyPrehled.h"
+
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRdata/access/cConnection.h"
+#include "KVRZaklad/core/cUtils.h"
+#include "KVRZaklad/core/entity/EntityCheck.h"
+#include "KVRZaklad/core/entity/EntityRows.h"
+#include "KVRZaklad/core/entity/EntityTransaction.h"
+#include "KVRZaklad/core/modMain.h"
+#include "KVRZaklad/costs/cMeridlaProtokoly.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbError.h"
+#include "platform/core/vb/VbVariant.h"
+
+int cMeridlaProtokolyPrehled::IndexOf(const QString& Key) const
+{
+    for (int i = 0; i < m_Keys.size(); ++i) {
+        if (m_Keys.at(i).compare(Key, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+void cMeridlaProtokolyPrehled::Add(const ItemPtr& Item, const QString& Key)
+{
+    const bool added = modMain::Log().Frame(QStringLiteral("cMeridlaProtokolyPrehled.Add"), [&] {
+        if (!Item)
+            throw vb::VbError(vb::err::ObjectNotSet);
+        if (IndexOf(Key) >= 0)
+            throw vb::VbError(vb::err::KeyAlreadyAssociated);
+        m_Items.append(Item);
+        m_Keys.append(Key);
+    });
+    if (added)
+        NewRecord.Raise(Item);
+}
+
+void cMeridlaProtokolyPrehled::Clear()
+{
+    m_Items.clear();
+    m_Keys.clear();
+    Cleared.Raise();
+}
+
+cMeridlaProtokolyPrehled::ItemPtr cMeridlaProtokolyPrehled::Item(const QVariant& Index) const
+{
+    if (Index.typeId() == QMetaType::QString) {
+        const int at = IndexOf(Index.toString());
+        return at < 0 ? nullptr : m_Items.at(at);
+    }
+    const auto position = vb::TryCDbl(Index);
+    if (!position || *position < 1 || *position > m_Items.size())
+        return nullptr;
+    return m_Items.at(int(*position) - 1);
+}
+
+void cMeridlaProtokolyPrehled::Remove(const QVariant& Index)
+{
+    const ItemPtr item = Item(Index);
+    if (!item)
+        return;
+    const int at = int(m_Items.indexOf(item));
+    m_Items.removeAt(at);
+    m_Keys.removeAt(at);
+    ItemRemoved.Raise(item);
+}
+
+bool cMeridlaProtokolyPrehled::NactiDleObjektu()
+{
+    Clear();
+    cADODBRecordset rs;
+    const bool loaded = modMain::Trap(QStringLiteral("cMeridlaProtokolyPrehled.NactiDleObjektu"), false, [&] {
+        EntityRows::Open(
+            rs, m_Connection,
+            QStringLiteral(
+                "SELECT MeridlaProtokoly.Pasport_objekt, MeridlaProtokoly.TypProtokolu, First(sqlPasportyDomy.Dum) AS Dum, "
+                "MeridlaProtokoly.ObdobiOd, MeridlaProtokoly.ObdobiDo, First(MeridlaProtokoly.DatumOdectu) AS DatumOdectu, "
+                "Count(MeridlaProtokoly.ID) AS Pocet"
+                " FROM MeridlaProtokoly INNER JOIN sqlPasportyDomy ON MeridlaProtokoly.Pasport_objekt = sqlPasportyDomy.DumID"
+                " GROUP BY MeridlaProtokoly.Pasport_objekt, MeridlaProtokoly.TypProtokolu, MeridlaProtokoly.ObdobiOd, "
+                "MeridlaProtokoly.ObdobiDo"
+                " ORDER BY First(sqlPasportyDomy.Dum), MeridlaProtokoly.ObdobiOd, MeridlaProtokoly.ObdobiDo;"),
+            adoOpenForwardOnly, adoLockReadOnly);
+        while (!rs.isEOF()) {
+            const auto row = std::make_shared<cMeridlaProtokolyPrehledItem>();
+            row->setPasport_objekt(vb::CLng(EntityRows::ColumnValue(rs, QStringLiteral("Pasport_objekt"))));
+            row->setPasport_nazev(vb::CStr(EntityRows::ColumnValue(rs, QStringLiteral("Dum"))));
+            row->setTypProtokolu(vb::CInt(EntityRows::ColumnValue(rs, QStringLiteral("TypProtokolu"))));
+            row->setObdobiOd(EntityRows::Text(rs, QStringLiteral("ObdobiOd")));
+            row->setObdobiDo(EntityRows::Text(rs, QStringLiteral("ObdobiDo")));
+            const QVariant datum = EntityRows::ColumnValue(rs, QStringLiteral("DatumOdectu"));
+            row->setDatumOdectu(vb::isNull(datum) ? QString() : vb::CStr(datum));
+            row->setPocet(EntityRows::Long(rs, QStringLiteral("Pocet")));
+            Add(row, row->Key());
+            EntityRows::MoveNext(rs);
+        }
+        return true;
+    });
+    rs.CloseMe();
+    if (loaded)
+        DataLoad.Raise();
+    return loaded;
+}
+
+cMeridlaProtokolyPrehled::ItemPtr cMeridlaProtokolyPrehled::CreateItem() const
+{
+    auto row = std::make_shared<cMeridlaProtokolyPrehledItem>();
+    row->Protokoly()->setConnection(m_Connection);
+    return row;
+}
+
+// Runs the statement on the rows of MeridlaProtokoly of the batch of the row.
+void cMeridlaProtokolyPrehled::ExecuteForBatch(const QString& statement, const cMeridlaProtokolyPrehledItem& row) const
+{
+    const cUtils& utils = modMain::Utils();
+    const QString where = QStringLiteral(" WHERE (((MeridlaProtokoly.Pasport_objekt)=%1) AND ((MeridlaProtokoly.TypProtokolu)=%2)"
+                                         " AND ((MeridlaProtokoly.ObdobiOd)=%3) AND ((MeridlaProtokoly.ObdobiDo)=%4));")
+                              .arg(row.Pasport_objekt())
+                              .arg(row.TypProtokolu())
+                              .arg(utils.SQLStringNull(row.ObdobiOd()), utils.SQLStringNull(row.ObdobiDo()));
+    EntityCheck::Require(m_Connection->Execute(statement + where, nullptr, -1), m_Connection->CallError());
+}
+
+bool cMeridlaProtokolyPrehled::DeleteRecord(const QString& Key, bool KeepValues)
+{
+    return modMain::Trap(QStringLiteral("cMeridlaProtokolyPrehled.DeleteRecord"), false, [&] {
+        const ItemPtr row = Item(Key);
+        if (!row)
+            throw vb::VbError(vb::err::InvalidProcedureCall);
+        if (!m_Connection)
+            throw vb::VbError(vb::err::ObjectNotSet);
+        EntityTransaction transaction(m_Connection);
+        // The readings first: the data file keeps a protocol that readings still point to.
+        ExecuteForBatch(KeepValues ? QStringLiteral("UPDATE MeridlaProtokoly INNER JOIN MeridlaHodnoty ON MeridlaProtokoly.ID = "
+                                                    "MeridlaHodnoty.Protokol SET MeridlaHodnoty.Protokol = Null")
+                                   : QStringLiteral("DELETE MeridlaHodnoty.* FROM MeridlaProtokoly INNER JOIN MeridlaHodnoty ON "
+                                                    "MeridlaProtokoly.ID = MeridlaHodnoty.Protokol"),
+                        *row);
+        ExecuteForBatch(QStringLiteral("DELETE MeridlaProtokoly.Pasport_objekt, MeridlaProtokoly.* From MeridlaProtokoly"), *row);
+        EntityCheck::Require(transaction.Commit(), m_Connection->CallError());
+        Remove(Key);
+        return true;
+    });
+}

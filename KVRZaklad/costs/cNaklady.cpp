@@ -1,0 +1,89 @@
+#include "KVRZaklad/costs/cNaklady.h"
+
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRZaklad/core/cUtils.h"
+#include "KVRZaklad/core/entity/EntityCheck.h"
+#include "KVRZaklad/core/entity/EntityTransaction.h"
+#include "KVRdata/access/cConnection.h"
+#include "KVRZaklad/core/modMain.h"
+#include "KVRZaklad/costs/cNakladyPolozky.h"
+
+void cNaklady::Adopt(cEntityItem& Item)
+{
+    static_cast<cNakladyItem&>(Item).Polozky()->setConnection(Connection());
+}
+
+QString cNaklady::SelectSQL(int ID, const QString& RowGUID) const
+{
+    if (!RowGUID.isEmpty())
+        return QStringLiteral("SELECT * FROM Naklady WHERE ((RowGUID)=%1);").arg(modMain::Utils().SQLStringNull(RowGUID));
+    if (ID != 0)
+        return QStringLiteral("SELECT * FROM Naklady WHERE ((ID)=%1);").arg(ID);
+    return QStringLiteral("SELECT * FROM Naklady ORDER BY DatumVystaveni;");
+}
+
+bool cNaklady::LoadData(int ID, const QString& RowGUID)
+{
+    if (!Connection())
+        return false;
+    cADODBRecordset rs;
+    const bool loaded = modMain::Trap(QStringLiteral("cNaklady.LoadData"), false, [&] {
+        if (Count() == 0 || ID != 0 || !RowGUID.isEmpty())
+            ReadRows(rs, SelectSQL(ID, RowGUID));
+        return true;
+    });
+    rs.CloseMe();
+    if (loaded && EnableEvents())
+        DataLoad.Raise();
+    return loaded;
+}
+
+cNaklady::TypedPtr cNaklady::FindItem(int ID, const QString& RowGUID, bool AutoLoad)
+{
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(d) { ++depth; }
+        ~Depth() { depth = 0; }
+    } depth(m_FindDepth);
+    for (const ItemPtr& held : Items()) {
+        if ((ID != 0 && held->ID() == ID) || (!RowGUID.isEmpty() && held->RowGUID() == RowGUID))
+            return Typed(held);
+    }
+    if (AutoLoad && m_FindDepth == 1 && LoadData(ID, RowGUID))
+        return FindItem(ID, RowGUID, true);
+    return nullptr;
+}
+
+cNaklady::TypedPtr cNaklady::CreateItem() const
+{
+    TypedPtr item = cEntityCollection::CreateItem();
+    item->Polozky()->setConnection(Connection());
+    return item;
+}
+
+bool cNaklady::SaveDocument(const QString& Key, const TypedPtr& NovaPolozka)
+{
+    const TypedPtr document = NovaPolozka ? NovaPolozka : Item(Key);
+    if (!document || !Connection())
+        return SaveData(Key, NovaPolozka, false);
+    const bool documentWasNew = document->NewRecord();
+    QList<cNakladyPolozky::TypedPtr> newLines;
+    for (const auto& line : document->Polozky()->Items()) {
+        if (line->NewRecord())
+            newLines << cNakladyPolozky::Typed(line);
+    }
+    EntityTransaction transaction(Connection());
+    const bool saved = SaveData(NovaPolozka ? QString() : Key, NovaPolozka, false)
+        && document->Polozky()->SaveData(QString(), nullptr, true)
+        && modMain::Trap(QStringLiteral("cNaklady.SaveData"), false, [&] {
+               EntityCheck::Require(transaction.Commit(), Connection()->CallError());
+               return true;
+           });
+    if (saved)
+        return true;
+    // Nothing of the document reached the data file: the objects say so again.
+    if (documentWasNew)
+        document->setNewRecord(true);
+    document->Polozky()->UndoSave(newLines, documentWasNew);
+    return false;
+}

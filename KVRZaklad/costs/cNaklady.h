@@ -1,0 +1,25 @@
+#pragma once
+// The cost documents of the open cost cards, under their Key. The list window reads the table
+// itself; this collection loads, finds, creates and stores single documents.
+#include "KVRZaklad/core/entity/cEntityCollection.h"
+#include "KVRZaklad/costs/cNakladyItem.h"
+
+class cNaklady : public cEntityCollection<cNakladyItem> {
+public:
+    // By RowGUID (before ID), by ID, or every document when none is held and neither is given.
+    bool LoadData(int ID = 0, const QString& RowGUID = QString());
+    // A held document by ID or exact RowGUID; with AutoLoad read from the table when missing.
+    TypedPtr FindItem(int ID, const QString& RowGUID, bool AutoLoad);
+    // A new document whose lines have the collection's connection; not added.
+    TypedPtr CreateItem() const;
+    // The document (NovaPolozka, or the one held under Key) and then its lines, in one
+    // transaction: either both are stored or neither is.
+    bool SaveDocument(const QString& Key, const TypedPtr& NovaPolozka = nullptr);
+
+protected:
+    void Adopt(cEntityItem& Item) override;
+
+private:
+    QString SelectSQL(int ID, const QString& RowGUID) const;
+    int m_FindDepth = 0;
+};

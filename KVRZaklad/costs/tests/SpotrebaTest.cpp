@@ -1,0 +1,172 @@
+// Consumption of a meter over a settlement period and over its months, from readings held in
+// memory (the computation reads nothing while readings are held).
+#include "KVRZaklad/costs/cMeridlaHodnoty.h"
+
+#include <QDate>
+#include <memory>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Reading {
+    QDate datum;          // the reading date; its accounting period follows from it
+    float hodnota;
+    bool prvni = false;
+};
+
+std::unique_ptr<cMeridlaHodnoty> Readings(const std::vector<Reading>& readings,
+                                          int metoda = kvrMeridlaMetodaOdectu_Kumulovane)
+{
+    auto hodnoty = std::make_unique<cMeridlaHodnoty>();
+    hodnoty->setMetodaOdectu(metoda);
+    for (const Reading& r : readings) {
+        auto item = hodnoty->CreateItem();
+        item->setOdecet(r.datum);
+        item->setHodnota(r.hodnota);
+        item->setPrvniHodnota(r.prvni);
+        hodnoty->Add(item, item->Key());
+    }
+    return hodnoty;
+}
+
+struct Case {
+    const char* name;
+    std::vector<Reading> readings;
+    QString od, doo, mesic;
+    float expected;
+    bool bylOdecet;
+    float start, end;
+};
+
+class SpotrebaTest : public ::testing::TestWithParam<Case> { };
+
+TEST_P(SpotrebaTest, HodnotaObdobi)
+{
+    const Case& c = GetParam();
+    auto hodnoty = Readings(c.readings);
+    bool bylOdecet = !c.bylOdecet;
+    EXPECT_FLOAT_EQ(hodnoty->HodnotaObdobi(c.od, c.doo, bylOdecet, c.mesic), c.expected);
+    EXPECT_EQ(bylOdecet, c.bylOdecet);
+    EXPECT_FLOAT_EQ(hodnoty->Obdobi_Pocatecni_stav(), c.start);
+    EXPECT_FLOAT_EQ(hodnoty->Obdobi_Konecny_stav(), c.end);
+}
+
+const QString Y0 = QStringLiteral("202601");
+const QString Y12 = QStringLiteral("202612");
+
+// Initial 100 read on 20 Dec 2025, 150 on 20 Jun 2026, 180 on 20 Dec 2026.
+const std::vector<Reading> Year{{QDate(2025, 12, 20), 100, true}, {QDate(2026, 6, 20), 150}, {QDate(2026, 12, 20), 180}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Kumulovane, SpotrebaTest,
+    ::testing::Values(
+        Case{"WholeYear", Year, Y0, Y12, QString(), 80, true, 100, 180},
+        Case{"MonthWithReading", Year, Y0, Y12, QStringLiteral("202606"), 50, true, 100, 150},
+        Case{"MonthWithoutReading", Year, Y0, Y12, QStringLiteral("202605"), 0, false, 100, 100},
+        Case{"LastMonth", Year, Y0, Y12, QStringLiteral("202612"), 30, true, 150, 180},
+        Case{"NextYear", Year, QStringLiteral("202701"), QStringLiteral("202712"), QString(), 0, false, 180, 180},
+        // Read on 15 January: counts for December, so it opens the year.
+        Case{"Day15OpensTheYear", {{QDate(2026, 1, 15), 100}, {QDate(2026, 12, 20), 180}}, Y0, Y12, QString(), 80, true,
+             100, 180},
+        // Read on 16 January: counts for January, so the consumption up to it belongs to the year.
+        Case{"Day16CountsInTheYear", {{QDate(2025, 12, 20), 90, true}, {QDate(2026, 1, 16), 100}, {QDate(2026, 12, 20), 180}},
+             Y0, Y12, QString(), 90, true, 90, 180},
+        Case{"Day16InItsMonth", {{QDate(2025, 12, 20), 90, true}, {QDate(2026, 1, 16), 100}, {QDate(2026, 12, 20), 180}},
+             Y0, Y12, QStringLiteral("202601"), 10, true, 90, 100},
+        // A register reset (or a meter put back) gives no negative consumption.
+        Case{"RegisterReset", {{QDate(2025, 12, 20), 500, true}, {QDate(2026, 12, 20), 30}}, Y0, Y12, QString(), 0, true, 500, 30},
+        Case{"Rounding", {{QDate(2025, 12, 20), 0.5f, true}, {QDate(2026, 12, 20), 12.84567f}}, Y0, Y12, QString(), 12.346f,
+             true, 0.5f, 12.84567f},
+        Case{"NoReadingInThePeriod", {{QDate(2025, 12, 20), 100, true}}, Y0, Y12, QString(), 0, false, 100, 100},
+        Case{"NoReadingBefore", {{QDate(2026, 5, 20), 40}}, Y0, Y12, QString(), 40, true, 0, 40},
+        Case{"NoReadings", {}, Y0, Y12, QString(), 0, false, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SpotrebaMesicu, TheMonthsAddUpToTheWholePeriod)
+{
+    auto hodnoty = Readings({{QDate(2025, 12, 20), 10, true},
+                                        {QDate(2026, 1, 20), 12},
+                                        {QDate(2026, 4, 2), 17},
+                                        {QDate(2026, 9, 30), 25.5f},
+                                        {QDate(2026, 12, 20), 31}});
+    bool byl = false;
+    float months = 0;
+    for (int m = 1; m <= 12; ++m)
+        months += hodnoty->HodnotaObdobi(Y0, Y12, byl, QStringLiteral("2026%1").arg(m, 2, 10, QChar(u'0')));
+    EXPECT_FLOAT_EQ(hodnoty->HodnotaObdobi(Y0, Y12, byl), 21);
+    EXPECT_FLOAT_EQ(months, 21);
+}
+
+TEST(SpotrebaMesicu, AMeterChangedInMidPeriodCountsBothMeters)
+{
+    // The old meter read 100 at the start and 160 when removed in June; the new one started at 0.
+    auto stary = Readings({{QDate(2025, 12, 20), 100, true}, {QDate(2026, 6, 20), 160}});
+    auto novy = Readings({{QDate(2026, 6, 20), 0, true}, {QDate(2026, 12, 20), 45}});
+    bool byl = false;
+    EXPECT_FLOAT_EQ(stary->HodnotaObdobi(Y0, Y12, byl) + novy->HodnotaObdobi(Y0, Y12, byl), 105);
+    EXPECT_FLOAT_EQ(stary->HodnotaObdobi(Y0, Y12, byl, QStringLiteral("202606"))
+                        + novy->HodnotaObdobi(Y0, Y12, byl, QStringLiteral("202606")),
+                    60);
+}
+
+TEST(SpotrebaObdobi, AReadingCoveringTheWholePeriodIsItsConsumption)
+{
+    auto hodnoty = Readings({}, kvrMeridlaMetodaOdectu_Obdobi);
+    auto item = hodnoty->CreateItem();
+    item->setOdecet(QDate(2027, 1, 10));
+    item->setObdobiOd(Y0);
+    item->setObdobiDo(Y12);
+    item->setHodnota(35);
+    hodnoty->Add(item, item->Key());
+    bool byl = true;
+    EXPECT_FLOAT_EQ(hodnoty->HodnotaObdobi(Y0, Y12, byl), 35);
+    EXPECT_FALSE(byl);
+    EXPECT_FLOAT_EQ(hodnoty->HodnotaObdobi(QStringLiteral("202603"), QStringLiteral("202606"), byl), 35);
+    EXPECT_FLOAT_EQ(hodnoty->HodnotaObdobi(QStringLiteral("202512"), Y12, byl), 0);
+    EXPECT_FLOAT_EQ(hodnoty->Obdobi_Pocatecni_stav(), 0);
+}
+
+TEST(SpotrebaObdobi, AMeterWithoutAMethodGivesNothing)
+{
+    auto hodnoty = Readings(Year, 0);
+    bool byl = true;
+    EXPECT_FLOAT_EQ(hodnoty->HodnotaObdobi(Y0, Y12, byl), 0);
+    EXPECT_FALSE(byl);
+}
+
+TEST(ObdobiOdectu, DayFifteenBelongsToTheMonthBefore)
+{
+    struct { QDate datum; const char* obdobi; } cases[] = {
+        {QDate(2026, 3, 15), "202602"}, {QDate(2026, 3, 16), "202603"}, {QDate(2026, 1, 5), "202512"}};
+    for (const auto& c : cases) {
+        cMeridlaHodnotyItem item;
+        item.setOdecet(c.datum);
+        EXPECT_EQ(item.OdecetObdobi(), QString::fromLatin1(c.obdobi)) << c.datum.toString().toStdString();
+        item.setOdecet(QDate(2026, 8, 20));
+        EXPECT_EQ(item.OdecetObdobi(), QString::fromLatin1(c.obdobi)) << "once filled it stays";
+    }
+    cMeridlaHodnotyItem item;
+    item.setOdecet(QVariant());
+    EXPECT_EQ(item.OdecetObdobi(), QString());
+    item.setObdobiDo(QStringLiteral("202606"));
+    EXPECT_EQ(item.OdecetObdobi(), QStringLiteral("202606"));
+}
+
+TEST(CreateInsertSQL, WritesEveryValueAsALiteral)
+{
+    cMeridlaHodnotyItem item;
+    item.setMeridlo(5);
+    item.setHodnota(12.5f);
+    item.setOdecet(QDate(2026, 3, 16));
+    item.setPoznamka(QStringLiteral("Nájemce O'Neil"));
+    item.setProtokol(0);
+    item.setPredchozi(123.5f);
+    const QString sql = item.CreateInsertSQL();
+    EXPECT_EQ(sql, QStringLiteral("INSERT INTO MeridlaHodnoty (RowGUID, Meridlo, Hodnota, Odecet, Poznamka, PrvniHodnota, "
+                                  "Protokol, ObdobiOd, ObdobiDo, Predchozi, Nezjisteno, OdecetObdobi) VALUES ('%1', 5, 12.5, "
+                                  "#2026/03/16#, 'Nájemce O''Neil', FALSE, 0, NULL, NULL, 123.5, FALSE, '202603');")
+                       .arg(item.RowGUID()));
+    EXPECT_FLOAT_EQ(item.Rozdil(), 12.5f - 123.5f);
+}
+
+} // namespace
