@@ -28,6 +28,7 @@ const EntityShape& cNakladyItem::Shape()
                     {Col::ObdobiDo, EntityType::Text},
                     {Col::Popis, EntityType::TextNull},
                     {Col::Poznamka, EntityType::TextNull}},
+        .Order = EntityOrder::None,
         .OrderColumn = QStringLiteral("DatumVystaveni"),
     };
     return shape;

@@ -95,7 +95,7 @@ struct EntityShape {
     // True: a Null RowGUID reads as "" instead of failing the load.
     bool NullRowGUIDAsEmpty = false;
     // Items that a save of the whole collection passes over (marked for deletion and the like).
-    std::function<bool(const cEntityItem&)> SaveSkips;
+    std::function<bool(const cEntityItem&)> SaveSkips = nullptr;
 
     const EntityColumn* Column(const QString& name) const;
 };
