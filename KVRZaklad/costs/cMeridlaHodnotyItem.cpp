@@ -25,11 +25,6 @@ const EntityShape& cMeridlaHodnotyItem::Shape()
                     {Col::OdecetObdobi, EntityType::TextNull}},
         .Order = EntityOrder::None,
         .OrderColumn = QString(),
-        .UnsetDateIsDayZero = true,
-        .CommitOlderTitle = QString(),
-        .LoadSQL = nullptr,
-        .CancelFailedBatch = false,
-        .SaveSkips = nullptr,
         .DeleteNeedsRow = true,
     };
     return shape;

@@ -34,11 +34,6 @@ const EntityShape& cMeridlaItem::Shape()
                     {Col::Merna_jednotka, EntityType::TextNull}},
         .Order = EntityOrder::None,
         .OrderColumn = Col::Montaz,
-        .UnsetDateIsDayZero = true,
-        .CommitOlderTitle = QString(),
-        .LoadSQL = nullptr,
-        .CancelFailedBatch = false,
-        .SaveSkips = nullptr,
         .DeleteNeedsRow = true,
     };
     return shape;

@@ -35,11 +35,6 @@ const EntityShape& cMeridlaProtokolyItem::Shape()
                     {Col::Poznamka, EntityType::TextNull}},
         .Order = EntityOrder::None,
         .OrderColumn = QString(),
-        .UnsetDateIsDayZero = true,
-        .CommitOlderTitle = QString(),
-        .LoadSQL = nullptr,
-        .CancelFailedBatch = false,
-        .SaveSkips = nullptr,
         .DeleteNeedsRow = true,
     };
     return shape;

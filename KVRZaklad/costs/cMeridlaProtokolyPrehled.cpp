@@ -12,46 +12,16 @@
 #include "platform/core/vb/VbError.h"
 #include "platform/core/vb/VbVariant.h"
 
-int cMeridlaProtokolyPrehled::IndexOf(const QString& Key) const
-{
-    for (int i = 0; i < m_Keys.size(); ++i) {
-        if (m_Keys.at(i).compare(Key, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
-}
-
 void cMeridlaProtokolyPrehled::Add(const ItemPtr& Item, const QString& Key)
 {
-    const bool added = modMain::Log().Frame(QStringLiteral("cMeridlaProtokolyPrehled.Add"), [&] {
-        if (!Item)
-            throw vb::VbError(vb::err::ObjectNotSet);
-        if (IndexOf(Key) >= 0)
-            throw vb::VbError(vb::err::KeyAlreadyAssociated);
-        m_Items.append(Item);
-        m_Keys.append(Key);
-    });
-    if (added)
+    if (modMain::Log().Frame(QStringLiteral("cMeridlaProtokolyPrehled.Add"), [&] { m_Items.Add(Item, Key); }))
         NewRecord.Raise(Item);
 }
 
 void cMeridlaProtokolyPrehled::Clear()
 {
-    m_Items.clear();
-    m_Keys.clear();
+    m_Items.Clear();
     Cleared.Raise();
-}
-
-cMeridlaProtokolyPrehled::ItemPtr cMeridlaProtokolyPrehled::Item(const QVariant& Index) const
-{
-    if (Index.typeId() == QMetaType::QString) {
-        const int at = IndexOf(Index.toString());
-        return at < 0 ? nullptr : m_Items.at(at);
-    }
-    const auto position = vb::TryCDbl(Index);
-    if (!position || *position < 1 || *position > m_Items.size())
-        return nullptr;
-    return m_Items.at(int(*position) - 1);
 }
 
 void cMeridlaProtokolyPrehled::Remove(const QVariant& Index)
@@ -59,9 +29,7 @@ void cMeridlaProtokolyPrehled::Remove(const QVariant& Index)
     const ItemPtr item = Item(Index);
     if (!item)
         return;
-    const int at = int(m_Items.indexOf(item));
-    m_Items.removeAt(at);
-    m_Keys.removeAt(at);
+    m_Items.Remove(Index);
     ItemRemoved.Raise(item);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The batches of reading protocols by building, type and pair of periods: listed from the
 // data file, added by the new-protocol window, deleted with or without their readings.
+#include "KVRZaklad/core/KeyedCollection.h"
 #include "KVRZaklad/core/entity/EntityEvent.h"
 #include "KVRZaklad/costs/cMeridlaProtokolyPrehledItem.h"
 
@@ -18,11 +19,11 @@ public:
 
     void Add(const ItemPtr& Item, const QString& Key);
     void Clear();
-    int Count() const { return int(m_Items.size()); }
+    int Count() const { return m_Items.Count(); }
     // By position from 1 or by key; null when there is none.
-    ItemPtr Item(const QVariant& Index) const;
+    ItemPtr Item(const QVariant& Index) const { return m_Items.Find(Index); }
     void Remove(const QVariant& Index);
-    const QList<ItemPtr>& Items() const { return m_Items; }
+    const QList<ItemPtr>& Items() const { return m_Items.Items(); }
 
     // Lists every batch of the data file by building name and periods.
     bool NactiDleObjektu();
@@ -38,10 +39,8 @@ public:
     EntityEvent<> Cleared;
 
 private:
-    int IndexOf(const QString& Key) const;
     void ExecuteForBatch(const QString& statement, const cMeridlaProtokolyPrehledItem& row) const;
 
     std::shared_ptr<cConnection> m_Connection;
-    QList<ItemPtr> m_Items;
-    QList<QString> m_Keys;
+    KeyedCollection<cMeridlaProtokolyPrehledItem> m_Items;
 };

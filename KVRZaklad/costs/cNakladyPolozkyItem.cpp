@@ -15,10 +15,6 @@ const EntityShape& cNakladyPolozkyItem::Shape()
                     {Col::Poradi, EntityType::Long, 0}},
         .Order = EntityOrder::None,
         .OrderColumn = Col::Poradi,
-        .UnsetDateIsDayZero = true,
-        .CommitOlderTitle = QString(),
-        .LoadSQL = nullptr,
-        .CancelFailedBatch = false,
         .SaveSkips = [](const cEntityItem& item) { return static_cast<const cNakladyPolozkyItem&>(item).Deleted(); },
     };
     return shape;

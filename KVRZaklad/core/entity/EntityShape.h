@@ -72,9 +72,9 @@ struct EntityShape {
     // an unset start fails Add like a Null one.
     bool UnsetDateIsDayZero = true;
     // The title of the question of CommitOlder.
-    QString CommitOlderTitle;
+    QString CommitOlderTitle = QString();
     // Optional SQL of the load; default "SELECT * FROM <Table> [WHERE parent] ORDER BY <OrderColumn or ID>;".
-    std::function<QString(int parent)> LoadSQL;
+    std::function<QString(int parent)> LoadSQL = nullptr;
     // With UpdateBatch: when one item fails, the whole batch is cancelled instead of sent.
     bool CancelFailedBatch = false;
     // With Order Number: a held item stops the walk only when this column matches too.
