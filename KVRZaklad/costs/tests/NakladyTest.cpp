@@ -188,4 +188,34 @@ TEST_F(NakladyTest, AStoredDocumentWhoseRowIsGoneIsNotSaved)
     EXPECT_FALSE(naklady.SaveData(doklad->Key()));
 }
 
+TEST_F(NakladyTest, NoEventWhileEventsAreOff)
+{
+    int events = 0;
+    naklady.NewRecord.Connect([&](const auto&, const auto&) { ++events; });
+    naklady.DataLoad.Connect([&] { ++events; });
+    naklady.Cleared.Connect([&] { ++events; });
+    naklady.setEnableEvents(false);
+    auto doklad = NewInvoice();
+    ASSERT_TRUE(naklady.SaveDocument(QString(), doklad));
+    EXPECT_TRUE(naklady.LoadData());
+    naklady.Clear();
+    EXPECT_EQ(events, 0);
+    naklady.setEnableEvents(true);
+    EXPECT_FALSE(naklady.FindItem(doklad->ID(), QString(), false)) << "without AutoLoad nothing is read";
+    EXPECT_EQ(naklady.FindItem(doklad->ID(), QString(), true)->RowGUID(), doklad->RowGUID());
+    EXPECT_EQ(events, 2);
+}
+
+TEST_F(NakladyTest, UpdateItemOnlyTellsTheCard)
+{
+    auto doklad = NewInvoice();
+    auto polozky = doklad->Polozky();
+    int changed = 0;
+    polozky->ItemChanged.Connect([&](const auto&) { ++changed; });
+    polozky->Item(1)->setCastka(Kc(5));
+    polozky->UpdateItem(polozky->Item(1));
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(Count(QStringLiteral("NakladyPolozky")), 0);
+}
+
 } // namespace

@@ -191,4 +191,27 @@ TEST_F(ProtokolyTest, TheOverviewListsAndDeletesBatches)
     EXPECT_EQ(added, 2);
 }
 
+TEST_F(ProtokolyTest, ReadingsOfAProtocolNotStoredAreRefusedAsAWhole)
+{
+    cMeridlaProtokoly protokoly;
+    protokoly.setConnection(connection);
+    protokoly.VytvorProtokoly(ids.dum1, 1, Datum, Od, Do, false);
+    // The protocols were never stored, so their readings name no protocol.
+    EXPECT_FALSE(protokoly.UlozOdecty());
+    EXPECT_EQ(Count(QStringLiteral("MeridlaHodnoty")), 1);
+    EXPECT_FALSE(Shown().isEmpty());
+    EXPECT_TRUE(protokoly.Item(1)->Hodnoty()->Item(1)->NewRecord());
+
+    ASSERT_TRUE(protokoly.SaveData(QString(), nullptr, true));
+    ASSERT_TRUE(protokoly.UlozOdecty());
+    EXPECT_EQ(Count(QStringLiteral("MeridlaHodnoty")), 3);
+    // Stored by statement, a reading saved again is found by its RowGUID, not inserted twice.
+    auto reading = protokoly.Item(1)->Hodnoty()->Item(1);
+    EXPECT_FALSE(reading->NewRecord());
+    reading->setHodnota(44);
+    ASSERT_TRUE(protokoly.Item(1)->Hodnoty()->SaveData(reading->Key()));
+    EXPECT_EQ(Count(QStringLiteral("MeridlaHodnoty")), 3);
+    EXPECT_EQ(Count(QStringLiteral("MeridlaHodnoty"), QStringLiteral("Hodnota=44")), 1);
+}
+
 } // namespace
