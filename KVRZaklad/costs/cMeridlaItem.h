@@ -3,6 +3,7 @@
 #include "KVRZaklad/core/entity/cEntityItem.h"
 #include "KVRZaklad/costs/enmMeridla.h"
 #include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbVariant.h"
 
 #include <memory>
 
@@ -60,7 +61,7 @@ public:
     float KonecnyStav() const { return vb::CSng(Value(Col::KonecnyStav)); }
     void setKonecnyStav(float value) { SetValue(Col::KonecnyStav, QVariant(value)); }
     // The room's ID or Null.
-    QVariant Mistnost() const { return Value(Col::Mistnost); }
+    QVariant Mistnost() const { return vb::isEmpty(Value(Col::Mistnost)) ? QVariant() : Value(Col::Mistnost); }
     void setMistnost(const QVariant& value) { SetValue(Col::Mistnost, value); }
     // Also the method of the readings.
     int MetodaOdectu() const { return Long(Col::MetodaOdectu); }

@@ -149,4 +149,21 @@ TEST_F(MeridlaTest, AReadingOutsideAProtocolKeepsNullThere)
     EXPECT_EQ(Count(QStringLiteral("MeridlaHodnoty")), 0);
 }
 
+TEST(MeridlaItem, ANewMeterAndThePurposeCaptions)
+{
+    cMeridlaItem meter;
+    EXPECT_EQ(meter.Key(), QStringLiteral("G") + meter.RowGUID());
+    EXPECT_EQ(meter.UrceniPopis(), QString());
+    EXPECT_TRUE(meter.Mistnost().isNull());
+    EXPECT_EQ(meter.MetodaOdectu(), kvrMeridlaMetodaOdectu_Kumulovane);
+    EXPECT_EQ(meter.Hodnoty()->MetodaOdectu(), 0) << "the creation default is not passed on";
+    EXPECT_DOUBLE_EQ(meter.Koeficient_UF(), 1.0);
+    EXPECT_EQ(cMeridlaItem::DruhMeridla(0), QString());
+    EXPECT_EQ(cMeridlaItem::DruhMeridla(6), QString());
+    EXPECT_EQ(cMeridlaItem::DruhMeridla(kvrMeridlaUrceni_Plynomer), QStringLiteral("plynoměr"));
+    meter.setMontaz(QDate(2004, 3, 15));
+    EXPECT_EQ(meter.MontazObdobi(), QStringLiteral("200403"));
+    EXPECT_EQ(meter.DemontazObdobi(), QString());
+}
+
 } // namespace
