@@ -1,6 +1,5 @@
 #include "KVRZaklad/costs/cMeridla.h"
 
-#include "KVRdata/access/cADODBRecordset.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/costs/cMeridlaHodnoty.h"
 #include "platform/core/vb/VbVariant.h"
@@ -24,28 +23,19 @@ void cMeridla::Adopt(cEntityItem& Item)
 
 bool cMeridla::LoadData(int PasportID, int UrceniMeridla)
 {
-    if (PasportID != 0 && Pasport() == 0)
-        setPasport(PasportID);
     if (UrceniMeridla != 0 && m_Urceni == 0)
         m_Urceni = UrceniMeridla;
-    if (!Connection())
-        return false;
-    cADODBRecordset rs;
-    const bool loaded = modMain::Trap(QStringLiteral("cMeridla.LoadData"), false, [&] {
-        if (Count() > 0)
-            return false;
-        const QString sql = m_Urceni != 0
-            ? QStringLiteral("SELECT * FROM Meridla WHERE (((Pasport)=%1) AND ((Urceni)=%2)) ORDER BY Montaz;")
-                  .arg(Pasport())
-                  .arg(m_Urceni)
-            : QStringLiteral("SELECT * FROM Meridla WHERE ((Pasport)=%1) ORDER BY Montaz;").arg(Pasport());
-        ReadRows(rs, sql);
-        return true;
-    });
-    rs.CloseMe();
-    if (loaded || Count() > 0)
-        DataLoad.Raise();
-    return loaded;
+    return cEntityCollection::LoadData(PasportID);
+}
+
+void cMeridla::LoadRows(cADODBRecordset& rs)
+{
+    const QString sql = m_Urceni != 0
+        ? QStringLiteral("SELECT * FROM Meridla WHERE (((Pasport)=%1) AND ((Urceni)=%2)) ORDER BY Montaz;")
+              .arg(Pasport())
+              .arg(m_Urceni)
+        : QStringLiteral("SELECT * FROM Meridla WHERE ((Pasport)=%1) ORDER BY Montaz;").arg(Pasport());
+    ReadRows(rs, sql);
 }
 
 bool cMeridla::CreateNewRecord(const TypedPtr& Item, int NewPasportID, int NewUrceni)

@@ -22,6 +22,8 @@ public:
 
 protected:
     void Adopt(cEntityItem& Item) override;
+    // The meters of the passport (of the purpose, when one is set) by installation date.
+    void LoadRows(cADODBRecordset& rs) override;
 
 private:
     int m_Urceni = 0;

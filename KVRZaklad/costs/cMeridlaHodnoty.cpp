@@ -1,6 +1,5 @@
 #include "KVRZaklad/costs/cMeridlaHodnoty.h"
 
-#include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
@@ -19,29 +18,20 @@ void cMeridlaHodnoty::setProtokol(int value)
 
 bool cMeridlaHodnoty::LoadData(int MeridloID, int ProtokolID)
 {
-    if (MeridloID != 0 && Meridlo() == 0)
-        setMeridlo(MeridloID);
-    if (!Connection())
-        return false;
-    cADODBRecordset rs;
-    const bool loaded = modMain::Trap(QStringLiteral("cMeridlaHodnoty.LoadData"), false, [&] {
-        if (Count() > 0)
-            return false;
-        QString condition;
-        if (Meridlo() != 0)
-            condition = QStringLiteral("((Meridlo)=%1)").arg(Meridlo());
-        else if (ProtokolID != 0)
-            condition = QStringLiteral("((Protokol)=%1)").arg(ProtokolID);
-        else
-            throw vb::VbError(vb::err::InvalidProcedureCall);
-        ReadRows(rs, QStringLiteral("SELECT * FROM MeridlaHodnoty WHERE %1 ORDER BY PrvniHodnota, Odecet;").arg(condition));
-        return true;
-    });
-    rs.CloseMe();
-    // A collection that already held readings still tells its holder.
-    if (loaded || Count() > 0)
-        DataLoad.Raise();
-    return loaded;
+    m_LoadProtokol = ProtokolID;
+    return cEntityCollection::LoadData(MeridloID);
+}
+
+void cMeridlaHodnoty::LoadRows(cADODBRecordset& rs)
+{
+    QString condition;
+    if (Meridlo() != 0)
+        condition = QStringLiteral("((Meridlo)=%1)").arg(Meridlo());
+    else if (m_LoadProtokol != 0)
+        condition = QStringLiteral("((Protokol)=%1)").arg(m_LoadProtokol);
+    else
+        throw vb::VbError(vb::err::InvalidProcedureCall);   // neither a meter nor a protocol
+    ReadRows(rs, QStringLiteral("SELECT * FROM MeridlaHodnoty WHERE %1 ORDER BY PrvniHodnota, Odecet;").arg(condition));
 }
 
 void cMeridlaHodnoty::QuickInsert()

@@ -40,6 +40,10 @@ public:
     float Obdobi_Pocatecni_stav() const { return m_ObdobiPocatecni; }
     float Obdobi_Konecny_stav() const { return m_ObdobiKonecny; }
 
+protected:
+    // The readings of the bound meter, else of the protocol asked; initial ones first.
+    void LoadRows(cADODBRecordset& rs) override;
+
 private:
     void Reload();
     float Kumulovane(const QString& ObdobiOd, const QString& ObdobiDo, bool& BylOdecet, const QString& ObdobiPolozky,
@@ -47,6 +51,7 @@ private:
     float ZaObdobi(const QString& ObdobiOd, const QString& ObdobiDo) const;
     bool StoreInitial(float hodnota, const QVariant& datum);
 
+    int m_LoadProtokol = 0;
     int m_MetodaOdectu = 0;
     float m_PocatecniStav = 0;
     float m_KonecnyStav = 0;

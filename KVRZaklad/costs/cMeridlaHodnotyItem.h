@@ -24,8 +24,8 @@ public:
 
     int Meridlo() const { return ParentID(); }
     void setMeridlo(int value) { setParentID(value); }
-    float Hodnota() const { return vb::CSng(Value(Col::Hodnota)); }
-    void setHodnota(float value) { SetValue(Col::Hodnota, double(value)); }
+    float Hodnota() const { return Single(Col::Hodnota); }
+    void setHodnota(float value) { SetValue(Col::Hodnota, value); }
     // A date, Null, or nothing yet. A date also fills an empty OdecetObdobi.
     QVariant Odecet() const { return Value(Col::Odecet); }
     void setOdecet(const QVariant& value);
@@ -36,15 +36,15 @@ public:
     bool PrvniHodnota() const { return Bool(Col::PrvniHodnota); }
     void setPrvniHodnota(bool value) { SetValue(Col::PrvniHodnota, value); }
     // 0 for a reading taken outside a protocol, which the data file keeps as Null.
-    int Protokol() const { return vb::CLng(vb::Nz(Value(Col::Protokol), 0)); }
-    void setProtokol(int value) { SetValue(Col::Protokol, value == 0 ? QVariant() : QVariant(value)); }
+    int Protokol() const { return Long(Col::Protokol); }
+    void setProtokol(int value) { SetValue(Col::Protokol, value); }
     QString ObdobiOd() const { return Text(Col::ObdobiOd); }
     void setObdobiOd(const QString& value) { SetValue(Col::ObdobiOd, value); }
     // Also fills an empty OdecetObdobi.
     QString ObdobiDo() const { return Text(Col::ObdobiDo); }
     void setObdobiDo(const QString& value);
-    float Predchozi() const { return vb::CSng(Value(Col::Predchozi)); }
-    void setPredchozi(float value) { SetValue(Col::Predchozi, double(value)); }
+    float Predchozi() const { return Single(Col::Predchozi); }
+    void setPredchozi(float value) { SetValue(Col::Predchozi, value); }
     bool Nezjisteno() const { return Bool(Col::Nezjisteno); }
     void setNezjisteno(bool value) { SetValue(Col::Nezjisteno, value); }
     // Hodnota less Predchozi.

@@ -56,9 +56,9 @@ public:
     void setRokOvereni(int value) { SetValue(Col::RokOvereni, value); }
     int DobaPlatnosti() const { return Long(Col::DobaPlatnosti); }
     void setDobaPlatnosti(int value) { SetValue(Col::DobaPlatnosti, value); }
-    float PocatecniStav() const { return vb::CSng(Value(Col::PocatecniStav)); }
+    float PocatecniStav() const { return Single(Col::PocatecniStav); }
     void setPocatecniStav(float value) { SetValue(Col::PocatecniStav, QVariant(value)); }
-    float KonecnyStav() const { return vb::CSng(Value(Col::KonecnyStav)); }
+    float KonecnyStav() const { return Single(Col::KonecnyStav); }
     void setKonecnyStav(float value) { SetValue(Col::KonecnyStav, QVariant(value)); }
     // The room's ID or Null.
     QVariant Mistnost() const { return vb::isEmpty(Value(Col::Mistnost)) ? QVariant() : Value(Col::Mistnost); }

@@ -11,52 +11,36 @@
 
 #include <QHash>
 
-void cMeridlaProtokoly::Clear()
-{
-    const bool events = EnableEvents();
-    setEnableEvents(false);
-    cEntityCollection::Clear();
-    setEnableEvents(events);
-    if (events)
-        Cleared.Raise();
-}
-
 bool cMeridlaProtokoly::LoadData(int Pasport_objekt, const QString& ObdobiOd, const QString& ObdobiDo,
                                  bool LoadHodnoty, bool LoadMeridla, bool LoadOsoby)
 {
-    if (!Connection())
-        return false;
-    cADODBRecordset rs;
-    const bool loaded = modMain::Trap(QStringLiteral("cMeridlaProtokoly.LoadData"), false, [&] {
-        if (Count() > 0)
-            return false;
-        const cUtils& utils = modMain::Utils();
-        const QString sql =
-            QStringLiteral("SELECT MeridlaProtokoly.*, sqlPasporFullPath.Objekt, sqlPasporFullPath.Podlazi"
-                           " FROM MeridlaProtokoly INNER JOIN sqlPasporFullPath ON MeridlaProtokoly.Pasport = sqlPasporFullPath.ID"
-                           " WHERE (((MeridlaProtokoly.Pasport_objekt)=%1)"
-                           " AND ((MeridlaProtokoly.ObdobiOd)=%2)"
-                           " AND ((MeridlaProtokoly.ObdobiDo)=%3))"
-                           " ORDER BY sqlPasporFullPath.PodlaziPoradi, sqlPasporFullPath.Poradi;")
-                .arg(Pasport_objekt)
-                .arg(utils.SQLStringNull(ObdobiOd), utils.SQLStringNull(ObdobiDo));
-        EntityRows::Open(rs, Connection(), sql, adoOpenForwardOnly, adoLockOptimistic);
-        while (!rs.isEOF()) {
-            const TypedPtr protocol = cEntityCollection::CreateItem();
-            if (protocol->LoadData(rs)) {
-                protocol->setObjekt(EntityRows::Text(rs, QStringLiteral("Objekt")));
-                protocol->setPodlazi(EntityRows::Text(rs, QStringLiteral("Podlazi")));
-                LoadChildren(*protocol, LoadHodnoty, LoadMeridla, LoadOsoby);
-                Add(protocol, protocol->Key());
-            }
-            EntityRows::MoveNext(rs);
+    m_Load = {Pasport_objekt, ObdobiOd, ObdobiDo, LoadHodnoty, LoadMeridla, LoadOsoby};
+    return cEntityCollection::LoadData();
+}
+
+void cMeridlaProtokoly::LoadRows(cADODBRecordset& rs)
+{
+    const cUtils& utils = modMain::Utils();
+    const QString sql =
+        QStringLiteral("SELECT MeridlaProtokoly.*, sqlPasporFullPath.Objekt, sqlPasporFullPath.Podlazi"
+                       " FROM MeridlaProtokoly INNER JOIN sqlPasporFullPath ON MeridlaProtokoly.Pasport = sqlPasporFullPath.ID"
+                       " WHERE (((MeridlaProtokoly.Pasport_objekt)=%1)"
+                       " AND ((MeridlaProtokoly.ObdobiOd)=%2)"
+                       " AND ((MeridlaProtokoly.ObdobiDo)=%3))"
+                       " ORDER BY sqlPasporFullPath.PodlaziPoradi, sqlPasporFullPath.Poradi;")
+            .arg(m_Load.Pasport_objekt)
+            .arg(utils.SQLStringNull(m_Load.ObdobiOd), utils.SQLStringNull(m_Load.ObdobiDo));
+    EntityRows::Open(rs, Connection(), sql, adoOpenForwardOnly, adoLockOptimistic);
+    while (!rs.isEOF()) {
+        const TypedPtr protocol = cEntityCollection::CreateItem();
+        if (protocol->LoadData(rs)) {
+            protocol->setObjekt(EntityRows::Text(rs, QStringLiteral("Objekt")));
+            protocol->setPodlazi(EntityRows::Text(rs, QStringLiteral("Podlazi")));
+            LoadChildren(*protocol, m_Load.LoadHodnoty, m_Load.LoadMeridla, m_Load.LoadOsoby);
+            Add(protocol, protocol->Key());
         }
-        return true;
-    });
-    rs.CloseMe();
-    if (loaded || Count() > 0)
-        DataLoad.Raise();
-    return loaded;
+        EntityRows::MoveNext(rs);
+    }
 }
 
 void cMeridlaProtokoly::LoadChildren(cMeridlaProtokolyItem& protocol, bool LoadHodnoty, bool LoadMeridla,

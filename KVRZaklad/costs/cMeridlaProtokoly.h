@@ -8,8 +8,6 @@
 
 class cMeridlaProtokoly : public cEntityCollection<cMeridlaProtokolyItem> {
 public:
-    // Removes every protocol without ItemRemoved, then raises Cleared.
-    void Clear();
     // The protocols of the building whose periods are both the ones given, by floor and unit;
     // only into an empty collection: True when it read.
     bool LoadData(int Pasport_objekt, const QString& ObdobiOd, const QString& ObdobiDo, bool LoadHodnoty = false,
@@ -25,9 +23,20 @@ public:
     void VytvorProtokoly(int PasportDomu, int TypProtokolu, const QDate& DatumOdectu, const QString& ObdobiOd,
                          const QString& ObdobiDo, bool PovolPrazdne);
 
+protected:
+    // The protocols of the building and periods asked, with captions and the children asked.
+    void LoadRows(cADODBRecordset& rs) override;
+
 private:
+    struct Selection {
+        int Pasport_objekt = 0;
+        QString ObdobiOd, ObdobiDo;
+        bool LoadHodnoty = false, LoadMeridla = false, LoadOsoby = false;
+    };
     void LoadChildren(cMeridlaProtokolyItem& protocol, bool LoadHodnoty, bool LoadMeridla, bool LoadOsoby) const;
     TypedPtr NewProtocol(int unit, int PasportDomu, int TypProtokolu, const QDate& DatumOdectu,
                          const QString& ObdobiOd, const QString& ObdobiDo) const;
     QHash<int, float> LatestValues() const;
+
+    Selection m_Load;
 };

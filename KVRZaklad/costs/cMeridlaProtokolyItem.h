@@ -47,15 +47,15 @@ public:
     void setObdobiOd(const QString& value) { SetValue(Col::ObdobiOd, value); }
     QString ObdobiDo() const { return Text(Col::ObdobiDo); }
     void setObdobiDo(const QString& value) { SetValue(Col::ObdobiDo, value); }
-    float Osoby_pocatek() const { return vb::CSng(Value(Col::Osoby_pocatek)); }
+    float Osoby_pocatek() const { return Single(Col::Osoby_pocatek); }
     void setOsoby_pocatek(float value) { SetValue(Col::Osoby_pocatek, QVariant(value)); }
-    float Osoby_vytah() const { return vb::CSng(Value(Col::Osoby_vytah)); }
+    float Osoby_vytah() const { return Single(Col::Osoby_vytah); }
     void setOsoby_vytah(float value) { SetValue(Col::Osoby_vytah, QVariant(value)); }
     QString Osoby_zmena_obdobi() const { return Text(Col::Osoby_zmena_obdobi); }
     void setOsoby_zmena_obdobi(const QString& value) { SetValue(Col::Osoby_zmena_obdobi, value); }
-    float Osoby_zmena_stav() const { return vb::CSng(Value(Col::Osoby_zmena_stav)); }
+    float Osoby_zmena_stav() const { return Single(Col::Osoby_zmena_stav); }
     void setOsoby_zmena_stav(float value) { SetValue(Col::Osoby_zmena_stav, QVariant(value)); }
-    float Osoby_zmena_vytah() const { return vb::CSng(Value(Col::Osoby_zmena_vytah)); }
+    float Osoby_zmena_vytah() const { return Single(Col::Osoby_zmena_vytah); }
     void setOsoby_zmena_vytah(float value) { SetValue(Col::Osoby_zmena_vytah, QVariant(value)); }
     // A date or Null; a date also dates every reading held.
     QVariant DatumOdectu() const;

@@ -1,16 +1,5 @@
 #include "KVRZaklad/costs/cNakladyPolozky.h"
 
-bool cNakladyPolozky::LoadData(int NakladyID)
-{
-    if (!Connection()) {
-        if (NakladyID != 0 && ParentID() == 0)
-            setParentID(NakladyID);
-        return false;
-    }
-    const bool held = Count() > 0;
-    return cEntityCollection::LoadData(NakladyID) && !held;
-}
-
 bool cNakladyPolozky::SaveData(const QString& Key, const TypedPtr& NovaPolozka, bool UpdateBatch)
 {
     // One line goes in at once, so that its ID is known while the card still shows it.
@@ -49,8 +38,7 @@ cNakladyPolozky::TypedPtr cNakladyPolozky::CreateItem() const
 
 void cNakladyPolozky::UpdateItem(const TypedPtr& UpdatedItem)
 {
-    if (EnableEvents())
-        ItemChanged.Raise(UpdatedItem);
+    ItemChanged.Raise(UpdatedItem);
 }
 
 void cNakladyPolozky::MarkDeleted(const QString& Key)
@@ -59,8 +47,7 @@ void cNakladyPolozky::MarkDeleted(const QString& Key)
     if (!item)
         return;
     item->setDeleted(true);
-    if (EnableEvents())
-        ItemRemoved.Raise(item);
+    ItemRemoved.Raise(item);
 }
 
 vb::Currency cNakladyPolozky::SoucetPolozek() const

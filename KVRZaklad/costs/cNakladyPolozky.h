@@ -10,8 +10,6 @@ public:
     // The owning document's ID: taken once, then written into every line held.
     void setNaklady(int value) { setParentID(value); }
 
-    // Reads the lines of the document only into an empty collection: True when it read.
-    bool LoadData(int NakladyID);
     // A new line or a held one is stored at once; the whole collection in the mode asked,
     // then the marked lines are deleted.
     bool SaveData(const QString& Key = QString(), const TypedPtr& NovaPolozka = nullptr, bool UpdateBatch = false);

@@ -15,6 +15,8 @@ const EntityShape& cNakladyPolozkyItem::Shape()
                     {Col::Poradi, EntityType::Long, 0}},
         .Order = EntityOrder::None,
         .OrderColumn = Col::Poradi,
+        .LoadedAnswer = false,
+        .EventSwitch = false,
         .SaveSkips = [](const cEntityItem& item) { return static_cast<const cNakladyPolozkyItem&>(item).Deleted(); },
     };
     return shape;

@@ -78,7 +78,7 @@ struct EntityShape {
     // With UpdateBatch: when one item fails, the whole batch is cancelled instead of sent.
     bool CancelFailedBatch = false;
     // With Order Number: a held item stops the walk only when this column matches too.
-    QString GroupColumn;
+    QString GroupColumn = QString();
     EntityParentStamp ParentStamp = EntityParentStamp::WhenDiffers;
     // False: an item's LoadData leaves its parent to the collection's Add.
     bool ReadsParent = true;
