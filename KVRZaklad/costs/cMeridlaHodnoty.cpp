@@ -121,17 +121,19 @@ float cMeridlaHodnoty::HodnotaObdobi(const QString& ObdobiOd, const QString& Obd
     });
 }
 
-// The state before the first period asked (the last reading of an earlier period) and the
-// state at its end; so the consumption of a whole period is the sum of its months'.
+// A month starts at the last reading of an earlier month. A whole period starts at its last
+// reading up to and including its first month: the reading that opens the period (taken in
+// its first month) is its start, so the months before that reading belong to the year before.
 float cMeridlaHodnoty::Kumulovane(const QString& ObdobiOd, const QString& ObdobiDo, bool& BylOdecet,
                                   const QString& ObdobiPolozky, float& start, float& end) const
 {
-    const QString first = ObdobiPolozky.isEmpty() ? ObdobiOd : ObdobiPolozky;
-    const QString last = ObdobiPolozky.isEmpty() ? ObdobiDo : ObdobiPolozky;
+    const bool month = !ObdobiPolozky.isEmpty();
+    const QString first = month ? ObdobiPolozky : ObdobiOd;
+    const QString last = month ? ObdobiPolozky : ObdobiDo;
     for (const ItemPtr& held : Items()) {
         const TypedPtr item = Typed(held);
         const QString obdobi = item->OdecetObdobi();
-        if (obdobi < first)
+        if (month ? obdobi < first : obdobi <= first)
             start = item->Hodnota();
         if (obdobi <= last)
             end = item->Hodnota();

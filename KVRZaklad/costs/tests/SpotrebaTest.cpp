@@ -68,9 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Read on 15 January: counts for December, so it opens the year.
         Case{"Day15OpensTheYear", {{QDate(2026, 1, 15), 100}, {QDate(2026, 12, 20), 180}}, Y0, Y12, QString(), 80, true,
              100, 180},
-        // Read on 16 January: counts for January, so the consumption up to it belongs to the year.
-        Case{"Day16CountsInTheYear", {{QDate(2025, 12, 20), 90, true}, {QDate(2026, 1, 16), 100}, {QDate(2026, 12, 20), 180}},
-             Y0, Y12, QString(), 90, true, 90, 180},
+        // Read on 16 January: counts for January, the period's first month, so it opens the year too.
+        Case{"Day16OpensTheYear", {{QDate(2025, 12, 20), 90, true}, {QDate(2026, 1, 16), 100}, {QDate(2026, 12, 20), 180}},
+             Y0, Y12, QString(), 80, true, 100, 180},
         Case{"Day16InItsMonth", {{QDate(2025, 12, 20), 90, true}, {QDate(2026, 1, 16), 100}, {QDate(2026, 12, 20), 180}},
              Y0, Y12, QStringLiteral("202601"), 10, true, 90, 100},
         // A register reset (or a meter put back) gives no negative consumption.
@@ -82,7 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"NoReadings", {}, Y0, Y12, QString(), 0, false, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SpotrebaMesicu, TheMonthsAddUpToTheWholePeriod)
+// The months count from the last reading of the month before; the whole period from the reading
+// of its first month. So the months also hold what ran between December's and January's reading.
+TEST(SpotrebaMesicu, TheWholePeriodStartsAtTheReadingOfItsFirstMonth)
 {
     auto hodnoty = Readings({{QDate(2025, 12, 20), 10, true},
                                         {QDate(2026, 1, 20), 12},
@@ -93,7 +95,8 @@ TEST(SpotrebaMesicu, TheMonthsAddUpToTheWholePeriod)
     float months = 0;
     for (int m = 1; m <= 12; ++m)
         months += hodnoty->HodnotaObdobi(Y0, Y12, byl, QStringLiteral("2026%1").arg(m, 2, 10, QChar(u'0')));
-    EXPECT_FLOAT_EQ(hodnoty->HodnotaObdobi(Y0, Y12, byl), 21);
+    EXPECT_FLOAT_EQ(hodnoty->HodnotaObdobi(Y0, Y12, byl), 19);
+    EXPECT_FLOAT_EQ(hodnoty->Obdobi_Pocatecni_stav(), 12);
     EXPECT_FLOAT_EQ(months, 21);
 }
 
