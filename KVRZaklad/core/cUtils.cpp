@@ -400,7 +400,12 @@ bool cUtils::TestRC(const QString& sRodneCislo) const
         int sum = 0;
         for (int at = 0; at < 10; at += 2)
             sum += wholeNumber(digits.mid(at, 2));
-        return sum % 11 == 0;
+        if (sum % 11 == 0)
+            return true;
+        // Before 1985 a number whose first nine digits left remainder 10 was issued with check digit 0.
+        const int nineDigits = wholeNumber(digits.left(9));
+        return nineDigits % 11 == 10 && digits[9] == QLatin1Char('0')
+            && birthYear(wholeNumber(digits.left(2)), 10) < 1985;
     } catch (...) {
         CurrentError::take(std::current_exception());
         const kvrlog::ErrorRecord& error = CurrentError::get();

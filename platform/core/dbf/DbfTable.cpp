@@ -20,11 +20,17 @@ struct DriverCodePage {
     CodePage::Id page;
 };
 
-// Language driver ids of the Czech code pages (dBase and FoxPro agree on these).
+// Language driver ids of the Czech and Central European code pages in their dBase and FoxPro
+// variants. The first id of a page is the one new tables get.
 constexpr DriverCodePage drivers[] = {
-    {0x64, CodePage::Id::Ibm852},
+    {0x64, CodePage::Id::Ibm852},        // Eastern European MS-DOS
+    {0x1F, CodePage::Id::Ibm852},        // Czech OEM
+    {0x22, CodePage::Id::Ibm852},        // Hungarian OEM
+    {0x23, CodePage::Id::Ibm852},        // Polish OEM
+    {0x40, CodePage::Id::Ibm852},        // Romanian OEM
+    {0x87, CodePage::Id::Ibm852},        // Slovenian OEM
     {0x68, CodePage::Id::Kamenicky},
-    {0xC8, CodePage::Id::Windows1250},
+    {0xC8, CodePage::Id::Windows1250},   // Eastern European Windows
 };
 
 quint8 versionOf(DbfTable::Format format, bool memo)
@@ -45,10 +51,15 @@ DbfHeader::MemoKind memoKindOf(const DbfHeader& h)
     return h.isVisualFoxPro() ? DbfHeader::MemoKind::FoxPro : DbfHeader::MemoKind::DBase3;
 }
 
+// The memo file beside the table, in the letter case of the table's own suffix: other programs
+// look for X.DBT beside X.DBF.
 QString memoPath(const QString& tablePath, const DbfHeader& h)
 {
     const QFileInfo fi(tablePath);
-    const QString suffix = memoKindOf(h) == DbfHeader::MemoKind::FoxPro ? QStringLiteral("fpt") : QStringLiteral("dbt");
+    QString suffix = memoKindOf(h) == DbfHeader::MemoKind::FoxPro ? QStringLiteral("fpt") : QStringLiteral("dbt");
+    const QString tableSuffix = fi.suffix();
+    if (!tableSuffix.isEmpty() && tableSuffix == tableSuffix.toUpper() && tableSuffix != tableSuffix.toLower())
+        suffix = suffix.toUpper();
     return fi.path() + u'/' + fi.completeBaseName() + u'.' + suffix;
 }
 

@@ -209,3 +209,48 @@ TEST(DbfRead, FieldBytesDecodeByType)
         EXPECT_EQ(dbf::DbfValue::decode(c.field, c.bytes, std::nullopt), c.value);
     }
 }
+
+TEST(DbfRead, CentralEuropeanLanguageDriversGiveTheirCodePages)
+{
+    const struct {
+        quint8 driver;
+        std::optional<CodePage::Id> page;
+    } cases[] = {
+        {0x1F, CodePage::Id::Ibm852}, {0x22, CodePage::Id::Ibm852}, {0x23, CodePage::Id::Ibm852},
+        {0x40, CodePage::Id::Ibm852}, {0x64, CodePage::Id::Ibm852}, {0x87, CodePage::Id::Ibm852},
+        {0x68, CodePage::Id::Kamenicky}, {0xC8, CodePage::Id::Windows1250},
+        {0x00, std::nullopt}, {0x03, std::nullopt}, {0xC9, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.driver));
+        const auto page = DbfTable::codePageOfLanguageDriver(c.driver);
+        ASSERT_EQ(page.has_value(), c.page.has_value());
+        if (page) {
+            EXPECT_EQ(page->id(), *c.page);
+        }
+    }
+    // New tables keep the driver id they always had.
+    EXPECT_EQ(DbfTable::languageDriverOf(CodePage::ibm852()), 0x64);
+
+    // A table written as "Czech OEM" reads its Czech letters back.
+    const QList<RawField> fields = {{"NAZEV", 'C', 20}};
+    const QString path = kvrtest::path(QStringLiteral("CZOEM.DBF"));
+    writeFile(path, dbfBytes(0x03, 0x1F, fields, {record(fields, {cp852("Příliš žluťoučký")})}));
+    jet::Error error;
+    auto table = dbf::DbfAttachedTable::open(path, std::nullopt, false, &error);
+    ASSERT_TRUE(table) << error.description.toStdString();
+    QVariantList values;
+    ASSERT_TRUE(table->next(values));
+    EXPECT_EQ(values[0], QVariant(QStringLiteral("Příliš žluťoučký")));
+}
+
+TEST(DbfRead, MemoFileIsFoundWhateverItsLetterCase)
+{
+    writeFirmTable(QStringLiteral("firmy.dbf"));   // its memo is FIRMY.DBT
+    DbfTable t;
+    ASSERT_TRUE(t.open(kvrtest::path(QStringLiteral("firmy.dbf")))) << t.errorString().toStdString();
+    t.setTextCodePage(CodePage::ibm852());
+    const auto r = t.record(0);
+    ASSERT_TRUE(r) << t.errorString().toStdString();
+    EXPECT_EQ((*r)[6], QVariant(QStringLiteral("Poznámka: účet č. 311")));
+}

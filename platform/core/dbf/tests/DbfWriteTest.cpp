@@ -5,6 +5,7 @@
 #include "platform/core/dbf/DbfTable.h"
 #include "platform/core/dbf/DbfValue.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 using codepage::CodePage;
@@ -250,4 +251,30 @@ TEST(DbfWrite, FoxProIntegerAndCurrencyFieldsComeBackExactly)
     EXPECT_FALSE(t.append({QByteArray("x"), 4294967296LL, QVariant()}));
     EXPECT_EQ(*t.record(0), rows[0]);
     EXPECT_EQ(*t.record(1), QVariantList({QByteArray("1"), 0, QVariant::fromValue(vb::Currency())}));
+}
+
+TEST(DbfWrite, MemoFileTakesTheLetterCaseOfTheTablesName)
+{
+    const struct {
+        const char* table;
+        DbfTable::Format format;
+        const char* memo;
+    } cases[] = {
+        {"UCT3.DBF", DbfTable::Format::DBase3, "UCT3.DBT"},
+        {"uct4.dbf", DbfTable::Format::DBase3, "uct4.dbt"},
+        {"Uct5.Dbf", DbfTable::Format::DBase4, "Uct5.dbt"},
+        {"UCT6.DBF", DbfTable::Format::FoxPro2, "UCT6.FPT"},
+        {"uct7.dbf", DbfTable::Format::FoxPro2, "uct7.fpt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        const QString path = createTable(QString::fromLatin1(c.table), c.format);
+        const QStringList files = QDir(kvrtest::home()).entryList({QFileInfo(path).completeBaseName() + QStringLiteral(".*")});
+        EXPECT_EQ(files, QStringList({QString::fromLatin1(c.table), QString::fromLatin1(c.memo)}));
+        DbfTable t;
+        ASSERT_TRUE(t.open(path, DbfTable::OpenMode::ReadWrite));
+        t.setTextCodePage(CodePage::ibm852());
+        ASSERT_TRUE(t.append(exportRow(1))) << t.errorString().toStdString();
+        EXPECT_EQ(*t.record(0), readBack(exportRow(1)));
+    }
 }
