@@ -179,11 +179,18 @@ void cDAODBServices::logStatementError(const QString& member, const QString& sta
 
 std::shared_ptr<jet::Recordset> cDAODBServices::OpenRecordset(const QString& SQLString, int dbType)
 {
+    return OpenRecordset(SQLString, dbType, {});
+}
+
+std::shared_ptr<jet::Recordset> cDAODBServices::OpenRecordset(const QString& SQLString, int dbType,
+                                                              const QVariantList& Parameters)
+{
     if (!ensureOpen())
         return nullptr;
     jet::Error error;
     auto recordset = jet::Recordset::open(m_Database, SQLString,
-                                          jet::RecordsetOptions::dao(jet::RecordsetTypeEnum(dbType)), {}, &error);
+                                          jet::RecordsetOptions::dao(jet::RecordsetTypeEnum(dbType)), Parameters,
+                                          &error);
     if (!recordset) {
         logStatementError(QStringLiteral("OpenRecordset"), SQLString, error);
         return nullptr;
@@ -194,10 +201,15 @@ std::shared_ptr<jet::Recordset> cDAODBServices::OpenRecordset(const QString& SQL
 
 bool cDAODBServices::Execute(const QString& SQLString)
 {
+    return Execute(SQLString, QVariantList());
+}
+
+bool cDAODBServices::Execute(const QString& SQLString, const QVariantList& Parameters)
+{
     if (!ensureOpen())
         return false;
     qint64 affected = 0;
-    if (!m_Database->execute(SQLString, jet::Dialect::Dao, &affected)) {
+    if (!m_Database->execute(SQLString, Parameters, jet::Dialect::Dao, &affected)) {
         logStatementError(QStringLiteral("Execute"), SQLString, m_Database->lastError());
         return false;
     }

@@ -55,6 +55,10 @@ public:
     // dbType as DAO's RecordsetTypeEnum: 1 table, 2 dynaset, 4 snapshot, 8 forward-only, 16 dynamic.
     std::shared_ptr<jet::Recordset> OpenRecordset(const QString& SQLString, int dbType = 2);
     bool Execute(const QString& SQLString);
+    // The same with values for the statement's `?` parameters. A failure logs the statement with
+    // its `?` marks only, so a bound value (a password) never reaches the log.
+    std::shared_ptr<jet::Recordset> OpenRecordset(const QString& SQLString, int dbType, const QVariantList& Parameters);
+    bool Execute(const QString& SQLString, const QVariantList& Parameters);
     bool BeginTrans();
     bool CommitTrans(bool ForceOSFlush = false);
     bool RollBack();

@@ -1,12 +1,14 @@
 // kvrsql: a command-line shell over the Jet engine.
 //   kvrsql --create FILE            makes an empty database file
 //   kvrsql --new-datafile FILE      makes a new data file with the full schema
+//   kvrsql --new-systemdb FILE      makes a new system database (user 1 without a password)
 //   kvrsql FILE -e "STATEMENT" ...  runs the statements in order
 //   kvrsql FILE < script            runs the statements of standard input (';' at line ends)
 //   kvrsql --dao FILE ...            the same through KVRdata's DAO service object
 #include "tools/kvrsql/KvrSqlShell.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/schema/CreateDataFile.h"
+#include "KVRdata/schema/SystemDatabase.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -15,7 +17,8 @@ namespace {
 
 int usage(QTextStream& err)
 {
-    err << "usage: kvrsql --create FILE | kvrsql --new-datafile FILE | kvrsql [--dao] FILE [-e STATEMENT]..."
+    err << "usage: kvrsql --create FILE | kvrsql --new-datafile FILE | kvrsql --new-systemdb FILE | "
+           "kvrsql [--dao] FILE [-e STATEMENT]..."
         << Qt::endl;
     return 2;
 }
@@ -43,10 +46,16 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList args = app.arguments().mid(1);
-    if (args.size() == 2 && (args.first() == u"--create" || args.first() == u"--new-datafile")) {
+    if (args.size() == 2 && (args.first() == u"--create" || args.first() == u"--new-datafile"
+                             || args.first() == u"--new-systemdb")) {
         jet::Error error;
-        const bool made = args.first() == u"--create" ? jet::Database::create(args.at(1), &error) != nullptr
-                                                      : kvrdata::CreateDataFile(args.at(1), &error);
+        bool made = false;
+        if (args.first() == u"--create")
+            made = jet::Database::create(args.at(1), &error) != nullptr;
+        else if (args.first() == u"--new-datafile")
+            made = kvrdata::CreateDataFile(args.at(1), &error);
+        else
+            made = kvrdata::CreateSystemDatabase(args.at(1), &error);
         if (!made) {
             err << error.number << ' ' << error.description << Qt::endl;
             return 1;

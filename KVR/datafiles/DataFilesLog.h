@@ -1,0 +1,35 @@
+#pragma once
+// The program's log KVR.LOG for the start-up, users and settings code: error lines
+// "KVR.<class>.<procedure>: <number> - <description>" and a trap for procedures that can fail.
+#include "platform/core/log/ComponentLog.h"
+#include "platform/core/log/CurrentError.h"
+
+#include <QString>
+
+namespace datafiles {
+
+const kvrlog::ComponentLog& Log();
+// Writes a line to KVR.LOG; with showMessage also shown in the "Chyba" box (exclamation icon).
+void WriteLog(const QString& message, bool showMessage = false);
+// Logs the error line of `source` (written out whole, e.g. "KVR.cUser.Login").
+void LogError(const QString& source, int number, const QString& description, bool showMessage = false);
+// Raises error `number` with `description` to the enclosing Trap.
+[[noreturn]] void Raise(int number, const QString& description);
+
+// Runs body; an error raised inside is logged under `source` (shown when asked) and the
+// failure value returned.
+template <class R, class Body>
+R Trap(const QString& source, R failure, Body&& body, bool showMessage = false)
+{
+    try {
+        return body();
+    } catch (...) {
+        kvrlog::CurrentError::take(std::current_exception());
+        const kvrlog::ErrorRecord error = kvrlog::CurrentError::get();
+        kvrlog::CurrentError::clear();
+        LogError(source, error.Number, error.Description, showMessage);
+    }
+    return failure;
+}
+
+} // namespace datafiles

@@ -1,0 +1,125 @@
+#include "KVR/datafiles/frmDefineUsersPassword.h"
+
+#include "KVR/datafiles/modSecurity.h"
+#include "platform/core/prompt/Prompt.h"
+
+#include <QCloseEvent>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kMinLength = 3;
+
+QLineEdit* passwordBox(QWidget* parent, const char* name)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setEchoMode(QLineEdit::Password);
+    return box;
+}
+
+} // namespace
+
+frmDefineUsersPassword::frmDefineUsersPassword(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmDefineUsersPassword"));
+    setWindowTitle(QStringLiteral("Změna hesla"));
+    txtPassOld = passwordBox(this, "txtPassOld");
+    txtPassNew = passwordBox(this, "txtPassNew");
+    txtPassConfirm = passwordBox(this, "txtPassConfirm");
+    auto* form = new QFormLayout;
+    m_lblPassOld = new QLabel(QStringLiteral("Původní heslo:"), this);
+    form->addRow(m_lblPassOld, txtPassOld);
+    form->addRow(QStringLiteral("Nové heslo:"), txtPassNew);
+    form->addRow(QStringLiteral("Potvrzení hesla:"), txtPassConfirm);
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    cmdStorno = new QPushButton(QStringLiteral("Storno"), this);
+    cmdStorno->setObjectName(QStringLiteral("cmdStorno"));
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(cmdOK, QDialogButtonBox::AcceptRole);
+    buttons->addButton(cmdStorno, QDialogButtonBox::RejectRole);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    connect(cmdOK, &QPushButton::clicked, this, &frmDefineUsersPassword::cmdOK_Click);
+    connect(cmdStorno, &QPushButton::clicked, this, &frmDefineUsersPassword::cmdStorno_Click);
+    setMinimumWidth(340);
+}
+
+void frmDefineUsersPassword::setOldPassword(const QString& value)
+{
+    m_OldPassword = value;
+    m_FirstPassword = value.isEmpty();
+    m_lblPassOld->setVisible(!m_FirstPassword);
+    txtPassOld->setVisible(!m_FirstPassword);
+    if (m_FirstPassword)
+        setWindowTitle(QStringLiteral("Nové heslo"));
+}
+
+QString frmDefineUsersPassword::NewPassword() const
+{
+    return txtPassNew->text();
+}
+
+void frmDefineUsersPassword::warn(const QString& text, const QString& title, QLineEdit* focus)
+{
+    prompt::msgBox(text, prompt::Buttons::Ok, prompt::Icon::Exclamation, title);
+    focus->setFocus();
+    focus->selectAll();
+}
+
+bool frmDefineUsersPassword::oldPasswordAccepted()
+{
+    if (m_FirstPassword || modSecurity::PasswordVerify(txtPassOld->text(), m_OldPassword))
+        return true;
+    prompt::msgBox(QStringLiteral("Původní heslo je chybné ! Zadejte správné heslo !"), prompt::Buttons::Ok,
+                   prompt::Icon::Exclamation, QStringLiteral("Změna hesla"));
+    if (m_CurrentUserID != 1) {
+        txtPassOld->setFocus();
+        txtPassOld->selectAll();
+        return false;
+    }
+    prompt::msgBox(QStringLiteral("! Vývojový tým může změnit heslo bez znalosti původního !"), prompt::Buttons::Ok,
+                   prompt::Icon::Exclamation, QStringLiteral("Vývojový tým"));
+    return true;
+}
+
+void frmDefineUsersPassword::cmdOK_Click()
+{
+    if (!oldPasswordAccepted())
+        return;
+    if (txtPassNew->text().size() < kMinLength) {
+        warn(QStringLiteral("Nové heslo musí mít alespoň 3 znaky !"), QStringLiteral("Změna hesla"), txtPassNew);
+        return;
+    }
+    if (txtPassConfirm->text() != txtPassNew->text()) {
+        txtPassNew->clear();
+        txtPassConfirm->clear();
+        warn(QStringLiteral("Potvrzení nového hesla je chybné ! Zadejte nové heslo znovu !"), QStringLiteral("Změna hesla"),
+             txtPassNew);
+        return;
+    }
+    m_CloseStyle = 1;
+    hide();
+    done(QDialog::Accepted);
+}
+
+void frmDefineUsersPassword::cmdStorno_Click()
+{
+    m_CloseStyle = 2;
+    done(QDialog::Rejected);
+}
+
+void frmDefineUsersPassword::closeEvent(QCloseEvent* event)
+{
+    m_CloseStyle = 2;
+    QDialog::closeEvent(event);
+}

@@ -1,0 +1,131 @@
+#include "KVR/datafiles/frmLogin.h"
+
+#include "KVR/datafiles/cUser.h"
+#include "KVR/datafiles/frmDefineUsersPassword.h"
+#include "KVR/datafiles/modSecurity.h"
+#include "KVR/shell/modAPI.h"
+#include "platform/core/prompt/Prompt.h"
+#include "platform/core/vb/VbConvert.h"
+
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString LastUserName = QStringLiteral("LastUserName");
+
+} // namespace
+
+frmLogin::frmLogin(std::shared_ptr<cDAODBServices> systemDb, QWidget* parent)
+    : QDialog(parent)
+    , m_SystemDb(std::move(systemDb))
+{
+    setObjectName(QStringLiteral("frmLogin"));
+    setWindowTitle(QStringLiteral("KVR - Přihlášení do systému"));
+    txtUserName = new QLineEdit(this);
+    txtUserName->setObjectName(QStringLiteral("txtUserName"));
+    txtPassword = new QLineEdit(this);
+    txtPassword->setObjectName(QStringLiteral("txtPassword"));
+    txtPassword->setEchoMode(QLineEdit::Password);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("&Jméno:"), txtUserName);
+    form->addRow(QStringLiteral("&Heslo:"), txtPassword);
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    cmdCancel = new QPushButton(QStringLiteral("Storno"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(cmdOK, QDialogButtonBox::AcceptRole);
+    buttons->addButton(cmdCancel, QDialogButtonBox::RejectRole);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    setMinimumWidth(360);
+    connect(cmdOK, &QPushButton::clicked, this, &frmLogin::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmLogin::reject);
+    txtUserName->installEventFilter(this);
+    txtPassword->installEventFilter(this);
+    txtUserName->setText(vb::CStr(modAPI::GetRegSetting(modAPI::ConfigKey, LastUserName, QString())));
+}
+
+void frmLogin::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!txtUserName->text().isEmpty())
+        txtPassword->setFocus();
+}
+
+bool frmLogin::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* box = qobject_cast<QLineEdit*>(watched); box && !box->text().isEmpty())
+            QTimer::singleShot(0, box, &QLineEdit::selectAll);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmLogin::failedAttempt(const QString& text, QLineEdit* focus)
+{
+    if (--m_Attempts <= 0) {
+        reject();
+        return;
+    }
+    prompt::msgBox(text, prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Identifikace"));
+    focus->setFocus();
+    focus->selectAll();
+}
+
+bool frmLogin::replacePlainPassword(cUser& user)
+{
+    if (!modSecurity::IsPlainPassword(user.Password()))
+        return true;
+    QString password = txtPassword->text();
+    if (user.Password().isEmpty()) {
+        frmDefineUsersPassword dialog(this);
+        dialog.setOldPassword(QString());
+        dialog.exec();
+        if (dialog.CloseStyle() != 1)
+            return false;
+        password = dialog.NewPassword();
+    }
+    if (!user.UpdatePassword(password))
+        prompt::msgBox(QStringLiteral("Změna hesla nebyla úspěšná !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
+                       QStringLiteral("Změna hesla"));
+    return true;
+}
+
+void frmLogin::cmdOK_Click()
+{
+    auto user = std::make_shared<cUser>();
+    m_LogedUser = user;
+    user->setDAODB(m_SystemDb);
+    if (!user->Login(txtUserName->text(), true)) {
+        failedAttempt(QStringLiteral("Uživatel nenalezen !"), txtUserName);
+        return;
+    }
+    if (!modSecurity::PasswordVerify(txtPassword->text(), user->Password())) {
+        failedAttempt(QStringLiteral("Zadané heslo je chybné ! Zadejte správné heslo !"), txtPassword);
+        return;
+    }
+    if (user->Right(QStringLiteral("Aplikace")) != -1) {
+        prompt::msgBox(QStringLiteral("Nemáte oprávnění spouštět tuto aplikaci !"), prompt::Buttons::Ok,
+                       prompt::Icon::Critical, QStringLiteral("Zabezpečení"));
+        return;
+    }
+    if (!replacePlainPassword(*user))
+        return;
+    modAPI::SaveRegValue(modAPI::ConfigKey, LastUserName, txtUserName->text(), modAPI::REG_SZ);
+    accept();
+}
+
+void frmLogin::reject()
+{
+    ClearUser();
+    QDialog::reject();
+}

@@ -1,0 +1,116 @@
+#include "KVR/datafiles/modSecurity.h"
+
+#include <QCryptographicHash>
+#include <QMessageAuthenticationCode>
+#include <QRandomGenerator>
+#include <QStringList>
+#include <QtEndian>
+
+namespace modSecurity {
+
+namespace {
+
+constexpr int kIterations = 120000;
+constexpr int kSaltBytes = 16;
+constexpr int kMinIterations = 1000;
+constexpr int kMaxIterations = 10000000;
+
+QByteArray freshSalt()
+{
+    QByteArray salt(kSaltBytes, Qt::Uninitialized);
+    QRandomGenerator::system()->generate(reinterpret_cast<quint32*>(salt.data()),
+                                         reinterpret_cast<quint32*>(salt.data() + salt.size()));
+    return salt;
+}
+
+QString encodeWith(const QByteArray& password, const QByteArray& salt, int iterations)
+{
+    return HashMarker() + QString::number(iterations) + u'$' + QString::fromLatin1(salt.toBase64()) + u'$'
+        + QString::fromLatin1(Pbkdf2Sha256(password, salt, iterations).toBase64());
+}
+
+struct HashedForm {
+    int iterations = 0;
+    QByteArray salt;
+    QByteArray digest;
+};
+
+// The parts of a hashed stored value; iterations 0 when it is damaged.
+HashedForm parse(const QString& stored)
+{
+    const QStringList parts = stored.mid(HashMarker().size()).split(u'$');
+    HashedForm form;
+    if (parts.size() != 3)
+        return form;
+    bool ok = false;
+    const int iterations = parts[0].toInt(&ok);
+    form.salt = QByteArray::fromBase64(parts[1].toLatin1());
+    form.digest = QByteArray::fromBase64(parts[2].toLatin1());
+    if (ok && iterations >= kMinIterations && iterations <= kMaxIterations && !form.salt.isEmpty()
+        && form.digest.size() == 32)
+        form.iterations = iterations;
+    return form;
+}
+
+} // namespace
+
+QString HashMarker()
+{
+    return QStringLiteral("$pbkdf2-sha256$");
+}
+
+QByteArray Pbkdf2Sha256(const QByteArray& password, const QByteArray& salt, int iterations)
+{
+    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, password);
+    QByteArray block(4, '\0');
+    qToBigEndian<quint32>(1, block.data());
+    mac.addData(salt);
+    mac.addData(block);
+    QByteArray u = mac.result();
+    QByteArray result = u;
+    for (int i = 1; i < iterations; ++i) {
+        mac.reset();
+        mac.addData(u);
+        u = mac.result();
+        for (int b = 0; b < result.size(); ++b)
+            result[b] = char(result[b] ^ u[b]);
+    }
+    return result;
+}
+
+bool ConstantTimeEquals(const QByteArray& a, const QByteArray& b)
+{
+    if (a.size() != b.size())
+        return false;
+    unsigned char diff = 0;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return diff == 0;
+}
+
+QString PasswordEncode(const QString& Password)
+{
+    return encodeWith(Password.toUtf8(), freshSalt(), kIterations);
+}
+
+QString PasswordDecode(const QString& Stored)
+{
+    return Stored;
+}
+
+bool IsPlainPassword(const QString& Stored)
+{
+    return !Stored.startsWith(HashMarker());
+}
+
+bool PasswordVerify(const QString& Password, const QString& Stored)
+{
+    if (IsPlainPassword(Stored))
+        return ConstantTimeEquals(Password.toUtf8(), Stored.toUtf8());
+    const HashedForm form = parse(Stored);
+    if (form.iterations == 0)
+        return false;
+    return ConstantTimeEquals(Pbkdf2Sha256(Password.toUtf8(), form.salt, form.iterations), form.digest);
+}
+
+} // namespace modSecurity

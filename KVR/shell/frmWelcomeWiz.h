@@ -1,0 +1,32 @@
+#pragma once
+// "První nastavení programu KVR": asks whether this computer works alone or as a workstation
+// of a network, so the start-up knows where to look for the system database.
+#include <QDialog>
+
+class QRadioButton;
+class QPushButton;
+class cSideLogo;
+
+class frmWelcomeWiz : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmWelcomeWiz(QWidget* parent = nullptr);
+
+    // 1 after "Pokračovat", 2 when the window was closed otherwise.
+    int CloseStyle() const { return m_CloseStyle; }
+    // True for "Samostatný počítač".
+    bool LokalniStanice() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    void cmdNext_Click();
+
+    cSideLogo* m_Logo;
+    QRadioButton* m_optStanice[2];
+    QPushButton* cmdNext;
+    QPushButton* cmdHelp;
+    int m_CloseStyle = 2;
+};

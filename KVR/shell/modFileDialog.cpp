@@ -1,0 +1,72 @@
+#include "KVR/shell/modFileDialog.h"
+
+#include "KVR/datafiles/DataFilesLog.h"
+#include "KVR/shell/frmWelcomeWiz.h"
+#include "KVR/shell/modAPI.h"
+#include "KVRdata/schema/SystemDatabase.h"
+#include "platform/core/home/ProgramFolder.h"
+#include "platform/core/prompt/Prompt.h"
+#include "platform/core/vb/VbConvert.h"
+
+#include <QFileInfo>
+
+namespace modFileDialog {
+
+namespace {
+
+const QString SystemDB = QStringLiteral("SystemDB");
+const QString SystemFile = QStringLiteral("KVR.MDB");
+
+// Asks for the file until a system database is chosen; empty when the user cancels.
+QString askForSystemDatabase()
+{
+    for (;;) {
+        const QString path = prompt::service().openFileName(
+            {QStringLiteral("Zadejte cestu k databázi"), home::programFolder(), SystemFile,
+             QStringLiteral("Databáze (*.mdb *.MDB);;Všechny soubory (*)")});
+        if (path.isEmpty() || kvrdata::IsSystemDatabase(path))
+            return path;
+        prompt::msgBox(QStringLiteral("Zvolený soubor není systémovou databází programu Kaveron !\r\n%1").arg(path),
+                       prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Databáze"));
+    }
+}
+
+} // namespace
+
+bool InstallSystemDatabase()
+{
+    const QString path = home::programFile(SystemFile);
+    if (QFileInfo::exists(path))
+        return true;
+    jet::Error error;
+    if (kvrdata::CreateSystemDatabase(path, &error))
+        return true;
+    datafiles::LogError(QStringLiteral("KVR.modFileDialog.InstallSystemDatabase"), error.number, error.description, true);
+    return false;
+}
+
+bool LocateSystemDB(QString& Path, QWidget* parent)
+{
+    const QString stored = vb::CStr(modAPI::GetRegSetting(modAPI::ConfigKey, SystemDB, QString()));
+    if (!stored.isEmpty() && QFileInfo(stored).isFile()) {
+        Path = stored;
+        return true;
+    }
+    frmWelcomeWiz wizard(parent);
+    wizard.exec();
+    if (wizard.CloseStyle() != 1)
+        return false;
+    QString found;
+    const QString local = home::programFile(SystemFile);
+    if (wizard.LokalniStanice() && InstallSystemDatabase() && kvrdata::IsSystemDatabase(local))
+        found = local;
+    else
+        found = askForSystemDatabase();
+    if (found.isEmpty())
+        return false;
+    modAPI::SaveRegValue(modAPI::ConfigKey, SystemDB, found, modAPI::REG_SZ);
+    Path = found;
+    return true;
+}
+
+} // namespace modFileDialog

@@ -1,0 +1,113 @@
+#include "KVR/shell/modStartup.h"
+
+#include "KVR/datafiles/cUser.h"
+#include "KVR/datafiles/frmLogin.h"
+#include "KVR/shell/IStartupWindow.h"
+#include "KVR/shell/modAPI.h"
+#include "KVR/shell/modFileDialog.h"
+#include "KVR/shell/modStartupUpkeep.h"
+#include "KVRZaklad/core/cAccountingLink.h"
+#include "KVRZaklad/core/modMain.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/prompt/Prompt.h"
+#include "platform/core/vb/VbConvert.h"
+
+#include <algorithm>
+
+namespace modStartup {
+
+namespace {
+
+constexpr int kFirstYear = 1995;
+constexpr int kDefaultYearBegin = 1999;
+int g_YearBegin = kDefaultYearBegin;
+
+int configLong(const QString& name, int defaultValue)
+{
+    const QVariant value = modAPI::GetRegSetting(modAPI::ConfigKey, name, defaultValue);
+    bool ok = false;
+    const int number = vb::CStr(value).toInt(&ok);
+    return ok ? number : defaultValue;
+}
+
+void offerQuickActions(IStartupWindow& window)
+{
+    if (!window.HasAgenda() || configLong(QStringLiteral("NotWelcomeStartup"), 0) != 0)
+        return;
+    const int action = window.ShowWelcomeStartup();
+    if (action != 0)
+        window.WelcomeStartupAction(action);
+}
+
+} // namespace
+
+int YearBegin()
+{
+    return g_YearBegin;
+}
+
+int YearEnd()
+{
+    return cAccountingLink::LastSourceYear();
+}
+
+int ReadYearBegin()
+{
+    return std::clamp(configLong(QStringLiteral("YearBegin"), kDefaultYearBegin), kFirstYear, YearEnd());
+}
+
+bool Main(IStartupWindow& window, IStartupSplash& splash)
+{
+    modStartupUpkeep::ImportRegFiles();
+    g_YearBegin = ReadYearBegin();
+    ::modMain::ErrObject();
+    splash.Show();
+    modStartupUpkeep::NewStartupFiles();
+    if (!window.Load()) {
+        splash.Unload();
+        return false;
+    }
+    modStartupUpkeep::ReportFileRepair([&splash](const QString& text) { splash.setMessage(text); });
+    splash.Unload();
+    window.Show();
+    offerQuickActions(window);
+    if (configLong(QStringLiteral("RevizeStartup"), 0) == 1)
+        window.RevizeRychlyPrehled(true);
+    return true;
+}
+
+bool AttachSystemAndLogin(Session& session, QWidget* parent)
+{
+    QString path;
+    auto systemDb = std::make_shared<cDAODBServices>();
+    if (!modFileDialog::LocateSystemDB(path, parent) || !systemDb->Init(path) || !systemDb->OpenDatabase()) {
+        prompt::msgBox(QStringLiteral("Nelze připojit systémovou databázi! Program bude ukončen !"), prompt::Buttons::Ok,
+                       prompt::Icon::Critical, QStringLiteral("Databáze"));
+        return false;
+    }
+    frmLogin login(systemDb, parent);
+    login.exec();
+    auto user = login.LogedUser();
+    login.ClearUser();
+    if (!user) {
+        prompt::msgBox(QStringLiteral("Není přihlášen žádný uživatel !  Program bude ukončen !"), prompt::Buttons::Ok,
+                       prompt::Icon::Exclamation, QStringLiteral("Zabezpečení"));
+        return false;
+    }
+    session.SystemDB = std::move(systemDb);
+    session.CurrentUser = std::move(user);
+    return true;
+}
+
+void ShowNotAvailable()
+{
+    prompt::msgBox(QStringLiteral("Požadovaná funkce není z důvodu jejího vývoje k dispozici !"), prompt::Buttons::Ok,
+                   prompt::Icon::Information, QStringLiteral("Tomvik - vývoj"));
+}
+
+bool InIDE()
+{
+    return false;
+}
+
+} // namespace modStartup

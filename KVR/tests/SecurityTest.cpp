@@ -1,0 +1,41 @@
+#include "KVR/datafiles/modSecurity.h"
+
+#include <gtest/gtest.h>
+
+TEST(Security, Pbkdf2GivesTheKnownDigests)
+{
+    EXPECT_EQ(modSecurity::Pbkdf2Sha256("passwd", "salt", 1).toHex(),
+              QByteArray("55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"));
+    EXPECT_EQ(modSecurity::Pbkdf2Sha256("password", "salt", 4096).toHex(),
+              QByteArray("c5e478d59288c841aa530db6845c4c8d962893a001ce4e11a4963873aa98134a"));
+}
+
+TEST(Security, HashedPasswordsVerifyOnlyTheSamePassword)
+{
+    const QString stored = modSecurity::PasswordEncode(QStringLiteral("Heslo123"));
+    EXPECT_TRUE(stored.startsWith(modSecurity::HashMarker()));
+    EXPECT_FALSE(stored.contains(QStringLiteral("Heslo123")));
+    EXPECT_FALSE(modSecurity::IsPlainPassword(stored));
+    EXPECT_NE(stored, modSecurity::PasswordEncode(QStringLiteral("Heslo123")));   // fresh salt each time
+    EXPECT_EQ(modSecurity::PasswordDecode(stored), stored);
+    const struct {
+        const char* typed;
+        bool valid;
+    } cases[] = {{"Heslo123", true}, {"heslo123", false}, {"Heslo12", false}, {"", false}, {"Heslo123 ", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(modSecurity::PasswordVerify(QString::fromUtf8(c.typed), stored), c.valid) << c.typed;
+    // A damaged stored form lets nobody in.
+    EXPECT_FALSE(modSecurity::PasswordVerify(QStringLiteral("Heslo123"), stored.left(stored.size() - 4)));
+    EXPECT_FALSE(modSecurity::PasswordVerify(QString(), modSecurity::HashMarker()));
+}
+
+TEST(Security, PlainOldValuesCompareExactly)
+{
+    EXPECT_TRUE(modSecurity::IsPlainPassword(QStringLiteral("tajne")));
+    EXPECT_TRUE(modSecurity::PasswordVerify(QStringLiteral("tajne"), QStringLiteral("tajne")));
+    EXPECT_FALSE(modSecurity::PasswordVerify(QStringLiteral("TAJNE"), QStringLiteral("tajne")));
+    EXPECT_TRUE(modSecurity::PasswordVerify(QStringLiteral("žluťoučký"), QStringLiteral("žluťoučký")));
+    EXPECT_TRUE(modSecurity::ConstantTimeEquals("abc", "abc"));
+    EXPECT_FALSE(modSecurity::ConstantTimeEquals("abc", "abd"));
+    EXPECT_FALSE(modSecurity::ConstantTimeEquals("abc", "ab"));
+}
