@@ -52,3 +52,30 @@ void TypeText(QWidget* widget, const QString& text)
 }
 
 } // namespace systemdbtest
+
+#include <QTimer>
+
+namespace systemdbtest {
+
+void WhenModalWidget(const std::function<bool(QWidget*)>& act)
+{
+    WhenModalWidget(act, 500);
+}
+
+// Gives up after `tries` polls and closes the modal dialog, so a test fails instead of hanging.
+void WhenModalWidget(const std::function<bool(QWidget*)>& act, int tries)
+{
+    QTimer::singleShot(10, [act, tries] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->isVisible() && act(modal))
+            return;
+        if (tries > 0) {
+            WhenModalWidget(act, tries - 1);
+        } else if (modal) {
+            ADD_FAILURE() << "no expected dialog; closing " << modal->metaObject()->className();
+            modal->close();
+        }
+    });
+}
+
+} // namespace systemdbtest

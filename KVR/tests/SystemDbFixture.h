@@ -24,3 +24,27 @@ namespace systemdbtest {
 void TypeText(QWidget* widget, const QString& text);
 
 } // namespace systemdbtest
+
+#include <functional>
+
+namespace systemdbtest {
+
+// Runs `act` on the next modal dialog of class T as soon as it is shown (polled by a timer).
+template <class T>
+void WhenModal(std::function<void(T*)> act);
+void WhenModalWidget(const std::function<bool(QWidget*)>& act);
+void WhenModalWidget(const std::function<bool(QWidget*)>& act, int tries);
+
+template <class T>
+void WhenModal(std::function<void(T*)> act)
+{
+    WhenModalWidget([act](QWidget* w) {
+        auto* t = qobject_cast<T*>(w);
+        if (!t)
+            return false;
+        act(t);
+        return true;
+    });
+}
+
+} // namespace systemdbtest

@@ -1,0 +1,254 @@
+#include "KVR/datafiles/cUser.h"
+#include "KVR/datafiles/frmDefineUsersPassword.h"
+#include "KVR/datafiles/frmLogin.h"
+#include "KVR/datafiles/frmPripojeniDatFirst.h"
+#include "KVR/datafiles/modSecurity.h"
+#include "KVR/shell/IStartupWindow.h"
+#include "KVR/shell/frmWelcomeWiz.h"
+#include "KVR/shell/modAPI.h"
+#include "KVR/shell/modStartup.h"
+#include "KVR/tests/SystemDbFixture.h"
+#include "KVRZaklad/core/cAccountingLink.h"
+#include "KVRdata/schema/SystemDatabase.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/registry/Store.h"
+#include "platform/testsupport/TestHome.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using systemdbtest::TypeText;
+using systemdbtest::WhenModal;
+
+namespace {
+
+QString config(const char* name)
+{
+    return modAPI::GetRegSetting(modAPI::ConfigKey, QLatin1String(name)).toString();
+}
+
+void setConfig(const char* name, const QVariant& value, int type = modAPI::REG_DWORD)
+{
+    modAPI::SaveRegValue(modAPI::ConfigKey, QLatin1String(name), value, type);
+}
+
+// Logs in on the next login dialog.
+void loginAs(const QString& name, const QString& password)
+{
+    WhenModal<frmLogin>([=](frmLogin* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("txtUserName"))->clear();
+        TypeText(dialog->findChild<QLineEdit*>(QStringLiteral("txtUserName")), name);
+        TypeText(dialog->findChild<QLineEdit*>(QStringLiteral("txtPassword")), password);
+        dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+}
+
+class FakeSplash : public IStartupSplash {
+public:
+    void Show() override { log << QStringLiteral("splash"); }
+    void setMessage(const QString& text) override { log << QStringLiteral("message ") + text; }
+    void Unload() override { log << QStringLiteral("unload splash"); }
+    QStringList log;
+};
+
+class FakeWindow : public IStartupWindow {
+public:
+    explicit FakeWindow(QStringList& log) : log_(log) { }
+    bool Load() override
+    {
+        log_ << QStringLiteral("load");
+        return loads;
+    }
+    void Show() override { log_ << QStringLiteral("show"); }
+    bool HasAgenda() const override { return agenda; }
+    int ShowWelcomeStartup() override
+    {
+        log_ << QStringLiteral("quick actions");
+        return action;
+    }
+    void WelcomeStartupAction(int Action) override { log_ << QStringLiteral("action %1").arg(Action); }
+    void RevizeRychlyPrehled(bool AtStartup) override { log_ << QStringLiteral("inspections %1").arg(AtStartup); }
+
+    bool loads = true;
+    bool agenda = true;
+    int action = 0;
+
+private:
+    QStringList& log_;
+};
+
+} // namespace
+
+TEST(Startup, FirstStartInAnEmptyProgramFolderInstallsTheSystemDatabaseAndSetsUserOnesPassword)
+{
+    ASSERT_FALSE(QFileInfo::exists(kvrtest::path(QStringLiteral("KVR.MDB"))));
+    // Enter on the first-setting page confirms the stand-alone computer.
+    WhenModal<frmWelcomeWiz>([](frmWelcomeWiz* wizard) { QTest::keyClick(wizard, Qt::Key_Return); });
+    loginAs(QStringLiteral("spravce"), QString());
+    WhenModal<frmDefineUsersPassword>([](frmDefineUsersPassword* dialog) {
+        TypeText(dialog->findChild<QLineEdit*>(QStringLiteral("txtPassNew")), QStringLiteral("Začátek1"));
+        TypeText(dialog->findChild<QLineEdit*>(QStringLiteral("txtPassConfirm")), QStringLiteral("Začátek1"));
+        dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    modStartup::Session session;
+    ASSERT_TRUE(modStartup::AttachSystemAndLogin(session));
+    EXPECT_EQ(session.CurrentUser->ID(), 1);
+    EXPECT_TRUE(kvrdata::IsSystemDatabase(kvrtest::path(QStringLiteral("KVR.MDB"))));
+    EXPECT_EQ(config("SystemDB"), kvrtest::path(QStringLiteral("KVR.MDB")));
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty());
+
+    // The next start goes straight to the login, and only the new password opens it.
+    loginAs(QStringLiteral("spravce"), QStringLiteral("Začátek1"));
+    modStartup::Session again;
+    ASSERT_TRUE(modStartup::AttachSystemAndLogin(again));
+    EXPECT_EQ(again.CurrentUser->ID(), 1);
+}
+
+TEST(Startup, AWorkstationRefusesAFileThatIsNoSystemDatabase)
+{
+    jet::Error error;
+    ASSERT_TRUE(jet::Database::create(kvrtest::path(QStringLiteral("jiny.mdb")), &error));
+    WhenModal<frmWelcomeWiz>([](frmWelcomeWiz* wizard) {
+        wizard->findChild<QRadioButton*>(QStringLiteral("optStanice1"))->click();
+        wizard->findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();
+    });
+    kvrtest::prompt().file(kvrtest::path(QStringLiteral("jiny.mdb")));
+    kvrtest::prompt().file(QString());
+    modStartup::Session session;
+    EXPECT_FALSE(modStartup::AttachSystemAndLogin(session));
+    const QStringList shown = kvrtest::prompt().texts();
+    // The file dialog, the refusal, the file dialog again (cancelled), the end of the start.
+    ASSERT_EQ(shown.size(), 4) << shown.join(u'|').toStdString();
+    EXPECT_EQ(shown[0], QStringLiteral("Zadejte cestu k databázi"));
+    EXPECT_TRUE(shown[1].startsWith(QStringLiteral("Zvolený soubor není systémovou databází programu Kaveron !")));
+    EXPECT_EQ(shown[2], QStringLiteral("Zadejte cestu k databázi"));
+    EXPECT_EQ(shown[3], QStringLiteral("Nelze připojit systémovou databázi! Program bude ukončen !"));
+    EXPECT_EQ(config("SystemDB"), QString());
+    EXPECT_FALSE(QFileInfo::exists(kvrtest::path(QStringLiteral("KVR.MDB"))));
+
+    // A real system database elsewhere is taken and stored.
+    ASSERT_TRUE(kvrdata::CreateSystemDatabase(kvrtest::path(QStringLiteral("sit.mdb"))));
+    WhenModal<frmWelcomeWiz>([](frmWelcomeWiz* wizard) {
+        wizard->findChild<QRadioButton*>(QStringLiteral("optStanice1"))->click();
+        QTest::keyClick(wizard, Qt::Key_Return);
+    });
+    kvrtest::prompt().clear();
+    kvrtest::prompt().file(kvrtest::path(QStringLiteral("sit.mdb")));
+    WhenModal<frmLogin>([](frmLogin* dialog) { dialog->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click(); });
+    EXPECT_FALSE(modStartup::AttachSystemAndLogin(session));
+    EXPECT_EQ(config("SystemDB"), kvrtest::path(QStringLiteral("sit.mdb")));
+    EXPECT_EQ(kvrtest::prompt().texts().last(), QStringLiteral("Není přihlášen žádný uživatel !  Program bude ukončen !"));
+}
+
+TEST(Startup, ClosingTheFirstSettingPageLocatesNothing)
+{
+    WhenModal<frmWelcomeWiz>([](frmWelcomeWiz* wizard) { wizard->close(); });
+    modStartup::Session session;
+    EXPECT_FALSE(modStartup::AttachSystemAndLogin(session));
+    EXPECT_FALSE(QFileInfo::exists(kvrtest::path(QStringLiteral("KVR.MDB"))));
+}
+
+TEST(Startup, FirstAccountingYearIsKeptWithinItsRange)
+{
+    const int last = cAccountingLink::LastSourceYear();
+    const struct {
+        QVariant stored;
+        int expected;
+    } cases[] = {{QVariant(), 1999}, {2010, 2010}, {1990, 1995}, {1995, 1995}, {last, last}, {last + 5, last},
+                 {QStringLiteral("2001"), 2001}};
+    for (const auto& c : cases) {
+        if (c.stored.isValid())
+            setConfig("YearBegin", c.stored, c.stored.typeId() == QMetaType::QString ? modAPI::REG_SZ : modAPI::REG_DWORD);
+        EXPECT_EQ(modStartup::ReadYearBegin(), c.expected) << c.stored.toString().toStdString();
+    }
+}
+
+TEST(Startup, MainRunsItsStepsInOrder)
+{
+    const struct {
+        bool loads;
+        bool agenda;
+        int notWelcome;
+        int revize;
+        int action;
+        QStringList expected;
+    } cases[] = {
+        {true, true, 0, 0, 3, {"load", "show", "quick actions", "action 3"}},
+        {true, true, 0, 1, 0, {"load", "show", "quick actions", "inspections 1"}},
+        {true, true, 1, 0, 2, {"load", "show"}},
+        {true, false, 0, 1, 2, {"load", "show", "inspections 1"}},
+        {false, true, 0, 1, 2, {"load"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected.join(u',').toStdString());
+        setConfig("NotWelcomeStartup", c.notWelcome);
+        setConfig("RevizeStartup", c.revize);
+        QStringList log;
+        FakeWindow window(log);
+        window.loads = c.loads;
+        window.agenda = c.agenda;
+        window.action = c.action;
+        FakeSplash splash;
+        EXPECT_EQ(modStartup::Main(window, splash), c.loads);
+        EXPECT_EQ(log, c.expected);
+        EXPECT_EQ(splash.log.first(), QStringLiteral("splash"));
+        EXPECT_EQ(splash.log.last(), QStringLiteral("unload splash"));
+    }
+    // A .rg file dropped beside the program counts at the same start.
+    QFile rg(kvrtest::path(QStringLiteral("rok.rg")));
+    ASSERT_TRUE(rg.open(QIODevice::WriteOnly));
+    rg.write("Type=4;ValueName=YearBegin;Value=2002;\r\n");
+    rg.close();
+    QStringList log;
+    FakeWindow window(log);
+    FakeSplash splash;
+    modStartup::Main(window, splash);
+    EXPECT_EQ(modStartup::YearBegin(), 2002);
+    EXPECT_FALSE(rg.exists());
+}
+
+TEST(Startup, FirstStartDialogsAnswerAsTheirButtonsSay)
+{
+    {
+        frmWelcomeWiz wizard;
+        wizard.show();
+        QTest::keyClick(&wizard, Qt::Key_Return);
+        EXPECT_EQ(wizard.CloseStyle(), 1);
+        EXPECT_TRUE(wizard.LokalniStanice());
+    }
+    {
+        frmWelcomeWiz wizard;
+        wizard.show();
+        wizard.findChild<QRadioButton*>(QStringLiteral("optStanice1"))->click();
+        wizard.close();
+        EXPECT_EQ(wizard.CloseStyle(), 2);
+        EXPECT_FALSE(wizard.isVisible());
+    }
+    const struct {
+        int option;     // -1: leave the default
+        const char* how;
+        int expected;
+    } cases[] = {{-1, "enter", 1}, {1, "ok", 2}, {1, "esc", 0}, {0, "close", 0}, {-1, "storno", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        frmPripojeniDatFirst notice;
+        notice.show();
+        if (c.option >= 0)
+            notice.findChild<QRadioButton*>(QStringLiteral("optSelectAction%1").arg(c.option))->click();
+        const QString how = QString::fromLatin1(c.how);
+        if (how == u"enter")
+            QTest::keyClick(&notice, Qt::Key_Return);
+        else if (how == u"esc")
+            QTest::keyClick(&notice, Qt::Key_Escape);
+        else if (how == u"close")
+            notice.close();
+        else
+            notice.findChild<QPushButton*>(how == u"ok" ? QStringLiteral("cmdOK") : QStringLiteral("cmdStorno"))->click();
+        EXPECT_EQ(notice.SelectedAction(), c.expected);
+        EXPECT_FALSE(notice.isVisible());
+    }
+}
