@@ -118,7 +118,9 @@ frmDefineUsers::frmDefineUsers(std::shared_ptr<cDAODBServices> systemDb, std::sh
     buttons->addWidget(cmdSave);
     buttons->addWidget(cmdClose);
     layout->addLayout(buttons, 2, 0, 1, 2);
-    resize(720, 340);
+    lvwRights->setMinimumWidth(lvwRights->sizeHintForColumn(0) + 2 * lvwRights->frameWidth() + 8);
+    layout->setColumnStretch(0, 1);
+    resize(minimumSizeHint().width() + 220, 340);
 
     connect(cmdNewUser, &QPushButton::clicked, this, &frmDefineUsers::NewUser);
     connect(cmdSave, &QPushButton::clicked, this, [this] { SaveRights(); });

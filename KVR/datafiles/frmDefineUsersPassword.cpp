@@ -46,7 +46,11 @@ frmDefineUsersPassword::frmDefineUsersPassword(QWidget* parent)
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(cmdOK, QDialogButtonBox::AcceptRole);
     buttons->addButton(cmdStorno, QDialogButtonBox::RejectRole);
+    m_lblFirst = new QLabel(QStringLiteral("Uživatel zatím nemá heslo. Zadejte nové heslo (nejméně 3 znaky)."), this);
+    m_lblFirst->setWordWrap(true);
+    m_lblFirst->hide();
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_lblFirst);
     layout->addLayout(form);
     layout->addWidget(buttons);
     connect(cmdOK, &QPushButton::clicked, this, &frmDefineUsersPassword::cmdOK_Click);
@@ -60,6 +64,7 @@ void frmDefineUsersPassword::setOldPassword(const QString& value)
     m_FirstPassword = value.isEmpty();
     m_lblPassOld->setVisible(!m_FirstPassword);
     txtPassOld->setVisible(!m_FirstPassword);
+    m_lblFirst->setVisible(m_FirstPassword);
     if (m_FirstPassword)
         setWindowTitle(QStringLiteral("Nové heslo"));
 }

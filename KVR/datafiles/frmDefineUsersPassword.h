@@ -29,6 +29,7 @@ private:
     bool oldPasswordAccepted();
     void warn(const QString& text, const QString& title, QLineEdit* focus);
 
+    QLabel* m_lblFirst;
     QLabel* m_lblPassOld;
     QLineEdit* txtPassOld;
     QLineEdit* txtPassNew;

@@ -1,0 +1,81 @@
+// kvrshots OUTDIR: saves a picture of each start-up and user dialog, on a fresh system database
+// in a temporary program folder.
+#include "KVR/datafiles/cUser.h"
+#include "KVR/datafiles/frmDefineUsers.h"
+#include "KVR/datafiles/frmDefineUsersNew.h"
+#include "KVR/datafiles/frmDefineUsersPassword.h"
+#include "KVR/datafiles/frmLogin.h"
+#include "KVR/datafiles/frmPripojeniDatFirst.h"
+#include "KVR/datafiles/modSecurity.h"
+#include "KVR/shell/frmWelcomeWiz.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "KVRdata/schema/SystemDatabase.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+
+namespace {
+
+void shoot(QWidget& w, const QString& file)
+{
+    w.show();
+    w.raise();
+    w.activateWindow();
+    for (int i = 0; i < 20; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(10);
+    }
+    w.grab().save(file);
+    w.hide();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    qputenv("KVR_HOME", home.path().toUtf8());
+    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    QApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    QDir().mkpath(out);
+    const QString path = home.filePath(QStringLiteral("KVR.MDB"));
+    if (!kvrdata::CreateSystemDatabase(path)) {
+        QTextStream(stderr) << "cannot make the system database\n";
+        return 1;
+    }
+    auto db = std::make_shared<cDAODBServices>();
+    db->Init(path);
+    db->Execute(QStringLiteral("INSERT INTO Uzivatele (ID, Jmeno, [User], [Password]) VALUES (?, ?, ?, ?)"),
+                {20, QStringLiteral("Jana Dvořáková"), QStringLiteral("dvorakova"), modSecurity::PasswordEncode(QStringLiteral("abc"))});
+    db->Execute(QStringLiteral("INSERT INTO Parametry (UserID, ValueName, ValueType, ValueLong) SELECT 20, ValueName, ValueType, "
+                               "0 FROM Parametry WHERE UserID = 1"));
+    auto admin = std::make_shared<cUser>();
+    admin->setDAODB(db);
+    admin->Login(1, true);
+
+    frmWelcomeWiz wizard;
+    shoot(wizard, out + QStringLiteral("/frmWelcomeWiz.png"));
+    frmPripojeniDatFirst notice;
+    shoot(notice, out + QStringLiteral("/frmPripojeniDatFirst.png"));
+    frmLogin login(db);
+    login.findChild<QLineEdit*>(QStringLiteral("txtUserName"))->setText(QStringLiteral("spravce"));
+    login.findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(QStringLiteral("heslo"));
+    shoot(login, out + QStringLiteral("/frmLogin.png"));
+    frmDefineUsers users(db, admin);
+    shoot(users, out + QStringLiteral("/frmDefineUsers.png"));
+    frmDefineUsersNew newUser;
+    shoot(newUser, out + QStringLiteral("/frmDefineUsersNew.png"));
+    frmDefineUsersPassword change;
+    change.setOldPassword(modSecurity::PasswordEncode(QStringLiteral("abc")));
+    shoot(change, out + QStringLiteral("/frmDefineUsersPassword.png"));
+    frmDefineUsersPassword first;
+    first.setOldPassword(QString());
+    shoot(first, out + QStringLiteral("/frmDefineUsersPassword-first.png"));
+    return 0;
+}
