@@ -7,6 +7,8 @@
 #include "platform/testsupport/TestHome.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -188,4 +190,26 @@ TEST(User, RightsTelefonAndUpdates)
     EXPECT_EQ(third.Right(QStringLiteral("Backup")), 0);
     third.Logout();
     EXPECT_EQ(third.ID(), 0);
+}
+
+TEST(User, APasswordNeverReachesTheLog)
+{
+    const auto db = systemdbtest::NewSystemDb();
+    cUser user;
+    user.setDAODB(db);
+    ASSERT_TRUE(user.Login(1, true));
+    ASSERT_TRUE(db->Execute(QStringLiteral("ALTER TABLE Uzivatele DROP COLUMN [Password]")));
+    kvrtest::prompt().clear();
+    EXPECT_FALSE(user.UpdatePassword(QStringLiteral("Tajne-Heslo-42")));
+    QString logs;
+    for (const QString& name : QDir(kvrtest::home()).entryList({QStringLiteral("*.LOG"), QStringLiteral("*.Log")})) {
+        QFile f(kvrtest::path(name));
+        if (f.open(QIODevice::ReadOnly))
+            logs += QString::fromUtf8(f.readAll());
+    }
+    EXPECT_TRUE(logs.contains(QStringLiteral("SQL: UPDATE Uzivatele SET [Password] = ? WHERE ID = ?")));
+    EXPECT_FALSE(logs.contains(QStringLiteral("Tajne-Heslo-42")));
+    EXPECT_FALSE(logs.contains(modSecurity::HashMarker()));
+    for (const QString& shown : kvrtest::prompt().texts())
+        EXPECT_FALSE(shown.contains(modSecurity::HashMarker()));
 }
