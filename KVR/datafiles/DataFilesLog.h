@@ -1,14 +1,13 @@
 #pragma once
-// The program's log KVR.LOG for the start-up, users and settings code: error lines
-// "KVR.<class>.<procedure>: <number> - <description>" and a trap for procedures that can fail.
-#include "platform/core/log/ComponentLog.h"
+// Error lines of the start-up, users and settings code in the program's log KVR.LOG
+// ("KVR.<class>.<procedure>: <number> - <description>", the source written out whole) and a
+// trap for procedures that can fail.
 #include "platform/core/log/CurrentError.h"
 
 #include <QString>
 
 namespace datafiles {
 
-const kvrlog::ComponentLog& Log();
 // Writes a line to KVR.LOG; with showMessage also shown in the "Chyba" box (exclamation icon).
 void WriteLog(const QString& message, bool showMessage = false);
 // Logs the error line of `source` (written out whole, e.g. "KVR.cUser.Login").

@@ -8,9 +8,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 namespace {
+
+// Red 192, green 0, blue 192 as an OLE colour (0x00BBGGRR).
+constexpr quint32 kBannerPurple = 0x00C000C0;
 
 QLabel* explanation(const QString& text, QWidget* parent)
 {
@@ -27,9 +31,20 @@ frmWelcomeWiz::frmWelcomeWiz(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmWelcomeWiz"));
     setWindowTitle(QStringLiteral("První nastavení programu KVR"));
-    m_Logo = new cSideLogo(this);
+    picLogo = new QLabel(this);
+    picLogo->setObjectName(QStringLiteral("picLogo"));
+    picLogo->setFixedWidth(64);
+    picLogo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    QFont bannerFont = picLogo->font();
+    bannerFont.setPointSize(20);
+    bannerFont.setBold(true);
+    bannerFont.setItalic(true);
+    picLogo->setFont(bannerFont);
+    picLogo->installEventFilter(this);
+    m_Logo = std::make_unique<cSideLogo>();
+    m_Logo->setDrawingObject(picLogo);
     m_Logo->setCaption(QStringLiteral("Kaveron"));
-    m_Logo->setStartColor(QColor(192, 0, 192));
+    m_Logo->setStartColor(kBannerPurple);
 
     auto* frame = new QGroupBox(this);
     auto* heading = new QLabel(QStringLiteral("Počáteční nastavení"), frame);
@@ -71,13 +86,23 @@ frmWelcomeWiz::frmWelcomeWiz(QWidget* parent)
     right->addWidget(frame);
     right->addLayout(buttons);
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 11, 11);
-    layout->addWidget(m_Logo);
-    right->setContentsMargins(0, 11, 0, 0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(picLogo);
+    right->setContentsMargins(0, 11, 11, 11);
     layout->addLayout(right);
     resize(480, 300);
     connect(cmdNext, &QPushButton::clicked, this, &frmWelcomeWiz::cmdNext_Click);
     cmdNext->setFocus();
+}
+
+frmWelcomeWiz::~frmWelcomeWiz() = default;
+
+// The banner takes the window's full height and is drawn again at every new size.
+bool frmWelcomeWiz::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == picLogo && event->type() == QEvent::Resize && !isMinimized())
+        m_Logo->Draw();
+    return QDialog::eventFilter(watched, event);
 }
 
 bool frmWelcomeWiz::LokalniStanice() const

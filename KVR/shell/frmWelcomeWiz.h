@@ -2,7 +2,9 @@
 // "První nastavení programu KVR": asks whether this computer works alone or as a workstation
 // of a network, so the start-up knows where to look for the system database.
 #include <QDialog>
+#include <memory>
 
+class QLabel;
 class QRadioButton;
 class QPushButton;
 class cSideLogo;
@@ -11,6 +13,7 @@ class frmWelcomeWiz : public QDialog {
     Q_OBJECT
 public:
     explicit frmWelcomeWiz(QWidget* parent = nullptr);
+    ~frmWelcomeWiz() override;
 
     // 1 after "Pokračovat", 2 when the window was closed otherwise.
     int CloseStyle() const { return m_CloseStyle; }
@@ -19,12 +22,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void reject() override;
 
 private:
     void cmdNext_Click();
 
-    cSideLogo* m_Logo;
+    QLabel* picLogo;
+    std::unique_ptr<cSideLogo> m_Logo;
     QRadioButton* m_optStanice[2];
     QPushButton* cmdNext;
     QPushButton* cmdHelp;
