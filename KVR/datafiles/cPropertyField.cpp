@@ -1,25 +1,13 @@
 #include "KVR/datafiles/cPropertyField.h"
 
+#include "KVR/shell/modUtils.h"
+
 #include "platform/core/currency/Currency.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
 
 #include <QDate>
 #include <QDateTime>
-
-namespace {
-
-// A number's text with a decimal point, whatever the regional settings.
-QString sqlNumber(const QVariant& value)
-{
-    QString text = vb::CStr(value);
-    const qsizetype comma = text.indexOf(u',');
-    if (comma >= 0)
-        text[comma] = u'.';
-    return text;
-}
-
-} // namespace
 
 int cPropertyField::CodeOf(const QVariant& value)
 {
@@ -75,14 +63,11 @@ QString cPropertyField::ValueSQL() const
     case vbLong:
     case vbDouble:
     case vbCurrency:
-    case vbBoolean: return sqlNumber(m_Value);
-    case vbDate: {
-        const QDateTime at = vb::CDate(m_Value);
-        return at.toString(at.time() == QTime(0, 0) ? QStringLiteral("#MM/dd/yyyy#") : QStringLiteral("#MM/dd/yyyy hh:mm:ss#"));
-    }
+    case vbBoolean: return modUtils::SQLNumber(m_Value);
+    case vbDate: return modUtils::SQLDate(m_Value, false);
     case vbString:
     case vbUserDefinedType:
-        return u'\'' + vb::CStr(m_Value).remove(u'\'') + u'\'';
+        return u'\'' + vb::CStr(modUtils::XTrim(m_Value, QStringLiteral("'"))) + u'\'';
     default: return QString();
     }
 }

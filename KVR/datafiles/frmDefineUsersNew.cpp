@@ -1,5 +1,6 @@
 #include "KVR/datafiles/frmDefineUsersNew.h"
 
+#include "KVR/datafiles/DialogButtons.h"
 #include "platform/core/prompt/Prompt.h"
 
 #include <QDialogButtonBox>
@@ -41,21 +42,12 @@ frmDefineUsersNew::frmDefineUsersNew(QWidget* parent)
     auto* passwordForm = new QFormLayout(password);
     passwordForm->addRow(QStringLiteral("Přístupové heslo:"), txtPassword);
     passwordForm->addRow(QStringLiteral("Ověření hesla:"), txtConfirm);
-    auto* cmdOk = new QPushButton(QStringLiteral("Přidat"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
-    auto* cmdStorno = new QPushButton(QStringLiteral("Storno"), this);
-    cmdStorno->setObjectName(QStringLiteral("cmdStorno"));
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(cmdOk, QDialogButtonBox::AcceptRole);
-    buttons->addButton(cmdStorno, QDialogButtonBox::RejectRole);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(user);
     layout->addWidget(password);
-    layout->addWidget(buttons);
+    const DialogButtons buttons = AddDialogButtons(this, QStringLiteral("Přidat"), "cmdOk", "cmdStorno");
     setMinimumWidth(380);
-    connect(cmdOk, &QPushButton::clicked, this, &frmDefineUsersNew::cmdOk_Click);
-    connect(cmdStorno, &QPushButton::clicked, this, &frmDefineUsersNew::reject);
+    connect(buttons.ok, &QPushButton::clicked, this, &frmDefineUsersNew::cmdOk_Click);
 }
 
 QString frmDefineUsersNew::FullName() const

@@ -1,5 +1,6 @@
 #include "KVR/datafiles/frmDefineUsersPassword.h"
 
+#include "KVR/datafiles/DialogButtons.h"
 #include "KVR/datafiles/modSecurity.h"
 #include "platform/core/prompt/Prompt.h"
 
@@ -38,23 +39,16 @@ frmDefineUsersPassword::frmDefineUsersPassword(QWidget* parent)
     form->addRow(m_lblPassOld, txtPassOld);
     form->addRow(QStringLiteral("Nové heslo:"), txtPassNew);
     form->addRow(QStringLiteral("Potvrzení hesla:"), txtPassConfirm);
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdStorno = new QPushButton(QStringLiteral("Storno"), this);
-    cmdStorno->setObjectName(QStringLiteral("cmdStorno"));
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(cmdOK, QDialogButtonBox::AcceptRole);
-    buttons->addButton(cmdStorno, QDialogButtonBox::RejectRole);
     m_lblFirst = new QLabel(QStringLiteral("Uživatel zatím nemá heslo. Zadejte nové heslo (nejméně 3 znaky)."), this);
     m_lblFirst->setWordWrap(true);
     m_lblFirst->hide();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_lblFirst);
     layout->addLayout(form);
-    layout->addWidget(buttons);
+    const DialogButtons buttons = AddDialogButtons(this, QStringLiteral("OK"), "cmdOK", "cmdStorno");
+    cmdOK = buttons.ok;
+    cmdStorno = buttons.cancel;
     connect(cmdOK, &QPushButton::clicked, this, &frmDefineUsersPassword::cmdOK_Click);
-    connect(cmdStorno, &QPushButton::clicked, this, &frmDefineUsersPassword::cmdStorno_Click);
     setMinimumWidth(340);
 }
 
@@ -115,12 +109,6 @@ void frmDefineUsersPassword::cmdOK_Click()
     m_CloseStyle = 1;
     hide();
     done(QDialog::Accepted);
-}
-
-void frmDefineUsersPassword::cmdStorno_Click()
-{
-    m_CloseStyle = 2;
-    done(QDialog::Rejected);
 }
 
 void frmDefineUsersPassword::closeEvent(QCloseEvent* event)

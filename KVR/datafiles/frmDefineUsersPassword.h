@@ -25,7 +25,6 @@ protected:
 
 private:
     void cmdOK_Click();
-    void cmdStorno_Click();
     bool oldPasswordAccepted();
     void warn(const QString& text, const QString& title, QLineEdit* focus);
 

@@ -1,5 +1,6 @@
 #include "KVR/datafiles/frmLogin.h"
 
+#include "KVR/datafiles/DialogButtons.h"
 #include "KVR/datafiles/cUser.h"
 #include "KVR/datafiles/frmDefineUsersPassword.h"
 #include "KVR/datafiles/modSecurity.h"
@@ -35,20 +36,13 @@ frmLogin::frmLogin(std::shared_ptr<cDAODBServices> systemDb, QWidget* parent)
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("&Jméno:"), txtUserName);
     form->addRow(QStringLiteral("&Heslo:"), txtPassword);
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Storno"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(cmdOK, QDialogButtonBox::AcceptRole);
-    buttons->addButton(cmdCancel, QDialogButtonBox::RejectRole);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(buttons);
+    const DialogButtons buttons = AddDialogButtons(this, QStringLiteral("OK"), "cmdOK", "cmdCancel");
+    cmdOK = buttons.ok;
+    cmdCancel = buttons.cancel;
     setMinimumWidth(360);
     connect(cmdOK, &QPushButton::clicked, this, &frmLogin::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmLogin::reject);
     txtUserName->installEventFilter(this);
     txtPassword->installEventFilter(this);
     txtUserName->setText(vb::CStr(modAPI::GetRegSetting(modAPI::ConfigKey, LastUserName, QString())));

@@ -1,5 +1,7 @@
 #include "KVR/datafiles/frmPripojeniDatFirst.h"
 
+#include "KVR/datafiles/DialogButtons.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
@@ -21,24 +23,15 @@ frmPripojeniDatFirst::frmPripojeniDatFirst(QWidget* parent)
     m_optSelectAction[0]->setObjectName(QStringLiteral("optSelectAction0"));
     m_optSelectAction[1]->setObjectName(QStringLiteral("optSelectAction1"));
     m_optSelectAction[0]->setChecked(true);
-    auto* cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    auto* cmdStorno = new QPushButton(QStringLiteral("Storno"), this);
-    cmdStorno->setObjectName(QStringLiteral("cmdStorno"));
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(cmdOK, QDialogButtonBox::AcceptRole);
-    buttons->addButton(cmdStorno, QDialogButtonBox::RejectRole);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(notice);
     layout->addSpacing(6);
     layout->addWidget(m_optSelectAction[0]);
     layout->addWidget(m_optSelectAction[1]);
     layout->addSpacing(6);
-    layout->addWidget(buttons);
+    const DialogButtons buttons = AddDialogButtons(this, QStringLiteral("OK"), "cmdOK", "cmdStorno");
     setMinimumWidth(320);
-    connect(cmdOK, &QPushButton::clicked, this, &frmPripojeniDatFirst::cmdOK_Click);
-    connect(cmdStorno, &QPushButton::clicked, this, &frmPripojeniDatFirst::reject);
+    connect(buttons.ok, &QPushButton::clicked, this, &frmPripojeniDatFirst::cmdOK_Click);
 }
 
 void frmPripojeniDatFirst::cmdOK_Click()

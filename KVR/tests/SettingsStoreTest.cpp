@@ -163,3 +163,20 @@ TEST(SettingsStore, IniStoreReadsTextsOfOneSection)
     QList<QVariantList> list;
     EXPECT_EQ(again.PropertyList(list), -1);
 }
+
+TEST(SettingsStore, FieldsGiveTheirValueAsAJetLiteral)
+{
+    const struct {
+        QVariant value;
+        int code;
+        const char* literal;
+    } cases[] = {
+        {12, 0, "12"}, {12.5, 0, "12.5"}, {QDate(2026, 12, 17), 0, "#12/17/2026#"}, {QStringLiteral("O'Brien"), 0, "'OBrien'"},
+        {QVariant(), 0, "NULL"}, {7, 2, ""}, {true, 11, "-1"},
+    };
+    for (const auto& c : cases) {
+        cPropertyField field;
+        field.Init(QStringLiteral("X"), c.value, c.code);
+        EXPECT_EQ(field.ValueSQL(), QString::fromLatin1(c.literal)) << c.literal;
+    }
+}
