@@ -1,0 +1,88 @@
+#pragma once
+// A report design read from its text file: one query, its parameters, columns, groups with
+// sums, an optional crosstab of service columns, subreports and the page setup.
+//
+// The file is made of sections "[kind name]" with "key = value" lines; a line that starts
+// with blanks continues the value above; "#" starts a comment line. Kinds: report, parameter,
+// column, group, crosstab, subreport, field. See resources/reports/README.md.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace reports {
+
+class ReportDefinition {
+public:
+    enum class Align { Left, Right, Center };
+
+    struct Parameter {
+        QString name = {};
+        QVariant defaultValue = {};
+    };
+    struct Column {
+        QString field = {};      // the query's column
+        QString caption = {};
+        double width = 20;  // millimetres
+        Align align = Align::Left;
+        QString format = {};     // VB Format text; empty: Czech default of the value's type
+        bool sum = false;   // summed in group footers and the report total
+        QString subreport = {};  // the subreport that shows the column; empty: the main table
+    };
+    struct Group {
+        QString field = {};
+        QString caption = {};    // group heading, {Field} taken from the group's first row
+        QString footer = {};     // footer caption in front of the sums; empty: no footer
+        bool newPage = false;
+    };
+    // Service columns: one column per parameter <prefix>1..<prefix>n, n read from `count`.
+    struct Crosstab {
+        QString rowKey = {};       // rows of the query with the same key make one line
+        QString columnKey = {};    // the query's column that names the service
+        QString value = {};        // the amount summed into the service's column
+        QString prefix = {};       // "SL"
+        QString count = {};        // "Sluzby"
+        int limit = 0;        // most columns the design has room for
+        QString captionQuery = {}; // caption of a service: a query with {ID}
+        double width = 14;
+        QString format = {};
+        QString total = {};        // caption of a row total column; empty: none
+    };
+    struct Subreport {
+        QString name = {};
+        QString query = {};        // with {Field} of the master row
+        QString caption = {};
+    };
+    struct Field {            // a label and a value of a form-style detail
+        QString caption = {};
+        QString value = {};        // text with {Field} and {Parameter}
+    };
+
+    // Parses the text; on failure returns false with a message naming the line.
+    bool parse(const QString& text, QString* error);
+
+    QString Name = {};
+    QString Title = {};
+    QString Subtitle = {};
+    QString Heading = {};          // the administrator line over the title
+    bool Landscape = false;
+    double FontSize = 9;
+    QString Query = {};
+    QString EmptyText = {};
+    QString TotalCaption = {};     // report total in front of the sums; empty: no total line
+    bool Form = false;        // detail as labelled fields, one record after another
+    QList<Parameter> Parameters;
+    QList<Column> Columns;
+    QList<Group> Groups;
+    QList<Subreport> Subreports;
+    QList<Field> Fields;
+    bool HasCrosstab = false;
+    Crosstab Cross;
+
+    QList<Column> columnsOf(const QString& subreport) const;
+
+private:
+    bool apply(const QString& kind, const QString& name, const QString& key, const QString& value, QString* error);
+};
+
+} // namespace reports

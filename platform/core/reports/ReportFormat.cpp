@@ -1,0 +1,52 @@
+#include "platform/core/reports/ReportFormat.h"
+
+#include "platform/core/currency/Currency.h"
+#include "platform/core/vb/VbFormat.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+
+namespace reports {
+
+QString ReportFormat::text(const QVariant& value, const QString& format)
+{
+    if (!value.isValid() || value.isNull())
+        return QString();
+    if (!format.isEmpty())
+        return vb::Format(value, format);
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("Ano") : QStringLiteral("Ne");
+    case QMetaType::QDate:
+        return value.toDate().toString(QStringLiteral("d.M.yyyy"));
+    case QMetaType::QDateTime: {
+        const QDateTime dt = value.toDateTime();
+        return dt.time() == QTime(0, 0) ? dt.date().toString(QStringLiteral("d.M.yyyy"))
+                                        : dt.toString(QStringLiteral("d.M.yyyy H:mm"));
+    }
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return vb::Format(value, QStringLiteral("Standard"));
+    default:
+        break;
+    }
+    if (value.typeId() == qMetaTypeId<vb::Currency>())
+        return value.value<vb::Currency>().toLocalString(2, true);
+    return value.toString();
+}
+
+QString ReportFormat::expand(const QString& pattern, const Lookup& lookup)
+{
+    static const QRegularExpression placeRe(QStringLiteral("\\{(\\w+)\\}"));
+    QString result;
+    qsizetype from = 0;
+    auto it = placeRe.globalMatch(pattern);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        result += pattern.mid(from, m.capturedStart() - from) + text(lookup(m.captured(1)));
+        from = m.capturedEnd();
+    }
+    return result + pattern.mid(from);
+}
+
+} // namespace reports

@@ -1,0 +1,18 @@
+#pragma once
+// Values as a report prints them, in the Czech regional settings: amounts "1 234,50", dates
+// "17.12.2026", Yes/No as "Ano"/"Ne"; and texts with {Name} places filled.
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+namespace reports {
+
+class ReportFormat {
+public:
+    using Lookup = std::function<QVariant(const QString& name)>;
+    static QString text(const QVariant& value, const QString& format = QString());
+    // "{Name}" replaced by the formatted value the lookup gives (empty when it gives Null).
+    static QString expand(const QString& pattern, const Lookup& lookup);
+};
+
+} // namespace reports

@@ -1,0 +1,81 @@
+#include "platform/core/reports/ReportQuery.h"
+
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/sql/Criteria.h"
+
+#include <QRegularExpression>
+
+namespace reports {
+
+QString ReportQuery::bindable(const QString& text, QStringList* names)
+{
+    static const QRegularExpression placeRe(QStringLiteral("\\{(\\w+)\\}"));
+    QString result;
+    qsizetype from = 0;
+    auto it = placeRe.globalMatch(text);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        result += text.mid(from, m.capturedStart() - from) + QLatin1Char('?');
+        names->append(m.captured(1));
+        from = m.capturedEnd();
+    }
+    return result + text.mid(from);
+}
+
+// Item values arrive as text; a whole number in its plain form binds as a number, so it
+// compares equal to both number and text columns ("01" stays text).
+QVariant ReportQuery::bindValue(const QVariant& value)
+{
+    static const QRegularExpression integerRe(QStringLiteral("^-?(0|[1-9][0-9]{0,17})$"));
+    if (value.typeId() == QMetaType::QString && integerRe.match(value.toString()).hasMatch())
+        return value.toString().toLongLong();
+    return value;
+}
+
+bool ReportQuery::run(jet::Database& db, const QString& text, const Lookup& lookup, ReportRows* rows, QString* error)
+{
+    QStringList names;
+    const QString sql = bindable(text, &names);
+    QVariantList values;
+    for (const QString& name : names)
+        values.append(bindValue(lookup(name)));
+    auto statement = db.query(sql, jet::Dialect::Dao, values);
+    if (!statement) {
+        *error = db.lastError().description;
+        return false;
+    }
+    rows->Columns = statement->columnNames();
+    rows->Rows.clear();
+    const int count = statement->columnCount();
+    while (statement->next()) {
+        QVariantList row;
+        row.reserve(count);
+        for (int c = 0; c < count; ++c)
+            row.append(statement->value(c));
+        rows->Rows.append(row);
+    }
+    if (statement->error()) {
+        *error = statement->error().description;
+        return false;
+    }
+    return true;
+}
+
+bool ReportQuery::filter(ReportRows* rows, const QString& filterText, QString* error)
+{
+    if (filterText.trimmed().isEmpty())
+        return true;
+    const auto criteria = jet::sql::Criteria::parse(filterText, jet::Dialect::Dao, rows->Columns);
+    if (!criteria.isValid()) {
+        *error = QStringLiteral("Filtr sestavy nelze použít: ") + criteria.error().description;
+        return false;
+    }
+    QList<QVariantList> kept;
+    for (int r = 0; r < rows->Rows.size(); ++r)
+        if (criteria.matches(ReportRows::Accessor(*rows, r)))
+            kept.append(rows->Rows[r]);
+    rows->Rows = kept;
+    return true;
+}
+
+} // namespace reports

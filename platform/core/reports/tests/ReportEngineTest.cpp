@@ -1,0 +1,166 @@
+#include "platform/core/currency/Currency.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/reports/ReportEngine.h"
+#include "platform/testsupport/TestHome.h"
+
+#include <gtest/gtest.h>
+
+using namespace reports;
+
+namespace {
+
+class ReportEngineTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db = jet::Database::create(kvrtest::path(QStringLiteral("sestavy.mdb")));
+        ASSERT_TRUE(db);
+        exec("CREATE TABLE Platby (ID COUNTER, Dum TEXT(20), Najemce TEXT(50), Castka CURRENCY, Druh LONG, Pouzito BIT)");
+        exec("CREATE TABLE Druhy (ID LONG, Kod TEXT(4))");
+        exec("INSERT INTO Druhy VALUES (7, 'TEPL')");
+        exec("INSERT INTO Druhy VALUES (9, 'VODA')");
+    }
+    void exec(const char* sql) { ASSERT_TRUE(db->execute(QString::fromUtf8(sql))) << sql << db->lastError().description.toStdString(); }
+    void payment(const QString& dum, const QString& najemce, const QString& castka, int druh = 7, bool pouzito = true)
+    {
+        ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO Platby (Dum, Najemce, Castka, Druh, Pouzito) VALUES (?, ?, ?, ?, ?)"),
+                                {dum, najemce, QVariant::fromValue(*vb::Currency::fromText(castka)), druh, pouzito},
+                                jet::Dialect::Dao));
+    }
+    ReportDefinition design(const QString& text)
+    {
+        ReportDefinition d;
+        QString error;
+        EXPECT_TRUE(d.parse(text, &error)) << error.toStdString();
+        return d;
+    }
+    ReportDocument build(const ReportDefinition& d, const ReportParameters& p, bool ok = true)
+    {
+        ReportDocument doc;
+        error.clear();
+        EXPECT_EQ(ReportEngine::build(d, p, *db, &doc, &error), ok) << error.toStdString();
+        return doc;
+    }
+
+    std::shared_ptr<jet::Database> db;
+    QString error;
+};
+
+const char* kGrouped =
+    "[report]\ntitle = Platby {Obdobi}\nheading = {Nazev}, {Mesto}\nquery = SELECT Dum, Najemce, Castka, Pouzito FROM Platby"
+    " ORDER BY Dum, Najemce\ntotal = Celkem za vše\nempty = Žádné platby\n"
+    "[parameter Obdobi]\ndefault = 202612\n"
+    "[column Najemce]\ncaption = Nájemce\nwidth = 80\n[column Castka]\ncaption = Částka\nalign = right\nsum = yes\n"
+    "[group Dum]\ncaption = Dům {Dum}\nfooter = Celkem za dům {Dum}\nnewpage = yes\n";
+
+} // namespace
+
+TEST_F(ReportEngineTest, GroupsSumAsCurrencyAndBreakPagesPerGroup)
+{
+    payment("A", "Novák", "1000.10");
+    payment("A", "Dvořák", "2000.25");
+    payment("B", "Černá", "0.05");
+    ReportParameters p;
+    p.set(QStringLiteral("Nazev"), QStringLiteral("SBD Praha"));
+    p.set(QStringLiteral("Mesto"), QStringLiteral("Praha"));
+    const auto doc = build(design(QString::fromUtf8(kGrouped)), p);
+    ASSERT_EQ(doc.pageCount(), 2);
+    EXPECT_EQ(doc.pageOf(QStringLiteral("Dům A")), 0);
+    EXPECT_EQ(doc.pageOf(QStringLiteral("Dům B")), 1);
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Celkem za dům A")), (QStringList{"Celkem za dům A", "3 000,35"}));
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Celkem za vše")), (QStringList{"Celkem za vše", "3 000,40"}));
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Dvořák")), (QStringList{"Dvořák", "2 000,25"}));
+    EXPECT_TRUE(doc.texts(1).contains(QStringLiteral("Strana 2 z 2")));
+    EXPECT_TRUE(doc.texts(0).contains(QStringLiteral("SBD Praha, Praha")));   // heading on every page
+    EXPECT_TRUE(doc.texts(1).contains(QStringLiteral("Platby 202612")));      // parameter default
+}
+
+TEST_F(ReportEngineTest, FilterGoesThroughTheRestrictedLanguage)
+{
+    payment("A", "Novák", "10", 7, true);
+    payment("A", "Dvořák", "20", 7, false);
+    ReportParameters p;
+    p.set(QStringLiteral("FILTER"), QStringLiteral("(Pouzito)=TRUE"));
+    auto doc = build(design(QString::fromUtf8(kGrouped)), p);
+    EXPECT_GE(doc.pageOf(QStringLiteral("Novák")), 0);
+    EXPECT_EQ(doc.pageOf(QStringLiteral("Dvořák")), -1);
+
+    for (const char* refused : {"Castka > 0; DELETE FROM Platby", "Heslo = 'x'", "1=1 OR (SELECT 1)"}) {
+        p.set(QStringLiteral("Filter"), QString::fromUtf8(refused));
+        build(design(QString::fromUtf8(kGrouped)), p, false);
+        EXPECT_TRUE(error.startsWith(QStringLiteral("Filtr sestavy nelze použít"))) << refused;
+    }
+    EXPECT_EQ(db->query(QStringLiteral("SELECT Count(*) FROM Platby"))->next(), true);
+}
+
+TEST_F(ReportEngineTest, ParametersAreBoundNotPasted)
+{
+    payment("A';DROP TABLE Platby", "Novák", "10");
+    auto d = design(QStringLiteral("[report]\ntitle = T\nquery = SELECT Najemce FROM Platby WHERE Dum = {Dum}\n[column Najemce]\n"));
+    ReportParameters p;
+    p.set(QStringLiteral("Dum"), QStringLiteral("A';DROP TABLE Platby"));
+    const auto doc = build(d, p);
+    EXPECT_GE(doc.pageOf(QStringLiteral("Novák")), 0);
+    EXPECT_TRUE(db->query(QStringLiteral("SELECT Count(*) FROM Platby")));
+}
+
+TEST_F(ReportEngineTest, EmptyResultStillPrintsItsHeading)
+{
+    const auto doc = build(design(QString::fromUtf8(kGrouped)), ReportParameters());
+    ASSERT_EQ(doc.pageCount(), 1);
+    EXPECT_TRUE(doc.texts(0).contains(QStringLiteral("Platby 202612")));
+    EXPECT_TRUE(doc.texts(0).contains(QStringLiteral("Nájemce")));
+    EXPECT_TRUE(doc.texts(0).contains(QStringLiteral("Žádné platby")));
+    EXPECT_TRUE(doc.texts(0).contains(QStringLiteral("Strana 1 z 1")));
+}
+
+TEST_F(ReportEngineTest, CrosstabFoldsServicesIntoParameterColumns)
+{
+    payment("A", "Novák", "100", 7);
+    payment("A", "Novák", "50", 9);
+    payment("A", "Dvořák", "30", 9);
+    auto d = design(QStringLiteral(
+        "[report]\ntitle = T\nquery = SELECT Najemce, Druh, Castka FROM Platby ORDER BY Najemce DESC\ntotal = Součet\n"
+        "[column Najemce]\n[crosstab]\nrow = Najemce\nkey = Druh\nvalue = Castka\nprefix = SL\ncount = Sluzby\nlimit = 12\n"
+        "caption = SELECT Kod FROM Druhy WHERE ID = {ID}\ntotal = Celkem\n"));
+    ReportParameters p;
+    p.set(QStringLiteral("Sluzby"), QStringLiteral("2"));
+    p.set(QStringLiteral("SL1"), QStringLiteral("9"));
+    p.set(QStringLiteral("SL2"), QStringLiteral("7"));
+    auto doc = build(d, p);
+    EXPECT_EQ(doc.lineOf(QStringLiteral("VODA")), (QStringList{"Najemce", "VODA", "TEPL", "Celkem"}));
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Novák")), (QStringList{"Novák", "50,00", "100,00", "150,00"}));
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Dvořák")), (QStringList{"Dvořák", "30,00", "30,00"}));
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Součet")), (QStringList{"Součet", "80,00", "100,00", "180,00"}));
+
+    p.set(QStringLiteral("Sluzby"), QStringLiteral("dva"));
+    build(d, p, false);
+    EXPECT_EQ(error, QStringLiteral("Počet služeb \"dva\" není číslo."));
+}
+
+TEST_F(ReportEngineTest, SubreportRowsFollowTheirMasterByLinkField)
+{
+    payment("A", "Novák", "100", 7);
+    payment("B", "Dvořák", "30", 9);
+    auto d = design(QStringLiteral(
+        "[report]\ntitle = T\ndetail = form\nquery = SELECT Najemce, Druh FROM Platby ORDER BY Najemce\n"
+        "[field Nájemce:]\nvalue = {Najemce}\n[subreport Kody]\nquery = SELECT Kod, ID FROM Druhy WHERE ID = {Druh}\n"
+        "[column Kod]\nin = Kody\n"));
+    const auto doc = build(d, ReportParameters());
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Nájemce:")), (QStringList{"Nájemce:", "Dvořák"}));
+    const QStringList texts = doc.texts(0);
+    EXPECT_LT(texts.indexOf(QStringLiteral("VODA")), texts.indexOf(QStringLiteral("Novák")));
+    EXPECT_GT(texts.indexOf(QStringLiteral("TEPL")), texts.indexOf(QStringLiteral("Novák")));
+}
+
+TEST_F(ReportEngineTest, ManyRowsRunOverPagesWithPageOfPages)
+{
+    for (int i = 0; i < 150; ++i)
+        payment(QStringLiteral("A"), QStringLiteral("N%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("1"));
+    const auto doc = build(design(QString::fromUtf8(kGrouped)), ReportParameters());
+    ASSERT_GE(doc.pageCount(), 3);
+    const int last = doc.pageCount();
+    EXPECT_TRUE(doc.texts(last - 1).contains(QStringLiteral("Strana %1 z %1").arg(last)));
+    EXPECT_TRUE(doc.texts(last - 1).contains(QStringLiteral("150,00")));
+    EXPECT_TRUE(doc.texts(1).contains(QStringLiteral("Nájemce")));   // column captions repeat
+}

@@ -1,0 +1,109 @@
+#include "platform/widgets/reports/ReportPainter.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace reports {
+
+namespace {
+
+const QString kFontFamily = QStringLiteral("Liberation Sans");
+
+QPageLayout layoutOf(const ReportDocument& document)
+{
+    return QPageLayout(QPageSize(QPageSize::A4),
+                       document.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
+}
+
+} // namespace
+
+void ReportPainter::paintPage(const ReportDocument& document, int page, QPainter& painter, double dotsPerMm)
+{
+    if (page < 0 || page >= document.pageCount())
+        return;
+    painter.save();
+    painter.scale(dotsPerMm, dotsPerMm);   // from here on one unit is a millimetre
+    QPen pen(Qt::black);
+    pen.setWidthF(0.2);
+    painter.setPen(pen);
+    for (const PageItem& item : document.Pages[page].items) {
+        switch (item.kind) {
+        case PageItem::Kind::Line:
+            painter.drawLine(item.rect.topLeft(), item.rect.bottomRight());
+            break;
+        case PageItem::Kind::Box:
+            painter.drawRect(item.rect);
+            break;
+        case PageItem::Kind::Text: {
+            QFont font(kFontFamily);
+            font.setPointSizeF(item.fontSize * 25.4 / 72.0);   // points to millimetres
+            font.setBold(item.bold);
+            painter.setFont(font);
+            const Qt::Alignment align = Qt::AlignVCenter
+                | (item.align == PageItem::Align::Right  ? Qt::AlignRight
+                   : item.align == PageItem::Align::Center ? Qt::AlignHCenter
+                                                           : Qt::AlignLeft);
+            const QString shown = QFontMetricsF(font, painter.device()).elidedText(item.text, Qt::ElideRight,
+                                                                                    item.rect.width() * dotsPerMm);
+            painter.drawText(item.rect, int(align), item.text.size() == shown.size() ? item.text : shown);
+            break;
+        }
+        }
+    }
+    painter.restore();
+}
+
+bool ReportPainter::paint(const ReportDocument& document, QPagedPaintDevice& device)
+{
+    device.setPageLayout(layoutOf(document));
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    const double dotsPerMm = device.logicalDpiX() / 25.4;
+    for (int p = 0; p < document.pageCount(); ++p) {
+        if (p > 0)
+            device.newPage();
+        paintPage(document, p, painter, dotsPerMm);
+    }
+    return painter.end();
+}
+
+bool ReportPainter::writePdf(const ReportDocument& document, const QString& fileName)
+{
+    QPdfWriter writer(fileName);
+    writer.setResolution(300);
+    writer.setTitle(document.Title);
+    writer.setCreator(QStringLiteral("Kaveron"));
+    return paint(document, writer);
+}
+
+void ReportPainter::setUp(const ReportDocument& document, QPrinter& printer)
+{
+    printer.setPageLayout(layoutOf(document));
+    printer.setFullPage(true);
+    printer.setDocName(document.Title);
+}
+
+bool ReportPainter::print(const ReportDocument& document, QPrinter& printer)
+{
+    setUp(document, printer);
+    return paint(document, printer);
+}
+
+void ReportPainter::preview(const ReportDocument& document, QWidget* parent)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    setUp(document, printer);
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setWindowTitle(document.Title);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&document](QPrinter* target) { paint(document, *target); });
+    dialog.resize(1000, 800);
+    dialog.exec();
+}
+
+} // namespace reports
