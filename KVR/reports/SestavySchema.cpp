@@ -1,0 +1,76 @@
+#include "KVR/reports/SestavySchema.h"
+
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/TableDefs.h"
+
+#include <QFileInfo>
+#include <utility>
+
+namespace {
+
+const std::pair<const char*, const char*> kTables[] = {
+    {"MeridlaPrehled",
+     "CREATE TABLE MeridlaPrehled (ID COUNTER PRIMARY KEY, Nadpis TEXT(200), Typ LONG, Platnost BIT, "
+     "Umisteni TEXT(255), Popis TEXT(255), VyrobniCislo TEXT(50), Montaz DATETIME, Demontaz DATETIME, "
+     "PocStav SINGLE, KonStav SINGLE)"},
+    {"PrehledyUzivatelu",
+     "CREATE TABLE PrehledyUzivatelu (ID COUNTER PRIMARY KEY, Patro TEXT(50), Oznaceni TEXT(100), "
+     "PocetMistnosti LONG, CelkovaPlocha SINGLE, PodlahovaPlocha SINGLE, OtapenaPlocha SINGLE, "
+     "Najemce TEXT(255), PocetOsob SINGLE, PlatiOd DATETIME, PlatiDo DATETIME)"},
+    {"PrehledyPlateb",
+     "CREATE TABLE PrehledyPlateb (ID COUNTER PRIMARY KEY, TypSestavy SHORT, Dum TEXT(120), Objekt TEXT(50), "
+     "Nazev TEXT(50), PREDPIS CURRENCY, Platba CURRENCY, Rozdil CURRENCY)"},
+    {"MesicniPredpisUhrad",
+     "CREATE TABLE MesicniPredpisUhrad (ID COUNTER PRIMARY KEY, Pronajimatel MEMO, Najemce TEXT(255), "
+     "ClenskeCislo TEXT(20), Adresa MEMO, AdresaObjektu MEMO, VarSymbol TEXT(20), CisloBytu TEXT(20), "
+     "Podlazi LONG, TypBytu TEXT(50), VelikostBytu TEXT(50), CelkovaPlocha SINGLE, OtapenaPlocha SINGLE, "
+     "ObytnaPlocha SINGLE, PodlahovaPlocha SINGLE, PocetOsob SINGLE, PredpisID LONG, TypProstoru LONG, "
+     "PlatiOd DATETIME)"},
+    {"MeridlaOdecty",
+     "CREATE TABLE MeridlaOdecty (ID COUNTER PRIMARY KEY, Protokol LONG, Urceni LONG, Popis TEXT(255), "
+     "Montaz DATETIME, VyrobniCislo TEXT(50), RokOvereni LONG, Predchozi SINGLE, Hodnota SINGLE, Nezjisteno BIT)"},
+    {"Kmen",
+     "CREATE TABLE Kmen (ID COUNTER PRIMARY KEY, Pasport LONG, Pronajimatel MEMO, Obec TEXT(100), Ulice TEXT(100), "
+     "CisloBytu TEXT(20), CisloPopisne TEXT(20), Podlazi TEXT(20), VS TEXT(20), Najemce MEMO, RodneCislo TEXT(20), "
+     "UzivanoOd DATETIME, SIPO TEXT(20), Kategorie TEXT(50), Klozet TEXT(50), Koupelna TEXT(50), Vytapeni TEXT(50), "
+     "MesicniNajemne CURRENCY, Najem_zakladni CURRENCY, PlatneMesic LONG, PlatneRok LONG, Platba_prima CURRENCY, "
+     "Platba_zaloha CURRENCY, Platba_celkem CURRENCY)"},
+};
+
+} // namespace
+
+QStringList SestavySchema::ReportTables()
+{
+    QStringList names;
+    for (const auto& table : kTables)
+        names << QString::fromLatin1(table.first);
+    return names;
+}
+
+QStringList SestavySchema::AttachedTables()
+{
+    return {QStringLiteral("Adresar"), QStringLiteral("BankovniUcty"), QStringLiteral("DruhySluzeb"),
+            QStringLiteral("Meridla"), QStringLiteral("MeridlaHodnoty"), QStringLiteral("MeridlaProtokoly"),
+            QStringLiteral("Mistnosti"), QStringLiteral("Najemce"), QStringLiteral("Najemne"),
+            QStringLiteral("NajemneSlevy"), QStringLiteral("NajemneSlozky"), QStringLiteral("Najemnici"),
+            QStringLiteral("NajemZakladni"), QStringLiteral("Pasporty"), QStringLiteral("Predpisy"),
+            QStringLiteral("PredpisyPlatby"), QStringLiteral("PredpisyPolozky"), QStringLiteral("PredpisyTypy"),
+            QStringLiteral("PrijatePlatby"), QStringLiteral("Revize"), QStringLiteral("RevizePolozky"),
+            QStringLiteral("RevizeTypy"), QStringLiteral("Spolubydlici"), QStringLiteral("Upominky"),
+            QStringLiteral("UpominkyPredpisy"), QStringLiteral("VybaveniBytu"), QStringLiteral("Vyuctovani"),
+            QStringLiteral("VyuctovaniMeridla"), QStringLiteral("VyuctovaniPolozky"),
+            QStringLiteral("VyuctovaniPolozkyObdobi"), QStringLiteral("VyuctovaniOsoby"),
+            QStringLiteral("VyuctovaniZaverka"), QStringLiteral("VyuctovaniZaverkaPolozky"),
+            QStringLiteral("VyuctovaniZaverkaVyuctovani")};
+}
+
+bool SestavySchema::Ensure(const QString& path)
+{
+    const auto db = QFileInfo::exists(path) ? jet::Database::open(path) : jet::Database::create(path);
+    if (!db)
+        return false;
+    for (const auto& [name, ddl] : kTables)
+        if (!db->tableDefs().contains(QString::fromLatin1(name)) && !db->execute(QString::fromLatin1(ddl)))
+            return false;
+    return true;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// A data file with a small housing agenda, its settings, and a report output that keeps the
+// pages it was handed instead of showing them.
+#include "KVR/reports/ReportAgenda.h"
+#include "KVR/reports/ReportOutput.h"
+#include "KVR/reports/cSestavyAccess.h"
+#include "platform/core/jet/Database.h"
+
+#include <QMap>
+#include <gtest/gtest.h>
+#include <memory>
+
+class TestReportAgenda : public ReportAgenda {
+public:
+    QString DataDBName() const override { return m_Path; }
+    bool DataProperty(const QString& name, QVariant* value) const override
+    {
+        if (!m_Settings.contains(name))
+            return false;
+        *value = m_Settings.value(name);
+        return true;
+    }
+    QString m_Path;
+    QMap<QString, QVariant> m_Settings;
+};
+
+class KeptReports : public ReportOutput {
+public:
+    void show(const reports::ReportDocument& document, int view) override
+    {
+        documents.push_back(document);
+        views.push_back(view);
+    }
+    std::vector<reports::ReportDocument> documents;
+    std::vector<int> views;
+};
+
+class ReportFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    void makeDataFile();
+    // Runs statements on the data file.
+    void data(std::initializer_list<const char*> statements);
+    // The parameters the last report read.
+    QString parameter(const QString& name) const;
+    const reports::ReportDocument& last() const { return output->documents.back(); }
+
+    std::shared_ptr<TestReportAgenda> agenda;
+    std::shared_ptr<KeptReports> output;
+    std::shared_ptr<jet::Database> db;
+    std::unique_ptr<cSestavyAccess> service;
+};

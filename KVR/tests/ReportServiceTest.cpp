@@ -1,0 +1,206 @@
+#include "KVR/reports/SestavySchema.h"
+#include "KVR/reports/modAccessAutomation.h"
+#include "ReportFixture.h"
+#include "platform/core/jet/TableDefs.h"
+#include "platform/testsupport/TestHome.h"
+
+using reports::ReportParameters;
+
+TEST_F(ReportFixture, TheReportFileHoldsReportTablesAndAttachedAgendaTables)
+{
+    const auto sestavy = jet::Database::open(modAccessAutomation::SestavyPath());
+    ASSERT_TRUE(sestavy);
+    for (const QString& table : SestavySchema::ReportTables())
+        EXPECT_TRUE(sestavy->tableDefs().contains(table)) << table.toStdString();
+    ASSERT_EQ(SestavySchema::AttachedTables().size(), 34);
+    for (const QString& table : SestavySchema::AttachedTables()) {
+        ASSERT_TRUE(sestavy->tableDefs().contains(table)) << table.toStdString();
+        EXPECT_TRUE(sestavy->tableDefs().Item(table)->Connect().contains(agenda->m_Path));
+    }
+    // Attached, not copied: a new row of the data file is seen through the report file.
+    data({"INSERT INTO DruhySluzeb (ID, Use, Kod, Nazev) VALUES (4, TRUE, '77', 'Výtah')"});
+    auto rows = sestavy->query(QStringLiteral("SELECT Nazev FROM DruhySluzeb WHERE Kod = '77'"));
+    ASSERT_TRUE(rows && rows->next());
+    EXPECT_EQ(rows->value(0).toString(), QStringLiteral("Výtah"));
+}
+
+TEST_F(ReportFixture, KindsOfServicesListWithTheFilterOfTheChooserEntry)
+{
+    service->setReportStyle(2);
+    service->setParameters(QStringLiteral("Filter=(Use)=TRUE;"));
+    service->ShowReport(20);
+    ASSERT_EQ(output->documents.size(), 1u);
+    EXPECT_EQ(output->views.back(), 2);
+    EXPECT_EQ(ReportParameters::fromItemString(modAccessAutomation::StoredParameters().toItemString()).names(),
+              (QStringList{"Filter", "Nazev", "Ulice", "Mesto", "ICO"}));
+    EXPECT_GE(last().pageOf(QStringLiteral("Teplá voda")), 0);
+    EXPECT_EQ(last().pageOf(QStringLiteral("Nájemné")), -1);
+    EXPECT_EQ(last().lineOf(QStringLiteral("02")), (QStringList{"02", "Teplá voda", "záloha", "Ano"}));
+    EXPECT_TRUE(last().texts(0).contains(QStringLiteral("SBD Vinohrady   Korunní 12   Praha 2   IČO: 12345678")));
+
+    // The next request without parameters lists every kind: nothing is inherited.
+    service->ShowReport(20);
+    EXPECT_GE(output->documents.back().pageOf(QStringLiteral("Nájemné")), 0);
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty());
+}
+
+TEST_F(ReportFixture, AValueWithSeparatorsCannotInjectAnItem)
+{
+    agenda->m_Settings[QStringLiteral("NazevKVR")] = QStringLiteral("Družstvo;Filter=(Use)=FALSE;");
+    service->ShowReport(20);
+    ASSERT_EQ(output->documents.size(), 1u);
+    EXPECT_EQ(parameter(QStringLiteral("Nazev")), QStringLiteral("Družstvo;Filter=(Use)=FALSE;"));
+    EXPECT_FALSE(modAccessAutomation::StoredParameters().contains(QStringLiteral("Filter")));
+    EXPECT_GE(last().pageOf(QStringLiteral("Teplá voda")), 0);
+}
+
+TEST_F(ReportFixture, AdministratorItemSetsAndEmptySettings)
+{
+    agenda->m_Settings[QStringLiteral("ICO")] = QString();
+    const struct {
+        SestavyCisla::ItemSet set;
+        QStringList names;
+    } cases[] = {
+        {SestavyCisla::ItemSet::A, {"Nazev", "Ulice", "Mesto"}},
+        {SestavyCisla::ItemSet::B, {"Nazev", "Ulice", "Mesto", "PSC", "Telefon"}},
+        {SestavyCisla::ItemSet::C, {"Nazev", "Ulice", "Mesto", "DIC", "Telefon", "OchRejstrik"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(service->AdministratorItems(c.set).names(), c.names);
+    EXPECT_EQ(service->AdministratorItems(SestavyCisla::ItemSet::C).text(QStringLiteral("OchRejstrik")),
+              QStringLiteral("MS Praha, oddíl Dr, vložka 7"));
+}
+
+TEST_F(ReportFixture, AMissingSettingStopsTheReportWithTheLaunchersError)
+{
+    agenda->m_Settings.remove(QStringLiteral("Mesto"));
+    service->ShowReport(20);
+    EXPECT_TRUE(output->documents.empty());
+    ASSERT_EQ(kvrtest::prompt().texts().size(), 1);
+    EXPECT_TRUE(kvrtest::prompt().texts().first().startsWith(QStringLiteral("KVR.cSestavyAccess.DruhySluzeb")))
+        << kvrtest::prompt().texts().first().toStdString();
+}
+
+TEST_F(ReportFixture, NumbersWithoutAReportOpenNothing)
+{
+    for (int number : {0, 2, 63, -1}) {
+        service->ShowReport(number);
+        EXPECT_TRUE(output->documents.empty()) << number;
+    }
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty());
+}
+
+TEST_F(ReportFixture, AReportWithoutADesignSaysSo)
+{
+    service->ShowReport(7);
+    EXPECT_TRUE(output->documents.empty());
+    EXPECT_EQ(kvrtest::prompt().texts(),
+              QStringList{"Sestavu nelze zobrazit !!\nChyba č.: 2103\nSestava VyuctovaniPrehled neexistuje."});
+}
+
+TEST_F(ReportFixture, ServiceColumnsChooseTheNarrowOrTheWideDesign)
+{
+    const struct {
+        int number;
+        const char* sluzby;
+        const char* name;
+    } cases[] = {
+        {22, "12", "PredpisyVypisObjektu"},    {22, "13", "PredpisyVypisObjektu24"},
+        {22, nullptr, "PredpisyVypisObjektu"}, {28, "13", "PredpisyVypisObdobi"},
+        {28, "14", "PredpisyVypisObdobi27"},   {43, "13", "PredpisyVypisObdobiRok"},
+        {43, "14", "PredpisyVypisObdobiRok27"}, {1, "99", "PredpisyCelkovySoupis"},
+    };
+    for (const auto& c : cases) {
+        ReportParameters caller;
+        if (c.sluzby)
+            caller.set(QStringLiteral("Sluzby"), QString::fromLatin1(c.sluzby));
+        EXPECT_EQ(cSestavyAccess::ReportName(*SestavyCisla::Find(c.number), caller), QString::fromLatin1(c.name))
+            << c.number << ' ' << (c.sluzby ? c.sluzby : "-");
+    }
+    EXPECT_EQ(SestavyCisla::Find(36)->name, SestavyCisla::Find(37)->name);
+    EXPECT_NE(SestavyCisla::Find(10)->name, SestavyCisla::Find(24)->name);
+    EXPECT_EQ(SestavyCisla::Find(2), nullptr);
+}
+
+TEST_F(ReportFixture, PrescriptionTableHasAColumnPerServiceAndAPagePerBuilding)
+{
+    service->setReportStyle(2);
+    service->setParameters(QStringLiteral("Obdobi=202612;DumID=0;Sluzby=2;SL1=3;SL2=2;"));
+    service->ShowReport(22);
+    ASSERT_EQ(output->documents.size(), 1u) << kvrtest::prompt().texts().join('|').toStdString();
+    const auto& doc = last();
+    EXPECT_FALSE(doc.Landscape);
+    ASSERT_EQ(doc.pageCount(), 2);
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Objekt")), (QStringList{"Objekt", "Nájemce", "90", "02", "Celkem"}));
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Byt 1")), (QStringList{"Byt 1", "Novák Jan", "2 500,00", "1 000,00", "3 500,00"}));
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Byt 2")), (QStringList{"Byt 2", "Dvořáková Eva", "1 200,50", "1 200,50"}));
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Celkem za dům")), (QStringList{"Celkem za dům", "2 500,00", "2 200,50", "4 700,50"}));
+    EXPECT_EQ(doc.pageOf(QStringLiteral("Dům: Slezská 5")), 1);
+    EXPECT_TRUE(doc.texts(1).contains(QStringLiteral("Strana 2 z 2")));
+    EXPECT_TRUE(doc.texts(0).contains(QStringLiteral("Období 202612")));
+
+    service->setParameters(QStringLiteral("Obdobi=202612;DumID=20;Sluzby=13;SL1=3;"));
+    service->ShowReport(22);
+    EXPECT_EQ(output->documents.back().Name, QStringLiteral("PredpisyVypisObjektu24"));
+    EXPECT_TRUE(output->documents.back().Landscape);
+    EXPECT_EQ(output->documents.back().pageCount(), 1);
+}
+
+TEST_F(ReportFixture, ABuildingWithoutPrescriptionsStillPrintsItsHeading)
+{
+    service->setParameters(QStringLiteral("Obdobi=199001;DumID=10;Sluzby=1;SL1=2;"));
+    service->ShowReport(22);
+    ASSERT_EQ(output->documents.size(), 1u);
+    EXPECT_TRUE(last().texts(0).contains(QStringLiteral("Tabulka předepsaného nájemného")));
+    EXPECT_TRUE(last().texts(0).contains(QStringLiteral("Pro zvolený dům a období nejsou předpisy.")));
+}
+
+TEST_F(ReportFixture, PaymentReceiptTakesTheBareFilterAsItsFilterItem)
+{
+    service->setParameters(QStringLiteral("(ID)=5"));
+    service->ShowReport(13);
+    ASSERT_EQ(output->documents.size(), 1u) << kvrtest::prompt().texts().join('|').toStdString();
+    EXPECT_EQ(ReportParameters::fromItemString(modAccessAutomation::StoredParameters().toItemString()).names(),
+              (QStringList{"Nazev", "Ulice", "Mesto", "ICO", "DIC", "Telefon", "OchRejstrik", "Filter"}));
+    EXPECT_EQ(parameter(QStringLiteral("Filter")), QStringLiteral("(ID)=5"));
+    const auto& doc = last();
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Číslo dokladu:")), (QStringList{"Číslo dokladu:", "P-0005"}));
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Datum platby:")), (QStringList{"Datum platby:", "15.12.2026"}));
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Přijatá částka:")), (QStringList{"Přijatá částka:", "3 500,00 Kč"}));
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Plátce:")), (QStringList{"Plátce:", "Novák Jan"}));
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Teplá voda")), (QStringList{"Teplá voda", "1 000,00"}));
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Celkem")), (QStringList{"Celkem", "3 500,00"}));
+    EXPECT_TRUE(doc.texts(0).contains(QStringLiteral("MS Praha, oddíl Dr, vložka 7")));
+
+    // Report 38 takes the administrator items alone.
+    service->setParameters(QStringLiteral("Filter=(ID)=5;"));
+    service->ShowReport(38);
+    EXPECT_FALSE(modAccessAutomation::StoredParameters().contains(QStringLiteral("Filter")));
+}
+
+TEST_F(ReportFixture, ARefusedFilterIsReportedNotRun)
+{
+    service->setParameters(QStringLiteral("Filter=ID=5 OR 1=1); DROP TABLE DruhySluzeb;--;"));
+    service->ShowReport(20);
+    EXPECT_TRUE(output->documents.empty());
+    ASSERT_EQ(kvrtest::prompt().texts().size(), 1);
+    EXPECT_TRUE(kvrtest::prompt().texts().first().startsWith(QStringLiteral("Sestavu nelze zobrazit !!\nChyba č.: 2501\nFiltr sestavy nelze použít")));
+    EXPECT_TRUE(db->query(QStringLiteral("SELECT Count(*) FROM DruhySluzeb")));
+}
+
+TEST_F(ReportFixture, RecordSourceSqlOfACallerIsNotRun)
+{
+    ReportParameters caller;
+    caller.set(QStringLiteral("RecordSource"), QStringLiteral("DELETE FROM DruhySluzeb"));
+    service->setParameters(caller);
+    service->ShowReport(15);
+    EXPECT_FALSE(modAccessAutomation::StoredParameters().contains(QStringLiteral("RecordSource")));
+}
+
+TEST_F(ReportFixture, ReportsWithoutParametersReadThePreviousOnes)
+{
+    service->setParameters(QStringLiteral("Filter=(Use)=TRUE;"));
+    service->ShowReport(20);
+    service->ShowReport(12);   // no design yet: only its message, and the stored items stay
+    EXPECT_EQ(parameter(QStringLiteral("Filter")), QStringLiteral("(Use)=TRUE"));
+}
