@@ -67,8 +67,7 @@ frmRTFReport::frmRTFReport(QWidget* parent) : QWidget(parent)
     m_Text->setLineWrapMode(QTextEdit::NoWrap);
     m_Selection = std::make_unique<RtfSelection>(m_Text);
 
-    addButton(QStringLiteral("SAVEAS"), QStringLiteral("Uložit"), QStringLiteral("Uložení"))
-        ->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    addButton(QStringLiteral("SAVEAS"), QStringLiteral("Uložit"), QStringLiteral("Uložení"));
     addButton(QStringLiteral("PRINT"), QStringLiteral("Tisk"), QStringLiteral("Tisk"));
     addButton(QStringLiteral("CLOSE"), QStringLiteral("Zavřít"), QStringLiteral("Zavřít"));
     m_Toolbar->addSeparator();

@@ -38,6 +38,8 @@ frmReportSelect::frmReportSelect(QWidget* parent) : QDialog(parent)
     m_ObdobiFrame->setObjectName(QStringLiteral("fraObdobi"));
     m_Obdobi = new QComboBox(m_ObdobiFrame);
     m_Obdobi->setObjectName(QStringLiteral("cboObdobi"));
+    m_Obdobi->setMinimumContentsLength(14);
+    m_Obdobi->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     (new QVBoxLayout(m_ObdobiFrame))->addWidget(m_Obdobi);
     m_ObdobiFrame->hide();
     m_Create = new QPushButton(QStringLiteral("&Vytvořit"), this);

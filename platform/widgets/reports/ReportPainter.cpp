@@ -1,6 +1,5 @@
 #include "platform/widgets/reports/ReportPainter.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPageLayout>
 #include <QPdfWriter>
@@ -25,31 +24,42 @@ void ReportPainter::paintPage(const ReportDocument& document, int page, QPainter
 {
     if (page < 0 || page >= document.pageCount())
         return;
+    const auto toDevice = [dotsPerMm](const QRectF& mm) {
+        return QRectF(mm.left() * dotsPerMm, mm.top() * dotsPerMm, mm.width() * dotsPerMm, mm.height() * dotsPerMm);
+    };
+    // Points are converted by the device's own resolution; scale them to the page's.
+    const double deviceDpi = painter.device() ? painter.device()->logicalDpiY() : 96.0;
+    const double pointScale = dotsPerMm * 25.4 / deviceDpi;
     painter.save();
-    painter.scale(dotsPerMm, dotsPerMm);   // from here on one unit is a millimetre
     QPen pen(Qt::black);
-    pen.setWidthF(0.2);
+    pen.setWidthF(qMax(1.0, 0.2 * dotsPerMm));
     painter.setPen(pen);
     for (const PageItem& item : document.Pages[page].items) {
+        const QRectF r = toDevice(item.rect);
         switch (item.kind) {
         case PageItem::Kind::Line:
-            painter.drawLine(item.rect.topLeft(), item.rect.bottomRight());
+            painter.drawLine(r.topLeft(), r.bottomRight());
             break;
         case PageItem::Kind::Box:
-            painter.drawRect(item.rect);
+            painter.drawRect(r);
             break;
         case PageItem::Kind::Text: {
             QFont font(kFontFamily);
-            font.setPointSizeF(item.fontSize * 25.4 / 72.0);   // points to millimetres
+            font.setPointSizeF(item.fontSize * pointScale);
             font.setBold(item.bold);
             painter.setFont(font);
+            // A text a little too wide is set smaller before anything is cut off.
+            const double wide = painter.fontMetrics().horizontalAdvance(item.text);
+            if (wide > r.width() && wide * 0.75 <= r.width()) {
+                font.setPointSizeF(font.pointSizeF() * r.width() / wide * 0.98);
+                painter.setFont(font);
+            }
             const Qt::Alignment align = Qt::AlignVCenter
                 | (item.align == PageItem::Align::Right  ? Qt::AlignRight
                    : item.align == PageItem::Align::Center ? Qt::AlignHCenter
                                                            : Qt::AlignLeft);
-            const QString shown = QFontMetricsF(font, painter.device()).elidedText(item.text, Qt::ElideRight,
-                                                                                    item.rect.width() * dotsPerMm);
-            painter.drawText(item.rect, int(align), item.text.size() == shown.size() ? item.text : shown);
+            const QString shown = painter.fontMetrics().elidedText(item.text, Qt::ElideRight, int(r.width()));
+            painter.drawText(r, int(align), shown);
             break;
         }
         }
