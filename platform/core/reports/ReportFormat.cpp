@@ -35,18 +35,23 @@ QString ReportFormat::text(const QVariant& value, const QString& format)
     return value.toString();
 }
 
-QString ReportFormat::expand(const QString& pattern, const Lookup& lookup)
+QString ReportFormat::replacePlaces(const QString& text, const std::function<QString(const QString& name)>& place)
 {
     static const QRegularExpression placeRe(QStringLiteral("\\{(\\w+)\\}"));
     QString result;
     qsizetype from = 0;
-    auto it = placeRe.globalMatch(pattern);
+    auto it = placeRe.globalMatch(text);
     while (it.hasNext()) {
         const auto m = it.next();
-        result += pattern.mid(from, m.capturedStart() - from) + text(lookup(m.captured(1)));
+        result += text.mid(from, m.capturedStart() - from) + place(m.captured(1));
         from = m.capturedEnd();
     }
-    return result + pattern.mid(from);
+    return result + text.mid(from);
+}
+
+QString ReportFormat::expand(const QString& pattern, const Lookup& lookup)
+{
+    return replacePlaces(pattern, [&lookup](const QString& name) { return text(lookup(name)); });
 }
 
 } // namespace reports

@@ -2,6 +2,7 @@
 
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/sql/Criteria.h"
+#include "platform/core/reports/ReportFormat.h"
 
 #include <QRegularExpression>
 
@@ -9,17 +10,10 @@ namespace reports {
 
 QString ReportQuery::bindable(const QString& text, QStringList* names)
 {
-    static const QRegularExpression placeRe(QStringLiteral("\\{(\\w+)\\}"));
-    QString result;
-    qsizetype from = 0;
-    auto it = placeRe.globalMatch(text);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        result += text.mid(from, m.capturedStart() - from) + QLatin1Char('?');
-        names->append(m.captured(1));
-        from = m.capturedEnd();
-    }
-    return result + text.mid(from);
+    return ReportFormat::replacePlaces(text, [names](const QString& name) {
+        names->append(name);
+        return QStringLiteral("?");
+    });
 }
 
 // Item values arrive as text; a whole number in its plain form binds as a number, so it
