@@ -126,11 +126,12 @@ void cSestavyAccess::Launch(const SestavyCisla::Entry& entry)
             modAccessAutomation::RunAccessReport(entry.name, std::nullopt, m_ReportStyle);
             return;
         }
+        ReportParameters filled;
         if (entry.part == Part::Filler) {
             const auto filler = m_Fillers.find(entry.number);
             if (filler == m_Fillers.end())
                 kvrlog::CurrentError::raise(5, QStringLiteral("Přehled pro sestavu %1 není otevřen.").arg(entry.name));
-            if (!filler->second(SestavyDB()))
+            if (!filler->second(SestavyDB(), m_Parameters, filled))
                 return;
         }
         const ReportParameters caller = CallerItems();
@@ -147,10 +148,12 @@ void cSestavyAccess::Launch(const SestavyCisla::Entry& entry)
             parameters = admin;
             break;
         default:
-            parameters = entry.number == 3 ? ReportParameters() : caller;
+            // The meters and unit users reports take their title and items from their table
+            // and window, not from the caller's text.
+            if (entry.number != 3 && entry.number != 5)
+                parameters = caller;
             parameters.append(admin);
-            if (entry.number == 3)
-                parameters.set(QStringLiteral("Nadpis"), m_Parameters.left(200));
+            parameters.append(filled);
             break;
         }
         if (!name.isEmpty())

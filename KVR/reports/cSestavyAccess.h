@@ -16,8 +16,10 @@ class cDAODBServices;
 
 class cSestavyAccess {
 public:
-    // Fills a report table on the report file before its report opens; false stops the report.
-    using TableFiller = std::function<bool(cDAODBServices& sestavyDB)>;
+    // Fills a report table on the report file before its report opens (see SestavyTabulky),
+    // given the caller's text; may add items for the report. False stops the report.
+    using TableFiller = std::function<bool(cDAODBServices& sestavyDB, const QString& parameters,
+                                           reports::ReportParameters& items)>;
 
     cSestavyAccess();
     ~cSestavyAccess();

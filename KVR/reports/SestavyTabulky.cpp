@@ -1,0 +1,69 @@
+#include "KVR/reports/SestavyTabulky.h"
+
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/log/CurrentError.h"
+
+void SestavyTabulky::Empty(cDAODBServices& db, const QString& statement)
+{
+    db.BeginTrans();
+    db.Execute(statement);   // a failure is logged and shown by Execute; the filler goes on
+    db.CommitTrans(false);
+}
+
+void SestavyTabulky::AddRows(cDAODBServices& db, const QString& table, const QStringList& columns,
+                             const QList<QVariantList>& rows)
+{
+    const auto rs = db.OpenRecordset(table, 2);
+    if (!rs)
+        kvrlog::CurrentError::raise(3078, QStringLiteral("Tabulka %1 v souboru sestav chybí.").arg(table));
+    for (const QVariantList& row : rows) {
+        bool ok = rs->AddNew();
+        for (int c = 0; ok && c < columns.size(); ++c)
+            ok = rs->setValue(columns[c], row.value(c));
+        if (!ok || !rs->Update()) {
+            rs->CancelUpdate();
+            rs->Close();
+            kvrlog::CurrentError::raise(3163, QStringLiteral("Řádek tabulky %1 nelze uložit.").arg(table));
+        }
+    }
+    rs->Close();
+}
+
+void SestavyTabulky::FillMeridlaPrehled(cDAODBServices& db, const QString& Nadpis, int Typ, bool Platnost,
+                                        const QList<Meridlo>& rows)
+{
+    Empty(db, QStringLiteral("DELETE * FROM MeridlaPrehled;"));
+    QList<QVariantList> values;
+    for (const Meridlo& m : rows)
+        values.append({Nadpis.left(200), Typ, Platnost, m.Umisteni, m.Popis, m.VyrobniCislo, m.Montaz, m.Demontaz,
+                       m.PocStav, m.KonStav});
+    AddRows(db, QStringLiteral("MeridlaPrehled"),
+            {"Nadpis", "Typ", "Platnost", "Umisteni", "Popis", "VyrobniCislo", "Montaz", "Demontaz", "PocStav", "KonStav"},
+            values);
+}
+
+void SestavyTabulky::FillPrehledyUzivatelu(cDAODBServices& db, const QList<Uzivatel>& rows)
+{
+    Empty(db, QStringLiteral("DELETE * FROM PrehledyUzivatelu;"));
+    QList<QVariantList> values;
+    for (const Uzivatel& u : rows)
+        values.append({u.Patro, u.Oznaceni, u.PocetMistnosti, u.CelkovaPlocha, u.PodlahovaPlocha, u.OtapenaPlocha,
+                       u.Najemce, u.PocetOsob, u.PlatiOd, u.PlatiDo});
+    AddRows(db, QStringLiteral("PrehledyUzivatelu"),
+            {"Patro", "Oznaceni", "PocetMistnosti", "CelkovaPlocha", "PodlahovaPlocha", "OtapenaPlocha", "Najemce",
+             "PocetOsob", "PlatiOd", "PlatiDo"},
+            values);
+}
+
+void SestavyTabulky::FillPrehledyPlateb(cDAODBServices& db, int TypSestavy, const QList<Platba>& rows)
+{
+    Empty(db, QStringLiteral("DELETE * FROM PrehledyPlateb WHERE ((TypSestavy) = %1);").arg(TypSestavy == 2 ? 2 : 1));
+    QList<QVariantList> values;
+    for (const Platba& p : rows) {
+        const QVariant dum = TypSestavy == 2 ? QVariant(p.Blok.isEmpty() ? p.Dum : p.Blok + QStringLiteral(" / ") + p.Dum)
+                                             : QVariant();
+        values.append({TypSestavy, dum, p.Oznaceni.left(50), p.Najemce.left(50), p.Predepsano, p.Zaplaceno, p.Rozdil});
+    }
+    AddRows(db, QStringLiteral("PrehledyPlateb"), {"TypSestavy", "Dum", "Objekt", "Nazev", "PREDPIS", "Platba", "Rozdil"},
+            values);
+}

@@ -1,0 +1,26 @@
+#include "KVR/reports/cSestavyMesicniPredpisUhrad.h"
+
+#include "KVR/shell/modUtils.h"
+
+#include <QStringList>
+
+namespace {
+QString quoted(const QString& text)
+{
+    return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+} // namespace
+
+QString cSestavyMesicniPredpisUhrad::SQLInsert() const
+{
+    const QStringList values{
+        quoted(Pronajimatel), quoted(Najemce), quoted(ClenskeCislo), quoted(Adresa), quoted(AdresaObjektu),
+        quoted(VarSymbol), quoted(CisloBytu), QString::number(Podlazi), quoted(TypBytu), quoted(VelikostBytu),
+        modUtils::SQLNumber(CelkovaPlocha), modUtils::SQLNumber(OtapenaPlocha), modUtils::SQLNumber(ObytnaPlocha),
+        modUtils::SQLNumber(PodlahovaPlocha), modUtils::SQLNumber(PocetOsob), QString::number(PredpisID),
+        QString::number(TypProstoru), modUtils::SQLDate(PlatiOd, false)};
+    return QStringLiteral("INSERT INTO MesicniPredpisUhrad (Pronajimatel, Najemce, ClenskeCislo, Adresa, AdresaObjektu, "
+                          "VarSymbol, CisloBytu, Podlazi, TypBytu, VelikostBytu, CelkovaPlocha, OtapenaPlocha, "
+                          "ObytnaPlocha, PodlahovaPlocha, PocetOsob, PredpisID, TypProstoru, PlatiOd) VALUES (")
+        + values.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
