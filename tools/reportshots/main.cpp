@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTreeWidget>
 #include <cstdio>
 
@@ -172,5 +173,16 @@ int main(int argc, char** argv)
     service.setParameters(QStringLiteral("(ID)=5"));
     service.ShowReport(13);
     windows();
+    // The preview window as the clerk sees it, taken and closed once it is up.
+    QTimer::singleShot(1500, []() {
+        if (QWidget* preview = QApplication::activeModalWidget()) {
+            preview->grab().save(g_folder + QStringLiteral("/preview.png"));
+            preview->close();
+        }
+    });
+    service.setReportStyle(2);
+    ReportOutput::install(nullptr);
+    service.setParameters(QStringLiteral("(ID)=5"));
+    service.ShowReport(13);
     return 0;
 }
