@@ -62,11 +62,7 @@ bool cAdresar::FindRecord(int RecordID)
 {
     if (!IsOpen())
         return false;
-    if (m_rsFind->RecordCount() != 0) {
-        m_rsFind->MoveFirst();
-        m_rsFind->Find(QStringLiteral("ID=%1").arg(RecordID), 0, 1);
-    }
-    return !m_rsFind->isEOF();
+    return m_rsFind->FindKey(QStringLiteral("ID"), RecordID);
 }
 
 QString cAdresar::FindName(const QVariant& RecordID)

@@ -3,6 +3,7 @@
 #include "KVRZaklad/core/modMain.h"
 
 #include "platform/core/codepage/CzechLetters.h"
+#include "platform/core/jet/SqlLiteral.h"
 #include "platform/core/log/LogWriter.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbDate.h"
@@ -45,53 +46,16 @@ bool isText(const QVariant& value)
     return value.metaType().id() == QMetaType::QString;
 }
 
-QString doubledApostrophes(QString text)
-{
-    return text.replace(QLatin1Char('\''), QStringLiteral("''"));
-}
-
-// A Jet number literal from the text of a number in the Czech or the C form; empty when the
-// text is not a number. Digits are copied, never passed through a double.
-QString canonicalNumber(QString text)
-{
-    static const QRegularExpression number(
-        QStringLiteral("^([+-]?)(\\d*)(?:[.,](\\d*))?(?:[eE]([+-]?\\d+))?$"));
-    static const QRegularExpression groupSeparators(QStringLiteral("[\\s\\x{00A0}\\x{202F}]"));
-    text.remove(groupSeparators);
-    const QRegularExpressionMatch m = number.match(text);
-    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
-        return {};
-    QString whole = m.captured(2);
-    static const QRegularExpression leadingZeros(QStringLiteral("^0+(?=\\d)"));
-    whole.remove(leadingZeros);
-    QString result = (m.captured(1) == QLatin1String("-") ? QStringLiteral("-") : QString())
-        + (whole.isEmpty() ? QStringLiteral("0") : whole);
-    if (!m.captured(3).isEmpty())
-        result += QLatin1Char('.') + m.captured(3);
-    if (!m.captured(4).isEmpty())
-        result += QLatin1Char('E') + m.captured(4);
-    return result;
-}
-
+// A Jet number literal; raises 6 for an infinite or NaN value and 13 for anything else that is
+// not a number.
 QString numberLiteral(const QVariant& value)
 {
-    if (isCurrency(value))
-        return value.value<vb::Currency>().toString();
+    if (const auto literal = jet::numberLiteral(value))
+        return *literal;
     const int type = value.metaType().id();
-    if (type == QMetaType::Bool)
-        return value.toBool() ? QStringLiteral("-1") : QStringLiteral("0");
-    if (type == QMetaType::Double || type == QMetaType::Float) {
-        const double d = value.toDouble();
-        if (!std::isfinite(d))
-            CurrentError::raise(vb::err::Overflow);
-        return QString::number(d, 'g', type == QMetaType::Float ? 7 : 15);
-    }
-    if (vb::isNumericValue(value))
-        return value.toString();   // the integer types
-    const QString literal = canonicalNumber(textOf(value));
-    if (literal.isEmpty())
-        CurrentError::raise(vb::err::TypeMismatch);
-    return literal;
+    const bool floating = type == QMetaType::Double || type == QMetaType::Float;
+    CurrentError::raise(floating ? vb::err::Overflow : vb::err::TypeMismatch);
+    return {};
 }
 
 // Reads a piece of a birth number as a whole number; anything else raises 13.
@@ -320,16 +284,15 @@ QVariant cUtils::Round(const QVariant& vNumber, int PocetMist) const
 QString cUtils::SQLDate(const QVariant& Datum, bool ADODate) const
 {
     if (vb::isNull(Datum))
-        return QStringLiteral("NULL");
-    const QDate date = vb::CDate(Datum).date();
-    const QString format = ADODate ? QStringLiteral("yyyy/MM/dd") : QStringLiteral("MM/dd/yyyy");
-    return QLatin1Char('#') + date.toString(format) + QLatin1Char('#');
+        return jet::nullLiteral();
+    return jet::dateLiteral(vb::CDate(Datum).date(),
+                            ADODate ? jet::DateLiteralForm::YearMonthDay : jet::DateLiteralForm::MonthDayYear);
 }
 
 QString cUtils::SQLNumber(const QVariant& Hodnota) const
 {
     if (vb::isNullOrEmpty(Hodnota) || (isText(Hodnota) && Hodnota.toString().trimmed().isEmpty()))
-        return QStringLiteral("NULL");
+        return jet::nullLiteral();
     return numberLiteral(Hodnota);
 }
 
@@ -339,8 +302,8 @@ QString cUtils::SQLString(const QString& Pole, const QVariant& Hodnota, bool Com
         QString value = textOf(Hodnota);
         if (CompareLike && !value.endsWith(QLatin1Char('*')))
             value += QLatin1Char('*');
-        const QString op = CompareLike ? QStringLiteral(") Like '") : QStringLiteral(") = '");
-        return QLatin1Char('(') + Pole + op + doubledApostrophes(value) + QLatin1Char('\'');
+        const QString op = CompareLike ? QStringLiteral(") Like ") : QStringLiteral(") = ");
+        return QLatin1Char('(') + Pole + op + jet::textLiteral(value);
     } catch (...) {
         CurrentError::clear();
         return {};
@@ -352,8 +315,8 @@ QString cUtils::SQLStringNull(const QVariant& Hodnota) const
     try {
         const QString value = textOf(Hodnota);
         if (value.isEmpty())
-            return QStringLiteral("NULL");
-        return QLatin1Char('\'') + doubledApostrophes(value) + QLatin1Char('\'');
+            return jet::nullLiteral();
+        return jet::textLiteral(value);
     } catch (...) {
         CurrentError::clear();
         return {};

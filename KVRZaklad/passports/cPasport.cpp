@@ -241,10 +241,8 @@ bool cPasport::SaveValues(const cPasportValues* values, cADODBRecordset& rs)
 
 void cPasport::WriteValue(const cPasportValue& value, cADODBRecordset& rs)
 {
-    rs.MoveFirst();
-    rs.Find(QStringLiteral("ID=%1").arg(value.RecordID()));
     // A value without a row (one of a new tree) is passed over.
-    if (rs.isEOF())
+    if (!rs.FindKey(QStringLiteral("ID"), value.RecordID()))
         return;
     EntityRows::Require(rs.Update(value.FieldName(), value.Value()), rs);
 }

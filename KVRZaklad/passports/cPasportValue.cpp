@@ -3,6 +3,7 @@
 #include "KVRZaklad/core/cUtils.h"
 #include "KVRZaklad/core/modMain.h"
 #include "platform/core/currency/Currency.h"
+#include "platform/core/jet/SqlLiteral.h"
 #include "KVRZaklad/passports/cPasportValueTableFields.h"
 #include "KVRZaklad/passports/cPasportValues.h"
 #include "platform/core/vb/VbConvert.h"
@@ -42,7 +43,7 @@ QString cPasportValue::FieldName() const
 QString cPasportValue::ValueSQL() const
 {
     if (vb::isNull(m_Value))
-        return QStringLiteral("NULL");
+        return jet::nullLiteral();
     switch (m_ValueTyp) {
     case kvrLong:
     case kvrDouble:
@@ -53,8 +54,7 @@ QString cPasportValue::ValueSQL() const
         return modMain::Utils().SQLDate(m_Value);
     case kvrString:
     case kvrMemo:
-        // Apostrophes are doubled, so the text is stored as written and cannot end the literal.
-        return u'\'' + vb::CStr(m_Value).replace(u'\'', QStringLiteral("''")) + u'\'';
+        return jet::textLiteral(vb::CStr(m_Value));
     default:
         return QString();
     }

@@ -2,6 +2,7 @@
 
 #include "platform/core/dbf/DbfAttachedTable.h"
 #include "platform/core/jet/Database.h"
+#include "platform/core/jet/SqlLiteral.h"
 #include "platform/core/jet/JetValue.h"
 #include "platform/core/stringitems/modStringItems.h"
 
@@ -240,11 +241,6 @@ const sqlite3_module& dbfModule()
     return module;
 }
 
-QString literal(const QString& text)
-{
-    return u'\'' + QString(text).replace(u'\'', QStringLiteral("''")) + u'\'';
-}
-
 } // namespace
 
 void DbfLinkHandler::install()
@@ -292,7 +288,7 @@ bool DbfLinkHandler::attach(jet::Database& db, jet::TableInfo& link, jet::Error*
     const QString name = QStringLiteral("temp.") + quoted(link.name);
     if (!db.executeNative(QStringLiteral("DROP TABLE IF EXISTS %1").arg(name))
         || !db.executeNative(QStringLiteral("CREATE VIRTUAL TABLE %1 USING %2(%3)")
-                                 .arg(name, QString::fromLatin1(kModuleName), literal(path)))) {
+                                 .arg(name, QString::fromLatin1(kModuleName), jet::textLiteral(path)))) {
         *error = db.lastError();
         return false;
     }

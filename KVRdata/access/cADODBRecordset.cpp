@@ -339,6 +339,11 @@ void cADODBRecordset::Find(const QString& Criteria, int SkipRows, int SearchDire
         m_Recordset->Find(Criteria, SkipRows, jet::SearchDirectionEnum(SearchDirection), Start);
 }
 
+bool cADODBRecordset::FindKey(const QString& Field, const QVariant& Value)
+{
+    return m_Recordset && m_Recordset->FindKey(Field, Value) && !m_Recordset->NoMatch();
+}
+
 bool cADODBRecordset::isEOF() const
 {
     return m_Recordset ? m_Recordset->isEOF() : true;
@@ -440,8 +445,7 @@ QVariant cADODBRecordset::neighbour(const QVariant& currentId, const QString& fi
             return 0;
         if (clone->RecordCount() == 0)
             return 0;
-        clone->MoveFirst();
-        if (!clone->Find(fieldName + u'=' + currentId.toString()))
+        if (!clone->FindKey(fieldName, currentId))
             return 0;
         if (clone->isEOF()) {
             if (next)

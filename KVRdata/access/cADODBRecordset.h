@@ -68,6 +68,8 @@ public:
     // The field wrapper, made on first use and kept until CloseMe; null before the first open.
     std::shared_ptr<cFields> Fields();
     void Find(const QString& Criteria, int SkipRows = 0, int SearchDirection = 1, const QVariant& Start = QVariant());
+    // The first row whose Field equals Value; false (and EOF) when there is none.
+    bool FindKey(const QString& Field, const QVariant& Value);
     // EOF and BOF (EOF is a C macro).
     bool isEOF() const;
     bool isBOF() const;

@@ -4,6 +4,7 @@
 #include "KVRdata/access/modMain.h"
 #include "platform/core/codepage/CzechLetters.h"
 #include "platform/core/jet/Database.h"
+#include "platform/core/jet/SqlLiteral.h"
 
 #include <QRegularExpression>
 
@@ -77,8 +78,8 @@ QString cDoubleDatabase::TablePath(const QString& TableName)
         return {};
     if (!m_Database.JoinTable_dBase(kvrdata::AddSlash(m_DoublePath) + m_StatusFirma + QStringLiteral(".DBF")))
         return {};
-    const QString sql = QStringLiteral("SELECT %1.CESTA FROM %1 WHERE SOUBOR='%2';")
-                            .arg(m_StatusFirma, QString(TableName).replace(u'\'', QStringLiteral("''")));
+    const QString sql = QStringLiteral("SELECT %1.CESTA FROM %1 WHERE SOUBOR=%2;")
+                            .arg(m_StatusFirma, jet::textLiteral(TableName));
     const auto recordset = openForwardOnly(sql);
     if (!recordset)
         return {};
@@ -160,8 +161,8 @@ short cDoubleDatabase::UctovaOsnova(DoubleRows& Pole)
 short cDoubleDatabase::DruhDokladu(const QString& Skupina, DoubleRows& Pole)
 {
     const QString sql = QStringLiteral("SELECT DOKLADY.KLIC, DOKLADY.NAZEV, DOKLADY.MD, DOKLADY.D FROM DOKLADY "
-                                       "WHERE ((SKUPINA)='%1') ORDER BY KLIC;")
-                            .arg(QString(Skupina).replace(u'\'', QStringLiteral("''")));
+                                       "WHERE ((SKUPINA)=%1) ORDER BY KLIC;")
+                            .arg(jet::textLiteral(Skupina));
     return readCompanyTable(QStringLiteral("DOKLADY"), sql, 4, {1, 2, 3, 4}, Pole);
 }
 

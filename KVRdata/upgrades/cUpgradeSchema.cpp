@@ -216,7 +216,7 @@ bool cUpgradeSchema::fillRowGuids(jet::Recordset& rs)
 void cUpgradeSchema::ensureSetting(jet::Recordset& rs, const QString& name, int valueType, const QVariant& valueLong)
 {
     const auto raise = [&rs] { throw vb::VbError(rs.lastError().number, rs.lastError().description); };
-    rs.FindFirst(QStringLiteral("((ValueName)='%1')").arg(name));
+    rs.FindKey(QStringLiteral("ValueName"), name);
     if (rs.lastError())
         raise();
     if (!rs.NoMatch())

@@ -26,11 +26,6 @@ QDateTime OrderDate(const QVariant& value, bool unsetIsDayZero)
     return vb::CDate(value);
 }
 
-QString QuotedGuid(const QString& guid)
-{
-    return QString(guid).replace(u'\'', QStringLiteral("''"));
-}
-
 } // namespace
 
 cEntityCollectionBase::cEntityCollectionBase(const EntityShape& shape)
@@ -313,9 +308,7 @@ void cEntityCollectionBase::ReadBackIDs(cADODBRecordset& rs)
     for (const ItemPtr& item : Items()) {
         if (item->ID() != 0)
             continue;
-        rs.MoveFirst();
-        rs.Find(QStringLiteral("RowGUID='%1'").arg(QuotedGuid(item->RowGUID())), 0, 1);
-        if (!rs.isEOF())
+        if (rs.FindKey(QStringLiteral("RowGUID"), item->RowGUID()))
             item->NewID(vb::CLng(rs.Fields()->Item(QStringLiteral("ID")).Value()));
     }
     EntityCheck::Require(rs.setSort(QString()), rs.CallError());

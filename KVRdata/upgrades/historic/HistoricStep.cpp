@@ -88,10 +88,10 @@ void HistoricStep::AddRecord(jet::Recordset& rs, const QList<std::pair<QString, 
 bool HistoricStep::AddSpaceTemplateItem(jet::Recordset& spaces, const QString& key, const QString& caption,
                                         int order) const
 {
-    Check(spaces, spaces.FindFirst(QStringLiteral("KEY='%1'").arg(key)));
+    Check(spaces, spaces.FindKey(QStringLiteral("KEY"), key));
     if (!spaces.NoMatch())
         return false;
-    Check(spaces, spaces.FindFirst(QStringLiteral("KEY='NAJEMNE'")));
+    Check(spaces, spaces.FindKey(QStringLiteral("KEY"), QStringLiteral("NAJEMNE")));
     if (spaces.NoMatch())
         return false;
     const int parent = spaces.value(QStringLiteral("ID")).toInt();
@@ -365,13 +365,9 @@ void HistoricStep::AddSettings(std::initializer_list<SettingRow> rows)
     const auto rs = Open(QStringLiteral("SELECT * FROM ParametryKVR ORDER BY ValueName;"));
     for (const SettingRow& row : rows) {
         const QString name = QString::fromUtf8(row.name);
-        // An empty table has no first row; every name is then missing.
-        if (rs->RecordCount() > 0) {
-            Check(*rs, rs->MoveFirst());
-            Check(*rs, rs->FindFirst(QStringLiteral("((ValueName)='%1')").arg(name)));
-            if (!rs->NoMatch())
-                continue;
-        }
+        Check(*rs, rs->FindKey(QStringLiteral("ValueName"), name));
+        if (!rs->NoMatch())
+            continue;
         Check(*rs, rs->AddNew());
         Check(*rs, rs->setValue(QStringLiteral("UserID"), 0));
         Check(*rs, rs->setValue(QStringLiteral("ValueName"), name));

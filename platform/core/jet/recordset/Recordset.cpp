@@ -657,6 +657,19 @@ bool Recordset::Find(const QString& criteria, int skipRecords, SearchDirectionEn
     return succeed();
 }
 
+bool Recordset::FindKey(const QString& column, const QVariant& value)
+{
+    if (!requireOpen() || !leaveRow())
+        return false;
+    RowSearch search(*store_, *view_, options_.dialect());
+    const int found = search.prepareKey(column, value, error_) ? search.next(0, 1, error_) : -2;
+    if (found == -2)
+        return false;
+    noMatch_ = found < 0;
+    moveTo(found >= 0 ? found : view_->count(), EventReasonEnum::Move);
+    return succeed();
+}
+
 bool Recordset::findFrom(const QString& criteria, int from, int step)
 {
     if (!requireOpen() || !leaveRow())

@@ -75,6 +75,9 @@ public:
     // ADO searching and views.
     bool Find(const QString& criteria, int skipRecords = 0,
               SearchDirectionEnum direction = SearchDirectionEnum::Forward, const QVariant& start = {});
+    // The first row, in the current order, whose `column` equals `value` (compared as the
+    // column's type; Null finds Null). On a miss the cursor stands at EOF and NoMatch() is set.
+    bool FindKey(const QString& column, const QVariant& value);
     QVariant Filter() const;   // criteria text, list of bookmarks, or a FilterGroupEnum value as int
     bool setFilter(const QVariant& filter);
     bool setFilter(FilterGroupEnum group);

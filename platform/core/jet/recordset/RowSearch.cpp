@@ -2,6 +2,8 @@
 
 #include "platform/core/jet/recordset/RecordsetCriteria.h"
 #include "platform/core/jet/recordset/StoreRowAccessor.h"
+#include "platform/core/jet/SqlLiteral.h"
+#include "platform/core/vb/VbVariant.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -33,6 +35,21 @@ bool RowSearch::prepare(const QString& criteria, Error& error)
     }
     equality_ = equality(criteria);
     return true;
+}
+
+bool RowSearch::prepareKey(const QString& column, const QVariant& value, Error& error)
+{
+    if (store_.fieldIndex(column) < 0) {
+        error = {err::FieldNotFound, QStringLiteral("Item not found in this collection: %1").arg(column)};
+        return false;
+    }
+    const auto literal = jet::literal(value);
+    if (!literal) {
+        error = {err::TypeMismatch, QStringLiteral("Data type mismatch in criteria expression.")};
+        return false;
+    }
+    const QString name = u'[' + column + u']';
+    return prepare(vb::isNull(value) ? name + QStringLiteral(" Is Null") : name + QStringLiteral(" = ") + *literal, error);
 }
 
 // Recognises "[(]Column[)] = 'text'", "Column = 12" and "Column LIKE 'text'" (no wildcard).

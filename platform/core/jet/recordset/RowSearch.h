@@ -17,6 +17,8 @@ public:
         : store_(store), view_(view), dialect_(dialect) {}
 
     bool prepare(const QString& criteria, Error& error);
+    // Rows whose `column` equals `value`.
+    bool prepareKey(const QString& column, const QVariant& value, Error& error);
     // The first index from `from` on, in steps of `step` (1 or -1), whose row matches:
     // -1 when none does, -2 on an error.
     int next(int from, int step, Error& error);
