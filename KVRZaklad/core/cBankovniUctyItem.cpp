@@ -3,13 +3,17 @@
 const EntityShape& cBankovniUctyItem::Shape()
 {
     static const EntityShape shape{
-        QStringLiteral("cBankovniUctyItem"), QStringLiteral("cBankovniUcty"), QStringLiteral("BankovniUcty"),
-        QString(),
-        {{QStringLiteral("Ucet"), EntityType::TextNull},
-         {QStringLiteral("SmerovyKod"), EntityType::TextNull},
-         {QStringLiteral("NazevUctu"), EntityType::TextNull},
-         {QStringLiteral("NazevBanky"), EntityType::TextNull},
-         {QStringLiteral("SidloBanky"), EntityType::TextNull}},
-        EntityOrder::None, QStringLiteral("Ucet"), true, QString(), {}};
+        .ItemClass = QStringLiteral("cBankovniUctyItem"),
+        .CollectionClass = QStringLiteral("cBankovniUcty"),
+        .Table = QStringLiteral("BankovniUcty"),
+        .Columns = {
+            {Col::Ucet, EntityType::TextNull},
+            {Col::SmerovyKod, EntityType::TextNull},
+            {Col::NazevUctu, EntityType::TextNull},
+            {Col::NazevBanky, EntityType::TextNull},
+            {Col::SidloBanky, EntityType::TextNull},
+        },
+        .OrderColumn = Col::Ucet,
+    };
     return shape;
 }

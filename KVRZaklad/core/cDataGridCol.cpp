@@ -2,15 +2,6 @@
 
 #include "platform/core/vb/VbConvert.h"
 
-namespace {
-
-QString Name(const char* column)
-{
-    return QString::fromLatin1(column);
-}
-
-} // namespace
-
 cDataGridCol::cDataGridCol()
     : cEntityItem(Shape())
 {
@@ -23,24 +14,30 @@ const EntityShape& cDataGridCol::Shape()
 {
     // In the order in which a new row is written; ItemID last.
     static const EntityShape shape{
-        Name("cDataGridCol"), Name("cDataGridCols"), Name("DataGrids"), QString(),
-        {{Name("GridName"), EntityType::Text},
-         {Name("User"), EntityType::Long, 0},
-         {Name("ColName"), EntityType::TextNull},
-         {Name("ColOrder"), EntityType::Long, 0},
-         {Name("DataField"), EntityType::TextNull},
-         {Name("ColCaption"), EntityType::TextNull},
-         {Name("ColAllign"), EntityType::Long, 0},
-         {Name("ColFormat"), EntityType::TextNull},
-         {Name("ColVisible"), EntityType::Boolean, true},
-         {Name("ColWidth"), EntityType::Double, 0.0},
-         {Name("MustShow"), EntityType::Boolean, true},
-         {Name("ItemID"), EntityType::Long}},
-        EntityOrder::None, Name("ColOrder"), true, QString(), {}, true};
+        .ItemClass = QStringLiteral("cDataGridCol"),
+        .CollectionClass = QStringLiteral("cDataGridCols"),
+        .Table = QStringLiteral("DataGrids"),
+        .Columns = {
+            {Col::GridName, EntityType::Text},
+            {Col::User, EntityType::Long, 0},
+            {Col::ColName, EntityType::TextNull},
+            {Col::ColOrder, EntityType::Long, 0},
+            {Col::DataField, EntityType::TextNull},
+            {Col::ColCaption, EntityType::TextNull},
+            {Col::ColAllign, EntityType::Long, 0},
+            {Col::ColFormat, EntityType::TextNull},
+            {Col::ColVisible, EntityType::Boolean, true},
+            {Col::ColWidth, EntityType::Double, 0.0},
+            {Col::MustShow, EntityType::Boolean, true},
+            {Col::ItemID, EntityType::Long},
+        },
+        .OrderColumn = Col::ColOrder,
+        .CancelFailedBatch = true,
+    };
     return shape;
 }
 
 float cDataGridCol::ColWidth() const
 {
-    return vb::CSng(Value(QStringLiteral("ColWidth")));
+    return vb::CSng(Value(Col::ColWidth));
 }

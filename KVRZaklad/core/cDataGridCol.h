@@ -11,33 +11,47 @@ enum enmDataGridColAllign {
 
 class cDataGridCol : public cEntityItem {
 public:
+    struct Col {   // column names, shared by the shape and the accessors
+        static inline const QString GridName = QStringLiteral("GridName");
+        static inline const QString User = QStringLiteral("User");
+        static inline const QString ColName = QStringLiteral("ColName");
+        static inline const QString ColOrder = QStringLiteral("ColOrder");
+        static inline const QString DataField = QStringLiteral("DataField");
+        static inline const QString ColCaption = QStringLiteral("ColCaption");
+        static inline const QString ColAllign = QStringLiteral("ColAllign");
+        static inline const QString ColFormat = QStringLiteral("ColFormat");
+        static inline const QString ColVisible = QStringLiteral("ColVisible");
+        static inline const QString ColWidth = QStringLiteral("ColWidth");
+        static inline const QString MustShow = QStringLiteral("MustShow");
+        static inline const QString ItemID = QStringLiteral("ItemID");
+    };
     cDataGridCol();
     static const EntityShape& Shape();
 
-    QString GridName() const { return Text(QStringLiteral("GridName")); }
-    void setGridName(const QString& value) { SetValue(QStringLiteral("GridName"), value); }
-    int User() const { return Long(QStringLiteral("User")); }
-    void setUser(int value) { SetValue(QStringLiteral("User"), value); }
-    int ItemID() const { return Long(QStringLiteral("ItemID")); }
-    void setItemID(int value) { SetValue(QStringLiteral("ItemID"), value); }
-    QString ColName() const { return Text(QStringLiteral("ColName")); }
-    void setColName(const QString& value) { SetValue(QStringLiteral("ColName"), value); }
-    int ColOrder() const { return Long(QStringLiteral("ColOrder")); }
-    void setColOrder(int value) { SetValue(QStringLiteral("ColOrder"), value); }
-    QString DataField() const { return Text(QStringLiteral("DataField")); }
-    void setDataField(const QString& value) { SetValue(QStringLiteral("DataField"), value); }
-    QString ColCaption() const { return Text(QStringLiteral("ColCaption")); }
-    void setColCaption(const QString& value) { SetValue(QStringLiteral("ColCaption"), value); }
-    enmDataGridColAllign ColAllign() const { return enmDataGridColAllign(Long(QStringLiteral("ColAllign"))); }
-    void setColAllign(enmDataGridColAllign value) { SetValue(QStringLiteral("ColAllign"), int(value)); }
-    QString ColFormat() const { return Text(QStringLiteral("ColFormat")); }
-    void setColFormat(const QString& value) { SetValue(QStringLiteral("ColFormat"), value); }
-    bool ColVisible() const { return Bool(QStringLiteral("ColVisible")); }
-    void setColVisible(bool value) { SetValue(QStringLiteral("ColVisible"), value); }
+    QString GridName() const { return Text(Col::GridName); }
+    void setGridName(const QString& value) { SetValue(Col::GridName, value); }
+    int User() const { return Long(Col::User); }
+    void setUser(int value) { SetValue(Col::User, value); }
+    int ItemID() const { return Long(Col::ItemID); }
+    void setItemID(int value) { SetValue(Col::ItemID, value); }
+    QString ColName() const { return Text(Col::ColName); }
+    void setColName(const QString& value) { SetValue(Col::ColName, value); }
+    int ColOrder() const { return Long(Col::ColOrder); }
+    void setColOrder(int value) { SetValue(Col::ColOrder, value); }
+    QString DataField() const { return Text(Col::DataField); }
+    void setDataField(const QString& value) { SetValue(Col::DataField, value); }
+    QString ColCaption() const { return Text(Col::ColCaption); }
+    void setColCaption(const QString& value) { SetValue(Col::ColCaption, value); }
+    enmDataGridColAllign ColAllign() const { return enmDataGridColAllign(Long(Col::ColAllign)); }
+    void setColAllign(enmDataGridColAllign value) { SetValue(Col::ColAllign, int(value)); }
+    QString ColFormat() const { return Text(Col::ColFormat); }
+    void setColFormat(const QString& value) { SetValue(Col::ColFormat, value); }
+    bool ColVisible() const { return Bool(Col::ColVisible); }
+    void setColVisible(bool value) { SetValue(Col::ColVisible, value); }
     float ColWidth() const;
-    void setColWidth(float value) { SetValue(QStringLiteral("ColWidth"), double(value)); }
-    bool MustShow() const { return Bool(QStringLiteral("MustShow")); }
-    void setMustShow(bool value) { SetValue(QStringLiteral("MustShow"), value); }
+    void setColWidth(float value) { SetValue(Col::ColWidth, double(value)); }
+    bool MustShow() const { return Bool(Col::MustShow); }
+    void setMustShow(bool value) { SetValue(Col::MustShow, value); }
 
     // Position (from 0) of the grid column that shows this column; -1 while none does.
     qint16 GridColIndex() const { return m_GridColIndex; }

@@ -22,7 +22,7 @@ QString cDataGridCols::SelectSQL(int user) const
 {
     const cUtils& utils = modMain::Utils();
     return QStringLiteral("SELECT * FROM DataGrids WHERE ((%1) AND ((User)=%2)) ORDER BY ColOrder;")
-        .arg(utils.SQLString(QStringLiteral("GridName"), m_GridName), utils.SQLNumber(user));
+        .arg(utils.SQLString(cDataGridCol::Col::GridName, m_GridName), utils.SQLNumber(user));
 }
 
 bool cDataGridCols::LoadData(const QString& GridName, int UserID)

@@ -19,37 +19,34 @@ cPredpisyItem::~cPredpisyItem() = default;
 
 const EntityShape& cPredpisyItem::Shape()
 {
-    static const EntityShape shape{QStringLiteral("cPredpisyItem"),
-                                   QStringLiteral("cPredpisy"),
-                                   QStringLiteral("Predpisy"),
-                                   QStringLiteral("Pasport"),
-                                   {
-                                       {QStringLiteral("Obdobi"), EntityType::Text},
-                                       {QStringLiteral("Najemnik"), EntityType::Long},
-                                       {QStringLiteral("DatumTvorby"), EntityType::Date},
-                                       {QStringLiteral("Celkem"), EntityType::Currency, Zero()},
-                                       {QStringLiteral("Mena"), EntityType::TextNull},
-                                       {QStringLiteral("Poznamka"), EntityType::TextNull},
-                                       {QStringLiteral("VS"), EntityType::Text},
-                                       {QStringLiteral("Jednotkove"), EntityType::Boolean, false},
-                                       {QStringLiteral("PocetObyvatel"), EntityType::Double, 0.0},
-                                       {QStringLiteral("KUhrade"), EntityType::Currency, Zero()},
-                                       {QStringLiteral("TypPredpisu"), EntityType::Long, 1},
-                                       {QStringLiteral("Splatno"), EntityType::Date, QVariant()},
-                                       {QStringLiteral("BankovniUcet"), EntityType::Long, 0},
-                                   },
-                                   EntityOrder::None,
-                                   QString(),
-                                   true,
-                                   QString(),
-                                   {}};
+    static const EntityShape shape{
+        .ItemClass = QStringLiteral("cPredpisyItem"),
+        .CollectionClass = QStringLiteral("cPredpisy"),
+        .Table = QStringLiteral("Predpisy"),
+        .ParentColumn = QStringLiteral("Pasport"),
+        .Columns = {
+            {Col::Obdobi, EntityType::Text},
+            {Col::Najemnik, EntityType::Long},
+            {Col::DatumTvorby, EntityType::Date},
+            {Col::Celkem, EntityType::Currency, Zero()},
+            {Col::Mena, EntityType::TextNull},
+            {Col::Poznamka, EntityType::TextNull},
+            {Col::VS, EntityType::Text},
+            {Col::Jednotkove, EntityType::Boolean, false},
+            {Col::PocetObyvatel, EntityType::Double, 0.0},
+            {Col::KUhrade, EntityType::Currency, Zero()},
+            {Col::TypPredpisu, EntityType::Long, 1},
+            {Col::Splatno, EntityType::Date, QVariant()},
+            {Col::BankovniUcet, EntityType::Long, 0},
+        },
+    };
     return shape;
 }
 
 void cPredpisyItem::setCelkem(vb::Currency value)
 {
     const bool fresh = Celkem() == vb::Currency() && KUhrade() == vb::Currency();
-    SetValue(QStringLiteral("Celkem"), QVariant::fromValue(value));
+    SetValue(Col::Celkem, QVariant::fromValue(value));
     if (fresh)
         setKUhrade(value);
 }

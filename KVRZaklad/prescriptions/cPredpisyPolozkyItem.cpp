@@ -5,26 +5,23 @@
 const EntityShape& cPredpisyPolozkyItem::Shape()
 {
     static const EntityShape shape{
-        QStringLiteral("cPredpisyPolozkyItem"),
-        QStringLiteral("cPredpisyPolozky"),
-        QStringLiteral("PredpisyPolozky"),
-        QStringLiteral("Predpis"),
-        {
-            {QStringLiteral("Popis"), EntityType::TextNull},
-            {QStringLiteral("Poradi"), EntityType::Long, 0},
-            {QStringLiteral("Castka"), EntityType::Currency, QVariant::fromValue(vb::Currency())},
-            {QStringLiteral("KodSIPO"), EntityType::TextNull},
-            {QStringLiteral("UcetZelor"), EntityType::TextNull},
-            {QStringLiteral("DruhSluzby"), EntityType::Long, 0},
-            {QStringLiteral("Osvobozeni"), EntityType::Long, 0},
-            {QStringLiteral("Pouziti"), EntityType::Long, 0},
-            {QStringLiteral("Jednotkove"), EntityType::Boolean, false},
-            {QStringLiteral("CastkaJednotka"), EntityType::Currency, QVariant::fromValue(vb::Currency())},
+        .ItemClass = QStringLiteral("cPredpisyPolozkyItem"),
+        .CollectionClass = QStringLiteral("cPredpisyPolozky"),
+        .Table = QStringLiteral("PredpisyPolozky"),
+        .ParentColumn = QStringLiteral("Predpis"),
+        .Columns = {
+            {Col::Popis, EntityType::TextNull},
+            {Col::Poradi, EntityType::Long, 0},
+            {Col::Castka, EntityType::Currency, QVariant::fromValue(vb::Currency())},
+            {Col::KodSIPO, EntityType::TextNull},
+            {Col::UcetZelor, EntityType::TextNull},
+            {Col::DruhSluzby, EntityType::Long, 0},
+            {Col::Osvobozeni, EntityType::Long, 0},
+            {Col::Pouziti, EntityType::Long, 0},
+            {Col::Jednotkove, EntityType::Boolean, false},
+            {Col::CastkaJednotka, EntityType::Currency, QVariant::fromValue(vb::Currency())},
         },
-        EntityOrder::None,
-        QStringLiteral("Poradi"),
-        true,
-        QString(),
-        {}};
+        .OrderColumn = Col::Poradi,
+    };
     return shape;
 }

@@ -8,20 +8,20 @@ const EntityShape& cNajemZakladniItem::Shape()
     const QVariant zero = QVariant::fromValue(vb::Currency());
     static const EntityShape shape =
         UnitCollectionShape::Dated(QStringLiteral("cNajemZakladni"), QStringLiteral("NajemZakladni"),
-                                      {{QStringLiteral("Najem"), EntityType::Currency, zero}},
+                                      {{Col::Najem, EntityType::Currency, zero}},
                                       {
-                                          {QStringLiteral("KoefRustu"), EntityType::Double, 0.0},
-                                          {QStringLiteral("NajemM2"), EntityType::Currency, zero},
-                                          {QStringLiteral("NajemM2Old"), EntityType::Currency, zero},
-                                          {QStringLiteral("NajemZaklad"), EntityType::Currency, zero},
-                                          {QStringLiteral("NajemVybaveni"), EntityType::Currency, zero},
-                                          {QStringLiteral("SlevaKvalita"), EntityType::Double, 0.0},
-                                          {QStringLiteral("SlevaKvalitaKC"), EntityType::Currency, zero},
-                                          {QStringLiteral("Poloha"), EntityType::Double, 0.0},
-                                          {QStringLiteral("PolohaKC"), EntityType::Currency, zero},
-                                          {QStringLiteral("Prirazka"), EntityType::Double, 0.0},
-                                          {QStringLiteral("PrirazkaKC"), EntityType::Currency, zero},
-                                          {QStringLiteral("PodlahovaPlocha"), EntityType::Double, 0.0},
+                                          {Col::KoefRustu, EntityType::Double, 0.0},
+                                          {Col::NajemM2, EntityType::Currency, zero},
+                                          {Col::NajemM2Old, EntityType::Currency, zero},
+                                          {Col::NajemZaklad, EntityType::Currency, zero},
+                                          {Col::NajemVybaveni, EntityType::Currency, zero},
+                                          {Col::SlevaKvalita, EntityType::Double, 0.0},
+                                          {Col::SlevaKvalitaKC, EntityType::Currency, zero},
+                                          {Col::Poloha, EntityType::Double, 0.0},
+                                          {Col::PolohaKC, EntityType::Currency, zero},
+                                          {Col::Prirazka, EntityType::Double, 0.0},
+                                          {Col::PrirazkaKC, EntityType::Currency, zero},
+                                          {Col::PodlahovaPlocha, EntityType::Double, 0.0},
                                       });
     return shape;
 }

@@ -13,31 +13,32 @@ cNajemneItem::~cNajemneItem() = default;
 
 const EntityShape& cNajemneItem::Shape()
 {
-    static const EntityShape shape{QStringLiteral("cNajemneItem"),
-                                   QStringLiteral("cNajemne"),
-                                   QStringLiteral("Najemne"),
-                                   QStringLiteral("Pasport"),
-                                   {
-                                       {QStringLiteral("PlatiOd"), EntityType::Date},
-                                       {QStringLiteral("PlatiDo"), EntityType::Date},
-                                       {QStringLiteral("Poznamka"), EntityType::TextNull},
-                                       {QStringLiteral("Zakladni"), EntityType::Boolean, false},
-                                       {QStringLiteral("ZakladniUcet"), EntityType::TextNull},
-                                       {QStringLiteral("ZakladniSIPO"), EntityType::TextNull},
-                                       {QStringLiteral("Sablona"), EntityType::Long, 0},
-                                       {QStringLiteral("Osvobozeni"), EntityType::Long, 0},
-                                       {QStringLiteral("Marked"), EntityType::Boolean, false},
-                                       {QStringLiteral("Jednotkove"), EntityType::Boolean, false},
-                                   },
-                                   EntityOrder::Date,
-                                   QStringLiteral("PlatiOd"),
-                                   true,
-                                   QStringLiteral("Předpis nájemného"),
-                                   [](int pasport) {
-                                       return UnitCollectionSQL::Rows(QStringLiteral("Najemne"), pasport,
-                                                                         {QStringLiteral("PlatiOd")},
-                                                                         QStringLiteral("  "));
-                                   }};
+    static const EntityShape shape{
+        .ItemClass = QStringLiteral("cNajemneItem"),
+        .CollectionClass = QStringLiteral("cNajemne"),
+        .Table = QStringLiteral("Najemne"),
+        .ParentColumn = QStringLiteral("Pasport"),
+        .Columns = {
+            {Col::PlatiOd, EntityType::Date},
+            {Col::PlatiDo, EntityType::Date},
+            {Col::Poznamka, EntityType::TextNull},
+            {Col::Zakladni, EntityType::Boolean, false},
+            {Col::ZakladniUcet, EntityType::TextNull},
+            {Col::ZakladniSIPO, EntityType::TextNull},
+            {Col::Sablona, EntityType::Long, 0},
+            {Col::Osvobozeni, EntityType::Long, 0},
+            {Col::Marked, EntityType::Boolean, false},
+            {Col::Jednotkove, EntityType::Boolean, false},
+        },
+        .Order = EntityOrder::Date,
+        .OrderColumn = Col::PlatiOd,
+        .CommitOlderTitle = QStringLiteral("Předpis nájemného"),
+        .LoadSQL = [](int pasport) {
+            return UnitCollectionSQL::Rows(QStringLiteral("Najemne"), pasport,
+                                              {Col::PlatiOd},
+                                              QStringLiteral("  "));
+        },
+    };
     return shape;
 }
 

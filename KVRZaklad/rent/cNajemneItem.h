@@ -9,6 +9,18 @@ class cNajemneSlozky;
 
 class cNajemneItem : public cTimeBoundedItem {
 public:
+    struct Col {   // column names, shared by the shape and the accessors
+        static inline const QString PlatiOd = QStringLiteral("PlatiOd");
+        static inline const QString PlatiDo = QStringLiteral("PlatiDo");
+        static inline const QString Poznamka = QStringLiteral("Poznamka");
+        static inline const QString Zakladni = QStringLiteral("Zakladni");
+        static inline const QString ZakladniUcet = QStringLiteral("ZakladniUcet");
+        static inline const QString ZakladniSIPO = QStringLiteral("ZakladniSIPO");
+        static inline const QString Sablona = QStringLiteral("Sablona");
+        static inline const QString Osvobozeni = QStringLiteral("Osvobozeni");
+        static inline const QString Marked = QStringLiteral("Marked");
+        static inline const QString Jednotkove = QStringLiteral("Jednotkove");
+    };
     cNajemneItem();
     ~cNajemneItem() override;
     static const EntityShape& Shape();
@@ -18,16 +30,16 @@ public:
 
     int Pasport() const { return ParentID(); }
     void setPasport(int value) { setParentID(value); }
-    bool Zakladni() const { return Bool(QStringLiteral("Zakladni")); }
-    void setZakladni(bool value) { SetValue(QStringLiteral("Zakladni"), value); }
-    QString ZakladniUcet() const { return Text(QStringLiteral("ZakladniUcet")); }
-    void setZakladniUcet(const QString& value) { SetValue(QStringLiteral("ZakladniUcet"), value); }
-    QString ZakladniSIPO() const { return Text(QStringLiteral("ZakladniSIPO")); }
-    void setZakladniSIPO(const QString& value) { SetValue(QStringLiteral("ZakladniSIPO"), value); }
-    int Osvobozeni() const { return Long(QStringLiteral("Osvobozeni")); }
-    void setOsvobozeni(int value) { SetValue(QStringLiteral("Osvobozeni"), value); }
-    bool Jednotkove() const { return Bool(QStringLiteral("Jednotkove")); }
-    void setJednotkove(bool value) { SetValue(QStringLiteral("Jednotkove"), value); }
+    bool Zakladni() const { return Bool(Col::Zakladni); }
+    void setZakladni(bool value) { SetValue(Col::Zakladni, value); }
+    QString ZakladniUcet() const { return Text(Col::ZakladniUcet); }
+    void setZakladniUcet(const QString& value) { SetValue(Col::ZakladniUcet, value); }
+    QString ZakladniSIPO() const { return Text(Col::ZakladniSIPO); }
+    void setZakladniSIPO(const QString& value) { SetValue(Col::ZakladniSIPO, value); }
+    int Osvobozeni() const { return Long(Col::Osvobozeni); }
+    void setOsvobozeni(int value) { SetValue(Col::Osvobozeni, value); }
+    bool Jednotkove() const { return Bool(Col::Jednotkove); }
+    void setJednotkove(bool value) { SetValue(Col::Jednotkove, value); }
 
     // The last day of the period "YYYYMM"; raises 13 when it is not a number.
     static QDate ObdobiDatum(const QString& Obdobi);

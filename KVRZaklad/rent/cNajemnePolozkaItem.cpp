@@ -6,32 +6,31 @@
 const EntityShape& cNajemnePolozkaItem::Shape()
 {
     static const EntityShape shape{
-        QStringLiteral("cNajemnePolozkaItem"),
-        QStringLiteral("cNajemneSlozky"),
-        QStringLiteral("NajemneSlozky"),
-        QStringLiteral("Najemne"),
-        {
-            {QStringLiteral("Nazev"), EntityType::TextNull},
-            {QStringLiteral("Poradi"), EntityType::Long, 0},
-            {QStringLiteral("Castka"), EntityType::Currency, QVariant::fromValue(vb::Currency())},
-            {QStringLiteral("Mena"), EntityType::TextNull},
-            {QStringLiteral("KodSIPO"), EntityType::TextNull},
-            {QStringLiteral("UcetZelor"), EntityType::TextNull},
-            {QStringLiteral("DruhSluzby"), EntityType::Long, 0},
-            {QStringLiteral("Osvobozeni"), EntityType::Long, 0},
-            {QStringLiteral("VybaveniBytu"), EntityType::Boolean, false},
-            {QStringLiteral("Pouziti"), EntityType::Long, 0},
-            {QStringLiteral("Jednotkove"), EntityType::Boolean, false},
+        .ItemClass = QStringLiteral("cNajemnePolozkaItem"),
+        .CollectionClass = QStringLiteral("cNajemneSlozky"),
+        .Table = QStringLiteral("NajemneSlozky"),
+        .ParentColumn = QStringLiteral("Najemne"),
+        .Columns = {
+            {Col::Nazev, EntityType::TextNull},
+            {Col::Poradi, EntityType::Long, 0},
+            {Col::Castka, EntityType::Currency, QVariant::fromValue(vb::Currency())},
+            {Col::Mena, EntityType::TextNull},
+            {Col::KodSIPO, EntityType::TextNull},
+            {Col::UcetZelor, EntityType::TextNull},
+            {Col::DruhSluzby, EntityType::Long, 0},
+            {Col::Osvobozeni, EntityType::Long, 0},
+            {Col::VybaveniBytu, EntityType::Boolean, false},
+            {Col::Pouziti, EntityType::Long, 0},
+            {Col::Jednotkove, EntityType::Boolean, false},
         },
-        EntityOrder::Number,
-        QStringLiteral("Poradi"),
-        true,
-        QString(),
-        [](int najemne) {
+        .Order = EntityOrder::Number,
+        .OrderColumn = Col::Poradi,
+        .LoadSQL = [](int najemne) {
             return QStringLiteral("SELECT NajemneSlozky.* FROM NajemneSlozky Where (((NajemneSlozky.Najemne) = %1)) "
                                   "ORDER BY NajemneSlozky.Poradi;")
                 .arg(najemne);
-        }};
+        },
+    };
     return shape;
 }
 

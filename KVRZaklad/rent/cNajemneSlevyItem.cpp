@@ -6,7 +6,7 @@ const EntityShape& cNajemneSlevyItem::Shape()
 {
     static const EntityShape shape = UnitCollectionShape::Dated(
         QStringLiteral("cNajemneSlevy"), QStringLiteral("NajemneSlevy"),
-        {{QStringLiteral("Popis"), EntityType::TextNull}, {QStringLiteral("Procento"), EntityType::Double, 0.0}},
-        {{QStringLiteral("UrceniSlevy"), EntityType::Long, 1}});
+        {{Col::Popis, EntityType::TextNull}, {Col::Procento, EntityType::Double, 0.0}},
+        {{Col::UrceniSlevy, EntityType::Long, 1}});
     return shape;
 }

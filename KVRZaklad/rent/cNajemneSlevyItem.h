@@ -5,13 +5,18 @@
 
 class cNajemneSlevyItem : public cTimeBoundedItem {
 public:
+    struct Col {   // column names, shared by the shape and the accessors
+        static inline const QString Popis = QStringLiteral("Popis");
+        static inline const QString Procento = QStringLiteral("Procento");
+        static inline const QString UrceniSlevy = QStringLiteral("UrceniSlevy");
+    };
     cNajemneSlevyItem() : cTimeBoundedItem(Shape()) { }
     static const EntityShape& Shape();
 
-    QString Popis() const { return Text(QStringLiteral("Popis")); }
-    void setPopis(const QString& value) { SetValue(QStringLiteral("Popis"), value); }
-    double Procento() const { return vb::CDbl(Value(QStringLiteral("Procento"))); }
-    void setProcento(double value) { SetValue(QStringLiteral("Procento"), value); }
-    int UrceniSlevy() const { return Long(QStringLiteral("UrceniSlevy")); }
-    void setUrceniSlevy(int value) { SetValue(QStringLiteral("UrceniSlevy"), value); }
+    QString Popis() const { return Text(Col::Popis); }
+    void setPopis(const QString& value) { SetValue(Col::Popis, value); }
+    double Procento() const { return vb::CDbl(Value(Col::Procento)); }
+    void setProcento(double value) { SetValue(Col::Procento, value); }
+    int UrceniSlevy() const { return Long(Col::UrceniSlevy); }
+    void setUrceniSlevy(int value) { SetValue(Col::UrceniSlevy, value); }
 };
