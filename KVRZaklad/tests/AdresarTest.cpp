@@ -2,8 +2,8 @@
 
 #include "platform/testsupport/TestHome.h"
 #include "KVRdata/access/cADODBRecordset.h"
-#include "KVRZaklad/core/cAdresar.h"
-#include "KVRZaklad/core/frmAdresyVyber.h"
+#include "KVRZaklad/core/addressbook/cAdresar.h"
+#include "KVRZaklad/core/addressbook/frmAdresyVyber.h"
 
 #include <QApplication>
 #include <QListView>

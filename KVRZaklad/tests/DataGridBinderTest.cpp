@@ -2,8 +2,8 @@
 
 #include "platform/testsupport/TestHome.h"
 #include "KVRdata/access/cADODBRecordset.h"
-#include "KVRZaklad/core/DataGridColumnModel.h"
-#include "KVRZaklad/core/cDataGrid.h"
+#include "KVRZaklad/core/grid/DataGridColumnModel.h"
+#include "KVRZaklad/core/grid/cDataGrid.h"
 
 #include <QAbstractButton>
 #include <QClipboard>

@@ -2,7 +2,7 @@
 #include "KVRZaklad/tests/EntityFixture.h"
 
 #include "platform/testsupport/TestHome.h"
-#include "KVRZaklad/core/cDataGridCols.h"
+#include "KVRZaklad/core/grid/cDataGridCols.h"
 
 #include <gtest/gtest.h>
 

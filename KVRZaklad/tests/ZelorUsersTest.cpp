@@ -1,4 +1,4 @@
-#include "KVRZaklad/core/cZelorUsers.h"
+#include "KVRZaklad/core/accounting/cZelorUsers.h"
 
 #include "tools/kvrfixtures/lib/AccountingFixtures.h"
 #include "platform/testsupport/TestHome.h"

@@ -1,4 +1,4 @@
-#include "KVRZaklad/core/frmAdresyVyber.h"
+#include "KVRZaklad/core/addressbook/frmAdresyVyber.h"
 
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"

@@ -1,4 +1,4 @@
-#include "KVRZaklad/core/cUctovaOsnova.h"
+#include "KVRZaklad/core/accounting/cUctovaOsnova.h"
 
 #include "KVRZaklad/core/modMain.h"
 

@@ -1,4 +1,4 @@
-#include "KVRZaklad/core/cZelorUser.h"
+#include "KVRZaklad/core/accounting/cZelorUser.h"
 
 bool cZelorUser::CheckPassword(const QString& typed) const
 {

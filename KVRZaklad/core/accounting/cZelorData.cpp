@@ -1,4 +1,4 @@
-#include "KVRZaklad/core/cZelorData.h"
+#include "KVRZaklad/core/accounting/cZelorData.h"
 
 #include "KVRdata/access/cConnection.h"
 

@@ -1,4 +1,4 @@
-#include "KVRZaklad/core/cDataGridCols.h"
+#include "KVRZaklad/core/grid/cDataGridCols.h"
 
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRZaklad/core/cUtils.h"

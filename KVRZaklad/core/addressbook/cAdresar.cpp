@@ -1,8 +1,8 @@
-#include "KVRZaklad/core/cAdresar.h"
+#include "KVRZaklad/core/addressbook/cAdresar.h"
 
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
-#include "KVRZaklad/core/frmAdresyVyber.h"
+#include "KVRZaklad/core/addressbook/frmAdresyVyber.h"
 #include "KVRZaklad/core/modMain.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbError.h"

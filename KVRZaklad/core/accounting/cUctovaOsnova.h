@@ -1,7 +1,7 @@
 #pragma once
 // The chart of accounts of an accounting peer (Pohoda, Zelor), read once and kept in memory.
 #include "KVRZaklad/core/KeyedCollection.h"
-#include "KVRZaklad/core/cUctovaOsnovaItem.h"
+#include "KVRZaklad/core/accounting/cUctovaOsnovaItem.h"
 #include "platform/core/log/cErrObject.h"
 
 #include <QObject>

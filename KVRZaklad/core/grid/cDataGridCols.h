@@ -1,7 +1,7 @@
 #pragma once
 // The stored column set of one data grid for one user. The rows of user 0 are the grid's
 // defaults; a user's first load copies them into rows of his own.
-#include "KVRZaklad/core/cDataGridCol.h"
+#include "KVRZaklad/core/grid/cDataGridCol.h"
 #include "KVRZaklad/core/entity/cEntityCollection.h"
 
 class cDataGridCols : public cEntityCollection<cDataGridCol> {

@@ -2,7 +2,7 @@
 // The address-book service: one lookup recordset over table Adresar, open while at least one
 // window is registered by name, for looking up address names by ID; and the modal selection
 // dialog frmAdresyVyber.
-#include "KVRZaklad/core/cAdresarMember.h"
+#include "KVRZaklad/core/addressbook/cAdresarMember.h"
 
 #include <QList>
 #include <QString>

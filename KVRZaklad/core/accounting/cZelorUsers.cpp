@@ -1,4 +1,4 @@
-#include "KVRZaklad/core/cZelorUsers.h"
+#include "KVRZaklad/core/accounting/cZelorUsers.h"
 
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"

@@ -1,7 +1,7 @@
-#include "KVRZaklad/core/cDataGrid.h"
+#include "KVRZaklad/core/grid/cDataGrid.h"
 
 #include "KVRdata/access/cADODBRecordset.h"
-#include "KVRZaklad/core/DataGridColumnModel.h"
+#include "KVRZaklad/core/grid/DataGridColumnModel.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/modMain.h"
 #include "platform/widgets/model/RecordsetModel.h"

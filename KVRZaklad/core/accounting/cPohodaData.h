@@ -2,8 +2,8 @@
 // The connector to the data of the accounting program Pohoda: its INI file and data file, the
 // format of the data file, the data path per accounting year, one connection shared by the
 // windows that registered, and Pohoda's chart of accounts (table pOS).
-#include "KVRZaklad/core/cAccountingLink.h"
-#include "KVRZaklad/core/enmPohodaDataType.h"
+#include "KVRZaklad/core/accounting/cAccountingLink.h"
+#include "KVRZaklad/core/accounting/enmPohodaDataType.h"
 
 class cPohodaData : public cAccountingLink {
 public:

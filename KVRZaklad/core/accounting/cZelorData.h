@@ -2,7 +2,7 @@
 // The connector to the Zelor accounting database: its base path and the path per accounting
 // year, one connection shared by the windows that registered, and Zelor's chart of accounts
 // (table UcetniOsnova, blocked accounts left out).
-#include "KVRZaklad/core/cAccountingLink.h"
+#include "KVRZaklad/core/accounting/cAccountingLink.h"
 
 class cZelorData : public cAccountingLink {
 public:

@@ -2,7 +2,7 @@
 // The users of Zelor, as the export dialogs read them from Zelor's system database to let the
 // clerk sign in. Errors reach the caller (VB's Collection errors, the engine's errors).
 #include "KVRZaklad/core/KeyedCollection.h"
-#include "KVRZaklad/core/cZelorUser.h"
+#include "KVRZaklad/core/accounting/cZelorUser.h"
 
 class cZelorUsers {
 public:

@@ -1,4 +1,4 @@
-#include "KVRZaklad/core/cAccountingLink.h"
+#include "KVRZaklad/core/accounting/cAccountingLink.h"
 
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"

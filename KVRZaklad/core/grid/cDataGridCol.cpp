@@ -1,4 +1,4 @@
-#include "KVRZaklad/core/cDataGridCol.h"
+#include "KVRZaklad/core/grid/cDataGridCol.h"
 
 #include "platform/core/vb/VbConvert.h"
 

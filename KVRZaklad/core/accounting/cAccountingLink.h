@@ -2,10 +2,10 @@
 // What the connectors to the accounting peers (Pohoda, Zelor) share: the data path per
 // accounting year, one connection shared by the registered windows, and the peer's chart of
 // accounts read once and kept.
-#include "KVRZaklad/core/cAdresarMember.h"
-#include "KVRZaklad/core/cFilePath.h"
+#include "KVRZaklad/core/addressbook/cAdresarMember.h"
+#include "KVRZaklad/core/accounting/cFilePath.h"
 #include "KVRZaklad/core/KeyedCollection.h"
-#include "KVRZaklad/core/cUctovaOsnova.h"
+#include "KVRZaklad/core/accounting/cUctovaOsnova.h"
 #include "platform/core/log/cErrObject.h"
 
 #include <QString>

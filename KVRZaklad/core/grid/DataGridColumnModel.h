@@ -2,7 +2,7 @@
 // The columns of a data grid over the rows of a recordset model: each grid column shows one
 // field of the recordset under its own heading, alignment and number format, in the grid's
 // own order. Rows are those of the recordset model, one for one.
-#include "KVRZaklad/core/cDataGridCol.h"
+#include "KVRZaklad/core/grid/cDataGridCol.h"
 #include "platform/widgets/model/RecordsetModel.h"
 
 #include <QAbstractTableModel>

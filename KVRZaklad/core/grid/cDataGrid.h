@@ -4,7 +4,7 @@
 // every row from the top-left corner, copies the selection to the clipboard as tab-separated
 // text, and tells the window when copying is possible (SelChange) and when to show the
 // hourglass (MousePointer 11, then 0).
-#include "KVRZaklad/core/cDataGridCols.h"
+#include "KVRZaklad/core/grid/cDataGridCols.h"
 
 #include <QObject>
 #include <QPointer>

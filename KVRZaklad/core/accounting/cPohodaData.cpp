@@ -1,4 +1,4 @@
-#include "KVRZaklad/core/cPohodaData.h"
+#include "KVRZaklad/core/accounting/cPohodaData.h"
 
 #include "KVRdata/access/AdoConnection.h"
 #include "KVRdata/access/cConnection.h"

@@ -1,0 +1,1 @@
+#include "KVRZaklad/core/accounting/cUctovaOsnovaItem.h"

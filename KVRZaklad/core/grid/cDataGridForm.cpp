@@ -1,0 +1,1 @@
+#include "KVRZaklad/core/grid/cDataGridForm.h"
