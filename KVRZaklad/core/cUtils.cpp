@@ -116,7 +116,7 @@ int birthMonth(int month)
 } // namespace
 
 cUtils::cUtils()
-    : errObject_(modMain::ErrObject())
+    : m_ErrObject(modMain::ErrObject())
 {
 }
 
@@ -191,7 +191,7 @@ QVariant cUtils::DPH_Round(const QVariant& vNumber) const
         return QVariant::fromValue(vb::Currency());
     const vb::Currency value = vb::CCur(vNumber);
     const qint64 hundredths = value.abs().raw() / 100;   // cut below the hundredths
-    const qint64 step = zaokrouhleniDPH_ == ZAOKR_DESETINY ? 10 : 1;
+    const qint64 step = m_ZaokrouhleniDPH == ZAOKR_DESETINY ? 10 : 1;
     const qint64 rounded = (hundredths + step - 1) / step * step;   // up, away from zero
     return QVariant::fromValue(vb::Currency::fromRaw(value.sign() * rounded * 100));
 }

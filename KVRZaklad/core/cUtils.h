@@ -27,8 +27,8 @@ class cUtils {
 public:
     cUtils();
 
-    DPH_ROUND_CONSTS ZaokrouhleniDPH() const { return zaokrouhleniDPH_; }
-    void setZaokrouhleniDPH(DPH_ROUND_CONSTS value) { zaokrouhleniDPH_ = value; }
+    DPH_ROUND_CONSTS ZaokrouhleniDPH() const { return m_ZaokrouhleniDPH; }
+    void setZaokrouhleniDPH(DPH_ROUND_CONSTS value) { m_ZaokrouhleniDPH = value; }
 
     // A folder with a trailing "/" (one ending in "\" is left alone); a bare drive stays.
     QString AddSlash(const QString& s) const;
@@ -92,6 +92,6 @@ public:
     QString KonvertCZ_CZ(const QVariant& strVstup, int KodIn, int KodOut) const;
 
 private:
-    DPH_ROUND_CONSTS zaokrouhleniDPH_ = ZAOKR_DESETINY;
-    std::shared_ptr<kvrlog::cErrObject> errObject_;
+    DPH_ROUND_CONSTS m_ZaokrouhleniDPH = ZAOKR_DESETINY;
+    std::shared_ptr<kvrlog::cErrObject> m_ErrObject;
 };

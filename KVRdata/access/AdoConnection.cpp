@@ -25,49 +25,49 @@ const QList<std::pair<QString, QVariant>>& jetProperties()
 
 bool AdoConnection::fail(int number, const QString& description)
 {
-    error_ = {number, description, QStringLiteral("Microsoft OLE DB Provider for Jet")};
+    m_Error = {number, description, QStringLiteral("Microsoft OLE DB Provider for Jet")};
     return false;
 }
 
 bool AdoConnection::failFromDatabase()
 {
-    error_ = database_ ? database_->lastError() : jet::Error{};
+    m_Error = m_Database ? m_Database->lastError() : jet::Error{};
     return false;
 }
 
 bool AdoConnection::requireOpen()
 {
-    return database_ || fail(3704, QStringLiteral("Operation is not allowed when the object is closed."));
+    return m_Database || fail(3704, QStringLiteral("Operation is not allowed when the object is closed."));
 }
 
 bool AdoConnection::setProvider(const QString& provider)
 {
     if (!provider.startsWith(u"Microsoft.Jet.OLEDB", Qt::CaseInsensitive))
         return fail(3706, QStringLiteral("Provider cannot be found. It may not be properly installed."));
-    if (database_)
+    if (m_Database)
         return fail(3705, QStringLiteral("Operation is not allowed when the object is open."));
-    provider_ = provider;
-    properties_.clear();
+    m_Provider = provider;
+    m_Properties.clear();
     for (const auto& [name, value] : jetProperties())
-        properties_.insert(name.toLower(), value);
+        m_Properties.insert(name.toLower(), value);
     return true;
 }
 
 QMap<QString, QVariant>::iterator AdoConnection::findProperty(const QVariant& index)
 {
     if (index.typeId() == QMetaType::QString)
-        return properties_.find(index.toString().toLower());
+        return m_Properties.find(index.toString().toLower());
     bool isNumber = false;
     const int position = index.toInt(&isNumber);
-    if (!isNumber || position < 0 || position >= properties_.size())
-        return properties_.end();
-    return std::next(properties_.begin(), position);
+    if (!isNumber || position < 0 || position >= m_Properties.size())
+        return m_Properties.end();
+    return std::next(m_Properties.begin(), position);
 }
 
 bool AdoConnection::setProperty(const QVariant& index, const QVariant& value)
 {
     const auto it = findProperty(index);
-    if (it == properties_.end())
+    if (it == m_Properties.end())
         return fail(jet::err::FieldNotFound, QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal."));
     *it = value;
     return true;
@@ -75,13 +75,13 @@ bool AdoConnection::setProperty(const QVariant& index, const QVariant& value)
 
 QVariant AdoConnection::Property(const QString& name) const
 {
-    return properties_.value(name.toLower());
+    return m_Properties.value(name.toLower());
 }
 
 bool AdoConnection::Open(const QString& connectionString, const QString& user, const QString& password)
 {
     Q_UNUSED(password);   // the engine has no accounts; the password is neither kept nor logged
-    if (database_)
+    if (m_Database)
         return fail(3705, QStringLiteral("Operation is not allowed when the object is open."));
     const QString provider = GetStringItem(connectionString, QStringLiteral("Provider"), QString()).toString();
     if (!provider.isEmpty() && !setProvider(provider))
@@ -94,38 +94,38 @@ bool AdoConnection::Open(const QString& connectionString, const QString& user, c
     jet::Error error;
     auto db = jet::Database::open(QString(file).replace(u'\\', u'/'), &error);
     if (!db) {
-        error_ = error;
+        m_Error = error;
         return false;
     }
-    database_ = std::move(db);
-    user_ = user.isEmpty() ? Property(QStringLiteral("User ID")).toString() : user;
-    error_ = {};
+    m_Database = std::move(db);
+    m_User = user.isEmpty() ? Property(QStringLiteral("User ID")).toString() : user;
+    m_Error = {};
     return true;
 }
 
 void AdoConnection::Close()
 {
-    database_.reset();
+    m_Database.reset();
 }
 
 bool AdoConnection::Execute(const QString& commandText, qint64* recordsAffected)
 {
     if (!requireOpen())
         return false;
-    return database_->execute(commandText, jet::Dialect::Ado, recordsAffected) || failFromDatabase();
+    return m_Database->execute(commandText, jet::Dialect::Ado, recordsAffected) || failFromDatabase();
 }
 
 bool AdoConnection::BeginTrans()
 {
-    return requireOpen() && (database_->beginTrans() || failFromDatabase());
+    return requireOpen() && (m_Database->beginTrans() || failFromDatabase());
 }
 
 bool AdoConnection::CommitTrans()
 {
-    return requireOpen() && (database_->commitTrans() || failFromDatabase());
+    return requireOpen() && (m_Database->commitTrans() || failFromDatabase());
 }
 
 bool AdoConnection::RollbackTrans()
 {
-    return requireOpen() && (database_->rollbackTrans() || failFromDatabase());
+    return requireOpen() && (m_Database->rollbackTrans() || failFromDatabase());
 }

@@ -19,9 +19,9 @@ public:
     static QString systemDatabaseProperty() { return QStringLiteral("Jet OLEDB:System Database"); }
     static QString engineTypeProperty() { return QStringLiteral("Jet OLEDB:Engine Type"); }
 
-    int CursorLocation() const { return cursorLocation_; }
-    void setCursorLocation(int value) { cursorLocation_ = value; }
-    QString Provider() const { return provider_; }
+    int CursorLocation() const { return m_CursorLocation; }
+    void setCursorLocation(int value) { m_CursorLocation = value; }
+    QString Provider() const { return m_Provider; }
     // Only the Jet providers are known; another name fails (3706) and changes nothing.
     bool setProvider(const QString& provider);
     // A provider property by name (letter case ignored) or position; they exist once Provider
@@ -34,17 +34,17 @@ public:
     // the user is kept, the password is not.
     bool Open(const QString& connectionString, const QString& user, const QString& password);
     // 1 when open, 0 otherwise.
-    int State() const { return database_ ? 1 : 0; }
+    int State() const { return m_Database ? 1 : 0; }
     void Close();
-    QString UserID() const { return user_; }
+    QString UserID() const { return m_User; }
 
     bool Execute(const QString& commandText, qint64* recordsAffected);
     bool BeginTrans();
     bool CommitTrans();
     bool RollbackTrans();
 
-    std::shared_ptr<jet::Database> database() const { return database_; }
-    const jet::Error& lastError() const { return error_; }
+    std::shared_ptr<jet::Database> database() const { return m_Database; }
+    const jet::Error& lastError() const { return m_Error; }
 
 private:
     bool fail(int number, const QString& description);
@@ -52,10 +52,10 @@ private:
     bool requireOpen();
     QMap<QString, QVariant>::iterator findProperty(const QVariant& index);
 
-    int cursorLocation_ = 2;
-    QString provider_ = QStringLiteral("MSDASQL");
-    QMap<QString, QVariant> properties_;   // by lower-case name
-    QString user_;
-    std::shared_ptr<jet::Database> database_;
-    jet::Error error_;
+    int m_CursorLocation = 2;
+    QString m_Provider = QStringLiteral("MSDASQL");
+    QMap<QString, QVariant> m_Properties;   // by lower-case name
+    QString m_User;
+    std::shared_ptr<jet::Database> m_Database;
+    jet::Error m_Error;
 };

@@ -5,29 +5,29 @@
 #include <algorithm>
 
 DaoWorkspace::DaoWorkspace(const QString& name, const QString& userName)
-    : name_(name)
-    , userName_(userName)
+    : m_Name(name)
+    , m_UserName(userName)
 {
 }
 
 DaoWorkspace::~DaoWorkspace()
 {
-    while (depth_ > 0)
+    while (m_Depth > 0)
         Rollback();
 }
 
 std::shared_ptr<jet::Database> DaoWorkspace::adopt(std::shared_ptr<jet::Database> db, const jet::Error& error)
 {
     if (!db) {
-        error_ = error;
+        m_Error = error;
         return nullptr;
     }
-    std::erase_if(databases_, [](const auto& w) { return w.expired(); });
-    databases_.push_back(db);
+    std::erase_if(m_Databases, [](const auto& w) { return w.expired(); });
+    m_Databases.push_back(db);
     // A database joins the transactions already open in the workspace.
-    for (int i = 0; i < depth_; ++i)
+    for (int i = 0; i < m_Depth; ++i)
         db->beginTrans();
-    error_ = {};
+    m_Error = {};
     return db;
 }
 
@@ -48,10 +48,10 @@ std::shared_ptr<jet::Database> DaoWorkspace::CreateDatabase(const QString& fileN
 template <class Step>
 bool DaoWorkspace::onEachDatabase(Step&& step)
 {
-    for (const auto& weak : databases_) {
+    for (const auto& weak : m_Databases) {
         const auto db = weak.lock();
         if (db && !step(*db)) {
-            error_ = db->lastError();
+            m_Error = db->lastError();
             return false;
         }
     }
@@ -62,17 +62,17 @@ bool DaoWorkspace::BeginTrans()
 {
     if (!onEachDatabase([](jet::Database& db) { return db.beginTrans(); }))
         return false;
-    ++depth_;
+    ++m_Depth;
     return true;
 }
 
 bool DaoWorkspace::endTransaction(bool (jet::Database::*end)())
 {
-    if (depth_ == 0) {
-        error_ = {jet::err::NoTransaction, QStringLiteral("Commit or Rollback without BeginTrans.")};
+    if (m_Depth == 0) {
+        m_Error = {jet::err::NoTransaction, QStringLiteral("Commit or Rollback without BeginTrans.")};
         return false;
     }
-    --depth_;
+    --m_Depth;
     return onEachDatabase([end](jet::Database& db) { return db.transactionDepth() == 0 || (db.*end)(); });
 }
 

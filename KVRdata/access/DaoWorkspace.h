@@ -20,8 +20,8 @@ public:
     DaoWorkspace(const DaoWorkspace&) = delete;
     DaoWorkspace& operator=(const DaoWorkspace&) = delete;
 
-    QString Name() const { return name_; }
-    QString UserName() const { return userName_; }
+    QString Name() const { return m_Name; }
+    QString UserName() const { return m_UserName; }
 
     // Shared, read and write. Null with error() on failure.
     std::shared_ptr<jet::Database> OpenDatabase(const QString& fileName);
@@ -32,9 +32,9 @@ public:
     // 3034 when no transaction is pending.
     bool CommitTrans();
     bool Rollback();
-    int transactionDepth() const { return depth_; }
+    int transactionDepth() const { return m_Depth; }
 
-    const jet::Error& error() const { return error_; }
+    const jet::Error& error() const { return m_Error; }
 
 private:
     std::shared_ptr<jet::Database> adopt(std::shared_ptr<jet::Database> db, const jet::Error& error);
@@ -43,9 +43,9 @@ private:
     bool onEachDatabase(Step&& step);
     bool endTransaction(bool (jet::Database::*end)());
 
-    QString name_;
-    QString userName_;
-    std::vector<std::weak_ptr<jet::Database>> databases_;
-    int depth_ = 0;
-    jet::Error error_;
+    QString m_Name;
+    QString m_UserName;
+    std::vector<std::weak_ptr<jet::Database>> m_Databases;
+    int m_Depth = 0;
+    jet::Error m_Error;
 };

@@ -14,16 +14,16 @@ namespace {
 class ArrivalCodePage {
 public:
     explicit ArrivalCodePage(int code)
-        : previous_(kvrdata::DbfLinkHandler::textCodePage())
+        : m_Previous(kvrdata::DbfLinkHandler::textCodePage())
     {
         kvrdata::DbfLinkHandler::setTextCodePage(codepage::CzechLetters::arrivalCodePage(code));
     }
-    ~ArrivalCodePage() { kvrdata::DbfLinkHandler::setTextCodePage(previous_); }
+    ~ArrivalCodePage() { kvrdata::DbfLinkHandler::setTextCodePage(m_Previous); }
     ArrivalCodePage(const ArrivalCodePage&) = delete;
     ArrivalCodePage& operator=(const ArrivalCodePage&) = delete;
 
 private:
-    std::optional<codepage::CodePage> previous_;
+    std::optional<codepage::CodePage> m_Previous;
 };
 
 // Names that reach SQL as table or column names: letters, digits and '_' only.

@@ -5,11 +5,11 @@
 class cAdresarMember {
 public:
     cAdresarMember() = default;
-    explicit cAdresarMember(const QString& MemberName) : memberName_(MemberName) {}
+    explicit cAdresarMember(const QString& MemberName) : m_MemberName(MemberName) {}
 
-    QString MemberName() const { return memberName_; }
-    void setMemberName(const QString& value) { memberName_ = value; }
+    QString MemberName() const { return m_MemberName; }
+    void setMemberName(const QString& value) { m_MemberName = value; }
 
 private:
-    QString memberName_;
+    QString m_MemberName;
 };

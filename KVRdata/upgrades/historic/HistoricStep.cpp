@@ -35,17 +35,17 @@ int PropertyType(const QString& setting)
 
 } // namespace
 
-HistoricStep::HistoricStep(cDAODBServices* db, const QString& name) : m_db(db), m_name(name) {}
+HistoricStep::HistoricStep(cDAODBServices* db, const QString& name) : m_Database(db), m_Name(name) {}
 
 bool HistoricStep::Run(const std::function<void()>& body)
 {
     try {
-        if (!m_db)
+        if (!m_Database)
             Fail(kNotSet, QStringLiteral("Object variable not set."));
         body();
         return true;
     } catch (const Failure& failure) {
-        kvrdata::WriteLog(kClass + m_name + QStringLiteral(": ") + ErrorText(failure.number, failure.description),
+        kvrdata::WriteLog(kClass + m_Name + QStringLiteral(": ") + ErrorText(failure.number, failure.description),
                           true, kvrdata::kErrorButtons);
         return false;
     }
@@ -64,7 +64,7 @@ void HistoricStep::Fail(int number, const QString& description) const
 
 void HistoricStep::FailWithEngineError() const
 {
-    const auto database = m_db->Database();
+    const auto database = m_Database->Database();
     const jet::Error error = database ? database->lastError() : jet::Error{};
     if (error)
         Fail(error.number, error.description);
@@ -118,9 +118,9 @@ bool HistoricStep::AddSpaceValues(const QString& key)
 
 std::shared_ptr<jet::TableDef> HistoricStep::Table(const QString& table)
 {
-    if (!Holds(m_db->TableDefs(), table))
+    if (!Holds(m_Database->TableDefs(), table))
         Fail(jet::err::FieldNotFound, QStringLiteral("Item not found in this collection."));
-    return m_db->TableDefs()->Item(table);
+    return m_Database->TableDefs()->Item(table);
 }
 
 template <class Collection>
@@ -134,7 +134,7 @@ bool HistoricStep::Holds(Collection* collection, const QString& name) const
 
 bool HistoricStep::HasTable(const QString& table)
 {
-    return Holds(m_db->TableDefs(), table);
+    return Holds(m_Database->TableDefs(), table);
 }
 
 bool HistoricStep::HasColumn(const QString& table, const QString& column)
@@ -146,17 +146,17 @@ bool HistoricStep::HasColumn(const QString& table, const QString& column)
 
 bool HistoricStep::HasRelation(const QString& name)
 {
-    return Holds(m_db->Relations(), name);
+    return Holds(m_Database->Relations(), name);
 }
 
 bool HistoricStep::HasQuery(const QString& name)
 {
-    return Holds(m_db->QueryDefs(), name);
+    return Holds(m_Database->QueryDefs(), name);
 }
 
 bool HistoricStep::Execute(const QString& sql)
 {
-    return m_db->Execute(sql);
+    return m_Database->Execute(sql);
 }
 
 bool HistoricStep::ExecuteAll(std::initializer_list<const char*> statements)
@@ -233,7 +233,7 @@ void HistoricStep::CreateRelation(const QString& name, const QString& table, con
 {
     if (HasRelation(name))
         return;
-    const auto relation = m_db->CreateRelation(name, table, foreignTable);
+    const auto relation = m_Database->CreateRelation(name, table, foreignTable);
     if (!relation)
         FailWithEngineError();
     relation->setAttributes(attributes);
@@ -241,7 +241,7 @@ void HistoricStep::CreateRelation(const QString& name, const QString& table, con
     if (!relation->Fields().Append(field))
         FailWithEngineError();
     field->setForeignName(foreignField);
-    if (!m_db->Relations()->Append(relation))
+    if (!m_Database->Relations()->Append(relation))
         FailWithEngineError();
 }
 
@@ -255,13 +255,13 @@ void HistoricStep::CreateQuery(const QString& name, const QString& sql)
 {
     if (HasQuery(name))
         return;
-    if (!m_db->CreateQueryDef(name, sql))
-        Fail(m_db->CallError().number ? m_db->CallError().number : kNotSet, m_db->CallError().description);
+    if (!m_Database->CreateQueryDef(name, sql))
+        Fail(m_Database->CallError().number ? m_Database->CallError().number : kNotSet, m_Database->CallError().description);
 }
 
 void HistoricStep::SetQuerySql(const QString& name, const QString& sql)
 {
-    jet::QueryDefs* queries = m_db->QueryDefs();
+    jet::QueryDefs* queries = m_Database->QueryDefs();
     const auto query = queries ? queries->Item(name) : nullptr;
     if (!query || !query->setSQL(sql))
         FailWithEngineError();
@@ -298,13 +298,13 @@ std::shared_ptr<jet::QueryDef> HistoricStep::Query(const QString& name)
 {
     if (!HasQuery(name))
         Fail(jet::err::FieldNotFound, QStringLiteral("Item not found in this collection."));
-    return m_db->QueryDefs()->Item(name);
+    return m_Database->QueryDefs()->Item(name);
 }
 
 bool HistoricStep::QueryHasColumn(const QString& name, const QString& column)
 {
     Query(name);
-    const auto database = m_db->Database();
+    const auto database = m_Database->Database();
     const auto rows = database->query(QStringLiteral("SELECT * FROM [%1];").arg(name));
     if (!rows) {
         database->clearError();
@@ -320,7 +320,7 @@ QString HistoricStep::QuerySql(const QString& name)
 
 bool HistoricStep::TrySetQuerySql(const QString& name, const QString& sql)
 {
-    jet::QueryDefs* queries = m_db->QueryDefs();
+    jet::QueryDefs* queries = m_Database->QueryDefs();
     const auto query = queries ? queries->Item(name) : nullptr;
     return query && query->setSQL(sql);
 }
@@ -328,7 +328,7 @@ bool HistoricStep::TrySetQuerySql(const QString& name, const QString& sql)
 void HistoricStep::DeleteRelation(const QString& name)
 {
     if (HasRelation(name))
-        m_db->Relations()->Delete(name);
+        m_Database->Relations()->Delete(name);
 }
 
 void HistoricStep::DeleteProperty(const QString& table, const QString& column, const QString& property)
@@ -340,21 +340,21 @@ void HistoricStep::DeleteProperty(const QString& table, const QString& column, c
 
 void HistoricStep::InTransaction(const std::function<void()>& body)
 {
-    if (!m_db->BeginTrans())
+    if (!m_Database->BeginTrans())
         FailWithEngineError();
     try {
         body();
     } catch (const Failure&) {
-        m_db->RollBack();
+        m_Database->RollBack();
         throw;
     }
-    if (!m_db->CommitTrans())
-        Fail(m_db->CallError().number ? m_db->CallError().number : kNotSet, m_db->CallError().description);
+    if (!m_Database->CommitTrans())
+        Fail(m_Database->CallError().number ? m_Database->CallError().number : kNotSet, m_Database->CallError().description);
 }
 
 std::shared_ptr<jet::Recordset> HistoricStep::Open(const QString& sql)
 {
-    auto rs = m_db->OpenRecordset(sql, 2);
+    auto rs = m_Database->OpenRecordset(sql, 2);
     if (!rs)
         Fail(kNotSet, QStringLiteral("Object variable not set."));
     return rs;
@@ -419,8 +419,8 @@ void HistoricStep::Require(const QString& sql)
 {
     if (Execute(sql))
         return;
-    const int number = m_db->LastError();
-    Fail(number ? number : kNotSet, m_db->ErrorDescription());
+    const int number = m_Database->LastError();
+    Fail(number ? number : kNotSet, m_Database->ErrorDescription());
 }
 
 void HistoricStep::FillKeys(const QString& table, const QString& column)

@@ -162,6 +162,6 @@ private:
     void SetColumn(jet::Field& field, const ColumnSetting& setting);
     void FillGuids(const QString& table);
 
-    cDAODBServices* m_db;
-    QString m_name;
+    cDAODBServices* m_Database;
+    QString m_Name;
 };
