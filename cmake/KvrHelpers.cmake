@@ -18,19 +18,27 @@ function(kvr_sources out)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
-# kvr_add_tests(NAME DIR LIBS...): one test executable from every .cpp in DIR (recursively),
-# each GoogleTest case registered with CTest.
+# kvr_add_tests(NAME DIR LIBS...): one test executable from every .cpp below DIR that lies in a
+# tests/ folder, each GoogleTest case registered with CTest. All test executables share one
+# precompiled header: the first one builds it, the others reuse it.
 function(kvr_add_tests name dir)
   if(NOT KVR_BUILD_TESTS)
     return()
   endif()
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
+  list(FILTER srcs INCLUDE REGEX "/tests/")
   if(NOT srcs)
     return()
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE kvr_testsupport ${ARGN})
-  target_precompile_headers(${name} PRIVATE ${KVR_PCH_CORE} <gtest/gtest.h>)
+  get_property(pch_owner GLOBAL PROPERTY KVR_TEST_PCH_OWNER)
+  if(pch_owner)
+    target_precompile_headers(${name} REUSE_FROM ${pch_owner})
+  else()
+    target_precompile_headers(${name} PRIVATE ${KVR_PCH_CORE} <gtest/gtest.h>)
+    set_property(GLOBAL PROPERTY KVR_TEST_PCH_OWNER ${name})
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
