@@ -9,18 +9,10 @@ const EntityShape& cPredpisyPolozkyItem::Shape()
         .CollectionClass = QStringLiteral("cPredpisyPolozky"),
         .Table = QStringLiteral("PredpisyPolozky"),
         .ParentColumn = QStringLiteral("Predpis"),
-        .Columns = {
+        .Columns = QList<EntityColumn>{
             {Col::Popis, EntityType::TextNull},
-            {Col::Poradi, EntityType::Long, 0},
-            {Col::Castka, EntityType::Currency, QVariant::fromValue(vb::Currency())},
-            {Col::KodSIPO, EntityType::TextNull},
-            {Col::UcetZelor, EntityType::TextNull},
-            {Col::DruhSluzby, EntityType::Long, 0},
-            {Col::Osvobozeni, EntityType::Long, 0},
-            {Col::Pouziti, EntityType::Long, 0},
-            {Col::Jednotkove, EntityType::Boolean, false},
             {Col::CastkaJednotka, EntityType::Currency, QVariant::fromValue(vb::Currency())},
-        },
+        } + PaymentLineItem::Columns(),
         .OrderColumn = Col::Poradi,
     };
     return shape;

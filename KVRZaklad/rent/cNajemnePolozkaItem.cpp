@@ -10,19 +10,11 @@ const EntityShape& cNajemnePolozkaItem::Shape()
         .CollectionClass = QStringLiteral("cNajemneSlozky"),
         .Table = QStringLiteral("NajemneSlozky"),
         .ParentColumn = QStringLiteral("Najemne"),
-        .Columns = {
+        .Columns = QList<EntityColumn>{
             {Col::Nazev, EntityType::TextNull},
-            {Col::Poradi, EntityType::Long, 0},
-            {Col::Castka, EntityType::Currency, QVariant::fromValue(vb::Currency())},
             {Col::Mena, EntityType::TextNull},
-            {Col::KodSIPO, EntityType::TextNull},
-            {Col::UcetZelor, EntityType::TextNull},
-            {Col::DruhSluzby, EntityType::Long, 0},
-            {Col::Osvobozeni, EntityType::Long, 0},
             {Col::VybaveniBytu, EntityType::Boolean, false},
-            {Col::Pouziti, EntityType::Long, 0},
-            {Col::Jednotkove, EntityType::Boolean, false},
-        },
+        } + PaymentLineItem::Columns(),
         .Order = EntityOrder::Number,
         .OrderColumn = Col::Poradi,
         .LoadSQL = [](int najemne) {
