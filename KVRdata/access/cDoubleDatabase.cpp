@@ -137,8 +137,8 @@ short cDoubleDatabase::readRows(const QString& sql, int columns, const QList<int
 
 short cDoubleDatabase::FirmyRok(DoubleRows& Pole, short Rok)
 {
-    const QString sql = QStringLiteral("SELECT CONFIG.STATUS, CONFIG.FIRMA FROM CONFIG WHERE ((CONFIG.ROK)='%1') ORDER BY Firma;")
-                            .arg(Rok);
+    const QString sql = QStringLiteral("SELECT CONFIG.STATUS, CONFIG.FIRMA FROM CONFIG WHERE ((CONFIG.ROK)=%1) ORDER BY Firma;")
+                            .arg(jet::textLiteral(QString::number(Rok)));
     return readRows(sql, 2, {2}, Pole, 0);
 }
 

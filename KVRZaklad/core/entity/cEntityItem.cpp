@@ -238,21 +238,14 @@ void cEntityItem::InsertRow(cADODBRecordset& Recordset, bool BatchUpdate)
 void cEntityItem::ReadBackID(cADODBRecordset& Recordset)
 {
     EntityCheck::Require(Recordset.Requery(), Recordset.CallError());
-    Recordset.MoveFirst();
-    Recordset.Find(QStringLiteral("RowGUID LIKE '%1'").arg(m_RowGUID), 0, 1);
-    if (Recordset.isEOF())
+    if (!Recordset.FindKey(QStringLiteral("RowGUID"), m_RowGUID))
         throw vb::VbError(jet::err::NoCurrentRecord, QStringLiteral("No current record."));
     SetID(RequiredLong(FieldValue(Recordset, QStringLiteral("ID"))));
 }
 
 bool cEntityItem::UpdateRow(cADODBRecordset& Recordset)
 {
-    if (Recordset.RecordCount() > 0) {
-        Recordset.MoveFirst();
-        Recordset.Find(m_ID != 0 ? QStringLiteral("ID=%1").arg(m_ID)
-                                 : QStringLiteral("RowGUID  LIKE '%1'").arg(m_RowGUID), 0, 1);
-    }
-    if (Recordset.RecordCount() <= 0 || Recordset.isEOF())
+    if (!(m_ID != 0 ? Recordset.FindKey(QStringLiteral("ID"), m_ID) : Recordset.FindKey(QStringLiteral("RowGUID"), m_RowGUID)))
         return false;
     auto fields = Recordset.Fields();
     EntityCheck::Require(fields != nullptr, Recordset.CallError());

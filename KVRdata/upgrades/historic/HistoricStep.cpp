@@ -6,6 +6,7 @@
 #include "platform/core/jet/QueryDefs.h"
 #include "platform/core/jet/Relation.h"
 #include "platform/core/jet/Relations.h"
+#include "platform/core/jet/SqlLiteral.h"
 #include "platform/core/jet/Statement.h"
 #include "platform/core/jet/TableDefs.h"
 #include "platform/core/jet/recordset/Recordset.h"
@@ -109,11 +110,11 @@ bool HistoricStep::AddSpaceTemplateItem(jet::Recordset& spaces, const QString& k
 bool HistoricStep::AddSpaceValues(const QString& key)
 {
     return Execute(QStringLiteral("INSERT INTO PasportyHodnoty ( GroupID, PasportID, ValueName, ValueType ) SELECT "
-                                  "PasportyHodnoty.ID, PasportyHodnoty.PasportID, '%1' AS [Key], 64 AS ValueType FROM "
+                                  "PasportyHodnoty.ID, PasportyHodnoty.PasportID, %1 AS [Key], 64 AS ValueType FROM "
                                   "Pasporty LEFT JOIN PasportyHodnoty ON Pasporty.ID = PasportyHodnoty.PasportID WHERE "
                                   "(((Pasporty.PasportType)=3) AND ((PasportyHodnoty.GroupID) Is Null) AND "
                                   "((PasportyHodnoty.ValueName)='NAJEMNE'));")
-                       .arg(key));
+                       .arg(jet::textLiteral(key)));
 }
 
 std::shared_ptr<jet::TableDef> HistoricStep::Table(const QString& table)
