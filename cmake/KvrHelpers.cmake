@@ -18,9 +18,21 @@ function(kvr_sources out)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
+# The precompiled header of the tests, built once by a program of its own that has only QtCore and
+# GoogleTest: a test program's own definitions (QtTest names each program's folders in macros)
+# would make the header unusable for the programs of other folders.
+function(kvr_test_pch_owner)
+  if(TARGET kvr_test_pch)
+    return()
+  endif()
+  add_executable(kvr_test_pch ${PROJECT_SOURCE_DIR}/cmake/TestPch.cpp)
+  target_link_libraries(kvr_test_pch PRIVATE Qt6::Core GTest::gtest)
+  target_precompile_headers(kvr_test_pch PRIVATE ${KVR_PCH_CORE} <gtest/gtest.h>)
+endfunction()
+
 # kvr_add_tests(NAME DIR LIBS...): one test executable from every .cpp below DIR that lies in a
-# tests/ folder, each GoogleTest case registered with CTest. All test executables share one
-# precompiled header: the first one builds it, the others reuse it.
+# tests/ folder, each GoogleTest case registered with CTest. All of them reuse one precompiled
+# header.
 function(kvr_add_tests name dir)
   if(NOT KVR_BUILD_TESTS)
     return()
@@ -32,13 +44,8 @@ function(kvr_add_tests name dir)
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE kvr_testsupport ${ARGN})
-  get_property(pch_owner GLOBAL PROPERTY KVR_TEST_PCH_OWNER)
-  if(pch_owner)
-    target_precompile_headers(${name} REUSE_FROM ${pch_owner})
-  else()
-    target_precompile_headers(${name} PRIVATE ${KVR_PCH_CORE} <gtest/gtest.h>)
-    set_property(GLOBAL PROPERTY KVR_TEST_PCH_OWNER ${name})
-  endif()
+  kvr_test_pch_owner()
+  target_precompile_headers(${name} REUSE_FROM kvr_test_pch)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
