@@ -3,6 +3,7 @@
 #include "KVRZaklad/core/cUtils.h"
 #include "KVRZaklad/core/modMain.h"
 #include "platform/core/codepage/CzechLetters.h"
+#include "platform/core/jet/SqlLiteral.h"
 #include "platform/core/log/CurrentError.h"
 #include "platform/core/log/LogWriter.h"
 #include "platform/core/prompt/Prompt.h"
@@ -108,8 +109,7 @@ QString SQLString(const QString& Pole, const QVariant& Hodnota, bool CompareLike
         QString value = NullToStr(Hodnota);
         if (value.endsWith(u'*'))
             value.chop(1);
-        const QString pattern = vb::LikeEscaped(value).replace(u'\'', QStringLiteral("''"));
-        return QLatin1Char('(') + Pole + QStringLiteral(") Like '") + pattern + QStringLiteral("*'");
+        return QLatin1Char('(') + Pole + QStringLiteral(") Like ") + jet::textLiteral(vb::LikeEscaped(value) + u'*');
     } catch (...) {
         CurrentError::clear();
         return {};
