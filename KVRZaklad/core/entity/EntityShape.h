@@ -61,13 +61,13 @@ enum class EntityParentStamp {
 };
 
 struct EntityShape {
-    QString ItemClass;        // for the error sources of the item, as "cKategorieItem"
-    QString CollectionClass;  // as "cKategorie"
-    QString Table;
-    QString ParentColumn;     // "" for a collection without a parent
-    QList<EntityColumn> Columns;   // without ID, RowGUID and the parent column
+    QString ItemClass = QString();        // for the error sources of the item, as "cKategorieItem"
+    QString CollectionClass = QString();  // as "cKategorie"
+    QString Table = QString();
+    QString ParentColumn = QString();     // "" for a collection without a parent
+    QList<EntityColumn> Columns = {};   // without ID, RowGUID and the parent column
     EntityOrder Order = EntityOrder::None;
-    QString OrderColumn;      // the column of Order (and of the default load ORDER BY)
+    QString OrderColumn = QString();      // the column of Order (and of the default load ORDER BY)
     // With Order Date: a start never given counts as day 0 of the date scale; without it
     // an unset start fails Add like a Null one.
     bool UnsetDateIsDayZero = true;
