@@ -6,7 +6,7 @@
 #include "KVR/shell/modAPI.h"
 #include "KVR/shell/modFileDialog.h"
 #include "KVR/shell/modStartupUpkeep.h"
-#include "KVRZaklad/core/cAccountingLink.h"
+#include "KVRZaklad/core/accounting/cAccountingLink.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/prompt/Prompt.h"
