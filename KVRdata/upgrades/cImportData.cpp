@@ -2,7 +2,7 @@
 
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/codepage/CodePage.h"
-#include "platform/core/home/ProgramFolder.h"
+#include "platform/core/home/ShippedFiles.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbError.h"
@@ -86,7 +86,7 @@ Record parse(const QString& line)
 
 QByteArray readFile()
 {
-    QFile file(home::programFile(QStringLiteral("Konstrukce.txt")));
+    QFile file(home::shippedFile(QStringLiteral("Konstrukce.txt")));
     if (!file.open(QIODevice::ReadOnly))
         throw vb::VbError(FileNotFound);
     return file.readAll();

@@ -1,5 +1,5 @@
 #pragma once
-// Loads the construction-type code book Konstrukce.txt of the program folder into the table
+// Loads the construction-type code book Konstrukce.txt (a shipped file, see ShippedFiles.h) into the table
 // KonstrukceTypy: nine TAB-ended fields a line, a group row where the group key changes and
 // an item row per line. Raises vb::VbError on a missing file, a bad number or a refused row;
 // the rows stored before stay.

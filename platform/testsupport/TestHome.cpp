@@ -17,6 +17,8 @@ void Environment::OnTestStart(const ::testing::TestInfo&)
 {
     g_home = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/kvrtest-XXXXXX"));
     qputenv("KVR_HOME", g_home->path().toUtf8());
+    // Shipped files come from the program folder only, never from the build's data folder.
+    qputenv("KVR_SHARE", path(QStringLiteral("share")).toUtf8());
     // What the installation puts beside the program; a test that needs it missing removes it.
     QFile::copy(QStringLiteral(KVR_RESOURCES_DIR "/Konstrukce.txt"), path(QStringLiteral("Konstrukce.txt")));
     g_prompt = std::make_shared<ScriptedPrompt>();

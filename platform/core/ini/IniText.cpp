@@ -1,4 +1,5 @@
 #include "platform/core/ini/IniText.h"
+#include "platform/core/ini/TextLines.h"
 
 namespace ini {
 namespace {
@@ -19,13 +20,10 @@ IniText::IniText(const QString& text)
 {
     if (text.isEmpty())
         return;
-    if (!text.contains(QStringLiteral("\r\n")))
-        eol_ = QStringLiteral("\n");
-    lines_ = text.split(QLatin1Char('\n'));
-    for (QString& line : lines_) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    }
+    // New lines are written with the file's own line end.
+    const QString eol = firstLineEnd(text);
+    eol_ = eol.isEmpty() ? QStringLiteral("\n") : eol;
+    lines_ = splitLines(text);
     finalEol_ = lines_.last().isEmpty();
     if (finalEol_)
         lines_.removeLast();

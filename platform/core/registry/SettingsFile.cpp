@@ -1,4 +1,5 @@
 #include "platform/core/registry/SettingsFile.h"
+#include "platform/core/ini/TextLines.h"
 
 #include <QStringDecoder>
 
@@ -143,7 +144,7 @@ SettingsFile::Parsed SettingsFile::parse(const QByteArray& bytes)
 
     // Values under a header that cannot be read have no key to go to: they count as damaged.
     bool inReadableKey = false;
-    const QStringList lines = text.split(QLatin1Char('\n'));
+    const QStringList lines = ini::splitLines(text);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QStringView line = QStringView(lines[i]).trimmed();
         if (isComment(line))

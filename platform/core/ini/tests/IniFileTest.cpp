@@ -175,3 +175,17 @@ TEST(IniFile, CodePageOfTheFileIsKept)
     const IniFile utf8(iniPath(), TextCodec::utf8());
     EXPECT_EQ(utf8.getString(QStringLiteral("sekce"), QStringLiteral("JMÉNO")), QStringLiteral("Příliš"));
 }
+
+// Files from old editors end lines with CR alone; each line end reads the same, and a written
+// line takes the file's own line end.
+TEST(IniFile, EveryKindOfLineEndSeparatesLines)
+{
+    for (const QByteArray eol : {QByteArray("\r\n"), QByteArray("\n"), QByteArray("\r")}) {
+        writeBytes("[A]" + eol + "x=1" + eol + "[B]" + eol + "y=2" + eol);
+        IniFile file(iniPath());
+        EXPECT_EQ(file.getString(QStringLiteral("A"), QStringLiteral("x")), QStringLiteral("1")) << eol.toHex().data();
+        EXPECT_EQ(file.getString(QStringLiteral("B"), QStringLiteral("y")), QStringLiteral("2")) << eol.toHex().data();
+        ASSERT_TRUE(file.setString(QStringLiteral("B"), QStringLiteral("z"), QStringLiteral("3")));
+        EXPECT_EQ(readBytes(), "[A]" + eol + "x=1" + eol + "[B]" + eol + "y=2" + eol + "z=3" + eol);
+    }
+}

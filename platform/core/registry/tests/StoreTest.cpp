@@ -254,3 +254,14 @@ TEST(RegistryStore, WorkgroupAccountIsASetting)
     EXPECT_EQ(registry::workgroupUser(), QStringLiteral("Správce"));
     EXPECT_EQ(registry::workgroupPassword(), QString());
 }
+
+TEST(RegistryStore, LinesEndedByCrAloneAreReadOneByOne)
+{
+    writeFile(settingsPath(), "[Software\\Tomvik\\KVR\\Forms]\r\"MainTop\"=dword:300\r\"MainLeft\"=dword:20\r\n"
+                              "\"MainWidth\"=dword:640\n");
+    Store store(settingsPath());
+    EXPECT_EQ(store.getDword(registry::formsKey(), QStringLiteral("MainTop")), 300u);
+    EXPECT_EQ(store.getDword(registry::formsKey(), QStringLiteral("MainLeft")), 20u);
+    EXPECT_EQ(store.getDword(registry::formsKey(), QStringLiteral("MainWidth")), 640u);
+    EXPECT_EQ(kvrtest::prompt().shown().size(), 0u);
+}

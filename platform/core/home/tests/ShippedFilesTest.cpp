@@ -1,0 +1,52 @@
+#include "platform/testsupport/TestHome.h"
+
+#include "platform/core/home/ShippedFiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// KVR_SHARE unset for one test: the data folder beside the binary.
+class DefaultShare {
+public:
+    DefaultShare() : m_saved(qgetenv("KVR_SHARE")) { qunsetenv("KVR_SHARE"); }
+    ~DefaultShare() { qputenv("KVR_SHARE", m_saved); }
+
+private:
+    QByteArray m_saved;
+};
+
+} // namespace
+
+TEST(ShippedFiles, TheProgramFolderComesFirstThenTheDataFolder)
+{
+    const QString share = kvrtest::path(QStringLiteral("share"));
+    writeFile(share + QStringLiteral("/Konstrukce.txt"), "sdílený");
+    QFile::remove(kvrtest::path(QStringLiteral("Konstrukce.txt")));
+    EXPECT_EQ(home::shippedFile(QStringLiteral("Konstrukce.txt")), share + QStringLiteral("/Konstrukce.txt"));
+
+    writeFile(kvrtest::path(QStringLiteral("Konstrukce.txt")), "vlastní");
+    EXPECT_EQ(home::shippedFile(QStringLiteral("Konstrukce.txt")), kvrtest::path(QStringLiteral("Konstrukce.txt")));
+
+    // Missing everywhere: the data folder's path, so that the message names where it belongs.
+    EXPECT_EQ(home::shippedFile(QStringLiteral("vzor.mdb")), share + QStringLiteral("/vzor.mdb"));
+}
+
+TEST(ShippedFiles, TheDataFolderLiesBesideTheBinary)
+{
+    DefaultShare unset;
+    const QString expected = QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/kaveron"));
+    EXPECT_EQ(home::shareFolder(), expected);
+    EXPECT_EQ(home::shippedFile(QStringLiteral("vzor.mdb")), expected + QStringLiteral("/vzor.mdb"));
+}
