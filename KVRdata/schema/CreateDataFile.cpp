@@ -5,6 +5,15 @@
 #include "KVRdata/schema/TemplateTables.h"
 #include "KVRdata/schema/cDatabaseCreate.h"
 #include "KVRdata/upgrades/cAgendaVerze.h"
+#include "platform/core/jet/Database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace kvrdata {
 
@@ -12,6 +21,12 @@ namespace {
 
 // The base schema holds everything up to this revision.
 constexpr int BaseRevision = 7;
+
+const QStringList& journalSuffixes()
+{
+    static const QStringList suffixes{QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
+    return suffixes;
+}
 
 bool Fail(const jet::Error& engineError, jet::Error* error)
 {
@@ -31,26 +46,87 @@ int Upgrade(const std::shared_ptr<cDAODBServices>& db)
     return check.Revize();
 }
 
-} // namespace
+// A free name beside the target, so that the finished file is renamed into place on the same disk.
+QString ScratchName(const QString& path, jet::Error* error)
+{
+    const QFileInfo target(path);
+    if (path.isEmpty() || !target.absoluteDir().exists()) {
+        Fail(jet::Error{jet::err::PathNotFound, QStringLiteral("'%1' is not a valid path.").arg(path)}, error);
+        return {};
+    }
+    QTemporaryFile scratch(target.absoluteDir().filePath(QStringLiteral(".%1.novy-XXXXXX").arg(target.fileName())));
+    scratch.setAutoRemove(false);
+    if (!scratch.open()) {
+        Fail(jet::Error{jet::err::DiskIO, QStringLiteral("Soubor %1 nelze vytvořit: %2").arg(path, scratch.errorString())},
+             error);
+        return {};
+    }
+    return scratch.fileName();
+}
 
-bool CreateDataFile(const QString& path, jet::Error* error)
+void Remove(const QString& file)
+{
+    QFile::remove(file);
+    for (const QString& suffix : journalSuffixes())
+        QFile::remove(file + suffix);
+}
+
+// Schema, template queries and every upgrade step in one transaction of the scratch file; false
+// when the file does not reach the current revision.
+bool Build(const QString& file, jet::Error* error)
 {
     cDatabaseCreate creator;
-    if (!creator.Create(path, error))
+    if (!creator.Create(file, error))
         return false;
+    jet::Error openError;
+    // Held open for the whole build: the services below share this connection and its transaction.
+    const auto engine = jet::Database::open(file, &openError);
+    if (!engine || !engine->beginTrans())
+        return Fail(engine ? engine->lastError() : openError, error);
     const auto db = std::make_shared<cDAODBServices>();
-    if (!db->Init(path))
-        return Fail(jet::Error{jet::err::FileNotFound, QStringLiteral("Soubor nebyl nalezen: ") + path}, error);
+    if (!db->Init(file))
+        return Fail(jet::Error{jet::err::FileNotFound, QStringLiteral("Soubor nebyl nalezen: ") + file}, error);
     if (!CreateTemplateQueries(*db, error) || !CreateTemplateTables(*db, error))
         return false;
-    // The revision is stored as the program stores it when it opens the file, so that a chain
-    // that stopped early runs on from there.
+    // The revision is stored as the program stores it when it opens the file.
     const int revision = Upgrade(db);
+    if (revision < cAgendaVerze::CurrentRevision) {
+        return Fail(jet::Error{jet::err::InvalidOperation,
+                               QStringLiteral("Nový datový soubor nelze dokončit: krok Revize_%1 se nezdařil "
+                                              "(soubor došel jen k revizi %2 z %3).")
+                                   .arg(QString::number(revision + 1), QString::number(revision),
+                                        QString::number(cAgendaVerze::CurrentRevision))},
+                    error);
+    }
     if (!db->Execute(QStringLiteral("INSERT INTO ParametryKVR (UserID, ValueName, ValueType, ValueLong) VALUES (0, "
                                     "'Revize', 3, %1);")
                          .arg(revision)))
         return Fail(jet::Error{db->LastError(), db->ErrorDescription()}, error);
     db->CloseDatabase();
+    if (!engine->commitTrans())
+        return Fail(engine->lastError(), error);
+    return true;
+}
+
+} // namespace
+
+bool CreateDataFile(const QString& path, jet::Error* error)
+{
+    const QString scratch = ScratchName(path, error);
+    if (scratch.isEmpty())
+        return false;
+    if (!Build(scratch, error)) {
+        Remove(scratch);
+        return false;
+    }
+    // A journal left by an earlier file of that name would be replayed into the new one.
+    for (const QString& suffix : journalSuffixes())
+        QFile::remove(path + suffix);
+    if (std::rename(QFile::encodeName(scratch).constData(), QFile::encodeName(path).constData()) != 0) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        Remove(scratch);
+        return Fail(jet::Error{jet::err::DiskIO, QStringLiteral("Soubor %1 nelze uložit: %2").arg(path, reason)}, error);
+    }
     return true;
 }
 

@@ -7,7 +7,11 @@
 #include "KVRdata/schema/CreateDataFile.h"
 #include "KVRdata/upgrades/cAgendaVerze.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 
 namespace {
 
@@ -18,6 +22,15 @@ int storedRevision(cDAODBServices& db)
 {
     const auto rs = db.OpenRecordset(QStringLiteral("SELECT ValueLong FROM ParametryKVR WHERE ValueName='Revize'"), 4);
     return rs && !rs->isEOF() ? rs->value(0).toInt() : -1;
+}
+
+// The files in the folder of `file` (the test home), the logs left out.
+QStringList filesBeside(const QString& file)
+{
+    QStringList names = QFileInfo(file).dir().entryList(QDir::Files | QDir::Hidden);
+    names.removeIf([](const QString& n) { return n.endsWith(QStringLiteral(".LOG"), Qt::CaseInsensitive)
+                                                 || n == u"Konstrukce.txt" || n.endsWith(QStringLiteral(".settings")); });
+    return names;
 }
 
 class CreateDataFile : public ::testing::Test {
@@ -58,18 +71,14 @@ protected:
 
 } // namespace
 
-TEST_F(CreateDataFile, EndsAtTheRevisionTheChainReachesAndSaysSo)
+TEST_F(CreateDataFile, ReachesTheCurrentRevisionAndLeavesNothingElse)
 {
     const auto stored = rows(QStringLiteral("SELECT ValueType, UserID FROM ParametryKVR WHERE ValueName='Revize'"));
     EXPECT_EQ(stored, (QList<QVariantList>{{3, 0}}));
-    const int revision = storedRevision(*db);
-    EXPECT_GE(revision, 15);
-    // Short of the current revision only where a step has no routine yet, and the log tells which.
-    if (revision < cAgendaVerze::CurrentRevision) {
-        const QString missing = QStringLiteral("Revize_%1").arg(revision + 1, 2, 10, QLatin1Char('0'));
-        EXPECT_FALSE(accesstest::logMessages().filter(missing).isEmpty()) << revision;
-    }
+    EXPECT_EQ(storedRevision(*db), cAgendaVerze::CurrentRevision);
     EXPECT_TRUE(kvrtest::prompt().shown().empty()) << kvrtest::prompt().texts().join(u'\n').toStdString();
+    // Built under another name and renamed: no scratch file or journal stays beside it.
+    EXPECT_EQ(filesBeside(file), QStringList{QStringLiteral("vzor.mdb")});
 }
 
 TEST_F(CreateDataFile, PersonQueriesShowTheDisplayNameAndEveryColumn)
@@ -112,17 +121,29 @@ TEST_F(CreateDataFile, PassportValuesCarryTheirTemplateInItsOrder)
               (QList<QVariantList>{{902}}));
 }
 
-// Without the code book the chain stops before revision 16 and the file keeps the revision it
-// reached, so the program runs the rest when it opens the file.
-TEST(CreateDataFileWithoutCodeBook, StopsAtTheLastRevisionItCouldReach)
+// Without the code book the chain stops before revision 16: such a file is no data file to hand
+// out. The message names the step, and a file that was at the path stays as it was.
+TEST(CreateDataFileWithoutCodeBook, FailsNamingTheStepAndLeavesNoNewFile)
 {
     upgradetest::removeConstructionTypes();
     const QString file = kvrtest::path(QStringLiteral("vzor.mdb"));
-    ASSERT_TRUE(kvrdata::CreateDataFile(file));
-    cDAODBServices db;
-    db.Init(file);
-    EXPECT_EQ(storedRevision(db), 15);
-    EXPECT_FALSE(kvrtest::prompt().texts().filter(QStringLiteral("KVRdata.cAgendaVerze.Revize_16: 53")).isEmpty());
+    for (const bool oldFileThere : {false, true}) {
+        if (oldFileThere) {
+            QFile old(file);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("starý soubor");
+        }
+        jet::Error error;
+        EXPECT_FALSE(kvrdata::CreateDataFile(file, &error));
+        EXPECT_TRUE(error.description.contains(QStringLiteral("Revize_16"))) << error.description.toStdString();
+        EXPECT_TRUE(error.description.contains(QStringLiteral("revizi 15"))) << error.description.toStdString();
+        if (oldFileThere) {
+            QFile old(file);
+            ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+            EXPECT_EQ(old.readAll(), QByteArray("starý soubor"));
+        }
+        EXPECT_EQ(filesBeside(file), oldFileThere ? QStringList{QStringLiteral("vzor.mdb")} : QStringList{});
+    }
 }
 
 TEST(CreateDataFileFailure, AFileThatCannotBeMadeGivesTheError)
@@ -131,4 +152,54 @@ TEST(CreateDataFileFailure, AFileThatCannotBeMadeGivesTheError)
     EXPECT_FALSE(kvrdata::CreateDataFile(kvrtest::path(QStringLiteral("chybi/vzor.mdb")), &error));
     EXPECT_NE(error.number, 0);
     EXPECT_FALSE(error.description.isEmpty());
+}
+
+namespace {
+
+struct KvrSqlRun {
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+// kvrsql in a new home of its own (no code book there), with the data folder `share` ("" for
+// the one beside the binary).
+KvrSqlRun kvrsqlInNewHome(const QStringList& args, const QString& share)
+{
+    const QString newHome = kvrtest::path(QStringLiteral("nový domov"));
+    QDir().mkpath(newHome);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KVR_HOME"), newHome);
+    if (share.isEmpty())
+        env.remove(QStringLiteral("KVR_SHARE"));
+    else
+        env.insert(QStringLiteral("KVR_SHARE"), share);
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/kvrsql"), args);
+    p.waitForFinished(120000);
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+} // namespace
+
+TEST(CreateDataFileTool, ANewHomeFindsTheCodeBookBesideTheBinary)
+{
+    const QString file = kvrtest::path(QStringLiteral("novy.mdb"));
+    const KvrSqlRun made = kvrsqlInNewHome({QStringLiteral("--new-datafile"), file}, {});
+    ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
+    const KvrSqlRun revision = kvrsqlInNewHome(
+        {file, QStringLiteral("-e"), QStringLiteral("SELECT ValueLong FROM ParametryKVR WHERE ValueName='Revize'")}, {});
+    EXPECT_EQ(revision.out, QStringLiteral("ValueLong\n%1\n").arg(cAgendaVerze::CurrentRevision)) << revision.err.toStdString();
+}
+
+TEST(CreateDataFileTool, AFileShortOfTheCurrentRevisionIsAFailure)
+{
+    const QString file = kvrtest::path(QStringLiteral("novy.mdb"));
+    const QString emptyShare = kvrtest::path(QStringLiteral("prázdný"));
+    QDir().mkpath(emptyShare);
+    const KvrSqlRun made = kvrsqlInNewHome({QStringLiteral("--new-datafile"), file}, emptyShare);
+    EXPECT_NE(made.exitCode, 0);
+    EXPECT_TRUE(made.err.contains(QStringLiteral("Revize_16"))) << made.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(file));
 }
