@@ -86,7 +86,9 @@ std::shared_ptr<AdoConnection> cADODBRecordset::NewConnection(const QString& sys
         && connection->setProperty(AdoConnection::systemDatabaseProperty(),
                                    systemMdw.isEmpty() ? home::programFile(QStringLiteral("system.mdw")) : systemMdw)
         && connection->setProperty(AdoConnection::engineTypeProperty(), QVariant::fromValue<qint16>(4))
-        && connection->Open(QStringLiteral("Data Source=") + m_Source + u';', m_UserID, m_Password);
+        // The path as a value: in a connection string a ';' of the path would end it.
+        && connection->setProperty(QStringLiteral("Data Source"), m_Source)
+        && connection->Open(QString(), m_UserID, m_Password);
     if (ok)
         return connection;
     const jet::Error& error = connection->lastError();

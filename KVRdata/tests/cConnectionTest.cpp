@@ -3,6 +3,9 @@
 
 #include "KVRdata/access/cConnection.h"
 
+#include <QDir>
+#include <QFile>
+
 namespace {
 
 std::shared_ptr<cConnection> connectionTo(const QString& file)
@@ -120,4 +123,20 @@ TEST(cConnectionTest, UserOfTheBuiltInAccountUnlessSet)
     c->setSystemMDW(QStringLiteral("/jinde/system.mdw"));
     c->CloseConnection();
     EXPECT_EQ(c->Connection()->Property(AdoConnection::systemDatabaseProperty()).toString(), QStringLiteral("/jinde/system.mdw"));
+}
+
+// The path reaches the engine whole, whatever it holds (a ';' would end a connection string).
+TEST(cConnectionTest, APathWithSemicolonsOpensThatFile)
+{
+    const QString folder = kvrtest::path(QStringLiteral("a;b"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString source = accesstest::dataFileWithIds(QStringLiteral("x.mdb"), {1, 2, 3});
+    const QString file = folder + QStringLiteral("/data;Provider=x;.mdb");
+    ASSERT_TRUE(QFile::rename(source, file));
+    auto c = connectionTo(file);
+    ASSERT_TRUE(c->Connection()) << c->CallError().description.toStdString();
+    QVariant affected;
+    EXPECT_TRUE(c->Execute(QStringLiteral("DELETE FROM Pokus WHERE ID > 1"), &affected));
+    EXPECT_EQ(affected.toInt(), 2);
+    EXPECT_TRUE(accesstest::logMessages().isEmpty());
 }

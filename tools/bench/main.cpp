@@ -1,5 +1,7 @@
 // 100,000 single-row Jet INSERTs in one transaction through the engine, against the same
 // statements translated once and run on plain SQLite. Prints both times and their ratio.
+// Then the time of a new data file, and a sorted join against plain SQLite (BenchParts.h).
+#include "tools/bench/BenchParts.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/sql/JetFunctions.h"
 
@@ -66,6 +68,9 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTemporaryDir dir;
+    // Logs and settings of the run stay in its scratch folder; the code book comes from the data
+    // folder beside the binary.
+    qputenv("KVR_HOME", dir.path().toUtf8());
     auto engine = jet::Database::create(dir.filePath(QStringLiteral("engine.mdb")));
     auto plain = jet::Database::create(dir.filePath(QStringLiteral("plain.mdb")));
     if (!engine || !plain || !engine->execute(createTable) || !plain->execute(createTable))
@@ -84,6 +89,9 @@ int main(int argc, char** argv)
     out << "plain SQLite: " << plainMs << " ms\n";
     out << "of the engine's time, the Jet translation alone: " << translationMs << " ms\n";
     out << "engine/plain time ratio: " << QString::number(double(engineMs) / double(std::max<qint64>(plainMs, 1)), 'f', 2)
-        << " (goal: at most 2.00)\n";
+        << " (goal: at most 2.00)\n\n";
+    benchCzechSort(out);
+    out << '\n';
+    benchNewDataFile(out);
     return 0;
 }

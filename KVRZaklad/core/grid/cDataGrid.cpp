@@ -75,9 +75,10 @@ void cDataGrid::AttachGrid()
                       << connect(m_Grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                                  [this] { emit SelChange(CanCopy()); });
     // The corner selects every row through the binder, not every cell.
-    if (QAbstractButton* corner = CornerButton(m_Grid)) {
-        disconnect(corner, nullptr, m_Grid, nullptr);
-        corner->installEventFilter(this);
+    m_Corner = CornerButton(m_Grid);
+    if (m_Corner) {
+        disconnect(m_Corner, nullptr, m_Grid, nullptr);
+        m_Corner->installEventFilter(this);
     }
 }
 
@@ -86,10 +87,11 @@ void cDataGrid::DetachGrid()
     for (const auto& connection : m_GridConnections)
         disconnect(connection);
     m_GridConnections.clear();
+    if (m_Corner)
+        m_Corner->removeEventFilter(this);
+    m_Corner = nullptr;
     if (!m_Grid)
         return;
-    if (QAbstractButton* corner = CornerButton(m_Grid))
-        corner->removeEventFilter(this);
     if (m_Grid->model() == m_Columns)
         m_Grid->setModel(nullptr);
     m_Grid = nullptr;
@@ -112,7 +114,8 @@ void cDataGrid::setRecordset(std::shared_ptr<cADODBRecordset> value)
 
 bool cDataGrid::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_Grid && watched == CornerButton(m_Grid) && event->type() == QEvent::MouseButtonRelease
+    // Only the stored button is compared: the grid may be part way through its destruction here.
+    if (watched == m_Corner && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         SelectAllGrid();
         return true;

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <memory>
 
+class QAbstractButton;
 class QTableView;
 class DataGridColumnModel;
 class RecordsetModel;
@@ -74,6 +75,7 @@ private:
 
     std::unique_ptr<cDataGridCols> m_ColSet;
     QPointer<QTableView> m_Grid;
+    QPointer<QAbstractButton> m_Corner; // the grid's corner button, watched for clicks
     DataGridColumnModel* m_Columns = nullptr;
     RecordsetModel* m_Rows = nullptr;
     std::shared_ptr<cConnection> m_Connection;

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QSet>
 #include <cmath>
 #include <cstdio>
 #include <sqlite3.h>
@@ -89,8 +90,21 @@ Database::Database(std::unique_ptr<Private> p) : d(std::move(p)) {}
 
 Database::~Database() = default;
 
+// Whether a file begins as a data file does. SQLite takes an empty or very short file for an empty
+// database and would write into it: such a file is no data file.
+static bool looksLikeDataFile(const QString& fileName)
+{
+    static const QByteArray magic("SQLite format 3", 16); // with its closing zero
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return true; // let the engine report why it cannot be read
+    return file.read(magic.size()) == magic;
+}
+
 static Error openHandle(const QString& fileName, bool create, sqlite3** out)
 {
+    if (!create && !looksLikeDataFile(fileName))
+        return fileError(err::NotADatabase, fileName);
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_FULLMUTEX;
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(QFile::encodeName(fileName).constData(), &db, flags, nullptr);
@@ -104,6 +118,9 @@ static Error openHandle(const QString& fileName, bool create, sqlite3** out)
         rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    // A new file gets its header at once (an empty file is refused when opened).
+    if (rc == SQLITE_OK && create)
+        rc = sqlite3_exec(db, "PRAGMA application_id=1263948365", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         Error error = sqliteError(db, rc);
         if (error.number == err::SyntaxErrorInStatement || error.number == err::InvalidOperation)
@@ -258,11 +275,25 @@ QString shapeKey(const QString& shape, Dialect dialect)
 // The literals a translation wrote into its SQL (those it did not bind), in token order.
 QStringList writtenLiterals(const QList<sql::Token>& tokens, const QList<int>& bound)
 {
+    const QSet<int> boundSet(bound.cbegin(), bound.cend());
     QStringList written;
     for (int i = 0; i < tokens.size(); ++i)
-        if (sql::isLiteral(tokens[i]) && !bound.contains(i))
+        if (sql::isLiteral(tokens[i]) && !boundSet.contains(i))
             written << tokens[i].text;
     return written;
+}
+
+// A statement with more literals than this (a long IN list) is translated with them written:
+// SQLite takes a few thousand parameters at most, and such a statement is seldom run twice.
+constexpr qsizetype maxBoundLiterals = 500;
+
+bool manyLiterals(const QList<sql::Token>& tokens)
+{
+    qsizetype count = 0;
+    for (const sql::Token& t : tokens)
+        if (sql::isLiteral(t) && ++count > maxBoundLiterals)
+            return true;
+    return false;
 }
 
 // A literal bound as SQLite reads it when written: a whole number within 64 bits as an
@@ -390,6 +421,8 @@ bool Database::attach(const QList<sql::Attachment>& attachments)
         attached.remove(a.schema);
         if (!QFileInfo(a.file).isFile())
             return db.fail(err::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(a.file));
+        if (!looksLikeDataFile(a.file))
+            return db.fail(err::NotADatabase, QStringLiteral("Unrecognized database format '%1'.").arg(a.file));
         if (!db.executeNative(QStringLiteral("ATTACH DATABASE ? AS %1").arg(sql::quoteIdentifier(a.schema)), {a.file}))
             return false;
         attached.insert(a.schema, a.file);
@@ -420,7 +453,7 @@ std::shared_ptr<CachedStatement> Database::prepare(const QString& text, Dialect 
         setError(lexError);
         return nullptr;
     }
-    const QString shape = sql::statementShape(tokens);
+    const QString shape = manyLiterals(tokens) ? QString() : sql::statementShape(tokens);
     if (shape.isEmpty()) {
         sql::Translation t = sql::translate(tokens, text, dialect, schema(), false);
         return prepareTranslation(key, t, version, false);

@@ -100,6 +100,7 @@ constexpr int InvalidFieldType = 3259;
 constexpr int NoUniqueIndex = 3173;        // no unique index on the referenced fields
 constexpr int DiskIO = 3043;
 constexpr int NumericOverflow = 3349;
+constexpr int QueryTooComplex = 3360;
 constexpr int PathNotFound = 3044;        // not a valid path
 // Recordsets.
 constexpr int UpdateWithoutEdit = 3020;    // Update or CancelUpdate without AddNew or Edit

@@ -3,6 +3,8 @@
 #include "platform/core/jet/sql/Lexer.h"
 #include "platform/core/vb/VbDate.h"
 
+#include <cmath>
+
 namespace jet::sql {
 
 namespace {
@@ -68,23 +70,41 @@ private:
         return n;
     }
 
+    // A chain of Ors (or Ands) is one node with all its conditions, however many there are.
     Node::Ptr readLogic(bool isOr)
     {
-        Node::Ptr left = isOr ? readLogic(false) : readNot();
+        Node::Ptr first = isOr ? readLogic(false) : readNot();
+        QList<Node::Ptr> terms{first};
         while (accept(isOr ? u"or" : u"and")) {
-            Node::Ptr right = isOr ? readLogic(false) : readNot();
-            requirePredicate(left);
-            requirePredicate(right);
-            left = make(isOr ? Kind::Or : Kind::And, {left, right});
+            terms << (isOr ? readLogic(false) : readNot());
+            requirePredicate(terms.first());
+            requirePredicate(terms.last());
         }
-        return left;
+        return terms.size() == 1 ? first : make(isOr ? Kind::Or : Kind::And, std::move(terms));
     }
+
+    // One level of parentheses or Not, refused beyond what any filter needs.
+    class Nesting {
+    public:
+        explicit Nesting(Reader& reader) : m_depth(reader.m_depth)
+        {
+            if (++m_depth > MaxNesting)
+                reader.refuse(QStringLiteral("příliš mnoho vnořených závorek (nejvýše %1)").arg(MaxNesting));
+        }
+        ~Nesting() { --m_depth; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+
+    private:
+        int& m_depth;
+    };
     Node::Ptr readOr() { return readLogic(true); }
 
     Node::Ptr readNot()
     {
         if (!accept(u"not"))
             return readPredicate();
+        const Nesting nesting(*this);
         Node::Ptr inner = readNot();
         requirePredicate(inner);
         return make(Kind::Not, {inner});
@@ -156,6 +176,7 @@ private:
     {
         if (peek().isPunct(u"(")) {
             next();
+            const Nesting nesting(*this);
             Node::Ptr inner = readOr();
             if (!peek().isPunct(u")"))
                 refuse(QStringLiteral("chybí závorka"));
@@ -200,7 +221,10 @@ private:
         if (lit.kind == TokenKind::Number) {
             bool isInt = false;
             const qlonglong i = lit.text.toLongLong(&isInt);
-            v = isInt ? QVariant(negative ? -i : i) : QVariant((negative ? -1 : 1) * lit.text.toDouble());
+            const double d = isInt ? 0 : lit.text.toDouble();
+            if (!std::isfinite(d))
+                refuse(QStringLiteral("číslo je mimo rozsah"));
+            v = isInt ? QVariant(negative ? -i : i) : QVariant((negative ? -1 : 1) * d);
         } else if (negative)
             refuse(QStringLiteral("za minusem musí stát číslo"));
         else if (lit.kind == TokenKind::String)
@@ -218,8 +242,11 @@ private:
         return n;
     }
 
+    static constexpr int MaxNesting = 200;
+
     const QList<Token>& m_tokens;
     int m_pos = 0;
+    int m_depth = 0;
     Dialect m_dialect;
     QStringList m_known;
 };

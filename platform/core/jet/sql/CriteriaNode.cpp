@@ -118,8 +118,13 @@ std::optional<bool> CriteriaNode::test(const RowAccessor& row) const
                       negated);
     }
     case Kind::And:
-    case Kind::Or:
-        return both(children[0]->test(row), children[1]->test(row), kind == Kind::And);
+    case Kind::Or: {
+        const bool isAnd = kind == Kind::And;
+        std::optional<bool> all = isAnd;
+        for (qsizetype i = 0; i < children.size() && all != !isAnd; ++i)
+            all = both(all, children[i]->test(row), isAnd);
+        return all;
+    }
     case Kind::Not:
         return negate(children[0]->test(row), true);
     case Kind::Column:
@@ -153,9 +158,12 @@ QString CriteriaNode::jetSql() const
     case Kind::Between:
         return QStringLiteral("(%1 %2Between %3 And %4)").arg(child(0), notText, child(1), child(2));
     case Kind::And:
-        return QStringLiteral("(%1 And %2)").arg(child(0), child(1));
-    case Kind::Or:
-        return QStringLiteral("(%1 Or %2)").arg(child(0), child(1));
+    case Kind::Or: {
+        QStringList terms;
+        for (const Ptr& c : children)
+            terms << c->jetSql();
+        return u'(' + terms.join(kind == Kind::And ? QStringLiteral(" And ") : QStringLiteral(" Or ")) + u')';
+    }
     case Kind::Not:
         return QStringLiteral("(Not %1)").arg(child(0));
     }

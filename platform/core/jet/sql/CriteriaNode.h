@@ -19,7 +19,7 @@ public:
     QVariant literal;  // Literal
     bool negated = false; // Not Like, Is Not Null, Not In, Not Between
     Dialect dialect = Dialect::Dao;
-    QList<Ptr> children;
+    QList<Ptr> children; // And / Or: all the conditions of one chain
 
     bool isValue() const { return kind == Kind::Column || kind == Kind::Literal; }
     // Predicates: True, False or Null (unknown).

@@ -407,11 +407,13 @@ void pickFinal(sqlite3_context* ctx)
         sqlite3_result_null(ctx);
 }
 
-// The Czech collation: accents count, letter case does not.
+// The Czech collation: accents count, letter case does not. It takes UTF-8, the encoding the
+// files store, so that SQLite hands the texts over without converting them.
 int compareCzech(void* collator, int lenA, const void* a, int lenB, const void* b)
 {
-    const UCollationResult r = ucol_strcoll(static_cast<UCollator*>(collator), static_cast<const UChar*>(a), lenA / 2,
-                                            static_cast<const UChar*>(b), lenB / 2);
+    UErrorCode status = U_ZERO_ERROR;
+    const UCollationResult r = ucol_strcollUTF8(static_cast<UCollator*>(collator), static_cast<const char*>(a), lenA,
+                                                static_cast<const char*>(b), lenB, &status);
     return r == UCOL_LESS ? -1 : r == UCOL_GREATER ? 1 : 0;
 }
 
@@ -424,7 +426,7 @@ int registerCollation(sqlite3* db)
     if (U_FAILURE(status))
         return SQLITE_ERROR;
     ucol_setStrength(collator, UCOL_SECONDARY);
-    return sqlite3_create_collation_v2(db, "JETCZ", SQLITE_UTF16, collator, compareCzech, closeCollator);
+    return sqlite3_create_collation_v2(db, "JETCZ", SQLITE_UTF8, collator, compareCzech, closeCollator);
 }
 
 } // namespace

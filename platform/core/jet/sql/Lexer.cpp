@@ -8,7 +8,7 @@ namespace {
 
 Error lexError(const QString& what, int position)
 {
-    return Error{err::SyntaxError, QStringLiteral("Syntax error in query expression: %1 at %2.").arg(what).arg(position + 1)};
+    return Error{err::SyntaxError, QStringLiteral("Syntax error in query expression: %1 at %2.").arg(what, QString::number(position + 1))};
 }
 
 // The text of a one-character operator or punctuation mark, shared rather than allocated per token.

@@ -2,6 +2,8 @@
 #include "platform/core/jet/sql/Lexer.h"
 #include "platform/core/jet/sql/Translator.h"
 #include <QScopedValueRollback>
+#include <cmath>
+#include <utility>
 
 namespace jet::sql {
 
@@ -143,6 +145,22 @@ std::optional<DataType> arithmeticType(QStringView op, const SqlExpr& a, const S
     return DataType::Long;
 }
 
+// The terms of an associative operator (" AND ", " OR "): flat, in groups of a few, so that
+// neither SQLite's parser nor its expression tree grows with the number of terms.
+QString associativeChain(QStringList terms, const QString& op)
+{
+    constexpr qsizetype group = 16;
+    while (terms.size() > group) {
+        QStringList grouped;
+        for (qsizetype i = 0; i < terms.size(); i += group) {
+            const QStringList part = terms.mid(i, group);
+            grouped << (part.size() == 1 ? part.first() : u'(' + part.join(op) + u')');
+        }
+        terms = grouped;
+    }
+    return u'(' + terms.join(op) + u')';
+}
+
 SqlExpr literal(const QString& sql, std::optional<DataType> type)
 {
     SqlExpr e;
@@ -201,6 +219,20 @@ SqlParser::SqlParser(QList<Token> tokens, TranslationContext& ctx)
 {
 }
 
+SqlParser::Nesting::Nesting(SqlParser& parser) : m_depth(parser.m_ctx.nesting)
+{
+    if (++m_depth > MaxNesting) {
+        --m_depth;
+        throw SqlFault{err::QueryTooComplex,
+                       QStringLiteral("Query is too complex: it nests deeper than %1 levels.").arg(MaxNesting)};
+    }
+}
+
+SqlParser::Nesting::~Nesting()
+{
+    --m_depth;
+}
+
 // ---- cursor ---------------------------------------------------------------------------
 
 const Token& SqlParser::peek(int ahead) const
@@ -249,7 +281,7 @@ void SqlParser::fail(const QString& what, int number) const
     const Token& t = peek();
     const QString near = t.kind == TokenKind::End ? QStringLiteral("end of statement") : QStringLiteral("'%1'").arg(t.text);
     throw SqlFault{number ? number : err::SyntaxError,
-                   QStringLiteral("Syntax error (%1) near %2 at %3.").arg(what, near).arg(t.position + 1)};
+                   QStringLiteral("Syntax error (%1) near %2 at %3.").arg(what, near, QString::number(t.position + 1))};
 }
 
 // The first token from `from` at the same parenthesis depth that is one of `words`, a
@@ -384,16 +416,19 @@ SqlExpr SqlParser::literalAt(const QString& sql, std::optional<DataType> type)
     if (!m_bindLiterals)
         return literal(sql, type);
     QList<int>& boundTokens = m_ctx.out.literalTokens;
-    qsizetype slot = boundTokens.indexOf(token);
+    const auto known = m_ctx.literalSlots.constFind(token);
+    int slot = known == m_ctx.literalSlots.constEnd() ? -1 : *known;
     if (slot < 0) {
+        slot = int(boundTokens.size());
         boundTokens.append(token);
-        slot = boundTokens.size() - 1;
+        m_ctx.literalSlots.insert(token, slot);
     }
     return literal(QStringLiteral("?%1").arg(slot + 1), type);
 }
 
 SqlSelect SqlParser::parseSelectStatement(const SqlScope* outer)
 {
+    const Nesting nesting(*this);
     int exprCounter = 0;
     SqlSelect first = parseSelectCore(outer, exprCounter);
     QString sql = first.sql;
@@ -429,6 +464,7 @@ SqlSelect SqlParser::parseSelectStatement(const SqlScope* outer)
 SqlSelect SqlParser::parseSelectCore(const SqlScope* outer, int& exprCounter)
 {
     if (acceptPunct(u"(")) { // (SELECT ...) as a member of a UNION
+        const Nesting nesting(*this);
         SqlSelect inner = parseSelectCore(outer, exprCounter);
         expectPunct(u")");
         return inner;
@@ -804,6 +840,7 @@ SqlFrom SqlParser::parseFromItem(SqlScope& scope)
             scope.sources << s;
             return item;
         }
+        const Nesting nesting(*this);
         item = parseJoin(scope);
         expectPunct(u")");
         item.sql = u'(' + item.sql + u')';
@@ -904,6 +941,7 @@ QString SqlParser::parseAlias()
 
 SqlExpr SqlParser::parseExpr(const SqlScope& scope)
 {
+    const Nesting nesting(*this);
     return parseBinaryLogic(scope, 0);
 }
 
@@ -915,15 +953,22 @@ SqlExpr SqlParser::parseBinaryLogic(const SqlScope& scope, int level)
     if (level == ops.size())
         return parseNot(scope);
     SqlExpr left = parseBinaryLogic(scope, level + 1);
+    if (level >= 3) { // Or, And: associative, written as one chain however many conditions
+        QStringList terms{left.sql};
+        while (acceptWord(ops[level]))
+            terms << parseBinaryLogic(scope, level + 1).sql;
+        if (terms.size() == 1)
+            return left;
+        return computed(associativeChain(terms, level == 3 ? QStringLiteral(" OR ") : QStringLiteral(" AND ")),
+                        DataType::Boolean);
+    }
     while (acceptWord(ops[level])) {
         const SqlExpr right = parseBinaryLogic(scope, level + 1);
         QString sql;
         switch (level) {
         case 0: sql = QStringLiteral("((NOT %1) OR %2)"); break;
         case 1: sql = QStringLiteral("((%1 <> 0) = (%2 <> 0))"); break;
-        case 2: sql = QStringLiteral("((%1 <> 0) <> (%2 <> 0))"); break;
-        case 3: sql = QStringLiteral("(%1 OR %2)"); break;
-        default: sql = QStringLiteral("(%1 AND %2)"); break;
+        default: sql = QStringLiteral("((%1 <> 0) <> (%2 <> 0))"); break;
         }
         left = computed(sql.arg(left.sql, right.sql), DataType::Boolean);
     }
@@ -932,8 +977,10 @@ SqlExpr SqlParser::parseBinaryLogic(const SqlScope& scope, int level)
 
 SqlExpr SqlParser::parseNot(const SqlScope& scope)
 {
-    if (acceptWord(u"not"))
+    if (acceptWord(u"not")) {
+        const Nesting nesting(*this);
         return computed(QStringLiteral("(NOT %1)").arg(parseNot(scope).sql), DataType::Boolean);
+    }
     return parseComparison(scope);
 }
 
@@ -1010,18 +1057,28 @@ SqlExpr SqlParser::parseConcat(const SqlScope& scope)
     return computed(QStringLiteral("jet_concat(%1)").arg(parts.join(QStringLiteral(", "))), DataType::Text);
 }
 
+// a + b - c: one flat chain (SQLite adds left to right as Jet does), so that long sums do not nest.
 SqlExpr SqlParser::parseAdditive(const SqlScope& scope)
 {
     SqlExpr left = parseMod(scope);
+    QString chain; // the terms since the last text +, while there are two or more
     while (peek().isOperator(u"+") || peek().isOperator(u"-")) {
         const QString op = next().text;
         const SqlExpr right = parseMod(scope);
-        const bool text = (op == u"+") && (isTextType(left.type) || isTextType(right.type));
-        if (text) // + joins texts in Jet (and gives Null when either is Null)
+        if (op == u"+" && (isTextType(left.type) || isTextType(right.type))) {
+            // + joins texts in Jet (and gives Null when either is Null)
+            if (!chain.isEmpty())
+                left.sql = u'(' + std::exchange(chain, QString()) + u')';
             left = computed(QStringLiteral("jet_add(%1, %2)").arg(functionArgument(left), functionArgument(right)), std::nullopt);
-        else
-            left = computed(QStringLiteral("(%1 %2 %3)").arg(left.sql, op, right.sql), arithmeticType(op, left, right));
+            continue;
+        }
+        if (chain.isEmpty())
+            chain = left.sql;
+        chain += u' ' + op + u' ' + right.sql;
+        left = computed(QString(), arithmeticType(op, left, right));
     }
+    if (!chain.isEmpty())
+        left.sql = u'(' + chain + u')';
     return left;
 }
 
@@ -1051,15 +1108,29 @@ SqlExpr SqlParser::parseIntDiv(const SqlScope& scope)
                                  &SqlParser::parseMultiplicative, "jet_intdiv", DataType::Long);
 }
 
+// a * b / c: one flat chain, the left side made real before the first / (so that / never
+// divides whole numbers as SQLite would).
 SqlExpr SqlParser::parseMultiplicative(const SqlScope& scope)
 {
     SqlExpr left = parseUnary(scope);
+    QString chain;
+    int terms = 1;
+    bool real = false;
     while (peek().isOperator(u"*") || peek().isOperator(u"/")) {
         const QString op = next().text;
         const SqlExpr right = parseUnary(scope);
-        const QString sql = op == u"/" ? QStringLiteral("(CAST(%1 AS REAL) / %2)") : QStringLiteral("(%1 * %2)");
-        left = computed(sql.arg(left.sql, right.sql), arithmeticType(op, left, right));
+        if (chain.isEmpty())
+            chain = left.sql;
+        if (op == u"/" && !real) {
+            chain = QStringLiteral("CAST(%1 AS REAL)").arg(terms > 1 ? u'(' + chain + u')' : chain);
+            real = true;
+        }
+        chain += u' ' + op + u' ' + right.sql;
+        ++terms;
+        left = computed(QString(), arithmeticType(op, left, right));
     }
+    if (!chain.isEmpty())
+        left.sql = u'(' + chain + u')';
     return left;
 }
 
@@ -1067,6 +1138,7 @@ SqlExpr SqlParser::parseUnary(const SqlScope& scope)
 {
     if (peek().isOperator(u"-")) {
         next();
+        const Nesting nesting(*this);
         SqlExpr e = parseUnary(scope);
         e.sql = QStringLiteral("(-%1)").arg(e.sql);
         e.isColumn = false;
@@ -1074,16 +1146,24 @@ SqlExpr SqlParser::parseUnary(const SqlScope& scope)
     }
     if (peek().isOperator(u"+")) {
         next();
+        const Nesting nesting(*this);
         return parseUnary(scope);
     }
     return parsePower(scope);
+}
+
+// The right operand of ^: a signed value, itself maybe a power.
+SqlExpr SqlParser::parseExponent(const SqlScope& scope)
+{
+    const Nesting nesting(*this);
+    return parseUnary(scope);
 }
 
 // ^ binds tighter than a sign on its left, looser than one on its right (-2 ^ -1).
 SqlExpr SqlParser::parsePower(const SqlScope& scope)
 {
     return parseFunctionOperator(scope, [](const Token& t) { return t.isOperator(u"^"); }, &SqlParser::parsePrimary,
-                                 &SqlParser::parseUnary, "jet_pow", DataType::Double);
+                                 &SqlParser::parseExponent, "jet_pow", DataType::Double);
 }
 
 SqlExpr SqlParser::parsePrimary(const SqlScope& scope)
@@ -1093,6 +1173,8 @@ SqlExpr SqlParser::parsePrimary(const SqlScope& scope)
     case TokenKind::Number: {
         bool isInt = false;
         t.text.toInt(&isInt);
+        if (!isInt && !std::isfinite(t.text.toDouble()))
+            throw SqlFault{err::NumericOverflow, QStringLiteral("The number %1 is out of range.").arg(t.text)};
         return literalAt(t.text, isInt ? DataType::Long : DataType::Double);
     }
     case TokenKind::String:

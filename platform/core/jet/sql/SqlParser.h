@@ -3,6 +3,7 @@
 #include "platform/core/jet/sql/SchemaLookup.h"
 #include "platform/core/jet/sql/Token.h"
 #include "platform/core/jet/sql/Translation.h"
+#include <QHash>
 #include <QSet>
 
 namespace jet::sql {
@@ -14,6 +15,8 @@ struct TranslationContext {
     Translation& out;
     QStringList expanding; // saved queries being expanded (a query over itself is refused)
     bool bindLiterals = false; // literals of the statement's expressions become ?N slots
+    QHash<int, int> literalSlots; // a bound literal's token -> its slot in out.literalTokens
+    int nesting = 0;              // parentheses, subqueries, signs and NOTs open, over every saved query
 };
 
 // A translated expression and what is known of it.
@@ -70,6 +73,10 @@ struct SqlFault {
 
 class SqlParser {
 public:
+    // How deep a statement may nest (parentheses, subqueries, NOT and signs), far below what the
+    // stack holds; deeper is refused as too complex.
+    static constexpr int MaxNesting = 200;
+
     SqlParser(QList<Token> tokens, TranslationContext& ctx);
 
     // A whole statement: fills the context's Translation.
@@ -78,6 +85,18 @@ public:
     SqlSelect parseQueryText();
 
 private:
+    // One level of nesting for the life of the guard; refuses a statement nested too deep.
+    class Nesting {
+    public:
+        explicit Nesting(SqlParser& parser);
+        ~Nesting();
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+
+    private:
+        int& m_depth;
+    };
+
     // cursor
     const Token& peek(int ahead = 0) const;
     const Token& next();
@@ -133,6 +152,7 @@ private:
     SqlExpr parseMultiplicative(const SqlScope& scope);
     SqlExpr parseUnary(const SqlScope& scope);
     SqlExpr parsePower(const SqlScope& scope);
+    SqlExpr parseExponent(const SqlScope& scope);
     SqlExpr parsePrimary(const SqlScope& scope);
     SqlExpr parseFunction(const SqlScope& scope, const QString& name);
     SqlExpr parseName(const SqlScope& scope);

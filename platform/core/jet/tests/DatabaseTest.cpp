@@ -110,3 +110,34 @@ TEST(JetDatabase, DamagedFileGivesAClearError)
     EXPECT_FALSE(Database::repairDatabase(file, &error));
     EXPECT_EQ(error.number, err::Corrupt);
 }
+
+// SQLite takes an empty or very short file for an empty database and writes into it: whatever its
+// size, a file that is not a data file is refused and left as it was.
+TEST(JetDatabase, AFileThatIsNoDataFileIsRefusedUnchanged)
+{
+    const QList<QByteArray> contents = {QByteArray(), QByteArray("ahoj"), QByteArray(99, 'x'),
+                                        QByteArray("SQLite format 2").append('\0'), QByteArray(5000, '\0')};
+    for (const QByteArray& content : contents) {
+        const QString name = kvrtest::path(QStringLiteral("ne%1.mdb").arg(content.size()));
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        jet::Error error;
+        EXPECT_FALSE(Database::open(name, &error)) << content.size();
+        EXPECT_EQ(error.number, err::NotADatabase) << content.size();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), content);
+        file.close();
+    }
+    // Nor is one reached through IN 'file'.
+    const QString empty = kvrtest::path(QStringLiteral("ne0.mdb"));
+    auto db = Database::create(kvrtest::path(QStringLiteral("ok.mdb")));
+    ASSERT_TRUE(db);
+    EXPECT_FALSE(db->execute(QStringLiteral("SELECT * INTO T IN '%1' FROM MSysObjects").arg(empty)));
+    EXPECT_FALSE(db->query(QStringLiteral("SELECT * FROM T IN '%1'").arg(empty)));
+    EXPECT_EQ(db->lastError().number, err::NotADatabase);
+    EXPECT_EQ(QFileInfo(empty).size(), 0);
+    // A new file is a data file from its first moment.
+    EXPECT_TRUE(Database::open(kvrtest::path(QStringLiteral("ok.mdb"))));
+}

@@ -128,3 +128,22 @@ TEST_F(LiteralBinding, ParametersAndLiteralsTogether)
         EXPECT_EQ(st->value(0).toString(), pocet == 1 ? u"a" : u"b");
     }
 }
+
+// A long literal list costs in proportion to its length (and SQLite takes only so many parameters).
+TEST_F(LiteralBinding, LongInListsRun)
+{
+    ASSERT_TRUE(db->executeNative(QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 1000) "
+                                                 "INSERT INTO T (ID, Pocet) SELECT x, x FROM n")));
+    for (const int count : {400, 600, 150000}) {
+        QStringList ids;
+        for (int i = 0; i < count; ++i)
+            ids << QString::number(count - i);
+        const QString in = QStringLiteral(" IN (") + ids.join(QStringLiteral(", ")) + u')';
+        EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM T WHERE ID") + in).toInt(),
+                  scalar(QStringLiteral("SELECT Count(*) FROM T WHERE ID <= %1").arg(count)).toInt())
+            << count;
+        EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM T WHERE ID Not") + in).toInt(),
+                  scalar(QStringLiteral("SELECT Count(*) FROM T WHERE ID > %1").arg(count)).toInt())
+            << count;
+    }
+}
