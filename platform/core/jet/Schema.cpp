@@ -645,6 +645,45 @@ bool Schema::dropTable(const QString& name)
     });
 }
 
+// The rebuilt table takes the old one's name. Nothing refers to the scratch name and references
+// to the old name stay valid, so SQLite need not read the whole schema again to mend them (the
+// legacy rename leaves the rest of the schema as it is).
+bool Schema::renameRebuilt(const QString& name)
+{
+    if (!db_.executeNative(QStringLiteral("PRAGMA legacy_alter_table = ON")))
+        return false;
+    const bool renamed = db_.executeNative(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(ident(rebuildName), ident(name)));
+    const Error error = db_.lastError();
+    db_.executeNative(QStringLiteral("PRAGMA legacy_alter_table = OFF"));
+    if (!renamed)
+        db_.setError(error);
+    return renamed;
+}
+
+bool Schema::isEmpty(const QString& name)
+{
+    auto q = db_.queryNative(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1)").arg(ident(name)));
+    const bool empty = q && q->next() && q->value(0).toInt() == 0;
+    db_.clearError();
+    return empty;
+}
+
+// An empty table is simply made anew (as most are in a new data file): no copy, no rename.
+bool Schema::remake(const TableInfo& target, const QString& name)
+{
+    return db_.executeNative(QStringLiteral("DROP TABLE %1").arg(ident(name)))
+        && db_.executeNative(createTableSql(target, name));
+}
+
+// The rows go into the new shape under another name, which then takes the table's name.
+bool Schema::copyInto(const TableInfo& target, const QString& name, const QStringList& into, const QStringList& from)
+{
+    return db_.executeNative(createTableSql(target, rebuildName))
+        && db_.executeNative(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
+                                 .arg(ident(rebuildName), into.join(u','), from.join(u','), ident(name)))
+        && db_.executeNative(QStringLiteral("DROP TABLE %1").arg(ident(name))) && renameRebuilt(name);
+}
+
 bool Schema::rebuild(const TableInfo& target, const QHash<QString, QString>& sourceOf)
 {
     const TableInfo* current = table(target.name);
@@ -662,12 +701,7 @@ bool Schema::rebuild(const TableInfo& target, const QHash<QString, QString>& sou
     if (auto q = db_.queryNative(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ?"), {name}); q && q->next())
         sequence = q->value(0).toLongLong();
     db_.clearError();
-    if (!triggersOfTable(name, false)
-        || !db_.executeNative(createTableSql(target, rebuildName))
-        || !db_.executeNative(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
-                                  .arg(ident(rebuildName), into.join(u','), from.join(u','), ident(name)))
-        || !db_.executeNative(QStringLiteral("DROP TABLE %1").arg(ident(name)))
-        || !db_.executeNative(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(ident(rebuildName), ident(name)))
+    if (!triggersOfTable(name, false) || !(isEmpty(name) ? remake(target, name) : copyInto(target, name, into, from))
         || !createIndexes(target))
         return false;
     const bool counter = std::any_of(target.columns.begin(), target.columns.end(),
@@ -696,7 +730,10 @@ bool Schema::addColumn(const QString& tableName, ColumnInfo column)
     column.ordinal = int(target.columns.size());
     target.columns.append(column);
     const QString d = sqliteDefault(column);
-    const bool inPlace = !column.autoIncrement() && !d.startsWith(u'(') && (!column.required || !d.isEmpty());
+    // ALTER TABLE ... ADD COLUMN makes SQLite read the whole schema again; an empty table is
+    // quicker made anew.
+    const bool inPlace = !column.autoIncrement() && !d.startsWith(u'(') && (!column.required || !d.isEmpty())
+        && !isEmpty(t->name);
     return inTransaction([&] {
         if (!inPlace) {
             QHash<QString, QString> sourceOf;
@@ -762,6 +799,12 @@ bool Schema::alterColumn(const QString& tableName, const QString& columnName, co
         for (auto& f : i.fields)
             if (sameName(f.name, columnName))
                 f.name = changedColumn.name;
+    // A change SQLite's table does not show (a property, a setting made again) is only recorded.
+    if (createTableSql(target, t->name) == createTableSql(*t, t->name))
+        return inTransaction([&] {
+            *findTable(tableName) = target;
+            return saveTableMeta(target);
+        });
     return inTransaction([&] { return rebuild(target, sourceOf); });
 }
 

@@ -86,6 +86,10 @@ private:
     QString columnSql(const ColumnInfo& column) const;
     QString indexSql(const TableInfo& table, const IndexInfo& index) const;
     bool createIndexes(const TableInfo& table);
+    bool isEmpty(const QString& name);
+    bool remake(const TableInfo& target, const QString& name);
+    bool copyInto(const TableInfo& target, const QString& name, const QStringList& into, const QStringList& from);
+    bool renameRebuilt(const QString& name);
     bool rebuild(const TableInfo& target, const QHash<QString, QString>& sourceOf);
     bool saveTableMeta(const TableInfo& table);
     bool deleteTableMeta(const QString& table);

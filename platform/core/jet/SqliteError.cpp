@@ -38,6 +38,10 @@ Error statementError(const QString& message)
     if (const auto m = noTable.match(message); m.hasMatch())
         return {err::TableNotFound,
                 QStringLiteral("The Microsoft Jet database engine cannot find the input table or query '%1'.").arg(m.captured(1))};
+    // SQLite's own limits on how deep and how long a statement may be.
+    if (message.contains(u"parser stack overflow") || message.startsWith(u"Expression tree is too large")
+        || message.startsWith(u"too many terms") || message.startsWith(u"too many SQL variables"))
+        return {err::QueryTooComplex, QStringLiteral("Query is too complex (%1).").arg(message)};
     if (message.startsWith(u"no such column"))
         return {err::TooFewParameters, QStringLiteral("Too few parameters. Expected 1. (%1)").arg(message)};
     return {err::SyntaxErrorInStatement, QStringLiteral("Syntax error in statement: %1").arg(message)};

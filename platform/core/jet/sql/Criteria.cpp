@@ -242,7 +242,7 @@ private:
         return n;
     }
 
-    static constexpr int MaxNesting = 200;
+    static constexpr int MaxNesting = 32; // its text nests a little deeper again in a statement
 
     const QList<Token>& m_tokens;
     int m_pos = 0;

@@ -75,7 +75,7 @@ class SqlParser {
 public:
     // How deep a statement may nest (parentheses, subqueries, NOT and signs), far below what the
     // stack holds; deeper is refused as too complex.
-    static constexpr int MaxNesting = 200;
+    static constexpr int MaxNesting = 64;
 
     SqlParser(QList<Token> tokens, TranslationContext& ctx);
 

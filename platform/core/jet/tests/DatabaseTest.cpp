@@ -141,3 +141,16 @@ TEST(JetDatabase, AFileThatIsNoDataFileIsRefusedUnchanged)
     // A new file is a data file from its first moment.
     EXPECT_TRUE(Database::open(kvrtest::path(QStringLiteral("ok.mdb"))));
 }
+
+// What SQLite finds too deep or too long is the engine's "too complex" as well, never a crash.
+TEST_F(JetTest, StatementsTooComplexForSQLiteSayso)
+{
+    run({"CREATE TABLE T (ID LONG)", "INSERT INTO T VALUES (1)"});
+    for (const int depth : {60, 100, 100000}) {
+        QString nots;
+        for (int i = 0; i < depth; ++i)
+            nots += QStringLiteral("Not ");
+        EXPECT_EQ(failure(QStringLiteral("SELECT ID FROM T WHERE ") + nots + QStringLiteral("ID = 1")), err::QueryTooComplex)
+            << depth << ": " << db->lastError().description.toStdString();
+    }
+}

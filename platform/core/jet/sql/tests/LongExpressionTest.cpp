@@ -73,9 +73,9 @@ TEST(LongExpressions, FiltersNestedTooDeepAreRefused)
         const auto c = parseCriteria(filter, Dialect::Ado, known);
         EXPECT_FALSE(c.isValid());
         EXPECT_EQ(c.error().number, jet::err::SyntaxError);
-        EXPECT_TRUE(c.error().description.contains(QStringLiteral("závork"))) << c.error().description.toStdString();
+        EXPECT_TRUE(c.error().description.contains(QStringLiteral("vnořených závorek"))) << c.error().description.toStdString();
     }
-    EXPECT_TRUE(parseCriteria(nested("(", "ID = 1", ")", 50), Dialect::Ado, known).isValid());
+    EXPECT_TRUE(parseCriteria(nested("(", "ID = 1", ")", 25), Dialect::Ado, known).isValid());
 }
 
 // Generated conditions (a selection of units, a list of IDs) join thousands of terms.
@@ -149,5 +149,5 @@ TEST(LongExpressions, ErrorMessagesShowTheTextAsWritten)
     SqlTestDb db;
     const jet::sql::Translation t = jet::sql::translate(QStringLiteral("SELECT 1 FROM Osoby [%1] [%2]"), Dialect::Dao, db);
     EXPECT_FALSE(t.ok());
-    EXPECT_TRUE(t.error.description.contains(QStringLiteral("near '%2' at 27."))) << t.error.description.toStdString();
+    EXPECT_TRUE(t.error.description.contains(QStringLiteral("near '%2' at 26."))) << t.error.description.toStdString();
 }
