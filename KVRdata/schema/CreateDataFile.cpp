@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 #include <cstdio>
 #include <cstring>
 
@@ -71,6 +73,26 @@ void Remove(const QString& file)
         QFile::remove(file + suffix);
 }
 
+// The scratch file is thrown away when anything fails, so it is built without syncing to disk
+// and with its journal in memory (the steps still roll back); it is synced once when complete.
+bool Unsynced(jet::Database& engine)
+{
+    return engine.executeNative(QStringLiteral("PRAGMA journal_mode = MEMORY"))
+        && engine.executeNative(QStringLiteral("PRAGMA synchronous = OFF"))
+        && engine.executeNative(QStringLiteral("PRAGMA cache_size = -65536"));
+}
+
+// Writes what the system still holds of a file or folder to the disk.
+bool SyncToDisk(const QString& path, bool folder)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | (folder ? O_DIRECTORY : 0));
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
 // Schema, template queries and every upgrade step in one transaction of the scratch file; false
 // when the file does not reach the current revision.
 bool Build(const QString& file, jet::Error* error)
@@ -81,7 +103,7 @@ bool Build(const QString& file, jet::Error* error)
     jet::Error openError;
     // Held open for the whole build: the services below share this connection and its transaction.
     const auto engine = jet::Database::open(file, &openError);
-    if (!engine || !engine->beginTrans())
+    if (!engine || !Unsynced(*engine) || !engine->beginTrans())
         return Fail(engine ? engine->lastError() : openError, error);
     const auto db = std::make_shared<cDAODBServices>();
     if (!db->Init(file))
@@ -105,6 +127,8 @@ bool Build(const QString& file, jet::Error* error)
     db->CloseDatabase();
     if (!engine->commitTrans())
         return Fail(engine->lastError(), error);
+    if (!SyncToDisk(file, false))
+        return Fail(jet::Error{jet::err::DiskIO, QStringLiteral("Soubor %1 nelze zapsat na disk.").arg(file)}, error);
     return true;
 }
 
@@ -127,6 +151,7 @@ bool CreateDataFile(const QString& path, jet::Error* error)
         Remove(scratch);
         return Fail(jet::Error{jet::err::DiskIO, QStringLiteral("Soubor %1 nelze uložit: %2").arg(path, reason)}, error);
     }
+    SyncToDisk(QFileInfo(path).absolutePath(), true); // the new name
     return true;
 }
 

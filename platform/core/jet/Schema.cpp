@@ -125,10 +125,17 @@ bool Schema::ensureMetaTables()
     if (probe->value(0).toInt() > 0)
         return true;
     probe.reset();
-    for (const char* sqlText : metaTables)
-        if (!db_.executeNative(QString::fromLatin1(sqlText)))
-            return false;
-    return true;
+    // One transaction: a new file syncs to disk once, not once a table.
+    if (!db_.beginTrans())
+        return false;
+    for (const char* sqlText : metaTables) {
+        if (!db_.executeNative(QString::fromLatin1(sqlText))) {
+            const Error failure = db_.lastError();
+            db_.rollbackTrans();
+            return db_.fail(failure.number, failure.description);
+        }
+    }
+    return db_.commitTrans();
 }
 
 bool Schema::loadTables()
