@@ -77,7 +77,7 @@ void cDataGrid::AttachGrid()
     // The corner selects every row through the binder, not every cell.
     m_Corner = CornerButton(m_Grid);
     if (m_Corner) {
-        disconnect(m_Corner, nullptr, m_Grid, nullptr);
+        disconnect(m_Corner.data(), nullptr, m_Grid.data(), nullptr);
         m_Corner->installEventFilter(this);
     }
 }
@@ -115,7 +115,7 @@ void cDataGrid::setRecordset(std::shared_ptr<cADODBRecordset> value)
 bool cDataGrid::eventFilter(QObject* watched, QEvent* event)
 {
     // Only the stored button is compared: the grid may be part way through its destruction here.
-    if (watched == m_Corner && event->type() == QEvent::MouseButtonRelease
+    if (watched == m_Corner.data() && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         SelectAllGrid();
         return true;

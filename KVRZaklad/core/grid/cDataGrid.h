@@ -10,7 +10,6 @@
 #include <QPointer>
 #include <memory>
 
-class QAbstractButton;
 class QTableView;
 class DataGridColumnModel;
 class RecordsetModel;
@@ -75,7 +74,7 @@ private:
 
     std::unique_ptr<cDataGridCols> m_ColSet;
     QPointer<QTableView> m_Grid;
-    QPointer<QAbstractButton> m_Corner; // the grid's corner button, watched for clicks
+    QPointer<QObject> m_Corner; // the grid's corner button, watched for clicks (a QObject: read while it is destroyed)
     DataGridColumnModel* m_Columns = nullptr;
     RecordsetModel* m_Rows = nullptr;
     std::shared_ptr<cConnection> m_Connection;
