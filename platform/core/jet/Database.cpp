@@ -433,7 +433,9 @@ bool Database::attach(const QList<sql::Attachment>& attachments)
 std::shared_ptr<CachedStatement> Database::prepare(const QString& text, Dialect dialect, bool native)
 {
     const QString key = native ? QStringLiteral("N") + text : cacheKey(text, dialect);
-    const quint64 version = schema().version();
+    // SQLite prepares a native statement again by itself after a schema change; a translated one
+    // depends on the schema the translation read.
+    const quint64 version = native ? 0 : schema().version();
     if (auto entry = d->cache->take(key, version))
         return entry;
     if (native) {
