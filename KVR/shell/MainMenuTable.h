@@ -1,0 +1,38 @@
+#pragma once
+// The main window's menu tree: names, captions, shortcuts, states and how each item opens its
+// window. The main window builds its menu bar from this table.
+#include <QList>
+#include <QString>
+
+enum class enmMenuOpen {
+    None,          // no command of its own (a submenu, a separator, an item nothing enables)
+    Single,        // single child window: a loaded one is restored and focused
+    Child,         // child window, no test
+    Dialog,        // modal dialog, released after it closes
+    Own,           // handled by the main window itself
+};
+
+namespace menuflag {
+enum : unsigned {
+    Agenda = 1,          // enabled only while a data file is open
+    DisabledForm = 2,    // disabled when the window is made
+    HiddenForm = 4,      // hidden when the window is made
+    HiddenLoad = 8,      // hidden by the loading
+    DisabledLoad = 16,   // disabled by the loading
+    Checkable = 32,
+    WindowList = 64,     // the menu that lists the open child windows
+    Busy = 128,          // opened between DoCmd.SetBusyCursor True and False
+};
+}
+
+struct MenuItemDef {
+    QString Name;
+    QString Caption;
+    QString Shortcut;     // QKeySequence text
+    int Level = 0;        // 0 a top menu, 1 its item, 2 an item of a submenu
+    unsigned Flags = 0;
+    enmMenuOpen Open = enmMenuOpen::None;
+    QString Window;       // the registry's command name of the window it opens
+};
+
+const QList<MenuItemDef>& MainMenuItems();

@@ -1,0 +1,58 @@
+#include "KVR/shell/cCommandRegistry.h"
+
+#include "platform/core/prompt/Prompt.h"
+
+#include <QWidget>
+
+cCommandRegistry& cCommandRegistry::instance()
+{
+    static cCommandRegistry registry;
+    return registry;
+}
+
+void cCommandRegistry::Register(const QString& Name, Factory factory)
+{
+    m_Factories.insert(Name, std::move(factory));
+}
+
+void cCommandRegistry::Unregister(const QString& Name)
+{
+    m_Factories.remove(Name);
+    m_Actions.remove(Name);
+}
+
+bool cCommandRegistry::Contains(const QString& Name) const
+{
+    return m_Factories.contains(Name);
+}
+
+QWidget* cCommandRegistry::Create(const QString& Name, QWidget* parent) const
+{
+    const auto it = m_Factories.constFind(Name);
+    if (it == m_Factories.constEnd() || !*it)
+        return nullptr;
+    QWidget* window = (*it)(parent);
+    if (window && window->objectName().isEmpty())
+        window->setObjectName(Name);
+    return window;
+}
+
+void cCommandRegistry::RegisterAction(const QString& Name, Action action)
+{
+    m_Actions.insert(Name, std::move(action));
+}
+
+bool cCommandRegistry::RunAction(const QString& Name, QWidget* mainWindow) const
+{
+    const auto it = m_Actions.constFind(Name);
+    if (it == m_Actions.constEnd() || !*it)
+        return false;
+    (*it)(mainWindow);
+    return true;
+}
+
+void cCommandRegistry::ShowNotAvailable()
+{
+    prompt::msgBox(QStringLiteral("Požadovaná funkce není z důvodu jejího vývoje k dispozici !"),
+                   prompt::Buttons::Ok, prompt::Icon::Information, QStringLiteral("Tomvik - vývoj"));
+}

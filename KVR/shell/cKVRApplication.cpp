@@ -1,0 +1,156 @@
+#include "KVR/shell/cKVRApplication.h"
+
+#include "KVR/shell/IAgenda.h"
+#include "KVR/shell/cAgendaFile.h"
+#include "KVR/shell/cCommandRegistry.h"
+#include "KVR/shell/modUtils.h"
+#include "KVRZaklad/core/cKVRZaklad.h"
+#include "KVRdata/access/cConnection.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "KVRdata/upgrades/cAgendaVerze.h"
+#include "platform/core/prompt/Prompt.h"
+#include "platform/core/registry/Keys.h"
+#include "platform/core/registry/Store.h"
+
+#include <QDateTime>
+#include <QDialog>
+#include <QFileInfo>
+
+namespace {
+
+int firstYear()
+{
+    const int year = registry::Store::instance().getLong(registry::configKey(), QStringLiteral("YearBegin"), 1999);
+    return qBound(1995, year, 2003);
+}
+
+} // namespace
+
+cKVRApplication::cKVRApplication()
+    : m_Zaklad(std::make_unique<cKVRZaklad>()),
+      m_AgendaFactory([] { return std::make_shared<cAgendaFile>(); })
+{
+}
+
+cKVRApplication::~cKVRApplication()
+{
+    if (m_Agenda)
+        m_Agenda->Close();
+}
+
+QString cKVRApplication::SystemDBName() const
+{
+    return m_DAOSystemDB ? m_DAOSystemDB->DatabaseName() : QString();
+}
+
+bool cKVRApplication::IsSystemDatabase(cDAODBServices& db)
+{
+    if (!QFileInfo::exists(db.DatabaseName()) || !db.OpenDatabase())
+        return false;
+    jet::TableDefs* tables = db.TableDefs();
+    return tables && tables->contains(QStringLiteral("Uzivatele")) && tables->contains(QStringLiteral("SeznamKVR"));
+}
+
+bool cKVRApplication::setDAOSystemDB(std::shared_ptr<cDAODBServices> value)
+{
+    if (!value) {
+        m_DAOSystemDB.reset();
+        m_SystemConnection.reset();
+        return true;
+    }
+    if (!IsSystemDatabase(*value)) {
+        modUtils::WriteLog(QStringLiteral("Soubor %1 není systémová databáze.").arg(value->DatabaseName()), false, 48);
+        return false;
+    }
+    m_DAOSystemDB = std::move(value);
+    m_SystemConnection.reset();
+    SystemVersionChecker();
+    return true;
+}
+
+void cKVRApplication::SystemVersionChecker()
+{
+    if (!m_DAOSystemDB)
+        return;
+    cAgendaVerze checker;
+    checker.setYearBegin(firstYear());
+    checker.setDAODataDB(m_DAOSystemDB);
+    checker.ProverVerziSystemoveDatabaze();
+    checker.setDAODataDB(nullptr);
+}
+
+void cKVRApplication::setAgenda(std::shared_ptr<IAgenda> value)
+{
+    if (!value && m_Agenda)
+        m_Agenda->Close();
+    m_Agenda = std::move(value);
+}
+
+std::shared_ptr<cConnection> cKVRApplication::SystemDBConnection()
+{
+    if (!m_DAOSystemDB)
+        return nullptr;
+    if (!m_SystemConnection) {
+        auto connection = std::make_shared<cConnection>();
+        if (!connection->setFileName(m_DAOSystemDB->DatabaseName())) {
+            modUtils::LogError(QStringLiteral("KVR.cKVRApplication.SystemDBConnection(PropertyGet)"));
+            return nullptr;
+        }
+        m_SystemConnection = std::move(connection);
+    }
+    return m_SystemConnection;
+}
+
+void cKVRApplication::showDataFileWindow(QWidget* parent)
+{
+    QWidget* window = cCommandRegistry::instance().Create(QStringLiteral("frmPripojeniDat"), parent);
+    if (auto* dialog = qobject_cast<QDialog*>(window)) {
+        dialog->exec();
+        delete dialog;
+        return;
+    }
+    delete window;
+    modUtils::WriteLog(QStringLiteral("Okno Připojení dat není k dispozici; program běží bez otevřené agendy."), false, 48);
+}
+
+void cKVRApplication::stampLastUse(const QString& path)
+{
+    if (!m_DAOSystemDB)
+        return;
+    auto rs = m_DAOSystemDB->OpenRecordset(QStringLiteral("SELECT * FROM SeznamKVR ORDER BY Location"), 2);
+    if (!rs)
+        return;
+    if (rs->FindFirst(modUtils::SQLString(QStringLiteral("Location"), path)) && !rs->NoMatch()) {
+        rs->Edit();
+        rs->setValue(QStringLiteral("LastUse"), QDateTime::currentDateTime());
+        rs->Update();
+    }
+    rs->Close();
+}
+
+bool cKVRApplication::PripojDataKVR(QWidget* parent)
+{
+    const QString path = registry::Store::instance().getString(registry::configKey(), QStringLiteral("LastKVRData"));
+    if (path.isEmpty()) {
+        showDataFileWindow(parent);
+        return true;
+    }
+    auto db = std::make_shared<cDAODBServices>();
+    if (!db->Init(path)) {
+        showDataFileWindow(parent);
+        return true;
+    }
+    stampLastUse(path);
+    std::shared_ptr<IAgenda> agenda = m_AgendaFactory ? m_AgendaFactory() : nullptr;
+    if (!agenda || !agenda->setDAODataDB(db)) {
+        if (agenda)
+            agenda->Close();
+        modUtils::WriteLog(QStringLiteral("KVR.cKVRApplication.PripojDataKVR: datový soubor %1 nelze otevřít").arg(path), false, 48);
+        prompt::msgBox(QStringLiteral("Datový soubor \"%1\" nelze otevřít !\nProgram pokračuje bez otevřené agendy; "
+                                      "otevřete ji v okně Připojení dat.").arg(path),
+                       prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Připojení dat"));
+        return false;
+    }
+    m_Agenda = std::move(agenda);
+    return true;
+}

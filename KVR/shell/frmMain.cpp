@@ -1,0 +1,817 @@
+#include "KVR/shell/frmMain.h"
+
+#include "KVR/shell/AppVersion.h"
+#include "KVR/shell/DoCmd.h"
+#include "KVR/shell/IAgenda.h"
+#include "KVR/shell/IMainWindowSession.h"
+#include "KVR/shell/IPasportCard.h"
+#include "KVR/shell/MainFormChild.h"
+#include "KVR/shell/MainMenuTable.h"
+#include "KVR/shell/MainToolbarTable.h"
+#include "KVR/shell/cCommandRegistry.h"
+#include "KVR/shell/cKVRApplication.h"
+#include "KVR/shell/cMultiForms.h"
+#include "KVR/shell/cProgressBar.h"
+#include "KVR/shell/frmAbout.h"
+#include "KVR/shell/frmWelcomeStartup.h"
+#include "KVR/shell/modInternet.h"
+#include "KVR/shell/modUtils.h"
+#include "platform/core/prompt/Prompt.h"
+#include "platform/core/registry/Keys.h"
+#include "platform/core/registry/Store.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QUrl>
+
+namespace {
+
+constexpr int TwipsPerPixel = 15;
+
+const QString kTop = QStringLiteral("MainTop");
+const QString kLeft = QStringLiteral("MainLeft");
+const QString kWidth = QStringLiteral("MainWidth");
+const QString kHeight = QStringLiteral("MainHeight");
+
+// The page "Tomvik na síti WWW" opens, a setting of the station.
+QString makerWebPage()
+{
+    return registry::Store::instance().getString(registry::configKey(), QStringLiteral("WebPage"),
+                                                 QStringLiteral("https://www.tomvik.cz"));
+}
+
+prompt::Icon iconOfStyle(int style)
+{
+    switch (style & 0x70) {
+    case 16: return prompt::Icon::Critical;
+    case 32: return prompt::Icon::Question;
+    case 48: return prompt::Icon::Exclamation;
+    case 64: return prompt::Icon::Information;
+    default: return prompt::Icon::None;
+    }
+}
+
+} // namespace
+
+frmMain::frmMain(IMainWindowSession* session, QWidget* parent)
+    : QMainWindow(parent), m_Session(session), m_KVRAppl(std::make_unique<cKVRApplication>())
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Kaveron"));
+    m_Mdi = new QMdiArea(this);
+    m_Mdi->setObjectName(QStringLiteral("mdiArea"));
+    m_Mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_Mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(m_Mdi);
+    buildMenus();
+    buildToolbar();
+    buildStatusBar();
+}
+
+frmMain::~frmMain()
+{
+    // The child windows go before the application object and its data files.
+    const auto windows = m_Mdi->subWindowList();
+    for (QMdiSubWindow* window : windows)
+        delete window;
+}
+
+// --- loading -----------------------------------------------------------------------------
+
+bool frmMain::Load()
+{
+    DoCmd::SetBusyCursor(true);
+    delete m_MultiForms;
+    m_MultiForms = new cMultiForms(this);
+    restorePosition();
+    m_Panels[QStringLiteral("verze")]->setText(AppVersion::VersionText());
+
+    if (m_Session && !m_Session->AttachSystemDB(*m_KVRAppl, this)) {
+        DoCmd::SetBusyCursor(false);
+        return endProgram(QStringLiteral("Nelze připojit systémovou databázi! Program bude ukončen !"), 16,
+                          QStringLiteral("Databáze"));
+    }
+    if (m_Session) {
+        DoCmd::SetBusyCursor(false);
+        const bool logged = m_Session->Login(*m_KVRAppl, this);
+        if (!logged)
+            return endProgram(QStringLiteral("Není přihlášen žádný uživatel !  Program bude ukončen !"), 48,
+                              QStringLiteral("Zabezpečení"));
+        DoCmd::SetBusyCursor(true);
+        m_Panels[QStringLiteral("user")]->setText(m_Session->UserFullName());
+    } else {
+        modUtils::WriteLog(QStringLiteral("Přihlášení není v tomto sestavení k dispozici; program běží bez "
+                                          "systémové databáze a bez přihlášeného uživatele."), false, 48);
+    }
+
+    DoCmd::SetBusyCursor(false);
+    m_KVRAppl->PripojDataKVR(this);
+    NastavProstredi();
+
+    pbSystem->setMinimum(0);
+    pbSystem->setMaximum(100);
+    ProgressBar();
+    applyLoadStates();
+    m_Loaded = true;
+    return true;
+}
+
+bool frmMain::endProgram(const QString& Text, int Style, const QString& Title)
+{
+    prompt::msgBox(Text, prompt::Buttons::Ok, iconOfStyle(Style), Title);
+    close();
+    return false;
+}
+
+void frmMain::applyLoadStates()
+{
+    for (const MenuItemDef& def : MainMenuItems()) {
+        if (QAction* action = m_Menu.value(def.Name)) {
+            if (def.Flags & menuflag::HiddenLoad)
+                action->setVisible(false);
+            if (def.Flags & menuflag::DisabledLoad)
+                action->setEnabled(false);
+        }
+    }
+}
+
+QRect frmMain::RestoredGeometry(int Top, int Left, int Width, int Height, const QRect& Screen)
+{
+    QRect rect(Left / TwipsPerPixel, Top / TwipsPerPixel, Width / TwipsPerPixel, Height / TwipsPerPixel);
+    if (Screen.isEmpty())
+        return rect;
+    rect.setWidth(qBound(200, rect.width(), Screen.width()));
+    rect.setHeight(qBound(150, rect.height(), Screen.height()));
+    rect.moveLeft(qBound(Screen.left(), rect.left(), Screen.right() + 1 - rect.width()));
+    rect.moveTop(qBound(Screen.top(), rect.top(), Screen.bottom() + 1 - rect.height()));
+    return rect;
+}
+
+void frmMain::restorePosition()
+{
+    const registry::Store& store = registry::Store::instance();
+    const QString key = registry::formsKey();
+    const int top = store.getLong(key, kTop, 0);
+    const int left = store.getLong(key, kLeft, 0);
+    const int width = store.getLong(key, kWidth, 5820);
+    const int height = store.getLong(key, kHeight, 6210);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    QRect rect = RestoredGeometry(top, left, width, height, screen ? screen->availableGeometry() : QRect());
+    // The first run's small default would hide half of the menu bar.
+    if (rect.width() < menuBar()->sizeHint().width() && screen)
+        rect.setWidth(qMin(menuBar()->sizeHint().width() + 16, screen->availableGeometry().width()));
+    setGeometry(rect);
+}
+
+void frmMain::savePosition()
+{
+    if (isMinimized())
+        return;
+    registry::Store& store = registry::Store::instance();
+    const QString key = registry::formsKey();
+    const QRect rect = geometry();
+    store.setDword(key, kTop, quint32(rect.top() * TwipsPerPixel));
+    store.setDword(key, kLeft, quint32(rect.left() * TwipsPerPixel));
+    store.setDword(key, kWidth, quint32(rect.width() * TwipsPerPixel));
+    store.setDword(key, kHeight, quint32(rect.height() * TwipsPerPixel));
+}
+
+bool frmMain::HasAgenda() const
+{
+    return m_KVRAppl->Agenda() != nullptr;
+}
+
+void frmMain::NastavProstredi()
+{
+    const std::shared_ptr<IAgenda> agenda = m_KVRAppl->Agenda();
+    const bool open = agenda != nullptr;
+    m_Panels[QStringLiteral("data")]->setText(open ? agenda->NazevKVR() : QString());
+    m_Panels[QStringLiteral("data")]->setToolTip(open ? QStringLiteral("Aktuálně otevřená databáze: %1").arg(agenda->DataDBName())
+                                                      : QStringLiteral("Aktuálně otevřená databáze"));
+    for (const MenuItemDef& def : MainMenuItems()) {
+        if (def.Flags & menuflag::Agenda)
+            SetMenuControl(def.Name, open);
+    }
+    m_Toolbar->setEnabled(open);
+    for (const QString& key : {QStringLiteral("NAJEMNICI"), QStringLiteral("ARCHIV_PREDPISU"),
+                               QStringLiteral("PRIJATEPLATBY"), QStringLiteral("DRUHYSLUZEB")})
+        m_Tool.value(key)->setEnabled(open);
+}
+
+void frmMain::UnloadAllForms()
+{
+    const auto windows = m_Mdi->subWindowList();
+    for (QMdiSubWindow* window : windows)
+        window->close();
+    const auto tops = QApplication::topLevelWidgets();
+    for (QWidget* widget : tops) {
+        if (widget != this && widget->isVisible() && widget->objectName() != QLatin1String("frmMain"))
+            widget->close();
+    }
+}
+
+cProgressBar* frmMain::ProgressBar()
+{
+    if (!m_ProgressBar) {
+        m_ProgressBar = new cProgressBar(this);
+        m_ProgressBar->setControl(pbSystem);
+    }
+    return m_ProgressBar;
+}
+
+// --- closing -----------------------------------------------------------------------------
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    savePosition();
+    if (m_ProgressBar) {
+        m_ProgressBar->setControl(nullptr);
+        delete m_ProgressBar;
+    }
+    // Each child may refuse (a changed card asks whether to save).
+    const auto windows = m_Mdi->subWindowList();
+    for (QMdiSubWindow* window : windows) {
+        if (!window->close()) {
+            event->ignore();
+            return;
+        }
+    }
+    if (m_MultiForms)
+        m_MultiForms->Clear();
+    event->accept();
+}
+
+// --- menus -------------------------------------------------------------------------------
+
+void frmMain::buildMenus()
+{
+    QMenu* parents[3] = {nullptr, nullptr, nullptr};
+    const auto& items = MainMenuItems();
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const MenuItemDef& def = items[i];
+        QAction* action = nullptr;
+        if (def.Level == 0) {
+            QMenu* menu = menuBar()->addMenu(def.Caption);
+            menu->setObjectName(def.Name);
+            action = menu->menuAction();
+            parents[1] = menu;
+            m_Submenus.insert(def.Name, menu);
+            if (def.Flags & menuflag::WindowList) {
+                m_WindowMenu = menu;
+                connect(menu, &QMenu::aboutToShow, this, &frmMain::updateWindowMenu);
+            }
+        } else {
+            QMenu* parent = parents[def.Level];
+            const bool isSubmenu = i + 1 < items.size() && items[i + 1].Level > def.Level;
+            if (def.Caption == QLatin1String("-")) {
+                action = parent->addSeparator();
+            } else if (isSubmenu) {
+                QMenu* menu = parent->addMenu(def.Caption);
+                menu->setObjectName(def.Name);
+                action = menu->menuAction();
+                parents[def.Level + 1] = menu;
+                m_Submenus.insert(def.Name, menu);
+            } else {
+                action = parent->addAction(def.Caption);
+                if (!def.Shortcut.isEmpty()) {
+                    action->setShortcut(QKeySequence(def.Shortcut));
+                    action->setShortcutContext(Qt::ApplicationShortcut);
+                }
+                action->setCheckable(def.Flags & menuflag::Checkable);
+                const QString name = def.Name;
+                connect(action, &QAction::triggered, this, [this, name] { RunMenuCommand(name); });
+            }
+        }
+        action->setObjectName(def.Name);
+        if (def.Flags & menuflag::DisabledForm)
+            action->setEnabled(false);
+        if (def.Flags & menuflag::HiddenForm)
+            action->setVisible(false);
+        m_Menu.insert(def.Name, action);
+    }
+}
+
+void frmMain::SetMenuControl(const QString& MenuName, bool Enabled)
+{
+    QAction* action = m_Menu.value(MenuName);
+    if (!action) {
+        modUtils::WriteLog(QStringLiteral("KVR.frmMain.SetMenuControl: 340 - Položka %1 neexistuje").arg(MenuName), false, 48);
+        return;
+    }
+    action->setEnabled(Enabled);
+}
+
+void frmMain::updateWindowMenu()
+{
+    qDeleteAll(m_WindowListActions);
+    m_WindowListActions.clear();
+    const auto windows = m_Mdi->subWindowList();
+    if (windows.isEmpty())
+        return;
+    m_WindowListActions.append(m_WindowMenu->addSeparator());
+    int number = 0;
+    for (QMdiSubWindow* window : windows) {
+        QAction* action = m_WindowMenu->addAction(QStringLiteral("&%1 %2").arg(++number).arg(window->windowTitle()));
+        action->setCheckable(true);
+        action->setChecked(window == m_Mdi->activeSubWindow());
+        connect(action, &QAction::triggered, this, [this, window] { m_Mdi->setActiveSubWindow(window); });
+        m_WindowListActions.append(action);
+    }
+}
+
+void frmMain::RunMenuCommand(const QString& Name)
+{
+    const auto& items = MainMenuItems();
+    const auto it = std::find_if(items.begin(), items.end(), [&](const MenuItemDef& d) { return d.Name == Name; });
+    if (it == items.end())
+        return;
+    // An item inside a disabled menu is unavailable with it.
+    int level = it->Level + 1;
+    for (auto up = it; level > 0; --up) {
+        if (up->Level < level) {
+            level = up->Level;
+            if (!m_Menu.value(up->Name)->isEnabled())
+                return;
+        }
+        if (up == items.begin())
+            break;
+    }
+    if (it->Open == enmMenuOpen::Own)
+        runOwnCommand(Name);
+    else if (it->Open != enmMenuOpen::None)
+        openWindow(*it);
+}
+
+bool frmMain::openWindow(const MenuItemDef& def)
+{
+    const bool busy = def.Flags & menuflag::Busy;
+    if (busy)
+        DoCmd::SetBusyCursor(true);
+    bool opened = false;
+    switch (def.Open) {
+    case enmMenuOpen::Single: opened = openChild(def.Window, true); break;
+    case enmMenuOpen::Child: opened = openChild(def.Window, false); break;
+    case enmMenuOpen::Dialog: opened = openDialog(def.Window); break;
+    default: break;
+    }
+    if (busy)
+        DoCmd::SetBusyCursor(false);
+    return opened;
+}
+
+bool frmMain::OpenSingle(const QString& Window)
+{
+    return openChild(Window, true);
+}
+
+bool frmMain::openChild(const QString& Window, bool SingleInstance)
+{
+    const auto windows = m_Mdi->subWindowList();
+    for (QMdiSubWindow* sub : windows) {
+        if (sub->widget() && sub->widget()->objectName() == Window) {
+            if (SingleInstance && sub->isMinimized())
+                sub->showNormal();
+            m_Mdi->setActiveSubWindow(sub);
+            sub->widget()->setFocus();
+            return true;
+        }
+    }
+    if (!cCommandRegistry::instance().Contains(Window)) {
+        cCommandRegistry::ShowNotAvailable();
+        return false;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QWidget* window = cCommandRegistry::instance().Create(Window, this);
+    QApplication::restoreOverrideCursor();
+    if (!window) {
+        modUtils::WriteLog(QStringLiteral("KVR.frmMain: okno %1 se nepodařilo otevřít").arg(Window), true, 48);
+        return false;
+    }
+    if (auto* dialog = qobject_cast<QDialog*>(window)) {
+        dialog->exec();
+        delete dialog;
+        return true;
+    }
+    QMdiSubWindow* sub = m_Mdi->addSubWindow(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    m_Mdi->setActiveSubWindow(sub);
+    return true;
+}
+
+bool frmMain::openDialog(const QString& Window)
+{
+    if (!cCommandRegistry::instance().Contains(Window)) {
+        cCommandRegistry::ShowNotAvailable();
+        return false;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QWidget* window = cCommandRegistry::instance().Create(Window, this);
+    QApplication::restoreOverrideCursor();
+    auto* dialog = qobject_cast<QDialog*>(window);
+    if (!dialog) {
+        delete window;
+        modUtils::WriteLog(QStringLiteral("KVR.frmMain: okno %1 se nepodařilo otevřít").arg(Window), true, 48);
+        return false;
+    }
+    dialog->exec();
+    delete dialog;
+    return true;
+}
+
+void frmMain::runRegistryAction(const QString& Name)
+{
+    if (!cCommandRegistry::instance().RunAction(Name, this))
+        cCommandRegistry::ShowNotAvailable();
+}
+
+void frmMain::runOwnCommand(const QString& Name)
+{
+    if (Name == QLatin1String("mnuSpravaQuit"))
+        close();
+    else if (Name == QLatin1String("mnuSpravaSave"))
+        documentCommand(QStringLiteral("SAVE"));
+    else if (Name == QLatin1String("mnuSpravaNahled"))
+        documentCommand(QStringLiteral("PREVIEW"));
+    else if (Name == QLatin1String("mnuSpravaTisk"))
+        documentCommand(QStringLiteral("PRINT"));
+    else if (Name == QLatin1String("mnuSpravaExportKodyKVR"))
+        codeExport();
+    else if (Name == QLatin1String("mnuPredpisyArchiv"))
+        prescriptionArchive();
+    else if (Name == QLatin1String("mnuEvidenceRevizeRychlyPrehled"))
+        RevizeRychlyPrehled(false);
+    else if (Name.startsWith(QLatin1String("mnuTable")))
+        tableCommand(Name);
+    else if (Name == QLatin1String("mnuWinCascade"))
+        m_Mdi->cascadeSubWindows();
+    else if (Name == QLatin1String("mnuWinTileHorizontal") || Name == QLatin1String("mnuWinTileVertical")
+             || Name == QLatin1String("mnuWinArrangeIcon"))
+        m_Mdi->tileSubWindows();
+    else if (Name == QLatin1String("mnuWinDefaultSize")) {
+        if (auto* child = dynamic_cast<MainFormChild*>(ActiveWindow()))
+            child->DefaultSize();
+    } else if (Name == QLatin1String("mnuHelpHelp"))
+        showHelp(false);
+    else if (Name == QLatin1String("mnuHelpContent"))
+        showHelp(true);
+    else if (Name == QLatin1String("mnuHelpWWW"))
+        modInternet::ShowWebPage(makerWebPage());
+    else if (Name == QLatin1String("mnuHelpAbout")) {
+        frmAbout about(this);
+        about.exec();
+    } else
+        runRegistryAction(Name);
+}
+
+void frmMain::documentCommand(const QString& Key)
+{
+    auto* child = dynamic_cast<MainFormChild*>(ActiveChild());
+    const std::optional<int> result = child ? child->MainFormAction(Key) : std::nullopt;
+    if (!result)
+        cCommandRegistry::ShowNotAvailable();
+}
+
+void frmMain::tableCommand(const QString& Name)
+{
+    auto* child = dynamic_cast<MainFormChild*>(ActiveWindow());
+    if (!child)
+        return;
+    if (Name == QLatin1String("mnuTableNew"))
+        child->HotKeyF5();
+    else if (Name == QLatin1String("mnuTableEdit"))
+        child->HotKeyF3();
+    else if (Name == QLatin1String("mnuTableDelete"))
+        child->HotkeyF8();
+    else if (Name == QLatin1String("mnuTableFind"))
+        child->HotKeyF7();
+}
+
+void frmMain::prescriptionArchive()
+{
+    const QString archive = QStringLiteral("frmPredpisyArchiv");
+    if (modUtils::IsLoaded(archive)) {
+        openChild(archive, true);
+        return;
+    }
+    // The start dialog narrows the archive to a period; the archive's own Part opens both.
+    const int startSelect = registry::Store::instance().getLong(registry::configKey(), QStringLiteral("PredpisFilterStartSelect"), 1);
+    if (startSelect == 1 && cCommandRegistry::instance().ContainsAction(QStringLiteral("PredpisyArchivStart"))) {
+        cCommandRegistry::instance().RunAction(QStringLiteral("PredpisyArchivStart"), this);
+        return;
+    }
+    openChild(archive, true);
+}
+
+void frmMain::codeExport()
+{
+    if (!HasAgenda()) {
+        prompt::msgBox(QStringLiteral("Není otevřena žádná Kaveron !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
+                       QStringLiteral("Export dat"));
+        return;
+    }
+    openDialog(QStringLiteral("frmExportKodyKVR"));
+}
+
+void frmMain::showHelp(bool Index)
+{
+    const QString file = registry::Store::instance().getString(registry::configKey(), QStringLiteral("HelpFile"));
+    if (file.isEmpty() || !QFileInfo::exists(file)) {
+        prompt::msgBox(QStringLiteral("Unable to display Help Contents. There is no Help associated with this project."),
+                       prompt::Buttons::Ok, prompt::Icon::Information, windowTitle());
+        return;
+    }
+    Q_UNUSED(Index);
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file)) && Index)
+        prompt::msgBox(QStringLiteral("Nápovědu nelze otevřít."), prompt::Buttons::Ok, prompt::Icon::Exclamation, windowTitle());
+}
+
+// --- toolbar -----------------------------------------------------------------------------
+
+void frmMain::buildToolbar()
+{
+    m_Toolbar = addToolBar(QStringLiteral("Nástroje"));
+    m_Toolbar->setObjectName(QStringLiteral("tlbMain"));
+    m_Toolbar->setMovable(false);
+    m_Toolbar->setIconSize(QSize(24, 24));
+    m_Toolbar->addSeparator();
+    for (const ToolButtonDef& def : MainToolButtons()) {
+        if (def.SeparatorBefore)
+            m_Toolbar->addSeparator();
+        QAction* action = m_Toolbar->addAction(ToolButtonIcon(def.Picture, style()), def.Key);
+        action->setObjectName(def.Key);
+        action->setToolTip(def.ToolTip);
+        action->setIconText(def.ToolTip.isEmpty() ? def.Key : def.ToolTip);
+        const QString key = def.Key;
+        connect(action, &QAction::triggered, this, [this, key] { ToolbarClick(key); });
+        m_Tool.insert(def.Key, action);
+    }
+    // The child windows switch the document buttons; none is active at first.
+    for (const QString& key : {QStringLiteral("SAVE"), QStringLiteral("PREVIEW"), QStringLiteral("PRINT")})
+        m_Tool.value(key)->setEnabled(false);
+}
+
+void frmMain::SetToolBar(const QString& Key, bool Enabled)
+{
+    QAction* button = m_Tool.value(Key);
+    if (!button) {
+        modUtils::WriteLog(QStringLiteral("frmMain-SetToolBar(0): 35601 - Element not found (%1)").arg(Key), false, 48);
+        return;
+    }
+    button->setEnabled(Enabled);
+    if (Key == QLatin1String("PRINT"))
+        SetMenuControl(QStringLiteral("mnuSpravaTisk"), Enabled);
+    else if (Key == QLatin1String("PREVIEW"))
+        SetMenuControl(QStringLiteral("mnuSpravaNahled"), Enabled);
+    else if (Key == QLatin1String("SAVE"))
+        SetMenuControl(QStringLiteral("mnuSpravaSave"), Enabled);
+}
+
+void frmMain::ToolbarClick(const QString& Key)
+{
+    auto* child = dynamic_cast<MainFormChild*>(ActiveChild());
+    const std::optional<int> result = child ? child->MainFormAction(Key) : std::nullopt;
+    if (result.value_or(MainFormChild::NotHandled) == MainFormChild::NotHandled)
+        toolbarFallback(Key);
+}
+
+void frmMain::toolbarFallback(const QString& Key)
+{
+    if (Key == QLatin1String("PREVIEW") || Key == QLatin1String("PRINT")) {
+        if (auto* target = dynamic_cast<MainFormChild*>(ActiveWindow()))
+            Key == QLatin1String("PREVIEW") ? target->ReportPreview() : target->ReportPrint();
+        return;
+    }
+    if (Key == QLatin1String("EXPL")) {
+        openChild(QStringLiteral("frmPasportExplorer"), true);
+        return;
+    }
+    static const QHash<QString, QString> menuOf{
+        {QStringLiteral("NEW"), QStringLiteral("mnuSpravaNew")},
+        {QStringLiteral("OPEN"), QStringLiteral("mnuSpravaOpen")},
+        {QStringLiteral("NAJEMNICI"), QStringLiteral("mnuEvidenceNajemnici")},
+        {QStringLiteral("ARCHIV_PREDPISU"), QStringLiteral("mnuPredpisyArchiv")},
+        {QStringLiteral("PRIJATEPLATBY"), QStringLiteral("mnuNajemnePlatby")},
+        {QStringLiteral("SVITEK"), QStringLiteral("mnuEvidenceDokumenty")},
+        {QStringLiteral("DRUHYSLUZEB"), QStringLiteral("mnuEvidenceDataSluzby")},
+    };
+    const QString menu = menuOf.value(Key);
+    if (!menu.isEmpty()) {
+        const auto& items = MainMenuItems();
+        const auto it = std::find_if(items.begin(), items.end(), [&](const MenuItemDef& d) { return d.Name == menu; });
+        it->Open == enmMenuOpen::Own ? runOwnCommand(menu) : void(openWindow(*it));
+        return;
+    }
+    // SAVE, FIND, SORTASC, SORTDESC and anything else the child left unhandled.
+    cCommandRegistry::ShowNotAvailable();
+}
+
+// --- status bar --------------------------------------------------------------------------
+
+void frmMain::buildStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("stBar"));
+    pbSystem = new QProgressBar(bar);
+    pbSystem->setObjectName(QStringLiteral("pbSystem"));
+    pbSystem->setMaximumWidth(200);
+    pbSystem->setVisible(false);
+    bar->addWidget(pbSystem);
+    const struct {
+        const char* key;
+        const char* tip;
+        int stretch;
+    } panels[] = {{"info", "", 1}, {"verze", "", 0}, {"datum", "", 0},
+                  {"user", "Přihlášený uživatel", 0}, {"data", "Aktuálně otevřená databáze", 0}};
+    for (const auto& panel : panels) {
+        auto* label = new QLabel(bar);
+        label->setObjectName(QString::fromLatin1(panel.key));
+        label->setToolTip(QString::fromUtf8(panel.tip));
+        label->setContentsMargins(6, 0, 6, 0);
+        if (panel.stretch)
+            bar->addWidget(label, panel.stretch);
+        else
+            bar->addPermanentWidget(label);
+        m_Panels.insert(QString::fromLatin1(panel.key), label);
+    }
+    m_Panels[QStringLiteral("datum")]->setText(QLocale().toString(QDate::currentDate(), QStringLiteral("d.M.yyyy")));
+}
+
+QString frmMain::StatusPanel(const QString& Key) const
+{
+    const QLabel* label = m_Panels.value(Key);
+    return label ? label->text() : QString();
+}
+
+// --- active windows ----------------------------------------------------------------------
+
+QWidget* frmMain::ActiveChild() const
+{
+    QMdiSubWindow* sub = m_Mdi->activeSubWindow();
+    if (!sub) {
+        const auto windows = m_Mdi->subWindowList(QMdiArea::ActivationHistoryOrder);
+        sub = windows.isEmpty() ? nullptr : windows.last();
+    }
+    return sub ? sub->widget() : nullptr;
+}
+
+QWidget* frmMain::ActiveWindow() const
+{
+    QWidget* active = QApplication::activeWindow();
+    if (!active || active == this)
+        return ActiveChild();
+    return active;
+}
+
+// --- start-up actions --------------------------------------------------------------------
+
+int frmMain::ShowWelcomeStartup()
+{
+    frmWelcomeStartup welcome(this);
+    welcome.exec();
+    return welcome.SelectedAction();
+}
+
+void frmMain::WelcomeStartupAction(int Action)
+{
+    switch (Action) {
+    case 1: RunMenuCommand(QStringLiteral("mnuNajemnePredpisy")); break;
+    case 2:
+        RunMenuCommand(QStringLiteral("mnuNajemnePlatby"));
+        if (QWidget* list = ActiveChild(); list && list->objectName() == QLatin1String("frmPrijatePlatby")) {
+            if (auto* child = dynamic_cast<MainFormChild*>(list))
+                child->HotKeyF5();
+        }
+        break;
+    case 3: RunMenuCommand(QStringLiteral("mnuSpravaOpen")); break;
+    case 4: RunMenuCommand(QStringLiteral("mnuSpravaNew")); break;
+    default: break;
+    }
+}
+
+void frmMain::RevizeRychlyPrehled(bool AtStartup)
+{
+    if (!HasAgenda())
+        return;
+    const QString name = AtStartup ? QStringLiteral("RevizeRychlyPrehledStartup") : QStringLiteral("RevizeRychlyPrehled");
+    if (cCommandRegistry::instance().RunAction(name, this))
+        return;
+    // Nothing to nag about at start-up while the inspections are not in the program.
+    if (!AtStartup)
+        cCommandRegistry::ShowNotAvailable();
+}
+
+// --- card register -----------------------------------------------------------------------
+
+bool frmMain::openCard(const QString& Kind, const QString& Window, qint32 ID, const QString& Caption,
+                       const std::function<void(IPasportCard&)>& fill, const QString& FailText, bool Busy,
+                       const QString& Source)
+{
+    const QString ident = QString::number(ID);
+    const QString key = cMultiForms::MakeKey(Kind, ident);
+    if (QWidget* card = m_MultiForms->Item(key)) {
+        QWidget* frame = card->parentWidget() ? card->parentWidget() : card;
+        if (frame->isMinimized())
+            frame->showNormal();
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(frame))
+            m_Mdi->setActiveSubWindow(sub);
+        card->setFocus();
+        return true;
+    }
+    if (!cCommandRegistry::instance().Contains(Window)) {
+        cCommandRegistry::ShowNotAvailable();
+        return false;
+    }
+    if (Busy)
+        DoCmd::SetBusyCursor(true);
+    const auto done = [&](bool result) {
+        if (Busy)
+            DoCmd::SetBusyCursor(false);
+        return result;
+    };
+    QWidget* window = cCommandRegistry::instance().Create(Window, this);
+    auto* card = dynamic_cast<IPasportCard*>(window);
+    if (!card) {
+        delete window;
+        modUtils::WriteLog(QStringLiteral("%1: okno %2 nelze vytvořit").arg(Source, Window), true, 48);
+        return done(false);
+    }
+    card->setMultiFormID(key);
+    card->setRecordID(ID);
+    fill(*card);
+    if (!Caption.isEmpty())
+        window->setWindowTitle(Caption);
+    if (!card->ReadData()) {
+        delete window;
+        if (Busy)
+            DoCmd::SetBusyCursor(false);
+        if (!FailText.isEmpty())
+            prompt::msgBox(FailText, prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Chyba"));
+        return false;
+    }
+    QMdiSubWindow* sub = m_Mdi->addSubWindow(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    m_Mdi->setActiveSubWindow(sub);
+    m_MultiForms->Add(Kind, ident, window);
+    return done(true);
+}
+
+bool frmMain::OtevriPasportDomu(qint32 ID, const QString& Caption)
+{
+    return openCard(QStringLiteral("PASDUM"), QStringLiteral("frmPasportDomu"), ID, Caption, [](IPasportCard&) {},
+                    QStringLiteral("Nelze načíst pasport domu !"), false, QStringLiteral("KVR.frmMain.OtevriPasportDomu"));
+}
+
+bool frmMain::OtevriPasportBytu(qint32 ID, const QString& Caption, qint32 PasportDomuID)
+{
+    return openCard(QStringLiteral("PASBYT"), QStringLiteral("frmPasportBytu"), ID, Caption,
+                    [&](IPasportCard& card) { card.setPasportDomuID(PasportDomuID); },
+                    QStringLiteral("Nelze načíst pasport bytu !"), true, QStringLiteral("KVR.frmMain.OtevriPasportBytu"));
+}
+
+bool frmMain::OtevriPasportProstoru(qint32 ID, const QString& Caption, qint32 PasportDomuID)
+{
+    return openCard(QStringLiteral("PASPROSTOR"), QStringLiteral("frmPasportProstor"), ID, Caption,
+                    [&](IPasportCard& card) { card.setPasportDomuID(PasportDomuID); },
+                    QStringLiteral("Nelze načíst pasport nebytového prostoru !"), true,
+                    QStringLiteral("KVR.frmMain.OtevriPasportProstoru"));
+}
+
+bool frmMain::OtevriPasportLevel(qint32 ID, const QVariant& NodeKey, const QString& Caption)
+{
+    return openCard(QStringLiteral("PASLEV"), QStringLiteral("frmLevelVlastnosti"), ID, Caption,
+                    [&](IPasportCard& card) {
+                        card.setNodeKey(NodeKey);
+                        card.setNazev(Caption);
+                    },
+                    QString(), false, QStringLiteral("KVR.frmMain.OtevriPasportLevel"));
+}
+
+void frmMain::RemoveFormInstance(const QString& Key)
+{
+    if (m_MultiForms)
+        m_MultiForms->Remove(Key);
+}
+
+bool frmMain::RemoveAllInstance()
+{
+    if (m_MultiForms)
+        m_MultiForms->Clear();
+    return true;
+}

@@ -1,0 +1,124 @@
+#pragma once
+// The program's multiple-document main window: its loading (position, system database, login,
+// the data file used last), the menus and the toolbar that route every command to a child
+// window or through the command registry, the card register and the ordered close.
+#include "KVR/shell/IStartupWindow.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <QVariant>
+#include <functional>
+#include <memory>
+
+class IMainWindowSession;
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QProgressBar;
+class QToolBar;
+class cKVRApplication;
+class cMultiForms;
+class cProgressBar;
+class IPasportCard;
+struct MenuItemDef;
+
+class frmMain : public QMainWindow, public IStartupWindow {
+    Q_OBJECT
+public:
+    // The session is the start-up side's system database and login; null skips both.
+    explicit frmMain(IMainWindowSession* session = nullptr, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    cKVRApplication& KVRAppl() const { return *m_KVRAppl; }
+    cMultiForms& MultiForms() const { return *m_MultiForms; }
+    QMdiArea* MdiArea() const { return m_Mdi; }
+
+    // IStartupWindow
+    bool Load() override;
+    void Show() override { show(); }
+    bool HasAgenda() const override;
+    int ShowWelcomeStartup() override;
+    void WelcomeStartupAction(int Action) override;
+    void RevizeRychlyPrehled(bool AtStartup) override;
+
+    // The state that follows the open data file: agenda menus, the toolbar, the "data" panel.
+    void NastavProstredi();
+    void UnloadAllForms();
+    cProgressBar* ProgressBar();
+
+    // The child windows switch the shared toolbar and document menus.
+    void SetToolBar(const QString& Key, bool Enabled);
+    void SetMenuControl(const QString& MenuName, bool Enabled);
+
+    bool OtevriPasportDomu(qint32 ID, const QString& Caption);
+    bool OtevriPasportBytu(qint32 ID, const QString& Caption, qint32 PasportDomuID);
+    bool OtevriPasportProstoru(qint32 ID, const QString& Caption, qint32 PasportDomuID);
+    bool OtevriPasportLevel(qint32 ID, const QVariant& NodeKey, const QString& Caption);
+    void RemoveFormInstance(const QString& Key);
+    bool RemoveAllInstance();
+
+    // Items and buttons by name, as other windows and the tests reach them.
+    QAction* MenuItem(const QString& Name) const { return m_Menu.value(Name); }
+    QAction* ToolButton(const QString& Key) const { return m_Tool.value(Key); }
+    QToolBar* tlbMain() const { return m_Toolbar; }
+    QString StatusPanel(const QString& Key) const;
+
+    // A menu item's command, as its click runs it.
+    void RunMenuCommand(const QString& Name);
+    // A toolbar button's command, as its click runs it.
+    void ToolbarClick(const QString& Key);
+    // Opens a window of the registry as a single child window; false when it is not available.
+    bool OpenSingle(const QString& Window);
+    // The active child window's widget, or null.
+    QWidget* ActiveChild() const;
+
+    // Where the window places itself at load: the stored twips, clamped to the screen.
+    static QRect RestoredGeometry(int Top, int Left, int Width, int Height, const QRect& Screen);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildToolbar();
+    void buildStatusBar();
+    void applyLoadStates();
+    void restorePosition();
+    void savePosition();
+    bool endProgram(const QString& Text, int Style, const QString& Title);
+    bool openWindow(const MenuItemDef& def);
+    bool openChild(const QString& Window, bool SingleInstance);
+    bool openDialog(const QString& Window);
+    void runOwnCommand(const QString& Name);
+    void runRegistryAction(const QString& Name);
+    void documentCommand(const QString& Key);
+    void tableCommand(const QString& Name);
+    void prescriptionArchive();
+    void codeExport();
+    void showHelp(bool Index);
+    void toolbarFallback(const QString& Key);
+    void updateWindowMenu();
+    bool openCard(const QString& Kind, const QString& Window, qint32 ID, const QString& Caption,
+                  const std::function<void(IPasportCard&)>& fill, const QString& FailText, bool Busy,
+                  const QString& Source);
+    // The application's active window: the active child while the main window has the focus.
+    QWidget* ActiveWindow() const;
+
+    IMainWindowSession* m_Session;
+    std::unique_ptr<cKVRApplication> m_KVRAppl;
+    cMultiForms* m_MultiForms = nullptr;
+    QPointer<cProgressBar> m_ProgressBar;
+    QMdiArea* m_Mdi = nullptr;
+    QToolBar* m_Toolbar = nullptr;
+    QProgressBar* pbSystem = nullptr;
+    QHash<QString, QAction*> m_Menu;
+    QHash<QString, QMenu*> m_Submenus;
+    QHash<QString, QAction*> m_Tool;
+    QHash<QString, QLabel*> m_Panels;
+    QMenu* m_WindowMenu = nullptr;
+    QList<QAction*> m_WindowListActions;
+    bool m_Loaded = false;
+};

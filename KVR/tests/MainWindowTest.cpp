@@ -1,0 +1,430 @@
+#include "KVR/shell/IAgenda.h"
+#include "KVR/shell/IMainWindowSession.h"
+#include "KVR/shell/IPasportCard.h"
+#include "KVR/shell/MainFormChild.h"
+#include "KVR/shell/cCommandRegistry.h"
+#include "KVR/shell/cKVRApplication.h"
+#include "KVR/shell/cMultiForms.h"
+#include "KVR/shell/cProgressBar.h"
+#include "KVR/shell/frmMain.h"
+
+#include "platform/core/registry/Keys.h"
+#include "platform/core/registry/Store.h"
+#include "platform/testsupport/TestHome.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+static void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+const QString kNotAvailable = QStringLiteral("Požadovaná funkce není z důvodu jejího vývoje k dispozici !");
+
+class FakeAgenda : public IAgenda {
+public:
+    explicit FakeAgenda(QString name = QStringLiteral("Družstvo Lípa"), bool opens = true)
+        : m_Name(std::move(name)), m_Opens(opens) { }
+    bool setDAODataDB(std::shared_ptr<cDAODBServices>) override { return m_Opens; }
+    void Close() override { ++closed; }
+    QString DataDBName() const override { return QStringLiteral("/data/lipa.mdb"); }
+    QString NazevKVR() const override { return m_Name; }
+    int closed = 0;
+
+private:
+    QString m_Name;
+    bool m_Opens;
+};
+
+// The start-up side as a script: which steps succeed.
+class FakeSession : public IMainWindowSession {
+public:
+    bool attaches = true;
+    bool logsIn = true;
+    int logins = 0;
+    bool AttachSystemDB(cKVRApplication&, QWidget*) override { return attaches; }
+    bool Login(cKVRApplication&, QWidget*) override
+    {
+        ++logins;
+        return logsIn;
+    }
+    QString UserFullName() const override { return QStringLiteral("Jana Nováková"); }
+};
+
+// A child window that answers the protocol as told and records what it got.
+class FakeChild : public QWidget, public MainFormChild, public IPasportCard {
+public:
+    int answer = MainFormChild::Handled;
+    bool offersAction = true;
+    bool reads = true;
+    bool refuseClose = false;
+    QStringList calls;
+    QString multiFormID;
+    qint32 recordID = 0;
+    qint32 domuID = 0;
+
+    std::optional<int> MainFormAction(const QString& Key) override
+    {
+        calls << QStringLiteral("MainFormAction ") + Key;
+        return offersAction ? std::optional<int>(answer) : std::nullopt;
+    }
+    bool ReportPrint() override
+    {
+        calls << QStringLiteral("ReportPrint");
+        return true;
+    }
+    bool HotKeyF5() override
+    {
+        calls << QStringLiteral("HotKeyF5");
+        return true;
+    }
+    void setMultiFormID(const QString& value) override { multiFormID = value; }
+    void setRecordID(qint32 value) override { recordID = value; }
+    void setPasportDomuID(qint32 value) override { domuID = value; }
+    bool ReadData() override { return reads; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override { refuseClose ? event->ignore() : event->accept(); }
+};
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override { window = std::make_unique<frmMain>(&session); }
+    void TearDown() override
+    {
+        window.reset();
+        for (const QString& name : registered)
+            cCommandRegistry::instance().Unregister(name);
+    }
+
+    // Registers a factory of FakeChild windows; `made` collects them.
+    void registerFake(const QString& name, std::function<void(FakeChild&)> setup = {})
+    {
+        registered << name;
+        cCommandRegistry::instance().Register(name, [this, setup](QWidget*) {
+            auto* child = new FakeChild;
+            if (setup)
+                setup(*child);
+            made.append(child);
+            return child;
+        });
+    }
+
+    bool enabled(const QString& menu) const { return window->MenuItem(menu)->isEnabled(); }
+    bool visible(const QString& menu) const { return window->MenuItem(menu)->isVisible(); }
+    QStringList shown() const { return kvrtest::prompt().texts(); }
+
+    FakeSession session;
+    std::unique_ptr<frmMain> window;
+    QStringList registered;
+    QList<QPointer<FakeChild>> made;
+};
+
+TEST_F(MainWindow, MenusFollowTheOpenDataFile)
+{
+    ASSERT_TRUE(window->Load());
+    EXPECT_EQ(window->StatusPanel("user"), "Jana Nováková");
+    EXPECT_EQ(window->StatusPanel("verze").left(6), "Verze ");
+    for (const char* menu : {"mnuEvidence", "mnuNajemne", "mnuVystupy", "mnuMeridla", "mnuVydaje", "mnuSpravaNew",
+                             "mnuSpravaOpen", "mnuSpravaExport", "mnuToolsOptions", "mnuToolsDataInfo",
+                             "mnuToolsZmeny", "mnuToolsUpdate"})
+        EXPECT_FALSE(enabled(menu)) << menu;
+    EXPECT_FALSE(window->tlbMain()->isEnabled());
+    EXPECT_EQ(window->StatusPanel("data"), "");
+    EXPECT_TRUE(enabled("mnuTools"));
+    EXPECT_TRUE(enabled("mnuToolsSelectData"));
+
+    window->KVRAppl().setAgenda(std::make_shared<FakeAgenda>());
+    window->NastavProstredi();
+    window->NastavProstredi();
+    for (const char* menu : {"mnuEvidence", "mnuNajemne", "mnuVystupy", "mnuMeridla", "mnuVydaje", "mnuSpravaNew",
+                             "mnuSpravaOpen", "mnuSpravaExport", "mnuToolsOptions", "mnuToolsDataInfo"})
+        EXPECT_TRUE(enabled(menu)) << menu;
+    EXPECT_TRUE(window->tlbMain()->isEnabled());
+    EXPECT_TRUE(window->ToolButton("NAJEMNICI")->isEnabled());
+    EXPECT_EQ(window->StatusPanel("data"), "Družstvo Lípa");
+    // The document items wait for a child window.
+    EXPECT_FALSE(enabled("mnuSpravaSave"));
+    EXPECT_FALSE(window->ToolButton("PRINT")->isEnabled());
+}
+
+TEST_F(MainWindow, ItemsTheProgramDoesNotOfferStayHiddenOrGreyed)
+{
+    ASSERT_TRUE(window->Load());
+    for (const char* menu : {"mnuVystupyHlasovani", "mnuVystupyOthers", "mnuVystupySep3", "mnuMeridlaImport",
+                             "mnuMeridlaSep1", "mnuEvidencePozemky", "mnuToolsNewData", "mnuNajemnePrirazeniCastecne",
+                             "mnuVydajeFondOprav", "mnuToolsReports", "mnuTable", "mnuWinDefaultSize", "mnuHelpWhatIsThis"})
+        EXPECT_FALSE(visible(menu)) << menu;
+    for (const char* menu : {"mnuMeridlaVymeny", "mnuVystupyPrehledPlatebSluzby", "mnuSpravaCloseAll",
+                             "mnuSpravaVlastnosti", "mnuEvidenceDataSkupiny"})
+        EXPECT_FALSE(enabled(menu)) << menu;
+    window->KVRAppl().setAgenda(std::make_shared<FakeAgenda>());
+    window->NastavProstredi();
+    EXPECT_FALSE(enabled("mnuSpravaCloseAll"));
+    EXPECT_EQ(window->MenuItem("mnuSpravaOpen")->shortcut(), QKeySequence("Ctrl+O"));
+    EXPECT_EQ(window->MenuItem("mnuTableDelete")->shortcut(), QKeySequence("F8"));
+    EXPECT_EQ(window->ToolButton("SORTDESC")->toolTip(), "Setřídit sestupně");
+}
+
+TEST_F(MainWindow, AFailedStartEndsWithItsMessage)
+{
+    struct Case {
+        bool attaches;
+        bool logsIn;
+        QString text;
+    } cases[] = {
+        {false, true, QStringLiteral("Nelze připojit systémovou databázi! Program bude ukončen !")},
+        {true, false, QStringLiteral("Není přihlášen žádný uživatel !  Program bude ukončen !")},
+    };
+    for (const Case& c : cases) {
+        kvrtest::prompt().clear();
+        registry::Store::instance().deleteKey(registry::formsKey());
+        FakeSession script;
+        script.attaches = c.attaches;
+        script.logsIn = c.logsIn;
+        frmMain main(&script);
+        EXPECT_FALSE(main.Load());
+        EXPECT_EQ(shown(), QStringList{c.text});
+        EXPECT_EQ(script.logins, c.attaches ? 1 : 0);
+        // The close has written the position back.
+        EXPECT_TRUE(registry::Store::instance().value(registry::formsKey(), "MainWidth").has_value());
+    }
+}
+
+TEST_F(MainWindow, UnavailableCommandsSayWhyWhereverTheyAreChosen)
+{
+    ASSERT_TRUE(window->Load());
+    window->KVRAppl().setAgenda(std::make_shared<FakeAgenda>());
+    window->NastavProstredi();
+    window->RunMenuCommand("mnuEvidenceNajemnici");
+    window->ToolbarClick("NAJEMNICI");
+    window->ToolbarClick("FIND");
+    window->ToolbarClick("SAVE");
+    window->RunMenuCommand("mnuSpravaSave");   // greyed until a child enables it: nothing
+    window->WelcomeStartupAction(3);
+    EXPECT_EQ(shown(), QStringList(5, kNotAvailable));
+    // A card opener without its window says so and fails.
+    kvrtest::prompt().clear();
+    EXPECT_FALSE(window->OtevriPasportDomu(5, "Dům"));
+    EXPECT_EQ(shown(), QStringList{kNotAvailable});
+    // Toolbar PRINT without any window: nothing to print, nothing shown.
+    kvrtest::prompt().clear();
+    window->ToolbarClick("PRINT");
+    EXPECT_TRUE(shown().isEmpty());
+}
+
+TEST_F(MainWindow, SingleChildWindowOpensOnceAndComesBack)
+{
+    registerFake("frmNajemnici");
+    ASSERT_TRUE(window->Load());
+    window->KVRAppl().setAgenda(std::make_shared<FakeAgenda>());
+    window->NastavProstredi();
+    window->RunMenuCommand("mnuEvidenceNajemnici");
+    ASSERT_EQ(made.size(), 1);
+    QMdiSubWindow* sub = window->MdiArea()->subWindowList().value(0);
+    ASSERT_NE(sub, nullptr);
+    sub->showMinimized();
+    window->ToolbarClick("NAJEMNICI");   // the child handles it: no second window
+    made[0]->answer = MainFormChild::NotHandled;
+    window->ToolbarClick("NAJEMNICI");   // falls back to the menu command: restores it
+    EXPECT_EQ(made.size(), 1);
+    EXPECT_FALSE(sub->isMinimized());
+    EXPECT_EQ(window->MdiArea()->subWindowList().size(), 1);
+    EXPECT_TRUE(shown().isEmpty());
+}
+
+TEST_F(MainWindow, ToolbarAndDocumentMenusReachTheActiveChild)
+{
+    registerFake("frmNajemnici");
+    ASSERT_TRUE(window->Load());
+    window->KVRAppl().setAgenda(std::make_shared<FakeAgenda>());
+    window->NastavProstredi();
+    ASSERT_TRUE(window->OpenSingle("frmNajemnici"));
+    FakeChild& child = *made[0];
+    window->MdiArea()->setActiveSubWindow(window->MdiArea()->subWindowList().value(0));
+
+    window->ToolbarClick("PRINT");
+    child.answer = MainFormChild::NotHandled;
+    window->ToolbarClick("PRINT");
+    EXPECT_EQ(child.calls, (QStringList{"MainFormAction PRINT", "MainFormAction PRINT", "ReportPrint"}));
+
+    // The menu item shows the message only when the child offers no action at all.
+    child.calls.clear();
+    window->SetToolBar("SAVE", true);
+    window->RunMenuCommand("mnuSpravaSave");
+    EXPECT_TRUE(shown().isEmpty());
+    child.offersAction = false;
+    window->RunMenuCommand("mnuSpravaSave");
+    EXPECT_EQ(shown(), QStringList{kNotAvailable});
+
+    kvrtest::prompt().clear();
+    window->MenuItem("mnuTable")->setVisible(true);
+    window->RunMenuCommand("mnuTableNew");
+    EXPECT_TRUE(child.calls.contains("HotKeyF5"));
+}
+
+TEST_F(MainWindow, SetToolBarSwitchesTheButtonAndItsMenu)
+{
+    ASSERT_TRUE(window->Load());
+    window->SetToolBar("PRINT", true);
+    EXPECT_TRUE(window->ToolButton("PRINT")->isEnabled());
+    EXPECT_TRUE(enabled("mnuSpravaTisk"));
+    window->SetToolBar("PRINT", false);
+    EXPECT_FALSE(window->ToolButton("PRINT")->isEnabled());
+    EXPECT_FALSE(enabled("mnuSpravaTisk"));
+    window->SetToolBar("FIND", false);
+    EXPECT_FALSE(window->ToolButton("FIND")->isEnabled());
+    window->SetToolBar("NOSUCH", true);   // logged, nothing shown
+    EXPECT_TRUE(shown().isEmpty());
+}
+
+TEST_F(MainWindow, CardRegistryKeepsOneCardPerRecord)
+{
+    registerFake("frmPasportBytu");
+    registerFake("frmPasportProstor");
+    ASSERT_TRUE(window->Load());
+    EXPECT_TRUE(window->OtevriPasportBytu(7, "Lípová 3 (byt 7)", 2));
+    EXPECT_TRUE(window->OtevriPasportProstoru(7, "Lípová 3 (dílna)", 2));
+    ASSERT_EQ(made.size(), 2);
+    EXPECT_EQ(made[0]->multiFormID, "PASBYT7");
+    EXPECT_EQ(made[0]->domuID, 2);
+    EXPECT_EQ(made[0]->windowTitle(), "Lípová 3 (byt 7)");
+    EXPECT_EQ(made[1]->multiFormID, "PASPROSTOR7");
+
+    made[0]->parentWidget()->showMinimized();
+    EXPECT_TRUE(window->OtevriPasportBytu(7, "jinak", 2));
+    EXPECT_EQ(made.size(), 2);
+    EXPECT_FALSE(made[0]->parentWidget()->isMinimized());
+    EXPECT_EQ(window->MultiForms().Item("pasbyt7"), made[0].data());
+
+    // Kinds are exact: a meter card of a flat is no flat card.
+    auto* meter = new QWidget;
+    window->MultiForms().Add("PASBYTMERIDLO", "7", meter);
+    EXPECT_EQ(window->MultiForms().FormsOfKind("PASBYT"), QList<QWidget*>{made[0].data()});
+    delete meter;
+    EXPECT_FALSE(window->MultiForms().Contains("PASBYTMERIDLO7"));
+
+    // A closed card leaves the register; the next request makes a new one.
+    made[0]->parentWidget()->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(window->MultiForms().Contains("PASBYT7"));
+    EXPECT_TRUE(window->OtevriPasportBytu(7, "", 2));
+    EXPECT_EQ(made.size(), 3);
+    window->RemoveFormInstance("NIC1");
+    EXPECT_EQ(window->MultiForms().Count(), 2);
+}
+
+TEST_F(MainWindow, ACardThatCannotReadItsRecordIsNotKept)
+{
+    registerFake("frmPasportBytu", [](FakeChild& c) { c.reads = false; });
+    ASSERT_TRUE(window->Load());
+    EXPECT_FALSE(window->OtevriPasportBytu(9, "Byt", 1));
+    EXPECT_EQ(shown(), QStringList{"Nelze načíst pasport bytu !"});
+    EXPECT_EQ(window->MultiForms().Count(), 0);
+    EXPECT_TRUE(window->MdiArea()->subWindowList().isEmpty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(MainWindow, ClosingWritesThePositionFirstAndAChildMayCancel)
+{
+    registerFake("frmNajemnici", [](FakeChild& c) { c.refuseClose = true; });
+    ASSERT_TRUE(window->Load());
+    window->setGeometry(40, 60, 700, 500);
+    window->show();
+    window->OpenSingle("frmNajemnici");
+    EXPECT_FALSE(window->close());
+    const registry::Store& store = registry::Store::instance();
+    EXPECT_EQ(store.getLong(registry::formsKey(), "MainWidth"), window->geometry().width() * 15);
+    EXPECT_EQ(store.getLong(registry::formsKey(), "MainTop"), window->geometry().top() * 15);
+    ASSERT_NE(window->ProgressBar(), nullptr);
+    EXPECT_NE(window->ProgressBar()->Control(), nullptr);
+
+    made[0]->refuseClose = false;
+    EXPECT_TRUE(window->close());
+}
+
+TEST_F(MainWindow, AMinimizedWindowKeepsTheStoredPosition)
+{
+    ASSERT_TRUE(window->Load());
+    registry::Store::instance().setDword(registry::formsKey(), "MainLeft", 1500);
+    window->show();
+    window->showMinimized();
+    QApplication::processEvents();
+    if (!window->isMinimized())
+        GTEST_SKIP() << "the platform does not minimize";
+    window->close();
+    EXPECT_EQ(registry::Store::instance().getLong(registry::formsKey(), "MainLeft"), 1500);
+}
+
+TEST(MainWindowPosition, StoredPositionsAreClampedToTheScreen)
+{
+    const QRect screen(0, 0, 1280, 1024);
+    struct Case {
+        int top, left, width, height;
+        QRect expected;
+    } cases[] = {
+        {0, 0, 5820, 6210, QRect(0, 0, 388, 414)},
+        {1500, 3000, 15000, 9000, QRect(200, 100, 1000, 600)},
+        {-30000, -30000, 15000, 9000, QRect(0, 0, 1000, 600)},
+        {90000, 90000, 15000, 9000, QRect(280, 424, 1000, 600)},
+        {0, 0, 60000, 60000, QRect(0, 0, 1280, 1024)},
+        {0, 0, 15, 15, QRect(0, 0, 200, 150)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(frmMain::RestoredGeometry(c.top, c.left, c.width, c.height, screen), c.expected)
+            << c.top << " " << c.left;
+}
+
+TEST_F(MainWindow, CodeExportNeedsAnOpenDataFile)
+{
+    ASSERT_TRUE(window->Load());
+    window->RunMenuCommand("mnuSpravaExportKodyKVR");   // disabled with its menu: nothing
+    EXPECT_TRUE(shown().isEmpty());
+    window->MenuItem("mnuSpravaExport")->setEnabled(true);
+    window->MenuItem("mnuSpravaExportKodyKVR")->trigger();
+    EXPECT_EQ(shown(), QStringList{"Není otevřena žádná Kaveron !"});
+}
+
+TEST_F(MainWindow, HelpWithoutAHelpFileSaysSo)
+{
+    ASSERT_TRUE(window->Load());
+    window->RunMenuCommand("mnuHelpHelp");
+    ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
+    EXPECT_EQ(kvrtest::prompt().shown()[0].title, "Kaveron");
+    EXPECT_EQ(shown(), QStringList{"Unable to display Help Contents. There is no Help associated with this project."});
+}
+
+TEST_F(MainWindow, InspectionCheckNeedsAnAgendaAndIsQuietAtStartup)
+{
+    ASSERT_TRUE(window->Load());
+    window->RevizeRychlyPrehled(false);
+    window->KVRAppl().setAgenda(std::make_shared<FakeAgenda>());
+    window->RevizeRychlyPrehled(true);
+    EXPECT_TRUE(shown().isEmpty());
+    window->RevizeRychlyPrehled(false);
+    EXPECT_EQ(shown(), QStringList{kNotAvailable});
+}
+
+TEST_F(MainWindow, WindowMenuListsTheOpenChildWindows)
+{
+    registerFake("frmNajemnici", [](FakeChild& c) { c.setWindowTitle("Osoby"); });
+    ASSERT_TRUE(window->Load());
+    window->OpenSingle("frmNajemnici");
+    QMenu* menu = window->MenuItem("mnuWin")->menu();
+    emit menu->aboutToShow();
+    QStringList texts;
+    for (QAction* action : menu->actions())
+        texts << action->text();
+    EXPECT_TRUE(texts.contains("&1 Osoby")) << texts.join('|').toStdString();
+}
+
+} // namespace
