@@ -107,6 +107,24 @@ QIcon scroll()
     });
 }
 
+QIcon serviceList()
+{
+    return drawn([](QPainter& p) {
+        p.setPen(QPen(QColor(90, 90, 100), 1));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(3.5, 2.5, 17, 19));
+        const QColor bullets[] = {QColor(200, 60, 50), QColor(50, 140, 60), QColor(50, 90, 190)};
+        for (int i = 0; i < 3; ++i) {
+            const qreal y = 7 + i * 5;
+            p.setPen(Qt::NoPen);
+            p.setBrush(bullets[i]);
+            p.drawEllipse(QPointF(7.5, y), 1.8, 1.8);
+            p.setPen(QPen(QColor(90, 90, 100), 1.2));
+            p.drawLine(QPointF(11, y), QPointF(18, y));
+        }
+    });
+}
+
 QIcon sortArrow(bool ascending)
 {
     return drawn([ascending](QPainter& p) {
@@ -166,6 +184,6 @@ QIcon ToolButtonIcon(const QString& Picture, QStyle* style)
     if (Picture == QLatin1String("HOTOVOST")) return money();
     if (Picture == QLatin1String("SVITEK")) return scroll();
     if (Picture == QLatin1String("CERTIFIKAT")) return style->standardIcon(QStyle::SP_DirIcon);
-    if (Picture == QLatin1String("DRUHYSLUZEB")) return style->standardIcon(QStyle::SP_FileDialogListView);
+    if (Picture == QLatin1String("DRUHYSLUZEB")) return serviceList();
     return QIcon();
 }

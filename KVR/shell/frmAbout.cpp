@@ -39,6 +39,8 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
     m_SystemInfo->setVisible(false);
 
     auto* grid = new QGridLayout;
+    grid->setColumnStretch(1, 1);
+    grid->setHorizontalSpacing(16);
     grid->addWidget(picIcon, 0, 0, 3, 1, Qt::AlignTop);
     grid->addWidget(lblTitle, 0, 1);
     grid->addWidget(lblVersion, 1, 1);
@@ -51,10 +53,15 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
     layout->addWidget(line0);
     layout->addLayout(buttons);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-    resize(460, 230);
+    resize(500, 260);
 }
 
 QString frmAbout::VersionText() const
 {
     return lblVersion->text();
+}
+
+QString frmAbout::Description() const
+{
+    return lblDescription->text();
 }

@@ -11,6 +11,7 @@ public:
     explicit frmAbout(QWidget* parent = nullptr);
 
     QString VersionText() const;
+    QString Description() const;
     QPushButton* cmdSystemInfo() const { return m_SystemInfo; }
 
 private:

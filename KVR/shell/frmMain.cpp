@@ -112,6 +112,7 @@ bool frmMain::Load()
                               QStringLiteral("Zabezpečení"));
         DoCmd::SetBusyCursor(true);
         m_Panels[QStringLiteral("user")]->setText(m_Session->UserFullName());
+        m_Panels[QStringLiteral("user")]->setVisible(true);
     } else {
         modUtils::WriteLog(QStringLiteral("Přihlášení není v tomto sestavení k dispozici; program běží bez "
                                           "systémové databáze a bez přihlášeného uživatele."), false, 48);
@@ -642,12 +643,15 @@ void frmMain::buildStatusBar()
         label->setObjectName(QString::fromLatin1(panel.key));
         label->setToolTip(QString::fromUtf8(panel.tip));
         label->setContentsMargins(6, 0, 6, 0);
+        label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         if (panel.stretch)
             bar->addWidget(label, panel.stretch);
         else
             bar->addPermanentWidget(label);
         m_Panels.insert(QString::fromLatin1(panel.key), label);
     }
+    // Shown once somebody has logged in.
+    m_Panels[QStringLiteral("user")]->setVisible(false);
     m_Panels[QStringLiteral("datum")]->setText(QLocale().toString(QDate::currentDate(), QStringLiteral("d.M.yyyy")));
 }
 

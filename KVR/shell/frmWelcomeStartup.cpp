@@ -41,6 +41,7 @@ frmWelcomeStartup::frmWelcomeStartup(QWidget* parent) : QDialog(parent)
         grid->addWidget(picture, i, 0);
         grid->addWidget(m_Options[i], i, 1);
     }
+    grid->setColumnStretch(1, 1);
     m_ShowNext = new QCheckBox(QStringLiteral("&Toto okno při dalším spuštění nezobrazovat"), this);
     m_OK = new QPushButton(QStringLiteral("OK"), this);
     m_OK->setDefault(true);

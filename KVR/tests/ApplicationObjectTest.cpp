@@ -1,0 +1,175 @@
+#include "KVR/shell/IAgenda.h"
+#include "KVR/shell/cAgendaFile.h"
+#include "KVR/shell/cCommandRegistry.h"
+#include "KVR/shell/cKVRApplication.h"
+#include "KVR/shell/frmMain.h"
+
+#include "KVRdata/access/cDAODBServices.h"
+#include "KVRdata/schema/CreateDataFile.h"
+#include "platform/core/registry/Keys.h"
+#include "platform/core/registry/Store.h"
+#include "platform/testsupport/TestHome.h"
+
+#include <QDateTime>
+#include <QDialog>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A file with the system tables the shell reads.
+QString makeSystemDatabase(const QString& name, const QStringList& locations = {})
+{
+    const QString file = kvrtest::path(name);
+    cDAODBServices db;
+    db.CreateWorkspace(QString(), QString(), QString());
+    EXPECT_TRUE(db.CreateDatabase(file));
+    EXPECT_TRUE(db.Execute(QStringLiteral("CREATE TABLE Uzivatele (ID COUNTER, Jmeno TEXT(50))")));
+    EXPECT_TRUE(db.Execute(QStringLiteral("CREATE TABLE SeznamKVR (ID COUNTER, Location TEXT(255), LastUse DATETIME)")));
+    for (const QString& location : locations) {
+        auto rs = db.OpenRecordset(QStringLiteral("SELECT * FROM SeznamKVR"), 2);
+        rs->AddNew();
+        rs->setValue(QStringLiteral("Location"), location);
+        rs->Update();
+        rs->Close();
+    }
+    db.CloseDatabase();
+    return file;
+}
+
+std::shared_ptr<cDAODBServices> services(const QString& file)
+{
+    auto db = std::make_shared<cDAODBServices>();
+    db->Init(file);
+    return db;
+}
+
+QVariant lastUse(const QString& systemFile, const QString& location)
+{
+    cDAODBServices db;
+    db.Init(systemFile);
+    auto rs = db.OpenRecordset(QStringLiteral("SELECT * FROM SeznamKVR"), 4);
+    while (rs && !rs->isEOF()) {
+        if (rs->fields()[QStringLiteral("Location")].Value().toString() == location)
+            return rs->fields()[QStringLiteral("LastUse")].Value();
+        rs->MoveNext();
+    }
+    return QVariant();
+}
+
+void setLastData(const QString& path)
+{
+    registry::Store::instance().setString(registry::configKey(), QStringLiteral("LastKVRData"), path);
+}
+
+// Counts how often the data-file window was shown.
+class DataFileWindow {
+public:
+    DataFileWindow()
+    {
+        cCommandRegistry::instance().Register(QStringLiteral("frmPripojeniDat"), [this](QWidget*) {
+            ++shown;
+            auto* dialog = new QDialog;
+            QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+            return dialog;
+        });
+    }
+    ~DataFileWindow() { cCommandRegistry::instance().Unregister(QStringLiteral("frmPripojeniDat")); }
+    int shown = 0;
+};
+
+TEST(ApplicationObject, OnlyASystemDatabaseIsTakenAsOne)
+{
+    const QString data = kvrtest::path("data.mdb");
+    ASSERT_TRUE(kvrdata::CreateDataFile(data));
+    cKVRApplication app;
+    EXPECT_EQ(app.SystemDBConnection(), nullptr);
+    EXPECT_FALSE(app.setDAOSystemDB(services(data)));
+    EXPECT_FALSE(app.setDAOSystemDB(services(kvrtest::path("nic.mdb"))));
+    EXPECT_EQ(app.DAOSystemDB(), nullptr);
+    EXPECT_EQ(app.SystemDBConnection(), nullptr);
+
+    const QString system = makeSystemDatabase("KVR.MDB");
+    ASSERT_TRUE(app.setDAOSystemDB(services(system)));
+    EXPECT_EQ(app.SystemDBName(), system);
+    const auto connection = app.SystemDBConnection();
+    ASSERT_NE(connection, nullptr);
+    EXPECT_EQ(app.SystemDBConnection(), connection);
+    app.setDAOSystemDB(nullptr);
+    EXPECT_EQ(app.SystemDBConnection(), nullptr);
+}
+
+TEST(ApplicationObject, WithoutAUsableLastDataFileTheDataFileWindowIsOffered)
+{
+    DataFileWindow window;
+    cKVRApplication app;
+    EXPECT_TRUE(app.PripojDataKVR());
+    setLastData(kvrtest::path("smazany.mdb"));
+    EXPECT_TRUE(app.PripojDataKVR());
+    EXPECT_EQ(window.shown, 2);
+    EXPECT_EQ(app.Agenda(), nullptr);
+}
+
+TEST(ApplicationObject, TheLastDataFileBecomesTheAgendaAndIsStamped)
+{
+    const QString data = kvrtest::path("O'Brien.mdb");
+    ASSERT_TRUE(kvrdata::CreateDataFile(data));
+    const QString system = makeSystemDatabase("KVR.MDB", {kvrtest::path("jiny.mdb"), data});
+    cKVRApplication app;
+    ASSERT_TRUE(app.setDAOSystemDB(services(system)));
+    setLastData(data);
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-2);
+    EXPECT_TRUE(app.PripojDataKVR());
+    ASSERT_NE(app.Agenda(), nullptr);
+    EXPECT_EQ(app.Agenda()->DataDBName(), data);
+    EXPECT_GE(lastUse(system, data).toDateTime(), before);
+    EXPECT_TRUE(lastUse(system, kvrtest::path("jiny.mdb")).isNull());
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty());
+}
+
+TEST(ApplicationObject, AFileThatDoesNotOpenAsDataIsNotMadeCurrent)
+{
+    const QString system = makeSystemDatabase("KVR.MDB");
+    cKVRApplication app;
+    setLastData(system);
+    EXPECT_FALSE(app.PripojDataKVR());
+    EXPECT_EQ(app.Agenda(), nullptr);
+    ASSERT_EQ(kvrtest::prompt().texts().size(), 1);
+    EXPECT_TRUE(kvrtest::prompt().texts()[0].startsWith("Datový soubor"));
+}
+
+TEST(ApplicationObject, ClearingTheAgendaClosesItsFile)
+{
+    struct Counting : IAgenda {
+        int* closed;
+        explicit Counting(int* c) : closed(c) { }
+        bool setDAODataDB(std::shared_ptr<cDAODBServices>) override { return true; }
+        void Close() override { ++*closed; }
+        QString DataDBName() const override { return {}; }
+        QString NazevKVR() const override { return {}; }
+    };
+    int closed = 0;
+    cKVRApplication app;
+    app.setAgenda(std::make_shared<Counting>(&closed));
+    app.setAgenda(nullptr);
+    EXPECT_EQ(closed, 1);
+}
+
+TEST(ApplicationObject, TheMainWindowShowsTheNameOfTheDataFile)
+{
+    const QString data = kvrtest::path("lipa.mdb");
+    ASSERT_TRUE(kvrdata::CreateDataFile(data));
+    {
+        cDAODBServices db;
+        db.Init(data);
+        db.Execute("DELETE FROM ParametryKVR WHERE ValueName = 'NazevKVR'");
+        db.Execute("INSERT INTO ParametryKVR (ValueName, ValueType, ValueString) VALUES ('NazevKVR', 8, 'SVJ Lípová')");
+        db.CloseDatabase();
+    }
+    setLastData(data);
+    frmMain window;
+    ASSERT_TRUE(window.Load());
+    EXPECT_TRUE(window.HasAgenda());
+    EXPECT_EQ(window.StatusPanel("data"), "SVJ Lípová");
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+// Starts the main window on the program folder of KVR_HOME (as the program would, without the
+// login) and saves screen pictures of it with each top menu open.
+#include "KVR/shell/HouseIcon.h"
+#include "KVR/shell/frmAbout.h"
+#include "KVR/shell/frmMain.h"
+#include "KVR/shell/frmSplash.h"
+#include "KVR/shell/frmWelcomeStartup.h"
+#include "platform/core/prompt/Prompt.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+QString g_folder;
+
+void settle()
+{
+    for (int i = 0; i < 20; ++i)
+        QApplication::processEvents();
+}
+
+void screen(const QString& name)
+{
+    settle();
+    QGuiApplication::primaryScreen()->grabWindow(0).save(g_folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+void window(QWidget& w, const QString& name)
+{
+    w.show();
+    settle();
+    w.grab().save(g_folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kaveron"));
+    QApplication::setWindowIcon(HouseIcon::Icon());
+    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    g_folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+
+    {
+        frmSplash splash;
+        splash.Show();
+        splash.setMessage(QStringLiteral("probíhá údržba souboru sestav ..."));
+        screen(QStringLiteral("splash"));
+    }
+    frmMain main;
+    if (!main.Load())
+        return 1;
+    main.setGeometry(20, 20, 1000, 700);
+    main.show();
+    screen(QStringLiteral("main"));
+    int n = 0;
+    for (QAction* top : main.menuBar()->actions()) {
+        if (!top->isVisible() || !top->menu())
+            continue;
+        QMenu* menu = top->menu();
+        const QRect at = main.menuBar()->actionGeometry(top);
+        menu->popup(main.menuBar()->mapToGlobal(at.bottomLeft()));
+        settle();
+        // The first submenu, when there is one, open as well.
+        for (QAction* item : menu->actions()) {
+            if (item->menu() && item->isVisible()) {
+                menu->setActiveAction(item);
+                item->menu()->popup(menu->mapToGlobal(menu->actionGeometry(item).topRight()));
+                break;
+            }
+        }
+        screen(QStringLiteral("menu%1_%2").arg(++n).arg(menu->objectName()));
+        for (QAction* item : menu->actions())
+            if (item->menu())
+                item->menu()->hide();
+        menu->hide();
+    }
+    {
+        frmWelcomeStartup welcome(&main);
+        window(welcome, QStringLiteral("welcome"));
+    }
+    {
+        frmAbout about(&main);
+        window(about, QStringLiteral("about"));
+    }
+    return 0;
+}
