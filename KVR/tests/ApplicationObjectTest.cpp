@@ -5,7 +5,7 @@
 #include "KVR/shell/frmMain.h"
 
 #include "KVRdata/access/cDAODBServices.h"
-#include "KVRdata/schema/CreateDataFile.h"
+#include "KVRdata/upgrades/cAgendaVerze.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
 #include "platform/testsupport/TestHome.h"
@@ -29,6 +29,31 @@ QString makeSystemDatabase(const QString& name, const QStringList& locations = {
         auto rs = db.OpenRecordset(QStringLiteral("SELECT * FROM SeznamKVR"), 2);
         rs->AddNew();
         rs->setValue(QStringLiteral("Location"), location);
+        rs->Update();
+        rs->Close();
+    }
+    db.CloseDatabase();
+    return file;
+}
+
+// The least of a data file that the shell opens: its settings at the current revision.
+QString makeDataFile(const QString& name, const QString& nazev = QString(), int revision = cAgendaVerze::CurrentRevision)
+{
+    const QString file = kvrtest::path(name);
+    cDAODBServices db;
+    db.CreateWorkspace(QString(), QString(), QString());
+    EXPECT_TRUE(db.CreateDatabase(file));
+    EXPECT_TRUE(db.Execute(QStringLiteral("CREATE TABLE Pasporty (ID COUNTER)")));
+    EXPECT_TRUE(db.Execute(QStringLiteral("CREATE TABLE ParametryKVR (ID COUNTER, UserID LONG, ValueName TEXT(20), "
+                                          "ValueType LONG, ValueLong LONG, ValueDouble DOUBLE, ValueString MEMO)")));
+    EXPECT_TRUE(db.Execute(QStringLiteral("INSERT INTO ParametryKVR (ValueName, ValueType, ValueLong) VALUES ('Revize', 3, %1)")
+                               .arg(revision)));
+    if (!nazev.isEmpty()) {
+        auto rs = db.OpenRecordset(QStringLiteral("SELECT * FROM ParametryKVR"), 2);
+        rs->AddNew();
+        rs->setValue(QStringLiteral("ValueName"), QStringLiteral("NazevKVR"));
+        rs->setValue(QStringLiteral("ValueType"), 8);
+        rs->setValue(QStringLiteral("ValueString"), nazev);
         rs->Update();
         rs->Close();
     }
@@ -79,8 +104,7 @@ public:
 
 TEST(ApplicationObject, OnlyASystemDatabaseIsTakenAsOne)
 {
-    const QString data = kvrtest::path("data.mdb");
-    ASSERT_TRUE(kvrdata::CreateDataFile(data));
+    const QString data = makeDataFile("data.mdb");
     cKVRApplication app;
     EXPECT_EQ(app.SystemDBConnection(), nullptr);
     EXPECT_FALSE(app.setDAOSystemDB(services(data)));
@@ -111,8 +135,7 @@ TEST(ApplicationObject, WithoutAUsableLastDataFileTheDataFileWindowIsOffered)
 
 TEST(ApplicationObject, TheLastDataFileBecomesTheAgendaAndIsStamped)
 {
-    const QString data = kvrtest::path("O'Brien.mdb");
-    ASSERT_TRUE(kvrdata::CreateDataFile(data));
+    const QString data = makeDataFile("O'Brien.mdb");
     const QString system = makeSystemDatabase("KVR.MDB", {kvrtest::path("jiny.mdb"), data});
     cKVRApplication app;
     ASSERT_TRUE(app.setDAOSystemDB(services(system)));
@@ -137,6 +160,18 @@ TEST(ApplicationObject, AFileThatDoesNotOpenAsDataIsNotMadeCurrent)
     EXPECT_TRUE(kvrtest::prompt().texts()[0].startsWith("Datový soubor"));
 }
 
+TEST(ApplicationObject, AFileThatFailsItsUpgradeIsNotMadeCurrent)
+{
+    // Revision 15 lacks everything the next steps change, so the upgrade stops.
+    setLastData(makeDataFile("stary.mdb", QString(), 15));
+    cKVRApplication app;
+    EXPECT_FALSE(app.PripojDataKVR());
+    EXPECT_EQ(app.Agenda(), nullptr);
+    // The failed step reports itself first; then the user hears that no agenda is open.
+    ASSERT_FALSE(kvrtest::prompt().texts().isEmpty());
+    EXPECT_TRUE(kvrtest::prompt().texts().last().startsWith("Datový soubor"));
+}
+
 TEST(ApplicationObject, ClearingTheAgendaClosesItsFile)
 {
     struct Counting : IAgenda {
@@ -156,16 +191,7 @@ TEST(ApplicationObject, ClearingTheAgendaClosesItsFile)
 
 TEST(ApplicationObject, TheMainWindowShowsTheNameOfTheDataFile)
 {
-    const QString data = kvrtest::path("lipa.mdb");
-    ASSERT_TRUE(kvrdata::CreateDataFile(data));
-    {
-        cDAODBServices db;
-        db.Init(data);
-        db.Execute("DELETE FROM ParametryKVR WHERE ValueName = 'NazevKVR'");
-        db.Execute("INSERT INTO ParametryKVR (ValueName, ValueType, ValueString) VALUES ('NazevKVR', 8, 'SVJ Lípová')");
-        db.CloseDatabase();
-    }
-    setLastData(data);
+    setLastData(makeDataFile("lipa.mdb", "SVJ Lípová"));
     frmMain window;
     ASSERT_TRUE(window.Load());
     EXPECT_TRUE(window.HasAgenda());
