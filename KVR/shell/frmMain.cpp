@@ -170,10 +170,12 @@ void frmMain::restorePosition()
     const int width = store.getLong(key, kWidth, 5820);
     const int height = store.getLong(key, kHeight, 6210);
     const QScreen* screen = QGuiApplication::primaryScreen();
-    QRect rect = RestoredGeometry(top, left, width, height, screen ? screen->availableGeometry() : QRect());
-    // The first run's small default would hide half of the menu bar.
-    if (rect.width() < menuBar()->sizeHint().width() && screen)
-        rect.setWidth(qMin(menuBar()->sizeHint().width() + 16, screen->availableGeometry().width()));
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    QRect rect = RestoredGeometry(top, left, width, height, available);
+    // The first run has nothing stored; the small default size would leave no room for the
+    // child windows, so the window takes most of the screen.
+    if (!store.value(key, kWidth) && !available.isEmpty())
+        rect = QRect(available.topLeft(), available.size() * 0.9);
     setGeometry(rect);
 }
 
