@@ -53,17 +53,6 @@ QString makerWebPage()
                                                  QStringLiteral("https://www.tomvik.cz"));
 }
 
-prompt::Icon iconOfStyle(int style)
-{
-    switch (style & 0x70) {
-    case 16: return prompt::Icon::Critical;
-    case 32: return prompt::Icon::Question;
-    case 48: return prompt::Icon::Exclamation;
-    case 64: return prompt::Icon::Information;
-    default: return prompt::Icon::None;
-    }
-}
-
 } // namespace
 
 frmMain::frmMain(IMainWindowSession* session, QWidget* parent)
@@ -101,14 +90,14 @@ bool frmMain::Load()
 
     if (m_Session && !m_Session->AttachSystemDB(*m_KVRAppl, this)) {
         DoCmd::SetBusyCursor(false);
-        return endProgram(QStringLiteral("Nelze připojit systémovou databázi! Program bude ukončen !"), 16,
+        return endProgram(QStringLiteral("Nelze připojit systémovou databázi! Program bude ukončen !"), prompt::Icon::Critical,
                           QStringLiteral("Databáze"));
     }
     if (m_Session) {
         DoCmd::SetBusyCursor(false);
         const bool logged = m_Session->Login(*m_KVRAppl, this);
         if (!logged)
-            return endProgram(QStringLiteral("Není přihlášen žádný uživatel !  Program bude ukončen !"), 48,
+            return endProgram(QStringLiteral("Není přihlášen žádný uživatel !  Program bude ukončen !"), prompt::Icon::Exclamation,
                               QStringLiteral("Zabezpečení"));
         DoCmd::SetBusyCursor(true);
         m_Panels[QStringLiteral("user")]->setText(m_Session->UserFullName());
@@ -130,9 +119,9 @@ bool frmMain::Load()
     return true;
 }
 
-bool frmMain::endProgram(const QString& Text, int Style, const QString& Title)
+bool frmMain::endProgram(const QString& Text, prompt::Icon Icon, const QString& Title)
 {
-    prompt::msgBox(Text, prompt::Buttons::Ok, iconOfStyle(Style), Title);
+    prompt::msgBox(Text, prompt::Buttons::Ok, Icon, Title);
     close();
     return false;
 }

@@ -3,6 +3,7 @@
 // the data file used last), the menus and the toolbar that route every command to a child
 // window or through the command registry, the card register and the ordered close.
 #include "KVR/shell/IStartupWindow.h"
+#include "platform/core/prompt/Prompt.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -88,7 +89,7 @@ private:
     void applyLoadStates();
     void restorePosition();
     void savePosition();
-    bool endProgram(const QString& Text, int Style, const QString& Title);
+    bool endProgram(const QString& Text, prompt::Icon Icon, const QString& Title);
     bool openWindow(const MenuItemDef& def);
     bool openChild(const QString& Window, bool SingleInstance);
     bool openDialog(const QString& Window);

@@ -1,15 +1,11 @@
 // Kaveron: administration of housing property.
-#include "KVR/shell/HouseIcon.h"
+#include "KVR/shell/AppSetup.h"
 #include "KVR/shell/frmMain.h"
 #include "KVR/shell/frmSplash.h"
-#include "platform/core/home/ProgramFolder.h"
-#include "platform/core/prompt/Prompt.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
-#include "platform/widgets/prompt/QtPrompt.h"
 
 #include <QApplication>
-#include <QLocale>
 
 namespace {
 
@@ -38,10 +34,6 @@ int run()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kaveron"));
-    QApplication::setWindowIcon(HouseIcon::Icon());
-    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
-    home::programFolder();
-    prompt::setService(std::make_shared<prompt::QtPrompt>());
+    AppSetup::SetUp();
     return run();
 }

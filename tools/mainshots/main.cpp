@@ -1,15 +1,13 @@
 // Starts the main window on the program folder of KVR_HOME (as the program would, without the
 // login) and saves screen pictures of it with each top menu open.
-#include "KVR/shell/HouseIcon.h"
+#include "KVR/shell/AppSetup.h"
 #include "KVR/shell/frmAbout.h"
 #include "KVR/shell/frmMain.h"
 #include "KVR/shell/frmSplash.h"
 #include "KVR/shell/frmWelcomeStartup.h"
-#include "platform/core/prompt/Prompt.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -43,9 +41,7 @@ void window(QWidget& w, const QString& name)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kaveron"));
-    QApplication::setWindowIcon(HouseIcon::Icon());
-    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    AppSetup::SetUp();
     g_folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
 
     {
