@@ -272,6 +272,43 @@ TEST_F(MainWindow, ToolbarAndDocumentMenusReachTheActiveChild)
     EXPECT_TRUE(child.calls.contains("HotKeyF5"));
 }
 
+TEST_F(MainWindow, QuickActionsAndToolbarFallbacksOpenTheirWindows)
+{
+    registerFake("frmPrijatePlatby", [](FakeChild& c) { c.answer = MainFormChild::NotHandled; });
+    registerFake("frmPasportsTree");
+    ASSERT_TRUE(window->Load());
+    window->KVRAppl().setAgenda(std::make_shared<FakeAgenda>());
+    window->NastavProstredi();
+    window->WelcomeStartupAction(2);
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_EQ(made[0]->calls, QStringList{"HotKeyF5"});
+    window->WelcomeStartupAction(0);
+    window->WelcomeStartupAction(5);
+    // The payments list leaves OPEN to the main window: the passport tree opens.
+    window->ToolbarClick("OPEN");
+    ASSERT_EQ(made.size(), 2);
+    EXPECT_EQ(made[1]->objectName(), "frmPasportsTree");
+    EXPECT_TRUE(shown().isEmpty());
+}
+
+TEST_F(MainWindow, UnloadAllFormsKeepsTheMainWindowAndEmptiesTheRegister)
+{
+    registerFake("frmPasportDomu");
+    registerFake("frmNajemnici", [](FakeChild& c) { c.refuseClose = true; });
+    ASSERT_TRUE(window->Load());
+    window->show();
+    window->OtevriPasportDomu(1, "Dům 1");
+    window->OtevriPasportDomu(2, "Dům 2");
+    window->OpenSingle("frmNajemnici");
+    window->UnloadAllForms();
+    QApplication::processEvents();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->MultiForms().Count(), 0);
+    // A window that refuses to unload stays.
+    EXPECT_EQ(window->MdiArea()->subWindowList().size(), 1);
+    made[2]->refuseClose = false;
+}
+
 TEST_F(MainWindow, SetToolBarSwitchesTheButtonAndItsMenu)
 {
     ASSERT_TRUE(window->Load());
