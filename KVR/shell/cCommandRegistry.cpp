@@ -1,7 +1,5 @@
 #include "KVR/shell/cCommandRegistry.h"
 
-#include "platform/core/prompt/Prompt.h"
-
 #include <QWidget>
 
 cCommandRegistry& cCommandRegistry::instance()
@@ -49,10 +47,4 @@ bool cCommandRegistry::RunAction(const QString& Name, QWidget* mainWindow) const
         return false;
     (*it)(mainWindow);
     return true;
-}
-
-void cCommandRegistry::ShowNotAvailable()
-{
-    prompt::msgBox(QStringLiteral("Požadovaná funkce není z důvodu jejího vývoje k dispozici !"),
-                   prompt::Buttons::Ok, prompt::Icon::Information, QStringLiteral("Tomvik - vývoj"));
 }

@@ -29,9 +29,6 @@ public:
     // Runs the action; false when none is registered.
     bool RunAction(const QString& Name, QWidget* mainWindow) const;
 
-    // "Požadovaná funkce není z důvodu jejího vývoje k dispozici !"
-    static void ShowNotAvailable();
-
 private:
     QHash<QString, Factory> m_Factories;
     QHash<QString, Action> m_Actions;

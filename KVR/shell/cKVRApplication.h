@@ -9,6 +9,7 @@ class IAgenda;
 class cConnection;
 class cDAODBServices;
 class cKVRZaklad;
+class cUser;
 class QWidget;
 
 class cKVRApplication {
@@ -28,6 +29,10 @@ public:
     bool setDAOSystemDB(std::shared_ptr<cDAODBServices> value);
     // True when the file of `db` holds the system tables.
     static bool IsSystemDatabase(cDAODBServices& db);
+
+    // The logged-in user; null until the login.
+    std::shared_ptr<cUser> CurrentUser() const { return m_CurrentUser; }
+    void setCurrentUser(std::shared_ptr<cUser> value) { m_CurrentUser = std::move(value); }
 
     std::shared_ptr<IAgenda> Agenda() const { return m_Agenda; }
     // Null closes the data file of the agenda held so far.
@@ -51,6 +56,7 @@ private:
 
     std::shared_ptr<cDAODBServices> m_DAOSystemDB;
     std::shared_ptr<cConnection> m_SystemConnection;
+    std::shared_ptr<cUser> m_CurrentUser;
     std::shared_ptr<IAgenda> m_Agenda;
     std::unique_ptr<cKVRZaklad> m_Zaklad;
     AgendaFactory m_AgendaFactory;

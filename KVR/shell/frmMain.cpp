@@ -15,6 +15,7 @@
 #include "KVR/shell/frmAbout.h"
 #include "KVR/shell/frmWelcomeStartup.h"
 #include "KVR/shell/modInternet.h"
+#include "KVR/shell/modStartup.h"
 #include "KVR/shell/modUtils.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/registry/Keys.h"
@@ -382,7 +383,7 @@ bool frmMain::openChild(const QString& Window, bool SingleInstance)
         }
     }
     if (!cCommandRegistry::instance().Contains(Window)) {
-        cCommandRegistry::ShowNotAvailable();
+        modStartup::ShowNotAvailable();
         return false;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -408,7 +409,7 @@ bool frmMain::openChild(const QString& Window, bool SingleInstance)
 bool frmMain::openDialog(const QString& Window)
 {
     if (!cCommandRegistry::instance().Contains(Window)) {
-        cCommandRegistry::ShowNotAvailable();
+        modStartup::ShowNotAvailable();
         return false;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -428,7 +429,7 @@ bool frmMain::openDialog(const QString& Window)
 void frmMain::runRegistryAction(const QString& Name)
 {
     if (!cCommandRegistry::instance().RunAction(Name, this))
-        cCommandRegistry::ShowNotAvailable();
+        modStartup::ShowNotAvailable();
 }
 
 void frmMain::runOwnCommand(const QString& Name)
@@ -475,7 +476,7 @@ void frmMain::documentCommand(const QString& Key)
     auto* child = dynamic_cast<MainFormChild*>(ActiveChild());
     const std::optional<int> result = child ? child->MainFormAction(Key) : std::nullopt;
     if (!result)
-        cCommandRegistry::ShowNotAvailable();
+        modStartup::ShowNotAvailable();
 }
 
 void frmMain::tableCommand(const QString& Name)
@@ -609,7 +610,7 @@ void frmMain::toolbarFallback(const QString& Key)
         return;
     }
     // SAVE, FIND, SORTASC, SORTDESC and anything else the child left unhandled.
-    cCommandRegistry::ShowNotAvailable();
+    modStartup::ShowNotAvailable();
 }
 
 // --- status bar --------------------------------------------------------------------------
@@ -707,7 +708,7 @@ void frmMain::RevizeRychlyPrehled(bool AtStartup)
         return;
     // Nothing to nag about at start-up while the inspections are not in the program.
     if (!AtStartup)
-        cCommandRegistry::ShowNotAvailable();
+        modStartup::ShowNotAvailable();
 }
 
 // --- card register -----------------------------------------------------------------------
@@ -728,7 +729,7 @@ bool frmMain::openCard(const QString& Kind, const QString& Window, qint32 ID, co
         return true;
     }
     if (!cCommandRegistry::instance().Contains(Window)) {
-        cCommandRegistry::ShowNotAvailable();
+        modStartup::ShowNotAvailable();
         return false;
     }
     if (Busy)

@@ -1,14 +1,10 @@
 #include "KVR/shell/modStartup.h"
 
-#include "KVR/datafiles/cUser.h"
-#include "KVR/datafiles/frmLogin.h"
 #include "KVR/shell/IStartupWindow.h"
 #include "KVR/shell/modAPI.h"
-#include "KVR/shell/modFileDialog.h"
 #include "KVR/shell/modStartupUpkeep.h"
 #include "KVRZaklad/core/accounting/cAccountingLink.h"
 #include "KVRZaklad/core/modMain.h"
-#include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 
@@ -73,29 +69,6 @@ bool Main(IStartupWindow& window, IStartupSplash& splash)
     offerQuickActions(window);
     if (configLong(QStringLiteral("RevizeStartup"), 0) == 1)
         window.RevizeRychlyPrehled(true);
-    return true;
-}
-
-bool AttachSystemAndLogin(Session& session, QWidget* parent)
-{
-    QString path;
-    auto systemDb = std::make_shared<cDAODBServices>();
-    if (!modFileDialog::LocateSystemDB(path, parent) || !systemDb->Init(path) || !systemDb->OpenDatabase()) {
-        prompt::msgBox(QStringLiteral("Nelze připojit systémovou databázi! Program bude ukončen !"), prompt::Buttons::Ok,
-                       prompt::Icon::Critical, QStringLiteral("Databáze"));
-        return false;
-    }
-    frmLogin login(systemDb, parent);
-    login.exec();
-    auto user = login.LogedUser();
-    login.ClearUser();
-    if (!user) {
-        prompt::msgBox(QStringLiteral("Není přihlášen žádný uživatel !  Program bude ukončen !"), prompt::Buttons::Ok,
-                       prompt::Icon::Exclamation, QStringLiteral("Zabezpečení"));
-        return false;
-    }
-    session.SystemDB = std::move(systemDb);
-    session.CurrentUser = std::move(user);
     return true;
 }
 

@@ -3,13 +3,9 @@
 // window, the main window's loading (system database and login), the report-file upkeep, the
 // quick actions of the day and the inspection check.
 #include <QString>
-#include <memory>
 
 class IStartupSplash;
 class IStartupWindow;
-class cDAODBServices;
-class cUser;
-class QWidget;
 
 namespace modStartup {
 
@@ -22,15 +18,6 @@ int ReadYearBegin();
 
 // Runs the start. False when the program ends during the main window's loading.
 bool Main(IStartupWindow& window, IStartupSplash& splash);
-
-// What the main window's loading does before it opens the data file: finds (or, on a fresh
-// stand-alone computer, installs) the system database, attaches it and logs the user in.
-// Each failure shows its message and gives false; the program then ends.
-struct Session {
-    std::shared_ptr<cDAODBServices> SystemDB;
-    std::shared_ptr<cUser> CurrentUser;
-};
-bool AttachSystemAndLogin(Session& session, QWidget* parent = nullptr);
 
 // The message of menu commands whose function is not finished.
 void ShowNotAvailable();

@@ -4,6 +4,10 @@
 #include "KVR/datafiles/frmPripojeniDatFirst.h"
 #include "KVR/datafiles/modSecurity.h"
 #include "KVR/shell/IStartupWindow.h"
+#include "KVR/shell/cKVRApplication.h"
+#include "KVR/shell/cStartupSession.h"
+#include "KVR/shell/frmMain.h"
+#include "KVR/shell/frmSplash.h"
 #include "KVR/shell/frmWelcomeWiz.h"
 #include "KVR/shell/modAPI.h"
 #include "KVR/shell/modStartup.h"
@@ -16,6 +20,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QStatusBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -46,6 +52,17 @@ void loginAs(const QString& name, const QString& password)
         dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
     });
 }
+
+// The program as main() runs it: the real main window on the real start-up session.
+struct Program {
+    cStartupSession session;
+    frmMain window{&session};
+    int userId() const
+    {
+        const auto user = window.KVRAppl().CurrentUser();
+        return user ? user->ID() : 0;
+    }
+};
 
 class FakeSplash : public IStartupSplash {
 public:
@@ -94,18 +111,30 @@ TEST(Startup, FirstStartInAnEmptyProgramFolderInstallsTheSystemDatabaseAndSetsUs
         TypeText(dialog->findChild<QLineEdit*>(QStringLiteral("txtPassConfirm")), QStringLiteral("Začátek1"));
         dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
     });
-    modStartup::Session session;
-    ASSERT_TRUE(modStartup::AttachSystemAndLogin(session));
-    EXPECT_EQ(session.CurrentUser->ID(), 1);
+    Program program;
+    frmSplash splash;
+    ASSERT_TRUE(modStartup::Main(program.window, splash));
+    EXPECT_EQ(program.userId(), 1);
+    EXPECT_TRUE(program.window.isVisible());
+    EXPECT_EQ(program.window.StatusPanel(QStringLiteral("user")), QStringLiteral("Správce systému"));
+    EXPECT_EQ(program.window.KVRAppl().SystemDBName(), kvrtest::path(QStringLiteral("KVR.MDB")));
     EXPECT_TRUE(kvrdata::IsSystemDatabase(kvrtest::path(QStringLiteral("KVR.MDB"))));
     EXPECT_EQ(config("SystemDB"), kvrtest::path(QStringLiteral("KVR.MDB")));
-    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty());
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << kvrtest::prompt().texts().join(u'|').toStdString();
+    program.window.close();
 
     // The next start goes straight to the login, and only the new password opens it.
-    loginAs(QStringLiteral("spravce"), QStringLiteral("Začátek1"));
-    modStartup::Session again;
-    ASSERT_TRUE(modStartup::AttachSystemAndLogin(again));
-    EXPECT_EQ(again.CurrentUser->ID(), 1);
+    WhenModal<frmLogin>([](frmLogin* dialog) {
+        TypeText(dialog->findChild<QLineEdit*>(QStringLiteral("txtPassword")), QStringLiteral("začátek1"));
+        dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        dialog->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->clear();
+        TypeText(dialog->findChild<QLineEdit*>(QStringLiteral("txtPassword")), QStringLiteral("Začátek1"));
+        dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    Program again;
+    ASSERT_TRUE(again.window.Load());
+    EXPECT_EQ(again.userId(), 1);
+    EXPECT_EQ(kvrtest::prompt().texts().size(), 1) << kvrtest::prompt().texts().join(u'|').toStdString();
 }
 
 TEST(Startup, AWorkstationRefusesAFileThatIsNoSystemDatabase)
@@ -118,8 +147,8 @@ TEST(Startup, AWorkstationRefusesAFileThatIsNoSystemDatabase)
     });
     kvrtest::prompt().file(kvrtest::path(QStringLiteral("jiny.mdb")));
     kvrtest::prompt().file(QString());
-    modStartup::Session session;
-    EXPECT_FALSE(modStartup::AttachSystemAndLogin(session));
+    Program program;
+    EXPECT_FALSE(program.window.Load());
     const QStringList shown = kvrtest::prompt().texts();
     // The file dialog, the refusal, the file dialog again (cancelled), the end of the start.
     ASSERT_EQ(shown.size(), 4) << shown.join(u'|').toStdString();
@@ -139,7 +168,9 @@ TEST(Startup, AWorkstationRefusesAFileThatIsNoSystemDatabase)
     kvrtest::prompt().clear();
     kvrtest::prompt().file(kvrtest::path(QStringLiteral("sit.mdb")));
     WhenModal<frmLogin>([](frmLogin* dialog) { dialog->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click(); });
-    EXPECT_FALSE(modStartup::AttachSystemAndLogin(session));
+    Program cancelled;
+    EXPECT_FALSE(cancelled.window.Load());
+    EXPECT_EQ(cancelled.userId(), 0);
     EXPECT_EQ(config("SystemDB"), kvrtest::path(QStringLiteral("sit.mdb")));
     EXPECT_EQ(kvrtest::prompt().texts().last(), QStringLiteral("Není přihlášen žádný uživatel !  Program bude ukončen !"));
 }
@@ -147,8 +178,8 @@ TEST(Startup, AWorkstationRefusesAFileThatIsNoSystemDatabase)
 TEST(Startup, ClosingTheFirstSettingPageLocatesNothing)
 {
     WhenModal<frmWelcomeWiz>([](frmWelcomeWiz* wizard) { wizard->close(); });
-    modStartup::Session session;
-    EXPECT_FALSE(modStartup::AttachSystemAndLogin(session));
+    Program program;
+    EXPECT_FALSE(program.window.Load());
     EXPECT_FALSE(QFileInfo::exists(kvrtest::path(QStringLiteral("KVR.MDB"))));
 }
 

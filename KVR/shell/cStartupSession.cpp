@@ -1,0 +1,33 @@
+#include "KVR/shell/cStartupSession.h"
+
+#include "KVR/datafiles/cUser.h"
+#include "KVR/datafiles/frmLogin.h"
+#include "KVR/shell/cKVRApplication.h"
+#include "KVR/shell/modFileDialog.h"
+#include "KVRdata/access/cDAODBServices.h"
+
+bool cStartupSession::AttachSystemDB(cKVRApplication& app, QWidget* parent)
+{
+    QString path;
+    if (!modFileDialog::LocateSystemDB(path, parent))
+        return false;
+    auto systemDb = std::make_shared<cDAODBServices>();
+    if (!systemDb->Init(path) || !systemDb->OpenDatabase())
+        return false;
+    return app.setDAOSystemDB(std::move(systemDb));
+}
+
+bool cStartupSession::Login(cKVRApplication& app, QWidget* parent)
+{
+    if (!app.DAOSystemDB())
+        return false;
+    frmLogin login(app.DAOSystemDB(), parent);
+    login.exec();
+    std::shared_ptr<cUser> user = login.LogedUser();
+    login.ClearUser();
+    if (!user)
+        return false;
+    m_UserFullName = user->FullName();
+    app.setCurrentUser(std::move(user));
+    return true;
+}
