@@ -42,6 +42,36 @@ namespace {
 
 constexpr int TwipsPerPixel = 15;
 
+// The named item or button; a name the window does not have is logged and gives null.
+QAction* namedAction(const QHash<QString, QAction*>& actions, const QString& name, const QString& missingLog)
+{
+    QAction* action = actions.value(name);
+    if (!action)
+        modUtils::WriteLog(missingLog.arg(name), false, 48);
+    return action;
+}
+
+void logNotOpened(const QString& window)
+{
+    modUtils::WriteLog(QStringLiteral("KVR.frmMain: okno %1 se nepodařilo otevřít").arg(window), true, 48);
+}
+
+// Makes a window of the registry under the busy cursor; null (after the not-available message
+// or the log line) when there is none.
+QWidget* createRegistered(const QString& window, QWidget* parent)
+{
+    if (!cCommandRegistry::instance().Contains(window)) {
+        modStartup::ShowNotAvailable();
+        return nullptr;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QWidget* made = cCommandRegistry::instance().Create(window, parent);
+    QApplication::restoreOverrideCursor();
+    if (!made)
+        logNotOpened(window);
+    return made;
+}
+
 const QString kTop = QStringLiteral("MainTop");
 const QString kLeft = QStringLiteral("MainLeft");
 const QString kWidth = QStringLiteral("MainWidth");
@@ -299,12 +329,8 @@ void frmMain::buildMenus()
 
 void frmMain::SetMenuControl(const QString& MenuName, bool Enabled)
 {
-    QAction* action = m_Menu.value(MenuName);
-    if (!action) {
-        modUtils::WriteLog(QStringLiteral("KVR.frmMain.SetMenuControl: 340 - Položka %1 neexistuje").arg(MenuName), false, 48);
-        return;
-    }
-    action->setEnabled(Enabled);
+    if (QAction* action = namedAction(m_Menu, MenuName, QStringLiteral("KVR.frmMain.SetMenuControl: 340 - Položka %1 neexistuje")))
+        action->setEnabled(Enabled);
 }
 
 void frmMain::updateWindowMenu()
@@ -382,17 +408,9 @@ bool frmMain::openChild(const QString& Window, bool SingleInstance)
             return true;
         }
     }
-    if (!cCommandRegistry::instance().Contains(Window)) {
-        modStartup::ShowNotAvailable();
+    QWidget* window = createRegistered(Window, this);
+    if (!window)
         return false;
-    }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QWidget* window = cCommandRegistry::instance().Create(Window, this);
-    QApplication::restoreOverrideCursor();
-    if (!window) {
-        modUtils::WriteLog(QStringLiteral("KVR.frmMain: okno %1 se nepodařilo otevřít").arg(Window), true, 48);
-        return false;
-    }
     if (auto* dialog = qobject_cast<QDialog*>(window)) {
         dialog->exec();
         delete dialog;
@@ -408,17 +426,12 @@ bool frmMain::openChild(const QString& Window, bool SingleInstance)
 
 bool frmMain::openDialog(const QString& Window)
 {
-    if (!cCommandRegistry::instance().Contains(Window)) {
-        modStartup::ShowNotAvailable();
-        return false;
-    }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QWidget* window = cCommandRegistry::instance().Create(Window, this);
-    QApplication::restoreOverrideCursor();
+    QWidget* window = createRegistered(Window, this);
     auto* dialog = qobject_cast<QDialog*>(window);
     if (!dialog) {
+        if (window)
+            logNotOpened(Window);
         delete window;
-        modUtils::WriteLog(QStringLiteral("KVR.frmMain: okno %1 se nepodařilo otevřít").arg(Window), true, 48);
         return false;
     }
     dialog->exec();
@@ -560,11 +573,9 @@ void frmMain::buildToolbar()
 
 void frmMain::SetToolBar(const QString& Key, bool Enabled)
 {
-    QAction* button = m_Tool.value(Key);
-    if (!button) {
-        modUtils::WriteLog(QStringLiteral("frmMain-SetToolBar(0): 35601 - Element not found (%1)").arg(Key), false, 48);
+    QAction* button = namedAction(m_Tool, Key, QStringLiteral("frmMain-SetToolBar(0): 35601 - Element not found (%1)"));
+    if (!button)
         return;
-    }
     button->setEnabled(Enabled);
     if (Key == QLatin1String("PRINT"))
         SetMenuControl(QStringLiteral("mnuSpravaTisk"), Enabled);
