@@ -6,9 +6,34 @@
 #include "KVR/shell/modFileDialog.h"
 #include "KVRdata/access/cDAODBServices.h"
 
+namespace {
+
+// Hides a shown window for its lifetime and shows it again afterwards.
+class StepAside {
+public:
+    explicit StepAside(QWidget* window) : m_Window(window && window->isVisible() ? window : nullptr)
+    {
+        if (m_Window)
+            m_Window->hide();
+    }
+    ~StepAside()
+    {
+        if (m_Window)
+            m_Window->show();
+    }
+    StepAside(const StepAside&) = delete;
+    StepAside& operator=(const StepAside&) = delete;
+
+private:
+    QPointer<QWidget> m_Window;
+};
+
+} // namespace
+
 bool cStartupSession::AttachSystemDB(cKVRApplication& app, QWidget* parent)
 {
     QString path;
+    const StepAside aside(m_Splash);
     if (!modFileDialog::LocateSystemDB(path, parent))
         return false;
     auto systemDb = std::make_shared<cDAODBServices>();
@@ -21,6 +46,7 @@ bool cStartupSession::Login(cKVRApplication& app, QWidget* parent)
 {
     if (!app.DAOSystemDB())
         return false;
+    const StepAside aside(m_Splash);
     frmLogin login(app.DAOSystemDB(), parent);
     login.exec();
     std::shared_ptr<cUser> user = login.LogedUser();

@@ -1,5 +1,7 @@
 #include "KVR/shell/frmMain.h"
 
+#include "KVR/datafiles/cUser.h"
+#include "KVR/datafiles/frmDefineUsers.h"
 #include "KVR/shell/AppVersion.h"
 #include "KVR/shell/DoCmd.h"
 #include "KVR/shell/IAgenda.h"
@@ -477,11 +479,29 @@ void frmMain::runOwnCommand(const QString& Name)
         showHelp(true);
     else if (Name == QLatin1String("mnuHelpWWW"))
         modInternet::ShowWebPage(makerWebPage());
+    else if (Name == QLatin1String("mnuToolsUsers"))
+        defineUsers();
     else if (Name == QLatin1String("mnuHelpAbout")) {
         frmAbout about(this);
         about.exec();
     } else
         runRegistryAction(Name);
+}
+
+void frmMain::defineUsers()
+{
+    const std::shared_ptr<cUser> user = m_KVRAppl->CurrentUser();
+    if (!user || !m_KVRAppl->DAOSystemDB()) {
+        modStartup::ShowNotAvailable();
+        return;
+    }
+    if (user->Right(QStringLiteral("DefineUser")) == 0 && user->ID() != 1) {
+        prompt::msgBox(QStringLiteral("Nemáte oprávnění k práci s definicí uživatelů !"), prompt::Buttons::Ok,
+                       prompt::Icon::Exclamation, QStringLiteral("Zabezpečení"));
+        return;
+    }
+    frmDefineUsers dialog(m_KVRAppl->DAOSystemDB(), user, this);
+    dialog.exec();
 }
 
 void frmMain::documentCommand(const QString& Key)

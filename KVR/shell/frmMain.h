@@ -99,6 +99,8 @@ private:
     void tableCommand(const QString& Name);
     void prescriptionArchive();
     void codeExport();
+    // "Definice uživatelů": for user 1 and users with the DefineUser right.
+    void defineUsers();
     void showHelp(bool Index);
     void toolbarFallback(const QString& Key);
     void updateWindowMenu();

@@ -11,9 +11,10 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     AppSetup::SetUp();
-    cStartupSession session;
-    frmMain window(&session);
     frmSplash splash;
+    cStartupSession session;
+    session.setSplash(&splash);
+    frmMain window(&session);
     if (!modStartup::Main(window, splash))
         return 0;
     return QApplication::exec();

@@ -1,4 +1,5 @@
 #include "KVR/datafiles/cUser.h"
+#include "KVR/datafiles/frmDefineUsers.h"
 #include "KVR/datafiles/frmDefineUsersPassword.h"
 #include "KVR/datafiles/frmLogin.h"
 #include "KVR/datafiles/frmPripojeniDatFirst.h"
@@ -111,15 +112,26 @@ TEST(Startup, FirstStartInAnEmptyProgramFolderInstallsTheSystemDatabaseAndSetsUs
         TypeText(dialog->findChild<QLineEdit*>(QStringLiteral("txtPassConfirm")), QStringLiteral("Začátek1"));
         dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
     });
-    Program program;
     frmSplash splash;
+    Program program;
+    program.session.setSplash(&splash);
     ASSERT_TRUE(modStartup::Main(program.window, splash));
+    EXPECT_FALSE(splash.isVisible());
     EXPECT_EQ(program.userId(), 1);
     EXPECT_TRUE(program.window.isVisible());
     EXPECT_EQ(program.window.StatusPanel(QStringLiteral("user")), QStringLiteral("Správce systému"));
     EXPECT_EQ(program.window.KVRAppl().SystemDBName(), kvrtest::path(QStringLiteral("KVR.MDB")));
     EXPECT_TRUE(kvrdata::IsSystemDatabase(kvrtest::path(QStringLiteral("KVR.MDB"))));
     EXPECT_EQ(config("SystemDB"), kvrtest::path(QStringLiteral("KVR.MDB")));
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << kvrtest::prompt().texts().join(u'|').toStdString();
+    // The logged-in user administers the users from the main window's menu.
+    bool usersShown = false;
+    WhenModal<frmDefineUsers>([&usersShown](frmDefineUsers* dialog) {
+        usersShown = true;
+        dialog->reject();
+    });
+    program.window.RunMenuCommand(QStringLiteral("mnuToolsUsers"));
+    EXPECT_TRUE(usersShown);
     EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << kvrtest::prompt().texts().join(u'|').toStdString();
     program.window.close();
 
