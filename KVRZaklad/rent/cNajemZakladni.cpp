@@ -5,6 +5,7 @@
 #include "KVRZaklad/prescriptions/cPredpisyPolozkyItem.h"
 #include "KVRZaklad/rent/cNajemneItem.h"
 #include "KVRZaklad/rent/cNajemneSlevy.h"
+#include "platform/core/vb/VbConvert.h"
 
 namespace {
 
@@ -12,6 +13,27 @@ namespace {
 constexpr int kvrDruhSluzby_PrimaPlatba = 1;
 
 } // namespace
+
+cNajemZakladni::TypedPtr cNajemZakladni::CreateItem() const
+{
+    const TypedPtr item = Typed(CreateItemBase());
+    const TypedPtr latest = ActiveItem();
+    if (!latest)
+        return item;
+    item->setNajemM2Old(latest->NajemM2());
+    item->setNajemVybaveni(latest->NajemVybaveni());
+    item->setNajem(latest->Najem());
+    item->setSlevaKvalita(latest->SlevaKvalita());
+    item->setSlevaKvalitaKC(latest->SlevaKvalitaKC());
+    item->setPoloha(latest->Poloha());
+    item->setPolohaKC(latest->PolohaKC());
+    item->setPrirazka(latest->Prirazka());
+    item->setPrirazkaKC(latest->PrirazkaKC());
+    // A year on; 29 February gives 28 February.
+    if (cTimeBoundedItem::IsDate(latest->PlatiOd()))
+        item->setPlatiOd(vb::CDate(latest->PlatiOd()).date().addYears(1));
+    return item;
+}
 
 std::shared_ptr<cPredpisyPolozkyItem> cNajemZakladni::VytvorPredpis(const QString& Obdobi)
 {

@@ -18,6 +18,10 @@ public:
     std::shared_ptr<cVybaveniBytu> VybaveniBytu() const { return m_VybaveniBytu; }
     void setVybaveniBytu(std::shared_ptr<cVybaveniBytu> value) { m_VybaveniBytu = std::move(value); }
 
+    // A new record prefilled from the latest one: its rates and adjustments, the latest rate
+    // per m² as the previous one, a start one year after the latest start. Not added.
+    TypedPtr CreateItem() const;
+
     // The base-rent line of the period "YYYYMM"; null when no record is valid on its last day.
     std::shared_ptr<cPredpisyPolozkyItem> VytvorPredpis(const QString& Obdobi);
 

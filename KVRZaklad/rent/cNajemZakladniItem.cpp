@@ -1,27 +1,43 @@
 #include "KVRZaklad/rent/cNajemZakladniItem.h"
 
-#include "platform/core/currency/Currency.h"
 #include "KVRZaklad/core/entity/UnitCollection.h"
+#include "platform/core/vb/VbFormat.h"
 
 const EntityShape& cNajemZakladniItem::Shape()
 {
     const QVariant zero = QVariant::fromValue(vb::Currency());
-    static const EntityShape shape =
-        UnitCollectionShape::Dated(QStringLiteral("cNajemZakladni"), QStringLiteral("NajemZakladni"),
-                                      {{Col::Najem, EntityType::Currency, zero}},
-                                      {
-                                          {Col::KoefRustu, EntityType::Double, 0.0},
-                                          {Col::NajemM2, EntityType::Currency, zero},
-                                          {Col::NajemM2Old, EntityType::Currency, zero},
-                                          {Col::NajemZaklad, EntityType::Currency, zero},
-                                          {Col::NajemVybaveni, EntityType::Currency, zero},
-                                          {Col::SlevaKvalita, EntityType::Double, 0.0},
-                                          {Col::SlevaKvalitaKC, EntityType::Currency, zero},
-                                          {Col::Poloha, EntityType::Double, 0.0},
-                                          {Col::PolohaKC, EntityType::Currency, zero},
-                                          {Col::Prirazka, EntityType::Double, 0.0},
-                                          {Col::PrirazkaKC, EntityType::Currency, zero},
-                                          {Col::PodlahovaPlocha, EntityType::Double, 0.0},
-                                      });
+    static const EntityShape shape{
+        .ItemClass = QStringLiteral("cNajemZakladniItem"),
+        .CollectionClass = QStringLiteral("cNajemZakladni"),
+        .Table = QStringLiteral("NajemZakladni"),
+        .ParentColumn = QStringLiteral("Pasport"),
+        .Columns = {{Col::Najem, EntityType::Currency, zero},
+                    {Col::PlatiOd, EntityType::Date},
+                    {Col::PlatiDo, EntityType::Date},
+                    {Col::Poznamka, EntityType::TextNull},
+                    {Col::KoefRustu, EntityType::Single, 0.0f},
+                    {Col::NajemM2, EntityType::Currency, zero},
+                    {Col::NajemM2Old, EntityType::Currency, zero},
+                    {Col::NajemZaklad, EntityType::Currency, zero},
+                    {Col::NajemVybaveni, EntityType::Currency, zero},
+                    {Col::SlevaKvalita, EntityType::Single, 0.0f},
+                    {Col::SlevaKvalitaKC, EntityType::Currency, zero},
+                    {Col::Poloha, EntityType::Single, 0.0f},
+                    {Col::PolohaKC, EntityType::Currency, zero},
+                    {Col::Prirazka, EntityType::Single, 0.0f},
+                    {Col::PrirazkaKC, EntityType::Currency, zero},
+                    {Col::PodlahovaPlocha, EntityType::Single, 0.0f}},
+        .Order = EntityOrder::Date,
+        .OrderColumn = Col::PlatiOd,
+        .CommitOlderTitle = QStringLiteral("Nájemce"),
+        .LoadSQL = [](int pasport) {
+            return UnitCollectionSQL::Rows(QStringLiteral("NajemZakladni"), pasport, {Col::PlatiOd});
+        },
+    };
     return shape;
+}
+
+QString cNajemZakladniItem::Caption() const
+{
+    return vb::Format(QVariant::fromValue(Najem()), QStringLiteral("Standard")) + QStringLiteral(" Kč");
 }

@@ -11,6 +11,10 @@
 #include "KVRZaklad/rent/cNajemZakladni.h"
 #include "KVRZaklad/rent/cNajemneSlozky.h"
 #include "platform/core/vb/VbError.h"
+#include "platform/core/vb/VbFormat.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRZaklad/core/cUtils.h"
+#include "KVRZaklad/core/entity/EntityCheck.h"
 
 #include <QDateTime>
 
@@ -26,6 +30,57 @@ void Pridej(cPredpisyItem& predpis, const std::shared_ptr<cPredpisyPolozkyItem>&
 }
 
 } // namespace
+
+cEntityCollectionBase::ItemPtr cNajemne::NewItem() const
+{
+    auto item = std::make_shared<cNajemneItem>();
+    item->Slozky()->setConnection(Connection());
+    return item;
+}
+
+bool cNajemne::ReLoadData(const QString& Key)
+{
+    cADODBRecordset rs;
+    const bool result = modMain::Trap(Where(QStringLiteral("ReLoadData")), false, [&] {
+        const TypedPtr item = Item(Key);
+        if (!item)
+            throw vb::VbError(vb::err::ItemNotFound);
+        if (!Connection())
+            return true;
+        rs.setMainConnection(Connection());
+        rs.OpenRecordset(QStringLiteral("SELECT Najemne.* FROM Najemne Where (((Najemne.ID) = %1));")
+                             .arg(modMain::Utils().SQLNumber(item->ID())),
+                         adoOpenForwardOnly, adoLockOptimistic);
+        EntityCheck::Require(rs.State() == adoStateOpen, rs.CallError());
+        if (!item->LoadData(rs))
+            return true;
+        item->Slozky()->setConnection(Connection());
+        item->Slozky()->Clear();
+        item->Slozky()->LoadData(0);
+        if (EnableEvents())
+            ItemChanged.Raise(item);
+        return true;
+    });
+    rs.CloseMe();
+    return result;
+}
+
+QString cNajemne::CaptionForPasport() const
+{
+    return modMain::Trap(Where(QStringLiteral("CaptionForPasport")), QStringLiteral("#chyba"), [&] {
+        const TypedPtr last = ActiveItem();
+        if (!last)
+            return QStringLiteral("není uvedeno");
+        if (!cTimeBoundedItem::IsDate(last->PlatiOd()))
+            return QStringLiteral("není uvedeno období platnosti");
+        QString caption = QStringLiteral(" (") + vb::Format(last->PlatiOd(), QStringLiteral("Short Date"));
+        if (cTimeBoundedItem::IsDate(last->PlatiDo()))
+            caption += QStringLiteral(" - ") + vb::Format(last->PlatiDo(), QStringLiteral("Short Date"));
+        else
+            caption += QStringLiteral(" -> do odvolání");
+        return caption + u')';
+    });
+}
 
 std::shared_ptr<cPredpisyItem> cNajemne::VytvorPredpis(const QString& Obdobi, const QString& VariabilniSymbol,
                                                        cNajemnici* Najemnici)
@@ -48,7 +103,7 @@ std::shared_ptr<cPredpisyItem> cNajemne::Predpis(const QString& Obdobi, const QS
     najemne->Slozky()->setConnection(Connection());
     if (najemne->Slozky()->Count() == 0)
         najemne->Slozky()->LoadData(0);
-    const double osoby = Osoby(*najemne, datum);
+    const float osoby = Osoby(*najemne, datum);
 
     auto predpis = std::make_shared<cPredpisyItem>();
     predpis->Polozky()->setConnection(Connection());
@@ -68,7 +123,7 @@ std::shared_ptr<cPredpisyItem> cNajemne::Predpis(const QString& Obdobi, const QS
     return predpis;
 }
 
-double cNajemne::Osoby(const cNajemneItem& najemne, const QDate& datum) const
+float cNajemne::Osoby(const cNajemneItem& najemne, const QDate& datum) const
 {
     if (!najemne.Jednotkove())
         return 1;
@@ -92,10 +147,13 @@ void cNajemne::PridejZakladni(cPredpisyItem& predpis, const cNajemneItem& najemn
 }
 
 void cNajemne::PridejSlozky(cPredpisyItem& predpis, const cNajemneItem& najemne, const QString& Obdobi,
-                            double osoby) const
+                            float osoby) const
 {
     for (const auto& item : *najemne.Slozky()) {
         const auto slozka = cNajemneSlozky::Typed(item);
+        // A component marked for deletion is no longer part of the rent.
+        if (slozka->Deleted())
+            continue;
         const auto line = slozka->VytvorPredpis(osoby);
         if (!line)
             continue;

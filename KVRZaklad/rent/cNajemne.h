@@ -22,17 +22,28 @@ public:
     std::shared_ptr<cNajemce> Najemce() const { return m_Najemce; }
     void setNajemce(std::shared_ptr<cNajemce> value) { m_Najemce = std::move(value); }
 
+    // A new record of the unit whose components use the collection's connection; not added.
+    TypedPtr CreateItem() const { return Typed(CreateItemBase()); }
+    // Reads the record under Key and its components again (abandoned edits); False for a key
+    // not held or on failure.
+    bool ReLoadData(const QString& Key);
+    // " (1.1.2005 -> do odvolání)" or " (1.1.2005 - 31.12.2005)" of the latest record.
+    QString CaptionForPasport() const;
+
     // The unsaved prescription of the period "YYYYMM" from the record valid on its last day;
     // null when none is valid then, or on failure.
     std::shared_ptr<cPredpisyItem> VytvorPredpis(const QString& Obdobi, const QString& VariabilniSymbol,
                                                  cNajemnici* Najemnici);
 
+protected:
+    ItemPtr NewItem() const override;
+
 private:
     std::shared_ptr<cPredpisyItem> Predpis(const QString& Obdobi, const QString& VariabilniSymbol,
                                            cNajemnici* Najemnici);
-    double Osoby(const cNajemneItem& najemne, const QDate& datum) const;
+    float Osoby(const cNajemneItem& najemne, const QDate& datum) const;
     void PridejZakladni(cPredpisyItem& predpis, const cNajemneItem& najemne, const QString& Obdobi) const;
-    void PridejSlozky(cPredpisyItem& predpis, const cNajemneItem& najemne, const QString& Obdobi, double osoby) const;
+    void PridejSlozky(cPredpisyItem& predpis, const cNajemneItem& najemne, const QString& Obdobi, float osoby) const;
     static QString VS(const QString& VariabilniSymbol, int najemnik, cNajemnici* Najemnici);
 
     std::shared_ptr<cNajemZakladni> m_NajemZakladni;

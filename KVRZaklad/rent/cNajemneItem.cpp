@@ -18,35 +18,42 @@ const EntityShape& cNajemneItem::Shape()
         .CollectionClass = QStringLiteral("cNajemne"),
         .Table = QStringLiteral("Najemne"),
         .ParentColumn = QStringLiteral("Pasport"),
-        .Columns = {
-            {Col::PlatiOd, EntityType::Date},
-            {Col::PlatiDo, EntityType::Date},
-            {Col::Poznamka, EntityType::TextNull},
-            {Col::Zakladni, EntityType::Boolean, false},
-            {Col::ZakladniUcet, EntityType::TextNull},
-            {Col::ZakladniSIPO, EntityType::TextNull},
-            {Col::Sablona, EntityType::Long, 0},
-            {Col::Osvobozeni, EntityType::Long, 0},
-            {Col::Marked, EntityType::Boolean, false},
-            {Col::Jednotkove, EntityType::Boolean, false},
-        },
+        .Columns = {{Col::PlatiOd, EntityType::Date},
+                    {Col::PlatiDo, EntityType::Date},
+                    {Col::Poznamka, EntityType::TextNull},
+                    {Col::Zakladni, EntityType::Boolean, false},
+                    {Col::ZakladniUcet, EntityType::TextNull},
+                    {Col::ZakladniSIPO, EntityType::TextNull},
+                    {Col::Sablona, EntityType::Long, 0},
+                    {Col::Osvobozeni, EntityType::Long, 0},
+                    {Col::Marked, EntityType::Boolean, false},
+                    {Col::Jednotkove, EntityType::Boolean, false}},
         .Order = EntityOrder::Date,
         .OrderColumn = Col::PlatiOd,
         .CommitOlderTitle = QStringLiteral("Předpis nájemného"),
         .LoadSQL = [](int pasport) {
-            return UnitCollectionSQL::Rows(QStringLiteral("Najemne"), pasport,
-                                              {Col::PlatiOd},
-                                              QStringLiteral("  "));
+            return UnitCollectionSQL::Rows(QStringLiteral("Najemne"), pasport, {Col::PlatiOd}, QStringLiteral("  "));
         },
     };
     return shape;
 }
 
-std::shared_ptr<cNajemneSlozky> cNajemneItem::Slozky() const
+void cNajemneItem::IDAssigned(int)
 {
-    if (ID() != 0)
-        m_Slozky->setNajemne(ID());
-    return m_Slozky;
+    m_Slozky->setNajemne(ID());
+}
+
+std::shared_ptr<cNajemneItem> cNajemneItem::Clone() const
+{
+    auto copy = std::make_shared<cNajemneItem>();
+    copy->setPasport(Pasport());
+    for (const EntityColumn& column : Shape().Columns)
+        copy->SetValue(column.Name, Value(column.Name));
+    copy->m_Slozky->setConnection(m_Slozky->Connection());
+    if (m_Slozky->Count() == 0)
+        m_Slozky->LoadData(0);
+    m_Slozky->CloneInto(*copy->m_Slozky);
+    return copy;
 }
 
 QDate cNajemneItem::ObdobiDatum(const QString& Obdobi)

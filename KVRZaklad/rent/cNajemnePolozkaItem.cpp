@@ -1,7 +1,26 @@
 #include "KVRZaklad/rent/cNajemnePolozkaItem.h"
 
-#include "platform/core/currency/Currency.h"
 #include "KVRZaklad/core/modMain.h"
+#include "KVRZaklad/prescriptions/cPredpisyPolozkyItem.h"
+#include "platform/core/vb/VbError.h"
+
+namespace {
+
+QList<EntityColumn> Columns()
+{
+    using Col = cNajemnePolozkaItem::Col;
+    return QList<EntityColumn>{{Col::Nazev, EntityType::TextNull},
+                               {Col::Mena, EntityType::TextNull},
+                               {Col::VybaveniBytu, EntityType::Boolean, false}}
+        + PaymentLineItem::Columns();
+}
+
+bool IsTableType(int value)
+{
+    return value == kvrNajemneTable_Definice || value == kvrNajemneTable_Slozky;
+}
+
+} // namespace
 
 const EntityShape& cNajemnePolozkaItem::Shape()
 {
@@ -10,11 +29,7 @@ const EntityShape& cNajemnePolozkaItem::Shape()
         .CollectionClass = QStringLiteral("cNajemneSlozky"),
         .Table = QStringLiteral("NajemneSlozky"),
         .ParentColumn = QStringLiteral("Najemne"),
-        .Columns = QList<EntityColumn>{
-            {Col::Nazev, EntityType::TextNull},
-            {Col::Mena, EntityType::TextNull},
-            {Col::VybaveniBytu, EntityType::Boolean, false},
-        } + PaymentLineItem::Columns(),
+        .Columns = Columns(),
         .Order = EntityOrder::Number,
         .OrderColumn = Col::Poradi,
         .LoadSQL = [](int najemne) {
@@ -22,13 +37,79 @@ const EntityShape& cNajemnePolozkaItem::Shape()
                                   "ORDER BY NajemneSlozky.Poradi;")
                 .arg(najemne);
         },
+        .SavesWholeTableWithoutParent = false,
     };
     return shape;
 }
 
-std::shared_ptr<cPredpisyPolozkyItem> cNajemnePolozkaItem::VytvorPredpis(double Osoby) const
+const EntityShape& cNajemnePolozkaItem::ShapeOf(int TableType)
 {
-    return modMain::Trap(QStringLiteral("cNajemnePolozkaItem.VytvorPredpis"), std::shared_ptr<cPredpisyPolozkyItem>(),
+    static const EntityShape definice{
+        .ItemClass = QStringLiteral("cNajemnePolozkaItem"),
+        .CollectionClass = QStringLiteral("cNajemneDefiniceItem"),
+        .Table = QStringLiteral("NajemneDefinice"),
+        .ParentColumn = QStringLiteral("Parent"),
+        .Columns = Columns(),
+        .Order = EntityOrder::Number,
+        .OrderColumn = Col::Poradi,
+        .LoadSQL = [](int parent) {
+            return QStringLiteral("SELECT NajemneDefinice.* FROM NajemneDefinice Where (((NajemneDefinice.Parent) = %1)) "
+                                  "ORDER BY NajemneDefinice.Poradi;")
+                .arg(parent);
+        },
+        .SavesWholeTableWithoutParent = false,
+    };
+    return TableType == kvrNajemneTable_Definice ? definice : Shape();
+}
+
+void cNajemnePolozkaItem::setTableType(int value)
+{
+    if (value == m_TableType)
+        return;
+    const int parent = Parent();
+    const int najemne = Najemne();
+    m_TableType = value;
+    setShape(ShapeOf(value));
+    m_Parent = parent;
+    m_Najemne = najemne;
+    setParentID(value == kvrNajemneTable_Definice ? parent : value == kvrNajemneTable_Slozky ? najemne : 0);
+}
+
+void cNajemnePolozkaItem::setOwner(int tableType, int value)
+{
+    if (m_TableType == tableType)
+        setParentID(value);
+    else if (tableType == kvrNajemneTable_Definice)
+        m_Parent = value;
+    else
+        m_Najemne = value;
+}
+
+bool cNajemnePolozkaItem::SaveData(cADODBRecordset& Recordset, bool BatchUpdate)
+{
+    if (NewRecord() && !IsTableType(m_TableType)) {
+        // No owner column can be named for the new row.
+        modMain::Trap(Shape().ItemClass + QStringLiteral(".SaveData"),
+                      [] { throw vb::VbError(vb::err::InvalidProcedureCall); });
+        return false;
+    }
+    return cEntityItem::SaveData(Recordset, BatchUpdate);
+}
+
+std::shared_ptr<cNajemnePolozkaItem> cNajemnePolozkaItem::Clone() const
+{
+    auto copy = std::make_shared<cNajemnePolozkaItem>();
+    copy->setTableType(m_TableType);
+    copy->setParent(Parent());
+    copy->setNajemne(Najemne());
+    for (const EntityColumn& column : Shape().Columns)
+        copy->SetValue(column.Name, Value(column.Name));
+    return copy;
+}
+
+std::shared_ptr<cPredpisyPolozkyItem> cNajemnePolozkaItem::VytvorPredpis(float Osoby) const
+{
+    return modMain::Trap(Shape().ItemClass + QStringLiteral(".VytvorPredpis"), std::shared_ptr<cPredpisyPolozkyItem>(),
                          [&] {
                              auto line = std::make_shared<cPredpisyPolozkyItem>();
                              line->setPopis(Nazev());
@@ -39,7 +120,7 @@ std::shared_ptr<cPredpisyPolozkyItem> cNajemnePolozkaItem::VytvorPredpis(double 
                                  line->setJednotkove(false);
                              } else if (Jednotkove()) {
                                  line->setJednotkove(true);
-                                 line->setCastka((Castka() * Osoby).roundHalfEven(1));
+                                 line->setCastka((Castka() * double(Osoby)).roundHalfEven(1));
                                  line->setCastkaJednotka(Castka());
                              } else {
                                  line->setJednotkove(false);

@@ -30,7 +30,8 @@ public:
     using Base::ItemRemoved;
     using Base::Cleared;
 
-    void Add(const TypedPtr& Item, const QString& Key) { Base::Add(Item, Key, false); }
+    // With Reorder (where the shape has an order rule) at the item's place, else last.
+    void Add(const TypedPtr& Item, const QString& Key, bool Reorder = false) { Base::Add(Item, Key, Reorder); }
     // Reads the table into an empty code book; a loaded one answers False and only raises
     // DataLoad again.
     bool LoadData() { return Base::LoadData(0); }

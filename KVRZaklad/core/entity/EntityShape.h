@@ -51,6 +51,7 @@ enum class EntityOrder {
     Date,        // before the first held item that starts later
     DateDescending, // newest first: before the first held item that starts on the same day or earlier
     TextNoCase,  // before the first held item whose text sorts after it, case ignored
+    TextBinary,  // before the first held item whose text is greater by character code
     Number,      // before the first held item with a greater number (within GroupColumn)
 };
 
@@ -96,6 +97,13 @@ struct EntityShape {
     bool NullRowGUIDAsEmpty = false;
     // Items that a save of the whole collection passes over (marked for deletion and the like).
     std::function<bool(const cEntityItem&)> SaveSkips = nullptr;
+    // The column of the row's GUID (the item's RowGUID, its Key without the "G").
+    QString GuidColumn = QStringLiteral("RowGUID");
+    // Optional SQL of the save's recordset; default "SELECT * FROM <Table> [WHERE parent] ORDER BY ID;".
+    std::function<QString(int parent)> SaveSQL = nullptr;
+    // False: a save in batch mode still writes each row at once (optimistic lock), so that
+    // the rows learn their IDs as they go.
+    bool BatchLock = true;
 
     const EntityColumn* Column(const QString& name) const;
 };

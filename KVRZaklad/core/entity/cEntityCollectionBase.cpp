@@ -81,6 +81,8 @@ bool cEntityCollectionBase::SortsAfter(const cEntityItem& held, const cEntityIte
     case EntityOrder::TextNoCase:
         return QString::localeAwareCompare(vb::CStr(vb::Nz(itemValue, QString())).toLower(),
                                            vb::CStr(vb::Nz(heldValue, QString())).toLower()) < 0;
+    case EntityOrder::TextBinary:
+        return vb::CStr(vb::Nz(itemValue, QString())) < vb::CStr(vb::Nz(heldValue, QString()));
     case EntityOrder::Number:
         return vb::CDbl(itemValue) < vb::CDbl(heldValue);
     }
@@ -91,7 +93,7 @@ int cEntityCollectionBase::InsertPosition(const cEntityItem& Item) const
 {
     const QList<ItemPtr>& items = m_Items.Items();
     for (int i = 0; i < items.size(); ++i) {
-        if (SortsAfter(*items.at(i), Item))
+        if (HeldSortsAfter(*items.at(i), Item))
             return i;
     }
     return int(items.size());
@@ -188,6 +190,8 @@ QString cEntityCollectionBase::LoadSQL() const
 
 QString cEntityCollectionBase::SaveSQL() const
 {
+    if (m_Shape.SaveSQL)
+        return m_Shape.SaveSQL(m_ParentID);
     if (m_Shape.ParentColumn.isEmpty() || (m_ParentID == 0 && m_Shape.SavesWholeTableWithoutParent))
         return QStringLiteral("SELECT * FROM %1 ORDER BY ID;").arg(m_Shape.Table);
     return QStringLiteral("SELECT * FROM %1 WHERE ((%2)=%3) ORDER BY ID;")
@@ -244,7 +248,8 @@ bool cEntityCollectionBase::SaveData(const QString& Key, const ItemPtr& NovaPolo
     std::optional<EntityTransaction> transaction;
     const bool saved = modMain::Trap(Where(QStringLiteral("SaveData")), false, [&] {
         rs.setMainConnection(m_Connection);
-        rs.OpenRecordset(SaveSQL(), adoOpenDynamic, UpdateBatch ? adoLockBatchOptimistic : adoLockOptimistic);
+        rs.OpenRecordset(SaveSQL(), adoOpenDynamic,
+                         UpdateBatch && m_Shape.BatchLock ? adoLockBatchOptimistic : adoLockOptimistic);
         if (rs.State() != adoStateOpen)
             return false;
         transaction.emplace(m_Connection);
@@ -304,11 +309,11 @@ void cEntityCollectionBase::ReadBackIDs(cADODBRecordset& rs)
 {
     EntityCheck::Require(rs.UpdateBatch(adoAffectAll), rs.CallError());
     EntityCheck::Require(rs.Requery(), rs.CallError());
-    EntityCheck::Require(rs.setSort(QStringLiteral("RowGUID")), rs.CallError());
+    EntityCheck::Require(rs.setSort(m_Shape.GuidColumn), rs.CallError());
     for (const ItemPtr& item : Items()) {
         if (item->ID() != 0)
             continue;
-        if (rs.FindKey(QStringLiteral("RowGUID"), item->RowGUID()))
+        if (rs.FindKey(m_Shape.GuidColumn, item->RowGUID()))
             item->NewID(vb::CLng(rs.Fields()->Item(QStringLiteral("ID")).Value()));
     }
     EntityCheck::Require(rs.setSort(QString()), rs.CallError());

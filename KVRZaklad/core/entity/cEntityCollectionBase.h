@@ -79,6 +79,9 @@ protected:
     void ReadRows(cADODBRecordset& rs, const QString& sql);
     // The rows of an empty collection: by default the one SELECT of the shape.
     virtual void LoadRows(cADODBRecordset& rs);
+    // Whether Add with Reorder places a new item before this held one: by default the
+    // shape's order rule.
+    virtual bool HeldSortsAfter(const cEntityItem& held, const cEntityItem& item) const { return SortsAfter(held, item); }
 
 private:
     template <class E, class... Args>

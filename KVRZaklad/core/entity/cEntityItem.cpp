@@ -85,11 +85,11 @@ int RequiredLong(const QVariant& value)
 } // namespace
 
 cEntityItem::cEntityItem(const EntityShape& shape)
-    : m_Shape(shape)
+    : m_Shape(&shape)
     , m_RowGUID(NewGuidString(false))
 {
     modMain::Started();
-    for (const EntityColumn& column : m_Shape.Columns)
+    for (const EntityColumn& column : m_Shape->Columns)
         m_Values.insert(column.Name.toUpper(), InitialValue(column));
 }
 
@@ -141,7 +141,7 @@ vb::Currency cEntityItem::Amount(const QString& column) const
 
 QString cEntityItem::Where(const QString& procedure) const
 {
-    return m_Shape.ItemClass + u'.' + procedure;
+    return m_Shape->ItemClass + u'.' + procedure;
 }
 
 void cEntityItem::SetID(int value)
@@ -176,13 +176,13 @@ bool cEntityItem::LoadData(cADODBRecordset& Recordset)
 void cEntityItem::ReadRow(cADODBRecordset& Recordset)
 {
     m_ID = RequiredLong(FieldValue(Recordset, QStringLiteral("ID")));
-    const QVariant guid = FieldValue(Recordset, QStringLiteral("RowGUID"));
-    if (vb::isNull(guid) && !m_Shape.NullRowGUIDAsEmpty)
+    const QVariant guid = FieldValue(Recordset, m_Shape->GuidColumn);
+    if (vb::isNull(guid) && !m_Shape->NullRowGUIDAsEmpty)
         throw vb::VbError(vb::err::InvalidUseOfNull);
     m_RowGUID = vb::isNull(guid) ? QString() : vb::CStr(guid);
-    if (!m_Shape.ParentColumn.isEmpty() && m_Shape.ReadsParent)
-        m_ParentID = RequiredLong(FieldValue(Recordset, m_Shape.ParentColumn));
-    for (const EntityColumn& column : m_Shape.Columns)
+    if (!m_Shape->ParentColumn.isEmpty() && m_Shape->ReadsParent)
+        m_ParentID = RequiredLong(FieldValue(Recordset, m_Shape->ParentColumn));
+    for (const EntityColumn& column : m_Shape->Columns)
         m_Values.insert(column.Name.toUpper(), ReadColumn(column, FieldValue(Recordset, column.Name)));
 }
 
@@ -216,13 +216,13 @@ QVariant cEntityItem::StoredValue(const EntityColumn& column) const
 
 void cEntityItem::InsertRow(cADODBRecordset& Recordset, bool BatchUpdate)
 {
-    QVariantList names{QStringLiteral("RowGUID")};
+    QVariantList names{m_Shape->GuidColumn};
     QVariantList values{m_RowGUID};
-    if (!m_Shape.ParentColumn.isEmpty()) {
-        names << m_Shape.ParentColumn;
+    if (!m_Shape->ParentColumn.isEmpty()) {
+        names << m_Shape->ParentColumn;
         values << m_ParentID;
     }
-    for (const EntityColumn& column : m_Shape.Columns) {
+    for (const EntityColumn& column : m_Shape->Columns) {
         if (!column.Stored)
             continue;
         names << column.Name;
@@ -238,18 +238,18 @@ void cEntityItem::InsertRow(cADODBRecordset& Recordset, bool BatchUpdate)
 void cEntityItem::ReadBackID(cADODBRecordset& Recordset)
 {
     EntityCheck::Require(Recordset.Requery(), Recordset.CallError());
-    if (!Recordset.FindKey(QStringLiteral("RowGUID"), m_RowGUID))
+    if (!Recordset.FindKey(m_Shape->GuidColumn, m_RowGUID))
         throw vb::VbError(jet::err::NoCurrentRecord, QStringLiteral("No current record."));
     SetID(RequiredLong(FieldValue(Recordset, QStringLiteral("ID"))));
 }
 
 bool cEntityItem::UpdateRow(cADODBRecordset& Recordset)
 {
-    if (!(m_ID != 0 ? Recordset.FindKey(QStringLiteral("ID"), m_ID) : Recordset.FindKey(QStringLiteral("RowGUID"), m_RowGUID)))
+    if (!(m_ID != 0 ? Recordset.FindKey(QStringLiteral("ID"), m_ID) : Recordset.FindKey(m_Shape->GuidColumn, m_RowGUID)))
         return false;
     auto fields = Recordset.Fields();
     EntityCheck::Require(fields != nullptr, Recordset.CallError());
-    for (const EntityColumn& column : m_Shape.Columns) {
+    for (const EntityColumn& column : m_Shape->Columns) {
         if (column.Stored && !column.InsertOnly)
             EntityCheck::Require(fields->Item(column.Name).setValue(StoredValue(column)), Recordset.CallError());
     }

@@ -19,7 +19,7 @@ public:
     cEntityItem(const cEntityItem&) = delete;
     cEntityItem& operator=(const cEntityItem&) = delete;
 
-    const EntityShape& Shape() const { return m_Shape; }
+    const EntityShape& Shape() const { return *m_Shape; }
     int ID() const { return m_ID; }
     QString RowGUID() const { return m_RowGUID; }
     QString Key() const { return QStringLiteral("G") + m_RowGUID; }
@@ -32,8 +32,9 @@ public:
 
     // Reads the current row; False at the end of the rows (item unchanged) or on failure.
     bool LoadData(cADODBRecordset& Recordset);
-    // Writes the item into an open, writable recordset over the entity's table.
-    bool SaveData(cADODBRecordset& Recordset, bool BatchUpdate = false);
+    // Writes the item into an open, writable recordset over the entity's table (an entity that
+    // owns rows of its own extends it to save them too).
+    virtual bool SaveData(cADODBRecordset& Recordset, bool BatchUpdate = false);
     void NewID(int lNewID) { SetID(lNewID); }
     // For rows written or rolled back outside SaveData: False marks the row as stored, True
     // makes the item new again (its ID back to 0).
@@ -49,6 +50,9 @@ protected:
     virtual void IDAssigned(int previousID) { (void)previousID; }
     // After LoadData read a row.
     virtual void RowLoaded() { }
+    // For an entity whose one class serves two tables: the shape of the other table (same
+    // columns, another table or parent column).
+    void setShape(const EntityShape& shape) { m_Shape = &shape; }
     QString Text(const QString& column) const;
     int Long(const QString& column) const;
     bool Bool(const QString& column) const;
@@ -64,7 +68,7 @@ private:
     QVariant StoredValue(const EntityColumn& column) const;
     QString Where(const QString& procedure) const;
 
-    const EntityShape& m_Shape;
+    const EntityShape* m_Shape;
     int m_ID = 0;
     QString m_RowGUID;
     bool m_NewRecord = true;

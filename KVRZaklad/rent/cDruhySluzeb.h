@@ -1,0 +1,17 @@
+#pragma once
+// The kinds of services of the data file, in the order of their codes. Every event is raised.
+#include "KVRZaklad/core/entity/CodeBookCollection.h"
+#include "KVRZaklad/rent/cDruhySluzebItem.h"
+
+class QComboBox;
+
+class cDruhySluzeb : public CodeBookCollection<cDruhySluzebItem> {
+public:
+    // The held kind with that ID, or with that IDKey (case ignored); a new, empty kind that
+    // is not added when none matches, so that callers always get a name (maybe "").
+    TypedPtr FindItem(int ID, const QString& RowGUID = QString()) const;
+    // The caption of a settlement method; "" for any other value.
+    static QString MetodaCaption(int Metoda);
+    // Adds the nine methods with their values as item data and selects the first entry.
+    static void FillComboVyuctovani(QComboBox& Control);
+};

@@ -1,0 +1,42 @@
+#include "KVRZaklad/rent/cNajemneDefinice.h"
+
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRZaklad/core/cUtils.h"
+#include "KVRZaklad/core/entity/EntityCheck.h"
+#include "KVRZaklad/core/modMain.h"
+#include "platform/core/vb/VbError.h"
+
+cEntityCollectionBase::ItemPtr cNajemneDefinice::NewItem() const
+{
+    auto item = std::make_shared<cNajemneDefiniceItem>();
+    item->setConnection(Connection());
+    return item;
+}
+
+cNajemneDefinice::TypedPtr cNajemneDefinice::CreateItem() const
+{
+    return Typed(NewItem());
+}
+
+bool cNajemneDefinice::ReLoadData(const QString& Key)
+{
+    cADODBRecordset rs;
+    const bool result = modMain::Trap(Where(QStringLiteral("ReLoadData")), false, [&] {
+        const TypedPtr item = Item(Key);
+        if (!item)
+            throw vb::VbError(vb::err::ItemNotFound);
+        item->Clear();
+        if (!Connection())
+            return true;
+        rs.setMainConnection(Connection());
+        rs.OpenRecordset(QStringLiteral("SELECT NajemneDefinice.* FROM NajemneDefinice Where (((NajemneDefinice.ID) = %1));")
+                             .arg(modMain::Utils().SQLNumber(item->ID())),
+                         adoOpenForwardOnly, adoLockOptimistic);
+        EntityCheck::Require(rs.State() == adoStateOpen, rs.CallError());
+        if (item->LoadData(rs) && EnableEvents())
+            ItemChanged.Raise(item);
+        return true;
+    });
+    rs.CloseMe();
+    return result;
+}

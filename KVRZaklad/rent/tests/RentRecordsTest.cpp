@@ -1,0 +1,280 @@
+// The rent records of a unit with their components, and the rent templates with theirs:
+// validity on a date, ending older records, reloading, marking rows deleted, copying.
+#include "KVRZaklad/persons/tests/PersonsFixture.h"
+
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRZaklad/rent/cNajemne.h"
+#include "KVRZaklad/rent/cNajemneDefinice.h"
+#include "KVRZaklad/rent/cNajemneSlozky.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbVariant.h"
+#include "platform/testsupport/TestHome.h"
+
+#include <gtest/gtest.h>
+
+using namespace personstest;
+
+namespace {
+
+class RentRecordsTest : public PersonsTest {
+protected:
+    int Rent(const QDate& od, const QDate& do_ = QDate())
+    {
+        return InsertDated(QStringLiteral("Najemne"), ids.byt1, od, do_);
+    }
+
+    int Component(int najemne, int poradi, const QString& nazev)
+    {
+        return InsertRow(*connection, QStringLiteral("NajemneSlozky"),
+                         {{QStringLiteral("Najemne"), najemne}, {QStringLiteral("Poradi"), poradi},
+                          {QStringLiteral("Nazev"), nazev}, {QStringLiteral("Castka"), 10 * poradi}});
+    }
+
+    static QStringList Names(cNajemnePolozky& rows)
+    {
+        QStringList names;
+        for (const auto& held : rows) {
+            const auto row = cNajemnePolozky::Typed(held);
+            names << QStringLiteral("%1:%2%3").arg(row->Nazev()).arg(row->Poradi()).arg(row->Deleted() ? "x" : "");
+        }
+        return names;
+    }
+
+    // Templates "Byt" and "dům", each with two rows.
+    void Templates()
+    {
+        for (const QString& nazev : {QStringLiteral("Byt"), QStringLiteral("dům")}) {
+            const int id = InsertRow(*connection, QStringLiteral("NajemneDefinice"), {{QStringLiteral("Nazev"), nazev}});
+            for (int poradi : {2, 1})
+                InsertRow(*connection, QStringLiteral("NajemneDefinice"),
+                          {{QStringLiteral("Parent"), id}, {QStringLiteral("Poradi"), poradi},
+                           {QStringLiteral("Nazev"), QStringLiteral("%1 %2").arg(nazev).arg(poradi)}});
+        }
+    }
+
+    static QStringList TemplateNames(const cNajemneDefinice& list)
+    {
+        QStringList names;
+        for (const auto& held : list)
+            names << cNajemneDefinice::Typed(held)->Nazev();
+        return names;
+    }
+};
+
+} // namespace
+
+TEST_F(RentRecordsTest, RecordValidOnADate)
+{
+    const struct {
+        QDate konecPrvniho;
+        QDate datum;
+        int expected;   // 1..3, 0 none
+    } cases[] = {
+        {QDate(), QDate(2005, 3, 31), 3},
+        {QDate(), QDate(2004, 6, 30), 1},
+        {QDate(2004, 6, 30), QDate(2004, 6, 30), 1},
+        {QDate(2004, 5, 31), QDate(2004, 6, 30), 0},
+        {QDate(), QDate(2003, 12, 31), 0},
+        {QDate(), QDate(2004, 7, 1), 2},
+    };
+    for (const auto& c : cases) {
+        Execute(*connection, QStringLiteral("DELETE * FROM Najemne;"));
+        const int ids3[] = {Rent(QDate(2004, 1, 1), c.konecPrvniho), Rent(QDate(2004, 7, 1), QDate(2004, 12, 31)),
+                            Rent(QDate(2005, 1, 1))};
+        auto najemne = Loaded<cNajemne>(ids.byt1);
+        const auto valid = najemne->GetValid(c.datum);
+        EXPECT_EQ(valid ? valid->ID() : 0, c.expected ? ids3[c.expected - 1] : 0) << c.datum.toString().toStdString();
+        EXPECT_EQ(najemne->CaptionForPasport(), QStringLiteral(" (1.1.2005 -> do odvolání)"));
+    }
+    cNajemne empty;
+    EXPECT_EQ(empty.GetValid(QDate(2005, 1, 1)), nullptr);
+    EXPECT_EQ(empty.CaptionForPasport(), QStringLiteral("není uvedeno"));
+    auto undated = empty.CreateItem();
+    empty.Add(undated, undated->Key());
+    EXPECT_EQ(empty.CaptionForPasport(), QStringLiteral("není uvedeno období platnosti"));
+}
+
+TEST_F(RentRecordsTest, ANewRecordEndsTheOlderOpenOnesWhenAskedTo)
+{
+    for (const prompt::Answer answer : {prompt::Answer::No, prompt::Answer::Cancel, prompt::Answer::Yes}) {
+        Execute(*connection, QStringLiteral("DELETE * FROM Najemne;"));
+        Rent(QDate(2004, 1, 1));
+        Rent(QDate(2005, 1, 1));
+        Rent(QDate(2006, 1, 1));   // same start as the new one: never ended
+        auto najemne = Loaded<cNajemne>(ids.byt1);
+        auto nova = najemne->CreateItem();
+        nova->setPlatiOd(QDate(2006, 1, 1));
+        ASSERT_TRUE(najemne->SaveData(QString(), nova));
+        EXPECT_EQ(najemne->Item(4), nova);   // after the held record of the same day
+        const auto events = RecordEvents(*najemne);
+        kvrtest::prompt().answer(answer);
+        const size_t asked = kvrtest::prompt().shown().size();
+        najemne->CommitOlder(nova);
+        ASSERT_EQ(kvrtest::prompt().shown().size(), asked + 1);
+        EXPECT_EQ(kvrtest::prompt().shown().back().title, QStringLiteral("Předpis nájemného"));
+        const int ended = answer == prompt::Answer::Yes ? 2 : 0;
+        EXPECT_EQ(Rows(QStringLiteral("Najemne"), QStringLiteral("PlatiDo = #12/31/2005#")), ended);
+        EXPECT_EQ(events->count(QStringLiteral("ItemChanged")), ended);
+    }
+    EXPECT_EQ(Rows(QStringLiteral("Najemne"), QStringLiteral("PlatiDo Is Null")), 2);
+}
+
+TEST_F(RentRecordsTest, ReloadUndoesAbandonedEdits)
+{
+    const int id = Rent(QDate(2024, 1, 1));
+    Component(id, 1, QStringLiteral("Správa"));
+    auto najemne = Loaded<cNajemne>(ids.byt1);
+    auto record = najemne->Item(1);
+    ASSERT_TRUE(record->Slozky()->LoadData(0));
+    record->setPoznamka(QStringLiteral("rozepsáno"));
+    record->Slozky()->Item(1)->setNazev(QStringLiteral("Jinak"));
+    const auto events = RecordEvents(*najemne);
+    ASSERT_TRUE(najemne->ReLoadData(record->Key()));
+    EXPECT_EQ(record->Poznamka(), QString());
+    EXPECT_EQ(Names(*record->Slozky()), QStringList{QStringLiteral("Správa:1")});
+    EXPECT_EQ(*events, QStringList{QStringLiteral("ItemChanged")});
+
+    EXPECT_FALSE(najemne->ReLoadData(QStringLiteral("Gnone")));
+    Execute(*connection, QStringLiteral("DELETE * FROM Najemne;"));
+    record->setPoznamka(QStringLiteral("zůstane"));
+    EXPECT_TRUE(najemne->ReLoadData(record->Key()));   // the row is gone: the record stays as it is
+    EXPECT_EQ(record->Poznamka(), QStringLiteral("zůstane"));
+    EXPECT_EQ(kvrtest::prompt().shown().size(), 1u);   // the key not held
+}
+
+TEST_F(RentRecordsTest, ComponentsMarkedDeletedAreRenumberedAndGoWithTheNextSave)
+{
+    const int id = Rent(QDate(2024, 1, 1));
+    Component(id, 1, QStringLiteral("A"));
+    Component(id, 2, QStringLiteral("B"));
+    Component(id, 3, QStringLiteral("C"));
+    auto najemne = Loaded<cNajemne>(ids.byt1);
+    auto slozky = najemne->Item(1)->Slozky();
+    ASSERT_TRUE(slozky->LoadData(0));
+    const auto events = RecordEvents(*slozky);
+    slozky->MarkDeleted(1);
+    EXPECT_EQ(Names(*slozky), (QStringList{QStringLiteral("A:999x"), QStringLiteral("B:1"), QStringLiteral("C:2")}));
+    EXPECT_EQ(events->count(QStringLiteral("ItemChanged")), 3);
+
+    // A new row numbered 2 goes before C, past the marked row; a new marked row is never stored.
+    auto novy = slozky->CreateItem(QStringLiteral("301"), true);
+    EXPECT_EQ(novy->Najemne(), id);
+    EXPECT_EQ(novy->KodSIPO(), QStringLiteral("301"));
+    EXPECT_TRUE(novy->Jednotkove());
+    novy->setNazev(QStringLiteral("N"));
+    novy->setPoradi(2);
+    slozky->Add(novy, novy->Key(), true);
+    auto zahozeny = slozky->CreateItem();
+    zahozeny->setNazev(QStringLiteral("Z"));
+    zahozeny->setPoradi(3);
+    slozky->Add(zahozeny, zahozeny->Key());
+    slozky->MarkDeleted(zahozeny->Key());
+    EXPECT_EQ(Names(*slozky), (QStringList{QStringLiteral("A:999x"), QStringLiteral("B:1"), QStringLiteral("N:2"),
+                                           QStringLiteral("C:2"), QStringLiteral("Z:999x")}));
+    ASSERT_TRUE(slozky->SaveData(QString(), nullptr, true));
+    EXPECT_EQ(Names(*slozky), (QStringList{QStringLiteral("B:1"), QStringLiteral("N:2"), QStringLiteral("C:2")}));
+    EXPECT_GT(novy->ID(), 0);
+    EXPECT_EQ(Rows(QStringLiteral("NajemneSlozky"), QStringLiteral("Najemne = %1").arg(id)), 3);
+    EXPECT_EQ(Rows(QStringLiteral("NajemneSlozky"), QStringLiteral("Nazev = 'A' OR Nazev = 'Z'")), 0);
+    // Empty texts are stored as Null; the owner of a stored row never changes.
+    EXPECT_EQ(Rows(QStringLiteral("NajemneSlozky"), QStringLiteral("Nazev = 'N' AND Mena Is Null AND UcetZelor Is Null")), 1);
+    novy->setNajemne(id + 100);
+    ASSERT_TRUE(slozky->SaveData(novy->Key()));
+    EXPECT_EQ(Rows(QStringLiteral("NajemneSlozky"), QStringLiteral("Najemne = %1").arg(id)), 3);
+}
+
+TEST_F(RentRecordsTest, ACopyOfARecordCarriesCopiesOfItsComponents)
+{
+    const int id = Rent(QDate(2024, 1, 1));
+    Component(id, 1, QStringLiteral("A"));
+    Component(id, 2, QStringLiteral("B"));
+    auto najemne = Loaded<cNajemne>(ids.byt1);
+    const auto kopie = najemne->Item(1)->Clone();   // components read first
+    kopie->setPlatiOd(QDate(2025, 1, 1));
+    ASSERT_TRUE(najemne->SaveData(QString(), kopie));
+    ASSERT_GT(kopie->ID(), id);
+    ASSERT_TRUE(kopie->Slozky()->SaveData(QString(), nullptr, true));
+    EXPECT_EQ(Rows(QStringLiteral("NajemneSlozky"), QStringLiteral("Najemne = %1").arg(kopie->ID())), 2);
+    EXPECT_EQ(Rows(QStringLiteral("NajemneSlozky"), QStringLiteral("Najemne = %1").arg(id)), 2);
+    EXPECT_NE(kopie->Slozky()->Item(1)->RowGUID(), najemne->Item(1)->Slozky()->Item(1)->RowGUID());
+}
+
+TEST_F(RentRecordsTest, ARowReadsTheOwnerColumnOfItsTable)
+{
+    Templates();
+    cADODBRecordset rs;
+    rs.setMainConnection(connection);
+    rs.OpenRecordset(QStringLiteral("SELECT * FROM NajemneDefinice WHERE Parent Is Not Null ORDER BY ID;"),
+                     adoOpenForwardOnly, adoLockOptimistic);
+    cNajemnePolozkaItem wrongTable;   // names Najemne, which the template table lacks
+    EXPECT_FALSE(wrongTable.LoadData(rs));
+    EXPECT_EQ(kvrtest::prompt().shown().size(), 1u);
+    cNajemnePolozkaItem row;
+    row.setTableType(kvrNajemneTable_Definice);
+    ASSERT_TRUE(row.LoadData(rs));
+    EXPECT_GT(row.Parent(), 0);
+    EXPECT_EQ(row.Najemne(), 0);
+    rs.CloseMe();
+}
+
+TEST_F(RentRecordsTest, TemplatesKeepTheirRowsAndLandByCharacterCode)
+{
+    Templates();
+    cNajemneDefinice none;
+    EXPECT_FALSE(none.LoadData());
+
+    cNajemneDefinice list;
+    list.setConnection(connection);
+    ASSERT_TRUE(list.LoadData());
+    EXPECT_EQ(TemplateNames(list), (QStringList{QStringLiteral("Byt"), QStringLiteral("dům")}));
+    EXPECT_EQ(Names(list.Item(1)->Polozky()), (QStringList{QStringLiteral("Byt 1:1"), QStringLiteral("Byt 2:2")}));
+
+    for (const QString& nazev : {QStringLiteral("Atelier"), QStringLiteral("atelier"), QStringLiteral("Čistý")}) {
+        auto sablona = list.CreateItem();
+        sablona->setNazev(nazev);
+        ASSERT_TRUE(list.SaveData(QString(), sablona, true));
+    }
+    EXPECT_EQ(TemplateNames(list), (QStringList{QStringLiteral("Atelier"), QStringLiteral("Byt"), QStringLiteral("atelier"),
+                                                QStringLiteral("dům"), QStringLiteral("Čistý")}));
+
+    // A copy with its three rows, saved in batch mode: four rows, all with their IDs.
+    auto byt = list.Item(2);
+    auto radek = byt->CreateItem(QStringLiteral("101"));
+    radek->setNazev(QStringLiteral("Byt 3"));
+    radek->setPoradi(3);
+    byt->Polozky().Add(radek, radek->Key(), true);
+    auto kopie = byt->Clone();
+    kopie->setNazev(QStringLiteral("Kopie"));
+    ASSERT_TRUE(list.SaveData(QString(), kopie, true));
+    ASSERT_GT(kopie->ID(), 0);
+    EXPECT_EQ(Rows(QStringLiteral("NajemneDefinice"), QStringLiteral("Parent = %1").arg(kopie->ID())), 3);
+    for (const auto& held : kopie->Polozky()) {
+        EXPECT_GT(held->ID(), 0);
+        EXPECT_EQ(cNajemnePolozky::Typed(held)->Parent(), kopie->ID());
+    }
+    EXPECT_EQ(Rows(QStringLiteral("NajemneDefinice"), QStringLiteral("Parent = %1").arg(byt->ID())), 2);   // unsaved row
+
+    // Deleting a template leaves its rows; a fresh list shows neither, in the file's order.
+    const int bytID = byt->ID();
+    ASSERT_TRUE(list.DeleteRecord(byt->Key()));
+    EXPECT_EQ(Rows(QStringLiteral("NajemneDefinice"), QStringLiteral("Parent = %1").arg(bytID)), 2);
+    cNajemneDefinice fresh;
+    fresh.setConnection(connection);
+    ASSERT_TRUE(fresh.LoadData());
+    EXPECT_EQ(fresh.Count(), 5);
+    EXPECT_FALSE(TemplateNames(fresh).contains(QStringLiteral("Byt")));
+
+    // Reloading a template whose row is gone keeps it, without rows and without an event.
+    cNajemneDefinice::TypedPtr dum;
+    for (const auto& held : fresh) {
+        if (cNajemneDefinice::Typed(held)->Nazev() == QStringLiteral("dům"))
+            dum = cNajemneDefinice::Typed(held);
+    }
+    ASSERT_EQ(dum->Polozky().Count(), 2);
+    Execute(*connection, QStringLiteral("DELETE * FROM NajemneDefinice WHERE ID = %1;").arg(dum->ID()));
+    const auto events = RecordEvents(fresh);
+    EXPECT_TRUE(fresh.ReLoadData(dum->Key()));
+    EXPECT_TRUE(events->isEmpty());
+    EXPECT_EQ(fresh.Count(), 5);
+    EXPECT_TRUE(kvrtest::prompt().shown().empty()) << kvrtest::prompt().texts().join(u'\n').toStdString();
+}
