@@ -156,7 +156,8 @@ TEST_F(RentRecordsTest, ComponentsMarkedDeletedAreRenumberedAndGoWithTheNextSave
     EXPECT_EQ(Names(*slozky), (QStringList{QStringLiteral("A:999x"), QStringLiteral("B:1"), QStringLiteral("C:2")}));
     EXPECT_EQ(events->count(QStringLiteral("ItemChanged")), 3);
 
-    // A new row numbered 2 goes before C, past the marked row; a new marked row is never stored.
+    // A new row numbered 2 is not placed by the marked row (999) but after C, which has the
+    // same number; a new row marked at once is never stored.
     auto novy = slozky->CreateItem(QStringLiteral("301"), true);
     EXPECT_EQ(novy->Najemne(), id);
     EXPECT_EQ(novy->KodSIPO(), QStringLiteral("301"));
@@ -169,10 +170,10 @@ TEST_F(RentRecordsTest, ComponentsMarkedDeletedAreRenumberedAndGoWithTheNextSave
     zahozeny->setPoradi(3);
     slozky->Add(zahozeny, zahozeny->Key());
     slozky->MarkDeleted(zahozeny->Key());
-    EXPECT_EQ(Names(*slozky), (QStringList{QStringLiteral("A:999x"), QStringLiteral("B:1"), QStringLiteral("N:2"),
-                                           QStringLiteral("C:2"), QStringLiteral("Z:999x")}));
+    EXPECT_EQ(Names(*slozky), (QStringList{QStringLiteral("A:999x"), QStringLiteral("B:1"), QStringLiteral("C:2"),
+                                           QStringLiteral("N:2"), QStringLiteral("Z:999x")}));
     ASSERT_TRUE(slozky->SaveData(QString(), nullptr, true));
-    EXPECT_EQ(Names(*slozky), (QStringList{QStringLiteral("B:1"), QStringLiteral("N:2"), QStringLiteral("C:2")}));
+    EXPECT_EQ(Names(*slozky), (QStringList{QStringLiteral("B:1"), QStringLiteral("C:2"), QStringLiteral("N:2")}));
     EXPECT_GT(novy->ID(), 0);
     EXPECT_EQ(Rows(QStringLiteral("NajemneSlozky"), QStringLiteral("Najemne = %1").arg(id)), 3);
     EXPECT_EQ(Rows(QStringLiteral("NajemneSlozky"), QStringLiteral("Nazev = 'A' OR Nazev = 'Z'")), 0);
