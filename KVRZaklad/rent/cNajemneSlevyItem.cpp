@@ -17,6 +17,8 @@ const EntityShape& cNajemneSlevyItem::Shape()
                     {Col::UrceniSlevy, EntityType::Long, int(kvrNajemneSlevyUrceni_SlevaZaKvalitu)}},
         .Order = EntityOrder::Date,
         .OrderColumn = Col::PlatiOd,
+        // As the unit's other dated rows, though discounts are never ended by a question.
+        .CommitOlderTitle = QStringLiteral("Nájemce"),
         .LoadSQL = [](int pasport) {
             return UnitCollectionSQL::Rows(QStringLiteral("NajemneSlevy"), pasport, {Col::PlatiOd});
         },
