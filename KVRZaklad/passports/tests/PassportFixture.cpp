@@ -11,6 +11,8 @@
 #include "platform/core/guid/modGUID.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportValue.h"
+#include "KVRZaklad/prescriptions/cPredpisyItem.h"
+#include "KVRZaklad/prescriptions/cPredpisyPolozky.h"
 #include "platform/core/vb/VbVariant.h"
 
 #include <QDate>
@@ -236,6 +238,20 @@ int InsertDetail(cConnection& connection, const QString& table, int pasportId, c
 void UnitRecordTest::SetUp()
 {
     PassportTest::SetUp();
+}
+
+} // namespace passporttest
+
+namespace passporttest {
+
+QStringList PrescriptionLines(const cPredpisyItem& predpis)
+{
+    QStringList lines;
+    for (const auto& item : *predpis.Polozky()) {
+        const auto line = cPredpisyPolozky::Typed(item);
+        lines << QStringLiteral("%1 %2 %3").arg(line->Popis(), line->Castka().toString(), line->KodSIPO());
+    }
+    return lines;
 }
 
 } // namespace passporttest

@@ -12,6 +12,7 @@
 #include "KVRdata/access/cConnection.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
 #include <gtest/gtest.h>
@@ -66,8 +67,12 @@ protected:
 
 } // namespace passporttest
 
+class cPredpisyItem;
+
 namespace passporttest {
 
+// The lines of a prescription as "Popis Castka KodSIPO", in order.
+QStringList PrescriptionLines(const cPredpisyItem& predpis);
 // Inserts a row into a table with a new RowGUID and the given columns; returns its ID.
 int InsertRow(cConnection& connection, const QString& table, const QVariantMap& values);
 // Inserts the detail row of a flat or space (PasportyByty, PasportyProstory) and names it in

@@ -88,15 +88,6 @@ protected:
                     .arg(castka, jednotkove ? QStringLiteral("TRUE") : QStringLiteral("FALSE"),
                          vybaveni ? QStringLiteral("TRUE") : QStringLiteral("FALSE")));
     }
-    static QStringList Lines(const cPredpisyItem& predpis)
-    {
-        QStringList lines;
-        for (const auto& item : *predpis.Polozky()) {
-            const auto line = cPredpisyPolozky::Typed(item);
-            lines << QStringLiteral("%1 %2 %3").arg(line->Popis(), line->Castka().toString(), line->KodSIPO());
-        }
-        return lines;
-    }
 
     int detail = 0;
     std::shared_ptr<cPasport> node;
@@ -233,7 +224,7 @@ TEST_F(FlatRecordTest, PrescriptionOfAMonthTakesWhatIsValidOnItsLastDay)
     EXPECT_DOUBLE_EQ(predpis->PocetObyvatel(), 3);
     EXPECT_EQ(predpis->TypPredpisu(), 1);
     EXPECT_EQ(predpis->Mena(), QStringLiteral("CZK"));
-    EXPECT_EQ(Lines(*predpis),
+    EXPECT_EQ(PrescriptionLines(*predpis),
               (QStringList{QStringLiteral("Základní nájemné 3000 101"), QStringLiteral("Vodné 360.8 21"),
                            QStringLiteral("Správa 100 22"), QStringLiteral("Vybavení 150 23")}));
     EXPECT_EQ(predpis->Celkem(), vb::Currency::fromRaw(36108000));
@@ -265,7 +256,7 @@ TEST_F(FlatRecordTest, WithoutItsOwnSymbolThePrescriptionTakesTheTenants)
     ASSERT_NE(predpis, nullptr);
     EXPECT_EQ(predpis->VS(), QStringLiteral("5551234567"));
     // The base rent starts in March: February has the component lines only.
-    EXPECT_EQ(Lines(*predpis), (QStringList{QStringLiteral("Vodné 360.8 21"), QStringLiteral("Správa 100 22"),
+    EXPECT_EQ(PrescriptionLines(*predpis), (QStringList{QStringLiteral("Vodné 360.8 21"), QStringLiteral("Správa 100 22"),
                                             QStringLiteral("Vybavení 150 23")}));
 
     // A period that is no number fails, shown.

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 using namespace personstest;
+using passporttest::PrescriptionLines;
 
 namespace {
 
@@ -134,16 +135,6 @@ protected:
         najemnici.AddMember(QStringLiteral("frmPredpisy"));
         return najemne->VytvorPredpis(c.obdobi, c.vs, &najemnici);
     }
-
-    static QStringList Lines(const cPredpisyItem& predpis)
-    {
-        QStringList lines;
-        for (const auto& item : *predpis.Polozky()) {
-            const auto line = cPredpisyPolozky::Typed(item);
-            lines << QStringLiteral("%1 %2 %3").arg(line->Popis(), line->Castka().toString(), line->KodSIPO());
-        }
-        return lines;
-    }
 };
 
 const QList<Slozka> kSlozky{{QStringLiteral("Vodné"), QStringLiteral("120.25"), true},
@@ -211,7 +202,7 @@ TEST_F(RentPrescriptionTest, MonthlyPrescriptionFromTheRent)
             continue;
         }
         ASSERT_NE(predpis, nullptr);
-        EXPECT_EQ(Lines(*predpis), c.lines);
+        EXPECT_EQ(PrescriptionLines(*predpis), c.lines);
         EXPECT_EQ(predpis->Celkem(), *vb::Currency::fromText(c.celkem));
         EXPECT_EQ(predpis->KUhrade(), predpis->Celkem());
         EXPECT_DOUBLE_EQ(predpis->PocetObyvatel(), c.pocetObyvatel);
@@ -252,7 +243,7 @@ TEST_F(RentPrescriptionTest, ASpaceHasNoBaseLineAndItsEquipmentStaysZero)
     najemne->setNajemce(std::shared_ptr<cNajemce>(Loaded<cNajemce>(ids.obchod)));
     const auto predpis = najemne->VytvorPredpis(QStringLiteral("202406"), QStringLiteral("9"), nullptr);
     ASSERT_NE(predpis, nullptr);
-    EXPECT_EQ(Lines(*predpis), QStringList{QStringLiteral("Vybavení 0 ")});
+    EXPECT_EQ(PrescriptionLines(*predpis), QStringList{QStringLiteral("Vybavení 0 ")});
 
     // Without its tenants the unit cannot be prescribed: the failure is shown, nothing returned.
     najemne->setNajemce(nullptr);
