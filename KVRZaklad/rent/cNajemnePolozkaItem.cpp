@@ -6,7 +6,7 @@
 
 namespace {
 
-QList<EntityColumn> Columns()
+QList<EntityColumn> RowColumns()
 {
     using Col = cNajemnePolozkaItem::Col;
     return QList<EntityColumn>{{Col::Nazev, EntityType::TextNull},
@@ -29,7 +29,7 @@ const EntityShape& cNajemnePolozkaItem::Shape()
         .CollectionClass = QStringLiteral("cNajemneSlozky"),
         .Table = QStringLiteral("NajemneSlozky"),
         .ParentColumn = QStringLiteral("Najemne"),
-        .Columns = Columns(),
+        .Columns = RowColumns(),
         .Order = EntityOrder::Number,
         .OrderColumn = Col::Poradi,
         .LoadSQL = [](int najemne) {
@@ -49,7 +49,7 @@ const EntityShape& cNajemnePolozkaItem::ShapeOf(int TableType)
         .CollectionClass = QStringLiteral("cNajemneDefiniceItem"),
         .Table = QStringLiteral("NajemneDefinice"),
         .ParentColumn = QStringLiteral("Parent"),
-        .Columns = Columns(),
+        .Columns = RowColumns(),
         .Order = EntityOrder::Number,
         .OrderColumn = Col::Poradi,
         .LoadSQL = [](int parent) {
