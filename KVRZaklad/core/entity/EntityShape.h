@@ -96,6 +96,11 @@ struct EntityShape {
     bool NullRowGUIDAsEmpty = false;
     // Items that a save of the whole collection passes over (marked for deletion and the like).
     std::function<bool(const cEntityItem&)> SaveSkips = nullptr;
+    // Columns whose Null fails the load although their type reads Null (required texts, dates).
+    QList<QString> RequiredColumns = {};
+    // True: a new row saved outside batch mode takes its ID from the row just written, without
+    // running the query again (a long run of saves on one recordset stays linear).
+    bool IDFromWrittenRow = false;
 
     const EntityColumn* Column(const QString& name) const;
 };

@@ -79,14 +79,16 @@ protected:
     void ReadRows(cADODBRecordset& rs, const QString& sql);
     // The rows of an empty collection: by default the one SELECT of the shape.
     virtual void LoadRows(cADODBRecordset& rs);
-
-private:
+    // The three save modes and the batch step on a recordset the caller opened over the table.
+    bool SaveOn(cADODBRecordset& rs, const QString& Key, const ItemPtr& NovaPolozka, bool UpdateBatch);
     template <class E, class... Args>
     void Fire(const E& event, Args&&... args) const
     {
         if (m_EnableEvents || !m_Shape.EventSwitch)
             event.Raise(std::forward<Args>(args)...);
     }
+
+private:
     void StampParent(cEntityItem& Item) const;
     int InsertPosition(const cEntityItem& Item) const;
     bool SortsAfter(const cEntityItem& held, const cEntityItem& item) const;
