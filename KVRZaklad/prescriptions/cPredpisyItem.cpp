@@ -1,15 +1,11 @@
 #include "KVRZaklad/prescriptions/cPredpisyItem.h"
 
 #include "KVRZaklad/prescriptions/cPredpisyPolozky.h"
+#include "platform/core/guid/modGUID.h"
+#include "platform/core/vb/VbDate.h"
+#include "platform/core/vb/VbVariant.h"
 
-namespace {
-
-QVariant Zero()
-{
-    return QVariant::fromValue(vb::Currency());
-}
-
-} // namespace
+#include <QDateTime>
 
 cPredpisyItem::cPredpisyItem() : cEntityItem(Shape()), m_Polozky(std::make_shared<cPredpisyPolozky>())
 {
@@ -19,26 +15,42 @@ cPredpisyItem::~cPredpisyItem() = default;
 
 const EntityShape& cPredpisyItem::Shape()
 {
+    const QVariant zero = QVariant::fromValue(vb::Currency());
     static const EntityShape shape{
         .ItemClass = QStringLiteral("cPredpisyItem"),
         .CollectionClass = QStringLiteral("cPredpisy"),
         .Table = QStringLiteral("Predpisy"),
-        .ParentColumn = QStringLiteral("Pasport"),
-        .Columns = {
-            {Col::Obdobi, EntityType::Text},
-            {Col::Najemnik, EntityType::Long},
-            {Col::DatumTvorby, EntityType::Date},
-            {Col::Celkem, EntityType::Currency, Zero()},
-            {Col::Mena, EntityType::TextNull},
-            {Col::Poznamka, EntityType::TextNull},
-            {Col::VS, EntityType::Text},
-            {Col::Jednotkove, EntityType::Boolean, false},
-            {Col::PocetObyvatel, EntityType::Double, 0.0},
-            {Col::KUhrade, EntityType::Currency, Zero()},
-            {Col::TypPredpisu, EntityType::Long, 1},
-            {Col::Splatno, EntityType::Date, QVariant()},
-            {Col::BankovniUcet, EntityType::Long, 0},
-        },
+        .ParentColumn = QString(),   // a whole-table collection
+        .Columns = {{Col::Pasport, EntityType::Long},
+                    {Col::Obdobi, EntityType::Text},
+                    {Col::Najemnik, EntityType::Long},
+                    {Col::DatumTvorby, EntityType::Date, QVariant(), true,
+                     QDateTime(QDate(1899, 12, 30), QTime(0, 0))},
+                    {Col::Celkem, EntityType::Currency, zero},
+                    {Col::Mena, EntityType::TextNull},
+                    {Col::Poznamka, EntityType::TextNull},
+                    {Col::Export, EntityType::Boolean, false},
+                    {Col::VS, EntityType::TextNull},
+                    {Col::Jednotkove, EntityType::Boolean, false},
+                    {Col::PocetObyvatel, EntityType::Single, 0.0f},
+                    {Col::KUhrade, EntityType::Currency, zero},
+                    {Col::TypPredpisu, EntityType::Long, 1, true, 0},
+                    {Col::Splatno, EntityType::Date},
+                    {Col::Doklad, EntityType::TextNull},
+                    {Col::Popis, EntityType::TextNull},
+                    {Col::Vystavil, EntityType::TextNull},
+                    {Col::CastecneDeleni, EntityType::Boolean, false},
+                    {Col::Vyber, EntityType::Boolean, false},
+                    {Col::PohodaFA, EntityType::LongZeroNull, 0},
+                    {Col::Upominka, EntityType::Integer, QVariant::fromValue<qint16>(0)},
+                    {Col::BankovniUcet, EntityType::LongZeroNull, 0},
+                    {Col::Potvrzeno, EntityType::Boolean},
+                    {Col::Double_Doklad, EntityType::TextNull}},
+        .Order = EntityOrder::None,
+        .OrderColumn = QString(),
+        .EventSwitch = false,
+        .RequiredColumns = {Col::Obdobi, Col::DatumTvorby},
+        .IDFromWrittenRow = true,
     };
     return shape;
 }
@@ -49,4 +61,71 @@ void cPredpisyItem::setCelkem(vb::Currency value)
     SetValue(Col::Celkem, QVariant::fromValue(value));
     if (fresh)
         setKUhrade(value);
+}
+
+QDate cPredpisyItem::DatumSplatnosti() const
+{
+    const QVariant splatno = Splatno();
+    if (!vb::isNullOrEmpty(splatno)) {
+        const QDateTime date = vb::CDate(splatno);
+        if (date.isValid())
+            return date.date();
+    }
+    const QString obdobi = Obdobi();
+    if (obdobi.isEmpty())
+        return QDate::currentDate();
+    bool yearOk = false;
+    bool monthOk = false;
+    const int year = obdobi.left(4).toInt(&yearOk);
+    const int month = obdobi.right(2).toInt(&monthOk);
+    if (!yearOk || !monthOk)
+        return QDate();
+    return vb::DateSerial(year, month - 1, 0);
+}
+
+void cPredpisyItem::NewID(int lNewID, const QString& NewGUID)
+{
+    cEntityItem::NewID(lNewID);
+    if (!NewGUID.isEmpty())
+        setRowGUID(NewGUID);
+}
+
+void cPredpisyItem::IDAssigned(int)
+{
+    // A loaded prescription leaves its lines alone: they are loaded with the ID as argument.
+    if (Loading())
+        return;
+    if (m_CopyOfStored && ID() != 0) {
+        m_CopyOfStored = false;
+        m_Polozky->PrevezmiPredpis(ID());
+        return;
+    }
+    m_Polozky->setPredpis(ID());
+}
+
+void cPredpisyItem::BeforeInsert()
+{
+    if (ID() == 0)
+        return;
+    // A copy of a stored prescription must not share its source's row identity.
+    m_CopyOfStored = true;
+    setRowGUID(NewGuidString(false));
+    cEntityItem::NewID(0);
+}
+
+std::shared_ptr<cPredpisyItem> cPredpisyItem::Clone() const
+{
+    auto copy = std::make_shared<cPredpisyItem>();
+    for (const EntityColumn& column : Shape().Columns)
+        copy->SetValue(column.Name, Value(column.Name));
+    copy->m_Nazev = m_Nazev;
+    copy->m_Dum = m_Dum;
+    copy->m_DumID = m_DumID;
+    copy->m_Objekt = m_Objekt;
+    copy->m_Platba = m_Platba;
+    copy->m_Kod = m_Kod;
+    copy->m_KodPopis = m_KodPopis;
+    copy->NewID(ID(), RowGUID());
+    copy->m_Polozky->setConnection(m_Polozky->Connection());
+    return copy;
 }

@@ -104,6 +104,11 @@ struct EntityShape {
     // False: a save in batch mode still writes each row at once (optimistic lock), so that
     // the rows learn their IDs as they go.
     bool BatchLock = true;
+    // Columns whose Null fails the load although their type reads Null (required texts, dates).
+    QList<QString> RequiredColumns = {};
+    // True: a new row saved outside batch mode takes its ID from the row just written, without
+    // running the query again (a long run of saves on one recordset stays linear).
+    bool IDFromWrittenRow = false;
 
     const EntityColumn* Column(const QString& name) const;
 };

@@ -92,6 +92,8 @@ bool cEntityCollectionBase::SortsAfter(const cEntityItem& held, const cEntityIte
 int cEntityCollectionBase::InsertPosition(const cEntityItem& Item) const
 {
     const QList<ItemPtr>& items = m_Items.Items();
+    if (m_Shape.Order == EntityOrder::None)
+        return int(items.size());   // appended without looking at the held items
     for (int i = 0; i < items.size(); ++i) {
         if (HeldSortsAfter(*items.at(i), Item))
             return i;
@@ -253,17 +255,23 @@ bool cEntityCollectionBase::SaveData(const QString& Key, const ItemPtr& NovaPolo
         if (rs.State() != adoStateOpen)
             return false;
         transaction.emplace(m_Connection);
-        const bool result = SaveMode(rs, Key, NovaPolozka, UpdateBatch);
-        if (UpdateBatch && !result && m_Shape.CancelFailedBatch)
-            EntityCheck::Require(rs.CancelBatch(adoAffectAll), rs.CallError());
-        else if (UpdateBatch)
-            ReadBackIDs(rs);
-        return result;
+        return SaveOn(rs, Key, NovaPolozka, UpdateBatch);
     });
     rs.CloseMe();
     if (transaction && !CommitSave(*transaction))
         return false;
     return saved;
+}
+
+bool cEntityCollectionBase::SaveOn(cADODBRecordset& rs, const QString& Key, const ItemPtr& NovaPolozka,
+                                   bool UpdateBatch)
+{
+    const bool result = SaveMode(rs, Key, NovaPolozka, UpdateBatch);
+    if (UpdateBatch && !result && m_Shape.CancelFailedBatch)
+        EntityCheck::Require(rs.CancelBatch(adoAffectAll), rs.CallError());
+    else if (UpdateBatch)
+        ReadBackIDs(rs);
+    return result;
 }
 
 bool cEntityCollectionBase::CommitSave(EntityTransaction& transaction) const

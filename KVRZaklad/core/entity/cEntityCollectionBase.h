@@ -83,13 +83,16 @@ protected:
     // shape's order rule.
     virtual bool HeldSortsAfter(const cEntityItem& held, const cEntityItem& item) const { return SortsAfter(held, item); }
 
-private:
+    // The three save modes and the batch step on a recordset the caller opened over the table.
+    bool SaveOn(cADODBRecordset& rs, const QString& Key, const ItemPtr& NovaPolozka, bool UpdateBatch);
     template <class E, class... Args>
     void Fire(const E& event, Args&&... args) const
     {
         if (m_EnableEvents || !m_Shape.EventSwitch)
             event.Raise(std::forward<Args>(args)...);
     }
+
+private:
     void StampParent(cEntityItem& Item) const;
     int InsertPosition(const cEntityItem& Item) const;
     bool SortsAfter(const cEntityItem& held, const cEntityItem& item) const;

@@ -1,6 +1,9 @@
 #include "KVRZaklad/core/entity/cEntityItem.h"
 
+#include "KVRdata/access/AdoConnection.h"
 #include "KVRdata/access/cADODBRecordset.h"
+#include "KVRdata/access/cConnection.h"
+#include "platform/core/jet/Database.h"
 #include "KVRZaklad/core/cUtils.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "platform/core/currency/Currency.h"
@@ -167,7 +170,9 @@ bool cEntityItem::LoadData(cADODBRecordset& Recordset)
         ReadRow(Recordset);
         m_NewRecord = false;
         m_Changed = false;
+        m_Loading = true;
         IDAssigned(previous);
+        m_Loading = false;
         RowLoaded();
         return true;
     });
@@ -182,8 +187,12 @@ void cEntityItem::ReadRow(cADODBRecordset& Recordset)
     m_RowGUID = vb::isNull(guid) ? QString() : vb::CStr(guid);
     if (!m_Shape->ParentColumn.isEmpty() && m_Shape->ReadsParent)
         m_ParentID = RequiredLong(FieldValue(Recordset, m_Shape->ParentColumn));
-    for (const EntityColumn& column : m_Shape->Columns)
-        m_Values.insert(column.Name.toUpper(), ReadColumn(column, FieldValue(Recordset, column.Name)));
+    for (const EntityColumn& column : m_Shape->Columns) {
+        const QVariant value = FieldValue(Recordset, column.Name);
+        if (vb::isNull(value) && m_Shape->RequiredColumns.contains(column.Name))
+            throw vb::VbError(vb::err::InvalidUseOfNull);
+        m_Values.insert(column.Name.toUpper(), ReadColumn(column, value));
+    }
 }
 
 bool cEntityItem::SaveData(cADODBRecordset& Recordset, bool BatchUpdate)
@@ -214,10 +223,10 @@ QVariant cEntityItem::StoredValue(const EntityColumn& column) const
     return value;
 }
 
-void cEntityItem::InsertRow(cADODBRecordset& Recordset, bool BatchUpdate)
+void cEntityItem::InsertFields(QVariantList& names, QVariantList& values) const
 {
-    QVariantList names{m_Shape->GuidColumn};
-    QVariantList values{m_RowGUID};
+    names = {m_Shape->GuidColumn};
+    values = {m_RowGUID};
     if (!m_Shape->ParentColumn.isEmpty()) {
         names << m_Shape->ParentColumn;
         values << m_ParentID;
@@ -228,6 +237,40 @@ void cEntityItem::InsertRow(cADODBRecordset& Recordset, bool BatchUpdate)
         names << column.Name;
         values << StoredValue(column);
     }
+}
+
+bool cEntityItem::Insert(cConnection& Connection)
+{
+    return modMain::Trap(Where(QStringLiteral("SaveData")), false, [&] {
+        const auto ado = Connection.Connection();
+        const auto database = ado ? ado->database() : nullptr;
+        if (!database)
+            EntityCheck::Require(false, Connection.CallError());
+        BeforeInsert();
+        QVariantList names;
+        QVariantList values;
+        InsertFields(names, values);
+        QStringList columns;
+        for (const QVariant& name : names)
+            columns << name.toString();
+        // The text is the same for every item of the entity, so the engine prepares it once.
+        const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3);")
+                                .arg(m_Shape->Table, columns.join(QStringLiteral(", ")),
+                                     QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+        EntityCheck::Require(database->execute(sql, values, jet::Dialect::Ado), database->lastError());
+        SetID(int(database->lastInsertId()));
+        m_NewRecord = false;
+        m_Changed = false;
+        return true;
+    });
+}
+
+void cEntityItem::InsertRow(cADODBRecordset& Recordset, bool BatchUpdate)
+{
+    BeforeInsert();
+    QVariantList names;
+    QVariantList values;
+    InsertFields(names, values);
     EntityCheck::Require(Recordset.AddNew(names, values), Recordset.CallError());
     EntityCheck::Require(Recordset.Update(), Recordset.CallError());
     if (!BatchUpdate)
@@ -237,6 +280,13 @@ void cEntityItem::InsertRow(cADODBRecordset& Recordset, bool BatchUpdate)
 
 void cEntityItem::ReadBackID(cADODBRecordset& Recordset)
 {
+    if (m_Shape->IDFromWrittenRow) {
+        const QVariant written = FieldValue(Recordset, QStringLiteral("ID"));
+        if (!vb::isNull(written)) {
+            SetID(vb::CLng(written));
+            return;
+        }
+    }
     EntityCheck::Require(Recordset.Requery(), Recordset.CallError());
     if (!Recordset.FindKey(m_Shape->GuidColumn, m_RowGUID))
         throw vb::VbError(jet::err::NoCurrentRecord, QStringLiteral("No current record."));

@@ -11,6 +11,7 @@
 #include <QVariant>
 
 class cADODBRecordset;
+class cConnection;
 
 class cEntityItem {
 public:
@@ -35,6 +36,9 @@ public:
     // Writes the item into an open, writable recordset over the entity's table (an entity that
     // owns rows of its own extends it to save them too).
     virtual bool SaveData(cADODBRecordset& Recordset, bool BatchUpdate = false);
+    // Stores a new item by one prepared INSERT on the connection (no recordset) and takes its
+    // ID; for long runs of new rows. Trapped like SaveData.
+    bool Insert(cConnection& Connection);
     void NewID(int lNewID) { SetID(lNewID); }
     // For rows written or rolled back outside SaveData: False marks the row as stored, True
     // makes the item new again (its ID back to 0).
@@ -53,6 +57,11 @@ protected:
     // For an entity whose one class serves two tables: the shape of the other table (same
     // columns, another table or parent column).
     void setShape(const EntityShape& shape) { m_Shape = &shape; }
+    // Called before a new row is written.
+    virtual void BeforeInsert() { }
+    void setRowGUID(const QString& value) { m_RowGUID = value; }
+    // True while LoadData reads a row.
+    bool Loading() const { return m_Loading; }
     QString Text(const QString& column) const;
     int Long(const QString& column) const;
     bool Bool(const QString& column) const;
@@ -63,6 +72,7 @@ private:
     void SetID(int value);
     void ReadRow(cADODBRecordset& Recordset);
     void InsertRow(cADODBRecordset& Recordset, bool BatchUpdate);
+    void InsertFields(QVariantList& names, QVariantList& values) const;
     bool UpdateRow(cADODBRecordset& Recordset);
     void ReadBackID(cADODBRecordset& Recordset);
     QVariant StoredValue(const EntityColumn& column) const;
@@ -74,5 +84,6 @@ private:
     bool m_NewRecord = true;
     int m_ParentID = 0;
     bool m_Changed = false;
+    bool m_Loading = false;
     QHash<QString, QVariant> m_Values;
 };

@@ -1,0 +1,238 @@
+#include "KVRZaklad/prescriptions/cPredpisy.h"
+
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRdata/access/cConnection.h"
+#include "KVRZaklad/core/entity/EntityCheck.h"
+#include "KVRZaklad/core/entity/EntityRows.h"
+#include "KVRZaklad/core/entity/EntityTransaction.h"
+#include "KVRZaklad/core/modMain.h"
+#include "KVRZaklad/prescriptions/cPredpisyPolozky.h"
+#include "KVRZaklad/prescriptions/PredpisyText.h"
+#include "platform/core/prompt/Prompt.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbError.h"
+#include "platform/core/vb/VbVariant.h"
+
+namespace {
+
+const QString kSaveSQL = QStringLiteral("SELECT * FROM Predpisy ORDER BY ID;");
+
+// The IDs as a list of numbers for IN (...); the values are integers, never text.
+QString IdList(const QList<int>& ids)
+{
+    QStringList parts;
+    for (int id : ids)
+        parts << QString::number(id);
+    return parts.join(u',');
+}
+
+} // namespace
+
+cPredpisy::cPredpisy() = default;
+
+cPredpisy::~cPredpisy()
+{
+    CloseTempData();
+}
+
+bool cPredpisy::SaveData(const QString& Key, const std::shared_ptr<cPredpisyItem>& NovaPolozka, bool UpdateBatch,
+                         bool HoldRecordset)
+{
+    if (!HoldRecordset)
+        return cEntityCollectionBase::SaveData(Key, NovaPolozka, UpdateBatch);
+    HoldRun(UpdateBatch);
+    if (m_Held->State() != adoStateOpen)
+        return false;
+    const bool saved = modMain::Trap(Where(QStringLiteral("SaveData")), false,
+                                     [&] { return SaveOn(*m_Held, Key, NovaPolozka, UpdateBatch); });
+    if (!saved)
+        FailRun(NovaPolozka ? NovaPolozka.get() : Item(Key).get());
+    return saved;
+}
+
+void cPredpisy::HoldRun(bool UpdateBatch)
+{
+    if (m_Held)
+        return;
+    m_Held = std::make_shared<cADODBRecordset>();
+    if (!Connection())
+        return;
+    m_Run = std::make_unique<EntityTransaction>(Connection());
+    m_Held->setMainConnection(Connection());
+    m_Held->OpenRecordset(kSaveSQL, adoOpenDynamic, UpdateBatch ? adoLockBatchOptimistic : adoLockOptimistic);
+}
+
+void cPredpisy::FailRun(const cPredpisyItem* Predpis)
+{
+    m_Run.reset();   // rolls back everything the run stored
+    if (m_Held)
+        m_Held->CloseMe();
+    const QString unit = Predpis ? PredpisyText::Jednotka(*Predpis) : QString();
+    modMain::Trap(Where(QStringLiteral("SaveData")), [&] {
+        throw vb::VbError(vb::err::InvalidProcedureCall, PredpisyText::BehVracen(unit));
+    });
+}
+
+void cPredpisy::CloseTempData()
+{
+    if (!m_Held)
+        return;
+    if (m_Run && m_Held->State() == adoStateOpen && !m_Run->Commit())
+        modMain::Trap(Where(QStringLiteral("CloseTempData")),
+                      [&] { EntityCheck::Require(false, Connection()->CallError()); });
+    m_Run.reset();
+    m_Held->CloseMe();
+    m_Held.reset();
+}
+
+bool cPredpisy::UlozPredpis(const std::shared_ptr<cPredpisyItem>& Predpis, bool HoldRecordset)
+{
+    if (!Predpis || !Connection())
+        return false;
+    if (HoldRecordset)
+        HoldRun(false);
+    EntityTransaction transaction(Connection());
+    const bool novy = Predpis->NewRecord();
+    if (!SavePredpis(Predpis, HoldRecordset))
+        return false;
+    const auto polozky = Predpis->Polozky();
+    polozky->setConnection(Connection());
+    if (!(novy ? polozky->QuickInsert(false) : polozky->SaveData())) {
+        if (HoldRecordset)
+            FailRun(Predpis.get());
+        return false;
+    }
+    return transaction.Commit();
+}
+
+bool cPredpisy::SavePredpis(const std::shared_ptr<cPredpisyItem>& Predpis, bool HoldRecordset)
+{
+    if (HoldRecordset)
+        return SaveData(QString(), Predpis, false, true);
+    if (Predpis->NewRecord()) {
+        if (!Predpis->Insert(*Connection()))
+            return false;
+        Add(Predpis, Predpis->Key());
+        return true;
+    }
+    return Item(Predpis->Key()) ? SaveData(Predpis->Key()) : SaveData(QString(), Predpis);
+}
+
+bool cPredpisy::UlozPredpisy(const QList<std::shared_ptr<cPredpisyItem>>& Predpisy)
+{
+    if (!Connection())
+        return false;
+    EntityTransaction run(Connection());
+    QList<std::shared_ptr<cPredpisyItem>> stored;
+    bool ok = true;
+    for (const auto& predpis : Predpisy) {
+        if (predpis->NewRecord())
+            stored << predpis;
+        if (!UlozPredpis(predpis)) {
+            FailRun(predpis.get());
+            ok = false;
+            break;
+        }
+    }
+    ok = ok && modMain::Trap(Where(QStringLiteral("UlozPredpisy")), false, [&] {
+        EntityCheck::Require(run.Commit(), Connection()->CallError());
+        return true;
+    });
+    if (!ok) {
+        // Rolled back: the new prescriptions of the run are new again, in memory too.
+        for (const auto& predpis : stored) {
+            Remove(predpis->Key());
+            predpis->setNewRecord(true);
+            predpis->Polozky()->PrevezmiPredpis(0);
+        }
+    }
+    return ok;
+}
+
+bool cPredpisy::DeleteRecord(const QString& Key)
+{
+    const auto item = Item(Key);
+    if (!item)
+        return false;
+    const bool deleted = modMain::Trap(Where(QStringLiteral("DeleteRecord")), false,
+                                       [&] { return DeletePredpisy({item->ID()}); });
+    if (!deleted)
+        return false;
+    Remove(Key);
+    Fire(ItemDeleted, std::static_pointer_cast<cEntityItem>(item));
+    return true;
+}
+
+bool cPredpisy::DeletePredpisy(const QList<int>& ids)
+{
+    if (ids.isEmpty())
+        return true;
+    const QString in = IdList(ids);
+    const QVariant links = Scalar(QStringLiteral("SELECT Count(*) FROM PredpisyPlatby WHERE Predpis IN (%1);").arg(in));
+    if (vb::CLng(vb::Nz(links, 0)) > 0) {
+        const QVariant paid =
+            Scalar(QStringLiteral("SELECT Sum(Uhrada) FROM PredpisyPlatby WHERE Predpis IN (%1);").arg(in));
+        const auto answer = prompt::msgBox(PredpisyText::SmazatSPlatbami(int(ids.size()), vb::CLng(links),
+                                                                         vb::CCur(vb::Nz(paid, 0))),
+                                           prompt::Buttons::YesNo, prompt::Icon::Question,
+                                           PredpisyText::OdstraneniTitulek(), 2);
+        if (answer != prompt::Answer::Yes)
+            return false;
+    }
+    EntityTransaction transaction(Connection());
+    Run(QStringLiteral("DELETE FROM PredpisyPolozky WHERE Predpis IN (%1);").arg(in));
+    Run(QStringLiteral("DELETE FROM PredpisyPlatby WHERE Predpis IN (%1);").arg(in));
+    Run(QStringLiteral("DELETE FROM Predpisy WHERE ID IN (%1);").arg(in));
+    EntityCheck::Require(transaction.Commit(), Connection()->CallError());
+    return true;
+}
+
+std::shared_ptr<cPredpisyItem> cPredpisy::CreateItem() const
+{
+    auto item = std::make_shared<cPredpisyItem>();
+    item->Polozky()->setConnection(Connection());
+    return item;
+}
+
+std::shared_ptr<cPredpisy> cPredpisy::Clone() const
+{
+    auto copy = std::make_shared<cPredpisy>();
+    copy->setConnection(Connection());
+    for (const auto& item : *this) {
+        const auto clone = Typed(item)->Clone();
+        copy->Add(clone, clone->Key());
+    }
+    return copy;
+}
+
+int cPredpisy::CountRecord(const QString& Obdobi)
+{
+    return modMain::Trap(Where(QStringLiteral("CountRecord")), 0, [&] {
+        const QVariant count = Scalar(QStringLiteral("SELECT Count(Predpisy.ID) AS Pocet From Predpisy WHERE "
+                                                     "(((Predpisy.Obdobi)=%1));")
+                                          .arg(PredpisyText::Literal(Obdobi)));
+        return vb::CLng(vb::Nz(count, 0));
+    });
+}
+
+void cPredpisy::SpustitUdalost(int Udalost)
+{
+    if (Udalost == enmPredpisyEvent_DataLoad)
+        Fire(DataLoad);
+}
+
+void cPredpisy::Run(const QString& sql) const
+{
+    if (!Connection())
+        throw vb::VbError(vb::err::ObjectNotSet);
+    EntityCheck::Require(Connection()->Execute(sql, nullptr, 1), Connection()->CallError());
+}
+
+QVariant cPredpisy::Scalar(const QString& sql) const
+{
+    cADODBRecordset rs;
+    EntityRows::Open(rs, Connection(), sql, adoOpenForwardOnly, adoLockReadOnly);
+    const QVariant value = rs.isEOF() ? QVariant() : rs.Fields()->Item(0).Value();
+    rs.CloseMe();
+    return value;
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+enum enmPredpisyEvents {
+    enmPredpisyEvent_DataLoad = 1,
+};

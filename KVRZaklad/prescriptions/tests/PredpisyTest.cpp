@@ -1,0 +1,376 @@
+#include "KVRZaklad/passports/tests/PassportFixture.h"
+#include "KVRZaklad/prescriptions/cPredpisy.h"
+#include "KVRZaklad/prescriptions/cPredpisyPolozky.h"
+#include "KVRZaklad/prescriptions/cPredpisyTypy.h"
+#include "platform/testsupport/TestHome.h"
+#include "platform/core/vb/VbVariant.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+
+using namespace passporttest;
+
+namespace {
+
+vb::Currency Kc(int value)
+{
+    return vb::Currency(value);
+}
+
+class PredpisyTest : public PassportTest {
+protected:
+    void SetUp() override
+    {
+        PassportTest::SetUp();
+        predpisy.setConnection(connection);
+    }
+
+    std::shared_ptr<cPredpisyItem> NewPredpis(int pasport, const QString& obdobi, QList<int> castky)
+    {
+        auto predpis = predpisy.CreateItem();
+        predpis->setPasport(pasport);
+        predpis->setObdobi(obdobi);
+        predpis->setDatumTvorby(QDateTime(QDate(2026, 12, 1), QTime(0, 0)));
+        predpis->setTypPredpisu(1);
+        int poradi = 0;
+        for (int castka : castky) {
+            auto line = predpis->Polozky()->CreateItem();
+            line->setPoradi(++poradi);
+            line->setPopis(QStringLiteral("Položka %1").arg(poradi));
+            line->setCastka(Kc(castka));
+            predpis->Polozky()->Add(line, line->Key(), false);
+        }
+        predpis->setCelkem(predpis->Polozky()->Soucet());
+        return predpis;
+    }
+
+    int Count(const QString& sql) { return Scalar(*connection, sql).toInt(); }
+    // A received payment that links can point to.
+    int Payment() { return InsertRow(*connection, QStringLiteral("PrijatePlatby"), {{QStringLiteral("Castka"), 0}}); }
+    void Link(int predpis, int platba, int uhrada)
+    {
+        InsertRow(*connection, QStringLiteral("PredpisyPlatby"),
+                  {{QStringLiteral("Predpis"), predpis}, {QStringLiteral("Platba"), platba},
+                   {QStringLiteral("Uhrada"), uhrada}});
+    }
+
+    cPredpisy predpisy;
+};
+
+TEST(PredpisyItem, CelkemSetsAmountDueOnlyOnAFreshPrescription)
+{
+    cPredpisyItem predpis;
+    predpis.setCelkem(Kc(1000));
+    EXPECT_EQ(predpis.KUhrade(), Kc(1000));
+    predpis.setCelkem(Kc(1200));
+    EXPECT_EQ(predpis.KUhrade(), Kc(1000));
+    EXPECT_EQ(predpis.JizUhrazeno(), Kc(200));
+
+    cPredpisyItem zero;
+    zero.setCelkem(Kc(0));
+    zero.setCelkem(Kc(500));
+    EXPECT_EQ(zero.KUhrade(), Kc(500));
+
+    cPredpisyItem due;
+    due.setKUhrade(Kc(50));
+    due.setCelkem(Kc(300));
+    EXPECT_EQ(due.KUhrade(), Kc(50));
+    EXPECT_EQ(cPredpisyItem().TypPredpisu(), 0);
+    EXPECT_TRUE(vb::isNullOrEmpty(cPredpisyItem().Splatno()));
+}
+
+TEST(PredpisyItem, DueDateFromSplatnoOrPeriod)
+{
+    struct Case {
+        QVariant splatno;
+        QString obdobi;
+        QDate expected;
+    } cases[] = {
+        {QDateTime(QDate(2003, 5, 15), QTime()), QStringLiteral("200301"), QDate(2003, 5, 15)},
+        {QVariant(), QStringLiteral("200305"), QDate(2003, 3, 31)},
+        {QVariant(), QStringLiteral("200301"), QDate(2002, 11, 30)},
+        {QVariant(), QStringLiteral("200302"), QDate(2002, 12, 31)},
+        {QVariant(), QString(), QDate::currentDate()},
+        {QVariant(), QStringLiteral("20xx05"), QDate()},
+    };
+    for (const Case& c : cases) {
+        cPredpisyItem predpis;
+        predpis.setSplatno(c.splatno);
+        predpis.setObdobi(c.obdobi);
+        EXPECT_EQ(predpis.DatumSplatnosti(), c.expected) << c.obdobi.toStdString();
+    }
+}
+
+TEST(PredpisyItem, NewIdReachesTheLinesOnce)
+{
+    cPredpisyItem predpis;
+    const QString guid = predpis.RowGUID();
+    predpis.NewID(17);
+    EXPECT_EQ(predpis.ID(), 17);
+    EXPECT_EQ(predpis.Polozky()->Predpis(), 17);
+    EXPECT_EQ(predpis.RowGUID(), guid);
+    predpis.NewID(18, QStringLiteral("ABC"));
+    EXPECT_EQ(predpis.ID(), 18);
+    EXPECT_EQ(predpis.Polozky()->Predpis(), 17);
+    EXPECT_EQ(predpis.RowGUID(), QStringLiteral("ABC"));
+}
+
+TEST(PredpisyLines, ReorderAndInsertText)
+{
+    cPredpisyPolozky lines;
+    for (int poradi : {1, 2, 2, 5}) {
+        auto line = lines.CreateItem();
+        line->setPoradi(poradi);
+        lines.Add(line, line->Key(), false);
+    }
+    auto two = lines.CreateItem();
+    two->setPoradi(2);
+    lines.Add(two, two->Key(), true);
+    EXPECT_EQ(lines.Item(4)->Key(), two->Key());
+    auto zero = lines.CreateItem();
+    lines.Add(zero, zero->Key(), true);
+    EXPECT_EQ(lines.Item(1)->Key(), zero->Key());
+
+    cPredpisyPolozkyItem line;
+    line.setCastka(vb::Currency::fromDouble(1250.5));
+    line.setJednotkove(true);
+    line.setPopis(QStringLiteral("O'Brien"));
+    line.setPredpis(12);
+    EXPECT_EQ(line.CreateInsertSQL(),
+              QStringLiteral("INSERT INTO PredpisyPolozky (RowGUID, Predpis, Popis, Poradi, Castka, KodSIPO, UcetZelor, "
+                             "DruhSluzby, Osvobozeni, Pouziti, Jednotkove, CastkaJednotka, Uhrada) VALUES ('%1', 12, "
+                             "'O''Brien', 0, 1250.5, NULL, NULL, 0, 0, 0, TRUE, 0, 0);")
+                  .arg(line.RowGUID()));
+}
+
+TEST_F(PredpisyTest, APrescriptionAndItsLinesAreStoredTogether)
+{
+    auto predpis = NewPredpis(ids.byt1, QStringLiteral("202612"), {1000, 250, 75});
+    predpis->Polozky()->Item(1)->setJednotkove(true);
+    ASSERT_TRUE(predpisy.UlozPredpis(predpis));
+    ASSERT_NE(predpis->ID(), 0);
+    EXPECT_EQ(predpis->Polozky()->Predpis(), predpis->ID());
+    EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM PredpisyPolozky WHERE Predpis=%1").arg(predpis->ID())), 3);
+    EXPECT_EQ(predpisy.CountRecord(QStringLiteral("202612")), 1);
+    EXPECT_EQ(predpisy.CountRecord(QStringLiteral("20'12")), 0);
+    EXPECT_EQ(Scalar(*connection, QStringLiteral("SELECT KUhrade FROM Predpisy")).toDouble(), 1325.0);
+    EXPECT_TRUE(vb::isNull(Scalar(*connection, QStringLiteral("SELECT BankovniUcet FROM Predpisy"))));
+
+    cPredpisyPolozky loaded;
+    loaded.setConnection(connection);
+    ASSERT_TRUE(loaded.LoadData(predpis->ID()));
+    ASSERT_EQ(loaded.Count(), 3);
+    EXPECT_EQ(loaded.Soucet(), Kc(1325));
+    const auto first = loaded.Item(1);
+    EXPECT_EQ(first->Predpis(), predpis->ID());
+    EXPECT_EQ(first->Popis(), QStringLiteral("Položka 1"));
+    EXPECT_TRUE(first->Jednotkove());
+    EXPECT_EQ(first->KodSIPO(), QString());
+    EXPECT_TRUE(vb::isNull(Scalar(*connection, QStringLiteral("SELECT KodSIPO FROM PredpisyPolozky WHERE ID=%1")
+                                                   .arg(first->ID()))));
+}
+
+TEST_F(PredpisyTest, AFailedRunLeavesWhatWasThere)
+{
+    ASSERT_TRUE(predpisy.UlozPredpis(NewPredpis(ids.byt3, QStringLiteral("202611"), {500})));
+    auto good = NewPredpis(ids.byt1, QStringLiteral("202612"), {100, 200});
+    auto bad = NewPredpis(ids.byt2, QStringLiteral("202612"), {300});
+    // A line text longer than its column is refused by the data file.
+    bad->Polozky()->Item(1)->setKodSIPO(QStringLiteral("TOO LONG"));
+    auto third = NewPredpis(ids.obchod, QStringLiteral("202612"), {50});
+    kvrtest::prompt().clear();
+    EXPECT_FALSE(predpisy.UlozPredpisy({good, bad, third}));
+    EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM Predpisy")), 1);
+    EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM PredpisyPolozky")), 1);
+    EXPECT_TRUE(kvrtest::prompt().texts().join(u'|').contains(QStringLiteral("jednotka %1").arg(ids.byt2)));
+    EXPECT_TRUE(good->NewRecord());
+    EXPECT_EQ(good->ID(), 0);
+    EXPECT_EQ(good->Polozky()->Predpis(), 0);
+    EXPECT_EQ(predpisy.Count(), 1);
+    // The same run without the fault stores everything.
+    cPredpisy again;
+    again.setConnection(connection);
+    bad->Polozky()->Item(1)->setKodSIPO(QStringLiteral("10"));
+    QList<std::shared_ptr<cPredpisyItem>> run;
+    for (int unit : {ids.byt1, ids.byt2, ids.obchod})
+        run << NewPredpis(unit, QStringLiteral("202612"), {100, 200});
+    EXPECT_TRUE(again.UlozPredpisy(run));
+    EXPECT_EQ(again.CountRecord(QStringLiteral("202612")), 3);
+    EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM PredpisyPolozky")), 7);
+}
+
+TEST_F(PredpisyTest, HoldModeWithoutConnectionStaysClosedUntilReleased)
+{
+    cPredpisy bez;
+    EXPECT_FALSE(bez.SaveData(QString(), NewPredpis(ids.byt1, QStringLiteral("202612"), {1}), false, true));
+    bez.setConnection(connection);
+    EXPECT_FALSE(bez.SaveData(QString(), NewPredpis(ids.byt1, QStringLiteral("202612"), {1}), false, true));
+    bez.CloseTempData();
+    EXPECT_TRUE(bez.SaveData(QString(), NewPredpis(ids.byt1, QStringLiteral("202612"), {1}), false, true));
+    bez.CloseTempData();
+    EXPECT_EQ(bez.CountRecord(QStringLiteral("202612")), 1);
+}
+
+TEST_F(PredpisyTest, ACloneSavedAnewGetsItsOwnRow)
+{
+    auto predpis = NewPredpis(ids.byt1, QStringLiteral("202612"), {100});
+    ASSERT_TRUE(predpisy.UlozPredpis(predpis));
+    auto copy = predpis->Clone();
+    EXPECT_EQ(copy->ID(), predpis->ID());
+    EXPECT_EQ(copy->Key(), predpis->Key());
+    EXPECT_TRUE(copy->NewRecord());
+    EXPECT_EQ(copy->Polozky()->Count(), 0);
+    cPredpisy other;
+    other.setConnection(connection);
+    ASSERT_TRUE(other.SaveData(QString(), copy));
+    EXPECT_NE(copy->ID(), predpis->ID());
+    EXPECT_NE(copy->RowGUID(), predpis->RowGUID());
+    EXPECT_EQ(copy->Polozky()->Predpis(), copy->ID());
+    EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM Predpisy")), 2);
+}
+
+TEST_F(PredpisyTest, AmountsDueFollowThePaymentLinks)
+{
+    struct Case {
+        int celkem;
+        QList<int> uhrady;
+        double kUhrade;
+    } cases[] = {
+        {1000, {}, 1000},
+        {1000, {400}, 600},
+        {1000, {400, 600}, 0},
+        {1000, {1300}, -300},   // overpaid
+    };
+    QList<std::pair<int, double>> expected;
+    for (const Case& c : cases) {
+        auto predpis = NewPredpis(ids.byt1, QStringLiteral("202612"), {c.celkem});
+        ASSERT_TRUE(predpisy.UlozPredpis(predpis));
+        for (int uhrada : c.uhrady)
+            Link(predpis->ID(), Payment(), uhrada);
+        expected << std::pair{predpis->ID(), c.kUhrade};
+    }
+    // One payment split over two prescriptions.
+    auto a = NewPredpis(ids.byt2, QStringLiteral("202612"), {300});
+    auto b = NewPredpis(ids.byt2, QStringLiteral("202611"), {500});
+    ASSERT_TRUE(predpisy.UlozPredpis(a));
+    ASSERT_TRUE(predpisy.UlozPredpis(b));
+    const int split = Payment();
+    Link(a->ID(), split, 300);
+    Link(b->ID(), split, 200);
+    expected << std::pair{a->ID(), 0.0} << std::pair{b->ID(), 300.0};
+
+    int count = 0;
+    ASSERT_TRUE(predpisy.AktualizujUhradyVsech(count));
+    EXPECT_EQ(count, 5);
+    for (const auto& [id, kUhrade] : expected)
+        EXPECT_EQ(Scalar(*connection, QStringLiteral("SELECT KUhrade FROM Predpisy WHERE ID=%1").arg(id)).toDouble(),
+                  kUhrade)
+            << id;
+
+    ASSERT_TRUE(predpisy.NactiPrirazenePlatby(split));
+    ASSERT_EQ(predpisy.Count(), 2);
+    EXPECT_EQ(predpisy.PouzitePlatby(), Kc(500));
+    predpisy.OdstranitPlatby();
+    EXPECT_EQ(predpisy.PouzitePlatby(), Kc(0));
+
+    ASSERT_TRUE(predpisy.NactiNeuhrazene(QString(), ids.byt2, 0, QString()));
+    ASSERT_EQ(predpisy.Count(), 1);
+    EXPECT_EQ(predpisy.Item(1)->ID(), b->ID());
+    EXPECT_FALSE(predpisy.Item(1)->Dum().isEmpty());
+}
+
+TEST_F(PredpisyTest, DeletingAskesWhenPaymentsAreLinkedAndTakesTheLines)
+{
+    auto predpis = NewPredpis(ids.byt1, QStringLiteral("202612"), {100, 200});
+    ASSERT_TRUE(predpisy.UlozPredpis(predpis));
+    Link(predpis->ID(), Payment(), 50);
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::No);
+    EXPECT_FALSE(predpisy.DeleteRecord(predpis->Key()));
+    EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM Predpisy")), 1);
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    EXPECT_TRUE(predpisy.DeleteRecord(predpis->Key()));
+    EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM Predpisy")), 0);
+    EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM PredpisyPolozky")), 0);
+    EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM PredpisyPlatby")), 0);
+    EXPECT_EQ(predpisy.Count(), 0);
+}
+
+TEST_F(PredpisyTest, OperationsOverTheTable)
+{
+    for (const auto& [unit, obdobi, typ, doklad] :
+         {std::tuple{ids.byt1, "200302", 1, "99"}, std::tuple{ids.byt1, "200302", 3, "100"},
+          std::tuple{ids.byt2, "200312", 1, ""}, std::tuple{ids.byt3, "200304", 1, ""}}) {
+        auto predpis = NewPredpis(unit, QString::fromLatin1(obdobi), {100});
+        predpis->setTypPredpisu(typ);
+        predpis->setDoklad(QString::fromLatin1(doklad));
+        ASSERT_TRUE(predpisy.UlozPredpis(predpis));
+    }
+    EXPECT_EQ(predpisy.PoradoveCislo(1), QStringLiteral("99"));
+    Execute(*connection, QStringLiteral("UPDATE Predpisy SET TypPredpisu=3"));
+    EXPECT_EQ(predpisy.PoradoveCislo(3), QStringLiteral("100"));
+    EXPECT_EQ(predpisy.PoradoveCislo(5), QString());
+    Execute(*connection, QStringLiteral("UPDATE Predpisy SET TypPredpisu=1 WHERE Doklad Is Null OR Doklad='99'"));
+
+    int count = 0;
+    ASSERT_TRUE(predpisy.OznacDuplicity(count));
+    EXPECT_EQ(count, 2);
+
+    ASSERT_TRUE(predpisy.AktualizujDatumySplatnosti(0, count));
+    EXPECT_EQ(count, 4);
+    EXPECT_EQ(vb::CDate(Scalar(*connection, QStringLiteral("SELECT Max(Splatno) FROM Predpisy WHERE Obdobi='200302'")))
+                  .date(),
+              QDate(2003, 2, 28));
+    EXPECT_EQ(vb::CDate(Scalar(*connection, QStringLiteral("SELECT Splatno FROM Predpisy WHERE Obdobi='200312'")))
+                  .date(),
+              QDate(2003, 12, 31));
+    Execute(*connection, QStringLiteral("UPDATE Predpisy SET Splatno=Null WHERE Obdobi='200304'"));
+    ASSERT_TRUE(predpisy.AktualizujDatumySplatnosti(31, count));
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(vb::CDate(Scalar(*connection, QStringLiteral("SELECT Splatno FROM Predpisy WHERE Obdobi='200304'")))
+                  .date(),
+              QDate(2003, 5, 1));
+
+    ASSERT_TRUE(predpisy.AktualizujBankovniUcet(7, count));
+    EXPECT_EQ(count, 4);
+    EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM Predpisy WHERE BankovniUcet=7")), 4);
+
+    // Only rent prescriptions of the period that pass the list's filter go.
+    ASSERT_TRUE(predpisy.OdstranPredpisyObdobi(QString(), QString(), count));
+    EXPECT_EQ(count, 0);
+    ASSERT_TRUE(predpisy.OdstranPredpisyObdobi(QStringLiteral("Doklad = 'x'' OR 1=1'"), QStringLiteral("200302"), count));
+    EXPECT_EQ(count, 0);
+    ASSERT_TRUE(predpisy.OdstranPredpisyObdobi(QString(), QStringLiteral("200302"), count));
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM Predpisy WHERE Obdobi='200302'")), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PredpisyTest, PrescriptionTypesInCodeOrder)
+{
+    Execute(*connection, QStringLiteral("DELETE FROM PredpisyTypy"));
+    for (const char* kod : {"NAJ", "PS", "VYC", "PO", "PEN", "POK", "OST"})
+        InsertRow(*connection, QStringLiteral("PredpisyTypy"),
+                  {{QStringLiteral("Kod"), QString::fromLatin1(kod)}, {QStringLiteral("Popis"), QStringLiteral("x")}});
+    cPredpisyTypy typy;
+    typy.setConnection(connection);
+    ASSERT_TRUE(typy.LoadData());
+    QStringList kody;
+    for (const auto& typ : typy)
+        kody << cPredpisyTypy::Typed(typ)->Kod();
+    EXPECT_EQ(kody.join(u' '), QStringLiteral("NAJ OST PEN PO POK PS VYC"));
+
+    auto novy = typy.CreateItem();
+    novy->setKod(QStringLiteral("ost"));
+    novy->setPopis(QStringLiteral("Jiné"));
+    ASSERT_TRUE(typy.SaveData(QString(), novy));
+    EXPECT_EQ(cPredpisyTypy::Typed(typy.Item(3))->Kod(), QStringLiteral("ost"));
+    auto dlouhy = typy.CreateItem();
+    dlouhy->setKod(QStringLiteral("SEDMZNK"));
+    EXPECT_FALSE(typy.SaveData(QString(), dlouhy));
+}
+
+} // namespace
