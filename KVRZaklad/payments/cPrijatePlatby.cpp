@@ -1,0 +1,254 @@
+#include "KVRZaklad/payments/cPrijatePlatby.h"
+
+#include "KVRdata/access/AdoConnection.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRdata/access/cConnection.h"
+#include "KVRZaklad/core/entity/EntityCheck.h"
+#include "KVRZaklad/core/entity/EntityTransaction.h"
+#include "KVRZaklad/core/modMain.h"
+#include "KVRZaklad/payments/PaymentsDatabase.h"
+#include "KVRZaklad/payments/cPredpisyPlatby.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/Statement.h"
+#include "platform/core/vb/VbError.h"
+
+#include <QHash>
+
+namespace {
+
+QString FieldText(cADODBRecordset& rs, const QString& name)
+{
+    const QVariant value = rs.Fields()->Item(name).Value();
+    return value.isNull() ? QString() : value.toString();
+}
+
+} // namespace
+
+// A prescription still due, as the run sees it: its amount falls as payments are linked.
+struct cPrijatePlatby::Due {
+    int ID = 0;
+    QString Obdobi;
+    int Pasport = 0;
+    QString VS;
+    vb::Currency KUhrade;
+    bool Changed = false;
+};
+
+// What one matching run gathers before it writes: the prescriptions still due by payer (each
+// payer's in period order), the links made and the payments they settle.
+struct cPrijatePlatby::Run {
+    QHash<int, QList<Due>> DueByPayer;
+    cPredpisyPlatby Links;
+    struct Assigned {
+        int Platba;
+        int Predpis;
+        int Pasport;
+        QString VS;
+    };
+    QList<Assigned> Payments;
+};
+
+cPrijatePlatby::cPrijatePlatby() = default;
+
+void cPrijatePlatby::Adopt(cEntityItem& Item)
+{
+    static_cast<cPrijatePlatbyItem&>(Item).PredpisyPlatby()->setConnection(Connection());
+}
+
+bool cPrijatePlatby::LoadData(int RecordID, int Predpis, int Najemnik, int Pasport)
+{
+    QStringList terms;
+    if (RecordID != 0) {
+        terms << QStringLiteral("((ID)=%1)").arg(RecordID);
+    } else {
+        if (Predpis != 0)
+            terms << QStringLiteral("((PredpisID)=%1)").arg(Predpis);
+        if (Najemnik != 0)
+            terms << QStringLiteral("((NajemnikID)=%1)").arg(Najemnik);
+        if (Pasport != 0)
+            terms << QStringLiteral("((PasportID)=%1)").arg(Pasport);
+    }
+    m_LoadWhere = terms.join(QStringLiteral(" AND "));
+    // Payments are appended: the held ones stay.
+    if (!Connection())
+        return false;
+    cADODBRecordset rs;
+    const bool loaded = modMain::Trap(Where(QStringLiteral("LoadData")), false, [&] {
+        LoadRows(rs);
+        return true;
+    });
+    rs.CloseMe();
+    if (loaded && EnableEvents())
+        DataLoad.Raise();
+    return loaded;
+}
+
+void cPrijatePlatby::LoadRows(cADODBRecordset& rs)
+{
+    QString sql = QStringLiteral("SELECT * FROM sqlPrijatePlatby");
+    if (!m_LoadWhere.isEmpty())
+        sql += QStringLiteral(" WHERE (") + m_LoadWhere + QStringLiteral(")");
+    sql += QStringLiteral(" ORDER BY sqlPrijatePlatby.Datum, sqlPrijatePlatby.Doklad;");
+    rs.setMainConnection(Connection());
+    rs.OpenRecordset(sql, adoOpenForwardOnly, adoLockOptimistic);
+    EntityCheck::Require(rs.State() == adoStateOpen, rs.CallError());
+    while (!rs.isEOF()) {
+        auto item = std::make_shared<cPrijatePlatbyItem>();
+        if (item->LoadData(rs, true)) {
+            item->setNazev(FieldText(rs, QStringLiteral("Nazev")));
+            item->setDum(FieldText(rs, QStringLiteral("Dum")));
+            item->setDumID(modMain::Nz(rs.Fields()->Item(QStringLiteral("DumID")).Value(), 0).toInt());
+            item->setObjekt(FieldText(rs, QStringLiteral("Objekt")));
+            Add(item, item->Key());
+        }
+        EntityCheck::Require(rs.MoveNext(true), rs.CallError());
+    }
+    rs.CloseMe();
+}
+
+cPrijatePlatby::TypedPtr cPrijatePlatby::CreateItem(const QString& Popis, const QString& Vystavil) const
+{
+    auto item = std::make_shared<cPrijatePlatbyItem>();
+    if (!Popis.isEmpty())
+        item->setPopis(Popis);
+    if (!Vystavil.isEmpty())
+        item->setVystavil(Vystavil);
+    item->PredpisyPlatby()->setConnection(Connection());
+    return item;
+}
+
+int cPrijatePlatby::PocetDokladuSIPO(const QString& Doklad) const
+{
+    return modMain::Trap(Where(QStringLiteral("PocetDokladuSIPO")), 0, [&] {
+        jet::Database& database = PaymentsDatabase::Of(Connection());
+        auto rows = database.query(QStringLiteral("SELECT Count(*) AS Pocet FROM PrijatePlatby WHERE Doklad = ?;"),
+                                   jet::Dialect::Ado, {Doklad});
+        EntityCheck::Require(rows != nullptr, database.lastError());
+        return rows->next() ? modMain::Nz(rows->value(0), 0).toInt() : 0;
+    });
+}
+
+void cPrijatePlatby::ChangeState(const QString& Key, enmPredpisJoinStates State)
+{
+    const TypedPtr payment = Item(Key);
+    if (!payment)
+        return;
+    payment->setPredpisJoinState(State);
+    ItemChanged.Raise(payment);
+}
+
+bool cPrijatePlatby::NactiNeprirazenePlatby()
+{
+    StatusText.Raise(QStringLiteral("Připojení k databázi ..."));
+    cADODBRecordset rs;
+    const bool matched = modMain::Trap(Where(QStringLiteral("NactiNeprirazenePlatby")), false, [&] {
+        jet::Database& database = PaymentsDatabase::Of(Connection());
+        Run run;
+        run.Links.setConnection(Connection());
+        auto due = database.query(QStringLiteral("SELECT ID, Najemnik, Obdobi, Pasport, VS, KUhrade FROM Predpisy "
+                                                 "WHERE (Predpisy.KUhrade <> 0) ORDER BY Predpisy.Obdobi, Predpisy.ID;"),
+                                  jet::Dialect::Ado);
+        EntityCheck::Require(due != nullptr, database.lastError());
+        while (due->next()) {
+            Due row{due->value(0).toInt(), due->value(2).toString(), modMain::Nz(due->value(3), 0).toInt(),
+                    due->value(4).isNull() ? QString() : due->value(4).toString(), vb::CCur(due->value(5))};
+            run.DueByPayer[modMain::Nz(due->value(1), 0).toInt()].append(row);
+        }
+        due.reset();
+
+        rs.setMainConnection(Connection());
+        rs.OpenRecordset(QStringLiteral("SELECT PrijatePlatby.*, sqlNajemnici.Nazev FROM (PrijatePlatby LEFT JOIN "
+                                        "PredpisyPlatby ON PrijatePlatby.ID = PredpisyPlatby.Platba) LEFT JOIN "
+                                        "sqlNajemnici ON PrijatePlatby.NajemnikID = sqlNajemnici.ID "
+                                        "WHERE (((PredpisyPlatby.Platba) Is Null));"),
+                         adoOpenStatic, adoLockReadOnly);
+        EntityCheck::Require(rs.State() == adoStateOpen, rs.CallError());
+        InitProgress.Raise(rs.RecordCount());
+        while (!rs.isEOF()) {
+            auto payment = std::make_shared<cPrijatePlatbyItem>();
+            if (payment->LoadData(rs, false)) {
+                payment->setNazev(FieldText(rs, QStringLiteral("Nazev")));
+                Match(run, payment);
+            }
+            EntityCheck::Require(rs.MoveNext(true), rs.CallError());
+            UpdateProgress.Raise();
+        }
+        rs.CloseMe();
+        StatusText.Raise(QStringLiteral("Uložení vytvořených vazeb ..."));
+        Store(run);
+        return true;
+    });
+    rs.CloseMe();
+    if (matched)
+        DataLoad.Raise();
+    StatusText.Raise(QString());
+    return matched;
+}
+
+void cPrijatePlatby::Match(Run& run, const TypedPtr& payment)
+{
+    const int payer = payment->NajemnikID();
+    if (payer == 0) {
+        payment->setPredpisJoinState(kvrPrijatePlatbyJoin_NeniNajemce);
+        Add(payment, payment->Key());
+        return;
+    }
+    QList<Due*> candidates;
+    const QString obdobi = payment->Obdobi();
+    for (Due& due : run.DueByPayer[payer])
+        if (!due.KUhrade.isZero() && (obdobi.isEmpty() || due.Obdobi == obdobi))
+            candidates.append(&due);
+    const vb::Currency amount = payment->Castka();
+    enmPredpisJoinStates state = kvrPrijatePlatbyJoin_Nobody;
+    if (candidates.size() == 1) {
+        if (amount <= candidates.front()->KUhrade)
+            return Link(run, payment, *candidates.front());
+        state = kvrPrijatePlatbyJoin_VyssiPlatba;
+    } else if (candidates.size() > 1) {
+        for (Due* due : candidates)
+            if (due->KUhrade == amount)
+                return Link(run, payment, *due);
+        state = kvrPrijatePlatbyJoin_More;
+    }
+    payment->setPredpisJoinState(state);
+    Add(payment, payment->Key());
+}
+
+void cPrijatePlatby::Link(Run& run, const TypedPtr& payment, Due& prescription)
+{
+    auto link = std::make_shared<cPredpisyPlatbyItem>();
+    link->setPredpis(prescription.ID);
+    link->setPlatba(payment->ID());
+    link->setUhrada(payment->Castka());
+    run.Links.Add(link, link->Key());
+    // A payment with its own variable symbol keeps it.
+    const QString vs = payment->VS().isEmpty() ? prescription.VS : payment->VS();
+    run.Payments.append({payment->ID(), prescription.ID, prescription.Pasport, vs});
+    prescription.KUhrade = prescription.KUhrade - payment->Castka();
+    prescription.Changed = true;
+}
+
+void cPrijatePlatby::Store(Run& run) const
+{
+    jet::Database& database = PaymentsDatabase::Of(Connection());
+    EntityTransaction transaction(Connection());
+    const QString payments = QStringLiteral("UPDATE PrijatePlatby SET PredpisID = ?, PasportID = ?, VS = ? WHERE ID = ?;");
+    for (const auto& p : run.Payments) {
+        const QVariant pasport = p.Pasport != 0 ? QVariant(p.Pasport) : QVariant();
+        const QVariant vs = p.VS.isEmpty() ? QVariant() : QVariant(p.VS);
+        EntityCheck::Require(database.execute(payments, {p.Predpis, pasport, vs, p.Platba}, jet::Dialect::Ado),
+                             database.lastError());
+    }
+    const QString amounts = QStringLiteral("UPDATE Predpisy SET KUhrade = ? WHERE ID = ?;");
+    for (const auto& list : run.DueByPayer)
+        for (const Due& due : list)
+            if (due.Changed)
+                EntityCheck::Require(
+                    database.execute(amounts, {QVariant::fromValue(due.KUhrade), due.ID}, jet::Dialect::Ado),
+                    database.lastError());
+    const QString links = cPredpisyPlatbyItem::InsertSQL();
+    for (const auto& link : run.Links)
+        EntityCheck::Require(database.execute(links, cPredpisyPlatby::Typed(link)->InsertValues(), jet::Dialect::Ado),
+                             database.lastError());
+    EntityCheck::Require(transaction.Commit(), Connection()->CallError());
+}
