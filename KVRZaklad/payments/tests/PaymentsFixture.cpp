@@ -7,13 +7,15 @@
 
 namespace paymentstest {
 
-int PaymentsTest::InsertPredpis(int najemnik, const QString& obdobi, double celkem, double kUhrade, const QString& vs)
+int PaymentsTest::InsertPredpis(int najemnik, const QString& obdobi, double celkem, double kUhrade, const QString& vs,
+                                const QVariantMap& more)
 {
     QVariantMap values{{QStringLiteral("Pasport"), ids.byt1},      {QStringLiteral("Obdobi"), obdobi},
                        {QStringLiteral("Najemnik"), najemnik},     {QStringLiteral("Celkem"), celkem},
                        {QStringLiteral("KUhrade"), kUhrade}};
     if (!vs.isEmpty())
         values.insert(QStringLiteral("VS"), vs);
+    values.insert(more);
     return passporttest::InsertRow(*connection, QStringLiteral("Predpisy"), values);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 
 namespace paymentstest {
 
@@ -14,7 +15,7 @@ class PaymentsTest : public passporttest::PassportTest {
 protected:
     // A prescription of the payer for the unit and period, due `kUhrade` of `celkem`.
     int InsertPredpis(int najemnik, const QString& obdobi, double celkem, double kUhrade,
-                      const QString& vs = QString());
+                      const QString& vs = QString(), const QVariantMap& more = QVariantMap());
     // A payment of the payer (0: none) for the period.
     int InsertPlatba(int najemnik, const QString& obdobi, double castka, const QString& vs = QString());
     int InsertLink(int predpis, int platba, double uhrada);
