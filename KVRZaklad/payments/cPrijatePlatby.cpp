@@ -7,6 +7,7 @@
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/payments/PaymentsDatabase.h"
+#include "KVRZaklad/payments/PrijatePlatbyPrenos.h"
 #include "KVRZaklad/payments/cPredpisyPlatby.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/Statement.h"
@@ -251,4 +252,14 @@ void cPrijatePlatby::Store(Run& run) const
         EntityCheck::Require(database.execute(links, cPredpisyPlatby::Typed(link)->InsertValues(), jet::Dialect::Ado),
                              database.lastError());
     EntityCheck::Require(transaction.Commit(), Connection()->CallError());
+}
+
+QString cPrijatePlatby::Uhrady_Export(const QString& App_Path) const
+{
+    return PrijatePlatbyPrenos(Connection()).Export(App_Path, QDate::currentDate());
+}
+
+bool cPrijatePlatby::Uhrady_Import(const QString& FileName) const
+{
+    return PrijatePlatbyPrenos(Connection()).Import(FileName);
 }

@@ -22,6 +22,10 @@ public:
     // find one, and holds the rest with their reason. All or nothing: the links, the payments'
     // prescription and the amounts still due are written in one transaction.
     bool NactiNeprirazenePlatby();
+    // The transfer file of the day under App_Path/Exporty; its path, or "" after a failure.
+    QString Uhrady_Export(const QString& App_Path) const;
+    // Reads a transfer file all or nothing.
+    bool Uhrady_Import(const QString& FileName) const;
 
     EntityEvent<int> InitProgress;
     EntityEvent<> UpdateProgress;
