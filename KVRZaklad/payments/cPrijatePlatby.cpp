@@ -11,9 +11,11 @@
 #include "KVRZaklad/payments/cPredpisyPlatby.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/Statement.h"
+#include "platform/core/jet/sql/Criteria.h"
 #include "platform/core/vb/VbError.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 namespace {
 
@@ -23,7 +25,45 @@ QString FieldText(cADODBRecordset& rs, const QString& name)
     return value.isNull() ? QString() : value.toString();
 }
 
+const QStringList& ViewColumns()
+{
+    static const QStringList columns{
+        QStringLiteral("ID"),          QStringLiteral("RowGUID"),      QStringLiteral("PredpisID"),
+        QStringLiteral("NajemnikID"),  QStringLiteral("PasportID"),    QStringLiteral("Datum"),
+        QStringLiteral("Obdobi"),      QStringLiteral("Doklad"),       QStringLiteral("Castka"),
+        QStringLiteral("Mena"),        QStringLiteral("KodSIPO"),      QStringLiteral("Poznamka"),
+        QStringLiteral("ImportSIPO"),  QStringLiteral("ImportZelor"),  QStringLiteral("ExportZelor"),
+        QStringLiteral("VS"),          QStringLiteral("Popis"),        QStringLiteral("Vystavil"),
+        QStringLiteral("PohodaUhrada"), QStringLiteral("Export"),      QStringLiteral("Import"),
+        QStringLiteral("Nazev"),       QStringLiteral("Dum"),          QStringLiteral("Objekt"),
+        QStringLiteral("DumID"),       QStringLiteral("ObjektID")};
+    return columns;
+}
+
+// "ORDER BY a, sqlPrijatePlatby.b DESC" over the view's own columns; empty when refused.
+QString OrderBy(const QString& SortBy)
+{
+    QString text = SortBy.trimmed();
+    if (text.endsWith(QLatin1Char(';')))
+        text.chop(1);
+    static const QRegularExpression head(QStringLiteral("^ORDER\\s+BY\\s+"), QRegularExpression::CaseInsensitiveOption);
+    text.remove(head);
+    static const QRegularExpression term(QStringLiteral("^(?:sqlPrijatePlatby\\.)?\\[?(\\w+)\\]?(?:\\s+(ASC|DESC))?$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QStringList terms;
+    for (const QString& part : text.split(QLatin1Char(','))) {
+        const auto match = term.match(part.trimmed());
+        const QString column = match.captured(1);
+        if (!match.hasMatch() || !ViewColumns().contains(column, Qt::CaseInsensitive))
+            return QString();
+        terms << QStringLiteral("sqlPrijatePlatby.[%1]%2").arg(column, match.captured(2).isEmpty() ? QString()
+                                                                        : QStringLiteral(" ") + match.captured(2).toUpper());
+    }
+    return QStringLiteral(" ORDER BY ") + terms.join(QStringLiteral(", "));
+}
+
 } // namespace
+
 
 // A prescription still due, as the run sees it: its amount falls as payments are linked.
 struct cPrijatePlatby::Due {
@@ -56,8 +96,13 @@ void cPrijatePlatby::Adopt(cEntityItem& Item)
     static_cast<cPrijatePlatbyItem&>(Item).PredpisyPlatby()->setConnection(Connection());
 }
 
-bool cPrijatePlatby::LoadData(int RecordID, int Predpis, int Najemnik, int Pasport)
+
+bool cPrijatePlatby::LoadData(int RecordID, int Predpis, int Najemnik, int Pasport, const QString& OtherFilter,
+                              const QString& SortBy)
 {
+    // Payments are appended: the held ones stay.
+    if (!Connection())
+        return false;
     QStringList terms;
     if (RecordID != 0) {
         terms << QStringLiteral("((ID)=%1)").arg(RecordID);
@@ -69,12 +114,26 @@ bool cPrijatePlatby::LoadData(int RecordID, int Predpis, int Najemnik, int Paspo
         if (Pasport != 0)
             terms << QStringLiteral("((PasportID)=%1)").arg(Pasport);
     }
+    const QString where = Where(QStringLiteral("LoadData"));
+    if (!OtherFilter.trimmed().isEmpty()) {
+        const jet::sql::Criteria filter = jet::sql::Criteria::parse(OtherFilter, jet::Dialect::Ado, ViewColumns());
+        if (!filter.isValid()) {
+            modMain::WriteLog(where + QStringLiteral(": Filtr plateb nelze použít: ") + filter.error().description, true, 48);
+            return false;
+        }
+        terms << QStringLiteral("(") + filter.jetSql() + QStringLiteral(")");
+    }
+    m_LoadOrder = QStringLiteral(" ORDER BY sqlPrijatePlatby.Datum, sqlPrijatePlatby.Doklad");
+    if (!SortBy.trimmed().isEmpty()) {
+        m_LoadOrder = OrderBy(SortBy);
+        if (m_LoadOrder.isEmpty()) {
+            modMain::WriteLog(where + QStringLiteral(": Řazení plateb nelze použít: ") + SortBy, true, 48);
+            return false;
+        }
+    }
     m_LoadWhere = terms.join(QStringLiteral(" AND "));
-    // Payments are appended: the held ones stay.
-    if (!Connection())
-        return false;
     cADODBRecordset rs;
-    const bool loaded = modMain::Trap(Where(QStringLiteral("LoadData")), false, [&] {
+    const bool loaded = modMain::Trap(where, false, [&] {
         LoadRows(rs);
         return true;
     });
@@ -89,7 +148,11 @@ void cPrijatePlatby::LoadRows(cADODBRecordset& rs)
     QString sql = QStringLiteral("SELECT * FROM sqlPrijatePlatby");
     if (!m_LoadWhere.isEmpty())
         sql += QStringLiteral(" WHERE (") + m_LoadWhere + QStringLiteral(")");
-    sql += QStringLiteral(" ORDER BY sqlPrijatePlatby.Datum, sqlPrijatePlatby.Doklad;");
+    ReadPayments(rs, sql + m_LoadOrder + QStringLiteral(";"), false);
+}
+
+void cPrijatePlatby::ReadPayments(cADODBRecordset& rs, const QString& sql, bool withPlatba)
+{
     rs.setMainConnection(Connection());
     rs.OpenRecordset(sql, adoOpenForwardOnly, adoLockOptimistic);
     EntityCheck::Require(rs.State() == adoStateOpen, rs.CallError());
@@ -100,11 +163,72 @@ void cPrijatePlatby::LoadRows(cADODBRecordset& rs)
             item->setDum(FieldText(rs, QStringLiteral("Dum")));
             item->setDumID(modMain::Nz(rs.Fields()->Item(QStringLiteral("DumID")).Value(), 0).toInt());
             item->setObjekt(FieldText(rs, QStringLiteral("Objekt")));
+            if (withPlatba)
+                item->setPlatba(vb::CCur(modMain::Nz(rs.Fields()->Item(QStringLiteral("PlatbaUhrada")).Value(), 0)));
             Add(item, item->Key());
         }
         EntityCheck::Require(rs.MoveNext(true), rs.CallError());
     }
     rs.CloseMe();
+}
+
+bool cPrijatePlatby::SaveData(const QString& Key, const ItemPtr& NovaPolozka, bool UpdateBatch, bool OnlyNew)
+{
+    if (!OnlyNew || NovaPolozka || !Key.isEmpty())
+        return cEntityCollectionBase::SaveData(Key, NovaPolozka, UpdateBatch);
+    for (const auto& item : Items())
+        Typed(item)->setSkipsSave(!item->NewRecord());
+    const bool saved = cEntityCollectionBase::SaveData(QString(), nullptr, UpdateBatch);
+    for (const auto& item : Items())
+        Typed(item)->setSkipsSave(false);
+    return saved;
+}
+
+bool cPrijatePlatby::NactiPrirazenePredpisy(int Predpis)
+{
+    Clear();
+    cADODBRecordset rs;
+    const bool loaded = modMain::Trap(Where(QStringLiteral("NactiPrirazenePredpisy")), false, [&] {
+        ReadPayments(rs,
+                     QStringLiteral("SELECT sqlPrijatePlatby.*, PredpisyPlatby.Uhrada AS PlatbaUhrada FROM sqlPrijatePlatby "
+                                    "INNER JOIN PredpisyPlatby ON sqlPrijatePlatby.ID = PredpisyPlatby.Platba "
+                                    "Where (((PredpisyPlatby.Predpis) = %1)) ORDER BY sqlPrijatePlatby.Datum;")
+                         .arg(Predpis),
+                     true);
+        return true;
+    });
+    rs.CloseMe();
+    if (loaded)
+        DataLoad.Raise();
+    return loaded;
+}
+
+bool cPrijatePlatby::NajdiPlatbuPohoda(int PohodaUhrada)
+{
+    return modMain::Trap(Where(QStringLiteral("NajdiPlatbuPohoda")), false, [&] {
+        if (!m_Pohoda) {
+            auto rs = std::make_shared<cADODBRecordset>();
+            rs->setMainConnection(Connection());
+            rs->OpenRecordset(QStringLiteral("SELECT PrijatePlatby.ID, PrijatePlatby.PohodaUhrada FROM PrijatePlatby "
+                                             "ORDER BY PrijatePlatby.PohodaUhrada;"),
+                              adoOpenDynamic, adoLockOptimistic);
+            EntityCheck::Require(rs->State() == adoStateOpen, rs->CallError());
+            m_Pohoda = rs;
+        }
+        if (m_Pohoda->isEOF() && m_Pohoda->RecordCount() == 0)
+            return false;
+        m_Pohoda->setFilter(QStringLiteral("PohodaUhrada=%1").arg(PohodaUhrada));
+        const bool found = m_Pohoda->RecordCount() > 0;
+        m_Pohoda->setFilter(0);
+        return found;
+    });
+}
+
+void cPrijatePlatby::CloseTempData()
+{
+    if (m_Pohoda)
+        m_Pohoda->CloseMe();
+    m_Pohoda.reset();
 }
 
 cPrijatePlatby::TypedPtr cPrijatePlatby::CreateItem(const QString& Popis, const QString& Vystavil) const

@@ -4,14 +4,29 @@
 #include "KVRZaklad/core/entity/cEntityCollection.h"
 #include "KVRZaklad/payments/cPrijatePlatbyItem.h"
 
+#include <memory>
+
 class cPrijatePlatby : public cEntityCollection<cPrijatePlatbyItem> {
 public:
     cPrijatePlatby();
 
     using cEntityCollectionBase::LoadData;
     // Appends the payments of sqlPrijatePlatby: one by RecordID, else those of the prescription,
-    // payer and unit given (0: any), ordered by date and document.
-    bool LoadData(int RecordID, int Predpis, int Najemnik, int Pasport);
+    // payer and unit given (0: any). OtherFilter is a condition of the restricted filter
+    // language over the view's columns; SortBy an ORDER BY of the view's columns, each
+    // optionally DESC (default: date and document). Anything else is refused.
+    bool LoadData(int RecordID, int Predpis, int Najemnik, int Pasport, const QString& OtherFilter = QString(),
+                  const QString& SortBy = QString());
+    using cEntityCollectionBase::SaveData;
+    // Stores one new payment, the one under Key, or every held one (OnlyNew: the new ones).
+    bool SaveData(const QString& Key, const ItemPtr& NovaPolozka, bool UpdateBatch, bool OnlyNew);
+    // Replaces the held payments by those linked to the prescription, each with its part
+    // applied to it in Platba.
+    bool NactiPrirazenePredpisy(int Predpis);
+    // True when a payment imported from that Pohoda document exists; the lookup rows stay
+    // open until CloseTempData.
+    bool NajdiPlatbuPohoda(int PohodaUhrada);
+    void CloseTempData();
     // A new payment with the given description and author; not added.
     TypedPtr CreateItem(const QString& Popis = QString(), const QString& Vystavil = QString()) const;
     // Number of stored payments of the document.
@@ -34,6 +49,7 @@ public:
 protected:
     void Adopt(cEntityItem& Item) override;
     void LoadRows(cADODBRecordset& rs) override;
+    void ReadPayments(cADODBRecordset& rs, const QString& sql, bool withPlatba);
 
 private:
     struct Due;
@@ -43,4 +59,6 @@ private:
     void Store(Run& run) const;
 
     QString m_LoadWhere;
+    QString m_LoadOrder;
+    std::shared_ptr<cADODBRecordset> m_Pohoda;
 };

@@ -34,6 +34,7 @@ const EntityShape& cPrijatePlatbyItem::Shape()
                     {Col::PohodaUhrada, EntityType::LongZeroNull, 0}},
         .OrderColumn = Col::Datum,
         .ClearRaisesItemRemoved = false,
+        .SaveSkips = [](const cEntityItem& item) { return static_cast<const cPrijatePlatbyItem&>(item).SkipsSave(); },
     };
     return shape;
 }

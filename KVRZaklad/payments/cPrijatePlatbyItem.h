@@ -92,6 +92,9 @@ public:
     void setPredpisJoinState(enmPredpisJoinStates value) { m_PredpisJoinState = value; }
 
     const std::shared_ptr<cPredpisyPlatby>& PredpisyPlatby() const { return m_PredpisyPlatby; }
+    // Set by a save of only the new payments around the stored ones.
+    bool SkipsSave() const { return m_SkipsSave; }
+    void setSkipsSave(bool value) { m_SkipsSave = value; }
 
 protected:
     void IDAssigned(int previousID) override;
@@ -105,4 +108,5 @@ private:
     bool m_NoShow = false;
     enmPredpisJoinStates m_PredpisJoinState = kvrPrijatePlatbyJoin_Unknow;
     std::shared_ptr<cPredpisyPlatby> m_PredpisyPlatby;
+    bool m_SkipsSave = false;
 };
