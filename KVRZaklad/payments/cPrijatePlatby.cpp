@@ -4,6 +4,7 @@
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
+#include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/payments/PaymentsDatabase.h"
@@ -18,12 +19,6 @@
 #include <QRegularExpression>
 
 namespace {
-
-QString FieldText(cADODBRecordset& rs, const QString& name)
-{
-    const QVariant value = rs.Fields()->Item(name).Value();
-    return value.isNull() ? QString() : value.toString();
-}
 
 const QStringList& ViewColumns()
 {
@@ -159,15 +154,15 @@ void cPrijatePlatby::ReadPayments(cADODBRecordset& rs, const QString& sql, bool 
     while (!rs.isEOF()) {
         auto item = std::make_shared<cPrijatePlatbyItem>();
         if (item->LoadData(rs, true)) {
-            item->setNazev(FieldText(rs, QStringLiteral("Nazev")));
-            item->setDum(FieldText(rs, QStringLiteral("Dum")));
-            item->setDumID(modMain::Nz(rs.Fields()->Item(QStringLiteral("DumID")).Value(), 0).toInt());
-            item->setObjekt(FieldText(rs, QStringLiteral("Objekt")));
+            item->setNazev(EntityRows::Text(rs, QStringLiteral("Nazev")));
+            item->setDum(EntityRows::Text(rs, QStringLiteral("Dum")));
+            item->setDumID(EntityRows::Long(rs, QStringLiteral("DumID")));
+            item->setObjekt(EntityRows::Text(rs, QStringLiteral("Objekt")));
             if (withPlatba)
                 item->setPlatba(vb::CCur(modMain::Nz(rs.Fields()->Item(QStringLiteral("PlatbaUhrada")).Value(), 0)));
             Add(item, item->Key());
         }
-        EntityCheck::Require(rs.MoveNext(true), rs.CallError());
+        EntityRows::MoveNext(rs);
     }
     rs.CloseMe();
 }
@@ -292,10 +287,10 @@ bool cPrijatePlatby::NactiNeprirazenePlatby()
         while (!rs.isEOF()) {
             auto payment = std::make_shared<cPrijatePlatbyItem>();
             if (payment->LoadData(rs, false)) {
-                payment->setNazev(FieldText(rs, QStringLiteral("Nazev")));
+                payment->setNazev(EntityRows::Text(rs, QStringLiteral("Nazev")));
                 Match(run, payment);
             }
-            EntityCheck::Require(rs.MoveNext(true), rs.CallError());
+            EntityRows::MoveNext(rs);
             UpdateProgress.Raise();
         }
         rs.CloseMe();

@@ -1,6 +1,7 @@
 #include "KVRZaklad/payments/cUpominky.h"
 
 #include "KVRZaklad/core/entity/EntityCheck.h"
+#include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/payments/PaymentsDatabase.h"
@@ -18,17 +19,6 @@
 #include <limits>
 
 namespace {
-
-QString FieldText(cADODBRecordset& rs, const QString& name)
-{
-    const QVariant value = rs.Fields()->Item(name).Value();
-    return value.isNull() ? QString() : value.toString();
-}
-
-int FieldLong(cADODBRecordset& rs, const QString& name)
-{
-    return modMain::Nz(rs.Fields()->Item(name).Value(), 0).toInt();
-}
 
 // Days from the due date to the processing date, as the 16-bit count the penalty uses.
 int DnyPoSplatnosti(const QDate& splatnost, const QDate& zpracovani)
@@ -120,17 +110,17 @@ void cUpominky::VytvorUpominky()
         TypedPtr current;
         while (!rs.isEOF()) {
             Radek radek;
-            radek.ID = FieldLong(rs, QStringLiteral("ID"));
-            radek.Pasport = FieldLong(rs, QStringLiteral("Pasport"));
-            radek.Najemnik = FieldLong(rs, QStringLiteral("Najemnik"));
+            radek.ID = EntityRows::Long(rs, QStringLiteral("ID"));
+            radek.Pasport = EntityRows::Long(rs, QStringLiteral("Pasport"));
+            radek.Najemnik = EntityRows::Long(rs, QStringLiteral("Najemnik"));
             radek.Celkem = vb::CCur(modMain::Nz(rs.Fields()->Item(QStringLiteral("Celkem")).Value(), 0));
             radek.KUhrade = vb::CCur(modMain::Nz(rs.Fields()->Item(QStringLiteral("KUhrade")).Value(), 0));
-            radek.Upominka = FieldLong(rs, QStringLiteral("Upominka"));
+            radek.Upominka = EntityRows::Long(rs, QStringLiteral("Upominka"));
             radek.Splatnost = DatumSplatnosti(rs.Fields()->Item(QStringLiteral("Splatno")).Value(),
-                                              FieldText(rs, QStringLiteral("Obdobi")));
-            radek.Nazev = FieldText(rs, QStringLiteral("Nazev"));
-            radek.Dum = FieldText(rs, QStringLiteral("Dum"));
-            radek.Objekt = FieldText(rs, QStringLiteral("Objekt"));
+                                              EntityRows::Text(rs, QStringLiteral("Obdobi")));
+            radek.Nazev = EntityRows::Text(rs, QStringLiteral("Nazev"));
+            radek.Dum = EntityRows::Text(rs, QStringLiteral("Dum"));
+            radek.Objekt = EntityRows::Text(rs, QStringLiteral("Objekt"));
             if (current && (current->Pasport() != radek.Pasport || current->Najemce() != radek.Najemnik)) {
                 PridejUpominku(current);
                 current.reset();
@@ -153,7 +143,7 @@ void cUpominky::VytvorUpominky()
                 line->setPenale(VypoctiPenale(m_Penale, m_PenalePromile, m_PenaleCastka, radek.KUhrade, dny));
                 current->Polozky()->Add(line, line->Key());
             }
-            EntityCheck::Require(rs.MoveNext(true), rs.CallError());
+            EntityRows::MoveNext(rs);
             UpdateBar.Raise();
         }
         rs.CloseMe();
@@ -225,13 +215,13 @@ bool cUpominky::LoadData(const QString& ReportKey)
         while (!rs.isEOF()) {
             auto upominka = CreateItem();
             if (upominka->LoadData(rs)) {
-                upominka->setNazev(FieldText(rs, QStringLiteral("Nazev")));
-                upominka->setObjekt(FieldText(rs, QStringLiteral("Objekt")));
-                upominka->setDum(FieldText(rs, QStringLiteral("Dum")));
+                upominka->setNazev(EntityRows::Text(rs, QStringLiteral("Nazev")));
+                upominka->setObjekt(EntityRows::Text(rs, QStringLiteral("Objekt")));
+                upominka->setDum(EntityRows::Text(rs, QStringLiteral("Dum")));
                 upominka->Polozky()->setConnection(Connection());
                 Add(upominka, upominka->Key());
             }
-            EntityCheck::Require(rs.MoveNext(true), rs.CallError());
+            EntityRows::MoveNext(rs);
         }
         return true;
     });
@@ -288,7 +278,7 @@ bool cUpominky::SeznamUpominek(QList<QVariantList>& aVarItems) const
         QList<QVariantList> rows;
         while (!rs.isEOF()) {
             rows.append({rs.Fields()->Item(0).Value(), rs.Fields()->Item(1).Value()});
-            EntityCheck::Require(rs.MoveNext(true), rs.CallError());
+            EntityRows::MoveNext(rs);
         }
         aVarItems = rows;
         return true;

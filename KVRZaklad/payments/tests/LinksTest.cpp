@@ -61,6 +61,10 @@ TEST_F(LinksTest, PaymentIsStoredAndReadBackWithItsLinks)
     ASSERT_EQ(loaded->PredpisyPlatby()->Count(), 1);
     // The note travels with a bulk-inserted link.
     EXPECT_EQ(loaded->PredpisyPlatby()->Item(1)->Poznamka(), QStringLiteral("hotově"));
+    // The Pohoda flag marks the record changed like every other setter.
+    EXPECT_FALSE(loaded->Changed());
+    loaded->setImportZelor(true);
+    EXPECT_TRUE(loaded->Changed());
     EXPECT_EQ(znovu.PocetDokladuSIPO(QStringLiteral("x' OR 1=1 --")), 0);
 }
 
