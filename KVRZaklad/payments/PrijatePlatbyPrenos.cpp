@@ -1,0 +1,314 @@
+#include "KVRZaklad/payments/PrijatePlatbyPrenos.h"
+
+#include "KVRZaklad/core/entity/EntityCheck.h"
+#include "KVRZaklad/core/entity/EntityTransaction.h"
+#include "KVRZaklad/core/modMain.h"
+#include "KVRZaklad/payments/PaymentsDatabase.h"
+#include "KVRdata/access/cConnection.h"
+#include "platform/core/codepage/CodePage.h"
+#include "platform/core/currency/Currency.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/Statement.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSet>
+
+namespace {
+
+const QString kSource = QStringLiteral("KVRZaklad.cPrijatePlatby.");
+const QString kTab = QStringLiteral("\t");
+const QString kEol = QStringLiteral("\r\n");
+
+enum TypeCode { Long = 3, Money = 6, DateTime = 7, YesNo = 11, Text = 202, Memo = 203 };
+
+struct Column {
+    QString Name;
+    int Type = Text;
+};
+
+// The columns of PrijatePlatby in the table's order with the type code each carries in the file.
+QList<Column> TableColumns(jet::Database& database)
+{
+    auto rows = database.query(QStringLiteral("SELECT * FROM PrijatePlatby WHERE ID = 0;"), jet::Dialect::Ado);
+    EntityCheck::Require(rows != nullptr, database.lastError());
+    static const QHash<QString, int> types{
+        {QStringLiteral("ID"), Long},          {QStringLiteral("PredpisID"), Long},
+        {QStringLiteral("NajemnikID"), Long},  {QStringLiteral("PasportID"), Long},
+        {QStringLiteral("PohodaUhrada"), Long}, {QStringLiteral("Castka"), Money},
+        {QStringLiteral("Datum"), DateTime},   {QStringLiteral("Export"), DateTime},
+        {QStringLiteral("Import"), DateTime},  {QStringLiteral("ImportSIPO"), YesNo},
+        {QStringLiteral("ImportZelor"), YesNo}, {QStringLiteral("ExportZelor"), YesNo},
+        {QStringLiteral("Poznamka"), Memo},
+    };
+    QList<Column> columns;
+    for (const QString& name : rows->columnNames())
+        columns.append({name, types.value(name, Text)});
+    return columns;
+}
+
+QString Field(const QVariant& value, int type)
+{
+    if (value.isNull() || !value.isValid())
+        return QString();
+    switch (type) {
+    case Money:
+        return vb::CCur(value).toString();
+    case DateTime: {
+        const QDateTime at = value.toDateTime();
+        return at.time() == QTime(0, 0) ? at.date().toString(Qt::ISODate) : at.toString(Qt::ISODate);
+    }
+    case YesNo:
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case Long:
+        return QString::number(value.toLongLong());
+    default:
+        return PrijatePlatbyPrenos::EncodeText(value.toString());
+    }
+}
+
+[[noreturn]] void Refuse(int line, const QString& why)
+{
+    throw vb::VbError(vb::err::InvalidProcedureCall, QStringLiteral("Řádek %1 souboru úhrad: %2").arg(line).arg(why));
+}
+
+std::optional<vb::Currency> ParseMoney(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral("^(-?)(\\d{1,15})(?:\\.(\\d{1,4}))?$"));
+    const auto match = form.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const qint64 whole = match.captured(2).toLongLong();
+    const qint64 part = match.captured(3).leftJustified(4, QLatin1Char('0')).toLongLong();
+    const qint64 raw = whole * 10000 + part;
+    return vb::Currency::fromRaw(match.captured(1).isEmpty() ? raw : -raw);
+}
+
+QVariant Parse(const QString& field, int type, int line)
+{
+    if (field.isEmpty())
+        return QVariant();
+    bool ok = true;
+    QVariant value;
+    switch (type) {
+    case Long:
+        value = field.toInt(&ok);
+        break;
+    case Money: {
+        const auto money = ParseMoney(field);
+        ok = money.has_value();
+        if (ok)
+            value = QVariant::fromValue(*money);
+        break;
+    }
+    case DateTime: {
+        const QDateTime at = field.size() == 10 ? QDateTime(QDate::fromString(field, Qt::ISODate), QTime(0, 0))
+                                                : QDateTime::fromString(field, Qt::ISODate);
+        ok = at.isValid();
+        value = at;
+        break;
+    }
+    case YesNo:
+        value = field.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0;
+        break;
+    case Text:
+    case Memo:
+        value = PrijatePlatbyPrenos::DecodeText(field);
+        break;
+    default:
+        ok = false;
+    }
+    if (!ok)
+        Refuse(line, QStringLiteral("hodnotu \"%1\" nelze přečíst.").arg(field));
+    return value;
+}
+
+struct Header {
+    QList<Column> Columns;
+    int RowGUID = -1;
+};
+
+Header ReadHeader(const QString& text, const QList<Column>& table)
+{
+    QSet<QString> known;
+    for (const Column& column : table)
+        known.insert(column.Name.toLower());
+    static const QRegularExpression form(QStringLiteral("^(\\w+)\\((\\d+)\\)$"));
+    Header header;
+    for (const QString& field : text.split(kTab)) {
+        const auto match = form.match(field);
+        if (!match.hasMatch())
+            Refuse(1, QStringLiteral("záhlaví \"%1\" není sloupec s typem.").arg(field));
+        const QString name = match.captured(1);
+        if (!known.contains(name.toLower()))
+            Refuse(1, QStringLiteral("tabulka plateb nemá sloupec %1.").arg(name));
+        if (name.compare(QStringLiteral("RowGUID"), Qt::CaseInsensitive) == 0)
+            header.RowGUID = int(header.Columns.size());
+        header.Columns.append({name, match.captured(2).toInt()});
+    }
+    if (header.RowGUID < 0)
+        Refuse(1, QStringLiteral("záhlaví nemá sloupec RowGUID."));
+    return header;
+}
+
+using Row = QVariantList;
+
+QList<Row> ReadRows(const QStringList& lines, const Header& header)
+{
+    static const QRegularExpression guid(QStringLiteral("^[0-9A-Fa-f]{32}$"));
+    QList<Row> rows;
+    for (int i = 1; i < lines.size(); ++i) {
+        const int number = i + 1;
+        if (lines[i].isEmpty() && i == lines.size() - 1)
+            break;
+        const QStringList fields = lines[i].split(kTab);
+        if (fields.size() != header.Columns.size())
+            Refuse(number, QStringLiteral("má %1 polí místo %2.").arg(fields.size()).arg(header.Columns.size()));
+        if (!guid.match(fields[header.RowGUID]).hasMatch())
+            Refuse(number, QStringLiteral("RowGUID \"%1\" není 32 šestnáctkových číslic.").arg(fields[header.RowGUID]));
+        Row row;
+        for (int c = 0; c < fields.size(); ++c)
+            row.append(Parse(fields[c], header.Columns[c].Type, number));
+        rows.append(row);
+    }
+    return rows;
+}
+
+} // namespace
+
+PrijatePlatbyPrenos::PrijatePlatbyPrenos(std::shared_ptr<cConnection> connection) : m_Connection(std::move(connection)) { }
+
+QString PrijatePlatbyPrenos::EncodeText(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar ch : text) {
+        if (ch == QLatin1Char('\\'))
+            out += QStringLiteral("\\\\");
+        else if (ch == QLatin1Char('\t'))
+            out += QStringLiteral("\\t");
+        else if (ch == QLatin1Char('\r'))
+            out += QStringLiteral("\\r");
+        else if (ch == QLatin1Char('\n'))
+            out += QStringLiteral("\\n");
+        else
+            out += ch;
+    }
+    return out;
+}
+
+QString PrijatePlatbyPrenos::DecodeText(const QString& field)
+{
+    QString out;
+    out.reserve(field.size());
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        if (field[i] != QLatin1Char('\\') || i + 1 == field.size()) {
+            out += field[i];
+            continue;
+        }
+        const QChar next = field[++i];
+        out += next == QLatin1Char('t') ? QChar(u'\t') : next == QLatin1Char('r') ? QChar(u'\r')
+             : next == QLatin1Char('n') ? QChar(u'\n') : next;
+    }
+    return out;
+}
+
+QString PrijatePlatbyPrenos::Export(const QString& App_Path, const QDate& Den) const
+{
+    return modMain::Trap(kSource + QStringLiteral("Uhrady_Export"), QString(), [&] {
+        jet::Database& database = PaymentsDatabase::Of(m_Connection);
+        const QString folder = App_Path + QStringLiteral("/Exporty");
+        QDir().mkpath(folder);
+        const QString path = folder + QStringLiteral("/Uhrady_") + Den.toString(QStringLiteral("yyyyMMdd"))
+                             + QStringLiteral(".txt");
+        const QList<Column> columns = TableColumns(database);
+        QStringList header;
+        for (const Column& column : columns)
+            header << QStringLiteral("%1(%2)").arg(column.Name).arg(column.Type);
+        QString text = header.join(kTab) + kEol;
+        auto rows = database.query(QStringLiteral("SELECT * FROM PrijatePlatby WHERE Export Is Null OR Export = ?;"),
+                                   jet::Dialect::Ado, {QDateTime(Den, QTime(0, 0))});
+        EntityCheck::Require(rows != nullptr, database.lastError());
+        QVariantList written;
+        while (rows->next()) {
+            QStringList fields;
+            for (int c = 0; c < columns.size(); ++c)
+                fields << Field(rows->value(c), columns[c].Type);
+            text += fields.join(kTab) + kEol;
+            written << rows->value(QStringLiteral("ID"));
+        }
+        EntityCheck::Require(rows->error().number == 0, rows->error());
+        rows.reset();
+        // The day's file is replaced only when the new one is complete.
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(codepage::CodePage::windows1250().fromUnicode(text)) < 0
+            || !file.commit())
+            throw vb::VbError(75, QStringLiteral("Soubor %1 nelze zapsat.").arg(path));
+        EntityTransaction transaction(m_Connection);
+        const QString stamp = QStringLiteral("UPDATE PrijatePlatby SET Export = ? WHERE ID = ?;");
+        for (const QVariant& id : written)
+            EntityCheck::Require(database.execute(stamp, {QDateTime(Den, QTime(0, 0)), id}, jet::Dialect::Ado),
+                                 database.lastError());
+        EntityCheck::Require(transaction.Commit(), m_Connection->CallError());
+        return path;
+    });
+}
+
+bool PrijatePlatbyPrenos::Import(const QString& FileName) const
+{
+    return modMain::Trap(kSource + QStringLiteral("Uhrady_Import"), false, [&] {
+        jet::Database& database = PaymentsDatabase::Of(m_Connection);
+        QFile file(FileName);
+        if (!file.open(QIODevice::ReadOnly))
+            throw vb::VbError(53, QStringLiteral("Soubor %1 nelze otevřít.").arg(FileName));
+        const QString text = codepage::CodePage::windows1250().toUnicode(file.readAll());
+        if (text.isEmpty())
+            throw vb::VbError(62, QStringLiteral("Soubor %1 je prázdný.").arg(FileName));
+        const QStringList lines = text.split(kEol);
+        const Header header = ReadHeader(lines.front(), TableColumns(database));
+        const QList<Row> rows = ReadRows(lines, header);
+
+        QStringList names;
+        QStringList sets;
+        QList<int> stored;
+        for (int c = 0; c < header.Columns.size(); ++c) {
+            const QString& name = header.Columns[c].Name;
+            if (name.compare(QStringLiteral("ID"), Qt::CaseInsensitive) == 0)
+                continue;
+            names << name;
+            sets << name + QStringLiteral(" = ?");
+            stored << c;
+        }
+        const QString insert = QStringLiteral("INSERT INTO PrijatePlatby (%1) VALUES (%2);")
+                                   .arg(names.join(QStringLiteral(", ")),
+                                        QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+        const QString update = QStringLiteral("UPDATE PrijatePlatby SET %1 WHERE RowGUID = ?;").arg(sets.join(QStringLiteral(", ")));
+        EntityTransaction transaction(m_Connection);
+        for (const Row& row : rows) {
+            const QString guid = row[header.RowGUID].toString();
+            auto found = database.query(
+                QStringLiteral("SELECT PrijatePlatby.ID, (SELECT Count(*) FROM PredpisyPlatby WHERE PredpisyPlatby.Platba = "
+                               "PrijatePlatby.ID) AS Vazby FROM PrijatePlatby WHERE RowGUID = ?;"),
+                jet::Dialect::Ado, {guid});
+            EntityCheck::Require(found != nullptr, database.lastError());
+            const bool exists = found->next();
+            const bool linked = exists && found->value(1).toInt() > 0;
+            found.reset();
+            if (linked)
+                continue;
+            QVariantList values;
+            for (int c : stored)
+                values << row[c];
+            if (exists)
+                values << guid;
+            EntityCheck::Require(database.execute(exists ? update : insert, values, jet::Dialect::Ado), database.lastError());
+        }
+        EntityCheck::Require(transaction.Commit(), m_Connection->CallError());
+        return true;
+    });
+}

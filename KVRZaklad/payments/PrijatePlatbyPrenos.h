@@ -1,0 +1,31 @@
+#pragma once
+// The payments transfer file between data files: one TAB-separated line per payment under a
+// header of the table's columns with their type codes. Values are written in one fixed form
+// (amounts with a decimal point, ISO dates), and a TAB, line break or backslash inside a text
+// is escaped, so no value can break a line or a field.
+#include <QDate>
+#include <QString>
+#include <memory>
+
+class cConnection;
+
+class PrijatePlatbyPrenos {
+public:
+    explicit PrijatePlatbyPrenos(std::shared_ptr<cConnection> connection);
+
+    // Writes the payments never exported and those exported on `Den` to
+    // App_Path/Exporty/Uhrady_YYYYMMDD.txt, whole or not at all, and stamps them once the file
+    // is complete. The path, or "" after a failure (reported).
+    QString Export(const QString& App_Path, const QDate& Den) const;
+    // Reads a transfer file: every line is checked first (a refused line is reported with its
+    // number) and the payments are then inserted or overwritten by RowGUID in one transaction.
+    // Payments that already have links in this data file are left as they are.
+    bool Import(const QString& FileName) const;
+
+    // The text of a field and back: Null is an empty field.
+    static QString EncodeText(const QString& text);
+    static QString DecodeText(const QString& field);
+
+private:
+    std::shared_ptr<cConnection> m_Connection;
+};

@@ -1,0 +1,31 @@
+#include "KVRZaklad/payments/cPredpisyPlatbyItem.h"
+
+#include "KVRZaklad/core/cUtils.h"
+#include "KVRZaklad/core/modMain.h"
+
+const EntityShape& cPredpisyPlatbyItem::Shape()
+{
+    static const EntityShape shape{
+        .ItemClass = QStringLiteral("cPredpisyPlatbyItem"),
+        .CollectionClass = QStringLiteral("cPredpisyPlatby"),
+        .Table = QStringLiteral("PredpisyPlatby"),
+        .ParentColumn = QString(),
+        .Columns = {{Col::Predpis, EntityType::Long, 0},
+                    {Col::Platba, EntityType::Long, 0},
+                    {Col::Uhrada, EntityType::Currency, QVariant::fromValue(vb::Currency())},
+                    {Col::Poznamka, EntityType::TextNull}},
+        .OrderColumn = QString(),
+    };
+    return shape;
+}
+
+QString cPredpisyPlatbyItem::InsertSQL()
+{
+    return QStringLiteral("INSERT INTO PredpisyPlatby (RowGUID, Predpis, Platba, Uhrada, Poznamka) "
+                          "VALUES (?, ?, ?, ?, ?);");
+}
+
+QVariantList cPredpisyPlatbyItem::InsertValues() const
+{
+    return {RowGUID(), Predpis(), Platba(), QVariant::fromValue(Uhrada()), modMain::Utils().StringNull(Poznamka())};
+}

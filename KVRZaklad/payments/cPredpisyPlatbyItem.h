@@ -1,0 +1,34 @@
+#pragma once
+// One link between a prescription and a payment (a row of PredpisyPlatby): the part of the
+// payment that settles the prescription.
+#include "KVRZaklad/core/entity/cEntityItem.h"
+#include "platform/core/currency/Currency.h"
+#include "platform/core/vb/VbConvert.h"
+
+#include <QVariantList>
+
+class cPredpisyPlatbyItem : public cEntityItem {
+public:
+    struct Col {   // column names, shared by the shape and the accessors
+        static inline const QString Predpis = QStringLiteral("Predpis");
+        static inline const QString Platba = QStringLiteral("Platba");
+        static inline const QString Uhrada = QStringLiteral("Uhrada");
+        static inline const QString Poznamka = QStringLiteral("Poznamka");
+    };
+    cPredpisyPlatbyItem() : cEntityItem(Shape()) { }
+    static const EntityShape& Shape();
+
+    int Predpis() const { return Long(Col::Predpis); }
+    void setPredpis(int value) { SetValue(Col::Predpis, value); }
+    int Platba() const { return Long(Col::Platba); }
+    void setPlatba(int value) { SetValue(Col::Platba, value); }
+    vb::Currency Uhrada() const { return Amount(Col::Uhrada); }
+    void setUhrada(vb::Currency value) { SetValue(Col::Uhrada, QVariant::fromValue(value)); }
+    QString Poznamka() const { return Text(Col::Poznamka); }
+    void setPoznamka(const QString& value) { SetValue(Col::Poznamka, value); }
+
+    // The INSERT of the link with `?` for each value, and the values in that order; the note
+    // travels with the row.
+    static QString InsertSQL();
+    QVariantList InsertValues() const;
+};

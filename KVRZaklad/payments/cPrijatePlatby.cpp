@@ -1,0 +1,384 @@
+#include "KVRZaklad/payments/cPrijatePlatby.h"
+
+#include "KVRdata/access/AdoConnection.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRdata/access/cConnection.h"
+#include "KVRZaklad/core/entity/EntityCheck.h"
+#include "KVRZaklad/core/entity/EntityRows.h"
+#include "KVRZaklad/core/entity/EntityTransaction.h"
+#include "KVRZaklad/core/modMain.h"
+#include "KVRZaklad/payments/PaymentsDatabase.h"
+#include "KVRZaklad/payments/PrijatePlatbyPrenos.h"
+#include "KVRZaklad/payments/cPredpisyPlatby.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/Statement.h"
+#include "platform/core/jet/sql/Criteria.h"
+#include "platform/core/vb/VbError.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+namespace {
+
+const QStringList& ViewColumns()
+{
+    static const QStringList columns{
+        QStringLiteral("ID"),          QStringLiteral("RowGUID"),      QStringLiteral("PredpisID"),
+        QStringLiteral("NajemnikID"),  QStringLiteral("PasportID"),    QStringLiteral("Datum"),
+        QStringLiteral("Obdobi"),      QStringLiteral("Doklad"),       QStringLiteral("Castka"),
+        QStringLiteral("Mena"),        QStringLiteral("KodSIPO"),      QStringLiteral("Poznamka"),
+        QStringLiteral("ImportSIPO"),  QStringLiteral("ImportZelor"),  QStringLiteral("ExportZelor"),
+        QStringLiteral("VS"),          QStringLiteral("Popis"),        QStringLiteral("Vystavil"),
+        QStringLiteral("PohodaUhrada"), QStringLiteral("Export"),      QStringLiteral("Import"),
+        QStringLiteral("Nazev"),       QStringLiteral("Dum"),          QStringLiteral("Objekt"),
+        QStringLiteral("DumID"),       QStringLiteral("ObjektID")};
+    return columns;
+}
+
+// "ORDER BY a, sqlPrijatePlatby.b DESC" over the view's own columns; empty when refused.
+QString OrderBy(const QString& SortBy)
+{
+    QString text = SortBy.trimmed();
+    if (text.endsWith(QLatin1Char(';')))
+        text.chop(1);
+    static const QRegularExpression head(QStringLiteral("^ORDER\\s+BY\\s+"), QRegularExpression::CaseInsensitiveOption);
+    text.remove(head);
+    static const QRegularExpression term(QStringLiteral("^(?:sqlPrijatePlatby\\.)?\\[?(\\w+)\\]?(?:\\s+(ASC|DESC))?$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QStringList terms;
+    for (const QString& part : text.split(QLatin1Char(','))) {
+        const auto match = term.match(part.trimmed());
+        const QString column = match.captured(1);
+        if (!match.hasMatch() || !ViewColumns().contains(column, Qt::CaseInsensitive))
+            return QString();
+        terms << QStringLiteral("sqlPrijatePlatby.[%1]%2").arg(column, match.captured(2).isEmpty() ? QString()
+                                                                        : QStringLiteral(" ") + match.captured(2).toUpper());
+    }
+    return QStringLiteral(" ORDER BY ") + terms.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+
+// A prescription still due, as the run sees it: its amount falls as payments are linked.
+struct cPrijatePlatby::Due {
+    int ID = 0;
+    QString Obdobi;
+    int Pasport = 0;
+    QString VS;
+    vb::Currency KUhrade;
+    bool Changed = false;
+};
+
+// What one matching run gathers before it writes: the prescriptions still due by payer (each
+// payer's in period order), the links made and the payments they settle.
+struct cPrijatePlatby::Run {
+    QHash<int, QList<Due>> DueByPayer;
+    cPredpisyPlatby Links;
+    struct Assigned {
+        int Platba;
+        int Predpis;
+        int Pasport;
+        QString VS;
+    };
+    QList<Assigned> Payments;
+};
+
+cPrijatePlatby::cPrijatePlatby() = default;
+
+void cPrijatePlatby::Adopt(cEntityItem& Item)
+{
+    static_cast<cPrijatePlatbyItem&>(Item).PredpisyPlatby()->setConnection(Connection());
+}
+
+
+bool cPrijatePlatby::LoadData(int RecordID, int Predpis, int Najemnik, int Pasport, const QString& OtherFilter,
+                              const QString& SortBy)
+{
+    // Payments are appended: the held ones stay.
+    if (!Connection())
+        return false;
+    QStringList terms;
+    if (RecordID != 0) {
+        terms << QStringLiteral("((ID)=%1)").arg(RecordID);
+    } else {
+        if (Predpis != 0)
+            terms << QStringLiteral("((PredpisID)=%1)").arg(Predpis);
+        if (Najemnik != 0)
+            terms << QStringLiteral("((NajemnikID)=%1)").arg(Najemnik);
+        if (Pasport != 0)
+            terms << QStringLiteral("((PasportID)=%1)").arg(Pasport);
+    }
+    const QString where = Where(QStringLiteral("LoadData"));
+    if (!OtherFilter.trimmed().isEmpty()) {
+        const jet::sql::Criteria filter = jet::sql::Criteria::parse(OtherFilter, jet::Dialect::Ado, ViewColumns());
+        if (!filter.isValid()) {
+            modMain::WriteLog(where + QStringLiteral(": Filtr plateb nelze použít: ") + filter.error().description, true, 48);
+            return false;
+        }
+        terms << QStringLiteral("(") + filter.jetSql() + QStringLiteral(")");
+    }
+    m_LoadOrder = QStringLiteral(" ORDER BY sqlPrijatePlatby.Datum, sqlPrijatePlatby.Doklad");
+    if (!SortBy.trimmed().isEmpty()) {
+        m_LoadOrder = OrderBy(SortBy);
+        if (m_LoadOrder.isEmpty()) {
+            modMain::WriteLog(where + QStringLiteral(": Řazení plateb nelze použít: ") + SortBy, true, 48);
+            return false;
+        }
+    }
+    m_LoadWhere = terms.join(QStringLiteral(" AND "));
+    cADODBRecordset rs;
+    const bool loaded = modMain::Trap(where, false, [&] {
+        LoadRows(rs);
+        return true;
+    });
+    rs.CloseMe();
+    if (loaded && EnableEvents())
+        DataLoad.Raise();
+    return loaded;
+}
+
+void cPrijatePlatby::LoadRows(cADODBRecordset& rs)
+{
+    QString sql = QStringLiteral("SELECT * FROM sqlPrijatePlatby");
+    if (!m_LoadWhere.isEmpty())
+        sql += QStringLiteral(" WHERE (") + m_LoadWhere + QStringLiteral(")");
+    ReadPayments(rs, sql + m_LoadOrder + QStringLiteral(";"), false);
+}
+
+void cPrijatePlatby::ReadPayments(cADODBRecordset& rs, const QString& sql, bool withPlatba)
+{
+    rs.setMainConnection(Connection());
+    rs.OpenRecordset(sql, adoOpenForwardOnly, adoLockOptimistic);
+    EntityCheck::Require(rs.State() == adoStateOpen, rs.CallError());
+    while (!rs.isEOF()) {
+        auto item = std::make_shared<cPrijatePlatbyItem>();
+        if (item->LoadData(rs, true)) {
+            item->setNazev(EntityRows::Text(rs, QStringLiteral("Nazev")));
+            item->setDum(EntityRows::Text(rs, QStringLiteral("Dum")));
+            item->setDumID(EntityRows::Long(rs, QStringLiteral("DumID")));
+            item->setObjekt(EntityRows::Text(rs, QStringLiteral("Objekt")));
+            if (withPlatba)
+                item->setPlatba(vb::CCur(modMain::Nz(rs.Fields()->Item(QStringLiteral("PlatbaUhrada")).Value(), 0)));
+            Add(item, item->Key());
+        }
+        EntityRows::MoveNext(rs);
+    }
+    rs.CloseMe();
+}
+
+bool cPrijatePlatby::SaveData(const QString& Key, const ItemPtr& NovaPolozka, bool UpdateBatch, bool OnlyNew)
+{
+    if (!OnlyNew || NovaPolozka || !Key.isEmpty())
+        return cEntityCollectionBase::SaveData(Key, NovaPolozka, UpdateBatch);
+    for (const auto& item : Items())
+        Typed(item)->setSkipsSave(!item->NewRecord());
+    const bool saved = cEntityCollectionBase::SaveData(QString(), nullptr, UpdateBatch);
+    for (const auto& item : Items())
+        Typed(item)->setSkipsSave(false);
+    return saved;
+}
+
+bool cPrijatePlatby::NactiPrirazenePredpisy(int Predpis)
+{
+    Clear();
+    cADODBRecordset rs;
+    const bool loaded = modMain::Trap(Where(QStringLiteral("NactiPrirazenePredpisy")), false, [&] {
+        ReadPayments(rs,
+                     QStringLiteral("SELECT sqlPrijatePlatby.*, PredpisyPlatby.Uhrada AS PlatbaUhrada FROM sqlPrijatePlatby "
+                                    "INNER JOIN PredpisyPlatby ON sqlPrijatePlatby.ID = PredpisyPlatby.Platba "
+                                    "Where (((PredpisyPlatby.Predpis) = %1)) ORDER BY sqlPrijatePlatby.Datum;")
+                         .arg(Predpis),
+                     true);
+        return true;
+    });
+    rs.CloseMe();
+    if (loaded)
+        DataLoad.Raise();
+    return loaded;
+}
+
+bool cPrijatePlatby::NajdiPlatbuPohoda(int PohodaUhrada)
+{
+    return modMain::Trap(Where(QStringLiteral("NajdiPlatbuPohoda")), false, [&] {
+        if (!m_Pohoda) {
+            auto rs = std::make_shared<cADODBRecordset>();
+            rs->setMainConnection(Connection());
+            rs->OpenRecordset(QStringLiteral("SELECT PrijatePlatby.ID, PrijatePlatby.PohodaUhrada FROM PrijatePlatby "
+                                             "ORDER BY PrijatePlatby.PohodaUhrada;"),
+                              adoOpenDynamic, adoLockOptimistic);
+            EntityCheck::Require(rs->State() == adoStateOpen, rs->CallError());
+            m_Pohoda = rs;
+        }
+        if (m_Pohoda->isEOF() && m_Pohoda->RecordCount() == 0)
+            return false;
+        m_Pohoda->setFilter(QStringLiteral("PohodaUhrada=%1").arg(PohodaUhrada));
+        const bool found = m_Pohoda->RecordCount() > 0;
+        m_Pohoda->setFilter(0);
+        return found;
+    });
+}
+
+void cPrijatePlatby::CloseTempData()
+{
+    if (m_Pohoda)
+        m_Pohoda->CloseMe();
+    m_Pohoda.reset();
+}
+
+cPrijatePlatby::TypedPtr cPrijatePlatby::CreateItem(const QString& Popis, const QString& Vystavil) const
+{
+    auto item = std::make_shared<cPrijatePlatbyItem>();
+    if (!Popis.isEmpty())
+        item->setPopis(Popis);
+    if (!Vystavil.isEmpty())
+        item->setVystavil(Vystavil);
+    item->PredpisyPlatby()->setConnection(Connection());
+    return item;
+}
+
+int cPrijatePlatby::PocetDokladuSIPO(const QString& Doklad) const
+{
+    return modMain::Trap(Where(QStringLiteral("PocetDokladuSIPO")), 0, [&] {
+        jet::Database& database = PaymentsDatabase::Of(Connection());
+        auto rows = database.query(QStringLiteral("SELECT Count(*) AS Pocet FROM PrijatePlatby WHERE Doklad = ?;"),
+                                   jet::Dialect::Ado, {Doklad});
+        EntityCheck::Require(rows != nullptr, database.lastError());
+        return rows->next() ? modMain::Nz(rows->value(0), 0).toInt() : 0;
+    });
+}
+
+void cPrijatePlatby::ChangeState(const QString& Key, enmPredpisJoinStates State)
+{
+    const TypedPtr payment = Item(Key);
+    if (!payment)
+        return;
+    payment->setPredpisJoinState(State);
+    ItemChanged.Raise(payment);
+}
+
+bool cPrijatePlatby::NactiNeprirazenePlatby()
+{
+    StatusText.Raise(QStringLiteral("Připojení k databázi ..."));
+    cADODBRecordset rs;
+    const bool matched = modMain::Trap(Where(QStringLiteral("NactiNeprirazenePlatby")), false, [&] {
+        jet::Database& database = PaymentsDatabase::Of(Connection());
+        Run run;
+        run.Links.setConnection(Connection());
+        auto due = database.query(QStringLiteral("SELECT ID, Najemnik, Obdobi, Pasport, VS, KUhrade FROM Predpisy "
+                                                 "WHERE (Predpisy.KUhrade <> 0) ORDER BY Predpisy.Obdobi, Predpisy.ID;"),
+                                  jet::Dialect::Ado);
+        EntityCheck::Require(due != nullptr, database.lastError());
+        while (due->next()) {
+            Due row{due->value(0).toInt(), due->value(2).toString(), modMain::Nz(due->value(3), 0).toInt(),
+                    due->value(4).isNull() ? QString() : due->value(4).toString(), vb::CCur(due->value(5))};
+            run.DueByPayer[modMain::Nz(due->value(1), 0).toInt()].append(row);
+        }
+        due.reset();
+
+        rs.setMainConnection(Connection());
+        rs.OpenRecordset(QStringLiteral("SELECT PrijatePlatby.*, sqlNajemnici.Nazev FROM (PrijatePlatby LEFT JOIN "
+                                        "PredpisyPlatby ON PrijatePlatby.ID = PredpisyPlatby.Platba) LEFT JOIN "
+                                        "sqlNajemnici ON PrijatePlatby.NajemnikID = sqlNajemnici.ID "
+                                        "WHERE (((PredpisyPlatby.Platba) Is Null));"),
+                         adoOpenStatic, adoLockReadOnly);
+        EntityCheck::Require(rs.State() == adoStateOpen, rs.CallError());
+        InitProgress.Raise(rs.RecordCount());
+        while (!rs.isEOF()) {
+            auto payment = std::make_shared<cPrijatePlatbyItem>();
+            if (payment->LoadData(rs, false)) {
+                payment->setNazev(EntityRows::Text(rs, QStringLiteral("Nazev")));
+                Match(run, payment);
+            }
+            EntityRows::MoveNext(rs);
+            UpdateProgress.Raise();
+        }
+        rs.CloseMe();
+        StatusText.Raise(QStringLiteral("Uložení vytvořených vazeb ..."));
+        Store(run);
+        return true;
+    });
+    rs.CloseMe();
+    if (matched)
+        DataLoad.Raise();
+    StatusText.Raise(QString());
+    return matched;
+}
+
+void cPrijatePlatby::Match(Run& run, const TypedPtr& payment)
+{
+    const int payer = payment->NajemnikID();
+    if (payer == 0) {
+        payment->setPredpisJoinState(kvrPrijatePlatbyJoin_NeniNajemce);
+        Add(payment, payment->Key());
+        return;
+    }
+    QList<Due*> candidates;
+    const QString obdobi = payment->Obdobi();
+    for (Due& due : run.DueByPayer[payer])
+        if (!due.KUhrade.isZero() && (obdobi.isEmpty() || due.Obdobi == obdobi))
+            candidates.append(&due);
+    const vb::Currency amount = payment->Castka();
+    enmPredpisJoinStates state = kvrPrijatePlatbyJoin_Nobody;
+    if (candidates.size() == 1) {
+        if (amount <= candidates.front()->KUhrade)
+            return Link(run, payment, *candidates.front());
+        state = kvrPrijatePlatbyJoin_VyssiPlatba;
+    } else if (candidates.size() > 1) {
+        for (Due* due : candidates)
+            if (due->KUhrade == amount)
+                return Link(run, payment, *due);
+        state = kvrPrijatePlatbyJoin_More;
+    }
+    payment->setPredpisJoinState(state);
+    Add(payment, payment->Key());
+}
+
+void cPrijatePlatby::Link(Run& run, const TypedPtr& payment, Due& prescription)
+{
+    auto link = std::make_shared<cPredpisyPlatbyItem>();
+    link->setPredpis(prescription.ID);
+    link->setPlatba(payment->ID());
+    link->setUhrada(payment->Castka());
+    run.Links.Add(link, link->Key());
+    // A payment with its own variable symbol keeps it.
+    const QString vs = payment->VS().isEmpty() ? prescription.VS : payment->VS();
+    run.Payments.append({payment->ID(), prescription.ID, prescription.Pasport, vs});
+    prescription.KUhrade = prescription.KUhrade - payment->Castka();
+    prescription.Changed = true;
+}
+
+void cPrijatePlatby::Store(Run& run) const
+{
+    jet::Database& database = PaymentsDatabase::Of(Connection());
+    EntityTransaction transaction(Connection());
+    const QString payments = QStringLiteral("UPDATE PrijatePlatby SET PredpisID = ?, PasportID = ?, VS = ? WHERE ID = ?;");
+    for (const auto& p : run.Payments) {
+        const QVariant pasport = p.Pasport != 0 ? QVariant(p.Pasport) : QVariant();
+        const QVariant vs = p.VS.isEmpty() ? QVariant() : QVariant(p.VS);
+        EntityCheck::Require(database.execute(payments, {p.Predpis, pasport, vs, p.Platba}, jet::Dialect::Ado),
+                             database.lastError());
+    }
+    const QString amounts = QStringLiteral("UPDATE Predpisy SET KUhrade = ? WHERE ID = ?;");
+    for (const auto& list : run.DueByPayer)
+        for (const Due& due : list)
+            if (due.Changed)
+                EntityCheck::Require(
+                    database.execute(amounts, {QVariant::fromValue(due.KUhrade), due.ID}, jet::Dialect::Ado),
+                    database.lastError());
+    const QString links = cPredpisyPlatbyItem::InsertSQL();
+    for (const auto& link : run.Links)
+        EntityCheck::Require(database.execute(links, cPredpisyPlatby::Typed(link)->InsertValues(), jet::Dialect::Ado),
+                             database.lastError());
+    EntityCheck::Require(transaction.Commit(), Connection()->CallError());
+}
+
+QString cPrijatePlatby::Uhrady_Export(const QString& App_Path) const
+{
+    return PrijatePlatbyPrenos(Connection()).Export(App_Path, QDate::currentDate());
+}
+
+bool cPrijatePlatby::Uhrady_Import(const QString& FileName) const
+{
+    return PrijatePlatbyPrenos(Connection()).Import(FileName);
+}

@@ -1,0 +1,64 @@
+#pragma once
+// Payments received: loaded and stored through the agenda's connection, and matched
+// automatically to the prescriptions still due of their payer and period.
+#include "KVRZaklad/core/entity/cEntityCollection.h"
+#include "KVRZaklad/payments/cPrijatePlatbyItem.h"
+
+#include <memory>
+
+class cPrijatePlatby : public cEntityCollection<cPrijatePlatbyItem> {
+public:
+    cPrijatePlatby();
+
+    using cEntityCollectionBase::LoadData;
+    // Appends the payments of sqlPrijatePlatby: one by RecordID, else those of the prescription,
+    // payer and unit given (0: any). OtherFilter is a condition of the restricted filter
+    // language over the view's columns; SortBy an ORDER BY of the view's columns, each
+    // optionally DESC (default: date and document). Anything else is refused.
+    bool LoadData(int RecordID, int Predpis, int Najemnik, int Pasport, const QString& OtherFilter = QString(),
+                  const QString& SortBy = QString());
+    using cEntityCollectionBase::SaveData;
+    // Stores one new payment, the one under Key, or every held one (OnlyNew: the new ones).
+    bool SaveData(const QString& Key, const ItemPtr& NovaPolozka, bool UpdateBatch, bool OnlyNew);
+    // Replaces the held payments by those linked to the prescription, each with its part
+    // applied to it in Platba.
+    bool NactiPrirazenePredpisy(int Predpis);
+    // True when a payment imported from that Pohoda document exists; the lookup rows stay
+    // open until CloseTempData.
+    bool NajdiPlatbuPohoda(int PohodaUhrada);
+    void CloseTempData();
+    // A new payment with the given description and author; not added.
+    TypedPtr CreateItem(const QString& Popis = QString(), const QString& Vystavil = QString()) const;
+    // Number of stored payments of the document.
+    int PocetDokladuSIPO(const QString& Doklad) const;
+    // Sets the reason of the payment under Key and tells ItemChanged.
+    void ChangeState(const QString& Key, enmPredpisJoinStates State);
+    // Links every unlinked payment to one prescription of its payer and period where the rules
+    // find one, and holds the rest with their reason. All or nothing: the links, the payments'
+    // prescription and the amounts still due are written in one transaction.
+    bool NactiNeprirazenePlatby();
+    // The transfer file of the day under App_Path/Exporty; its path, or "" after a failure.
+    QString Uhrady_Export(const QString& App_Path) const;
+    // Reads a transfer file all or nothing.
+    bool Uhrady_Import(const QString& FileName) const;
+
+    EntityEvent<int> InitProgress;
+    EntityEvent<> UpdateProgress;
+    EntityEvent<const QString&> StatusText;
+
+protected:
+    void Adopt(cEntityItem& Item) override;
+    void LoadRows(cADODBRecordset& rs) override;
+    void ReadPayments(cADODBRecordset& rs, const QString& sql, bool withPlatba);
+
+private:
+    struct Due;
+    struct Run;
+    void Match(Run& run, const TypedPtr& payment);
+    void Link(Run& run, const TypedPtr& payment, Due& prescription);
+    void Store(Run& run) const;
+
+    QString m_LoadWhere;
+    QString m_LoadOrder;
+    std::shared_ptr<cADODBRecordset> m_Pohoda;
+};

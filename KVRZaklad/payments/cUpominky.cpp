@@ -1,0 +1,288 @@
+#include "KVRZaklad/payments/cUpominky.h"
+
+#include "KVRZaklad/core/entity/EntityCheck.h"
+#include "KVRZaklad/core/entity/EntityRows.h"
+#include "KVRZaklad/core/entity/EntityTransaction.h"
+#include "KVRZaklad/core/modMain.h"
+#include "KVRZaklad/payments/PaymentsDatabase.h"
+#include "KVRZaklad/payments/cUpominkyPredpisy.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRdata/access/cConnection.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbDate.h"
+#include "platform/core/vb/VbError.h"
+#include "platform/core/vb/VbRound.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// Days from the due date to the processing date, as the 16-bit count the penalty uses.
+int DnyPoSplatnosti(const QDate& splatnost, const QDate& zpracovani)
+{
+    const qint64 days = splatnost.daysTo(zpracovani);
+    if (days < std::numeric_limits<qint16>::min() || days > std::numeric_limits<qint16>::max())
+        throw vb::VbError(vb::err::Overflow);
+    return int(days);
+}
+
+} // namespace
+
+// One row of the prescriptions still due, as the build reads it.
+struct cUpominky::Radek {
+    int ID = 0;
+    int Pasport = 0;
+    int Najemnik = 0;
+    vb::Currency Celkem;
+    vb::Currency KUhrade;
+    int Upominka = 0;
+    QDate Splatnost;
+    QString Nazev;
+    QString Dum;
+    QString Objekt;
+};
+
+vb::Currency cUpominky::VypoctiPenale(int Penale, float PenalePromile, vb::Currency PenaleCastka,
+                                      vb::Currency KUhrade, int Dny)
+{
+    if (Penale == kvrUpominkyPenale_Promile) {
+        // At least 25 for each begun month of delay; nothing before the due date.
+        const vb::Currency minimum = Dny < 0 ? vb::Currency() : vb::Currency::fromRaw(25 * 10000) * qint64(Dny / 30 + 1);
+        const double amount = KUhrade.toDouble() * double(PenalePromile) * double(Dny) / 1000.0;
+        return std::max(vb::Currency::fromDouble(vb::RoundHalfEven(amount, 1)), minimum);
+    }
+    if (Penale == kvrUpominkyPenale_PevnaCast)
+        return Dny < 0 ? vb::Currency() : PenaleCastka * qint64(Dny);
+    return vb::Currency();
+}
+
+QDate cUpominky::DatumSplatnosti(const QVariant& Splatno, const QString& Obdobi)
+{
+    if (!Splatno.isNull() && Splatno.isValid()) {
+        const QDateTime date = vb::CDate(Splatno);
+        if (date.isValid())
+            return date.date();
+    }
+    if (Obdobi.size() != 6)
+        return QDate::currentDate();
+    return vb::DateSerial(Obdobi.left(4).toInt(), Obdobi.right(2).toInt() - 1, 0);
+}
+
+bool cUpominky::Vybran(const Radek& radek, const QDate& zpracovani) const
+{
+    bool taken = false;
+    if (m_Vyber == kvrUpominkyVyber_VsechnyPredpisy || m_Vyber == kvrUpominkyVyber_DleObjektu)
+        taken = true;
+    else if (m_Vyber == kvrUpominkyVyber_StarsiNez)
+        taken = radek.Splatnost.daysTo(zpracovani) >= m_Dny;
+    if (taken && m_Podminka == kvrUpominkyPodminka_NedoplatkyJednotlive && radek.KUhrade < m_PodminkaCastka)
+        taken = false;
+    return taken;
+}
+
+void cUpominky::PridejUpominku(const TypedPtr& upominka)
+{
+    if (upominka->Polozek() == 0)
+        return;
+    if (m_Podminka == kvrUpominkyPodminka_NedoplatkyZaObjekt && upominka->KUhrade() < m_PodminkaCastka)
+        return;
+    Add(upominka, upominka->Key());
+}
+
+void cUpominky::VytvorUpominky()
+{
+    Clear();
+    cADODBRecordset rs;
+    const bool built = modMain::Trap(Where(QStringLiteral("VytvorUpominky")), false, [&] {
+        QString sql = QStringLiteral("SELECT sqlPredpisyArchiv.* From sqlPredpisyArchiv"
+                                     " Where (((sqlPredpisyArchiv.KUhrade) > 0) AND ((Potvrzeno) = FALSE)");
+        if (m_Vyber == kvrUpominkyVyber_DleObjektu)
+            sql += QStringLiteral(" AND ((DumID)=%1)").arg(m_Pasport);
+        sql += QStringLiteral(") ORDER BY sqlPredpisyArchiv.Nazev, sqlPredpisyArchiv.Dum, sqlPredpisyArchiv.Objekt, "
+                              "sqlPredpisyArchiv.Obdobi;");
+        rs.setMainConnection(Connection());
+        rs.OpenRecordset(sql, adoOpenStatic, adoLockOptimistic);
+        EntityCheck::Require(rs.State() == adoStateOpen, rs.CallError());
+        InitProgressBar.Raise(float(rs.RecordCount()));
+        TypedPtr current;
+        while (!rs.isEOF()) {
+            Radek radek;
+            radek.ID = EntityRows::Long(rs, QStringLiteral("ID"));
+            radek.Pasport = EntityRows::Long(rs, QStringLiteral("Pasport"));
+            radek.Najemnik = EntityRows::Long(rs, QStringLiteral("Najemnik"));
+            radek.Celkem = vb::CCur(modMain::Nz(rs.Fields()->Item(QStringLiteral("Celkem")).Value(), 0));
+            radek.KUhrade = vb::CCur(modMain::Nz(rs.Fields()->Item(QStringLiteral("KUhrade")).Value(), 0));
+            radek.Upominka = EntityRows::Long(rs, QStringLiteral("Upominka"));
+            radek.Splatnost = DatumSplatnosti(rs.Fields()->Item(QStringLiteral("Splatno")).Value(),
+                                              EntityRows::Text(rs, QStringLiteral("Obdobi")));
+            radek.Nazev = EntityRows::Text(rs, QStringLiteral("Nazev"));
+            radek.Dum = EntityRows::Text(rs, QStringLiteral("Dum"));
+            radek.Objekt = EntityRows::Text(rs, QStringLiteral("Objekt"));
+            if (current && (current->Pasport() != radek.Pasport || current->Najemce() != radek.Najemnik)) {
+                PridejUpominku(current);
+                current.reset();
+            }
+            if (!current) {
+                current = CreateItem();
+                current->setPasport(radek.Pasport);
+                current->setObjekt(radek.Objekt);
+                current->setDum(radek.Dum);
+                current->setNajemce(radek.Najemnik);
+                current->setNazev(radek.Nazev);
+                current->setDatumZpracovani(QDate::currentDate());
+                current->Polozky()->setConnection(Connection());
+            }
+            if (Vybran(radek, current->DatumZpracovani())) {
+                const int dny = DnyPoSplatnosti(radek.Splatnost, current->DatumZpracovani());
+                auto line = current->Polozky()->CreateItem();
+                if (!line->NastavPredpis(radek.ID, radek.Celkem, radek.KUhrade, radek.Upominka))
+                    throw vb::VbError(vb::err::Overflow);
+                line->setPenale(VypoctiPenale(m_Penale, m_PenalePromile, m_PenaleCastka, radek.KUhrade, dny));
+                current->Polozky()->Add(line, line->Key());
+            }
+            EntityRows::MoveNext(rs);
+            UpdateBar.Raise();
+        }
+        rs.CloseMe();
+        if (current)
+            PridejUpominku(current);
+        return true;
+    });
+    rs.CloseMe();
+    if (built)
+        DataLoad.Raise();
+}
+
+bool cUpominky::UlozUpominku(const TypedPtr& upominka)
+{
+    bool stored = false;
+    {
+        EntityTransaction transaction(Connection());
+        stored = cEntityCollectionBase::SaveData(upominka->Key()) && upominka->Polozky()->QuickInsert(false)
+                 && upominka->Polozky()->AktualizujPredpisy() && transaction.Commit();
+    }
+    // Nothing of a failed reminder stays stored, so it is new again.
+    if (!stored && !upominka->NewRecord())
+        upominka->setNewRecord(true);
+    return stored;
+}
+
+bool cUpominky::SaveData(const QString& ReportKey, const QString& Nadpis, const QString& UpominkaText)
+{
+    InitProgressBar.Raise(float(Count()));
+    bool result = false;
+    for (const auto& item : Items()) {
+        const TypedPtr upominka = Typed(item);
+        if (upominka->ItemCheck()) {
+            upominka->setReportKey(ReportKey);
+            upominka->setNadpis(Nadpis);
+            upominka->setTextUpominka(UpominkaText);
+            result = UlozUpominku(upominka);
+            if (!result)
+                break;
+        }
+        UpdateBar.Raise();
+    }
+    DataLoad.Raise();
+    return result;
+}
+
+bool cUpominky::LoadData(const QString& ReportKey)
+{
+    if (!Connection())
+        return false;
+    // Run keys are made by the program; anything else never reaches the SQL.
+    static const QRegularExpression runKey(QStringLiteral("^[0-9A-Fa-f]{32}$"));
+    if (!runKey.match(ReportKey).hasMatch()) {
+        modMain::WriteLog(Where(QStringLiteral("LoadData")) + QStringLiteral(": Neplatný klíč zpracování upomínek."), true, 48);
+        return false;
+    }
+    Clear();
+    cADODBRecordset rs;
+    const bool loaded = modMain::Trap(Where(QStringLiteral("LoadData")), false, [&] {
+        rs.setMainConnection(Connection());
+        rs.OpenRecordset(QStringLiteral("SELECT Upominky.*, sqlNajemnici.Nazev, sqlPasporFullPath.Dum, "
+                                        "sqlPasporFullPath.Objekt, sqlPasporFullPath.DumID FROM (Upominky INNER JOIN "
+                                        "sqlNajemnici ON Upominky.Najemce = sqlNajemnici.ID) INNER JOIN sqlPasporFullPath "
+                                        "ON Upominky.Pasport = sqlPasporFullPath.ID WHERE (((ReportKey)='%1')) "
+                                        "ORDER BY Upominky.ID;")
+                             .arg(ReportKey),
+                         adoOpenForwardOnly, adoLockOptimistic);
+        EntityCheck::Require(rs.State() == adoStateOpen, rs.CallError());
+        while (!rs.isEOF()) {
+            auto upominka = CreateItem();
+            if (upominka->LoadData(rs)) {
+                upominka->setNazev(EntityRows::Text(rs, QStringLiteral("Nazev")));
+                upominka->setObjekt(EntityRows::Text(rs, QStringLiteral("Objekt")));
+                upominka->setDum(EntityRows::Text(rs, QStringLiteral("Dum")));
+                upominka->Polozky()->setConnection(Connection());
+                Add(upominka, upominka->Key());
+            }
+            EntityRows::MoveNext(rs);
+        }
+        return true;
+    });
+    rs.CloseMe();
+    if (loaded && EnableEvents())
+        DataLoad.Raise();
+    return loaded;
+}
+
+bool cUpominky::DeleteRecord(const QString& Key)
+{
+    const TypedPtr upominka = Item(Key);
+    if (!upominka)
+        return false;
+    const bool deleted = modMain::Trap(Where(QStringLiteral("DeleteRecord")), false, [&] {
+        jet::Database& database = PaymentsDatabase::Of(Connection());
+        EntityTransaction transaction(Connection());
+        const QVariantList id{upominka->ID()};
+        EntityCheck::Require(database.execute(QStringLiteral("DELETE FROM UpominkyPredpisy WHERE Upominka = ?;"), id,
+                                              jet::Dialect::Ado),
+                             database.lastError());
+        EntityCheck::Require(database.execute(QStringLiteral("DELETE FROM Upominky WHERE ID = ?;"), id, jet::Dialect::Ado),
+                             database.lastError());
+        // The prescriptions of the deleted lines count only the reminders that remain.
+        EntityCheck::Require(
+            database.execute(QStringLiteral("UPDATE Predpisy SET Upominka = Nz((SELECT Max(UpominkyPredpisy.Poradi) FROM "
+                                            "UpominkyPredpisy WHERE UpominkyPredpisy.Predpis = Predpisy.ID), 0) "
+                                            "WHERE Predpisy.Upominka <> Nz((SELECT Max(UpominkyPredpisy.Poradi) FROM "
+                                            "UpominkyPredpisy WHERE UpominkyPredpisy.Predpis = Predpisy.ID), 0);"),
+                             jet::Dialect::Ado),
+            database.lastError());
+        EntityCheck::Require(transaction.Commit(), Connection()->CallError());
+        return true;
+    });
+    if (!deleted)
+        return false;
+    Remove(Key);
+    if (EnableEvents())
+        ItemDeleted.Raise(upominka);
+    return true;
+}
+
+bool cUpominky::SeznamUpominek(QList<QVariantList>& aVarItems) const
+{
+    cADODBRecordset rs;
+    const bool listed = modMain::Trap(Where(QStringLiteral("SeznamUpominek")), false, [&] {
+        rs.setMainConnection(Connection());
+        rs.OpenRecordset(QStringLiteral("SELECT Upominky.DatumZpracovani, Upominky.ReportKey From Upominky GROUP BY "
+                                        "Upominky.DatumZpracovani, Upominky.ReportKey ORDER BY Upominky.DatumZpracovani DESC;"),
+                         adoOpenStatic, adoLockOptimistic);
+        EntityCheck::Require(rs.State() == adoStateOpen, rs.CallError());
+        if (rs.RecordCount() == 0)
+            return false;
+        QList<QVariantList> rows;
+        while (!rs.isEOF()) {
+            rows.append({rs.Fields()->Item(0).Value(), rs.Fields()->Item(1).Value()});
+            EntityRows::MoveNext(rs);
+        }
+        aVarItems = rows;
+        return true;
+    });
+    rs.CloseMe();
+    return listed;
+}

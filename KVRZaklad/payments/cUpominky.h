@@ -1,0 +1,61 @@
+#pragma once
+// Reminders of unpaid prescriptions with late-payment penalties: built from the prescriptions
+// still due, stored as one run (each reminder with its lines in one transaction), read back.
+#include "KVRZaklad/core/entity/cEntityCollection.h"
+#include "KVRZaklad/payments/cUpominkyItem.h"
+#include "KVRZaklad/payments/enmUpominky.h"
+
+#include <QDate>
+#include <QList>
+#include <QVariantList>
+
+class cUpominky : public cEntityCollection<cUpominkyItem> {
+public:
+    void setVyber(int value) { m_Vyber = value; }
+    void setDny(int value) { m_Dny = value; }
+    void setPasport(int value) { m_Pasport = value; }
+    void setPodminka(int value) { m_Podminka = value; }
+    void setPodminkaCastka(vb::Currency value) { m_PodminkaCastka = value; }
+    void setPenale(int value) { m_Penale = value; }
+    void setPenalePromile(float value) { m_PenalePromile = value; }
+    void setPenaleCastka(vb::Currency value) { m_PenaleCastka = value; }
+
+    // The penalty of an amount due `Dny` days late (negative: not due yet).
+    static vb::Currency VypoctiPenale(int Penale, float PenalePromile, vb::Currency PenaleCastka,
+                                      vb::Currency KUhrade, int Dny);
+    // The due date of a prescription: Splatno, else the last day of the month two months
+    // before its period, else today.
+    static QDate DatumSplatnosti(const QVariant& Splatno, const QString& Obdobi);
+
+    // Builds the reminders in memory from the unpaid, unconfirmed prescriptions.
+    void VytvorUpominky();
+    // Stores the ticked reminders as one run; each reminder, its lines and the ordinals of its
+    // prescriptions go in one transaction. False when none is ticked or one fails.
+    bool SaveData(const QString& ReportKey, const QString& Nadpis, const QString& UpominkaText);
+    // The stored reminders of one run (a key of 32 hexadecimal digits).
+    using cEntityCollectionBase::LoadData;
+    bool LoadData(const QString& ReportKey);
+    // Deletes a stored reminder with its lines and gives its prescriptions back the ordinal of
+    // their latest remaining reminder.
+    bool DeleteRecord(const QString& Key);
+    // The stored runs, newest first: column 0 the processing date, 1 the run key, by row.
+    bool SeznamUpominek(QList<QVariantList>& aVarItems) const;
+
+    EntityEvent<float> InitProgressBar;
+    EntityEvent<> UpdateBar;
+
+private:
+    struct Radek;
+    bool Vybran(const Radek& radek, const QDate& zpracovani) const;
+    void PridejUpominku(const TypedPtr& upominka);
+    bool UlozUpominku(const TypedPtr& upominka);
+
+    int m_Vyber = 0;
+    int m_Dny = 0;
+    int m_Pasport = 0;
+    int m_Podminka = 0;
+    vb::Currency m_PodminkaCastka;
+    int m_Penale = 0;
+    float m_PenalePromile = 0;
+    vb::Currency m_PenaleCastka;
+};

@@ -1,0 +1,165 @@
+// Automatic matching of unlinked payments to the prescriptions still due: a table of cases,
+// and the run is written all or nothing.
+#include "KVRZaklad/payments/cPrijatePlatby.h"
+#include "KVRZaklad/payments/tests/PaymentsFixture.h"
+#include "KVRdata/access/AdoConnection.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/testsupport/TestHome.h"
+
+#include <vector>
+
+using paymentstest::Kc;
+
+namespace {
+
+struct DueRow {
+    QString obdobi;
+    double due;
+};
+
+struct PaymentRow {
+    bool payer;   // false: no payer
+    QString obdobi;
+    double castka;
+    int expectPredpis;   // index into the prescriptions, -1: stays unlinked
+    enmPredpisJoinStates expectState;
+};
+
+struct MatchCase {
+    const char* name;
+    std::vector<DueRow> prescriptions;
+    std::vector<PaymentRow> payments;
+    std::vector<double> expectDue;
+};
+
+const QString M = QStringLiteral("202603");
+
+const MatchCase kCases[] = {
+    {"exact payment", {{M, 500}}, {{true, M, 500, 0, kvrPrijatePlatbyJoin_Unknow}}, {0}},
+    {"smaller payment", {{M, 500}}, {{true, M, 400, 0, kvrPrijatePlatbyJoin_Unknow}}, {100}},
+    {"overpayment", {{M, 500}}, {{true, M, 500.0001, -1, kvrPrijatePlatbyJoin_VyssiPlatba}}, {500}},
+    {"several candidates, none equal", {{M, 300}, {M, 500}},
+     {{true, M, 400, -1, kvrPrijatePlatbyJoin_More}}, {300, 500}},
+    {"several candidates, one equal", {{M, 300}, {M, 500}},
+     {{true, M, 500, 1, kvrPrijatePlatbyJoin_Unknow}}, {300, 0}},
+    {"two equal candidates: the first", {{M, 500}, {M, 500}},
+     {{true, M, 500, 0, kvrPrijatePlatbyJoin_Unknow}}, {0, 500}},
+    {"payment covering several prescriptions is never split", {{QStringLiteral("202602"), 300}, {M, 300}},
+     {{true, QString(), 600, -1, kvrPrijatePlatbyJoin_More}}, {300, 300}},
+    {"two payments fill one prescription, a third finds none", {{M, 600}},
+     {{true, M, 300, 0, kvrPrijatePlatbyJoin_Unknow},
+      {true, M, 300, 0, kvrPrijatePlatbyJoin_Unknow},
+      {true, M, 100, -1, kvrPrijatePlatbyJoin_Nobody}},
+     {0}},
+    {"payment of 0", {{M, 500}}, {{true, M, 0, 0, kvrPrijatePlatbyJoin_Unknow}}, {500}},
+    {"no payer", {{M, 500}}, {{false, M, 500, -1, kvrPrijatePlatbyJoin_NeniNajemce}}, {500}},
+    {"other period only", {{QStringLiteral("202602"), 500}},
+     {{true, M, 500, -1, kvrPrijatePlatbyJoin_Nobody}}, {500}},
+    {"no period: oldest first", {{M, 500}, {QStringLiteral("202602"), 500}},
+     {{true, QString(), 500, 1, kvrPrijatePlatbyJoin_Unknow}}, {500, 0}},
+    {"overpaid prescription takes a payment not above its amount", {{M, -100}},
+     {{true, M, -100, 0, kvrPrijatePlatbyJoin_Unknow}, {true, M, 50, -1, kvrPrijatePlatbyJoin_Nobody}}, {0}},
+};
+
+class MatchingTest : public paymentstest::PaymentsTest {
+protected:
+    void SetUp() override
+    {
+        PaymentsTest::SetUp();
+        platby.setConnection(connection);
+    }
+
+    cPrijatePlatby platby;
+};
+
+TEST_F(MatchingTest, TableOfCases)
+{
+    for (const MatchCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        for (const char* table : {"PredpisyPlatby", "PrijatePlatby", "Predpisy"})
+            passporttest::Execute(*connection, QStringLiteral("DELETE FROM %1;").arg(QLatin1String(table)));
+        std::vector<int> predpisy;
+        for (const DueRow& row : c.prescriptions)
+            predpisy.push_back(InsertPredpis(ids.novak, row.obdobi, 1000, row.due));
+        std::vector<int> payments;
+        for (const PaymentRow& row : c.payments)
+            payments.push_back(InsertPlatba(row.payer ? ids.novak : 0, row.obdobi, row.castka));
+
+        ASSERT_TRUE(platby.NactiNeprirazenePlatby());
+
+        for (size_t i = 0; i < c.payments.size(); ++i) {
+            SCOPED_TRACE(i);
+            const PaymentRow& row = c.payments[i];
+            const QString links = QStringLiteral("Platba=%1").arg(payments[i]);
+            auto held = platby.FindItem(payments[i]);
+            if (row.expectPredpis < 0) {
+                EXPECT_EQ(Count(QStringLiteral("PredpisyPlatby"), links), 0);
+                ASSERT_TRUE(held);
+                EXPECT_EQ(held->PredpisJoinState(), row.expectState);
+                EXPECT_TRUE(Scalar(QStringLiteral("SELECT PredpisID FROM PrijatePlatby WHERE ID=%1;").arg(payments[i]))
+                                .isNull());
+            } else {
+                EXPECT_FALSE(held);
+                const int predpis = predpisy[size_t(row.expectPredpis)];
+                EXPECT_EQ(Count(QStringLiteral("PredpisyPlatby"), links + QStringLiteral(" AND Predpis=%1").arg(predpis)), 1);
+                EXPECT_EQ(vb::CCur(Scalar(QStringLiteral("SELECT Uhrada FROM PredpisyPlatby WHERE %1;").arg(links))),
+                          Kc(row.castka));
+                EXPECT_EQ(Scalar(QStringLiteral("SELECT PredpisID FROM PrijatePlatby WHERE ID=%1;").arg(payments[i])).toInt(),
+                          predpis);
+                EXPECT_EQ(Scalar(QStringLiteral("SELECT PasportID FROM PrijatePlatby WHERE ID=%1;").arg(payments[i])).toInt(),
+                          ids.byt1);
+            }
+        }
+        for (size_t i = 0; i < c.expectDue.size(); ++i)
+            EXPECT_EQ(KUhrade(predpisy[i]), Kc(c.expectDue[i])) << "prescription " << i;
+        platby.Clear();
+    }
+}
+
+TEST_F(MatchingTest, LinkedPaymentsAreNotReadAndVariableSymbolIsKeptOrTaken)
+{
+    const int predpis = InsertPredpis(ids.novak, M, 1000, 1000, QStringLiteral("777"));
+    const int linked = InsertPlatba(ids.novak, M, 1000);
+    InsertLink(predpis, linked, 0);
+    const int own = InsertPlatba(ids.novak, M, 100, QStringLiteral("123"));
+    const int bare = InsertPlatba(ids.novak, M, 100);
+    int progress = 0;
+    int total = -1;
+    QStringList status;
+    platby.InitProgress.Connect([&](int value) { total = value; });
+    platby.UpdateProgress.Connect([&] { ++progress; });
+    platby.StatusText.Connect([&](const QString& text) { status << text; });
+
+    ASSERT_TRUE(platby.NactiNeprirazenePlatby());
+
+    EXPECT_EQ(total, 2);
+    EXPECT_EQ(progress, 2);
+    EXPECT_EQ(status, (QStringList{QStringLiteral("Připojení k databázi ..."), QStringLiteral("Uložení vytvořených vazeb ..."),
+                                   QString()}));
+    EXPECT_EQ(Count(QStringLiteral("PredpisyPlatby"), QStringLiteral("Platba=%1").arg(linked)), 1);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT VS FROM PrijatePlatby WHERE ID=%1;").arg(own)).toString(), QStringLiteral("123"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT VS FROM PrijatePlatby WHERE ID=%1;").arg(bare)).toString(), QStringLiteral("777"));
+    EXPECT_EQ(KUhrade(predpis), Kc(800));
+}
+
+TEST_F(MatchingTest, FailedStoreLeavesNothingWritten)
+{
+    const int predpis = InsertPredpis(ids.novak, M, 500, 500);
+    const int platba = InsertPlatba(ids.novak, M, 500);
+    auto database = connection->Connection()->database();
+    ASSERT_TRUE(database->executeNative(
+        QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON PredpisyPlatby BEGIN SELECT RAISE(ABORT, 'refused'); END;")));
+    bool loaded = false;
+    platby.DataLoad.Connect([&] { loaded = true; });
+
+    EXPECT_FALSE(platby.NactiNeprirazenePlatby());
+
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(KUhrade(predpis), Kc(500));
+    EXPECT_TRUE(Scalar(QStringLiteral("SELECT PredpisID FROM PrijatePlatby WHERE ID=%1;").arg(platba)).isNull());
+    EXPECT_EQ(Count(QStringLiteral("PredpisyPlatby")), 0);
+    EXPECT_FALSE(kvrtest::prompt().texts().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,53 @@
+#include "KVRZaklad/payments/tests/PaymentsFixture.h"
+
+#include "platform/core/vb/VbConvert.h"
+
+#include <QDate>
+#include <QVariantMap>
+
+namespace paymentstest {
+
+int PaymentsTest::InsertPredpis(int najemnik, const QString& obdobi, double celkem, double kUhrade, const QString& vs,
+                                const QVariantMap& more)
+{
+    QVariantMap values{{QStringLiteral("Pasport"), ids.byt1},      {QStringLiteral("Obdobi"), obdobi},
+                       {QStringLiteral("Najemnik"), najemnik},     {QStringLiteral("Celkem"), celkem},
+                       {QStringLiteral("KUhrade"), kUhrade}};
+    if (!vs.isEmpty())
+        values.insert(QStringLiteral("VS"), vs);
+    values.insert(more);
+    return passporttest::InsertRow(*connection, QStringLiteral("Predpisy"), values);
+}
+
+int PaymentsTest::InsertPlatba(int najemnik, const QString& obdobi, double castka, const QString& vs)
+{
+    QVariantMap values{{QStringLiteral("Castka"), castka}, {QStringLiteral("Datum"), QDate(2026, 3, 10)}};
+    if (najemnik != 0)
+        values.insert(QStringLiteral("NajemnikID"), najemnik);
+    if (!obdobi.isEmpty())
+        values.insert(QStringLiteral("Obdobi"), obdobi);
+    if (!vs.isEmpty())
+        values.insert(QStringLiteral("VS"), vs);
+    return passporttest::InsertRow(*connection, QStringLiteral("PrijatePlatby"), values);
+}
+
+int PaymentsTest::InsertLink(int predpis, int platba, double uhrada)
+{
+    return passporttest::InsertRow(*connection, QStringLiteral("PredpisyPlatby"),
+                                   {{QStringLiteral("Predpis"), predpis},
+                                    {QStringLiteral("Platba"), platba},
+                                    {QStringLiteral("Uhrada"), uhrada}});
+}
+
+vb::Currency PaymentsTest::KUhrade(int predpis)
+{
+    return vb::CCur(Scalar(QStringLiteral("SELECT KUhrade FROM Predpisy WHERE ID=%1;").arg(predpis)));
+}
+
+int PaymentsTest::Count(const QString& table, const QString& where)
+{
+    const QString condition = where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where;
+    return Scalar(QStringLiteral("SELECT Count(*) FROM %1%2;").arg(table, condition)).toInt();
+}
+
+} // namespace paymentstest

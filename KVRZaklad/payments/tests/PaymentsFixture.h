@@ -1,0 +1,27 @@
+#pragma once
+// The passport tree with prescriptions and payments inserted straight into the data file.
+#include "KVRZaklad/passports/tests/PassportFixture.h"
+#include "platform/core/currency/Currency.h"
+
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+namespace paymentstest {
+
+inline vb::Currency Kc(double korun) { return vb::Currency::fromRaw(qRound64(korun * 10000)); }
+
+class PaymentsTest : public passporttest::PassportTest {
+protected:
+    // A prescription of the payer for the unit and period, due `kUhrade` of `celkem`.
+    int InsertPredpis(int najemnik, const QString& obdobi, double celkem, double kUhrade,
+                      const QString& vs = QString(), const QVariantMap& more = QVariantMap());
+    // A payment of the payer (0: none) for the period.
+    int InsertPlatba(int najemnik, const QString& obdobi, double castka, const QString& vs = QString());
+    int InsertLink(int predpis, int platba, double uhrada);
+    QVariant Scalar(const QString& sql) { return passporttest::Scalar(*connection, sql); }
+    vb::Currency KUhrade(int predpis);
+    int Count(const QString& table, const QString& where = QString());
+};
+
+} // namespace paymentstest

@@ -1,0 +1,196 @@
+// Reminders: penalties, grouping of unpaid prescriptions into reminders, and a stored run with
+// its lines, read back and deleted.
+#include "KVRZaklad/payments/cUpominky.h"
+#include "KVRZaklad/payments/cUpominkyPredpisy.h"
+#include "KVRZaklad/payments/tests/PaymentsFixture.h"
+#include "KVRdata/access/AdoConnection.h"
+#include "platform/core/jet/Database.h"
+#include "platform/testsupport/TestHome.h"
+
+#include <QDate>
+
+using paymentstest::Kc;
+
+namespace {
+
+TEST(RemindersPenalty, TableOfCases)
+{
+    const struct {
+        const char* name;
+        int method;
+        double kUhrade;
+        int days;
+        double expected;
+    } cases[] = {
+        {"per mille, 10 days: 25.0 equals the minimum", kvrUpominkyPenale_Promile, 1000, 10, 25},
+        {"per mille, 40 days: 100 above the minimum of 50", kvrUpominkyPenale_Promile, 1000, 40, 100},
+        {"per mille, 3 days: 7.5 raised to 25", kvrUpominkyPenale_Promile, 1000, 3, 25},
+        {"per mille, 30 days of 100: minimum of two months", kvrUpominkyPenale_Promile, 100, 30, 50},
+        {"per mille, due on the day: the minimum", kvrUpominkyPenale_Promile, 1000, 0, 25},
+        {"per mille, not due yet", kvrUpominkyPenale_Promile, 1000, -10, 0},
+        {"per mille, rounded to one decimal", kvrUpominkyPenale_Promile, 1234.56, 100, 308.6},
+        {"fixed, 12 days of 10", kvrUpominkyPenale_PevnaCast, 1000, 12, 120},
+        {"fixed, not due yet", kvrUpominkyPenale_PevnaCast, 1000, -3, 0},
+        {"none", kvrUpominkyPenale_Nevypocitavat, 1000, 40, 0},
+        {"unknown method", 0, 1000, 40, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cUpominky::VypoctiPenale(c.method, 2.5f, Kc(10), Kc(c.kUhrade), c.days), Kc(c.expected)) << c.name;
+}
+
+class RemindersTest : public paymentstest::PaymentsTest {
+protected:
+    void SetUp() override
+    {
+        PaymentsTest::SetUp();
+        upominky.setConnection(connection);
+        upominky.setVyber(kvrUpominkyVyber_VsechnyPredpisy);
+        upominky.setPodminka(kvrUpominkyPodminka_VsechnyNedoplatky);
+        upominky.setPenale(kvrUpominkyPenale_PevnaCast);
+        upominky.setPenaleCastka(Kc(10));
+    }
+
+    // A prescription of Novák due `daysAgo` days before today.
+    int Due(double celkem, double kUhrade, int daysAgo, int upominka = 0, bool potvrzeno = false)
+    {
+        return InsertPredpis(ids.novak, QStringLiteral("202611"), celkem, kUhrade, QString(),
+                             {{QStringLiteral("Splatno"), QDate::currentDate().addDays(-daysAgo)},
+                              {QStringLiteral("Upominka"), upominka},
+                              {QStringLiteral("Potvrzeno"), potvrzeno}});
+    }
+
+    int Upominka(int predpis)
+    {
+        return Scalar(QStringLiteral("SELECT Upominka FROM Predpisy WHERE ID=%1;").arg(predpis)).toInt();
+    }
+
+    cUpominky upominky;
+};
+
+TEST_F(RemindersTest, TwoPrescriptionsOfOneUnitAndPayerMakeOneReminderWithTotals)
+{
+    Due(1000, 600, 12, 1);
+    Due(1000, 1000, 3);
+    Due(500, 0, 40);                 // paid
+    Due(700, 700, 40, 0, true);      // confirmed
+    int rows = -1;
+    int bars = 0;
+    upominky.InitProgressBar.Connect([&](float value) { rows = int(value); });
+    upominky.UpdateBar.Connect([&] { ++bars; });
+
+    upominky.VytvorUpominky();
+
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(bars, 2);
+    ASSERT_EQ(upominky.Count(), 1);
+    auto upominka = upominky.Item(1);
+    EXPECT_EQ(upominka->Polozek(), 2);
+    EXPECT_EQ(upominka->Poradi(), 2);
+    EXPECT_EQ(upominka->Celkem(), Kc(2000));
+    EXPECT_EQ(upominka->KUhrade(), Kc(1600));
+    EXPECT_EQ(upominka->Uhrazeno(), Kc(400));
+    EXPECT_EQ(upominka->Penale(), Kc(150));
+    EXPECT_EQ(upominka->Najemce(), ids.novak);
+    EXPECT_EQ(upominka->Pasport(), ids.byt1);
+    EXPECT_TRUE(upominka->NewRecord());
+    EXPECT_FALSE(upominka->ItemCheck());
+}
+
+TEST_F(RemindersTest, SelectionAndAmountConditions)
+{
+    Due(1000, 500, 5);
+    Due(1000, 499.99, 4);
+    const struct {
+        const char* name;
+        int vyber, dny, podminka;
+        double castka;
+        int reminders, lines;
+    } cases[] = {
+        {"older than 5 days takes the one due exactly 5 days ago", kvrUpominkyVyber_StarsiNez, 5, 1, 0, 1, 1},
+        {"no selection", 0, 0, 1, 0, 0, 0},
+        {"each prescription at least 500", kvrUpominkyVyber_VsechnyPredpisy, 0, kvrUpominkyPodminka_NedoplatkyJednotlive, 500,
+         1, 1},
+        {"reminder at least 999.99", kvrUpominkyVyber_VsechnyPredpisy, 0, kvrUpominkyPodminka_NedoplatkyZaObjekt, 999.99, 1, 2},
+        {"reminder at least 1000", kvrUpominkyVyber_VsechnyPredpisy, 0, kvrUpominkyPodminka_NedoplatkyZaObjekt, 1000, 0, 0},
+        {"by building", kvrUpominkyVyber_DleObjektu, 0, 1, 0, 1, 2},
+    };
+    for (const auto& c : cases) {
+        upominky.setVyber(c.vyber);
+        upominky.setDny(c.dny);
+        upominky.setPodminka(c.podminka);
+        upominky.setPodminkaCastka(Kc(c.castka));
+        upominky.setPasport(ids.dum1);
+        upominky.VytvorUpominky();
+        ASSERT_EQ(upominky.Count(), c.reminders) << c.name;
+        if (c.reminders > 0)
+            EXPECT_EQ(upominky.Item(1)->Polozek(), c.lines) << c.name;
+    }
+    upominky.setPasport(ids.dum2);
+    upominky.VytvorUpominky();
+    EXPECT_EQ(upominky.Count(), 0);
+}
+
+TEST_F(RemindersTest, StoredRunIsReadBackListedAndDeleted)
+{
+    const int first = Due(1000, 1000, 12, 1);
+    const int second = Due(800, 800, 3);
+    upominky.VytvorUpominky();
+    ASSERT_EQ(upominky.Count(), 1);
+    EXPECT_FALSE(upominky.SaveData(QStringLiteral("0123456789ABCDEF0123456789ABCDEF"), QString(), QString()));
+    EXPECT_EQ(Count(QStringLiteral("Upominky")), 0);
+
+    upominky.Item(1)->setItemCheck(true);
+    const QString run = QStringLiteral("0123456789ABCDEF0123456789ABCDEF");
+    ASSERT_TRUE(upominky.SaveData(run, QStringLiteral("Upomínka"), QString()));
+    EXPECT_EQ(Count(QStringLiteral("Upominky")), 1);
+    EXPECT_EQ(Count(QStringLiteral("UpominkyPredpisy"), QStringLiteral("Upominka=%1").arg(upominky.Item(1)->ID())), 2);
+    EXPECT_EQ(Upominka(first), 2);
+    EXPECT_EQ(Upominka(second), 1);
+    EXPECT_TRUE(Scalar(QStringLiteral("SELECT TextUpominka FROM Upominky;")).isNull());
+
+    cUpominky stored;
+    stored.setConnection(connection);
+    ASSERT_TRUE(stored.LoadData(run));
+    ASSERT_EQ(stored.Count(), 1);
+    EXPECT_EQ(stored.Item(1)->Penale(), Kc(150));
+    EXPECT_EQ(stored.Item(1)->Nadpis(), QStringLiteral("Upomínka"));
+    EXPECT_FALSE(stored.LoadData(QStringLiteral("x' OR '1'='1")));
+    auto lines = stored.Item(1)->Polozky();
+    ASSERT_TRUE(lines->LoadReminder(stored.Item(1)->ID()));
+    EXPECT_EQ(lines->Count(), 2);
+
+    QList<QVariantList> runs;
+    ASSERT_TRUE(stored.SeznamUpominek(runs));
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_EQ(runs[0][1].toString(), run);
+
+    // Deleting the reminder gives its prescriptions back their earlier count.
+    ASSERT_TRUE(stored.DeleteRecord(stored.Item(1)->Key()));
+    EXPECT_EQ(Count(QStringLiteral("Upominky")), 0);
+    EXPECT_EQ(Count(QStringLiteral("UpominkyPredpisy")), 0);
+    EXPECT_EQ(Upominka(second), 0);
+    EXPECT_FALSE(stored.DeleteRecord(QStringLiteral("Gnothing")));
+    runs.clear();
+    EXPECT_FALSE(stored.SeznamUpominek(runs));
+}
+
+TEST_F(RemindersTest, ReminderAndItsLinesAreStoredTogether)
+{
+    const int predpis = Due(1000, 1000, 12);
+    upominky.VytvorUpominky();
+    ASSERT_EQ(upominky.Count(), 1);
+    upominky.Item(1)->setItemCheck(true);
+    auto database = connection->Connection()->database();
+    ASSERT_TRUE(database->executeNative(
+        QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON UpominkyPredpisy BEGIN SELECT RAISE(ABORT, 'x'); END;")));
+
+    EXPECT_FALSE(upominky.SaveData(QStringLiteral("0123456789ABCDEF0123456789ABCDEF"), QString(), QString()));
+
+    EXPECT_EQ(Count(QStringLiteral("Upominky")), 0);
+    EXPECT_EQ(Upominka(predpis), 0);
+    EXPECT_TRUE(upominky.Item(1)->NewRecord());
+    EXPECT_EQ(database->transactionDepth(), 0);
+    EXPECT_FALSE(kvrtest::prompt().texts().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,123 @@
+// The payments transfer file: written whole and stamped, read back all or nothing.
+#include "KVRZaklad/payments/PrijatePlatbyPrenos.h"
+#include "KVRZaklad/payments/cPrijatePlatby.h"
+#include "KVRZaklad/payments/tests/PaymentsFixture.h"
+#include "platform/core/codepage/CodePage.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/testsupport/TestHome.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using paymentstest::Kc;
+
+namespace {
+
+const QDate kDen(2026, 12, 17);
+
+class TransferFileTest : public paymentstest::PaymentsTest {
+protected:
+    QString ReadFile(const QString& path)
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return codepage::CodePage::windows1250().toUnicode(file.readAll());
+    }
+    void WriteFile(const QString& path, const QString& text)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(codepage::CodePage::windows1250().fromUnicode(text));
+    }
+    QString RowGUID(int id)
+    {
+        return Scalar(QStringLiteral("SELECT RowGUID FROM PrijatePlatby WHERE ID=%1;").arg(id)).toString();
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(TransferFileTest, ExportWritesTheDayFileAndStampsTheRowsAfterwards)
+{
+    const int a = InsertPlatba(ids.novak, QStringLiteral("202611"), 1234.5);
+    passporttest::Execute(*connection, QStringLiteral("UPDATE PrijatePlatby SET Poznamka = 'řádek 1' & Chr(13) & Chr(10) & "
+                                                      "'a' & Chr(9) & 'b\\c' WHERE ID=%1;").arg(a));
+    const QString path = PrijatePlatbyPrenos(connection).Export(dir.path(), kDen);
+    ASSERT_EQ(path, dir.path() + QStringLiteral("/Exporty/Uhrady_20261217.txt"));
+    const QStringList lines = ReadFile(path).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 3);   // header, one payment, the empty rest after the last CR LF
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("ID(3)\t")));
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("Castka(6)")));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("\t1234.5\t")));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("řádek 1\\r\\na\\tb\\\\c")));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT Export FROM PrijatePlatby WHERE ID=%1;").arg(a)).toDate(), kDen);
+
+    // Stamped the same day: written again; a later day's export holds the header alone.
+    EXPECT_EQ(ReadFile(PrijatePlatbyPrenos(connection).Export(dir.path(), kDen)).split(QStringLiteral("\r\n")).size(), 3);
+    EXPECT_EQ(ReadFile(PrijatePlatbyPrenos(connection).Export(dir.path(), kDen.addDays(1))).split(QStringLiteral("\r\n")).size(),
+              2);
+}
+
+TEST_F(TransferFileTest, ImportInsertsOrOverwritesByRowGUIDButNeverALinkedPayment)
+{
+    const int a = InsertPlatba(ids.novak, QStringLiteral("202611"), 1234.5);
+    const int b = InsertPlatba(ids.novak, QStringLiteral("202611"), 100);
+    passporttest::Execute(*connection, QStringLiteral("UPDATE PrijatePlatby SET Poznamka = 'x' & Chr(9) & 'y' WHERE ID=%1;").arg(a));
+    const QString path = PrijatePlatbyPrenos(connection).Export(dir.path(), kDen);
+    ASSERT_FALSE(path.isEmpty());
+    const QString guidA = RowGUID(a);
+    // In the target: a changed, b linked and changed, a third one gone.
+    passporttest::Execute(*connection, QStringLiteral("UPDATE PrijatePlatby SET Castka = 1, Poznamka = Null;"));
+    InsertLink(InsertPredpis(ids.novak, QStringLiteral("202611"), 100, 100), b, 1);
+
+    ASSERT_TRUE(PrijatePlatbyPrenos(connection).Import(path));
+
+    EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), 2);
+    EXPECT_EQ(vb::CCur(Scalar(QStringLiteral("SELECT Castka FROM PrijatePlatby WHERE ID=%1;").arg(a))), Kc(1234.5));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT Poznamka FROM PrijatePlatby WHERE ID=%1;").arg(a)).toString(), QStringLiteral("x\ty"));
+    EXPECT_EQ(vb::CCur(Scalar(QStringLiteral("SELECT Castka FROM PrijatePlatby WHERE ID=%1;").arg(b))), Kc(1));
+
+    passporttest::Execute(*connection, QStringLiteral("DELETE FROM PrijatePlatby WHERE ID=%1;").arg(a));
+    ASSERT_TRUE(PrijatePlatbyPrenos(connection).Import(path));
+    EXPECT_EQ(Count(QStringLiteral("PrijatePlatby"), QStringLiteral("RowGUID='%1'").arg(guidA)), 1);
+    EXPECT_EQ(Count(QStringLiteral("PrijatePlatby"), QStringLiteral("ID=%1").arg(a)), 0);
+}
+
+TEST_F(TransferFileTest, MalformedFileIsRefusedWithItsLineAndStoresNothing)
+{
+    const QString good = QStringLiteral("0123456789ABCDEF0123456789ABCDEF");
+    const QString header = QStringLiteral("ID(3)\tRowGUID(202)\tCastka(6)\tImportSIPO(11)\r\n");
+    const struct {
+        const char* name;
+        QString text;
+        QString message;
+    } cases[] = {
+        {"bad RowGUID", header + QStringLiteral("1\t%1\t5\tTrue\r\n2\tx' OR '1'='1\t5\tTrue\r\n").arg(good),
+         QStringLiteral("Řádek 3")},
+        {"too many fields", header + QStringLiteral("1\t%1\t5\tTrue\tnavíc\r\n").arg(good), QStringLiteral("Řádek 2")},
+        {"too few fields", header + QStringLiteral("1\t%1\t5\r\n").arg(good), QStringLiteral("Řádek 2")},
+        {"regional amount", header + QStringLiteral("1\t%1\t5,5\tTrue\r\n").arg(good), QStringLiteral("Řádek 2")},
+        {"unknown column", QStringLiteral("RowGUID(202)\tDROP TABLE(202)\r\n"), QStringLiteral("Řádek 1")},
+        {"header without types", QStringLiteral("RowGUID\tCastka\r\n"), QStringLiteral("Řádek 1")},
+        {"empty file", QString(), QStringLiteral("prázdný")},
+    };
+    for (const auto& c : cases) {
+        kvrtest::prompt().clear();
+        const QString path = dir.path() + QStringLiteral("/Uhrady_x.txt");
+        WriteFile(path, c.text);
+        EXPECT_FALSE(PrijatePlatbyPrenos(connection).Import(path)) << c.name;
+        EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), 0) << c.name;
+        EXPECT_TRUE(kvrtest::prompt().texts().join(QString()).contains(c.message)) << c.name;
+    }
+    // A flag reads True in any case, anything else False; an empty field is Null.
+    WriteFile(dir.path() + QStringLiteral("/Uhrady_y.txt"),
+              header + QStringLiteral("7\t%1\t12.25\ttrue\r\n").arg(good)
+                  + QStringLiteral("8\t%1\t\tano\r\n").arg(QStringLiteral("A").repeated(32)));
+    ASSERT_TRUE(PrijatePlatbyPrenos(connection).Import(dir.path() + QStringLiteral("/Uhrady_y.txt")));
+    EXPECT_TRUE(Scalar(QStringLiteral("SELECT ImportSIPO FROM PrijatePlatby WHERE RowGUID='%1';").arg(good)).toBool());
+    EXPECT_FALSE(Scalar(QStringLiteral("SELECT ImportSIPO FROM PrijatePlatby WHERE Castka Is Null;")).toBool());
+    EXPECT_EQ(Count(QStringLiteral("PrijatePlatby"), QStringLiteral("Castka Is Null")), 1);
+    EXPECT_EQ(vb::CCur(Scalar(QStringLiteral("SELECT Castka FROM PrijatePlatby WHERE RowGUID='%1';").arg(good))), Kc(12.25));
+}
+
+} // namespace
