@@ -106,16 +106,19 @@ cFindDialog::cFindDialog(const Member& member, IFindOwner& owner, QWidget* paren
     setModal(false);
     if (member.TopLevel)
         setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(twips::toPixels(member.WidthTwips), twips::toPixels(member.HeightTwips) - 30);
+    setFixedSize(twips::toPixels(member.WidthTwips), twips::toPixels(member.HeightTwips) - 22);
     BuildControls();
 }
 
 void cFindDialog::BuildControls()
 {
     auto* label = new QLabel(QStringLiteral("Hledaný text:"), this);
-    label->setGeometry(twipsRect(120, 150, 1080, 285));
+    label->adjustSize();
+    label->move(twips::toPixels(120), twips::toPixels(150));
+    // The box starts after its label, whatever the font makes of the label's width.
+    const QRect box = twipsRect(1200, 120, 3375, 285);
     m_Text = new QLineEdit(this);
-    m_Text->setGeometry(twipsRect(1200, 120, 3375, 285));
+    m_Text->setGeometry(box.adjusted(qMax(0, label->geometry().right() + 6 - box.left()), 0, 0, 0));
     label->setBuddy(m_Text);
 
     auto* frame = new QGroupBox(QStringLiteral("Prohledávat"), this);
