@@ -2,7 +2,7 @@
 
 #include "KVR/shell/DoCmd.h"
 #include "KVR/shell/modUtils.h"
-#include "KVRZaklad/core/cDataGridCols.h"
+#include "KVRZaklad/core/grid/cDataGridCols.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QGuiApplication>

@@ -88,3 +88,34 @@ TEST(CodeBookCacheReal, WithoutAConnectionTheLoadFailsQuietly)
     ASSERT_NE(bank, nullptr);
     EXPECT_EQ(bank->Count(), 0);
 }
+
+namespace {
+
+struct FakeBook {
+    int clears = 0;
+    bool detached = false;
+    void Clear() { ++clears; }
+    void setConnection(std::nullptr_t) { detached = true; }
+};
+
+} // namespace
+
+TEST(CodeBookSlot, AFailedLoadIsDroppedWhenAskedAndTriedAgain)
+{
+    // The kinds of services: a failed load gives no object, the next request loads anew.
+    CodeBookSlot<FakeBook> slot;
+    int loads = 0;
+    bool result = false;
+    const auto load = [&](FakeBook&) { ++loads; return result; };
+    EXPECT_EQ(slot.Get(load, true), nullptr);
+    EXPECT_TRUE(slot.IsEmpty());
+    result = true;
+    auto book = slot.Get(load, true);
+    ASSERT_NE(book, nullptr);
+    EXPECT_EQ(slot.Get(load, true), book);
+    EXPECT_EQ(loads, 2);
+    slot.Close();
+    EXPECT_EQ(book->clears, 1);
+    EXPECT_TRUE(book->detached);
+    EXPECT_TRUE(slot.IsEmpty());
+}

@@ -1,5 +1,5 @@
 #include "KVR/shell/frmDataGridCols.h"
-#include "KVRZaklad/core/cDataGridCols.h"
+#include "KVRZaklad/core/grid/cDataGridCols.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #include "KVR/shell/cFindDialog.h"
 #include "KVR/shell/cLocalMenus.h"
 #include "KVR/shell/frmDataGridCols.h"
-#include "KVRZaklad/core/cDataGridCols.h"
+#include "KVRZaklad/core/grid/cDataGridCols.h"
 
 #include <QApplication>
 #include <QDir>
