@@ -10,6 +10,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QIcon>
+#include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -103,6 +105,8 @@ cFindDialog::cFindDialog(const Member& member, IFindOwner& owner, QWidget* paren
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(member.Name);
     setWindowTitle(member.Caption);
+    // The program has no icon resources of its own yet: the desktop's find icon.
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("edit-find"), style()->standardIcon(QStyle::SP_FileDialogContentsView)));
     setModal(false);
     if (member.TopLevel)
         setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
