@@ -1,0 +1,62 @@
+#pragma once
+// The code books of the open data file, each read once and shared by every window that asks.
+// Before the data file is closed, backed up or maintained the cache is cleared, so no copy
+// outlives the file it was read from. Code books of subsystems still to come get their slot
+// here as they land.
+#include "KVR/shell/CodeBookSlot.h"
+#include "KVRZaklad/core/cBankovniUcty.h"
+#include "KVRZaklad/passports/cKonstrukceTypy.h"
+#include "KVRZaklad/passports/cMajetkoveSkupiny.h"
+#include "KVRZaklad/passports/cVlivPolohyMistnosti.h"
+
+#include <array>
+#include <memory>
+
+class cConnection;
+class cDAODBServices;
+
+class cAgendaData {
+public:
+    // Indexes of CloseObject.
+    enum ObjectIndex {
+        idxNajemneNazvy = 2,
+        idxVlivPolohyMistnosti = 3,
+        idxMajetkoveSkupiny = 4,
+        idxNajemneDefinice = 5,
+        idxBankovniUcty = 6,
+        idxRevizeTypy = 7,
+        idxKonstrukceTypy = 8,
+    };
+
+    cAgendaData();
+    ~cAgendaData();
+
+    // Closes every code book and drops the DAO object; the connection stays.
+    void Clear();
+    std::shared_ptr<cDAODBServices> DAODB() const { return m_DAODB; }
+    void setDAODB(std::shared_ptr<cDAODBServices> value) { m_DAODB = std::move(value); }
+    void setConnection(std::shared_ptr<cConnection> value) { m_Connection = std::move(value); }
+
+    std::shared_ptr<cVlivPolohyMistnosti> VlivPolohyMistnosti();
+    std::shared_ptr<cMajetkoveSkupiny> MajetkoveSkupiny();
+    std::shared_ptr<cBankovniUcty> BankovniUcty();
+    // Object kind 1 to 3 (building, flat, space); null for any other kind.
+    std::shared_ptr<cKonstrukceTypy> KonstrukceTypy(int ObjektTyp);
+    // Closes one code book by its index; other indexes do nothing.
+    void CloseObject(int Index);
+
+    // How each code book is read; the defaults read it through the connection. Tests put
+    // their own here.
+    CodeBookSlot<cVlivPolohyMistnosti>::Loader LoadVlivPolohyMistnosti;
+    CodeBookSlot<cMajetkoveSkupiny>::Loader LoadMajetkoveSkupiny;
+    CodeBookSlot<cBankovniUcty>::Loader LoadBankovniUcty;
+    std::function<bool(cKonstrukceTypy&, int ObjektTyp)> LoadKonstrukceTypy;
+
+private:
+    std::shared_ptr<cDAODBServices> m_DAODB;
+    std::shared_ptr<cConnection> m_Connection;
+    CodeBookSlot<cVlivPolohyMistnosti> m_VlivPolohyMistnosti;
+    CodeBookSlot<cMajetkoveSkupiny> m_MajetkoveSkupiny;
+    CodeBookSlot<cBankovniUcty> m_BankovniUcty;
+    std::array<CodeBookSlot<cKonstrukceTypy>, 3> m_KonstrukceTypy;
+};

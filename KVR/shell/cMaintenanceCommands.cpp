@@ -1,0 +1,176 @@
+#include "KVR/shell/cMaintenanceCommands.h"
+
+#include "KVR/shell/DoCmd.h"
+#include "KVR/shell/IAgendaMaintenance.h"
+#include "KVR/shell/IMaintenanceHost.h"
+#include "KVR/shell/modAPI.h"
+#include "KVR/shell/modUtils.h"
+#include "platform/core/prompt/Prompt.h"
+
+namespace {
+
+const QString Zabezpeceni = QStringLiteral("Zabezpečení");
+const QString UdrzbaTitle = QStringLiteral("Údržba databáze");
+
+struct BusyCursor {
+    BusyCursor() { DoCmd::SetBusyCursor(true); }
+    ~BusyCursor() { DoCmd::SetBusyCursor(false); }
+};
+
+void warn(const QString& text, const QString& title)
+{
+    prompt::msgBox(text, prompt::Buttons::Ok, prompt::Icon::Exclamation, title);
+}
+
+} // namespace
+
+bool cMaintenanceCommands::Run(const QString& MenuName)
+{
+    const auto update = [&](const QString& question, const QString& title, auto call) {
+        if (NeedsAgenda() && (question.isEmpty() || ConfirmUpdate(question, title)))
+            call(*m_Host.Tools());
+    };
+    if (MenuName == QLatin1String("mnuToolsDataBackup"))
+        Backup();
+    else if (MenuName == QLatin1String("mnuToolsDataRepair"))
+        Repair();
+    else if (MenuName == QLatin1String("mnuToolsDataInfo"))
+        DatabaseInfo();
+    else if (MenuName == QLatin1String("mnuToolsSestavy"))
+        ToggleSestavy();
+    else if (MenuName == QLatin1String("mnuToolsUpdateNajemcePasport"))
+        update(QString(), QString(), [](IAgendaMaintenance& t) { t.PriraditNajemceKPasportu(); });
+    else if (MenuName == QLatin1String("mnuToolsUpdateDruhySluzeb")) {
+        // The tool asks its own question; the right is checked here.
+        if (NeedsAgenda() && MayUseDatabase(QStringLiteral("DataTools")))
+            m_Host.Tools()->PriraditDruhySluzeb();
+    } else if (MenuName == QLatin1String("mnuToolsUpdatePoradovaCisla"))
+        update(QStringLiteral("Přečíslovat vnitřní pořadová čísla položek definic nájemného a předpisů plateb ?"),
+               QStringLiteral("Aktualizace záznamů"), [](IAgendaMaintenance& t) {
+                   BusyCursor busy;
+                   t.PoradovaCislaDefinicAPredpisu();
+               });
+    else if (MenuName == QLatin1String("mnuToolsUpdateDoplnitSplatnost"))
+        DoplnitSplatnost();
+    else if (MenuName == QLatin1String("mnuToolsUpdateDoplnitUcet"))
+        DoplnitUcet();
+    else if (MenuName == QLatin1String("mnuToolsUpdateVypocetUhrad"))
+        update(QStringLiteral("Přepočítat úhrady všech předpisů nájemného podle přijatých plateb ?"),
+               QStringLiteral("Aktualizace úhrad"), [](IAgendaMaintenance& t) { t.UhradyPredpisuPodlePlateb(); });
+    else if (MenuName == QLatin1String("mnuToolsZmenyPolozkyNajemneho")) {
+        if (NeedsAgenda())
+            m_Host.ShowDialog(QStringLiteral("frmZmenyHodnot"));
+    } else if (MenuName == QLatin1String("mnuToolsUsers"))
+        Users();
+    else if (MenuName == QLatin1String("mnuToolsOptions"))
+        m_Host.ShowDialog(QStringLiteral("frmMoznosti"));
+    else if (MenuName == QLatin1String("mnuToolsSelectData"))
+        m_Host.ShowDialog(QStringLiteral("frmPripojeniDat"));
+    else
+        return false;
+    return true;
+}
+
+bool cMaintenanceCommands::MayUse(const QString& Area, const QString& Message) const
+{
+    if (m_Host.UserID() == 1 || modUtils::Nz(m_Host.UserRight(Area), 0).toInt() != 0)
+        return true;
+    warn(Message, Zabezpeceni);
+    return false;
+}
+
+bool cMaintenanceCommands::MayUseDatabase(const QString& Area) const
+{
+    return MayUse(Area, QStringLiteral("Nemáte oprávnění k práci s databází !"));
+}
+
+bool cMaintenanceCommands::NeedsAgenda() const
+{
+    if (m_Host.HasAgenda() && m_Host.Tools())
+        return true;
+    warn(QStringLiteral("Není otevřena žádná databáze !"), UdrzbaTitle);
+    return false;
+}
+
+bool cMaintenanceCommands::ReleaseDataFile()
+{
+    if (!m_Host.UnloadAllForms()) {
+        warn(QStringLiteral("Některé okno nelze zavřít, údržba databáze nebyla provedena !"), UdrzbaTitle);
+        return false;
+    }
+    m_Host.ClearCodeBooks();
+    m_Host.CloseDataFile();
+    return true;
+}
+
+void cMaintenanceCommands::WholeFile(bool Backup)
+{
+    if (!MayUseDatabase(Backup ? QStringLiteral("Backup") : QStringLiteral("DataTools")) || !NeedsAgenda())
+        return;
+    const QString path = m_Host.DataDBName();
+    {
+        BusyCursor busy;
+        if (!ReleaseDataFile())
+            return;
+    }
+    IAgendaMaintenance* tools = m_Host.Tools();
+    if (Backup)
+        tools->ZalohaDatabaze(path);
+    else
+        tools->RepairCompactDatabase(path, false);
+}
+
+void cMaintenanceCommands::Backup() { WholeFile(true); }
+void cMaintenanceCommands::Repair() { WholeFile(false); }
+
+void cMaintenanceCommands::DatabaseInfo()
+{
+    if (MayUseDatabase(QStringLiteral("DataTools")) && NeedsAgenda())
+        m_Host.Tools()->DatabaseInfo();
+}
+
+void cMaintenanceCommands::ToggleSestavy()
+{
+    m_SestavyChecked = !m_SestavyChecked;
+    modAPI::SaveRegValue(modAPI::ConfigKey, QStringLiteral("AutoRepair"), m_SestavyChecked ? 1 : 0, modAPI::REG_DWORD);
+    if (m_SestavyChecked)
+        prompt::msgBox(QStringLiteral("Údržba systému sestav se provede při dalším spuštění programu."),
+                       prompt::Buttons::Ok, prompt::Icon::Information);
+    else
+        prompt::msgBox(QStringLiteral("Automatická údržba systému sestav při spuštění programu byla vypnuta !"),
+                       prompt::Buttons::Ok, prompt::Icon::Exclamation);
+}
+
+bool cMaintenanceCommands::ConfirmUpdate(const QString& Question, const QString& Title) const
+{
+    return MayUseDatabase(QStringLiteral("DataTools")) && prompt::ask(Question, Title);
+}
+
+void cMaintenanceCommands::DoplnitSplatnost()
+{
+    if (!NeedsAgenda()
+        || !ConfirmUpdate(QStringLiteral("Doplnit datum splatnosti k předpisům nájemného, které jej nemají ?"),
+                          QStringLiteral("Aktualizace předpisů")))
+        return;
+    const int splatnost = modUtils::Nz(m_Host.DataProperty(QStringLiteral("PredpisySplatnost")), 0).toInt();
+    m_Host.Tools()->DoplnitDatumSplatnostiKPredpisum(splatnost);
+}
+
+void cMaintenanceCommands::DoplnitUcet()
+{
+    if (!NeedsAgenda())
+        return;
+    const int ucet = m_Host.FirstBankAccountID();
+    if (ucet <= 0) {
+        warn(QStringLiteral("Nejsou definovány žádné bankovní účty !"), QStringLiteral("Aktualizace předpisů"));
+        m_Host.ShowDialog(QStringLiteral("frmMoznosti"));
+        return;
+    }
+    m_Host.Tools()->DoplnitBankovniUcetKPredpisum(ucet);
+}
+
+void cMaintenanceCommands::Users()
+{
+    if (MayUse(QStringLiteral("DefineUser"), QStringLiteral("Nemáte oprávnění k práci s definicí uživatelů !")))
+        m_Host.ShowDialog(QStringLiteral("frmDefineUsers"));
+}

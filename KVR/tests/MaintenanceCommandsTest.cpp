@@ -1,0 +1,177 @@
+#include "KVR/shell/IAgendaMaintenance.h"
+#include "KVR/shell/IMaintenanceHost.h"
+#include "KVR/shell/cMaintenanceCommands.h"
+#include "KVR/shell/modAPI.h"
+#include "platform/testsupport/TestHome.h"
+
+#include <QMap>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FakeTools : IAgendaMaintenance {
+    QStringList& log;
+    explicit FakeTools(QStringList& l) : log(l) { }
+    bool ZalohaDatabaze(const QString& f) override { log << "backup " + f; return true; }
+    bool RepairCompactDatabase(const QString& f, bool quiet) override
+    {
+        log << QStringLiteral("repair %1 %2").arg(f).arg(quiet);
+        return true;
+    }
+    void DatabaseInfo() override { log << "info"; }
+    void PriraditNajemceKPasportu() override { log << "najemce"; }
+    void PriraditDruhySluzeb() override { log << "druhy"; }
+    void PoradovaCislaDefinicAPredpisu() override { log << "poradi"; }
+    void DoplnitDatumSplatnostiKPredpisum(int d) override { log << QStringLiteral("splatnost %1").arg(d); }
+    void DoplnitBankovniUcetKPredpisum(int u) override { log << QStringLiteral("ucet %1").arg(u); }
+    void UhradyPredpisuPodlePlateb() override { log << "uhrady"; }
+};
+
+struct FakeHost : IMaintenanceHost {
+    QStringList log;
+    FakeTools tools{log};
+    bool agenda = true;
+    bool windowsClose = true;
+    int user = 2;
+    QMap<QString, QVariant> rights;
+    QVariant splatnost;
+    int firstAccount = 0;
+
+    bool HasAgenda() const override { return agenda; }
+    QString DataDBName() const override { return "/data/KVR.MDB"; }
+    int UserID() const override { return user; }
+    QVariant UserRight(const QString& area) const override { return rights.value(area); }
+    bool UnloadAllForms() override
+    {
+        log << "unload";
+        return windowsClose;
+    }
+    void ClearCodeBooks() override { log << "clear"; }
+    void CloseDataFile() override { log << "close"; }
+    IAgendaMaintenance* Tools() override { return agenda ? &tools : nullptr; }
+    QVariant DataProperty(const QString& name) const override
+    {
+        return name == "PredpisySplatnost" ? splatnost : QVariant();
+    }
+    int FirstBankAccountID() override { return firstAccount; }
+    void ShowDialog(const QString& name) override { log << "dialog " + name; }
+};
+
+struct MaintenanceFixture : ::testing::Test {
+    FakeHost host;
+    cMaintenanceCommands commands{host};
+};
+
+const QString NoRight = QStringLiteral("Nemáte oprávnění k práci s databází !");
+
+} // namespace
+
+TEST_F(MaintenanceFixture, BackupAndRepairCloseEverythingThenCallTheTool)
+{
+    host.rights = {{"Backup", 1}, {"DataTools", 1}};
+    commands.Run("mnuToolsDataBackup");
+    commands.Run("mnuToolsDataRepair");
+    EXPECT_EQ(host.log, (QStringList{"unload", "clear", "close", "backup /data/KVR.MDB", "unload", "clear", "close",
+                                     "repair /data/KVR.MDB 0"}));
+}
+
+TEST_F(MaintenanceFixture, RightsOrUserOne)
+{
+    host.rights = {{"Backup", 0}, {"DataTools", QVariant()}};
+    commands.Run("mnuToolsDataBackup");
+    commands.Run("mnuToolsDataRepair");
+    commands.Run("mnuToolsDataInfo");
+    EXPECT_TRUE(host.log.isEmpty());
+    EXPECT_EQ(kvrtest::prompt().texts(), (QStringList{NoRight, NoRight, NoRight}));
+    EXPECT_EQ(kvrtest::prompt().shown()[0].title, "Zabezpečení");
+
+    host.user = 1;
+    commands.Run("mnuToolsDataBackup");
+    commands.Run("mnuToolsDataInfo");
+    EXPECT_EQ(host.log, (QStringList{"unload", "clear", "close", "backup /data/KVR.MDB", "info"}));
+}
+
+TEST_F(MaintenanceFixture, AWindowThatStaysOpenStopsTheBackup)
+{
+    host.user = 1;
+    host.windowsClose = false;
+    commands.Run("mnuToolsDataBackup");
+    EXPECT_EQ(host.log, QStringList{"unload"});
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Některé okno nelze zavřít, údržba databáze nebyla provedena !"});
+}
+
+TEST_F(MaintenanceFixture, WithoutADataFileTheCommandsSaySo)
+{
+    host.user = 1;
+    host.agenda = false;
+    for (const char* name : {"mnuToolsDataBackup", "mnuToolsDataRepair", "mnuToolsDataInfo",
+                             "mnuToolsUpdateVypocetUhrad", "mnuToolsUpdateDoplnitUcet"})
+        commands.Run(name);
+    EXPECT_TRUE(host.log.isEmpty());
+    EXPECT_EQ(kvrtest::prompt().texts().size(), 5);
+    EXPECT_EQ(kvrtest::prompt().texts().first(), "Není otevřena žádná databáze !");
+}
+
+TEST_F(MaintenanceFixture, ReportUpkeepSwitchTwiceLeavesItOff)
+{
+    commands.Run("mnuToolsSestavy");
+    EXPECT_TRUE(commands.SestavyChecked());
+    EXPECT_EQ(modAPI::GetRegSetting(modAPI::ConfigKey, "AutoRepair").toInt(), 1);
+    commands.Run("mnuToolsSestavy");
+    EXPECT_FALSE(commands.SestavyChecked());
+    EXPECT_EQ(modAPI::GetRegSetting(modAPI::ConfigKey, "AutoRepair").toInt(), 0);
+    EXPECT_EQ(kvrtest::prompt().texts(),
+              (QStringList{"Údržba systému sestav se provede při dalším spuštění programu.",
+                           "Automatická údržba systému sestav při spuštění programu byla vypnuta !"}));
+}
+
+TEST_F(MaintenanceFixture, BulkUpdatesCheckTheRightAndAskFirst)
+{
+    host.rights = {{"DataTools", 1}};
+    kvrtest::prompt().answer(prompt::Answer::Yes);   // due dates
+    kvrtest::prompt().answer(prompt::Answer::No);    // order numbers
+    kvrtest::prompt().answer(prompt::Answer::Yes);   // payment coverage
+    commands.Run("mnuToolsUpdateDoplnitSplatnost");
+    commands.Run("mnuToolsUpdatePoradovaCisla");
+    commands.Run("mnuToolsUpdateVypocetUhrad");
+    commands.Run("mnuToolsUpdateDruhySluzeb");   // the tool asks its own question
+    EXPECT_EQ(host.log, (QStringList{"splatnost 0", "uhrady", "druhy"}));
+    EXPECT_EQ(kvrtest::prompt().unexpected(), 0);
+
+    host.log.clear();
+    host.rights.clear();
+    kvrtest::prompt().clear();
+    commands.Run("mnuToolsUpdateVypocetUhrad");
+    EXPECT_TRUE(host.log.isEmpty());
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{NoRight});
+}
+
+TEST_F(MaintenanceFixture, DueDayFromTheDataProperties)
+{
+    host.user = 1;
+    host.splatnost = 15;
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    commands.Run("mnuToolsUpdateDoplnitSplatnost");
+    EXPECT_EQ(host.log, QStringList{"splatnost 15"});
+}
+
+TEST_F(MaintenanceFixture, BankAccountNeedsOneDefined)
+{
+    commands.Run("mnuToolsUpdateDoplnitUcet");
+    EXPECT_EQ(host.log, QStringList{"dialog frmMoznosti"});
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Nejsou definovány žádné bankovní účty !"});
+    host.log.clear();
+    host.firstAccount = 7;
+    commands.Run("mnuToolsUpdateDoplnitUcet");
+    EXPECT_EQ(host.log, QStringList{"ucet 7"});
+}
+
+TEST_F(MaintenanceFixture, UsersNeedTheirRight)
+{
+    commands.Run("mnuToolsUsers");
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Nemáte oprávnění k práci s definicí uživatelů !"});
+    host.rights = {{"DefineUser", 1}};
+    commands.Run("mnuToolsUsers");
+    EXPECT_EQ(host.log, QStringList{"dialog frmDefineUsers"});
+    EXPECT_FALSE(commands.Run("mnuToolsReports"));
+}
