@@ -52,6 +52,18 @@ void removeJournals(const QString& path)
         QFile::remove(path + QLatin1String(suffix));
 }
 
+// Rebuilds every index of a file no one else holds from its tables.
+bool reindex(const QString& path, jet::Error* error)
+{
+    auto db = jet::Database::open(path, error);
+    if (!db)
+        return false;
+    if (db->executeNative(QStringLiteral("REINDEX")))
+        return true;
+    *error = db->lastError();
+    return false;
+}
+
 struct ReadCloser {
     void operator()(archive* a) const { archive_read_free(a); }
 };
@@ -220,13 +232,13 @@ bool cDataFileArchive::RepairCompact(const QString& dataFile, qint64* sizeBefore
         return fail(source("RepairCompact"), QStringLiteral("Soubor nebyl nalezen: ") + dataFile);
     if (sizeBefore)
         *sizeBefore = QFileInfo(dataFile).size();
-    // A broken index is rebuilt by the compaction, which makes every index anew from its
-    // table; the copy must then pass the check before it takes the file's place.
+    // A broken index is rebuilt in the compacted copy from its table; the copy must then pass
+    // the check before it takes the file's place.
     jet::Error error;
     if (!jet::Database::repairDatabase(dataFile, &error))
         LogError(source("RepairCompact"), error.number, error.description);
     const QString compacted = siblingTemporary(dataFile, QStringLiteral("compact"));
-    if (!jet::Database::compactDatabase(dataFile, compacted, &error)
+    if (!jet::Database::compactDatabase(dataFile, compacted, &error) || !reindex(compacted, &error)
         || !jet::Database::repairDatabase(compacted, &error)) {
         QFile::remove(compacted);
         removeJournals(compacted);

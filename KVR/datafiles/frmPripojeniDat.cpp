@@ -94,7 +94,6 @@ frmPripojeniDat::frmPripojeniDat(IDataFileHost& host, QWidget* parent)
     setWindowTitle(QStringLiteral("Připojení dat"));
     m_tlbData = new QToolBar(this);
     m_tlbData->setObjectName(QStringLiteral("tlbData"));
-    buildToolbar();
     m_lvwData = new QTreeWidget(this);
     m_lvwData->setObjectName(QStringLiteral("lvwData"));
     m_lvwData->setHeaderLabels({QStringLiteral("Název správy"), QStringLiteral("Poslední použití"), QStringLiteral("Poznámka")});
@@ -121,6 +120,7 @@ frmPripojeniDat::frmPripojeniDat(IDataFileHost& host, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(m_tlbData);
     layout->addLayout(body);
+    buildToolbar();
     m_tmrAutoOpen = new QTimer(this);
     m_tmrAutoOpen->setSingleShot(true);
 
@@ -159,7 +159,7 @@ void frmPripojeniDat::buildToolbar()
         action->setToolTip(QString::fromUtf8(button.tooltip));
     }
     connect(ToolbarAction(QStringLiteral("NEW")), &QAction::triggered, this, &frmPripojeniDat::CreateNewKVRData);
-    connect(ToolbarAction(QStringLiteral("OPEN")), &QAction::triggered, m_cmdOpen, [this] { m_cmdOpen->click(); });
+    connect(ToolbarAction(QStringLiteral("OPEN")), &QAction::triggered, this, [this] { m_cmdOpen->click(); });
     connect(ToolbarAction(QStringLiteral("JOIN")), &QAction::triggered, this, [this] { PripojExistujici(false); });
     connect(ToolbarAction(QStringLiteral("BACKUP")), &QAction::triggered, this, &frmPripojeniDat::ZalohaDatabaze);
     connect(ToolbarAction(QStringLiteral("RESTORE")), &QAction::triggered, this, &frmPripojeniDat::ObnovaDatabaze);
@@ -212,7 +212,7 @@ void frmPripojeniDat::LoadData(const QString& location)
         m_lvwData->clear();
         QTreeWidgetItem* remembered = nullptr;
         for (; !rs->isEOF(); rs->MoveNext()) {
-            auto& fields = rs->fields();
+            auto fields = rs->fields();
             const QDateTime lastUse = fields[QStringLiteral("LastUse")].Value().toDateTime();
             const QVariant note = fields[QStringLiteral("Note")].Value();
             auto* item = new QTreeWidgetItem(m_lvwData, {fields[QStringLiteral("Nazev")].Value().toString(),

@@ -86,7 +86,7 @@ void cAgendaTools::closeAgendaFile()
 
 bool cAgendaTools::MayUse(cUser* user, const QString& right)
 {
-    if (user && (user->ID() == 1 || user->Right(right) != 0))
+    if (user && user->Allows(right))
         return true;
     prompt::msgBox(QStringLiteral("Nemáte oprávnění k práci s databází !"), prompt::Buttons::Ok,
                    prompt::Icon::Exclamation, QStringLiteral("Zabezpečení"));
