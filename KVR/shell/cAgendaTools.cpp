@@ -3,6 +3,7 @@
 #include "KVR/datafiles/DataFilesLog.h"
 #include "KVR/datafiles/cDataFileArchive.h"
 #include "KVR/datafiles/cUser.h"
+#include "KVR/datafiles/frmDatabaseInfo.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVRdata/access/cConnection.h"
 #include "KVRdata/access/cDAODBServices.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QPointer>
 
 namespace {
 
@@ -73,6 +75,17 @@ QList<QPair<QString, QString>> cAgendaTools::DatabaseInfo()
 QString cAgendaTools::agendaFile() const
 {
     return m_Agenda ? m_Agenda->DataDBName() : QString();
+}
+
+void cAgendaTools::ShowDatabaseInfo(QWidget* parent)
+{
+    static QPointer<frmDatabaseInfo> window;
+    if (!window)
+        window = new frmDatabaseInfo(parent);
+    window->setRows(DatabaseInfo());
+    window->setFileName(agendaFile());
+    window->show();
+    window->raise();
 }
 
 void cAgendaTools::closeAgendaFile()

@@ -10,6 +10,7 @@
 class cAgenda;
 class cDAODBServices;
 class cUser;
+class QWidget;
 
 class cAgendaTools {
 public:
@@ -21,6 +22,8 @@ public:
 
     // Rows of the information window: description and value, in their order.
     QList<QPair<QString, QString>> DatabaseInfo();
+    // Shows the rows in the information window (modeless; an open one is filled again).
+    void ShowDatabaseInfo(QWidget* parent);
     // "nezjištěna" for Null, else hundreds "." and the rest in three digits.
     static QString RevisionText(const QVariant& revision);
 
