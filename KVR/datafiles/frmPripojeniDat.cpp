@@ -35,10 +35,6 @@ const QString kSelectAll = QStringLiteral("SELECT * FROM SeznamKVR ORDER BY Naze
 constexpr int kLocationRole = Qt::UserRole;
 constexpr int kIdRole = Qt::UserRole + 1;
 
-void warn(const QString& text, const QString& title)
-{
-    prompt::msgBox(text, prompt::Buttons::Ok, prompt::Icon::Exclamation, title);
-}
 
 QString source(const char* procedure)
 {
@@ -206,7 +202,7 @@ void frmPripojeniDat::LoadData(const QString& location)
     datafiles::Trap(source("LoadData"), false, [&] {
         auto rs = m_Host.DAOSystemDB() ? m_Host.DAOSystemDB()->OpenRecordset(kSelectAll, 4) : nullptr;
         if (!rs) {
-            warn(QStringLiteral("Nelze načíst seznam spravovaných dat !"), QStringLiteral("Chyba"));
+            datafiles::Warn(QStringLiteral("Nelze načíst seznam spravovaných dat !"), QStringLiteral("Chyba"));
             return false;
         }
         m_lvwData->clear();
@@ -293,7 +289,7 @@ int frmPripojeniDat::OtevriDatabazi()
         m_Host.UnloadAllForms();
         auto db = std::make_shared<cDAODBServices>();
         if (!QFileInfo(location).isFile() || !db->Init(location)) {
-            warn(QStringLiteral("Zvolenou databázi nelze otevřít !"), QStringLiteral("Chyba"));
+            datafiles::Warn(QStringLiteral("Zvolenou databázi nelze otevřít !"), QStringLiteral("Chyba"));
             return int(Failed);
         }
         m_Host.setAgenda(nullptr);
@@ -339,7 +335,7 @@ void frmPripojeniDat::PripojExistujici(bool ukazka)
         auto known = m_Host.DAOSystemDB()->OpenRecordset(
             QStringLiteral("SELECT Nazev FROM SeznamKVR WHERE LCase(Location) = LCase(?)"), 4, {path});
         if (known && !known->isEOF()) {
-            warn(QStringLiteral("Tato databáze je již připojena pod názvem \"%1\" !")
+            datafiles::Warn(QStringLiteral("Tato databáze je již připojena pod názvem \"%1\" !")
                      .arg(known->fields()[QStringLiteral("Nazev")].Value().toString()),
                  QStringLiteral("Připojení dat"));
             return false;
@@ -394,7 +390,7 @@ void frmPripojeniDat::Odstranit()
     datafiles::Trap(source("Odstranit"), false, [&] {
         auto db = m_Host.DAOSystemDB();
         if (!db->Execute(QStringLiteral("DELETE FROM SeznamKVR WHERE ID = ?"), {currentID()}) || db->RecordsAffected() == 0) {
-            warn(QStringLiteral("Záznam nelze odstranit ! V databázi nebyl nalezen !"), QStringLiteral("Chyba"));
+            datafiles::Warn(QStringLiteral("Záznam nelze odstranit ! V databázi nebyl nalezen !"), QStringLiteral("Chyba"));
             return false;
         }
         delete item;
@@ -441,7 +437,7 @@ void frmPripojeniDat::ObnovaDatabaze()
 {
     if (!cAgendaTools::MayUse(m_Host.CurrentUser(), QStringLiteral("Backup")))
         return;
-    warn(QStringLiteral("Pokud je záloha na více disketách, vložte nejdříve poslední disketu !"), QStringLiteral("Archivace"));
+    datafiles::Warn(QStringLiteral("Pokud je záloha na více disketách, vložte nejdříve poslední disketu !"), QStringLiteral("Archivace"));
     cAgendaTools(m_Host.Agenda()).ObnovaDatabaze(QString(), currentLocation());
 }
 

@@ -27,10 +27,6 @@ QString withSlash(const QString& folder)
     return folder.endsWith(u'/') ? folder : folder + u'/';
 }
 
-void warn(const QString& text, const QString& title)
-{
-    prompt::msgBox(text, prompt::Buttons::Ok, prompt::Icon::Exclamation, title);
-}
 
 } // namespace
 
@@ -180,18 +176,18 @@ void frmPripojeniDatNew::cmdVzor_Click()
 void frmPripojeniDatNew::cmdOK_Click()
 {
     if (m_txtNazev->text().isEmpty()) {
-        warn(QStringLiteral("Musí být uvedená název správy!"), kCaption);
+        datafiles::Warn(QStringLiteral("Musí být uvedená název správy!"), kCaption);
         m_txtNazev->setFocus();
         return;
     }
     if (SafeFileName(QFileInfo(m_txtDatabaze->text()).fileName()).isEmpty()) {
-        warn(QStringLiteral("Musí být uveden název databáze !"), kCaption);
+        datafiles::Warn(QStringLiteral("Musí být uveden název databáze !"), kCaption);
         m_txtNazev->setFocus();
         return;
     }
     const QString target = NewFileName();
     if (QFileInfo::exists(target)) {
-        warn(QStringLiteral("Databáze KVR tohoto jména již existuje ! Změňte jméno databáze !"),
+        datafiles::Warn(QStringLiteral("Databáze KVR tohoto jména již existuje ! Změňte jméno databáze !"),
              QStringLiteral("Duplicita jména"));
         m_txtNazev->setFocus();
         return;
@@ -204,7 +200,7 @@ void frmPripojeniDatNew::cmdOK_Click()
     if (!copied) {
         QFile::remove(partial);
         datafiles::WriteLog(QStringLiteral("FileCopy: 75 - ") + source.errorString(), true);
-        warn(QStringLiteral("Nelze vytvořit novou databázi !"), QStringLiteral("Chyba"));
+        datafiles::Warn(QStringLiteral("Nelze vytvořit novou databázi !"), QStringLiteral("Chyba"));
         return;
     }
     m_CloseStyle = 1;

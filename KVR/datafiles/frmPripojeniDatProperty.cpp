@@ -1,5 +1,6 @@
 #include "KVR/datafiles/frmPripojeniDatProperty.h"
 
+#include "KVR/datafiles/DataFilesLog.h"
 #include "KVR/datafiles/DialogButtons.h"
 #include "KVR/shell/modAPI.h"
 #include "KVR/shell/modUtils.h"
@@ -18,10 +19,6 @@ namespace {
 const QString kFormsKey = QStringLiteral("Software\\Tomvik\\KVR\\Forms");
 const QString kCaption = QStringLiteral("Vlastnosti databáze");
 
-void warn(const QString& text, const QString& title)
-{
-    prompt::msgBox(text, prompt::Buttons::Ok, prompt::Icon::Exclamation, title);
-}
 
 } // namespace
 
@@ -92,18 +89,18 @@ void frmPripojeniDatProperty::cmdLocation_Click()
 void frmPripojeniDatProperty::cmdOK_Click()
 {
     if (m_txtNazev->text().isEmpty()) {
-        warn(QStringLiteral("Musí být uveden název databáze !"), kCaption);
+        datafiles::Warn(QStringLiteral("Musí být uveden název databáze !"), kCaption);
         m_txtNazev->setFocus();
         return;
     }
     if (m_txtLocation->text().isEmpty()) {
-        warn(QStringLiteral("Musí být uvedeno umístění databáze !"), kCaption);
+        datafiles::Warn(QStringLiteral("Musí být uvedeno umístění databáze !"), kCaption);
         m_txtLocation->setFocus();
         cmdLocation_Click();
         return;
     }
     if (!modUtils::FileExist(m_txtLocation->text())) {
-        warn(QStringLiteral("Zadanou databázi nelze nalézt !"), QStringLiteral("Umístění databáze"));
+        datafiles::Warn(QStringLiteral("Zadanou databázi nelze nalézt !"), QStringLiteral("Umístění databáze"));
         m_txtLocation->setFocus();
         return;
     }

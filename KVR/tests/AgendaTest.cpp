@@ -2,6 +2,7 @@
 #include "KVR/datafiles/cDataFileArchive.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cAgendaTools.h"
+#include "KVR/tests/DataFileFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/schema/CreateDataFile.h"
@@ -18,24 +19,10 @@
 #include <gtest/gtest.h>
 
 using datafiles::cDataFileArchive;
+using datafiletest::NewDataFile;
 using systemdbtest::Scalar;
 
 namespace {
-
-// A new data file, copied from one made once for the whole run (making one takes long).
-QString NewDataFile(const QString& name)
-{
-    static QTemporaryDir made;
-    static const QString templatePath = [] {
-        const QString path = made.filePath(QStringLiteral("vzor.mdb"));
-        EXPECT_TRUE(kvrdata::CreateDataFile(path));
-        return path;
-    }();
-    const QString path = kvrtest::path(name);
-    EXPECT_TRUE(QFile::copy(templatePath, path));
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    return path;
-}
 
 std::shared_ptr<cDAODBServices> Dao(const QString& path)
 {

@@ -8,6 +8,7 @@
 #include "KVR/datafiles/frmPripojeniDatProperty.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/modAPI.h"
+#include "KVR/tests/DataFileFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/schema/CreateDataFile.h"
@@ -28,21 +29,9 @@
 using systemdbtest::Scalar;
 using systemdbtest::WhenModal;
 
-namespace {
+using datafiletest::NewDataFile;
 
-QString DataFile(const QString& name)
-{
-    static QTemporaryDir made;
-    static const QString templatePath = [] {
-        const QString path = made.filePath(QStringLiteral("vzor.mdb"));
-        EXPECT_TRUE(kvrdata::CreateDataFile(path));
-        return path;
-    }();
-    const QString path = kvrtest::path(name);
-    EXPECT_TRUE(QFile::copy(templatePath, path));
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    return path;
-}
+namespace {
 
 class FakeHost : public IDataFileHost {
 public:
@@ -81,7 +70,7 @@ int Rows(FakeHost& host)
 TEST(DataFileRegister, AttachOpenPropertiesAndRemove)
 {
     FakeHost host;
-    const QString byty = DataFile(QStringLiteral("Byty.mdb"));
+    const QString byty = NewDataFile(QStringLiteral("Byty.mdb"));
     frmPripojeniDat window(host);
     EXPECT_EQ(window.lvwData()->topLevelItemCount(), 0);
     EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("cmdOpen"))->isEnabled());
@@ -161,7 +150,7 @@ TEST(DataFileRegister, OpeningAMissingFileKeepsTheAgenda)
 TEST(DataFileRegister, FirstStartOpensTheSampleData)
 {
     FakeHost host;
-    const QString sample = DataFile(QStringLiteral("Ukazka.mdb"));
+    const QString sample = NewDataFile(QStringLiteral("Ukazka.mdb"));
     frmPripojeniDat window(host);
     WhenModal<frmPripojeniDatFirst>([](frmPripojeniDatFirst* dialog) {
         dialog->findChild<QRadioButton*>(QStringLiteral("optSelectAction1"))->setChecked(true);
@@ -176,7 +165,7 @@ TEST(DataFileRegister, FirstStartOpensTheSampleData)
 TEST(DataFileRegister, NewDataFileFromTheTemplate)
 {
     FakeHost host;
-    DataFile(QStringLiteral("vzor.mdb"));
+    NewDataFile(QStringLiteral("vzor.mdb"));
     frmPripojeniDat window(host);
     WhenModal<frmPripojeniDatNew>([](frmPripojeniDatNew* dialog) {
         systemdbtest::TypeText(dialog->findChild<QLineEdit*>(QStringLiteral("txtNazev")), QStringLiteral("x"));
