@@ -4,7 +4,7 @@
 #include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/shell/cAgendaTools.h"
 #include "KVR/shell/modStartup.h"
-#include "KVRZaklad/core/cAccountingLink.h"
+#include "KVRZaklad/core/accounting/cAccountingLink.h"
 #include "KVRdata/access/cConnection.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/upgrades/cAgendaVerze.h"
