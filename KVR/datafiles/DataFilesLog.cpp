@@ -3,6 +3,7 @@
 #include "KVR/shell/modUtils.h"
 #include "platform/core/log/ComponentLog.h"
 #include "platform/core/log/LogWriter.h"
+#include "platform/core/prompt/Prompt.h"
 
 namespace datafiles {
 
@@ -14,6 +15,11 @@ void WriteLog(const QString& message, bool showMessage)
 void LogError(const QString& source, int number, const QString& description, bool showMessage)
 {
     WriteLog(kvrlog::LogWriter::ErrorLine(source, number, description), showMessage);
+}
+
+void Warn(const QString& text, const QString& title)
+{
+    prompt::msgBox(text, prompt::Buttons::Ok, prompt::Icon::Exclamation, title);
 }
 
 void Raise(int number, const QString& description)

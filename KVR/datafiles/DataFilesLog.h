@@ -12,6 +12,8 @@ namespace datafiles {
 void WriteLog(const QString& message, bool showMessage = false);
 // Logs the error line of `source` (written out whole, e.g. "KVR.cUser.Login").
 void LogError(const QString& source, int number, const QString& description, bool showMessage = false);
+// A warning box (exclamation icon) with its title.
+void Warn(const QString& text, const QString& title);
 // Raises error `number` with `description` to the enclosing Trap.
 [[noreturn]] void Raise(int number, const QString& description);
 

@@ -1,5 +1,7 @@
 #include "KVRdata/schema/CreateDataFile.h"
 
+#include <QFileInfo>
+
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/schema/TemplateQueries.h"
 #include "KVRdata/schema/TemplateTables.h"
@@ -123,6 +125,11 @@ bool Build(const QString& file, jet::Error* error)
     if (!db->Execute(QStringLiteral("INSERT INTO ParametryKVR (UserID, ValueName, ValueType, ValueLong) VALUES (0, "
                                     "'Revize', 3, %1);")
                          .arg(revision)))
+        return Fail(jet::Error{db->LastError(), db->ErrorDescription()}, error);
+    // Every data file has a name for the register and the information window.
+    if (!db->Execute(QStringLiteral("INSERT INTO ParametryKVR (UserID, ValueName, ValueType, ValueString) VALUES (0, "
+                                    "'NazevKVR', 8, ?);"),
+                     {QFileInfo(path).completeBaseName()}))
         return Fail(jet::Error{db->LastError(), db->ErrorDescription()}, error);
     db->CloseDatabase();
     if (!engine->commitTrans())

@@ -753,6 +753,11 @@ bool Database::compactDatabase(const QString& source, const QString& target, Err
     return ok;
 }
 
+bool Database::isOpen(const QString& fileName)
+{
+    return registered(registryKey(fileName)) != nullptr;
+}
+
 bool Database::repairDatabase(const QString& fileName, Error* error)
 {
     auto db = open(fileName, error);

@@ -102,6 +102,8 @@ public:
     static bool compactDatabase(const QString& source, const QString& target, Error* error = nullptr);
     // Checks and reindexes a file that is not open.
     static bool repairDatabase(const QString& fileName, Error* error = nullptr);
+    // True while some object of this process holds the file open.
+    static bool isOpen(const QString& fileName);
 
     // SQLite SQL as it stands (no Jet translation), values bound by their own C++ types.
     bool executeNative(const QString& sqliteSql, const QVariantList& parameters = {});

@@ -1,0 +1,28 @@
+#pragma once
+// "Informace o databázi": facts about the open data file, one row each.
+#include <QDialog>
+#include <QList>
+#include <QPair>
+
+class QPushButton;
+class QTreeWidget;
+
+class frmDatabaseInfo : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmDatabaseInfo(QWidget* parent = nullptr);
+
+    QString FileName() const { return m_FileName; }
+    // The properties button works only while the file exists.
+    void setFileName(const QString& path);
+    // Replaces the rows: description and value.
+    void setRows(const QList<QPair<QString, QString>>& rows);
+    QTreeWidget* lvwInfo() const { return m_lvwInfo; }
+
+private:
+    void cmdProperties_Click();
+
+    QTreeWidget* m_lvwInfo;
+    QPushButton* m_cmdProperties;
+    QString m_FileName;
+};

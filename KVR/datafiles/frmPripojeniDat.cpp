@@ -1,0 +1,503 @@
+#include "KVR/datafiles/frmPripojeniDat.h"
+
+#include "KVR/datafiles/DataFilesLog.h"
+#include "KVR/datafiles/IDataFileHost.h"
+#include "KVR/datafiles/cDataFileArchive.h"
+#include "KVR/datafiles/frmPripojeniDatFirst.h"
+#include "KVR/datafiles/frmPripojeniDatNew.h"
+#include "KVR/datafiles/frmPripojeniDatProperty.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVR/shell/cAgendaTools.h"
+#include "KVR/shell/modAPI.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/home/ProgramFolder.h"
+#include "platform/core/jet/recordset/Recordset.h"
+#include "platform/core/prompt/Prompt.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kFormsKey = QStringLiteral("Software\\Tomvik\\KVR\\Forms");
+const QString kSelectAll = QStringLiteral("SELECT * FROM SeznamKVR ORDER BY Nazev;");
+constexpr int kLocationRole = Qt::UserRole;
+constexpr int kIdRole = Qt::UserRole + 1;
+
+
+QString source(const char* procedure)
+{
+    return QStringLiteral("KVR.frmPripojeniDat.") + QLatin1String(procedure);
+}
+
+struct Button {
+    const char* key;
+    QStyle::StandardPixmap icon;
+    const char* tooltip;
+};
+
+const Button kButtons[] = {
+    {"NEW", QStyle::SP_FileIcon, "Vytvoření nové databáze"},
+    {"OPEN", QStyle::SP_DialogOpenButton, "Připojení zvolené databáze"},
+    {"JOIN", QStyle::SP_FileLinkIcon, "Připojení existující databáze"},
+    {"BACKUP", QStyle::SP_DriveFDIcon, "Záloha databáze"},
+    {"RESTORE", QStyle::SP_BrowserReload, "Obnova databáze"},
+    {"TOOLS", QStyle::SP_DriveHDIcon, "Údržba databáze"},
+    {"PRINT", QStyle::SP_FileDialogDetailedView, "Tisk seznamu správ"},
+    {"PROPERTY", QStyle::SP_FileDialogInfoView, "Nastavení vlastností databáze"},
+    {"DELETE", QStyle::SP_TrashIcon, "Smazání aktuální databáze"},
+};
+
+// The name a data file gives itself; nullopt when it is no data file of this system.
+std::optional<QString> DataFileName(const QString& path)
+{
+    if (!datafiles::cDataFileArchive::IsDataFile(path))
+        return std::nullopt;
+    auto db = std::make_shared<cDAODBServices>();
+    if (!db->Init(path) || !db->OpenDatabase())
+        return std::nullopt;
+    QString name = QStringLiteral("bez názvu");
+    if (auto rs = db->OpenRecordset(QStringLiteral("SELECT ValueString FROM ParametryKVR WHERE ValueName = ?"), 4,
+                                    {QStringLiteral("NazevKVR")});
+        rs && !rs->isEOF()) {
+        const QVariant value = rs->fields()[QStringLiteral("ValueString")].Value();
+        if (!value.isNull())
+            name = value.toString();
+        rs->Close();
+    }
+    db->CloseDatabase();
+    return name;
+}
+
+} // namespace
+
+frmPripojeniDat::frmPripojeniDat(IDataFileHost& host, QWidget* parent)
+    : QDialog(parent)
+    , m_Host(host)
+{
+    setObjectName(QStringLiteral("frmPripojeniDat"));
+    setWindowTitle(QStringLiteral("Připojení dat"));
+    m_tlbData = new QToolBar(this);
+    m_tlbData->setObjectName(QStringLiteral("tlbData"));
+    m_lvwData = new QTreeWidget(this);
+    m_lvwData->setObjectName(QStringLiteral("lvwData"));
+    m_lvwData->setHeaderLabels({QStringLiteral("Název správy"), QStringLiteral("Poslední použití"), QStringLiteral("Poznámka")});
+    m_lvwData->setRootIsDecorated(false);
+    m_lvwData->setColumnWidth(0, 220);
+    m_lvwData->setColumnWidth(1, 120);
+    m_lvwData->setMinimumSize(400, 217);
+    m_lvwData->viewport()->installEventFilter(this);
+    m_cmdOpen = new QPushButton(QStringLiteral("Připojit"), this);
+    m_cmdOpen->setObjectName(QStringLiteral("cmdOpen"));
+    m_cmdOpen->setDefault(true);
+    auto* cmdStorno = new QPushButton(QStringLiteral("Storno"), this);
+    cmdStorno->setObjectName(QStringLiteral("cmdStorno"));
+    auto* cmdHelp = new QPushButton(QStringLiteral("Nápověd&a"), this);
+    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    auto* side = new QVBoxLayout;
+    side->addWidget(m_cmdOpen);
+    side->addWidget(cmdStorno);
+    side->addStretch();
+    side->addWidget(cmdHelp);
+    auto* body = new QHBoxLayout;
+    body->addWidget(m_lvwData, 1);
+    body->addLayout(side);
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(m_tlbData);
+    layout->addLayout(body);
+    buildToolbar();
+    m_tmrAutoOpen = new QTimer(this);
+    m_tmrAutoOpen->setSingleShot(true);
+
+    connect(m_cmdOpen, &QPushButton::clicked, this, &frmPripojeniDat::cmdOpen_Click);
+    connect(cmdStorno, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdHelp, &QPushButton::clicked, this, [] { prompt::msgBox(QStringLiteral("Nápověda není připojena")); });
+    connect(m_tmrAutoOpen, &QTimer::timeout, this, &frmPripojeniDat::autoOpen);
+    connect(m_lvwData, &QTreeWidget::itemClicked, this, [this] {
+        m_ItemClicked = true;
+        setEntryCommands(true);
+    });
+    connect(m_lvwData, &QTreeWidget::itemDoubleClicked, this, &frmPripojeniDat::cmdOpen_Click);
+
+    resize(640, 320);
+    const int values[4] = {
+        modAPI::GetRegSetting(kFormsKey, QStringLiteral("PripojeniDatTop"), 0).toInt(),
+        modAPI::GetRegSetting(kFormsKey, QStringLiteral("PripojeniDatLeft"), 0).toInt(),
+        modAPI::GetRegSetting(kFormsKey, QStringLiteral("PripojeniDatWidth"), 0).toInt(),
+        modAPI::GetRegSetting(kFormsKey, QStringLiteral("PripojeniDatHeight"), 0).toInt(),
+    };
+    if (values[2] != 0 || values[3] != 0)
+        resize(values[2] != 0 ? values[2] / 15 : width(), values[3] != 0 ? values[3] / 15 : height());
+    if (values[0] != 0 || values[1] != 0)
+        move(values[1] != 0 ? values[1] / 15 : x(), values[0] != 0 ? values[0] / 15 : y());
+    LoadData(QString());
+    setEntryCommands(false);
+}
+
+frmPripojeniDat::~frmPripojeniDat() = default;
+
+void frmPripojeniDat::buildToolbar()
+{
+    for (const Button& button : kButtons) {
+        QAction* action = m_tlbData->addAction(style()->standardIcon(button.icon), QString::fromUtf8(button.tooltip));
+        action->setObjectName(QLatin1String(button.key));
+        action->setToolTip(QString::fromUtf8(button.tooltip));
+    }
+    connect(ToolbarAction(QStringLiteral("NEW")), &QAction::triggered, this, &frmPripojeniDat::CreateNewKVRData);
+    connect(ToolbarAction(QStringLiteral("OPEN")), &QAction::triggered, this, [this] { m_cmdOpen->click(); });
+    connect(ToolbarAction(QStringLiteral("JOIN")), &QAction::triggered, this, [this] { PripojExistujici(false); });
+    connect(ToolbarAction(QStringLiteral("BACKUP")), &QAction::triggered, this, &frmPripojeniDat::ZalohaDatabaze);
+    connect(ToolbarAction(QStringLiteral("RESTORE")), &QAction::triggered, this, &frmPripojeniDat::ObnovaDatabaze);
+    connect(ToolbarAction(QStringLiteral("TOOLS")), &QAction::triggered, this, &frmPripojeniDat::UdrzbaDatabase);
+    connect(ToolbarAction(QStringLiteral("PRINT")), &QAction::triggered, this,
+            [] { prompt::msgBox(QStringLiteral("Tisk seznamu evidovaných databází")); });
+    connect(ToolbarAction(QStringLiteral("PROPERTY")), &QAction::triggered, this, &frmPripojeniDat::Vlastnosti);
+    connect(ToolbarAction(QStringLiteral("DELETE")), &QAction::triggered, this, &frmPripojeniDat::Odstranit);
+}
+
+QAction* frmPripojeniDat::ToolbarAction(const QString& key) const
+{
+    for (QAction* action : m_tlbData->actions())
+        if (action->objectName().compare(key, Qt::CaseInsensitive) == 0)
+            return action;
+    return nullptr;
+}
+
+void frmPripojeniDat::setEntryCommands(bool enabled)
+{
+    for (const char* key : {"OPEN", "PROPERTY", "BACKUP", "TOOLS"})
+        ToolbarAction(QLatin1String(key))->setEnabled(enabled);
+    m_cmdOpen->setEnabled(enabled);
+}
+
+QTreeWidgetItem* frmPripojeniDat::current() const
+{
+    QTreeWidgetItem* item = m_lvwData->currentItem();
+    return item && item->isSelected() ? item : nullptr;
+}
+
+QString frmPripojeniDat::currentLocation() const
+{
+    return current() ? current()->data(0, kLocationRole).toString() : QString();
+}
+
+int frmPripojeniDat::currentID() const
+{
+    return current() ? current()->data(0, kIdRole).toInt() : 0;
+}
+
+void frmPripojeniDat::LoadData(const QString& location)
+{
+    datafiles::Trap(source("LoadData"), false, [&] {
+        auto rs = m_Host.DAOSystemDB() ? m_Host.DAOSystemDB()->OpenRecordset(kSelectAll, 4) : nullptr;
+        if (!rs) {
+            datafiles::Warn(QStringLiteral("Nelze načíst seznam spravovaných dat !"), QStringLiteral("Chyba"));
+            return false;
+        }
+        m_lvwData->clear();
+        QTreeWidgetItem* remembered = nullptr;
+        for (; !rs->isEOF(); rs->MoveNext()) {
+            auto fields = rs->fields();
+            const QDateTime lastUse = fields[QStringLiteral("LastUse")].Value().toDateTime();
+            const QVariant note = fields[QStringLiteral("Note")].Value();
+            auto* item = new QTreeWidgetItem(m_lvwData, {fields[QStringLiteral("Nazev")].Value().toString(),
+                                                         lastUse.isValid() ? lastUse.toString(QStringLiteral("dd.MM.yyyy hh:mm")) : QString(),
+                                                         note.isNull() ? QString() : note.toString()});
+            const QString itemLocation = fields[QStringLiteral("Location")].Value().toString();
+            item->setData(0, kLocationRole, itemLocation);
+            item->setData(0, kIdRole, fields[QStringLiteral("ID")].Value().toInt());
+            if (!location.isEmpty() && itemLocation.compare(location, Qt::CaseInsensitive) == 0)
+                remembered = item;
+        }
+        rs->Close();
+        m_lvwData->clearSelection();
+        if (remembered) {
+            m_lvwData->setCurrentItem(remembered);
+            remembered->setSelected(true);
+        }
+        setEntryCommands(remembered != nullptr);
+        return true;
+    }, true);
+}
+
+void frmPripojeniDat::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_FirstActivation) {
+        m_FirstActivation = false;
+        QTimer::singleShot(0, this, &frmPripojeniDat::firstActivation);
+    }
+}
+
+void frmPripojeniDat::firstActivation()
+{
+    if (m_lvwData->topLevelItemCount() > 0)
+        return;
+    frmPripojeniDatFirst first(this);
+    first.exec();
+    switch (first.SelectedAction()) {
+    case frmPripojeniDatFirst::CreateNew:
+        CreateNewKVRData();
+        break;
+    case frmPripojeniDatFirst::OpenSample:
+        PripojExistujici(true);
+        if (m_lvwData->topLevelItemCount() > 0) {
+            m_cmdOpen->setFocus();
+            m_tmrAutoOpen->start(200);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void frmPripojeniDat::autoOpen()
+{
+    if (m_lvwData->topLevelItemCount() == 1 && current())
+        cmdOpen_Click();
+}
+
+void frmPripojeniDat::cmdOpen_Click()
+{
+    if (OtevriDatabazi() == Opened)
+        accept();
+}
+
+int frmPripojeniDat::OtevriDatabazi()
+{
+    const QString location = currentLocation();
+    if (location.isEmpty())
+        return Failed;
+    if (m_Host.Agenda() && m_Host.Agenda()->DAODataDB()
+        && prompt::msgBox(QStringLiteral("Uzavřít stávající databázi a otevřít zvolenou ?"), prompt::Buttons::YesNo,
+                          prompt::Icon::Question, QStringLiteral("Otevření databáze"), 2)
+            != prompt::Answer::Yes)
+        return Declined;
+    setCursor(Qt::WaitCursor);
+    const int result = datafiles::Trap(source("OtevriDatabazi"), int(Failed), [&] {
+        m_Host.UnloadAllForms();
+        auto db = std::make_shared<cDAODBServices>();
+        if (!QFileInfo(location).isFile() || !db->Init(location)) {
+            datafiles::Warn(QStringLiteral("Zvolenou databázi nelze otevřít !"), QStringLiteral("Chyba"));
+            return int(Failed);
+        }
+        m_Host.setAgenda(nullptr);
+        auto agenda = std::make_shared<cAgenda>();
+        if (!agenda->setDAODataDB(db))
+            return int(Failed);
+        m_Host.setAgenda(agenda);
+        modAPI::SaveRegValue(modAPI::ConfigKey, QStringLiteral("LastKVRData"), location, modAPI::REG_SZ);
+        m_Host.DAOSystemDB()->Execute(QStringLiteral("UPDATE SeznamKVR SET LastUse = ? WHERE ID = ?"),
+                                      {QDateTime::currentDateTime(), currentID()});
+        m_Host.NastavProstredi();
+        return int(Opened);
+    }, true);
+    unsetCursor();
+    return result;
+}
+
+bool frmPripojeniDat::addEntry(const QString& name, const QString& location, const QVariant& note)
+{
+    return m_Host.DAOSystemDB()->Execute(
+        QStringLiteral("INSERT INTO SeznamKVR (Nazev, LastUse, Location, Note) VALUES (?, ?, ?, ?)"),
+        {name, QDateTime::currentDateTime(), location, note});
+}
+
+void frmPripojeniDat::PripojExistujici(bool ukazka)
+{
+    QString path;
+    const QString sample = home::programFile(QStringLiteral("Ukazka.mdb"));
+    if (ukazka && QFileInfo(sample).isFile()) {
+        path = sample;
+    } else {
+        prompt::FileDialog dialog;
+        dialog.directory = home::programFolder();
+        dialog.title = ukazka ? QStringLiteral("Připojení ukázkové databáze") : QStringLiteral("Připojení existující databáze");
+        dialog.fileName = ukazka ? sample : QStringLiteral("*.mdb");
+        dialog.filter = ukazka ? QStringLiteral("Ukázková databáze (Ukazka.mdb)")
+                               : QStringLiteral("Databáze Kaveron (*.mdb);;Všechny soubory (*)");
+        path = prompt::service().openFileName(dialog);
+        if (path.isEmpty())
+            return;
+    }
+    datafiles::Trap(source("PripojExistujici"), false, [&] {
+        auto known = m_Host.DAOSystemDB()->OpenRecordset(
+            QStringLiteral("SELECT Nazev FROM SeznamKVR WHERE LCase(Location) = LCase(?)"), 4, {path});
+        if (known && !known->isEOF()) {
+            datafiles::Warn(QStringLiteral("Tato databáze je již připojena pod názvem \"%1\" !")
+                     .arg(known->fields()[QStringLiteral("Nazev")].Value().toString()),
+                 QStringLiteral("Připojení dat"));
+            return false;
+        }
+        // Only a data file of this system is registered: its settings table and revision.
+        const std::optional<QString> name = DataFileName(path);
+        if (!name) {
+            datafiles::LogError(source("PripojExistujici"), 3343,
+                                QStringLiteral("Soubor není databází programu Kaveron: ") + path, true);
+            return false;
+        }
+        if (!addEntry(*name, path, QVariant()))
+            datafiles::Raise(m_Host.DAOSystemDB()->LastError(), m_Host.DAOSystemDB()->ErrorDescription());
+        LoadData(path);
+        return true;
+    }, true);
+}
+
+void frmPripojeniDat::CreateNewKVRData()
+{
+    frmPripojeniDatNew dialog(this);
+    dialog.exec();
+    if (dialog.CloseStyle() != 1)
+        return;
+    datafiles::Trap(source("CreateNewKVRData"), false, [&] {
+        const QString name = dialog.Nazev();
+        const QString file = dialog.NewFileName();
+        if (!name.isEmpty()) {
+            auto db = std::make_shared<cDAODBServices>();
+            if (db->Init(file) && db->OpenDatabase()) {
+                db->Execute(QStringLiteral("UPDATE ParametryKVR SET ValueString = ? WHERE ValueName = 'NazevKVR'"), {name});
+                db->CloseDatabase();
+            }
+        }
+        const QVariant note = dialog.Poznamka().isEmpty() ? QVariant() : QVariant(dialog.Poznamka());
+        if (!addEntry(name.isEmpty() ? QStringLiteral("bezejména") : name, file, note))
+            datafiles::Raise(m_Host.DAOSystemDB()->LastError(), m_Host.DAOSystemDB()->ErrorDescription());
+        LoadData(file);
+        return true;
+    }, true);
+}
+
+void frmPripojeniDat::Odstranit()
+{
+    QTreeWidgetItem* item = current();
+    if (!item)
+        return;
+    if (prompt::msgBox(QStringLiteral("Odstranit zvolenou databázi z evidence ?"), prompt::Buttons::YesNo,
+                       prompt::Icon::Question, QStringLiteral("Odstranění databáze"), 2)
+        != prompt::Answer::Yes)
+        return;
+    datafiles::Trap(source("Odstranit"), false, [&] {
+        auto db = m_Host.DAOSystemDB();
+        if (!db->Execute(QStringLiteral("DELETE FROM SeznamKVR WHERE ID = ?"), {currentID()}) || db->RecordsAffected() == 0) {
+            datafiles::Warn(QStringLiteral("Záznam nelze odstranit ! V databázi nebyl nalezen !"), QStringLiteral("Chyba"));
+            return false;
+        }
+        delete item;
+        m_lvwData->clearSelection();
+        setEntryCommands(false);
+        return true;
+    }, true);
+}
+
+void frmPripojeniDat::Vlastnosti()
+{
+    QTreeWidgetItem* item = current();
+    if (!item)
+        return;
+    frmPripojeniDatProperty dialog(this);
+    dialog.setNazev(item->text(0));
+    dialog.setLocation(item->data(0, kLocationRole).toString());
+    dialog.setPoznamka(item->text(2).isEmpty() ? QVariant() : QVariant(item->text(2)));
+    dialog.exec();
+    if (dialog.CloseStyle() != 1)
+        return;
+    item->setText(0, dialog.Nazev());
+    item->setData(0, kLocationRole, dialog.Location());
+    item->setText(2, dialog.Poznamka().toString());
+    datafiles::Trap(source("Vlastnosti"), false, [&] {
+        return m_Host.DAOSystemDB()->Execute(
+            QStringLiteral("UPDATE SeznamKVR SET Nazev = ?, Location = ?, Note = ? WHERE ID = ?"),
+            {dialog.Nazev(), dialog.Location(), dialog.Poznamka(), currentID()});
+    }, true);
+}
+
+void frmPripojeniDat::ZalohaDatabaze()
+{
+    if (!cAgendaTools::MayUse(m_Host.CurrentUser(), QStringLiteral("Backup")) || !current())
+        return;
+    const QString location = currentLocation();
+    cAgenda* agenda = m_Host.Agenda();
+    if (agenda && agenda->DataDBName().compare(location, Qt::CaseInsensitive) == 0)
+        m_Host.UnloadAllForms();
+    cAgendaTools(agenda).ZalohaDatabaze(location, true);
+}
+
+void frmPripojeniDat::ObnovaDatabaze()
+{
+    if (!cAgendaTools::MayUse(m_Host.CurrentUser(), QStringLiteral("Backup")))
+        return;
+    datafiles::Warn(QStringLiteral("Pokud je záloha na více disketách, vložte nejdříve poslední disketu !"), QStringLiteral("Archivace"));
+    cAgendaTools(m_Host.Agenda()).ObnovaDatabaze(QString(), currentLocation());
+}
+
+void frmPripojeniDat::UdrzbaDatabase()
+{
+    if (!cAgendaTools::MayUse(m_Host.CurrentUser(), QStringLiteral("DataTools")) || !current())
+        return;
+    if (prompt::msgBox(QStringLiteral("Provést opravu a komprimaci databáze \"%1\" ?").arg(current()->text(0)),
+                       prompt::Buttons::YesNo, prompt::Icon::Question, QStringLiteral("Údržba databáze"), 2)
+        != prompt::Answer::Yes)
+        return;
+    const QString location = currentLocation();
+    cAgenda* agenda = m_Host.Agenda();
+    if (agenda && agenda->DataDBName().compare(location, Qt::CaseInsensitive) == 0)
+        m_Host.UnloadAllForms();
+    setCursor(Qt::WaitCursor);
+    cAgendaTools(agenda).RepairCompactDatabase(location, false, false);
+    unsetCursor();
+}
+
+bool frmPripojeniDat::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_lvwData->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::RightButton)
+            showPopup(mouse->globalPosition().toPoint());
+        m_ItemClicked = false;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmPripojeniDat::showPopup(const QPoint& at)
+{
+    QMenu menu(this);
+    if (m_ItemClicked && current()) {
+        menu.setObjectName(QStringLiteral("mnuPripoj"));
+        menu.addAction(QStringLiteral("Připojit"), this, &frmPripojeniDat::cmdOpen_Click);
+        menu.addSeparator();
+        menu.addAction(QStringLiteral("Připojit novou ..."), this, [this] { PripojExistujici(false); });
+        menu.addSeparator();
+        menu.addAction(QStringLiteral("Odstranit..."), this, &frmPripojeniDat::Odstranit);
+        menu.addSeparator();
+        menu.addAction(QStringLiteral("Vlastnosti..."), this, &frmPripojeniDat::Vlastnosti);
+    } else {
+        menu.setObjectName(QStringLiteral("mnuEmpty"));
+        menu.addAction(QStringLiteral("Připoj novou ..."), this, [this] { PripojExistujici(false); });
+    }
+    menu.exec(at);
+}
+
+void frmPripojeniDat::savePosition()
+{
+    modAPI::SaveRegValue(kFormsKey, QStringLiteral("PripojeniDatTop"), y() * 15, modAPI::REG_DWORD);
+    modAPI::SaveRegValue(kFormsKey, QStringLiteral("PripojeniDatLeft"), x() * 15, modAPI::REG_DWORD);
+    modAPI::SaveRegValue(kFormsKey, QStringLiteral("PripojeniDatWidth"), width() * 15, modAPI::REG_DWORD);
+    modAPI::SaveRegValue(kFormsKey, QStringLiteral("PripojeniDatHeight"), height() * 15, modAPI::REG_DWORD);
+}
+
+void frmPripojeniDat::done(int result)
+{
+    savePosition();
+    QDialog::done(result);
+}

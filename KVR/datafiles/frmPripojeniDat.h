@@ -1,0 +1,62 @@
+#pragma once
+// "Připojení dat": the register of data files. Opens a registered file as the agenda, creates,
+// attaches (also the sample data), removes and edits entries, and backs up, restores and
+// repairs the files.
+#include <QDialog>
+#include <QVariant>
+
+class IDataFileHost;
+class QAction;
+class QPushButton;
+class QTimer;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class frmPripojeniDat : public QDialog {
+    Q_OBJECT
+public:
+    enum OpenResult { Opened = 6, Declined = 7, Failed = 2 };
+
+    explicit frmPripojeniDat(IDataFileHost& host, QWidget* parent = nullptr);
+    ~frmPripojeniDat() override;
+
+    void LoadData(const QString& location);
+    void PripojExistujici(bool ukazka);
+    int OtevriDatabazi();
+    void CreateNewKVRData();
+    void Odstranit();
+    void Vlastnosti();
+    void ZalohaDatabaze();
+    void ObnovaDatabaze();
+    void UdrzbaDatabase();
+
+    QTreeWidget* lvwData() const { return m_lvwData; }
+    QAction* ToolbarAction(const QString& key) const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildToolbar();
+    void setEntryCommands(bool enabled);
+    void firstActivation();
+    void autoOpen();
+    void cmdOpen_Click();
+    void showPopup(const QPoint& at);
+    void savePosition();
+    QTreeWidgetItem* current() const;
+    QString currentLocation() const;
+    int currentID() const;
+    bool addEntry(const QString& name, const QString& location, const QVariant& note);
+
+    IDataFileHost& m_Host;
+    QTreeWidget* m_lvwData;
+    QToolBar* m_tlbData;
+    QPushButton* m_cmdOpen;
+    QTimer* m_tmrAutoOpen;
+    bool m_ItemClicked = false;
+    bool m_FirstActivation = true;
+};

@@ -1,0 +1,225 @@
+#include "KVR/shell/cAgendaTools.h"
+
+#include "KVR/datafiles/DataFilesLog.h"
+#include "KVR/datafiles/cDataFileArchive.h"
+#include "KVR/datafiles/cUser.h"
+#include "KVR/datafiles/frmDatabaseInfo.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVRdata/access/cConnection.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/home/ProgramFolder.h"
+#include "platform/core/jet/recordset/Recordset.h"
+#include "platform/core/prompt/Prompt.h"
+#include "platform/core/vb/VbVariant.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPointer>
+
+namespace {
+
+const QString kUdrzba = QStringLiteral("Údržba databáze");
+const QString kArchivace = QStringLiteral("Archivace");
+
+QString kilobytes(qint64 bytes, bool rounded)
+{
+    const qint64 kb = rounded ? (bytes + 512) / 1024 : bytes / 1024;
+    return QLocale().toString(kb);
+}
+
+bool sameFile(const QString& a, const QString& b)
+{
+    return !a.isEmpty() && QFileInfo(a).absoluteFilePath().compare(QFileInfo(b).absoluteFilePath(), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QString cAgendaTools::RevisionText(const QVariant& revision)
+{
+    if (vb::isNull(revision) || !revision.isValid())
+        return QStringLiteral("nezjištěna");
+    const int v = revision.toInt();
+    return QString::number(v / 100) + u'.' + QStringLiteral("%1").arg(v % 100, 3, 10, QLatin1Char('0'));
+}
+
+QString cAgendaTools::rowCount(const QString& table)
+{
+    auto rs = m_DAODataDB->OpenRecordset(QStringLiteral("SELECT COUNT(*) AS Pocet FROM ") + table, 4);
+    const qint64 count = (rs && !rs->isEOF()) ? rs->fields()[QStringLiteral("Pocet")].Value().toLongLong() : 0;
+    if (count == 0)
+        return QStringLiteral("žádný záznam");
+    return QLocale().toString(count) + QStringLiteral(" z.");
+}
+
+QList<QPair<QString, QString>> cAgendaTools::DatabaseInfo()
+{
+    QList<QPair<QString, QString>> rows;
+    if (!m_DAODataDB)
+        return rows;
+    return datafiles::Trap(QStringLiteral("KVR.cAgendaTools.DatabaseInfo"), rows, [&] {
+        auto rs = m_DAODataDB->OpenRecordset(
+            QStringLiteral("SELECT ValueLong FROM ParametryKVR WHERE ValueName = ?"), 4, {QStringLiteral("Revize")});
+        const QVariant revision = (rs && !rs->isEOF()) ? rs->fields()[QStringLiteral("ValueLong")].Value() : QVariant();
+        const QString path = m_DAODataDB->DatabaseName();
+        rows << qMakePair(QStringLiteral("Revize databáze"), RevisionText(revision))
+             << qMakePair(QStringLiteral("Velikost databáze"), kilobytes(QFileInfo(path).size(), false) + QStringLiteral(" kB"))
+             << qMakePair(QStringLiteral("Umístění databáze"), path);
+        for (const char* table : {"Pasporty", "PasportyHodnoty", "Predpisy", "PrijatePlatby"})
+            rows << qMakePair(QStringLiteral("Tabulka: ") + QLatin1String(table), rowCount(QLatin1String(table)));
+        return rows;
+    }, true);
+}
+
+QString cAgendaTools::agendaFile() const
+{
+    return m_Agenda ? m_Agenda->DataDBName() : QString();
+}
+
+void cAgendaTools::ShowDatabaseInfo(QWidget* parent)
+{
+    static QPointer<frmDatabaseInfo> window;
+    if (!window)
+        window = new frmDatabaseInfo(parent);
+    window->setRows(DatabaseInfo());
+    window->setFileName(agendaFile());
+    window->show();
+    window->raise();
+}
+
+void cAgendaTools::closeAgendaFile()
+{
+    if (!m_Agenda || !m_Agenda->DAODataDB())
+        return;
+    if (auto connection = m_Agenda->DataDBConnection())
+        connection->CloseConnection();
+    m_Agenda->DAODataDB()->CloseDatabase();
+}
+
+bool cAgendaTools::MayUse(cUser* user, const QString& right)
+{
+    if (user && user->Allows(right))
+        return true;
+    prompt::msgBox(QStringLiteral("Nemáte oprávnění k práci s databází !"), prompt::Buttons::Ok,
+                   prompt::Icon::Exclamation, QStringLiteral("Zabezpečení"));
+    return false;
+}
+
+bool cAgendaTools::RepairCompactDatabase(const QString& path, bool quiet, bool ask)
+{
+    if (!quiet && ask
+        && prompt::msgBox(QStringLiteral("Provést opravu a komprimaci databáze ?"), prompt::Buttons::YesNo,
+                          prompt::Icon::Question, kUdrzba, 2) != prompt::Answer::Yes)
+        return false;
+    if (sameFile(path, agendaFile()))
+        closeAgendaFile();
+    datafiles::cDataFileArchive archive;
+    qint64 before = 0;
+    qint64 after = 0;
+    if (!archive.RepairCompact(path, &before, &after)) {
+        prompt::error(QStringLiteral("KVR.cAgendaTools.RepairCompactDatabase: ") + archive.LastError());
+        return false;
+    }
+    if (!quiet)
+        prompt::msgBox(QStringLiteral("Údržba databáze dokončena\r\n\r\nPůvodní velikost souboru: %1 kB\r\n"
+                                      "Nová velikost souboru: %2 kB\r\n")
+                           .arg(kilobytes(before, true), kilobytes(after, true)),
+                       prompt::Buttons::Ok, prompt::Icon::Information, kUdrzba);
+    return true;
+}
+
+QString cAgendaTools::chooseArchive(const QString& path)
+{
+    prompt::FileDialog dialog;
+    dialog.title = QStringLiteral("Záložní soubory - záloha");
+    dialog.directory = home::programFolder();
+    dialog.fileName = datafiles::cDataFileArchive::ArchiveName(path, QDate::currentDate());
+    dialog.filter = QStringLiteral("Záložní soubory (*.zip);;Všechny soubory (*)");
+    QString target = prompt::service().saveFileName(dialog);
+    if (!target.isEmpty() && QFileInfo(target).suffix().isEmpty())
+        target += QStringLiteral(".zip");
+    return target;
+}
+
+bool cAgendaTools::ZalohaDatabaze(const QString& path, bool chooseAgain)
+{
+    QString target;
+    for (;;) {
+        target = chooseArchive(path);
+        if (target.isEmpty())
+            return false;
+        if (!QFileInfo::exists(target))
+            break;
+        const prompt::Answer answer = prompt::msgBox(QStringLiteral("Cílový soubor již existuje ! Přepsat ?"),
+                                                     prompt::Buttons::YesNoCancel, prompt::Icon::Question, kArchivace);
+        if (answer == prompt::Answer::Yes)
+            break;
+        if (answer != prompt::Answer::No || !chooseAgain)
+            return false;
+    }
+    // The old archive stays until the new one is complete.
+    if (sameFile(path, agendaFile()))
+        closeAgendaFile();
+    datafiles::cDataFileArchive archive;
+    if (!archive.Backup(path, target)) {
+        prompt::msgBox(QStringLiteral("Archivace neúspěšná !"), prompt::Buttons::Ok, prompt::Icon::Exclamation, kArchivace);
+        return false;
+    }
+    return true;
+}
+
+bool cAgendaTools::PotvrdPrepsani(const QString& existing, const QString& extracted)
+{
+    const QString format = QStringLiteral("dd.MM.yyyy  hh:mm");
+    const QString text = QStringLiteral("Přepsat stávající soubor záložním souborem ?\r\n\r\nstávající: %1\r\nzáloha:    %2")
+                             .arg(QFileInfo(existing).lastModified().toString(format),
+                                  QFileInfo(extracted).lastModified().toString(format));
+    return prompt::msgBox(text, prompt::Buttons::YesNo, prompt::Icon::Question, QStringLiteral("Přepsání"), 2)
+        == prompt::Answer::Yes;
+}
+
+bool cAgendaTools::ObnovaDatabaze(QString archivePath, QString target)
+{
+    if (target.isEmpty())
+        target = agendaFile();
+    if (archivePath.isEmpty()) {
+        prompt::FileDialog dialog;
+        dialog.title = QStringLiteral("Záložní soubory - obnova");
+        dialog.directory = home::programFolder();
+        dialog.filter = QStringLiteral("Záložní soubory (*.zip);;Všechny soubory (*)");
+        archivePath = prompt::service().openFileName(dialog);
+        if (archivePath.isEmpty())
+            return false;
+    }
+    datafiles::cDataFileArchive archive;
+    const QString extracted = archive.Extract(archivePath, home::programFile(QStringLiteral("Extr")));
+    if (extracted.isEmpty()) {
+        prompt::msgBox(QStringLiteral("Dekomprimace nebyla úspěšná !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
+                       kArchivace);
+        return false;
+    }
+    // The archived name is compared as a name, never as a pattern.
+    const bool targetNamed = !target.isEmpty()
+        && QFileInfo(target).fileName().compare(QFileInfo(extracted).fileName(), Qt::CaseInsensitive) == 0;
+    const QString destination = targetNamed ? target : home::programFile(QFileInfo(extracted).fileName());
+    const bool ownFile = sameFile(destination, agendaFile());
+    if (QFileInfo::exists(destination) && !PotvrdPrepsani(destination, extracted)) {
+        QFile::remove(extracted);
+        return false;
+    }
+    if (ownFile)
+        closeAgendaFile();
+    if (!archive.Replace(extracted, destination)) {
+        QFile::remove(extracted);
+        prompt::msgBox(QStringLiteral("Obnova neúspěšná !"), prompt::Buttons::Ok, prompt::Icon::Exclamation, kArchivace);
+        if (ownFile)
+            m_Agenda->Reopen();
+        return false;
+    }
+    if (ownFile)
+        m_Agenda->Reopen();
+    prompt::msgBox(QStringLiteral("Obnova databáze úspěšně ukončena !"), prompt::Buttons::Ok, prompt::Icon::Information,
+                   kArchivace);
+    return true;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// Maintenance of the open agenda's data file as a whole: the facts of the information window,
+// repair and compaction in place, backup into an archive and restore from one.
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+class cAgenda;
+class cDAODBServices;
+class cUser;
+class QWidget;
+
+class cAgendaTools {
+public:
+    // `agenda` may be null: the tools then work on files no agenda holds.
+    explicit cAgendaTools(cAgenda* agenda) : m_Agenda(agenda) { }
+
+    std::shared_ptr<cDAODBServices> DAODataDB() const { return m_DAODataDB; }
+    void setDAODataDB(std::shared_ptr<cDAODBServices> value) { m_DAODataDB = std::move(value); }
+
+    // Rows of the information window: description and value, in their order.
+    QList<QPair<QString, QString>> DatabaseInfo();
+    // Shows the rows in the information window (modeless; an open one is filled again).
+    void ShowDatabaseInfo(QWidget* parent);
+    // "nezjištěna" for Null, else hundreds "." and the rest in three digits.
+    static QString RevisionText(const QVariant& revision);
+
+    // True when the file was repaired, compacted and put back. Quiet asks and tells nothing;
+    // without `ask` only the question is left out (the caller asked its own).
+    bool RepairCompactDatabase(const QString& path, bool quiet, bool ask = true);
+    // Backup of `path` into an archive the user chooses. With chooseAgain the answer No to the
+    // overwrite question offers the file dialog again; otherwise it ends the backup.
+    bool ZalohaDatabaze(const QString& path, bool chooseAgain = false);
+    // Restore from `archive` (asked for when empty) over `target` when the archived file bears
+    // its name, else into the program folder; the agenda's own file is reopened after.
+    bool ObnovaDatabaze(QString archive = QString(), QString target = QString());
+
+    // Whether `user` may run the database tools of `right` ("Backup", "DataTools"); tells why not.
+    static bool MayUse(cUser* user, const QString& right);
+    // The overwrite question of a restore: true on Yes.
+    static bool PotvrdPrepsani(const QString& existing, const QString& extracted);
+
+private:
+    // Closes the agenda's DAO database and connection; both open again at their next use.
+    void closeAgendaFile();
+    QString agendaFile() const;
+    QString chooseArchive(const QString& path);
+    QString rowCount(const QString& table);
+
+    cAgenda* m_Agenda;
+    std::shared_ptr<cDAODBServices> m_DAODataDB;
+};

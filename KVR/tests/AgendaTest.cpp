@@ -1,0 +1,332 @@
+// The agenda's opening and revision check, its tools, and the archive of data files.
+#include "KVR/datafiles/cDataFileArchive.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVR/shell/cAgendaTools.h"
+#include "KVR/tests/DataFileFixture.h"
+#include "KVR/tests/SystemDbFixture.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "KVRdata/schema/CreateDataFile.h"
+#include "KVRdata/upgrades/cAgendaVerze.h"
+#include "platform/core/jet/Database.h"
+#include "platform/testsupport/TestHome.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <archive.h>
+#include <archive_entry.h>
+#include <gtest/gtest.h>
+
+using datafiles::cDataFileArchive;
+using datafiletest::NewDataFile;
+using systemdbtest::Scalar;
+
+namespace {
+
+std::shared_ptr<cDAODBServices> Dao(const QString& path)
+{
+    auto db = std::make_shared<cDAODBServices>();
+    db->Init(path);
+    return db;
+}
+
+QVariant Revize(cDAODBServices& db)
+{
+    return Scalar(db, QStringLiteral("SELECT ValueLong FROM ParametryKVR WHERE ValueName = 'Revize'"));
+}
+
+// A zip holding the given entries (name -> content); a link when the content starts with "->".
+void WriteZip(const QString& zipPath, const QList<QPair<QString, QByteArray>>& entries)
+{
+    archive* zip = archive_write_new();
+    archive_write_set_format_zip(zip);
+    ASSERT_EQ(archive_write_open_filename(zip, QFile::encodeName(zipPath).constData()), ARCHIVE_OK);
+    for (const auto& [name, content] : entries) {
+        archive_entry* entry = archive_entry_new();
+        archive_entry_set_pathname(entry, name.toUtf8().constData());
+        if (content.startsWith("->")) {
+            archive_entry_set_filetype(entry, AE_IFLNK);
+            archive_entry_set_symlink(entry, content.mid(2).constData());
+            archive_entry_set_size(entry, 0);
+        } else {
+            archive_entry_set_filetype(entry, AE_IFREG);
+            archive_entry_set_size(entry, content.size());
+        }
+        archive_entry_set_perm(entry, 0644);
+        archive_write_header(zip, entry);
+        if (!content.startsWith("->"))
+            archive_write_data(zip, content.constData(), size_t(content.size()));
+        archive_entry_free(entry);
+    }
+    archive_write_close(zip);
+    archive_write_free(zip);
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(Agenda, OpensANewDataFileAtTheCurrentRevisionWithItsName)
+{
+    const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
+    cAgenda agenda;
+    EXPECT_TRUE(agenda.DataDBName().isEmpty());
+    EXPECT_EQ(agenda.DataDBConnection(), nullptr);
+    EXPECT_EQ(agenda.DataProperties(), nullptr);
+
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+    EXPECT_EQ(agenda.DataDBName(), path);
+    EXPECT_EQ(agenda.Revize(), cAgendaVerze::CurrentRevision);
+    EXPECT_EQ(agenda.NazevKVR(), QStringLiteral("vzor"));
+    EXPECT_NE(agenda.DataDBConnection(), nullptr);
+    EXPECT_EQ(Scalar(*agenda.DAODataDB(), QStringLiteral("SELECT COUNT(*) FROM ParametryKVR WHERE ValueName = 'Revize'")).toInt(), 1);
+
+    agenda.setDAODataDB(nullptr);
+    EXPECT_TRUE(agenda.DataDBName().isEmpty());
+    EXPECT_EQ(agenda.DataDBConnection(), nullptr);
+    EXPECT_EQ(agenda.DataProperties(), nullptr);
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty());
+}
+
+TEST(Agenda, AFileWithoutARevisionRowIsUpgradedAndTheRevisionStored)
+{
+    const QString path = NewDataFile(QStringLiteral("Stary.mdb"));
+    {
+        auto db = Dao(path);
+        ASSERT_TRUE(db->Execute(QStringLiteral("DELETE FROM ParametryKVR WHERE ValueName = 'Revize'")));
+        db->CloseDatabase();
+    }
+    cAgenda agenda;
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+    EXPECT_EQ(Revize(*agenda.DAODataDB()).toInt(), cAgendaVerze::CurrentRevision);
+    EXPECT_EQ(Scalar(*agenda.DAODataDB(), QStringLiteral("SELECT COUNT(*) FROM ParametryKVR WHERE ValueName = 'Revize'")).toInt(), 1);
+}
+
+TEST(Agenda, RefusesFilesThatAreNotDataFiles)
+{
+    QFile text(kvrtest::path(QStringLiteral("Text.mdb")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a database at all");
+    text.close();
+    const auto system = systemdbtest::NewSystemDb();
+    system->CloseDatabase();
+
+    for (const QString& name : {QStringLiteral("Text.mdb"), QStringLiteral("KVR.MDB"), QStringLiteral("Chybi.mdb")}) {
+        SCOPED_TRACE(name.toStdString());
+        kvrtest::prompt().clear();
+        cAgenda agenda;
+        EXPECT_FALSE(agenda.setDAODataDB(Dao(kvrtest::path(name))));
+        EXPECT_TRUE(agenda.DataDBName().isEmpty());
+        EXPECT_EQ(kvrtest::prompt().texts().size(), 1);
+        EXPECT_FALSE(cDataFileArchive::IsDataFile(kvrtest::path(name)));
+    }
+}
+
+TEST(AgendaTools, RevisionTexts)
+{
+    const QList<QPair<QVariant, QString>> cases{{QVariant(), QStringLiteral("nezjištěna")},
+                                                {19, QStringLiteral("0.019")},
+                                                {119, QStringLiteral("1.019")},
+                                                {1905, QStringLiteral("19.005")},
+                                                {0, QStringLiteral("0.000")}};
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(cAgendaTools::RevisionText(value), text);
+}
+
+TEST(AgendaTools, InformationRows)
+{
+    const QString path = NewDataFile(QStringLiteral("Info.mdb"));
+    cAgenda agenda;
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+    const auto rows = agenda.Tools().DatabaseInfo();
+    ASSERT_EQ(rows.size(), 7);
+    EXPECT_EQ(rows[0].first, QStringLiteral("Revize databáze"));
+    EXPECT_EQ(rows[0].second, cAgendaTools::RevisionText(cAgendaVerze::CurrentRevision));
+    EXPECT_EQ(rows[1].first, QStringLiteral("Velikost databáze"));
+    EXPECT_EQ(rows[1].second, QLocale().toString(QFileInfo(path).size() / 1024) + QStringLiteral(" kB"));
+    EXPECT_EQ(rows[2], qMakePair(QStringLiteral("Umístění databáze"), path));
+    EXPECT_EQ(rows[3], qMakePair(QStringLiteral("Tabulka: Pasporty"), QStringLiteral("žádný záznam")));
+    EXPECT_EQ(rows[6].first, QStringLiteral("Tabulka: PrijatePlatby"));
+}
+
+TEST(DataFileArchive, ArchiveNameAndOwnFiles)
+{
+    EXPECT_EQ(cDataFileArchive::ArchiveName(QStringLiteral("/data/Byty.mdb"), QDate(2003, 5, 14)),
+              QStringLiteral("Byty_030514.zip"));
+    EXPECT_EQ(cDataFileArchive::ArchiveName(QString(), QDate(2026, 12, 17)), QStringLiteral("_261217.zip"));
+    for (const char* own : {"KVR.MDB", "kvr.mdb", "Vzor.MDB", "sestavy.mdb"})
+        EXPECT_TRUE(cDataFileArchive::IsProgramFile(QLatin1String(own))) << own;
+    EXPECT_FALSE(cDataFileArchive::IsProgramFile(QStringLiteral("Byty.mdb")));
+    for (const char* bad : {"../x.mdb", "/tmp/x.mdb", "a/b.mdb", "a\\b.mdb", "..", "C:x.mdb", ""})
+        EXPECT_FALSE(cDataFileArchive::IsBareName(QLatin1String(bad))) << bad;
+}
+
+TEST(DataFileArchive, BackupThenRestoreOverTheOpenAgendaBringsBackTheContent)
+{
+    const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
+    cAgenda agenda;
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+    ASSERT_TRUE(agenda.DAODataDB()->Execute(
+        QStringLiteral("UPDATE ParametryKVR SET ValueString = 'Před zálohou' WHERE ValueName = 'NazevKVR'")));
+
+    const QString zip = kvrtest::path(QStringLiteral("Byty_261217.zip"));
+    kvrtest::prompt().file(zip);
+    ASSERT_TRUE(agenda.Tools().ZalohaDatabaze(agenda.DataDBName()));
+    ASSERT_TRUE(QFileInfo::exists(zip));
+    EXPECT_TRUE(QDir(kvrtest::home()).entryList({QStringLiteral("~*")}, QDir::Files).isEmpty());
+
+    ASSERT_TRUE(agenda.DAODataDB()->Execute(
+        QStringLiteral("UPDATE ParametryKVR SET ValueString = 'Po záloze' WHERE ValueName = 'NazevKVR'")));
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);   // overwrite the existing file
+    ASSERT_TRUE(agenda.Tools().ObnovaDatabaze(zip));
+    EXPECT_EQ(kvrtest::prompt().texts().size(), 2);
+    EXPECT_TRUE(kvrtest::prompt().texts().value(0).startsWith(QStringLiteral("Přepsat stávající soubor záložním souborem ?")));
+    EXPECT_EQ(kvrtest::prompt().texts().value(1), QStringLiteral("Obnova databáze úspěšně ukončena !"));
+
+    EXPECT_EQ(agenda.DataDBName(), path);
+    EXPECT_EQ(agenda.NazevKVR(), QStringLiteral("Před zálohou"));
+    EXPECT_EQ(Scalar(*agenda.DAODataDB(), QStringLiteral("SELECT ValueString FROM ParametryKVR WHERE ValueName = 'NazevKVR'")).toString(),
+              QStringLiteral("Před zálohou"));
+    EXPECT_FALSE(QFileInfo::exists(kvrtest::path(QStringLiteral("Extr/Byty.mdb"))));
+}
+
+TEST(DataFileArchive, ANewBackupReplacesTheOldArchiveOnlyWhenComplete)
+{
+    const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
+    const QString zip = kvrtest::path(QStringLiteral("Byty.zip"));
+    QFile old(zip);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old archive");
+    old.close();
+
+    cDataFileArchive archive;
+    EXPECT_FALSE(archive.Backup(kvrtest::path(QStringLiteral("Chybi.mdb")), zip));
+    EXPECT_EQ(FileBytes(zip), QByteArray("old archive"));
+    EXPECT_TRUE(archive.Backup(path, zip));
+    EXPECT_NE(FileBytes(zip), QByteArray("old archive"));
+    EXPECT_FALSE(archive.Extract(zip, kvrtest::path(QStringLiteral("Extr"))).isEmpty());
+}
+
+TEST(DataFileArchive, RestoreRefusesDamagedAndUnsafeArchives)
+{
+    const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
+    const QByteArray data = FileBytes(path);
+    const QString extr = kvrtest::path(QStringLiteral("Extr"));
+    struct Case {
+        const char* what;
+        QList<QPair<QString, QByteArray>> entries;
+    };
+    const QList<Case> cases{
+        {"parent folder", {{QStringLiteral("../x.mdb"), data}}},
+        {"absolute name", {{QStringLiteral("/tmp/x.mdb"), data}}},
+        {"folder inside", {{QStringLiteral("a/x.mdb"), data}}},
+        {"program file", {{QStringLiteral("KVR.MDB"), data}}},
+        {"template", {{QStringLiteral("vzor.mdb"), data}}},
+        {"link", {{QStringLiteral("x.mdb"), QByteArray("->/etc/passwd")}}},
+        {"not a data file", {{QStringLiteral("x.mdb"), QByteArray("garbage")}}},
+    };
+    cDataFileArchive archive;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString zip = kvrtest::path(QStringLiteral("bad.zip"));
+        QFile::remove(zip);
+        WriteZip(zip, c.entries);
+        EXPECT_TRUE(archive.Extract(zip, extr).isEmpty());
+        EXPECT_EQ(archive.LastError(), QStringLiteral("Dekomprimace nebyla úspěšná !"));
+        EXPECT_FALSE(QFileInfo::exists(kvrtest::path(QStringLiteral("x.mdb"))));
+        EXPECT_FALSE(QFileInfo::exists(QDir(kvrtest::home()).absoluteFilePath(QStringLiteral("../x.mdb"))));
+        EXPECT_TRUE(QDir(extr).entryList(QDir::Files).isEmpty());
+    }
+
+    // A damaged archive through the agenda: told, and the open file stays as it was.
+    const QString damaged = kvrtest::path(QStringLiteral("damaged.zip"));
+    QFile f(damaged);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("PK\x03\x04 broken");
+    f.close();
+    cAgenda agenda;
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+    kvrtest::prompt().clear();
+    EXPECT_FALSE(agenda.Tools().ObnovaDatabaze(damaged));
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Dekomprimace nebyla úspěšná !")});
+    EXPECT_EQ(agenda.NazevKVR(), QStringLiteral("vzor"));
+}
+
+TEST(DataFileArchive, FilesHeldOpenAreNeitherReplacedNorCompacted)
+{
+    const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
+    const QString zip = kvrtest::path(QStringLiteral("Byty.zip"));
+    cDataFileArchive archive;
+    ASSERT_TRUE(archive.Backup(path, zip));
+    const QString extracted = archive.Extract(zip, kvrtest::path(QStringLiteral("Extr")));
+    ASSERT_FALSE(extracted.isEmpty());
+
+    auto held = jet::Database::open(path);
+    ASSERT_TRUE(held);
+    EXPECT_FALSE(archive.Replace(extracted, path));
+    EXPECT_FALSE(archive.RepairCompact(path));
+    EXPECT_TRUE(QFileInfo::exists(extracted));
+    held.reset();
+    EXPECT_TRUE(archive.Replace(extracted, path));
+    EXPECT_FALSE(QFileInfo::exists(extracted));
+}
+
+TEST(DataFileArchive, RepairCompactsInPlaceAndReportsTheSizes)
+{
+    const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
+    cAgenda agenda;
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    EXPECT_TRUE(agenda.Tools().RepairCompactDatabase(path, false));
+    const QStringList texts = kvrtest::prompt().texts();
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts[0], QStringLiteral("Provést opravu a komprimaci databáze ?"));
+    EXPECT_TRUE(texts[1].startsWith(QStringLiteral("Údržba databáze dokončena\r\n\r\nPůvodní velikost souboru: ")));
+    EXPECT_TRUE(QDir(kvrtest::home()).entryList({QStringLiteral("~*")}, QDir::Files).isEmpty());
+    // The agenda opens its file again at its next use.
+    EXPECT_EQ(agenda.Tools().DatabaseInfo().size(), 7);
+}
+
+TEST(DataFileArchive, RepairRebuildsABrokenIndexAndRefusesADamagedFile)
+{
+    const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
+    {
+        auto db = jet::Database::open(path);
+        ASSERT_TRUE(db);
+        // The index no longer matches its table: its stored definition names another column.
+        ASSERT_TRUE(db->executeNative(QStringLiteral("CREATE TABLE Pokus (a INTEGER, b INTEGER)")));
+        ASSERT_TRUE(db->executeNative(QStringLiteral("CREATE INDEX PokusA ON Pokus (a)")));
+        ASSERT_TRUE(db->executeNative(QStringLiteral("INSERT INTO Pokus VALUES (1, 2), (3, 4)")));
+        ASSERT_TRUE(db->executeNative(QStringLiteral("PRAGMA writable_schema = ON")));
+        ASSERT_TRUE(db->executeNative(
+            QStringLiteral("UPDATE sqlite_master SET sql = 'CREATE INDEX PokusA ON Pokus (b)' WHERE name = 'PokusA'")));
+    }
+    ASSERT_FALSE(jet::Database::repairDatabase(path));
+    cDataFileArchive archive;
+    ASSERT_TRUE(archive.RepairCompact(path)) << archive.LastError().toStdString();
+    EXPECT_TRUE(jet::Database::repairDatabase(path));
+    {
+        auto db = jet::Database::open(path);
+        auto rows = db->queryNative(QStringLiteral("SELECT a FROM Pokus WHERE b = 4"));
+        ASSERT_TRUE(rows && rows->next());
+        EXPECT_EQ(rows->value(0).toInt(), 3);
+    }
+
+    // The page of the file's schema overwritten: the repair fails and the file stays as it was.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek(100);
+    file.write(QByteArray(3000, '\xA5'));
+    file.close();
+    const QByteArray before = FileBytes(path);
+    EXPECT_FALSE(archive.RepairCompact(path));
+    EXPECT_FALSE(archive.LastError().isEmpty());
+    EXPECT_EQ(FileBytes(path), before);
+    EXPECT_EQ(QDir(kvrtest::home()).entryList({QStringLiteral("~*")}, QDir::Files), QStringList());
+}

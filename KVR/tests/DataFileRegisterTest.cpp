@@ -1,0 +1,239 @@
+// The data-file register driven as a user would: attach, open, remove, properties, first start.
+#include "KVR/datafiles/IDataFileHost.h"
+#include "KVR/datafiles/cUser.h"
+#include "KVR/datafiles/frmDatabaseInfo.h"
+#include "KVR/datafiles/frmPripojeniDat.h"
+#include "KVR/datafiles/frmPripojeniDatFirst.h"
+#include "KVR/datafiles/frmPripojeniDatNew.h"
+#include "KVR/datafiles/frmPripojeniDatProperty.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVR/shell/modAPI.h"
+#include "KVR/tests/DataFileFixture.h"
+#include "KVR/tests/SystemDbFixture.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "KVRdata/schema/CreateDataFile.h"
+#include "platform/testsupport/TestHome.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using systemdbtest::Scalar;
+using systemdbtest::WhenModal;
+
+using datafiletest::NewDataFile;
+
+namespace {
+
+class FakeHost : public IDataFileHost {
+public:
+    FakeHost()
+        : system(systemdbtest::NewSystemDb())
+    {
+        user.setDAODB(system);
+        user.Login(1, true);
+    }
+    std::shared_ptr<cDAODBServices> DAOSystemDB() override { return system; }
+    cAgenda* Agenda() override { return agenda.get(); }
+    void setAgenda(std::shared_ptr<cAgenda> value) override
+    {
+        if (agenda)
+            agenda->setDAODataDB(nullptr);
+        agenda = std::move(value);
+    }
+    cUser* CurrentUser() override { return &user; }
+    void UnloadAllForms() override { ++unloads; }
+    void NastavProstredi() override { ++environment; }
+
+    std::shared_ptr<cDAODBServices> system;
+    std::shared_ptr<cAgenda> agenda;
+    cUser user;
+    int unloads = 0;
+    int environment = 0;
+};
+
+int Rows(FakeHost& host)
+{
+    return Scalar(*host.system, QStringLiteral("SELECT COUNT(*) FROM SeznamKVR")).toInt();
+}
+
+} // namespace
+
+TEST(DataFileRegister, AttachOpenPropertiesAndRemove)
+{
+    FakeHost host;
+    const QString byty = NewDataFile(QStringLiteral("Byty.mdb"));
+    frmPripojeniDat window(host);
+    EXPECT_EQ(window.lvwData()->topLevelItemCount(), 0);
+    EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("cmdOpen"))->isEnabled());
+
+    // Attach: the name comes from the file; a second attach, in other letter case, is refused.
+    kvrtest::prompt().file(byty);
+    window.ToolbarAction(QStringLiteral("JOIN"))->trigger();
+    ASSERT_EQ(window.lvwData()->topLevelItemCount(), 1);
+    EXPECT_EQ(window.lvwData()->topLevelItem(0)->text(0), QStringLiteral("vzor"));
+    EXPECT_TRUE(window.findChild<QPushButton*>(QStringLiteral("cmdOpen"))->isEnabled());
+    kvrtest::prompt().file(byty.toUpper().replace(kvrtest::home().toUpper(), kvrtest::home()));
+    window.ToolbarAction(QStringLiteral("JOIN"))->trigger();
+    EXPECT_EQ(Rows(host), 1);
+    EXPECT_TRUE(kvrtest::prompt().texts().contains(QStringLiteral("Tato databáze je již připojena pod názvem \"vzor\" !")));
+
+    // A file that is no data file of this system is not registered.
+    QFile text(kvrtest::path(QStringLiteral("Cizi.mdb")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("something else");
+    text.close();
+    kvrtest::prompt().clear();
+    kvrtest::prompt().file(text.fileName());
+    window.ToolbarAction(QStringLiteral("JOIN"))->trigger();
+    EXPECT_EQ(Rows(host), 1);
+    EXPECT_EQ(kvrtest::prompt().texts().filter(QStringLiteral("není databází programu Kaveron")).size(), 1);
+
+    // Properties: the new name and an empty note (Null) reach the register.
+    WhenModal<frmPripojeniDatProperty>([](frmPripojeniDatProperty* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("txtNazev"))->setText(QStringLiteral("SVJ Lípa"));
+        dialog->findChild<QLineEdit*>(QStringLiteral("txtNote"))->clear();
+        dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    window.ToolbarAction(QStringLiteral("PROPERTY"))->trigger();
+    EXPECT_EQ(window.lvwData()->topLevelItem(0)->text(0), QStringLiteral("SVJ Lípa"));
+    EXPECT_EQ(Scalar(*host.system, QStringLiteral("SELECT Nazev FROM SeznamKVR")).toString(), QStringLiteral("SVJ Lípa"));
+    EXPECT_TRUE(Scalar(*host.system, QStringLiteral("SELECT Note FROM SeznamKVR")).isNull());
+
+    // Open: the agenda, LastKVRData and the stamp.
+    kvrtest::prompt().clear();
+    window.findChild<QPushButton*>(QStringLiteral("cmdOpen"))->click();
+    ASSERT_NE(host.agenda, nullptr);
+    EXPECT_EQ(host.agenda->DataDBName(), byty);
+    EXPECT_EQ(host.environment, 1);
+    EXPECT_EQ(modAPI::GetRegSetting(modAPI::ConfigKey, QStringLiteral("LastKVRData")).toString(), byty);
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+
+    // Opening again asks first; No keeps the agenda.
+    kvrtest::prompt().answer(prompt::Answer::No);
+    cAgenda* before = host.agenda.get();
+    EXPECT_EQ(window.OtevriDatabazi(), frmPripojeniDat::Declined);
+    EXPECT_EQ(host.agenda.get(), before);
+
+    // Remove: the entry goes, the file and the open agenda stay.
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    window.ToolbarAction(QStringLiteral("DELETE"))->trigger();
+    EXPECT_EQ(Rows(host), 0);
+    EXPECT_EQ(window.lvwData()->topLevelItemCount(), 0);
+    EXPECT_TRUE(QFileInfo::exists(byty));
+    EXPECT_EQ(host.agenda->DataDBName(), byty);
+    EXPECT_FALSE(window.ToolbarAction(QStringLiteral("OPEN"))->isEnabled());
+}
+
+TEST(DataFileRegister, OpeningAMissingFileKeepsTheAgenda)
+{
+    FakeHost host;
+    host.system->Execute(QStringLiteral("INSERT INTO SeznamKVR (Nazev, Location) VALUES ('Pryč', ?)"),
+                         {kvrtest::path(QStringLiteral("Pryc.mdb"))});
+    frmPripojeniDat window(host);
+    window.LoadData(kvrtest::path(QStringLiteral("Pryc.mdb")));
+    EXPECT_EQ(window.OtevriDatabazi(), frmPripojeniDat::Failed);
+    EXPECT_EQ(host.agenda, nullptr);
+    EXPECT_EQ(host.unloads, 1);
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Zvolenou databázi nelze otevřít !")});
+}
+
+TEST(DataFileRegister, FirstStartOpensTheSampleData)
+{
+    FakeHost host;
+    const QString sample = NewDataFile(QStringLiteral("Ukazka.mdb"));
+    frmPripojeniDat window(host);
+    WhenModal<frmPripojeniDatFirst>([](frmPripojeniDatFirst* dialog) {
+        dialog->findChild<QRadioButton*>(QStringLiteral("optSelectAction1"))->setChecked(true);
+        dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    window.show();
+    QTRY_VERIFY_WITH_TIMEOUT(host.agenda != nullptr, 20000);
+    EXPECT_EQ(host.agenda->DataDBName(), sample);
+    QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 5000);
+}
+
+TEST(DataFileRegister, NewDataFileFromTheTemplate)
+{
+    FakeHost host;
+    NewDataFile(QStringLiteral("vzor.mdb"));
+    frmPripojeniDat window(host);
+    WhenModal<frmPripojeniDatNew>([](frmPripojeniDatNew* dialog) {
+        systemdbtest::TypeText(dialog->findChild<QLineEdit*>(QStringLiteral("txtNazev")), QStringLiteral("x"));
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("txtNazev"));
+        name->setText(QStringLiteral("Bytové družstvo Lípa"));
+        dialog->findChild<QLineEdit*>(QStringLiteral("txtPoznamka"))->setText(QStringLiteral("Nová"));
+        dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    window.ToolbarAction(QStringLiteral("NEW"))->trigger();
+    const QString made = kvrtest::path(QStringLiteral("Bytove_druzstvo_Lipa.mdb"));
+    ASSERT_TRUE(QFileInfo::exists(made));
+    EXPECT_FALSE(QFileInfo::exists(made + QStringLiteral(".part")));
+    EXPECT_EQ(Scalar(*host.system, QStringLiteral("SELECT Location FROM SeznamKVR")).toString(), made);
+    EXPECT_EQ(Scalar(*host.system, QStringLiteral("SELECT Note FROM SeznamKVR")).toString(), QStringLiteral("Nová"));
+    auto db = std::make_shared<cDAODBServices>();
+    ASSERT_TRUE(db->Init(made));
+    EXPECT_EQ(Scalar(*db, QStringLiteral("SELECT ValueString FROM ParametryKVR WHERE ValueName = 'NazevKVR'")).toString(),
+              QStringLiteral("Bytové družstvo Lípa"));
+    db->CloseDatabase();
+
+    // The same name again: the existing file is never overwritten.
+    const QByteArray before = [&] { QFile f(made); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    frmPripojeniDatNew again;
+    again.findChild<QLineEdit*>(QStringLiteral("txtNazev"))->setText(QStringLiteral("Bytové družstvo Lípa"));
+    kvrtest::prompt().clear();
+    again.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    EXPECT_EQ(again.CloseStyle(), 2);
+    EXPECT_EQ(kvrtest::prompt().texts().value(0), QStringLiteral("Databáze KVR tohoto jména již existuje ! Změňte jméno databáze !"));
+    QFile f(made);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+}
+
+TEST(DataFileRegister, SafeFileNames)
+{
+    const QList<QPair<QString, QString>> cases{
+        {QStringLiteral("Bytové družstvo Lípa"), QStringLiteral("Bytove_druzstvo_Lipa")},
+        {QStringLiteral("../../etc/x"), QStringLiteral("etcx")},
+        {QStringLiteral("a/b\\c:d"), QStringLiteral("abcd")},
+        {QStringLiteral("Grüße"), QStringLiteral("Grüße")},
+        {QStringLiteral(".."), QString()},
+    };
+    for (const auto& [name, file] : cases)
+        EXPECT_EQ(frmPripojeniDatNew::SafeFileName(name), file) << name.toStdString();
+}
+
+TEST(DataFileRegister, PropertiesDialogChecks)
+{
+    frmPripojeniDatProperty dialog;
+    dialog.setNazev(QString());
+    dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    dialog.setNazev(QStringLiteral("A"));
+    dialog.setLocation(kvrtest::path(QStringLiteral("nic.mdb")));
+    dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    EXPECT_EQ(kvrtest::prompt().texts(), (QStringList{QStringLiteral("Musí být uveden název databáze !"),
+                                                       QStringLiteral("Zadanou databázi nelze nalézt !")}));
+    EXPECT_EQ(dialog.CloseStyle(), 2);
+    EXPECT_TRUE(dialog.Poznamka().isNull());
+}
+
+TEST(DataFileRegister, InformationWindowRows)
+{
+    frmDatabaseInfo window;
+    window.setRows({{QStringLiteral("Revize databáze"), QStringLiteral("0.019")},
+                    {QStringLiteral("Umístění databáze"), QStringLiteral("/x/y.mdb")}});
+    window.setFileName(QStringLiteral("/x/y.mdb"));
+    ASSERT_EQ(window.lvwInfo()->topLevelItemCount(), 2);
+    EXPECT_EQ(window.lvwInfo()->topLevelItem(0)->text(1), QStringLiteral("0.019"));
+    EXPECT_EQ(window.lvwInfo()->topLevelItem(1)->toolTip(1), QStringLiteral("/x/y.mdb"));
+    EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("cmdProperties"))->isEnabled());
+}
