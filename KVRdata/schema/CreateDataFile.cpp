@@ -95,9 +95,9 @@ bool SyncToDisk(const QString& path, bool folder)
     return synced;
 }
 
-// Schema, template queries and every upgrade step in one transaction of the scratch file; false
-// when the file does not reach the current revision.
-bool Build(const QString& file, jet::Error* error)
+// Schema, template queries and every upgrade step in one transaction of the scratch file, named
+// `name` for the register; false when the file does not reach the current revision.
+bool Build(const QString& file, const QString& name, jet::Error* error)
 {
     cDatabaseCreate creator;
     if (!creator.Create(file, error))
@@ -129,7 +129,7 @@ bool Build(const QString& file, jet::Error* error)
     // Every data file has a name for the register and the information window.
     if (!db->Execute(QStringLiteral("INSERT INTO ParametryKVR (UserID, ValueName, ValueType, ValueString) VALUES (0, "
                                     "'NazevKVR', 8, ?);"),
-                     {QFileInfo(path).completeBaseName()}))
+                     QVariantList{name}))
         return Fail(jet::Error{db->LastError(), db->ErrorDescription()}, error);
     db->CloseDatabase();
     if (!engine->commitTrans())
@@ -146,7 +146,7 @@ bool CreateDataFile(const QString& path, jet::Error* error)
     const QString scratch = ScratchName(path, error);
     if (scratch.isEmpty())
         return false;
-    if (!Build(scratch, error)) {
+    if (!Build(scratch, QFileInfo(path).completeBaseName(), error)) {
         Remove(scratch);
         return false;
     }
