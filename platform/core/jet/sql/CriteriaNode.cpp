@@ -1,4 +1,6 @@
 #include "platform/core/jet/sql/CriteriaNode.h"
+
+#include "platform/core/jet/SqlLiteral.h"
 #include "platform/core/jet/sql/JetLike.h"
 #include "platform/core/currency/Currency.h"
 #include "platform/core/vb/VbConvert.h"
@@ -31,27 +33,7 @@ std::optional<bool> compare(const QString& op, const QVariant& a, const QVariant
 
 QString literalSql(const QVariant& v)
 {
-    switch (v.typeId()) {
-    case QMetaType::UnknownType:
-        return QStringLiteral("Null");
-    case QMetaType::Bool:
-        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case QMetaType::QString: {
-        QString s = v.toString();
-        s.replace(u'\'', QStringLiteral("''"));
-        return u'\'' + s + u'\'';
-    }
-    case QMetaType::QDateTime: {
-        const QDateTime d = v.toDateTime();
-        return d.time() == QTime(0, 0) ? d.toString(QStringLiteral("'#'M/d/yyyy'#'"))
-                                       : d.toString(QStringLiteral("'#'M/d/yyyy HH:mm:ss'#'"));
-    }
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-        return QString::number(v.toLongLong());
-    default:
-        return QString::number(v.toDouble(), 'g', 17);
-    }
+    return literal(v).value_or(nullLiteral());
 }
 
 // A malformed pattern matches nothing.
