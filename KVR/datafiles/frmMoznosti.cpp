@@ -92,7 +92,8 @@ frmMoznosti::frmMoznosti(cPropertyFields* DataProperties, BankAccountsSource Ban
     connect(ok, &QPushButton::clicked, this, &frmMoznosti::cmdOK_Click);
     connect(storno, &QPushButton::clicked, this, &frmMoznosti::reject);
     connect(m_tsMoznosti, &QTabWidget::currentChanged, this, &frmMoznosti::tsMoznosti_Click);
-    setAttribute(Qt::WA_DeleteOnClose, false);
+    // Wide enough for every tab and the longest option without scrolling.
+    resize(760, 460);
 
     FillTree();
     DetectCiSoft();
@@ -109,8 +110,10 @@ ucTextBox* frmMoznosti::BoundBox(const QString& tag, const char* name, int maxLe
     if (numeric) {
         box->setNumericOnly(true);
         box->setAlignment(2);
-        box->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0")) * (maxLength + 2) + 16);
     }
+    // Short codes get a box of their size, so that a clerk sees at once how much belongs there.
+    if (maxLength > 0 && maxLength <= 20)
+        box->setMaximumWidth(fontMetrics().horizontalAdvance(QLatin1Char('W')) * (maxLength + 1) + 16);
     return box;
 }
 

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -41,7 +42,16 @@ frmSelectPath::frmSelectPath(QWidget* parent)
     box->addButton(ok, QDialogButtonBox::AcceptRole);
     box->addButton(cancel, QDialogButtonBox::RejectRole);
 
+    // The chosen folder written out, so the clerk sees the whole path and not only its last name.
+    auto* shown = new QLabel(this);
+    shown->setObjectName(QStringLiteral("lblPath"));
+    shown->setWordWrap(true);
+    shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    connect(m_dirPath->selectionModel(), &QItemSelectionModel::currentChanged, shown,
+            [this, shown] { shown->setText(QDir::toNativeSeparators(SelectPath())); });
+
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(shown);
     layout->addWidget(m_dirPath);
     layout->addWidget(box);
     resize(360, 420);

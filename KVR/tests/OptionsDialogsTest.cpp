@@ -18,7 +18,6 @@ void shot(QWidget& window, const QString& name)
     if (folder.isEmpty())
         return;
     window.show();
-    window.adjustSize();
     window.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 

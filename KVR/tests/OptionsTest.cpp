@@ -93,6 +93,22 @@ TEST_F(Options, EmptyStoreChangedSavedAndReopened)
     EXPECT_EQ(node(reopened, QStringLiteral("PasShowNajemce"))->checkState(0), Qt::Checked);
 }
 
+// Pictures of every page when KVR_SHOT_DIR names a folder (looked at by hand).
+TEST_F(Options, PagesPictured)
+{
+    const QString folder = qEnvironmentVariable("KVR_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP();
+    store.setValue(QStringLiteral("NazevKVR"), QStringLiteral("Stavební bytové družstvo Úsvit"));
+    store.setValue(QStringLiteral("DokumentyAdresare"), 1);
+    auto dialog = open();
+    auto* tabs = child<QTabWidget>(*dialog, QStringLiteral("tsMoznosti"));
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        dialog->grab().save(QDir(folder).filePath(QStringLiteral("frmMoznosti%1.png").arg(i + 1)));
+    }
+}
+
 TEST_F(Options, EmptiedTextStoresNullAndStornoWritesNothing)
 {
     store.setValue(QStringLiteral("Mesto"), QStringLiteral("Brno"));
