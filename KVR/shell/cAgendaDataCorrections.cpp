@@ -7,6 +7,7 @@
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbVariant.h"
 
+#include <QDate>
 #include <QHash>
 #include <QSet>
 
@@ -42,6 +43,16 @@ bool cAgendaDataCorrections::InTransaction(const QString& source, Body&& body)
         return true;
     m_DAODataDB->RollBack();
     return false;
+}
+
+int cAgendaDataCorrections::Report(bool done, const QString& doneText, int count, const QString& title)
+{
+    if (!done) {
+        prompt::msgBox(QStringLiteral("Aktualizace nebyla provedena !"), prompt::Buttons::Ok, prompt::Icon::Exclamation, title);
+        return -1;
+    }
+    prompt::msgBox(doneText + CountLine(count), prompt::Buttons::Ok, prompt::Icon::Information, title);
+    return count;
 }
 
 int cAgendaDataCorrections::Update(const QString& sql, const QVariantList& parameters)
@@ -117,14 +128,8 @@ int cAgendaDataCorrections::PoradovaCislaDefinicAPredpisu()
             + Renumber(QStringLiteral("PredpisyPolozky"), QStringLiteral("Predpis"), true);
         return true;
     });
-    if (!done) {
-        prompt::msgBox(QStringLiteral("Aktualizace nebyla provedena !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
-                       QStringLiteral("Aktualizace záznamů"));
-        return -1;
-    }
-    prompt::msgBox(QStringLiteral("Aktualizace vnitřních pořadových čísel byla dokončena.") + CountLine(changed),
-                   prompt::Buttons::Ok, prompt::Icon::Information, QStringLiteral("Aktualizace záznamů"));
-    return changed;
+    return Report(done, QStringLiteral("Aktualizace vnitřních pořadových čísel byla dokončena."), changed,
+                  QStringLiteral("Aktualizace záznamů"));
 }
 
 int cAgendaDataCorrections::PriraditDruhySluzeb()
@@ -144,11 +149,81 @@ int cAgendaDataCorrections::PriraditDruhySluzeb()
                 .arg(table), {});
         return true;
     });
-    if (!done) {
-        prompt::msgBox(QStringLiteral("Aktualizace nebyla provedena !"), prompt::Buttons::Ok, prompt::Icon::Exclamation, title);
+    return Report(done, QStringLiteral("Aktualizace úspěšně provedena !"), changed, title);
+}
+
+int cAgendaDataCorrections::PriraditNajemceKPasportu()
+{
+    if (!MayRun(QStringLiteral("Aktualizovat přiřazení aktuálních nájemců v kmenové tabulce pasportů ?"),
+                QStringLiteral("Aktualizace pasportů")))
         return -1;
-    }
-    prompt::msgBox(QStringLiteral("Aktualizace úspěšně provedena !") + CountLine(changed), prompt::Buttons::Ok,
-                   prompt::Icon::Information, title);
-    return changed;
+    int changed = 0;
+    const bool done = InTransaction(QStringLiteral("PriraditNajemceKPasportu"), [&] {
+        // The latest tenancy of each unit decides; it counts while it has not ended before today.
+        const auto tenancies = m_DAODataDB->OpenRecordset(
+            QStringLiteral("SELECT Pasport, Najemnik, PlatiOd, PlatiDo FROM Najemce ORDER BY Pasport, PlatiOd DESC"), 2);
+        if (!tenancies)
+            datafiles::Raise(3078, QStringLiteral("Tabulku nájemců nelze otevřít."));
+        const QDate today = QDate::currentDate();
+        QHash<int, QVariant> current;
+        for (; !tenancies->isEOF(); tenancies->MoveNext()) {
+            const int unit = tenancies->value(QStringLiteral("Pasport")).toInt();
+            if (current.contains(unit))
+                continue;
+            const QVariant until = tenancies->value(QStringLiteral("PlatiDo"));
+            const bool lasts = vb::isNull(until) || !until.isValid() || until.toDate() >= today;
+            current.insert(unit, lasts ? tenancies->value(QStringLiteral("Najemnik")) : QVariant());
+        }
+        tenancies->Close();
+        const auto passports = m_DAODataDB->OpenRecordset(QStringLiteral("SELECT ID, Najemce FROM Pasporty"), 2);
+        if (!passports)
+            datafiles::Raise(3078, QStringLiteral("Tabulku pasportů nelze otevřít."));
+        QList<QPair<int, QVariant>> changes;
+        for (; !passports->isEOF(); passports->MoveNext()) {
+            const QVariant want = current.value(passports->value(QStringLiteral("ID")).toInt());
+            const QVariant have = passports->value(QStringLiteral("Najemce"));
+            const bool wantNull = vb::isNull(want) || !want.isValid();
+            const bool haveNull = vb::isNull(have) || !have.isValid();
+            if (wantNull != haveNull || (!wantNull && want.toInt() != have.toInt()))
+                changes.append({passports->value(QStringLiteral("ID")).toInt(), wantNull ? QVariant() : want});
+        }
+        passports->Close();
+        for (const auto& [id, tenant] : changes)
+            Update(QStringLiteral("UPDATE Pasporty SET Najemce = ? WHERE ID = ?"), {tenant, id});
+        changed = int(changes.size());
+        return true;
+    });
+    return Report(done, QStringLiteral("Přiřazení aktuálního nájemce dokončeno."), changed, QStringLiteral("Nástroje"));
+}
+
+template <class Call>
+int cAgendaDataCorrections::RunPredpisy(const QString& source, const QString& question, const QString& doneText, const QString& title, Call&& call)
+{
+    if (!MayRun(question, title))
+        return -1;
+    int count = 0;
+    // The library runs its own transaction and reports its own failure.
+    const bool done = datafiles::Trap(kSource + source, false, [&] { return call(count); }, true);
+    return Report(done, doneText, count, title);
+}
+
+int cAgendaDataCorrections::UhradyPredpisuPodlePlateb(IPredpisyBulkUpdates& predpisy)
+{
+    return RunPredpisy(QStringLiteral("UhradyPredpisuPodlePlateb"), QStringLiteral("Přepočítat úhrady všech předpisů podle přijatých plateb ?"),
+                       QStringLiteral("Aktualizace úhrad předpisů nájemného byla dokončena."),
+                       QStringLiteral("Aktualizace úhrad"), [&](int& count) { return predpisy.AktualizujUhradyVsech(count); });
+}
+
+int cAgendaDataCorrections::DoplnitDatumSplatnostiKPredpisum(IPredpisyBulkUpdates& predpisy, int Splatnost)
+{
+    return RunPredpisy(QStringLiteral("DoplnitDatumSplatnostiKPredpisum"), QStringLiteral("Doplnit datum splatnosti k předpisům nájemného, které ho nemají ?"),
+                       QStringLiteral("Aktualizace byla dokončena."), QStringLiteral("Aktualizace předpisů"),
+                       [&](int& count) { return predpisy.AktualizujDatumySplatnosti(Splatnost, count); });
+}
+
+int cAgendaDataCorrections::DoplnitBankovniUcetKPredpisum(IPredpisyBulkUpdates& predpisy, int BankovniUcet)
+{
+    return RunPredpisy(QStringLiteral("DoplnitBankovniUcetKPredpisum"), QStringLiteral("Doplnit bankovní účet k předpisům, které ho nemají ?"),
+                       QStringLiteral("Aktualizace byla dokončena."), QStringLiteral("Aktualizace předpisů"),
+                       [&](int& count) { return predpisy.AktualizujBankovniUcet(BankovniUcet, count); });
 }

@@ -9,6 +9,16 @@
 class cDAODBServices;
 class cUser;
 
+// The bulk updates of the prescriptions that the corrections call; each runs in its own
+// transaction and tells how many prescriptions it changed.
+class IPredpisyBulkUpdates {
+public:
+    virtual ~IPredpisyBulkUpdates() = default;
+    virtual bool AktualizujUhradyVsech(int& PocetZaznamu) = 0;
+    virtual bool AktualizujDatumySplatnosti(int Splatnost, int& PocetZaznamu) = 0;
+    virtual bool AktualizujBankovniUcet(int BankovniUcet, int& PocetZaznamu) = 0;
+};
+
 class cAgendaDataCorrections {
 public:
     cAgendaDataCorrections(std::shared_ptr<cDAODBServices> DAODataDB, cUser* user)
@@ -23,6 +33,15 @@ public:
     // Copies the use code of each kind of service into rent components and prescription items.
     // Returns the rows changed, -1 when refused or failed.
     int PriraditDruhySluzeb();
+    // Writes into every passport the tenant of its latest tenancy while that one lasts (empty
+    // otherwise). Returns the passports changed, -1 when refused or failed.
+    int PriraditNajemceKPasportu();
+
+    // What remains to be paid, due dates and bank accounts of the prescriptions. Return the count
+    // the library reports, -1 when refused or failed.
+    int UhradyPredpisuPodlePlateb(IPredpisyBulkUpdates& predpisy);
+    int DoplnitDatumSplatnostiKPredpisum(IPredpisyBulkUpdates& predpisy, int Splatnost);
+    int DoplnitBankovniUcetKPredpisum(IPredpisyBulkUpdates& predpisy, int BankovniUcet);
 
 private:
     bool MayRun(const QString& question, const QString& title);
@@ -31,6 +50,10 @@ private:
     bool InTransaction(const QString& source, Body&& body);
     int Renumber(const QString& table, const QString& owner, bool keepZero);
     int Update(const QString& sql, const QVariantList& parameters);
+    // Tells the outcome: the done text with the count line, or that nothing was done.
+    int Report(bool done, const QString& doneText, int count, const QString& title);
+    template <class Call>
+    int RunPredpisy(const QString& source, const QString& question, const QString& doneText, const QString& title, Call&& call);
 
     std::shared_ptr<cDAODBServices> m_DAODataDB;
     cUser* m_User;

@@ -4,6 +4,8 @@
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/testsupport/TestHome.h"
 
+#include <QDate>
+
 using systemdbtest::Scalar;
 
 namespace {
@@ -118,6 +120,58 @@ TEST_F(DataCorrections, WithoutTheRightNothingRuns)
     EXPECT_EQ(run([&] { return tools.PoradovaCislaDefinicAPredpisu(); }), -1);
     EXPECT_EQ(column(QStringLiteral("NajemneSlozky"), QStringLiteral("Poradi")), QStringLiteral("4"));
     EXPECT_EQ(kvrtest::prompt().shown().back().text, QStringLiteral("Nemáte oprávnění k práci s databází !"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DataCorrections, CurrentTenantsAssignedOnce)
+{
+    ASSERT_TRUE(db->Execute(QStringLiteral("ALTER TABLE Pasporty ADD COLUMN Najemce LONG")));
+    ASSERT_TRUE(db->Execute(QStringLiteral("CREATE TABLE Najemce (ID LONG, Pasport LONG, Najemnik LONG, PlatiOd DATETIME, PlatiDo DATETIME)")));
+    const QDate today = QDate::currentDate();
+    for (int id = 1; id <= 5; ++id)
+        insert(QStringLiteral("Pasporty"), {id, QVariant(), QStringLiteral("Byt %1").arg(id), id == 5 ? QVariant(77) : QVariant()});
+    // 1: open tenancy; 2: latest ended yesterday although an older one is open; 3: ends today;
+    // 4: starts in the future, open; 5: none (held an old tenant).
+    insert(QStringLiteral("Najemce"), {1, 1, 11, today.addYears(-1), QVariant()});
+    insert(QStringLiteral("Najemce"), {2, 2, 21, today.addYears(-2), QVariant()});
+    insert(QStringLiteral("Najemce"), {3, 2, 22, today.addMonths(-1), today.addDays(-1)});
+    insert(QStringLiteral("Najemce"), {4, 3, 31, today.addMonths(-1), today});
+    insert(QStringLiteral("Najemce"), {5, 4, 41, today.addDays(10), QVariant()});
+    cAgendaDataCorrections tools(db, &user);
+    EXPECT_EQ(run([&] { return tools.PriraditNajemceKPasportu(); }), 4);
+    EXPECT_EQ(column(QStringLiteral("Pasporty"), QStringLiteral("Najemce")), QStringLiteral("11,,31,41,"));
+    EXPECT_EQ(run([&] { return tools.PriraditNajemceKPasportu(); }), 0);
+}
+
+struct FakePredpisy : IPredpisyBulkUpdates {
+    bool ok = true;
+    QList<int> calls;
+    bool AktualizujUhradyVsech(int& n) override { calls << 0; n = 3; return ok; }
+    bool AktualizujDatumySplatnosti(int day, int& n) override { calls << day; n = 2; return ok; }
+    bool AktualizujBankovniUcet(int account, int& n) override { calls << account; n = 1; return ok; }
+};
+
+TEST_F(DataCorrections, PrescriptionUpdatesAskReportAndFail)
+{
+    FakePredpisy predpisy;
+    cAgendaDataCorrections tools(db, &user);
+    EXPECT_EQ(run([&] { return tools.UhradyPredpisuPodlePlateb(predpisy); }), 3);
+    EXPECT_EQ(kvrtest::prompt().shown().back().title, QStringLiteral("Aktualizace úhrad"));
+    EXPECT_TRUE(kvrtest::prompt().shown().back().text.endsWith(QStringLiteral("Aktualizováno 3 záznamů.")));
+    EXPECT_EQ(run([&] { return tools.DoplnitDatumSplatnostiKPredpisum(predpisy, 15); }), 2);
+    EXPECT_EQ(run([&] { return tools.DoplnitBankovniUcetKPredpisum(predpisy, 7); }), 1);
+    EXPECT_EQ(predpisy.calls, (QList<int>{0, 15, 7}));
+
+    kvrtest::prompt().answer(prompt::Answer::No);
+    EXPECT_EQ(tools.DoplnitBankovniUcetKPredpisum(predpisy, 7), -1);
+    EXPECT_EQ(predpisy.calls.size(), 3);
+
+    predpisy.ok = false;
+    EXPECT_EQ(run([&] { return tools.DoplnitDatumSplatnostiKPredpisum(predpisy, 15); }), -1);
+    EXPECT_EQ(kvrtest::prompt().shown().back().text, QStringLiteral("Aktualizace nebyla provedena !"));
 }
 
 } // namespace
