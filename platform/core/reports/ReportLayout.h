@@ -46,17 +46,17 @@ private:
     void subreports(const Lookup& row);
     Lookup rowLookup(const ReportRows& rows, int r) const;
 
-    const ReportDefinition& m_Def;
-    Lookup m_Parameters;
-    SubreportRows m_Subreports;
-    QList<ReportDefinition::Column> m_Columns;
-    QList<double> m_X;
-    ReportDocument m_Doc;
-    double m_Y = 0;
-    bool m_PageHasBody = false;
-    QList<ReportSums> m_GroupSums;
-    QList<Lookup> m_GroupRows;    // the first row of each open group
-    ReportSums m_Total;
+    const ReportDefinition& Def_;
+    Lookup Parameters_;
+    SubreportRows Subreports_;
+    QList<ReportDefinition::Column> Columns_;
+    QList<double> X_;
+    ReportDocument Doc_;
+    double Y_ = 0;
+    bool PageHasBody_ = false;
+    QList<ReportSums> GroupSums_;
+    QList<Lookup> GroupRows_;    // the first row of each open group
+    ReportSums Total_;
 };
 
 } // namespace reports

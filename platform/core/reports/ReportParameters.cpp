@@ -11,8 +11,8 @@ bool isEmptyValue(const QVariant& value)
 
 qsizetype ReportParameters::indexOf(const QString& name) const
 {
-    for (qsizetype i = 0; i < m_Items.size(); ++i)
-        if (m_Items[i].name.compare(name, Qt::CaseInsensitive) == 0)
+    for (qsizetype i = 0; i < Items_.size(); ++i)
+        if (Items_[i].name.compare(name, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
 }
@@ -21,14 +21,14 @@ void ReportParameters::set(const QString& name, const QVariant& value)
 {
     remove(name);
     if (!isEmptyValue(value))
-        m_Items.append({name, value});
+        Items_.append({name, value});
 }
 
 void ReportParameters::remove(const QString& name)
 {
     const qsizetype at = indexOf(name);
     if (at >= 0)
-        m_Items.removeAt(at);
+        Items_.removeAt(at);
 }
 
 bool ReportParameters::contains(const QString& name) const
@@ -39,19 +39,19 @@ bool ReportParameters::contains(const QString& name) const
 QVariant ReportParameters::value(const QString& name, const QVariant& defaultValue) const
 {
     const qsizetype at = indexOf(name);
-    return at < 0 ? defaultValue : m_Items[at].value;
+    return at < 0 ? defaultValue : Items_[at].value;
 }
 
 void ReportParameters::append(const ReportParameters& other)
 {
-    for (const Item& item : other.m_Items)
+    for (const Item& item : other.Items_)
         set(item.name, item.value);
 }
 
 QStringList ReportParameters::names() const
 {
     QStringList result;
-    for (const Item& item : m_Items)
+    for (const Item& item : Items_)
         result << item.name;
     return result;
 }
@@ -73,7 +73,7 @@ ReportParameters ReportParameters::fromItemString(const QString& items)
 QString ReportParameters::toItemString() const
 {
     QString text;
-    for (const Item& item : m_Items) {
+    for (const Item& item : Items_) {
         QString value = item.value.toString();
         value.replace(QLatin1Char(';'), QLatin1String(";;"));
         text += item.name + QLatin1Char('=') + value + QLatin1Char(';');

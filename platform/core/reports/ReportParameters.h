@@ -17,8 +17,8 @@ public:
     QString text(const QString& name) const { return value(name).toString(); }
     // Items of `other` are added after ours (replacing ours of the same name).
     void append(const ReportParameters& other);
-    bool isEmpty() const { return m_Items.isEmpty(); }
-    qsizetype size() const { return m_Items.size(); }
+    bool isEmpty() const { return Items_.isEmpty(); }
+    qsizetype size() const { return Items_.size(); }
     QStringList names() const;
 
     // Reads an item string "Name=Value;...": each item ends at ";", its name at the first "=".
@@ -34,7 +34,7 @@ private:
         QVariant value;
     };
     qsizetype indexOf(const QString& name) const;
-    QList<Item> m_Items;
+    QList<Item> Items_;
 };
 
 } // namespace reports

@@ -19,13 +19,13 @@ public:
     // One row seen by the filter language.
     class Accessor : public jet::sql::RowAccessor {
     public:
-        Accessor(const ReportRows& rows, int row) : m_Rows(rows), m_Row(row) { }
-        bool hasColumn(const QString& name) const override { return m_Rows.columnIndex(name) >= 0; }
-        QVariant value(const QString& name) const override { return m_Rows.value(m_Row, name); }
+        Accessor(const ReportRows& rows, int row) : Rows_(rows), Row_(row) { }
+        bool hasColumn(const QString& name) const override { return Rows_.columnIndex(name) >= 0; }
+        QVariant value(const QString& name) const override { return Rows_.value(Row_, name); }
 
     private:
-        const ReportRows& m_Rows;
-        int m_Row;
+        const ReportRows& Rows_;
+        int Row_;
     };
 };
 

@@ -12,10 +12,10 @@ public:
     void add(const QString& field, const QVariant& value);
     // The sum in the type of the values summed; Null when nothing was added.
     QVariant value(const QString& field) const;
-    void clear() { m_Sums.clear(); }
+    void clear() { Sums_.clear(); }
 
 private:
-    QHash<QString, QVariant> m_Sums;
+    QHash<QString, QVariant> Sums_;
 };
 
 } // namespace reports

@@ -19,27 +19,27 @@ struct State {
 
 class Parser {
 public:
-    explicit Parser(const QByteArray& in) : m_In(in) { }
+    explicit Parser(const QByteArray& in) : In_(in) { }
 
     void run(RtfDocument* document)
     {
-        m_Doc = document;
-        m_Doc->paragraphs = {RtfParagraph()};
+        Doc_ = document;
+        Doc_->paragraphs = {RtfParagraph()};
         QVector<State> stack{State()};
         int pendingSkip = 0;
-        while (m_Pos < m_In.size()) {
-            const char c = m_In[m_Pos];
+        while (Pos_ < In_.size()) {
+            const char c = In_[Pos_];
             State& s = stack.last();
             if (c == '{') {
-                ++m_Pos;
+                ++Pos_;
                 flush(s);
                 stack.append(s);
                 continue;
             }
             if (c == '}') {
-                ++m_Pos;
+                ++Pos_;
                 flush(s);
-                if (s.fontTable && !m_FontName.isEmpty())
+                if (s.fontTable && !FontName_.isEmpty())
                     storeFont(s);
                 if (stack.size() > 1)
                     stack.removeLast();
@@ -49,14 +49,14 @@ public:
                 control(stack, pendingSkip);
                 continue;
             }
-            ++m_Pos;
+            ++Pos_;
             if (c == '\r' || c == '\n')
                 continue;
             if (pendingSkip > 0) {
                 --pendingSkip;
                 continue;
             }
-            m_Bytes += c;
+            Bytes_ += c;
         }
         flush(stack.last());
     }
@@ -65,41 +65,41 @@ private:
     void control(QVector<State>& stack, int& pendingSkip)
     {
         State& s = stack.last();
-        ++m_Pos;   // the backslash
-        if (m_Pos >= m_In.size())
+        ++Pos_;   // the backslash
+        if (Pos_ >= In_.size())
             return;
-        const char c = m_In[m_Pos];
+        const char c = In_[Pos_];
         if (c == '\'') {
-            const QByteArray hex = m_In.mid(m_Pos + 1, 2);
-            m_Pos += 3;
+            const QByteArray hex = In_.mid(Pos_ + 1, 2);
+            Pos_ += 3;
             if (pendingSkip > 0) {
                 --pendingSkip;
                 return;
             }
-            m_Bytes += char(hex.toInt(nullptr, 16));
+            Bytes_ += char(hex.toInt(nullptr, 16));
             return;
         }
         if (!std::isalpha(static_cast<unsigned char>(c))) {
-            ++m_Pos;
+            ++Pos_;
             if (c == '*')
                 s.skip = true;
             else if (c == '\\' || c == '{' || c == '}')
-                m_Bytes += c;
+                Bytes_ += c;
             else if (c == '~')
                 text(s, QStringLiteral("\u00a0"));
             return;
         }
         QByteArray word;
-        while (m_Pos < m_In.size() && std::isalpha(static_cast<unsigned char>(m_In[m_Pos])))
-            word += m_In[m_Pos++];
+        while (Pos_ < In_.size() && std::isalpha(static_cast<unsigned char>(In_[Pos_])))
+            word += In_[Pos_++];
         QByteArray digits;
-        if (m_Pos < m_In.size() && (m_In[m_Pos] == '-' || std::isdigit(static_cast<unsigned char>(m_In[m_Pos])))) {
-            digits += m_In[m_Pos++];
-            while (m_Pos < m_In.size() && std::isdigit(static_cast<unsigned char>(m_In[m_Pos])))
-                digits += m_In[m_Pos++];
+        if (Pos_ < In_.size() && (In_[Pos_] == '-' || std::isdigit(static_cast<unsigned char>(In_[Pos_])))) {
+            digits += In_[Pos_++];
+            while (Pos_ < In_.size() && std::isdigit(static_cast<unsigned char>(In_[Pos_])))
+                digits += In_[Pos_++];
         }
-        if (m_Pos < m_In.size() && m_In[m_Pos] == ' ')
-            ++m_Pos;
+        if (Pos_ < In_.size() && In_[Pos_] == ' ')
+            ++Pos_;
         const bool has = !digits.isEmpty();
         const int n = digits.toInt();
         flushIfFormat(s, word);
@@ -116,13 +116,13 @@ private:
 
     void apply(State& s, const QByteArray& w, bool has, int n, int& pendingSkip)
     {
-        RtfParagraph& para = m_Doc->paragraphs.last();
+        RtfParagraph& para = Doc_->paragraphs.last();
         if (w == "fonttbl") { s.fontTable = true; s.skip = true; }
         else if (w == "colortbl" || w == "stylesheet" || w == "info" || w == "pict" || w == "header"
                  || w == "footer" || w == "pntext" || w == "listtext") s.skip = true;
         else if (w == "pnlvlblt") para.bullet = true;
-        else if (w == "ansicpg") m_Cp1250 = (n == 1250);
-        else if (w == "f") { if (s.fontTable) s.fontNumber = n; else s.format.font = m_Fonts.value(n, s.format.font); }
+        else if (w == "ansicpg") Cp1250_ = (n == 1250);
+        else if (w == "f") { if (s.fontTable) s.fontNumber = n; else s.format.font = Fonts_.value(n, s.format.font); }
         else if (w == "fs") s.format.size = n / 2.0;
         else if (w == "b") s.format.bold = !has || n != 0;
         else if (w == "i") s.format.italic = !has || n != 0;
@@ -152,62 +152,62 @@ private:
         if (s.skip)
             return;
         RtfParagraph next;
-        const RtfParagraph& last = m_Doc->paragraphs.last();
+        const RtfParagraph& last = Doc_->paragraphs.last();
         next.align = last.align;   // paragraph properties carry on until \pard
         next.leftIndent = last.leftIndent;
         next.rightIndent = last.rightIndent;
         next.firstIndent = last.firstIndent;
         next.bullet = last.bullet;
-        m_Doc->paragraphs.append(next);
+        Doc_->paragraphs.append(next);
     }
 
     void text(State& s, const QString& value)
     {
         flush(s);
-        m_Pending += value;
+        Pending_ += value;
         flush(s);
     }
 
     void flush(State& s)
     {
-        if (!m_Bytes.isEmpty()) {
-            m_Pending += m_Cp1250 ? codepage::CodePage::windows1250().toUnicode(m_Bytes) : QString::fromLatin1(m_Bytes);
-            m_Bytes.clear();
+        if (!Bytes_.isEmpty()) {
+            Pending_ += Cp1250_ ? codepage::CodePage::windows1250().toUnicode(Bytes_) : QString::fromLatin1(Bytes_);
+            Bytes_.clear();
         }
-        if (m_Pending.isEmpty())
+        if (Pending_.isEmpty())
             return;
         if (s.fontTable) {
-            m_FontName += m_Pending;
+            FontName_ += Pending_;
         } else if (!s.skip) {
-            QList<RtfRun>& runs = m_Doc->paragraphs.last().runs;
+            QList<RtfRun>& runs = Doc_->paragraphs.last().runs;
             if (!runs.isEmpty() && runs.last().sameFormat(s.format)) {
-                runs.last().text += m_Pending;
+                runs.last().text += Pending_;
             } else {
                 RtfRun run = s.format;
-                run.text = m_Pending;
+                run.text = Pending_;
                 runs.append(run);
             }
         }
-        m_Pending.clear();
+        Pending_.clear();
     }
 
     void storeFont(const State& s)
     {
-        QString name = m_FontName.trimmed();
+        QString name = FontName_.trimmed();
         if (name.endsWith(QLatin1Char(';')))
             name.chop(1);
-        m_Fonts.insert(s.fontNumber, name.trimmed());
-        m_FontName.clear();
+        Fonts_.insert(s.fontNumber, name.trimmed());
+        FontName_.clear();
     }
 
-    const QByteArray& m_In;
-    qsizetype m_Pos = 0;
-    RtfDocument* m_Doc = nullptr;
-    QByteArray m_Bytes;
-    QString m_Pending;
-    QString m_FontName;
-    QHash<int, QString> m_Fonts;
-    bool m_Cp1250 = true;
+    const QByteArray& In_;
+    qsizetype Pos_ = 0;
+    RtfDocument* Doc_ = nullptr;
+    QByteArray Bytes_;
+    QString Pending_;
+    QString FontName_;
+    QHash<int, QString> Fonts_;
+    bool Cp1250_ = true;
 };
 
 } // namespace

@@ -2,14 +2,14 @@
 
 void cImageList::Add(const QString& Key, const QPixmap& Picture)
 {
-    if (m_Keys.contains(Key))
+    if (Keys_.contains(Key))
         return;
-    m_Keys.append(Key);
-    m_Icons.append(QIcon(Picture));
+    Keys_.append(Key);
+    Icons_.append(QIcon(Picture));
 }
 
 QIcon cImageList::Item(const QString& Key) const
 {
-    const qsizetype at = m_Keys.indexOf(Key);
-    return at < 0 ? QIcon() : m_Icons.at(at);
+    const qsizetype at = Keys_.indexOf(Key);
+    return at < 0 ? QIcon() : Icons_.at(at);
 }

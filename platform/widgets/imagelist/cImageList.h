@@ -8,13 +8,13 @@
 
 class cImageList {
 public:
-    int Count() const { return int(m_Keys.size()); }
+    int Count() const { return int(Keys_.size()); }
     // Appends a picture; a key already present keeps its first picture.
     void Add(const QString& Key, const QPixmap& Picture);
     // The picture under a key; a null icon when there is none.
     QIcon Item(const QString& Key) const;
 
 private:
-    QStringList m_Keys;
-    QList<QIcon> m_Icons;
+    QStringList Keys_;
+    QList<QIcon> Icons_;
 };

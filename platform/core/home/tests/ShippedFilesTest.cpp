@@ -20,11 +20,11 @@ void writeFile(const QString& path, const QByteArray& bytes)
 // KVR_SHARE unset for one test: the data folder beside the binary.
 class DefaultShare {
 public:
-    DefaultShare() : m_saved(qgetenv("KVR_SHARE")) { qunsetenv("KVR_SHARE"); }
-    ~DefaultShare() { qputenv("KVR_SHARE", m_saved); }
+    DefaultShare() : saved_(qgetenv("KVR_SHARE")) { qunsetenv("KVR_SHARE"); }
+    ~DefaultShare() { qputenv("KVR_SHARE", saved_); }
 
 private:
-    QByteArray m_saved;
+    QByteArray saved_;
 };
 
 } // namespace

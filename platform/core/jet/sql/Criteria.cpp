@@ -20,7 +20,7 @@ struct Refusal {
 class Reader {
 public:
     Reader(const QList<Token>& tokens, Dialect dialect, const QStringList& known)
-        : m_tokens(tokens), m_dialect(dialect), m_known(known) {}
+        : tokens_(tokens), dialect_(dialect), known_(known) {}
 
     Node::Ptr readAll()
     {
@@ -32,8 +32,8 @@ public:
     }
 
 private:
-    const Token& peek(int ahead = 0) const { return m_tokens[qMin(m_pos + ahead, int(m_tokens.size()) - 1)]; }
-    const Token& next() { const Token& t = peek(); m_pos = qMin(m_pos + 1, int(m_tokens.size()) - 1); return t; }
+    const Token& peek(int ahead = 0) const { return tokens_[qMin(pos_ + ahead, int(tokens_.size()) - 1)]; }
+    const Token& next() { const Token& t = peek(); pos_ = qMin(pos_ + 1, int(tokens_.size()) - 1); return t; }
     bool accept(QStringView word)
     {
         if (!peek().isWord(word))
@@ -86,17 +86,17 @@ private:
     // One level of parentheses or Not, refused beyond what any filter needs.
     class Nesting {
     public:
-        explicit Nesting(Reader& reader) : m_depth(reader.m_depth)
+        explicit Nesting(Reader& reader) : depth_(reader.depth_)
         {
-            if (++m_depth > MaxNesting)
+            if (++depth_ > MaxNesting)
                 reader.refuse(QStringLiteral("příliš mnoho vnořených závorek (nejvýše %1)").arg(MaxNesting));
         }
-        ~Nesting() { --m_depth; }
+        ~Nesting() { --depth_; }
         Nesting(const Nesting&) = delete;
         Nesting& operator=(const Nesting&) = delete;
 
     private:
-        int& m_depth;
+        int& depth_;
     };
     Node::Ptr readOr() { return readLogic(true); }
 
@@ -126,7 +126,7 @@ private:
         const bool negated = accept(u"not");
         if (accept(u"like")) {
             auto n = make(Kind::Like, {left, readValue()}, {}, negated);
-            std::const_pointer_cast<Node>(n)->dialect = m_dialect;
+            std::const_pointer_cast<Node>(n)->dialect = dialect_;
             return n;
         }
         if (accept(u"between")) {
@@ -203,7 +203,7 @@ private:
             n->qualifier = n->name;
             n->name = next().text;
         }
-        if (!m_known.isEmpty() && !m_known.contains(n->name, Qt::CaseInsensitive))
+        if (!known_.isEmpty() && !known_.contains(n->name, Qt::CaseInsensitive))
             throw Refusal{QStringLiteral("Filtr nelze použít: neznámý sloupec [%1].").arg(n->name)};
         return n;
     }
@@ -244,11 +244,11 @@ private:
 
     static constexpr int MaxNesting = 32; // its text nests a little deeper again in a statement
 
-    const QList<Token>& m_tokens;
-    int m_pos = 0;
-    int m_depth = 0;
-    Dialect m_dialect;
-    QStringList m_known;
+    const QList<Token>& tokens_;
+    int pos_ = 0;
+    int depth_ = 0;
+    Dialect dialect_;
+    QStringList known_;
 };
 
 } // namespace
@@ -266,17 +266,17 @@ Criteria Criteria::parse(const QString& text, Dialect dialect, const QStringList
     Error lexError;
     const QList<Token> tokens = Lexer::tokenize(text, &lexError);
     if (lexError) {
-        c.m_error = Error{err::SyntaxError, QStringLiteral("Filtr nelze použít: %1").arg(lexError.description)};
+        c.error_ = Error{err::SyntaxError, QStringLiteral("Filtr nelze použít: %1").arg(lexError.description)};
         return c;
     }
     if (tokens.size() == 1) {
-        c.m_error = Error{err::SyntaxError, QStringLiteral("Filtr je prázdný.")};
+        c.error_ = Error{err::SyntaxError, QStringLiteral("Filtr je prázdný.")};
         return c;
     }
     try {
-        c.m_root = Reader(tokens, dialect, knownColumns).readAll();
+        c.root_ = Reader(tokens, dialect, knownColumns).readAll();
     } catch (const Refusal& r) {
-        c.m_error = Error{err::SyntaxError, r.text};
+        c.error_ = Error{err::SyntaxError, r.text};
     }
     return c;
 }
@@ -284,19 +284,19 @@ Criteria Criteria::parse(const QString& text, Dialect dialect, const QStringList
 QStringList Criteria::columns() const
 {
     QStringList out;
-    if (m_root)
-        m_root->collectColumns(out);
+    if (root_)
+        root_->collectColumns(out);
     return out;
 }
 
 bool Criteria::matches(const RowAccessor& row) const
 {
-    return m_root && m_root->test(row) == true;
+    return root_ && root_->test(row) == true;
 }
 
 QString Criteria::jetSql() const
 {
-    return m_root ? m_root->jetSql() : QString();
+    return root_ ? root_->jetSql() : QString();
 }
 
 } // namespace jet::sql

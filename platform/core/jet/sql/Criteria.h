@@ -27,8 +27,8 @@ public:
     // Like takes the dialect's wildcards (Ado: % _, Dao: * ? # [..]).
     static Criteria parse(const QString& text, Dialect dialect, const QStringList& knownColumns = {});
 
-    bool isValid() const { return !m_error && m_root; }
-    const Error& error() const { return m_error; }
+    bool isValid() const { return !error_ && root_; }
+    const Error& error() const { return error_; }
     // Column names the criteria read (as written).
     QStringList columns() const;
 
@@ -39,8 +39,8 @@ public:
     QString jetSql() const;
 
 private:
-    std::shared_ptr<const CriteriaNode> m_root;
-    Error m_error;
+    std::shared_ptr<const CriteriaNode> root_;
+    Error error_;
 };
 
 // Shorthand for the recordsets.

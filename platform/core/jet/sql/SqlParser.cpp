@@ -215,14 +215,14 @@ std::optional<DataType> parameterType(const QString& name)
 } // namespace
 
 SqlParser::SqlParser(QList<Token> tokens, TranslationContext& ctx)
-    : m_tokens(std::move(tokens)), m_ctx(ctx), m_bindLiterals(ctx.bindLiterals)
+    : tokens_(std::move(tokens)), ctx_(ctx), bindLiterals_(ctx.bindLiterals)
 {
 }
 
-SqlParser::Nesting::Nesting(SqlParser& parser) : m_depth(parser.m_ctx.nesting)
+SqlParser::Nesting::Nesting(SqlParser& parser) : depth_(parser.ctx_.nesting)
 {
-    if (++m_depth > MaxNesting) {
-        --m_depth;
+    if (++depth_ > MaxNesting) {
+        --depth_;
         throw SqlFault{err::QueryTooComplex,
                        QStringLiteral("Query is too complex: it nests deeper than %1 levels.").arg(MaxNesting)};
     }
@@ -230,21 +230,21 @@ SqlParser::Nesting::Nesting(SqlParser& parser) : m_depth(parser.m_ctx.nesting)
 
 SqlParser::Nesting::~Nesting()
 {
-    --m_depth;
+    --depth_;
 }
 
 // ---- cursor ---------------------------------------------------------------------------
 
 const Token& SqlParser::peek(int ahead) const
 {
-    return m_tokens[qMin(m_pos + ahead, int(m_tokens.size()) - 1)];
+    return tokens_[qMin(pos_ + ahead, int(tokens_.size()) - 1)];
 }
 
 const Token& SqlParser::next()
 {
     const Token& t = peek();
-    if (m_pos < m_tokens.size() - 1)
-        ++m_pos;
+    if (pos_ < tokens_.size() - 1)
+        ++pos_;
     return t;
 }
 
@@ -289,8 +289,8 @@ void SqlParser::fail(const QString& what, int number) const
 int SqlParser::findClause(int from, const QStringList& words) const
 {
     int depth = 0;
-    for (int i = from; i < m_tokens.size(); ++i) {
-        const Token& t = m_tokens[i];
+    for (int i = from; i < tokens_.size(); ++i) {
+        const Token& t = tokens_[i];
         if (t.kind == TokenKind::End || (depth == 0 && t.isPunct(u";")))
             return i;
         if (t.isPunct(u"("))
@@ -300,7 +300,7 @@ int SqlParser::findClause(int from, const QStringList& words) const
         else if (depth == 0 && t.kind == TokenKind::Identifier && words.contains(t.text.toLower()))
             return i;
     }
-    return int(m_tokens.size()) - 1;
+    return int(tokens_.size()) - 1;
 }
 
 bool SqlParser::atStatementEnd() const
@@ -324,7 +324,7 @@ bool SqlParser::isClauseWord(const Token& t)
 
 void SqlParser::parseStatement()
 {
-    Translation& out = m_ctx.out;
+    Translation& out = ctx_.out;
     parseParameters();
     const Token& first = peek();
     if (first.isWord(u"select") || first.isPunct(u"(")) {
@@ -381,8 +381,8 @@ void SqlParser::parseParameters()
             expectPunct(u")");
         }
         const QString key = normaliseName(name);
-        if (!m_declared.contains(key))
-            m_declared.insert(key, int(parameter(name, type).sql.mid(1).toInt()));
+        if (!declared_.contains(key))
+            declared_.insert(key, int(parameter(name, type).sql.mid(1).toInt()));
     } while (acceptPunct(u","));
     expectPunct(u";");
 }
@@ -390,7 +390,7 @@ void SqlParser::parseParameters()
 // A parameter by name (declared) or positional (empty name): its ?N mark.
 SqlExpr SqlParser::parameter(const QString& name, std::optional<DataType> type)
 {
-    Translation& out = m_ctx.out;
+    Translation& out = ctx_.out;
     int index = -1;
     if (!name.isEmpty()) {
         const QString key = normaliseName(name);
@@ -411,17 +411,17 @@ SqlExpr SqlParser::parameter(const QString& name, std::optional<DataType> type)
 // (the same token read twice keeps its slot).
 SqlExpr SqlParser::literalAt(const QString& sql, std::optional<DataType> type)
 {
-    const int token = m_pos;
+    const int token = pos_;
     next();
-    if (!m_bindLiterals)
+    if (!bindLiterals_)
         return literal(sql, type);
-    QList<int>& boundTokens = m_ctx.out.literalTokens;
-    const auto known = m_ctx.literalSlots.constFind(token);
-    int slot = known == m_ctx.literalSlots.constEnd() ? -1 : *known;
+    QList<int>& boundTokens = ctx_.out.literalTokens;
+    const auto known = ctx_.literalSlots.constFind(token);
+    int slot = known == ctx_.literalSlots.constEnd() ? -1 : *known;
     if (slot < 0) {
         slot = int(boundTokens.size());
         boundTokens.append(token);
-        m_ctx.literalSlots.insert(token, slot);
+        ctx_.literalSlots.insert(token, slot);
     }
     return literal(QStringLiteral("?%1").arg(slot + 1), type);
 }
@@ -489,12 +489,12 @@ SqlSelect SqlParser::parseSelectCore(const SqlScope* outer, int& exprCounter)
         } else
             break;
     }
-    const int listStart = m_pos;
+    const int listStart = pos_;
     const QStringList clauseEnd = {QStringLiteral("into"), QStringLiteral("from"), QStringLiteral("where"),
                                    QStringLiteral("group"), QStringLiteral("having"), QStringLiteral("union"),
                                    QStringLiteral("order"), QStringLiteral("with")};
-    const int listEnd = findClause(m_pos, clauseEnd);
-    m_pos = listEnd;
+    const int listEnd = findClause(pos_, clauseEnd);
+    pos_ = listEnd;
     if (acceptWord(u"into")) {
         if (!peek().isName())
             fail(QStringLiteral("expected a table name after INTO"));
@@ -505,15 +505,15 @@ SqlSelect SqlParser::parseSelectCore(const SqlScope* outer, int& exprCounter)
     SqlFrom from;
     if (acceptWord(u"from"))
         from = parseFromList(result.scope);
-    const int afterFrom = m_pos;
+    const int afterFrom = pos_;
 
-    m_pos = listStart;
+    pos_ = listStart;
     QStringList items;
     QSet<QString> used;
-    m_usedSources = &used;
+    usedSources_ = &used;
     parseSelectList(result.scope, listEnd, items, result, exprCounter);
-    m_usedSources = nullptr;
-    m_pos = afterFrom;
+    usedSources_ = nullptr;
+    pos_ = afterFrom;
 
     QString tail;
     if (!from.sql.isEmpty())
@@ -556,8 +556,8 @@ void SqlParser::parseSelectList(SqlScope& scope, int end, QStringList& items, Sq
             next();
             items << QStringLiteral("*");
             result.columns += starColumns(scope, {}, result.complete);
-            if (m_usedSources)
-                m_usedSources->insert(QStringLiteral("?"));
+            if (usedSources_)
+                usedSources_->insert(QStringLiteral("?"));
             continue;
         }
         if (peek().isName() && (peek(1).isPunct(u".") || peek(1).isPunct(u"!")) && peek(2).isOperator(u"*")) {
@@ -566,8 +566,8 @@ void SqlParser::parseSelectList(SqlScope& scope, int end, QStringList& items, Sq
             next();
             items << quoteIdentifier(qualifier) + QStringLiteral(".*");
             result.columns += starColumns(scope, qualifier, result.complete);
-            if (m_usedSources)
-                m_usedSources->insert(qualifier.toLower());
+            if (usedSources_)
+                usedSources_->insert(qualifier.toLower());
             continue;
         }
         const SqlExpr e = parseExpr(scope);
@@ -585,13 +585,13 @@ void SqlParser::parseSelectList(SqlScope& scope, int end, QStringList& items, Sq
         items << ((e.isColumn && name == e.column) ? e.sql : e.sql + QStringLiteral(" AS ") + quoteIdentifier(name));
         result.columns << ResultColumn{name, e.type};
     } while (acceptPunct(u","));
-    if (m_pos != end)
+    if (pos_ != end)
         fail(QStringLiteral("in the list of the SELECT"));
 }
 
 QString SqlParser::parseOrderBy(const SqlScope& scope, bool unionOrder)
 {
-    const QScopedValueRollback keepLiterals(m_bindLiterals, false); // ORDER BY 2 names a column
+    const QScopedValueRollback keepLiterals(bindLiterals_, false); // ORDER BY 2 names a column
     QStringList items;
     do {
         SqlExpr e = parseExpr(scope);
@@ -609,7 +609,7 @@ QString SqlParser::parseOrderBy(const SqlScope& scope, bool unionOrder)
 
 QString SqlParser::parseGroupBy(const SqlScope& scope)
 {
-    const QScopedValueRollback keepLiterals(m_bindLiterals, false);
+    const QScopedValueRollback keepLiterals(bindLiterals_, false);
     QStringList items;
     do
         items << withCollation(parseExpr(scope));
@@ -653,8 +653,8 @@ void SqlParser::parseInsert()
         sql += u' ' + parseSelectStatement(nullptr).sql;
     }
     finishStatement();
-    m_ctx.out.kind = StatementKind::Insert;
-    m_ctx.out.sql = sql;
+    ctx_.out.kind = StatementKind::Insert;
+    ctx_.out.sql = sql;
 }
 
 // UPDATE t SET ... / UPDATE a INNER JOIN b ON ... SET b.x = ... (SQLite's UPDATE ... FROM).
@@ -688,8 +688,8 @@ void SqlParser::parseUpdate()
     finishStatement();
 
     const SqlSource& t = scope.sources[targetLeaf(scope, from, targetAlias, u"UPDATE")];
-    m_ctx.out.kind = StatementKind::Update;
-    m_ctx.out.sql = from.outer ? updateThroughOuterJoin(t, from, columns, values, where)
+    ctx_.out.kind = StatementKind::Update;
+    ctx_.out.sql = from.outer ? updateThroughOuterJoin(t, from, columns, values, where)
                                : updateThroughInnerJoins(t, scope, from, columns, values, where);
 }
 
@@ -747,11 +747,11 @@ void SqlParser::parseDelete()
     expectWord(u"delete");
     acceptWord(u"distinctrow");
     QString targetAlias;
-    const int fromAt = findClause(m_pos, {QStringLiteral("from")});
-    for (int i = m_pos; i < fromAt && targetAlias.isEmpty(); ++i)
-        if (m_tokens[i].isName() && (m_tokens[i + 1].isPunct(u".") || m_tokens[i + 1].isPunct(u"!")))
-            targetAlias = m_tokens[i].text;
-    m_pos = fromAt;
+    const int fromAt = findClause(pos_, {QStringLiteral("from")});
+    for (int i = pos_; i < fromAt && targetAlias.isEmpty(); ++i)
+        if (tokens_[i].isName() && (tokens_[i + 1].isPunct(u".") || tokens_[i + 1].isPunct(u"!")))
+            targetAlias = tokens_[i].text;
+    pos_ = fromAt;
     expectWord(u"from");
     SqlScope scope;
     const SqlFrom from = parseFromList(scope);
@@ -772,8 +772,8 @@ void SqlParser::parseDelete()
                   .arg(t.base, quoteIdentifier(t.alias), from.sql,
                        where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
     }
-    m_ctx.out.kind = StatementKind::Delete;
-    m_ctx.out.sql = sql;
+    ctx_.out.kind = StatementKind::Delete;
+    ctx_.out.sql = sql;
 }
 
 // ---- FROM -----------------------------------------------------------------------------
@@ -868,7 +868,7 @@ SqlSource SqlParser::tableSource(const QString& name, const QString& file)
     SqlSource s;
     s.alias = name;
     s.table = name;
-    const ObjectKind kind = file.isEmpty() ? m_ctx.schema.objectKind(name) : ObjectKind::Table;
+    const ObjectKind kind = file.isEmpty() ? ctx_.schema.objectKind(name) : ObjectKind::Table;
     if (kind == ObjectKind::Query) {
         s.table.clear();
         const SqlSelect sub = expandQuery(name);
@@ -877,7 +877,7 @@ SqlSource SqlParser::tableSource(const QString& name, const QString& file)
         s.base = u'(' + sub.sql + u')';
     } else if (!file.isEmpty()) {
         s.base = attach(file) + u'.' + quoteIdentifier(name);
-    } else if (const auto source = kind == ObjectKind::AttachedTable ? m_ctx.schema.attachedSource(name) : std::nullopt) {
+    } else if (const auto source = kind == ObjectKind::AttachedTable ? ctx_.schema.attachedSource(name) : std::nullopt) {
         s.base = attach(source->file) + u'.' + quoteIdentifier(source->table);
     } else {
         s.base = quoteIdentifier(name);
@@ -891,17 +891,17 @@ SqlSource SqlParser::tableSource(const QString& name, const QString& file)
 // A saved query's SELECT, its own saved queries expanded in turn.
 SqlSelect SqlParser::expandQuery(const QString& name)
 {
-    if (m_ctx.expanding.contains(name.toLower()) || m_ctx.expanding.size() >= kMaxQueryDepth)
+    if (ctx_.expanding.contains(name.toLower()) || ctx_.expanding.size() >= kMaxQueryDepth)
         throw SqlFault{err::SyntaxErrorInStatement, QStringLiteral("The saved query '%1' refers to itself.").arg(name)};
     Error lexError;
-    const QList<Token> tokens = Lexer::tokenize(m_ctx.schema.queryText(name), &lexError);
+    const QList<Token> tokens = Lexer::tokenize(ctx_.schema.queryText(name), &lexError);
     if (lexError)
         throw SqlFault{lexError.number, QStringLiteral("In the saved query '%1': %2").arg(name, lexError.description)};
-    m_ctx.expanding << name.toLower();
-    SqlParser inner(tokens, m_ctx);
-    inner.m_bindLiterals = false;
+    ctx_.expanding << name.toLower();
+    SqlParser inner(tokens, ctx_);
+    inner.bindLiterals_ = false;
     const SqlSelect sub = inner.parseQueryText();
-    m_ctx.expanding.removeLast();
+    ctx_.expanding.removeLast();
     return sub;
 }
 
@@ -916,7 +916,7 @@ QString SqlParser::parseInFile()
 // The schema under which a file is attached (one per file within a statement).
 QString SqlParser::attach(const QString& file)
 {
-    QList<Attachment>& list = m_ctx.out.attachments;
+    QList<Attachment>& list = ctx_.out.attachments;
     for (const Attachment& a : list)
         if (a.file == file)
             return a.schema;
@@ -1006,7 +1006,7 @@ SqlExpr SqlParser::parseComparison(const SqlScope& scope)
             const SqlExpr pattern = parseConcat(scope);
             left = computed(QStringLiteral("(%1jet_like(%2, %3, %4))")
                                 .arg(notSql, functionArgument(left), pattern.sql)
-                                .arg(m_ctx.dialect == Dialect::Ado ? 1 : 0),
+                                .arg(ctx_.dialect == Dialect::Ado ? 1 : 0),
                             DataType::Boolean);
         } else if (acceptWord(u"between")) {
             const SqlExpr low = parseConcat(scope);
@@ -1289,8 +1289,8 @@ SqlExpr SqlParser::parseName(const SqlScope& scope)
         parts << next().text;
         written += parts.last();
     }
-    const auto declared = m_declared.constFind(normaliseName(written));
-    if (declared != m_declared.constEnd() || (parts.size() == 1 && m_declared.contains(normaliseName(parts.first()))))
+    const auto declared = declared_.constFind(normaliseName(written));
+    if (declared != declared_.constEnd() || (parts.size() == 1 && declared_.contains(normaliseName(parts.first()))))
         return parameter(written);
     if (parts.size() > 2)
         fail(QStringLiteral("too many qualifiers in %1").arg(written));
@@ -1313,7 +1313,7 @@ std::optional<DataType> SqlParser::columnType(const SqlScope& scope, const QStri
             std::optional<DataType> type;
             bool found = false;
             if (!source.table.isEmpty()) {
-                type = m_ctx.schema.columnType(source.table, column);
+                type = ctx_.schema.columnType(source.table, column);
                 found = type.has_value();
             } else {
                 for (const ResultColumn& c : source.columns)
@@ -1324,14 +1324,14 @@ std::optional<DataType> SqlParser::columnType(const SqlScope& scope, const QStri
                     }
             }
             if (found || !qualifier.isEmpty()) {
-                if (m_usedSources && s == &scope)
-                    m_usedSources->insert(found || !qualifier.isEmpty() ? source.alias.toLower() : QStringLiteral("?"));
+                if (usedSources_ && s == &scope)
+                    usedSources_->insert(found || !qualifier.isEmpty() ? source.alias.toLower() : QStringLiteral("?"));
                 return type;
             }
         }
     }
-    if (m_usedSources)
-        m_usedSources->insert(QStringLiteral("?"));
+    if (usedSources_)
+        usedSources_->insert(QStringLiteral("?"));
     return std::nullopt;
 }
 
@@ -1347,11 +1347,11 @@ QList<ResultColumn> SqlParser::starColumns(const SqlScope& scope, const QString&
             complete = complete && source.complete;
             continue;
         }
-        const QStringList names = m_ctx.schema.columns(source.table);
+        const QStringList names = ctx_.schema.columns(source.table);
         if (names.isEmpty())
             complete = false;
         for (const QString& n : names)
-            out << ResultColumn{n, m_ctx.schema.columnType(source.table, n)};
+            out << ResultColumn{n, ctx_.schema.columnType(source.table, n)};
     }
     return out;
 }

@@ -94,7 +94,7 @@ private:
         Nesting& operator=(const Nesting&) = delete;
 
     private:
-        int& m_depth;
+        int& depth_;
     };
 
     // cursor
@@ -163,12 +163,12 @@ private:
     std::optional<DataType> columnType(const SqlScope& scope, const QString& qualifier, const QString& column);
     QList<ResultColumn> starColumns(const SqlScope& scope, const QString& qualifier, bool& complete) const;
 
-    QList<Token> m_tokens;
-    int m_pos = 0;
-    TranslationContext& m_ctx;
-    QHash<QString, int> m_declared; // PARAMETERS names (normalised) -> index in the statement
-    QSet<QString>* m_usedSources = nullptr; // aliases read by the select list (DISTINCTROW)
-    bool m_bindLiterals = false; // this parser's literals become ?N slots (never a saved query's)
+    QList<Token> tokens_;
+    int pos_ = 0;
+    TranslationContext& ctx_;
+    QHash<QString, int> declared_; // PARAMETERS names (normalised) -> index in the statement
+    QSet<QString>* usedSources_ = nullptr; // aliases read by the select list (DISTINCTROW)
+    bool bindLiterals_ = false; // this parser's literals become ?N slots (never a saved query's)
 };
 
 } // namespace jet::sql

@@ -13,23 +13,23 @@ namespace {
 
 class MapRow : public jet::sql::RowAccessor {
 public:
-    explicit MapRow(QVariantMap values) : m_values(std::move(values)) {}
-    bool hasColumn(const QString& name) const override { return find(name) != m_values.end(); }
+    explicit MapRow(QVariantMap values) : values_(std::move(values)) {}
+    bool hasColumn(const QString& name) const override { return find(name) != values_.end(); }
     QVariant value(const QString& name) const override
     {
         const auto it = find(name);
-        return it == m_values.end() ? QVariant() : *it;
+        return it == values_.end() ? QVariant() : *it;
     }
 
 private:
     QVariantMap::const_iterator find(const QString& name) const
     {
-        for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
+        for (auto it = values_.cbegin(); it != values_.cend(); ++it)
             if (it.key().compare(name, Qt::CaseInsensitive) == 0)
                 return it;
-        return m_values.cend();
+        return values_.cend();
     }
-    QVariantMap m_values;
+    QVariantMap values_;
 };
 
 const MapRow& sampleRow()

@@ -69,36 +69,36 @@ void bind(sqlite3_stmt* st, int index, const QVariant& v)
 
 SqlTestDb::SqlTestDb()
 {
-    sqlite3_open(":memory:", &m_db);
-    EXPECT_EQ(jet::sql::registerJetFunctions(m_db), SQLITE_OK);
+    sqlite3_open(":memory:", &db_);
+    EXPECT_EQ(jet::sql::registerJetFunctions(db_), SQLITE_OK);
     exec(QString::fromUtf8(kFixture));
 }
 
 SqlTestDb::~SqlTestDb()
 {
-    sqlite3_close(m_db);
+    sqlite3_close(db_);
 }
 
 void SqlTestDb::exec(const QString& sql)
 {
     char* error = nullptr;
-    sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &error);
+    sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &error);
     EXPECT_EQ(error, nullptr) << error << " in " << sql.toStdString();
     sqlite3_free(error);
 }
 
 QString SqlTestDb::run(const QString& jetSql, jet::Dialect dialect, const QVariantList& params)
 {
-    m_lastError.clear();
+    lastError_.clear();
     const jet::sql::Translation t = jet::sql::translate(jetSql, dialect, *this);
     if (!t.ok()) {
-        m_lastError = QStringLiteral("translate %1: %2").arg(t.error.number).arg(t.error.description);
-        return m_lastError;
+        lastError_ = QStringLiteral("translate %1: %2").arg(t.error.number).arg(t.error.description);
+        return lastError_;
     }
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(m_db, t.sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
-        m_lastError = QStringLiteral("prepare: %1 in %2").arg(QString::fromUtf8(sqlite3_errmsg(m_db)), t.sql);
-        return m_lastError;
+    if (sqlite3_prepare_v2(db_, t.sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
+        lastError_ = QStringLiteral("prepare: %1 in %2").arg(QString::fromUtf8(sqlite3_errmsg(db_)), t.sql);
+        return lastError_;
     }
     for (int i = 0; i < params.size(); ++i)
         bind(st, i + 1, params[i]);
@@ -111,21 +111,21 @@ QString SqlTestDb::run(const QString& jetSql, jet::Dialect dialect, const QVaria
         rows << cells.join(u'|');
     }
     if (rc != SQLITE_DONE)
-        m_lastError = QStringLiteral("step: %1 in %2").arg(QString::fromUtf8(sqlite3_errmsg(m_db)), t.sql);
+        lastError_ = QStringLiteral("step: %1 in %2").arg(QString::fromUtf8(sqlite3_errmsg(db_)), t.sql);
     sqlite3_finalize(st);
-    return m_lastError.isEmpty() ? rows.join(u';') : m_lastError;
+    return lastError_.isEmpty() ? rows.join(u';') : lastError_;
 }
 
 jet::sql::ObjectKind SqlTestDb::objectKind(const QString& name) const
 {
-    if (m_queries.contains(name.toLower()))
+    if (queries_.contains(name.toLower()))
         return jet::sql::ObjectKind::Query;
     return fixtureColumns().contains(name.toLower()) ? jet::sql::ObjectKind::Table : jet::sql::ObjectKind::None;
 }
 
 QString SqlTestDb::queryText(const QString& name) const
 {
-    return m_queries.value(name.toLower());
+    return queries_.value(name.toLower());
 }
 
 std::optional<jet::DataType> SqlTestDb::columnType(const QString& table, const QString& column) const

@@ -14,16 +14,16 @@ public:
     SqlTestDb();
     ~SqlTestDb() override;
 
-    sqlite3* handle() const { return m_db; }
+    sqlite3* handle() const { return db_; }
     // Runs plain SQLite SQL; fails the test on an error.
     void exec(const QString& sql);
     // Translates and runs a Jet statement with the parameters bound in order. The rows come
     // back as text: columns joined by '|', rows by ';', Null as "NULL", whole REALs as integers.
     QString run(const QString& jetSql, jet::Dialect dialect = jet::Dialect::Dao, const QVariantList& params = {});
     // The SQLite error text of the last run, empty when it succeeded.
-    QString lastError() const { return m_lastError; }
+    QString lastError() const { return lastError_; }
 
-    void addQuery(const QString& name, const QString& jetText) { m_queries.insert(name.toLower(), jetText); }
+    void addQuery(const QString& name, const QString& jetText) { queries_.insert(name.toLower(), jetText); }
 
     jet::sql::ObjectKind objectKind(const QString& name) const override;
     QString queryText(const QString& name) const override;
@@ -31,7 +31,7 @@ public:
     QStringList columns(const QString& table) const override;
 
 private:
-    sqlite3* m_db = nullptr;
-    QHash<QString, QString> m_queries;
-    QString m_lastError;
+    sqlite3* db_ = nullptr;
+    QHash<QString, QString> queries_;
+    QString lastError_;
 };
