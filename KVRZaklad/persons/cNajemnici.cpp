@@ -70,7 +70,7 @@ void cNajemnici::RemoveMember(const QString& MemberName)
     });
 }
 
-bool cNajemnici::Seek(const QString& criteria)
+bool cNajemnici::Seek(const QString& column, const QVariant& value)
 {
     if (!m_Recordset)
         return false;
@@ -78,9 +78,7 @@ bool cNajemnici::Seek(const QString& criteria)
         throw vb::VbError(vb::err::ObjectNotSet);
     if (m_Recordset->RecordCount() <= 0)
         return false;
-    m_Recordset->MoveFirst();
-    m_Recordset->Find(criteria, 0, 1);
-    return !m_Recordset->isEOF();
+    return m_Recordset->FindKey(column, value);
 }
 
 void cNajemnici::Requery()
@@ -99,8 +97,8 @@ std::shared_ptr<cFields> cNajemnici::Fields()
 bool cNajemnici::FindRecord(int RecordID, const QString& RowGUID)
 {
     if (!RowGUID.isEmpty())
-        return Seek(QStringLiteral("RowGUID=") + modMain::Utils().SQLStringNull(RowGUID));
-    return Seek(QStringLiteral("ID=%1").arg(RecordID));
+        return Seek(QStringLiteral("RowGUID"), RowGUID);
+    return Seek(QStringLiteral("ID"), RecordID);
 }
 
 QString cNajemnici::FindName(const QVariant& ID)

@@ -45,7 +45,7 @@ public:
     QString SelectedName() const { return QString(); }
 
 private:
-    bool Seek(const QString& criteria);
+    bool Seek(const QString& column, const QVariant& value);
     void Open();
 
     std::shared_ptr<cADODBRecordset> m_Recordset;
