@@ -12,6 +12,8 @@
 #include "KVRdata/schema/CreateDataFile.h"
 #include "KVRdata/schema/SystemDatabase.h"
 
+#include "tools/shots/WidgetShot.h"
+
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
@@ -23,16 +25,9 @@
 
 namespace {
 
-void shoot(QWidget& w, const QString& file)
+void shootAndHide(QWidget& w, const QString& file)
 {
-    w.show();
-    w.raise();
-    w.activateWindow();
-    for (int i = 0; i < 20; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-    w.grab().save(file);
+    shots::save(w, file);
     w.hide();
 }
 
@@ -76,19 +71,19 @@ int main(int argc, char** argv)
 
     frmPripojeniDat window(host);
     window.LoadData(home.filePath(QStringLiteral("Lipa.mdb")));
-    shoot(window, out + QStringLiteral("/frmPripojeniDat.png"));
+    shootAndHide(window, out + QStringLiteral("/frmPripojeniDat.png"));
 
     frmPripojeniDatNew created;
     created.findChild<QLineEdit*>(QStringLiteral("txtNazev"))->setText(QStringLiteral("Bytové družstvo Lípa"));
-    shoot(created, out + QStringLiteral("/frmPripojeniDatNew.png"));
+    shootAndHide(created, out + QStringLiteral("/frmPripojeniDatNew.png"));
     frmPripojeniDatNew fresh;
-    shoot(fresh, out + QStringLiteral("/frmPripojeniDatNew-fresh.png"));
+    shootAndHide(fresh, out + QStringLiteral("/frmPripojeniDatNew-fresh.png"));
 
     frmPripojeniDatProperty property;
     property.setNazev(QStringLiteral("Bytové družstvo Lípa"));
     property.setLocation(home.filePath(QStringLiteral("Lipa.mdb")));
     property.setPoznamka(QStringLiteral("hlavní agenda"));
-    shoot(property, out + QStringLiteral("/frmPripojeniDatProperty.png"));
+    shootAndHide(property, out + QStringLiteral("/frmPripojeniDatProperty.png"));
 
     auto agenda = std::make_shared<cAgenda>();
     auto db = std::make_shared<cDAODBServices>();
@@ -97,7 +92,7 @@ int main(int argc, char** argv)
     auto* info = new frmDatabaseInfo;
     info->setRows(agenda->Tools().DatabaseInfo());
     info->setFileName(agenda->DataDBName());
-    shoot(*info, out + QStringLiteral("/frmDatabaseInfo.png"));
+    shootAndHide(*info, out + QStringLiteral("/frmDatabaseInfo.png"));
     delete info;
     return 0;
 }

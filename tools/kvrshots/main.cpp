@@ -11,6 +11,8 @@
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/schema/SystemDatabase.h"
 
+#include "tools/shots/WidgetShot.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -21,16 +23,9 @@
 
 namespace {
 
-void shoot(QWidget& w, const QString& file)
+void shootAndHide(QWidget& w, const QString& file)
 {
-    w.show();
-    w.raise();
-    w.activateWindow();
-    for (int i = 0; i < 20; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-    w.grab().save(file);
+    shots::save(w, file);
     w.hide();
 }
 
@@ -60,22 +55,22 @@ int main(int argc, char** argv)
     admin->Login(1, true);
 
     frmWelcomeWiz wizard;
-    shoot(wizard, out + QStringLiteral("/frmWelcomeWiz.png"));
+    shootAndHide(wizard, out + QStringLiteral("/frmWelcomeWiz.png"));
     frmPripojeniDatFirst notice;
-    shoot(notice, out + QStringLiteral("/frmPripojeniDatFirst.png"));
+    shootAndHide(notice, out + QStringLiteral("/frmPripojeniDatFirst.png"));
     frmLogin login(db);
     login.findChild<QLineEdit*>(QStringLiteral("txtUserName"))->setText(QStringLiteral("spravce"));
     login.findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(QStringLiteral("heslo"));
-    shoot(login, out + QStringLiteral("/frmLogin.png"));
+    shootAndHide(login, out + QStringLiteral("/frmLogin.png"));
     frmDefineUsers users(db, admin);
-    shoot(users, out + QStringLiteral("/frmDefineUsers.png"));
+    shootAndHide(users, out + QStringLiteral("/frmDefineUsers.png"));
     frmDefineUsersNew newUser;
-    shoot(newUser, out + QStringLiteral("/frmDefineUsersNew.png"));
+    shootAndHide(newUser, out + QStringLiteral("/frmDefineUsersNew.png"));
     frmDefineUsersPassword change;
     change.setOldPassword(modSecurity::PasswordEncode(QStringLiteral("abc")));
-    shoot(change, out + QStringLiteral("/frmDefineUsersPassword.png"));
+    shootAndHide(change, out + QStringLiteral("/frmDefineUsersPassword.png"));
     frmDefineUsersPassword first;
     first.setOldPassword(QString());
-    shoot(first, out + QStringLiteral("/frmDefineUsersPassword-first.png"));
+    shootAndHide(first, out + QStringLiteral("/frmDefineUsersPassword-first.png"));
     return 0;
 }

@@ -6,6 +6,8 @@
 #include "KVR/shell/frmSplash.h"
 #include "KVR/shell/frmWelcomeStartup.h"
 
+#include "tools/shots/WidgetShot.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -17,11 +19,7 @@ namespace {
 
 QString g_folder;
 
-void settle()
-{
-    for (int i = 0; i < 20; ++i)
-        QApplication::processEvents();
-}
+using shots::settle;
 
 void screen(const QString& name)
 {
@@ -31,9 +29,7 @@ void screen(const QString& name)
 
 void window(QWidget& w, const QString& name)
 {
-    w.show();
-    settle();
-    w.grab().save(g_folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    shots::save(w, g_folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 } // namespace

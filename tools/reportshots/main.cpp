@@ -10,6 +10,8 @@
 #include "platform/core/jet/Database.h"
 #include "platform/widgets/reports/ReportPainter.h"
 
+#include "tools/shots/WidgetShot.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -92,10 +94,7 @@ bool sampleData(jet::Database& db)
 
 void grab(QWidget& window, const QString& name)
 {
-    window.show();
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-    window.grab().save(g_folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    shots::save(window, g_folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 void windows()

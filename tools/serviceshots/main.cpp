@@ -6,6 +6,8 @@
 #include "KVR/shell/frmDataGridCols.h"
 #include "KVRZaklad/core/grid/cDataGridCols.h"
 
+#include "tools/shots/WidgetShot.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -20,17 +22,11 @@ namespace {
 
 QString g_folder;
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-}
+using shots::settle;
 
 void save(QWidget& window, const QString& name)
 {
-    window.show();
-    settle();
-    window.grab().save(g_folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    shots::save(window, g_folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 struct SampleOwner : IFindOwner {

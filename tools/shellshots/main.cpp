@@ -5,6 +5,8 @@
 #include "KVR/shell/frmPrubeh.h"
 #include "KVR/shell/ucObdobi.h"
 
+#include "tools/shots/WidgetShot.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFormLayout>
@@ -24,11 +26,7 @@ QString g_folder;
 
 void save(QWidget& window, const QString& name)
 {
-    window.show();
-    window.activateWindow();
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-    window.grab().save(g_folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    shots::save(window, g_folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 void periodForm()
