@@ -2,8 +2,12 @@
 
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRZaklad/payments/cPredpisyPlatby.h"
+#include "KVRZaklad/prescriptions/cPredpisy.h"
 
-cPrijatePlatbyItem::cPrijatePlatbyItem() : cEntityItem(Shape()), m_PredpisyPlatby(std::make_shared<cPredpisyPlatby>()) { }
+cPrijatePlatbyItem::cPrijatePlatbyItem()
+    : cEntityItem(Shape()), m_PredpisyPlatby(std::make_shared<cPredpisyPlatby>()), m_Predpisy(std::make_shared<cPredpisy>())
+{
+}
 
 cPrijatePlatbyItem::~cPrijatePlatbyItem() = default;
 

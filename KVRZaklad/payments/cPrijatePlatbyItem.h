@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class cPredpisy;
 class cPredpisyPlatby;
 
 class cPrijatePlatbyItem : public cEntityItem {
@@ -92,6 +93,8 @@ public:
     void setPredpisJoinState(enmPredpisJoinStates value) { m_PredpisJoinState = value; }
 
     const std::shared_ptr<cPredpisyPlatby>& PredpisyPlatby() const { return m_PredpisyPlatby; }
+    // Candidate prescriptions of this payment: empty and without a connection until filled.
+    const std::shared_ptr<cPredpisy>& Predpisy() const { return m_Predpisy; }
     // Set by a save of only the new payments around the stored ones.
     bool SkipsSave() const { return m_SkipsSave; }
     void setSkipsSave(bool value) { m_SkipsSave = value; }
@@ -108,5 +111,6 @@ private:
     bool m_NoShow = false;
     enmPredpisJoinStates m_PredpisJoinState = kvrPrijatePlatbyJoin_Unknow;
     std::shared_ptr<cPredpisyPlatby> m_PredpisyPlatby;
+    std::shared_ptr<cPredpisy> m_Predpisy;
     bool m_SkipsSave = false;
 };

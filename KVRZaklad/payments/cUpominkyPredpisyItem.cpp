@@ -1,5 +1,7 @@
 #include "KVRZaklad/payments/cUpominkyPredpisyItem.h"
 
+#include "KVRZaklad/prescriptions/cPredpisyItem.h"
+
 #include <limits>
 
 const EntityShape& cUpominkyPredpisyItem::Shape()
@@ -32,6 +34,14 @@ bool cUpominkyPredpisyItem::NastavPredpis(int ID, vb::Currency Celkem, vb::Curre
     setKUhrade(KUhrade);
     setUhrazeno(Celkem - KUhrade);
     setPoradi(Upominka + 1);
+    return true;
+}
+
+bool cUpominkyPredpisyItem::setPredpisItem(const std::shared_ptr<cPredpisyItem>& value)
+{
+    if (!value || !NastavPredpis(value->ID(), value->Celkem(), value->KUhrade(), value->Upominka()))
+        return false;
+    m_PredpisItem = value;
     return true;
 }
 

@@ -5,6 +5,9 @@
 #include "platform/core/currency/Currency.h"
 
 #include <QVariantList>
+#include <memory>
+
+class cPredpisyItem;
 
 class cUpominkyPredpisyItem : public cEntityItem {
 public:
@@ -41,7 +44,14 @@ public:
     // Takes the prescription as it stands: its ID, total and amount still due, the part paid,
     // and the next ordinal after its latest reminder. False when that ordinal overflows.
     bool NastavPredpis(int ID, vb::Currency Celkem, vb::Currency KUhrade, int Upominka);
+    // The prescription a line was built from (none after a load); setting it takes its values
+    // as NastavPredpis does. False for no prescription or an overflowing ordinal.
+    const std::shared_ptr<cPredpisyItem>& PredpisItem() const { return m_PredpisItem; }
+    bool setPredpisItem(const std::shared_ptr<cPredpisyItem>& value);
 
     static QString InsertSQL();
     QVariantList InsertValues() const;
+
+private:
+    std::shared_ptr<cPredpisyItem> m_PredpisItem;
 };

@@ -1,7 +1,10 @@
 // Reminders: penalties, grouping of unpaid prescriptions into reminders, and a stored run with
 // its lines, read back and deleted.
+#include "KVRZaklad/payments/cPrijatePlatbyItem.h"
 #include "KVRZaklad/payments/cUpominky.h"
 #include "KVRZaklad/payments/cUpominkyPredpisy.h"
+#include "KVRZaklad/prescriptions/cPredpisy.h"
+#include "KVRZaklad/prescriptions/cPredpisyItem.h"
 #include "KVRZaklad/payments/tests/PaymentsFixture.h"
 #include "KVRdata/access/AdoConnection.h"
 #include "platform/core/jet/Database.h"
@@ -12,6 +15,29 @@
 using paymentstest::Kc;
 
 namespace {
+
+TEST(RemindersLine, TakesItsValuesFromThePrescriptionItWasMadeFrom)
+{
+    auto predpis = std::make_shared<cPredpisyItem>();
+    predpis->NewID(41);
+    predpis->setCelkem(Kc(1500));
+    predpis->setKUhrade(Kc(400));
+    predpis->setUpominka(2);
+    cUpominkyPredpisyItem line;
+    ASSERT_TRUE(line.setPredpisItem(predpis));
+    EXPECT_EQ(line.PredpisItem(), predpis);
+    EXPECT_EQ(line.Predpis(), 41);
+    EXPECT_EQ(line.Uhrazeno(), Kc(1100));
+    EXPECT_EQ(line.KUhrade(), Kc(400));
+    EXPECT_EQ(line.Poradi(), 3);
+    EXPECT_FALSE(line.setPredpisItem(nullptr));
+    EXPECT_EQ(line.PredpisItem(), predpis);
+
+    // A payment hands out its own empty set of candidate prescriptions.
+    cPrijatePlatbyItem platba;
+    ASSERT_TRUE(platba.Predpisy());
+    EXPECT_EQ(platba.Predpisy()->Count(), 0);
+}
 
 TEST(RemindersPenalty, TableOfCases)
 {
