@@ -4,21 +4,12 @@
 
 const EntityShape& cKategorieItem::Shape()
 {
-    static const EntityShape shape{
-        .ItemClass = QStringLiteral("cKategorieItem"),
-        .CollectionClass = QStringLiteral("cKategorie"),
-        .Table = QStringLiteral("Kategorie"),
-        .ParentColumn = QStringLiteral("Pasport"),
-        .Columns = {{Col::Kategorie, EntityType::Long, 0},
-                    {Col::PlatiOd, EntityType::Date},
-                    {Col::PlatiDo, EntityType::Date},
-                    {Col::Poznamka, EntityType::TextNull}},
-        .Order = EntityOrder::Date,
-        .OrderColumn = Col::PlatiOd,
-        .UnsetDateIsDayZero = false,
-        .CommitOlderTitle = QStringLiteral("Nájemce"),
-        .LoadSQL = [](int pasport) { return UnitCollectionSQL::Rows(QStringLiteral("Kategorie"), pasport, {Col::PlatiOd}); },
-    };
+    // A start never given fails a sorted Add, as a Null one does.
+    static const EntityShape shape = [] {
+        EntityShape dated = UnitCollectionShape::Dated(QStringLiteral("cKategorie"), QStringLiteral("Kategorie"), {{Col::Kategorie, EntityType::Long, 0}});
+        dated.UnsetDateIsDayZero = false;
+        return dated;
+    }();
     return shape;
 }
 

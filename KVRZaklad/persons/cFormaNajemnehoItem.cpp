@@ -4,23 +4,8 @@
 
 const EntityShape& cFormaNajemnehoItem::Shape()
 {
-    static const EntityShape shape{
-        .ItemClass = QStringLiteral("cFormaNajemnehoItem"),
-        .CollectionClass = QStringLiteral("cFormaNajemneho"),
-        .Table = QStringLiteral("FormaNajemneho"),
-        .ParentColumn = QStringLiteral("Pasport"),
-        .Columns = {{Col::Forma, EntityType::Long, 0},
-                    {Col::PlatiOd, EntityType::Date},
-                    {Col::PlatiDo, EntityType::Date},
-                    {Col::Poznamka, EntityType::TextNull}},
-        .Order = EntityOrder::Date,
-        .OrderColumn = Col::PlatiOd,
-        .CommitOlderTitle = QStringLiteral("Nájemce"),
-        .LoadSQL =
-            [](int pasport) {
-                return UnitCollectionSQL::Rows(QStringLiteral("FormaNajemneho"), pasport, {Col::PlatiOd});
-            },
-    };
+    static const EntityShape shape = UnitCollectionShape::Dated(
+        QStringLiteral("cFormaNajemneho"), QStringLiteral("FormaNajemneho"), {{Col::Forma, EntityType::Long, 0}});
     return shape;
 }
 

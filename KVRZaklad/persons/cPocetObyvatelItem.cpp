@@ -11,25 +11,10 @@ cPocetObyvatelItem::cPocetObyvatelItem()
 
 const EntityShape& cPocetObyvatelItem::Shape()
 {
-    static const EntityShape shape{
-        .ItemClass = QStringLiteral("cPocetObyvatelItem"),
-        .CollectionClass = QStringLiteral("cPocetObyvatel"),
-        .Table = QStringLiteral("PocetObyvatel"),
-        .ParentColumn = QStringLiteral("Pasport"),
-        .Columns = {{Col::PocetObyvatel, EntityType::Single, 0.0f},
-                    {Col::PlatiOd, EntityType::Date},
-                    {Col::PlatiDo, EntityType::Date},
-                    {Col::Poznamka, EntityType::TextNull},
-                    {Col::OsobyVytah, EntityType::Single, 0.0f},
-                    {Col::Protokol, EntityType::LongZeroNull, 0}},
-        .Order = EntityOrder::Date,
-        .OrderColumn = Col::PlatiOd,
-        .CommitOlderTitle = QStringLiteral("Nájemce"),
-        .LoadSQL =
-            [](int pasport) {
-                return UnitCollectionSQL::Rows(QStringLiteral("PocetObyvatel"), pasport, {Col::PlatiOd});
-            },
-    };
+    static const EntityShape shape = UnitCollectionShape::Dated(
+        QStringLiteral("cPocetObyvatel"), QStringLiteral("PocetObyvatel"), {{Col::PocetObyvatel, EntityType::Single, 0.0f}},
+        {{Col::OsobyVytah, EntityType::Single, 0.0f},
+                    {Col::Protokol, EntityType::LongZeroNull, 0}});
     return shape;
 }
 

@@ -5,24 +5,9 @@
 
 const EntityShape& cVztahNajemceKBytuItem::Shape()
 {
-    static const EntityShape shape{
-        .ItemClass = QStringLiteral("cVztahNajemceKBytuItem"),
-        .CollectionClass = QStringLiteral("cVztahNajemceKBytu"),
-        .Table = QStringLiteral("VztahNajemce"),
-        .ParentColumn = QStringLiteral("Pasport"),
-        .Columns = {{Col::Vztah, EntityType::Long, 0},
-                    {Col::VlastnickyPodil, EntityType::Single, 0.0f},
-                    {Col::PlatiOd, EntityType::Date},
-                    {Col::PlatiDo, EntityType::Date},
-                    {Col::Poznamka, EntityType::TextNull}},
-        .Order = EntityOrder::Date,
-        .OrderColumn = Col::PlatiOd,
-        .CommitOlderTitle = QStringLiteral("Nájemce"),
-        .LoadSQL =
-            [](int pasport) {
-                return UnitCollectionSQL::Rows(QStringLiteral("VztahNajemce"), pasport, {Col::PlatiOd});
-            },
-    };
+    static const EntityShape shape = UnitCollectionShape::Dated(
+        QStringLiteral("cVztahNajemceKBytu"), QStringLiteral("VztahNajemce"), {{Col::Vztah, EntityType::Long, 0},
+                    {Col::VlastnickyPodil, EntityType::Single, 0.0f}});
     return shape;
 }
 

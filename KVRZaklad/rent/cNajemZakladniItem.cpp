@@ -6,16 +6,9 @@
 const EntityShape& cNajemZakladniItem::Shape()
 {
     const QVariant zero = QVariant::fromValue(vb::Currency());
-    static const EntityShape shape{
-        .ItemClass = QStringLiteral("cNajemZakladniItem"),
-        .CollectionClass = QStringLiteral("cNajemZakladni"),
-        .Table = QStringLiteral("NajemZakladni"),
-        .ParentColumn = QStringLiteral("Pasport"),
-        .Columns = {{Col::Najem, EntityType::Currency, zero},
-                    {Col::PlatiOd, EntityType::Date},
-                    {Col::PlatiDo, EntityType::Date},
-                    {Col::Poznamka, EntityType::TextNull},
-                    {Col::KoefRustu, EntityType::Single, 0.0f},
+    static const EntityShape shape = UnitCollectionShape::Dated(
+        QStringLiteral("cNajemZakladni"), QStringLiteral("NajemZakladni"), {{Col::Najem, EntityType::Currency, zero}},
+        {{Col::KoefRustu, EntityType::Single, 0.0f},
                     {Col::NajemM2, EntityType::Currency, zero},
                     {Col::NajemM2Old, EntityType::Currency, zero},
                     {Col::NajemZaklad, EntityType::Currency, zero},
@@ -26,14 +19,7 @@ const EntityShape& cNajemZakladniItem::Shape()
                     {Col::PolohaKC, EntityType::Currency, zero},
                     {Col::Prirazka, EntityType::Single, 0.0f},
                     {Col::PrirazkaKC, EntityType::Currency, zero},
-                    {Col::PodlahovaPlocha, EntityType::Single, 0.0f}},
-        .Order = EntityOrder::Date,
-        .OrderColumn = Col::PlatiOd,
-        .CommitOlderTitle = QStringLiteral("Nájemce"),
-        .LoadSQL = [](int pasport) {
-            return UnitCollectionSQL::Rows(QStringLiteral("NajemZakladni"), pasport, {Col::PlatiOd});
-        },
-    };
+                    {Col::PodlahovaPlocha, EntityType::Single, 0.0f}});
     return shape;
 }
 

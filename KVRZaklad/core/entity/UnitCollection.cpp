@@ -28,16 +28,16 @@ EntityShape Dated(const QString& collection, const QString& table, const QList<E
             << EntityColumn(QStringLiteral("PlatiDo"), EntityType::Date)
             << EntityColumn(QStringLiteral("Poznamka"), EntityType::TextNull) << more;
     return EntityShape{
-        collection + QStringLiteral("Item"),
-        collection,
-        table,
-        QStringLiteral("Pasport"),
-        columns,
-        EntityOrder::Date,
-        QStringLiteral("PlatiOd"),
-        true,
-        QStringLiteral("Nájemce"),
-        [table](int pasport) { return UnitCollectionSQL::Rows(table, pasport, {QStringLiteral("PlatiOd")}); }};
+        .ItemClass = collection + QStringLiteral("Item"),
+        .CollectionClass = collection,
+        .Table = table,
+        .ParentColumn = QStringLiteral("Pasport"),
+        .Columns = columns,
+        .Order = EntityOrder::Date,
+        .OrderColumn = QStringLiteral("PlatiOd"),
+        .CommitOlderTitle = QStringLiteral("Nájemce"),
+        .LoadSQL = [table](int pasport) { return UnitCollectionSQL::Rows(table, pasport, {QStringLiteral("PlatiOd")}); },
+    };
 }
 
 } // namespace UnitCollectionShape
