@@ -1,26 +1,39 @@
 #include "KVR/datafiles/frmMoznosti.h"
 
 #include "KVR/datafiles/DataFilesLog.h"
+#include "KVR/datafiles/cAccountingYearList.h"
 #include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/datafiles/frmMoznostiUcetDlg.h"
 #include "KVR/datafiles/frmSelectPath.h"
+#include "KVR/shell/cFieldKeys.h"
 #include "KVR/shell/modAPI.h"
+#include "KVR/shell/modStartup.h"
 #include "KVR/shell/modUtils.h"
 #include "KVRControls/controls/ucTextBox.h"
+#include "KVRZaklad/core/accounting/cPohodaData.h"
+#include "KVRZaklad/core/accounting/cZelorData.h"
 #include "KVRZaklad/core/cBankovniUcty.h"
+#include "KVRdata/access/cDoubleDatabase.h"
+#include "platform/core/home/ProgramFolder.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/core/registry/Keys.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -48,13 +61,58 @@ QLabel* Note(const QString& text, QWidget* parent)
     return label;
 }
 
+QPushButton* Button(const QString& text, const char* name, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel* Label(const QString& text, const char* name, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+// The folder of a chosen file, where its file dialog opens again.
+QString FolderOf(const QString& path)
+{
+    return path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
+}
+
 } // namespace
+
+struct frmMoznosti::FileLinkPageText {
+    const char* prefix;
+    const char* joinName;
+    const char* joinCaption;
+    const char* listName;
+    const char* chooseYearName;
+    const char* fileTag;
+    const char* fileBoxName;
+    int fileLength;
+    const char* fileLabelName;
+    const char* fileCaption;
+    const char* fileButtonName;
+    const char* linkBoxName;   // hidden: carries the default link through the tag binding
+};
 
 const QString& frmMoznosti::CiSoftKey(int version)
 {
     static const QString keys[] = {QStringLiteral("Software\\iNet\\Složenky\\1.0\\Jet\\3.5\\Engines"),
                                    QStringLiteral("Software\\iNet\\Složenky\\2.0\\Jet\\3.5\\Engines")};
     return keys[version == 2 ? 1 : 0];
+}
+
+frmMoznosti::~frmMoznosti() = default;
+
+void frmMoznosti::setAccountingLinks(cZelorData* ZelorData, cPohodaData* PohodaData, DoubleReaderSource DoubleData)
+{
+    m_ZelorData = ZelorData;
+    m_PohodaData = PohodaData;
+    m_DoubleReaderSource = std::move(DoubleData);
 }
 
 frmMoznosti::frmMoznosti(cPropertyFields* DataProperties, BankAccountsSource BankovniUcty, QWidget* parent)
@@ -74,6 +132,22 @@ frmMoznosti::frmMoznosti(cPropertyFields* DataProperties, BankAccountsSource Ban
     m_tsMoznosti->addTab(PageSIPO(), QStringLiteral("&SIPO 2000"));
     m_tsMoznosti->addTab(PageUpominky(), QStringLiteral("&Upomínky"));
     m_tsMoznosti->addTab(PageDokumenty(), QStringLiteral("&Dokumenty"));
+    static const FileLinkPageText zelor{"ZELOR", "chkZelorJoin", "Propojit na účetnictví Zelor", "lvwUcetnictvi",
+                                        "cmdVyberUcetnictvi", "ZELOR_SYSTEM", "txtZelorSystem", 250, "lblZelorSystem",
+                                        "systémová data:", "cmdZelorSystem", "txtZelorData"};
+    m_tsMoznosti->addTab(PageFileLinks(m_Zelor, zelor, m_txtZelorSystem, &frmMoznosti::mnuUcetnictviUprav_Click,
+                                       &frmMoznosti::cmdZelorSystem_Click),
+                         QStringLiteral("&Zelor"));
+    m_tsMoznosti->setTabToolTip(6, QStringLiteral("Podvojné účetnictví Zelor"));
+    static const FileLinkPageText pohoda{"POHODA", "chkPohodaJoin", "Propojit na účetnictví POHODA", "lvwPohoda",
+                                         "cmdVyberUcetnictviPohoda", "POHODAINI", "txtPohodaINI", 0, "lblPohodaINI",
+                                         "nastavení POHODA:", "cmdPohodaINI", "Text2"};
+    m_tsMoznosti->addTab(PageFileLinks(m_Pohoda, pohoda, m_txtPohodaINI, &frmMoznosti::mnuPohodaUprav_Click,
+                                       &frmMoznosti::cmdPohodaINI_Click),
+                         QStringLiteral("&POHODA"));
+    m_tsMoznosti->setTabToolTip(7, QStringLiteral("Podvojné účetnictví POHODA"));
+    m_tsMoznosti->addTab(PageDouble(), QStringLiteral("DOUB&LE"));
+    m_tsMoznosti->setTabToolTip(8, QStringLiteral("Podvojné účetnictví DOUBLE"));
     m_tsMoznosti->addTab(PageSlozenky(), QStringLiteral("Složenky ČiSoft"));
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
@@ -92,6 +166,11 @@ frmMoznosti::frmMoznosti(cPropertyFields* DataProperties, BankAccountsSource Ban
     connect(ok, &QPushButton::clicked, this, &frmMoznosti::cmdOK_Click);
     connect(storno, &QPushButton::clicked, this, &frmMoznosti::reject);
     connect(m_tsMoznosti, &QTabWidget::currentChanged, this, &frmMoznosti::tsMoznosti_Click);
+    // Enter moves on from the check box, the code page, the lists and the tab strip too.
+    for (QWidget* field : {static_cast<QWidget*>(m_chkDruzstvo), static_cast<QWidget*>(m_cboDoubleCodePage),
+                           static_cast<QWidget*>(m_tsMoznosti->tabBar()), static_cast<QWidget*>(m_Zelor.List),
+                           static_cast<QWidget*>(m_Pohoda.List), static_cast<QWidget*>(m_Double.List)})
+        cFieldKeys::Install(field, cFieldKeys::Mode::Text);
     // Wide enough for every tab and the longest option without scrolling.
     resize(760, 460);
 
@@ -123,7 +202,8 @@ QWidget* frmMoznosti::PageObecne()
     auto* general = new QGroupBox(QStringLiteral("Obecné údaje"), page);
     auto* form = new QFormLayout(general);
     form->addRow(QStringLiteral("Název:"), BoundBox(QStringLiteral("NazevKVR"), "txtObecne0"));
-    form->addRow(QStringLiteral("IČO:"), BoundBox(QStringLiteral("ICO"), "txtObecne1", 8));
+    m_txtObecneICO = BoundBox(QStringLiteral("ICO"), "txtObecne1", 8);
+    form->addRow(QStringLiteral("IČO:"), m_txtObecneICO);
     form->addRow(QStringLiteral("DIČ:"), BoundBox(QStringLiteral("DIC"), "txtObecne2", 14));
     form->addRow(QStringLiteral("Registr.:"), BoundBox(QStringLiteral("ObchRejstrik"), "txtObchRejstrik"));
     m_chkDruzstvo = new QCheckBox(QStringLiteral("Družstvo"), general);
@@ -281,6 +361,91 @@ QWidget* frmMoznosti::PageDokumenty()
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(frame);
     layout->addStretch(1);
+    return page;
+}
+
+
+void frmMoznosti::MakeAccountingPage(AccountingPage& target, QWidget* page, const QString& prefix, bool withStatus,
+                                     const char* joinName, const QString& joinCaption, const char* listName)
+{
+    target.Join = new QCheckBox(joinCaption, page);
+    target.Join->setObjectName(QLatin1String(joinName));
+    target.List = new cAccountingYearList(prefix, withStatus, page);
+    target.List->setObjectName(QLatin1String(listName));
+    connect(target.Join, &QCheckBox::clicked, this, [this, &target] { chkJoin_Click(target); });
+}
+
+QWidget* frmMoznosti::PageFileLinks(AccountingPage& target, const FileLinkPageText& text, ucTextBox*& fileBox,
+                                    void (frmMoznosti::*editYear)(), void (frmMoznosti::*chooseFile)())
+{
+    auto* page = new QWidget(this);
+    MakeAccountingPage(target, page, QLatin1String(text.prefix), false, text.joinName,
+                       QString::fromUtf8(text.joinCaption), text.listName);
+    target.List->setEditCommand(QStringLiteral("Upravit ..."), [this, editYear] { (this->*editYear)(); });
+    auto* chooseYear = Button(QStringLiteral("&Vyber"), text.chooseYearName, page);
+    connect(chooseYear, &QPushButton::clicked, this, [this, &target, editYear] {
+        if (target.List->SelectedRow())
+            (this->*editYear)();
+    });
+    fileBox = BoundBox(QLatin1String(text.fileTag), text.fileBoxName, text.fileLength);
+    auto* fileLabel = Label(QString::fromUtf8(text.fileCaption), text.fileLabelName, page);
+    auto* fileButton = Button(QStringLiteral("Vyb&er"), text.fileButtonName, page);
+    connect(fileButton, &QPushButton::clicked, this, chooseFile);
+    BoundBox(QLatin1String(text.prefix), text.linkBoxName, 250)->setVisible(false);
+    target.Controls << chooseYear << fileBox << fileLabel << fileButton;
+
+    auto* listRow = new QHBoxLayout;
+    listRow->addWidget(target.List, 1);
+    auto* listButtons = new QVBoxLayout;
+    listButtons->addWidget(chooseYear);
+    listButtons->addStretch(1);
+    listRow->addLayout(listButtons);
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(fileLabel);
+    fileRow->addWidget(fileBox, 1);
+    fileRow->addWidget(fileButton);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(target.Join);
+    layout->addLayout(listRow, 1);
+    layout->addLayout(fileRow);
+    return page;
+}
+
+QWidget* frmMoznosti::PageDouble()
+{
+    auto* page = new QWidget(this);
+    MakeAccountingPage(m_Double, page, QStringLiteral("DOUBLE"), true, "chkDoubleJoin",
+                       QStringLiteral("Propojit na podvojné účetnictví DOUBLE"), "lvDouble");
+    m_Double.List->setEditCommand(QStringLiteral("Vyber firmu ..."), [this] { mnuDoubleSelect_Click(); });
+    auto* frame = new QWidget(page);
+    frame->setObjectName(QStringLiteral("fraDouble"));
+    auto* pathLabel = Label(QStringLiteral("Adresář DOUBLE:"), "lblDoublePath", frame);
+    m_txtDoublePath = new ucTextBox(frame);
+    m_txtDoublePath->setObjectName(QStringLiteral("txtDoublePath"));
+    m_cmdDoublePath = Button(QStringLiteral("..."), "cmdDoublePath", frame);
+    m_cmdDoublePath->setFixedWidth(32);
+    connect(m_cmdDoublePath, &QPushButton::clicked, this, &frmMoznosti::cmdDoublePath_Click);
+    auto* codeLabel = Label(QStringLiteral("Kódování databáze:"), "lblDoubleCodePage", frame);
+    m_cboDoubleCodePage = new QComboBox(frame);
+    m_cboDoubleCodePage->setObjectName(QStringLiteral("cboDoubleCodePage"));
+    m_cboDoubleCodePage->addItem(QStringLiteral("Kamenický (DOS)"), int(DoubleCodePage_Kamenicky));
+    m_cboDoubleCodePage->addItem(QStringLiteral("Latin 2 (DOS)"), int(DoubleCodePage_Latin));
+    m_cboDoubleCodePage->addItem(QStringLiteral("Windows"), int(DoubleCodePage_Windows));
+    m_Double.Controls << pathLabel << m_txtDoublePath << m_cmdDoublePath << codeLabel << m_cboDoubleCodePage;
+
+    auto* grid = new QGridLayout(frame);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(pathLabel, 0, 0);
+    grid->addWidget(m_txtDoublePath, 0, 1);
+    grid->addWidget(m_cmdDoublePath, 0, 2);
+    grid->addWidget(codeLabel, 1, 0);
+    grid->addWidget(m_cboDoubleCodePage, 1, 1, Qt::AlignLeft);
+    grid->setColumnStretch(1, 1);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(m_Double.Join);
+    layout->addWidget(frame);
+    layout->addWidget(m_Double.List, 1);
+    layout->addWidget(Note(QStringLiteral("Klikněte pravým tlačítem na letopočet a vyberte funkci z nabídky."), page));
     return page;
 }
 
@@ -472,6 +637,9 @@ void frmMoznosti::LoadData()
         m_chkDokumenty->setChecked(Flag(m_DataProperties->Value(QStringLiteral("DokumentyAdresare")), 0) != 0);
         chkDokumenty_Click();
     });
+    step([this] { LoadAccounting(m_Zelor, QStringLiteral("ZELORJOIN")); });
+    step([this] { LoadAccounting(m_Pohoda, QStringLiteral("POHODAJOIN")); });
+    step([this] { LoadDouble(); });
     step([this] {
         m_chkSlozenkyCiSoft->setChecked(Flag(m_DataProperties->Value(QStringLiteral("CiSoftJoin")), 0) != 0);
         const int coding = Flag(m_DataProperties->Value(QStringLiteral("CiSoftKodovani")), 1);
@@ -490,8 +658,13 @@ bool frmMoznosti::SaveData()
         m_DataProperties->setValue(QStringLiteral("CiSoftJoin"), state(m_chkSlozenkyCiSoft));
         m_DataProperties->setValue(QStringLiteral("CiSoftKodovani"), m_optCiSoftKodovani[0]->isChecked() ? 1 : 2);
         SaveTree();
+        SaveAccounting(m_Zelor, QStringLiteral("ZELORJOIN"));
+        SaveAccounting(m_Pohoda, QStringLiteral("POHODAJOIN"));
+        SaveDouble();
         if (!m_DataProperties->UpdateInTable())
             datafiles::Raise(3000, QStringLiteral("Nastavení se nepodařilo uložit do datového souboru."));
+        // The connectors follow only what reached the data file.
+        TellConnectors();
         return true;
     }, true);
 }
@@ -531,6 +704,187 @@ void frmMoznosti::tsMoznosti_Click(int index)
         m_oBankovniUcty->LoadData();
     }
     QApplication::restoreOverrideCursor();
+}
+
+// ---- accounting links ----
+
+void frmMoznosti::chkJoin_Click(const AccountingPage& page)
+{
+    const bool linked = page.Join->isChecked();
+    page.List->setLinked(linked);
+    for (QWidget* control : page.Controls)
+        control->setEnabled(linked);
+}
+
+void frmMoznosti::LoadAccounting(AccountingPage& page, const QString& joinSetting)
+{
+    page.Join->setChecked(Flag(m_DataProperties->Value(joinSetting), 0) != 0);
+    page.List->LoadData(*m_DataProperties);
+    chkJoin_Click(page);
+}
+
+void frmMoznosti::SaveAccounting(const AccountingPage& page, const QString& joinSetting)
+{
+    m_DataProperties->setValue(joinSetting, page.Join->isChecked() ? 1 : 0);
+    page.List->SaveData(*m_DataProperties);
+}
+
+void frmMoznosti::LoadDouble()
+{
+    m_txtDoublePath->setText(modAPI::GetRegSetting(registry::modulyKey(), QStringLiteral("DOUBLE_PATH"), QString()).toString());
+    const int codePage = m_cboDoubleCodePage->findData(m_DataProperties->Value(QStringLiteral("DOUBLECODEPAGE")).toInt());
+    m_cboDoubleCodePage->setCurrentIndex(std::max(0, codePage));
+    LoadAccounting(m_Double, QStringLiteral("DOUBLEJOIN"));
+}
+
+void frmMoznosti::SaveDouble()
+{
+    modAPI::SaveRegValue(registry::modulyKey(), QStringLiteral("DOUBLE_PATH"), m_txtDoublePath->Text(), modAPI::REG_SZ);
+    SaveAccounting(m_Double, QStringLiteral("DOUBLEJOIN"));
+    m_DataProperties->setValue(QStringLiteral("DOUBLECODEPAGE"), m_cboDoubleCodePage->currentData().toInt());
+}
+
+void frmMoznosti::TellConnectors()
+{
+    const auto tell = [this](cAccountingLink& link, const QString& prefix) {
+        link.setSource(0, m_DataProperties->Value(prefix).toString());
+        for (int year = modStartup::YearBegin(); year <= modStartup::YearEnd(); ++year)
+            link.setSource(year, m_DataProperties->Value(prefix + QString::number(year)));
+    };
+    if (m_ZelorData)
+        tell(*m_ZelorData, QStringLiteral("ZELOR"));
+    if (m_PohodaData) {
+        m_PohodaData->setIniFile(m_DataProperties->Value(QStringLiteral("POHODAINI")).toString());
+        tell(*m_PohodaData, QStringLiteral("POHODA"));
+    }
+}
+
+bool frmMoznosti::ChooseFile(const FileChoice& choice, QString& path)
+{
+    prompt::FileDialog dialog;
+    dialog.title = choice.Title;
+    dialog.directory = FolderOf(path);
+    dialog.fileName = choice.FileName;
+    dialog.filter = choice.Filter;
+    const QString chosen = prompt::service().openFileName(dialog);
+    if (chosen.isEmpty())
+        return false;
+    path = chosen;
+    return true;
+}
+
+void frmMoznosti::mnuUcetnictviUprav_Click()
+{
+    QTreeWidgetItem* row = m_Zelor.List->SelectedRow();
+    if (!row)
+        return;
+    QString path = cAccountingYearList::Databaze(row);
+    if (ChooseFile({QStringLiteral("Účetnictví Zelor (%1)").arg(row->text(0)),
+                    QStringLiteral("Účetnictví Zelor (*.u\?\?)|*.u\?\?|Všechny soubory (*.*)|*.*"), QString()},
+                   path))
+        cAccountingYearList::setDatabaze(row, path);
+}
+
+void frmMoznosti::mnuPohodaUprav_Click()
+{
+    QTreeWidgetItem* row = m_Pohoda.List->SelectedRow();
+    if (!row)
+        return;
+    QString path = cAccountingYearList::Databaze(row);
+    if (ChooseFile({QStringLiteral("Účetnictví POHODA (%1)").arg(row->text(0)),
+                    QStringLiteral("Účetnictví Pohoda (*.mdb)|*.mdb|Všechny soubory (*.*)|*.*"),
+                    m_txtObecneICO->Text() + QLatin1Char('_') + row->text(0) + QStringLiteral(".mdb")},
+                   path))
+        cAccountingYearList::setDatabaze(row, path);
+}
+
+void frmMoznosti::cmdZelorSystem_Click()
+{
+    QString path = m_txtZelorSystem->Text();
+    if (ChooseFile({QStringLiteral("Systémová databáze Zelor"),
+                    QStringLiteral("Databáze MS Access (*.mdb)|*.mdb|Všechny soubory (*.*)|*.*"), QStringLiteral("zelordta.mdb")},
+                   path))
+        m_txtZelorSystem->setText(path);
+}
+
+void frmMoznosti::cmdPohodaINI_Click()
+{
+    QString path = m_txtPohodaINI->Text();
+    if (ChooseFile({QStringLiteral("Konfigurační soubor programu POHODA"),
+                    QStringLiteral("Konfigurační soubory (*.ini)|*.ini|Všechny soubory (*.*)|*.*"), QStringLiteral("pohoda.ini")},
+                   path))
+        m_txtPohodaINI->setText(path);
+}
+
+void frmMoznosti::cmdDoublePath_Click()
+{
+    datafiles::Trap(kSource + QStringLiteral("cmdDoublePath_Click"), false,
+                    [this] { return ChooseFolder(m_txtDoublePath, m_cmdDoublePath); }, true);
+}
+
+void frmMoznosti::mnuDoubleSelect_Click()
+{
+    datafiles::Trap(kSource + QStringLiteral("mnuDoubleSelect_Click"), false, [this] { return ChooseDoubleCompany(); }, true);
+}
+
+cDoubleDatabase* frmMoznosti::DoubleReader()
+{
+    if (m_DoubleReaderSource)
+        return m_DoubleReaderSource();
+    if (!m_OwnDoubleReader) {
+        m_OwnDoubleReader = std::make_unique<cDoubleDatabase>();
+        m_OwnDoubleReader->InitDatabase(modUtils::AddSlash(home::programFolder()) + QStringLiteral("ConnectDouble.mdb"));
+    }
+    return m_OwnDoubleReader.get();
+}
+
+bool frmMoznosti::ChooseDoubleCompany()
+{
+    QTreeWidgetItem* row = m_Double.List->SelectedRow();
+    if (!row)
+        return false;
+    const QString title = QStringLiteral("Výběr firmy");
+    if (m_txtDoublePath->Text().isEmpty()) {
+        prompt::msgBox(QStringLiteral("Musí být nejdříve nastavena cesta k adresáři s aplikací DOUBLE9x"), prompt::Buttons::Ok,
+                       prompt::Icon::Exclamation, title);
+        cmdDoublePath_Click();
+        if (m_txtDoublePath->Text().isEmpty())
+            return false;
+    }
+    if (!QFileInfo::exists(modUtils::AddSlash(m_txtDoublePath->Text()) + QStringLiteral("CONFIG.DBF"))) {
+        prompt::msgBox(QStringLiteral("Cesta k adresáři s aplikací DOUBLE9x není platná!"), prompt::Buttons::Ok,
+                       prompt::Icon::Exclamation, title);
+        return false;
+    }
+    cDoubleDatabase* reader = DoubleReader();
+    if (!reader)
+        return false;
+    reader->setCodePage(enmDoubleCodePage(m_cboDoubleCodePage->currentData().toInt()));
+    if (!reader->JoinConfigTable(m_txtDoublePath->Text()))
+        return false;
+    DoubleRows companies;
+    const int count = reader->FirmyRok(companies, short(cAccountingYearList::Year(row)));
+    if (count == 0) {
+        prompt::msgBox(QStringLiteral("Pro požadovaný rok není vytvořena žádná firma!"), prompt::Buttons::Ok,
+                       prompt::Icon::Exclamation, QStringLiteral("DOUBLE"));
+        return false;
+    }
+    QMenu menu(m_Double.List);
+    menu.setObjectName(QStringLiteral("mnuDoubleFirmy"));
+    menu.addAction(QStringLiteral("Vyberte firmu"))->setEnabled(false);
+    menu.addSeparator();
+    for (int i = 1; i <= count; ++i) {
+        const QString name = companies.at(2, i).toString();
+        QAction* entry = menu.addAction(QString(name).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        entry->setData(QStringList{companies.at(1, i).toString(), name});
+    }
+    const QAction* chosen = menu.exec(m_Double.List->viewport()->mapToGlobal(QPoint(64, 16)));
+    if (!chosen || !chosen->data().isValid())
+        return false;
+    const QStringList company = chosen->data().toStringList();
+    cAccountingYearList::setStatus(row, company.value(0));
+    cAccountingYearList::setDatabaze(row, company.value(1));
+    return true;
 }
 
 // ---- folders ----

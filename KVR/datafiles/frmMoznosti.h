@@ -1,14 +1,15 @@
 #pragma once
 // "Nastavení": the settings of the open data file (administrator, prescriptions, SIPO, reminders,
-// documents, postal orders) and a few of the station, on tabbed pages, plus the administrator's
-// bank accounts. Only OK writes, and the dialog closes only when every store took its values;
-// the bank accounts are stored at once by their own page.
+// documents, links to the accounting programs per year, postal orders) and a few of the station,
+// on tabbed pages, plus the administrator's bank accounts. Only OK writes, and the dialog closes
+// only when every store took its values; the bank accounts are stored at once by their own page.
 #include <QDialog>
 #include <QList>
 #include <functional>
 #include <memory>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -17,8 +18,12 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
 class ucTextBox;
+class cAccountingYearList;
 class cBankovniUcty;
+class cDoubleDatabase;
+class cPohodaData;
 class cPropertyFields;
+class cZelorData;
 
 class frmMoznosti : public QDialog {
     Q_OBJECT
@@ -26,7 +31,15 @@ public:
     // The agenda's shared bank-account collection, asked for when its page is first shown.
     using BankAccountsSource = std::function<cBankovniUcty*()>;
 
+    // The agenda's shared DOUBLE reader, asked for when a company is to be chosen.
+    using DoubleReaderSource = std::function<cDoubleDatabase*()>;
+
     frmMoznosti(cPropertyFields* DataProperties, BankAccountsSource BankovniUcty, QWidget* parent = nullptr);
+    ~frmMoznosti() override;
+
+    // The agenda's accounting connectors, told the new paths after a save (null: none to tell).
+    // Without a DOUBLE reader the dialog makes its own over the program folder's link database.
+    void setAccountingLinks(cZelorData* ZelorData, cPohodaData* PohodaData, DoubleReaderSource DoubleData);
 
     void LoadData();
     bool SaveData();
@@ -36,12 +49,24 @@ public:
     static const QString& CiSoftKey(int version);
 
 private:
+    // The accounting pages: a link check box, its year list and the controls it enables.
+    struct AccountingPage {
+        QCheckBox* Join = nullptr;
+        cAccountingYearList* List = nullptr;
+        QList<QWidget*> Controls;
+    };
+
     QWidget* PageObecne();
     QWidget* PageNastaveni();
     QWidget* PageBankovniUcty();
     QWidget* PageSIPO();
     QWidget* PageUpominky();
     QWidget* PageDokumenty();
+    // The Zelor and POHODA pages differ only in their texts.
+    struct FileLinkPageText;
+    QWidget* PageFileLinks(AccountingPage& target, const FileLinkPageText& text, ucTextBox*& fileBox,
+                           void (frmMoznosti::*editYear)(), void (frmMoznosti::*chooseFile)());
+    QWidget* PageDouble();
     QWidget* PageSlozenky();
     ucTextBox* BoundBox(const QString& tag, const char* name, int maxLength = 0, bool numeric = false);
     QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const QString& key, const QString& text);
@@ -55,6 +80,30 @@ private:
     void SaveTree();
     void chkDokumenty_Click();
     void chkSlozenkyCiSoft_Click();
+
+    void MakeAccountingPage(AccountingPage& target, QWidget* page, const QString& prefix, bool withStatus,
+                            const char* joinName, const QString& joinCaption, const char* listName);
+    void chkJoin_Click(const AccountingPage& page);
+    void LoadAccounting(AccountingPage& page, const QString& joinSetting);
+    void SaveAccounting(const AccountingPage& page, const QString& joinSetting);
+    void TellConnectors();
+    void LoadDouble();
+    void SaveDouble();
+    // A file chosen for a box or a year row; false when nothing was chosen.
+    struct FileChoice {
+        QString Title;
+        QString Filter;
+        QString FileName;
+    };
+    bool ChooseFile(const FileChoice& choice, QString& path);
+    void mnuUcetnictviUprav_Click();
+    void mnuPohodaUprav_Click();
+    void cmdZelorSystem_Click();
+    void cmdPohodaINI_Click();
+    void cmdDoublePath_Click();
+    void mnuDoubleSelect_Click();
+    bool ChooseDoubleCompany();
+    cDoubleDatabase* DoubleReader();
     void tsMoznosti_Click(int index);
     void tvwMoznosti_NodeCheck(QTreeWidgetItem* node);
 
@@ -95,4 +144,19 @@ private:
     QList<QPushButton*> m_cmdDokumentyAdresar;
     QList<QWidget*> m_DokumentyControls;
     QList<QWidget*> m_SlozenkyControls;
+
+    AccountingPage m_Zelor;
+    AccountingPage m_Pohoda;
+    AccountingPage m_Double;
+    ucTextBox* m_txtObecneICO = nullptr;
+    ucTextBox* m_txtZelorSystem = nullptr;
+    ucTextBox* m_txtPohodaINI = nullptr;
+    ucTextBox* m_txtDoublePath = nullptr;
+    QPushButton* m_cmdDoublePath = nullptr;
+    QComboBox* m_cboDoubleCodePage = nullptr;
+
+    cZelorData* m_ZelorData = nullptr;
+    cPohodaData* m_PohodaData = nullptr;
+    DoubleReaderSource m_DoubleReaderSource;
+    std::unique_ptr<cDoubleDatabase> m_OwnDoubleReader;
 };

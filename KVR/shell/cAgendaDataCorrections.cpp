@@ -2,6 +2,7 @@
 
 #include "KVR/datafiles/DataFilesLog.h"
 #include "KVR/datafiles/cUser.h"
+#include "KVR/shell/cAgendaTools.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/prompt/Prompt.h"
@@ -26,11 +27,7 @@ bool cAgendaDataCorrections::MayRun(const QString& question, const QString& titl
 {
     if (prompt::msgBox(question, prompt::Buttons::YesNo, prompt::Icon::Question, title, 2) != prompt::Answer::Yes)
         return false;
-    if (m_User && m_User->Allows(QStringLiteral("DataTools")))
-        return true;
-    prompt::msgBox(QStringLiteral("Nemáte oprávnění k práci s databází !"), prompt::Buttons::Ok,
-                   prompt::Icon::Exclamation, QStringLiteral("Zabezpečení"));
-    return false;
+    return cAgendaTools::MayUse(m_User, QStringLiteral("DataTools"));
 }
 
 template <class Body>

@@ -1,4 +1,5 @@
 // Kaveron: administration of housing property.
+#include "KVR/datafiles/modMoznosti.h"
 #include "KVR/shell/AppSetup.h"
 #include "KVR/shell/cStartupSession.h"
 #include "KVR/shell/frmMain.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     AppSetup::SetUp();
+    modMoznosti::RegisterWindow();
     frmSplash splash;
     cStartupSession session;
     session.setSplash(&splash);

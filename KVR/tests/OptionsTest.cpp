@@ -1,17 +1,36 @@
+#include "KVR/datafiles/cAccountingYearList.h"
 #include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/datafiles/frmMoznosti.h"
 #include "KVR/datafiles/frmMoznostiUcetDlg.h"
 #include "KVR/datafiles/frmSelectPath.h"
+#include "KVR/datafiles/modMoznosti.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/modAPI.h"
+#include "KVR/shell/modStartup.h"
+#include "KVR/tests/DataFileFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVRControls/controls/ucTextBox.h"
+#include "KVRZaklad/core/accounting/cPohodaData.h"
+#include "KVRZaklad/core/accounting/cZelorData.h"
 #include "KVRZaklad/core/cBankovniUcty.h"
 #include "KVRdata/access/cConnection.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/codepage/CodePage.h"
+#include "platform/core/dbf/DbfTable.h"
 #include "platform/core/jet/Database.h"
+#include "platform/core/registry/Keys.h"
 #include "platform/testsupport/TestHome.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
 #include <QDir>
+#include <QMenu>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -303,6 +322,297 @@ TEST_F(OptionsBankAccounts, CancelledAddChangesNothing)
     press(*dialog, "cmdUctyAdd");
     EXPECT_EQ(list(*dialog)->topLevelItemCount(), 0);
     EXPECT_EQ(accounts.Count(), 0);
+}
+
+// ---- accounting links per year ----
+
+class OptionsAccounting : public Options {
+protected:
+    static cAccountingYearList* years(QWidget& w, const char* name) { return child<cAccountingYearList>(w, QLatin1String(name)); }
+
+    // Clicks a row as the user does: the left button picks it, the right one asks for its menu.
+    static void click(cAccountingYearList* list, int year, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTreeWidgetItem* row = list->Row(year);
+        ASSERT_NE(row, nullptr) << year;
+        showPageOf(list);
+        list->scrollToItem(row);
+        QTest::mouseClick(list->viewport(), button, {}, list->visualItemRect(row).center());
+    }
+
+    static void showPageOf(QWidget* control)
+    {
+        auto* tabs = control->window()->findChild<QTabWidget*>(QStringLiteral("tsMoznosti"));
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->widget(i)->isAncestorOf(control))
+                tabs->setCurrentIndex(i);
+    }
+
+    // The next popup menu: its entries are remembered and the one captioned `pick` is chosen
+    // (none: the menu is closed).
+    QStringList& whenPopup(const QString& pick)
+    {
+        popupEntries.clear();
+        QTimer::singleShot(20, [this, pick] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            QAction* chosen = nullptr;
+            for (QAction* action : menu->actions()) {
+                if (action->isSeparator() || !action->isVisible())
+                    continue;
+                popupEntries << action->text();
+                if (action->text() == pick)
+                    chosen = action;
+            }
+            if (chosen)
+                menu->setActiveAction(chosen);
+            QTest::keyClick(menu, chosen ? Qt::Key_Return : Qt::Key_Escape);
+        });
+        return popupEntries;
+    }
+
+    void linkAll(QWidget& dialog)
+    {
+        for (const char* join : {"chkZelorJoin", "chkPohodaJoin", "chkDoubleJoin"})
+            child<QCheckBox>(dialog, QLatin1String(join))->click();
+    }
+
+    // DOUBLE's folder with its configuration file: two companies of 2026 and one of 2025.
+    QString doubleFolder()
+    {
+        const QString folder = kvrtest::path(QStringLiteral("double9"));
+        QDir().mkpath(folder);
+        jet::Error error;
+        const QString file = folder + QStringLiteral("/CONFIG.DBF");
+        EXPECT_TRUE(dbf::DbfTable::create(file, {{QStringLiteral("STATUS"), 'C', 8}, {QStringLiteral("FIRMA"), 'C', 30},
+                                                 {QStringLiteral("ROK"), 'C', 4}},
+                                          dbf::DbfTable::Format::DBase3, 0, &error));
+        dbf::DbfTable table;
+        EXPECT_TRUE(table.open(file, dbf::DbfTable::OpenMode::ReadWrite));
+        table.setTextCodePage(codepage::CodePage::kamenicky());
+        table.append({QStringLiteral("F2"), QStringLiteral("Žluťoučký & syn"), QStringLiteral("2026")});
+        table.append({QStringLiteral("F1"), QStringLiteral("Alfa"), QStringLiteral("2026")});
+        table.append({QStringLiteral("F0"), QStringLiteral("Stará"), QStringLiteral("2025")});
+        return folder;
+    }
+
+    QStringList popupEntries;
+};
+
+TEST_F(OptionsAccounting, YearsRunToNextYearWithTheStoredActiveYear)
+{
+    const int thisYear = QDate::currentDate().year();
+    store.setValue(QStringLiteral("POHODAACTIVE"), 2001);
+    store.setValue(QStringLiteral("DOUBLEACTIVE"), 1990);   // no row: none is bold
+    store.setValue(QStringLiteral("DOUBLE2002"), QStringLiteral("F7|Firma | s čárou"));
+    store.setValue(QStringLiteral("DOUBLE2003"), QStringLiteral("bez stavu"));
+    auto dialog = open();
+    const struct {
+        const char* list;
+        int active;
+    } cases[] = {{"lvwUcetnictvi", thisYear}, {"lvwPohoda", 2001}, {"lvDouble", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        cAccountingYearList* list = years(*dialog, c.list);
+        ASSERT_GT(list->topLevelItemCount(), 0);
+        EXPECT_EQ(list->topLevelItem(0)->text(0), QString::number(thisYear + 1));
+        EXPECT_EQ(list->topLevelItem(list->topLevelItemCount() - 1)->text(0), QString::number(modStartup::YearBegin()));
+        EXPECT_EQ(list->ActiveYear(), c.active);
+        EXPECT_FALSE(list->isEnabled());   // not linked
+    }
+    QTreeWidgetItem* row = years(*dialog, "lvDouble")->Row(2002);
+    EXPECT_EQ(cAccountingYearList::Databaze(row), QStringLiteral("Firma | s čárou"));
+    EXPECT_EQ(cAccountingYearList::Status(row), QStringLiteral("F7"));
+    row = years(*dialog, "lvDouble")->Row(2003);
+    EXPECT_EQ(cAccountingYearList::Databaze(row), QStringLiteral("bez stavu"));
+    EXPECT_TRUE(cAccountingYearList::Status(row).isEmpty());
+}
+
+TEST_F(OptionsAccounting, EachPageChangedSavedAndReopened)
+{
+    const int nextYear = QDate::currentDate().year() + 1;
+    const QString folder = doubleFolder();
+    auto dialog = open();
+    linkAll(*dialog);
+    box(*dialog, "txtObecne1")->setText(QStringLiteral("12345678"));
+
+    // Zelor: next year's file through "Vyber", then that year made active from its menu.
+    cAccountingYearList* zelor = years(*dialog, "lvwUcetnictvi");
+    press(*dialog, "cmdVyberUcetnictvi");   // nothing selected: nothing asked
+    EXPECT_TRUE(kvrtest::prompt().fileDialogs().empty());
+    click(zelor, nextYear);
+    kvrtest::prompt().file(QStringLiteral("/data/zelor/u2027.u27"));
+    press(*dialog, "cmdVyberUcetnictvi");
+    ASSERT_EQ(kvrtest::prompt().fileDialogs().size(), 1u);
+    EXPECT_EQ(kvrtest::prompt().fileDialogs().back().title, QStringLiteral("Účetnictví Zelor (%1)").arg(nextYear));
+    const QStringList& entries = whenPopup(QStringLiteral("Nastav &aktivní"));
+    click(zelor, nextYear, Qt::RightButton);
+    EXPECT_EQ(entries, (QStringList{QStringLiteral("Upravit ..."), QStringLiteral("Nastav &aktivní")}));
+    EXPECT_EQ(zelor->ActiveYear(), nextYear);
+    whenPopup(QString());
+    click(zelor, nextYear, Qt::RightButton);   // the active row's menu has no such entry
+    EXPECT_EQ(popupEntries, QStringList{QStringLiteral("Upravit ...")});
+    whenPopup(QString());
+    // A release with no click on the row since the last menu: no menu.
+    QTest::mouseRelease(zelor->viewport(), Qt::RightButton, {}, zelor->visualItemRect(zelor->Row(nextYear)).center());
+    QTest::qWait(50);
+    EXPECT_TRUE(popupEntries.isEmpty());
+    kvrtest::prompt().file(QStringLiteral("/data/zelor/zelordta.mdb"));
+    press(*dialog, "cmdZelorSystem");
+
+    // POHODA: 2002 by a double click, offered the IČO name; a cancelled choice keeps the path.
+    cAccountingYearList* pohoda = years(*dialog, "lvwPohoda");
+    click(pohoda, 2002);
+    kvrtest::prompt().file(QStringLiteral("/data/pohoda/12345678_2002.mdb"));
+    QTest::mouseDClick(pohoda->viewport(), Qt::LeftButton, {}, pohoda->visualItemRect(pohoda->Row(2002)).center());
+    EXPECT_EQ(kvrtest::prompt().fileDialogs().back().fileName, QStringLiteral("12345678_2002.mdb"));
+    press(*dialog, "cmdVyberUcetnictviPohoda");   // cancelled
+    EXPECT_EQ(cAccountingYearList::Databaze(pohoda->Row(2002)), QStringLiteral("/data/pohoda/12345678_2002.mdb"));
+
+    // DOUBLE: the folder, then a company of the current year from the company menu.
+    cAccountingYearList* doubleList = years(*dialog, "lvDouble");
+    box(*dialog, "txtDoublePath")->setText(folder);
+    child<QComboBox>(*dialog, QStringLiteral("cboDoubleCodePage"))->setCurrentIndex(0);
+    click(doubleList, nextYear - 1);
+    whenPopup(QStringLiteral("Žluťoučký && syn"));
+    QTest::mouseDClick(doubleList->viewport(), Qt::LeftButton, {},
+                       doubleList->visualItemRect(doubleList->Row(nextYear - 1)).center());
+    EXPECT_EQ(popupEntries, (QStringList{QStringLiteral("Vyberte firmu"), QStringLiteral("Alfa"), QStringLiteral("Žluťoučký && syn")}));
+    press(*dialog, "cmdOK");
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+
+    auto again = reread();
+    const auto value = [&](const QString& name) { return again->Value(name); };
+    EXPECT_EQ(value(QStringLiteral("ZELOR%1").arg(nextYear)).toString(), QStringLiteral("/data/zelor/u2027.u27"));
+    EXPECT_EQ(value(QStringLiteral("ZELORACTIVE")).toInt(), nextYear);
+    EXPECT_EQ(value(QStringLiteral("ZELOR")).toString(), QStringLiteral("/data/zelor/u2027.u27"));
+    EXPECT_EQ(value(QStringLiteral("ZELOR_SYSTEM")).toString(), QStringLiteral("/data/zelor/zelordta.mdb"));
+    EXPECT_EQ(value(QStringLiteral("ZELORJOIN")).toInt(), 1);
+    EXPECT_EQ(value(QStringLiteral("POHODA2002")).toString(), QStringLiteral("/data/pohoda/12345678_2002.mdb"));
+    EXPECT_EQ(value(QStringLiteral("POHODAACTIVE")).toInt(), nextYear - 1);   // the current year, as none was stored
+    EXPECT_TRUE(value(QStringLiteral("POHODA")).toString().isEmpty());   // that year has no file
+    EXPECT_TRUE(value(QStringLiteral("POHODA2003")).toString().isEmpty());
+    EXPECT_EQ(value(QStringLiteral("DOUBLE%1").arg(nextYear - 1)).toString(), QStringLiteral("F2|Žluťoučký & syn"));
+    EXPECT_EQ(value(QStringLiteral("DOUBLE")).toString(), QStringLiteral("F2|Žluťoučký & syn"));
+    EXPECT_EQ(value(QStringLiteral("DOUBLECODEPAGE")).toInt(), 1);
+    EXPECT_EQ(modAPI::GetRegSetting(registry::modulyKey(), QStringLiteral("DOUBLE_PATH")).toString(), folder);
+
+    frmMoznosti reopened(again.get(), {});
+    EXPECT_TRUE(child<QCheckBox>(reopened, QStringLiteral("chkDoubleJoin"))->isChecked());
+    QTreeWidgetItem* row = years(reopened, "lvDouble")->Row(nextYear - 1);
+    EXPECT_EQ(cAccountingYearList::Databaze(row), QStringLiteral("Žluťoučký & syn"));
+    EXPECT_EQ(cAccountingYearList::Status(row), QStringLiteral("F2"));
+    EXPECT_EQ(years(reopened, "lvwUcetnictvi")->ActiveYear(), nextYear);
+    EXPECT_EQ(box(reopened, "txtDoublePath")->Text(), folder);
+    EXPECT_EQ(kvrtest::prompt().unexpected(), 1);   // the cancelled POHODA choice
+}
+
+TEST_F(OptionsAccounting, CompanyChoiceNeedsAValidDoubleFolder)
+{
+    const int thisYear = QDate::currentDate().year();
+    store.setValue(QStringLiteral("DOUBLEJOIN"), 1);
+    store.setValue(QStringLiteral("DOUBLE%1").arg(thisYear), QStringLiteral("F9|Stávající"));
+    auto dialog = open();
+    cAccountingYearList* list = years(*dialog, "lvDouble");
+    const auto choose = [&] {
+        click(list, thisYear);
+        whenPopup(QStringLiteral("Vyber firmu ..."));
+        click(list, thisYear, Qt::RightButton);
+    };
+
+    // No folder: told, the picker opens; cancelling it ends the choice without more.
+    systemdbtest::WhenModal<frmSelectPath>([](frmSelectPath* picker) {
+        picker->findChild<QPushButton*>(QStringLiteral("cmdStorno"))->click();
+    });
+    choose();
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Musí být nejdříve nastavena cesta k adresáři s aplikací DOUBLE9x")});
+
+    // A folder without the configuration file.
+    kvrtest::prompt().clear();
+    box(*dialog, "txtDoublePath")->setText(kvrtest::path(QStringLiteral("prazdna")));
+    choose();
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Cesta k adresáři s aplikací DOUBLE9x není platná!")});
+
+    // A year without companies.
+    kvrtest::prompt().clear();
+    box(*dialog, "txtDoublePath")->setText(doubleFolder());
+    click(list, 2010);
+    whenPopup(QStringLiteral("Vyber firmu ..."));
+    click(list, 2010, Qt::RightButton);
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Pro požadovaný rok není vytvořena žádná firma!")});
+    EXPECT_EQ(cAccountingYearList::Databaze(list->Row(thisYear)), QStringLiteral("Stávající"));
+    EXPECT_EQ(cAccountingYearList::Status(list->Row(thisYear)), QStringLiteral("F9"));
+}
+
+TEST_F(OptionsAccounting, ConnectorsFollowOnlyASuccessfulSave)
+{
+    cZelorData zelor;
+    cPohodaData pohoda;
+    cPropertyFields broken;
+    ASSERT_TRUE(broken.Init(QStringLiteral("ChybiTabulka"), 0, db));
+    for (cPropertyFields* settings : {&broken, &store}) {
+        frmMoznosti dialog(settings, {});
+        dialog.setAccountingLinks(&zelor, &pohoda, {});
+        dialog.show();
+        child<QCheckBox>(dialog, QStringLiteral("chkZelorJoin"))->click();
+        cAccountingYearList* list = years(dialog, "lvwUcetnictvi");
+        click(list, 2026);
+        kvrtest::prompt().file(QStringLiteral("/data/zelor/u2026.u26"));
+        press(dialog, "cmdVyberUcetnictvi");
+        press(dialog, "cmdOK");
+        EXPECT_EQ(dialog.isVisible(), settings == &broken);
+        EXPECT_EQ(zelor.Source(2026).toString(), settings == &broken ? QString() : QStringLiteral("/data/zelor/u2026.u26"));
+    }
+    EXPECT_EQ(zelor.Source(0).toString(), QDate::currentDate().year() == 2026 ? QStringLiteral("/data/zelor/u2026.u26") : QString());
+}
+
+TEST_F(Options, EnterMovesOnFromCheckBoxAndTabStrip)
+{
+    auto dialog = open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    auto* druzstvo = child<QCheckBox>(*dialog, QStringLiteral("chkDruzstvo"));
+    druzstvo->setFocus();
+    QTest::keyClick(druzstvo, Qt::Key_Return);
+    EXPECT_FALSE(druzstvo->hasFocus());
+    EXPECT_FALSE(druzstvo->isChecked());
+    QTabBar* tabs = child<QTabWidget>(*dialog, QStringLiteral("tsMoznosti"))->tabBar();
+    tabs->setFocus();
+    QTest::keyClick(tabs, Qt::Key_Enter);
+    EXPECT_FALSE(tabs->hasFocus());
+}
+
+// ---- opening from the menu ----
+
+TEST(OptionsOpener, OpensOverTheAgendasSettingsAndBankAccounts)
+{
+    const QString path = datafiletest::NewDataFile(QStringLiteral("moznosti.mdb"));
+    auto agenda = std::make_shared<cAgenda>();
+    auto dao = std::make_shared<cDAODBServices>();
+    dao->Init(path);
+    ASSERT_TRUE(agenda->setDAODataDB(dao));
+    ASSERT_TRUE(dao->Execute(QStringLiteral(
+        "INSERT INTO BankovniUcty (RowGUID, Ucet, SmerovyKod, NazevUctu, NazevBanky, SidloBanky) "
+        "VALUES ('0123456789abcdef0123456789abcdef', '19-1234567899', '0100', 'Provozní', 'KB', 'Praha')")));
+
+    std::unique_ptr<frmMoznosti> dialog(modMoznosti::Create(agenda.get(), nullptr));
+    ASSERT_NE(dialog, nullptr);
+    dialog->show();
+    EXPECT_EQ(dialog->findChild<ucTextBox*>(QStringLiteral("txtObecne0"))->Text(), QStringLiteral("vzor"));
+    dialog->findChild<QTabWidget*>(QStringLiteral("tsMoznosti"))->setCurrentIndex(2);
+    auto* accounts = dialog->findChild<QTreeWidget*>(QStringLiteral("lvwUcty"));
+    ASSERT_EQ(accounts->topLevelItemCount(), 1);
+    EXPECT_EQ(accounts->topLevelItem(0)->text(0), QStringLiteral("19-1234567899"));
+    dialog->findChild<ucTextBox*>(QStringLiteral("txtObecne0"))->setText(QStringLiteral("SVJ Lipová"));
+    dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    EXPECT_EQ(agenda->NazevKVR(), QStringLiteral("SVJ Lipová"));
+
+    // Without the program's agenda the menu tells that the function is not available.
+    modMoznosti::RegisterWindow();
+    kvrtest::prompt().clear();
+    EXPECT_EQ(cCommandRegistry::instance().Create(QStringLiteral("frmMoznosti"), nullptr), nullptr);
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Požadovaná funkce není z důvodu jejího vývoje k dispozici !")});
+    cCommandRegistry::instance().Unregister(QStringLiteral("frmMoznosti"));
 }
 
 } // namespace

@@ -14,6 +14,7 @@ void ScriptedPrompt::clear()
     inputs_.clear();
     files_.clear();
     shown_.clear();
+    fileDialogs_.clear();
     unexpected_ = 0;
 }
 
@@ -57,6 +58,7 @@ std::optional<QString> ScriptedPrompt::inputBox(const QString& text, const QStri
 QString ScriptedPrompt::nextFile(const prompt::FileDialog& dialog)
 {
     shown_.push_back({dialog.title, dialog.title, prompt::Buttons::OkCancel, prompt::Icon::None});
+    fileDialogs_.push_back(dialog);
     if (files_.empty()) {
         ++unexpected_;
         return {};

@@ -22,6 +22,8 @@ public:
     void file(QString path) { files_.push_back(std::move(path)); }
 
     const std::vector<Shown>& shown() const { return shown_; }
+    // Every file dialog asked for, as asked.
+    const std::vector<prompt::FileDialog>& fileDialogs() const { return fileDialogs_; }
     QStringList texts() const;
     int unexpected() const { return unexpected_; }
     void clear();
@@ -40,5 +42,6 @@ private:
     std::deque<std::pair<bool, QString>> inputs_;   // (confirmed, text)
     std::deque<QString> files_;
     std::vector<Shown> shown_;
+    std::vector<prompt::FileDialog> fileDialogs_;
     int unexpected_ = 0;
 };
