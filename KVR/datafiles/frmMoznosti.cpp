@@ -171,8 +171,9 @@ frmMoznosti::frmMoznosti(cPropertyFields* DataProperties, BankAccountsSource Ban
                            static_cast<QWidget*>(m_tsMoznosti->tabBar()), static_cast<QWidget*>(m_Zelor.List),
                            static_cast<QWidget*>(m_Pohoda.List), static_cast<QWidget*>(m_Double.List)})
         cFieldKeys::Install(field, cFieldKeys::Mode::Text);
-    // Wide enough for every tab and the longest option without scrolling.
-    resize(760, 460);
+    // Every tab stays in sight, and the longest option fits without scrolling.
+    m_tsMoznosti->setUsesScrollButtons(false);
+    resize(std::max(760, sizeHint().width()), 460);
 
     FillTree();
     DetectCiSoft();

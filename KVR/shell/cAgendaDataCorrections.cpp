@@ -1,7 +1,6 @@
 #include "KVR/shell/cAgendaDataCorrections.h"
 
 #include "KVR/datafiles/DataFilesLog.h"
-#include "KVR/datafiles/cUser.h"
 #include "KVR/shell/cAgendaTools.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"

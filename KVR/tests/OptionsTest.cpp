@@ -120,6 +120,13 @@ TEST_F(Options, PagesPictured)
         GTEST_SKIP();
     store.setValue(QStringLiteral("NazevKVR"), QStringLiteral("Stavební bytové družstvo Úsvit"));
     store.setValue(QStringLiteral("DokumentyAdresare"), 1);
+    store.setValue(QStringLiteral("ZELORJOIN"), 1);
+    store.setValue(QStringLiteral("ZELOR2026"), QStringLiteral("/srv/ucetnictvi/zelor/usvit2026.u26"));
+    store.setValue(QStringLiteral("ZELOR_SYSTEM"), QStringLiteral("/srv/ucetnictvi/zelor/zelordta.mdb"));
+    store.setValue(QStringLiteral("POHODAJOIN"), 1);
+    store.setValue(QStringLiteral("POHODAACTIVE"), 2025);
+    store.setValue(QStringLiteral("POHODA2025"), QStringLiteral("/srv/pohoda/data/12345678_2025.mdb"));
+    store.setValue(QStringLiteral("DOUBLE2026"), QStringLiteral("F1|Stavební bytové družstvo Úsvit"));
     auto dialog = open();
     auto* tabs = child<QTabWidget>(*dialog, QStringLiteral("tsMoznosti"));
     for (int i = 0; i < tabs->count(); ++i) {
