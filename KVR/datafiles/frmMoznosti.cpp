@@ -85,17 +85,23 @@ QString FolderOf(const QString& path)
 } // namespace
 
 struct frmMoznosti::FileLinkPageText {
+    const char* tabCaption;
+    const char* tabTip;
+    AccountingPage frmMoznosti::*page;
     const char* prefix;
     const char* joinName;
     const char* joinCaption;
     const char* listName;
     const char* chooseYearName;
+    void (frmMoznosti::*editYear)();
+    ucTextBox* frmMoznosti::*fileBox;
     const char* fileTag;
     const char* fileBoxName;
     int fileLength;
     const char* fileLabelName;
     const char* fileCaption;
     const char* fileButtonName;
+    void (frmMoznosti::*chooseFile)();
     const char* linkBoxName;   // hidden: carries the default link through the tag binding
 };
 
@@ -132,20 +138,19 @@ frmMoznosti::frmMoznosti(cPropertyFields* DataProperties, BankAccountsSource Ban
     m_tsMoznosti->addTab(PageSIPO(), QStringLiteral("&SIPO 2000"));
     m_tsMoznosti->addTab(PageUpominky(), QStringLiteral("&Upomínky"));
     m_tsMoznosti->addTab(PageDokumenty(), QStringLiteral("&Dokumenty"));
-    static const FileLinkPageText zelor{"ZELOR", "chkZelorJoin", "Propojit na účetnictví Zelor", "lvwUcetnictvi",
-                                        "cmdVyberUcetnictvi", "ZELOR_SYSTEM", "txtZelorSystem", 250, "lblZelorSystem",
-                                        "systémová data:", "cmdZelorSystem", "txtZelorData"};
-    m_tsMoznosti->addTab(PageFileLinks(m_Zelor, zelor, m_txtZelorSystem, &frmMoznosti::mnuUcetnictviUprav_Click,
-                                       &frmMoznosti::cmdZelorSystem_Click),
-                         QStringLiteral("&Zelor"));
-    m_tsMoznosti->setTabToolTip(6, QStringLiteral("Podvojné účetnictví Zelor"));
-    static const FileLinkPageText pohoda{"POHODA", "chkPohodaJoin", "Propojit na účetnictví POHODA", "lvwPohoda",
-                                         "cmdVyberUcetnictviPohoda", "POHODAINI", "txtPohodaINI", 0, "lblPohodaINI",
-                                         "nastavení POHODA:", "cmdPohodaINI", "Text2"};
-    m_tsMoznosti->addTab(PageFileLinks(m_Pohoda, pohoda, m_txtPohodaINI, &frmMoznosti::mnuPohodaUprav_Click,
-                                       &frmMoznosti::cmdPohodaINI_Click),
-                         QStringLiteral("&POHODA"));
-    m_tsMoznosti->setTabToolTip(7, QStringLiteral("Podvojné účetnictví POHODA"));
+    static const FileLinkPageText fileLinks[] = {
+        {"&Zelor", "Podvojné účetnictví Zelor", &frmMoznosti::m_Zelor, "ZELOR", "chkZelorJoin",
+         "Propojit na účetnictví Zelor", "lvwUcetnictvi", "cmdVyberUcetnictvi", &frmMoznosti::mnuUcetnictviUprav_Click,
+         &frmMoznosti::m_txtZelorSystem, "ZELOR_SYSTEM", "txtZelorSystem", 250, "lblZelorSystem", "systémová data:",
+         "cmdZelorSystem", &frmMoznosti::cmdZelorSystem_Click, "txtZelorData"},
+        {"&POHODA", "Podvojné účetnictví POHODA", &frmMoznosti::m_Pohoda, "POHODA", "chkPohodaJoin",
+         "Propojit na účetnictví POHODA", "lvwPohoda", "cmdVyberUcetnictviPohoda", &frmMoznosti::mnuPohodaUprav_Click,
+         &frmMoznosti::m_txtPohodaINI, "POHODAINI", "txtPohodaINI", 0, "lblPohodaINI", "nastavení POHODA:",
+         "cmdPohodaINI", &frmMoznosti::cmdPohodaINI_Click, "Text2"}};
+    for (const FileLinkPageText& text : fileLinks) {
+        m_tsMoznosti->addTab(PageFileLinks(text), QString::fromUtf8(text.tabCaption));
+        m_tsMoznosti->setTabToolTip(m_tsMoznosti->count() - 1, QString::fromUtf8(text.tabTip));
+    }
     m_tsMoznosti->addTab(PageDouble(), QStringLiteral("DOUB&LE"));
     m_tsMoznosti->setTabToolTip(8, QStringLiteral("Podvojné účetnictví DOUBLE"));
     m_tsMoznosti->addTab(PageSlozenky(), QStringLiteral("Složenky ČiSoft"));
@@ -376,9 +381,10 @@ void frmMoznosti::MakeAccountingPage(AccountingPage& target, QWidget* page, cons
     connect(target.Join, &QCheckBox::clicked, this, [this, &target] { chkJoin_Click(target); });
 }
 
-QWidget* frmMoznosti::PageFileLinks(AccountingPage& target, const FileLinkPageText& text, ucTextBox*& fileBox,
-                                    void (frmMoznosti::*editYear)(), void (frmMoznosti::*chooseFile)())
+QWidget* frmMoznosti::PageFileLinks(const FileLinkPageText& text)
 {
+    AccountingPage& target = this->*text.page;
+    const auto editYear = text.editYear;
     auto* page = new QWidget(this);
     MakeAccountingPage(target, page, QLatin1String(text.prefix), false, text.joinName,
                        QString::fromUtf8(text.joinCaption), text.listName);
@@ -388,10 +394,11 @@ QWidget* frmMoznosti::PageFileLinks(AccountingPage& target, const FileLinkPageTe
         if (target.List->SelectedRow())
             (this->*editYear)();
     });
-    fileBox = BoundBox(QLatin1String(text.fileTag), text.fileBoxName, text.fileLength);
+    ucTextBox* fileBox = BoundBox(QLatin1String(text.fileTag), text.fileBoxName, text.fileLength);
+    this->*text.fileBox = fileBox;
     auto* fileLabel = Label(QString::fromUtf8(text.fileCaption), text.fileLabelName, page);
     auto* fileButton = Button(QStringLiteral("Vyb&er"), text.fileButtonName, page);
-    connect(fileButton, &QPushButton::clicked, this, chooseFile);
+    connect(fileButton, &QPushButton::clicked, this, text.chooseFile);
     BoundBox(QLatin1String(text.prefix), text.linkBoxName, 250)->setVisible(false);
     target.Controls << chooseYear << fileBox << fileLabel << fileButton;
 
@@ -760,61 +767,55 @@ void frmMoznosti::TellConnectors()
     }
 }
 
-bool frmMoznosti::ChooseFile(const FileChoice& choice, QString& path)
+QString frmMoznosti::ChooseFile(const FileChoice& choice, const QString& current)
 {
     prompt::FileDialog dialog;
     dialog.title = choice.Title;
-    dialog.directory = FolderOf(path);
+    dialog.directory = FolderOf(current);
     dialog.fileName = choice.FileName;
     dialog.filter = choice.Filter;
-    const QString chosen = prompt::service().openFileName(dialog);
-    if (chosen.isEmpty())
-        return false;
-    path = chosen;
-    return true;
+    return prompt::service().openFileName(dialog);
+}
+
+void frmMoznosti::ChooseRowFile(QTreeWidgetItem* row, const FileChoice& choice)
+{
+    if (const QString chosen = ChooseFile(choice, cAccountingYearList::Databaze(row)); !chosen.isEmpty())
+        cAccountingYearList::setDatabaze(row, chosen);
+}
+
+void frmMoznosti::ChooseBoxFile(ucTextBox* box, const FileChoice& choice)
+{
+    if (const QString chosen = ChooseFile(choice, box->Text()); !chosen.isEmpty())
+        box->setText(chosen);
 }
 
 void frmMoznosti::mnuUcetnictviUprav_Click()
 {
-    QTreeWidgetItem* row = m_Zelor.List->SelectedRow();
-    if (!row)
-        return;
-    QString path = cAccountingYearList::Databaze(row);
-    if (ChooseFile({QStringLiteral("Účetnictví Zelor (%1)").arg(row->text(0)),
-                    QStringLiteral("Účetnictví Zelor (*.u\?\?)|*.u\?\?|Všechny soubory (*.*)|*.*"), QString()},
-                   path))
-        cAccountingYearList::setDatabaze(row, path);
+    if (QTreeWidgetItem* row = m_Zelor.List->SelectedRow())
+        ChooseRowFile(row, {QStringLiteral("Účetnictví Zelor (%1)").arg(row->text(0)),
+                            QStringLiteral("Účetnictví Zelor (*.u\?\?)|*.u\?\?|Všechny soubory (*.*)|*.*"), QString()});
 }
 
 void frmMoznosti::mnuPohodaUprav_Click()
 {
-    QTreeWidgetItem* row = m_Pohoda.List->SelectedRow();
-    if (!row)
-        return;
-    QString path = cAccountingYearList::Databaze(row);
-    if (ChooseFile({QStringLiteral("Účetnictví POHODA (%1)").arg(row->text(0)),
-                    QStringLiteral("Účetnictví Pohoda (*.mdb)|*.mdb|Všechny soubory (*.*)|*.*"),
-                    m_txtObecneICO->Text() + QLatin1Char('_') + row->text(0) + QStringLiteral(".mdb")},
-                   path))
-        cAccountingYearList::setDatabaze(row, path);
+    if (QTreeWidgetItem* row = m_Pohoda.List->SelectedRow())
+        ChooseRowFile(row, {QStringLiteral("Účetnictví POHODA (%1)").arg(row->text(0)),
+                            QStringLiteral("Účetnictví Pohoda (*.mdb)|*.mdb|Všechny soubory (*.*)|*.*"),
+                            m_txtObecneICO->Text() + QLatin1Char('_') + row->text(0) + QStringLiteral(".mdb")});
 }
 
 void frmMoznosti::cmdZelorSystem_Click()
 {
-    QString path = m_txtZelorSystem->Text();
-    if (ChooseFile({QStringLiteral("Systémová databáze Zelor"),
-                    QStringLiteral("Databáze MS Access (*.mdb)|*.mdb|Všechny soubory (*.*)|*.*"), QStringLiteral("zelordta.mdb")},
-                   path))
-        m_txtZelorSystem->setText(path);
+    ChooseBoxFile(m_txtZelorSystem, {QStringLiteral("Systémová databáze Zelor"),
+                                     QStringLiteral("Databáze MS Access (*.mdb)|*.mdb|Všechny soubory (*.*)|*.*"),
+                                     QStringLiteral("zelordta.mdb")});
 }
 
 void frmMoznosti::cmdPohodaINI_Click()
 {
-    QString path = m_txtPohodaINI->Text();
-    if (ChooseFile({QStringLiteral("Konfigurační soubor programu POHODA"),
-                    QStringLiteral("Konfigurační soubory (*.ini)|*.ini|Všechny soubory (*.*)|*.*"), QStringLiteral("pohoda.ini")},
-                   path))
-        m_txtPohodaINI->setText(path);
+    ChooseBoxFile(m_txtPohodaINI, {QStringLiteral("Konfigurační soubor programu POHODA"),
+                                   QStringLiteral("Konfigurační soubory (*.ini)|*.ini|Všechny soubory (*.*)|*.*"),
+                                   QStringLiteral("pohoda.ini")});
 }
 
 void frmMoznosti::cmdDoublePath_Click()

@@ -64,8 +64,7 @@ private:
     QWidget* PageDokumenty();
     // The Zelor and POHODA pages differ only in their texts.
     struct FileLinkPageText;
-    QWidget* PageFileLinks(AccountingPage& target, const FileLinkPageText& text, ucTextBox*& fileBox,
-                           void (frmMoznosti::*editYear)(), void (frmMoznosti::*chooseFile)());
+    QWidget* PageFileLinks(const FileLinkPageText& text);
     QWidget* PageDouble();
     QWidget* PageSlozenky();
     ucTextBox* BoundBox(const QString& tag, const char* name, int maxLength = 0, bool numeric = false);
@@ -89,13 +88,15 @@ private:
     void TellConnectors();
     void LoadDouble();
     void SaveDouble();
-    // A file chosen for a box or a year row; false when nothing was chosen.
+    // A file chosen for a year row or a box; a cancel leaves either as it was.
     struct FileChoice {
         QString Title;
         QString Filter;
         QString FileName;
     };
-    bool ChooseFile(const FileChoice& choice, QString& path);
+    QString ChooseFile(const FileChoice& choice, const QString& current);
+    void ChooseRowFile(QTreeWidgetItem* row, const FileChoice& choice);
+    void ChooseBoxFile(ucTextBox* box, const FileChoice& choice);
     void mnuUcetnictviUprav_Click();
     void mnuPohodaUprav_Click();
     void cmdZelorSystem_Click();
