@@ -48,10 +48,8 @@ void cAccountingYearList::LoadData(cPropertyFields& store)
     }
     // Without a stored active year the current one is active, so it is always reachable.
     const QVariant active = store.Value(m_Prefix + QStringLiteral("ACTIVE"));
-    if (QTreeWidgetItem* row = Row(active.isNull() ? QDate::currentDate().year() : active.toInt())) {
+    if (QTreeWidgetItem* row = Row(active.isNull() ? QDate::currentDate().year() : active.toInt()))
         setActiveRow(row);
-        scrollToItem(row);   // the active year in sight, however long the list
-    }
 }
 
 QString cAccountingYearList::StoredValue(const QTreeWidgetItem* row) const
