@@ -169,11 +169,14 @@ void ucEditControl::ApplyColors()
 {
     QPalette palette = m_Edit->palette();
     const QPalette& scheme = QApplication::palette();
-    palette.setColor(QPalette::Base, olecolor::toQColor(m_BackColor, scheme));
-    // A disabled field keeps the scheme's grey text.
+    // A disabled field keeps the scheme's grey look, so it does not read as one to type in.
+    const QColor back = olecolor::toQColor(m_BackColor, scheme);
     const QColor text = olecolor::toQColor(m_ForeColor, scheme);
-    palette.setColor(QPalette::Active, QPalette::Text, text);
-    palette.setColor(QPalette::Inactive, QPalette::Text, text);
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Base, back);
+        palette.setColor(group, QPalette::Text, text);
+    }
+    palette.setColor(QPalette::Disabled, QPalette::Base, scheme.color(QPalette::Disabled, QPalette::Base));
     m_Edit->setPalette(palette);
 }
 

@@ -411,6 +411,16 @@ TEST(ucTextBox, EnabledReachesTheFieldAndTellsTheHost)
     EXPECT_EQ(names, QStringList{QStringLiteral("Enabled")});
 }
 
+TEST(ucTextBox, DisabledFieldTakesTheSchemesDisabledBackground)
+{
+    ucTextBox box;
+    box.setBackColor(0x0000FFFFu);   // yellow while it can be typed in
+    const QPalette palette = box.findChild<QLineEdit*>()->palette();
+    EXPECT_EQ(palette.color(QPalette::Active, QPalette::Base), QColor(Qt::yellow));
+    EXPECT_EQ(palette.color(QPalette::Disabled, QPalette::Base),
+              QApplication::palette().color(QPalette::Disabled, QPalette::Base));
+}
+
 TEST(ucTextBox, ClickingIntoTheFieldSelectsTheWholeText)
 {
     Form form;
