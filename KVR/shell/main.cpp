@@ -1,6 +1,7 @@
 // Kaveron: administration of housing property.
 #include "KVR/datafiles/modMoznosti.h"
 #include "KVR/shell/AppSetup.h"
+#include "KVR/shell/cProgramFolderInstall.h"
 #include "KVR/shell/cStartupSession.h"
 #include "KVR/shell/frmMain.h"
 #include "KVR/shell/frmSplash.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     AppSetup::SetUp();
+    cProgramFolderInstall::Install();
     modMoznosti::RegisterWindow();
     frmSplash splash;
     cStartupSession session;
