@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -83,7 +84,10 @@ bool copyComplete(const QString& source, const QString& target, QString* problem
             return false;
         }
     }
-    if (!out.flush() || ::fsync(out.handle()) != 0) {
+    // The copy is the user's own file, made as any new file of the folder would be.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    if (!out.flush() || ::fchmod(out.handle(), 0666 & ~mask) != 0 || ::fsync(out.handle()) != 0) {
         *problem = out.errorString().isEmpty() ? systemError() : out.errorString();
         return false;
     }

@@ -66,6 +66,7 @@ void shipDataFile(const QString& name, const QString& nazev)
                                     .arg(jet::textLiteral(nazev))));
     }
     ASSERT_TRUE(QFile::rename(made, shared(name)));
+    QFile::setPermissions(shared(name), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
 }
 
 // The data folder of an installation: template, code book and (when asked) the sample agenda.
@@ -131,11 +132,15 @@ TEST(ProgramFolderInstall, FillsAFreshProgramFolderThatThenOpens)
     makeProgramFolderFresh();
     ASSERT_TRUE(cProgramFolderInstall::Install());
 
+    write(kvrtest::path(QStringLiteral("new-file")), "any");
+    const auto newFile = QFileInfo(kvrtest::path(QStringLiteral("new-file"))).permissions();
+    QFile::remove(kvrtest::path(QStringLiteral("new-file")));
     for (const QString& name : cProgramFolderInstall::ShippedFiles()) {
         ASSERT_TRUE(QFileInfo::exists(kvrtest::path(name))) << name.toStdString();
         EXPECT_EQ(contents(kvrtest::path(name)), contents(shared(name))) << name.toStdString();
-        // The clerk works in the copy even where the installation's files are read-only.
-        EXPECT_TRUE(QFileInfo(kvrtest::path(name)).isWritable()) << name.toStdString();
+        // The clerk works in the copy as in any file of the folder, even where the installation's
+        // own files are read-only.
+        EXPECT_EQ(QFileInfo(kvrtest::path(name)).permissions(), newFile) << name.toStdString();
     }
     EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(u' ').toStdString();
 
