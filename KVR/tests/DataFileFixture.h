@@ -6,5 +6,8 @@ namespace datafiletest {
 
 // A fresh data file of that name in the test's program folder; its NazevKVR is "vzor".
 QString NewDataFile(const QString& name);
+// A data file of that name in the test's data folder beside the binary (KVR_SHARE), read-only
+// as an installation ships it, with `nazev` as its own name (NazevKVR).
+QString ShippedDataFile(const QString& name, const QString& nazev);
 
 } // namespace datafiletest

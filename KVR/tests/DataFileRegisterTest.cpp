@@ -7,6 +7,7 @@
 #include "KVR/datafiles/frmPripojeniDatNew.h"
 #include "KVR/datafiles/frmPripojeniDatProperty.h"
 #include "KVR/shell/cAgenda.h"
+#include "KVR/shell/cProgramFolderInstall.h"
 #include "KVR/shell/modAPI.h"
 #include "KVR/tests/DataFileFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
@@ -160,6 +161,25 @@ TEST(DataFileRegister, FirstStartOpensTheSampleData)
     QTRY_VERIFY_WITH_TIMEOUT(host.agenda != nullptr, 20000);
     EXPECT_EQ(host.agenda->DataDBName(), sample);
     QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 5000);
+}
+
+TEST(DataFileRegister, FirstStartOpensTheSampleAgendaOfTheInstallation)
+{
+    FakeHost host;
+    datafiletest::ShippedDataFile(QStringLiteral("Ukazka.mdb"), QStringLiteral("Ukázková správa"));
+    ASSERT_TRUE(cProgramFolderInstall::Install());
+    frmPripojeniDat window(host);
+    WhenModal<frmPripojeniDatFirst>([](frmPripojeniDatFirst* dialog) {
+        QTest::mouseClick(dialog->findChild<QRadioButton*>(QStringLiteral("optSelectAction1")), Qt::LeftButton);
+        dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    window.show();
+    QTRY_VERIFY_WITH_TIMEOUT(host.agenda != nullptr, 20000);
+    EXPECT_EQ(host.agenda->DataDBName(), kvrtest::path(QStringLiteral("Ukazka.mdb")));
+    EXPECT_EQ(host.agenda->NazevKVR(), QStringLiteral("Ukázková správa"));
+    EXPECT_EQ(Scalar(*host.system, QStringLiteral("SELECT Nazev FROM SeznamKVR")).toString(), QStringLiteral("Ukázková správa"));
+    QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 5000);
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << kvrtest::prompt().texts().join(u'|').toStdString();
 }
 
 TEST(DataFileRegister, NewDataFileFromTheTemplate)

@@ -10,7 +10,6 @@
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/schema/SystemDatabase.h"
 #include "platform/core/jet/Database.h"
-#include "platform/core/jet/SqlLiteral.h"
 #include "platform/core/jet/TableDefs.h"
 #include "platform/core/home/ShippedFiles.h"
 #include "platform/testsupport/TestHome.h"
@@ -23,7 +22,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
-using datafiletest::NewDataFile;
+using datafiletest::ShippedDataFile;
 using systemdbtest::Scalar;
 
 namespace {
@@ -55,28 +54,14 @@ std::shared_ptr<cDAODBServices> Dao(const QString& path)
     return db;
 }
 
-// A data file moved into the fake data folder, with its own name in ParametryKVR.
-void shipDataFile(const QString& name, const QString& nazev)
-{
-    const QString made = NewDataFile(QStringLiteral("made-") + name);
-    {
-        const auto db = jet::Database::open(made);
-        ASSERT_TRUE(db);
-        ASSERT_TRUE(db->execute(QStringLiteral("UPDATE ParametryKVR SET ValueString = %1 WHERE ValueName = 'NazevKVR'")
-                                    .arg(jet::textLiteral(nazev))));
-    }
-    ASSERT_TRUE(QFile::rename(made, shared(name)));
-    QFile::setPermissions(shared(name), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-}
-
 // The data folder of an installation: template, code book and (when asked) the sample agenda.
 void makeShareFolder(bool withSample = true)
 {
     ASSERT_TRUE(QDir().mkpath(home::shareFolder()));
     ASSERT_TRUE(QFile::copy(kvrtest::path(QStringLiteral("Konstrukce.txt")), shared(QStringLiteral("Konstrukce.txt"))));
-    shipDataFile(QStringLiteral("vzor.mdb"), QStringLiteral("vzor"));
+    ShippedDataFile(QStringLiteral("vzor.mdb"), QStringLiteral("vzor"));
     if (withSample)
-        shipDataFile(QStringLiteral("Ukazka.mdb"), SampleName);
+        ShippedDataFile(QStringLiteral("Ukazka.mdb"), SampleName);
 }
 
 // A fresh program folder holds only what the test environment puts there: the code book.
