@@ -9,12 +9,13 @@ set(KVR_SHIPPED ${KVR_SHARE_DIR}/vzor.mdb ${KVR_SHARE_DIR}/Konstrukce.txt)
 # renamed when complete, so a failed run leaves no file that looks finished.
 if(TARGET samplegen)
   set(KVR_SAMPLE ${KVR_SHARE_DIR}/Ukazka.mdb)
+  set(KVR_SAMPLE_MAKING ${KVR_SHARE_DIR}/Ukazka.making.mdb)
   add_custom_command(OUTPUT ${KVR_SAMPLE}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/samplegen-home
-    COMMAND ${CMAKE_COMMAND} -E rm -f ${KVR_SAMPLE}.part
+    COMMAND ${CMAKE_COMMAND} -E rm -f ${KVR_SAMPLE_MAKING}
     COMMAND ${CMAKE_COMMAND} -E env --unset=KVR_SHARE KVR_HOME=${CMAKE_BINARY_DIR}/samplegen-home
-            $<TARGET_FILE:samplegen> ${KVR_SAMPLE}.part
-    COMMAND ${CMAKE_COMMAND} -E rename ${KVR_SAMPLE}.part ${KVR_SAMPLE}
+            $<TARGET_FILE:samplegen> ${KVR_SAMPLE_MAKING}
+    COMMAND ${CMAKE_COMMAND} -E rename ${KVR_SAMPLE_MAKING} ${KVR_SAMPLE}
     DEPENDS samplegen KVRZaklad KVRdata ${CMAKE_SOURCE_DIR}/resources/Konstrukce.txt
     COMMENT "Making the sample agenda Ukazka.mdb")
   add_custom_target(kvr_sample ALL DEPENDS ${KVR_SAMPLE})
