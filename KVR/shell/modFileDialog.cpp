@@ -17,13 +17,20 @@ namespace {
 const QString SystemDB = QStringLiteral("SystemDB");
 const QString SystemFile = QStringLiteral("KVR.MDB");
 
+// Opens on the special choice of the system file itself; data files of either case next.
+prompt::FileDialog SystemDatabaseDialog()
+{
+    return {QStringLiteral("Zadejte cestu k databázi"), home::programFolder(), SystemFile,
+            QStringLiteral("Zvláštní výběr (%1) (%1);;Databáze Access (*.mdb) (*.mdb *.MDB);;Všechny soubory *.* (*)")
+                .arg(SystemFile),
+            QStringLiteral("MDB")};
+}
+
 // Asks for the file until a system database is chosen; empty when the user cancels.
 QString askForSystemDatabase()
 {
     for (;;) {
-        const QString path = prompt::service().openFileName(
-            {QStringLiteral("Zadejte cestu k databázi"), home::programFolder(), SystemFile,
-             QStringLiteral("Databáze (*.mdb *.MDB);;Všechny soubory (*)")});
+        const QString path = prompt::service().openFileName(SystemDatabaseDialog());
         if (path.isEmpty() || kvrdata::IsSystemDatabase(path))
             return path;
         prompt::msgBox(QStringLiteral("Zvolený soubor není systémovou databází programu Kaveron !\r\n%1").arg(path),

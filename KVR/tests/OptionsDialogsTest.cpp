@@ -71,7 +71,7 @@ TEST(SelectPath, CreatedFolderStaysAfterStorno)
 TEST(SelectPath, BadOrExistingNamesAreRefusedWithAMessage)
 {
     QDir(kvrtest::home()).mkpath(QStringLiteral("jest"));
-    for (const QString name : {QStringLiteral("jest"), QStringLiteral(".."), QStringLiteral("x/y"), QStringLiteral("..\\z")}) {
+    for (const QString& name : {QStringLiteral("jest"), QStringLiteral(".."), QStringLiteral("x/y"), QStringLiteral("..\\z")}) {
         kvrtest::prompt().clear();
         frmSelectPath dialog;
         dialog.setSelectPath(kvrtest::home());

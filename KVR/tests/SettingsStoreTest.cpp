@@ -77,8 +77,9 @@ TEST(SettingsStore, ValuesAreStoredInTheColumnOfTheirTypeAndReadBack)
         EXPECT_EQ(Scalar(*db, QStringLiteral("SELECT %1 FROM Parametry WHERE UserID = 7 AND ValueName = ?")
                                   .arg(QLatin1String(c.column)), {name}).toString(), c.readBack.toString());
         EXPECT_EQ(again.Item(name)->ValueTyp(), c.code);
-        if (c.code != 1)
+        if (c.code != 1) {
             EXPECT_EQ(again.Value(name).toString(), c.readBack.toString());
+        }
     }
     // Another owner sees none of it.
     cPropertyFields other;

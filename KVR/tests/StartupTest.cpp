@@ -165,6 +165,10 @@ TEST(Startup, AWorkstationRefusesAFileThatIsNoSystemDatabase)
     // The file dialog, the refusal, the file dialog again (cancelled), the end of the start.
     ASSERT_EQ(shown.size(), 4) << shown.join(u'|').toStdString();
     EXPECT_EQ(shown[0], QStringLiteral("Zadejte cestu k databázi"));
+    const prompt::FileDialog& asked = kvrtest::prompt().fileDialogs().front();
+    EXPECT_EQ(asked.fileName, QStringLiteral("KVR.MDB"));
+    EXPECT_TRUE(asked.filter.startsWith(QStringLiteral("Zvláštní výběr (KVR.MDB) (KVR.MDB);;Databáze Access (*.mdb)")));
+    EXPECT_EQ(asked.defaultSuffix, QStringLiteral("MDB"));
     EXPECT_TRUE(shown[1].startsWith(QStringLiteral("Zvolený soubor není systémovou databází programu Kaveron !")));
     EXPECT_EQ(shown[2], QStringLiteral("Zadejte cestu k databázi"));
     EXPECT_EQ(shown[3], QStringLiteral("Nelze připojit systémovou databázi! Program bude ukončen !"));

@@ -148,8 +148,9 @@ TEST_F(RemindersTest, SelectionAndAmountConditions)
         upominky.setPasport(ids.dum1);
         upominky.VytvorUpominky();
         ASSERT_EQ(upominky.Count(), c.reminders) << c.name;
-        if (c.reminders > 0)
+        if (c.reminders > 0) {
             EXPECT_EQ(upominky.Item(1)->Polozek(), c.lines) << c.name;
+        }
     }
     upominky.setPasport(ids.dum2);
     upominky.VytvorUpominky();

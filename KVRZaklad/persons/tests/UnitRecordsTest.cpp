@@ -153,7 +153,7 @@ TEST_F(UnitRecordsTest, CoResidentsKeepWhatIsTypedAndEndNobody)
     EXPECT_FALSE(first->rEvidencniList());
 
     const auto events = std::make_shared<QStringList>();
-    spolubydlici->NewRecord.Connect([events](const auto& item, const auto& before) {
+    spolubydlici->NewRecord.Connect([events](const auto&, const auto& before) {
         *events << (before ? cSpolubydlici::Typed(before)->Jmeno() : QStringLiteral("-"));
     });
     auto nova = spolubydlici->CreateItem();

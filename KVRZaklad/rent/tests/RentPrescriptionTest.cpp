@@ -33,20 +33,20 @@ struct Slozka {
 
 struct Case {
     const char* name;
-    QString obdobi;
-    QDate od;
-    QDate do_;
+    QString obdobi = {};
+    QDate od = {};
+    QDate do_ = {};
     bool zakladni = true;
     bool jednotkove = true;
     float osoby = 3;        // 0: no residents record
     bool najemce = true;
-    QString vs;             // the unit's own symbol
-    QList<Slozka> slozky;
+    QString vs = {};        // the unit's own symbol
+    QList<Slozka> slozky = {};
     bool none = false;      // no prescription expected
-    QStringList lines;      // "Popis Castka SIPO"
-    QString celkem;
+    QStringList lines = {}; // "Popis Castka SIPO"
+    QString celkem = {};
     double pocetObyvatel = 1;
-    QString expectedVS;
+    QString expectedVS = {};
 };
 
 class RentPrescriptionTest : public PersonsTest {

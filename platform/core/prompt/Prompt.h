@@ -17,6 +17,7 @@ struct FileDialog {
     QString directory;
     QString fileName;   // proposed name
     QString filter;     // Qt filter text, e.g. "Data (*.mdb);;Vše (*)"
+    QString defaultSuffix = {};   // added to a typed name without one, e.g. "MDB"
 };
 
 class IPrompt {

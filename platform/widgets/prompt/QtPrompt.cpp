@@ -141,6 +141,8 @@ QString QtPrompt::fileName(const FileDialog& request, bool save)
         dialog.setDirectory(QString(request.directory).replace(QLatin1Char('\\'), QLatin1Char('/')));
     if (!request.filter.isEmpty())
         dialog.setNameFilters(qtFilter(request.filter).split(QStringLiteral(";;")));
+    if (!request.defaultSuffix.isEmpty())
+        dialog.setDefaultSuffix(request.defaultSuffix);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
     if (dialog.exec() != QDialog::Accepted)

@@ -180,7 +180,7 @@ TEST(IniFile, CodePageOfTheFileIsKept)
 // line takes the file's own line end.
 TEST(IniFile, EveryKindOfLineEndSeparatesLines)
 {
-    for (const QByteArray eol : {QByteArray("\r\n"), QByteArray("\n"), QByteArray("\r")}) {
+    for (const QByteArray& eol : {QByteArray("\r\n"), QByteArray("\n"), QByteArray("\r")}) {
         writeBytes("[A]" + eol + "x=1" + eol + "[B]" + eol + "y=2" + eol);
         IniFile file(iniPath());
         EXPECT_EQ(file.getString(QStringLiteral("A"), QStringLiteral("x")), QStringLiteral("1")) << eol.toHex().data();
