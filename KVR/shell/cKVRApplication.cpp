@@ -1,7 +1,7 @@
 #include "KVR/shell/cKVRApplication.h"
 
 #include "KVR/shell/IAgenda.h"
-#include "KVR/shell/cAgendaFile.h"
+#include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/modUtils.h"
 #include "KVRZaklad/core/cKVRZaklad.h"
@@ -28,7 +28,7 @@ int firstYear()
 
 cKVRApplication::cKVRApplication()
     : m_Zaklad(std::make_unique<cKVRZaklad>()),
-      m_AgendaFactory([] { return std::make_shared<cAgendaFile>(); })
+      m_AgendaFactory([] { return std::make_shared<cAgenda>(); })
 {
 }
 

@@ -1,6 +1,7 @@
 #include "KVR/shell/frmMain.h"
 
 #include "KVR/datafiles/cUser.h"
+#include "KVR/datafiles/frmPripojeniDat.h"
 #include "KVR/datafiles/frmDefineUsers.h"
 #include "KVR/shell/AppVersion.h"
 #include "KVR/shell/DoCmd.h"
@@ -10,8 +11,11 @@
 #include "KVR/shell/MainFormChild.h"
 #include "KVR/shell/MainMenuTable.h"
 #include "KVR/shell/MainToolbarTable.h"
+#include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cKVRApplication.h"
+#include "KVR/shell/cMainMaintenanceHost.h"
+#include "KVR/shell/cMaintenanceCommands.h"
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/shell/cProgressBar.h"
 #include "KVR/shell/frmAbout.h"
@@ -101,10 +105,21 @@ frmMain::frmMain(IMainWindowSession* session, QWidget* parent)
     buildMenus();
     buildToolbar();
     buildStatusBar();
+    m_MaintenanceHost = std::make_unique<cMainMaintenanceHost>(*this);
+    m_Maintenance = std::make_unique<cMaintenanceCommands>(*m_MaintenanceHost);
+    // A window registered before (a test's stand-in) is left in place.
+    cCommandRegistry& registry = cCommandRegistry::instance();
+    if (!registry.Contains(QStringLiteral("frmPripojeniDat"))) {
+        registry.Register(QStringLiteral("frmPripojeniDat"),
+                          [this](QWidget* parent) { return new frmPripojeniDat(*this, parent); });
+        m_OwnsDataFileWindow = true;
+    }
 }
 
 frmMain::~frmMain()
 {
+    if (m_OwnsDataFileWindow)
+        cCommandRegistry::instance().Unregister(QStringLiteral("frmPripojeniDat"));
     // The child windows go before the application object and its data files.
     const auto windows = m_Mdi->subWindowList();
     for (QMdiSubWindow* window : windows)
@@ -236,6 +251,26 @@ void frmMain::NastavProstredi()
         m_Tool.value(key)->setEnabled(open);
 }
 
+std::shared_ptr<cDAODBServices> frmMain::DAOSystemDB()
+{
+    return m_KVRAppl->DAOSystemDB();
+}
+
+cAgenda* frmMain::Agenda()
+{
+    return dynamic_cast<cAgenda*>(m_KVRAppl->Agenda().get());
+}
+
+void frmMain::setAgenda(std::shared_ptr<cAgenda> agenda)
+{
+    m_KVRAppl->setAgenda(std::move(agenda));
+}
+
+cUser* frmMain::CurrentUser()
+{
+    return m_KVRAppl->CurrentUser().get();
+}
+
 void frmMain::UnloadAllForms()
 {
     const auto windows = m_Mdi->subWindowList();
@@ -243,7 +278,8 @@ void frmMain::UnloadAllForms()
         window->close();
     const auto tops = QApplication::topLevelWidgets();
     for (QWidget* widget : tops) {
-        if (widget != this && widget->isVisible() && widget->objectName() != QLatin1String("frmMain"))
+        if (widget != this && widget->isVisible() && widget->objectName() != QLatin1String("frmMain")
+            && widget->objectName() != QLatin1String("frmPripojeniDat"))
             widget->close();
     }
 }
@@ -449,6 +485,10 @@ void frmMain::runRegistryAction(const QString& Name)
 
 void frmMain::runOwnCommand(const QString& Name)
 {
+    if (m_Maintenance->Run(Name)) {
+        m_Menu.value(QStringLiteral("mnuToolsSestavy"))->setChecked(m_Maintenance->SestavyChecked());
+        return;
+    }
     if (Name == QLatin1String("mnuSpravaQuit"))
         close();
     else if (Name == QLatin1String("mnuSpravaSave"))
@@ -479,8 +519,6 @@ void frmMain::runOwnCommand(const QString& Name)
         showHelp(true);
     else if (Name == QLatin1String("mnuHelpWWW"))
         modInternet::ShowWebPage(makerWebPage());
-    else if (Name == QLatin1String("mnuToolsUsers"))
-        defineUsers();
     else if (Name == QLatin1String("mnuHelpAbout")) {
         frmAbout about(this);
         about.exec();
@@ -488,16 +526,19 @@ void frmMain::runOwnCommand(const QString& Name)
         runRegistryAction(Name);
 }
 
+void frmMain::ShowModalWindow(const QString& Window)
+{
+    if (Window == QLatin1String("frmDefineUsers"))
+        defineUsers();
+    else
+        openDialog(Window);
+}
+
 void frmMain::defineUsers()
 {
     const std::shared_ptr<cUser> user = m_KVRAppl->CurrentUser();
     if (!user || !m_KVRAppl->DAOSystemDB()) {
         modStartup::ShowNotAvailable();
-        return;
-    }
-    if (user->Right(QStringLiteral("DefineUser")) == 0 && user->ID() != 1) {
-        prompt::msgBox(QStringLiteral("Nemáte oprávnění k práci s definicí uživatelů !"), prompt::Buttons::Ok,
-                       prompt::Icon::Exclamation, QStringLiteral("Zabezpečení"));
         return;
     }
     frmDefineUsers dialog(m_KVRAppl->DAOSystemDB(), user, this);

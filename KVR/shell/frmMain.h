@@ -2,6 +2,7 @@
 // The program's multiple-document main window: its loading (position, system database, login,
 // the data file used last), the menus and the toolbar that route every command to a child
 // window or through the command registry, the card register and the ordered close.
+#include "KVR/datafiles/IDataFileHost.h"
 #include "KVR/shell/IStartupWindow.h"
 #include "platform/core/prompt/Prompt.h"
 
@@ -21,12 +22,14 @@ class QMenu;
 class QProgressBar;
 class QToolBar;
 class cKVRApplication;
+class cMainMaintenanceHost;
+class cMaintenanceCommands;
 class cMultiForms;
 class cProgressBar;
 class IPasportCard;
 struct MenuItemDef;
 
-class frmMain : public QMainWindow, public IStartupWindow {
+class frmMain : public QMainWindow, public IStartupWindow, public IDataFileHost {
     Q_OBJECT
 public:
     // The session is the start-up side's system database and login; null skips both.
@@ -46,8 +49,14 @@ public:
     void RevizeRychlyPrehled(bool AtStartup) override;
 
     // The state that follows the open data file: agenda menus, the toolbar, the "data" panel.
-    void NastavProstredi();
-    void UnloadAllForms();
+    void NastavProstredi() override;
+    void UnloadAllForms() override;
+
+    // IDataFileHost: what the data-file register needs of the main window.
+    std::shared_ptr<cDAODBServices> DAOSystemDB() override;
+    cAgenda* Agenda() override;
+    void setAgenda(std::shared_ptr<cAgenda> agenda) override;
+    cUser* CurrentUser() override;
     cProgressBar* ProgressBar();
 
     // The child windows switch the shared toolbar and document menus.
@@ -73,6 +82,8 @@ public:
     void ToolbarClick(const QString& Key);
     // Opens a window of the registry as a single child window; false when it is not available.
     bool OpenSingle(const QString& Window);
+    // A modal window of the registry by name ("frmMoznosti"), the user register included.
+    void ShowModalWindow(const QString& Window);
     // The active child window's widget, or null.
     QWidget* ActiveChild() const;
 
@@ -99,7 +110,7 @@ private:
     void tableCommand(const QString& Name);
     void prescriptionArchive();
     void codeExport();
-    // "Definice uživatelů": for user 1 and users with the DefineUser right.
+    // "Definice uživatelů"; the maintenance commands check the right first.
     void defineUsers();
     void showHelp(bool Index);
     void toolbarFallback(const QString& Key);
@@ -124,4 +135,8 @@ private:
     QMenu* m_WindowMenu = nullptr;
     QList<QAction*> m_WindowListActions;
     bool m_Loaded = false;
+    // The register window is made for this window while it lives.
+    bool m_OwnsDataFileWindow = false;
+    std::unique_ptr<cMainMaintenanceHost> m_MaintenanceHost;
+    std::unique_ptr<cMaintenanceCommands> m_Maintenance;
 };

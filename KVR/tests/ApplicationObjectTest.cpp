@@ -1,5 +1,6 @@
 #include "KVR/shell/IAgenda.h"
-#include "KVR/shell/cAgendaFile.h"
+#include "KVR/tests/DataFileFixture.h"
+#include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cKVRApplication.h"
 #include "KVR/shell/frmMain.h"
@@ -36,9 +37,24 @@ QString makeSystemDatabase(const QString& name, const QStringList& locations = {
     return file;
 }
 
-// The least of a data file that the shell opens: its settings at the current revision.
+// A whole data file from the template, named as asked.
+QString currentDataFile(const QString& name, const QString& nazev)
+{
+    const QString file = datafiletest::NewDataFile(name);
+    if (!nazev.isEmpty()) {
+        cDAODBServices db;
+        EXPECT_TRUE(db.Init(file));
+        EXPECT_TRUE(db.Execute(QStringLiteral("UPDATE ParametryKVR SET ValueString = ? WHERE ValueName = 'NazevKVR'"), {nazev}));
+        db.CloseDatabase();
+    }
+    return file;
+}
+
+// A data file at the current revision, or at an older one its least form: the settings only.
 QString makeDataFile(const QString& name, const QString& nazev = QString(), int revision = cAgendaVerze::CurrentRevision)
 {
+    if (revision == cAgendaVerze::CurrentRevision)
+        return currentDataFile(name, nazev);
     const QString file = kvrtest::path(name);
     cDAODBServices db;
     db.CreateWorkspace(QString(), QString(), QString());
@@ -46,11 +62,12 @@ QString makeDataFile(const QString& name, const QString& nazev = QString(), int 
     EXPECT_TRUE(db.Execute(QStringLiteral("CREATE TABLE Pasporty (ID COUNTER)")));
     EXPECT_TRUE(db.Execute(QStringLiteral("CREATE TABLE ParametryKVR (ID COUNTER, UserID LONG, ValueName TEXT(20), "
                                           "ValueType LONG, ValueLong LONG, ValueDouble DOUBLE, ValueString MEMO)")));
-    EXPECT_TRUE(db.Execute(QStringLiteral("INSERT INTO ParametryKVR (ValueName, ValueType, ValueLong) VALUES ('Revize', 3, %1)")
+    EXPECT_TRUE(db.Execute(QStringLiteral("INSERT INTO ParametryKVR (UserID, ValueName, ValueType, ValueLong) VALUES (0, 'Revize', 3, %1)")
                                .arg(revision)));
     if (!nazev.isEmpty()) {
         auto rs = db.OpenRecordset(QStringLiteral("SELECT * FROM ParametryKVR"), 2);
         rs->AddNew();
+        rs->setValue(QStringLiteral("UserID"), 0);
         rs->setValue(QStringLiteral("ValueName"), QStringLiteral("NazevKVR"));
         rs->setValue(QStringLiteral("ValueType"), 8);
         rs->setValue(QStringLiteral("ValueString"), nazev);
@@ -143,6 +160,8 @@ TEST(ApplicationObject, TheLastDataFileBecomesTheAgendaAndIsStamped)
     const QDateTime before = QDateTime::currentDateTime().addSecs(-2);
     EXPECT_TRUE(app.PripojDataKVR());
     ASSERT_NE(app.Agenda(), nullptr);
+    // The full agenda, with its tools and properties, is what the program opens.
+    ASSERT_NE(dynamic_cast<cAgenda*>(app.Agenda().get()), nullptr);
     EXPECT_EQ(app.Agenda()->DataDBName(), data);
     EXPECT_GE(lastUse(system, data).toDateTime(), before);
     EXPECT_TRUE(lastUse(system, kvrtest::path("jiny.mdb")).isNull());
@@ -156,8 +175,9 @@ TEST(ApplicationObject, AFileThatDoesNotOpenAsDataIsNotMadeCurrent)
     setLastData(system);
     EXPECT_FALSE(app.PripojDataKVR());
     EXPECT_EQ(app.Agenda(), nullptr);
-    ASSERT_EQ(kvrtest::prompt().texts().size(), 1);
-    EXPECT_TRUE(kvrtest::prompt().texts()[0].startsWith("Datový soubor"));
+    // The agenda tells why; the program says it goes on without one.
+    ASSERT_FALSE(kvrtest::prompt().texts().isEmpty());
+    EXPECT_TRUE(kvrtest::prompt().texts().last().startsWith("Datový soubor"));
 }
 
 TEST(ApplicationObject, AFileThatFailsItsUpgradeIsNotMadeCurrent)

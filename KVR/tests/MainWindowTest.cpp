@@ -98,7 +98,12 @@ protected:
 
 class MainWindow : public ::testing::Test {
 protected:
-    void SetUp() override { window = std::make_unique<frmMain>(&session); }
+    void SetUp() override
+    {
+        // The real register would wait for the user at start without a data file.
+        registerFake("frmPripojeniDat");
+        window = std::make_unique<frmMain>(&session);
+    }
     void TearDown() override
     {
         window.reset();
@@ -465,3 +470,16 @@ TEST_F(MainWindow, WindowMenuListsTheOpenChildWindows)
 }
 
 } // namespace
+
+TEST_F(MainWindow, MaintenanceCommandsRunFromTheToolsMenu)
+{
+    ASSERT_TRUE(window->Load());
+    // Nobody with the right is logged in: the command says so and touches nothing.
+    window->RunMenuCommand("mnuToolsDataBackup");
+    EXPECT_TRUE(shown().contains("Nemáte oprávnění k práci s databází !"));
+    QAction* sestavy = window->MenuItem("mnuToolsSestavy");
+    window->RunMenuCommand("mnuToolsSestavy");
+    EXPECT_TRUE(sestavy->isChecked());
+    window->RunMenuCommand("mnuToolsSestavy");
+    EXPECT_FALSE(sestavy->isChecked());
+}

@@ -1,0 +1,109 @@
+#include "KVR/shell/cMainMaintenanceHost.h"
+
+#include "KVR/datafiles/cPropertyFields.h"
+#include "KVR/datafiles/cUser.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVR/shell/cAgendaData.h"
+#include "KVR/shell/cAgendaMaintenance.h"
+#include "KVR/shell/frmMain.h"
+#include "KVRdata/access/cConnection.h"
+#include "KVRdata/access/cDAODBServices.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+cMainMaintenanceHost::cMainMaintenanceHost(frmMain& window) : m_Window(window) { }
+
+cMainMaintenanceHost::~cMainMaintenanceHost() = default;
+
+cAgenda* cMainMaintenanceHost::agenda() const
+{
+    return m_Window.Agenda();
+}
+
+bool cMainMaintenanceHost::HasAgenda() const
+{
+    return agenda() != nullptr;
+}
+
+QString cMainMaintenanceHost::DataDBName() const
+{
+    return agenda() ? agenda()->DataDBName() : QString();
+}
+
+int cMainMaintenanceHost::UserID() const
+{
+    cUser* user = m_Window.CurrentUser();
+    return user ? user->ID() : 0;
+}
+
+QVariant cMainMaintenanceHost::UserRight(const QString& Area) const
+{
+    cUser* user = m_Window.CurrentUser();
+    return user ? QVariant(user->Right(Area)) : QVariant();
+}
+
+bool cMainMaintenanceHost::UnloadAllForms()
+{
+    m_Window.UnloadAllForms();
+    const auto windows = m_Window.MdiArea()->subWindowList();
+    for (QMdiSubWindow* window : windows) {
+        if (window->isVisible())
+            return false;
+    }
+    return true;
+}
+
+void cMainMaintenanceHost::ClearCodeBooks()
+{
+    if (m_CodeBooks)
+        m_CodeBooks->Clear();
+}
+
+void cMainMaintenanceHost::CloseDataFile()
+{
+    cAgenda* open = agenda();
+    if (!open || !open->DAODataDB())
+        return;
+    if (auto connection = open->DataDBConnection())
+        connection->CloseConnection();
+    open->DAODataDB()->CloseDatabase();
+}
+
+IAgendaMaintenance* cMainMaintenanceHost::Tools()
+{
+    cAgenda* open = agenda();
+    if (open != m_ToolsAgenda) {
+        m_Tools = open ? std::make_unique<cAgendaMaintenance>(*open, &m_Window) : nullptr;
+        m_ToolsAgenda = open;
+    }
+    return m_Tools.get();
+}
+
+QVariant cMainMaintenanceHost::DataProperty(const QString& Name) const
+{
+    cPropertyFields* properties = agenda() ? agenda()->DataProperties() : nullptr;
+    return properties ? properties->Value(Name) : QVariant();
+}
+
+int cMainMaintenanceHost::FirstBankAccountID()
+{
+    cAgenda* open = agenda();
+    if (!open)
+        return 0;
+    // Read fresh: the book may have changed since an earlier command.
+    m_CodeBooks = std::make_unique<cAgendaData>();
+    m_CodeBooks->setDAODB(open->DAODataDB());
+    m_CodeBooks->setConnection(open->DataDBConnection());
+    const std::shared_ptr<cBankovniUcty> accounts = m_CodeBooks->BankovniUcty();
+    if (!accounts || accounts->Count() == 0)
+        return 0;
+    const auto first = accounts->Item(1);
+    return first ? first->ID() : 0;
+}
+
+void cMainMaintenanceHost::ShowDialog(const QString& Name)
+{
+    m_Window.ShowModalWindow(Name);
+}
