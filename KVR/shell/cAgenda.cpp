@@ -2,7 +2,17 @@
 
 #include "KVR/datafiles/DataFilesLog.h"
 #include "KVR/datafiles/cPropertyFields.h"
+#include "KVR/reports/ReportAgenda.h"
+#include "KVR/reports/cSestavyAccess.h"
+#include "KVR/shell/DoCmd.h"
+#include "KVR/shell/cAgendaData.h"
 #include "KVR/shell/cAgendaTools.h"
+#include "KVRZaklad/core/accounting/cPohodaData.h"
+#include "KVRZaklad/core/accounting/cZelorData.h"
+#include "KVRZaklad/core/addressbook/cAdresar.h"
+#include "KVRZaklad/persons/cNajemnici.h"
+#include "KVRdata/access/cDoubleDatabase.h"
+#include "platform/core/home/ProgramFolder.h"
 #include "KVR/shell/modStartup.h"
 #include "KVRZaklad/core/accounting/cAccountingLink.h"
 #include "KVRdata/access/cConnection.h"
@@ -19,12 +29,49 @@ namespace {
 const QString kRevize = QStringLiteral("Revize");
 const QString kParametryKVR = QStringLiteral("ParametryKVR");
 
+// The agenda as the report engine reads it: the file and its settings.
+class AgendaReportSource : public ReportAgenda {
+public:
+    explicit AgendaReportSource(cAgenda& agenda) : m_Agenda(agenda) { }
+    QString DataDBName() const override { return m_Agenda.DataDBName(); }
+    bool DataProperty(const QString& name, QVariant* value) const override
+    {
+        cPropertyFields* properties = m_Agenda.DataProperties();
+        if (!properties)
+            return false;
+        const std::optional<QVariant> stored = properties->ReadValue(name);
+        if (!stored || !properties->Item(name))
+            return false;
+        *value = *stored;
+        return true;
+    }
+
+private:
+    cAgenda& m_Agenda;
+};
+
+// A setting as text, Null as "".
+QString settingText(cPropertyFields& properties, const QString& name)
+{
+    const QVariant value = properties.Value(name);
+    return vb::isNull(value) ? QString() : value.toString();
+}
+
 } // namespace
 
-cAgenda::cAgenda() = default;
+cAgenda::cAgenda() : m_ZelorData(std::make_unique<cZelorData>()), m_PohodaData(std::make_unique<cPohodaData>()) { }
 
 cAgenda::~cAgenda()
 {
+    // The code books and the services go before the file they were read from.
+    if (m_Data)
+        m_Data->Clear();
+    m_Data.reset();
+    if (m_Adresar)
+        m_Adresar->setConnection(nullptr);
+    if (m_Najemnici)
+        m_Najemnici->setConnection(nullptr);
+    ClearReport();
     Close();
 }
 
@@ -50,7 +97,28 @@ bool cAgenda::setDAODataDB(std::shared_ptr<cDAODBServices> db)
         Close();
         return false;
     }
+    wireServices();
     return true;
+}
+
+void cAgenda::wireServices()
+{
+    const std::shared_ptr<cConnection> connection = DataDBConnection();
+    m_Adresar = std::make_unique<cAdresar>();
+    m_Adresar->setConnection(connection);
+    m_Najemnici = std::make_unique<cNajemnici>();
+    m_Najemnici->setConnection(connection);
+    cPropertyFields& settings = *DataProperties();
+    const int firstYear = modStartup::YearBegin();
+    const int lastYear = cAccountingLink::LastSourceYear();
+    m_ZelorData->setSource(0, settingText(settings, QStringLiteral("ZELOR")));
+    m_PohodaData->setIniFile(settingText(settings, QStringLiteral("POHODAINI")));
+    m_PohodaData->setDataFile(settingText(settings, QStringLiteral("POHODA")));
+    m_PohodaData->setSource(0, settingText(settings, QStringLiteral("POHODA")));
+    for (int year = firstYear; year <= lastYear; ++year) {
+        m_ZelorData->setSource(year, settings.Value(QStringLiteral("ZELOR%1").arg(year)));
+        m_PohodaData->setSource(year, settings.Value(QStringLiteral("POHODA%1").arg(year)));
+    }
 }
 
 bool cAgenda::Reopen()
@@ -60,11 +128,20 @@ bool cAgenda::Reopen()
     auto db = std::make_shared<cDAODBServices>();
     const QString path = m_DAODataDB->DatabaseName();
     Close();
-    return db->Init(path) && setDAODataDB(db);
+    if (!db->Init(path) || !setDAODataDB(db))
+        return false;
+    // The code books were read from the content that was replaced.
+    if (m_Data) {
+        m_Data->Clear();
+        m_Data->setDAODB(m_DAODataDB);
+        m_Data->setConnection(m_DataDBConnection);
+    }
+    return true;
 }
 
 void cAgenda::Close()
 {
+    ClearReport();
     if (m_Tools)
         m_Tools->setDAODataDB(nullptr);
     m_DataProperties.reset();
@@ -122,6 +199,54 @@ cAgendaTools& cAgenda::Tools()
         m_Tools = std::make_unique<cAgendaTools>(this);
     m_Tools->setDAODataDB(m_DAODataDB);
     return *m_Tools;
+}
+
+cAgendaData& cAgenda::Data()
+{
+    if (!m_Data) {
+        m_Data = std::make_unique<cAgendaData>();
+        m_Data->setDAODB(m_DAODataDB);
+        m_Data->setConnection(m_DataDBConnection);
+    }
+    return *m_Data;
+}
+
+cDoubleDatabase& cAgenda::DoubleData()
+{
+    if (!m_DoubleData) {
+        m_DoubleData = std::make_unique<cDoubleDatabase>();
+        // Without the link database the DOUBLE windows report their own failures.
+        m_DoubleData->InitDatabase(home::programFile(QStringLiteral("ConnectDouble.mdb")));
+    }
+    return *m_DoubleData;
+}
+
+cSestavyAccess& cAgenda::SestavyAccess()
+{
+    if (!m_SestavyAccess) {
+        DoCmd::SetBusyCursor(true);
+        m_SestavyAccess = std::make_unique<cSestavyAccess>();
+        m_SestavyAccess->setAgenda(std::make_shared<AgendaReportSource>(*this));
+        m_SestavyAccess->JoinTables();
+        DoCmd::SetBusyCursor(false);
+    }
+    return *m_SestavyAccess;
+}
+
+void cAgenda::ZobrazSestavuAccess(int Report, int ViewType, const QString& Parameters)
+{
+    cSestavyAccess& engine = SestavyAccess();
+    engine.setReportStyle(ViewType);
+    engine.setParameters(Parameters);
+    engine.ShowReport(Report);
+}
+
+void cAgenda::ClearReport()
+{
+    if (!m_SestavyAccess)
+        return;
+    m_SestavyAccess->setAgenda(nullptr);
+    m_SestavyAccess.reset();
 }
 
 bool cAgenda::storeRevision(int revision)

@@ -7,10 +7,17 @@
 #include <QString>
 #include <memory>
 
+class cAdresar;
+class cAgendaData;
 class cAgendaTools;
 class cConnection;
 class cDAODBServices;
+class cDoubleDatabase;
+class cNajemnici;
+class cPohodaData;
 class cPropertyFields;
+class cSestavyAccess;
+class cZelorData;
 
 class cAgenda : public IAgenda {
 public:
@@ -37,6 +44,23 @@ public:
     QString NazevKVR() const override;
     // Made on first read.
     cAgendaTools& Tools();
+    // The code books of the data file, read once; made on first read with the DAO object and
+    // the connection held then. Released (cleared) with the agenda.
+    cAgendaData& Data();
+    // The address book and the tenant lookup over the data file; null before an opening.
+    cAdresar* Adresar() const { return m_Adresar.get(); }
+    cNajemnici* Najemnici() const { return m_Najemnici.get(); }
+    // The accounting connectors; their paths are the data file's settings, filled at opening.
+    cZelorData& ZelorData() { return *m_ZelorData; }
+    cPohodaData& PohodaData() { return *m_PohodaData; }
+    // The DOUBLE code books through the link database of the program folder; made on first read.
+    cDoubleDatabase& DoubleData();
+    // The report engine with the data file's tables attached; made on first read.
+    cSestavyAccess& SestavyAccess();
+    // Shows one report: ViewType 0 prints at once, 2 opens the preview.
+    void ZobrazSestavuAccess(int Report, int ViewType, const QString& Parameters);
+    // Drops the report engine (a new one attaches the tables again).
+    void ClearReport();
 
     // The revision the opening ended with; -1 before an opening.
     int Revize() const { return m_Revize; }
@@ -44,10 +68,19 @@ public:
 private:
     bool VersionChecker();
     bool storeRevision(int revision);
+    // The services over the connection and the accounting paths of the settings.
+    void wireServices();
 
     std::shared_ptr<cDAODBServices> m_DAODataDB;
     std::shared_ptr<cConnection> m_DataDBConnection;
     std::unique_ptr<cPropertyFields> m_DataProperties;
     std::unique_ptr<cAgendaTools> m_Tools;
+    std::unique_ptr<cAgendaData> m_Data;
+    std::unique_ptr<cAdresar> m_Adresar;
+    std::unique_ptr<cNajemnici> m_Najemnici;
+    std::unique_ptr<cZelorData> m_ZelorData;
+    std::unique_ptr<cPohodaData> m_PohodaData;
+    std::unique_ptr<cDoubleDatabase> m_DoubleData;
+    std::unique_ptr<cSestavyAccess> m_SestavyAccess;
     int m_Revize = -1;
 };

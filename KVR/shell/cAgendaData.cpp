@@ -30,6 +30,12 @@ cAgendaData::~cAgendaData()
         slot.Release();
 }
 
+std::shared_ptr<cDruhySluzeb> cAgendaData::DruhySluzeb()
+{
+    return m_DruhySluzeb.Get(LoadDruhySluzeb ? LoadDruhySluzeb : ThroughConnection<cDruhySluzeb>(m_Connection),
+                             /*DropFailed*/ true);
+}
+
 std::shared_ptr<cVlivPolohyMistnosti> cAgendaData::VlivPolohyMistnosti()
 {
     return m_VlivPolohyMistnosti.Get(LoadVlivPolohyMistnosti ? LoadVlivPolohyMistnosti
@@ -40,6 +46,12 @@ std::shared_ptr<cMajetkoveSkupiny> cAgendaData::MajetkoveSkupiny()
 {
     return m_MajetkoveSkupiny.Get(LoadMajetkoveSkupiny ? LoadMajetkoveSkupiny
                                                        : ThroughConnection<cMajetkoveSkupiny>(m_Connection));
+}
+
+std::shared_ptr<cNajemneDefinice> cAgendaData::NajemneDefinice()
+{
+    return m_NajemneDefinice.Get(LoadNajemneDefinice ? LoadNajemneDefinice
+                                                     : ThroughConnection<cNajemneDefinice>(m_Connection));
 }
 
 std::shared_ptr<cBankovniUcty> cAgendaData::BankovniUcty()
@@ -60,18 +72,20 @@ void cAgendaData::CloseObject(int Index)
     switch (Index) {
     case idxVlivPolohyMistnosti: m_VlivPolohyMistnosti.Close(); break;
     case idxMajetkoveSkupiny: m_MajetkoveSkupiny.Close(); break;
+    case idxNajemneDefinice: m_NajemneDefinice.Close(); break;
     case idxBankovniUcty: m_BankovniUcty.Close(); break;
     case idxKonstrukceTypy:
         for (auto& slot : m_KonstrukceTypy)
             slot.Release();
         break;
-    default: break;   // 2, 5, 7: their code books get their slots as they land
+    default: break;   // 2, 7: their code books get their slots as they land
     }
 }
 
 void cAgendaData::Clear()
 {
     m_DAODB.reset();
+    m_DruhySluzeb.Close();
     for (int index = idxNajemneNazvy; index <= idxKonstrukceTypy; ++index)
         CloseObject(index);
 }

@@ -8,6 +8,8 @@
 #include "KVRZaklad/passports/cKonstrukceTypy.h"
 #include "KVRZaklad/passports/cMajetkoveSkupiny.h"
 #include "KVRZaklad/passports/cVlivPolohyMistnosti.h"
+#include "KVRZaklad/rent/cDruhySluzeb.h"
+#include "KVRZaklad/rent/cNajemneDefinice.h"
 
 #include <array>
 #include <memory>
@@ -37,8 +39,11 @@ public:
     void setDAODB(std::shared_ptr<cDAODBServices> value) { m_DAODB = std::move(value); }
     void setConnection(std::shared_ptr<cConnection> value) { m_Connection = std::move(value); }
 
+    // Null when the kinds could not be read; the next request reads again.
+    std::shared_ptr<cDruhySluzeb> DruhySluzeb();
     std::shared_ptr<cVlivPolohyMistnosti> VlivPolohyMistnosti();
     std::shared_ptr<cMajetkoveSkupiny> MajetkoveSkupiny();
+    std::shared_ptr<cNajemneDefinice> NajemneDefinice();
     std::shared_ptr<cBankovniUcty> BankovniUcty();
     // Object kind 1 to 3 (building, flat, space); null for any other kind.
     std::shared_ptr<cKonstrukceTypy> KonstrukceTypy(int ObjektTyp);
@@ -47,16 +52,20 @@ public:
 
     // How each code book is read; the defaults read it through the connection. Tests put
     // their own here.
+    CodeBookSlot<cDruhySluzeb>::Loader LoadDruhySluzeb;
     CodeBookSlot<cVlivPolohyMistnosti>::Loader LoadVlivPolohyMistnosti;
     CodeBookSlot<cMajetkoveSkupiny>::Loader LoadMajetkoveSkupiny;
+    CodeBookSlot<cNajemneDefinice>::Loader LoadNajemneDefinice;
     CodeBookSlot<cBankovniUcty>::Loader LoadBankovniUcty;
     std::function<bool(cKonstrukceTypy&, int ObjektTyp)> LoadKonstrukceTypy;
 
 private:
     std::shared_ptr<cDAODBServices> m_DAODB;
     std::shared_ptr<cConnection> m_Connection;
+    CodeBookSlot<cDruhySluzeb> m_DruhySluzeb;
     CodeBookSlot<cVlivPolohyMistnosti> m_VlivPolohyMistnosti;
     CodeBookSlot<cMajetkoveSkupiny> m_MajetkoveSkupiny;
+    CodeBookSlot<cNajemneDefinice> m_NajemneDefinice;
     CodeBookSlot<cBankovniUcty> m_BankovniUcty;
     std::array<CodeBookSlot<cKonstrukceTypy>, 3> m_KonstrukceTypy;
 };

@@ -2,7 +2,6 @@
 
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cAgendaTools.h"
-#include "KVR/shell/modStartup.h"
 
 bool cAgendaMaintenance::ZalohaDatabaze(const QString& FileName)
 {
@@ -19,9 +18,32 @@ void cAgendaMaintenance::DatabaseInfo()
     m_Agenda.Tools().ShowDatabaseInfo(m_Parent);
 }
 
-void cAgendaMaintenance::PriraditNajemceKPasportu() { modStartup::ShowNotAvailable(); }
-void cAgendaMaintenance::PriraditDruhySluzeb() { modStartup::ShowNotAvailable(); }
-void cAgendaMaintenance::PoradovaCislaDefinicAPredpisu() { modStartup::ShowNotAvailable(); }
-void cAgendaMaintenance::DoplnitDatumSplatnostiKPredpisum(int) { modStartup::ShowNotAvailable(); }
-void cAgendaMaintenance::DoplnitBankovniUcetKPredpisum(int) { modStartup::ShowNotAvailable(); }
-void cAgendaMaintenance::UhradyPredpisuPodlePlateb() { modStartup::ShowNotAvailable(); }
+void cAgendaMaintenance::PriraditNajemceKPasportu()
+{
+    m_Agenda.Tools().PriraditNajemceKPasportu(m_User());
+}
+
+void cAgendaMaintenance::PriraditDruhySluzeb()
+{
+    m_Agenda.Tools().PriraditDruhySluzeb(m_User());
+}
+
+void cAgendaMaintenance::PoradovaCislaDefinicAPredpisu()
+{
+    m_Agenda.Tools().PoradovaCislaDefinicAPredpisu(m_User());
+}
+
+void cAgendaMaintenance::DoplnitDatumSplatnostiKPredpisum(int Splatnost)
+{
+    m_Agenda.Tools().DoplnitDatumSplatnostiKPredpisum(m_User(), Splatnost);
+}
+
+void cAgendaMaintenance::DoplnitBankovniUcetKPredpisum(int UcetID)
+{
+    m_Agenda.Tools().DoplnitBankovniUcetKPredpisum(m_User(), UcetID);
+}
+
+void cAgendaMaintenance::UhradyPredpisuPodlePlateb()
+{
+    m_Agenda.Tools().UhradyPredpisuPodlePlateb(m_User());
+}

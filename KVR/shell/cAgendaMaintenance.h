@@ -1,15 +1,19 @@
 #pragma once
-// The open agenda's tools as the maintenance commands call them. Updates whose tools the
-// agenda does not have yet say so.
+// The open agenda's tools as the maintenance commands call them, for the logged-in user.
 #include "KVR/shell/IAgendaMaintenance.h"
 
+#include <functional>
+
 class cAgenda;
+class cUser;
 class QWidget;
 
 class cAgendaMaintenance : public IAgendaMaintenance {
 public:
-    // `parent` owns the information window.
-    cAgendaMaintenance(cAgenda& agenda, QWidget* parent) : m_Agenda(agenda), m_Parent(parent) { }
+    using UserSource = std::function<cUser*()>;
+    // `parent` owns the information window; `user` gives the logged-in user at each call.
+    cAgendaMaintenance(cAgenda& agenda, QWidget* parent, UserSource user)
+        : m_Agenda(agenda), m_Parent(parent), m_User(std::move(user)) { }
 
     bool ZalohaDatabaze(const QString& FileName) override;
     bool RepairCompactDatabase(const QString& FileName, bool NoMsgBox) override;
@@ -24,4 +28,5 @@ public:
 private:
     cAgenda& m_Agenda;
     QWidget* m_Parent;
+    UserSource m_User;
 };

@@ -5,6 +5,8 @@
 #include "KVR/datafiles/cUser.h"
 #include "KVR/datafiles/frmDatabaseInfo.h"
 #include "KVR/shell/cAgenda.h"
+#include "KVR/shell/cAgendaDataCorrections.h"
+#include "KVR/shell/cPredpisyBulkUpdates.h"
 #include "KVRdata/access/cConnection.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/home/ProgramFolder.h"
@@ -75,6 +77,65 @@ QList<QPair<QString, QString>> cAgendaTools::DatabaseInfo()
 QString cAgendaTools::agendaFile() const
 {
     return m_Agenda ? m_Agenda->DataDBName() : QString();
+}
+
+std::shared_ptr<cConnection> cAgendaTools::connection()
+{
+    if (m_Agenda && m_Agenda->DAODataDB() == m_DAODataDB)
+        return m_Agenda->DataDBConnection();
+    if (!m_DAODataDB)
+        return nullptr;
+    if (!m_Connection || m_Connection->FileName() != m_DAODataDB->DatabaseName()) {
+        m_Connection = std::make_shared<cConnection>();
+        if (!m_Connection->setFileName(m_DAODataDB->DatabaseName()))
+            m_Connection.reset();
+    }
+    return m_Connection;
+}
+
+int cAgendaTools::PriraditNajemceKPasportu(cUser* user)
+{
+    return m_DAODataDB ? cAgendaDataCorrections(m_DAODataDB, user).PriraditNajemceKPasportu() : -1;
+}
+
+int cAgendaTools::PriraditDruhySluzeb(cUser* user)
+{
+    return m_DAODataDB ? cAgendaDataCorrections(m_DAODataDB, user).PriraditDruhySluzeb() : -1;
+}
+
+int cAgendaTools::PoradovaCislaDefinicAPredpisu(cUser* user)
+{
+    return m_DAODataDB ? cAgendaDataCorrections(m_DAODataDB, user).PoradovaCislaDefinicAPredpisu() : -1;
+}
+
+template <class Call>
+int cAgendaTools::predpisyUpdate(cUser* user, Call&& call)
+{
+    const std::shared_ptr<cConnection> link = connection();
+    if (!link)
+        return -1;
+    cPredpisyBulkUpdates predpisy(link);
+    cAgendaDataCorrections corrections(m_DAODataDB, user);
+    return call(corrections, predpisy);
+}
+
+int cAgendaTools::DoplnitDatumSplatnostiKPredpisum(cUser* user, int Splatnost)
+{
+    return predpisyUpdate(user, [Splatnost](cAgendaDataCorrections& c, IPredpisyBulkUpdates& p) {
+        return c.DoplnitDatumSplatnostiKPredpisum(p, Splatnost);
+    });
+}
+
+int cAgendaTools::DoplnitBankovniUcetKPredpisum(cUser* user, int UcetID)
+{
+    return predpisyUpdate(user, [UcetID](cAgendaDataCorrections& c, IPredpisyBulkUpdates& p) {
+        return c.DoplnitBankovniUcetKPredpisum(p, UcetID);
+    });
+}
+
+int cAgendaTools::UhradyPredpisuPodlePlateb(cUser* user)
+{
+    return predpisyUpdate(user, [](cAgendaDataCorrections& c, IPredpisyBulkUpdates& p) { return c.UhradyPredpisuPodlePlateb(p); });
 }
 
 void cAgendaTools::ShowDatabaseInfo(QWidget* parent)

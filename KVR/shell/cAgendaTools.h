@@ -8,6 +8,7 @@
 #include <memory>
 
 class cAgenda;
+class cConnection;
 class cDAODBServices;
 class cUser;
 class QWidget;
@@ -37,6 +38,15 @@ public:
     // its name, else into the program folder; the agenda's own file is reopened after.
     bool ObnovaDatabaze(QString archive = QString(), QString target = QString());
 
+    // The bulk corrections of the data file. Each asks first, needs the DataTools right of
+    // `user`, runs in one transaction and reports what it changed; -1 when refused or failed.
+    int PriraditNajemceKPasportu(cUser* user);
+    int PriraditDruhySluzeb(cUser* user);
+    int PoradovaCislaDefinicAPredpisu(cUser* user);
+    int DoplnitDatumSplatnostiKPredpisum(cUser* user, int Splatnost);
+    int DoplnitBankovniUcetKPredpisum(cUser* user, int UcetID);
+    int UhradyPredpisuPodlePlateb(cUser* user);
+
     // Whether `user` may run the database tools of `right` ("Backup", "DataTools"); tells why not.
     static bool MayUse(cUser* user, const QString& right);
     // The overwrite question of a restore: true on Yes.
@@ -46,9 +56,15 @@ private:
     // Closes the agenda's DAO database and connection; both open again at their next use.
     void closeAgendaFile();
     QString agendaFile() const;
+    // The agenda's connection, or one of its own on the tools' file.
+    std::shared_ptr<cConnection> connection();
+    // A prescriptions' update through the corrections; -1 without a data file.
+    template <class Call>
+    int predpisyUpdate(cUser* user, Call&& call);
     QString chooseArchive(const QString& path);
     QString rowCount(const QString& table);
 
     cAgenda* m_Agenda;
     std::shared_ptr<cDAODBServices> m_DAODataDB;
+    std::shared_ptr<cConnection> m_Connection;
 };

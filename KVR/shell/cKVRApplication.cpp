@@ -5,6 +5,7 @@
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/modUtils.h"
 #include "KVRZaklad/core/cKVRZaklad.h"
+#include "KVRZaklad/rent/cSipoKody.h"
 #include "KVRdata/access/cConnection.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/upgrades/cAgendaVerze.h"
@@ -56,6 +57,7 @@ bool cKVRApplication::setDAOSystemDB(std::shared_ptr<cDAODBServices> value)
     if (!value) {
         m_DAOSystemDB.reset();
         m_SystemConnection.reset();
+        m_SIPOKody.reset();
         return true;
     }
     if (!IsSystemDatabase(*value)) {
@@ -99,6 +101,22 @@ std::shared_ptr<cConnection> cKVRApplication::SystemDBConnection()
         m_SystemConnection = std::move(connection);
     }
     return m_SystemConnection;
+}
+
+std::shared_ptr<cSipoKody> cKVRApplication::SIPOKody()
+{
+    if (!m_SIPOKody) {
+        const std::shared_ptr<cConnection> connection = SystemDBConnection();
+        if (!connection)
+            return nullptr;
+        auto codes = std::make_shared<cSipoKody>();
+        codes->setConnection(connection);
+        codes->setEnableEvents(false);
+        codes->LoadData();
+        codes->setEnableEvents(true);
+        m_SIPOKody = std::move(codes);
+    }
+    return m_SIPOKody;
 }
 
 void cKVRApplication::showDataFileWindow(QWidget* parent)

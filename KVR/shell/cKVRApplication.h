@@ -9,6 +9,7 @@ class IAgenda;
 class cConnection;
 class cDAODBServices;
 class cKVRZaklad;
+class cSipoKody;
 class cUser;
 class QWidget;
 
@@ -50,6 +51,9 @@ public:
     bool PripojDataKVR(QWidget* parent = nullptr);
     void SystemVersionChecker();
 
+    // The SIPO codes of the system database, read on first use; null without a system database.
+    std::shared_ptr<cSipoKody> SIPOKody();
+
 private:
     void stampLastUse(const QString& path);
     void showDataFileWindow(QWidget* parent);
@@ -58,6 +62,7 @@ private:
     std::shared_ptr<cConnection> m_SystemConnection;
     std::shared_ptr<cUser> m_CurrentUser;
     std::shared_ptr<IAgenda> m_Agenda;
+    std::shared_ptr<cSipoKody> m_SIPOKody;
     std::unique_ptr<cKVRZaklad> m_Zaklad;
     AgendaFactory m_AgendaFactory;
 };

@@ -57,8 +57,8 @@ bool cMainMaintenanceHost::UnloadAllForms()
 
 void cMainMaintenanceHost::ClearCodeBooks()
 {
-    if (m_CodeBooks)
-        m_CodeBooks->Clear();
+    if (cAgenda* open = agenda())
+        open->Data().Clear();
 }
 
 void cMainMaintenanceHost::CloseDataFile()
@@ -75,7 +75,7 @@ IAgendaMaintenance* cMainMaintenanceHost::Tools()
 {
     cAgenda* open = agenda();
     if (open != m_ToolsAgenda) {
-        m_Tools = open ? std::make_unique<cAgendaMaintenance>(*open, &m_Window) : nullptr;
+        m_Tools = open ? std::make_unique<cAgendaMaintenance>(*open, &m_Window, [this] { return m_Window.CurrentUser(); }) : nullptr;
         m_ToolsAgenda = open;
     }
     return m_Tools.get();
@@ -92,11 +92,7 @@ int cMainMaintenanceHost::FirstBankAccountID()
     cAgenda* open = agenda();
     if (!open)
         return 0;
-    // Read fresh: the book may have changed since an earlier command.
-    m_CodeBooks = std::make_unique<cAgendaData>();
-    m_CodeBooks->setDAODB(open->DAODataDB());
-    m_CodeBooks->setConnection(open->DataDBConnection());
-    const std::shared_ptr<cBankovniUcty> accounts = m_CodeBooks->BankovniUcty();
+    const std::shared_ptr<cBankovniUcty> accounts = open->Data().BankovniUcty();
     if (!accounts || accounts->Count() == 0)
         return 0;
     const auto first = accounts->Item(1);

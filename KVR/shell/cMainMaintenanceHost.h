@@ -6,7 +6,6 @@
 #include <memory>
 
 class cAgenda;
-class cAgendaData;
 class cAgendaMaintenance;
 class frmMain;
 
@@ -34,5 +33,4 @@ private:
     // The tools follow the agenda they were made for.
     cAgenda* m_ToolsAgenda = nullptr;
     std::unique_ptr<cAgendaMaintenance> m_Tools;
-    std::unique_ptr<cAgendaData> m_CodeBooks;
 };

@@ -26,8 +26,9 @@ void warn(const QString& text, const QString& title)
 
 bool cMaintenanceCommands::Run(const QString& MenuName)
 {
-    const auto update = [&](const QString& question, const QString& title, auto call) {
-        if (NeedsAgenda() && (question.isEmpty() || ConfirmUpdate(question, title)))
+    // The updates ask, check the DataTools right and report on their own.
+    const auto update = [&](auto call) {
+        if (NeedsAgenda())
             call(*m_Host.Tools());
     };
     if (MenuName == QLatin1String("mnuToolsDataBackup"))
@@ -39,24 +40,17 @@ bool cMaintenanceCommands::Run(const QString& MenuName)
     else if (MenuName == QLatin1String("mnuToolsSestavy"))
         ToggleSestavy();
     else if (MenuName == QLatin1String("mnuToolsUpdateNajemcePasport"))
-        update(QString(), QString(), [](IAgendaMaintenance& t) { t.PriraditNajemceKPasportu(); });
-    else if (MenuName == QLatin1String("mnuToolsUpdateDruhySluzeb")) {
-        // The tool asks its own question; the right is checked here.
-        if (NeedsAgenda() && MayUseDatabase(QStringLiteral("DataTools")))
-            m_Host.Tools()->PriraditDruhySluzeb();
-    } else if (MenuName == QLatin1String("mnuToolsUpdatePoradovaCisla"))
-        update(QStringLiteral("Přečíslovat vnitřní pořadová čísla položek definic nájemného a předpisů plateb ?"),
-               QStringLiteral("Aktualizace záznamů"), [](IAgendaMaintenance& t) {
-                   BusyCursor busy;
-                   t.PoradovaCislaDefinicAPredpisu();
-               });
+        update([](IAgendaMaintenance& t) { t.PriraditNajemceKPasportu(); });
+    else if (MenuName == QLatin1String("mnuToolsUpdateDruhySluzeb"))
+        update([](IAgendaMaintenance& t) { t.PriraditDruhySluzeb(); });
+    else if (MenuName == QLatin1String("mnuToolsUpdatePoradovaCisla"))
+        update([](IAgendaMaintenance& t) { t.PoradovaCislaDefinicAPredpisu(); });
     else if (MenuName == QLatin1String("mnuToolsUpdateDoplnitSplatnost"))
         DoplnitSplatnost();
     else if (MenuName == QLatin1String("mnuToolsUpdateDoplnitUcet"))
         DoplnitUcet();
     else if (MenuName == QLatin1String("mnuToolsUpdateVypocetUhrad"))
-        update(QStringLiteral("Přepočítat úhrady všech předpisů nájemného podle přijatých plateb ?"),
-               QStringLiteral("Aktualizace úhrad"), [](IAgendaMaintenance& t) { t.UhradyPredpisuPodlePlateb(); });
+        update([](IAgendaMaintenance& t) { t.UhradyPredpisuPodlePlateb(); });
     else if (MenuName == QLatin1String("mnuToolsZmenyPolozkyNajemneho")) {
         if (NeedsAgenda())
             m_Host.ShowDialog(QStringLiteral("frmZmenyHodnot"));
@@ -141,16 +135,9 @@ void cMaintenanceCommands::ToggleSestavy()
                        prompt::Buttons::Ok, prompt::Icon::Exclamation);
 }
 
-bool cMaintenanceCommands::ConfirmUpdate(const QString& Question, const QString& Title) const
-{
-    return MayUseDatabase(QStringLiteral("DataTools")) && prompt::ask(Question, Title);
-}
-
 void cMaintenanceCommands::DoplnitSplatnost()
 {
-    if (!NeedsAgenda()
-        || !ConfirmUpdate(QStringLiteral("Doplnit datum splatnosti k předpisům nájemného, které jej nemají ?"),
-                          QStringLiteral("Aktualizace předpisů")))
+    if (!NeedsAgenda())
         return;
     const int splatnost = modUtils::Nz(m_Host.DataProperty(QStringLiteral("PredpisySplatnost")), 0).toInt();
     m_Host.Tools()->DoplnitDatumSplatnostiKPredpisum(splatnost);

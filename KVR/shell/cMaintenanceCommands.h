@@ -29,8 +29,6 @@ private:
     bool NeedsAgenda() const;
     // Closes the windows, the code books and the data file; false when a window stays open.
     bool ReleaseDataFile();
-    // For the bulk updates: the right, then the question.
-    bool ConfirmUpdate(const QString& Question, const QString& Title) const;
     void WholeFile(bool Backup);
 
     IMaintenanceHost& m_Host;

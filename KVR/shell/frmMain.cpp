@@ -14,6 +14,7 @@
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cKVRApplication.h"
+#include "KVR/shell/cLocalMenus.h"
 #include "KVR/shell/cMainMaintenanceHost.h"
 #include "KVR/shell/cMaintenanceCommands.h"
 #include "KVR/shell/cMultiForms.h"
@@ -105,6 +106,9 @@ frmMain::frmMain(IMainWindowSession* session, QWidget* parent)
     buildMenus();
     buildToolbar();
     buildStatusBar();
+    // The popups live under a hidden top menu of their own.
+    m_LocalMenus = new cLocalMenus(*this, this);
+    menuBar()->addMenu(m_LocalMenus->LocalMenu())->setVisible(false);
     m_MaintenanceHost = std::make_unique<cMainMaintenanceHost>(*this);
     m_Maintenance = std::make_unique<cMaintenanceCommands>(*m_MaintenanceHost);
     // A window registered before (a test's stand-in) is left in place.
@@ -743,6 +747,43 @@ QWidget* frmMain::ActiveWindow() const
     if (!active || active == this)
         return ActiveChild();
     return active;
+}
+
+// --- popup menus -------------------------------------------------------------------------
+
+QString frmMain::ActiveChildName() const
+{
+    const QWidget* child = ActiveChild();
+    return child ? child->objectName() : QString();
+}
+
+void frmMain::FocusWindow(const QString& Name)
+{
+    const auto windows = m_Mdi->subWindowList();
+    for (QMdiSubWindow* window : windows) {
+        if (window->widget() && window->widget()->objectName() == Name) {
+            m_Mdi->setActiveSubWindow(window);
+            window->widget()->setFocus();
+            return;
+        }
+    }
+}
+
+void frmMain::MenuAction(int Code)
+{
+    if (auto* child = dynamic_cast<MainFormChild*>(ActiveChild()))
+        child->MainFormMenuAction(Code);
+}
+
+void frmMain::ChildCall(const QString& Member)
+{
+    // ResetSize goes to the active child, the selection calls to the active form.
+    QWidget* target = Member == QLatin1String("ResetSize") ? ActiveChild() : ActiveWindow();
+    if (!target)
+        return;
+    const QByteArray member = Member.toLatin1();
+    if (target->metaObject()->indexOfMethod(member + "()") >= 0)
+        QMetaObject::invokeMethod(target, member.constData());
 }
 
 // --- start-up actions --------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // the data file used last), the menus and the toolbar that route every command to a child
 // window or through the command registry, the card register and the ordered close.
 #include "KVR/datafiles/IDataFileHost.h"
+#include "KVR/shell/ILocalMenuHost.h"
 #include "KVR/shell/IStartupWindow.h"
 #include "platform/core/prompt/Prompt.h"
 
@@ -22,6 +23,7 @@ class QMenu;
 class QProgressBar;
 class QToolBar;
 class cKVRApplication;
+class cLocalMenus;
 class cMainMaintenanceHost;
 class cMaintenanceCommands;
 class cMultiForms;
@@ -29,7 +31,7 @@ class cProgressBar;
 class IPasportCard;
 struct MenuItemDef;
 
-class frmMain : public QMainWindow, public IStartupWindow, public IDataFileHost {
+class frmMain : public QMainWindow, public IStartupWindow, public IDataFileHost, public ILocalMenuHost {
     Q_OBJECT
 public:
     // The session is the start-up side's system database and login; null skips both.
@@ -87,6 +89,14 @@ public:
     // The active child window's widget, or null.
     QWidget* ActiveChild() const;
 
+    // The popup menus of the child windows; a child shows one with ShowPopup("mnuLocal...").
+    cLocalMenus& LocalMenus() { return *m_LocalMenus; }
+    // ILocalMenuHost: where the chosen popup item goes.
+    QString ActiveChildName() const override;
+    void FocusWindow(const QString& Name) override;
+    void MenuAction(int Code) override;
+    void ChildCall(const QString& Member) override;
+
     // Where the window places itself at load: the stored twips, clamped to the screen.
     static QRect RestoredGeometry(int Top, int Left, int Width, int Height, const QRect& Screen);
 
@@ -139,4 +149,5 @@ private:
     bool m_OwnsDataFileWindow = false;
     std::unique_ptr<cMainMaintenanceHost> m_MaintenanceHost;
     std::unique_ptr<cMaintenanceCommands> m_Maintenance;
+    cLocalMenus* m_LocalMenus = nullptr;
 };

@@ -57,7 +57,7 @@ TEST_F(CacheFixture, ConstructionTypesOnePerKind)
 TEST_F(CacheFixture, CloseObjectOutsideTheTableChangesNothing)
 {
     auto bank = data.BankovniUcty();
-    for (int index : {-1, 0, 1, 9, 2, 5, 7})
+    for (int index : {-1, 0, 1, 9, 2, 5, 7})   // 5: the templates, none held
         data.CloseObject(index);
     EXPECT_EQ(data.BankovniUcty(), bank);
     data.CloseObject(cAgendaData::idxBankovniUcty);
@@ -79,6 +79,38 @@ TEST_F(CacheFixture, ClearLeavesEverySlotUsable)
     EXPECT_EQ(bankLoads, 2);
     EXPECT_EQ(vlivLoads, 2);
     EXPECT_EQ(kinds.size(), 2);
+}
+
+TEST_F(CacheFixture, KindsOfServicesAreReadAgainAfterAFailureAndOnlyClearClosesThem)
+{
+    int kindLoads = 0;
+    bool kindsRead = false;
+    data.LoadDruhySluzeb = [&](cDruhySluzeb&) { ++kindLoads; return kindsRead; };
+    EXPECT_EQ(data.DruhySluzeb(), nullptr);
+    kindsRead = true;
+    const auto kinds = data.DruhySluzeb();
+    ASSERT_NE(kinds, nullptr);
+    EXPECT_EQ(data.DruhySluzeb(), kinds);
+    for (int index = cAgendaData::idxNajemneNazvy; index <= cAgendaData::idxKonstrukceTypy; ++index)
+        data.CloseObject(index);
+    EXPECT_EQ(data.DruhySluzeb(), kinds);
+    EXPECT_EQ(kindLoads, 2);
+    data.Clear();
+    EXPECT_NE(data.DruhySluzeb(), kinds);
+    EXPECT_EQ(kindLoads, 3);
+}
+
+TEST_F(CacheFixture, RentTemplatesAreClosedByTheirIndex)
+{
+    int loads = 0;
+    data.LoadNajemneDefinice = [&](cNajemneDefinice&) { ++loads; return true; };
+    const auto templates = data.NajemneDefinice();
+    EXPECT_EQ(data.NajemneDefinice(), templates);
+    data.CloseObject(cAgendaData::idxBankovniUcty);
+    EXPECT_EQ(data.NajemneDefinice(), templates);
+    data.CloseObject(cAgendaData::idxNajemneDefinice);
+    EXPECT_NE(data.NajemneDefinice(), templates);
+    EXPECT_EQ(loads, 2);
 }
 
 TEST(CodeBookCacheReal, WithoutAConnectionTheLoadFailsQuietly)

@@ -4,6 +4,7 @@
 #include "KVR/shell/MainFormChild.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cKVRApplication.h"
+#include "KVR/shell/cLocalMenus.h"
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/shell/cProgressBar.h"
 #include "KVR/shell/frmMain.h"
@@ -15,9 +16,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -62,6 +65,7 @@ public:
 
 // A child window that answers the protocol as told and records what it got.
 class FakeChild : public QWidget, public MainFormChild, public IPasportCard {
+    Q_OBJECT
 public:
     int answer = MainFormChild::Handled;
     bool offersAction = true;
@@ -87,6 +91,12 @@ public:
         calls << QStringLiteral("HotKeyF5");
         return true;
     }
+    bool MainFormMenuAction(int Code) override
+    {
+        calls << QStringLiteral("MenuAction %1").arg(Code);
+        return true;
+    }
+    Q_INVOKABLE void ResetSize() { calls << QStringLiteral("ResetSize"); }
     void setMultiFormID(const QString& value) override { multiFormID = value; }
     void setRecordID(qint32 value) override { recordID = value; }
     void setPasportDomuID(qint32 value) override { domuID = value; }
@@ -96,12 +106,35 @@ protected:
     void closeEvent(QCloseEvent* event) override { refuseClose ? event->ignore() : event->accept(); }
 };
 
+// The data-file register as a user who closes it at once; counts its showings.
+class ClosingRegister : public QDialog {
+public:
+    ClosingRegister(int& shown, QWidget* parent) : QDialog(parent), m_Shown(shown)
+    {
+        setObjectName(QStringLiteral("frmPripojeniDat"));
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QDialog::showEvent(event);
+        ++m_Shown;
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+    }
+
+private:
+    int& m_Shown;
+};
+
 class MainWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // The real register would wait for the user at start without a data file.
-        registerFake("frmPripojeniDat");
+        // The real register would wait for the user at a start without a data file.
+        registered << QStringLiteral("frmPripojeniDat");
+        cCommandRegistry::instance().Register(QStringLiteral("frmPripojeniDat"), [this](QWidget* parent) {
+            return new ClosingRegister(registerShown, parent);
+        });
         window = std::make_unique<frmMain>(&session);
     }
     void TearDown() override
@@ -132,6 +165,7 @@ protected:
     std::unique_ptr<frmMain> window;
     QStringList registered;
     QList<QPointer<FakeChild>> made;
+    int registerShown = 0;
 };
 
 TEST_F(MainWindow, MenusFollowTheOpenDataFile)
@@ -469,8 +503,6 @@ TEST_F(MainWindow, WindowMenuListsTheOpenChildWindows)
     EXPECT_TRUE(texts.contains("&1 Osoby")) << texts.join('|').toStdString();
 }
 
-} // namespace
-
 TEST_F(MainWindow, MaintenanceCommandsRunFromTheToolsMenu)
 {
     ASSERT_TRUE(window->Load());
@@ -483,3 +515,57 @@ TEST_F(MainWindow, MaintenanceCommandsRunFromTheToolsMenu)
     window->RunMenuCommand("mnuToolsSestavy");
     EXPECT_FALSE(sestavy->isChecked());
 }
+
+TEST_F(MainWindow, DataFileRegisterOpensAtAStartWithoutADataFileAndFromTheMenu)
+{
+    ASSERT_TRUE(window->Load());
+    EXPECT_EQ(registerShown, 1);
+    EXPECT_FALSE(window->HasAgenda());
+    window->RunMenuCommand("mnuToolsSelectData");
+    EXPECT_EQ(registerShown, 2);
+    EXPECT_TRUE(shown().isEmpty());
+}
+
+TEST_F(MainWindow, PopupItemsReachTheirWindowThroughTheMainWindow)
+{
+    registerFake("frmPasportsTree");
+    registerFake("frmNajemnici");
+    ASSERT_TRUE(window->Load());
+    window->show();
+    QMenu* local = window->LocalMenus().LocalMenu();
+    EXPECT_TRUE(window->menuBar()->actions().contains(local->menuAction()));
+    EXPECT_FALSE(local->menuAction()->isVisible());
+    ASSERT_TRUE(window->OpenSingle("frmPasportsTree"));
+    ASSERT_TRUE(window->OpenSingle("frmNajemnici"));
+    made[0]->setObjectName("frmPasportsTree");
+    made[1]->setObjectName("frmNajemnici");
+    ASSERT_EQ(window->ActiveChildName(), "frmNajemnici");
+    struct Case {
+        const char* popup;
+        const char* item;
+        int receiver;
+        QString call;
+    };
+    const Case cases[] = {
+        // The tree's popup brings the tree to the front first.
+        {"mnuLocalPasportTreeDum", "Otevři pasport", 0, "MenuAction 1"},
+        {"mnuLocalPasportTreeLevel", "Přidej/Nebytový prostor", 0, "MenuAction 8"},
+        // No focus window: the active child gets it.
+        {"mnuLocalPredpisyArchiv", "Odstranit", 0, "MenuAction 22"},
+        {"mnuLocalHlasovaniMove", "Výchozí rozměry", 0, "ResetSize"},
+    };
+    for (const Case& c : cases) {
+        made[0]->calls.clear();
+        EXPECT_TRUE(window->LocalMenus().Choose(c.popup, QString::fromUtf8(c.item))) << c.popup;
+        EXPECT_EQ(made[c.receiver]->calls, QStringList{c.call}) << c.popup;
+    }
+    EXPECT_EQ(window->ActiveChildName(), "frmPasportsTree");
+    EXPECT_TRUE(made[1]->calls.isEmpty());
+    // A member the child lacks is left alone, and nothing is shown.
+    window->ChildCall("SelectAll");
+    EXPECT_TRUE(shown().isEmpty());
+}
+
+} // namespace
+
+#include "MainWindowTest.moc"

@@ -125,32 +125,21 @@ TEST_F(MaintenanceFixture, ReportUpkeepSwitchTwiceLeavesItOff)
                            "Automatická údržba systému sestav při spuštění programu byla vypnuta !"}));
 }
 
-TEST_F(MaintenanceFixture, BulkUpdatesCheckTheRightAndAskFirst)
+TEST_F(MaintenanceFixture, BulkUpdatesGoToTheirToolsWhichAskAndCheckTheRight)
 {
-    host.rights = {{"DataTools", 1}};
-    kvrtest::prompt().answer(prompt::Answer::Yes);   // due dates
-    kvrtest::prompt().answer(prompt::Answer::No);    // order numbers
-    kvrtest::prompt().answer(prompt::Answer::Yes);   // payment coverage
-    commands.Run("mnuToolsUpdateDoplnitSplatnost");
-    commands.Run("mnuToolsUpdatePoradovaCisla");
-    commands.Run("mnuToolsUpdateVypocetUhrad");
-    commands.Run("mnuToolsUpdateDruhySluzeb");   // the tool asks its own question
-    EXPECT_EQ(host.log, (QStringList{"splatnost 0", "uhrady", "druhy"}));
-    EXPECT_EQ(kvrtest::prompt().unexpected(), 0);
-
-    host.log.clear();
-    host.rights.clear();
-    kvrtest::prompt().clear();
-    commands.Run("mnuToolsUpdateVypocetUhrad");
-    EXPECT_TRUE(host.log.isEmpty());
-    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{NoRight});
+    // The question, the DataTools right and the report are the tools' own; a command asks
+    // nothing more, so the user never answers twice.
+    host.firstAccount = 3;
+    for (const char* name : {"mnuToolsUpdateNajemcePasport", "mnuToolsUpdateDruhySluzeb", "mnuToolsUpdatePoradovaCisla",
+                             "mnuToolsUpdateDoplnitSplatnost", "mnuToolsUpdateDoplnitUcet", "mnuToolsUpdateVypocetUhrad"})
+        EXPECT_TRUE(commands.Run(name));
+    EXPECT_EQ(host.log, (QStringList{"najemce", "druhy", "poradi", "splatnost 0", "ucet 3", "uhrady"}));
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty());
 }
 
 TEST_F(MaintenanceFixture, DueDayFromTheDataProperties)
 {
-    host.user = 1;
     host.splatnost = 15;
-    kvrtest::prompt().answer(prompt::Answer::Yes);
     commands.Run("mnuToolsUpdateDoplnitSplatnost");
     EXPECT_EQ(host.log, QStringList{"splatnost 15"});
 }

@@ -7,6 +7,7 @@
 #include "KVR/shell/IStartupWindow.h"
 #include "KVR/shell/cKVRApplication.h"
 #include "KVR/shell/cStartupSession.h"
+#include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/frmMain.h"
 #include "KVR/shell/frmSplash.h"
 #include "KVR/shell/frmWelcomeWiz.h"
@@ -19,6 +20,7 @@
 #include "platform/core/registry/Store.h"
 #include "platform/testsupport/TestHome.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -54,8 +56,22 @@ void loginAs(const QString& name, const QString& password)
     });
 }
 
+// The data-file register closed at once: these starts have no data file and are about the login.
+struct ClosedRegister {
+    ClosedRegister()
+    {
+        cCommandRegistry::instance().Register(QStringLiteral("frmPripojeniDat"), [](QWidget* parent) {
+            auto* dialog = new QDialog(parent);
+            QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+            return dialog;
+        });
+    }
+    ~ClosedRegister() { cCommandRegistry::instance().Unregister(QStringLiteral("frmPripojeniDat")); }
+};
+
 // The program as main() runs it: the real main window on the real start-up session.
 struct Program {
+    ClosedRegister dataFiles;
     cStartupSession session;
     frmMain window{&session};
     int userId() const
