@@ -1,4 +1,10 @@
+#include "KVR/datafiles/cUser.h"
 #include "KVR/shell/IAgenda.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVR/shell/cAgendaData.h"
+#include "KVR/tests/DataFileFixture.h"
+#include "KVR/tests/SystemDbFixture.h"
+#include "KVRdata/access/cDAODBServices.h"
 #include "KVR/shell/IMainWindowSession.h"
 #include "KVR/shell/IPasportCard.h"
 #include "KVR/shell/MainFormChild.h"
@@ -564,6 +570,110 @@ TEST_F(MainWindow, PopupItemsReachTheirWindowThroughTheMainWindow)
     // A member the child lacks is left alone, and nothing is shown.
     window->ChildCall("SelectAll");
     EXPECT_TRUE(shown().isEmpty());
+}
+
+// The main window on a real data file with two prescriptions and a clerk who may or may not
+// use the database tools.
+class MainWindowOnDataFile : public MainWindow {
+protected:
+    void SetUp() override
+    {
+        MainWindow::SetUp();
+        ASSERT_TRUE(window->Load());
+        auto data = std::make_shared<cDAODBServices>();
+        ASSERT_TRUE(data->Init(datafiletest::NewDataFile(QStringLiteral("Lipa.mdb"))));
+        agenda = std::make_shared<cAgenda>();
+        ASSERT_TRUE(agenda->setDAODataDB(data));
+        for (const char* obdobi : {"202602", "202612"})
+            ASSERT_TRUE(data->Execute(QStringLiteral("INSERT INTO Predpisy (Pasport, Obdobi, Najemnik, Celkem) VALUES (1, ?, 1, 1500)"),
+                                      {QString::fromLatin1(obdobi)}));
+        window->setAgenda(agenda);
+        window->NastavProstredi();
+        const auto system = systemdbtest::NewSystemDb();
+        systemdbtest::AddUser(*system, 2, QStringLiteral("Eva Malá"), QStringLiteral("eva"), QStringLiteral("x"));
+        clerk = std::make_shared<cUser>();
+        clerk->setDAODB(system);
+        ASSERT_TRUE(clerk->Login(2, true));
+        window->KVRAppl().setCurrentUser(clerk);
+        kvrtest::prompt().clear();
+    }
+    QString column(const QString& name)
+    {
+        QStringList values;
+        const auto rs = agenda->DAODataDB()->OpenRecordset(QStringLiteral("SELECT %1 FROM Predpisy ORDER BY ID").arg(name), 4);
+        for (; rs && !rs->isEOF(); rs->MoveNext())
+            values << rs->value(name).toString();
+        return values.join(u',');
+    }
+    std::shared_ptr<cAgenda> agenda;
+    std::shared_ptr<cUser> clerk;
+};
+
+TEST_F(MainWindowOnDataFile, BulkUpdatesFromTheMenuAskCheckTheRightAndReport)
+{
+    const QString noRight = QStringLiteral("Nemáte oprávnění k práci s databází !");
+    // Without the right: asked, refused, nothing written.
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    window->RunMenuCommand("mnuToolsUpdateDoplnitSplatnost");
+    EXPECT_EQ(shown().size(), 2);
+    EXPECT_EQ(shown().value(1), noRight);
+    EXPECT_EQ(column("Splatno"), ",");
+
+    clerk->setRight(QStringLiteral("DataTools"), -1);
+    // No to the question: nothing written, nothing reported.
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::No);
+    window->RunMenuCommand("mnuToolsUpdateVypocetUhrad");
+    EXPECT_EQ(shown().size(), 1);
+    // Yes: the due dates become the last days of their months, the amounts due the totals
+    // (counted are the prescriptions with payments: none here).
+    struct Case {
+        const char* menu;
+        const char* column;
+        QString expected;
+        const char* count;
+    };
+    const Case cases[] = {
+        {"mnuToolsUpdateDoplnitSplatnost", "Splatno", QStringLiteral("2026-02-28T00:00:00.000,2026-12-31T00:00:00.000"),
+         "Aktualizováno 2 záznamů."},
+        {"mnuToolsUpdateVypocetUhrad", "KUhrade", QStringLiteral("1500,1500"), "Aktualizováno 0 záznamů."},
+    };
+    for (const Case& c : cases) {
+        kvrtest::prompt().clear();
+        kvrtest::prompt().answer(prompt::Answer::Yes);
+        window->RunMenuCommand(c.menu);
+        ASSERT_EQ(shown().size(), 2) << c.menu;
+        EXPECT_TRUE(shown().value(1).contains(QString::fromUtf8(c.count))) << shown().value(1).toStdString();
+        EXPECT_EQ(column(QString::fromLatin1(c.column)), c.expected) << c.menu;
+    }
+    // Run again: nothing left to fill.
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    window->RunMenuCommand("mnuToolsUpdateDoplnitSplatnost");
+    EXPECT_TRUE(shown().value(1).contains("Aktualizováno 0 záznamů.")) << shown().value(1).toStdString();
+    EXPECT_EQ(kvrtest::prompt().unexpected(), 0);
+}
+
+TEST_F(MainWindowOnDataFile, BankAccountUpdateUsesTheFirstAccountOfTheCodeBookCache)
+{
+    clerk->setRight(QStringLiteral("DataTools"), -1);
+    // Without accounts the options are offered; they are not built here, so not available.
+    window->RunMenuCommand("mnuToolsUpdateDoplnitUcet");
+    EXPECT_EQ(shown().value(0), "Nejsou definovány žádné bankovní účty !");
+    const auto cached = agenda->Data().BankovniUcty();
+    ASSERT_NE(cached, nullptr);
+    ASSERT_TRUE(agenda->DAODataDB()->Execute(QStringLiteral("INSERT INTO BankovniUcty (RowGUID, Ucet, SmerovyKod, NazevUctu) VALUES ('A1', '19-123', '0100', 'Hlavní')")));
+    // The cache is the agenda's: read once, read again after the maintenance clears it.
+    EXPECT_EQ(agenda->Data().BankovniUcty(), cached);
+    window->RunMenuCommand("mnuToolsDataInfo");   // info does not clear it
+    EXPECT_EQ(agenda->Data().BankovniUcty(), cached);
+    agenda->Data().Clear();
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    window->RunMenuCommand("mnuToolsUpdateDoplnitUcet");
+    ASSERT_EQ(shown().size(), 2) << shown().join(u'|').toStdString();
+    const QString first = agenda->DAODataDB()->OpenRecordset(QStringLiteral("SELECT ID FROM BankovniUcty"), 4)->value(QStringLiteral("ID")).toString();
+    EXPECT_EQ(column("BankovniUcet"), first + u',' + first);
 }
 
 } // namespace
