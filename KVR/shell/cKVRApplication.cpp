@@ -131,18 +131,24 @@ void cKVRApplication::showDataFileWindow(QWidget* parent)
     modUtils::WriteLog(QStringLiteral("Okno Připojení dat není k dispozici; program běží bez otevřené agendy."), false, 48);
 }
 
-void cKVRApplication::stampLastUse(const QString& path)
+void cKVRApplication::stampLastUse(const QString& path, const QString& name)
 {
     if (!m_DAOSystemDB)
         return;
     auto rs = m_DAOSystemDB->OpenRecordset(QStringLiteral("SELECT * FROM SeznamKVR ORDER BY Location"), 2);
     if (!rs)
         return;
+    // A file opened by its path alone (first start, a path set beside the program) joins the
+    // register, so the register never misses the open data file.
     if (rs->FindFirst(modUtils::SQLString(QStringLiteral("Location"), path)) && !rs->NoMatch()) {
         rs->Edit();
-        rs->setValue(QStringLiteral("LastUse"), QDateTime::currentDateTime());
-        rs->Update();
+    } else {
+        rs->AddNew();
+        rs->setValue(QStringLiteral("Nazev"), name.isEmpty() ? QFileInfo(path).completeBaseName() : name);
+        rs->setValue(QStringLiteral("Location"), path);
     }
+    rs->setValue(QStringLiteral("LastUse"), QDateTime::currentDateTime());
+    rs->Update();
     rs->Close();
 }
 
@@ -158,7 +164,6 @@ bool cKVRApplication::PripojDataKVR(QWidget* parent)
         showDataFileWindow(parent);
         return true;
     }
-    stampLastUse(path);
     std::shared_ptr<IAgenda> agenda = m_AgendaFactory ? m_AgendaFactory() : nullptr;
     if (!agenda || !agenda->setDAODataDB(db)) {
         if (agenda)
@@ -170,5 +175,6 @@ bool cKVRApplication::PripojDataKVR(QWidget* parent)
         return false;
     }
     m_Agenda = std::move(agenda);
+    stampLastUse(path, m_Agenda->NazevKVR());
     return true;
 }

@@ -55,7 +55,8 @@ public:
     std::shared_ptr<cSipoKody> SIPOKody();
 
 private:
-    void stampLastUse(const QString& path);
+    // Stamps the file's last use in the register, adding it when it is not there.
+    void stampLastUse(const QString& path, const QString& name);
     void showDataFileWindow(QWidget* parent);
 
     std::shared_ptr<cDAODBServices> m_DAOSystemDB;

@@ -3,6 +3,7 @@
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cKVRApplication.h"
+#include "KVR/tests/SystemDbFixture.h"
 #include "KVR/shell/frmMain.h"
 
 #include "KVRdata/access/cDAODBServices.h"
@@ -25,7 +26,7 @@ QString makeSystemDatabase(const QString& name, const QStringList& locations = {
     db.CreateWorkspace(QString(), QString(), QString());
     EXPECT_TRUE(db.CreateDatabase(file));
     EXPECT_TRUE(db.Execute(QStringLiteral("CREATE TABLE Uzivatele (ID COUNTER, Jmeno TEXT(50))")));
-    EXPECT_TRUE(db.Execute(QStringLiteral("CREATE TABLE SeznamKVR (ID COUNTER, Location TEXT(255), LastUse DATETIME)")));
+    EXPECT_TRUE(db.Execute(QStringLiteral("CREATE TABLE SeznamKVR (ID COUNTER, Nazev TEXT(100), Location TEXT(255), LastUse DATETIME)")));
     for (const QString& location : locations) {
         auto rs = db.OpenRecordset(QStringLiteral("SELECT * FROM SeznamKVR"), 2);
         rs->AddNew();
@@ -166,6 +167,26 @@ TEST(ApplicationObject, TheLastDataFileBecomesTheAgendaAndIsStamped)
     EXPECT_GE(lastUse(system, data).toDateTime(), before);
     EXPECT_TRUE(lastUse(system, kvrtest::path("jiny.mdb")).isNull());
     EXPECT_TRUE(kvrtest::prompt().texts().isEmpty());
+}
+
+TEST(ApplicationObject, AnOpenedFileMissingFromTheRegisterJoinsItWithItsName)
+{
+    const QString data = makeDataFile("Lipa.mdb");
+    const QString system = makeSystemDatabase("KVR.MDB");
+    cKVRApplication app;
+    ASSERT_TRUE(app.setDAOSystemDB(services(system)));
+    setLastData(data);
+    ASSERT_TRUE(app.PripojDataKVR());
+    EXPECT_FALSE(lastUse(system, data).isNull());
+    cDAODBServices db;
+    db.Init(system);
+    EXPECT_EQ(systemdbtest::Scalar(db, QStringLiteral("SELECT Nazev FROM SeznamKVR WHERE Location = ?"), {data}).toString(),
+              app.Agenda()->NazevKVR());
+    // A second start stamps the same row.
+    cKVRApplication again;
+    ASSERT_TRUE(again.setDAOSystemDB(services(system)));
+    ASSERT_TRUE(again.PripojDataKVR());
+    EXPECT_EQ(systemdbtest::Scalar(db, QStringLiteral("SELECT COUNT(*) FROM SeznamKVR")).toInt(), 1);
 }
 
 TEST(ApplicationObject, AFileThatDoesNotOpenAsDataIsNotMadeCurrent)
