@@ -42,6 +42,8 @@ private:
         item.Clear();
         if constexpr (requires { item.setConnection(nullptr); })
             item.setConnection(nullptr);
+        if constexpr (requires { item.setDAODB(nullptr); })
+            item.setDAODB(nullptr);
     }
 
     std::shared_ptr<T> m_Item;

@@ -36,6 +36,15 @@ std::shared_ptr<cDruhySluzeb> cAgendaData::DruhySluzeb()
                              /*DropFailed*/ true);
 }
 
+std::shared_ptr<cNajemneNazvy> cAgendaData::NajemneNazvy()
+{
+    return m_NajemneNazvy.Get(LoadNajemneNazvy ? LoadNajemneNazvy : CodeBookSlot<cNajemneNazvy>::Loader([this](cNajemneNazvy& names) {
+        names.setDAODB(m_DAODB);
+        names.LoadData();
+        return true;
+    }));
+}
+
 std::shared_ptr<cVlivPolohyMistnosti> cAgendaData::VlivPolohyMistnosti()
 {
     return m_VlivPolohyMistnosti.Get(LoadVlivPolohyMistnosti ? LoadVlivPolohyMistnosti
@@ -70,6 +79,7 @@ std::shared_ptr<cKonstrukceTypy> cAgendaData::KonstrukceTypy(int ObjektTyp)
 void cAgendaData::CloseObject(int Index)
 {
     switch (Index) {
+    case idxNajemneNazvy: m_NajemneNazvy.Close(); break;
     case idxVlivPolohyMistnosti: m_VlivPolohyMistnosti.Close(); break;
     case idxMajetkoveSkupiny: m_MajetkoveSkupiny.Close(); break;
     case idxNajemneDefinice: m_NajemneDefinice.Close(); break;
@@ -78,7 +88,7 @@ void cAgendaData::CloseObject(int Index)
         for (auto& slot : m_KonstrukceTypy)
             slot.Release();
         break;
-    default: break;   // 2, 7: their code books get their slots as they land
+    default: break;   // 7: the inspection types get their slot with their subsystem
     }
 }
 

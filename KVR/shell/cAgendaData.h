@@ -3,6 +3,7 @@
 // Before the data file is closed, backed up or maintained the cache is cleared, so no copy
 // outlives the file it was read from. Code books of subsystems still to come get their slot
 // here as they land.
+#include "KVR/rent/cNajemneNazvy.h"
 #include "KVR/shell/CodeBookSlot.h"
 #include "KVRZaklad/core/cBankovniUcty.h"
 #include "KVRZaklad/passports/cKonstrukceTypy.h"
@@ -41,6 +42,8 @@ public:
 
     // Null when the kinds could not be read; the next request reads again.
     std::shared_ptr<cDruhySluzeb> DruhySluzeb();
+    // Read through the DAO object, not the connection.
+    std::shared_ptr<cNajemneNazvy> NajemneNazvy();
     std::shared_ptr<cVlivPolohyMistnosti> VlivPolohyMistnosti();
     std::shared_ptr<cMajetkoveSkupiny> MajetkoveSkupiny();
     std::shared_ptr<cNajemneDefinice> NajemneDefinice();
@@ -53,6 +56,7 @@ public:
     // How each code book is read; the defaults read it through the connection. Tests put
     // their own here.
     CodeBookSlot<cDruhySluzeb>::Loader LoadDruhySluzeb;
+    CodeBookSlot<cNajemneNazvy>::Loader LoadNajemneNazvy;
     CodeBookSlot<cVlivPolohyMistnosti>::Loader LoadVlivPolohyMistnosti;
     CodeBookSlot<cMajetkoveSkupiny>::Loader LoadMajetkoveSkupiny;
     CodeBookSlot<cNajemneDefinice>::Loader LoadNajemneDefinice;
@@ -63,6 +67,7 @@ private:
     std::shared_ptr<cDAODBServices> m_DAODB;
     std::shared_ptr<cConnection> m_Connection;
     CodeBookSlot<cDruhySluzeb> m_DruhySluzeb;
+    CodeBookSlot<cNajemneNazvy> m_NajemneNazvy;
     CodeBookSlot<cVlivPolohyMistnosti> m_VlivPolohyMistnosti;
     CodeBookSlot<cMajetkoveSkupiny> m_MajetkoveSkupiny;
     CodeBookSlot<cNajemneDefinice> m_NajemneDefinice;

@@ -57,8 +57,12 @@ bool cMainMaintenanceHost::UnloadAllForms()
 
 void cMainMaintenanceHost::ClearCodeBooks()
 {
-    if (cAgenda* open = agenda())
-        open->Data().Clear();
+    cAgenda* open = agenda();
+    if (!open)
+        return;
+    open->Data().Clear();
+    // The same DAO object opens the file again at its next use; the names need it.
+    open->Data().setDAODB(open->DAODataDB());
 }
 
 void cMainMaintenanceHost::CloseDataFile()

@@ -1,7 +1,11 @@
 // The agenda's opening and revision check, its tools, and the archive of data files.
 #include "KVR/datafiles/cDataFileArchive.h"
 #include "KVR/shell/cAgenda.h"
+#include "KVR/shell/cAgendaData.h"
 #include "KVR/shell/cAgendaTools.h"
+#include "KVRZaklad/core/accounting/cPohodaData.h"
+#include "KVRZaklad/core/accounting/cZelorData.h"
+#include "KVRdata/access/cConnection.h"
 #include "KVR/tests/DataFileFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVRdata/access/cDAODBServices.h"
@@ -105,6 +109,55 @@ TEST(Agenda, AFileWithoutARevisionRowIsUpgradedAndTheRevisionStored)
     ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
     EXPECT_EQ(Revize(*agenda.DAODataDB()).toInt(), cAgendaVerze::CurrentRevision);
     EXPECT_EQ(Scalar(*agenda.DAODataDB(), QStringLiteral("SELECT COUNT(*) FROM ParametryKVR WHERE ValueName = 'Revize'")).toInt(), 1);
+}
+
+TEST(Agenda, TheOpeningWiresTheServicesAndTheAccountingPathsOfTheSettings)
+{
+    const QString path = NewDataFile(QStringLiteral("Ucto.mdb"));
+    {
+        auto db = Dao(path);
+        for (const auto& [name, value] : {std::pair{"ZELOR2003", "/ucto/zelor2003"}, std::pair{"POHODA", "/ucto/pohoda.mdb"}}) {
+            ASSERT_TRUE(db->Execute(QStringLiteral("DELETE FROM ParametryKVR WHERE ValueName = ?"), {QString::fromLatin1(name)}));
+            ASSERT_TRUE(db->Execute(QStringLiteral("INSERT INTO ParametryKVR (UserID, ValueName, ValueType, ValueString) VALUES (0, ?, 8, ?)"),
+                                    {QString::fromLatin1(name), QString::fromLatin1(value)}));
+        }
+        db->CloseDatabase();
+    }
+    cAgenda agenda;
+    EXPECT_EQ(agenda.Adresar(), nullptr);
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+    EXPECT_NE(agenda.Adresar(), nullptr);
+    EXPECT_NE(agenda.Najemnici(), nullptr);
+    // ZELOR unset: no base path; a year without its row stays Null.
+    EXPECT_TRUE(agenda.ZelorData().Source(0).toString().isEmpty());
+    EXPECT_EQ(agenda.ZelorData().Source(2003).toString(), "/ucto/zelor2003");
+    EXPECT_TRUE(agenda.ZelorData().Source(2002).isNull());
+    EXPECT_EQ(agenda.PohodaData().DataFile(), "/ucto/pohoda.mdb");
+    EXPECT_EQ(agenda.PohodaData().Source(0).toString(), "/ucto/pohoda.mdb");
+    // The code books: one cache on the agenda's connection, read through it.
+    cAgendaData& data = agenda.Data();
+    EXPECT_EQ(&agenda.Data(), &data);
+    EXPECT_EQ(data.DAODB(), agenda.DAODataDB());
+    ASSERT_NE(data.BankovniUcty(), nullptr);
+    EXPECT_EQ(data.BankovniUcty()->Connection(), agenda.DataDBConnection());
+    // The rent component names: distinct, in order, unnamed ones left out, the first ID of each.
+    for (const QVariant& name : {QVariant(QStringLiteral("Vodné")), QVariant(), QVariant(QStringLiteral("Nájemné")), QVariant(QStringLiteral("Vodné"))})
+        ASSERT_TRUE(agenda.DAODataDB()->Execute(QStringLiteral("INSERT INTO NajemneSlozky (Nazev) VALUES (?)"), {name}))
+            << agenda.DAODataDB()->ErrorDescription().toStdString();
+    const auto names = data.NajemneNazvy();
+    ASSERT_NE(names, nullptr);
+    QStringList read;
+    for (const cNajemneNazvyItem& item : names->Items())
+        read << item.Nazev();
+    EXPECT_EQ(read, (QStringList{"Nájemné", "Vodné"}));
+    EXPECT_LT(names->Items().at(1).ID(), names->Items().at(0).ID());
+    names->CheckItem(QStringLiteral("vodné"));
+    names->CheckItem(QStringLiteral("Teplo"));
+    EXPECT_EQ(names->Count(), 3);
+    EXPECT_EQ(data.NajemneNazvy(), names);
+    agenda.setDAODataDB(nullptr);
+    EXPECT_EQ(agenda.DataDBConnection(), nullptr);
+    EXPECT_EQ(&agenda.Data(), &data);
 }
 
 TEST(Agenda, RefusesFilesThatAreNotDataFiles)

@@ -6,6 +6,7 @@
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/shell/frmMain.h"
 
+#include "KVRZaklad/rent/cSipoKody.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/upgrades/cAgendaVerze.h"
 #include "platform/core/registry/Keys.h"
@@ -187,6 +188,24 @@ TEST(ApplicationObject, AnOpenedFileMissingFromTheRegisterJoinsItWithItsName)
     ASSERT_TRUE(again.setDAOSystemDB(services(system)));
     ASSERT_TRUE(again.PripojDataKVR());
     EXPECT_EQ(systemdbtest::Scalar(db, QStringLiteral("SELECT COUNT(*) FROM SeznamKVR")).toInt(), 1);
+}
+
+TEST(ApplicationObject, SipoCodesAreReadOnceFromTheSystemDatabase)
+{
+    cKVRApplication app;
+    EXPECT_EQ(app.SIPOKody(), nullptr);
+    const auto system = systemdbtest::NewSystemDb();
+    const QString insert = QStringLiteral("INSERT INTO SIPOKody (RowGUID, Kod, Nazev, [Use]) VALUES (?, ?, ?, True)");
+    ASSERT_TRUE(system->Execute(insert, {QStringLiteral("G1"), QStringLiteral("101"), QStringLiteral("Nájemné")}));
+    ASSERT_TRUE(app.setDAOSystemDB(system));
+    const auto codes = app.SIPOKody();
+    ASSERT_NE(codes, nullptr);
+    EXPECT_EQ(codes->Count(), 1);
+    ASSERT_TRUE(system->Execute(insert, {QStringLiteral("G2"), QStringLiteral("102"), QStringLiteral("Služby")}));
+    EXPECT_EQ(app.SIPOKody(), codes);
+    EXPECT_EQ(codes->Count(), 1);
+    app.setDAOSystemDB(nullptr);
+    EXPECT_EQ(app.SIPOKody(), nullptr);
 }
 
 TEST(ApplicationObject, AFileThatDoesNotOpenAsDataIsNotMadeCurrent)

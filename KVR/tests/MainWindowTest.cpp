@@ -1,4 +1,6 @@
 #include "KVR/datafiles/cUser.h"
+#include "KVR/datafiles/frmPripojeniDat.h"
+#include "KVR/datafiles/frmPripojeniDatFirst.h"
 #include "KVR/shell/IAgenda.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cAgendaData.h"
@@ -27,6 +29,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -674,6 +677,39 @@ TEST_F(MainWindowOnDataFile, BankAccountUpdateUsesTheFirstAccountOfTheCodeBookCa
     ASSERT_EQ(shown().size(), 2) << shown().join(u'|').toStdString();
     const QString first = agenda->DAODataDB()->OpenRecordset(QStringLiteral("SELECT ID FROM BankovniUcty"), 4)->value(QStringLiteral("ID")).toString();
     EXPECT_EQ(column("BankovniUcet"), first + u',' + first);
+}
+
+// Closes the next data-file register with its Storno (and the notice it shows when its list is
+// empty); `shown` tells whether it came.
+void closeRegisterWhenShown(bool& shown)
+{
+    shown = false;
+    systemdbtest::WhenModalWidget([&shown](QWidget* modal) {
+        if (auto* notice = qobject_cast<frmPripojeniDatFirst*>(modal)) {
+            static_cast<QDialog*>(notice)->reject();
+            return false;
+        }
+        auto* dataFiles = qobject_cast<frmPripojeniDat*>(modal);
+        if (!dataFiles)
+            return false;
+        shown = true;
+        dataFiles->findChild<QPushButton*>(QStringLiteral("cmdStorno"))->click();
+        return true;
+    });
+}
+
+TEST(MainWindowDataFiles, TheRealRegisterOpensAtAStartWithoutADataFileAndFromTheMenu)
+{
+    FakeSession session;
+    frmMain window(&session);
+    bool shown = false;
+    closeRegisterWhenShown(shown);
+    ASSERT_TRUE(window.Load());
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(window.HasAgenda());
+    closeRegisterWhenShown(shown);
+    window.RunMenuCommand("mnuToolsSelectData");
+    EXPECT_TRUE(shown);
 }
 
 } // namespace
