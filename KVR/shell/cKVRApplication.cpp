@@ -1,6 +1,7 @@
 #include "KVR/shell/cKVRApplication.h"
 
 #include "KVR/shell/IAgenda.h"
+#include "KVR/shell/StepAside.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/modUtils.h"
@@ -121,6 +122,8 @@ std::shared_ptr<cSipoKody> cKVRApplication::SIPOKody()
 
 void cKVRApplication::showDataFileWindow(QWidget* parent)
 {
+    // The splash steps aside for the register, as it does for the login.
+    const StepAside aside(StepAside::Shown(QStringLiteral("frmSplash")));
     QWidget* window = cCommandRegistry::instance().Create(QStringLiteral("frmPripojeniDat"), parent);
     if (auto* dialog = qobject_cast<QDialog*>(window)) {
         dialog->exec();

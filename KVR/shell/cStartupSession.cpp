@@ -2,33 +2,10 @@
 
 #include "KVR/datafiles/cUser.h"
 #include "KVR/datafiles/frmLogin.h"
+#include "KVR/shell/StepAside.h"
 #include "KVR/shell/cKVRApplication.h"
 #include "KVR/shell/modFileDialog.h"
 #include "KVRdata/access/cDAODBServices.h"
-
-namespace {
-
-// Hides a shown window for its lifetime and shows it again afterwards.
-class StepAside {
-public:
-    explicit StepAside(QWidget* window) : m_Window(window && window->isVisible() ? window : nullptr)
-    {
-        if (m_Window)
-            m_Window->hide();
-    }
-    ~StepAside()
-    {
-        if (m_Window)
-            m_Window->show();
-    }
-    StepAside(const StepAside&) = delete;
-    StepAside& operator=(const StepAside&) = delete;
-
-private:
-    QPointer<QWidget> m_Window;
-};
-
-} // namespace
 
 bool cStartupSession::AttachSystemDB(cKVRApplication& app, QWidget* parent)
 {
