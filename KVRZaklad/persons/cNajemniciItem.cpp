@@ -11,7 +11,7 @@ QString Joined(const QString& first, const QString& separator, const QString& se
 
 const EntityShape& cNajemniciItem::Shape()
 {
-    const auto text = [](const QString& name) { return EntityColumn(name, EntityType::Text); };
+    const auto text = [](const QString& name) { return EntityColumn(name, EntityType::TextNull); };
     const auto number = [](const QString& name) { return EntityColumn(name, EntityType::Long, 0); };
     static const EntityShape shape{
         .ItemClass = QStringLiteral("cNajemniciItem"),

@@ -130,6 +130,31 @@ TEST_F(NajemniciTest, PersonRecordReadsEveryColumn)
     EXPECT_TRUE(kvrtest::prompt().shown().empty());
 }
 
+TEST_F(NajemniciTest, APersonWithEmptyTextsIsStoredWithNulls)
+{
+    // The register's text columns refuse empty texts: a person without a title or firm name
+    // is stored with those columns Null and reads back with empty texts.
+    cNajemniciItem osoba;
+    osoba.setPrijmeni(QStringLiteral("Dvořák"));
+    osoba.setJmeno(QStringLiteral("Karel"));
+    osoba.setTitul(QString());
+    osoba.setObchJmeno(QString());
+    ASSERT_TRUE(osoba.Insert(*connection));
+    ASSERT_GT(osoba.ID(), 0);
+    cADODBRecordset rs;
+    rs.setMainConnection(connection);
+    rs.OpenRecordset(QStringLiteral("SELECT * FROM Najemnici WHERE ID = %1;").arg(osoba.ID()), adoOpenStatic,
+                     adoLockReadOnly);
+    EXPECT_TRUE(vb::isNull(rs.Fields()->Item(QStringLiteral("Titul")).Value()));
+    cNajemniciItem zpet;
+    ASSERT_TRUE(zpet.LoadData(rs));
+    EXPECT_EQ(zpet.FullName(), QStringLiteral("Dvořák Karel"));
+    EXPECT_EQ(zpet.Titul(), QString());
+    EXPECT_EQ(zpet.TypPoplatnika(), 1);
+    rs.CloseMe();
+    EXPECT_TRUE(kvrtest::prompt().shown().empty());
+}
+
 TEST_F(NajemniciTest, LookupInCzechOrderByIdAndRowGuid)
 {
     // The fixture has Novák Jan and Dvořák Petr.

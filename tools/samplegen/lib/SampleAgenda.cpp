@@ -1,0 +1,167 @@
+#include "tools/samplegen/lib/SampleAgenda.h"
+
+#include "KVR/datafiles/cPropertyFields.h"
+#include "KVRZaklad/core/entity/EntityTransaction.h"
+#include "KVRdata/access/AdoConnection.h"
+#include "KVRdata/access/cConnection.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/home/ShippedFiles.h"
+#include "platform/core/jet/Database.h"
+#include "tools/samplegen/lib/SampleCosts.h"
+#include "tools/samplegen/lib/SampleLedger.h"
+#include "tools/samplegen/lib/SamplePassports.h"
+#include "tools/samplegen/lib/SampleRent.h"
+#include "tools/samplegen/lib/SampleTenancy.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QDir>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace samplegen {
+
+namespace {
+
+struct Stage {
+    const char* Nazev;
+    bool (*Krok)(SampleContext&);
+    bool JenPodrobne;
+};
+
+const Stage kStages[] = {
+    {"domy, podlaží a jednotky", VytvorDomy, false},
+    {"místnosti a vybavení", VytvorMistnosti, true},
+    {"druhy služeb", VytvorDruhySluzeb, false},
+    {"nájemníci a obyvatelé", VytvorNajemniky, false},
+    {"nájemné", VytvorNajemne, false},
+    {"předpisy", VytvorPredpisy, false},
+    {"platby a jejich párování", VytvorPlatby, false},
+    {"upomínka", VytvorUpominku, false},
+    {"měřidla a odečty", VytvorMeridla, false},
+    {"náklady", VytvorNaklady, false},
+};
+
+void Remove(const QString& file)
+{
+    for (const QString& suffix : {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(file + suffix);
+}
+
+// A copy of the template under a free name beside the target; "" with the message on failure.
+QString Scratch(const QString& path, QString* error)
+{
+    const QString vzor = home::shippedFile(QStringLiteral("vzor.mdb"));
+    if (!QFileInfo(vzor).isFile()) {
+        *error = QStringLiteral("Šablona datového souboru nebyla nalezena: %1").arg(vzor);
+        return {};
+    }
+    const QFileInfo target(path);
+    QTemporaryFile scratch(target.absoluteDir().filePath(QStringLiteral(".%1.novy-XXXXXX").arg(target.fileName())));
+    scratch.setAutoRemove(false);
+    if (!target.absoluteDir().exists() || !scratch.open()) {
+        *error = QStringLiteral("Soubor %1 nelze vytvořit.").arg(path);
+        return {};
+    }
+    const QString name = scratch.fileName();
+    scratch.close();
+    QFile::remove(name);
+    if (!QFile::copy(vzor, name)) {
+        *error = QStringLiteral("Šablonu %1 nelze zkopírovat do %2.").arg(vzor, name);
+        return {};
+    }
+    QFile::setPermissions(name, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    return name;
+}
+
+bool Pojmenuj(const QString& file)
+{
+    auto dao = std::make_shared<cDAODBServices>();
+    if (!dao->Init(file))
+        return false;
+    cPropertyFields vlastnosti;
+    bool named = vlastnosti.Init(QStringLiteral("ParametryKVR"), 0, dao, cPropertyFields::TableShared, true);
+    if (named) {
+        vlastnosti.setValue(QStringLiteral("NazevKVR"), kNazevUkazky);
+        named = vlastnosti.UpdateInTable();
+    }
+    dao->CloseDatabase();
+    return named;
+}
+
+// The file is thrown away when anything fails, so it is written without syncing; it is synced
+// once complete.
+bool Rychle(cConnection& connection, bool rychle)
+{
+    const auto ado = connection.Connection();
+    const auto database = ado ? ado->database() : nullptr;
+    if (!database)
+        return false;
+    if (!rychle)
+        return database->executeNative(QStringLiteral("PRAGMA synchronous = FULL"));
+    return database->executeNative(QStringLiteral("PRAGMA synchronous = OFF"))
+        && database->executeNative(QStringLiteral("PRAGMA cache_size = -131072"));
+}
+
+bool Napln(const QString& file, const SampleSize& size, QString* error, const StageReport& report)
+{
+    SampleContext context;
+    context.Size = size;
+    context.Connection = std::make_shared<cConnection>();
+    if (!context.Connection->setFileName(file) || !context.Connection->Connection()
+        || !Rychle(*context.Connection, true)) {
+        *error = QStringLiteral("Datový soubor %1 nelze otevřít.").arg(file);
+        return false;
+    }
+    for (const Stage& stage : kStages) {
+        if (stage.JenPodrobne && !size.Podrobnosti)
+            continue;
+        QElapsedTimer timer;
+        timer.start();
+        // Each stage is one transaction: its bulk writes go to the file once.
+        EntityTransaction transaction(context.Connection);
+        if (!stage.Krok(context) || !transaction.Commit()) {
+            *error = QStringLiteral("Ukázková data nelze vytvořit: krok \"%1\" se nezdařil (podrobnosti v KVR.LOG).")
+                         .arg(QString::fromUtf8(stage.Nazev));
+            return false;
+        }
+        if (report)
+            report(QString::fromUtf8(stage.Nazev), timer.elapsed());
+    }
+    Rychle(*context.Connection, false);
+    context.Connection->CloseConnection();
+    return true;
+}
+
+} // namespace
+
+bool VytvorUkazku(const QString& path, const SampleSize& size, QString* error, const StageReport& report)
+{
+    QString message;
+    QString* chyba = error ? error : &message;
+    const QString scratch = Scratch(path, chyba);
+    if (scratch.isEmpty())
+        return false;
+    if (!Pojmenuj(scratch)) {
+        *chyba = QStringLiteral("Ukázková data nelze vytvořit: název datového souboru nelze zapsat.");
+        Remove(scratch);
+        return false;
+    }
+    if (!Napln(scratch, size, chyba, report)) {
+        Remove(scratch);
+        return false;
+    }
+    for (const QString& suffix : {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(path + suffix);
+    if (std::rename(QFile::encodeName(scratch).constData(), QFile::encodeName(path).constData()) != 0) {
+        *chyba = QStringLiteral("Soubor %1 nelze uložit: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        Remove(scratch);
+        return false;
+    }
+    return true;
+}
+
+} // namespace samplegen

@@ -1,0 +1,13 @@
+#pragma once
+// The year of money of the sample agenda: the monthly prescriptions made from every unit's
+// rent, the payments received for most of them (some late, one overpaid, a few missing),
+// matched to the prescriptions, and a reminder to the worst payer.
+namespace samplegen {
+
+struct SampleContext;
+
+bool VytvorPredpisy(SampleContext& context);
+bool VytvorPlatby(SampleContext& context);
+bool VytvorUpominku(SampleContext& context);
+
+} // namespace samplegen

@@ -1,0 +1,181 @@
+#include "tools/samplegen/lib/SampleRent.h"
+
+#include "KVRZaklad/rent/cDruhySluzeb.h"
+#include "KVRZaklad/rent/cNajemZakladni.h"
+#include "KVRZaklad/rent/cNajemne.h"
+#include "KVRZaklad/rent/cNajemneSlevy.h"
+#include "KVRZaklad/rent/cNajemneSlozky.h"
+#include "KVRZaklad/rent/enmDruhSluzbyVyuctovani.h"
+#include "KVRZaklad/rent/enmNajemneSlevyUrceni.h"
+#include "KVRZaklad/rent/enmPouzitDruhuSluzby.h"
+#include "KVRdata/access/cConnection.h"
+#include "platform/core/vb/VbRound.h"
+#include "tools/samplegen/lib/SampleContext.h"
+
+namespace samplegen {
+
+namespace {
+
+struct Sluzba {
+    const char* Kod;
+    const char* Nazev;
+    int Pouziti;
+    int Vyuctovani;
+    const char* SIPO;
+    int Sazba;   // Kč a month: per m² in hundredths for the area kinds, else per unit or person
+    bool NaOsobu;
+    bool ZaPlochu;
+};
+
+const Sluzba kSluzby[] = {
+    {"01", "Ústřední (dálkové) vytápění", kvrDruhSluzby_Zaloha, kvrDruhSluzbyVyuctovani_Vytapeni, "113", 2800, false, true},
+    {"02", "Ohřev teplé vody", kvrDruhSluzby_Zaloha, kvrDruhSluzbyVyuctovani_TeplaVoda, "114", 0, false, false},
+    {"03", "Studená voda a stočné", kvrDruhSluzby_Zaloha, kvrDruhSluzbyVyuctovani_Osoby, "115", 280, true, false},
+    {"04", "Výtah", kvrDruhSluzby_Zaloha, kvrDruhSluzbyVyuctovani_Osoby, "116", 60, true, false},
+    {"05", "Osvětlení společných prostor", kvrDruhSluzby_Zaloha, kvrDruhSluzbyVyuctovani_Rovnomerne, "117", 40, false, false},
+    {"06", "Odvoz odpadu", kvrDruhSluzby_Zaloha, kvrDruhSluzbyVyuctovani_Osoby, "118", 75, true, false},
+    {"07", "Fond oprav", kvrDruhSluzby_PrimaPlatba, kvrDruhSluzbyVyuctovani_Neurceno, "119", 2500, false, true},
+    {"08", "Správa domu", kvrDruhSluzby_PrimaPlatba, kvrDruhSluzbyVyuctovani_Neurceno, "120", 190, false, false},
+};
+
+vb::Currency Koruny(double castka)
+{
+    return vb::Currency::fromDouble(vb::RoundHalfAway(castka, 0));
+}
+
+bool UlozZakladni(SampleContext& context, const Jednotka& jednotka)
+{
+    SampleRandom& random = context.Random;
+    const float sleva = jednotka.Dum == 0 ? 0.0f : float(random.Between(0, 2) * 5);
+    const float poloha = float(random.Between(-1, 2) * 5);
+    cNajemneSlevy slevy;
+    slevy.setConnection(context.Connection);
+    slevy.setPasport(jednotka.Pasport);
+    const auto pridej = [&](const QString& popis, int urceni, float procento) {
+        auto item = slevy.CreateItem();
+        item->setPopis(popis);
+        item->setUrceniSlevy(urceni);
+        item->setProcento(procento);
+        item->setPlatiOd(context.Od());
+        slevy.Add(item, item->Key());
+    };
+    if (sleva != 0)
+        pridej(QStringLiteral("Sleva za sníženou kvalitu"), kvrNajemneSlevyUrceni_SlevaZaKvalitu, -sleva);
+    if (poloha != 0)
+        pridej(QStringLiteral("Úprava za polohu"), kvrNajemneSlevyUrceni_UpravaZaPolohu, poloha);
+    if (!slevy.SaveData())
+        return false;
+
+    cNajemZakladni zakladni;
+    zakladni.setConnection(context.Connection);
+    zakladni.setPasport(jednotka.Pasport);
+    auto item = zakladni.CreateItem();
+    const vb::Currency sazba = vb::Currency::fromRaw(qint64(random.Between(55, 75)) * 10000);
+    const vb::Currency zaklad = Koruny(sazba.toDouble() * jednotka.Plocha);
+    item->setPlatiOd(context.Od());
+    item->setPodlahovaPlocha(jednotka.Plocha);
+    item->setNajemM2(sazba);
+    item->setNajemM2Old(sazba);
+    item->setKoefRustu(1);
+    item->setNajemZaklad(zaklad);
+    item->setSlevaKvalita(-sleva);
+    item->setSlevaKvalitaKC(Koruny(-zaklad.toDouble() * sleva / 100));
+    item->setPoloha(poloha);
+    item->setPolohaKC(Koruny(zaklad.toDouble() * poloha / 100));
+    item->setNajem(zaklad + item->SlevaKvalitaKC() + item->PolohaKC());
+    item->setPoznamka(QStringLiteral("Nájemné podle usnesení členské schůze"));
+    zakladni.Add(item, item->Key());
+    return zakladni.SaveData();
+}
+
+bool UlozNajemne(SampleContext& context, const Jednotka& jednotka)
+{
+    cNajemne najemne;
+    najemne.setConnection(context.Connection);
+    najemne.setPasport(jednotka.Pasport);
+    auto item = najemne.CreateItem();
+    item->setPlatiOd(context.Od());
+    item->setZakladni(jednotka.Byt);
+    item->setZakladniSIPO(QStringLiteral("111"));
+    item->setJednotkove(jednotka.Byt);
+    najemne.Add(item, item->Key());
+    if (!najemne.SaveData())
+        return false;
+    const auto slozky = item->Slozky();
+    slozky->setConnection(context.Connection);
+    int poradi = 0;
+    for (const Sluzba& s : kSluzby) {
+        const QString kod = QString::fromLatin1(s.Kod);
+        if (s.Sazba == 0 || (!jednotka.Byt && s.NaOsobu))
+            continue;
+        auto slozka = slozky->CreateItem(QString::fromLatin1(s.SIPO), s.NaOsobu);
+        slozka->setPoradi(++poradi);
+        slozka->setNazev(QString::fromUtf8(s.Nazev));
+        slozka->setDruhSluzby(context.Sluzby.value(kod));
+        slozka->setPouziti(s.Pouziti);
+        slozka->setMena(QStringLiteral("CZK"));
+        const double castka = s.ZaPlochu ? double(s.Sazba) / 100.0 * jednotka.Plocha : double(s.Sazba);
+        slozka->setCastka(Koruny(castka));
+        slozky->Add(slozka, slozka->Key());
+    }
+    if (jednotka.Byt) {
+        // Hot water by the flat's size rather than per person.
+        auto voda = slozky->CreateItem(QStringLiteral("114"), false);
+        voda->setPoradi(++poradi);
+        voda->setNazev(QStringLiteral("Ohřev teplé vody"));
+        voda->setDruhSluzby(context.Sluzby.value(QStringLiteral("02")));
+        voda->setPouziti(kvrDruhSluzby_Zaloha);
+        voda->setMena(QStringLiteral("CZK"));
+        voda->setCastka(vb::Currency::fromUnits(150 + 100 * jednotka.Pokoje));
+        slozky->Add(voda, voda->Key());
+    }
+    return slozky->SaveData();
+}
+
+} // namespace
+
+bool VytvorDruhySluzeb(SampleContext& context)
+{
+    cDruhySluzeb druhy;
+    druhy.setConnection(context.Connection);
+    if (!druhy.LoadData())
+        return false;
+    QHash<QString, std::shared_ptr<cDruhySluzebItem>> podleKodu;
+    for (const auto& held : druhy) {
+        const auto item = std::static_pointer_cast<cDruhySluzebItem>(held);
+        podleKodu.insert(item->Kod(), item);
+    }
+    for (const Sluzba& s : kSluzby) {
+        const QString kod = QString::fromLatin1(s.Kod);
+        if (podleKodu.contains(kod))
+            continue;
+        auto item = std::make_shared<cDruhySluzebItem>();
+        item->setUse(true);
+        item->setKod(kod);
+        item->setNazev(QString::fromUtf8(s.Nazev));
+        item->setNazevShort(QString::fromUtf8(s.Nazev).left(20));
+        item->setPouziti(s.Pouziti);
+        item->setVyuctovani(s.Vyuctovani);
+        item->setTyp_plochy(s.ZaPlochu ? 2 : 1);
+        druhy.Add(item, item->Key());
+        podleKodu.insert(kod, item);
+    }
+    if (!druhy.SaveData())
+        return false;
+    for (auto it = podleKodu.cbegin(); it != podleKodu.cend(); ++it)
+        context.Sluzby.insert(it.key(), it.value()->ID());
+    return true;
+}
+
+bool VytvorNajemne(SampleContext& context)
+{
+    for (const Jednotka& jednotka : context.Jednotky) {
+        if (jednotka.Byt && !UlozZakladni(context, jednotka))
+            return false;
+        if (!UlozNajemne(context, jednotka))
+            return false;
+    }
+    return true;
+}
+
+} // namespace samplegen

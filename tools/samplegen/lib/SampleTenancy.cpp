@@ -1,0 +1,146 @@
+#include "tools/samplegen/lib/SampleTenancy.h"
+
+#include "KVRZaklad/persons/cFormaNajemneho.h"
+#include "KVRZaklad/persons/cNajemce.h"
+#include "KVRZaklad/persons/cNajemniciItem.h"
+#include "KVRZaklad/persons/cPocetObyvatel.h"
+#include "KVRZaklad/persons/cPocetObyvatelSluzby.h"
+#include "KVRZaklad/persons/cSpolubydlici.h"
+#include "KVRZaklad/persons/cVztahNajemceKBytu.h"
+#include "KVRZaklad/persons/enmFormaNajemneho.h"
+#include "KVRZaklad/persons/enmVztahNajemceKBytu.h"
+#include "KVRdata/access/cConnection.h"
+#include "tools/samplegen/lib/SampleContext.h"
+
+namespace samplegen {
+
+namespace {
+
+// Kinds of service counted by persons.
+const QStringList kSluzbyNaOsobu{QStringLiteral("03"), QStringLiteral("04"), QStringLiteral("06")};
+
+int UlozOsobu(SampleContext& context, const Osoba& osoba, const Jednotka& jednotka, int poradi)
+{
+    const Dum& dum = context.Domy.at(jednotka.Dum);
+    cNajemniciItem najemnik;
+    najemnik.setTypPoplatnika(1);
+    najemnik.setJmeno(osoba.Jmeno);
+    najemnik.setPrijmeni(osoba.Prijmeni);
+    najemnik.setTitul(context.Size.Podrobnosti ? context.Random.Titul() : QString());
+    najemnik.setObec(dum.Mesto.Nazev);
+    najemnik.setUlice(dum.Ulice);
+    najemnik.setCisloPopisne(dum.CisloPopisne);
+    najemnik.setPSC(dum.Mesto.PSC);
+    najemnik.setRCICO(osoba.RodneCislo);
+    najemnik.setVariabilniSymbol(jednotka.VS);
+    najemnik.setClenskeCislo(QString::number(1000 + poradi));
+    najemnik.setDruhClenstvi(1);
+    najemnik.setDatumClenstviOd(QDate(osoba.Narozeni.year() + 25, 3, 1) < context.Od()
+                                    ? QVariant(QDate(osoba.Narozeni.year() + 25, 3, 1))
+                                    : QVariant(context.Od()));
+    najemnik.setClenskyPodil(vb::Currency::fromUnits(jednotka.Byt ? 10000 : 20000));
+    if (!najemnik.Insert(*context.Connection))
+        return 0;
+    return najemnik.ID();
+}
+
+bool UlozNajem(SampleContext& context, const Jednotka& jednotka)
+{
+    cNajemce najemce;
+    najemce.setConnection(context.Connection);
+    najemce.setPasport(jednotka.Pasport);
+    auto item = najemce.CreateItem();
+    item->setNajemnik(jednotka.Najemnik);
+    item->setPlatiOd(context.Od());
+    najemce.Add(item, item->Key());
+    if (!najemce.SaveData())
+        return false;
+
+    cVztahNajemceKBytu vztah;
+    vztah.setConnection(context.Connection);
+    vztah.setPasport(jednotka.Pasport);
+    auto titul = vztah.CreateItem();
+    titul->setVztah(jednotka.Byt ? kvrVztahNajemce_Drustevnik : kvrVztahNajemce_Najemce);
+    titul->setPlatiOd(context.Od());
+    vztah.Add(titul, titul->Key());
+    if (!vztah.SaveData())
+        return false;
+    if (!jednotka.Byt)
+        return true;
+    cFormaNajemneho forma;
+    forma.setConnection(context.Connection);
+    forma.setPasport(jednotka.Pasport);
+    auto rezim = forma.CreateItem();
+    rezim->setFormaNajemneho(kvrFormaNajemneho_Smluvni);
+    rezim->setPlatiOd(context.Od());
+    forma.Add(rezim, rezim->Key());
+    return forma.SaveData();
+}
+
+bool UlozObyvatele(SampleContext& context, const Jednotka& jednotka)
+{
+    cPocetObyvatel obyvatele;
+    obyvatele.setConnection(context.Connection);
+    obyvatele.setPasport(jednotka.Pasport);
+    auto item = obyvatele.CreateItem();
+    item->setPocetObyvatel(float(jednotka.Osob));
+    item->setOsobyVytah(float(jednotka.Osob));
+    item->setPlatiOd(context.Od());
+    obyvatele.Add(item, item->Key());
+    if (!obyvatele.SaveData())
+        return false;
+    const auto sluzby = item->OsobySluzby();
+    sluzby->setConnection(context.Connection);
+    for (const QString& kod : kSluzbyNaOsobu) {
+        auto radek = sluzby->CreateItem();
+        radek->setDruhSluzby(context.Sluzby.value(kod));
+        radek->setOsoby(float(jednotka.Osob));
+        sluzby->Add(radek, radek->Key());
+    }
+    return sluzby->SaveData();
+}
+
+bool UlozSpolubydlici(SampleContext& context, const Jednotka& jednotka, const Osoba& najemce)
+{
+    if (jednotka.Osob < 2)
+        return true;
+    cSpolubydlici spolubydlici;
+    spolubydlici.setConnection(context.Connection);
+    spolubydlici.setPasport(jednotka.Pasport);
+    const int rok = najemce.Narozeni.year();
+    for (int i = 1; i < jednotka.Osob; ++i) {
+        const bool partner = i == 1;
+        const Osoba osoba = partner ? context.Random.Pribuzny(najemce, !najemce.Zena, rok - 3, rok + 3)
+                                    : context.Random.Pribuzny(najemce, context.Random.Chance(50), rok + 22, rok + 35);
+        auto item = spolubydlici.CreateItem();
+        item->setJmeno(osoba.Prijmeni + u' ' + osoba.Jmeno);
+        item->setRC(osoba.RodneCislo);
+        item->setVztah(partner ? (osoba.Zena ? QStringLiteral("manželka") : QStringLiteral("manžel"))
+                               : (osoba.Zena ? QStringLiteral("dcera") : QStringLiteral("syn")));
+        item->setPlatiOd(context.Od());
+        item->setrEvidencniList(true);
+        spolubydlici.Add(item, item->Key());
+    }
+    return spolubydlici.SaveData();
+}
+
+} // namespace
+
+bool VytvorNajemniky(SampleContext& context)
+{
+    int poradi = 0;
+    for (Jednotka& jednotka : context.Jednotky) {
+        const Osoba najemce = context.Random.NovaOsoba(1950, 1995);
+        jednotka.Osob = jednotka.Byt ? context.Random.Between(1, qMin(4, jednotka.Pokoje + 1)) : 1;
+        jednotka.Najemnik = UlozOsobu(context, najemce, jednotka, ++poradi);
+        if (jednotka.Najemnik == 0 || !UlozNajem(context, jednotka))
+            return false;
+        if (jednotka.Byt && !UlozObyvatele(context, jednotka))
+            return false;
+        if (context.Size.Podrobnosti && !UlozSpolubydlici(context, jednotka, najemce))
+            return false;
+    }
+    return true;
+}
+
+} // namespace samplegen

@@ -1,0 +1,210 @@
+// The sample agenda: made into a temporary folder, opened by the agenda object and checked
+// for the consistency a clerk relies on; and a failed run that leaves nothing behind.
+#include "KVR/shell/cAgenda.h"
+#include "KVRZaklad/core/cUtils.h"
+#include "KVRZaklad/core/modMain.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/currency/Currency.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/Statement.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/testsupport/TestHome.h"
+#include "tools/samplegen/lib/SampleAgenda.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QList<QVariantList> Rows(jet::Database& db, const QString& sql)
+{
+    QList<QVariantList> rows;
+    auto statement = db.query(sql, jet::Dialect::Ado);
+    if (!statement)
+        return rows;
+    while (statement->next()) {
+        QVariantList row;
+        for (int i = 0; i < statement->columnCount(); ++i)
+            row << statement->value(i);
+        rows << row;
+    }
+    return rows;
+}
+
+int Count(jet::Database& db, const QString& from)
+{
+    const auto rows = Rows(db, QStringLiteral("SELECT Count(*) FROM ") + from);
+    return rows.isEmpty() ? -1 : rows.front().front().toInt();
+}
+
+// The build's template, where the generator looks for it.
+void UseBuildTemplate()
+{
+    qputenv("KVR_SHARE", QFileInfo(QStringLiteral(KVR_TEMPLATE_FILE)).absolutePath().toUtf8());
+}
+
+vb::Currency Money(const QVariant& value)
+{
+    return value.isNull() ? vb::Currency() : vb::CCur(value);
+}
+
+// One agenda for the checks that only read it.
+class SampleAgendaTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        UseBuildTemplate();
+        folder = new QTemporaryDir;
+        path = folder->filePath(QStringLiteral("Ukazka.mdb"));
+        made = samplegen::VytvorUkazku(path, samplegen::SampleSize::Small(), &error);
+    }
+    static void TearDownTestSuite()
+    {
+        delete folder;
+        folder = nullptr;
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(made) << qPrintable(error);
+        db = jet::Database::open(path);
+        ASSERT_TRUE(db);
+    }
+
+    static inline QTemporaryDir* folder = nullptr;
+    static inline QString path;
+    static inline QString error;
+    static inline bool made = false;
+    std::shared_ptr<jet::Database> db;
+};
+
+TEST_F(SampleAgendaTest, OpensAsTheSampleAgendaWithNothingLeftBeside)
+{
+    cAgenda agenda;
+    auto dao = std::make_shared<cDAODBServices>();
+    ASSERT_TRUE(dao->Init(path));
+    ASSERT_TRUE(agenda.setDAODataDB(dao));
+    EXPECT_EQ(agenda.NazevKVR(), QStringLiteral("Ukázková správa"));
+    agenda.setDAODataDB(nullptr);
+    EXPECT_EQ(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Ukazka.mdb")});
+}
+
+TEST_F(SampleAgendaTest, HoldsACooperativeOfThreeBuildings)
+{
+    const struct {
+        const char* from;
+        int min, max;
+    } cases[] = {
+        {"Pasporty WHERE Level=3", 3, 3},
+        {"Pasporty WHERE Level=5 AND PasportType=2", 38, 42},
+        {"Pasporty WHERE Level=5 AND PasportType=3", 3, 3},
+        {"Mistnosti", 200, 400},
+        {"VybaveniBytu", 100, 200},
+        {"Najemnici", 43, 43},
+        {"Najemce", 43, 43},
+        {"Spolubydlici", 20, 100},
+        {"PocetObyvatelSluzby", 100, 130},
+        {"NajemZakladni", 38, 42},
+        {"NajemneSlevy", 20, 80},
+        {"NajemneSlozky", 250, 400},
+        {"Predpisy WHERE Obdobi LIKE '2026%'", 516, 516},
+        {"PrijatePlatby", 490, 515},
+        {"Upominky", 1, 1},
+        {"Meridla", 80, 90},
+        {"MeridlaHodnoty", 400, 450},
+        {"Naklady", 36, 36},
+    };
+    for (const auto& c : cases) {
+        const int count = Count(*db, QString::fromUtf8(c.from));
+        EXPECT_GE(count, c.min) << c.from;
+        EXPECT_LE(count, c.max) << c.from;
+    }
+}
+
+TEST_F(SampleAgendaTest, MoneyAddsUp)
+{
+    // Every payment is put on prescriptions to the last crown.
+    for (const auto& row : Rows(*db, QStringLiteral("SELECT P.ID, P.Castka, (SELECT Sum(Uhrada) FROM PredpisyPlatby L "
+                                                     "WHERE L.Platba = P.ID) FROM PrijatePlatby P")))
+        EXPECT_EQ(Money(row[1]), Money(row[2])) << "payment " << row[0].toInt();
+    // What is due is the total less what the payments cover, and the total is the sum of the lines.
+    int overpaid = 0, unpaid = 0;
+    for (const auto& row : Rows(*db, QStringLiteral(
+                                         "SELECT P.ID, P.Celkem, P.KUhrade, (SELECT Sum(Uhrada) FROM PredpisyPlatby L "
+                                         "WHERE L.Predpis = P.ID), (SELECT Sum(Castka) FROM PredpisyPolozky I "
+                                         "WHERE I.Predpis = P.ID) FROM Predpisy P"))) {
+        EXPECT_EQ(Money(row[2]), Money(row[1]) - Money(row[3])) << "prescription " << row[0].toInt();
+        EXPECT_EQ(Money(row[1]), Money(row[4])) << "prescription " << row[0].toInt();
+        EXPECT_GT(Money(row[1]), vb::Currency()) << "prescription " << row[0].toInt();
+        overpaid += Money(row[2]) < vb::Currency() ? 1 : 0;
+        unpaid += Money(row[2]) > vb::Currency() ? 1 : 0;
+    }
+    EXPECT_EQ(overpaid, 1);
+    EXPECT_GE(unpaid, 3);
+    EXPECT_LE(unpaid, 12);
+    EXPECT_GE(Count(*db, QStringLiteral("PrijatePlatby P INNER JOIN Predpisy R ON P.PredpisID = R.ID "
+                                        "WHERE P.Datum > R.Splatno")),
+              5);
+}
+
+TEST_F(SampleAgendaTest, BirthNumbersPassTheCheck)
+{
+    const auto numbers = Rows(*db, QStringLiteral("SELECT RCICO FROM Najemnici UNION ALL SELECT RC FROM Spolubydlici"));
+    ASSERT_GT(numbers.size(), 60);
+    for (const auto& row : numbers) {
+        EXPECT_EQ(row[0].toString().size(), 11) << qPrintable(row[0].toString());
+        EXPECT_TRUE(modMain::Utils().TestRC(row[0].toString())) << qPrintable(row[0].toString());
+    }
+}
+
+TEST_F(SampleAgendaTest, IsTheSameEveryRun)
+{
+    UseBuildTemplate();
+    QTemporaryDir again;
+    const QString second = again.filePath(QStringLiteral("Ukazka.mdb"));
+    QString message;
+    ASSERT_TRUE(samplegen::VytvorUkazku(second, samplegen::SampleSize::Small(), &message)) << qPrintable(message);
+    const auto other = jet::Database::open(second);
+    ASSERT_TRUE(other);
+    for (const char* sql : {"SELECT Prijmeni, Jmeno, RCICO FROM Najemnici ORDER BY ID",
+                            "SELECT Pasport, Obdobi, Celkem, KUhrade FROM Predpisy ORDER BY ID",
+                            "SELECT Datum, Castka, PredpisID FROM PrijatePlatby ORDER BY ID",
+                            "SELECT Hodnota, Odecet FROM MeridlaHodnoty ORDER BY ID"})
+        EXPECT_EQ(Rows(*db, QString::fromLatin1(sql)), Rows(*other, QString::fromLatin1(sql))) << sql;
+}
+
+TEST(SampleAgendaFailure, LeavesNoFileAndKeepsTheOldOne)
+{
+    // A template that is not a data file makes the run fail after the copy.
+    QTemporaryDir share;
+    ASSERT_TRUE(jet::Database::create(share.filePath(QStringLiteral("vzor.mdb"))));
+    qputenv("KVR_SHARE", share.path().toUtf8());
+    QTemporaryDir target;
+    const QString path = target.filePath(QStringLiteral("Ukazka.mdb"));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("earlier");
+    old.close();
+    QString message;
+    const bool made = samplegen::VytvorUkazku(path, samplegen::SampleSize::Small(), &message);
+    qunsetenv("KVR_SHARE");
+    EXPECT_FALSE(made);
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Ukázková data nelze vytvořit"))) << qPrintable(message);
+    EXPECT_EQ(QDir(target.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Ukazka.mdb")});
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("earlier"));
+
+    // No template at all, and a folder that does not exist: a clear message each.
+    qputenv("KVR_SHARE", target.filePath(QStringLiteral("none")).toUtf8());
+    EXPECT_FALSE(samplegen::VytvorUkazku(path, samplegen::SampleSize::Small(), &message));
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Šablona datového souboru nebyla nalezena"))) << qPrintable(message);
+    qunsetenv("KVR_SHARE");
+    EXPECT_FALSE(samplegen::VytvorUkazku(target.filePath(QStringLiteral("none/Ukazka.mdb")),
+                                         samplegen::SampleSize::Small(), &message));
+    EXPECT_EQ(message, QStringLiteral("Soubor %1 nelze vytvořit.").arg(target.filePath(QStringLiteral("none/Ukazka.mdb"))));
+}
+
+} // namespace
