@@ -92,17 +92,23 @@ bool cPredpisy::UlozPredpis(const std::shared_ptr<cPredpisyItem>& Predpis, bool 
     if (HoldRecordset)
         HoldRun(false);
     EntityTransaction transaction(Connection());
+    return UlozSRadky(Predpis, HoldRecordset, false) && transaction.Commit();
+}
+
+bool cPredpisy::UlozSRadky(const std::shared_ptr<cPredpisyItem>& Predpis, bool HoldRecordset, bool VBehu)
+{
     const bool novy = Predpis->NewRecord();
     if (!SavePredpis(Predpis, HoldRecordset))
         return false;
     const auto polozky = Predpis->Polozky();
     polozky->setConnection(Connection());
-    if (!(novy ? polozky->QuickInsert(false) : polozky->SaveData())) {
+    const bool radky = !novy ? polozky->SaveData() : VBehu ? polozky->QuickInsertInRun() : polozky->QuickInsert(false);
+    if (!radky) {
         if (HoldRecordset)
             FailRun(Predpis.get());
         return false;
     }
-    return transaction.Commit();
+    return true;
 }
 
 bool cPredpisy::SavePredpis(const std::shared_ptr<cPredpisyItem>& Predpis, bool HoldRecordset)
@@ -128,7 +134,8 @@ bool cPredpisy::UlozPredpisy(const QList<std::shared_ptr<cPredpisyItem>>& Predpi
     for (const auto& predpis : Predpisy) {
         if (predpis->NewRecord())
             stored << predpis;
-        if (!UlozPredpis(predpis)) {
+        // The run's transaction holds every prescription: none needs a savepoint of its own.
+        if (!UlozSRadky(predpis, false, true)) {
             FailRun(predpis.get());
             ok = false;
             break;

@@ -75,6 +75,8 @@ private:
     QVariant Scalar(const QString& sql) const;
     // Deletes prescriptions by ID with their lines and links, after asking when links exist.
     bool DeletePredpisy(const QList<int>& ids);
+    // The prescription and its lines inside the caller's transaction; VBehu: inside a monthly run.
+    bool UlozSRadky(const std::shared_ptr<cPredpisyItem>& Predpis, bool HoldRecordset, bool VBehu);
     // The prescription row alone: a new one by one INSERT outside hold mode, else by SaveData.
     bool SavePredpis(const std::shared_ptr<cPredpisyItem>& Predpis, bool HoldRecordset);
     // Opens the held recordset and the run's transaction unless they are held.

@@ -26,17 +26,9 @@ void cPredpisyPolozky::PrevezmiPredpis(int value)
 bool cPredpisyPolozky::QuickInsert(bool AutoReload)
 {
     const bool stored = modMain::Trap(Where(QStringLiteral("QuickInsert")), false, [&] {
-        if (!Connection())
-            throw vb::VbError(vb::err::ObjectNotSet);
-        const auto database = Connection()->Connection() ? Connection()->Connection()->database() : nullptr;
-        if (!database)
-            EntityCheck::Require(false, Connection()->CallError());
         // Rolled back by its end unless committed, so a failed line leaves no open transaction.
         EntityTransaction transaction(Connection());
-        const QString sql = cPredpisyPolozkyItem::InsertSQL();
-        for (const auto& line : *this)
-            EntityCheck::Require(database->execute(sql, Typed(line)->InsertValues(), jet::Dialect::Ado),
-                                 database->lastError());
+        InsertLines();
         EntityCheck::Require(transaction.Commit(), Connection()->CallError());
         return true;
     });
@@ -48,4 +40,28 @@ bool cPredpisyPolozky::QuickInsert(bool AutoReload)
     }
     DataLoad.Raise();
     return true;
+}
+
+bool cPredpisyPolozky::QuickInsertInRun()
+{
+    const bool stored = modMain::Trap(Where(QStringLiteral("QuickInsert")), false, [&] {
+        InsertLines();
+        return true;
+    });
+    if (stored)
+        DataLoad.Raise();
+    return stored;
+}
+
+void cPredpisyPolozky::InsertLines()
+{
+    if (!Connection())
+        throw vb::VbError(vb::err::ObjectNotSet);
+    const auto database = Connection()->Connection() ? Connection()->Connection()->database() : nullptr;
+    if (!database)
+        EntityCheck::Require(false, Connection()->CallError());
+    const QString sql = cPredpisyPolozkyItem::InsertSQL();
+    for (const auto& line : *this)
+        EntityCheck::Require(database->execute(sql, Typed(line)->InsertValues(), jet::Dialect::Ado),
+                             database->lastError());
 }

@@ -18,4 +18,11 @@ public:
     // stored, the error is logged and shown and the answer is False. AutoReload reads the
     // stored lines back (with their IDs); otherwise DataLoad is raised.
     bool QuickInsert(bool AutoReload = false);
+    // The same inside the caller's transaction (a monthly run), which rolls a failure back;
+    // no savepoint of its own, so a long run stays linear.
+    bool QuickInsertInRun();
+
+private:
+    // Raises on the first line that cannot be stored.
+    void InsertLines();
 };

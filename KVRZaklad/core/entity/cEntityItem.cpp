@@ -93,7 +93,7 @@ cEntityItem::cEntityItem(const EntityShape& shape)
 {
     modMain::Started();
     for (const EntityColumn& column : m_Shape->Columns)
-        m_Values.insert(column.Name.toUpper(), InitialValue(column));
+        m_Values.insert(column.Name, InitialValue(column));
 }
 
 cEntityItem::~cEntityItem() = default;
@@ -106,14 +106,29 @@ void cEntityItem::setParentID(int value)
     m_Changed = true;
 }
 
+QHash<QString, QVariant>::const_iterator cEntityItem::Find(const QString& column) const
+{
+    // The accessors name the shape's columns exactly; another spelling is found case-blind.
+    const auto exact = m_Values.constFind(column);
+    if (exact != m_Values.cend())
+        return exact;
+    for (auto it = m_Values.cbegin(); it != m_Values.cend(); ++it) {
+        if (it.key().compare(column, Qt::CaseInsensitive) == 0)
+            return it;
+    }
+    return m_Values.cend();
+}
+
 QVariant cEntityItem::Value(const QString& column) const
 {
-    return m_Values.value(column.toUpper());
+    const auto it = Find(column);
+    return it == m_Values.cend() ? QVariant() : it.value();
 }
 
 void cEntityItem::SetValue(const QString& column, const QVariant& value)
 {
-    m_Values.insert(column.toUpper(), value);
+    const auto it = Find(column);
+    m_Values.insert(it == m_Values.cend() ? column : it.key(), value);
     m_Changed = true;
 }
 
@@ -191,7 +206,7 @@ void cEntityItem::ReadRow(cADODBRecordset& Recordset)
         const QVariant value = FieldValue(Recordset, column.Name);
         if (vb::isNull(value) && m_Shape->RequiredColumns.contains(column.Name))
             throw vb::VbError(vb::err::InvalidUseOfNull);
-        m_Values.insert(column.Name.toUpper(), ReadColumn(column, value));
+        m_Values.insert(column.Name, ReadColumn(column, value));
     }
 }
 

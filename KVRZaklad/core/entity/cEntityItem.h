@@ -69,6 +69,7 @@ protected:
     vb::Currency Amount(const QString& column) const;
 
 private:
+    QHash<QString, QVariant>::const_iterator Find(const QString& column) const;
     void SetID(int value);
     void ReadRow(cADODBRecordset& Recordset);
     void InsertRow(cADODBRecordset& Recordset, bool BatchUpdate);
@@ -85,5 +86,6 @@ private:
     int m_ParentID = 0;
     bool m_Changed = false;
     bool m_Loading = false;
+    // Values under the shape's column names (as first given for other names), found case-blind.
     QHash<QString, QVariant> m_Values;
 };

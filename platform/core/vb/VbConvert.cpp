@@ -8,6 +8,7 @@
 #include "platform/core/vb/VbVariant.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <QTime>
 #include <cmath>
 #include <cstdio>
@@ -106,7 +107,7 @@ std::optional<double> parseLocalNumber(const QString& input)
         if (!isBlank(ch))
             c += ch == u',' ? u'.' : ch;
     }
-    if (!c.contains(QRegularExpression(QStringLiteral("\\d"))))
+    if (std::none_of(c.cbegin(), c.cend(), [](QChar ch) { return ch.isDigit(); }))
         return std::nullopt;
     bool ok = false;
     const double d = c.toDouble(&ok);

@@ -21,6 +21,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace samplegen {
 
@@ -77,6 +79,17 @@ QString Scratch(const QString& path, QString* error)
     return name;
 }
 
+// Writes what the system still holds of the finished file to the disk.
+bool NaDisk(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
 bool Pojmenuj(const QString& file)
 {
     auto dao = std::make_shared<cDAODBServices>();
@@ -101,9 +114,11 @@ bool Rychle(cConnection& connection, bool rychle)
     if (!database)
         return false;
     if (!rychle)
-        return database->executeNative(QStringLiteral("PRAGMA synchronous = FULL"));
-    return database->executeNative(QStringLiteral("PRAGMA synchronous = OFF"))
-        && database->executeNative(QStringLiteral("PRAGMA cache_size = -131072"));
+        return database->executeNative(QStringLiteral("PRAGMA journal_mode = DELETE"))
+            && database->executeNative(QStringLiteral("PRAGMA synchronous = FULL"));
+    return database->executeNative(QStringLiteral("PRAGMA journal_mode = WAL"))
+        && database->executeNative(QStringLiteral("PRAGMA synchronous = OFF"))
+        && database->executeNative(QStringLiteral("PRAGMA cache_size = -1048576"));
 }
 
 bool Napln(const QString& file, const SampleSize& size, QString* error, const StageReport& report)
@@ -151,6 +166,11 @@ bool VytvorUkazku(const QString& path, const SampleSize& size, QString* error, c
         return false;
     }
     if (!Napln(scratch, size, chyba, report)) {
+        Remove(scratch);
+        return false;
+    }
+    if (!NaDisk(scratch)) {
+        *chyba = QStringLiteral("Soubor %1 nelze zapsat na disk.").arg(path);
         Remove(scratch);
         return false;
     }

@@ -4,14 +4,19 @@
 #include "platform/core/currency/Currency.h"
 #include "tools/samplegen/lib/SampleRandom.h"
 
+#include "KVRdata/access/cConnection.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <memory>
 
 class cConnection;
+class cNajemce;
+class cNajemne;
 class cNajemnici;
-class cPasport;
+class cNajemZakladni;
+class cPocetObyvatel;
 
 namespace samplegen {
 
@@ -22,6 +27,8 @@ struct SampleSize {
     QList<int> Prostory{2, 1, 0};        // non-residential spaces on the ground floor, by building
     bool Sklep = true;               // a cellar under every building
     bool Podrobnosti = true;         // rooms, equipment, co-residents, meters of every unit
+    bool Hromadne = false;           // new rows by the entities' prepared insert (see Uloz)
+    int SlozekNajmu = 8;             // rent components of a flat besides the base rent
     int Rok = 2026;
     int MesicuPlateb = 12;           // months of the year with payments
 
@@ -36,6 +43,8 @@ struct SampleSize {
         size.Prostory = {1};
         size.Sklep = false;
         size.Podrobnosti = false;
+        size.Hromadne = true;
+        size.SlozekNajmu = 4;
         size.MesicuPlateb = 10;
         return size;
     }
@@ -60,7 +69,11 @@ struct Jednotka {
     int Najemnik = 0;     // the tenant's person ID
     int Osob = 1;         // residents
     QList<vb::Currency> Predepsano;   // the prescribed total of each month of the year
-    std::shared_ptr<cPasport> Uzel;
+    // The unit's records as its stages stored them, held until its prescriptions are made.
+    std::shared_ptr<cNajemce> Najemce;
+    std::shared_ptr<cPocetObyvatel> Obyvatele;
+    std::shared_ptr<cNajemZakladni> Zakladni;
+    std::shared_ptr<cNajemne> Najemne;
 };
 
 struct SampleContext {
@@ -73,5 +86,20 @@ struct SampleContext {
     QHash<QString, int> Sluzby;   // kind of service by its code
     QDate Od() const { return QDate(Size.Rok - 1, 1, 1); }
 };
+
+// Stores the new items of a collection: by the collection's own save in the small agenda, as
+// the windows store them; by each entity's prepared insert in the large one, where a save per
+// unit would open the unit's rows again every time.
+template <class Collection>
+bool Uloz(const SampleContext& context, Collection& collection)
+{
+    if (!context.Size.Hromadne)
+        return collection.SaveData();
+    for (const auto& item : collection) {
+        if (item->NewRecord() && !item->Insert(*context.Connection))
+            return false;
+    }
+    return true;
+}
 
 } // namespace samplegen

@@ -84,7 +84,9 @@ bool UlozFakturu(SampleContext& context, const Dum& dum, int podil, const Faktur
     polozka->setPopis(cely ? QStringLiteral("Vyúčtování za rok %1").arg(rok)
                           : QStringLiteral("Vyúčtování za 1. pololetí %1").arg(rok));
     doklad->Polozky()->Add(polozka, polozka->Key());
-    return naklady.SaveDocument(QString(), doklad);
+    if (!context.Size.Hromadne)
+        return naklady.SaveDocument(QString(), doklad);
+    return doklad->Insert(*context.Connection) && Uloz(context, *doklad->Polozky());
 }
 
 } // namespace

@@ -1,15 +1,13 @@
 #include "tools/samplegen/lib/SampleLedger.h"
 
 #include "KVRZaklad/core/entity/EntityTransaction.h"
-#include "KVRZaklad/passports/cPasport.h"
-#include "KVRZaklad/passports/cPasportBytu.h"
-#include "KVRZaklad/passports/cPasportProstor.h"
 #include "KVRZaklad/payments/cPredpisyPlatby.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 #include "KVRZaklad/payments/cUpominky.h"
 #include "KVRZaklad/payments/enmUpominky.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRZaklad/prescriptions/cPredpisyItem.h"
+#include "KVRZaklad/rent/cNajemne.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/guid/modGUID.h"
 #include "tools/samplegen/lib/SampleContext.h"
@@ -23,20 +21,12 @@ QString Obdobi(int rok, int mesic)
     return QStringLiteral("%1%2").arg(rok).arg(mesic, 2, 10, QLatin1Char('0'));
 }
 
-// The unit's prescriptions of the year, as the monthly run makes them from its records.
+// The unit's prescriptions of the year, made from its rent as the monthly run makes them.
 bool PredpisyJednotky(SampleContext& context, Jednotka& jednotka, QList<std::shared_ptr<cPredpisyItem>>& predpisy)
 {
-    auto uzel = std::make_shared<cPasport>();
-    uzel->setConnection(context.Connection);
-    if (!uzel->LoadData(jednotka.Pasport, false))
-        return false;
-    const std::shared_ptr<PasportUnitRecord> zaznam =
-        jednotka.Byt ? std::shared_ptr<PasportUnitRecord>(uzel->PasportBytu())
-                     : std::shared_ptr<PasportUnitRecord>(uzel->PasportProstor());
-    if (!zaznam)
-        return false;
     for (int mesic = 1; mesic <= 12; ++mesic) {
-        const auto predpis = zaznam->VytvorPredpis(Obdobi(context.Size.Rok, mesic), context.Najemnici.get());
+        const auto predpis =
+            jednotka.Najemne->VytvorPredpis(Obdobi(context.Size.Rok, mesic), jednotka.VS, context.Najemnici.get());
         if (!predpis)
             return false;
         predpis->setSplatno(QDate(context.Size.Rok, mesic, 15));
@@ -45,6 +35,11 @@ bool PredpisyJednotky(SampleContext& context, Jednotka& jednotka, QList<std::sha
         predpisy.append(predpis);
         jednotka.Predepsano.append(predpis->Celkem());
     }
+    // Made: the unit's records are not needed any more.
+    jednotka.Najemne.reset();
+    jednotka.Zakladni.reset();
+    jednotka.Obyvatele.reset();
+    jednotka.Najemce.reset();
     return true;
 }
 
@@ -73,10 +68,7 @@ Placeni JakPlati(const SampleContext& context, int jednotka, int mesic)
 
 bool VytvorPredpisy(SampleContext& context)
 {
-    cPredpisy predpisy;
-    predpisy.setConnection(context.Connection);
-    // A building at a time: the run of each stays small, the stage is one transaction.
-    EntityTransaction transaction(context.Connection);
+    // A building at a time, as one monthly run each, so that no run holds the whole year.
     QList<std::shared_ptr<cPredpisyItem>> davka;
     for (int i = 0; i < context.Jednotky.size(); ++i) {
         if (!PredpisyJednotky(context, context.Jednotky[i], davka))
@@ -84,12 +76,14 @@ bool VytvorPredpisy(SampleContext& context)
         const bool posledniVDome = i + 1 == context.Jednotky.size()
                                 || context.Jednotky.at(i + 1).Dum != context.Jednotky.at(i).Dum;
         if (posledniVDome) {
+            cPredpisy predpisy;
+            predpisy.setConnection(context.Connection);
             if (!predpisy.UlozPredpisy(davka))
                 return false;
             davka.clear();
         }
     }
-    return transaction.Commit();
+    return true;
 }
 
 bool VytvorPlatby(SampleContext& context)

@@ -43,7 +43,7 @@ vb::Currency Koruny(double castka)
     return vb::Currency::fromDouble(vb::RoundHalfAway(castka, 0));
 }
 
-bool UlozZakladni(SampleContext& context, const Jednotka& jednotka)
+bool UlozZakladni(SampleContext& context, Jednotka& jednotka)
 {
     SampleRandom& random = context.Random;
     const float sleva = jednotka.Dum == 0 ? 0.0f : float(random.Between(0, 2) * 5);
@@ -63,10 +63,11 @@ bool UlozZakladni(SampleContext& context, const Jednotka& jednotka)
         pridej(QStringLiteral("Sleva za sníženou kvalitu"), kvrNajemneSlevyUrceni_SlevaZaKvalitu, -sleva);
     if (poloha != 0)
         pridej(QStringLiteral("Úprava za polohu"), kvrNajemneSlevyUrceni_UpravaZaPolohu, poloha);
-    if (!slevy.SaveData())
+    if (!Uloz(context, slevy))
         return false;
 
-    cNajemZakladni zakladni;
+    jednotka.Zakladni = std::make_shared<cNajemZakladni>();
+    cNajemZakladni& zakladni = *jednotka.Zakladni;
     zakladni.setConnection(context.Connection);
     zakladni.setPasport(jednotka.Pasport);
     auto item = zakladni.CreateItem();
@@ -85,12 +86,17 @@ bool UlozZakladni(SampleContext& context, const Jednotka& jednotka)
     item->setNajem(zaklad + item->SlevaKvalitaKC() + item->PolohaKC());
     item->setPoznamka(QStringLiteral("Nájemné podle usnesení členské schůze"));
     zakladni.Add(item, item->Key());
-    return zakladni.SaveData();
+    return Uloz(context, zakladni);
 }
 
-bool UlozNajemne(SampleContext& context, const Jednotka& jednotka)
+bool UlozNajemne(SampleContext& context, Jednotka& jednotka)
 {
-    cNajemne najemne;
+    // Wired as the unit's record wires it for the prescription of a month.
+    jednotka.Najemne = std::make_shared<cNajemne>();
+    cNajemne& najemne = *jednotka.Najemne;
+    najemne.setNajemZakladni(jednotka.Zakladni);
+    najemne.setPocetObyvatel(jednotka.Obyvatele);
+    najemne.setNajemce(jednotka.Najemce);
     najemne.setConnection(context.Connection);
     najemne.setPasport(jednotka.Pasport);
     auto item = najemne.CreateItem();
@@ -99,14 +105,14 @@ bool UlozNajemne(SampleContext& context, const Jednotka& jednotka)
     item->setZakladniSIPO(QStringLiteral("111"));
     item->setJednotkove(jednotka.Byt);
     najemne.Add(item, item->Key());
-    if (!najemne.SaveData())
+    if (!Uloz(context, najemne))
         return false;
     const auto slozky = item->Slozky();
     slozky->setConnection(context.Connection);
     int poradi = 0;
     for (const Sluzba& s : kSluzby) {
         const QString kod = QString::fromLatin1(s.Kod);
-        if (s.Sazba == 0 || (!jednotka.Byt && s.NaOsobu))
+        if (s.Sazba == 0 || (!jednotka.Byt && s.NaOsobu) || poradi >= context.Size.SlozekNajmu)
             continue;
         auto slozka = slozky->CreateItem(QString::fromLatin1(s.SIPO), s.NaOsobu);
         slozka->setPoradi(++poradi);
@@ -118,7 +124,7 @@ bool UlozNajemne(SampleContext& context, const Jednotka& jednotka)
         slozka->setCastka(Koruny(castka));
         slozky->Add(slozka, slozka->Key());
     }
-    if (jednotka.Byt) {
+    if (jednotka.Byt && poradi < context.Size.SlozekNajmu) {
         // Hot water by the flat's size rather than per person.
         auto voda = slozky->CreateItem(QStringLiteral("114"), false);
         voda->setPoradi(++poradi);
@@ -129,7 +135,7 @@ bool UlozNajemne(SampleContext& context, const Jednotka& jednotka)
         voda->setCastka(vb::Currency::fromUnits(150 + 100 * jednotka.Pokoje));
         slozky->Add(voda, voda->Key());
     }
-    return slozky->SaveData();
+    return Uloz(context, *slozky);
 }
 
 } // namespace
@@ -169,7 +175,7 @@ bool VytvorDruhySluzeb(SampleContext& context)
 
 bool VytvorNajemne(SampleContext& context)
 {
-    for (const Jednotka& jednotka : context.Jednotky) {
+    for (Jednotka& jednotka : context.Jednotky) {
         if (jednotka.Byt && !UlozZakladni(context, jednotka))
             return false;
         if (!UlozNajemne(context, jednotka))

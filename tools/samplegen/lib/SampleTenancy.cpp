@@ -44,16 +44,17 @@ int UlozOsobu(SampleContext& context, const Osoba& osoba, const Jednotka& jednot
     return najemnik.ID();
 }
 
-bool UlozNajem(SampleContext& context, const Jednotka& jednotka)
+bool UlozNajem(SampleContext& context, Jednotka& jednotka)
 {
-    cNajemce najemce;
+    jednotka.Najemce = std::make_shared<cNajemce>();
+    cNajemce& najemce = *jednotka.Najemce;
     najemce.setConnection(context.Connection);
     najemce.setPasport(jednotka.Pasport);
     auto item = najemce.CreateItem();
     item->setNajemnik(jednotka.Najemnik);
     item->setPlatiOd(context.Od());
     najemce.Add(item, item->Key());
-    if (!najemce.SaveData())
+    if (!Uloz(context, najemce))
         return false;
 
     cVztahNajemceKBytu vztah;
@@ -63,7 +64,7 @@ bool UlozNajem(SampleContext& context, const Jednotka& jednotka)
     titul->setVztah(jednotka.Byt ? kvrVztahNajemce_Drustevnik : kvrVztahNajemce_Najemce);
     titul->setPlatiOd(context.Od());
     vztah.Add(titul, titul->Key());
-    if (!vztah.SaveData())
+    if (!Uloz(context, vztah))
         return false;
     if (!jednotka.Byt)
         return true;
@@ -74,12 +75,13 @@ bool UlozNajem(SampleContext& context, const Jednotka& jednotka)
     rezim->setFormaNajemneho(kvrFormaNajemneho_Smluvni);
     rezim->setPlatiOd(context.Od());
     forma.Add(rezim, rezim->Key());
-    return forma.SaveData();
+    return Uloz(context, forma);
 }
 
-bool UlozObyvatele(SampleContext& context, const Jednotka& jednotka)
+bool UlozObyvatele(SampleContext& context, Jednotka& jednotka)
 {
-    cPocetObyvatel obyvatele;
+    jednotka.Obyvatele = std::make_shared<cPocetObyvatel>();
+    cPocetObyvatel& obyvatele = *jednotka.Obyvatele;
     obyvatele.setConnection(context.Connection);
     obyvatele.setPasport(jednotka.Pasport);
     auto item = obyvatele.CreateItem();
@@ -87,7 +89,7 @@ bool UlozObyvatele(SampleContext& context, const Jednotka& jednotka)
     item->setOsobyVytah(float(jednotka.Osob));
     item->setPlatiOd(context.Od());
     obyvatele.Add(item, item->Key());
-    if (!obyvatele.SaveData())
+    if (!Uloz(context, obyvatele))
         return false;
     const auto sluzby = item->OsobySluzby();
     sluzby->setConnection(context.Connection);
@@ -97,7 +99,7 @@ bool UlozObyvatele(SampleContext& context, const Jednotka& jednotka)
         radek->setOsoby(float(jednotka.Osob));
         sluzby->Add(radek, radek->Key());
     }
-    return sluzby->SaveData();
+    return Uloz(context, *sluzby);
 }
 
 bool UlozSpolubydlici(SampleContext& context, const Jednotka& jednotka, const Osoba& najemce)
@@ -121,7 +123,7 @@ bool UlozSpolubydlici(SampleContext& context, const Jednotka& jednotka, const Os
         item->setrEvidencniList(true);
         spolubydlici.Add(item, item->Key());
     }
-    return spolubydlici.SaveData();
+    return Uloz(context, spolubydlici);
 }
 
 } // namespace
