@@ -39,6 +39,20 @@ TEST_F(EntityCollectionTest, NewItemHasItsOwnKeyAndStartValues)
     EXPECT_EQ(a.PlatiOdObdobi(), QString());
 }
 
+TEST(EntityItemTest, ValuesAreFoundWhateverTheSpellingOfTheColumn)
+{
+    cPolozkaItem item;
+    item.SetValue(QStringLiteral("NAZEV"), QStringLiteral("Sklep"));
+    EXPECT_EQ(item.Nazev(), QStringLiteral("Sklep"));
+    item.setNazev(QStringLiteral("Půda"));
+    EXPECT_EQ(item.Value(QStringLiteral("nazev")).toString(), QStringLiteral("Půda"));
+    // A name outside the shape is held under its first spelling and found by any other.
+    item.SetValue(QStringLiteral("Poznamka"), 5);
+    item.SetValue(QStringLiteral("POZNAMKA"), 6);
+    EXPECT_EQ(item.Value(QStringLiteral("poznamka")).toInt(), 6);
+    EXPECT_FALSE(item.Value(QStringLiteral("Chybi")).isValid());
+}
+
 TEST_F(EntityCollectionTest, LoadReadsTheUnitsRowsInOrderOnce)
 {
     InsertRow(*connection, 7, QStringLiteral("druhy"), QStringLiteral("07/01/2025"));

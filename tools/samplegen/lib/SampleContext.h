@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <memory>
+#include <vector>
 
 class cConnection;
 class cNajemce;
@@ -23,16 +24,17 @@ namespace samplegen {
 struct SampleSize {
     int Domy = 3;
     int Podlazi = 4;                 // floors above ground of every building
-    QList<int> BytyNaPodlazi{4, 3, 3};   // flats per floor, by building (the last repeats)
-    QList<int> Prostory{2, 1, 0};        // non-residential spaces on the ground floor, by building
+    std::vector<int> BytyNaPodlazi{4, 3, 3};   // flats per floor by building (the last repeats)
+    std::vector<int> Prostory{2, 1, 0};        // spaces by building: in the cellar, else on the ground floor
     bool Sklep = true;               // a cellar under every building
     bool Podrobnosti = true;         // rooms, equipment, co-residents, meters of every unit
     bool Hromadne = false;           // new rows by the entities' prepared insert (see Uloz)
     int SlozekNajmu = 8;             // rent components of a flat besides the base rent
     int Rok = 2026;
     int MesicuPlateb = 12;           // months of the year with payments
+    bool Parovat = true;             // false: the payments stay unlinked (the matching benchmark)
 
-    static SampleSize Small() { return {}; }
+    static SampleSize Small() { SampleSize size; return size; }
     // 200 buildings of 50 units: 10,000 units, 120,000 prescriptions, 100,000 payments.
     static SampleSize Large()
     {
@@ -86,6 +88,26 @@ struct SampleContext {
     QHash<QString, int> Sluzby;   // kind of service by its code
     QDate Od() const { return QDate(Size.Rok - 1, 1, 1); }
 };
+
+// A collection of one unit's records on the agenda's connection.
+template <class Collection>
+std::shared_ptr<Collection> ZaJednotku(const SampleContext& context, int pasport)
+{
+    auto collection = std::make_shared<Collection>();
+    collection->setConnection(context.Connection);
+    collection->setPasport(pasport);
+    return collection;
+}
+
+// A new dated record valid from the start of the agenda's data, added to its collection.
+template <class Collection>
+auto Zaznam(const SampleContext& context, Collection& collection)
+{
+    auto item = collection.CreateItem();
+    item->setPlatiOd(context.Od());
+    collection.Add(item, item->Key());
+    return item;
+}
 
 // Stores the new items of a collection: by the collection's own save in the small agenda, as
 // the windows store them; by each entity's prepared insert in the large one, where a save per

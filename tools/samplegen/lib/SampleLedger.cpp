@@ -114,6 +114,8 @@ bool VytvorPlatby(SampleContext& context)
         }
     }
 
+    if (!context.Size.Parovat)
+        return transaction.Commit();
     // The matching of the payments screen; an overpayment it leaves for the clerk, who puts
     // the whole of it on its prescription.
     cPrijatePlatby platby;
@@ -147,6 +149,9 @@ bool VytvorPlatby(SampleContext& context)
 
 bool VytvorUpominku(SampleContext& context)
 {
+    // Unmatched, every prescription is still due: nobody to single out.
+    if (!context.Size.Parovat)
+        return true;
     cUpominky upominky;
     upominky.setConnection(context.Connection);
     upominky.setVyber(kvrUpominkyVyber_VsechnyPredpisy);

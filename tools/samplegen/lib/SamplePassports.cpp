@@ -113,9 +113,9 @@ void PridejPatro(SampleContext& context, Tabulky& t, int dum, int uroven, int po
         PridejJednotku(context, t, dum, uzel, radek, false, ++cisloProstoru, ++jednotka);
 }
 
-int ZeSeznamu(const QList<int>& hodnoty, int index)
+int ZeSeznamu(const std::vector<int>& hodnoty, int index)
 {
-    return hodnoty.isEmpty() ? 0 : hodnoty.at(qMin(index, int(hodnoty.size()) - 1));
+    return hodnoty.empty() ? 0 : hodnoty.at(size_t(qMin(index, int(hodnoty.size()) - 1)));
 }
 
 void PridejDum(SampleContext& context, Tabulky& t, int index)
@@ -185,7 +185,7 @@ bool UlozMistnosti(SampleContext& context, const Jednotka& jednotka)
         pridej(QStringLiteral("Prodejna"), kvrMistnostiPouziti_NebytovyProstor, jednotka.Plocha - 6);
         pridej(QStringLiteral("Sklad"), kvrMistnostiPouziti_NebytovyProstor, 6);
     }
-    return mistnosti.SaveData();
+    return Uloz(context, mistnosti);
 }
 
 struct Vybaveni {
@@ -202,24 +202,20 @@ const Vybaveni kVybaveni[] = {{"Kuchyňská linka", 1, 24000, 6.67f},
 
 bool UlozVybaveni(SampleContext& context, const Jednotka& jednotka)
 {
-    cVybaveniBytu vybaveni;
-    vybaveni.setConnection(context.Connection);
-    vybaveni.setPasport(jednotka.Pasport);
+    const auto vybaveni = ZaJednotku<cVybaveniBytu>(context, jednotka.Pasport);
     const QDate porizeni(context.Random.Between(2012, 2024), context.Random.Between(1, 12), 1);
     for (const Vybaveni& v : kVybaveni) {
-        auto item = vybaveni.CreateItem();
+        const auto item = Zaznam(context, *vybaveni);
         item->setPopis(QString::fromUtf8(v.Popis));
         item->setTypVybaveni(v.Typ);
         item->setPocet(1);
         item->setPorizeni(porizeni);
         item->setPorCena(vb::Currency::fromUnits(v.Cena));
         item->setOpotrebeni(v.Opotrebeni);
-        item->setPlatiOd(context.Od());
         item->setNajemne(item->VypoctiNajemne(std::nullopt, std::nullopt, std::nullopt, std::nullopt,
                                               QVariant(QDate(context.Size.Rok, 1, 1))));
-        vybaveni.Add(item, item->Key());
     }
-    return vybaveni.SaveData();
+    return Uloz(context, *vybaveni);
 }
 
 } // namespace

@@ -23,13 +23,14 @@ struct Sluzba {
     int Vyuctovani;
     const char* SIPO;
     int Sazba;   // Kč a month: per m² in hundredths for the area kinds, else per unit or person
+                 // (hot water: a base, and 100 Kč more per room)
     bool NaOsobu;
     bool ZaPlochu;
 };
 
 const Sluzba kSluzby[] = {
     {"01", "Ústřední (dálkové) vytápění", kvrDruhSluzby_Zaloha, kvrDruhSluzbyVyuctovani_Vytapeni, "113", 2800, false, true},
-    {"02", "Ohřev teplé vody", kvrDruhSluzby_Zaloha, kvrDruhSluzbyVyuctovani_TeplaVoda, "114", 0, false, false},
+    {"02", "Ohřev teplé vody", kvrDruhSluzby_Zaloha, kvrDruhSluzbyVyuctovani_TeplaVoda, "114", 150, false, false},
     {"03", "Studená voda a stočné", kvrDruhSluzby_Zaloha, kvrDruhSluzbyVyuctovani_Osoby, "115", 280, true, false},
     {"04", "Výtah", kvrDruhSluzby_Zaloha, kvrDruhSluzbyVyuctovani_Osoby, "116", 60, true, false},
     {"05", "Osvětlení společných prostor", kvrDruhSluzby_Zaloha, kvrDruhSluzbyVyuctovani_Rovnomerne, "117", 40, false, false},
@@ -43,37 +44,38 @@ vb::Currency Koruny(double castka)
     return vb::Currency::fromDouble(vb::RoundHalfAway(castka, 0));
 }
 
+vb::Currency Mesicne(const Sluzba& s, const Jednotka& jednotka)
+{
+    if (s.ZaPlochu)
+        return Koruny(double(s.Sazba) / 100.0 * jednotka.Plocha);
+    if (s.Vyuctovani == kvrDruhSluzbyVyuctovani_TeplaVoda)
+        return vb::Currency::fromUnits(s.Sazba + 100 * jednotka.Pokoje);
+    return vb::Currency::fromUnits(s.Sazba);
+}
+
 bool UlozZakladni(SampleContext& context, Jednotka& jednotka)
 {
     SampleRandom& random = context.Random;
     const float sleva = jednotka.Dum == 0 ? 0.0f : float(random.Between(0, 2) * 5);
     const float poloha = float(random.Between(-1, 2) * 5);
-    cNajemneSlevy slevy;
-    slevy.setConnection(context.Connection);
-    slevy.setPasport(jednotka.Pasport);
+    const auto slevy = ZaJednotku<cNajemneSlevy>(context, jednotka.Pasport);
     const auto pridej = [&](const QString& popis, int urceni, float procento) {
-        auto item = slevy.CreateItem();
+        const auto item = Zaznam(context, *slevy);
         item->setPopis(popis);
         item->setUrceniSlevy(urceni);
         item->setProcento(procento);
-        item->setPlatiOd(context.Od());
-        slevy.Add(item, item->Key());
     };
     if (sleva != 0)
         pridej(QStringLiteral("Sleva za sníženou kvalitu"), kvrNajemneSlevyUrceni_SlevaZaKvalitu, -sleva);
     if (poloha != 0)
         pridej(QStringLiteral("Úprava za polohu"), kvrNajemneSlevyUrceni_UpravaZaPolohu, poloha);
-    if (!Uloz(context, slevy))
+    if (!Uloz(context, *slevy))
         return false;
 
-    jednotka.Zakladni = std::make_shared<cNajemZakladni>();
-    cNajemZakladni& zakladni = *jednotka.Zakladni;
-    zakladni.setConnection(context.Connection);
-    zakladni.setPasport(jednotka.Pasport);
-    auto item = zakladni.CreateItem();
+    jednotka.Zakladni = ZaJednotku<cNajemZakladni>(context, jednotka.Pasport);
+    const auto item = Zaznam(context, *jednotka.Zakladni);
     const vb::Currency sazba = vb::Currency::fromRaw(qint64(random.Between(55, 75)) * 10000);
     const vb::Currency zaklad = Koruny(sazba.toDouble() * jednotka.Plocha);
-    item->setPlatiOd(context.Od());
     item->setPodlahovaPlocha(jednotka.Plocha);
     item->setNajemM2(sazba);
     item->setNajemM2Old(sazba);
@@ -85,55 +87,39 @@ bool UlozZakladni(SampleContext& context, Jednotka& jednotka)
     item->setPolohaKC(Koruny(zaklad.toDouble() * poloha / 100));
     item->setNajem(zaklad + item->SlevaKvalitaKC() + item->PolohaKC());
     item->setPoznamka(QStringLiteral("Nájemné podle usnesení členské schůze"));
-    zakladni.Add(item, item->Key());
-    return Uloz(context, zakladni);
+    return Uloz(context, *jednotka.Zakladni);
 }
 
 bool UlozNajemne(SampleContext& context, Jednotka& jednotka)
 {
     // Wired as the unit's record wires it for the prescription of a month.
-    jednotka.Najemne = std::make_shared<cNajemne>();
+    jednotka.Najemne = ZaJednotku<cNajemne>(context, jednotka.Pasport);
     cNajemne& najemne = *jednotka.Najemne;
     najemne.setNajemZakladni(jednotka.Zakladni);
     najemne.setPocetObyvatel(jednotka.Obyvatele);
     najemne.setNajemce(jednotka.Najemce);
-    najemne.setConnection(context.Connection);
-    najemne.setPasport(jednotka.Pasport);
-    auto item = najemne.CreateItem();
-    item->setPlatiOd(context.Od());
+    const auto item = Zaznam(context, najemne);
     item->setZakladni(jednotka.Byt);
     item->setZakladniSIPO(QStringLiteral("111"));
     item->setJednotkove(jednotka.Byt);
-    najemne.Add(item, item->Key());
     if (!Uloz(context, najemne))
         return false;
     const auto slozky = item->Slozky();
     slozky->setConnection(context.Connection);
     int poradi = 0;
     for (const Sluzba& s : kSluzby) {
-        const QString kod = QString::fromLatin1(s.Kod);
-        if (s.Sazba == 0 || (!jednotka.Byt && s.NaOsobu) || poradi >= context.Size.SlozekNajmu)
+        // Spaces pay neither per person nor for hot water.
+        const bool bytova = s.NaOsobu || s.Vyuctovani == kvrDruhSluzbyVyuctovani_TeplaVoda;
+        if ((!jednotka.Byt && bytova) || poradi >= context.Size.SlozekNajmu)
             continue;
         auto slozka = slozky->CreateItem(QString::fromLatin1(s.SIPO), s.NaOsobu);
         slozka->setPoradi(++poradi);
         slozka->setNazev(QString::fromUtf8(s.Nazev));
-        slozka->setDruhSluzby(context.Sluzby.value(kod));
+        slozka->setDruhSluzby(context.Sluzby.value(QString::fromLatin1(s.Kod)));
         slozka->setPouziti(s.Pouziti);
         slozka->setMena(QStringLiteral("CZK"));
-        const double castka = s.ZaPlochu ? double(s.Sazba) / 100.0 * jednotka.Plocha : double(s.Sazba);
-        slozka->setCastka(Koruny(castka));
+        slozka->setCastka(Mesicne(s, jednotka));
         slozky->Add(slozka, slozka->Key());
-    }
-    if (jednotka.Byt && poradi < context.Size.SlozekNajmu) {
-        // Hot water by the flat's size rather than per person.
-        auto voda = slozky->CreateItem(QStringLiteral("114"), false);
-        voda->setPoradi(++poradi);
-        voda->setNazev(QStringLiteral("Ohřev teplé vody"));
-        voda->setDruhSluzby(context.Sluzby.value(QStringLiteral("02")));
-        voda->setPouziti(kvrDruhSluzby_Zaloha);
-        voda->setMena(QStringLiteral("CZK"));
-        voda->setCastka(vb::Currency::fromUnits(150 + 100 * jednotka.Pokoje));
-        slozky->Add(voda, voda->Key());
     }
     return Uloz(context, *slozky);
 }

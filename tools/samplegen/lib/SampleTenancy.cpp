@@ -46,50 +46,26 @@ int UlozOsobu(SampleContext& context, const Osoba& osoba, const Jednotka& jednot
 
 bool UlozNajem(SampleContext& context, Jednotka& jednotka)
 {
-    jednotka.Najemce = std::make_shared<cNajemce>();
-    cNajemce& najemce = *jednotka.Najemce;
-    najemce.setConnection(context.Connection);
-    najemce.setPasport(jednotka.Pasport);
-    auto item = najemce.CreateItem();
-    item->setNajemnik(jednotka.Najemnik);
-    item->setPlatiOd(context.Od());
-    najemce.Add(item, item->Key());
-    if (!Uloz(context, najemce))
-        return false;
-
-    cVztahNajemceKBytu vztah;
-    vztah.setConnection(context.Connection);
-    vztah.setPasport(jednotka.Pasport);
-    auto titul = vztah.CreateItem();
-    titul->setVztah(jednotka.Byt ? kvrVztahNajemce_Drustevnik : kvrVztahNajemce_Najemce);
-    titul->setPlatiOd(context.Od());
-    vztah.Add(titul, titul->Key());
-    if (!Uloz(context, vztah))
+    jednotka.Najemce = ZaJednotku<cNajemce>(context, jednotka.Pasport);
+    Zaznam(context, *jednotka.Najemce)->setNajemnik(jednotka.Najemnik);
+    const auto vztah = ZaJednotku<cVztahNajemceKBytu>(context, jednotka.Pasport);
+    Zaznam(context, *vztah)->setVztah(jednotka.Byt ? kvrVztahNajemce_Drustevnik : kvrVztahNajemce_Najemce);
+    if (!Uloz(context, *jednotka.Najemce) || !Uloz(context, *vztah))
         return false;
     if (!jednotka.Byt)
         return true;
-    cFormaNajemneho forma;
-    forma.setConnection(context.Connection);
-    forma.setPasport(jednotka.Pasport);
-    auto rezim = forma.CreateItem();
-    rezim->setFormaNajemneho(kvrFormaNajemneho_Smluvni);
-    rezim->setPlatiOd(context.Od());
-    forma.Add(rezim, rezim->Key());
-    return Uloz(context, forma);
+    const auto forma = ZaJednotku<cFormaNajemneho>(context, jednotka.Pasport);
+    Zaznam(context, *forma)->setFormaNajemneho(kvrFormaNajemneho_Smluvni);
+    return Uloz(context, *forma);
 }
 
 bool UlozObyvatele(SampleContext& context, Jednotka& jednotka)
 {
-    jednotka.Obyvatele = std::make_shared<cPocetObyvatel>();
-    cPocetObyvatel& obyvatele = *jednotka.Obyvatele;
-    obyvatele.setConnection(context.Connection);
-    obyvatele.setPasport(jednotka.Pasport);
-    auto item = obyvatele.CreateItem();
+    jednotka.Obyvatele = ZaJednotku<cPocetObyvatel>(context, jednotka.Pasport);
+    const auto item = Zaznam(context, *jednotka.Obyvatele);
     item->setPocetObyvatel(float(jednotka.Osob));
     item->setOsobyVytah(float(jednotka.Osob));
-    item->setPlatiOd(context.Od());
-    obyvatele.Add(item, item->Key());
-    if (!Uloz(context, obyvatele))
+    if (!Uloz(context, *jednotka.Obyvatele))
         return false;
     const auto sluzby = item->OsobySluzby();
     sluzby->setConnection(context.Connection);
@@ -106,24 +82,20 @@ bool UlozSpolubydlici(SampleContext& context, const Jednotka& jednotka, const Os
 {
     if (jednotka.Osob < 2)
         return true;
-    cSpolubydlici spolubydlici;
-    spolubydlici.setConnection(context.Connection);
-    spolubydlici.setPasport(jednotka.Pasport);
+    const auto spolubydlici = ZaJednotku<cSpolubydlici>(context, jednotka.Pasport);
     const int rok = najemce.Narozeni.year();
     for (int i = 1; i < jednotka.Osob; ++i) {
         const bool partner = i == 1;
         const Osoba osoba = partner ? context.Random.Pribuzny(najemce, !najemce.Zena, rok - 3, rok + 3)
                                     : context.Random.Pribuzny(najemce, context.Random.Chance(50), rok + 22, rok + 35);
-        auto item = spolubydlici.CreateItem();
+        const auto item = Zaznam(context, *spolubydlici);
         item->setJmeno(osoba.Prijmeni + u' ' + osoba.Jmeno);
         item->setRC(osoba.RodneCislo);
         item->setVztah(partner ? (osoba.Zena ? QStringLiteral("manželka") : QStringLiteral("manžel"))
                                : (osoba.Zena ? QStringLiteral("dcera") : QStringLiteral("syn")));
-        item->setPlatiOd(context.Od());
         item->setrEvidencniList(true);
-        spolubydlici.Add(item, item->Key());
     }
-    return Uloz(context, spolubydlici);
+    return Uloz(context, *spolubydlici);
 }
 
 } // namespace
