@@ -68,7 +68,9 @@ void PridejJednotku(SampleContext& context, Tabulky& t, int dum, int patroUzel, 
     jednotka.Cislo = cislo;
     jednotka.Pokoje = byt ? context.Random.Between(1, 4) : 1;
     jednotka.Plocha = byt ? PlochaBytu(context.Random, jednotka.Pokoje) : float(context.Random.Between(30, 90));
-    jednotka.VS = QStringLiteral("%1%2").arg(dum + 1, 3, 10, QLatin1Char('0')).arg(cislo, 3, 10, QLatin1Char('0'));
+    // The building's number and the unit's: flats from 1, spaces from 901.
+    jednotka.VS = QStringLiteral("%1%2").arg(dum + 1, 3, 10, QLatin1Char('0')).arg(byt ? cislo : 900 + cislo, 3, 10,
+                                                                                    QLatin1Char('0'));
     const QString nazev = (byt ? QStringLiteral("byt č. ") : QStringLiteral("prostor č. ")) + DveCislice(cislo);
     const float podlahova = jednotka.Plocha;
     const float celkova = podlahova + (byt ? float(context.Random.Between(2, 6)) : 0.0f);

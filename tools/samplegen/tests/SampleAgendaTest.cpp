@@ -142,6 +142,8 @@ TEST_F(SampleAgendaTest, MoneyAddsUp)
         unpaid += Money(row[2]) > vb::Currency() ? 1 : 0;
     }
     EXPECT_EQ(overpaid, 1);
+    // Each unit's payments are told apart by its own variable symbol.
+    EXPECT_EQ(Count(*db, QStringLiteral("(SELECT DISTINCT VariabilniSymbol FROM Najemnici)")), 43);
     EXPECT_GE(unpaid, 3);
     EXPECT_LE(unpaid, 12);
     EXPECT_GE(Count(*db, QStringLiteral("PrijatePlatby P INNER JOIN Predpisy R ON P.PredpisID = R.ID "
