@@ -13,6 +13,9 @@
 
 int main(int argc, char** argv)
 {
+    // The local zone named once: unnamed, the C library reads it again for every date made.
+    if (qEnvironmentVariableIsEmpty("TZ"))
+        qputenv("TZ", ":/etc/localtime");
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     qputenv("KVR_HOME", dir.path().toUtf8());

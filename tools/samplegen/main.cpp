@@ -10,6 +10,9 @@
 
 int main(int argc, char** argv)
 {
+    // The local zone named once: unnamed, the C library reads it again for every date made.
+    if (qEnvironmentVariableIsEmpty("TZ"))
+        qputenv("TZ", ":/etc/localtime");
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     const bool large = args.removeAll(QStringLiteral("--large")) > 0;

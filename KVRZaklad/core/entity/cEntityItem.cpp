@@ -92,6 +92,7 @@ cEntityItem::cEntityItem(const EntityShape& shape)
     , m_RowGUID(NewGuidString(false))
 {
     modMain::Started();
+    m_Values.reserve(m_Shape->Columns.size());
     for (const EntityColumn& column : m_Shape->Columns)
         m_Values.insert(column.Name, InitialValue(column));
 }

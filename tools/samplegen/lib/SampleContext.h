@@ -46,7 +46,7 @@ struct SampleSize {
         size.Sklep = false;
         size.Podrobnosti = false;
         size.Hromadne = true;
-        size.SlozekNajmu = 3;
+        size.SlozekNajmu = 2;
         size.MesicuPlateb = 10;
         return size;
     }
