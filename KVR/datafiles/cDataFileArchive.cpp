@@ -223,8 +223,13 @@ bool cDataFileArchive::Replace(const QString& extracted, const QString& destinat
     return true;
 }
 
-bool cDataFileArchive::RepairCompact(const QString& dataFile, qint64* sizeBefore, qint64* sizeAfter)
+bool cDataFileArchive::RepairCompact(const QString& dataFile, qint64* sizeBefore, qint64* sizeAfter,
+                                     const std::function<void(RepairStage)>& stage)
 {
+    const auto tell = [&stage](RepairStage which) {
+        if (stage)
+            stage(which);
+    };
     m_LastError.clear();
     if (jet::Database::isOpen(dataFile))
         return fail(source("RepairCompact"), QStringLiteral("Databáze je otevřena: ") + dataFile);
@@ -235,8 +240,10 @@ bool cDataFileArchive::RepairCompact(const QString& dataFile, qint64* sizeBefore
     // A broken index is rebuilt in the compacted copy from its table; the copy must then pass
     // the check before it takes the file's place.
     jet::Error error;
+    tell(RepairStage::Repair);
     if (!jet::Database::repairDatabase(dataFile, &error))
         LogError(source("RepairCompact"), error.number, error.description);
+    tell(RepairStage::Compact);
     const QString compacted = siblingTemporary(dataFile, QStringLiteral("compact"));
     if (!jet::Database::compactDatabase(dataFile, compacted, &error) || !reindex(compacted, &error)
         || !jet::Database::repairDatabase(compacted, &error)) {
@@ -244,6 +251,7 @@ bool cDataFileArchive::RepairCompact(const QString& dataFile, qint64* sizeBefore
         removeJournals(compacted);
         return fail(source("RepairCompact"), error.description);
     }
+    tell(RepairStage::Finish);
     removeJournals(dataFile);
     if (!renameOver(compacted, dataFile)) {
         QFile::remove(compacted);

@@ -4,6 +4,7 @@
 // repair and compaction in place. Each step leaves the files as they were when it fails.
 #include <QDate>
 #include <QString>
+#include <functional>
 
 namespace datafiles {
 
@@ -26,9 +27,12 @@ public:
     // Moves the checked file `extracted` onto `destination` by rename, stale journals removed
     // first. Refused while the destination is held open.
     bool Replace(const QString& extracted, const QString& destination);
+    // The steps of a repair, told as each begins.
+    enum class RepairStage { Repair, Compact, Finish };
     // Integrity check, compaction into a new file, atomic rename. Refused while the file is open.
     // Sizes in bytes before and after.
-    bool RepairCompact(const QString& dataFile, qint64* sizeBefore = nullptr, qint64* sizeAfter = nullptr);
+    bool RepairCompact(const QString& dataFile, qint64* sizeBefore = nullptr, qint64* sizeAfter = nullptr,
+                       const std::function<void(RepairStage)>& stage = {});
 
     // The reason of the last failure, in the program's words.
     QString LastError() const { return m_LastError; }

@@ -190,7 +190,8 @@ bool cPropertyFields::UpdateFromTable()
 bool cPropertyFields::writeRow(const cPropertyField& field)
 {
     const QString column = field.FieldName();
-    const QVariant typed = typedFor(column, field.Value());
+    // Null stays Null on both paths: a data file's text columns refuse an empty text.
+    const QVariant typed = vb::isNull(field.Value()) ? QVariant() : typedFor(column, field.Value());
     const auto rs = m_DAODB->OpenRecordset(QStringLiteral("SELECT *") + fromClause() + QStringLiteral(" AND ValueName = ?"),
                                            int(jet::RecordsetTypeEnum::Dynaset), {m_UserID, field.Name()});
     if (!rs)
@@ -202,7 +203,7 @@ bool cPropertyFields::writeRow(const cPropertyField& field)
         ? rs->AddNew() && rs->setValue(QStringLiteral("UserID"), m_UserID)
               && rs->setValue(QStringLiteral("ValueName"), field.Name())
               && rs->setValue(QStringLiteral("ValueType"), field.ValueTyp()) && rs->setValue(column, typed) && rs->Update()
-        : rs->Edit() && rs->setValue(column, vb::isNull(field.Value()) ? QVariant() : typed) && rs->Update();
+        : rs->Edit() && rs->setValue(column, typed) && rs->Update();
     if (!written) {
         const jet::Error error = rs->lastError();
         if (rs->EditMode() != jet::EditModeEnum::None)

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMdiSubWindow>
 #include <QLocale>
 #include <QPushButton>
 #include <QStyle>
@@ -39,8 +40,19 @@ frmDatabaseInfo::frmDatabaseInfo(QWidget* parent)
     layout->addWidget(m_lvwInfo);
     layout->addLayout(buttons);
     resize(520, 260);
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
+    connect(cmdClose, &QPushButton::clicked, this, &frmDatabaseInfo::reject);
     connect(m_cmdProperties, &QPushButton::clicked, this, &frmDatabaseInfo::cmdProperties_Click);
+}
+
+void frmDatabaseInfo::reject()
+{
+    // Hidden first, so that the dialog's own close handling lets the frame go.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        hide();
+        frame->close();
+    } else {
+        close();
+    }
 }
 
 void frmDatabaseInfo::setFileName(const QString& path)

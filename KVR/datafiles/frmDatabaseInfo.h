@@ -19,6 +19,9 @@ public:
     void setRows(const QList<QPair<QString, QString>>& rows);
     QTreeWidget* lvwInfo() const { return m_lvwInfo; }
 
+    // Closes the window, or its frame when it stands inside the main window.
+    void reject() override;
+
 private:
     void cmdProperties_Click();
 

@@ -285,6 +285,7 @@ int frmPripojeniDat::OtevriDatabazi()
             != prompt::Answer::Yes)
         return Declined;
     setCursor(Qt::WaitCursor);
+    bool closed = false;
     const int result = datafiles::Trap(source("OtevriDatabazi"), int(Failed), [&] {
         m_Host.UnloadAllForms();
         auto db = std::make_shared<cDAODBServices>();
@@ -293,6 +294,7 @@ int frmPripojeniDat::OtevriDatabazi()
             return int(Failed);
         }
         m_Host.setAgenda(nullptr);
+        closed = true;
         auto agenda = std::make_shared<cAgenda>();
         if (!agenda->setDAODataDB(db))
             return int(Failed);
@@ -303,6 +305,9 @@ int frmPripojeniDat::OtevriDatabazi()
         m_Host.NastavProstredi();
         return int(Opened);
     }, true);
+    // The old agenda is gone: the main window must not offer its menus or show its name.
+    if (closed && result != Opened)
+        m_Host.NastavProstredi();
     unsetCursor();
     return result;
 }

@@ -25,16 +25,16 @@ frmMoznosti* Create(IAgenda* agenda, QWidget* parent)
         modStartup::ShowNotAvailable();
         return nullptr;
     }
-    return new frmMoznosti(settings, BankovniUcty(*own), parent);
+    auto* dialog = new frmMoznosti(settings, BankovniUcty(*own), parent);
+    // Changed accounting paths reach the agenda's connectors as soon as the dialog saves.
+    dialog->setAccountingLinks(&own->ZelorData(), &own->PohodaData(), [own] { return &own->DoubleData(); });
+    return dialog;
 }
 
 frmMoznosti::BankAccountsSource BankovniUcty(cAgenda& agenda)
 {
-    // A code-book cache of the dialog's own, read on the page's first showing.
-    auto cache = std::make_shared<cAgendaData>();
-    cache->setDAODB(agenda.DAODataDB());
-    cache->setConnection(agenda.DataDBConnection());
-    return [cache] { return cache->BankovniUcty().get(); };
+    // The agenda's own cached collection, so an account added here is seen by the maintenance.
+    return [&agenda] { return agenda.Data().BankovniUcty().get(); };
 }
 
 } // namespace modMoznosti

@@ -4,5 +4,7 @@
 namespace AppSetup {
 
 void SetUp();
+// Qt's Czech texts for its standard dialogs; false when the translation is not installed.
+bool LoadQtTranslation();
 
 } // namespace AppSetup

@@ -2,6 +2,7 @@
 
 #include "KVR/datafiles/DataFilesLog.h"
 #include "KVR/shell/cAgendaTools.h"
+#include "KVR/shell/cLongWork.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/prompt/Prompt.h"
@@ -34,7 +35,10 @@ bool cAgendaDataCorrections::InTransaction(const QString& source, Body&& body)
 {
     if (!m_DAODataDB->BeginTrans())
         return false;
-    const bool done = datafiles::Trap(kSource + source, false, [&] { return body(); }, true);
+    const bool done = datafiles::Trap(kSource + source, false, [&] {
+        cLongWork work;
+        return body();
+    }, true);
     if (done && m_DAODataDB->CommitTrans())
         return true;
     m_DAODataDB->RollBack();
@@ -132,7 +136,9 @@ int cAgendaDataCorrections::PriraditDruhySluzeb()
 {
     const QString title = QStringLiteral("Druhy služeb");
     if (!MayRun(QStringLiteral("Provést aktualizaci přířazení druhů použití plateb v definici nájemného podle definice "
-                               "druhu použití plateb z nastavení druhů služeb ?"), title))
+                               "druhu použití plateb z nastavení druhů služeb ?\r\n\r\n"
+                               "Podrobnější informace k aktualizaci a významu kódu použití najdete v nápovědě."),
+                title))
         return -1;
     int changed = 0;
     const bool done = InTransaction(QStringLiteral("PriraditDruhySluzeb"), [&] {
@@ -171,22 +177,24 @@ int cAgendaDataCorrections::PriraditNajemceKPasportu()
             current.insert(unit, lasts ? tenancies->value(QStringLiteral("Najemnik")) : QVariant());
         }
         tenancies->Close();
-        const auto passports = m_DAODataDB->OpenRecordset(QStringLiteral("SELECT ID, Najemce FROM Pasporty"), 2);
-        if (!passports)
+        const auto rs = m_DAODataDB->OpenRecordset(QStringLiteral("SELECT ID, Najemce FROM Pasporty"), 2);
+        if (!rs)
             datafiles::Raise(3078, QStringLiteral("Tabulku pasportů nelze otevřít."));
-        QList<QPair<int, QVariant>> changes;
-        for (; !passports->isEOF(); passports->MoveNext()) {
-            const QVariant want = current.value(passports->value(QStringLiteral("ID")).toInt());
-            const QVariant have = passports->value(QStringLiteral("Najemce"));
+        QList<QPair<int, QVariant>> passports;
+        for (; !rs->isEOF(); rs->MoveNext())
+            passports.append({rs->value(QStringLiteral("ID")).toInt(), rs->value(QStringLiteral("Najemce"))});
+        rs->Close();
+        cLongWork progress(int(passports.size()));
+        for (const auto& [id, have] : passports) {
+            const QVariant want = current.value(id);
             const bool wantNull = vb::isNull(want) || !want.isValid();
             const bool haveNull = vb::isNull(have) || !have.isValid();
-            if (wantNull != haveNull || (!wantNull && want.toInt() != have.toInt()))
-                changes.append({passports->value(QStringLiteral("ID")).toInt(), wantNull ? QVariant() : want});
+            if (wantNull != haveNull || (!wantNull && want.toInt() != have.toInt())) {
+                Update(QStringLiteral("UPDATE Pasporty SET Najemce = ? WHERE ID = ?"), {wantNull ? QVariant() : want, id});
+                ++changed;
+            }
+            progress.Step();
         }
-        passports->Close();
-        for (const auto& [id, tenant] : changes)
-            Update(QStringLiteral("UPDATE Pasporty SET Najemce = ? WHERE ID = ?"), {tenant, id});
-        changed = int(changes.size());
         return true;
     });
     return Report(done, QStringLiteral("Přiřazení aktuálního nájemce dokončeno."), changed, QStringLiteral("Nástroje"));
@@ -199,7 +207,10 @@ int cAgendaDataCorrections::RunPredpisy(const QString& source, const QString& qu
         return -1;
     int count = 0;
     // The library runs its own transaction and reports its own failure.
-    const bool done = datafiles::Trap(kSource + source, false, [&] { return call(count); }, true);
+    const bool done = datafiles::Trap(kSource + source, false, [&] {
+        cLongWork work;
+        return call(count);
+    }, true);
     return Report(done, doneText, count, title);
 }
 

@@ -6,6 +6,7 @@
 #include "KVR/datafiles/frmDatabaseInfo.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cAgendaDataCorrections.h"
+#include "KVR/shell/cLongWork.h"
 #include "KVR/shell/cPredpisyBulkUpdates.h"
 #include "KVRdata/access/cConnection.h"
 #include "KVRdata/access/cDAODBServices.h"
@@ -18,6 +19,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 
 namespace {
@@ -29,6 +33,20 @@ QString kilobytes(qint64 bytes, bool rounded)
 {
     const qint64 kb = rounded ? (bytes + 512) / 1024 : bytes / 1024;
     return QLocale().toString(kb);
+}
+
+QString RepairStageText(datafiles::cDataFileArchive::RepairStage stage)
+{
+    using Stage = datafiles::cDataFileArchive::RepairStage;
+    switch (stage) {
+    case Stage::Repair:
+        return QStringLiteral("Oprava databáze ...");
+    case Stage::Compact:
+        return QStringLiteral("Komprimace databáze ...");
+    case Stage::Finish:
+        break;
+    }
+    return QStringLiteral("Dokončení komprimace ...");
 }
 
 bool sameFile(const QString& a, const QString& b)
@@ -61,15 +79,20 @@ QList<QPair<QString, QString>> cAgendaTools::DatabaseInfo()
     if (!m_DAODataDB)
         return rows;
     return datafiles::Trap(QStringLiteral("KVR.cAgendaTools.DatabaseInfo"), rows, [&] {
+        cLongWork work(7);
         auto rs = m_DAODataDB->OpenRecordset(
             QStringLiteral("SELECT ValueLong FROM ParametryKVR WHERE ValueName = ?"), 4, {QStringLiteral("Revize")});
         const QVariant revision = (rs && !rs->isEOF()) ? rs->fields()[QStringLiteral("ValueLong")].Value() : QVariant();
         const QString path = m_DAODataDB->DatabaseName();
-        rows << qMakePair(QStringLiteral("Revize databáze"), RevisionText(revision))
-             << qMakePair(QStringLiteral("Velikost databáze"), kilobytes(QFileInfo(path).size(), false) + QStringLiteral(" kB"))
-             << qMakePair(QStringLiteral("Umístění databáze"), path);
+        const auto add = [&](const QString& description, const QString& value) {
+            rows << qMakePair(description, value);
+            work.Step();
+        };
+        add(QStringLiteral("Revize databáze"), RevisionText(revision));
+        add(QStringLiteral("Velikost databáze"), kilobytes(QFileInfo(path).size(), false) + QStringLiteral(" kB"));
+        add(QStringLiteral("Umístění databáze"), path);
         for (const char* table : {"Pasporty", "PasportyHodnoty", "Predpisy", "PrijatePlatby"})
-            rows << qMakePair(QStringLiteral("Tabulka: ") + QLatin1String(table), rowCount(QLatin1String(table)));
+            add(QStringLiteral("Tabulka: ") + QLatin1String(table), rowCount(QLatin1String(table)));
         return rows;
     }, true);
 }
@@ -141,10 +164,21 @@ int cAgendaTools::UhradyPredpisuPodlePlateb(cUser* user)
 void cAgendaTools::ShowDatabaseInfo(QWidget* parent)
 {
     static QPointer<frmDatabaseInfo> window;
-    if (!window)
-        window = new frmDatabaseInfo(parent);
+    // Inside a main window with child windows it is one of them; elsewhere a window of its own.
+    auto* main = qobject_cast<QMainWindow*>(parent);
+    QMdiArea* area = main ? qobject_cast<QMdiArea*>(main->centralWidget()) : nullptr;
+    if (!window) {
+        window = new frmDatabaseInfo(area ? nullptr : parent);
+        if (area)
+            area->addSubWindow(window)->setAttribute(Qt::WA_DeleteOnClose);
+    }
     window->setRows(DatabaseInfo());
     window->setFileName(agendaFile());
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+        frame->show();
+        frame->mdiArea()->setActiveSubWindow(frame);
+        return;
+    }
     window->show();
     window->raise();
 }
@@ -178,7 +212,14 @@ bool cAgendaTools::RepairCompactDatabase(const QString& path, bool quiet, bool a
     datafiles::cDataFileArchive archive;
     qint64 before = 0;
     qint64 after = 0;
-    if (!archive.RepairCompact(path, &before, &after)) {
+    bool repaired = false;
+    {
+        cLongWork work;
+        repaired = archive.RepairCompact(path, &before, &after, [&work](datafiles::cDataFileArchive::RepairStage stage) {
+            work.Status(RepairStageText(stage));
+        });
+    }
+    if (!repaired) {
         prompt::error(QStringLiteral("KVR.cAgendaTools.RepairCompactDatabase: ") + archive.LastError());
         return false;
     }

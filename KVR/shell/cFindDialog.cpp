@@ -1,6 +1,7 @@
 #include "KVR/shell/cFindDialog.h"
 
 #include "KVR/shell/DoCmd.h"
+#include "KVR/shell/cLongWork.h"
 #include "KVR/shell/IFindOwner.h"
 #include "KVR/shell/modAPI.h"
 #include "KVR/shell/modUtils.h"
@@ -30,11 +31,6 @@ QRect twipsRect(int left, int top, int width, int height)
     return QRect(twips::toPixels(left), twips::toPixels(top), twips::toPixels(width),
                  twips::toPixels(height));
 }
-
-struct BusyCursor {
-    BusyCursor() { DoCmd::SetBusyCursor(true); }
-    ~BusyCursor() { DoCmd::SetBusyCursor(false); }
-};
 
 } // namespace
 
@@ -206,7 +202,7 @@ void cFindDialog::cmdFind_Click()
 {
     if (m_Text->text().isEmpty())
         return;
-    BusyCursor busy;
+    cLongWork busy;
     QString field;
     if (m_Only->isChecked() && m_Field->currentIndex() > 0)
         field = m_Field->currentData().toString();

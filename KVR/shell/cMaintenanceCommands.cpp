@@ -1,6 +1,6 @@
 #include "KVR/shell/cMaintenanceCommands.h"
 
-#include "KVR/shell/DoCmd.h"
+#include "KVR/shell/cLongWork.h"
 #include "KVR/shell/IAgendaMaintenance.h"
 #include "KVR/shell/IMaintenanceHost.h"
 #include "KVR/shell/modAPI.h"
@@ -11,11 +11,6 @@ namespace {
 
 const QString Zabezpeceni = QStringLiteral("Zabezpečení");
 const QString UdrzbaTitle = QStringLiteral("Údržba databáze");
-
-struct BusyCursor {
-    BusyCursor() { DoCmd::SetBusyCursor(true); }
-    ~BusyCursor() { DoCmd::SetBusyCursor(false); }
-};
 
 void warn(const QString& text, const QString& title)
 {
@@ -103,7 +98,7 @@ void cMaintenanceCommands::WholeFile(bool Backup)
         return;
     const QString path = m_Host.DataDBName();
     {
-        BusyCursor busy;
+        cLongWork busy;
         if (!ReleaseDataFile())
             return;
     }

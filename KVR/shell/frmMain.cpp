@@ -15,6 +15,7 @@
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cKVRApplication.h"
 #include "KVR/shell/cLocalMenus.h"
+#include "KVR/shell/cLongWork.h"
 #include "KVR/shell/cMainMaintenanceHost.h"
 #include "KVR/shell/cMaintenanceCommands.h"
 #include "KVR/shell/cMultiForms.h"
@@ -118,10 +119,13 @@ frmMain::frmMain(IMainWindowSession* session, QWidget* parent)
                           [this](QWidget* parent) { return new frmPripojeniDat(*this, parent); });
         m_OwnsDataFileWindow = true;
     }
+    cLongWork::setFeedback(this);
 }
 
 frmMain::~frmMain()
 {
+    if (cLongWork::Feedback() == this)
+        cLongWork::setFeedback(nullptr);
     if (m_OwnsDataFileWindow)
         cCommandRegistry::instance().Unregister(QStringLiteral("frmPripojeniDat"));
     // The child windows go before the application object and its data files.
@@ -240,6 +244,16 @@ bool frmMain::HasAgenda() const
 
 void frmMain::NastavProstredi()
 {
+    // Reading the agenda's name may fail on a damaged file; that is logged, never shown.
+    try {
+        followAgenda();
+    } catch (const std::exception& e) {
+        modUtils::WriteLog(QStringLiteral("KVR.frmMain.NastavProstredi: %1").arg(QString::fromUtf8(e.what())), false, 48);
+    }
+}
+
+void frmMain::followAgenda()
+{
     const std::shared_ptr<IAgenda> agenda = m_KVRAppl->Agenda();
     const bool open = agenda != nullptr;
     m_Panels[QStringLiteral("data")]->setText(open ? agenda->NazevKVR() : QString());
@@ -280,12 +294,21 @@ void frmMain::UnloadAllForms()
     const auto windows = m_Mdi->subWindowList();
     for (QMdiSubWindow* window : windows)
         window->close();
+    for (QWidget* widget : modelessWindows())
+        widget->close();
+}
+
+QList<QWidget*> frmMain::modelessWindows() const
+{
+    QList<QWidget*> windows;
     const auto tops = QApplication::topLevelWidgets();
     for (QWidget* widget : tops) {
-        if (widget != this && widget->isVisible() && widget->objectName() != QLatin1String("frmMain")
-            && widget->objectName() != QLatin1String("frmPripojeniDat"))
-            widget->close();
+        const Qt::WindowType type = widget->windowType();
+        if (widget != this && widget->isVisible() && (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool)
+            && widget->objectName() != QLatin1String("frmMain") && widget->objectName() != QLatin1String("frmPripojeniDat"))
+            windows << widget;
     }
+    return windows;
 }
 
 cProgressBar* frmMain::ProgressBar()
@@ -297,6 +320,28 @@ cProgressBar* frmMain::ProgressBar()
     return m_ProgressBar;
 }
 
+void frmMain::ShowStatusText(const QString& text)
+{
+    QLabel* info = m_Panels.value(QStringLiteral("info"));
+    info->setText(text);
+    info->repaint();
+}
+
+void frmMain::ProgressStart(int steps)
+{
+    ProgressBar()->Activate(float(steps));
+}
+
+void frmMain::ProgressStep()
+{
+    ProgressBar()->Increment();
+}
+
+void frmMain::ProgressEnd()
+{
+    ProgressBar()->Deactivate();
+}
+
 // --- closing -----------------------------------------------------------------------------
 
 void frmMain::closeEvent(QCloseEvent* event)
@@ -306,10 +351,15 @@ void frmMain::closeEvent(QCloseEvent* event)
         m_ProgressBar->setControl(nullptr);
         delete m_ProgressBar;
     }
-    // Each child may refuse (a changed card asks whether to save).
-    const auto windows = m_Mdi->subWindowList();
-    for (QMdiSubWindow* window : windows) {
-        if (!window->close()) {
+    // Each child, and each window of its own (the find dialogs, the column chooser), may refuse
+    // (a changed card asks whether to save).
+    QList<QPointer<QWidget>> windows;
+    for (QMdiSubWindow* window : m_Mdi->subWindowList())
+        windows << window;
+    for (QWidget* window : modelessWindows())
+        windows << window;
+    for (const QPointer<QWidget>& window : windows) {
+        if (window && !window->close()) {
             event->ignore();
             return;
         }

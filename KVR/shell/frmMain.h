@@ -5,6 +5,7 @@
 #include "KVR/datafiles/IDataFileHost.h"
 #include "KVR/shell/ILocalMenuHost.h"
 #include "KVR/shell/IStartupWindow.h"
+#include "KVR/shell/IWorkFeedback.h"
 #include "platform/core/prompt/Prompt.h"
 
 #include <QHash>
@@ -31,7 +32,11 @@ class cProgressBar;
 class IPasportCard;
 struct MenuItemDef;
 
-class frmMain : public QMainWindow, public IStartupWindow, public IDataFileHost, public ILocalMenuHost {
+class frmMain : public QMainWindow,
+                public IStartupWindow,
+                public IDataFileHost,
+                public ILocalMenuHost,
+                public IWorkFeedback {
     Q_OBJECT
 public:
     // The session is the start-up side's system database and login; null skips both.
@@ -97,6 +102,12 @@ public:
     void MenuAction(int Code) override;
     void ChildCall(const QString& Member) override;
 
+    // IWorkFeedback: long work shows its text in the "info" panel and counts on the progress bar.
+    void ShowStatusText(const QString& text) override;
+    void ProgressStart(int steps) override;
+    void ProgressStep() override;
+    void ProgressEnd() override;
+
     // Where the window places itself at load: the stored twips, clamped to the screen.
     static QRect RestoredGeometry(int Top, int Left, int Width, int Height, const QRect& Screen);
 
@@ -108,6 +119,8 @@ private:
     void buildToolbar();
     void buildStatusBar();
     void applyLoadStates();
+    // NastavProstredi without its trap.
+    void followAgenda();
     void restorePosition();
     void savePosition();
     bool endProgram(const QString& Text, prompt::Icon Icon, const QString& Title);
@@ -128,6 +141,8 @@ private:
     bool openCard(const QString& Kind, const QString& Window, qint32 ID, const QString& Caption,
                   const std::function<void(IPasportCard&)>& fill, const QString& FailText, bool Busy,
                   const QString& Source);
+    // The visible windows of their own besides the main window and the data-file register.
+    QList<QWidget*> modelessWindows() const;
     // The application's active window: the active child while the main window has the focus.
     QWidget* ActiveWindow() const;
 

@@ -7,6 +7,7 @@
 #include "KVRZaklad/core/accounting/cZelorData.h"
 #include "KVRdata/access/cConnection.h"
 #include "KVR/tests/DataFileFixture.h"
+#include "KVR/tests/RecordingFeedback.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/schema/CreateDataFile.h"
@@ -14,12 +15,14 @@
 #include "platform/core/jet/Database.h"
 #include "platform/testsupport/TestHome.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <archive.h>
 #include <archive_entry.h>
+#include <functional>
 #include <gtest/gtest.h>
 
 using datafiles::cDataFileArchive;
@@ -344,6 +347,51 @@ TEST(DataFileArchive, RepairCompactsInPlaceAndReportsTheSizes)
     EXPECT_TRUE(QDir(kvrtest::home()).entryList({QStringLiteral("~*")}, QDir::Files).isEmpty());
     // The agenda opens its file again at its next use.
     EXPECT_EQ(agenda.Tools().DatabaseInfo().size(), 7);
+}
+
+// Long work shows itself through the main window's feedback and leaves nothing behind.
+TEST(AgendaTools, RepairAndInformationShowTheirProgress)
+{
+    const QString path = NewDataFile(QStringLiteral("Prubeh.mdb"));
+    cAgenda agenda;
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+        QStringList log;
+    };
+    const QString step = QStringLiteral("step");
+    const Case cases[] = {
+        {"repair", [&] { EXPECT_TRUE(agenda.Tools().RepairCompactDatabase(path, true)); },
+         {QStringLiteral("text Oprava databáze ..."), QStringLiteral("text Komprimace databáze ..."),
+          QStringLiteral("text Dokončení komprimace ..."), QStringLiteral("text ")}},
+        {"information", [&] { EXPECT_EQ(agenda.Tools().DatabaseInfo().size(), 7); },
+         {QStringLiteral("start 7"), step, step, step, step, step, step, step, QStringLiteral("end")}},
+    };
+    for (const Case& c : cases) {
+        kvrtest::RecordingFeedback feedback;
+        c.run();
+        EXPECT_EQ(feedback.log, c.log) << c.what;
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.what;
+    }
+    // Without the main window's feedback only the hourglass shows, and the work still runs.
+    EXPECT_TRUE(agenda.Tools().RepairCompactDatabase(path, true));
+}
+
+TEST(LongWork, WorkInsideWorkKeepsTheOuterHourglass)
+{
+    kvrtest::RecordingFeedback feedback;
+    {
+        cLongWork outer;
+        {
+            cLongWork inner(2);
+            inner.Step();
+            EXPECT_TRUE(feedback.busyAtStart);
+        }
+        EXPECT_NE(QApplication::overrideCursor(), nullptr);
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(feedback.log, (QStringList{QStringLiteral("start 2"), QStringLiteral("step"), QStringLiteral("end")}));
 }
 
 TEST(DataFileArchive, RepairRebuildsABrokenIndexAndRefusesADamagedFile)

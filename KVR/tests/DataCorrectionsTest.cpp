@@ -1,5 +1,6 @@
 #include "KVR/datafiles/cUser.h"
 #include "KVR/shell/cAgendaDataCorrections.h"
+#include "KVR/tests/RecordingFeedback.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/testsupport/TestHome.h"
@@ -104,6 +105,10 @@ TEST_F(DataCorrections, UseCodesCopiedOnceAndNoLeavesAllAlone)
 
     kvrtest::prompt().answer(prompt::Answer::No);
     EXPECT_EQ(tools.PriraditDruhySluzeb(), -1);
+    EXPECT_EQ(kvrtest::prompt().texts().value(0),
+              QStringLiteral("Provést aktualizaci přířazení druhů použití plateb v definici nájemného podle definice "
+                             "druhu použití plateb z nastavení druhů služeb ?\r\n\r\n"
+                             "Podrobnější informace k aktualizaci a významu kódu použití najdete v nápovědě."));
     EXPECT_EQ(column(QStringLiteral("NajemneSlozky"), QStringLiteral("Pouziti")), QStringLiteral("0,5,7"));
 
     EXPECT_EQ(run([&] { return tools.PriraditDruhySluzeb(); }), 2);
@@ -141,8 +146,13 @@ TEST_F(DataCorrections, CurrentTenantsAssignedOnce)
     insert(QStringLiteral("Najemce"), {4, 3, 31, today.addMonths(-1), today});
     insert(QStringLiteral("Najemce"), {5, 4, 41, today.addDays(10), QVariant()});
     cAgendaDataCorrections tools(db, &user);
+    kvrtest::RecordingFeedback feedback;
     EXPECT_EQ(run([&] { return tools.PriraditNajemceKPasportu(); }), 4);
     EXPECT_EQ(column(QStringLiteral("Pasporty"), QStringLiteral("Najemce")), QStringLiteral("11,,31,41,"));
+    // The progress bar counts the passports, one step each.
+    EXPECT_EQ(feedback.log.first(), QStringLiteral("start 5"));
+    EXPECT_EQ(feedback.log.count(QStringLiteral("step")), 5);
+    EXPECT_EQ(feedback.log.last(), QStringLiteral("end"));
     EXPECT_EQ(run([&] { return tools.PriraditNajemceKPasportu(); }), 0);
 }
 

@@ -25,11 +25,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -677,6 +679,86 @@ TEST_F(MainWindowOnDataFile, BankAccountUpdateUsesTheFirstAccountOfTheCodeBookCa
     ASSERT_EQ(shown().size(), 2) << shown().join(u'|').toStdString();
     const QString first = agenda->DAODataDB()->OpenRecordset(QStringLiteral("SELECT ID FROM BankovniUcty"), 4)->value(QStringLiteral("ID")).toString();
     EXPECT_EQ(column("BankovniUcet"), first + u',' + first);
+}
+
+// A file chosen in the register that cannot be opened as a data file leaves the main window as
+// without one: the old agenda is closed by then.
+TEST_F(MainWindowOnDataFile, AFailedOpeningFromTheRegisterLeavesNoDataFileState)
+{
+    const auto system = systemdbtest::NewSystemDb(QStringLiteral("Registr.mdb"));
+    ASSERT_TRUE(window->KVRAppl().setDAOSystemDB(system));
+    QFile damaged(kvrtest::path(QStringLiteral("Poskozena.mdb")));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("SQLite format 3\0 but cut short");
+    damaged.close();
+    const QString foreign = systemdbtest::NewSystemDb(QStringLiteral("Cizi.mdb"))->DatabaseName();
+    for (const QString& path : {damaged.fileName(), foreign}) {
+        window->setAgenda(agenda);
+        window->NastavProstredi();
+        ASSERT_TRUE(enabled("mnuEvidence"));
+        ASSERT_TRUE(system->Execute(QStringLiteral("INSERT INTO SeznamKVR (Nazev, Location) VALUES ('Cizí', ?)"), {path}));
+        frmPripojeniDat dataFiles(*window);
+        dataFiles.LoadData(path);
+        kvrtest::prompt().answer(prompt::Answer::Yes);
+        EXPECT_EQ(dataFiles.OtevriDatabazi(), frmPripojeniDat::Failed) << path.toStdString();
+        EXPECT_FALSE(window->HasAgenda());
+        for (const char* menu : {"mnuEvidence", "mnuNajemne", "mnuToolsOptions", "mnuToolsDataInfo"})
+            EXPECT_FALSE(enabled(menu)) << menu;
+        EXPECT_FALSE(window->tlbMain()->isEnabled());
+        EXPECT_EQ(window->StatusPanel("data"), "");
+        ASSERT_TRUE(system->Execute(QStringLiteral("DELETE FROM SeznamKVR")));
+    }
+}
+
+// The information window stands among the child windows; closing the main window asks the
+// windows of their own too, and one that refuses keeps the program open.
+TEST_F(MainWindowOnDataFile, ClosingAsksTheModelessWindowsAndTheInformationIsAChild)
+{
+    clerk->setRight(QStringLiteral("DataTools"), -1);
+    window->show();
+    window->RunMenuCommand("mnuToolsDataInfo");
+    window->RunMenuCommand("mnuToolsDataInfo");
+    ASSERT_EQ(window->MdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(window->MdiArea()->subWindowList()[0]->widget()->objectName(), "frmDatabaseInfo");
+
+    QPointer<FakeChild> find = new FakeChild;
+    find->setWindowFlag(Qt::Dialog);
+    find->refuseClose = true;
+    find->show();
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(find->isVisible());
+    find->refuseClose = false;
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(find->isVisible());
+    EXPECT_TRUE(window->MdiArea()->subWindowList().isEmpty());
+    delete find;
+}
+
+TEST_F(MainWindowOnDataFile, TheInformationWindowClosesWithItsButton)
+{
+    clerk->setRight(QStringLiteral("DataTools"), -1);
+    window->show();
+    window->RunMenuCommand("mnuToolsDataInfo");
+    ASSERT_EQ(window->MdiArea()->subWindowList().size(), 1);
+    QWidget* info = window->MdiArea()->subWindowList()[0]->widget();
+    info->findChild<QPushButton*>(QStringLiteral("cmdClose"))->click();
+    QTRY_VERIFY(window->MdiArea()->subWindowList().isEmpty());
+}
+
+TEST_F(MainWindow, LongWorkShowsInTheStatusBar)
+{
+    ASSERT_TRUE(window->Load());
+    window->show();
+    window->ShowStatusText(QStringLiteral("Oprava databáze ..."));
+    EXPECT_EQ(window->StatusPanel("info"), "Oprava databáze ...");
+    window->ProgressStart(3);
+    EXPECT_TRUE(window->ProgressBar()->Visible());
+    window->ProgressStep();
+    EXPECT_EQ(window->ProgressBar()->Value(), 1);
+    window->ProgressEnd();
+    EXPECT_FALSE(window->ProgressBar()->Visible());
+    window->ShowStatusText(QString());
+    EXPECT_EQ(window->StatusPanel("info"), "");
 }
 
 // Closes the next data-file register with its Storno (and the notice it shows when its list is

@@ -5,6 +5,7 @@
 #include "KVR/datafiles/frmSelectPath.h"
 #include "KVR/datafiles/modMoznosti.h"
 #include "KVR/shell/cAgenda.h"
+#include "KVR/shell/cAgendaData.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/modAPI.h"
 #include "KVR/shell/modStartup.h"
@@ -572,6 +573,41 @@ TEST_F(OptionsAccounting, ConnectorsFollowOnlyASuccessfulSave)
         EXPECT_EQ(zelor.Source(2026).toString(), settings == &broken ? QString() : QStringLiteral("/data/zelor/u2026.u26"));
     }
     EXPECT_EQ(zelor.Source(0).toString(), QDate::currentDate().year() == 2026 ? QStringLiteral("/data/zelor/u2026.u26") : QString());
+}
+
+// Opened from the menu, the dialog works on the agenda's own accounts and connectors: what it
+// saves is seen at once, without reopening the data file.
+TEST_F(OptionsAccounting, OpenerSharesTheAgendasAccountsAndConnectors)
+{
+    auto agenda = std::make_shared<cAgenda>();
+    auto dao = std::make_shared<cDAODBServices>();
+    dao->Init(datafiletest::NewDataFile(QStringLiteral("sdilene.mdb")));
+    ASSERT_TRUE(agenda->setDAODataDB(dao));
+    cBankovniUcty* cached = agenda->Data().BankovniUcty().get();
+    ASSERT_NE(cached, nullptr);
+    ASSERT_EQ(cached->Count(), 0);
+
+    std::unique_ptr<frmMoznosti> dialog(modMoznosti::Create(agenda.get(), nullptr));
+    ASSERT_NE(dialog, nullptr);
+    dialog->show();
+    child<QTabWidget>(*dialog, QStringLiteral("tsMoznosti"))->setCurrentIndex(2);
+    systemdbtest::WhenModal<frmMoznostiUcetDlg>([](frmMoznostiUcetDlg* account) {
+        account->findChild<ucTextBox*>(QStringLiteral("txtUcet"))->setText(QStringLiteral("19-1234567899"));
+        account->findChild<ucTextBox*>(QStringLiteral("txtSmerovyKod"))->setText(QStringLiteral("0100"));
+        account->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    press(*dialog, "cmdUctyAdd");
+    child<QCheckBox>(*dialog, QStringLiteral("chkZelorJoin"))->click();
+    click(years(*dialog, "lvwUcetnictvi"), 2026);
+    kvrtest::prompt().file(QStringLiteral("/data/zelor/u2026.u26"));
+    press(*dialog, "cmdVyberUcetnictvi");
+    press(*dialog, "cmdOK");
+    EXPECT_FALSE(dialog->isVisible()) << kvrtest::prompt().texts().join(u'|').toStdString();
+
+    EXPECT_EQ(agenda->Data().BankovniUcty().get(), cached);
+    ASSERT_EQ(cached->Count(), 1);
+    EXPECT_EQ(cached->Item(1)->Ucet(), QStringLiteral("19-1234567899"));
+    EXPECT_EQ(agenda->ZelorData().Source(2026).toString(), QStringLiteral("/data/zelor/u2026.u26"));
 }
 
 TEST_F(Options, EnterMovesOnFromCheckBoxAndTabStrip)
