@@ -39,7 +39,7 @@ frmDatabaseInfo::frmDatabaseInfo(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_lvwInfo);
     layout->addLayout(buttons);
-    resize(520, 260);
+    resize(sizeHint());
     connect(cmdClose, &QPushButton::clicked, this, &frmDatabaseInfo::reject);
     connect(m_cmdProperties, &QPushButton::clicked, this, &frmDatabaseInfo::cmdProperties_Click);
 }

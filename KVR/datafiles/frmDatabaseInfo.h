@@ -19,6 +19,8 @@ public:
     void setRows(const QList<QPair<QString, QString>>& rows);
     QTreeWidget* lvwInfo() const { return m_lvwInfo; }
 
+    // Wide enough for the file's location, also inside the main window.
+    QSize sizeHint() const override { return {560, 260}; }
     // Closes the window, or its frame when it stands inside the main window.
     void reject() override;
 
