@@ -2,6 +2,7 @@
 
 #include "KVR/datafiles/DataFilesLog.h"
 #include "KVR/datafiles/DialogButtons.h"
+#include "KVR/datafiles/LabeledLineEdit.h"
 #include "KVR/shell/modAPI.h"
 #include "KVR/shell/modUtils.h"
 #include "platform/core/home/ProgramFolder.h"
@@ -37,14 +38,8 @@ frmPripojeniDatNew::frmPripojeniDatNew(QWidget* parent)
     setWindowTitle(kCaption);
     auto* frame = new QGroupBox(QStringLiteral("Nová agenda"), this);
     auto* grid = new QGridLayout(frame);
-    auto field = [&](int row, const QString& label, const char* name, int limit) {
-        auto* edit = new QLineEdit(frame);
-        edit->setObjectName(QLatin1String(name));
-        if (limit > 0)
-            edit->setMaxLength(limit);
-        grid->addWidget(new QLabel(label, frame), row, 0);
-        grid->addWidget(edit, row, 1);
-        return edit;
+    const auto field = [&](int row, const QString& label, const char* name, int limit) {
+        return datafiles::LabeledLineEdit(*grid, frame, row, label, name, limit);
     };
     m_txtNazev = field(0, QStringLiteral("Název:"), "txtNazev", 50);
     m_txtPoznamka = field(1, QStringLiteral("Poznámka:"), "txtPoznamka", 50);

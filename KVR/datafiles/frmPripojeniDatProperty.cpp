@@ -2,6 +2,7 @@
 
 #include "KVR/datafiles/DataFilesLog.h"
 #include "KVR/datafiles/DialogButtons.h"
+#include "KVR/datafiles/LabeledLineEdit.h"
 #include "KVR/shell/modAPI.h"
 #include "KVR/shell/modUtils.h"
 #include "platform/core/prompt/Prompt.h"
@@ -28,13 +29,8 @@ frmPripojeniDatProperty::frmPripojeniDatProperty(QWidget* parent)
     setObjectName(QStringLiteral("frmPripojeniDatProperty"));
     setWindowTitle(kCaption);
     auto* grid = new QGridLayout;
-    auto field = [&](int row, const QString& label, const char* name, int limit) {
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(QLatin1String(name));
-        edit->setMaxLength(limit);
-        grid->addWidget(new QLabel(label, this), row, 0);
-        grid->addWidget(edit, row, 1);
-        return edit;
+    const auto field = [&](int row, const QString& label, const char* name, int limit) {
+        return datafiles::LabeledLineEdit(*grid, this, row, label, name, limit);
     };
     m_txtNazev = field(0, QStringLiteral("Název databáze:"), "txtNazev", 50);
     m_txtLocation = field(1, QStringLiteral("Umístění databáze:"), "txtLocation", 200);
