@@ -198,6 +198,65 @@ TEST_F(EntityCollectionTest, FailedSaveKeepsTheItemsState)
     EXPECT_EQ(CountRows(*connection), 1);
 }
 
+namespace {
+
+// Polozky with the number before the name, so that a refused name comes after a value
+// already taken into the row's edit.
+class cCisloNazevItem : public cEntityItem {
+public:
+    struct Col {
+        static inline const QString Poradi = QStringLiteral("Poradi");
+        static inline const QString Nazev = QStringLiteral("Nazev");
+    };
+    cCisloNazevItem() : cEntityItem(Shape()) {}
+    static const EntityShape& Shape()
+    {
+        static const EntityShape shape{
+            .ItemClass = QStringLiteral("cCisloNazevItem"),
+            .CollectionClass = QStringLiteral("cCislaNazvy"),
+            .Table = QStringLiteral("Polozky"),
+            .ParentColumn = QStringLiteral("Pasport"),
+            .Columns = {{Col::Poradi, EntityType::Long, 0}, {Col::Nazev, EntityType::TextNull}},
+            .OrderColumn = Col::Poradi,
+        };
+        return shape;
+    }
+    void setPoradi(int value) { SetValue(Col::Poradi, value); }
+    void setNazev(const QString& value) { SetValue(Col::Nazev, value); }
+};
+
+class cCislaNazvy : public cEntityCollection<cCisloNazevItem> {};
+
+} // namespace
+
+TEST_F(EntityCollectionTest, UpdateWithATextTooLongReportsTheEngineErrorAndKeepsTheRow)
+{
+    InsertRow(*connection, 7, QStringLiteral("stara"), QStringLiteral("01/01/2025"));
+    cCislaNazvy polozky;
+    polozky.setConnection(connection);
+    polozky.setParentID(7);
+    ASSERT_TRUE(polozky.LoadData());
+    const auto item = polozky.Item(1);
+    item->setPoradi(5);
+    item->setNazev(QStringLiteral("o mnoho delsi nazev"));   // longer than TEXT(10)
+
+    EXPECT_FALSE(polozky.SaveData(item->Key()));
+    EXPECT_TRUE(item->Changed());
+    ASSERT_FALSE(LogMessages().isEmpty());
+    EXPECT_TRUE(LogMessages().last().startsWith(QStringLiteral(
+        "KVRZaklad.cCisloNazevItem.SaveData: 3163 - The field is too small to accept the amount of data")))
+        << LogMessages().last().toStdString();
+    ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
+    EXPECT_TRUE(kvrtest::prompt().shown()[0].text.contains(QStringLiteral("3163"))) << kvrtest::prompt().shown()[0].text.toStdString();
+    // Nothing of the edit reached the row, the number taken before the refusal neither.
+    EXPECT_EQ(CountRows(*connection, QStringLiteral("Nazev='stara' AND Poradi=0")), 1);
+
+    // Mended, the same item saves both values.
+    item->setNazev(QStringLiteral("nova"));
+    EXPECT_TRUE(polozky.SaveData(item->Key()));
+    EXPECT_EQ(CountRows(*connection, QStringLiteral("Nazev='nova' AND Poradi=5")), 1);
+}
+
 TEST_F(EntityCollectionTest, SaveOfAKeyNotHeldFails)
 {
     auto polozky = Loaded();

@@ -153,6 +153,21 @@ TEST_F(cADODBRecordsetTest, AddNewWithFieldListsWritesTheRow)
     EXPECT_EQ(rs->RecordCount(), 3);
 }
 
+TEST_F(cADODBRecordsetTest, RefusedUpdateKeepsTheEngineErrorAndCancelLeavesTheRow)
+{
+    auto rs = openOn({10});
+    const QString tooLong(51, u'x');
+    EXPECT_FALSE(rs->Update(QVariantList{QStringLiteral("ID"), QStringLiteral("Nazev")}, QVariantList{11, tooLong}));
+    EXPECT_EQ(rs->CallError().number, jet::err::FieldTooSmall);
+    EXPECT_TRUE(rs->CallError().description.startsWith(QStringLiteral("The field is too small"))) << rs->CallError().description.toStdString();
+    EXPECT_TRUE(rs->EditingRecord());
+    EXPECT_TRUE(rs->Cancel());
+    EXPECT_FALSE(rs->EditingRecord());
+    rs->Requery();
+    EXPECT_EQ(currentId(*rs), 10);
+    EXPECT_EQ(rs->Fields()->Item(QStringLiteral("Nazev")).Value().toString(), QStringLiteral("R10"));
+}
+
 TEST_F(cADODBRecordsetTest, FieldsItemByNameAndPosition)
 {
     auto rs = openOn({10});

@@ -247,8 +247,13 @@ void cEntityItem::InsertFields(QVariantList& names, QVariantList& values) const
         names << m_Shape->ParentColumn;
         values << m_ParentID;
     }
+    AppendColumns(names, values, false);
+}
+
+void cEntityItem::AppendColumns(QVariantList& names, QVariantList& values, bool Updating) const
+{
     for (const EntityColumn& column : m_Shape->Columns) {
-        if (!column.Stored)
+        if (!column.Stored || (Updating && column.InsertOnly))
             continue;
         names << column.Name;
         values << StoredValue(column);
@@ -313,12 +318,11 @@ bool cEntityItem::UpdateRow(cADODBRecordset& Recordset)
 {
     if (!(m_ID != 0 ? Recordset.FindKey(QStringLiteral("ID"), m_ID) : Recordset.FindKey(m_Shape->GuidColumn, m_RowGUID)))
         return false;
-    auto fields = Recordset.Fields();
-    EntityCheck::Require(fields != nullptr, Recordset.CallError());
-    for (const EntityColumn& column : m_Shape->Columns) {
-        if (column.Stored && !column.InsertOnly)
-            EntityCheck::Require(fields->Item(column.Name).setValue(StoredValue(column)), Recordset.CallError());
-    }
-    EntityCheck::Require(Recordset.Update(), Recordset.CallError());
+    // Through the wrapper's own Update, so a refused value (a text too long for its column)
+    // reaches the caller as the engine's error; SaveData then drops the half-made edit.
+    QVariantList names;
+    QVariantList values;
+    AppendColumns(names, values, true);
+    EntityCheck::Require(Recordset.Update(names, values), Recordset.CallError());
     return true;
 }

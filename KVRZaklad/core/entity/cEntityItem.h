@@ -74,6 +74,8 @@ private:
     void ReadRow(cADODBRecordset& Recordset);
     void InsertRow(cADODBRecordset& Recordset, bool BatchUpdate);
     void InsertFields(QVariantList& names, QVariantList& values) const;
+    // The stored columns (without the insert-only ones when Updating) and their values.
+    void AppendColumns(QVariantList& names, QVariantList& values, bool Updating) const;
     bool UpdateRow(cADODBRecordset& Recordset);
     void ReadBackID(cADODBRecordset& Recordset);
     QVariant StoredValue(const EntityColumn& column) const;
