@@ -1,11 +1,14 @@
 // Entity collection benchmark: loads collections of 1,000 to 32,000 rows of one parent and
 // looks every item up by its key, so that the cost per row shows whether loading stays
 // linear. Prints the times; the data file and the log go to a temporary folder.
+// With --large [--agenda <file>] it measures instead on the large sample agenda (made, or a
+// file samplegen --large left).
 #include "KVRdata/access/cConnection.h"
 #include "KVRZaklad/core/entity/cEntityCollection.h"
 #include "KVRZaklad/core/modMain.h"
 #include "platform/core/guid/modGUID.h"
 #include "platform/core/jet/Database.h"
+#include "tools/bench_entityload/LargeAgendaLoads.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -56,6 +59,8 @@ bool Fill(cConnection& connection, int from, int to)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (app.arguments().contains(QStringLiteral("--large")))
+        return LargeAgendaLoads(app.arguments());
     QTemporaryDir dir;
     qputenv("KVR_HOME", dir.path().toUtf8());
     const QString path = dir.filePath(QStringLiteral("bench.mdb"));

@@ -4,7 +4,7 @@
 // about a minute before the timed part.
 #include "KVRdata/access/cConnection.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"
-#include "tools/samplegen/lib/SampleAgenda.h"
+#include "tools/samplegen/lib/SampleBench.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -13,17 +13,15 @@
 
 int main(int argc, char** argv)
 {
-    // The local zone named once: unnamed, the C library reads it again for every date made.
-    if (qEnvironmentVariableIsEmpty("TZ"))
-        qputenv("TZ", ":/etc/localtime");
+    samplegen::PojmenujZonu();
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     qputenv("KVR_HOME", dir.path().toUtf8());
-    const QString path = dir.filePath(QStringLiteral("Velka.mdb"));
     samplegen::SampleSize size = samplegen::SampleSize::Large();
     size.Parovat = false;
     QString error;
-    if (!samplegen::VytvorUkazku(path, size, &error)) {
+    const QString path = samplegen::VelkaAgenda(QString(), dir.path(), size, &error);
+    if (path.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }

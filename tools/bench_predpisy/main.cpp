@@ -2,12 +2,15 @@
 // lines each, stored through the prescription classes (one run, one transaction), against plain
 // SQLite writing the same rows with prepared statements in one transaction. Prints both times
 // and their ratio; the data files and the log go to a temporary folder.
+// With --large [--agenda <file>] it measures instead on the large sample agenda (made, or a
+// file samplegen --large left).
 #include "KVRdata/access/cConnection.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRZaklad/prescriptions/cPredpisyPolozky.h"
 #include "platform/core/guid/modGUID.h"
 #include "platform/core/jet/Database.h"
+#include "tools/bench_predpisy/LargeMonthlyRun.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -163,6 +166,8 @@ double PlainSqlite(const QString& path)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (app.arguments().contains(QStringLiteral("--large")))
+        return LargeMonthlyRun(app.arguments());
     QTemporaryDir dir;
     qputenv("KVR_HOME", dir.path().toUtf8());
     const auto connection = NewFile(dir.filePath(QStringLiteral("classes.mdb")));

@@ -2,6 +2,7 @@
 // 10,000 units of the benchmarks, with the time of each stage). Exit 1 with the reason when the
 // file cannot be made; nothing is left under the output name then.
 #include "tools/samplegen/lib/SampleAgenda.h"
+#include "tools/samplegen/lib/SampleBench.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -10,9 +11,7 @@
 
 int main(int argc, char** argv)
 {
-    // The local zone named once: unnamed, the C library reads it again for every date made.
-    if (qEnvironmentVariableIsEmpty("TZ"))
-        qputenv("TZ", ":/etc/localtime");
+    samplegen::PojmenujZonu();
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     const bool large = args.removeAll(QStringLiteral("--large")) > 0;

@@ -1,0 +1,181 @@
+// What a clerk waits for on the large sample agenda (10,000 units, 120,000 prescriptions,
+// 100,000 payments): the agenda opened by the application, the main window's loading with it as
+// the last data file, the data-file register, the database information, the options dialog
+// with its bank accounts, and the first loads of the code books. One line a measurement, in ms.
+// Runs on the offscreen platform unless another is named; a system database with user 1 stands
+// for the login. `--agenda <file>` takes a large agenda a former run left (samplegen --large)
+// instead of making one (about a minute).
+#include "KVR/shell/AppSetup.h"
+#include "KVR/shell/IMainWindowSession.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVR/shell/cAgendaData.h"
+#include "KVR/shell/cAgendaTools.h"
+#include "KVR/shell/cCommandRegistry.h"
+#include "KVR/shell/cKVRApplication.h"
+#include "KVR/shell/frmMain.h"
+#include "KVR/datafiles/cUser.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "KVRdata/schema/SystemDatabase.h"
+#include "platform/core/prompt/Prompt.h"
+#include "platform/core/registry/Keys.h"
+#include "platform/core/registry/Store.h"
+#include "tools/samplegen/lib/SampleBench.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+// The system database of the run with its user 1, as after the first start.
+class BenchSession : public IMainWindowSession {
+public:
+    explicit BenchSession(QString path) : m_Path(std::move(path)) { }
+    bool AttachSystemDB(cKVRApplication& app, QWidget*) override
+    {
+        auto db = std::make_shared<cDAODBServices>();
+        return db->Init(m_Path) && db->OpenDatabase() && app.setDAOSystemDB(std::move(db));
+    }
+    bool Login(cKVRApplication& app, QWidget*) override
+    {
+        auto user = std::make_shared<cUser>();
+        user->setDAODB(app.DAOSystemDB());
+        if (!user->Login(1, true))
+            return false;
+        m_UserFullName = user->FullName();
+        app.setCurrentUser(std::move(user));
+        return true;
+    }
+    QString UserFullName() const override { return m_UserFullName; }
+
+private:
+    QString m_Path;
+    QString m_UserFullName;
+};
+
+bool g_Failed = false;
+
+// Times `step`, lets the windows paint, and prints the line.
+void Measure(const char* what, const std::function<bool()>& step)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const bool ok = step();
+    QApplication::processEvents();
+    const double ms = timer.nsecsElapsed() / 1e6;
+    std::printf("%-52s %10.1f ms%s\n", what, ms, ok ? "" : "  FAILED");
+    std::fflush(stdout);
+    g_Failed = g_Failed || !ok;
+}
+
+// A window of the command registry shown as the menu shows it, then closed.
+bool OpenWindow(frmMain& main, const QString& name, const std::function<bool(QWidget&)>& then = {})
+{
+    QWidget* window = cCommandRegistry::instance().Create(name, &main);
+    if (!window)
+        return false;
+    window->show();
+    QApplication::processEvents();
+    const bool ok = !then || then(*window);
+    delete window;
+    return ok;
+}
+
+bool ShowBankAccounts(QWidget& options)
+{
+    auto* pages = options.findChild<QTabWidget*>(QStringLiteral("tsMoznosti"));
+    if (!pages)
+        return false;
+    for (int i = 0; i < pages->count(); ++i) {
+        if (pages->tabText(i).contains(QStringLiteral("Bankovní"))) {
+            pages->setCurrentIndex(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+void MeasureCodeBooks(cAgendaData& data)
+{
+    Measure("code book: kinds of services", [&] { return data.DruhySluzeb() != nullptr; });
+    Measure("code book: rent names", [&] { return data.NajemneNazvy() != nullptr; });
+    Measure("code book: rent definitions", [&] { return data.NajemneDefinice() != nullptr; });
+    Measure("code book: bank accounts", [&] { return data.BankovniUcty() != nullptr; });
+    Measure("code book: property groups", [&] { return data.MajetkoveSkupiny() != nullptr; });
+    Measure("code book: room position effects", [&] { return data.VlivPolohyMistnosti() != nullptr; });
+    Measure("code book: construction types of flats", [&] { return data.KonstrukceTypy(2) != nullptr; });
+    // Every window after the first gets the cached one.
+    Measure("code book: kinds of services, cached", [&] { return data.DruhySluzeb() != nullptr; });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    samplegen::PojmenujZonu();
+    QTemporaryDir dir;
+    qputenv("KVR_HOME", dir.path().toUtf8());
+    QApplication app(argc, argv);
+    AppSetup::SetUp();
+    // Nothing may wait for an answer: the questions take their defaults and are told on stderr.
+    prompt::setService(nullptr);
+
+    QString error;
+    const QString path = samplegen::VelkaAgenda(samplegen::ZadanaAgenda(app.arguments()), dir.path(),
+                                                samplegen::SampleSize::Large(), &error);
+    const QString systemPath = QDir(dir.path()).filePath(QStringLiteral("KVR.MDB"));
+    jet::Error systemError;
+    if (path.isEmpty() || !kvrdata::CreateSystemDatabase(systemPath, &systemError)) {
+        std::fprintf(stderr, "%s%s\n", qPrintable(error), qPrintable(systemError.description));
+        return 1;
+    }
+    registry::Store::instance().setString(registry::configKey(), QStringLiteral("LastKVRData"), path);
+
+    {
+        cKVRApplication application;
+        Measure("application opens the agenda (PripojDataKVR)", [&] {
+            return application.PripojDataKVR() && application.Agenda() != nullptr;
+        });
+    }
+    BenchSession session(systemPath);
+    frmMain main(&session);
+    main.setGeometry(20, 20, 1000, 700);
+    Measure("main window Load with the agenda as the last data file", [&] {
+        const bool loaded = main.Load() && main.Agenda();
+        main.show();
+        return loaded;
+    });
+    cAgenda* agenda = main.Agenda();
+    if (!agenda)
+        return 1;
+    MeasureCodeBooks(agenda->Data());
+    Measure("data-file register opens", [&] { return OpenWindow(main, QStringLiteral("frmPripojeniDat")); });
+    Measure("database information (DatabaseInfo)", [&] { return !agenda->Tools().DatabaseInfo().isEmpty(); });
+    Measure("database information window opens", [&] {
+        agenda->Tools().ShowDatabaseInfo(&main);
+        const bool shown = main.MdiArea()->subWindowList().size() == 1;
+        main.MdiArea()->closeAllSubWindows();
+        return shown;
+    });
+    agenda->Data().CloseObject(cAgendaData::idxBankovniUcty);
+    QWidget* options = nullptr;
+    Measure("options dialog opens", [&] {
+        options = cCommandRegistry::instance().Create(QStringLiteral("frmMoznosti"), &main);
+        if (options)
+            options->show();
+        return options != nullptr;
+    });
+    if (options) {
+        Measure("options dialog: bank-account page", [&] { return ShowBankAccounts(*options); });
+        delete options;
+    }
+    return g_Failed ? 1 : 0;
+}
