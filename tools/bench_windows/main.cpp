@@ -5,6 +5,7 @@
 // Runs on the offscreen platform unless another is named; a system database with user 1 stands
 // for the login. `--agenda <file>` takes a large agenda a former run left (samplegen --large)
 // instead of making one (about a minute).
+#include "KVR/datafiles/modMoznosti.h"
 #include "KVR/shell/AppSetup.h"
 #include "KVR/shell/IMainWindowSession.h"
 #include "KVR/shell/cAgenda.h"
@@ -125,6 +126,7 @@ int main(int argc, char** argv)
     qputenv("KVR_HOME", dir.path().toUtf8());
     QApplication app(argc, argv);
     AppSetup::SetUp();
+    modMoznosti::RegisterWindow();
     // Nothing may wait for an answer: the questions take their defaults and are told on stderr.
     prompt::setService(nullptr);
 
@@ -139,11 +141,10 @@ int main(int argc, char** argv)
     }
     registry::Store::instance().setString(registry::configKey(), QStringLiteral("LastKVRData"), path);
 
-    {
+    // The first opening of a file written by another program does more than the later ones.
+    for (const char* what : {"application opens the agenda (PripojDataKVR)", "application opens the agenda again"}) {
         cKVRApplication application;
-        Measure("application opens the agenda (PripojDataKVR)", [&] {
-            return application.PripojDataKVR() && application.Agenda() != nullptr;
-        });
+        Measure(what, [&] { return application.PripojDataKVR() && application.Agenda() != nullptr; });
     }
     BenchSession session(systemPath);
     frmMain main(&session);
