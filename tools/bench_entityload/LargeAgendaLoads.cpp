@@ -9,7 +9,6 @@
 #include "tools/samplegen/lib/SampleBench.h"
 
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
 
@@ -46,20 +45,13 @@ bool Measure(const char* what, const std::function<qint64()>& load)
 
 int LargeAgendaLoads(const QStringList& arguments)
 {
-    samplegen::PojmenujZonu();
-    QTemporaryDir dir;
-    qputenv("KVR_HOME", dir.path().toUtf8());
-    QString error;
-    const QString path = samplegen::VelkaAgenda(samplegen::ZadanaAgenda(arguments), dir.path(),
-                                                samplegen::SampleSize::Large(), &error);
-    auto db = std::make_shared<cDAODBServices>();
-    auto connection = std::make_shared<cConnection>();
-    if (path.isEmpty() || !db->Init(path) || !connection->setFileName(path) || !connection->Connection()) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
+    samplegen::OtevrenaAgenda agenda;
+    if (!samplegen::OtevriVelkouAgendu(arguments, false, agenda))
         return 1;
-    }
-    const QList<int> units = Ids(*db, QStringLiteral("SELECT DISTINCT Pasport FROM Predpisy ORDER BY Pasport"));
-    const QList<int> persons = Ids(*db, QStringLiteral("SELECT ID FROM Najemnici ORDER BY ID"));
+    cDAODBServices& db = *agenda.DAODB;
+    const auto& connection = agenda.Connection;
+    const QList<int> units = Ids(db, QStringLiteral("SELECT DISTINCT Pasport FROM Predpisy ORDER BY Pasport"));
+    const QList<int> persons = Ids(db, QStringLiteral("SELECT ID FROM Najemnici ORDER BY ID"));
     // The large agenda numbers its units building by building, 50 to a building.
     const QList<int> building = units.mid(0, 50);
 

@@ -10,10 +10,7 @@
 #include "platform/core/jet/recordset/Recordset.h"
 #include "tools/samplegen/lib/SampleBench.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
@@ -69,24 +66,12 @@ void Print(const char* what, const QElapsedTimer& timer, qsizetype rows)
 
 int LargeMonthlyRun(const QStringList& arguments)
 {
-    samplegen::PojmenujZonu();
-    QTemporaryDir dir;
-    qputenv("KVR_HOME", dir.path().toUtf8());
-    QString error;
-    const QString given = samplegen::ZadanaAgenda(arguments);
-    QString path = samplegen::VelkaAgenda(given, dir.path(), samplegen::SampleSize::Large(), &error);
     // The run writes: a given file is left as it was and a copy takes the month.
-    if (!given.isEmpty() && !path.isEmpty()) {
-        const QString copy = QDir(dir.path()).filePath(QStringLiteral("Velka.mdb"));
-        path = QFile::copy(path, copy) ? copy : QString();
-    }
-    auto db = std::make_shared<cDAODBServices>();
-    auto connection = std::make_shared<cConnection>();
-    if (path.isEmpty() || !db->Init(path) || !connection->setFileName(path) || !connection->Connection()) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
+    samplegen::OtevrenaAgenda agenda;
+    if (!samplegen::OtevriVelkouAgendu(arguments, true, agenda))
         return 1;
-    }
-    const QList<Unit> units = Units(*db);
+    const auto& connection = agenda.Connection;
+    const QList<Unit> units = Units(*agenda.DAODB);
 
     QElapsedTimer timer;
     timer.start();

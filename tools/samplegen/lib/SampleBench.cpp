@@ -2,8 +2,12 @@
 
 #include "tools/samplegen/lib/SampleAgenda.h"
 
+#include "KVRdata/access/cConnection.h"
+#include "KVRdata/access/cDAODBServices.h"
+
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <cstdio>
 
@@ -40,6 +44,34 @@ QString VelkaAgenda(const QString& given, const QString& folder, const SampleSiz
         return QString();
     std::fprintf(stderr, "  made in %lld ms\n", static_cast<long long>(timer.elapsed()));
     return path;
+}
+
+bool OtevriVelkouAgendu(const QStringList& arguments, bool kopie, OtevrenaAgenda& agenda)
+{
+    PojmenujZonu();
+    const QString folder = agenda.Slozka.path();
+    qputenv("KVR_HOME", folder.toUtf8());
+    QString error;
+    const QString given = ZadanaAgenda(arguments);
+    agenda.Path = VelkaAgenda(given, folder, SampleSize::Large(), &error);
+    if (kopie && !given.isEmpty() && !agenda.Path.isEmpty()) {
+        const QString copy = QDir(folder).filePath(QStringLiteral("Velka.mdb"));
+        agenda.Path = QFile::copy(agenda.Path, copy) ? copy : QString();
+        if (agenda.Path.isEmpty())
+            error = QStringLiteral("Soubor %1 nelze zkopírovat.").arg(given);
+    }
+    if (agenda.Path.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return false;
+    }
+    agenda.DAODB = std::make_shared<cDAODBServices>();
+    agenda.Connection = std::make_shared<cConnection>();
+    if (!agenda.DAODB->Init(agenda.Path) || !agenda.Connection->setFileName(agenda.Path)
+        || !agenda.Connection->Connection()) {
+        std::fprintf(stderr, "%s nelze otevřít.\n", qPrintable(agenda.Path));
+        return false;
+    }
+    return true;
 }
 
 } // namespace samplegen
