@@ -554,7 +554,7 @@ void SqlParser::parseSelectList(SqlScope& scope, int end, QStringList& items, Sq
     do {
         if (peek().isOperator(u"*")) {
             next();
-            items << QStringLiteral("*");
+            items << (scope.swappedJoin ? sourceStars(scope) : QStringLiteral("*"));
             result.columns += starColumns(scope, {}, result.complete);
             if (usedSources_)
                 usedSources_->insert(QStringLiteral("?"));
@@ -811,7 +811,15 @@ SqlFrom SqlParser::parseJoin(SqlScope& scope)
         const SqlFrom right = parseFromItem(scope);
         expectWord(u"on");
         const QString on = parseExpr(scope).sql;
-        left.sql = QStringLiteral("%1 %2 %3 ON %4").arg(left.sql, kind, right.sql, on);
+        if (kind == u"RIGHT JOIN") {
+            // SQLite scans the whole joined side of a RIGHT JOIN for every row of the other, so
+            // an indexed condition never narrows it; as a LEFT JOIN with the sides swapped it does.
+            const QString outerSide = left.leaves.size() > 1 ? u'(' + left.sql + u')' : left.sql;
+            left.sql = QStringLiteral("%1 LEFT JOIN %2 ON %3").arg(right.sql, outerSide, on);
+            scope.swappedJoin = true;
+        } else {
+            left.sql = QStringLiteral("%1 %2 %3 ON %4").arg(left.sql, kind, right.sql, on);
+        }
         left.leaves += right.leaves;
         left.conditions += right.conditions;
         left.conditions << on;
@@ -1336,6 +1344,15 @@ std::optional<DataType> SqlParser::columnType(const SqlScope& scope, const QStri
 }
 
 // The columns `*` or `q.*` brings, as far as the schema tells them.
+// "*" source by source in the written order, for a FROM whose joins went out reordered.
+QString SqlParser::sourceStars(const SqlScope& scope)
+{
+    QStringList stars;
+    for (const SqlSource& source : scope.sources)
+        stars << quoteIdentifier(source.alias) + QStringLiteral(".*");
+    return stars.join(QStringLiteral(", "));
+}
+
 QList<ResultColumn> SqlParser::starColumns(const SqlScope& scope, const QString& qualifier, bool& complete) const
 {
     QList<ResultColumn> out;

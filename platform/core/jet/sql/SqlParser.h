@@ -42,6 +42,7 @@ struct SqlSource {
 struct SqlScope {
     QList<SqlSource> sources;
     const SqlScope* outer = nullptr;
+    bool swappedJoin = false;   // a RIGHT JOIN went out as a LEFT JOIN with its sides swapped
 };
 
 // A parsed FROM clause: its text, its sources in order and their join conditions.
@@ -161,6 +162,7 @@ private:
     SqlExpr parameter(const QString& name, std::optional<DataType> type = std::nullopt);
     SqlExpr literalAt(const QString& sql, std::optional<DataType> type);
     std::optional<DataType> columnType(const SqlScope& scope, const QString& qualifier, const QString& column);
+    static QString sourceStars(const SqlScope& scope);
     QList<ResultColumn> starColumns(const SqlScope& scope, const QString& qualifier, bool& complete) const;
 
     QList<Token> tokens_;

@@ -70,6 +70,9 @@ TEST(Translator, SelectRulesGiveJetResults)
         {"SELECT Count(*) FROM (Osoby INNER JOIN Skupiny ON Osoby.Skupina = Skupiny.ID) LEFT JOIN Osoby AS O2 ON O2.ID = Osoby.ID", "4"},
         {"SELECT Skupiny.Nazev FROM Osoby RIGHT JOIN Skupiny ON Osoby.Skupina = Skupiny.ID WHERE Osoby.ID Is Null", "Prázdná"},
         {"SELECT Osoby.Jmeno FROM Skupiny RIGHT JOIN (Osoby LEFT JOIN Skupiny AS S2 ON Osoby.Skupina = S2.ID) ON Skupiny.ID = Osoby.Skupina WHERE S2.ID Is Null ORDER BY Osoby.ID", "Chata;dům"},
+        // "*" over a RIGHT JOIN keeps the written order of the sources
+        {"SELECT * FROM (SELECT ID AS G, Nazev FROM Skupiny) AS A RIGHT JOIN (SELECT ID, Jmeno, Skupina FROM Osoby) AS B ON A.G = B.Skupina WHERE B.ID In (1, 3) ORDER BY B.ID", "1|Správa|1|Hrad|1;2|Údržba|3|Cukr|2"},
+        {"SELECT O.Jmeno, S3.Nazev FROM (Osoby AS O LEFT JOIN Skupiny ON O.Skupina = Skupiny.ID) RIGHT JOIN Skupiny AS S3 ON S3.ID = O.Skupina ORDER BY S3.ID, O.ID", "Hrad|Správa;čáp|Správa;Cukr|Údržba;Ivan|Údržba;NULL|Prázdná"},
         // DISTINCTROW: one row per row of the table listed
         {"SELECT DISTINCTROW Skupiny.Nazev FROM Skupiny INNER JOIN Osoby ON Skupiny.ID = Osoby.Skupina ORDER BY Skupiny.Nazev", "Správa;Údržba"},
         {"SELECT DISTINCTROW Jmeno FROM Osoby WHERE ID < 3 ORDER BY ID", "Hrad;čáp"},
