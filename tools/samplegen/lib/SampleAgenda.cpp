@@ -1,6 +1,7 @@
 #include "tools/samplegen/lib/SampleAgenda.h"
 
 #include "KVR/datafiles/cPropertyFields.h"
+#include "KVRZaklad/core/cBankovniUcty.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRdata/access/AdoConnection.h"
 #include "KVRdata/access/cConnection.h"
@@ -98,11 +99,39 @@ bool Pojmenuj(const QString& file)
     cPropertyFields vlastnosti;
     bool named = vlastnosti.Init(QStringLiteral("ParametryKVR"), 0, dao, cPropertyFields::TableShared, true);
     if (named) {
-        vlastnosti.setValue(QStringLiteral("NazevKVR"), kNazevUkazky);
+        // The administrator's own details, as a clerk fills them in the options.
+        const std::pair<const char*, QVariant> udaje[] = {
+            {"NazevKVR", kNazevUkazky},
+            {"ICO", QStringLiteral("27145204")},
+            {"DIC", QStringLiteral("CZ27145204")},
+            {"Druzstvo", 1},
+            {"Ulice", QStringLiteral("Družstevní 12")},
+            {"Mesto", QStringLiteral("Stará Huť")},
+            {"PSC", QStringLiteral("262 02")},
+            {"Telefon", QStringLiteral("318 123 456")},
+        };
+        for (const auto& [nazev, hodnota] : udaje)
+            vlastnosti.setValue(QString::fromLatin1(nazev), hodnota);
         named = vlastnosti.UpdateInTable();
     }
     dao->CloseDatabase();
     return named;
+}
+
+// The administrator's account, to which the prescriptions ask to be paid.
+bool UcetSpravce(const std::shared_ptr<cConnection>& connection)
+{
+    cBankovniUcty ucty;
+    ucty.setConnection(connection);
+    if (!ucty.LoadData())
+        return false;
+    const auto ucet = ucty.CreateItem();
+    ucet->setUcet(QStringLiteral("2400123455"));
+    ucet->setSmerovyKod(QStringLiteral("2010"));
+    ucet->setNazevUctu(QStringLiteral("Provozní účet"));
+    ucet->setNazevBanky(QStringLiteral("Fio banka, a.s."));
+    ucet->setSidloBanky(QStringLiteral("Praha"));
+    return ucty.SaveData(QString(), ucet);
 }
 
 // The file is thrown away when anything fails, so it is written without syncing; it is synced
@@ -129,6 +158,10 @@ bool Napln(const QString& file, const SampleSize& size, QString* error, const St
     if (!context.Connection->setFileName(file) || !context.Connection->Connection()
         || !Rychle(*context.Connection, true)) {
         *error = QStringLiteral("Datový soubor %1 nelze otevřít.").arg(file);
+        return false;
+    }
+    if (!UcetSpravce(context.Connection)) {
+        *error = QStringLiteral("Ukázková data nelze vytvořit: bankovní účet správce nelze zapsat (podrobnosti v KVR.LOG).");
         return false;
     }
     for (const Stage& stage : kStages) {

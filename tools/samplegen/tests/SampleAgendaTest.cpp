@@ -1,6 +1,10 @@
 // The sample agenda: made into a temporary folder, opened by the agenda object and checked
 // for the consistency a clerk relies on; and a failed run that leaves nothing behind.
+#include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/shell/cAgenda.h"
+#include "KVR/shell/cAgendaData.h"
+#include "KVR/shell/modUtils.h"
+#include "KVRZaklad/core/cBankovniUcty.h"
 #include "KVRZaklad/core/cUtils.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRdata/access/cDAODBServices.h"
@@ -87,6 +91,13 @@ TEST_F(SampleAgendaTest, OpensAsTheSampleAgendaWithNothingLeftBeside)
     ASSERT_TRUE(dao->Init(path));
     ASSERT_TRUE(agenda.setDAODataDB(dao));
     EXPECT_EQ(agenda.NazevKVR(), QStringLiteral("Ukázková správa"));
+    // The administrator's details and account, as the options show them.
+    EXPECT_EQ(agenda.DataProperties()->Value(QStringLiteral("ICO")).toString(), QStringLiteral("27145204"));
+    const auto ucty = agenda.Data().BankovniUcty();
+    ASSERT_NE(ucty, nullptr);
+    ASSERT_EQ(ucty->Count(), 1);
+    QString zprava;
+    EXPECT_TRUE(modUtils::CheckBankAccount(ucty->Item(1)->Ucet(), zprava)) << zprava.toStdString();
     agenda.setDAODataDB(nullptr);
     EXPECT_EQ(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Ukazka.mdb")});
 }
