@@ -1,6 +1,7 @@
 #pragma once
 // One payment received from a tenant or owner (a row of PrijatePlatby), with the display
 // fields its lists show, its reason for staying unlinked, and its links to prescriptions.
+#include "KVRZaklad/core/entity/UnitDisplayFields.h"
 #include "KVRZaklad/core/entity/cEntityItem.h"
 #include "KVRZaklad/payments/enmPredpisJoinStates.h"
 #include "platform/core/currency/Currency.h"
@@ -11,7 +12,7 @@
 class cPredpisy;
 class cPredpisyPlatby;
 
-class cPrijatePlatbyItem : public cEntityItem {
+class cPrijatePlatbyItem : public cEntityItem, public UnitDisplayFields {
 public:
     struct Col {   // column names, shared by the shape and the accessors
         static inline const QString PredpisID = QStringLiteral("PredpisID");
@@ -77,16 +78,6 @@ public:
     void setPohodaUhrada(int value) { SetValue(Col::PohodaUhrada, value); }
 
     // Display and working fields, never stored.
-    QString Nazev() const { return m_Nazev; }
-    void setNazev(const QString& value) { m_Nazev = value; }
-    QString Dum() const { return m_Dum; }
-    void setDum(const QString& value) { m_Dum = value; }
-    int DumID() const { return m_DumID; }
-    void setDumID(int value) { m_DumID = value; }
-    QString Objekt() const { return m_Objekt; }
-    void setObjekt(const QString& value) { m_Objekt = value; }
-    vb::Currency Platba() const { return m_Platba; }
-    void setPlatba(vb::Currency value) { m_Platba = value; }
     bool NoShow() const { return m_NoShow; }
     void setNoShow(bool value) { m_NoShow = value; }
     enmPredpisJoinStates PredpisJoinState() const { return m_PredpisJoinState; }
@@ -103,11 +94,6 @@ protected:
     void IDAssigned(int previousID) override;
 
 private:
-    QString m_Nazev;
-    QString m_Dum;
-    int m_DumID = 0;
-    QString m_Objekt;
-    vb::Currency m_Platba;
     bool m_NoShow = false;
     enmPredpisJoinStates m_PredpisJoinState = kvrPrijatePlatbyJoin_Unknow;
     std::shared_ptr<cPredpisyPlatby> m_PredpisyPlatby;

@@ -118,11 +118,7 @@ std::shared_ptr<cPredpisyItem> cPredpisyItem::Clone() const
     auto copy = std::make_shared<cPredpisyItem>();
     for (const EntityColumn& column : Shape().Columns)
         copy->SetValue(column.Name, Value(column.Name));
-    copy->m_Nazev = m_Nazev;
-    copy->m_Dum = m_Dum;
-    copy->m_DumID = m_DumID;
-    copy->m_Objekt = m_Objekt;
-    copy->m_Platba = m_Platba;
+    static_cast<UnitDisplayFields&>(*copy) = *this;
     copy->m_Kod = m_Kod;
     copy->m_KodPopis = m_KodPopis;
     copy->NewID(ID(), RowGUID());

@@ -1,6 +1,7 @@
 #pragma once
 // One prescription of a unit for a period (a row of Predpisy) with its lines, and what the
 // archive view adds for display.
+#include "KVRZaklad/core/entity/UnitDisplayFields.h"
 #include "KVRZaklad/core/entity/cEntityItem.h"
 #include "platform/core/currency/Currency.h"
 #include "platform/core/vb/VbConvert.h"
@@ -10,7 +11,7 @@
 
 class cPredpisyPolozky;
 
-class cPredpisyItem : public cEntityItem {
+class cPredpisyItem : public cEntityItem, public UnitDisplayFields {
 public:
     struct Col {   // column names, shared by the shape and the accessors
         static inline const QString Pasport = QStringLiteral("Pasport");
@@ -102,17 +103,6 @@ public:
     QDate DatumSplatnosti() const;
 
     // Display values of the archive view, held in memory only.
-    QString Nazev() const { return m_Nazev; }
-    void setNazev(const QString& value) { m_Nazev = value; }
-    QString Dum() const { return m_Dum; }
-    void setDum(const QString& value) { m_Dum = value; }
-    int DumID() const { return m_DumID; }
-    void setDumID(int value) { m_DumID = value; }
-    QString Objekt() const { return m_Objekt; }
-    void setObjekt(const QString& value) { m_Objekt = value; }
-    // The part of the payment at hand put on this prescription.
-    vb::Currency Platba() const { return m_Platba; }
-    void setPlatba(vb::Currency value) { m_Platba = value; }
     QString Kod() const { return m_Kod; }
     void setKod(const QString& value) { m_Kod = value; }
     QString KodPopis() const { return m_KodPopis; }
@@ -130,11 +120,6 @@ protected:
 
 private:
     std::shared_ptr<cPredpisyPolozky> m_Polozky;
-    QString m_Nazev;
-    QString m_Dum;
-    int m_DumID = 0;
-    QString m_Objekt;
-    vb::Currency m_Platba;
     QString m_Kod;
     QString m_KodPopis;
     // A copy of a stored prescription: its save gives it a row and lines of its own.
