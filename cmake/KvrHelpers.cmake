@@ -1,7 +1,44 @@
 # Shared build rules. Sources are picked up by folder, so adding a file needs no CMake edit.
 
 set(KVR_PCH_CORE <QString> <QVariant> <QDate> <QDateTime> <QList> <QHash> <QMap> <memory> <vector> <optional>)
-set(KVR_PCH_WIDGETS ${KVR_PCH_CORE} <QWidget> <QDialog>)
+# What the windows and their tests use most; more would make every source load a larger header.
+set(KVR_PCH_WIDGETS ${KVR_PCH_CORE} <QApplication> <QWidget> <QDialog> <QPushButton> <QLineEdit>
+  <QLabel> <QComboBox> <QCheckBox> <QRadioButton> <QTreeWidget> <QMenu> <QVBoxLayout> <QDir> <QFile>
+  <QFileInfo> <QTimer>)
+
+# Precompiled headers are built once per kind by small owner targets and reused by every library
+# and test program of that kind: each header costs as much to build as several sources.
+# A test program's own definitions (QtTest names each program's folders in macros) stay out of
+# the owners, so one header serves the programs of every folder.
+function(kvr_pch_owner name)
+  cmake_parse_arguments(ARG "" "" "HEADERS;LIBS" ${ARGN})
+  if(TARGET ${name})
+    return()
+  endif()
+  add_library(${name} OBJECT ${PROJECT_SOURCE_DIR}/cmake/PchOwner.cpp)
+  set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  target_precompile_headers(${name} PRIVATE ${ARG_HEADERS})
+endfunction()
+
+# kvr_use_pch(TARGET KIND): KIND is CORE, WIDGETS, TESTS or WIDGET_TESTS.
+function(kvr_use_pch target kind)
+  if(kind STREQUAL "WIDGETS")
+    kvr_pch_owner(kvr_pch_widgets HEADERS ${KVR_PCH_WIDGETS}
+      LIBS Qt6::Widgets Qt6::PrintSupport)
+    target_precompile_headers(${target} REUSE_FROM kvr_pch_widgets)
+  elseif(kind STREQUAL "TESTS")
+    kvr_pch_owner(kvr_test_pch HEADERS ${KVR_PCH_CORE} <gtest/gtest.h> LIBS Qt6::Core GTest::gtest)
+    target_precompile_headers(${target} REUSE_FROM kvr_test_pch)
+  elseif(kind STREQUAL "WIDGET_TESTS")
+    kvr_pch_owner(kvr_test_pch_widgets HEADERS ${KVR_PCH_WIDGETS} <QTest> <gtest/gtest.h>
+      LIBS Qt6::Widgets Qt6::PrintSupport Qt6::Test GTest::gtest)
+    target_precompile_headers(${target} REUSE_FROM kvr_test_pch_widgets)
+  else()
+    kvr_pch_owner(kvr_pch_core HEADERS ${KVR_PCH_CORE} LIBS Qt6::Core)
+    target_precompile_headers(${target} REUSE_FROM kvr_pch_core)
+  endif()
+endfunction()
 
 # kvr_sources(OUT DIR [DIR...]): every .cpp/.h below the folders, tests/ folders left out.
 function(kvr_sources out)
@@ -18,18 +55,6 @@ function(kvr_sources out)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
-# The precompiled header of the tests, built once by a program of its own that has only QtCore and
-# GoogleTest: a test program's own definitions (QtTest names each program's folders in macros)
-# would make the header unusable for the programs of other folders.
-function(kvr_test_pch_owner)
-  if(TARGET kvr_test_pch)
-    return()
-  endif()
-  add_executable(kvr_test_pch ${PROJECT_SOURCE_DIR}/cmake/TestPch.cpp)
-  target_link_libraries(kvr_test_pch PRIVATE Qt6::Core GTest::gtest)
-  target_precompile_headers(kvr_test_pch PRIVATE ${KVR_PCH_CORE} <gtest/gtest.h>)
-endfunction()
-
 # kvr_add_tests(NAME DIR LIBS...): one test executable from every .cpp below DIR that lies in a
 # tests/ folder, each GoogleTest case registered with CTest. All of them reuse one precompiled
 # header.
@@ -44,8 +69,14 @@ function(kvr_add_tests name dir)
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE kvr_testsupport ${ARGN})
-  kvr_test_pch_owner()
-  target_precompile_headers(${name} REUSE_FROM kvr_test_pch)
+  # Programs that test windows take the header with the widgets.
+  set(pch TESTS)
+  foreach(lib IN LISTS ARGN)
+    if(lib MATCHES "^(KVRApp|KVRControls|KVRPlatformWidgets)$")
+      set(pch WIDGET_TESTS)
+    endif()
+  endforeach()
+  kvr_use_pch(${name} ${pch})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
@@ -65,9 +96,9 @@ function(kvr_add_library name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
     if(ARG_PCH STREQUAL "WIDGETS")
-      target_precompile_headers(${name} PRIVATE ${KVR_PCH_WIDGETS})
+      kvr_use_pch(${name} WIDGETS)
     else()
-      target_precompile_headers(${name} PRIVATE ${KVR_PCH_CORE})
+      kvr_use_pch(${name} CORE)
     endif()
   else()
     add_library(${name} INTERFACE)
