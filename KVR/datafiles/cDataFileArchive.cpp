@@ -1,6 +1,7 @@
 #include "KVR/datafiles/cDataFileArchive.h"
 
 #include "KVR/datafiles/DataFilesLog.h"
+#include "KVR/datafiles/cDataFileCheck.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/TableDefs.h"
 
@@ -79,19 +80,6 @@ void removeWithJournals(const QString& path)
 {
     QFile::remove(path);
     removeJournals(path);
-}
-
-// The problems the full integrity check finds; empty for a sound file.
-QStringList integrityProblems(jet::Database& db)
-{
-    QStringList problems;
-    auto check = db.queryNative(QStringLiteral("PRAGMA integrity_check"));
-    while (check && check->next())
-        if (const QString line = check->value(0).toString(); line != u"ok")
-            problems << line;
-    if (!check || check->error())
-        problems << (check ? check->error().description : db.lastError().description);
-    return problems;
 }
 
 // "<name>_poskozeny_<yyyyMMdd_hhmmss>.<suffix>" beside the damaged file, not yet taken.
@@ -324,34 +312,36 @@ bool cDataFileArchive::RepairCompact(const QString& dataFile, qint64* sizeBefore
     RemoveStaleTemporaries(QFileInfo(dataFile).absolutePath());
     if (sizeBefore)
         *sizeBefore = QFileInfo(dataFile).size();
-    // One check of the file; a sound file is compacted as it is, its indexes already proven to
-    // match their tables. A damaged one is read table by table into a new file instead.
+    // One check of the file, while the compacted copy is made: a sound file's copy takes its
+    // place with its indexes as they are, proven to match their tables. A damaged file is read
+    // table by table into a new file instead.
     tell(RepairStage::Repair);
     const QString compacted = siblingTemporary(dataFile, QStringLiteral("compact"));
-    bool damaged = false;
+    cDataFileCheck check(dataFile);
+    check.Start();
+    QString compactError;
     {
         jet::Error error;
         auto db = jet::Database::open(dataFile, &error);
         if (!db && error.number != jet::err::Corrupt)
             return fail(source("RepairCompact"), error.description);
-        const QStringList problems = db ? integrityProblems(*db) : QStringList{error.description};
-        damaged = !problems.isEmpty();
-        if (damaged) {
-            LogError(source("RepairCompact"), jet::err::Corrupt, problems.first());
-        } else {
-            tell(RepairStage::Compact);
-            if (!db->executeNative(QStringLiteral("VACUUM INTO ?"), {compacted})) {
-                const QString reason = db->lastError().description;
-                db.reset();
-                removeWithJournals(compacted);
-                return fail(source("RepairCompact"), reason);
-            }
-        }
+        tell(RepairStage::Compact);
+        if (!db)
+            compactError = error.description;
+        else if (!db->executeNative(QStringLiteral("VACUUM INTO ?"), {compacted}))
+            compactError = db->lastError().description;
     }
+    const QStringList problems = check.Problems();
+    const bool damaged = !problems.isEmpty();
+    if (damaged || !compactError.isEmpty())
+        removeWithJournals(compacted);
     if (damaged) {
+        LogError(source("RepairCompact"), jet::err::Corrupt, problems.join(QStringLiteral("; ")).left(2000));
         tell(RepairStage::Recover);
         if (!m_Rescue.Copy(dataFile, compacted))
             return fail(source("RepairCompact"), m_Rescue.LastError());
+    } else if (!compactError.isEmpty()) {
+        return fail(source("RepairCompact"), compactError);
     }
     tell(RepairStage::Finish);
     if (damaged ? !replaceDamaged(compacted, dataFile) : !replaceCompacted(compacted, dataFile))

@@ -218,7 +218,8 @@ bool cAgendaTools::RepairCompactDatabase(const QString& path, bool quiet, bool a
     {
         cLongWork work(2);
         repaired = archive.RepairCompact(path, &before, &after, [&work](datafiles::cDataFileArchive::RepairStage stage) {
-            if (stage != datafiles::cDataFileArchive::RepairStage::Repair)
+            using Stage = datafiles::cDataFileArchive::RepairStage;
+            if (stage == Stage::Compact || stage == Stage::Finish)
                 work.Step();
             work.Status(RepairStageText(stage));
         });

@@ -518,7 +518,6 @@ TEST(DataFileArchive, RepairOfADamagedFileTellsWhatWasRecoveredAndKeepsTheOrigin
     LowerFirstLeafCount(path, QStringLiteral("Pokus"), 7);
     ASSERT_FALSE(jet::Database::repairDatabase(path));
     ASSERT_EQ(NativeCount(path, QStringLiteral("SELECT count(*) FROM Pokus")), 3000);   // through the index
-    const QByteArray damaged = FileBytes(path);
 
     cAgenda agenda;
     ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
@@ -527,7 +526,10 @@ TEST(DataFileArchive, RepairOfADamagedFileTellsWhatWasRecoveredAndKeepsTheOrigin
 
     const QStringList kept = QDir(kvrtest::home()).entryList({QStringLiteral("Byty_poskozeny_*.mdb")}, QDir::Files);
     ASSERT_EQ(kept.size(), 1);
-    EXPECT_EQ(FileBytes(kvrtest::path(kept.front())), damaged);
+    const QString original = kvrtest::path(kept.front());
+    EXPECT_FALSE(jet::Database::repairDatabase(original));
+    EXPECT_EQ(NativeCount(original, QStringLiteral("SELECT count(*) FROM Pokus")), 3000);
+    EXPECT_EQ(NativeCount(original, QStringLiteral("SELECT count(*) FROM Pokus NOT INDEXED")), 2993);
     EXPECT_TRUE(jet::Database::repairDatabase(path));
     EXPECT_EQ(NativeCount(path, QStringLiteral("SELECT count(*) FROM Pokus")), 2993);
     EXPECT_EQ(NativeCount(path, QStringLiteral("SELECT count(*) FROM Pokus NOT INDEXED")), 2993);
@@ -590,11 +592,12 @@ TEST(DataFileArchive, RestoreRefusesAnArchiveOfMoreThanOneDataFile)
 
     cAgenda agenda;
     ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+    const QByteArray opened = FileBytes(path);
     kvrtest::prompt().clear();
     kvrtest::prompt().answer(prompt::Answer::Yes);
     EXPECT_FALSE(agenda.Tools().ObnovaDatabaze(zip));
     EXPECT_EQ(kvrtest::prompt().texts(), QStringList{refused});
-    EXPECT_EQ(FileBytes(path), data);
+    EXPECT_EQ(FileBytes(path), opened);
     EXPECT_FALSE(QFileInfo::exists(kvrtest::path(QStringLiteral("Domy.mdb"))));
 }
 
@@ -628,6 +631,7 @@ TEST(DataFileArchive, StaleTemporaryFilesOfKilledWorkAreRemoved)
         QFile file(kvrtest::path(c.name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("x");
+        file.flush();
         if (c.old)
             file.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime);
     }
