@@ -1,25 +1,36 @@
 #include "KVR/datafiles/cDataFileArchive.h"
 
 #include "KVR/datafiles/DataFilesLog.h"
+#include "KVR/datafiles/cDataFileCheck.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/TableDefs.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QRegularExpression>
+#include <QSysInfo>
 #include <QUuid>
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <memory>
+#include <unistd.h>
 
 namespace datafiles {
 
 namespace {
 
 constexpr int kFileError = 75;
+// Deflate level of the backups: a quarter of the default's time for an archive a few percent larger.
+constexpr int kZipLevel = 1;
+constexpr qint64 kStaleAfterSeconds = 24 * 60 * 60;
 
 QString source(const char* procedure)
 {
@@ -33,12 +44,25 @@ QString baseName(const QString& path)
     return dot < 0 ? name : name.left(dot);
 }
 
-// A new, unused name beside `path`.
+// This computer in the names of temporary files, so that a shared folder tells whose they are.
+QString hostTag()
+{
+    static const QString tag = QString::fromLatin1(
+        QCryptographicHash::hash(QSysInfo::machineHostName().toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
+    return tag;
+}
+
+// "~<file name>.<tag>.<computer>-<process>.<random>": a new, unused name beside `path`.
 QString siblingTemporary(const QString& path, const QString& tag)
 {
     const QFileInfo info(path);
-    return info.absolutePath() + QStringLiteral("/~") + info.fileName() + u'.' + tag + u'.'
-        + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    return info.absolutePath() + QStringLiteral("/~") + info.fileName() + u'.' + tag + u'.' + hostTag() + u'-'
+        + QString::number(QCoreApplication::applicationPid()) + u'.' + QUuid::createUuid().toString(QUuid::Id128).left(8);
+}
+
+bool processRuns(qint64 pid)
+{
+    return pid == QCoreApplication::applicationPid() || ::kill(pid_t(pid), 0) == 0 || errno != ESRCH;
 }
 
 bool renameOver(const QString& from, const QString& to)
@@ -52,16 +76,23 @@ void removeJournals(const QString& path)
         QFile::remove(path + QLatin1String(suffix));
 }
 
-// Rebuilds every index of a file no one else holds from its tables.
-bool reindex(const QString& path, jet::Error* error)
+void removeWithJournals(const QString& path)
 {
-    auto db = jet::Database::open(path, error);
-    if (!db)
-        return false;
-    if (db->executeNative(QStringLiteral("REINDEX")))
-        return true;
-    *error = db->lastError();
-    return false;
+    QFile::remove(path);
+    removeJournals(path);
+}
+
+// "<name>_poskozeny_<yyyyMMdd_hhmmss>.<suffix>" beside the damaged file, not yet taken.
+QString keptName(const QString& dataFile)
+{
+    const QFileInfo info(dataFile);
+    const QString stem = info.absolutePath() + u'/' + info.completeBaseName() + QStringLiteral("_poskozeny_")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss"));
+    const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
+    QString name = stem + suffix;
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = stem + u'_' + QString::number(n) + suffix;
+    return name;
 }
 
 struct ReadCloser {
@@ -106,6 +137,24 @@ bool cDataFileArchive::IsDataFile(const QString& path)
     return rows && rows->next();
 }
 
+int cDataFileArchive::RemoveStaleTemporaries(const QString& folder)
+{
+    static const QRegularExpression own(
+        QStringLiteral("^~.+\\.(?:snapshot|part|compact)\\.([0-9a-f]{8})-([0-9]+)\\.[0-9a-f]{8}(?:-journal)?$"));
+    const QDateTime now = QDateTime::currentDateTime();
+    int removed = 0;
+    const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("~*")}, QDir::Files | QDir::Hidden);
+    for (const QFileInfo& file : files) {
+        const QRegularExpressionMatch match = own.match(file.fileName());
+        if (!match.hasMatch())
+            continue;
+        const bool ownGone = match.captured(1) == hostTag() && !processRuns(match.captured(2).toLongLong());
+        if ((ownGone || file.lastModified().secsTo(now) > kStaleAfterSeconds) && QFile::remove(file.absoluteFilePath()))
+            ++removed;
+    }
+    return removed;
+}
+
 bool cDataFileArchive::fail(const QString& procedureSource, const QString& message)
 {
     m_LastError = message;
@@ -113,19 +162,22 @@ bool cDataFileArchive::fail(const QString& procedureSource, const QString& messa
     return false;
 }
 
-bool cDataFileArchive::Backup(const QString& dataFile, const QString& archive)
+bool cDataFileArchive::Backup(const QString& dataFile, const QString& archive, const Progress& progress)
 {
     m_LastError.clear();
     if (!QFileInfo(dataFile).isFile())
         return fail(source("Backup"), QStringLiteral("Soubor nebyl nalezen: ") + dataFile);
+    RemoveStaleTemporaries(QFileInfo(archive).absolutePath());
     const QString snapshot = siblingTemporary(archive, QStringLiteral("snapshot"));
     jet::Error error;
+    if (progress)
+        progress(0);
     if (!jet::Database::compactDatabase(dataFile, snapshot, &error)) {
-        QFile::remove(snapshot);
+        removeWithJournals(snapshot);
         return fail(source("Backup"), error.description);
     }
     const QString partial = siblingTemporary(archive, QStringLiteral("part"));
-    const bool written = writeZip(snapshot, QFileInfo(dataFile).fileName(), partial);
+    const bool written = writeZip(snapshot, QFileInfo(dataFile).fileName(), partial, progress);
     QFile::remove(snapshot);
     if (!written) {
         QFile::remove(partial);
@@ -138,13 +190,15 @@ bool cDataFileArchive::Backup(const QString& dataFile, const QString& archive)
     return true;
 }
 
-bool cDataFileArchive::writeZip(const QString& snapshot, const QString& entryName, const QString& zipFile)
+bool cDataFileArchive::writeZip(const QString& snapshot, const QString& entryName, const QString& zipFile,
+                                const Progress& progress)
 {
     QFile in(snapshot);
     if (!in.open(QIODevice::ReadOnly))
         return fail(source("Backup"), in.errorString());
     std::unique_ptr<archive, WriteCloser> zip(archive_write_new());
     archive_write_set_format_zip(zip.get());
+    archive_write_set_format_option(zip.get(), "zip", "compression-level", QByteArray::number(kZipLevel).constData());
     if (archive_write_open_filename(zip.get(), QFile::encodeName(zipFile).constData()) != ARCHIVE_OK)
         return fail(source("Backup"), QString::fromUtf8(archive_error_string(zip.get())));
     archive_entry* entry = archive_entry_new();
@@ -155,9 +209,13 @@ bool cDataFileArchive::writeZip(const QString& snapshot, const QString& entryNam
     archive_entry_set_mtime(entry, QFileInfo(snapshot).lastModified().toSecsSinceEpoch(), 0);
     bool ok = archive_write_header(zip.get(), entry) == ARCHIVE_OK;
     archive_entry_free(entry);
+    const qint64 total = std::max<qint64>(1, in.size());
+    int told = 0;
     while (ok && !in.atEnd()) {
-        const QByteArray block = in.read(1 << 16);
+        const QByteArray block = in.read(1 << 18);
         ok = !block.isEmpty() && archive_write_data(zip.get(), block.constData(), size_t(block.size())) == block.size();
+        if (const int done = int(in.pos() * 100 / total); progress && done > told)
+            progress(told = done);
     }
     ok = ok && archive_write_close(zip.get()) == ARCHIVE_OK;
     if (!ok)
@@ -168,46 +226,60 @@ bool cDataFileArchive::writeZip(const QString& snapshot, const QString& entryNam
 QString cDataFileArchive::Extract(const QString& archivePath, const QString& folder)
 {
     m_LastError.clear();
+    const QString failed = QStringLiteral("Dekomprimace nebyla úspěšná !");
     std::unique_ptr<archive, ReadCloser> zip(archive_read_new());
     archive_read_support_format_zip(zip.get());
     if (archive_read_open_filename(zip.get(), QFile::encodeName(archivePath).constData(), 1 << 16) != ARCHIVE_OK) {
-        fail(source("Extract"), QStringLiteral("Dekomprimace nebyla úspěšná !"));
+        fail(source("Extract"), failed);
         return {};
     }
+    QDir().mkpath(folder);
+    RemoveStaleTemporaries(folder);
+    QStringList dataFiles;   // every entry named as a data file
+    QString target;          // the first one fit to be restored
+    QString partial;
+    bool ok = true;
     archive_entry* entry = nullptr;
     int status = ARCHIVE_OK;
-    while ((status = archive_read_next_header(zip.get(), &entry)) == ARCHIVE_OK) {
+    while (ok && (status = archive_read_next_header(zip.get(), &entry)) == ARCHIVE_OK) {
         const char* utf8 = archive_entry_pathname_utf8(entry);
         const QString name = utf8 ? QString::fromUtf8(utf8) : QString::fromLocal8Bit(archive_entry_pathname(entry));
-        // Only a plain file named plainly: no folders, no "..", no links.
-        if (archive_entry_filetype(entry) != AE_IFREG || !IsBareName(name)
-            || !name.endsWith(QStringLiteral(".mdb"), Qt::CaseInsensitive) || IsProgramFile(name))
+        if (!name.endsWith(QStringLiteral(".mdb"), Qt::CaseInsensitive))
             continue;
-        QDir().mkpath(folder);
-        const QString target = QDir(folder).filePath(name);
-        const QString partial = siblingTemporary(target, QStringLiteral("part"));
+        dataFiles << name;
+        // Only a plain file named plainly: no folders, no "..", no links.
+        if (!target.isEmpty() || archive_entry_filetype(entry) != AE_IFREG || !IsBareName(name) || IsProgramFile(name))
+            continue;
+        target = QDir(folder).filePath(name);
+        partial = siblingTemporary(target, QStringLiteral("part"));
         QFile out(partial);
         if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            fail(source("Extract"), out.errorString());
+            LogError(source("Extract"), kFileError, out.errorString());
+            fail(source("Extract"), failed);
             return {};
         }
         const void* block = nullptr;
         size_t size = 0;
         la_int64_t offset = 0;
         int read = ARCHIVE_OK;
-        bool ok = true;
         while (ok && (read = archive_read_data_block(zip.get(), &block, &size, &offset)) == ARCHIVE_OK)
             ok = out.seek(offset) && out.write(static_cast<const char*>(block), qint64(size)) == qint64(size);
-        out.close();
-        if (!ok || read != ARCHIVE_EOF || !IsDataFile(partial) || !renameOver(partial, target)) {
-            QFile::remove(partial);
-            fail(source("Extract"), QStringLiteral("Dekomprimace nebyla úspěšná !"));
-            return {};
-        }
-        return target;
+        ok = ok && read == ARCHIVE_EOF;
     }
-    fail(source("Extract"), QStringLiteral("Dekomprimace nebyla úspěšná !"));
-    return {};
+    ok = ok && status == ARCHIVE_EOF && !target.isEmpty();
+    if (dataFiles.size() > 1) {
+        QFile::remove(partial);
+        fail(source("Extract"), QStringLiteral("Záložní soubor obsahuje více databází (%1) ! Obnova nebyla provedena.")
+                                    .arg(dataFiles.join(QStringLiteral(", "))));
+        return {};
+    }
+    if (!ok || !IsDataFile(partial) || !renameOver(partial, target)) {
+        if (!partial.isEmpty())
+            removeWithJournals(partial);
+        fail(source("Extract"), failed);
+        return {};
+    }
+    return target;
 }
 
 bool cDataFileArchive::Replace(const QString& extracted, const QString& destination)
@@ -231,34 +303,77 @@ bool cDataFileArchive::RepairCompact(const QString& dataFile, qint64* sizeBefore
             stage(which);
     };
     m_LastError.clear();
+    m_KeptOriginal.clear();
+    m_Rescue = cDataFileRescue();
     if (jet::Database::isOpen(dataFile))
         return fail(source("RepairCompact"), QStringLiteral("Databáze je otevřena: ") + dataFile);
     if (!QFileInfo(dataFile).isFile())
         return fail(source("RepairCompact"), QStringLiteral("Soubor nebyl nalezen: ") + dataFile);
+    RemoveStaleTemporaries(QFileInfo(dataFile).absolutePath());
     if (sizeBefore)
         *sizeBefore = QFileInfo(dataFile).size();
-    // A broken index is rebuilt in the compacted copy from its table; the copy must then pass
-    // the check before it takes the file's place.
-    jet::Error error;
+    // One check of the file, while the compacted copy is made: a sound file's copy takes its
+    // place with its indexes as they are, proven to match their tables. A damaged file is read
+    // table by table into a new file instead.
     tell(RepairStage::Repair);
-    if (!jet::Database::repairDatabase(dataFile, &error))
-        LogError(source("RepairCompact"), error.number, error.description);
-    tell(RepairStage::Compact);
     const QString compacted = siblingTemporary(dataFile, QStringLiteral("compact"));
-    if (!jet::Database::compactDatabase(dataFile, compacted, &error) || !reindex(compacted, &error)
-        || !jet::Database::repairDatabase(compacted, &error)) {
-        QFile::remove(compacted);
-        removeJournals(compacted);
-        return fail(source("RepairCompact"), error.description);
+    cDataFileCheck check(dataFile);
+    check.Start();
+    QString compactError;
+    {
+        jet::Error error;
+        auto db = jet::Database::open(dataFile, &error);
+        if (!db && error.number != jet::err::Corrupt)
+            return fail(source("RepairCompact"), error.description);
+        tell(RepairStage::Compact);
+        if (!db)
+            compactError = error.description;
+        else if (!db->executeNative(QStringLiteral("VACUUM INTO ?"), {compacted}))
+            compactError = db->lastError().description;
+    }
+    const QStringList problems = check.Problems();
+    const bool damaged = !problems.isEmpty();
+    if (damaged || !compactError.isEmpty())
+        removeWithJournals(compacted);
+    if (damaged) {
+        LogError(source("RepairCompact"), jet::err::Corrupt, problems.join(QStringLiteral("; ")).left(2000));
+        tell(RepairStage::Recover);
+        if (!m_Rescue.Copy(dataFile, compacted))
+            return fail(source("RepairCompact"), m_Rescue.LastError());
+    } else if (!compactError.isEmpty()) {
+        return fail(source("RepairCompact"), compactError);
     }
     tell(RepairStage::Finish);
-    removeJournals(dataFile);
-    if (!renameOver(compacted, dataFile)) {
-        QFile::remove(compacted);
-        return fail(source("RepairCompact"), QStringLiteral("Soubor nelze nahradit: ") + dataFile);
-    }
+    if (damaged ? !replaceDamaged(compacted, dataFile) : !replaceCompacted(compacted, dataFile))
+        return false;
     if (sizeAfter)
         *sizeAfter = QFileInfo(dataFile).size();
+    return true;
+}
+
+bool cDataFileArchive::replaceCompacted(const QString& compacted, const QString& dataFile)
+{
+    removeJournals(dataFile);
+    if (renameOver(compacted, dataFile))
+        return true;
+    QFile::remove(compacted);
+    return fail(source("RepairCompact"), QStringLiteral("Soubor nelze nahradit: ") + dataFile);
+}
+
+bool cDataFileArchive::replaceDamaged(const QString& recovered, const QString& dataFile)
+{
+    const QString kept = keptName(dataFile);
+    if (!renameOver(dataFile, kept)) {
+        QFile::remove(recovered);
+        return fail(source("RepairCompact"), QStringLiteral("Soubor nelze přejmenovat: ") + dataFile);
+    }
+    removeJournals(dataFile);
+    if (!renameOver(recovered, dataFile)) {
+        renameOver(kept, dataFile);
+        QFile::remove(recovered);
+        return fail(source("RepairCompact"), QStringLiteral("Soubor nelze nahradit: ") + dataFile);
+    }
+    m_KeptOriginal = kept;
     return true;
 }
 

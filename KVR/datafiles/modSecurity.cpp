@@ -1,10 +1,9 @@
 #include "KVR/datafiles/modSecurity.h"
 
-#include <QCryptographicHash>
-#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QStringList>
-#include <QtEndian>
+
+#include <openssl/evp.h>
 
 namespace modSecurity {
 
@@ -61,21 +60,13 @@ QString HashMarker()
 
 QByteArray Pbkdf2Sha256(const QByteArray& password, const QByteArray& salt, int iterations)
 {
-    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, password);
-    QByteArray block(4, '\0');
-    qToBigEndian<quint32>(1, block.data());
-    mac.addData(salt);
-    mac.addData(block);
-    QByteArray u = mac.result();
-    QByteArray result = u;
-    for (int i = 1; i < iterations; ++i) {
-        mac.reset();
-        mac.addData(u);
-        u = mac.result();
-        for (int b = 0; b < result.size(); ++b)
-            result[b] = char(result[b] ^ u[b]);
-    }
-    return result;
+    // libcrypto keeps the digest states of the key pads across the iterations.
+    QByteArray result(32, '\0');
+    const int ok = PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
+                                     reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()),
+                                     iterations, EVP_sha256(), int(result.size()),
+                                     reinterpret_cast<unsigned char*>(result.data()));
+    return ok == 1 ? result : QByteArray();
 }
 
 bool ConstantTimeEquals(const QByteArray& a, const QByteArray& b)

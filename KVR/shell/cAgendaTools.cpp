@@ -43,6 +43,8 @@ QString RepairStageText(datafiles::cDataFileArchive::RepairStage stage)
         return QStringLiteral("Oprava databáze ...");
     case Stage::Compact:
         return QStringLiteral("Komprimace databáze ...");
+    case Stage::Recover:
+        return QStringLiteral("Obnova čitelných dat ...");
     case Stage::Finish:
         break;
     }
@@ -214,8 +216,11 @@ bool cAgendaTools::RepairCompactDatabase(const QString& path, bool quiet, bool a
     qint64 after = 0;
     bool repaired = false;
     {
-        cLongWork work;
+        cLongWork work(2);
         repaired = archive.RepairCompact(path, &before, &after, [&work](datafiles::cDataFileArchive::RepairStage stage) {
+            using Stage = datafiles::cDataFileArchive::RepairStage;
+            if (stage == Stage::Compact || stage == Stage::Finish)
+                work.Step();
             work.Status(RepairStageText(stage));
         });
     }
@@ -223,11 +228,15 @@ bool cAgendaTools::RepairCompactDatabase(const QString& path, bool quiet, bool a
         prompt::error(QStringLiteral("KVR.cAgendaTools.RepairCompactDatabase: ") + archive.LastError());
         return false;
     }
-    if (!quiet)
-        prompt::msgBox(QStringLiteral("Údržba databáze dokončena\r\n\r\nPůvodní velikost souboru: %1 kB\r\n"
-                                      "Nová velikost souboru: %2 kB\r\n")
-                           .arg(kilobytes(before, true), kilobytes(after, true)),
-                       prompt::Buttons::Ok, prompt::Icon::Information, kUdrzba);
+    const QString sizes = QStringLiteral("Původní velikost souboru: %1 kB\r\nNová velikost souboru: %2 kB\r\n")
+                              .arg(kilobytes(before, true), kilobytes(after, true));
+    // A damaged file is told even to callers that want no message: the clerk must know what was lost.
+    if (archive.WasDamaged())
+        prompt::msgBox(archive.Rescue().Report(archive.KeptOriginal()) + QStringLiteral("\r\n") + sizes,
+                       prompt::Buttons::Ok, prompt::Icon::Exclamation, kUdrzba);
+    else if (!quiet)
+        prompt::msgBox(QStringLiteral("Údržba databáze dokončena\r\n\r\n") + sizes, prompt::Buttons::Ok,
+                       prompt::Icon::Information, kUdrzba);
     return true;
 }
 
@@ -264,7 +273,17 @@ bool cAgendaTools::ZalohaDatabaze(const QString& path, bool chooseAgain)
     if (sameFile(path, agendaFile()))
         closeAgendaFile();
     datafiles::cDataFileArchive archive;
-    if (!archive.Backup(path, target)) {
+    bool done = false;
+    {
+        cLongWork work(100);
+        work.Status(QStringLiteral("Archivace databáze ..."));
+        int shown = 0;
+        done = archive.Backup(path, target, [&work, &shown](int percent) {
+            for (; shown < percent; ++shown)
+                work.Step();
+        });
+    }
+    if (!done) {
         prompt::msgBox(QStringLiteral("Archivace neúspěšná !"), prompt::Buttons::Ok, prompt::Icon::Exclamation, kArchivace);
         return false;
     }
@@ -297,8 +316,7 @@ bool cAgendaTools::ObnovaDatabaze(QString archivePath, QString target)
     datafiles::cDataFileArchive archive;
     const QString extracted = archive.Extract(archivePath, home::programFile(QStringLiteral("Extr")));
     if (extracted.isEmpty()) {
-        prompt::msgBox(QStringLiteral("Dekomprimace nebyla úspěšná !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
-                       kArchivace);
+        prompt::msgBox(archive.LastError(), prompt::Buttons::Ok, prompt::Icon::Exclamation, kArchivace);
         return false;
     }
     // The archived name is compared as a name, never as a pattern.

@@ -59,6 +59,7 @@ bool Main(IStartupWindow& window, IStartupSplash& splash)
     ::modMain::ErrObject();
     splash.Show();
     modStartupUpkeep::NewStartupFiles();
+    modStartupUpkeep::RemoveStaleTemporaries();
     if (!window.Load()) {
         splash.Unload();
         return false;

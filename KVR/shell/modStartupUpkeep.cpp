@@ -1,6 +1,7 @@
 #include "KVR/shell/modStartupUpkeep.h"
 
 #include "KVR/datafiles/DataFilesLog.h"
+#include "KVR/datafiles/cDataFileArchive.h"
 #include "KVR/shell/modAPI.h"
 #include "platform/core/home/ProgramFolder.h"
 #include "platform/core/jet/Database.h"
@@ -237,6 +238,12 @@ void NewStartupFiles(const QString& Folder)
             return;
         }
     }
+}
+
+void RemoveStaleTemporaries()
+{
+    datafiles::cDataFileArchive::RemoveStaleTemporaries(home::programFolder());
+    datafiles::cDataFileArchive::RemoveStaleTemporaries(home::programFile(QStringLiteral("Extr")));
 }
 
 void ReportFileRepair(const std::function<void(const QString&)>& message)

@@ -1,7 +1,7 @@
 #pragma once
 // The upkeep of the program folder at every start: settings delivered as *.rg files, waiting
-// replacements of the program folder's data files (*.new) and the periodic repair and
-// compaction of the report file Sestavy.mdb.
+// replacements of the program folder's data files (*.new), the temporary files of killed work,
+// and the periodic repair and compaction of the report file Sestavy.mdb.
 #include <QString>
 #include <functional>
 
@@ -18,6 +18,10 @@ bool ApplyRegLine(const QString& line, QString* problem);
 void NewStartupFiles(const QString& Folder = QString());
 // The data files that an update may replace.
 bool IsReplaceableDataFile(const QString& fileName);
+
+// Removes the temporary files that killed backups, restores and repairs left in the program
+// folder and its extraction folder.
+void RemoveStaleTemporaries();
 
 // Repairs and compacts the report file when the counters say it is due. The progress text
 // goes to `message` (empty text clears it).

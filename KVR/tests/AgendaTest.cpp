@@ -16,9 +16,13 @@
 #include "platform/testsupport/TestHome.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+#include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <archive.h>
 #include <archive_entry.h>
@@ -74,6 +78,71 @@ QByteArray FileBytes(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+qint64 NativeCount(const QString& path, const QString& sql)
+{
+    auto db = jet::Database::open(path);
+    auto rows = db ? db->queryNative(sql) : nullptr;
+    return rows && rows->next() ? rows->value(0).toLongLong() : -1;
+}
+
+// A table of `rows` rows over many pages, with an index on its text column.
+void AddPokus(const QString& path, int rows)
+{
+    auto db = jet::Database::open(path);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->executeNative(QStringLiteral("CREATE TABLE Pokus (ID INTEGER PRIMARY KEY, Nazev TEXT, Cislo INTEGER)")));
+    ASSERT_TRUE(db->executeNative(QStringLiteral("CREATE INDEX PokusNazev ON Pokus (Nazev)")));
+    ASSERT_TRUE(db->executeNative(QStringLiteral(
+        "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < ?) "
+        "INSERT INTO Pokus (Nazev, Cislo) SELECT printf('Nájemník %05d %s', x, hex(randomblob(20))), x FROM n"),
+        {rows}));
+}
+
+// Lowers the cell count of the first leaf page below the b-tree root `object` (table or index):
+// the page stays readable, the rows at its end are no longer reached through it.
+void LowerFirstLeafCount(const QString& path, const QString& object, int by)
+{
+    const qint64 pageSize = NativeCount(path, QStringLiteral("PRAGMA page_size"));
+    qint64 page = NativeCount(path, QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = '%1'").arg(object));
+    ASSERT_GT(page, 1);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const auto u16 = [](const QByteArray& b, int at) { return (quint8(b[at]) << 8) | quint8(b[at + 1]); };
+    for (;;) {
+        file.seek((page - 1) * pageSize);
+        const QByteArray bytes = file.read(pageSize);
+        const quint8 type = quint8(bytes[0]);
+        if (type == 0x0D || type == 0x0A) {   // leaf of a table or an index
+            const int cells = u16(bytes, 3);
+            ASSERT_GT(cells, by);
+            file.seek((page - 1) * pageSize + 3);
+            file.write(QByteArray(1, char((cells - by) >> 8)) + QByteArray(1, char((cells - by) & 0xFF)));
+            return;
+        }
+        ASSERT_TRUE(type == 0x05 || type == 0x02) << int(type);
+        const int firstCell = u16(bytes, 12);   // interior page: the left child of its first cell
+        page = (qint64(quint8(bytes[firstCell])) << 24) | (quint8(bytes[firstCell + 1]) << 16)
+            | (quint8(bytes[firstCell + 2]) << 8) | quint8(bytes[firstCell + 3]);
+    }
+}
+
+// The computer's part of the program's temporary names.
+QString HostTag()
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(QSysInfo::machineHostName().toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
+}
+
+qint64 EndedProcess()
+{
+    QProcess process;
+    process.start(QStringLiteral("true"), {});
+    process.waitForStarted();
+    const qint64 pid = process.processId();
+    process.waitForFinished();
+    return pid;
 }
 
 } // namespace
@@ -363,10 +432,16 @@ TEST(AgendaTools, RepairAndInformationShowTheirProgress)
     const QString step = QStringLiteral("step");
     const Case cases[] = {
         {"repair", [&] { EXPECT_TRUE(agenda.Tools().RepairCompactDatabase(path, true)); },
-         {QStringLiteral("text Oprava databáze ..."), QStringLiteral("text Komprimace databáze ..."),
-          QStringLiteral("text Dokončení komprimace ..."), QStringLiteral("text ")}},
+         {QStringLiteral("start 2"), QStringLiteral("text Oprava databáze ..."), step, QStringLiteral("text Komprimace databáze ..."),
+          step, QStringLiteral("text Dokončení komprimace ..."), QStringLiteral("end"), QStringLiteral("text ")}},
         {"information", [&] { EXPECT_EQ(agenda.Tools().DatabaseInfo().size(), 7); },
          {QStringLiteral("start 7"), step, step, step, step, step, step, step, QStringLiteral("end")}},
+        {"backup", [&] {
+             kvrtest::prompt().file(kvrtest::path(QStringLiteral("Prubeh.zip")));
+             EXPECT_TRUE(agenda.Tools().ZalohaDatabaze(path));
+         },
+         QStringList{QStringLiteral("start 100"), QStringLiteral("text Archivace databáze ...")} + QStringList(100, step)
+             + QStringList{QStringLiteral("end"), QStringLiteral("text ")}},
     };
     for (const Case& c : cases) {
         kvrtest::RecordingFeedback feedback;
@@ -411,6 +486,8 @@ TEST(DataFileArchive, RepairRebuildsABrokenIndexAndRefusesADamagedFile)
     ASSERT_FALSE(jet::Database::repairDatabase(path));
     cDataFileArchive archive;
     ASSERT_TRUE(archive.RepairCompact(path)) << archive.LastError().toStdString();
+    EXPECT_TRUE(archive.WasDamaged());
+    EXPECT_EQ(archive.Rescue().Recovered(), archive.Rescue().Shown());
     EXPECT_TRUE(jet::Database::repairDatabase(path));
     {
         auto db = jet::Database::open(path);
@@ -430,4 +507,136 @@ TEST(DataFileArchive, RepairRebuildsABrokenIndexAndRefusesADamagedFile)
     EXPECT_FALSE(archive.LastError().isEmpty());
     EXPECT_EQ(FileBytes(path), before);
     EXPECT_EQ(QDir(kvrtest::home()).entryList({QStringLiteral("~*")}, QDir::Files), QStringList());
+}
+
+// A table page that lost cells: the damaged file still shows every row through its index, the
+// copy can hold only what the table yields. The clerk is told both and the original stays.
+TEST(DataFileArchive, RepairOfADamagedFileTellsWhatWasRecoveredAndKeepsTheOriginal)
+{
+    const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
+    AddPokus(path, 3000);
+    LowerFirstLeafCount(path, QStringLiteral("Pokus"), 7);
+    ASSERT_FALSE(jet::Database::repairDatabase(path));
+    ASSERT_EQ(NativeCount(path, QStringLiteral("SELECT count(*) FROM Pokus")), 3000);   // through the index
+
+    cAgenda agenda;
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+    kvrtest::prompt().clear();
+    ASSERT_TRUE(agenda.Tools().RepairCompactDatabase(path, true));   // told even when asked to be quiet
+
+    const QStringList kept = QDir(kvrtest::home()).entryList({QStringLiteral("Byty_poskozeny_*.mdb")}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    const QString original = kvrtest::path(kept.front());
+    EXPECT_FALSE(jet::Database::repairDatabase(original));
+    EXPECT_EQ(NativeCount(original, QStringLiteral("SELECT count(*) FROM Pokus")), 3000);
+    EXPECT_EQ(NativeCount(original, QStringLiteral("SELECT count(*) FROM Pokus NOT INDEXED")), 2993);
+    EXPECT_TRUE(jet::Database::repairDatabase(path));
+    EXPECT_EQ(NativeCount(path, QStringLiteral("SELECT count(*) FROM Pokus")), 2993);
+    EXPECT_EQ(NativeCount(path, QStringLiteral("SELECT count(*) FROM Pokus NOT INDEXED")), 2993);
+    EXPECT_TRUE(cDataFileArchive::IsDataFile(path));
+    EXPECT_EQ(agenda.NazevKVR(), QStringLiteral("vzor"));
+
+    const QStringList texts = kvrtest::prompt().texts();
+    ASSERT_EQ(texts.size(), 1);
+    const QLocale locale;
+    const QString text = texts.front();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Databáze byla poškozena a byla opravena z dat, která šla přečíst.\r\n\r\n")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Ztracené záznamy: 7\r\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\nTabulky se ztrátou záznamů:\r\nPokus: obnoveno %1 z %2, ztraceno 7\r\n")
+                                  .arg(locale.toString(2993), locale.toString(3000))))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Původní poškozený soubor byl uložen jako:\r\n") + kvrtest::path(kept.front())))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Původní velikost souboru: "))) << text.toStdString();
+    EXPECT_TRUE(QDir(kvrtest::home()).entryList({QStringLiteral("~*")}, QDir::Files).isEmpty());
+}
+
+TEST(DataFileArchive, RepairOfADamagedIndexRecoversEveryRowAndSaysSo)
+{
+    const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
+    AddPokus(path, 3000);
+    const qint64 total = NativeCount(path, QStringLiteral("SELECT (SELECT count(*) FROM Pokus) + (SELECT count(*) FROM ParametryKVR)"));
+    LowerFirstLeafCount(path, QStringLiteral("PokusNazev"), 9);
+    ASSERT_FALSE(jet::Database::repairDatabase(path));
+
+    cDataFileArchive archive;
+    ASSERT_TRUE(archive.RepairCompact(path)) << archive.LastError().toStdString();
+    ASSERT_TRUE(archive.WasDamaged());
+    EXPECT_TRUE(QFileInfo::exists(archive.KeptOriginal()));
+    EXPECT_GE(archive.Rescue().Recovered(), total);
+    EXPECT_EQ(archive.Rescue().Recovered(), archive.Rescue().Shown());
+    for (const auto& table : archive.Rescue().Tables())
+        EXPECT_EQ(table.Recovered, table.Shown) << table.Name.toStdString();
+    const QString report = archive.Rescue().Report(archive.KeptOriginal());
+    EXPECT_TRUE(report.contains(QStringLiteral("\r\nŽádné záznamy nebyly ztraceny.\r\n"))) << report.toStdString();
+    EXPECT_FALSE(report.contains(QStringLiteral("Ztracené"))) << report.toStdString();
+    // The index is whole again.
+    EXPECT_TRUE(jet::Database::repairDatabase(path));
+    EXPECT_EQ(NativeCount(path, QStringLiteral("SELECT count(*) FROM Pokus INDEXED BY PokusNazev WHERE Nazev > ''")), 3000);
+}
+
+TEST(DataFileArchive, RestoreRefusesAnArchiveOfMoreThanOneDataFile)
+{
+    const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
+    const QByteArray data = FileBytes(path);
+    const QString zip = kvrtest::path(QStringLiteral("dva.zip"));
+    WriteZip(zip, {{QStringLiteral("Byty.mdb"), data}, {QStringLiteral("Domy.mdb"), data}});
+    const QString refused = QStringLiteral("Záložní soubor obsahuje více databází (Byty.mdb, Domy.mdb) ! Obnova nebyla provedena.");
+
+    cDataFileArchive archive;
+    const QString extr = kvrtest::path(QStringLiteral("Extr"));
+    EXPECT_TRUE(archive.Extract(zip, extr).isEmpty());
+    EXPECT_EQ(archive.LastError(), refused);
+    EXPECT_TRUE(QDir(extr).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+    cAgenda agenda;
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+    const QByteArray opened = FileBytes(path);
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    EXPECT_FALSE(agenda.Tools().ObnovaDatabaze(zip));
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{refused});
+    EXPECT_EQ(FileBytes(path), opened);
+    EXPECT_FALSE(QFileInfo::exists(kvrtest::path(QStringLiteral("Domy.mdb"))));
+}
+
+// What a killed backup left is removed by the next one; files of other naming, of other
+// computers (until a day old) and of running processes stay.
+TEST(DataFileArchive, StaleTemporaryFilesOfKilledWorkAreRemoved)
+{
+    const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
+    const QString host = HostTag();
+    const QString ended = QString::number(EndedProcess());
+    const QString running = QString::number(QCoreApplication::applicationPid());
+    struct Case {
+        QString name;
+        bool old;
+        bool stays;
+    };
+    const QList<Case> cases{
+        {QStringLiteral("~Byty_261216.zip.snapshot.%1-%2.0a1b2c3d").arg(host, ended), false, false},
+        {QStringLiteral("~Byty_261216.zip.part.%1-%2.0a1b2c3d").arg(host, ended), false, false},
+        {QStringLiteral("~Byty_261216.zip.snapshot.%1-%2.0a1b2c3d-journal").arg(host, ended), false, false},
+        {QStringLiteral("~Byty.mdb.compact.%1-%2.0a1b2c3d").arg(host, ended), false, false},
+        {QStringLiteral("~Byty_261216.zip.part.%1-%2.0a1b2c3d").arg(host, running), false, true},
+        {QStringLiteral("~Byty_261216.zip.part.ffffffff-%1.0a1b2c3d").arg(ended), false, true},
+        {QStringLiteral("~Byty_261216.zip.part.ffffffff-%1.0a1b2c3d").arg(running), true, false},
+        {QStringLiteral("~Byty_261216.zip.part.0a1b2c3d4e5f"), true, true},
+        {QStringLiteral("~Byty_261216.zip.tmp.%1-%2.0a1b2c3d").arg(host, ended), true, true},
+        {QStringLiteral("~$Byty.doc"), true, true},
+        {QStringLiteral("Byty_261216.zip.part.%1-%2.0a1b2c3d").arg(host, ended), true, true},
+    };
+    for (const Case& c : cases) {
+        QFile file(kvrtest::path(c.name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        file.flush();
+        if (c.old)
+            file.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime);
+    }
+    cDataFileArchive archive;
+    ASSERT_TRUE(archive.Backup(path, kvrtest::path(QStringLiteral("Byty_261217.zip"))));
+    for (const Case& c : cases)
+        EXPECT_EQ(QFileInfo::exists(kvrtest::path(c.name)), c.stays) << c.name.toStdString();
 }

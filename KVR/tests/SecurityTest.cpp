@@ -10,6 +10,16 @@ TEST(Security, Pbkdf2GivesTheKnownDigests)
               QByteArray("c5e478d59288c841aa530db6845c4c8d962893a001ce4e11a4963873aa98134a"));
 }
 
+// Stored by the program's former own PBKDF2 loop: it must keep letting its user in.
+TEST(Security, AHashStoredByTheFormerLoopStillVerifies)
+{
+    const QString stored = QStringLiteral("$pbkdf2-sha256$120000$S2F2ZXIw5W4gU2FsdCE/IQ==$qpbfdKZBGvBEKgB7kp2RRTtTiUkznN97mnWfVjh+Jio=");
+    EXPECT_TRUE(modSecurity::PasswordVerify(QStringLiteral("Správce 2026"), stored));
+    EXPECT_FALSE(modSecurity::PasswordVerify(QStringLiteral("Spravce 2026"), stored));
+    EXPECT_EQ(modSecurity::Pbkdf2Sha256("Password", "NaCl", 80000).toHex(),
+              QByteArray("4ddcd8f60b98be21830cee5ef22701f9641a4418d04c0414aeff08876b34ab56"));
+}
+
 TEST(Security, HashedPasswordsVerifyOnlyTheSamePassword)
 {
     const QString stored = modSecurity::PasswordEncode(QStringLiteral("Heslo123"));
