@@ -64,6 +64,8 @@ void report(Error* out, const Error& error)
 
 } // namespace
 
+static void dropKeptJournal(sqlite3* db);
+
 struct Database::Private {
     QString fileName;
     sqlite3* db = nullptr;
@@ -89,6 +91,7 @@ struct Database::Private {
     ~Private()
     {
         cache->clear();
+        dropKeptJournal(db);
         sqlite3_close_v2(db);
     }
 };
@@ -127,6 +130,14 @@ static bool isOwnFile(sqlite3* db)
         own = sqlite3_column_int64(stmt, 0) == applicationId;
     sqlite3_finalize(stmt);
     return own;
+}
+
+// The kept journal goes with the last user of the file: SQLite deletes it only when no other
+// connection is writing, and no other tool or copy of the folder finds it beside the file.
+static void dropKeptJournal(sqlite3* db)
+{
+    if (db && isOwnFile(db))
+        sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
 }
 
 static Error openHandle(const QString& fileName, bool create, sqlite3** out)
@@ -790,6 +801,7 @@ bool Database::compact()
     }
     d->cache->clear();
     d->attached.clear();
+    dropKeptJournal(d->db);
     if (sqlite3_close(d->db) != SQLITE_OK) {   // a reader still holds a statement of its own
         QFile::remove(temporary);
         return fail(err::DatabaseInUse, QStringLiteral("The database '%1' is in use.").arg(d->fileName));

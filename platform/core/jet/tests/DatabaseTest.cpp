@@ -207,8 +207,11 @@ TEST(JetDatabase, AWriterKilledInsideATransactionLeavesTheFileAsBefore)
         auto mode = db->queryNative(QStringLiteral("PRAGMA journal_mode"));
         ASSERT_TRUE(mode && mode->next());
         EXPECT_EQ(mode->value(0).toString(), QStringLiteral("persist"));
+        mode.reset();
+        EXPECT_TRUE(QFileInfo::exists(name + QStringLiteral("-journal")));
     }
-    ASSERT_TRUE(QFileInfo::exists(name + QStringLiteral("-journal")));
+    // The last user of the file takes its kept journal away.
+    EXPECT_FALSE(QFileInfo::exists(name + QStringLiteral("-journal")));
     sqlite3* writer = nullptr;
     ASSERT_EQ(sqlite3_open(QFile::encodeName(name).constData(), &writer), SQLITE_OK);
     ASSERT_EQ(jet::sql::registerJetFunctions(writer), SQLITE_OK);   // the collation of the text column
