@@ -268,6 +268,16 @@ bool cAgenda::VersionChecker()
         return false;
     }
     int revision = vb::isNull(*stored) ? -1 : stored->toInt();
+    // The steps of every opening would write into a file whose shape this program does not know.
+    if (revision > cAgendaVerze::CurrentRevision) {
+        datafiles::LogError(source, 3343,
+                            QStringLiteral("Datový soubor pochází z novější verze programu (revize %1, tento program "
+                                           "zná revize do %2). Otevřete jej novější verzí programu.")
+                                .arg(revision)
+                                .arg(cAgendaVerze::CurrentRevision),
+                            true);
+        return false;
+    }
     if (revision == -1 && !storeRevision(0)) {
         datafiles::LogError(source, 3027, QStringLiteral("Revizi datového souboru nelze zapsat."), true);
         return false;

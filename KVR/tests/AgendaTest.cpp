@@ -28,6 +28,7 @@
 #include <archive_entry.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using datafiles::cDataFileArchive;
 using datafiletest::NewDataFile;
@@ -145,6 +146,18 @@ qint64 EndedProcess()
     return pid;
 }
 
+// An SQLite file of another program.
+void WriteForeignFile(const QString& path)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE Zakaznici (ID INTEGER PRIMARY KEY, Jmeno TEXT);"
+                               "INSERT INTO Zakaznici (Jmeno) VALUES ('Novák')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+}
+
 } // namespace
 
 TEST(Agenda, OpensANewDataFileAtTheCurrentRevisionWithItsName)
@@ -250,6 +263,39 @@ TEST(Agenda, RefusesFilesThatAreNotDataFiles)
         EXPECT_EQ(kvrtest::prompt().texts().size(), 1);
         EXPECT_FALSE(cDataFileArchive::IsDataFile(kvrtest::path(name)));
     }
+}
+
+// A file that is refused is left exactly as it was, whichever program made it.
+TEST(Agenda, RefusesAnotherProgramsFileUnchanged)
+{
+    const QString path = kvrtest::path(QStringLiteral("Cizi.db"));
+    WriteForeignFile(path);
+    const QByteArray before = FileBytes(path);
+    cAgenda agenda;
+    EXPECT_FALSE(agenda.setDAODataDB(Dao(path)));
+    EXPECT_EQ(kvrtest::prompt().texts().size(), 1);
+    EXPECT_EQ(FileBytes(path), before);
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-journal")));
+}
+
+TEST(Agenda, RefusesADataFileOfANewerRevisionUnchanged)
+{
+    const QString path = NewDataFile(QStringLiteral("Novejsi.mdb"));
+    {
+        auto db = Dao(path);
+        ASSERT_TRUE(db->Execute(QStringLiteral("UPDATE ParametryKVR SET ValueLong = %1 WHERE ValueName = 'Revize'")
+                                    .arg(cAgendaVerze::CurrentRevision + 1)));
+        db->CloseDatabase();
+    }
+    const QByteArray before = FileBytes(path);
+    kvrtest::prompt().clear();
+    cAgenda agenda;
+    EXPECT_FALSE(agenda.setDAODataDB(Dao(path)));
+    EXPECT_TRUE(agenda.DataDBName().isEmpty());
+    ASSERT_EQ(kvrtest::prompt().texts().size(), 1);
+    EXPECT_TRUE(kvrtest::prompt().texts().first().contains(QStringLiteral("novější verze programu")))
+        << kvrtest::prompt().texts().first().toStdString();
+    EXPECT_EQ(FileBytes(path), before);
 }
 
 TEST(AgendaTools, RevisionTexts)

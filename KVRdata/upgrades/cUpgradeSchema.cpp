@@ -8,6 +8,7 @@
 #include "platform/core/jet/QueryDefs.h"
 #include "platform/core/jet/Relation.h"
 #include "platform/core/jet/Relations.h"
+#include "platform/core/jet/Schema.h"
 #include "platform/core/jet/TableDef.h"
 #include "platform/core/jet/TableDefs.h"
 #include "platform/core/jet/recordset/Recordset.h"
@@ -18,12 +19,6 @@ namespace {
 
 constexpr int dbText = 10;
 constexpr int dbInteger = 3;
-
-template <class Collection>
-bool holds(Collection* collection, const QString& name)
-{
-    return collection && collection->contains(name);
-}
 
 } // namespace
 
@@ -39,19 +34,31 @@ void cUpgradeSchema::fail()
     throw vb::VbError(error.number, error.description);
 }
 
+// The existence tests ask the engine's schema, which the collections would be read from: the
+// steps change the file through this connection only.
+jet::Schema* cUpgradeSchema::schema()
+{
+    if (!m_Services.TableDefs())   // opens the file when it is not open yet
+        return nullptr;
+    return &m_Services.Database()->schema();
+}
+
 bool cUpgradeSchema::hasTable(const QString& table)
 {
-    return holds(m_Services.TableDefs(), table);
+    const jet::Schema* s = schema();
+    return s && s->table(table);
 }
 
 bool cUpgradeSchema::hasRelation(const QString& name)
 {
-    return holds(m_Services.Relations(), name);
+    const jet::Schema* s = schema();
+    return s && s->relation(name);
 }
 
 bool cUpgradeSchema::hasQuery(const QString& name)
 {
-    return holds(m_Services.QueryDefs(), name);
+    const jet::Schema* s = schema();
+    return s && s->query(name);
 }
 
 std::shared_ptr<jet::TableDef> cUpgradeSchema::tableDef(const QString& table)
@@ -65,7 +72,13 @@ std::shared_ptr<jet::TableDef> cUpgradeSchema::tableDef(const QString& table)
 
 bool cUpgradeSchema::hasColumn(const QString& table, const QString& column)
 {
-    return tableDef(table)->Fields().contains(column);
+    jet::Schema* s = schema();
+    const jet::TableInfo* info = s ? s->table(table) : nullptr;
+    if (!info) {
+        tableDef(table);   // fails as the collection does
+        fail();
+    }
+    return info->column(column);
 }
 
 void cUpgradeSchema::execute(const QString& sql)
@@ -104,18 +117,42 @@ void cUpgradeSchema::SetFieldProperties(jet::TableDef& TableDef, const QString& 
         append(QStringLiteral("DisplayControl"), dbInteger, *DisplayControl);
 }
 
+// The properties of all the fields go to the file together: the table is rebuilt once at most.
 void cUpgradeSchema::setProperties(const QString& table, const QList<UpgradeField>& fields)
 {
-    const auto def = tableDef(table);
-    def->Fields().Refresh();
-    const auto text = [](const QString& value) {
-        return value.isEmpty() ? std::nullopt : std::optional<QString>(value);
-    };
-    for (const auto& f : fields) {
-        const auto defaultValue = f.defaultValue.isValid() ? std::optional<QVariant>(f.defaultValue) : std::nullopt;
-        const auto control = f.displayControl ? std::optional<int>(f.displayControl) : std::nullopt;
-        SetFieldProperties(*def, f.name, defaultValue, text(f.format), text(f.description), control);
+    jet::Schema* s = schema();
+    const jet::TableInfo* info = s ? s->table(table) : nullptr;
+    if (!info) {
+        tableDef(table);   // fails as the collection does
+        fail();
     }
+    QList<jet::ColumnInfo> changed;
+    for (const auto& f : fields) {
+        const jet::ColumnInfo* stored = info->column(f.name);
+        if (!stored)
+            throw vb::VbError(jet::err::FieldNotFound, QStringLiteral("Item not found in this collection."));
+        jet::ColumnInfo column = *stored;
+        if (f.defaultValue.isValid())
+            column.defaultValue = jet::Field::defaultExpression(f.defaultValue);
+        if (!f.format.isEmpty())
+            AppendProperty(column, QStringLiteral("Format"), dbText, f.format);
+        if (!f.description.isEmpty())
+            AppendProperty(column, QStringLiteral("Description"), dbText, f.description);
+        if (f.displayControl)
+            AppendProperty(column, QStringLiteral("DisplayControl"), dbInteger, f.displayControl);
+        changed << column;
+    }
+    if (!s->alterColumns(table, changed))
+        fail();
+}
+
+void cUpgradeSchema::AppendProperty(jet::ColumnInfo& column, const QString& name, int type, const QVariant& value)
+{
+    for (const auto& p : column.properties)
+        if (jet::sameName(p.name, name))
+            throw vb::VbError(jet::err::PropertyExists,
+                              QStringLiteral("Can't append. An object with that name already exists in the collection."));
+    column.properties.append(jet::PropertyInfo{name, type, value});
 }
 
 void cUpgradeSchema::appendColumns(const QString& table, const QList<UpgradeField>& fields)
@@ -146,7 +183,6 @@ void cUpgradeSchema::createTable(const QString& table, const QString& createSql,
     require(createSql);
     for (const auto& sql : indexSql)
         require(sql);
-    m_Services.TableDefs()->Refresh();
     setProperties(table, fields);
 }
 
@@ -179,9 +215,7 @@ bool cUpgradeSchema::TableAddFieldGUID(const QString& Table)
         execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN RowGUID TEXT(32);").arg(Table));
         // Without its index the column is not what the callers rely on: report it.
         require(QStringLiteral("CREATE INDEX RowGUID ON %1 (RowGUID);").arg(Table));
-        const auto def = tableDef(Table);
-        def->Fields().Refresh();
-        const auto field = def->Fields().Item(QStringLiteral("RowGUID"));
+        const auto field = tableDef(Table)->Fields().Item(QStringLiteral("RowGUID"));
         if (!field || !field->setRequired(false))
             fail();
         fillGuids(Table);

@@ -11,7 +11,9 @@
 class cDAODBServices;
 namespace jet {
 class Recordset;
+class Schema;
 class TableDef;
+struct ColumnInfo;
 }
 
 // One column a step adds or makes: its DDL type and the properties set afterwards. An invalid
@@ -48,8 +50,10 @@ public:
                             const std::optional<QString>& Format = std::nullopt,
                             const std::optional<QString>& Description = std::nullopt,
                             const std::optional<int>& DisplayControl = std::nullopt);
-    // Refreshes the table's columns and sets the properties of each field in turn.
+    // Sets the properties of the fields, all in one change of the table.
     void setProperties(const QString& table, const QList<UpgradeField>& fields);
+    // Adds a property to a column being changed; a property of that name there already raises.
+    static void AppendProperty(jet::ColumnInfo& column, const QString& name, int type, const QVariant& value);
     // One ALTER TABLE per field; their properties are left as the engine makes them.
     void appendColumns(const QString& table, const QList<UpgradeField>& fields);
     // One ALTER TABLE per field, then their properties.
@@ -82,6 +86,8 @@ public:
 
 private:
     void fillGuids(const QString& table);
+    // The open file's schema (null when it cannot be opened).
+    jet::Schema* schema();
 
     cDAODBServices& m_Services;
 };

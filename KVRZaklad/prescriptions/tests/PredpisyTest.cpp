@@ -279,6 +279,41 @@ TEST_F(PredpisyTest, AmountsDueFollowThePaymentLinks)
     EXPECT_FALSE(predpisy.Item(1)->Dum().isEmpty());
 }
 
+// The held prescriptions' amounts due follow their links as they are added, overpay and go.
+TEST_F(PredpisyTest, AktualizujUhradyRecomputesTheHeldPrescriptions)
+{
+    auto a = NewPredpis(ids.byt1, QStringLiteral("202612"), {1000});
+    auto b = NewPredpis(ids.byt1, QStringLiteral("202611"), {500});
+    ASSERT_TRUE(predpisy.UlozPredpis(a));
+    ASSERT_TRUE(predpisy.UlozPredpis(b));
+    ASSERT_TRUE(predpisy.NactiNeuhrazene(QString(), ids.byt1, 0, QString()));
+    ASSERT_EQ(predpisy.Count(), 2);
+    const auto due = [&](int id) {
+        return Scalar(*connection, QStringLiteral("SELECT KUhrade FROM Predpisy WHERE ID=%1").arg(id)).toDouble();
+    };
+    struct Step {
+        const char* what;
+        QList<std::pair<int, int>> links;   // (a or b, amount)
+        double a, b;
+    } steps[] = {
+        {"links added", {{0, 400}, {1, 200}}, 600, 300},
+        {"overpaid", {{0, 700}}, -100, 300},
+        {"more on b", {{1, 300}}, -100, 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        for (const auto& [which, amount] : step.links)
+            Link((which ? b : a)->ID(), Payment(), amount);
+        ASSERT_TRUE(predpisy.AktualizujUhrady());
+        EXPECT_EQ(due(a->ID()), step.a);
+        EXPECT_EQ(due(b->ID()), step.b);
+    }
+    Execute(*connection, QStringLiteral("DELETE FROM PredpisyPlatby"));
+    ASSERT_TRUE(predpisy.AktualizujUhrady());
+    EXPECT_EQ(due(a->ID()), 1000);
+    EXPECT_EQ(due(b->ID()), 500);
+}
+
 TEST_F(PredpisyTest, DeletingAskesWhenPaymentsAreLinkedAndTakesTheLines)
 {
     auto predpis = NewPredpis(ids.byt1, QStringLiteral("202612"), {100, 200});

@@ -6,12 +6,16 @@
 #include "platform/core/jet/QueryDefs.h"
 #include "platform/core/jet/Relation.h"
 #include "platform/core/jet/Relations.h"
+#include "platform/core/jet/Schema.h"
 #include "platform/core/jet/SqlLiteral.h"
 #include "platform/core/jet/Statement.h"
 #include "platform/core/jet/TableDefs.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/guid/modGUID.h"
 #include "KVRdata/upgrades/cUpgradeSchema.h"
+#include "platform/core/vb/VbError.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -129,30 +133,44 @@ bool HistoricStep::Holds(Collection* collection, const QString& name) const
 {
     if (!collection)
         Fail(kNotSet, QStringLiteral("Object variable not set."));
-    collection->Refresh();
-    return collection->contains(name);
+    return collection->contains(name);   // read again by itself after every change of the schema
+}
+
+// The existence tests ask the engine's schema: the step changes the file through this connection
+// only, and the schema is what the collections would be read from.
+jet::Schema& HistoricStep::Schema() const
+{
+    if (!m_Database || !m_Database->TableDefs())   // opens the file when it is not open yet
+        Fail(kNotSet, QStringLiteral("Object variable not set."));
+    return m_Database->Database()->schema();
+}
+
+const jet::TableInfo& HistoricStep::TableInfo(const QString& table) const
+{
+    const jet::TableInfo* info = Schema().table(table);
+    if (!info)
+        Fail(jet::err::FieldNotFound, QStringLiteral("Item not found in this collection."));
+    return *info;
 }
 
 bool HistoricStep::HasTable(const QString& table)
 {
-    return Holds(m_Database->TableDefs(), table);
+    return Schema().table(table) != nullptr;
 }
 
 bool HistoricStep::HasColumn(const QString& table, const QString& column)
 {
-    const auto def = Table(table);
-    def->Fields().Refresh();
-    return def->Fields().contains(column);
+    return TableInfo(table).column(column) != nullptr;
 }
 
 bool HistoricStep::HasRelation(const QString& name)
 {
-    return Holds(m_Database->Relations(), name);
+    return Schema().relation(name) != nullptr;
 }
 
 bool HistoricStep::HasQuery(const QString& name)
 {
-    return Holds(m_Database->QueryDefs(), name);
+    return Schema().query(name) != nullptr;
 }
 
 bool HistoricStep::Execute(const QString& sql)
@@ -179,7 +197,7 @@ bool HistoricStep::AddTable(const NewTable& table)
     if (HasTable(name))
         return false;
     ExecuteAll(table.statements);
-    Table(name);
+    TableInfo(name);
     Apply(name, table.settings);
     return true;
 }
@@ -187,17 +205,34 @@ bool HistoricStep::AddTable(const NewTable& table)
 std::shared_ptr<jet::Field> HistoricStep::Column(const QString& table, const QString& column)
 {
     const auto def = Table(table);
-    def->Fields().Refresh();
     auto field = def->Fields().Item(column);
     if (!field)
         FailWithEngineError();
     return field;
 }
 
+// The settings of one table go to the file together: the table is rebuilt once at most.
 void HistoricStep::Apply(const QString& table, std::initializer_list<ColumnSetting> settings)
 {
-    for (const ColumnSetting& setting : settings)
-        SetColumn(*Column(table, QString::fromUtf8(setting.column)), setting);
+    if (settings.size() == 0)
+        return;
+    const jet::TableInfo& info = TableInfo(table);
+    QList<jet::ColumnInfo> changed;
+    for (const ColumnSetting& setting : settings) {
+        const QString name = QString::fromUtf8(setting.column);
+        auto column = std::find_if(changed.begin(), changed.end(),
+                                   [&](const jet::ColumnInfo& c) { return jet::sameName(c.name, name); });
+        if (column == changed.end()) {
+            const jet::ColumnInfo* stored = info.column(name);
+            if (!stored)
+                Fail(jet::err::FieldNotFound, QStringLiteral("Item not found in this collection."));
+            changed.append(*stored);
+            column = changed.end() - 1;
+        }
+        SetColumn(*column, setting);
+    }
+    if (!Schema().alterColumns(table, changed))
+        FailWithEngineError();
 }
 
 bool HistoricStep::AddColumns(const ColumnGroup& group)
@@ -206,27 +241,30 @@ bool HistoricStep::AddColumns(const ColumnGroup& group)
     if (HasColumn(table, QString::fromUtf8(group.column)))
         return false;
     ExecuteAll(group.statements);
-    Column(table, QString::fromUtf8(group.column));
+    if (!HasColumn(table, QString::fromUtf8(group.column)))
+        FailWithEngineError();   // the statement that adds it failed
     Apply(table, group.settings);
     if (group.update)
         Execute(QString::fromUtf8(group.update));
     return true;
 }
 
-void HistoricStep::SetColumn(jet::Field& field, const ColumnSetting& setting)
+void HistoricStep::SetColumn(jet::ColumnInfo& column, const ColumnSetting& setting) const
 {
     const QString name = QString::fromUtf8(setting.setting);
-    bool ok = false;
     if (name == u"DefaultValue")
-        ok = field.setDefaultValue(setting.value);
+        column.defaultValue = jet::Field::defaultExpression(setting.value);
     else if (name == u"AllowZeroLength")
-        ok = field.setAllowZeroLength(setting.value.toBool());
+        column.allowZeroLength = setting.value.toBool();
     else if (name == u"Required")
-        ok = field.setRequired(setting.value.toBool());
-    else
-        ok = field.Properties().Append(field.CreateProperty(name, PropertyType(name), setting.value));
-    if (!ok)
-        FailWithEngineError();
+        column.required = setting.value.toBool();
+    else {
+        try {
+            cUpgradeSchema::AppendProperty(column, name, PropertyType(name), setting.value);
+        } catch (const vb::VbError& e) {
+            Fail(e.number(), e.description());
+        }
+    }
 }
 
 void HistoricStep::CreateRelation(const QString& name, const QString& table, const QString& foreignTable,

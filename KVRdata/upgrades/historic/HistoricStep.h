@@ -16,6 +16,9 @@
 class cDAODBServices;
 namespace jet {
 class Field;
+class Schema;
+struct ColumnInfo;
+struct TableInfo;
 class QueryDef;
 class Recordset;
 class TableDef;
@@ -159,7 +162,10 @@ private:
     template <class Collection>
     bool Holds(Collection* collection, const QString& name) const;
     [[noreturn]] void FailWithEngineError() const;
-    void SetColumn(jet::Field& field, const ColumnSetting& setting);
+    void SetColumn(jet::ColumnInfo& column, const ColumnSetting& setting) const;
+    jet::Schema& Schema() const;
+    // The table as the schema holds it (a failure when it is missing).
+    const jet::TableInfo& TableInfo(const QString& table) const;
     void FillGuids(const QString& table);
 
     cDAODBServices* m_Database;

@@ -15,6 +15,8 @@
 #include "platform/core/jet/sql/Translator.h"
 
 #include <array>
+#include <charconv>
+#include <variant>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,6 +64,8 @@ void report(Error* out, const Error& error)
 
 } // namespace
 
+static void dropKeptJournal(sqlite3* db);
+
 struct Database::Private {
     QString fileName;
     sqlite3* db = nullptr;
@@ -71,6 +75,13 @@ struct Database::Private {
     std::unique_ptr<Relations> relations;
     std::unique_ptr<QueryDefs> queryDefs;
     QHash<QString, QString> attached;   // schema alias -> file
+    // What each recent statement's text was read as, so that a text sent again is not read again.
+    struct TextMemo {
+        QString shapeKey;
+        QList<sql::Token> tokens;
+        quint64 schemaVersion = 0;
+    };
+    QHash<QString, TextMemo> texts;
     Error lastError;
     int depth = 0;
     QList<quint64> schemaAtLevel;   // the schema version when each open level began
@@ -80,6 +91,7 @@ struct Database::Private {
     ~Private()
     {
         cache->clear();
+        dropKeptJournal(db);
         sqlite3_close_v2(db);
     }
 };
@@ -101,6 +113,33 @@ static bool looksLikeDataFile(const QString& fileName)
     return file.read(magic.size()) == magic;
 }
 
+// The header mark of the engine's own files.
+constexpr qint64 applicationId = 1263948365;
+
+// The journal of a write is kept for the next one rather than made and deleted with each (a
+// rollback journal, as a file on a shared folder needs; a journal left by a killed writer still
+// rolls its transaction back). A kept journal is marked empty and reads so to any SQLite tool;
+// after a large transaction it shrinks back to a few pages.
+constexpr const char* ownJournalMode = "PRAGMA journal_mode=PERSIST; PRAGMA journal_size_limit=1048576";
+
+static bool isOwnFile(sqlite3* db)
+{
+    sqlite3_stmt* stmt = nullptr;
+    bool own = false;
+    if (sqlite3_prepare_v2(db, "PRAGMA application_id", -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+        own = sqlite3_column_int64(stmt, 0) == applicationId;
+    sqlite3_finalize(stmt);
+    return own;
+}
+
+// The kept journal goes with the last user of the file: SQLite deletes it only when no other
+// connection is writing, and no other tool or copy of the folder finds it beside the file.
+static void dropKeptJournal(sqlite3* db)
+{
+    if (db && isOwnFile(db))
+        sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+}
+
 static Error openHandle(const QString& fileName, bool create, sqlite3** out)
 {
     if (!create && !looksLikeDataFile(fileName))
@@ -116,11 +155,14 @@ static Error openHandle(const QString& fileName, bool create, sqlite3** out)
     // Reading the schema tells a data file from any other file.
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK)
-        rc = sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
     // A new file gets its header at once (an empty file is refused when opened).
     if (rc == SQLITE_OK && create)
-        rc = sqlite3_exec(db, "PRAGMA application_id=1263948365", nullptr, nullptr, nullptr);
+        rc = sqlite3_exec(db, ("PRAGMA application_id=" + QByteArray::number(applicationId)).constData(), nullptr,
+                          nullptr, nullptr);
+    // The engine's own files keep their journal between writes; any other file is left in the
+    // journal mode it has.
+    if (rc == SQLITE_OK && isOwnFile(db))
+        rc = sqlite3_exec(db, ownJournalMode, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         Error error = sqliteError(db, rc);
         if (error.number == err::SyntaxErrorInStatement || error.number == err::InvalidOperation)
@@ -296,6 +338,38 @@ bool manyLiterals(const QList<sql::Token>& tokens)
     return false;
 }
 
+// A number token (digits, a point, an exponent) as a whole number within 64 bits, else a real.
+std::variant<qint64, double> numberOf(const QString& text)
+{
+    std::array<char, 64> ascii{};
+    const qsizetype n = text.size();
+    if (n >= qsizetype(ascii.size()))
+        return text.toDouble();
+    for (qsizetype i = 0; i < n; ++i)
+        ascii[i] = char(text[i].unicode());
+    const char* end = ascii.data() + n;
+    qint64 whole = 0;
+    if (const auto [at, ec] = std::from_chars(ascii.data(), end, whole); ec == std::errc() && at == end)
+        return whole;
+    double real = 0;
+    if (const auto [at, ec] = std::from_chars(ascii.data(), end, real); ec == std::errc() && at == end)
+        return real;
+    return text.toDouble();
+}
+
+// A statement that begins with one of these words and goes on is no name of a table or query.
+bool isStatementText(const QString& trimmed)
+{
+    static const QLatin1String words[] = {QLatin1String("SELECT"), QLatin1String("INSERT"), QLatin1String("UPDATE"),
+                                          QLatin1String("DELETE"), QLatin1String("TRANSFORM"),
+                                          QLatin1String("PARAMETERS")};
+    for (const QLatin1String& word : words)
+        if (trimmed.size() > word.size() && trimmed.startsWith(word, Qt::CaseInsensitive)
+            && !trimmed.at(word.size()).isLetterOrNumber() && trimmed.at(word.size()) != u'_')
+            return true;
+    return false;
+}
+
 // A literal bound as SQLite reads it when written: a whole number within 64 bits as an
 // integer, another number as a real, a text as text. A date is written as its day number.
 void bindLiteral(sqlite3_stmt* stmt, int index, const sql::Token& token)
@@ -313,12 +387,11 @@ void bindLiteral(sqlite3_stmt* stmt, int index, const sql::Token& token)
             sqlite3_bind_double(stmt, index, day);
         return;
     }
-    bool whole = false;
-    const qlonglong value = token.text.toLongLong(&whole);
-    if (whole)
-        sqlite3_bind_int64(stmt, index, value);
+    const auto number = numberOf(token.text);
+    if (const auto* whole = std::get_if<qint64>(&number))
+        sqlite3_bind_int64(stmt, index, *whole);
     else
-        sqlite3_bind_double(stmt, index, token.text.toDouble());
+        sqlite3_bind_double(stmt, index, std::get<double>(number));
 }
 
 std::shared_ptr<CachedStatement> bindLiterals(const std::shared_ptr<CachedStatement>& entry, const QList<sql::Token>& tokens)
@@ -443,9 +516,13 @@ std::shared_ptr<CachedStatement> Database::prepare(const QString& text, Dialect 
         t.sql = text;
         return prepareTranslation(key, t, version, true);
     }
+    if (const auto memo = d->texts.constFind(key); memo != d->texts.constEnd() && memo->schemaVersion == version) {
+        const Private::TextMemo known = *memo;
+        return prepareShape(known.shapeKey, key, known.tokens, text, dialect);
+    }
     const QString trimmed = text.trimmed();
     // A table or saved query named alone reads all of it.
-    if (schema().objectKind(trimmed) != sql::ObjectKind::None) {
+    if (!isStatementText(trimmed) && schema().objectKind(trimmed) != sql::ObjectKind::None) {
         sql::Translation t = sql::translate(QStringLiteral("SELECT * FROM [%1]").arg(trimmed), dialect, schema());
         return prepareTranslation(key, t, version, false);
     }
@@ -460,7 +537,12 @@ std::shared_ptr<CachedStatement> Database::prepare(const QString& text, Dialect 
         sql::Translation t = sql::translate(tokens, text, dialect, schema(), false);
         return prepareTranslation(key, t, version, false);
     }
-    return prepareShape(shapeKey(shape, dialect), key, tokens, text, dialect);
+    constexpr qsizetype keptTexts = 512;
+    if (d->texts.size() >= keptTexts)
+        d->texts.clear();
+    const QString sharedKey = shapeKey(shape, dialect);
+    d->texts.insert(key, {sharedKey, tokens, version});
+    return prepareShape(sharedKey, key, tokens, text, dialect);
 }
 
 // Statements that differ only in their literals share one translation and one prepared
@@ -719,6 +801,7 @@ bool Database::compact()
     }
     d->cache->clear();
     d->attached.clear();
+    dropKeptJournal(d->db);
     if (sqlite3_close(d->db) != SQLITE_OK) {   // a reader still holds a statement of its own
         QFile::remove(temporary);
         return fail(err::DatabaseInUse, QStringLiteral("The database '%1' is in use.").arg(d->fileName));

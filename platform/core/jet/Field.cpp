@@ -14,15 +14,6 @@ int defaultAttributes(DataType type)
     return variable ? attr::VariableField : attr::FixedField;
 }
 
-QString jetExpression(const QVariant& value)
-{
-    if (value.userType() == QMetaType::Bool)
-        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    if (value.isNull())
-        return {};
-    return value.toString();
-}
-
 } // namespace
 
 Field::Field(const QString& name, DataType type, int size)
@@ -79,9 +70,18 @@ bool Field::setAttributes(int attributes)
     return change([&](ColumnInfo& c) { c.attributes = attributes; });
 }
 
+QString Field::defaultExpression(const QVariant& value)
+{
+    if (value.userType() == QMetaType::Bool)
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    if (value.isNull())
+        return {};
+    return value.toString();
+}
+
 bool Field::setDefaultValue(const QVariant& value)
 {
-    return change([&](ColumnInfo& c) { c.defaultValue = jetExpression(value); });
+    return change([&](ColumnInfo& c) { c.defaultValue = defaultExpression(value); });
 }
 
 bool Field::setRequired(bool required)

@@ -28,6 +28,8 @@ public:
     // A Jet expression ("0", "False", "=Date()", "\"text\""); numbers are written in the C form.
     QString DefaultValue() const { return info_.defaultValue; }
     bool setDefaultValue(const QVariant& value);
+    // The expression a value given as DefaultValue is stored as.
+    static QString defaultExpression(const QVariant& value);
     bool Required() const { return info_.required; }
     bool setRequired(bool required);
     bool AllowZeroLength() const { return info_.allowZeroLength; }

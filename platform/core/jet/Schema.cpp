@@ -6,7 +6,10 @@
 #include "platform/core/jet/sql/Translator.h"
 
 #include <QFileInfo>
+#include <algorithm>
+#include <iterator>
 #include <sqlite3.h>
+#include <utility>
 
 namespace jet {
 
@@ -25,6 +28,9 @@ const char* const metaTables[] = {
     "CREATE TABLE IF NOT EXISTS MSysKvrQueries(name TEXT NOT NULL, sql TEXT)",
     "CREATE TABLE IF NOT EXISTS MSysKvrLinks(name TEXT NOT NULL, connect TEXT, sourceTable TEXT)",
 };
+
+const char* const metaTableNames[] = {"MSysKvrColumns", "MSysKvrIndexes", "MSysKvrProperties",
+                                      "MSysKvrRelations", "MSysKvrQueries", "MSysKvrLinks"};
 
 const QString rebuildName = QStringLiteral("kvr_rebuild");
 
@@ -109,33 +115,25 @@ bool Schema::load()
 {
     tables_.clear();
     tableIndex_.clear();
+    unread_.clear();
     relations_.clear();
     queries_.clear();
-    const bool ok = ensureMetaTables() && loadTables() && loadColumnMeta() && loadIndexMeta()
-        && loadPropertyMeta() && loadRelations() && loadQueries();
+    const bool ok = loadTables() && loadRelations() && loadQueries();
     changed();
     return ok;
 }
 
+// The metadata tables come with the first change of the schema, so that a file that is only
+// read (or refused as no data file) stays as it was.
 bool Schema::ensureMetaTables()
 {
-    auto probe = db_.queryNative(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'MSysKvrLinks'"));
-    if (!probe || !probe->next())
-        return false;
-    if (probe->value(0).toInt() > 0)
+    if (hasMeta_)
         return true;
-    probe.reset();
-    // One transaction: a new file syncs to disk once, not once a table.
-    if (!db_.beginTrans())
-        return false;
-    for (const char* sqlText : metaTables) {
-        if (!db_.executeNative(QString::fromLatin1(sqlText))) {
-            const Error failure = db_.lastError();
-            db_.rollbackTrans();
-            return db_.fail(failure.number, failure.description);
-        }
-    }
-    return db_.commitTrans();
+    for (const char* sqlText : metaTables)
+        if (!db_.executeNative(QString::fromLatin1(sqlText)))
+            return false;
+    hasMeta_ = true;
+    return true;
 }
 
 bool Schema::loadTables()
@@ -144,19 +142,32 @@ bool Schema::loadTables()
     {
         auto q = db_.queryNative(QStringLiteral(
             "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite!_%' ESCAPE '!'"
-            " AND name NOT LIKE 'MSys%' AND name <> ?"),
+            " AND name <> ?"),
             {rebuildName});
         if (!q)
             return false;
-        while (q->next())
-            names << q->value(0).toString();
+        QSet<QString> meta;
+        while (q->next()) {
+            const QString name = q->value(0).toString();
+            if (!name.startsWith(QStringLiteral("MSys"), Qt::CaseInsensitive))
+                names << name;
+            else
+                meta.insert(name);
+        }
         if (q->error())
             return db_.fail(q->error().number, q->error().description);
+        hasMeta_ = std::all_of(std::begin(metaTableNames), std::end(metaTableNames),
+                               [&](const char* name) { return meta.contains(QLatin1String(name)); });
     }
     for (const QString& name : names) {
         tableIndex_.insert(lower(name), int(tables_.size()));
-        tables_.append(tableFromSqlite(name));
+        unread_.insert(lower(name));
+        TableInfo table;
+        table.name = name;
+        tables_.append(table);
     }
+    if (!hasMeta_)
+        return true;
     auto links = db_.queryNative(QStringLiteral("SELECT name, connect, sourceTable FROM MSysKvrLinks"));
     if (!links)
         return false;
@@ -171,6 +182,15 @@ bool Schema::loadTables()
     }
     db_.clearError();
     return true;
+}
+
+void Schema::readTable(TableInfo& table)
+{
+    const Error before = db_.lastError();   // reading is no part of the caller's statement
+    table = tableFromSqlite(table.name);
+    if (hasMeta_)
+        readColumnMeta(table) && readIndexMeta(table) && readPropertyMeta(table);
+    db_.setError(before);
 }
 
 TableInfo Schema::tableFromSqlite(const QString& name)
@@ -211,72 +231,65 @@ TableInfo Schema::tableFromSqlite(const QString& name)
     return table;
 }
 
-bool Schema::loadColumnMeta()
+bool Schema::readColumnMeta(TableInfo& table)
 {
     auto q = db_.queryNative(QStringLiteral(
-        "SELECT tbl, name, ordinal, type, size, attributes, defaultValue, required, allowZeroLength"
-        " FROM MSysKvrColumns ORDER BY tbl, ordinal"));
+        "SELECT name, ordinal, type, size, attributes, defaultValue, required, allowZeroLength"
+        " FROM MSysKvrColumns WHERE tbl = ? COLLATE NOCASE ORDER BY ordinal"), {table.name});
     if (!q)
         return false;
     while (q->next()) {
-        TableInfo* table = findTable(q->value(0).toString());
-        ColumnInfo* column = table ? table->column(q->value(1).toString()) : nullptr;
+        ColumnInfo* column = table.column(q->value(0).toString());
         if (!column)
             continue;
-        column->ordinal = q->value(2).toInt();
-        column->type = DataType(q->value(3).toInt());
-        column->size = q->value(4).toInt();
-        column->attributes = q->value(5).toInt();
-        column->defaultValue = q->value(6).toString();
-        column->required = q->value(7).toInt() != 0;
-        column->allowZeroLength = q->value(8).toInt() != 0;
+        column->ordinal = q->value(1).toInt();
+        column->type = DataType(q->value(2).toInt());
+        column->size = q->value(3).toInt();
+        column->attributes = q->value(4).toInt();
+        column->defaultValue = q->value(5).toString();
+        column->required = q->value(6).toInt() != 0;
+        column->allowZeroLength = q->value(7).toInt() != 0;
     }
     return true;
 }
 
-bool Schema::loadIndexMeta()
+bool Schema::readIndexMeta(TableInfo& table)
 {
     auto q = db_.queryNative(QStringLiteral(
-        "SELECT tbl, name, sqliteName, fields, isPrimary, isUnique, ignoreNulls, isRequired FROM MSysKvrIndexes"
-        " ORDER BY rowid"));
+        "SELECT name, sqliteName, fields, isPrimary, isUnique, ignoreNulls, isRequired FROM MSysKvrIndexes"
+        " WHERE tbl = ? COLLATE NOCASE ORDER BY rowid"), {table.name});
     if (!q)
         return false;
-    QSet<QString> seen;
+    bool first = true;
     while (q->next()) {
-        TableInfo* table = findTable(q->value(0).toString());
-        if (!table)
-            continue;
-        if (!seen.contains(lower(table->name))) {
-            seen.insert(lower(table->name));
-            table->indexes.clear();
-        }
+        if (std::exchange(first, false))
+            table.indexes.clear();   // the recorded indexes stand for those SQLite lists
         IndexInfo index;
-        index.name = q->value(1).toString();
-        index.sqliteName = q->value(2).toString();
-        index.fields = decodeIndexFields(q->value(3).toString());
-        index.primary = q->value(4).toInt() != 0;
-        index.unique = q->value(5).toInt() != 0;
-        index.ignoreNulls = q->value(6).toInt() != 0;
-        index.required = q->value(7).toInt() != 0;
-        table->indexes.append(index);
+        index.name = q->value(0).toString();
+        index.sqliteName = q->value(1).toString();
+        index.fields = decodeIndexFields(q->value(2).toString());
+        index.primary = q->value(3).toInt() != 0;
+        index.unique = q->value(4).toInt() != 0;
+        index.ignoreNulls = q->value(5).toInt() != 0;
+        index.required = q->value(6).toInt() != 0;
+        table.indexes.append(index);
     }
     return true;
 }
 
-bool Schema::loadPropertyMeta()
+bool Schema::readPropertyMeta(TableInfo& table)
 {
-    auto q = db_.queryNative(QStringLiteral("SELECT tbl, col, name, type, value FROM MSysKvrProperties ORDER BY rowid"));
+    auto q = db_.queryNative(
+        QStringLiteral("SELECT col, name, type, value FROM MSysKvrProperties WHERE tbl = ? COLLATE NOCASE ORDER BY rowid"),
+        {table.name});
     if (!q)
         return false;
     while (q->next()) {
-        TableInfo* table = findTable(q->value(0).toString());
-        if (!table)
-            continue;
-        PropertyInfo p{q->value(2).toString(), q->value(3).toInt(), fromStorage(q->value(4), DataType(q->value(3).toInt()))};
-        const QString col = q->value(1).toString();
+        PropertyInfo p{q->value(1).toString(), q->value(2).toInt(), fromStorage(q->value(3), DataType(q->value(2).toInt()))};
+        const QString col = q->value(0).toString();
         if (col.isEmpty())
-            table->properties.append(p);
-        else if (ColumnInfo* column = table->column(col))
+            table.properties.append(p);
+        else if (ColumnInfo* column = table.column(col))
             column->properties.append(p);
     }
     return true;
@@ -284,6 +297,8 @@ bool Schema::loadPropertyMeta()
 
 bool Schema::loadRelations()
 {
+    if (!hasMeta_)
+        return true;
     auto q = db_.queryNative(QStringLiteral("SELECT name, tbl, foreignTbl, fields, attributes FROM MSysKvrRelations ORDER BY rowid"));
     if (!q)
         return false;
@@ -295,6 +310,8 @@ bool Schema::loadRelations()
 
 bool Schema::loadQueries()
 {
+    if (!hasMeta_)
+        return true;
     auto q = db_.queryNative(QStringLiteral("SELECT name, sql FROM MSysKvrQueries ORDER BY rowid"));
     if (!q)
         return false;
@@ -307,8 +324,14 @@ bool Schema::loadQueries()
 
 TableInfo* Schema::findTable(const QString& name)
 {
-    const auto it = tableIndex_.constFind(lower(name));
-    return it == tableIndex_.constEnd() ? nullptr : &tables_[*it];
+    const QString key = lower(name);
+    const auto it = tableIndex_.constFind(key);
+    if (it == tableIndex_.constEnd())
+        return nullptr;
+    TableInfo* table = &tables_[*it];
+    if (!unread_.isEmpty() && unread_.remove(key))
+        readTable(*table);
+    return table;
 }
 
 const TableInfo* Schema::table(const QString& name) const
@@ -516,7 +539,7 @@ bool Schema::inTransaction(const std::function<bool()>& work)
 {
     if (!db_.beginTrans())
         return false;
-    if (work() && db_.commitTrans())
+    if (ensureMetaTables() && work() && db_.commitTrans())
         return changed();
     const Error failure = db_.lastError();
     db_.rollbackTrans();
@@ -806,12 +829,42 @@ bool Schema::alterColumn(const QString& tableName, const QString& columnName, co
         for (auto& f : i.fields)
             if (sameName(f.name, columnName))
                 f.name = changedColumn.name;
-    // A change SQLite's table does not show (a property, a setting made again) is only recorded.
-    if (createTableSql(target, t->name) == createTableSql(*t, t->name))
+    return reshape(*t, target, sourceOf);
+}
+
+bool Schema::alterColumns(const QString& tableName, const QList<ColumnInfo>& changed)
+{
+    const TableInfo* t = table(tableName);
+    if (!t || t->isAttached())
+        return db_.fail(err::TableNotFound, tableNotFound(tableName));
+    TableInfo target = *t;
+    QHash<QString, QString> sourceOf;
+    for (const auto& c : target.columns)
+        sourceOf.insert(lower(c.name), c.name);
+    for (const ColumnInfo& c : changed) {
+        ColumnInfo* column = target.column(c.name);
+        if (!column)
+            return db_.fail(err::FieldNotFound, itemNotFound());
+        const QString name = column->name;
+        const int ordinal = column->ordinal;
+        *column = c;
+        column->name = name;
+        column->ordinal = ordinal;
+    }
+    return reshape(*t, target, sourceOf);
+}
+
+// A change SQLite's table does not show (a property, a setting made again) is only recorded;
+// any other rebuilds the table once.
+bool Schema::reshape(const TableInfo& current, const TableInfo& target, const QHash<QString, QString>& sourceOf)
+{
+    if (createTableSql(target, current.name) == createTableSql(current, current.name)) {
+        const QString name = current.name;
         return inTransaction([&] {
-            *findTable(tableName) = target;
+            *findTable(name) = target;
             return saveTableMeta(target);
         });
+    }
     return inTransaction([&] { return rebuild(target, sourceOf); });
 }
 

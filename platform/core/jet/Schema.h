@@ -8,6 +8,7 @@
 #include "platform/core/jet/sql/SchemaLookup.h"
 
 #include <QHash>
+#include <QSet>
 #include <functional>
 #include <QStringList>
 
@@ -19,7 +20,9 @@ class Schema : public sql::SchemaLookup {
 public:
     explicit Schema(Database& db);
 
-    // Reads the whole schema from the file (creating the metadata tables when missing).
+    // Reads the names of the tables, the relations, saved queries and attached tables; a
+    // table's columns and indexes are read when it is first asked for. Writes nothing: the
+    // metadata tables are made by the first change of the schema.
     bool load();
     quint64 version() const { return version_; }
 
@@ -47,6 +50,8 @@ public:
     bool addColumn(const QString& table, ColumnInfo column);
     bool dropColumn(const QString& table, const QString& column);
     bool alterColumn(const QString& table, const QString& column, const ColumnInfo& changed);
+    // Several columns changed at once (each named as it stands): one rebuild at most.
+    bool alterColumns(const QString& table, const QList<ColumnInfo>& changed);
     bool createIndex(const QString& table, IndexInfo index);
     bool dropIndex(const QString& table, const QString& index);
     // Appends a property (3367 when the table or column has it already); column "" = table.
@@ -72,9 +77,11 @@ public:
 private:
     TableInfo* findTable(const QString& name);
     bool loadTables();
-    bool loadColumnMeta();
-    bool loadIndexMeta();
-    bool loadPropertyMeta();
+    // The columns, indexes and properties of a table whose name alone has been read.
+    void readTable(TableInfo& table);
+    bool readColumnMeta(TableInfo& table);
+    bool readIndexMeta(TableInfo& table);
+    bool readPropertyMeta(TableInfo& table);
     bool loadRelations();
     bool loadQueries();
     TableInfo tableFromSqlite(const QString& name);
@@ -91,6 +98,7 @@ private:
     bool copyInto(const TableInfo& target, const QString& name, const QStringList& into, const QStringList& from);
     bool renameRebuilt(const QString& name);
     bool rebuild(const TableInfo& target, const QHash<QString, QString>& sourceOf);
+    bool reshape(const TableInfo& current, const TableInfo& target, const QHash<QString, QString>& sourceOf);
     bool saveTableMeta(const TableInfo& table);
     bool deleteTableMeta(const QString& table);
     bool saveRelationMeta(const RelationInfo& relation);
@@ -106,6 +114,8 @@ private:
     Database& db_;
     QList<TableInfo> tables_;
     QHash<QString, int> tableIndex_;     // lower-case name -> position in tables_
+    QSet<QString> unread_;               // lower-case names of tables known by name only
+    bool hasMeta_ = false;               // the file holds the metadata tables
     QList<RelationInfo> relations_;
     QList<QueryInfo> queries_;
     quint64 version_ = 1;

@@ -1290,6 +1290,7 @@ SqlExpr SqlParser::parseFunction(const SqlScope& scope, const QString& written)
 // name, [name], t.name, [t].[name], t!name, or a declared parameter.
 SqlExpr SqlParser::parseName(const SqlScope& scope)
 {
+    const bool bracketed = peek().kind == TokenKind::BracketName;
     QStringList parts{next().text};
     QString written = parts.first();
     while ((peek().isPunct(u".") || peek().isPunct(u"!")) && peek(1).isName()) {
@@ -1300,6 +1301,12 @@ SqlExpr SqlParser::parseName(const SqlScope& scope)
     const auto declared = declared_.constFind(normaliseName(written));
     if (declared != declared_.constEnd() || (parts.size() == 1 && declared_.contains(normaliseName(parts.first()))))
         return parameter(written);
+    // A Jet name holds no dot: [Table.Column] names the column of that table.
+    if (bracketed && parts.size() == 1) {
+        const QStringList split = parts.first().split(u'.');
+        if (split.size() == 2 && !split.first().trimmed().isEmpty() && !split.last().trimmed().isEmpty())
+            parts = split;
+    }
     if (parts.size() > 2)
         fail(QStringLiteral("too many qualifiers in %1").arg(written));
     SqlExpr e;

@@ -1,7 +1,10 @@
 #include "platform/core/jet/tests/JetFixture.h"
+#include "platform/core/jet/Schema.h"
+#include "platform/core/jet/sql/JetFunctions.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <sqlite3.h>
 
 using jet::Database;
 namespace err = jet::err;
@@ -140,6 +143,126 @@ TEST(JetDatabase, AFileThatIsNoDataFileIsRefusedUnchanged)
     EXPECT_EQ(QFileInfo(empty).size(), 0);
     // A new file is a data file from its first moment.
     EXPECT_TRUE(Database::open(kvrtest::path(QStringLiteral("ok.mdb"))));
+}
+
+namespace {
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+// Opening a file of another program, reading its schema and its rows leaves it as it was: the
+// engine's own tables come with the first change of the schema.
+TEST(JetDatabase, ReadingAnotherProgramsFileLeavesItUnchanged)
+{
+    const QString name = kvrtest::path(QStringLiteral("cizi.db"));
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(name).constData(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw, "CREATE TABLE Zbozi (ID INTEGER PRIMARY KEY, Nazev TEXT, Cena REAL);"
+                                "CREATE INDEX ZboziNazev ON Zbozi (Nazev);"
+                                "INSERT INTO Zbozi (Nazev, Cena) VALUES ('Hřebík', 1.5), ('Šroub', 2)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(raw);
+    const QByteArray before = bytesOf(name);
+    {
+        jet::Error error;
+        auto db = Database::open(name, &error);
+        ASSERT_TRUE(db) << error.description.toStdString();
+        EXPECT_TRUE(db->tableDefs().contains(QStringLiteral("Zbozi")));
+        auto rows = db->query(QStringLiteral("SELECT Nazev FROM Zbozi WHERE Cena > 1.75"));
+        ASSERT_TRUE(rows && rows->next());
+        EXPECT_EQ(rows->value(0).toString(), QStringLiteral("Šroub"));
+    }
+    EXPECT_EQ(bytesOf(name), before);
+    EXPECT_FALSE(QFileInfo::exists(name + QStringLiteral("-journal")));
+    // A change of its schema makes it the engine's file.
+    auto db = Database::open(name);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->execute(QStringLiteral("CREATE TABLE Sklad (ID COUNTER, Mnozstvi LONG)")));
+    db.reset();
+    db = Database::open(name);
+    ASSERT_TRUE(db);
+    const jet::TableInfo* sklad = db->schema().table(QStringLiteral("Sklad"));
+    ASSERT_TRUE(sklad);
+    EXPECT_TRUE(sklad->columns.first().autoIncrement());
+    EXPECT_EQ(db->schema().table(QStringLiteral("Zbozi"))->columns.size(), 3);
+}
+
+// The engine's files keep their journal between writes. The files as a writer killed inside a
+// transaction leaves them (part of the transaction in the file, the journal beside it) open
+// as they were before the transaction.
+TEST(JetDatabase, AWriterKilledInsideATransactionLeavesTheFileAsBefore)
+{
+    const QString name = kvrtest::path(QStringLiteral("zapis.mdb"));
+    {
+        auto db = Database::create(name);
+        ASSERT_TRUE(db);
+        ASSERT_TRUE(db->execute(QStringLiteral("CREATE TABLE T (ID LONG, Text MEMO)")));
+        ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO T VALUES (1, 'před')")));
+        auto mode = db->queryNative(QStringLiteral("PRAGMA journal_mode"));
+        ASSERT_TRUE(mode && mode->next());
+        EXPECT_EQ(mode->value(0).toString(), QStringLiteral("persist"));
+        mode.reset();
+        EXPECT_TRUE(QFileInfo::exists(name + QStringLiteral("-journal")));
+    }
+    // The last user of the file takes its kept journal away.
+    EXPECT_FALSE(QFileInfo::exists(name + QStringLiteral("-journal")));
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(name).constData(), &writer), SQLITE_OK);
+    ASSERT_EQ(jet::sql::registerJetFunctions(writer), SQLITE_OK);   // the collation of the text column
+    ASSERT_EQ(sqlite3_exec(writer, "PRAGMA journal_mode=PERSIST; PRAGMA cache_size=5; BEGIN;"
+                                   "WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 3000)"
+                                   " INSERT INTO T SELECT i, printf('%.500c', 'x') FROM n;"
+                                   "UPDATE T SET Text = 'po' WHERE ID = 1",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    // What is on the disk at this moment is what a kill leaves.
+    const QString copy = kvrtest::path(QStringLiteral("zabity.mdb"));
+    for (const QString& suffix : {QString(), QStringLiteral("-journal")})
+        ASSERT_TRUE(QFile::copy(name + suffix, copy + suffix));
+    sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(writer);
+    EXPECT_NE(bytesOf(copy), bytesOf(name));   // the transaction had reached the file
+
+    auto db = Database::open(copy);
+    ASSERT_TRUE(db);
+    auto rows = db->query(QStringLiteral("SELECT Count(*), Max(Text) FROM T"));
+    ASSERT_TRUE(rows && rows->next());
+    EXPECT_EQ(rows->value(0).toInt(), 1);
+    EXPECT_EQ(rows->value(1).toString(), QStringLiteral("před"));
+    rows.reset();
+    EXPECT_TRUE(db->repair());
+}
+
+// A statement kept from before a change of the schema is not run against the old shape.
+TEST_F(JetTest, KeptStatementsFollowChangesOfTheSchema)
+{
+    run({"CREATE TABLE T (ID LONG, Jmeno TEXT(20))", "INSERT INTO T VALUES (1, 'a')"});
+    const QString select = QStringLiteral("SELECT * FROM T WHERE ID = 1");
+    for (int i = 0; i < 2; ++i) {
+        auto rows = db->query(select);
+        ASSERT_TRUE(rows && rows->next());
+        EXPECT_EQ(rows->columnCount(), 2);
+    }
+    run({"ALTER TABLE T ADD COLUMN Castka CURRENCY", "UPDATE T SET Castka = 12.5 WHERE ID = 1"});
+    auto rows = db->query(select);
+    ASSERT_TRUE(rows && rows->next());
+    ASSERT_EQ(rows->columnCount(), 3);
+    EXPECT_EQ(rows->columnType(2)->type, jet::DataType::Currency);
+    rows.reset();
+    // The same text reads another table once T is gone and a saved query takes its name.
+    run({"CREATE TABLE U (ID LONG)", "INSERT INTO U VALUES (7)"});
+    EXPECT_EQ(scalar(QStringLiteral("T")).toInt(), 1);
+    run({"DROP TABLE T"});
+    ASSERT_TRUE(db->createQueryDef(QStringLiteral("T"), QStringLiteral("SELECT ID FROM U")));
+    EXPECT_EQ(scalar(QStringLiteral("T")).toInt(), 7);
+    EXPECT_TRUE(column(select).isEmpty());
+    EXPECT_EQ(column(QStringLiteral("SELECT * FROM T WHERE ID = 7")), QVariantList{7});
 }
 
 // What SQLite finds too deep or too long is the engine's "too complex" as well, never a crash.

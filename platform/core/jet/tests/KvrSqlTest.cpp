@@ -2,8 +2,10 @@
 #include "platform/testsupport/TestHome.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -49,4 +51,27 @@ TEST(KvrSql, CreatesRunsAndPrints)
     const Result bad = kvrsql({file, QStringLiteral("-e"), QStringLiteral("SELECT * FROM Nic")});
     EXPECT_EQ(bad.exitCode, 1);
     EXPECT_TRUE(bad.err.startsWith(QStringLiteral("3078 "))) << bad.err.toStdString();
+}
+
+// A statement that only reads leaves a file of another program exactly as it was.
+TEST(KvrSql, ReadingAnotherProgramsFileChangesNothing)
+{
+    const QString file = kvrtest::path(QStringLiteral("cizi.sqlite"));
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw, "CREATE TABLE Kontakty (Jmeno TEXT, Telefon TEXT); INSERT INTO Kontakty VALUES ('Eva', '123')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(raw);
+    const auto bytes = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes();
+    for (const char* statement : {"SELECT 1", "SELECT Jmeno FROM Kontakty"}) {
+        const Result read = kvrsql({file, QStringLiteral("-e"), QString::fromLatin1(statement)});
+        EXPECT_EQ(read.exitCode, 0) << read.err.toStdString();
+        EXPECT_EQ(bytes(), before) << statement;
+    }
+    EXPECT_FALSE(QFile::exists(file + QStringLiteral("-journal")));
 }

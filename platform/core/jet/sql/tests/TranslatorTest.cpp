@@ -53,6 +53,9 @@ TEST(Translator, SelectRulesGiveJetResults)
         // bracketed and reserved names
         {"SELECT [Group], Skupiny.Level FROM Osoby INNER JOIN Skupiny ON Osoby.Skupina = Skupiny.ID WHERE Osoby.ID = 6", "C|2"},
         {"SELECT [Osoby].[Jmeno] AS [Celé jméno] FROM [Osoby] WHERE [ID] = 2", "čáp"},
+        // a Jet name holds no dot: [table.column] is a qualified column
+        {"SELECT [Osoby.Jmeno] FROM Osoby WHERE ID = 2", "čáp"},
+        {"SELECT [Osoby.Vek] - 1 FROM Osoby INNER JOIN Skupiny ON Osoby.Skupina = Skupiny.ID WHERE [Osoby.ID] = 1", "29"},
         // Is Null, Between, In, Not
         {"SELECT ID FROM Osoby WHERE Vek Is Null", "3"},
         {"SELECT Count(*) FROM Osoby WHERE Vek Is Not Null", "5"},
