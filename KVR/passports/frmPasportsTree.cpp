@@ -710,6 +710,8 @@ void frmPasportsTree::ShowReportStrom()
         sub->setAttribute(Qt::WA_DeleteOnClose);
         report->setAttribute(Qt::WA_DeleteOnClose);
         m_Main.MultiForms().Add(kReportKey, QString(), report);
+        // The outline wants room: most of the main window's free area.
+        sub->resize(m_Main.MdiArea()->viewport()->size() * 0.8);
         report->show();
         m_Main.MdiArea()->setActiveSubWindow(sub);
         return true;
