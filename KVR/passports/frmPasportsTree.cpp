@@ -253,13 +253,16 @@ void frmPasportsTree::LoadChildren(QTreeWidgetItem* Node)
             QStringLiteral("SELECT * FROM Pasporty WHERE (((ParentId)=%1)) ORDER BY Poradi").arg(*id), kSnapshot)};
         if (!rs.rs)
             datafiles::Raise(3078, QStringLiteral("Podřízené pasporty nelze načíst."));
+        // One insertion for all children: the view lays itself out once.
+        QList<QTreeWidgetItem*> children;
         for (; !rs.rs->isEOF(); rs.rs->MoveNext())
-            AddChild(Node, *rs.rs);
+            children << ChildNode(*rs.rs);
+        Node->addChildren(children);
     }
     Nodes::MarkLoaded(Node);
 }
 
-void frmPasportsTree::AddChild(QTreeWidgetItem* Node, jet::Recordset& rs)
+QTreeWidgetItem* frmPasportsTree::ChildNode(jet::Recordset& rs)
 {
     const QVariant caption = rs.value(QStringLiteral("Caption"));
     QString text = vb::isNull(caption) ? QString() : caption.toString();
@@ -268,8 +271,8 @@ void frmPasportsTree::AddChild(QTreeWidgetItem* Node, jet::Recordset& rs)
     // The setting is read per unit, so a change shows on the nodes read after it.
     if (unit && PasShowNajemce())
         text += TenantSuffix(rs.value(QStringLiteral("Najemce")));
-    Node->addChild(Nodes::Make(Nodes::KeyOf(vb::CLng(rs.value(QStringLiteral("ID")))), text,
-                               Nodes::ChildLook(level, rs.value(QStringLiteral("PasportType"))), m_Images.get()));
+    return Nodes::Make(Nodes::KeyOf(vb::CLng(rs.value(QStringLiteral("ID")))), text,
+                       Nodes::ChildLook(level, rs.value(QStringLiteral("PasportType"))), m_Images.get());
 }
 
 QString frmPasportsTree::TenantSuffix(const QVariant& Najemce) const
@@ -656,6 +659,7 @@ void frmPasportsTree::ShowReportSelect()
 void frmPasportsTree::LoadFulltree()
 {
     // Depth first over an explicit stack, so a deep or broken tree cannot exhaust the call stack.
+    m_Tree->setUpdatesEnabled(false);
     QList<QTreeWidgetItem*> pending;
     for (int i = m_Tree->topLevelItemCount() - 1; i >= 0; --i)
         pending.append(m_Tree->topLevelItem(i));
@@ -666,6 +670,7 @@ void frmPasportsTree::LoadFulltree()
         for (int i = node->childCount() - 1; i >= 0; --i)
             pending.append(node->child(i));
     }
+    m_Tree->setUpdatesEnabled(true);
 }
 
 QString frmPasportsTree::TreeText() const

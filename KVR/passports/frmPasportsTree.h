@@ -60,7 +60,7 @@ private:
     void Form_Load();
     void LoadTopNodes();
     void LoadChildren(QTreeWidgetItem* Node);
-    void AddChild(QTreeWidgetItem* Node, jet::Recordset& rs);
+    QTreeWidgetItem* ChildNode(jet::Recordset& rs);
     QString TenantSuffix(const QVariant& Najemce) const;
     bool PasShowNajemce() const;
     void SetToolbarPrintPreviewFind(bool Enabled);

@@ -148,7 +148,11 @@ void MeasurePassports(frmMain& main)
             return false;
         find->txtUzivatel()->setText(QStringLiteral("Nov"));
         find->cmdFind()->click();
-        return tree->tvwPasport()->currentItem() != nullptr && !find->isVisible();
+        const bool found = tree->tvwPasport()->currentItem() != nullptr && !find->isVisible();
+        if (!found)
+            std::fprintf(stderr, "search: selected %d, dialog shown %d\n", tree->tvwPasport()->currentItem() != nullptr,
+                         int(find->isVisible()));
+        return found;
     });
     Measure("passport tree: full printout", [&] {
         tree->ShowReportStrom();
