@@ -39,6 +39,7 @@
 #include <QSet>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 namespace {
@@ -594,11 +595,10 @@ QList<int> frmPasportsTree::PathToTop(int PasportID) const
 
 QTreeWidgetItem* frmPasportsTree::NodeOf(int PasportID) const
 {
-    const auto found = m_Tree->findItems(QStringLiteral("*"), Qt::MatchWildcard | Qt::MatchRecursive);
     const QString key = Nodes::KeyOf(PasportID);
-    for (QTreeWidgetItem* node : found) {
-        if (Nodes::Key(node) == key)
-            return node;
+    for (QTreeWidgetItemIterator it(m_Tree); *it; ++it) {
+        if (Nodes::Key(*it) == key)
+            return *it;
     }
     return nullptr;
 }

@@ -400,6 +400,8 @@ TEST_F(PasportTreeWindow, FindingATenantSelectsTheUnitAlongItsPath)
 
 TEST_F(PasportTreeWindow, SelectingByIdEndsOnUnknownOrCircularPaths)
 {
+    // Captions of buildings hold slashes ("731/1").
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Pasporty SET Caption = 'Lipová 731/1' WHERE ID = %1").arg(id["Dům Lipová 1"])));
     frmPasportsTree* w = open();
     // A top node is selected without reading its children.
     w->FoundSelectByID(id["Blok Jih"]);
