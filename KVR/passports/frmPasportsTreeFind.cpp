@@ -43,7 +43,11 @@ frmPasportsTreeFind::frmPasportsTreeFind(QWidget* parent)
     grid->addWidget(m_Find, 1, 1);
     grid->addWidget(m_FindNext, 1, 2);
     grid->addWidget(m_Storno, 1, 3);
-    setFixedSize(6180 / kTwips, 2055 / kTwips);
+    // The field keeps one line's height; the room left stays below the buttons.
+    m_Uzivatel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    grid->setRowStretch(2, 1);
+    // The designed outer size, less the frame and its title bar.
+    setFixedSize(6180 / kTwips, (2055 - 495) / kTwips);
     const registry::Store& store = registry::Store::instance();
     move(store.getLong(registry::formsKey(), kLeft, 4440) / kTwips, store.getLong(registry::formsKey(), kTop, 2670) / kTwips);
 
