@@ -3,6 +3,7 @@
 // the data file used last), the menus and the toolbar that route every command to a child
 // window or through the command registry, the card register and the ordered close.
 #include "KVR/datafiles/IDataFileHost.h"
+#include "KVR/reports/ReportWindowHost.h"
 #include "KVR/shell/ILocalMenuHost.h"
 #include "KVR/shell/IStartupWindow.h"
 #include "KVR/shell/IWorkFeedback.h"
@@ -36,7 +37,8 @@ class frmMain : public QMainWindow,
                 public IStartupWindow,
                 public IDataFileHost,
                 public ILocalMenuHost,
-                public IWorkFeedback {
+                public IWorkFeedback,
+                public ReportWindowHost {
     Q_OBJECT
 public:
     // The session is the start-up side's system database and login; null skips both.
@@ -67,14 +69,14 @@ public:
     cProgressBar* ProgressBar();
 
     // The child windows switch the shared toolbar and document menus.
-    void SetToolBar(const QString& Key, bool Enabled);
+    void SetToolBar(const QString& Key, bool Enabled) override;
     void SetMenuControl(const QString& MenuName, bool Enabled);
 
     bool OtevriPasportDomu(qint32 ID, const QString& Caption);
     bool OtevriPasportBytu(qint32 ID, const QString& Caption, qint32 PasportDomuID);
     bool OtevriPasportProstoru(qint32 ID, const QString& Caption, qint32 PasportDomuID);
     bool OtevriPasportLevel(qint32 ID, const QVariant& NodeKey, const QString& Caption);
-    void RemoveFormInstance(const QString& Key);
+    void RemoveFormInstance(const QString& Key) override;
     bool RemoveAllInstance();
 
     // Items and buttons by name, as other windows and the tests reach them.

@@ -1,5 +1,6 @@
 // Kaveron: administration of housing property.
 #include "KVR/datafiles/modMoznosti.h"
+#include "KVR/passports/modPasporty.h"
 #include "KVR/shell/AppSetup.h"
 #include "KVR/shell/cProgramFolderInstall.h"
 #include "KVR/shell/cStartupSession.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     AppSetup::SetUp();
     cProgramFolderInstall::Install();
     modMoznosti::RegisterWindow();
+    modPasporty::RegisterWindows();
     frmSplash splash;
     cStartupSession session;
     session.setSplash(&splash);

@@ -10,6 +10,7 @@
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportTreeImages.h"
 #include "KVRZaklad/passports/cPasportTreeLabelEdit.h"
+#include "KVRZaklad/passports/cPasportTreeNodes.h"
 #include "KVRZaklad/passports/cPasportTreeSelection.h"
 #include "KVRZaklad/passports/cPasporty.h"
 #include "KVRZaklad/persons/cNajemnici.h"
@@ -28,13 +29,9 @@
 
 namespace {
 
-// What a node carries besides its text and check box.
+// What a node carries besides what every passport tree gives it.
 enum NodeRole : int {
-    KeyRole = Qt::UserRole,
-    TagRole,
-    ImageRole,
-    ExpandedImageRole,
-    CheckedRole, // the tick as the controller last saw it
+    CheckedRole = cPasportTreeNodes::FirstFreeRole, // the tick as the controller last saw it
     OrderRole, // order of making
     SuffixRole, // the tenant part after a unit's caption
 };
@@ -46,25 +43,22 @@ const QString kMemberPrefix = QStringLiteral("cPasportTree_");
 
 QString KeyOf(const QTreeWidgetItem* node)
 {
-    return node->data(0, KeyRole).toString();
+    return cPasportTreeNodes::Key(node);
 }
 
 QString TagOf(const QTreeWidgetItem* node)
 {
-    return node->data(0, TagRole).toString();
+    return cPasportTreeNodes::Tag(node);
 }
 
 bool IsLoaded(const QTreeWidgetItem* node)
 {
-    return GetStringItem(TagOf(node), QStringLiteral("Load"), QString()).toString() == QLatin1String("OK");
+    return cPasportTreeNodes::IsLoaded(node);
 }
 
-// The passport ID of a node key ("ID123" gives 123); none for a placeholder's key.
 std::optional<int> IdOf(const QString& key)
 {
-    bool ok = false;
-    const int id = key.mid(2).toInt(&ok);
-    return ok ? std::optional<int>(id) : std::nullopt;
+    return cPasportTreeNodes::ID(key);
 }
 
 // The same; raises for a key without an ID.
@@ -81,11 +75,6 @@ QString WithoutTenant(const QTreeWidgetItem* node, const QString& text)
 {
     const QString suffix = node->data(0, SuffixRole).toString();
     return !suffix.isEmpty() && text.endsWith(suffix) ? text.chopped(suffix.size()) : text;
-}
-
-QString PlaceholderKey(const QString& key)
-{
-    return key + QLatin1Char('X');
 }
 
 // Opens a recordset on the connection the way every query of the controller does.
@@ -191,43 +180,27 @@ void cPasportTree::setPasShowNajemce(bool value)
 // ---- nodes
 
 QTreeWidgetItem* cPasportTree::AddNode(QTreeWidgetItem* parent, const QString& key, const QString& text,
-                                       const QString& image, const QString& expandedImage)
+                                       const cPasportTreeNodes::Look& look)
 {
     if (!oTreeControl)
         throw vb::VbError(vb::err::ObjectNotSet);
-    auto* node = new QTreeWidgetItem(QStringList{text});
-    node->setData(0, KeyRole, key);
+    QTreeWidgetItem* node = cPasportTreeNodes::Make(key, text, look.Image, look.ExpandedImage, m_ImageList.get());
+    cPasportTreeNodes::setTag(node, look.Tag);
     node->setData(0, OrderRole, ++m_NodesMade);
-    node->setFlags(node->flags() | Qt::ItemIsEditable);
-    SetImage(node, image, expandedImage);
     if (oTreeControl->property("Checkboxes").toBool())
         SetChecked(node, false);
     if (parent)
         parent->addChild(node);
     else
         oTreeControl->addTopLevelItem(node);
+    if (!look.PlaceholderImage.isEmpty())
+        AddNode(node, cPasportTreeNodes::PlaceholderKey(key), QStringLiteral("X"), {look.PlaceholderImage});
     return node;
-}
-
-void cPasportTree::AddPlaceholder(QTreeWidgetItem* node, const QString& image)
-{
-    AddNode(node, PlaceholderKey(KeyOf(node)), QStringLiteral("X"), image);
-}
-
-void cPasportTree::SetImage(QTreeWidgetItem* node, const QString& image, const QString& expandedImage)
-{
-    node->setData(0, ImageRole, image);
-    node->setData(0, ExpandedImageRole, expandedImage);
-    ShowImage(node, node->isExpanded());
 }
 
 void cPasportTree::ShowImage(QTreeWidgetItem* node, bool expanded)
 {
-    if (!m_ImageList)
-        return;
-    const QString expandedImage = node->data(0, ExpandedImageRole).toString();
-    const QString image = expanded && !expandedImage.isEmpty() ? expandedImage : node->data(0, ImageRole).toString();
-    node->setIcon(0, m_ImageList->Item(image));
+    cPasportTreeNodes::ShowImage(node, expanded, m_ImageList.get());
 }
 
 // A passport already held under the key (the top level loaded again) gives way to the new one.
@@ -309,10 +282,8 @@ bool cPasportTree::LoadBasicData()
         oTreeControl->clear();
         while (!rs.rs->isEOF()) {
             const auto passport = ReadPassport(*rs.rs);
-            QTreeWidgetItem* node = AddNode(nullptr, passport->Key(), passport->Caption().toString(),
-                                            QStringLiteral("HouseClose"), QStringLiteral("HouseOpen"));
-            node->setData(0, TagRole, JoinStringItems({QStringLiteral("Level"), passport->Level()}));
-            AddPlaceholder(node, QStringLiteral("OtherClose"));
+            AddNode(nullptr, passport->Key(), passport->Caption().toString(),
+                    cPasportTreeNodes::TopLook(passport->Level()));
             Keep(passport, passport->Key());
             EntityRows::MoveNext(*rs.rs);
         }
@@ -338,10 +309,7 @@ void cPasportTree::NodeExpand(QTreeWidgetItem* node)
 void cPasportTree::LoadChildren(QTreeWidgetItem* node)
 {
     const QString key = KeyOf(node);
-    for (int i = node->childCount() - 1; i >= 0; --i) {
-        if (KeyOf(node->child(i)) == PlaceholderKey(key))
-            delete node->takeChild(i);
-    }
+    cPasportTreeNodes::RemovePlaceholder(node);
     {
         const Closing rs{
             Open(m_Connection,
@@ -351,7 +319,7 @@ void cPasportTree::LoadChildren(QTreeWidgetItem* node)
             EntityRows::MoveNext(*rs.rs);
         }
     }
-    node->setData(0, TagRole, SetStringItem(TagOf(node), QStringLiteral("Load"), QStringLiteral("OK")));
+    cPasportTreeNodes::MarkLoaded(node);
     if (node->childCount() == 0)
         node->setExpanded(false);
 }
@@ -364,23 +332,10 @@ void cPasportTree::AddChild(QTreeWidgetItem* node, cADODBRecordset& rs)
         return;
     const QString key = passport->Key();
     const QString caption = passport->Caption().toString();
-    if (level == kUnitLevel) {
-        const QVariant type = EntityRows::ColumnValue(rs, QStringLiteral("PasportType"));
-        const bool flat = !vb::isNull(type) && vb::CLng(type) == kvrTypPasportuByt;
-        QTreeWidgetItem* child = AddNode(node, key, caption, flat ? QStringLiteral("Byt") : QStringLiteral("NeByt"));
-        child->setData(0, TagRole,
-                       JoinStringItems({QStringLiteral("Level"), kUnitLevel, QStringLiteral("Load"),
-                                        QStringLiteral("OK"), QStringLiteral("PasportType"), type}));
-        if (PasShowNajemce())
-            ShowTenant(child, *passport, EntityRows::ColumnValue(rs, QStringLiteral("Najemce")));
-    } else {
-        const bool house = level <= 3;
-        QTreeWidgetItem* child =
-            AddNode(node, key, caption, house ? QStringLiteral("HouseClose") : QStringLiteral("OtherClose"),
-                    house ? QStringLiteral("HouseOpen") : QStringLiteral("OtherOpen"));
-        child->setData(0, TagRole, JoinStringItems({QStringLiteral("Level"), level}));
-        AddPlaceholder(child, QStringLiteral("OtherOpen"));
-    }
+    const QVariant type = EntityRows::ColumnValue(rs, QStringLiteral("PasportType"));
+    QTreeWidgetItem* child = AddNode(node, key, caption, cPasportTreeNodes::ChildLook(level, type));
+    if (level == kUnitLevel && PasShowNajemce())
+        ShowTenant(child, *passport, EntityRows::ColumnValue(rs, QStringLiteral("Najemce")));
     Keep(passport, key);
 }
 

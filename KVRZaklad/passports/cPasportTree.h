@@ -10,6 +10,7 @@
 // The tree shows check boxes when its dynamic property "Checkboxes" is true; its labels are
 // editable through the window's edit triggers.
 #include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
+#include "KVRZaklad/passports/cPasportTreeNodes.h"
 
 #include <QObject>
 #include <QPointer>
@@ -87,10 +88,9 @@ private:
     void Unsubscribe();
     void Subscribe();
 
-    QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const QString& key, const QString& text, const QString& image,
-                             const QString& expandedImage = QString());
-    void AddPlaceholder(QTreeWidgetItem* node, const QString& image);
-    void SetImage(QTreeWidgetItem* node, const QString& image, const QString& expandedImage = QString());
+    // The node with its tag and, when the look has one, its placeholder child.
+    QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const QString& key, const QString& text,
+                             const cPasportTreeNodes::Look& look);
     void ShowImage(QTreeWidgetItem* node, bool expanded);
     void Keep(const std::shared_ptr<cPasport>& passport, const QString& key);
     std::shared_ptr<cPasport> ReadPassport(cADODBRecordset& rs) const;

@@ -1,11 +1,15 @@
 // What a clerk waits for on the large sample agenda (10,000 units, 120,000 prescriptions,
 // 100,000 payments): the agenda opened by the application, the main window's loading with it as
 // the last data file, the data-file register, the database information, the options dialog
-// with its bank accounts, and the first loads of the code books. One line a measurement, in ms.
+// with its bank accounts, the first loads of the code books and the passport windows. One line a
+// measurement, in ms.
 // Runs on the offscreen platform unless another is named; a system database with user 1 stands
 // for the login. `--agenda <file>` takes a large agenda a former run left (samplegen --large)
 // instead of making one (about a minute).
 #include "KVR/datafiles/modMoznosti.h"
+#include "KVR/passports/frmPasportsTree.h"
+#include "KVR/passports/frmPasportsTreeFind.h"
+#include "KVR/passports/modPasporty.h"
 #include "KVR/shell/AppSetup.h"
 #include "KVR/shell/IMainWindowSession.h"
 #include "KVR/shell/cAgenda.h"
@@ -22,12 +26,16 @@
 #include "platform/core/registry/Store.h"
 #include "tools/samplegen/lib/SampleBench.h"
 
+#include "KVRControls/controls/ucTextBox.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
@@ -115,6 +123,49 @@ void MeasureCodeBooks(cAgendaData& data)
     Measure("code book: kinds of services, cached", [&] { return data.DruhySluzeb() != nullptr; });
 }
 
+// The passport tree: opened, the first building unfolded with all its floors (units with their
+// tenants), a tenant found, the whole tree printed; then the explorer.
+void MeasurePassports(frmMain& main)
+{
+    frmPasportsTree* tree = nullptr;
+    Measure("passport tree: top level and a building with all floors", [&] {
+        main.RunMenuCommand(QStringLiteral("mnuSpravaOpen"));
+        tree = qobject_cast<frmPasportsTree*>(main.ActiveChild());
+        QTreeWidgetItem* building = tree ? tree->tvwPasport()->topLevelItem(0) : nullptr;
+        if (!building)
+            return false;
+        building->setExpanded(true);
+        for (int i = 0; i < building->childCount(); ++i)
+            building->child(i)->setExpanded(true);
+        return building->childCount() > 0 && building->child(0)->childCount() > 0;
+    });
+    if (!tree)
+        return;
+    Measure("passport tree: tenant search, first hit", [&] {
+        main.ToolbarClick(QStringLiteral("FIND"));
+        frmPasportsTreeFind* find = tree->FindDialog();
+        if (!find)
+            return false;
+        find->txtUzivatel()->setText(QStringLiteral("Nov"));
+        find->cmdFind()->click();
+        const bool found = tree->tvwPasport()->currentItem() != nullptr && !find->isVisible();
+        if (!found)
+            std::fprintf(stderr, "search: selected %d, dialog shown %d\n", tree->tvwPasport()->currentItem() != nullptr,
+                         int(find->isVisible()));
+        return found;
+    });
+    Measure("passport tree: full printout", [&] {
+        tree->ShowReportStrom();
+        return main.ActiveChild() != tree;
+    });
+    main.MdiArea()->closeAllSubWindows();
+    Measure("passport explorer opens", [&] {
+        main.ToolbarClick(QStringLiteral("EXPL"));
+        return main.ActiveChildName() == QLatin1String("frmPasportExplorer");
+    });
+    main.MdiArea()->closeAllSubWindows();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -127,6 +178,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     AppSetup::SetUp();
     modMoznosti::RegisterWindow();
+    modPasporty::RegisterWindows();
     // Nothing may wait for an answer: the questions take their defaults and are told on stderr.
     prompt::setService(nullptr);
 
@@ -178,5 +230,6 @@ int main(int argc, char** argv)
         Measure("options dialog: bank-account page", [&] { return ShowBankAccounts(*options); });
         delete options;
     }
+    MeasurePassports(main);
     return g_Failed ? 1 : 0;
 }

@@ -109,6 +109,8 @@ bool Pojmenuj(const QString& file)
             {"Mesto", QStringLiteral("Stará Huť")},
             {"PSC", QStringLiteral("262 02")},
             {"Telefon", QStringLiteral("318 123 456")},
+            // The passport tree shows each unit's tenant.
+            {"PasShowNajemce", -1},
         };
         for (const auto& [nazev, hodnota] : udaje)
             vlastnosti.setValue(QString::fromLatin1(nazev), hodnota);

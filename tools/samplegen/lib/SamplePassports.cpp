@@ -6,8 +6,14 @@
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cVybaveniBytu.h"
 #include "KVRdata/access/cADODBRecordset.h"
+#include "KVRdata/access/cConnection.h"
+#include "platform/core/jet/SqlLiteral.h"
+#include "platform/core/rtf/RtfWriter.h"
 #include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbError.h"
 #include "tools/samplegen/lib/SampleContext.h"
+
+#include <iterator>
 
 namespace samplegen {
 
@@ -120,6 +126,25 @@ int ZeSeznamu(const std::vector<int>& hodnoty, int index)
     return hodnoty.empty() ? 0 : hodnoty.at(size_t(qMin(index, int(hodnoty.size()) - 1)));
 }
 
+// The first buildings carry a note, as the clerks write them in the passport tree.
+void PridejPoznamku(SampleContext& context, int pasport, int index)
+{
+    static const char* const poznamky[] = {"Výměna oken proběhla v roce 2024.",
+                                           "Revize hromosvodu každé tři roky; klíče od půdy má domovník.",
+                                           "Fasáda zateplena, záruka do roku 2031."};
+    if (index >= int(std::size(poznamky)))
+        return;
+    rtf::RtfParagraph odstavec;
+    rtf::RtfRun text;
+    text.text = QString::fromUtf8(poznamky[index]);
+    text.font = QStringLiteral("Arial");
+    odstavec.runs << text;
+    const QString rtf = QString::fromLatin1(rtf::RtfWriter::write(rtf::RtfDocument{{odstavec}}));
+    if (!context.Connection->Execute(
+            QStringLiteral("UPDATE Pasporty SET Pasporty.[Note] = %1 WHERE ID = %2;").arg(jet::textLiteral(rtf)).arg(pasport)))
+        throw vb::VbError(vb::err::InvalidProcedureCall, QStringLiteral("Poznámku pasportu nelze uložit."));
+}
+
 void PridejDum(SampleContext& context, Tabulky& t, int index)
 {
     Dum dum;
@@ -138,6 +163,7 @@ void PridejDum(SampleContext& context, Tabulky& t, int index)
     dum.Pasport = PridejUzel(t, 3, QVariant(), dum.Nazev.left(50), kvrTypPasportuDum, radek, index + 1, QVariant(),
                              cisloDomu);
     context.Domy.append(dum);
+    PridejPoznamku(context, dum.Pasport, index);
 
     const SampleSize& size = context.Size;
     const int byty = ZeSeznamu(size.BytyNaPodlazi, index);

@@ -52,6 +52,11 @@ bool UlozNajem(SampleContext& context, Jednotka& jednotka)
     Zaznam(context, *vztah)->setVztah(jednotka.Byt ? kvrVztahNajemce_Drustevnik : kvrVztahNajemce_Najemce);
     if (!Uloz(context, *jednotka.Najemce) || !Uloz(context, *vztah))
         return false;
+    // The passport names its current tenant, as the unit card keeps it.
+    if (!context.Connection->Execute(QStringLiteral("UPDATE Pasporty SET Najemce = %1 WHERE ID = %2;")
+                                         .arg(jednotka.Najemnik)
+                                         .arg(jednotka.Pasport)))
+        return false;
     if (!jednotka.Byt)
         return true;
     const auto forma = ZaJednotku<cFormaNajemneho>(context, jednotka.Pasport);

@@ -1,0 +1,41 @@
+#include "KVR/passports/cChildPosition.h"
+
+#include "KVR/shell/frmMain.h"
+#include "platform/core/registry/Keys.h"
+#include "platform/core/registry/Store.h"
+
+#include <QWidget>
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+} // namespace
+
+void cChildPosition::Restore(QWidget* Frame, const QRect& Area, const Names& Values, const std::optional<Twips>& Defaults)
+{
+    const registry::Store& store = registry::Store::instance();
+    const QString key = registry::formsKey();
+    if (!Defaults && !store.value(key, Values[2]))
+        return;
+    Twips position{};
+    for (size_t i = 0; i < position.size(); ++i)
+        position[i] = store.getLong(key, Values[i], Defaults ? (*Defaults)[i] : 0);
+    Place(Frame, Area, position);
+}
+
+void cChildPosition::Place(QWidget* Frame, const QRect& Area, const Twips& Position)
+{
+    Frame->setGeometry(frmMain::RestoredGeometry(Position[0], Position[1], Position[2], Position[3], Area));
+}
+
+void cChildPosition::Save(const QWidget* Frame, const Names& Values)
+{
+    if (Frame->isMinimized())
+        return;
+    const QRect rect = Frame->geometry();
+    const Twips position{rect.top(), rect.left(), rect.width(), rect.height()};
+    registry::Store& store = registry::Store::instance();
+    for (size_t i = 0; i < position.size(); ++i)
+        store.setDword(registry::formsKey(), Values[i], quint32(qMax(0, position[i]) * kTwipsPerPixel));
+}

@@ -1,0 +1,726 @@
+#include "KVR/passports/frmPasportsTree.h"
+
+#include "KVR/datafiles/DataFilesLog.h"
+#include "KVR/datafiles/cPropertyFields.h"
+#include "KVR/passports/cChildPosition.h"
+#include "KVR/passports/cPasportCaption.h"
+#include "KVR/passports/frmPasportsTreeFind.h"
+#include "KVR/passports/frmPasportsTreeMemo.h"
+#include "KVR/passports/frmPasportsTreePoradi.h"
+#include "KVR/reports/frmRTFReport.h"
+#include "KVR/reports/frmReportSelect.h"
+#include "KVR/shell/DoCmd.h"
+#include "KVR/shell/HouseIcon.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVR/shell/cLocalMenus.h"
+#include "KVR/shell/cMultiForms.h"
+#include "KVR/shell/frmMain.h"
+#include "KVR/shell/modStartup.h"
+#include "KVR/shell/modUtils.h"
+#include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
+#include "KVRZaklad/passports/cPasportTreeImages.h"
+#include "KVRZaklad/passports/cPasportTreeLabelEdit.h"
+#include "KVRZaklad/passports/cPasportTreeNodes.h"
+#include "KVRZaklad/persons/cNajemnici.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/jet/SqlLiteral.h"
+#include "platform/core/prompt/Prompt.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/imagelist/cImageList.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSet>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QVBoxLayout>
+
+namespace {
+
+using Nodes = cPasportTreeNodes;
+
+constexpr int kSnapshot = 4;
+constexpr int kDynaset = 2;
+constexpr int kUnitLevel = 5;
+const QString kMember = QStringLiteral("frmPasportsTree");
+const QString kReportKey = QStringLiteral("Report_PasportStrom");
+
+const cChildPosition::Names kPosition{QStringLiteral("PasportTreeTop"), QStringLiteral("PasportTreeLeft"),
+                                      QStringLiteral("PasportTreeWidth"), QStringLiteral("PasportTreeHeight")};
+const cChildPosition::Twips kDefaultPosition{0, 0, 5820, 6210};
+
+// Closes a recordset when the procedure ends, whichever way.
+struct Closing {
+    std::shared_ptr<jet::Recordset> rs;
+    ~Closing()
+    {
+        if (rs)
+            rs->Close();
+    }
+};
+
+void Hourglass(QWidget* window, bool busy)
+{
+    busy ? window->setCursor(Qt::WaitCursor) : window->unsetCursor();
+}
+
+void Info(const QString& text, const QString& title = QString())
+{
+    prompt::msgBox(text, prompt::Buttons::Ok, prompt::Icon::Information, title);
+}
+
+void Warning(const QString& text)
+{
+    prompt::msgBox(text, prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Chyba"));
+}
+
+} // namespace
+
+frmPasportsTree::frmPasportsTree(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+    : QWidget(parent), m_Main(Main), m_Agenda(Agenda), m_Images(std::make_shared<cImageList>()),
+      m_Tree(new QTreeWidget(this)), tmPasport(new QTimer(this))
+{
+    setObjectName(QStringLiteral("frmPasportsTree"));
+    setWindowTitle(QStringLiteral("Pasporty"));
+    setWindowIcon(HouseIcon::Icon());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_Tree);
+    m_Tree->setObjectName(QStringLiteral("tvwPasport"));
+    m_Tree->setHeaderHidden(true);
+    m_Tree->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    m_Tree->setExpandsOnDoubleClick(true);
+    m_Tree->setItemDelegate(new cPasportTreeLabelEdit(
+        [this](const QModelIndex& index) { return m_Tree->itemFromIndex(index)->text(0); },
+        [this](const QModelIndex& index, const QString& text) { AfterLabelEdit(m_Tree->itemFromIndex(index), text); },
+        m_Tree));
+    m_Tree->installEventFilter(this);
+    m_Tree->viewport()->installEventFilter(this);
+    connect(m_Tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* node) {
+        Nodes::ShowImage(node, true, m_Images.get());
+        tvwPasport_Expand(node);
+    });
+    connect(m_Tree, &QTreeWidget::itemCollapsed, this,
+            [this](QTreeWidgetItem* node) { Nodes::ShowImage(node, false, m_Images.get()); });
+    connect(m_Tree, &QTreeWidget::itemDoubleClicked, this, [this] { OnDoubleClick(); });
+    tmPasport->setSingleShot(false);
+    connect(tmPasport, &QTimer::timeout, this, [this] { tmPasport_Timer(); });
+    connect(m_Main.MdiArea(), &QMdiArea::subWindowActivated, this, [this] { ActivationChanged(); });
+    Form_Load();
+}
+
+frmPasportsTree::~frmPasportsTree()
+{
+    if (m_Find)
+        delete m_Find;
+    if (m_SearchResults)
+        m_SearchResults->Close();
+    if (m_Registered && m_Agenda.Najemnici())
+        m_Agenda.Najemnici()->RemoveMember(kMember);
+}
+
+// ---- opening, activation and closing
+
+void frmPasportsTree::Form_Load()
+{
+    cPasportTreeImages::Fill(*m_Images);
+    m_DAODB = m_Agenda.DAODataDB();
+    const bool loaded = datafiles::Trap(QStringLiteral("KVR.frmPasportsTree.Form_Load"), false, [this] {
+        LoadTopNodes();
+        return true;
+    }, true);
+    if (!loaded) {
+        Warning(QStringLiteral("Nelze načíst evidenci pasportů !"));
+        return;
+    }
+    if (cNajemnici* lookup = m_Agenda.Najemnici()) {
+        lookup->AddMember(kMember);
+        m_Registered = true;
+    }
+}
+
+void frmPasportsTree::LoadTopNodes()
+{
+    if (!m_DAODB)
+        datafiles::Raise(91, QStringLiteral("Není otevřena žádná databáze."));
+    const Closing rs{
+        m_DAODB->OpenRecordset(QStringLiteral("SELECT * FROM Pasporty WHERE (((ParentID) Is Null)) ORDER BY Pasporty.Poradi;"),
+                               kSnapshot)};
+    if (!rs.rs)
+        datafiles::Raise(3078, QStringLiteral("Evidenci pasportů nelze otevřít."));
+    for (; !rs.rs->isEOF(); rs.rs->MoveNext()) {
+        const QString key = Nodes::KeyOf(vb::CLng(rs.rs->value(QStringLiteral("ID"))));
+        m_Tree->addTopLevelItem(Nodes::Make(key, vb::isNull(rs.rs->value(QStringLiteral("Caption")))
+                                                     ? QString() : rs.rs->value(QStringLiteral("Caption")).toString(),
+                                            Nodes::TopLook(rs.rs->value(QStringLiteral("Level"))), m_Images.get()));
+    }
+}
+
+void frmPasportsTree::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_Placed)
+        return;
+    m_Placed = true;
+    cChildPosition::Restore(Frame(), m_Main.MdiArea()->viewport()->rect(), kPosition, kDefaultPosition);
+}
+
+bool frmPasportsTree::DefaultSize()
+{
+    cChildPosition::Place(Frame(), m_Main.MdiArea()->viewport()->rect(), kDefaultPosition);
+    return true;
+}
+
+QWidget* frmPasportsTree::Frame() const
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    return sub ? static_cast<QWidget*>(sub) : const_cast<frmPasportsTree*>(this);
+}
+
+// The left is written as "...left": the same value, names do not depend on case.
+void frmPasportsTree::SavePosition()
+{
+    cChildPosition::Save(Frame(), {kPosition[0], QStringLiteral("PasportTreeleft"), kPosition[2], kPosition[3]});
+}
+
+void frmPasportsTree::ActivationChanged()
+{
+    QMdiSubWindow* active = m_Main.MdiArea()->activeSubWindow();
+    const bool now = active && active->widget() == this;
+    if (now != m_Active) {
+        m_Active = now;
+        SetToolbarPrintPreviewFind(now);
+    }
+}
+
+void frmPasportsTree::SetToolbarPrintPreviewFind(bool Enabled)
+{
+    m_Main.SetToolBar(QStringLiteral("NEW"), !Enabled);
+    for (const char* key : {"PRINT", "PREVIEW", "FIND"})
+        m_Main.SetToolBar(QString::fromLatin1(key), Enabled);
+    if (QAction* item = m_Main.MenuItem(QStringLiteral("mnuWinDefaultSize")))
+        item->setVisible(Enabled);
+}
+
+void frmPasportsTree::closeEvent(QCloseEvent* event)
+{
+    SavePosition();
+    if (m_Find)
+        m_Find->hide();
+    delete m_Find;
+    if (m_SearchResults) {
+        m_SearchResults->Close();
+        m_SearchResults.reset();
+    }
+    m_Active = false;
+    SetToolbarPrintPreviewFind(false);
+    if (m_Registered && m_Agenda.Najemnici())
+        m_Agenda.Najemnici()->RemoveMember(kMember);
+    m_Registered = false;
+    event->accept();
+}
+
+// ---- expansion
+
+void frmPasportsTree::tvwPasport_Expand(QTreeWidgetItem* Node)
+{
+    if (!Node || Nodes::IsLoaded(Node))
+        return;
+    Hourglass(this, true);
+    const bool ok = datafiles::Trap(QStringLiteral("KVR.frmPasportsTree.tvwPasport_Expand"), false, [&] {
+        LoadChildren(Node);
+        return true;
+    }, true);
+    Hourglass(this, false);
+    if (!ok)
+        Warning(QStringLiteral("Chyba při načítání detailní struktury !"));
+}
+
+void frmPasportsTree::LoadChildren(QTreeWidgetItem* Node)
+{
+    const auto id = Nodes::ID(Nodes::Key(Node));
+    if (!id)
+        datafiles::Raise(13, QStringLiteral("Type mismatch"));
+    Nodes::RemovePlaceholder(Node);
+    {
+        const Closing rs{m_DAODB->OpenRecordset(
+            QStringLiteral("SELECT * FROM Pasporty WHERE (((ParentId)=%1)) ORDER BY Poradi").arg(*id), kSnapshot)};
+        if (!rs.rs)
+            datafiles::Raise(3078, QStringLiteral("Podřízené pasporty nelze načíst."));
+        // One insertion for all children: the view lays itself out once.
+        QList<QTreeWidgetItem*> children;
+        for (; !rs.rs->isEOF(); rs.rs->MoveNext())
+            children << ChildNode(*rs.rs);
+        Node->addChildren(children);
+    }
+    Nodes::MarkLoaded(Node);
+}
+
+QTreeWidgetItem* frmPasportsTree::ChildNode(jet::Recordset& rs)
+{
+    const QVariant caption = rs.value(QStringLiteral("Caption"));
+    QString text = vb::isNull(caption) ? QString() : caption.toString();
+    const QVariant level = rs.value(QStringLiteral("Level"));
+    const bool unit = !vb::isNull(level) && vb::CLng(level) == kUnitLevel;
+    // The setting is read per unit, so a change shows on the nodes read after it.
+    if (unit && PasShowNajemce())
+        text += TenantSuffix(rs.value(QStringLiteral("Najemce")));
+    return Nodes::Make(Nodes::KeyOf(vb::CLng(rs.value(QStringLiteral("ID")))), text,
+                       Nodes::ChildLook(level, rs.value(QStringLiteral("PasportType"))), m_Images.get());
+}
+
+QString frmPasportsTree::TenantSuffix(const QVariant& Najemce) const
+{
+    if (vb::isNull(Najemce))
+        return QStringLiteral(" (neobsazeno)");
+    cNajemnici* lookup = m_Agenda.Najemnici();
+    if (!lookup)
+        datafiles::Raise(91, QStringLiteral("Object variable not set."));
+    return QStringLiteral(" (%1)").arg(lookup->FindName(Najemce));
+}
+
+bool frmPasportsTree::PasShowNajemce() const
+{
+    cPropertyFields* settings = m_Agenda.DataProperties();
+    const QVariant value = settings ? settings->Value(QStringLiteral("PasShowNajemce")) : QVariant();
+    const auto number = vb::TryCDbl(value);
+    return !vb::isNull(value) && number && *number != 0;
+}
+
+// ---- the selected node
+
+QTreeWidgetItem* frmPasportsTree::Selected() const
+{
+    return m_Tree->currentItem();
+}
+
+int frmPasportsTree::SelectedID() const
+{
+    const QTreeWidgetItem* node = Selected();
+    return node ? Nodes::ID(Nodes::Key(node)).value_or(0) : 0;
+}
+
+int frmPasportsTree::SelectedLevel() const
+{
+    const QTreeWidgetItem* node = Selected();
+    return node ? Nodes::TagNumber(node, QStringLiteral("Level"), 0) : 0;
+}
+
+bool frmPasportsTree::SelectedIsFlat() const
+{
+    const QTreeWidgetItem* node = Selected();
+    return node && Nodes::TagNumber(node, QStringLiteral("PasportType"), 2) == 2;
+}
+
+// ---- commands
+
+bool frmPasportsTree::MainFormMenuAction(int Code)
+{
+    QTreeWidgetItem* node = Selected();
+    const bool needsNode = Code != LMI_PASPORTSTREE_BYTNEW && Code != LMI_PASPORTSTREE_ZmenaPoradi;
+    if (needsNode && !node)
+        return true;
+    switch (Code) {
+    case LMI_PASPORTSTREE_DUMOPEN: m_Main.OtevriPasportDomu(SelectedID(), node->text(0)); break;
+    case LMI_PASPORTSTREE_DUMNOTE:
+    case LMI_PASPORTSTREE_BYTNOTE:
+    case LMI_PASPORTSTREE_LOCALNOTE: ShowMemo(); break;
+    case LMI_PASPORTSTREE_BYTOPEN: OpenUnit(); break;
+    case LMI_PASPORTSTREE_BYTNEW: modStartup::ShowNotAvailable(); break;
+    case LMI_PASPORTSTREE_LEVELPROPERTY: m_Main.OtevriPasportLevel(SelectedID(), Nodes::Key(node), node->text(0)); break;
+    // New units on a floor and deleting come with the hierarchy's own commands.
+    case LMI_PASPORTSTREE_LEVELNEWBYT:
+    case LMI_PASPORTSTREE_LEVELNEWNBYT:
+    case LMI_PASPORTSTREE_DELETE: modStartup::ShowNotAvailable(); break;
+    case LMI_PASPORTSTREE_ZmenaPoradi:
+        m_PendingAction = LMI_PASPORTSTREE_ZmenaPoradi;
+        tmPasport->start(80);
+        break;
+    default: break;
+    }
+    return true;
+}
+
+// Unit, floor, building: the card's caption names the building the unit stands in.
+void frmPasportsTree::OpenUnit()
+{
+    QTreeWidgetItem* node = Selected();
+    const QTreeWidgetItem* building = node->parent() ? node->parent()->parent() : nullptr;
+    const QString caption = building ? QStringLiteral("%1 (%2)").arg(node->text(0), building->text(0)) : node->text(0);
+    const int domu = building ? Nodes::ID(Nodes::Key(building)).value_or(0) : 0;
+    if (SelectedIsFlat())
+        m_Main.OtevriPasportBytu(SelectedID(), caption, domu);
+    else
+        m_Main.OtevriPasportProstoru(SelectedID(), caption, domu);
+}
+
+void frmPasportsTree::OpenByLevel()
+{
+    QTreeWidgetItem* node = Selected();
+    switch (SelectedLevel()) {
+    case kUnitLevel:
+        SelectedIsFlat() ? m_Main.OtevriPasportBytu(SelectedID(), node->text(0), 0)
+                         : m_Main.OtevriPasportProstoru(SelectedID(), node->text(0), 0);
+        break;
+    case 4: m_Main.OtevriPasportLevel(SelectedID(), Nodes::Key(node), node->text(0)); break;
+    case 3: m_Main.OtevriPasportDomu(SelectedID(), node->text(0)); break;
+    default: Info(QStringLiteral("Nelze otevřít")); break;
+    }
+}
+
+std::optional<int> frmPasportsTree::MainFormAction(const QString& Key)
+{
+    const QString key = Key.toUpper();
+    if (key == QLatin1String("NEW")) {
+        Info(QStringLiteral("Nový pasport (za určitých podmínek"));
+    } else if (key == QLatin1String("OPEN")) {
+        if (!Selected())
+            return NotHandled;
+        OpenByLevel();
+    } else if (key == QLatin1String("FIND")) {
+        ShowFind();
+    } else if (key == QLatin1String("PREVIEW") || key == QLatin1String("PRINT")) {
+        ShowReportSelect();
+    } else {
+        return NotHandled;
+    }
+    return Handled;
+}
+
+void frmPasportsTree::tmPasport_Timer()
+{
+    if (m_PendingAction == LMI_PASPORTSTREE_ZmenaPoradi) {
+        tmPasport->stop();
+        m_PendingAction = 0;
+        ZmenaPoradiPaspotu();
+    }
+    m_PendingAction = 0;
+}
+
+// ---- the tree's own events
+
+bool frmPasportsTree::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_Tree->viewport()) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        // The right button neither selects nor edits: its menu concerns the selected node.
+        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::RightButton)
+            return true;
+        if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::RightButton) {
+            OnRightButtonUp();
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton
+            && m_Tree->itemAt(mouse->position().toPoint()))
+            m_NodeClicked = true;
+    } else if (watched == m_Tree && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && Selected() && SelectedLevel() == kUnitLevel) {
+            MainFormMenuAction(LMI_PASPORTSTREE_BYTOPEN);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmPasportsTree::OnDoubleClick()
+{
+    if (m_NodeClicked && SelectedLevel() == kUnitLevel)
+        MainFormMenuAction(LMI_PASPORTSTREE_BYTOPEN);
+    m_NodeClicked = false;
+}
+
+void frmPasportsTree::OnRightButtonUp()
+{
+    if (!Selected())
+        return;
+    QString menu = QStringLiteral("mnuLocalPasportTreeLocal");
+    if (m_NodeClicked) {
+        switch (SelectedLevel()) {
+        case 5: menu = QStringLiteral("mnuLocalPasportTreeByt"); break;
+        case 4: menu = QStringLiteral("mnuLocalPasportTreeLevel"); break;
+        case 2: menu = QStringLiteral("mnuLocalPasportTreeBlok"); break;
+        case 3: menu = QStringLiteral("mnuLocalPasportTreeDum"); break;
+        default: break;
+        }
+    }
+    m_Main.LocalMenus().ShowPopup(menu);
+    m_NodeClicked = false;
+}
+
+void frmPasportsTree::AfterLabelEdit(QTreeWidgetItem* Node, const QString& NewString)
+{
+    const auto id = Node ? Nodes::ID(Nodes::Key(Node)) : std::nullopt;
+    if (!id)
+        return;
+    if (const auto caption = cPasportCaption::Store(m_DAODB.get(), *id, NewString))
+        Node->setText(0, *caption);
+}
+
+// ---- note, order
+
+void frmPasportsTree::ShowMemo()
+{
+    frmPasportsTreeMemo memo(this);
+    memo.setDAODB(m_DAODB);
+    memo.setPasportID(SelectedID());
+    memo.setPasportCaption(Selected()->text(0));
+    memo.exec();
+}
+
+void frmPasportsTree::ZmenaPoradiPaspotu()
+{
+    const QTreeWidgetItem* node = Selected();
+    const auto id = node ? Nodes::ID(Nodes::Key(node)) : std::nullopt;
+    if (!id) {
+        datafiles::LogError(QStringLiteral("KVR.frmPasportsTree.ZmenaPoradiPaspotu"), 13, QStringLiteral("Type mismatch"), true);
+        return;
+    }
+    Hourglass(this, true);
+    frmPasportsTreePoradi dialog(m_Agenda.DataDBConnection(), this);
+    dialog.setPasportID(*id);
+    dialog.NactiPasporty();
+    Hourglass(this, false);
+    dialog.exec();
+    if (dialog.CloseStyle() == 1)
+        Info(QStringLiteral("Změna řazení se projeví až po novém otevření stromu objektů"), QStringLiteral("Řazení objektů"));
+}
+
+// ---- finding
+
+void frmPasportsTree::ShowFind()
+{
+    if (!m_Find) {
+        m_Find = new frmPasportsTreeFind(&m_Main);
+        connect(m_Find, &frmPasportsTreeFind::FindFirst, this, &frmPasportsTree::FindFirst);
+        connect(m_Find, &frmPasportsTreeFind::FindNext, this, &frmPasportsTree::FindNext);
+        connect(m_Find, &frmPasportsTreeFind::FindClose, this, &frmPasportsTree::FindClose);
+    }
+    m_Find->show();
+    m_Find->raise();
+    m_Find->activateWindow();
+}
+
+void frmPasportsTree::FindClose()
+{
+    m_Find->Clear();
+    m_Find->hide();
+}
+
+void frmPasportsTree::FindFirst(const QString& Uzivatel)
+{
+    const int found = VysledkyHledani(Uzivatel, false);
+    if (found < 1) {
+        m_Find->cmdFindNext()->setEnabled(false);
+        Info(QStringLiteral("Nenalezen žádný odpovídající záznam !"), QStringLiteral("Vyhledávání"));
+        return;
+    }
+    m_Find->hide();
+    FoundSelectByID(found);
+}
+
+void frmPasportsTree::FindNext(const QString& Uzivatel)
+{
+    const int found = VysledkyHledani(Uzivatel, true);
+    if (found < 1) {
+        m_Find->cmdFind()->setFocus();
+        m_Find->cmdFindNext()->setEnabled(false);
+        Info(QStringLiteral("Nenalezen žádný další odpovídající záznam !"), QStringLiteral("Vyhledávání"));
+        return;
+    }
+    m_Find->hide();
+    FoundSelectByID(found);
+}
+
+int frmPasportsTree::VysledkyHledani(const QString& Uzivatel, bool FindNext)
+{
+    Hourglass(this, true);
+    DoCmd::SetBusyCursor(true);
+    const int result = datafiles::Trap(QStringLiteral("KVR.frmPasportsTree.VysledkyHledani"), -1, [&] {
+        if (!FindNext && m_SearchResults) {
+            m_SearchResults->Close();
+            m_SearchResults.reset();
+        }
+        if (!m_SearchResults) {
+            // The typed text stays a literal; its own * and ? keep their meaning as wildcards.
+            const QString pattern = QStringLiteral("*%1*").arg(modUtils::XTrim(Uzivatel, QStringLiteral("'")).toString());
+            m_SearchResults = m_DAODB->OpenRecordset(
+                QStringLiteral("SELECT Najemce.Pasport, sqlNajemnici.Nazev, Najemce.PlatiOd, Najemce.PlatiDo"
+                               " FROM Najemce INNER JOIN sqlNajemnici ON Najemce.Najemnik = sqlNajemnici.ID"
+                               " WHERE (((sqlNajemnici.Nazev) Like %1))"
+                               " ORDER BY sqlNajemnici.Nazev, Najemce.PlatiOd DESC;")
+                    .arg(jet::textLiteral(pattern)),
+                kDynaset);
+            if (!m_SearchResults)
+                datafiles::Raise(3078, QStringLiteral("Hledání nelze provést."));
+            return m_SearchResults->isEOF() ? 0 : vb::CLng(m_SearchResults->value(QStringLiteral("Pasport")));
+        }
+        if (m_SearchResults->isEOF())
+            return 0;
+        if (FindNext)
+            m_SearchResults->MoveNext();
+        return m_SearchResults->isEOF() ? 0 : vb::CLng(m_SearchResults->value(QStringLiteral("Pasport")));
+    }, true);
+    DoCmd::SetBusyCursor(false);
+    Hourglass(this, false);
+    return result;
+}
+
+QList<int> frmPasportsTree::PathToTop(int PasportID) const
+{
+    QList<int> path;
+    QSet<int> seen;
+    for (int id = PasportID;;) {
+        const Closing rs{m_DAODB->OpenRecordset(QStringLiteral("SELECT ParentID FROM Pasporty WHERE ID = ?"), kSnapshot, {id})};
+        if (!rs.rs || rs.rs->isEOF() || seen.contains(id)) {
+            modUtils::WriteLog(QStringLiteral("KVR.frmPasportsTree.FoundSelectByID: cesta k pasportu %1 nevede k vrcholu stromu")
+                                   .arg(PasportID), false, 48);
+            return {};
+        }
+        seen.insert(id);
+        path.append(id);
+        const QVariant parent = rs.rs->value(QStringLiteral("ParentID"));
+        if (vb::isNull(parent))
+            return path;
+        id = vb::CLng(parent);
+    }
+}
+
+QTreeWidgetItem* frmPasportsTree::NodeOf(int PasportID) const
+{
+    const QString key = Nodes::KeyOf(PasportID);
+    for (QTreeWidgetItemIterator it(m_Tree); *it; ++it) {
+        if (Nodes::Key(*it) == key)
+            return *it;
+    }
+    return nullptr;
+}
+
+void frmPasportsTree::FoundSelectByID(int PasportID)
+{
+    datafiles::Trap(QStringLiteral("KVR.frmPasportsTree.FoundSelectByID"), false, [&] {
+        const QList<int> path = PathToTop(PasportID);
+        // A top node is only selected; below it the path is read from the top down.
+        const bool top = path.size() == 1;
+        for (auto it = path.crbegin(); it != path.crend(); ++it) {
+            QTreeWidgetItem* node = NodeOf(*it);
+            if (!node)
+                return false;
+            m_Tree->setCurrentItem(node);
+            if (!top && !Nodes::IsLoaded(node))
+                tvwPasport_Expand(node);
+            for (QTreeWidgetItem* up = node->parent(); up; up = up->parent())
+                up->setExpanded(true);
+            m_Tree->scrollToItem(node);
+        }
+        return true;
+    }, true);
+}
+
+void frmPasportsTree::UpdateCaption(int PasportID, const QString& Caption, const QString& NazevNajemce)
+{
+    QTreeWidgetItem* node = NodeOf(PasportID);
+    if (!node)
+        return;
+    node->setText(0, Caption);
+    if (!PasShowNajemce())
+        return;
+    node->setText(0, NazevNajemce.isEmpty() ? Caption + QStringLiteral(" (neobsazeno)")
+                                            : QStringLiteral("%1 (%2)").arg(Caption, NazevNajemce));
+}
+
+// ---- printout
+
+void frmPasportsTree::ShowReportSelect()
+{
+    QString key;
+    {
+        frmReportSelect chooser(this);
+        chooser.CreateGroup(QStringLiteral("Pasporty"), QStringLiteral("Pasporty"));
+        chooser.CreateItem(QStringLiteral("Evidenční strom"), QStringLiteral("STROM"), 0);
+        chooser.CreateItem(QStringLiteral("Evidenční strom + aktuální nájemce"), QStringLiteral("STROM2"), 0);
+        chooser.exec();
+        if (chooser.CloseStyle() == 1)
+            key = chooser.SelectedReportKey().toUpper();
+    }
+    if (key == QLatin1String("STROM"))
+        ShowReportStrom();
+    else if (key == QLatin1String("STROM2"))
+        Info(QStringLiteral("Sestava není dostupná !"), QStringLiteral("Vývoj"));
+}
+
+void frmPasportsTree::LoadFulltree()
+{
+    // Depth first over an explicit stack, so a deep or broken tree cannot exhaust the call stack.
+    m_Tree->setUpdatesEnabled(false);
+    QList<QTreeWidgetItem*> pending;
+    for (int i = m_Tree->topLevelItemCount() - 1; i >= 0; --i)
+        pending.append(m_Tree->topLevelItem(i));
+    while (!pending.isEmpty()) {
+        QTreeWidgetItem* node = pending.takeLast();
+        if (!Nodes::IsLoaded(node))
+            tvwPasport_Expand(node);
+        for (int i = node->childCount() - 1; i >= 0; --i)
+            pending.append(node->child(i));
+    }
+    m_Tree->setUpdatesEnabled(true);
+}
+
+QString frmPasportsTree::TreeText() const
+{
+    QStringList lines;
+    QList<std::pair<const QTreeWidgetItem*, int>> pending;
+    for (int i = m_Tree->topLevelItemCount() - 1; i >= 0; --i)
+        pending.append({m_Tree->topLevelItem(i), 0});
+    while (!pending.isEmpty()) {
+        const auto [node, indent] = pending.takeLast();
+        lines << QString(indent, QLatin1Char(' ')) + node->text(0);
+        for (int i = node->childCount() - 1; i >= 0; --i)
+            pending.append({node->child(i), indent + 5});
+    }
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+void frmPasportsTree::ShowReportStrom()
+{
+    DoCmd::SetBusyCursor(true);
+    Hourglass(this, true);
+    datafiles::Trap(QStringLiteral("KVR.frmPasportsTree.ShowReportStrom"), false, [this] {
+        LoadFulltree();
+        const QString text = TreeText();
+        if (QWidget* open = m_Main.MultiForms().Item(kReportKey)) {
+            // An open printout comes forward as it is; a fresh one needs it closed first.
+            QWidget* frame = open->parentWidget() ? open->parentWidget() : open;
+            if (frame->isMinimized())
+                frame->showNormal();
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(frame))
+                m_Main.MdiArea()->setActiveSubWindow(sub);
+            open->setFocus();
+            return true;
+        }
+        auto* report = new frmRTFReport;
+        report->setMultiFormID(kReportKey);
+        report->setHost(&m_Main);
+        report->setDefaultFont(std::make_shared<cRTFReportFont>());
+        report->AddText(text);
+        report->AddText(QString(), nullptr, true);
+        QMdiSubWindow* sub = m_Main.MdiArea()->addSubWindow(report);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        report->setAttribute(Qt::WA_DeleteOnClose);
+        m_Main.MultiForms().Add(kReportKey, QString(), report);
+        // The outline wants room: most of the main window's free area.
+        sub->resize(m_Main.MdiArea()->viewport()->size() * 0.8);
+        report->show();
+        m_Main.MdiArea()->setActiveSubWindow(sub);
+        return true;
+    }, true);
+    Hourglass(this, false);
+    DoCmd::SetBusyCursor(false);
+}
