@@ -4,7 +4,7 @@
 // from freshly loaded ones, as the passport does.
 #include "KVRZaklad/persons/tests/PersonsFixture.h"
 
-#include "KVRZaklad/passports/cVybaveniBytu.h"
+#include "KVRZaklad/units/cVybaveniBytu.h"
 #include "KVRZaklad/persons/cNajemce.h"
 #include "KVRZaklad/persons/cNajemnici.h"
 #include "KVRZaklad/persons/cPocetObyvatel.h"

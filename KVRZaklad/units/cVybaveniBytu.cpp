@@ -1,4 +1,4 @@
-#include "KVRZaklad/passports/cVybaveniBytu.h"
+#include "KVRZaklad/units/cVybaveniBytu.h"
 
 #include "KVRZaklad/core/cUtils.h"
 #include "KVRZaklad/core/modMain.h"

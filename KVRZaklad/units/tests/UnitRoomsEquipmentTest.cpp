@@ -1,12 +1,12 @@
 // The technical records of a flat: one fixture flat made, saved, reloaded and changed through
 // its collections as the flat card and its windows do; the room totals; the equipment rent.
 #include "KVRZaklad/passports/tests/PassportFixture.h"
-#include "KVRZaklad/passports/tests/UnitRecordEvents.h"
+#include "KVRZaklad/units/tests/UnitRecordEvents.h"
 
-#include "KVRZaklad/passports/cKategorie.h"
-#include "KVRZaklad/passports/cMajetkovaSkupina.h"
-#include "KVRZaklad/passports/cMistnosti.h"
-#include "KVRZaklad/passports/cVybaveniBytu.h"
+#include "KVRZaklad/units/cKategorie.h"
+#include "KVRZaklad/units/cMajetkovaSkupina.h"
+#include "KVRZaklad/units/cMistnosti.h"
+#include "KVRZaklad/units/cVybaveniBytu.h"
 #include "platform/core/vb/VbVariant.h"
 #include "platform/testsupport/TestHome.h"
 

@@ -1,4 +1,4 @@
-#include "KVRZaklad/passports/cVybaveniBytuItem.h"
+#include "KVRZaklad/units/cVybaveniBytuItem.h"
 
 #include "KVRZaklad/core/cUtils.h"
 #include "KVRZaklad/core/entity/UnitCollection.h"
