@@ -6,9 +6,9 @@
 #include "KVR/rent/cNajemneNazvy.h"
 #include "KVR/shell/CodeBookSlot.h"
 #include "KVRZaklad/core/cBankovniUcty.h"
-#include "KVRZaklad/passports/cKonstrukceTypy.h"
-#include "KVRZaklad/passports/cMajetkoveSkupiny.h"
-#include "KVRZaklad/passports/cVlivPolohyMistnosti.h"
+#include "KVRZaklad/units/cKonstrukceTypy.h"
+#include "KVRZaklad/units/cMajetkoveSkupiny.h"
+#include "KVRZaklad/units/cVlivPolohyMistnosti.h"
 #include "KVRZaklad/rent/cDruhySluzeb.h"
 #include "KVRZaklad/rent/cNajemneDefinice.h"
 

@@ -3,7 +3,7 @@
 
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRZaklad/core/modMain.h"
-#include "KVRZaklad/passports/cMistnosti.h"
+#include "KVRZaklad/units/cMistnosti.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/persons/cNajemce.h"
 #include "KVRZaklad/persons/cPocetObyvatel.h"

@@ -7,7 +7,7 @@
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
-#include "KVRZaklad/passports/cMajetkovaSkupina.h"
+#include "KVRZaklad/units/cMajetkovaSkupina.h"
 #include "KVRZaklad/passports/cPasportBytu.h"
 #include "KVRZaklad/passports/cPasportDumWizPatra.h"
 #include "KVRZaklad/passports/cPasportPredpisy.h"

@@ -6,49 +6,54 @@
 #include "KVRZaklad/payments/PaymentsDatabase.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/codepage/CodePage.h"
+#include "platform/core/codepage/UnicodeForm.h"
 #include "platform/core/currency/Currency.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/Statement.h"
+#include "platform/core/jet/recordset/RecordsetTypes.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbError.h"
 
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
 
 namespace {
 
-const QString kSource = QStringLiteral("KVRZaklad.cPrijatePlatby.");
+const QString kSource = QStringLiteral("cPrijatePlatby.");   // the log puts the library before it
 const QString kTab = QStringLiteral("\t");
 const QString kEol = QStringLiteral("\r\n");
 
-enum TypeCode { Long = 3, Money = 6, DateTime = 7, YesNo = 11, Text = 202, Memo = 203 };
+// ADO's type codes of the columns.
+enum TypeCode {
+    SmallInt = 2, Long = 3, Single = 4, Double = 5, Money = 6, DateTime = 7, YesNo = 11, Byte = 17,
+    Text = 202, Memo = 203
+};
+
+bool IsText(int type)
+{
+    return type == Text || type == Memo;
+}
 
 struct Column {
     QString Name;
     int Type = Text;
 };
 
-// The columns of PrijatePlatby in the table's order with the type code each carries in the file.
+// The columns of PrijatePlatby in the table's order, each with the type code of its declared type.
 QList<Column> TableColumns(jet::Database& database)
 {
     auto rows = database.query(QStringLiteral("SELECT * FROM PrijatePlatby WHERE ID = 0;"), jet::Dialect::Ado);
     EntityCheck::Require(rows != nullptr, database.lastError());
-    static const QHash<QString, int> types{
-        {QStringLiteral("ID"), Long},          {QStringLiteral("PredpisID"), Long},
-        {QStringLiteral("NajemnikID"), Long},  {QStringLiteral("PasportID"), Long},
-        {QStringLiteral("PohodaUhrada"), Long}, {QStringLiteral("Castka"), Money},
-        {QStringLiteral("Datum"), DateTime},   {QStringLiteral("Export"), DateTime},
-        {QStringLiteral("Import"), DateTime},  {QStringLiteral("ImportSIPO"), YesNo},
-        {QStringLiteral("ImportZelor"), YesNo}, {QStringLiteral("ExportZelor"), YesNo},
-        {QStringLiteral("Poznamka"), Memo},
-    };
     QList<Column> columns;
-    for (const QString& name : rows->columnNames())
-        columns.append({name, types.value(name, Text)});
+    for (int c = 0; c < rows->columnCount(); ++c) {
+        const auto type = rows->columnType(c);
+        columns.append({rows->columnName(c), type ? jet::adoTypeOf(type->type) : int(Text)});
+    }
     return columns;
 }
 
@@ -65,8 +70,13 @@ QString Field(const QVariant& value, int type)
     }
     case YesNo:
         return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case SmallInt:
     case Long:
+    case Byte:
         return QString::number(value.toLongLong());
+    case Single:
+    case Double:
+        return QString::number(value.toDouble(), 'g', type == Single ? 9 : QLocale::FloatingPointShortest);
     default:
         return PrijatePlatbyPrenos::EncodeText(value.toString());
     }
@@ -96,8 +106,14 @@ QVariant Parse(const QString& field, int type, int line)
     bool ok = true;
     QVariant value;
     switch (type) {
+    case SmallInt:
     case Long:
+    case Byte:
         value = field.toInt(&ok);
+        break;
+    case Single:
+    case Double:
+        value = field.toDouble(&ok);
         break;
     case Money: {
         const auto money = ParseMoney(field);
@@ -133,27 +149,61 @@ struct Header {
     int RowGUID = -1;
 };
 
+// The header's columns with the table's own types: a field is read by the type of the column it
+// goes to, and a header that declares another kind of value (an amount as text) is refused.
 Header ReadHeader(const QString& text, const QList<Column>& table)
 {
-    QSet<QString> known;
+    QHash<QString, Column> known;
     for (const Column& column : table)
-        known.insert(column.Name.toLower());
+        known.insert(column.Name.toLower(), column);
     static const QRegularExpression form(QStringLiteral("^(\\w+)\\((\\d+)\\)$"));
     Header header;
+    QSet<QString> seen;
     for (const QString& field : text.split(kTab)) {
         const auto match = form.match(field);
         if (!match.hasMatch())
             Refuse(1, QStringLiteral("záhlaví \"%1\" není sloupec s typem.").arg(field));
         const QString name = match.captured(1);
-        if (!known.contains(name.toLower()))
+        const auto column = known.constFind(name.toLower());
+        if (column == known.constEnd())
             Refuse(1, QStringLiteral("tabulka plateb nemá sloupec %1.").arg(name));
-        if (name.compare(QStringLiteral("RowGUID"), Qt::CaseInsensitive) == 0)
+        if (seen.contains(column->Name))
+            Refuse(1, QStringLiteral("sloupec %1 je v záhlaví dvakrát.").arg(column->Name));
+        seen.insert(column->Name);
+        const int declared = match.captured(2).toInt();
+        if (declared != column->Type && !(IsText(declared) && IsText(column->Type)))
+            Refuse(1, QStringLiteral("sloupec %1 má v záhlaví typ %2, v tabulce plateb typ %3.")
+                          .arg(column->Name).arg(declared).arg(column->Type));
+        if (column->Name.compare(QStringLiteral("RowGUID"), Qt::CaseInsensitive) == 0)
             header.RowGUID = int(header.Columns.size());
-        header.Columns.append({name, match.captured(2).toInt()});
+        header.Columns.append(*column);
     }
     if (header.RowGUID < 0)
         Refuse(1, QStringLiteral("záhlaví nemá sloupec RowGUID."));
     return header;
+}
+
+// A file saved in Unicode by another program would be read garbled.
+void RequireWindows1250(const QByteArray& bytes, const QString& fileName)
+{
+    QString form;
+    switch (codepage::unicodeFormOf(bytes)) {
+    case codepage::UnicodeForm::None:
+        return;
+    case codepage::UnicodeForm::Utf8:
+        form = QStringLiteral("UTF-8");
+        break;
+    case codepage::UnicodeForm::Utf8Bom:
+        form = QStringLiteral("UTF-8 se značkou BOM");
+        break;
+    case codepage::UnicodeForm::Utf16:
+        form = QStringLiteral("UTF-16");
+        break;
+    }
+    throw vb::VbError(vb::err::InvalidProcedureCall,
+                      QStringLiteral("Soubor %1 je uložen v kódování %2. Soubor úhrad musí být v kódování "
+                                     "windows-1250, jak jej zapisuje export úhrad; nic nebylo načteno.")
+                          .arg(fileName, form));
 }
 
 using Row = QVariantList;
@@ -266,7 +316,9 @@ bool PrijatePlatbyPrenos::Import(const QString& FileName) const
         QFile file(FileName);
         if (!file.open(QIODevice::ReadOnly))
             throw vb::VbError(53, QStringLiteral("Soubor %1 nelze otevřít.").arg(FileName));
-        const QString text = codepage::CodePage::windows1250().toUnicode(file.readAll());
+        const QByteArray bytes = file.readAll();
+        RequireWindows1250(bytes, FileName);
+        const QString text = codepage::CodePage::windows1250().toUnicode(bytes);
         if (text.isEmpty())
             throw vb::VbError(62, QStringLiteral("Soubor %1 je prázdný.").arg(FileName));
         const QStringList lines = text.split(kEol);

@@ -8,11 +8,11 @@
 #include "KVRZaklad/payments/cUpominkyPredpisy.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
+#include "platform/core/currency/CurrencyMulDiv.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbDate.h"
 #include "platform/core/vb/VbError.h"
-#include "platform/core/vb/VbRound.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -51,8 +51,9 @@ vb::Currency cUpominky::VypoctiPenale(int Penale, float PenalePromile, vb::Curre
     if (Penale == kvrUpominkyPenale_Promile) {
         // At least 25 for each begun month of delay; nothing before the due date.
         const vb::Currency minimum = Dny < 0 ? vb::Currency() : vb::Currency::fromRaw(25 * 10000) * qint64(Dny / 30 + 1);
-        const double amount = KUhrade.toDouble() * double(PenalePromile) * double(Dny) / 1000.0;
-        return std::max(vb::Currency::fromDouble(vb::RoundHalfEven(amount, 1)), minimum);
+        const vb::Currency amount =
+            vb::MulDiv(KUhrade, vb::Factor(PenalePromile) * qint64(Dny), 1000, 1, vb::Rounding::HalfEven);
+        return std::max(amount, minimum);
     }
     if (Penale == kvrUpominkyPenale_PevnaCast)
         return Dny < 0 ? vb::Currency() : PenaleCastka * qint64(Dny);

@@ -1,7 +1,7 @@
 #include "KVRZaklad/rent/cNajemZakladni.h"
 
 #include "KVRZaklad/core/modMain.h"
-#include "KVRZaklad/passports/cVybaveniBytu.h"
+#include "KVRZaklad/units/cVybaveniBytu.h"
 #include "KVRZaklad/prescriptions/cPredpisyPolozkyItem.h"
 #include "KVRZaklad/rent/cNajemneItem.h"
 #include "KVRZaklad/rent/cNajemneSlevy.h"

@@ -1,7 +1,7 @@
 #include "KVRZaklad/rent/cNajemne.h"
 
 #include "KVRZaklad/core/modMain.h"
-#include "KVRZaklad/passports/cVybaveniBytu.h"
+#include "KVRZaklad/units/cVybaveniBytu.h"
 #include "KVRZaklad/persons/cNajemce.h"
 #include "KVRZaklad/persons/cNajemnici.h"
 #include "KVRZaklad/persons/cNajemniciItem.h"

@@ -2,6 +2,7 @@
 
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/prescriptions/cPredpisyPolozkyItem.h"
+#include "platform/core/currency/CurrencyMulDiv.h"
 #include "platform/core/vb/VbError.h"
 
 namespace {
@@ -120,7 +121,7 @@ std::shared_ptr<cPredpisyPolozkyItem> cNajemnePolozkaItem::VytvorPredpis(float O
                                  line->setJednotkove(false);
                              } else if (Jednotkove()) {
                                  line->setJednotkove(true);
-                                 line->setCastka((Castka() * double(Osoby)).roundHalfEven(1));
+                                 line->setCastka(vb::MulDiv(Castka(), vb::Factor(Osoby), 1, 1, vb::Rounding::HalfEven));
                                  line->setCastkaJednotka(Castka());
                              } else {
                                  line->setJednotkove(false);

@@ -2,11 +2,11 @@
 // loads its passport's rows in its order, saves, deletes and tells its changes alike.
 #include "KVRZaklad/passports/tests/PassportFixture.h"
 
-#include "KVRZaklad/passports/cKategorie.h"
-#include "KVRZaklad/passports/cKategorieItem.h"
-#include "KVRZaklad/passports/cMajetkovaSkupina.h"
-#include "KVRZaklad/passports/cMistnosti.h"
-#include "KVRZaklad/passports/cVybaveniBytu.h"
+#include "KVRZaklad/units/cKategorie.h"
+#include "KVRZaklad/units/cKategorieItem.h"
+#include "KVRZaklad/units/cMajetkovaSkupina.h"
+#include "KVRZaklad/units/cMistnosti.h"
+#include "KVRZaklad/units/cVybaveniBytu.h"
 #include "KVRZaklad/persons/cFormaNajemneho.h"
 #include "KVRZaklad/persons/cFormaNajemnehoItem.h"
 #include "KVRZaklad/persons/cNajemce.h"

@@ -1,7 +1,7 @@
 #include "KVRZaklad/passports/tests/PassportFixture.h"
 
 #include "platform/testsupport/TestHome.h"
-#include "KVRZaklad/passports/cMistnosti.h"
+#include "KVRZaklad/units/cMistnosti.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportProstor.h"
 #include "KVRZaklad/persons/cNajemnici.h"

@@ -55,6 +55,10 @@ TEST(RemindersPenalty, TableOfCases)
         {"per mille, due on the day: the minimum", kvrUpominkyPenale_Promile, 1000, 0, 25},
         {"per mille, not due yet", kvrUpominkyPenale_Promile, 1000, -10, 0},
         {"per mille, rounded to one decimal", kvrUpominkyPenale_Promile, 1234.56, 100, 308.6},
+        // 25.15 and 75.45 are halves, to even; doubles gave 25.1 and 75.5.
+        {"per mille, 25.15 to even", kvrUpominkyPenale_Promile, 1006, 10, 25.2},
+        {"per mille, 75.45 to even", kvrUpominkyPenale_Promile, 1006, 30, 75.4},
+        {"per mille, 76.35 to even", kvrUpominkyPenale_Promile, 1018, 30, 76.4},
         {"fixed, 12 days of 10", kvrUpominkyPenale_PevnaCast, 1000, 12, 120},
         {"fixed, not due yet", kvrUpominkyPenale_PevnaCast, 1000, -3, 0},
         {"none", kvrUpominkyPenale_Nevypocitavat, 1000, 40, 0},

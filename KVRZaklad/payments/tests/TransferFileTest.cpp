@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 using paymentstest::Kc;
@@ -24,11 +25,12 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return codepage::CodePage::windows1250().toUnicode(file.readAll());
     }
-    void WriteFile(const QString& path, const QString& text)
+    void WriteFile(const QString& path, const QString& text) { WriteBytes(path, codepage::CodePage::windows1250().fromUnicode(text)); }
+    void WriteBytes(const QString& path, const QByteArray& bytes)
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(codepage::CodePage::windows1250().fromUnicode(text));
+        file.write(bytes);
     }
     QString RowGUID(int id)
     {
@@ -118,6 +120,65 @@ TEST_F(TransferFileTest, MalformedFileIsRefusedWithItsLineAndStoresNothing)
     EXPECT_FALSE(Scalar(QStringLiteral("SELECT ImportSIPO FROM PrijatePlatby WHERE Castka Is Null;")).toBool());
     EXPECT_EQ(Count(QStringLiteral("PrijatePlatby"), QStringLiteral("Castka Is Null")), 1);
     EXPECT_EQ(vb::CCur(Scalar(QStringLiteral("SELECT Castka FROM PrijatePlatby WHERE RowGUID='%1';").arg(good))), Kc(12.25));
+}
+
+TEST_F(TransferFileTest, FieldsAreReadByTheTableAndOnlyWindows1250IsAccepted)
+{
+    const QString guid = QStringLiteral("0123456789ABCDEF0123456789ABCDEF");
+    const QString header = QStringLiteral("RowGUID(202)\tCastka(6)\tDatum(7)\tPredpisID(3)\tPoznamka(203)\r\n");
+    const QString good = header + QStringLiteral("%1\t12.5\t2026-11-30\t7\tÚhrada nájmu – září, Šťastný\r\n").arg(guid);
+    // The period holds six characters: the second payment fails when it is stored.
+    const QString tooLong = QStringLiteral("RowGUID(202)\tCastka(6)\tObdobi(202)\r\n%1\t1\t202611\r\n%2\t2\t2026111\r\n")
+                                .arg(guid, QStringLiteral("B").repeated(32));
+    QStringEncoder utf16(QStringEncoder::Utf16LE);
+    const QByteArray cp1250 = codepage::CodePage::windows1250().fromUnicode(good);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString message;   // empty: imported
+    } cases[] = {
+        {"money declared as text",
+         QStringLiteral("RowGUID(202)\tCastka(202)\r\n%1\tsto korun\r\n").arg(guid).toLatin1(),
+         QStringLiteral("sloupec Castka má v záhlaví typ 202, v tabulce plateb typ 6")},
+        {"date declared as text", QStringLiteral("RowGUID(202)\tDatum(202)\r\n%1\tzítra\r\n").arg(guid).toLatin1(),
+         QStringLiteral("sloupec Datum má v záhlaví typ 202")},
+        {"number declared as text",
+         QStringLiteral("RowGUID(202)\tPredpisID(202)\r\n%1\tx\r\n").arg(guid).toLatin1(),
+         QStringLiteral("sloupec PredpisID má v záhlaví typ 202")},
+        {"money declared as a number", QStringLiteral("RowGUID(202)\tCastka(3)\r\n%1\t12\r\n").arg(guid).toLatin1(),
+         QStringLiteral("sloupec Castka má v záhlaví typ 3")},
+        {"a column twice", QStringLiteral("RowGUID(202)\tCastka(6)\tcastka(6)\r\n").toLatin1(),
+         QStringLiteral("sloupec Castka je v záhlaví dvakrát")},
+        {"UTF-8 with Czech letters", good.toUtf8(), QStringLiteral("je uložen v kódování UTF-8.")},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + header.toUtf8(), QStringLiteral("kódování UTF-8 se značkou BOM")},
+        {"UTF-16 with a byte-order mark", "\xFF\xFE" + QByteArray(utf16(good)), QStringLiteral("kódování UTF-16")},
+        {"UTF-16 without a mark", utf16(good), QStringLiteral("kódování UTF-16")},
+        {"a line the table refuses after a good one", codepage::CodePage::windows1250().fromUnicode(tooLong),
+         QStringLiteral("3163")},
+        {"windows-1250, memo declared as text", cp1250, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kvrtest::prompt().clear();
+        passporttest::Execute(*connection, QStringLiteral("DELETE FROM PrijatePlatby;"));
+        const QString path = dir.path() + QStringLiteral("/Uhrady_z.txt");
+        WriteBytes(path, c.bytes);
+        EXPECT_EQ(PrijatePlatbyPrenos(connection).Import(path), c.message.isEmpty());
+        const QString shown = kvrtest::prompt().texts().join(QString());
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), 0);   // nothing, not even the good lines
+            EXPECT_TRUE(shown.contains(c.message)) << shown.toStdString();
+            EXPECT_TRUE(shown.startsWith(QStringLiteral("KVRZaklad.cPrijatePlatby.Uhrady_Import: "))) << shown.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(shown.isEmpty()) << shown.toStdString();
+        EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), 1);
+        EXPECT_EQ(vb::CCur(Scalar(QStringLiteral("SELECT Castka FROM PrijatePlatby;"))), Kc(12.5));
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT Datum FROM PrijatePlatby;")).toDate(), QDate(2026, 11, 30));
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT PredpisID FROM PrijatePlatby;")).toInt(), 7);
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT Poznamka FROM PrijatePlatby;")).toString(),
+                  QStringLiteral("Úhrada nájmu – září, Šťastný"));
+    }
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 // from freshly loaded ones, as the passport does.
 #include "KVRZaklad/persons/tests/PersonsFixture.h"
 
-#include "KVRZaklad/passports/cVybaveniBytu.h"
+#include "KVRZaklad/units/cVybaveniBytu.h"
 #include "KVRZaklad/persons/cNajemce.h"
 #include "KVRZaklad/persons/cNajemnici.h"
 #include "KVRZaklad/persons/cPocetObyvatel.h"
@@ -12,6 +12,7 @@
 #include "KVRZaklad/prescriptions/cPredpisyPolozky.h"
 #include "KVRZaklad/rent/cNajemZakladni.h"
 #include "KVRZaklad/rent/cNajemne.h"
+#include "KVRZaklad/rent/cNajemnePolozkaItem.h"
 #include "KVRZaklad/rent/cNajemneSlevy.h"
 #include "KVRZaklad/rent/cNajemneSlozky.h"
 #include "platform/testsupport/TestHome.h"
@@ -215,6 +216,31 @@ TEST_F(RentPrescriptionTest, MonthlyPrescriptionFromTheRent)
         EXPECT_EQ(predpis->ID(), 0);
     }
     EXPECT_TRUE(kvrtest::prompt().shown().empty()) << kvrtest::prompt().texts().join(u'\n').toStdString();
+}
+
+TEST(RentPerPersonLine, AmountTimesResidentsRoundsOnceToTenths)
+{
+    const struct {
+        const char* castka;
+        float osoby;
+        const char* expected;
+    } cases[] = {
+        {"20.83", 1.5f, "31.2"},        // 31.245
+        {"33.33", 2.5f, "83.3"},        // 83.325
+        {"100", 2.5f, "250"},
+        {"40000.5", 0.1f, "4000"},      // 4000.05 to even; 0.1 as a double gave 4000.1
+        {"12.5", 0.3f, "3.8"},          // 3.75
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.castka);
+        cNajemnePolozkaItem slozka;
+        slozka.setJednotkove(true);
+        slozka.setCastka(*vb::Currency::fromText(QString::fromLatin1(c.castka)));
+        const auto line = slozka.VytvorPredpis(c.osoby);
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->Castka(), *vb::Currency::fromText(QString::fromLatin1(c.expected)));
+        EXPECT_EQ(line->CastkaJednotka(), slozka.Castka());
+    }
 }
 
 TEST_F(RentPrescriptionTest, TheBaseLineCarriesTheRecordsCodes)

@@ -1,4 +1,5 @@
 #include "platform/core/currency/Currency.h"
+#include "platform/core/currency/CurrencyMulDiv.h"
 
 #include "platform/core/vb/VbError.h"
 
@@ -223,6 +224,18 @@ Currency Currency::roundHalfAway(int digits) const
     requireDigits(digits);
     const Wide f = pow10(4 - digits);
     return fromRaw(checked(divRound(raw_, f, false) * f));
+}
+
+Currency MulDiv(Currency amount, Currency factor, qint64 divisor, int digits, Rounding rule)
+{
+    requireDigits(digits);
+    if (divisor == 0)
+        throw VbError(err::DivisionByZero);
+    const Wide step = pow10(4 - digits);
+    // raw × raw counts 10^-8 units; one division brings them to whole steps.
+    const Wide steps = divRound(Wide(amount.raw()) * factor.raw(), Wide(Currency::Scale) * divisor * step,
+                                rule == Rounding::HalfEven);
+    return Currency::fromRaw(checked(steps * step));
 }
 
 Currency Currency::abs() const

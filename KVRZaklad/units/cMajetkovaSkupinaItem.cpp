@@ -1,4 +1,4 @@
-#include "KVRZaklad/passports/cMajetkovaSkupinaItem.h"
+#include "KVRZaklad/units/cMajetkovaSkupinaItem.h"
 
 const EntityShape& cMajetkovaSkupinaItem::Shape()
 {

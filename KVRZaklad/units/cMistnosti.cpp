@@ -1,4 +1,4 @@
-#include "KVRZaklad/passports/cMistnosti.h"
+#include "KVRZaklad/units/cMistnosti.h"
 
 #include "KVRZaklad/core/modMain.h"
 #include "platform/core/vb/VbError.h"

@@ -1,4 +1,4 @@
-#include "KVRZaklad/passports/cMajetkoveSkupinyItem.h"
+#include "KVRZaklad/units/cMajetkoveSkupinyItem.h"
 
 const EntityShape& cMajetkoveSkupinyItem::Shape()
 {

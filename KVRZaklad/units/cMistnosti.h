@@ -2,7 +2,7 @@
 // The rooms of one unit in the order they were added (after a load: by Poradi), with the
 // unit's area totals as of the last VypoctiPlochyBytu.
 #include "KVRZaklad/core/entity/cEntityCollection.h"
-#include "KVRZaklad/passports/cMistnostiItem.h"
+#include "KVRZaklad/units/cMistnostiItem.h"
 
 #include <array>
 

@@ -1,12 +1,12 @@
 // The technical records of a flat: one fixture flat made, saved, reloaded and changed through
 // its collections as the flat card and its windows do; the room totals; the equipment rent.
 #include "KVRZaklad/passports/tests/PassportFixture.h"
-#include "KVRZaklad/passports/tests/UnitRecordEvents.h"
+#include "KVRZaklad/units/tests/UnitRecordEvents.h"
 
-#include "KVRZaklad/passports/cKategorie.h"
-#include "KVRZaklad/passports/cMajetkovaSkupina.h"
-#include "KVRZaklad/passports/cMistnosti.h"
-#include "KVRZaklad/passports/cVybaveniBytu.h"
+#include "KVRZaklad/units/cKategorie.h"
+#include "KVRZaklad/units/cMajetkovaSkupina.h"
+#include "KVRZaklad/units/cMistnosti.h"
+#include "KVRZaklad/units/cVybaveniBytu.h"
 #include "platform/core/vb/VbVariant.h"
 #include "platform/testsupport/TestHome.h"
 
@@ -287,6 +287,11 @@ TEST(EquipmentRentTest, RentOfOnePieceFollowsTheWriteOff)
         {"date as text", 2400, 12.5f, 4, bought, QStringLiteral("16.5.2018"), 5},
         {"negative wear ends before the purchase", 2400, -50.0f, 3, bought, bought, 5},
         {"too small a wear fails", 2400, 0.001f, 4, bought, QDate(2011, 1, 1), 0},
+        // Halves of a haléř that doubles computed as 0.0049999…: rounded up.
+        {"96.48 at 12.5 % is 1.005", 96.48, 12.5f, 4, bought, QDate(2011, 1, 1), 1.01},
+        {"9.12 at 12.5 % is 0.095", 9.12, 12.5f, 4, bought, QDate(2011, 1, 1), 0.10},
+        {"8.70 at 20 % is 0.145", 8.70, 20.0f, 4, bought, QDate(2011, 1, 1), 0.15},
+        {"50 at 6.6 % (not exact as a Single) is 0.275", 50, 6.6f, 4, bought, QDate(2011, 1, 1), 0.28},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -366,6 +371,38 @@ TEST(EquipmentRentTest, RentOfAPeriodRecomputesForItsLastDay)
     }
     cVybaveniBytu prazdne;
     EXPECT_EQ(prazdne.GetValid(QString(), true), vb::Currency());
+}
+
+TEST(EquipmentRentTest, FractionalPiecesLoseNoHaler)
+{
+    // The rent of a piece at 10 % wear times the pieces, rounded half up to haléře.
+    const struct {
+        double cena;
+        float pocet;
+        double expected;
+    } cases[] = {
+        {2499.60, 1.5f, 31.25},   // 20.83 × 1.5 = 31.245; in doubles 31.24
+        {2499.60, 2.5f, 52.08},   // 52.075
+        {2499.60, 0.5f, 10.42},   // 10.415
+        {2499.60, 3.0f, 62.49},
+        {2499.60, 0.1f, 2.08},    // 2.083
+        {3999.60, 2.5f, 83.33},   // 33.33 × 2.5 = 83.325; in doubles 83.32
+        {1482.00, 1.5f, 18.53},   // 12.35 × 1.5 = 18.525; in doubles 18.52
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.cena << " x " << c.pocet);
+        cVybaveniBytu vybaveni;
+        auto item = vybaveni.CreateItem();
+        item->setPocet(c.pocet);
+        item->setPorCena(vb::Currency::fromDouble(c.cena));
+        item->setOpotrebeni(10.0f);
+        item->setTypVybaveni(4);
+        item->setPorizeni(QDate(2020, 1, 1));
+        item->setNajemne(vb::Currency(1000));
+        item->setPlatiOd(QDate(2020, 1, 1));
+        vybaveni.Add(item, item->Key());
+        EXPECT_EQ(vybaveni.GetValid(QStringLiteral("202406"), true), vb::Currency::fromDouble(c.expected));
+    }
 }
 
 TEST(EquipmentRentTest, CaptionCountsEveryItemAndSumsTodaysRent)

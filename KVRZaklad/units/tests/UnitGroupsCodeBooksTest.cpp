@@ -1,13 +1,13 @@
 // The flat category and the property group of a unit over time, and the code books of
 // property groups, room-position factors and construction types.
 #include "KVRZaklad/passports/tests/PassportFixture.h"
-#include "KVRZaklad/passports/tests/UnitRecordEvents.h"
+#include "KVRZaklad/units/tests/UnitRecordEvents.h"
 
-#include "KVRZaklad/passports/cKategorie.h"
-#include "KVRZaklad/passports/cKonstrukceTypy.h"
-#include "KVRZaklad/passports/cMajetkovaSkupina.h"
-#include "KVRZaklad/passports/cMajetkoveSkupiny.h"
-#include "KVRZaklad/passports/cVlivPolohyMistnosti.h"
+#include "KVRZaklad/units/cKategorie.h"
+#include "KVRZaklad/units/cKonstrukceTypy.h"
+#include "KVRZaklad/units/cMajetkovaSkupina.h"
+#include "KVRZaklad/units/cMajetkoveSkupiny.h"
+#include "KVRZaklad/units/cVlivPolohyMistnosti.h"
 #include "platform/core/vb/VbFormat.h"
 #include "platform/core/vb/VbVariant.h"
 #include "platform/testsupport/TestHome.h"

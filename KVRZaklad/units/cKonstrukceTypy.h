@@ -2,7 +2,7 @@
 // The construction types of one object kind: its groups, then the types of each group. The
 // open agenda keeps one shared collection per kind.
 #include "KVRZaklad/core/entity/cEntityCollection.h"
-#include "KVRZaklad/passports/cKonstrukceTypyItem.h"
+#include "KVRZaklad/units/cKonstrukceTypyItem.h"
 
 class cKonstrukceTypy : public cEntityCollection<cKonstrukceTypyItem> {
 public:

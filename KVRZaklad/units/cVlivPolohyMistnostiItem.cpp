@@ -1,4 +1,4 @@
-#include "KVRZaklad/passports/cVlivPolohyMistnostiItem.h"
+#include "KVRZaklad/units/cVlivPolohyMistnostiItem.h"
 
 const EntityShape& cVlivPolohyMistnostiItem::Shape()
 {

@@ -1,8 +1,8 @@
-#include "KVRZaklad/passports/cVybaveniBytuItem.h"
+#include "KVRZaklad/units/cVybaveniBytuItem.h"
 
-#include "KVRZaklad/core/cUtils.h"
 #include "KVRZaklad/core/entity/UnitCollection.h"
 #include "KVRZaklad/core/modMain.h"
+#include "platform/core/currency/CurrencyMulDiv.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbError.h"
 #include "platform/core/vb/VbVariant.h"
@@ -99,7 +99,7 @@ vb::Currency cVybaveniBytuItem::VypoctiNajemne(const std::optional<QVariant>& pP
             return NajemnePoOdepsani(typ);
         if (typ > 7)
             return vb::Currency();
-        const double mesicne = cena.toDouble() * double(opotrebeni) / 1200.0;
-        return vb::CCur(modMain::Utils().Round(mesicne, 2));
+        // The monthly share of the yearly wear in percent.
+        return vb::MulDiv(cena, vb::Factor(opotrebeni), 1200, 2, vb::Rounding::HalfAway);
     });
 }

@@ -1,4 +1,4 @@
-#include "KVRZaklad/passports/cMistnostiItem.h"
+#include "KVRZaklad/units/cMistnostiItem.h"
 
 const EntityShape& cMistnostiItem::Shape()
 {

@@ -1,4 +1,4 @@
-#include "KVRZaklad/passports/cKonstrukceTypy.h"
+#include "KVRZaklad/units/cKonstrukceTypy.h"
 
 #include "KVRZaklad/core/cUtils.h"
 #include "KVRZaklad/core/modMain.h"

@@ -2,7 +2,7 @@
 // The code book of the main property groups: the whole table, shared by the windows of the
 // open agenda, and offered in drop-down lists.
 #include "KVRZaklad/core/entity/CodeBookCollection.h"
-#include "KVRZaklad/passports/cMajetkoveSkupinyItem.h"
+#include "KVRZaklad/units/cMajetkoveSkupinyItem.h"
 
 class QComboBox;
 

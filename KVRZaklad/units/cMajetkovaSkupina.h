@@ -3,7 +3,7 @@
 // into the passport node.
 #include "KVRZaklad/core/entity/cTimeBoundedCollection.h"
 #include "KVRZaklad/core/entity/UnitCollection.h"
-#include "KVRZaklad/passports/cMajetkovaSkupinaItem.h"
+#include "KVRZaklad/units/cMajetkovaSkupinaItem.h"
 
 class cMajetkovaSkupina : public UnitCollection<cTimeBoundedCollection<cMajetkovaSkupinaItem>> {
 public:

@@ -1,4 +1,4 @@
-#include "KVRZaklad/passports/cMajetkovaSkupina.h"
+#include "KVRZaklad/units/cMajetkovaSkupina.h"
 
 QString cMajetkovaSkupina::ActiveKodItem() const
 {

@@ -1,4 +1,4 @@
-#include "KVRZaklad/passports/cKategorieItem.h"
+#include "KVRZaklad/units/cKategorieItem.h"
 
 #include "KVRZaklad/core/entity/UnitCollection.h"
 

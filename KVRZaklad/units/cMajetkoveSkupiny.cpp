@@ -1,4 +1,4 @@
-#include "KVRZaklad/passports/cMajetkoveSkupiny.h"
+#include "KVRZaklad/units/cMajetkoveSkupiny.h"
 
 #include "KVRZaklad/core/modMain.h"
 

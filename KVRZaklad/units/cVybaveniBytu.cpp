@@ -1,7 +1,7 @@
-#include "KVRZaklad/passports/cVybaveniBytu.h"
+#include "KVRZaklad/units/cVybaveniBytu.h"
 
-#include "KVRZaklad/core/cUtils.h"
 #include "KVRZaklad/core/modMain.h"
+#include "platform/core/currency/CurrencyMulDiv.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbDate.h"
 #include "platform/core/vb/VbFormat.h"
@@ -42,8 +42,7 @@ vb::Currency cVybaveniBytu::Charged(const cVybaveniBytuItem& item, const QString
     if (!Prepocitat)
         return item.Najemne();
     const vb::Currency kus = item.VypoctiNajemne(std::nullopt, std::nullopt, std::nullopt, std::nullopt, LastDay(obdobi));
-    const vb::Currency prepocteno =
-        vb::CCur(modMain::Utils().Round(kus.toDouble() * double(item.Pocet()), 2));
+    const vb::Currency prepocteno = vb::MulDiv(kus, vb::Factor(item.Pocet()), 1, 2, vb::Rounding::HalfAway);
     // An own value (recomputed 0) or a rent that the recomputation would raise stays as entered.
     if (prepocteno != vb::Currency() && prepocteno <= item.Najemne())
         return prepocteno;

@@ -1,4 +1,4 @@
-#include "KVRZaklad/passports/cKonstrukceTypyItem.h"
+#include "KVRZaklad/units/cKonstrukceTypyItem.h"
 
 const EntityShape& cKonstrukceTypyItem::Shape()
 {

@@ -3,7 +3,7 @@
 // Several pieces may be charged at once: nothing ends older items.
 #include "KVRZaklad/core/entity/cTimeBoundedCollection.h"
 #include "KVRZaklad/core/entity/UnitCollection.h"
-#include "KVRZaklad/passports/cVybaveniBytuItem.h"
+#include "KVRZaklad/units/cVybaveniBytuItem.h"
 #include "platform/core/currency/Currency.h"
 
 class cVybaveniBytu : public UnitCollection<cTimeBoundedCollection<cVybaveniBytuItem>> {
