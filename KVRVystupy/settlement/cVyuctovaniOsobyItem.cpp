@@ -12,7 +12,7 @@ const EntityShape& cVyuctovaniOsobyItem::Shape()
         .CollectionClass = QStringLiteral("cVyuctovaniOsoby"),
         .Table = QStringLiteral("VyuctovaniOsoby"),
         .ParentColumn = Col::Vyuctovani,
-        .Columns = {Strict(Col::Polozka, EntityType::Long),
+        .Columns = QList<EntityColumn>{Strict(Col::Polozka, EntityType::Long),
                     Strict(Col::Pasport, EntityType::Long),
                     EntityColumn(Col::ObdobiOd, EntityType::Text),
                     EntityColumn(Col::ObdobiDo, EntityType::Text),
@@ -22,16 +22,8 @@ const EntityShape& cVyuctovaniOsobyItem::Shape()
                     Money(Col::Predepsano),
                     SingleOrZero(Col::Mereno),
                     Money(Col::NaJednotku),
-                    EntityColumn(Col::Merna_jednotka, EntityType::TextNull),
-                    Strict(Col::Mnozstvi_vody, EntityType::Single),
-                    Strict(Col::Podlahova_plocha, EntityType::Single),
-                    Strict(Col::Zapocitatelna_plocha, EntityType::Single),
-                    Strict(Col::Prumerny_pocet_osob, EntityType::Single),
-                    Strict(Col::Zakladni_slozka, EntityType::Currency),
-                    Strict(Col::Spotrebni_slozka, EntityType::Currency),
-                    Strict(Col::Naklady_teplo, EntityType::Currency),
-                    Strict(Col::Naklady_voda, EntityType::Currency),
-                    Strict(Col::ProvedenOdecet, EntityType::Boolean)},
+                    EntityColumn(Col::Merna_jednotka, EntityType::TextNull)}
+            + UnitColumns() + QList<EntityColumn>{Strict(Col::ProvedenOdecet, EntityType::Boolean)},
         .LoadSQL = [](int vyuctovani) {
             return QStringLiteral("SELECT VyuctovaniOsoby.* FROM VyuctovaniOsoby WHERE ((Vyuctovani)=%1) ORDER BY Poradi;")
                 .arg(vyuctovani);

@@ -1,13 +1,13 @@
 #pragma once
 // One per-tenant statement row (a row of VyuctovaniOsoby): the part of a settlement item's
 // cost and advances that falls on one tenant for one run of months.
-#include "KVRVystupy/settlement/cSettlementItem.h"
+#include "KVRVystupy/settlement/cSettlementUnitItem.h"
 
 #include <memory>
 
-class cVyuctovaniOsobyItem : public cSettlementItem {
+class cVyuctovaniOsobyItem : public cSettlementUnitItem {
 public:
-    struct Col {
+    struct Col : UnitCol {
         static inline const QString Vyuctovani = QStringLiteral("Vyuctovani");
         static inline const QString Polozka = QStringLiteral("Polozka");
         static inline const QString Pasport = QStringLiteral("Pasport");
@@ -20,17 +20,9 @@ public:
         static inline const QString Mereno = QStringLiteral("Mereno");
         static inline const QString NaJednotku = QStringLiteral("NaJednotku");
         static inline const QString Merna_jednotka = QStringLiteral("Merna_jednotka");
-        static inline const QString Mnozstvi_vody = QStringLiteral("Mnozstvi_vody");
-        static inline const QString Podlahova_plocha = QStringLiteral("Podlahova_plocha");
-        static inline const QString Zapocitatelna_plocha = QStringLiteral("Zapocitatelna_plocha");
-        static inline const QString Prumerny_pocet_osob = QStringLiteral("Prumerny_pocet_osob");
-        static inline const QString Zakladni_slozka = QStringLiteral("Zakladni_slozka");
-        static inline const QString Spotrebni_slozka = QStringLiteral("Spotrebni_slozka");
-        static inline const QString Naklady_teplo = QStringLiteral("Naklady_teplo");
-        static inline const QString Naklady_voda = QStringLiteral("Naklady_voda");
         static inline const QString ProvedenOdecet = QStringLiteral("ProvedenOdecet");
     };
-    cVyuctovaniOsobyItem() : cSettlementItem(Shape()) { }
+    cVyuctovaniOsobyItem() : cSettlementUnitItem(Shape()) { }
     static const EntityShape& Shape();
 
     int Vyuctovani() const { return ParentID(); }
@@ -57,22 +49,6 @@ public:
     void setMereno(float value) { SetSingle(Col::Mereno, value); }
     QString Merna_jednotka() const { return Text(Col::Merna_jednotka); }
     void setMerna_jednotka(const QString& value) { SetValue(Col::Merna_jednotka, value); }
-    float Mnozstvi_vody() const { return Single(Col::Mnozstvi_vody); }
-    void setMnozstvi_vody(float value) { SetSingle(Col::Mnozstvi_vody, value); }
-    float Podlahova_plocha() const { return Single(Col::Podlahova_plocha); }
-    void setPodlahova_plocha(float value) { SetSingle(Col::Podlahova_plocha, value); }
-    float Zapocitatelna_plocha() const { return Single(Col::Zapocitatelna_plocha); }
-    void setZapocitatelna_plocha(float value) { SetSingle(Col::Zapocitatelna_plocha, value); }
-    float Prumerny_pocet_osob() const { return Single(Col::Prumerny_pocet_osob); }
-    void setPrumerny_pocet_osob(float value) { SetSingle(Col::Prumerny_pocet_osob, value); }
-    vb::Currency Zakladni_slozka() const { return Amount(Col::Zakladni_slozka); }
-    void setZakladni_slozka(vb::Currency value) { SetAmount(Col::Zakladni_slozka, value); }
-    vb::Currency Spotrebni_slozka() const { return Amount(Col::Spotrebni_slozka); }
-    void setSpotrebni_slozka(vb::Currency value) { SetAmount(Col::Spotrebni_slozka, value); }
-    vb::Currency Naklady_teplo() const { return Amount(Col::Naklady_teplo); }
-    void setNaklady_teplo(vb::Currency value) { SetAmount(Col::Naklady_teplo, value); }
-    vb::Currency Naklady_voda() const { return Amount(Col::Naklady_voda); }
-    void setNaklady_voda(vb::Currency value) { SetAmount(Col::Naklady_voda, value); }
     bool ProvedenOdecet() const { return Bool(Col::ProvedenOdecet); }
     void setProvedenOdecet(bool value) { SetValue(Col::ProvedenOdecet, value); }
     // The months the split added into the row; never stored.

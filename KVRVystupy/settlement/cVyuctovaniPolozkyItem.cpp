@@ -8,7 +8,7 @@ using namespace SettlementColumns;
 using Col = cVyuctovaniPolozkyItem::Col;
 
 cVyuctovaniPolozkyItem::cVyuctovaniPolozkyItem()
-    : cSettlementItem(Shape())
+    : cSettlementUnitItem(Shape())
     , m_Obdobi(std::make_unique<cVyuctovaniPolozkyObdobi>())
     , m_Meridla(std::make_unique<cVyuctovaniMeridla>())
 {
@@ -27,7 +27,7 @@ const EntityShape& cVyuctovaniPolozkyItem::Shape()
         .CollectionClass = QStringLiteral("cVyuctovaniPolozky"),
         .Table = QStringLiteral("VyuctovaniPolozky"),
         .ParentColumn = Col::Vyuctovani,
-        .Columns = {Strict(Col::Pasport, EntityType::Long, true),
+        .Columns = QList<EntityColumn>{Strict(Col::Pasport, EntityType::Long, true),
                     Strict(Col::Poradi, EntityType::Long, true),
                     Money(Col::Predepsano),
                     Money(Col::Naklady),
@@ -37,15 +37,7 @@ const EntityShape& cVyuctovaniPolozkyItem::Shape()
                     EntityColumn(Col::Poznamka, EntityType::TextNull),
                     Strict(Col::VynechatVypocet, EntityType::Boolean),
                     EntityColumn(Col::Merna_jednotka, EntityType::TextNull),
-                    Strict(Col::Zmena_najemce, EntityType::Boolean),
-                    Strict(Col::Mnozstvi_vody, EntityType::Single),
-                    Strict(Col::Podlahova_plocha, EntityType::Single),
-                    Strict(Col::Zapocitatelna_plocha, EntityType::Single),
-                    Strict(Col::Prumerny_pocet_osob, EntityType::Single),
-                    Strict(Col::Zakladni_slozka, EntityType::Currency),
-                    Strict(Col::Spotrebni_slozka, EntityType::Currency),
-                    Strict(Col::Naklady_teplo, EntityType::Currency),
-                    Strict(Col::Naklady_voda, EntityType::Currency)},
+                    Strict(Col::Zmena_najemce, EntityType::Boolean)} + UnitColumns(),
         .LoadSQL = [](int vyuctovani) {
             return QStringLiteral("SELECT VyuctovaniPolozky.* FROM VyuctovaniPolozky WHERE ((Vyuctovani)=%1) "
                                   "ORDER BY Poradi;").arg(vyuctovani);
@@ -69,7 +61,7 @@ const EntityShape& cVyuctovaniPolozkyItem::Shape()
 QString cVyuctovaniPolozkyItem::Key() const
 {
     if (m_Key.isEmpty())
-        m_Key = ID() != 0 ? QStringLiteral("ID") + QString::number(ID()) : cSettlementItem::Key();
+        m_Key = ID() != 0 ? QStringLiteral("ID") + QString::number(ID()) : cSettlementUnitItem::Key();
     return m_Key;
 }
 

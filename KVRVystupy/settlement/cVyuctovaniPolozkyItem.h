@@ -1,16 +1,16 @@
 #pragma once
 // One item of a settlement (a row of VyuctovaniPolozky): what the settled service comes to for
 // one flat or space, with the item's months and the meter readings it used.
-#include "KVRVystupy/settlement/cSettlementItem.h"
+#include "KVRVystupy/settlement/cSettlementUnitItem.h"
 
 #include <memory>
 
 class cVyuctovaniMeridla;
 class cVyuctovaniPolozkyObdobi;
 
-class cVyuctovaniPolozkyItem : public cSettlementItem {
+class cVyuctovaniPolozkyItem : public cSettlementUnitItem {
 public:
-    struct Col {
+    struct Col : UnitCol {
         static inline const QString Vyuctovani = QStringLiteral("Vyuctovani");
         static inline const QString Pasport = QStringLiteral("Pasport");
         static inline const QString Poradi = QStringLiteral("Poradi");
@@ -23,14 +23,6 @@ public:
         static inline const QString VynechatVypocet = QStringLiteral("VynechatVypocet");
         static inline const QString Merna_jednotka = QStringLiteral("Merna_jednotka");
         static inline const QString Zmena_najemce = QStringLiteral("Zmena_najemce");
-        static inline const QString Mnozstvi_vody = QStringLiteral("Mnozstvi_vody");
-        static inline const QString Podlahova_plocha = QStringLiteral("Podlahova_plocha");
-        static inline const QString Zapocitatelna_plocha = QStringLiteral("Zapocitatelna_plocha");
-        static inline const QString Prumerny_pocet_osob = QStringLiteral("Prumerny_pocet_osob");
-        static inline const QString Zakladni_slozka = QStringLiteral("Zakladni_slozka");
-        static inline const QString Spotrebni_slozka = QStringLiteral("Spotrebni_slozka");
-        static inline const QString Naklady_teplo = QStringLiteral("Naklady_teplo");
-        static inline const QString Naklady_voda = QStringLiteral("Naklady_voda");
     };
     cVyuctovaniPolozkyItem();
     ~cVyuctovaniPolozkyItem() override;
@@ -71,22 +63,6 @@ public:
     void setMerna_jednotka(const QString& value);
     bool Zmena_najemce() const { return Bool(Col::Zmena_najemce); }
     void setZmena_najemce(bool value) { SetValue(Col::Zmena_najemce, value); }
-    float Mnozstvi_vody() const { return Single(Col::Mnozstvi_vody); }
-    void setMnozstvi_vody(float value) { SetSingle(Col::Mnozstvi_vody, value); }
-    float Podlahova_plocha() const { return Single(Col::Podlahova_plocha); }
-    void setPodlahova_plocha(float value) { SetSingle(Col::Podlahova_plocha, value); }
-    float Zapocitatelna_plocha() const { return Single(Col::Zapocitatelna_plocha); }
-    void setZapocitatelna_plocha(float value) { SetSingle(Col::Zapocitatelna_plocha, value); }
-    float Prumerny_pocet_osob() const { return Single(Col::Prumerny_pocet_osob); }
-    void setPrumerny_pocet_osob(float value) { SetSingle(Col::Prumerny_pocet_osob, value); }
-    vb::Currency Zakladni_slozka() const { return Amount(Col::Zakladni_slozka); }
-    void setZakladni_slozka(vb::Currency value) { SetAmount(Col::Zakladni_slozka, value); }
-    vb::Currency Spotrebni_slozka() const { return Amount(Col::Spotrebni_slozka); }
-    void setSpotrebni_slozka(vb::Currency value) { SetAmount(Col::Spotrebni_slozka, value); }
-    vb::Currency Naklady_teplo() const { return Amount(Col::Naklady_teplo); }
-    void setNaklady_teplo(vb::Currency value) { SetAmount(Col::Naklady_teplo, value); }
-    vb::Currency Naklady_voda() const { return Amount(Col::Naklady_voda); }
-    void setNaklady_voda(vb::Currency value) { SetAmount(Col::Naklady_voda, value); }
 
     cVyuctovaniPolozkyObdobi& Obdobi() const { return *m_Obdobi; }
     cVyuctovaniMeridla& Meridla() const { return *m_Meridla; }
