@@ -269,3 +269,93 @@ TEST_F(BulkInsertTest, AMonthKnowsTheFirstAndLastDayOfItsPeriod)
     EXPECT_TRUE(month->VynechatVypocet());
     EXPECT_EQ(month->Poznamka(), QStringLiteral("služba není předepsána"));
 }
+
+namespace {
+
+// The readings of an item with the reload of the closing rows: the item's rows after every bulk write.
+class cAlwaysReloaded : public cSettlementCollection<cVyuctovaniMeridlaItem> {
+public:
+    cAlwaysReloaded() : cSettlementCollection({.Reload = enmQuickReload::Always}) { }
+    using cSettlementCollectionBase::QuickInsert;
+};
+
+} // namespace
+
+TEST_F(BulkInsertTest, ACollectionThatAlwaysReloadsReadsItsParentsRowsAfterEveryBulkWrite)
+{
+    cAlwaysReloaded readings;
+    readings.setConnection(connection);
+    readings.setParentID(item->ID());
+    int loads = 0;
+    readings.DataLoad.Connect([&] { ++loads; });
+    const ReadingPtr reading = NewReading(QStringLiteral("M1"));
+    readings.Add(reading, reading->Key());
+    readings.QuickInsert();
+    EXPECT_EQ(loads, 1);
+    ASSERT_EQ(readings.Count(), 1);
+    EXPECT_NE(readings.Item(1), reading);
+    readings.QuickInsert();
+    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(Count(QStringLiteral("VyuctovaniMeridla")), 1);
+}
+
+TEST_F(BulkInsertTest, MonthsAndReadingsSurviveABulkWriteAndAReloadUnchanged)
+{
+    const MonthPtr month = NewMonth(QStringLiteral("202603"));
+    month->setNajemce(89);
+    month->setNaklady(vb::Currency::fromDouble(100.1234));
+    month->setPredepsano(vb::Currency::fromDouble(150));
+    month->setMereno(2.5f);
+    month->setNaJednotku(vb::Currency::fromDouble(93.8));
+    month->setPoznamka(QString());
+    month->setVynechatVypocet(false);
+    month->setMerna_jednotka(QStringLiteral("os."));
+    month->setPocet_osob(3.0f);
+    month->setMnozstvi_vody(1.25f);
+    month->setProvedenOdecet(true);
+    item->Obdobi().Add(month, month->Key());
+    const ReadingPtr reading = NewReading(QStringLiteral("V-1"));
+    reading->setPopis(QStringLiteral("Vodoměr"));
+    reading->setPocatecni_stav(12.5f);
+    reading->setKonecny_stav(64.3f);
+    reading->setSpotreba(51.8f);
+    reading->setObdobi(QStringLiteral("202603"));
+    reading->setOsoba(4);
+    item->Meridla().Add(reading, reading->Key());
+    item->Obdobi().QuickInsert();
+    item->Meridla().QuickInsert();
+
+    cVyuctovaniPolozkyObdobi months;
+    months.setConnection(connection);
+    ASSERT_TRUE(months.LoadData(item->ID()));
+    ASSERT_EQ(months.Count(), 1);
+    const auto m = months.Item(1);
+    EXPECT_EQ(m->RowGUID(), month->RowGUID());
+    EXPECT_EQ(m->Polozka(), item->ID());
+    EXPECT_EQ(m->Obdobi(), QStringLiteral("202603"));
+    EXPECT_EQ(m->Najemce(), 89);
+    EXPECT_EQ(m->Naklady(), month->Naklady());
+    EXPECT_EQ(m->Predepsano(), month->Predepsano());
+    EXPECT_EQ(m->Mereno(), 2.5f);
+    EXPECT_EQ(m->NaJednotku(), month->NaJednotku());
+    EXPECT_EQ(m->Poznamka(), QString());
+    EXPECT_FALSE(m->VynechatVypocet());
+    EXPECT_EQ(m->Merna_jednotka(), QStringLiteral("os."));
+    EXPECT_EQ(m->Pocet_osob(), 3.0f);
+    EXPECT_EQ(m->Mnozstvi_vody(), 1.25f);
+    EXPECT_TRUE(m->ProvedenOdecet());
+    EXPECT_EQ(Count(QStringLiteral("VyuctovaniPolozkyObdobi"), QStringLiteral("Poznamka Is Null")), 1);
+
+    cVyuctovaniMeridla readings;
+    readings.setConnection(connection);
+    ASSERT_TRUE(readings.LoadData(item->ID()));
+    ASSERT_EQ(readings.Count(), 1);
+    const auto r = readings.Item(1);
+    EXPECT_EQ(r->Vyrobni_cislo(), QStringLiteral("V-1"));
+    EXPECT_EQ(r->Popis(), QStringLiteral("Vodoměr"));
+    EXPECT_EQ(r->Pocatecni_stav(), 12.5f);
+    EXPECT_EQ(r->Konecny_stav(), 64.3f);
+    EXPECT_EQ(r->Spotreba(), 51.8f);
+    EXPECT_EQ(r->Obdobi(), QStringLiteral("202603"));
+    EXPECT_EQ(r->Osoba(), 4);
+}

@@ -2,7 +2,8 @@
 // a year (500 items, 6,000 months, 1,000 meter readings, 12 month coefficients and 600
 // per-tenant rows) in one transaction through the settlement record classes, as the
 // settlement windows store a new settlement. Prints the time of each part and the total;
-// the data file and the log go to a temporary folder.
+// the data file and the log go to a temporary folder. `bench_settlement [FILE]` starts from a
+// copy of FILE instead of the template data file (to compare a changed schema).
 #include "KVRVystupy/settlement/cVyuctovaniMeridla.h"
 #include "KVRVystupy/settlement/cVyuctovaniOsoby.h"
 #include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
@@ -107,7 +108,8 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     qputenv("KVR_HOME", home.path().toUtf8());
     const QString path = home.filePath(QStringLiteral("KVR.MDB"));
-    if (!QFile::copy(QStringLiteral(KVR_TEMPLATE_FILE), path))
+    const QString source = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(KVR_TEMPLATE_FILE);
+    if (!QFile::copy(source, path))
         return 1;
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     auto connection = std::make_shared<cConnection>();
