@@ -12,6 +12,9 @@ struct LibraryState {
     std::shared_ptr<kvrlog::cErrObject> errObject;
     kvrlog::ComponentLog log{QStringLiteral("KVRZaklad"), QString::fromLatin1(kvrlog::ProgramLogFile)};
     std::unique_ptr<cUtils> utils;
+    // Set while a ReportingAs lives.
+    const kvrlog::ComponentLog* reportLog = nullptr;
+    std::shared_ptr<kvrlog::cErrObject> reportErrObject;
 };
 
 LibraryState& state()
@@ -44,7 +47,7 @@ bool IsDebugMode()
 std::shared_ptr<kvrlog::cErrObject> ErrObject()
 {
     Started();
-    return state().errObject;
+    return state().reportErrObject ? state().reportErrObject : state().errObject;
 }
 
 void ReleaseErrObject()
@@ -55,7 +58,7 @@ void ReleaseErrObject()
 const kvrlog::ComponentLog& Log()
 {
     Started();
-    return state().log;
+    return state().reportLog ? *state().reportLog : state().log;
 }
 
 void WriteLog(const QString& Message, bool ShowMessage, int Buttons)
@@ -71,6 +74,20 @@ QVariant Nz(const QVariant& Value)
 QVariant Nz(const QVariant& Value, const QVariant& Default)
 {
     return vb::isNull(Value) ? Default : Value;
+}
+
+ReportingAs::ReportingAs(const kvrlog::ComponentLog& log, std::shared_ptr<kvrlog::cErrObject> errObject)
+    : m_Log(state().reportLog)
+    , m_ErrObject(state().reportErrObject)
+{
+    state().reportLog = &log;
+    state().reportErrObject = std::move(errObject);
+}
+
+ReportingAs::~ReportingAs()
+{
+    state().reportLog = m_Log;
+    state().reportErrObject = std::move(m_ErrObject);
 }
 
 cUtils& Utils()

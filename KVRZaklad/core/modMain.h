@@ -29,6 +29,21 @@ void WriteLog(const QString& Message, bool ShowMessage, int Buttons);
 QVariant Nz(const QVariant& Value);
 QVariant Nz(const QVariant& Value, const QVariant& Default);
 
+// While one lives on a thread, the library's traps (those of the entity classes included)
+// report through another component's log and error object: a library built on these classes
+// names its own failures in its own log.
+class ReportingAs {
+public:
+    ReportingAs(const kvrlog::ComponentLog& log, std::shared_ptr<kvrlog::cErrObject> errObject);
+    ~ReportingAs();
+    ReportingAs(const ReportingAs&) = delete;
+    ReportingAs& operator=(const ReportingAs&) = delete;
+
+private:
+    const kvrlog::ComponentLog* m_Log;
+    std::shared_ptr<kvrlog::cErrObject> m_ErrObject;
+};
+
 // The library's shared utility object, made on first use.
 cUtils& Utils();
 

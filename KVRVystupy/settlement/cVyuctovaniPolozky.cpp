@@ -1,0 +1,85 @@
+#include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
+
+#include "KVRVystupy/settlement/cVyuctovaniPolozkyObdobi.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbError.h"
+#include "platform/core/vb/VbVariant.h"
+
+namespace {
+
+float AddSingle(float sum, const QVariant& value)
+{
+    return float(double(sum) + double(vb::CSng(value)));
+}
+
+} // namespace
+
+cVyuctovaniPolozky::cVyuctovaniPolozky()
+    : cSettlementCollection({.RaisesItemSaved = true})
+{
+}
+
+void cVyuctovaniPolozky::setMerna_jednotka(const QString& value)
+{
+    for (const ItemPtr& item : Items())
+        Typed(item)->setMerna_jednotka(value);
+}
+
+void cVyuctovaniPolozky::setNaJednotku(vb::Currency value)
+{
+    for (const ItemPtr& item : Items())
+        Typed(item)->setNaJednotku(value);
+}
+
+bool cVyuctovaniPolozky::LoadData(int VyuctovaniID, bool LoadObdobi)
+{
+    m_LoadObdobi = LoadObdobi;
+    return cSettlementCollectionBase::LoadData(VyuctovaniID);
+}
+
+void cVyuctovaniPolozky::RowRead(cSettlementItem& Item)
+{
+    auto& item = static_cast<cVyuctovaniPolozkyItem&>(Item);
+    item.Obdobi().setConnection(Connection());
+    if (m_LoadObdobi)
+        item.Obdobi().LoadData(item.ID());
+}
+
+cVyuctovaniPolozky::TypedPtr cVyuctovaniPolozky::FindPasport(int Pasport) const
+{
+    for (const ItemPtr& item : Items()) {
+        if (Typed(item)->Pasport() == Pasport)
+            return Typed(item);
+    }
+    return nullptr;
+}
+
+float cVyuctovaniPolozky::SumMereno() const
+{
+    float sum = 0.0f;
+    for (const ItemPtr& item : Items()) {
+        const auto polozka = Typed(item);
+        if (polozka->VynechatVypocet())
+            continue;
+        const QVariant mereno = polozka->Mereno();
+        if (vb::isNull(mereno))
+            throw vb::VbError(vb::err::InvalidUseOfNull);
+        sum = AddSingle(sum, vb::isEmpty(mereno) ? QVariant(0) : mereno);
+    }
+    return sum;
+}
+
+void cVyuctovaniPolozky::SumHodnoty(vb::Currency& Predepsano, vb::Currency& Naklady, vb::Currency& Zaplaceno,
+                                    float& Mereno) const
+{
+    Predepsano = Naklady = Zaplaceno = vb::Currency();
+    Mereno = 0.0f;
+    for (const ItemPtr& item : Items()) {
+        const auto polozka = Typed(item);
+        Predepsano += polozka->Predepsano();
+        Naklady += polozka->Naklady();
+        Zaplaceno += polozka->Zaplaceno();
+        const QVariant mereno = polozka->Mereno();
+        Mereno = AddSingle(Mereno, vb::isNullOrEmpty(mereno) ? QVariant(0) : mereno);
+    }
+}

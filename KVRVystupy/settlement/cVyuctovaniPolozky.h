@@ -1,0 +1,31 @@
+#pragma once
+// The items of one settlement, one per flat or space, in the order of Poradi once read.
+#include "KVRVystupy/settlement/cSettlementCollection.h"
+#include "KVRVystupy/settlement/cVyuctovaniPolozkyItem.h"
+
+class cVyuctovaniPolozky : public cSettlementCollection<cVyuctovaniPolozkyItem> {
+public:
+    cVyuctovaniPolozky();
+
+    int Vyuctovani() const { return ParentID(); }
+    void setVyuctovani(int value) { setParentOfAll(value); }
+    void setMerna_jednotka(const QString& value);
+    void setNaJednotku(vb::Currency value);
+
+    // LoadObdobi: each item's months are read right after the item.
+    bool LoadData(int VyuctovaniID = 0, bool LoadObdobi = false);
+    // The first item of that unit; null when none.
+    TypedPtr FindPasport(int Pasport) const;
+    void ChangeItem(const ItemPtr& Item) { ItemChanged.Raise(Item); }
+    // The measured total of the items computed (a 32-bit float sum); an empty Mereno counts 0,
+    // a Null one raises.
+    float SumMereno() const;
+    // Money summed exactly over every item; Mereno with Null as 0, as a 32-bit float sum.
+    void SumHodnoty(vb::Currency& Predepsano, vb::Currency& Naklady, vb::Currency& Zaplaceno, float& Mereno) const;
+
+protected:
+    void RowRead(cSettlementItem& Item) override;
+
+private:
+    bool m_LoadObdobi = false;
+};

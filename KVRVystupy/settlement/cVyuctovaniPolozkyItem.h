@@ -1,0 +1,79 @@
+#pragma once
+// One item of a settlement (a row of VyuctovaniPolozky): what the settled service comes to for
+// one flat or space, with the item's months and the meter readings it used.
+#include "KVRVystupy/settlement/cSettlementUnitItem.h"
+
+#include <memory>
+
+class cVyuctovaniMeridla;
+class cVyuctovaniPolozkyObdobi;
+
+class cVyuctovaniPolozkyItem : public cSettlementUnitItem {
+public:
+    struct Col : UnitCol {
+        static inline const QString Vyuctovani = QStringLiteral("Vyuctovani");
+        static inline const QString Pasport = QStringLiteral("Pasport");
+        static inline const QString Poradi = QStringLiteral("Poradi");
+        static inline const QString Predepsano = QStringLiteral("Predepsano");
+        static inline const QString Naklady = QStringLiteral("Naklady");
+        static inline const QString Zaplaceno = QStringLiteral("Zaplaceno");
+        static inline const QString Mereno = QStringLiteral("Mereno");
+        static inline const QString NaJednotku = QStringLiteral("NaJednotku");
+        static inline const QString Poznamka = QStringLiteral("Poznamka");
+        static inline const QString VynechatVypocet = QStringLiteral("VynechatVypocet");
+        static inline const QString Merna_jednotka = QStringLiteral("Merna_jednotka");
+        static inline const QString Zmena_najemce = QStringLiteral("Zmena_najemce");
+    };
+    cVyuctovaniPolozkyItem();
+    ~cVyuctovaniPolozkyItem() override;
+    static const EntityShape& Shape();
+
+    // Fixed at the first request: "ID" and the ID when stored, else "G" and the RowGUID.
+    QString Key() const;
+    QString HeldKey() const override { return Key(); }
+
+    int Vyuctovani() const { return ParentID(); }
+    void setVyuctovani(int value) { setParentID(value); }
+    int Pasport() const { return Long(Col::Pasport); }
+    void setPasport(int value) { SetValue(Col::Pasport, value); }
+    QString PasportCaption() const { return m_PasportCaption; }
+    void setPasportCaption(const QString& value) { m_PasportCaption = value; }
+    int Poradi() const { return Long(Col::Poradi); }
+    void setPoradi(int value) { SetValue(Col::Poradi, value); }
+    vb::Currency Predepsano() const { return Amount(Col::Predepsano); }
+    void setPredepsano(vb::Currency value) { SetAmount(Col::Predepsano, value); }
+    vb::Currency Naklady() const { return Amount(Col::Naklady); }
+    void setNaklady(vb::Currency value) { SetAmount(Col::Naklady, value); }
+    // Positive when the advances exceed the cost.
+    vb::Currency RozdilPredepsanoNaklady() const { return Predepsano() - Naklady(); }
+    vb::Currency Zaplaceno() const { return Amount(Col::Zaplaceno); }
+    void setZaplaceno(vb::Currency value) { SetAmount(Col::Zaplaceno, value); }
+    // As stored: a number, Null or (never set) Empty.
+    QVariant Mereno() const { return Value(Col::Mereno); }
+    void setMereno(const QVariant& value) { SetValue(Col::Mereno, value); }
+    vb::Currency NaJednotku() const { return Amount(Col::NaJednotku); }
+    // Every month held takes the same price.
+    void setNaJednotku(vb::Currency value);
+    QString Poznamka() const { return Text(Col::Poznamka); }
+    void setPoznamka(const QString& value) { SetValue(Col::Poznamka, value); }
+    bool VynechatVypocet() const { return Bool(Col::VynechatVypocet); }
+    void setVynechatVypocet(bool value) { SetValue(Col::VynechatVypocet, value); }
+    QString Merna_jednotka() const { return Text(Col::Merna_jednotka); }
+    // The months take the unit too.
+    void setMerna_jednotka(const QString& value);
+    bool Zmena_najemce() const { return Bool(Col::Zmena_najemce); }
+    void setZmena_najemce(bool value) { SetValue(Col::Zmena_najemce, value); }
+
+    cVyuctovaniPolozkyObdobi& Obdobi() const { return *m_Obdobi; }
+    cVyuctovaniMeridla& Meridla() const { return *m_Meridla; }
+
+protected:
+    // The item's first ID goes to its months and readings.
+    void IDAssigned(int previousID) override;
+
+private:
+    mutable QString m_Key;
+    QString m_PasportCaption;
+    std::unique_ptr<cVyuctovaniPolozkyObdobi> m_Obdobi;
+    std::unique_ptr<cVyuctovaniMeridla> m_Meridla;
+};

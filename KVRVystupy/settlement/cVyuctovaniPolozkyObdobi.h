@@ -1,0 +1,23 @@
+#pragma once
+// The months of one settlement item, in the order of Obdobi once read.
+#include "KVRVystupy/settlement/cSettlementCollection.h"
+#include "KVRVystupy/settlement/cVyuctovaniPolozkyObdobiItem.h"
+
+class cVyuctovaniPolozkyObdobi : public cSettlementCollection<cVyuctovaniPolozkyObdobiItem> {
+public:
+    cVyuctovaniPolozkyObdobi();
+
+    int Polozka() const { return ParentID(); }
+    // Passed to the months only while the collection has no item ID yet.
+    void setPolozka(int value) { StoreParentID(value); }
+    // A reload follows when at least one item was new.
+    using cSettlementCollectionBase::QuickInsert;
+    void setMerna_jednotka(const QString& value);
+
+    // The first month of that period (exact text); null when none.
+    TypedPtr ObdobiItem(const QString& Obdobi) const;
+    void ChangeItem(const ItemPtr& Item) { ItemChanged.Raise(Item); }
+    vb::Currency NakladyObdobi() const;
+    // Person-months: the sum rounded to a 32-bit float after each addition.
+    float Pocet_osob() const;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// A fresh data file from the build's template with one settlement header, and helpers to
+// read what the file holds.
+#include "KVRdata/access/cConnection.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace settlementtest {
+
+class SettlementTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+
+    void Execute(const QString& sql);
+    // The first column of the first row; Null when there is none.
+    QVariant Scalar(const QString& sql);
+    int Count(const QString& table, const QString& where = QString());
+    // A new settlement header row; its ID.
+    int InsertVyuctovani();
+    // The error lines shown so far.
+    QStringList Shown() const;
+    // The lines of KVRVystupy.Log.
+    QStringList Logged() const;
+
+    std::shared_ptr<cConnection> connection;
+    int vyuctovani = 0;
+};
+
+} // namespace settlementtest
