@@ -2,6 +2,7 @@
 #include "KVRZaklad/core/entity/EntityRows.h"
 
 #include "KVRdata/access/cADODBRecordset.h"
+#include "KVRdata/access/cReadScope.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/units/cMistnosti.h"
 #include "KVRZaklad/passports/cPasport.h"
@@ -108,6 +109,8 @@ std::shared_ptr<cNajemne> PasportUnitRecord::Najemne()
 std::shared_ptr<cPredpisyItem> PasportUnitRecord::VytvorPredpis(const QString& Obdobi, cNajemnici* Najemnici)
 {
     return modMain::Trap(Where(QStringLiteral("VytvorPredpis")), std::shared_ptr<cPredpisyItem>(), [&] {
+        // The unit's row, rent and tenants read under one lock.
+        const cReadScope scope(m_Connection);
         if (m_ID == 0)
             LoadData(0);
         const auto najemne = Najemne();

@@ -40,8 +40,6 @@ QStringList namesOf(const QVariant& list)
 cADODBRecordset::cADODBRecordset(QObject* parent)
     : QObject(parent)
     , m_Provider(AdoConnection::jetProvider())
-    , m_UserID(registry::workgroupUser())
-    , m_Password(registry::workgroupPassword())
 {
     kvrdata::Main();
 }
@@ -88,7 +86,9 @@ std::shared_ptr<AdoConnection> cADODBRecordset::NewConnection(const QString& sys
         && connection->setProperty(AdoConnection::engineTypeProperty(), QVariant::fromValue<qint16>(4))
         // The path as a value: in a connection string a ';' of the path would end it.
         && connection->setProperty(QStringLiteral("Data Source"), m_Source)
-        && connection->Open(QString(), m_UserID, m_Password);
+        // Read only here: a recordset is made for every load, a connection once per file.
+        && connection->Open(QString(), m_UserID ? *m_UserID : registry::workgroupUser(),
+                            m_Password ? *m_Password : registry::workgroupPassword());
     if (ok)
         return connection;
     const jet::Error& error = connection->lastError();

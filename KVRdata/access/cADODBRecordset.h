@@ -19,6 +19,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class AdoConnection;
 class cConnection;
@@ -29,6 +30,7 @@ public:
     explicit cADODBRecordset(QObject* parent = nullptr);
     ~cADODBRecordset() override;
 
+    // Unset, NewConnection names the workgroup account of the settings as they stand then.
     void setUserID(const QString& value) { m_UserID = value; }
     void setPassword(const QString& value) { m_Password = value; }
     QString sDataMember() const { return m_sDataMember; }
@@ -131,8 +133,8 @@ private:
     QString m_Provider;
     QString m_Source;
     bool m_BeepRequired = false;
-    QString m_UserID;
-    QString m_Password;
+    std::optional<QString> m_UserID;
+    std::optional<QString> m_Password;
     std::shared_ptr<cConnection> m_MainConnection;
     std::shared_ptr<cFields> m_Fields;
     std::shared_ptr<jet::Recordset> m_Recordset;

@@ -1,10 +1,24 @@
 #include "tools/bench_entityload/LargeAgendaLoads.h"
 
+#include "KVRZaklad/costs/cMeridla.h"
+#include "KVRZaklad/passports/cKategorie.h"
+#include "KVRZaklad/passports/cMajetkovaSkupina.h"
+#include "KVRZaklad/passports/cMistnosti.h"
+#include "KVRZaklad/passports/cVybaveniBytu.h"
+#include "KVRZaklad/persons/cFormaNajemneho.h"
+#include "KVRZaklad/persons/cNajemce.h"
 #include "KVRZaklad/persons/cNajemnici.h"
 #include "KVRZaklad/persons/cPocetObyvatel.h"
+#include "KVRZaklad/persons/cSpolubydlici.h"
+#include "KVRZaklad/persons/cVztahNajemceKBytu.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
+#include "KVRZaklad/prescriptions/cPredpisyPolozky.h"
+#include "KVRZaklad/rent/cNajemZakladni.h"
+#include "KVRZaklad/rent/cNajemne.h"
+#include "KVRZaklad/rent/cNajemneSlevy.h"
 #include "KVRdata/access/cConnection.h"
 #include "KVRdata/access/cDAODBServices.h"
+#include "KVRdata/access/cReadScope.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "tools/samplegen/lib/SampleBench.h"
 
@@ -39,6 +53,66 @@ bool Measure(const char* what, const std::function<qint64()>& load)
                 rows ? 1000.0 * ms / double(rows) : 0.0);
     std::fflush(stdout);
     return true;
+}
+
+// One collection of a unit loaded as a card loads it; its item count, -1 when it fails.
+template <class Collection>
+qint64 UnitLoad(const std::shared_ptr<cConnection>& connection, int pasport)
+{
+    Collection collection;
+    collection.setConnection(connection);
+    collection.setPasport(pasport);
+    return collection.LoadData() ? collection.Count() : -1;
+}
+
+// The loads of a unit's card: its eleven dated collections, rooms, meters, unpaid
+// prescriptions and the lines of its last six prescriptions (`predpisy`), 20 in all, read
+// under one scope as the card reads them. The rows read; -1 when a load fails.
+qint64 CardLoads(const std::shared_ptr<cConnection>& connection, int pasport, const QList<int>& predpisy)
+{
+    cReadScope scope(connection);
+    const QList<std::function<qint64()>> loads{
+        [&] { return UnitLoad<cNajemce>(connection, pasport); },
+        [&] { return UnitLoad<cPocetObyvatel>(connection, pasport); },
+        [&] { return UnitLoad<cNajemZakladni>(connection, pasport); },
+        [&] { return UnitLoad<cNajemne>(connection, pasport); },
+        [&] { return UnitLoad<cNajemneSlevy>(connection, pasport); },
+        [&] { return UnitLoad<cSpolubydlici>(connection, pasport); },
+        [&] { return UnitLoad<cFormaNajemneho>(connection, pasport); },
+        [&] { return UnitLoad<cVztahNajemceKBytu>(connection, pasport); },
+        [&] { return UnitLoad<cKategorie>(connection, pasport); },
+        [&] { return UnitLoad<cMajetkovaSkupina>(connection, pasport); },
+        [&] { return UnitLoad<cVybaveniBytu>(connection, pasport); },
+        [&]() -> qint64 {
+            cMistnosti mistnosti;
+            mistnosti.setConnection(connection);
+            mistnosti.setPasportID(pasport);
+            return mistnosti.LoadData() ? mistnosti.Count() : -1;
+        },
+        [&]() -> qint64 {
+            cMeridla meridla;
+            meridla.setConnection(connection);
+            return meridla.LoadData(pasport, 0) ? meridla.Count() : -1;
+        },
+        [&]() -> qint64 {
+            cPredpisy neuhrazene;
+            neuhrazene.setConnection(connection);
+            return neuhrazene.NactiNeuhrazene(QString(), pasport, 0, QString()) ? neuhrazene.Count() : -1;
+        },
+    };
+    qint64 rows = 0;
+    const auto add = [&rows](qint64 read) {
+        rows = read < 0 || rows < 0 ? -1 : rows + read;
+    };
+    for (const auto& load : loads)
+        add(load());
+    for (int predpis : predpisy) {
+        cPredpisyPolozky polozky;
+        polozky.setConnection(connection);
+        polozky.setPredpis(predpis);
+        add(polozky.LoadData() ? polozky.Count() : -1);
+    }
+    return rows;
 }
 
 } // namespace
@@ -94,5 +168,23 @@ int LargeAgendaLoads(const QStringList& arguments)
         predpisy.setConnection(connection);
         return predpisy.LoadData() ? predpisy.Count() : -1;
     }) && ok;
+    // The cards of the first 200 units, each with the lines of its last six prescriptions.
+    constexpr int kCards = 200;
+    QList<QList<int>> lastPredpisy;
+    for (int unit : units.mid(0, kCards))
+        lastPredpisy << Ids(db, QStringLiteral("SELECT TOP 6 ID FROM Predpisy WHERE Pasport = %1 ORDER BY Obdobi DESC, ID DESC").arg(unit));
+    QElapsedTimer cards;
+    cards.start();
+    ok = Measure("unit cards: 20 collection loads each (200 cards)", [&]() -> qint64 {
+        qint64 rows = 0;
+        for (int i = 0; i < lastPredpisy.size(); ++i) {
+            const qint64 read = CardLoads(connection, units.at(i), lastPredpisy.at(i));
+            if (read < 0 || lastPredpisy.at(i).size() != 6)
+                return -1;
+            rows += read;
+        }
+        return rows;
+    }) && ok;
+    std::printf("%-48s %10.2f ms\n", "one unit card (20 collection loads)", cards.nsecsElapsed() / 1e6 / kCards);
     return ok ? 0 : 1;
 }

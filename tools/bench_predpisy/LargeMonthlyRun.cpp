@@ -7,6 +7,7 @@
 #include "KVRZaklad/rent/cNajemne.h"
 #include "KVRdata/access/cConnection.h"
 #include "KVRdata/access/cDAODBServices.h"
+#include "KVRdata/access/cReadScope.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "tools/samplegen/lib/SampleBench.h"
 
@@ -56,6 +57,24 @@ std::shared_ptr<cPredpisyItem> Prescription(const std::shared_ptr<cConnection>& 
     return najemne->VytvorPredpis(kObdobi, unit.VS, nullptr);
 }
 
+// Every unit's prescription of the month; empty when one cannot be made. The run reads under
+// one scope, as a run over the units reads: the lock goes now and then, so others can write.
+QList<std::shared_ptr<cPredpisyItem>> Prescriptions(const std::shared_ptr<cConnection>& connection,
+                                                    const QList<Unit>& units)
+{
+    cReadScope scope(connection);
+    QList<std::shared_ptr<cPredpisyItem>> made;
+    for (const Unit& unit : units) {
+        auto predpis = Prescription(connection, unit);
+        if (!predpis) {
+            std::fprintf(stderr, "the prescription of unit %d cannot be made\n", unit.Pasport);
+            return {};
+        }
+        made.append(std::move(predpis));
+    }
+    return made;
+}
+
 void Print(const char* what, const QElapsedTimer& timer, qsizetype rows)
 {
     std::printf("%-52s %10.1f ms %8lld prescriptions\n", what, timer.nsecsElapsed() / 1e6, static_cast<long long>(rows));
@@ -75,15 +94,9 @@ int LargeMonthlyRun(const QStringList& arguments)
 
     QElapsedTimer timer;
     timer.start();
-    QList<std::shared_ptr<cPredpisyItem>> made;
-    for (const Unit& unit : units) {
-        auto predpis = Prescription(connection, unit);
-        if (!predpis) {
-            std::fprintf(stderr, "the prescription of unit %d cannot be made\n", unit.Pasport);
-            return 1;
-        }
-        made.append(std::move(predpis));
-    }
+    const QList<std::shared_ptr<cPredpisyItem>> made = Prescriptions(connection, units);
+    if (made.size() != units.size())
+        return 1;
     Print("2027-01: every unit's rent loaded, prescription made", timer, made.size());
 
     timer.restart();

@@ -1,6 +1,8 @@
 #pragma once
 // What an entity states about itself: its classes, table, columns, parent column and the
 // small points where entities differ. Items and collections of the entity share one shape.
+#include "KVRZaklad/core/entity/EntityLayout.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -110,5 +112,9 @@ struct EntityShape {
     // running the query again (a long run of saves on one recordset stays linear).
     bool IDFromWrittenRow = false;
 
+    // Where the columns sit in an item's row; made once, shared by the entity's items.
+    EntityLayoutSlot LayoutSlot = {};
+
     const EntityColumn* Column(const QString& name) const;
+    std::shared_ptr<const EntityLayout> Layout() const { return LayoutSlot.Get(Columns); }
 };

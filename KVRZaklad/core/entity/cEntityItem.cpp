@@ -15,29 +15,6 @@
 
 namespace {
 
-// The value a new item holds in a column of that type.
-QVariant InitialValue(const EntityColumn& column)
-{
-    if (column.Initial.isValid())
-        return column.Initial;
-    if (column.Default.isValid())
-        return column.Default;
-    switch (column.Type) {
-    case EntityType::Long:
-    case EntityType::LongZeroNull: return 0;
-    case EntityType::Integer: return QVariant::fromValue<qint16>(0);
-    case EntityType::Boolean: return false;
-    case EntityType::Single: return 0.0f;
-    case EntityType::Double: return 0.0;
-    case EntityType::Currency: return QVariant::fromValue(vb::Currency());
-    case EntityType::Text:
-    case EntityType::TextNull: return QString();
-    case EntityType::Date:
-    case EntityType::Variant: return vb::Empty();
-    }
-    return QVariant();
-}
-
 QVariant Converted(EntityType type, const QVariant& value)
 {
     switch (type) {
@@ -90,11 +67,10 @@ int RequiredLong(const QVariant& value)
 cEntityItem::cEntityItem(const EntityShape& shape)
     : m_Shape(&shape)
     , m_RowGUID(NewGuidString(false))
+    , m_Layout(shape.Layout())
+    , m_Values(m_Layout->InitialRow())
 {
     modMain::Started();
-    m_Values.reserve(m_Shape->Columns.size());
-    for (const EntityColumn& column : m_Shape->Columns)
-        m_Values.insert(column.Name, InitialValue(column));
 }
 
 cEntityItem::~cEntityItem() = default;
@@ -107,30 +83,62 @@ void cEntityItem::setParentID(int value)
     m_Changed = true;
 }
 
-QHash<QString, QVariant>::const_iterator cEntityItem::Find(const QString& column) const
+void cEntityItem::setShape(const EntityShape& shape)
 {
-    // The accessors name the shape's columns exactly; another spelling is found case-blind.
-    const auto exact = m_Values.constFind(column);
-    if (exact != m_Values.cend())
-        return exact;
-    for (auto it = m_Values.cbegin(); it != m_Values.cend(); ++it) {
-        if (it.key().compare(column, Qt::CaseInsensitive) == 0)
-            return it;
+    m_Shape = &shape;
+    const auto layout = shape.Layout();
+    if (layout == m_Layout)
+        return;
+    // Every held value moves to its place in the new layout; a column the item never held
+    // stays unheld.
+    QVariantList values(layout->Count());
+    QList<std::pair<QString, QVariant>> extra;
+    const auto place = [&](const QString& name, const QVariant& value) {
+        if (const int at = layout->IndexOf(name); at >= 0)
+            values[at] = value;
+        else
+            extra.append({name, value});
+    };
+    for (int i = 0; i < m_Layout->Count(); ++i)
+        place(m_Layout->Name(i), m_Values.at(i));
+    for (const auto& [name, value] : std::as_const(m_Extra))
+        place(name, value);
+    m_Layout = layout;
+    m_Values = values;
+    m_Extra = extra;
+}
+
+const QVariant* cEntityItem::Find(const QString& column) const
+{
+    if (const int at = m_Layout->IndexOf(column); at >= 0)
+        return &m_Values.at(at);
+    for (const auto& [name, value] : m_Extra) {
+        if (name.compare(column, Qt::CaseInsensitive) == 0)
+            return &value;
     }
-    return m_Values.cend();
+    return nullptr;
 }
 
 QVariant cEntityItem::Value(const QString& column) const
 {
-    const auto it = Find(column);
-    return it == m_Values.cend() ? QVariant() : it.value();
+    const QVariant* value = Find(column);
+    return value ? *value : QVariant();
 }
 
 void cEntityItem::SetValue(const QString& column, const QVariant& value)
 {
-    const auto it = Find(column);
-    m_Values.insert(it == m_Values.cend() ? column : it.key(), value);
     m_Changed = true;
+    if (const int at = m_Layout->IndexOf(column); at >= 0) {
+        m_Values[at] = value;
+        return;
+    }
+    for (auto& [name, held] : m_Extra) {
+        if (name.compare(column, Qt::CaseInsensitive) == 0) {
+            held = value;
+            return;
+        }
+    }
+    m_Extra.append({column, value});
 }
 
 QString cEntityItem::Text(const QString& column) const
@@ -203,11 +211,12 @@ void cEntityItem::ReadRow(cADODBRecordset& Recordset)
     m_RowGUID = vb::isNull(guid) ? QString() : vb::CStr(guid);
     if (!m_Shape->ParentColumn.isEmpty() && m_Shape->ReadsParent)
         m_ParentID = RequiredLong(FieldValue(Recordset, m_Shape->ParentColumn));
-    for (const EntityColumn& column : m_Shape->Columns) {
+    for (int i = 0; i < m_Shape->Columns.size(); ++i) {
+        const EntityColumn& column = m_Shape->Columns.at(i);
         const QVariant value = FieldValue(Recordset, column.Name);
         if (vb::isNull(value) && m_Shape->RequiredColumns.contains(column.Name))
             throw vb::VbError(vb::err::InvalidUseOfNull);
-        m_Values.insert(column.Name, ReadColumn(column, value));
+        m_Values[i] = ReadColumn(column, value);   // the layout follows the shape's columns
     }
 }
 

@@ -6,8 +6,9 @@
 
 #include "platform/core/currency/Currency.h"
 
-#include <QHash>
+#include <QList>
 #include <QString>
+#include <memory>
 #include <QVariant>
 
 class cADODBRecordset;
@@ -56,7 +57,7 @@ protected:
     virtual void RowLoaded() { }
     // For an entity whose one class serves two tables: the shape of the other table (same
     // columns, another table or parent column).
-    void setShape(const EntityShape& shape) { m_Shape = &shape; }
+    void setShape(const EntityShape& shape);
     // Called before a new row is written.
     virtual void BeforeInsert() { }
     void setRowGUID(const QString& value) { m_RowGUID = value; }
@@ -69,7 +70,8 @@ protected:
     vb::Currency Amount(const QString& column) const;
 
 private:
-    QHash<QString, QVariant>::const_iterator Find(const QString& column) const;
+    // The held value of a column; null when the item has none of that name.
+    const QVariant* Find(const QString& column) const;
     void SetID(int value);
     void ReadRow(cADODBRecordset& Recordset);
     void InsertRow(cADODBRecordset& Recordset, bool BatchUpdate);
@@ -88,6 +90,9 @@ private:
     int m_ParentID = 0;
     bool m_Changed = false;
     bool m_Loading = false;
-    // Values under the shape's column names (as first given for other names), found case-blind.
-    QHash<QString, QVariant> m_Values;
+    // Values in the order of the shape's columns, placed by the layout all its items share.
+    std::shared_ptr<const EntityLayout> m_Layout;
+    QVariantList m_Values;
+    // Values of names the shape lacks (as first given), found case-blind.
+    QList<std::pair<QString, QVariant>> m_Extra;
 };

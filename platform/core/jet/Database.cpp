@@ -3,6 +3,7 @@
 #include "platform/core/jet/DdlParser.h"
 #include "platform/core/jet/QueryDef.h"
 #include "platform/core/jet/QueryDefs.h"
+#include "platform/core/jet/ReadHold.h"
 #include "platform/core/jet/Relation.h"
 #include "platform/core/jet/Relations.h"
 #include "platform/core/jet/Schema.h"
@@ -87,9 +88,20 @@ struct Database::Private {
     QList<quint64> schemaAtLevel;   // the schema version when each open level began
     quint64 generation = 0;
     std::array<qint64, 3> seen{-1, -1, -1};   // total changes, data_version, schema version
+    sqlite3_stmt* dataVersion = nullptr;   // prepared once per handle
+    ReadHold hold;
+
+    // Before the handle is closed: what this object keeps prepared on it goes.
+    void dropHandleState()
+    {
+        hold.release(db);
+        sqlite3_finalize(dataVersion);
+        dataVersion = nullptr;
+    }
 
     ~Private()
     {
+        dropHandleState();
         cache->clear();
         dropKeptJournal(db);
         sqlite3_close_v2(db);
@@ -450,6 +462,7 @@ std::unique_ptr<Statement> Database::query(const QString& jetSql, Dialect dialec
         setError(e);
         return nullptr;
     }
+    d->hold.beforeStatement(d->db, entry->stmt);
     return statement;
 }
 
@@ -479,6 +492,7 @@ std::unique_ptr<Statement> Database::queryNative(const QString& sqliteSql, const
     auto statement = std::make_unique<Statement>(d->cache, entry);
     for (int i = 0; i < parameters.size() && i < sqlite3_bind_parameter_count(entry->stmt); ++i)
         bindNatural(entry->stmt, i + 1, parameters.at(i));
+    d->hold.beforeStatement(d->db, entry->stmt);
     return statement;
 }
 
@@ -667,6 +681,21 @@ int Database::transactionDepth() const
     return d->depth;
 }
 
+void Database::beginRead()
+{
+    d->hold.begin();
+}
+
+void Database::endRead()
+{
+    d->hold.end(d->db);
+}
+
+void Database::beforeStatement(sqlite3_stmt* stmt)
+{
+    d->hold.beforeStatement(d->db, stmt);
+}
+
 // ---- handle facts --------------------------------------------------------------------
 
 sqlite3* Database::handle() const
@@ -707,12 +736,11 @@ void Database::watchRollbacks()
 
 qint64 Database::dataVersion() const
 {
-    sqlite3_stmt* stmt = nullptr;
-    qint64 version = -1;
-    if (sqlite3_prepare_v2(d->db, "PRAGMA data_version", -1, &stmt, nullptr) == SQLITE_OK
-        && sqlite3_step(stmt) == SQLITE_ROW)
-        version = sqlite3_column_int64(stmt, 0);
-    sqlite3_finalize(stmt);
+    if (!d->dataVersion
+        && sqlite3_prepare_v3(d->db, "PRAGMA data_version", -1, SQLITE_PREPARE_PERSISTENT, &d->dataVersion, nullptr) != SQLITE_OK)
+        return -1;
+    const qint64 version = sqlite3_step(d->dataVersion) == SQLITE_ROW ? sqlite3_column_int64(d->dataVersion, 0) : -1;
+    sqlite3_reset(d->dataVersion);
     return version;
 }
 
@@ -801,6 +829,7 @@ bool Database::compact()
     }
     d->cache->clear();
     d->attached.clear();
+    d->dropHandleState();
     dropKeptJournal(d->db);
     if (sqlite3_close(d->db) != SQLITE_OK) {   // a reader still holds a statement of its own
         QFile::remove(temporary);

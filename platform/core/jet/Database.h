@@ -11,6 +11,7 @@
 #include <memory>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace jet {
 namespace sql {
@@ -65,6 +66,12 @@ public:
     bool rollbackTrans();
     int transactionDepth() const;
 
+    // Reads between beginRead and endRead (a window's loads, a run's) share one shared lock of
+    // the file instead of taking it for each statement; it is given up after a short hold and
+    // before anything is written. Scopes nest.
+    void beginRead();
+    void endRead();
+
     const Error& lastError() const;
     void clearError();
     // Records a failure of a caller that works on the raw handle, so lastError() tells it.
@@ -112,6 +119,8 @@ public:
     // Engine internals used by the schema objects and the statement reader.
     Schema& schema();
     bool fail(int number, const QString& description);
+    // A statement prepared on the raw handle is about to run (keeps a held read right).
+    void beforeStatement(sqlite3_stmt* stmt);
 
 private:
     struct Private;

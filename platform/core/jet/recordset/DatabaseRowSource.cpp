@@ -115,6 +115,7 @@ sqlite3_stmt* DatabaseRowSource::prepare(const QString& sql, Error& error)
 
 bool DatabaseRowSource::step(sqlite3_stmt* stmt, Error& error)
 {
+    db_->beforeStatement(stmt);
     const int rc = sqlite3_step(stmt);
     if (rc == SQLITE_DONE || rc == SQLITE_ROW)
         return true;
@@ -498,6 +499,7 @@ bool DatabaseRowSource::readByKey(const std::vector<FieldInfo>& fields, const Re
             return false;
     }
     int rc = SQLITE_ROW;
+    db_->beforeStatement(stmt);
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
         rows.push_back(rowValues(stmt, fields));
     if (rc != SQLITE_DONE) {
