@@ -31,8 +31,9 @@ function(kvr_use_pch target kind)
     kvr_pch_owner(kvr_test_pch HEADERS ${KVR_PCH_CORE} <gtest/gtest.h> LIBS Qt6::Core GTest::gtest)
     target_precompile_headers(${target} REUSE_FROM kvr_test_pch)
   elseif(kind STREQUAL "WIDGET_TESTS")
-    kvr_pch_owner(kvr_test_pch_widgets HEADERS ${KVR_PCH_WIDGETS} <QTest> <gtest/gtest.h>
-      LIBS Qt6::Widgets Qt6::PrintSupport Qt6::Test GTest::gtest)
+    # Not <QTest>: its headers test the per-program folder macros.
+    kvr_pch_owner(kvr_test_pch_widgets HEADERS ${KVR_PCH_WIDGETS} <gtest/gtest.h>
+      LIBS Qt6::Widgets Qt6::PrintSupport GTest::gtest)
     target_precompile_headers(${target} REUSE_FROM kvr_test_pch_widgets)
   else()
     kvr_pch_owner(kvr_pch_core HEADERS ${KVR_PCH_CORE} LIBS Qt6::Core)

@@ -99,6 +99,7 @@ TEST_F(SampleAgendaTest, OpensAsTheSampleAgendaWithNothingLeftBeside)
     QString zprava;
     EXPECT_TRUE(modUtils::CheckBankAccount(ucty->Item(1)->Ucet(), zprava)) << zprava.toStdString();
     agenda.setDAODataDB(nullptr);
+    db.reset();   // the file's last user: its kept journal goes with it
     EXPECT_EQ(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Ukazka.mdb")});
 }
 
