@@ -162,6 +162,9 @@ static Error openHandle(const QString& fileName, bool create, sqlite3** out)
     if (rc == SQLITE_OK) {
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, busyTimeoutMs);
+        // A monthly run writes tens of thousands of rows in one transaction: with SQLite's
+        // default 2 MB page cache it spills pages to the file before the commit.
+        sqlite3_exec(db, "PRAGMA cache_size=-32768", nullptr, nullptr, nullptr);
         rc = sql::registerJetFunctions(db);
     }
     // Reading the schema tells a data file from any other file.

@@ -1017,17 +1017,57 @@ bool Schema::dropRelation(const QString& name)
     });
 }
 
+namespace {
+
+QString relationIndexName(const RelationInfo& r)
+{
+    return QStringLiteral("kvrrel:%1:idx").arg(r.name);
+}
+
+// An index of the table's own whose first columns are the relation's foreign columns.
+bool leadsAnIndex(const TableInfo& foreign, const RelationInfo& r)
+{
+    for (const IndexInfo& index : foreign.indexes) {
+        if (index.sqliteName.isEmpty() || index.fields.size() < r.fields.size())
+            continue;
+        bool leads = true;
+        for (qsizetype i = 0; leads && i < r.fields.size(); ++i)
+            leads = sameName(index.fields[i].name, r.fields[i].foreignName);
+        if (leads)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool Schema::dropRelationTriggers(const RelationInfo& r)
 {
     for (const char* kind : {"ins", "upd", "del", "key"})
         if (!db_.executeNative(QStringLiteral("DROP TRIGGER IF EXISTS %1")
                                    .arg(ident(QStringLiteral("kvrrel:%1:%2").arg(r.name, QString::fromLatin1(kind))))))
             return false;
-    return true;
+    return db_.executeNative(QStringLiteral("DROP INDEX IF EXISTS %1").arg(ident(relationIndexName(r))));
+}
+
+// Jet keeps an index on the foreign side of every relationship; without it each delete or key
+// change on the primary side scans the whole foreign table, and so does every load of a
+// collection by its parent.
+bool Schema::createRelationIndex(const RelationInfo& r)
+{
+    if (const TableInfo* foreign = table(r.foreignTable); foreign && leadsAnIndex(*foreign, r))
+        return true;
+    QStringList columns;
+    for (const auto& f : r.fields)
+        columns << ident(f.foreignName);
+    return db_.executeNative(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                                 .arg(ident(relationIndexName(r)), ident(r.foreignTable), columns.join(u',')));
 }
 
 bool Schema::createRelationTriggers(const RelationInfo& r)
 {
+    if (!createRelationIndex(r))
+        return false;
     if (!r.enforced())
         return true;
     const QString P = ident(r.table);

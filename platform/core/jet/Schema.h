@@ -104,6 +104,7 @@ private:
     bool saveRelationMeta(const RelationInfo& relation);
     bool dropRelationTriggers(const RelationInfo& relation);
     bool createRelationTriggers(const RelationInfo& relation);
+    bool createRelationIndex(const RelationInfo& relation);
     bool triggersOfTable(const QString& table, bool create);
     QList<const RelationInfo*> relationsOf(const QString& table) const;
     bool attachLink(TableInfo& link);

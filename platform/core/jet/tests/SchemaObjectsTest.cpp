@@ -177,6 +177,36 @@ TEST_F(JetRelationTest, RelationsAreListedAndDeleted)
     EXPECT_EQ(db->lastError().number, err::FieldNotFound);
 }
 
+// The foreign side of a relation is indexed (as Jet does), so a parent's delete and a load by
+// parent seek instead of scanning; the index is the engine's own and not listed among the table's.
+TEST_F(JetRelationTest, ForeignSideIsIndexedOutOfSight)
+{
+    const auto plan = [&](const char* sql) {
+        QString steps;
+        auto q = db->queryNative(QStringLiteral("EXPLAIN QUERY PLAN ") + QString::fromUtf8(sql));
+        while (q && q->next())
+            steps += q->value(3).toString() + u';';
+        return steps;
+    };
+    const auto relationIndexes = [&] {
+        auto q = db->queryNative(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name LIKE 'kvrrel:%'"));
+        return q && q->next() ? q->value(0).toInt() : -1;
+    };
+    relate(0);
+    EXPECT_EQ(relationIndexes(), 1);
+    EXPECT_TRUE(plan("SELECT 1 FROM Byty WHERE Dum = 1").contains(QStringLiteral("USING COVERING INDEX")));
+    EXPECT_EQ(db->tableDefs().Item(QStringLiteral("Byty"))->Indexes().Count(), 1);   // PrimaryKey only
+    // A table rebuilt under the relation gets it back; deleting the relation takes it away.
+    ASSERT_TRUE(db->tableDefs().Item(QStringLiteral("Byty"))->Fields().Item(QStringLiteral("Cislo"))->setRequired(true));
+    EXPECT_EQ(relationIndexes(), 1);
+    ASSERT_TRUE(db->relations().Delete(QStringLiteral("DomyByty")));
+    EXPECT_EQ(relationIndexes(), 0);
+    // An index of the table's own that leads with the column serves instead of a second one.
+    run({"CREATE INDEX Dum ON Byty (Dum, Cislo)"});
+    relate(0);
+    EXPECT_EQ(relationIndexes(), 0);
+}
+
 TEST_F(JetTest, SavedQueriesOverSavedQueries)
 {
     run({"CREATE TABLE Osoby (ID LONG, Jmeno TEXT(20), Plat CURRENCY)",
