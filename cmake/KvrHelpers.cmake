@@ -41,6 +41,16 @@ function(kvr_use_pch target kind)
   endif()
 endfunction()
 
+# Sources are compiled a dozen to a translation unit: the Qt and library headers they share are
+# read and their templates instantiated once per batch instead of once per file (a library builds
+# in about a quarter of the processor time). Names private to a source file must therefore differ
+# between the files of one target. -DKVR_UNITY=OFF compiles file by file.
+function(kvr_unity target)
+  if(KVR_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
+  endif()
+endfunction()
+
 # kvr_sources(OUT DIR [DIR...]): every .cpp/.h below the folders, tests/ folders left out.
 function(kvr_sources out)
   set(result)
@@ -101,6 +111,7 @@ function(kvr_add_library name)
     else()
       kvr_use_pch(${name} CORE)
     endif()
+    kvr_unity(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})

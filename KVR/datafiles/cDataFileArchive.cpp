@@ -32,7 +32,7 @@ constexpr int kFileError = 75;
 constexpr int kZipLevel = 1;
 constexpr qint64 kStaleAfterSeconds = 24 * 60 * 60;
 
-QString source(const char* procedure)
+QString cDataFileArchiveSource(const char* procedure)
 {
     return QStringLiteral("KVR.cDataFileArchive.") + QLatin1String(procedure);
 }
@@ -166,7 +166,7 @@ bool cDataFileArchive::Backup(const QString& dataFile, const QString& archive, c
 {
     m_LastError.clear();
     if (!QFileInfo(dataFile).isFile())
-        return fail(source("Backup"), QStringLiteral("Soubor nebyl nalezen: ") + dataFile);
+        return fail(cDataFileArchiveSource("Backup"), QStringLiteral("Soubor nebyl nalezen: ") + dataFile);
     RemoveStaleTemporaries(QFileInfo(archive).absolutePath());
     const QString snapshot = siblingTemporary(archive, QStringLiteral("snapshot"));
     jet::Error error;
@@ -174,7 +174,7 @@ bool cDataFileArchive::Backup(const QString& dataFile, const QString& archive, c
         progress(0);
     if (!jet::Database::compactDatabase(dataFile, snapshot, &error)) {
         removeWithJournals(snapshot);
-        return fail(source("Backup"), error.description);
+        return fail(cDataFileArchiveSource("Backup"), error.description);
     }
     const QString partial = siblingTemporary(archive, QStringLiteral("part"));
     const bool written = writeZip(snapshot, QFileInfo(dataFile).fileName(), partial, progress);
@@ -185,7 +185,7 @@ bool cDataFileArchive::Backup(const QString& dataFile, const QString& archive, c
     }
     if (!renameOver(partial, archive)) {
         QFile::remove(partial);
-        return fail(source("Backup"), QStringLiteral("Archiv nelze uložit: ") + archive);
+        return fail(cDataFileArchiveSource("Backup"), QStringLiteral("Archiv nelze uložit: ") + archive);
     }
     return true;
 }
@@ -195,12 +195,12 @@ bool cDataFileArchive::writeZip(const QString& snapshot, const QString& entryNam
 {
     QFile in(snapshot);
     if (!in.open(QIODevice::ReadOnly))
-        return fail(source("Backup"), in.errorString());
+        return fail(cDataFileArchiveSource("Backup"), in.errorString());
     std::unique_ptr<archive, WriteCloser> zip(archive_write_new());
     archive_write_set_format_zip(zip.get());
     archive_write_set_format_option(zip.get(), "zip", "compression-level", QByteArray::number(kZipLevel).constData());
     if (archive_write_open_filename(zip.get(), QFile::encodeName(zipFile).constData()) != ARCHIVE_OK)
-        return fail(source("Backup"), QString::fromUtf8(archive_error_string(zip.get())));
+        return fail(cDataFileArchiveSource("Backup"), QString::fromUtf8(archive_error_string(zip.get())));
     archive_entry* entry = archive_entry_new();
     archive_entry_set_pathname_utf8(entry, entryName.toUtf8().constData());
     archive_entry_set_size(entry, in.size());
@@ -219,7 +219,7 @@ bool cDataFileArchive::writeZip(const QString& snapshot, const QString& entryNam
     }
     ok = ok && archive_write_close(zip.get()) == ARCHIVE_OK;
     if (!ok)
-        return fail(source("Backup"), QString::fromUtf8(archive_error_string(zip.get())));
+        return fail(cDataFileArchiveSource("Backup"), QString::fromUtf8(archive_error_string(zip.get())));
     return true;
 }
 
@@ -230,7 +230,7 @@ QString cDataFileArchive::Extract(const QString& archivePath, const QString& fol
     std::unique_ptr<archive, ReadCloser> zip(archive_read_new());
     archive_read_support_format_zip(zip.get());
     if (archive_read_open_filename(zip.get(), QFile::encodeName(archivePath).constData(), 1 << 16) != ARCHIVE_OK) {
-        fail(source("Extract"), failed);
+        fail(cDataFileArchiveSource("Extract"), failed);
         return {};
     }
     QDir().mkpath(folder);
@@ -254,8 +254,8 @@ QString cDataFileArchive::Extract(const QString& archivePath, const QString& fol
         partial = siblingTemporary(target, QStringLiteral("part"));
         QFile out(partial);
         if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            LogError(source("Extract"), kFileError, out.errorString());
-            fail(source("Extract"), failed);
+            LogError(cDataFileArchiveSource("Extract"), kFileError, out.errorString());
+            fail(cDataFileArchiveSource("Extract"), failed);
             return {};
         }
         const void* block = nullptr;
@@ -269,14 +269,14 @@ QString cDataFileArchive::Extract(const QString& archivePath, const QString& fol
     ok = ok && status == ARCHIVE_EOF && !target.isEmpty();
     if (dataFiles.size() > 1) {
         QFile::remove(partial);
-        fail(source("Extract"), QStringLiteral("Záložní soubor obsahuje více databází (%1) ! Obnova nebyla provedena.")
+        fail(cDataFileArchiveSource("Extract"), QStringLiteral("Záložní soubor obsahuje více databází (%1) ! Obnova nebyla provedena.")
                                     .arg(dataFiles.join(QStringLiteral(", "))));
         return {};
     }
     if (!ok || !IsDataFile(partial) || !renameOver(partial, target)) {
         if (!partial.isEmpty())
             removeWithJournals(partial);
-        fail(source("Extract"), failed);
+        fail(cDataFileArchiveSource("Extract"), failed);
         return {};
     }
     return target;
@@ -286,12 +286,12 @@ bool cDataFileArchive::Replace(const QString& extracted, const QString& destinat
 {
     m_LastError.clear();
     if (jet::Database::isOpen(destination))
-        return fail(source("Replace"), QStringLiteral("Databáze je otevřena: ") + destination);
+        return fail(cDataFileArchiveSource("Replace"), QStringLiteral("Databáze je otevřena: ") + destination);
     if (!IsDataFile(extracted))
-        return fail(source("Replace"), QStringLiteral("Dekomprimace nebyla úspěšná !"));
+        return fail(cDataFileArchiveSource("Replace"), QStringLiteral("Dekomprimace nebyla úspěšná !"));
     removeJournals(destination);
     if (!renameOver(extracted, destination))
-        return fail(source("Replace"), QStringLiteral("Soubor nelze nahradit: ") + destination);
+        return fail(cDataFileArchiveSource("Replace"), QStringLiteral("Soubor nelze nahradit: ") + destination);
     return true;
 }
 
@@ -306,9 +306,9 @@ bool cDataFileArchive::RepairCompact(const QString& dataFile, qint64* sizeBefore
     m_KeptOriginal.clear();
     m_Rescue = cDataFileRescue();
     if (jet::Database::isOpen(dataFile))
-        return fail(source("RepairCompact"), QStringLiteral("Databáze je otevřena: ") + dataFile);
+        return fail(cDataFileArchiveSource("RepairCompact"), QStringLiteral("Databáze je otevřena: ") + dataFile);
     if (!QFileInfo(dataFile).isFile())
-        return fail(source("RepairCompact"), QStringLiteral("Soubor nebyl nalezen: ") + dataFile);
+        return fail(cDataFileArchiveSource("RepairCompact"), QStringLiteral("Soubor nebyl nalezen: ") + dataFile);
     RemoveStaleTemporaries(QFileInfo(dataFile).absolutePath());
     if (sizeBefore)
         *sizeBefore = QFileInfo(dataFile).size();
@@ -324,7 +324,7 @@ bool cDataFileArchive::RepairCompact(const QString& dataFile, qint64* sizeBefore
         jet::Error error;
         auto db = jet::Database::open(dataFile, &error);
         if (!db && error.number != jet::err::Corrupt)
-            return fail(source("RepairCompact"), error.description);
+            return fail(cDataFileArchiveSource("RepairCompact"), error.description);
         tell(RepairStage::Compact);
         if (!db)
             compactError = error.description;
@@ -336,12 +336,12 @@ bool cDataFileArchive::RepairCompact(const QString& dataFile, qint64* sizeBefore
     if (damaged || !compactError.isEmpty())
         removeWithJournals(compacted);
     if (damaged) {
-        LogError(source("RepairCompact"), jet::err::Corrupt, problems.join(QStringLiteral("; ")).left(2000));
+        LogError(cDataFileArchiveSource("RepairCompact"), jet::err::Corrupt, problems.join(QStringLiteral("; ")).left(2000));
         tell(RepairStage::Recover);
         if (!m_Rescue.Copy(dataFile, compacted))
-            return fail(source("RepairCompact"), m_Rescue.LastError());
+            return fail(cDataFileArchiveSource("RepairCompact"), m_Rescue.LastError());
     } else if (!compactError.isEmpty()) {
-        return fail(source("RepairCompact"), compactError);
+        return fail(cDataFileArchiveSource("RepairCompact"), compactError);
     }
     tell(RepairStage::Finish);
     if (damaged ? !replaceDamaged(compacted, dataFile) : !replaceCompacted(compacted, dataFile))
@@ -357,7 +357,7 @@ bool cDataFileArchive::replaceCompacted(const QString& compacted, const QString&
     if (renameOver(compacted, dataFile))
         return true;
     QFile::remove(compacted);
-    return fail(source("RepairCompact"), QStringLiteral("Soubor nelze nahradit: ") + dataFile);
+    return fail(cDataFileArchiveSource("RepairCompact"), QStringLiteral("Soubor nelze nahradit: ") + dataFile);
 }
 
 bool cDataFileArchive::replaceDamaged(const QString& recovered, const QString& dataFile)
@@ -365,13 +365,13 @@ bool cDataFileArchive::replaceDamaged(const QString& recovered, const QString& d
     const QString kept = keptName(dataFile);
     if (!renameOver(dataFile, kept)) {
         QFile::remove(recovered);
-        return fail(source("RepairCompact"), QStringLiteral("Soubor nelze přejmenovat: ") + dataFile);
+        return fail(cDataFileArchiveSource("RepairCompact"), QStringLiteral("Soubor nelze přejmenovat: ") + dataFile);
     }
     removeJournals(dataFile);
     if (!renameOver(recovered, dataFile)) {
         renameOver(kept, dataFile);
         QFile::remove(recovered);
-        return fail(source("RepairCompact"), QStringLiteral("Soubor nelze nahradit: ") + dataFile);
+        return fail(cDataFileArchiveSource("RepairCompact"), QStringLiteral("Soubor nelze nahradit: ") + dataFile);
     }
     m_KeptOriginal = kept;
     return true;

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kIniValueLength = 254;
 
-QString source(const char* procedure)
+QString cPropertyFieldsSource(const char* procedure)
 {
     return QStringLiteral("KVR.cPropertyFields.") + QLatin1String(procedure);
 }
@@ -156,7 +156,7 @@ cPropertyFields::Read cPropertyFields::ReadProperty(const QString& name, const Q
 {
     if (m_TableName.isEmpty())
         return Read::Absent;
-    return datafiles::Trap(source("ReadProperty"), Read::Failed, [&] {
+    return datafiles::Trap(cPropertyFieldsSource("ReadProperty"), Read::Failed, [&] {
         if (isIni()) {
             const ini::IniFile file(m_TableName);
             hold({name, cPropertyField::vbString, file.getString(m_PropertiesGroup, name).left(kIniValueLength)});
@@ -177,7 +177,7 @@ bool cPropertyFields::UpdateFromTable()
 {
     if (m_TableName.isEmpty() || isIni())
         return false;
-    return datafiles::Trap(source("UpdateFromTable"), false, [&] {
+    return datafiles::Trap(cPropertyFieldsSource("UpdateFromTable"), false, [&] {
         const QList<Row> rows = readRows(QString(), false);
         for (const Row& row : rows) {
             if (ReadProperty(row.name, &rows) != Read::Found)
@@ -209,7 +209,7 @@ bool cPropertyFields::writeRow(const cPropertyField& field)
         if (rs->EditMode() != jet::EditModeEnum::None)
             rs->CancelUpdate();
         m_DAODB->RollBack();
-        datafiles::LogError(source("WriteProperty"), error.number, error.description, adding);
+        datafiles::LogError(cPropertyFieldsSource("WriteProperty"), error.number, error.description, adding);
         return false;
     }
     m_DAODB->CommitTrans(false);
@@ -221,7 +221,7 @@ bool cPropertyFields::WriteProperty(const QString& name)
 {
     if (m_TableName.isEmpty())
         return false;
-    return datafiles::Trap(source("WriteProperty"), false, [&] {
+    return datafiles::Trap(cPropertyFieldsSource("WriteProperty"), false, [&] {
         const auto field = find(name);
         if (!field)
             datafiles::Raise(vb::err::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
@@ -252,7 +252,7 @@ bool cPropertyFields::Delete(const QString& sName, bool Intable)
     if (isIni())
         return false;
     if (Intable && !m_TableName.isEmpty()) {
-        const bool deleted = datafiles::Trap(source("Delete") + QStringLiteral("(SQL)"), false, [&] {
+        const bool deleted = datafiles::Trap(cPropertyFieldsSource("Delete") + QStringLiteral("(SQL)"), false, [&] {
             if (!m_DAODB || !m_DAODB->BeginTrans())
                 datafiles::Raise(vb::err::ObjectNotSet, QStringLiteral("Object variable not set"));
             m_DAODB->Execute(QStringLiteral("DELETE *") + fromClause() + QStringLiteral(" AND ValueName = ?"),

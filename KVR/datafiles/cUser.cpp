@@ -13,7 +13,7 @@ namespace {
 constexpr int kTelefonLength = 30;
 constexpr int kPasswordLength = 255;
 
-QString source(const char* procedure)
+QString cUserSource(const char* procedure)
 {
     return QStringLiteral("KVR.cUser.") + QLatin1String(procedure);
 }
@@ -126,7 +126,7 @@ std::shared_ptr<jet::Recordset> cUser::usersOf(const QVariant& varUser)
 
 bool cUser::Login(const QVariant& varUser, bool blReadProperties)
 {
-    return datafiles::Trap(source("Login"), false, [&] {
+    return datafiles::Trap(cUserSource("Login"), false, [&] {
         if (!m_DAODB)
             datafiles::Raise(vb::err::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
         ensureTelefon();
@@ -162,7 +162,7 @@ bool cUser::SaveProperties()
 
 bool cUser::updateColumn(const char* procedure, const QString& column, const QString& value)
 {
-    return datafiles::Trap(source(procedure), false, [&] {
+    return datafiles::Trap(cUserSource(procedure), false, [&] {
         if (!m_DAODB || !m_DAODB->BeginTrans())
             datafiles::Raise(vb::err::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
         const bool done = m_DAODB->Execute(QStringLiteral("UPDATE Uzivatele SET [%1] = ? WHERE ID = ?").arg(column),

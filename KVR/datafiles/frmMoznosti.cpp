@@ -61,7 +61,7 @@ QLabel* Note(const QString& text, QWidget* parent)
     return label;
 }
 
-QPushButton* Button(const QString& text, const char* name, QWidget* parent)
+QPushButton* NamedButton(const QString& text, const char* name, QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QLatin1String(name));
@@ -389,7 +389,7 @@ QWidget* frmMoznosti::PageFileLinks(const FileLinkPageText& text)
     MakeAccountingPage(target, page, QLatin1String(text.prefix), false, text.joinName,
                        QString::fromUtf8(text.joinCaption), text.listName);
     target.List->setEditCommand(QStringLiteral("Upravit ..."), [this, editYear] { (this->*editYear)(); });
-    auto* chooseYear = Button(QStringLiteral("&Vyber"), text.chooseYearName, page);
+    auto* chooseYear = NamedButton(QStringLiteral("&Vyber"), text.chooseYearName, page);
     connect(chooseYear, &QPushButton::clicked, this, [this, &target, editYear] {
         if (target.List->SelectedRow())
             (this->*editYear)();
@@ -397,7 +397,7 @@ QWidget* frmMoznosti::PageFileLinks(const FileLinkPageText& text)
     ucTextBox* fileBox = BoundBox(QLatin1String(text.fileTag), text.fileBoxName, text.fileLength);
     this->*text.fileBox = fileBox;
     auto* fileLabel = Label(QString::fromUtf8(text.fileCaption), text.fileLabelName, page);
-    auto* fileButton = Button(QStringLiteral("Vyb&er"), text.fileButtonName, page);
+    auto* fileButton = NamedButton(QStringLiteral("Vyb&er"), text.fileButtonName, page);
     connect(fileButton, &QPushButton::clicked, this, text.chooseFile);
     BoundBox(QLatin1String(text.prefix), text.linkBoxName, 250)->setVisible(false);
     target.Controls << chooseYear << fileBox << fileLabel << fileButton;
@@ -430,7 +430,7 @@ QWidget* frmMoznosti::PageDouble()
     auto* pathLabel = Label(QStringLiteral("Adresář DOUBLE:"), "lblDoublePath", frame);
     m_txtDoublePath = new ucTextBox(frame);
     m_txtDoublePath->setObjectName(QStringLiteral("txtDoublePath"));
-    m_cmdDoublePath = Button(QStringLiteral("..."), "cmdDoublePath", frame);
+    m_cmdDoublePath = NamedButton(QStringLiteral("..."), "cmdDoublePath", frame);
     m_cmdDoublePath->setFixedWidth(32);
     connect(m_cmdDoublePath, &QPushButton::clicked, this, &frmMoznosti::cmdDoublePath_Click);
     auto* codeLabel = Label(QStringLiteral("Kódování databáze:"), "lblDoubleCodePage", frame);

@@ -36,7 +36,7 @@ constexpr int kLocationRole = Qt::UserRole;
 constexpr int kIdRole = Qt::UserRole + 1;
 
 
-QString source(const char* procedure)
+QString frmPripojeniDatSource(const char* procedure)
 {
     return QStringLiteral("KVR.frmPripojeniDat.") + QLatin1String(procedure);
 }
@@ -199,7 +199,7 @@ int frmPripojeniDat::currentID() const
 
 void frmPripojeniDat::LoadData(const QString& location)
 {
-    datafiles::Trap(source("LoadData"), false, [&] {
+    datafiles::Trap(frmPripojeniDatSource("LoadData"), false, [&] {
         auto rs = m_Host.DAOSystemDB() ? m_Host.DAOSystemDB()->OpenRecordset(kSelectAll, 4) : nullptr;
         if (!rs) {
             datafiles::Warn(QStringLiteral("Nelze načíst seznam spravovaných dat !"), QStringLiteral("Chyba"));
@@ -286,7 +286,7 @@ int frmPripojeniDat::OtevriDatabazi()
         return Declined;
     setCursor(Qt::WaitCursor);
     bool closed = false;
-    const int result = datafiles::Trap(source("OtevriDatabazi"), int(Failed), [&] {
+    const int result = datafiles::Trap(frmPripojeniDatSource("OtevriDatabazi"), int(Failed), [&] {
         m_Host.UnloadAllForms();
         auto db = std::make_shared<cDAODBServices>();
         if (!QFileInfo(location).isFile() || !db->Init(location)) {
@@ -336,7 +336,7 @@ void frmPripojeniDat::PripojExistujici(bool ukazka)
         if (path.isEmpty())
             return;
     }
-    datafiles::Trap(source("PripojExistujici"), false, [&] {
+    datafiles::Trap(frmPripojeniDatSource("PripojExistujici"), false, [&] {
         auto known = m_Host.DAOSystemDB()->OpenRecordset(
             QStringLiteral("SELECT Nazev FROM SeznamKVR WHERE LCase(Location) = LCase(?)"), 4, {path});
         if (known && !known->isEOF()) {
@@ -348,7 +348,7 @@ void frmPripojeniDat::PripojExistujici(bool ukazka)
         // Only a data file of this system is registered: its settings table and revision.
         const std::optional<QString> name = DataFileName(path);
         if (!name) {
-            datafiles::LogError(source("PripojExistujici"), 3343,
+            datafiles::LogError(frmPripojeniDatSource("PripojExistujici"), 3343,
                                 QStringLiteral("Soubor není databází programu Kaveron: ") + path, true);
             return false;
         }
@@ -365,7 +365,7 @@ void frmPripojeniDat::CreateNewKVRData()
     dialog.exec();
     if (dialog.CloseStyle() != 1)
         return;
-    datafiles::Trap(source("CreateNewKVRData"), false, [&] {
+    datafiles::Trap(frmPripojeniDatSource("CreateNewKVRData"), false, [&] {
         const QString name = dialog.Nazev();
         const QString file = dialog.NewFileName();
         if (!name.isEmpty()) {
@@ -392,7 +392,7 @@ void frmPripojeniDat::Odstranit()
                        prompt::Icon::Question, QStringLiteral("Odstranění databáze"), 2)
         != prompt::Answer::Yes)
         return;
-    datafiles::Trap(source("Odstranit"), false, [&] {
+    datafiles::Trap(frmPripojeniDatSource("Odstranit"), false, [&] {
         auto db = m_Host.DAOSystemDB();
         if (!db->Execute(QStringLiteral("DELETE FROM SeznamKVR WHERE ID = ?"), {currentID()}) || db->RecordsAffected() == 0) {
             datafiles::Warn(QStringLiteral("Záznam nelze odstranit ! V databázi nebyl nalezen !"), QStringLiteral("Chyba"));
@@ -420,7 +420,7 @@ void frmPripojeniDat::Vlastnosti()
     item->setText(0, dialog.Nazev());
     item->setData(0, kLocationRole, dialog.Location());
     item->setText(2, dialog.Poznamka().toString());
-    datafiles::Trap(source("Vlastnosti"), false, [&] {
+    datafiles::Trap(frmPripojeniDatSource("Vlastnosti"), false, [&] {
         return m_Host.DAOSystemDB()->Execute(
             QStringLiteral("UPDATE SeznamKVR SET Nazev = ?, Location = ?, Note = ? WHERE ID = ?"),
             {dialog.Nazev(), dialog.Location(), dialog.Poznamka(), currentID()});

@@ -20,7 +20,7 @@
 
 namespace {
 
-const QString kCaption = QStringLiteral("Nová databáze");
+const QString kNewCaption = QStringLiteral("Nová databáze");
 const QString kPromptText = QStringLiteral("[zadejte název subjektu]");
 
 QString withSlash(const QString& folder)
@@ -35,7 +35,7 @@ frmPripojeniDatNew::frmPripojeniDatNew(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmPripojeniDatNew"));
-    setWindowTitle(kCaption);
+    setWindowTitle(kNewCaption);
     auto* frame = new QGroupBox(QStringLiteral("Nová agenda"), this);
     auto* grid = new QGridLayout(frame);
     const auto field = [&](int row, const QString& label, const char* name, int limit) {
@@ -171,12 +171,12 @@ void frmPripojeniDatNew::cmdVzor_Click()
 void frmPripojeniDatNew::cmdOK_Click()
 {
     if (m_txtNazev->text().isEmpty()) {
-        datafiles::Warn(QStringLiteral("Musí být uvedená název správy!"), kCaption);
+        datafiles::Warn(QStringLiteral("Musí být uvedená název správy!"), kNewCaption);
         m_txtNazev->setFocus();
         return;
     }
     if (SafeFileName(QFileInfo(m_txtDatabaze->text()).fileName()).isEmpty()) {
-        datafiles::Warn(QStringLiteral("Musí být uveden název databáze !"), kCaption);
+        datafiles::Warn(QStringLiteral("Musí být uveden název databáze !"), kNewCaption);
         m_txtNazev->setFocus();
         return;
     }

@@ -18,7 +18,7 @@
 namespace {
 
 const QString kFormsKey = QStringLiteral("Software\\Tomvik\\KVR\\Forms");
-const QString kCaption = QStringLiteral("Vlastnosti databáze");
+const QString kPropertyCaption = QStringLiteral("Vlastnosti databáze");
 
 
 } // namespace
@@ -27,7 +27,7 @@ frmPripojeniDatProperty::frmPripojeniDatProperty(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmPripojeniDatProperty"));
-    setWindowTitle(kCaption);
+    setWindowTitle(kPropertyCaption);
     auto* grid = new QGridLayout;
     const auto field = [&](int row, const QString& label, const char* name, int limit) {
         return datafiles::LabeledLineEdit(*grid, this, row, label, name, limit);
@@ -85,12 +85,12 @@ void frmPripojeniDatProperty::cmdLocation_Click()
 void frmPripojeniDatProperty::cmdOK_Click()
 {
     if (m_txtNazev->text().isEmpty()) {
-        datafiles::Warn(QStringLiteral("Musí být uveden název databáze !"), kCaption);
+        datafiles::Warn(QStringLiteral("Musí být uveden název databáze !"), kPropertyCaption);
         m_txtNazev->setFocus();
         return;
     }
     if (m_txtLocation->text().isEmpty()) {
-        datafiles::Warn(QStringLiteral("Musí být uvedeno umístění databáze !"), kCaption);
+        datafiles::Warn(QStringLiteral("Musí být uvedeno umístění databáze !"), kPropertyCaption);
         m_txtLocation->setFocus();
         cmdLocation_Click();
         return;

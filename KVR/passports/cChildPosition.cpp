@@ -1,4 +1,5 @@
 #include "KVR/passports/cChildPosition.h"
+#include "platform/widgets/twips/Twips.h"
 
 #include "KVR/shell/frmMain.h"
 #include "platform/core/registry/Keys.h"
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 
 } // namespace
 
@@ -37,5 +37,5 @@ void cChildPosition::Save(const QWidget* Frame, const Names& Values)
     const Twips position{rect.top(), rect.left(), rect.width(), rect.height()};
     registry::Store& store = registry::Store::instance();
     for (size_t i = 0; i < position.size(); ++i)
-        store.setDword(registry::formsKey(), Values[i], quint32(qMax(0, position[i]) * kTwipsPerPixel));
+        store.setDword(registry::formsKey(), Values[i], quint32(qMax(0, position[i]) * twips::PerPixel));
 }

@@ -1,4 +1,5 @@
 #include "KVR/passports/frmPasportExplorer.h"
+#include "platform/widgets/twips/Twips.h"
 
 #include "KVR/datafiles/DataFilesLog.h"
 #include "KVR/passports/cChildPosition.h"
@@ -29,10 +30,9 @@ namespace {
 
 using Nodes = cPasportTreeNodes;
 
-constexpr int kTwips = 15;
 constexpr int kKeyRole = Qt::UserRole;
 const QString kRoot = QStringLiteral("MAIN");
-const cChildPosition::Names kPosition{QStringLiteral("PasportExplorerTop"), QStringLiteral("PasportExplorerleft"),
+const cChildPosition::Names kExplorerPosition{QStringLiteral("PasportExplorerTop"), QStringLiteral("PasportExplorerleft"),
                                       QStringLiteral("PasportExplorerWidth"), QStringLiteral("PasportExplorerHeight")};
 
 // The list's picture of a child: both sizes, so each view takes its own.
@@ -78,8 +78,8 @@ frmPasportExplorer::frmPasportExplorer(frmMain& Main, cAgenda& Agenda, QWidget* 
     m_List->setResizeMode(QListView::Adjust);
     m_List->setWordWrap(true);
     // The least widths of the tree and of the list, as the splitter keeps them.
-    m_Tree->setMinimumWidth(1695 / kTwips);
-    m_List->setMinimumWidth(3135 / kTwips);
+    m_Tree->setMinimumWidth(1695 / twips::PerPixel);
+    m_List->setMinimumWidth(3135 / twips::PerPixel);
     m_Splitter->setObjectName(QStringLiteral("pctMove"));
     m_Splitter->setChildrenCollapsible(false);
     m_Splitter->setStretchFactor(1, 1);
@@ -100,7 +100,7 @@ frmPasportExplorer::frmPasportExplorer(frmMain& Main, cAgenda& Agenda, QWidget* 
     connect(m_Tree, &QTreeWidget::itemClicked, this, &frmPasportExplorer::tvwPasport_NodeClick);
     connect(m_Main.MdiArea(), &QMdiArea::subWindowActivated, this, [this] { ActivationChanged(); });
     tlbPasport_ButtonClick(QStringLiteral("ICON"));
-    resize(9000 / kTwips, 6000 / kTwips);
+    resize(9000 / twips::PerPixel, 6000 / twips::PerPixel);
     Form_Load();
 }
 
@@ -238,7 +238,7 @@ void frmPasportExplorer::showEvent(QShowEvent* event)
         return;
     m_Placed = true;
     // Nothing stored keeps the designed place.
-    cChildPosition::Restore(Frame(), m_Main.MdiArea()->viewport()->rect(), kPosition, std::nullopt);
+    cChildPosition::Restore(Frame(), m_Main.MdiArea()->viewport()->rect(), kExplorerPosition, std::nullopt);
 }
 
 void frmPasportExplorer::EnableToolbarKeys(bool Enabled)
@@ -259,7 +259,7 @@ void frmPasportExplorer::ActivationChanged()
 
 void frmPasportExplorer::closeEvent(QCloseEvent* event)
 {
-    cChildPosition::Save(Frame(), kPosition);
+    cChildPosition::Save(Frame(), kExplorerPosition);
     m_Active = false;
     EnableToolbarKeys(false);
     m_Model->Clear();

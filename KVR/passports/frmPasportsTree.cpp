@@ -46,13 +46,13 @@ namespace {
 
 using Nodes = cPasportTreeNodes;
 
-constexpr int kSnapshot = 4;
-constexpr int kDynaset = 2;
+constexpr int kSnapshot = int(jet::RecordsetTypeEnum::Snapshot);
+constexpr int kDynaset = int(jet::RecordsetTypeEnum::Dynaset);
 constexpr int kUnitLevel = 5;
 const QString kMember = QStringLiteral("frmPasportsTree");
 const QString kReportKey = QStringLiteral("Report_PasportStrom");
 
-const cChildPosition::Names kPosition{QStringLiteral("PasportTreeTop"), QStringLiteral("PasportTreeLeft"),
+const cChildPosition::Names kTreePosition{QStringLiteral("PasportTreeTop"), QStringLiteral("PasportTreeLeft"),
                                       QStringLiteral("PasportTreeWidth"), QStringLiteral("PasportTreeHeight")};
 const cChildPosition::Twips kDefaultPosition{0, 0, 5820, 6210};
 
@@ -169,7 +169,7 @@ void frmPasportsTree::showEvent(QShowEvent* event)
     if (m_Placed)
         return;
     m_Placed = true;
-    cChildPosition::Restore(Frame(), m_Main.MdiArea()->viewport()->rect(), kPosition, kDefaultPosition);
+    cChildPosition::Restore(Frame(), m_Main.MdiArea()->viewport()->rect(), kTreePosition, kDefaultPosition);
 }
 
 bool frmPasportsTree::DefaultSize()
@@ -187,7 +187,7 @@ QWidget* frmPasportsTree::Frame() const
 // The left is written as "...left": the same value, names do not depend on case.
 void frmPasportsTree::SavePosition()
 {
-    cChildPosition::Save(Frame(), {kPosition[0], QStringLiteral("PasportTreeleft"), kPosition[2], kPosition[3]});
+    cChildPosition::Save(Frame(), {kTreePosition[0], QStringLiteral("PasportTreeleft"), kTreePosition[2], kTreePosition[3]});
 }
 
 void frmPasportsTree::ActivationChanged()

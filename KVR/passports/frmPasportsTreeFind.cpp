@@ -1,4 +1,5 @@
 #include "KVR/passports/frmPasportsTreeFind.h"
+#include "platform/widgets/twips/Twips.h"
 
 #include "KVRControls/controls/ucTextBox.h"
 #include "platform/core/registry/Keys.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int kTwips = 15;
 const QString kTop = QStringLiteral("PasportTreeFindTop");
 const QString kLeft = QStringLiteral("PasportTreeFindLeft");
 
@@ -47,9 +47,9 @@ frmPasportsTreeFind::frmPasportsTreeFind(QWidget* parent)
     m_Uzivatel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     grid->setRowStretch(2, 1);
     // The designed outer size, less the frame and its title bar.
-    setFixedSize(6180 / kTwips, (2055 - 495) / kTwips);
+    setFixedSize(6180 / twips::PerPixel, (2055 - 495) / twips::PerPixel);
     const registry::Store& store = registry::Store::instance();
-    move(store.getLong(registry::formsKey(), kLeft, 4440) / kTwips, store.getLong(registry::formsKey(), kTop, 2670) / kTwips);
+    move(store.getLong(registry::formsKey(), kLeft, 4440) / twips::PerPixel, store.getLong(registry::formsKey(), kTop, 2670) / twips::PerPixel);
 
     connect(m_Uzivatel, &ucTextBox::Change, this, [this] {
         m_Find->setEnabled(!m_Uzivatel->Text().isEmpty());
@@ -74,8 +74,8 @@ void frmPasportsTreeFind::Clear()
 void frmPasportsTreeFind::SavePosition()
 {
     registry::Store& store = registry::Store::instance();
-    store.setDword(registry::formsKey(), kTop, quint32(qMax(0, y()) * kTwips));
-    store.setDword(registry::formsKey(), kLeft, quint32(qMax(0, x()) * kTwips));
+    store.setDword(registry::formsKey(), kTop, quint32(qMax(0, y()) * twips::PerPixel));
+    store.setDword(registry::formsKey(), kLeft, quint32(qMax(0, x()) * twips::PerPixel));
 }
 
 // The frame's close box and Esc hide the dialog through the tree window, as "Storno" does.

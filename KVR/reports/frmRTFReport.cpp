@@ -44,10 +44,10 @@ frmRTFReport::PrintDialog& printDialog()
 }
 
 // The hourglass while a file is written.
-class BusyCursor {
+class WaitCursor {
 public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
 };
 
 } // namespace
@@ -235,7 +235,7 @@ void frmRTFReport::SaveReport()
         return;
     if (QFileInfo(file).suffix().isEmpty())
         file += QStringLiteral(".rtf");
-    BusyCursor busy;
+    WaitCursor busy;
     modUtils::Log().Frame(QStringLiteral("frmRTFReport.SaveReport"), [&]() {
         const bool asRtf = QFileInfo(file).suffix().compare(QLatin1String("rtf"), Qt::CaseInsensitive) == 0;
         const QByteArray bytes = asRtf ? rtf::RtfWriter::write(rtf::RtfTextDocument::fromTextDocument(*m_Text->document()))

@@ -1,4 +1,5 @@
 #include "KVR/shell/frmPrubeh.h"
+#include "platform/widgets/twips/Twips.h"
 
 #include "KVR/shell/cPrubehEvent.h"
 #include "KVR/shell/modUtils.h"
@@ -7,16 +8,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-
-namespace {
-
-constexpr int kTwipsPerPixel = 15;
-constexpr int Px(int twips)
-{
-    return twips / kTwipsPerPixel;
-}
-
-} // namespace
 
 frmPrubeh::frmPrubeh(QWidget* parent)
     : QDialog(parent),
@@ -27,11 +18,11 @@ frmPrubeh::frmPrubeh(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmPrubeh"));
     setWindowTitle(QStringLiteral("Průběh zpracování"));
-    setFixedSize(Px(7020), Px(1725));
+    setFixedSize(twips::toPixels(7020), twips::toPixels(1725));
     m_Coment->setObjectName(QStringLiteral("lblComent"));
-    m_Coment->setGeometry(Px(120), Px(120), Px(6735), Px(195) + 4);
+    m_Coment->setGeometry(twips::toPixels(120), twips::toPixels(120), twips::toPixels(6735), twips::toPixels(195) + 4);
     m_Target->setObjectName(QStringLiteral("pctTarget"));
-    m_Target->setGeometry(Px(120), Px(480), Px(6735), Px(495));
+    m_Target->setGeometry(twips::toPixels(120), twips::toPixels(480), twips::toPixels(6735), twips::toPixels(495));
     m_Target->setFrameShape(QFrame::Box);
     m_Target->setAutoFillBackground(true);
     m_Target->setBackgroundRole(QPalette::Base);
@@ -39,7 +30,7 @@ frmPrubeh::frmPrubeh(QWidget* parent)
     m_Source->setAutoFillBackground(true);
     m_Source->setBackgroundRole(QPalette::Highlight);
     m_Storno->setObjectName(QStringLiteral("cmdStorno"));
-    m_Storno->setGeometry(Px(2820), Px(1200), Px(1335), Px(375));
+    m_Storno->setGeometry(twips::toPixels(2820), twips::toPixels(1200), twips::toPixels(1335), twips::toPixels(375));
     connect(m_Storno, &QPushButton::clicked, this, &frmPrubeh::OnStorno);
     SetFilled(0);
 }
@@ -71,7 +62,7 @@ int frmPrubeh::FilledWidth(int trackTwips, int procenta)
 void frmPrubeh::OnProcenta(int procenta, bool& cancel)
 {
     m_Procento = procenta;
-    SetFilled(FilledWidth(m_Target->width() * kTwipsPerPixel, procenta));
+    SetFilled(FilledWidth(m_Target->width() * twips::PerPixel, procenta));
     // Lets the window repaint and a click on "Storno" arrive.
     QCoreApplication::processEvents();
     cancel = m_Cancel;
@@ -85,6 +76,6 @@ void frmPrubeh::OnStorno()
 
 void frmPrubeh::SetFilled(int twips)
 {
-    m_Source->setGeometry(0, 0, Px(twips), m_Target->height());
+    m_Source->setGeometry(0, 0, twips::toPixels(twips), m_Target->height());
     m_Source->setVisible(twips > 0);
 }

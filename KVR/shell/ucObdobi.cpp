@@ -1,4 +1,5 @@
 #include "KVR/shell/ucObdobi.h"
+#include "platform/widgets/twips/Twips.h"
 
 #include "platform/core/log/CurrentError.h"
 #include "platform/core/prompt/Prompt.h"
@@ -17,14 +18,8 @@
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-constexpr int Px(int twips)
-{
-    return twips / kTwipsPerPixel;
-}
-
 // The control keeps the size it was designed with (1215 x 285 twips).
-const QSize kSize(Px(1215), Px(285));
+const QSize kSize(twips::toPixels(1215), twips::toPixels(285));
 
 const QString kBackColor = QStringLiteral("BackColor");
 const QString kEnabled = QStringLiteral("Enabled");
@@ -59,7 +54,7 @@ bool leavesWithinForm(Qt::FocusReason reason)
 QLineEdit* makeBox(QWidget* parent, const QRect& twips, int maxLength)
 {
     auto* box = new QLineEdit(parent);
-    box->setGeometry(Px(twips.x()), Px(twips.y()), Px(twips.width()), Px(twips.height()));
+    box->setGeometry(twips::toPixels(twips.x()), twips::toPixels(twips.y()), twips::toPixels(twips.width()), twips::toPixels(twips.height()));
     box->setMaxLength(maxLength);
     box->setAlignment(Qt::AlignCenter);
     box->setTextMargins(0, 0, 0, 0);
@@ -80,7 +75,7 @@ ucObdobi::ucObdobi(QWidget* parent)
     m_Rok->setObjectName(QStringLiteral("txtRok"));
     m_Mesic->setObjectName(QStringLiteral("txtMesic"));
     m_Label->setObjectName(QStringLiteral("Label1"));
-    m_Label->setGeometry(Px(615), Px(30), Px(225), Px(195));
+    m_Label->setGeometry(twips::toPixels(615), twips::toPixels(30), twips::toPixels(225), twips::toPixels(195));
     m_Label->setAlignment(Qt::AlignCenter);
     setFixedSize(kSize);
     setFocusProxy(m_Rok);
@@ -321,8 +316,8 @@ void ucObdobi::MouseEvent(QLineEdit* box, QEvent* event)
     const int index = IndexOf(box);
     const int button = event->type() == QEvent::MouseMove ? vbButtons(mouse->buttons()) : vbButtons(mouse->button());
     const int shift = kvrkeys::ShiftState(mouse->modifiers());
-    const float x = float(mouse->position().x() * kTwipsPerPixel);
-    const float y = float(mouse->position().y() * kTwipsPerPixel);
+    const float x = float(mouse->position().x() * twips::PerPixel);
+    const float y = float(mouse->position().y() * twips::PerPixel);
     switch (event->type()) {
     case QEvent::MouseButtonPress: emit MouseDown(button, shift, x, y, index); break;
     case QEvent::MouseButtonRelease:

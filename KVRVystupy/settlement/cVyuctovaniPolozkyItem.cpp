@@ -5,7 +5,6 @@
 #include "KVRVystupy/settlement/cVyuctovaniPolozkyObdobi.h"
 
 using namespace SettlementColumns;
-using Col = cVyuctovaniPolozkyItem::Col;
 
 cVyuctovaniPolozkyItem::cVyuctovaniPolozkyItem()
     : cSettlementUnitItem(Shape())

@@ -3,7 +3,6 @@
 #include "KVRVystupy/settlement/SettlementColumns.h"
 
 using namespace SettlementColumns;
-using Col = cVyuctovaniPolozkyObdobiItem::Col;
 
 const EntityShape& cVyuctovaniPolozkyObdobiItem::Shape()
 {

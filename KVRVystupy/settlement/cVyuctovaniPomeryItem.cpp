@@ -3,7 +3,6 @@
 #include "KVRVystupy/settlement/SettlementColumns.h"
 
 using namespace SettlementColumns;
-using Col = cVyuctovaniPomeryItem::Col;
 
 const EntityShape& cVyuctovaniPomeryItem::Shape()
 {

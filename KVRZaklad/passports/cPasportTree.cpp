@@ -38,7 +38,6 @@ enum NodeRole : int {
 
 constexpr short kHourglass = 11;
 constexpr short kNormal = 0;
-constexpr int kUnitLevel = 5;
 const QString kMemberPrefix = QStringLiteral("cPasportTree_");
 
 QString KeyOf(const QTreeWidgetItem* node)
@@ -334,7 +333,7 @@ void cPasportTree::AddChild(QTreeWidgetItem* node, cADODBRecordset& rs)
     const QString caption = passport->Caption().toString();
     const QVariant type = EntityRows::ColumnValue(rs, QStringLiteral("PasportType"));
     QTreeWidgetItem* child = AddNode(node, key, caption, cPasportTreeNodes::ChildLook(level, type));
-    if (level == kUnitLevel && PasShowNajemce())
+    if (level == cPasportTreeNodes::UnitLevel && PasShowNajemce())
         ShowTenant(child, *passport, EntityRows::ColumnValue(rs, QStringLiteral("Najemce")));
     Keep(passport, key);
 }
@@ -561,7 +560,7 @@ void cPasportTree::OnNodeClick(QTreeWidgetItem* node)
 
 void cPasportTree::OnDblClick()
 {
-    if (bNodeClick && SelectedLevel() == kUnitLevel)
+    if (bNodeClick && SelectedLevel() == cPasportTreeNodes::UnitLevel)
         emit MenuAction(LMI_PASPORTSTREE_BYTOPEN);
     bNodeClick = false;
 }

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kUnitLevel = 5;
 constexpr int kFlat = 2;
 
 // Null stays Null, so the tag leaves the item out.
@@ -28,9 +27,9 @@ cPasportTreeNodes::Look cPasportTreeNodes::TopLook(const QVariant& Level, const 
 cPasportTreeNodes::Look cPasportTreeNodes::ChildLook(const QVariant& Level, const QVariant& PasportType,
                                                      const QString& PlaceholderImage)
 {
-    if (Equals(Level, kUnitLevel)) {
+    if (Equals(Level, cPasportTreeNodes::UnitLevel)) {
         return {Equals(PasportType, kFlat) ? QStringLiteral("Byt") : QStringLiteral("NeByt"), QString(),
-                JoinStringItems({QStringLiteral("Level"), kUnitLevel, QStringLiteral("Load"), QStringLiteral("OK"),
+                JoinStringItems({QStringLiteral("Level"), cPasportTreeNodes::UnitLevel, QStringLiteral("Load"), QStringLiteral("OK"),
                                  QStringLiteral("PasportType"), PasportType}),
                 QString()};
     }

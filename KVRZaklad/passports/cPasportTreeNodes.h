@@ -12,6 +12,9 @@ class cImageList;
 
 class cPasportTreeNodes {
 public:
+    // The tree level of a flat or a space.
+    static constexpr int UnitLevel = 5;
+
     // The data a node carries besides its text; trees add their own roles from FirstFreeRole.
     enum Role : int {
         KeyRole = Qt::UserRole,

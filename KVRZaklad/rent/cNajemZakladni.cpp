@@ -6,13 +6,8 @@
 #include "KVRZaklad/rent/cNajemneItem.h"
 #include "KVRZaklad/rent/cNajemneSlevy.h"
 #include "platform/core/vb/VbConvert.h"
+#include "KVRZaklad/rent/enmPouzitDruhuSluzby.h"
 
-namespace {
-
-// The use of a line paid directly, not settled later.
-constexpr int kvrDruhSluzby_PrimaPlatba = 1;
-
-} // namespace
 
 cNajemZakladni::TypedPtr cNajemZakladni::CreateItem() const
 {

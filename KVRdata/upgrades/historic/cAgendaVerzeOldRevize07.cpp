@@ -1,6 +1,7 @@
 // Revision 7: the persons query, the Zelor settings per year, use of services, meter data,
 // RowGUID keys, reading protocols, report marks of rents and the owners' voting records.
 #include "KVRdata/upgrades/historic/HistoricQueries.h"
+#include "KVRdata/upgrades/historic/HistoricFormats.h"
 #include "KVRdata/upgrades/historic/HistoricStep.h"
 #include "KVRdata/upgrades/historic/cAgendaVerzeOld.h"
 
@@ -13,7 +14,6 @@ namespace {
 using S = HistoricStep::ColumnSetting;
 
 const QString kUseText = QStringLiteral("0 - neurčeno, 1-přímá platba, 2-záloha");
-const QVariant kFalse(false);
 
 // The data path of the Zelor link; a data file without the row has none.
 QString ZelorPath(HistoricStep& step)

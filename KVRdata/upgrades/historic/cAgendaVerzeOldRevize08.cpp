@@ -1,12 +1,12 @@
 // Revision 8: settlement tables, unit-based rent and the matching of payments to prescriptions.
 #include "KVRdata/upgrades/historic/HistoricStep.h"
+#include "KVRdata/upgrades/historic/HistoricFormats.h"
 #include "KVRdata/upgrades/historic/cAgendaVerzeOld.h"
 
 namespace {
 
 using S = HistoricStep::ColumnSetting;
 
-const QVariant kFalse(false);
 const char* const kUnitsText = "nastavuje příznak, zda je nájemné generováno dle jednotek a počtu obyvatel bytu";
 
 // The four settings of every Jednotkove column.

@@ -1,5 +1,6 @@
 // Revision 10: costs, meters and rooms; settings, property groups, numbering and grid layouts.
 #include "KVRdata/upgrades/historic/HistoricStep.h"
+#include "KVRdata/upgrades/historic/HistoricFormats.h"
 #include "KVRdata/upgrades/historic/cAgendaVerzeOld.h"
 
 #include "platform/core/jet/recordset/Recordset.h"
@@ -8,10 +9,6 @@ namespace {
 
 using S = HistoricStep::ColumnSetting;
 
-const QVariant kFalse(false);
-const QString kStandard = QStringLiteral("Standard");
-const QString kShortDate = QStringLiteral("Short date");
-const QString kYesNo = QStringLiteral("Yes/No");
 
 void CostTables(HistoricStep& step)
 {

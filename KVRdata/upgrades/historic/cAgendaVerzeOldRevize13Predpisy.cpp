@@ -3,6 +3,7 @@
 // table and the prescription's Uhrada; all of it is carried into PredpisyPlatby and KUhrade
 // before any of it is dropped, so no paid prescription becomes a debt.
 #include "KVRdata/upgrades/historic/cAgendaVerzeOldRevize13.h"
+#include "KVRdata/upgrades/historic/HistoricFormats.h"
 
 #include "KVRdata/upgrades/historic/HistoricStep.h"
 
@@ -24,16 +25,15 @@ const QString kPredpisy = QStringLiteral("Predpisy");
 const QString kLinks = QStringLiteral("PredpisyPlatby");
 const QString kOldLinks = QStringLiteral("PrijatePlatbyVazby");
 const QString kPayments = QStringLiteral("PrijatePlatby");
-const QString kStandard = QStringLiteral("Standard");
 
-const char* const kArchiveSql =
+const char* const kPredpisyArchiveSql =
     "SELECT Predpisy.*, [Predpisy].[Celkem]-[Predpisy].[KUhrade] AS JizUhrazeno, sqlNajemnici.Nazev, "
     "sqlPasporFullPath.Dum, sqlPasporFullPath.Objekt, sqlPasporFullPath.DumID, sqlPasporFullPath.ID AS ObjektID, "
     "PredpisyTypy.Kod, PredpisyTypy.Popis AS KodPopis FROM PredpisyTypy RIGHT JOIN ((Predpisy INNER JOIN "
     "sqlPasporFullPath ON Predpisy.Pasport = sqlPasporFullPath.ID) LEFT JOIN sqlNajemnici ON Predpisy.Najemnik = "
     "sqlNajemnici.ID) ON PredpisyTypy.ID = Predpisy.TypPredpisu ORDER BY Predpisy.Obdobi, sqlNajemnici.Nazev;";
 
-const char* const kFullPathSql =
+const char* const kPredpisyFullPathSql =
     "SELECT Pasporty.ID, Pasporty.Caption AS Objekt, Pasporty.Poradi, Pasporty_1.ID AS PodlaziID, Pasporty_1.Caption "
     "AS Podlazi, Pasporty_1.Poradi AS PodlaziPoradi, Pasporty_2.ID AS DumID, Pasporty_2.Caption AS Dum, Pasporty_3.ID "
     "AS BlokID, Pasporty_3.Caption AS Blok, Pasporty.Najemce FROM ((Pasporty INNER JOIN Pasporty AS Pasporty_1 ON "
@@ -287,12 +287,12 @@ void PrescriptionLinks(HistoricStep& step)
     PrescriptionColumns(step);
     DropOldLinks(step);
     PrescriptionTypes(step);
-    Renew(step, "sqlPredpisyArchiv", "KodPopis", kArchiveSql);
+    Renew(step, "sqlPredpisyArchiv", "KodPopis", kPredpisyArchiveSql);
     step.AddTable({"tmpPredpisyUhrady",
                    {"CREATE TABLE tmpPredpisyUhrady (Predpis LONG NOT NULL, Uhrazeno CURRENCY);",
                     "CREATE INDEX Predpis ON tmpPredpisyUhrady (Predpis) WITH PRIMARY;"},
                    {S{"Uhrazeno", "DefaultValue", 0}, S{"Uhrazeno", "Format", kStandard}}});
-    Renew(step, "sqlPasporFullPath", "Poradi", kFullPathSql);
+    Renew(step, "sqlPasporFullPath", "Poradi", kPredpisyFullPathSql);
 }
 
 } // namespace revize13

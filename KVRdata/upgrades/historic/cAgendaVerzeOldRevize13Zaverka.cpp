@@ -1,6 +1,7 @@
 // Revision 13, last share: the closing of settlements and the columns that link records to
 // the Pohoda accounting data.
 #include "KVRdata/upgrades/historic/cAgendaVerzeOldRevize13.h"
+#include "KVRdata/upgrades/historic/HistoricFormats.h"
 
 #include "KVRdata/upgrades/historic/HistoricStep.h"
 
@@ -9,7 +10,6 @@ namespace {
 using S = HistoricStep::ColumnSetting;
 
 const QString kClosing = QStringLiteral("VyuctovaniZaverka");
-const QString kYesNo = QStringLiteral("Yes/No");
 
 void ClosingHeader(HistoricStep& step)
 {

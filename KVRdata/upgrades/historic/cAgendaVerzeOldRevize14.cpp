@@ -6,7 +6,7 @@ namespace {
 
 using S = HistoricStep::ColumnSetting;
 
-const char* const kTenantsObjectSql =
+const char* const kTenantsObjectWithPasportSql =
     "SELECT sqlNajemnici2.*, IIf([Dum] Is Null,Null,[Dum] & ' / ' & [Objekt]) AS InUse, Najemce.Pasport, "
     "sqlPasporFullPath.DumID, Najemce.PlatiOd, Najemce.PlatiDo FROM (sqlNajemnici2 LEFT JOIN Najemce ON "
     "sqlNajemnici2.ID = Najemce.Najemnik) LEFT JOIN sqlPasporFullPath ON Najemce.Pasport = sqlPasporFullPath.ID "
@@ -114,7 +114,7 @@ bool cAgendaVerzeOld::Revize_14()
         BankAccountsAndDocuments(step);
         const QString tenants = QStringLiteral("sqlNajemniciObjekt");
         if (!step.QueryHasColumn(tenants, QStringLiteral("Pasport")))
-            step.TrySetQuerySql(tenants, QString::fromUtf8(kTenantsObjectSql));
+            step.TrySetQuerySql(tenants, QString::fromUtf8(kTenantsObjectWithPasportSql));
         step.AddColumns({"PasportyDum",
                          "PSC",
                          {"ALTER TABLE PasportyDum ADD COLUMN PSC TEXT(6);"},

@@ -1,13 +1,12 @@
 // Revision 15: inspected equipment with its inspection records, and document folders.
 #include "KVRdata/upgrades/historic/HistoricStep.h"
+#include "KVRdata/upgrades/historic/HistoricFormats.h"
 #include "KVRdata/upgrades/historic/cAgendaVerzeOld.h"
 
 namespace {
 
 using S = HistoricStep::ColumnSetting;
 
-const QString kShortDate = QStringLiteral("Short date");
-const QString kYesNo = QStringLiteral("Yes/No");
 
 const char* const kOverviewSql =
     "SELECT Revize.*, RevizeTypy.Nazev AS NazevTypu, Adresar.Nazev AS NazevAdresa FROM Adresar RIGHT JOIN (RevizeTypy "

@@ -25,11 +25,6 @@ bool isCurrency(const QVariant& v)
     return v.metaType() == CurrencyType;
 }
 
-bool isDateValue(const QVariant& v)
-{
-    return v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime;
-}
-
 QDateTime dateOf(const QVariant& v)
 {
     return v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();

@@ -21,11 +21,6 @@ const char* const MonthShort[] = {"led", "úno", "bře", "dub", "kvě", "čvn",
 const char* const DayNames[] = {"neděle", "pondělí", "úterý", "středa", "čtvrtek", "pátek", "sobota"};
 const char* const DayShort[] = {"ne", "po", "út", "st", "čt", "pá", "so"};
 
-bool isDateValue(const QVariant& v)
-{
-    return v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime;
-}
-
 // The value as a number for a number format: texts that read as numbers convert.
 std::optional<QVariant> asNumber(const QVariant& value)
 {

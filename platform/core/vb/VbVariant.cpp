@@ -75,11 +75,6 @@ bool isText(const QVariant& v)
     return v.typeId() == QMetaType::QString;
 }
 
-bool isDateValue(const QVariant& v)
-{
-    return v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime;
-}
-
 int sign(double d)
 {
     return d < 0 ? -1 : (d > 0 ? 1 : 0);
@@ -178,6 +173,11 @@ void registerTypes()
         registerCurrency();
         registerEmpty();
     });
+}
+
+bool isDateValue(const QVariant& v)
+{
+    return v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime;
 }
 
 } // namespace vb

@@ -17,6 +17,8 @@ QVariant Empty();
 bool isNull(const QVariant& v);
 bool isEmpty(const QVariant& v);
 bool isNullOrEmpty(const QVariant& v);
+// A Date in VB's sense: a date or a date and time.
+bool isDateValue(const QVariant& v);
 
 // Numbers in VB's sense: integers, Single, Double, Currency, Boolean (Empty counts as 0 too).
 bool isNumericValue(const QVariant& v);

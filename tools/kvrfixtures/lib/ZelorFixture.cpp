@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Kinds of series: 1 receivables, 5 payments; TreeIndent 2 a series row, 1 a heading.
-FixtureTable SeriesTable()
+FixtureTable ZelorSeriesTable()
 {
     QStringList columns{IdColumn()};
     columns << u"Kod TEXT(10)"_s << u"Nazev TEXT(50)"_s << Columns({u"Rada"_s, u"TreeIndent"_s, u"Doklad"_s}, u"LONG"_s)
@@ -23,7 +23,7 @@ FixtureTable SeriesTable()
                {u"SIPO"_s, u"Úhrady SIPO"_s, 5, 2, 0, u"221000"_s, false}});
 }
 
-FixtureTable AddressTable()
+FixtureTable ZelorAddressTable()
 {
     QStringList columns{IdColumn()};
     columns << u"ZkracenyNazev TEXT(20)"_s << u"Nazev TEXT(100)"_s << u"ICO TEXT(8)"_s << u"DIC TEXT(15)"_s
@@ -73,7 +73,7 @@ FixtureTable LedgerTable()
     return FixtureTable(u"HlavniKniha"_s, columns);
 }
 
-FixtureTable InvoiceTable()
+FixtureTable ZelorInvoiceTable()
 {
     QStringList columns{IdColumn()};
     columns << DocumentColumns() << u"RowGUID TEXT(32)"_s << Columns({u"Typ"_s, u"Zdroj"_s, u"Pohledavka"_s}, u"LONG"_s)
@@ -132,7 +132,7 @@ FixtureTable CodeTable(const QString& name, const QList<QVariantList>& rows)
     return FixtureTable(name, {IdColumn(), u"Kod TEXT(5)"_s, u"Nazev TEXT(50)"_s}).rows({u"Kod"_s, u"Nazev"_s}, rows);
 }
 
-FixtureTable ChartTable()
+FixtureTable ZelorChartTable()
 {
     QList<QVariantList> rows;
     for (const Account& account : ChartOfAccounts())
@@ -155,11 +155,11 @@ FixtureTable UserTable()
 bool WriteZelorDatabase(const QString& fileName, jet::Error* error)
 {
     return WriteDatabase(fileName,
-                         {SeriesTable(), AddressTable(), ReceivableTable(), ReceivableLineTable(), LedgerTable(), InvoiceTable(),
+                         {ZelorSeriesTable(), ZelorAddressTable(), ReceivableTable(), ReceivableLineTable(), LedgerTable(), ZelorInvoiceTable(),
                           InvoicePaymentTable(), InternalDocumentTable(), InternalItemTable(), ChangeLogTable(),
                           FirmSettingsTable(),
                           CodeTable(u"Strediska"_s, {{u"SPR"_s, u"Správa domů"_s}, {u"BD1"_s, u"Bytový dům Lipová 12"_s}}),
-                          CodeTable(u"Zakazky"_s, {{u"OPR"_s, u"Opravy střechy"_s}}), ChartTable()},
+                          CodeTable(u"Zakazky"_s, {{u"OPR"_s, u"Opravy střechy"_s}}), ZelorChartTable()},
                          error);
 }
 

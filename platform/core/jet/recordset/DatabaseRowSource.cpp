@@ -6,6 +6,7 @@
 #include "platform/core/jet/SqliteError.h"
 #include "platform/core/jet/Statement.h"
 #include "platform/core/jet/recordset/RowStore.h"
+#include "platform/core/jet/sql/Translator.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -13,11 +14,6 @@
 
 namespace jet {
 namespace {
-
-QString ident(QString name)
-{
-    return u'"' + name.replace(u'"', QStringLiteral("\"\"")) + u'"';
-}
 
 std::vector<int> columnsOf(const std::vector<FieldInfo>& fields, const QString& table)
 {
@@ -58,7 +54,7 @@ QString columnList(const std::vector<FieldInfo>& fields, const std::vector<int>&
 {
     QStringList parts;
     for (int c : columns)
-        parts << ident(fields[c].baseColumn) + suffix;
+        parts << sql::quoteIdentifier(fields[c].baseColumn) + suffix;
     return parts.join(separator);
 }
 
@@ -228,7 +224,7 @@ bool DatabaseRowSource::locate(const std::vector<FieldInfo>& fields, const QStri
     if (where.empty())
         where = columns;
     const QString sql = QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3 LIMIT 1")
-                            .arg(columnList(fields, columns, {}, QStringLiteral(", ")), ident(table),
+                            .arg(columnList(fields, columns, {}, QStringLiteral(", ")), sql::quoteIdentifier(table),
                                  columnList(fields, where, QStringLiteral(" IS ?"), QStringLiteral(" AND ")));
     sqlite3_stmt* stmt = prepare(sql, error);
     if (!stmt)
@@ -262,7 +258,7 @@ bool DatabaseRowSource::readTableRow(const std::vector<FieldInfo>& fields, const
 {
     const std::vector<int> columns = columnsOf(fields, table);
     const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                            .arg(columnList(fields, columns, {}, QStringLiteral(", ")), ident(table));
+                            .arg(columnList(fields, columns, {}, QStringLiteral(", ")), sql::quoteIdentifier(table));
     sqlite3_stmt* stmt = prepare(sql, error);
     if (!stmt)
         return false;
@@ -333,9 +329,9 @@ bool DatabaseRowSource::insertInto(const std::vector<FieldInfo>& fields, const Q
             columns.push_back(c);
     }
     QString sql = columns.empty()
-        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(ident(table))
+        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(sql::quoteIdentifier(table))
         : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-              .arg(ident(table), columnList(fields, columns, {}, QStringLiteral(", ")),
+              .arg(sql::quoteIdentifier(table), columnList(fields, columns, {}, QStringLiteral(", ")),
                    QStringList(qsizetype(columns.size()), QStringLiteral("?")).join(QStringLiteral(", ")));
     sqlite3_stmt* stmt = prepare(sql, error);
     if (!stmt)
@@ -363,7 +359,7 @@ bool DatabaseRowSource::updateIn(const std::vector<FieldInfo>& fields, const QSt
     if (!locate(fields, table, row.original, true, rowid, error))
         return false;
     const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                            .arg(ident(table), columnList(fields, columns, QStringLiteral(" = ?"), QStringLiteral(", ")));
+                            .arg(sql::quoteIdentifier(table), columnList(fields, columns, QStringLiteral(" = ?"), QStringLiteral(", ")));
     sqlite3_stmt* stmt = prepare(sql, error);
     if (!stmt)
         return false;
@@ -412,7 +408,7 @@ bool DatabaseRowSource::deleteRow(const std::vector<FieldInfo>& fields, const Ro
         qint64 rowid = 0;
         if (!locate(fields, table, row.original, true, rowid, error))
             return false;
-        sqlite3_stmt* stmt = prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(ident(table)), error);
+        sqlite3_stmt* stmt = prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(sql::quoteIdentifier(table)), error);
         if (!stmt)
             return false;
         StatementUse use{stmt};

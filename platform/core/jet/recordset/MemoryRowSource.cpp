@@ -7,7 +7,7 @@
 namespace jet {
 namespace {
 
-Error conflict()
+Error changedMeanwhile()
 {
     return {err::WriteConflict, QStringLiteral("The row was changed by another user.")};
 }
@@ -58,12 +58,12 @@ int MemoryRowSource::findUnchanged(const QVariantList& original, Error& error) c
     const int i = find(original);
     for (int c = 0; i >= 0 && c < original.size(); ++c) {
         if (!sameValue(rows_[i].value(c), original[c])) {
-            error = conflict();
+            error = changedMeanwhile();
             return -1;
         }
     }
     if (i < 0)
-        error = conflict();
+        error = changedMeanwhile();
     return i;
 }
 
