@@ -1,0 +1,22 @@
+#pragma once
+// The modal dialogs of the code books: CloseStyle 2 from loading, 1 after a confirmed OK;
+// Storno, Esc and the close box hide the dialog with 2, so the opener can still read it.
+#include <QDialog>
+
+class CodeBookDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit CodeBookDialog(QWidget* parent = nullptr);
+
+    int CloseStyle() const { return m_CloseStyle; }
+
+protected:
+    // OK passed its checks.
+    void Confirm();
+    void Cancel();
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    int m_CloseStyle = 2;
+};
