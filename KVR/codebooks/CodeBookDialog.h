@@ -9,13 +9,14 @@ public:
     explicit CodeBookDialog(QWidget* parent = nullptr);
 
     int CloseStyle() const { return m_CloseStyle; }
+    // Storno and Esc.
+    void reject() override;
 
 protected:
     // OK passed its checks.
     void Confirm();
     void Cancel();
     void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 
 private:
     int m_CloseStyle = 2;
