@@ -1,6 +1,6 @@
 #include "KVR/codebooks/frmCiselnikKonstrukce.h"
 
-#include "KVR/codebooks/TopLeft.h"
+#include "KVR/codebooks/ChildFrame.h"
 
 #include "KVR/codebooks/WhileAlive.h"
 #include "KVR/codebooks/frmCiselnikKonstrukceDlg.h"
@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -52,7 +53,10 @@ frmCiselnikKonstrukce::frmCiselnikKonstrukce(frmMain& main, cAgenda& agenda) : Q
             continue;
         }
         const QString key = QString::fromLatin1(b.key);
-        QAction* action = m_tbKonstr->addAction(ToolButtonIcon(key, style()), QString::fromUtf8(b.tip));
+        QIcon icon = ToolButtonIcon(key, style());
+        if (icon.isNull())   // the main toolbar has no edit or delete button
+            icon = style()->standardIcon(key == QLatin1String("EDIT") ? QStyle::SP_FileDialogInfoView : QStyle::SP_TrashIcon);
+        QAction* action = m_tbKonstr->addAction(icon, QString::fromUtf8(b.tip));
         action->setObjectName(key);
         action->setData(key);
         action->setEnabled(key == QLatin1String("NEW"));
@@ -102,7 +106,8 @@ frmCiselnikKonstrukce::frmCiselnikKonstrukce(frmMain& main, cAgenda& agenda) : Q
     });
     // The whole work area of the main window.
     const QSize area = main.MdiArea() ? main.MdiArea()->size() : QSize();
-    resize(area.isValid() && area.width() > 200 ? area - QSize(12, 32) : QSize(Px(11000), Px(6000)));
+    m_DesignSize = area.isValid() && area.width() > 200 ? area - QSize(12, 32) : QSize(Px(11000), Px(6000));
+    resize(m_DesignSize);
     m_cboObjekt->setCurrentIndex(0);
     ChooseObjekt();
 }
@@ -324,5 +329,5 @@ void frmCiselnikKonstrukce::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous())
-        MoveFrameToTopLeft(this);
+        PlaceFrame(this, m_DesignSize, true);
 }

@@ -58,4 +58,5 @@ private:
     QTreeWidget* m_lvKonstrukce;
     QString m_ShownGroup = QStringLiteral("0");
     bool m_ElementClicked = false;
+    QSize m_DesignSize;
 };

@@ -1,5 +1,7 @@
 #include "KVR/codebooks/frmHlasovani.h"
 
+#include "KVR/codebooks/ChildFrame.h"
+
 #include "KVR/shell/cLocalMenus.h"
 #include "KVR/shell/frmMain.h"
 #include "KVR/shell/modUtils.h"
@@ -9,6 +11,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -148,4 +151,11 @@ void frmHlasovani::ResetSize()
     m_fgPrehled->resize(width() - Px(2880), m_fgPrehled->height());
     m_pcMove->move(m_tvwSkupiny->width(), m_pcMove->y());
     m_pcMove->resize(m_fgPrehled->x() - m_pcMove->x(), m_pcMove->height());
+}
+
+void frmHlasovani::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        PlaceFrame(this, QSize(Px(11000), Px(5000)), false);
 }

@@ -1,6 +1,6 @@
 #include "KVR/codebooks/frmMajetkoveSkupiny.h"
 
-#include "KVR/codebooks/TopLeft.h"
+#include "KVR/codebooks/ChildFrame.h"
 
 #include "KVR/codebooks/WhileAlive.h"
 #include "KVR/shell/cAgenda.h"
@@ -25,6 +25,7 @@ frmMajetkoveSkupiny::frmMajetkoveSkupiny(frmMain& main, cAgenda& agenda) : QWidg
         kod->setLocked(true);
         kod->setAlignment(2);
         kod->setFixedWidth(40);
+        kod->setFocusPolicy(Qt::NoFocus);   // the codes are fixed: the focus goes to the descriptions
         auto* popis = new ucTextBox(this);
         popis->setObjectName(QStringLiteral("txtPopis%1").arg(i));
         popis->setMaxLength(50);
@@ -87,5 +88,5 @@ void frmMajetkoveSkupiny::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous())
-        MoveFrameToTopLeft(this);
+        PlaceFrame(this, QSize(), true);
 }

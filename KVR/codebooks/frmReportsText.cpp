@@ -1,6 +1,6 @@
 #include "KVR/codebooks/frmReportsText.h"
 
-#include "KVR/codebooks/TopLeft.h"
+#include "KVR/codebooks/ChildFrame.h"
 
 #include <QShowEvent>
 #include <QGridLayout>
@@ -37,5 +37,5 @@ void frmReportsText::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous())
-        MoveFrameToTopLeft(this);
+        PlaceFrame(this, QSize(), true);
 }

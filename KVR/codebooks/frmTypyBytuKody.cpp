@@ -1,5 +1,7 @@
 #include "KVR/codebooks/frmTypyBytuKody.h"
 
+#include "KVR/codebooks/ChildFrame.h"
+
 #include "KVR/codebooks/frmTypyBytuKodyDlg.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/modUtils.h"
@@ -13,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QTreeWidget>
 
 namespace {
@@ -200,4 +203,11 @@ void frmTypyBytuKody::resizeEvent(QResizeEvent* event)
         m_lvwTypyBytu->resize(m_lvwTypyBytu->width(), height - Px(240));
         m_cmdClose->move(m_cmdClose->x(), height - Px(495));
     }
+}
+
+void frmTypyBytuKody::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        PlaceFrame(this, QSize(Px(6405), Px(4140)), false);
 }

@@ -29,6 +29,7 @@ public:
     void cmdRemove_Click();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -1,6 +1,6 @@
 #include "KVR/codebooks/frmVlivPolohyMistnosti.h"
 
-#include "KVR/codebooks/TopLeft.h"
+#include "KVR/codebooks/ChildFrame.h"
 
 #include "KVR/codebooks/WhileAlive.h"
 #include "KVR/codebooks/frmVlivPolohyMistnostiDlg.h"
@@ -40,7 +40,7 @@ frmVlivPolohyMistnosti::frmVlivPolohyMistnosti(frmMain& main, cAgenda& agenda) :
     m_lvwPolozky->setAllColumnsShowFocus(true);
     m_lvwPolozky->setHeaderLabels({QString(), QStringLiteral("Poloha"), QStringLiteral("Podlaží"), QStringLiteral("Ochl. stěny"),
                                    QStringLiteral("Sever"), QStringLiteral("Koeficient")});
-    const int widths[] = {240, 1200, 1800, 1080, 600, 1080};
+    const int widths[] = {240, 1200, 2100, 1080, 600, 1080};   // "přízemí (podsklepený)" whole
     const Qt::Alignment aligns[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignRight};
     for (int c = 0; c < 6; ++c) {
         m_lvwPolozky->setColumnWidth(c, Px(widths[c]));
@@ -264,5 +264,5 @@ void frmVlivPolohyMistnosti::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous())
-        MoveFrameToTopLeft(this);
+        PlaceFrame(this, QSize(Px(8070), Px(3570)), true);
 }

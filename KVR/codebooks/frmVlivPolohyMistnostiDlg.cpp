@@ -18,6 +18,8 @@
 namespace {
 
 constexpr int Px(int value) { return twips::toPixels(value); }
+// Room for "Ochlazované stěny:" in the system's font.
+constexpr int kFieldLeft = 2040;
 
 void Select(QComboBox* combo, int value)
 {
@@ -46,12 +48,12 @@ frmVlivPolohyMistnostiDlg::frmVlivPolohyMistnostiDlg(QWidget* parent) : CodeBook
     label("Poznámka:", 4200, 480);
     m_cboPoloha = new QComboBox(frame);
     m_cboPoloha->setObjectName(QStringLiteral("cboPoloha"));
-    m_cboPoloha->setGeometry(Px(1800), Px(480), Px(2175), Px(315));
+    m_cboPoloha->setGeometry(Px(kFieldLeft), Px(480), Px(2040), Px(315));
     m_cboPoloha->addItem(QStringLiteral("Střední"), kvrVlivPolohyPoloha_Stredni);
     m_cboPoloha->addItem(QStringLiteral("Nárožní"), kvrVlivPolohyPoloha_Narozni);
     m_cboPodlazi = new QComboBox(frame);
     m_cboPodlazi->setObjectName(QStringLiteral("cboPodlazi"));
-    m_cboPodlazi->setGeometry(Px(1800), Px(840), Px(2175), Px(315));
+    m_cboPodlazi->setGeometry(Px(kFieldLeft), Px(840), Px(2040), Px(315));
     m_cboPodlazi->addItem(QStringLiteral("Podstřešní"), kvrVlivPolohyPodlazi_Podstresni);
     m_cboPodlazi->addItem(QStringLiteral("Přízemí (podsklepený)"), kvrVlivPolohyPodlazi_Prizemi);
     m_cboPodlazi->addItem(QStringLiteral("Střední"), kvrVlivPolohyPodlazi_Stredni);
@@ -60,7 +62,7 @@ frmVlivPolohyMistnostiDlg::frmVlivPolohyMistnostiDlg(QWidget* parent) : CodeBook
         box->setObjectName(QString::fromLatin1(name));
         box->setNumericOnly(true);
         box->setAlignment(2);
-        box->setGeometry(Px(1800), Px(top), Px(615), Px(285));
+        box->setGeometry(Px(kFieldLeft), Px(top), Px(615), Px(285));
         return box;
     };
     m_txtOchlSteny = number("txtOchlSteny", 1200);
@@ -68,7 +70,7 @@ frmVlivPolohyMistnostiDlg::frmVlivPolohyMistnostiDlg(QWidget* parent) : CodeBook
     m_chkSever = new QCheckBox(QStringLiteral("Sever:"), frame);
     m_chkSever->setObjectName(QStringLiteral("chkSever"));
     m_chkSever->setLayoutDirection(Qt::RightToLeft);
-    m_chkSever->setGeometry(Px(240), Px(1560), Px(1935), Px(285));
+    m_chkSever->setGeometry(Px(240), Px(1560), Px(kFieldLeft + 300 - 240), Px(285));
     m_txtKoeficient = number("txtKoeficient", 1920);
     m_txtPoznamka = new QLineEdit(frame);
     m_txtPoznamka->setObjectName(QStringLiteral("txtPoznamka"));
