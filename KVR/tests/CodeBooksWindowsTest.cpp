@@ -404,6 +404,14 @@ TEST_F(CodeBooks, GroupsCodeBookAddsAndRemoves)
     d.cmdAdd()->click();
     EXPECT_EQ(d.txtNew()->text().size(), 60);
     EXPECT_EQ(Count(QStringLiteral("Skupiny")), 2);
+    // A removal the data layer refuses keeps the entry.
+    ASSERT_TRUE(execute(QStringLiteral("DROP TABLE Skupiny")));
+    kvrtest::prompt().clear();
+    d.lstSkupiny()->setCurrentRow(0);
+    emit d.lstSkupiny()->itemClicked(d.lstSkupiny()->item(0));
+    d.cmdRemove()->click();
+    EXPECT_TRUE(kvrtest::prompt().texts().contains(QStringLiteral("Skupinu nelze odstranit !"))) << kvrtest::prompt().texts().join(u'|').toStdString();
+    EXPECT_EQ(Texts(d.lstSkupiny()), (QStringList{"alfa", "Beta"}));
 }
 
 TEST_F(CodeBooks, TheAssignmentDialogKeepsTicksAndTextInStep)
