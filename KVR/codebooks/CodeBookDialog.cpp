@@ -1,10 +1,19 @@
 #include "KVR/codebooks/CodeBookDialog.h"
 
 #include <QCloseEvent>
+#include <QPushButton>
 
 CodeBookDialog::CodeBookDialog(QWidget* parent) : QDialog(parent)
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+}
+
+QPushButton* CodeBookDialog::Button(const char* Name, const QString& Caption)
+{
+    auto* button = new QPushButton(Caption, this);
+    button->setObjectName(QString::fromLatin1(Name));
+    button->setAutoDefault(false);
+    return button;
 }
 
 void CodeBookDialog::Confirm()

@@ -3,6 +3,8 @@
 // Storno, Esc and the close box hide the dialog with 2, so the opener can still read it.
 #include <QDialog>
 
+class QPushButton;
+
 class CodeBookDialog : public QDialog {
     Q_OBJECT
 public:
@@ -13,6 +15,8 @@ public:
     void reject() override;
 
 protected:
+    // A button of the dialog that Enter does not press on its own.
+    QPushButton* Button(const char* Name, const QString& Caption);
     // OK passed its checks.
     void Confirm();
     void Cancel();

@@ -173,7 +173,8 @@ void frmCiselnikKonstrukce::ConnectEvents()
 
 void frmCiselnikKonstrukce::DataLoad()
 {
-    if (m_lvKonstrukce->topLevelItemCount() == 0) {
+    // Another window's load of the shared code book finds the groups listed already.
+    if (m_lvKonstrukce->topLevelItemCount() == 0 && m_lstSkupina->count() == 0) {
         const QSignalBlocker block(m_lstSkupina);
         for (const auto& item : *m_oKonstrukce) {
             if (Prvek(*item).Parent() != 0)

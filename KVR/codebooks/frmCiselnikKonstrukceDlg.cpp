@@ -31,12 +31,8 @@ frmCiselnikKonstrukceDlg::frmCiselnikKonstrukceDlg(QWidget* parent) : CodeBookDi
     m_txtPoznamka = new QPlainTextEdit(this);
     m_txtPoznamka->setObjectName(QStringLiteral("txtPoznamka"));
     m_txtPoznamka->setTabChangesFocus(true);
-    m_cmdOK = new QPushButton(QStringLiteral("O&K"), this);
-    m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    m_cmdOK->setAutoDefault(false);
-    auto* cmdStorno = new QPushButton(QStringLiteral("Storno"), this);
-    cmdStorno->setObjectName(QStringLiteral("cmdStorno"));
-    cmdStorno->setAutoDefault(false);
+    m_cmdOK = Button("cmdOK", QStringLiteral("O&K"));
+    auto* cmdStorno = Button("cmdStorno", QStringLiteral("Storno"));
 
     auto* grid = new QGridLayout(this);
     const auto label = [&](const char* text, QWidget* buddy, int row) {

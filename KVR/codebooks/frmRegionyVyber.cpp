@@ -19,10 +19,8 @@ frmRegionyVyber::frmRegionyVyber(QWidget* parent) : CodeBookDialog(parent)
     m_lstSeznam = new QListWidget(this);
     m_lstSeznam->setObjectName(QStringLiteral("lstSeznam"));
     const auto button = [this](const char* name, const char* caption, const char* tip) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
+        QPushButton* b = Button(name, QString::fromUtf8(caption));
         b->setToolTip(QString::fromUtf8(tip));
-        b->setAutoDefault(false);
         return b;
     };
     m_cmdOK = button("cmdOK", "OK", "");

@@ -23,15 +23,10 @@ frmSkupiny::frmSkupiny(QWidget* parent) : CodeBookDialog(parent)
     m_txtSkupiny->setObjectName(QStringLiteral("txtSkupiny"));
     m_txtSkupiny->setTabChangesFocus(true);
     m_txtSkupiny->setFixedHeight(60);
-    const auto button = [this](const char* name, const char* caption) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        return b;
-    };
-    m_cmdAddList = button("cmdAddList", "Přidat do &seznamu");
-    m_cmdSeznam = button("cmdSeznam", "Seznam &všech skupin ...");
-    m_cmdOK = button("cmdOK", "OK");
-    m_cmdStorno = button("cmdStorno", "Storno");
+    m_cmdAddList = Button("cmdAddList", QStringLiteral("Přidat do &seznamu"));
+    m_cmdSeznam = Button("cmdSeznam", QStringLiteral("Seznam &všech skupin ..."));
+    m_cmdOK = Button("cmdOK", QStringLiteral("OK"));
+    m_cmdStorno = Button("cmdStorno", QStringLiteral("Storno"));
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("Dostupné skupiny:"), this), 0, 0);

@@ -27,12 +27,8 @@ frmTypyBytuKodyDlg::frmTypyBytuKodyDlg(QWidget* parent) : CodeBookDialog(parent)
     m_txtPoznamka->setTabChangesFocus(true);
     for (QWidget* field : {static_cast<QWidget*>(m_txtKod), static_cast<QWidget*>(m_txtNazev), static_cast<QWidget*>(m_txtPoznamka)})
         cFieldKeys::Install(field, cFieldKeys::Mode::Text);
-    m_cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    m_cmdOK->setAutoDefault(false);
-    auto* cmdStorno = new QPushButton(QStringLiteral("Storno"), this);
-    cmdStorno->setObjectName(QStringLiteral("cmdStorno"));
-    cmdStorno->setAutoDefault(false);
+    m_cmdOK = Button("cmdOK", QStringLiteral("OK"));
+    auto* cmdStorno = Button("cmdStorno", QStringLiteral("Storno"));
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("Kód"), this), 0, 0);

@@ -79,14 +79,10 @@ frmVlivPolohyMistnostiDlg::frmVlivPolohyMistnostiDlg(QWidget* parent) : CodeBook
     for (QWidget* field : {static_cast<QWidget*>(m_cboPoloha), static_cast<QWidget*>(m_cboPodlazi),
                            static_cast<QWidget*>(m_chkSever), static_cast<QWidget*>(m_txtPoznamka)})
         cFieldKeys::Install(field, cFieldKeys::Mode::Text);
-    m_cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    m_cmdOK = Button("cmdOK", QStringLiteral("OK"));
     m_cmdOK->setGeometry(Px(5160), Px(2640), Px(1215), Px(375));
-    m_cmdOK->setAutoDefault(false);
-    m_cmdClose = new QPushButton(QStringLiteral("Storno"), this);
-    m_cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    m_cmdClose = Button("cmdClose", QStringLiteral("Storno"));
     m_cmdClose->setGeometry(Px(6480), Px(2640), Px(1215), Px(375));
-    m_cmdClose->setAutoDefault(false);
     setTabOrder(m_cboPoloha, m_cboPodlazi);
     setTabOrder(m_cboPodlazi, m_txtOchlSteny);
     setTabOrder(m_txtOchlSteny, m_chkSever);

@@ -8,6 +8,7 @@
 #include "KVR/codebooks/frmSkupinySeznam.h"
 #include "KVR/codebooks/frmTypyBytuKody.h"
 #include "KVR/codebooks/frmVlivPolohyMistnosti.h"
+#include "KVR/shell/AgendaWindow.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/frmMain.h"
@@ -16,21 +17,6 @@
 #include <QApplication>
 
 namespace modCiselniky {
-
-namespace {
-
-// The window over the main window's open agenda; none without one.
-template <class Window>
-void RegisterOverAgenda(const QString& name)
-{
-    cCommandRegistry::instance().Register(name, [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<frmMain*>(parent);
-        cAgenda* agenda = main ? main->Agenda() : nullptr;
-        return agenda ? new Window(*main, *agenda) : nullptr;
-    });
-}
-
-} // namespace
 
 void RegisterWindows()
 {

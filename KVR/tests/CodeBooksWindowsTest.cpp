@@ -208,6 +208,17 @@ TEST_F(CodeBooks, ConstructionElementsOpenOnTheFirstBuildingGroup)
     EXPECT_EQ(total, Count(QStringLiteral("KonstrukceTypy")));   // groups and elements
 }
 
+TEST_F(CodeBooks, ANewElementNeedsAGroup)
+{
+    auto* w = Open<frmCiselnikKonstrukce>("mnuEvidenceDataKonstrukce");
+    ASSERT_NE(w, nullptr);
+    const int rows = Count(QStringLiteral("KonstrukceTypy"));
+    w->lstSkupina()->clear();   // an object kind without groups
+    w->NovyZaznam();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Nejprve zvolte skupinu konstrukčních prvků !")});
+    EXPECT_EQ(Count(QStringLiteral("KonstrukceTypy")), rows);
+}
+
 // The order number typed, where the new element lands, what is stored.
 TEST_F(CodeBooks, OrderNumbersOfNewElements)
 {

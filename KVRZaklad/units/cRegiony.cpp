@@ -105,12 +105,12 @@ QString cRegiony::FindName(const QVariant& ID)
 
 QVariant cRegiony::SelectRegion(int& Kind, const QVariant& OldValue)
 {
+    if (!Factory())
+        return OldValue;
     LoadWhenEmpty();
     std::unique_ptr<IRegionyVyber> picker;
     QVariant result;
     const bool shown = modMain::Trap(QStringLiteral("cRegiony.SelectRegion"), [&] {
-        if (!Factory())
-            throw vb::VbError(vb::err::ObjectNotSet);
         picker = Factory()();
         picker->setRegiony(this);
         picker->ListClear();

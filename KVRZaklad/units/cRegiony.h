@@ -26,7 +26,8 @@ public:
     using ItemPtr = std::shared_ptr<cRegion>;
     using PickerFactory = std::function<std::unique_ptr<IRegionyVyber>()>;
 
-    // The picker window that SelectRegion shows; without one SelectRegion answers the old value.
+    // The picker window that SelectRegion shows (the program installs it); without one
+    // SelectRegion answers the old value and shows nothing.
     static void setPickerFactory(PickerFactory factory);
 
     void setConnection(std::shared_ptr<cConnection> value) { m_Connection = std::move(value); }

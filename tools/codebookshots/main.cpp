@@ -18,9 +18,7 @@
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/units/cRegiony.h"
 #include "platform/core/prompt/Prompt.h"
-#include "platform/core/registry/Keys.h"
-#include "platform/core/registry/Store.h"
-#include "tools/samplegen/lib/SampleAgenda.h"
+#include "tools/shots/SampleMain.h"
 #include "tools/shots/WidgetShot.h"
 
 #include <QApplication>
@@ -32,7 +30,6 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTreeWidget>
-#include <cstdio>
 
 namespace {
 
@@ -63,18 +60,9 @@ int main(int argc, char** argv)
     modCiselniky::RegisterWindows();
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     QDir().mkpath(out);
-    const QString path = home.filePath(QStringLiteral("Ukazka.mdb"));
-    QString error;
-    if (!samplegen::VytvorUkazku(path, samplegen::SampleSize::Small(), &error)) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        return 1;
-    }
-    registry::Store::instance().setString(registry::configKey(), QStringLiteral("LastKVRData"), path);
     frmMain main;
-    main.setGeometry(0, 0, 1100, 760);
-    if (!main.Load() || !main.Agenda())
+    if (!shots::OpenSampleAgenda(main, home.path()))
         return 1;
-    main.show();
     cAgenda& agenda = *main.Agenda();
 
     Shot(main, out, "mnuEvidenceDataVlivPolohy", "frmVlivPolohyMistnosti");

@@ -134,6 +134,10 @@ TEST_F(RegionyTest, SelectRegionListsOnlyTheKindAndAnswersByCloseStyle)
     int other = 4;
     regiony.SelectRegion(other, 7);
     EXPECT_TRUE(script.listed.isEmpty());
+    // Without a window system nothing is shown and the value stays.
+    cRegiony::setPickerFactory({});
+    EXPECT_EQ(regiony.SelectRegion(kind, 7), QVariant(7));
+    EXPECT_EQ(script.shown, 5);
 }
 
 TEST_F(RegionyTest, AddAndRemoveKeepTheCacheInStepWithTheTable)
