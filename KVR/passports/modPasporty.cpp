@@ -2,25 +2,9 @@
 
 #include "KVR/passports/frmPasportExplorer.h"
 #include "KVR/passports/frmPasportsTree.h"
-#include "KVR/shell/cCommandRegistry.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/shell/AgendaWindow.h"
 
 namespace modPasporty {
-
-namespace {
-
-// The window over the main window's open agenda; none without one.
-template <class Window>
-void RegisterOverAgenda(const QString& name)
-{
-    cCommandRegistry::instance().Register(name, [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<frmMain*>(parent);
-        cAgenda* agenda = main ? main->Agenda() : nullptr;
-        return agenda ? new Window(*main, *agenda) : nullptr;
-    });
-}
-
-} // namespace
 
 void RegisterWindows()
 {

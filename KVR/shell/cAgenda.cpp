@@ -11,6 +11,7 @@
 #include "KVRZaklad/core/accounting/cZelorData.h"
 #include "KVRZaklad/core/addressbook/cAdresar.h"
 #include "KVRZaklad/persons/cNajemnici.h"
+#include "KVRZaklad/units/cRegiony.h"
 #include "KVRdata/access/cDoubleDatabase.h"
 #include "platform/core/home/ProgramFolder.h"
 #include "KVR/shell/modStartup.h"
@@ -108,6 +109,8 @@ void cAgenda::wireServices()
     m_Adresar->setConnection(connection);
     m_Najemnici = std::make_unique<cNajemnici>();
     m_Najemnici->setConnection(connection);
+    m_Regiony = std::make_shared<cRegiony>();
+    m_Regiony->setConnection(connection);
     cPropertyFields& settings = *DataProperties();
     const int firstYear = modStartup::YearBegin();
     const int lastYear = cAccountingLink::LastSourceYear();
@@ -145,6 +148,9 @@ void cAgenda::Close()
     if (m_Tools)
         m_Tools->setDAODataDB(nullptr);
     m_DataProperties.reset();
+    if (m_Regiony)
+        m_Regiony->setConnection(nullptr);
+    m_Regiony.reset();
     if (m_DataDBConnection)
         m_DataDBConnection->CloseConnection();
     m_DataDBConnection.reset();

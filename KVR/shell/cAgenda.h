@@ -16,6 +16,7 @@ class cDoubleDatabase;
 class cNajemnici;
 class cPohodaData;
 class cPropertyFields;
+class cRegiony;
 class cSestavyAccess;
 class cZelorData;
 
@@ -47,6 +48,9 @@ public:
     // The code books of the data file, read once; made on first read with the DAO object and
     // the connection held then. Released (cleared) with the agenda.
     cAgendaData& Data();
+    // The regions code book of the open data file: a new one for every opening, released when
+    // the file closes; null without an open data file. Callers never make their own.
+    std::shared_ptr<cRegiony> Regiony() const { return m_Regiony; }
     // The address book and the tenant lookup over the data file; null before an opening.
     cAdresar* Adresar() const { return m_Adresar.get(); }
     cNajemnici* Najemnici() const { return m_Najemnici.get(); }
@@ -78,6 +82,7 @@ private:
     std::unique_ptr<cAgendaData> m_Data;
     std::unique_ptr<cAdresar> m_Adresar;
     std::unique_ptr<cNajemnici> m_Najemnici;
+    std::shared_ptr<cRegiony> m_Regiony;
     std::unique_ptr<cZelorData> m_ZelorData;
     std::unique_ptr<cPohodaData> m_PohodaData;
     std::unique_ptr<cDoubleDatabase> m_DoubleData;

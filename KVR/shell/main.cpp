@@ -1,4 +1,5 @@
 // Kaveron: administration of housing property.
+#include "KVR/codebooks/modCiselniky.h"
 #include "KVR/datafiles/modMoznosti.h"
 #include "KVR/passports/modPasporty.h"
 #include "KVR/shell/AppSetup.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     cProgramFolderInstall::Install();
     modMoznosti::RegisterWindow();
     modPasporty::RegisterWindows();
+    modCiselniky::RegisterWindows();
     frmSplash splash;
     cStartupSession session;
     session.setSplash(&splash);

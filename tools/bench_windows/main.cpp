@@ -6,6 +6,7 @@
 // Runs on the offscreen platform unless another is named; a system database with user 1 stands
 // for the login. `--agenda <file>` takes a large agenda a former run left (samplegen --large)
 // instead of making one (about a minute).
+#include "KVR/codebooks/modCiselniky.h"
 #include "KVR/datafiles/modMoznosti.h"
 #include "KVR/passports/frmPasportsTree.h"
 #include "KVR/passports/frmPasportsTreeFind.h"
@@ -19,6 +20,7 @@
 #include "KVR/shell/cKVRApplication.h"
 #include "KVR/shell/frmMain.h"
 #include "KVR/datafiles/cUser.h"
+#include "KVRZaklad/units/cRegiony.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/schema/SystemDatabase.h"
 #include "platform/core/prompt/Prompt.h"
@@ -166,6 +168,46 @@ void MeasurePassports(frmMain& main)
     main.MdiArea()->closeAllSubWindows();
 }
 
+// The code-book windows from their menu items, each reading its code book afresh; then the
+// names of every building's region, district and municipality.
+void MeasureCodeBookWindows(frmMain& main, cAgenda& agenda)
+{
+    agenda.Data().Clear();
+    const struct {
+        const char* what;
+        const char* menu;
+        const char* window;
+    } windows[] = {
+        {"code-book window: room positions", "mnuEvidenceDataVlivPolohy", "frmVlivPolohyMistnosti"},
+        {"code-book window: construction elements", "mnuEvidenceDataKonstrukce", "frmCiselnikKonstrukce"},
+        {"code-book window: property groups", "mnuEvidenceDataMajSkup", "frmMajetkoveSkupiny"},
+        {"code-book window: flat types", "mnuEvidenceDataTypyBytu", "frmTypyBytuKody"},
+        {"code-book window: voting", "", "frmHlasovani"},
+        {"code-book window: report texts", "", "frmReportsText"},
+    };
+    for (const auto& w : windows) {
+        Measure(w.what, [&] {
+            *w.menu ? main.RunMenuCommand(QString::fromLatin1(w.menu)) : void(main.OpenSingle(QString::fromLatin1(w.window)));
+            return main.ActiveChildName() == QLatin1String(w.window);
+        });
+        main.MdiArea()->closeAllSubWindows();
+    }
+    Measure("code-book window: groups", [&] { return OpenWindow(main, QStringLiteral("frmSkupinySeznam")); });
+
+    QVariantList ids;
+    const auto rs = agenda.DAODataDB()->OpenRecordset(QStringLiteral("SELECT Kraj, Okres, Obec FROM PasportyDum;"), 4);
+    for (; rs && !rs->isEOF(); rs->MoveNext())
+        ids << rs->value(0) << rs->value(1) << rs->value(2);
+    const auto names = [&] {
+        int named = 0;
+        for (const QVariant& id : ids)
+            named += agenda.Regiony()->FindName(id).isEmpty() ? 0 : 1;
+        return named == ids.size() && named >= 600;
+    };
+    Measure("regions: FindName for all buildings, first (reads)", names);
+    Measure("regions: FindName for all buildings, from memory", names);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -179,6 +221,7 @@ int main(int argc, char** argv)
     AppSetup::SetUp();
     modMoznosti::RegisterWindow();
     modPasporty::RegisterWindows();
+    modCiselniky::RegisterWindows();
     // Nothing may wait for an answer: the questions take their defaults and are told on stderr.
     prompt::setService(nullptr);
 
@@ -231,5 +274,6 @@ int main(int argc, char** argv)
         delete options;
     }
     MeasurePassports(main);
+    MeasureCodeBookWindows(main, *agenda);
     return g_Failed ? 1 : 0;
 }

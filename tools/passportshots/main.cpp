@@ -12,9 +12,7 @@
 #include "KVR/shell/frmMain.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "platform/core/prompt/Prompt.h"
-#include "platform/core/registry/Keys.h"
-#include "platform/core/registry/Store.h"
-#include "tools/samplegen/lib/SampleAgenda.h"
+#include "tools/shots/SampleMain.h"
 #include "tools/shots/WidgetShot.h"
 
 #include <QApplication>
@@ -25,7 +23,6 @@
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QTreeWidget>
-#include <cstdio>
 
 namespace {
 
@@ -62,18 +59,9 @@ int main(int argc, char** argv)
     modPasporty::RegisterWindows();
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     QDir().mkpath(out);
-    const QString path = home.filePath(QStringLiteral("Ukazka.mdb"));
-    QString error;
-    if (!samplegen::VytvorUkazku(path, samplegen::SampleSize::Small(), &error)) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        return 1;
-    }
-    registry::Store::instance().setString(registry::configKey(), QStringLiteral("LastKVRData"), path);
     frmMain main;
-    main.setGeometry(0, 0, 1100, 760);
-    if (!main.Load() || !main.Agenda())
+    if (!shots::OpenSampleAgenda(main, home.path()))
         return 1;
-    main.show();
 
     main.RunMenuCommand(QStringLiteral("mnuSpravaOpen"));
     auto* tree = qobject_cast<frmPasportsTree*>(main.ActiveChild());

@@ -20,6 +20,7 @@ public:
     using Base::Remove;
     using Base::begin;
     using Base::end;
+    using Base::Connection;
     using Base::setConnection;
     using Base::Shape;
 

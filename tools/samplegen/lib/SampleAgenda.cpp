@@ -8,6 +8,7 @@
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/home/ShippedFiles.h"
 #include "platform/core/jet/Database.h"
+#include "tools/samplegen/lib/SampleCodeBooks.h"
 #include "tools/samplegen/lib/SampleCosts.h"
 #include "tools/samplegen/lib/SampleLedger.h"
 #include "tools/samplegen/lib/SamplePassports.h"
@@ -46,6 +47,7 @@ const Stage kStages[] = {
     {"upomínka", VytvorUpominku, false},
     {"měřidla a odečty", VytvorMeridla, false},
     {"náklady", VytvorNaklady, false},
+    {"regiony a typy bytů", VytvorRegionyATypy, false},
 };
 
 void Remove(const QString& file)
@@ -201,6 +203,11 @@ bool VytvorUkazku(const QString& path, const SampleSize& size, QString* error, c
         return false;
     }
     if (!Napln(scratch, size, chyba, report)) {
+        Remove(scratch);
+        return false;
+    }
+    if (!VytvorSkupiny(scratch)) {
+        *chyba = QStringLiteral("Ukázková data nelze vytvořit: skupiny nelze zapsat (podrobnosti v KVR.LOG).");
         Remove(scratch);
         return false;
     }

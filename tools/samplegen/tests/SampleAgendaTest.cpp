@@ -135,6 +135,23 @@ TEST_F(SampleAgendaTest, HoldsACooperativeOfThreeBuildings)
     }
 }
 
+TEST_F(SampleAgendaTest, BuildingsPointToTheirRegionsAndFlatsHaveTypes)
+{
+    // Each building names a region, a district and a municipality, each a row of its kind.
+    const auto domy = Rows(*db, QStringLiteral("SELECT Kraj.Kraj, Okres.Okres, Obec.Obec FROM ((PasportyDum "
+                                               "INNER JOIN Regiony AS Kraj ON PasportyDum.Kraj = Kraj.ID) "
+                                               "INNER JOIN Regiony AS Okres ON PasportyDum.Okres = Okres.ID) "
+                                               "INNER JOIN Regiony AS Obec ON PasportyDum.Obec = Obec.ID"));
+    EXPECT_EQ(domy.size(), 3);
+    for (const QVariantList& dum : domy) {
+        for (const QVariant& name : dum)
+            EXPECT_FALSE(name.toString().isEmpty());
+    }
+    EXPECT_EQ(Count(*db, QStringLiteral("TypyBytuKody")), 4);
+    EXPECT_EQ(Count(*db, QStringLiteral("(SELECT DISTINCT TypBytu FROM PasportyByty WHERE TypBytu IN (SELECT ID FROM TypyBytuKody))")), 4);
+    EXPECT_EQ(Count(*db, QStringLiteral("Skupiny")), 3);
+}
+
 TEST_F(SampleAgendaTest, MoneyAddsUp)
 {
     // Every payment is put on prescriptions to the last crown.

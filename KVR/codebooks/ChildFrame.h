@@ -1,0 +1,17 @@
+#pragma once
+// Child windows laid out by hand have no size hint of their own: their frame in the main
+// window's work area takes the window's design size. Some stand at the top left corner every
+// time they open.
+#include <QMdiSubWindow>
+#include <QWidget>
+
+inline void PlaceFrame(QWidget* Window, const QSize& Size, bool TopLeft)
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(Window->parentWidget());
+    if (!frame)
+        return;
+    if (Size.isValid())
+        frame->resize(frame->size() - Window->size() + Size);
+    if (TopLeft)
+        frame->move(0, 0);
+}

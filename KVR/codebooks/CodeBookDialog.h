@@ -1,0 +1,27 @@
+#pragma once
+// The modal dialogs of the code books: CloseStyle 2 from loading, 1 after a confirmed OK;
+// Storno, Esc and the close box hide the dialog with 2, so the opener can still read it.
+#include <QDialog>
+
+class QPushButton;
+
+class CodeBookDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit CodeBookDialog(QWidget* parent = nullptr);
+
+    int CloseStyle() const { return m_CloseStyle; }
+    // Storno and Esc.
+    void reject() override;
+
+protected:
+    // A button of the dialog that Enter does not press on its own.
+    QPushButton* Button(const char* Name, const QString& Caption);
+    // OK passed its checks.
+    void Confirm();
+    void Cancel();
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    int m_CloseStyle = 2;
+};

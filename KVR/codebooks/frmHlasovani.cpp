@@ -1,0 +1,161 @@
+#include "KVR/codebooks/frmHlasovani.h"
+
+#include "KVR/codebooks/ChildFrame.h"
+
+#include "KVR/shell/cLocalMenus.h"
+#include "KVR/shell/frmMain.h"
+#include "KVR/shell/modUtils.h"
+#include "platform/widgets/twips/Twips.h"
+
+#include <QFrame>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QShowEvent>
+#include <QStyle>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr int Px(int value) { return twips::toPixels(value); }
+
+} // namespace
+
+frmHlasovani::frmHlasovani(frmMain* main) : QWidget(nullptr), m_Main(main)
+{
+    setObjectName(QStringLiteral("frmHlasovani"));
+    setWindowTitle(QStringLiteral("Hlasování"));
+    m_tvwSkupiny = new QTreeWidget(this);
+    m_tvwSkupiny->setObjectName(QStringLiteral("tvwSkupiny"));
+    m_tvwSkupiny->setHeaderHidden(true);
+    m_fgPrehled = new QTableWidget(this);
+    m_fgPrehled->setObjectName(QStringLiteral("fgPrehled"));
+    m_pcMove = new QFrame(this);
+    m_pcMove->setObjectName(QStringLiteral("pcMove"));
+    m_pcMove->setCursor(Qt::SplitHCursor);
+    m_pcMove->setAutoFillBackground(true);
+    m_pcMove->installEventFilter(this);
+    m_tvwSkupiny->setGeometry(0, 0, Px(2775), Px(3000));
+    m_fgPrehled->setGeometry(Px(2880), 0, Px(8000), Px(3000));
+    resize(Px(11000), Px(5000));
+    Form_Load();
+}
+
+void frmHlasovani::Form_Load()
+{
+    modUtils::Log().Frame(QStringLiteral("frmHlasovani.Form_Load"), [&] {
+        const QIcon group = style()->standardIcon(QStyle::SP_DirIcon);
+        const QIcon members = style()->standardIcon(QStyle::SP_DirOpenIcon);
+        const QIcon person = style()->standardIcon(QStyle::SP_FileIcon);
+        const QIcon votes = style()->standardIcon(QStyle::SP_FileDialogDetailedView);
+        const QIcon result = style()->standardIcon(QStyle::SP_DialogApplyButton);
+        m_pcMove->move(m_tvwSkupiny->width(), m_tvwSkupiny->y());
+        m_pcMove->resize(m_fgPrehled->x() - m_pcMove->x(), m_tvwSkupiny->height());
+        m_fgPrehled->move(m_fgPrehled->x(), m_tvwSkupiny->y());
+        const auto node = [](QTreeWidgetItem* parent, const char* text, const char* key, const QIcon& icon) {
+            auto* item = new QTreeWidgetItem(parent, {QString::fromUtf8(text)});
+            item->setData(0, Qt::UserRole, QString::fromLatin1(key));
+            item->setIcon(0, icon);
+            return item;
+        };
+        auto* sample = new QTreeWidgetItem(m_tvwSkupiny, {QStringLiteral("Vzorová skupina")});
+        sample->setData(0, Qt::UserRole, QStringLiteral("SAMPLE"));
+        sample->setIcon(0, group);
+        auto* clenove = node(sample, "Členové skupiny", "SAMPLEPS", members);
+        node(clenove, "Člen č. 1", "", person);
+        auto* vysledky = node(sample, "Výsledky hlasování", "SAMPLEREC", votes);
+        node(vysledky, "Navýšení fondu oprav na 600,- Kč", "", result);
+        m_tvwSkupiny->expandAll();
+        // "|<Označení|<Nájemce|^A N O|^N E|^Nehlasoval"
+        m_fgPrehled->setColumnCount(6);
+        m_fgPrehled->setHorizontalHeaderLabels({QString(), QStringLiteral("Označení"), QStringLiteral("Nájemce"),
+                                                QStringLiteral("A N O"), QStringLiteral("N E"), QStringLiteral("Nehlasoval")});
+        m_fgPrehled->verticalHeader()->hide();
+        const int widths[] = {360, 2000, 2000, 1200, 1200, 1200};
+        for (int c = 0; c < 6; ++c)
+            m_fgPrehled->setColumnWidth(c, Px(widths[c]));
+        for (int c = 1; c < 3; ++c)
+            m_fgPrehled->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    });
+}
+
+void frmHlasovani::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (isMinimized())
+        return;
+    const int height = event->size().height();
+    if (height > Px(360)) {
+        m_tvwSkupiny->resize(m_tvwSkupiny->width(), height - m_tvwSkupiny->y());
+        m_fgPrehled->resize(m_fgPrehled->width(), m_tvwSkupiny->height());
+        m_pcMove->resize(m_pcMove->width(), m_tvwSkupiny->height());
+    }
+    if (event->size().width() - m_fgPrehled->x() > Px(360))
+        m_fgPrehled->resize(event->size().width() - m_fgPrehled->x(), m_fgPrehled->height());
+}
+
+void frmHlasovani::MoveSplitter(int Left)
+{
+    if (Left > Px(360) && Left < width() - Px(480))
+        m_pcMove->move(Left, m_pcMove->y());
+}
+
+void frmHlasovani::ApplySplit()
+{
+    m_tvwSkupiny->resize(m_pcMove->x(), m_tvwSkupiny->height());
+    m_fgPrehled->move(m_pcMove->x() + m_pcMove->width(), m_fgPrehled->y());
+    m_fgPrehled->resize(width() - m_fgPrehled->x(), m_fgPrehled->height());
+}
+
+bool frmHlasovani::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_pcMove)
+        return QWidget::eventFilter(watched, event);
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (mouse->button() == Qt::LeftButton) {
+            m_pcMove->setProperty("Tag", m_pcMove->palette().color(QPalette::Window));
+            QPalette palette = m_pcMove->palette();
+            palette.setColor(QPalette::Window, palette.color(QPalette::ButtonText));
+            m_pcMove->setPalette(palette);
+            m_DragStart = 0;
+        }
+        break;
+    case QEvent::MouseMove:
+        if (mouse->buttons() & Qt::LeftButton)
+            MoveSplitter(m_pcMove->x() + int(mouse->position().x()));
+        break;
+    case QEvent::MouseButtonRelease:
+        if (mouse->button() == Qt::LeftButton) {
+            QPalette palette = m_pcMove->palette();
+            palette.setColor(QPalette::Window, m_pcMove->property("Tag").value<QColor>());
+            m_pcMove->setPalette(palette);
+            ApplySplit();
+            m_DragStart = -1;
+        } else if (mouse->button() == Qt::RightButton && m_Main) {
+            m_Main->LocalMenus().ShowPopup(QStringLiteral("mnuLocalHlasovaniMove"));
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmHlasovani::ResetSize()
+{
+    m_tvwSkupiny->resize(Px(2775), m_tvwSkupiny->height());
+    m_fgPrehled->move(Px(2880), m_fgPrehled->y());
+    m_fgPrehled->resize(width() - Px(2880), m_fgPrehled->height());
+    m_pcMove->move(m_tvwSkupiny->width(), m_pcMove->y());
+    m_pcMove->resize(m_fgPrehled->x() - m_pcMove->x(), m_pcMove->height());
+}
+
+void frmHlasovani::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        PlaceFrame(this, QSize(Px(11000), Px(5000)), false);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The owners' voting window: a tree of voting groups and a grid of votes with a movable
+// splitter between them. It shows only its built-in sample group and an empty grid.
+#include <QWidget>
+
+class QFrame;
+class QTableWidget;
+class QTreeWidget;
+class frmMain;
+
+class frmHlasovani : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmHlasovani(frmMain* main);
+
+    QTreeWidget* tvwSkupiny() const { return m_tvwSkupiny; }
+    QTableWidget* fgPrehled() const { return m_fgPrehled; }
+    QFrame* pcMove() const { return m_pcMove; }
+
+    // Puts the split back: the tree 2775 twips wide, the grid 2880 twips from the left.
+    Q_INVOKABLE void ResetSize();
+    // The splitter dragged to a left edge (pixels); refused within 360 twips of the left or
+    // 480 twips of the right edge.
+    void MoveSplitter(int Left);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Form_Load();
+    // After a drag: the tree and the grid take the splitter's place.
+    void ApplySplit();
+
+    frmMain* m_Main;
+    QTreeWidget* m_tvwSkupiny;
+    QTableWidget* m_fgPrehled;
+    QFrame* m_pcMove;
+    int m_DragStart = -1;
+};

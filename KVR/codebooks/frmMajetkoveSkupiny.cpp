@@ -1,0 +1,92 @@
+#include "KVR/codebooks/frmMajetkoveSkupiny.h"
+
+#include "KVR/codebooks/ChildFrame.h"
+
+#include "KVR/codebooks/WhileAlive.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVR/shell/cAgendaData.h"
+#include "KVR/shell/modUtils.h"
+#include "KVRControls/controls/ucTextBox.h"
+
+#include <QShowEvent>
+#include <QApplication>
+#include <QGridLayout>
+#include <QPushButton>
+
+frmMajetkoveSkupiny::frmMajetkoveSkupiny(frmMain& main, cAgenda& agenda) : QWidget(nullptr)
+{
+    (void)main;
+    setObjectName(QStringLiteral("frmMajetkoveSkupiny"));
+    setWindowTitle(QStringLiteral("Majetkové skupiny"));
+    auto* grid = new QGridLayout(this);
+    for (int i = 0; i < 10; ++i) {
+        auto* kod = new ucTextBox(this);
+        kod->setObjectName(QStringLiteral("txtKod%1").arg(i));
+        kod->setLocked(true);
+        kod->setAlignment(2);
+        kod->setFixedWidth(40);
+        kod->setFocusPolicy(Qt::NoFocus);   // the codes are fixed: the focus goes to the descriptions
+        auto* popis = new ucTextBox(this);
+        popis->setObjectName(QStringLiteral("txtPopis%1").arg(i));
+        popis->setMaxLength(50);
+        popis->setMinimumWidth(320);
+        grid->addWidget(kod, i, 0);
+        grid->addWidget(popis, i, 1);
+        m_txtKod[i] = kod;
+        m_txtPopis[i] = popis;
+        connect(popis, &ucTextBox::Change, this, [this] { m_Changed = true; });
+        connect(popis, &ucTextBox::AfterUpdate, this, [this, i] { Validate(i); });
+    }
+    m_cmdClose = new QPushButton(QStringLiteral("Zavří&t"), this);
+    m_cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    grid->addWidget(m_cmdClose, 10, 1, Qt::AlignRight);
+    connect(m_cmdClose, &QPushButton::clicked, this, [this] { (parentWidget() ? parentWidget() : this)->close(); });
+    setFixedSize(sizeHint());
+
+    m_oSkupiny = agenda.Data().MajetkoveSkupiny();
+    if (!m_oSkupiny)
+        return;
+    m_oSkupiny->DataLoad.Connect(WhileAlive(m_Alive, [this] { DataLoad(); }));
+    m_oSkupiny->LoadData();
+    m_Changed = false;
+}
+
+frmMajetkoveSkupiny::~frmMajetkoveSkupiny() = default;
+
+void frmMajetkoveSkupiny::DataLoad()
+{
+    modUtils::Log().Frame(QStringLiteral("frmMajetkoveSkupiny.oSkupiny_DataLoad"), [&] {
+        for (int i = 0; i < 10; ++i) {
+            const auto skupina = m_oSkupiny->FindItem(0, QString::number(i));
+            if (!skupina)
+                continue;
+            m_txtKod[i]->setText(skupina->Kod());
+            m_txtPopis[i]->setText(skupina->Popis());
+            m_txtPopis[i]->setProperty("Tag", skupina->Key());
+        }
+    });
+    m_Changed = false;
+}
+
+void frmMajetkoveSkupiny::Validate(int Index)
+{
+    if (!m_Changed)
+        return;
+    m_Changed = false;
+    // A row without a group, or a cache cleared meanwhile, has nothing to take the text.
+    const QString key = m_txtPopis[Index]->property("Tag").toString();
+    const auto skupina = key.isEmpty() || !m_oSkupiny ? nullptr : m_oSkupiny->Item(key);
+    if (!skupina)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    skupina->setPopis(m_txtPopis[Index]->Text());
+    m_oSkupiny->SaveData(key);
+    QApplication::restoreOverrideCursor();
+}
+
+void frmMajetkoveSkupiny::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        PlaceFrame(this, QSize(), true);
+}

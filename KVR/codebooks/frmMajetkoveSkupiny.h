@@ -1,0 +1,36 @@
+#pragma once
+// The ten main property groups: their fixed codes and the descriptions the clerk gives them,
+// each saved as the clerk leaves its box. Works on the agenda's shared collection.
+#include <QWidget>
+#include <array>
+#include <memory>
+
+class QPushButton;
+class cAgenda;
+class cMajetkoveSkupiny;
+class frmMain;
+class ucTextBox;
+
+class frmMajetkoveSkupiny : public QWidget {
+    Q_OBJECT
+public:
+    frmMajetkoveSkupiny(frmMain& main, cAgenda& agenda);
+    ~frmMajetkoveSkupiny() override;
+
+    ucTextBox* txtKod(int Index) const { return m_txtKod.at(Index); }
+    ucTextBox* txtPopis(int Index) const { return m_txtPopis.at(Index); }
+
+private:
+    void DataLoad();
+    void Validate(int Index);
+
+    std::shared_ptr<cMajetkoveSkupiny> m_oSkupiny;
+    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+    std::array<ucTextBox*, 10> m_txtKod{};
+    std::array<ucTextBox*, 10> m_txtPopis{};
+    QPushButton* m_cmdClose;
+    bool m_Changed = false;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};

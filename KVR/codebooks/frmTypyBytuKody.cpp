@@ -1,0 +1,213 @@
+#include "KVR/codebooks/frmTypyBytuKody.h"
+
+#include "KVR/codebooks/ChildFrame.h"
+
+#include "KVR/codebooks/frmTypyBytuKodyDlg.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVR/shell/modUtils.h"
+#include "KVRZaklad/units/cTypyBytuKody.h"
+#include "platform/widgets/twips/Twips.h"
+#include "platform/core/prompt/Prompt.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QShowEvent>
+#include <QTreeWidget>
+
+namespace {
+
+const int kKeyRole = Qt::UserRole;
+
+constexpr int Px(int value) { return twips::toPixels(value); }
+
+} // namespace
+
+frmTypyBytuKody::frmTypyBytuKody(frmMain& main, cAgenda& agenda) : QWidget(nullptr), m_Typy(std::make_unique<cTypyBytuKody>())
+{
+    (void)main;
+    setObjectName(QStringLiteral("frmTypyBytuKody"));
+    setWindowTitle(QStringLiteral("Typy bytů"));
+    m_lvwTypyBytu = new QTreeWidget(this);
+    m_lvwTypyBytu->setObjectName(QStringLiteral("lvwTypyBytu"));
+    m_lvwTypyBytu->setRootIsDecorated(false);
+    m_lvwTypyBytu->setHeaderLabels({QStringLiteral("Kód"), QStringLiteral("Popis")});
+    m_lvwTypyBytu->setColumnWidth(0, Px(1200));
+    m_lvwTypyBytu->setColumnWidth(1, Px(3000));
+    m_lvwTypyBytu->setGeometry(Px(120), Px(120), Px(4700), Px(3660));
+    const auto button = [this](const char* name, const char* caption, int top) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(Px(4950), Px(top), Px(1215), Px(375));
+        return b;
+    };
+    m_cmdAdd = button("cmdAdd", "&Přidej", 120);
+    m_cmdEdit = button("cmdEdit", "&Uprav", 600);
+    m_cmdRemove = button("cmdRemove", "&Odstranit", 1080);
+    m_cmdClose = button("cmdClose", "Zavří&t", 3405);
+    EnableButtons(false);
+    resize(Px(6405), Px(4140));
+
+    connect(m_cmdAdd, &QPushButton::clicked, this, &frmTypyBytuKody::cmdAdd_Click);
+    connect(m_cmdEdit, &QPushButton::clicked, this, &frmTypyBytuKody::cmdEdit_Click);
+    connect(m_cmdRemove, &QPushButton::clicked, this, &frmTypyBytuKody::cmdRemove_Click);
+    connect(m_cmdClose, &QPushButton::clicked, this, [this] {
+        if (parentWidget())
+            parentWidget()->close();
+        close();
+    });
+    connect(m_lvwTypyBytu, &QTreeWidget::itemClicked, this, [this] {
+        EnableButtons(true);
+        m_ItemClicked = true;
+    });
+    connect(m_lvwTypyBytu, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (m_cmdEdit->isEnabled() && m_ItemClicked) {
+            m_ItemClicked = false;
+            cmdEdit_Click();
+        }
+    });
+
+    m_Typy->setConnection(agenda.DataDBConnection());
+    LoadData();
+}
+
+frmTypyBytuKody::~frmTypyBytuKody() = default;
+
+void frmTypyBytuKody::LoadData()
+{
+    modUtils::Log().Frame(QStringLiteral("frmTypyBytuKody.LoadData"), [&] {
+        m_Typy->LoadData();
+        for (const auto& item : *m_Typy)
+            AddRow(static_cast<const cTypyBytuKodyItem&>(*item));
+    });
+    if (m_lvwTypyBytu->topLevelItemCount() > 0) {
+        m_lvwTypyBytu->setCurrentItem(m_lvwTypyBytu->topLevelItem(0));
+        EnableButtons(true);
+    }
+}
+
+QTreeWidgetItem* frmTypyBytuKody::AddRow(const cTypyBytuKodyItem& item)
+{
+    auto* row = new QTreeWidgetItem(m_lvwTypyBytu);
+    row->setData(0, kKeyRole, item.Key());
+    ShowRow(row, item);
+    return row;
+}
+
+void frmTypyBytuKody::ShowRow(QTreeWidgetItem* row, const cTypyBytuKodyItem& item)
+{
+    row->setText(0, item.Kod());
+    row->setText(1, item.Popis());
+}
+
+void frmTypyBytuKody::EnableButtons(bool enabled)
+{
+    m_cmdEdit->setEnabled(enabled);
+    m_cmdRemove->setEnabled(enabled);
+}
+
+bool frmTypyBytuKody::Edit(cTypyBytuKodyItem& item)
+{
+    frmTypyBytuKodyDlg dialog(this);
+    dialog.txtKod()->setText(item.Kod());
+    dialog.txtNazev()->setText(item.Popis());
+    dialog.txtPoznamka()->setPlainText(item.Poznamka());
+    dialog.exec();
+    if (dialog.CloseStyle() != 1)
+        return false;
+    item.setKod(dialog.txtKod()->text());
+    item.setPopis(dialog.txtNazev()->text());
+    item.setPoznamka(dialog.txtPoznamka()->toPlainText());
+    return true;
+}
+
+void frmTypyBytuKody::cmdAdd_Click()
+{
+    modUtils::Log().Frame(QStringLiteral("frmTypyBytuKody.cmdAdd_Click"), [&] {
+        auto item = std::make_shared<cTypyBytuKodyItem>();
+        if (!Edit(*item))
+            return;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const bool saved = m_Typy->SaveData(QString(), item);
+        QApplication::restoreOverrideCursor();
+        if (!saved) {
+            // The collection holds it whatever the outcome; a row that was not stored is not listed.
+            m_Typy->Remove(item->Key());
+            return;
+        }
+        QTreeWidgetItem* row = AddRow(*item);
+        m_lvwTypyBytu->setCurrentItem(row);
+        m_lvwTypyBytu->scrollToItem(row);
+    });
+}
+
+void frmTypyBytuKody::cmdEdit_Click()
+{
+    QTreeWidgetItem* row = m_lvwTypyBytu->currentItem();
+    if (!row)
+        return;
+    modUtils::Log().Frame(QStringLiteral("frmTypyBytuKody.cmdEdit_Click"), [&] {
+        const auto item = m_Typy->Item(row->data(0, kKeyRole).toString());
+        if (!item)
+            return;
+        const QStringList before{item->Kod(), item->Popis(), item->Poznamka()};
+        if (!Edit(*item))
+            return;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const bool saved = m_Typy->SaveData(item->Key());
+        QApplication::restoreOverrideCursor();
+        if (!saved) {
+            // The failure was reported; the list and the type stay as they were.
+            item->setKod(before[0]);
+            item->setPopis(before[1]);
+            item->setPoznamka(before[2]);
+            return;
+        }
+        ShowRow(row, *item);
+    });
+}
+
+void frmTypyBytuKody::cmdRemove_Click()
+{
+    QTreeWidgetItem* row = m_lvwTypyBytu->currentItem();
+    if (m_lvwTypyBytu->topLevelItemCount() == 0 || !row || !row->isSelected())
+        return;
+    if (prompt::msgBox(QStringLiteral("Odstranit aktuální záznam ?"), prompt::Buttons::YesNo, prompt::Icon::Question,
+                       QStringLiteral("Typy bytů"), 2)
+        != prompt::Answer::Yes)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    modUtils::Log().Frame(QStringLiteral("frmTypyBytuKody.cmdRemove_Click"), [&] {
+        if (m_Typy->Odstran(row->data(0, kKeyRole).toString())) {
+            delete row;
+            EnableButtons(false);
+        }
+    });
+    QApplication::restoreOverrideCursor();
+}
+
+void frmTypyBytuKody::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int width = event->size().width();
+    const int height = event->size().height();
+    if (width > Px(3130)) {
+        m_lvwTypyBytu->resize(width - m_cmdAdd->width() - Px(360), m_lvwTypyBytu->height());
+        for (QPushButton* b : {m_cmdAdd, m_cmdEdit, m_cmdRemove, m_cmdClose})
+            b->move(m_lvwTypyBytu->width() + Px(240), b->y());
+    }
+    if (height > Px(2055)) {
+        m_lvwTypyBytu->resize(m_lvwTypyBytu->width(), height - Px(240));
+        m_cmdClose->move(m_cmdClose->x(), height - Px(495));
+    }
+}
+
+void frmTypyBytuKody::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        PlaceFrame(this, QSize(Px(6405), Px(4140)), false);
+}

@@ -1,0 +1,127 @@
+#include "KVR/codebooks/frmVlivPolohyMistnostiDlg.h"
+
+#include "KVR/shell/cFieldKeys.h"
+#include "KVR/shell/modUtils.h"
+#include "KVRControls/controls/ucTextBox.h"
+#include "KVRZaklad/units/cVlivPolohyMistnostiItem.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbFormat.h"
+#include "platform/widgets/twips/Twips.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr int Px(int value) { return twips::toPixels(value); }
+// Room for "Ochlazované stěny:" in the system's font.
+constexpr int kFieldLeft = 2040;
+
+void Select(QComboBox* combo, int value)
+{
+    const int index = combo->findData(value);
+    combo->setCurrentIndex(index >= 0 ? index : 0);
+}
+
+} // namespace
+
+frmVlivPolohyMistnostiDlg::frmVlivPolohyMistnostiDlg(QWidget* parent) : CodeBookDialog(parent)
+{
+    setObjectName(QStringLiteral("frmVlivPolohyMistnostiDlg"));
+    setWindowTitle(QStringLiteral("Vliv polohy místnosti"));
+    setFixedSize(Px(7830), Px(3135));
+    auto* frame = new QGroupBox(QStringLiteral("Nastavení"), this);
+    frame->setGeometry(Px(120), Px(120), Px(7575), Px(2415));
+    const auto label = [frame](const char* text, int left, int top) {
+        auto* l = new QLabel(QString::fromUtf8(text), frame);
+        l->move(Px(left), Px(top) + 2);
+        l->adjustSize();
+    };
+    label("Poloha:", 240, 480);
+    label("Podlaží:", 240, 840);
+    label("Ochlazované stěny:", 240, 1200);
+    label("Koeficient:", 240, 1920);
+    label("Poznámka:", 4200, 480);
+    m_cboPoloha = new QComboBox(frame);
+    m_cboPoloha->setObjectName(QStringLiteral("cboPoloha"));
+    m_cboPoloha->setGeometry(Px(kFieldLeft), Px(480), Px(2040), Px(315));
+    m_cboPoloha->addItem(QStringLiteral("Střední"), kvrVlivPolohyPoloha_Stredni);
+    m_cboPoloha->addItem(QStringLiteral("Nárožní"), kvrVlivPolohyPoloha_Narozni);
+    m_cboPodlazi = new QComboBox(frame);
+    m_cboPodlazi->setObjectName(QStringLiteral("cboPodlazi"));
+    m_cboPodlazi->setGeometry(Px(kFieldLeft), Px(840), Px(2040), Px(315));
+    m_cboPodlazi->addItem(QStringLiteral("Podstřešní"), kvrVlivPolohyPodlazi_Podstresni);
+    m_cboPodlazi->addItem(QStringLiteral("Přízemí (podsklepený)"), kvrVlivPolohyPodlazi_Prizemi);
+    m_cboPodlazi->addItem(QStringLiteral("Střední"), kvrVlivPolohyPodlazi_Stredni);
+    const auto number = [frame](const char* name, int top) {
+        auto* box = new ucTextBox(frame);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setNumericOnly(true);
+        box->setAlignment(2);
+        box->setGeometry(Px(kFieldLeft), Px(top), Px(615), Px(285));
+        return box;
+    };
+    m_txtOchlSteny = number("txtOchlSteny", 1200);
+    m_txtOchlSteny->setText(QStringLiteral("1"));
+    m_chkSever = new QCheckBox(QStringLiteral("Sever:"), frame);
+    m_chkSever->setObjectName(QStringLiteral("chkSever"));
+    m_chkSever->setLayoutDirection(Qt::RightToLeft);
+    m_chkSever->setGeometry(Px(240), Px(1560), Px(kFieldLeft + 300 - 240), Px(285));
+    m_txtKoeficient = number("txtKoeficient", 1920);
+    m_txtPoznamka = new QLineEdit(frame);
+    m_txtPoznamka->setObjectName(QStringLiteral("txtPoznamka"));
+    m_txtPoznamka->setGeometry(Px(4200), Px(720), Px(3135), Px(1455));
+    m_txtPoznamka->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    for (QWidget* field : {static_cast<QWidget*>(m_cboPoloha), static_cast<QWidget*>(m_cboPodlazi),
+                           static_cast<QWidget*>(m_chkSever), static_cast<QWidget*>(m_txtPoznamka)})
+        cFieldKeys::Install(field, cFieldKeys::Mode::Text);
+    m_cmdOK = Button("cmdOK", QStringLiteral("OK"));
+    m_cmdOK->setGeometry(Px(5160), Px(2640), Px(1215), Px(375));
+    m_cmdClose = Button("cmdClose", QStringLiteral("Storno"));
+    m_cmdClose->setGeometry(Px(6480), Px(2640), Px(1215), Px(375));
+    setTabOrder(m_cboPoloha, m_cboPodlazi);
+    setTabOrder(m_cboPodlazi, m_txtOchlSteny);
+    setTabOrder(m_txtOchlSteny, m_chkSever);
+    setTabOrder(m_chkSever, m_txtKoeficient);
+    setTabOrder(m_txtKoeficient, m_txtPoznamka);
+    setTabOrder(m_txtPoznamka, m_cmdOK);
+    setTabOrder(m_cmdOK, m_cmdClose);
+
+    connect(m_cmdOK, &QPushButton::clicked, this, &frmVlivPolohyMistnostiDlg::cmdOK_Click);
+    connect(m_cmdClose, &QPushButton::clicked, this, &frmVlivPolohyMistnostiDlg::Cancel);
+}
+
+frmVlivPolohyMistnostiDlg::~frmVlivPolohyMistnostiDlg() = default;
+
+void frmVlivPolohyMistnostiDlg::setVlivPolohyItem(std::shared_ptr<cVlivPolohyMistnostiItem> value)
+{
+    m_Item = std::move(value);
+    if (!m_Item)
+        return;
+    Select(m_cboPoloha, m_Item->Poloha());
+    Select(m_cboPodlazi, m_Item->Podlazi());
+    m_txtOchlSteny->setText(QString::number(m_Item->OchlSteny()));
+    m_chkSever->setChecked(m_Item->Sever());
+    m_txtKoeficient->setText(vb::Format(m_Item->Koeficient(), QStringLiteral("0.00")));
+    m_txtPoznamka->setText(m_Item->Poznamka());
+}
+
+void frmVlivPolohyMistnostiDlg::cmdOK_Click()
+{
+    const bool written = modUtils::Log().Frame(QStringLiteral("frmVlivPolohyMistnostiDlg.cmdOK_Click"), [&] {
+        if (!m_Item)
+            m_Item = std::make_shared<cVlivPolohyMistnostiItem>();
+        m_Item->setPoloha(m_cboPoloha->currentData().toInt());
+        m_Item->setPodlazi(m_cboPodlazi->currentData().toInt());
+        m_Item->setOchlSteny(vb::CLng(m_txtOchlSteny->Text()));
+        m_Item->setSever(m_chkSever->isChecked());
+        m_Item->setKoeficient(vb::CSng(m_txtKoeficient->Text()));
+        m_Item->setPoznamka(m_txtPoznamka->text());
+    });
+    if (written)
+        Confirm();
+}

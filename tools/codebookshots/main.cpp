@@ -1,0 +1,113 @@
+// codebookshots OUTDIR: saves pictures of the code-book windows (room positions, construction
+// elements, property groups, flat types, the voting window, the report texts) and of their
+// dialogs (the edit dialogs, the groups code book and assignment, the regions picker), on the
+// sample agenda made in a temporary program folder.
+#include "KVR/codebooks/frmCiselnikKonstrukce.h"
+#include "KVR/codebooks/frmCiselnikKonstrukceDlg.h"
+#include "KVR/codebooks/frmRegionyVyber.h"
+#include "KVR/codebooks/frmSkupiny.h"
+#include "KVR/codebooks/frmSkupinySeznam.h"
+#include "KVR/codebooks/frmTypyBytuKody.h"
+#include "KVR/codebooks/frmTypyBytuKodyDlg.h"
+#include "KVR/codebooks/frmVlivPolohyMistnostiDlg.h"
+#include "KVR/codebooks/modCiselniky.h"
+#include "KVR/shell/AppSetup.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVR/shell/cAgendaData.h"
+#include "KVR/shell/frmMain.h"
+#include "KVRControls/controls/ucTextBox.h"
+#include "KVRZaklad/units/cRegiony.h"
+#include "platform/core/prompt/Prompt.h"
+#include "tools/shots/SampleMain.h"
+#include "tools/shots/WidgetShot.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+namespace {
+
+void Shot(frmMain& main, const QString& out, const char* menu, const char* name)
+{
+    main.RunMenuCommand(QString::fromLatin1(menu));
+    shots::save(main, out + u'/' + QString::fromLatin1(name) + QStringLiteral(".png"));
+    main.MdiArea()->closeAllSubWindows();
+    shots::settle();
+}
+
+void Dialog(QWidget& dialog, const QString& out, const char* name)
+{
+    shots::save(dialog, out + u'/' + QString::fromLatin1(name) + QStringLiteral(".png"));
+    dialog.hide();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    qputenv("KVR_HOME", home.path().toUtf8());
+    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    QApplication app(argc, argv);
+    AppSetup::SetUp();
+    prompt::setService(nullptr);
+    modCiselniky::RegisterWindows();
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    QDir().mkpath(out);
+    frmMain main;
+    if (!shots::OpenSampleAgenda(main, home.path()))
+        return 1;
+    cAgenda& agenda = *main.Agenda();
+
+    Shot(main, out, "mnuEvidenceDataVlivPolohy", "frmVlivPolohyMistnosti");
+    Shot(main, out, "mnuEvidenceDataKonstrukce", "frmCiselnikKonstrukce");
+    Shot(main, out, "mnuEvidenceDataMajSkup", "frmMajetkoveSkupiny");
+    Shot(main, out, "mnuEvidenceDataTypyBytu", "frmTypyBytuKody");
+    main.OpenSingle(QStringLiteral("frmHlasovani"));
+    shots::save(main, out + QStringLiteral("/frmHlasovani.png"));
+    main.MdiArea()->closeAllSubWindows();
+    main.OpenSingle(QStringLiteral("frmReportsText"));
+    shots::save(main, out + QStringLiteral("/frmReportsText.png"));
+    main.MdiArea()->closeAllSubWindows();
+
+    frmVlivPolohyMistnostiDlg vliv(&main);
+    vliv.setVlivPolohyItem(agenda.Data().VlivPolohyMistnosti()->Item(2));
+    Dialog(vliv, out, "frmVlivPolohyMistnostiDlg");
+
+    frmCiselnikKonstrukceDlg prvek(&main);
+    prvek.setPrvekItem(agenda.Data().KonstrukceTypy(1)->Item(20));
+    prvek.setWindowTitle(prvek.windowTitle() + QStringLiteral(" - Střecha:"));
+    Dialog(prvek, out, "frmCiselnikKonstrukceDlg");
+
+    frmTypyBytuKodyDlg typ(&main);
+    typ.txtKod()->setText(QStringLiteral("2+1"));
+    typ.txtNazev()->setText(QStringLiteral("Dva pokoje s kuchyní"));
+    typ.txtPoznamka()->setPlainText(QStringLiteral("Byty do 65 m²"));
+    Dialog(typ, out, "frmTypyBytuKodyDlg");
+
+    frmSkupinySeznam seznam(&main);
+    seznam.setDAODBServices(agenda.DAODataDB());
+    Dialog(seznam, out, "frmSkupinySeznam");
+
+    frmSkupiny skupiny(&main);
+    skupiny.setDAODBServices(agenda.DAODataDB());
+    skupiny.setSkupiny(QStringLiteral("Dlužníci; Havarijní stav"));
+    Dialog(skupiny, out, "frmSkupiny");
+
+    frmRegionyVyber vyber(&main);
+    const auto regiony = agenda.Regiony();
+    regiony->FindName(1);
+    for (const auto& region : *regiony) {
+        if (!region->Obec().isNull())
+            vyber.AddItem(region->Obec().toString(), region->ID());
+    }
+    vyber.lstSeznam()->setCurrentRow(0);
+    Dialog(vyber, out, "frmRegionyVyber");
+    return 0;
+}
