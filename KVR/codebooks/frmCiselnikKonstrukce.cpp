@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr int Px(int value) { return twips::toPixels(value); }
-const int kKeyRole = Qt::UserRole;
 
 const cKonstrukceTypyItem& Prvek(const cEntityItem& item)
 {
@@ -63,7 +61,7 @@ frmCiselnikKonstrukce::frmCiselnikKonstrukce(frmMain& main, cAgenda& agenda) : Q
     }
     m_cboObjekt = new QComboBox(this);
     m_cboObjekt->setObjectName(QStringLiteral("cboObjekt"));
-    m_cboObjekt->setFixedWidth(Px(2295));
+    m_cboObjekt->setFixedWidth(twips::toPixels(2295));
     m_cboObjekt->addItem(QStringLiteral("Budovy"), kvrKonstrukceTyp_Budova);
     m_cboObjekt->addItem(QStringLiteral("Bytové prostory"), kvrKonstrukceTyp_Byt);
     m_cboObjekt->addItem(QStringLiteral("Nebytové prostory"), kvrKonstrukceTyp_Prostor);
@@ -78,7 +76,7 @@ frmCiselnikKonstrukce::frmCiselnikKonstrukce(frmMain& main, cAgenda& agenda) : Q
                                      QStringLiteral("Poznámka")});
     const int widths[] = {4080, 1200, 960, 3000};
     for (int c = 0; c < 4; ++c)
-        m_lvKonstrukce->setColumnWidth(c, Px(widths[c]));
+        m_lvKonstrukce->setColumnWidth(c, twips::toPixels(widths[c]));
     m_lvKonstrukce->headerItem()->setTextAlignment(1, Qt::AlignCenter);
     m_lvKonstrukce->headerItem()->setTextAlignment(2, Qt::AlignCenter);
 
@@ -106,7 +104,7 @@ frmCiselnikKonstrukce::frmCiselnikKonstrukce(frmMain& main, cAgenda& agenda) : Q
     });
     // The whole work area of the main window.
     const QSize area = main.MdiArea() ? main.MdiArea()->size() : QSize();
-    m_DesignSize = area.isValid() && area.width() > 200 ? area - QSize(12, 32) : QSize(Px(11000), Px(6000));
+    m_DesignSize = area.isValid() && area.width() > 200 ? area - QSize(12, 32) : QSize(twips::toPixels(11000), twips::toPixels(6000));
     resize(m_DesignSize);
     m_cboObjekt->setCurrentIndex(0);
     ChooseObjekt();
@@ -216,7 +214,7 @@ void frmCiselnikKonstrukce::ChooseSkupina()
 QTreeWidgetItem* frmCiselnikKonstrukce::MakeRow(const cEntityItem& item) const
 {
     auto* row = new QTreeWidgetItem;
-    row->setData(0, kKeyRole, item.Key());
+    row->setData(0, Qt::UserRole, item.Key());
     row->setTextAlignment(1, Qt::AlignCenter);
     row->setTextAlignment(2, Qt::AlignCenter);
     ShowRow(row, item);
@@ -234,7 +232,7 @@ void frmCiselnikKonstrukce::ShowRow(QTreeWidgetItem* row, const cEntityItem& ite
 int frmCiselnikKonstrukce::RowIndex(const QString& key) const
 {
     for (int i = 0; i < m_lvKonstrukce->topLevelItemCount(); ++i) {
-        if (m_lvKonstrukce->topLevelItem(i)->data(0, kKeyRole).toString() == key)
+        if (m_lvKonstrukce->topLevelItem(i)->data(0, Qt::UserRole).toString() == key)
             return i;
     }
     return -1;
@@ -272,7 +270,7 @@ void frmCiselnikKonstrukce::NovyZaznam()
         const auto item = m_oKonstrukce->CreateItem();
         item->setParent(group->data(Qt::UserRole).toInt());
         const int count = m_lvKonstrukce->topLevelItemCount();
-        const auto last = count > 0 ? m_oKonstrukce->Item(m_lvKonstrukce->topLevelItem(count - 1)->data(0, kKeyRole).toString())
+        const auto last = count > 0 ? m_oKonstrukce->Item(m_lvKonstrukce->topLevelItem(count - 1)->data(0, Qt::UserRole).toString())
                                     : nullptr;
         item->setPoradi(last ? last->Poradi() + 1 : 1);
         if (!Edit(item))
@@ -289,7 +287,7 @@ void frmCiselnikKonstrukce::UpravZaznam()
     if (!row || !m_oKonstrukce)
         return;
     modUtils::Log().Frame(QStringLiteral("frmCiselnikKonstrukce.UpravZaznam"), [&] {
-        const auto item = m_oKonstrukce->Item(row->data(0, kKeyRole).toString());
+        const auto item = m_oKonstrukce->Item(row->data(0, Qt::UserRole).toString());
         if (item && Edit(item))
             m_oKonstrukce->SaveData(item->Key());
     });
@@ -305,7 +303,7 @@ void frmCiselnikKonstrukce::cmdRemove_Click()
                            QStringLiteral("Konstrukční prvky"))
             != prompt::Answer::Yes)
             return;
-        if (!m_oKonstrukce->DeleteRecord(row->data(0, kKeyRole).toString()))
+        if (!m_oKonstrukce->DeleteRecord(row->data(0, Qt::UserRole).toString()))
             prompt::msgBox(QStringLiteral("Záznam nelze odstranit !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
                            QStringLiteral("Kontrola vazeb"));
     });
@@ -319,10 +317,10 @@ void frmCiselnikKonstrukce::resizeEvent(QResizeEvent* event)
     const int top = m_tbKonstr->sizeHint().height() + 1;
     m_tbKonstr->setGeometry(0, 0, event->size().width(), top - 1);
     const int height = event->size().height() - top;
-    m_lstSkupina->setGeometry(0, top, Px(3015), height > Px(600) ? height : m_lstSkupina->height());
-    const int left = Px(3120);
+    m_lstSkupina->setGeometry(0, top, twips::toPixels(3015), height > twips::toPixels(600) ? height : m_lstSkupina->height());
+    const int left = twips::toPixels(3120);
     const int width = event->size().width() - left;
-    m_lvKonstrukce->setGeometry(left, top, left + Px(600) < event->size().width() ? width : m_lvKonstrukce->width(),
+    m_lvKonstrukce->setGeometry(left, top, left + twips::toPixels(600) < event->size().width() ? width : m_lvKonstrukce->width(),
                                 m_lstSkupina->height());
 }
 

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int Px(int value) { return twips::toPixels(value); }
 
 } // namespace
 
@@ -36,9 +35,9 @@ frmHlasovani::frmHlasovani(frmMain* main) : QWidget(nullptr), m_Main(main)
     m_pcMove->setCursor(Qt::SplitHCursor);
     m_pcMove->setAutoFillBackground(true);
     m_pcMove->installEventFilter(this);
-    m_tvwSkupiny->setGeometry(0, 0, Px(2775), Px(3000));
-    m_fgPrehled->setGeometry(Px(2880), 0, Px(8000), Px(3000));
-    resize(Px(11000), Px(5000));
+    m_tvwSkupiny->setGeometry(0, 0, twips::toPixels(2775), twips::toPixels(3000));
+    m_fgPrehled->setGeometry(twips::toPixels(2880), 0, twips::toPixels(8000), twips::toPixels(3000));
+    resize(twips::toPixels(11000), twips::toPixels(5000));
     Form_Load();
 }
 
@@ -74,7 +73,7 @@ void frmHlasovani::Form_Load()
         m_fgPrehled->verticalHeader()->hide();
         const int widths[] = {360, 2000, 2000, 1200, 1200, 1200};
         for (int c = 0; c < 6; ++c)
-            m_fgPrehled->setColumnWidth(c, Px(widths[c]));
+            m_fgPrehled->setColumnWidth(c, twips::toPixels(widths[c]));
         for (int c = 1; c < 3; ++c)
             m_fgPrehled->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     });
@@ -86,18 +85,18 @@ void frmHlasovani::resizeEvent(QResizeEvent* event)
     if (isMinimized())
         return;
     const int height = event->size().height();
-    if (height > Px(360)) {
+    if (height > twips::toPixels(360)) {
         m_tvwSkupiny->resize(m_tvwSkupiny->width(), height - m_tvwSkupiny->y());
         m_fgPrehled->resize(m_fgPrehled->width(), m_tvwSkupiny->height());
         m_pcMove->resize(m_pcMove->width(), m_tvwSkupiny->height());
     }
-    if (event->size().width() - m_fgPrehled->x() > Px(360))
+    if (event->size().width() - m_fgPrehled->x() > twips::toPixels(360))
         m_fgPrehled->resize(event->size().width() - m_fgPrehled->x(), m_fgPrehled->height());
 }
 
 void frmHlasovani::MoveSplitter(int Left)
 {
-    if (Left > Px(360) && Left < width() - Px(480))
+    if (Left > twips::toPixels(360) && Left < width() - twips::toPixels(480))
         m_pcMove->move(Left, m_pcMove->y());
 }
 
@@ -146,9 +145,9 @@ bool frmHlasovani::eventFilter(QObject* watched, QEvent* event)
 
 void frmHlasovani::ResetSize()
 {
-    m_tvwSkupiny->resize(Px(2775), m_tvwSkupiny->height());
-    m_fgPrehled->move(Px(2880), m_fgPrehled->y());
-    m_fgPrehled->resize(width() - Px(2880), m_fgPrehled->height());
+    m_tvwSkupiny->resize(twips::toPixels(2775), m_tvwSkupiny->height());
+    m_fgPrehled->move(twips::toPixels(2880), m_fgPrehled->y());
+    m_fgPrehled->resize(width() - twips::toPixels(2880), m_fgPrehled->height());
     m_pcMove->move(m_tvwSkupiny->width(), m_pcMove->y());
     m_pcMove->resize(m_fgPrehled->x() - m_pcMove->x(), m_pcMove->height());
 }
@@ -157,5 +156,5 @@ void frmHlasovani::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous())
-        PlaceFrame(this, QSize(Px(11000), Px(5000)), false);
+        PlaceFrame(this, QSize(twips::toPixels(11000), twips::toPixels(5000)), false);
 }

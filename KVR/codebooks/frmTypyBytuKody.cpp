@@ -20,9 +20,7 @@
 
 namespace {
 
-const int kKeyRole = Qt::UserRole;
 
-constexpr int Px(int value) { return twips::toPixels(value); }
 
 } // namespace
 
@@ -35,13 +33,13 @@ frmTypyBytuKody::frmTypyBytuKody(frmMain& main, cAgenda& agenda) : QWidget(nullp
     m_lvwTypyBytu->setObjectName(QStringLiteral("lvwTypyBytu"));
     m_lvwTypyBytu->setRootIsDecorated(false);
     m_lvwTypyBytu->setHeaderLabels({QStringLiteral("Kód"), QStringLiteral("Popis")});
-    m_lvwTypyBytu->setColumnWidth(0, Px(1200));
-    m_lvwTypyBytu->setColumnWidth(1, Px(3000));
-    m_lvwTypyBytu->setGeometry(Px(120), Px(120), Px(4700), Px(3660));
+    m_lvwTypyBytu->setColumnWidth(0, twips::toPixels(1200));
+    m_lvwTypyBytu->setColumnWidth(1, twips::toPixels(3000));
+    m_lvwTypyBytu->setGeometry(twips::toPixels(120), twips::toPixels(120), twips::toPixels(4700), twips::toPixels(3660));
     const auto button = [this](const char* name, const char* caption, int top) {
         auto* b = new QPushButton(QString::fromUtf8(caption), this);
         b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(Px(4950), Px(top), Px(1215), Px(375));
+        b->setGeometry(twips::toPixels(4950), twips::toPixels(top), twips::toPixels(1215), twips::toPixels(375));
         return b;
     };
     m_cmdAdd = button("cmdAdd", "&Přidej", 120);
@@ -49,7 +47,7 @@ frmTypyBytuKody::frmTypyBytuKody(frmMain& main, cAgenda& agenda) : QWidget(nullp
     m_cmdRemove = button("cmdRemove", "&Odstranit", 1080);
     m_cmdClose = button("cmdClose", "Zavří&t", 3405);
     EnableButtons(false);
-    resize(Px(6405), Px(4140));
+    resize(twips::toPixels(6405), twips::toPixels(4140));
 
     connect(m_cmdAdd, &QPushButton::clicked, this, &frmTypyBytuKody::cmdAdd_Click);
     connect(m_cmdEdit, &QPushButton::clicked, this, &frmTypyBytuKody::cmdEdit_Click);
@@ -92,7 +90,7 @@ void frmTypyBytuKody::LoadData()
 QTreeWidgetItem* frmTypyBytuKody::AddRow(const cTypyBytuKodyItem& item)
 {
     auto* row = new QTreeWidgetItem(m_lvwTypyBytu);
-    row->setData(0, kKeyRole, item.Key());
+    row->setData(0, Qt::UserRole, item.Key());
     ShowRow(row, item);
     return row;
 }
@@ -150,7 +148,7 @@ void frmTypyBytuKody::cmdEdit_Click()
     if (!row)
         return;
     modUtils::Log().Frame(QStringLiteral("frmTypyBytuKody.cmdEdit_Click"), [&] {
-        const auto item = m_Typy->Item(row->data(0, kKeyRole).toString());
+        const auto item = m_Typy->Item(row->data(0, Qt::UserRole).toString());
         if (!item)
             return;
         const QStringList before{item->Kod(), item->Popis(), item->Poznamka()};
@@ -181,7 +179,7 @@ void frmTypyBytuKody::cmdRemove_Click()
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     modUtils::Log().Frame(QStringLiteral("frmTypyBytuKody.cmdRemove_Click"), [&] {
-        if (m_Typy->Odstran(row->data(0, kKeyRole).toString())) {
+        if (m_Typy->Odstran(row->data(0, Qt::UserRole).toString())) {
             delete row;
             EnableButtons(false);
         }
@@ -194,14 +192,14 @@ void frmTypyBytuKody::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     const int width = event->size().width();
     const int height = event->size().height();
-    if (width > Px(3130)) {
-        m_lvwTypyBytu->resize(width - m_cmdAdd->width() - Px(360), m_lvwTypyBytu->height());
+    if (width > twips::toPixels(3130)) {
+        m_lvwTypyBytu->resize(width - m_cmdAdd->width() - twips::toPixels(360), m_lvwTypyBytu->height());
         for (QPushButton* b : {m_cmdAdd, m_cmdEdit, m_cmdRemove, m_cmdClose})
-            b->move(m_lvwTypyBytu->width() + Px(240), b->y());
+            b->move(m_lvwTypyBytu->width() + twips::toPixels(240), b->y());
     }
-    if (height > Px(2055)) {
-        m_lvwTypyBytu->resize(m_lvwTypyBytu->width(), height - Px(240));
-        m_cmdClose->move(m_cmdClose->x(), height - Px(495));
+    if (height > twips::toPixels(2055)) {
+        m_lvwTypyBytu->resize(m_lvwTypyBytu->width(), height - twips::toPixels(240));
+        m_cmdClose->move(m_cmdClose->x(), height - twips::toPixels(495));
     }
 }
 
@@ -209,5 +207,5 @@ void frmTypyBytuKody::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous())
-        PlaceFrame(this, QSize(Px(6405), Px(4140)), false);
+        PlaceFrame(this, QSize(twips::toPixels(6405), twips::toPixels(4140)), false);
 }

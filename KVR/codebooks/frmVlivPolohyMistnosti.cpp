@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr int Px(int value) { return twips::toPixels(value); }
-const int kKeyRole = Qt::UserRole;
 
 } // namespace
 
@@ -43,16 +41,16 @@ frmVlivPolohyMistnosti::frmVlivPolohyMistnosti(frmMain& main, cAgenda& agenda) :
     const int widths[] = {240, 1200, 2100, 1080, 600, 1080};   // "přízemí (podsklepený)" whole
     const Qt::Alignment aligns[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignRight};
     for (int c = 0; c < 6; ++c) {
-        m_lvwPolozky->setColumnWidth(c, Px(widths[c]));
+        m_lvwPolozky->setColumnWidth(c, twips::toPixels(widths[c]));
         m_lvwPolozky->headerItem()->setTextAlignment(c, aligns[c] | Qt::AlignVCenter);
     }
-    m_lvwPolozky->setGeometry(Px(120), Px(120), Px(6375), Px(2895));
+    m_lvwPolozky->setGeometry(twips::toPixels(120), twips::toPixels(120), twips::toPixels(6375), twips::toPixels(2895));
     m_lvwPolozky->header()->setSectionsClickable(true);
     m_lvwPolozky->viewport()->installEventFilter(this);
     const auto button = [this](const char* name, const char* caption, int top) {
         auto* b = new QPushButton(QString::fromUtf8(caption), this);
         b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(Px(6600), Px(top), Px(1215), Px(375));
+        b->setGeometry(twips::toPixels(6600), twips::toPixels(top), twips::toPixels(1215), twips::toPixels(375));
         return b;
     };
     m_cmdAdd = button("cmdAdd", "&Přidej", 120);
@@ -61,7 +59,7 @@ frmVlivPolohyMistnosti::frmVlivPolohyMistnosti(frmMain& main, cAgenda& agenda) :
     m_cmdClose = button("cmdClose", "Zavří&t", 2640);
     m_cmdClose->setShortcut(QKeySequence(Qt::Key_Escape));
     EnableButtons(false);
-    resize(Px(8070), Px(3570));
+    resize(twips::toPixels(8070), twips::toPixels(3570));
 
     connect(m_cmdAdd, &QPushButton::clicked, this, &frmVlivPolohyMistnosti::cmdAdd_Click);
     connect(m_cmdEdit, &QPushButton::clicked, this, &frmVlivPolohyMistnosti::cmdEdit_Click);
@@ -129,7 +127,7 @@ void frmVlivPolohyMistnosti::ConnectEvents()
 void frmVlivPolohyMistnosti::AddRow(const std::shared_ptr<cEntityItem>& item)
 {
     auto* row = new QTreeWidgetItem(m_lvwPolozky);
-    row->setData(0, kKeyRole, item->Key());
+    row->setData(0, Qt::UserRole, item->Key());
     row->setText(0, QStringLiteral(" "));
     row->setTextAlignment(1, Qt::AlignCenter);
     row->setTextAlignment(3, Qt::AlignCenter);
@@ -151,7 +149,7 @@ void frmVlivPolohyMistnosti::ShowRow(QTreeWidgetItem* row, const cEntityItem& en
 QTreeWidgetItem* frmVlivPolohyMistnosti::Row(const QString& key) const
 {
     for (int i = 0; i < m_lvwPolozky->topLevelItemCount(); ++i) {
-        if (m_lvwPolozky->topLevelItem(i)->data(0, kKeyRole).toString() == key)
+        if (m_lvwPolozky->topLevelItem(i)->data(0, Qt::UserRole).toString() == key)
             return m_lvwPolozky->topLevelItem(i);
     }
     return nullptr;
@@ -188,7 +186,7 @@ void frmVlivPolohyMistnosti::cmdEdit_Click()
         return;
     frmVlivPolohyMistnostiDlg dialog(this);
     modUtils::Log().Frame(QStringLiteral("frmVlivPolohyMistnosti.cmdEdit_Click"), [&] {
-        const auto item = m_oVlivPolohy->Item(row->data(0, kKeyRole).toString());
+        const auto item = m_oVlivPolohy->Item(row->data(0, Qt::UserRole).toString());
         if (!item)
             return;
         dialog.setVlivPolohyItem(item);
@@ -213,7 +211,7 @@ void frmVlivPolohyMistnosti::cmdRemove_Click()
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     modUtils::Log().Frame(QStringLiteral("frmVlivPolohyMistnosti.cmdRemove_Click"),
-                          [&] { m_oVlivPolohy->DeleteRecord(row->data(0, kKeyRole).toString()); });
+                          [&] { m_oVlivPolohy->DeleteRecord(row->data(0, Qt::UserRole).toString()); });
     QApplication::restoreOverrideCursor();
 }
 
@@ -249,14 +247,14 @@ void frmVlivPolohyMistnosti::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     const int width = event->size().width();
     const int height = event->size().height();
-    if (width > Px(3130)) {
-        m_lvwPolozky->resize(width - m_cmdAdd->width() - Px(360), m_lvwPolozky->height());
+    if (width > twips::toPixels(3130)) {
+        m_lvwPolozky->resize(width - m_cmdAdd->width() - twips::toPixels(360), m_lvwPolozky->height());
         for (QPushButton* b : {m_cmdAdd, m_cmdEdit, m_cmdRemove, m_cmdClose})
-            b->move(m_lvwPolozky->width() + Px(240), b->y());
+            b->move(m_lvwPolozky->width() + twips::toPixels(240), b->y());
     }
-    if (height > Px(2055)) {
-        m_lvwPolozky->resize(m_lvwPolozky->width(), height - Px(240));
-        m_cmdClose->move(m_cmdClose->x(), height - Px(495));
+    if (height > twips::toPixels(2055)) {
+        m_lvwPolozky->resize(m_lvwPolozky->width(), height - twips::toPixels(240));
+        m_cmdClose->move(m_cmdClose->x(), height - twips::toPixels(495));
     }
 }
 
@@ -264,5 +262,5 @@ void frmVlivPolohyMistnosti::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous())
-        PlaceFrame(this, QSize(Px(8070), Px(3570)), true);
+        PlaceFrame(this, QSize(twips::toPixels(8070), twips::toPixels(3570)), true);
 }

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int Px(int value) { return twips::toPixels(value); }
 // Room for "Ochlazované stěny:" in the system's font.
 constexpr int kFieldLeft = 2040;
 
@@ -33,12 +32,12 @@ frmVlivPolohyMistnostiDlg::frmVlivPolohyMistnostiDlg(QWidget* parent) : CodeBook
 {
     setObjectName(QStringLiteral("frmVlivPolohyMistnostiDlg"));
     setWindowTitle(QStringLiteral("Vliv polohy místnosti"));
-    setFixedSize(Px(7830), Px(3135));
+    setFixedSize(twips::toPixels(7830), twips::toPixels(3135));
     auto* frame = new QGroupBox(QStringLiteral("Nastavení"), this);
-    frame->setGeometry(Px(120), Px(120), Px(7575), Px(2415));
+    frame->setGeometry(twips::toPixels(120), twips::toPixels(120), twips::toPixels(7575), twips::toPixels(2415));
     const auto label = [frame](const char* text, int left, int top) {
         auto* l = new QLabel(QString::fromUtf8(text), frame);
-        l->move(Px(left), Px(top) + 2);
+        l->move(twips::toPixels(left), twips::toPixels(top) + 2);
         l->adjustSize();
     };
     label("Poloha:", 240, 480);
@@ -48,12 +47,12 @@ frmVlivPolohyMistnostiDlg::frmVlivPolohyMistnostiDlg(QWidget* parent) : CodeBook
     label("Poznámka:", 4200, 480);
     m_cboPoloha = new QComboBox(frame);
     m_cboPoloha->setObjectName(QStringLiteral("cboPoloha"));
-    m_cboPoloha->setGeometry(Px(kFieldLeft), Px(480), Px(2040), Px(315));
+    m_cboPoloha->setGeometry(twips::toPixels(kFieldLeft), twips::toPixels(480), twips::toPixels(2040), twips::toPixels(315));
     m_cboPoloha->addItem(QStringLiteral("Střední"), kvrVlivPolohyPoloha_Stredni);
     m_cboPoloha->addItem(QStringLiteral("Nárožní"), kvrVlivPolohyPoloha_Narozni);
     m_cboPodlazi = new QComboBox(frame);
     m_cboPodlazi->setObjectName(QStringLiteral("cboPodlazi"));
-    m_cboPodlazi->setGeometry(Px(kFieldLeft), Px(840), Px(2040), Px(315));
+    m_cboPodlazi->setGeometry(twips::toPixels(kFieldLeft), twips::toPixels(840), twips::toPixels(2040), twips::toPixels(315));
     m_cboPodlazi->addItem(QStringLiteral("Podstřešní"), kvrVlivPolohyPodlazi_Podstresni);
     m_cboPodlazi->addItem(QStringLiteral("Přízemí (podsklepený)"), kvrVlivPolohyPodlazi_Prizemi);
     m_cboPodlazi->addItem(QStringLiteral("Střední"), kvrVlivPolohyPodlazi_Stredni);
@@ -62,7 +61,7 @@ frmVlivPolohyMistnostiDlg::frmVlivPolohyMistnostiDlg(QWidget* parent) : CodeBook
         box->setObjectName(QString::fromLatin1(name));
         box->setNumericOnly(true);
         box->setAlignment(2);
-        box->setGeometry(Px(kFieldLeft), Px(top), Px(615), Px(285));
+        box->setGeometry(twips::toPixels(kFieldLeft), twips::toPixels(top), twips::toPixels(615), twips::toPixels(285));
         return box;
     };
     m_txtOchlSteny = number("txtOchlSteny", 1200);
@@ -70,19 +69,19 @@ frmVlivPolohyMistnostiDlg::frmVlivPolohyMistnostiDlg(QWidget* parent) : CodeBook
     m_chkSever = new QCheckBox(QStringLiteral("Sever:"), frame);
     m_chkSever->setObjectName(QStringLiteral("chkSever"));
     m_chkSever->setLayoutDirection(Qt::RightToLeft);
-    m_chkSever->setGeometry(Px(240), Px(1560), Px(kFieldLeft + 300 - 240), Px(285));
+    m_chkSever->setGeometry(twips::toPixels(240), twips::toPixels(1560), twips::toPixels(kFieldLeft + 300 - 240), twips::toPixels(285));
     m_txtKoeficient = number("txtKoeficient", 1920);
     m_txtPoznamka = new QLineEdit(frame);
     m_txtPoznamka->setObjectName(QStringLiteral("txtPoznamka"));
-    m_txtPoznamka->setGeometry(Px(4200), Px(720), Px(3135), Px(1455));
+    m_txtPoznamka->setGeometry(twips::toPixels(4200), twips::toPixels(720), twips::toPixels(3135), twips::toPixels(1455));
     m_txtPoznamka->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (QWidget* field : {static_cast<QWidget*>(m_cboPoloha), static_cast<QWidget*>(m_cboPodlazi),
                            static_cast<QWidget*>(m_chkSever), static_cast<QWidget*>(m_txtPoznamka)})
         cFieldKeys::Install(field, cFieldKeys::Mode::Text);
     m_cmdOK = Button("cmdOK", QStringLiteral("OK"));
-    m_cmdOK->setGeometry(Px(5160), Px(2640), Px(1215), Px(375));
+    m_cmdOK->setGeometry(twips::toPixels(5160), twips::toPixels(2640), twips::toPixels(1215), twips::toPixels(375));
     m_cmdClose = Button("cmdClose", QStringLiteral("Storno"));
-    m_cmdClose->setGeometry(Px(6480), Px(2640), Px(1215), Px(375));
+    m_cmdClose->setGeometry(twips::toPixels(6480), twips::toPixels(2640), twips::toPixels(1215), twips::toPixels(375));
     setTabOrder(m_cboPoloha, m_cboPodlazi);
     setTabOrder(m_cboPodlazi, m_txtOchlSteny);
     setTabOrder(m_txtOchlSteny, m_chkSever);
