@@ -1,0 +1,28 @@
+#pragma once
+// Adding rows through the DAO service object as the passport writers do: a recordset open on
+// no rows of the table, each new row stored and its ID read back from the stored row. A failed
+// call raises the recordset's error.
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <memory>
+
+class cDAODBServices;
+namespace jet {
+class Recordset;
+}
+
+namespace cPasportRows {
+
+// The table as a dynaset holding no rows; raises when it cannot be opened.
+std::shared_ptr<jet::Recordset> OpenForAdding(cDAODBServices& DAODB, const QString& Table);
+// Adds a row and gives its ID; the recordset then stands on it.
+int Add(jet::Recordset& rs, const QStringList& Columns, const QVariantList& Values);
+// Sets one column of the row the recordset stands on.
+void Edit(jet::Recordset& rs, const QString& Column, const QVariant& Value);
+// Begins a transaction, opening the database first when nothing has used it yet.
+bool BeginTrans(cDAODBServices& DAODB);
+// Raises the engine's error of the last failed statement unless ok.
+void Require(bool ok, cDAODBServices& DAODB);
+
+} // namespace cPasportRows
