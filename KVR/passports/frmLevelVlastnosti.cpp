@@ -49,6 +49,9 @@ frmLevelVlastnosti::frmLevelVlastnosti(frmMain& Main, cAgenda& Agenda, QWidget* 
     setWindowTitle(QStringLiteral("Vlastnosti"));
     setWindowIcon(HouseIcon::Icon());
     m_Nazev->setMaxLength(50);
+    m_Nazev->setFixedWidth(220);
+    m_Level->setFixedWidth(64);
+    m_Poradi->setFixedWidth(64);
     auto* frame = new QGroupBox(QStringLiteral("Obecné"), this);
     frame->setObjectName(QStringLiteral("fraObecne"));
     auto* grid = new QGridLayout(frame);
@@ -57,7 +60,7 @@ frmLevelVlastnosti::frmLevelVlastnosti(frmMain& Main, cAgenda& Agenda, QWidget* 
     grid->addWidget(new QLabel(QStringLiteral("Podlaží:"), frame), 1, 0);
     grid->addWidget(m_Level, 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("Pořadí:"), frame), 1, 2, Qt::AlignRight);
-    grid->addWidget(m_Poradi, 1, 3);
+    grid->addWidget(m_Poradi, 1, 3, Qt::AlignRight);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_OK);
@@ -73,7 +76,7 @@ frmLevelVlastnosti::frmLevelVlastnosti(frmMain& Main, cAgenda& Agenda, QWidget* 
     connect(m_Nazev, &ucTextBox::Change, this, [this] { m_OK->setEnabled(!m_Nazev->Text().isEmpty()); });
     connect(m_OK, &QPushButton::clicked, this, &frmLevelVlastnosti::cmdOK_Click);
     connect(m_Storno, &QPushButton::clicked, this, [this] { Frame()->close(); });
-    setFixedSize(sizeHint().expandedTo(QSize(330, 0)));
+    setFixedSize(sizeHint());
 }
 
 void frmLevelVlastnosti::setRecordID(qint32 value)

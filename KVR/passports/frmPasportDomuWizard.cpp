@@ -202,7 +202,10 @@ QWidget* frmPasportDomuWizard::Page2()
     m_Patra = List(this, "lvwStep3", {QStringLiteral("Název"), QStringLiteral("Počet bytů"), QStringLiteral("Neb. prostory")});
     m_Patra->setParent(page);
     m_Patra->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    m_Patra->header()->setStretchLastSection(false);
     m_Patra->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_Patra->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    m_Patra->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     m_PocetPater = WizardForms::Text(page, "txtSt3PocetPater");
     m_Sklepy = WizardForms::Text(page, "txtSt3Sklepy");
     m_PocetBytu = WizardForms::Text(page, "txtSt3PocetBytu");
@@ -223,8 +226,8 @@ QWidget* frmPasportDomuWizard::Page2()
     floors->addWidget(new QLabel(QStringLiteral("Podlaží:"), page));
     floors->addWidget(m_Patra, 1);
     auto* body = new QHBoxLayout;
-    body->addLayout(floors, 1);
-    body->addLayout(numbers);
+    body->addLayout(floors, 3);
+    body->addLayout(numbers, 2);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(Heading(QStringLiteral("Pasporty bytů"), page));
     layout->addWidget(new QLabel(QStringLiteral("podklady pro vytvoření"), page));

@@ -10,6 +10,8 @@
 #include "platform/core/vb/VbError.h"
 #include "platform/core/vb/VbVariant.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 constexpr int kPatroTyp = 4;
@@ -143,6 +145,14 @@ void cPasportDomuWiz::WriteBuilding(const std::shared_ptr<cDAODBServices>& DAODB
     const cPasport& pasport = *m_Pasport;
     const QString cisloDomu = CisloDomu(m_CP);
     Tabulky t(*DAODB);
+    // While one building is written its units share the templates and the values table: they
+    // cannot change inside its transaction.
+    Budova budova{{}, cPasportRows::OpenForAdding(*DAODB, QStringLiteral("PasportyHodnoty"))};
+    m_Budova = &budova;
+    const auto konec = qScopeGuard([&] {
+        budova.Hodnoty->Close();
+        m_Budova = nullptr;
+    });
     m_PasportID = cPasportRows::Add(
         *t.Domy,
         {QStringLiteral("Nazev"), QStringLiteral("Kraj"), QStringLiteral("Okres"), QStringLiteral("Obec"),
@@ -157,11 +167,7 @@ void cPasportDomuWiz::WriteBuilding(const std::shared_ptr<cDAODBServices>& DAODB
         {QStringLiteral("Level"), QStringLiteral("Poradi"), QStringLiteral("Caption"), QStringLiteral("PasportType"),
          QStringLiteral("PasportSource"), QStringLiteral("Cislo"), QStringLiteral("MajetkovaSkupina")},
         {3, m_Poradi, m_Nazev, int(kvrTypPasportuDum), m_PasportID, m_Cislo, QStringLiteral("&") + cisloDomu});
-    {
-        const auto values = cPasportRows::OpenForAdding(*DAODB, QStringLiteral("PasportyHodnoty"));
-        VytvorPolozky(*pasport.Values(), QVariant(), m_DumLevelID, *values);
-        values->Close();
-    }
+    VytvorPolozky(*pasport.Values(), QVariant(), m_DumLevelID, *budova.Hodnoty);
     int cisloBytu = 0, cisloProstoru = 0, poradiPatra = 0;
     for (const auto& patro : *pasport.Patra()) {
         const int patroID = cPasportRows::Add(
@@ -217,19 +223,27 @@ bool cPasportDomuWiz::VytvorDataNebytove(int PasportID, const std::shared_ptr<cD
                               QStringLiteral("cPasportDomuWiz.VytvorDataNebytove"));
 }
 
-bool cPasportDomuWiz::VytvorDataJednotky(int PasportID, const std::shared_ptr<cDAODBServices>& DAODB, int TypPasportu, const QString& Where)
+bool cPasportDomuWiz::VytvorDataJednotky(int PasportID, const std::shared_ptr<cDAODBServices>& DAODB, int TypPasportu,
+                                         const QString& Where)
 {
     std::shared_ptr<jet::Recordset> values;
     const bool written = QuietTrap(Where, [&] {
-        cPasportJednotkaWizard predpisy;
-        predpisy.setDAODB(DAODB);
-        // A unit with part of its values would look complete: a partial load is a failure.
-        if (!predpisy.LoadPredpisy(TypPasportu))
-            throw vb::VbError(vb::err::InvalidProcedureCall, QStringLiteral("Šablony pasportu nelze načíst."));
+        std::shared_ptr<cPasportPredpisy> predpisy = m_Budova ? m_Budova->Predpisy[TypPasportu] : nullptr;
+        if (!predpisy) {
+            cPasportJednotkaWizard loader;
+            loader.setDAODB(DAODB);
+            // A unit with part of its values would look complete: a partial load is a failure.
+            if (!loader.LoadPredpisy(TypPasportu))
+                throw vb::VbError(vb::err::InvalidProcedureCall, QStringLiteral("Šablony pasportu nelze načíst."));
+            predpisy = loader.Predpisy();
+            if (m_Budova)
+                m_Budova->Predpisy[TypPasportu] = predpisy;
+        }
         cPasport jednotka;
-        jednotka.VytvorPromenne(*predpisy.Predpisy());
-        values = cPasportRows::OpenForAdding(*DAODB, QStringLiteral("PasportyHodnoty"));
-        VytvorPolozky(*jednotka.Values(), QVariant(), PasportID, *values);
+        jednotka.VytvorPromenne(*predpisy);
+        if (!m_Budova)
+            values = cPasportRows::OpenForAdding(*DAODB, QStringLiteral("PasportyHodnoty"));
+        VytvorPolozky(*jednotka.Values(), QVariant(), PasportID, m_Budova ? *m_Budova->Hodnoty : *values);
     });
     if (values)
         values->Close();

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <map>
 #include <memory>
 
 class cDAODBServices;
@@ -79,6 +80,10 @@ public:
 
 private:
     struct Tabulky;
+    struct Budova {
+        std::map<int, std::shared_ptr<cPasportPredpisy>> Predpisy;   // unit templates by kind
+        std::shared_ptr<jet::Recordset> Hodnoty;
+    };
     void WriteBuilding(const std::shared_ptr<cDAODBServices>& DAODB);
     void WriteUnits(Tabulky& t, const std::shared_ptr<cDAODBServices>& DAODB, int PatroID, int PatroRadek, bool Byt, int Pocet,
                     int& Cislo, int& Poradi);
@@ -96,4 +101,5 @@ private:
     int m_PasportID = 0;
     int m_Poradi = 0;
     int m_DumLevelID = 0;
+    Budova* m_Budova = nullptr;   // while VytvorDatabazi writes
 };

@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QDir>
 #include <QListWidget>
@@ -72,13 +73,13 @@ void WizardShots(frmMain& main, const QString& out)
     wizard->cmdBack()->click();
     wizard->optSkupinaDomu(1)->setChecked(true);
     shots::save(*wizard, out + QStringLiteral("/frmPasportDomuWizardSkupina.png"));
-    frmPasportDomuWizardAddDum dum(wizard);
+    frmPasportDomuWizardAddDum dum(&main);
     dum.cboUlice()->setEditText(QStringLiteral("Zelená"));
     dum.txtCP()->setText(QStringLiteral("412"));
     dum.txtCO()->setText(QStringLiteral("7"));
     shots::save(dum, out + QStringLiteral("/frmPasportDomuWizardAddDum.png"));
     dum.hide();
-    frmPasportDomuWizardPatro patro(wizard);
+    frmPasportDomuWizardPatro patro(&main);
     patro.setPocetBytu(4);
     patro.setPocetProstor(1);
     shots::save(patro, out + QStringLiteral("/frmPasportDomuWizardPatro.png"));
