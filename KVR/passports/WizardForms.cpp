@@ -4,6 +4,9 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <functional>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,6 +64,33 @@ void Numbers(QGridLayout* grid, int row, QLineEdit* cp, QLineEdit* co)
     grid->addWidget(cp, row, 1);
     grid->addWidget(coLabel, row, 2, Qt::AlignRight);
     grid->addWidget(co, row, 3);
+}
+
+namespace {
+
+void Lay(QWidget* form, const std::function<void(QVBoxLayout*)>& body, QPushButton* ok, QPushButton* storno)
+{
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(storno);
+    auto* layout = new QVBoxLayout(form);
+    body(layout);
+    layout->addLayout(buttons);
+}
+
+} // namespace
+
+void Lay(QWidget* form, QWidget* body, QPushButton* ok, QPushButton* storno)
+{
+    Lay(
+        form, [body](QVBoxLayout* layout) { layout->addWidget(body); }, ok, storno);
+}
+
+void Lay(QWidget* form, QLayout* body, QPushButton* ok, QPushButton* storno)
+{
+    Lay(
+        form, [body](QVBoxLayout* layout) { layout->addLayout(body); }, ok, storno);
 }
 
 std::optional<int> WholeNumber(const QString& text, int max)

@@ -6,6 +6,7 @@
 
 class QComboBox;
 class QGridLayout;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -20,6 +21,9 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption);
 void Row(QGridLayout* grid, int row, const QString& label, QWidget* field);
 // "č.p.:" and "č.o.:" with their fields side by side.
 void Numbers(QGridLayout* grid, int row, QLineEdit* cp, QLineEdit* co);
+// The form's layout: the body above, OK and Storno at the bottom right.
+void Lay(QWidget* form, QWidget* body, QPushButton* ok, QPushButton* storno);
+void Lay(QWidget* form, QLayout* body, QPushButton* ok, QPushButton* storno);
 // A whole number from a field in [0, max]; none for an empty, non-numeric or out-of-range text.
 std::optional<int> WholeNumber(const QString& text, int max);
 

@@ -12,7 +12,9 @@
 #include <QVBoxLayout>
 
 frmJednotkaNew::frmJednotkaNew(bool Byt, QWidget* parent)
-    : QDialog(parent), m_Nazev(WizardForms::Text(this, "txtNazev", 50)), m_Cislo(WizardForms::Text(this, "txtCislo", 20)),
+    : QDialog(parent),
+      m_Nazev(WizardForms::Text(this, "txtNazev", 50)),
+      m_Cislo(WizardForms::Text(this, "txtCislo", 20)),
       m_OK(WizardForms::Button(this, "cmdOK", QStringLiteral("&Vytvořit"))),
       m_Storno(WizardForms::Button(this, "cmdStorno", QStringLiteral("Storno")))
 {
@@ -25,13 +27,7 @@ frmJednotkaNew::frmJednotkaNew(bool Byt, QWidget* parent)
     WizardForms::Row(grid, 1, QStringLiteral("Číslo:"), m_Cislo);
     // The number box takes what the numeric key filter lets through: digits, separators, minus.
     m_Cislo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,.\\-]*")), m_Cislo));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_OK);
-    buttons->addWidget(m_Storno);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(frame);
-    layout->addLayout(buttons);
+    WizardForms::Lay(this, frame, m_OK, m_Storno);
     connect(m_OK, &QPushButton::clicked, this, [this, Byt] {
         if (m_Nazev->text().isEmpty()) {
             prompt::msgBox(Byt ? QStringLiteral("Musí být uveden název nového bytu !")

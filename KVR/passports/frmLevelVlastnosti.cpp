@@ -40,8 +40,12 @@ int WholeNumber(const ucTextBox* field)
 } // namespace
 
 frmLevelVlastnosti::frmLevelVlastnosti(frmMain& Main, cAgenda& Agenda, QWidget* parent)
-    : QWidget(parent), m_Main(Main), m_Agenda(Agenda), m_Nazev(Field(this, "txtNazev", false)),
-      m_Level(Field(this, "txtLevel", true)), m_Poradi(Field(this, "txtPoradi", true)),
+    : QWidget(parent),
+      m_Main(Main),
+      m_Agenda(Agenda),
+      m_Nazev(Field(this, "txtNazev", false)),
+      m_Level(Field(this, "txtLevel", true)),
+      m_Poradi(Field(this, "txtPoradi", true)),
       m_OK(WizardForms::Button(this, "cmdOK", QStringLiteral("OK"))),
       m_Storno(WizardForms::Button(this, "cmdStorno", QStringLiteral("Storno")))
 {
@@ -61,13 +65,7 @@ frmLevelVlastnosti::frmLevelVlastnosti(frmMain& Main, cAgenda& Agenda, QWidget* 
     grid->addWidget(m_Level, 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("Pořadí:"), frame), 1, 2, Qt::AlignRight);
     grid->addWidget(m_Poradi, 1, 3, Qt::AlignRight);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_OK);
-    buttons->addWidget(m_Storno);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(frame);
-    layout->addLayout(buttons);
+    WizardForms::Lay(this, frame, m_OK, m_Storno);
     setTabOrder(m_Nazev, m_Level);
     setTabOrder(m_Level, m_Poradi);
     setTabOrder(m_Poradi, m_OK);
@@ -97,16 +95,16 @@ void frmLevelVlastnosti::setNazev(const QString& value)
 
 bool frmLevelVlastnosti::SaveData()
 {
-    return m_RecordID != 0
-        && cPasportPatroVlastnosti::Uloz(m_Agenda.DAODataDB(), m_RecordID, m_Nazev->Text(), WholeNumber(m_Level),
-                                         WholeNumber(m_Poradi));
+    return m_RecordID != 0 &&
+        cPasportPatroVlastnosti::Uloz(m_Agenda.DAODataDB(), m_RecordID, m_Nazev->Text(), WholeNumber(m_Level),
+                                      WholeNumber(m_Poradi));
 }
 
 void frmLevelVlastnosti::cmdOK_Click()
 {
     if (!SaveData()) {
-        prompt::msgBox(QStringLiteral("Změna názvu nebyla zaznamenána !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
-                       QStringLiteral("Chyba"));
+        prompt::msgBox(QStringLiteral("Změna názvu nebyla zaznamenána !"), prompt::Buttons::Ok,
+                       prompt::Icon::Exclamation, QStringLiteral("Chyba"));
         return;
     }
     for (QMdiSubWindow* sub : m_Main.MdiArea()->subWindowList()) {

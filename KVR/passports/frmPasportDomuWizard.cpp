@@ -27,7 +27,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -76,13 +78,20 @@ bool AskNo(const QString& text, const QString& title)
 } // namespace
 
 frmPasportDomuWizard::frmPasportDomuWizard(frmMain& Main, cAgenda& Agenda, QWidget* parent)
-    : QDialog(parent ? parent : &Main), m_Main(Main), m_Agenda(Agenda), m_Predpisy(std::make_unique<cPasportDomuWizard>()),
-      m_Pages(new QStackedWidget(this)), m_Help(WizardForms::Button(this, "cmdHelp", QStringLiteral("Nápo&věda"))),
+    : QDialog(parent ? parent : &Main),
+      m_Main(Main),
+      m_Agenda(Agenda),
+      m_Predpisy(std::make_unique<cPasportDomuWizard>()),
+      m_Pages(new QStackedWidget(this)),
+      m_Help(WizardForms::Button(this, "cmdHelp", QStringLiteral("Nápo&věda"))),
       m_Storno(WizardForms::Button(this, "cmdStorno", QStringLiteral("Storno"))),
       m_Back(WizardForms::Button(this, "cmdBack", QStringLiteral("< &Zpět"))),
       m_Next(WizardForms::Button(this, "cmdNext", QStringLiteral("&Další >"))),
-      m_Done(WizardForms::Button(this, "cmdDone", QStringLiteral("Dokonči&t"))), m_Progress(new QProgressBar(this)),
-      m_MenuSkupina(new QMenu(this)), m_MenuSkupina2(new QMenu(this)), m_MenuPatra(new QMenu(this))
+      m_Done(WizardForms::Button(this, "cmdDone", QStringLiteral("Dokonči&t"))),
+      m_Progress(new QProgressBar(this)),
+      m_MenuSkupina(new QMenu(this)),
+      m_MenuSkupina2(new QMenu(this)),
+      m_MenuPatra(new QMenu(this))
 {
     setObjectName(QStringLiteral("frmPasportDomuWizard"));
     setWindowTitle(kCaption);
@@ -137,6 +146,11 @@ frmPasportDomuWizard::frmPasportDomuWizard(frmMain& Main, cAgenda& Agenda, QWidg
         }
     }
     m_Ulice->setEditText(QString());
+    for (QWidget* field : std::initializer_list<QWidget*>{m_Samostatny, m_Skupina, m_Ulice->lineEdit(), m_CP, m_CO,
+                                                          m_Oznaceni, m_PocetPater, m_Sklepy, m_PocetBytu}) {
+        field->installEventFilter(this);
+        m_EnterMoves.insert(field);
+    }
     m_Samostatny->setChecked(true);
     EnablePage1();
     ShowStep();
@@ -163,8 +177,9 @@ QWidget* frmPasportDomuWizard::Page1()
     WizardForms::Row(grid, 0, QStringLiteral("Ulice:"), m_Ulice);
     WizardForms::Numbers(grid, 1, m_CP, m_CO);
     WizardForms::Row(grid, 2, QStringLiteral("Označení:"), m_Oznaceni);
-    m_SkupinaDomu = List(this, "lvwSkupinaDomu",
-                         {QStringLiteral("Označení"), QStringLiteral("Ulice"), QStringLiteral("č.p."), QStringLiteral("č.o.")});
+    m_SkupinaDomu =
+        List(this, "lvwSkupinaDomu",
+             {QStringLiteral("Označení"), QStringLiteral("Ulice"), QStringLiteral("č.p."), QStringLiteral("č.o.")});
     m_SkupinaDomu->setParent(page);
     m_Add = WizardForms::Button(page, "cmdSkupinaDomuAdd", QStringLiteral("+"));
     m_Add->setToolTip(QStringLiteral("Přidání nového domu do skupiny domů"));
@@ -199,7 +214,8 @@ QWidget* frmPasportDomuWizard::Page2()
     auto* page = new QWidget(this);
     m_Domy = new QComboBox(page);
     m_Domy->setObjectName(QStringLiteral("cboSt3Domy"));
-    m_Patra = List(this, "lvwStep3", {QStringLiteral("Název"), QStringLiteral("Počet bytů"), QStringLiteral("Neb. prostory")});
+    m_Patra = List(this, "lvwStep3",
+                   {QStringLiteral("Název"), QStringLiteral("Počet bytů"), QStringLiteral("Neb. prostory")});
     m_Patra->setParent(page);
     m_Patra->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     m_Patra->header()->setStretchLastSection(false);
@@ -328,24 +344,52 @@ void frmPasportDomuWizard::OdstranDum()
 
 bool frmPasportDomuWizard::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && m_EnterMoves.contains(watched)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        // Enter moves on to the next field, as in the other input forms.
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+    } else if (event->type() == QEvent::FocusIn) {
+        if (auto* field = qobject_cast<QLineEdit*>(watched))
+            QTimer::singleShot(0, field, &QLineEdit::selectAll);
+    }
     if (event->type() != QEvent::MouseButtonRelease)
         return QDialog::eventFilter(watched, event);
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const QPoint at = mouse->globalPosition().toPoint();
+    const bool right = mouse->button() == Qt::RightButton;
+    // A release over a row follows the click on it.
     if (watched == m_SkupinaDomu->viewport() && m_SkupinaDomu->isEnabled()) {
-        QMetaObject::invokeMethod(this, [this, at, clicked = m_SkupinaClicked, right = mouse->button() == Qt::RightButton] {
-            if (clicked && right)
-                m_MenuSkupina->popup(at);
-            else if (!clicked)
-                m_MenuSkupina2->popup(at);
-        }, Qt::QueuedConnection);
+        const bool row = m_SkupinaClicked || m_SkupinaDomu->itemAt(mouse->position().toPoint());
+        QMetaObject::invokeMethod(
+            this,
+            [this, at, row, right] {
+                if (row && right)
+                    m_MenuSkupina->popup(at);
+                else if (!row)
+                    m_MenuSkupina2->popup(at);
+            },
+            Qt::QueuedConnection);
         m_SkupinaClicked = false;
     } else if (watched == m_Patra->viewport()) {
-        if (m_PatraClicked && mouse->button() == Qt::RightButton)
-            QMetaObject::invokeMethod(this, [this, at] { m_MenuPatra->popup(at); }, Qt::QueuedConnection);
+        if (right && (m_PatraClicked || m_Patra->itemAt(mouse->position().toPoint())))
+            QMetaObject::invokeMethod(
+                this, [this, at] { m_MenuPatra->popup(at); }, Qt::QueuedConnection);
         m_PatraClicked = false;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void frmPasportDomuWizard::keyPressEvent(QKeyEvent* event)
+{
+    // Escape presses "Storno", which asks first.
+    if (event->key() == Qt::Key_Escape) {
+        Zrusit();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 // ---- the houses of step 2
@@ -360,49 +404,52 @@ std::shared_ptr<cPasportDomuWiz> frmPasportDomuWizard::NovyDum(const QString& ID
 
 void frmPasportDomuWizard::VytvorObjektyDomu()
 {
-    const bool done = datafiles::Trap(QStringLiteral("KVR.frmPasportDomuWizard.VytvorObjektyDomu"), false, [&] {
-        QList<std::shared_ptr<cPasportDomuWiz>> kept;
-        for (int i = 0; i < m_SkupinaDomu->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* row = m_SkupinaDomu->topLevelItem(i);
-            const QString tag = row->data(0, Qt::UserRole).toString();
-            auto found = std::find_if(m_DomySkupiny.begin(), m_DomySkupiny.end(),
-                                      [&](const auto& dum) { return dum->ID() == tag; });
-            if (found != m_DomySkupiny.end()) {
-                kept << *found;
-                continue;
+    const bool done = datafiles::Trap(
+        QStringLiteral("KVR.frmPasportDomuWizard.VytvorObjektyDomu"), false,
+        [&] {
+            QList<std::shared_ptr<cPasportDomuWiz>> kept;
+            for (int i = 0; i < m_SkupinaDomu->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem* row = m_SkupinaDomu->topLevelItem(i);
+                const QString tag = row->data(0, Qt::UserRole).toString();
+                auto found = std::find_if(m_DomySkupiny.begin(), m_DomySkupiny.end(),
+                                          [&](const auto& dum) { return dum->ID() == tag; });
+                if (found != m_DomySkupiny.end()) {
+                    kept << *found;
+                    continue;
+                }
+                auto dum = NovyDum(tag);
+                dum->setNazev(row->text(0));
+                dum->setUlice(row->text(1));
+                dum->setCP(row->text(2));
+                dum->setCO(row->text(3));
+                kept << dum;
             }
-            auto dum = NovyDum(tag);
-            dum->setNazev(row->text(0));
-            dum->setUlice(row->text(1));
-            dum->setCP(row->text(2));
-            dum->setCO(row->text(3));
-            kept << dum;
-        }
-        m_DomySkupiny = kept;
-        m_Filling = true;
-        m_Domy->clear();
-        if (m_Samostatny->isChecked()) {
-            if (!m_Single) {
-                m_Single = NovyDum(QStringLiteral("ID000"));
-                m_Single->setPoradi(1);
+            m_DomySkupiny = kept;
+            m_Filling = true;
+            m_Domy->clear();
+            if (m_Samostatny->isChecked()) {
+                if (!m_Single) {
+                    m_Single = NovyDum(QStringLiteral("ID000"));
+                    m_Single->setPoradi(1);
+                }
+                m_Single->setNazev(m_Oznaceni->text());
+                m_Single->setUlice(m_Ulice->currentText());
+                m_Single->setCP(m_CP->text());
+                m_Single->setCO(m_CO->text());
+                m_Domy->addItem(m_Oznaceni->text(), 0);
+            } else {
+                m_Single.reset();
+                for (const auto& dum : m_DomySkupiny) {
+                    m_Domy->addItem(dum->Nazev(), dum->ID().mid(2).toInt());
+                    dum->setPoradi(m_Domy->count());
+                }
             }
-            m_Single->setNazev(m_Oznaceni->text());
-            m_Single->setUlice(m_Ulice->currentText());
-            m_Single->setCP(m_CP->text());
-            m_Single->setCO(m_CO->text());
-            m_Domy->addItem(m_Oznaceni->text(), 0);
-        } else {
-            m_Single.reset();
-            for (const auto& dum : m_DomySkupiny) {
-                m_Domy->addItem(dum->Nazev(), dum->ID().mid(2).toInt());
-                dum->setPoradi(m_Domy->count());
-            }
-        }
-        m_Filling = false;
-        m_Domy->setCurrentIndex(0);
-        ShowFloors();
-        return true;
-    }, false);
+            m_Filling = false;
+            m_Domy->setCurrentIndex(0);
+            ShowFloors();
+            return true;
+        },
+        false);
     m_Filling = false;
     Q_UNUSED(done);
 }
@@ -452,13 +499,16 @@ void frmPasportDomuWizard::VytvorPodlazi()
         field->setFocus();
         return std::nullopt;
     };
-    const auto patra = number(m_PocetPater, kMaxPater, QStringLiteral("Pole \"Počet pater\" neobsahuje číselnou hodnotu !"));
+    const auto patra =
+        number(m_PocetPater, kMaxPater, QStringLiteral("Pole \"Počet pater\" neobsahuje číselnou hodnotu !"));
     if (!patra)
         return;
-    const auto sklepy = number(m_Sklepy, kMaxSklepu, QStringLiteral("V poli počtu sklepních prostor není číselná hodnota !"));
+    const auto sklepy =
+        number(m_Sklepy, kMaxSklepu, QStringLiteral("V poli počtu sklepních prostor není číselná hodnota !"));
     if (!sklepy)
         return;
-    const auto byty = number(m_PocetBytu, kMaxBytu, QStringLiteral("V poli počtu bytů na patro není uvedena číslená hodnota !"));
+    const auto byty =
+        number(m_PocetBytu, kMaxBytu, QStringLiteral("V poli počtu bytů na patro není uvedena číslená hodnota !"));
     if (!byty)
         return;
     if (const auto dum = GetHouse(m_Domy->currentData().toInt()))
@@ -512,7 +562,8 @@ void frmPasportDomuWizard::Dokonci()
     const QList<std::shared_ptr<cPasportDomuWiz>> domy = m_Single ? QList{m_Single} : m_DomySkupiny;
     for (const auto& dum : domy) {
         if (!dum->Pasport()->Patra()) {
-            Warn(QStringLiteral("Dům \"%1\" nemá vytvořen předpis pro patra !").arg(dum->Nazev()), QStringLiteral("Patra"));
+            Warn(QStringLiteral("Dům \"%1\" nemá vytvořen předpis pro patra !").arg(dum->Nazev()),
+                 QStringLiteral("Patra"));
             return;
         }
     }
@@ -550,8 +601,8 @@ bool frmPasportDomuWizard::VytvorDatabazi()
         skupina = name && !name->isEmpty() ? name->left(50) : QStringLiteral("Skupina domů");
         QApplication::setOverrideCursor(Qt::WaitCursor);
     }
-    const bool written = cPasportNoveDomy::Zapis(m_Agenda.DAODataDB(), domy, skupina,
-                                                 [this](int done) { m_Progress->setValue(done); });
+    const bool written =
+        cPasportNoveDomy::Zapis(m_Agenda.DAODataDB(), domy, skupina, [this](int done) { m_Progress->setValue(done); });
     m_Progress->setVisible(false);
     QApplication::restoreOverrideCursor();
     return written;
@@ -574,5 +625,5 @@ void frmPasportDomuWizard::ObnovStrom()
 void frmPasportDomuWizard::Zrusit()
 {
     if (AskNo(QStringLiteral("Přerušit průvodce zadáním nového domu ?"), QStringLiteral("Nový pasport")))
-        reject();
+        QDialog::reject();
 }

@@ -4,6 +4,7 @@
 // with their attribute values in one transaction and reloads an open passport tree.
 #include <QDialog>
 #include <QList>
+#include <QSet>
 #include <memory>
 
 class QComboBox;
@@ -65,6 +66,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QWidget* Page1();
@@ -85,7 +87,7 @@ private:
     frmMain& m_Main;
     cAgenda& m_Agenda;
     std::unique_ptr<cPasportDomuWizard> m_Predpisy;
-    QList<std::shared_ptr<cPasportDomuWiz>> m_DomySkupiny;   // the group's houses, in the order built
+    QList<std::shared_ptr<cPasportDomuWiz>> m_DomySkupiny; // the group's houses, in the order built
     std::shared_ptr<cPasportDomuWiz> m_Single;
     int m_Step = 1;
     int m_PrevStep = 1;
@@ -93,6 +95,7 @@ private:
     bool m_SkupinaClicked = false;
     bool m_PatraClicked = false;
     bool m_Filling = false;
+    QSet<QObject*> m_EnterMoves;
 
     QStackedWidget* m_Pages;
     QRadioButton* m_Samostatny;

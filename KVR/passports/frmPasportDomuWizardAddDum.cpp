@@ -14,8 +14,11 @@
 #include <QVBoxLayout>
 
 frmPasportDomuWizardAddDum::frmPasportDomuWizardAddDum(QWidget* parent)
-    : QDialog(parent), m_Oznaceni(WizardForms::Text(this, "txtOznaceni", 50)), m_Ulice(WizardForms::Streets(this, "cboUlice")),
-      m_CP(WizardForms::Text(this, "txtCP", 10)), m_CO(WizardForms::Text(this, "txtCO", 10)),
+    : QDialog(parent),
+      m_Oznaceni(WizardForms::Text(this, "txtOznaceni", 50)),
+      m_Ulice(WizardForms::Streets(this, "cboUlice")),
+      m_CP(WizardForms::Text(this, "txtCP", 10)),
+      m_CO(WizardForms::Text(this, "txtCO", 10)),
       m_OK(WizardForms::Button(this, "cmdOK", QStringLiteral("Přidej"))),
       m_Storno(WizardForms::Button(this, "cmdStorno", QStringLiteral("Storno")))
 {
@@ -27,13 +30,7 @@ frmPasportDomuWizardAddDum::frmPasportDomuWizardAddDum(QWidget* parent)
     WizardForms::Row(grid, 0, QStringLiteral("Označení:"), m_Oznaceni);
     WizardForms::Row(grid, 1, QStringLiteral("Ulice:"), m_Ulice);
     WizardForms::Numbers(grid, 2, m_CP, m_CO);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_OK);
-    buttons->addWidget(m_Storno);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(frame);
-    layout->addLayout(buttons);
+    WizardForms::Lay(this, frame, m_OK, m_Storno);
     m_OK->setDefault(true);
     setTabOrder(m_Ulice, m_CP);
     setTabOrder(m_CP, m_CO);
@@ -59,12 +56,30 @@ void frmPasportDomuWizardAddDum::setSeznamUlic(const QStringList& Ulice)
     m_Ulice->setEditText(text);
 }
 
-QString frmPasportDomuWizardAddDum::Oznaceni() const { return m_Oznaceni->text(); }
-void frmPasportDomuWizardAddDum::setOznaceni(const QString& value) { m_Oznaceni->setText(value); }
-QString frmPasportDomuWizardAddDum::Ulice() const { return m_Ulice->currentText(); }
-void frmPasportDomuWizardAddDum::setUlice(const QString& value) { m_Ulice->setEditText(value); }
-QString frmPasportDomuWizardAddDum::CisloPopisne() const { return m_CP->text(); }
-QString frmPasportDomuWizardAddDum::CisloOrientacni() const { return m_CO->text(); }
+QString frmPasportDomuWizardAddDum::Oznaceni() const
+{
+    return m_Oznaceni->text();
+}
+void frmPasportDomuWizardAddDum::setOznaceni(const QString& value)
+{
+    m_Oznaceni->setText(value);
+}
+QString frmPasportDomuWizardAddDum::Ulice() const
+{
+    return m_Ulice->currentText();
+}
+void frmPasportDomuWizardAddDum::setUlice(const QString& value)
+{
+    m_Ulice->setEditText(value);
+}
+QString frmPasportDomuWizardAddDum::CisloPopisne() const
+{
+    return m_CP->text();
+}
+QString frmPasportDomuWizardAddDum::CisloOrientacni() const
+{
+    return m_CO->text();
+}
 
 void frmPasportDomuWizardAddDum::SestavOznaceni()
 {

@@ -18,7 +18,9 @@ constexpr int kMaxJednotek = 999;
 } // namespace
 
 frmPasportDomuWizardPatro::frmPasportDomuWizardPatro(QWidget* parent)
-    : QDialog(parent), m_Byty(WizardForms::Text(this, "txtPocetBytu")), m_Prostory(WizardForms::Text(this, "txtPocetProstor")),
+    : QDialog(parent),
+      m_Byty(WizardForms::Text(this, "txtPocetBytu")),
+      m_Prostory(WizardForms::Text(this, "txtPocetProstor")),
       m_OK(WizardForms::Button(this, "cmdOK", QStringLiteral("&OK"))),
       m_Storno(WizardForms::Button(this, "cmdStorno", QStringLiteral("Storno")))
 {
@@ -27,13 +29,7 @@ frmPasportDomuWizardPatro::frmPasportDomuWizardPatro(QWidget* parent)
     auto* grid = new QGridLayout;
     WizardForms::Row(grid, 0, QStringLiteral("Počet bytů:"), m_Byty);
     WizardForms::Row(grid, 1, QStringLiteral("Počet nebytových prostor:"), m_Prostory);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_OK);
-    buttons->addWidget(m_Storno);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addLayout(buttons);
+    WizardForms::Lay(this, grid, m_OK, m_Storno);
     m_OK->setDefault(true);
     for (QLineEdit* field : {m_Byty, m_Prostory})
         field->installEventFilter(this);
@@ -83,8 +79,8 @@ void frmPasportDomuWizardPatro::cmdOK_Click()
         field->setFocus();
         return false;
     };
-    if (!check(m_Byty, QStringLiteral("V poli \"Počet bytů\" musí být uvedena číselná hodnota !"))
-        || !check(m_Prostory, QStringLiteral("V poli \"Počet nebytových prostor\" musí být uvedena číselná hodnota !")))
+    if (!check(m_Byty, QStringLiteral("V poli \"Počet bytů\" musí být uvedena číselná hodnota !")) ||
+        !check(m_Prostory, QStringLiteral("V poli \"Počet nebytových prostor\" musí být uvedena číselná hodnota !")))
         return;
     m_CloseStyle = 1;
     accept();

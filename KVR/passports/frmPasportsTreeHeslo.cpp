@@ -10,7 +10,9 @@
 #include <QVBoxLayout>
 
 frmPasportsTreeHeslo::frmPasportsTreeHeslo(QWidget* parent)
-    : QDialog(parent), m_Heslo(WizardForms::Text(this, "txtHeslo")), m_OK(WizardForms::Button(this, "cmdOK", QStringLiteral("OK"))),
+    : QDialog(parent),
+      m_Heslo(WizardForms::Text(this, "txtHeslo")),
+      m_OK(WizardForms::Button(this, "cmdOK", QStringLiteral("OK"))),
       m_Storno(WizardForms::Button(this, "cmdStorno", QStringLiteral("Storno")))
 {
     setObjectName(QStringLiteral("frmPasportsTreeHeslo"));
@@ -23,13 +25,7 @@ frmPasportsTreeHeslo::frmPasportsTreeHeslo(QWidget* parent)
     label->setBuddy(m_Heslo);
     field->addWidget(label);
     field->addWidget(m_Heslo, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_OK);
-    buttons->addWidget(m_Storno);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(field);
-    layout->addLayout(buttons);
+    WizardForms::Lay(this, field, m_OK, m_Storno);
     connect(m_OK, &QPushButton::clicked, this, [this] {
         m_CloseStyle = 1;
         accept();

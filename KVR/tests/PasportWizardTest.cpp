@@ -16,7 +16,10 @@
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/testsupport/TestHome.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMenu>
+#include <QTest>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -141,7 +144,8 @@ TEST_F(PasportWizard, SingleHouseWithItsPlanReachesTheOpenTree)
         EXPECT_EQ(shown().last(), QStringLiteral("V poli počtu bytů na patro není uvedena číslená hodnota !"));
         EXPECT_EQ(w.lvwStep3()->topLevelItemCount(), 0);
         plan(w, "4", "1", "3");
-        EXPECT_EQ(rows(w.lvwStep3()), (QStringList{"-1. podlaží|0|0", "1. podlaží|3|0", "2. podlaží|3|0", "3. podlaží|3|0"}));
+        EXPECT_EQ(rows(w.lvwStep3()),
+                  (QStringList{"-1. podlaží|0|0", "1. podlaží|3|0", "2. podlaží|3|0", "3. podlaží|3|0"}));
         EXPECT_FALSE(w.cmdSt3Vytvorit()->isEnabled());
         // Two spaces in the cellar through the floor dialog.
         WhenModal<frmPasportDomuWizardPatro>([](frmPasportDomuWizardPatro* d) {
@@ -155,7 +159,8 @@ TEST_F(PasportWizard, SingleHouseWithItsPlanReachesTheOpenTree)
         kvrtest::prompt().clear();
         kvrtest::prompt().answer(prompt::Answer::Yes);
         w.cmdDone()->click();
-        EXPECT_EQ(shown(), (QStringList{"Vytvořit datovou strukturu pasportu domu(ů) a bytů ?", "Pasporty byly vytvořeny !"}));
+        EXPECT_EQ(shown(),
+                  (QStringList{"Vytvořit datovou strukturu pasportu domu(ů) a bytů ?", "Pasporty byly vytvořeny !"}));
         EXPECT_FALSE(w.isVisible());
     });
     const int dum = count(QStringLiteral("SELECT ID FROM Pasporty WHERE Caption='Nová 12 / 3'"));
@@ -163,9 +168,12 @@ TEST_F(PasportWizard, SingleHouseWithItsPlanReachesTheOpenTree)
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM Pasporty WHERE ParentID=%1").arg(dum)), 4);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM PasportyByty")), 9);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM PasportyProstory")), 2);
-    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM Pasporty WHERE Caption='Přízemí' AND ParentID=%1").arg(dum)), 1);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT ValueString FROM PasportyHodnoty WHERE PasportID=%1 AND ValueName='ADR_CPOP'").arg(dum)),
-              QVariant(QStringLiteral("12")));
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM Pasporty WHERE Caption='Přízemí' AND ParentID=%1").arg(dum)),
+              1);
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT ValueString FROM PasportyHodnoty WHERE PasportID=%1 AND ValueName='ADR_CPOP'")
+                   .arg(dum)),
+        QVariant(QStringLiteral("12")));
     // The top level is renumbered by caption and the open tree shows it anew.
     EXPECT_EQ(count(QStringLiteral("SELECT Poradi FROM Pasporty WHERE ID=%1").arg(dum)), 4);
     ASSERT_TRUE(tree());
@@ -206,10 +214,43 @@ TEST_F(PasportWizard, GroupOfHousesNeedsAPlanForEachAndGetsItsName)
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM PasportyByty")), 5);
 }
 
+TEST_F(PasportWizard, MenusOfTheListsAndEscapeAskFirst)
+{
+    runWizard([&](frmPasportDomuWizard& w) {
+        w.optSkupinaDomu(1)->setChecked(true);
+        addHouse(w, QStringLiteral("Dlouhá"), QStringLiteral("8"), QString());
+        QTreeWidget* list = w.lvwSkupinaDomu();
+        const QPoint row = list->visualItemRect(list->topLevelItem(0)).center();
+        QTest::mouseClick(list->viewport(), Qt::RightButton, {}, row);
+        QApplication::processEvents();
+        EXPECT_TRUE(w.mnuSkupinaDomu()->isVisible());
+        w.mnuSkupinaDomu()->hide();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, list->viewport()->height() - 5));
+        QApplication::processEvents();
+        EXPECT_TRUE(w.mnuSkupinaDomu2()->isVisible());
+        w.mnuSkupinaDomu2()->hide();
+        // Removing asks, No preselected.
+        list->setCurrentItem(list->topLevelItem(0));
+        kvrtest::prompt().clear();
+        w.MenuItem(QStringLiteral("mnuSkupinaDomuRemove"))->trigger();
+        EXPECT_EQ(shown(), QStringList{"Odstranit vybraný dům ?"});
+        EXPECT_EQ(list->topLevelItemCount(), 1);
+        // Escape is "Storno": it asks before the wizard goes.
+        kvrtest::prompt().clear();
+        QTest::keyClick(&w, Qt::Key_Escape);
+        EXPECT_EQ(shown(), QStringList{"Přerušit průvodce zadáním nového domu ?"});
+        EXPECT_TRUE(w.isVisible());
+        kvrtest::prompt().answer(prompt::Answer::Yes);
+        QTest::keyClick(&w, Qt::Key_Escape);
+        EXPECT_FALSE(w.isVisible());
+    });
+}
+
 TEST_F(PasportWizard, AFailedWriteKeepsTheSecondStepAndWritesNothing)
 {
     const int before = count(QStringLiteral("SELECT Count(*) FROM Pasporty"));
-    ASSERT_TRUE(execute(QStringLiteral("UPDATE PasportyPolozky SET Nazev = Null WHERE TypPasportu=2 AND [Key]='PLYN'")));
+    ASSERT_TRUE(
+        execute(QStringLiteral("UPDATE PasportyPolozky SET Nazev = Null WHERE TypPasportu=2 AND [Key]='PLYN'")));
     runWizard([&](frmPasportDomuWizard& w) {
         w.cboSt1Ulice()->setEditText(QStringLiteral("Krátká"));
         w.txtSt1CP()->setText(QStringLiteral("5"));
@@ -231,13 +272,14 @@ TEST_F(PasportWizard, NewUnitsOnAFloorAppearOnceAndSelected)
     ASSERT_TRUE(openTree());
     ASSERT_TRUE(execute(QStringLiteral("INSERT INTO PasportyPatra (PasportID, Nazev, [Level]) VALUES (%1, 'Sklep', -1)")
                             .arg(id["Sklep"])));
-    ASSERT_TRUE(execute(QStringLiteral("UPDATE Pasporty SET PasportSource=(SELECT Max(ID) FROM PasportyPatra) WHERE ID=%1")
-                            .arg(id["Sklep"])));
+    ASSERT_TRUE(
+        execute(QStringLiteral("UPDATE Pasporty SET PasportSource=(SELECT Max(ID) FROM PasportyPatra) WHERE ID=%1")
+                    .arg(id["Sklep"])));
     tree()->expandItem(node(QStringLiteral("ID%1").arg(id["Dům Lipová 1"])));
     select(QStringLiteral("Sklep"));
     WhenModal<frmJednotkaNew>([](frmJednotkaNew* d) {
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Nebytový prostor - nový záznam"));
-        d->cmdOK()->click();   // no name: refused, the dialog stays
+        d->cmdOK()->click(); // no name: refused, the dialog stays
         d->txtNazev()->setText(QStringLiteral("Kočárkárna"));
         d->cmdOK()->click();
     });
@@ -297,7 +339,7 @@ TEST_F(PasportWizard, DeleteGatesComeInOrder)
         d->txtHeslo()->setText(QStringLiteral("tajne"));
         d->cmdOK()->click();
     });
-    treeWindow().MainFormMenuAction(LMI_PASPORTSTREE_DELETE);   // the question takes its default No
+    treeWindow().MainFormMenuAction(LMI_PASPORTSTREE_DELETE); // the question takes its default No
     EXPECT_TRUE(node(QStringLiteral("ID%1").arg(id["Byt 1"])));
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM Najemce WHERE Pasport=%1").arg(id["Byt 1"])), 1);
     kvrtest::prompt().clear();
@@ -310,15 +352,17 @@ TEST_F(PasportWizard, DeleteGatesComeInOrder)
     EXPECT_FALSE(node(QStringLiteral("ID%1").arg(id["Byt 1"])));
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM Pasporty WHERE ID=%1").arg(id["Byt 1"])), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM Najemce WHERE Pasport=%1").arg(id["Byt 1"])), 0);
-    EXPECT_EQ(shown().last(), QStringLiteral("Pasport byl odstraněn z evidence. Pro správný chod programu uzavřete všechna "
-                                             "okna, případně restartujte tento program!"));
+    EXPECT_EQ(shown().last(),
+              QStringLiteral("Pasport byl odstraněn z evidence. Pro správný chod programu uzavřete všechna "
+                             "okna, případně restartujte tento program!"));
 }
 
 TEST_F(PasportWizard, FloorCardSavesAndRenamesTheNode)
 {
     ASSERT_TRUE(openTree());
-    ASSERT_TRUE(execute(QStringLiteral("INSERT INTO PasportyPatra (PasportID, Nazev, [Level]) VALUES (%1, '1. patro', 1)")
-                            .arg(id["1. patro"])));
+    ASSERT_TRUE(
+        execute(QStringLiteral("INSERT INTO PasportyPatra (PasportID, Nazev, [Level]) VALUES (%1, '1. patro', 1)")
+                    .arg(id["1. patro"])));
     tree()->expandItem(node(QStringLiteral("ID%1").arg(id["Dům Lipová 1"])));
     select(QStringLiteral("1. patro"));
     treeWindow().MainFormMenuAction(LMI_PASPORTSTREE_LEVELPROPERTY);
@@ -334,8 +378,10 @@ TEST_F(PasportWizard, FloorCardSavesAndRenamesTheNode)
     card->txtLevel()->setText(QStringLiteral("2"));
     card->cmdOK()->click();
     EXPECT_EQ(node(QStringLiteral("ID%1").arg(id["1. patro"]))->text(0), QStringLiteral("První patro"));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT Nazev & '|' & [Level] FROM PasportyPatra WHERE PasportID=%1").arg(id["1. patro"])),
-              QVariant(QStringLiteral("První patro|2")));
+    EXPECT_EQ(
+        scalar(
+            QStringLiteral("SELECT Nazev & '|' & [Level] FROM PasportyPatra WHERE PasportID=%1").arg(id["1. patro"])),
+        QVariant(QStringLiteral("První patro|2")));
     // A floor deleted meanwhile: the card stays and says so, the node keeps its text.
     select(QStringLiteral("Sklep"));
     treeWindow().MainFormMenuAction(LMI_PASPORTSTREE_LEVELPROPERTY);

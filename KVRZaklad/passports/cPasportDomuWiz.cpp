@@ -123,19 +123,8 @@ QString cPasportDomuWiz::DveCislice(int Cislo)
 
 bool cPasportDomuWiz::VytvorDatabazi(const std::shared_ptr<cDAODBServices>& DAODB)
 {
-    if (!cPasportRows::BeginTrans(*DAODB)) {
-        modMain::Log().WriteLog(QStringLiteral("KVRZaklad.cPasportDomuWiz.VytvorDatabazi: transakci nelze zahájit"),
-                                false, 0);
-        return false;
-    }
-    const bool written = QuietTrap(QStringLiteral("cPasportDomuWiz.VytvorDatabazi"), [&] {
-        WriteBuilding(DAODB);
-        if (!DAODB->CommitTrans(false))
-            throw vb::VbError(DAODB->CallError().number, DAODB->CallError().description);
-    });
-    if (!written)
-        DAODB->RollBack();
-    return written;
+    return cPasportRows::InTransaction(DAODB, QStringLiteral("cPasportDomuWiz.VytvorDatabazi"),
+                                       [&] { WriteBuilding(DAODB); });
 }
 
 void cPasportDomuWiz::WriteBuilding(const std::shared_ptr<cDAODBServices>& DAODB)
@@ -156,8 +145,9 @@ void cPasportDomuWiz::WriteBuilding(const std::shared_ptr<cDAODBServices>& DAODB
     m_PasportID = cPasportRows::Add(
         *t.Domy,
         {QStringLiteral("Nazev"), QStringLiteral("Kraj"), QStringLiteral("Okres"), QStringLiteral("Obec"),
-         QStringLiteral("TypDomu"), QStringLiteral("Vlastnictvi"), QStringLiteral("Ulice"), QStringLiteral("CisloPopisne"),
-         QStringLiteral("CisloOrientacni"), QStringLiteral("CisloDomu"), QStringLiteral("Group")},
+         QStringLiteral("TypDomu"), QStringLiteral("Vlastnictvi"), QStringLiteral("Ulice"),
+         QStringLiteral("CisloPopisne"), QStringLiteral("CisloOrientacni"), QStringLiteral("CisloDomu"),
+         QStringLiteral("Group")},
         {TextOrNull(m_Nazev), pasport.Value(QStringLiteral("ADRESY\\ADR_KRAJ")),
          pasport.Value(QStringLiteral("ADRESY\\ADR_OKRES")), pasport.Value(QStringLiteral("ADRESY\\ADR_OBEC")),
          pasport.Value(QStringLiteral("DALSI\\DALSI_TYP")), pasport.Value(QStringLiteral("OSTATNIUDAJE\\VLASTNIK")),
@@ -170,16 +160,16 @@ void cPasportDomuWiz::WriteBuilding(const std::shared_ptr<cDAODBServices>& DAODB
     VytvorPolozky(*pasport.Values(), QVariant(), m_DumLevelID, *budova.Hodnoty);
     int cisloBytu = 0, cisloProstoru = 0, poradiPatra = 0;
     for (const auto& patro : *pasport.Patra()) {
-        const int patroID = cPasportRows::Add(
-            *t.Pasporty,
-            {QStringLiteral("Level"), QStringLiteral("ParentID"), QStringLiteral("Caption"), QStringLiteral("PasportType"),
-             QStringLiteral("Poradi")},
-            {4, m_DumLevelID, patro->Name(), kPatroTyp, ++poradiPatra});
-        const int patroRadek = cPasportRows::Add(
-            *t.Patra,
-            {QStringLiteral("PasportID"), QStringLiteral("Nazev"), QStringLiteral("Level"), QStringLiteral("Key"),
-             QStringLiteral("Byty"), QStringLiteral("Prostory")},
-            {patroID, patro->Name(), patro->Level(), patro->Key(), patro->Byty(), patro->Prostory()});
+        const int patroID =
+            cPasportRows::Add(*t.Pasporty,
+                              {QStringLiteral("Level"), QStringLiteral("ParentID"), QStringLiteral("Caption"),
+                               QStringLiteral("PasportType"), QStringLiteral("Poradi")},
+                              {4, m_DumLevelID, patro->Name(), kPatroTyp, ++poradiPatra});
+        const int patroRadek =
+            cPasportRows::Add(*t.Patra,
+                              {QStringLiteral("PasportID"), QStringLiteral("Nazev"), QStringLiteral("Level"),
+                               QStringLiteral("Key"), QStringLiteral("Byty"), QStringLiteral("Prostory")},
+                              {patroID, patro->Name(), patro->Level(), patro->Key(), patro->Byty(), patro->Prostory()});
         // The tree recordset still stands on the floor's node.
         cPasportRows::Edit(*t.Pasporty, QStringLiteral("PasportSource"), patroRadek);
         int poradi = 0;
@@ -188,26 +178,28 @@ void cPasportDomuWiz::WriteBuilding(const std::shared_ptr<cDAODBServices>& DAODB
     }
 }
 
-void cPasportDomuWiz::WriteUnits(Tabulky& t, const std::shared_ptr<cDAODBServices>& DAODB, int PatroID, int PatroRadek, bool Byt, int Pocet,
-                                 int& Cislo, int& Poradi)
+void cPasportDomuWiz::WriteUnits(Tabulky& t, const std::shared_ptr<cDAODBServices>& DAODB, int PatroID, int PatroRadek,
+                                 bool Byt, int Pocet, int& Cislo, int& Poradi)
 {
     for (int i = 0; i < Pocet; ++i) {
         ++Cislo;
         const QString cislo = DveCislice(Cislo);
         const QString nazev = (Byt ? QStringLiteral("byt č. ") : QStringLiteral("prostor č. ")) + cislo;
-        const int radek = cPasportRows::Add(
-            Byt ? *t.Byty : *t.Prostory,
-            {QStringLiteral("LevelID"), QStringLiteral("Nazev"), QStringLiteral("Cislo"),
-             Byt ? QStringLiteral("CisloBytu") : QStringLiteral("CisloProstoru")},
-            {PatroRadek, nazev, Cislo, cislo});
+        const int radek =
+            cPasportRows::Add(Byt ? *t.Byty : *t.Prostory,
+                              {QStringLiteral("LevelID"), QStringLiteral("Nazev"), QStringLiteral("Cislo"),
+                               Byt ? QStringLiteral("CisloBytu") : QStringLiteral("CisloProstoru")},
+                              {PatroRadek, nazev, Cislo, cislo});
         const int uzel = cPasportRows::Add(
             *t.Pasporty,
-            {QStringLiteral("Level"), QStringLiteral("ParentID"), QStringLiteral("Caption"), QStringLiteral("PasportType"),
-             QStringLiteral("PasportSource"), QStringLiteral("Cislo"), QStringLiteral("Poradi")},
+            {QStringLiteral("Level"), QStringLiteral("ParentID"), QStringLiteral("Caption"),
+             QStringLiteral("PasportType"), QStringLiteral("PasportSource"), QStringLiteral("Cislo"),
+             QStringLiteral("Poradi")},
             {5, PatroID, nazev, int(Byt ? kvrTypPasportuByt : kvrTypPasportuProstor), radek, cislo, ++Poradi});
         // A unit without its values would never get them: the building fails as a whole.
         if (!(Byt ? VytvorDataBytu(uzel, DAODB) : VytvorDataNebytove(uzel, DAODB)))
-            throw vb::VbError(vb::err::InvalidProcedureCall, QStringLiteral("Hodnoty pasportu %1 nelze zapsat.").arg(nazev));
+            throw vb::VbError(vb::err::InvalidProcedureCall,
+                              QStringLiteral("Hodnoty pasportu %1 nelze zapsat.").arg(nazev));
         ItemCreated.Raise();
     }
 }
@@ -254,10 +246,11 @@ void cPasportDomuWiz::VytvorPolozky(const cPasportValues& Values, const QVariant
                                     jet::Recordset& rs)
 {
     for (const auto& value : Values) {
-        const int id = cPasportRows::Add(rs,
-                                         {QStringLiteral("PasportID"), QStringLiteral("GroupID"),
-                                          QStringLiteral("ValueName"), QStringLiteral("ValueType"), value->FieldName()},
-                                         {PasportID, GroupID, value->Name(), int(value->ValueTyp()), Stored(value->Value())});
+        const int id =
+            cPasportRows::Add(rs,
+                              {QStringLiteral("PasportID"), QStringLiteral("GroupID"), QStringLiteral("ValueName"),
+                               QStringLiteral("ValueType"), value->FieldName()},
+                              {PasportID, GroupID, value->Name(), int(value->ValueTyp()), Stored(value->Value())});
         // A group template without children gives a group value without members.
         if (value->ValueTyp() == kvrGroup && value->Values())
             VytvorPolozky(*value->Values(), id, PasportID, rs);

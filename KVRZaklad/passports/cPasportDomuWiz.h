@@ -81,13 +81,14 @@ public:
 private:
     struct Tabulky;
     struct Budova {
-        std::map<int, std::shared_ptr<cPasportPredpisy>> Predpisy;   // unit templates by kind
+        std::map<int, std::shared_ptr<cPasportPredpisy>> Predpisy; // unit templates by kind
         std::shared_ptr<jet::Recordset> Hodnoty;
     };
     void WriteBuilding(const std::shared_ptr<cDAODBServices>& DAODB);
-    void WriteUnits(Tabulky& t, const std::shared_ptr<cDAODBServices>& DAODB, int PatroID, int PatroRadek, bool Byt, int Pocet,
-                    int& Cislo, int& Poradi);
-    bool VytvorDataJednotky(int PasportID, const std::shared_ptr<cDAODBServices>& DAODB, int TypPasportu, const QString& Where);
+    void WriteUnits(Tabulky& t, const std::shared_ptr<cDAODBServices>& DAODB, int PatroID, int PatroRadek, bool Byt,
+                    int Pocet, int& Cislo, int& Poradi);
+    bool VytvorDataJednotky(int PasportID, const std::shared_ptr<cDAODBServices>& DAODB, int TypPasportu,
+                            const QString& Where);
     static void VytvorPolozky(const cPasportValues& Values, const QVariant& GroupID, int PasportID, jet::Recordset& rs);
 
     QString m_ID;
@@ -101,5 +102,5 @@ private:
     int m_PasportID = 0;
     int m_Poradi = 0;
     int m_DumLevelID = 0;
-    Budova* m_Budova = nullptr;   // while VytvorDatabazi writes
+    Budova* m_Budova = nullptr; // while VytvorDatabazi writes
 };

@@ -11,9 +11,9 @@ class cDAODBServices;
 class cPasportNovaJednotka {
 public:
     struct Vysledek {
-        int PasportID = 0;   // the new Pasporty row
-        int Cislo = 0;       // the unit's number among its kind on the floor
-        int Poradi = 0;      // its order among the floor's children
+        int PasportID = 0; // the new Pasporty row
+        int Cislo = 0; // the unit's number among its kind on the floor
+        int Poradi = 0; // its order among the floor's children
     };
 
     // Byt: a flat, else a space. Cislo is the number the clerk typed (empty: none). None, with

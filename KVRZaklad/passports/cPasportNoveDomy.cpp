@@ -1,6 +1,5 @@
 #include "KVRZaklad/passports/cPasportNoveDomy.h"
 
-#include "KVRZaklad/passports/QuietTrap.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportDomuWiz.h"
 #include "KVRZaklad/passports/cPasportRows.h"
@@ -12,16 +11,12 @@ bool cPasportNoveDomy::Zapis(const std::shared_ptr<cDAODBServices>& DAODB,
                              const QList<std::shared_ptr<cPasportDomuWiz>>& Domy, const std::optional<QString>& Skupina,
                              const Progress& Prubeh)
 {
-    if (!DAODB || !cPasportRows::BeginTrans(*DAODB)) {
-        modMain::Log().WriteLog(QStringLiteral("KVRZaklad.cPasportNoveDomy.Zapis: transakci nelze zahájit"), false, 0);
-        return false;
-    }
     int hotovo = 0;
     const auto krok = [&] {
         if (Prubeh)
             Prubeh(++hotovo);
     };
-    const bool written = QuietTrap(QStringLiteral("cPasportNoveDomy.Zapis"), [&] {
+    return cPasportRows::InTransaction(DAODB, QStringLiteral("cPasportNoveDomy.Zapis"), [&] {
         for (const auto& dum : Domy) {
             if (!dum->VytvorDatabazi(DAODB))
                 throw vb::VbError(vb::err::InvalidProcedureCall,
@@ -42,17 +37,13 @@ bool cPasportNoveDomy::Zapis(const std::shared_ptr<cDAODBServices>& DAODB,
             krok();
         }
         PrecislujNejvyssiUroven(*DAODB);
-        if (!DAODB->CommitTrans(false))
-            throw vb::VbError(DAODB->CallError().number, DAODB->CallError().description);
     });
-    if (!written)
-        DAODB->RollBack();
-    return written;
 }
 
 void cPasportNoveDomy::PrecislujNejvyssiUroven(cDAODBServices& DAODB)
 {
-    const auto rs = DAODB.OpenRecordset(QStringLiteral("SELECT * FROM Pasporty WHERE ParentID Is Null ORDER BY Caption;"), 2);
+    const auto rs =
+        DAODB.OpenRecordset(QStringLiteral("SELECT * FROM Pasporty WHERE ParentID Is Null ORDER BY Caption;"), 2);
     cPasportRows::Require(rs != nullptr, DAODB);
     int poradi = 0;
     bool ok = true;

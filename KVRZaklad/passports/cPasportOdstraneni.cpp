@@ -1,6 +1,5 @@
 #include "KVRZaklad/passports/cPasportOdstraneni.h"
 
-#include "KVRZaklad/passports/QuietTrap.h"
 #include "KVRZaklad/passports/cPasportRows.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRdata/access/cDAODBServices.h"
@@ -21,10 +20,14 @@ QString Delete(const QString& table, const QString& column, qint64 value)
 QString DetailTable(int PasportType)
 {
     switch (PasportType) {
-    case kvrTypPasportuDum: return QStringLiteral("PasportyDum");
-    case kvrTypPasportuByt: return QStringLiteral("PasportyByty");
-    case kvrTypPasportuProstor: return QStringLiteral("PasportyProstory");
-    default: return {};
+    case kvrTypPasportuDum:
+        return QStringLiteral("PasportyDum");
+    case kvrTypPasportuByt:
+        return QStringLiteral("PasportyByty");
+    case kvrTypPasportuProstor:
+        return QStringLiteral("PasportyProstory");
+    default:
+        return {};
     }
 }
 
@@ -60,13 +63,9 @@ QStringList cPasportOdstraneni::Prikazy(int PasportID, int PasportType, const QV
 bool cPasportOdstraneni::Odstran(const std::shared_ptr<cDAODBServices>& DAODB, int PasportID)
 {
     // Without a transaction a failure would leave half a passport: nothing is deleted then.
-    if (!DAODB || !cPasportRows::BeginTrans(*DAODB)) {
-        modMain::Log().WriteLog(QStringLiteral("KVRZaklad.cPasportOdstraneni.Odstran: transakci nelze zahájit"), false, 0);
-        return false;
-    }
-    const bool deleted = QuietTrap(QStringLiteral("cPasportOdstraneni.Odstran"), [&] {
-        const auto rs = DAODB->OpenRecordset(QStringLiteral("SELECT * FROM Pasporty WHERE ((ID)=%1);").arg(PasportID),
-                                             kSnapshot);
+    return cPasportRows::InTransaction(DAODB, QStringLiteral("cPasportOdstraneni.Odstran"), [&] {
+        const auto rs =
+            DAODB->OpenRecordset(QStringLiteral("SELECT * FROM Pasporty WHERE ((ID)=%1);").arg(PasportID), kSnapshot);
         if (!rs || rs->isEOF()) {
             if (rs)
                 rs->Close();
@@ -80,10 +79,5 @@ bool cPasportOdstraneni::Odstran(const std::shared_ptr<cDAODBServices>& DAODB, i
             if (!DAODB->Execute(sql))
                 throw vb::VbError(vb::err::InvalidProcedureCall, QStringLiteral("Pasport nelze odstranit: ") + sql);
         }
-        if (!DAODB->CommitTrans(false))
-            throw vb::VbError(DAODB->CallError().number, DAODB->CallError().description);
     });
-    if (!deleted)
-        DAODB->RollBack();
-    return deleted;
 }

@@ -1,6 +1,5 @@
 #include "KVRZaklad/passports/cPasportPatroVlastnosti.h"
 
-#include "KVRZaklad/passports/QuietTrap.h"
 #include "KVRZaklad/passports/cPasportRows.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"
@@ -20,9 +19,10 @@ int Number(const QVariant& value)
 bool cPasportPatroVlastnosti::Nacti(cDAODBServices& DAODB, int PasportID, Hodnoty& Into)
 {
     const auto rs = DAODB.OpenRecordset(
-        QStringLiteral("SELECT Pasporty.ID, Pasporty.Caption, Pasporty.Poradi, PasportyPatra.Nazev, PasportyPatra.Level "
-                       "FROM Pasporty LEFT JOIN PasportyPatra ON Pasporty.ID = PasportyPatra.PasportID "
-                       "WHERE (((Pasporty.ID)=?));"),
+        QStringLiteral(
+            "SELECT Pasporty.ID, Pasporty.Caption, Pasporty.Poradi, PasportyPatra.Nazev, PasportyPatra.Level "
+            "FROM Pasporty LEFT JOIN PasportyPatra ON Pasporty.ID = PasportyPatra.PasportID "
+            "WHERE (((Pasporty.ID)=?));"),
         4, {PasportID});
     if (!rs)
         return false;
@@ -38,26 +38,22 @@ bool cPasportPatroVlastnosti::Nacti(cDAODBServices& DAODB, int PasportID, Hodnot
 bool cPasportPatroVlastnosti::Uloz(const std::shared_ptr<cDAODBServices>& DAODB, int PasportID, const QString& Nazev,
                                    int Level, int Poradi)
 {
-    if (!DAODB || !cPasportRows::BeginTrans(*DAODB))
-        return false;
-    const bool saved = QuietTrap(QStringLiteral("cPasportPatroVlastnosti.Uloz"), [&] {
-        cPasportRows::Require(DAODB->Execute(QStringLiteral("UPDATE Pasporty SET Caption = ?, Poradi = ? WHERE ID = ?;"),
-                                             {Nazev, Poradi, PasportID}),
-                              *DAODB);
+    return cPasportRows::InTransaction(DAODB, QStringLiteral("cPasportPatroVlastnosti.Uloz"), [&] {
+        cPasportRows::Require(
+            DAODB->Execute(QStringLiteral("UPDATE Pasporty SET Caption = ?, Poradi = ? WHERE ID = ?;"),
+                           {Nazev, Poradi, PasportID}),
+            *DAODB);
         if (DAODB->RecordsAffected() != 1)
             throw vb::VbError(3021, QStringLiteral("Podlaží %1 v evidenci není.").arg(PasportID));
-        cPasportRows::Require(DAODB->Execute(QStringLiteral("UPDATE PasportyPatra SET Nazev = ?, [Level] = ? WHERE PasportID = ?;"),
-                                             {Nazev, Level, PasportID}),
-                              *DAODB);
+        cPasportRows::Require(
+            DAODB->Execute(QStringLiteral("UPDATE PasportyPatra SET Nazev = ?, [Level] = ? WHERE PasportID = ?;"),
+                           {Nazev, Level, PasportID}),
+            *DAODB);
         if (DAODB->RecordsAffected() == 0)
             cPasportRows::Require(
-                DAODB->Execute(QStringLiteral("INSERT INTO PasportyPatra (PasportID, Nazev, [Level]) VALUES (?, ?, ?);"),
-                               {PasportID, Nazev, Level}),
+                DAODB->Execute(
+                    QStringLiteral("INSERT INTO PasportyPatra (PasportID, Nazev, [Level]) VALUES (?, ?, ?);"),
+                    {PasportID, Nazev, Level}),
                 *DAODB);
-        if (!DAODB->CommitTrans(false))
-            throw vb::VbError(DAODB->CallError().number, DAODB->CallError().description);
     });
-    if (!saved)
-        DAODB->RollBack();
-    return saved;
 }

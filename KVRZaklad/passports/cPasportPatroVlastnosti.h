@@ -9,8 +9,8 @@ class cDAODBServices;
 class cPasportPatroVlastnosti {
 public:
     struct Hodnoty {
-        int Level = 0;    // the storey number; 0 when none
-        int Poradi = 0;   // 0 when none
+        int Level = 0; // the storey number; 0 when none
+        int Poradi = 0; // 0 when none
     };
 
     // The storey number and order of the floor; false when its row cannot be read.

@@ -64,9 +64,10 @@ std::shared_ptr<cPasportPredpis> cPasportPredpisyWizard::PREDPIS(const QString& 
 bool cPasportPredpisyWizard::Load(int TypPasportu)
 {
     m_Predpisy = std::make_shared<cPasportPredpisy>();
-    const QString top = QStringLiteral("SELECT PasportyPolozky.* FROM PasportyPolozky WHERE (((PasportyPolozky.TypPasportu)=%1) "
-                                       "AND ((PasportyPolozky.Parent) Is Null)) ORDER BY Poradi")
-                            .arg(TypPasportu);
+    const QString top =
+        QStringLiteral("SELECT PasportyPolozky.* FROM PasportyPolozky WHERE (((PasportyPolozky.TypPasportu)=%1) "
+                       "AND ((PasportyPolozky.Parent) Is Null)) ORDER BY Poradi")
+            .arg(TypPasportu);
     if (!ReadLevel(top, *m_Predpisy, false, QStringLiteral("LoadPredpisy")))
         return false;
     // Every top-level template gets its children, whatever its flag says.
@@ -79,9 +80,10 @@ bool cPasportPredpisyWizard::Load(int TypPasportu)
 bool cPasportPredpisyWizard::LoadPredpisyPredpis(cPasportPredpis& Predpis)
 {
     Predpis.setPredpisy(std::make_shared<cPasportPredpisy>());
-    const QString sql = QStringLiteral("SELECT PasportyPolozky.* FROM PasportyPolozky WHERE (((PasportyPolozky.Parent)=%1)) "
-                                       "ORDER BY PasportyPolozky.Poradi")
-                            .arg(Predpis.RecordID());
+    const QString sql =
+        QStringLiteral("SELECT PasportyPolozky.* FROM PasportyPolozky WHERE (((PasportyPolozky.Parent)=%1)) "
+                       "ORDER BY PasportyPolozky.Poradi")
+            .arg(Predpis.RecordID());
     return ReadLevel(sql, *Predpis.Predpisy(), true, QStringLiteral("LoadPredpisyPredpis"));
 }
 

@@ -1,5 +1,6 @@
 #include "KVRZaklad/passports/cPasportRows.h"
 
+#include "KVRZaklad/passports/QuietTrap.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/vb/VbConvert.h"
@@ -14,7 +15,8 @@ constexpr int kDynaset = 2;
 [[noreturn]] void Raise(const jet::Error& error, const QString& what)
 {
     throw vb::VbError(error.number ? error.number : vb::err::InvalidProcedureCall,
-                      error.description.isEmpty() ? QStringLiteral("Záznam nelze zapsat: %1").arg(what) : error.description);
+                      error.description.isEmpty() ? QStringLiteral("Záznam nelze zapsat: %1").arg(what)
+                                                  : error.description);
 }
 
 void Check(const jet::Recordset& rs, bool ok, const QString& what)
@@ -60,9 +62,22 @@ void Edit(jet::Recordset& rs, const QString& Column, const QVariant& Value)
     Check(rs, rs.Update(), Column);
 }
 
-bool BeginTrans(cDAODBServices& DAODB)
+bool InTransaction(const std::shared_ptr<cDAODBServices>& DAODB, const QString& Where,
+                   const std::function<void()>& Body)
 {
-    return (DAODB.Database() || DAODB.OpenDatabase()) && DAODB.BeginTrans();
+    // A database nothing has used yet is opened first: a transaction needs it open.
+    if (!DAODB || !(DAODB->Database() || DAODB->OpenDatabase()) || !DAODB->BeginTrans()) {
+        modMain::Log().WriteLog(QStringLiteral("KVRZaklad.%1: transakci nelze zahájit").arg(Where), false, 0);
+        return false;
+    }
+    const bool done = QuietTrap(Where, [&] {
+        Body();
+        if (!DAODB->CommitTrans(false))
+            throw vb::VbError(DAODB->CallError().number, DAODB->CallError().description);
+    });
+    if (!done)
+        DAODB->RollBack();
+    return done;
 }
 
 void Require(bool ok, cDAODBServices& DAODB)

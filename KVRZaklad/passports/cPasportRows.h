@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 
 class cDAODBServices;
@@ -20,8 +21,11 @@ std::shared_ptr<jet::Recordset> OpenForAdding(cDAODBServices& DAODB, const QStri
 int Add(jet::Recordset& rs, const QStringList& Columns, const QVariantList& Values);
 // Sets one column of the row the recordset stands on.
 void Edit(jet::Recordset& rs, const QString& Column, const QVariant& Value);
-// Begins a transaction, opening the database first when nothing has used it yet.
-bool BeginTrans(cDAODBServices& DAODB);
+// Runs the body in one transaction (nested in the caller's when there is one): committed when
+// it ran through, rolled back with the error logged (no box) when it raised. False then, and
+// when no transaction can be begun, in which case nothing runs. `Where` names it in the log.
+bool InTransaction(const std::shared_ptr<cDAODBServices>& DAODB, const QString& Where,
+                   const std::function<void()>& Body);
 // Raises the engine's error of the last failed statement unless ok.
 void Require(bool ok, cDAODBServices& DAODB);
 

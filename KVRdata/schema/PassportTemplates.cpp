@@ -33,9 +33,9 @@ bool ParsePassportTemplates(const QString& text, QList<PassportTemplate>* templa
 {
     QList<PassportTemplate> parsed;
     int kind = 0;
-    QSet<QString> keys;                // the kind's keys, upper case
-    QList<int> open;                   // the open template of each depth
-    QHash<int, int> children;          // children so far by parent index (-1 the top)
+    QSet<QString> keys; // the kind's keys, upper case
+    QList<int> open; // the open template of each depth
+    QHash<int, int> children; // children so far by parent index (-1 the top)
     const QStringList lines = text.split(u'\n');
     for (int n = 0; n < lines.size(); ++n) {
         QString line = lines.at(n);
@@ -99,8 +99,8 @@ bool CreatePassportTemplates(cDAODBServices& db, jet::Error* error)
     QString why;
     if (!ParsePassportTemplates(ShippedPassportTemplates(), &templates, &why) || templates.isEmpty()) {
         if (error)
-            *error = jet::Error{jet::err::InvalidOperation,
-                                QStringLiteral("Šablony pasportů nelze načíst. %1").arg(why)};
+            *error =
+                jet::Error{jet::err::InvalidOperation, QStringLiteral("Šablony pasportů nelze načíst. %1").arg(why)};
         return false;
     }
     QList<int> ids;

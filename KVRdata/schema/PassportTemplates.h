@@ -12,12 +12,12 @@ namespace kvrdata {
 
 struct PassportTemplate {
     int TypPasportu = 0;
-    int Parent = -1;   // index of the parent template in the list; -1 at the top
+    int Parent = -1; // index of the parent template in the list; -1 at the top
     QString Key;
     int ValueType = 0;
     QString Nazev;
     QString Rozmer;
-    int Poradi = 0;    // 1, 2 ... among the siblings
+    int Poradi = 0; // 1, 2 ... among the siblings
     bool Child = false;
 };
 

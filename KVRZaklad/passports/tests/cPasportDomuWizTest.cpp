@@ -117,8 +117,10 @@ TEST(cPasportDomuWizPlan, LabelsNumbersAndTags)
 {
     EXPECT_EQ(cPasportDomuWiz::SestavOznaceni(QStringLiteral("Nová"), QStringLiteral("12"), QStringLiteral("3")),
               QStringLiteral("Nová 12 / 3"));
-    EXPECT_EQ(cPasportDomuWiz::SestavOznaceni(QStringLiteral("Nová"), QStringLiteral("12"), QString()), QStringLiteral("Nová 12"));
-    EXPECT_EQ(cPasportDomuWiz::SestavOznaceni(QStringLiteral("Nová"), QString(), QStringLiteral("3")), QStringLiteral("Nová 3"));
+    EXPECT_EQ(cPasportDomuWiz::SestavOznaceni(QStringLiteral("Nová"), QStringLiteral("12"), QString()),
+              QStringLiteral("Nová 12"));
+    EXPECT_EQ(cPasportDomuWiz::SestavOznaceni(QStringLiteral("Nová"), QString(), QStringLiteral("3")),
+              QStringLiteral("Nová 3"));
     EXPECT_EQ(cPasportDomuWiz::SestavOznaceni(QStringLiteral("Nová"), QString(), QString()), QStringLiteral("Nová "));
     EXPECT_EQ(cPasportDomuWiz::SestavOznaceni(QString(), QStringLiteral("7"), QString()), QStringLiteral(" 7"));
     EXPECT_EQ(cPasportDomuWiz::CisloDomu(QStringLiteral("12")), QStringLiteral("012"));
@@ -156,15 +158,17 @@ TEST_F(NewBuilding, ShippedTemplatesHoldThePathsTheGeneratorAndCardsRead)
 TEST_F(NewBuilding, TemplateLoaderTellsABrokenTreeAndKeepsWhatItRead)
 {
     // A Null caption halfway through the flats' rent group, and a key repeated in another case.
-    Execute(*connection, QStringLiteral("UPDATE PasportyPolozky SET Nazev = Null WHERE TypPasportu=2 AND [Key]='PREDPIS';"));
+    Execute(*connection,
+            QStringLiteral("UPDATE PasportyPolozky SET Nazev = Null WHERE TypPasportu=2 AND [Key]='PREDPIS';"));
     cPasportJednotkaWizard byt;
     byt.setDAODB(db);
     EXPECT_FALSE(byt.LoadPredpisy(2));
     const auto najemne = byt.PREDPIS(QStringLiteral("NAJEMNE"))->Predpisy();
     ASSERT_TRUE(najemne);
-    EXPECT_EQ(najemne->Count(), 3);   // NAJEMCE, KATEGORIE, FORMANAJMU
-    EXPECT_NO_THROW(byt.PREDPIS(QStringLiteral("MERIDLA\\PLYN")));   // the next group still loads
-    Execute(*connection, QStringLiteral("UPDATE PasportyPolozky SET [Key]='adresy' WHERE TypPasportu=1 AND [Key]='DALSI';"));
+    EXPECT_EQ(najemne->Count(), 3); // NAJEMCE, KATEGORIE, FORMANAJMU
+    EXPECT_NO_THROW(byt.PREDPIS(QStringLiteral("MERIDLA\\PLYN"))); // the next group still loads
+    Execute(*connection,
+            QStringLiteral("UPDATE PasportyPolozky SET [Key]='adresy' WHERE TypPasportu=1 AND [Key]='DALSI';"));
     cPasportDomuWizard dum;
     dum.setDAODB(db);
     EXPECT_FALSE(dum.LoadPredpisy());
@@ -191,12 +195,15 @@ TEST_F(NewBuilding, BuildingIsNumberedThroughItsFloorsWithEveryValue)
     EXPECT_EQ(Column(QStringLiteral("SELECT Caption, Level, Poradi, MajetkovaSkupina FROM Pasporty WHERE ID=%1;")
                          .arg(dum->DumLevelID())),
               QStringList{"Nová 7 3 1 &007"});
-    EXPECT_EQ(Column(QStringLiteral("SELECT u.Caption, u.Poradi, u.Cislo, p.Caption FROM Pasporty AS u INNER JOIN Pasporty AS p "
-                                    "ON u.ParentID = p.ID WHERE u.Level=5 ORDER BY p.Poradi, u.Poradi;")),
-              (QStringList{"byt č. 01 1 01 1. podlaží", "byt č. 02 2 02 1. podlaží", "prostor č. 01 3 01 1. podlaží",
-                           "prostor č. 02 4 02 1. podlaží", "byt č. 03 1 03 2. podlaží", "prostor č. 03 2 03 2. podlaží"}));
-    EXPECT_EQ(Column(QStringLiteral("SELECT p.Caption, d.Nazev, d.[Key], d.Byty, d.Prostory FROM Pasporty AS p INNER JOIN "
-                                    "PasportyPatra AS d ON p.PasportSource = d.ID AND d.PasportID = p.ID ORDER BY p.Poradi;")),
+    EXPECT_EQ(
+        Column(
+            QStringLiteral("SELECT u.Caption, u.Poradi, u.Cislo, p.Caption FROM Pasporty AS u INNER JOIN Pasporty AS p "
+                           "ON u.ParentID = p.ID WHERE u.Level=5 ORDER BY p.Poradi, u.Poradi;")),
+        (QStringList{"byt č. 01 1 01 1. podlaží", "byt č. 02 2 02 1. podlaží", "prostor č. 01 3 01 1. podlaží",
+                     "prostor č. 02 4 02 1. podlaží", "byt č. 03 1 03 2. podlaží", "prostor č. 03 2 03 2. podlaží"}));
+    EXPECT_EQ(Column(QStringLiteral(
+                  "SELECT p.Caption, d.Nazev, d.[Key], d.Byty, d.Prostory FROM Pasporty AS p INNER JOIN "
+                  "PasportyPatra AS d ON p.PasportSource = d.ID AND d.PasportID = p.ID ORDER BY p.Poradi;")),
               (QStringList{"1. podlaží 1. podlaží P001 2 2", "2. podlaží 2. podlaží P002 1 1"}));
     // Every unit has its values; the building its address.
     EXPECT_EQ(Column(QStringLiteral("SELECT Count(*) FROM Pasporty WHERE Level=5 AND ID NOT IN "
@@ -226,10 +233,12 @@ TEST_F(NewBuilding, GroupAndRenumberingByCaption)
     ASSERT_TRUE(cPasportNoveDomy::Zapis(db, {prvni, druhy}, QStringLiteral("Blok Zelená"),
                                         [&](int done) { progress << done; }));
     EXPECT_EQ(progress, (QList<int>{1, 2, 3}));
-    EXPECT_EQ(Column(QStringLiteral("SELECT Caption, Poradi, Level, PasportType FROM Pasporty WHERE ParentID Is Null ORDER BY Poradi;")),
+    EXPECT_EQ(Column(QStringLiteral(
+                  "SELECT Caption, Poradi, Level, PasportType FROM Pasporty WHERE ParentID Is Null ORDER BY Poradi;")),
               (QStringList{"A 1 3 1", "B 2 3 1", "Blok Zelená 3 2 0", "C 4 3 1"}));
-    EXPECT_EQ(Column(QStringLiteral("SELECT d.Caption, d.Poradi FROM Pasporty AS d INNER JOIN Pasporty AS g ON d.ParentID = g.ID "
-                                    "WHERE g.Caption='Blok Zelená' ORDER BY d.Poradi;")),
+    EXPECT_EQ(Column(QStringLiteral(
+                  "SELECT d.Caption, d.Poradi FROM Pasporty AS d INNER JOIN Pasporty AS g ON d.ParentID = g.ID "
+                  "WHERE g.Caption='Blok Zelená' ORDER BY d.Poradi;")),
               (QStringList{"Zelená 1 1", "Zelená 2 2"}));
 }
 
@@ -246,7 +255,8 @@ TEST_F(NewBuilding, AnyFailureLeavesNothingOfTheRun)
     // A unit whose values cannot be made: the second building fails after the first was written.
     auto prvni = House(QStringLiteral("Dobrý"), QStringLiteral("1"), QString(), 1, 0, 1);
     auto druhy = House(QStringLiteral("Zlý"), QStringLiteral("2"), QString(), 1, 0, 1);
-    Execute(*connection, QStringLiteral("UPDATE PasportyPolozky SET Nazev = Null WHERE TypPasportu=2 AND [Key]='PLYN';"));
+    Execute(*connection,
+            QStringLiteral("UPDATE PasportyPolozky SET Nazev = Null WHERE TypPasportu=2 AND [Key]='PLYN';"));
     prvni->Pasport()->Patra()->Item(QStringLiteral("P001"))->setByty(0);
     EXPECT_FALSE(cPasportNoveDomy::Zapis(db, {prvni, druhy}, QStringLiteral("Skupina")));
     EXPECT_EQ(counts(), before);
@@ -258,8 +268,8 @@ TEST_F(NewBuilding, AnyFailureLeavesNothingOfTheRun)
     bezKraje->VytvorPromenne(zadne);
     bezKraje->setNazev(QStringLiteral("Bez adresy"));
     bezKraje->VytvorPatra(1, 0, 1);
-    EXPECT_FALSE(cPasportNoveDomy::Zapis(db, {House(QStringLiteral("Dobrý"), QStringLiteral("1"), QString(), 1, 0, 1), bezKraje},
-                                         std::nullopt));
+    EXPECT_FALSE(cPasportNoveDomy::Zapis(
+        db, {House(QStringLiteral("Dobrý"), QStringLiteral("1"), QString(), 1, 0, 1), bezKraje}, std::nullopt));
     EXPECT_EQ(counts(), before);
     // A house without a plan.
     auto bezPlanu = House(QStringLiteral("Bez pater"), QStringLiteral("3"), QString(), 0, 0, 0);

@@ -23,19 +23,22 @@ protected:
         ASSERT_TRUE(db->Init(kvrtest::path(QStringLiteral("KVR.MDB"))));
         dum = InsertPasport(*connection, 3, QVariant(), 1, QStringLiteral("Dům"), 1);
         patro = InsertPasport(*connection, 4, dum, 4, QStringLiteral("1. podlaží"), 1);
-        Execute(*connection, QStringLiteral("INSERT INTO PasportyPatra (PasportID, Nazev, [Level]) VALUES (%1, '1. podlaží', 1);")
-                                 .arg(patro));
+        Execute(*connection,
+                QStringLiteral("INSERT INTO PasportyPatra (PasportID, Nazev, [Level]) VALUES (%1, '1. podlaží', 1);")
+                    .arg(patro));
         patroRadek = Scalar(*connection, QStringLiteral("SELECT Max(ID) FROM PasportyPatra;")).toInt();
-        Execute(*connection, QStringLiteral("UPDATE Pasporty SET PasportSource=%1 WHERE ID=%2;").arg(patroRadek).arg(patro));
+        Execute(*connection,
+                QStringLiteral("UPDATE Pasporty SET PasportSource=%1 WHERE ID=%2;").arg(patroRadek).arg(patro));
     }
 
     int Unit(int type, int cislo, int poradi)
     {
         const QString table = type == 2 ? QStringLiteral("PasportyByty") : QStringLiteral("PasportyProstory");
-        Execute(*connection, QStringLiteral("INSERT INTO %1 (LevelID, Nazev, Cislo) VALUES (%2, 'x', %3);")
-                                 .arg(table)
-                                 .arg(patroRadek)
-                                 .arg(cislo));
+        Execute(*connection,
+                QStringLiteral("INSERT INTO %1 (LevelID, Nazev, Cislo) VALUES (%2, 'x', %3);")
+                    .arg(table)
+                    .arg(patroRadek)
+                    .arg(cislo));
         const int id = InsertPasport(*connection, 5, patro, type, QStringLiteral("x"), poradi);
         return id;
     }
@@ -67,20 +70,29 @@ TEST_F(FloorUnits, NewUnitsAreNumberedByKindOnTheFloorAndPlacedLast)
     ASSERT_TRUE(prostor);
     EXPECT_EQ(prostor->Cislo, 1);
     EXPECT_EQ(prostor->Poradi, 6);
-    EXPECT_EQ(Value(QStringLiteral("SELECT Cislo FROM Pasporty WHERE ID=%1;").arg(byt->PasportID)).toString(), QStringLiteral("12a"));
+    EXPECT_EQ(Value(QStringLiteral("SELECT Cislo FROM Pasporty WHERE ID=%1;").arg(byt->PasportID)).toString(),
+              QStringLiteral("12a"));
     EXPECT_TRUE(Value(QStringLiteral("SELECT Cislo FROM Pasporty WHERE ID=%1;").arg(prvni->PasportID)).isNull());
-    EXPECT_TRUE(Value(QStringLiteral("SELECT CisloPasportu FROM PasportyByty WHERE ID=(SELECT PasportSource FROM Pasporty "
-                                     "WHERE ID=%1);").arg(prvni->PasportID)).isNull());
-    EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM PasportyByty WHERE LevelID=%1 AND Nazev='Byt B' AND Cislo=6;").arg(patroRadek)), 1);
+    EXPECT_TRUE(
+        Value(QStringLiteral("SELECT CisloPasportu FROM PasportyByty WHERE ID=(SELECT PasportSource FROM Pasporty "
+                             "WHERE ID=%1);")
+                  .arg(prvni->PasportID))
+            .isNull());
+    EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM PasportyByty WHERE LevelID=%1 AND Nazev='Byt B' AND Cislo=6;")
+                        .arg(patroRadek)),
+              1);
     EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM PasportyHodnoty WHERE PasportID=%1 AND ValueName='OSOBY';")
-                        .arg(prostor->PasportID)), 1);
-    EXPECT_GT(Count(QStringLiteral("SELECT Count(*) FROM PasportyHodnoty WHERE PasportID=%1;").arg(byt->PasportID)), 20);
+                        .arg(prostor->PasportID)),
+              1);
+    EXPECT_GT(Count(QStringLiteral("SELECT Count(*) FROM PasportyHodnoty WHERE PasportID=%1;").arg(byt->PasportID)),
+              20);
 }
 
 TEST_F(FloorUnits, FailedUnitLeavesNoRows)
 {
     const int pasporty = Count(QStringLiteral("SELECT Count(*) FROM Pasporty;"));
-    Execute(*connection, QStringLiteral("UPDATE PasportyPolozky SET Nazev = Null WHERE TypPasportu=2 AND [Key]='PLYN';"));
+    Execute(*connection,
+            QStringLiteral("UPDATE PasportyPolozky SET Nazev = Null WHERE TypPasportu=2 AND [Key]='PLYN';"));
     EXPECT_FALSE(cPasportNovaJednotka::Vytvor(db, patro, true, QStringLiteral("Byt"), QString()));
     EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM Pasporty;")), pasporty);
     EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM PasportyByty;")), 0);
@@ -97,7 +109,8 @@ TEST_F(FloorUnits, DeletingAFlatTakesEveryRowThatHangsOnIt)
     const auto byt = cPasportNovaJednotka::Vytvor(db, patro, true, QStringLiteral("Byt"), QString());
     ASSERT_TRUE(byt);
     const int id = byt->PasportID;
-    const int predpis = InsertRow(*connection, QStringLiteral("Predpisy"), {{"Pasport", id}, {"Najemnik", 1}, {"Obdobi", 202601}});
+    const int predpis =
+        InsertRow(*connection, QStringLiteral("Predpisy"), {{"Pasport", id}, {"Najemnik", 1}, {"Obdobi", 202601}});
     InsertRow(*connection, QStringLiteral("PredpisyPolozky"), {{"Predpis", predpis}, {"Popis", "Nájemné"}});
     const int platba = InsertRow(*connection, QStringLiteral("PrijatePlatby"), {{"PasportID", id}});
     InsertRow(*connection, QStringLiteral("PredpisyPlatby"), {{"Predpis", predpis}, {"Platba", platba}});
@@ -142,7 +155,8 @@ TEST_F(FloorUnits, DeleteStatementsByKind)
     const QStringList floor = cPasportOdstraneni::Prikazy(42, 4, 9);
     EXPECT_TRUE(floor.contains(QStringLiteral("DELETE * FROM PasportyPatra WHERE ((PasportID)=42);")));
     EXPECT_FALSE(floor.join(u' ').contains(QStringLiteral("((ID)=9)")));
-    EXPECT_TRUE(cPasportOdstraneni::Prikazy(42, 1, 3).contains(QStringLiteral("DELETE * FROM PasportyDum WHERE ((ID)=3);")));
+    EXPECT_TRUE(
+        cPasportOdstraneni::Prikazy(42, 1, 3).contains(QStringLiteral("DELETE * FROM PasportyDum WHERE ((ID)=3);")));
     EXPECT_EQ(cPasportOdstraneni::Prikazy(42, 0, QVariant()).size(), flat.size() - 1);
 }
 
@@ -155,7 +169,8 @@ TEST_F(FloorUnits, FloorCardSavesBothRows)
     ASSERT_TRUE(cPasportPatroVlastnosti::Uloz(db, patro, QStringLiteral("Přízemí"), 0, 3));
     EXPECT_EQ(Value(QStringLiteral("SELECT Caption & '|' & Poradi FROM Pasporty WHERE ID=%1;").arg(patro)).toString(),
               QStringLiteral("Přízemí|3"));
-    EXPECT_EQ(Value(QStringLiteral("SELECT Nazev & '|' & [Level] FROM PasportyPatra WHERE PasportID=%1;").arg(patro)).toString(),
+    EXPECT_EQ(Value(QStringLiteral("SELECT Nazev & '|' & [Level] FROM PasportyPatra WHERE PasportID=%1;").arg(patro))
+                  .toString(),
               QStringLiteral("Přízemí|0"));
     // A floor without its detail row gets one; a floor deleted meanwhile saves nothing.
     const int holy = InsertPasport(*connection, 4, dum, 4, QStringLiteral("Půda"), 2);
