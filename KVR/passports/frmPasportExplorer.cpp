@@ -30,7 +30,6 @@ namespace {
 
 using Nodes = cPasportTreeNodes;
 
-constexpr int kKeyRole = Qt::UserRole;
 const QString kRoot = QStringLiteral("MAIN");
 const cChildPosition::Names kExplorerPosition{QStringLiteral("PasportExplorerTop"), QStringLiteral("PasportExplorerleft"),
                                       QStringLiteral("PasportExplorerWidth"), QStringLiteral("PasportExplorerHeight")};
@@ -189,7 +188,7 @@ void frmPasportExplorer::tvwPasport_NodeClick(QTreeWidgetItem* Node)
     }
     for (auto child = first; child; child = child->NextNode()) {
         auto* entry = new QListWidgetItem(ListIcon(*child->Pasport()), child->Pasport()->Caption().toString(), m_List);
-        entry->setData(kKeyRole, child->Index());
+        entry->setData(Qt::UserRole, child->Index());
     }
     m_List->setProperty("Tag", key);
 }

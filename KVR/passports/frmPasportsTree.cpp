@@ -4,7 +4,11 @@
 #include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/passports/cChildPosition.h"
 #include "KVR/passports/cPasportCaption.h"
+#include "KVR/datafiles/cUser.h"
+#include "KVR/datafiles/modSecurity.h"
+#include "KVR/passports/frmJednotkaNew.h"
 #include "KVR/passports/frmPasportsTreeFind.h"
+#include "KVR/passports/frmPasportsTreeHeslo.h"
 #include "KVR/passports/frmPasportsTreeMemo.h"
 #include "KVR/passports/frmPasportsTreePoradi.h"
 #include "KVR/reports/frmRTFReport.h"
@@ -18,6 +22,8 @@
 #include "KVR/shell/modStartup.h"
 #include "KVR/shell/modUtils.h"
 #include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
+#include "KVRZaklad/passports/cPasportNovaJednotka.h"
+#include "KVRZaklad/passports/cPasportOdstraneni.h"
 #include "KVRZaklad/passports/cPasportTreeImages.h"
 #include "KVRZaklad/passports/cPasportTreeLabelEdit.h"
 #include "KVRZaklad/passports/cPasportTreeNodes.h"
@@ -32,6 +38,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -335,10 +342,9 @@ bool frmPasportsTree::MainFormMenuAction(int Code)
     case LMI_PASPORTSTREE_BYTOPEN: OpenUnit(); break;
     case LMI_PASPORTSTREE_BYTNEW: modStartup::ShowNotAvailable(); break;
     case LMI_PASPORTSTREE_LEVELPROPERTY: m_Main.OtevriPasportLevel(SelectedID(), Nodes::Key(node), node->text(0)); break;
-    // New units on a floor and deleting come with the hierarchy's own commands.
-    case LMI_PASPORTSTREE_LEVELNEWBYT:
-    case LMI_PASPORTSTREE_LEVELNEWNBYT:
-    case LMI_PASPORTSTREE_DELETE: modStartup::ShowNotAvailable(); break;
+    case LMI_PASPORTSTREE_LEVELNEWBYT: NovyBytUrovne(SelectedID(), node); break;
+    case LMI_PASPORTSTREE_LEVELNEWNBYT: NovyProstorUrovne(SelectedID(), node); break;
+    case LMI_PASPORTSTREE_DELETE: DeletePasport(); break;
     case LMI_PASPORTSTREE_ZmenaPoradi:
         m_PendingAction = LMI_PASPORTSTREE_ZmenaPoradi;
         tmPasport->start(80);
@@ -346,6 +352,106 @@ bool frmPasportsTree::MainFormMenuAction(int Code)
     default: break;
     }
     return true;
+}
+
+// ---- new units and deleting
+
+void frmPasportsTree::NovyBytUrovne(int PatroID, QTreeWidgetItem* Node)
+{
+    NovaJednotkaUrovne(PatroID, Node, true);
+}
+
+void frmPasportsTree::NovyProstorUrovne(int PatroID, QTreeWidgetItem* Node)
+{
+    NovaJednotkaUrovne(PatroID, Node, false);
+}
+
+void frmPasportsTree::NovaJednotkaUrovne(int PatroID, QTreeWidgetItem* Node, bool Byt)
+{
+    QString nazev, cislo;
+    {
+        frmJednotkaNew dialog(Byt, this);
+        dialog.exec();
+        if (dialog.CloseStyle() == 1) {
+            nazev = dialog.txtNazev()->text();
+            cislo = dialog.txtCislo()->text();
+        }
+    }
+    if (nazev.isEmpty() || !Node)
+        return;
+    // The floor's children first: the new node then comes once, with its siblings.
+    tvwPasport_Expand(Node);
+    DoCmd::SetBusyCursor(true);
+    Hourglass(this, true);
+    const auto novy = cPasportNovaJednotka::Vytvor(m_DAODB, PatroID, Byt, nazev, cislo);
+    Hourglass(this, false);
+    DoCmd::SetBusyCursor(false);
+    if (!novy) {
+        Warning(QStringLiteral("Pasport nebyl úspěšně vytvořen !"));
+        return;
+    }
+    const QString key = Nodes::KeyOf(novy->PasportID);
+    QTreeWidgetItem* child = NodeOf(novy->PasportID);
+    if (!child) {
+        child = Nodes::Make(key, nazev, Nodes::ChildLook(kUnitLevel, Byt ? 2 : 3), m_Images.get());
+        Node->addChild(child);
+    }
+    Node->setExpanded(true);
+    m_Tree->setCurrentItem(child);
+    m_Tree->scrollToItem(child);
+}
+
+void frmPasportsTree::DeletePasport()
+{
+    QTreeWidgetItem* node = Selected();
+    cUser* user = m_Main.CurrentUser();
+    if (!node)
+        return;
+    if (!user || !user->Allows(QStringLiteral("DeletePasport"))) {
+        prompt::msgBox(QStringLiteral("Nemáte oprávnění k odstranění pasportů !"), prompt::Buttons::Ok,
+                       prompt::Icon::Critical, QStringLiteral("Zabezpečení"));
+        return;
+    }
+    if (node->childCount() > 0) {
+        prompt::msgBox(QStringLiteral("Nelze odstranit pasport, který obsahuje přiřazené položky !"), prompt::Buttons::Ok,
+                       prompt::Icon::Exclamation, QStringLiteral("Odstranění pasportu"));
+        return;
+    }
+    {
+        frmPasportsTreeHeslo dialog(this);
+        dialog.exec();
+        if (dialog.CloseStyle() != 1)
+            return;
+        // The typed text is compared with the stored digest and goes no further.
+        if (!modSecurity::PasswordVerify(dialog.Heslo(), user->Password())) {
+            dialog.txtHeslo()->clear();
+            prompt::msgBox(QStringLiteral("Chybné přístupové heslo !"), prompt::Buttons::Ok, prompt::Icon::Critical,
+                           QStringLiteral("Zabezpečení"));
+            return;
+        }
+        dialog.txtHeslo()->clear();
+    }
+    if (prompt::msgBox(QStringLiteral("Odstranit zvolený pasport z evidence ?\r\n\r\nOdstranění je nevratné. Budou "
+                                      "odstraněny všechny související záznamy!"),
+                       prompt::Buttons::YesNo, prompt::Icon::Question, QStringLiteral("Odstranění pasportu"), 2)
+        != prompt::Answer::Yes)
+        return;
+    const auto id = Nodes::ID(Nodes::Key(node));
+    if (!id || !cPasportOdstraneni::Odstran(m_DAODB, *id)) {
+        Warning(QStringLiteral("Pasport nelze odstranit !"));
+        return;
+    }
+    delete node;
+    prompt::msgBox(QStringLiteral("Pasport byl odstraněn z evidence. Pro správný chod programu uzavřete všechna okna, "
+                                  "případně restartujte tento program!"),
+                   prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Upozornění"));
+}
+
+void frmPasportsTree::SetNodeText(const QString& Key, const QString& Text)
+{
+    const auto id = Nodes::ID(Key);
+    if (QTreeWidgetItem* node = id ? NodeOf(*id) : nullptr)
+        node->setText(0, Text);
 }
 
 // Unit, floor, building: the card's caption names the building the unit stands in.

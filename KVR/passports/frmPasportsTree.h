@@ -46,6 +46,13 @@ public:
     QString TreeText() const;
     void ShowReportStrom();
     void ZmenaPoradiPaspotu();
+    // A new flat or space on the floor of the node, asked for in its dialog.
+    void NovyBytUrovne(int PatroID, QTreeWidgetItem* Node);
+    void NovyProstorUrovne(int PatroID, QTreeWidgetItem* Node);
+    // Deletes the selected passport after the right, children, password and confirmation gates.
+    void DeletePasport();
+    // The text of a node, when the tree shows it.
+    void SetNodeText(const QString& Key, const QString& Text);
 
     QTreeWidget* tvwPasport() const { return m_Tree; }
     frmPasportsTreeFind* FindDialog() const { return m_Find; }
@@ -72,6 +79,7 @@ private:
     int SelectedID() const;
     int SelectedLevel() const;
     bool SelectedIsFlat() const;
+    void NovaJednotkaUrovne(int PatroID, QTreeWidgetItem* Node, bool Byt);
     void OpenUnit();
     void OpenByLevel();
     void OnRightButtonUp();

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kKeyRole = Qt::UserRole;
 
 } // namespace
 
@@ -45,7 +44,7 @@ frmPasportsTreePoradi::frmPasportsTreePoradi(std::shared_ptr<cConnection> Connec
 
     connect(m_List, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         m_ItemClicked = true;
-        if (const auto passport = m_Pasporty->Item(item->data(kKeyRole).toString()))
+        if (const auto passport = m_Pasporty->Item(item->data(Qt::UserRole).toString()))
             UpdateMoveButtons(passport->Poradi());
     });
     connect(m_Up, &QToolButton::clicked, this, &frmPasportsTreePoradi::MoveUp);
@@ -79,7 +78,7 @@ void frmPasportsTreePoradi::NactiPasporty()
 void frmPasportsTreePoradi::NewRecord(const std::shared_ptr<cPasport>& Item, const std::shared_ptr<cPasport>& BeforeItem)
 {
     auto* item = new QListWidgetItem(Item->Caption().toString());
-    item->setData(kKeyRole, Item->Key());
+    item->setData(Qt::UserRole, Item->Key());
     const int before = BeforeItem ? RowOf(BeforeItem->Key()) : -1;
     if (before >= 0)
         m_List->insertItem(before, item);
@@ -90,7 +89,7 @@ void frmPasportsTreePoradi::NewRecord(const std::shared_ptr<cPasport>& Item, con
 int frmPasportsTreePoradi::RowOf(const QString& Key) const
 {
     for (int row = 0; row < m_List->count(); ++row) {
-        if (m_List->item(row)->data(kKeyRole).toString() == Key)
+        if (m_List->item(row)->data(Qt::UserRole).toString() == Key)
             return row;
     }
     return -1;
@@ -99,7 +98,7 @@ int frmPasportsTreePoradi::RowOf(const QString& Key) const
 std::shared_ptr<cPasport> frmPasportsTreePoradi::SelectedPasport() const
 {
     const QListWidgetItem* item = m_List->currentItem();
-    return item && item->isSelected() && m_Pasporty ? m_Pasporty->Item(item->data(kKeyRole).toString()) : nullptr;
+    return item && item->isSelected() && m_Pasporty ? m_Pasporty->Item(item->data(Qt::UserRole).toString()) : nullptr;
 }
 
 void frmPasportsTreePoradi::UpdateMoveButtons(int Poradi)

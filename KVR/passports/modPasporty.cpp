@@ -1,5 +1,7 @@
 #include "KVR/passports/modPasporty.h"
 
+#include "KVR/passports/frmLevelVlastnosti.h"
+#include "KVR/passports/frmPasportDomuWizard.h"
 #include "KVR/passports/frmPasportExplorer.h"
 #include "KVR/passports/frmPasportsTree.h"
 #include "KVR/shell/AgendaWindow.h"
@@ -10,6 +12,8 @@ void RegisterWindows()
 {
     RegisterOverAgenda<frmPasportsTree>(QStringLiteral("frmPasportsTree"));
     RegisterOverAgenda<frmPasportExplorer>(QStringLiteral("frmPasportExplorer"));
+    RegisterOverAgenda<frmPasportDomuWizard>(QStringLiteral("frmPasportDomuWizard"));
+    RegisterOverAgenda<frmLevelVlastnosti>(QStringLiteral("frmLevelVlastnosti"));
 }
 
 } // namespace modPasporty

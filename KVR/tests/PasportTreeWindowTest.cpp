@@ -247,8 +247,7 @@ TEST_F(PasportTreeWindow, CommandsOpenTheCardsThroughTheMainWindow)
     kvrtest::prompt().clear();
 
     // What comes with later windows says so; unknown codes do nothing.
-    for (int code : {LMI_PASPORTSTREE_BYTNEW, LMI_PASPORTSTREE_LEVELNEWBYT, LMI_PASPORTSTREE_LEVELNEWNBYT,
-                     LMI_PASPORTSTREE_DELETE}) {
+    for (int code : {LMI_PASPORTSTREE_BYTNEW}) {
         kvrtest::prompt().clear();
         child(w).MainFormMenuAction(code);
         EXPECT_EQ(shown(), QStringList{kNotAvailable}) << code;

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "KVRdata/access/cDAODBServices.h"
+#include "KVRdata/schema/PassportTemplates.h"
 #include "KVRdata/schema/TemplateQueries.h"
 #include "KVRdata/schema/TemplateTables.h"
 #include "KVRdata/schema/cDatabaseCreate.h"
@@ -110,7 +111,7 @@ bool Build(const QString& file, const QString& name, jet::Error* error)
     const auto db = std::make_shared<cDAODBServices>();
     if (!db->Init(file))
         return Fail(jet::Error{jet::err::FileNotFound, QStringLiteral("Soubor nebyl nalezen: ") + file}, error);
-    if (!CreateTemplateQueries(*db, error) || !CreateTemplateTables(*db, error))
+    if (!CreateTemplateQueries(*db, error) || !CreateTemplateTables(*db, error) || !CreatePassportTemplates(*db, error))
         return false;
     // The revision is stored as the program stores it when it opens the file.
     const int revision = Upgrade(db);

@@ -8,6 +8,7 @@
 // instead of making one (about a minute).
 #include "KVR/codebooks/modCiselniky.h"
 #include "KVR/datafiles/modMoznosti.h"
+#include "KVR/passports/frmPasportDomuWizard.h"
 #include "KVR/passports/frmPasportsTree.h"
 #include "KVR/passports/frmPasportsTreeFind.h"
 #include "KVR/passports/modPasporty.h"
@@ -21,6 +22,7 @@
 #include "KVR/shell/frmMain.h"
 #include "KVR/datafiles/cUser.h"
 #include "KVRZaklad/units/cRegiony.h"
+#include "KVRZaklad/passports/cPasportOdstraneni.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/schema/SystemDatabase.h"
 #include "platform/core/prompt/Prompt.h"
@@ -31,6 +33,8 @@
 #include "KVRControls/controls/ucTextBox.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMdiArea>
@@ -208,6 +212,36 @@ void MeasureCodeBookWindows(frmMain& main, cAgenda& agenda)
     Measure("regions: FindName for all buildings, from memory", names);
 }
 
+// The new-building wizard writing a building of 12 floors with 10 flats each, then one of its
+// flats deleted as the tree deletes it.
+void MeasureWizard(frmMain& main, cAgenda& agenda)
+{
+    auto* wizard = qobject_cast<frmPasportDomuWizard*>(cCommandRegistry::instance().Create(QStringLiteral("frmPasportDomuWizard"), &main));
+    if (!wizard) {
+        Measure("new-building wizard opens", [] { return false; });
+        return;
+    }
+    wizard->show();
+    wizard->cboSt1Ulice()->setEditText(QStringLiteral("Měřená"));
+    wizard->txtSt1CP()->setText(QStringLiteral("999"));
+    wizard->cmdNext()->click();
+    wizard->txtSt3PocetPater()->setText(QStringLiteral("12"));
+    wizard->txtSt3Sklepy()->setText(QStringLiteral("0"));
+    wizard->txtSt3PocetBytu()->setText(QStringLiteral("10"));
+    wizard->cmdSt3Vytvorit()->click();
+    Measure("new-building wizard: 12 floors x 10 flats written", [&] { return wizard->VytvorDatabazi(); });
+    delete wizard;
+    const auto db = agenda.DAODataDB();
+    const auto rs = db->OpenRecordset(QStringLiteral("SELECT Max(u.ID) FROM (Pasporty AS u INNER JOIN Pasporty AS p ON "
+                                                     "u.ParentID = p.ID) INNER JOIN Pasporty AS d ON p.ParentID = d.ID "
+                                                     "WHERE d.Caption = 'Měřená 999' AND u.Level = 5;"),
+                                      4);
+    const int flat = rs && !rs->isEOF() ? rs->value(0).toInt() : 0;
+    if (rs)
+        rs->Close();
+    Measure("passport tree: a flat deleted", [&] { return flat && cPasportOdstraneni::Odstran(db, flat); });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -275,5 +309,6 @@ int main(int argc, char** argv)
     }
     MeasurePassports(main);
     MeasureCodeBookWindows(main, *agenda);
+    MeasureWizard(main, *agenda);
     return g_Failed ? 1 : 0;
 }

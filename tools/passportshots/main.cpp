@@ -1,7 +1,13 @@
 // passportshots OUTDIR: saves pictures of the passport tree (a building and a floor unfolded),
 // its find dialog, its printout, the order dialog, the note window and the explorer, on the
 // sample agenda made in a temporary program folder.
+#include "KVR/passports/frmJednotkaNew.h"
+#include "KVR/passports/frmLevelVlastnosti.h"
+#include "KVR/passports/frmPasportDomuWizard.h"
+#include "KVR/passports/frmPasportDomuWizardAddDum.h"
+#include "KVR/passports/frmPasportDomuWizardPatro.h"
 #include "KVR/passports/frmPasportExplorer.h"
+#include "KVR/passports/frmPasportsTreeHeslo.h"
 #include "KVR/passports/frmPasportsTree.h"
 #include "KVR/passports/frmPasportsTreeFind.h"
 #include "KVR/passports/frmPasportsTreeMemo.h"
@@ -9,6 +15,7 @@
 #include "KVR/passports/modPasporty.h"
 #include "KVR/shell/AppSetup.h"
 #include "KVR/shell/cAgenda.h"
+#include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/frmMain.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "platform/core/prompt/Prompt.h"
@@ -16,6 +23,10 @@
 #include "tools/shots/WidgetShot.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QDir>
 #include <QListWidget>
 #include <QLocale>
@@ -38,6 +49,47 @@ void Unfold(QTreeWidget* tree)
         return;
     floor->setExpanded(true);
     tree->setCurrentItem(floor->child(qMin(1, floor->childCount() - 1)));
+}
+
+// The new-building wizard on both pages, its two dialogs, the new-unit and password dialogs.
+void WizardShots(frmMain& main, const QString& out)
+{
+    auto* wizard = qobject_cast<frmPasportDomuWizard*>(cCommandRegistry::instance().Create(QStringLiteral("frmPasportDomuWizard"), &main));
+    if (!wizard)
+        return;
+    wizard->cboSt1Ulice()->setEditText(QStringLiteral("Nová"));
+    wizard->txtSt1CP()->setText(QStringLiteral("1250"));
+    wizard->txtSt1CO()->setText(QStringLiteral("12"));
+    shots::save(*wizard, out + QStringLiteral("/frmPasportDomuWizard.png"));
+    wizard->cmdNext()->click();
+    wizard->txtSt3PocetPater()->setText(QStringLiteral("5"));
+    wizard->txtSt3Sklepy()->setText(QStringLiteral("1"));
+    wizard->txtSt3PocetBytu()->setText(QStringLiteral("4"));
+    wizard->cmdSt3Vytvorit()->click();
+    shots::save(*wizard, out + QStringLiteral("/frmPasportDomuWizard2.png"));
+    wizard->cmdBack()->click();
+    wizard->optSkupinaDomu(1)->setChecked(true);
+    shots::save(*wizard, out + QStringLiteral("/frmPasportDomuWizardSkupina.png"));
+    frmPasportDomuWizardAddDum dum(&main);
+    dum.cboUlice()->setEditText(QStringLiteral("Zelená"));
+    dum.txtCP()->setText(QStringLiteral("412"));
+    dum.txtCO()->setText(QStringLiteral("7"));
+    shots::save(dum, out + QStringLiteral("/frmPasportDomuWizardAddDum.png"));
+    dum.hide();
+    frmPasportDomuWizardPatro patro(&main);
+    patro.setPocetBytu(4);
+    patro.setPocetProstor(1);
+    shots::save(patro, out + QStringLiteral("/frmPasportDomuWizardPatro.png"));
+    patro.hide();
+    delete wizard;
+    frmJednotkaNew byt(true, &main);
+    byt.txtNazev()->setText(QStringLiteral("byt č. 13"));
+    shots::save(byt, out + QStringLiteral("/frmBytNew.png"));
+    byt.hide();
+    frmPasportsTreeHeslo heslo(&main);
+    heslo.txtHeslo()->setText(QStringLiteral("heslo"));
+    shots::save(heslo, out + QStringLiteral("/frmPasportsTreeHeslo.png"));
+    heslo.hide();
 }
 
 void CloseAll(frmMain& main)
@@ -90,6 +142,17 @@ int main(int argc, char** argv)
     memo.setPasportCaption(tree->tvwPasport()->topLevelItem(0)->text(0));
     shots::save(memo, out + QStringLiteral("/frmPasportsTreeMemo.png"));
     memo.hide();
+
+    // The floor card of the unfolded floor.
+    if (QTreeWidgetItem* floor = tree->tvwPasport()->topLevelItem(0)->child(1)) {
+        tree->tvwPasport()->setCurrentItem(floor);
+        tree->MainFormMenuAction(6);
+        shots::save(main, out + QStringLiteral("/frmLevelVlastnosti.png"));
+        if (auto* card = qobject_cast<frmLevelVlastnosti*>(main.ActiveChild()))
+            card->parentWidget()->close();
+        main.MdiArea()->setActiveSubWindow(main.MdiArea()->subWindowList().value(0));
+    }
+    WizardShots(main, out);
 
     tree->ShowReportStrom();
     shots::save(main, out + QStringLiteral("/Report_PasportStrom.png"));

@@ -58,6 +58,8 @@ void SetTenant(const std::shared_ptr<cConnection>& connection, int unitId, int p
 
 void InsertTemplates(cConnection& connection)
 {
+    // The tree's own small templates stand in for those a new data file comes with.
+    Execute(connection, QStringLiteral("DELETE * FROM PasportyPolozky;"));
     const int adresy = InsertTemplate(connection, 1, QVariant(), QStringLiteral("ADRESY"), QStringLiteral("Adresa"),
                                       kvrGroup, 1);
     InsertTemplate(connection, 1, adresy, QStringLiteral("ADR_KRAJ"), QStringLiteral("Kraj"), kvrString, 2);

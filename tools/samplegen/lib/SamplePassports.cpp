@@ -4,6 +4,11 @@
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/units/cMistnosti.h"
 #include "KVRZaklad/passports/cPasport.h"
+#include "KVRZaklad/passports/cPasportDomuWiz.h"
+#include "KVRZaklad/passports/cPasportDumWizPatra.h"
+#include "KVRZaklad/passports/cPasportNoveDomy.h"
+#include "KVRZaklad/passports/cPasportPredpisyWizard.h"
+#include "KVRdata/access/cDAODBServices.h"
 #include "KVRZaklad/units/cVybaveniBytu.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
@@ -19,44 +24,12 @@ namespace samplegen {
 
 namespace {
 
-constexpr int kPodlaziTyp = 4;
+const QString kSkupina = QStringLiteral("Sídliště Na Výsluní");
 
-// The recordsets of the tree and detail tables, each open on no rows for adding.
-struct Tabulky {
-    cADODBRecordset Pasporty, Domy, Patra, Byty, Prostory;
-
-    explicit Tabulky(const std::shared_ptr<cConnection>& connection)
-    {
-        for (auto [rs, table] : {std::pair{&Pasporty, "Pasporty"}, std::pair{&Domy, "PasportyDum"},
-                                 std::pair{&Patra, "PasportyPatra"}, std::pair{&Byty, "PasportyByty"},
-                                 std::pair{&Prostory, "PasportyProstory"}})
-            EntityRows::Open(*rs, connection, QStringLiteral("SELECT * FROM %1 WHERE ID=0;").arg(QLatin1String(table)));
-    }
-};
-
-// Adds a row and gives its ID; the recordset stays on it.
-int Pridej(cADODBRecordset& rs, const QStringList& columns, const QVariantList& values)
+void Require(bool ok, const QString& what)
 {
-    QVariantList names;
-    for (const QString& column : columns)
-        names << column;
-    EntityRows::Require(rs.AddNew(names, values) && rs.Update(), rs);
-    return vb::CLng(EntityRows::ColumnValue(rs, QStringLiteral("ID")));
-}
-
-QString DveCislice(int cislo)
-{
-    return QStringLiteral("%1").arg(cislo % 100, 2, 10, QLatin1Char('0'));
-}
-
-int PridejUzel(Tabulky& t, int level, const QVariant& parent, const QString& caption, int typ, const QVariant& source,
-               int poradi, const QVariant& cislo = QVariant(), const QVariant& skupina = QVariant())
-{
-    return Pridej(t.Pasporty,
-                  {QStringLiteral("Level"), QStringLiteral("ParentID"), QStringLiteral("Caption"),
-                   QStringLiteral("PasportType"), QStringLiteral("PasportSource"), QStringLiteral("Poradi"),
-                   QStringLiteral("Cislo"), QStringLiteral("MajetkovaSkupina")},
-                  {level, parent, caption, typ, source, poradi, cislo, skupina});
+    if (!ok)
+        throw vb::VbError(vb::err::InvalidProcedureCall, what);
 }
 
 // The floor area of a unit: rooms of 12 to 22 m², kitchen, bathroom, hall and toilet.
@@ -65,65 +38,109 @@ float PlochaBytu(SampleRandom& random, int pokoje)
     return float(pokoje * random.Between(12, 22) + 22 + random.Between(0, 6));
 }
 
-void PridejJednotku(SampleContext& context, Tabulky& t, int dum, int patroUzel, int patroRadek, bool byt, int cislo,
-                    int poradi)
-{
-    Jednotka jednotka;
-    jednotka.Dum = dum;
-    jednotka.Byt = byt;
-    jednotka.Cislo = cislo;
-    jednotka.Pokoje = byt ? context.Random.Between(1, 4) : 1;
-    jednotka.Plocha = byt ? PlochaBytu(context.Random, jednotka.Pokoje) : float(context.Random.Between(30, 90));
-    // The building's number and the unit's: flats from 1, spaces from 901.
-    jednotka.VS = QStringLiteral("%1%2").arg(dum + 1, 3, 10, QLatin1Char('0')).arg(byt ? cislo : 900 + cislo, 3, 10,
-                                                                                    QLatin1Char('0'));
-    const QString nazev = (byt ? QStringLiteral("byt č. ") : QStringLiteral("prostor č. ")) + DveCislice(cislo);
-    const float podlahova = jednotka.Plocha;
-    const float celkova = podlahova + (byt ? float(context.Random.Between(2, 6)) : 0.0f);
-    const int radek = byt ? Pridej(t.Byty,
-                                   {QStringLiteral("LevelID"), QStringLiteral("Nazev"), QStringLiteral("Cislo"),
-                                    QStringLiteral("CisloBytu"), QStringLiteral("PocetMistnosti"),
-                                    QStringLiteral("VelikostBytu"), QStringLiteral("VariabilniSymbol"),
-                                    QStringLiteral("Celkova_plocha"), QStringLiteral("Podlahova_plocha"),
-                                    QStringLiteral("Zapocitatelna_tuv"), QStringLiteral("Zapocitatelna_teplo")},
-                                   {patroRadek, nazev, cislo, DveCislice(cislo), float(jednotka.Pokoje + 2),
-                                    QStringLiteral("%1+1").arg(jednotka.Pokoje), jednotka.VS, celkova, podlahova,
-                                    podlahova, podlahova})
-                          : Pridej(t.Prostory,
-                                   {QStringLiteral("LevelID"), QStringLiteral("Nazev"), QStringLiteral("Cislo"),
-                                    QStringLiteral("CisloProstoru"), QStringLiteral("PocetMistnosti"),
-                                    QStringLiteral("VariabilniSymbol"), QStringLiteral("Celkova_plocha"),
-                                    QStringLiteral("Podlahova_plocha"), QStringLiteral("Zapocitatelna_tuv"),
-                                    QStringLiteral("Zapocitatelna_teplo")},
-                                   {patroRadek, nazev, cislo, DveCislice(cislo), 2.0f, jednotka.VS, celkova, podlahova,
-                                    0.0f, podlahova});
-    jednotka.Pasport = PridejUzel(t, 5, patroUzel, nazev, byt ? kvrTypPasportuByt : kvrTypPasportuProstor, radek,
-                                  poradi, DveCislice(cislo));
-    context.Jednotky.append(jednotka);
-}
-
-void PridejPatro(SampleContext& context, Tabulky& t, int dum, int uroven, int poradi, int byty, int prostory,
-                 int& cisloBytu, int& cisloProstoru)
-{
-    const QString nazev = QStringLiteral("%1. podlaží").arg(uroven);
-    const int uzel = PridejUzel(t, 4, context.Domy[dum].Pasport, nazev, kPodlaziTyp, QVariant(), poradi);
-    const QString klic = QStringLiteral("P") + QStringLiteral("000%1").arg(uroven).right(3);
-    const int radek = Pridej(t.Patra,
-                             {QStringLiteral("PasportID"), QStringLiteral("Nazev"), QStringLiteral("Level"),
-                              QStringLiteral("Key"), QStringLiteral("Byty"), QStringLiteral("Prostory")},
-                             {uzel, nazev, uroven, klic, byty, prostory});
-    // The tree recordset still stands on the floor's node.
-    EntityRows::Require(t.Pasporty.Update(QStringLiteral("PasportSource"), radek), t.Pasporty);
-    int jednotka = 0;
-    for (int i = 0; i < byty; ++i)
-        PridejJednotku(context, t, dum, uzel, radek, true, ++cisloBytu, ++jednotka);
-    for (int i = 0; i < prostory; ++i)
-        PridejJednotku(context, t, dum, uzel, radek, false, ++cisloProstoru, ++jednotka);
-}
-
 int ZeSeznamu(const std::vector<int>& hodnoty, int index)
 {
     return hodnoty.empty() ? 0 : hodnoty.at(size_t(qMin(index, int(hodnoty.size()) - 1)));
+}
+
+// What the sample knows of a unit before the generator writes it: its draws, in plan order.
+struct Plan {
+    Jednotka jednotka;
+    float celkova = 0;
+};
+
+// A building as the clerk plans it in the wizard: its street and numbers, floors from the
+// cellar up, the spaces in the cellar or else on the ground floor.
+std::shared_ptr<cPasportDomuWiz> NaplanujDum(SampleContext& context, const cPasportDomuWizard& predpisy, int index,
+                                             QList<Plan>& jednotky)
+{
+    Dum dum;
+    dum.Mesto = context.Random.Mesto();
+    dum.Ulice = context.Random.Ulice();
+    dum.CisloPopisne = QString::number(context.Random.Between(100, 2999));
+    const QString cisloOrientacni = QString::number(index % 40 + 1);
+    dum.Nazev = QStringLiteral("%1 %2/%3, %4").arg(dum.Ulice, dum.CisloPopisne, cisloOrientacni, dum.Mesto.Nazev);
+    context.Domy.append(dum);
+
+    const SampleSize& size = context.Size;
+    auto wiz = std::make_shared<cPasportDomuWiz>();
+    wiz->setID(cPasportDomuWiz::Tag(index + 1));
+    wiz->setPoradi(index + 1);
+    wiz->VytvorPromenne(*predpisy.Predpisy());
+    wiz->setNazev(dum.Nazev.left(50));
+    wiz->setUlice(dum.Ulice);
+    wiz->setCP(dum.CisloPopisne);
+    wiz->setCO(cisloOrientacni);
+    const int sklepy = size.Sklep ? 1 : 0;
+    wiz->VytvorPatra(size.Podlazi + sklepy, sklepy, ZeSeznamu(size.BytyNaPodlazi, index));
+    const auto prostory = wiz->Pasport()->Patra()->Item(cPasportDomuWiz::KlicPatra(size.Sklep ? -1 : 1));
+    prostory->setProstory(ZeSeznamu(size.Prostory, index));
+
+    int cisloBytu = 0, cisloProstoru = 0;
+    for (const auto& patro : *wiz->Pasport()->Patra()) {
+        for (int i = 0; i < patro->Byty() + patro->Prostory(); ++i) {
+            Plan plan;
+            Jednotka& jednotka = plan.jednotka;
+            jednotka.Dum = index;
+            jednotka.Byt = i < patro->Byty();
+            jednotka.Cislo = jednotka.Byt ? ++cisloBytu : ++cisloProstoru;
+            jednotka.Pokoje = jednotka.Byt ? context.Random.Between(1, 4) : 1;
+            jednotka.Plocha = jednotka.Byt ? PlochaBytu(context.Random, jednotka.Pokoje) : float(context.Random.Between(30, 90));
+            // The building's number and the unit's: flats from 1, spaces from 901.
+            jednotka.VS = QStringLiteral("%1%2").arg(index + 1, 3, 10, QLatin1Char('0'))
+                              .arg(jednotka.Byt ? jednotka.Cislo : 900 + jednotka.Cislo, 3, 10, QLatin1Char('0'));
+            plan.celkova = jednotka.Plocha + (jednotka.Byt ? float(context.Random.Between(2, 6)) : 0.0f);
+            jednotky.append(plan);
+        }
+    }
+    return wiz;
+}
+
+// The details a clerk fills on the cards after the wizard: post code, areas, variable symbols.
+void DoplnDum(SampleContext& context, const cPasportDomuWiz& wiz, int index, QList<Plan>::const_iterator& plan)
+{
+    Dum& dum = context.Domy[index];
+    dum.Pasport = wiz.DumLevelID();
+    const QString cisloDomu = QStringLiteral("000%1").arg(index + 1).right(3);
+    Require(context.Connection->Execute(QStringLiteral("UPDATE PasportyDum SET PSC = %1, PocetBudov = 1, CisloDomu = %2 "
+                                                       "WHERE ID = %3;")
+                                            .arg(jet::textLiteral(dum.Mesto.PSC), jet::textLiteral(cisloDomu))
+                                            .arg(wiz.PasportID())),
+            QStringLiteral("Dům nelze doplnit."));
+    Require(context.Connection->Execute(QStringLiteral("UPDATE Pasporty SET MajetkovaSkupina = %1 WHERE ID = %2;")
+                                            .arg(jet::textLiteral(cisloDomu))
+                                            .arg(dum.Pasport)),
+            QStringLiteral("Dům nelze doplnit."));
+    cADODBRecordset rs;
+    EntityRows::Open(rs, context.Connection,
+                     QStringLiteral("SELECT u.ID, u.PasportSource FROM Pasporty AS u INNER JOIN Pasporty AS p ON u.ParentID = "
+                                    "p.ID WHERE p.ParentID = %1 ORDER BY p.Poradi, u.Poradi;")
+                         .arg(dum.Pasport),
+                     adoOpenStatic, adoLockReadOnly);
+    for (; !rs.isEOF(); EntityRows::MoveNext(rs), ++plan) {
+        Jednotka jednotka = plan->jednotka;
+        jednotka.Pasport = EntityRows::Long(rs, QStringLiteral("ID"));
+        const int radek = EntityRows::Long(rs, QStringLiteral("PasportSource"));
+        const float podlahova = jednotka.Plocha;
+        const QString sql = jednotka.Byt
+            ? QStringLiteral("UPDATE PasportyByty SET PocetMistnosti = %1, VelikostBytu = %2, VariabilniSymbol = %3, "
+                             "Celkova_plocha = %4, Podlahova_plocha = %5, Zapocitatelna_tuv = %5, Zapocitatelna_teplo = %5 "
+                             "WHERE ID = %6;")
+                  .arg(jednotka.Pokoje + 2)
+                  .arg(jet::textLiteral(QStringLiteral("%1+1").arg(jednotka.Pokoje)), jet::textLiteral(jednotka.VS))
+                  .arg(plan->celkova)
+                  .arg(podlahova)
+                  .arg(radek)
+            : QStringLiteral("UPDATE PasportyProstory SET PocetMistnosti = 2, VariabilniSymbol = %1, Celkova_plocha = %2, "
+                             "Podlahova_plocha = %3, Zapocitatelna_tuv = 0, Zapocitatelna_teplo = %3 WHERE ID = %4;")
+                  .arg(jet::textLiteral(jednotka.VS))
+                  .arg(plan->celkova)
+                  .arg(podlahova)
+                  .arg(radek);
+        Require(context.Connection->Execute(sql), QStringLiteral("Jednotku nelze doplnit."));
+        context.Jednotky.append(jednotka);
+    }
+    rs.CloseMe();
 }
 
 // The first buildings carry a note, as the clerks write them in the passport tree.
@@ -143,38 +160,6 @@ void PridejPoznamku(SampleContext& context, int pasport, int index)
     if (!context.Connection->Execute(
             QStringLiteral("UPDATE Pasporty SET Pasporty.[Note] = %1 WHERE ID = %2;").arg(jet::textLiteral(rtf)).arg(pasport)))
         throw vb::VbError(vb::err::InvalidProcedureCall, QStringLiteral("Poznámku pasportu nelze uložit."));
-}
-
-void PridejDum(SampleContext& context, Tabulky& t, int index)
-{
-    Dum dum;
-    dum.Mesto = context.Random.Mesto();
-    dum.Ulice = context.Random.Ulice();
-    dum.CisloPopisne = QString::number(context.Random.Between(100, 2999));
-    const QString cisloOrientacni = QString::number(index % 40 + 1);
-    dum.Nazev = QStringLiteral("%1 %2/%3, %4").arg(dum.Ulice, dum.CisloPopisne, cisloOrientacni, dum.Mesto.Nazev);
-    const QString cisloDomu = QStringLiteral("000%1").arg(index + 1).right(3);
-    const int radek = Pridej(t.Domy,
-                             {QStringLiteral("Nazev"), QStringLiteral("Group"), QStringLiteral("Ulice"),
-                              QStringLiteral("CisloPopisne"), QStringLiteral("CisloOrientacni"),
-                              QStringLiteral("CisloDomu"), QStringLiteral("PSC"), QStringLiteral("PocetBudov")},
-                             {dum.Nazev.left(100), false, dum.Ulice, dum.CisloPopisne, cisloOrientacni, cisloDomu,
-                              dum.Mesto.PSC, 1});
-    dum.Pasport = PridejUzel(t, 3, QVariant(), dum.Nazev.left(50), kvrTypPasportuDum, radek, index + 1, QVariant(),
-                             cisloDomu);
-    context.Domy.append(dum);
-    PridejPoznamku(context, dum.Pasport, index);
-
-    const SampleSize& size = context.Size;
-    const int byty = ZeSeznamu(size.BytyNaPodlazi, index);
-    const int prostory = ZeSeznamu(size.Prostory, index);
-    int cisloBytu = 0, cisloProstoru = 0, poradi = 0;
-    // The spaces lie in the cellar when there is one, else on the ground floor among the flats.
-    if (size.Sklep)
-        PridejPatro(context, t, index, -1, ++poradi, 0, prostory, cisloBytu, cisloProstoru);
-    for (int uroven = 1; uroven <= size.Podlazi; ++uroven)
-        PridejPatro(context, t, index, uroven, ++poradi, byty, !size.Sklep && uroven == 1 ? prostory : 0, cisloBytu,
-                    cisloProstoru);
 }
 
 struct Mistnost {
@@ -251,9 +236,28 @@ bool UlozVybaveni(SampleContext& context, const Jednotka& jednotka)
 bool VytvorDomy(SampleContext& context)
 {
     return modMain::Trap(QStringLiteral("samplegen.VytvorDomy"), false, [&] {
-        Tabulky tabulky(context.Connection);
+        // The buildings come from the new-building wizard's generator and the file's templates.
+        auto dao = std::make_shared<cDAODBServices>();
+        Require(dao->Init(context.Connection->FileName()), QStringLiteral("Datový soubor nelze otevřít."));
+        cPasportDomuWizard predpisy;
+        predpisy.setDAODB(dao);
+        Require(predpisy.LoadPredpisy(), QStringLiteral("Šablony pasportů nelze načíst."));
+        QList<std::shared_ptr<cPasportDomuWiz>> domy;
+        QList<Plan> jednotky;
         for (int i = 0; i < context.Size.Domy; ++i)
-            PridejDum(context, tabulky, i);
+            domy << NaplanujDum(context, predpisy, i, jednotky);
+        // The first two houses form a group; the others stand on their own.
+        const int veSkupine = domy.size() >= 2 ? 2 : 0;
+        if (veSkupine)
+            Require(cPasportNoveDomy::Zapis(dao, domy.mid(0, veSkupine), kSkupina), QStringLiteral("Skupinu domů nelze zapsat."));
+        if (domy.size() > veSkupine)
+            Require(cPasportNoveDomy::Zapis(dao, domy.mid(veSkupine), std::nullopt), QStringLiteral("Domy nelze zapsat."));
+        auto plan = jednotky.cbegin();
+        for (int i = 0; i < domy.size(); ++i) {
+            DoplnDum(context, *domy[i], i, plan);
+            PridejPoznamku(context, context.Domy[i].Pasport, i);
+        }
+        dao->CloseDatabase();
         return true;
     });
 }

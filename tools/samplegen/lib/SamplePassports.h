@@ -5,8 +5,8 @@ namespace samplegen {
 
 struct SampleContext;
 
-// The tree and detail rows, as the building generator lays them out: floors "-1. podlaží",
-// "1. podlaží"..., flats "byt č. 01"... numbered through the building, spaces likewise.
+// The buildings written by the building generator from the file's templates, with every
+// passport's attribute values; the first two under one group. Then the details the cards add.
 bool VytvorDomy(SampleContext& context);
 // Rooms of every unit and equipment of every flat, through the unit collections.
 bool VytvorMistnosti(SampleContext& context);

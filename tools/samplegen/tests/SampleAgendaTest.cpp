@@ -152,6 +152,26 @@ TEST_F(SampleAgendaTest, BuildingsPointToTheirRegionsAndFlatsHaveTypes)
     EXPECT_EQ(Count(*db, QStringLiteral("Skupiny")), 3);
 }
 
+TEST_F(SampleAgendaTest, EveryPassportHasItsValuesAndTwoBuildingsFormAGroup)
+{
+    // Buildings and units get their value trees from the templates; floors and the group none.
+    EXPECT_EQ(Count(*db, QStringLiteral("Pasporty WHERE Level IN (3, 5) AND ID NOT IN (SELECT PasportID FROM PasportyHodnoty)")), 0);
+    EXPECT_EQ(Count(*db, QStringLiteral("PasportyHodnoty WHERE ValueName='ADR_CPOP' AND ValueString Is Not Null")), 3);
+    EXPECT_EQ(Count(*db, QStringLiteral("PasportyHodnoty WHERE ValueName='OSOBY'")), 3);
+    const auto group = Rows(*db, QStringLiteral("SELECT g.Caption, Count(*) FROM Pasporty AS g INNER JOIN Pasporty AS d ON "
+                                                "d.ParentID = g.ID WHERE g.Level=2 GROUP BY g.Caption"));
+    ASSERT_EQ(group.size(), 1);
+    EXPECT_EQ(group.front().value(1).toInt(), 2);
+    // The top level is numbered by caption.
+    QStringList top;
+    for (const auto& row : Rows(*db, QStringLiteral("SELECT Caption FROM Pasporty WHERE ParentID Is Null ORDER BY Poradi")))
+        top << row.value(0).toString();
+    QStringList sorted = top;
+    std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
+    EXPECT_EQ(top.size(), 2);
+    EXPECT_EQ(top, sorted);
+}
+
 TEST_F(SampleAgendaTest, MoneyAddsUp)
 {
     // Every payment is put on prescriptions to the last crown.
