@@ -1,6 +1,7 @@
 // Kaveron: administration of housing property.
 #include "KVR/datafiles/modMoznosti.h"
 #include "KVR/passports/modPasporty.h"
+#include "KVR/persons/modNajemnici.h"
 #include "KVR/shell/AppSetup.h"
 #include "KVR/shell/cProgramFolderInstall.h"
 #include "KVR/shell/cStartupSession.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     cProgramFolderInstall::Install();
     modMoznosti::RegisterWindow();
     modPasporty::RegisterWindows();
+    modNajemnici::RegisterWindows();
     frmSplash splash;
     cStartupSession session;
     session.setSplash(&splash);

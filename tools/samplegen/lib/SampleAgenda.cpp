@@ -11,6 +11,7 @@
 #include "tools/samplegen/lib/SampleCosts.h"
 #include "tools/samplegen/lib/SampleLedger.h"
 #include "tools/samplegen/lib/SamplePassports.h"
+#include "tools/samplegen/lib/SamplePersons.h"
 #include "tools/samplegen/lib/SampleRent.h"
 #include "tools/samplegen/lib/SampleTenancy.h"
 
@@ -46,6 +47,7 @@ const Stage kStages[] = {
     {"upomínka", VytvorUpominku, false},
     {"měřidla a odečty", VytvorMeridla, false},
     {"náklady", VytvorNaklady, false},
+    {"registr osob", DoplnRegistrOsob, false},
 };
 
 void Remove(const QString& file)

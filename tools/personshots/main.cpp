@@ -1,0 +1,98 @@
+// Pictures of the person register (the plain list and the objects view), the person card with
+// each of its four tabs and the register's Find dialog, on the sample agenda.
+#include "KVR/passports/modPasporty.h"
+#include "KVR/persons/frmNajemnici.h"
+#include "KVR/persons/frmNajemniciDlg.h"
+#include "KVR/persons/modNajemnici.h"
+#include "KVR/shell/AppSetup.h"
+#include "KVR/shell/cFindDialog.h"
+#include "KVR/shell/frmMain.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "platform/core/jet/recordset/Recordset.h"
+#include "platform/core/prompt/Prompt.h"
+#include "platform/core/registry/Keys.h"
+#include "platform/core/registry/Store.h"
+#include "tools/samplegen/lib/SampleAgenda.h"
+#include "tools/shots/WidgetShot.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+// The card of the register's person whose name begins so, on its tab.
+void CardShot(frmMain& main, frmNajemnici& list, const QString& nazev, const QString& out)
+{
+    list.FindFirst(nazev, QStringLiteral("Nazev"));
+    list.OpenCurrentCard();
+    auto* card = qobject_cast<frmNajemniciDlg*>(main.ActiveChild());
+    if (!card)
+        return;
+    for (int tab = 1; tab <= 4; ++tab) {
+        card->SelectTab(tab);
+        shots::save(main, out + QStringLiteral("/frmNajemniciDlg%1.png").arg(tab));
+    }
+    card->close();
+    shots::settle();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    qputenv("KVR_HOME", home.path().toUtf8());
+    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    QApplication app(argc, argv);
+    AppSetup::SetUp();
+    prompt::setService(nullptr);
+    modPasporty::RegisterWindows();
+    modNajemnici::RegisterWindows();
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    QDir().mkpath(out);
+    const QString path = home.filePath(QStringLiteral("Ukazka.mdb"));
+    QString error;
+    if (!samplegen::VytvorUkazku(path, samplegen::SampleSize::Small(), &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    registry::Store::instance().setString(registry::configKey(), QStringLiteral("LastKVRData"), path);
+    frmMain main;
+    main.setGeometry(0, 0, 1100, 760);
+    if (!main.Load() || !main.Agenda())
+        return 1;
+    main.show();
+
+    main.RunMenuCommand(QStringLiteral("mnuEvidenceNajemnici"));
+    auto* list = qobject_cast<frmNajemnici*>(main.ActiveChild());
+    if (!list)
+        return 1;
+    shots::save(main, out + QStringLiteral("/frmNajemnici.png"));
+
+    main.ToolbarClick(QStringLiteral("FIND"));
+    if (cFindDialog* find = list->FindDialog()) {
+        find->txtFindText()->setText(QStringLiteral("Nov"));
+        shots::save(main, out + QStringLiteral("/frmNajemniciFind.png"));
+        find->close();
+    }
+
+    // A tenant with a year of prescriptions and payments.
+    list->rsADO()->MoveFirst();
+    CardShot(main, *list, list->rsADO()->innerRecordset()->value(QStringLiteral("Nazev")).toString(), out);
+
+    main.RunMenuCommand(QStringLiteral("mnuTableNew"));
+    shots::save(main, out + QStringLiteral("/frmNajemniciDlgNew.png"));
+    if (QWidget* card = main.ActiveChild())
+        card->close();
+    shots::settle();
+
+    list->ShowInUse();
+    shots::save(main, out + QStringLiteral("/frmNajemniciInUse.png"));
+    return 0;
+}
