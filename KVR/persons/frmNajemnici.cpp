@@ -19,7 +19,6 @@
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbLike.h"
 #include "platform/core/vb/VbVariant.h"
 #include "platform/core/jet/SqlLiteral.h"
 #include "platform/widgets/model/RecordsetModel.h"
@@ -112,16 +111,20 @@ void Info(const QString& text)
     prompt::msgBox(text, prompt::Buttons::Ok, prompt::Icon::Information, kSearchTitle);
 }
 
-// A begins-with criterion; a text that starts with "*" is looked for anywhere in the value.
+// A begins-with criterion of the recordset's search, whose wildcard is "%"; the typed text is
+// taken as it stands, but a text that starts with "*" is looked for anywhere in the value.
 QString Criterion(const QString& Field, const QString& FindString)
 {
-    if (FindString.startsWith(u'*') && FindString.size() > 1) {
-        QString rest = FindString.mid(1);
-        if (rest.endsWith(u'*'))
-            rest.chop(1);
-        return QStringLiteral("(%1) Like %2").arg(Field, jet::textLiteral(u'*' + vb::LikeEscaped(rest) + u'*'));
-    }
-    return modUtils::SQLString(Field, FindString, true);
+    QString text = FindString;
+    const bool anywhere = text.size() > 1 && text.startsWith(u'*');
+    if (anywhere)
+        text.remove(0, 1);
+    if (text.endsWith(u'*'))
+        text.chop(1);
+    QString pattern = anywhere ? QStringLiteral("%") : QString();
+    for (const QChar c : text)
+        pattern += (c == u'%' || c == u'_' || c == u'[') ? u'[' + QString(c) + u']' : QString(c);
+    return QStringLiteral("(%1) Like %2").arg(Field, jet::textLiteral(pattern + u'%'));
 }
 
 // The hourglass for the length of a command.
@@ -159,6 +162,11 @@ frmNajemnici::frmNajemnici(frmMain& Main, cAgenda& Agenda, QWidget* parent)
     });
     connect(m_Grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { GridRowChanged(current.row()); });
+    // The column the user chose last: the sort's column; none until a cell is chosen.
+    connect(m_Grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+        if (!m_Syncing)
+            m_CurrentColumn = current.column();
+    });
     BuildToolbar();
     BuildStatusStrip();
     layout->addWidget(m_Status->parentWidget());
@@ -322,7 +330,7 @@ void frmNajemnici::rsADO_MoveComplete()
     if (m_Syncing || !m_Rows)
         return;
     m_Syncing = true;
-    const int column = qMax(0, m_Grid->currentIndex().column());
+    const int column = qMax(0, m_CurrentColumn);
     if (position > 0)
         m_Grid->setCurrentIndex(m_Columns->index(position - 1, column));
     else
@@ -604,8 +612,8 @@ bool frmNajemnici::FindNext()
 
 void frmNajemnici::Sorting(bool Descending)
 {
-    const int column = m_Grid->currentIndex().column();
-    if (column < 0)
+    const int column = m_CurrentColumn;
+    if (column < 0 || column >= m_Columns->columnCount())
         return;
     const Busy busy;
     const QString field = FindColumnDataField(column);

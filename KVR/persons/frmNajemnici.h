@@ -122,5 +122,6 @@ private:
     bool m_Active = false;
     bool m_Placed = false;
     bool m_Syncing = false;
+    int m_CurrentColumn = -1;
     QPointer<cFindDialog> m_Find;
 };

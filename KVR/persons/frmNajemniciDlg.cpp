@@ -798,15 +798,24 @@ bool frmNajemniciDlg::cmdOK_Click()
     if (!failure.isEmpty()) {
         if (m_Card && m_Card->EditMode() != 0)
             m_Card->Cancel();
-        // What was typed stays in the card, so the user can mend it and save again.
-        modUtils::WriteLog(QStringLiteral("KVR.frmNajemniciDlg.cmdOK_Click: ") + failure, false, 48);
+        // What was typed stays in the card, so the user can mend it and save again. Names,
+        // birth numbers and addresses stay out of the log.
+        QString logged = failure;
+        for (const Bound& bound : m_Bound) {
+            const QString typed = TextOf(bound.Control);
+            if (!typed.isEmpty())
+                logged.replace(typed, QStringLiteral("***"));
+        }
+        modUtils::WriteLog(QStringLiteral("KVR.frmNajemniciDlg.cmdOK_Click: ") + logged, false, 48);
         Warning(QStringLiteral("Osobu nelze uložit: %1\nZadané údaje zůstávají v kartě.").arg(failure),
                 QStringLiteral("Chyba"));
         return false;
     }
+    // A new person becomes the register's current row; an edited one keeps the row shown.
+    const QString keep = m_NewMode ? Text(m_Card->innerRecordset()->value(QStringLiteral("RowGUID"))) : QString();
     for (QMdiSubWindow* sub : m_Main.MdiArea()->subWindowList()) {
         if (auto* list = qobject_cast<frmNajemnici*>(sub->widget()))
-            list->RequeryData(QString());
+            list->RequeryData(keep);
     }
     if (cNajemnici* lookup = m_Agenda.Najemnici(); lookup && lookup->MembersCount() > 0)
         lookup->Requery();
@@ -823,6 +832,22 @@ void frmNajemniciDlg::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void frmNajemniciDlg::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_Placed)
+        return;
+    m_Placed = true;
+    // Where the last card was left; a negative place opens at the edge.
+    const registry::Store& store = registry::Store::instance();
+    const int top = qMax(0, store.getLong(registry::formsKey(), QStringLiteral("NajemniciDlgTop"), 0));
+    const int left = qMax(0, store.getLong(registry::formsKey(), QStringLiteral("NajemniciDlgLeft"), 0));
+    QWidget* frame = Frame();
+    if (frame != this)
+        frame->adjustSize();
+    frame->move(twips::toPixels(left), twips::toPixels(top));
 }
 
 void frmNajemniciDlg::SavePosition()

@@ -84,6 +84,7 @@ public:
     QPushButton* cmdPrint() const { return m_Print; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -128,6 +129,7 @@ private:
     cNajemnik* m_Sablona = nullptr;
     bool m_PopupFlag = false;
     bool m_Closing = false;
+    bool m_Placed = false;
     int m_CurrentTab = 1;
     QString m_PlatbyLoaded;
     QString m_ObjektyLoaded;

@@ -7,6 +7,7 @@
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/frmMain.h"
+#include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/testsupport/TestHome.h"

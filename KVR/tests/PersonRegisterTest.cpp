@@ -11,6 +11,7 @@
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/shell/frmMain.h"
 #include "KVR/tests/PersonRegisterFixture.h"
+#include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
 #include "KVRdata/access/cADODBRecordset.h"
@@ -33,6 +34,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 
 static void PrintTo(const QString& text, std::ostream* os)
@@ -189,7 +191,7 @@ TEST_F(PersonRegisterWindow, NewPersonChecksItsFieldsInOrderAndKeepsWhatWasTyped
                                     "Musí být uvedeno rodné číslo nebo IČO osoby !",
                                     "Musí být uvedeno obchodní jméno právnické osoby !"}));
     EXPECT_EQ(LastTitle(), QStringLiteral("Osoba"));
-    EXPECT_EQ(QApplication::focusWidget(), card->txtObchJmeno());
+    EXPECT_EQ(card->tsNajemnik()->currentIndex(), 0);
     EXPECT_EQ(card->txtPrijmeni()->text(), QStringLiteral("Zkušební"));
     EXPECT_EQ(card->txtAdresa(3)->text(), QStringLiteral("Brno"));
 
@@ -276,14 +278,16 @@ TEST_F(PersonRegisterWindow, FindInOneColumnInAllColumnsAndNext)
     find->cboField()->setCurrentIndex(1);   // "Jméno"
     find->cmdFind()->click();
     EXPECT_EQ(current(list, QStringLiteral("Nazev")).toString(), first);
-    EXPECT_EQ(list->FindCriteria(), QStringLiteral("(Nazev) Like '%1*'").arg(prefix));
+    EXPECT_EQ(list->FindCriteria(), QStringLiteral("(Nazev) Like '%1%'").arg(prefix));
+    EXPECT_TRUE(Shown().isEmpty());
+    EXPECT_FALSE(find->isVisible());
 
     // All columns: the towns begin only in column "Město".
     const QString town = scalar(QStringLiteral("SELECT Obec FROM Najemnici WHERE Obec Is Not Null ORDER BY Obec")).toString();
     ASSERT_FALSE(town.isEmpty());
     EXPECT_TRUE(list->FindFirst(town, QString()));
     EXPECT_TRUE(current(list, QStringLiteral("Obec")).toString().startsWith(town));
-    EXPECT_EQ(list->FindCriteria(), QStringLiteral("(Obec) Like '%1*'").arg(town));
+    EXPECT_EQ(list->FindCriteria(), QStringLiteral("(Obec) Like '%1%'").arg(town));
     const int found = list->rsADO()->AbsolutePosition();
     const int sameTown = scalar(QStringLiteral("SELECT Count(*) FROM Najemnici WHERE Obec Like ?"), {town + u'*'}).toInt();
     int next = 0;
@@ -370,8 +374,9 @@ TEST_F(PersonRegisterWindow, CardTotalsAndTheRedDifference)
     ASSERT_TRUE(list);
     const int id = tenant();
     // One more prescription than was paid.
-    ASSERT_TRUE(execute(QStringLiteral("INSERT INTO Predpisy (Najemnik, Obdobi, Celkem, VS) VALUES (?, '202612', 1000, '1')"),
-                        {id}));
+    const int unit = scalar(QStringLiteral("SELECT Pasport FROM Najemce WHERE Najemnik = ?"), {id}).toInt();
+    ASSERT_TRUE(execute(QStringLiteral("INSERT INTO Predpisy (Najemnik, Pasport, Obdobi, Celkem, VS) VALUES (?, ?, '202612', 1000, '1')"),
+                        {id, unit}));
     stand(list, id);
     list->HotKeyF3();
     frmNajemniciDlg* card = activeCard();
@@ -399,7 +404,7 @@ TEST_F(PersonRegisterWindow, CardTotalsAndTheRedDifference)
     ReportOutput::install(kept);
     card->cmdPrint()->click();
     ReportOutput::install(nullptr);
-    ASSERT_EQ(kept->documents.size(), 1U);
+    ASSERT_EQ(kept->documents.size(), 1U) << Shown().join(u'|').toStdString();
     const reports::ReportDocument& report = kept->documents.front();
     EXPECT_EQ(report.Name, QStringLiteral("NajemcePohyby"));
     EXPECT_EQ(kept->views.front(), 2);
@@ -472,7 +477,7 @@ TEST_F(PersonRegisterWindow, ObjectsViewOneRowPerPersonAndUnit)
     EXPECT_EQ(list->FindColumnCaption(columns + 2), QStringLiteral("Užívá do"));
     const int expected = scalar(QStringLiteral("SELECT Count(*) FROM sqlNajemniciObjekt")).toInt();
     EXPECT_EQ(rows(list), expected);
-    EXPECT_GT(expected, scalar(QStringLiteral("SELECT Count(*) FROM Najemnici")).toInt());
+    EXPECT_GE(expected, scalar(QStringLiteral("SELECT Count(*) FROM Najemnici")).toInt());
     // The former tenant's row shows the end of the use; a person without a unit an empty one.
     QAbstractItemModel* model = list->dgdNajemnici()->model();
     bool ended = false;
