@@ -83,6 +83,14 @@ public:
     QList<int> topics;
 };
 
+// A payment card as the person card sees it: a window under an "IncomCash" key.
+class PaymentCard : public QWidget {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void RefreshNajemnik() { ++refreshed; }
+    int refreshed = 0;
+};
+
 } // namespace
 
 class PersonRegisterWindow : public PersonRegister {
@@ -491,6 +499,25 @@ TEST_F(PersonRegisterWindow, ObjectsViewOneRowPerPersonAndUnit)
     EXPECT_TRUE(list->FindFirst(scalar(QStringLiteral("SELECT Nazev FROM sqlNajemnici2 ORDER BY Nazev")).toString(), QString()));
 }
 
+TEST_F(PersonRegisterWindow, ClosingACardRefreshesThePaymentCards)
+{
+    frmNajemnici* list = open();
+    ASSERT_TRUE(list);
+    auto* payment = new PaymentCard;
+    auto* other = new PaymentCard;
+    window->MdiArea()->addSubWindow(payment);
+    window->MdiArea()->addSubWindow(other);
+    window->MultiForms().Add(QStringLiteral("IncomCash"), QStringLiteral("12"), payment);
+    window->MultiForms().Add(QStringLiteral("PASBYT"), QStringLiteral("3"), other);
+    list->HotKeyF3();
+    ASSERT_TRUE(activeCard());
+    activeCard()->cmdStorno()->click();
+    QApplication::processEvents();
+    EXPECT_EQ(payment->refreshed, 1);
+    EXPECT_EQ(other->refreshed, 0);
+    EXPECT_EQ(window->MdiArea()->subWindowList().size(), 3);
+}
+
 TEST_F(PersonRegisterWindow, OtherWindowsAskForANewPersonCard)
 {
     frmNajemniciDlg* card = modNajemnici::NovaOsoba(*window);
@@ -501,3 +528,5 @@ TEST_F(PersonRegisterWindow, OtherWindowsAskForANewPersonCard)
 }
 
 } // namespace persontest
+
+#include "PersonRegisterTest.moc"

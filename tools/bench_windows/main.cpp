@@ -22,6 +22,7 @@
 #include "KVR/shell/cKVRApplication.h"
 #include "KVR/shell/frmMain.h"
 #include "KVR/datafiles/cUser.h"
+#include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/schema/SystemDatabase.h"
 #include "platform/core/jet/recordset/Recordset.h"
