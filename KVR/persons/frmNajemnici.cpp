@@ -152,6 +152,7 @@ frmNajemnici::frmNajemnici(frmMain& Main, cAgenda& Agenda, QWidget* parent)
     m_Grid->setObjectName(QStringLiteral("dgdNajemnici"));
     m_Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_Grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_Grid->verticalHeader()->setDefaultSectionSize(twips::toPixels(285));
     m_Grid->verticalHeader()->setFixedWidth(twips::toPixels(285));
     m_Grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -238,7 +239,17 @@ void frmNajemnici::AddColumn(const DataGridColumnModel::Column& Column, int Widt
 {
     const int position = m_Columns->columnCount();
     m_Columns->InsertColumn(position, Column);
-    m_Grid->setColumnWidth(position, twips::toPixels(WidthTwips));
+    m_Widths << twips::toPixels(WidthTwips);
+    m_Grid->setColumnWidth(position, m_Widths.last());
+}
+
+void frmNajemnici::FitColumns()
+{
+    // The designed widths, widened where the rows in view need more.
+    for (int i = 0; i < m_Widths.size(); ++i) {
+        m_Grid->resizeColumnToContents(i);
+        m_Grid->setColumnWidth(i, qMax(m_Widths.at(i), m_Grid->columnWidth(i)));
+    }
 }
 
 void frmNajemnici::Form_Load()
@@ -291,6 +302,7 @@ void frmNajemnici::showEvent(QShowEvent* event)
         return;
     m_Placed = true;
     DefaultSize();
+    FitColumns();
 }
 
 bool frmNajemnici::DefaultSize()
@@ -743,6 +755,7 @@ void frmNajemnici::ShowInUse()
     AddColumn({QStringLiteral("PlatiOd"), QStringLiteral("Užívá od"), kvrGridColAllign_Center, QStringLiteral("dd.mm.yyyy")}, 960);
     AddColumn({QStringLiteral("PlatiDo"), QStringLiteral("Užívá do"), kvrGridColAllign_Center, QStringLiteral("dd.mm.yyyy")}, 960);
     Bind();
+    FitColumns();
     m_InUseView = true;
     // The new list carries no criteria: the kept conditions stay, switched off.
     if (m_FilterActive) {

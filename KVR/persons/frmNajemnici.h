@@ -84,6 +84,7 @@ private:
     void BuildToolbar();
     void BuildStatusStrip();
     void AddColumn(const DataGridColumnModel::Column& Column, int WidthTwips);
+    void FitColumns();
     void OpenList(const QString& SQL);
     void Bind();
     void tlbNajemnici_ButtonClick(const QString& Key);
@@ -113,6 +114,7 @@ private:
     QToolBar* m_Toolbar = nullptr;
     QLabel* m_Status = nullptr;
     QList<QToolButton*> m_Navigation;
+    QList<int> m_Widths;
     QString m_FindCriteria;
     std::unique_ptr<cNajemnik> m_AddressTemplate;
     bool m_InUseView = false;

@@ -653,6 +653,11 @@ void frmNajemniciDlg::NactiPrehledObjektu()
         item->setTextAlignment(3, Qt::AlignHCenter | Qt::AlignVCenter);
         item->setTextAlignment(4, Qt::AlignHCenter | Qt::AlignVCenter);
     }
+    for (int column = 0; column < 3; ++column) {
+        const int designed = m_Objekty->columnWidth(column);
+        m_Objekty->resizeColumnToContents(column);
+        m_Objekty->setColumnWidth(column, qMax(designed, m_Objekty->columnWidth(column)));
+    }
     m_ObjektyLoaded = kLoaded;
 }
 
