@@ -252,7 +252,8 @@ QWidget* frmNajemniciDlg::BuildObecne()
     adresaRows->addRow(cp, cisla);
     labelled(adresaRows, QStringLiteral("Město:"), m_AdresaBox[3]);
     labelled(adresaRows, QStringLiteral("PSČ:"), m_AdresaBox[4]);
-    m_AdresaBox[4]->setMaximumWidth(twips::toPixels(900));
+    for (int i : {1, 2, 4})
+        m_AdresaBox[i]->setMaximumWidth(twips::toPixels(900));
 
     auto* kody = new QGroupBox(QStringLiteral("Kódy"), page);
     auto* kodyRows = new QFormLayout(kody);
@@ -460,8 +461,10 @@ QWidget* frmNajemniciDlg::Frame() const
 
 void frmNajemniciDlg::setDoubleData(bool value)
 {
-    if (value)
-        m_Double->setVisible(true);
+    if (!value)
+        return;
+    m_Double->setVisible(true);
+    setFixedSize(sizeHint());
 }
 
 void frmNajemniciDlg::setNajemnikAdresa(cNajemnik* value)

@@ -7,6 +7,7 @@
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/frmMain.h"
+#include "KVR/tests/ClosingRegister.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"
@@ -21,19 +22,6 @@
 namespace persontest {
 
 namespace {
-
-// The data-file register as a clerk who closes it at once.
-class ClosingRegister : public QDialog {
-public:
-    explicit ClosingRegister(QWidget* parent) : QDialog(parent) { setObjectName(QStringLiteral("frmPripojeniDat")); }
-
-protected:
-    void showEvent(QShowEvent* event) override
-    {
-        QDialog::showEvent(event);
-        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
-    }
-};
 
 // One sample agenda for the whole suite; each test works on its own copy.
 QTemporaryDir& SampleFolder()

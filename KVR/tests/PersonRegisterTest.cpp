@@ -11,11 +11,14 @@
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/shell/frmMain.h"
 #include "KVR/tests/PersonRegisterFixture.h"
+#include "KVR/tests/ReportFixture.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/Schema.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/testsupport/TestHome.h"
@@ -33,6 +36,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -58,18 +62,6 @@ QString LastTitle()
     const auto& shown = kvrtest::prompt().shown();
     return shown.empty() ? QString() : shown.back().title;
 }
-
-// Keeps the reports it is handed instead of showing them.
-class KeptReports : public ReportOutput {
-public:
-    void show(const reports::ReportDocument& document, int view) override
-    {
-        documents.push_back(document);
-        views.push_back(view);
-    }
-    std::vector<reports::ReportDocument> documents;
-    std::vector<int> views;
-};
 
 // Notes the help topic in force when a question is asked.
 class TopicPrompt : public ScriptedPrompt {
@@ -516,6 +508,43 @@ TEST_F(PersonRegisterWindow, ClosingACardRefreshesThePaymentCards)
     EXPECT_EQ(payment->refreshed, 1);
     EXPECT_EQ(other->refreshed, 0);
     EXPECT_EQ(window->MdiArea()->subWindowList().size(), 3);
+}
+
+TEST_F(PersonRegisterWindow, DoubleClickOpensTheCardAndHelpWithoutAHelpFileSaysNothing)
+{
+    frmNajemnici* list = open();
+    ASSERT_TRUE(list);
+    QTableView* grid = list->dgdNajemnici();
+    const QRect cell = grid->visualRect(grid->model()->index(2, 0));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    frmNajemniciDlg* card = activeCard();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->RecordID().toInt(), current(list, QStringLiteral("ID")).toInt());
+    EXPECT_EQ(list->lblStatus()->text(), QStringLiteral("Záznam: 3 / %1").arg(rows(list)));
+    list->Button(QStringLiteral("HELP"))->trigger();
+    EXPECT_TRUE(Shown().isEmpty());
+}
+
+TEST_F(PersonRegisterWindow, AFailedSwitchToTheObjectsViewLeavesThePlainList)
+{
+    {
+        const auto file = jet::Database::open(kvrtest::path(QStringLiteral("Ukazka.mdb")));
+        ASSERT_TRUE(file && file->schema().dropQuery(QStringLiteral("sqlNajemniciObjekt")));
+    }
+    frmNajemnici* list = open();
+    ASSERT_TRUE(list);
+    const int persons = rows(list);
+    const int columns = list->FindColumnCount();
+    list->ShowInUse();
+    EXPECT_FALSE(list->InUseView());
+    EXPECT_EQ(list->FindColumnCount(), columns);
+    EXPECT_EQ(rows(list), persons);
+    EXPECT_TRUE(list->Button(QStringLiteral("HOUSE"))->isVisible());
+    EXPECT_FALSE(Shown().isEmpty());
+    EXPECT_TRUE(Shown().last().startsWith(QStringLiteral("KVR.frmNajemnici.ShowInUse"))) << Shown().join(u'|').toStdString();
+    list->HotKeyF3();
+    EXPECT_TRUE(activeCard());
 }
 
 TEST_F(PersonRegisterWindow, OtherWindowsAskForANewPersonCard)
