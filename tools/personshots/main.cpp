@@ -4,12 +4,14 @@
 #include "KVR/persons/frmNajemnici.h"
 #include "KVR/persons/frmNajemniciDlg.h"
 #include "KVR/persons/modNajemnici.h"
+#include "KVR/reports/ReportOutput.h"
 #include "KVR/shell/AppSetup.h"
 #include "KVR/shell/cFindDialog.h"
 #include "KVR/shell/frmMain.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/widgets/reports/ReportPainter.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
 #include "tools/samplegen/lib/SampleAgenda.h"
@@ -19,12 +21,32 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QLocale>
+#include <QImage>
 #include <QMdiArea>
+#include <QPainter>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
+
+// Report 16 of the person as the card's "Tisk" makes it: a PDF and its first page as a picture.
+class ReportPictures : public ReportOutput {
+public:
+    explicit ReportPictures(QString folder) : m_Folder(std::move(folder)) { }
+    void show(const reports::ReportDocument& document, int) override
+    {
+        reports::ReportPainter::writePdf(document, m_Folder + u'/' + document.Name + QStringLiteral(".pdf"));
+        QImage page(QSize(210, 297) * 4, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        reports::ReportPainter::paintPage(document, 0, painter, 4);
+        page.save(m_Folder + u'/' + document.Name + QStringLiteral(".png"));
+    }
+
+private:
+    QString m_Folder;
+};
 
 // The card of the register's person whose name begins so, on its tab.
 void CardShot(frmMain& main, frmNajemnici& list, const QString& nazev, const QString& out)
@@ -38,6 +60,10 @@ void CardShot(frmMain& main, frmNajemnici& list, const QString& nazev, const QSt
         card->SelectTab(tab);
         shots::save(main, out + QStringLiteral("/frmNajemniciDlg%1.png").arg(tab));
     }
+    ReportOutput::install(std::make_shared<ReportPictures>(out));
+    card->SelectTab(3);
+    card->cmdPrint_Click();
+    ReportOutput::install(nullptr);
     card->close();
     shots::settle();
 }
