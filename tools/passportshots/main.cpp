@@ -15,6 +15,7 @@
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
 #include "tools/samplegen/lib/SampleAgenda.h"
+#include "tools/shots/SampleShots.h"
 #include "tools/shots/WidgetShot.h"
 
 #include <QApplication>
@@ -54,26 +55,13 @@ void CloseAll(frmMain& main)
 int main(int argc, char** argv)
 {
     QTemporaryDir home;
-    qputenv("KVR_HOME", home.path().toUtf8());
-    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    shots::SampleHome(home);
     QApplication app(argc, argv);
-    AppSetup::SetUp();
-    prompt::setService(nullptr);
     modPasporty::RegisterWindows();
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
-    QDir().mkpath(out);
-    const QString path = home.filePath(QStringLiteral("Ukazka.mdb"));
-    QString error;
-    if (!samplegen::VytvorUkazku(path, samplegen::SampleSize::Small(), &error)) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        return 1;
-    }
-    registry::Store::instance().setString(registry::configKey(), QStringLiteral("LastKVRData"), path);
+    const QString out = shots::OutFolder(argc, argv);
     frmMain main;
-    main.setGeometry(0, 0, 1100, 760);
-    if (!main.Load() || !main.Agenda())
+    if (!shots::OpenSample(home, main))
         return 1;
-    main.show();
 
     main.RunMenuCommand(QStringLiteral("mnuSpravaOpen"));
     auto* tree = qobject_cast<frmPasportsTree*>(main.ActiveChild());

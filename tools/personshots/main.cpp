@@ -5,28 +5,22 @@
 #include "KVR/persons/frmNajemniciDlg.h"
 #include "KVR/persons/modNajemnici.h"
 #include "KVR/reports/ReportOutput.h"
-#include "KVR/shell/AppSetup.h"
 #include "KVR/shell/cFindDialog.h"
 #include "KVR/shell/frmMain.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/widgets/reports/ReportPainter.h"
-#include "platform/core/registry/Keys.h"
-#include "platform/core/registry/Store.h"
-#include "tools/samplegen/lib/SampleAgenda.h"
+#include "tools/shots/SampleShots.h"
 #include "tools/shots/WidgetShot.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
-#include <QLocale>
 #include <QImage>
 #include <QMdiArea>
 #include <QPainter>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
-#include <cstdio>
 
 namespace {
 
@@ -73,27 +67,14 @@ void CardShot(frmMain& main, frmNajemnici& list, const QString& nazev, const QSt
 int main(int argc, char** argv)
 {
     QTemporaryDir home;
-    qputenv("KVR_HOME", home.path().toUtf8());
-    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    shots::SampleHome(home);
     QApplication app(argc, argv);
-    AppSetup::SetUp();
-    prompt::setService(nullptr);
     modPasporty::RegisterWindows();
     modNajemnici::RegisterWindows();
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
-    QDir().mkpath(out);
-    const QString path = home.filePath(QStringLiteral("Ukazka.mdb"));
-    QString error;
-    if (!samplegen::VytvorUkazku(path, samplegen::SampleSize::Small(), &error)) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        return 1;
-    }
-    registry::Store::instance().setString(registry::configKey(), QStringLiteral("LastKVRData"), path);
+    const QString out = shots::OutFolder(argc, argv);
     frmMain main;
-    main.setGeometry(0, 0, 1100, 760);
-    if (!main.Load() || !main.Agenda())
+    if (!shots::OpenSample(home, main))
         return 1;
-    main.show();
 
     main.RunMenuCommand(QStringLiteral("mnuEvidenceNajemnici"));
     auto* list = qobject_cast<frmNajemnici*>(main.ActiveChild());
