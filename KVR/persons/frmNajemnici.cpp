@@ -10,6 +10,7 @@
 #include "KVR/shell/frmMain.h"
 #include "KVR/shell/modStartup.h"
 #include "KVR/shell/modUtils.h"
+#include "KVRZaklad/passports/cPasporty.h"
 #include "KVRZaklad/persons/cNajemnik.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cDAODBServices.h"
@@ -481,6 +482,16 @@ void frmNajemnici::FilterButton()
     m_rsADO->Requery();
     Button(QStringLiteral("FILTER"))->setIcon(ButtonIcon(QStringLiteral("FILTER"), style()));
     m_FilterActive = false;
+}
+
+cPasporty* frmNajemnici::PasportyDomy()
+{
+    if (!m_PasportyDomy) {
+        m_PasportyDomy = std::make_unique<cPasporty>();
+        m_PasportyDomy->setConnection(m_Agenda.DataDBConnection());
+        m_PasportyDomy->NactiDomy();
+    }
+    return m_PasportyDomy.get();
 }
 
 // ---- cards

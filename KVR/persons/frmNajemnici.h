@@ -21,6 +21,7 @@ class cADODBRecordset;
 class cAgenda;
 class cFindDialog;
 class cNajemnik;
+class cPasporty;
 class frmMain;
 class frmNajemniciDlg;
 
@@ -74,6 +75,8 @@ public:
     QString FilterItems() const { return m_FilterItems; }
     bool DoubleJoined() const { return m_DoubleJoined; }
     cNajemnik& AddressTemplate() const { return *m_AddressTemplate; }
+    // Every building of the agenda, read at the first request and kept (the filter's choice).
+    cPasporty* PasportyDomy();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -117,6 +120,7 @@ private:
     QList<int> m_Widths;
     QString m_FindCriteria;
     std::unique_ptr<cNajemnik> m_AddressTemplate;
+    std::unique_ptr<cPasporty> m_PasportyDomy;
     bool m_InUseView = false;
     bool m_FilterActive = false;
     QString m_FilterItems;

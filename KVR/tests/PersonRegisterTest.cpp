@@ -15,6 +15,7 @@
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
+#include "KVRZaklad/passports/cPasporty.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/Database.h"
@@ -545,6 +546,36 @@ TEST_F(PersonRegisterWindow, AFailedSwitchToTheObjectsViewLeavesThePlainList)
     EXPECT_TRUE(Shown().last().startsWith(QStringLiteral("KVR.frmNajemnici.ShowInUse"))) << Shown().join(u'|').toStdString();
     list->HotKeyF3();
     EXPECT_TRUE(activeCard());
+}
+
+TEST_F(PersonRegisterWindow, AnInvalidAccountWarnsAndStillSaves)
+{
+    frmNajemnici* list = open();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->PasportyDomy()->Count(), 3);
+    EXPECT_EQ(list->PasportyDomy(), list->PasportyDomy());
+    const int id = tenant();
+    stand(list, id);
+    list->HotKeyF3();
+    frmNajemniciDlg* card = activeCard();
+    ASSERT_TRUE(card);
+    card->SelectTab(2);
+    card->txtUcet()->setText(QStringLiteral("19-2000145398"));
+    emit card->txtUcet()->AfterUpdate();
+    EXPECT_EQ(Shown(), QStringList{"Kontrolní součet čísla účtu je chybný !"});
+    EXPECT_EQ(LastTitle(), QStringLiteral("Kontrola"));
+    ASSERT_TRUE(card->cmdOK_Click());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Ucet FROM Najemnici WHERE ID = ?"), {id}).toString(),
+              QStringLiteral("19-2000145398"));
+    // Esc closes a card without saving.
+    list->HotKeyF3();
+    card = activeCard();
+    ASSERT_TRUE(card);
+    card->txtAdresa(3)->setText(QStringLiteral("Jinde"));
+    QTest::keyClick(card, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(window->MultiForms().Contains(QStringLiteral("Najemnik%1").arg(id)));
+    EXPECT_NE(scalar(QStringLiteral("SELECT Obec FROM Najemnici WHERE ID = ?"), {id}).toString(), QStringLiteral("Jinde"));
 }
 
 TEST_F(PersonRegisterWindow, OtherWindowsAskForANewPersonCard)
