@@ -47,7 +47,7 @@ const QList<cLocalMenus::Popup>& cLocalMenus::Popups()
         {"mnuLocalMajSkupina", "frmMajetkovaSkupina", "frmMajetkovaSkupina", {act("&Setřídit", LMI_MAJETKOVASKUPINA_SORT)}},
         {"mnuLocalPrirazeniPlatebPredpisy", "frmPrirazeniPlatebPredpisy", "frmPrirazeniPlatebPredpisy",
          {act("Zobrazit přijatou platbu", LMI_PrirazeniPlatebPredpisy_Platba)}},
-        {"mnuLocalNajemnikDlgObjekt", "frmNajemnikDlg", "", {act("Otevří pasport objektu", LMI_NajemniciDlg_Objekt_Open)}},
+        {"mnuLocalNajemnikDlgObjekt", "frmNajemniciDlg", "", {act("Otevří pasport objektu", LMI_NajemniciDlg_Objekt_Open)}},
         {"mnuLocalPredpisyArchiv", "frmPredpisyArchivUser", "",
          {act("Otevřít", LMI_PredpisyArchivUser_Open), sep(), act("Odstranit", LMI_PredpisyArchivUser_Delete)}},
         {"mnuLocalPrijatePlatbyDlg", "frmPrijatePlatbyDlg", "",

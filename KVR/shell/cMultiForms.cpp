@@ -63,3 +63,13 @@ void cMultiForms::forget(QObject* form)
 {
     m_Items.removeIf([form](const Entry& entry) { return entry.Form.isNull() || entry.Form == form; });
 }
+
+QStringList cMultiForms::Keys() const
+{
+    QStringList keys;
+    for (const Entry& entry : m_Items) {
+        if (entry.Form)
+            keys << entry.Key;
+    }
+    return keys;
+}

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class cMultiForms : public QObject {
@@ -25,6 +26,8 @@ public:
     void Remove(const QString& Key);
     void Clear();
     int Count() const { return m_Items.size(); }
+    // The registered keys, in the order of registration.
+    QStringList Keys() const;
     QString Kind(const QString& Key) const;
     // Every open card of exactly this kind.
     QList<QWidget*> FormsOfKind(const QString& Kind) const;

@@ -120,12 +120,15 @@ frmMain::frmMain(IMainWindowSession* session, QWidget* parent)
         m_OwnsDataFileWindow = true;
     }
     cLongWork::setFeedback(this);
+    // The Help buttons of the questions open the program's help at their topic.
+    prompt::setHelpHandler([this](int Context) { ShowHelpTopic(Context); });
 }
 
 frmMain::~frmMain()
 {
     if (cLongWork::Feedback() == this)
         cLongWork::setFeedback(nullptr);
+    prompt::setHelpHandler(nullptr);
     if (m_OwnsDataFileWindow)
         cCommandRegistry::instance().Unregister(QStringLiteral("frmPripojeniDat"));
     // The child windows go before the application object and its data files.
@@ -659,6 +662,16 @@ void frmMain::showHelp(bool Index)
     Q_UNUSED(Index);
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file)) && Index)
         prompt::msgBox(QStringLiteral("Nápovědu nelze otevřít."), prompt::Buttons::Ok, prompt::Icon::Exclamation, windowTitle());
+}
+
+bool frmMain::ShowHelpTopic(int Context)
+{
+    const QString file = registry::Store::instance().getString(registry::configKey(), QStringLiteral("HelpFile"));
+    if (file.isEmpty() || !QFileInfo::exists(file))
+        return false;
+    QUrl topic = QUrl::fromLocalFile(file);
+    topic.setFragment(QString::number(Context));
+    return QDesktopServices::openUrl(topic);
 }
 
 // --- toolbar -----------------------------------------------------------------------------

@@ -110,6 +110,10 @@ public:
     void ProgressStep() override;
     void ProgressEnd() override;
 
+    // Opens the program's help at a topic (a help context number); false, and nothing shown,
+    // when the program has no help file.
+    bool ShowHelpTopic(int Context);
+
     // Where the window places itself at load: the stored twips, clamped to the screen.
     static QRect RestoredGeometry(int Top, int Left, int Width, int Height, const QRect& Screen);
 

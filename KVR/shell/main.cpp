@@ -2,6 +2,7 @@
 #include "KVR/codebooks/modCiselniky.h"
 #include "KVR/datafiles/modMoznosti.h"
 #include "KVR/passports/modPasporty.h"
+#include "KVR/persons/modNajemnici.h"
 #include "KVR/shell/AppSetup.h"
 #include "KVR/shell/cProgramFolderInstall.h"
 #include "KVR/shell/cStartupSession.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
     modMoznosti::RegisterWindow();
     modPasporty::RegisterWindows();
     modCiselniky::RegisterWindows();
+    modNajemnici::RegisterWindows();
     frmSplash splash;
     cStartupSession session;
     session.setSplash(&splash);

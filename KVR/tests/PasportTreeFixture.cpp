@@ -5,6 +5,7 @@
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/frmMain.h"
+#include "KVR/tests/ClosingRegister.h"
 #include "KVR/tests/DataFileFixture.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/SqlLiteral.h"
@@ -18,23 +19,6 @@
 #include <QTreeWidgetItemIterator>
 
 namespace pasporttest {
-
-namespace {
-
-// The data-file register as a clerk who closes it at once.
-class ClosingRegister : public QDialog {
-public:
-    explicit ClosingRegister(QWidget* parent) : QDialog(parent) { setObjectName(QStringLiteral("frmPripojeniDat")); }
-
-protected:
-    void showEvent(QShowEvent* event) override
-    {
-        QDialog::showEvent(event);
-        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
-    }
-};
-
-} // namespace
 
 void PasportTree::SetUp()
 {

@@ -12,6 +12,9 @@
 #include "KVR/passports/frmPasportsTree.h"
 #include "KVR/passports/frmPasportsTreeFind.h"
 #include "KVR/passports/modPasporty.h"
+#include "KVR/persons/frmNajemnici.h"
+#include "KVR/persons/frmNajemniciDlg.h"
+#include "KVR/persons/modNajemnici.h"
 #include "KVR/shell/AppSetup.h"
 #include "KVR/shell/IMainWindowSession.h"
 #include "KVR/shell/cAgenda.h"
@@ -23,8 +26,10 @@
 #include "KVR/datafiles/cUser.h"
 #include "KVRZaklad/units/cRegiony.h"
 #include "KVRZaklad/passports/cPasportOdstraneni.h"
+#include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/schema/SystemDatabase.h"
+#include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
@@ -242,6 +247,36 @@ void MeasureWizard(frmMain& main, cAgenda& agenda)
     Measure("passport tree: a flat deleted", [&] { return flat && cPasportOdstraneni::Odstran(db, flat); });
 }
 
+// The person register: opened from the menu, a person's card, a search over every column for a
+// town that only the column "Město" begins with (every column is tried before it).
+void MeasurePersons(frmMain& main)
+{
+    frmNajemnici* list = nullptr;
+    Measure("person register opens", [&] {
+        main.RunMenuCommand(QStringLiteral("mnuEvidenceNajemnici"));
+        list = qobject_cast<frmNajemnici*>(main.ActiveChild());
+        return list && list->rsADO()->RecordCount() > 0;
+    });
+    if (!list)
+        return;
+    list->rsADO()->MoveLast();
+    Measure("person card opens", [&] {
+        list->OpenCurrentCard();
+        return qobject_cast<frmNajemniciDlg*>(main.ActiveChild()) != nullptr;
+    });
+    if (auto* card = qobject_cast<frmNajemniciDlg*>(main.ActiveChild())) {
+        Measure("person card: prescriptions and payments tab", [&] {
+            card->SelectTab(3);
+            return card->lvwPredpisy()->topLevelItemCount() > 0;
+        });
+        card->close();
+    }
+    const QString town = list->rsADO()->innerRecordset()->value(QStringLiteral("Obec")).toString();
+    Measure("person register: find over all columns", [&] { return list->FindFirst(town, QString()); });
+    Measure("person register: find next", [&] { return list->FindNext(); });
+    main.MdiArea()->closeAllSubWindows();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -256,6 +291,7 @@ int main(int argc, char** argv)
     modMoznosti::RegisterWindow();
     modPasporty::RegisterWindows();
     modCiselniky::RegisterWindows();
+    modNajemnici::RegisterWindows();
     // Nothing may wait for an answer: the questions take their defaults and are told on stderr.
     prompt::setService(nullptr);
 
@@ -310,5 +346,6 @@ int main(int argc, char** argv)
     MeasurePassports(main);
     MeasureCodeBookWindows(main, *agenda);
     MeasureWizard(main, *agenda);
+    MeasurePersons(main);
     return g_Failed ? 1 : 0;
 }

@@ -11,14 +11,13 @@
 #include "KVR/codebooks/frmTypyBytuKodyDlg.h"
 #include "KVR/codebooks/frmVlivPolohyMistnostiDlg.h"
 #include "KVR/codebooks/modCiselniky.h"
-#include "KVR/shell/AppSetup.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cAgendaData.h"
 #include "KVR/shell/frmMain.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/units/cRegiony.h"
 #include "platform/core/prompt/Prompt.h"
-#include "tools/shots/SampleMain.h"
+#include "tools/shots/SampleShots.h"
 #include "tools/shots/WidgetShot.h"
 
 #include <QApplication>
@@ -52,16 +51,12 @@ void Dialog(QWidget& dialog, const QString& out, const char* name)
 int main(int argc, char** argv)
 {
     QTemporaryDir home;
-    qputenv("KVR_HOME", home.path().toUtf8());
-    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    shots::SampleHome(home);
     QApplication app(argc, argv);
-    AppSetup::SetUp();
-    prompt::setService(nullptr);
     modCiselniky::RegisterWindows();
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
-    QDir().mkpath(out);
+    const QString out = shots::OutFolder(argc, argv);
     frmMain main;
-    if (!shots::OpenSampleAgenda(main, home.path()))
+    if (!shots::OpenSample(home, main))
         return 1;
     cAgenda& agenda = *main.Agenda();
 

@@ -19,7 +19,10 @@
 #include "KVR/shell/frmMain.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "platform/core/prompt/Prompt.h"
-#include "tools/shots/SampleMain.h"
+#include "platform/core/registry/Keys.h"
+#include "platform/core/registry/Store.h"
+#include "tools/samplegen/lib/SampleAgenda.h"
+#include "tools/shots/SampleShots.h"
 #include "tools/shots/WidgetShot.h"
 
 #include <QApplication>
@@ -103,16 +106,12 @@ void CloseAll(frmMain& main)
 int main(int argc, char** argv)
 {
     QTemporaryDir home;
-    qputenv("KVR_HOME", home.path().toUtf8());
-    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    shots::SampleHome(home);
     QApplication app(argc, argv);
-    AppSetup::SetUp();
-    prompt::setService(nullptr);
     modPasporty::RegisterWindows();
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
-    QDir().mkpath(out);
+    const QString out = shots::OutFolder(argc, argv);
     frmMain main;
-    if (!shots::OpenSampleAgenda(main, home.path()))
+    if (!shots::OpenSample(home, main))
         return 1;
 
     main.RunMenuCommand(QStringLiteral("mnuSpravaOpen"));

@@ -41,6 +41,18 @@ std::shared_ptr<IPrompt>& current()
     return instance;
 }
 
+std::function<void(int)>& helpHandler()
+{
+    static std::function<void(int)> handler;
+    return handler;
+}
+
+int& topic()
+{
+    static int current = 0;
+    return current;
+}
+
 } // namespace
 
 IPrompt& service() { return *current(); }
@@ -63,6 +75,34 @@ void error(const QString& text)
 bool ask(const QString& text, const QString& title)
 {
     return service().msgBox(text, Buttons::YesNo, Icon::Question, title) == Answer::Yes;
+}
+
+void setHelpHandler(std::function<void(int Context)> handler)
+{
+    helpHandler() = std::move(handler);
+}
+
+int helpTopic()
+{
+    return helpHandler() ? topic() : 0;
+}
+
+bool showHelpTopic(int Context)
+{
+    if (!helpHandler())
+        return false;
+    helpHandler()(Context);
+    return true;
+}
+
+HelpTopic::HelpTopic(int Context) : m_Previous(topic())
+{
+    topic() = Context;
+}
+
+HelpTopic::~HelpTopic()
+{
+    topic() = m_Previous;
 }
 
 } // namespace prompt

@@ -2,6 +2,7 @@
 // The one way library and program code asks the user something or tells them something.
 // The program installs a Qt implementation; tests install a scripted one, so nothing blocks.
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -44,5 +45,22 @@ Answer msgBox(const QString& text, Buttons buttons = Buttons::Ok, Icon icon = Ic
               const QString& title = QString(), int defaultButton = 1);
 void error(const QString& text);        // exclamation box titled "Chyba"
 bool ask(const QString& text, const QString& title = QString()); // Yes/No question, true on Yes
+
+// The help topic of the message boxes asked while a HelpTopic lives: the program's boxes then
+// offer a Help button that shows the topic through the installed handler and stay open.
+void setHelpHandler(std::function<void(int Context)> handler);
+// The topic in force (0 for none) and showing it; false without a handler.
+int helpTopic();
+bool showHelpTopic(int Context);
+class HelpTopic {
+public:
+    explicit HelpTopic(int Context);
+    ~HelpTopic();
+    HelpTopic(const HelpTopic&) = delete;
+    HelpTopic& operator=(const HelpTopic&) = delete;
+
+private:
+    int m_Previous;
+};
 
 } // namespace prompt

@@ -106,7 +106,14 @@ Answer QtPrompt::msgBox(const QString& text, Buttons buttons, Icon icon, const Q
     const ButtonSpec& preset = specs[defaultButton >= 1 && size_t(defaultButton) <= specs.size()
                                          ? size_t(defaultButton - 1) : 0];
     box.setDefaultButton(preset.button);
+    // Help shows the topic and leaves the question open.
+    const int topic = prompt::helpTopic();
+    QAbstractButton* help = topic > 0 ? box.addButton(QStringLiteral("Nápověda"), QMessageBox::HelpRole) : nullptr;
     box.exec();
+    while (help && box.clickedButton() == help) {
+        prompt::showHelpTopic(topic);
+        box.exec();
+    }
     const QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());
     for (const ButtonSpec& spec : specs) {
         if (spec.button == clicked)

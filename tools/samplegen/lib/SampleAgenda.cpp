@@ -12,6 +12,7 @@
 #include "tools/samplegen/lib/SampleCosts.h"
 #include "tools/samplegen/lib/SampleLedger.h"
 #include "tools/samplegen/lib/SamplePassports.h"
+#include "tools/samplegen/lib/SamplePersons.h"
 #include "tools/samplegen/lib/SampleRent.h"
 #include "tools/samplegen/lib/SampleTenancy.h"
 
@@ -48,6 +49,7 @@ const Stage kStages[] = {
     {"měřidla a odečty", VytvorMeridla, false},
     {"náklady", VytvorNaklady, false},
     {"regiony a typy bytů", VytvorRegionyATypy, false},
+    {"registr osob", DoplnRegistrOsob, false},
 };
 
 void Remove(const QString& file)

@@ -114,8 +114,13 @@ TEST_F(SampleAgendaTest, HoldsACooperativeOfThreeBuildings)
         {"Pasporty WHERE Level=5 AND PasportType=3", 3, 3},
         {"Mistnosti", 200, 400},
         {"VybaveniBytu", 100, 200},
-        {"Najemnici", 43, 43},
-        {"Najemce", 43, 43},
+        // The tenants, a person without any tenancy and a former tenant.
+        {"Najemnici", 45, 45},
+        {"Najemce", 44, 44},
+        {"Najemce WHERE PlatiDo Is Not Null", 1, 1},
+        {"Najemnici WHERE TypPoplatnika = 2", 1, 1},
+        {"Najemnici WHERE SIPO Is Not Null", 30, 40},
+        {"Najemnici WHERE Ucet Is Not Null", 3, 3},
         {"Spolubydlici", 20, 100},
         {"PocetObyvatelSluzby", 100, 130},
         {"NajemZakladni", 38, 42},
@@ -192,7 +197,8 @@ TEST_F(SampleAgendaTest, MoneyAddsUp)
     }
     EXPECT_EQ(overpaid, 1);
     // Each unit's payments are told apart by its own variable symbol.
-    EXPECT_EQ(Count(*db, QStringLiteral("(SELECT DISTINCT VariabilniSymbol FROM Najemnici)")), 43);
+    EXPECT_EQ(Count(*db, QStringLiteral("(SELECT DISTINCT VariabilniSymbol FROM Najemnici WHERE VariabilniSymbol Is Not Null)")),
+              43);
     EXPECT_GE(unpaid, 3);
     EXPECT_LE(unpaid, 12);
     EXPECT_GE(Count(*db, QStringLiteral("PrijatePlatby P INNER JOIN Predpisy R ON P.PredpisID = R.ID "
@@ -202,7 +208,8 @@ TEST_F(SampleAgendaTest, MoneyAddsUp)
 
 TEST_F(SampleAgendaTest, BirthNumbersPassTheCheck)
 {
-    const auto numbers = Rows(*db, QStringLiteral("SELECT RCICO FROM Najemnici UNION ALL SELECT RC FROM Spolubydlici"));
+    const auto numbers = Rows(*db, QStringLiteral("SELECT RCICO FROM Najemnici WHERE TypPoplatnika = 1"
+                                                  " UNION ALL SELECT RC FROM Spolubydlici"));
     ASSERT_GT(numbers.size(), 60);
     for (const auto& row : numbers) {
         EXPECT_EQ(row[0].toString().size(), 11) << qPrintable(row[0].toString());

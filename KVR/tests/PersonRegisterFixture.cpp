@@ -1,0 +1,112 @@
+#include "KVR/tests/PersonRegisterFixture.h"
+
+#include "KVR/passports/modPasporty.h"
+#include "KVR/persons/frmNajemnici.h"
+#include "KVR/persons/frmNajemniciDlg.h"
+#include "KVR/persons/modNajemnici.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVR/shell/cCommandRegistry.h"
+#include "KVR/shell/frmMain.h"
+#include "KVR/tests/ClosingRegister.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/jet/recordset/Recordset.h"
+#include "platform/testsupport/TestHome.h"
+#include "tools/samplegen/lib/SampleAgenda.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace persontest {
+
+namespace {
+
+// One sample agenda for the whole suite; each test works on its own copy.
+QTemporaryDir& SampleFolder()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
+QString SamplePath()
+{
+    return SampleFolder().filePath(QStringLiteral("Ukazka.mdb"));
+}
+
+} // namespace
+
+void PersonRegister::SetUpTestSuite()
+{
+    if (QFileInfo::exists(SamplePath()))
+        return;
+    qputenv("KVR_SHARE", QFileInfo(QStringLiteral(KVR_TEMPLATE_FILE)).absolutePath().toUtf8());
+    QString error;
+    ASSERT_TRUE(samplegen::VytvorUkazku(SamplePath(), samplegen::SampleSize::Small(), &error)) << error.toStdString();
+}
+
+void PersonRegister::SetUp()
+{
+    ASSERT_TRUE(QFileInfo::exists(SamplePath()));
+    const QString copy = kvrtest::path(QStringLiteral("Ukazka.mdb"));
+    ASSERT_TRUE(QFile::copy(SamplePath(), copy));
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    cCommandRegistry::instance().Register(QStringLiteral("frmPripojeniDat"),
+                                          [](QWidget* parent) { return new ClosingRegister(parent); });
+    modPasporty::RegisterWindows();
+    modNajemnici::RegisterWindows();
+    window = std::make_unique<frmMain>();
+    ASSERT_TRUE(window->Load());
+    window->resize(1100, 800);
+    db = std::make_shared<cDAODBServices>();
+    ASSERT_TRUE(db->Init(copy));
+    agenda = std::make_shared<cAgenda>();
+    ASSERT_TRUE(agenda->setDAODataDB(db));
+    window->setAgenda(agenda);
+    window->NastavProstredi();
+    window->show();
+    kvrtest::prompt().clear();
+}
+
+void PersonRegister::TearDown()
+{
+    window.reset();
+    for (const char* name : {"frmPripojeniDat", "frmPasportsTree", "frmPasportExplorer", "frmNajemnici"})
+        cCommandRegistry::instance().Unregister(QString::fromLatin1(name));
+}
+
+frmNajemnici* PersonRegister::openRegister()
+{
+    window->RunMenuCommand(QStringLiteral("mnuEvidenceNajemnici"));
+    return qobject_cast<frmNajemnici*>(window->ActiveChild());
+}
+
+frmNajemniciDlg* PersonRegister::activeCard() const
+{
+    return qobject_cast<frmNajemniciDlg*>(window->ActiveChild());
+}
+
+QVariant PersonRegister::scalar(const QString& sql, const QVariantList& parameters) const
+{
+    const auto rs = db->OpenRecordset(sql, 4, parameters);
+    return rs && !rs->isEOF() ? rs->value(0) : QVariant();
+}
+
+bool PersonRegister::execute(const QString& sql, const QVariantList& parameters) const
+{
+    return db->Execute(sql, parameters);
+}
+
+int PersonRegister::personID(const QString& nazev) const
+{
+    return scalar(QStringLiteral("SELECT ID FROM sqlNajemnici2 WHERE Nazev Like ? ORDER BY ID"), {nazev + u'*'}).toInt();
+}
+
+QVariant PersonRegister::current(frmNajemnici* list, const QString& field) const
+{
+    const auto rows = list->rsADO()->innerRecordset();
+    return rows && !rows->isEOF() && !rows->isBOF() ? rows->value(field) : QVariant();
+}
+
+} // namespace persontest

@@ -1,0 +1,39 @@
+#pragma once
+// The main window on a copy of the sample agenda "Ukázková správa", with the person register
+// and the passport windows registered, as a clerk opens it.
+#include <QString>
+#include <QVariant>
+#include <gtest/gtest.h>
+#include <memory>
+
+class cAgenda;
+class cDAODBServices;
+class frmMain;
+class frmNajemnici;
+class frmNajemniciDlg;
+
+namespace persontest {
+
+class PersonRegister : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    // Opens the register through the menu item Evidence > "&Osoby".
+    frmNajemnici* openRegister();
+    // The active child window as a person card, or null.
+    frmNajemniciDlg* activeCard() const;
+    QVariant scalar(const QString& sql, const QVariantList& parameters = {}) const;
+    bool execute(const QString& sql, const QVariantList& parameters = {}) const;
+    // The ID of the first person whose display name begins so.
+    int personID(const QString& nazev) const;
+    // The register's current row's column.
+    QVariant current(frmNajemnici* list, const QString& field) const;
+
+    std::unique_ptr<frmMain> window;
+    std::shared_ptr<cAgenda> agenda;
+    std::shared_ptr<cDAODBServices> db;
+};
+
+} // namespace persontest

@@ -1,0 +1,105 @@
+// Pictures of the person register (the plain list and the objects view), the person card with
+// each of its four tabs and the register's Find dialog, on the sample agenda.
+#include "KVR/passports/modPasporty.h"
+#include "KVR/persons/frmNajemnici.h"
+#include "KVR/persons/frmNajemniciDlg.h"
+#include "KVR/persons/modNajemnici.h"
+#include "KVR/reports/ReportOutput.h"
+#include "KVR/shell/cFindDialog.h"
+#include "KVR/shell/frmMain.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "platform/core/jet/recordset/Recordset.h"
+#include "platform/core/prompt/Prompt.h"
+#include "platform/widgets/reports/ReportPainter.h"
+#include "tools/shots/SampleShots.h"
+#include "tools/shots/WidgetShot.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QImage>
+#include <QMdiArea>
+#include <QPainter>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+
+namespace {
+
+// Report 16 of the person as the card's "Tisk" makes it: a PDF and its first page as a picture.
+class ReportPictures : public ReportOutput {
+public:
+    explicit ReportPictures(QString folder) : m_Folder(std::move(folder)) { }
+    void show(const reports::ReportDocument& document, int) override
+    {
+        reports::ReportPainter::writePdf(document, m_Folder + u'/' + document.Name + QStringLiteral(".pdf"));
+        QImage page(QSize(210, 297) * 4, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        reports::ReportPainter::paintPage(document, 0, painter, 4);
+        page.save(m_Folder + u'/' + document.Name + QStringLiteral(".png"));
+    }
+
+private:
+    QString m_Folder;
+};
+
+// The card of the register's person whose name begins so, on its tab.
+void CardShot(frmMain& main, frmNajemnici& list, const QString& nazev, const QString& out)
+{
+    list.FindFirst(nazev, QStringLiteral("Nazev"));
+    list.OpenCurrentCard();
+    auto* card = qobject_cast<frmNajemniciDlg*>(main.ActiveChild());
+    if (!card)
+        return;
+    for (int tab = 1; tab <= 4; ++tab) {
+        card->SelectTab(tab);
+        shots::save(main, out + QStringLiteral("/frmNajemniciDlg%1.png").arg(tab));
+    }
+    ReportOutput::install(std::make_shared<ReportPictures>(out));
+    card->SelectTab(3);
+    card->cmdPrint_Click();
+    ReportOutput::install(nullptr);
+    card->close();
+    shots::settle();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    shots::SampleHome(home);
+    QApplication app(argc, argv);
+    modPasporty::RegisterWindows();
+    modNajemnici::RegisterWindows();
+    const QString out = shots::OutFolder(argc, argv);
+    frmMain main;
+    if (!shots::OpenSample(home, main))
+        return 1;
+
+    main.RunMenuCommand(QStringLiteral("mnuEvidenceNajemnici"));
+    auto* list = qobject_cast<frmNajemnici*>(main.ActiveChild());
+    if (!list)
+        return 1;
+    shots::save(main, out + QStringLiteral("/frmNajemnici.png"));
+
+    main.ToolbarClick(QStringLiteral("FIND"));
+    if (cFindDialog* find = list->FindDialog()) {
+        find->txtFindText()->setText(QStringLiteral("Nov"));
+        shots::save(main, out + QStringLiteral("/frmNajemniciFind.png"));
+        find->close();
+    }
+
+    // A tenant with a year of prescriptions and payments.
+    list->rsADO()->MoveFirst();
+    CardShot(main, *list, list->rsADO()->innerRecordset()->value(QStringLiteral("Nazev")).toString(), out);
+
+    main.RunMenuCommand(QStringLiteral("mnuTableNew"));
+    shots::save(main, out + QStringLiteral("/frmNajemniciDlgNew.png"));
+    if (QWidget* card = main.ActiveChild())
+        card->close();
+    shots::settle();
+
+    list->ShowInUse();
+    shots::save(main, out + QStringLiteral("/frmNajemniciInUse.png"));
+    return 0;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The start of the picture tools that show windows on the sample agenda: a temporary program
+// folder, the Czech settings, the application with its prompt answering nothing, the sample
+// agenda made there and loaded by the main window as the last data file.
+#include "KVR/shell/AppSetup.h"
+#include "KVR/shell/frmMain.h"
+#include "platform/core/prompt/Prompt.h"
+#include "platform/core/registry/Keys.h"
+#include "platform/core/registry/Store.h"
+#include "tools/samplegen/lib/SampleAgenda.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace shots {
+
+// Before the application: the program folder and the locale.
+inline void SampleHome(const QTemporaryDir& home)
+{
+    qputenv("KVR_HOME", home.path().toUtf8());
+    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+}
+
+// After the application and the windows' registration: the sample agenda, the main window
+// loaded with it and shown. False (told on stderr) when either fails.
+inline bool OpenSample(const QTemporaryDir& home, frmMain& main)
+{
+    AppSetup::SetUp();
+    prompt::setService(nullptr);
+    const QString path = home.filePath(QStringLiteral("Ukazka.mdb"));
+    QString error;
+    if (!samplegen::VytvorUkazku(path, samplegen::SampleSize::Small(), &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return false;
+    }
+    registry::Store::instance().setString(registry::configKey(), QStringLiteral("LastKVRData"), path);
+    main.setGeometry(0, 0, 1100, 760);
+    if (!main.Load() || !main.Agenda())
+        return false;
+    main.show();
+    return true;
+}
+
+// The output folder named by the first argument (made when missing), else the current one.
+inline QString OutFolder(int argc, char** argv)
+{
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    QDir().mkpath(out);
+    return out;
+}
+
+} // namespace shots
