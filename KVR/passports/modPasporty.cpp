@@ -1,5 +1,6 @@
 #include "KVR/passports/modPasporty.h"
 
+#include "KVR/passports/frmPasportDomu.h"
 #include "KVR/passports/frmPasportExplorer.h"
 #include "KVR/passports/frmPasportsTree.h"
 #include "KVR/shell/cCommandRegistry.h"
@@ -26,6 +27,7 @@ void RegisterWindows()
 {
     RegisterOverAgenda<frmPasportsTree>(QStringLiteral("frmPasportsTree"));
     RegisterOverAgenda<frmPasportExplorer>(QStringLiteral("frmPasportExplorer"));
+    RegisterOverAgenda<frmPasportDomu>(QStringLiteral("frmPasportDomu"));
 }
 
 } // namespace modPasporty

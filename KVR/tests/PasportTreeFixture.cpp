@@ -38,7 +38,8 @@ protected:
 
 void PasportTree::SetUp()
 {
-    registered << QStringLiteral("frmPripojeniDat") << QStringLiteral("frmPasportsTree") << QStringLiteral("frmPasportExplorer");
+    registered << QStringLiteral("frmPripojeniDat") << QStringLiteral("frmPasportsTree") << QStringLiteral("frmPasportExplorer")
+               << QStringLiteral("frmPasportDomu");
     cCommandRegistry::instance().Register(QStringLiteral("frmPripojeniDat"),
                                           [](QWidget* parent) { return new ClosingRegister(parent); });
     modPasporty::RegisterWindows();

@@ -1,9 +1,11 @@
 #include "tools/samplegen/lib/SamplePassports.h"
 
+#include "KVRZaklad/core/cBankovniUcty.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/units/cMistnosti.h"
 #include "KVRZaklad/passports/cPasport.h"
+#include "KVRZaklad/passports/cPasportValues.h"
 #include "KVRZaklad/units/cVybaveniBytu.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
@@ -176,6 +178,32 @@ void PridejDum(SampleContext& context, Tabulky& t, int index)
         PridejPatro(context, t, index, uroven, ++poradi, byty, !size.Sklep && uroven == 1 ? prostory : 0, cisloBytu,
                     cisloProstoru);
 }
+
+} // namespace
+
+bool NastavSpravuDomu(SampleContext& context)
+{
+    cBankovniUcty ucty;
+    ucty.setConnection(context.Connection);
+    if (!ucty.LoadData() || ucty.Count() == 0)
+        return false;
+    const int ucet = ucty.Item(1)->ID();
+    for (const Dum& dum : context.Domy) {
+        cPasport pasport;
+        pasport.setConnection(context.Connection);
+        if (!pasport.LoadData(dum.Pasport, true))
+            return false;
+        pasport.setBankovniUcet(ucet);
+        const auto ostatni = pasport.Values() ? pasport.Values()->Find(QStringLiteral("OSTATNIUDAJE")) : nullptr;
+        if (ostatni && ostatni->Values() && ostatni->Values()->Contains(QStringLiteral("VLASTNIK")))
+            ostatni->Values()->Item(QStringLiteral("VLASTNIK"))->setValue(1);
+        if (!pasport.SaveData(false))
+            return false;
+    }
+    return true;
+}
+
+namespace {
 
 struct Mistnost {
     const char* Popis;
