@@ -8,6 +8,7 @@
 #include "KVR/passports/cPasportDomuSluzby.h"
 #include "KVR/shell/HouseIcon.h"
 #include "KVR/shell/cAgenda.h"
+#include "KVR/shell/cAgendaData.h"
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/shell/frmMain.h"
 #include "KVRControls/controls/LeaveCheck.h"
@@ -145,8 +146,10 @@ void frmPasportDomu::BuildForm()
     lvRevize->header()->setSectionsClickable(true);
     lvRevize->setGeometry(lvwPolozky->geometry());
     lvRevize->hide();
-    setTabOrder({txtNazev, txtUlice, txtCP, txtCO, txtPSC, txtCislo, txtCisloDomu, cboBankovniUcet, tvwSkupiny,
-                 lvwPolozky, lvRevize});
+    const QList<QWidget*> order{txtNazev, txtUlice, txtCP, txtCO, txtPSC, txtCislo, txtCisloDomu, cboBankovniUcet,
+                                tvwSkupiny, lvwPolozky, lvRevize};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     for (QWidget* box : {static_cast<QWidget*>(txtNazev), static_cast<QWidget*>(txtUlice), static_cast<QWidget*>(txtCP),
                          static_cast<QWidget*>(txtCO), static_cast<QWidget*>(txtCislo),

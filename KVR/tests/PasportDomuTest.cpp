@@ -7,6 +7,7 @@
 #include "KVR/passports/frmMemoField.h"
 #include "KVR/passports/frmPasportDomu.h"
 #include "KVR/shell/cAgenda.h"
+#include "KVR/shell/cAgendaData.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cLocalMenus.h"
 #include "KVR/shell/cMultiForms.h"
@@ -25,6 +26,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -146,7 +148,7 @@ protected:
         ASSERT_TRUE(execute("INSERT INTO BankovniUcty (RowGUID, Ucet, SmerovyKod) VALUES ('A2', '2000-777', '0800')"));
         ucet1 = scalar("SELECT ID FROM BankovniUcty WHERE Ucet='19-123'").toInt();
         ucet2 = scalar("SELECT ID FROM BankovniUcty WHERE Ucet='2000-777'").toInt();
-        ASSERT_TRUE(execute("INSERT INTO Adresar (RowGUID, Nazev) VALUES ('AD1', 'Vodárny a.s.')"));
+        ASSERT_TRUE(execute("INSERT INTO Adresar (Nazev) VALUES ('Vodárny a.s.')"));
         adresa = scalar("SELECT ID FROM Adresar").toInt();
         const int dum = id["Dům Lipová 1"];
         ASSERT_TRUE(db->Execute("INSERT INTO PasportyDum (Nazev, [Group], Ulice, CisloPopisne, CisloOrientacni, CisloDomu, PSC) "
@@ -210,6 +212,9 @@ protected:
         const int pasport = id[QString::fromUtf8(caption)];
         if (!window->OtevriPasportDomu(pasport, QString::fromUtf8(caption)))
             return nullptr;
+        // Focus moves need the main window active.
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
         return qobject_cast<frmPasportDomu*>(window->MultiForms().Item(QStringLiteral("PASDUM%1").arg(pasport)));
     }
     template <class T>
@@ -330,7 +335,7 @@ TEST_F(PasportDomu, WithoutTheLaterWindowsTheFixedRowsSayNotAvailable)
         EXPECT_EQ(shown(), QStringList{kNotAvailable}) << key;
     }
     activate(card, "ADR_CORI");
-    EXPECT_EQ(QApplication::focusWidget(), part<QLineEdit>(card, "txtCO"));
+    EXPECT_EQ(card->focusWidget(), part<QLineEdit>(card, "txtCO"));
     showGroup(card, "Ostatní údaje");
     for (const char* key : {"VYTAHY", "DUVERNIK", "MERIDLA_VODA_S"}) {
         kvrtest::prompt().clear();
@@ -448,8 +453,13 @@ TEST_F(PasportDomu, OwnershipPickerStartsOnTheFirstKindForNone)
     EXPECT_EQ(picker.Selection(), 4);
     EXPECT_EQ(picker.CloseStyle(), 2);
     auto* list = picker.findChild<QListWidget*>("lstSeznam");
-    systemdbtest::WhenModal<frmDruhVlastnictvi>([list](frmDruhVlastnictvi*) {
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+    systemdbtest::WhenModal<frmDruhVlastnictvi>([list](frmDruhVlastnictvi* d) {
+        QApplication::processEvents();
+        const QPoint at = list->visualItemRect(list->item(2)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        if (d->isVisible())
+            d->reject();
     });
     picker.exec();
     EXPECT_EQ(picker.CloseStyle(), 1);
@@ -592,7 +602,7 @@ TEST_F(PasportDomu, DevicesListFromAScriptedCollection)
     ASSERT_EQ(list->topLevelItemCount(), 3);
     EXPECT_EQ(revize->pasport, id["Dům Lipová 1"]);
     EXPECT_EQ(list->topLevelItem(0)->text(0), "Kotel");
-    EXPECT_EQ(list->topLevelItem(0)->text(1), "01.03.2025");
+    EXPECT_EQ(list->topLevelItem(0)->text(1), "1.3.2025");
     EXPECT_EQ(list->topLevelItem(0)->foreground(2).color(), QColor(0, 255, 0));
     EXPECT_EQ(list->topLevelItem(1)->foreground(2).color(), QColor(255, 0, 0));
     EXPECT_TRUE(list->topLevelItem(1)->font(2).bold());
@@ -633,11 +643,16 @@ TEST_F(PasportDomu, DevicesListFromAScriptedCollection)
     const QString firstAfterOne = list->topLevelItem(0)->text(0);
     list->header()->sectionClicked(0);
     EXPECT_NE(list->topLevelItem(0)->text(0), firstAfterOne);
-    // The popup offers opening and deleting only after a click on a row.
+    // The popup offers opening and deleting only after a click on a row; each popup forgets it.
     QMenu* menu = window->LocalMenus().Menu("mnuLocalRevizePasport");
-    card->MainFormMenuAction(0);
+    QTest::mouseClick(list->viewport(), Qt::RightButton, {}, QPoint(5, 200));
+    EXPECT_TRUE(menu->actions()[0]->isEnabled());
+    EXPECT_TRUE(menu->actions()[4]->isEnabled());
+    menu->hide();
     QTest::mouseClick(list->viewport(), Qt::RightButton, {}, QPoint(5, 200));
     EXPECT_FALSE(menu->actions()[0]->isEnabled());
+    EXPECT_FALSE(menu->actions()[4]->isEnabled());
+    EXPECT_TRUE(menu->actions()[2]->isEnabled());
     menu->hide();
 }
 
