@@ -98,6 +98,8 @@ void cBankovniUcetCombo::setUcet(qint32 ID)
     m_Combo->setCurrentIndex(ID == 0 ? -1 : IndexOf(ID));
     if (m_Combo->currentIndex() < 0)
         m_Combo->setEditText(QString());
+    // A long account shows from its start.
+    m_Combo->lineEdit()->setCursorPosition(0);
 }
 
 bool cBankovniUcetCombo::Validate()

@@ -87,7 +87,9 @@ void frmPasportDomu::BuildForm()
     const auto label = [&](const char* name, const char* text, int left, int top) {
         auto* caption = new QLabel(QString::fromUtf8(text), Frame1);
         caption->setObjectName(QString::fromLatin1(name));
-        caption->setGeometry(TwipsRect(left, top + 30, left == 4320 ? 1200 : 600, 255));
+        // The right column's labels are longer than the left's: they start a little further left.
+        const bool right = left == 4320;
+        caption->setGeometry(TwipsRect(right ? 4080 : left, top + 30, right ? 1420 : 600, 255));
     };
     const auto field = [&](auto* box, const char* name, int left, int top, int width, int height = 285) {
         box->setObjectName(QString::fromLatin1(name));
@@ -384,6 +386,11 @@ bool frmPasportDomu::eventFilter(QObject* watched, QEvent* event)
 }
 
 // ---- layout
+
+QSize frmPasportDomu::sizeHint() const
+{
+    return TwipsRect(0, 0, 8175, 7185).size();
+}
 
 void frmPasportDomu::resizeEvent(QResizeEvent* event)
 {

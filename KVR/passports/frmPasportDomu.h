@@ -46,6 +46,8 @@ public:
     void AktualizujAdresu(const QVariant& Adresa, qint32 TypDodavatele) override;
 
     bool Changed() const { return m_Changed; }
+    // The card opens at its designed size.
+    QSize sizeHint() const override;
     // Refills the values list for the selected group.
     void ObnovSeznamHodnot();
     void tvwSkupiny_NodeClick(QTreeWidgetItem* Node);
