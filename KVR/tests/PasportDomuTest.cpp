@@ -386,8 +386,10 @@ TEST_F(PasportDomu, GeneralEditorTakesAnswersByTypeAndCancelChangesNothing)
     }
     EXPECT_EQ(kvrtest::prompt().shown().back().text, "Zadejte číselnou hodnotu pro\r\nSprávce:");
     EXPECT_TRUE(card->Changed());
-    // Saved: only the changed values are written, with their types.
-    EXPECT_EQ(card->MainFormAction("SAVE"), MainFormChild::Handled);
+    // Saved through "Uložit": only the changed values are written, with their types.
+    kvrtest::prompt().clear();
+    window->RunMenuCommand(QStringLiteral("mnuSpravaSave"));
+    EXPECT_TRUE(shown().isEmpty());
     EXPECT_FALSE(card->Changed());
     EXPECT_EQ(stored("POCET", "ValueLong").toInt(), 12);
     EXPECT_DOUBLE_EQ(stored("PLOCHA", "ValueDouble").toDouble(), 1234.5);
