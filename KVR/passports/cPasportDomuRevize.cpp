@@ -171,6 +171,8 @@ IRevize::ItemPtr cPasportDomuRevize::Selected() const
 
 void cPasportDomuRevize::MenuAction(int Code)
 {
+    if (Code < LMI_RevizePasport_Open || Code > LMI_RevizePasport_Delete)
+        return;
     if (!m_Revize) {
         modStartup::ShowNotAvailable();
         return;

@@ -154,10 +154,8 @@ void frmPasportDomu::BuildForm()
         setTabOrder(order[i - 1], order[i]);
 
     for (QWidget* box : {static_cast<QWidget*>(txtNazev), static_cast<QWidget*>(txtUlice), static_cast<QWidget*>(txtCP),
-                         static_cast<QWidget*>(txtCO), static_cast<QWidget*>(txtCislo),
-                         static_cast<QWidget*>(cboBankovniUcet->lineEdit())})
-        if (box)
-            box->installEventFilter(this);
+                         static_cast<QWidget*>(txtCO), static_cast<QWidget*>(txtCislo)})
+        box->installEventFilter(this);
     m_Ucty = new cBankovniUcetCombo(cboBankovniUcet, [this] { return windowTitle(); });
     cboBankovniUcet->lineEdit()->installEventFilter(this);
     pctMove->installEventFilter(this);

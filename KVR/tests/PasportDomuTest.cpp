@@ -353,6 +353,9 @@ TEST_F(PasportDomu, WithoutTheLaterWindowsTheFixedRowsSayNotAvailable)
     kvrtest::prompt().clear();
     card->MainFormMenuAction(LMI_RevizePasport_New);
     EXPECT_EQ(shown(), QStringList{kNotAvailable});
+    kvrtest::prompt().clear();
+    card->MainFormMenuAction(0);
+    EXPECT_TRUE(shown().isEmpty());
     EXPECT_FALSE(card->Changed());
 }
 
