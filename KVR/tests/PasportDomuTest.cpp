@@ -1,5 +1,6 @@
 // The building card on the tree's data file: "Dům Lipová 1" gets a detail row, templates and
 // values of every type, and the agenda two bank accounts.
+#include "KVR/passports/IPasportDomuEvidence.h"
 #include "KVR/passports/IRevize.h"
 #include "KVR/passports/cPasportDomuSluzby.h"
 #include "KVR/passports/frmDruhVlastnictvi.h"
@@ -26,6 +27,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
+#include <QFrame>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
@@ -583,12 +587,15 @@ TEST_F(PasportDomu, TwoOpenCardsFollowOneAccountChange)
     ASSERT_TRUE(ucty->SaveData(QString(), added));
     auto removed = ucty->FindItem(ucet2);
     ASSERT_TRUE(ucty->DeleteRecord(removed->Key()));
+    auto changed = ucty->FindItem(ucet1);
+    changed->setUcet("19-124");
+    ASSERT_TRUE(ucty->SaveData(changed->Key()));
     for (frmPasportDomu* card : {first, second}) {
         auto* combo = part<QComboBox>(card, "cboBankovniUcet");
         QStringList entries;
         for (int i = 0; i < combo->count(); ++i)
             entries << combo->itemText(i);
-        EXPECT_EQ(entries, (QStringList{"19-123 / 0100", "555 / 0300"}));
+        EXPECT_EQ(entries, (QStringList{"19-124 / 0100", "555 / 0300"}));
     }
 }
 
@@ -674,4 +681,99 @@ TEST_F(PasportDomu, SuppliersReportTheSupplierInForce)
     EXPECT_TRUE(row(card, "DOD_PLYN")->font(1).bold());
     target.AktualizujAdresu(QVariant(), 4);
     EXPECT_EQ(row(card, "DOD_PLYN")->text(1), "");
+}
+
+namespace {
+
+// A technical-records window as the card opens it; records what it was given.
+class FakeEvidence : public QWidget, public IPasportDomuEvidence {
+public:
+    static inline bool loads = true;
+    void setMultiFormID(const QString& value) override { multiFormID = value; }
+    void setPasportID(qint32 value) override { pasportID = value; }
+    void setParentID(const QString& value) override { parentID = value; }
+    void setTypDodavatele(qint32 value) override { typ = value; }
+    void setUrceniMeridla(qint32 value) override { urceni = value; }
+    bool LoadData() override { return loads; }
+    QString multiFormID, parentID;
+    qint32 pasportID = 0, typ = -1, urceni = -1;
+};
+
+} // namespace
+
+TEST_F(PasportDomu, FixedRowsOpenTheBuildingsRecordsOnceAndTheCardClosesOnlyItsSuppliers)
+{
+    for (const char* name : {"frmVytahy", "frmDodavatel", "frmMeridla"}) {
+        registered << QString::fromLatin1(name);
+        cCommandRegistry::instance().Register(QString::fromLatin1(name), [name](QWidget*) {
+            auto* w = new FakeEvidence;
+            w->setObjectName(QString::fromLatin1(name));
+            return w;
+        });
+    }
+    frmPasportDomu* card = openCard();
+    ASSERT_TRUE(card);
+    const int dum = id["Dům Lipová 1"];
+    showGroup(card, "Ostatní údaje");
+    activate(card, "VYTAHY");
+    auto* lifts = dynamic_cast<FakeEvidence*>(window->MultiForms().Item(QStringLiteral("PASDUMVYT%1").arg(dum)));
+    ASSERT_TRUE(lifts);
+    EXPECT_EQ(lifts->pasportID, dum);
+    EXPECT_EQ(lifts->windowTitle(), "Výtahy - Dům Lipová 1");
+    // A second activation brings the same window forward.
+    window->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(card->parentWidget()));
+    activate(card, "VYTAHY");
+    EXPECT_EQ(window->MultiForms().FormsOfKind("PASDUMVYT").size(), 1);
+    activate(card, "MERIDLA_VODA_S");
+    auto* meters = dynamic_cast<FakeEvidence*>(window->MultiForms().Item(QStringLiteral("PASDUMMERIDLO1_%1").arg(dum)));
+    ASSERT_TRUE(meters);
+    EXPECT_EQ(meters->urceni, 1);
+    EXPECT_EQ(meters->windowTitle(), "Měřidla (Studená voda) - Dům Lipová 1");
+    window->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(card->parentWidget()));
+    showGroup(card, "Dodavatelé");
+    activate(card, "DOD_VODA");
+    QPointer<FakeEvidence> supplier =
+        dynamic_cast<FakeEvidence*>(window->MultiForms().Item(QStringLiteral("PASDUMDODAVATEL1_%1").arg(dum)));
+    ASSERT_TRUE(supplier);
+    EXPECT_EQ(supplier->typ, 1);
+    EXPECT_EQ(supplier->parentID, card->MultiFormID());
+    EXPECT_EQ(supplier->windowTitle(), "Dodavatel(Voda) - Dům Lipová 1");
+    // A window that cannot read its rows is not kept.
+    FakeEvidence::loads = false;
+    window->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(card->parentWidget()));
+    kvrtest::prompt().clear();
+    activate(card, "DOD_PLYN");
+    FakeEvidence::loads = true;
+    EXPECT_EQ(shown(), QStringList{"Nelze načíst tabulku dodavatelů !"});
+    EXPECT_FALSE(window->MultiForms().Contains(QStringLiteral("PASDUMDODAVATEL4_%1").arg(dum)));
+    // Closing the card takes its suppliers along; the lifts and meters stay.
+    ASSERT_TRUE(card->parentWidget()->close());
+    QApplication::processEvents();
+    EXPECT_TRUE(supplier.isNull() || !supplier->isVisible());
+    EXPECT_TRUE(window->MultiForms().Contains(QStringLiteral("PASDUMVYT%1").arg(dum)));
+    EXPECT_TRUE(window->MultiForms().Contains(QStringLiteral("PASDUMMERIDLO1_%1").arg(dum)));
+}
+
+TEST_F(PasportDomu, SplitterKeepsBothSidesUsable)
+{
+    frmPasportDomu* card = openCard();
+    ASSERT_TRUE(card);
+    auto* splitter = part<QFrame>(card, "pctMove");
+    auto* groups = part<QTreeWidget>(card, "tvwSkupiny");
+    auto* list = part<QTreeWidget>(card, "lvwPolozky");
+    const auto drag = [&](int dx) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(dx, 5), splitter->mapToGlobal(QPointF(dx, 5)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(splitter, &move);
+    };
+    const int width = groups->width();
+    drag(40);
+    EXPECT_EQ(groups->width(), width + 40);
+    EXPECT_EQ(list->x(), splitter->x() + splitter->width());
+    EXPECT_EQ(list->x() + list->width(), card->width() - 8);
+    // Too far left or right is refused and changes nothing.
+    const QRect before = list->geometry();
+    drag(-groups->width());
+    drag(card->width());
+    EXPECT_EQ(list->geometry(), before);
 }
