@@ -295,7 +295,10 @@ void frmPasportDomu::tvwSkupiny_NodeClick(QTreeWidgetItem* Node)
         m_Revize->Show();
         return;
     }
-    m_Hodnoty->ShowGroup(tag);
+    datafiles::Trap(QStringLiteral("KVR.frmPasportDomu.tvwSkupiny_NodeClick"), false, [&] {
+        m_Hodnoty->ShowGroup(tag);
+        return true;
+    }, true);
 }
 
 void frmPasportDomu::ObnovSeznamHodnot()
@@ -330,7 +333,7 @@ void frmPasportDomu::ValidateCP()
     if (!m_Changed)
         return;
     txtCisloDomu->setText(modPasportDomu::CisloDomu(txtCP->text()));
-    m_Pasport->setValue(QStringLiteral("ADRESY\\ADR_CPOP"), txtCP->text());
+    SetAddressValue(QStringLiteral("ADRESY\\ADR_CPOP"), txtCP->text());
     ObnovSeznamHodnot();
 }
 
@@ -338,8 +341,17 @@ void frmPasportDomu::ValidateCO()
 {
     if (!m_Changed)
         return;
-    m_Pasport->setValue(QStringLiteral("ADRESY\\ADR_CORI"), txtCO->text());
+    SetAddressValue(QStringLiteral("ADRESY\\ADR_CORI"), txtCO->text());
     ObnovSeznamHodnot();
+}
+
+// A building whose templates give no such value keeps the number in its own row only.
+void frmPasportDomu::SetAddressValue(const QString& Path, const QString& Text)
+{
+    datafiles::Trap(QStringLiteral("KVR.frmPasportDomu.SetAddressValue"), false, [&] {
+        m_Pasport->setValue(Path, Text);
+        return true;
+    });
 }
 
 void frmPasportDomu::AfterUpdatePSC()

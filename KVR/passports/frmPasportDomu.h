@@ -71,6 +71,7 @@ private:
     void ValidateCP();
     void ValidateCO();
     void AfterUpdatePSC();
+    void SetAddressValue(const QString& Path, const QString& Text);
     void MoveSplitter(int NewLeft);
     void SetToolbarSavePrintPreview(bool Enabled);
     void ActivationChanged();

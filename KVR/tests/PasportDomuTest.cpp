@@ -571,6 +571,25 @@ TEST_F(PasportDomu, BankAccountIsTypedAndRefusedWhenUnknown)
     EXPECT_TRUE(scalar(QStringLiteral("SELECT BankovniUcet FROM Pasporty WHERE ID=%1").arg(id["Dům Lipová 1"])).isNull());
 }
 
+TEST_F(PasportDomu, ABuildingWithoutAddressValuesKeepsItsNumbersInItsRow)
+{
+    ASSERT_TRUE(db->Execute("INSERT INTO PasportyDum (Nazev, [Group]) VALUES ('Jižní 5', FALSE)"));
+    ASSERT_TRUE(db->Execute("UPDATE Pasporty SET PasportSource=? WHERE ID=?",
+                            {scalar("SELECT Max(ID) FROM PasportyDum"), id["Dům Jižní 5"]}));
+    frmPasportDomu* card = openCard("Dům Jižní 5");
+    ASSERT_TRUE(card);
+    auto* cp = part<QLineEdit>(card, "txtCP");
+    cp->setFocus(Qt::MouseFocusReason);
+    cp->setText("42");
+    part<QLineEdit>(card, "txtCO")->setFocus(Qt::MouseFocusReason);
+    part<QLineEdit>(card, "txtCO")->setText("3");
+    part<QLineEdit>(card, "txtNazev")->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(part<ucTextBox>(card, "txtCisloDomu")->Text(), "042");
+    EXPECT_TRUE(shown().isEmpty());
+    ASSERT_TRUE(card->SaveData());
+    EXPECT_EQ(scalar("SELECT CisloOrientacni FROM PasportyDum WHERE Nazev='Jižní 5'").toString(), "3");
+}
+
 TEST_F(PasportDomu, TwoOpenCardsFollowOneAccountChange)
 {
     ASSERT_TRUE(db->Execute("INSERT INTO PasportyDum (Nazev, [Group]) VALUES ('Jižní 5', FALSE)"));
