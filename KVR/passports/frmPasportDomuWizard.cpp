@@ -39,7 +39,7 @@
 
 namespace {
 
-const QString kCaption = QStringLiteral("Nový dům");
+const QString kWizardCaption = QStringLiteral("Nový dům");
 constexpr int kMaxPater = 999;
 constexpr int kMaxSklepu = 99;
 constexpr int kMaxBytu = 999;
@@ -94,7 +94,7 @@ frmPasportDomuWizard::frmPasportDomuWizard(frmMain& Main, cAgenda& Agenda, QWidg
       m_MenuPatra(new QMenu(this))
 {
     setObjectName(QStringLiteral("frmPasportDomuWizard"));
-    setWindowTitle(kCaption);
+    setWindowTitle(kWizardCaption);
     setWindowIcon(HouseIcon::Icon());
     m_Pages->addWidget(Page1());
     m_Pages->addWidget(Page2());
@@ -135,7 +135,7 @@ frmPasportDomuWizard::frmPasportDomuWizard(frmMain& Main, cAgenda& Agenda, QWidg
 
     m_Predpisy->setDAODB(m_Agenda.DAODataDB());
     if (!m_Predpisy->LoadPredpisy())
-        Warn(QStringLiteral("Šablony pasportů datového souboru nelze úplně načíst !"), kCaption);
+        Warn(QStringLiteral("Šablony pasportů datového souboru nelze úplně načíst !"), kWizardCaption);
     if (const auto db = m_Agenda.DAODataDB()) {
         if (const auto rs = db->OpenRecordset(
                 QStringLiteral("SELECT DISTINCT PasportyDum.Ulice FROM PasportyDum ORDER BY PasportyDum.Ulice;"), 4)) {
@@ -281,11 +281,11 @@ void frmPasportDomuWizard::ShowStep()
 {
     if (m_PrevStep == 1 && m_Step == 2) {
         if (m_Samostatny->isChecked() && m_Oznaceni->text().isEmpty()) {
-            Warn(QStringLiteral("Musíte zadat označení domu !"), kCaption);
+            Warn(QStringLiteral("Musíte zadat označení domu !"), kWizardCaption);
             m_Oznaceni->setFocus();
             m_Step = m_PrevStep;
         } else if (m_Skupina->isChecked() && m_SkupinaDomu->topLevelItemCount() == 0) {
-            Warn(QStringLiteral("Musíte vytvořit alespoň jeden dům ve skupině domů !"), kCaption);
+            Warn(QStringLiteral("Musíte vytvořit alespoň jeden dům ve skupině domů !"), kWizardCaption);
             m_SkupinaDomu->setFocus();
             m_Step = m_PrevStep;
         }

@@ -22,7 +22,8 @@ namespace pasporttest {
 
 void PasportTree::SetUp()
 {
-    registered << QStringLiteral("frmPripojeniDat") << QStringLiteral("frmPasportsTree") << QStringLiteral("frmPasportExplorer");
+    registered << QStringLiteral("frmPripojeniDat") << QStringLiteral("frmPasportsTree") << QStringLiteral("frmPasportExplorer")
+               << QStringLiteral("frmPasportDomu");
     cCommandRegistry::instance().Register(QStringLiteral("frmPripojeniDat"),
                                           [](QWidget* parent) { return new ClosingRegister(parent); });
     modPasporty::RegisterWindows();

@@ -1,4 +1,5 @@
 #include "KVRControls/controls/ucEditControl.h"
+#include "KVRControls/controls/LeaveCheck.h"
 
 #include "KVRControls/controls/ControlsLog.h"
 #include "KVRControls/controls/MaxLengthValidator.h"
@@ -25,13 +26,6 @@ bool IsWindowSwitch(const QFocusEvent* event)
 }
 
 // The form a widget sits on: its window, or the MDI child window that holds it.
-const QWidget* FormOf(const QWidget* widget)
-{
-    while (widget && !widget->isWindow() && !qobject_cast<const QMdiSubWindow*>(widget))
-        widget = widget->parentWidget();
-    return widget;
-}
-
 qint16 VbButtons(Qt::MouseButtons buttons)
 {
     return qint16(((buttons & Qt::LeftButton) ? 1 : 0) | ((buttons & Qt::RightButton) ? 2 : 0)
@@ -306,7 +300,7 @@ void ucEditControl::HandleFocusOut(QFocusEvent* event)
     const QWidget* next = QApplication::focusWidget();
     const QVariant causes = next ? next->property(CausesValidationProperty) : QVariant();
     // Only a move within the form checks the field, as a move to another window does not.
-    const bool validates = next && isVisible() && FormOf(next) == FormOf(this) && (!causes.isValid() || causes.toBool());
+    const bool validates = next && isVisible() && LeaveCheck::FormOf(next) == LeaveCheck::FormOf(this) && (!causes.isValid() || causes.toBool());
     if (validates && !CheckOnLeave()) {
         // The move is cancelled: the focus comes back without counting as a new entry.
         m_Restoring = true;

@@ -9,6 +9,7 @@
 #include "KVR/codebooks/modCiselniky.h"
 #include "KVR/datafiles/modMoznosti.h"
 #include "KVR/passports/frmPasportDomuWizard.h"
+#include "KVR/passports/frmPasportDomu.h"
 #include "KVR/passports/frmPasportsTree.h"
 #include "KVR/passports/frmPasportsTreeFind.h"
 #include "KVR/passports/modPasporty.h"
@@ -134,6 +135,31 @@ void MeasureCodeBooks(cAgendaData& data)
     Measure("code book: kinds of services, cached", [&] { return data.DruhySluzeb() != nullptr; });
 }
 
+// The first building's card: its passport with the value tree, its detail row, the bank
+// accounts, and the list of its first group.
+void MeasureBuildingCard(frmMain& main)
+{
+    const auto rs = main.Agenda()->DAODataDB()->OpenRecordset(
+        QStringLiteral("SELECT ID, Caption FROM Pasporty WHERE Level=3 ORDER BY Poradi"), 4);
+    if (!rs || rs->isEOF())
+        return;
+    const int id = rs->value(0).toInt();
+    const QString caption = rs->value(1).toString();
+    rs->Close();
+    Measure("building card opens with its value tree and first group", [&] {
+        if (!main.OtevriPasportDomu(id, caption))
+            return false;
+        auto* card = qobject_cast<frmPasportDomu*>(main.ActiveChild());
+        auto* groups = card ? card->findChild<QTreeWidget*>(QStringLiteral("tvwSkupiny")) : nullptr;
+        // Without a value tree the first node is the devices' node, which waits for the inspections.
+        if (groups && groups->topLevelItemCount() > 1)
+            groups->setCurrentItem(groups->topLevelItem(0));
+        QApplication::processEvents();
+        return card != nullptr;
+    });
+    main.MdiArea()->closeAllSubWindows();
+}
+
 // The passport tree: opened, the first building unfolded with all its floors (units with their
 // tenants), a tenant found, the whole tree printed; then the explorer.
 void MeasurePassports(frmMain& main)
@@ -175,6 +201,7 @@ void MeasurePassports(frmMain& main)
         return main.ActiveChildName() == QLatin1String("frmPasportExplorer");
     });
     main.MdiArea()->closeAllSubWindows();
+    MeasureBuildingCard(main);
 }
 
 // The code-book windows from their menu items, each reading its code book afresh; then the

@@ -6,6 +6,10 @@
 #include "KVR/passports/frmPasportDomuWizard.h"
 #include "KVR/passports/frmPasportDomuWizardAddDum.h"
 #include "KVR/passports/frmPasportDomuWizardPatro.h"
+#include "KVR/passports/frmDruhVlastnictvi.h"
+#include "KVR/passports/frmHodnotaBoolean.h"
+#include "KVR/passports/frmMemoField.h"
+#include "KVR/passports/frmPasportDomu.h"
 #include "KVR/passports/frmPasportExplorer.h"
 #include "KVR/passports/frmPasportsTreeHeslo.h"
 #include "KVR/passports/frmPasportsTree.h"
@@ -17,6 +21,7 @@
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/frmMain.h"
+#include "KVRdata/access/cDAODBServices.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/registry/Keys.h"
@@ -30,6 +35,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QDate>
 #include <QDir>
 #include <QListWidget>
 #include <QLocale>
@@ -168,6 +174,32 @@ int main(int argc, char** argv)
         }
         shots::save(main, out + QStringLiteral("/frmPasportExplorer.png"));
     }
+    CloseAll(main);
+
+    main.RunMenuCommand(QStringLiteral("mnuSpravaOpen"));
+    if (auto* tree2 = qobject_cast<frmPasportsTree*>(main.ActiveChild())) {
+        QTreeWidgetItem* building = tree2->tvwPasport()->topLevelItem(0);
+        const int pasport = building->data(0, Qt::UserRole).toString().mid(2).toInt();
+        main.OtevriPasportDomu(pasport, building->text(0));
+        if (auto* card = qobject_cast<frmPasportDomu*>(main.ActiveChild())) {
+            auto* groups = card->findChild<QTreeWidget*>(QStringLiteral("tvwSkupiny"));
+            if (QTreeWidgetItem* other = groups->findItems(QStringLiteral("Ostatní údaje"), Qt::MatchExactly).value(0))
+                groups->setCurrentItem(other);
+            shots::save(main, out + QStringLiteral("/frmPasportDomu.png"));
+        }
+    }
+    frmHodnotaBoolean yesNo(&main);
+    yesNo.setValue(true);
+    shots::save(yesNo, out + QStringLiteral("/frmHodnotaBoolean.png"));
+    yesNo.hide();
+    frmMemoField memoField(&main);
+    memoField.setPoznamka(QStringLiteral("Cihlový dům, zateplená fasáda"));
+    shots::save(memoField, out + QStringLiteral("/frmMemoField.png"));
+    memoField.hide();
+    frmDruhVlastnictvi kind(&main);
+    kind.setSelection(2);
+    shots::save(kind, out + QStringLiteral("/frmDruhVlastnictvi.png"));
+    kind.hide();
     CloseAll(main);
     return 0;
 }

@@ -39,6 +39,7 @@ struct Stage {
 
 const Stage kStages[] = {
     {"domy, podlaží a jednotky", VytvorDomy, false},
+    {"správa domů", NastavSpravuDomu, false},
     {"místnosti a vybavení", VytvorMistnosti, true},
     {"druhy služeb", VytvorDruhySluzeb, false},
     {"nájemníci a obyvatelé", VytvorNajemniky, false},

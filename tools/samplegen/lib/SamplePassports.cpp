@@ -1,5 +1,6 @@
 #include "tools/samplegen/lib/SamplePassports.h"
 
+#include "KVRZaklad/core/cBankovniUcty.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/units/cMistnosti.h"
@@ -9,6 +10,7 @@
 #include "KVRZaklad/passports/cPasportNoveDomy.h"
 #include "KVRZaklad/passports/cPasportPredpisyWizard.h"
 #include "KVRdata/access/cDAODBServices.h"
+#include "KVRZaklad/passports/cPasportValues.h"
 #include "KVRZaklad/units/cVybaveniBytu.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
@@ -161,6 +163,32 @@ void PridejPoznamku(SampleContext& context, int pasport, int index)
             QStringLiteral("UPDATE Pasporty SET Pasporty.[Note] = %1 WHERE ID = %2;").arg(jet::textLiteral(rtf)).arg(pasport)))
         throw vb::VbError(vb::err::InvalidProcedureCall, QStringLiteral("Poznámku pasportu nelze uložit."));
 }
+
+} // namespace
+
+bool NastavSpravuDomu(SampleContext& context)
+{
+    cBankovniUcty ucty;
+    ucty.setConnection(context.Connection);
+    if (!ucty.LoadData() || ucty.Count() == 0)
+        return false;
+    const int ucet = ucty.Item(1)->ID();
+    for (const Dum& dum : context.Domy) {
+        cPasport pasport;
+        pasport.setConnection(context.Connection);
+        if (!pasport.LoadData(dum.Pasport, true))
+            return false;
+        pasport.setBankovniUcet(ucet);
+        const auto ostatni = pasport.Values() ? pasport.Values()->Find(QStringLiteral("OSTATNIUDAJE")) : nullptr;
+        if (ostatni && ostatni->Values() && ostatni->Values()->Contains(QStringLiteral("VLASTNIK")))
+            ostatni->Values()->Item(QStringLiteral("VLASTNIK"))->setValue(1);
+        if (!pasport.SaveData(false))
+            return false;
+    }
+    return true;
+}
+
+namespace {
 
 struct Mistnost {
     const char* Popis;

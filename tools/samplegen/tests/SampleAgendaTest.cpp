@@ -110,6 +110,9 @@ TEST_F(SampleAgendaTest, HoldsACooperativeOfThreeBuildings)
         int min, max;
     } cases[] = {
         {"Pasporty WHERE Level=3", 3, 3},
+        {"Pasporty WHERE Level=3 AND BankovniUcet IS NOT NULL", 3, 3},
+        {"PasportyDum WHERE Ulice IS NOT NULL AND CisloPopisne IS NOT NULL AND CisloOrientacni IS NOT NULL "
+         "AND PSC IS NOT NULL AND CisloDomu IS NOT NULL", 3, 3},
         {"Pasporty WHERE Level=5 AND PasportType=2", 38, 42},
         {"Pasporty WHERE Level=5 AND PasportType=3", 3, 3},
         {"Mistnosti", 200, 400},

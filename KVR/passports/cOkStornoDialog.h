@@ -1,0 +1,19 @@
+#pragma once
+// A small modal dialog read back by its opener: "OK" gives CloseStyle 1; "Storno", Escape and
+// the close box give 2, as does a dialog never confirmed.
+#include <QDialog>
+
+class QPushButton;
+
+class cOkStornoDialog : public QDialog {
+    Q_OBJECT
+public:
+    int CloseStyle() const { return result() == QDialog::Accepted ? 1 : 2; }
+
+protected:
+    // DefaultOK: Enter presses "OK"; otherwise the dialog has no default button.
+    cOkStornoDialog(const QString& Name, const QString& Caption, bool DefaultOK, QWidget* parent);
+
+    QPushButton* cmdOK;
+    QPushButton* cmdStorno;
+};

@@ -1,0 +1,281 @@
+#include "KVR/passports/cPasportDomuRevize.h"
+
+#include "KVR/datafiles/DataFilesLog.h"
+#include "KVR/passports/cPasportDomuSluzby.h"
+#include "KVR/passports/frmPasportDomu.h"
+#include "KVR/shell/DoCmd.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVR/shell/cCommandRegistry.h"
+#include "KVR/shell/cLocalMenus.h"
+#include "KVR/shell/cMultiForms.h"
+#include "KVR/shell/frmMain.h"
+#include "KVR/shell/modStartup.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
+#include "KVRZaklad/passports/cPasport.h"
+#include "platform/core/prompt/Prompt.h"
+#include "platform/core/vb/VbFormat.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTreeWidget>
+
+namespace {
+
+const QString kKarta = QStringLiteral("TechZarizeni");
+const QString kNovaKarta = QStringLiteral("TechZarizeniNew");
+
+QString ShortDate(const QVariant& value)
+{
+    return vb::Format(value, QStringLiteral("Short Date"));
+}
+
+struct Hourglass {
+    QWidget* window;
+    explicit Hourglass(QWidget* w) : window(w) { window->setCursor(Qt::WaitCursor); }
+    ~Hourglass() { window->unsetCursor(); }
+};
+
+} // namespace
+
+cPasportDomuRevize::cPasportDomuRevize(frmPasportDomu& Card) : m_Card(Card) {}
+
+cPasportDomuRevize::~cPasportDomuRevize() = default;
+
+void cPasportDomuRevize::Show()
+{
+    if (m_Card.lvRevize->isHidden()) {
+        m_Card.lvRevize->show();
+        m_Card.lvwPolozky->hide();
+    }
+    if (m_Revize)
+        return;
+    const auto& source = cPasportDomuSluzby::Revize();
+    std::shared_ptr<IRevize> revize = source ? source(m_Card.m_Agenda) : nullptr;
+    if (!revize) {
+        modStartup::ShowNotAvailable();
+        return;
+    }
+    const Hourglass busy(&m_Card);
+    m_Revize = std::move(revize);
+    m_Revize->setConnection(m_Card.m_Agenda.DataDBConnection());
+    Connect();
+    m_Card.m_Loading = true;
+    m_Revize->LoadData(0, m_Card.m_Pasport->ID());
+    m_Card.m_Loading = false;
+}
+
+void cPasportDomuRevize::Connect()
+{
+    // The collection may outlive the card in a device card: its handlers go quiet then.
+    const std::weak_ptr<bool> alive = m_Alive;
+    const auto guarded = [alive, this](auto action) {
+        return [alive, this, action](auto&&... args) {
+            if (alive.lock())
+                action(args...);
+        };
+    };
+    // The rows of the first reading carry their colours; later new devices come plain.
+    m_Revize->NewRecord.Connect(guarded([this](const IRevize::ItemPtr& item, const IRevize::ItemPtr&) {
+        AddRow(*item, m_Card.m_Loading);
+        RequeryPrehled();
+    }));
+    m_Revize->ItemChanged.Connect(guarded([this](const IRevize::ItemPtr& item) {
+        if (QTreeWidgetItem* row = Row(item->Key()))
+            Fill(row, *item);
+        RequeryPrehled();
+    }));
+    m_Revize->ItemDeleted.Connect(guarded([this](const IRevize::ItemPtr& item) {
+        delete Row(item->Key());
+        RequeryPrehled();
+    }));
+    m_Revize->DataLoad.Connect(guarded([this] {
+        if (m_Card.lvRevize->topLevelItemCount() > 0)
+            return;
+        for (int i = 0; i < m_Revize->Count(); ++i)
+            AddRow(*m_Revize->ItemAt(i), true);
+    }));
+}
+
+void cPasportDomuRevize::Fill(QTreeWidgetItem* Row, const IRevizeItem& Item) const
+{
+    Row->setText(0, Item.Nazev());
+    Row->setText(1, ShortDate(Item.DatumPosledni()));
+    Row->setText(2, ShortDate(Item.DatumPristi()));
+    Row->setText(3, Item.Umisteni());
+    Row->setText(4, Item.Osoba());
+    Row->setText(5, Item.NazevAdresa());
+    Row->setText(6, Item.NazevTypu());
+}
+
+void cPasportDomuRevize::Colour(QTreeWidgetItem* Row, const IRevizeItem& Item) const
+{
+    const int group = Item.SkupinaReport();
+    if (group != 1 && group != 2)
+        return;
+    Row->setForeground(2, group == 1 ? QColor(0, 255, 0) : QColor(255, 0, 0));
+    QFont bold = m_Card.lvRevize->font();
+    bold.setBold(true);
+    Row->setFont(2, bold);
+}
+
+void cPasportDomuRevize::AddRow(const IRevizeItem& Item, bool Coloured)
+{
+    auto* row = new QTreeWidgetItem(m_Card.lvRevize);
+    row->setData(0, Qt::UserRole, Item.Key());
+    row->setTextAlignment(1, Qt::AlignCenter);
+    row->setTextAlignment(2, Qt::AlignCenter);
+    Fill(row, Item);
+    if (Coloured)
+        Colour(row, Item);
+}
+
+QTreeWidgetItem* cPasportDomuRevize::Row(const QString& Key) const
+{
+    QTreeWidget* list = m_Card.lvRevize;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->data(0, Qt::UserRole).toString() == Key)
+            return list->topLevelItem(i);
+    return nullptr;
+}
+
+// The inspections overview, when open, shows the change too.
+void cPasportDomuRevize::RequeryPrehled() const
+{
+    if (m_Card.m_Loading)
+        return;
+    for (QMdiSubWindow* sub : m_Card.m_Main.MdiArea()->subWindowList())
+        if (sub->widget() && sub->widget()->objectName() == QLatin1String("frmRevize"))
+            QMetaObject::invokeMethod(sub->widget(), "RequeryData", Q_ARG(QString, QString()));
+}
+
+std::shared_ptr<cADODBRecordset> cPasportDomuRevize::NactiDodavatele()
+{
+    if (!m_Dodavatele) {
+        m_Dodavatele = std::make_shared<cADODBRecordset>();
+        m_Dodavatele->setMainConnection(m_Card.m_Agenda.DataDBConnection());
+        m_Dodavatele->setsDataMember(QStringLiteral("Dodavatele"));
+        m_Dodavatele->OpenRecordset(QStringLiteral("SELECT * FROM Adresar ORDER BY Nazev;"), adoOpenStatic, adoLockOptimistic);
+    }
+    return m_Dodavatele;
+}
+
+IRevize::ItemPtr cPasportDomuRevize::Selected() const
+{
+    const QTreeWidgetItem* row = m_Card.lvRevize->currentItem();
+    return row && m_Revize ? m_Revize->Item(row->data(0, Qt::UserRole).toString()) : nullptr;
+}
+
+void cPasportDomuRevize::MenuAction(int Code)
+{
+    if (Code < LMI_RevizePasport_Open || Code > LMI_RevizePasport_Delete)
+        return;
+    if (!m_Revize) {
+        modStartup::ShowNotAvailable();
+        return;
+    }
+    switch (Code) {
+    case LMI_RevizePasport_Open: OtevriKartuZarizeni(); break;
+    case LMI_RevizePasport_New: NovaKartaZarizeni(); break;
+    case LMI_RevizePasport_Delete: OdstranZaznam(); break;
+    default: break;
+    }
+}
+
+void cPasportDomuRevize::OnDoubleClick()
+{
+    if (!m_ItemClicked)
+        return;
+    m_ItemClicked = false;
+    OtevriKartuZarizeni();
+}
+
+void cPasportDomuRevize::OnRightButtonUp()
+{
+    if (QMenu* menu = m_Card.m_Main.LocalMenus().Menu(QStringLiteral("mnuLocalRevizePasport"))) {
+        const QList<QAction*> items = menu->actions();
+        items.value(0)->setEnabled(m_ItemClicked);
+        items.value(4)->setEnabled(m_ItemClicked);
+        m_Card.m_Main.LocalMenus().ShowPopup(QStringLiteral("mnuLocalRevizePasport"));
+    }
+    m_ItemClicked = false;
+}
+
+void cPasportDomuRevize::OnHeaderClick(int Column)
+{
+    DoCmd::ListViewSort(m_Card.lvRevize, Column + 1);
+}
+
+void cPasportDomuRevize::OpenCard(const QString& Kind, const QString& Ident, const IRevize::ItemPtr& Item)
+{
+    if (QWidget* open = m_Card.m_Main.MultiForms().Item(cMultiForms::MakeKey(Kind, Ident))) {
+        frmPasportDomu::BringForward(open);
+        return;
+    }
+    QWidget* window = cCommandRegistry::instance().Contains(QStringLiteral("frmRevizeDlg"))
+        ? cCommandRegistry::instance().Create(QStringLiteral("frmRevizeDlg"), &m_Card.m_Main)
+        : nullptr;
+    auto* karta = dynamic_cast<IRevizeKarta*>(window);
+    if (!karta) {
+        delete window;
+        modStartup::ShowNotAvailable();
+        return;
+    }
+    karta->setMultiFormID(cMultiForms::MakeKey(Kind, Ident));
+    karta->setDodavatel(NactiDodavatele());
+    karta->setRevize(m_Revize);
+    karta->setRevizeItem(Item);
+    karta->LockObjekt();
+    m_Card.ShowChild(window, Kind, Ident);
+}
+
+void cPasportDomuRevize::OtevriKartuZarizeni()
+{
+    const IRevize::ItemPtr item = Selected();
+    if (!item)
+        return;
+    const Hourglass busy(&m_Card);
+    OpenCard(kKarta, QString::number(item->ID()), item);
+}
+
+void cPasportDomuRevize::NovaKartaZarizeni()
+{
+    const Hourglass busy(&m_Card);
+    const QString ident = QString::number(m_Card.m_Pasport->ID());
+    IRevize::ItemPtr item;
+    if (!m_Card.m_Main.MultiForms().Contains(cMultiForms::MakeKey(kNovaKarta, ident))) {
+        item = m_Revize->CreateItem(QString());
+        item->setUmisteni(m_Card.txtNazev->text());
+        item->setPasport(m_Card.m_Pasport->ID());
+    }
+    OpenCard(kNovaKarta, ident, item);
+}
+
+void cPasportDomuRevize::OdstranZaznam()
+{
+    datafiles::Trap(QStringLiteral("KVR.frmPasportDomu.OdstranZaznam"), false, [&] {
+        if (m_Card.lvRevize->topLevelItemCount() == 0)
+            return false;
+        const IRevize::ItemPtr item = Selected();
+        if (!item)
+            return false;
+        if (m_Card.m_Main.MultiForms().Contains(cMultiForms::MakeKey(kKarta, QString::number(item->ID())))) {
+            prompt::msgBox(QStringLiteral("Tento záznam je nyní editován !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
+                           QStringLiteral("Databáze"));
+            return false;
+        }
+        if (prompt::msgBox(QStringLiteral("Odstranit aktuální záznam ?"), prompt::Buttons::YesNo, prompt::Icon::Question,
+                           QStringLiteral("Odstranění záznamu"), 2)
+            != prompt::Answer::Yes)
+            return false;
+        if (!m_Revize->DeleteRecord(item->Key())) {
+            prompt::msgBox(QStringLiteral("Záznam nelze odstranit !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
+                           QStringLiteral("Odstranění záznamu"));
+            return false;
+        }
+        return true;
+    }, true);
+}
