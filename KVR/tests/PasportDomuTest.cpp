@@ -183,6 +183,8 @@ protected:
             {"DODAVATELE", "DOD_VODA", "Voda", kvrLong, nullptr, true, adresa},
             {"DODAVATELE", "DOD_PLYN", "Plyn", kvrLong, nullptr, true, QVariant()},
         };
+        // The building's own small tree stands in for the templates new data files ship.
+        ASSERT_TRUE(execute("DELETE FROM PasportyPolozky WHERE TypPasportu=1"));
         QHash<QString, QVariant> groupTemplate, groupValue;
         int poradi = 0;
         for (const Template& t : templates) {
@@ -332,12 +334,7 @@ TEST_F(PasportDomu, WithoutTheLaterWindowsTheFixedRowsSayNotAvailable)
     frmPasportDomu* card = openCard();
     ASSERT_TRUE(card);
     showGroup(card, "Adresa");
-    EXPECT_EQ(row(card, "ADR_KRAJ")->text(1), "");
-    for (const char* key : {"ADR_KRAJ"}) {
-        kvrtest::prompt().clear();
-        activate(card, key);
-        EXPECT_EQ(shown(), QStringList{kNotAvailable}) << key;
-    }
+    EXPECT_EQ(row(card, "ADR_KRAJ")->text(1), "");   // no such row in the regions code book
     activate(card, "ADR_CORI");
     EXPECT_EQ(card->focusWidget(), part<QLineEdit>(card, "txtCO"));
     showGroup(card, "Ostatní údaje");
@@ -361,6 +358,11 @@ TEST_F(PasportDomu, WithoutTheLaterWindowsTheFixedRowsSayNotAvailable)
     card->MainFormMenuAction(0);
     EXPECT_TRUE(shown().isEmpty());
     EXPECT_FALSE(card->Changed());
+    // The region rows reach the agenda's code book; with no picker window the value stays.
+    showGroup(card, "Adresa");
+    activate(card, "ADR_KRAJ");
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_EQ(stored("ADR_KRAJ", "ValueLong").toInt(), 3);
 }
 
 TEST_F(PasportDomu, GeneralEditorTakesAnswersByTypeAndCancelChangesNothing)
