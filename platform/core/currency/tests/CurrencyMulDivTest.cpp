@@ -1,19 +1,12 @@
 #include "platform/core/currency/CurrencyMulDiv.h"
 #include "platform/core/vb/VbError.h"
+#include "platform/core/currency/tests/CurrencyText.h"
 
 #include <gtest/gtest.h>
 
 using vb::Currency;
 using vb::Rounding;
-
-namespace {
-
-Currency cur(const char* text)
-{
-    return *Currency::fromText(QString::fromLatin1(text));
-}
-
-} // namespace
+using currencytest::cur;
 
 TEST(CurrencyMulDiv, RoundsOnceAndExactly)
 {

@@ -1,21 +1,12 @@
 #include "platform/core/currency/Currency.h"
 #include "platform/core/vb/VbError.h"
+#include "platform/core/currency/tests/CurrencyText.h"
 
 #include <QVariant>
 #include <gtest/gtest.h>
 
 using vb::Currency;
-
-namespace {
-
-Currency cur(const char* text)
-{
-    const auto c = Currency::fromText(QString::fromUtf8(text));
-    EXPECT_TRUE(c.has_value()) << text;
-    return c.value_or(Currency());
-}
-
-} // namespace
+using currencytest::cur;
 
 TEST(Currency, FromDoubleRoundsHalvesToEvenAtFourDecimals)
 {

@@ -1,6 +1,7 @@
 #include "platform/core/dbf/tests/DbfFixture.h"
 #include "platform/testsupport/TestHome.h"
 #include "platform/core/dbf/DbfTable.h"
+#include "platform/testsupport/TestFiles.h"
 
 #include <QRandomGenerator>
 #include <QtEndian>
@@ -53,7 +54,7 @@ TEST(DbfDamage, DamagedHeadersAreRefusedWithTheirReason)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        writeFile(kvrtest::path(QStringLiteral("ZLE.DBF")), c.bytes);
+        kvrtest::writeFile(kvrtest::path(QStringLiteral("ZLE.DBF")), c.bytes);
         DbfTable t;
         EXPECT_FALSE(t.open(kvrtest::path(QStringLiteral("ZLE.DBF"))));
         EXPECT_FALSE(t.isOpen());
@@ -68,23 +69,23 @@ TEST(DbfDamage, BrokenMemosGiveAnErrorForTheirRowOnly)
 {
     const QList<RawField> memoFields = {{"KLIC", 'C', 4}, {"POZN", 'M', 10}};
     const QString path = kvrtest::path(QStringLiteral("MEMO.DBF"));
-    writeFile(path, dbfBytes(0x83, 0, memoFields, {record(memoFields, {"1", "         1"}),
+    kvrtest::writeFile(path, dbfBytes(0x83, 0, memoFields, {record(memoFields, {"1", "         1"}),
                                                     record(memoFields, {"2", "        99"})}));
     DbfTable t;
     EXPECT_FALSE(t.open(path));
     EXPECT_TRUE(t.errorString().contains(QStringLiteral("memo file is missing")));
 
-    writeFile(kvrtest::path(QStringLiteral("MEMO.DBT")), dbtBytes({"text"}));
+    kvrtest::writeFile(kvrtest::path(QStringLiteral("MEMO.DBT")), dbtBytes({"text"}));
     ASSERT_TRUE(t.open(path)) << t.errorString().toStdString();
     EXPECT_EQ(t.record(0)->at(1), QVariant(QByteArray("text")));
     EXPECT_FALSE(t.record(1));
     EXPECT_TRUE(t.errorString().contains(QStringLiteral("memo block 99"))) << t.errorString().toStdString();
 
     // A dBase IV memo whose length runs past the end of the memo file.
-    writeFile(path, dbfBytes(0x8B, 0, memoFields, {record(memoFields, {"1", "         1"})}));
+    kvrtest::writeFile(path, dbfBytes(0x8B, 0, memoFields, {record(memoFields, {"1", "         1"})}));
     QByteArray dbt = withWord(QByteArray(512, '\0'), 20, 512);
     dbt += QByteArray::fromHex("FFFF0800") + QByteArray::fromHex("FFFFFF7F") + "abc";
-    writeFile(kvrtest::path(QStringLiteral("MEMO.DBT")), dbt);
+    kvrtest::writeFile(kvrtest::path(QStringLiteral("MEMO.DBT")), dbt);
     ASSERT_TRUE(t.open(path)) << t.errorString().toStdString();
     EXPECT_FALSE(t.record(0));
     EXPECT_TRUE(t.errorString().contains(QStringLiteral("longer than the memo file")));
@@ -98,7 +99,7 @@ TEST(DbfDamage, ScrambledFilesNeverCrashOrHang)
         QByteArray bytes = good.left(int(random.bounded(good.size() + 1)));
         for (int flips = int(random.bounded(6)); flips > 0 && !bytes.isEmpty(); --flips)
             bytes[random.bounded(int(bytes.size()))] = char(random.bounded(256));
-        writeFile(kvrtest::path(QStringLiteral("NAHODA.DBF")), bytes);
+        kvrtest::writeFile(kvrtest::path(QStringLiteral("NAHODA.DBF")), bytes);
         DbfTable t;
         if (!t.open(kvrtest::path(QStringLiteral("NAHODA.DBF")))) {
             EXPECT_NE(t.error().number, 0);

@@ -1,6 +1,5 @@
 #include "platform/core/dbf/tests/DbfFixture.h"
 
-#include <QFile>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
@@ -52,19 +51,6 @@ QByteArray dbtBytes(const QList<QByteArray>& memos)
     for (const QByteArray& m : memos)
         b += (m + "\x1A\x1A").leftJustified(512, '\0');
     return b;
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace dbftest

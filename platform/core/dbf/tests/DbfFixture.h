@@ -21,7 +21,5 @@ QByteArray dbfBytes(quint8 version, quint8 languageDriver, const QList<RawField>
 QByteArray record(const QList<RawField>& fields, const QList<QByteArray>& texts, bool deleted = false);
 // A dBase III memo file holding the texts from block 1 on, one block each.
 QByteArray dbtBytes(const QList<QByteArray>& memos);
-void writeFile(const QString& path, const QByteArray& bytes);
-QByteArray readFile(const QString& path);
 
 } // namespace dbftest

@@ -4,6 +4,7 @@
 #include "platform/core/dbf/DbfAttachedTable.h"
 #include "platform/core/dbf/DbfTable.h"
 #include "platform/core/dbf/DbfValue.h"
+#include "platform/testsupport/TestFiles.h"
 
 #include <QDir>
 #include <QtEndian>
@@ -28,12 +29,12 @@ QByteArray cp852(const char* utf8)
 QString writeFirmTable(const QString& name = QStringLiteral("FIRMY.DBF"))
 {
     const QString path = kvrtest::path(name);
-    writeFile(path, dbfBytes(0x83, 0x64, firmFields, {
+    kvrtest::writeFile(path, dbfBytes(0x83, 0x64, firmFields, {
         record(firmFields, {"311", cp852("Dodavatelé Žďár"), "   1250.50", "   12", "20260131", "T", "         1"}),
         record(firmFields, {"321", cp852("Smazaný"), "     -3.00", "    1", "20251231", "F", ""}, true),
         record(firmFields, {"", "", "", "", "", "?", ""}),
     }));
-    writeFile(kvrtest::path(QStringLiteral("FIRMY.DBT")), dbtBytes({cp852("Poznámka: účet č. 311")}));
+    kvrtest::writeFile(kvrtest::path(QStringLiteral("FIRMY.DBT")), dbtBytes({cp852("Poznámka: účet č. 311")}));
     return path;
 }
 
@@ -156,7 +157,7 @@ TEST(DbfRead, FoxProBinaryFieldsAndMemo)
     qToLittleEndian<qint64>(123456, money.data());   // 12,3456
     rec += number + money + QByteArray("         8");
     const QString path = kvrtest::path(QStringLiteral("ICO.DBF"));
-    writeFile(path, dbfBytes(0xF5, 0x68, fields, {rec}));
+    kvrtest::writeFile(path, dbfBytes(0xF5, 0x68, fields, {rec}));
     // FoxPro memo: big-endian header, 64-byte blocks, each block typed and sized.
     QByteArray fpt(512, '\0');
     qToBigEndian<quint32>(9, fpt.data());
@@ -165,7 +166,7 @@ TEST(DbfRead, FoxProBinaryFieldsAndMemo)
     qToBigEndian<quint32>(1, block.data());
     const QByteArray text = CodePage::kamenicky().fromUnicode(QStringLiteral("Šťastný nájemník"));
     qToBigEndian<quint32>(quint32(text.size()), block.data() + 4);
-    writeFile(kvrtest::path(QStringLiteral("ICO.FPT")), fpt + (block + text).leftJustified(64, '\0'));
+    kvrtest::writeFile(kvrtest::path(QStringLiteral("ICO.FPT")), fpt + (block + text).leftJustified(64, '\0'));
 
     DbfTable t;
     ASSERT_TRUE(t.open(path)) << t.errorString().toStdString();
@@ -235,7 +236,7 @@ TEST(DbfRead, CentralEuropeanLanguageDriversGiveTheirCodePages)
     // A table written as "Czech OEM" reads its Czech letters back.
     const QList<RawField> fields = {{"NAZEV", 'C', 20}};
     const QString path = kvrtest::path(QStringLiteral("CZOEM.DBF"));
-    writeFile(path, dbfBytes(0x03, 0x1F, fields, {record(fields, {cp852("Příliš žluťoučký")})}));
+    kvrtest::writeFile(path, dbfBytes(0x03, 0x1F, fields, {record(fields, {cp852("Příliš žluťoučký")})}));
     jet::Error error;
     auto table = dbf::DbfAttachedTable::open(path, std::nullopt, false, &error);
     ASSERT_TRUE(table) << error.description.toStdString();

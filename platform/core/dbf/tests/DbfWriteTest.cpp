@@ -4,6 +4,7 @@
 #include "platform/core/dbf/DbfAttachedTable.h"
 #include "platform/core/dbf/DbfTable.h"
 #include "platform/core/dbf/DbfValue.h"
+#include "platform/testsupport/TestFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,7 +12,6 @@
 using codepage::CodePage;
 using dbf::DbfField;
 using dbf::DbfTable;
-using dbftest::readFile;
 
 namespace {
 
@@ -66,7 +66,7 @@ TEST(DbfWrite, NewTablesTakeAppendedRowsInEveryFormat)
         EXPECT_EQ(t.languageDriver(), 0x64);
         EXPECT_EQ(t.recordCount(), 3);
         EXPECT_EQ(t.lastUpdate(), QDate::currentDate());
-        const QByteArray bytes = readFile(path);
+        const QByteArray bytes = kvrtest::readFile(path);
         EXPECT_EQ(bytes.back(), '\x1A');
         EXPECT_EQ(bytes.size(), 257 + 3 * 66 + 1);   // header, three rows, end-of-file marker
         t.setTextCodePage(CodePage::ibm852());
@@ -166,19 +166,19 @@ TEST(DbfWrite, RefusedWritesLeaveTheTableAsItWas)
     DbfTable t;
     ASSERT_TRUE(t.open(path, DbfTable::OpenMode::ReadWrite));
     ASSERT_TRUE(t.append(exportRow(1)));
-    const QByteArray before = readFile(path);
+    const QByteArray before = kvrtest::readFile(path);
     QVariantList tooLong = exportRow(2);
     tooLong[0] = QStringLiteral("FV-2026-000001");
     EXPECT_FALSE(t.append(tooLong));
     EXPECT_EQ(t.error().number, jet::err::FieldTooSmall);
     EXPECT_FALSE(t.update(0, tooLong));
-    EXPECT_EQ(readFile(path), before);
+    EXPECT_EQ(kvrtest::readFile(path), before);
 
     DbfTable reader;
     ASSERT_TRUE(reader.open(path));
     EXPECT_FALSE(reader.append(exportRow(3)));
     EXPECT_FALSE(reader.remove(0));
-    EXPECT_EQ(readFile(path), before);
+    EXPECT_EQ(kvrtest::readFile(path), before);
 }
 
 TEST(DbfWrite, CreationRefusesBadFieldListsAndExistingFiles)
@@ -219,11 +219,11 @@ TEST(DbfWrite, RowLeftBeyondTheCountByACrashIsIgnoredAndOverwritten)
     ASSERT_TRUE(t.append(exportRow(1)));
     t.close();
     // A writer that died after the row and before the header: the row is there, the count not.
-    const QByteArray before = readFile(path);
+    const QByteArray before = kvrtest::readFile(path);
     QByteArray torn = before;
     torn.chop(1);
     torn += QByteArray(" FVxx") + QByteArray(61, 'x');
-    dbftest::writeFile(path, torn);
+    kvrtest::writeFile(path, torn);
 
     ASSERT_TRUE(t.open(path, DbfTable::OpenMode::ReadWrite));
     EXPECT_EQ(t.recordCount(), 1);

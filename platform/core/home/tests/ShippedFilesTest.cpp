@@ -1,6 +1,7 @@
 #include "platform/testsupport/TestHome.h"
 
 #include "platform/core/home/ShippedFiles.h"
+#include "platform/testsupport/TestFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,14 +9,6 @@
 #include <QFileInfo>
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // KVR_SHARE unset for one test: the data folder beside the binary.
 class DefaultShare {
@@ -32,11 +25,11 @@ private:
 TEST(ShippedFiles, TheProgramFolderComesFirstThenTheDataFolder)
 {
     const QString share = kvrtest::path(QStringLiteral("share"));
-    writeFile(share + QStringLiteral("/Konstrukce.txt"), "sdílený");
+    kvrtest::writeFile(share + QStringLiteral("/Konstrukce.txt"), "sdílený");
     QFile::remove(kvrtest::path(QStringLiteral("Konstrukce.txt")));
     EXPECT_EQ(home::shippedFile(QStringLiteral("Konstrukce.txt")), share + QStringLiteral("/Konstrukce.txt"));
 
-    writeFile(kvrtest::path(QStringLiteral("Konstrukce.txt")), "vlastní");
+    kvrtest::writeFile(kvrtest::path(QStringLiteral("Konstrukce.txt")), "vlastní");
     EXPECT_EQ(home::shippedFile(QStringLiteral("Konstrukce.txt")), kvrtest::path(QStringLiteral("Konstrukce.txt")));
 
     // Missing everywhere: the data folder's path, so that the message names where it belongs.

@@ -1,6 +1,7 @@
 #include "platform/core/jet/tests/JetFixture.h"
 #include "platform/core/jet/Schema.h"
 #include "platform/core/jet/sql/JetFunctions.h"
+#include "platform/testsupport/TestFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -145,16 +146,6 @@ TEST(JetDatabase, AFileThatIsNoDataFileIsRefusedUnchanged)
     EXPECT_TRUE(Database::open(kvrtest::path(QStringLiteral("ok.mdb"))));
 }
 
-namespace {
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-} // namespace
-
 // Opening a file of another program, reading its schema and its rows leaves it as it was: the
 // engine's own tables come with the first change of the schema.
 TEST(JetDatabase, ReadingAnotherProgramsFileLeavesItUnchanged)
@@ -168,7 +159,7 @@ TEST(JetDatabase, ReadingAnotherProgramsFileLeavesItUnchanged)
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(raw);
-    const QByteArray before = bytesOf(name);
+    const QByteArray before = kvrtest::readFile(name);
     {
         jet::Error error;
         auto db = Database::open(name, &error);
@@ -178,7 +169,7 @@ TEST(JetDatabase, ReadingAnotherProgramsFileLeavesItUnchanged)
         ASSERT_TRUE(rows && rows->next());
         EXPECT_EQ(rows->value(0).toString(), QStringLiteral("Šroub"));
     }
-    EXPECT_EQ(bytesOf(name), before);
+    EXPECT_EQ(kvrtest::readFile(name), before);
     EXPECT_FALSE(QFileInfo::exists(name + QStringLiteral("-journal")));
     // A change of its schema makes it the engine's file.
     auto db = Database::open(name);
@@ -227,7 +218,7 @@ TEST(JetDatabase, AWriterKilledInsideATransactionLeavesTheFileAsBefore)
         ASSERT_TRUE(QFile::copy(name + suffix, copy + suffix));
     sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(writer);
-    EXPECT_NE(bytesOf(copy), bytesOf(name));   // the transaction had reached the file
+    EXPECT_NE(kvrtest::readFile(copy), kvrtest::readFile(name));   // the transaction had reached the file
 
     auto db = Database::open(copy);
     ASSERT_TRUE(db);

@@ -3,6 +3,7 @@
 #include "platform/core/vb/VbError.h"
 
 #include "platform/testsupport/TestHome.h"
+#include "platform/testsupport/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,12 +12,6 @@
 using namespace kvrlog;
 
 namespace {
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 const QString kFailure = QStringLiteral("Zápis do LOG souboru nebyl proveden !");
 
@@ -67,7 +62,7 @@ TEST(ComponentLog, AppendsUtf8EntriesToItsFileAndShowsOnlyWhenAsked)
     EXPECT_TRUE(kvrtest::prompt().shown().empty());
     EXPECT_TRUE(log.WriteLog(QStringLiteral("druhý"), true, 48));
 
-    const QStringList lines = QString::fromUtf8(readFile(log.FilePath())).split(QStringLiteral("\r\n"));
+    const QStringList lines = QString::fromUtf8(kvrtest::readFile(log.FilePath())).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 3);   // two entries and the empty text after the last CR LF
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral("\tprvní řádek")));
     EXPECT_TRUE(lines[1].endsWith(QStringLiteral("\tdruhý")));
@@ -108,7 +103,7 @@ TEST(ComponentLog, FrameLogsOnceShowsOnceAndReturnsTheFailureValue)
     EXPECT_EQ(err.Number(), 0);            // resuming out of the handler empties the current error
     EXPECT_EQ(err.ProcTreeCount(), 0);
 
-    const QString text = QString::fromUtf8(readFile(log.FilePath()));
+    const QString text = QString::fromUtf8(kvrtest::readFile(log.FilePath()));
     EXPECT_EQ(text.count(QStringLiteral("\r\n")), 1);
     EXPECT_TRUE(text.endsWith(QStringLiteral("\tKVRZaklad.cNajemneItem.LoadData: -2147217900 - Syntax error\r\n")));
     ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
@@ -187,5 +182,5 @@ TEST(ComponentLog, FrameWithoutResultTellsWhetherTheBodyRanThrough)
         throw std::runtime_error("disk");
     }));
     EXPECT_EQ(steps, 2);
-    EXPECT_TRUE(QString::fromUtf8(readFile(log.FilePath())).endsWith(QStringLiteral("\tKVRVystupy.cSestava.Tisk: 5 - disk\r\n")));
+    EXPECT_TRUE(QString::fromUtf8(kvrtest::readFile(log.FilePath())).endsWith(QStringLiteral("\tKVRVystupy.cSestava.Tisk: 5 - disk\r\n")));
 }

@@ -3,6 +3,7 @@
 #include "platform/core/registry/Workgroup.h"
 
 #include "platform/testsupport/TestHome.h"
+#include "platform/testsupport/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,19 +16,6 @@ namespace {
 const QString kConfig = QStringLiteral("Software\\Tomvik\\KVR\\Config");
 
 QString settingsPath() { return kvrtest::path(QStringLiteral("KVR.settings")); }
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -147,12 +135,12 @@ TEST(RegistryStore, FileIsReadableAndHandWrittenLinesAreRead)
     Store store(settingsPath());
     store.setDword(kConfig, QStringLiteral("RunCount"), 10);
     store.setString(kConfig, QStringLiteral("SystemDB"), QStringLiteral("/data/KVR.MDB"));
-    const QString text = QString::fromUtf8(readFile(settingsPath()));
+    const QString text = QString::fromUtf8(kvrtest::readFile(settingsPath()));
     EXPECT_TRUE(text.contains(QStringLiteral("[HKEY_LOCAL_MACHINE\\Software\\Tomvik\\KVR\\Config]\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("\"RunCount\"=dword:10\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("\"SystemDB\"=\"/data/KVR.MDB\"\n")));
 
-    writeFile(settingsPath(), "\xEF\xBB\xBF; ruční úprava\r\n\r\n  [ Software\\Tomvik\\KVR\\Forms ]  \r\n"
+    kvrtest::writeFile(settingsPath(), "\xEF\xBB\xBF; ruční úprava\r\n\r\n  [ Software\\Tomvik\\KVR\\Forms ]  \r\n"
                               "  \"MainTop\" = dword:300  \r\n# jiná poznámka\r\n\"Nadpis\"=\"Správa \\u0041\"\r\n");
     EXPECT_EQ(store.getDword(registry::formsKey(), QStringLiteral("maintop")), 300u);
     EXPECT_EQ(store.getString(registry::formsKey(), QStringLiteral("Nadpis")), QStringLiteral("Správa A"));
@@ -175,7 +163,7 @@ TEST(RegistryStore, DamagedFileKeepsWhatCanBeReadAndSaysSo)
         "[Software\\Tomvik\\KVR\\Forms]\n"                          // 10
         "\"MainTop\"=dword:15\n"                                    // 11
         "\"Neplatný\"=\"\\q\"\n";                                   // 12: unknown escape
-    writeFile(settingsPath(), damaged);
+    kvrtest::writeFile(settingsPath(), damaged);
 
     Store store(settingsPath());
     EXPECT_EQ(store.getDword(kConfig, QStringLiteral("YearBegin")), 2001u);
@@ -188,7 +176,7 @@ TEST(RegistryStore, DamagedFileKeepsWhatCanBeReadAndSaysSo)
     EXPECT_EQ(shown[0].title, QStringLiteral("Chyba"));
     EXPECT_TRUE(shown[0].text.contains(QStringLiteral("1, 4, 5, 7, 8, 9, 12"))) << shown[0].text.toStdString();
     EXPECT_TRUE(shown[0].text.contains(QStringLiteral("KVR.settings.bad")));
-    EXPECT_EQ(readFile(settingsPath() + QStringLiteral(".bad")), damaged);
+    EXPECT_EQ(kvrtest::readFile(settingsPath() + QStringLiteral(".bad")), damaged);
 
     // The next write keeps every readable value and no further message comes.
     ASSERT_TRUE(store.setDword(kConfig, QStringLiteral("RunCount"), 1));
@@ -201,7 +189,7 @@ TEST(RegistryStore, DamagedFileKeepsWhatCanBeReadAndSaysSo)
 
 TEST(RegistryStore, FileThatIsNotUtf8IsReportedAndReadAsFarAsPossible)
 {
-    writeFile(settingsPath(), "[Software\\Tomvik\\KVR\\Config]\n\"Jm\xe9no\"=\"Nov\xe1k\"\n\"RunCount\"=dword:3\n");
+    kvrtest::writeFile(settingsPath(), "[Software\\Tomvik\\KVR\\Config]\n\"Jm\xe9no\"=\"Nov\xe1k\"\n\"RunCount\"=dword:3\n");
     Store store(settingsPath());
     EXPECT_EQ(store.getDword(kConfig, QStringLiteral("RunCount")), 3u);
     ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
@@ -224,7 +212,7 @@ TEST(RegistryStore, ChangesOfAnotherStoreAreSeen)
 
 TEST(RegistryStore, FailedWriteChangesNothing)
 {
-    writeFile(kvrtest::path(QStringLiteral("soubor")), "x");
+    kvrtest::writeFile(kvrtest::path(QStringLiteral("soubor")), "x");
     Store store(kvrtest::path(QStringLiteral("soubor/KVR.settings")));
     EXPECT_FALSE(store.setString(kConfig, QStringLiteral("SystemDB"), QStringLiteral("x")));
     EXPECT_FALSE(store.value(kConfig, QStringLiteral("SystemDB")).has_value());
@@ -257,7 +245,7 @@ TEST(RegistryStore, WorkgroupAccountIsASetting)
 
 TEST(RegistryStore, LinesEndedByCrAloneAreReadOneByOne)
 {
-    writeFile(settingsPath(), "[Software\\Tomvik\\KVR\\Forms]\r\"MainTop\"=dword:300\r\"MainLeft\"=dword:20\r\n"
+    kvrtest::writeFile(settingsPath(), "[Software\\Tomvik\\KVR\\Forms]\r\"MainTop\"=dword:300\r\"MainLeft\"=dword:20\r\n"
                               "\"MainWidth\"=dword:640\n");
     Store store(settingsPath());
     EXPECT_EQ(store.getDword(registry::formsKey(), QStringLiteral("MainTop")), 300u);

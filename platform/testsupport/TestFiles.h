@@ -1,0 +1,13 @@
+#pragma once
+// Whole files read and written by tests, outside the code under test.
+#include <QByteArray>
+#include <QString>
+
+namespace kvrtest {
+
+// The file's bytes; empty when it cannot be read.
+QByteArray readFile(const QString& path);
+// Writes the bytes as the whole file, making its folder first; a failed write fails the test.
+void writeFile(const QString& path, const QByteArray& bytes);
+
+} // namespace kvrtest
