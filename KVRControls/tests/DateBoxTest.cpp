@@ -10,7 +10,7 @@
 
 namespace {
 
-using Form = ControlForm<ucDateBox>;
+using DateBoxForm = ControlForm<ucDateBox>;
 
 const QString DateMessage = QStringLiteral("Musí být zadáno platné datum !");
 
@@ -55,7 +55,7 @@ TEST(ucDateBox, TodayKeysFillAnEmptyOrBadField)
     for (const char* start : {"", "abc"}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + " on '" + start + "'");
-            Form form;
+            DateBoxForm form;
             form.control->setText(QString::fromLatin1(start));
             form.enter();
             form.key(c.key, c.modifiers);
@@ -83,7 +83,7 @@ TEST(ucDateBox, KeypadArithmeticByDayAndMonth)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from);
-        Form form;
+        DateBoxForm form;
         form.control->setText(QString::fromLatin1(c.from));
         form.enter();
         form.key(c.key, Qt::KeypadModifier | (c.ctrl ? Qt::ControlModifier : Qt::NoModifier));
@@ -94,7 +94,7 @@ TEST(ucDateBox, KeypadArithmeticByDayAndMonth)
 
 TEST(ucDateBox, WindowHandlersSeeTheDateKeysSwallowed)
 {
-    Form form;
+    DateBoxForm form;
     KeyLog log(form.control);
     form.enter();
     form.key(Qt::Key_Plus, Qt::KeypadModifier);
@@ -114,7 +114,7 @@ TEST(ucDateBox, WindowHandlersSeeTheDateKeysSwallowed)
 
 TEST(ucDateBox, TypedPlusAndMinusChangeNothing)
 {
-    Form form;
+    DateBoxForm form;
     form.control->setText(QStringLiteral("1.2.2026"));
     form.enter();
     form.key(Qt::Key_End);
@@ -128,7 +128,7 @@ TEST(ucDateBox, CalendarKeysRaiseShowMonthViewBeforeKeyUp)
         {Qt::Key_F4, Qt::NoModifier}, {Qt::Key_Down, Qt::AltModifier},
         {Qt::Key_Down, Qt::ShiftModifier}, {Qt::Key_Down, Qt::ControlModifier}};
     for (const auto& [key, modifiers] : raising) {
-        Form form;
+        DateBoxForm form;
         KeyLog log(form.control);
         form.enter();
         form.key(key, modifiers);
@@ -136,7 +136,7 @@ TEST(ucDateBox, CalendarKeysRaiseShowMonthViewBeforeKeyUp)
         const int code = key == Qt::Key_F4 ? 115 : 40;
         EXPECT_EQ(log.up.mid(0, 2), (QList<int>{-1, code}));
     }
-    Form form;
+    DateBoxForm form;
     KeyLog log(form.control);
     form.enter();
     form.key(Qt::Key_Down);
@@ -145,7 +145,7 @@ TEST(ucDateBox, CalendarKeysRaiseShowMonthViewBeforeKeyUp)
 
 TEST(ucDateBox, EnterMovesOnWithoutKeyPress)
 {
-    Form form;
+    DateBoxForm form;
     KeyLog log(form.control);
     form.enter();
     form.type(QStringLiteral("1.2.2026"));
@@ -160,7 +160,7 @@ TEST(ucDateBox, LeavingWithTextThatIsNoDateIsRefused)
 {
     for (const char* typed : {"31.2.2026", "abc", "1.13.2026"}) {
         SCOPED_TRACE(typed);
-        Form form;
+        DateBoxForm form;
         form.enter();
         form.type(QString::fromLatin1(typed));
         form.leaveTo(form.next);
@@ -189,7 +189,7 @@ TEST(ucDateBox, LeavingRewritesTheDateInItsFormat)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        Form form;
+        DateBoxForm form;
         form.control->setFormat(QString::fromLatin1(c.format));
         form.enter();
         form.type(QString::fromLatin1(c.typed));
@@ -201,7 +201,7 @@ TEST(ucDateBox, LeavingRewritesTheDateInItsFormat)
 
 TEST(ucDateBox, ADateCodePutInAnotherFormIsRewrittenAndReported)
 {
-    Form form;
+    DateBoxForm form;
     form.leaveTo(form.next);
     form.control->setText(QStringLiteral("1.2.2026"));
     form.enter();
@@ -212,7 +212,7 @@ TEST(ucDateBox, ADateCodePutInAnotherFormIsRewrittenAndReported)
 
 TEST(ucDateBox, EmptyFieldPassesEvenWhenRequired)
 {
-    Form form;
+    DateBoxForm form;
     form.control->setRequired(true);
     form.enter();
     form.leaveQuietly();
@@ -220,7 +220,7 @@ TEST(ucDateBox, EmptyFieldPassesEvenWhenRequired)
 
 TEST(ucDateBox, AChangeNoCheckSeesIsNotReported)
 {
-    Form form;
+    DateBoxForm form;
     form.enter();
     form.type(QStringLiteral("abc"));
     form.leaveTo(form.storno);
@@ -231,7 +231,7 @@ TEST(ucDateBox, AChangeNoCheckSeesIsNotReported)
 
 TEST(ucDateBox, EnteringSelectsTheWholeText)
 {
-    Form form;
+    DateBoxForm form;
     form.leaveTo(form.next);
     form.control->setText(QStringLiteral("17.12.2026"));
     form.control->setFocus(Qt::TabFocusReason);
@@ -286,7 +286,7 @@ TEST(ucDateBox, StoredPropertiesComeBackWithoutTheText)
 
 TEST(ucDateBox, MaxLengthLimitsTypingOnly)
 {
-    Form form;
+    DateBoxForm form;
     form.control->setMaxLength(10);
     form.control->setText(QStringLiteral("01.02.2026 navíc"));
     EXPECT_EQ(form.control->Text(), QStringLiteral("01.02.2026 navíc"));
@@ -315,7 +315,7 @@ TEST(ucDateBox, MaskedFieldTakesOnlyWhatTheMaskAllows)
     EXPECT_EQ(MaskEdBox::QtInputMask(QStringLiteral("##/##/####"), QStringLiteral("_")),
               QStringLiteral("99/99/9999;_"));
     EXPECT_EQ(MaskEdBox::QtInputMask(QStringLiteral("?\\#A9"), QString()), QStringLiteral("A\\#N0; "));
-    Form form;
+    DateBoxForm form;
     form.control->setMask(QStringLiteral("##.##.####"));
     form.enter();
     form.key(Qt::Key_Home);
@@ -343,7 +343,7 @@ TEST(ucDateBox, HeightIsAtLeastTheDesignedOne)
 TEST(ucDateBox, RefusalWithTheRealMessageBoxKeepsTheFocusInTheField)
 {
     prompt::setService(std::make_shared<prompt::QtPrompt>());
-    Form form;
+    DateBoxForm form;
     form.enter();
     form.type(QStringLiteral("32.1.2026"));
     QStringList shown;

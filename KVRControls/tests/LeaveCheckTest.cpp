@@ -11,7 +11,7 @@
 
 namespace {
 
-struct Form {
+struct LeaveCheckForm {
     QWidget window;
     QLineEdit* field = new QLineEdit(&window);
     QPushButton* button = new QPushButton(QStringLiteral("OK"), &window);
@@ -22,7 +22,7 @@ struct Form {
     int entries = 0;
     int clicks = 0;
 
-    Form()
+    LeaveCheckForm()
     {
         auto* layout = new QVBoxLayout(&window);
         layout->addWidget(field);
@@ -43,7 +43,7 @@ struct Form {
 
 TEST(LeaveCheckTest, RefusedCheckKeepsTheFocusAndSwallowsTheClick)
 {
-    Form form;
+    LeaveCheckForm form;
     QTest::mouseClick(form.button, Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), form.field);
     EXPECT_EQ(form.clicks, 0);
@@ -61,7 +61,7 @@ TEST(LeaveCheckTest, RefusedCheckKeepsTheFocusAndSwallowsTheClick)
 
 TEST(LeaveCheckTest, TabIsRefusedWithoutEatingALaterClick)
 {
-    Form form;
+    LeaveCheckForm form;
     QTest::keyClick(form.field, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), form.field);
     EXPECT_EQ(form.refusals, 1);
@@ -72,7 +72,7 @@ TEST(LeaveCheckTest, TabIsRefusedWithoutEatingALaterClick)
 
 TEST(LeaveCheckTest, ControlsThatDoNotValidateAndOtherWindowsCheckNothing)
 {
-    Form form;
+    LeaveCheckForm form;
     form.storno->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(form.checks, 0);
     EXPECT_EQ(QApplication::focusWidget(), form.storno);

@@ -13,7 +13,7 @@
 
 namespace {
 
-using Form = ControlForm<ucTextBox>;
+using TextBoxForm = ControlForm<ucTextBox>;
 
 const QString NumberMessage = QStringLiteral("Musí být zadána platná číselná hodnota !");
 
@@ -21,7 +21,7 @@ const QString NumberMessage = QStringLiteral("Musí být zadána platná čísel
 
 TEST(ucTextBox, EnterMovesToTheNextControlAndNeverReachesKeyPress)
 {
-    Form form;
+    TextBoxForm form;
     QList<int> seen;
     QObject::connect(form.control, &ucTextBox::KeyPress, [&seen](qint16& k) { seen.append(k); });
     form.enter();
@@ -38,7 +38,7 @@ TEST(ucTextBox, EnterMovesToTheNextControlAndNeverReachesKeyPress)
 
 TEST(ucTextBox, NumericFilterTakesOnlyTheCharactersOfANumber)
 {
-    Form form;
+    TextBoxForm form;
     form.control->setNumericOnly(true);
     QList<int> seen;
     QObject::connect(form.control, &ucTextBox::KeyPress, [&seen](qint16& k) { seen.append(k); });
@@ -52,7 +52,7 @@ TEST(ucTextBox, NumericFilterTakesOnlyTheCharactersOfANumber)
 
 TEST(ucTextBox, CzechLettersAndKeysWithoutACodeReachTheField)
 {
-    Form form;
+    TextBoxForm form;
     // Letters beyond Latin-1 come as a key Qt has no code of, with the letter as its text.
     const auto typeLetters = [&form](const QString& text) {
         for (const QChar c : text) {
@@ -73,7 +73,7 @@ TEST(ucTextBox, CzechLettersAndKeysWithoutACodeReachTheField)
 
 TEST(ucTextBox, KeyPressHandlerCanReplaceOrDropACharacter)
 {
-    Form form;
+    TextBoxForm form;
     QObject::connect(form.control, &ucTextBox::KeyPress, [](qint16& k) {
         if (k == 'a')
             k = 'A';
@@ -87,7 +87,7 @@ TEST(ucTextBox, KeyPressHandlerCanReplaceOrDropACharacter)
 
 TEST(ucTextBox, KeyDownAndKeyUpCarryTheWindowsKeyCodes)
 {
-    Form form;
+    TextBoxForm form;
     QList<std::pair<int, int>> down, up;
     QObject::connect(form.control, &ucTextBox::KeyDown, [&down](qint16& c, qint16& s) { down.append({c, s}); });
     QObject::connect(form.control, &ucTextBox::KeyUp, [&up](qint16& c, qint16& s) { up.append({c, s}); });
@@ -113,7 +113,7 @@ TEST(ucTextBox, NumericCheckOnLeaving)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text + std::string(c.required ? " required" : ""));
-        Form form;
+        TextBoxForm form;
         form.control->setNumericOnly(true);
         form.control->setRequired(c.required);
         form.enter();
@@ -133,7 +133,7 @@ TEST(ucTextBox, NumericCheckOnLeaving)
 
 TEST(ucTextBox, RefusedFieldReportsOnceMendedAndLeft)
 {
-    Form form;
+    TextBoxForm form;
     form.control->setNumericOnly(true);
     form.enter();
     form.type(QStringLiteral("1-2"));
@@ -150,7 +150,7 @@ TEST(ucTextBox, RefusedFieldReportsOnceMendedAndLeft)
 
 TEST(ucTextBox, RequiredWithoutNumericOnlyLetsAnEmptyFieldGo)
 {
-    Form form;
+    TextBoxForm form;
     form.control->setRequired(true);
     form.enter();
     form.leaveQuietly();
@@ -158,7 +158,7 @@ TEST(ucTextBox, RequiredWithoutNumericOnlyLetsAnEmptyFieldGo)
 
 TEST(ucTextBox, LeavingToAControlThatDoesNotValidateStillReportsWithoutTheCheck)
 {
-    Form form;
+    TextBoxForm form;
     form.control->setNumericOnly(true);
     form.enter();
     form.type(QStringLiteral("1-2"));
@@ -170,7 +170,7 @@ TEST(ucTextBox, LeavingToAControlThatDoesNotValidateStillReportsWithoutTheCheck)
 
 TEST(ucTextBox, TextSetByCodeIsReportedOnlyWhenTheFieldHasTheFocus)
 {
-    Form form;
+    TextBoxForm form;
     form.leaveTo(form.next);
     form.control->setText(QStringLiteral("kód"));
     EXPECT_EQ(form.changes, 1);
@@ -189,7 +189,7 @@ TEST(ucTextBox, TextSetByCodeIsReportedOnlyWhenTheFieldHasTheFocus)
 
 TEST(ucTextBox, EnteringSelectsTheWholeText)
 {
-    Form form;
+    TextBoxForm form;
     form.leaveTo(form.next);
     form.control->setText(QStringLiteral("Novák"));
     form.control->setFocus(Qt::TabFocusReason);
@@ -327,7 +327,7 @@ TEST(ucTextBox, OwnLocalMenuRaisesPopupMenuAtTheCursorInTwips)
 {
     for (bool ownMenu : {true, false}) {
         SCOPED_TRACE(ownMenu);
-        Form form;
+        TextBoxForm form;
         PropertyBag bag;
         bag.WriteProperty(QStringLiteral("OwnLocalMenu"), ownMenu);
         form.control->ReadProperties(bag);
@@ -384,7 +384,7 @@ TEST(ucTextBox, MovingToAnotherMdiChildWindowDoesNotCheckTheField)
 
 TEST(ucTextBox, MouseEventsComeInTwipsOfTheField)
 {
-    Form form;
+    TextBoxForm form;
     QList<std::tuple<int, int, float, float>> downs;
     int clicks = 0, doubleClicks = 0;
     QObject::connect(form.control, &ucTextBox::MouseDown,
@@ -423,7 +423,7 @@ TEST(ucTextBox, DisabledFieldTakesTheSchemesDisabledBackground)
 
 TEST(ucTextBox, ClickingIntoTheFieldSelectsTheWholeText)
 {
-    Form form;
+    TextBoxForm form;
     form.leaveTo(form.next);
     form.control->setText(QStringLiteral("Novák"));
     QWidget* edit = form.control->findChild<QLineEdit*>();
@@ -437,7 +437,7 @@ TEST(ucTextBox, ClickingIntoTheFieldSelectsTheWholeText)
 
 TEST(ucTextBox, PasswordCharHidesTheTextBehindTheGivenCharacter)
 {
-    Form form;
+    TextBoxForm form;
     form.control->setPasswordChar(QStringLiteral("*"));
     form.enter();
     form.type(QStringLiteral("tajne"));
