@@ -10,7 +10,7 @@
 
 namespace {
 
-const char kHeader[] = "# The full schema of a new data file (kvrdata::CreateDataFile) as the database must hold it.\n"
+const char kFullSchemaHeader[] = "# The full schema of a new data file (kvrdata::CreateDataFile) as the database must hold it.\n"
                        "# Rewrite: KVR_WRITE_LISTINGS=1 QT_QPA_PLATFORM=offscreen <build>/bin/KVRdata_tests "
                        "--gtest_filter=FullSchema.*\n"
                        "# revision<TAB>stored revision\n"
@@ -43,5 +43,5 @@ QStringList actualListing()
 
 TEST(FullSchema, NewDataFileHoldsExactlyTheListedSchema)
 {
-    listingtest::expectListing(QStringLiteral("FullSchema.txt"), kHeader, actualListing());
+    listingtest::expectListing(QStringLiteral("FullSchema.txt"), kFullSchemaHeader, actualListing());
 }

@@ -18,7 +18,7 @@
 
 namespace {
 
-const char kHeader[] = "# The base schema of a new data file (cDatabaseCreate) as the database must hold it.\n"
+const char kBaseSchemaHeader[] = "# The base schema of a new data file (cDatabaseCreate) as the database must hold it.\n"
                        "# Rewrite: KVR_WRITE_LISTINGS=1 QT_QPA_PLATFORM=offscreen <build>/bin/KVRdata_tests "
                        "--gtest_filter=DatabaseCreate.*\n"
                        "# table<TAB>name\n"
@@ -54,7 +54,7 @@ TEST_F(DatabaseCreate, EveryTableColumnIndexAndRelationIsAsListed)
 {
     auto db = createAndOpen();
     ASSERT_TRUE(db);
-    listingtest::expectListing(QStringLiteral("BaseSchema.txt"), kHeader, kvrdata::SchemaListing(*db));
+    listingtest::expectListing(QStringLiteral("BaseSchema.txt"), kBaseSchemaHeader, kvrdata::SchemaListing(*db));
 }
 
 TEST_F(DatabaseCreate, SeedRowIsTheOnlyKindOfServiceAndNoSettingIsWritten)

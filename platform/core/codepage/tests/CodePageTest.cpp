@@ -15,7 +15,7 @@ const QByteArray cp852Bytes = QByteArray::fromHex(
 const QByteArray cp1250Bytes = QByteArray::fromHex(
     "E1C1E8C8EFCFE9C9ECCCEDCDE5C5BEBCF2D2F3D3F8D89A8A9D8DFADAF9D9FDDD9E8E");
 
-struct Case {
+struct CodePageCase {
     CodePage page;
     QByteArray bytes;
 };
@@ -24,12 +24,12 @@ struct Case {
 
 TEST(CodePage, CzechAlphabetHasTheLettersBytesAndComesBack)
 {
-    const Case cases[] = {
+    const CodePageCase cases[] = {
         {CodePage::kamenicky(), kamenickyBytes},
         {CodePage::ibm852(), cp852Bytes},
         {CodePage::windows1250(), cp1250Bytes},
     };
-    for (const Case& c : cases) {
+    for (const CodePageCase& c : cases) {
         SCOPED_TRACE(c.page.name().toStdString());
         ASSERT_EQ(c.bytes.size(), czechAlphabet.size());
         EXPECT_EQ(c.page.fromUnicode(czechAlphabet), c.bytes);

@@ -10,15 +10,15 @@ using vbtest::dt;
 
 namespace {
 
-struct Case {
+struct FormatCase {
     QVariant value;
     const char* format;
     const char* expected;
 };
 
-void check(const std::vector<Case>& cases)
+void check(const std::vector<FormatCase>& cases)
 {
-    for (const Case& c : cases)
+    for (const FormatCase& c : cases)
         EXPECT_EQ(Format(c.value, QString::fromUtf8(c.format)), QString::fromUtf8(c.expected))
             << c.format << " of " << c.value.toString().toStdString();
 }

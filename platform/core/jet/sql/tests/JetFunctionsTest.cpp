@@ -4,15 +4,15 @@
 
 namespace {
 
-struct Case {
+struct JetFunctionCase {
     const char* expression;
     const char* expected;
 };
 
-void expectValues(const std::vector<Case>& cases)
+void expectValues(const std::vector<JetFunctionCase>& cases)
 {
     SqlTestDb db;
-    for (const Case& c : cases)
+    for (const JetFunctionCase& c : cases)
         EXPECT_EQ(db.run(QStringLiteral("SELECT ") + QString::fromUtf8(c.expression)).toStdString(), c.expected) << c.expression;
 }
 

@@ -8,15 +8,15 @@ using jet::sql::translate;
 
 namespace {
 
-struct Case {
+struct TranslationCase {
     const char* jet;
     const char* expected;
     Dialect dialect = Dialect::Dao;
 };
 
-void runTable(const std::vector<Case>& cases)
+void runTable(const std::vector<TranslationCase>& cases)
 {
-    for (const Case& c : cases) {
+    for (const TranslationCase& c : cases) {
         SqlTestDb db;
         EXPECT_EQ(db.run(QString::fromUtf8(c.jet), c.dialect).toStdString(), c.expected) << c.jet;
     }
