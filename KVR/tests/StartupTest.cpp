@@ -272,6 +272,12 @@ TEST(Startup, MainRunsItsStepsInOrder)
     modStartup::Main(window, splash);
     EXPECT_EQ(modStartup::YearBegin(), 2002);
     EXPECT_FALSE(rg.exists());
+    // The first year is kept for the whole process: later tests start from the default again.
+    ASSERT_TRUE(rg.open(QIODevice::WriteOnly));
+    rg.write("Type=4;ValueName=YearBegin;Value=1999;\r\n");
+    rg.close();
+    modStartup::Main(window, splash);
+    EXPECT_EQ(modStartup::YearBegin(), 1999);
 }
 
 TEST(Startup, FirstStartDialogsAnswerAsTheirButtonsSay)
