@@ -34,9 +34,9 @@ using datafiletest::NewDataFile;
 
 namespace {
 
-class FakeHost : public IDataFileHost {
+class FakeDataFileHost : public IDataFileHost {
 public:
-    FakeHost()
+    FakeDataFileHost()
         : system(systemdbtest::NewSystemDb())
     {
         user.setDAODB(system);
@@ -61,7 +61,7 @@ public:
     int environment = 0;
 };
 
-int Rows(FakeHost& host)
+int Rows(FakeDataFileHost& host)
 {
     return Scalar(*host.system, QStringLiteral("SELECT COUNT(*) FROM SeznamKVR")).toInt();
 }
@@ -70,7 +70,7 @@ int Rows(FakeHost& host)
 
 TEST(DataFileRegister, AttachOpenPropertiesAndRemove)
 {
-    FakeHost host;
+    FakeDataFileHost host;
     const QString byty = NewDataFile(QStringLiteral("Byty.mdb"));
     frmPripojeniDat window(host);
     EXPECT_EQ(window.lvwData()->topLevelItemCount(), 0);
@@ -137,7 +137,7 @@ TEST(DataFileRegister, AttachOpenPropertiesAndRemove)
 
 TEST(DataFileRegister, OpeningAMissingFileKeepsTheAgenda)
 {
-    FakeHost host;
+    FakeDataFileHost host;
     host.system->Execute(QStringLiteral("INSERT INTO SeznamKVR (Nazev, Location) VALUES ('Pryč', ?)"),
                          {kvrtest::path(QStringLiteral("Pryc.mdb"))});
     frmPripojeniDat window(host);
@@ -150,7 +150,7 @@ TEST(DataFileRegister, OpeningAMissingFileKeepsTheAgenda)
 
 TEST(DataFileRegister, FirstStartOpensTheSampleData)
 {
-    FakeHost host;
+    FakeDataFileHost host;
     const QString sample = NewDataFile(QStringLiteral("Ukazka.mdb"));
     frmPripojeniDat window(host);
     WhenModal<frmPripojeniDatFirst>([](frmPripojeniDatFirst* dialog) {
@@ -165,7 +165,7 @@ TEST(DataFileRegister, FirstStartOpensTheSampleData)
 
 TEST(DataFileRegister, FirstStartOpensTheSampleAgendaOfTheInstallation)
 {
-    FakeHost host;
+    FakeDataFileHost host;
     datafiletest::ShippedDataFile(QStringLiteral("Ukazka.mdb"), QStringLiteral("Ukázková správa"));
     ASSERT_TRUE(cProgramFolderInstall::Install());
     frmPripojeniDat window(host);
@@ -184,7 +184,7 @@ TEST(DataFileRegister, FirstStartOpensTheSampleAgendaOfTheInstallation)
 
 TEST(DataFileRegister, NewDataFileFromTheTemplate)
 {
-    FakeHost host;
+    FakeDataFileHost host;
     NewDataFile(QStringLiteral("vzor.mdb"));
     frmPripojeniDat window(host);
     WhenModal<frmPripojeniDatNew>([](frmPripojeniDatNew* dialog) {

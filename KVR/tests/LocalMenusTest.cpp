@@ -6,7 +6,7 @@
 
 namespace {
 
-struct FakeHost : ILocalMenuHost {
+struct FakeMenuHost : ILocalMenuHost {
     QString active;
     QStringList log;
     QString ActiveChildName() const override { return active; }
@@ -20,7 +20,7 @@ struct FakeHost : ILocalMenuHost {
 };
 
 struct LocalMenusFixture : ::testing::Test {
-    FakeHost host;
+    FakeMenuHost host;
     cLocalMenus menus{host};
 };
 

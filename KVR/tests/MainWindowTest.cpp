@@ -4,8 +4,10 @@
 #include "KVR/shell/IAgenda.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cAgendaData.h"
+#include "KVR/tests/ClosingRegister.h"
 #include "KVR/tests/DataFileFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
+#include "KVR/tests/TestTexts.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVR/shell/IMainWindowSession.h"
 #include "KVR/shell/IPasportCard.h"
@@ -35,14 +37,9 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
-static void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
-const QString kNotAvailable = QStringLiteral("Požadovaná funkce není z důvodu jejího vývoje k dispozici !");
+using kvrtest::kNotAvailable;
 
 class FakeAgenda : public IAgenda {
 public:
@@ -117,26 +114,6 @@ protected:
     void closeEvent(QCloseEvent* event) override { refuseClose ? event->ignore() : event->accept(); }
 };
 
-// The data-file register as a user who closes it at once; counts its showings.
-class ClosingRegister : public QDialog {
-public:
-    ClosingRegister(int& shown, QWidget* parent) : QDialog(parent), m_Shown(shown)
-    {
-        setObjectName(QStringLiteral("frmPripojeniDat"));
-    }
-
-protected:
-    void showEvent(QShowEvent* event) override
-    {
-        QDialog::showEvent(event);
-        ++m_Shown;
-        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
-    }
-
-private:
-    int& m_Shown;
-};
-
 class MainWindow : public ::testing::Test {
 protected:
     void SetUp() override
@@ -144,7 +121,7 @@ protected:
         // The real register would wait for the user at a start without a data file.
         registered << QStringLiteral("frmPripojeniDat");
         cCommandRegistry::instance().Register(QStringLiteral("frmPripojeniDat"), [this](QWidget* parent) {
-            return new ClosingRegister(registerShown, parent);
+            return new ClosingRegister(parent, &registerShown);
         });
         window = std::make_unique<frmMain>(&session);
     }

@@ -27,7 +27,7 @@ struct FakeTools : IAgendaMaintenance {
     void UhradyPredpisuPodlePlateb() override { log << "uhrady"; }
 };
 
-struct FakeHost : IMaintenanceHost {
+struct FakeMaintenanceHost : IMaintenanceHost {
     QStringList log;
     FakeTools tools{log};
     bool agenda = true;
@@ -58,7 +58,7 @@ struct FakeHost : IMaintenanceHost {
 };
 
 struct MaintenanceFixture : ::testing::Test {
-    FakeHost host;
+    FakeMaintenanceHost host;
     cMaintenanceCommands commands{host};
 };
 

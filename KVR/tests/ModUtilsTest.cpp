@@ -1,5 +1,6 @@
 #include "KVR/shell/modUtils.h"
 
+#include "KVR/tests/TestTexts.h"
 #include "KVRZaklad/core/cUtils.h"
 #include "platform/core/vb/VbError.h"
 #include "platform/core/vb/VbVariant.h"
@@ -15,11 +16,7 @@ using vb::Currency;
 
 namespace {
 
-QString logText()
-{
-    QFile file(kvrtest::path(QStringLiteral("KVR.LOG")));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
+using kvrtest::logText;
 
 } // namespace
 

@@ -15,6 +15,7 @@
 #include "KVR/shell/frmMain.h"
 #include "KVR/tests/PasportTreeFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
+#include "KVR/tests/TestTexts.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/core/cBankovniUcty.h"
 #include "KVRZaklad/passports/IRegionyAdresa.h"
@@ -42,11 +43,11 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
-using namespace pasporttest;
+namespace pasporttest {
 
 namespace {
 
-const QString kNotAvailable = QStringLiteral("Požadovaná funkce není z důvodu jejího vývoje k dispozici !");
+using kvrtest::kNotAvailable;
 
 struct Template {
     const char* parent;
@@ -798,3 +799,5 @@ TEST_F(PasportDomu, SplitterKeepsBothSidesUsable)
     drag(card->width());
     EXPECT_EQ(list->geometry(), before);
 }
+
+} // namespace pasporttest

@@ -6,6 +6,7 @@
 #include "KVR/shell/frmMain.h"
 #include "KVR/tests/PasportTreeFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
+#include "KVR/tests/TestTexts.h"
 #include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/testsupport/TestHome.h"
@@ -25,11 +26,6 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
-static void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace pasporttest {
 
 namespace {
@@ -39,14 +35,6 @@ QStringList texts(const QListWidget* list)
     QStringList all;
     for (int i = 0; i < list->count(); ++i)
         all << list->item(i)->text();
-    return all;
-}
-
-QStringList children(const QTreeWidgetItem* node)
-{
-    QStringList all;
-    for (int i = 0; i < node->childCount(); ++i)
-        all << node->child(i)->text(0);
     return all;
 }
 

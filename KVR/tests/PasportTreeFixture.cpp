@@ -136,4 +136,12 @@ QVariant PasportTree::scalar(const QString& sql) const
     return rs && !rs->isEOF() ? rs->value(0) : QVariant();
 }
 
+QStringList children(const QTreeWidgetItem* node)
+{
+    QStringList all;
+    for (int i = 0; node && i < node->childCount(); ++i)
+        all << node->child(i)->text(0);
+    return all;
+}
+
 } // namespace pasporttest

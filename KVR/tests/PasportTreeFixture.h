@@ -62,4 +62,7 @@ protected:
     QStringList registered;
 };
 
+// The captions of a node's children, none for no node.
+QStringList children(const QTreeWidgetItem* node);
+
 } // namespace pasporttest

@@ -10,6 +10,7 @@
 #include "KVR/tests/PasportTreeFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/datafiles/cPropertyFields.h"
+#include "KVR/tests/TestTexts.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
 #include "KVRdata/access/cDAODBServices.h"
@@ -28,16 +29,11 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
-static void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace pasporttest {
 
 namespace {
 
-const QString kNotAvailable = QStringLiteral("Požadovaná funkce není z důvodu jejího vývoje k dispozici !");
+using kvrtest::kNotAvailable;
 constexpr int kImageRole = Qt::UserRole + 2;
 constexpr int kTagRole = Qt::UserRole + 1;
 

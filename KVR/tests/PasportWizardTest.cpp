@@ -45,14 +45,6 @@ QStringList rows(const QTreeWidget* list)
     return all;
 }
 
-QStringList children(const QTreeWidgetItem* node)
-{
-    QStringList all;
-    for (int i = 0; node && i < node->childCount(); ++i)
-        all << node->child(i)->text(0);
-    return all;
-}
-
 } // namespace
 
 class PasportWizard : public PasportTree {

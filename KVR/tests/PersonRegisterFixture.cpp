@@ -72,7 +72,8 @@ void PersonRegister::SetUp()
 void PersonRegister::TearDown()
 {
     window.reset();
-    for (const char* name : {"frmPripojeniDat", "frmPasportsTree", "frmPasportExplorer", "frmNajemnici"})
+    for (const char* name : {"frmPripojeniDat", "frmPasportsTree", "frmPasportExplorer", "frmPasportDomuWizard",
+                             "frmLevelVlastnosti", "frmPasportDomu", "frmNajemnici"})
         cCommandRegistry::instance().Unregister(QString::fromLatin1(name));
 }
 

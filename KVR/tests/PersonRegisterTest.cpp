@@ -12,6 +12,7 @@
 #include "KVR/shell/frmMain.h"
 #include "KVR/tests/PersonRegisterFixture.h"
 #include "KVR/tests/ReportFixture.h"
+#include "KVR/tests/TestTexts.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
@@ -42,16 +43,11 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-static void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace persontest {
 
 namespace {
 
-const QString kNotAvailable = QStringLiteral("Požadovaná funkce není z důvodu jejího vývoje k dispozici !");
+using kvrtest::kNotAvailable;
 
 QStringList Shown()
 {

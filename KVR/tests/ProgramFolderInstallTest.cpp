@@ -7,6 +7,7 @@
 #include "KVR/shell/cProgramFolderInstall.h"
 #include "KVR/tests/DataFileFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
+#include "KVR/tests/TestTexts.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/schema/SystemDatabase.h"
 #include "platform/core/jet/Database.h"
@@ -47,7 +48,7 @@ void write(const QString& path, const QByteArray& bytes)
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
-std::shared_ptr<cDAODBServices> Dao(const QString& path)
+std::shared_ptr<cDAODBServices> InstalledDb(const QString& path)
 {
     auto db = std::make_shared<cDAODBServices>();
     EXPECT_TRUE(db->Init(path)) << path.toStdString();
@@ -80,10 +81,7 @@ QStringList leftovers()
     return hidden;
 }
 
-QString logText()
-{
-    return QString::fromUtf8(contents(kvrtest::path(QStringLiteral("KVR.LOG"))));
-}
+using kvrtest::logText;
 
 // Limits the size of every file this process writes, as a full disk would, while it lives.
 class FileSizeLimit {
@@ -132,7 +130,7 @@ TEST(ProgramFolderInstall, FillsAFreshProgramFolderThatThenOpens)
     // The system database attaches, with user 1 and no password until the first login.
     const QString system = kvrtest::path(QStringLiteral("KVR.MDB"));
     ASSERT_TRUE(kvrdata::IsSystemDatabase(system));
-    auto systemDb = Dao(system);
+    auto systemDb = InstalledDb(system);
     ASSERT_TRUE(systemDb->OpenDatabase());
     EXPECT_EQ(Scalar(*systemDb, QStringLiteral("SELECT [User] FROM Uzivatele WHERE ID = 1")).toString(),
               QStringLiteral("spravce"));
@@ -149,7 +147,7 @@ TEST(ProgramFolderInstall, FillsAFreshProgramFolderThatThenOpens)
 
     // The sample agenda opens as the agenda object opens any data file.
     cAgenda agenda;
-    ASSERT_TRUE(agenda.setDAODataDB(Dao(kvrtest::path(QStringLiteral("Ukazka.mdb")))));
+    ASSERT_TRUE(agenda.setDAODataDB(InstalledDb(kvrtest::path(QStringLiteral("Ukazka.mdb")))));
     EXPECT_EQ(agenda.NazevKVR(), SampleName);
     agenda.setDAODataDB(nullptr);
     EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << kvrtest::prompt().texts().join(u'|').toStdString();

@@ -8,10 +8,9 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
-using namespace modResourceUtil;
-
 TEST(ResourceTexts, KindTextsByCode)
 {
+    using namespace modResourceUtil;
     const struct {
         QString (*text)(const QVariant&);
         QVariant code;

@@ -6,7 +6,7 @@
 
 namespace {
 
-struct FakeHost : IRevizeAlertHost {
+struct FakeAlertHost : IRevizeAlertHost {
     bool agenda = true;
     bool loads = true;
     int due = 0;
@@ -27,7 +27,7 @@ struct FakeHost : IRevizeAlertHost {
 
 TEST(RevizeAlert, NoAgendaTouchesNothing)
 {
-    FakeHost host;
+    FakeAlertHost host;
     host.agenda = false;
     cRevizeAlert::RevizeRychlyPrehled(host, false);
     EXPECT_TRUE(host.log.isEmpty());
@@ -51,7 +51,7 @@ TEST(RevizeAlert, WhenTheWindowAndTheMessageCome)
         {false, false, 0, false, false},  // the load failed: nothing shown
     };
     for (const Case& c : cases) {
-        FakeHost host;
+        FakeAlertHost host;
         host.loads = c.loads;
         host.due = c.due;
         kvrtest::prompt().clear();

@@ -35,7 +35,7 @@ QTextCharFormat formatAt(frmRTFReport& w, int position)
     return c.charFormat();
 }
 
-void press(frmRTFReport& w, const char* key)
+void pressButton(frmRTFReport& w, const char* key)
 {
     QTest::mouseClick(w.button(QString::fromLatin1(key)), Qt::LeftButton);
 }
@@ -89,11 +89,11 @@ TEST(RtfReportWindow, BoldButtonShowsMixedAndMakesTheWholeSelectionBold)
     w.show();
     w.AddText(QStringLiteral("tučné a obyčejné"), nullptr, false);
     select(w, 0, 5);
-    press(w, "FONTBOLD");
+    pressButton(w, "FONTBOLD");
     EXPECT_TRUE(w.button(QStringLiteral("FONTBOLD"))->isChecked());
     select(w, 0, 16);
     EXPECT_TRUE(w.isMixed(QStringLiteral("FONTBOLD")));
-    press(w, "FONTBOLD");
+    pressButton(w, "FONTBOLD");
     EXPECT_EQ(formatAt(w, 12).fontWeight(), QFont::Bold);
     select(w, 0, 16);
     EXPECT_TRUE(w.button(QStringLiteral("FONTBOLD"))->isChecked());
@@ -106,7 +106,7 @@ TEST(RtfReportWindow, BoldButtonShowsMixedAndMakesTheWholeSelectionBold)
     emit w.cboFontSize()->activated(w.cboFontSize()->currentIndex());
     select(w, 0, 16);
     EXPECT_EQ(w.cboFontSize()->currentText(), QString());
-    press(w, "ALIGNRIGHT");
+    pressButton(w, "ALIGNRIGHT");
     EXPECT_TRUE(w.button(QStringLiteral("ALIGNRIGHT"))->isChecked());
     EXPECT_FALSE(w.button(QStringLiteral("ALIGNLEFT"))->isChecked());
 }
@@ -120,13 +120,13 @@ TEST(RtfReportWindow, SuperscriptShrinksABaselineSelection)
     w.AddText(QStringLiteral("m2 plochy"), &big, false);
     select(w, 1, 2);
     onDialog([](frmRTFReportDlg& d) { QTest::mouseClick(d.check(QStringLiteral("chkSuperscript")), Qt::LeftButton); });
-    press(w, "PROPERTY");
+    pressButton(w, "PROPERTY");
     EXPECT_EQ(formatAt(w, 2).intProperty(QTextFormat::UserProperty + 1), 120);
     EXPECT_EQ(formatAt(w, 2).fontPointSize(), 8);
     // Switching a raised selection to subscript keeps its size.
     select(w, 1, 2);
     onDialog([](frmRTFReportDlg& d) { QTest::mouseClick(d.check(QStringLiteral("chkSubscript")), Qt::LeftButton); });
-    press(w, "PROPERTY");
+    pressButton(w, "PROPERTY");
     EXPECT_EQ(formatAt(w, 2).intProperty(QTextFormat::UserProperty + 1), -80);
     EXPECT_EQ(formatAt(w, 2).fontPointSize(), 8);
 }
@@ -136,7 +136,7 @@ TEST(RtfReportWindow, SavesRtfOrPlainTextByTheExtension)
     frmRTFReport w;
     w.AddText(QStringLiteral("Příliš žluťoučký kůň"), nullptr, false);
     select(w, 0, 6);
-    press(w, "FONTBOLD");
+    pressButton(w, "FONTBOLD");
     kvrtest::prompt().file(kvrtest::path(QStringLiteral("sestava")));   // no extension: RTF
     kvrtest::prompt().file(kvrtest::path(QStringLiteral("sestava.txt")));
     w.SaveReport();

@@ -1,5 +1,6 @@
 #include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/tests/SystemDbFixture.h"
+#include "KVR/tests/TestTexts.h"
 #include "KVRdata/schema/SystemDatabase.h"
 #include "platform/core/currency/Currency.h"
 #include "platform/core/vb/VbVariant.h"
@@ -12,11 +13,7 @@ using systemdbtest::Scalar;
 
 namespace {
 
-QString logText()
-{
-    QFile f(kvrtest::path(QStringLiteral("KVR.LOG")));
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
+using kvrtest::logText;
 
 } // namespace
 

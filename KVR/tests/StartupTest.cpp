@@ -35,7 +35,7 @@ using systemdbtest::WhenModal;
 
 namespace {
 
-QString config(const char* name)
+QString configText(const char* name)
 {
     return modAPI::GetRegSetting(modAPI::ConfigKey, QLatin1String(name)).toString();
 }
@@ -138,7 +138,7 @@ TEST(Startup, FirstStartInAnEmptyProgramFolderInstallsTheSystemDatabaseAndSetsUs
     EXPECT_EQ(program.window.StatusPanel(QStringLiteral("user")), QStringLiteral("Správce systému"));
     EXPECT_EQ(program.window.KVRAppl().SystemDBName(), kvrtest::path(QStringLiteral("KVR.MDB")));
     EXPECT_TRUE(kvrdata::IsSystemDatabase(kvrtest::path(QStringLiteral("KVR.MDB"))));
-    EXPECT_EQ(config("SystemDB"), kvrtest::path(QStringLiteral("KVR.MDB")));
+    EXPECT_EQ(configText("SystemDB"), kvrtest::path(QStringLiteral("KVR.MDB")));
     EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << kvrtest::prompt().texts().join(u'|').toStdString();
     // The logged-in user administers the users from the main window's menu.
     bool usersShown = false;
@@ -188,7 +188,7 @@ TEST(Startup, AWorkstationRefusesAFileThatIsNoSystemDatabase)
     EXPECT_TRUE(shown[1].startsWith(QStringLiteral("Zvolený soubor není systémovou databází programu Kaveron !")));
     EXPECT_EQ(shown[2], QStringLiteral("Zadejte cestu k databázi"));
     EXPECT_EQ(shown[3], QStringLiteral("Nelze připojit systémovou databázi! Program bude ukončen !"));
-    EXPECT_EQ(config("SystemDB"), QString());
+    EXPECT_EQ(configText("SystemDB"), QString());
     EXPECT_FALSE(QFileInfo::exists(kvrtest::path(QStringLiteral("KVR.MDB"))));
 
     // A real system database elsewhere is taken and stored.
@@ -203,7 +203,7 @@ TEST(Startup, AWorkstationRefusesAFileThatIsNoSystemDatabase)
     Program cancelled;
     EXPECT_FALSE(cancelled.window.Load());
     EXPECT_EQ(cancelled.userId(), 0);
-    EXPECT_EQ(config("SystemDB"), kvrtest::path(QStringLiteral("sit.mdb")));
+    EXPECT_EQ(configText("SystemDB"), kvrtest::path(QStringLiteral("sit.mdb")));
     EXPECT_EQ(kvrtest::prompt().texts().last(), QStringLiteral("Není přihlášen žádný uživatel !  Program bude ukončen !"));
 }
 
@@ -272,6 +272,12 @@ TEST(Startup, MainRunsItsStepsInOrder)
     modStartup::Main(window, splash);
     EXPECT_EQ(modStartup::YearBegin(), 2002);
     EXPECT_FALSE(rg.exists());
+    // The first year is kept for the whole process: later tests start from the default again.
+    ASSERT_TRUE(rg.open(QIODevice::WriteOnly));
+    rg.write("Type=4;ValueName=YearBegin;Value=1999;\r\n");
+    rg.close();
+    modStartup::Main(window, splash);
+    EXPECT_EQ(modStartup::YearBegin(), 1999);
 }
 
 TEST(Startup, FirstStartDialogsAnswerAsTheirButtonsSay)

@@ -1,5 +1,6 @@
 #include "KVR/shell/modAPI.h"
 #include "KVR/shell/modStartupUpkeep.h"
+#include "KVR/tests/TestTexts.h"
 #include "platform/core/home/ProgramFolder.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/vb/VbVariant.h"
@@ -34,10 +35,7 @@ QByteArray readFile(const QString& name)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QString logText()
-{
-    return QString::fromUtf8(readFile(QStringLiteral("KVR.LOG")));
-}
+using kvrtest::logText;
 
 } // namespace
 

@@ -18,7 +18,6 @@ using namespace datagridtest;
 
 namespace {
 
-const QString kGrid = QStringLiteral("frmNaklady");
 constexpr int kUser = 3;
 
 class DataGridBinderTest : public DataGridTest {

@@ -10,7 +10,6 @@ using namespace datagridtest;
 
 namespace {
 
-const QString kGrid = QStringLiteral("frmNaklady");
 
 class DataGridColsTest : public DataGridTest {
 protected:

@@ -9,6 +9,9 @@
 
 namespace datagridtest {
 
+// The grid whose column sets the tests store.
+inline const QString kGrid = QStringLiteral("frmNaklady");
+
 // One stored column; Null (an invalid QVariant) where a test wants an empty value.
 struct Row {
     int User = 0;

@@ -12,10 +12,10 @@ namespace passporttest {
 
 namespace {
 
-using Ptr = cPasportItem::Ptr;
+using ItemPtr = cPasportItem::Ptr;
 
 // The captions of a chain from a node along NextNode.
-QStringList Chain(Ptr node)
+QStringList Chain(ItemPtr node)
 {
     QStringList captions;
     for (; node; node = node->NextNode())
@@ -24,7 +24,7 @@ QStringList Chain(Ptr node)
 }
 
 // A node with a passport of that caption.
-Ptr Node(const QString& caption)
+ItemPtr Node(const QString& caption)
 {
     auto node = std::make_shared<cPasportItem>();
     node->Pasport()->setCaption(caption);
@@ -34,8 +34,8 @@ Ptr Node(const QString& caption)
 // A tree of a parent "P" with the children "A", "B", "C".
 struct SmallTree {
     cPasportItems tree;
-    Ptr parent;
-    Ptr a, b, c;
+    ItemPtr parent;
+    ItemPtr a, b, c;
 
     SmallTree()
     {
@@ -54,7 +54,7 @@ TEST_F(PassportTest, LoadTreeDataLinksTheWholeHierarchy)
     tree.setConnection(connection);
     ASSERT_TRUE(tree.LoadTreeData());
     EXPECT_EQ(tree.Count(), 10);
-    const Ptr first = tree.Item(1);
+    const ItemPtr first = tree.Item(1);
     // The top level: the group, then the building in no group (by Level, then Caption).
     EXPECT_EQ(Chain(first), (QStringList{"Skupina Sever", "Dům Jabloňová 7"}));
     EXPECT_EQ(first->Root(), first);
@@ -64,7 +64,7 @@ TEST_F(PassportTest, LoadTreeDataLinksTheWholeHierarchy)
     EXPECT_FALSE(first->Parent());
     EXPECT_FALSE(first->NextNode()->Root());
 
-    const Ptr dum = tree.Item(QStringLiteral("ID%1").arg(ids.dum1));
+    const ItemPtr dum = tree.Item(QStringLiteral("ID%1").arg(ids.dum1));
     ASSERT_TRUE(dum);
     EXPECT_EQ(dum->Parent(), tree.Item(QStringLiteral("ID%1").arg(ids.skupina)));
     EXPECT_EQ(dum->Children(), 2);
@@ -97,7 +97,7 @@ TEST_F(PassportTest, UnitsStraightUnderABuildingFollowItsFloors)
     cPasportItems tree;
     tree.setConnection(connection);
     ASSERT_TRUE(tree.LoadTreeData());
-    const Ptr dum = tree.Item(QStringLiteral("ID%1").arg(ids.dum2));
+    const ItemPtr dum = tree.Item(QStringLiteral("ID%1").arg(ids.dum2));
     EXPECT_EQ(Chain(dum->Child()), (QStringList{"1. patro", "Atelier"}));
 }
 
@@ -138,7 +138,7 @@ TEST_F(PassportTest, EmptyTableLoadsAnEmptyTree)
 TEST(PasportItemsTest, AddWithoutKeyGivesAGuidIndex)
 {
     cPasportItems tree;
-    const Ptr node = tree.Add(QVariant(), kvrTreeLast);
+    const ItemPtr node = tree.Add(QVariant(), kvrTreeLast);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^GUID[0-9A-F]{32}$")).match(node->Index().toString()).hasMatch())
         << node->Index().toString().toStdString();
     EXPECT_EQ(tree.Item(node->Index()), node);
@@ -147,9 +147,9 @@ TEST(PasportItemsTest, AddWithoutKeyGivesAGuidIndex)
 TEST(PasportItemsTest, AddFirstBeforeTheMiddleMakesTheNewNodeFirst)
 {
     SmallTree t;
-    const Ptr n = t.tree.Add(QStringLiteral("B"), kvrTreeFirst, QStringLiteral("N"), Node(QStringLiteral("N")));
+    const ItemPtr n = t.tree.Add(QStringLiteral("B"), kvrTreeFirst, QStringLiteral("N"), Node(QStringLiteral("N")));
     EXPECT_EQ(Chain(t.parent->Child()), (QStringList{"N", "A", "B", "C"}));
-    for (const Ptr& node : {n, t.a, t.b, t.c})
+    for (const ItemPtr& node : {n, t.a, t.b, t.c})
         EXPECT_EQ(node->FirstSibling(), n);
     EXPECT_EQ(t.a->Previous(), n);
     EXPECT_EQ(t.parent->Child(), n);
@@ -160,7 +160,7 @@ TEST(PasportItemsTest, AddFirstBeforeTheMiddleMakesTheNewNodeFirst)
 TEST(PasportItemsTest, AddNextAfterTheMiddleLinksBothWays)
 {
     SmallTree t;
-    const Ptr n = t.tree.Add(QStringLiteral("B"), kvrTreeNext, QStringLiteral("N"), Node(QStringLiteral("N")));
+    const ItemPtr n = t.tree.Add(QStringLiteral("B"), kvrTreeNext, QStringLiteral("N"), Node(QStringLiteral("N")));
     EXPECT_EQ(Chain(t.parent->Child()), (QStringList{"A", "B", "N", "C"}));
     EXPECT_EQ(t.b->NextNode(), n);
     EXPECT_EQ(t.c->Previous(), n);
@@ -172,10 +172,10 @@ TEST(PasportItemsTest, AddNextAfterTheMiddleLinksBothWays)
 TEST(PasportItemsTest, AddLastAndPreviousKeepTheEnds)
 {
     SmallTree t;
-    const Ptr last = t.tree.Add(QStringLiteral("A"), kvrTreeLast, QStringLiteral("L"), Node(QStringLiteral("L")));
-    const Ptr before = t.tree.Add(QStringLiteral("A"), kvrTreePrevious, QStringLiteral("V"), Node(QStringLiteral("V")));
+    const ItemPtr last = t.tree.Add(QStringLiteral("A"), kvrTreeLast, QStringLiteral("L"), Node(QStringLiteral("L")));
+    const ItemPtr before = t.tree.Add(QStringLiteral("A"), kvrTreePrevious, QStringLiteral("V"), Node(QStringLiteral("V")));
     EXPECT_EQ(Chain(t.parent->Child()), (QStringList{"V", "A", "B", "C", "L"}));
-    for (const Ptr& node : {before, t.a, t.b, t.c, last}) {
+    for (const ItemPtr& node : {before, t.a, t.b, t.c, last}) {
         EXPECT_EQ(node->FirstSibling(), before);
         EXPECT_EQ(node->LastSibling(), last);
     }
@@ -184,7 +184,7 @@ TEST(PasportItemsTest, AddLastAndPreviousKeepTheEnds)
 TEST(PasportItemsTest, UnknownRelationshipOnlySetsTheParent)
 {
     SmallTree t;
-    const Ptr n = t.tree.Add(QStringLiteral("B"), enmTreeRelationship(9), QStringLiteral("N"));
+    const ItemPtr n = t.tree.Add(QStringLiteral("B"), enmTreeRelationship(9), QStringLiteral("N"));
     EXPECT_EQ(n->Parent(), t.parent);
     EXPECT_FALSE(n->Previous());
     EXPECT_FALSE(n->NextNode());

@@ -14,9 +14,9 @@ namespace passporttest {
 
 namespace {
 
-using Ptr = cPasporty::Ptr;
+using PasportPtr = cPasporty::Ptr;
 
-Ptr Passport(int id, int poradi, const QString& caption = QString(), const QVariant& parent = QVariant())
+PasportPtr Passport(int id, int poradi, const QString& caption = QString(), const QVariant& parent = QVariant())
 {
     auto passport = std::make_shared<cPasport>();
     passport->setID(id);
@@ -29,7 +29,7 @@ Ptr Passport(int id, int poradi, const QString& caption = QString(), const QVari
 QStringList Captions(const cPasporty& list)
 {
     QStringList captions;
-    for (const Ptr& passport : list)
+    for (const PasportPtr& passport : list)
         captions << passport->Caption().toString();
     return captions;
 }
@@ -37,7 +37,7 @@ QStringList Captions(const cPasporty& list)
 QList<int> Poradi(const cPasporty& list)
 {
     QList<int> numbers;
-    for (const Ptr& passport : list)
+    for (const PasportPtr& passport : list)
         numbers << passport->Poradi();
     return numbers;
 }
@@ -46,19 +46,19 @@ QList<int> Poradi(const cPasporty& list)
 std::shared_ptr<QStringList> Events(cPasporty& list)
 {
     auto events = std::make_shared<QStringList>();
-    const auto name = [](const Ptr& p) { return p ? p->Caption().toString() : QStringLiteral("-"); };
-    list.NewRecord.Connect([events, name](const Ptr& item, const Ptr& before) {
+    const auto name = [](const PasportPtr& p) { return p ? p->Caption().toString() : QStringLiteral("-"); };
+    list.NewRecord.Connect([events, name](const PasportPtr& item, const PasportPtr& before) {
         *events << QStringLiteral("NewRecord:%1:%2").arg(name(item), name(before));
     });
     list.ItemRemoved.Connect(
-        [events, name](const Ptr& item) { *events << QStringLiteral("ItemRemoved:") + name(item); });
+        [events, name](const PasportPtr& item) { *events << QStringLiteral("ItemRemoved:") + name(item); });
     list.Cleared.Connect([events] { *events << QStringLiteral("Cleared"); });
     return events;
 }
 
-void AddAll(cPasporty& list, const QList<Ptr>& passports)
+void AddAll(cPasporty& list, const QList<PasportPtr>& passports)
 {
-    for (const Ptr& passport : passports)
+    for (const PasportPtr& passport : passports)
         list.Add(passport, passport->Key());
 }
 
@@ -206,8 +206,8 @@ TEST_F(PassportTest, NactiPasportyDleUrovneNumbersTheLevel)
               3);
 
     // Moving a passport down: swap with its neighbour and write both.
-    const Ptr first = list.ItemByPoradi(1);
-    const Ptr second = list.ItemByPoradi(2);
+    const PasportPtr first = list.ItemByPoradi(1);
+    const PasportPtr second = list.ItemByPoradi(2);
     first->setPoradi(2);
     second->setPoradi(1);
     list.UpdatePoradi(first->Key());

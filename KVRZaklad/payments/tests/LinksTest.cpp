@@ -13,7 +13,7 @@ using paymentstest::Kc;
 
 namespace {
 
-const QString M = QStringLiteral("202603");
+using paymentstest::M;
 
 class LinksTest : public paymentstest::PaymentsTest {
 protected:

@@ -33,7 +33,7 @@ struct MatchCase {
     std::vector<double> expectDue;
 };
 
-const QString M = QStringLiteral("202603");
+using paymentstest::M;
 
 const MatchCase kCases[] = {
     {"exact payment", {{M, 500}}, {{true, M, 500, 0, kvrPrijatePlatbyJoin_Unknow}}, {0}},

@@ -9,6 +9,9 @@
 
 namespace paymentstest {
 
+// The period the payment tests book in.
+inline const QString M = QStringLiteral("202603");
+
 inline vb::Currency Kc(double korun) { return vb::Currency::fromRaw(qRound64(korun * 10000)); }
 
 class PaymentsTest : public passporttest::PassportTest {

@@ -9,7 +9,7 @@ using paymentstest::Kc;
 
 namespace {
 
-const QString M = QStringLiteral("202603");
+using paymentstest::M;
 
 class PaymentsListTest : public paymentstest::PaymentsTest {
 protected:
