@@ -48,6 +48,9 @@ endfunction()
 function(kvr_unity target)
   if(KVR_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
+    # A source included into a batch counts as a header to GCC, which then warns of every class
+    # derived from one in the source's anonymous namespace (each test fixture).
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   endif()
 endfunction()
 
