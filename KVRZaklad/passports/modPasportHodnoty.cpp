@@ -100,21 +100,21 @@ Vysledek Prijmi(VarType_Const Typ, const std::optional<QString>& Odpoved)
     switch (Typ) {
     case kvrLong: {
         if (!vb::IsNumeric(answer))
-            return {Vysledek::SpatnyFormat};
+            return {Vysledek::SpatnyFormat, {}, {}};
         const double whole = std::floor(vb::Val(answer));
         return Zmena(whole, vb::CStr(whole));
     }
     case kvrDouble:
         if (!vb::IsNumeric(answer))
-            return {Vysledek::SpatnyFormat};
+            return {Vysledek::SpatnyFormat, {}, {}};
         return Zmena(vb::Val(PointNumber(answer)), vb::Format(answer, kStandard));
     case kvrCurrency:
         if (!vb::IsNumeric(answer))
-            return {Vysledek::SpatnyFormat};
+            return {Vysledek::SpatnyFormat, {}, {}};
         return Zmena(QVariant::fromValue(vb::CCur(answer)), vb::Format(answer, kStandard));
     case kvrDate: {
         if (!vb::IsDate(answer))
-            return {Vysledek::SpatnyFormat};
+            return {Vysledek::SpatnyFormat, {}, {}};
         return Zmena(vb::CDate(answer), vb::Format(answer, kShortDate));
     }
     default: return {};

@@ -90,8 +90,9 @@ TEST(PasportHodnotyTest, AnswersBecomeValuesByType)
         if (c.stav != V::Zmena)
             continue;
         EXPECT_EQ(vb::isNull(got.value), vb::isNull(c.value)) << label;
-        if (!vb::isNull(c.value))
+        if (!vb::isNull(c.value)) {
             EXPECT_EQ(got.value, c.value) << label;
+        }
         EXPECT_EQ(got.text, c.text) << label;
     }
 }

@@ -98,8 +98,9 @@ TEST(cPasportDomuWizPlan, FloorsCellarsAndFlatsMakeTheFloorsOfThePlan)
         ASSERT_TRUE(dum.Pasport()->Patra());
         const QStringList plan = Plan(*dum.Pasport()->Patra());
         EXPECT_EQ(plan.size(), c.floors);
-        if (!c.expected.isEmpty())
+        if (!c.expected.isEmpty()) {
             EXPECT_EQ(plan, c.expected);
+        }
         EXPECT_EQ(dum.Pasport()->Patra()->PocetPater(), c.floors);
         EXPECT_EQ(dum.Pasport()->Patra()->Sklepy(), c.cellars);
     }

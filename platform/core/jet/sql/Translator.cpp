@@ -20,7 +20,7 @@ Translation translate(const QList<Token>& tokens, const QString& jetSql, Dialect
                       bool bindLiterals)
 {
     Translation out;
-    TranslationContext ctx{dialect, schema, out, {}, bindLiterals};
+    TranslationContext ctx{dialect, schema, out, {}, bindLiterals, {}, 0};
     try {
         SqlParser(tokens, ctx).parseStatement();
     } catch (const SqlFault& fault) {
