@@ -40,12 +40,6 @@ QVariant typedFor(const QString& column, const QVariant& value)
     return vb::CStr(value);
 }
 
-void raiseRecordsetError(const jet::Recordset& rs)
-{
-    const jet::Error& e = rs.lastError();
-    datafiles::Raise(e.number != 0 ? e.number : jet::err::InvalidOperation, e.description);
-}
-
 } // namespace
 
 std::shared_ptr<cPropertyField> cPropertyFields::find(const QString& name) const

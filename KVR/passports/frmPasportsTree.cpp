@@ -53,8 +53,6 @@ namespace {
 
 using Nodes = cPasportTreeNodes;
 
-constexpr int kSnapshot = int(jet::RecordsetTypeEnum::Snapshot);
-constexpr int kDynaset = int(jet::RecordsetTypeEnum::Dynaset);
 constexpr int kUnitLevel = 5;
 const QString kMember = QStringLiteral("frmPasportsTree");
 const QString kReportKey = QStringLiteral("Report_PasportStrom");
@@ -159,7 +157,7 @@ void frmPasportsTree::LoadTopNodes()
         datafiles::Raise(91, QStringLiteral("Není otevřena žádná databáze."));
     const Closing rs{
         m_DAODB->OpenRecordset(QStringLiteral("SELECT * FROM Pasporty WHERE (((ParentID) Is Null)) ORDER BY Pasporty.Poradi;"),
-                               kSnapshot)};
+                               cDAODBServices::dbOpenSnapshot)};
     if (!rs.rs)
         datafiles::Raise(3078, QStringLiteral("Evidenci pasportů nelze otevřít."));
     for (; !rs.rs->isEOF(); rs.rs->MoveNext()) {
@@ -258,7 +256,7 @@ void frmPasportsTree::LoadChildren(QTreeWidgetItem* Node)
     Nodes::RemovePlaceholder(Node);
     {
         const Closing rs{m_DAODB->OpenRecordset(
-            QStringLiteral("SELECT * FROM Pasporty WHERE (((ParentId)=%1)) ORDER BY Poradi").arg(*id), kSnapshot)};
+            QStringLiteral("SELECT * FROM Pasporty WHERE (((ParentId)=%1)) ORDER BY Poradi").arg(*id), cDAODBServices::dbOpenSnapshot)};
         if (!rs.rs)
             datafiles::Raise(3078, QStringLiteral("Podřízené pasporty nelze načíst."));
         // One insertion for all children: the view lays itself out once.
@@ -663,7 +661,7 @@ int frmPasportsTree::VysledkyHledani(const QString& Uzivatel, bool FindNext)
                                " WHERE (((sqlNajemnici.Nazev) Like %1))"
                                " ORDER BY sqlNajemnici.Nazev, Najemce.PlatiOd DESC;")
                     .arg(jet::textLiteral(pattern)),
-                kDynaset);
+                cDAODBServices::dbOpenDynaset);
             if (!m_SearchResults)
                 datafiles::Raise(3078, QStringLiteral("Hledání nelze provést."));
             return m_SearchResults->isEOF() ? 0 : vb::CLng(m_SearchResults->value(QStringLiteral("Pasport")));
@@ -684,7 +682,7 @@ QList<int> frmPasportsTree::PathToTop(int PasportID) const
     QList<int> path;
     QSet<int> seen;
     for (int id = PasportID;;) {
-        const Closing rs{m_DAODB->OpenRecordset(QStringLiteral("SELECT ParentID FROM Pasporty WHERE ID = ?"), kSnapshot, {id})};
+        const Closing rs{m_DAODB->OpenRecordset(QStringLiteral("SELECT ParentID FROM Pasporty WHERE ID = ?"), cDAODBServices::dbOpenSnapshot, {id})};
         if (!rs.rs || rs.rs->isEOF() || seen.contains(id)) {
             modUtils::WriteLog(QStringLiteral("KVR.frmPasportsTree.FoundSelectByID: cesta k pasportu %1 nevede k vrcholu stromu")
                                    .arg(PasportID), false, 48);

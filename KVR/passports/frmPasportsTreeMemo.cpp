@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int kMemoSnapshot = int(jet::RecordsetTypeEnum::Snapshot);
-constexpr int kMemoDynaset = int(jet::RecordsetTypeEnum::Dynaset);
 
 bool QtPrintDialog(QPrinter& printer, bool selection, QWidget* parent)
 {
@@ -98,7 +96,7 @@ QString frmPasportsTreeMemo::SelectSql() const
 void frmPasportsTreeMemo::LoadData()
 {
     m_Memo->clear();
-    const auto rs = m_DAODB ? m_DAODB->OpenRecordset(SelectSql(), kMemoSnapshot) : nullptr;
+    const auto rs = m_DAODB ? m_DAODB->OpenRecordset(SelectSql(), cDAODBServices::dbOpenSnapshot) : nullptr;
     if (!rs)
         return;
     if (!rs->isEOF()) {
@@ -115,7 +113,7 @@ void frmPasportsTreeMemo::LoadData()
 
 bool frmPasportsTreeMemo::SaveData()
 {
-    const auto rs = m_DAODB ? m_DAODB->OpenRecordset(SelectSql(), kMemoDynaset) : nullptr;
+    const auto rs = m_DAODB ? m_DAODB->OpenRecordset(SelectSql(), cDAODBServices::dbOpenDynaset) : nullptr;
     if (!rs)
         return false;
     const QByteArray note = rtf::RtfWriter::write(rtf::RtfTextDocument::fromTextDocument(*m_Memo->document()));

@@ -143,7 +143,7 @@ int cAgendaDataCorrections::PriraditDruhySluzeb()
     int changed = 0;
     const bool done = InTransaction(QStringLiteral("PriraditDruhySluzeb"), [&] {
         // Only rows whose code differs are written, so a second run changes nothing.
-        for (const QString table : {QStringLiteral("NajemneSlozky"), QStringLiteral("PredpisyPolozky")})
+        for (const QString& table : {QStringLiteral("NajemneSlozky"), QStringLiteral("PredpisyPolozky")})
             changed += Update(QStringLiteral(
                 "UPDATE %1 SET Pouziti = (SELECT Pouziti FROM DruhySluzeb WHERE DruhySluzeb.ID = %1.DruhSluzby) "
                 "WHERE DruhSluzby IN (SELECT ID FROM DruhySluzeb WHERE Pouziti IS NOT NULL) AND "

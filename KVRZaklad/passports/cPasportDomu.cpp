@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kSnapshot = 4;
-constexpr int kDynaset = 2;
 
 // Closes the recordset whichever way the procedure ends.
 struct Closing {
@@ -86,7 +84,7 @@ bool cPasportDomu::LoadData(int RecordID)
 {
     m_ID = RecordID;
     return modMain::Trap(QStringLiteral("cPasportDomu.LoadData"), false, [&] {
-        const Closing rs{Open(m_DAODB.get(), m_ID, kSnapshot)};
+        const Closing rs{Open(m_DAODB.get(), m_ID, cDAODBServices::dbOpenSnapshot)};
         if (rs.rs->isEOF())
             return false;
         const auto col = [&](const char* name) { return rs.rs->value(QString::fromLatin1(name)); };
@@ -112,7 +110,7 @@ bool cPasportDomu::LoadData(int RecordID)
 bool cPasportDomu::SaveData()
 {
     return modMain::Trap(QStringLiteral("cPasportDomu.SaveData"), false, [&] {
-        const Closing rs{Open(m_DAODB.get(), m_ID, kDynaset)};
+        const Closing rs{Open(m_DAODB.get(), m_ID, cDAODBServices::dbOpenDynaset)};
         if (rs.rs->isEOF())
             return false;
         jet::Recordset& row = *rs.rs;

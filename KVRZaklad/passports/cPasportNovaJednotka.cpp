@@ -16,7 +16,7 @@ constexpr int kPatroUroven = 4;
 // The first column of the first row; Null when there is none.
 QVariant Scalar(cDAODBServices& DAODB, const QString& sql, const QVariantList& parameters)
 {
-    const auto rs = DAODB.OpenRecordset(sql, cPasportRows::Snapshot, parameters);
+    const auto rs = DAODB.OpenRecordset(sql, cDAODBServices::dbOpenSnapshot, parameters);
     cPasportRows::Require(rs != nullptr, DAODB);
     const QVariant value = rs->isEOF() ? QVariant() : rs->value(0);
     rs->Close();
@@ -36,7 +36,7 @@ std::optional<cPasportNovaJednotka::Vysledek> cPasportNovaJednotka::Vytvor(const
         DAODB,
         Byt ? QStringLiteral("cPasportNovaJednotka.NovyByt") : QStringLiteral("cPasportNovaJednotka.NovyProstor"), [&] {
             const auto patro = DAODB->OpenRecordset(
-                QStringLiteral("SELECT ID, Level, PasportSource FROM Pasporty WHERE ID = ?;"), cPasportRows::Snapshot, {PatroID});
+                QStringLiteral("SELECT ID, Level, PasportSource FROM Pasporty WHERE ID = ?;"), cDAODBServices::dbOpenSnapshot, {PatroID});
             cPasportRows::Require(patro != nullptr, *DAODB);
             // Deleted meanwhile at another station, or no floor at all: the unit would hang on nothing.
             const bool jePatro = !patro->isEOF() && cPasportRows::Number(patro->value(QStringLiteral("Level"))) == kPatroUroven;

@@ -64,7 +64,7 @@ bool cPasportOdstraneni::Odstran(const std::shared_ptr<cDAODBServices>& DAODB, i
     // Without a transaction a failure would leave half a passport: nothing is deleted then.
     return cPasportRows::InTransaction(DAODB, QStringLiteral("cPasportOdstraneni.Odstran"), [&] {
         const auto rs =
-            DAODB->OpenRecordset(QStringLiteral("SELECT * FROM Pasporty WHERE ((ID)=%1);").arg(PasportID), cPasportRows::Snapshot);
+            DAODB->OpenRecordset(QStringLiteral("SELECT * FROM Pasporty WHERE ((ID)=%1);").arg(PasportID), cDAODBServices::dbOpenSnapshot);
         if (!rs || rs->isEOF()) {
             if (rs)
                 rs->Close();

@@ -94,7 +94,7 @@ bool cPasportPredpisyWizard::ReadLevel(const QString& Sql, cPasportPredpisy& Int
     const bool read = QuietTrap(m_Source + QLatin1Char('.') + Where, [&] {
         if (!m_DAODB)
             throw vb::VbError(vb::err::ObjectNotSet);
-        rs = m_DAODB->OpenRecordset(Sql, cPasportRows::Snapshot);
+        rs = m_DAODB->OpenRecordset(Sql, cDAODBServices::dbOpenSnapshot);
         if (!rs)
             throw vb::VbError(vb::err::ObjectNotSet);
         for (; !rs->isEOF(); rs->MoveNext()) {

@@ -13,7 +13,6 @@ namespace cPasportRows {
 
 namespace {
 
-constexpr int kDynaset = 2;
 
 [[noreturn]] void Raise(const jet::Error& error, const QString& what)
 {
@@ -40,7 +39,7 @@ void Check(const jet::Recordset& rs, bool ok, const QString& what)
 
 std::shared_ptr<jet::Recordset> OpenForAdding(cDAODBServices& DAODB, const QString& Table)
 {
-    auto rs = DAODB.OpenRecordset(QStringLiteral("SELECT * FROM %1 WHERE ID=0;").arg(Table), kDynaset);
+    auto rs = DAODB.OpenRecordset(QStringLiteral("SELECT * FROM %1 WHERE ID=0;").arg(Table), cDAODBServices::dbOpenDynaset);
     Require(rs != nullptr, DAODB);
     return rs;
 }

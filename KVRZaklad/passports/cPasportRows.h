@@ -16,9 +16,6 @@ class Recordset;
 
 namespace cPasportRows {
 
-// A read-only recordset.
-inline constexpr int Snapshot = 4;
-
 // A stored whole number; Null or Empty as 0.
 int Number(const QVariant& Value);
 

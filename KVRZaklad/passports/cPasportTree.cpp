@@ -193,7 +193,7 @@ QTreeWidgetItem* cPasportTree::AddNode(QTreeWidgetItem* parent, const QString& k
     else
         oTreeControl->addTopLevelItem(node);
     if (!look.PlaceholderImage.isEmpty())
-        AddNode(node, cPasportTreeNodes::PlaceholderKey(key), QStringLiteral("X"), {look.PlaceholderImage});
+        AddNode(node, cPasportTreeNodes::PlaceholderKey(key), QStringLiteral("X"), {look.PlaceholderImage, {}, {}, {}});
     return node;
 }
 

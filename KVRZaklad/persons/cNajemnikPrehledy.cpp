@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kSnapshot = 4;
 
 QString PrehledText(const QVariant& value)
 {
@@ -41,7 +40,7 @@ struct Rows {
 template <class Row>
 bool EachRow(cDAODBServices& DB, const QString& sql, int id, Row&& row)
 {
-    const Rows rows{DB.OpenRecordset(sql, kSnapshot, {id})};
+    const Rows rows{DB.OpenRecordset(sql, cDAODBServices::dbOpenSnapshot, {id})};
     if (!rows.rs)
         return false;
     try {

@@ -52,6 +52,10 @@ public:
     bool Init(const QString& DBPath);
     bool OpenDatabase();
     void CloseDatabase();
+    // DAO's recordset kinds the callers name most.
+    static constexpr int dbOpenDynaset = int(jet::RecordsetTypeEnum::Dynaset);
+    static constexpr int dbOpenSnapshot = int(jet::RecordsetTypeEnum::Snapshot);
+
     // dbType as DAO's RecordsetTypeEnum: 1 table, 2 dynaset, 4 snapshot, 8 forward-only, 16 dynamic.
     std::shared_ptr<jet::Recordset> OpenRecordset(const QString& SQLString, int dbType = 2);
     bool Execute(const QString& SQLString);

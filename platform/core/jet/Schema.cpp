@@ -1002,21 +1002,6 @@ bool Schema::createRelation(RelationInfo r)
     });
 }
 
-bool Schema::dropRelation(const QString& name)
-{
-    const RelationInfo* r = relation(name);
-    if (!r)
-        return db_.fail(err::FieldNotFound, itemNotFound());
-    const RelationInfo copy = *r;
-    return inTransaction([&] {
-        if (!dropRelationTriggers(copy)
-            || !db_.executeNative(QStringLiteral("DELETE FROM MSysKvrRelations WHERE name = ? COLLATE NOCASE"), {copy.name}))
-            return false;
-        relations_.removeIf([&](const RelationInfo& x) { return sameName(x.name, copy.name); });
-        return true;
-    });
-}
-
 namespace {
 
 QString relationIndexName(const RelationInfo& r)
@@ -1041,13 +1026,30 @@ bool leadsAnIndex(const TableInfo& foreign, const RelationInfo& r)
 
 } // namespace
 
+bool Schema::dropRelation(const QString& name)
+{
+    const RelationInfo* r = relation(name);
+    if (!r)
+        return db_.fail(err::FieldNotFound, itemNotFound());
+    const RelationInfo copy = *r;
+    return inTransaction([&] {
+        // The index goes with the relation only: a rebuilt table keeps or regains it with its triggers.
+        if (!dropRelationTriggers(copy)
+            || !db_.executeNative(QStringLiteral("DROP INDEX IF EXISTS %1").arg(ident(relationIndexName(copy))))
+            || !db_.executeNative(QStringLiteral("DELETE FROM MSysKvrRelations WHERE name = ? COLLATE NOCASE"), {copy.name}))
+            return false;
+        relations_.removeIf([&](const RelationInfo& x) { return sameName(x.name, copy.name); });
+        return true;
+    });
+}
+
 bool Schema::dropRelationTriggers(const RelationInfo& r)
 {
     for (const char* kind : {"ins", "upd", "del", "key"})
         if (!db_.executeNative(QStringLiteral("DROP TRIGGER IF EXISTS %1")
                                    .arg(ident(QStringLiteral("kvrrel:%1:%2").arg(r.name, QString::fromLatin1(kind))))))
             return false;
-    return db_.executeNative(QStringLiteral("DROP INDEX IF EXISTS %1").arg(ident(relationIndexName(r))));
+    return true;
 }
 
 // Jet keeps an index on the foreign side of every relationship; without it each delete or key
