@@ -25,11 +25,11 @@ public:
     {
         if (!Item)
             throw vb::VbError(vb::err::ObjectNotSet);
-        if (!Key.isEmpty() && m_ByKey.contains(Folded(Key)))
+        if (!Key.isEmpty() && KeyPosition(Key) >= 0)
             throw vb::VbError(vb::err::KeyAlreadyAssociated);
         m_Items.insert(At, Item);
         m_Keys.insert(At, Key);
-        if (!Key.isEmpty())
+        if (m_Hashed && !Key.isEmpty())
             m_ByKey.insert(Folded(Key), Item);
     }
     int Count() const { return int(m_Items.size()); }
@@ -44,7 +44,7 @@ public:
     // The item under a key or at a position; null when there is none.
     Ptr Find(const QVariant& Index) const
     {
-        if (IsKey(Index))
+        if (IsKey(Index) && m_Hashed)
             return m_ByKey.value(Folded(Index.toString()));
         const int at = PositionOf(Index);
         return at < 0 ? nullptr : m_Items.at(at);
@@ -61,14 +61,13 @@ public:
         m_Items.clear();
         m_Keys.clear();
         m_ByKey.clear();
+        m_Hashed = false;
     }
     // Position from 0 of a key or a position from 1; -1 when there is none.
     int PositionOf(const QVariant& Index) const
     {
-        if (IsKey(Index)) {
-            const Ptr item = m_ByKey.value(Folded(Index.toString()));
-            return item ? int(m_Items.indexOf(item)) : -1;
-        }
+        if (IsKey(Index))
+            return KeyPosition(Index.toString());
         const auto position = vb::TryCDbl(Index);
         if (!position || *position < 1 || *position >= m_Items.size() + 1)
             return -1;
@@ -83,15 +82,40 @@ public:
 private:
     static bool IsKey(const QVariant& Index) { return Index.typeId() == QMetaType::QString; }
     static QString Folded(const QString& Key) { return Key.toCaseFolded(); }
+    // Most collections hold a few items: they are searched in place, and only a longer one
+    // keeps a hash of its keys (a hash costs more to make than a few comparisons).
+    static constexpr int kHashedFrom = 16;
+    int KeyPosition(const QString& Key) const
+    {
+        if (!m_Hashed && m_Items.size() >= kHashedFrom)
+            MakeHash();
+        if (m_Hashed) {
+            const Ptr item = m_ByKey.value(Folded(Key));
+            return item ? int(m_Items.indexOf(item)) : -1;
+        }
+        for (int at = 0; at < m_Keys.size(); ++at)
+            if (!m_Keys.at(at).isEmpty() && m_Keys.at(at).compare(Key, Qt::CaseInsensitive) == 0)
+                return at;
+        return -1;
+    }
+    void MakeHash() const
+    {
+        m_ByKey.reserve(m_Items.size());
+        for (int at = 0; at < m_Keys.size(); ++at)
+            if (!m_Keys.at(at).isEmpty())
+                m_ByKey.insert(Folded(m_Keys.at(at)), m_Items.at(at));
+        m_Hashed = true;
+    }
     void RemoveAt(int At)
     {
         const QString key = m_Keys.takeAt(At);
         m_Items.removeAt(At);
-        if (!key.isEmpty())
+        if (m_Hashed && !key.isEmpty())
             m_ByKey.remove(Folded(key));
     }
 
     QList<Ptr> m_Items;
     QStringList m_Keys;
-    QHash<QString, Ptr> m_ByKey;
+    mutable QHash<QString, Ptr> m_ByKey;
+    mutable bool m_Hashed = false;
 };

@@ -26,6 +26,12 @@ const EntityShape& cNajemceItem::Shape()
                                       "Najemce.PlatiOd;")
                     .arg(modMain::Utils().SQLNumber(pasport));
             },
+        .BulkSQL =
+            [] {
+                return QStringLiteral("SELECT Najemce.*, sqlNajemnici.Nazev FROM Najemce INNER JOIN sqlNajemnici ON "
+                                      "Najemce.Najemnik = sqlNajemnici.ID ORDER BY Najemce.Pasport, Najemce.PlatiOd, "
+                                      "Najemce.ID;");
+            },
     };
     return shape;
 }

@@ -34,6 +34,7 @@ const EntityShape& cNajemneItem::Shape()
         .LoadSQL = [](int pasport) {
             return UnitCollectionSQL::Rows(QStringLiteral("Najemne"), pasport, {Col::PlatiOd}, QStringLiteral("  "));
         },
+        .BulkSQL = [] { return UnitCollectionSQL::AllRows(QStringLiteral("Najemne"), {Col::PlatiOd}); },
     };
     return shape;
 }

@@ -38,6 +38,10 @@ const EntityShape& cNajemnePolozkaItem::Shape()
                                   "ORDER BY NajemneSlozky.Poradi;")
                 .arg(najemne);
         },
+        .BulkSQL = [] {
+            return QStringLiteral("SELECT NajemneSlozky.* FROM NajemneSlozky ORDER BY NajemneSlozky.Najemne, "
+                                  "NajemneSlozky.Poradi, NajemneSlozky.ID;");
+        },
         .SavesWholeTableWithoutParent = false,
     };
     return shape;

@@ -66,6 +66,7 @@ const EntityShape& cVybaveniBytuItem::Shape()
         .LoadSQL = [](int pasport) {
             return UnitCollectionSQL::Rows(QStringLiteral("VybaveniBytu"), pasport, {Col::PlatiOd, Col::Popis});
         },
+        .BulkSQL = [] { return UnitCollectionSQL::AllRows(QStringLiteral("VybaveniBytu"), {Col::PlatiOd, Col::Popis}); },
     };
     return shape;
 }

@@ -5,6 +5,7 @@
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRZaklad/rent/cNajemZakladni.h"
 #include "KVRZaklad/rent/cNajemne.h"
+#include "KVRZaklad/rent/cPredpisyPreload.h"
 #include "KVRdata/access/cConnection.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/access/cReadScope.h"
@@ -13,6 +14,7 @@
 
 #include <QElapsedTimer>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -60,9 +62,12 @@ std::shared_ptr<cPredpisyItem> Prescription(const std::shared_ptr<cConnection>& 
 // Every unit's prescription of the month; empty when one cannot be made. The run reads under
 // one scope, as a run over the units reads: the lock goes now and then, so others can write.
 QList<std::shared_ptr<cPredpisyItem>> Prescriptions(const std::shared_ptr<cConnection>& connection,
-                                                    const QList<Unit>& units)
+                                                    const QList<Unit>& units, bool preloaded)
 {
     cReadScope scope(connection);
+    std::optional<cPredpisyPreload> preload;
+    if (preloaded)
+        preload.emplace(connection);
     QList<std::shared_ptr<cPredpisyItem>> made;
     for (const Unit& unit : units) {
         auto predpis = Prescription(connection, unit);
@@ -94,10 +99,14 @@ int LargeMonthlyRun(const QStringList& arguments)
 
     QElapsedTimer timer;
     timer.start();
-    const QList<std::shared_ptr<cPredpisyItem>> made = Prescriptions(connection, units);
+    // --per-unit: each unit's collections read by their own SELECTs, as without the preload.
+    const bool preloaded = !arguments.contains(QStringLiteral("--per-unit"));
+    const QList<std::shared_ptr<cPredpisyItem>> made = Prescriptions(connection, units, preloaded);
     if (made.size() != units.size())
         return 1;
-    Print("2027-01: every unit's rent loaded, prescription made", timer, made.size());
+    Print(preloaded ? "2027-01: every unit's rent preloaded, prescription made"
+                    : "2027-01: every unit's rent loaded, prescription made",
+          timer, made.size());
 
     timer.restart();
     cPredpisy predpisy;

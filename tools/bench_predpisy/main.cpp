@@ -4,6 +4,7 @@
 // and their ratio; the data files and the log go to a temporary folder.
 // With --large [--agenda <file>] it measures instead on the large sample agenda (made, or a
 // file samplegen --large left).
+// There each unit's rent is preloaded, as the monthly run reads it; --per-unit reads unit by unit.
 #include "KVRdata/access/cConnection.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"

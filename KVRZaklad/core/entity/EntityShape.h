@@ -78,6 +78,9 @@ struct EntityShape {
     QString CommitOlderTitle = QString();
     // Optional SQL of the load; default "SELECT * FROM <Table> [WHERE parent] ORDER BY <OrderColumn or ID>;".
     std::function<QString(int parent)> LoadSQL = nullptr;
+    // Optional SQL of a preload (cEntityPreload): LoadSQL for every parent at once, ordered by
+    // the parent column first, then as LoadSQL orders, then by ID.
+    std::function<QString()> BulkSQL = nullptr;
     // With UpdateBatch: when one item fails, the whole batch is cancelled instead of sent.
     bool CancelFailedBatch = false;
     // With Order Number: a held item stops the walk only when this column matches too.

@@ -16,6 +16,15 @@ QString Rows(const QString& table, int pasport, const QStringList& order, const 
         .arg(table, gap, modMain::Utils().SQLNumber(pasport), columns.join(QStringLiteral(", ")));
 }
 
+QString AllRows(const QString& table, const QStringList& order)
+{
+    QStringList columns{table + QStringLiteral(".Pasport")};
+    for (const QString& column : order)
+        columns << table + u'.' + column;
+    columns << table + QStringLiteral(".ID");
+    return QStringLiteral("SELECT %1.* FROM %1 ORDER BY %2;").arg(table, columns.join(QStringLiteral(", ")));
+}
+
 } // namespace UnitCollectionSQL
 
 namespace UnitCollectionShape {
@@ -37,6 +46,7 @@ EntityShape Dated(const QString& collection, const QString& table, const QList<E
         .OrderColumn = QStringLiteral("PlatiOd"),
         .CommitOlderTitle = QStringLiteral("Nájemce"),
         .LoadSQL = [table](int pasport) { return UnitCollectionSQL::Rows(table, pasport, {QStringLiteral("PlatiOd")}); },
+        .BulkSQL = [table] { return UnitCollectionSQL::AllRows(table, {QStringLiteral("PlatiOd")}); },
     };
 }
 

@@ -19,6 +19,9 @@ namespace UnitCollectionSQL {
 // "SELECT <Table>.* FROM <Table><gap>Where (((<Table>.Pasport) = <id>)) ORDER BY <Table>.<order>;"
 // with each further column of the order list qualified likewise.
 QString Rows(const QString& table, int pasport, const QStringList& order, const QString& gap = QStringLiteral(" "));
+// The same rows of every unit at once: "SELECT <Table>.* FROM <Table> ORDER BY <Table>.Pasport,
+// <order>..., <Table>.ID;" (a preload).
+QString AllRows(const QString& table, const QStringList& order);
 
 } // namespace UnitCollectionSQL
 

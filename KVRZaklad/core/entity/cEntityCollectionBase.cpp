@@ -4,6 +4,7 @@
 #include "KVRdata/access/cConnection.h"
 #include "KVRZaklad/core/cUtils.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
+#include "KVRZaklad/core/entity/cEntityPreload.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/core/modMain.h"
 #include "platform/core/vb/VbConvert.h"
@@ -206,12 +207,23 @@ void cEntityCollectionBase::ReadRows(cADODBRecordset& rs, const QString& sql)
     rs.OpenRecordset(sql, adoOpenForwardOnly, adoLockOptimistic);
     EntityCheck::Require(rs.State() == adoStateOpen, rs.CallError());
     while (!rs.isEOF()) {
-        const ItemPtr item = NewItem();
-        if (item->LoadData(rs))
-            Add(item, item->Key(), false);
+        AddRow(rs);
         EntityCheck::Require(rs.MoveNext(true), rs.CallError());
     }
     rs.CloseMe();
+}
+
+void cEntityCollectionBase::AddRow(cADODBRecordset& rs)
+{
+    const ItemPtr item = NewItem();
+    if (item->LoadData(rs))
+        Add(item, item->Key(), false);
+}
+
+bool cEntityCollectionBase::LoadPreloaded()
+{
+    cEntityPreload* preload = cEntityPreload::Find(m_Connection.get(), m_Shape);
+    return preload && preload->Serve(m_ParentID, [this](cADODBRecordset& rs) { AddRow(rs); });
 }
 
 void cEntityCollectionBase::LoadRows(cADODBRecordset& rs)
@@ -229,7 +241,7 @@ bool cEntityCollectionBase::LoadData(int ParentID)
         if (!m_Connection)
             return false;
         const bool held = m_Items.Count() > 0;
-        if (!held)
+        if (!held && !LoadPreloaded())
             LoadRows(rs);
         announce = true;
         return held ? m_Shape.LoadedAnswer : true;

@@ -77,6 +77,8 @@ protected:
     void StoreParentID(int value);
     // Opens the SQL on the connection, adds every row that an item reads and closes it.
     void ReadRows(cADODBRecordset& rs, const QString& sql);
+    // Adds the recordset's current row when an item reads it.
+    void AddRow(cADODBRecordset& rs);
     // The rows of an empty collection: by default the one SELECT of the shape.
     virtual void LoadRows(cADODBRecordset& rs);
     // Whether Add with Reorder places a new item before this held one: by default the
@@ -97,6 +99,8 @@ private:
     int InsertPosition(const cEntityItem& Item) const;
     bool SortsAfter(const cEntityItem& held, const cEntityItem& item) const;
     QString LoadSQL() const;
+    // The parent's rows from a preload in force; false when there is none.
+    bool LoadPreloaded();
     QString SaveSQL() const;
     bool SaveMode(cADODBRecordset& rs, const QString& Key, const ItemPtr& NovaPolozka, bool UpdateBatch);
     bool SaveAll(cADODBRecordset& rs, bool UpdateBatch);

@@ -15,9 +15,11 @@
 #include "KVRZaklad/rent/cNajemnePolozkaItem.h"
 #include "KVRZaklad/rent/cNajemneSlevy.h"
 #include "KVRZaklad/rent/cNajemneSlozky.h"
+#include "KVRZaklad/rent/cPredpisyPreload.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace personstest;
 using passporttest::PrescriptionLines;
@@ -192,11 +194,16 @@ TEST_F(RentPrescriptionTest, MonthlyPrescriptionFromTheRent)
         {.name = "no lines at all", .obdobi = QStringLiteral("202412"), .od = QDate(2024, 1, 1), .zakladni = false,
          .celkem = QStringLiteral("0"), .pocetObyvatel = 3, .expectedVS = QStringLiteral("5551234567")},
     };
+    // The same with the monthly run's preload, which must read what the unit's own loads read.
+    for (const bool preloaded : {false, true})
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(std::string(c.name) + (preloaded ? " (preloaded)" : ""));
         Reset();
         StoreRent(c);
         StoreRest(c);
+        std::optional<cPredpisyPreload> preload;
+        if (preloaded)
+            preload.emplace(connection);
         const auto predpis = Prescribe(c);
         if (c.none) {
             EXPECT_EQ(predpis, nullptr);

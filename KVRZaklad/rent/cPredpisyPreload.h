@@ -1,0 +1,21 @@
+#pragma once
+// What a monthly run reads of every unit (tenants, residents, base rent, rent records with
+// their components, equipment) preloaded by one SELECT a kind while the object lives: the
+// run's thousands of small loads become half a dozen. Loads outside the preloaded kinds, and
+// every load once the data may have changed, read the file as usual.
+#include <memory>
+#include <vector>
+
+class cConnection;
+class cEntityPreload;
+
+class cPredpisyPreload {
+public:
+    explicit cPredpisyPreload(const std::shared_ptr<cConnection>& connection);
+    ~cPredpisyPreload();
+    cPredpisyPreload(const cPredpisyPreload&) = delete;
+    cPredpisyPreload& operator=(const cPredpisyPreload&) = delete;
+
+private:
+    std::vector<std::unique_ptr<cEntityPreload>> m_Preloads;
+};
