@@ -32,7 +32,7 @@ frmVystupyExport::frmVystupyExport(QWidget* parent)
     m_Soubor->setObjectName(QStringLiteral("txtSoubor"));
     m_Soubor->setFont(bold);
     m_Soubor->setOwnLocalMenu(false);
-    m_Soubor->setMinimumWidth(250);
+    m_Soubor->setMinimumWidth(380);
     label->setBuddy(m_Soubor);
     m_File->setObjectName(QStringLiteral("cmdFile"));
     m_File->setFixedWidth(m_File->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 16);
@@ -55,7 +55,7 @@ frmVystupyExport::frmVystupyExport(QWidget* parent)
     connect(m_File, &QPushButton::clicked, this, &frmVystupyExport::cmdFile_Click);
     connect(m_ExportButton, &QPushButton::clicked, this, &frmVystupyExport::cmdExport_Click);
     connect(m_Storno, &QPushButton::clicked, this, &QDialog::reject);
-    setFixedSize(sizeHint().expandedTo(QSize(520, 0)));
+    setFixedSize(sizeHint());
 }
 
 frmVystupyExport::~frmVystupyExport()

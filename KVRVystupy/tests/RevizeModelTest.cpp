@@ -145,10 +145,11 @@ TEST_F(RevizeModelTest, DueGroupAndDueListAgreeOnEveryDate)
     const QDate today = vb::Date();
     for (const Case& c : cases) {
         StoreDevice(QString::fromUtf8(c.nazev), c.pristi, c.alert, c.datumAlert);
-        if (c.skupina != 0)
+        if (c.skupina != 0) {
             EXPECT_EQ(cRevize::SkupinaDle(c.pristi, today), c.skupina) << c.nazev;
-        else if (!c.alert)
+        } else if (!c.alert) {
             EXPECT_EQ(cRevize::SkupinaDle(c.pristi, today), 3) << c.nazev;
+        }
     }
     cRevize due;
     due.setConnection(connection);
