@@ -3,8 +3,8 @@
 #include "KVRVystupy/settlement/modVystupy.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/codepage/CodePage.h"
-#include "platform/core/jet/recordset/FieldInfo.h"
-#include "platform/core/jet/recordset/Recordset.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/Statement.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbError.h"
 #include "platform/core/vb/VbVariant.h"
@@ -44,34 +44,24 @@ QString RequiredNumber(const QVariant& value)
     return QString::number(vb::CLng(value));
 }
 
-QString DruhySluzebLine(jet::Recordset& rs)
+void DruhySluzebLine(const jet::Statement& rows, QString& out)
 {
-    return RequiredNumber(rs.value(QStringLiteral("ID"))) + kExportTab + ExportValue(rs.value(QStringLiteral("IDKey")))
-        + kExportTab + (vb::CBool(vb::Nz(rs.value(QStringLiteral("Use")), false)) ? u'T' : u'F') + kExportTab
-        + ExportValue(rs.value(QStringLiteral("Kod"))) + kExportTab + ExportValue(rs.value(QStringLiteral("Nazev")))
-        + kExportTab + RequiredNumber(rs.value(QStringLiteral("Pouziti"))) + kExportTab
-        + RequiredNumber(rs.value(QStringLiteral("Vyuctovani"))) + kExportTab
-        + ExportValue(rs.value(QStringLiteral("Poznamka")));
+    out += RequiredNumber(rows.value(QStringLiteral("ID"))) + kExportTab + ExportValue(rows.value(QStringLiteral("IDKey")))
+        + kExportTab + (vb::CBool(vb::Nz(rows.value(QStringLiteral("Use")), false)) ? u'T' : u'F') + kExportTab
+        + ExportValue(rows.value(QStringLiteral("Kod"))) + kExportTab + ExportValue(rows.value(QStringLiteral("Nazev")))
+        + kExportTab + RequiredNumber(rows.value(QStringLiteral("Pouziti"))) + kExportTab
+        + RequiredNumber(rows.value(QStringLiteral("Vyuctovani"))) + kExportTab
+        + ExportValue(rows.value(QStringLiteral("Poznamka")));
 }
 
-QString ColumnsLine(jet::Recordset& rs)
+void ColumnsLine(const jet::Statement& rows, QString& out)
 {
-    QString line;
-    const int count = rs.fieldCount();
+    const int count = rows.columnCount();
     for (int i = 0; i < count; ++i) {
         if (i > 0)
-            line += kExportTab;
-        line += ExportValue(rs.value(i));
+            out += kExportTab;
+        out += ExportValue(rows.value(i));
     }
-    return line;
-}
-
-QString HeaderLine(jet::Recordset& rs)
-{
-    QStringList names;
-    for (int i = 0; i < rs.fieldCount(); ++i)
-        names << rs.fieldInfo(i).name;
-    return names.join(kExportTab);
 }
 
 void WriteOut(QSaveFile& file, const QByteArray& bytes)
@@ -121,21 +111,22 @@ bool cVystupyExport::ExportujData()
     bool exported = false;
     switch (m_ExportType) {
     case kvrVystupExport_DruhySluzeb:
-        exported = Export(QStringLiteral("Export_DruhySluzeb"), QStringLiteral("SELECT * FROM DruhySluzeb ORDER BY Kod;"),
-                          QStringLiteral("ID\tIDKey\tUse\tKod\tNazev\tPouziti\tVyuctovani\tPoznamka"));
+        exported = Export(QStringLiteral("Export_DruhySluzeb"),
+                          {QStringLiteral("SELECT * FROM "), QStringLiteral("DruhySluzeb"), QStringLiteral(" ORDER BY Kod;"),
+                           QStringLiteral("ID\tIDKey\tUse\tKod\tNazev\tPouziti\tVyuctovani\tPoznamka")});
         break;
     case kvrVystupExport_Najemnici:
-        exported = Export(QStringLiteral("Export_Najemnici"), QStringLiteral("SELECT * FROM Najemnici ORDER BY ID;"), {});
+        exported = Export(QStringLiteral("Export_Najemnici"),
+                          {QStringLiteral("SELECT * FROM "), QStringLiteral("Najemnici"), QStringLiteral(" ORDER BY ID;"), {}});
         break;
     case kvrVystupExport_PredpisyAll:
         exported = Export(QStringLiteral("Export_PredpisyAll"),
-                          QStringLiteral("SELECT Predpisy.ID, Predpisy.Obdobi, Predpisy.Pasport, Predpisy.Najemnik, "
-                                         "Predpisy.Celkem, Predpisy.VS, PredpisyPolozky.Popis, PredpisyPolozky.Poradi, "
-                                         "PredpisyPolozky.Castka, PredpisyPolozky.KodSIPO, PredpisyPolozky.UcetZelor, "
-                                         "PredpisyPolozky.DruhSluzby, PredpisyPolozky.Osvobozeni, PredpisyPolozky.Pouziti")
-                              + QStringLiteral(" FROM Predpisy INNER JOIN PredpisyPolozky ON Predpisy.ID = PredpisyPolozky.Predpis")
-                              + QStringLiteral(" ORDER BY Predpisy.Obdobi, Predpisy.Pasport, PredpisyPolozky.Poradi;"),
-                          {});
+                          {QStringLiteral("SELECT Predpisy.ID, Predpisy.Obdobi, Predpisy.Pasport, Predpisy.Najemnik, "
+                                          "Predpisy.Celkem, Predpisy.VS, PredpisyPolozky.Popis, PredpisyPolozky.Poradi, "
+                                          "PredpisyPolozky.Castka, PredpisyPolozky.KodSIPO, PredpisyPolozky.UcetZelor, "
+                                          "PredpisyPolozky.DruhSluzby, PredpisyPolozky.Osvobozeni, PredpisyPolozky.Pouziti FROM "),
+                           QStringLiteral("Predpisy INNER JOIN PredpisyPolozky ON Predpisy.ID = PredpisyPolozky.Predpis"),
+                           QStringLiteral(" ORDER BY Predpisy.Obdobi, Predpisy.Pasport, PredpisyPolozky.Poradi;"), {}});
         break;
     default:
         break;
@@ -144,48 +135,59 @@ bool cVystupyExport::ExportujData()
     return exported;
 }
 
-std::shared_ptr<jet::Recordset> cVystupyExport::OpenQuery(const QString& sql) const
+std::unique_ptr<jet::Statement> cVystupyExport::OpenQuery(const QString& sql) const
 {
-    if (!m_DAODB)
+    if (!m_DAODB || !m_DAODB->OpenDatabase() || !m_DAODB->Database())
         throw vb::VbError(vb::err::ObjectNotSet);
-    auto rs = m_DAODB->OpenRecordset(sql, cDAODBServices::dbOpenDynaset);
-    if (!rs)
-        throw vb::VbError(vb::err::ObjectNotSet);
-    return rs;
+    jet::Database& db = *m_DAODB->Database();
+    auto rows = db.query(sql);
+    if (!rows)
+        throw vb::VbError(db.lastError().number, db.lastError().description);
+    return rows;
 }
 
-bool cVystupyExport::Export(const QString& procedure, const QString& sql, const QString& fixedHeader)
+int cVystupyExport::RowCount(const QString& from) const
+{
+    const auto count = OpenQuery(QStringLiteral("SELECT Count(*) FROM ") + from + u';');
+    if (!count->next())
+        throw vb::VbError(count->error().number, count->error().description);
+    return vb::CLng(count->value(0));
+}
+
+bool cVystupyExport::Export(const QString& procedure, const Dotaz& dotaz)
 {
     return modVystupy::Trap(QStringLiteral("cVystupyExport.") + procedure, false, [&] {
         QSaveFile file(m_FileName);
         if (!file.open(QIODevice::WriteOnly))
             throw vb::VbError(vb::err::PathFileAccessError, file.errorString());
         const codepage::CodePage ansi = codepage::CodePage::windows1250();
-        const auto rs = OpenQuery(sql);
-        int total = 0;
-        if (!rs->isEOF()) {
-            rs->MoveLast();
-            total = rs->RecordCount();
-            rs->MoveFirst();
+        // The rows are counted first and then read once, front to back, without being held.
+        const int total = RowCount(dotaz.From);
+        const auto rows = OpenQuery(dotaz.Select + dotaz.From + dotaz.OrderBy);
+        if (total > 0)
             ValueBar.Raise(total);
-        }
-        const bool fixed = !fixedHeader.isEmpty();
-        WriteOut(file, ansi.fromUnicode((fixed ? fixedHeader : HeaderLine(*rs)) + kExportLineEnd));
+        const bool fixed = !dotaz.Header.isEmpty();
+        WriteOut(file, ansi.fromUnicode((fixed ? dotaz.Header : rows->columnNames().join(kExportTab)) + kExportLineEnd));
         // Lines go out in blocks: one conversion and one write per block.
         QString block;
+        block.reserve(70000);
         int written = 0;
-        while (!rs->isEOF()) {
-            block += (fixed ? DruhySluzebLine(*rs) : ColumnsLine(*rs)) + kExportLineEnd;
+        while (rows->next()) {
+            if (fixed)
+                DruhySluzebLine(*rows, block);
+            else
+                ColumnsLine(*rows, block);
+            block += kExportLineEnd;
             ++written;
             if (block.size() > 65536) {
                 WriteOut(file, ansi.fromUnicode(block));
-                block.clear();
+                block.resize(0);
             }
             UpdateBar.Raise(written);
-            rs->MoveNext();
         }
+        if (rows->error())
+            throw vb::VbError(rows->error().number, rows->error().description);
         WriteOut(file, ansi.fromUnicode(block));
-        rs->Close();
         if (!file.commit())
             throw vb::VbError(vb::err::PathFileAccessError, file.errorString());
         return true;

@@ -11,7 +11,7 @@
 
 class cDAODBServices;
 namespace jet {
-class Recordset;
+class Statement;
 }
 
 enum enmVystupyExport {
@@ -47,8 +47,17 @@ public:
     EntityEvent<int> MousePointer;  // 11 busy, 0 default
 
 private:
-    bool Export(const QString& procedure, const QString& sql, const QString& fixedHeader);
-    std::shared_ptr<jet::Recordset> OpenQuery(const QString& sql) const;
+    // The query of one export: "SELECT ... FROM ", its source, its order; a fixed header or
+    // none (the column names).
+    struct Dotaz {
+        QString Select;
+        QString From;
+        QString OrderBy;
+        QString Header;
+    };
+    bool Export(const QString& procedure, const Dotaz& dotaz);
+    std::unique_ptr<jet::Statement> OpenQuery(const QString& sql) const;
+    int RowCount(const QString& from) const;
 
     std::shared_ptr<cDAODBServices> m_DAODB;
     QString m_FileName;
