@@ -19,15 +19,22 @@ protected:
         return revize;
     }
 
+    // A new device of the building, not stored.
+    cRevize::TypedPtr NewDevice(const cRevize& revize, int typ, const QString& nazev) const
+    {
+        auto device = revize.CreateItem();
+        device->setPasport(dum);
+        device->setTypZarizeni(typ);
+        device->setNazev(nazev);
+        return device;
+    }
+
     // A stored device of the building; its ID.
     int StoreDevice(const QString& nazev, const QVariant& pristi, bool alert = false, const QVariant& datumAlert = {})
     {
         cRevize revize;
         revize.setConnection(connection);
-        auto device = revize.CreateItem();
-        device->setPasport(dum);
-        device->setTypZarizeni(kotel);
-        device->setNazev(nazev);
+        auto device = NewDevice(revize, kotel, nazev);
         device->setDatumPristi(pristi);
         device->setAlert(alert);
         device->setDatumAlert(datumAlert);
@@ -41,10 +48,7 @@ protected:
 TEST_F(RevizeModelTest, DeviceWithEveryFieldComesBackThroughTheOverview)
 {
     auto revize = Devices();
-    auto device = revize->CreateItem();
-    device->setPasport(dum);
-    device->setTypZarizeni(vytah);
-    device->setNazev(QStringLiteral("Výtah Schindler"));
+    auto device = NewDevice(*revize, vytah, QStringLiteral("Výtah Schindler"));
     device->setDatumPosledni(QDateTime(QDate(2025, 12, 1), QTime()));
     device->setDatumPristi(QDateTime(QDate(2026, 3, 1), QTime()));
     device->setDatumAlert(QDateTime(QDate(2026, 2, 15), QTime()));
@@ -97,10 +101,7 @@ TEST_F(RevizeModelTest, DeviceWithEveryFieldComesBackThroughTheOverview)
 TEST_F(RevizeModelTest, EmptyValuesAreStoredAsNullAndNullsReadAsDefaults)
 {
     auto revize = Devices();
-    auto device = revize->CreateItem();
-    device->setPasport(dum);
-    device->setTypZarizeni(kotel);
-    device->setNazev(QStringLiteral("K"));
+    auto device = NewDevice(*revize, kotel, QStringLiteral("K"));
     ASSERT_TRUE(revize->SaveData(QString(), device)) << Logged().join(u'\n').toStdString();
     EXPECT_EQ(Count(QStringLiteral("Revize"), QStringLiteral("Lhuta Is Null And Adresa Is Null And SkupinaReport Is Null"
                                                               " And Umisteni Is Null And Osoba Is Null And Poznamka Is Null")), 1);
@@ -190,10 +191,7 @@ TEST_F(RevizeModelTest, AFailedSaveOfANewDeviceLeavesItOutsideAndNew)
     auto revize = Devices();
     int added = 0;
     revize->NewRecord.Connect([&](const cEntityCollectionBase::ItemPtr&, const cEntityCollectionBase::ItemPtr&) { ++added; });
-    auto device = revize->CreateItem();
-    device->setPasport(dum);
-    device->setTypZarizeni(9999);   // no such type
-    device->setNazev(QStringLiteral("Plynový kotel"));
+    auto device = NewDevice(*revize, 9999, QStringLiteral("Plynový kotel"));   // no such type
     EXPECT_FALSE(revize->SaveData(QString(), device));
     EXPECT_EQ(revize->Count(), 0);
     EXPECT_EQ(added, 0);
@@ -213,10 +211,7 @@ TEST_F(RevizeModelTest, SavingAllHeldDevicesIsAllOrNothing)
 {
     auto revize = Devices();
     for (const int typ : {kotel, 9999}) {
-        auto device = revize->CreateItem();
-        device->setPasport(dum);
-        device->setTypZarizeni(typ);
-        device->setNazev(QStringLiteral("Zařízení %1").arg(typ));
+        auto device = NewDevice(*revize, typ, QStringLiteral("Zařízení %1").arg(typ));
         revize->Add(device, device->Key());
     }
     EXPECT_FALSE(revize->SaveData());
@@ -233,10 +228,7 @@ TEST_F(RevizeModelTest, SavingAllHeldDevicesIsAllOrNothing)
 TEST_F(RevizeModelTest, RecordsGoWithTheirDeviceAndTakeItsID)
 {
     auto revize = Devices();
-    auto device = revize->CreateItem();
-    device->setPasport(dum);
-    device->setTypZarizeni(kotel);
-    device->setNazev(QStringLiteral("Kotel"));
+    auto device = NewDevice(*revize, kotel, QStringLiteral("Kotel"));
     // Records of a device not yet stored wait in memory, placed by date.
     for (const QDate& date : {QDate(2025, 3, 1), QDate(2025, 3, 20), QDate(2025, 3, 10)}) {
         auto record = device->Polozky().CreateItem();
