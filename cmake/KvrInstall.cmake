@@ -2,7 +2,7 @@
 # its shared libraries in bin/ and lib/, the data folder in share/kaveron/, where the program
 # finds it beside its binary and copies what the user's program folder lacks.
 
-set(KVR_SHIPPED ${KVR_SHARE_DIR}/vzor.mdb ${KVR_SHARE_DIR}/Konstrukce.txt)
+set(KVR_SHIPPED ${KVR_SHARE_DIR}/vzor.mdb ${KVR_SHARE_DIR}/Konstrukce.txt ${KVR_SHARE_DIR}/Revize.kvr)
 
 # The sample agenda "Ukázková správa", written by the generator through the business classes
 # whenever the generator or the libraries it writes through change. Made under another name and
@@ -16,7 +16,8 @@ if(TARGET samplegen)
     COMMAND ${CMAKE_COMMAND} -E env --unset=KVR_SHARE KVR_HOME=${CMAKE_BINARY_DIR}/samplegen-home
             $<TARGET_FILE:samplegen> ${KVR_SAMPLE_MAKING}
     COMMAND ${CMAKE_COMMAND} -E rename ${KVR_SAMPLE_MAKING} ${KVR_SAMPLE}
-    DEPENDS samplegen KVRZaklad KVRdata ${CMAKE_SOURCE_DIR}/resources/Konstrukce.txt
+    DEPENDS samplegen KVRZaklad KVRdata KVRVystupy ${CMAKE_SOURCE_DIR}/resources/Konstrukce.txt
+            ${CMAKE_SOURCE_DIR}/resources/Revize.kvr
     COMMENT "Making the sample agenda Ukazka.mdb")
   add_custom_target(kvr_sample ALL DEPENDS ${KVR_SAMPLE})
   add_dependencies(kvr_sample kvr_template)

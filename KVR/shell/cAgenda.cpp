@@ -7,6 +7,7 @@
 #include "KVR/shell/DoCmd.h"
 #include "KVR/shell/cAgendaData.h"
 #include "KVR/shell/cAgendaTools.h"
+#include "KVRVystupy/outputs/cVystupyExport.h"
 #include "KVRZaklad/core/accounting/cPohodaData.h"
 #include "KVRZaklad/core/accounting/cZelorData.h"
 #include "KVRZaklad/core/addressbook/cAdresar.h"
@@ -142,9 +143,19 @@ bool cAgenda::Reopen()
     return true;
 }
 
+cVystupyExport& cAgenda::Export()
+{
+    if (!m_Export) {
+        m_Export = std::make_unique<cVystupyExport>();
+        m_Export->setDAODB(m_DAODataDB);
+    }
+    return *m_Export;
+}
+
 void cAgenda::Close()
 {
     ClearReport();
+    m_Export.reset();
     if (m_Tools)
         m_Tools->setDAODataDB(nullptr);
     m_DataProperties.reset();

@@ -18,6 +18,7 @@ class cPohodaData;
 class cPropertyFields;
 class cRegiony;
 class cSestavyAccess;
+class cVystupyExport;
 class cZelorData;
 
 class cAgenda : public IAgenda {
@@ -66,6 +67,10 @@ public:
     // Drops the report engine (a new one attaches the tables again).
     void ClearReport();
 
+    // The text exports of the data file, made on first read with the DAO object; released
+    // when the data file closes.
+    cVystupyExport& Export();
+
     // The revision the opening ended with; -1 before an opening.
     int Revize() const { return m_Revize; }
 
@@ -87,5 +92,6 @@ private:
     std::unique_ptr<cPohodaData> m_PohodaData;
     std::unique_ptr<cDoubleDatabase> m_DoubleData;
     std::unique_ptr<cSestavyAccess> m_SestavyAccess;
+    std::unique_ptr<cVystupyExport> m_Export;
     int m_Revize = -1;
 };

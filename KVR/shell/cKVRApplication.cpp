@@ -5,6 +5,7 @@
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/modUtils.h"
+#include "KVRVystupy/outputs/cKVRVystupy.h"
 #include "KVRZaklad/core/cKVRZaklad.h"
 #include "KVRZaklad/rent/cSipoKody.h"
 #include "KVRdata/access/cConnection.h"
@@ -30,6 +31,7 @@ int firstYear()
 
 cKVRApplication::cKVRApplication()
     : m_Zaklad(std::make_unique<cKVRZaklad>()),
+      m_Vystupy(std::make_unique<cKVRVystupy>()),
       m_AgendaFactory([] { return std::make_shared<cAgenda>(); })
 {
 }

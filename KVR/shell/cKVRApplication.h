@@ -8,6 +8,7 @@
 class IAgenda;
 class cConnection;
 class cDAODBServices;
+class cKVRVystupy;
 class cKVRZaklad;
 class cSipoKody;
 class cUser;
@@ -65,5 +66,6 @@ private:
     std::shared_ptr<IAgenda> m_Agenda;
     std::shared_ptr<cSipoKody> m_SIPOKody;
     std::unique_ptr<cKVRZaklad> m_Zaklad;
+    std::unique_ptr<cKVRVystupy> m_Vystupy;
     AgendaFactory m_AgendaFactory;
 };

@@ -102,7 +102,7 @@ bool copyComplete(const QString& source, const QString& target, QString* problem
 const QStringList& cProgramFolderInstall::ShippedFiles()
 {
     static const QStringList files = {QStringLiteral("vzor.mdb"), QStringLiteral("Konstrukce.txt"),
-                                      QStringLiteral("Ukazka.mdb")};
+                                      QStringLiteral("Ukazka.mdb"), QStringLiteral("Revize.kvr")};
     return files;
 }
 

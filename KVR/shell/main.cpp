@@ -1,6 +1,7 @@
 // Kaveron: administration of housing property.
 #include "KVR/codebooks/modCiselniky.h"
 #include "KVR/datafiles/modMoznosti.h"
+#include "KVR/outputs/modVystupyExport.h"
 #include "KVR/passports/modPasporty.h"
 #include "KVR/persons/modNajemnici.h"
 #include "KVR/shell/AppSetup.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     modPasporty::RegisterWindows();
     modCiselniky::RegisterWindows();
     modNajemnici::RegisterWindows();
+    modVystupyExport::RegisterWindows();
     frmSplash splash;
     cStartupSession session;
     session.setSplash(&splash);

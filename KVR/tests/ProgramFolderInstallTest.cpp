@@ -60,6 +60,7 @@ void makeShareFolder(bool withSample = true)
 {
     ASSERT_TRUE(QDir().mkpath(home::shareFolder()));
     ASSERT_TRUE(QFile::copy(kvrtest::path(QStringLiteral("Konstrukce.txt")), shared(QStringLiteral("Konstrukce.txt"))));
+    write(shared(QStringLiteral("Revize.kvr")), "0123456789ABCDEF0123456789ABCDEF\tKotel\t\t12\r\n");
     ShippedDataFile(QStringLiteral("vzor.mdb"), QStringLiteral("vzor"));
     if (withSample)
         ShippedDataFile(QStringLiteral("Ukazka.mdb"), SampleName);

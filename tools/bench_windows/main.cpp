@@ -24,6 +24,8 @@
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cKVRApplication.h"
 #include "KVR/shell/frmMain.h"
+#include "KVRVystupy/inspections/cRevize.h"
+#include "KVRVystupy/outputs/cVystupyExport.h"
 #include "KVR/datafiles/cUser.h"
 #include "KVRZaklad/units/cRegiony.h"
 #include "KVRZaklad/passports/cPasportOdstraneni.h"
@@ -304,6 +306,37 @@ void MeasurePersons(frmMain& main)
     main.MdiArea()->closeAllSubWindows();
 }
 
+// The inspections' loads and the three text exports, written into `folder`.
+void MeasureOutputs(cAgenda& agenda, const QString& folder)
+{
+    cRevize revize;
+    revize.setConnection(agenda.DataDBConnection());
+    Measure("inspections: every device (LoadData 0, 0)", [&] { return revize.LoadData(0, 0) && revize.Count() > 0; });
+    std::printf("%-52s %10d\n", "  devices", revize.Count());
+    cRevize due;
+    due.setConnection(agenda.DataDBConnection());
+    Measure("inspections: due list (NactiBlizkeRevize)", [&] { return due.NactiBlizkeRevize() && due.Count() > 0; });
+    std::printf("%-52s %10d\n", "  due", due.Count());
+    const struct {
+        const char* what;
+        int kind;
+    } exports[] = {
+        {"text export: DruhySluzeb.txt", kvrVystupExport_DruhySluzeb},
+        {"text export: Najemnici.txt", kvrVystupExport_Najemnici},
+        {"text export: PredepsaneNajemne.txt", kvrVystupExport_PredpisyAll},
+    };
+    cVystupyExport& exporter = agenda.Export();
+    int lines = 0;
+    exporter.UpdateBar.Connect([&](int done) { lines = done; });
+    for (const auto& e : exports) {
+        // Without the export window registered Action only stores the kind.
+        exporter.Action(e.kind);
+        exporter.setFileName(QDir(folder).filePath(cVystupyExport::DefaultFile(e.kind)));
+        Measure(e.what, [&] { return exporter.ExportujData(); });
+        std::printf("%-52s %10d\n", "  lines", lines);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -374,5 +407,6 @@ int main(int argc, char** argv)
     MeasureCodeBookWindows(main, *agenda);
     MeasureWizard(main, *agenda);
     MeasurePersons(main);
+    MeasureOutputs(*agenda, dir.path());
     return g_Failed ? 1 : 0;
 }

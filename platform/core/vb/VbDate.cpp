@@ -3,6 +3,7 @@
 #include "platform/core/vb/VbError.h"
 
 #include <QTime>
+#include <atomic>
 #include <cmath>
 
 namespace vb {
@@ -274,15 +275,29 @@ int Hour(const QDateTime& dt) { return dt.time().hour(); }
 int Minute(const QDateTime& dt) { return dt.time().minute(); }
 int Second(const QDateTime& dt) { return dt.time().second(); }
 
+namespace {
+
+// Milliseconds since the epoch of a stopped clock; 0 while it runs.
+std::atomic<qint64> gFixedNow{0};
+
+} // namespace
+
+void setFixedNow(const QDateTime& fixed)
+{
+    gFixedNow = fixed.isValid() ? fixed.toMSecsSinceEpoch() : 0;
+}
+
 QDateTime Now()
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    const qint64 fixed = gFixedNow;
+    const QDateTime now = fixed != 0 ? QDateTime::fromMSecsSinceEpoch(fixed) : QDateTime::currentDateTime();
     return QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()));
 }
 
 QDate Date()
 {
-    return QDate::currentDate();
+    const qint64 fixed = gFixedNow;
+    return fixed != 0 ? QDateTime::fromMSecsSinceEpoch(fixed).date() : QDate::currentDate();
 }
 
 } // namespace vb

@@ -68,5 +68,8 @@ int Second(const QDateTime& dt);
 // The clock, to the second (VB's Now and Date).
 QDateTime Now();
 QDate Date();
+// Stops the clock at `fixed` (for tests: the SQL function Date() and the code read one clock);
+// an invalid value lets it run again.
+void setFixedNow(const QDateTime& fixed);
 
 } // namespace vb

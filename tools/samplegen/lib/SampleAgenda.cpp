@@ -14,6 +14,7 @@
 #include "tools/samplegen/lib/SamplePassports.h"
 #include "tools/samplegen/lib/SamplePersons.h"
 #include "tools/samplegen/lib/SampleRent.h"
+#include "tools/samplegen/lib/SampleRevize.h"
 #include "tools/samplegen/lib/SampleTenancy.h"
 
 #include <QElapsedTimer>
@@ -49,6 +50,7 @@ const Stage kStages[] = {
     {"upomínka", VytvorUpominku, false},
     {"měřidla a odečty", VytvorMeridla, false},
     {"náklady", VytvorNaklady, false},
+    {"revize technických zařízení", VytvorRevize, false},
     {"regiony a typy bytů", VytvorRegionyATypy, false},
     {"registr osob", DoplnRegistrOsob, false},
 };

@@ -220,6 +220,22 @@ TEST_F(SampleAgendaTest, BirthNumbersPassTheCheck)
     }
 }
 
+TEST_F(SampleAgendaTest, HoldsInspectedDevicesDueAndOverdue)
+{
+    EXPECT_EQ(Count(*db, QStringLiteral("RevizeTypy")), 16);
+    EXPECT_EQ(Count(*db, QStringLiteral("Adresar WHERE Nazev = 'Revize TZB Kříž s.r.o.'")), 1);
+    // Four devices in every building, gas boilers in some flats.
+    EXPECT_EQ(Count(*db, QStringLiteral("Revize INNER JOIN Pasporty ON Revize.Pasport = Pasporty.ID WHERE Pasporty.PasportType = 1")), 12);
+    EXPECT_GT(Count(*db, QStringLiteral("Revize INNER JOIN Pasporty ON Revize.Pasport = Pasporty.ID WHERE Pasporty.PasportType = 2")), 3);
+    EXPECT_GT(Count(*db, QStringLiteral("Revize WHERE DatumPristi < Date()")), 0);
+    EXPECT_GT(Count(*db, QStringLiteral("Revize WHERE DatumPristi >= Date() AND DateDiff('m', Date(), DatumPristi) <= 2")), 0);
+    EXPECT_GT(Count(*db, QStringLiteral("Revize WHERE DatumPristi Is Null")), 0);
+    EXPECT_GT(Count(*db, QStringLiteral("Revize WHERE Alert = True AND DatumAlert <= Date() AND DateDiff('m', Date(), DatumPristi) > 2")), 0);
+    // Every inspected device has its records with protocols; the one without a next date has none.
+    EXPECT_EQ(Count(*db, QStringLiteral("Revize WHERE DatumPristi Is Not Null AND ID Not In (SELECT Revize FROM RevizePolozky)")), 0);
+    EXPECT_EQ(Count(*db, QStringLiteral("RevizePolozky WHERE Protokol Is Null")), 0);
+}
+
 TEST_F(SampleAgendaTest, IsTheSameEveryRun)
 {
     UseBuildTemplate();

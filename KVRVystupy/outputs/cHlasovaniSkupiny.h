@@ -1,0 +1,4 @@
+#pragma once
+// Published without members: the voting groups are held one by one (cHlasovaniSkupinyItem).
+class cHlasovaniSkupiny {
+};

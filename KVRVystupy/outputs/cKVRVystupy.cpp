@@ -1,0 +1,10 @@
+#include "KVRVystupy/outputs/cKVRVystupy.h"
+
+#include "KVRVystupy/settlement/modVystupy.h"
+
+cKVRVystupy::cKVRVystupy()
+{
+    // The first root object makes the error object; later ones share it.
+    modVystupy::ErrObject();
+    modVystupy::Log();
+}
