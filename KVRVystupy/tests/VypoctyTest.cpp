@@ -4,18 +4,15 @@
 #include "KVRVystupy/settlement/cVyuctovaniPolozkyObdobi.h"
 #include "KVRVystupy/settlement/cVyuctovaniPomery.h"
 #include "KVRVystupy/settlement/cVyuctovaniService.h"
+#include "KVRVystupy/tests/SettlementFixture.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using settlementtest::Kc;
 using vb::Currency;
-
-Currency Kc(const char* text)
-{
-    return *Currency::fromText(QString::fromLatin1(text));
-}
 
 // One unit of a worked case: its key quantity, its months (persons or 0 each; a skipped month
 // is marked by a negative number) and its own values.
