@@ -93,6 +93,14 @@ void cVyuctovaniService::setConnection(const std::shared_ptr<cConnection>& value
     m_Pasporty->setConnection(value);
 }
 
+QString cVyuctovaniService::PasportyPolozek() const
+{
+    QStringList ids;
+    for (const auto& item : Polozky())
+        ids << QString::number(item->Pasport());
+    return QStringLiteral("(") + (ids.isEmpty() ? QStringLiteral("0") : ids.join(QStringLiteral(", "))) + u')';
+}
+
 QList<cVyuctovaniService::PolozkaPtr> cVyuctovaniService::Polozky() const
 {
     QList<PolozkaPtr> items;
@@ -232,7 +240,8 @@ bool cVyuctovaniService::PriraditNajemce()
         // month that two of them share.
         QHash<int, QList<ServiceTenancy>> najemci;
         SettlementRows::Read(m_Connection,
-                             QStringLiteral("SELECT Pasport, PlatiOd, PlatiDo, Najemnik FROM Najemce ORDER BY Pasport, PlatiOd;"),
+                             QStringLiteral("SELECT Pasport, PlatiOd, PlatiDo, Najemnik FROM Najemce WHERE Pasport IN %1 "
+                                            "ORDER BY Pasport, PlatiOd;").arg(PasportyPolozek()),
                              [&](const QVariantList& row) {
                                  najemci[vb::CLng(modMain::Nz(row.at(0)))].append(
                                      ServiceTenancy{{row.at(1), row.at(2)}, row.at(3)});
@@ -267,8 +276,8 @@ bool cVyuctovaniService::NactiPoctyOsob(bool JenPocetOsob)
             QStringLiteral("SELECT PocetObyvatel.Pasport, PocetObyvatel.PlatiOd, PocetObyvatel.PlatiDo, "
                            "PocetObyvatel.PocetObyvatel, PocetObyvatel.OsobyVytah, PocetObyvatelSluzby.DruhSluzby, "
                            "PocetObyvatelSluzby.Osoby FROM PocetObyvatel LEFT JOIN PocetObyvatelSluzby ON "
-                           "PocetObyvatel.ID = PocetObyvatelSluzby.PocetObyvatel ORDER BY PocetObyvatel.Pasport, "
-                           "PocetObyvatel.ID;"),
+                           "PocetObyvatel.ID = PocetObyvatelSluzby.PocetObyvatel WHERE PocetObyvatel.Pasport IN %1 "
+                           "ORDER BY PocetObyvatel.Pasport, PocetObyvatel.ID;").arg(PasportyPolozek()),
             [&](const QVariantList& row) {
                 obyvatele[vb::CLng(modMain::Nz(row.at(0)))].append(
                     ServiceResidents{{row.at(1), row.at(2)}, row.at(3), row.at(4), row.at(5), row.at(6)});

@@ -84,6 +84,8 @@ private:
     static bool Odmitnout(const QString& Text);
 
     QList<PolozkaPtr> Polozky() const;
+    // "(id, id, ...)": the passports of the items, for the reads limited to them.
+    QString PasportyPolozek() const;
     void Status(const QString& text);
     void MaxValue(int value);
     void ValueInc();

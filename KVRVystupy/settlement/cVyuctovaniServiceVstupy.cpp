@@ -232,17 +232,20 @@ bool cVyuctovaniService::NactiPredesaneZalohy()
     return modVystupy::Trap(QStringLiteral("cVyuctovaniService.NactiPredesaneZalohy"), false, [&] {
         Status(QStringLiteral("načtení předepsaných záloh ..."));
         MaxValue(m_PocetPolozek);
-        // One query for the period and the service; the lines are handed to the units in memory.
+        // One query for the units and the period; the lines of the service are handed to the
+        // units in memory (a condition on the service would lead the engine through all the
+        // service's lines of the file).
         QHash<int, QList<std::pair<QString, vb::Currency>>> radky;
+        const int druhSluzby = m_Vyuctovani->DruhSluzby();
         SettlementRows::Read(
             m_Connection,
-            QStringLiteral("SELECT Predpisy.Pasport, Predpisy.Obdobi, PredpisyPolozky.Castka AS Predepsano "
-                           "FROM Predpisy INNER JOIN PredpisyPolozky ON Predpisy.ID = PredpisyPolozky.Predpis "
-                           "WHERE Predpisy.Obdobi >= %1 AND Predpisy.Obdobi <= %2 AND PredpisyPolozky.DruhSluzby = %3;")
-                .arg(jet::textLiteral(m_Vyuctovani->ObdobiOd()), jet::textLiteral(m_Vyuctovani->ObdobiDo()))
-                .arg(m_Vyuctovani->DruhSluzby()),
+            QStringLiteral("SELECT Predpisy.Pasport, Predpisy.Obdobi, PredpisyPolozky.Castka AS Predepsano, "
+                           "PredpisyPolozky.DruhSluzby FROM Predpisy INNER JOIN PredpisyPolozky ON Predpisy.ID = "
+                           "PredpisyPolozky.Predpis WHERE Predpisy.Pasport IN %1 AND Predpisy.Obdobi >= %2 AND "
+                           "Predpisy.Obdobi <= %3;")
+                .arg(PasportyPolozek(), jet::textLiteral(m_Vyuctovani->ObdobiOd()), jet::textLiteral(m_Vyuctovani->ObdobiDo())),
             [&](const QVariantList& row) {
-                if (vb::isNullOrEmpty(row.at(0)))
+                if (vb::isNullOrEmpty(row.at(0)) || vb::isNullOrEmpty(row.at(3)) || vb::CLng(row.at(3)) != druhSluzby)
                     return;
                 radky[vb::CLng(row.at(0))].append(
                     {vb::CStr(modMain::Nz(row.at(1), QString())), vb::CCur(modMain::Nz(row.at(2)))});

@@ -1,3 +1,5 @@
+#include "KVRVystupy/settlement/SettlementStore.h"
+#include "KVRVystupy/settlement/cVyuctovani.h"
 #include "KVRVystupy/settlement/cVyuctovaniItem.h"
 #include "KVRVystupy/settlement/cVyuctovaniMeridla.h"
 #include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
@@ -119,6 +121,27 @@ protected:
         for (const auto& month : Unit(pasport)->Obdobi().Items())
             tenants << cVyuctovaniPolozkyObdobi::Typed(month)->Najemce();
         return tenants;
+    }
+
+    // The building's settlement by ratio meters with two meters in flat 22, built and computed.
+    std::shared_ptr<cVyuctovaniItem> Computed()
+    {
+        Meridlo(1, 22, 1, "m3");
+        Odecet(1, "202512", 10);
+        Odecet(1, "202612", 20);
+        Meridlo(3, 24, 1, "m3");
+        Odecet(3, "202612", 8.5f);
+        auto built = std::make_shared<cVyuctovaniItem>();
+        built->setConnection(connection);
+        built->setPasport(10);
+        built->setDruhSluzby(1);
+        built->setMetoda(2);
+        built->setObdobiOd(QStringLiteral("202601"));
+        built->setObdobiDo(QStringLiteral("202612"));
+        EXPECT_TRUE(built->Service().CreateStructures());
+        built->setMerne_naklady_voda(Kc("30"));
+        EXPECT_TRUE(built->Service().VypocetVyuctovaniMeridlaPomer());
+        return built;
     }
 
     cVyuctovaniItem header;
@@ -358,4 +381,66 @@ TEST_F(VyuctovaniServiceTest, BuildingMeasuresAreReadFromTheBuildingsOwnMeters)
     EXPECT_EQ(header.Mereno(), QVariant(80.5f));
     EXPECT_EQ(changed, (QStringList{QStringLiteral("Mereno"), QStringLiteral("Mereno")}));
     EXPECT_FALSE(header.AllowChangeEvent());
+}
+
+TEST_F(VyuctovaniServiceTest, AComputedSettlementIsStoredWholeAndReadsBackTheSame)
+{
+    const auto built = Computed();
+    cVyuctovani vyuctovani;
+    vyuctovani.setConnection(connection);
+    ASSERT_TRUE(SettlementStore::UlozVyuctovani(vyuctovani, built));
+    const int id = built->ID();
+    ASSERT_NE(id, 0);
+    EXPECT_EQ(vyuctovani.Count(), 1);
+    EXPECT_EQ(Count(QStringLiteral("VyuctovaniPolozky"), QStringLiteral("Vyuctovani=%1").arg(id)), 4);
+    EXPECT_EQ(Count(QStringLiteral("VyuctovaniPolozkyObdobi")), 48);
+    EXPECT_EQ(Count(QStringLiteral("VyuctovaniMeridla")), 2);
+    EXPECT_EQ(Count(QStringLiteral("VyuctovaniPomery"), QStringLiteral("Vyuctovani=%1").arg(id)), 12);
+    for (const auto& entry : built->Polozky()->Items()) {
+        const auto item = cVyuctovaniPolozky::Typed(entry);
+        EXPECT_NE(item->Obdobi().Item(1)->ID(), 0);
+        EXPECT_EQ(item->Obdobi().Item(1)->Polozka(), item->ID());
+    }
+    EXPECT_EQ(built->Polozky()->FindPasport(22)->Meridla().Item(1)->Polozka(), built->Polozky()->FindPasport(22)->ID());
+
+    cVyuctovaniPolozky reloaded;
+    reloaded.setConnection(connection);
+    ASSERT_TRUE(reloaded.LoadData(id, true));
+    ASSERT_EQ(reloaded.Count(), 4);
+    EXPECT_EQ(reloaded.Item(1)->Pasport(), 22);
+    EXPECT_EQ(reloaded.Item(1)->Naklady(), Kc("300"));
+    EXPECT_EQ(reloaded.Item(2)->Naklady(), Kc("255"));
+    EXPECT_EQ(reloaded.Item(1)->Obdobi().Count(), 12);
+    EXPECT_EQ(reloaded.Item(1)->Obdobi().Item(12)->Najemce(), 502);
+
+    // Stored again after a new computation: the same rows are updated.
+    built->setMerne_naklady_voda(Kc("40"));
+    ASSERT_TRUE(built->Service().VypocetVyuctovaniMeridlaPomer());
+    ASSERT_TRUE(SettlementStore::UlozVyuctovani(vyuctovani, built));
+    EXPECT_EQ(Count(QStringLiteral("VyuctovaniPolozkyObdobi")), 48);
+    EXPECT_EQ(vb::CCur(Scalar(QStringLiteral("SELECT Naklady FROM VyuctovaniPolozky WHERE Pasport=22;"))), Kc("400"));
+}
+
+TEST_F(VyuctovaniServiceTest, AFailedStoreLeavesNothingStoredAndEverythingNew)
+{
+    const auto built = Computed();
+    // Longer than its column: the readings of the settlement are refused.
+    built->Polozky()->FindPasport(24)->Meridla().Item(1)->setObdobi(QStringLiteral("2026011"));
+    const auto month = built->Polozky()->FindPasport(24)->Obdobi().Item(1);
+    const int before = Count(QStringLiteral("Vyuctovani"));
+    cVyuctovani vyuctovani;
+    vyuctovani.setConnection(connection);
+    EXPECT_FALSE(SettlementStore::UlozVyuctovani(vyuctovani, built));
+    EXPECT_EQ(Count(QStringLiteral("Vyuctovani")), before);
+    EXPECT_EQ(Count(QStringLiteral("VyuctovaniPolozky")), 0);
+    EXPECT_EQ(Count(QStringLiteral("VyuctovaniPolozkyObdobi")), 0);
+    EXPECT_TRUE(built->NewRecord());
+    EXPECT_TRUE(built->Polozky()->FindPasport(24)->NewRecord());
+    EXPECT_TRUE(month->NewRecord());
+    EXPECT_EQ(vyuctovani.Count(), 0);
+    EXPECT_FALSE(Shown().isEmpty());
+
+    built->Polozky()->FindPasport(24)->Meridla().Item(1)->setObdobi(QString());
+    ASSERT_TRUE(SettlementStore::UlozVyuctovani(vyuctovani, built));
+    EXPECT_EQ(Count(QStringLiteral("VyuctovaniPolozkyObdobi")), 48);
 }

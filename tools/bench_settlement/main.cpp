@@ -4,7 +4,10 @@
 // settlement windows store a new settlement. Prints the time of each part and the total;
 // the data file and the log go to a temporary folder. `bench_settlement [FILE]` starts from a
 // copy of FILE instead of the template data file (to compare a changed schema).
+// `bench_settlement --large [--agenda FILE]` measures the settlement engine on the large sample
+// agenda instead (see LargeSettlement.h).
 #include "KVRVystupy/settlement/cVyuctovaniMeridla.h"
+#include "tools/bench_settlement/LargeSettlement.h"
 #include "KVRVystupy/settlement/cVyuctovaniOsoby.h"
 #include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
 #include "KVRVystupy/settlement/cVyuctovaniPolozkyObdobi.h"
@@ -105,6 +108,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (app.arguments().contains(QStringLiteral("--large")))
+        return LargeSettlementRun(app.arguments());
     QTemporaryDir home;
     qputenv("KVR_HOME", home.path().toUtf8());
     const QString path = home.filePath(QStringLiteral("KVR.MDB"));
@@ -136,12 +141,8 @@ int main(int argc, char** argv)
     bool ok = connection->BeginTrans();
     ok = ok && s.polozky.SaveData(QString(), nullptr, true);
     const double items = Ms(timer);
-    for (const auto& entry : s.polozky.Items())
-        cVyuctovaniPolozky::Typed(entry)->Obdobi().QuickInsert(connection);
+    s.polozky.QuickInsertZaznamy(connection);
     const double months = Ms(timer);
-    for (const auto& entry : s.polozky.Items())
-        cVyuctovaniPolozky::Typed(entry)->Meridla().QuickInsert(connection);
-    const double readings = Ms(timer);
     ok = ok && s.pomery.SaveData();
     const double pomery = Ms(timer);
     BuildOsoby(s);
@@ -152,8 +153,8 @@ int main(int argc, char** argv)
     const double all = double(total.nsecsElapsed()) / 1e6;
 
     std::printf("items (%d, batch save)            %8.1f ms\n", kUnits, items);
-    std::printf("months (%d, bulk insert + reload)  %8.1f ms\n", kUnits * kMonths, months);
-    std::printf("readings (%d, bulk insert + reload)%8.1f ms\n", kUnits * kReadingsPerUnit, readings);
+    std::printf("months (%d) and readings (%d),\n  bulk insert + one reload each      %8.1f ms\n", kUnits * kMonths,
+                kUnits * kReadingsPerUnit, months);
     std::printf("coefficients (12, save)            %8.1f ms\n", pomery);
     std::printf("per-tenant rows (%d, bulk insert)  %8.1f ms\n", s.osoby.Count(), osoby);
     std::printf("commit                             %8.1f ms\n", commit);
