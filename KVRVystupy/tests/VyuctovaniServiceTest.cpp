@@ -6,6 +6,7 @@
 #include "KVRVystupy/settlement/cVyuctovaniPolozkyObdobi.h"
 #include "KVRVystupy/settlement/cVyuctovaniPomery.h"
 #include "KVRVystupy/settlement/cVyuctovaniService.h"
+#include "KVRVystupy/settlement/frmVyuctovaniCreate.h"
 #include "KVRVystupy/tests/SettlementFixture.h"
 #include "platform/core/guid/modGUID.h"
 #include "platform/testsupport/TestHome.h"
@@ -443,4 +444,23 @@ TEST_F(VyuctovaniServiceTest, AFailedStoreLeavesNothingStoredAndEverythingNew)
     built->Polozky()->FindPasport(24)->Meridla().Item(1)->setObdobi(QString());
     ASSERT_TRUE(SettlementStore::UlozVyuctovani(vyuctovani, built));
     EXPECT_EQ(Count(QStringLiteral("VyuctovaniPolozkyObdobi")), 48);
+}
+
+TEST(frmVyuctovaniCreateTest, ShowsTheStepsAndCopesWithoutItems)
+{
+    frmVyuctovaniCreate window;
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Vytvoření vyúčtování"));
+    window.setMaxValue(0);
+    window.ValueInc();
+    window.ValueInc();
+    EXPECT_LE(window.Value(), window.Maximum());
+    EXPECT_GT(window.Maximum(), 0);
+    window.setMaxValue(3);
+    window.ValueInc();
+    EXPECT_EQ(window.Value(), 1);
+    EXPECT_EQ(window.Maximum(), 3);
+    window.setStatus(QStringLiteral("načtení rozměrů prostor ..."));
+    window.setStatus(QStringLiteral("načtení předepsaných záloh ..."));
+    EXPECT_EQ(window.Lines(), (QStringList{QStringLiteral("načtení rozměrů prostor ..."),
+                                           QStringLiteral("načtení předepsaných záloh ...")}));
 }
