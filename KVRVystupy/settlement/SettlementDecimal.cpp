@@ -1,5 +1,6 @@
 #include "KVRVystupy/settlement/SettlementDecimal.h"
 
+#include "platform/core/currency/CurrencyMulDiv.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbError.h"
 #include "platform/core/vb/VbVariant.h"
@@ -26,19 +27,9 @@ Wide SettlementDecimalScaled(Wide value, int tens)
     return value;
 }
 
-// num / den to a whole number, halves to even.
 Wide SettlementDecimalDivide(Wide num, Wide den)
 {
-    if (den < 0) {
-        num = -num;
-        den = -den;
-    }
-    Wide q = num / den;
-    const Wide r = num % den;
-    const Wide twice = (r < 0 ? -r : r) * 2;
-    if (twice > den || (twice == den && q % 2 != 0))
-        q += num < 0 ? -1 : 1;
-    return q;
+    return vb::DivideRounded(num, den, vb::Rounding::HalfEven);
 }
 
 } // namespace

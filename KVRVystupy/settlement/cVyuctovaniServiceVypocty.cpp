@@ -26,6 +26,14 @@ Dec VypoctyMereno(const QVariant& value)
     return Dec::ofVariant(value);
 }
 
+// A month without an advance is not charged.
+void VypoctyNeuctovanyMesic(cVyuctovaniPolozkyObdobiItem& Month)
+{
+    Month.setMereno(0.0f);
+    Month.setNaJednotku(vb::Currency());
+    Month.setNaklady(vb::Currency());
+}
+
 // The months of an item charged for the fixed amount and the even split: 1 each, the others 0.
 float VypoctyOznacMesice(cVyuctovaniPolozkyItem& Item)
 {
@@ -33,9 +41,7 @@ float VypoctyOznacMesice(cVyuctovaniPolozkyItem& Item)
     for (const auto& entry : Item.Obdobi().Items()) {
         const auto month = cVyuctovaniPolozkyObdobi::Typed(entry);
         if (month->VynechatVypocet()) {
-            month->setMereno(0.0f);
-            month->setNaJednotku(vb::Currency());
-            month->setNaklady(vb::Currency());
+            VypoctyNeuctovanyMesic(*month);
         } else {
             month->setMereno(1.0f);
             mereno += 1.0f;
@@ -247,9 +253,7 @@ bool cVyuctovaniService::VypocetVyuctovaniRovnomerne()
                 for (const auto& entry : item->Obdobi().Items()) {
                     const auto month = cVyuctovaniPolozkyObdobi::Typed(entry);
                     if (month->VynechatVypocet()) {
-                        month->setMereno(0.0f);
-                        month->setNaJednotku(vb::Currency());
-                        month->setNaklady(vb::Currency());
+                        VypoctyNeuctovanyMesic(*month);
                     } else {
                         month->setNaklady(month->NaJednotku());
                         naklady += month->Naklady();
