@@ -4,6 +4,7 @@
 // settlement windows store a new settlement. Prints the time of each part and the total;
 // the data file and the log go to a temporary folder. `bench_settlement [FILE]` starts from a
 // copy of FILE instead of the template data file (to compare a changed schema).
+// `--per-item` stores the months and readings item by item, each with its reload, as before.
 // `bench_settlement --large [--agenda FILE]` measures the settlement engine on the large sample
 // agenda instead (see LargeSettlement.h).
 #include "KVRVystupy/settlement/cVyuctovaniMeridla.h"
@@ -113,7 +114,11 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     qputenv("KVR_HOME", home.path().toUtf8());
     const QString path = home.filePath(QStringLiteral("KVR.MDB"));
-    const QString source = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(KVR_TEMPLATE_FILE);
+    QString source = QStringLiteral(KVR_TEMPLATE_FILE);
+    for (const QString& argument : app.arguments().mid(1)) {
+        if (!argument.startsWith(QStringLiteral("--")))
+            source = argument;
+    }
     if (!QFile::copy(source, path))
         return 1;
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
@@ -141,7 +146,15 @@ int main(int argc, char** argv)
     bool ok = connection->BeginTrans();
     ok = ok && s.polozky.SaveData(QString(), nullptr, true);
     const double items = Ms(timer);
-    s.polozky.QuickInsertZaznamy(connection);
+    if (app.arguments().contains(QStringLiteral("--per-item"))) {
+        // The earlier way: each item's months and readings by their own bulk write and reload.
+        for (const auto& entry : s.polozky.Items()) {
+            cVyuctovaniPolozky::Typed(entry)->Obdobi().QuickInsert(connection);
+            cVyuctovaniPolozky::Typed(entry)->Meridla().QuickInsert(connection);
+        }
+    } else {
+        s.polozky.QuickInsertZaznamy(connection);
+    }
     const double months = Ms(timer);
     ok = ok && s.pomery.SaveData();
     const double pomery = Ms(timer);
@@ -153,8 +166,7 @@ int main(int argc, char** argv)
     const double all = double(total.nsecsElapsed()) / 1e6;
 
     std::printf("items (%d, batch save)            %8.1f ms\n", kUnits, items);
-    std::printf("months (%d) and readings (%d),\n  bulk insert + one reload each      %8.1f ms\n", kUnits * kMonths,
-                kUnits * kReadingsPerUnit, months);
+    std::printf("months (%d) and readings (%d)      %8.1f ms\n", kUnits * kMonths, kUnits * kReadingsPerUnit, months);
     std::printf("coefficients (12, save)            %8.1f ms\n", pomery);
     std::printf("per-tenant rows (%d, bulk insert)  %8.1f ms\n", s.osoby.Count(), osoby);
     std::printf("commit                             %8.1f ms\n", commit);
