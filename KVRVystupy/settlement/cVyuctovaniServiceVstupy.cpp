@@ -26,12 +26,17 @@ namespace {
 // Celkova_plocha, Podlahova_plocha, Zapocitatelna_tuv, Zapocitatelna_teplo of one flat or space.
 using VstupyPlochy = std::array<QVariant, 4>;
 
-QHash<int, VstupyPlochy> VstupyNactiPlochy(const std::shared_ptr<cConnection>& connection, const QString& table)
+// The rows of the flats (or spaces) `ids` of the table.
+QHash<int, VstupyPlochy> VstupyNactiPlochy(const std::shared_ptr<cConnection>& connection, const QString& table,
+                                          const QStringList& ids)
 {
     QHash<int, VstupyPlochy> rows;
+    if (ids.isEmpty())
+        return rows;
     SettlementRows::Read(connection,
                          QStringLiteral("SELECT ID, Celkova_plocha, Podlahova_plocha, Zapocitatelna_tuv, Zapocitatelna_teplo "
-                                        "FROM %1 ORDER BY ID;").arg(table),
+                                        "FROM %1 WHERE ID IN (%2) ORDER BY ID;")
+                             .arg(table, ids.join(QStringLiteral(", "))),
                          [&](const QVariantList& row) {
                              rows.insert(vb::CLng(row.at(0)), VstupyPlochy{row.at(1), row.at(2), row.at(3), row.at(4)});
                          });
@@ -162,16 +167,30 @@ bool cVyuctovaniService::NactiRozmeryPodlahy(bool PlochyTUV)
     return modVystupy::Trap(QStringLiteral("cVyuctovaniService.NactiRozmeryPodlahy"), false, [&] {
         Status(QStringLiteral("načtení rozměrů prostor ..."));
         MaxValue(m_PocetPolozek);
-        // Each table read once; the units' rows are found by ID.
-        const auto byty = VstupyNactiPlochy(m_Connection, QStringLiteral("PasportyByty"));
-        const auto prostory = VstupyNactiPlochy(m_Connection, QStringLiteral("PasportyProstory"));
-        const int typPlochy = m_Vyuctovani->Typ_plochy();
+        // The units' rows of each table read at once, then found by ID.
         const auto items = Polozky();
+        QList<std::shared_ptr<cPasport>> pasporty;
+        QStringList idsBytu;
+        QStringList idsProstor;
         for (const auto& item : items) {
             const auto node = m_Pasporty->Item(QStringLiteral("ID") + QString::number(item->Pasport()));
+            pasporty << (node ? node->Pasport() : nullptr);
             if (!node)
+                break;
+            const QString source = QString::number(vb::CLng(modMain::Nz(node->Pasport()->PasportSource())));
+            if (node->Pasport()->PasportType() == kvrTypPasportuByt)
+                idsBytu << source;
+            else if (node->Pasport()->PasportType() == kvrTypPasportuProstor)
+                idsProstor << source;
+        }
+        const auto byty = VstupyNactiPlochy(m_Connection, QStringLiteral("PasportyByty"), idsBytu);
+        const auto prostory = VstupyNactiPlochy(m_Connection, QStringLiteral("PasportyProstory"), idsProstor);
+        const int typPlochy = m_Vyuctovani->Typ_plochy();
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const auto& item = items.at(i);
+            const auto pasport = i < pasporty.size() ? pasporty.at(i) : nullptr;
+            if (!pasport)
                 throw vb::VbError(vb::err::ObjectNotSet);
-            const auto pasport = node->Pasport();
             const QHash<int, VstupyPlochy>* table = pasport->PasportType() == kvrTypPasportuByt ? &byty
                 : pasport->PasportType() == kvrTypPasportuProstor ? &prostory : nullptr;
             if (table) {

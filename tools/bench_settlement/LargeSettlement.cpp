@@ -111,7 +111,7 @@ int LargeSettlementRun(const QStringList& arguments)
         const char* name;
         int metoda;
         int sluzba;
-    } cases[] = {{"group by floor area", 8, topeni.first()},
+    } cases[] = {{"first run (cold), by area", 8, topeni.first()}, {"group by floor area", 8, topeni.first()},
                  {"group by persons", 1, voda.first()},
                  {"group by ratio meters", 2, voda.first()}};
     for (const auto& c : cases) {
