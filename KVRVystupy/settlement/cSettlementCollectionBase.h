@@ -36,6 +36,10 @@ public:
 
     EntityEvent<const ItemPtr&> ItemSaved;
 
+    // The statements of QuickInsert without its transaction and reload, for a caller that
+    // writes the rows of many collections at once: the rows made stored go to `marked`.
+    void RunInserts(cConnection& connection, QList<ItemPtr>& marked, bool& anyNew);
+
 protected:
     // Runs every item's CreateInsertSQL in one transaction (joining the caller's). A failing
     // statement rolls back, marks the rows whose texts were built new again and raises to the
@@ -51,7 +55,6 @@ protected:
 private:
     bool SaveModes(cADODBRecordset& rs, const QString& Key, const ItemPtr& NovaPolozka, bool UpdateBatch, bool MaxSpeed);
     void ReadBackNewIDs(cADODBRecordset& rs);
-    void RunInserts(cConnection& connection, QList<ItemPtr>& marked, bool& anyNew);
     void Reload(const std::shared_ptr<cConnection>& connection, bool anyNew);
 
     SettlementTraits m_Traits;

@@ -1,6 +1,11 @@
 #include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
 
+#include "KVRVystupy/settlement/SettlementTransaction.h"
+#include "KVRVystupy/settlement/cVyuctovaniMeridla.h"
 #include "KVRVystupy/settlement/cVyuctovaniPolozkyObdobi.h"
+#include "KVRVystupy/settlement/modVystupy.h"
+#include "KVRZaklad/core/entity/EntityCheck.h"
+#include "KVRdata/access/cConnection.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbError.h"
 #include "platform/core/vb/VbVariant.h"
@@ -82,4 +87,42 @@ void cVyuctovaniPolozky::SumHodnoty(vb::Currency& Predepsano, vb::Currency& Nakl
         const QVariant mereno = polozka->Mereno();
         Mereno = AddSingle(Mereno, vb::isNullOrEmpty(mereno) ? QVariant(0) : mereno);
     }
+}
+
+void cVyuctovaniPolozky::QuickInsertZaznamy(const std::shared_ptr<cConnection>& connection)
+{
+    const auto reporting = modVystupy::Reporting();
+    if (!connection)
+        throw vb::VbError(vb::err::ObjectNotSet);
+    SettlementTransaction transaction(connection);
+    QList<ItemPtr> inserted;
+    try {
+        transaction.Begin();
+        for (const ItemPtr& item : Items()) {
+            for (const ItemPtr& row : Typed(item)->Obdobi().Items())
+                UlozZaznam(*connection, row, inserted);
+            for (const ItemPtr& row : Typed(item)->Meridla().Items())
+                UlozZaznam(*connection, row, inserted);
+        }
+        transaction.Commit();
+    } catch (...) {
+        transaction.Rollback();
+        // Their rows went with the rollback: a repeat has to insert them again.
+        for (const ItemPtr& row : inserted)
+            row->setNewRecord(true);
+        throw;
+    }
+}
+
+void cVyuctovaniPolozky::UlozZaznam(cConnection& connection, const ItemPtr& row, QList<ItemPtr>& inserted)
+{
+    if (!row->NewRecord()) {
+        const QString sql = static_cast<cSettlementItem&>(*row).CreateInsertSQL();
+        EntityCheck::Require(connection.Execute(sql, nullptr, 1), connection.CallError());
+        return;
+    }
+    // One prepared statement for all the rows, each taking its ID from the insert.
+    if (!row->Insert(connection))
+        throw vb::VbError(vb::err::InvalidProcedureCall, QStringLiteral("Záznamy vyúčtování nebyly uloženy."));
+    inserted << row;
 }

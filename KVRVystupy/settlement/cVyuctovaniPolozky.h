@@ -17,6 +17,10 @@ public:
     // The first item of that unit; null when none.
     TypedPtr FindPasport(int Pasport) const;
     void ChangeItem(const ItemPtr& Item) { ItemChanged.Raise(Item); }
+    // Every item's months and meter readings in one transaction (joining the caller's): a new
+    // row by one prepared insert that gives it its ID, a stored one by its UPDATE text. A
+    // failure rolls back, leaves the new rows new and raises to the caller.
+    void QuickInsertZaznamy(const std::shared_ptr<cConnection>& connection);
     // The measured total of the items computed (a 32-bit float sum); an empty Mereno counts 0,
     // a Null one raises.
     float SumMereno() const;
@@ -27,5 +31,7 @@ protected:
     void RowRead(cSettlementItem& Item) override;
 
 private:
+    static void UlozZaznam(cConnection& connection, const ItemPtr& row, QList<ItemPtr>& inserted);
+
     bool m_LoadObdobi = false;
 };

@@ -84,3 +84,13 @@ void cVyuctovaniPolozkyItem::setMerna_jednotka(const QString& value)
     SetValue(Col::Merna_jednotka, value);
     m_Obdobi->setMerna_jednotka(value);
 }
+
+void cVyuctovaniPolozkyItem::CheckZmenaNajemce()
+{
+    bool zmena = false;
+    const auto& months = m_Obdobi->Items();
+    for (qsizetype i = 1; i < months.size() && !zmena; ++i)
+        zmena = cVyuctovaniPolozkyObdobi::Typed(months.at(i))->Najemce()
+            != cVyuctovaniPolozkyObdobi::Typed(months.at(i - 1))->Najemce();
+    setZmena_najemce(zmena);
+}

@@ -64,6 +64,9 @@ public:
     bool Zmena_najemce() const { return Bool(Col::Zmena_najemce); }
     void setZmena_najemce(bool value) { SetValue(Col::Zmena_najemce, value); }
 
+    // True when some month's tenant differs from the month before.
+    void CheckZmenaNajemce();
+
     cVyuctovaniPolozkyObdobi& Obdobi() const { return *m_Obdobi; }
     cVyuctovaniMeridla& Meridla() const { return *m_Meridla; }
 

@@ -1,58 +1,12 @@
-#include "KVRVystupy/settlement/cVyuctovaniMeridla.h"
-#include "KVRVystupy/settlement/cVyuctovaniOsoby.h"
 #include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
 #include "KVRVystupy/settlement/cVyuctovaniPolozkyObdobi.h"
-#include "KVRVystupy/settlement/cVyuctovaniPomery.h"
 #include "KVRVystupy/tests/SettlementFixture.h"
 
 using namespace settlementtest;
 
 namespace {
 
-class CascadeTest : public SettlementTest {
-protected:
-    // One item with a month and a reading, the coefficients and a tenant row of a settlement.
-    void Fill(int settlement)
-    {
-        cVyuctovaniPolozky polozky;
-        polozky.setConnection(connection);
-        polozky.setVyuctovani(settlement);
-        auto item = std::make_shared<cVyuctovaniPolozkyItem>();
-        item->setPasport(3);
-        item->setVyuctovani(settlement);
-        auto month = std::make_shared<cVyuctovaniPolozkyObdobiItem>();
-        month->setObdobi(QStringLiteral("202601"));
-        item->Obdobi().Add(month, month->Key());
-        auto reading = std::make_shared<cVyuctovaniMeridlaItem>();
-        item->Meridla().Add(reading, reading->Key());
-        ASSERT_TRUE(polozky.SaveData(QString(), item));
-        item->Obdobi().QuickInsert(connection);
-        item->Meridla().QuickInsert(connection);
-
-        cVyuctovaniPomery pomery;
-        pomery.setConnection(connection);
-        pomery.setVyuctovani(settlement);
-        pomery.VytvorPomery(QDate(2026, 1, 1), QDate(2026, 2, 1), 1);
-        ASSERT_TRUE(pomery.SaveData());
-
-        cVyuctovaniOsoby osoby;
-        osoby.setConnection(connection);
-        osoby.setVyuctovani(settlement);
-        auto row = std::make_shared<cVyuctovaniOsobyItem>();
-        row->setVyuctovani(settlement);
-        row->setPolozka(item->ID());
-        row->setObdobiOd(QStringLiteral("202601"));
-        row->setObdobiDo(QStringLiteral("202601"));
-        ASSERT_TRUE(osoby.SaveData(QString(), row));
-    }
-
-    int Rows()
-    {
-        return Count(QStringLiteral("VyuctovaniPolozky")) + Count(QStringLiteral("VyuctovaniPolozkyObdobi"))
-            + Count(QStringLiteral("VyuctovaniMeridla")) + Count(QStringLiteral("VyuctovaniPomery"))
-            + Count(QStringLiteral("VyuctovaniOsoby"));
-    }
-};
+class CascadeTest : public SettlementTest { };
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // A fresh data file from the build's template with one settlement header, and helpers to
 // read what the file holds.
 #include "KVRdata/access/cConnection.h"
+#include "platform/core/currency/Currency.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,12 @@
 #include <memory>
 
 namespace settlementtest {
+
+// An amount written in the C form ("1234.5").
+inline vb::Currency Kc(const char* text)
+{
+    return *vb::Currency::fromText(QString::fromLatin1(text));
+}
 
 class SettlementTest : public ::testing::Test {
 protected:
@@ -21,6 +28,10 @@ protected:
     int Count(const QString& table, const QString& where = QString());
     // A new settlement header row; its ID.
     int InsertVyuctovani();
+    // One item with a month and a reading, the coefficients and a tenant row of a settlement.
+    void Fill(int settlement);
+    // The rows of the settlement record tables.
+    int Rows();
     // The error lines shown so far.
     QStringList Shown() const;
     // The lines of KVRVystupy.Log.

@@ -4,7 +4,11 @@
 // settlement windows store a new settlement. Prints the time of each part and the total;
 // the data file and the log go to a temporary folder. `bench_settlement [FILE]` starts from a
 // copy of FILE instead of the template data file (to compare a changed schema).
+// `--per-item` stores the months and readings item by item, each with its reload, as before.
+// `bench_settlement --large [--agenda FILE]` measures the settlement engine on the large sample
+// agenda instead (see LargeSettlement.h).
 #include "KVRVystupy/settlement/cVyuctovaniMeridla.h"
+#include "tools/bench_settlement/LargeSettlement.h"
 #include "KVRVystupy/settlement/cVyuctovaniOsoby.h"
 #include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
 #include "KVRVystupy/settlement/cVyuctovaniPolozkyObdobi.h"
@@ -105,10 +109,16 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (app.arguments().contains(QStringLiteral("--large")))
+        return LargeSettlementRun(app.arguments());
     QTemporaryDir home;
     qputenv("KVR_HOME", home.path().toUtf8());
     const QString path = home.filePath(QStringLiteral("KVR.MDB"));
-    const QString source = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(KVR_TEMPLATE_FILE);
+    QString source = QStringLiteral(KVR_TEMPLATE_FILE);
+    for (const QString& argument : app.arguments().mid(1)) {
+        if (!argument.startsWith(QStringLiteral("--")))
+            source = argument;
+    }
     if (!QFile::copy(source, path))
         return 1;
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
@@ -136,12 +146,16 @@ int main(int argc, char** argv)
     bool ok = connection->BeginTrans();
     ok = ok && s.polozky.SaveData(QString(), nullptr, true);
     const double items = Ms(timer);
-    for (const auto& entry : s.polozky.Items())
-        cVyuctovaniPolozky::Typed(entry)->Obdobi().QuickInsert(connection);
+    if (app.arguments().contains(QStringLiteral("--per-item"))) {
+        // The earlier way: each item's months and readings by their own bulk write and reload.
+        for (const auto& entry : s.polozky.Items()) {
+            cVyuctovaniPolozky::Typed(entry)->Obdobi().QuickInsert(connection);
+            cVyuctovaniPolozky::Typed(entry)->Meridla().QuickInsert(connection);
+        }
+    } else {
+        s.polozky.QuickInsertZaznamy(connection);
+    }
     const double months = Ms(timer);
-    for (const auto& entry : s.polozky.Items())
-        cVyuctovaniPolozky::Typed(entry)->Meridla().QuickInsert(connection);
-    const double readings = Ms(timer);
     ok = ok && s.pomery.SaveData();
     const double pomery = Ms(timer);
     BuildOsoby(s);
@@ -152,8 +166,7 @@ int main(int argc, char** argv)
     const double all = double(total.nsecsElapsed()) / 1e6;
 
     std::printf("items (%d, batch save)            %8.1f ms\n", kUnits, items);
-    std::printf("months (%d, bulk insert + reload)  %8.1f ms\n", kUnits * kMonths, months);
-    std::printf("readings (%d, bulk insert + reload)%8.1f ms\n", kUnits * kReadingsPerUnit, readings);
+    std::printf("months (%d) and readings (%d)      %8.1f ms\n", kUnits * kMonths, kUnits * kReadingsPerUnit, months);
     std::printf("coefficients (12, save)            %8.1f ms\n", pomery);
     std::printf("per-tenant rows (%d, bulk insert)  %8.1f ms\n", s.osoby.Count(), osoby);
     std::printf("commit                             %8.1f ms\n", commit);

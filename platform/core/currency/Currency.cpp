@@ -23,20 +23,9 @@ qint64 checked(Wide v)
     return qint64(v);
 }
 
-// num / den rounded to a whole number, halves to even or away from zero.
 Wide divRound(Wide num, Wide den, bool halfEven)
 {
-    if (den < 0) {
-        num = -num;
-        den = -den;
-    }
-    Wide q = num / den;
-    const Wide r = num % den;
-    const Wide twice = (r < 0 ? -r : r) * 2;
-    const int dir = num < 0 ? -1 : 1;
-    if (twice > den || (twice == den && (!halfEven || q % 2 != 0)))
-        q += dir;
-    return q;
+    return DivideRounded(num, den, halfEven ? Rounding::HalfEven : Rounding::HalfAway);
 }
 
 qint64 roundedFromLongDouble(long double scaled)
@@ -224,6 +213,21 @@ Currency Currency::roundHalfAway(int digits) const
     requireDigits(digits);
     const Wide f = pow10(4 - digits);
     return fromRaw(checked(divRound(raw_, f, false) * f));
+}
+
+__int128 DivideRounded(__int128 num, __int128 den, Rounding rule)
+{
+    if (den < 0) {
+        num = -num;
+        den = -den;
+    }
+    __int128 q = num / den;
+    const __int128 r = num % den;
+    const __int128 twice = (r < 0 ? -r : r) * 2;
+    const int dir = num < 0 ? -1 : 1;
+    if (twice > den || (twice == den && (rule == Rounding::HalfAway || q % 2 != 0)))
+        q += dir;
+    return q;
 }
 
 Currency MulDiv(Currency amount, Currency factor, qint64 divisor, int digits, Rounding rule)

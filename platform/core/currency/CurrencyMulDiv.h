@@ -9,6 +9,9 @@ namespace vb {
 
 enum class Rounding { HalfEven, HalfAway };
 
+// num ÷ den to a whole number by `rule` (den not 0).
+__int128 DivideRounded(__int128 num, __int128 den, Rounding rule);
+
 // amount × factor ÷ divisor, exact until one rounding to `digits` places (0..4) by `rule`.
 // Raises 5 for other digits, 11 for a divisor of 0 and 6 when the result leaves the range.
 Currency MulDiv(Currency amount, Currency factor, qint64 divisor, int digits, Rounding rule);

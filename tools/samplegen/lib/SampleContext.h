@@ -33,9 +33,14 @@ struct SampleSize {
     int Rok = 2026;
     int MesicuPlateb = 12;           // months of the year with payments
     bool Parovat = true;             // false: the payments stay unlinked (the matching benchmark)
+    int DomuVeSkupine = 2;           // the first buildings form a group
+    // Cold- and hot-water meters in every flat of the group even without the other details
+    // (the settlement benchmark's 500 units).
+    bool MeridlaSkupiny = false;
 
     static SampleSize Small() { SampleSize size; return size; }
-    // 200 buildings of 50 units: 10,000 units, 120,000 prescriptions, 100,000 payments.
+    // 200 buildings of 50 units: 10,000 units, 120,000 prescriptions, 100,000 payments; the
+    // first ten buildings form a group of 500 units with water meters in every flat.
     static SampleSize Large()
     {
         SampleSize size;
@@ -48,6 +53,8 @@ struct SampleSize {
         size.Hromadne = true;
         size.SlozekNajmu = 2;
         size.MesicuPlateb = 10;
+        size.DomuVeSkupine = 10;
+        size.MeridlaSkupiny = true;
         return size;
     }
 };

@@ -27,11 +27,25 @@ bool UlozMeridlo(SampleContext& context, int pasport, int urceni, const QString&
     meridlo->setMetodaOdectu(kvrMeridlaMetodaOdectu_Kumulovane);
     meridlo->setMerna_jednotka(jednotka);
     meridlo->setPocatecniStav(pocatek);
-    if (!meridla.CreateNewRecord(meridlo, pasport, urceni))
-        return false;
     const auto hodnoty = meridlo->Hodnoty();
-    hodnoty->setConnection(context.Connection);
-    hodnoty->setMeridlo(meridlo->ID());
+    if (context.Size.Hromadne) {
+        meridlo->setPasport(pasport);
+        meridlo->setUrceni(urceni);
+        if (!meridlo->Insert(*context.Connection))
+            return false;
+        hodnoty->setConnection(context.Connection);
+        hodnoty->setMeridlo(meridlo->ID());
+        auto prvni = hodnoty->CreateItem();
+        prvni->setHodnota(pocatek);
+        prvni->setOdecet(context.Od());
+        prvni->setPrvniHodnota(true);
+        hodnoty->Add(prvni, prvni->Key());
+    } else {
+        if (!meridla.CreateNewRecord(meridlo, pasport, urceni))
+            return false;
+        hodnoty->setConnection(context.Connection);
+        hodnoty->setMeridlo(meridlo->ID());
+    }
     float stav = pocatek;
     for (int rok = context.Size.Rok - 1; rok <= context.Size.Rok; ++rok) {
         for (const QDate& datum : {QDate(rok, 6, 30), QDate(rok, 12, 31)}) {
@@ -42,7 +56,16 @@ bool UlozMeridlo(SampleContext& context, int pasport, int urceni, const QString&
             hodnoty->Add(odecet, odecet->Key());
         }
     }
-    return hodnoty->SaveData();
+    return Uloz(context, *hodnoty);
+}
+
+bool UlozVodomery(SampleContext& context, const Jednotka& jednotka)
+{
+    const float osob = float(jednotka.Osob);
+    return UlozMeridlo(context, jednotka.Pasport, kvrMeridlaUrceni_StudenaVoda, QStringLiteral("Vodoměr SV koupelna"),
+                       QStringLiteral("m3"), float(context.Random.Between(50, 400)), 9 * osob)
+        && UlozMeridlo(context, jednotka.Pasport, kvrMeridlaUrceni_TeplaVoda, QStringLiteral("Vodoměr TV koupelna"),
+                       QStringLiteral("m3"), float(context.Random.Between(20, 200)), 5 * osob);
 }
 
 struct Faktura {
@@ -98,16 +121,9 @@ bool VytvorMeridla(SampleContext& context)
                          QStringLiteral("GJ"), 1200, 310))
             return false;
     }
-    if (!context.Size.Podrobnosti)
-        return true;
     for (const Jednotka& jednotka : context.Jednotky) {
-        if (!jednotka.Byt)
-            continue;
-        const float osob = float(jednotka.Osob);
-        if (!UlozMeridlo(context, jednotka.Pasport, kvrMeridlaUrceni_StudenaVoda, QStringLiteral("Vodoměr SV koupelna"),
-                         QStringLiteral("m3"), float(context.Random.Between(50, 400)), 9 * osob)
-            || !UlozMeridlo(context, jednotka.Pasport, kvrMeridlaUrceni_TeplaVoda, QStringLiteral("Vodoměr TV koupelna"),
-                            QStringLiteral("m3"), float(context.Random.Between(20, 200)), 5 * osob))
+        const bool veSkupine = context.Size.MeridlaSkupiny && jednotka.Dum < context.Size.DomuVeSkupine;
+        if (jednotka.Byt && (context.Size.Podrobnosti || veSkupine) && !UlozVodomery(context, jednotka))
             return false;
     }
     return true;

@@ -274,8 +274,8 @@ bool VytvorDomy(SampleContext& context)
         QList<Plan> jednotky;
         for (int i = 0; i < context.Size.Domy; ++i)
             domy << NaplanujDum(context, predpisy, i, jednotky);
-        // The first two houses form a group; the others stand on their own.
-        const int veSkupine = domy.size() >= 2 ? 2 : 0;
+        // The first houses form a group; the others stand on their own.
+        const int veSkupine = domy.size() >= context.Size.DomuVeSkupine ? context.Size.DomuVeSkupine : 0;
         if (veSkupine)
             Require(cPasportNoveDomy::Zapis(dao, domy.mid(0, veSkupine), kSkupina), QStringLiteral("Skupinu domů nelze zapsat."));
         if (domy.size() > veSkupine)

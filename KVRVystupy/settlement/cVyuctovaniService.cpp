@@ -1,0 +1,348 @@
+#include "KVRVystupy/settlement/cVyuctovaniService.h"
+
+#include "KVRVystupy/settlement/SettlementDecimal.h"
+#include "KVRVystupy/settlement/SettlementRows.h"
+#include "KVRVystupy/settlement/cVyuctovaniItem.h"
+#include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
+#include "KVRVystupy/settlement/cVyuctovaniPolozkyObdobi.h"
+#include "KVRVystupy/settlement/cVyuctovaniPomery.h"
+#include "KVRVystupy/settlement/frmVyuctovaniCreate.h"
+#include "KVRVystupy/settlement/modVystupy.h"
+#include "KVRZaklad/costs/cMeridla.h"
+#include "KVRZaklad/passports/cPasport.h"
+#include "KVRZaklad/passports/cPasportItems.h"
+#include "KVRZaklad/rent/enmDruhSluzbyVyuctovani.h"
+#include "platform/core/prompt/Prompt.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbError.h"
+#include "platform/core/vb/VbVariant.h"
+
+#include <QDateTime>
+#include <QHash>
+
+namespace {
+
+// A row of a time-bounded table: PlatiOd..PlatiDo (no end while it lasts).
+struct ServiceSpan {
+    QVariant PlatiOd;
+    QVariant PlatiDo;
+
+    // Began by the month's last day and ended on its first day or later, or has not ended.
+    bool Covers(const QDate& first, const QDate& last) const
+    {
+        if (vb::isNullOrEmpty(PlatiOd) || PlatiOd.toDateTime() > QDateTime(last, QTime(0, 0)))
+            return false;
+        return vb::isNullOrEmpty(PlatiDo) || PlatiDo.toDateTime() >= QDateTime(first, QTime(0, 0));
+    }
+};
+
+struct ServiceTenancy : ServiceSpan {
+    QVariant Najemnik;
+};
+
+struct ServiceResidents : ServiceSpan {
+    QVariant PocetObyvatel;
+    QVariant OsobyVytah;
+    QVariant DruhSluzby;
+    QVariant Osoby;
+};
+
+// "YYYYMM" as the first day of that month; invalid for anything else.
+QDate ServicePeriodDate(const QString& period)
+{
+    if (period.size() != 6)
+        return QDate();
+    bool yearOk = false;
+    bool monthOk = false;
+    const int year = period.left(4).toInt(&yearOk);
+    const int month = period.mid(4).toInt(&monthOk);
+    return yearOk && monthOk ? QDate(year, month, 1) : QDate();
+}
+
+float ServiceNumber(const QVariant& value)
+{
+    return vb::isNullOrEmpty(value) ? 0.0f : vb::CSng(value);
+}
+
+} // namespace
+
+cVyuctovaniService::cVyuctovaniService()
+    : m_Pasporty(std::make_unique<cPasportItems>())
+    , m_Meridla(std::make_unique<cMeridla>())
+{
+}
+
+cVyuctovaniService::~cVyuctovaniService() = default;
+
+void cVyuctovaniService::CloseMe()
+{
+    if (m_Pasporty) {
+        m_Pasporty->Clear();
+        m_Pasporty->setConnection(nullptr);
+    }
+    if (m_Meridla) {
+        m_Meridla->Clear();
+        m_Meridla->setConnection(nullptr);
+    }
+}
+
+void cVyuctovaniService::setConnection(const std::shared_ptr<cConnection>& value)
+{
+    m_Connection = value;
+    m_Meridla->setConnection(value);
+    m_Pasporty->setConnection(value);
+}
+
+QString cVyuctovaniService::PasportyPolozek() const
+{
+    QStringList ids;
+    for (const auto& item : Polozky())
+        ids << QString::number(item->Pasport());
+    return QStringLiteral("(") + (ids.isEmpty() ? QStringLiteral("0") : ids.join(QStringLiteral(", "))) + u')';
+}
+
+QList<cVyuctovaniService::PolozkaPtr> cVyuctovaniService::Polozky() const
+{
+    QList<PolozkaPtr> items;
+    if (!m_Vyuctovani || !m_Vyuctovani->Polozky())
+        return items;
+    items.reserve(m_Vyuctovani->Polozky()->Count());
+    for (const auto& item : m_Vyuctovani->Polozky()->Items())
+        items << cVyuctovaniPolozky::Typed(item);
+    return items;
+}
+
+void cVyuctovaniService::Status(const QString& text)
+{
+    if (m_Prubeh)
+        m_Prubeh->setStatus(text);
+}
+
+void cVyuctovaniService::MaxValue(int value)
+{
+    if (m_Prubeh)
+        m_Prubeh->setMaxValue(value);
+}
+
+void cVyuctovaniService::ValueInc()
+{
+    if (m_Prubeh)
+        m_Prubeh->ValueInc();
+}
+
+bool cVyuctovaniService::Odmitnout(const QString& Text)
+{
+    prompt::msgBox(Text, prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Vyúčtování"));
+    return false;
+}
+
+bool cVyuctovaniService::CreateStructures()
+{
+    if (!m_Vyuctovani)
+        return false;
+    const QDate od = ServicePeriodDate(m_Vyuctovani->ObdobiOd());
+    const QDate d0 = ServicePeriodDate(m_Vyuctovani->ObdobiDo());
+    if (!od.isValid() || !d0.isValid())
+        return Odmitnout(QStringLiteral("Období vyúčtování musí být zadáno ve tvaru RRRRMM. Vyúčtování nebylo vytvořeno."));
+    if (od > d0)
+        return Odmitnout(QStringLiteral("Začátek období vyúčtování je pozdější než jeho konec. Vyúčtování nebylo vytvořeno."));
+    if (m_ShowProgress) {
+        m_Prubeh = std::make_unique<frmVyuctovaniCreate>();
+        m_Prubeh->show();
+    }
+    const bool built = modVystupy::Trap(QStringLiteral("cVyuctovaniService.CreateStructures"), false, [&] {
+        return Build();
+    });
+    m_Prubeh.reset();
+    return built;
+}
+
+bool cVyuctovaniService::Build()
+{
+    cVyuctovaniItem& header = *m_Vyuctovani;
+    Status(QStringLiteral("Výpočet počtu pasportů ..."));
+    m_Pasporty->LoadTreeData();
+    m_PocetPolozek = 0;
+    PridejPolozkyUzlu(QStringLiteral("ID") + QString::number(header.Pasport()));
+    MaxValue(m_PocetPolozek);
+    VytvorObdobiAPomery();
+    bool ok = PriraditNajemce();
+    if (header.Metoda() == kvrDruhSluzbyVyuctovani_Osoby) {
+        ok = NactiPoctyOsob(false) && ok;
+        header.setMerna_jednotka(QStringLiteral("os."));
+    }
+    if (header.Metoda() == kvrDruhSluzbyVyuctovani_MeridlaPrimo || header.Metoda() == kvrDruhSluzbyVyuctovani_MeridlaPomer) {
+        header.setTyp_plochy(kvrVyuctovaniPlocha_Podlahova);
+        ok = NactiRozmeryPodlahy(true) && ok;
+        ok = NactiPoctyOsob(true) && ok;
+        ok = NactiMeridla() && ok;
+    }
+    if (header.Metoda() == kvrDruhSluzbyVyuctovani_Plocha) {
+        ok = NactiRozmeryPodlahy(false) && ok;
+        header.setMerna_jednotka(QStringLiteral("m2"));
+    }
+    if (header.Metoda() == kvrDruhSluzbyVyuctovani_TeplaVoda) {
+        ok = NactiPrumernyPocetOsob() && ok;
+        ok = NactiProchyTUV() && ok;
+        header.setTypMeridla(kvrMeridlaUrceni_TeplaVoda);
+        ok = NactiMeridla() && ok;
+        header.setZakladni_slozka_teplo(30.0f);
+        header.setSpotrebni_slozka_teplo(70.0f);
+    }
+    return NactiPredesaneZalohy() && ok;
+}
+
+void cVyuctovaniService::PridejPolozkyUzlu(const QString& Key)
+{
+    const auto node = m_Pasporty->Item(Key);
+    if (!node)
+        throw vb::VbError(vb::err::ObjectNotSet);
+    if (node->Pasport()->Level() == 5) {
+        ++m_PocetPolozek;
+        auto item = std::make_shared<cVyuctovaniPolozkyItem>();
+        item->setPasport(node->ID());
+        item->setPoradi(m_PocetPolozek);
+        m_Vyuctovani->Polozky()->Add(item, item->Key());
+    } else if (node->Children() != 0) {
+        ProjdiPotomky(QStringLiteral("ID") + QString::number(node->Child()->ID()));
+    }
+}
+
+void cVyuctovaniService::ProjdiPotomky(const QString& Key)
+{
+    for (auto node = m_Pasporty->Item(Key); node; node = node->NextNode())
+        PridejPolozkyUzlu(QStringLiteral("ID") + QString::number(node->ID()));
+}
+
+void cVyuctovaniService::VytvorObdobiAPomery()
+{
+    Status(QStringLiteral("vytvoření období v položkách vyúčtování"));
+    const QDate first = ServicePeriodDate(m_Vyuctovani->ObdobiOd());
+    const QDate last = ServicePeriodDate(m_Vyuctovani->ObdobiDo());
+    for (const auto& item : Polozky()) {
+        for (QDate month = first; month <= last; month = month.addMonths(1)) {
+            auto obdobi = std::make_shared<cVyuctovaniPolozkyObdobiItem>();
+            obdobi->setObdobi(month.toString(QStringLiteral("yyyyMM")));
+            item->Obdobi().Add(obdobi, obdobi->Key());
+        }
+        ValueInc();
+    }
+    Status(QStringLiteral("vytvoření poměrů pro období vyúčtování"));
+    m_Vyuctovani->Pomery()->VytvorPomery(first, last, m_Vyuctovani->Metoda());
+}
+
+bool cVyuctovaniService::PriraditNajemce()
+{
+    return modVystupy::Trap(QStringLiteral("cVyuctovaniService.PriraditNajemce"), false, [&] {
+        Status(QStringLiteral("přiřazení nájemců pro období ..."));
+        MaxValue(m_PocetPolozek);
+        // One read of the tenancies, by unit in PlatiOd order: the earlier tenancy wins a
+        // month that two of them share.
+        QHash<int, QList<ServiceTenancy>> najemci;
+        SettlementRows::Read(m_Connection,
+                             QStringLiteral("SELECT Pasport, PlatiOd, PlatiDo, Najemnik FROM Najemce WHERE Pasport IN %1 "
+                                            "ORDER BY Pasport, PlatiOd;").arg(PasportyPolozek()),
+                             [&](const QVariantList& row) {
+                                 najemci[vb::CLng(modMain::Nz(row.at(0)))].append(
+                                     ServiceTenancy{{row.at(1), row.at(2)}, row.at(3)});
+                             });
+        for (const auto& item : Polozky()) {
+            const auto rows = najemci.value(item->Pasport());
+            for (const auto& entry : item->Obdobi().Items()) {
+                const auto month = cVyuctovaniPolozkyObdobi::Typed(entry);
+                for (const ServiceTenancy& row : rows) {
+                    if (!row.Covers(month->ObdobiDateLO(), month->ObdobiDateHI()))
+                        continue;
+                    // A tenancy without a tenant counts as no tenant.
+                    month->setNajemce(vb::isNullOrEmpty(row.Najemnik) ? 0 : vb::CLng(row.Najemnik));
+                    break;
+                }
+            }
+            item->CheckZmenaNajemce();
+            ValueInc();
+        }
+        return true;
+    });
+}
+
+bool cVyuctovaniService::NactiPoctyOsob(bool JenPocetOsob)
+{
+    return modVystupy::Trap(QStringLiteral("cVyuctovaniService.NactiPoctyOsob"), false, [&] {
+        Status(QStringLiteral("dohledání počtů osob ..."));
+        MaxValue(m_PocetPolozek);
+        QHash<int, QList<ServiceResidents>> obyvatele;
+        SettlementRows::Read(
+            m_Connection,
+            QStringLiteral("SELECT PocetObyvatel.Pasport, PocetObyvatel.PlatiOd, PocetObyvatel.PlatiDo, "
+                           "PocetObyvatel.PocetObyvatel, PocetObyvatel.OsobyVytah, PocetObyvatelSluzby.DruhSluzby, "
+                           "PocetObyvatelSluzby.Osoby FROM PocetObyvatel LEFT JOIN PocetObyvatelSluzby ON "
+                           "PocetObyvatel.ID = PocetObyvatelSluzby.PocetObyvatel WHERE PocetObyvatel.Pasport IN %1 "
+                           "ORDER BY PocetObyvatel.Pasport, PocetObyvatel.ID;").arg(PasportyPolozek()),
+            [&](const QVariantList& row) {
+                obyvatele[vb::CLng(modMain::Nz(row.at(0)))].append(
+                    ServiceResidents{{row.at(1), row.at(2)}, row.at(3), row.at(4), row.at(5), row.at(6)});
+            });
+        const cVyuctovaniItem& header = *m_Vyuctovani;
+        const bool vytah = header.Metoda() == kvrDruhSluzbyVyuctovani_Osoby && header.OsobyVytah();
+        const int druhSluzby = header.DruhSluzby();
+        float celkem = 0.0f;
+        for (const auto& item : Polozky()) {
+            const auto rows = obyvatele.value(item->Pasport());
+            for (const auto& entry : item->Obdobi().Items()) {
+                const auto month = cVyuctovaniPolozkyObdobi::Typed(entry);
+                const ServiceResidents* first = nullptr;
+                const ServiceResidents* sluzba = nullptr;
+                for (const ServiceResidents& row : rows) {
+                    if (!row.Covers(month->ObdobiDateLO(), month->ObdobiDateHI()))
+                        continue;
+                    if (!first)
+                        first = &row;
+                    if (!vb::isNullOrEmpty(row.DruhSluzby) && vb::CLng(row.DruhSluzby) == druhSluzby) {
+                        sluzba = &row;
+                        break;
+                    }
+                }
+                float osoby = 0.0f;
+                if (first && vytah)
+                    osoby = ServiceNumber(first->OsobyVytah);
+                else if (sluzba)
+                    osoby = ServiceNumber(sluzba->Osoby);
+                else if (first)
+                    osoby = ServiceNumber(first->PocetObyvatel);
+                month->setPocet_osob(osoby);
+                if (!JenPocetOsob)
+                    month->setMereno(osoby);
+            }
+            if (!JenPocetOsob) {
+                const float s = item->Obdobi().Pocet_osob();
+                item->setMereno(QVariant(s));
+                celkem += s;
+                item->setPrumerny_pocet_osob(s / float(item->Obdobi().Count()));
+            }
+            ValueInc();
+        }
+        if (!JenPocetOsob)
+            m_Vyuctovani->setMereno(QVariant(celkem));
+        return true;
+    });
+}
+
+bool cVyuctovaniService::NactiPrumernyPocetOsob()
+{
+    const bool counted = NactiPoctyOsob(true);
+    return modVystupy::Trap(QStringLiteral("cVyuctovaniService.NactiPrumernyPocetOsob"), false, [&] {
+        Status(QStringLiteral("výpočet průměrného počtu osob ..."));
+        float soucet = 0.0f;
+        int mesicu = 0;
+        for (const auto& item : Polozky()) {
+            const float s = item->Obdobi().Pocet_osob();
+            const int count = item->Obdobi().Count();
+            item->setPrumerny_pocet_osob(count > 0 ? SettlementDecimal::RoundSingle(s / float(count), 3) : 0.0f);
+            soucet += s;
+            if (mesicu == 0)
+                mesicu = count;
+        }
+        m_Vyuctovani->setPrumerny_pocet_osob(mesicu > 0 ? SettlementDecimal::RoundSingle(soucet / float(mesicu), 3) : 0.0f);
+        return counted;
+    });
+}

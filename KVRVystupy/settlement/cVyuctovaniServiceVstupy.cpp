@@ -1,0 +1,316 @@
+// The readers of the settlement's inputs: meters, areas and prescribed advances.
+#include "KVRVystupy/settlement/cVyuctovaniService.h"
+
+#include "KVRVystupy/settlement/SettlementDecimal.h"
+#include "KVRVystupy/settlement/SettlementRows.h"
+#include "KVRVystupy/settlement/cVyuctovaniItem.h"
+#include "KVRVystupy/settlement/cVyuctovaniMeridla.h"
+#include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
+#include "KVRVystupy/settlement/cVyuctovaniPolozkyObdobi.h"
+#include "KVRVystupy/settlement/modVystupy.h"
+#include "KVRZaklad/costs/cMeridla.h"
+#include "KVRZaklad/costs/cMeridlaHodnoty.h"
+#include "KVRZaklad/passports/cPasport.h"
+#include "KVRZaklad/passports/cPasportItems.h"
+#include "platform/core/jet/JetTypes.h"
+#include "platform/core/jet/SqlLiteral.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbError.h"
+#include "platform/core/vb/VbVariant.h"
+
+#include <QHash>
+#include <array>
+
+namespace {
+
+// Celkova_plocha, Podlahova_plocha, Zapocitatelna_tuv, Zapocitatelna_teplo of one flat or space.
+using VstupyPlochy = std::array<QVariant, 4>;
+
+// The rows of the flats (or spaces) `ids` of the table.
+QHash<int, VstupyPlochy> VstupyNactiPlochy(const std::shared_ptr<cConnection>& connection, const QString& table,
+                                          const QStringList& ids)
+{
+    QHash<int, VstupyPlochy> rows;
+    if (ids.isEmpty())
+        return rows;
+    SettlementRows::Read(connection,
+                         QStringLiteral("SELECT ID, Celkova_plocha, Podlahova_plocha, Zapocitatelna_tuv, Zapocitatelna_teplo "
+                                        "FROM %1 WHERE ID IN (%2) ORDER BY ID;")
+                             .arg(table, ids.join(QStringLiteral(", "))),
+                         [&](const QVariantList& row) {
+                             rows.insert(vb::CLng(row.at(0)), VstupyPlochy{row.at(1), row.at(2), row.at(3), row.at(4)});
+                         });
+    return rows;
+}
+
+float VstupyPlocha(const QVariant& value)
+{
+    return vb::isNullOrEmpty(value) ? 0.0f : vb::CSng(value);
+}
+
+void VstupyChybiRadek()
+{
+    throw vb::VbError(jet::err::NoCurrentRecord,
+                      QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+}
+
+void VstupyPridejZaznam(cVyuctovaniPolozkyItem& Item, const cMeridlaItem& Meridlo, const QString& Obdobi, float Spotreba)
+{
+    auto zaznam = std::make_shared<cVyuctovaniMeridlaItem>();
+    zaznam->setVyrobni_cislo(Meridlo.VyrobniCislo());
+    zaznam->setPopis(Meridlo.Popis());
+    zaznam->setObdobi(Obdobi);
+    zaznam->setPocatecni_stav(Meridlo.Hodnoty()->Obdobi_Pocatecni_stav());
+    zaznam->setKonecny_stav(Meridlo.Hodnoty()->Obdobi_Konecny_stav());
+    zaznam->setSpotreba(Spotreba);
+    Item.Meridla().Add(zaznam, zaznam->Key());
+}
+
+void VstupyJednotka(QString& Jednotka, const cMeridlaItem& Meridlo)
+{
+    if (Jednotka.isEmpty() && !Meridlo.Merna_jednotka().isEmpty())
+        Jednotka = Meridlo.Merna_jednotka();
+}
+
+bool VstupyZaObdobi(const cMeridlaItem& Meridlo)
+{
+    return Meridlo.MetodaOdectu() == kvrMeridlaMetodaOdectu_Obdobi;
+}
+
+} // namespace
+
+bool cVyuctovaniService::NactiMeridla()
+{
+    const bool read = modVystupy::Trap(QStringLiteral("cVyuctovaniService.NactiMeridla"), false, [&] {
+        Status(QStringLiteral("načtení stavů měřidel ..."));
+        MaxValue(m_PocetPolozek);
+        m_Meridla->setUrceni(m_Vyuctovani->TypMeridla());
+        const auto items = Polozky();
+        for (const auto& item : items) {
+            QString jednotka;
+            NactiMeridlaPolozky(item, jednotka);
+            item->setMerna_jednotka(jednotka);
+            if (m_Vyuctovani->Merna_jednotka().isEmpty())
+                m_Vyuctovani->setMerna_jednotka(jednotka);
+            ValueInc();
+        }
+        float celkem = 0.0f;
+        for (const auto& item : items)
+            celkem = SettlementDecimal::RoundSingle(celkem + item->Mnozstvi_vody(), 3);
+        m_Vyuctovani->setPomerove_namery(celkem);
+        return true;
+    });
+    modVystupy::ErrObject()->Clear();
+    return read;
+}
+
+void cVyuctovaniService::NactiMeridlaPolozky(const PolozkaPtr& Polozka, QString& Jednotka)
+{
+    cVyuctovaniPolozkyItem& Item = *Polozka;
+    Item.setMereno(QVariant(0.0f));
+    m_Meridla->Clear();
+    m_Meridla->setPasport(Item.Pasport());
+    if (!m_Meridla->LoadData(0, 0))
+        return;
+    QList<std::shared_ptr<cMeridlaItem>> meridla;
+    for (const auto& entry : m_Meridla->Items())
+        meridla << cMeridla::Typed(entry);
+    const QString od = m_Vyuctovani->ObdobiOd();
+    const QString do_ = m_Vyuctovani->ObdobiDo();
+    if (Item.Zmena_najemce()) {
+        // Month by month for the register meters; a meter read per period has one value for the
+        // whole period and is read once below.
+        for (const auto& entry : Item.Obdobi().Items()) {
+            const auto month = cVyuctovaniPolozkyObdobi::Typed(entry);
+            for (const auto& meridlo : meridla) {
+                if (VstupyZaObdobi(*meridlo))
+                    continue;
+                const auto hodnoty = meridlo->Hodnoty();
+                if (!hodnoty->HaveConnection())
+                    hodnoty->setConnection(m_Meridla->Connection());
+                bool bylOdecet = false;
+                const float spotreba = hodnoty->HodnotaObdobi(od, do_, bylOdecet, month->Obdobi());
+                month->setProvedenOdecet(bylOdecet);
+                month->setMnozstvi_vody(month->Mnozstvi_vody() + spotreba);
+                Item.setMnozstvi_vody(Item.Mnozstvi_vody() + spotreba);
+                month->setMereno(month->Mereno() + spotreba);
+                Item.setMereno(QVariant(spotreba + vb::CSng(Item.Mereno())));
+                VstupyJednotka(Jednotka, *meridlo);
+                if (spotreba != 0.0f || bylOdecet)
+                    VstupyPridejZaznam(Item, *meridlo, month->Obdobi(), spotreba);
+            }
+        }
+    }
+    const bool celeObdobi = !Item.Zmena_najemce() || Item.Mnozstvi_vody() == 0.0f;
+    for (const auto& meridlo : meridla) {
+        if (celeObdobi || (Item.Zmena_najemce() && VstupyZaObdobi(*meridlo)))
+            NactiMeridloObdobi(Item, *meridlo, Jednotka);
+    }
+    ItemChange.Raise(Polozka);
+    m_Meridla->Clear();
+}
+
+void cVyuctovaniService::NactiMeridloObdobi(cVyuctovaniPolozkyItem& Item, cMeridlaItem& Meridlo, QString& Jednotka)
+{
+    const auto hodnoty = Meridlo.Hodnoty();
+    hodnoty->setConnection(m_Meridla->Connection());
+    bool bylOdecet = false;
+    const float spotreba = hodnoty->HodnotaObdobi(m_Vyuctovani->ObdobiOd(), m_Vyuctovani->ObdobiDo(), bylOdecet);
+    Item.setMnozstvi_vody(Item.Mnozstvi_vody() + spotreba);
+    Item.setMereno(QVariant(spotreba + vb::CSng(Item.Mereno())));
+    VstupyJednotka(Jednotka, Meridlo);
+    VstupyPridejZaznam(Item, Meridlo, QString(), spotreba);
+}
+
+bool cVyuctovaniService::NactiRozmeryPodlahy(bool PlochyTUV)
+{
+    return modVystupy::Trap(QStringLiteral("cVyuctovaniService.NactiRozmeryPodlahy"), false, [&] {
+        Status(QStringLiteral("načtení rozměrů prostor ..."));
+        MaxValue(m_PocetPolozek);
+        // The units' rows of each table read at once, then found by ID.
+        const auto items = Polozky();
+        QList<std::shared_ptr<cPasport>> pasporty;
+        QStringList idsBytu;
+        QStringList idsProstor;
+        for (const auto& item : items) {
+            const auto node = m_Pasporty->Item(QStringLiteral("ID") + QString::number(item->Pasport()));
+            pasporty << (node ? node->Pasport() : nullptr);
+            if (!node)
+                break;
+            const QString source = QString::number(vb::CLng(modMain::Nz(node->Pasport()->PasportSource())));
+            if (node->Pasport()->PasportType() == kvrTypPasportuByt)
+                idsBytu << source;
+            else if (node->Pasport()->PasportType() == kvrTypPasportuProstor)
+                idsProstor << source;
+        }
+        const auto byty = VstupyNactiPlochy(m_Connection, QStringLiteral("PasportyByty"), idsBytu);
+        const auto prostory = VstupyNactiPlochy(m_Connection, QStringLiteral("PasportyProstory"), idsProstor);
+        const int typPlochy = m_Vyuctovani->Typ_plochy();
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const auto& item = items.at(i);
+            const auto pasport = i < pasporty.size() ? pasporty.at(i) : nullptr;
+            if (!pasport)
+                throw vb::VbError(vb::err::ObjectNotSet);
+            const QHash<int, VstupyPlochy>* table = pasport->PasportType() == kvrTypPasportuByt ? &byty
+                : pasport->PasportType() == kvrTypPasportuProstor ? &prostory : nullptr;
+            if (table) {
+                const auto row = table->constFind(vb::CLng(modMain::Nz(pasport->PasportSource())));
+                if (row == table->cend())
+                    VstupyChybiRadek();
+                if (!PlochyTUV) {
+                    const float plocha = typPlochy >= 1 && typPlochy <= 4 ? VstupyPlocha(row->at(typPlochy - 1)) : 0.0f;
+                    item->setMereno(QVariant(plocha));
+                    item->setMerna_jednotka(QStringLiteral("m2"));
+                } else {
+                    item->setPodlahova_plocha(VstupyPlocha(row->at(1)));
+                    item->setZapocitatelna_plocha(VstupyPlocha(row->at(2)));
+                }
+            }
+            ItemChange.Raise(item);
+            ValueInc();
+        }
+        if (!PlochyTUV) {
+            float soucet = 0.0f;
+            for (const auto& item : items)
+                soucet += vb::CSng(item->Mereno());
+            m_Vyuctovani->setMereno(QVariant(SettlementDecimal::RoundSingle(soucet, 3)));
+        } else {
+            SectiPlochyTUV();
+        }
+        return true;
+    });
+}
+
+void cVyuctovaniService::SectiPlochyTUV()
+{
+    float podlahova = 0.0f;
+    float zapocitatelna = 0.0f;
+    for (const auto& item : Polozky()) {
+        podlahova = SettlementDecimal::RoundSingle(podlahova + item->Podlahova_plocha(), 2);
+        zapocitatelna = SettlementDecimal::RoundSingle(zapocitatelna + item->Zapocitatelna_plocha(), 2);
+    }
+    m_Vyuctovani->setPodlahova_plocha(podlahova);
+    m_Vyuctovani->setZapocitatelna_plocha(zapocitatelna);
+}
+
+bool cVyuctovaniService::NactiProchyTUV()
+{
+    const bool read = modVystupy::Trap(QStringLiteral("cVyuctovaniService.NactiProchyTUV"), false, [&] {
+        m_Vyuctovani->setTyp_plochy(kvrVyuctovaniPlocha_TUV);
+        const bool rozmery = NactiRozmeryPodlahy(true);
+        Status(QStringLiteral("výpočet celkových rozměrů ..."));
+        SectiPlochyTUV();
+        return rozmery;
+    });
+    modVystupy::ErrObject()->Clear();
+    return read;
+}
+
+bool cVyuctovaniService::NactiPredesaneZalohy()
+{
+    return modVystupy::Trap(QStringLiteral("cVyuctovaniService.NactiPredesaneZalohy"), false, [&] {
+        Status(QStringLiteral("načtení předepsaných záloh ..."));
+        MaxValue(m_PocetPolozek);
+        // One query for the units and the period; the lines of the service are handed to the
+        // units in memory (a condition on the service would lead the engine through all the
+        // service's lines of the file).
+        QHash<int, QList<std::pair<QString, vb::Currency>>> radky;
+        const int druhSluzby = m_Vyuctovani->DruhSluzby();
+        SettlementRows::Read(
+            m_Connection,
+            QStringLiteral("SELECT Predpisy.Pasport, Predpisy.Obdobi, PredpisyPolozky.Castka AS Predepsano, "
+                           "PredpisyPolozky.DruhSluzby FROM Predpisy INNER JOIN PredpisyPolozky ON Predpisy.ID = "
+                           "PredpisyPolozky.Predpis WHERE Predpisy.Pasport IN %1 AND Predpisy.Obdobi >= %2 AND "
+                           "Predpisy.Obdobi <= %3;")
+                .arg(PasportyPolozek(), jet::textLiteral(m_Vyuctovani->ObdobiOd()), jet::textLiteral(m_Vyuctovani->ObdobiDo())),
+            [&](const QVariantList& row) {
+                if (vb::isNullOrEmpty(row.at(0)) || vb::isNullOrEmpty(row.at(3)) || vb::CLng(row.at(3)) != druhSluzby)
+                    return;
+                radky[vb::CLng(row.at(0))].append(
+                    {vb::CStr(modMain::Nz(row.at(1), QString())), vb::CCur(modMain::Nz(row.at(2)))});
+            });
+        for (const auto& item : Polozky()) {
+            const auto lines = radky.value(item->Pasport());
+            item->setVynechatVypocet(lines.isEmpty());
+            vb::Currency soucet;
+            for (const auto& [obdobi, castka] : lines) {
+                soucet += castka;
+                const auto month = item->Obdobi().ObdobiItem(obdobi);
+                if (!month)
+                    throw vb::VbError(vb::err::ObjectNotSet);
+                month->setPredepsano(castka + month->Predepsano());
+                month->setVynechatVypocet(false);
+                month->setPoznamka(QString());
+            }
+            item->setPredepsano(soucet);
+            if (item->VynechatVypocet())
+                item->setPoznamka(QStringLiteral("služba není předepisována -> nejsou přiděleny náklady"));
+            ItemChange.Raise(item);
+            ValueInc();
+        }
+        return true;
+    });
+}
+
+void cVyuctovaniService::NactiMeridlaDomu()
+{
+    cVyuctovaniItem& header = *m_Vyuctovani;
+    m_Meridla->Clear();
+    m_Meridla->setPasport(header.Pasport());
+    const bool allow = header.AllowChangeEvent();
+    header.setAllowChangeEvent(true);
+    header.setMereno(QVariant(0.0f));
+    modVystupy::Trap(QStringLiteral("cVyuctovaniService.NactiMeridlaDomu"), false, [&] {
+        if (!m_Meridla->LoadData(0, 0))
+            return false;
+        for (const auto& entry : m_Meridla->Items()) {
+            const auto meridlo = cMeridla::Typed(entry);
+            meridlo->Hodnoty()->setConnection(m_Meridla->Connection());
+            bool bylOdecet = false;
+            const float spotreba = meridlo->Hodnoty()->HodnotaObdobi(header.ObdobiOd(), header.ObdobiDo(), bylOdecet);
+            header.setMereno(QVariant(spotreba + vb::CSng(header.Mereno())));
+        }
+        return true;
+    });
+    header.setAllowChangeEvent(allow);
+}

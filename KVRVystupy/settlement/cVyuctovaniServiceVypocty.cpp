@@ -1,0 +1,295 @@
+// The cost distribution methods: each amount is computed exactly from the money and the
+// quantities as decimals and rounded once to Zaokrouhleni places, halves to even; what the
+// rounded shares leave of the total stays undistributed.
+#include "KVRVystupy/settlement/cVyuctovaniService.h"
+
+#include "KVRVystupy/settlement/SettlementDecimal.h"
+#include "KVRVystupy/settlement/cVyuctovaniItem.h"
+#include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
+#include "KVRVystupy/settlement/cVyuctovaniPolozkyObdobi.h"
+#include "KVRVystupy/settlement/cVyuctovaniPomery.h"
+#include "KVRVystupy/settlement/modVystupy.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbError.h"
+#include "platform/core/vb/VbVariant.h"
+
+#include <vector>
+
+namespace {
+
+using Dec = SettlementDecimal;
+
+Dec VypoctyMereno(const QVariant& value)
+{
+    if (vb::isNull(value))
+        throw vb::VbError(vb::err::InvalidUseOfNull);
+    return Dec::ofVariant(value);
+}
+
+// A month without an advance is not charged.
+void VypoctyNeuctovanyMesic(cVyuctovaniPolozkyObdobiItem& Month)
+{
+    Month.setMereno(0.0f);
+    Month.setNaJednotku(vb::Currency());
+    Month.setNaklady(vb::Currency());
+}
+
+// The months of an item charged for the fixed amount and the even split: 1 each, the others 0.
+float VypoctyOznacMesice(cVyuctovaniPolozkyItem& Item)
+{
+    float mereno = 0.0f;
+    for (const auto& entry : Item.Obdobi().Items()) {
+        const auto month = cVyuctovaniPolozkyObdobi::Typed(entry);
+        if (month->VynechatVypocet()) {
+            VypoctyNeuctovanyMesic(*month);
+        } else {
+            month->setMereno(1.0f);
+            mereno += 1.0f;
+        }
+    }
+    return mereno;
+}
+
+} // namespace
+
+template <class Body>
+bool cVyuctovaniService::Vypocet(const char* name, Body&& body)
+{
+    if (!m_Vyuctovani || !m_Vyuctovani->Polozky())
+        return false;
+    return modVystupy::Trap(QStringLiteral("cVyuctovaniService.") + QLatin1String(name), false, std::forward<Body>(body));
+}
+
+bool cVyuctovaniService::VypocetVyuctovaniPodlaha()
+{
+    return Vypocet("VypocetVyuctovaniPodlaha", [&] {
+        const auto items = Polozky();
+        const float s = m_Vyuctovani->Polozky()->SumMereno();
+        const vb::Currency t = m_Vyuctovani->Naklady();
+        if (s == 0.0f) {
+            for (const auto& item : items) {
+                if (!item->VynechatVypocet() && item->NaJednotku().isZero())
+                    return Odmitnout(QStringLiteral("Součet ploch položek vyúčtování je nulový, náklady nelze rozdělit podle plochy."));
+            }
+        }
+        for (const auto& item : items) {
+            if (!item->VynechatVypocet()) {
+                const Dec mereno = VypoctyMereno(item->Mereno());
+                item->setNaklady(item->NaJednotku().isZero()
+                                     ? Dec::Share(mereno * Dec::of(t), Dec::of(s), m_Zaokrouhleni)
+                                     : Dec::Round(mereno * Dec::of(item->NaJednotku()), m_Zaokrouhleni));
+            }
+            ItemChange.Raise(item);
+        }
+        return true;
+    });
+}
+
+bool cVyuctovaniService::VypocetVyuctovaniOsoby()
+{
+    return Vypocet("VypocetVyuctovaniOsoby", [&] {
+        const auto items = Polozky();
+        if (!m_Vyuctovani->NaJednotku().isZero()) {
+            for (const auto& item : items) {
+                vb::Currency naklady;
+                float mereno = 0.0f;
+                if (!item->VynechatVypocet()) {
+                    for (const auto& entry : item->Obdobi().Items()) {
+                        const auto month = cVyuctovaniPolozkyObdobi::Typed(entry);
+                        if (month->VynechatVypocet())
+                            continue;
+                        month->setNaklady(Dec::Round(Dec::of(month->NaJednotku()) * Dec::of(month->Mereno()), m_Zaokrouhleni));
+                        mereno += month->Mereno();
+                        naklady += month->Naklady();
+                    }
+                }
+                item->setNaklady(naklady);
+                item->setMereno(QVariant(mereno));
+                ItemChange.Raise(item);
+            }
+            return true;
+        }
+        const cVyuctovaniPomery& pomery = *m_Vyuctovani->Pomery();
+        const qsizetype m = pomery.Count();
+        const float k = pomery.Soucet();
+        if (m == 0)
+            return Odmitnout(QStringLiteral("Vyúčtování nemá koeficienty měsíců, náklady nelze rozdělit podle počtu osob."));
+        if (k == 0.0f)
+            return Odmitnout(QStringLiteral("Součet koeficientů měsíců je nulový, náklady nelze rozdělit podle počtu osob."));
+        for (const auto& item : items) {
+            if (item->Obdobi().Count() > m)
+                return Odmitnout(QStringLiteral("Položka vyúčtování má více měsíců, než má vyúčtování koeficientů; "
+                                                "náklady nelze rozdělit podle počtu osob."));
+        }
+        // Per month: the numerator T × coefficient and the building's persons.
+        const Dec t = Dec::of(m_Vyuctovani->Naklady());
+        std::vector<Dec> podil;
+        for (const auto& entry : pomery.Items())
+            podil.push_back(t * Dec::of(cVyuctovaniPomery::Typed(entry)->Koeficient()));
+        std::vector<float> celkem(size_t(m), 0.0f);
+        for (const auto& item : items) {
+            item->setNaklady(vb::Currency());
+            float mereno = 0.0f;
+            qsizetype i = 0;
+            for (const auto& entry : item->Obdobi().Items()) {
+                const auto month = cVyuctovaniPolozkyObdobi::Typed(entry);
+                if (!month->VynechatVypocet()) {
+                    mereno += month->Mereno();
+                    celkem[size_t(i)] += month->Mereno();
+                }
+                ++i;
+            }
+            item->setMereno(QVariant(mereno));
+        }
+        for (float& total : celkem) {
+            if (!(total > 0.0f))
+                total = 1.0f;
+        }
+        const Dec kDec = Dec::of(k);
+        for (const auto& item : items) {
+            if (!item->VynechatVypocet()) {
+                vb::Currency naklady;
+                qsizetype i = 0;
+                for (const auto& entry : item->Obdobi().Items()) {
+                    const auto month = cVyuctovaniPolozkyObdobi::Typed(entry);
+                    if (!month->VynechatVypocet()) {
+                        month->setNaklady(Dec::Share(Dec::of(month->Mereno()) * podil[size_t(i)],
+                                                     kDec * Dec::of(celkem[size_t(i)]), m_Zaokrouhleni));
+                        naklady += month->Naklady();
+                    }
+                    ++i;
+                }
+                item->setNaklady(naklady);
+            }
+            ItemChange.Raise(item);
+        }
+        return true;
+    });
+}
+
+bool cVyuctovaniService::VypocetVyuctovaniMeridlaPomer()
+{
+    return Vypocet("VypocetVyuctovaniMeridlaPomer", [&] {
+        const Dec cena = Dec::of(m_Vyuctovani->Merne_naklady_voda());
+        for (const auto& item : Polozky()) {
+            item->setNaklady(Dec::Round(VypoctyMereno(item->Mereno()) * cena, m_Zaokrouhleni));
+            item->setNaklady_voda(item->Naklady());
+            ItemChange.Raise(item);
+        }
+        return true;
+    });
+}
+
+bool cVyuctovaniService::VypocetVyuctovaniMeridlaPrimo()
+{
+    return Vypocet("VypocetVyuctovaniMeridlaPrimo", [&] {
+        for (const auto& item : Polozky()) {
+            if (!item->VynechatVypocet()) {
+                item->setNaklady(Dec::Round(Dec::ofVariant(item->Mereno()) * Dec::of(item->NaJednotku()), m_Zaokrouhleni));
+                item->setNaklady_voda(item->Naklady());
+            }
+            ItemChange.Raise(item);
+        }
+        return true;
+    });
+}
+
+bool cVyuctovaniService::VypocetVyuctovaniFixniCastka()
+{
+    return Vypocet("VypocetVyuctovaniFixniCastka", [&] {
+        float nejvice = 0.0f;
+        for (const auto& item : Polozky()) {
+            item->setNaklady(vb::Currency());
+            item->setMereno(QVariant(0.0f));
+            if (!item->VynechatVypocet()) {
+                item->setMereno(QVariant(VypoctyOznacMesice(*item)));
+                vb::Currency naklady;
+                for (const auto& entry : item->Obdobi().Items()) {
+                    const auto month = cVyuctovaniPolozkyObdobi::Typed(entry);
+                    if (month->VynechatVypocet())
+                        continue;
+                    month->setNaklady(Dec::Round(Dec::of(month->NaJednotku()), m_Zaokrouhleni));
+                    naklady += month->Naklady();
+                }
+                item->setNaklady(naklady);
+            }
+            nejvice = std::max(nejvice, vb::CSng(item->Mereno()));
+            ItemChange.Raise(item);
+        }
+        m_Vyuctovani->setMereno(QVariant(nejvice));
+        return true;
+    });
+}
+
+bool cVyuctovaniService::VypocetVyuctovaniRovnomerne()
+{
+    return Vypocet("VypocetVyuctovaniRovnomerne", [&] {
+        const auto items = Polozky();
+        qint64 mesicu = 0;
+        for (const auto& item : items) {
+            if (item->VynechatVypocet())
+                continue;
+            for (const auto& entry : item->Obdobi().Items())
+                mesicu += cVyuctovaniPolozkyObdobi::Typed(entry)->VynechatVypocet() ? 0 : 1;
+        }
+        if (mesicu == 0)
+            return Odmitnout(QStringLiteral("Služba není předepsána v žádném měsíci, náklady nelze rozdělit rovnoměrně."));
+        for (const auto& item : items) {
+            item->setNaklady(vb::Currency());
+            item->setMereno(QVariant(item->VynechatVypocet() ? 0.0f : VypoctyOznacMesice(*item)));
+            ItemChange.Raise(item);
+        }
+        cVyuctovaniItem& header = *m_Vyuctovani;
+        const bool allow = header.AllowChangeEvent();
+        header.setAllowChangeEvent(true);
+        header.setMereno(QVariant(header.Polozky()->SumMereno()));
+        header.setNaJednotku(Dec::Share(Dec::of(header.Naklady()), Dec::of(mesicu), 2));
+        header.setAllowChangeEvent(allow);
+        for (const auto& item : items) {
+            item->setNaklady(vb::Currency());
+            item->setNaJednotku(header.NaJednotku());
+            if (!item->VynechatVypocet()) {
+                vb::Currency naklady;
+                for (const auto& entry : item->Obdobi().Items()) {
+                    const auto month = cVyuctovaniPolozkyObdobi::Typed(entry);
+                    if (month->VynechatVypocet()) {
+                        VypoctyNeuctovanyMesic(*month);
+                    } else {
+                        month->setNaklady(month->NaJednotku());
+                        naklady += month->Naklady();
+                    }
+                }
+                item->setNaklady(Dec::Round(Dec::of(naklady), m_Zaokrouhleni));
+            }
+            ItemChange.Raise(item);
+        }
+        return true;
+    });
+}
+
+bool cVyuctovaniService::VypocetVyuctovaniTeplaVoda()
+{
+    return Vypocet("VypocetVyuctovaniTeplaVoda", [&] {
+        const cVyuctovaniItem& header = *m_Vyuctovani;
+        const int n = m_Zaokrouhleni;
+        for (const auto& item : Polozky()) {
+            item->setZakladni_slozka(Dec::Round(Dec::of(header.Zakladni_slozka_m2()) * Dec::of(item->Zapocitatelna_plocha()), n));
+            item->setSpotrebni_slozka(Dec::Round(Dec::of(header.Spotrebni_slozka_m3()) * Dec::of(item->Mnozstvi_vody()), n));
+            if (header.Pomerove_namery() != 0.0f) {
+                item->setNaklady_voda(Dec::Round(Dec::of(header.Merne_naklady_voda()) * Dec::of(item->Mnozstvi_vody()), n));
+            } else if (header.Prumerny_pocet_osob() != 0.0f) {
+                const Dec osoby = Dec::of(item->Prumerny_pocet_osob());
+                const Dec vsech = Dec::of(header.Prumerny_pocet_osob());
+                item->setSpotrebni_slozka(Dec::Share(Dec::of(header.Spotrebni_slozka()) * osoby, vsech, n));
+                item->setNaklady_voda(Dec::Share(Dec::of(header.Naklady_voda()) * osoby, vsech, n));
+            } else {
+                item->setSpotrebni_slozka(vb::Currency());
+                item->setNaklady_voda(vb::Currency());
+            }
+            item->setNaklady_teplo(item->Zakladni_slozka() + item->Spotrebni_slozka());
+            item->setNaklady(item->Naklady_teplo() + item->Naklady_voda());
+            ItemChange.Raise(item);
+        }
+        return true;
+    });
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The progress window of building a settlement: one line per step and a progress bar. It
+// offers no way to break the run off.
+#include <QDialog>
+
+class QListWidget;
+class QProgressBar;
+
+class frmVyuctovaniCreate : public QDialog {
+public:
+    frmVyuctovaniCreate();
+
+    // A new bar from 0 to the value; a run without items keeps an empty bar, not a busy one.
+    void setMaxValue(int value);
+    void ValueInc();
+    // Appends the line, scrolls to it and lets the window repaint.
+    void setStatus(const QString& value);
+    QStringList Lines() const;
+    int Value() const;
+    int Maximum() const;
+
+private:
+    QListWidget* m_lstVystup;
+    QProgressBar* m_pbState;
+};

@@ -1,0 +1,142 @@
+#include "tools/bench_settlement/LargeSettlement.h"
+
+#include "KVRVystupy/settlement/SettlementStore.h"
+#include "KVRVystupy/settlement/cVyuctovani.h"
+#include "KVRVystupy/settlement/cVyuctovaniItem.h"
+#include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
+#include "KVRVystupy/settlement/cVyuctovaniService.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRdata/access/cConnection.h"
+#include "tools/samplegen/lib/SampleBench.h"
+
+#include <QElapsedTimer>
+#include <cstdio>
+
+namespace {
+
+QList<int> Ids(const std::shared_ptr<cConnection>& connection, const QString& sql)
+{
+    QList<int> ids;
+    cADODBRecordset rs;
+    rs.setMainConnection(connection);
+    rs.OpenRecordset(sql, adoOpenForwardOnly, adoLockReadOnly);
+    for (; rs.State() == adoStateOpen && !rs.isEOF(); rs.MoveNext())
+        ids << rs.Fields()->Item(0).Value().toInt();
+    rs.CloseMe();
+    return ids;
+}
+
+struct Times {
+    double Build = 0;
+    double Compute = 0;
+    double Save = 0;
+    int Items = 0;
+    vb::Currency Costs;
+    bool Ok = true;
+};
+
+double Lap(QElapsedTimer& timer)
+{
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    timer.restart();
+    return ms;
+}
+
+// One year's settlement of `pasport` by `metoda`: built, computed, stored.
+Times Settle(const std::shared_ptr<cConnection>& connection, int pasport, int metoda, int druhSluzby, Times times = {})
+{
+    cVyuctovani vyuctovani;
+    vyuctovani.setConnection(connection);
+    auto header = std::make_shared<cVyuctovaniItem>();
+    header->setConnection(connection);
+    header->setPasport(pasport);
+    header->setDruhSluzby(druhSluzby);
+    header->setMetoda(metoda);
+    header->setTypMeridla(metoda == 2 ? 2 : 0);
+    header->setObdobiOd(QStringLiteral("202601"));
+    header->setObdobiDo(QStringLiteral("202612"));
+    header->setOznaceni(QStringLiteral("Vyúčtování 2026"));
+    QElapsedTimer timer;
+    timer.start();
+    times.Ok = header->Service().CreateStructures() && times.Ok;
+    times.Build += Lap(timer);
+    cVyuctovaniService& service = header->Service();
+    header->setNaklady(*vb::Currency::fromText(QStringLiteral("1234567.89")));
+    if (metoda == 8) {
+        times.Ok = service.VypocetVyuctovaniPodlaha() && times.Ok;
+    } else if (metoda == 1) {
+        times.Ok = service.VypocetVyuctovaniOsoby() && times.Ok;
+    } else {
+        // As the meters window does: the water cost per measured unit.
+        header->setNaklady_voda(header->Naklady());
+        header->setMerne_naklady_voda(header->Pomerove_namery() != 0.0f
+                                          ? header->Naklady_voda() / double(header->Pomerove_namery())
+                                          : vb::Currency());
+        times.Ok = service.VypocetVyuctovaniMeridlaPomer() && times.Ok;
+    }
+    times.Compute += Lap(timer);
+    times.Ok = SettlementStore::UlozVyuctovani(vyuctovani, header) && times.Ok;
+    times.Save += Lap(timer);
+    times.Items += header->Polozky()->Count();
+    for (const auto& item : header->Polozky()->Items())
+        times.Costs += cVyuctovaniPolozky::Typed(item)->Naklady();
+    header->CloseMe();
+    return times;
+}
+
+void Print(const char* name, const Times& t)
+{
+    std::printf("%-26s %5d items  build %8.1f ms  compute %7.1f ms  save %8.1f ms  costs %s%s\n", name, t.Items, t.Build,
+                t.Compute, t.Save, qPrintable(t.Costs.toString()), t.Ok ? "" : "  (FAILED)");
+}
+
+} // namespace
+
+int LargeSettlementRun(const QStringList& arguments)
+{
+    samplegen::OtevrenaAgenda agenda;
+    if (!samplegen::OtevriVelkouAgendu(arguments, true, agenda))
+        return 1;
+    const auto connection = agenda.Connection;
+    const QList<int> skupiny = Ids(connection, QStringLiteral("SELECT ID FROM Pasporty WHERE Level=2 ORDER BY ID;"));
+    const QList<int> domy = Ids(connection, QStringLiteral("SELECT ID FROM Pasporty WHERE Level=3 ORDER BY ID;"));
+    const QList<int> topeni = Ids(connection, QStringLiteral("SELECT ID FROM DruhySluzeb WHERE Kod='01';"));
+    const QList<int> voda = Ids(connection, QStringLiteral("SELECT ID FROM DruhySluzeb WHERE Kod='02';"));
+    if (skupiny.isEmpty() || domy.isEmpty() || topeni.isEmpty() || voda.isEmpty()) {
+        std::fprintf(stderr, "the large agenda lacks its group, buildings or services\n");
+        return 1;
+    }
+    bool ok = true;
+    const struct {
+        const char* name;
+        int metoda;
+        int sluzba;
+    } cases[] = {{"first run (cold), by area", 8, topeni.first()}, {"group by floor area", 8, topeni.first()},
+                 {"group by persons", 1, voda.first()},
+                 {"group by ratio meters", 2, voda.first()}};
+    for (const auto& c : cases) {
+        const Times t = Settle(connection, skupiny.first(), c.metoda, c.sluzba);
+        Print(c.name, t);
+        ok = ok && t.Ok;
+    }
+    if (arguments.contains(QStringLiteral("--by-building"))) {
+        // Each building its own settlement: the passport tree is read for each one.
+        QElapsedTimer all;
+        all.start();
+        Times every;
+        for (const int dum : domy)
+            every = Settle(connection, dum, 1, voda.first(), every);
+        Print("200 buildings one by one", every);
+        std::printf("%-26s %8.1f ms\n", "  in all", double(all.nsecsElapsed()) / 1e6);
+        ok = ok && every.Ok;
+    }
+    // All buildings in the group (in this copy of the agenda): one settlement of 10,000 units.
+    if (!connection->Execute(QStringLiteral("UPDATE Pasporty SET ParentID = %1 WHERE Level = 3;").arg(skupiny.first())))
+        return 1;
+    QElapsedTimer all;
+    all.start();
+    const Times every = Settle(connection, skupiny.first(), 1, voda.first());
+    Print("all buildings by persons", every);
+    std::printf("%-26s %8.1f ms\n", "  in all", double(all.nsecsElapsed()) / 1e6);
+    return ok && every.Ok ? 0 : 1;
+}
