@@ -284,6 +284,7 @@ std::shared_ptr<cPasportDomu> frmPasportJednotky::PasportDomu()
         return m_PasportDomu;
     auto dum = std::make_shared<cPasportDomu>();
     dum->setDAODB(m_Agenda.DAODataDB());
+    dum->setConnection(m_Agenda.DataDBConnection());
     if (!dum->LoadDataFromPasport(m_PasportDomuID))
         return nullptr;
     m_PasportDomu = dum;
@@ -462,6 +463,9 @@ void frmPasportJednotky::VypocetPlochyBytu()
 
 bool frmPasportJednotky::eventFilter(QObject* watched, QEvent* event)
 {
+    // The card's fields are watched before the lists are built.
+    if (!lvRevize)
+        return false;
     if (watched == pctMove && event->type() == QEvent::MouseMove) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->buttons() & Qt::LeftButton)
