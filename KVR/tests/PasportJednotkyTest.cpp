@@ -107,7 +107,6 @@ protected:
     void SetUp() override
     {
         PasportTree::SetUp();
-        registered << "frmPasportBytu" << "frmPasportProstor";
         ScriptedHistorie::calls.clear();
         ScriptedHistorie::loads = true;
         ASSERT_TRUE(execute("INSERT INTO TypyBytuKody (Kod, Popis) VALUES ('3+1', 'Tři pokoje')"));

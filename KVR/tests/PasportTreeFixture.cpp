@@ -23,7 +23,7 @@ namespace pasporttest {
 void PasportTree::SetUp()
 {
     registered << QStringLiteral("frmPripojeniDat") << QStringLiteral("frmPasportsTree") << QStringLiteral("frmPasportExplorer")
-               << QStringLiteral("frmPasportDomu");
+               << QStringLiteral("frmPasportDomu") << QStringLiteral("frmPasportBytu") << QStringLiteral("frmPasportProstor");
     cCommandRegistry::instance().Register(QStringLiteral("frmPripojeniDat"),
                                           [](QWidget* parent) { return new ClosingRegister(parent); });
     modPasporty::RegisterWindows();
