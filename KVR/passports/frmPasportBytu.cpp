@@ -31,20 +31,21 @@ void frmPasportBytu::BuildZakladni(QWidget* Zakladni)
 {
     const auto label = [&](const char* text, int left, int top, int width) {
         auto* caption = new QLabel(QString::fromUtf8(text), Zakladni);
-        caption->setGeometry(TwipsRect(left, top + 30, width, 255));
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        caption->setGeometry(TwipsRect(left, top + 15, width, 255));
     };
     const auto place = [&](auto* box, const char* name, int left, int top, int width, int height = 285) {
         box->setObjectName(QString::fromLatin1(name));
         box->setGeometry(TwipsRect(left, top, width, height));
         return box;
     };
-    label("Název:", 120, 240, 700);
+    label("Název:", 45, 240, 790);
     txtNazev = place(new QLineEdit(Zakladni), "txtNazev", 840, 240, 3135);
     txtNazev->setMaxLength(50);
     label("Číslo pasportu:", 4560, 240, 1400);
     txtCislo = place(new QLineEdit(Zakladni), "txtCislo", 6000, 240, 1455);
     txtCislo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,\\-]*")), txtCislo));
-    label("Uživatel:", 120, 600, 700);
+    label("Uživatel:", 45, 600, 790);
     txtNajemce = place(new QLineEdit(Zakladni), "txtNajemce", 840, 600, 3135);
     txtNajemce->setReadOnly(true);
     txtNajemce->setMaxLength(50);
@@ -54,14 +55,14 @@ void frmPasportBytu::BuildZakladni(QWidget* Zakladni)
     label("Číslo bytu:", 4560, 600, 1400);
     txtCisloBytu = place(new QLineEdit(Zakladni), "txtCisloBytu", 6000, 600, 1455);
     txtCisloBytu->setToolTip(QStringLiteral("Číslo bytu"));
-    label("Typ bytu:", 120, 960, 700);
+    label("Typ bytu:", 45, 960, 790);
     cboTypBytu = place(new QComboBox(Zakladni), "cboTypBytu", 840, 960, 1215, 315);
     cmdTypBytu = place(new QPushButton(QStringLiteral("..."), Zakladni), "cmdTypBytu", 2070, 960, 285);
     cmdTypBytu->setToolTip(QStringLiteral("Aktualizace seznamu typů bytů"));
-    label("Velikost bytu:", 2430, 960, 1060);
+    label("Velikost bytu:", 2360, 960, 1140);
     cboVelikostBytu = place(new QComboBox(Zakladni), "cboVelikostBytu", 3510, 960, 1335, 315);
     cboVelikostBytu->setEditable(true);
-    label("Forma bytu:", 4920, 960, 1060);
+    label("Forma bytu:", 4900, 960, 1095);
     cboFormaBytu = place(new QComboBox(Zakladni), "cboFormaBytu", 6000, 960, 1455, 315);
     cboFormaBytu->addItems({QStringLiteral("samostatný"), QStringLiteral("rozdělený")});
     cboFormaBytu->setCurrentIndex(-1);
@@ -105,11 +106,11 @@ void frmPasportBytu::BuildPlocha(QWidget* Plocha)
     cmdPlocha = new QPushButton(QStringLiteral("Načíst"), Plocha);
     cmdPlocha->setObjectName(QStringLiteral("cmdPlocha"));
     cmdPlocha->setToolTip(QStringLiteral("Vypočte plochy z evidence místností"));
-    cmdPlocha->setGeometry(TwipsRect(3000, 240, 855, 645));
+    cmdPlocha->setGeometry(TwipsRect(3240, 240, 855, 645));
     cmdMistnosti = new QPushButton(QStringLiteral("Definice"), Plocha);
     cmdMistnosti->setObjectName(QStringLiteral("cmdMistnosti"));
     cmdMistnosti->setToolTip(QStringLiteral("Otevře definici místností"));
-    cmdMistnosti->setGeometry(TwipsRect(3000, 960, 855, 645));
+    cmdMistnosti->setGeometry(TwipsRect(3240, 960, 855, 645));
     connect(cmdPlocha, &QPushButton::clicked, this, [this] { cmdPlocha_Click(); });
     connect(cmdMistnosti, &QPushButton::clicked, this, [this] { OtevriHistorii(modPasportJednotky::enmEditor::Mistnosti); });
 }

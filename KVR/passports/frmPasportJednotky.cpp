@@ -97,27 +97,28 @@ void frmPasportJednotky::BuildForm()
     BuildZakladni(zakladni);
 
     const char* labels[] = {"Celková plocha:", "Podlahová plocha:", "Započitatelná (TÚV):", "Započitatelná (teplo):"};
-    const int right = m_Byt ? 5640 : 5040;
+    const int right = m_Byt ? 5760 : 5040;
     const auto label = [&](const char* text, int left, int top_, int width) {
         auto* caption = new QLabel(QString::fromUtf8(text), plocha);
-        caption->setGeometry(TwipsRect(left, top_ + 30, width, 255));
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        caption->setGeometry(TwipsRect(left, top_ + 15, width, 255));
     };
     for (int i = 0; i < 4; ++i) {
-        label(labels[i], 120, 240 + 360 * i, 1560);
+        label(labels[i], 30, 240 + 360 * i, 1950);
         txtPlocha[i] = new ucTextBox(plocha);
         txtPlocha[i]->setObjectName(QStringLiteral("txtPlocha%1").arg(i));
         txtPlocha[i]->setNumericOnly(true);
         txtPlocha[i]->setAlignment(1);
-        txtPlocha[i]->setGeometry(TwipsRect(1680, 240 + 360 * i, 1215, 285));
+        txtPlocha[i]->setGeometry(TwipsRect(2040, 240 + 360 * i, 1170, 285));
     }
     BuildPlocha(plocha);
-    label("Počet místností:", right - 1560, 240, 1500);
+    label("Počet místností:", right - 1650, 240, 1590);
     txtPocetMistnosti = new ucTextBox(plocha);
     txtPocetMistnosti->setObjectName(QStringLiteral("txtPocetMistnosti"));
     txtPocetMistnosti->setNumericOnly(true);
     txtPocetMistnosti->setAlignment(m_Byt ? 0 : 1);
     txtPocetMistnosti->setGeometry(TwipsRect(right, 240, 1095, 285));
-    label("Variabilní symbol:", right - 1560, 600, 1500);
+    label("Variabilní symbol:", right - 1650, 600, 1590);
     txtVarSymbol = new ucTextBox(plocha);
     txtVarSymbol->setObjectName(QStringLiteral("txtVarSymbol"));
     txtVarSymbol->setMaxLength(20);

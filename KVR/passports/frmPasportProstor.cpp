@@ -19,18 +19,19 @@ void frmPasportProstor::BuildZakladni(QWidget* Zakladni)
 {
     const auto field = [&](const char* label, const char* name, int labelLeft, int left, int top, int width) {
         auto* caption = new QLabel(QString::fromUtf8(label), Zakladni);
-        caption->setGeometry(TwipsRect(labelLeft, top + 30, left - labelLeft - 60, 255));
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        caption->setGeometry(TwipsRect(labelLeft, top + 15, left - labelLeft - 60, 255));
         auto* box = new ucTextBox(Zakladni);
         box->setObjectName(QString::fromLatin1(name));
         box->setGeometry(TwipsRect(left, top, width, 285));
         connect(box, &ucTextBox::Change, this, [this] { SetChanged(); });
         return box;
     };
-    txtNazev = field("Název:", "txtNazev", 120, 840, 360, 3135);
+    txtNazev = field("Název:", "txtNazev", 45, 840, 360, 3135);
     txtNazev->setMaxLength(50);
-    txtCislo = field("Číslo pasportu:", "txtCislo", 4080, 5400, 360, 2055);
+    txtCislo = field("Číslo pasportu:", "txtCislo", 3900, 5400, 360, 2055);
     txtCislo->setNumericOnly(true);
-    txtCisloProstoru = field("Číslo nebytového prostoru:", "txtCisloProstoru", 3240, 5400, 720, 1335);
+    txtCisloProstoru = field("Číslo nebytového prostoru:", "txtCisloProstoru", 2940, 5400, 720, 1335);
     txtCisloProstoru->setMaxLength(20);
     for (const char* name : {"Skupina", "Poznámka"}) {
         auto* hidden = new QPushButton(QString::fromUtf8(name), Zakladni);
