@@ -430,20 +430,13 @@ bool frmPasportDomu::MainFormMenuAction(int Code)
 
 void frmPasportDomu::SetToolbarSavePrintPreview(bool Enabled)
 {
-    for (const char* key : {"SAVE", "PRINT", "PREVIEW"})
-        m_Main.SetToolBar(QString::fromLatin1(key), Enabled);
+    modPasportKarta::SetToolbarSavePrintPreview(m_Main, Enabled);
 }
 
 void frmPasportDomu::ActivationChanged()
 {
-    if (m_Closed)
-        return;
-    QMdiSubWindow* active = m_Main.MdiArea()->activeSubWindow();
-    const bool now = active && active->widget() == this;
-    if (now != m_Active) {
-        m_Active = now;
-        SetToolbarSavePrintPreview(now);
-    }
+    if (!m_Closed)
+        modPasportKarta::SledujAktivaci(m_Main, this, m_Active);
 }
 
 // ---- closing
@@ -454,13 +447,9 @@ void frmPasportDomu::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    if (m_Changed) {
-        const prompt::Answer answer = prompt::msgBox(QStringLiteral("Uložit změněné hodnoty v pasportu ?"),
-                                                     prompt::Buttons::YesNoCancel, prompt::Icon::Question, kCaption);
-        if (answer == prompt::Answer::Cancel || (answer == prompt::Answer::Yes && !SaveData())) {
-            event->ignore();
-            return;
-        }
+    if (!modPasportKarta::SmiZavrit(m_Changed, kCaption, [this] { return SaveData(); })) {
+        event->ignore();
+        return;
     }
     // The suppliers windows opened from the card go with it; the other windows stay.
     for (int type = 0; type <= 9; ++type) {

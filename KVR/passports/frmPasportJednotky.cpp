@@ -530,20 +530,13 @@ bool frmPasportJednotky::MainFormMenuAction(int Code)
 
 void frmPasportJednotky::SetToolbarSavePrintPreview(bool Enabled)
 {
-    for (const char* key : {"SAVE", "PRINT", "PREVIEW"})
-        m_Main.SetToolBar(QString::fromLatin1(key), Enabled);
+    modPasportKarta::SetToolbarSavePrintPreview(m_Main, Enabled);
 }
 
 void frmPasportJednotky::ActivationChanged()
 {
-    if (m_Closed)
-        return;
-    QMdiSubWindow* active = m_Main.MdiArea()->activeSubWindow();
-    const bool now = active && active->widget() == this;
-    if (now != m_Active) {
-        m_Active = now;
-        SetToolbarSavePrintPreview(now);
-    }
+    if (!m_Closed)
+        modPasportKarta::SledujAktivaci(m_Main, this, m_Active);
 }
 
 // ---- closing
@@ -554,13 +547,9 @@ void frmPasportJednotky::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    if (m_Changed) {
-        const prompt::Answer answer = prompt::msgBox(QStringLiteral("Uložit změněné hodnoty v pasportu ?"),
-                                                     prompt::Buttons::YesNoCancel, prompt::Icon::Question, Titulek());
-        if (answer == prompt::Answer::Cancel || (answer == prompt::Answer::Yes && !SaveData())) {
-            event->ignore();
-            return;
-        }
+    if (!modPasportKarta::SmiZavrit(m_Changed, Titulek(), [this] { return SaveData(); })) {
+        event->ignore();
+        return;
     }
     m_Closed = true;
     if (!m_MultiFormID.isEmpty())

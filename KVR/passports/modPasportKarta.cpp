@@ -175,6 +175,31 @@ void PosunDelic(QWidget* Form, QWidget* Delic, QWidget* Strom, const QList<QWidg
         list->setGeometry(twips::toPixels(listLeft), list->y(), twips::toPixels(inner - listLeft - 120), list->height());
 }
 
+void SetToolbarSavePrintPreview(frmMain& Main, bool Enabled)
+{
+    for (const char* key : {"SAVE", "PRINT", "PREVIEW"})
+        Main.SetToolBar(QString::fromLatin1(key), Enabled);
+}
+
+void SledujAktivaci(frmMain& Main, const QWidget* Card, bool& Active)
+{
+    const QMdiSubWindow* active = Main.MdiArea()->activeSubWindow();
+    const bool now = active && active->widget() == Card;
+    if (now != Active) {
+        Active = now;
+        SetToolbarSavePrintPreview(Main, now);
+    }
+}
+
+bool SmiZavrit(bool Changed, const QString& Titulek, const std::function<bool()>& Save)
+{
+    if (!Changed)
+        return true;
+    const prompt::Answer answer = prompt::msgBox(QStringLiteral("Uložit změněné hodnoty v pasportu ?"),
+                                                 prompt::Buttons::YesNoCancel, prompt::Icon::Question, Titulek);
+    return answer == prompt::Answer::No || (answer == prompt::Answer::Yes && Save());
+}
+
 void BringForward(QWidget* Window)
 {
     QWidget* frame = Window->parentWidget() ? Window->parentWidget() : Window;

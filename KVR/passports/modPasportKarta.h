@@ -47,6 +47,13 @@ bool ZadejObecnouHodnotu(QWidget* Parent, cPasport& Pasport, const QString& Path
 // tree's edge would come to 1695 or less or the lists would be 3135 wide or less.
 void PosunDelic(QWidget* Form, QWidget* Delic, QWidget* Strom, const QList<QWidget*>& Seznamy, int NewLeft);
 
+// SAVE, PRINT and PREVIEW of the main window, on while a passport card is active.
+void SetToolbarSavePrintPreview(frmMain& Main, bool Enabled);
+// Follows the card's activation (kept in Active) with the three keys.
+void SledujAktivaci(frmMain& Main, const QWidget* Card, bool& Active);
+// The closing question of a changed card; true when it may close (saved or not wanted).
+bool SmiZavrit(bool Changed, const QString& Titulek, const std::function<bool()>& Save);
+
 // Restores an open window and gives it the focus.
 void BringForward(QWidget* Window);
 // Shows a window beside the card and registers it under Kind and Ident.

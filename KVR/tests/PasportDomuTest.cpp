@@ -166,25 +166,8 @@ protected:
     {
         part<QTreeWidget>(card, "tvwSkupiny")->setCurrentItem(group(card, text));
     }
-    QTreeWidgetItem* row(frmPasportDomu* card, const QString& key)
-    {
-        auto* list = part<QTreeWidget>(card, "lvwPolozky");
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            if (list->topLevelItem(i)->data(0, Qt::UserRole).toString() == key)
-                return list->topLevelItem(i);
-        return nullptr;
-    }
-    // Double-clicks the row as a clerk does (the click marks it first).
-    void activate(frmPasportDomu* card, const QString& key)
-    {
-        auto* list = part<QTreeWidget>(card, "lvwPolozky");
-        QTreeWidgetItem* r = row(card, key);
-        ASSERT_TRUE(r) << key.toStdString();
-        list->setCurrentItem(r);
-        const QPoint at = list->visualItemRect(r).center();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-    }
+    QTreeWidgetItem* row(frmPasportDomu* card, const QString& key) { return valueRow(card, key); }
+    void activate(frmPasportDomu* card, const QString& key) { activateRow(card, key); }
     QVariant stored(const QString& name, const QString& column)
     {
         return scalar(QStringLiteral("SELECT %1 FROM PasportyHodnoty WHERE ValueName='%2'").arg(column, name));

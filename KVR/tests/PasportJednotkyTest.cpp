@@ -235,24 +235,8 @@ protected:
         auto* groups = part<QTreeWidget>(card, "tvwSkupiny");
         groups->setCurrentItem(groups->findItems(caption, Qt::MatchExactly).value(0));
     }
-    QTreeWidgetItem* row(QWidget* card, const QString& key)
-    {
-        auto* list = part<QTreeWidget>(card, "lvwPolozky");
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            if (list->topLevelItem(i)->data(0, Qt::UserRole).toString() == key)
-                return list->topLevelItem(i);
-        return nullptr;
-    }
-    void activate(QWidget* card, const QString& key)
-    {
-        auto* list = part<QTreeWidget>(card, "lvwPolozky");
-        QTreeWidgetItem* r = row(card, key);
-        ASSERT_TRUE(r) << key.toStdString();
-        list->setCurrentItem(r);
-        const QPoint at = list->visualItemRect(r).center();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-    }
+    QTreeWidgetItem* row(QWidget* card, const QString& key) { return valueRow(card, key); }
+    void activate(QWidget* card, const QString& key) { activateRow(card, key); }
     void registerHistorie(const char* name)
     {
         registered << QString::fromLatin1(name);
