@@ -317,7 +317,7 @@ TEST_F(PasportJednotky, FlatCardSavesEveryFieldAndRenamesTheTreeNode)
     part<ucTextBox>(card, "txtPocetMistnosti")->setText("4");
     part<ucTextBox>(card, "txtVarSymbol")->setText("2008");
     EXPECT_TRUE(card->Changed());
-    EXPECT_EQ(card->MainFormAction("SAVE"), MainFormChild::Handled);
+    window->RunMenuCommand(QStringLiteral("mnuSpravaSave"));
     EXPECT_FALSE(card->Changed());
     EXPECT_EQ(bytColumn("Nazev").toString(), "Byt 1A");
     EXPECT_EQ(bytColumn("Cislo").toInt(), 0);
@@ -334,6 +334,7 @@ TEST_F(PasportJednotky, FlatCardSavesEveryFieldAndRenamesTheTreeNode)
     EXPECT_EQ(card->windowTitle(), "Byt 1");
     // Saving an unchanged card writes nothing; the key still answers.
     EXPECT_FALSE(card->SaveData());
+    EXPECT_EQ(card->MainFormAction("SAVE"), MainFormChild::Handled);
     EXPECT_EQ(card->MainFormAction("save"), MainFormChild::NotHandled);
     EXPECT_EQ(card->MainFormAction("PRINT"), MainFormChild::NotHandled);
 }
