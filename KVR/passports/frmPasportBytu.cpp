@@ -76,7 +76,8 @@ void frmPasportBytu::BuildZakladni(QWidget* Zakladni)
         setTabOrder(order[i - 1], order[i]);
     for (QWidget* box : {static_cast<QWidget*>(txtNazev), static_cast<QWidget*>(txtCislo),
                          static_cast<QWidget*>(txtCisloBytu), static_cast<QWidget*>(cboTypBytu),
-                         static_cast<QWidget*>(cboFormaBytu), static_cast<QWidget*>(cboVelikostBytu->lineEdit())})
+                         static_cast<QWidget*>(cboFormaBytu), static_cast<QWidget*>(cboVelikostBytu),
+                         static_cast<QWidget*>(cboVelikostBytu->lineEdit())})
         box->installEventFilter(this);
 
     for (QLineEdit* box : {txtNazev, txtCislo, txtCisloBytu})
@@ -232,9 +233,10 @@ bool frmPasportBytu::eventFilter(QObject* watched, QEvent* event)
         }
     }
     if (event->type() == QEvent::FocusIn) {
-        if (watched == cboVelikostBytu->lineEdit())
+        if (watched == cboVelikostBytu || watched == cboVelikostBytu->lineEdit())
             NactiVelikosti();
-        if (auto* box = qobject_cast<QLineEdit*>(watched); box && box != txtCislo)
+        QLineEdit* box = watched == cboVelikostBytu ? cboVelikostBytu->lineEdit() : qobject_cast<QLineEdit*>(watched);
+        if (box && box != txtCislo)
             QTimer::singleShot(0, box, [box] {
                 if (box->hasFocus())
                     box->selectAll();

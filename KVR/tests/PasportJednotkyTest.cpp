@@ -23,6 +23,7 @@
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/testsupport/TestHome.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QLineEdit>
@@ -274,6 +275,15 @@ TEST_F(PasportJednotky, FlatCardOpensFromTheTreeWithEveryField)
     EXPECT_EQ(part<QComboBox>(card, "cboTypBytu")->count(), 2);
     EXPECT_EQ(part<QComboBox>(card, "cboVelikostBytu")->currentText(), "2+1");
     EXPECT_EQ(part<QComboBox>(card, "cboFormaBytu")->currentText(), "rozdělený");
+    // The sizes of the whole file come on the first focus, the typed size kept.
+    auto* velikost = part<QComboBox>(card, "cboVelikostBytu");
+    EXPECT_EQ(velikost->count(), 0);
+    window->activateWindow();
+    QTest::qWaitForWindowActive(window.get());
+    velikost->lineEdit()->setFocus();
+    QApplication::processEvents();
+    EXPECT_GE(velikost->findText("2+1"), 0);
+    EXPECT_EQ(velikost->currentText(), "2+1");
     EXPECT_EQ(text(card, "txtPlocha0"), "55,50");
     EXPECT_EQ(text(card, "txtPlocha1"), "50,25");
     EXPECT_EQ(text(card, "txtPlocha2"), "40,00");
