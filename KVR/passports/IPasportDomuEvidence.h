@@ -1,8 +1,12 @@
 #pragma once
 // A technical-records window of a building (lifts, house trustee, suppliers of one delivery,
-// meters of one purpose) as the building card opens it.
+// meters of one purpose) or of a unit (bathroom, toilet, heating, meters) as the passport cards
+// open it: by the passport ID alone.
 #include <QString>
 #include <QVariant>
+#include <memory>
+
+class cMistnosti;
 
 class IPasportDomuEvidence {
 public:
@@ -14,6 +18,8 @@ public:
     virtual void setTypDodavatele(qint32 /*value*/) { }
     // The meters window: 1 cold water, 2 hot water, 3 heating, 4 electricity.
     virtual void setUrceniMeridla(qint32 /*value*/) { }
+    // The meters window of a flat: the flat's rooms, offered as the meters' places.
+    virtual void setMistnosti(std::shared_ptr<cMistnosti> /*value*/) { }
     virtual bool LoadData() = 0;
 };
 

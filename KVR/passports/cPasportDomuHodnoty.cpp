@@ -3,9 +3,8 @@
 #include "KVR/datafiles/DataFilesLog.h"
 #include "KVR/passports/cPasportDomuSluzby.h"
 #include "KVR/passports/frmDruhVlastnictvi.h"
-#include "KVR/passports/frmHodnotaBoolean.h"
-#include "KVR/passports/frmMemoField.h"
 #include "KVR/passports/frmPasportDomu.h"
+#include "KVR/passports/modPasportKarta.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/shell/frmMain.h"
@@ -89,45 +88,8 @@ void cPasportDomuHodnoty::ShowGroup(const QString& Path)
     }
     list->clear();
     const auto group = m_Card.m_Pasport->ValueObject(Path);
-    if (!group || !group->Values())
-        return;
-    QList<QTreeWidgetItem*> rows;
-    for (const auto& value : *group->Values()) {
-        if (value->ValueTyp() == kvrGroup || !value->Show())
-            continue;
-        auto* row = new QTreeWidgetItem;
-        row->setData(0, Qt::UserRole, value->Name());
-        row->setText(0, vb::isNullOrEmpty(value->Caption()) ? QString() : vb::CStr(value->Caption()));
-        row->setText(1, RowText(*value));
-        if (value->Update()) {
-            QFont bold = list->font();
-            bold.setBold(true);
-            row->setFont(0, bold);
-            row->setFont(1, bold);
-        }
-        rows << row;
-    }
-    list->addTopLevelItems(rows);
-}
-
-QTreeWidgetItem* cPasportDomuHodnoty::Row(const QString& Key) const
-{
-    QTreeWidget* list = m_Card.lvwPolozky;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        if (list->topLevelItem(i)->data(0, Qt::UserRole).toString() == Key)
-            return list->topLevelItem(i);
-    return nullptr;
-}
-
-void cPasportDomuHodnoty::MarkRow(QTreeWidgetItem* Row, const QString& Text, bool Bold)
-{
-    Row->setText(1, Text);
-    if (Bold) {
-        QFont bold = m_Card.lvwPolozky->font();
-        bold.setBold(true);
-        Row->setFont(0, bold);
-        Row->setFont(1, bold);
-    }
+    if (group && group->Values())
+        modPasportKarta::NaplnRadky(list, *group->Values(), [this](const cPasportValue& value) { return RowText(value); });
 }
 
 void cPasportDomuHodnoty::UpravHodnotu()
@@ -172,49 +134,11 @@ void cPasportDomuHodnoty::VyberRegion(QTreeWidgetItem* Row, int Kind)
 
 void cPasportDomuHodnoty::ZadejObecnouHodnotu(QTreeWidgetItem* Row)
 {
-    datafiles::Trap(Source("ZadejObecnouHodnotu"), false, [&] {
-        const auto value = m_Card.m_Pasport->ValueObject(m_Tag + u'\\' + Row->data(0, Qt::UserRole).toString());
-        const VarType_Const type = value->ValueTyp();
-        QVariant changed;
-        QString text;
-        if (modPasportHodnoty::UsesInputBox(type)) {
-            const auto answer = prompt::service().inputBox(modPasportHodnoty::Prompt(Row->text(0), value->Rozmer()),
-                                                           QStringLiteral("Pasport domu"),
-                                                           modPasportHodnoty::Proposal(value->Value(), type));
-            const auto result = modPasportHodnoty::Prijmi(type, answer);
-            if (result.stav == modPasportHodnoty::Vysledek::SpatnyFormat) {
-                prompt::msgBox(QStringLiteral("Zadaná hodnota nemá platný formát !"), prompt::Buttons::Ok,
-                               prompt::Icon::Exclamation, QStringLiteral("Chyba"));
-                return false;
-            }
-            if (result.stav == modPasportHodnoty::Vysledek::Beze)
-                return false;
-            changed = result.value;
-            text = result.text;
-        } else if (type == kvrBoolean) {
-            frmHodnotaBoolean dialog(&m_Card);
-            dialog.setValue(value->Value());
-            dialog.exec();
-            if (dialog.CloseStyle() != 1)
-                return false;
-            changed = dialog.Value();
-            text = modPasportHodnoty::BooleanText(changed);
-        } else if (type == kvrMemo) {
-            frmMemoField dialog(&m_Card);
-            dialog.setPoznamka(vb::isNullOrEmpty(value->Value()) ? QString() : vb::CStr(value->Value()));
-            dialog.exec();
-            if (dialog.CloseStyle() != 1)
-                return false;
-            changed = modPasportHodnoty::MemoValue(dialog.Poznamka());
-            text = vb::isNull(changed) ? QString() : changed.toString();
-        } else {
-            return false;
-        }
-        value->setValue(changed);
-        MarkRow(Row, text, true);
+    const modPasportKarta::Titulky texty{QStringLiteral("Pasport domu"), QStringLiteral("Pasport domu"),
+                                         Source("ZadejObecnouHodnotu")};
+    if (modPasportKarta::ZadejObecnouHodnotu(&m_Card, *m_Card.m_Pasport,
+                                             m_Tag + u'\\' + Row->data(0, Qt::UserRole).toString(), Row, texty))
         m_Card.m_Changed = true;
-        return true;
-    }, true);
 }
 
 void cPasportDomuHodnoty::VyberVlastnictvi(QTreeWidgetItem* Row)
@@ -227,7 +151,7 @@ void cPasportDomuHodnoty::VyberVlastnictvi(QTreeWidgetItem* Row)
         if (picker.CloseStyle() != 1)
             return false;
         m_Card.m_Pasport->setValue(path, picker.Selection());
-        MarkRow(Row, modDeklarace::DruhVlastnictviText(picker.Selection()), true);
+        modPasportKarta::OznacRadek(Row, modDeklarace::DruhVlastnictviText(picker.Selection()), true);
         m_Card.m_Changed = true;
         return true;
     }, true);
@@ -236,29 +160,8 @@ void cPasportDomuHodnoty::VyberVlastnictvi(QTreeWidgetItem* Row)
 void cPasportDomuHodnoty::OtevriEvidenci(const QString& Window, const QString& Kind, const QString& Ident,
                                          const QString& Caption, const QString& FailText, const Setup& setup)
 {
-    frmMain& main = m_Card.m_Main;
-    if (QWidget* open = main.MultiForms().Item(cMultiForms::MakeKey(Kind, Ident))) {
-        frmPasportDomu::BringForward(open);
-        return;
-    }
-    QWidget* window = cCommandRegistry::instance().Contains(Window) ? cCommandRegistry::instance().Create(Window, &main)
-                                                                    : nullptr;
-    auto* evidence = dynamic_cast<IPasportDomuEvidence*>(window);
-    if (!evidence) {
-        delete window;
-        modStartup::ShowNotAvailable();
-        return;
-    }
-    evidence->setMultiFormID(cMultiForms::MakeKey(Kind, Ident));
-    evidence->setPasportID(m_Card.m_RecordID);
-    setup(*evidence);
-    window->setWindowTitle(Caption);
-    if (!evidence->LoadData()) {
-        delete window;
-        prompt::msgBox(FailText, prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Chyba"));
-        return;
-    }
-    m_Card.ShowChild(window, Kind, Ident);
+    modPasportKarta::OtevriEvidenci(m_Card.m_Main, &m_Card, Window, Kind, Ident, m_Card.m_RecordID, Caption, FailText,
+                                    setup);
 }
 
 void cPasportDomuHodnoty::OtevriVytahy()
@@ -305,8 +208,8 @@ void cPasportDomuHodnoty::AktualizujAdresu(const QVariant& Adresa, qint32 TypDod
         const QString name = kDodavatele[TypDodavatele];
         m_Card.m_Pasport->setValue(QStringLiteral("DODAVATELE\\") + name, Adresa);
         m_Card.m_Changed = true;
-        if (QTreeWidgetItem* row = Row(name))
-            MarkRow(row, m_Card.m_Adresar ? m_Card.m_Adresar->FindName(Adresa) : QString(), true);
+        if (QTreeWidgetItem* row = modPasportKarta::Radek(m_Card.lvwPolozky, name))
+            modPasportKarta::OznacRadek(row, m_Card.m_Adresar ? m_Card.m_Adresar->FindName(Adresa) : QString(), true);
         return true;
     }, true);
 }

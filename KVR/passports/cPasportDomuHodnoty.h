@@ -32,8 +32,6 @@ public:
 
 private:
     QString RowText(const cPasportValue& Value) const;
-    QTreeWidgetItem* Row(const QString& Key) const;
-    void MarkRow(QTreeWidgetItem* Row, const QString& Text, bool Bold);
     std::shared_ptr<IRegionyAdresa> Regiony() const;
     void VyberRegion(QTreeWidgetItem* Row, int Kind);
     void ZadejObecnouHodnotu(QTreeWidgetItem* Row);

@@ -4,8 +4,9 @@
 #include "KVR/passports/TwipsRect.h"
 #include "KVR/passports/cBankovniUcetCombo.h"
 #include "KVR/passports/cPasportDomuHodnoty.h"
-#include "KVR/passports/cPasportDomuRevize.h"
+#include "KVR/passports/cPasportRevize.h"
 #include "KVR/passports/cPasportDomuSluzby.h"
+#include "KVR/passports/modPasportKarta.h"
 #include "KVR/shell/HouseIcon.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cAgendaData.h"
@@ -41,12 +42,11 @@
 namespace {
 
 const QString kCaption = QStringLiteral("Pasport domu");
-const QString kRevize = QStringLiteral("Revize");
-constexpr int kTagRole = Qt::UserRole + 1;
+using modPasportKarta::kRevize;
+using modPasportKarta::kTagRole;
 constexpr int kSplitterWidth = 90;
 constexpr int kMinListWidth = 3135;
 constexpr int kMinListHeight = 1575;
-constexpr int kMinTreeLeft = 1695;
 
 QString Text(const QVariant& value)
 {
@@ -67,7 +67,9 @@ frmPasportDomu::frmPasportDomu(frmMain& Main, cAgenda& Agenda, QWidget* parent)
     setWindowTitle(kCaption);
     BuildForm();
     m_Hodnoty = std::make_unique<cPasportDomuHodnoty>(*this);
-    m_Revize = std::make_unique<cPasportDomuRevize>(*this);
+    m_Revize = std::make_unique<cPasportRevize>(cPasportRevize::Karta{
+        this, m_Main, m_Agenda, lvRevize, lvwPolozky, [this] { return m_Pasport; }, &m_Loading,
+        [this] { return txtNazev->text(); }, QStringLiteral("KVR.frmPasportDomu")});
     connect(m_Main.MdiArea(), &QMdiArea::subWindowActivated, this, [this] { ActivationChanged(); });
     Form_Load();
 }
@@ -258,29 +260,13 @@ void frmPasportDomu::NactiStromHodnot()
 {
     tvwSkupiny->clear();
     if (m_Pasport->Values())
-        NactiSkupinyHodnot(*m_Pasport->Values(), nullptr);
+        modPasportKarta::NactiSkupiny(tvwSkupiny, *m_Pasport->Values(), nullptr);
     {
         const QSignalBlocker quiet(tvwSkupiny);
         tvwSkupiny->setCurrentItem(nullptr);
         tvwSkupiny->clearSelection();
     }
-    auto* revize = new QTreeWidgetItem(tvwSkupiny, {QStringLiteral("Technická zařízení")});
-    revize->setData(0, Qt::UserRole, kRevize);
-    revize->setData(0, kTagRole, kRevize);
-}
-
-void frmPasportDomu::NactiSkupinyHodnot(const cPasportValues& Values, QTreeWidgetItem* Parent)
-{
-    for (const auto& value : Values) {
-        if (value->ValueTyp() != kvrGroup || !value->Show())
-            continue;
-        auto* node = Parent ? new QTreeWidgetItem(Parent) : new QTreeWidgetItem(tvwSkupiny);
-        node->setText(0, Text(value->Caption()));
-        node->setData(0, Qt::UserRole, value->Name());
-        node->setData(0, kTagRole, Parent ? Parent->data(0, kTagRole).toString() + u'\\' + value->Name() : value->Name());
-        if (value->Values())
-            NactiSkupinyHodnot(*value->Values(), node);
-    }
+    modPasportKarta::PridejRevize(tvwSkupiny);
 }
 
 void frmPasportDomu::tvwSkupiny_NodeClick(QTreeWidgetItem* Node)
@@ -423,14 +409,7 @@ void frmPasportDomu::resizeEvent(QResizeEvent* event)
 
 void frmPasportDomu::MoveSplitter(int NewLeft)
 {
-    const int inner = Twips(width());
-    if (NewLeft <= kMinTreeLeft || inner - NewLeft - kSplitterWidth - 120 <= kMinListWidth)
-        return;
-    pctMove->move(twips::toPixels(NewLeft), pctMove->y());
-    tvwSkupiny->resize(twips::toPixels(NewLeft - Twips(tvwSkupiny->x())), tvwSkupiny->height());
-    const int listLeft = NewLeft + kSplitterWidth;
-    for (QWidget* list : {lvwPolozky, lvRevize})
-        list->setGeometry(twips::toPixels(listLeft), list->y(), twips::toPixels(inner - listLeft - 120), list->height());
+    modPasportKarta::PosunDelic(this, pctMove, tvwSkupiny, {lvwPolozky, lvRevize}, NewLeft);
 }
 
 // ---- the main window's keys
@@ -451,40 +430,13 @@ bool frmPasportDomu::MainFormMenuAction(int Code)
 
 void frmPasportDomu::SetToolbarSavePrintPreview(bool Enabled)
 {
-    for (const char* key : {"SAVE", "PRINT", "PREVIEW"})
-        m_Main.SetToolBar(QString::fromLatin1(key), Enabled);
+    modPasportKarta::SetToolbarSavePrintPreview(m_Main, Enabled);
 }
 
 void frmPasportDomu::ActivationChanged()
 {
-    if (m_Closed)
-        return;
-    QMdiSubWindow* active = m_Main.MdiArea()->activeSubWindow();
-    const bool now = active && active->widget() == this;
-    if (now != m_Active) {
-        m_Active = now;
-        SetToolbarSavePrintPreview(now);
-    }
-}
-
-void frmPasportDomu::BringForward(QWidget* Window)
-{
-    QWidget* frame = Window->parentWidget() ? Window->parentWidget() : Window;
-    if (frame->isMinimized())
-        frame->showNormal();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame); sub && sub->mdiArea())
-        sub->mdiArea()->setActiveSubWindow(sub);
-    Window->setFocus();
-}
-
-void frmPasportDomu::ShowChild(QWidget* Window, const QString& Kind, const QString& Ident)
-{
-    QMdiSubWindow* sub = m_Main.MdiArea()->addSubWindow(Window);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    Window->setAttribute(Qt::WA_DeleteOnClose);
-    Window->show();
-    m_Main.MdiArea()->setActiveSubWindow(sub);
-    m_Main.MultiForms().Add(Kind, Ident, Window);
+    if (!m_Closed)
+        modPasportKarta::SledujAktivaci(m_Main, this, m_Active);
 }
 
 // ---- closing
@@ -495,13 +447,9 @@ void frmPasportDomu::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    if (m_Changed) {
-        const prompt::Answer answer = prompt::msgBox(QStringLiteral("Uložit změněné hodnoty v pasportu ?"),
-                                                     prompt::Buttons::YesNoCancel, prompt::Icon::Question, kCaption);
-        if (answer == prompt::Answer::Cancel || (answer == prompt::Answer::Yes && !SaveData())) {
-            event->ignore();
-            return;
-        }
+    if (!modPasportKarta::SmiZavrit(m_Changed, kCaption, [this] { return SaveData(); })) {
+        event->ignore();
+        return;
     }
     // The suppliers windows opened from the card go with it; the other windows stay.
     for (int type = 0; type <= 9; ++type) {

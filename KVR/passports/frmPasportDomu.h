@@ -22,7 +22,7 @@ class cBankovniUcetCombo;
 class cPasport;
 class cPasportDomu;
 class cPasportDomuHodnoty;
-class cPasportDomuRevize;
+class cPasportRevize;
 class cPasportValues;
 class frmMain;
 class ucTextBox;
@@ -59,12 +59,11 @@ protected:
 
 private:
     friend class cPasportDomuHodnoty;
-    friend class cPasportDomuRevize;
+    friend class cPasportRevize;
 
     void Form_Load();
     void BuildForm();
     void NactiStromHodnot();
-    void NactiSkupinyHodnot(const cPasportValues& Values, QTreeWidgetItem* Parent);
     void SetChanged();
     // Activation of the selected value once a row was clicked.
     void UpravVybranou();
@@ -76,10 +75,6 @@ private:
     void SetToolbarSavePrintPreview(bool Enabled);
     void ActivationChanged();
     void Release();
-    // A window of the registry shown beside the card and registered under Kind and Ident.
-    void ShowChild(QWidget* Window, const QString& Kind, const QString& Ident);
-    // Restores an open window and gives it the focus.
-    static void BringForward(QWidget* Window);
 
     frmMain& m_Main;
     cAgenda& m_Agenda;
@@ -109,5 +104,5 @@ private:
     QTreeWidget* lvRevize;
     cBankovniUcetCombo* m_Ucty;
     std::unique_ptr<cPasportDomuHodnoty> m_Hodnoty;
-    std::unique_ptr<cPasportDomuRevize> m_Revize;
+    std::unique_ptr<cPasportRevize> m_Revize;
 };

@@ -3,6 +3,8 @@
 #include "KVR/passports/frmLevelVlastnosti.h"
 #include "KVR/passports/frmPasportDomuWizard.h"
 #include "KVR/passports/frmPasportDomu.h"
+#include "KVR/passports/frmPasportBytu.h"
+#include "KVR/passports/frmPasportProstor.h"
 #include "KVR/passports/frmPasportExplorer.h"
 #include "KVR/passports/frmPasportsTree.h"
 #include "KVR/passports/cPasportDomuSluzby.h"
@@ -19,6 +21,8 @@ void RegisterWindows()
     RegisterOverAgenda<frmPasportDomuWizard>(QStringLiteral("frmPasportDomuWizard"));
     RegisterOverAgenda<frmLevelVlastnosti>(QStringLiteral("frmLevelVlastnosti"));
     RegisterOverAgenda<frmPasportDomu>(QStringLiteral("frmPasportDomu"));
+    RegisterOverAgenda<frmPasportBytu>(QStringLiteral("frmPasportBytu"));
+    RegisterOverAgenda<frmPasportProstor>(QStringLiteral("frmPasportProstor"));
     // The building card's region rows read the open agenda's regions code book.
     cPasportDomuSluzby::Regiony() = [](cAgenda& agenda) -> std::shared_ptr<IRegionyAdresa> {
         const auto regiony = agenda.Regiony();

@@ -14,6 +14,7 @@
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/shell/frmMain.h"
 #include "KVR/tests/PasportTreeFixture.h"
+#include "KVR/tests/ScriptedRevize.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"
 #include "KVRControls/controls/ucTextBox.h"
@@ -58,79 +59,6 @@ struct Template {
     bool show;
     QVariant value;
 };
-
-// A device collection as a script: rows given, deletes answered, events raised as the model does.
-class ScriptedItem : public IRevizeItem {
-public:
-    qint32 id = 0;
-    QString key, nazev, umisteni;
-    QVariant posledni, pristi;
-    qint16 skupina = 3;
-    qint32 pasport = 0;
-    qint32 ID() const override { return id; }
-    QString Key() const override { return key; }
-    void setPasport(qint32 value) override { pasport = value; }
-    QString Nazev() const override { return nazev; }
-    QString Umisteni() const override { return umisteni; }
-    void setUmisteni(const QString& value) override { umisteni = value; }
-    QString Osoba() const override { return QStringLiteral("Kovář"); }
-    QString NazevTypu() const override { return QStringLiteral("Plyn"); }
-    QString NazevAdresa() const override { return QStringLiteral("Revize s.r.o."); }
-    QVariant DatumPosledni() const override { return posledni; }
-    QVariant DatumPristi() const override { return pristi; }
-    qint16 SkupinaReport() const override { return skupina; }
-};
-
-class ScriptedRevize : public IRevize {
-public:
-    QList<ItemPtr> items;
-    QList<ItemPtr> script;
-    int loads = 0;
-    bool deletes = true;
-    void setConnection(std::shared_ptr<cConnection>) override { }
-    bool LoadData(qint32, qint32 Pasport) override
-    {
-        ++loads;
-        pasport = Pasport;
-        items = script;
-        for (const ItemPtr& item : items)
-            NewRecord.Raise(item, nullptr);
-        DataLoad.Raise();
-        return true;
-    }
-    ItemPtr Item(const QString& Key) const override
-    {
-        for (const ItemPtr& item : items)
-            if (item->Key() == Key)
-                return item;
-        return nullptr;
-    }
-    int Count() const override { return int(items.size()); }
-    ItemPtr ItemAt(int Index) const override { return items.value(Index); }
-    ItemPtr CreateItem(const QString&) override { return std::make_shared<ScriptedItem>(); }
-    bool DeleteRecord(const QString& Key) override
-    {
-        const ItemPtr item = Item(Key);
-        if (!item || !deletes)
-            return false;
-        items.removeAll(item);
-        ItemDeleted.Raise(item);
-        return true;
-    }
-    qint32 pasport = 0;
-};
-
-std::shared_ptr<ScriptedItem> Device(int id, const char* nazev, const QVariant& pristi, qint16 skupina)
-{
-    auto item = std::make_shared<ScriptedItem>();
-    item->id = id;
-    item->key = QStringLiteral("G%1").arg(id);
-    item->nazev = QString::fromUtf8(nazev);
-    item->posledni = QDate(2025, 3, 1);
-    item->pristi = pristi;
-    item->skupina = skupina;
-    return item;
-}
 
 class Regiony : public IRegionyAdresa {
 public:
@@ -238,25 +166,8 @@ protected:
     {
         part<QTreeWidget>(card, "tvwSkupiny")->setCurrentItem(group(card, text));
     }
-    QTreeWidgetItem* row(frmPasportDomu* card, const QString& key)
-    {
-        auto* list = part<QTreeWidget>(card, "lvwPolozky");
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            if (list->topLevelItem(i)->data(0, Qt::UserRole).toString() == key)
-                return list->topLevelItem(i);
-        return nullptr;
-    }
-    // Double-clicks the row as a clerk does (the click marks it first).
-    void activate(frmPasportDomu* card, const QString& key)
-    {
-        auto* list = part<QTreeWidget>(card, "lvwPolozky");
-        QTreeWidgetItem* r = row(card, key);
-        ASSERT_TRUE(r) << key.toStdString();
-        list->setCurrentItem(r);
-        const QPoint at = list->visualItemRect(r).center();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-    }
+    QTreeWidgetItem* row(frmPasportDomu* card, const QString& key) { return valueRow(card, key); }
+    void activate(frmPasportDomu* card, const QString& key) { activateRow(card, key); }
     QVariant stored(const QString& name, const QString& column)
     {
         return scalar(QStringLiteral("SELECT %1 FROM PasportyHodnoty WHERE ValueName='%2'").arg(column, name));

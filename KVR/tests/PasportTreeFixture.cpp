@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -23,7 +24,7 @@ namespace pasporttest {
 void PasportTree::SetUp()
 {
     registered << QStringLiteral("frmPripojeniDat") << QStringLiteral("frmPasportsTree") << QStringLiteral("frmPasportExplorer")
-               << QStringLiteral("frmPasportDomu");
+               << QStringLiteral("frmPasportDomu") << QStringLiteral("frmPasportBytu") << QStringLiteral("frmPasportProstor");
     cCommandRegistry::instance().Register(QStringLiteral("frmPripojeniDat"),
                                           [](QWidget* parent) { return new ClosingRegister(parent); });
     modPasporty::RegisterWindows();
@@ -142,6 +143,26 @@ QStringList children(const QTreeWidgetItem* node)
     for (int i = 0; node && i < node->childCount(); ++i)
         all << node->child(i)->text(0);
     return all;
+}
+
+QTreeWidgetItem* valueRow(const QWidget* card, const QString& key)
+{
+    const auto* list = card->findChild<QTreeWidget*>(QStringLiteral("lvwPolozky"));
+    for (int i = 0; list && i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->data(0, Qt::UserRole).toString() == key)
+            return list->topLevelItem(i);
+    return nullptr;
+}
+
+void activateRow(QWidget* card, const QString& key)
+{
+    auto* list = card->findChild<QTreeWidget*>(QStringLiteral("lvwPolozky"));
+    QTreeWidgetItem* row = valueRow(card, key);
+    ASSERT_TRUE(row) << key.toStdString();
+    list->setCurrentItem(row);
+    const QPoint at = list->visualItemRect(row).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }
 
 } // namespace pasporttest

@@ -65,4 +65,9 @@ protected:
 // The captions of a node's children, none for no node.
 QStringList children(const QTreeWidgetItem* node);
 
+// A passport card's value row of a key, null when its list does not show it.
+QTreeWidgetItem* valueRow(const QWidget* card, const QString& key);
+// Clicks and double-clicks the value row of a key as a clerk does.
+void activateRow(QWidget* card, const QString& key);
+
 } // namespace pasporttest

@@ -7,6 +7,7 @@
 #include "KVR/shell/cLocalMenus.h"
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/shell/frmMain.h"
+#include "KVR/shell/cCommandRegistry.h"
 #include "KVR/tests/PasportTreeFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/datafiles/cPropertyFields.h"
@@ -261,6 +262,8 @@ TEST_F(PasportTreeWindow, CommandsOpenTheCardsThroughTheMainWindow)
 
 TEST_F(PasportTreeWindow, WithoutTheCardsTheOpenersSayNotAvailable)
 {
+    for (const char* name : {"frmPasportBytu", "frmPasportProstor"})
+        cCommandRegistry::instance().Unregister(QString::fromLatin1(name));
     open();
     expand("Dům Lipová 1");
     expand("1. patro");

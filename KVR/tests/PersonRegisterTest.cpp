@@ -436,12 +436,15 @@ TEST_F(PersonRegisterWindow, UnitsTabShowsEndedTenancyAndOpensTheUnitThroughTheT
     EXPECT_EQ(line->data(0, Qt::UserRole).toString(), QStringLiteral("ID=%1;").arg(unit));
     card->lvwObjekty()->setCurrentItem(line);
     window->LocalMenus().Choose(QStringLiteral("mnuLocalNajemnikDlgObjekt"), QStringLiteral("Otevří pasport objektu"));
-    auto* tree = qobject_cast<frmPasportsTree*>(window->ActiveChild());
+    frmPasportsTree* tree = nullptr;
+    for (QMdiSubWindow* sub : window->MdiArea()->subWindowList())
+        tree = tree ? tree : qobject_cast<frmPasportsTree*>(sub->widget());
     ASSERT_TRUE(tree);
     ASSERT_TRUE(tree->tvwPasport()->currentItem());
     EXPECT_EQ(tree->tvwPasport()->currentItem()->data(0, Qt::UserRole).toString(), QStringLiteral("ID%1").arg(unit));
-    // The unit's card itself is not part of the program yet.
-    EXPECT_EQ(Shown().last(), kNotAvailable);
+    // The tree opens the unit's card.
+    EXPECT_TRUE(window->MultiForms().Contains(QStringLiteral("PASBYT%1").arg(unit))
+                || window->MultiForms().Contains(QStringLiteral("PASPROSTOR%1").arg(unit)));
 }
 
 TEST_F(PersonRegisterWindow, UnitsPopupWithoutTheTreeWindowTellsItIsNotAvailable)

@@ -162,6 +162,28 @@ void MeasureBuildingCard(frmMain& main)
     main.MdiArea()->closeAllSubWindows();
 }
 
+// The first unit of a kind: its card with the passport's value tree,
+// the unit record, the row texts of its first group and the flat types.
+void MeasureUnitCard(frmMain& main, int type, const char* what)
+{
+    const auto rs = main.Agenda()->DAODataDB()->OpenRecordset(
+        QStringLiteral("SELECT u.ID, u.Caption, p.ParentID FROM Pasporty AS u INNER JOIN Pasporty AS p ON u.ParentID = p.ID "
+                       "WHERE u.PasportType=%1 ORDER BY u.ID").arg(type), 4);
+    if (!rs || rs->isEOF())
+        return;
+    const int id = rs->value(0).toInt();
+    const QString caption = rs->value(1).toString();
+    const int domu = rs->value(2).toInt();
+    rs->Close();
+    Measure(what, [&] {
+        const bool opened = type == 2 ? main.OtevriPasportBytu(id, caption, domu) : main.OtevriPasportProstoru(id, caption, domu);
+        auto* list = main.ActiveChild() ? main.ActiveChild()->findChild<QTreeWidget*>(QStringLiteral("lvwPolozky")) : nullptr;
+        QApplication::processEvents();
+        return opened && list && list->topLevelItemCount() > 0;
+    });
+    main.MdiArea()->closeAllSubWindows();
+}
+
 // The passport tree: opened, the first building unfolded with all its floors (units with their
 // tenants), a tenant found, the whole tree printed; then the explorer.
 void MeasurePassports(frmMain& main)
@@ -204,6 +226,8 @@ void MeasurePassports(frmMain& main)
     });
     main.MdiArea()->closeAllSubWindows();
     MeasureBuildingCard(main);
+    MeasureUnitCard(main, 2, "flat card opens with its value rows and first group");
+    MeasureUnitCard(main, 3, "space card opens with its value rows and first group");
 }
 
 // The code-book windows from their menu items, each reading its code book afresh; then the

@@ -1,5 +1,6 @@
 // passportshots OUTDIR: saves pictures of the passport tree (a building and a floor unfolded),
-// its find dialog, its printout, the order dialog, the note window and the explorer, on the
+// its find dialog, its printout, the order dialog, the note window, the explorer, the building
+// card and the flat and space cards on both their tabs, on the
 // sample agenda made in a temporary program folder.
 #include "KVR/passports/frmJednotkaNew.h"
 #include "KVR/passports/frmLevelVlastnosti.h"
@@ -41,6 +42,7 @@
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -105,6 +107,33 @@ void CloseAll(frmMain& main)
 {
     main.MdiArea()->closeAllSubWindows();
     shots::settle();
+}
+
+// The first flat and the first space of the sample, each card on both tabs.
+void UnitShots(frmMain& main, const QString& out)
+{
+    for (const int type : {2, 3}) {
+        const auto rs = main.Agenda()->DAODataDB()->OpenRecordset(
+            QStringLiteral("SELECT u.ID, u.Caption, p.ParentID, d.Caption FROM (Pasporty AS u INNER JOIN Pasporty AS p ON "
+                           "u.ParentID = p.ID) INNER JOIN Pasporty AS d ON p.ParentID = d.ID WHERE u.PasportType=%1 "
+                           "ORDER BY u.ID").arg(type), 4);
+        if (!rs || rs->isEOF())
+            continue;
+        const int id = rs->value(0).toInt();
+        const QString caption = QStringLiteral("%1 (%2)").arg(rs->value(1).toString(), rs->value(3).toString());
+        const int domu = rs->value(2).toInt();
+        rs->Close();
+        const bool byt = type == 2;
+        if (!(byt ? main.OtevriPasportBytu(id, caption, domu) : main.OtevriPasportProstoru(id, caption, domu)))
+            continue;
+        QWidget* card = main.ActiveChild();
+        const QString name = byt ? QStringLiteral("frmPasportBytu") : QStringLiteral("frmPasportProstor");
+        shots::save(main, out + QStringLiteral("/%1.png").arg(name));
+        if (auto* tabs = card->findChild<QTabWidget*>())
+            tabs->setCurrentIndex(1);
+        shots::save(main, out + QStringLiteral("/%1Plocha.png").arg(name));
+        CloseAll(main);
+    }
 }
 
 } // namespace
@@ -201,5 +230,6 @@ int main(int argc, char** argv)
     shots::save(kind, out + QStringLiteral("/frmDruhVlastnictvi.png"));
     kind.hide();
     CloseAll(main);
+    UnitShots(main, out);
     return 0;
 }

@@ -1,7 +1,7 @@
 #include "tools/samplegen/lib/SampleCodeBooks.h"
 
 #include "KVRZaklad/core/entity/EntityRows.h"
-#include "KVRZaklad/passports/cPasportBytu.h"
+#include "platform/core/jet/SqlLiteral.h"
 #include "KVRZaklad/units/cRegiony.h"
 #include "KVRZaklad/units/cSkupiny.h"
 #include "KVRZaklad/units/cTypyBytuKody.h"
@@ -84,32 +84,30 @@ bool Regiony(SampleContext& context)
     return true;
 }
 
+// Every flat gets the type of its size and a form: the largest flats are divided.
 bool TypyBytu(SampleContext& context)
 {
     cTypyBytuKody typy;
     typy.setConnection(context.Connection);
     typy.LoadData();
-    const auto byty = Radky(context, QStringLiteral("SELECT PasportSource FROM Pasporty WHERE PasportType=2 ORDER BY ID;"), 1);
-    const std::pair<const char*, const char*> kody[] = {
-        {"1+kk", "Garsoniéra"}, {"1+1", "Jeden pokoj s kuchyní"}, {"2+1", "Dva pokoje s kuchyní"}, {"3+1", "Tři pokoje s kuchyní"}};
-    int i = 0;
+    const std::pair<const char*, const char*> kody[] = {{"1+kk", "Garsoniéra"},
+                                                        {"1+1", "Jeden pokoj s kuchyní"},
+                                                        {"2+1", "Dva pokoje s kuchyní"},
+                                                        {"3+1", "Tři pokoje s kuchyní"},
+                                                        {"4+1", "Čtyři pokoje s kuchyní"}};
     for (const auto& [kod, popis] : kody) {
         auto typ = std::make_shared<cTypyBytuKodyItem>();
         typ->setKod(QString::fromUtf8(kod));
         typ->setPopis(QString::fromUtf8(popis));
         if (!typy.SaveData(QString(), typ))
             return false;
-        if (i >= byty.size())
-            continue;
-        cPasportBytu byt;
-        byt.setConnection(context.Connection);
-        if (!byt.LoadData(byty.at(i++).at(0).toInt()))
-            return false;
-        byt.setTypBytu(typ->ID());
-        if (!byt.SaveData())
+        if (!context.Connection->Execute(QStringLiteral("UPDATE PasportyByty SET TypBytu = %1 WHERE VelikostBytu = %2;")
+                                             .arg(typ->ID())
+                                             .arg(jet::textLiteral(QString::fromUtf8(kod)))))
             return false;
     }
-    return true;
+    return context.Connection->Execute(QStringLiteral("UPDATE PasportyByty SET FormaBytu = 1;"))
+        && context.Connection->Execute(QStringLiteral("UPDATE PasportyByty SET FormaBytu = 2 WHERE VelikostBytu = '4+1';"));
 }
 
 } // namespace

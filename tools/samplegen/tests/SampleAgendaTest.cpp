@@ -155,8 +155,13 @@ TEST_F(SampleAgendaTest, BuildingsPointToTheirRegionsAndFlatsHaveTypes)
         for (const QVariant& name : dum)
             EXPECT_FALSE(name.toString().isEmpty());
     }
-    EXPECT_EQ(Count(*db, QStringLiteral("TypyBytuKody")), 4);
-    EXPECT_EQ(Count(*db, QStringLiteral("(SELECT DISTINCT TypBytu FROM PasportyByty WHERE TypBytu IN (SELECT ID FROM TypyBytuKody))")), 4);
+    EXPECT_EQ(Count(*db, QStringLiteral("TypyBytuKody")), 5);
+    // Every flat has the type of its size and a form.
+    EXPECT_EQ(Count(*db, QStringLiteral("(SELECT PasportyByty.ID FROM PasportyByty INNER JOIN TypyBytuKody ON "
+                                        "PasportyByty.TypBytu = TypyBytuKody.ID WHERE PasportyByty.VelikostBytu = "
+                                        "TypyBytuKody.Kod AND PasportyByty.FormaBytu IN (1, 2))")),
+              Count(*db, QStringLiteral("PasportyByty")));
+    EXPECT_GE(Count(*db, QStringLiteral("(SELECT DISTINCT TypBytu FROM PasportyByty)")), 3);
     EXPECT_EQ(Count(*db, QStringLiteral("Skupiny")), 3);
 }
 

@@ -1,19 +1,37 @@
 #pragma once
-// The building card's list of the building's inspected devices: read once, at the first
-// showing, from the inspections model's collection and kept in step with its events; opens a
-// device's card, a new device's card, and deletes a device.
+// A passport card's list of the inspected devices of its building or unit: read once, at the
+// first showing, from the inspections model's collection and kept in step with its events;
+// opens a device's card, a new device's card, and deletes a device.
 #include "KVR/passports/IRevize.h"
 
+#include <QString>
+#include <functional>
 #include <memory>
 
+class QTreeWidget;
 class QTreeWidgetItem;
+class QWidget;
 class cADODBRecordset;
-class frmPasportDomu;
+class cAgenda;
+class cPasport;
+class frmMain;
 
-class cPasportDomuRevize {
+class cPasportRevize {
 public:
-    explicit cPasportDomuRevize(frmPasportDomu& Card);
-    ~cPasportDomuRevize();
+    // What the list takes of its card.
+    struct Karta {
+        QWidget* Window;
+        frmMain& Main;
+        cAgenda& Agenda;
+        QTreeWidget* Seznam;    // the devices list
+        QTreeWidget* Hodnoty;   // the values list it stands in for
+        std::function<std::shared_ptr<cPasport>()> Pasport;
+        bool* Loading;          // the card's loading flag, set while the devices are read
+        std::function<QString()> Umisteni;   // a new device's place
+        QString Zdroj;          // "KVR.frmPasportDomu": the error source's beginning
+    };
+    explicit cPasportRevize(Karta Card);
+    ~cPasportRevize();
 
     // Shows the list instead of the values, reading the devices the first time.
     void Show();
@@ -38,7 +56,7 @@ private:
     void OdstranZaznam();
     void OpenCard(const QString& Kind, const QString& Ident, const IRevize::ItemPtr& Item);
 
-    frmPasportDomu& m_Card;
+    Karta m_Card;
     std::shared_ptr<IRevize> m_Revize;
     std::shared_ptr<cADODBRecordset> m_Dodavatele;
     bool m_ItemClicked = false;

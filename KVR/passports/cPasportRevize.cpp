@@ -1,8 +1,8 @@
-#include "KVR/passports/cPasportDomuRevize.h"
+#include "KVR/passports/cPasportRevize.h"
 
 #include "KVR/datafiles/DataFilesLog.h"
 #include "KVR/passports/cPasportDomuSluzby.h"
-#include "KVR/passports/frmPasportDomu.h"
+#include "KVR/passports/modPasportKarta.h"
 #include "KVR/shell/DoCmd.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
@@ -33,42 +33,37 @@ QString ShortDate(const QVariant& value)
     return vb::Format(value, QStringLiteral("Short Date"));
 }
 
-struct Hourglass {
-    QWidget* window;
-    explicit Hourglass(QWidget* w) : window(w) { window->setCursor(Qt::WaitCursor); }
-    ~Hourglass() { window->unsetCursor(); }
-};
 
 } // namespace
 
-cPasportDomuRevize::cPasportDomuRevize(frmPasportDomu& Card) : m_Card(Card) {}
+cPasportRevize::cPasportRevize(Karta Card) : m_Card(std::move(Card)) {}
 
-cPasportDomuRevize::~cPasportDomuRevize() = default;
+cPasportRevize::~cPasportRevize() = default;
 
-void cPasportDomuRevize::Show()
+void cPasportRevize::Show()
 {
-    if (m_Card.lvRevize->isHidden()) {
-        m_Card.lvRevize->show();
-        m_Card.lvwPolozky->hide();
+    if (m_Card.Seznam->isHidden()) {
+        m_Card.Seznam->show();
+        m_Card.Hodnoty->hide();
     }
     if (m_Revize)
         return;
     const auto& source = cPasportDomuSluzby::Revize();
-    std::shared_ptr<IRevize> revize = source ? source(m_Card.m_Agenda) : nullptr;
+    std::shared_ptr<IRevize> revize = source ? source(m_Card.Agenda) : nullptr;
     if (!revize) {
         modStartup::ShowNotAvailable();
         return;
     }
-    const Hourglass busy(&m_Card);
+    const modPasportKarta::Hourglass busy(m_Card.Window);
     m_Revize = std::move(revize);
-    m_Revize->setConnection(m_Card.m_Agenda.DataDBConnection());
+    m_Revize->setConnection(m_Card.Agenda.DataDBConnection());
     Connect();
-    m_Card.m_Loading = true;
-    m_Revize->LoadData(0, m_Card.m_Pasport->ID());
-    m_Card.m_Loading = false;
+    *m_Card.Loading = true;
+    m_Revize->LoadData(0, m_Card.Pasport()->ID());
+    *m_Card.Loading = false;
 }
 
-void cPasportDomuRevize::Connect()
+void cPasportRevize::Connect()
 {
     // The collection may outlive the card in a device card: its handlers go quiet then.
     const std::weak_ptr<bool> alive = m_Alive;
@@ -80,7 +75,7 @@ void cPasportDomuRevize::Connect()
     };
     // The rows of the first reading carry their colours; later new devices come plain.
     m_Revize->NewRecord.Connect(guarded([this](const IRevize::ItemPtr& item, const IRevize::ItemPtr&) {
-        AddRow(*item, m_Card.m_Loading);
+        AddRow(*item, *m_Card.Loading);
         RequeryPrehled();
     }));
     m_Revize->ItemChanged.Connect(guarded([this](const IRevize::ItemPtr& item) {
@@ -93,14 +88,14 @@ void cPasportDomuRevize::Connect()
         RequeryPrehled();
     }));
     m_Revize->DataLoad.Connect(guarded([this] {
-        if (m_Card.lvRevize->topLevelItemCount() > 0)
+        if (m_Card.Seznam->topLevelItemCount() > 0)
             return;
         for (int i = 0; i < m_Revize->Count(); ++i)
             AddRow(*m_Revize->ItemAt(i), true);
     }));
 }
 
-void cPasportDomuRevize::Fill(QTreeWidgetItem* Row, const IRevizeItem& Item) const
+void cPasportRevize::Fill(QTreeWidgetItem* Row, const IRevizeItem& Item) const
 {
     Row->setText(0, Item.Nazev());
     Row->setText(1, ShortDate(Item.DatumPosledni()));
@@ -111,20 +106,20 @@ void cPasportDomuRevize::Fill(QTreeWidgetItem* Row, const IRevizeItem& Item) con
     Row->setText(6, Item.NazevTypu());
 }
 
-void cPasportDomuRevize::Colour(QTreeWidgetItem* Row, const IRevizeItem& Item) const
+void cPasportRevize::Colour(QTreeWidgetItem* Row, const IRevizeItem& Item) const
 {
     const int group = Item.SkupinaReport();
     if (group != 1 && group != 2)
         return;
     Row->setForeground(2, group == 1 ? QColor(0, 255, 0) : QColor(255, 0, 0));
-    QFont bold = m_Card.lvRevize->font();
+    QFont bold = m_Card.Seznam->font();
     bold.setBold(true);
     Row->setFont(2, bold);
 }
 
-void cPasportDomuRevize::AddRow(const IRevizeItem& Item, bool Coloured)
+void cPasportRevize::AddRow(const IRevizeItem& Item, bool Coloured)
 {
-    auto* row = new QTreeWidgetItem(m_Card.lvRevize);
+    auto* row = new QTreeWidgetItem(m_Card.Seznam);
     row->setData(0, Qt::UserRole, Item.Key());
     row->setTextAlignment(1, Qt::AlignCenter);
     row->setTextAlignment(2, Qt::AlignCenter);
@@ -133,9 +128,9 @@ void cPasportDomuRevize::AddRow(const IRevizeItem& Item, bool Coloured)
         Colour(row, Item);
 }
 
-QTreeWidgetItem* cPasportDomuRevize::Row(const QString& Key) const
+QTreeWidgetItem* cPasportRevize::Row(const QString& Key) const
 {
-    QTreeWidget* list = m_Card.lvRevize;
+    QTreeWidget* list = m_Card.Seznam;
     for (int i = 0; i < list->topLevelItemCount(); ++i)
         if (list->topLevelItem(i)->data(0, Qt::UserRole).toString() == Key)
             return list->topLevelItem(i);
@@ -143,33 +138,33 @@ QTreeWidgetItem* cPasportDomuRevize::Row(const QString& Key) const
 }
 
 // The inspections overview, when open, shows the change too.
-void cPasportDomuRevize::RequeryPrehled() const
+void cPasportRevize::RequeryPrehled() const
 {
-    if (m_Card.m_Loading)
+    if (*m_Card.Loading)
         return;
-    for (QMdiSubWindow* sub : m_Card.m_Main.MdiArea()->subWindowList())
+    for (QMdiSubWindow* sub : m_Card.Main.MdiArea()->subWindowList())
         if (sub->widget() && sub->widget()->objectName() == QLatin1String("frmRevize"))
             QMetaObject::invokeMethod(sub->widget(), "RequeryData", Q_ARG(QString, QString()));
 }
 
-std::shared_ptr<cADODBRecordset> cPasportDomuRevize::NactiDodavatele()
+std::shared_ptr<cADODBRecordset> cPasportRevize::NactiDodavatele()
 {
     if (!m_Dodavatele) {
         m_Dodavatele = std::make_shared<cADODBRecordset>();
-        m_Dodavatele->setMainConnection(m_Card.m_Agenda.DataDBConnection());
+        m_Dodavatele->setMainConnection(m_Card.Agenda.DataDBConnection());
         m_Dodavatele->setsDataMember(QStringLiteral("Dodavatele"));
         m_Dodavatele->OpenRecordset(QStringLiteral("SELECT * FROM Adresar ORDER BY Nazev;"), adoOpenStatic, adoLockOptimistic);
     }
     return m_Dodavatele;
 }
 
-IRevize::ItemPtr cPasportDomuRevize::Selected() const
+IRevize::ItemPtr cPasportRevize::Selected() const
 {
-    const QTreeWidgetItem* row = m_Card.lvRevize->currentItem();
+    const QTreeWidgetItem* row = m_Card.Seznam->currentItem();
     return row && m_Revize ? m_Revize->Item(row->data(0, Qt::UserRole).toString()) : nullptr;
 }
 
-void cPasportDomuRevize::MenuAction(int Code)
+void cPasportRevize::MenuAction(int Code)
 {
     if (Code < LMI_RevizePasport_Open || Code > LMI_RevizePasport_Delete)
         return;
@@ -185,7 +180,7 @@ void cPasportDomuRevize::MenuAction(int Code)
     }
 }
 
-void cPasportDomuRevize::OnDoubleClick()
+void cPasportRevize::OnDoubleClick()
 {
     if (!m_ItemClicked)
         return;
@@ -193,30 +188,30 @@ void cPasportDomuRevize::OnDoubleClick()
     OtevriKartuZarizeni();
 }
 
-void cPasportDomuRevize::OnRightButtonUp()
+void cPasportRevize::OnRightButtonUp()
 {
-    if (QMenu* menu = m_Card.m_Main.LocalMenus().Menu(QStringLiteral("mnuLocalRevizePasport"))) {
+    if (QMenu* menu = m_Card.Main.LocalMenus().Menu(QStringLiteral("mnuLocalRevizePasport"))) {
         const QList<QAction*> items = menu->actions();
         items.value(0)->setEnabled(m_ItemClicked);
         items.value(4)->setEnabled(m_ItemClicked);
-        m_Card.m_Main.LocalMenus().ShowPopup(QStringLiteral("mnuLocalRevizePasport"));
+        m_Card.Main.LocalMenus().ShowPopup(QStringLiteral("mnuLocalRevizePasport"));
     }
     m_ItemClicked = false;
 }
 
-void cPasportDomuRevize::OnHeaderClick(int Column)
+void cPasportRevize::OnHeaderClick(int Column)
 {
-    DoCmd::ListViewSort(m_Card.lvRevize, Column + 1);
+    DoCmd::ListViewSort(m_Card.Seznam, Column + 1);
 }
 
-void cPasportDomuRevize::OpenCard(const QString& Kind, const QString& Ident, const IRevize::ItemPtr& Item)
+void cPasportRevize::OpenCard(const QString& Kind, const QString& Ident, const IRevize::ItemPtr& Item)
 {
-    if (QWidget* open = m_Card.m_Main.MultiForms().Item(cMultiForms::MakeKey(Kind, Ident))) {
-        frmPasportDomu::BringForward(open);
+    if (QWidget* open = m_Card.Main.MultiForms().Item(cMultiForms::MakeKey(Kind, Ident))) {
+        modPasportKarta::BringForward(open);
         return;
     }
     QWidget* window = cCommandRegistry::instance().Contains(QStringLiteral("frmRevizeDlg"))
-        ? cCommandRegistry::instance().Create(QStringLiteral("frmRevizeDlg"), &m_Card.m_Main)
+        ? cCommandRegistry::instance().Create(QStringLiteral("frmRevizeDlg"), &m_Card.Main)
         : nullptr;
     auto* karta = dynamic_cast<IRevizeKarta*>(window);
     if (!karta) {
@@ -229,40 +224,40 @@ void cPasportDomuRevize::OpenCard(const QString& Kind, const QString& Ident, con
     karta->setRevize(m_Revize);
     karta->setRevizeItem(Item);
     karta->LockObjekt();
-    m_Card.ShowChild(window, Kind, Ident);
+    modPasportKarta::ShowChild(m_Card.Main, window, Kind, Ident);
 }
 
-void cPasportDomuRevize::OtevriKartuZarizeni()
+void cPasportRevize::OtevriKartuZarizeni()
 {
     const IRevize::ItemPtr item = Selected();
     if (!item)
         return;
-    const Hourglass busy(&m_Card);
+    const modPasportKarta::Hourglass busy(m_Card.Window);
     OpenCard(kKarta, QString::number(item->ID()), item);
 }
 
-void cPasportDomuRevize::NovaKartaZarizeni()
+void cPasportRevize::NovaKartaZarizeni()
 {
-    const Hourglass busy(&m_Card);
-    const QString ident = QString::number(m_Card.m_Pasport->ID());
+    const modPasportKarta::Hourglass busy(m_Card.Window);
+    const QString ident = QString::number(m_Card.Pasport()->ID());
     IRevize::ItemPtr item;
-    if (!m_Card.m_Main.MultiForms().Contains(cMultiForms::MakeKey(kNovaKarta, ident))) {
+    if (!m_Card.Main.MultiForms().Contains(cMultiForms::MakeKey(kNovaKarta, ident))) {
         item = m_Revize->CreateItem(QString());
-        item->setUmisteni(m_Card.txtNazev->text());
-        item->setPasport(m_Card.m_Pasport->ID());
+        item->setUmisteni(m_Card.Umisteni());
+        item->setPasport(m_Card.Pasport()->ID());
     }
     OpenCard(kNovaKarta, ident, item);
 }
 
-void cPasportDomuRevize::OdstranZaznam()
+void cPasportRevize::OdstranZaznam()
 {
-    datafiles::Trap(QStringLiteral("KVR.frmPasportDomu.OdstranZaznam"), false, [&] {
-        if (m_Card.lvRevize->topLevelItemCount() == 0)
+    datafiles::Trap(m_Card.Zdroj + QStringLiteral(".OdstranZaznam"), false, [&] {
+        if (m_Card.Seznam->topLevelItemCount() == 0)
             return false;
         const IRevize::ItemPtr item = Selected();
         if (!item)
             return false;
-        if (m_Card.m_Main.MultiForms().Contains(cMultiForms::MakeKey(kKarta, QString::number(item->ID())))) {
+        if (m_Card.Main.MultiForms().Contains(cMultiForms::MakeKey(kKarta, QString::number(item->ID())))) {
             prompt::msgBox(QStringLiteral("Tento záznam je nyní editován !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
                            QStringLiteral("Databáze"));
             return false;
