@@ -118,9 +118,11 @@ void frmDruhySluzeb::NewRecord(const std::shared_ptr<cDruhySluzebItem>& Item)
 
 QTreeWidgetItem* frmDruhySluzeb::AddRow(const cDruhySluzebItem& Item)
 {
-    auto* row = new QTreeWidgetItem(m_lvwSluzby);
+    // Made whole before it joins the list, so filling raises no change of a check box.
+    auto* row = new QTreeWidgetItem;
     row->setData(0, Qt::UserRole, Item.Key());
     ShowRow(row, Item);
+    m_lvwSluzby->addTopLevelItem(row);
     return row;
 }
 
@@ -145,9 +147,10 @@ void frmDruhySluzeb::ItemCheck(QTreeWidgetItem* Row, int Column)
     modUtils::Log().Frame(QStringLiteral("frmDruhySluzeb.lvwSluzby_ItemCheck"), [&] {
         const QString key = Row->data(0, Qt::UserRole).toString();
         const auto item = m_oDruhySluzeb->Item(key);
-        if (!item)
+        const bool use = Row->checkState(0) == Qt::Checked;
+        if (!item || item->Use() == use)
             return;
-        item->setUse(Row->checkState(0) == Qt::Checked);
+        item->setUse(use);
         m_oDruhySluzeb->SaveData(key);
     });
 }
