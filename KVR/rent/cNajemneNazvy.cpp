@@ -51,5 +51,8 @@ void cNajemneNazvy::CheckItem(const QString& Name)
             return;
     }
     auto item = std::make_shared<cNajemneNazvyItem>(Name, QDateTime::currentDateTime().toString(QStringLiteral("MMddhhmmss")).toInt());
+    // A second name within the same second takes the next free number rather than being lost.
+    while (m_Items.Contains(item->Key()))
+        item->setID(item->ID() + 1);
     Add(item, item->Key());
 }

@@ -29,7 +29,8 @@ public:
     // ID bearing it; a failed read is logged and shown and keeps the names read before.
     void LoadData();
     // Adds the name when no item bears it (case ignored), with an ID made from the clock
-    // ("mmddhhnnss" read as a number). The name is kept as typed.
+    // ("mmddhhnnss" read as a number, the next free one when it is taken). The name is kept
+    // as typed.
     void CheckItem(const QString& Name);
 
 private:

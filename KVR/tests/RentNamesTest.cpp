@@ -50,6 +50,12 @@ TEST_F(RentNames, StoredNamesComeInOrderOnceAndTypedOnesFollow)
     EXPECT_EQ(read(), (QStringList{"Nájemné", "Vodné", "  Teplo "}));
     const auto teplo = names.Item(3);
     EXPECT_TRUE(QRegularExpression("^[0-9]{9,10}$").match(QString::number(teplo->ID())).hasMatch()) << teplo->ID();
+    // Two names within one second both stay.
+    names.CheckItem("Plyn");
+    names.CheckItem("Elektřina");
+    EXPECT_EQ(names.Count(), 5);
+    names.Remove(5);
+    names.Remove(4);
     // Missing positions and keys give nothing and remove nothing.
     EXPECT_EQ(names.Item(0), nullptr);
     EXPECT_EQ(names.Item(9), nullptr);
