@@ -23,6 +23,10 @@ void DruhySluzebDlgPlace(QWidget* w, int left, int top, int width = 0, int heigh
         w->resize(twips::toPixels(width), height > 0 ? twips::toPixels(height) : w->sizeHint().height());
 }
 
+// The column of the fields and their right edge: the labels take the room their texts need.
+constexpr int kField = 1230;
+constexpr int kRight = 4005;
+
 // The entry whose item data equals the value, -1 when none.
 int DruhySluzebDlgIndex(const QComboBox* combo, int value)
 {
@@ -54,41 +58,41 @@ frmDruhySluzebDlg::frmDruhySluzebDlg(QWidget* parent) : CodeBookDialog(parent)
     };
     label("Kód", 120);
     m_txtKod = text("txtKod", 4);
-    DruhySluzebDlgPlace(m_txtKod, 840, 120, 735, 285);
+    DruhySluzebDlgPlace(m_txtKod, kField, 120, 735, 285);
     m_chkUse = new QCheckBox(QStringLiteral("Používat"), this);
     m_chkUse->setObjectName(QStringLiteral("chkUse"));
     m_chkUse->setToolTip(QStringLiteral("Pokud je zaškrtnuto, je druh služby používán"));
-    DruhySluzebDlgPlace(m_chkUse, 2040, 150);
+    DruhySluzebDlgPlace(m_chkUse, kField + 1200, 150);
     cFieldKeys::Install(m_chkUse, cFieldKeys::Mode::Text);
     label("Název:", 480);
     m_txtNazev = text("txtNazev", 50);
-    DruhySluzebDlgPlace(m_txtNazev, 840, 480, 2775, 285);
+    DruhySluzebDlgPlace(m_txtNazev, kField, 480, kRight - kField, 285);
     label("Zkratka:", 840);
     m_txtNazevShort = text("txtNazevShort", 20);
-    DruhySluzebDlgPlace(m_txtNazevShort, 840, 840, 2775, 285);
+    DruhySluzebDlgPlace(m_txtNazevShort, kField, 840, kRight - kField, 285);
     label("Použití:", 1320);
     m_cboPouziti = list("cboPouziti");
-    DruhySluzebDlgPlace(m_cboPouziti, 840, 1320, 2775, 315);
+    DruhySluzebDlgPlace(m_cboPouziti, kField, 1320, kRight - kField, 315);
     m_lblVyuctovani = label("Vyúčtování", 1830);
     m_cboVyuctovani = list("cboVyuctovani");
-    DruhySluzebDlgPlace(m_cboVyuctovani, 1080, 1800, 2535, 315);
+    DruhySluzebDlgPlace(m_cboVyuctovani, kField, 1800, kRight - kField, 315);
     m_lblVyuctovaniSub = label("Měřidlo:", 2175);
     m_lblVyuctovaniSub->setObjectName(QStringLiteral("lblVyuctovaniSub"));
-    m_lblVyuctovaniSub->resize(twips::toPixels(950), m_lblVyuctovaniSub->sizeHint().height());
+    m_lblVyuctovaniSub->resize(twips::toPixels(kField - 150), m_lblVyuctovaniSub->sizeHint().height());
     m_cboTypMeridla = list("cboTypMeridla");
-    DruhySluzebDlgPlace(m_cboTypMeridla, 1080, 2160, 2535, 315);
+    DruhySluzebDlgPlace(m_cboTypMeridla, kField, 2160, kRight - kField, 315);
     m_cboTypPlochy = list("cboTypPlochy");
-    DruhySluzebDlgPlace(m_cboTypPlochy, 1080, 2160, 2535, 315);
+    DruhySluzebDlgPlace(m_cboTypPlochy, kField, 2160, kRight - kField, 315);
     m_lblPoznamka = label("Poznámka:", 2490);
     m_txtPoznamka = new QPlainTextEdit(this);
     m_txtPoznamka->setObjectName(QStringLiteral("txtPoznamka"));
     m_txtPoznamka->setTabChangesFocus(true);
     cFieldKeys::Install(m_txtPoznamka, cFieldKeys::Mode::Text);
-    DruhySluzebDlgPlace(m_txtPoznamka, 120, 2760, 3495, 975);
+    DruhySluzebDlgPlace(m_txtPoznamka, 120, 2760, kRight - 120, 975);
     m_cmdOK = Button("cmdOK", QStringLiteral("OK"));
-    DruhySluzebDlgPlace(m_cmdOK, 3840, 120, 1215, 375);
+    DruhySluzebDlgPlace(m_cmdOK, kRight + 225, 120, 1215, 375);
     auto* cmdStorno = Button("cmdStorno", QStringLiteral("Storno"));
-    DruhySluzebDlgPlace(cmdStorno, 3840, 600, 1215, 375);
+    DruhySluzebDlgPlace(cmdStorno, kRight + 225, 600, 1215, 375);
     RentTabOrder({m_txtKod, m_chkUse, m_txtNazev, m_txtNazevShort, m_cboPouziti, m_cboVyuctovani, m_cboTypMeridla,
                  m_cboTypPlochy, m_txtPoznamka, m_cmdOK, cmdStorno});
 
@@ -110,7 +114,7 @@ frmDruhySluzebDlg::frmDruhySluzebDlg(QWidget* parent) : CodeBookDialog(parent)
     connect(m_cboVyuctovani, &QComboBox::currentIndexChanged, this, &frmDruhySluzebDlg::cboVyuctovani_Click);
     cDruhySluzeb::FillComboVyuctovani(*m_cboVyuctovani);
     m_chkUse->setChecked(true);
-    setFixedWidth(twips::toPixels(3840 + 1215 + 120));
+    setFixedWidth(twips::toPixels(kRight + 225 + 1215 + 120));
     cboVyuctovani_Click();
 
     connect(m_cmdOK, &QPushButton::clicked, this, &frmDruhySluzebDlg::cmdOK_Click);

@@ -38,6 +38,8 @@ namespace {
 
 const QString kPolozkaFormsKey = QStringLiteral("Software\\Tomvik\\KVR\\Forms");
 const QString kPolozkaMember = QStringLiteral("frmNajemneDefiniceNew");
+// The column of the fields: the labels take the room their texts need.
+constexpr int kPolozkaField = 1560;
 
 void PolozkaAt(QWidget* w, int left, int top, int width = 0, int height = 0)
 {
@@ -68,7 +70,7 @@ frmNajemnePolozkaItem::frmNajemnePolozkaItem(cAgenda& Agenda, std::shared_ptr<cS
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     const auto label = [this](const char* text, int top) {
         auto* l = new QLabel(QString::fromUtf8(text), this);
-        PolozkaAt(l, 210, top + 30, 1080);
+        PolozkaAt(l, 210, top + 30, kPolozkaField - 240);
         return l;
     };
     const auto combo = [this](const char* name, int top, bool editable) {
@@ -77,14 +79,14 @@ frmNajemnePolozkaItem::frmNajemnePolozkaItem(cAgenda& Agenda, std::shared_ptr<cS
         c->setEditable(editable);
         if (editable)
             c->setInsertPolicy(QComboBox::NoInsert);
-        PolozkaAt(c, 1320, top, 3255, 315);
+        PolozkaAt(c, kPolozkaField, top, 4575 - kPolozkaField, 315);
         return c;
     };
     label("Název:", 180);
     m_txtNazev = new ucTextBox(this);
     m_txtNazev->setObjectName(QStringLiteral("txtNazev"));
     m_txtNazev->setMaxLength(100);
-    PolozkaAt(m_txtNazev, 1320, 120, 3255, 285);
+    PolozkaAt(m_txtNazev, kPolozkaField, 120, 4575 - kPolozkaField, 285);
     m_cboNazev = combo("cboNazev", 1080, true);
     PolozkaAt(m_cboNazev, 4800, 1080, 1335, 315);
     m_cboNazev->hide();
@@ -93,22 +95,22 @@ frmNajemnePolozkaItem::frmNajemnePolozkaItem(cAgenda& Agenda, std::shared_ptr<cS
     m_txtCastka->setObjectName(QStringLiteral("txtCastka"));
     m_txtCastka->setNumericOnly(true);
     m_txtCastka->setAlignment(1);
-    PolozkaAt(m_txtCastka, 1320, 480, 1455, 285);
+    PolozkaAt(m_txtCastka, kPolozkaField, 480, 1300, 285);
     m_chkVybaveniBytu = new QCheckBox(QStringLiteral("&Vybavení bytu"), this);
     m_chkVybaveniBytu->setObjectName(QStringLiteral("chkVybaveniBytu"));
     m_chkVybaveniBytu->setToolTip(QStringLiteral("Výši částky přebírat z definice vybavení bytu"));
-    PolozkaAt(m_chkVybaveniBytu, 2880, 480, 1455, 315);
+    PolozkaAt(m_chkVybaveniBytu, kPolozkaField + 1420, 480, 1800, 315);
     m_lblZelor = label("Účet Zelor:", 900);
     m_cboZelor = new cDataPicker(this);
     m_cboZelor->setObjectName(QStringLiteral("cboZelor"));
-    PolozkaAt(m_cboZelor, 1320, 840, 3255, 315);
+    PolozkaAt(m_cboZelor, kPolozkaField, 840, 4575 - kPolozkaField, 315);
     m_cboUcet = combo("cboUcet", 2040, true);
     PolozkaAt(m_cboUcet, 2880, 2040, 3255, 315);
     m_cboUcet->hide();
     m_lblOsvobozeni = label("Osvobození:", 1260);
     m_cboOsvobozeni = new cDataPicker(this);
     m_cboOsvobozeni->setObjectName(QStringLiteral("cboOsvobozeni"));
-    PolozkaAt(m_cboOsvobozeni, 1320, 1200, 3255, 315);
+    PolozkaAt(m_cboOsvobozeni, kPolozkaField, 1200, 4575 - kPolozkaField, 315);
     for (QWidget* w : {static_cast<QWidget*>(m_lblZelor), static_cast<QWidget*>(m_cboZelor), static_cast<QWidget*>(m_lblOsvobozeni),
                        static_cast<QWidget*>(m_cboOsvobozeni)})
         w->setEnabled(false);
@@ -124,7 +126,7 @@ frmNajemnePolozkaItem::frmNajemnePolozkaItem(cAgenda& Agenda, std::shared_ptr<cS
     m_chkJednotkove = new QCheckBox(QStringLiteral("&Jednotkový předpis"), this);
     m_chkJednotkove->setObjectName(QStringLiteral("chkJednotkove"));
     m_chkJednotkove->setToolTip(QStringLiteral("Jednotkové nájemné"));
-    PolozkaAt(m_chkJednotkove, 1320, 2760, 3255, 255);
+    PolozkaAt(m_chkJednotkove, kPolozkaField, 2760, 4575 - kPolozkaField, 255);
     m_chkJednotkove->hide();
     m_cmdOK = new QPushButton(QStringLiteral("OK"), this);
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -351,6 +353,10 @@ void frmNajemnePolozkaItem::setNajemnePolozka(std::shared_ptr<cNajemnePolozkaIte
         m_cboPouziti->setCurrentIndex(item.Pouziti() >= 0 && item.Pouziti() <= 2 ? item.Pouziti() : -1);
         VybaveniBytuChange();
         m_chkJednotkove->setChecked(item.Jednotkove());
+        // Long texts show from their beginning.
+        for (QComboBox* c : {m_cboNazev, m_cboUcet, m_cboSIPO, m_cboUrceni, static_cast<QComboBox*>(m_cboZelor),
+                             static_cast<QComboBox*>(m_cboOsvobozeni)})
+            c->lineEdit()->setCursorPosition(0);
     });
 }
 

@@ -85,14 +85,14 @@ frmZmenyHodnot::frmZmenyHodnot(frmMain& main, cAgenda& agenda)
     ZmenyHodnotAt(label2, 240, 390);
     m_txtDatum = new QLineEdit(frame1);
     m_txtDatum->setObjectName(QStringLiteral("txtDatum"));
-    ZmenyHodnotAt(m_txtDatum, 1470, 360, 1215, 285);
+    ZmenyHodnotAt(m_txtDatum, 1620, 360, 1215, 285);
     m_cboTypZmeny = new QComboBox(frame1);
     m_cboTypZmeny->setObjectName(QStringLiteral("cboTypZmeny"));
     m_cboTypZmeny->setToolTip(QStringLiteral("Typ měněné hodnoty"));
     m_cboTypZmeny->addItem(QStringLiteral("částka"), 1);
     m_cboTypZmeny->addItem(QStringLiteral("koeficient"), 2);
     m_cboTypZmeny->addItem(QStringLiteral("navýšení"), 3);
-    ZmenyHodnotAt(m_cboTypZmeny, 240, 720, 1095, 315);
+    ZmenyHodnotAt(m_cboTypZmeny, 240, 720, 1320, 315);
     m_cboZaokrouhleni = new QComboBox(frame1);
     m_cboZaokrouhleni->setObjectName(QStringLiteral("cboZaokrouhleni"));
     const char* const zaokrouhleni[] = {"2 desetinná místa", "1 desetinné místo", "0 - celé číslo - matematicky",
@@ -100,13 +100,13 @@ frmZmenyHodnot::frmZmenyHodnot(frmMain& main, cAgenda& agenda)
     for (int code = 1; code <= 5; ++code)
         m_cboZaokrouhleni->addItem(QString::fromUtf8(zaokrouhleni[code - 1]), code);
     m_cboZaokrouhleni->setEnabled(false);
-    ZmenyHodnotAt(m_cboZaokrouhleni, 1470, 720, 2265, 315);
+    ZmenyHodnotAt(m_cboZaokrouhleni, 1620, 720, 2115, 315);
     m_lblCastka = new QLabel(QStringLiteral("pevná částka:"), frame1);
-    ZmenyHodnotAt(m_lblCastka, 240, 1170, 1200);
+    ZmenyHodnotAt(m_lblCastka, 240, 1170, 1350);
     m_txtCastka = new QLineEdit(frame1);
     m_txtCastka->setObjectName(QStringLiteral("txtCastka"));
     m_txtCastka->setToolTip(QStringLiteral("Částka nebo koeficient"));
-    ZmenyHodnotAt(m_txtCastka, 1470, 1110, 1455, 315);
+    ZmenyHodnotAt(m_txtCastka, 1620, 1110, 1455, 315);
     m_cmdAktualizovat = new QPushButton(QStringLiteral("&Aktualizovat"), this);
     m_cmdAktualizovat->setObjectName(QStringLiteral("cmdAktualizovat"));
     m_cmdAktualizovat->setToolTip(QStringLiteral("Provede aktualizaci zaseb podle zadaných hodnot"));

@@ -28,7 +28,6 @@ frmZmenyHodnotMsg::frmZmenyHodnotMsg(QWidget* parent) : QDialog(parent)
     m_lblNadpis->setFont(bold);
     at(m_lblNadpis, 960, 240, 1590, 240);
     m_lblPopis = new QLabel(this);
-    m_lblPopis->setWordWrap(true);
     m_lblPopis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_lblPopis->setText(QStringList{
         QStringLiteral("Platnost aktualizovaného předpisu je omezena datem, které je pozdější, než platnost nové sazby zvoleného druhu služby!"),
@@ -37,7 +36,13 @@ frmZmenyHodnotMsg::frmZmenyHodnotMsg(QWidget* parent) : QDialog(parent)
         QStringLiteral("Kliknutím na tlačítko >Neopravovat< ponecháte tento předpis v původní podobě."),
         QStringLiteral("Tlačítkem >Přerušit< ukončíte zpracování aktualizace předpisů")}
                             .join(QStringLiteral("\r\n")));
-    at(m_lblPopis, 960, 600, 6975, 1695);
+    // The explanation keeps its lines whole: the window widens when the font needs it.
+    m_lblPopis->setWordWrap(false);
+    const int textWidth = qMax(twips::toPixels(6975), m_lblPopis->sizeHint().width());
+    const int textHeight = qMax(twips::toPixels(1695), m_lblPopis->sizeHint().height());
+    m_lblPopis->setGeometry(twips::toPixels(960), twips::toPixels(600), textWidth, textHeight);
+    const int extraWidth = textWidth - twips::toPixels(6975);
+    const int extraHeight = textHeight - twips::toPixels(1695);
     const auto button = [&](const char* name, const char* caption, const char* tip, int left) {
         auto* b = new QPushButton(QString::fromUtf8(caption), this);
         b->setObjectName(QString::fromLatin1(name));
@@ -45,6 +50,7 @@ frmZmenyHodnotMsg::frmZmenyHodnotMsg(QWidget* parent) : QDialog(parent)
         if (tip)
             b->setToolTip(QString::fromUtf8(tip));
         at(b, left, 2400, 1215, 375);
+        b->move(b->x() + extraWidth / 2, b->y() + extraHeight);
         return b;
     };
     m_cmdOpravit = button("cmdOpravit", "&Opravit", "Opravit předpis nájemného", 840);
@@ -53,7 +59,7 @@ frmZmenyHodnotMsg::frmZmenyHodnotMsg(QWidget* parent) : QDialog(parent)
     m_cmdPrerusit = button("cmdPrerusit", "&Přerušit", "Přerušt proces aktualizace hodnot", 4800);
     m_cmdNapoveda = button("cmdNapoveda", "Nápově&da", nullptr, 6120);
     m_cmdOpravit->setDefault(true);
-    setFixedSize(twips::toPixels(8190), twips::toPixels(2865));
+    setFixedSize(twips::toPixels(8190) + extraWidth, twips::toPixels(2865) + extraHeight);
     if (QScreen* screen = QApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
 
