@@ -101,8 +101,17 @@ TEST_F(RentKindsWindow, TheMenuAndTheToolbarKeyOpenOneListInCodeOrder)
     EXPECT_TRUE(window->ToolButton("PRINT")->isEnabled());
     window->ToolbarClick("DRUHYSLUZEB");
     EXPECT_EQ(window->ActiveChild(), w);
-    // The shared collection: a second request of the cache gives what the window shows.
-    EXPECT_EQ(agenda->Data().DruhySluzeb()->Count(), 3);
+    // The shared collection: another load adds no rows, a kind stored elsewhere gets one.
+    const auto druhy = agenda->Data().DruhySluzeb();
+    EXPECT_EQ(druhy->Count(), 3);
+    druhy->LoadData();
+    EXPECT_EQ(w->lvwSluzby()->topLevelItemCount(), 3);
+    auto jinde = std::make_shared<cDruhySluzebItem>();
+    jinde->setKod("05");
+    jinde->setNazev("Výtah");
+    ASSERT_TRUE(druhy->SaveData(QString(), jinde));
+    EXPECT_EQ(w->lvwSluzby()->topLevelItemCount(), 4);
+    EXPECT_EQ(w->lvwSluzby()->currentItem()->text(2), "Výtah");
     w->parentWidget()->close();
     QApplication::processEvents();
     EXPECT_FALSE(window->ToolButton("PRINT")->isEnabled());
