@@ -12,6 +12,8 @@
 namespace {
 
 const QString kZmenyHodnotTitle = QStringLiteral("Změna hodnot");
+// Units written between two commits that reach the disk.
+constexpr int kZmenyHodnotDavka = 500;
 
 qint64 ZmenyHodnotPow10(int n)
 {
@@ -160,13 +162,21 @@ void cZmenyHodnot::Projdi(int Count, const std::function<std::pair<int, int>(int
 {
     if (m_Progress.Activate)
         m_Progress.Activate(Count);
+    // The units' own transactions nest in one that reaches the disk every few hundred units:
+    // a commit of each unit alone would wait for the disk ten thousand times.
+    bool davka = m_DAODB && m_DAODB->BeginTrans();
     for (int index = 0; index < Count && m_Stav != -1; ++index) {
         const auto [id, level] = Pasport(index);
         if (level == 5 && !AktualizujPasport(id))
             m_Stav = -1;
         if (m_Stav != -1 && m_Progress.Increment)
             m_Progress.Increment();
+        if (davka && (index + 1) % kZmenyHodnotDavka == 0)
+            davka = m_DAODB->CommitTrans() && m_DAODB->BeginTrans();
     }
+    // What was done stays, also after a stop: a failed unit has rolled back its own part.
+    if (davka)
+        m_DAODB->CommitTrans();
     if (m_Stav != -1)
         prompt::msgBox(QStringLiteral("Aktualizace hodnot v předpisech nájemného byla dokončena !"), prompt::Buttons::Ok,
                        prompt::Icon::Information, kZmenyHodnotTitle);
@@ -202,25 +212,25 @@ bool cZmenyHodnot::AktualizujPasport(int ID)
     int najemne = 0;
     QDate platiOd;
     QDate platiDo;
-    QList<std::pair<int, vb::Currency>> slozky;   // the record's components of the kind
+    QList<Slozka> slozky;   // every component of that record, in order
     const bool ok = modMain::Trap(QStringLiteral("cZmenyHodnot.AktualizujPasport"), false, [&] {
-        const QString sql = QStringLiteral(
-            "SELECT Najemne.ID, Najemne.PlatiOd, Najemne.PlatiDo, NajemneSlozky.ID AS SlozkaID, NajemneSlozky.Castka "
-            "FROM Najemne INNER JOIN NajemneSlozky ON Najemne.ID = NajemneSlozky.Najemne "
-            "WHERE Najemne.Pasport = %1 AND NajemneSlozky.DruhSluzby = %2 "
-            "ORDER BY Najemne.PlatiOd DESC, Najemne.ID DESC, NajemneSlozky.Poradi, NajemneSlozky.ID")
-                                .arg(ID)
-                                .arg(m_SkupinaSluzeb);
-        const auto rs = m_DAODB ? m_DAODB->OpenRecordset(sql, 4) : nullptr;
+        // The unit's records latest first, then the components of each until one holds the kind:
+        // two lookups by the unit and the record, not a walk over every component of the kind.
+        const auto rs = m_DAODB ? m_DAODB->OpenRecordset(QStringLiteral("SELECT ID, PlatiOd, PlatiDo FROM Najemne WHERE Pasport = %1 "
+                                                                        "ORDER BY PlatiOd DESC, ID DESC")
+                                                             .arg(ID),
+                                                         4)
+                                : nullptr;
         if (!rs)
             throw std::runtime_error("Nelze načíst předpisy nájemného jednotky.");
-        if (!rs->isEOF()) {
-            najemne = rs->value(0).toInt();
-            platiOd = ZmenyHodnotDate(rs->value(1));
-            platiDo = ZmenyHodnotDate(rs->value(2));
+        for (; !rs->isEOF() && najemne == 0; rs->MoveNext()) {
+            slozky = Slozky(rs->value(0).toInt());
+            if (std::any_of(slozky.cbegin(), slozky.cend(), [this](const Slozka& s) { return s.Druh == m_SkupinaSluzeb; })) {
+                najemne = rs->value(0).toInt();
+                platiOd = ZmenyHodnotDate(rs->value(1));
+                platiDo = ZmenyHodnotDate(rs->value(2));
+            }
         }
-        for (; !rs->isEOF() && rs->value(0).toInt() == najemne; rs->MoveNext())
-            slozky.append({rs->value(3).toInt(), ZmenyHodnotCastka(rs->value(4))});
         rs->Close();
         return true;
     });
@@ -230,9 +240,22 @@ bool cZmenyHodnot::AktualizujPasport(int ID)
         return true;
     switch (Rozhodni(platiOd, platiDo)) {
     case Akce::Oprava: return Oprav(slozky);
-    case Akce::NovaVerze: return NovaVerze(najemne);
+    case Akce::NovaVerze: return NovaVerze(najemne, slozky);
     default: return true;
     }
+}
+
+QList<cZmenyHodnot::Slozka> cZmenyHodnot::Slozky(int NajemneID) const
+{
+    const auto rs = m_DAODB->OpenRecordset(
+        QStringLiteral("SELECT ID, DruhSluzby, Castka FROM NajemneSlozky WHERE Najemne = %1 ORDER BY Poradi, ID").arg(NajemneID), 4);
+    if (!rs)
+        throw std::runtime_error("Nelze načíst složky předpisu nájemného.");
+    QList<Slozka> slozky;
+    for (; !rs->isEOF(); rs->MoveNext())
+        slozky.append({rs->value(0).toInt(), modMain::Nz(rs->value(1), 0).toInt(), ZmenyHodnotCastka(rs->value(2))});
+    rs->Close();
+    return slozky;
 }
 
 bool cZmenyHodnot::Run(const QString& sql)
@@ -241,27 +264,33 @@ bool cZmenyHodnot::Run(const QString& sql)
     return m_DAODB->Execute(sql);
 }
 
-bool cZmenyHodnot::Oprav(const QList<std::pair<int, vb::Currency>>& Slozky)
+bool cZmenyHodnot::Jednotka(const std::function<bool()>& Zapis)
 {
-    const bool ok = modMain::Trap(QStringLiteral("cZmenyHodnot.AktualizujPasport"), false, [&] {
-        if (!m_DAODB->BeginTrans())
-            return false;
-        for (const auto& [id, castka] : Slozky) {
-            if (!Run(QStringLiteral("UPDATE NajemneSlozky SET Castka = %1 WHERE ID = %2").arg(ZmenyHodnotNumber(NovaCastka(castka))).arg(id)))
-                return false;
-        }
-        return m_DAODB->CommitTrans();
-    });
-    if (!ok && m_DAODB->TransWork())
+    if (!m_DAODB->BeginTrans())
+        return false;
+    const bool ok = modMain::Trap(QStringLiteral("cZmenyHodnot.AktualizujPasport"), false, Zapis) && m_DAODB->CommitTrans();
+    if (!ok)
         m_DAODB->RollBack();
     return ok;
 }
 
-bool cZmenyHodnot::NovaVerze(int NajemneID)
+bool cZmenyHodnot::Oprav(const QList<Slozka>& Slozky)
 {
-    const bool ok = modMain::Trap(QStringLiteral("cZmenyHodnot.AktualizujPasport"), false, [&] {
-        if (!m_DAODB->BeginTrans())
-            return false;
+    return Jednotka([&] {
+        for (const Slozka& slozka : Slozky) {
+            if (slozka.Druh == m_SkupinaSluzeb
+                && !Run(QStringLiteral("UPDATE NajemneSlozky SET Castka = %1 WHERE ID = %2")
+                            .arg(ZmenyHodnotNumber(NovaCastka(slozka.Castka)))
+                            .arg(slozka.ID)))
+                return false;
+        }
+        return true;
+    });
+}
+
+bool cZmenyHodnot::NovaVerze(int NajemneID, const QList<Slozka>& Slozky)
+{
+    return Jednotka([&] {
         if (!Run(QStringLiteral("UPDATE Najemne SET PlatiDo = %1 WHERE ID = %2").arg(jet::dateLiteral(m_DatumPlatnosti.addDays(-1))).arg(NajemneID)))
             return false;
         const QString guid = NewGuidString();
@@ -277,30 +306,17 @@ bool cZmenyHodnot::NovaVerze(int NajemneID)
             throw std::runtime_error("Nová verze předpisu nájemného nebyla nalezena.");
         const int noveID = nova->value(0).toInt();
         nova->Close();
-        const auto rs = m_DAODB->OpenRecordset(
-            QStringLiteral("SELECT ID, DruhSluzby, Castka FROM NajemneSlozky WHERE Najemne = %1 ORDER BY Poradi, ID").arg(NajemneID), 4);
-        if (!rs)
-            throw std::runtime_error("Nelze načíst složky předpisu nájemného.");
-        QList<std::pair<int, QString>> slozky;
-        for (; !rs->isEOF(); rs->MoveNext()) {
-            const bool zmenit = modMain::Nz(rs->value(1), 0).toInt() == m_SkupinaSluzeb;
-            slozky.append({rs->value(0).toInt(), zmenit ? ZmenyHodnotNumber(NovaCastka(ZmenyHodnotCastka(rs->value(2))))
-                                                       : QStringLiteral("Castka")});
-        }
-        rs->Close();
-        for (const auto& [id, castka] : slozky) {
+        for (const Slozka& slozka : Slozky) {
+            const QString castka = slozka.Druh == m_SkupinaSluzeb ? ZmenyHodnotNumber(NovaCastka(slozka.Castka)) : QStringLiteral("Castka");
             if (!Run(QStringLiteral("INSERT INTO NajemneSlozky (Najemne, Nazev, Poradi, Castka, Mena, KodSIPO, UcetZelor, DruhSluzby, "
                                "Osvobozeni, VybaveniBytu, RowGUID, Pouziti, Jednotkove) SELECT %1 AS NajemneID, Nazev, Poradi, "
                                "%2 AS NovaSazba, Mena, KodSIPO, UcetZelor, DruhSluzby, Osvobozeni, VybaveniBytu, %3 AS Ident, "
                                "Pouziti, Jednotkove FROM NajemneSlozky WHERE ID = %4")
                     .arg(noveID)
                     .arg(castka, jet::textLiteral(NewGuidString()))
-                    .arg(id)))
+                    .arg(slozka.ID)))
                 return false;
         }
-        return m_DAODB->CommitTrans();
+        return true;
     });
-    if (!ok && m_DAODB->TransWork())
-        m_DAODB->RollBack();
-    return ok;
 }

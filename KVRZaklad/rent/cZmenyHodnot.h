@@ -3,8 +3,8 @@
 // unit its latest rent record with a component of that kind is corrected in place, or ended
 // the day before the date and followed by a new version carrying the new amount.
 //
-// Each unit is one transaction: a stop ("Přerušit" or a failed unit) keeps the units done
-// before it. The amounts are computed in decimal from the stored amount and the value as typed.
+// Each unit is one transaction (nested in one per few hundred units): a stop ("Přerušit" or a
+// failed unit) keeps the units done before it. The amounts are computed in decimal from the stored amount and the value as typed.
 #include "platform/core/currency/Currency.h"
 
 #include <QDate>
@@ -64,6 +64,11 @@ private:
         int Level;
     };
     enum class Akce { Nic, Oprava, NovaVerze };
+    struct Slozka {
+        int ID;
+        int Druh;
+        vb::Currency Castka;
+    };
 
     void AktualizujVsechnyPasporty();
     void AktualizujVybranePasporty();
@@ -71,8 +76,12 @@ private:
     void Projdi(int Count, const std::function<std::pair<int, int>(int index)>& Pasport);
     bool AktualizujPasport(int ID);
     Akce Rozhodni(const QDate& PlatiOd, const QDate& PlatiDo);
-    bool Oprav(const QList<std::pair<int, vb::Currency>>& Slozky);
-    bool NovaVerze(int NajemneID);
+    // One unit's writes as one step: committed whole, or rolled back whole.
+    bool Jednotka(const std::function<bool()>& Zapis);
+    // The components of a rent record in their order.
+    QList<Slozka> Slozky(int NajemneID) const;
+    bool Oprav(const QList<Slozka>& Slozky);
+    bool NovaVerze(int NajemneID, const QList<Slozka>& Slozky);
     bool Run(const QString& sql);
 
     std::shared_ptr<cDAODBServices> m_DAODB;
