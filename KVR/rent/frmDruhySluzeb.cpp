@@ -5,6 +5,7 @@
 #include "KVR/reports/cSestavyAccess.h"
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/rent/frmDruhySluzebDlg.h"
+#include "KVR/shell/MainToolbarTable.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cAgendaData.h"
 #include "KVR/shell/frmMain.h"
@@ -38,6 +39,7 @@ frmDruhySluzeb::frmDruhySluzeb(frmMain& main, cAgenda& agenda) : QWidget(nullptr
 {
     setObjectName(QStringLiteral("frmDruhySluzeb"));
     setWindowTitle(QStringLiteral("Druhy položek"));
+    setWindowIcon(ToolButtonIcon(QStringLiteral("DRUHYSLUZEB"), style()));
     m_lvwSluzby = new QTreeWidget(this);
     m_lvwSluzby->setObjectName(QStringLiteral("lvwSluzby"));
     m_lvwSluzby->setRootIsDecorated(false);

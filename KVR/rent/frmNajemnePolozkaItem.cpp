@@ -6,6 +6,7 @@
 #include "KVR/rent/cDataPicker.h"
 #include "KVR/rent/cNajemneNazvy.h"
 #include "KVR/shell/DoCmd.h"
+#include "KVR/shell/HouseIcon.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cAgendaData.h"
 #include "KVR/shell/cFieldKeys.h"
@@ -67,6 +68,7 @@ frmNajemnePolozkaItem::frmNajemnePolozkaItem(cAgenda& Agenda, std::shared_ptr<cS
 {
     setObjectName(QStringLiteral("frmNajemnePolozkaItem"));
     setWindowTitle(QStringLiteral("Položka předpisu"));
+    setWindowIcon(HouseIcon::Icon());
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     const auto label = [this](const char* text, int top) {
         auto* l = new QLabel(QString::fromUtf8(text), this);

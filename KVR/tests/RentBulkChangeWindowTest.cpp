@@ -1,10 +1,9 @@
 // The bulk change window and its question over the main window: the checks of the entries,
 // the zero question, the chosen buildings and the answers to a record ended after the date.
-#include "KVR/tests/PasportTreeFixture.h"
+#include "KVR/tests/RentWindowsFixture.h"
 
 #include "KVR/rent/frmZmenyHodnot.h"
 #include "KVR/rent/frmZmenyHodnotMsg.h"
-#include "KVR/rent/modRent.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cProgressBar.h"
 #include "KVR/shell/frmMain.h"
@@ -22,20 +21,14 @@
 #include <QTest>
 #include <QTreeWidget>
 
-using pasporttest::PasportTree;
-
 namespace {
 
-class RentBulkChangeWindow : public PasportTree {
+class RentBulkChangeWindow : public renttest::RentWindows {
 protected:
     void SetUp() override
     {
-        PasportTree::SetUp();
-        registered << QStringLiteral("frmDruhySluzeb") << QStringLiteral("frmZmenyHodnot");
-        modRent::RegisterWindows();
-        ASSERT_TRUE(execute("DELETE FROM DruhySluzeb"));
-        for (const char* kind : {"(1, '01', 'Nájemné', TRUE, 'G1')", "(2, '02', 'Voda', TRUE, 'G2')"})
-            ASSERT_TRUE(execute(QStringLiteral("INSERT INTO DruhySluzeb (ID, Kod, Nazev, Use, IDKey) VALUES %1").arg(QLatin1String(kind))));
+        RentWindows::SetUp();
+        kinds("ID, Kod, Nazev, Use, IDKey", {"(1, '01', 'Nájemné', TRUE, 'G1')", "(2, '02', 'Voda', TRUE, 'G2')"});
         // Rents from 2025 of Byt 1, Prostor 2 and Garáž, each with the water at 100.
         for (const char* unit : {"Byt 1", "Prostor 2", "Garáž"})
             rent(unit, "#01/01/2025#", "NULL");

@@ -1,7 +1,7 @@
 // The rent item dialog on its own, as the prescription dialog and the template editor open
 // it: each link mode against the accounting fixtures, the SIPO and kind lists, the names, the
 // amount and the checks of OK.
-#include "KVR/tests/PasportTreeFixture.h"
+#include "KVR/tests/RentWindowsFixture.h"
 
 #include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/rent/cDataPicker.h"
@@ -27,25 +27,21 @@
 #include <QLabel>
 #include <QPushButton>
 
-using pasporttest::PasportTree;
-
 namespace {
 
-class RentItemDialog : public PasportTree {
+class RentItemDialog : public renttest::RentWindows {
 protected:
     void SetUp() override
     {
-        PasportTree::SetUp();
+        RentWindows::SetUp();
         const auto system = systemdbtest::NewSystemDb();
         const QString insert = QStringLiteral("INSERT INTO SIPOKody (RowGUID, Kod, Nazev, [Use]) VALUES (?, ?, ?, ?)");
         for (const QVariantList& row : {QVariantList{"G1", "101", "Nájemné", true}, QVariantList{"G2", "102", "Služby", false},
                                         QVariantList{"G3", "103", "Služby vody", true}})
             ASSERT_TRUE(system->Execute(insert, row));
         ASSERT_TRUE(app.setDAOSystemDB(system));
-        ASSERT_TRUE(execute("DELETE FROM DruhySluzeb"));
-        for (const char* kind : {"(1, '01', 'Nájemné', TRUE, 1, 'G1')", "(2, '02', 'Voda', TRUE, 2, 'G2')",
-                                 "(3, '03', 'Stará voda', FALSE, 2, 'G3')", "(4, '0', 'Nula', TRUE, 0, 'G4')"})
-            ASSERT_TRUE(execute(QStringLiteral("INSERT INTO DruhySluzeb (ID, Kod, Nazev, Use, Pouziti, IDKey) VALUES %1").arg(QString::fromUtf8(kind))));
+        kinds("ID, Kod, Nazev, Use, Pouziti, IDKey", {"(1, '01', 'Nájemné', TRUE, 1, 'G1')", "(2, '02', 'Voda', TRUE, 2, 'G2')",
+                                                       "(3, '03', 'Stará voda', FALSE, 2, 'G3')", "(4, '0', 'Nula', TRUE, 0, 'G4')"});
         for (const char* name : {"ZELORJOIN", "POHODAJOIN", "DOUBLEJOIN"})
             setting(name, false);
     }

@@ -1,13 +1,13 @@
 // The list of kinds of services and its dialog, as a clerk uses them over the main window:
 // the rows, the check box of use, adding, editing and removing, and the report of kinds.
-#include "KVR/tests/PasportTreeFixture.h"
+#include "KVR/tests/ReportFixture.h"
+#include "KVR/tests/RentWindowsFixture.h"
 
 #include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/reports/ReportOutput.h"
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/rent/frmDruhySluzeb.h"
 #include "KVR/rent/frmDruhySluzebDlg.h"
-#include "KVR/rent/modRent.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cAgendaData.h"
 #include "KVR/shell/frmMain.h"
@@ -28,35 +28,16 @@
 #include <QTest>
 #include <QTreeWidget>
 
-using pasporttest::PasportTree;
-
 namespace {
 
-class KeptRentReports : public ReportOutput {
-public:
-    void show(const reports::ReportDocument& document, int view) override
-    {
-        documents.push_back(document);
-        views.push_back(view);
-    }
-    std::vector<reports::ReportDocument> documents;
-    std::vector<int> views;
-};
-
-class RentKindsWindow : public PasportTree {
+class RentKindsWindow : public renttest::RentWindows {
 protected:
     void SetUp() override
     {
-        PasportTree::SetUp();
-        registered << QStringLiteral("frmDruhySluzeb") << QStringLiteral("frmZmenyHodnot");
-        modRent::RegisterWindows();
-        ASSERT_TRUE(execute("DELETE FROM DruhySluzeb"));
-        ASSERT_TRUE(execute("INSERT INTO DruhySluzeb (Kod, Nazev, NazevShort, Use, Pouziti, Vyuctovani, IDKey) "
-                            "VALUES ('02', 'Teplá voda', 'TUV', TRUE, 2, 16, 'G2')"));
-        ASSERT_TRUE(execute("INSERT INTO DruhySluzeb (Kod, Nazev, NazevShort, Use, Pouziti, Vyuctovani, IDKey) "
-                            "VALUES ('01', 'Nájemné', 'Nájem', TRUE, 1, 0, 'G1')"));
-        ASSERT_TRUE(execute("INSERT INTO DruhySluzeb (Kod, Nazev, Use, Pouziti, Vyuctovani, IDKey) "
-                            "VALUES ('09', 'Anténa', FALSE, 0, 300, 'G9')"));
+        RentWindows::SetUp();
+        kinds("Kod, Nazev, NazevShort, Use, Pouziti, Vyuctovani, IDKey",
+              {"('02', 'Teplá voda', 'TUV', TRUE, 2, 16, 'G2')", "('01', 'Nájemné', 'Nájem', TRUE, 1, 0, 'G1')",
+               "('09', 'Anténa', NULL, FALSE, 0, 300, 'G9')"});
     }
 
     frmDruhySluzeb* open()
@@ -269,7 +250,7 @@ TEST_F(RentKindsWindow, RemovingAsksWithNoAsDefault)
 
 TEST_F(RentKindsWindow, PrintAndPreviewOfferTheTwoChoicesOfReport20)
 {
-    auto output = std::make_shared<KeptRentReports>();
+    auto output = std::make_shared<KeptReports>();
     ReportOutput::install(output);
     // The administrator's heading of every report.
     for (const char* name : {"NazevKVR", "Ulice", "Mesto", "ICO", "PSC", "Telefon", "DIC", "ObchRejstrik"})
