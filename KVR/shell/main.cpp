@@ -4,6 +4,7 @@
 #include "KVR/outputs/modVystupyExport.h"
 #include "KVR/passports/modPasporty.h"
 #include "KVR/persons/modNajemnici.h"
+#include "KVR/rent/modRent.h"
 #include "KVR/shell/AppSetup.h"
 #include "KVR/shell/cProgramFolderInstall.h"
 #include "KVR/shell/cStartupSession.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
     modCiselniky::RegisterWindows();
     modNajemnici::RegisterWindows();
     modVystupyExport::RegisterWindows();
+    modRent::RegisterWindows();
     frmSplash splash;
     cStartupSession session;
     session.setSplash(&splash);

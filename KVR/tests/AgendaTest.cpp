@@ -232,10 +232,10 @@ TEST(Agenda, TheOpeningWiresTheServicesAndTheAccountingPathsOfTheSettings)
     const auto names = data.NajemneNazvy();
     ASSERT_NE(names, nullptr);
     QStringList read;
-    for (const cNajemneNazvyItem& item : names->Items())
-        read << item.Nazev();
+    for (const auto& item : names->NewEnum())
+        read << item->Nazev();
     EXPECT_EQ(read, (QStringList{"Nájemné", "Vodné"}));
-    EXPECT_LT(names->Items().at(1).ID(), names->Items().at(0).ID());
+    EXPECT_LT(names->Item(2)->ID(), names->Item(1)->ID());
     names->CheckItem(QStringLiteral("vodné"));
     names->CheckItem(QStringLiteral("Teplo"));
     EXPECT_EQ(names->Count(), 3);

@@ -1,8 +1,8 @@
 // What a clerk waits for on the large sample agenda (10,000 units, 120,000 prescriptions,
 // 100,000 payments): the agenda opened by the application, the main window's loading with it as
 // the last data file, the data-file register, the database information, the options dialog
-// with its bank accounts, the first loads of the code books and the passport windows. One line a
-// measurement, in ms.
+// with its bank accounts, the first loads of the code books, the passport windows and, last, a
+// bulk change of one kind of service over every unit. One line a measurement, in ms.
 // Runs on the offscreen platform unless another is named; a system database with user 1 stands
 // for the login. `--agenda <file>` takes a large agenda a former run left (samplegen --large)
 // instead of making one (about a minute).
@@ -16,7 +16,10 @@
 #include "KVR/persons/frmNajemnici.h"
 #include "KVR/persons/frmNajemniciDlg.h"
 #include "KVR/persons/modNajemnici.h"
+#include "KVR/rent/frmZmenyHodnot.h"
+#include "KVR/rent/modRent.h"
 #include "KVR/shell/AppSetup.h"
+#include "KVR/shell/cProgressBar.h"
 #include "KVR/shell/IMainWindowSession.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cAgendaData.h"
@@ -43,6 +46,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMdiArea>
@@ -244,6 +248,7 @@ void MeasureCodeBookWindows(frmMain& main, cAgenda& agenda)
         {"code-book window: construction elements", "mnuEvidenceDataKonstrukce", "frmCiselnikKonstrukce"},
         {"code-book window: property groups", "mnuEvidenceDataMajSkup", "frmMajetkoveSkupiny"},
         {"code-book window: flat types", "mnuEvidenceDataTypyBytu", "frmTypyBytuKody"},
+        {"code-book window: kinds of services", "mnuEvidenceDataSluzby", "frmDruhySluzeb"},
         {"code-book window: voting", "", "frmHlasovani"},
         {"code-book window: report texts", "", "frmReportsText"},
     };
@@ -363,6 +368,40 @@ void MeasureOutputs(cAgenda& agenda, const QString& folder)
 
 } // namespace
 
+// The bulk change window, then the heating of every unit times 1.05 from February 2027:
+// each of the 10,000 units gets a new version of its rent.
+void MeasureBulkChange(frmMain& main, cAgenda& agenda)
+{
+    std::unique_ptr<frmZmenyHodnot> window;
+    Measure("bulk change window opens with its tree", [&] {
+        window.reset(qobject_cast<frmZmenyHodnot*>(cCommandRegistry::instance().Create(QStringLiteral("frmZmenyHodnot"), &main)));
+        if (window)
+            window->show();
+        return window != nullptr;
+    });
+    if (!window)
+        return;
+    const int before = agenda.DAODataDB()->OpenRecordset(QStringLiteral("SELECT Count(*) FROM Najemne"), 4)->value(0).toInt();
+    for (int i = 0; i < window->lstSluzby()->count(); ++i) {
+        if (window->lstSluzby()->item(i)->text().startsWith(QLatin1String("01 ")))
+            window->lstSluzby()->setCurrentRow(i);
+    }
+    window->cboTypZmeny()->setCurrentIndex(1);
+    window->cboZaokrouhleni()->setCurrentIndex(2);
+    window->txtCastka()->setText(QStringLiteral("1,05"));
+    window->txtDatum()->setText(QStringLiteral("01.02.2027"));
+    int moves = 0;
+    QObject::connect(main.ProgressBar(), &cProgressBar::OnChange, [&moves] { ++moves; });
+    Measure("bulk change: coefficient over all 10,000 units", [&] {
+        window->cmdAktualizovat()->click();
+        return true;
+    });
+    const int after = agenda.DAODataDB()->OpenRecordset(QStringLiteral("SELECT Count(*) FROM Najemne"), 4)->value(0).toInt();
+    std::printf("%-52s %10d new versions, %d progress steps\n", "bulk change: rents", after - before, moves);
+    if (after - before < 10000)
+        g_Failed = true;
+}
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -376,6 +415,7 @@ int main(int argc, char** argv)
     modPasporty::RegisterWindows();
     modCiselniky::RegisterWindows();
     modNajemnici::RegisterWindows();
+    modRent::RegisterWindows();
     // Nothing may wait for an answer: the questions take their defaults and are told on stderr.
     prompt::setService(nullptr);
 
@@ -432,5 +472,6 @@ int main(int argc, char** argv)
     MeasureWizard(main, *agenda);
     MeasurePersons(main);
     MeasureOutputs(*agenda, dir.path());
+    MeasureBulkChange(main, *agenda);
     return g_Failed ? 1 : 0;
 }

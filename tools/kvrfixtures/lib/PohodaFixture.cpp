@@ -16,6 +16,21 @@ FixtureTable ChartTable()
         .rows({QStringLiteral("Ucet"), QStringLiteral("Nazev")}, rows);
 }
 
+// VAT classifications with their types: those of types for expenses are not offered for rent.
+FixtureTable VatTypeTable()
+{
+    return FixtureTable(QStringLiteral("sDPHTp"), {IdColumn(), QStringLiteral("SText TEXT(48)"), QStringLiteral("Vydaj BIT")})
+        .rows({QStringLiteral("SText"), QStringLiteral("Vydaj")}, {{QStringLiteral("Příjmy"), false}, {QStringLiteral("Výdaje"), true}});
+}
+
+FixtureTable VatTable()
+{
+    return FixtureTable(QStringLiteral("sDPH"), {IdColumn(), QStringLiteral("SText TEXT(48)"), QStringLiteral("RefTpDph LONG")})
+        .rows({QStringLiteral("SText"), QStringLiteral("RefTpDph")},
+              {{QStringLiteral("UDzahr Zahraniční plnění"), 1}, {QStringLiteral("UD Plnění"), 1},
+               {QStringLiteral("UN Nezahrnovat do DPH"), 1}, {QStringLiteral("PD Přijaté plnění"), 2}});
+}
+
 // Number series: 24 marks the series of issued invoices.
 FixtureTable SeriesTable()
 {
@@ -122,7 +137,7 @@ bool WritePohodaDatabase(const QString& fileName, jet::Error* error)
 {
     return WriteDatabase(fileName,
                          {ChartTable(), SeriesTable(), PrePostingTable(), CentreTable(), ContractTable(), AddressTable(),
-                          InvoiceTable(), EntryTable(), PaymentTable()},
+                          InvoiceTable(), EntryTable(), PaymentTable(), VatTypeTable(), VatTable()},
                          error);
 }
 

@@ -141,6 +141,16 @@ FixtureTable ZelorChartTable()
         .rows({u"Ucet"_s, u"Nazev"_s, u"Blokovat"_s}, rows);
 }
 
+// Codes of several kinds; kind 2 are the exemptions a rent item carries (one code is no
+// whole number).
+FixtureTable TypesAndCodesTable()
+{
+    return FixtureTable(u"TypyAKody"_s, {IdColumn(), u"Typ LONG"_s, u"Kod TEXT(10)"_s, u"Text TEXT(50)"_s})
+        .rows({u"Typ"_s, u"Kod"_s, u"Text"_s},
+              {{2, u"0"_s, u"Bez osvobození"_s}, {2, u"1"_s, u"Osvobozeno od DPH"_s}, {2, u"2"_s, u"Mimo předmět daně"_s},
+               {2, u"9A"_s, u"Zvláštní režim"_s}, {1, u"1"_s, u"Druh dokladu"_s}});
+}
+
 FixtureTable UserTable()
 {
     QList<QVariantList> rows;
@@ -159,7 +169,8 @@ bool WriteZelorDatabase(const QString& fileName, jet::Error* error)
                           InvoicePaymentTable(), InternalDocumentTable(), InternalItemTable(), ChangeLogTable(),
                           FirmSettingsTable(),
                           CodeTable(u"Strediska"_s, {{u"SPR"_s, u"Správa domů"_s}, {u"BD1"_s, u"Bytový dům Lipová 12"_s}}),
-                          CodeTable(u"Zakazky"_s, {{u"OPR"_s, u"Opravy střechy"_s}}), ZelorChartTable()},
+                          CodeTable(u"Zakazky"_s, {{u"OPR"_s, u"Opravy střechy"_s}}), ZelorChartTable(),
+                          TypesAndCodesTable()},
                          error);
 }
 

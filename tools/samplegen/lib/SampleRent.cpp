@@ -126,6 +126,9 @@ bool UlozNajemne(SampleContext& context, Jednotka& jednotka)
 
 } // namespace
 
+// Kinds the administrator no longer charges: kept in the code book, out of use.
+const char* const kNepouzivaneSluzby[][2] = {{"81", "Kabelová televize"}, {"82", "Úklid garáží"}, {"83", "Společná anténa"}};
+
 bool VytvorDruhySluzeb(SampleContext& context)
 {
     cDruhySluzeb druhy;
@@ -151,6 +154,15 @@ bool VytvorDruhySluzeb(SampleContext& context)
         item->setTyp_plochy(s.ZaPlochu ? 2 : 1);
         druhy.Add(item, item->Key());
         podleKodu.insert(kod, item);
+    }
+    for (const auto& [kod, nazev] : kNepouzivaneSluzby) {
+        if (podleKodu.contains(QString::fromLatin1(kod)))
+            continue;
+        auto item = std::make_shared<cDruhySluzebItem>();
+        item->setUse(false);
+        item->setKod(QString::fromLatin1(kod));
+        item->setNazev(QString::fromUtf8(nazev));
+        druhy.Add(item, item->Key());
     }
     if (!druhy.SaveData())
         return false;

@@ -135,6 +135,8 @@ TEST_F(SampleAgendaTest, HoldsACooperativeOfThreeBuildings)
         {"Meridla", 80, 90},
         {"MeridlaHodnoty", 400, 450},
         {"Naklady", 36, 36},
+        // Kinds of services kept out of use.
+        {"DruhySluzeb WHERE Use = FALSE", 3, 3},
     };
     for (const auto& c : cases) {
         const int count = Count(*db, QString::fromUtf8(c.from));

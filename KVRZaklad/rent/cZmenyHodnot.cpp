@@ -1,0 +1,322 @@
+#include "KVRZaklad/rent/cZmenyHodnot.h"
+
+#include "KVRZaklad/core/modMain.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/guid/modGUID.h"
+#include "platform/core/jet/SqlLiteral.h"
+#include "platform/core/jet/recordset/Recordset.h"
+#include "platform/core/prompt/Prompt.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const QString kZmenyHodnotTitle = QStringLiteral("Změna hodnot");
+// Units written between two commits that reach the disk.
+constexpr int kZmenyHodnotDavka = 500;
+
+qint64 ZmenyHodnotPow10(int n)
+{
+    qint64 p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
+
+// value / divisor, halves away from zero.
+__int128 ZmenyHodnotDivAway(__int128 value, __int128 divisor)
+{
+    const __int128 half = divisor / 2;
+    return value >= 0 ? (value + half) / divisor : -((-value + half) / divisor);
+}
+
+vb::Currency ZmenyHodnotRaw(__int128 raw)
+{
+    if (raw > std::numeric_limits<qint64>::max() || raw < std::numeric_limits<qint64>::min())
+        return vb::Currency::fromUnits(std::numeric_limits<qint64>::max());   // raises Overflow
+    return vb::Currency::fromRaw(qint64(raw));
+}
+
+QDate ZmenyHodnotDate(const QVariant& value)
+{
+    if (value.isNull() || !value.isValid())
+        return {};
+    return value.metaType().id() == QMetaType::QDate ? value.toDate() : value.toDateTime().date();
+}
+
+vb::Currency ZmenyHodnotCastka(const QVariant& value)
+{
+    if (value.metaType() == QMetaType::fromType<vb::Currency>())
+        return value.value<vb::Currency>();
+    return value.isNull() ? vb::Currency() : vb::Currency::fromDouble(value.toDouble());
+}
+
+QString ZmenyHodnotNumber(vb::Currency value)
+{
+    return jet::numberLiteral(QVariant::fromValue(value)).value_or(QStringLiteral("0"));
+}
+
+} // namespace
+
+cZmenyHodnot::cZmenyHodnot() = default;
+
+cZmenyHodnot::~cZmenyHodnot() = default;
+
+bool cZmenyHodnot::setNovaSazba(const QString& Text)
+{
+    QString text = Text;
+    text.remove(QLatin1Char(' ')).remove(QChar(0x00A0)).replace(QLatin1Char(','), QLatin1Char('.'));
+    static const QRegularExpression number(QStringLiteral("^([+-]?)(\\d*)(?:\\.(\\d*))?$"));
+    const auto match = number.match(text);
+    if (!match.hasMatch() || match.capturedLength(2) + match.capturedLength(3) == 0)
+        return false;
+    QString whole = match.captured(2);
+    QString decimals = match.captured(3);
+    while (decimals.endsWith(QLatin1Char('0')))
+        decimals.chop(1);
+    QString digits = whole + decimals;
+    while (digits.startsWith(QLatin1Char('0')))
+        digits.remove(0, 1);
+    if (digits.size() > 17 || decimals.size() > 12)
+        return false;
+    m_SazbaDigits = digits.isEmpty() ? 0 : digits.toLongLong();
+    if (match.captured(1) == QLatin1String("-"))
+        m_SazbaDigits = -m_SazbaDigits;
+    m_SazbaScale = int(decimals.size());
+    return true;
+}
+
+QString cZmenyHodnot::NovaSazba() const
+{
+    QString digits = QString::number(qAbs(m_SazbaDigits)).rightJustified(m_SazbaScale + 1, QLatin1Char('0'));
+    if (m_SazbaScale > 0)
+        digits.insert(digits.size() - m_SazbaScale, QLatin1Char('.'));
+    return (m_SazbaDigits < 0 ? QStringLiteral("-") : QString()) + digits;
+}
+
+vb::Currency cZmenyHodnot::NovaCastka(vb::Currency C) const
+{
+    // The typed value at four decimals.
+    const auto sazba = [this] {
+        const __int128 raw = m_SazbaScale <= 4 ? __int128(m_SazbaDigits) * ZmenyHodnotPow10(4 - m_SazbaScale)
+                                               : ZmenyHodnotDivAway(m_SazbaDigits, ZmenyHodnotPow10(m_SazbaScale - 4));
+        return ZmenyHodnotRaw(raw);
+    };
+    switch (m_DruhZmeny) {
+    case Koeficient: {
+        // C has four decimals, the value m_SazbaScale: the exact product, then two decimals.
+        const __int128 product = __int128(C.raw()) * m_SazbaDigits;
+        const vb::Currency dve = ZmenyHodnotRaw(ZmenyHodnotDivAway(product, __int128(ZmenyHodnotPow10(2 + m_SazbaScale))) * 100);
+        const qint64 raw = dve.raw();
+        const qint64 whole = vb::Currency::Scale;
+        switch (m_Zaokrouhleni) {
+        case 2: return dve.roundHalfAway(1);
+        case 3: return dve.roundHalfAway(0);
+        case 4: return vb::Currency::fromRaw((raw / whole + (raw % whole > 0 ? 1 : 0)) * whole);
+        case 5: return vb::Currency::fromRaw((raw / whole - (raw % whole < 0 ? 1 : 0)) * whole);
+        default: return dve;
+        }
+    }
+    case Navyseni: return C + sazba();
+    default: return sazba();
+    }
+}
+
+bool cZmenyHodnot::AktualizujHodnoty()
+{
+    return modMain::Trap(QStringLiteral("cZmenyHodnot.AktualizujHodnoty"), false, [this] {
+        m_Stav = 0;
+        if (!m_Pasporty.isEmpty())
+            AktualizujVybranePasporty();
+        else
+            AktualizujVsechnyPasporty();
+        return m_Stav != -1;
+    });
+}
+
+void cZmenyHodnot::AktualizujVsechnyPasporty()
+{
+    QList<int> ids;
+    const bool read = modMain::Trap(QStringLiteral("cZmenyHodnot.AktualizujVsechnyPasporty"), [&] {
+        const auto rs = m_DAODB ? m_DAODB->OpenRecordset(QStringLiteral("SELECT ID FROM Pasporty WHERE ((Level)=5) ORDER BY ID"), 4)
+                                : nullptr;
+        if (!rs)
+            throw std::runtime_error("Nelze načíst seznam jednotek.");
+        for (; !rs->isEOF(); rs->MoveNext())
+            ids.append(rs->value(0).toInt());
+        rs->Close();
+    });
+    if (!read) {
+        m_Stav = -1;
+        return;
+    }
+    Projdi(ids.size(), [&](int index) { return std::pair{ids.at(index), 5}; });
+}
+
+void cZmenyHodnot::AktualizujVybranePasporty()
+{
+    Projdi(m_Pasporty.size(), [&](int index) { return std::pair{m_Pasporty.at(index).ID, m_Pasporty.at(index).Level}; });
+}
+
+void cZmenyHodnot::Projdi(int Count, const std::function<std::pair<int, int>(int index)>& Pasport)
+{
+    if (m_Progress.Activate)
+        m_Progress.Activate(Count);
+    // The units' own transactions nest in one that reaches the disk every few hundred units:
+    // a commit of each unit alone would wait for the disk ten thousand times.
+    bool davka = m_DAODB && m_DAODB->BeginTrans();
+    for (int index = 0; index < Count && m_Stav != -1; ++index) {
+        const auto [id, level] = Pasport(index);
+        if (level == 5 && !AktualizujPasport(id))
+            m_Stav = -1;
+        if (m_Stav != -1 && m_Progress.Increment)
+            m_Progress.Increment();
+        if (davka && (index + 1) % kZmenyHodnotDavka == 0)
+            davka = m_DAODB->CommitTrans() && m_DAODB->BeginTrans();
+    }
+    // What was done stays, also after a stop: a failed unit has rolled back its own part.
+    if (davka)
+        m_DAODB->CommitTrans();
+    if (m_Stav != -1)
+        prompt::msgBox(QStringLiteral("Aktualizace hodnot v předpisech nájemného byla dokončena !"), prompt::Buttons::Ok,
+                       prompt::Icon::Information, kZmenyHodnotTitle);
+    else
+        prompt::msgBox(QStringLiteral("Zpracování bylo přerušeno !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
+                       kZmenyHodnotTitle);
+    if (m_Progress.Deactivate)
+        m_Progress.Deactivate();
+}
+
+cZmenyHodnot::Akce cZmenyHodnot::Rozhodni(const QDate& PlatiOd, const QDate& PlatiDo)
+{
+    const QDate& d = m_DatumPlatnosti;
+    if (!PlatiDo.isValid()) {
+        if (PlatiOd < d)
+            return Akce::NovaVerze;
+        return PlatiOd == d ? Akce::Oprava : Akce::Nic;
+    }
+    if (PlatiDo <= d)
+        return Akce::Nic;
+    if (m_Stav == 1)
+        return Akce::Oprava;
+    switch (m_Otazka ? m_Otazka() : Prerusit) {
+    case Opravit: return Akce::Oprava;
+    case OpravitVse: m_Stav = 1; return Akce::Oprava;
+    case Neopravovat: return Akce::Nic;
+    default: m_Stav = -1; return Akce::Nic;
+    }
+}
+
+bool cZmenyHodnot::AktualizujPasport(int ID)
+{
+    int najemne = 0;
+    QDate platiOd;
+    QDate platiDo;
+    QList<Slozka> slozky;   // every component of that record, in order
+    const bool ok = modMain::Trap(QStringLiteral("cZmenyHodnot.AktualizujPasport"), false, [&] {
+        // The unit's records latest first, then the components of each until one holds the kind:
+        // two lookups by the unit and the record, not a walk over every component of the kind.
+        const auto rs = m_DAODB ? m_DAODB->OpenRecordset(QStringLiteral("SELECT ID, PlatiOd, PlatiDo FROM Najemne WHERE Pasport = %1 "
+                                                                        "ORDER BY PlatiOd DESC, ID DESC")
+                                                             .arg(ID),
+                                                         4)
+                                : nullptr;
+        if (!rs)
+            throw std::runtime_error("Nelze načíst předpisy nájemného jednotky.");
+        for (; !rs->isEOF() && najemne == 0; rs->MoveNext()) {
+            slozky = Slozky(rs->value(0).toInt());
+            if (std::any_of(slozky.cbegin(), slozky.cend(), [this](const Slozka& s) { return s.Druh == m_SkupinaSluzeb; })) {
+                najemne = rs->value(0).toInt();
+                platiOd = ZmenyHodnotDate(rs->value(1));
+                platiDo = ZmenyHodnotDate(rs->value(2));
+            }
+        }
+        rs->Close();
+        return true;
+    });
+    if (!ok)
+        return false;
+    if (najemne == 0)
+        return true;
+    switch (Rozhodni(platiOd, platiDo)) {
+    case Akce::Oprava: return Oprav(slozky);
+    case Akce::NovaVerze: return NovaVerze(najemne, slozky);
+    default: return true;
+    }
+}
+
+QList<cZmenyHodnot::Slozka> cZmenyHodnot::Slozky(int NajemneID) const
+{
+    const auto rs = m_DAODB->OpenRecordset(
+        QStringLiteral("SELECT ID, DruhSluzby, Castka FROM NajemneSlozky WHERE Najemne = %1 ORDER BY Poradi, ID").arg(NajemneID), 4);
+    if (!rs)
+        throw std::runtime_error("Nelze načíst složky předpisu nájemného.");
+    QList<Slozka> slozky;
+    for (; !rs->isEOF(); rs->MoveNext())
+        slozky.append({rs->value(0).toInt(), modMain::Nz(rs->value(1), 0).toInt(), ZmenyHodnotCastka(rs->value(2))});
+    rs->Close();
+    return slozky;
+}
+
+bool cZmenyHodnot::Run(const QString& sql)
+{
+    // The service object reports a failed statement itself.
+    return m_DAODB->Execute(sql);
+}
+
+bool cZmenyHodnot::Jednotka(const std::function<bool()>& Zapis)
+{
+    if (!m_DAODB->BeginTrans())
+        return false;
+    const bool ok = modMain::Trap(QStringLiteral("cZmenyHodnot.AktualizujPasport"), false, Zapis) && m_DAODB->CommitTrans();
+    if (!ok)
+        m_DAODB->RollBack();
+    return ok;
+}
+
+bool cZmenyHodnot::Oprav(const QList<Slozka>& Slozky)
+{
+    return Jednotka([&] {
+        for (const Slozka& slozka : Slozky) {
+            if (slozka.Druh == m_SkupinaSluzeb
+                && !Run(QStringLiteral("UPDATE NajemneSlozky SET Castka = %1 WHERE ID = %2")
+                            .arg(ZmenyHodnotNumber(NovaCastka(slozka.Castka)))
+                            .arg(slozka.ID)))
+                return false;
+        }
+        return true;
+    });
+}
+
+bool cZmenyHodnot::NovaVerze(int NajemneID, const QList<Slozka>& Slozky)
+{
+    return Jednotka([&] {
+        if (!Run(QStringLiteral("UPDATE Najemne SET PlatiDo = %1 WHERE ID = %2").arg(jet::dateLiteral(m_DatumPlatnosti.addDays(-1))).arg(NajemneID)))
+            return false;
+        const QString guid = NewGuidString();
+        if (!Run(QStringLiteral("INSERT INTO Najemne (Pasport, Zakladni, ZakladniUcet, ZakladniSIPO, Sablona, Osvobozeni, PlatiOd, "
+                           "Poznamka, RowGUID) SELECT Pasport, Zakladni, ZakladniUcet, ZakladniSIPO, Sablona, Osvobozeni, "
+                           "%1 AS Platnost, %2 AS Koment, %3 AS Ident FROM Najemne WHERE ID = %4")
+                .arg(jet::dateLiteral(m_DatumPlatnosti), jet::textLiteral(QStringLiteral("automatická aktualizace")),
+                     jet::textLiteral(guid))
+                .arg(NajemneID)))
+            return false;
+        const auto nova = m_DAODB->OpenRecordset(QStringLiteral("SELECT ID FROM Najemne WHERE RowGUID = %1").arg(jet::textLiteral(guid)), 4);
+        if (!nova || nova->isEOF())
+            throw std::runtime_error("Nová verze předpisu nájemného nebyla nalezena.");
+        const int noveID = nova->value(0).toInt();
+        nova->Close();
+        for (const Slozka& slozka : Slozky) {
+            const QString castka = slozka.Druh == m_SkupinaSluzeb ? ZmenyHodnotNumber(NovaCastka(slozka.Castka)) : QStringLiteral("Castka");
+            if (!Run(QStringLiteral("INSERT INTO NajemneSlozky (Najemne, Nazev, Poradi, Castka, Mena, KodSIPO, UcetZelor, DruhSluzby, "
+                               "Osvobozeni, VybaveniBytu, RowGUID, Pouziti, Jednotkove) SELECT %1 AS NajemneID, Nazev, Poradi, "
+                               "%2 AS NovaSazba, Mena, KodSIPO, UcetZelor, DruhSluzby, Osvobozeni, VybaveniBytu, %3 AS Ident, "
+                               "Pouziti, Jednotkove FROM NajemneSlozky WHERE ID = %4")
+                    .arg(noveID)
+                    .arg(castka, jet::textLiteral(NewGuidString()))
+                    .arg(slozka.ID)))
+                return false;
+        }
+        return true;
+    });
+}

@@ -1,0 +1,100 @@
+#pragma once
+// Changes the amount of one kind of service in the rent of many units from a date: for each
+// unit its latest rent record with a component of that kind is corrected in place, or ended
+// the day before the date and followed by a new version carrying the new amount.
+//
+// Each unit is one transaction (nested in one per few hundred units): a stop ("Přerušit" or a
+// failed unit) keeps the units done before it. The amounts are computed in decimal from the stored amount and the value as typed.
+#include "platform/core/currency/Currency.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class cDAODBServices;
+
+class cZmenyHodnot {
+public:
+    // The answers of the question on a record ended after the date.
+    enum Odpoved { Opravit = 1, Prerusit = 2, OpravitVse = 6, Neopravovat = 7 };
+    // Kinds of change.
+    enum Druh { Castka = 1, Koeficient = 2, Navyseni = 3 };
+
+    struct Progress {
+        std::function<void(int)> Activate;
+        std::function<void()> Increment;
+        std::function<void()> Deactivate;
+    };
+
+    cZmenyHodnot();
+    ~cZmenyHodnot();
+    cZmenyHodnot(const cZmenyHodnot&) = delete;
+    cZmenyHodnot& operator=(const cZmenyHodnot&) = delete;
+
+    void setDAODB(std::shared_ptr<cDAODBServices> value) { m_DAODB = std::move(value); }
+    // The chosen passports by ID and level, in order; none means every unit of the data file.
+    void AddPasport(int ID, int Level) { m_Pasporty.append({ID, Level}); }
+    void ClearPasporty() { m_Pasporty.clear(); }
+    int PasportyCount() const { return int(m_Pasporty.size()); }
+    void setProgress(Progress value) { m_Progress = std::move(value); }
+    // Asked for a record ended after the date; answers an Odpoved. Without one: Přerušit.
+    void setOtazka(std::function<int()> value) { m_Otazka = std::move(value); }
+
+    QDate DatumPlatnosti() const { return m_DatumPlatnosti; }
+    void setDatumPlatnosti(const QDate& value) { m_DatumPlatnosti = value; }
+    // The new value in the C or the Czech form ("1.07", "1 234,5"); false when not a number.
+    bool setNovaSazba(const QString& Text);
+    QString NovaSazba() const;
+    int SkupinaSluzeb() const { return m_SkupinaSluzeb; }
+    void setSkupinaSluzeb(int value) { m_SkupinaSluzeb = value; }
+    int DruhZmeny() const { return m_DruhZmeny; }
+    void setDruhZmeny(int value) { m_DruhZmeny = value; }
+    void setZaokrouhleni(int value) { m_Zaokrouhleni = value; }
+
+    // Runs the change once; false when the user stopped it, a unit failed or an error arose.
+    bool AktualizujHodnoty();
+    // The new amount of a component whose amount is C.
+    vb::Currency NovaCastka(vb::Currency C) const;
+
+private:
+    struct Vyber {
+        int ID;
+        int Level;
+    };
+    enum class Akce { Nic, Oprava, NovaVerze };
+    struct Slozka {
+        int ID;
+        int Druh;
+        vb::Currency Castka;
+    };
+
+    void AktualizujVsechnyPasporty();
+    void AktualizujVybranePasporty();
+    // Runs the units in order under the stop rules, with the progress bar and the closing message.
+    void Projdi(int Count, const std::function<std::pair<int, int>(int index)>& Pasport);
+    bool AktualizujPasport(int ID);
+    Akce Rozhodni(const QDate& PlatiOd, const QDate& PlatiDo);
+    // One unit's writes as one step: committed whole, or rolled back whole.
+    bool Jednotka(const std::function<bool()>& Zapis);
+    // The components of a rent record in their order.
+    QList<Slozka> Slozky(int NajemneID) const;
+    bool Oprav(const QList<Slozka>& Slozky);
+    bool NovaVerze(int NajemneID, const QList<Slozka>& Slozky);
+    bool Run(const QString& sql);
+
+    std::shared_ptr<cDAODBServices> m_DAODB;
+    QList<Vyber> m_Pasporty;
+    Progress m_Progress;
+    std::function<int()> m_Otazka;
+    QDate m_DatumPlatnosti;
+    // The typed value as digits and their decimal places.
+    qint64 m_SazbaDigits = 0;
+    int m_SazbaScale = 0;
+    int m_SkupinaSluzeb = 0;
+    int m_DruhZmeny = Castka;
+    int m_Zaokrouhleni = 1;
+    // 0 ask, 1 correct without asking, -1 stop.
+    int m_Stav = 0;
+};

@@ -1,0 +1,294 @@
+// The bulk change of one kind of service in the rents of many units: the amounts and their
+// rounding, which record is corrected or followed by a new version, the question on records
+// ended after the date, and what a stop keeps.
+#include "KVRZaklad/persons/tests/PersonsFixture.h"
+
+#include "KVRZaklad/rent/cZmenyHodnot.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/jet/Database.h"
+#include "platform/testsupport/TestHome.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+using namespace personstest;
+
+namespace {
+
+vb::Currency Kc(const char* text)
+{
+    return *vb::Currency::fromText(QString::fromLatin1(text));
+}
+
+struct AmountCase {
+    const char* C;
+    int druh;
+    const char* N;
+    int zaokrouhleni;
+    const char* A;
+};
+
+class BulkRentChangeAmounts : public ::testing::TestWithParam<AmountCase> { };
+
+TEST_P(BulkRentChangeAmounts, AreComputedInDecimal)
+{
+    const AmountCase& c = GetParam();
+    cZmenyHodnot engine;
+    ASSERT_TRUE(engine.setNovaSazba(QString::fromLatin1(c.N)));
+    engine.setDruhZmeny(c.druh);
+    engine.setZaokrouhleni(c.zaokrouhleni);
+    EXPECT_EQ(engine.NovaCastka(Kc(c.C)), Kc(c.A)) << c.C << " " << c.N << " code " << c.zaokrouhleni;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedTable, BulkRentChangeAmounts,
+    ::testing::Values(
+        // The worked table: two decimals, then the five codes.
+        AmountCase{"812.45", 2, "1.07", 1, "869.32"}, AmountCase{"812.45", 2, "1,07", 2, "869.3"},
+        AmountCase{"812.45", 2, "1.07", 3, "869"}, AmountCase{"812.45", 2, "1.07", 4, "870"},
+        AmountCase{"812.45", 2, "1.07", 5, "869"}, AmountCase{"104.49", 2, "0.1", 1, "10.45"},
+        AmountCase{"104.49", 2, "0.1", 2, "10.5"}, AmountCase{"104.49", 2, "0,1", 3, "10"},
+        AmountCase{"104.49", 2, "0.1", 4, "11"}, AmountCase{"104.49", 2, "0.1", 5, "10"},
+        AmountCase{"-80.50", 2, "1.1", 1, "-88.55"}, AmountCase{"-80.50", 2, "1.1", 2, "-88.6"},
+        AmountCase{"-80.50", 2, "1.1", 3, "-89"}, AmountCase{"-80.50", 2, "1.1", 4, "-88"},
+        AmountCase{"-80.50", 2, "1.1", 5, "-89"}, AmountCase{"250.00", 3, "12.50", 1, "262.5"},
+        // Products ending in exactly 5 at the third decimal round away from zero; in binary
+        // floating point 1.005 and 2.675 lie below their halves.
+        AmountCase{"1.005", 2, "1", 1, "1.01"}, AmountCase{"100.5", 2, "0.0267", 1, "2.68"},
+        AmountCase{"2.675", 2, "1", 1, "2.68"}, AmountCase{"-2.675", 2, "1", 1, "-2.68"},
+        AmountCase{"1000", 2, "1.000005", 1, "1000.01"},
+        // A whole value stays whole with "all up"; an unknown code keeps two decimals.
+        AmountCase{"200", 2, "1.5", 4, "300"}, AmountCase{"10", 2, "1.234", 9, "12.34"},
+        // A coefficient of 0 gives 0; a new amount is taken as entered.
+        AmountCase{"812.45", 2, "0", 1, "0"}, AmountCase{"812.45", 1, "1 234,5", 1, "1234.5"},
+        AmountCase{"250", 3, "-12,5", 1, "237.5"}));
+
+TEST(BulkRentChangeValue, OnlyNumbersAreTaken)
+{
+    cZmenyHodnot engine;
+    for (const char* bad : {"", "abc", "1,2,3", "1.2.3", "--1", "1e3"})
+        EXPECT_FALSE(engine.setNovaSazba(QString::fromLatin1(bad))) << bad;
+    EXPECT_TRUE(engine.setNovaSazba(QStringLiteral("0,50")));
+    EXPECT_EQ(engine.NovaSazba(), "0.5");
+    EXPECT_TRUE(engine.setNovaSazba(QStringLiteral("-1 000,25")));
+    EXPECT_EQ(engine.NovaSazba(), "-1000.25");
+}
+
+// Units with rent records; the kind changed is 7, another kind 8.
+class BulkRentChange : public PersonsTest {
+protected:
+    void SetUp() override
+    {
+        PersonsTest::SetUp();
+        db = std::make_shared<cDAODBServices>();
+        ASSERT_TRUE(db->Init(connection->FileName()));
+        engine.setDAODB(db);
+        engine.setSkupinaSluzeb(7);
+        engine.setDatumPlatnosti(D);
+        engine.setDruhZmeny(cZmenyHodnot::Koeficient);
+        engine.setNovaSazba(QStringLiteral("2"));
+        engine.setOtazka([this] {
+            ++asked;
+            return answers.isEmpty() ? int(cZmenyHodnot::Prerusit) : answers.takeFirst();
+        });
+        engine.setProgress({[this](int n) { progress << QStringLiteral("A%1").arg(n); }, [this] { progress << "+"; },
+                            [this] { progress << "D"; }});
+    }
+
+    int Rent(int pasport, const QDate& od, const QDate& do_ = QDate())
+    {
+        return InsertDated(QStringLiteral("Najemne"), pasport, od, do_,
+                           {{QStringLiteral("Zakladni"), 1}, {QStringLiteral("Sablona"), 3}, {QStringLiteral("Poznamka"), "ruční"}});
+    }
+    int Component(int najemne, int poradi, int druh, const QString& castka)
+    {
+        return InsertRow(*connection, QStringLiteral("NajemneSlozky"),
+                         {{QStringLiteral("Najemne"), najemne}, {QStringLiteral("Poradi"), poradi},
+                          {QStringLiteral("Nazev"), QStringLiteral("S%1").arg(poradi)}, {QStringLiteral("DruhSluzby"), druh},
+                          {QStringLiteral("Castka"), QVariant::fromValue(Kc(castka.toLatin1()))},
+                          {QStringLiteral("KodSIPO"), "A1"}, {QStringLiteral("Mena"), "CZK"}});
+    }
+    // "Nazev:Castka" of a record's components in order.
+    QStringList Amounts(int najemne)
+    {
+        QStringList out;
+        const auto rs = db->OpenRecordset(QStringLiteral("SELECT Nazev, Castka FROM NajemneSlozky WHERE Najemne = %1 ORDER BY Poradi").arg(najemne), 4);
+        for (; rs && !rs->isEOF(); rs->MoveNext())
+            out << rs->value(0).toString() + ":" + rs->value(1).value<vb::Currency>().toString();
+        return out;
+    }
+    int Latest(int pasport)
+    {
+        return Scalar(*connection, QStringLiteral("SELECT Max(ID) FROM Najemne WHERE Pasport = %1").arg(pasport)).toInt();
+    }
+    // A trigger stands for a statement on the components that the database refuses.
+    bool Refuse(const char* statement)
+    {
+        if (!db->Database() && !db->OpenDatabase())
+            return false;
+        const QByteArray sql = QByteArray("CREATE TRIGGER odmitni BEFORE ") + statement
+                               + " ON NajemneSlozky BEGIN SELECT RAISE(ABORT, 'odmítnuto'); END;";
+        return sqlite3_exec(db->Database()->handle(), sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    QVariant Value(const QString& sql) { return Scalar(*connection, sql); }
+
+    const QDate D{2026, 7, 1};
+    std::shared_ptr<cDAODBServices> db;
+    cZmenyHodnot engine;
+    QList<int> answers;
+    int asked = 0;
+    QStringList progress;
+};
+
+TEST_F(BulkRentChange, AnOpenRecordBeforeTheDateGetsANewVersionWithCopiedComponents)
+{
+    const int r = Rent(ids.byt1, {2025, 1, 1});
+    Component(r, 2, 8, "30");
+    Component(r, 1, 7, "100.25");
+    Component(r, 3, 7, "10");
+    EXPECT_TRUE(engine.AktualizujHodnoty());
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Aktualizace hodnot v předpisech nájemného byla dokončena !"});
+    // The old record ends the day before, unchanged.
+    EXPECT_EQ(Value(QStringLiteral("SELECT PlatiDo FROM Najemne WHERE ID = %1").arg(r)).toDate(), QDate(2026, 6, 30));
+    EXPECT_EQ(Amounts(r), (QStringList{"S1:100.25", "S2:30", "S3:10"}));
+    const int n = Latest(ids.byt1);
+    ASSERT_NE(n, r);
+    EXPECT_EQ(Value(QStringLiteral("SELECT PlatiOd FROM Najemne WHERE ID = %1").arg(n)).toDate(), D);
+    EXPECT_TRUE(Value(QStringLiteral("SELECT PlatiDo FROM Najemne WHERE ID = %1").arg(n)).isNull());
+    EXPECT_EQ(Value(QStringLiteral("SELECT Poznamka FROM Najemne WHERE ID = %1").arg(n)).toString(), "automatická aktualizace");
+    EXPECT_EQ(Value(QStringLiteral("SELECT Sablona FROM Najemne WHERE ID = %1").arg(n)).toInt(), 3);
+    // Each component of the kind from its own amount, the others as they were, in order.
+    EXPECT_EQ(Amounts(n), (QStringList{"S1:200.5", "S2:30", "S3:20"}));
+    EXPECT_EQ(Value(QStringLiteral("SELECT Count(*) FROM NajemneSlozky WHERE Najemne = %1 AND KodSIPO = 'A1' AND Mena = 'CZK'").arg(n)).toInt(), 3);
+    // New GUIDs everywhere.
+    EXPECT_EQ(Value(QStringLiteral("SELECT Count(*) FROM (SELECT DISTINCT RowGUID FROM NajemneSlozky)")).toInt(),
+              Value(QStringLiteral("SELECT Count(*) FROM NajemneSlozky")).toInt());
+    EXPECT_NE(Value(QStringLiteral("SELECT RowGUID FROM Najemne WHERE ID = %1").arg(n)),
+              Value(QStringLiteral("SELECT RowGUID FROM Najemne WHERE ID = %1").arg(r)));
+    EXPECT_EQ(asked, 0);
+}
+
+TEST_F(BulkRentChange, TheDatesDecideBetweenCorrectionNewVersionAndNothing)
+{
+    // byt1: open, starts on D: corrected in place. byt2: open, starts after D: left, and its
+    // older record is not looked at. byt3: ended on D: left. obchod: ended before D: left.
+    const int naD = Rent(ids.byt1, D);
+    Component(naD, 1, 7, "50");
+    const int starsi = Rent(ids.byt2, {2024, 1, 1}, {2026, 7, 31});
+    Component(starsi, 1, 7, "50");
+    const int pozdeji = Rent(ids.byt2, {2026, 8, 1});
+    Component(pozdeji, 1, 7, "50");
+    const int skonceny = Rent(ids.byt3, {2024, 1, 1}, D);
+    Component(skonceny, 1, 7, "50");
+    const int drivejsi = Rent(ids.obchod, {2024, 1, 1}, {2026, 1, 31});
+    Component(drivejsi, 1, 7, "50");
+    const int rows = Value(QStringLiteral("SELECT Count(*) FROM Najemne")).toInt();
+    EXPECT_TRUE(engine.AktualizujHodnoty());
+    EXPECT_EQ(Value(QStringLiteral("SELECT Count(*) FROM Najemne")).toInt(), rows);
+    EXPECT_EQ(Amounts(naD), QStringList{"S1:100"});
+    EXPECT_TRUE(Value(QStringLiteral("SELECT PlatiDo FROM Najemne WHERE ID = %1").arg(naD)).isNull());
+    for (int id : {starsi, pozdeji, skonceny, drivejsi})
+        EXPECT_EQ(Amounts(id), QStringList{"S1:50"}) << id;
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(progress.first(), "A4");   // the four units of the tree
+    EXPECT_EQ(progress.count("+"), 4);
+    EXPECT_EQ(progress.last(), "D");
+}
+
+TEST_F(BulkRentChange, RecordsEndedAfterTheDateAskAndActOnTheAnswer)
+{
+    // Four units whose latest record ends after D, in the order of their IDs.
+    QList<int> records;
+    for (int pasport : {ids.byt1, ids.byt2, ids.obchod, ids.byt3}) {
+        records << Rent(pasport, {2024, 1, 1}, {2026, 12, 31});
+        Component(records.last(), 1, 7, "10");
+    }
+    QList<int> units{ids.byt1, ids.byt2, ids.obchod, ids.byt3};
+    std::sort(units.begin(), units.end());
+    for (int unit : units)
+        engine.AddPasport(unit, 5);
+    auto record = [&](int unit) { return Latest(unit); };
+
+    // Opravit, Neopravovat, then Opravit vše: the last unit is corrected without a question.
+    answers = {cZmenyHodnot::Opravit, cZmenyHodnot::Neopravovat, cZmenyHodnot::OpravitVse};
+    EXPECT_TRUE(engine.AktualizujHodnoty());
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(Amounts(record(units[0])), QStringList{"S1:20"});
+    EXPECT_EQ(Amounts(record(units[1])), QStringList{"S1:10"});
+    EXPECT_EQ(Amounts(record(units[2])), QStringList{"S1:20"});
+    EXPECT_EQ(Amounts(record(units[3])), QStringList{"S1:20"});
+    // A correction keeps the record's dates.
+    EXPECT_EQ(Value(QStringLiteral("SELECT PlatiDo FROM Najemne WHERE ID = %1").arg(record(units[0]))).toDate(), QDate(2026, 12, 31));
+
+    // The next run asks again; Přerušit keeps the unit as it was and the units before it.
+    asked = 0;
+    kvrtest::prompt().clear();
+    answers = {cZmenyHodnot::Opravit, cZmenyHodnot::Prerusit};
+    EXPECT_FALSE(engine.AktualizujHodnoty());
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(Amounts(record(units[0])), QStringList{"S1:40"});
+    EXPECT_EQ(Amounts(record(units[1])), QStringList{"S1:10"});
+    EXPECT_EQ(Amounts(record(units[2])), QStringList{"S1:20"});
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Zpracování bylo přerušeno !"});
+}
+
+TEST_F(BulkRentChange, ChosenPassportsOfOtherLevelsAndUnitsWithoutTheKindChangeNothing)
+{
+    const int r = Rent(ids.byt1, {2025, 1, 1});
+    Component(r, 1, 8, "10");
+    engine.AddPasport(ids.dum1, 2);
+    engine.AddPasport(ids.byt1, 5);
+    engine.AddPasport(ids.byt2, 5);   // no rent at all
+    EXPECT_TRUE(engine.AktualizujHodnoty());
+    EXPECT_EQ(Value(QStringLiteral("SELECT Count(*) FROM Najemne")).toInt(), 1);
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Aktualizace hodnot v předpisech nájemného byla dokončena !"});
+    EXPECT_EQ(progress, (QStringList{"A3", "+", "+", "+", "D"}));
+}
+
+TEST_F(BulkRentChange, AnIncreaseOfZeroStillMakesANewVersion)
+{
+    const int r = Rent(ids.byt1, {2025, 1, 1});
+    Component(r, 1, 7, "10");
+    engine.setDruhZmeny(cZmenyHodnot::Navyseni);
+    engine.setNovaSazba(QStringLiteral("0"));
+    EXPECT_TRUE(engine.AktualizujHodnoty());
+    EXPECT_NE(Latest(ids.byt1), r);
+    EXPECT_EQ(Amounts(Latest(ids.byt1)), QStringList{"S1:10"});
+}
+
+TEST_F(BulkRentChange, AFailedStatementRollsTheUnitBackAndStopsTheRun)
+{
+    // Two units: the first fails (its components table cannot take the copy), the second is
+    // never reached.
+    const int r1 = Rent(ids.byt1, {2025, 1, 1});
+    Component(r1, 1, 7, "10");
+    const int r2 = Rent(ids.byt2, {2025, 1, 1});
+    Component(r2, 1, 7, "10");
+    ASSERT_TRUE(Refuse("INSERT"));
+    engine.AddPasport(std::min(ids.byt1, ids.byt2), 5);
+    engine.AddPasport(std::max(ids.byt1, ids.byt2), 5);
+    EXPECT_FALSE(engine.AktualizujHodnoty());
+    EXPECT_EQ(Value(QStringLiteral("SELECT Count(*) FROM Najemne")).toInt(), 2);
+    EXPECT_TRUE(Value(QStringLiteral("SELECT PlatiDo FROM Najemne WHERE ID = %1").arg(r1)).isNull());
+    EXPECT_TRUE(kvrtest::prompt().texts().contains("Zpracování bylo přerušeno !"));
+    EXPECT_FALSE(db->TransWork());
+}
+
+TEST_F(BulkRentChange, AFailedCorrectionStopsTheRunToo)
+{
+    const int r = Rent(ids.byt1, D);
+    Component(r, 1, 7, "10");
+    ASSERT_TRUE(Refuse("UPDATE"));
+    EXPECT_FALSE(engine.AktualizujHodnoty());
+    EXPECT_EQ(Amounts(r), QStringList{"S1:10"});
+    EXPECT_TRUE(kvrtest::prompt().texts().contains("Zpracování bylo přerušeno !"));
+}
+
+TEST_F(BulkRentChange, ADataFileWithoutUnitsEndsAsDone)
+{
+    Execute(*connection, QStringLiteral("DELETE FROM Pasporty WHERE Level = 5"));
+    EXPECT_TRUE(engine.AktualizujHodnoty());
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Aktualizace hodnot v předpisech nájemného byla dokončena !"});
+}
+
+} // namespace

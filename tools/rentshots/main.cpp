@@ -1,0 +1,132 @@
+// rentshots OUTDIR: saves pictures of the rent windows on the sample agenda: the kinds of
+// services with their dialog, the bulk change window with its question, and the rent item
+// dialog without a link, with Zelor, with Pohoda and with DOUBLE (the accounting fixtures).
+#include "KVR/datafiles/cPropertyFields.h"
+#include "KVR/rent/frmDruhySluzebDlg.h"
+#include "KVR/rent/frmNajemnePolozkaItem.h"
+#include "KVR/rent/frmZmenyHodnot.h"
+#include "KVR/rent/frmZmenyHodnotMsg.h"
+#include "KVR/rent/modRent.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVR/shell/cKVRApplication.h"
+#include "KVR/shell/frmMain.h"
+#include "KVRControls/controls/ucTextBox.h"
+#include "KVRZaklad/core/accounting/cPohodaData.h"
+#include "KVRZaklad/core/accounting/cZelorData.h"
+#include "KVRZaklad/rent/cNajemnePolozkaItem.h"
+#include "KVRdata/access/DoubleRows.h"
+#include "tools/kvrfixtures/lib/AccountingFixtures.h"
+#include "tools/shots/SampleShots.h"
+#include "tools/shots/WidgetShot.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QTreeWidget>
+
+namespace {
+
+void Save(QWidget& w, const QString& out, const char* name)
+{
+    shots::save(w, out + u'/' + QString::fromLatin1(name) + QStringLiteral(".png"));
+    w.hide();
+}
+
+void Link(cAgenda& agenda, const char* on)
+{
+    for (const char* name : {"ZELORJOIN", "POHODAJOIN", "DOUBLEJOIN"})
+        agenda.DataProperties()->setValue(QString::fromLatin1(name), qstrcmp(name, on) == 0 ? -1 : 0);
+}
+
+std::shared_ptr<cNajemnePolozkaItem> Item()
+{
+    auto item = std::make_shared<cNajemnePolozkaItem>();
+    item->setNazev(QStringLiteral("Ústřední (dálkové) vytápění"));
+    item->setCastka(*vb::Currency::fromText(QStringLiteral("2800")));
+    item->setKodSIPO(QStringLiteral("113"));
+    item->setDruhSluzby(1);
+    item->setPouziti(2);
+    return item;
+}
+
+void ItemDialog(frmMain& main, cAgenda& agenda, const QString& out, const char* name, bool jednotkove,
+                const DoubleRows* chart = nullptr)
+{
+    frmNajemnePolozkaItem dialog(agenda, main.KVRAppl().SIPOKody(), &main);
+    if (chart)
+        dialog.OsnovaDouble(chart->LastRow(), *chart);
+    dialog.setJednotkoveNajemne(jednotkove);
+    dialog.setNajemnePolozka(Item());
+    Save(dialog, out, name);
+    dialog.setNajemnePolozka(nullptr);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    shots::SampleHome(home);
+    QApplication app(argc, argv);
+    modRent::RegisterWindows();
+    const QString out = shots::OutFolder(argc, argv);
+    frmMain main;
+    if (!shots::OpenSample(home, main))
+        return 1;
+    cAgenda& agenda = *main.Agenda();
+
+    main.RunMenuCommand(QStringLiteral("mnuEvidenceDataSluzby"));
+    shots::save(main, out + QStringLiteral("/druhy_sluzeb.png"));
+    {
+        frmDruhySluzebDlg dialog(&main);
+        dialog.txtKod()->setText(QStringLiteral("09"));
+        dialog.txtNazev()->setText(QStringLiteral("Teplá voda - měřená"));
+        dialog.cboVyuctovani()->setCurrentIndex(dialog.cboVyuctovani()->findData(4));
+        dialog.cboTypMeridla()->setCurrentIndex(1);
+        Save(dialog, out, "druh_sluzby_dlg");
+        frmDruhySluzebDlg plain(&main);
+        Save(plain, out, "druh_sluzby_dlg_novy");
+    }
+    main.MdiArea()->closeAllSubWindows();
+
+    {
+        frmZmenyHodnot window(main, agenda);
+        window.chkDomy()->setChecked(true);
+        if (QTreeWidgetItem* top = window.tvwDomy()->topLevelItem(0)) {
+            window.tvwDomy()->expandItem(top);
+            top->setCheckState(0, Qt::Checked);
+        }
+        window.lstSluzby()->setCurrentRow(0);
+        window.cboTypZmeny()->setCurrentIndex(1);
+        window.txtCastka()->setText(QStringLiteral("1,05"));
+        window.txtDatum()->setText(QStringLiteral("01.01.2027"));
+        Save(window, out, "zmeny_hodnot");
+        frmZmenyHodnotMsg question(&main);
+        Save(question, out, "zmeny_hodnot_otazka");
+    }
+
+    Link(agenda, "");
+    ItemDialog(main, agenda, out, "polozka_bez_vazby", false);
+    ItemDialog(main, agenda, out, "polozka_jednotkova", true);
+    const QString zelor = home.filePath(QStringLiteral("Zelor.mdb"));
+    const QString pohoda = home.filePath(QStringLiteral("Pohoda.mdb"));
+    const QString ini = home.filePath(QStringLiteral("pohoda.ini"));
+    if (kvrfixtures::WriteZelorDatabase(zelor) && kvrfixtures::WritePohodaDatabase(pohoda)
+        && kvrfixtures::WritePohodaIni(ini, kvrfixtures::PohodaIni::Access2000, pohoda)) {
+        agenda.ZelorData().setSource(0, zelor);
+        agenda.PohodaData().setIniFile(ini);
+        agenda.PohodaData().setDataFile(pohoda);
+        Link(agenda, "ZELORJOIN");
+        ItemDialog(main, agenda, out, "polozka_zelor", false);
+        Link(agenda, "POHODAJOIN");
+        ItemDialog(main, agenda, out, "polozka_pohoda", false);
+    }
+    Link(agenda, "DOUBLEJOIN");
+    DoubleRows chart(2, 1);
+    for (const auto& account : kvrfixtures::ChartOfAccounts())
+        chart.addRow({account.Ucet, account.Nazev});
+    ItemDialog(main, agenda, out, "polozka_double", false, &chart);
+    return 0;
+}
