@@ -265,6 +265,11 @@ void CodeBookList::showEvent(QShowEvent* event)
     // Every opening at the design size.
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
         frame->resize(twips::toPixels(9270), twips::toPixels(4920));
+    // The designed widths, widened where the rows in view need more.
+    for (int i = 0; i < m_Member.Columns.size(); ++i) {
+        m_Grid->resizeColumnToContents(i);
+        m_Grid->setColumnWidth(i, qMax(twips::toPixels(m_Member.Columns.at(i).WidthTwips), m_Grid->columnWidth(i)));
+    }
 }
 
 QAction* CodeBookList::Button(const QString& Key) const
