@@ -36,6 +36,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -542,6 +543,34 @@ TEST_F(AddressBooks, SampleCostsNameTheirSuppliers)
                                     "WHERE Adresar.ID Is Null"))
                   .toInt(),
               0);
+}
+
+} // namespace persontest
+
+namespace persontest {
+
+TEST_F(AddressBooks, F1OpensTheHelpOfEachWindow)
+{
+    QList<int> asked;
+    prompt::setHelpHandler([&asked](int context) { asked << context; });
+    const auto help = [](QWidget* window) {
+        for (QShortcut* shortcut : window->findChildren<QShortcut*>()) {
+            if (shortcut->key() == QKeySequence(Qt::Key_F1))
+                emit shortcut->activated();
+        }
+    };
+    for (const char* menu : {"mnuEvidenceAdresar", "mnuEvidenceObceCRRegistr", "mnuEvidenceKatUr",
+                             "mnuEvidenceObceCRPosty", "mnuEvidenceObceCROkres"}) {
+        window->RunMenuCommand(QString::fromLatin1(menu));
+        help(window->ActiveChild());
+    }
+    for (const char* name : {"frmObceCR", "frmKatUrady"}) {
+        auto* list = window->findChild<CodeBookList*>(QString::fromLatin1(name));
+        ASSERT_TRUE(list);
+        help(list->OpenNewCard());
+    }
+    prompt::setHelpHandler(nullptr);
+    EXPECT_EQ(asked, (QList<int>{3000, 3020, 3070, 3050, 3060, 3030, 3080}));
 }
 
 } // namespace persontest
