@@ -4,7 +4,7 @@
 #include "KVR/codebooks/frmAdresyDlg.h"
 #include "KVR/codebooks/frmKatUradyDlg.h"
 #include "KVR/codebooks/frmObceCRDlg.h"
-#include "KVR/shell/DoCmd.h"
+#include "KVR/shell/ListWindowParts.h"
 #include "KVR/shell/MainToolbarTable.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cFindDialog.h"
@@ -41,8 +41,6 @@
 
 namespace {
 
-const QString kSearchTitle = QStringLiteral("Vyhledávání");
-
 struct CodeBookTool {
     const char* Key;   // empty for a separator
     const char* ToolTip;
@@ -72,16 +70,6 @@ QIcon CodeBookToolIcon(const QString& Key, QStyle* style)
     };
     return own.contains(Key) ? style->standardIcon(own.value(Key)) : QIcon();
 }
-
-void SearchInfo(const QString& text)
-{
-    prompt::msgBox(text, prompt::Buttons::Ok, prompt::Icon::Information, kSearchTitle);
-}
-
-struct BusyList {
-    BusyList() { DoCmd::SetBusyCursor(true); }
-    ~BusyList() { DoCmd::SetBusyCursor(false); }
-};
 
 } // namespace
 
@@ -197,31 +185,7 @@ void CodeBookList::BuildToolbar()
 
 void CodeBookList::BuildStatusStrip()
 {
-    auto* strip = new QWidget(this);
-    strip->setObjectName(QStringLiteral("picStatBox"));
-    strip->setFixedHeight(twips::toPixels(300));
-    auto* row = new QHBoxLayout(strip);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    const auto navigation = [&](const char* name, QStyle::StandardPixmap picture, auto move) {
-        auto* button = new QToolButton(strip);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setIcon(style()->standardIcon(picture));
-        button->setFixedSize(twips::toPixels(345), twips::toPixels(300));
-        connect(button, &QToolButton::clicked, this, move);
-        m_Navigation << button;
-        return button;
-    };
-    row->addWidget(navigation("cmdFirst", QStyle::SP_MediaSkipBackward, [this] { m_rsADO->MoveFirst(); }));
-    row->addWidget(navigation("cmdPrevious", QStyle::SP_MediaSeekBackward, [this] { m_rsADO->MovePrevious(); }));
-    m_Status = new QLabel(strip);
-    m_Status->setObjectName(QStringLiteral("lblStatus"));
-    m_Status->setAlignment(Qt::AlignCenter);
-    m_Status->setFrameShape(QFrame::StyledPanel);
-    row->addWidget(m_Status, 1);
-    // Next may leave the list past its last row: no current row until the user moves back.
-    row->addWidget(navigation("cmdNext", QStyle::SP_MediaSeekForward, [this] { m_rsADO->MoveNext(true); }));
-    row->addWidget(navigation("cmdLast", QStyle::SP_MediaSkipForward, [this] { m_rsADO->MoveLast(); }));
+    ListWindowParts::NavigationStrip(this, [this] { return m_rsADO.get(); }, &m_Navigation, &m_Status);
 }
 
 void CodeBookList::Form_Load()
@@ -295,8 +259,7 @@ QToolButton* CodeBookList::NavigationButton(const QString& Name) const
 void CodeBookList::rsADO_MoveComplete()
 {
     const int position = m_rsADO ? m_rsADO->AbsolutePosition() : -1;
-    m_Status->setText(position < 0 ? QStringLiteral("žádný záznam")
-                                    : QStringLiteral("Záznam: %1 / %2").arg(position).arg(m_rsADO->RecordCount()));
+    m_Status->setText(ListWindowParts::StatusText(m_rsADO.get()));
     for (const char* key : {"EDIT", "DELETE", "SORTASC", "SORTDESC"})
         Button(QString::fromLatin1(key))->setEnabled(position >= 0);
     Button(QStringLiteral("SORTDEL"))->setEnabled(m_rsADO && !m_rsADO->Sort().isEmpty());
@@ -445,16 +408,7 @@ void CodeBookList::closeEvent(QCloseEvent* event)
 
 bool CodeBookList::FocusCard(const QString& Key) const
 {
-    QWidget* card = m_Main.MultiForms().Item(Key);
-    if (!card)
-        return false;
-    QWidget* frame = card->parentWidget() ? card->parentWidget() : card;
-    if (frame->isMinimized())
-        frame->showNormal();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame))
-        m_Main.MdiArea()->setActiveSubWindow(sub);
-    card->setFocus();
-    return true;
+    return ListWindowParts::FocusCard(m_Main, Key);
 }
 
 CodeBookCard* CodeBookList::NewCard() const
@@ -468,12 +422,7 @@ CodeBookCard* CodeBookList::NewCard() const
 
 void CodeBookList::ShowCard(CodeBookCard* Card, const QString& Key)
 {
-    QMdiSubWindow* sub = m_Main.MdiArea()->addSubWindow(Card, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    Card->setAttribute(Qt::WA_DeleteOnClose);
-    m_Main.MultiForms().Add(Key, QString(), Card);
-    Card->show();
-    m_Main.MdiArea()->setActiveSubWindow(sub);
+    ListWindowParts::ShowCard(m_Main, Card, Key);
 }
 
 CodeBookCard* CodeBookList::OpenNewCard()
@@ -497,7 +446,7 @@ CodeBookCard* CodeBookList::OpenCurrentCard()
     const QString key = CardKey(QString::number(vb::CLng(id)));
     if (FocusCard(key))
         return qobject_cast<CodeBookCard*>(m_Main.MultiForms().Item(key));
-    const BusyList busy;
+    const ListWindowParts::Busy busy;
     auto* card = NewCard();
     card->setRecordID(id);
     card->setMultiFormID(key);
@@ -533,7 +482,7 @@ void CodeBookList::DeleteCurrentRecord()
     if (prompt::msgBox(m_Member.DeleteQuestion, prompt::Buttons::YesNo, prompt::Icon::Question, m_Member.Caption, 2)
         != prompt::Answer::Yes)
         return;
-    const BusyList busy;
+    const ListWindowParts::Busy busy;
     const QString sql = QStringLiteral("DELETE * FROM %1 WHERE ID=%2").arg(m_Member.DataMember).arg(rowID);
     if (!m_Connection || !m_Connection->Execute(sql)) {
         const jet::Error error = m_Connection ? m_Connection->CallError() : jet::Error{91, QStringLiteral("Databáze není otevřena.")};
@@ -586,49 +535,19 @@ void CodeBookList::FindActivate()
     m_Grid->setFocus();
 }
 
-bool CodeBookList::SearchFromTop(const QString& Criteria)
-{
-    m_FindCriteria = Criteria;
-    if (m_rsADO->RecordCount() <= 0)
-        return false;
-    m_rsADO->MoveFirst();
-    m_rsADO->Find(Criteria, 0, 1);
-    return !m_rsADO->isEOF();
-}
-
 bool CodeBookList::FindFirst(const QString& FindText, const QString& FieldName)
 {
-    const BusyList busy;
-    bool found = false;
-    if (!FieldName.isEmpty()) {
-        found = SearchFromTop(Criterion(FieldName, FindText));
-        if (!found) {
-            m_rsADO->MoveFirst();
-            SearchInfo(QStringLiteral("Záznam nebyl nalezen !"));
-        }
-        return found;
-    }
-    for (int i = 0; i < FindColumnCount() && !found; ++i)
-        found = SearchFromTop(Criterion(FindColumnDataField(i), FindText));
-    if (!found) {
-        m_rsADO->MoveFirst();
-        SearchInfo(QStringLiteral("Nebyl nalezen žádný odpovídající záznam !"));
-    }
-    return found;
+    QStringList criteria;
+    for (int i = 0; i < FindColumnCount() && FieldName.isEmpty(); ++i)
+        criteria << Criterion(FindColumnDataField(i), FindText);
+    if (!FieldName.isEmpty())
+        criteria << Criterion(FieldName, FindText);
+    return ListWindowParts::FindFirst(*m_rsADO, criteria, !FieldName.isEmpty(), &m_FindCriteria);
 }
 
 bool CodeBookList::FindNext()
 {
-    if (m_rsADO->isEOF() || m_FindCriteria.isEmpty())
-        return false;
-    const BusyList busy;
-    m_rsADO->Find(m_FindCriteria, 1, 1);
-    if (m_rsADO->isEOF()) {
-        m_rsADO->MoveLast();
-        SearchInfo(QStringLiteral("Nebyl nalezen žádný další vyhovující záznam !"));
-        return false;
-    }
-    return true;
+    return ListWindowParts::FindNext(*m_rsADO, m_FindCriteria);
 }
 
 // ---- order and re-reading
@@ -638,7 +557,7 @@ void CodeBookList::Sorting(bool Descending)
     const int column = m_CurrentColumn;
     if (column < 0 || column >= m_Columns->columnCount())
         return;
-    const BusyList busy;
+    const ListWindowParts::Busy busy;
     const QString field = FindColumnDataField(column);
     if (!m_rsADO->setSort(Descending ? field + QStringLiteral(" DESC") : field))
         LogError(QStringLiteral("Sorting"), m_rsADO->CallError().number, m_rsADO->CallError().description);
@@ -649,7 +568,7 @@ void CodeBookList::RemoveSorting()
 {
     if (m_rsADO->Sort().isEmpty())
         return;
-    const BusyList busy;
+    const ListWindowParts::Busy busy;
     m_rsADO->setSort(QString());
     m_rsADO->Requery();
     rsADO_MoveComplete();
@@ -658,7 +577,7 @@ void CodeBookList::RemoveSorting()
 void CodeBookList::RequeryData()
 {
     const int position = m_rsADO->AbsolutePosition();
-    const BusyList busy;
+    const ListWindowParts::Busy busy;
     if (!m_rsADO->Requery()) {
         LogError(QStringLiteral("RequeryData"), m_rsADO->CallError().number, m_rsADO->CallError().description);
         return;

@@ -119,7 +119,6 @@ private:
     bool FocusCard(const QString& Key) const;
     CodeBookCard* NewCard() const;
     void ShowCard(CodeBookCard* Card, const QString& Key);
-    bool SearchFromTop(const QString& Criteria);
     void LogError(const QString& Procedure, int Number, const QString& Description) const;
 
     const Member& m_Member;

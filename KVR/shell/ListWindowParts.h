@@ -1,0 +1,44 @@
+#pragma once
+// What the list windows over a recordset share: the record-navigation strip with its status
+// text, the begins-with search of their Find dialogs, and the cards they open in the main
+// window's workspace, registered in MultiForms.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QToolButton;
+class QWidget;
+class cADODBRecordset;
+class frmMain;
+
+namespace ListWindowParts {
+
+// The hourglass for the length of a command.
+struct Busy {
+    Busy();
+    ~Busy();
+};
+
+// First, previous, the status label, next (which may leave the list past its last row) and
+// last, moving the recordset that `Rows` gives at the click.
+QWidget* NavigationStrip(QWidget* Owner, std::function<cADODBRecordset*()> Rows, QList<QToolButton*>* Buttons,
+                         QLabel** Status);
+// "Záznam: " with the position and the count, or "žádný záznam" without a current row.
+QString StatusText(cADODBRecordset* Rows);
+
+// Each criterion in turn from the first row, until one finds a row; the kept criterion is the
+// last one tried. Without a hit the list goes to its first row and the user is told.
+bool FindFirst(cADODBRecordset& Rows, const QStringList& Criteria, bool OneColumn, QString* Kept);
+// The kept criterion from the row after the current one; past the last hit the list goes to
+// its last row and the user is told. False without a criterion or a current row.
+bool FindNext(cADODBRecordset& Rows, const QString& Kept);
+
+// Restores and focuses the card registered under the key; false when none is.
+bool FocusCard(frmMain& Main, const QString& Key);
+// Shows the card in the workspace, registered under the key, and activates it.
+void ShowCard(frmMain& Main, QWidget* Card, const QString& Key);
+
+} // namespace ListWindowParts
