@@ -507,10 +507,7 @@ cFindDialog* CodeBookList::FindDialog() const
 
 void CodeBookList::ShowFindDialog()
 {
-    cFindDialog::ShowFind(m_Find, m_Member.FindDialog, *this, [this](QWidget* dialog) {
-        QMdiSubWindow* sub = m_Main.MdiArea()->addSubWindow(dialog, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-    });
+    cFindDialog::ShowFind(m_Find, m_Member.FindDialog, *this, ListWindowParts::FindPlacer(m_Main));
 }
 
 int CodeBookList::FindColumnCount() const
@@ -537,11 +534,7 @@ void CodeBookList::FindActivate()
 
 bool CodeBookList::FindFirst(const QString& FindText, const QString& FieldName)
 {
-    QStringList criteria;
-    for (int i = 0; i < FindColumnCount() && FieldName.isEmpty(); ++i)
-        criteria << Criterion(FindColumnDataField(i), FindText);
-    if (!FieldName.isEmpty())
-        criteria << Criterion(FieldName, FindText);
+    const QStringList criteria = ListWindowParts::FindCriteria(*this, FindText, FieldName, Criterion);
     return ListWindowParts::FindFirst(*m_rsADO, criteria, !FieldName.isEmpty(), &m_FindCriteria);
 }
 
@@ -554,24 +547,16 @@ bool CodeBookList::FindNext()
 
 void CodeBookList::Sorting(bool Descending)
 {
-    const int column = m_CurrentColumn;
-    if (column < 0 || column >= m_Columns->columnCount())
+    if (m_CurrentColumn < 0 || m_CurrentColumn >= m_Columns->columnCount())
         return;
-    const ListWindowParts::Busy busy;
-    const QString field = FindColumnDataField(column);
-    if (!m_rsADO->setSort(Descending ? field + QStringLiteral(" DESC") : field))
-        LogError(QStringLiteral("Sorting"), m_rsADO->CallError().number, m_rsADO->CallError().description);
+    ListWindowParts::SortBy(*m_rsADO, FindColumnDataField(m_CurrentColumn), Descending, objectName());
     rsADO_MoveComplete();
 }
 
 void CodeBookList::RemoveSorting()
 {
-    if (m_rsADO->Sort().isEmpty())
-        return;
-    const ListWindowParts::Busy busy;
-    m_rsADO->setSort(QString());
-    m_rsADO->Requery();
-    rsADO_MoveComplete();
+    if (ListWindowParts::RemoveSort(*m_rsADO))
+        rsADO_MoveComplete();
 }
 
 void CodeBookList::RequeryData()

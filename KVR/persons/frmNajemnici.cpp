@@ -508,10 +508,7 @@ cFindDialog* frmNajemnici::FindDialog() const
 
 void frmNajemnici::ShowFind()
 {
-    cFindDialog::ShowFind(m_Find, QStringLiteral("frmNajemniciFind"), *this, [this](QWidget* dialog) {
-        QMdiSubWindow* sub = m_Main.MdiArea()->addSubWindow(dialog, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-    });
+    cFindDialog::ShowFind(m_Find, QStringLiteral("frmNajemniciFind"), *this, ListWindowParts::FindPlacer(m_Main));
 }
 
 int frmNajemnici::FindColumnCount() const
@@ -538,11 +535,7 @@ void frmNajemnici::FindActivate()
 
 bool frmNajemnici::FindFirst(const QString& FindString, const QString& FindField)
 {
-    QStringList criteria;
-    for (int i = 0; i < FindColumnCount() && FindField.isEmpty(); ++i)
-        criteria << Criterion(FindColumnDataField(i), FindString);
-    if (!FindField.isEmpty())
-        criteria << Criterion(FindField, FindString);
+    const QStringList criteria = ListWindowParts::FindCriteria(*this, FindString, FindField, Criterion);
     return ListWindowParts::FindFirst(*m_rsADO, criteria, !FindField.isEmpty(), &m_FindCriteria);
 }
 
@@ -555,27 +548,16 @@ bool frmNajemnici::FindNext()
 
 void frmNajemnici::Sorting(bool Descending)
 {
-    const int column = m_CurrentColumn;
-    if (column < 0 || column >= m_Columns->columnCount())
+    if (m_CurrentColumn < 0 || m_CurrentColumn >= m_Columns->columnCount())
         return;
-    const ListWindowParts::Busy busy;
-    const QString field = FindColumnDataField(column);
-    if (!m_rsADO->setSort(Descending ? field + QStringLiteral(" DESC") : field))
-        modUtils::WriteLog(QStringLiteral("KVR.frmNajemnici.Sorting: %1 - %2")
-                               .arg(m_rsADO->CallError().number)
-                               .arg(m_rsADO->CallError().description),
-                           true, 48);
+    ListWindowParts::SortBy(*m_rsADO, FindColumnDataField(m_CurrentColumn), Descending, objectName());
     rsADO_MoveComplete();
 }
 
 void frmNajemnici::RemoveSorting()
 {
-    if (m_rsADO->Sort().isEmpty())
-        return;
-    const ListWindowParts::Busy busy;
-    m_rsADO->setSort(QString());
-    m_rsADO->Requery();
-    rsADO_MoveComplete();
+    if (ListWindowParts::RemoveSort(*m_rsADO))
+        rsADO_MoveComplete();
 }
 
 void frmNajemnici::RequeryData(const QString& RowGUID)

@@ -1,8 +1,10 @@
 #include "KVR/shell/ListWindowParts.h"
 
 #include "KVR/shell/DoCmd.h"
+#include "KVR/shell/IFindOwner.h"
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/shell/frmMain.h"
+#include "KVR/shell/modUtils.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/widgets/twips/Twips.h"
@@ -76,6 +78,17 @@ QString StatusText(cADODBRecordset* Rows)
                         : QStringLiteral("Záznam: %1 / %2").arg(position).arg(Rows->RecordCount());
 }
 
+QStringList FindCriteria(const IFindOwner& Owner, const QString& FindText, const QString& FieldName,
+                         const std::function<QString(const QString& Field, const QString& Text)>& Criterion)
+{
+    if (!FieldName.isEmpty())
+        return {Criterion(FieldName, FindText)};
+    QStringList criteria;
+    for (int i = 0; i < Owner.FindColumnCount(); ++i)
+        criteria << Criterion(Owner.FindColumnDataField(i), FindText);
+    return criteria;
+}
+
 bool FindFirst(cADODBRecordset& Rows, const QStringList& Criteria, bool OneColumn, QString* Kept)
 {
     const Busy busy;
@@ -110,6 +123,35 @@ bool FindNext(cADODBRecordset& Rows, const QString& Kept)
         return false;
     }
     return true;
+}
+
+void SortBy(cADODBRecordset& Rows, const QString& Field, bool Descending, const QString& Window)
+{
+    const Busy busy;
+    if (!Rows.setSort(Descending ? Field + QStringLiteral(" DESC") : Field))
+        modUtils::WriteLog(QStringLiteral("KVR.%1.Sorting: %2 - %3")
+                               .arg(Window)
+                               .arg(Rows.CallError().number)
+                               .arg(Rows.CallError().description),
+                           true, 48);
+}
+
+bool RemoveSort(cADODBRecordset& Rows)
+{
+    if (Rows.Sort().isEmpty())
+        return false;
+    const Busy busy;
+    Rows.setSort(QString());
+    Rows.Requery();
+    return true;
+}
+
+std::function<void(QWidget*)> FindPlacer(frmMain& Main)
+{
+    return [&Main](QWidget* dialog) {
+        QMdiSubWindow* sub = Main.MdiArea()->addSubWindow(dialog, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+    };
 }
 
 bool FocusCard(frmMain& Main, const QString& Key)

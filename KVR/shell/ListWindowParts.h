@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class IFindOwner;
 class QLabel;
 class QToolButton;
 class QWidget;
@@ -29,6 +30,9 @@ QWidget* NavigationStrip(QWidget* Owner, std::function<cADODBRecordset*()> Rows,
 // "Záznam: " with the position and the count, or "žádný záznam" without a current row.
 QString StatusText(cADODBRecordset* Rows);
 
+// The criteria of a Find: of the one field, or of every column of the owner in order.
+QStringList FindCriteria(const IFindOwner& Owner, const QString& FindText, const QString& FieldName,
+                         const std::function<QString(const QString& Field, const QString& Text)>& Criterion);
 // Each criterion in turn from the first row, until one finds a row; the kept criterion is the
 // last one tried. Without a hit the list goes to its first row and the user is told.
 bool FindFirst(cADODBRecordset& Rows, const QStringList& Criteria, bool OneColumn, QString* Kept);
@@ -36,6 +40,14 @@ bool FindFirst(cADODBRecordset& Rows, const QStringList& Criteria, bool OneColum
 // its last row and the user is told. False without a criterion or a current row.
 bool FindNext(cADODBRecordset& Rows, const QString& Kept);
 
+// Sorts by the field, descending on request; the engine's refusal is logged and shown under
+// the window's name ("KVR.frmAdresy.Sorting").
+void SortBy(cADODBRecordset& Rows, const QString& Field, bool Descending, const QString& Window);
+// Back to the order of the query, on the first row; false when the list was not sorted.
+bool RemoveSort(cADODBRecordset& Rows);
+
+// The Find dialog of a list placed in the main window's workspace.
+std::function<void(QWidget*)> FindPlacer(frmMain& Main);
 // Restores and focuses the card registered under the key; false when none is.
 bool FocusCard(frmMain& Main, const QString& Key);
 // Shows the card in the workspace, registered under the key, and activates it.
