@@ -1,5 +1,8 @@
 #include "KVR/codebooks/modCiselniky.h"
 
+#include "KVR/codebooks/CodeBookList.h"
+#include "KVR/codebooks/CodeBookPlainList.h"
+#include "KVR/codebooks/frmAdresyDetail.h"
 #include "KVR/codebooks/frmCiselnikKonstrukce.h"
 #include "KVR/codebooks/frmHlasovani.h"
 #include "KVR/codebooks/frmMajetkoveSkupiny.h"
@@ -11,6 +14,7 @@
 #include "KVR/shell/AgendaWindow.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
+#include "KVR/shell/cKVRApplication.h"
 #include "KVR/shell/frmMain.h"
 #include "KVRZaklad/units/cRegiony.h"
 
@@ -18,8 +22,47 @@
 
 namespace modCiselniky {
 
+namespace {
+
+// The address book over the open agenda, the municipalities and land-registry offices over the
+// system database.
+void RegisterAddressBooks()
+{
+    for (const CodeBookList::Member& member : CodeBookList::Members()) {
+        const QString name = member.Name;
+        cCommandRegistry::instance().Register(name, [name](QWidget* parent) -> QWidget* {
+            auto* main = dynamic_cast<frmMain*>(parent);
+            const CodeBookList::Member* m = CodeBookList::FindMember(name);
+            if (!main || !m)
+                return nullptr;
+            if (m->DataMember == QLatin1String("Adresar")) {
+                cAgenda* agenda = main->Agenda();
+                return agenda ? new CodeBookList(*m, *main, agenda->DataDBConnection(), agenda->DataDBName(), agenda)
+                              : nullptr;
+            }
+            auto connection = main->KVRAppl().SystemDBConnection();
+            return connection ? new CodeBookList(*m, *main, connection, main->KVRAppl().SystemDBName(), nullptr) : nullptr;
+        });
+    }
+    for (const CodeBookPlainList::Member& member : CodeBookPlainList::Members()) {
+        const QString name = member.Name;
+        cCommandRegistry::instance().Register(name, [name](QWidget* parent) -> QWidget* {
+            auto* main = dynamic_cast<frmMain*>(parent);
+            const CodeBookPlainList::Member* m = CodeBookPlainList::FindMember(name);
+            auto connection = main && m ? main->KVRAppl().SystemDBConnection() : nullptr;
+            return connection ? new CodeBookPlainList(*m, connection, main->KVRAppl().SystemDBName()) : nullptr;
+        });
+    }
+    // The supplier dialog opens one address through here; it sets RecordID and DataSource.
+    cCommandRegistry::instance().Register(QStringLiteral("frmAdresyDetail"),
+                                          [](QWidget* parent) -> QWidget* { return new frmAdresyDetail(parent); });
+}
+
+} // namespace
+
 void RegisterWindows()
 {
+    RegisterAddressBooks();
     RegisterOverAgenda<frmCiselnikKonstrukce>(QStringLiteral("frmCiselnikKonstrukce"));
     RegisterOverAgenda<frmVlivPolohyMistnosti>(QStringLiteral("frmVlivPolohyMistnosti"));
     RegisterOverAgenda<frmMajetkoveSkupiny>(QStringLiteral("frmMajetkoveSkupiny"));

@@ -2,7 +2,7 @@
 
 #include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/persons/frmNajemniciDlg.h"
-#include "KVR/shell/DoCmd.h"
+#include "KVR/shell/ListWindowParts.h"
 #include "KVR/shell/MainToolbarTable.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cFindDialog.h"
@@ -44,7 +44,6 @@ namespace {
 const QString kDataMember = QStringLiteral("Najemnici");
 const QString kNewCard = QStringLiteral("NajemniNEW");
 const QString kCardKind = QStringLiteral("Najemnik");
-const QString kSearchTitle = QStringLiteral("Vyhledávání");
 
 struct ToolDef {
     const char* Key;        // empty for a separator
@@ -107,11 +106,6 @@ bool SettingIsOne(cAgenda& agenda, const QString& name)
     return number && *number == 1;
 }
 
-void SearchInfo(const QString& text)
-{
-    prompt::msgBox(text, prompt::Buttons::Ok, prompt::Icon::Information, kSearchTitle);
-}
-
 // A begins-with criterion of the recordset's search, whose wildcard is "%"; the typed text is
 // taken as it stands, but a text that starts with "*" is looked for anywhere in the value.
 QString Criterion(const QString& Field, const QString& FindString)
@@ -127,12 +121,6 @@ QString Criterion(const QString& Field, const QString& FindString)
         pattern += (c == u'%' || c == u'_' || c == u'[') ? u'[' + QString(c) + u']' : QString(c);
     return QStringLiteral("(%1) Like %2").arg(Field, jet::textLiteral(pattern + u'%'));
 }
-
-// The hourglass for the length of a command.
-struct Busy {
-    Busy() { DoCmd::SetBusyCursor(true); }
-    ~Busy() { DoCmd::SetBusyCursor(false); }
-};
 
 } // namespace
 
@@ -210,30 +198,7 @@ void frmNajemnici::BuildToolbar()
 
 void frmNajemnici::BuildStatusStrip()
 {
-    auto* strip = new QWidget(this);
-    strip->setFixedHeight(twips::toPixels(300));
-    auto* row = new QHBoxLayout(strip);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    const auto navigation = [&](const char* name, QStyle::StandardPixmap picture, auto move) {
-        auto* button = new QToolButton(strip);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setIcon(style()->standardIcon(picture));
-        button->setFixedSize(twips::toPixels(345), twips::toPixels(300));
-        connect(button, &QToolButton::clicked, this, move);
-        m_Navigation << button;
-        return button;
-    };
-    row->addWidget(navigation("cmdFirst", QStyle::SP_MediaSkipBackward, [this] { m_rsADO->MoveFirst(); }));
-    row->addWidget(navigation("cmdPrevious", QStyle::SP_MediaSeekBackward, [this] { m_rsADO->MovePrevious(); }));
-    m_Status = new QLabel(strip);
-    m_Status->setObjectName(QStringLiteral("lblStatus"));
-    m_Status->setAlignment(Qt::AlignCenter);
-    m_Status->setFrameShape(QFrame::StyledPanel);
-    row->addWidget(m_Status, 1);
-    // Next may leave the list past its last row: no current row until the user moves back.
-    row->addWidget(navigation("cmdNext", QStyle::SP_MediaSeekForward, [this] { m_rsADO->MoveNext(true); }));
-    row->addWidget(navigation("cmdLast", QStyle::SP_MediaSkipForward, [this] { m_rsADO->MoveLast(); }));
+    ListWindowParts::NavigationStrip(this, [this] { return m_rsADO.get(); }, &m_Navigation, &m_Status);
 }
 
 void frmNajemnici::AddColumn(const DataGridColumnModel::Column& Column, int WidthTwips)
@@ -334,8 +299,7 @@ QAction* frmNajemnici::Button(const QString& Key) const
 void frmNajemnici::rsADO_MoveComplete()
 {
     const int position = m_rsADO ? m_rsADO->AbsolutePosition() : -1;
-    m_Status->setText(position < 0 ? QStringLiteral("žádný záznam")
-                                    : QStringLiteral("Záznam: %1 / %2").arg(position).arg(m_rsADO->RecordCount()));
+    m_Status->setText(ListWindowParts::StatusText(m_rsADO.get()));
     for (const char* key : {"EDIT", "DELETE", "SORTASC", "SORTDESC"})
         Button(QString::fromLatin1(key))->setEnabled(position >= 0);
     Button(QStringLiteral("SORTDEL"))->setEnabled(m_rsADO && !m_rsADO->Sort().isEmpty());
@@ -477,7 +441,7 @@ void frmNajemnici::FilterButton()
         modStartup::ShowNotAvailable();
         return;
     }
-    const Busy busy;
+    const ListWindowParts::Busy busy;
     m_rsADO->setFilter(QString());
     m_rsADO->Requery();
     Button(QStringLiteral("FILTER"))->setIcon(ButtonIcon(QStringLiteral("FILTER"), style()));
@@ -498,26 +462,12 @@ cPasporty* frmNajemnici::PasportyDomy()
 
 bool frmNajemnici::FocusCard(const QString& Key) const
 {
-    QWidget* card = m_Main.MultiForms().Item(Key);
-    if (!card)
-        return false;
-    QWidget* frame = card->parentWidget() ? card->parentWidget() : card;
-    if (frame->isMinimized())
-        frame->showNormal();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame))
-        m_Main.MdiArea()->setActiveSubWindow(sub);
-    card->setFocus();
-    return true;
+    return ListWindowParts::FocusCard(m_Main, Key);
 }
 
 void frmNajemnici::ShowCard(frmNajemniciDlg* Card, const QString& Key)
 {
-    QMdiSubWindow* sub = m_Main.MdiArea()->addSubWindow(Card, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    Card->setAttribute(Qt::WA_DeleteOnClose);
-    m_Main.MultiForms().Add(Key, QString(), Card);
-    Card->show();
-    m_Main.MdiArea()->setActiveSubWindow(sub);
+    ListWindowParts::ShowCard(m_Main, Card, Key);
 }
 
 frmNajemniciDlg* frmNajemnici::OpenNewCard()
@@ -539,7 +489,7 @@ void frmNajemnici::OpenCurrentCard()
     const QString key = CurrentCardKey();
     if (key.isEmpty() || FocusCard(key))
         return;
-    const Busy busy;
+    const ListWindowParts::Busy busy;
     auto* card = new frmNajemniciDlg(m_Main, m_Agenda);
     card->setDoubleData(m_DoubleJoined);
     card->setRecordID(vb::CLng(CurrentValue(QStringLiteral("ID"))));
@@ -558,10 +508,7 @@ cFindDialog* frmNajemnici::FindDialog() const
 
 void frmNajemnici::ShowFind()
 {
-    cFindDialog::ShowFind(m_Find, QStringLiteral("frmNajemniciFind"), *this, [this](QWidget* dialog) {
-        QMdiSubWindow* sub = m_Main.MdiArea()->addSubWindow(dialog, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-    });
+    cFindDialog::ShowFind(m_Find, QStringLiteral("frmNajemniciFind"), *this, ListWindowParts::FindPlacer(m_Main));
 }
 
 int frmNajemnici::FindColumnCount() const
@@ -586,76 +533,31 @@ void frmNajemnici::FindActivate()
     m_Grid->setFocus();
 }
 
-bool frmNajemnici::SearchFromTop(const QString& Criteria)
-{
-    m_FindCriteria = Criteria;
-    if (m_rsADO->RecordCount() <= 0)
-        return false;
-    m_rsADO->MoveFirst();
-    m_rsADO->Find(Criteria, 0, 1);
-    return !m_rsADO->isEOF();
-}
-
 bool frmNajemnici::FindFirst(const QString& FindString, const QString& FindField)
 {
-    const Busy busy;
-    bool found = false;
-    if (!FindField.isEmpty()) {
-        found = SearchFromTop(Criterion(FindField, FindString));
-        if (!found) {
-            m_rsADO->MoveFirst();
-            SearchInfo(QStringLiteral("Záznam nebyl nalezen !"));
-        }
-        return found;
-    }
-    for (int i = 0; i < FindColumnCount() && !found; ++i)
-        found = SearchFromTop(Criterion(FindColumnDataField(i), FindString));
-    if (!found) {
-        m_rsADO->MoveFirst();
-        SearchInfo(QStringLiteral("Nebyl nalezen žádný odpovídající záznam !"));
-    }
-    return found;
+    const QStringList criteria = ListWindowParts::FindCriteria(*this, FindString, FindField, Criterion);
+    return ListWindowParts::FindFirst(*m_rsADO, criteria, !FindField.isEmpty(), &m_FindCriteria);
 }
 
 bool frmNajemnici::FindNext()
 {
-    if (m_rsADO->isEOF() || m_FindCriteria.isEmpty())
-        return false;
-    const Busy busy;
-    m_rsADO->Find(m_FindCriteria, 1, 1);
-    if (m_rsADO->isEOF()) {
-        m_rsADO->MoveLast();
-        SearchInfo(QStringLiteral("Nebyl nalezen žádný další vyhovující záznam !"));
-        return false;
-    }
-    return true;
+    return ListWindowParts::FindNext(*m_rsADO, m_FindCriteria);
 }
 
 // ---- order and re-reading
 
 void frmNajemnici::Sorting(bool Descending)
 {
-    const int column = m_CurrentColumn;
-    if (column < 0 || column >= m_Columns->columnCount())
+    if (m_CurrentColumn < 0 || m_CurrentColumn >= m_Columns->columnCount())
         return;
-    const Busy busy;
-    const QString field = FindColumnDataField(column);
-    if (!m_rsADO->setSort(Descending ? field + QStringLiteral(" DESC") : field))
-        modUtils::WriteLog(QStringLiteral("KVR.frmNajemnici.Sorting: %1 - %2")
-                               .arg(m_rsADO->CallError().number)
-                               .arg(m_rsADO->CallError().description),
-                           true, 48);
+    ListWindowParts::SortBy(*m_rsADO, FindColumnDataField(m_CurrentColumn), Descending, objectName());
     rsADO_MoveComplete();
 }
 
 void frmNajemnici::RemoveSorting()
 {
-    if (m_rsADO->Sort().isEmpty())
-        return;
-    const Busy busy;
-    m_rsADO->setSort(QString());
-    m_rsADO->Requery();
-    rsADO_MoveComplete();
+    if (ListWindowParts::RemoveSort(*m_rsADO))
+        rsADO_MoveComplete();
 }
 
 void frmNajemnici::RequeryData(const QString& RowGUID)
@@ -663,7 +565,7 @@ void frmNajemnici::RequeryData(const QString& RowGUID)
     QString keep = RowGUID;
     if (keep.isEmpty() && !m_rsADO->isEOF() && m_rsADO->AbsolutePosition() > 0)
         keep = vb::CStr(modUtils::Nz(CurrentValue(QStringLiteral("RowGUID")), QString()));
-    const Busy busy;
+    const ListWindowParts::Busy busy;
     if (!m_rsADO->Requery()) {
         modUtils::WriteLog(QStringLiteral("KVR.frmNajemnici.RequeryData: %1 - %2")
                                .arg(m_rsADO->CallError().number)
@@ -722,7 +624,7 @@ void frmNajemnici::DeleteCurrent()
     const int id = vb::CLng(CurrentValue(QStringLiteral("ID")));
     QString blokace;
     {
-        const Busy busy;
+        const ListWindowParts::Busy busy;
         blokace = Blokace(id);
     }
     if (!blokace.isEmpty()) {
@@ -737,7 +639,7 @@ void frmNajemnici::DeleteCurrent()
     }
     if (answer != prompt::Answer::Yes)
         return;
-    const Busy busy;
+    const ListWindowParts::Busy busy;
     const auto db = m_Agenda.DAODataDB();
     if (!db || !db->Execute(QStringLiteral("DELETE * FROM Najemnici WHERE ID=?"), {id}))
         // The engine has told the user why; the person stays in the list.
@@ -750,7 +652,7 @@ void frmNajemnici::DeleteCurrent()
 
 void frmNajemnici::ShowInUse()
 {
-    const Busy busy;
+    const ListWindowParts::Busy busy;
     const QString sql = QStringLiteral("SELECT * FROM sqlNajemniciObjekt;");
     m_rsADO->CloseMe();
     m_rsADO->setsDataMember(kDataMember);

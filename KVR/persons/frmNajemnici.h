@@ -100,8 +100,6 @@ private:
     // The key of the current person's card; empty without a current row.
     QString CurrentCardKey() const;
     QVariant CurrentValue(const QString& Field) const;
-    // Moves to the first row and searches forward; true on a found row.
-    bool SearchFromTop(const QString& Criteria);
     // Restores and focuses a registered card; false when none is under the key.
     bool FocusCard(const QString& Key) const;
     // The references that keep a person; the message of the first found, empty for none.

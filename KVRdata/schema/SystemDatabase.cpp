@@ -36,7 +36,7 @@ const char* const statements[] = {
     "CREATE INDEX PrimaryKey ON ObceCR (ID) WITH PRIMARY;",
     "CREATE INDEX NazevObce ON ObceCR (NazevObce);",
     "CREATE TABLE KatUrady ([ID] COUNTER NOT NULL, [Nazev] TEXT(50), [Ulice] TEXT(50), [Mesto] TEXT(50), "
-    "[PSC] TEXT(6), [Telefon] TEXT(30), [Kraj] LONG);",
+    "[PSC] TEXT(6), [Telefon] TEXT(30), [Fax] TEXT(50), [Kraj] LONG);",
     "CREATE INDEX PrimaryKey ON KatUrady (ID) WITH PRIMARY;",
     // User 1, the development team's user, without a password: its first login sets one.
     "INSERT INTO Uzivatele (ID, Jmeno, [User]) VALUES (1, 'Správce systému', 'spravce');",

@@ -132,6 +132,21 @@ TEST(UpgradeDriverTest, SystemDatabaseGetsRowGuidOnSipoKody)
     EXPECT_TRUE(kvrtest::prompt().texts().isEmpty());
 }
 
+TEST(UpgradeDriverTest, SystemDatabaseGivesLandOfficesAFax)
+{
+    const auto db = dataFile();
+    ASSERT_TRUE(db->Execute(QStringLiteral("CREATE TABLE SIPOKody (Kod TEXT(10));")));
+    ASSERT_TRUE(db->Execute(QStringLiteral("CREATE TABLE KatUrady (ID COUNTER, Nazev TEXT(50), Telefon TEXT(30), Kraj LONG);")));
+    ASSERT_TRUE(db->Execute(QStringLiteral("INSERT INTO KatUrady (Nazev) VALUES ('KÚ');")));
+    cAgendaVerze check;
+    check.setDAODataDB(db);
+    for (int run = 0; run < 2; ++run)
+        EXPECT_TRUE(check.ProverVerziSystemoveDatabaze());
+    EXPECT_TRUE(hasColumn(*db, QStringLiteral("KatUrady"), QStringLiteral("Fax")));
+    EXPECT_TRUE(db->Execute(QStringLiteral("UPDATE KatUrady SET Fax='555 111 222';")));
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty());
+}
+
 TEST(UpgradeDriverTest, Revision15IsBroughtTo19ColumnByColumn)
 {
     const auto db = dataFile();

@@ -117,6 +117,9 @@ bool cAgendaVerze::ProverVerziSystemoveDatabaze()
     cUpgradeSchema schema(*m_DAODataDB);
     try {
         schema.TableAddFieldGUID(QStringLiteral("SIPOKody"));
+        // The land-office card keeps a fax number beside the telephone.
+        if (schema.hasTable(QStringLiteral("KatUrady")) && !schema.hasColumn(QStringLiteral("KatUrady"), QStringLiteral("Fax")))
+            schema.appendColumns(QStringLiteral("KatUrady"), {{QStringLiteral("Fax"), QStringLiteral("TEXT(50)")}});
         return true;
     } catch (const vb::VbError&) {
         return false;

@@ -1,11 +1,13 @@
 // What a clerk waits for on the large sample agenda (10,000 units, 120,000 prescriptions,
 // 100,000 payments): the agenda opened by the application, the main window's loading with it as
 // the last data file, the data-file register, the database information, the options dialog
-// with its bank accounts, the first loads of the code books, the passport windows and, last, a
-// bulk change of one kind of service over every unit. One line a measurement, in ms.
+// with its bank accounts, the first loads of the code books, the passport windows, the person
+// register, the address books (15,000 municipalities), the inspections and text exports and, last,
+// a bulk change of one kind of service over every unit. One line a measurement, in ms.
 // Runs on the offscreen platform unless another is named; a system database with user 1 stands
 // for the login. `--agenda <file>` takes a large agenda a former run left (samplegen --large)
 // instead of making one (about a minute).
+#include "KVR/codebooks/CodeBookList.h"
 #include "KVR/codebooks/modCiselniky.h"
 #include "KVR/datafiles/modMoznosti.h"
 #include "KVR/passports/frmPasportDomuWizard.h"
@@ -39,6 +41,7 @@
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
+#include "tools/samplegen/lib/SampleAddressBook.h"
 #include "tools/samplegen/lib/SampleBench.h"
 
 #include "KVRControls/controls/ucTextBox.h"
@@ -363,6 +366,60 @@ void MeasureOutputs(cAgenda& agenda, const QString& folder)
         exporter.setFileName(QDir(folder).filePath(cVystupyExport::DefaultFile(e.kind)));
         Measure(e.what, [&] { return exporter.ExportujData(); });
         std::printf("%-52s %10d\n", "  lines", lines);
+// 15,000 made-up municipalities beside the sample's, in one transaction.
+bool FillMunicipalities(const QString& systemPath)
+{
+    QString error;
+    if (!samplegen::NaplnSystemovouDatabazi(systemPath, &error))
+        return false;
+    cDAODBServices db;
+    if (!db.Init(systemPath) || !db.OpenDatabase() || !db.BeginTrans())
+        return false;
+    bool ok = true;
+    for (int i = 1; ok && i <= 15000; ++i)
+        ok = db.Execute(QStringLiteral("INSERT INTO ObceCR (NazevObce, PSC, Posta, Okres) VALUES (?, ?, ?, ?);"),
+                        {QStringLiteral("Obec %1").arg(i, 5, 10, QLatin1Char('0')),
+                         QStringLiteral("%1 %2").arg(100 + i % 800).arg(i % 100, 2, 10, QLatin1Char('0')), 1 + i % 8,
+                         1 + i % 6});
+    ok = ok ? db.CommitTrans() : (db.RollBack(), false);
+    db.CloseDatabase();
+    return ok;
+}
+
+// The address book, the municipalities (15,000 rows) and the land-registry offices: each list
+// from its menu item and a card of its last row; the municipalities searched over every column
+// for a district only the last column begins with.
+void MeasureAddressBooks(frmMain& main)
+{
+    const struct {
+        const char* list;
+        const char* card;
+        const char* menu;
+    } books[] = {{"address book opens", "address card opens", "mnuEvidenceAdresar"},
+                 {"municipality list (15,000 rows) opens", "municipality card opens", "mnuEvidenceObceCRRegistr"},
+                 {"land-office list opens", "land-office card opens", "mnuEvidenceKatUr"}};
+    for (const auto& book : books) {
+        CodeBookList* list = nullptr;
+        Measure(book.list, [&] {
+            main.RunMenuCommand(QString::fromLatin1(book.menu));
+            list = qobject_cast<CodeBookList*>(main.ActiveChild());
+            return list && list->rsADO()->RecordCount() > 0;
+        });
+        if (!list)
+            continue;
+        list->rsADO()->MoveLast();
+        Measure(book.card, [&] { return list->OpenCurrentCard() != nullptr; });
+        if (list->objectName() == QLatin1String("frmObceCR")) {
+            main.MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(list->parentWidget()));
+            Measure("municipality list: find over all columns", [&] { return list->FindFirst(QStringLiteral("Zl"), QString()); });
+            Measure("municipality list: find next", [&] { return list->FindNext(); });
+            list->setCurrentColumn(0);
+            Measure("municipality list: sorted descending by name", [&] {
+                list->Sorting(true);
+                return !list->rsADO()->Sort().isEmpty();
+            });
+        }
+        main.MdiArea()->closeAllSubWindows();
     }
 }
 
@@ -429,6 +486,10 @@ int main(int argc, char** argv)
         return 1;
     }
     registry::Store::instance().setString(registry::configKey(), QStringLiteral("LastKVRData"), path);
+    if (!FillMunicipalities(systemPath)) {
+        std::fprintf(stderr, "Obce nelze do systémové databáze zapsat.\n");
+        return 1;
+    }
 
     // The first opening of a file written by another program does more than the later ones.
     for (const char* what : {"application opens the agenda (PripojDataKVR)", "application opens the agenda again"}) {
@@ -472,6 +533,7 @@ int main(int argc, char** argv)
     MeasureWizard(main, *agenda);
     MeasurePersons(main);
     MeasureOutputs(*agenda, dir.path());
+    MeasureAddressBooks(main);
     MeasureBulkChange(main, *agenda);
     return g_Failed ? 1 : 0;
 }

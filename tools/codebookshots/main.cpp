@@ -1,7 +1,11 @@
 // codebookshots OUTDIR: saves pictures of the code-book windows (room positions, construction
-// elements, property groups, flat types, the voting window, the report texts) and of their
-// dialogs (the edit dialogs, the groups code book and assignment, the regions picker), on the
-// sample agenda made in a temporary program folder.
+// elements, property groups, flat types, the voting window, the report texts, the address book,
+// the municipalities with their post offices and district towns, the land-registry offices) and
+// of their dialogs and cards, on the sample agenda and its system database made in a temporary
+// program folder.
+#include "KVR/codebooks/CodeBookCard.h"
+#include "KVR/codebooks/CodeBookList.h"
+#include "KVR/codebooks/frmAdresyDetail.h"
 #include "KVR/codebooks/frmCiselnikKonstrukce.h"
 #include "KVR/codebooks/frmCiselnikKonstrukceDlg.h"
 #include "KVR/codebooks/frmRegionyVyber.h"
@@ -13,7 +17,11 @@
 #include "KVR/codebooks/modCiselniky.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cAgendaData.h"
+#include "KVR/shell/cKVRApplication.h"
 #include "KVR/shell/frmMain.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "tools/samplegen/lib/SampleAddressBook.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/units/cRegiony.h"
 #include "platform/core/prompt/Prompt.h"
@@ -29,6 +37,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <cstdio>
 
 namespace {
 
@@ -46,6 +55,36 @@ void Dialog(QWidget& dialog, const QString& out, const char* name)
     dialog.hide();
 }
 
+// The list of a menu item alone, then with the card of its second row beside it.
+void ListAndCard(frmMain& main, const QString& out, const char* menu, const char* name, const char* card)
+{
+    main.RunMenuCommand(QString::fromLatin1(menu));
+    auto* list = qobject_cast<CodeBookList*>(main.ActiveChild());
+    if (!list)
+        return;
+    shots::save(main, out + u'/' + QString::fromLatin1(name) + QStringLiteral(".png"));
+    list->rsADO()->MoveFirst();
+    list->rsADO()->MoveNext();
+    if (CodeBookCard* opened = list->OpenCurrentCard()) {
+        shots::save(main, out + u'/' + QString::fromLatin1(card) + QStringLiteral(".png"));
+        opened->close();
+    }
+    main.MdiArea()->closeAllSubWindows();
+    shots::settle();
+}
+
+bool AttachSystemDb(frmMain& main, const QTemporaryDir& home)
+{
+    const QString path = home.filePath(QStringLiteral("KVR.MDB"));
+    QString error;
+    if (!samplegen::VytvorSystemovouUkazku(path, &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return false;
+    }
+    auto db = std::make_shared<cDAODBServices>();
+    return db->Init(path) && main.KVRAppl().setDAOSystemDB(db);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -59,6 +98,8 @@ int main(int argc, char** argv)
     if (!shots::OpenSample(home, main))
         return 1;
     cAgenda& agenda = *main.Agenda();
+    if (!AttachSystemDb(main, home))
+        return 1;
 
     Shot(main, out, "mnuEvidenceDataVlivPolohy", "frmVlivPolohyMistnosti");
     Shot(main, out, "mnuEvidenceDataKonstrukce", "frmCiselnikKonstrukce");
@@ -104,5 +145,26 @@ int main(int argc, char** argv)
     }
     vyber.lstSeznam()->setCurrentRow(0);
     Dialog(vyber, out, "frmRegionyVyber");
+
+    ListAndCard(main, out, "mnuEvidenceAdresar", "frmAdresy", "frmAdresyDlg");
+    ListAndCard(main, out, "mnuEvidenceObceCRRegistr", "frmObceCR", "frmObceCRDlg");
+    ListAndCard(main, out, "mnuEvidenceKatUr", "frmKatUrady", "frmKatUradyDlg");
+    Shot(main, out, "mnuEvidenceObceCRPosty", "frmDodaciPosty");
+    Shot(main, out, "mnuEvidenceObceCROkres", "frmOkresniMesta");
+    main.RunMenuCommand(QStringLiteral("mnuEvidenceAdresar"));
+    if (auto* list = qobject_cast<CodeBookList*>(main.ActiveChild())) {
+        list->OpenNewCard();
+        shots::save(main, out + QStringLiteral("/frmAdresyDlg-novy.png"));
+        main.MdiArea()->closeAllSubWindows();
+        shots::settle();
+    }
+    auto adresy = std::make_shared<cADODBRecordset>();
+    adresy->setMainConnection(agenda.DataDBConnection());
+    adresy->setsDataMember(QStringLiteral("Adresar"));
+    adresy->OpenRecordset(QStringLiteral("SELECT * FROM Adresar ORDER BY Nazev"));
+    frmAdresyDetail detail(&main);
+    detail.setRecordID(adresy->innerRecordset()->value(QStringLiteral("ID")).toInt());
+    detail.setDataSource(adresy);
+    Dialog(detail, out, "frmAdresyDetail");
     return 0;
 }

@@ -1,6 +1,9 @@
 // samplegen [--large] <output.mdb>: writes the sample agenda "Ukázková správa" (with --large the
 // 10,000 units of the benchmarks, with the time of each stage). Exit 1 with the reason when the
 // file cannot be made; nothing is left under the output name then.
+// samplegen --system <KVR.MDB>: makes a new system database with the sample's municipalities,
+// post offices, district towns and land-registry offices.
+#include "tools/samplegen/lib/SampleAddressBook.h"
 #include "tools/samplegen/lib/SampleAgenda.h"
 #include "tools/samplegen/lib/SampleBench.h"
 
@@ -15,9 +18,18 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     const bool large = args.removeAll(QStringLiteral("--large")) > 0;
+    const bool system = args.removeAll(QStringLiteral("--system")) > 0;
     if (args.size() != 1 || args.front().startsWith(u'-')) {
-        std::fprintf(stderr, "Použití: samplegen [--large] <soubor.mdb>\n");
+        std::fprintf(stderr, "Použití: samplegen [--large] <soubor.mdb>\n        samplegen --system <KVR.MDB>\n");
         return 1;
+    }
+    if (system) {
+        QString error;
+        if (!samplegen::VytvorSystemovouUkazku(args.front(), &error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 1;
+        }
+        return 0;
     }
     samplegen::StageReport report;
     if (large)

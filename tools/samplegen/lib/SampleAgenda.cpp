@@ -8,6 +8,7 @@
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/home/ShippedFiles.h"
 #include "platform/core/jet/Database.h"
+#include "tools/samplegen/lib/SampleAddressBook.h"
 #include "tools/samplegen/lib/SampleCodeBooks.h"
 #include "tools/samplegen/lib/SampleCosts.h"
 #include "tools/samplegen/lib/SampleLedger.h"
@@ -49,6 +50,7 @@ const Stage kStages[] = {
     {"platby a jejich párování", VytvorPlatby, false},
     {"upomínka", VytvorUpominku, false},
     {"měřidla a odečty", VytvorMeridla, false},
+    {"adresář", VytvorAdresar, false},
     {"náklady", VytvorNaklady, false},
     {"revize technických zařízení", VytvorRevize, false},
     {"regiony a typy bytů", VytvorRegionyATypy, false},

@@ -93,6 +93,7 @@ struct SampleContext {
     QList<Dum> Domy;
     QList<Jednotka> Jednotky;
     QHash<QString, int> Sluzby;   // kind of service by its code
+    QHash<QString, int> Dodavatele;   // the address-book ID of a cost's supplier, by the service's code
     QDate Od() const { return QDate(Size.Rok - 1, 1, 1); }
 };
 

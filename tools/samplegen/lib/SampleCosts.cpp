@@ -99,6 +99,8 @@ bool UlozFakturu(SampleContext& context, const Dum& dum, int podil, const Faktur
     doklad->setObdobiDo(cely ? QStringLiteral("%112").arg(rok) : QStringLiteral("%106").arg(rok));
     doklad->setVS(QStringLiteral("%1%2").arg(rok).arg(context.Random.Between(100000, 999999)));
     doklad->setPopis(QString::fromUtf8(f.Popis));
+    if (const int dodavatel = context.Dodavatele.value(QString::fromLatin1(f.Sluzba)); dodavatel > 0)
+        doklad->setDodavatel(dodavatel);
     doklad->setCelkem(castka);
     auto polozka = doklad->Polozky()->CreateItem();
     polozka->setPasport(dum.Pasport);

@@ -88,6 +88,11 @@ Obec SampleRandom::Mesto()
     return kObce.at(Next(int(kObce.size())));
 }
 
+const QList<Obec>& Obce()
+{
+    return kObce;
+}
+
 QString SampleRandom::Titul()
 {
     const int draw = Next(20);

@@ -3,6 +3,7 @@
 // numbers on every machine and library, unlike the standard distributions) and the Czech
 // names, streets, towns and birth numbers drawn from it.
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <cstdint>
 
@@ -43,6 +44,9 @@ public:
 private:
     std::uint64_t m_State;
 };
+
+// The towns of the sample, in a fixed order.
+const QList<Obec>& Obce();
 
 // The birth number of a person born on `datum` with serial `poradi` (0..999): women's months
 // +50; the check digit makes the ten digits divisible by eleven (a serial whose remainder would

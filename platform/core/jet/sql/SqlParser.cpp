@@ -582,7 +582,10 @@ void SqlParser::parseSelectList(SqlScope& scope, int end, QStringList& items, Sq
             name = e.aggregate;
         else
             name = QStringLiteral("Expr%1").arg(1000 + exprCounter++);
-        items << ((e.isColumn && name == e.column) ? e.sql : e.sql + QStringLiteral(" AS ") + quoteIdentifier(name));
+        // A qualified column is named outright: inside a nested join SQLite would number a name
+        // that two joined tables share ("ID:1").
+        const bool plainColumn = e.isColumn && name == e.column && !e.sql.contains(u'.');
+        items << (plainColumn ? e.sql : e.sql + QStringLiteral(" AS ") + quoteIdentifier(name));
         result.columns << ResultColumn{name, e.type};
     } while (acceptPunct(u","));
     if (pos_ != end)

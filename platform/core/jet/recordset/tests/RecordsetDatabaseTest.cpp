@@ -218,3 +218,21 @@ TEST_F(RecordsetDatabase, TheSavePatternFindsTheNewRowAfterRequery)
     ASSERT_TRUE(rs->Find(QStringLiteral("RowGUID='A1'")));
     EXPECT_TRUE(rs->isEOF());   // not in this SELECT
 }
+
+TEST_F(RecordsetDatabase, QualifiedColumnsOfNestedJoinsKeepTheirNamesAndWriteBack)
+{
+    ASSERT_TRUE(db->execute(QStringLiteral("CREATE TABLE Kraje (ID COUNTER NOT NULL, Kraj TEXT(20))")));
+    ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO Kraje (Kraj) VALUES ('Střední')")));
+    // Three tables with an ID each; the query names the persons' ID and aliases the foreign key.
+    auto rs = open(QStringLiteral("SELECT Osoby.ID, Osoby.Jmeno, Osoby.SkupinaID AS Skupina, Skupiny.Nazev, Kraje.Kraj "
+                                  "FROM Kraje INNER JOIN (Skupiny INNER JOIN Osoby ON Skupiny.ID = Osoby.SkupinaID) "
+                                  "ON Kraje.ID = Osoby.SkupinaID ORDER BY Osoby.Jmeno"));
+    ASSERT_TRUE(rs);
+    ASSERT_EQ(rs->RecordCount(), 1);
+    EXPECT_EQ(rs->value(QStringLiteral("ID")).toInt(), 1);
+    ASSERT_TRUE(rs->setValue(QStringLiteral("Skupina"), 2));
+    ASSERT_TRUE(rs->setValue(QStringLiteral("Jmeno"), QStringLiteral("Hradec")));
+    ASSERT_TRUE(rs->Update()) << rs->lastError().description.toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT SkupinaID FROM Osoby WHERE ID = 1")).toInt(), 2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Jmeno FROM Osoby WHERE ID = 1")).toString(), QStringLiteral("Hradec"));
+}
