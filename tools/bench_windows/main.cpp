@@ -366,6 +366,9 @@ void MeasureOutputs(cAgenda& agenda, const QString& folder)
         exporter.setFileName(QDir(folder).filePath(cVystupyExport::DefaultFile(e.kind)));
         Measure(e.what, [&] { return exporter.ExportujData(); });
         std::printf("%-52s %10d\n", "  lines", lines);
+    }
+}
+
 // 15,000 made-up municipalities beside the sample's, in one transaction.
 bool FillMunicipalities(const QString& systemPath)
 {
