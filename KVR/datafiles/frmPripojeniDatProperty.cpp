@@ -1,5 +1,6 @@
 #include "KVR/datafiles/frmPripojeniDatProperty.h"
 
+#include "platform/core/registry/Keys.h"
 #include "KVR/datafiles/DataFilesLog.h"
 #include "KVR/datafiles/DialogButtons.h"
 #include "KVR/datafiles/LabeledLineEdit.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-const QString kFormsKey = QStringLiteral("Software\\Tomvik\\KVR\\Forms");
 const QString kPropertyCaption = QStringLiteral("Vlastnosti databáze");
 
 
@@ -46,8 +46,8 @@ frmPripojeniDatProperty::frmPripojeniDatProperty(QWidget* parent)
     connect(buttons.ok, &QPushButton::clicked, this, &frmPripojeniDatProperty::cmdOK_Click);
     connect(cmdLocation, &QPushButton::clicked, this, &frmPripojeniDatProperty::cmdLocation_Click);
     setMinimumWidth(460);
-    const int top = modAPI::GetRegSetting(kFormsKey, QStringLiteral("PripojeniDatPropertyTop"), 0).toInt();
-    const int left = modAPI::GetRegSetting(kFormsKey, QStringLiteral("PripojeniDatPropertyLeft"), 0).toInt();
+    const int top = modAPI::GetRegSetting(registry::formsKey(), QStringLiteral("PripojeniDatPropertyTop"), 0).toInt();
+    const int left = modAPI::GetRegSetting(registry::formsKey(), QStringLiteral("PripojeniDatPropertyLeft"), 0).toInt();
     if (top != 0 || left != 0)
         move(left != 0 ? left / 15 : x(), top != 0 ? top / 15 : y());
 }
@@ -107,8 +107,8 @@ void frmPripojeniDatProperty::cmdOK_Click()
 
 void frmPripojeniDatProperty::savePosition()
 {
-    modAPI::SaveRegValue(kFormsKey, QStringLiteral("PripojeniDatPropertyTop"), y() * 15, modAPI::REG_DWORD);
-    modAPI::SaveRegValue(kFormsKey, QStringLiteral("PripojeniDatPropertyLeft"), x() * 15, modAPI::REG_DWORD);
+    modAPI::SaveRegValue(registry::formsKey(), QStringLiteral("PripojeniDatPropertyTop"), y() * 15, modAPI::REG_DWORD);
+    modAPI::SaveRegValue(registry::formsKey(), QStringLiteral("PripojeniDatPropertyLeft"), x() * 15, modAPI::REG_DWORD);
 }
 
 void frmPripojeniDatProperty::reject()

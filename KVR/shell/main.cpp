@@ -9,6 +9,7 @@
 #include "KVR/shell/frmMain.h"
 #include "KVR/shell/frmSplash.h"
 #include "KVR/shell/modStartup.h"
+#include "KVR/technical/modTechnicke.h"
 
 #include <QApplication>
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     modPasporty::RegisterWindows();
     modCiselniky::RegisterWindows();
     modNajemnici::RegisterWindows();
+    modTechnicke::RegisterWindows();
     frmSplash splash;
     cStartupSession session;
     session.setSplash(&splash);
