@@ -56,8 +56,13 @@ frmDodavatelDlg::frmDodavatelDlg(cAgenda& Agenda, QWidget* parent)
     m_rsAdresar->OpenRecordset(QStringLiteral("SELECT Adresar.* FROM Adresar ORDER BY Nazev;"), adoOpenStatic,
                                adoLockOptimistic);
     if (m_rsAdresar->State() != 0) {
-        for (const QVariantList& row : m_rsAdresar->GetRows(-1, QVariant(), QVariantList{QStringLiteral("ID"), QStringLiteral("Nazev")}))
-            m_Adresa->addItem(vb::isNull(row.value(1)) ? QString() : row.value(1).toString(), row.value(0));
+        // By field, then row: the IDs and the names.
+        const QList<QVariantList> columns =
+            m_rsAdresar->GetRows(-1, QVariant(), QVariantList{QStringLiteral("ID"), QStringLiteral("Nazev")});
+        for (int row = 0; columns.size() == 2 && row < columns[0].size(); ++row) {
+            const QVariant nazev = columns[1].value(row);
+            m_Adresa->addItem(vb::isNull(nazev) ? QString() : nazev.toString(), columns[0].value(row));
+        }
     }
     m_Adresa->setCurrentIndex(-1);
 }

@@ -1,0 +1,72 @@
+#include "KVR/shell/modNapoveda.h"
+
+#include "platform/core/home/ProgramFolder.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QSaveFile>
+#include <QUrl>
+
+namespace modNapoveda {
+
+namespace {
+
+// "number TAB page" lines; "#" starts a comment line.
+QHash<int, QString> readMap()
+{
+    QHash<int, QString> map;
+    QFile file(QStringLiteral(":/help/HelpMap.txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return map;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        const qsizetype tab = line.indexOf(u'\t');
+        if (line.startsWith(u'#') || tab < 0)
+            continue;
+        bool ok = false;
+        const int context = line.left(tab).toInt(&ok);
+        if (ok)
+            map.insert(context, line.mid(tab + 1).trimmed());
+    }
+    return map;
+}
+
+} // namespace
+
+QString Stranka(int Context)
+{
+    static const QHash<int, QString> map = readMap();
+    return map.value(Context);
+}
+
+QString Soubor(int Context)
+{
+    const QString page = Stranka(Context);
+    if (page.isEmpty())
+        return {};
+    QFile shipped(QStringLiteral(":/help/") + page);
+    if (!shipped.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray text = shipped.readAll();
+    const QString folder = home::programFile(QStringLiteral("Napoveda"));
+    const QString path = folder + u'/' + page;
+    QFile current(path);
+    if (current.open(QIODevice::ReadOnly) && current.readAll() == text)
+        return path;
+    current.close();
+    // Written whole or not at all, so that a browser never meets half a page.
+    QSaveFile out(path);
+    if (!QDir().mkpath(folder) || !out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit())
+        return {};
+    return path;
+}
+
+bool ZobrazTema(int Context)
+{
+    const QString path = Soubor(Context);
+    return !path.isEmpty() && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+} // namespace modNapoveda
