@@ -14,6 +14,7 @@
 #include "tools/samplegen/lib/SamplePassports.h"
 #include "tools/samplegen/lib/SamplePersons.h"
 #include "tools/samplegen/lib/SampleRent.h"
+#include "tools/samplegen/lib/SampleTechnicke.h"
 #include "tools/samplegen/lib/SampleTenancy.h"
 
 #include <QElapsedTimer>
@@ -51,6 +52,7 @@ const Stage kStages[] = {
     {"náklady", VytvorNaklady, false},
     {"regiony a typy bytů", VytvorRegionyATypy, false},
     {"registr osob", DoplnRegistrOsob, false},
+    {"technické údaje", VytvorTechnickeUdaje, false},
 };
 
 void Remove(const QString& file)
