@@ -85,7 +85,17 @@ cEvidenceWindow::cEvidenceWindow(frmMain& Main, cAgenda& Agenda, Member Spec, QW
     }
     connect(m_List, &QTreeWidget::itemClicked, this, &cEvidenceWindow::ItemClick);
     connect(m_List, &QTreeWidget::itemDoubleClicked, this, &cEvidenceWindow::DblClick);
-    resize(toPixels(m_Spec.WidthTwips), toPixels(m_Spec.HeightTwips));
+    resize(DesignSize());
+}
+
+QSize cEvidenceWindow::DesignSize() const
+{
+    // Wide enough for every column: the lists would otherwise hide "Platí do" behind a scroll bar.
+    int columns = 0;
+    for (const Column& column : m_Spec.Columns)
+        columns += column.WidthTwips;
+    const int width = std::max(m_Spec.WidthTwips, columns + 1695 + 300);
+    return {toPixels(width), toPixels(m_Spec.HeightTwips)};
 }
 
 cEvidenceWindow::~cEvidenceWindow()
@@ -267,7 +277,7 @@ void cEvidenceWindow::showEvent(QShowEvent* event)
     if (m_Placed)
         return;
     m_Placed = true;
-    PlaceFrame(this, QSize(toPixels(m_Spec.WidthTwips), toPixels(m_Spec.HeightTwips)), false);
+    PlaceFrame(this, DesignSize(), false);
 }
 
 void cEvidenceWindow::resizeEvent(QResizeEvent* event)

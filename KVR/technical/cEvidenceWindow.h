@@ -97,6 +97,7 @@ protected:
 
 private:
     QString Source(const char* procedure) const;
+    QSize DesignSize() const;
     void AppendRow();
     void FillRow(QTreeWidgetItem* Row);
     void EnableRowButtons(bool Enabled);
