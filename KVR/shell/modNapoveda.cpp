@@ -1,43 +1,19 @@
 #include "KVR/shell/modNapoveda.h"
 
+#include "KVR/shell/NumberedLines.h"
 #include "platform/core/home/ProgramFolder.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QHash>
 #include <QSaveFile>
 #include <QUrl>
 
 namespace modNapoveda {
 
-namespace {
-
-// "number TAB page" lines; "#" starts a comment line.
-QHash<int, QString> readMap()
-{
-    QHash<int, QString> map;
-    QFile file(QStringLiteral(":/help/HelpMap.txt"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return map;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
-        const qsizetype tab = line.indexOf(u'\t');
-        if (line.startsWith(u'#') || tab < 0)
-            continue;
-        bool ok = false;
-        const int context = line.left(tab).toInt(&ok);
-        if (ok)
-            map.insert(context, line.mid(tab + 1).trimmed());
-    }
-    return map;
-}
-
-} // namespace
-
 QString Stranka(int Context)
 {
-    static const QHash<int, QString> map = readMap();
+    static const QHash<int, QString> map = ReadNumberedLines(QStringLiteral(":/help/HelpMap.txt"));
     return map.value(Context);
 }
 

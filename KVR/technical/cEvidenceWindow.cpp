@@ -100,7 +100,9 @@ QSize cEvidenceWindow::DesignSize() const
 
 cEvidenceWindow::~cEvidenceWindow()
 {
-    Release();
+    // The main window may be going down with its children: only the recordset is let go here.
+    if (m_Recordset)
+        m_Recordset->Close();
 }
 
 QString cEvidenceWindow::Source(const char* procedure) const

@@ -2,6 +2,7 @@
 // cards open them: their lists, dialogs, removal with help, the supplier report and the repair
 // fund window.
 #include "KVR/passports/IPasportDomuEvidence.h"
+#include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/shell/cSplitBar.h"
@@ -17,12 +18,14 @@
 #include "KVR/technical/frmVytahyDlg.h"
 #include "KVR/technical/frmVytapeniDlg.h"
 #include "KVR/technical/modTechnicke.h"
+#include "KVR/tests/DataFileFixture.h"
 #include "KVR/tests/PasportTreeFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"
 #include "KVRControls/controls/MaskEdBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/jet/TableDefs.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/registry/Keys.h"
 #include "KVR/shell/modAPI.h"
@@ -636,6 +639,24 @@ TEST_F(Technicke, HelpTopicsOpenTheirPagesFromTheMap)
         ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << topic;
         EXPECT_TRUE(QString::fromUtf8(page.readAll()).contains(QStringLiteral("<html lang=\"cs\">")));
     }
+}
+
+TEST(TechnickeAgenda, AnOpenedFileWithoutTheRepairFundTableGetsIt)
+{
+    const QString file = datafiletest::NewDataFile(QStringLiteral("BezFondu.mdb"));
+    {
+        cDAODBServices db;
+        ASSERT_TRUE(db.Init(file));
+        ASSERT_TRUE(db.Execute(QStringLiteral("DROP TABLE FondOprav")));
+        db.CloseDatabase();
+    }
+    auto db = std::make_shared<cDAODBServices>();
+    ASSERT_TRUE(db->Init(file));
+    cAgenda agenda;
+    ASSERT_TRUE(agenda.setDAODataDB(db));
+    EXPECT_TRUE(db->TableDefs()->contains(QStringLiteral("FondOprav")));
+    EXPECT_TRUE(db->Execute(QStringLiteral("INSERT INTO FondOprav (RowGUID, Pasport) VALUES ('AB', 1)")));
+    agenda.setDAODataDB(nullptr);
 }
 
 } // namespace pasporttest
