@@ -54,6 +54,12 @@ namespace {
 
 using systemdbtest::WhenModal;
 
+// The title of the first message shown, empty for none.
+QString FirstTitle()
+{
+    return kvrtest::prompt().shown().empty() ? QString() : kvrtest::prompt().shown()[0].title;
+}
+
 // The opened help pages.
 class UrlCatcher : public QObject {
     Q_OBJECT
@@ -296,7 +302,7 @@ TEST_F(Technicke, BathroomAddedEditedAndCancelledThroughItsDialog)
         kvrtest::prompt().clear();
         d->findChild<QPushButton*>("cmdOK")->click();
         EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Musí být zadáni počáteční datum platnosti záznamu !"});
-        EXPECT_EQ(kvrtest::prompt().shown()[0].title, "Koupelna");
+        EXPECT_EQ(FirstTitle(), "Koupelna");
         EXPECT_TRUE(d->isVisible());
         d->findChild<QPushButton*>("cmdStorno")->click();
     });
@@ -357,13 +363,20 @@ TEST_F(Technicke, DateAndAreaBoxesCheckWhatIsTyped)
     cEvidenceWindow* w = open(kMembers[1]);
     ASSERT_TRUE(w);
     WhenModal<frmKlozetDlg>([](frmKlozetDlg* d) {
+        // The checks on leaving run for moves within the active window.
+        d->activateWindow();
+        if (!QTest::qWaitForWindowActive(d)) {
+            ADD_FAILURE() << "the dialog did not become active";
+            d->reject();
+            return;
+        }
         MaskEdBox* od = d->txtDatum(0);
         od->setFocus();
         QTest::keyClicks(od, QStringLiteral("abc"));
         kvrtest::prompt().clear();
         QTest::keyClick(od, Qt::Key_Tab);
         EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Musí být zadáno platné datum !"});
-        EXPECT_EQ(kvrtest::prompt().shown()[0].title, "Chybná hodnota");
+        EXPECT_EQ(FirstTitle(), "Chybná hodnota");
         EXPECT_TRUE(od->hasFocus());
         od->clear();
         QTest::keyClick(od, Qt::Key_D, Qt::ControlModifier);
@@ -424,7 +437,7 @@ TEST_F(Technicke, TrusteeNeedsANameAndAStartDate)
         kvrtest::prompt().clear();
         d->findChild<QPushButton*>("cmdOK")->click();
         EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Musí být uvedeno jméno domovního důvěrníka !"});
-        EXPECT_EQ(kvrtest::prompt().shown()[0].title, "Důvěrník");
+        EXPECT_EQ(FirstTitle(), "Důvěrník");
         EXPECT_EQ(d->focusWidget(), d->txtJmeno());
         d->txtJmeno()->setText(QStringLiteral("  "));
         d->findChild<QPushButton*>("cmdOK")->click();
@@ -484,7 +497,7 @@ TEST_F(Technicke, HeatingSumsTheFlatsRoomsOnAddingAndEditing)
         kvrtest::prompt().answer(prompt::Answer::Yes);
         d->cmdVypocet()->click();
         EXPECT_EQ(kvrtest::prompt().texts()[0], "Vypočítat z evidence místností velikost vytápěné plochy ?");
-        EXPECT_EQ(kvrtest::prompt().shown()[0].title, "Vytápěná plocha");
+        EXPECT_EQ(FirstTitle(), "Vytápěná plocha");
         EXPECT_EQ(d->txtPlocha()->text(), "32,75");
         d->cboDruh()->setCurrentIndex(2);
         d->txtDatum(0)->setText(QStringLiteral("1.1.2024"));
