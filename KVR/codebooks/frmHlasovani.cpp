@@ -2,24 +2,18 @@
 
 #include "KVR/codebooks/ChildFrame.h"
 
-#include "KVR/shell/cLocalMenus.h"
+#include "KVR/shell/cSplitBar.h"
 #include "KVR/shell/frmMain.h"
 #include "KVR/shell/modUtils.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QFrame>
 #include <QHeaderView>
-#include <QMouseEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTreeWidget>
-
-namespace {
-
-
-} // namespace
 
 frmHlasovani::frmHlasovani(frmMain* main) : QWidget(nullptr), m_Main(main)
 {
@@ -30,11 +24,8 @@ frmHlasovani::frmHlasovani(frmMain* main) : QWidget(nullptr), m_Main(main)
     m_tvwSkupiny->setHeaderHidden(true);
     m_fgPrehled = new QTableWidget(this);
     m_fgPrehled->setObjectName(QStringLiteral("fgPrehled"));
-    m_pcMove = new QFrame(this);
-    m_pcMove->setObjectName(QStringLiteral("pcMove"));
-    m_pcMove->setCursor(Qt::SplitHCursor);
-    m_pcMove->setAutoFillBackground(true);
-    m_pcMove->installEventFilter(this);
+    m_Split = new cSplitBar(this, m_tvwSkupiny, m_fgPrehled, main);
+    m_pcMove = m_Split->Bar();
     m_tvwSkupiny->setGeometry(0, 0, twips::toPixels(2775), twips::toPixels(3000));
     m_fgPrehled->setGeometry(twips::toPixels(2880), 0, twips::toPixels(8000), twips::toPixels(3000));
     resize(twips::toPixels(11000), twips::toPixels(5000));
@@ -49,9 +40,8 @@ void frmHlasovani::Form_Load()
         const QIcon person = style()->standardIcon(QStyle::SP_FileIcon);
         const QIcon votes = style()->standardIcon(QStyle::SP_FileDialogDetailedView);
         const QIcon result = style()->standardIcon(QStyle::SP_DialogApplyButton);
-        m_pcMove->move(m_tvwSkupiny->width(), m_tvwSkupiny->y());
-        m_pcMove->resize(m_fgPrehled->x() - m_pcMove->x(), m_tvwSkupiny->height());
         m_fgPrehled->move(m_fgPrehled->x(), m_tvwSkupiny->y());
+        m_Split->Place();
         const auto node = [](QTreeWidgetItem* parent, const char* text, const char* key, const QIcon& icon) {
             auto* item = new QTreeWidgetItem(parent, {QString::fromUtf8(text)});
             item->setData(0, Qt::UserRole, QString::fromLatin1(key));
@@ -96,51 +86,7 @@ void frmHlasovani::resizeEvent(QResizeEvent* event)
 
 void frmHlasovani::MoveSplitter(int Left)
 {
-    if (Left > twips::toPixels(360) && Left < width() - twips::toPixels(480))
-        m_pcMove->move(Left, m_pcMove->y());
-}
-
-void frmHlasovani::ApplySplit()
-{
-    m_tvwSkupiny->resize(m_pcMove->x(), m_tvwSkupiny->height());
-    m_fgPrehled->move(m_pcMove->x() + m_pcMove->width(), m_fgPrehled->y());
-    m_fgPrehled->resize(width() - m_fgPrehled->x(), m_fgPrehled->height());
-}
-
-bool frmHlasovani::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != m_pcMove)
-        return QWidget::eventFilter(watched, event);
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        if (mouse->button() == Qt::LeftButton) {
-            m_pcMove->setProperty("Tag", m_pcMove->palette().color(QPalette::Window));
-            QPalette palette = m_pcMove->palette();
-            palette.setColor(QPalette::Window, palette.color(QPalette::ButtonText));
-            m_pcMove->setPalette(palette);
-            m_DragStart = 0;
-        }
-        break;
-    case QEvent::MouseMove:
-        if (mouse->buttons() & Qt::LeftButton)
-            MoveSplitter(m_pcMove->x() + int(mouse->position().x()));
-        break;
-    case QEvent::MouseButtonRelease:
-        if (mouse->button() == Qt::LeftButton) {
-            QPalette palette = m_pcMove->palette();
-            palette.setColor(QPalette::Window, m_pcMove->property("Tag").value<QColor>());
-            m_pcMove->setPalette(palette);
-            ApplySplit();
-            m_DragStart = -1;
-        } else if (mouse->button() == Qt::RightButton && m_Main) {
-            m_Main->LocalMenus().ShowPopup(QStringLiteral("mnuLocalHlasovaniMove"));
-        }
-        break;
-    default:
-        break;
-    }
-    return QWidget::eventFilter(watched, event);
+    m_Split->Move(Left);
 }
 
 void frmHlasovani::ResetSize()

@@ -6,6 +6,7 @@
 class QFrame;
 class QTableWidget;
 class QTreeWidget;
+class cSplitBar;
 class frmMain;
 
 class frmHlasovani : public QWidget {
@@ -26,16 +27,13 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Load();
-    // After a drag: the tree and the grid take the splitter's place.
-    void ApplySplit();
 
     frmMain* m_Main;
     QTreeWidget* m_tvwSkupiny;
     QTableWidget* m_fgPrehled;
+    cSplitBar* m_Split;
     QFrame* m_pcMove;
-    int m_DragStart = -1;
 };

@@ -1,6 +1,7 @@
 #include "KVR/codebooks/frmSkupinySeznam.h"
 
 #include "KVR/codebooks/SortedList.h"
+#include "platform/core/registry/Keys.h"
 #include "KVR/shell/modAPI.h"
 #include "KVR/shell/modUtils.h"
 #include "KVRZaklad/units/cSkupiny.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-const QString kFormsKey = QStringLiteral("Software\\Tomvik\\KVR\\Forms");
 const QString kTop = QStringLiteral("SkupinySeznamTop");
 const QString kLeft = QStringLiteral("SkupinySeznamLeft");
 
@@ -66,8 +66,8 @@ frmSkupinySeznam::frmSkupinySeznam(QWidget* parent) : QDialog(parent), m_Skupiny
     m_txtNew->setFocus();
     m_txtNew->installEventFilter(this);
 
-    move(twips::toPixels(modAPI::GetRegSetting(kFormsKey, kLeft, 3030).toInt()),
-         twips::toPixels(modAPI::GetRegSetting(kFormsKey, kTop, 375).toInt()));
+    move(twips::toPixels(modAPI::GetRegSetting(registry::formsKey(), kLeft, 3030).toInt()),
+         twips::toPixels(modAPI::GetRegSetting(registry::formsKey(), kTop, 375).toInt()));
 
     connect(m_txtNew, &QLineEdit::textChanged, this, &frmSkupinySeznam::txtNew_Change);
     connect(m_lstSkupiny, &QListWidget::itemClicked, this, [this] { m_cmdRemove->setEnabled(true); });
@@ -143,7 +143,7 @@ void frmSkupinySeznam::cmdRemove_Click()
 
 void frmSkupinySeznam::done(int result)
 {
-    modAPI::SaveRegValue(kFormsKey, kTop, twips::fromPixels(y()), modAPI::REG_DWORD);
-    modAPI::SaveRegValue(kFormsKey, kLeft, twips::fromPixels(x()), modAPI::REG_DWORD);
+    modAPI::SaveRegValue(registry::formsKey(), kTop, twips::fromPixels(y()), modAPI::REG_DWORD);
+    modAPI::SaveRegValue(registry::formsKey(), kLeft, twips::fromPixels(x()), modAPI::REG_DWORD);
     QDialog::done(result);
 }

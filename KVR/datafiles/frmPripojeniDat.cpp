@@ -1,5 +1,6 @@
 #include "KVR/datafiles/frmPripojeniDat.h"
 
+#include "platform/core/registry/Keys.h"
 #include "KVR/datafiles/DataFilesLog.h"
 #include "KVR/datafiles/IDataFileHost.h"
 #include "KVR/datafiles/cDataFileArchive.h"
@@ -30,7 +31,6 @@
 
 namespace {
 
-const QString kFormsKey = QStringLiteral("Software\\Tomvik\\KVR\\Forms");
 const QString kSelectAll = QStringLiteral("SELECT * FROM SeznamKVR ORDER BY Nazev;");
 constexpr int kLocationRole = Qt::UserRole;
 constexpr int kIdRole = Qt::UserRole + 1;
@@ -132,10 +132,10 @@ frmPripojeniDat::frmPripojeniDat(IDataFileHost& host, QWidget* parent)
 
     resize(640, 320);
     const int values[4] = {
-        modAPI::GetRegSetting(kFormsKey, QStringLiteral("PripojeniDatTop"), 0).toInt(),
-        modAPI::GetRegSetting(kFormsKey, QStringLiteral("PripojeniDatLeft"), 0).toInt(),
-        modAPI::GetRegSetting(kFormsKey, QStringLiteral("PripojeniDatWidth"), 0).toInt(),
-        modAPI::GetRegSetting(kFormsKey, QStringLiteral("PripojeniDatHeight"), 0).toInt(),
+        modAPI::GetRegSetting(registry::formsKey(), QStringLiteral("PripojeniDatTop"), 0).toInt(),
+        modAPI::GetRegSetting(registry::formsKey(), QStringLiteral("PripojeniDatLeft"), 0).toInt(),
+        modAPI::GetRegSetting(registry::formsKey(), QStringLiteral("PripojeniDatWidth"), 0).toInt(),
+        modAPI::GetRegSetting(registry::formsKey(), QStringLiteral("PripojeniDatHeight"), 0).toInt(),
     };
     if (values[2] != 0 || values[3] != 0)
         resize(values[2] != 0 ? values[2] / 15 : width(), values[3] != 0 ? values[3] / 15 : height());
@@ -495,10 +495,10 @@ void frmPripojeniDat::showPopup(const QPoint& at)
 
 void frmPripojeniDat::savePosition()
 {
-    modAPI::SaveRegValue(kFormsKey, QStringLiteral("PripojeniDatTop"), y() * 15, modAPI::REG_DWORD);
-    modAPI::SaveRegValue(kFormsKey, QStringLiteral("PripojeniDatLeft"), x() * 15, modAPI::REG_DWORD);
-    modAPI::SaveRegValue(kFormsKey, QStringLiteral("PripojeniDatWidth"), width() * 15, modAPI::REG_DWORD);
-    modAPI::SaveRegValue(kFormsKey, QStringLiteral("PripojeniDatHeight"), height() * 15, modAPI::REG_DWORD);
+    modAPI::SaveRegValue(registry::formsKey(), QStringLiteral("PripojeniDatTop"), y() * 15, modAPI::REG_DWORD);
+    modAPI::SaveRegValue(registry::formsKey(), QStringLiteral("PripojeniDatLeft"), x() * 15, modAPI::REG_DWORD);
+    modAPI::SaveRegValue(registry::formsKey(), QStringLiteral("PripojeniDatWidth"), width() * 15, modAPI::REG_DWORD);
+    modAPI::SaveRegValue(registry::formsKey(), QStringLiteral("PripojeniDatHeight"), height() * 15, modAPI::REG_DWORD);
 }
 
 void frmPripojeniDat::done(int result)

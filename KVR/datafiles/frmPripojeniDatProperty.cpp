@@ -1,5 +1,6 @@
 #include "KVR/datafiles/frmPripojeniDatProperty.h"
 
+#include "platform/core/registry/Keys.h"
 #include "KVR/datafiles/DataFilesLog.h"
 #include "KVR/datafiles/DialogButtons.h"
 #include "KVR/datafiles/LabeledLineEdit.h"

@@ -55,7 +55,7 @@ const QList<MenuItemDef>& MainMenuItems()
         item(1, "mnuNajemneSablony", "Š&ablony předpisů", "", 0, O::Dialog, "frmNajemneSablony"),
         item(0, "mnuVydaje", "Vý&daje", "", menuflag::Agenda, O::None, ""),
         item(1, "mnuVydajeFaktury", "&Nákladové faktury", "", 0, O::Single, "frmNaklady"),
-        item(1, "mnuVydajeFondOprav", "&Fond oprav", "", menuflag::HiddenLoad, O::None, ""),
+        item(1, "mnuVydajeFondOprav", "&Fond oprav", "", menuflag::HiddenLoad | menuflag::Busy, O::Single, "frmFondOprav"),
         item(0, "mnuEvidence", "&Evidence", "", menuflag::Agenda, O::None, ""),
         item(1, "mnuEvidencePozemky", "Pozemky...", "", menuflag::DisabledForm | menuflag::HiddenLoad, O::None, ""),
         item(1, "mnuEvidenceNajemnici", "&Osoby", "", 0, O::Single, "frmNajemnici"),

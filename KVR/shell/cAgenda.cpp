@@ -6,6 +6,7 @@
 #include "KVR/reports/cSestavyAccess.h"
 #include "KVR/shell/DoCmd.h"
 #include "KVR/shell/cAgendaData.h"
+#include "KVR/shell/cAgendaDataCorrections.h"
 #include "KVR/shell/cAgendaTools.h"
 #include "KVRVystupy/outputs/cVystupyExport.h"
 #include "KVRZaklad/core/accounting/cPohodaData.h"
@@ -99,6 +100,7 @@ bool cAgenda::setDAODataDB(std::shared_ptr<cDAODBServices> db)
         Close();
         return false;
     }
+    cAgendaDataCorrections::DoplnChybejiciTabulky(*m_DAODataDB);
     wireServices();
     return true;
 }

@@ -4,6 +4,8 @@
 #include "KVR/shell/cAgendaTools.h"
 #include "KVR/shell/cLongWork.h"
 #include "KVRdata/access/cDAODBServices.h"
+#include "KVRdata/schema/BaseSchemaTables.h"
+#include "KVRdata/schema/cDatabaseCreate.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbVariant.h"
@@ -60,6 +62,20 @@ int cAgendaDataCorrections::Update(const QString& sql, const QVariantList& param
     if (!m_DAODataDB->Execute(sql, parameters))
         datafiles::Raise(m_DAODataDB->LastError(), m_DAODataDB->ErrorDescription());
     return int(m_DAODataDB->RecordsAffected());
+}
+
+bool cAgendaDataCorrections::DoplnChybejiciTabulky(cDAODBServices& DAODataDB)
+{
+    jet::TableDefs* tables = DAODataDB.TableDefs();
+    if (!tables || tables->contains(QString::fromLatin1(baseschema::FondOprav.name)))
+        return true;
+    jet::Error error;
+    if (cDatabaseCreate().AddTable(DAODataDB.Database(), baseschema::FondOprav, &error)) {
+        tables->Refresh();
+        return true;
+    }
+    datafiles::LogError(kSource + QStringLiteral("DoplnChybejiciTabulky"), error.number, error.description);
+    return false;
 }
 
 QString cAgendaDataCorrections::PasportName(int passportID, bool withAncestors)

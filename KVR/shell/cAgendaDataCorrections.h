@@ -24,6 +24,10 @@ public:
     cAgendaDataCorrections(std::shared_ptr<cDAODBServices> DAODataDB, cUser* user)
         : m_DAODataDB(std::move(DAODataDB)), m_User(user) { }
 
+    // Adds to an opened data file the tables of the schema it lacks (the repair fund's, in files
+    // made before it), quietly; a failure is logged and the agenda opens anyway.
+    static bool DoplnChybejiciTabulky(cDAODBServices& DAODataDB);
+
     // The passport's caption, with ancestors "root / ... / passport"; "" when the ID is unknown.
     // A ParentID naming no row, or parents forming a cycle, end the walk.
     QString PasportName(int passportID, bool withAncestors);

@@ -23,6 +23,7 @@
 #include "KVR/shell/frmAbout.h"
 #include "KVR/shell/frmWelcomeStartup.h"
 #include "KVR/shell/modInternet.h"
+#include "KVR/shell/modNapoveda.h"
 #include "KVR/shell/modStartup.h"
 #include "KVR/shell/modUtils.h"
 #include "platform/core/prompt/Prompt.h"
@@ -666,6 +667,8 @@ void frmMain::showHelp(bool Index)
 
 bool frmMain::ShowHelpTopic(int Context)
 {
+    if (modNapoveda::ZobrazTema(Context))
+        return true;
     const QString file = registry::Store::instance().getString(registry::configKey(), QStringLiteral("HelpFile"));
     if (file.isEmpty() || !QFileInfo::exists(file))
         return false;

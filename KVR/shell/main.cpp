@@ -11,6 +11,7 @@
 #include "KVR/shell/frmMain.h"
 #include "KVR/shell/frmSplash.h"
 #include "KVR/shell/modStartup.h"
+#include "KVR/technical/modTechnicke.h"
 
 #include <QApplication>
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     modNajemnici::RegisterWindows();
     modVystupyExport::RegisterWindows();
     modRent::RegisterWindows();
+    modTechnicke::RegisterWindows();
     frmSplash splash;
     cStartupSession session;
     session.setSplash(&splash);

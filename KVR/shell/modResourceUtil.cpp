@@ -1,11 +1,9 @@
 #include "KVR/shell/modResourceUtil.h"
 
+#include "KVR/shell/NumberedLines.h"
 #include "platform/core/stringitems/modStringItems.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
-
-#include <QFile>
-#include <QHash>
 
 namespace modResourceUtil {
 
@@ -14,26 +12,6 @@ namespace {
 constexpr int kKoupelna = 201;
 constexpr int kKlozet = 202;
 constexpr int kVytapeni = 207;
-
-// "number TAB text" lines; "#" starts a comment line.
-QHash<int, QString> readTable()
-{
-    QHash<int, QString> table;
-    QFile file(QStringLiteral(":/strings/StringTable.txt"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return table;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
-        const qsizetype tab = line.indexOf(u'\t');
-        if (line.startsWith(u'#') || tab < 0)
-            continue;
-        bool ok = false;
-        const int id = line.left(tab).toInt(&ok);
-        if (ok)
-            table.insert(id, line.mid(tab + 1));
-    }
-    return table;
-}
 
 QString codeText(int id, const QVariant& code)
 {
@@ -51,7 +29,7 @@ QString codeText(int id, const QVariant& code)
 
 QString LoadResString(int id)
 {
-    static const QHash<int, QString> table = readTable();
+    static const QHash<int, QString> table = ReadNumberedLines(QStringLiteral(":/strings/StringTable.txt"));
     return table.value(id);
 }
 

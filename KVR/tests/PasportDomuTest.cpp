@@ -13,6 +13,10 @@
 #include "KVR/shell/cLocalMenus.h"
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/shell/frmMain.h"
+#include "KVR/technical/cEvidenceWindow.h"
+#include "KVR/technical/frmDodavatelDlg.h"
+#include "KVR/technical/modTechnicke.h"
+#include "KVRControls/controls/MaskEdBox.h"
 #include "KVR/tests/PasportTreeFixture.h"
 #include "KVR/tests/ScriptedRevize.h"
 #include "KVR/tests/SystemDbFixture.h"
@@ -685,6 +689,43 @@ TEST_F(PasportDomu, FixedRowsOpenTheBuildingsRecordsOnceAndTheCardClosesOnlyItsS
     EXPECT_TRUE(supplier.isNull() || !supplier->isVisible());
     EXPECT_TRUE(window->MultiForms().Contains(QStringLiteral("PASDUMVYT%1").arg(dum)));
     EXPECT_TRUE(window->MultiForms().Contains(QStringLiteral("PASDUMMERIDLO1_%1").arg(dum)));
+}
+
+TEST_F(PasportDomu, TheSupplierWindowTellsItsCardTheSupplierInForce)
+{
+    modTechnicke::RegisterWindows();
+    registered << "frmVytahy" << "frmDuvernik" << "frmDodavatel" << "frmKoupelna" << "frmKlozet" << "frmVytapeni"
+               << "frmFondOprav";
+    frmPasportDomu* card = openCard();
+    ASSERT_TRUE(card);
+    const int dum = id["Dům Lipová 1"];
+    showGroup(card, "Dodavatelé");
+    activate(card, "DOD_PLYN");
+    auto* suppliers = dynamic_cast<cEvidenceWindow*>(window->MultiForms().Item(QStringLiteral("PASDUMDODAVATEL4_%1").arg(dum)));
+    ASSERT_TRUE(suppliers);
+    EXPECT_EQ(suppliers->windowTitle(), "Dodavatel(Plyn) - Dům Lipová 1");
+    EXPECT_FALSE(card->Changed());
+    systemdbtest::WhenModal<frmDodavatelDlg>([this](frmDodavatelDlg* d) {
+        d->setAdresaID(adresa);
+        d->txtDatum(0)->setText(QStringLiteral("1.1.2026"));
+        d->findChild<QPushButton*>("cmdOK")->click();
+    });
+    suppliers->cmdAdd()->click();
+    EXPECT_TRUE(card->Changed());
+    EXPECT_EQ(row(card, "DOD_PLYN")->text(1), "Vodárny a.s.");
+    EXPECT_TRUE(row(card, "DOD_PLYN")->font(1).bold());
+    // None left: the card shows no supplier of gas.
+    QTest::mouseClick(suppliers->List()->viewport(), Qt::LeftButton, {},
+                      suppliers->List()->visualItemRect(suppliers->List()->topLevelItem(0)).center());
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    suppliers->cmdRemove()->click();
+    EXPECT_EQ(row(card, "DOD_PLYN")->text(1), "");
+    // The card goes with its suppliers, which leave the address book.
+    kvrtest::prompt().answer(prompt::Answer::No);
+    ASSERT_TRUE(card->parentWidget()->close());
+    QApplication::processEvents();
+    EXPECT_FALSE(window->MultiForms().Contains(QStringLiteral("PASDUMDODAVATEL4_%1").arg(dum)));
 }
 
 TEST_F(PasportDomu, SplitterKeepsBothSidesUsable)

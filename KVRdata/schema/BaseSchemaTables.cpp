@@ -14,6 +14,7 @@ const Table* const Order[] = {
     &Dodavatele,
     &DruhySluzeb,
     &Duvernik,
+    &FondOprav,
     &FormaNajemneho,
     &HlasovaniOtazky,
     &HlasovaniSkupiny,

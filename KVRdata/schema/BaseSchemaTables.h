@@ -59,7 +59,7 @@ struct Relation {
     int attributes;             // sum of enmRelationTypes
 };
 
-// The 51 tables in the order of creation.
+// The 52 tables in the order of creation.
 std::span<const Table* const> tables();
 // The relations between them; each is made right after the later-created of its two tables.
 std::span<const Relation> relations();
@@ -71,6 +71,7 @@ extern const Table BytyVybaveni;
 extern const Table Dodavatele;
 extern const Table DruhySluzeb;
 extern const Table Duvernik;
+extern const Table FondOprav;
 extern const Table FormaNajemneho;
 extern const Table HlasovaniOtazky;
 extern const Table HlasovaniSkupiny;

@@ -20,6 +20,19 @@ const char* const DuvernikIndexes[] = {
     "CREATE INDEX PlatiOd ON Duvernik (PlatiOd);",
 };
 
+// The repair fund's notes of a passport.
+const char* const FondOpravColumns[] = {
+    "ID       ", "COUNTER NOT NULL",
+    "RowGUID  ", "TEXT(32)",
+    "Pasport  ", "LONG NOT NULL",
+    "Poznamka ", "MEMO",
+};
+const char* const FondOpravIndexes[] = {
+    "CREATE INDEX PrimaryKey ON FondOprav (ID) WITH PRIMARY;",
+    "CREATE INDEX Pasport ON FondOprav (Pasport);",
+    "CREATE INDEX RowGUID ON FondOprav (RowGUID);",
+};
+
 const char* const FormaNajemnehoColumns[] = {
     "ID       ", "COUNTER NOT NULL",
     "Pasport  ", "LONG NOT NULL",
@@ -80,6 +93,7 @@ const char* const KoupelnaIndexes[] = {
 } // namespace
 
 const Table Duvernik{"Duvernik", DuvernikColumns, {}, {}, DuvernikIndexes, nullptr};
+const Table FondOprav{"FondOprav", FondOpravColumns, {}, {}, FondOpravIndexes, nullptr};
 const Table FormaNajemneho{"FormaNajemneho", FormaNajemnehoColumns, {}, {}, FormaNajemnehoIndexes, nullptr};
 const Table Kategorie{"Kategorie", KategorieColumns, {}, {}, KategorieIndexes, nullptr};
 const Table Klozet{"Klozet", KlozetColumns, {}, {}, KlozetIndexes, nullptr};

@@ -86,6 +86,18 @@ bool cDatabaseCreate::Create(const QString& targetPath, jet::Error* error)
     return ok;
 }
 
+bool cDatabaseCreate::AddTable(const std::shared_ptr<jet::Database>& database, const baseschema::Table& table,
+                               jet::Error* error)
+{
+    m_Error = {};
+    m_Database = database;
+    const bool ok = m_Database && BuildTable(table, baseschema::tables());
+    m_Database.reset();
+    if (error)
+        *error = m_Error;
+    return ok;
+}
+
 bool cDatabaseCreate::BuildTables()
 {
     // One transaction for speed only: what was built is committed also after a failure.

@@ -23,10 +23,14 @@ public:
     cDatabaseCreate(const cDatabaseCreate&) = delete;
     cDatabaseCreate& operator=(const cDatabaseCreate&) = delete;
 
-    // Builds the 51 tables, their indexes, relations and the seed row in a new file at
+    // Builds the 52 tables, their indexes, relations and the seed row in a new file at
     // targetPath; a file already there is deleted first. On failure returns false with the
     // engine's or the file system's number and text in *error; the tables made so far stay.
     bool Create(const QString& targetPath, jet::Error* error = nullptr);
+    // Builds one table of the base schema with its indexes in an open data file that lacks it
+    // (a file made before the table joined the schema). False with the engine's error.
+    bool AddTable(const std::shared_ptr<jet::Database>& database, const baseschema::Table& table,
+                  jet::Error* error = nullptr);
 
 private:
     bool BuildTables();

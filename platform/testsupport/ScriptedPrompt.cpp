@@ -16,12 +16,18 @@ void ScriptedPrompt::clear()
     shown_.clear();
     fileDialogs_.clear();
     unexpected_ = 0;
+    helpPresses_ = 0;
 }
 
 prompt::Answer ScriptedPrompt::msgBox(const QString& text, prompt::Buttons buttons, prompt::Icon icon,
                                       const QString& title, int defaultButton)
 {
-    shown_.push_back({text, title, buttons, icon});
+    const int topic = prompt::helpTopic();
+    shown_.push_back({text, title, buttons, icon, topic});
+    if (topic > 0 && helpPresses_ > 0) {
+        --helpPresses_;
+        prompt::showHelpTopic(topic);
+    }
     if (!answers_.empty()) {
         const auto a = answers_.front();
         answers_.pop_front();
@@ -43,7 +49,7 @@ prompt::Answer ScriptedPrompt::msgBox(const QString& text, prompt::Buttons butto
 
 std::optional<QString> ScriptedPrompt::inputBox(const QString& text, const QString& title, const QString&)
 {
-    shown_.push_back({text, title, prompt::Buttons::OkCancel, prompt::Icon::None});
+    shown_.push_back({text, title, prompt::Buttons::OkCancel, prompt::Icon::None, 0});
     if (inputs_.empty()) {
         ++unexpected_;
         return std::nullopt;
@@ -57,7 +63,7 @@ std::optional<QString> ScriptedPrompt::inputBox(const QString& text, const QStri
 
 QString ScriptedPrompt::nextFile(const prompt::FileDialog& dialog)
 {
-    shown_.push_back({dialog.title, dialog.title, prompt::Buttons::OkCancel, prompt::Icon::None});
+    shown_.push_back({dialog.title, dialog.title, prompt::Buttons::OkCancel, prompt::Icon::None, 0});
     fileDialogs_.push_back(dialog);
     if (files_.empty()) {
         ++unexpected_;

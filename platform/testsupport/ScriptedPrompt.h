@@ -12,11 +12,15 @@ public:
         QString title;
         prompt::Buttons buttons;
         prompt::Icon icon;
+        int helpTopic = 0;   // the topic of the box's Help button, 0 for none
     };
 
     // Queue answers in the order the code will ask. Unscripted questions take the
     // default button and are counted in unexpected().
     void answer(prompt::Answer a) { answers_.push_back(a); }
+    // The next box with a Help button gets Help pressed first (the topic is shown, the box stays),
+    // then its answer.
+    void pressHelp() { ++helpPresses_; }
     // nullopt scripts a cancel.
     void input(const std::optional<QString>& text) { inputs_.push_back({text.has_value(), text.value_or(QString())}); }
     void file(QString path) { files_.push_back(std::move(path)); }
@@ -44,4 +48,5 @@ private:
     std::vector<Shown> shown_;
     std::vector<prompt::FileDialog> fileDialogs_;
     int unexpected_ = 0;
+    int helpPresses_ = 0;
 };

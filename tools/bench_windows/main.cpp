@@ -31,8 +31,11 @@
 #include "KVR/shell/frmMain.h"
 #include "KVRVystupy/inspections/cRevize.h"
 #include "KVRVystupy/outputs/cVystupyExport.h"
+#include "KVR/technical/cEvidenceWindow.h"
+#include "KVR/technical/modTechnicke.h"
 #include "KVR/datafiles/cUser.h"
 #include "KVRZaklad/units/cRegiony.h"
+#include "KVRZaklad/units/modTechnickeUdaje.h"
 #include "KVRZaklad/passports/cPasportOdstraneni.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cDAODBServices.h"
@@ -462,6 +465,65 @@ void MeasureBulkChange(frmMain& main, cAgenda& agenda)
         g_Failed = true;
 }
 
+// A passport's first row of a query of the large agenda; 0 for none.
+int FirstPasport(cAgenda& agenda, const QString& sql)
+{
+    const auto rs = agenda.DAODataDB()->OpenRecordset(sql, 4);
+    const int id = rs && !rs->isEOF() ? rs->value(0).toInt() : 0;
+    if (rs)
+        rs->Close();
+    return id;
+}
+
+// The technical-record lists of a building and of a flat, each opened as its card opens it, and
+// the heated area of a flat summed from its eight rooms.
+void MeasureTechnicalRecords(frmMain& main, cAgenda& agenda)
+{
+    const int dum = FirstPasport(agenda, QStringLiteral("SELECT ID FROM Pasporty WHERE Level=3 ORDER BY Poradi"));
+    const int byt = FirstPasport(agenda, QStringLiteral("SELECT ID FROM Pasporty WHERE Level=5 AND PasportType=2 ORDER BY ID"));
+    const struct {
+        const char* what;
+        const char* window;
+        int pasport;
+        const char* key;
+    } lists[] = {
+        {"technical records: lifts of a building", "frmVytahy", dum, "PASDUMVYT"},
+        {"technical records: house trustees of a building", "frmDuvernik", dum, "PASDUMDUVERNIK"},
+        {"technical records: heat suppliers of a building", "frmDodavatel", dum, "PASDUMDODAVATEL2_"},
+        {"technical records: bathrooms of a flat", "frmKoupelna", byt, "PASBYTKOUPELNA"},
+        {"technical records: toilets of a flat", "frmKlozet", byt, "PASBYTKLOZET"},
+        {"technical records: heating of a flat", "frmVytapeni", byt, "PASBYTVYTAPENI"},
+    };
+    for (const auto& list : lists) {
+        Measure(list.what, [&] {
+            QWidget* made = cCommandRegistry::instance().Create(QString::fromLatin1(list.window), &main);
+            auto* window = dynamic_cast<cEvidenceWindow*>(made);
+            bool ok = window != nullptr;
+            if (ok) {
+                window->setMultiFormID(QString::fromLatin1(list.key) + QString::number(list.pasport));
+                window->setPasportID(list.pasport);
+                window->setTypDodavatele(2);
+                ok = window->LoadData() && window->List()->topLevelItemCount() > 0;
+                window->show();
+                QApplication::processEvents();
+            }
+            delete made;
+            return ok;
+        });
+    }
+    for (int poradi = 1; poradi <= 8; ++poradi)
+        agenda.DAODataDB()->Execute(QStringLiteral("INSERT INTO Mistnosti (Pasport, Poradi, Zapocitatelna_teplo) VALUES (?, ?, ?)"),
+                                    {byt, poradi, poradi == 4 ? QVariant() : QVariant(12.5 + poradi)});
+    Measure("technical records: heated area of a flat from its rooms", [&] {
+        const auto rooms = agenda.DAODataDB()->OpenRecordset(modTechnickeUdaje::MistnostiSql(byt), cDAODBServices::dbOpenDynaset);
+        if (!rooms)
+            return false;
+        const float sum = modTechnickeUdaje::VytapenaPlocha(*rooms);
+        rooms->Close();
+        return sum > 0;
+    });
+}
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -476,6 +538,7 @@ int main(int argc, char** argv)
     modCiselniky::RegisterWindows();
     modNajemnici::RegisterWindows();
     modRent::RegisterWindows();
+    modTechnicke::RegisterWindows();
     // Nothing may wait for an answer: the questions take their defaults and are told on stderr.
     prompt::setService(nullptr);
 
@@ -537,6 +600,7 @@ int main(int argc, char** argv)
     MeasurePersons(main);
     MeasureOutputs(*agenda, dir.path());
     MeasureAddressBooks(main);
+    MeasureTechnicalRecords(main, *agenda);
     MeasureBulkChange(main, *agenda);
     return g_Failed ? 1 : 0;
 }

@@ -16,6 +16,7 @@
 #include "tools/samplegen/lib/SamplePersons.h"
 #include "tools/samplegen/lib/SampleRent.h"
 #include "tools/samplegen/lib/SampleRevize.h"
+#include "tools/samplegen/lib/SampleTechnicke.h"
 #include "tools/samplegen/lib/SampleTenancy.h"
 
 #include <QElapsedTimer>
@@ -55,6 +56,7 @@ const Stage kStages[] = {
     {"revize technických zařízení", VytvorRevize, false},
     {"regiony a typy bytů", VytvorRegionyATypy, false},
     {"registr osob", DoplnRegistrOsob, false},
+    {"technické údaje", VytvorTechnickeUdaje, false},
 };
 
 void Remove(const QString& file)

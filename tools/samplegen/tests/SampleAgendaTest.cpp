@@ -137,6 +137,16 @@ TEST_F(SampleAgendaTest, HoldsACooperativeOfThreeBuildings)
         {"Naklady", 36, 36},
         // Kinds of services kept out of use.
         {"DruhySluzeb WHERE Use = FALSE", 3, 3},
+        // Technical records: a passenger lift everywhere, a goods lift in every other building,
+        // a trustee and three suppliers from the address book per building, and per flat.
+        {"Vytahy WHERE TypVytahu=1", 3, 3},
+        {"Vytahy WHERE TypVytahu=2", 2, 2},
+        {"Duvernik WHERE Jmeno Is Not Null", 3, 3},
+        {"Dodavatele WHERE Adresa IN (SELECT ID FROM Adresar)", 9, 9},
+        {"(SELECT DISTINCT TypDodavky FROM Dodavatele)", 3, 3},
+        {"Koupelna", 38, 42},
+        {"Klozet", 38, 42},
+        {"Vytapeni WHERE Plocha > 0", 38, 42},
     };
     for (const auto& c : cases) {
         const int count = Count(*db, QString::fromUtf8(c.from));

@@ -1,0 +1,48 @@
+#include "KVR/shell/modNapoveda.h"
+
+#include "KVR/shell/NumberedLines.h"
+#include "platform/core/home/ProgramFolder.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QUrl>
+
+namespace modNapoveda {
+
+QString Stranka(int Context)
+{
+    static const QHash<int, QString> map = ReadNumberedLines(QStringLiteral(":/help/HelpMap.txt"));
+    return map.value(Context);
+}
+
+QString Soubor(int Context)
+{
+    const QString page = Stranka(Context);
+    if (page.isEmpty())
+        return {};
+    QFile shipped(QStringLiteral(":/help/") + page);
+    if (!shipped.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray text = shipped.readAll();
+    const QString folder = home::programFile(QStringLiteral("Napoveda"));
+    const QString path = folder + u'/' + page;
+    QFile current(path);
+    if (current.open(QIODevice::ReadOnly) && current.readAll() == text)
+        return path;
+    current.close();
+    // Written whole or not at all, so that a browser never meets half a page.
+    QSaveFile out(path);
+    if (!QDir().mkpath(folder) || !out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit())
+        return {};
+    return path;
+}
+
+bool ZobrazTema(int Context)
+{
+    const QString path = Soubor(Context);
+    return !path.isEmpty() && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+} // namespace modNapoveda

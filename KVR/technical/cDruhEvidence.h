@@ -1,0 +1,24 @@
+#pragma once
+// The bathroom, toilet and heating lists of a flat: the kind's text, for heating the area, and
+// the validity; records edited in the member's kind dialog.
+#include "KVR/technical/cEvidenceWindow.h"
+
+class cDruhDlg;
+
+class cDruhEvidence : public cEvidenceWindow {
+    Q_OBJECT
+protected:
+    // Resource: the kinds' item string; WithArea: the list shows the area after the kind.
+    cDruhEvidence(frmMain& Main, cAgenda& Agenda, Member Spec, int Resource, bool WithArea, QWidget* parent);
+
+    QStringList RowTexts(const jet::Recordset& Record) const override;
+    void FillDialog(cEvidenceDialog& Dialog, const jet::Recordset& Record) override;
+    void WriteRecord(const cEvidenceDialog& Dialog, jet::Recordset& Record) override;
+    // The member's own list (the flat card's key word), for the spec of the three.
+    static Member FlatMember(const QString& Name, const QString& Caption, const QString& Table, const Column& First,
+                             bool WithArea);
+
+private:
+    int m_Resource;
+    bool m_WithArea;
+};

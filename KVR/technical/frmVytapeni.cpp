@@ -1,0 +1,21 @@
+#include "KVR/technical/frmVytapeni.h"
+
+#include "KVR/shell/cAgenda.h"
+#include "KVR/technical/frmVytapeniDlg.h"
+
+frmVytapeni::frmVytapeni(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+    : cDruhEvidence(Main, Agenda,
+                    FlatMember(QStringLiteral("frmVytapeni"), QStringLiteral("Vytápění"), QStringLiteral("Vytapeni"),
+                               {QStringLiteral("Vytápění"), QString(), 3000, false}, true),
+                    207, true, parent)
+{
+    setWindowTitle(QStringLiteral("Vytápění"));
+}
+
+std::unique_ptr<cEvidenceDialog> frmVytapeni::NewDialog()
+{
+    // The dialog sums the rooms of this flat, on adding and on editing alike.
+    auto dialog = std::make_unique<frmVytapeniDlg>(m_Agenda.DAODataDB(), this);
+    dialog->setPasportID(PasportID());
+    return dialog;
+}
