@@ -3,6 +3,7 @@
 #include "KVR/datafiles/modMoznosti.h"
 #include "KVR/passports/modPasporty.h"
 #include "KVR/persons/modNajemnici.h"
+#include "KVR/prescriptions/modPredpisy.h"
 #include "KVR/shell/AppSetup.h"
 #include "KVR/shell/cProgramFolderInstall.h"
 #include "KVR/shell/cStartupSession.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     modPasporty::RegisterWindows();
     modCiselniky::RegisterWindows();
     modNajemnici::RegisterWindows();
+    modPredpisy::RegisterWindows();
     frmSplash splash;
     cStartupSession session;
     session.setSplash(&splash);
