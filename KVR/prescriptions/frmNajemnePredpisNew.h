@@ -46,7 +46,7 @@ public:
     QLabel* lblCount() const { return m_Count; }
     cPasportTree& TreeControl() const { return *m_TreeControl; }
 
-protected:
+    // Closes the open calendar, or the window.
     void reject() override;
 
 private:
