@@ -78,27 +78,6 @@ const ToolDef kButtons[] = {
     {"HELP", "Zobrazí nápovědu pro evidenci nájemníků"},
 };
 
-// The picture of a button: the main toolbar's where it has one, else the style's.
-QIcon ButtonIcon(const QString& Key, QStyle* style)
-{
-    const QIcon shared = ToolButtonIcon(Key, style);
-    if (!shared.isNull())
-        return shared;
-    static const QHash<QString, QStyle::StandardPixmap> own{
-        {QStringLiteral("EDIT"), QStyle::SP_FileDialogDetailedView},
-        {QStringLiteral("SORTDEL"), QStyle::SP_DialogResetButton},
-        {QStringLiteral("FILTER"), QStyle::SP_FileDialogListView},
-        {QStringLiteral("FILTEREDIT"), QStyle::SP_FileDialogInfoView},
-        {QStringLiteral("FILTERSELECT"), QStyle::SP_FileDialogToParent},
-        {QStringLiteral("EXCEL"), QStyle::SP_DriveFDIcon},
-        {QStringLiteral("CISOFT"), QStyle::SP_DriveNetIcon},
-        {QStringLiteral("DELETE"), QStyle::SP_TrashIcon},
-        {QStringLiteral("HOUSE"), QStyle::SP_DirHomeIcon},
-        {QStringLiteral("HELP"), QStyle::SP_DialogHelpButton},
-    };
-    return own.contains(Key) ? style->standardIcon(own.value(Key)) : QIcon();
-}
-
 bool SettingIsOne(cAgenda& agenda, const QString& name)
 {
     cPropertyFields* settings = agenda.DataProperties();
@@ -198,7 +177,7 @@ void frmNajemnici::BuildToolbar()
             m_Toolbar->addSeparator()->setObjectName(key);
             continue;
         }
-        QAction* action = m_Toolbar->addAction(ButtonIcon(key, style()), QString::fromUtf8(def.ToolTip));
+        QAction* action = m_Toolbar->addAction(ListButtonIcon(key, style()), QString::fromUtf8(def.ToolTip));
         action->setObjectName(key);
         action->setToolTip(QString::fromUtf8(def.ToolTip));
         connect(action, &QAction::triggered, this, [this, key] { tlbNajemnici_ButtonClick(key); });
@@ -480,7 +459,7 @@ void frmNajemnici::FilterButton()
     const Busy busy;
     m_rsADO->setFilter(QString());
     m_rsADO->Requery();
-    Button(QStringLiteral("FILTER"))->setIcon(ButtonIcon(QStringLiteral("FILTER"), style()));
+    Button(QStringLiteral("FILTER"))->setIcon(ListButtonIcon(QStringLiteral("FILTER"), style()));
     m_FilterActive = false;
 }
 
@@ -771,7 +750,7 @@ void frmNajemnici::ShowInUse()
     // The new list carries no criteria: the kept conditions stay, switched off.
     if (m_FilterActive) {
         m_FilterActive = false;
-        Button(QStringLiteral("FILTER"))->setIcon(ButtonIcon(QStringLiteral("FILTER"), style()));
+        Button(QStringLiteral("FILTER"))->setIcon(ListButtonIcon(QStringLiteral("FILTER"), style()));
     }
     Button(QStringLiteral("HOUSE"))->setVisible(false);
     Button(QStringLiteral("SEPHOUSE"))->setVisible(false);

@@ -118,7 +118,7 @@ void cListFrame::AddButtons(std::initializer_list<Button> Buttons)
             continue;
         }
         const QString tip = QString::fromUtf8(def.ToolTip);
-        QAction* action = m_Toolbar->addAction(ToolButtonIcon(key, style()), tip);
+        QAction* action = m_Toolbar->addAction(ListButtonIcon(key, style()), tip);
         if (action->icon().isNull())
             action->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
         action->setObjectName(key);
@@ -190,10 +190,12 @@ void cListFrame::AddColumn(const DataGridColumnModel::Column& Column, int WidthT
 
 void cListFrame::FitColumns()
 {
-    // The designed widths, widened where the rows in view need more; a sliver stays a sliver.
+    // The designed widths, widened where the rows in view need more; a sliver is hidden.
     for (int i = 0; i < m_Widths.size(); ++i) {
-        if (m_Widths.at(i) < twips::toPixels(100))
+        if (m_Widths.at(i) < twips::toPixels(100)) {
+            m_Grid->setColumnHidden(i, true);
             continue;
+        }
         m_Grid->resizeColumnToContents(i);
         m_Grid->setColumnWidth(i, qMax(m_Widths.at(i), qMin(m_Grid->columnWidth(i), 2 * m_Widths.at(i))));
     }
@@ -387,6 +389,11 @@ void cListFrame::closeEvent(QCloseEvent* event)
 }
 
 // ---- finding
+
+cFindDialog* cListFrame::FindDialog() const
+{
+    return m_Find;
+}
 
 void cListFrame::ShowFind()
 {

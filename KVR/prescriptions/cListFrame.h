@@ -69,7 +69,7 @@ public:
     QToolBar* Toolbar() const { return m_Toolbar; }
     QAction* ToolButton(const QString& Key) const;
     QLabel* lblStatus() const { return m_Status; }
-    cFindDialog* FindDialog() const { return m_Find; }
+    cFindDialog* FindDialog() const;
     QString FindCriteria() const { return m_FindCriteria; }
     // The column the clerk chose last (-1 before any); the sort's and the selection's column.
     int CurrentColumn() const { return m_CurrentColumn; }

@@ -278,11 +278,7 @@ void frmPredpisyArchiv::SetFilterImage(bool Active)
 {
     m_FilterActive = Active;
     QAction* filter = ToolButton(QStringLiteral("FILTER"));
-    const QIcon active = ToolButtonIcon(QStringLiteral("FILTERACTIVE"), style());
-    filter->setIcon(Active ? (active.isNull() ? style()->standardIcon(QStyle::SP_DialogApplyButton) : active)
-                           : ToolButtonIcon(QStringLiteral("FILTER"), style()));
-    if (filter->icon().isNull())
-        filter->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+    filter->setIcon(ListButtonIcon(Active ? QStringLiteral("FILTERACTIVE") : QStringLiteral("FILTER"), style()));
     filter->setCheckable(true);
     filter->setChecked(Active);
 }
