@@ -489,3 +489,26 @@ TEST_F(PrescriptionArchive, ListFrameCountsFindsSortsAndAnswersTheMainWindow)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PrescriptionArchive, AUnitThatCannotBeStoredEndsTheRunAndNothingOfItStays)
+{
+    // A variable symbol longer than the prescription's column holds.
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE PasportyByty SET VariabilniSymbol='123456789012345' WHERE ID IN "
+                                       "(SELECT Max(ID) FROM PasportyByty)")));
+    withNewWindow([&](frmNajemnePredpisNew* w) {
+        choosePeriod(w, 2027, 4);
+        kvrtest::prompt().clear();
+        kvrtest::prompt().answer(prompt::Answer::Yes);
+        EXPECT_FALSE(w->cmdCreate_Click());
+        EXPECT_FALSE(shown().contains(QString::fromUtf8("Tvorba předpisů nájemného byla úspěšně ukončena !")));
+        EXPECT_TRUE(shown().join(u'|').contains(QString::fromUtf8("Žádný předpis tohoto zpracování nebyl uložen")))
+            << shown().join(u'|').toStdString();
+        EXPECT_TRUE(w->cmdCreate()->isEnabled());
+    });
+    EXPECT_EQ(count(QStringLiteral("Obdobi='202704'")), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM PredpisyPolozky WHERE Predpis NOT IN (SELECT ID FROM Predpisy)")).toInt(), 0);
+}
+
+} // namespace

@@ -19,6 +19,8 @@
 #include "KVR/prescriptions/frmNajemnePredpisNew.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/modPredpisy.h"
+#include "KVRZaklad/passports/cPasportTree.h"
+#include "KVRZaklad/passports/cPasporty.h"
 #include "KVR/shell/AppSetup.h"
 #include "KVR/shell/IMainWindowSession.h"
 #include "KVR/shell/cAgenda.h"
@@ -366,6 +368,10 @@ void MeasurePrescriptions(frmMain& main, cAgenda& agenda)
     okno->cboRok()->setCurrentIndex(okno->cboRok()->findData(2027));
     okno->cboMesic()->setCurrentIndex(0);
     prompt::setService(std::make_shared<BenchYes>());
+    Measure("new prescriptions: the whole passport tree loaded", [&] {
+        okno->TreeControl().LoadFullTree();
+        return okno->TreeControl().Pasporty()->Count() > 10000;
+    });
     Measure("new prescriptions of a month, all units (tree loaded)", [&] { return okno->cmdCreate_Click(); });
     prompt::setService(nullptr);
     delete okno;
