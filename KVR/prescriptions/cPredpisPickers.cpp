@@ -121,40 +121,32 @@ void cPredpisPickers::LoadObjekty()
 
 bool cPredpisPickers::ValidateDum()
 {
-    if (m_DumTag != kPickerEdit)
-        return true;
-    const QString typed = m_Dum->currentText();
-    if (typed.isEmpty()) {
-        m_DumTag.clear();
-        m_Dum->setCurrentIndex(-1);
-        return true;
-    }
-    const int found = PickerMatch(m_Dum, typed);
-    if (found < 0)
-        return false;
-    m_DumTag.clear();
-    m_Dum->setCurrentIndex(found);
-    m_Dum->setEditText(m_Dum->itemText(found));
-    return true;
+    return ValidateTyped(m_Dum, m_DumTag, true);
 }
 
 bool cPredpisPickers::ValidateObjekt()
 {
-    if (m_ObjektTag != kPickerEdit)
+    return ValidateTyped(m_Objekt, m_ObjektTag, false);
+}
+
+bool cPredpisPickers::ValidateTyped(QComboBox* Combo, QString& Tag, bool EmptyClears)
+{
+    if (Tag != kPickerEdit)
         return true;
-    const QString typed = m_Objekt->currentText();
+    const QString typed = Combo->currentText();
     if (typed.isEmpty()) {
-        m_ObjektTag.clear();
-        const QSignalBlocker quiet(m_Objekt);
-        m_Objekt->setCurrentIndex(-1);
+        Tag.clear();
+        // An emptied house takes its units with it; an emptied unit leaves the list as it is.
+        const QSignalBlocker quiet(EmptyClears ? nullptr : Combo);
+        Combo->setCurrentIndex(-1);
         return true;
     }
-    const int found = PickerMatch(m_Objekt, typed);
+    const int found = PickerMatch(Combo, typed);
     if (found < 0)
         return false;
-    m_ObjektTag.clear();
-    m_Objekt->setCurrentIndex(found);
-    m_Objekt->setEditText(m_Objekt->itemText(found));
+    Tag.clear();
+    Combo->setCurrentIndex(found);
+    Combo->setEditText(Combo->itemText(found));
     return true;
 }
 

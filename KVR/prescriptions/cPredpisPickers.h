@@ -48,6 +48,8 @@ private:
     void LoadObjekty();
     bool ValidateDum();
     bool ValidateObjekt();
+    // A typed house or unit: the first entry containing the text; empty selects none.
+    bool ValidateTyped(QComboBox* Combo, QString& Tag, bool EmptyClears);
     bool ValidateNajemnik();
     bool TenantChosen() const;
     // The row of the first person matching the typed text, -1 for none.

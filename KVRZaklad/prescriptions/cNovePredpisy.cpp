@@ -6,6 +6,7 @@
 #include "KVRZaklad/passports/cPasporty.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRZaklad/prescriptions/cPredpisyItem.h"
+#include "KVRdata/access/cReadScope.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
 
@@ -96,6 +97,22 @@ bool cNovePredpisy::Vytvor(const cPasporty& Pasporty, const std::function<bool(c
 {
     m_Ulozeno = 0;
     QList<std::shared_ptr<cPredpisyItem>> predpisy;
+    if (!Vyrob(Pasporty, Vybran, Data, Krok, predpisy, Chyba))
+        return false;
+    cPredpisy archiv;
+    archiv.setConnection(m_Connection);
+    if (!archiv.UlozPredpisy(predpisy))
+        return false;
+    m_Ulozeno = int(predpisy.size());
+    return true;
+}
+
+bool cNovePredpisy::Vyrob(const cPasporty& Pasporty, const std::function<bool(const cPasport&)>& Vybran,
+                          const Udaje& Data, const std::function<void(int Hotovo)>& Krok,
+                          QList<std::shared_ptr<cPredpisyItem>>& Predpisy, QString* Chyba)
+{
+    // Every unit's rent and tenants read under one lock of the file.
+    const cReadScope scope(m_Connection);
     int hotovo = 0;
     for (const auto& pasport : Pasporty) {
         if (!Vybran || Vybran(*pasport)) {
@@ -112,16 +129,11 @@ bool cNovePredpisy::Vytvor(const cPasporty& Pasporty, const std::function<bool(c
                 predpis->setSplatno(Data.Splatno.isValid() ? QVariant(Data.Splatno) : QVariant());
                 const int ucetDomu = NovePredpisyUcetNadrazeny(Pasporty, *pasport);
                 predpis->setBankovniUcet(ucetDomu != 0 ? ucetDomu : Data.Ucet);
-                predpisy << predpis;
+                Predpisy << predpis;
             }
         }
         if (Krok)
             Krok(++hotovo);
     }
-    cPredpisy archiv;
-    archiv.setConnection(m_Connection);
-    if (!archiv.UlozPredpisy(predpisy))
-        return false;
-    m_Ulozeno = int(predpisy.size());
     return true;
 }

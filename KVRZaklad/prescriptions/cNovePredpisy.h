@@ -14,6 +14,7 @@ class cConnection;
 class cNajemnici;
 class cPasport;
 class cPasporty;
+class cPredpisyItem;
 
 class cNovePredpisy {
 public:
@@ -47,6 +48,11 @@ public:
     int Ulozeno() const { return m_Ulozeno; }
 
 private:
+    // The prescriptions of the run, unsaved; false when a unit's cannot be made.
+    bool Vyrob(const cPasporty& Pasporty, const std::function<bool(const cPasport&)>& Vybran, const Udaje& Data,
+               const std::function<void(int Hotovo)>& Krok, QList<std::shared_ptr<cPredpisyItem>>& Predpisy,
+               QString* Chyba);
+
     std::shared_ptr<cConnection> m_Connection;
     cNajemnici* m_Najemnici = nullptr;
     int m_Ulozeno = 0;

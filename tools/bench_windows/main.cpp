@@ -324,7 +324,7 @@ public:
 
 // The archive of the year's prescriptions, its filter and sums, and the new prescriptions of
 // a month for every unit through the window, the whole tree loaded.
-void MeasurePrescriptions(frmMain& main, cAgenda& agenda)
+void MeasurePrescriptions(frmMain& main)
 {
     registry::Store::instance().setDword(registry::configKey(), QStringLiteral("PredpisFilterStartSelect"), 0);
     frmPredpisyArchiv* archiv = nullptr;
@@ -346,7 +346,7 @@ void MeasurePrescriptions(frmMain& main, cAgenda& agenda)
     });
     if (!archiv)
         return;
-    const int dum = agenda.DAODataDB()->OpenRecordset(QStringLiteral("SELECT Max(ID) FROM Pasporty WHERE Level=3"), 4)->value(0).toInt();
+    const int dum = archiv->CurrentValue(QStringLiteral("DumID")).toInt();
     Measure("archive filter: a building and a period range", [&] {
         archiv->setFilterItems(QStringLiteral("Dum=%1;ObdobiDolni=202603;ObdobiHorni=202608;Operator=AND;").arg(dum));
         archiv->ActivateFilter();
@@ -446,7 +446,7 @@ int main(int argc, char** argv)
     }
     MeasurePassports(main);
     MeasureCodeBookWindows(main, *agenda);
-    MeasurePrescriptions(main, *agenda);
+    MeasurePrescriptions(main);
     MeasureWizard(main, *agenda);
     MeasurePersons(main);
     return g_Failed ? 1 : 0;
