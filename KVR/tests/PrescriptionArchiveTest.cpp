@@ -16,6 +16,7 @@
 #include "KVRZaklad/passports/cPasportTree.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/jet/Database.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
@@ -494,9 +495,11 @@ namespace {
 
 TEST_F(PrescriptionArchive, AUnitThatCannotBeStoredEndsTheRunAndNothingOfItStays)
 {
-    // A variable symbol longer than the prescription's column holds.
-    ASSERT_TRUE(execute(QStringLiteral("UPDATE PasportyByty SET VariabilniSymbol='123456789012345' WHERE ID IN "
-                                       "(SELECT Max(ID) FROM PasportyByty)")));
+    // The file refuses the prescription of the last flat.
+    const int byt = scalar(QStringLiteral("SELECT Max(ID) FROM Pasporty WHERE Level=5 AND PasportType=2")).toInt();
+    ASSERT_TRUE(db->Database()->executeNative(QStringLiteral("CREATE TRIGGER kvrtest_refuse BEFORE INSERT ON Predpisy "
+                                                             "WHEN NEW.Pasport = %1 BEGIN SELECT RAISE(ABORT, 'odmítnuto'); END")
+                                                  .arg(byt)));
     withNewWindow([&](frmNajemnePredpisNew* w) {
         choosePeriod(w, 2027, 4);
         kvrtest::prompt().clear();
@@ -509,6 +512,37 @@ TEST_F(PrescriptionArchive, AUnitThatCannotBeStoredEndsTheRunAndNothingOfItStays
     });
     EXPECT_EQ(count(QStringLiteral("Obdobi='202704'")), 0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM PredpisyPolozky WHERE Predpis NOT IN (SELECT ID FROM Predpisy)")).toInt(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrescriptionArchive, ToolbarKeyAndQuickActionOpenTheWindows)
+{
+    kvrtest::prompt().clear();
+    window->ToolbarClick(QStringLiteral("ARCHIV_PREDPISU"));
+    frmPredpisyArchiv* archiv = modPredpisy::Archiv(*window);
+    ASSERT_TRUE(archiv);
+    EXPECT_EQ(window->ActiveChild(), archiv);
+    bool ran = false;
+    systemdbtest::WhenModal<frmNajemnePredpisNew>([&](frmNajemnePredpisNew* w) {
+        ran = true;
+        w->reject();
+    });
+    window->WelcomeStartupAction(1);
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(shown().contains(kvrtest::kNotAvailable));
+    // The Find dialog's next: on from the found row, and a box past the last.
+    const QString nazev = archiv->CurrentValue(QStringLiteral("Nazev")).toString();
+    ASSERT_TRUE(archiv->FindFirst(nazev, QStringLiteral("Nazev")));
+    const int first = archiv->rsADO()->AbsolutePosition();
+    ASSERT_TRUE(archiv->FindNext());
+    EXPECT_GT(archiv->rsADO()->AbsolutePosition(), first);
+    EXPECT_EQ(archiv->CurrentValue(QStringLiteral("Nazev")).toString(), nazev);
+    kvrtest::prompt().clear();
+    while (archiv->FindNext()) { }
+    EXPECT_EQ(shown().value(0), QString::fromUtf8("Nebyl nalezen žádný další vyhovující záznam !"));
 }
 
 } // namespace
