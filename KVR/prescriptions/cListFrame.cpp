@@ -123,8 +123,35 @@ void cListFrame::AddButtons(std::initializer_list<Button> Buttons)
             action->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
         action->setObjectName(key);
         action->setToolTip(tip);
-        connect(action, &QAction::triggered, this, [this, key] { ButtonClick(key); });
+        connect(action, &QAction::triggered, this, [this, key] {
+            if (!FrameButton(key))
+                ButtonClick(key);
+        });
     }
+}
+
+bool cListFrame::FrameButton(const QString& Key)
+{
+    const QString key = Key.toUpper();
+    if (key == QLatin1String("NEW"))
+        NewRecord();
+    else if (key == QLatin1String("EDIT"))
+        OpenCurrent();
+    else if (key == QLatin1String("DELETE"))
+        DeleteCurrent();
+    else if (key == QLatin1String("PREVIEW") || key == QLatin1String("PRINT"))
+        ShowReport(key == QLatin1String("PREVIEW"));
+    else if (key == QLatin1String("FIND"))
+        ShowFind();
+    else if (key == QLatin1String("SORTASC") || key == QLatin1String("SORTDESC"))
+        Sorting(key == QLatin1String("SORTDESC"));
+    else if (key == QLatin1String("SORTDEL"))
+        RemoveSorting();
+    else if (key == QLatin1String("REFRESH"))
+        RequeryData();
+    else
+        return false;
+    return true;
 }
 
 QMenu* cListFrame::AddMenu(const QString& Key, const QList<std::pair<QString, QString>>& Entries)
@@ -201,17 +228,27 @@ void cListFrame::FitColumns()
     }
 }
 
-void cListFrame::OpenList(const QString& Source, const QString& DataMember)
+bool cListFrame::OpenList(const QString& Source, const QString& DataMember)
 {
-    m_rsADO = std::make_shared<cADODBRecordset>();
-    m_rsADO->setSource(m_Agenda.DataDBName());
-    m_rsADO->setMainConnection(m_Agenda.DataDBConnection());
+    if (!m_rsADO) {
+        m_rsADO = std::make_shared<cADODBRecordset>();
+        m_rsADO->setSource(m_Agenda.DataDBName());
+        m_rsADO->setMainConnection(m_Agenda.DataDBConnection());
+        connect(m_rsADO.get(), &cADODBRecordset::MoveComplete, this, [this] { UpdateStatus(); });
+    } else {
+        m_rsADO->CloseMe();
+    }
     m_rsADO->setsDataMember(DataMember);
-    connect(m_rsADO.get(), &cADODBRecordset::MoveComplete, this, [this] { UpdateStatus(); });
     m_rsADO->OpenRecordset(Source, adoOpenStatic, adoLockOptimistic);
-    m_Rows = new RecordsetModel(m_rsADO->DataMember(DataMember), this);
-    m_Columns->setSourceModel(m_Rows);
+    const auto rows = m_rsADO->DataMember(DataMember);
+    if (!m_Rows) {
+        m_Rows = new RecordsetModel(rows, this);
+        m_Columns->setSourceModel(m_Rows);
+    } else {
+        m_Rows->setRecordset(rows);
+    }
     UpdateStatus();
+    return rows != nullptr;
 }
 
 void cListFrame::showEvent(QShowEvent* event)

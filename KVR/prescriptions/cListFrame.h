@@ -79,7 +79,8 @@ public:
     bool HasCurrentRow() const;
 
 protected:
-    // The commands of the window.
+    // The window's own buttons; NEW, EDIT, DELETE, PREVIEW, PRINT, FIND, the sort keys and
+    // REFRESH are the frame's.
     virtual void ButtonClick(const QString& Key) = 0;
     virtual void NewRecord() = 0;
     virtual void OpenCurrent() = 0;
@@ -94,8 +95,10 @@ protected:
     // A drop-down button: the face runs the button's key, an entry its own.
     QMenu* AddMenu(const QString& Key, const QList<std::pair<QString, QString>>& Entries);
     void AddColumn(const DataGridColumnModel::Column& Column, int WidthTwips);
-    // Opens the rows and binds the grid.
-    void OpenList(const QString& Source, const QString& DataMember);
+    // Opens (or opens again) the rows and binds the grid; false when nothing could be opened.
+    bool OpenList(const QString& Source, const QString& DataMember);
+    // The designed widths of the columns, widened to what the rows in view need.
+    void FitColumns();
     void UpdateStatus();
     void ReportError(const QString& Procedure, const QString& Description, int Number = 0) const;
 
@@ -107,7 +110,7 @@ protected:
 
 private:
     void BuildStatusStrip();
-    void FitColumns();
+    bool FrameButton(const QString& Key);
     void GridRowChanged(int Row);
     void SetToolbarPrintPreviewFind(bool Enabled);
     void ActivationChanged();

@@ -167,30 +167,16 @@ QStringList frmPredpisyArchiv::RowButtons() const
 void frmPredpisyArchiv::ButtonClick(const QString& Key)
 {
     const QString key = Key.toUpper();
-    if (key == QLatin1String("NEW") || key.startsWith(QLatin1String("NEW_")))
+    if (key.startsWith(QLatin1String("NEW_")))
         NewRecord();
-    else if (key == QLatin1String("EDIT"))
-        OpenCurrent();
-    else if (key == QLatin1String("PREVIEW") || key == QLatin1String("PRINT"))
-        ShowReport(key == QLatin1String("PREVIEW"));
-    else if (key == QLatin1String("FIND"))
-        ShowFind();
-    else if (key == QLatin1String("SORTASC") || key == QLatin1String("SORTDESC"))
-        Sorting(key == QLatin1String("SORTDESC"));
-    else if (key == QLatin1String("SORTDEL"))
-        RemoveSorting();
     else if (key == QLatin1String("FILTER"))
         FilterButton();
     else if (key == QLatin1String("FILTEREDIT"))
         FilterEditButton();
     else if (key == QLatin1String("FILTERSELECT"))
         FilterSelectButton();
-    else if (key == QLatin1String("REFRESH"))
-        RequeryData();
     else if (key == QLatin1String("SUMA"))
         SumaCalculate();
-    else if (key == QLatin1String("DELETE"))
-        DeleteCurrent();
     else if (key == QLatin1String("TOOLS"))
         prompt::msgBox(QStringLiteral("Vyberte jednu ze speciálních funkcí"), prompt::Buttons::Ok, prompt::Icon::Information,
                        QStringLiteral("Archiv předpisů"));
