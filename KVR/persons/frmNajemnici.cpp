@@ -33,38 +33,6 @@ const QString kDataMember = QStringLiteral("Najemnici");
 const QString kNewCard = QStringLiteral("NajemniNEW");
 const QString kCardKind = QStringLiteral("Najemnik");
 
-struct ToolDef {
-    const char* Key;        // empty for a separator
-    const char* ToolTip;
-};
-
-const ToolDef kButtons[] = {
-    {"NEW", "Nový nájemník"},
-    {"EDIT", "Upravit údaje nájemníka"},
-    {"", ""},
-    {"PREVIEW", "Náhled sestavy"},
-    {"PRINT", "Tisk sestavy"},
-    {"", ""},
-    {"FIND", "Vyhledávání"},
-    {"", ""},
-    {"SORTASC", "Setřídit vzestupně"},
-    {"SORTDESC", "Setřídit sestupně"},
-    {"SORTDEL", "Zruší uživatelské řazení"},
-    {"", ""},
-    {"FILTER", "Zapne / vypne aktivní výběr"},
-    {"FILTEREDIT", "Nastavení výběrových podmínek"},
-    {"FILTERSELECT", "Výběr podle aktivní položky"},
-    {"", ""},
-    {"EXCEL", "Exportovat do tabulky Excel"},
-    {"CISOFT", "Export adresáře do programu Složenky ČiSoft"},
-    {"", ""},
-    {"DELETE", "Odstranění nájemníka"},
-    {"SEPHOUSE", ""},
-    {"HOUSE", "Zobrazit dle příslušnosti k objektům"},
-    {"", ""},
-    {"HELP", "Zobrazí nápovědu pro evidenci nájemníků"},
-};
-
 bool SettingIsOne(cAgenda& agenda, const QString& name)
 {
     cPropertyFields* settings = agenda.DataProperties();
