@@ -11,6 +11,7 @@
 #include "platform/core/vb/VbVariant.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QLocale>
 
 namespace {
@@ -32,11 +33,11 @@ std::shared_ptr<cPredpisyItem> NovePredpisyJednotky(cPasport& pasport, const QSt
 
 // The account of the nearest ancestor that carries one: the floor's, else the building's; 0 for
 // none.
-int NovePredpisyUcetNadrazeny(const cPasporty& pasporty, const cPasport& jednotka)
+int NovePredpisyUcetNadrazeny(const QHash<int, const cPasport*>& uzly, const cPasport& jednotka)
 {
     QVariant parent = jednotka.ParentID();
     for (int depth = 0; depth < 8 && !vb::isNullOrEmpty(parent); ++depth) {
-        const auto uzel = pasporty.FindItem(vb::CLng(parent));
+        const cPasport* uzel = uzly.value(vb::CLng(parent));
         if (!uzel)
             return 0;
         if (uzel->BankovniUcet() != 0)
@@ -113,6 +114,11 @@ bool cNovePredpisy::Vyrob(const cPasporty& Pasporty, const std::function<bool(co
 {
     // Every unit's rent and tenants read under one lock of the file.
     const cReadScope scope(m_Connection);
+    QHash<int, const cPasport*> uzly;
+    for (const auto& pasport : Pasporty) {
+        if (!uzly.contains(pasport->ID()))
+            uzly.insert(pasport->ID(), pasport.get());
+    }
     int hotovo = 0;
     for (const auto& pasport : Pasporty) {
         if (!Vybran || Vybran(*pasport)) {
@@ -127,7 +133,7 @@ bool cNovePredpisy::Vyrob(const cPasporty& Pasporty, const std::function<bool(co
                 if (Data.Vystaveno.isValid())
                     predpis->setDatumTvorby(QDateTime(Data.Vystaveno, QTime(0, 0)));
                 predpis->setSplatno(Data.Splatno.isValid() ? QVariant(Data.Splatno) : QVariant());
-                const int ucetDomu = NovePredpisyUcetNadrazeny(Pasporty, *pasport);
+                const int ucetDomu = NovePredpisyUcetNadrazeny(uzly, *pasport);
                 predpis->setBankovniUcet(ucetDomu != 0 ? ucetDomu : Data.Ucet);
                 Predpisy << predpis;
             }
