@@ -2,10 +2,9 @@
 
 #include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/persons/frmNajemniciDlg.h"
-#include "KVR/shell/ListWindowParts.h"
+#include "KVR/shell/DoCmd.h"
 #include "KVR/shell/MainToolbarTable.h"
 #include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cFindDialog.h"
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/shell/frmMain.h"
 #include "KVR/shell/modStartup.h"
@@ -21,82 +20,18 @@
 #include "platform/core/registry/Store.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
-#include "platform/core/jet/SqlLiteral.h"
-#include "platform/widgets/model/RecordsetModel.h"
-#include "platform/widgets/twips/Twips.h"
 
 #include <QAction>
-#include <QCloseEvent>
-#include <QHBoxLayout>
-#include <QHash>
-#include <QHeaderView>
-#include <QLabel>
 #include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QStyle>
 #include <QTableView>
 #include <QToolBar>
-#include <QToolButton>
-#include <QVBoxLayout>
+#include <QMdiSubWindow>
 
 namespace {
 
 const QString kDataMember = QStringLiteral("Najemnici");
 const QString kNewCard = QStringLiteral("NajemniNEW");
 const QString kCardKind = QStringLiteral("Najemnik");
-
-struct ToolDef {
-    const char* Key;        // empty for a separator
-    const char* ToolTip;
-};
-
-const ToolDef kButtons[] = {
-    {"NEW", "Nový nájemník"},
-    {"EDIT", "Upravit údaje nájemníka"},
-    {"", ""},
-    {"PREVIEW", "Náhled sestavy"},
-    {"PRINT", "Tisk sestavy"},
-    {"", ""},
-    {"FIND", "Vyhledávání"},
-    {"", ""},
-    {"SORTASC", "Setřídit vzestupně"},
-    {"SORTDESC", "Setřídit sestupně"},
-    {"SORTDEL", "Zruší uživatelské řazení"},
-    {"", ""},
-    {"FILTER", "Zapne / vypne aktivní výběr"},
-    {"FILTEREDIT", "Nastavení výběrových podmínek"},
-    {"FILTERSELECT", "Výběr podle aktivní položky"},
-    {"", ""},
-    {"EXCEL", "Exportovat do tabulky Excel"},
-    {"CISOFT", "Export adresáře do programu Složenky ČiSoft"},
-    {"", ""},
-    {"DELETE", "Odstranění nájemníka"},
-    {"SEPHOUSE", ""},
-    {"HOUSE", "Zobrazit dle příslušnosti k objektům"},
-    {"", ""},
-    {"HELP", "Zobrazí nápovědu pro evidenci nájemníků"},
-};
-
-// The picture of a button: the main toolbar's where it has one, else the style's.
-QIcon ButtonIcon(const QString& Key, QStyle* style)
-{
-    const QIcon shared = ToolButtonIcon(Key, style);
-    if (!shared.isNull())
-        return shared;
-    static const QHash<QString, QStyle::StandardPixmap> own{
-        {QStringLiteral("EDIT"), QStyle::SP_FileDialogDetailedView},
-        {QStringLiteral("SORTDEL"), QStyle::SP_DialogResetButton},
-        {QStringLiteral("FILTER"), QStyle::SP_FileDialogListView},
-        {QStringLiteral("FILTEREDIT"), QStyle::SP_FileDialogInfoView},
-        {QStringLiteral("FILTERSELECT"), QStyle::SP_FileDialogToParent},
-        {QStringLiteral("EXCEL"), QStyle::SP_DriveFDIcon},
-        {QStringLiteral("CISOFT"), QStyle::SP_DriveNetIcon},
-        {QStringLiteral("DELETE"), QStyle::SP_TrashIcon},
-        {QStringLiteral("HOUSE"), QStyle::SP_DirHomeIcon},
-        {QStringLiteral("HELP"), QStyle::SP_DialogHelpButton},
-    };
-    return own.contains(Key) ? style->standardIcon(own.value(Key)) : QIcon();
-}
 
 bool SettingIsOne(cAgenda& agenda, const QString& name)
 {
@@ -106,121 +41,63 @@ bool SettingIsOne(cAgenda& agenda, const QString& name)
     return number && *number == 1;
 }
 
-// A begins-with criterion of the recordset's search, whose wildcard is "%"; the typed text is
-// taken as it stands, but a text that starts with "*" is looked for anywhere in the value.
-QString Criterion(const QString& Field, const QString& FindString)
-{
-    QString text = FindString;
-    const bool anywhere = text.size() > 1 && text.startsWith(u'*');
-    if (anywhere)
-        text.remove(0, 1);
-    if (text.endsWith(u'*'))
-        text.chop(1);
-    QString pattern = anywhere ? QStringLiteral("%") : QString();
-    for (const QChar c : text)
-        pattern += (c == u'%' || c == u'_' || c == u'[') ? u'[' + QString(c) + u']' : QString(c);
-    return QStringLiteral("(%1) Like %2").arg(Field, jet::textLiteral(pattern + u'%'));
-}
+// The hourglass for the length of a command.
+struct Busy {
+    Busy() { DoCmd::SetBusyCursor(true); }
+    ~Busy() { DoCmd::SetBusyCursor(false); }
+};
 
 } // namespace
 
 frmNajemnici::frmNajemnici(frmMain& Main, cAgenda& Agenda, QWidget* parent)
-    : QWidget(parent), m_Main(Main), m_Agenda(Agenda), m_Columns(new DataGridColumnModel(this)),
-      m_Grid(new QTableView(this)), m_Toolbar(new QToolBar(this))
+    : cListFrame(Main, Agenda, QStringLiteral("frmNajemnici"), QStringLiteral("frmNajemniciFind"), parent)
 {
-    setObjectName(QStringLiteral("frmNajemnici"));
     setWindowTitle(QStringLiteral("Osoby"));
     setWindowIcon(ToolButtonIcon(QStringLiteral("DLG_NAJEMNICI"), style()));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_Toolbar);
-    layout->addWidget(m_Grid, 1);
-    m_Toolbar->setObjectName(QStringLiteral("tlbNajemnici"));
-    m_Toolbar->setIconSize(QSize(16, 16));
-    m_Grid->setObjectName(QStringLiteral("dgdNajemnici"));
-    m_Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_Grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_Grid->verticalHeader()->setDefaultSectionSize(twips::toPixels(285));
-    m_Grid->verticalHeader()->setFixedWidth(twips::toPixels(285));
-    m_Grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_Grid->setModel(m_Columns);
-    connect(m_Grid, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (index.isValid())
-            OpenCurrentCard();
-    });
-    connect(m_Grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) { GridRowChanged(current.row()); });
-    // The column the user chose last: the sort's column; none until a cell is chosen.
-    connect(m_Grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
-        if (!m_Syncing)
-            m_CurrentColumn = current.column();
-    });
+    Toolbar()->setObjectName(QStringLiteral("tlbNajemnici"));
+    Grid()->setObjectName(QStringLiteral("dgdNajemnici"));
+    Grid()->setSelectionBehavior(QAbstractItemView::SelectRows);
     BuildToolbar();
-    BuildStatusStrip();
-    layout->addWidget(m_Status->parentWidget());
-    connect(m_Main.MdiArea(), &QMdiArea::subWindowActivated, this, [this] { ActivationChanged(); });
     Form_Load();
 }
 
-frmNajemnici::~frmNajemnici()
-{
-    cFindDialog::UnloadFind(m_Find);
-    m_Grid->setModel(nullptr);
-    if (m_rsADO)
-        m_rsADO->CloseMe();
-}
+frmNajemnici::~frmNajemnici() = default;
 
 // ---- loading
 
 void frmNajemnici::BuildToolbar()
 {
-    for (const ToolDef& def : kButtons) {
-        const QString key = QString::fromLatin1(def.Key);
-        if (key.isEmpty()) {
-            m_Toolbar->addSeparator();
-            continue;
-        }
-        if (key == QLatin1String("SEPHOUSE")) {
-            m_Toolbar->addSeparator()->setObjectName(key);
-            continue;
-        }
-        QAction* action = m_Toolbar->addAction(ButtonIcon(key, style()), QString::fromUtf8(def.ToolTip));
-        action->setObjectName(key);
-        action->setToolTip(QString::fromUtf8(def.ToolTip));
-        connect(action, &QAction::triggered, this, [this, key] { tlbNajemnici_ButtonClick(key); });
-    }
+    AddButtons({{"NEW", "Nový nájemník"},
+                {"EDIT", "Upravit údaje nájemníka"},
+                {"", ""},
+                {"PREVIEW", "Náhled sestavy"},
+                {"PRINT", "Tisk sestavy"},
+                {"", ""},
+                {"FIND", "Vyhledávání"},
+                {"", ""},
+                {"SORTASC", "Setřídit vzestupně"},
+                {"SORTDESC", "Setřídit sestupně"},
+                {"SORTDEL", "Zruší uživatelské řazení"},
+                {"", ""},
+                {"FILTER", "Zapne / vypne aktivní výběr"},
+                {"FILTEREDIT", "Nastavení výběrových podmínek"},
+                {"FILTERSELECT", "Výběr podle aktivní položky"},
+                {"", ""},
+                {"EXCEL", "Exportovat do tabulky Excel"},
+                {"CISOFT", "Export adresáře do programu Složenky ČiSoft"},
+                {"", ""},
+                {"DELETE", "Odstranění nájemníka"},
+                {"HOUSE", "Zobrazit dle příslušnosti k objektům"},
+                {"", ""},
+                {"HELP", "Zobrazí nápovědu pro evidenci nájemníků"}});
+    Toolbar()->insertSeparator(ToolButton(QStringLiteral("HOUSE")))->setObjectName(QStringLiteral("SEPHOUSE"));
     // The export for the postal-order program only where the data file is joined to it.
-    Button(QStringLiteral("CISOFT"))->setVisible(false);
-    Button(QStringLiteral("CISOFT"))->setEnabled(false);
-}
-
-void frmNajemnici::BuildStatusStrip()
-{
-    ListWindowParts::NavigationStrip(this, [this] { return m_rsADO.get(); }, &m_Navigation, &m_Status);
-}
-
-void frmNajemnici::AddColumn(const DataGridColumnModel::Column& Column, int WidthTwips)
-{
-    const int position = m_Columns->columnCount();
-    m_Columns->InsertColumn(position, Column);
-    m_Widths << twips::toPixels(WidthTwips);
-    m_Grid->setColumnWidth(position, m_Widths.last());
-}
-
-void frmNajemnici::FitColumns()
-{
-    // The designed widths, widened where the rows in view need more.
-    for (int i = 0; i < m_Widths.size(); ++i) {
-        m_Grid->resizeColumnToContents(i);
-        m_Grid->setColumnWidth(i, qMax(m_Widths.at(i), m_Grid->columnWidth(i)));
-    }
+    ToolButton(QStringLiteral("CISOFT"))->setVisible(false);
+    ToolButton(QStringLiteral("CISOFT"))->setEnabled(false);
 }
 
 void frmNajemnici::Form_Load()
 {
-    m_Columns->RemoveColumn(0);
     AddColumn({QStringLiteral("Nazev"), QStringLiteral("Jméno"), kvrGridColAllign_Left, {}}, 3000);
     AddColumn({QStringLiteral("RCICO"), QStringLiteral("RČ / IČO"), kvrGridColAllign_Left, {}}, 1200);
     AddColumn({QStringLiteral("UliceFull"), QStringLiteral("Ulice"), kvrGridColAllign_Left, {}}, 1515);
@@ -229,106 +106,13 @@ void frmNajemnici::Form_Load()
     if (SettingIsOne(m_Agenda, QStringLiteral("Druzstvo")))
         AddColumn({QStringLiteral("ClenskeCislo"), QStringLiteral("Členské číslo"), kvrGridColAllign_Center, {}}, 1200);
     if (SettingIsOne(m_Agenda, QStringLiteral("CiSoftJoin"))) {
-        Button(QStringLiteral("CISOFT"))->setVisible(true);
-        Button(QStringLiteral("CISOFT"))->setEnabled(true);
+        ToolButton(QStringLiteral("CISOFT"))->setVisible(true);
+        ToolButton(QStringLiteral("CISOFT"))->setEnabled(true);
     }
-    m_rsADO = std::make_shared<cADODBRecordset>();
-    m_rsADO->setSource(m_Agenda.DataDBName());
-    m_rsADO->setMainConnection(m_Agenda.DataDBConnection());
-    connect(m_rsADO.get(), &cADODBRecordset::MoveComplete, this, [this] { rsADO_MoveComplete(); });
-    OpenList(QStringLiteral("SELECT * FROM sqlNajemnici2"));
+    OpenList(QStringLiteral("SELECT * FROM sqlNajemnici2"), kDataMember);
     m_AddressTemplate = std::make_unique<cNajemnik>();
     const QString doublePath = registry::Store::instance().getString(registry::modulyKey(), QStringLiteral("DOUBLE_PATH"));
     m_DoubleJoined = m_Agenda.DoubleData().JoinConfigTable(doublePath);
-}
-
-void frmNajemnici::OpenList(const QString& SQL)
-{
-    m_rsADO->setsDataMember(kDataMember);
-    m_rsADO->OpenRecordset(SQL, adoOpenStatic, adoLockOptimistic);
-    Bind();
-}
-
-void frmNajemnici::Bind()
-{
-    const auto rows = m_rsADO->DataMember(kDataMember);
-    if (!m_Rows) {
-        m_Rows = new RecordsetModel(rows, this);
-        m_Columns->setSourceModel(m_Rows);
-    } else {
-        m_Rows->setRecordset(rows);
-    }
-    rsADO_MoveComplete();
-}
-
-void frmNajemnici::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (m_Placed)
-        return;
-    m_Placed = true;
-    DefaultSize();
-    FitColumns();
-}
-
-bool frmNajemnici::DefaultSize()
-{
-    QWidget* frame = Frame();
-    if (frame != this)
-        frame->setGeometry(m_Main.MdiArea()->viewport()->rect());
-    return true;
-}
-
-QWidget* frmNajemnici::Frame() const
-{
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    return sub ? static_cast<QWidget*>(sub) : const_cast<frmNajemnici*>(this);
-}
-
-QAction* frmNajemnici::Button(const QString& Key) const
-{
-    for (QAction* action : m_Toolbar->actions()) {
-        if (action->objectName().compare(Key, Qt::CaseInsensitive) == 0)
-            return action;
-    }
-    return nullptr;
-}
-
-// ---- the current row and the status line
-
-void frmNajemnici::rsADO_MoveComplete()
-{
-    const int position = m_rsADO ? m_rsADO->AbsolutePosition() : -1;
-    m_Status->setText(ListWindowParts::StatusText(m_rsADO.get()));
-    for (const char* key : {"EDIT", "DELETE", "SORTASC", "SORTDESC"})
-        Button(QString::fromLatin1(key))->setEnabled(position >= 0);
-    Button(QStringLiteral("SORTDEL"))->setEnabled(m_rsADO && !m_rsADO->Sort().isEmpty());
-    // The grid shows the recordset's row.
-    if (m_Syncing || !m_Rows)
-        return;
-    m_Syncing = true;
-    const int column = qMax(0, m_CurrentColumn);
-    if (position > 0)
-        m_Grid->setCurrentIndex(m_Columns->index(position - 1, column));
-    else
-        m_Grid->selectionModel()->clearCurrentIndex();
-    m_Syncing = false;
-}
-
-void frmNajemnici::GridRowChanged(int Row)
-{
-    if (m_Syncing || Row < 0 || !m_rsADO)
-        return;
-    m_Syncing = true;
-    m_rsADO->setAbsolutePosition(Row + 1);
-    m_Syncing = false;
-    rsADO_MoveComplete();
-}
-
-QVariant frmNajemnici::CurrentValue(const QString& Field) const
-{
-    const auto rows = m_rsADO ? m_rsADO->innerRecordset() : nullptr;
-    return rows && m_rsADO->AbsolutePosition() > 0 ? rows->value(Field) : QVariant();
 }
 
 QString frmNajemnici::CurrentCardKey() const
@@ -337,24 +121,29 @@ QString frmNajemnici::CurrentCardKey() const
     return vb::isNullOrEmpty(id) ? QString() : cMultiForms::MakeKey(kCardKind, QString::number(vb::CLng(id)));
 }
 
-// ---- toolbar and the main window's protocol
+// ---- toolbar
 
-void frmNajemnici::tlbNajemnici_ButtonClick(const QString& Key)
+void frmNajemnici::NewRecord()
+{
+    OpenNewCard();
+}
+
+void frmNajemnici::OpenCurrent()
+{
+    OpenCurrentCard();
+}
+
+void frmNajemnici::ShowReport(bool Preview)
+{
+    Q_UNUSED(Preview);
+    // The register's reports come with their own commands.
+    modStartup::ShowNotAvailable();
+}
+
+void frmNajemnici::ButtonClick(const QString& Key)
 {
     const QString key = Key.toUpper();
-    if (key == QLatin1String("NEW"))
-        OpenNewCard();
-    else if (key == QLatin1String("EDIT"))
-        OpenCurrentCard();
-    else if (key == QLatin1String("DELETE"))
-        DeleteCurrent();
-    else if (key == QLatin1String("FIND"))
-        ShowFind();
-    else if (key == QLatin1String("SORTASC") || key == QLatin1String("SORTDESC"))
-        Sorting(key == QLatin1String("SORTDESC"));
-    else if (key == QLatin1String("SORTDEL"))
-        RemoveSorting();
-    else if (key == QLatin1String("FILTER"))
+    if (key == QLatin1String("FILTER"))
         FilterButton();
     else if (key == QLatin1String("HOUSE"))
         ShowInUse();
@@ -365,75 +154,6 @@ void frmNajemnici::tlbNajemnici_ButtonClick(const QString& Key)
         modStartup::ShowNotAvailable();
 }
 
-std::optional<int> frmNajemnici::MainFormAction(const QString& ActionName)
-{
-    const QString action = ActionName.toUpper();
-    if (action == QLatin1String("NEW"))
-        OpenNewCard();
-    else if (action == QLatin1String("OPEN"))
-        OpenCurrentCard();
-    else if (action == QLatin1String("FIND"))
-        ShowFind();
-    else if (action == QLatin1String("PRINT") || action == QLatin1String("PREVIEW"))
-        modStartup::ShowNotAvailable();
-    else
-        return NotHandled;
-    return Handled;
-}
-
-bool frmNajemnici::HotKeyF3()
-{
-    OpenCurrentCard();
-    return true;
-}
-
-bool frmNajemnici::HotKeyF5()
-{
-    OpenNewCard();
-    return true;
-}
-
-bool frmNajemnici::HotKeyF7()
-{
-    ShowFind();
-    return true;
-}
-
-bool frmNajemnici::HotkeyF8()
-{
-    if (Button(QStringLiteral("DELETE"))->isEnabled())
-        DeleteCurrent();
-    return true;
-}
-
-void frmNajemnici::ActivationChanged()
-{
-    QMdiSubWindow* active = m_Main.MdiArea()->activeSubWindow();
-    const bool now = active && active->widget() == this;
-    if (now != m_Active) {
-        m_Active = now;
-        SetToolbarPrintPreviewFind(now);
-    }
-}
-
-void frmNajemnici::SetToolbarPrintPreviewFind(bool Enabled)
-{
-    for (const char* key : {"PRINT", "PREVIEW", "FIND"})
-        m_Main.SetToolBar(QString::fromLatin1(key), Enabled);
-    for (const char* name : {"mnuTable", "mnuWinDefaultSize"}) {
-        if (QAction* item = m_Main.MenuItem(QString::fromLatin1(name)))
-            item->setVisible(Enabled);
-    }
-}
-
-void frmNajemnici::closeEvent(QCloseEvent* event)
-{
-    m_Active = false;
-    SetToolbarPrintPreviewFind(false);
-    cFindDialog::UnloadFind(m_Find);
-    event->accept();
-}
-
 void frmNajemnici::FilterButton()
 {
     if (!m_FilterActive) {
@@ -441,10 +161,10 @@ void frmNajemnici::FilterButton()
         modStartup::ShowNotAvailable();
         return;
     }
-    const ListWindowParts::Busy busy;
-    m_rsADO->setFilter(QString());
-    m_rsADO->Requery();
-    Button(QStringLiteral("FILTER"))->setIcon(ButtonIcon(QStringLiteral("FILTER"), style()));
+    const Busy busy;
+    rsADO()->setFilter(QString());
+    rsADO()->Requery();
+    ToolButton(QStringLiteral("FILTER"))->setIcon(ListButtonIcon(QStringLiteral("FILTER"), style()));
     m_FilterActive = false;
 }
 
@@ -462,12 +182,26 @@ cPasporty* frmNajemnici::PasportyDomy()
 
 bool frmNajemnici::FocusCard(const QString& Key) const
 {
-    return ListWindowParts::FocusCard(m_Main, Key);
+    QWidget* card = m_Main.MultiForms().Item(Key);
+    if (!card)
+        return false;
+    QWidget* frame = card->parentWidget() ? card->parentWidget() : card;
+    if (frame->isMinimized())
+        frame->showNormal();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame))
+        m_Main.MdiArea()->setActiveSubWindow(sub);
+    card->setFocus();
+    return true;
 }
 
 void frmNajemnici::ShowCard(frmNajemniciDlg* Card, const QString& Key)
 {
-    ListWindowParts::ShowCard(m_Main, Card, Key);
+    QMdiSubWindow* sub = m_Main.MdiArea()->addSubWindow(Card, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    Card->setAttribute(Qt::WA_DeleteOnClose);
+    m_Main.MultiForms().Add(Key, QString(), Card);
+    Card->show();
+    m_Main.MdiArea()->setActiveSubWindow(sub);
 }
 
 frmNajemniciDlg* frmNajemnici::OpenNewCard()
@@ -478,7 +212,7 @@ frmNajemniciDlg* frmNajemnici::OpenNewCard()
     card->setMultiFormID(kNewCard);
     card->setDoubleData(m_DoubleJoined);
     card->AddNew();
-    card->setDataSource(m_rsADO);
+    card->setDataSource(rsADO());
     card->setNajemnikAdresa(m_AddressTemplate.get());
     ShowCard(card, kNewCard);
     return card;
@@ -489,96 +223,14 @@ void frmNajemnici::OpenCurrentCard()
     const QString key = CurrentCardKey();
     if (key.isEmpty() || FocusCard(key))
         return;
-    const ListWindowParts::Busy busy;
+    const Busy busy;
     auto* card = new frmNajemniciDlg(m_Main, m_Agenda);
     card->setDoubleData(m_DoubleJoined);
     card->setRecordID(vb::CLng(CurrentValue(QStringLiteral("ID"))));
     card->setMultiFormID(key);
-    card->Edit(m_rsADO->AbsolutePosition());
-    card->setDataSource(m_rsADO);
+    card->Edit(rsADO()->AbsolutePosition());
+    card->setDataSource(rsADO());
     ShowCard(card, key);
-}
-
-// ---- finding
-
-cFindDialog* frmNajemnici::FindDialog() const
-{
-    return m_Find;
-}
-
-void frmNajemnici::ShowFind()
-{
-    cFindDialog::ShowFind(m_Find, QStringLiteral("frmNajemniciFind"), *this, ListWindowParts::FindPlacer(m_Main));
-}
-
-int frmNajemnici::FindColumnCount() const
-{
-    return m_Columns->columnCount();
-}
-
-QString frmNajemnici::FindColumnCaption(int Index) const
-{
-    return m_Columns->column(Index).Caption;
-}
-
-QString frmNajemnici::FindColumnDataField(int Index) const
-{
-    return m_Columns->column(Index).DataField;
-}
-
-void frmNajemnici::FindActivate()
-{
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        m_Main.MdiArea()->setActiveSubWindow(sub);
-    m_Grid->setFocus();
-}
-
-bool frmNajemnici::FindFirst(const QString& FindString, const QString& FindField)
-{
-    const QStringList criteria = ListWindowParts::FindCriteria(*this, FindString, FindField, Criterion);
-    return ListWindowParts::FindFirst(*m_rsADO, criteria, !FindField.isEmpty(), &m_FindCriteria);
-}
-
-bool frmNajemnici::FindNext()
-{
-    return ListWindowParts::FindNext(*m_rsADO, m_FindCriteria);
-}
-
-// ---- order and re-reading
-
-void frmNajemnici::Sorting(bool Descending)
-{
-    if (m_CurrentColumn < 0 || m_CurrentColumn >= m_Columns->columnCount())
-        return;
-    ListWindowParts::SortBy(*m_rsADO, FindColumnDataField(m_CurrentColumn), Descending, objectName());
-    rsADO_MoveComplete();
-}
-
-void frmNajemnici::RemoveSorting()
-{
-    if (ListWindowParts::RemoveSort(*m_rsADO))
-        rsADO_MoveComplete();
-}
-
-void frmNajemnici::RequeryData(const QString& RowGUID)
-{
-    QString keep = RowGUID;
-    if (keep.isEmpty() && !m_rsADO->isEOF() && m_rsADO->AbsolutePosition() > 0)
-        keep = vb::CStr(modUtils::Nz(CurrentValue(QStringLiteral("RowGUID")), QString()));
-    const ListWindowParts::Busy busy;
-    if (!m_rsADO->Requery()) {
-        modUtils::WriteLog(QStringLiteral("KVR.frmNajemnici.RequeryData: %1 - %2")
-                               .arg(m_rsADO->CallError().number)
-                               .arg(m_rsADO->CallError().description),
-                           true, 48);
-        return;
-    }
-    if (keep.isEmpty())
-        return;
-    m_rsADO->MoveFirst();
-    m_rsADO->Find(QStringLiteral("RowGUID=%1").arg(jet::textLiteral(keep)), 0, 1);
-    if (m_rsADO->isEOF())
-        m_rsADO->MoveFirst();
 }
 
 // ---- deleting
@@ -624,7 +276,7 @@ void frmNajemnici::DeleteCurrent()
     const int id = vb::CLng(CurrentValue(QStringLiteral("ID")));
     QString blokace;
     {
-        const ListWindowParts::Busy busy;
+        const Busy busy;
         blokace = Blokace(id);
     }
     if (!blokace.isEmpty()) {
@@ -639,44 +291,39 @@ void frmNajemnici::DeleteCurrent()
     }
     if (answer != prompt::Answer::Yes)
         return;
-    const ListWindowParts::Busy busy;
+    const Busy busy;
     const auto db = m_Agenda.DAODataDB();
     if (!db || !db->Execute(QStringLiteral("DELETE * FROM Najemnici WHERE ID=?"), {id}))
         // The engine has told the user why; the person stays in the list.
         modUtils::WriteLog(QStringLiteral("KVR.frmNajemnici.DeleteCurrent: osobu %1 nelze odstranit").arg(id), false, 48);
-    m_rsADO->Requery();
-    rsADO_MoveComplete();
+    rsADO()->Requery();
+    UpdateStatus();
 }
 
 // ---- objects view and help
 
 void frmNajemnici::ShowInUse()
 {
-    const ListWindowParts::Busy busy;
-    const QString sql = QStringLiteral("SELECT * FROM sqlNajemniciObjekt;");
-    m_rsADO->CloseMe();
-    m_rsADO->setsDataMember(kDataMember);
-    m_rsADO->OpenRecordset(sql, adoOpenStatic, adoLockOptimistic);
-    if (!m_rsADO->DataMember(kDataMember)) {
+    const Busy busy;
+    if (!OpenList(QStringLiteral("SELECT * FROM sqlNajemniciObjekt;"), kDataMember)) {
         modUtils::WriteLog(QStringLiteral("KVR.frmNajemnici.ShowInUse: 3078 - Přehled osob podle objektů nelze otevřít."),
                            true, 48);
         // Back to the plain list, so that the window stays usable.
-        OpenList(QStringLiteral("SELECT * FROM sqlNajemnici2"));
+        OpenList(QStringLiteral("SELECT * FROM sqlNajemnici2"), kDataMember);
         return;
     }
     AddColumn({QStringLiteral("InUse"), QStringLiteral("Objekt"), kvrGridColAllign_Left, {}}, 2400);
     AddColumn({QStringLiteral("PlatiOd"), QStringLiteral("Užívá od"), kvrGridColAllign_Center, QStringLiteral("dd.mm.yyyy")}, 960);
     AddColumn({QStringLiteral("PlatiDo"), QStringLiteral("Užívá do"), kvrGridColAllign_Center, QStringLiteral("dd.mm.yyyy")}, 960);
-    Bind();
     FitColumns();
     m_InUseView = true;
     // The new list carries no criteria: the kept conditions stay, switched off.
     if (m_FilterActive) {
         m_FilterActive = false;
-        Button(QStringLiteral("FILTER"))->setIcon(ButtonIcon(QStringLiteral("FILTER"), style()));
+        ToolButton(QStringLiteral("FILTER"))->setIcon(ListButtonIcon(QStringLiteral("FILTER"), style()));
     }
-    Button(QStringLiteral("HOUSE"))->setVisible(false);
-    Button(QStringLiteral("SEPHOUSE"))->setVisible(false);
+    ToolButton(QStringLiteral("HOUSE"))->setVisible(false);
+    ToolButton(QStringLiteral("SEPHOUSE"))->setVisible(false);
 }
 
 void frmNajemnici::ShowHelp()

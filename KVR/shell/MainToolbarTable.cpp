@@ -1,5 +1,6 @@
 #include "KVR/shell/MainToolbarTable.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -186,4 +187,42 @@ QIcon ToolButtonIcon(const QString& Picture, QStyle* style)
     if (Picture == QLatin1String("CERTIFIKAT")) return style->standardIcon(QStyle::SP_DirIcon);
     if (Picture == QLatin1String("DRUHYSLUZEB")) return serviceList();
     return QIcon();
+}
+
+QIcon ListButtonIcon(const QString& Key, QStyle* style)
+{
+    const QIcon shared = ToolButtonIcon(Key, style);
+    if (!shared.isNull())
+        return shared;
+    if (Key == QLatin1String("SUMA"))
+        return drawn([](QPainter& p) {
+            QFont font = p.font();
+            font.setBold(true);
+            font.setPixelSize(18);
+            p.setFont(font);
+            p.setPen(QColor(30, 70, 140));
+            p.drawText(QRectF(0, 0, 24, 24), Qt::AlignCenter, QString(QChar(0x03A3)));
+        });
+    static const QHash<QString, QStyle::StandardPixmap> own{
+        {QStringLiteral("EDIT"), QStyle::SP_FileDialogDetailedView},
+        {QStringLiteral("SORTDEL"), QStyle::SP_DialogResetButton},
+        {QStringLiteral("FILTER"), QStyle::SP_FileDialogListView},
+        {QStringLiteral("FILTERACTIVE"), QStyle::SP_DialogApplyButton},
+        {QStringLiteral("FILTEREDIT"), QStyle::SP_FileDialogInfoView},
+        {QStringLiteral("FILTERSELECT"), QStyle::SP_FileDialogToParent},
+        {QStringLiteral("REFRESH"), QStyle::SP_BrowserReload},
+        {QStringLiteral("UPOMINKA"), QStyle::SP_MessageBoxWarning},
+        {QStringLiteral("SIPO"), QStyle::SP_ArrowUp},
+        {QStringLiteral("EXCEL"), QStyle::SP_DriveFDIcon},
+        {QStringLiteral("CISOFT"), QStyle::SP_DriveNetIcon},
+        {QStringLiteral("ZELOR"), QStyle::SP_DriveCDIcon},
+        {QStringLiteral("POHODA"), QStyle::SP_DriveHDIcon},
+        {QStringLiteral("DOUBLE"), QStyle::SP_DriveDVDIcon},
+        {QStringLiteral("DELETE"), QStyle::SP_TrashIcon},
+        {QStringLiteral("TOOLS"), QStyle::SP_ComputerIcon},
+        {QStringLiteral("POTVRZENO"), QStyle::SP_DialogYesButton},
+        {QStringLiteral("HOUSE"), QStyle::SP_DirHomeIcon},
+        {QStringLiteral("HELP"), QStyle::SP_DialogHelpButton},
+    };
+    return own.contains(Key) ? style->standardIcon(own.value(Key)) : QIcon();
 }

@@ -16,3 +16,5 @@ struct ToolButtonDef {
 const QList<ToolButtonDef>& MainToolButtons();
 // The picture of a button: drawn for the program, so it looks the same on every desktop.
 QIcon ToolButtonIcon(const QString& Picture, QStyle* style);
+// The picture of a list window's own toolbar button: the main toolbar's where it has one.
+QIcon ListButtonIcon(const QString& Key, QStyle* style);

@@ -5,6 +5,7 @@
 #include "KVR/passports/modPasporty.h"
 #include "KVR/persons/modNajemnici.h"
 #include "KVR/rent/modRent.h"
+#include "KVR/prescriptions/modPredpisy.h"
 #include "KVR/shell/AppSetup.h"
 #include "KVR/shell/cProgramFolderInstall.h"
 #include "KVR/shell/cStartupSession.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
     modVystupyExport::RegisterWindows();
     modRent::RegisterWindows();
     modTechnicke::RegisterWindows();
+    modPredpisy::RegisterWindows();
     frmSplash splash;
     cStartupSession session;
     session.setSplash(&splash);

@@ -3,7 +3,9 @@
 
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cReadScope.h"
+#include "KVRZaklad/core/ErrorCapture.h"
 #include "KVRZaklad/core/modMain.h"
+#include "platform/core/vb/VbError.h"
 #include "KVRZaklad/units/cMistnosti.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/persons/cNajemce.h"
@@ -106,15 +108,25 @@ std::shared_ptr<cNajemne> PasportUnitRecord::Najemne()
     return oNajemne;
 }
 
-std::shared_ptr<cPredpisyItem> PasportUnitRecord::VytvorPredpis(const QString& Obdobi, cNajemnici* Najemnici)
+std::shared_ptr<cPredpisyItem> PasportUnitRecord::VytvorPredpis(const QString& Obdobi, cNajemnici* Najemnici,
+                                                                QString* Chyba)
 {
-    return modMain::Trap(Where(QStringLiteral("VytvorPredpis")), std::shared_ptr<cPredpisyItem>(), [&] {
+    const auto body = [&] {
         // The unit's row, rent and tenants read under one lock.
         const cReadScope scope(m_Connection);
         if (m_ID == 0)
             LoadData(0);
         const auto najemne = Najemne();
         najemne->setNajemce(m_Pasport->NajemceObj());
-        return najemne->VytvorPredpis(Obdobi, m_VariabilniSymbol, Najemnici);
-    });
+        if (!Chyba)
+            return najemne->VytvorPredpis(Obdobi, m_VariabilniSymbol, Najemnici);
+        QString chyba;
+        auto predpis = najemne->VytvorPredpis(Obdobi, m_VariabilniSymbol, Najemnici, &chyba);
+        if (!chyba.isEmpty())
+            throw vb::VbError(vb::err::InvalidProcedureCall, chyba);
+        return predpis;
+    };
+    if (Chyba)
+        return CaptureError(*Chyba, std::shared_ptr<cPredpisyItem>(), body);
+    return modMain::Trap(Where(QStringLiteral("VytvorPredpis")), std::shared_ptr<cPredpisyItem>(), body);
 }

@@ -66,7 +66,9 @@ public:
     std::shared_ptr<cVztahNajemceKBytu> VztahNajemceKBytu();
 
     // The unit's unsaved prescription of the period "YYYYMM"; null when no rent is valid then.
-    std::shared_ptr<cPredpisyItem> VytvorPredpis(const QString& Obdobi, cNajemnici* Najemnici);
+    // With Chyba a failure is not reported but its description given back there.
+    std::shared_ptr<cPredpisyItem> VytvorPredpis(const QString& Obdobi, cNajemnici* Najemnici,
+                                                 QString* Chyba = nullptr);
 
     EntityEvent<> MistnostiChanged;
     EntityEvent<> NajemneChanged;

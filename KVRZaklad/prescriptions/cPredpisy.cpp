@@ -170,6 +170,11 @@ bool cPredpisy::DeleteRecord(const QString& Key)
     return true;
 }
 
+bool cPredpisy::OdstranPredpis(int ID)
+{
+    return modMain::Trap(Where(QStringLiteral("OdstranPredpis")), false, [&] { return DeletePredpisy({ID}); });
+}
+
 bool cPredpisy::DeletePredpisy(const QList<int>& ids)
 {
     if (ids.isEmpty())
@@ -189,6 +194,7 @@ bool cPredpisy::DeletePredpisy(const QList<int>& ids)
     EntityTransaction transaction(Connection());
     Run(QStringLiteral("DELETE FROM PredpisyPolozky WHERE Predpis IN (%1);").arg(in));
     Run(QStringLiteral("DELETE FROM PredpisyPlatby WHERE Predpis IN (%1);").arg(in));
+    Run(QStringLiteral("UPDATE PrijatePlatby SET PredpisID = NULL WHERE PredpisID IN (%1);").arg(in));
     Run(QStringLiteral("DELETE FROM Predpisy WHERE ID IN (%1);").arg(in));
     EntityCheck::Require(transaction.Commit(), Connection()->CallError());
     return true;

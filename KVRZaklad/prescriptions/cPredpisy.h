@@ -38,6 +38,9 @@ public:
     bool UlozPredpisy(const QList<std::shared_ptr<cPredpisyItem>>& Predpisy);
     // Deletes the prescription with its lines and payment links; asks first when it has links.
     bool DeleteRecord(const QString& Key);
+    // The same for a prescription of the file that the collection does not hold; payments
+    // that named it keep no reference to it. False when it was not deleted (refused or failed).
+    bool OdstranPredpis(int ID);
     std::shared_ptr<cPredpisyItem> CreateItem() const;
     std::shared_ptr<cPredpisy> Clone() const;
     int CountRecord(const QString& Obdobi);

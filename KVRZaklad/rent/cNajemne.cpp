@@ -1,5 +1,7 @@
 #include "KVRZaklad/rent/cNajemne.h"
 
+#include "KVRZaklad/core/ErrorCapture.h"
+
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/units/cVybaveniBytu.h"
 #include "KVRZaklad/persons/cNajemce.h"
@@ -83,8 +85,11 @@ QString cNajemne::CaptionForPasport() const
 }
 
 std::shared_ptr<cPredpisyItem> cNajemne::VytvorPredpis(const QString& Obdobi, const QString& VariabilniSymbol,
-                                                       cNajemnici* Najemnici)
+                                                       cNajemnici* Najemnici, QString* Chyba)
 {
+    if (Chyba)
+        return CaptureError(*Chyba, std::shared_ptr<cPredpisyItem>(),
+                            [&] { return Predpis(Obdobi, VariabilniSymbol, Najemnici); });
     return modMain::Trap(Where(QStringLiteral("VytvorPredpis")), std::shared_ptr<cPredpisyItem>(),
                          [&] { return Predpis(Obdobi, VariabilniSymbol, Najemnici); });
 }

@@ -31,9 +31,10 @@ public:
     QString CaptionForPasport() const;
 
     // The unsaved prescription of the period "YYYYMM" from the record valid on its last day;
-    // null when none is valid then, or on failure.
+    // null when none is valid then, or on failure. With Chyba a failure is not reported but
+    // its description given back there.
     std::shared_ptr<cPredpisyItem> VytvorPredpis(const QString& Obdobi, const QString& VariabilniSymbol,
-                                                 cNajemnici* Najemnici);
+                                                 cNajemnici* Najemnici, QString* Chyba = nullptr);
 
 protected:
     ItemPtr NewItem() const override;

@@ -20,6 +20,11 @@
 #include "KVR/persons/modNajemnici.h"
 #include "KVR/rent/frmZmenyHodnot.h"
 #include "KVR/rent/modRent.h"
+#include "KVR/prescriptions/frmNajemnePredpisNew.h"
+#include "KVR/prescriptions/frmPredpisyArchiv.h"
+#include "KVR/prescriptions/modPredpisy.h"
+#include "KVRZaklad/passports/cPasportTree.h"
+#include "KVRZaklad/passports/cPasporty.h"
 #include "KVR/shell/AppSetup.h"
 #include "KVR/shell/cProgressBar.h"
 #include "KVR/shell/IMainWindowSession.h"
@@ -429,6 +434,74 @@ void MeasureAddressBooks(frmMain& main)
     }
 }
 
+// Answers every question with Yes and tells nothing: the clerk's confirmations of a run.
+class BenchYes : public prompt::IPrompt {
+public:
+    prompt::Answer msgBox(const QString&, prompt::Buttons buttons, prompt::Icon, const QString&, int) override
+    {
+        return buttons == prompt::Buttons::YesNo || buttons == prompt::Buttons::YesNoCancel ? prompt::Answer::Yes
+                                                                                            : prompt::Answer::Ok;
+    }
+    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    QString openFileName(const prompt::FileDialog&) override { return {}; }
+    QString saveFileName(const prompt::FileDialog&) override { return {}; }
+};
+
+// The archive of the year's prescriptions, its filter and sums, and the new prescriptions of
+// a month for every unit through the window, the whole tree loaded.
+void MeasurePrescriptions(frmMain& main)
+{
+    registry::Store::instance().setDword(registry::configKey(), QStringLiteral("PredpisFilterStartSelect"), 0);
+    frmPredpisyArchiv* archiv = nullptr;
+    Measure("prescription archive opens (whole year)", [&] {
+        main.RunMenuCommand(QStringLiteral("mnuPredpisyArchiv"));
+        archiv = modPredpisy::Archiv(main);
+        return archiv && archiv->rsADO()->RecordCount() >= 120000;
+    });
+    if (!archiv)
+        return;
+    archiv->parentWidget()->close();
+    QApplication::processEvents();
+    Measure("prescription archive opens on the start choice of a year", [&] {
+        main.RunMenuCommand(QStringLiteral("mnuPredpisyArchiv"));
+        archiv = modPredpisy::Archiv(main);
+        if (archiv)
+            archiv->setObdobiStart(2026);
+        return archiv && archiv->rsADO()->RecordCount() >= 120000;
+    });
+    if (!archiv)
+        return;
+    const int dum = archiv->CurrentValue(QStringLiteral("DumID")).toInt();
+    Measure("archive filter: a building and a period range", [&] {
+        archiv->setFilterItems(QStringLiteral("Dum=%1;ObdobiDolni=202603;ObdobiHorni=202608;Operator=AND;").arg(dum));
+        archiv->ActivateFilter();
+        return archiv->FilterActive() && archiv->rsADO()->RecordCount() > 0;
+    });
+    Measure("archive sums of the filtered rows", [&] { return !archiv->SumaText().isEmpty(); });
+    Measure("archive filter off (FILTER)", [&] {
+        archiv->FilterButton();
+        return !archiv->FilterActive();
+    });
+    Measure("archive sums of the whole year", [&] { return !archiv->SumaText().isEmpty(); });
+    main.MdiArea()->closeAllSubWindows();
+
+    auto* okno = qobject_cast<frmNajemnePredpisNew*>(cCommandRegistry::instance().Create(QStringLiteral("frmNajemnePredpisNew"), &main));
+    if (!okno)
+        return;
+    okno->show();
+    QApplication::processEvents();
+    okno->cboRok()->setCurrentIndex(okno->cboRok()->findData(2027));
+    okno->cboMesic()->setCurrentIndex(0);
+    prompt::setService(std::make_shared<BenchYes>());
+    Measure("new prescriptions: the whole passport tree loaded", [&] {
+        okno->TreeControl().LoadFullTree();
+        return okno->TreeControl().Pasporty()->Count() > 10000;
+    });
+    Measure("new prescriptions of a month, all units (tree loaded)", [&] { return okno->cmdCreate_Click(); });
+    prompt::setService(nullptr);
+    delete okno;
+}
+
 } // namespace
 
 // The bulk change window, then the heating of every unit times 1.05 from February 2027:
@@ -539,6 +612,7 @@ int main(int argc, char** argv)
     modNajemnici::RegisterWindows();
     modRent::RegisterWindows();
     modTechnicke::RegisterWindows();
+    modPredpisy::RegisterWindows();
     // Nothing may wait for an answer: the questions take their defaults and are told on stderr.
     prompt::setService(nullptr);
 
@@ -596,6 +670,7 @@ int main(int argc, char** argv)
     }
     MeasurePassports(main);
     MeasureCodeBookWindows(main, *agenda);
+    MeasurePrescriptions(main);
     MeasureWizard(main, *agenda);
     MeasurePersons(main);
     MeasureOutputs(*agenda, dir.path());

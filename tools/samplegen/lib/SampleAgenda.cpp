@@ -122,6 +122,8 @@ bool Pojmenuj(const QString& file)
             {"Telefon", QStringLiteral("318 123 456")},
             // The passport tree shows each unit's tenant.
             {"PasShowNajemce", -1},
+            // Prescriptions fall due on the 15th of their month.
+            {"PredpisySplatnost", 15},
         };
         for (const auto& [nazev, hodnota] : udaje)
             vlastnosti.setValue(QString::fromLatin1(nazev), hodnota);
@@ -131,20 +133,34 @@ bool Pojmenuj(const QString& file)
     return named;
 }
 
-// The administrator's account, to which the prescriptions ask to be paid.
+// The administrator's two accounts, to which the prescriptions ask to be paid, and the own
+// account of the first building (its repair fund).
 bool UcetSpravce(const std::shared_ptr<cConnection>& connection)
 {
     cBankovniUcty ucty;
     ucty.setConnection(connection);
     if (!ucty.LoadData())
         return false;
-    const auto ucet = ucty.CreateItem();
-    ucet->setUcet(QStringLiteral("2400123455"));
-    ucet->setSmerovyKod(QStringLiteral("2010"));
-    ucet->setNazevUctu(QStringLiteral("Provozní účet"));
-    ucet->setNazevBanky(QStringLiteral("Fio banka, a.s."));
-    ucet->setSidloBanky(QStringLiteral("Praha"));
-    return ucty.SaveData(QString(), ucet);
+    const struct {
+        const char* Ucet;
+        const char* Nazev;
+        const char* Banka;
+    } kUcty[] = {
+        {"2400123455", "Provozní účet", "Fio banka, a.s."},
+        {"2900456782", "Účet nájemného", "Fio banka, a.s."},
+        {"2700889903", "Fond oprav domu Lipová", "Fio banka, a.s."},
+    };
+    for (const auto& u : kUcty) {
+        const auto ucet = ucty.CreateItem();
+        ucet->setUcet(QString::fromLatin1(u.Ucet));
+        ucet->setSmerovyKod(QStringLiteral("2010"));
+        ucet->setNazevUctu(QString::fromUtf8(u.Nazev));
+        ucet->setNazevBanky(QString::fromUtf8(u.Banka));
+        ucet->setSidloBanky(QStringLiteral("Praha"));
+        if (!ucty.SaveData(QString(), ucet))
+            return false;
+    }
+    return true;
 }
 
 // The file is thrown away when anything fails, so it is written without syncing; it is synced

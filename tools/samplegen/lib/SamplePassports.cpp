@@ -172,13 +172,21 @@ bool NastavSpravuDomu(SampleContext& context)
     ucty.setConnection(context.Connection);
     if (!ucty.LoadData() || ucty.Count() == 0)
         return false;
-    const int ucet = ucty.Item(1)->ID();
+    // Only the first building pays to an account of its own; the others to the account the
+    // clerk chooses when the prescriptions are made.
+    int ucet = 0;
+    for (const auto& item : ucty) {
+        if (static_cast<const cBankovniUctyItem&>(*item).Ucet() == QLatin1String("2700889903"))
+            ucet = item->ID();
+    }
+    bool prvni = true;
     for (const Dum& dum : context.Domy) {
         cPasport pasport;
         pasport.setConnection(context.Connection);
         if (!pasport.LoadData(dum.Pasport, true))
             return false;
-        pasport.setBankovniUcet(ucet);
+        pasport.setBankovniUcet(prvni ? ucet : 0);
+        prvni = false;
         const auto ostatni = pasport.Values() ? pasport.Values()->Find(QStringLiteral("OSTATNIUDAJE")) : nullptr;
         if (ostatni && ostatni->Values() && ostatni->Values()->Contains(QStringLiteral("VLASTNIK")))
             ostatni->Values()->Item(QStringLiteral("VLASTNIK"))->setValue(1);

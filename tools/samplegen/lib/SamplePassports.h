@@ -8,7 +8,7 @@ struct SampleContext;
 // The buildings written by the building generator from the file's templates, with every
 // passport's attribute values; the first two under one group. Then the details the cards add.
 bool VytvorDomy(SampleContext& context);
-// Every building paid to the administrator's first account, and owned (kind 1) where its
+// The first building paid to its own account, and every building owned (kind 1) where its
 // templates carry the ownership value.
 bool NastavSpravuDomu(SampleContext& context);
 // Rooms of every unit and equipment of every flat, through the unit collections.

@@ -95,7 +95,7 @@ TEST_F(SampleAgendaTest, OpensAsTheSampleAgendaWithNothingLeftBeside)
     EXPECT_EQ(agenda.DataProperties()->Value(QStringLiteral("ICO")).toString(), QStringLiteral("27145204"));
     const auto ucty = agenda.Data().BankovniUcty();
     ASSERT_NE(ucty, nullptr);
-    ASSERT_EQ(ucty->Count(), 1);
+    ASSERT_EQ(ucty->Count(), 3);
     QString zprava;
     EXPECT_TRUE(modUtils::CheckBankAccount(ucty->Item(1)->Ucet(), zprava)) << zprava.toStdString();
     agenda.setDAODataDB(nullptr);
@@ -110,7 +110,7 @@ TEST_F(SampleAgendaTest, HoldsACooperativeOfThreeBuildings)
         int min, max;
     } cases[] = {
         {"Pasporty WHERE Level=3", 3, 3},
-        {"Pasporty WHERE Level=3 AND BankovniUcet IS NOT NULL", 3, 3},
+        {"Pasporty WHERE Level=3 AND BankovniUcet <> 0", 1, 1},
         {"PasportyDum WHERE Ulice IS NOT NULL AND CisloPopisne IS NOT NULL AND CisloOrientacni IS NOT NULL "
          "AND PSC IS NOT NULL AND CisloDomu IS NOT NULL", 3, 3},
         {"Pasporty WHERE Level=5 AND PasportType=2", 38, 42},

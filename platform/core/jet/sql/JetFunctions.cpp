@@ -1,4 +1,5 @@
 #include "platform/core/jet/sql/JetFunctions.h"
+
 #include "platform/core/jet/sql/JetLike.h"
 #include "platform/core/currency/Currency.h"
 #include "platform/core/vb/VbConvert.h"
@@ -8,6 +9,8 @@
 #include "platform/core/vb/VbRound.h"
 #include "platform/core/vb/VbText.h"
 #include "platform/core/vb/VbVariant.h"
+#include <algorithm>
+#include <cstring>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <cmath>
@@ -409,8 +412,28 @@ void pickFinal(sqlite3_context* ctx)
 
 // The Czech collation: accents count, letter case does not. It takes UTF-8, the encoding the
 // files store, so that SQLite hands the texts over without converting them.
+// Whether the text is ASCII digits only: such texts order as their bytes do.
+bool digitsOnly(const char* text, int length)
+{
+    for (int i = 0; i < length; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+    }
+    return true;
+}
+
 int compareCzech(void* collator, int lenA, const void* a, int lenB, const void* b)
 {
+    // Equal bytes are equal texts, and digits (periods, numbers as text) need no collator:
+    // sorting a long list by period would spend its time there.
+    const auto* textA = static_cast<const char*>(a);
+    const auto* textB = static_cast<const char*>(b);
+    if (lenA == lenB && std::memcmp(textA, textB, size_t(lenA)) == 0)
+        return 0;
+    if (digitsOnly(textA, lenA) && digitsOnly(textB, lenB)) {
+        const int common = std::memcmp(textA, textB, size_t(std::min(lenA, lenB)));
+        return common != 0 ? (common < 0 ? -1 : 1) : (lenA < lenB ? -1 : 1);
+    }
     UErrorCode status = U_ZERO_ERROR;
     const UCollationResult r = ucol_strcollUTF8(static_cast<UCollator*>(collator), static_cast<const char*>(a), lenA,
                                                 static_cast<const char*>(b), lenB, &status);

@@ -268,3 +268,14 @@ TEST_F(JetTest, StatementsTooComplexForSQLiteSayso)
             << depth << ": " << db->lastError().description.toStdString();
     }
 }
+
+TEST_F(JetTest, TextsOrderTheCzechWayDigitsByTheirCharacters)
+{
+    run({"CREATE TABLE T (ID LONG, Name TEXT(20))",
+         "INSERT INTO T VALUES (1, 'chata')", "INSERT INTO T VALUES (2, 'Hrad')", "INSERT INTO T VALUES (3, 'čáp')",
+         "INSERT INTO T VALUES (4, 'cukr')", "INSERT INTO T VALUES (5, '202612')", "INSERT INTO T VALUES (6, '202601')",
+         "INSERT INTO T VALUES (7, '2026')", "INSERT INTO T VALUES (8, '202601')", "INSERT INTO T VALUES (9, '10')",
+         "INSERT INTO T VALUES (10, '9')", "INSERT INTO T VALUES (11, 'hrad')"});
+    EXPECT_EQ(column("SELECT ID FROM T ORDER BY Name, ID"),
+              QVariantList({9, 7, 6, 8, 5, 10, 4, 3, 2, 11, 1}));
+}

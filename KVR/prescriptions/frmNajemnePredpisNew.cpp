@@ -1,0 +1,382 @@
+#include "KVR/prescriptions/frmNajemnePredpisNew.h"
+
+#include "KVR/datafiles/cPropertyFields.h"
+#include "KVR/passports/cBankovniUcetCombo.h"
+#include "KVR/shell/DoCmd.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVR/shell/cAgendaData.h"
+#include "KVR/shell/frmMain.h"
+#include "KVR/shell/modStartup.h"
+#include "KVR/shell/modUtils.h"
+#include "KVRControls/controls/ucDateBox.h"
+#include "KVRZaklad/passports/cPasport.h"
+#include "KVRZaklad/passports/cPasportTree.h"
+#include "KVRZaklad/passports/cPasportTreeImages.h"
+#include "KVRZaklad/passports/cPasportTreeSelection.h"
+#include "KVRZaklad/passports/cPasporty.h"
+#include "KVRZaklad/prescriptions/cNovePredpisy.h"
+#include "KVRZaklad/prescriptions/cPredpisy.h"
+#include "platform/core/prompt/Prompt.h"
+#include "platform/core/registry/Keys.h"
+#include "platform/core/registry/Store.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/imagelist/cImageList.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kNovePredpisyUcet = QStringLiteral("NovePredpisyUcet");
+
+int NovePredpisySetting(cAgenda& agenda, const QString& name)
+{
+    cPropertyFields* settings = agenda.DataProperties();
+    const QVariant value = settings ? settings->Value(name) : QVariant();
+    const auto number = vb::isNullOrEmpty(value) ? std::nullopt : vb::TryCDbl(value);
+    return number ? int(*number) : 0;
+}
+
+} // namespace
+
+frmNajemnePredpisNew::frmNajemnePredpisNew(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+    : QDialog(parent ? parent : &Main), m_Main(Main), m_Agenda(Agenda), m_Mesic(new QComboBox(this)),
+      m_Rok(new QComboBox(this)), m_Vystaveno(new ucDateBox(this)), m_Splatno(new ucDateBox(this)),
+      m_UcetLabel(new QLabel(QStringLiteral("Bankovní účet:"), this)), m_Ucet(new QComboBox(this)),
+      m_Domy(new QCheckBox(QStringLiteral("Vybrané domy"), this)), m_Tree(new QTreeWidget(this)),
+      m_Find(new QPushButton(QStringLiteral("&Hledej"), this)), m_Create(new QPushButton(QStringLiteral("&Vytvořit"), this)),
+      m_Storno(new QPushButton(QStringLiteral("Zavří&t"), this)), m_Count(new QLabel(QStringLiteral("0 / 0"), this)),
+      m_Prubeh(new QProgressBar(this))
+{
+    setObjectName(QStringLiteral("frmNajemnePredpisNew"));
+    setWindowTitle(QStringLiteral("Nové předpisy"));
+    BuildLayout();
+    Form_Load();
+}
+
+frmNajemnePredpisNew::~frmNajemnePredpisNew()
+{
+    if (m_TreeControl) {
+        m_TreeControl->setTreeControl(nullptr);
+        m_TreeControl->setConnection(nullptr);
+        if (m_TreeControl->Pasporty())
+            m_TreeControl->Pasporty()->Clear();
+    }
+}
+
+void frmNajemnePredpisNew::BuildLayout()
+{
+    m_Mesic->setObjectName(QStringLiteral("cboMesic"));
+    m_Mesic->setToolTip(QStringLiteral("kelendářní měsíce"));
+    m_Rok->setObjectName(QStringLiteral("cboRok"));
+    m_Vystaveno->setObjectName(QStringLiteral("txtVystaveno"));
+    m_Splatno->setObjectName(QStringLiteral("txtSplatno"));
+    m_UcetLabel->setObjectName(QStringLiteral("lblBankovniUcet"));
+    m_Ucet->setObjectName(QStringLiteral("cboBankovniUcet"));
+    m_Domy->setObjectName(QStringLiteral("chkDomy"));
+    m_Tree->setObjectName(QStringLiteral("tvwDomy"));
+    m_Tree->setHeaderHidden(true);
+    m_Tree->setProperty("Checkboxes", true);
+    m_Tree->setMinimumSize(360, 300);
+    m_Find->setObjectName(QStringLiteral("cmdFind"));
+    m_Create->setObjectName(QStringLiteral("cmdCreate"));
+    m_Storno->setObjectName(QStringLiteral("cmdStorno"));
+    m_Count->setObjectName(QStringLiteral("lblCount"));
+    m_Count->setAlignment(Qt::AlignCenter);
+    m_Prubeh->setObjectName(QStringLiteral("pbPrubeh"));
+
+    auto* form = new QGridLayout;
+    auto* nadpis = new QLabel(QStringLiteral("Vytvoření předpisů pro období:"), this);
+    nadpis->setObjectName(QStringLiteral("lblNadpis"));
+    form->addWidget(nadpis, 0, 0);
+    form->addWidget(m_Mesic, 0, 1);
+    form->addWidget(m_Rok, 0, 2);
+    form->addWidget(new QLabel(QStringLiteral("Vystaveno / Splatno:"), this), 1, 0);
+    form->addWidget(m_Vystaveno, 1, 1);
+    form->addWidget(m_Splatno, 1, 2);
+    form->addWidget(m_UcetLabel, 2, 0);
+    form->addWidget(m_Ucet, 2, 1, 1, 2);
+    form->setColumnStretch(1, 1);
+    form->setColumnStretch(2, 1);
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(m_Create);
+    side->addWidget(m_Storno);
+    side->addStretch(1);
+    side->addWidget(m_Count);
+    side->addWidget(m_Find);
+    auto* treeRow = new QHBoxLayout;
+    treeRow->addWidget(m_Tree, 1);
+    treeRow->addLayout(side);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(m_Domy);
+    layout->addLayout(treeRow, 1);
+    layout->addWidget(m_Prubeh);
+
+    m_Storno->setAutoDefault(false);
+    m_Create->setAutoDefault(false);
+    m_Find->setAutoDefault(false);
+    connect(m_Create, &QPushButton::clicked, this, [this] { cmdCreate_Click(); });
+    connect(m_Storno, &QPushButton::clicked, this, [this] { reject(); });
+    connect(m_Find, &QPushButton::clicked, this, [this] { cmdFind_Click(); });
+    connect(m_Domy, &QCheckBox::toggled, this, [this] { chkDomy_Click(); });
+    connect(m_Mesic, &QComboBox::currentIndexChanged, this, [this] { NastavDatumy(); });
+    connect(m_Rok, &QComboBox::currentIndexChanged, this, [this] { NastavDatumy(); });
+    connect(m_Vystaveno, &ucDateBox::ShowMonthView, this, [this] { ShowCalendar(m_Vystaveno); });
+    connect(m_Splatno, &ucDateBox::ShowMonthView, this, [this] { ShowCalendar(m_Splatno); });
+}
+
+void frmNajemnePredpisNew::Form_Load()
+{
+    const QStringList mesice = cNovePredpisy::Mesice();
+    for (int m = 1; m <= 12; ++m)
+        m_Mesic->addItem(mesice.at(m - 1), m);
+    const QDate vychozi = cNovePredpisy::VychoziObdobi(QDate::currentDate());
+    for (int rok : cNovePredpisy::Roky(modStartup::YearBegin(), QDate::currentDate()))
+        m_Rok->addItem(QString::number(rok), rok);
+    m_Mesic->setCurrentIndex(vychozi.month() - 1);
+    m_Rok->setCurrentIndex(m_Rok->findData(vychozi.year()));
+    NastavDatumy();
+    m_Prubeh->hide();
+    m_Count->hide();
+
+    auto images = std::make_shared<cImageList>();
+    cPasportTreeImages::Fill(*images);
+    m_TreeControl = std::make_unique<cPasportTree>();
+    m_TreeControl->setPasShowNajemce(NovePredpisySetting(m_Agenda, QStringLiteral("PasShowNajemce")) != 0);
+    m_TreeControl->setConnection(m_Agenda.DataDBConnection());
+    // The agenda keeps the shared tenant lookup; the tree only borrows it.
+    m_TreeControl->setNajemnici(std::shared_ptr<cNajemnici>(m_Agenda.Najemnici(), [](cNajemnici*) { }));
+    m_TreeControl->setFormName(objectName());
+    m_TreeControl->setTreeControl(m_Tree);
+    m_TreeControl->setImageList(images);
+    m_TreeControl->setLevelRestriction(5);
+    connect(m_TreeControl.get(), &cPasportTree::MousePointer, this, [this](short value) {
+        value == 11 ? setCursor(Qt::WaitCursor) : unsetCursor();
+    });
+    if (!m_TreeControl->LoadBasicData())
+        prompt::msgBox(QStringLiteral("Nelze načíst strukturu domů !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
+                       QStringLiteral("Chyba"));
+    else
+        m_Create->setEnabled(m_Tree->topLevelItemCount() > 0);
+    chkDomy_Click();
+
+    m_UcetCombo = new cBankovniUcetCombo(m_Ucet, [this] { return windowTitle(); });
+    m_UcetCombo->setBankovniUcty(m_Agenda.Data().BankovniUcty());
+    if (m_Ucet->count() == 1) {
+        m_Ucet->setCurrentIndex(0);
+        m_Ucet->hide();
+        m_UcetLabel->hide();
+    } else if (m_Ucet->count() > 0) {
+        const QString last = registry::Store::instance().getString(registry::configKey(), kNovePredpisyUcet, QString());
+        int index = last.isEmpty() ? 0 : -1;
+        for (int i = 0; i < m_Ucet->count() && index < 0; ++i) {
+            if (m_Ucet->itemText(i).contains(last, Qt::CaseInsensitive))
+                index = i;
+        }
+        m_Ucet->setCurrentIndex(index);
+    }
+    connect(m_UcetCombo, &cBankovniUcetCombo::Changed, this, [this] {
+        registry::Store::instance().setString(registry::configKey(), kNovePredpisyUcet,
+                                              m_Ucet->currentIndex() >= 0 ? m_Ucet->currentText() : QString());
+    });
+    resize(sizeHint());
+}
+
+QString frmNajemnePredpisNew::Obdobi() const
+{
+    return cNovePredpisy::Obdobi(m_Rok->currentData().toInt(), m_Mesic->currentData().toInt());
+}
+
+void frmNajemnePredpisNew::NastavDatumy()
+{
+    if (m_Rok->currentIndex() < 0 || m_Mesic->currentIndex() < 0)
+        return;
+    const int rok = m_Rok->currentData().toInt();
+    const int mesic = m_Mesic->currentData().toInt();
+    m_Vystaveno->setValue(QDate(rok, mesic, 1));
+    m_Splatno->setValue(cNovePredpisy::Splatnost(rok, mesic, NovePredpisySetting(m_Agenda, QStringLiteral("PredpisySplatnost"))));
+}
+
+void frmNajemnePredpisNew::chkDomy_Click()
+{
+    m_Tree->setEnabled(m_Domy->isChecked());
+    m_Find->setEnabled(m_Tree->isEnabled());
+    if (!m_Tree->isEnabled()) {
+        m_HledanyUzivatel.clear();
+        m_Find->setText(QStringLiteral("&Hledej"));
+    }
+}
+
+void frmNajemnePredpisNew::reject()
+{
+    if (m_Calendar && m_Calendar->isVisible()) {
+        m_Calendar->hide();
+        if (m_CalendarBox)
+            m_CalendarBox->setFocus();
+        return;
+    }
+    QDialog::reject();
+}
+
+void frmNajemnePredpisNew::ShowCalendar(ucDateBox* Box)
+{
+    if (!m_Calendar) {
+        m_Calendar = new QCalendarWidget(this);
+        m_Calendar->setObjectName(QStringLiteral("MonthView1"));
+        m_Calendar->setWindowFlags(Qt::Popup);
+        connect(m_Calendar, &QCalendarWidget::clicked, this, [this](const QDate& date) {
+            if (m_CalendarBox)
+                m_CalendarBox->setValue(date);
+        });
+        connect(m_Calendar, &QCalendarWidget::activated, this, [this](const QDate& date) {
+            if (m_CalendarBox)
+                m_CalendarBox->setValue(date);
+            m_Calendar->hide();
+            if (m_CalendarBox)
+                m_CalendarBox->setFocus();
+        });
+    }
+    m_CalendarBox = Box;
+    const QVariant value = Box->Value();
+    if (value.canConvert<QDate>() && value.toDate().isValid())
+        m_Calendar->setSelectedDate(value.toDate());
+    const QSize size = m_Calendar->sizeHint();
+    const QPoint below = Box->mapToGlobal(QPoint(Box->width() - size.width(), Box->height()));
+    m_Calendar->setGeometry(QRect(below, size));
+    m_Calendar->show();
+    m_Calendar->setFocus();
+}
+
+// ---- the run
+
+bool frmNajemnePredpisNew::cmdCreate_Click()
+{
+    const QString question = QStringLiteral("Vytvořit nové předpisy pro období: %1 %2 ?").arg(m_Mesic->currentText(), m_Rok->currentText());
+    if (prompt::msgBox(question, prompt::Buttons::YesNo, prompt::Icon::Question, QStringLiteral("Nové předpisy"), 2)
+        != prompt::Answer::Yes)
+        return false;
+    const int before = [this] {
+        cPredpisy predpisy;
+        predpisy.setConnection(m_Agenda.DataDBConnection());
+        return predpisy.CountRecord(Obdobi());
+    }();
+    if (before > 0) {
+        const auto answer = prompt::msgBox(QStringLiteral("Archiv předpisů již obsahuje předpisy pro zvolené období !\r\n\r\n"
+                                                          "Pokračováním může dojít k duplicitě záznamů v předpisech nájemného ! "
+                                                          "Pokračovat ?"),
+                                           prompt::Buttons::YesNo, prompt::Icon::Question,
+                                           QStringLiteral("Předpisy nájemného"), 2);
+        if (answer != prompt::Answer::Yes)
+            return false;
+    }
+    VytvorPredpisy();
+    cPredpisy predpisy;
+    predpisy.setConnection(m_Agenda.DataDBConnection());
+    return predpisy.CountRecord(Obdobi()) > before;
+}
+
+void frmNajemnePredpisNew::SetRunning(bool Running)
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{m_Mesic, m_Rok, m_Vystaveno, m_Splatno, m_Ucet, m_Domy, m_Tree,
+                                                            m_Find, m_Create, m_Storno})
+        control->setEnabled(!Running);
+    if (!Running)
+        chkDomy_Click();
+    m_Prubeh->setVisible(Running);
+    m_Count->setVisible(Running);
+    Running ? setCursor(Qt::WaitCursor) : unsetCursor();
+    DoCmd::SetBusyCursor(Running);
+}
+
+void frmNajemnePredpisNew::VytvorPredpisy()
+{
+    SetRunning(true);
+    std::shared_ptr<cPasportTreeSelection> vyber;
+    if (m_Domy->isChecked())
+        vyber = m_TreeControl->CreateSelectionList();
+    else
+        m_TreeControl->LoadFullTree();
+    const auto pasporty = m_TreeControl->Pasporty();
+    const int celkem = pasporty ? pasporty->Count() : 0;
+    m_Prubeh->setRange(0, celkem);
+    m_Prubeh->setValue(0);
+    m_Count->setText(QStringLiteral("0 / %1").arg(celkem));
+    repaint();
+
+    cNovePredpisy beh;
+    beh.setConnection(m_Agenda.DataDBConnection());
+    beh.setNajemnici(m_Agenda.Najemnici());
+    cNovePredpisy::Udaje udaje;
+    udaje.Obdobi = Obdobi();
+    udaje.Vystaveno = m_Vystaveno->Value().toDate();
+    udaje.Splatno = m_Splatno->Value().toDate();
+    udaje.Ucet = m_UcetCombo->Ucet();
+    const auto vybran = [&](const cPasport& pasport) {
+        return !vyber || vyber->InCollection(QStringLiteral("ID%1").arg(pasport.ID()));
+    };
+    QString chyba;
+    const bool ok = pasporty && beh.Vytvor(*pasporty, vybran, udaje, [&](int hotovo) {
+        m_Prubeh->setValue(hotovo);
+        m_Count->setText(QStringLiteral("%1 / %2").arg(hotovo).arg(celkem));
+        if (hotovo % 30 == 0)
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }, &chyba);
+    SetRunning(false);
+    if (ok) {
+        prompt::msgBox(QStringLiteral("Tvorba předpisů nájemného byla úspěšně ukončena !"), prompt::Buttons::Ok,
+                       prompt::Icon::Information, QStringLiteral("Tvorba předpisů"));
+        return;
+    }
+    if (!chyba.isEmpty()) {
+        modUtils::WriteLog(QStringLiteral("KVR.frmNajemnePredpisNew.VytvorPredpisy: 5 - %1").arg(chyba), false, 0);
+        prompt::msgBox(chyba + QStringLiteral("\r\n\r\nŽádný předpis období nebyl uložen."), prompt::Buttons::Ok,
+                       prompt::Icon::Exclamation, QStringLiteral("Chyba"));
+    }
+}
+
+// ---- finding a tenant in the tree
+
+void frmNajemnePredpisNew::cmdFind_Click()
+{
+    if (!m_HledanyUzivatel.isEmpty()) {
+        Vyhledej(m_HledanyUzivatel, true);
+        return;
+    }
+    const auto text = prompt::service().inputBox(
+        QStringLiteral("Zadejte jméno hledaného uživatele bytu nebo nebytového prostoru\r\n\r\n"
+                       "Vyhledá se pouze autální uživatel bytu nebo nebytového prostoru"),
+        QStringLiteral("Hledej"), QString());
+    m_HledanyUzivatel = text.value_or(QString());
+    if (!m_HledanyUzivatel.isEmpty())
+        Vyhledej(m_HledanyUzivatel, false);
+}
+
+void frmNajemnePredpisNew::Vyhledej(const QString& Text, bool Dalsi)
+{
+    const int id = m_TreeControl->VysledkyHledani(Text, Dalsi);
+    if (id <= 0) {
+        m_HledanyUzivatel.clear();
+        m_Find->setText(QStringLiteral("&Hledej"));
+        prompt::msgBox(Dalsi ? QStringLiteral("Nenalezen žádný další odpovídající záznam !")
+                             : QStringLiteral("Nenalezen žádný odpovídající záznam !"),
+                       prompt::Buttons::Ok, prompt::Icon::Information, QStringLiteral("Vyhledávání"));
+        return;
+    }
+    m_TreeControl->FoundSelectByID(id);
+    m_Tree->setFocus();
+    m_Find->setText(QStringLiteral("Najdi &další"));
+}

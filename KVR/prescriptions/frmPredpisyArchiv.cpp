@@ -1,0 +1,387 @@
+#include "KVR/prescriptions/frmPredpisyArchiv.h"
+
+#include "KVR/datafiles/cPropertyFields.h"
+#include "KVR/prescriptions/frmPredpisyArchivFilter.h"
+#include "KVR/shell/DoCmd.h"
+#include "KVR/shell/MainToolbarTable.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVR/shell/cMultiForms.h"
+#include "KVR/shell/frmMain.h"
+#include "KVR/shell/modStartup.h"
+#include "KVRZaklad/passports/cPasporty.h"
+#include "KVRZaklad/prescriptions/cPredpisy.h"
+#include "KVRZaklad/prescriptions/cPredpisyArchivFiltr.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "platform/core/jet/recordset/Recordset.h"
+#include "platform/core/prompt/Prompt.h"
+#include "platform/core/registry/Keys.h"
+#include "platform/core/registry/Store.h"
+#include "platform/core/stringitems/modStringItems.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbVariant.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QStyle>
+#include <QTableView>
+#include <QToolBar>
+
+namespace {
+
+const QString kArchivCardKind = QStringLiteral("PredpisArchiv");
+
+struct ArchivTyp {
+    const char* Text;
+    int Code;
+};
+
+const ArchivTyp kArchivTypy[] = {
+    {"< zobrazit vše >", -1}, {"Nájemné", 1}, {"Počáteční stavy", 2}, {"Vyúčtování", 3},
+    {"Pohledávky", 4},        {"Penále", 5},  {"Pokuty", 6},          {"Ostatní", 0},
+};
+
+// The data file's switch of an outside program's join: 1 (or True) is on.
+bool ArchivJoined(cAgenda& agenda, const char* name)
+{
+    cPropertyFields* settings = agenda.DataProperties();
+    const QVariant value = settings ? settings->Value(QString::fromLatin1(name)) : QVariant();
+    const auto number = vb::isNullOrEmpty(value) ? std::nullopt : vb::TryCDbl(value);
+    return number && *number != 0;
+}
+
+struct ArchivBusy {
+    ArchivBusy() { DoCmd::SetBusyCursor(true); }
+    ~ArchivBusy() { DoCmd::SetBusyCursor(false); }
+};
+
+} // namespace
+
+frmPredpisyArchiv::frmPredpisyArchiv(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+    : cListFrame(Main, Agenda, QStringLiteral("frmPredpisyArchiv"), QStringLiteral("frmPredpisyArchivFind"), parent)
+{
+    setWindowTitle(QStringLiteral("Předpisy"));
+    setWindowIcon(ToolButtonIcon(QStringLiteral("ARCHIV"), style()));
+    Toolbar()->setObjectName(QStringLiteral("tbPredpisy"));
+    Grid()->setObjectName(QStringLiteral("dgdPredpisy"));
+    BuildToolbar();
+    Form_Load();
+}
+
+frmPredpisyArchiv::~frmPredpisyArchiv() = default;
+
+void frmPredpisyArchiv::BuildToolbar()
+{
+    AddButtons({{"NEW", "Nový záznam"},
+                {"EDIT", "Upravit údaje záznamu"},
+                {"", ""},
+                {"PREVIEW", "Náhled sestavy"},
+                {"PRINT", "Tisk sestavy"},
+                {"UPOMINKA", "Zobrazí seznam vytvořených upomínek"},
+                {"", ""},
+                {"FIND", "Vyhledávání"},
+                {"SORTASC", "Seřadit vzestupně"},
+                {"SORTDESC", "Seřadit sestupně"},
+                {"SORTDEL", "Zruší uživatelské řazení"},
+                {"", ""},
+                {"FILTER", "Zapne / vypne aktivní výběr"},
+                {"FILTEREDIT", "Nastavení výběrových podmínek"},
+                {"FILTERSELECT", "Výběr podle aktivní položky"},
+                {"REFRESH", "Aktualizuje zobrazení dat podle databáze"},
+                {"", ""},
+                {"SIPO", "Výstupy kmenových souborů SIPO"},
+                {"CISOFT", "Export předpisů do programu Složenky ČiSoft"},
+                {"ZELOR", "Export předpisů do systému ZELOR"},
+                {"POHODA", "Export předpisů do účetnictví POHODA"},
+                {"DOUBLE", "Export předpisů do účetnictví DOUBLE 9.x"},
+                {"EXCEL", "Export do tabuky Excel"},
+                {"", ""},
+                {"SUMA", "Součet předepsaného nájemného dle výběru"},
+                {"DELETE", "Odstranění záznamu"},
+                {"TOOLS", "Speciální funkce"},
+                {"POTVRZENO", "Potvrzení o úhradě předpisu před připsáním platby"}});
+    const QString none;
+    AddMenu(QStringLiteral("NEW"), {{QStringLiteral("Pohledávka"), QStringLiteral("NEW_4")},
+                                    {none, none},
+                                    {QStringLiteral("Penále"), QStringLiteral("NEW_5")},
+                                    {QStringLiteral("Pokuta"), QStringLiteral("NEW_6")},
+                                    {none, none},
+                                    {QStringLiteral("Počáteční stav"), QStringLiteral("NEW_2")},
+                                    {none, none},
+                                    {QStringLiteral("Ostatní"), QStringLiteral("NEW_0")}});
+    AddMenu(QStringLiteral("SIPO"), {{QStringLiteral("Celý kmen SIPO"), QStringLiteral("FULL")},
+                                     {QStringLiteral("Změny kmene SIPO"), QStringLiteral("UPDATE")},
+                                     {QStringLiteral("Přečíslování organizace"), QStringLiteral("NEWNUMBER")},
+                                     {none, none},
+                                     {QStringLiteral("Export -> složenky ČP"), QStringLiteral("SLOZENKY")}});
+    AddMenu(QStringLiteral("TOOLS"), {{QStringLiteral("Vyhledej duplicitní předpisy"), QStringLiteral("mnuDuplicity")},
+                                      {none, none},
+                                      {QStringLiteral("Vymazat předpisy období"), QStringLiteral("mnuDelete")}});
+    m_Typ = new QComboBox(Toolbar());
+    m_Typ->setObjectName(QStringLiteral("cboTypPredpisu"));
+    m_Typ->setToolTip(QStringLiteral("Výběr zobrazení typu předpisu"));
+    for (const ArchivTyp& typ : kArchivTypy)
+        m_Typ->addItem(QString::fromUtf8(typ.Text), typ.Code);
+    Toolbar()->insertWidget(ToolButton(QStringLiteral("NEW")), m_Typ);
+    Toolbar()->insertSeparator(ToolButton(QStringLiteral("NEW")));
+    connect(m_Typ, &QComboBox::currentIndexChanged, this, [this] { cboTypPredpisu_Click(); });
+    for (const char* hidden : {"CISOFT", "POTVRZENO"})
+        ToolButton(QString::fromLatin1(hidden))->setVisible(false);
+}
+
+void frmPredpisyArchiv::Form_Load()
+{
+    using C = DataGridColumnModel::Column;
+    AddColumn(C{QStringLiteral("Obdobi"), QStringLiteral("Období"), kvrGridColAllign_Left, QStringLiteral("####\\ \\/\\ ##")}, 1005);
+    AddColumn(C{QStringLiteral("Nazev"), QStringLiteral("Nájemce"), kvrGridColAllign_Left, {}}, 2505);
+    AddColumn(C{QStringLiteral("Celkem"), QStringLiteral("Částka"), kvrGridColAllign_Right, QStringLiteral("# ##0.00")}, 1005);
+    AddColumn(C{QStringLiteral("JizUhrazeno"), QStringLiteral("Úhrada"), kvrGridColAllign_Right, QStringLiteral("# ##0.00")}, 1005);
+    AddColumn(C{QStringLiteral("KUhrade"), QStringLiteral("K úhradě"), kvrGridColAllign_Right, QStringLiteral("# ##0.00")}, 1005);
+    AddColumn(C{QStringLiteral("VS"), QStringLiteral("VS"), kvrGridColAllign_Left, {}}, 1005);
+    AddColumn(C{QStringLiteral("Dum"), QStringLiteral("Dům"), kvrGridColAllign_Left, {}}, 1515);
+    AddColumn(C{QStringLiteral("Objekt"), QStringLiteral("Objekt"), kvrGridColAllign_Left, {}}, 3000);
+    AddColumn(C{QStringLiteral("Kod"), QStringLiteral("Typ"), kvrGridColAllign_Center, {}}, 600);
+    AddColumn(C{QStringLiteral("KodPopis"), QStringLiteral("Typ předpisu"), kvrGridColAllign_Left, {}}, 30);
+    if (ArchivJoined(m_Agenda, "CiSoftJoin")) {
+        ToolButton(QStringLiteral("CISOFT"))->setVisible(true);
+        ToolButton(QStringLiteral("CISOFT"))->setEnabled(true);
+    }
+    ToolButton(QStringLiteral("ZELOR"))->setVisible(ArchivJoined(m_Agenda, "ZELORJOIN"));
+    ToolButton(QStringLiteral("POHODA"))->setVisible(ArchivJoined(m_Agenda, "POHODAJOIN"));
+    ToolButton(QStringLiteral("DOUBLE"))->setVisible(ArchivJoined(m_Agenda, "DOUBLEJOIN"));
+    if (registry::Store::instance().getLong(registry::configKey(), QStringLiteral("PredpisyPotvrzeno"), 0) == 1) {
+        ToolButton(QStringLiteral("POTVRZENO"))->setVisible(true);
+        AddColumn(C{QStringLiteral("Potvrzeno"), QStringLiteral("Potvrzeno"), kvrGridColAllign_Center, {}}, 960);
+    }
+    OpenList(QStringLiteral("sqlPredpisyArchiv"), QStringLiteral("PredpisyArchiv"));
+}
+
+QStringList frmPredpisyArchiv::RowButtons() const
+{
+    return cListFrame::RowButtons() << QStringLiteral("POTVRZENO");
+}
+
+// ---- commands
+
+void frmPredpisyArchiv::ButtonClick(const QString& Key)
+{
+    const QString key = Key.toUpper();
+    if (key.startsWith(QLatin1String("NEW_")))
+        NewRecord();
+    else if (key == QLatin1String("FILTER"))
+        FilterButton();
+    else if (key == QLatin1String("FILTEREDIT"))
+        FilterEditButton();
+    else if (key == QLatin1String("FILTERSELECT"))
+        FilterSelectButton();
+    else if (key == QLatin1String("SUMA"))
+        SumaCalculate();
+    else if (key == QLatin1String("TOOLS"))
+        prompt::msgBox(QStringLiteral("Vyberte jednu ze speciálních funkcí"), prompt::Buttons::Ok, prompt::Icon::Information,
+                       QStringLiteral("Archiv předpisů"));
+    else
+        // The reports, SIPO files, exports, reminders and period tools come with their own windows.
+        modStartup::ShowNotAvailable();
+}
+
+void frmPredpisyArchiv::NewRecord()
+{
+    // The card of a prescription made by hand comes with the prescription cards.
+    modStartup::ShowNotAvailable();
+}
+
+void frmPredpisyArchiv::OpenCurrent()
+{
+    if (!HasCurrentRow())
+        return;
+    // The cards of a prescription come with the prescription cards.
+    modStartup::ShowNotAvailable();
+}
+
+void frmPredpisyArchiv::ShowReport(bool Preview)
+{
+    Q_UNUSED(Preview);
+    modStartup::ShowNotAvailable();
+}
+
+void frmPredpisyArchiv::DeleteCurrent()
+{
+    if (!HasCurrentRow())
+        return;
+    const int id = vb::CLng(vb::Nz(CurrentValue(QStringLiteral("ID")), 0));
+    const QString key = cMultiForms::MakeKey(kArchivCardKind, QString::number(id));
+    if (QWidget* card = m_Main.MultiForms().Item(key)) {
+        prompt::msgBox(QStringLiteral("Záznam nelze odstranit. Aktuálně je editován !"), prompt::Buttons::Ok,
+                       prompt::Icon::Exclamation, QStringLiteral("Blokace"));
+        QWidget* frame = card->parentWidget() ? card->parentWidget() : card;
+        if (frame->isMinimized())
+            frame->showNormal();
+        card->setFocus();
+        return;
+    }
+    if (prompt::msgBox(QStringLiteral("Odstranit aktuální záznam z evidence ?"), prompt::Buttons::YesNo, prompt::Icon::Question,
+                       QStringLiteral("Adresář"), 2)
+        != prompt::Answer::Yes)
+        return;
+    cPredpisy predpisy;
+    predpisy.setConnection(m_Agenda.DataDBConnection());
+    if (!predpisy.OdstranPredpis(id))
+        return;
+    const ArchivBusy busy;
+    rsADO()->Requery();
+    rsADO()->MoveFirst();
+}
+
+// ---- the start choice and the type selector
+
+void frmPredpisyArchiv::setObdobiStart(qint32 value)
+{
+    if (value <= 0)
+        return;
+    rsADO()->setFilter(cPredpisyArchivFiltr::StartFilter(value));
+    m_FilterItems = cPredpisyArchivFiltr::StartItems(value);
+    SetFilterImage(true);
+    UpdateStatus();
+}
+
+void frmPredpisyArchiv::cboTypPredpisu_Click()
+{
+    if (!m_Typ->property("NOACTION").toString().isEmpty() || m_Typ->currentIndex() < 0 || !isVisible())
+        return;
+    m_FilterItems = SetStringItem(m_FilterItems, QStringLiteral("TypPredpisu"), m_Typ->currentData());
+    ActivateFilter();
+}
+
+void frmPredpisyArchiv::ResetTyp()
+{
+    m_Typ->setProperty("NOACTION", QStringLiteral("NOACTION"));
+    m_Typ->setCurrentIndex(0);
+    m_Typ->setProperty("NOACTION", QString());
+}
+
+void frmPredpisyArchiv::SetFilterImage(bool Active)
+{
+    m_FilterActive = Active;
+    QAction* filter = ToolButton(QStringLiteral("FILTER"));
+    filter->setIcon(ListButtonIcon(Active ? QStringLiteral("FILTERACTIVE") : QStringLiteral("FILTER"), style()));
+    filter->setCheckable(true);
+    filter->setChecked(Active);
+}
+
+// ---- the filter of the conditions
+
+void frmPredpisyArchiv::ActivateFilter()
+{
+    const ArchivBusy busy;
+    QString chyba;
+    const auto text = cPredpisyArchivFiltr::FilterText(m_FilterItems, &chyba);
+    if (!text) {
+        // The conditions stay for correction; the list keeps its filter.
+        ReportError(QStringLiteral("ActivateFilter"), chyba, 13);
+        return;
+    }
+    // The rows were read at the last re-query; the filter narrows them in memory.
+    if (!rsADO()->setFilter(text->isEmpty() ? QVariant(0) : QVariant(*text))) {
+        ReportError(QStringLiteral("ActivateFilter"), rsADO()->CallError().description, rsADO()->CallError().number);
+        return;
+    }
+    SetFilterImage(!text->isEmpty());
+    UpdateStatus();
+}
+
+void frmPredpisyArchiv::FilterButton()
+{
+    if (m_FilterActive) {
+        const ArchivBusy busy;
+        rsADO()->setFilter(QString());
+        SetFilterImage(false);
+        ResetTyp();
+        m_FilterItems = SetStringItem(m_FilterItems, QStringLiteral("TypPredpisu"), -1);
+        UpdateStatus();
+    } else if (!m_FilterItems.isEmpty()) {
+        ActivateFilter();
+    } else {
+        FilterEditButton();
+    }
+}
+
+void frmPredpisyArchiv::FilterEditButton()
+{
+    DoCmd::SetBusyCursor(true);
+    frmPredpisyArchivFilter dialog(m_Main, m_Agenda, &m_Main);
+    dialog.setPasportyDomy(PasportyDomy());
+    if (!m_FilterItems.isEmpty()) {
+        const cPredpisyArchivFiltr::Podminky p = cPredpisyArchivFiltr::PodminkyZPolozek(m_FilterItems);
+        if (p.DumID != -1)
+            dialog.setDumID(p.DumID);
+        if (p.ObjektID != -1)
+            dialog.setObjektID(p.ObjektID);
+        dialog.setNajemceID(p.NajemceID);
+        dialog.txtCastka(0)->setText(p.CastkaOd);
+        dialog.txtCastka(1)->setText(p.CastkaDo);
+        dialog.setObdobiDolni(p.ObdobiOd);
+        dialog.setObdobiHorni(p.ObdobiDo);
+    }
+    DoCmd::SetBusyCursor(false);
+    dialog.exec();
+    if (dialog.CloseStyle() != 1)
+        return;
+    cPredpisyArchivFiltr::Podminky p;
+    p.DumID = dialog.DumID();
+    p.ObjektID = dialog.ObjektID();
+    p.NajemceID = dialog.NajemceID();
+    p.CastkaOd = dialog.txtCastka(0)->text();
+    p.CastkaDo = dialog.txtCastka(1)->text();
+    p.ObdobiOd = dialog.ObdobiDolni();
+    p.ObdobiDo = dialog.ObdobiHorni();
+    p.Soucasne = dialog.chkPodminka()->isChecked();
+    m_FilterItems = cPredpisyArchivFiltr::PolozkyZPodminek(p, m_Typ->currentIndex() > 0 ? m_Typ->currentData().toInt() : -1);
+    if (m_FilterItems.isEmpty())
+        ResetTyp();
+    ActivateFilter();
+}
+
+void frmPredpisyArchiv::FilterSelectButton()
+{
+    const int column = CurrentColumn();
+    if (column < 0 || column >= FindColumnCount())
+        return;
+    const QString field = FindColumnDataField(column);
+    static const QStringList ownItems{QStringLiteral("Nazev"), QStringLiteral("Obdobi"), QStringLiteral("Dum"),
+                                      QStringLiteral("Objekt")};
+    if (ownItems.contains(field) && !HasCurrentRow()) {
+        ReportError(QStringLiteral("FilterSelectButton"), QStringLiteral("Není vybrán žádný záznam."), 3021);
+        return;
+    }
+    const QModelIndex cell = Grid()->model()->index(rsADO()->AbsolutePosition() - 1, column);
+    m_FilterItems = cPredpisyArchivFiltr::VyberDleSloupce(field, [this](const QString& name) { return CurrentValue(name); },
+                                                          cell.data().toString());
+    ActivateFilter();
+}
+
+void frmPredpisyArchiv::SumaCalculate()
+{
+    const QString text = [this] {
+        const ArchivBusy busy;
+        return SumaText();
+    }();
+    prompt::msgBox(text, prompt::Buttons::Ok, prompt::Icon::Information, QStringLiteral("Předepsané platby"));
+}
+
+QString frmPredpisyArchiv::SumaText() const
+{
+    const auto rows = rsADO() ? rsADO()->innerRecordset() : nullptr;
+    return cPredpisyArchivFiltr::SouctyText(rows ? cPredpisyArchivFiltr::Secti(*rows) : cPredpisyArchivFiltr::Soucty(),
+                                            m_FilterActive);
+}
+
+cPasporty* frmPredpisyArchiv::PasportyDomy()
+{
+    if (!m_PasportyDomy) {
+        m_PasportyDomy = std::make_unique<cPasporty>();
+        m_PasportyDomy->setConnection(m_Agenda.DataDBConnection());
+        m_PasportyDomy->NactiDomy();
+    }
+    return m_PasportyDomy.get();
+}

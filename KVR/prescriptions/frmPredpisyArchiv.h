@@ -1,0 +1,58 @@
+#pragma once
+// "Předpisy": the archive of every prescription of the open agenda, of every month and type, in
+// one grid over the view sqlPredpisyArchiv. Finds, sorts, narrows by type, by the conditions of
+// the filter dialog or by the current cell, sums what passes, and deletes a prescription with
+// its lines and payment links. One instance; the main window routes its menus and keys to it.
+#include "KVR/prescriptions/cListFrame.h"
+
+#include <memory>
+
+class QComboBox;
+class cPasporty;
+
+class frmPredpisyArchiv : public cListFrame {
+    Q_OBJECT
+public:
+    frmPredpisyArchiv(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    ~frmPredpisyArchiv() override;
+
+    // The start choice: a year (four digits) or a period YYYYMM; 0 leaves the list whole.
+    void setObdobiStart(qint32 value);
+
+    // The filter of the conditions: the conditions kept as items, and whether it is on.
+    QString FilterItems() const { return m_FilterItems; }
+    void setFilterItems(const QString& value) { m_FilterItems = value; }
+    bool FilterActive() const { return m_FilterActive; }
+    void ActivateFilter();
+    void FilterButton();
+    void FilterEditButton();
+    void FilterSelectButton();
+    void SumaCalculate();
+    // The text the sums box shows for the rows that pass.
+    QString SumaText() const;
+
+    // Every building of the agenda, read at the first request and kept (the filter's houses).
+    cPasporty* PasportyDomy();
+    QComboBox* cboTypPredpisu() const { return m_Typ; }
+
+protected:
+    void ButtonClick(const QString& Key) override;
+    void NewRecord() override;
+    void OpenCurrent() override;
+    void DeleteCurrent() override;
+    void ShowReport(bool Preview) override;
+    QStringList RowButtons() const override;
+
+private:
+    void Form_Load();
+    void BuildToolbar();
+    void cboTypPredpisu_Click();
+    // Puts the type selector on its first entry without filtering.
+    void ResetTyp();
+    void SetFilterImage(bool Active);
+
+    QComboBox* m_Typ = nullptr;
+    QString m_FilterItems;
+    bool m_FilterActive = false;
+    std::unique_ptr<cPasporty> m_PasportyDomy;
+};

@@ -1,0 +1,68 @@
+#include "KVR/prescriptions/modPredpisy.h"
+
+#include "KVR/prescriptions/frmNajemnePredpisNew.h"
+#include "KVR/prescriptions/frmPredpisyArchiv.h"
+#include "KVR/prescriptions/frmPredpisyArchivStart.h"
+#include "KVR/shell/DoCmd.h"
+#include "KVR/shell/cCommandRegistry.h"
+#include "KVR/shell/frmMain.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace modPredpisy {
+
+namespace {
+
+const QString kArchiv = QStringLiteral("frmPredpisyArchiv");
+
+// The start dialog, then the archive narrowed to the choice.
+void ArchivSVyberem(QWidget* mainWindow)
+{
+    auto* main = dynamic_cast<frmMain*>(mainWindow);
+    cAgenda* agenda = main ? main->Agenda() : nullptr;
+    if (!agenda)
+        return;
+    qint32 volba = 0;
+    {
+        DoCmd::SetBusyCursor(true);
+        frmPredpisyArchivStart start(*agenda, main);
+        DoCmd::SetBusyCursor(false);
+        start.exec();
+        if (start.CloseStyle() == 1)
+            volba = start.ObdobiVyber();
+    }
+    if (!main->OpenSingle(kArchiv))
+        return;
+    if (frmPredpisyArchiv* archiv = Archiv(*main); archiv && volba > 0)
+        archiv->setObdobiStart(volba);
+}
+
+} // namespace
+
+void RegisterWindows()
+{
+    auto& registry = cCommandRegistry::instance();
+    registry.Register(QStringLiteral("frmNajemnePredpisNew"), [](QWidget* parent) -> QWidget* {
+        auto* main = dynamic_cast<frmMain*>(parent);
+        cAgenda* agenda = main ? main->Agenda() : nullptr;
+        return agenda ? new frmNajemnePredpisNew(*main, *agenda, main) : nullptr;
+    });
+    registry.Register(kArchiv, [](QWidget* parent) -> QWidget* {
+        auto* main = dynamic_cast<frmMain*>(parent);
+        cAgenda* agenda = main ? main->Agenda() : nullptr;
+        return agenda ? new frmPredpisyArchiv(*main, *agenda) : nullptr;
+    });
+    registry.RegisterAction(QStringLiteral("PredpisyArchivStart"), ArchivSVyberem);
+}
+
+frmPredpisyArchiv* Archiv(frmMain& Main)
+{
+    for (QMdiSubWindow* sub : Main.MdiArea()->subWindowList()) {
+        if (auto* archiv = qobject_cast<frmPredpisyArchiv*>(sub->widget()))
+            return archiv;
+    }
+    return nullptr;
+}
+
+} // namespace modPredpisy

@@ -1,0 +1,59 @@
+#pragma once
+// The monthly run: the prescriptions of one period for every flat and space of a passport list
+// (or the chosen ones), stamped with the issue date, the due date and the bank account, stored
+// all in one transaction. A unit whose prescription cannot be made or stored ends the run and
+// nothing of it stays. Also the period arithmetic of the run's window.
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class cConnection;
+class cNajemnici;
+class cPasport;
+class cPasporty;
+class cPredpisyItem;
+
+class cNovePredpisy {
+public:
+    struct Udaje {
+        QString Obdobi;      // YYYYMM
+        QDate Vystaveno;     // invalid: the moment the prescription was made
+        QDate Splatno;       // invalid: no due date
+        qint32 Ucet = 0;     // the account of units whose building has none
+    };
+
+    // The months by name in the nominative, January first.
+    static QStringList Mesice();
+    // The years of the period list: from the first accounting year up to next year.
+    static QList<int> Roky(int YearBegin, const QDate& Dnes);
+    // The first day of the month after Dnes's.
+    static QDate VychoziObdobi(const QDate& Dnes);
+    // The due date of a period for the day of the month of the setting: a day beyond the
+    // month's end runs on into the next month; 0 or less gives the period's last day.
+    static QDate Splatnost(int Rok, int Mesic, int Den);
+    static QString Obdobi(int Rok, int Mesic);
+
+    void setConnection(std::shared_ptr<cConnection> value) { m_Connection = std::move(value); }
+    void setNajemnici(cNajemnici* value) { m_Najemnici = value; }
+
+    // Makes and stores the prescriptions of the passports that Vybran takes (all when it is
+    // empty); Krok is told after every passport. False when nothing was stored: Chyba names
+    // the unit and the reason (empty when the storing reported its failure itself).
+    bool Vytvor(const cPasporty& Pasporty, const std::function<bool(const cPasport&)>& Vybran, const Udaje& Data,
+                const std::function<void(int Hotovo)>& Krok, QString* Chyba);
+    // Prescriptions stored by the last run.
+    int Ulozeno() const { return m_Ulozeno; }
+
+private:
+    // The prescriptions of the run, unsaved; false when a unit's cannot be made.
+    bool Vyrob(const cPasporty& Pasporty, const std::function<bool(const cPasport&)>& Vybran, const Udaje& Data,
+               const std::function<void(int Hotovo)>& Krok, QList<std::shared_ptr<cPredpisyItem>>& Predpisy,
+               QString* Chyba);
+
+    std::shared_ptr<cConnection> m_Connection;
+    cNajemnici* m_Najemnici = nullptr;
+    int m_Ulozeno = 0;
+};
