@@ -183,7 +183,9 @@ bool cPasport::SaveData(bool HeadOnly)
         if (HeadOnly)
             return true;
         cADODBRecordset rs;
-        EntityRows::Open(rs, m_Connection, QStringLiteral("SELECT * FROM PasportyHodnoty ORDER BY ID;"));
+        // Only this passport's rows: its values are all it writes.
+        EntityRows::Open(rs, m_Connection,
+                         QStringLiteral("SELECT * FROM PasportyHodnoty WHERE PasportID = %1 ORDER BY ID;").arg(m_ID));
         const bool written = SaveValues(m_Values.get(), rs);
         rs.CloseMe();
         return written;

@@ -6,6 +6,7 @@
 #include "KVRZaklad/passports/cPasporty.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRZaklad/prescriptions/cPredpisyItem.h"
+#include "KVRZaklad/rent/cPredpisyPreload.h"
 #include "KVRdata/access/cReadScope.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
@@ -13,8 +14,13 @@
 #include <QDateTime>
 #include <QHash>
 #include <QLocale>
+#include <optional>
 
 namespace {
+
+// From this many units a run preloads their rent: below it the whole tables cost more to read
+// than the units' own loads.
+constexpr int kPreloadFrom = 100;
 
 // The unit's prescription; null without a rent of the period, or on failure with *chyba set.
 std::shared_ptr<cPredpisyItem> NovePredpisyJednotky(cPasport& pasport, const QString& obdobi, cNajemnici* najemnici,
@@ -115,10 +121,17 @@ bool cNovePredpisy::Vyrob(const cPasporty& Pasporty, const std::function<bool(co
     // Every unit's rent and tenants read under one lock of the file.
     const cReadScope scope(m_Connection);
     QHash<int, const cPasport*> uzly;
+    int vybrane = 0;
     for (const auto& pasport : Pasporty) {
         if (!uzly.contains(pasport->ID()))
             uzly.insert(pasport->ID(), pasport.get());
+        if (!Vybran || Vybran(*pasport))
+            ++vybrane;
     }
+    // Many units: their rent records are read by one SELECT a kind instead of unit by unit.
+    std::optional<cPredpisyPreload> preload;
+    if (vybrane >= kPreloadFrom)
+        preload.emplace(m_Connection);
     int hotovo = 0;
     for (const auto& pasport : Pasporty) {
         if (!Vybran || Vybran(*pasport)) {
