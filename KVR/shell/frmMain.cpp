@@ -240,6 +240,13 @@ void frmMain::savePosition()
     store.setDword(key, kHeight, quint32(rect.height() * TwipsPerPixel));
 }
 
+void frmMain::Show()
+{
+    show();
+    if (HasAgenda())
+        cCommandRegistry::instance().RunAction(QStringLiteral("frmUkolyStartup"), this);
+}
+
 bool frmMain::HasAgenda() const
 {
     return m_KVRAppl->Agenda() != nullptr;

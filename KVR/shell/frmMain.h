@@ -51,7 +51,8 @@ public:
 
     // IStartupWindow
     bool Load() override;
-    void Show() override { show(); }
+    // Shows the window and, with an agenda open, the logged-in user's approaching deadlines.
+    void Show() override;
     bool HasAgenda() const override;
     int ShowWelcomeStartup() override;
     void WelcomeStartupAction(int Action) override;

@@ -2,6 +2,7 @@
 #include "KVR/codebooks/modCiselniky.h"
 #include "KVR/datafiles/modMoznosti.h"
 #include "KVR/passports/modPasporty.h"
+#include "KVR/persons/modDokumenty.h"
 #include "KVR/persons/modNajemnici.h"
 #include "KVR/shell/AppSetup.h"
 #include "KVR/shell/cProgramFolderInstall.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     modPasporty::RegisterWindows();
     modCiselniky::RegisterWindows();
     modNajemnici::RegisterWindows();
+    modDokumenty::RegisterWindows();
     frmSplash splash;
     cStartupSession session;
     session.setSplash(&splash);

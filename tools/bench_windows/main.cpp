@@ -13,8 +13,10 @@
 #include "KVR/passports/frmPasportsTree.h"
 #include "KVR/passports/frmPasportsTreeFind.h"
 #include "KVR/passports/modPasporty.h"
+#include "KVR/persons/frmDokumenty.h"
 #include "KVR/persons/frmNajemnici.h"
 #include "KVR/persons/frmNajemniciDlg.h"
+#include "KVR/persons/modDokumenty.h"
 #include "KVR/persons/modNajemnici.h"
 #include "KVR/shell/AppSetup.h"
 #include "KVR/shell/IMainWindowSession.h"
@@ -40,6 +42,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QListWidget>
+#include <QTabBar>
 #include <QLineEdit>
 #include <QDir>
 #include <QElapsedTimer>
@@ -304,6 +308,25 @@ void MeasurePersons(frmMain& main)
     main.MdiArea()->closeAllSubWindows();
 }
 
+// The documents window: the texts of the large agenda (1,000 letters sharing a few files).
+void MeasureDocuments(frmMain& main)
+{
+    frmDokumenty* documents = nullptr;
+    Measure("documents window opens with its texts", [&] {
+        main.RunMenuCommand(QStringLiteral("mnuEvidenceDokumenty"));
+        documents = qobject_cast<frmDokumenty*>(main.ActiveChild());
+        return documents && documents->lvDokumenty()->count() >= 1000;
+    });
+    if (!documents)
+        return;
+    documents->tsDokumenty()->setCurrentIndex(1);
+    Measure("documents: a kind of 1,000 documents lists", [&] {
+        documents->tsDokumenty()->setCurrentIndex(0);
+        return documents->lvDokumenty()->count() >= 1000;
+    });
+    main.MdiArea()->closeAllSubWindows();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -319,6 +342,7 @@ int main(int argc, char** argv)
     modPasporty::RegisterWindows();
     modCiselniky::RegisterWindows();
     modNajemnici::RegisterWindows();
+    modDokumenty::RegisterWindows();
     // Nothing may wait for an answer: the questions take their defaults and are told on stderr.
     prompt::setService(nullptr);
 
@@ -374,5 +398,6 @@ int main(int argc, char** argv)
     MeasureCodeBookWindows(main, *agenda);
     MeasureWizard(main, *agenda);
     MeasurePersons(main);
+    MeasureDocuments(main);
     return g_Failed ? 1 : 0;
 }

@@ -86,6 +86,7 @@ struct SampleContext {
     QList<Dum> Domy;
     QList<Jednotka> Jednotky;
     QHash<QString, int> Sluzby;   // kind of service by its code
+    QString SlozkaDokumentu;      // the documents' storage folder beside the finished file
     QDate Od() const { return QDate(Size.Rok - 1, 1, 1); }
 };
 
