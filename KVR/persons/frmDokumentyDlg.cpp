@@ -120,6 +120,7 @@ void frmDokumentyDlg::setDokumentItem(std::shared_ptr<cDokumentyItem> Item)
     m_Typ->setText(cDokumentySoubory::NazevTypu(m_Item->TypDokumentu()));
     m_Popis->setText(m_Item->Popis());
     m_FileName->setText(m_Item->FileName());
+    m_FileName->setSelStart(0);
     m_InsertDate->setText(vb::DateFormat::shortDate(m_Item->InsertDate().date()));
     m_LastUse->setText(vb::DateFormat::generalDate(m_Item->LastUseDate()));
     m_Poznamka->setPlainText(m_Item->Poznamka());
@@ -170,6 +171,17 @@ void frmDokumentyDlg::reject()
 {
     m_CloseStyle = 2;
     QDialog::reject();
+}
+
+void frmDokumentyDlg::keyPressEvent(QKeyEvent* event)
+{
+    // Enter in the check box moves on instead of confirming the dialog.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && focusWidget() == m_Ponechat) {
+        focusNextChild();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmDokumentyDlg::closeEvent(QCloseEvent* event)

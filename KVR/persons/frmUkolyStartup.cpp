@@ -86,6 +86,12 @@ frmUkolyStartup::frmUkolyStartup(const cUkoly& Ukoly, QWidget* parent)
         m_Grid->setItem(row, 3, UkolyStartupCell(UkolyStartupDate(ukol->Termin()), centre));
         m_Grid->setItem(row, 4, UkolyStartupCell(UkolyStartupDate(ukol->Zadano()), centre));
     }
+    // The designed widths, widened where a date needs more.
+    m_Grid->setWordWrap(false);
+    for (int column = 3; column < 5; ++column) {
+        m_Grid->resizeColumnToContents(column);
+        m_Grid->setColumnWidth(column, qMax(widths[column], m_Grid->columnWidth(column)));
+    }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_Grid);
