@@ -5,6 +5,7 @@
 #include "KVR/persons/frmDokumenty.h"
 #include "KVR/persons/frmDokumentyDlg.h"
 #include "KVR/persons/frmUkolyStartup.h"
+#include "KVR/persons/frmVlastnostiSouboru.h"
 #include "KVR/persons/modDokumenty.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
@@ -36,6 +37,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QUrl>
 
 namespace {
@@ -248,6 +250,10 @@ TEST_F(DocumentsWindow, DroppedFilesInsertedOneByOneProgramsRefused)
     EXPECT_FALSE(row("ID", "setup").isValid());
     EXPECT_TRUE(kvrtest::prompt().texts().contains("Nelze vkládat programové soubory !"));
     EXPECT_TRUE(QFileInfo::exists(folder("Obrazky") + "/Fasada.png"));
+    // One image per extension: the generic two, the letters' and the pictures'.
+    EXPECT_EQ(frmDokumenty::IconKey(entry(w, "Fasada")), "FileExt_png");
+    EXPECT_EQ(frmDokumenty::IconKey(entry(w, "Strecha")), "FileExt_png");
+    EXPECT_EQ(w->ImageCount(), 4);
 
     // A piece of text is no file list.
     auto* text = new QMimeData;
@@ -415,4 +421,42 @@ TEST_F(DocumentsWindow, DeadlinesOpenAfterLoginWithTheUsersDueTasks)
     ASSERT_TRUE(execute("UPDATE Ukoly SET Splneno = True"));
     window->Show();
     EXPECT_TRUE(window->MdiArea()->subWindowList().isEmpty());
+}
+
+TEST_F(DocumentsWindow, DialogOpensTheFileAndShowsItsPropertiesStornoStoresNothing)
+{
+    frmDokumenty* w = openDocuments();
+    select(w, "Oznámení o odstávce teplé vody");
+    const QVariant used = row("LastUseDate", "Oznámení o odstávce teplé vody");
+    QString sheetName;
+    QString sheetFolder;
+    systemdbtest::WhenModal<frmDokumentyDlg>([&](frmDokumentyDlg* d) {
+        EXPECT_TRUE(d->cmdOpen()->isEnabled());
+        d->cmdOpen()->click();
+        EXPECT_EQ(opened.size(), 1);
+        EXPECT_EQ(d->CloseStyle(), 2);
+        systemdbtest::WhenModal<frmVlastnostiSouboru>([&](frmVlastnostiSouboru* sheet) {
+            sheetName = sheet->Hodnota("Název");
+            sheetFolder = sheet->Hodnota("Složka");
+            sheet->accept();
+        });
+        d->cmdProperties()->click();
+        d->txtPopis()->setText("Nikdy uloženo");
+        d->cmdStorno()->click();
+    });
+    w->VlastnostiDokumentu();
+    EXPECT_EQ(sheetName, "Oznámení nájemníkům.rtf");
+    EXPECT_TRUE(sheetFolder.endsWith("/Ukazka-dokumenty/Texty"));
+    EXPECT_FALSE(row("ID", "Nikdy uloženo").isValid());
+    EXPECT_EQ(row("LastUseDate", "Oznámení o odstávce teplé vody"), used);
+
+    // A document whose file has gone can be read but not changed.
+    select(w, "Smlouva o údržbě zeleně");
+    systemdbtest::WhenModal<frmDokumentyDlg>([](frmDokumentyDlg* d) {
+        EXPECT_FALSE(d->cmdOK()->isEnabled());
+        EXPECT_FALSE(d->cmdOpen()->isEnabled());
+        EXPECT_FALSE(d->cmdProperties()->isEnabled());
+        d->cmdStorno()->click();
+    });
+    w->VlastnostiDokumentu();
 }
