@@ -243,6 +243,11 @@ void frmMain::savePosition()
 void frmMain::Show()
 {
     show();
+    AgendaOpened();
+}
+
+void frmMain::AgendaOpened()
+{
     if (HasAgenda())
         cCommandRegistry::instance().RunAction(QStringLiteral("frmUkolyStartup"), this);
 }

@@ -61,6 +61,8 @@ public:
     // The state that follows the open data file: agenda menus, the toolbar, the "data" panel.
     void NastavProstredi() override;
     void UnloadAllForms() override;
+    // The logged-in user's approaching deadlines, when any.
+    void AgendaOpened() override;
 
     // IDataFileHost: what the data-file register needs of the main window.
     std::shared_ptr<cDAODBServices> DAOSystemDB() override;

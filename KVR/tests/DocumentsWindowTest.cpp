@@ -414,10 +414,18 @@ TEST_F(DocumentsWindow, DeadlinesOpenAfterLoginWithTheUsersDueTasks)
     EXPECT_EQ(grid->item(1, 2)->text(), "Rozeslat vyúčtování služeb");
     EXPECT_FALSE(grid->item(0, 0)->icon().isNull());
 
+    const auto closeAll = [this] {
+        for (QMdiSubWindow* sub : window->MdiArea()->subWindowList())
+            sub->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    // An agenda opened later through the data-file register shows them too.
+    closeAll();
+    window->AgendaOpened();
+    EXPECT_EQ(window->MdiArea()->subWindowList().size(), 1);
+
     // Nothing due: no window.
-    for (QMdiSubWindow* sub : window->MdiArea()->subWindowList())
-        sub->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeAll();
     ASSERT_TRUE(execute("UPDATE Ukoly SET Splneno = True"));
     window->Show();
     EXPECT_TRUE(window->MdiArea()->subWindowList().isEmpty());
