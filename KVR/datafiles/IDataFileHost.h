@@ -20,4 +20,6 @@ public:
     virtual void UnloadAllForms() = 0;
     // The main window follows the open agenda (menus, its name in the status bar).
     virtual void NastavProstredi() = 0;
+    // An agenda has just been opened: the main window shows what waits for the user in it.
+    virtual void AgendaOpened() { }
 };

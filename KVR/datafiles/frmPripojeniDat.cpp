@@ -303,6 +303,7 @@ int frmPripojeniDat::OtevriDatabazi()
         m_Host.DAOSystemDB()->Execute(QStringLiteral("UPDATE SeznamKVR SET LastUse = ? WHERE ID = ?"),
                                       {QDateTime::currentDateTime(), currentID()});
         m_Host.NastavProstredi();
+        m_Host.AgendaOpened();
         return int(Opened);
     }, true);
     // The old agenda is gone: the main window must not offer its menus or show its name.

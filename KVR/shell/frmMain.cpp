@@ -241,6 +241,18 @@ void frmMain::savePosition()
     store.setDword(key, kHeight, quint32(rect.height() * TwipsPerPixel));
 }
 
+void frmMain::Show()
+{
+    show();
+    AgendaOpened();
+}
+
+void frmMain::AgendaOpened()
+{
+    if (HasAgenda())
+        cCommandRegistry::instance().RunAction(QStringLiteral("frmUkolyStartup"), this);
+}
+
 bool frmMain::HasAgenda() const
 {
     return m_KVRAppl->Agenda() != nullptr;

@@ -51,7 +51,8 @@ public:
 
     // IStartupWindow
     bool Load() override;
-    void Show() override { show(); }
+    // Shows the window and, with an agenda open, the logged-in user's approaching deadlines.
+    void Show() override;
     bool HasAgenda() const override;
     int ShowWelcomeStartup() override;
     void WelcomeStartupAction(int Action) override;
@@ -60,6 +61,8 @@ public:
     // The state that follows the open data file: agenda menus, the toolbar, the "data" panel.
     void NastavProstredi() override;
     void UnloadAllForms() override;
+    // The logged-in user's approaching deadlines, when any.
+    void AgendaOpened() override;
 
     // IDataFileHost: what the data-file register needs of the main window.
     std::shared_ptr<cDAODBServices> DAOSystemDB() override;

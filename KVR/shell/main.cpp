@@ -3,6 +3,7 @@
 #include "KVR/datafiles/modMoznosti.h"
 #include "KVR/outputs/modVystupyExport.h"
 #include "KVR/passports/modPasporty.h"
+#include "KVR/persons/modDokumenty.h"
 #include "KVR/persons/modNajemnici.h"
 #include "KVR/rent/modRent.h"
 #include "KVR/prescriptions/modPredpisy.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
     modRent::RegisterWindows();
     modTechnicke::RegisterWindows();
     modPredpisy::RegisterWindows();
+    modDokumenty::RegisterWindows();
     frmSplash splash;
     cStartupSession session;
     session.setSplash(&splash);

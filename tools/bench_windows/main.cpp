@@ -15,8 +15,10 @@
 #include "KVR/passports/frmPasportsTree.h"
 #include "KVR/passports/frmPasportsTreeFind.h"
 #include "KVR/passports/modPasporty.h"
+#include "KVR/persons/frmDokumenty.h"
 #include "KVR/persons/frmNajemnici.h"
 #include "KVR/persons/frmNajemniciDlg.h"
+#include "KVR/persons/modDokumenty.h"
 #include "KVR/persons/modNajemnici.h"
 #include "KVR/rent/frmZmenyHodnot.h"
 #include "KVR/rent/modRent.h"
@@ -56,6 +58,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QListWidget>
+#include <QTabBar>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QDir>
@@ -502,6 +506,25 @@ void MeasurePrescriptions(frmMain& main)
     delete okno;
 }
 
+// The documents window: the texts of the large agenda (1,000 letters sharing a few files).
+void MeasureDocuments(frmMain& main)
+{
+    frmDokumenty* documents = nullptr;
+    Measure("documents window opens with its texts", [&] {
+        main.RunMenuCommand(QStringLiteral("mnuEvidenceDokumenty"));
+        documents = qobject_cast<frmDokumenty*>(main.ActiveChild());
+        return documents && documents->lvDokumenty()->count() >= 1000;
+    });
+    if (!documents)
+        return;
+    documents->tsDokumenty()->setCurrentIndex(1);
+    Measure("documents: a kind of 1,000 documents lists", [&] {
+        documents->tsDokumenty()->setCurrentIndex(0);
+        return documents->lvDokumenty()->count() >= 1000;
+    });
+    main.MdiArea()->closeAllSubWindows();
+}
+
 } // namespace
 
 // The bulk change window, then the heating of every unit times 1.05 from February 2027:
@@ -613,6 +636,7 @@ int main(int argc, char** argv)
     modRent::RegisterWindows();
     modTechnicke::RegisterWindows();
     modPredpisy::RegisterWindows();
+    modDokumenty::RegisterWindows();
     // Nothing may wait for an answer: the questions take their defaults and are told on stderr.
     prompt::setService(nullptr);
 
@@ -676,6 +700,7 @@ int main(int argc, char** argv)
     MeasureOutputs(*agenda, dir.path());
     MeasureAddressBooks(main);
     MeasureTechnicalRecords(main, *agenda);
+    MeasureDocuments(main);
     MeasureBulkChange(main, *agenda);
     return g_Failed ? 1 : 0;
 }

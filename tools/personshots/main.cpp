@@ -1,8 +1,14 @@
 // Pictures of the person register (the plain list and the objects view), the person card with
-// each of its four tabs and the register's Find dialog, on the sample agenda.
+// each of its four tabs and the register's Find dialog, the documents window with its record
+// dialog and the approaching deadlines, on the sample agenda.
 #include "KVR/passports/modPasporty.h"
 #include "KVR/persons/frmNajemnici.h"
+#include "KVR/persons/frmDokumenty.h"
+#include "KVR/persons/frmDokumentyDlg.h"
 #include "KVR/persons/frmNajemniciDlg.h"
+#include "KVR/persons/frmUkolyStartup.h"
+#include "KVR/persons/frmVlastnostiSouboru.h"
+#include "KVR/persons/modDokumenty.h"
 #include "KVR/persons/modNajemnici.h"
 #include "KVR/reports/ReportOutput.h"
 #include "KVR/shell/cFindDialog.h"
@@ -15,6 +21,8 @@
 #include "tools/shots/WidgetShot.h"
 
 #include <QApplication>
+#include <QListWidget>
+#include <QTabBar>
 #include <QLineEdit>
 #include <QImage>
 #include <QMdiArea>
@@ -62,6 +70,31 @@ void CardShot(frmMain& main, frmNajemnici& list, const QString& nazev, const QSt
     shots::settle();
 }
 
+// The documents window on two of its tabs, a document's dialog and its file's properties, and
+// the deadlines of user 1.
+void DocumentShots(frmMain& main, const QString& out)
+{
+    main.RunMenuCommand(QStringLiteral("mnuEvidenceDokumenty"));
+    auto* documents = qobject_cast<frmDokumenty*>(main.ActiveChild());
+    if (!documents)
+        return;
+    documents->lvDokumenty()->setCurrentRow(0);
+    shots::save(main, out + QStringLiteral("/frmDokumenty.png"));
+    documents->tsDokumenty()->setCurrentIndex(3);
+    documents->lvDokumenty()->setCurrentRow(0);
+    shots::save(main, out + QStringLiteral("/frmDokumentyVzory.png"));
+    documents->tsDokumenty()->setCurrentIndex(0);
+    frmDokumentyDlg dialog(&main);
+    dialog.setDokumentItem(documents->Dokumenty().Item(1));
+    shots::save(dialog, out + QStringLiteral("/frmDokumentyDlg.png"));
+    frmVlastnostiSouboru sheet(documents->Dokumenty().Item(1)->FileName(), &main);
+    shots::save(sheet, out + QStringLiteral("/frmVlastnostiSouboru.png"));
+    dialog.hide();
+    sheet.hide();
+    frmUkolyStartup::OpenWhenDue(main, 1);
+    shots::save(main, out + QStringLiteral("/frmUkolyStartup.png"));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -71,6 +104,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     modPasporty::RegisterWindows();
     modNajemnici::RegisterWindows();
+    modDokumenty::RegisterWindows();
     const QString out = shots::OutFolder(argc, argv);
     frmMain main;
     if (!shots::OpenSample(home, main))
@@ -101,5 +135,6 @@ int main(int argc, char** argv)
 
     list->ShowInUse();
     shots::save(main, out + QStringLiteral("/frmNajemniciInUse.png"));
+    DocumentShots(main, out);
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "tools/samplegen/lib/SampleAddressBook.h"
 #include "tools/samplegen/lib/SampleCodeBooks.h"
 #include "tools/samplegen/lib/SampleCosts.h"
+#include "tools/samplegen/lib/SampleDokumenty.h"
 #include "tools/samplegen/lib/SampleLedger.h"
 #include "tools/samplegen/lib/SamplePassports.h"
 #include "tools/samplegen/lib/SamplePersons.h"
@@ -57,6 +58,7 @@ const Stage kStages[] = {
     {"regiony a typy bytů", VytvorRegionyATypy, false},
     {"registr osob", DoplnRegistrOsob, false},
     {"technické údaje", VytvorTechnickeUdaje, false},
+    {"dokumenty a úkoly", VytvorDokumenty, false},
 };
 
 void Remove(const QString& file)
@@ -102,7 +104,7 @@ bool NaDisk(const QString& path)
     return synced;
 }
 
-bool Pojmenuj(const QString& file)
+bool Pojmenuj(const QString& file, const QString& slozkaDokumentu)
 {
     auto dao = std::make_shared<cDAODBServices>();
     if (!dao->Init(file))
@@ -124,6 +126,12 @@ bool Pojmenuj(const QString& file)
             {"PasShowNajemce", -1},
             // Prescriptions fall due on the 15th of their month.
             {"PredpisySplatnost", 15},
+            // Inserted documents are copied into the storage folders beside the file.
+            {"DokumentyAdresare", 1},
+            {"DokumentyTexty", SlozkaDruhu(slozkaDokumentu, 1)},
+            {"DokumentyTabulky", SlozkaDruhu(slozkaDokumentu, 2)},
+            {"DokumentyObrazky", SlozkaDruhu(slozkaDokumentu, 3)},
+            {"DokumentyVzory", SlozkaDruhu(slozkaDokumentu, 4)},
         };
         for (const auto& [nazev, hodnota] : udaje)
             vlastnosti.setValue(QString::fromLatin1(nazev), hodnota);
@@ -179,10 +187,11 @@ bool Rychle(cConnection& connection, bool rychle)
         && database->executeNative(QStringLiteral("PRAGMA cache_size = -1048576"));
 }
 
-bool Napln(const QString& file, const SampleSize& size, QString* error, const StageReport& report)
+bool Napln(const QString& file, const QString& path, const SampleSize& size, QString* error, const StageReport& report)
 {
     SampleContext context;
     context.Size = size;
+    context.SlozkaDokumentu = SlozkaDokumentu(path);
     context.Connection = std::make_shared<cConnection>();
     if (!context.Connection->setFileName(file) || !context.Connection->Connection()
         || !Rychle(*context.Connection, true)) {
@@ -222,12 +231,12 @@ bool VytvorUkazku(const QString& path, const SampleSize& size, QString* error, c
     const QString scratch = Scratch(path, chyba);
     if (scratch.isEmpty())
         return false;
-    if (!Pojmenuj(scratch)) {
+    if (!Pojmenuj(scratch, SlozkaDokumentu(path))) {
         *chyba = QStringLiteral("Ukázková data nelze vytvořit: název datového souboru nelze zapsat.");
         Remove(scratch);
         return false;
     }
-    if (!Napln(scratch, size, chyba, report)) {
+    if (!Napln(scratch, path, size, chyba, report)) {
         Remove(scratch);
         return false;
     }

@@ -94,6 +94,7 @@ struct SampleContext {
     QList<Jednotka> Jednotky;
     QHash<QString, int> Sluzby;   // kind of service by its code
     QHash<QString, int> Dodavatele;   // the address-book ID of a cost's supplier, by the service's code
+    QString SlozkaDokumentu;      // the documents' storage folder beside the finished file
     QDate Od() const { return QDate(Size.Rok - 1, 1, 1); }
 };
 

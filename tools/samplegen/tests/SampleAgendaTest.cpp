@@ -253,6 +253,23 @@ TEST_F(SampleAgendaTest, HoldsInspectedDevicesDueAndOverdue)
     EXPECT_EQ(Count(*db, QStringLiteral("RevizePolozky WHERE Protokol Is Null")), 0);
 }
 
+TEST_F(SampleAgendaTest, DocumentsOfEveryKindAndTasksOfUserOne)
+{
+    for (const char* kind : {"1", "2", "3", "4"})
+        EXPECT_GE(Count(*db, QStringLiteral("Dokumenty WHERE TypDokumentu = ") + QString::fromLatin1(kind)), 1) << kind;
+    EXPECT_EQ(Count(*db, QStringLiteral("Dokumenty WHERE TypDokumentu = 4")), 2);
+    // Every file is written into the storage folders but one, whose file has gone.
+    int missing = 0;
+    for (const QVariantList& row : Rows(*db, QStringLiteral("SELECT FileName FROM Dokumenty"))) {
+        const QString file = row.front().toString();
+        EXPECT_TRUE(file.startsWith(QFileInfo(path).absolutePath() + QStringLiteral("/Ukazka-dokumenty/"))) << qPrintable(file);
+        missing += QFileInfo::exists(file) ? 0 : 1;
+    }
+    EXPECT_EQ(missing, 1);
+    // The deadlines window shows the two due within five days (its own test).
+    EXPECT_EQ(Count(*db, QStringLiteral("Ukoly WHERE UrcenoPro = 1")), 4);
+}
+
 TEST_F(SampleAgendaTest, IsTheSameEveryRun)
 {
     UseBuildTemplate();
