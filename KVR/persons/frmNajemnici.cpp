@@ -3,6 +3,7 @@
 #include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/persons/frmNajemniciDlg.h"
 #include "KVR/shell/DoCmd.h"
+#include "KVR/shell/ListWindowParts.h"
 #include "KVR/shell/MainToolbarTable.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cMultiForms.h"
@@ -182,26 +183,12 @@ cPasporty* frmNajemnici::PasportyDomy()
 
 bool frmNajemnici::FocusCard(const QString& Key) const
 {
-    QWidget* card = m_Main.MultiForms().Item(Key);
-    if (!card)
-        return false;
-    QWidget* frame = card->parentWidget() ? card->parentWidget() : card;
-    if (frame->isMinimized())
-        frame->showNormal();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame))
-        m_Main.MdiArea()->setActiveSubWindow(sub);
-    card->setFocus();
-    return true;
+    return ListWindowParts::FocusCard(m_Main, Key);
 }
 
 void frmNajemnici::ShowCard(frmNajemniciDlg* Card, const QString& Key)
 {
-    QMdiSubWindow* sub = m_Main.MdiArea()->addSubWindow(Card, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    Card->setAttribute(Qt::WA_DeleteOnClose);
-    m_Main.MultiForms().Add(Key, QString(), Card);
-    Card->show();
-    m_Main.MdiArea()->setActiveSubWindow(sub);
+    ListWindowParts::ShowCard(m_Main, Card, Key);
 }
 
 frmNajemniciDlg* frmNajemnici::OpenNewCard()

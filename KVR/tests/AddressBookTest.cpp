@@ -137,10 +137,14 @@ TEST_F(AddressBooks, EveryMenuItemOpensItsWindow)
     }
     EXPECT_FALSE(kvrtest::prompt().texts().contains(kvrtest::kNotAvailable));
     EXPECT_EQ(window->MdiArea()->subWindowList().size(), 5);
-    // A second choice brings the open window forward.
+    // A second choice brings the open window forward, restored when it was minimized.
+    auto* adresy = window->findChild<QWidget*>(QStringLiteral("frmAdresy"));
+    ASSERT_TRUE(adresy);
+    adresy->parentWidget()->showMinimized();
     window->RunMenuCommand(QStringLiteral("mnuEvidenceAdresar"));
     EXPECT_EQ(window->MdiArea()->subWindowList().size(), 5);
     EXPECT_EQ(window->ActiveChild()->objectName(), QStringLiteral("frmAdresy"));
+    EXPECT_FALSE(adresy->parentWidget()->isMinimized());
 
     auto* posty = window->findChild<CodeBookPlainList*>(QStringLiteral("frmDodaciPosty"));
     ASSERT_TRUE(posty);
