@@ -29,6 +29,7 @@ frmPasportBytu::frmPasportBytu(frmMain& Main, cAgenda& Agenda, QWidget* parent)
 
 void frmPasportBytu::BuildZakladni(QWidget* Zakladni)
 {
+    // The labels are wider than the designed twips: Linux fonts need the room.
     const auto label = [&](const char* text, int left, int top, int width) {
         auto* caption = new QLabel(QString::fromUtf8(text), Zakladni);
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -39,30 +40,30 @@ void frmPasportBytu::BuildZakladni(QWidget* Zakladni)
         box->setGeometry(TwipsRect(left, top, width, height));
         return box;
     };
-    label("Název:", 45, 240, 790);
-    txtNazev = place(new QLineEdit(Zakladni), "txtNazev", 840, 240, 3135);
+    label("Název:", 45, 240, 940);
+    txtNazev = place(new QLineEdit(Zakladni), "txtNazev", 1000, 240, 3000);
     txtNazev->setMaxLength(50);
     label("Číslo pasportu:", 4560, 240, 1400);
     txtCislo = place(new QLineEdit(Zakladni), "txtCislo", 6000, 240, 1455);
     txtCislo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,\\-]*")), txtCislo));
-    label("Uživatel:", 45, 600, 790);
-    txtNajemce = place(new QLineEdit(Zakladni), "txtNajemce", 840, 600, 3135);
+    label("Uživatel:", 45, 600, 940);
+    txtNajemce = place(new QLineEdit(Zakladni), "txtNajemce", 1000, 600, 3000);
     txtNajemce->setReadOnly(true);
     txtNajemce->setMaxLength(50);
     txtNajemce->setToolTip(QStringLiteral("Uživatel bytu - nájemce:"));
-    cmdNajemce = place(new QPushButton(QStringLiteral("..."), Zakladni), "cmdNajemce", 3990, 600, 285);
+    cmdNajemce = place(new QPushButton(QStringLiteral("..."), Zakladni), "cmdNajemce", 4015, 600, 285);
     cmdNajemce->setToolTip(QStringLiteral("Upravit evidenci uživatel bytu (nájemců)"));
     label("Číslo bytu:", 4560, 600, 1400);
     txtCisloBytu = place(new QLineEdit(Zakladni), "txtCisloBytu", 6000, 600, 1455);
     txtCisloBytu->setToolTip(QStringLiteral("Číslo bytu"));
-    label("Typ bytu:", 45, 960, 790);
-    cboTypBytu = place(new QComboBox(Zakladni), "cboTypBytu", 840, 960, 1215, 315);
-    cmdTypBytu = place(new QPushButton(QStringLiteral("..."), Zakladni), "cmdTypBytu", 2070, 960, 285);
+    label("Typ bytu:", 45, 960, 940);
+    cboTypBytu = place(new QComboBox(Zakladni), "cboTypBytu", 1000, 960, 1300, 315);
+    cmdTypBytu = place(new QPushButton(QStringLiteral("..."), Zakladni), "cmdTypBytu", 2315, 960, 285);
     cmdTypBytu->setToolTip(QStringLiteral("Aktualizace seznamu typů bytů"));
-    label("Velikost bytu:", 2360, 960, 1140);
-    cboVelikostBytu = place(new QComboBox(Zakladni), "cboVelikostBytu", 3510, 960, 1335, 315);
+    label("Velikost bytu:", 2610, 960, 1330);
+    cboVelikostBytu = place(new QComboBox(Zakladni), "cboVelikostBytu", 3960, 960, 900, 315);
     cboVelikostBytu->setEditable(true);
-    label("Forma bytu:", 4900, 960, 1095);
+    label("Forma bytu:", 4870, 960, 1090);
     cboFormaBytu = place(new QComboBox(Zakladni), "cboFormaBytu", 6000, 960, 1455, 315);
     cboFormaBytu->addItems({QStringLiteral("samostatný"), QStringLiteral("rozdělený")});
     cboFormaBytu->setCurrentIndex(-1);
