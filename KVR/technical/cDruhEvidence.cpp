@@ -13,8 +13,8 @@
 
 using namespace modTechnickeUdaje;
 
-cDruhEvidence::cDruhEvidence(frmMain& Main, cAgenda& Agenda, Member Spec, int Resource, bool WithArea, QWidget* parent)
-    : cEvidenceWindow(Main, Agenda, std::move(Spec), parent), m_Resource(Resource), m_WithArea(WithArea)
+cDruhEvidence::cDruhEvidence(frmMain& Main, cAgenda& Agenda, Member Definition, int Resource, bool WithArea, QWidget* parent)
+    : cEvidenceWindow(Main, Agenda, std::move(Definition), parent), m_Resource(Resource), m_WithArea(WithArea)
 {
 }
 

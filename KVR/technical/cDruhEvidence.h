@@ -9,12 +9,12 @@ class cDruhEvidence : public cEvidenceWindow {
     Q_OBJECT
 protected:
     // Resource: the kinds' item string; WithArea: the list shows the area after the kind.
-    cDruhEvidence(frmMain& Main, cAgenda& Agenda, Member Spec, int Resource, bool WithArea, QWidget* parent);
+    cDruhEvidence(frmMain& Main, cAgenda& Agenda, Member Definition, int Resource, bool WithArea, QWidget* parent);
 
     QStringList RowTexts(const jet::Recordset& Record) const override;
     void FillDialog(cEvidenceDialog& Dialog, const jet::Recordset& Record) override;
     void WriteRecord(const cEvidenceDialog& Dialog, jet::Recordset& Record) override;
-    // The member's own list (the flat card's key word), for the spec of the three.
+    // The definition of one of the three flat lists (its name is the flat card's key word).
     static Member FlatMember(const QString& Name, const QString& Caption, const QString& Table, const Column& First,
                              bool WithArea);
 

@@ -46,24 +46,24 @@ QList<cEvidenceWindow::Column> cEvidenceWindow::PlatiColumns()
             {QStringLiteral("Platí do"), QStringLiteral("PlatiDo"), 1080, true}};
 }
 
-cEvidenceWindow::cEvidenceWindow(frmMain& Main, cAgenda& Agenda, Member Spec, QWidget* parent)
-    : QWidget(parent), m_Main(Main), m_Agenda(Agenda), m_Spec(std::move(Spec))
+cEvidenceWindow::cEvidenceWindow(frmMain& Main, cAgenda& Agenda, Member Definition, QWidget* parent)
+    : QWidget(parent), m_Main(Main), m_Agenda(Agenda), m_Definition(std::move(Definition))
 {
-    setObjectName(m_Spec.Name);
+    setObjectName(m_Definition.Name);
     m_List = new QTreeWidget(this);
-    m_List->setObjectName(QStringLiteral("lvw") + m_Spec.Name.mid(3));
+    m_List->setObjectName(QStringLiteral("lvw") + m_Definition.Name.mid(3));
     m_List->setRootIsDecorated(false);
     m_List->setUniformRowHeights(true);
     m_List->setAllColumnsShowFocus(true);
     m_List->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_List->setColumnCount(int(m_Spec.Columns.size()));
+    m_List->setColumnCount(int(m_Definition.Columns.size()));
     QStringList headers;
-    for (const Column& column : m_Spec.Columns)
+    for (const Column& column : m_Definition.Columns)
         headers << column.Header;
     m_List->setHeaderLabels(headers);
-    for (int i = 0; i < m_Spec.Columns.size(); ++i) {
-        m_List->setColumnWidth(i, toPixels(m_Spec.Columns[i].WidthTwips));
-        m_List->headerItem()->setTextAlignment(i, m_Spec.Columns[i].Right ? Qt::AlignRight | Qt::AlignVCenter
+    for (int i = 0; i < m_Definition.Columns.size(); ++i) {
+        m_List->setColumnWidth(i, toPixels(m_Definition.Columns[i].WidthTwips));
+        m_List->headerItem()->setTextAlignment(i, m_Definition.Columns[i].Right ? Qt::AlignRight | Qt::AlignVCenter
                                                                            : Qt::AlignLeft | Qt::AlignVCenter);
     }
     const auto button = [this](const QString& name, const QString& caption, void (cEvidenceWindow::*slot)()) {
@@ -78,7 +78,7 @@ cEvidenceWindow::cEvidenceWindow(frmMain& Main, cAgenda& Agenda, Member Spec, QW
     m_Remove = button(QStringLiteral("cmdRemove"), QStringLiteral("&Odstranit"), &cEvidenceWindow::cmdRemove_Click);
     m_Close = button(QStringLiteral("cmdClose"), QStringLiteral("Zavří&t"), &cEvidenceWindow::cmdClose_Click);
     EnableRowButtons(false);
-    if (m_Spec.EscCloses) {
+    if (m_Definition.EscCloses) {
         auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
         esc->setContext(Qt::WidgetWithChildrenShortcut);
         connect(esc, &QShortcut::activated, m_Close, &QPushButton::click);
@@ -92,10 +92,10 @@ QSize cEvidenceWindow::DesignSize() const
 {
     // Wide enough for every column: the lists would otherwise hide "Platí do" behind a scroll bar.
     int columns = 0;
-    for (const Column& column : m_Spec.Columns)
+    for (const Column& column : m_Definition.Columns)
         columns += column.WidthTwips;
-    const int width = std::max(m_Spec.WidthTwips, columns + 1695 + 300);
-    return {toPixels(width), toPixels(m_Spec.HeightTwips)};
+    const int width = std::max(m_Definition.WidthTwips, columns + 1695 + 300);
+    return {toPixels(width), toPixels(m_Definition.HeightTwips)};
 }
 
 cEvidenceWindow::~cEvidenceWindow()
@@ -107,14 +107,14 @@ cEvidenceWindow::~cEvidenceWindow()
 
 QString cEvidenceWindow::Source(const char* procedure) const
 {
-    return m_Spec.Name + u'.' + QString::fromLatin1(procedure);
+    return m_Definition.Name + u'.' + QString::fromLatin1(procedure);
 }
 
 QString cEvidenceWindow::Statement() const
 {
-    QString sql = QStringLiteral("SELECT * FROM %1 WHERE ((%2)=%3)").arg(m_Spec.Table, m_Spec.PasportColumn).arg(m_PasportID);
-    if (!m_Spec.OrderBy.isEmpty())
-        sql += QStringLiteral(" ORDER BY ") + m_Spec.OrderBy;
+    QString sql = QStringLiteral("SELECT * FROM %1 WHERE ((%2)=%3)").arg(m_Definition.Table, m_Definition.PasportColumn).arg(m_PasportID);
+    if (!m_Definition.OrderBy.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + m_Definition.OrderBy;
     return sql + u';';
 }
 
@@ -152,7 +152,7 @@ void cEvidenceWindow::FillRow(QTreeWidgetItem* Row)
     const QStringList texts = RowTexts(*m_Recordset);
     for (int i = 0; i < texts.size(); ++i) {
         Row->setText(i, texts[i]);
-        if (m_Spec.Columns[i].Right)
+        if (m_Definition.Columns[i].Right)
             Row->setTextAlignment(i, Qt::AlignRight | Qt::AlignVCenter);
     }
 }
@@ -201,7 +201,7 @@ void cEvidenceWindow::cmdAdd_Click()
 {
     RunDialog("cmdAdd_Click", [](cEvidenceDialog&) {}, [this](cEvidenceDialog& dialog) {
         Require(m_Recordset->AddNew(), *m_Recordset);
-        Write(*m_Recordset, m_Spec.PasportColumn, m_PasportID);
+        Write(*m_Recordset, m_Definition.PasportColumn, m_PasportID);
         WriteRecord(dialog, *m_Recordset);
         Require(m_Recordset->Update(), *m_Recordset);
         m_Recordset->setBookmark(m_Recordset->LastModified());
@@ -235,7 +235,7 @@ void cEvidenceWindow::cmdRemove_Click()
     prompt::Answer answer;
     {
         const prompt::HelpTopic topic(RemoveHelpTopic);
-        answer = prompt::msgBox(m_Spec.RemoveQuestion, prompt::Buttons::YesNo, prompt::Icon::Question, m_Spec.RemoveTitle);
+        answer = prompt::msgBox(m_Definition.RemoveQuestion, prompt::Buttons::YesNo, prompt::Icon::Question, m_Definition.RemoveTitle);
     }
     if (answer != prompt::Answer::Yes)
         return;
@@ -244,12 +244,12 @@ void cEvidenceWindow::cmdRemove_Click()
         cDAODBServices* db = m_Agenda.DAODataDB().get();
         if (id == 0 || !db)
             return;
-        if (!db->Execute(QStringLiteral("DELETE * FROM %1 WHERE ((ID)=%2);").arg(m_Spec.Table).arg(id)))
+        if (!db->Execute(QStringLiteral("DELETE * FROM %1 WHERE ((ID)=%2);").arg(m_Definition.Table).arg(id)))
             return;
         delete m_List->currentItem();
         EnableRowButtons(false);
-        if (!m_Spec.RemovedText.isEmpty())
-            prompt::msgBox(m_Spec.RemovedText, prompt::Buttons::Ok, prompt::Icon::Information, m_Spec.RemoveTitle);
+        if (!m_Definition.RemovedText.isEmpty())
+            prompt::msgBox(m_Definition.RemovedText, prompt::Buttons::Ok, prompt::Icon::Information, m_Definition.RemoveTitle);
         AfterChange();
     });
 }

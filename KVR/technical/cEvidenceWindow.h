@@ -70,7 +70,7 @@ public:
     void cmdClose_Click();
 
 protected:
-    cEvidenceWindow(frmMain& Main, cAgenda& Agenda, Member Spec, QWidget* parent);
+    cEvidenceWindow(frmMain& Main, cAgenda& Agenda, Member Definition, QWidget* parent);
 
     // The texts of the list row of the current record, column by column.
     virtual QStringList RowTexts(const jet::Recordset& Record) const = 0;
@@ -93,7 +93,7 @@ protected:
 
     frmMain& m_Main;
     cAgenda& m_Agenda;
-    const Member m_Spec;
+    const Member m_Definition;
 
 private:
     QString Source(const char* procedure) const;
