@@ -138,7 +138,7 @@ frmPasportDomuWizard::frmPasportDomuWizard(frmMain& Main, cAgenda& Agenda, QWidg
         Warn(QStringLiteral("Šablony pasportů datového souboru nelze úplně načíst !"), kWizardCaption);
     if (const auto db = m_Agenda.DAODataDB()) {
         if (const auto rs = db->OpenRecordset(
-                QStringLiteral("SELECT DISTINCT PasportyDum.Ulice FROM PasportyDum ORDER BY PasportyDum.Ulice;"), 4)) {
+                QStringLiteral("SELECT DISTINCT PasportyDum.Ulice FROM PasportyDum ORDER BY PasportyDum.Ulice;"), cDAODBServices::dbOpenSnapshot)) {
             for (; !rs->isEOF(); rs->MoveNext())
                 if (!rs->value(0).isNull())
                     m_Ulice->addItem(rs->value(0).toString());

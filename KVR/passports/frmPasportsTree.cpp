@@ -53,7 +53,6 @@ namespace {
 
 using Nodes = cPasportTreeNodes;
 
-constexpr int kUnitLevel = 5;
 const QString kMember = QStringLiteral("frmPasportsTree");
 const QString kReportKey = QStringLiteral("Report_PasportStrom");
 
@@ -273,7 +272,7 @@ QTreeWidgetItem* frmPasportsTree::ChildNode(jet::Recordset& rs)
     const QVariant caption = rs.value(QStringLiteral("Caption"));
     QString text = vb::isNull(caption) ? QString() : caption.toString();
     const QVariant level = rs.value(QStringLiteral("Level"));
-    const bool unit = !vb::isNull(level) && vb::CLng(level) == kUnitLevel;
+    const bool unit = !vb::isNull(level) && vb::CLng(level) == cPasportTreeNodes::UnitLevel;
     // The setting is read per unit, so a change shows on the nodes read after it.
     if (unit && PasShowNajemce())
         text += TenantSuffix(rs.value(QStringLiteral("Najemce")));
@@ -391,7 +390,7 @@ void frmPasportsTree::NovaJednotkaUrovne(int PatroID, QTreeWidgetItem* Node, boo
     const QString key = Nodes::KeyOf(novy->PasportID);
     QTreeWidgetItem* child = NodeOf(novy->PasportID);
     if (!child) {
-        child = Nodes::Make(key, nazev, Nodes::ChildLook(kUnitLevel, Byt ? 2 : 3), m_Images.get());
+        child = Nodes::Make(key, nazev, Nodes::ChildLook(cPasportTreeNodes::UnitLevel, Byt ? 2 : 3), m_Images.get());
         Node->addChild(child);
     }
     Node->setExpanded(true);
@@ -469,7 +468,7 @@ void frmPasportsTree::OpenByLevel()
 {
     QTreeWidgetItem* node = Selected();
     switch (SelectedLevel()) {
-    case kUnitLevel:
+    case cPasportTreeNodes::UnitLevel:
         SelectedIsFlat() ? m_Main.OtevriPasportBytu(SelectedID(), node->text(0), 0)
                          : m_Main.OtevriPasportProstoru(SelectedID(), node->text(0), 0);
         break;
@@ -526,7 +525,7 @@ bool frmPasportsTree::eventFilter(QObject* watched, QEvent* event)
             m_NodeClicked = true;
     } else if (watched == m_Tree && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && Selected() && SelectedLevel() == kUnitLevel) {
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && Selected() && SelectedLevel() == cPasportTreeNodes::UnitLevel) {
             MainFormMenuAction(LMI_PASPORTSTREE_BYTOPEN);
             return true;
         }
@@ -536,7 +535,7 @@ bool frmPasportsTree::eventFilter(QObject* watched, QEvent* event)
 
 void frmPasportsTree::OnDoubleClick()
 {
-    if (m_NodeClicked && SelectedLevel() == kUnitLevel)
+    if (m_NodeClicked && SelectedLevel() == cPasportTreeNodes::UnitLevel)
         MainFormMenuAction(LMI_PASPORTSTREE_BYTOPEN);
     m_NodeClicked = false;
 }

@@ -1,6 +1,7 @@
 #include "KVR/prescriptions/cListFrame.h"
 
 #include "KVR/shell/DoCmd.h"
+#include "KVR/shell/ListWindowParts.h"
 #include "KVR/shell/MainToolbarTable.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cFindDialog.h"
@@ -58,11 +59,6 @@ QString ListFrameCriterion(const QString& Field, QString Text)
 }
 
 // The hourglass for the length of a command.
-struct ListFrameBusy {
-    ListFrameBusy() { DoCmd::SetBusyCursor(true); }
-    ~ListFrameBusy() { DoCmd::SetBusyCursor(false); }
-};
-
 } // namespace
 
 cListFrame::cListFrame(frmMain& Main, cAgenda& Agenda, const QString& Name, const QString& FindName, QWidget* parent)
@@ -474,7 +470,7 @@ bool cListFrame::SearchFromTop(const QString& Criteria)
 
 bool cListFrame::FindFirst(const QString& FindString, const QString& FindField)
 {
-    const ListFrameBusy busy;
+    const ListWindowParts::Busy busy;
     bool found = false;
     if (!FindField.isEmpty()) {
         found = SearchFromTop(ListFrameCriterion(FindField, FindString));
@@ -497,7 +493,7 @@ bool cListFrame::FindNext()
 {
     if (!m_rsADO || m_rsADO->isEOF() || m_FindCriteria.isEmpty())
         return false;
-    const ListFrameBusy busy;
+    const ListWindowParts::Busy busy;
     m_rsADO->Find(m_FindCriteria, 1, 1);
     if (m_rsADO->isEOF()) {
         m_rsADO->MoveLast();
@@ -514,7 +510,7 @@ void cListFrame::Sorting(bool Descending)
     const int column = m_CurrentColumn;
     if (column < 0 || column >= m_Columns->columnCount())
         return;
-    const ListFrameBusy busy;
+    const ListWindowParts::Busy busy;
     const QString field = FindColumnDataField(column);
     if (!m_rsADO->setSort(Descending ? field + QStringLiteral(" DESC") : field))
         ReportError(QStringLiteral("Sorting"), m_rsADO->CallError().description, m_rsADO->CallError().number);
@@ -525,7 +521,7 @@ void cListFrame::RemoveSorting()
 {
     if (!m_rsADO || m_rsADO->Sort().isEmpty())
         return;
-    const ListFrameBusy busy;
+    const ListWindowParts::Busy busy;
     m_rsADO->setSort(QString());
     m_rsADO->Requery();
     UpdateStatus();
@@ -538,7 +534,7 @@ void cListFrame::RequeryData(const QString& RowGUID)
     QString keep = RowGUID;
     if (keep.isEmpty() && HasCurrentRow())
         keep = vb::CStr(vb::Nz(CurrentValue(QStringLiteral("RowGUID")), QString()));
-    const ListFrameBusy busy;
+    const ListWindowParts::Busy busy;
     if (!m_rsADO->Requery()) {
         ReportError(QStringLiteral("RequeryData"), m_rsADO->CallError().description, m_rsADO->CallError().number);
         return;

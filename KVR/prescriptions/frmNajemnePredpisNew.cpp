@@ -298,7 +298,6 @@ void frmNajemnePredpisNew::SetRunning(bool Running)
         chkDomy_Click();
     m_Prubeh->setVisible(Running);
     m_Count->setVisible(Running);
-    Running ? setCursor(Qt::WaitCursor) : unsetCursor();
     DoCmd::SetBusyCursor(Running);
 }
 

@@ -3,6 +3,7 @@
 #include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/prescriptions/frmPredpisyArchivFilter.h"
 #include "KVR/shell/DoCmd.h"
+#include "KVR/shell/ListWindowParts.h"
 #include "KVR/shell/MainToolbarTable.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cMultiForms.h"
@@ -50,11 +51,6 @@ bool ArchivJoined(cAgenda& agenda, const char* name)
     const auto number = vb::isNullOrEmpty(value) ? std::nullopt : vb::TryCDbl(value);
     return number && *number != 0;
 }
-
-struct ArchivBusy {
-    ArchivBusy() { DoCmd::SetBusyCursor(true); }
-    ~ArchivBusy() { DoCmd::SetBusyCursor(false); }
-};
 
 } // namespace
 
@@ -228,7 +224,7 @@ void frmPredpisyArchiv::DeleteCurrent()
     predpisy.setConnection(m_Agenda.DataDBConnection());
     if (!predpisy.OdstranPredpis(id))
         return;
-    const ArchivBusy busy;
+    const ListWindowParts::Busy busy;
     rsADO()->Requery();
     rsADO()->MoveFirst();
 }
@@ -273,7 +269,7 @@ void frmPredpisyArchiv::SetFilterImage(bool Active)
 
 void frmPredpisyArchiv::ActivateFilter()
 {
-    const ArchivBusy busy;
+    const ListWindowParts::Busy busy;
     QString chyba;
     const auto text = cPredpisyArchivFiltr::FilterText(m_FilterItems, &chyba);
     if (!text) {
@@ -293,7 +289,7 @@ void frmPredpisyArchiv::ActivateFilter()
 void frmPredpisyArchiv::FilterButton()
 {
     if (m_FilterActive) {
-        const ArchivBusy busy;
+        const ListWindowParts::Busy busy;
         rsADO()->setFilter(QString());
         SetFilterImage(false);
         ResetTyp();
@@ -363,7 +359,7 @@ void frmPredpisyArchiv::FilterSelectButton()
 void frmPredpisyArchiv::SumaCalculate()
 {
     const QString text = [this] {
-        const ArchivBusy busy;
+        const ListWindowParts::Busy busy;
         return SumaText();
     }();
     prompt::msgBox(text, prompt::Buttons::Ok, prompt::Icon::Information, QStringLiteral("Předepsané platby"));

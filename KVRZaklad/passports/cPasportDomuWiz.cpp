@@ -1,4 +1,5 @@
 #include "KVRZaklad/passports/cPasportDomuWiz.h"
+#include "KVRZaklad/passports/modPasportDomu.h"
 
 #include "KVRZaklad/passports/QuietTrap.h"
 #include "KVRZaklad/passports/cPasport.h"
@@ -108,7 +109,7 @@ QString cPasportDomuWiz::SestavOznaceni(const QString& Ulice, const QString& CP,
 
 QString cPasportDomuWiz::CisloDomu(const QString& CP)
 {
-    return (QStringLiteral("000") + CP).right(3);
+    return modPasportDomu::CisloDomu(CP);
 }
 
 QString cPasportDomuWiz::Tag(int Pridano)

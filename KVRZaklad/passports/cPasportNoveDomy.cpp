@@ -43,7 +43,7 @@ bool cPasportNoveDomy::Zapis(const std::shared_ptr<cDAODBServices>& DAODB,
 void cPasportNoveDomy::PrecislujNejvyssiUroven(cDAODBServices& DAODB)
 {
     const auto rs =
-        DAODB.OpenRecordset(QStringLiteral("SELECT * FROM Pasporty WHERE ParentID Is Null ORDER BY Caption;"), 2);
+        DAODB.OpenRecordset(QStringLiteral("SELECT * FROM Pasporty WHERE ParentID Is Null ORDER BY Caption;"), cDAODBServices::dbOpenDynaset);
     cPasportRows::Require(rs != nullptr, DAODB);
     int poradi = 0;
     bool ok = true;

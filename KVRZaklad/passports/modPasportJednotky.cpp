@@ -1,4 +1,5 @@
 #include "KVRZaklad/passports/modPasportJednotky.h"
+#include "KVRZaklad/passports/modPasportDomu.h"
 
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
@@ -186,7 +187,7 @@ QString CisloObjektu(const QString& CisloJednotky)
 
 QString CisloDomu(const QString& CisloDomu)
 {
-    return Posledni(QStringLiteral("000") + CisloDomu, 3);
+    return modPasportDomu::CisloDomu(CisloDomu);
 }
 
 QString Plocha(float Value)

@@ -25,14 +25,13 @@ public:
     }
 
     // A number literal of the item, or empty with the failure noted.
-    QString Number(const char* name, const QString& value, const QString& what)
+    QString Number(const QString& value, const QString& what)
     {
         const auto literal = jet::numberLiteral(value);
         if (!literal || *literal == jet::nullLiteral()) {
             Fail(QStringLiteral("%1 „%2“ není číslo.").arg(what, value));
             return QString();
         }
-        Q_UNUSED(name);
         return *literal;
     }
 
@@ -42,7 +41,7 @@ public:
         const QString value = Item(item).trimmed();
         if (value.isEmpty() || (minusOneIsNone && value == QLatin1String("-1")))
             return;
-        const QString number = Number(item, value, QStringLiteral("Podmínka %1").arg(QString::fromLatin1(item)));
+        const QString number = Number(value, QStringLiteral("Podmínka %1").arg(QString::fromLatin1(item)));
         if (!number.isEmpty())
             Add(QStringLiteral("(%1 = %2)").arg(QString::fromLatin1(field), number));
     }
@@ -60,7 +59,7 @@ public:
     QString AmountBound(const char* item)
     {
         const QString value = Item(item);
-        return value.isEmpty() ? QString() : Number(item, value, QStringLiteral("Předepsaná částka"));
+        return value.isEmpty() ? QString() : Number(value, QStringLiteral("Předepsaná částka"));
     }
 
     QString PeriodBound(const char* item) const
@@ -188,11 +187,6 @@ QString cPredpisyArchivFiltr::VyberDleSloupce(const QString& DataField,
                                  vb::CStr(vb::Nz(Pole(QString::fromLatin1(vlastni.Pole)), QString())));
     }
     return SetStringItem(QString(), DataField, TextBunky);
-}
-
-QString cPredpisyArchivFiltr::CastkaBound(const QString& Text)
-{
-    return ArchivFiltrCastka(Text);
 }
 
 QString cPredpisyArchivFiltr::PolozkyZPodminek(const Podminky& Dialog, int TypPredpisu)

@@ -61,9 +61,6 @@ public:
     // What the dialog is preset with from the items (an exact amount or period in both bounds).
     static Podminky PodminkyZPolozek(const QString& FilterItems);
 
-    // An amount as a bound takes: a point for the first comma, no blanks or no-break spaces.
-    static QString CastkaBound(const QString& Text);
-
     // Prescribed, paid and outstanding sums of the rows that pass the recordset's filter, over a
     // clone: the rows' position does not move.
     static Soucty Secti(jet::Recordset& Rows);
