@@ -42,12 +42,6 @@ bool SettingIsOne(cAgenda& agenda, const QString& name)
     return number && *number == 1;
 }
 
-// The hourglass for the length of a command.
-struct Busy {
-    Busy() { DoCmd::SetBusyCursor(true); }
-    ~Busy() { DoCmd::SetBusyCursor(false); }
-};
-
 } // namespace
 
 frmNajemnici::frmNajemnici(frmMain& Main, cAgenda& Agenda, QWidget* parent)
@@ -162,7 +156,7 @@ void frmNajemnici::FilterButton()
         modStartup::ShowNotAvailable();
         return;
     }
-    const Busy busy;
+    const ListWindowParts::Busy busy;
     rsADO()->setFilter(QString());
     rsADO()->Requery();
     ToolButton(QStringLiteral("FILTER"))->setIcon(ListButtonIcon(QStringLiteral("FILTER"), style()));
@@ -210,7 +204,7 @@ void frmNajemnici::OpenCurrentCard()
     const QString key = CurrentCardKey();
     if (key.isEmpty() || FocusCard(key))
         return;
-    const Busy busy;
+    const ListWindowParts::Busy busy;
     auto* card = new frmNajemniciDlg(m_Main, m_Agenda);
     card->setDoubleData(m_DoubleJoined);
     card->setRecordID(vb::CLng(CurrentValue(QStringLiteral("ID"))));
@@ -237,7 +231,7 @@ QString frmNajemnici::Blokace(int ID) const
     };
     const auto db = m_Agenda.DAODataDB();
     for (const auto& reference : kReferences) {
-        const auto rs = db ? db->OpenRecordset(QString::fromLatin1(reference.Sql), 4, {ID}) : nullptr;
+        const auto rs = db ? db->OpenRecordset(QString::fromLatin1(reference.Sql), cDAODBServices::dbOpenSnapshot, {ID}) : nullptr;
         // A count that cannot be read keeps the person as a reference does.
         const QVariant pocet = rs && !rs->isEOF() ? rs->value(QStringLiteral("Pocet")) : QVariant();
         if (rs)
@@ -263,7 +257,7 @@ void frmNajemnici::DeleteCurrent()
     const int id = vb::CLng(CurrentValue(QStringLiteral("ID")));
     QString blokace;
     {
-        const Busy busy;
+        const ListWindowParts::Busy busy;
         blokace = Blokace(id);
     }
     if (!blokace.isEmpty()) {
@@ -278,7 +272,7 @@ void frmNajemnici::DeleteCurrent()
     }
     if (answer != prompt::Answer::Yes)
         return;
-    const Busy busy;
+    const ListWindowParts::Busy busy;
     const auto db = m_Agenda.DAODataDB();
     if (!db || !db->Execute(QStringLiteral("DELETE * FROM Najemnici WHERE ID=?"), {id}))
         // The engine has told the user why; the person stays in the list.
@@ -291,7 +285,7 @@ void frmNajemnici::DeleteCurrent()
 
 void frmNajemnici::ShowInUse()
 {
-    const Busy busy;
+    const ListWindowParts::Busy busy;
     if (!OpenList(QStringLiteral("SELECT * FROM sqlNajemniciObjekt;"), kDataMember)) {
         modUtils::WriteLog(QStringLiteral("KVR.frmNajemnici.ShowInUse: 3078 - Přehled osob podle objektů nelze otevřít."),
                            true, 48);

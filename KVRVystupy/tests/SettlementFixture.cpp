@@ -1,4 +1,5 @@
 #include "KVRVystupy/tests/SettlementFixture.h"
+#include "platform/testsupport/TestFiles.h"
 
 #include "KVRVystupy/settlement/cVyuctovaniMeridla.h"
 #include "KVRVystupy/settlement/cVyuctovaniOsoby.h"
@@ -60,10 +61,8 @@ QStringList SettlementTest::Shown() const
 
 QStringList SettlementTest::Logged() const
 {
-    QFile file(kvrtest::path(QStringLiteral("KVRVystupy.Log")));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    return QString::fromUtf8(kvrtest::readFile(kvrtest::path(QStringLiteral("KVRVystupy.Log"))))
+        .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
 }
 
 // One item with a month and a reading, the coefficients and a tenant row of a settlement.

@@ -410,8 +410,6 @@ void pickFinal(sqlite3_context* ctx)
         sqlite3_result_null(ctx);
 }
 
-// The Czech collation: accents count, letter case does not. It takes UTF-8, the encoding the
-// files store, so that SQLite hands the texts over without converting them.
 // Whether the text is ASCII digits only: such texts order as their bytes do.
 bool digitsOnly(const char* text, int length)
 {
@@ -422,6 +420,8 @@ bool digitsOnly(const char* text, int length)
     return true;
 }
 
+// The Czech collation: accents count, letter case does not. It takes UTF-8, the encoding the
+// files store, so that SQLite hands the texts over without converting them.
 int compareCzech(void* collator, int lenA, const void* a, int lenB, const void* b)
 {
     // Equal bytes are equal texts, and digits (periods, numbers as text) need no collator:
