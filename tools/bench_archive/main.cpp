@@ -71,7 +71,6 @@ int RunCount(const QStringList& arguments)
 
 int main(int argc, char** argv)
 {
-    samplegen::PojmenujZonu();
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     qputenv("KVR_HOME", dir.path().toUtf8());

@@ -13,7 +13,6 @@
 
 int main(int argc, char** argv)
 {
-    samplegen::PojmenujZonu();
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     qputenv("KVR_HOME", dir.path().toUtf8());

@@ -6,6 +6,8 @@
 // With "clone" as the third argument a clone holds the rows during every save, so that the
 // requery cannot bring them up to date in place and reads them all again (or copies them),
 // as every requery after an own write did before the in-place requery.
+// `--open FILE SOURCE` instead opens a table, saved query or SELECT of an existing data file as
+// a static recordset three times and prints how long each opening took.
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/recordset/Recordset.h"
 
@@ -122,11 +124,32 @@ bool saveRows(const std::shared_ptr<Database>& db, const QString& sql, int paren
     return true;
 }
 
+int openSource(const QString& file, const QString& source)
+{
+    Error e;
+    auto db = Database::open(file, &e);
+    if (!check(bool(db), "open", e))
+        return 1;
+    const auto options = RecordsetOptions::ado();
+    for (int run = 0; run < 3; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        auto rs = Recordset::open(db, source, options, {}, &e);
+        if (!check(bool(rs), "recordset", e))
+            return 1;
+        std::printf("%s: %d rows, %d columns in %lld ms\n", qPrintable(source), rs->RecordCount(),
+                    rs->fieldCount(), timer.elapsed());
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc == 4 && QString::fromLocal8Bit(argv[1]) == u"--open")
+        return openSource(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     const int rows = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
     const int saves = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 1000;
     QTemporaryDir dir;

@@ -624,7 +624,6 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    samplegen::PojmenujZonu();
     QTemporaryDir dir;
     qputenv("KVR_HOME", dir.path().toUtf8());
     QApplication app(argc, argv);

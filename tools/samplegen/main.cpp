@@ -14,7 +14,6 @@
 
 int main(int argc, char** argv)
 {
-    samplegen::PojmenujZonu();
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     const bool large = args.removeAll(QStringLiteral("--large")) > 0;

@@ -2,11 +2,28 @@
 
 #include "platform/core/vb/VbError.h"
 
+#include <QFile>
 #include <QTime>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 
 namespace vb {
+
+namespace {
+
+// Every local date goes through mktime, and with TZ unset the C library looks at the zone file
+// again on each call: a third of the time of reading a large table with dates. Naming the
+// same default zone file in TZ lets it read the zone once.
+struct VbDateZonePin {
+    VbDateZonePin()
+    {
+        if (!std::getenv("TZ") && QFile::exists(QStringLiteral("/etc/localtime")))
+            ::setenv("TZ", ":/etc/localtime", 0);
+    }
+} const vbDateZonePin;
+
+} // namespace
 
 namespace {
 

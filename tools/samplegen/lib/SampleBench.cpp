@@ -13,12 +13,6 @@
 
 namespace samplegen {
 
-void PojmenujZonu()
-{
-    if (qEnvironmentVariableIsEmpty("TZ"))
-        qputenv("TZ", ":/etc/localtime");
-}
-
 QString ZadanaAgenda(const QStringList& arguments)
 {
     const qsizetype at = arguments.indexOf(QStringLiteral("--agenda"));
@@ -48,7 +42,6 @@ QString VelkaAgenda(const QString& given, const QString& folder, const SampleSiz
 
 bool OtevriVelkouAgendu(const QStringList& arguments, bool kopie, OtevrenaAgenda& agenda)
 {
-    PojmenujZonu();
     const QString folder = agenda.Slozka.path();
     qputenv("KVR_HOME", folder.toUtf8());
     QString error;

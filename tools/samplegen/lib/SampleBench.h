@@ -14,9 +14,6 @@ class cDAODBServices;
 
 namespace samplegen {
 
-// Unnamed, the C library reads the zone again for every date made.
-void PojmenujZonu();
-
 // The file after "--agenda" in the arguments; empty when none is given.
 QString ZadanaAgenda(const QStringList& arguments);
 
