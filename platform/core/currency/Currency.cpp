@@ -157,6 +157,13 @@ Currency Currency::fromDouble(double value)
 {
     if (!std::isfinite(value))
         throw VbError(err::Overflow);
+    // Most stored amounts have at most four decimals. Below 2^50 units no two such amounts
+    // share a double, so one that reads back exactly is the shortest decimal of the value.
+    if (std::fabs(value) < 1e11) {
+        const qint64 units = std::llround(value * double(Scale));
+        if (double(units) / double(Scale) == value)
+            return fromRaw(units);
+    }
     // The shortest decimal that reads back as this double: 0.00015 is 0.00015, not
     // 0.000149999…, and a stored amount of 16 digits comes back whole.
     char buf[64];

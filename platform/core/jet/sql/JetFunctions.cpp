@@ -351,9 +351,28 @@ const FunctionDef kFunctions[] = {
          return JetLike::matches(text(a[0]), text(a[1]), integer(a[2]) != 0 ? Dialect::Ado : Dialect::Dao); }},
 };
 
+// & over texts and Nulls, the usual case in views, joined as the bytes they are; false (nothing
+// done) when another kind of value takes part.
+bool concatTexts(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    QByteArray out;
+    for (int i = 0; i < argc; ++i) {
+        const int type = sqlite3_value_type(argv[i]);
+        if (type == SQLITE_NULL)
+            continue;
+        if (type != SQLITE_TEXT)
+            return false;
+        out.append(reinterpret_cast<const char*>(sqlite3_value_text(argv[i])), sqlite3_value_bytes(argv[i]));
+    }
+    sqlite3_result_text(ctx, out.constData(), int(out.size()), SQLITE_TRANSIENT);
+    return true;
+}
+
 void callScalar(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     const auto* def = static_cast<const FunctionDef*>(sqlite3_user_data(ctx));
+    if (def->impl == concat && concatTexts(ctx, argc, argv))
+        return;
     Args args;
     args.reserve(argc);
     for (int i = 0; i < argc; ++i) {

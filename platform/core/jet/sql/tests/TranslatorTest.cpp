@@ -46,6 +46,7 @@ TEST(Translator, SelectRulesGiveJetResults)
         {"SELECT Jmeno & ' (' & Vek & ')' FROM Osoby WHERE ID IN (1, 3) ORDER BY ID", "Hrad (30);Cukr ()"},
         {"SELECT \"x\" & 1.5 & Null", "x1,5"},
         {"SELECT Null & Null", ""},
+        {"SELECT 'Žluťoučký' & Null & ' kůň' & ''", "Žluťoučký kůň"},
         {"SELECT 'Den ' & Narozen FROM Osoby WHERE ID = 1", "Den 31.1.2003"},
         // + of texts joins them, with Null it gives Null
         {"SELECT Jmeno + '!' FROM Osoby WHERE ID = 1", "Hrad!"},
