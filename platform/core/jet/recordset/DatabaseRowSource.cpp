@@ -6,7 +6,7 @@
 #include "platform/core/jet/SqliteError.h"
 #include "platform/core/jet/Statement.h"
 #include "platform/core/jet/recordset/RowStore.h"
-#include "platform/core/jet/recordset/SharedTexts.h"
+#include "platform/core/jet/recordset/SharedValues.h"
 #include "platform/core/jet/sql/Translator.h"
 
 #include <QRegularExpression>
@@ -59,25 +59,23 @@ QString columnList(const std::vector<FieldInfo>& fields, const std::vector<int>&
     return parts.join(separator);
 }
 
-bool isTextColumn(const FieldInfo& field)
-{
-    return !field.typeKnown || field.type == DataType::Text || field.type == DataType::Memo
-        || field.type == DataType::Guid;
-}
-
-// The values of the current result row, converted by the columns' types; texts through
-// `texts` when given.
-QVariantList rowValues(sqlite3_stmt* stmt, const std::vector<FieldInfo>& fields, SharedTexts* texts = nullptr)
+// The values of the current result row, converted by the columns' types.
+QVariantList rowValues(sqlite3_stmt* stmt, const std::vector<FieldInfo>& fields)
 {
     QVariantList row;
     row.reserve(qsizetype(fields.size()));
-    for (int c = 0; c < int(fields.size()); ++c) {
-        const FieldInfo& f = fields[std::size_t(c)];
-        if (texts && isTextColumn(f) && sqlite3_column_type(stmt, c) == SQLITE_TEXT)
-            row << texts->text(c, sqlite3_column_value(stmt, c));
-        else
-            row << (f.typeKnown ? columnValue(stmt, c, f.type) : columnRaw(stmt, c));
-    }
+    for (int c = 0; c < int(fields.size()); ++c)
+        row << (fields[c].typeKnown ? columnValue(stmt, c, fields[c].type) : columnRaw(stmt, c));
+    return row;
+}
+
+// The same through values shared down the columns.
+QVariantList rowValues(sqlite3_stmt* stmt, SharedValues& shared, int columns)
+{
+    QVariantList row;
+    row.reserve(columns);
+    for (int c = 0; c < columns; ++c)
+        row << shared.value(stmt, c);
     return row;
 }
 
@@ -188,9 +186,9 @@ bool DatabaseRowSource::load(std::vector<FieldInfo>& fields, std::vector<QVarian
         f.baseColumn = st->baseColumn(c);
     }
     markKeys(fields);
-    SharedTexts texts(count);
+    SharedValues shared(fields);
     while (st->next())
-        rows.push_back(rowValues(st->handle(), fields, &texts));
+        rows.push_back(rowValues(st->handle(), shared, count));
     if (st->error()) {
         error = st->error();
         return false;

@@ -236,3 +236,36 @@ TEST_F(RecordsetDatabase, QualifiedColumnsOfNestedJoinsKeepTheirNamesAndWriteBac
     EXPECT_EQ(scalar(QStringLiteral("SELECT SkupinaID FROM Osoby WHERE ID = 1")).toInt(), 2);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Jmeno FROM Osoby WHERE ID = 1")).toString(), QStringLiteral("Hradec"));
 }
+
+// Large results share equal values down a column; texts stop being shared once a column
+// proves mostly different. Every row must still read what was written.
+TEST_F(RecordsetDatabase, RepeatedAndDifferentValuesOfALargeResultReadAsWritten)
+{
+    ASSERT_TRUE(db->execute(QStringLiteral("CREATE TABLE Rady (Poradi LONG, Text TEXT(50), Opak TEXT(50), "
+                                           "Datum DATETIME, Castka CURRENCY)")));
+    const auto textOf = [](int i) { return i < 900 ? QStringLiteral("různý %1").arg(i) : QStringLiteral("stejný"); };
+    const auto dateOf = [](int i) { return QDateTime(QDate(2024, 1, 1).addDays(i / 100), QTime(0, 0)); };
+    const auto amountOf = [](int i) { return vb::Currency::fromRaw((i % 7 == 0 ? i : 7) * 125); };
+    ASSERT_TRUE(db->beginTrans());
+    for (int i = 0; i < 1200; ++i)
+        ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO Rady (Poradi, Text, Opak, Datum, Castka) VALUES (?, ?, ?, ?, ?)"),
+                                {i, textOf(i), i % 2 ? QVariant(QStringLiteral("lichý")) : QVariant(), dateOf(i),
+                                 QVariant::fromValue(amountOf(i))},
+                                Dialect::Dao))
+            << db->lastError().description.toStdString();
+    ASSERT_TRUE(db->commitTrans());
+    auto rs = open(QStringLiteral("SELECT * FROM Rady ORDER BY Poradi"));
+    ASSERT_TRUE(rs);
+    ASSERT_EQ(rs->RecordCount(), 1200);
+    for (int i = 0; i < 1200; ++i, rs->MoveNext()) {
+        ASSERT_EQ(rs->value(1).toString(), textOf(i)) << i;
+        ASSERT_EQ(rs->value(2).toString(), i % 2 ? QStringLiteral("lichý") : QString()) << i;
+        ASSERT_EQ(rs->value(3).toDateTime(), dateOf(i)) << i;
+        ASSERT_EQ(rs->value(4).value<vb::Currency>(), amountOf(i)) << i;
+    }
+    rs->MoveFirst();
+    rs->MoveNext();
+    ASSERT_TRUE(rs->Edit() && rs->setValue(2, QStringLiteral("změněný")) && rs->Update());
+    rs->Move(2);
+    EXPECT_EQ(rs->value(2).toString(), QStringLiteral("lichý")) << "an edit changes only its own row";
+}

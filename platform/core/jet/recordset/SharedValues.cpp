@@ -1,0 +1,90 @@
+#include "platform/core/jet/recordset/SharedValues.h"
+
+#include "platform/core/jet/JetValue.h"
+
+#include <cstring>
+#include <sqlite3.h>
+
+namespace jet {
+
+namespace {
+
+// After this many texts a column keeps them only while fewer than half of them were different.
+constexpr int SharedValuesTrial = 512;
+// No column keeps more different texts than this.
+constexpr std::size_t SharedValuesLimit = 65536;
+
+bool isTextField(const FieldInfo& field)
+{
+    return !field.typeKnown || field.type == DataType::Text || field.type == DataType::Memo
+        || field.type == DataType::Guid;
+}
+
+qint64 numberBits(sqlite3_value* value, int type)
+{
+    if (type == SQLITE_INTEGER)
+        return sqlite3_value_int64(value);
+    const double d = sqlite3_value_double(value);
+    qint64 bits = 0;
+    std::memcpy(&bits, &d, sizeof bits);
+    return bits;
+}
+
+} // namespace
+
+SharedValues::SharedValues(const std::vector<FieldInfo>& fields)
+    : fields_(fields)
+    , columns_(fields.size())
+{
+}
+
+QVariant SharedValues::value(sqlite3_stmt* stmt, int column)
+{
+    const FieldInfo& field = fields_[std::size_t(column)];
+    Column& c = columns_[std::size_t(column)];
+    sqlite3_value* raw = sqlite3_column_value(stmt, column);
+    const int type = sqlite3_value_type(raw);
+    if (type == SQLITE_TEXT && isTextField(field))
+        return text(c, raw);
+    if (type != SQLITE_INTEGER && type != SQLITE_FLOAT)
+        return field.typeKnown ? fromStorage(valueRaw(raw), field.type) : valueRaw(raw);
+    const qint64 bits = numberBits(raw, type);
+    if (type == c.lastType && bits == c.lastBits)
+        return c.last;
+    c.lastType = type;
+    c.lastBits = bits;
+    c.last = field.typeKnown ? fromStorage(valueRaw(raw), field.type) : valueRaw(raw);
+    return c.last;
+}
+
+QString SharedValues::text(Column& column, sqlite3_value* value)
+{
+    const char* data = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    const int size = sqlite3_value_bytes(value);
+    if (!column.sharingTexts)
+        return QString::fromUtf8(data, size);
+    noteText(column);
+    const std::string_view bytes(data, std::size_t(size));
+    if (const auto it = column.texts.find(bytes); it != column.texts.end())
+        return it->second;
+    QString text = QString::fromUtf8(data, size);
+    if (column.sharingTexts) {
+        const QByteArray& key = column.keys.emplace_back(data, size);
+        column.texts.emplace(std::string_view(key.constData(), std::size_t(key.size())), text);
+    }
+    return text;
+}
+
+void SharedValues::noteText(Column& column)
+{
+    ++column.textsSeen;
+    const std::size_t different = column.texts.size();
+    if (different >= SharedValuesLimit
+        || (column.textsSeen > SharedValuesTrial && different * 2 > std::size_t(column.textsSeen))) {
+        column.sharingTexts = false;
+        column.texts = {};
+        column.keys = {};
+    }
+}
+
+} // namespace jet

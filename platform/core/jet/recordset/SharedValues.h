@@ -1,0 +1,44 @@
+#pragma once
+// Values repeat down the columns of a large result: texts (names, periods, addresses, accounts)
+// anywhere in it, dates and amounts in runs of rows. While one result is read, a column's value
+// equal to one read before is the same converted value, not a new conversion and copy. A column
+// whose texts are mostly different stops keeping them, so keys and notes cost only the first rows.
+#include "platform/core/jet/recordset/FieldInfo.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+#include <deque>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+struct sqlite3_stmt;
+struct sqlite3_value;
+
+namespace jet {
+
+class SharedValues {
+public:
+    explicit SharedValues(const std::vector<FieldInfo>& fields);
+    // The value of a column of the current result row, converted by the column's type.
+    QVariant value(sqlite3_stmt* stmt, int column);
+
+private:
+    struct Column {
+        std::unordered_map<std::string_view, QString> texts;
+        std::deque<QByteArray> keys;   // the bytes the views above point into
+        int textsSeen = 0;
+        bool sharingTexts = true;
+        int lastType = 0;              // SQLite's type of the value before; 0 for none
+        qint64 lastBits = 0;           // its integer, or the bits of its double
+        QVariant last;                 // and what it converted to
+    };
+    QString text(Column& column, sqlite3_value* value);
+    void noteText(Column& column);
+
+    const std::vector<FieldInfo>& fields_;
+    std::vector<Column> columns_;
+};
+
+} // namespace jet
