@@ -74,9 +74,10 @@ frmPredpisyArchivTabulka::frmPredpisyArchivTabulka(cAgenda& Agenda, QWidget* par
     layout->addWidget(m_Druhy, 1, 1);
     layout->addLayout(move, 1, 2);
     layout->addLayout(buttons, 1, 3);
-    layout->setColumnStretch(0, 1);
-    layout->setColumnStretch(1, 1);
-    resize(720, 360);
+    // The houses go with their group's caption: the wider list.
+    layout->setColumnStretch(0, 3);
+    layout->setColumnStretch(1, 2);
+    resize(860, 380);
 
     connect(m_Objekty, &QListWidget::currentRowChanged, this, [this] { lstObjekt_Click(); });
     connect(m_Druhy, &QListWidget::currentRowChanged, this, [this] { lstDruhySluzeb_Click(); });
