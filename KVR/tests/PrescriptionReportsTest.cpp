@@ -2,12 +2,14 @@
 // chooser with its periods, the parameters each item hands the report service, the eleven
 // designs written to PDF, the summaries window, the rent listing of a house, the duplicate
 // search, the deletion of a period and the confirmation of payment.
+#include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/frmPredpisyArchivTabulka.h"
 #include "KVR/prescriptions/frmPredpisySouhrny.h"
 #include "KVR/prescriptions/modPredpisy.h"
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/reports/modAccessAutomation.h"
+#include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/frmMain.h"
 #include "KVR/tests/PersonRegisterFixture.h"
@@ -517,6 +519,34 @@ TEST_F(PrescriptionReports, ConfirmationTogglesPotvrzenoOfTheCurrentPrescription
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("Označit předpis platby jako potvrzený ?"),
                                     QStringLiteral("Označit předpis platby jako potvrzený ?"),
                                     QStringLiteral("Předpis platby je již označen jako potvrzený. Zrušit toto označení ?")}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrescriptionReports, WithoutPrescriptionsThePeriodItemsRefuseAndTheTenantListStillPrints)
+{
+    for (const char* table : {"PredpisyPlatby", "PredpisyPolozky", "Predpisy"})
+        ASSERT_TRUE(execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table)));
+    frmPredpisyArchiv* archiv = openArchive();
+    ASSERT_TRUE(archiv);
+    choose(archiv, "Tabulka předepsaného nájemného za období", true, -1,
+           [](frmReportSelect* chooser) { EXPECT_EQ(chooser->cboObdobi()->count(), 0); });
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Archiv neobsahuje žádné předpisy, sestavu nelze vytvořit.")});
+    EXPECT_TRUE(output->documents.empty());
+    choose(archiv, "Soupis předpisů podle nájemce za objekty", true, -1);
+    ASSERT_EQ(output->documents.size(), 1u);
+    EXPECT_EQ(callerItems(), QString());
+
+    // The special functions' button only points to its menu; the SIPO files need the number.
+    kvrtest::prompt().clear();
+    archiv->ToolButton(QStringLiteral("TOOLS"))->trigger();
+    ASSERT_TRUE(archiv->ToolButton(QStringLiteral("SIPO")));
+    agenda->DataProperties()->setValue(QStringLiteral("SIPO"), QString());
+    archiv->ToolButton(QStringLiteral("SIPO"))->trigger();
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("Vyberte jednu ze speciálních funkcí"),
+                                    QStringLiteral("Není definová spojové číslo organizace !")}));
 }
 
 } // namespace
