@@ -2,6 +2,10 @@
 
 #include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/prescriptions/frmPredpisyArchivFilter.h"
+#include "KVR/prescriptions/frmPredpisyArchivTabulka.h"
+#include "KVR/prescriptions/frmPredpisySouhrny.h"
+#include "KVR/reports/cSestavyAccess.h"
+#include "KVR/reports/frmReportSelect.h"
 #include "KVR/shell/DoCmd.h"
 #include "KVR/shell/ListWindowParts.h"
 #include "KVR/shell/MainToolbarTable.h"
@@ -9,14 +13,17 @@
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/shell/frmMain.h"
 #include "KVR/shell/modStartup.h"
+#include "KVR/shell/modUtils.h"
 #include "KVRZaklad/passports/cPasporty.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRZaklad/prescriptions/cPredpisyArchivFiltr.h"
+#include "KVRZaklad/prescriptions/cPredpisySestavy.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
+#include "platform/core/reports/ReportParameters.h"
 #include "platform/core/stringitems/modStringItems.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
@@ -42,6 +49,33 @@ const ArchivTyp kArchivTypy[] = {
     {"< zobrazit vše >", -1}, {"Nájemné", 1}, {"Počáteční stavy", 2}, {"Vyúčtování", 3},
     {"Pohledávky", 4},        {"Penále", 5},  {"Pokuty", 6},          {"Ostatní", 0},
 };
+
+// The report menu: a group (Text -1) and its items with the string-table text of each.
+struct ArchivSestava {
+    const char* Caption;
+    const char* Key;
+    int Text;
+};
+
+const ArchivSestava kArchivSestavy[] = {
+    {"Předpisy dle objektů", "Objekty", -1},
+    {"Jmenný seznam podle objektů bez nájemného", "ObjektyJmena", 4120},
+    {"Tabulka předepsaného nájemného pro objekt", "ObjektySouhrn", 4121},
+    {"Tabulka předepsaného nájemného za období", "VypisObdobi", 4125},
+    {"Tabulka předepsaného nájemného za kalendářní rok", "VypisObdobiRok", 4129},
+    {"Souhrnné přehledy", "Souhrn", -1},
+    {"Soupis celkových předpisů dle objektů", "SOUPIS", 4122},
+    {"Soupis předpisů podle nájemce za objekty", "SOUPISNAJEMCE", 4123},
+    {"Souhrnné přehledy předpisů za domy", "SOUHRNYPREDPISU", 4128},
+    {"Upomínky nezaplaceného nájemného", "UPOMINKY", 4124},
+    {"Ostatní - různé", "Ostatni", -1},
+    {"Jmenný přehled přímých a zálohových částek", "OstatniPrehledCastek", 4130},
+};
+
+// The reports of the selection and the number each opens.
+const std::pair<const char*, int> kArchivVyber[] = {{"SOUPIS", 1}, {"ObjektyJmena", 21}, {"OstatniPrehledCastek", 62}};
+
+const QString kArchivTitulek = QStringLiteral("Archiv předpisů");
 
 // The data file's switch of an outside program's join: 1 (or True) is on.
 bool ArchivJoined(cAgenda& agenda, const char* name)
@@ -175,9 +209,21 @@ void frmPredpisyArchiv::ButtonClick(const QString& Key)
         SumaCalculate();
     else if (key == QLatin1String("TOOLS"))
         prompt::msgBox(QStringLiteral("Vyberte jednu ze speciálních funkcí"), prompt::Buttons::Ok, prompt::Icon::Information,
-                       QStringLiteral("Archiv předpisů"));
+                       kArchivTitulek);
+    else if (key == QLatin1String("MNUDUPLICITY"))
+        VyhledejDuplicity();
+    else if (key == QLatin1String("MNUDELETE"))
+        OdstranitObdobi();
+    else if (key == QLatin1String("POTVRZENO"))
+        NastavPotvrzeni();
+    else if (key == QLatin1String("SIPO") || key == QLatin1String("FULL"))
+        ZobrazSipo(1);
+    else if (key == QLatin1String("UPDATE"))
+        ZobrazSipo(2);
+    else if (key == QLatin1String("NEWNUMBER"))
+        ZobrazSipo(3);
     else
-        // The reports, SIPO files, exports, reminders and period tools come with their own windows.
+        // The exports and the list of reminders come with their own windows.
         modStartup::ShowNotAvailable();
 }
 
@@ -195,10 +241,197 @@ void frmPredpisyArchiv::OpenCurrent()
     modStartup::ShowNotAvailable();
 }
 
+// ---- reports
+
 void frmPredpisyArchiv::ShowReport(bool Preview)
 {
-    Q_UNUSED(Preview);
+    QString key;
+    QString obdobi;
+    {
+        frmReportSelect chooser(&m_Main);
+        chooser.setShowDescription(true);
+        chooser.setShowObdobi(true);
+        VytvorObdobi(chooser.cboObdobi());
+        for (const ArchivSestava& s : kArchivSestavy) {
+            if (s.Text < 0)
+                chooser.CreateGroup(QString::fromUtf8(s.Caption), QString::fromLatin1(s.Key));
+            else
+                chooser.CreateItem(QString::fromUtf8(s.Caption), QString::fromLatin1(s.Key), s.Text);
+        }
+        chooser.exec();
+        if (chooser.CloseStyle() == 1) {
+            key = chooser.SelectedReportKey();
+            const qint32 selected = chooser.cboObdobi()->currentData().toInt();
+            obdobi = selected > 0 ? QString::number(selected) : QString();
+        }
+    }
+    const int view = Preview ? 2 : 0;
+    const QString filter = m_FilterActive ? ArchivFilter() : QString();
+    if (key == QLatin1String("SOUPISNAJEMCE")) {
+        ZobrazSestavu(25, view, cPredpisySestavy::ParametryVyberu(QString(), filter));
+        return;
+    }
+    if (key == QLatin1String("SOUHRNYPREDPISU")) {
+        DoCmd::SetBusyCursor(true);
+        frmPredpisySouhrny souhrny(m_Agenda, &m_Main);
+        DoCmd::SetBusyCursor(false);
+        souhrny.exec();
+        return;
+    }
+    if (key == QLatin1String("UPOMINKY")) {
+        // The reminders wizard comes with the reminders.
+        modStartup::ShowNotAvailable();
+        return;
+    }
+    if (key.isEmpty() || obdobi.isEmpty()) {
+        // Every other item reports on a period: an archive without prescriptions offers none.
+        if (!key.isEmpty())
+            prompt::msgBox(QStringLiteral("Archiv neobsahuje žádné předpisy, sestavu nelze vytvořit."), prompt::Buttons::Ok,
+                           prompt::Icon::Information, kArchivTitulek);
+        return;
+    }
+    for (const auto& [vyber, sestava] : kArchivVyber) {
+        if (key == QLatin1String(vyber)) {
+            ZobrazSestavu(sestava, view, cPredpisySestavy::ParametryVyberu(obdobi, filter));
+            return;
+        }
+    }
+    if (key == QLatin1String("VypisObdobi") || key == QLatin1String("VypisObdobiRok")) {
+        ZobrazVypisObdobi(obdobi, view, key == QLatin1String("VypisObdobiRok"));
+    } else if (key == QLatin1String("ObjektySouhrn")) {
+        DoCmd::SetBusyCursor(true);
+        frmPredpisyArchivTabulka tabulka(m_Agenda, &m_Main);
+        tabulka.setObdobi(obdobi);
+        DoCmd::SetBusyCursor(false);
+        tabulka.exec();
+    }
+}
+
+void frmPredpisyArchiv::VytvorObdobi(QComboBox* Obdobi)
+{
+    const ListWindowParts::Busy busy;
+    Obdobi->clear();
+    modUtils::Log().Frame(QStringLiteral("frmPredpisyArchiv.VytvorObdobi"), [&] {
+        for (const auto& [text, obdobi] : cPredpisySestavy::Obdobi(m_Agenda.DataDBConnection()))
+            Obdobi->addItem(text, obdobi);
+    });
+    if (Obdobi->count() > 0)
+        Obdobi->setCurrentIndex(0);
+}
+
+void frmPredpisyArchiv::ZobrazVypisObdobi(const QString& Obdobi, int ViewType, bool Rok)
+{
+    const QString where = Rok ? QStringLiteral("frmPredpisyArchiv.ZobrazVypisObdobiRok")
+                              : QStringLiteral("frmPredpisyArchiv.ZobrazVypisObdobi");
+    QList<qint32> sluzby;
+    const bool read = modUtils::Log().Frame(where, [&] {
+        const ListWindowParts::Busy busy;
+        sluzby = cPredpisySestavy::SluzbyVypisu(rsADO()->MainConnection(), Obdobi, Rok);
+    });
+    if (read)
+        ZobrazSestavu(Rok ? 43 : 28, ViewType, cPredpisySestavy::ParametryVypisu(Rok ? Obdobi.left(4) : Obdobi, sluzby));
+}
+
+void frmPredpisyArchiv::ZobrazSestavu(int Sestava, int ViewType, const reports::ReportParameters& Parametry)
+{
+    // Typed items: a filter holding ";" or "=" reaches the report whole.
+    m_Agenda.SestavyAccess().ShowReport(Sestava, ViewType, Parametry);
+}
+
+QString frmPredpisyArchiv::ArchivFilter() const
+{
+    const QVariant filter = rsADO() ? rsADO()->Filter() : QVariant();
+    if (filter.typeId() != QMetaType::QString)
+        return QString();
+    return filter.toString().trimmed();
+}
+
+void frmPredpisyArchiv::ZobrazSipo(int KodZmeny)
+{
+    Q_UNUSED(KodZmeny);
+    cPropertyFields* settings = m_Agenda.DataProperties();
+    const QVariant sipo = settings ? settings->Value(QStringLiteral("SIPO")) : QVariant();
+    if (vb::CStr(vb::Nz(sipo, QString())).isEmpty()) {
+        prompt::msgBox(QStringLiteral("Není definová spojové číslo organizace !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
+                       QStringLiteral("SIPO"));
+        return;
+    }
+    // The SIPO files dialog comes with the SIPO files.
     modStartup::ShowNotAvailable();
+}
+
+// ---- period tools
+
+void frmPredpisyArchiv::VyhledejDuplicity()
+{
+    if (prompt::msgBox(QStringLiteral("Vyhledat duplcitní záznamy předpisů ?"), prompt::Buttons::YesNo, prompt::Icon::Question,
+                       kArchivTitulek)
+        != prompt::Answer::Yes)
+        return;
+    cPredpisy predpisy;
+    predpisy.setConnection(rsADO()->MainConnection());
+    int pocet = 0;
+    bool marked = false;
+    {
+        const ListWindowParts::Busy busy;
+        marked = predpisy.OznacDuplicity(pocet);
+    }
+    if (!marked)
+        return;
+    if (pocet <= 0) {
+        prompt::msgBox(QStringLiteral("Nebyl nalezen žádný duplicitní záznam."), prompt::Buttons::Ok, prompt::Icon::Information,
+                       kArchivTitulek);
+        return;
+    }
+    // The marks are in the file: the rows are read again before the filter narrows them.
+    m_FilterItems = SetStringItem(m_FilterItems, QStringLiteral("Vyber"), -1);
+    RequeryData();
+    ActivateFilter();
+}
+
+void frmPredpisyArchiv::OdstranitObdobi()
+{
+    if (!HasCurrentRow())
+        return;
+    const QString obdobi = vb::CStr(vb::Nz(CurrentValue(QStringLiteral("Obdobi")), QString())).trimmed();
+    const QString shown = cPredpisySestavy::ObdobiText(obdobi);
+    if (prompt::msgBox(QStringLiteral("Odstranit aktuálně vybrané záznamy za období %1 ?").arg(shown), prompt::Buttons::YesNo,
+                       prompt::Icon::Question, kArchivTitulek, 2)
+            != prompt::Answer::Yes
+        || prompt::msgBox(QStringLiteral("! POZOR ! Budou odstraněny všechny aktuálně vybrané záznamy za období %1! Pokračovat?")
+                              .arg(shown),
+                          prompt::Buttons::YesNo, prompt::Icon::Exclamation, kArchivTitulek, 2)
+               != prompt::Answer::Yes)
+        return;
+    cPredpisy predpisy;
+    predpisy.setConnection(rsADO()->MainConnection());
+    int pocet = 0;
+    if (!predpisy.OdstranPredpisyObdobi(ArchivFilter(), obdobi, pocet))
+        return;
+    prompt::msgBox(cPredpisySestavy::ZpravaOdstraneni(pocet), prompt::Buttons::Ok, prompt::Icon::Exclamation, kArchivTitulek);
+    RequeryData();
+}
+
+void frmPredpisyArchiv::NastavPotvrzeni()
+{
+    if (!HasCurrentRow())
+        return;
+    const QVariant value = CurrentValue(QStringLiteral("Potvrzeno"));
+    const bool potvrzeno = !vb::isNullOrEmpty(value) && vb::CBool(value);
+    const QString otazka = potvrzeno ? QStringLiteral("Předpis platby je již označen jako potvrzený. Zrušit toto označení ?")
+                                     : QStringLiteral("Označit předpis platby jako potvrzený ?");
+    if (prompt::msgBox(otazka, prompt::Buttons::YesNo, prompt::Icon::Question, QStringLiteral("Potvrzení o úhradě"), 2)
+        != prompt::Answer::Yes)
+        return;
+    // The row of the view is stored in its table of prescriptions.
+    if (const auto rows = rsADO()->Properties())
+        rows->setDynamicProperty(QStringLiteral("Unique Table"), QStringLiteral("Predpisy"));
+    if (!rsADO()->Update(QStringLiteral("Potvrzeno"), !potvrzeno)) {
+        ReportError(QStringLiteral("NastavPotvrzeni"), rsADO()->CallError().description, rsADO()->CallError().number);
+        rsADO()->Cancel();
+        return;
+    }
+    RequeryData();
 }
 
 void frmPredpisyArchiv::DeleteCurrent()

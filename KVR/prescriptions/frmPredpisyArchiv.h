@@ -9,6 +9,9 @@
 
 class QComboBox;
 class cPasporty;
+namespace reports {
+class ReportParameters;
+}
 
 class frmPredpisyArchiv : public cListFrame {
     Q_OBJECT
@@ -50,6 +53,17 @@ private:
     // Puts the type selector on its first entry without filtering.
     void ResetTyp();
     void SetFilterImage(bool Active);
+
+    // The reports and the period tools.
+    void VytvorObdobi(QComboBox* Obdobi);
+    void ZobrazVypisObdobi(const QString& Obdobi, int ViewType, bool Rok);
+    void ZobrazSestavu(int Sestava, int ViewType, const reports::ReportParameters& Parametry);
+    void ZobrazSipo(int KodZmeny);
+    void VyhledejDuplicity();
+    void OdstranitObdobi();
+    void NastavPotvrzeni();
+    // The criteria text that lies on the rows; "" when none.
+    QString ArchivFilter() const;
 
     QComboBox* m_Typ = nullptr;
     QString m_FilterItems;

@@ -169,3 +169,10 @@ void cSestavyAccess::ShowReport(int Sestava)
     // Each request brings its own caller's part.
     setParameters(QString());
 }
+
+void cSestavyAccess::ShowReport(int Sestava, int ReportStyle, const ReportParameters& Parameters)
+{
+    setReportStyle(ReportStyle);
+    setParameters(Parameters);
+    ShowReport(Sestava);
+}

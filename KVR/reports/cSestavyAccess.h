@@ -44,6 +44,8 @@ public:
     // Opens the report of the number; 2 and numbers outside 1..62 open nothing. The caller's
     // part is used by this one request.
     void ShowReport(int Sestava);
+    // The same with the view and typed items of this request.
+    void ShowReport(int Sestava, int ReportStyle, const reports::ReportParameters& Parameters);
 
     // The administrator items of a set, from the data file's settings; raises error 91 when
     // the data file lacks a setting.

@@ -94,7 +94,9 @@ bool cPredpisy::OznacDuplicity(int& PocetZaznamu)
     int count = 0;
     const bool marked = modMain::Trap(Where(QStringLiteral("OznacDuplicity")), false, [&] {
         EntityTransaction transaction(Connection());
-        Run(QStringLiteral("UPDATE Predpisy SET Predpisy.Vyber = FALSE;"));
+        // Every mark cleared; rows already clear are not rewritten.
+        Run(QStringLiteral("UPDATE Predpisy SET Predpisy.Vyber = FALSE WHERE (Predpisy.Vyber Is Null) OR "
+                           "(Predpisy.Vyber <> FALSE);"));
         EntityRows::Open(rs, Connection(),
                          QStringLiteral("SELECT Predpisy.Pasport, Predpisy.Obdobi, Count(Predpisy.Obdobi) AS Pocet "
                                         "From Predpisy GROUP BY Predpisy.Pasport, Predpisy.Obdobi HAVING "
@@ -128,13 +130,15 @@ bool cPredpisy::OdstranPredpisyObdobi(const QString& Filter, const QString& Obdo
         return true;
     cADODBRecordset rs;
     const bool deleted = modMain::Trap(Where(QStringLiteral("OdstranPredpisyObdobi")), false, [&] {
+        // Without a filter the IDs are all that is read.
+        const bool filtered = !Filter.trimmed().isEmpty();
         EntityRows::Open(rs, Connection(),
-                         QStringLiteral("SELECT sqlPredpisyArchiv.* FROM sqlPredpisyArchiv WHERE ((Obdobi)=%1) AND "
+                         QStringLiteral("SELECT sqlPredpisyArchiv.%1 FROM sqlPredpisyArchiv WHERE ((Obdobi)=%2) AND "
                                         "((TypPredpisu)=1);")
-                             .arg(PredpisyText::Literal(Obdobi)),
+                             .arg(filtered ? QStringLiteral("*") : QStringLiteral("ID"), PredpisyText::Literal(Obdobi)),
                          adoOpenStatic, adoLockReadOnly);
         // The list's filter is applied by the recordset's own criteria, never pasted into SQL.
-        if (!Filter.trimmed().isEmpty())
+        if (filtered)
             EntityRows::Require(rs.setFilter(Filter), rs);
         QList<int> ids;
         while (!rs.isEOF()) {

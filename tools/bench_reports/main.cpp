@@ -1,5 +1,9 @@
 // Lays out a grouped report of 2,000 rows (about 40 pages) and writes it to PDF, and prints
 // the time of each step. Goal: the whole at most one second.
+// With --large [--agenda FILE]: the prescription archive's reports and period tools on the large
+// sample agenda (a given file is copied first): report 1 and report 28 of one period to PDF,
+// the duplicate search over every prescription, the deletion of a period's rent prescriptions.
+#include "tools/bench_reports/LargeArchiveReports.h"
 #include "platform/core/currency/Currency.h"
 #include "platform/core/reports/ReportEngine.h"
 #include "platform/widgets/reports/ReportPainter.h"
@@ -14,6 +18,8 @@ using namespace reports;
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    if (app.arguments().contains(QStringLiteral("--large")))
+        return MeasureLargeArchiveReports(app.arguments());
     ReportDefinition design;
     QString error;
     design.parse(QStringLiteral(

@@ -1,16 +1,22 @@
 // moneyshots OUTDIR: saves pictures of the new prescriptions window (buildings chosen in the
 // tree), the prescription archive (whole, and narrowed by the filter dialog), its start dialog
-// and its filter dialog, on the sample agenda made in a temporary program folder.
+// and its filter dialog, its report chooser, the summaries and rent listing windows, and the
+// first page of each archive report, on the sample agenda made in a temporary program folder.
 #include "KVR/persons/modNajemnici.h"
 #include "KVR/prescriptions/frmNajemnePredpisNew.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/frmPredpisyArchivFilter.h"
 #include "KVR/prescriptions/frmPredpisyArchivStart.h"
+#include "KVR/prescriptions/frmPredpisyArchivTabulka.h"
+#include "KVR/prescriptions/frmPredpisySouhrny.h"
 #include "KVR/prescriptions/modPredpisy.h"
+#include "KVR/reports/ReportOutput.h"
+#include "KVR/reports/frmReportSelect.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/frmMain.h"
 #include "KVRdata/access/cADODBRecordset.h"
+#include "platform/widgets/reports/ReportPainter.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
 #include "tools/shots/SampleShots.h"
@@ -21,7 +27,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QImage>
+#include <QListWidget>
 #include <QMdiArea>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -63,6 +75,72 @@ void FilterShot(frmMain& main, frmPredpisyArchiv& archiv, const QString& out)
     archiv.setFilterItems(QStringLiteral("Dum=%1;ObdobiDolni=202603;ObdobiHorni=202606;Operator=AND;").arg(filter.DumID()));
 }
 
+// The first page of every report the archive makes, as a picture named after the report.
+class PageShots : public ReportOutput {
+public:
+    explicit PageShots(QString out) : m_Out(std::move(out)) {}
+    void show(const reports::ReportDocument& document, int) override
+    {
+        const double dotsPerMm = 5;
+        const QSizeF size = document.pageSize() * dotsPerMm;
+        QImage page(size.toSize(), QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        if (!document.Pages.isEmpty())
+            reports::ReportPainter::paintPage(document, 0, painter, dotsPerMm);
+        painter.end();
+        page.save(m_Out + u'/' + document.Name + QStringLiteral(".png"));
+    }
+
+private:
+    QString m_Out;
+};
+
+// The archive's report chooser with the item of `caption`; `save` names its picture, `create`
+// makes the report.
+void ChooserShot(frmPredpisyArchiv& archiv, const char* caption, const QString& save, bool create)
+{
+    QTimer::singleShot(0, [&] {
+        auto* chooser = qobject_cast<frmReportSelect*>(QApplication::activeModalWidget());
+        if (!chooser)
+            return;
+        const auto items = chooser->tvwReport()->findItems(QString::fromUtf8(caption), Qt::MatchExactly | Qt::MatchRecursive);
+        if (!items.isEmpty())
+            chooser->tvwReport()->setCurrentItem(items.first());
+        if (!save.isEmpty())
+            shots::save(*chooser, save);
+        (create ? chooser->cmdCreate() : chooser->cmdClose())->click();
+    });
+    archiv.MainFormAction(QStringLiteral("PREVIEW"));
+}
+
+void ReportShots(frmMain& main, frmPredpisyArchiv& archiv, const QString& out)
+{
+    ChooserShot(archiv, "Soupis celkových předpisů dle objektů", out + QStringLiteral("/frmReportSelect.png"), false);
+    ReportOutput::install(std::make_shared<PageShots>(out));
+    for (const char* caption : {"Soupis celkových předpisů dle objektů", "Soupis předpisů podle nájemce za objekty",
+                                "Jmenný seznam podle objektů bez nájemného", "Tabulka předepsaného nájemného za období",
+                                "Tabulka předepsaného nájemného za kalendářní rok", "Jmenný přehled přímých a zálohových částek"})
+        ChooserShot(archiv, caption, QString(), true);
+
+    frmPredpisySouhrny souhrny(*main.Agenda(), &main);
+    shots::save(souhrny, out + QStringLiteral("/frmPredpisySouhrny.png"));
+    souhrny.cmdNahled()->click();
+    souhrny.optZobrazeni(1)->setChecked(true);
+    souhrny.cmdNahled()->click();
+    souhrny.optZobrazeni(2)->setChecked(true);
+    shots::save(souhrny, out + QStringLiteral("/frmPredpisySouhrny_rok.png"));
+    souhrny.cmdNahled()->click();
+
+    frmPredpisyArchivTabulka tabulka(*main.Agenda(), &main);
+    tabulka.setObdobi(archiv.CurrentValue(QStringLiteral("Obdobi")).toString());
+    tabulka.lstObjekt()->setCurrentRow(0);
+    tabulka.lstDruhySluzeb()->setCurrentRow(1);
+    shots::save(tabulka, out + QStringLiteral("/frmPredpisyArchivTabulka.png"));
+    tabulka.cmdReport()->click();
+    ReportOutput::install(nullptr);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -90,6 +168,8 @@ int main(int argc, char** argv)
     FilterShot(main, *archiv, out);
     archiv->ActivateFilter();
     shots::save(main, out + QStringLiteral("/frmPredpisyArchiv_filtr.png"));
+    archiv->FilterButton();   // the whole archive for the reports
+    ReportShots(main, *archiv, out);
     main.MdiArea()->closeAllSubWindows();
     return 0;
 }

@@ -1,0 +1,188 @@
+#include "KVR/prescriptions/frmPredpisySouhrny.h"
+
+#include "KVR/reports/cSestavyAccess.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVR/shell/modUtils.h"
+#include "KVRZaklad/prescriptions/cPredpisySestavy.h"
+#include "platform/core/prompt/Prompt.h"
+#include "platform/core/reports/ReportParameters.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+struct SouhrnVolba {
+    const char* Caption;
+    int Sestava;
+};
+
+const SouhrnVolba kSouhrnVolby[] = {
+    {"Přehled za zvolené období", 39}, {"Roční přehled pro všechny domy", 40}, {"Roční přehled po měsících a domech", 41}};
+
+void SouhrnVarovani(const QString& text)
+{
+    prompt::msgBox(text, prompt::Buttons::Ok, prompt::Icon::Exclamation);
+}
+
+} // namespace
+
+frmPredpisySouhrny::frmPredpisySouhrny(cAgenda& Agenda, QWidget* parent)
+    : QDialog(parent), m_Agenda(Agenda), m_Obdobi(new QComboBox(this)), m_Rok(new QComboBox(this)),
+      m_Nahled(new QPushButton(QStringLiteral("&Náhled"), this)), m_Print(new QPushButton(QStringLiteral("&Tisk"), this)),
+      m_Close(new QPushButton(QStringLiteral("&Zavřít"), this))
+{
+    setObjectName(QStringLiteral("frmPredpisySouhrny"));
+    setWindowTitle(QStringLiteral("Souhrnné přehledy předpisů za domy"));
+    m_Obdobi->setObjectName(QStringLiteral("cboObdobi"));
+    m_Obdobi->setEditable(true);
+    m_Obdobi->setInsertPolicy(QComboBox::NoInsert);
+    m_Obdobi->setMinimumContentsLength(12);
+    m_Rok->setObjectName(QStringLiteral("cboRok"));
+    m_Rok->setMinimumContentsLength(12);
+    m_Nahled->setObjectName(QStringLiteral("cmdNahled"));
+    m_Print->setObjectName(QStringLiteral("cmdPrint"));
+    m_Close->setObjectName(QStringLiteral("cmdClose"));
+
+    auto* frame = new QGroupBox(QStringLiteral("Způsob zobrazení"), this);
+    m_Options = new QGridLayout(frame);
+    for (int i = 0; i < 3; ++i) {
+        m_Volby[i] = new QRadioButton(QString::fromUtf8(kSouhrnVolby[i].Caption), frame);
+        m_Volby[i]->setObjectName(QStringLiteral("optZobrazeni%1").arg(i));
+        m_Volby[i]->installEventFilter(this);
+        m_Options->addWidget(m_Volby[i], i, 0);
+        connect(m_Volby[i], &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                optZobrazeni_Click();
+        });
+    }
+    m_Options->addWidget(m_Obdobi, 0, 1);
+    m_Options->setColumnStretch(0, 1);
+    m_Options->setColumnMinimumWidth(1, 130);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_Nahled);
+    buttons->addWidget(m_Print);
+    buttons->addWidget(m_Close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frame);
+    layout->addLayout(buttons);
+
+    m_Obdobi->installEventFilter(this);
+    m_Rok->installEventFilter(this);
+    connect(m_Obdobi->lineEdit(), &QLineEdit::textEdited, this, [this] { m_Typed = true; });
+    connect(m_Nahled, &QPushButton::clicked, this, [this] { ShowReport(true); });
+    connect(m_Print, &QPushButton::clicked, this, [this] { ShowReport(false); });
+    connect(m_Close, &QPushButton::clicked, this, [this] { reject(); });
+
+    LoadData();
+    m_Volby[0]->setChecked(true);
+    optZobrazeni_Click();
+}
+
+void frmPredpisySouhrny::LoadData()
+{
+    m_Obdobi->clear();
+    m_Rok->clear();
+    modUtils::Log().Frame(QStringLiteral("frmPredpisySouhrny.LoadData"), [this] {
+        const auto obdobi = cPredpisySestavy::Obdobi(m_Agenda.DataDBConnection());
+        for (const auto& [text, value] : obdobi)
+            m_Obdobi->addItem(text, value);
+        for (const auto& [text, value] : cPredpisySestavy::Roky(obdobi))
+            m_Rok->addItem(text, value);
+    });
+    m_Obdobi->setCurrentIndex(m_Obdobi->count() > 0 ? 0 : -1);
+    m_Rok->setCurrentIndex(m_Rok->count() > 0 ? 0 : -1);
+}
+
+int frmPredpisySouhrny::Volba() const
+{
+    for (int i = 0; i < 3; ++i)
+        if (m_Volby[i]->isChecked())
+            return i;
+    return 0;
+}
+
+void frmPredpisySouhrny::optZobrazeni_Click()
+{
+    const int volba = Volba();
+    m_Obdobi->setVisible(volba == 0);
+    m_Rok->setVisible(volba != 0);
+    // The year list stands beside the chosen option.
+    m_Options->removeWidget(m_Rok);
+    m_Options->addWidget(m_Rok, qMax(volba, 1), 1);
+}
+
+bool frmPredpisySouhrny::cboObdobi_Validate()
+{
+    if (!m_Typed)
+        return true;
+    const QString typed = m_Obdobi->currentText();
+    if (typed.isEmpty())
+        return true;
+    const QString text = cPredpisySestavy::NormalizujObdobi(typed);
+    for (int i = 0; i < m_Obdobi->count(); ++i) {
+        if (m_Obdobi->itemText(i).trimmed().contains(text, Qt::CaseInsensitive)) {
+            m_Obdobi->setCurrentIndex(i);
+            m_Obdobi->setEditText(m_Obdobi->itemText(i));
+            m_Typed = false;
+            return true;
+        }
+    }
+    m_Obdobi->setFocus();
+    m_Checking = true;   // the box takes the focus: no second check meanwhile
+    SouhrnVarovani(QStringLiteral("Musí být vybráno platné zúčtovací obsobí !"));
+    m_Checking = false;
+    return false;
+}
+
+void frmPredpisySouhrny::ShowReport(bool Preview)
+{
+    const int volba = Volba();
+    QString filter;
+    if (volba == 0) {
+        if (!cboObdobi_Validate())
+            return;
+        if (m_Obdobi->currentIndex() < 0 || m_Obdobi->currentText().isEmpty()) {
+            SouhrnVarovani(QStringLiteral("Vyberte, prosím, období, pro které chcete sestavu zobrazit !"));
+            m_Obdobi->setFocus();
+            return;
+        }
+        filter = cPredpisySestavy::FiltrSouhrnu(false, m_Obdobi->currentData().toInt());
+    } else {
+        if (m_Rok->currentIndex() < 0) {
+            SouhrnVarovani(QStringLiteral("Vyberte, prosím, kalendářní rok, pro který chcete sestavu zobrazit !"));
+            m_Rok->setFocus();
+            return;
+        }
+        filter = cPredpisySestavy::FiltrSouhrnu(true, m_Rok->currentData().toInt());
+    }
+    reports::ReportParameters items;
+    items.set(QStringLiteral("Filter"), filter);
+    m_Agenda.SestavyAccess().ShowReport(kSouhrnVolby[volba].Sestava, Preview ? 2 : 0, items);
+}
+
+bool frmPredpisySouhrny::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_Obdobi && event->type() == QEvent::FocusIn)
+        m_Typed = false;
+    else if (watched == m_Obdobi && event->type() == QEvent::FocusOut && m_Obdobi->isVisible() && !m_Checking)
+        cboObdobi_Validate();
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // Enter in the lists and on the options moves on.
+            focusNextChild();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
