@@ -35,6 +35,9 @@ bool RowStore::load(Error& error)
     fieldByName_.clear();
     for (int i = int(fields_.size()) - 1; i >= 0; --i)
         fieldByName_.insert(fields_[i].name.toCaseFolded(), i);
+    fieldByExactName_.clear();
+    for (const FieldInfo& f : fields_)
+        fieldByExactName_.insert(f.name, fieldByName_.value(f.name.toCaseFolded()));
     rows_.clear();
     rows_.reserve(rows.size());
     for (auto& values : rows) {
@@ -226,6 +229,7 @@ std::shared_ptr<RowStore> RowStore::reloadedWithoutQuery() const
     auto fresh = std::make_shared<RowStore>(source_);
     fresh->fields_ = fields_;
     fresh->fieldByName_ = fieldByName_;
+    fresh->fieldByExactName_ = fieldByExactName_;
     fresh->generation_ = generation_;
     fresh->rows_.resize(rows_.size());
     for (int id = 0; id < rowCount(); ++id) {
@@ -243,6 +247,9 @@ std::shared_ptr<RowStore> RowStore::reloadedWithoutQuery() const
 
 int RowStore::fieldIndex(const QString& name) const
 {
+    // Callers mostly spell a column as the query does: no folding for those.
+    if (const auto exact = fieldByExactName_.constFind(name); exact != fieldByExactName_.cend())
+        return exact.value();
     QString key = name.trimmed();
     if (key.startsWith(u'[') && key.endsWith(u']'))
         key = key.mid(1, key.size() - 2);

@@ -105,7 +105,8 @@ private:
 
     std::shared_ptr<RowSource> source_;
     std::vector<FieldInfo> fields_;
-    QHash<QString, int> fieldByName_;
+    QHash<QString, int> fieldByName_;        // by case-folded name: the first such column
+    QHash<QString, int> fieldByExactName_;   // the same, by each column's own spelling
     std::vector<StoredRow> rows_;
     std::vector<int> order_;
     QHash<int, QHash<QString, std::vector<int>>> indexes_;
