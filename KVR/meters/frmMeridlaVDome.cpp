@@ -19,7 +19,9 @@
 #include "KVRZaklad/passports/cPasportItems.h"
 #include "KVRZaklad/passports/cPasportTree.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbText.h"
+#include "platform/core/vb/VbVariant.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QCheckBox>
@@ -310,8 +312,11 @@ void frmMeridlaVDome::Tisk()
     QList<SestavyTabulky::Meridlo> rows;
     for (const auto& held : *m_Meridla) {
         const auto meter = cMeridla::Typed(held);
-        rows.append({meter->Caption(), meter->Popis(), meter->VyrobniCislo(), meter->Montaz(), meter->Demontaz(),
-                     meter->PocatecniStav(), meter->KonecnyStav()});
+        const auto datum = [](const QVariant& value) {
+            return vb::isNullOrEmpty(value) || !vb::IsDate(value) ? QVariant() : QVariant(vb::CDate(value));
+        };
+        rows.append({meter->Caption(), meter->Popis(), meter->VyrobniCislo(), datum(meter->Montaz()),
+                     datum(meter->Demontaz()), meter->PocatecniStav(), meter->KonecnyStav()});
     }
     const int typ = m_Typ->currentData().toInt();
     const bool platne = m_Platne->isChecked();
