@@ -41,6 +41,8 @@ void Nastav(QTableWidget* Grid, const QString& Format)
     }
     Grid->setHorizontalHeaderLabels(headers);
     Grid->verticalHeader()->hide();
+    Grid->setWordWrap(false);
+    Grid->verticalHeader()->setDefaultSectionSize(Grid->fontMetrics().height() + 6);
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -104,8 +104,16 @@ void cMeridlaKVymene::VytvorSeznam()
         bar = m_ProgressBar ? m_ProgressBar() : nullptr;
         if (bar)
             bar->Activate(float(pasporty.size()));
+        // The meters of the type read at once, then handed out passport by passport.
+        cMeridla vse;
+        vse.setConnection(m_Connection);
+        const bool loaded = !pasporty.isEmpty() && vse.LoadVse(m_Typ);
+        const auto meridla = vse.PodlePasportu();
+        vse.Clear();
+        vse.setConnection(nullptr);
         for (const int id : pasporty) {
-            NactiMeridlaPasportu(id);
+            if (loaded)
+                NactiMeridlaPasportu(id, meridla.value(id));
             if (bar)
                 bar->Increment();
         }
@@ -138,9 +146,8 @@ void cMeridlaKVymene::NactiPasporty(QTreeWidgetItem* Node, QList<int>& Pasporty)
     });
 }
 
-void cMeridlaKVymene::NactiMeridlaPasportu(int PasportID)
+void cMeridlaKVymene::NactiMeridlaPasportu(int PasportID, const QList<std::shared_ptr<cMeridlaItem>>& Meridla)
 {
-    cMeridla meridla;
     modUtils::Log().Frame(QStringLiteral("cMeridlaKVymene.NactiMeridlaPasportu"), [&] {
         if (!m_PasportItems) {
             m_PasportItems = std::make_unique<cPasportItems>();
@@ -161,13 +168,7 @@ void cMeridlaKVymene::NactiMeridlaPasportu(int PasportID)
             vzor.NajemceID = vb::TryCDbl(pasport->Najemce()).value_or(0);
             vzor.Najemce = vb::CStrOrEmpty(pasport->NajemceCaption());
         }
-        meridla.setConnection(m_Connection);
-        meridla.setUrceni(m_Typ);
-        meridla.setPasport(PasportID);
-        if (!meridla.LoadData(0, 0))
-            return;
-        for (const auto& held : meridla) {
-            const auto meter = cMeridla::Typed(held);
+        for (const auto& meter : Meridla) {
             if (!meter->KVymene(m_Datum))
                 continue;
             auto row = vzor.Clone();
@@ -176,6 +177,4 @@ void cMeridlaKVymene::NactiMeridlaPasportu(int PasportID)
             Add(row, row->Key());
         }
     });
-    meridla.Clear();
-    meridla.setConnection(nullptr);
 }

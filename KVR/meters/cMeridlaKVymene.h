@@ -13,6 +13,7 @@
 class QTreeWidgetItem;
 class cAgenda;
 class cConnection;
+class cMeridlaItem;
 class cPasportItems;
 class cPasportTree;
 class cProgressBar;
@@ -55,7 +56,7 @@ private:
     int IndexOf(const QVariant& Index) const;
     QList<int> VytvorSeznamPasportu() const;
     void NactiPasporty(QTreeWidgetItem* Node, QList<int>& Pasporty) const;
-    void NactiMeridlaPasportu(int PasportID);
+    void NactiMeridlaPasportu(int PasportID, const QList<std::shared_ptr<cMeridlaItem>>& Meridla);
 
     cAgenda& m_Agenda;
     std::shared_ptr<cConnection> m_Connection;

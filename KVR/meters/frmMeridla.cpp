@@ -23,7 +23,7 @@ frmMeridla::frmMeridla(frmMain& Main, cAgenda& Agenda, QWidget* parent)
     m_Seznam = new cMeridlaSeznam(this, QStringLiteral("lvwMeridla"),
                                   {QStringLiteral("Popis"), QStringLiteral("Montáž"), QStringLiteral("Výrobní číslo"),
                                    QStringLiteral("Demontáž")},
-                                  {1500, 1000, 1200, 1000});
+                                  {2600, 1100, 1300, 1100});
     QPushButton* odecty = m_Seznam->AddExtra(QStringLiteral("cmdOdecty"), QStringLiteral("O&dečty"));
     odecty->setToolTip(QStringLiteral("Stavy odečtů měřidla"));
     m_Seznam->setOnEdit([this] { cmdEdit_Click(); });
@@ -33,7 +33,13 @@ frmMeridla::frmMeridla(frmMain& Main, cAgenda& Agenda, QWidget* parent)
     connect(odecty, &QPushButton::clicked, this, &frmMeridla::cmdOdecty_Click);
     connect(m_Seznam->cmdClose(), &QPushButton::clicked, this,
             [this] { (parentWidget() ? parentWidget() : this)->close(); });
-    resize(twips::toPixels(6405), twips::toPixels(4140));
+    resize(DesignSize());
+}
+
+QSize frmMeridla::DesignSize()
+{
+    // Wide enough for every column beside the buttons.
+    return {twips::toPixels(2600 + 1100 + 1300 + 1100 + 1695 + 300), twips::toPixels(4140)};
 }
 
 frmMeridla::~frmMeridla() = default;
@@ -150,7 +156,7 @@ void frmMeridla::showEvent(QShowEvent* event)
     if (m_Placed)
         return;
     m_Placed = true;
-    PlaceFrame(this, QSize(twips::toPixels(6405), twips::toPixels(4140)), false);
+    PlaceFrame(this, DesignSize(), false);
 }
 
 void frmMeridla::resizeEvent(QResizeEvent* event)

@@ -48,6 +48,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    static QSize DesignSize();
     void Attach();
     void FillRow(QTreeWidgetItem* Row, const cMeridlaItem& Item) const;
     void Release();

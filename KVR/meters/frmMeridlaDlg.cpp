@@ -184,7 +184,11 @@ QWidget* frmMeridlaDlg::BuildUmisteni()
     m_Mistnosti->setAllColumnsShowFocus(true);
     m_Mistnosti->setHeaderLabels({QStringLiteral("Popis"), QStringLiteral("Celková pl."), QStringLiteral("Podlahová pl."),
                                   QStringLiteral("Započ. (TÚV)"), QStringLiteral("Započ. (teplo)")});
-    m_Mistnosti->setColumnWidth(0, 150);
+    m_Mistnosti->setColumnWidth(0, 140);
+    for (int c = 1; c < 5; ++c) {
+        m_Mistnosti->setColumnWidth(c, 82);
+        m_Mistnosti->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    }
     m_Nedostupne = new QLabel(QStringLiteral("údaje o místnostech nejsou dostupné"), page);
     m_Nedostupne->setObjectName(QStringLiteral("Label7"));
     m_Nedostupne->setAlignment(Qt::AlignCenter);
@@ -209,6 +213,8 @@ void frmMeridlaDlg::setMistnosti(std::shared_ptr<cMistnosti> value)
         row->setText(2, MeridloArea(room.Podlahova_plocha()));
         row->setText(3, MeridloArea(room.Zapocitatelna_tuv()));
         row->setText(4, MeridloArea(room.Zapocitatelna_teplo()));
+        for (int c = 1; c < 5; ++c)
+            row->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
         row->setData(0, Qt::UserRole, room.Key());
         row->setData(0, Qt::UserRole + 1,
                      JoinStringItems({QStringLiteral("ID"), room.ID(), QStringLiteral("Poradi"), room.Poradi()}));

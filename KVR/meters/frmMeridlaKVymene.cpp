@@ -108,7 +108,7 @@ void frmMeridlaKVymene::GridLayout()
     QList<int> widths{360, 2000};
     if (vse)
         widths << 1200;
-    widths << 2000 << 2000 << 1200 << 1300 << 1200 << 1200;
+    widths << 2000 << 2000 << 1500 << 1700 << 1200 << 1200;
     for (int c = 0; c < widths.size(); ++c)
         m_Grid->setColumnWidth(c, toPixels(widths[c]));
 }

@@ -34,6 +34,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -109,7 +110,7 @@ frmMeridlaVDome::frmMeridlaVDome(frmMain& Main, cAgenda& Agenda, QWidget* parent
         self->Button(QStringLiteral("NEW"))->setEnabled(false);
     });
     MeridlaMrizka::Nastav(m_Grid, kVDomeFormat);
-    const int widths[] = {360, 2400, 2200, 1600, 1300, 1400, 1100, 1100};
+    const int widths[] = {360, 2400, 2200, 1600, 1500, 1700, 1100, 1100};
     for (int c = 0; c < 8; ++c)
         m_Grid->setColumnWidth(c, toPixels(widths[c]));
     connect(m_Typ, &QComboBox::activated, this, &frmMeridlaVDome::Relist);
@@ -132,24 +133,29 @@ void frmMeridlaVDome::BuildToolbar()
     struct Def {
         const char* key;
         const char* picture;
+        QStyle::StandardPixmap fallback;   // where the main toolbar has no picture of that name
         const char* tip;
         void (frmMeridlaVDome::*action)();
     };
     const Def defs[] = {
-        {"NEW", "NEW", "Přidá nové měřidlo", &frmMeridlaVDome::VytvorNoveMeridlo},
-        {"EDIT", "EDIT", "Zobrazí informace o měřidle", &frmMeridlaVDome::UpravMeridlo},
-        {"ODECTY", "MERIDLA", "Zobrazí tabulku odečtů zvoleného měřidla", &frmMeridlaVDome::OdectyMeridel},
-        {"PRINT", "PRINT", "Tisk", &frmMeridlaVDome::Tisk},
-        {nullptr, nullptr, nullptr, nullptr},
-        {"CALC", "CALC_RED", "Vypočte konečné stavy měřidel podle tabulky odečtů", &frmMeridlaVDome::VypoctiKonecneStavy},
+        {"NEW", "NEW", QStyle::SP_FileIcon, "Přidá nové měřidlo", &frmMeridlaVDome::VytvorNoveMeridlo},
+        {"EDIT", "EDIT", QStyle::SP_FileDialogDetailedView, "Zobrazí informace o měřidle", &frmMeridlaVDome::UpravMeridlo},
+        {"ODECTY", "MERIDLA", QStyle::SP_FileDialogContentsView, "Zobrazí tabulku odečtů zvoleného měřidla",
+         &frmMeridlaVDome::OdectyMeridel},
+        {"PRINT", "PRINT", QStyle::SP_DialogSaveButton, "Tisk", &frmMeridlaVDome::Tisk},
+        {nullptr, nullptr, QStyle::SP_CustomBase, nullptr, nullptr},
+        {"CALC", "CALC_RED", QStyle::SP_BrowserReload, "Vypočte konečné stavy měřidel podle tabulky odečtů",
+         &frmMeridlaVDome::VypoctiKonecneStavy},
     };
     for (const Def& def : defs) {
         if (!def.key) {
             m_Toolbar->addSeparator();
             continue;
         }
-        QAction* action = m_Toolbar->addAction(ListButtonIcon(QString::fromLatin1(def.picture), style()),
-                                               QString::fromUtf8(def.tip));
+        QIcon icon = ListButtonIcon(QString::fromLatin1(def.picture), style());
+        if (icon.isNull())
+            icon = style()->standardIcon(def.fallback);
+        QAction* action = m_Toolbar->addAction(icon, QString::fromUtf8(def.tip));
         action->setObjectName(QString::fromLatin1(def.key));
         action->setToolTip(QString::fromUtf8(def.tip));
         connect(action, &QAction::triggered, this, def.action);
@@ -186,41 +192,40 @@ void frmMeridlaVDome::NactiMeridla(const QString& Key)
     modUtils::Log().Frame(QStringLiteral("frmMeridlaVDome.NactiMeridla"), [&] {
         if (m_Meridla->Count() > 0)
             m_Meridla->Clear();
-        NactiMeridlaPasportu(Key, QDate::currentDate());
+        // The meters of the type read at once, then handed out passport by passport.
+        cMeridla vse;
+        vse.setConnection(m_Meridla->Connection());
+        if (vse.LoadVse(m_Typ->currentData().toInt())) {
+            const auto meridla = vse.PodlePasportu();
+            vse.Clear();
+            NactiMeridlaPasportu(Key, meridla, QDate::currentDate());
+        }
+        vse.setConnection(nullptr);
         Button(QStringLiteral("NEW"))->setEnabled(true);
     });
     unsetCursor();
     DoCmd::SetBusyCursor(false);
 }
 
-void frmMeridlaVDome::NactiMeridlaPasportu(const QString& Key, const QDate& Dnes)
+void frmMeridlaVDome::NactiMeridlaPasportu(const QString& Key, const QHash<int, QList<std::shared_ptr<cMeridlaItem>>>& Meridla,
+                                           const QDate& Dnes)
 {
     const auto node = m_PasportItems->Item(Key);
     if (!node)
         return;
-    cMeridla meridla;
     modUtils::Log().Frame(QStringLiteral("frmMeridlaVDome.NactiMeridlaPasportu"), [&] {
-        meridla.setConnection(m_Meridla->Connection());
-        meridla.setPasport(node->ID());
-        meridla.setUrceni(m_Typ->currentData().toInt());
-        if (!meridla.LoadData(0, 0))
-            return;
         const QString caption = vb::CStrOrEmpty(node->Pasport()->Caption());
         const bool platne = m_Platne->isChecked();
-        const QList<cMeridla::ItemPtr> held = meridla.Items();
-        meridla.Clear();
-        for (const auto& item : held) {
-            const auto meter = cMeridla::Typed(item);
+        for (const auto& meter : Meridla.value(node->ID())) {
             if (platne && !meter->Platne(Dnes))
                 continue;
             meter->setCaption(caption);
             m_Meridla->Add(meter, meter->Key());
         }
     });
-    meridla.setConnection(nullptr);
     // The children with their subtrees, in the in-memory tree's order (by caption).
     for (auto child = node->Child(); child; child = child->NextNode())
-        NactiMeridlaPasportu(child->Index().toString(), Dnes);
+        NactiMeridlaPasportu(child->Index().toString(), Meridla, Dnes);
 }
 
 std::shared_ptr<cMeridlaItem> frmMeridlaVDome::CurrentMeter() const

@@ -3,6 +3,8 @@
 // "pouze platné" keeping those in use today: meters created through the new-meter dialog,
 // edited on their card, their readings shown, the states of all listed recomputed, and the list
 // printed as report 3.
+#include <QHash>
+#include <QList>
 #include <QWidget>
 #include <memory>
 
@@ -15,6 +17,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class cAgenda;
 class cMeridla;
+class cMeridlaItem;
 class cPasportItems;
 class cPasportTree;
 class frmMain;
@@ -50,11 +53,12 @@ protected:
 
 private:
     void BuildToolbar();
-    void NactiMeridlaPasportu(const QString& Key, const QDate& Dnes);
+    void NactiMeridlaPasportu(const QString& Key, const QHash<int, QList<std::shared_ptr<cMeridlaItem>>>& Meridla,
+                              const QDate& Dnes);
     void Relist();
     void EnableButtons(bool Meters);
     // The meter of the current grid row; null for the blank row.
-    std::shared_ptr<class cMeridlaItem> CurrentMeter() const;
+    std::shared_ptr<cMeridlaItem> CurrentMeter() const;
     void Release();
 
     frmMain& m_Main;

@@ -32,8 +32,31 @@ bool cMeridla::LoadData(int PasportID, int UrceniMeridla)
     return cEntityCollection::LoadData(PasportID);
 }
 
+bool cMeridla::LoadVse(int UrceniMeridla)
+{
+    if (UrceniMeridla != 0 && m_Urceni == 0)
+        m_Urceni = UrceniMeridla;
+    m_Vse = true;
+    const bool loaded = cEntityCollection::LoadData(0);
+    m_Vse = false;
+    return loaded;
+}
+
+QHash<int, QList<cMeridla::TypedPtr>> cMeridla::PodlePasportu() const
+{
+    QHash<int, QList<TypedPtr>> groups;
+    for (const ItemPtr& item : Items())
+        groups[Typed(item)->Pasport()].append(Typed(item));
+    return groups;
+}
+
 void cMeridla::LoadRows(cADODBRecordset& rs)
 {
+    if (m_Vse) {
+        const QString where = m_Urceni != 0 ? QStringLiteral(" WHERE ((Urceni)=%1)").arg(m_Urceni) : QString();
+        ReadRows(rs, QStringLiteral("SELECT * FROM Meridla%1 ORDER BY Pasport, Montaz, ID;").arg(where));
+        return;
+    }
     const QString sql = m_Urceni != 0
         ? QStringLiteral("SELECT * FROM Meridla WHERE (((Pasport)=%1) AND ((Urceni)=%2)) ORDER BY Montaz;")
               .arg(Pasport())

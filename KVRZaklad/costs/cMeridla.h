@@ -4,6 +4,8 @@
 #include "KVRZaklad/core/entity/cEntityCollection.h"
 #include "KVRZaklad/costs/cMeridlaItem.h"
 
+#include <QHash>
+#include <QList>
 #include <functional>
 
 class cMeridla : public cEntityCollection<cMeridlaItem> {
@@ -18,6 +20,11 @@ public:
     // Binds the collection where unbound and reads the meters by installation date, only into
     // an empty collection: True when it read.
     bool LoadData(int PasportID, int UrceniMeridla);
+    // Every meter of the data file (of the purpose, when not 0) by passport and installation
+    // date in one read, only into an empty collection: for runs over many passports.
+    bool LoadVse(int UrceniMeridla);
+    // The meters held grouped by passport, each group in the collection's order.
+    QHash<int, QList<TypedPtr>> PodlePasportu() const;
     // Stores the meter with the passport and purpose given (0: the collection's), then its
     // initial reading when it has an initial state and an installation date.
     // Both in one transaction: a failed initial reading stores no meter.
@@ -40,4 +47,5 @@ protected:
 
 private:
     int m_Urceni = 0;
+    bool m_Vse = false;
 };
