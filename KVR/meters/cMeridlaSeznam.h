@@ -4,12 +4,13 @@
 // "Zavří&t", the row buttons enabled by a click on a row, a double click that edits only after
 // such a click, and the layout that follows the window's size.
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
+#include <QTreeWidget>
 #include <functional>
+#include <memory>
 
 class QPushButton;
-class QTreeWidget;
-class QTreeWidgetItem;
 class QWidget;
 
 class cMeridlaSeznam : public QObject {
@@ -37,6 +38,51 @@ public:
     void setOnEdit(std::function<void()> Edit) { m_OnEdit = std::move(Edit); }
     // Places the list and the buttons in the host's area.
     void Layout(int Width, int Height);
+
+    // Keeps the list in step with a collection's events: a new item appends its row, a changed
+    // one rewrites it, a deleted one removes it (the row buttons then wait for a click), Cleared
+    // empties the list, and DataLoad fills a list still empty, then selects its first row (with
+    // SelectAfterLoad also when the rows came one by one). Fill writes a row, its key included.
+    // The collection may outlive the list.
+    template <class Collection>
+    void Follow(const std::shared_ptr<Collection>& Items,
+                std::function<void(QTreeWidgetItem*, const typename Collection::TypedPtr&)> Fill, bool SelectAfterLoad)
+    {
+        const QPointer<cMeridlaSeznam> self(this);
+        const std::weak_ptr<Collection> weak = Items;
+        Items->NewRecord.Connect([self, Fill](const auto& item, const auto&) {
+            if (self)
+                Fill(new QTreeWidgetItem(self->m_List), Collection::Typed(item));
+        });
+        Items->DataLoad.Connect([self, weak, Fill, SelectAfterLoad] {
+            const auto held = weak.lock();
+            if (!self || !held)
+                return;
+            const bool empty = self->m_List->topLevelItemCount() == 0;
+            if (empty) {
+                for (const auto& item : *held)
+                    Fill(new QTreeWidgetItem(self->m_List), Collection::Typed(item));
+            }
+            if (empty || SelectAfterLoad)
+                self->SelectFirst();
+        });
+        Items->ItemChanged.Connect([self, Fill](const auto& item) {
+            if (!self)
+                return;
+            if (QTreeWidgetItem* row = self->Row(item->Key()))
+                Fill(row, Collection::Typed(item));
+        });
+        Items->ItemDeleted.Connect([self](const auto& item) {
+            if (!self)
+                return;
+            delete self->Row(item->Key());
+            self->EnableRowButtons(false);
+        });
+        Items->Cleared.Connect([self] {
+            if (self)
+                self->m_List->clear();
+        });
+    }
 
 private:
     void ItemClick();

@@ -11,7 +11,6 @@
 #include "platform/widgets/twips/Twips.h"
 
 #include <QCloseEvent>
-#include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -68,38 +67,8 @@ bool frmMeridla::LoadData()
 
 void frmMeridla::Attach()
 {
-    const QPointer<frmMeridla> self(this);
-    const std::weak_ptr<cMeridla> weak = m_Meridla;
-    m_Meridla->NewRecord.Connect([self](const auto& item, const auto&) {
-        if (self)
-            self->FillRow(new QTreeWidgetItem(self->lvwMeridla()), *cMeridla::Typed(item));
-    });
-    m_Meridla->DataLoad.Connect([self, weak] {
-        const auto held = weak.lock();
-        if (!self || !held)
-            return;
-        if (self->lvwMeridla()->topLevelItemCount() == 0) {
-            for (const auto& item : *held)
-                self->FillRow(new QTreeWidgetItem(self->lvwMeridla()), *cMeridla::Typed(item));
-        }
-        self->m_Seznam->SelectFirst();
-    });
-    m_Meridla->ItemChanged.Connect([self](const auto& item) {
-        if (!self)
-            return;
-        if (QTreeWidgetItem* row = self->m_Seznam->Row(item->Key()))
-            self->FillRow(row, *cMeridla::Typed(item));
-    });
-    m_Meridla->ItemDeleted.Connect([self](const auto& item) {
-        if (!self)
-            return;
-        delete self->m_Seznam->Row(item->Key());
-        self->m_Seznam->EnableRowButtons(false);
-    });
-    m_Meridla->Cleared.Connect([self] {
-        if (self)
-            self->lvwMeridla()->clear();
-    });
+    m_Seznam->Follow<cMeridla>(
+        m_Meridla, [this](QTreeWidgetItem* row, const cMeridla::TypedPtr& item) { FillRow(row, *item); }, true);
 }
 
 void frmMeridla::FillRow(QTreeWidgetItem* Row, const cMeridlaItem& Item) const

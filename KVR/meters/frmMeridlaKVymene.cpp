@@ -161,10 +161,7 @@ void frmMeridlaKVymene::showEvent(QShowEvent* event)
     if (m_Placed)
         return;
     m_Placed = true;
-    // The whole client area of the main window, from its top left corner.
-    PlaceFrame(this, QSize(), true);
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        frame->resize(m_Main.MdiArea()->viewport()->size());
+    FillWorkArea(this);
 }
 
 void frmMeridlaKVymene::closeEvent(QCloseEvent* event)

@@ -10,7 +10,6 @@
 #include "KVRZaklad/costs/cMeridlaItem.h"
 #include "platform/widgets/twips/Twips.h"
 
-#include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTreeWidget>
@@ -45,38 +44,9 @@ void frmMeridlaOdecty::setMeridlo(std::shared_ptr<cMeridlaItem> value)
 
 void frmMeridlaOdecty::Attach()
 {
-    // The collection belongs to the meter and outlives this window.
-    const QPointer<frmMeridlaOdecty> self(this);
-    const auto hodnoty = m_Meridlo->Hodnoty();
-    const std::weak_ptr<cMeridlaHodnoty> weak = hodnoty;
-    hodnoty->NewRecord.Connect([self](const auto& item, const auto&) {
-        if (self)
-            self->AppendRow(cMeridlaHodnoty::Typed(item));
-    });
-    hodnoty->DataLoad.Connect([self, weak] {
-        const auto held = weak.lock();
-        if (!self || !held || self->m_Seznam->List()->topLevelItemCount() > 0)
-            return;
-        for (const auto& item : *held)
-            self->AppendRow(cMeridlaHodnoty::Typed(item));
-        self->m_Seznam->SelectFirst();
-    });
-    hodnoty->ItemChanged.Connect([self](const auto& item) {
-        if (!self)
-            return;
-        if (QTreeWidgetItem* row = self->m_Seznam->Row(item->Key()))
-            FillRow(row, *cMeridlaHodnoty::Typed(item));
-    });
-    hodnoty->ItemDeleted.Connect([self](const auto& item) {
-        if (!self)
-            return;
-        delete self->m_Seznam->Row(item->Key());
-        self->m_Seznam->EnableRowButtons(false);
-    });
-    hodnoty->Cleared.Connect([self] {
-        if (self)
-            self->m_Seznam->List()->clear();
-    });
+    m_Seznam->Follow<cMeridlaHodnoty>(
+        m_Meridlo->Hodnoty(), [](QTreeWidgetItem* row, const cMeridlaHodnoty::TypedPtr& item) { FillRow(row, *item); },
+        false);
 }
 
 bool frmMeridlaOdecty::LoadData()
@@ -98,11 +68,6 @@ void frmMeridlaOdecty::FillRow(QTreeWidgetItem* Row, const cMeridlaHodnotyItem& 
     Row->setTextAlignment(2, Qt::AlignCenter);
     Row->setData(0, Qt::UserRole, QStringLiteral("ID=%1;").arg(Item.ID()));
     Row->setData(0, Qt::UserRole + 1, Item.Key());
-}
-
-void frmMeridlaOdecty::AppendRow(const std::shared_ptr<cMeridlaHodnotyItem>& Item)
-{
-    FillRow(new QTreeWidgetItem(m_Seznam->List()), *Item);
 }
 
 std::shared_ptr<cMeridlaHodnotyItem> frmMeridlaOdecty::RunDialog(const std::shared_ptr<cMeridlaHodnotyItem>& Reading)

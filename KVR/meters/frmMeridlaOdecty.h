@@ -28,7 +28,6 @@ protected:
 
 private:
     void Attach();
-    void AppendRow(const std::shared_ptr<cMeridlaHodnotyItem>& Item);
     static void FillRow(QTreeWidgetItem* Row, const cMeridlaHodnotyItem& Item);
     // Runs the reading dialog over Reading (null for a new one); the confirmed reading or null.
     std::shared_ptr<cMeridlaHodnotyItem> RunDialog(const std::shared_ptr<cMeridlaHodnotyItem>& Reading);

@@ -339,9 +339,7 @@ void frmMeridlaVDome::showEvent(QShowEvent* event)
     if (m_Placed)
         return;
     m_Placed = true;
-    PlaceFrame(this, QSize(), true);
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        frame->resize(m_Main.MdiArea()->viewport()->size());
+    FillWorkArea(this);
 }
 
 void frmMeridlaVDome::closeEvent(QCloseEvent* event)

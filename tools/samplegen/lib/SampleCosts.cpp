@@ -79,7 +79,8 @@ bool UlozNahradu(SampleContext& context, int pasport)
     cMeridla meridla;
     meridla.setConnection(context.Connection);
     auto meridlo = meridla.CreateItem();
-    meridlo->setPopis(QStringLiteral("Vodoměr SV koupelna (náhrada)"));
+    meridlo->setPopis(QStringLiteral("Vodoměr SV koupelna"));
+    meridlo->setPoznamka(QStringLiteral("náhrada vodoměru s prošlým ověřením"));
     meridlo->setVyrobniCislo(QStringLiteral("1%1").arg(pasport, 6, 10, QChar(u'0')));
     meridlo->setMontaz(VymenaVodomeru(context));
     meridlo->setRokOvereni(context.Size.Rok - 1);
