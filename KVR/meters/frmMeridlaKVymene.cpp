@@ -105,7 +105,7 @@ void frmMeridlaKVymene::GridLayout()
 {
     const bool vse = m_Typ->currentIndex() == 0;
     MeridlaMrizka::Nastav(m_Grid, vse ? kKVymeneVse : kKVymeneTyp);
-    QList<int> widths{360, 2000};
+    QList<int> widths{360, 3000};
     if (vse)
         widths << 1200;
     widths << 2000 << 2000 << 1500 << 1700 << 1200 << 1200;

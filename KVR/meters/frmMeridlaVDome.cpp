@@ -110,7 +110,7 @@ frmMeridlaVDome::frmMeridlaVDome(frmMain& Main, cAgenda& Agenda, QWidget* parent
         self->Button(QStringLiteral("NEW"))->setEnabled(false);
     });
     MeridlaMrizka::Nastav(m_Grid, kVDomeFormat);
-    const int widths[] = {360, 2400, 2200, 1600, 1500, 1700, 1100, 1100};
+    const int widths[] = {360, 3000, 2200, 1600, 1500, 1700, 1100, 1100};
     for (int c = 0; c < 8; ++c)
         m_Grid->setColumnWidth(c, toPixels(widths[c]));
     connect(m_Typ, &QComboBox::activated, this, &frmMeridlaVDome::Relist);
