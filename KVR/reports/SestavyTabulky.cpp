@@ -21,9 +21,11 @@ void SestavyTabulky::AddRows(cDAODBServices& db, const QString& table, const QSt
         for (int c = 0; ok && c < columns.size(); ++c)
             ok = rs->setValue(columns[c], row.value(c));
         if (!ok || !rs->Update()) {
+            const QString reason = rs->lastError().description;
             rs->CancelUpdate();
             rs->Close();
-            kvrlog::CurrentError::raise(3163, QStringLiteral("Řádek tabulky %1 nelze uložit.").arg(table));
+            kvrlog::CurrentError::raise(3163, QStringLiteral("Řádek tabulky %1 nelze uložit.").arg(table)
+                                                  + (reason.isEmpty() ? QString() : u' ' + reason));
         }
     }
     rs->Close();
@@ -33,10 +35,12 @@ void SestavyTabulky::FillMeridlaPrehled(cDAODBServices& db, const QString& Nadpi
                                         const QList<Meridlo>& rows)
 {
     Empty(db, QStringLiteral("DELETE * FROM MeridlaPrehled;"));
+    // The report file's text columns take no empty text: an empty one goes as Null.
+    const auto text = [](const QString& value) { return value.isEmpty() ? QVariant() : QVariant(value); };
     QList<QVariantList> values;
     for (const Meridlo& m : rows)
-        values.append({Nadpis.left(200), Typ, Platnost, m.Umisteni, m.Popis, m.VyrobniCislo, m.Montaz, m.Demontaz,
-                       m.PocStav, m.KonStav});
+        values.append({text(Nadpis.left(200)), Typ, Platnost, text(m.Umisteni), text(m.Popis), text(m.VyrobniCislo),
+                       m.Montaz, m.Demontaz, m.PocStav, m.KonStav});
     AddRows(db, QStringLiteral("MeridlaPrehled"),
             {"Nadpis", "Typ", "Platnost", "Umisteni", "Popis", "VyrobniCislo", "Montaz", "Demontaz", "PocStav", "KonStav"},
             values);

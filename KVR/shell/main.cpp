@@ -2,6 +2,7 @@
 #include "KVR/codebooks/modCiselniky.h"
 #include "KVR/datafiles/modMoznosti.h"
 #include "KVR/outputs/modVystupyExport.h"
+#include "KVR/meters/modMeridla.h"
 #include "KVR/passports/modPasporty.h"
 #include "KVR/persons/modDokumenty.h"
 #include "KVR/persons/modNajemnici.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv)
     modTechnicke::RegisterWindows();
     modPredpisy::RegisterWindows();
     modDokumenty::RegisterWindows();
+    modMeridla::RegisterWindows();
     frmSplash splash;
     cStartupSession session;
     session.setSplash(&splash);

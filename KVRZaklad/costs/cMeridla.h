@@ -4,6 +4,10 @@
 #include "KVRZaklad/core/entity/cEntityCollection.h"
 #include "KVRZaklad/costs/cMeridlaItem.h"
 
+#include <QHash>
+#include <QList>
+#include <functional>
+
 class cMeridla : public cEntityCollection<cMeridlaItem> {
 public:
     // The first setting re-points the meters held; later ones are only kept.
@@ -16,9 +20,25 @@ public:
     // Binds the collection where unbound and reads the meters by installation date, only into
     // an empty collection: True when it read.
     bool LoadData(int PasportID, int UrceniMeridla);
+    // Every meter of the data file (of the purpose, when not 0) by passport and installation
+    // date in one read, only into an empty collection: for runs over many passports.
+    bool LoadVse(int UrceniMeridla);
+    // The meters held grouped by passport, each group in the collection's order.
+    QHash<int, QList<TypedPtr>> PodlePasportu() const;
     // Stores the meter with the passport and purpose given (0: the collection's), then its
     // initial reading when it has an initial state and an installation date.
+    // Both in one transaction: a failed initial reading stores no meter.
     bool CreateNewRecord(const TypedPtr& Item, int NewPasportID, int NewUrceni);
+    // Stores a held meter changed on its card with the initial reading its card proposed, in
+    // one transaction.
+    bool UlozMeridlo(const QString& Key);
+    // Deletes a held meter with its readings, in one transaction.
+    bool OdstranMeridlo(const QString& Key);
+    // Recomputes the final state of every meter held from its readings (an initial reading
+    // missing is made from the meter's initial state and installation date, a zero initial
+    // state taken from the initial reading) and stores the meters, all in one transaction:
+    // false, with nothing stored, when any step fails. Krok is told of each meter done.
+    bool PrepocitejStavy(const std::function<void()>& Krok = {});
 
 protected:
     void Adopt(cEntityItem& Item) override;
@@ -27,4 +47,5 @@ protected:
 
 private:
     int m_Urceni = 0;
+    bool m_Vse = false;
 };

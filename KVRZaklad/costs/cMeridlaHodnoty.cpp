@@ -64,8 +64,7 @@ bool cMeridlaHodnoty::VytvorPocatecniStav(const cMeridlaItem& MeridlaItem)
         item->setHodnota(MeridlaItem.PocatecniStav());
         item->setOdecet(MeridlaItem.Montaz());
         item->setPrvniHodnota(true);
-        SaveData(QString(), item, false);
-        return true;
+        return SaveData(QString(), item, false);
     });
 }
 
@@ -75,28 +74,68 @@ void cMeridlaHodnoty::Reload()
     LoadData(0, 0);
 }
 
+bool cMeridlaHodnoty::Pocatecni(float& hodnota) const
+{
+    bool found = false;
+    for (const ItemPtr& item : Items()) {
+        if (Typed(item)->PrvniHodnota()) {
+            hodnota = Typed(item)->Hodnota();
+            found = true;
+        }
+    }
+    return found;
+}
+
 float cMeridlaHodnoty::KonecnyStav(const QVariant& PocatecniStav, const QVariant& DatumMontaze)
 {
     m_PocatecniStav = 0;
     m_KonecnyStav = 0;
+    m_Selhalo = true;
     return modMain::Trap(QStringLiteral("cMeridlaHodnoty.KonecnyStav"), 0.0f, [&] {
         Reload();
-        bool found = false;
-        for (const ItemPtr& item : Items()) {
-            if (Typed(item)->PrvniHodnota()) {
-                m_PocatecniStav = Typed(item)->Hodnota();
-                found = true;
-            }
-        }
-        if (!found && vb::IsNumeric(PocatecniStav) && !vb::isNullOrEmpty(DatumMontaze) && vb::IsDate(DatumMontaze)) {
+        bool stored = true;
+        if (!Pocatecni(m_PocatecniStav) && vb::IsNumeric(PocatecniStav)
+            && !vb::isNullOrEmpty(DatumMontaze) && vb::IsDate(DatumMontaze)) {
             m_PocatecniStav = vb::CSng(PocatecniStav);
-            StoreInitial(m_PocatecniStav, DatumMontaze);
+            stored = StoreInitial(m_PocatecniStav, DatumMontaze);
             Reload();
         }
         if (Count() > 0)
             m_KonecnyStav = Typed(Items().last())->Hodnota();
+        m_Selhalo = !stored;
         return m_KonecnyStav;
     });
+}
+
+float cMeridlaHodnoty::NavrhKonecnehoStavu(const QVariant& PocatecniStav, const QVariant& DatumMontaze)
+{
+    m_PocatecniStav = 0;
+    m_KonecnyStav = 0;
+    m_Navrh.reset();
+    return modMain::Trap(QStringLiteral("cMeridlaHodnoty.KonecnyStav"), 0.0f, [&] {
+        if (!Connection() || Meridlo() == 0)
+            return 0.0f;
+        Reload();
+        if (!Pocatecni(m_PocatecniStav) && vb::IsNumeric(PocatecniStav)
+            && !vb::isNullOrEmpty(DatumMontaze) && vb::IsDate(DatumMontaze)) {
+            m_PocatecniStav = vb::CSng(PocatecniStav);
+            m_Navrh = Navrh{m_PocatecniStav, DatumMontaze};
+        }
+        // The initial reading comes first, so any stored reading is later than the proposal.
+        m_KonecnyStav = Count() > 0 ? Typed(Items().last())->Hodnota() : m_PocatecniStav;
+        return m_KonecnyStav;
+    });
+}
+
+bool cMeridlaHodnoty::UlozNavrh()
+{
+    if (!m_Navrh)
+        return true;
+    const Navrh navrh = *m_Navrh;
+    if (!StoreInitial(navrh.Hodnota, navrh.Datum))
+        return false;
+    m_Navrh.reset();
+    return true;
 }
 
 float cMeridlaHodnoty::HodnotaObdobi(const QString& ObdobiOd, const QString& ObdobiDo, bool& BylOdecet,

@@ -6,6 +6,8 @@
 #include "KVRZaklad/costs/cMeridlaHodnotyItem.h"
 #include "KVRZaklad/costs/enmMeridla.h"
 
+#include <optional>
+
 class cMeridlaItem;
 
 class cMeridlaHodnoty : public cEntityCollection<cMeridlaHodnotyItem> {
@@ -33,6 +35,16 @@ public:
     // both are usable, and returns the value of the last reading.
     float KonecnyStav(const QVariant& PocatecniStav = QVariant(), const QVariant& DatumMontaze = QVariant());
     float PocatecniStav() const { return m_PocatecniStav; }
+    // Whether the last KonecnyStav could not read or store what it needed.
+    bool Selhalo() const { return m_Selhalo; }
+    // KonecnyStav without writing: a missing initial reading is only proposed from the
+    // arguments (and counted first), to be stored with the meter by UlozNavrh.
+    float NavrhKonecnehoStavu(const QVariant& PocatecniStav, const QVariant& DatumMontaze);
+    bool MaNavrh() const { return m_Navrh.has_value(); }
+    // Drops a proposal the card's user did not confirm.
+    void ZrusNavrh() { m_Navrh.reset(); }
+    // Stores the proposed initial reading, if any; false when that fails.
+    bool UlozNavrh();
     // Consumption of the periods ObdobiOd..ObdobiDo, or of the month ObdobiPolozky when given;
     // BylOdecet tells whether a reading falls in it. Never below 0.
     float HodnotaObdobi(const QString& ObdobiOd, const QString& ObdobiDo, bool& BylOdecet,
@@ -51,6 +63,15 @@ private:
     float ZaObdobi(const QString& ObdobiOd, const QString& ObdobiDo) const;
     bool StoreInitial(float hodnota, const QVariant& datum);
 
+    // The value of the initial reading held; false when there is none.
+    bool Pocatecni(float& hodnota) const;
+
+    struct Navrh {
+        float Hodnota;
+        QVariant Datum;
+    };
+    std::optional<Navrh> m_Navrh;
+    bool m_Selhalo = false;
     int m_LoadProtokol = 0;
     int m_MetodaOdectu = 0;
     float m_PocatecniStav = 0;

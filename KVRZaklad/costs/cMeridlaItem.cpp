@@ -3,6 +3,8 @@
 #include "KVRZaklad/costs/cMeridlaHodnoty.h"
 #include "platform/core/vb/VbVariant.h"
 
+#include <optional>
+
 cMeridlaItem::cMeridlaItem()
     : cEntityItem(Shape())
     , m_Hodnoty(std::make_shared<cMeridlaHodnoty>())
@@ -59,6 +61,36 @@ QString cMeridlaItem::Obdobi(const QVariant& datum)
         return QString();
     const QDate date = vb::CDate(datum).date();
     return QStringLiteral("%1%2").arg(date.year(), 4, 10, QChar(u'0')).arg(date.month(), 2, 10, QChar(u'0'));
+}
+
+namespace {
+
+std::optional<QDate> MeridloDatum(const QVariant& value)
+{
+    if (vb::isNullOrEmpty(value) || !vb::IsDate(value))
+        return std::nullopt;
+    return vb::CDate(value).date();
+}
+
+} // namespace
+
+bool cMeridlaItem::KVymene(const QDate& Datum) const
+{
+    const std::optional<QDate> montaz = MeridloDatum(Montaz());
+    if (!montaz)
+        return false;
+    if (const std::optional<QDate> demontaz = MeridloDatum(Demontaz()); demontaz && *demontaz <= Datum)
+        return false;
+    const int od = RokOvereni() != 0 ? RokOvereni() : montaz->year();
+    return qint64(od) + DobaPlatnosti() <= Datum.year();
+}
+
+bool cMeridlaItem::Platne(const QDate& Den) const
+{
+    if (const std::optional<QDate> montaz = MeridloDatum(Montaz()); montaz && *montaz > Den)
+        return false;
+    const std::optional<QDate> demontaz = MeridloDatum(Demontaz());
+    return !demontaz || *demontaz > Den;
 }
 
 void cMeridlaItem::setMetodaOdectu(int value)

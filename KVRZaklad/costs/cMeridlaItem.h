@@ -76,6 +76,12 @@ public:
 
     // The caption of a purpose ("" outside 1 to 5).
     static QString DruhMeridla(int Urceni);
+    // Whether the verification runs out by the year of Datum: the meter is installed, not removed
+    // on or before Datum, and its last verification year (else its installation year) plus the
+    // validity is that year or earlier.
+    bool KVymene(const QDate& Datum) const;
+    // In use on Den: installed by then (or without a date) and not removed by then.
+    bool Platne(const QDate& Den) const;
 
 protected:
     // The readings are bound to the meter's ID and take its reading method.

@@ -10,7 +10,15 @@
 #include "KVR/codebooks/CodeBookList.h"
 #include "KVR/codebooks/modCiselniky.h"
 #include "KVR/datafiles/modMoznosti.h"
+#include "KVR/meters/frmMeridla.h"
+#include "KVR/meters/frmMeridlaDlg.h"
+#include "KVR/meters/frmMeridlaKVymene.h"
+#include "KVR/meters/frmMeridlaVDome.h"
+#include "KVR/meters/modMeridla.h"
 #include "KVR/passports/frmPasportDomuWizard.h"
+#include "KVR/passports/modPasportKarta.h"
+#include "KVR/shell/cMultiForms.h"
+#include "KVRZaklad/costs/cMeridla.h"
 #include "KVR/passports/frmPasportDomu.h"
 #include "KVR/passports/frmPasportsTree.h"
 #include "KVR/passports/frmPasportsTreeFind.h"
@@ -67,6 +75,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QTemporaryDir>
@@ -620,6 +629,82 @@ void MeasureTechnicalRecords(frmMain& main, cAgenda& agenda)
     });
 }
 
+// The passport at the top of the tree above a flat's cold-water meter: the group of buildings whose
+// flats have meters.
+int MeridlaSkupina(cAgenda& agenda)
+{
+    const auto rs = agenda.DAODataDB()->OpenRecordset(
+        QStringLiteral("SELECT p.ID, p.ParentID FROM Meridla AS m INNER JOIN Pasporty AS p ON m.Pasport = p.ID "
+                       "WHERE m.Urceni = 1 ORDER BY m.ID"),
+        4);
+    if (!rs || rs->isEOF())
+        return 0;
+    int id = rs->value(0).toInt();
+    QVariant parent = rs->value(1);
+    rs->Close();
+    while (!parent.isNull()) {
+        id = parent.toInt();
+        const auto up = agenda.DAODataDB()->OpenRecordset(QStringLiteral("SELECT ParentID FROM Pasporty WHERE ID = %1").arg(id), 4);
+        parent = up && !up->isEOF() ? up->value(0) : QVariant();
+    }
+    return id;
+}
+
+void MeasureMeters(frmMain& main, cAgenda& agenda)
+{
+    const int skupina = MeridlaSkupina(agenda);
+    main.OpenSingle(QStringLiteral("frmMeridlaVDome"));
+    auto* vdome = qobject_cast<frmMeridlaVDome*>(main.ActiveChild());
+    if (!vdome || skupina == 0) {
+        Measure("meters in a building opens", [] { return false; });
+        return;
+    }
+    Measure("meters in a building: the metered group listed", [&] {
+        vdome->NactiMeridla(QStringLiteral("ID%1").arg(skupina));
+        return vdome->Meridla()->Count() > 0;
+    });
+    std::printf("  (%d meters)\n", vdome->Meridla()->Count());
+    Measure("meters in a building: the group listed again", [&] {
+        vdome->NactiMeridla(QStringLiteral("ID%1").arg(skupina));
+        return vdome->Meridla()->Count() > 0;
+    });
+    const auto meter = vdome->Meridla()->Item(1);
+    Measure("meter card opens", [&] {
+        frmMeridlaDlg card(&main);
+        card.setMeridlo(meter);
+        card.show();
+        QApplication::processEvents();
+        return card.isVisible();
+    });
+    main.MdiArea()->closeAllSubWindows();
+    QApplication::processEvents();
+    Measure("meters of a passport opens (the card's row)", [&] {
+        modPasportKarta::OtevriEvidenci(main, &main, QStringLiteral("frmMeridla"), QStringLiteral("PASBYTMERIDLO"),
+                                        QStringLiteral("1_%1").arg(meter->Pasport()), meter->Pasport(), QStringLiteral("Měřidla"),
+                                        QStringLiteral("Nelze načíst tabulku měřidel !"),
+                                        [](IPasportDomuEvidence& w) { w.setUrceniMeridla(1); });
+        return main.MultiForms().Contains(QStringLiteral("PASBYTMERIDLO1_%1").arg(meter->Pasport()));
+    });
+    main.MdiArea()->closeAllSubWindows();
+    QApplication::processEvents();
+    main.OpenSingle(QStringLiteral("frmMeridlaKVymene"));
+    auto* kvymene = qobject_cast<frmMeridlaKVymene*>(main.ActiveChild());
+    if (!kvymene)
+        return;
+    Measure("meters due: every node ticked (loads the whole tree)", [&] {
+        for (int i = 0; i < kvymene->tvwDomy()->topLevelItemCount(); ++i)
+            kvymene->tvwDomy()->topLevelItem(i)->setCheckState(0, Qt::Checked);
+        return kvymene->tvwDomy()->topLevelItemCount() > 0;
+    });
+    Measure("meters due: the list of every node, all types", [&] {
+        kvymene->cmdCreate_Click();
+        return kvymene->fgMeridla()->rowCount() > 0;
+    });
+    std::printf("  (%d rows)\n", kvymene->fgMeridla()->rowCount());
+    main.MdiArea()->closeAllSubWindows();
+    QApplication::processEvents();
+}
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -636,6 +721,7 @@ int main(int argc, char** argv)
     modTechnicke::RegisterWindows();
     modPredpisy::RegisterWindows();
     modDokumenty::RegisterWindows();
+    modMeridla::RegisterWindows();
     // Nothing may wait for an answer: the questions take their defaults and are told on stderr.
     prompt::setService(nullptr);
 
@@ -700,6 +786,7 @@ int main(int argc, char** argv)
     MeasureAddressBooks(main);
     MeasureTechnicalRecords(main, *agenda);
     MeasureDocuments(main);
+    MeasureMeters(main, *agenda);
     MeasureBulkChange(main, *agenda);
     return g_Failed ? 1 : 0;
 }

@@ -167,3 +167,106 @@ TEST(MeridlaItem, ANewMeterAndThePurposeCaptions)
 }
 
 } // namespace
+
+TEST(MeridlaKVymene, SelectionRuleAgainstTheCheckDate)
+{
+    struct Case {
+        QVariant montaz;
+        QVariant demontaz;
+        int rokOvereni;
+        int doba;
+        QDate datum;
+        bool due;
+    };
+    const Case cases[] = {
+        {QDate(2003, 5, 1), QVariant(), 2004, 2, QDate(2006, 1, 1), true},
+        {QDate(2003, 5, 1), QVariant(), 2004, 2, QDate(2005, 12, 31), false},
+        {QDate(2001, 7, 1), QVariant(), 0, 5, QDate(2006, 3, 1), true},     // the installation year counts
+        {QDate(2001, 7, 1), QVariant(), 0, 5, QDate(2005, 3, 1), false},
+        {QDate(2005, 7, 1), QVariant(), 0, 0, QDate(2005, 1, 1), true},     // installed after the date
+        {QDate(2001, 7, 1), QDate(2006, 3, 1), 0, 5, QDate(2006, 3, 1), false},   // removed on the date
+        {QDate(2001, 7, 1), QDate(2006, 3, 2), 0, 5, QDate(2006, 3, 1), true},
+        {QVariant(), QVariant(), 2000, 1, QDate(2006, 3, 1), false},        // never without installation
+    };
+    for (const Case& c : cases) {
+        cMeridlaItem meter;
+        meter.setMontaz(c.montaz);
+        meter.setDemontaz(c.demontaz);
+        meter.setRokOvereni(c.rokOvereni);
+        meter.setDobaPlatnosti(c.doba);
+        EXPECT_EQ(meter.KVymene(c.datum), c.due) << c.montaz.toString().toStdString() << " "
+                                                 << c.datum.toString().toStdString();
+    }
+}
+
+TEST(MeridlaKVymene, ValidOnADay)
+{
+    const QDate today(2026, 6, 15);
+    struct Case {
+        QVariant montaz;
+        QVariant demontaz;
+        bool valid;
+    };
+    const Case cases[] = {{today, QVariant(), true},          {today.addDays(1), QVariant(), false},
+                          {QVariant(), QVariant(), true},     {QDate(2020, 1, 1), today, false},
+                          {QDate(2020, 1, 1), today.addDays(1), true}};
+    for (const Case& c : cases) {
+        cMeridlaItem meter;
+        meter.setMontaz(c.montaz);
+        meter.setDemontaz(c.demontaz);
+        EXPECT_EQ(meter.Platne(today), c.valid) << c.montaz.toString().toStdString();
+    }
+}
+
+TEST_F(MeridlaTest, TheCardsProposalIsStoredOnlyWithTheMeter)
+{
+    cMeridla meridla;
+    meridla.setConnection(connection);
+    auto meter = NewMeter(meridla, ids.byt1, kvrMeridlaUrceni_StudenaVoda, QDate(2024, 3, 1), 0);
+    AddReading(*meter, QDate(2025, 3, 1), 30);
+    EXPECT_FLOAT_EQ(meter->Hodnoty()->NavrhKonecnehoStavu(7, QDate(2024, 3, 1)), 30);
+    EXPECT_FLOAT_EQ(meter->Hodnoty()->PocatecniStav(), 7);
+    EXPECT_EQ(Count(QStringLiteral("MeridlaHodnoty"), QStringLiteral("PrvniHodnota")), 0) << "only proposed";
+    meter->setPocatecniStav(7);
+    ASSERT_TRUE(meridla.UlozMeridlo(meter->Key()));
+    EXPECT_EQ(Count(QStringLiteral("MeridlaHodnoty"), QStringLiteral("PrvniHodnota")), 1);
+    EXPECT_FALSE(meter->Hodnoty()->MaNavrh());
+    ASSERT_TRUE(meridla.UlozMeridlo(meter->Key()));
+    EXPECT_EQ(Count(QStringLiteral("MeridlaHodnoty"), QStringLiteral("PrvniHodnota")), 1) << "stored once";
+}
+
+TEST_F(MeridlaTest, RemovingAMeterTakesItsReadingsAlong)
+{
+    cMeridla meridla;
+    meridla.setConnection(connection);
+    auto meter = NewMeter(meridla, ids.byt1, kvrMeridlaUrceni_StudenaVoda, QDate(2024, 3, 1), 5);
+    auto other = NewMeter(meridla, ids.byt1, kvrMeridlaUrceni_StudenaVoda, QDate(2024, 3, 1), 6);
+    AddReading(*meter, QDate(2025, 3, 1), 30);
+    ASSERT_TRUE(meridla.OdstranMeridlo(meter->Key()));
+    EXPECT_EQ(Count(QStringLiteral("Meridla")), 1);
+    EXPECT_EQ(Count(QStringLiteral("MeridlaHodnoty")), 1) << "the other meter's initial reading stays";
+    EXPECT_EQ(meridla.Count(), 1);
+    (void)other;
+}
+
+TEST_F(MeridlaTest, RecomputingStatesStoresAllOrNothing)
+{
+    cMeridla meridla;
+    meridla.setConnection(connection);
+    auto bez = NewMeter(meridla, ids.byt1, kvrMeridlaUrceni_StudenaVoda, QDate(2024, 3, 1), 0);
+    auto s = NewMeter(meridla, ids.byt1, kvrMeridlaUrceni_StudenaVoda, QDate(2024, 3, 1), 4);
+    AddReading(*s, QDate(2025, 3, 1), 30);
+    int kroky = 0;
+    ASSERT_TRUE(meridla.PrepocitejStavy([&] { ++kroky; }));
+    EXPECT_EQ(kroky, 2);
+    EXPECT_EQ(Count(QStringLiteral("MeridlaHodnoty"), QStringLiteral("PrvniHodnota")), 2)
+        << "the meter without an initial reading got one of 0";
+    EXPECT_FLOAT_EQ(Scalar(QStringLiteral("SELECT KonecnyStav FROM Meridla WHERE ID=%1;").arg(s->ID())).toFloat(), 30);
+    EXPECT_FLOAT_EQ(bez->KonecnyStav(), 0);
+
+    // A meter whose row is gone fails the run: nothing of it stays stored.
+    ASSERT_TRUE(connection->Execute(QStringLiteral("DELETE * FROM Meridla WHERE ID=%1;").arg(s->ID()), nullptr, -1));
+    ASSERT_TRUE(connection->Execute(QStringLiteral("DELETE * FROM MeridlaHodnoty;"), nullptr, -1));
+    EXPECT_FALSE(meridla.PrepocitejStavy());
+    EXPECT_EQ(Count(QStringLiteral("MeridlaHodnoty")), 0);
+}

@@ -5,16 +5,22 @@
 #include "KVRZaklad/costs/cNaklady.h"
 #include "KVRZaklad/costs/cNakladyPolozky.h"
 #include "KVRZaklad/costs/enmMeridla.h"
+#include "KVRZaklad/costs/cMeridlaItem.h"
 #include "KVRdata/access/cConnection.h"
 #include "tools/samplegen/lib/SampleContext.h"
+
+#include <functional>
 
 namespace samplegen {
 
 namespace {
 
-// A meter fitted at the start of the earlier year, read every half year since.
+using UpravaMeridla = std::function<void(cMeridlaItem&)>;
+
+// A meter fitted at the start of the earlier year, read every half year since; uprav changes
+// the meter's fields before it is stored.
 bool UlozMeridlo(SampleContext& context, int pasport, int urceni, const QString& popis, const QString& jednotka,
-                 float pocatek, float pulrocne)
+                 float pocatek, float pulrocne, const UpravaMeridla& uprav = {})
 {
     cMeridla meridla;
     meridla.setConnection(context.Connection);
@@ -27,6 +33,8 @@ bool UlozMeridlo(SampleContext& context, int pasport, int urceni, const QString&
     meridlo->setMetodaOdectu(kvrMeridlaMetodaOdectu_Kumulovane);
     meridlo->setMerna_jednotka(jednotka);
     meridlo->setPocatecniStav(pocatek);
+    if (uprav)
+        uprav(*meridlo);
     const auto hodnoty = meridlo->Hodnoty();
     if (context.Size.Hromadne) {
         meridlo->setPasport(pasport);
@@ -59,11 +67,39 @@ bool UlozMeridlo(SampleContext& context, int pasport, int urceni, const QString&
     return Uloz(context, *hodnoty);
 }
 
-bool UlozVodomery(SampleContext& context, const Jednotka& jednotka)
+// The cold-water meter of the first flat was replaced in the autumn of the earlier year: the old
+// one removed, its successor fitted the same day with its initial reading.
+QDate VymenaVodomeru(const SampleContext& context)
+{
+    return QDate(context.Size.Rok - 1, 9, 30);
+}
+
+bool UlozNahradu(SampleContext& context, int pasport)
+{
+    cMeridla meridla;
+    meridla.setConnection(context.Connection);
+    auto meridlo = meridla.CreateItem();
+    meridlo->setPopis(QStringLiteral("Vodoměr SV koupelna"));
+    meridlo->setPoznamka(QStringLiteral("náhrada vodoměru s prošlým ověřením"));
+    meridlo->setVyrobniCislo(QStringLiteral("1%1").arg(pasport, 6, 10, QChar(u'0')));
+    meridlo->setMontaz(VymenaVodomeru(context));
+    meridlo->setRokOvereni(context.Size.Rok - 1);
+    meridlo->setDobaPlatnosti(6);
+    meridlo->setMerna_jednotka(QStringLiteral("m3"));
+    meridlo->setPocatecniStav(1);
+    meridlo->setKonecnyStav(1);
+    return meridla.CreateNewRecord(meridlo, pasport, kvrMeridlaUrceni_StudenaVoda);
+}
+
+bool UlozVodomery(SampleContext& context, const Jednotka& jednotka, bool vymena)
 {
     const float osob = float(jednotka.Osob);
+    const QDate demontaz = VymenaVodomeru(context);
+    const UpravaMeridla odstraneny = [demontaz](cMeridlaItem& m) { m.setDemontaz(demontaz); };
     return UlozMeridlo(context, jednotka.Pasport, kvrMeridlaUrceni_StudenaVoda, QStringLiteral("Vodoměr SV koupelna"),
-                       QStringLiteral("m3"), float(context.Random.Between(50, 400)), 9 * osob)
+                       QStringLiteral("m3"), float(context.Random.Between(50, 400)), 9 * osob,
+                       vymena ? odstraneny : UpravaMeridla())
+        && (!vymena || UlozNahradu(context, jednotka.Pasport))
         && UlozMeridlo(context, jednotka.Pasport, kvrMeridlaUrceni_TeplaVoda, QStringLiteral("Vodoměr TV koupelna"),
                        QStringLiteral("m3"), float(context.Random.Between(20, 200)), 5 * osob);
 }
@@ -118,15 +154,27 @@ bool UlozFakturu(SampleContext& context, const Dum& dum, int podil, const Faktur
 
 bool VytvorMeridla(SampleContext& context)
 {
-    for (const Dum& dum : context.Domy) {
-        if (!UlozMeridlo(context, dum.Pasport, kvrMeridlaUrceni_Topeni, QStringLiteral("Patní měřič tepla"),
-                         QStringLiteral("GJ"), 1200, 310))
+    // The heating meters carry their correction and were verified in different years, so that
+    // some of them are due for replacement this year.
+    for (int i = 0; i < context.Domy.size(); ++i) {
+        const int overeni = context.Size.Rok - 3 - i % 4;
+        const UpravaMeridla uprav = [overeni](cMeridlaItem& m) {
+            m.setKoeficient_UF(1.15);
+            m.setRokOvereni(overeni);
+            m.setDobaPlatnosti(4);
+        };
+        if (!UlozMeridlo(context, context.Domy[i].Pasport, kvrMeridlaUrceni_Topeni, QStringLiteral("Patní měřič tepla"),
+                         QStringLiteral("GJ"), 1200, 310, uprav))
             return false;
     }
+    bool vymena = !context.Size.Hromadne;
     for (const Jednotka& jednotka : context.Jednotky) {
         const bool veSkupine = context.Size.MeridlaSkupiny && jednotka.Dum < context.Size.DomuVeSkupine;
-        if (jednotka.Byt && (context.Size.Podrobnosti || veSkupine) && !UlozVodomery(context, jednotka))
+        if (!jednotka.Byt || !(context.Size.Podrobnosti || veSkupine))
+            continue;
+        if (!UlozVodomery(context, jednotka, vymena))
             return false;
+        vymena = false;
     }
     return true;
 }

@@ -1,0 +1,63 @@
+#include "KVR/meters/MeridlaStrom.h"
+
+#include "KVR/datafiles/cPropertyFields.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVR/shell/modUtils.h"
+#include "KVRZaklad/passports/cPasportTree.h"
+#include "KVRZaklad/passports/cPasportTreeImages.h"
+#include "KVRZaklad/passports/cPasporty.h"
+#include "KVRZaklad/persons/cNajemnici.h"
+#include "platform/core/prompt/Prompt.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/widgets/imagelist/cImageList.h"
+
+#include <QTreeWidget>
+
+namespace MeridlaStrom {
+
+bool Nastav(cPasportTree& Tree, cAgenda& Agenda, QTreeWidget* View, QWidget* Window)
+{
+    cPropertyFields* settings = Agenda.DataProperties();
+    const auto show = vb::TryCDbl(settings ? settings->Value(QStringLiteral("PasShowNajemce")) : QVariant());
+    Tree.setPasShowNajemce(show && *show != 0);
+    Tree.setConnection(Agenda.DataDBConnection());
+    // The agenda owns the tenant lookup and outlives the window.
+    Tree.setNajemnici(std::shared_ptr<cNajemnici>(Agenda.Najemnici(), [](cNajemnici*) {}));
+    Tree.setTreeControl(View);
+    auto images = std::make_shared<cImageList>();
+    cPasportTreeImages::Fill(*images);
+    Tree.setImageList(images);
+    QObject::connect(&Tree, &cPasportTree::MousePointer, Window, [Window](short value) {
+        if (value == 11)
+            Window->setCursor(Qt::WaitCursor);
+        else
+            Window->unsetCursor();
+    });
+    bool loaded = false;
+    modUtils::Log().Frame(Window->objectName() + QStringLiteral(".Form_Load"), [&] {
+        if (Agenda.Najemnici())
+            Tree.setFormName(Window->objectName());
+        loaded = Tree.LoadBasicData();
+    });
+    if (!loaded)
+        prompt::msgBox(QStringLiteral("Nelze načíst strukturu domů !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
+                       QStringLiteral("Chyba"));
+    return loaded;
+}
+
+void Uvolni(std::unique_ptr<cPasportTree>& Tree)
+{
+    if (!Tree)
+        return;
+    try {
+        Tree->setTreeControl(nullptr);
+        Tree->setConnection(nullptr);
+        if (Tree->Pasporty())
+            Tree->Pasporty()->Clear();
+    } catch (...) {
+        // Closing goes on whatever the controller says.
+    }
+    Tree.reset();
+}
+
+} // namespace MeridlaStrom

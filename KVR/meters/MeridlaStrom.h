@@ -1,0 +1,20 @@
+#pragma once
+// The passport tree of the meter windows: a controller configured over the open agenda and the
+// window's tree view (tenants shown as the data file says), its top level loaded, and released
+// again when the window closes.
+#include <memory>
+
+class QTreeWidget;
+class QWidget;
+class cAgenda;
+class cPasportTree;
+
+namespace MeridlaStrom {
+
+// PasShowNajemce, the connection, the tenant lookup, the view, its pictures and the window's
+// name, in that order, then the top level; "Nelze načíst strukturu domů !" when it fails.
+bool Nastav(cPasportTree& Tree, cAgenda& Agenda, QTreeWidget* View, QWidget* Window);
+// Detaches the view and the connection, empties the passports and drops the controller.
+void Uvolni(std::unique_ptr<cPasportTree>& Tree);
+
+} // namespace MeridlaStrom

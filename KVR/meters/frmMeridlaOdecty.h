@@ -1,0 +1,37 @@
+#pragma once
+// The modal list of the stored readings of one meter: adds, changes and removes them through the
+// reading dialog and the meter's own reading collection, whose events keep the list in step.
+#include <QDialog>
+#include <memory>
+
+class cMeridlaHodnotyItem;
+class cMeridlaItem;
+class cMeridlaSeznam;
+class QTreeWidgetItem;
+
+class frmMeridlaOdecty : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmMeridlaOdecty(QWidget* parent = nullptr);
+    ~frmMeridlaOdecty() override;
+
+    void setMeridlo(std::shared_ptr<cMeridlaItem> value);
+    bool LoadData();
+    cMeridlaSeznam& Seznam() const { return *m_Seznam; }
+
+    void cmdAdd_Click();
+    void cmdEdit_Click();
+    void cmdRemove_Click();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Attach();
+    static void FillRow(QTreeWidgetItem* Row, const cMeridlaHodnotyItem& Item);
+    // Runs the reading dialog over Reading (null for a new one); the confirmed reading or null.
+    std::shared_ptr<cMeridlaHodnotyItem> RunDialog(const std::shared_ptr<cMeridlaHodnotyItem>& Reading);
+
+    std::shared_ptr<cMeridlaItem> m_Meridlo;
+    cMeridlaSeznam* m_Seznam;
+};

@@ -1,0 +1,70 @@
+#include "KVR/meters/modMeridla.h"
+
+#include "KVR/meters/MeridlaStav.h"
+#include "KVR/meters/frmMeridla.h"
+#include "KVR/meters/frmMeridlaDlg.h"
+#include "KVR/meters/frmMeridlaKVymene.h"
+#include "KVR/meters/frmMeridlaOdecty.h"
+#include "KVR/meters/frmMeridlaVDome.h"
+#include "KVR/meters/frmOdectyMeridel.h"
+#include "KVR/shell/AgendaWindow.h"
+#include "KVRZaklad/costs/cMeridla.h"
+#include "platform/core/prompt/Prompt.h"
+
+namespace modMeridla {
+
+void RegisterWindows()
+{
+    RegisterOverAgenda<frmMeridla>(QStringLiteral("frmMeridla"));
+    RegisterOverAgenda<frmMeridlaVDome>(QStringLiteral("frmMeridlaVDome"));
+    RegisterOverAgenda<frmMeridlaKVymene>(QStringLiteral("frmMeridlaKVymene"));
+    RegisterOverAgenda<frmOdectyMeridel>(QStringLiteral("frmOdectyMeridel"));
+}
+
+bool UpravMeridlo(QWidget* Parent, cMeridla& Meridla, const std::shared_ptr<cMeridlaItem>& Meridlo,
+                  const std::shared_ptr<cMistnosti>& Mistnosti)
+{
+    const QVariantList before = MeridlaStav::Uloz(*Meridlo);
+    frmMeridlaDlg card(Parent);
+    card.setMistnosti(Mistnosti);
+    card.setMeridlo(Meridlo);
+    card.exec();
+    if (card.CloseStyle() != 1)
+        return false;
+    if (Meridla.UlozMeridlo(Meridlo->Key()))
+        return true;
+    MeridlaStav::Obnov(*Meridlo, before);
+    return false;
+}
+
+std::shared_ptr<cMeridlaItem> NoveMeridlo(QWidget* Parent, int Urceni, const std::shared_ptr<cMistnosti>& Mistnosti)
+{
+    auto meter = std::make_shared<cMeridlaItem>();
+    meter->setUrceni(Urceni);
+    frmMeridlaDlg card(Parent);
+    card.setMistnosti(Mistnosti);
+    card.setMeridlo(meter);
+    card.exec();
+    return card.CloseStyle() == 1 ? card.Meridlo() : nullptr;
+}
+
+void OdectyMeridla(QWidget* Parent, const std::shared_ptr<cMeridlaItem>& Meridlo)
+{
+    frmMeridlaOdecty window(Parent);
+    window.setMeridlo(Meridlo);
+    if (window.LoadData())
+        window.exec();
+    else
+        prompt::msgBox(QStringLiteral("Nelze načíst uložené stavy měřidel !"), prompt::Buttons::Ok,
+                       prompt::Icon::Exclamation, QStringLiteral("Chyba"));
+}
+
+bool OdstranitZaznam(const QString& Title)
+{
+    const prompt::HelpTopic topic(911);
+    return prompt::msgBox(QStringLiteral("Odstranit zvolený záznam z evidence ?"), prompt::Buttons::YesNo,
+                          prompt::Icon::Question, Title)
+        == prompt::Answer::Yes;
+}
+
+} // namespace modMeridla

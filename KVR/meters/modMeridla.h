@@ -1,0 +1,27 @@
+#pragma once
+// The meter windows in the command registry (frmMeridla for the passport cards, frmMeridlaVDome,
+// frmMeridlaKVymene and frmOdectyMeridel by their names), and the steps the meter lists share:
+// a meter edited on its card and stored, a new meter stored, the readings of a meter shown.
+#include <memory>
+
+class QWidget;
+class cMeridla;
+class cMeridlaItem;
+class cMistnosti;
+
+namespace modMeridla {
+
+void RegisterWindows();
+
+// Edits a held meter on its card and stores it with what the card proposed; a failed store
+// puts the meter back as it was. True when a confirmed card was stored.
+bool UpravMeridlo(QWidget* Parent, cMeridla& Meridla, const std::shared_ptr<cMeridlaItem>& Meridlo,
+                  const std::shared_ptr<cMistnosti>& Mistnosti);
+// The card for a new meter of the purpose; the confirmed meter, not yet stored, or null.
+std::shared_ptr<cMeridlaItem> NoveMeridlo(QWidget* Parent, int Urceni, const std::shared_ptr<cMistnosti>& Mistnosti);
+// The readings of a meter, modal; "Nelze načíst uložené stavy měřidel !" when they cannot load.
+void OdectyMeridla(QWidget* Parent, const std::shared_ptr<cMeridlaItem>& Meridlo);
+// The removal question of the meter lists (Help opens its topic): true for Yes.
+bool OdstranitZaznam(const QString& Title);
+
+} // namespace modMeridla
