@@ -13,6 +13,7 @@
 #include "KVR/shell/frmMain.h"
 #include "KVR/shell/frmSplash.h"
 #include "KVR/shell/modStartup.h"
+#include "KVR/inspections/modRevize.h"
 #include "KVR/technical/modTechnicke.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
     modVystupyExport::RegisterWindows();
     modRent::RegisterWindows();
     modTechnicke::RegisterWindows();
+    modRevize::RegisterWindows();
     modPredpisy::RegisterWindows();
     modDokumenty::RegisterWindows();
     frmSplash splash;
