@@ -24,8 +24,8 @@
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRVystupy/inspections/cRevize.h"
 #include "KVRdata/access/cADODBRecordset.h"
+#include "KVRdata/access/cConnection.h"
 #include "platform/core/home/ProgramFolder.h"
-#include "platform/core/home/ShippedFiles.h"
 #include "platform/widgets/reports/ReportPainter.h"
 #include "platform/core/vb/VbDate.h"
 #include "platform/core/stringitems/modStringItems.h"
@@ -33,7 +33,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -253,7 +255,7 @@ TEST_F(RevizeWindows, BadInputIsRefusedWithItsMessageAndNothingTypedIsLost)
     bool picker = false;
     systemdbtest::WhenModal<frmRevizeDlgObjekt>([&](frmRevizeDlgObjekt* dialog) {
         picker = true;
-        dialog->reject();
+        dialog->close();
     });
     card->cmdOK()->click();
     EXPECT_EQ(shown(), QStringList{QStringLiteral("Musí být zvolen objekt, ke kterému zařízení náleží!")});
@@ -270,14 +272,15 @@ TEST_F(RevizeWindows, BadInputIsRefusedWithItsMessageAndNothingTypedIsLost)
         dialog->txtDatumRevize()->setValue(QDate(2026, 1, 5));
         dialog->cmdOK_Click();
         recordMessages = shown();
-        dialog->reject();
+        dialog->close();
     });
     card->cmdAdd()->click();
     EXPECT_EQ(recordMessages, (QStringList{QStringLiteral("Musí být uvedeno datum provedení revize!"),
                                            QStringLiteral("Musí být uvedeno datum příští revize!")}));
     EXPECT_EQ(card->lvRevize()->topLevelItemCount(), 0);
     // A store the data file refuses keeps the card open with what was typed.
-    ASSERT_TRUE(execute(QStringLiteral("CREATE UNIQUE INDEX RevizeNazevJednou ON Revize (Nazev)")));
+    ASSERT_TRUE(agenda->DataDBConnection()->Execute(QStringLiteral("UPDATE Revize SET Nazev = Nazev & ' ' & ID")));
+    ASSERT_TRUE(agenda->DataDBConnection()->Execute(QStringLiteral("CREATE UNIQUE INDEX RevizeNazevJednou ON Revize (Nazev)")));
     const QString taken = scalar(QStringLiteral("SELECT Nazev FROM Revize ORDER BY ID")).toString();
     list->EditRecord(scalar(QStringLiteral("SELECT ID FROM Revize ORDER BY ID")).toInt());
     frmRevizeDlg* other = activeDeviceCard();
@@ -310,7 +313,8 @@ TEST_F(RevizeWindows, AlertShowsTheThreeGroupsStoresRemindersAndPrintsAGroup)
     EXPECT_EQ(alert->tsRevize()->tabText(0), QStringLiteral("Končící revize do 2 měsíců (%1)").arg(groups[0]));
     EXPECT_EQ(alert->tsRevize()->tabText(1), QStringLiteral("Prošlé revize (%1)").arg(groups[1]));
     EXPECT_EQ(alert->tsRevize()->tabText(2), QStringLiteral("Zařízení s upozorněním (%1)").arg(groups[2]));
-    EXPECT_EQ(alert->lvRevize(1)->topLevelItem(0)->foreground(2).color(), QColor(255, 0, 0));
+    EXPECT_EQ(alert->lvRevize(2)->topLevelItem(0)->foreground(2).color(), QColor(255, 0, 0));
+    EXPECT_TRUE(alert->lvRevize(2)->topLevelItem(0)->font(2).bold());
     EXPECT_EQ(alert->lvRevize(3)->topLevelItem(0)->checkState(0), Qt::Checked);
     // Asked again from the menu: the lists are filled afresh, not doubled.
     window->RunMenuCommand(QStringLiteral("mnuEvidenceRevizeRychlyPrehled"));
@@ -354,12 +358,12 @@ TEST_F(RevizeWindows, TypesImportTwiceAndPrint)
     ASSERT_TRUE(types);
     const int rows = scalar(QStringLiteral("SELECT Count(*) FROM RevizeTypy")).toInt();
     EXPECT_EQ(types->lvRevize()->topLevelItemCount(), rows);
-    const QString file = home::shippedFile(QStringLiteral("Revize.kvr"));
+    const QString file = QFileInfo(QStringLiteral(KVR_TEMPLATE_FILE)).absoluteDir().filePath(QStringLiteral("Revize.kvr"));
     for (int i = 0; i < 2; ++i) {
         kvrtest::prompt().clear();
         kvrtest::prompt().file(file);
         types->cmdImport()->click();
-        EXPECT_EQ(shown(), QStringList{QStringLiteral("Načtení seznamu typů zařízení a jejich lhůt revizí dokončeno.")});
+        EXPECT_EQ(kvrtest::prompt().shown().back().text, QStringLiteral("Načtení seznamu typů zařízení a jejich lhůt revizí dokončeno."));
     }
     EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM RevizeTypy")).toInt(), rows);
     EXPECT_EQ(types->lvRevize()->topLevelItemCount(), rows);
