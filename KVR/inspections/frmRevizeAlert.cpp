@@ -50,7 +50,7 @@ frmRevizeAlert::frmRevizeAlert(frmMain& Main, cAgenda& Agenda, QWidget* parent)
         list->setHeaderLabels({QStringLiteral("Název zařízení"), QStringLiteral("Poslední revize"),
                                QStringLiteral("Příští revize"), QStringLiteral("Umístění"), QStringLiteral("Odp. osoba"),
                                QStringLiteral("Dodavatel"), QStringLiteral("Typ zařízení")});
-        const int widths[] = {2400, 1100, 1100, 2400, 1500, 1800, 1800};
+        const int widths[] = {2400, 1300, 1300, 2200, 1500, 1800, 1800};
         for (int c = 0; c < 7; ++c)
             list->setColumnWidth(c, twips::toPixels(widths[c]));
         list->header()->setSectionsClickable(true);

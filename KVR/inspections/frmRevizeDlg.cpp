@@ -221,15 +221,21 @@ void frmRevizeDlg::BuildPage2(QWidget* Page)
         box->setFixedWidth(twips::toPixels(1200));
         m_Kalendar->Attach(box);
     }
-    auto* grid = new QGridLayout(datum);
-    grid->addWidget(new QLabel(QStringLiteral("poslední:"), datum), 0, 0);
-    grid->addWidget(m_Posledni, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("příští:"), datum), 0, 2);
-    grid->addWidget(m_Pristi, 0, 3);
-    grid->addWidget(m_Lhuta, 0, 4);
-    grid->addWidget(m_Alert, 1, 0, 1, 3);
-    grid->addWidget(m_DatumAlert, 1, 3);
-    grid->setColumnStretch(5, 1);
+    auto* dates = new QHBoxLayout;
+    dates->addWidget(new QLabel(QStringLiteral("poslední:"), datum));
+    dates->addWidget(m_Posledni);
+    dates->addSpacing(twips::toPixels(240));
+    dates->addWidget(new QLabel(QStringLiteral("příští:"), datum));
+    dates->addWidget(m_Pristi);
+    dates->addWidget(m_Lhuta);
+    dates->addStretch(1);
+    auto* alert = new QHBoxLayout;
+    alert->addWidget(m_Alert);
+    alert->addWidget(m_DatumAlert);
+    alert->addStretch(1);
+    auto* rows = new QVBoxLayout(datum);
+    rows->addLayout(dates);
+    rows->addLayout(alert);
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(m_Add);

@@ -47,6 +47,7 @@ frmRevizePolozka::frmRevizePolozka(QWidget* parent)
     m_Open->setObjectName(QStringLiteral("cmdOpen"));
     m_Open->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     m_Open->setToolTip(QStringLiteral("Vybrat nebo otevřít dokument protokolu"));
+    m_Open->setFixedWidth(twips::toPixels(450));
     m_Poznamka->setObjectName(QStringLiteral("txtPoznamka"));
     m_OK->setObjectName(QStringLiteral("cmdOK"));
     m_Storno->setObjectName(QStringLiteral("cmdStorno"));

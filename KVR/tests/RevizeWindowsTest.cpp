@@ -11,6 +11,8 @@
 #include "KVR/inspections/frmRevizeTypy.h"
 #include "KVR/inspections/modRevize.h"
 #include "KVR/passports/cPasportDomuSluzby.h"
+#include "KVR/passports/frmPasportDomu.h"
+#include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
@@ -423,6 +425,41 @@ TEST_F(RevizeWindows, EveryInspectionReportPrintsToPdf)
         EXPECT_GT(QFile(pdf).size(), 1000) << c.report;
         output->documents.clear();
     }
+}
+
+TEST_F(RevizeWindows, BuildingCardListsItsDevicesAndOpensTheirCards)
+{
+    const int dum = scalar(QStringLiteral("SELECT Pasport FROM Revize ORDER BY ID")).toInt();
+    const QString caption = scalar(QStringLiteral("SELECT Caption FROM Pasporty WHERE ID = ?"), {dum}).toString();
+    ASSERT_TRUE(window->OtevriPasportDomu(dum, caption));
+    auto* card = qobject_cast<frmPasportDomu*>(window->ActiveChild());
+    ASSERT_TRUE(card);
+    auto* groups = card->findChild<QTreeWidget*>(QStringLiteral("tvwSkupiny"));
+    const auto found = groups->findItems(QStringLiteral("Technická zařízení"), Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_FALSE(found.isEmpty());
+    kvrtest::prompt().clear();
+    groups->setCurrentItem(found.first());
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+    auto* devices = card->findChild<QTreeWidget*>(QStringLiteral("lvRevize"));
+    ASSERT_TRUE(devices);
+    EXPECT_EQ(devices->topLevelItemCount(), count(QStringLiteral("Pasport = %1").arg(dum)));
+    // The popup's open: the device card under the key of the device.
+    devices->setCurrentItem(devices->topLevelItem(0));
+    card->MainFormMenuAction(LMI_RevizePasport_Open);
+    frmRevizeDlg* device = activeDeviceCard();
+    ASSERT_TRUE(device);
+    const int id = device->RevizeItem()->ID();
+    EXPECT_EQ(device->MultiFormID(), QStringLiteral("TechZarizeni%1").arg(id));
+    EXPECT_EQ(device->txtNazev()->Text(), devices->topLevelItem(0)->text(0));
+    // A new device of the building keeps to it.
+    card->MainFormMenuAction(LMI_RevizePasport_New);
+    frmRevizeDlg* fresh = activeDeviceCard();
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->MultiFormID(), QStringLiteral("TechZarizeniNew%1").arg(dum));
+    EXPECT_FALSE(fresh->cmdObjekt()->isEnabled());
+    EXPECT_EQ(fresh->txtObjekt()->property("Tag").toString(), QString::number(dum));
+    EXPECT_FALSE(fresh->txtObjekt()->text().isEmpty());
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
 }
 
 } // namespace persontest
