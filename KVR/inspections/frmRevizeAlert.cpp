@@ -147,12 +147,10 @@ void frmRevizeAlert::Empty()
     }
 }
 
-void frmRevizeAlert::AddRow(const cRevizeItem& Device)
+QTreeWidgetItem* frmRevizeAlert::NewRow(const cRevizeItem& Device) const
 {
     const int group = Device.SkupinaReport();
-    if (group < 1 || group > 3)
-        return;
-    auto* row = new QTreeWidgetItem(m_Lists[group - 1]);
+    auto* row = new QTreeWidgetItem;
     row->setData(0, Qt::UserRole, Device.Key());
     row->setText(0, Device.Nazev());
     row->setText(1, vb::Format(Device.DatumPosledni(), QStringLiteral("Short Date")));
@@ -168,13 +166,21 @@ void frmRevizeAlert::AddRow(const cRevizeItem& Device)
         bold.setBold(true);
         row->setFont(2, bold);
     }
+    return row;
 }
 
 void frmRevizeAlert::Fill()
 {
+    // The rows go in by list, in one step each: thousands of devices may be due.
+    QList<QTreeWidgetItem*> rows[3];
+    for (const auto& item : *m_Revize) {
+        const int group = cRevize::Typed(item)->SkupinaReport();
+        if (group >= 1 && group <= 3)
+            rows[group - 1] << NewRow(*cRevize::Typed(item));
+    }
     m_Filling = true;
-    for (const auto& item : *m_Revize)
-        AddRow(*cRevize::Typed(item));
+    for (int i = 0; i < 3; ++i)
+        m_Lists[i]->addTopLevelItems(rows[i]);
     m_Filling = false;
     if (m_Revize->Count() == 0) {
         setWindowIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));

@@ -48,7 +48,7 @@ protected:
 private:
     void Fill();
     void Empty();
-    void AddRow(const cRevizeItem& Device);
+    QTreeWidgetItem* NewRow(const cRevizeItem& Device) const;
     void Ticked(QTreeWidgetItem* Row);
 
     frmMain& m_Main;

@@ -656,6 +656,18 @@ void MeasureInspections(frmMain& main)
             return card->lvRevize()->topLevelItemCount() > 0;
         });
     main.MdiArea()->closeAllSubWindows();
+    // Their parts: the model's due list and the list's rows.
+    Measure("inspections: due list alone (NactiBlizkeRevize)", [&] {
+        cRevize due;
+        due.setConnection(main.Agenda()->DataDBConnection());
+        return due.NactiBlizkeRevize() && due.Count() > 0;
+    });
+    Measure("inspections: the list's rows alone (sqlRevizePrehled)", [&] {
+        cADODBRecordset rows;
+        rows.setMainConnection(main.Agenda()->DataDBConnection());
+        rows.OpenRecordset(QStringLiteral("sqlRevizePrehled"), adoOpenStatic, adoLockOptimistic);
+        return rows.RecordCount() > 0;
+    });
 }
 
 int main(int argc, char** argv)
