@@ -1,5 +1,6 @@
 #include "KVR/inspections/cRevizeCombo.h"
 
+#include "KVRVystupy/inspections/cRevizeFiltr.h"
 #include "KVRVystupy/inspections/cRevizeOsoby.h"
 #include "KVRVystupy/inspections/cRevizeTypy.h"
 #include "KVRdata/access/cADODBRecordset.h"
@@ -22,19 +23,6 @@ QString RevizeComboTyp(const cRevizeTypyItem& type)
     return QStringLiteral("%1 (%2)").arg(type.Nazev()).arg(type.Lhuta());
 }
 
-// A typed text inside a Like pattern: its own pattern signs taken literally.
-QString RevizeComboPattern(const QString& text)
-{
-    QString pattern;
-    for (const QChar c : text) {
-        if (c == u'%' || c == u'_' || c == u'[')
-            pattern += u'[' + QString(c) + u']';
-        else
-            pattern += c;
-    }
-    return pattern;
-}
-
 } // namespace
 
 cRevizeCombo::cRevizeCombo(QComboBox* Box, Rule OnLeave) : QObject(Box), m_Box(Box), m_Rule(std::move(OnLeave))
@@ -49,6 +37,16 @@ cRevizeCombo::cRevizeCombo(QComboBox* Box, Rule OnLeave) : QObject(Box), m_Box(B
 cRevizeCombo* cRevizeCombo::Attach(QComboBox* Box, Rule OnLeave)
 {
     return new cRevizeCombo(Box, std::move(OnLeave));
+}
+
+QComboBox* cRevizeCombo::Create(QWidget* Parent, const char* Name)
+{
+    auto* box = new QComboBox(Parent);
+    box->setObjectName(QString::fromLatin1(Name));
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setCompleter(nullptr);
+    return box;
 }
 
 bool cRevizeCombo::Leave()
@@ -159,7 +157,8 @@ bool cRevizeCombo::VyberFirmu(QComboBox* Box, cADODBRecordset& Dodavatele)
     const QString text = Box->currentText();
     if (text.isEmpty() || FirmaID(Box) != 0)
         return true;
-    const QString pattern = RevizeComboPattern(text);
+    // The text is a value: its own pattern signs are taken literally.
+    const QString pattern = cRevizeFiltr::LikeVzor(text, false);
     const QStringList criteria{
         QStringLiteral("Nazev LIKE %1").arg(jet::textLiteral(pattern + u'%')),
         QStringLiteral("Nazev LIKE %1").arg(jet::textLiteral(u'%' + pattern + u'%')),

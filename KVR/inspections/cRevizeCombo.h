@@ -8,6 +8,7 @@
 #include <memory>
 
 class QComboBox;
+class QWidget;
 class cADODBRecordset;
 class cRevizeOsoby;
 class cRevizeTypy;
@@ -18,6 +19,8 @@ public:
     // The rule run when a marked box is left; false keeps the focus in the box.
     using Rule = std::function<bool(QComboBox*)>;
     static cRevizeCombo* Attach(QComboBox* Box, Rule OnLeave);
+    // An editable box that neither completes nor inserts by itself.
+    static QComboBox* Create(QWidget* Parent, const char* Name);
 
     // Runs the rule when the box is marked (as leaving it does); false when it was refused.
     bool Leave();

@@ -5,12 +5,12 @@
 #include "KVR/inspections/frmRevizeFilter.h"
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/shell/ListWindowParts.h"
-#include "KVR/shell/MainToolbarTable.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/shell/frmMain.h"
 #include "KVRVystupy/inspections/cRevizeFiltr.h"
 #include "KVRdata/access/cADODBRecordset.h"
+#include "platform/core/jet/SqlLiteral.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/reports/ReportParameters.h"
@@ -216,37 +216,37 @@ void frmRevize::DeleteCurrent()
     UpdateStatus();
 }
 
-// ---- the filter
+// ---- finding
 
-void frmRevize::SetFilterImage(bool Active)
+bool frmRevize::FindFirst(const QString& FindString, const QString& FindField)
 {
-    m_FilterActive = Active;
-    QAction* filter = ToolButton(QStringLiteral("FILTER"));
-    filter->setIcon(ListButtonIcon(Active ? QStringLiteral("FILTERACTIVE") : QStringLiteral("FILTER"), style()));
-    filter->setCheckable(true);
-    filter->setChecked(Active);
+    const QDate date = cRevizeFiltr::Datum(FindString);
+    const auto criterion = [&date](const QString& Field, const QString& Text) {
+        if (date.isValid())
+            return QStringLiteral("(%1) >= %2").arg(Field, jet::dateLiteral(date));
+        return QStringLiteral("(%1) Like %2").arg(Field, jet::textLiteral(cRevizeFiltr::LikeVzor(Text.endsWith(u'*') ? Text : Text + u'*')));
+    };
+    return ListWindowParts::FindFirst(*rsADO(), ListWindowParts::FindCriteria(*this, FindString, FindField, criterion),
+                                      !FindField.isEmpty(), &m_Hledani);
 }
+
+bool frmRevize::FindNext()
+{
+    return ListWindowParts::FindNext(*rsADO(), m_Hledani);
+}
+
+// ---- the filter
 
 void frmRevize::ActivateFilter()
 {
-    const ListWindowParts::Busy busy;
     QString chyba;
     const auto text = cRevizeFiltr::FilterText(m_FilterString, &chyba);
-    if (!text) {
-        ReportError(QStringLiteral("ActivateFilter"), chyba, 13);
-        return;
-    }
-    if (!rsADO()->setFilter(text->isEmpty() ? QVariant(0) : QVariant(*text))) {
-        ReportError(QStringLiteral("ActivateFilter"), rsADO()->CallError().description, rsADO()->CallError().number);
-        return;
-    }
-    SetFilterImage(!text->isEmpty());
-    UpdateStatus();
+    ApplyFilter(text, chyba);
 }
 
 void frmRevize::FilterButton()
 {
-    if (m_FilterActive) {
+    if (FilterActive()) {
         const ListWindowParts::Busy busy;
         rsADO()->setFilter(QVariant(0));
         SetFilterImage(false);
@@ -328,7 +328,7 @@ void frmRevize::ShowReport(bool Preview)
             return;
         parameters.set(QStringLiteral("FILTER"),
                        QStringLiteral("ID=%1").arg(vb::CLng(vb::Nz(CurrentValue(QStringLiteral("ID")), 0))));
-    } else if (m_FilterActive) {
+    } else if (FilterActive()) {
         parameters.set(QStringLiteral("FILTER"), rsADO()->Filter().toString());
     }
     m_Agenda.ZobrazSestavuAccess(report, Preview ? 2 : 0, parameters);

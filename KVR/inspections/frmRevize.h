@@ -24,6 +24,10 @@ public:
     bool HotKeyF7() override { return false; }
     bool HotkeyF8() override { return false; }
 
+    // A date text finds the first row on or after that date; any other text begins the field.
+    bool FindFirst(const QString& FindString, const QString& FindField) override;
+    bool FindNext() override;
+
     // Re-reads the list and stands on the device of RowGUID (the current one for "").
     Q_INVOKABLE void RequeryData(const QString& RowGUID);
     // Opens the card of the device of that ID when the list shows it.
@@ -31,7 +35,6 @@ public:
 
     QString FilterString() const { return m_FilterString; }
     void setFilterString(const QString& value) { m_FilterString = value; }
-    bool FilterActive() const { return m_FilterActive; }
     void ActivateFilter();
     void FilterButton();
     void FilterEditButton();
@@ -48,12 +51,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void SetFilterImage(bool Active);
     // The device of the ID from the collection, loaded by itself (events off) when missing.
     cRevize::TypedPtr Device(int ID);
 
     std::shared_ptr<cRevizeZdroj> m_Zdroj;
     std::shared_ptr<cADODBRecordset> m_Dodavatele;
     QString m_FilterString;
-    bool m_FilterActive = false;
+    QString m_Hledani;
 };

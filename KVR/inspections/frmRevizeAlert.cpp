@@ -91,12 +91,7 @@ frmRevizeAlert::frmRevizeAlert(frmMain& Main, cAgenda& Agenda, QWidget* parent)
     });
     connect(m_Tabs, &QTabWidget::currentChanged, this, [this](int index) { SelectTab(index + 1); });
     connect(m_Print, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
-    connect(m_Close, &QPushButton::clicked, this, [this] {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->close();
-        else
-            close();
-    });
+    connect(m_Close, &QPushButton::clicked, this, [this] { ListWindowParts::CloseFrame(this); });
 }
 
 frmRevizeAlert::~frmRevizeAlert()

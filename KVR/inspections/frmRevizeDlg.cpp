@@ -6,6 +6,7 @@
 #include "KVR/inspections/frmRevizeDlgObjekt.h"
 #include "KVR/inspections/frmRevizePolozka.h"
 #include "KVR/passports/cChildPosition.h"
+#include "KVR/shell/ListWindowParts.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cAgendaData.h"
 #include "KVR/shell/cAgendaDataCorrections.h"
@@ -51,16 +52,6 @@ namespace {
 const QString kRevizeDlgCaption = QStringLiteral("Technické zařízení");
 const QString kRevizeDlgTop = QStringLiteral("RevizeDlgTop");
 const QString kRevizeDlgLeft = QStringLiteral("RevizeDlgLeft");
-
-QComboBox* RevizeDlgCombo(QWidget* parent, const char* name)
-{
-    auto* box = new QComboBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->setCompleter(nullptr);
-    return box;
-}
 
 QDate RevizeDlgDate(const ucDateBox* box)
 {
@@ -142,7 +133,7 @@ void frmRevizeDlg::BuildPage1(QWidget* Page)
     m_Nazev = new ucTextBox(zarizeni);
     m_Nazev->setObjectName(QStringLiteral("txtNazev"));
     m_Nazev->setMaxLength(50);
-    m_Typ = RevizeDlgCombo(zarizeni, "cboTypZarizeni");
+    m_Typ = cRevizeCombo::Create(zarizeni, "cboTypZarizeni");
     m_Umisteni = new ucTextBox(zarizeni);
     m_Umisteni->setObjectName(QStringLiteral("txtUmisteni"));
     m_Umisteni->setMaxLength(200);
@@ -166,8 +157,8 @@ void frmRevizeDlg::BuildPage1(QWidget* Page)
     grid->setColumnStretch(1, 1);
 
     auto* odpovednost = new QGroupBox(QStringLiteral("Odpovědnost"), Page);
-    m_Adresa = RevizeDlgCombo(odpovednost, "dcAdresa");
-    m_Osoba = RevizeDlgCombo(odpovednost, "cboOsoba");
+    m_Adresa = cRevizeCombo::Create(odpovednost, "dcAdresa");
+    m_Osoba = cRevizeCombo::Create(odpovednost, "cboOsoba");
     auto* grid2 = new QGridLayout(odpovednost);
     grid2->addWidget(new QLabel(QStringLiteral("Revizní firma:"), odpovednost), 0, 0);
     grid2->addWidget(m_Adresa, 0, 1);
@@ -652,10 +643,7 @@ void frmRevizeDlg::cmdObjekt_Click()
 
 void frmRevizeDlg::Zavrit()
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    ListWindowParts::CloseFrame(this);
 }
 
 // ---- placing and closing

@@ -23,16 +23,6 @@
 
 namespace {
 
-QComboBox* RevizeFilterCombo(QWidget* parent, const char* name)
-{
-    auto* box = new QComboBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->setCompleter(nullptr);
-    return box;
-}
-
 QGroupBox* RevizeFilterRange(QWidget* parent, const QString& caption, ucDateBox* from, ucDateBox* to)
 {
     auto* frame = new QGroupBox(caption, parent);
@@ -58,7 +48,7 @@ frmRevizeFilter::frmRevizeFilter(cAgenda& Agenda, QWidget* parent)
     auto* zarizeni = new QGroupBox(QStringLiteral("Zařízení"), this);
     m_Nazev = new ucTextBox(zarizeni);
     m_Nazev->setObjectName(QStringLiteral("txtNazev"));
-    m_Typ = RevizeFilterCombo(zarizeni, "cboTypZarizeni");
+    m_Typ = cRevizeCombo::Create(zarizeni, "cboTypZarizeni");
     m_Umisteni = new ucTextBox(zarizeni);
     m_Umisteni->setObjectName(QStringLiteral("txtUmisteni"));
     auto* grid = new QGridLayout(zarizeni);
@@ -71,8 +61,8 @@ frmRevizeFilter::frmRevizeFilter(cAgenda& Agenda, QWidget* parent)
     grid->setColumnStretch(1, 1);
 
     auto* odpovednost = new QGroupBox(QStringLiteral("Odpovědnost"), this);
-    m_Osoba = RevizeFilterCombo(odpovednost, "cboOsoba");
-    m_Adresa = RevizeFilterCombo(odpovednost, "dcAdresa");
+    m_Osoba = cRevizeCombo::Create(odpovednost, "cboOsoba");
+    m_Adresa = cRevizeCombo::Create(odpovednost, "dcAdresa");
     auto* grid2 = new QGridLayout(odpovednost);
     grid2->addWidget(new QLabel(QStringLiteral("Odpovědná osoba:"), odpovednost), 0, 0);
     grid2->addWidget(m_Osoba, 0, 1);

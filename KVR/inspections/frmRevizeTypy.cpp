@@ -67,12 +67,7 @@ frmRevizeTypy::frmRevizeTypy(frmMain& Main, cAgenda& Agenda, QWidget* parent)
     connect(m_Edit, &QPushButton::clicked, this, [this] { cmdEdit_Click(); });
     connect(m_Remove, &QPushButton::clicked, this, [this] { cmdRemove_Click(); });
     connect(m_Import, &QPushButton::clicked, this, [this] { cmdImport_Click(); });
-    connect(m_Close, &QPushButton::clicked, this, [this] {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->close();
-        else
-            close();
-    });
+    connect(m_Close, &QPushButton::clicked, this, [this] { ListWindowParts::CloseFrame(this); });
     connect(m_List, &QTreeWidget::itemClicked, this, [this] {
         m_ItemClicked = true;
         m_Edit->setEnabled(true);

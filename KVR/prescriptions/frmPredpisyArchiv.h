@@ -22,7 +22,6 @@ public:
     // The filter of the conditions: the conditions kept as items, and whether it is on.
     QString FilterItems() const { return m_FilterItems; }
     void setFilterItems(const QString& value) { m_FilterItems = value; }
-    bool FilterActive() const { return m_FilterActive; }
     void ActivateFilter();
     void FilterButton();
     void FilterEditButton();
@@ -49,10 +48,8 @@ private:
     void cboTypPredpisu_Click();
     // Puts the type selector on its first entry without filtering.
     void ResetTyp();
-    void SetFilterImage(bool Active);
 
     QComboBox* m_Typ = nullptr;
     QString m_FilterItems;
-    bool m_FilterActive = false;
     std::unique_ptr<cPasporty> m_PasportyDomy;
 };

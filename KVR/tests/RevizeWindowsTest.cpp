@@ -11,6 +11,7 @@
 #include "KVR/inspections/frmRevizeTypy.h"
 #include "KVR/inspections/modRevize.h"
 #include "KVR/passports/cPasportDomuSluzby.h"
+#include "KVR/persons/modDokumenty.h"
 #include "KVR/passports/frmPasportDomu.h"
 #include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
 #include "KVR/reports/frmReportSelect.h"
@@ -31,6 +32,7 @@
 #include "platform/widgets/reports/ReportPainter.h"
 #include "platform/core/vb/VbDate.h"
 #include "platform/core/stringitems/modStringItems.h"
+#include "platform/testsupport/TestFiles.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <QCheckBox>
@@ -44,6 +46,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <QUrl>
 
 namespace persontest {
 
@@ -98,6 +101,14 @@ TEST_F(RevizeWindows, ListOpensFromTheMenuAndFiltersByCellAndByDialog)
     EXPECT_EQ(list->rsADO()->RecordCount(), all);
     EXPECT_EQ(list->lblStatus()->text(), QStringLiteral("Záznam: 1 / %1").arg(all));
     EXPECT_TRUE(window->ToolButton(QStringLiteral("PRINT"))->isEnabled());
+
+    // A date found in its column: the first row on or after it; a text begins the field.
+    const QDate from = vb::Date().addMonths(6);
+    ASSERT_TRUE(list->FindFirst(from.toString(QStringLiteral("d.M.yyyy")), QStringLiteral("DatumPristi")));
+    EXPECT_GE(list->rsADO()->innerRecordset()->value(QStringLiteral("DatumPristi")).toDate(), from);
+    ASSERT_TRUE(list->FindFirst(QStringLiteral("hromo"), QString()));
+    EXPECT_EQ(list->rsADO()->innerRecordset()->value(QStringLiteral("Nazev")).toString(), QStringLiteral("Hromosvod"));
+    list->rsADO()->MoveFirst();
 
     // By the current cell of "Typ zařízení": every device of that type.
     list->setCurrentColumn(6);
@@ -463,3 +474,38 @@ TEST_F(RevizeWindows, BuildingCardListsItsDevicesAndOpensTheirCards)
 }
 
 } // namespace persontest
+
+TEST(RevizePolozkaDialog, ProtocolDocumentIsChosenThenOpenedThroughTheDesktop)
+{
+    QList<QUrl> opened;
+    bool starts = false;
+    modDokumenty::setOpener([&](const QUrl& url) {
+        opened << url;
+        return starts;
+    });
+    frmRevizePolozka dialog;
+    const QString path = kvrtest::path(QStringLiteral("protokol 1.doc"));
+    kvrtest::writeFile(path, "protokol");
+    // An empty path offers the file dialog and opens nothing.
+    kvrtest::prompt().file(path);
+    dialog.cmdOpen_Click();
+    EXPECT_EQ(dialog.txtProtokolFile()->Text(), path);
+    EXPECT_TRUE(opened.isEmpty());
+    // A path opens the document as it is, blanks and all; a refused start is told.
+    dialog.cmdOpen_Click();
+    EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(path)});
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Soubor nelze otevřít !")});
+    starts = true;
+    kvrtest::prompt().clear();
+    dialog.cmdOpen_Click();
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty());
+    dialog.txtProtokolFile()->setText(kvrtest::path(QStringLiteral("chybi.doc")));
+    dialog.cmdOpen_Click();
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Nelze nalézt soubor protokolu provedené revize !")});
+    EXPECT_EQ(opened.size(), 2);
+    // Without an interval the proposal is one month on.
+    dialog.txtDatumRevize()->setValue(QDate(2026, 1, 31));
+    emit dialog.txtDatumRevize()->AfterUpdate();
+    EXPECT_EQ(dialog.txtDatumPristi()->Value().toDate(), QDate(2026, 2, 28));
+    modDokumenty::setOpener(nullptr);
+}
