@@ -491,6 +491,7 @@ TEST(RevizePolozkaDialog, ProtocolDocumentIsChosenThenOpenedThroughTheDesktop)
     dialog.cmdOpen_Click();
     EXPECT_EQ(dialog.txtProtokolFile()->Text(), path);
     EXPECT_TRUE(opened.isEmpty());
+    kvrtest::prompt().clear();
     // A path opens the document as it is, blanks and all; a refused start is told.
     dialog.cmdOpen_Click();
     EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(path)});
