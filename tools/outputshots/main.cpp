@@ -77,6 +77,8 @@ void RevizeShots(frmMain& main, const QDir& out)
     shots::save(filter, out.filePath(QStringLiteral("frmRevizeFilter.png")));
     filter.hide();
 
+    // A boiler room: a device with its inspections.
+    list->FindFirst(QStringLiteral("Kotelna"), QStringLiteral("Nazev"));
     list->EditRecord(list->rsADO()->innerRecordset()->value(QStringLiteral("ID")).toInt());
     if (auto* card = qobject_cast<frmRevizeDlg*>(main.ActiveChild())) {
         shots::save(main, out.filePath(QStringLiteral("frmRevizeDlg.png")));
