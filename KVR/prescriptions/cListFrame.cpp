@@ -339,6 +339,35 @@ QVariant cListFrame::CurrentValue(const QString& Field) const
     return rows && HasCurrentRow() ? rows->value(Field) : QVariant();
 }
 
+bool cListFrame::ApplyFilter(const std::optional<QString>& Text, const QString& Chyba)
+{
+    const ListWindowParts::Busy busy;
+    if (!Text) {
+        // The conditions stay for correction; the list keeps its filter.
+        ReportError(QStringLiteral("ActivateFilter"), Chyba, 13);
+        return false;
+    }
+    // The rows were read at the last re-query; the filter narrows them in memory.
+    if (!m_rsADO->setFilter(Text->isEmpty() ? QVariant(0) : QVariant(*Text))) {
+        ReportError(QStringLiteral("ActivateFilter"), m_rsADO->CallError().description, m_rsADO->CallError().number);
+        return false;
+    }
+    SetFilterImage(!Text->isEmpty());
+    UpdateStatus();
+    return true;
+}
+
+void cListFrame::SetFilterImage(bool Active)
+{
+    m_FilterActive = Active;
+    QAction* filter = ToolButton(QStringLiteral("FILTER"));
+    if (!filter)
+        return;
+    filter->setIcon(ListButtonIcon(Active ? QStringLiteral("FILTERACTIVE") : QStringLiteral("FILTER"), style()));
+    filter->setCheckable(true);
+    filter->setChecked(Active);
+}
+
 void cListFrame::ReportError(const QString& Procedure, const QString& Description, int Number) const
 {
     modUtils::WriteLog(QStringLiteral("KVR.%1.%2: %3 - %4").arg(m_Name, Procedure).arg(Number).arg(Description), true, 48);

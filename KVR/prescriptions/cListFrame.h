@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -77,6 +78,8 @@ public:
     // A field of the current row; Null without one.
     QVariant CurrentValue(const QString& Field) const;
     bool HasCurrentRow() const;
+    // Whether a filter of the conditions narrows the rows (the FILTER button shows it).
+    bool FilterActive() const { return m_FilterActive; }
 
 protected:
     // The window's own buttons; NEW, EDIT, DELETE, PREVIEW, PRINT, FIND, the sort keys and
@@ -100,6 +103,11 @@ protected:
     // The designed widths of the columns, widened to what the rows in view need.
     void FitColumns();
     void UpdateStatus();
+    // A filter text of the conditions onto the rows read (an empty text lifts the filter); a
+    // refused text (nullopt, with the reason) or one the rows refuse is reported under
+    // "ActivateFilter" and the list keeps its filter. False then.
+    bool ApplyFilter(const std::optional<QString>& Text, const QString& Chyba);
+    void SetFilterImage(bool Active);
     void ReportError(const QString& Procedure, const QString& Description, int Number = 0) const;
 
     frmMain& m_Main;
@@ -132,5 +140,6 @@ private:
     bool m_Placed = false;
     bool m_Syncing = false;
     int m_CurrentColumn = -1;
+    bool m_FilterActive = false;
     QPointer<cFindDialog> m_Find;
 };

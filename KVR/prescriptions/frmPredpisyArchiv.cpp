@@ -489,39 +489,18 @@ void frmPredpisyArchiv::ResetTyp()
     m_Typ->setProperty("NOACTION", QString());
 }
 
-void frmPredpisyArchiv::SetFilterImage(bool Active)
-{
-    m_FilterActive = Active;
-    QAction* filter = ToolButton(QStringLiteral("FILTER"));
-    filter->setIcon(ListButtonIcon(Active ? QStringLiteral("FILTERACTIVE") : QStringLiteral("FILTER"), style()));
-    filter->setCheckable(true);
-    filter->setChecked(Active);
-}
-
 // ---- the filter of the conditions
 
 void frmPredpisyArchiv::ActivateFilter()
 {
-    const ListWindowParts::Busy busy;
     QString chyba;
     const auto text = cPredpisyArchivFiltr::FilterText(m_FilterItems, &chyba);
-    if (!text) {
-        // The conditions stay for correction; the list keeps its filter.
-        ReportError(QStringLiteral("ActivateFilter"), chyba, 13);
-        return;
-    }
-    // The rows were read at the last re-query; the filter narrows them in memory.
-    if (!rsADO()->setFilter(text->isEmpty() ? QVariant(0) : QVariant(*text))) {
-        ReportError(QStringLiteral("ActivateFilter"), rsADO()->CallError().description, rsADO()->CallError().number);
-        return;
-    }
-    SetFilterImage(!text->isEmpty());
-    UpdateStatus();
+    ApplyFilter(text, chyba);
 }
 
 void frmPredpisyArchiv::FilterButton()
 {
-    if (m_FilterActive) {
+    if (FilterActive()) {
         const ListWindowParts::Busy busy;
         rsADO()->setFilter(QString());
         SetFilterImage(false);
@@ -602,7 +581,7 @@ QString frmPredpisyArchiv::SumaText() const
 {
     const auto rows = rsADO() ? rsADO()->innerRecordset() : nullptr;
     return cPredpisyArchivFiltr::SouctyText(rows ? cPredpisyArchivFiltr::Secti(*rows) : cPredpisyArchivFiltr::Soucty(),
-                                            m_FilterActive);
+                                            FilterActive());
 }
 
 cPasporty* frmPredpisyArchiv::PasportyDomy()

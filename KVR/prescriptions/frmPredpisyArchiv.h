@@ -25,7 +25,6 @@ public:
     // The filter of the conditions: the conditions kept as items, and whether it is on.
     QString FilterItems() const { return m_FilterItems; }
     void setFilterItems(const QString& value) { m_FilterItems = value; }
-    bool FilterActive() const { return m_FilterActive; }
     void ActivateFilter();
     void FilterButton();
     void FilterEditButton();
@@ -52,7 +51,6 @@ private:
     void cboTypPredpisu_Click();
     // Puts the type selector on its first entry without filtering.
     void ResetTyp();
-    void SetFilterImage(bool Active);
 
     // The reports and the period tools.
     void VytvorObdobi(QComboBox* Obdobi);
@@ -67,6 +65,5 @@ private:
 
     QComboBox* m_Typ = nullptr;
     QString m_FilterItems;
-    bool m_FilterActive = false;
     std::unique_ptr<cPasporty> m_PasportyDomy;
 };

@@ -178,4 +178,12 @@ void ShowCard(frmMain& Main, QWidget* Card, const QString& Key)
     Main.MdiArea()->setActiveSubWindow(sub);
 }
 
+void CloseFrame(QWidget* Window)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(Window->parentWidget()))
+        sub->close();
+    else
+        Window->close();
+}
+
 } // namespace ListWindowParts

@@ -52,5 +52,7 @@ std::function<void(QWidget*)> FindPlacer(frmMain& Main);
 bool FocusCard(frmMain& Main, const QString& Key);
 // Shows the card in the workspace, registered under the key, and activates it.
 void ShowCard(frmMain& Main, QWidget* Card, const QString& Key);
+// Closes a child window by its frame in the workspace (the window itself when it has none).
+void CloseFrame(QWidget* Window);
 
 } // namespace ListWindowParts

@@ -260,6 +260,14 @@ void cAgenda::ZobrazSestavuAccess(int Report, int ViewType, const QString& Param
     engine.ShowReport(Report);
 }
 
+void cAgenda::ZobrazSestavuAccess(int Report, int ViewType, const reports::ReportParameters& Parameters)
+{
+    cSestavyAccess& engine = SestavyAccess();
+    engine.setReportStyle(ViewType);
+    engine.setParameters(Parameters);
+    engine.ShowReport(Report);
+}
+
 void cAgenda::ClearReport()
 {
     if (!m_SestavyAccess)

@@ -20,6 +20,9 @@ class cRegiony;
 class cSestavyAccess;
 class cVystupyExport;
 class cZelorData;
+namespace reports {
+class ReportParameters;
+}
 
 class cAgenda : public IAgenda {
 public:
@@ -64,6 +67,8 @@ public:
     cSestavyAccess& SestavyAccess();
     // Shows one report: ViewType 0 prints at once, 2 opens the preview.
     void ZobrazSestavuAccess(int Report, int ViewType, const QString& Parameters);
+    // The same with typed items: a value holding ";" or "=" stays one value.
+    void ZobrazSestavuAccess(int Report, int ViewType, const reports::ReportParameters& Parameters);
     // Drops the report engine (a new one attaches the tables again).
     void ClearReport();
 

@@ -68,6 +68,11 @@ std::shared_ptr<cBankovniUcty> cAgendaData::BankovniUcty()
     return m_BankovniUcty.Get(LoadBankovniUcty ? LoadBankovniUcty : ThroughConnection<cBankovniUcty>(m_Connection));
 }
 
+std::shared_ptr<cRevizeTypy> cAgendaData::RevizeTypy()
+{
+    return m_RevizeTypy.Get(LoadRevizeTypy ? LoadRevizeTypy : ThroughConnection<cRevizeTypy>(m_Connection));
+}
+
 std::shared_ptr<cKonstrukceTypy> cAgendaData::KonstrukceTypy(int ObjektTyp)
 {
     if (ObjektTyp < 1 || ObjektTyp > 3)
@@ -88,7 +93,8 @@ void cAgendaData::CloseObject(int Index)
         for (auto& slot : m_KonstrukceTypy)
             slot.Release();
         break;
-    default: break;   // 7: the inspection types get their slot with their subsystem
+    case idxRevizeTypy: m_RevizeTypy.Close(); break;
+    default: break;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "KVR/rent/cNajemneNazvy.h"
 #include "KVR/shell/CodeBookSlot.h"
 #include "KVRZaklad/core/cBankovniUcty.h"
+#include "KVRVystupy/inspections/cRevizeTypy.h"
 #include "KVRZaklad/units/cKonstrukceTypy.h"
 #include "KVRZaklad/units/cMajetkoveSkupiny.h"
 #include "KVRZaklad/units/cVlivPolohyMistnosti.h"
@@ -48,6 +49,8 @@ public:
     std::shared_ptr<cMajetkoveSkupiny> MajetkoveSkupiny();
     std::shared_ptr<cNajemneDefinice> NajemneDefinice();
     std::shared_ptr<cBankovniUcty> BankovniUcty();
+    // The equipment types of the inspections, shared by every window that shows them.
+    std::shared_ptr<cRevizeTypy> RevizeTypy();
     // Object kind 1 to 3 (building, flat, space); null for any other kind.
     std::shared_ptr<cKonstrukceTypy> KonstrukceTypy(int ObjektTyp);
     // Closes one code book by its index; other indexes do nothing.
@@ -61,6 +64,7 @@ public:
     CodeBookSlot<cMajetkoveSkupiny>::Loader LoadMajetkoveSkupiny;
     CodeBookSlot<cNajemneDefinice>::Loader LoadNajemneDefinice;
     CodeBookSlot<cBankovniUcty>::Loader LoadBankovniUcty;
+    CodeBookSlot<cRevizeTypy>::Loader LoadRevizeTypy;
     std::function<bool(cKonstrukceTypy&, int ObjektTyp)> LoadKonstrukceTypy;
 
 private:
@@ -72,5 +76,6 @@ private:
     CodeBookSlot<cMajetkoveSkupiny> m_MajetkoveSkupiny;
     CodeBookSlot<cNajemneDefinice> m_NajemneDefinice;
     CodeBookSlot<cBankovniUcty> m_BankovniUcty;
+    CodeBookSlot<cRevizeTypy> m_RevizeTypy;
     std::array<CodeBookSlot<cKonstrukceTypy>, 3> m_KonstrukceTypy;
 };

@@ -14,6 +14,7 @@
 #include "KVR/shell/frmMain.h"
 #include "KVR/shell/frmSplash.h"
 #include "KVR/shell/modStartup.h"
+#include "KVR/inspections/modRevize.h"
 #include "KVR/technical/modTechnicke.h"
 
 #include <QApplication>
@@ -30,6 +31,7 @@ int main(int argc, char** argv)
     modVystupyExport::RegisterWindows();
     modRent::RegisterWindows();
     modTechnicke::RegisterWindows();
+    modRevize::RegisterWindows();
     modPredpisy::RegisterWindows();
     modDokumenty::RegisterWindows();
     modMeridla::RegisterWindows();

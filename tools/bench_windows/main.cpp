@@ -2,11 +2,12 @@
 // 100,000 payments): the agenda opened by the application, the main window's loading with it as
 // the last data file, the data-file register, the database information, the options dialog
 // with its bank accounts, the first loads of the code books, the passport windows, the person
-// register, the address books (15,000 municipalities), the inspections and text exports and, last,
-// a bulk change of one kind of service over every unit. One line a measurement, in ms.
-// Runs on the offscreen platform unless another is named; a system database with user 1 stands
-// for the login. `--agenda <file>` takes a large agenda a former run left (samplegen --large)
-// instead of making one (about a minute).
+// register, the address books (15,000 municipalities), the inspections model and text exports, the
+// inspection windows and, last, a bulk change of one kind of service over every unit. One line a
+// measurement, in ms. Runs on the offscreen platform unless another is named; a system database
+// with user 1 stands for the login. `--agenda <file>` takes a large agenda a former run left
+// (samplegen --large) instead of making one (about a minute); `--inspections` measures only the
+// inspection windows after the main window's loading.
 #include "KVR/codebooks/CodeBookList.h"
 #include "KVR/codebooks/modCiselniky.h"
 #include "KVR/datafiles/modMoznosti.h"
@@ -26,6 +27,10 @@
 #include "KVR/persons/frmDokumenty.h"
 #include "KVR/persons/frmNajemnici.h"
 #include "KVR/persons/frmNajemniciDlg.h"
+#include "KVR/inspections/frmRevize.h"
+#include "KVR/inspections/frmRevizeAlert.h"
+#include "KVR/inspections/frmRevizeDlg.h"
+#include "KVR/inspections/modRevize.h"
 #include "KVR/persons/modDokumenty.h"
 #include "KVR/persons/modNajemnici.h"
 #include "KVR/rent/frmZmenyHodnot.h"
@@ -705,6 +710,51 @@ void MeasureMeters(frmMain& main, cAgenda& agenda)
     QApplication::processEvents();
 }
 
+// The quick overview of deadlines, the equipment list and a device card, as the menus open them.
+void MeasureInspections(frmMain& main)
+{
+    Measure("inspections: quick overview (due list, alert filled)", [&] {
+        main.RevizeRychlyPrehled(false);
+        auto* alert = qobject_cast<frmRevizeAlert*>(main.ActiveChild());
+        return alert && alert->lvRevize(1)->topLevelItemCount() + alert->lvRevize(2)->topLevelItemCount() > 0;
+    });
+    main.MdiArea()->closeAllSubWindows();
+    frmRevize* list = nullptr;
+    Measure("inspections: equipment list opens", [&] {
+        main.RunMenuCommand(QStringLiteral("mnuEvidenceRevizeZarizeni"));
+        list = qobject_cast<frmRevize*>(main.ActiveChild());
+        return list && list->rsADO()->RecordCount() > 0;
+    });
+    if (!list)
+        return;
+    list->rsADO()->setAbsolutePosition(list->rsADO()->RecordCount() / 2);
+    const int id = list->rsADO()->innerRecordset()->value(QStringLiteral("ID")).toInt();
+    frmRevizeDlg* card = nullptr;
+    Measure("inspections: device card opens", [&] {
+        list->EditRecord(id);
+        card = qobject_cast<frmRevizeDlg*>(main.ActiveChild());
+        return card != nullptr;
+    });
+    if (card)
+        Measure("inspections: device card, records page", [&] {
+            card->SelectTab(2);
+            return card->lvRevize()->topLevelItemCount() > 0;
+        });
+    main.MdiArea()->closeAllSubWindows();
+    // Their parts: the model's due list and the list's rows.
+    Measure("inspections: due list alone (NactiBlizkeRevize)", [&] {
+        cRevize due;
+        due.setConnection(main.Agenda()->DataDBConnection());
+        return due.NactiBlizkeRevize() && due.Count() > 0;
+    });
+    Measure("inspections: the list's rows alone (sqlRevizePrehled)", [&] {
+        cADODBRecordset rows;
+        rows.setMainConnection(main.Agenda()->DataDBConnection());
+        rows.OpenRecordset(QStringLiteral("sqlRevizePrehled"), adoOpenStatic, adoLockOptimistic);
+        return rows.RecordCount() > 0;
+    });
+}
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -722,6 +772,7 @@ int main(int argc, char** argv)
     modPredpisy::RegisterWindows();
     modDokumenty::RegisterWindows();
     modMeridla::RegisterWindows();
+    modRevize::RegisterWindows();
     // Nothing may wait for an answer: the questions take their defaults and are told on stderr.
     prompt::setService(nullptr);
 
@@ -756,6 +807,11 @@ int main(int argc, char** argv)
     cAgenda* agenda = main.Agenda();
     if (!agenda)
         return 1;
+    // "--inspections" measures only the inspection windows.
+    if (app.arguments().contains(QStringLiteral("--inspections"))) {
+        MeasureInspections(main);
+        return g_Failed ? 1 : 0;
+    }
     MeasureCodeBooks(agenda->Data());
     Measure("data-file register opens", [&] { return OpenWindow(main, QStringLiteral("frmPripojeniDat")); });
     Measure("database information (DatabaseInfo)", [&] { return !agenda->Tools().DatabaseInfo().isEmpty(); });
@@ -787,6 +843,7 @@ int main(int argc, char** argv)
     MeasureTechnicalRecords(main, *agenda);
     MeasureDocuments(main);
     MeasureMeters(main, *agenda);
+    MeasureInspections(main);
     MeasureBulkChange(main, *agenda);
     return g_Failed ? 1 : 0;
 }

@@ -1,24 +1,41 @@
-// The export window of each text export, fresh and after a run, as PNG pictures in OUTDIR.
+// The export window of each text export, fresh and after a run, and the inspection windows on the
+// sample agenda (equipment list, device card on two pages, filter, record dialog, location
+// picker, types window and dialog, due-inspections alert), as PNG pictures in OUTDIR.
+#include "KVR/inspections/frmRevize.h"
+#include "KVR/inspections/frmRevizeAlert.h"
+#include "KVR/inspections/frmRevizeDlg.h"
+#include "KVR/inspections/frmRevizeDlgObjekt.h"
+#include "KVR/inspections/frmRevizeFilter.h"
+#include "KVR/inspections/frmRevizePolozka.h"
+#include "KVR/inspections/frmRevizeTypy.h"
+#include "KVR/inspections/frmRevizeTypyDlg.h"
+#include "KVR/inspections/modRevize.h"
 #include "KVR/outputs/frmVystupyExport.h"
-#include "KVR/shell/AppSetup.h"
+#include "KVR/passports/modPasporty.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVR/shell/cAgendaData.h"
+#include "KVRControls/controls/ucDateBox.h"
+#include "KVRControls/controls/ucTextBox.h"
+#include "KVRVystupy/inspections/cRevize.h"
+#include "KVRVystupy/inspections/cRevizePolozky.h"
 #include "KVRVystupy/outputs/cVystupyExport.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "tools/shots/SampleShots.h"
 #include "tools/shots/WidgetShot.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProgressBar>
+#include <QTreeWidget>
 #include <cstdio>
 
-int main(int argc, char** argv)
+namespace {
+
+void ExportShots(const QDir& out)
 {
-    QApplication app(argc, argv);
-    AppSetup::SetUp();
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: outputshots OUTDIR\n");
-        return 2;
-    }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
-    QDir().mkpath(out.path());
     for (const int kind : {kvrVystupExport_DruhySluzeb, kvrVystupExport_Najemnici, kvrVystupExport_PredpisyAll}) {
         cVystupyExport exporter;
         exporter.Action(kind);
@@ -33,5 +50,90 @@ int main(int argc, char** argv)
         }
         window.setVystupyExport(nullptr);
     }
+}
+
+void CloseChildren(frmMain& main)
+{
+    main.MdiArea()->closeAllSubWindows();
+    QApplication::processEvents();
+}
+
+void RevizeShots(frmMain& main, const QDir& out)
+{
+    cAgenda& agenda = *main.Agenda();
+    main.RunMenuCommand(QStringLiteral("mnuEvidenceRevizeZarizeni"));
+    auto* list = qobject_cast<frmRevize*>(main.ActiveChild());
+    if (!list)
+        return;
+    shots::save(main, out.filePath(QStringLiteral("frmRevize.png")));
+
+    frmRevizeFilter filter(agenda, &main);
+    filter.setDodavatel(list->GetDodavatele());
+    list->Revize()->NactiOdpovedneOsoby();
+    filter.setRevizeOsoby(&list->Revize()->Osoby());
+    filter.txtNazev()->setText(QStringLiteral("Kotel*"));
+    filter.txtDatum(2)->setText(QStringLiteral("01.01.2026"));
+    filter.txtDatum(3)->setText(QStringLiteral("31.12.2026"));
+    shots::save(filter, out.filePath(QStringLiteral("frmRevizeFilter.png")));
+    filter.hide();
+
+    // A boiler room: a device with its inspections.
+    list->FindFirst(QStringLiteral("Kotelna"), QStringLiteral("Nazev"));
+    list->EditRecord(list->rsADO()->innerRecordset()->value(QStringLiteral("ID")).toInt());
+    if (auto* card = qobject_cast<frmRevizeDlg*>(main.ActiveChild())) {
+        shots::save(main, out.filePath(QStringLiteral("frmRevizeDlg.png")));
+        card->SelectTab(2);
+        shots::save(main, out.filePath(QStringLiteral("frmRevizeDlg_revize.png")));
+        frmRevizePolozka record(card);
+        record.setLhutaRevize(12);
+        if (card->RevizeItem() && card->RevizeItem()->Polozky().Count() > 0)
+            record.setPolozkaRevize(card->RevizeItem()->Polozky().Item(1));
+        shots::save(record, out.filePath(QStringLiteral("frmRevizePolozka.png")));
+        record.setPolozkaRevize(nullptr);
+        record.hide();
+        frmRevizeDlgObjekt picker(agenda, card);
+        picker.setPasport(card->RevizeItem() ? card->RevizeItem()->Pasport() : 0);
+        shots::save(picker, out.filePath(QStringLiteral("frmRevizeDlgObjekt.png")));
+        picker.hide();
+    }
+    CloseChildren(main);
+
+    main.RunMenuCommand(QStringLiteral("mnuEvidenceRevizeTypy"));
+    if (auto* types = qobject_cast<frmRevizeTypy*>(main.ActiveChild())) {
+        shots::save(main, out.filePath(QStringLiteral("frmRevizeTypy.png")));
+        frmRevizeTypyDlg dialog(types);
+        auto typy = agenda.Data().RevizeTypy();
+        if (typy && typy->Count() > 0)
+            dialog.setRevizeItem(typy->Item(1));
+        shots::save(dialog, out.filePath(QStringLiteral("frmRevizeTypyDlg.png")));
+        dialog.hide();
+    }
+    CloseChildren(main);
+
+    main.RunMenuCommand(QStringLiteral("mnuEvidenceRevizeRychlyPrehled"));
+    if (auto* alert = qobject_cast<frmRevizeAlert*>(main.ActiveChild())) {
+        shots::save(main, out.filePath(QStringLiteral("frmRevizeAlert.png")));
+        alert->SelectTab(2);
+        shots::save(main, out.filePath(QStringLiteral("frmRevizeAlert_prosle.png")));
+    }
+    CloseChildren(main);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    shots::SampleHome(home);
+    QApplication app(argc, argv);
+    modPasporty::RegisterWindows();
+    modRevize::RegisterWindows();
+    const QDir out(shots::OutFolder(argc, argv));
+    AppSetup::SetUp();
+    ExportShots(out);
+    frmMain main;
+    if (!shots::OpenSample(home, main))
+        return 1;
+    RevizeShots(main, out);
     return 0;
 }

@@ -1,0 +1,25 @@
+#pragma once
+// The main window's check of inspection deadlines over the model: the due list loaded by the
+// inspections model and handed to the one alert window.
+#include "KVR/shell/IRevizeAlertHost.h"
+
+#include <memory>
+
+class cRevize;
+class frmMain;
+
+class cRevizeAlertHost : public IRevizeAlertHost {
+public:
+    explicit cRevizeAlertHost(frmMain& Main) : m_Main(Main) { }
+
+    bool HasAgenda() const override;
+    void SetStatusText(const QString& Text) override;
+    bool LoadDue() override;
+    int DueCount() const override;
+    void ShowAlert() override;
+    void ReleaseDue() override { m_Due.reset(); }
+
+private:
+    frmMain& m_Main;
+    std::shared_ptr<cRevize> m_Due;
+};

@@ -1,0 +1,266 @@
+#include "KVR/inspections/frmRevizeAlert.h"
+
+#include "KVR/inspections/frmRevize.h"
+#include "KVR/shell/DoCmd.h"
+#include "KVR/shell/ListWindowParts.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVR/shell/cLocalMenus.h"
+#include "KVR/shell/frmMain.h"
+#include "KVR/shell/modAPI.h"
+#include "KVR/shell/modUtils.h"
+#include "KVRVystupy/inspections/cRevize.h"
+#include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
+#include "platform/core/prompt/Prompt.h"
+#include "platform/core/reports/ReportParameters.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbFormat.h"
+#include "platform/widgets/twips/Twips.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const kRevizeAlertTabs[] = {"Končící revize do 2 měsíců", "Prošlé revize", "Zařízení s upozorněním"};
+
+} // namespace
+
+frmRevizeAlert::frmRevizeAlert(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+    : QWidget(parent), m_Main(Main), m_Agenda(Agenda), m_Tabs(new QTabWidget(this)), m_Print(new QPushButton(this)),
+      m_Check(new QCheckBox(QStringLiteral(" Nekontrolovat lhůty revizí při spuštění programu"), this)),
+      m_Close(new QPushButton(QStringLiteral("Zavří&t"), this))
+{
+    setObjectName(QStringLiteral("frmRevizeAlert"));
+    setWindowTitle(QStringLiteral("Upozornění na revize"));
+    setWindowIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    m_Tabs->setObjectName(QStringLiteral("tsRevize"));
+    for (int i = 0; i < 3; ++i) {
+        auto* list = new QTreeWidget(m_Tabs);
+        list->setObjectName(QStringLiteral("lvRevize%1").arg(i + 1));
+        list->setRootIsDecorated(false);
+        list->setHeaderLabels({QStringLiteral("Název zařízení"), QStringLiteral("Poslední revize"),
+                               QStringLiteral("Příští revize"), QStringLiteral("Umístění"), QStringLiteral("Odp. osoba"),
+                               QStringLiteral("Dodavatel"), QStringLiteral("Typ zařízení")});
+        const int widths[] = {2400, 1300, 1300, 2200, 1500, 1800, 1800};
+        for (int c = 0; c < 7; ++c)
+            list->setColumnWidth(c, twips::toPixels(widths[c]));
+        list->header()->setSectionsClickable(true);
+        list->viewport()->installEventFilter(this);
+        m_Lists[i] = list;
+        m_Tabs->addTab(list, QString::fromUtf8(kRevizeAlertTabs[i]));
+        connect(list, &QTreeWidget::itemClicked, this, [this, i] { m_Clicked[i] = true; });
+        connect(list, &QTreeWidget::itemDoubleClicked, this, [this, i] {
+            if (!m_Clicked[i])
+                return;
+            m_Clicked[i] = false;
+            OpenDevice();
+        });
+        connect(list, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* row, int column) {
+            if (column == 0)
+                Ticked(row);
+        });
+        connect(list->header(), &QHeaderView::sectionClicked, this,
+                [list](int column) { DoCmd::ListViewSort(list, column + 1); });
+    }
+    m_Print->setObjectName(QStringLiteral("cmdPrint"));
+    m_Print->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    m_Print->setToolTip(QStringLiteral("Tisková sestava vybrané skupiny revizí"));
+    m_Check->setObjectName(QStringLiteral("chkRevizeCheck"));
+    m_Close->setObjectName(QStringLiteral("cmdClose"));
+    auto* row = new QHBoxLayout;
+    row->addWidget(m_Print);
+    row->addWidget(m_Check);
+    row->addStretch(1);
+    row->addWidget(m_Close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_Tabs, 1);
+    layout->addLayout(row);
+
+    m_Check->setChecked(vb::CLng(modAPI::GetRegSetting(modAPI::ConfigKey, QStringLiteral("RevizeStartup"), 0)) != 1);
+    connect(m_Check, &QCheckBox::clicked, this, [this](bool ticked) {
+        modAPI::SaveRegValue(modAPI::ConfigKey, QStringLiteral("RevizeStartup"), ticked ? 0 : 1, modAPI::REG_DWORD);
+    });
+    connect(m_Tabs, &QTabWidget::currentChanged, this, [this](int index) { SelectTab(index + 1); });
+    connect(m_Print, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
+    connect(m_Close, &QPushButton::clicked, this, [this] { ListWindowParts::CloseFrame(this); });
+}
+
+frmRevizeAlert::~frmRevizeAlert()
+{
+    *m_Alive = false;
+}
+
+void frmRevizeAlert::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_Placed)
+        return;
+    m_Placed = true;
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!sub)
+        return;
+    const QRect area = m_Main.MdiArea()->viewport()->rect();
+    const QSize size(twips::toPixels(10050), twips::toPixels(5550));
+    sub->resize(size);
+    sub->move(qMax(0, (area.width() - size.width()) / 2), qMax(0, (area.height() - size.height()) / 3));
+}
+
+void frmRevizeAlert::setRevize(std::shared_ptr<cRevize> value)
+{
+    // A list handed to an open window replaces what it shows.
+    Empty();
+    m_Revize = std::move(value);
+    if (!m_Revize)
+        return;
+    const std::weak_ptr<bool> alive = m_Alive;
+    const cRevize* source = m_Revize.get();
+    m_Revize->DataLoad.Connect([this, alive, source] {
+        if (alive.lock() && *alive.lock() && m_Revize.get() == source)
+            Fill();
+    });
+    if (m_Revize->Count() > 0)
+        m_Revize->LoadData(0, 0);
+    else
+        Fill();
+}
+
+void frmRevizeAlert::Empty()
+{
+    for (int i = 0; i < 3; ++i) {
+        m_Lists[i]->clear();
+        m_Tabs->setTabText(i, QString::fromUtf8(kRevizeAlertTabs[i]));
+        m_Clicked[i] = false;
+    }
+}
+
+QTreeWidgetItem* frmRevizeAlert::NewRow(const cRevizeItem& Device) const
+{
+    const int group = Device.SkupinaReport();
+    auto* row = new QTreeWidgetItem;
+    row->setData(0, Qt::UserRole, Device.Key());
+    row->setText(0, Device.Nazev());
+    row->setText(1, vb::Format(Device.DatumPosledni(), QStringLiteral("Short Date")));
+    row->setText(2, vb::Format(Device.DatumPristi(), QStringLiteral("Short Date")));
+    row->setText(3, Device.Umisteni());
+    row->setText(4, Device.Osoba());
+    row->setText(5, Device.NazevAdresa());
+    row->setText(6, Device.NazevTypu());
+    row->setCheckState(0, group == 3 ? Qt::Checked : Qt::Unchecked);
+    if (group == 2) {
+        row->setForeground(2, QColor(255, 0, 0));
+        QFont bold = m_Lists[1]->font();
+        bold.setBold(true);
+        row->setFont(2, bold);
+    }
+    return row;
+}
+
+void frmRevizeAlert::Fill()
+{
+    // The rows go in by list, in one step each: thousands of devices may be due.
+    QList<QTreeWidgetItem*> rows[3];
+    for (const auto& item : *m_Revize) {
+        const int group = cRevize::Typed(item)->SkupinaReport();
+        if (group >= 1 && group <= 3)
+            rows[group - 1] << NewRow(*cRevize::Typed(item));
+    }
+    m_Filling = true;
+    for (int i = 0; i < 3; ++i)
+        m_Lists[i]->addTopLevelItems(rows[i]);
+    m_Filling = false;
+    if (m_Revize->Count() == 0) {
+        setWindowIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+        return;
+    }
+    for (int i = 0; i < 3; ++i)
+        m_Tabs->setTabText(i, QStringLiteral("%1 (%2)").arg(QString::fromUtf8(kRevizeAlertTabs[i])).arg(m_Lists[i]->topLevelItemCount()));
+    m_Print->setEnabled(m_Lists[m_Skupina - 1]->topLevelItemCount() > 0);
+}
+
+void frmRevizeAlert::Ticked(QTreeWidgetItem* Row)
+{
+    if (m_Filling || !m_Revize)
+        return;
+    const QString key = Row->data(0, Qt::UserRole).toString();
+    const auto device = m_Revize->Item(key);
+    if (!device)
+        return;
+    device->setAlert(Row->checkState(0) == Qt::Checked);
+    m_Revize->SaveData(key, nullptr, false);
+}
+
+void frmRevizeAlert::SelectTab(int Skupina)
+{
+    if (Skupina < 1 || Skupina > 3)
+        return;
+    if (m_Tabs->currentIndex() != Skupina - 1) {
+        m_Tabs->setCurrentIndex(Skupina - 1);
+        return;   // the tab's signal comes back here
+    }
+    m_Skupina = Skupina;
+    m_Print->setEnabled(m_Lists[Skupina - 1]->topLevelItemCount() > 0);
+    m_Lists[Skupina - 1]->setFocus();
+}
+
+bool frmRevizeAlert::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        for (int i = 0; i < 3; ++i) {
+            if (watched != m_Lists[i]->viewport() || !m_Clicked[i])
+                continue;
+            m_Clicked[i] = false;
+            m_Main.LocalMenus().ShowPopup(QStringLiteral("mnuLocalRevizeAlert"));
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool frmRevizeAlert::MainFormMenuAction(int Code)
+{
+    if (Code == LMI_RevizeAlert_Open)
+        OpenDevice();
+    return true;
+}
+
+void frmRevizeAlert::OpenDevice()
+{
+    const QTreeWidgetItem* row = m_Lists[m_Skupina - 1]->currentItem();
+    const auto device = row && m_Revize ? m_Revize->Item(row->data(0, Qt::UserRole).toString()) : nullptr;
+    if (!device)
+        return;
+    const ListWindowParts::Busy busy;
+    if (!m_Main.OpenSingle(QStringLiteral("frmRevize")))
+        return;
+    if (auto* list = qobject_cast<frmRevize*>(m_Main.ActiveChild()))
+        list->EditRecord(device->ID());
+}
+
+void frmRevizeAlert::cmdPrint_Click()
+{
+    if (!m_Revize || m_Lists[m_Skupina - 1]->topLevelItemCount() == 0) {
+        prompt::msgBox(QStringLiteral("Skupina neobsahuje žádné záznamy"), prompt::Buttons::Ok, prompt::Icon::Information,
+                       windowTitle());
+        return;
+    }
+    const ListWindowParts::Busy busy;
+    try {
+        m_Revize->ClearSkupinaReport(qint16(m_Skupina));
+        m_Revize->SetSkupinaReport(qint16(m_Skupina));
+    } catch (const std::exception& e) {
+        modUtils::WriteLog(QStringLiteral("KVR.frmRevizeAlert.cmdPrint_Click: %1").arg(QString::fromUtf8(e.what())), true, 48);
+        return;
+    }
+    reports::ReportParameters parameters;
+    parameters.set(QStringLiteral("FILTER"), QStringLiteral("SkupinaReport=%1").arg(m_Skupina));
+    static const int kReports[] = {32, 31, 34};
+    m_Agenda.ZobrazSestavuAccess(kReports[m_Skupina - 1], 2, parameters);
+}

@@ -1,0 +1,67 @@
+#pragma once
+// "Upozornění na revize": the devices whose inspection falls due, on three tabs (due within two
+// months, overdue, with a reminder). A row's check box is the device's reminder, stored at
+// once; a device opens in the equipment list; the shown group prints; the check box below says
+// whether the program looks at the deadlines when it starts.
+#include "KVR/shell/MainFormChild.h"
+
+#include <QWidget>
+#include <memory>
+
+class QCheckBox;
+class QPushButton;
+class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class cAgenda;
+class cRevize;
+class cRevizeItem;
+class frmMain;
+
+class frmRevizeAlert : public QWidget, public MainFormChild {
+    Q_OBJECT
+public:
+    frmRevizeAlert(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    ~frmRevizeAlert() override;
+
+    // The due list: the lists are emptied and filled from it.
+    void setRevize(std::shared_ptr<cRevize> value);
+    // 24 opens the device of the selected row of the shown list.
+    bool MainFormMenuAction(int Code) override;
+
+    // The shown group, 1 to 3.
+    int Skupina() const { return m_Skupina; }
+    void SelectTab(int Skupina);
+    void cmdPrint_Click();
+    void OpenDevice();
+
+    QTabWidget* tsRevize() const { return m_Tabs; }
+    QTreeWidget* lvRevize(int Skupina) const { return m_Lists[Skupina - 1]; }
+    QPushButton* cmdPrint() const { return m_Print; }
+    QCheckBox* chkRevizeCheck() const { return m_Check; }
+    QPushButton* cmdClose() const { return m_Close; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Fill();
+    void Empty();
+    QTreeWidgetItem* NewRow(const cRevizeItem& Device) const;
+    void Ticked(QTreeWidgetItem* Row);
+
+    frmMain& m_Main;
+    cAgenda& m_Agenda;
+    std::shared_ptr<cRevize> m_Revize;
+    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+    int m_Skupina = 1;
+    bool m_Filling = false;
+    bool m_Clicked[3] = {false, false, false};
+    bool m_Placed = false;
+    QTabWidget* m_Tabs;
+    QTreeWidget* m_Lists[3];
+    QPushButton* m_Print;
+    QCheckBox* m_Check;
+    QPushButton* m_Close;
+};

@@ -1,0 +1,297 @@
+#include "KVR/inspections/frmRevizeTypy.h"
+
+#include "KVR/inspections/frmRevizeTypyDlg.h"
+#include "KVR/shell/DoCmd.h"
+#include "KVR/shell/ListWindowParts.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVR/shell/cAgendaData.h"
+#include "KVR/shell/frmMain.h"
+#include "KVR/shell/modUtils.h"
+#include "KVR/reports/cSestavyAccess.h"
+#include "KVRVystupy/inspections/cRevizeTypy.h"
+#include "KVRVystupy/inspections/cRevizeTypySoubor.h"
+#include "platform/core/home/ProgramFolder.h"
+#include "platform/core/prompt/Prompt.h"
+#include "platform/widgets/twips/Twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kRevizeTypyTitle = QStringLiteral("Typy zařízení");
+
+} // namespace
+
+frmRevizeTypy::frmRevizeTypy(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+    : QWidget(parent), m_Main(Main), m_Agenda(Agenda), m_List(new QTreeWidget(this)),
+      m_Import(new QPushButton(QStringLiteral("&Import"), this)), m_Add(new QPushButton(QStringLiteral("&Přidej"), this)),
+      m_Edit(new QPushButton(QStringLiteral("&Uprav"), this)), m_Remove(new QPushButton(QStringLiteral("&Odstranit"), this)),
+      m_Close(new QPushButton(QStringLiteral("Zavří&t"), this))
+{
+    setObjectName(QStringLiteral("frmRevizeTypy"));
+    setWindowTitle(kRevizeTypyTitle);
+    m_List->setObjectName(QStringLiteral("lvRevize"));
+    m_List->setRootIsDecorated(false);
+    m_List->setHeaderLabels({QStringLiteral("Název"), QStringLiteral("Lhůta")});
+    m_List->setColumnWidth(0, twips::toPixels(4080));
+    m_List->setColumnWidth(1, twips::toPixels(1440));
+    m_List->headerItem()->setTextAlignment(1, Qt::AlignCenter);
+    m_List->header()->setSectionsClickable(true);
+    m_Import->setObjectName(QStringLiteral("cmdImport"));
+    m_Import->setToolTip(QStringLiteral("Aktualizace seznamu typů zařízení"));
+    m_Add->setObjectName(QStringLiteral("cmdAdd"));
+    m_Edit->setObjectName(QStringLiteral("cmdEdit"));
+    m_Remove->setObjectName(QStringLiteral("cmdRemove"));
+    m_Close->setObjectName(QStringLiteral("cmdClose"));
+    m_Edit->setEnabled(false);
+    m_Remove->setEnabled(false);
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* button : {m_Import, m_Add, m_Edit, m_Remove})
+        buttons->addWidget(button);
+    buttons->addStretch(1);
+    buttons->addWidget(m_Close);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(m_List, 1);
+    layout->addLayout(buttons);
+    resize(twips::toPixels(8925), twips::toPixels(4140));
+
+    connect(m_Add, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
+    connect(m_Edit, &QPushButton::clicked, this, [this] { cmdEdit_Click(); });
+    connect(m_Remove, &QPushButton::clicked, this, [this] { cmdRemove_Click(); });
+    connect(m_Import, &QPushButton::clicked, this, [this] { cmdImport_Click(); });
+    connect(m_Close, &QPushButton::clicked, this, [this] { ListWindowParts::CloseFrame(this); });
+    connect(m_List, &QTreeWidget::itemClicked, this, [this] {
+        m_ItemClicked = true;
+        m_Edit->setEnabled(true);
+        m_Remove->setEnabled(true);
+    });
+    connect(m_List, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (m_Edit->isEnabled() && m_ItemClicked) {
+            m_ItemClicked = false;
+            cmdEdit_Click();
+        }
+    });
+    connect(m_List->header(), &QHeaderView::sectionClicked, this,
+            [this](int column) { DoCmd::ListViewSort(m_List, column + 1); });
+    connect(m_Main.MdiArea(), &QMdiArea::subWindowActivated, this, [this] { ActivationChanged(); });
+
+    m_Typy = m_Agenda.Data().RevizeTypy();
+    if (m_Typy) {
+        Connect();
+        m_Typy->LoadData();
+    }
+}
+
+frmRevizeTypy::~frmRevizeTypy()
+{
+    *m_Alive = false;
+}
+
+void frmRevizeTypy::Connect()
+{
+    const std::weak_ptr<bool> alive = m_Alive;
+    const auto live = [alive] { return alive.lock() && *alive.lock(); };
+    const auto typed = [](const cEntityCollectionBase::ItemPtr& item) { return cRevizeTypy::Typed(item); };
+    m_Typy->DataLoad.Connect([this, live] {
+        if (!live() || m_List->topLevelItemCount() > 0)
+            return;
+        for (const auto& item : *m_Typy)
+            AddRow(*cRevizeTypy::Typed(item), -1);
+        if (m_List->topLevelItemCount() > 0) {
+            m_List->setCurrentItem(m_List->topLevelItem(0));
+            m_Edit->setEnabled(true);
+            m_Remove->setEnabled(true);
+        }
+    });
+    m_Typy->NewRecord.Connect([this, live, typed](const cEntityCollectionBase::ItemPtr& item,
+                                                  const cEntityCollectionBase::ItemPtr& before) {
+        if (!live())
+            return;
+        QTreeWidgetItem* next = before ? Row(before->Key()) : nullptr;
+        m_List->setCurrentItem(AddRow(*typed(item), next ? m_List->indexOfTopLevelItem(next) : -1));
+    });
+    m_Typy->ItemChanged.Connect([this, live, typed](const cEntityCollectionBase::ItemPtr& item) {
+        if (!live())
+            return;
+        if (QTreeWidgetItem* row = Row(item->Key())) {
+            Fill(row, *typed(item));
+            m_List->setCurrentItem(row);
+        }
+    });
+    m_Typy->ItemDeleted.Connect([this, live](const cEntityCollectionBase::ItemPtr& item) {
+        if (!live())
+            return;
+        delete Row(item->Key());
+        m_Edit->setEnabled(false);
+        m_Remove->setEnabled(false);
+    });
+    m_Typy->Cleared.Connect([this, live] {
+        if (live())
+            m_List->clear();
+    });
+}
+
+void frmRevizeTypy::Fill(QTreeWidgetItem* Row, const cRevizeTypyItem& Item) const
+{
+    Row->setText(0, Item.Nazev());
+    Row->setText(1, QString::number(Item.Lhuta()));
+    Row->setData(0, Qt::UserRole + 1, QStringLiteral("ID=%1").arg(Item.ID()));
+}
+
+QTreeWidgetItem* frmRevizeTypy::AddRow(const cRevizeTypyItem& Item, int Position)
+{
+    auto* row = new QTreeWidgetItem;
+    row->setData(0, Qt::UserRole, Item.Key());
+    row->setTextAlignment(1, Qt::AlignCenter);
+    Fill(row, Item);
+    if (Position < 0)
+        m_List->addTopLevelItem(row);
+    else
+        m_List->insertTopLevelItem(Position, row);
+    return row;
+}
+
+QTreeWidgetItem* frmRevizeTypy::Row(const QString& Key) const
+{
+    for (int i = 0; i < m_List->topLevelItemCount(); ++i)
+        if (m_List->topLevelItem(i)->data(0, Qt::UserRole).toString() == Key)
+            return m_List->topLevelItem(i);
+    return nullptr;
+}
+
+// ---- the commands
+
+void frmRevizeTypy::cmdAdd_Click()
+{
+    if (!m_Typy)
+        return;
+    frmRevizeTypyDlg dialog(this);
+    const auto type = m_Typy->CreateItem(QString());
+    dialog.setRevizeItem(type);
+    dialog.exec();
+    if (dialog.CloseStyle() == 1) {
+        const ListWindowParts::Busy busy;
+        m_Typy->SaveData(QString(), type, false);
+    }
+    dialog.setRevizeItem(nullptr);
+}
+
+void frmRevizeTypy::cmdEdit_Click()
+{
+    const QTreeWidgetItem* row = m_List->currentItem();
+    const auto type = row && m_Typy ? m_Typy->Item(row->data(0, Qt::UserRole).toString()) : nullptr;
+    if (!type)
+        return;
+    frmRevizeTypyDlg dialog(this);
+    dialog.setRevizeItem(type);
+    dialog.exec();
+    if (dialog.CloseStyle() == 1) {
+        const ListWindowParts::Busy busy;
+        m_Typy->SaveData(type->Key(), nullptr, false);
+    }
+    dialog.setRevizeItem(nullptr);
+}
+
+void frmRevizeTypy::cmdRemove_Click()
+{
+    const QTreeWidgetItem* row = m_List->currentItem();
+    if (!m_Typy || m_List->topLevelItemCount() == 0 || !row || !row->isSelected())
+        return;
+    if (prompt::msgBox(QStringLiteral("Odstranit aktuální záznam ?"), prompt::Buttons::YesNo, prompt::Icon::Question,
+                       kRevizeTypyTitle, 2)
+        != prompt::Answer::Yes)
+        return;
+    const ListWindowParts::Busy busy;
+    if (!m_Typy->DeleteRecord(row->data(0, Qt::UserRole).toString()))
+        prompt::msgBox(QStringLiteral("Typ zařízení nelze odstranit!"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
+                       QStringLiteral("Typy zažízení"));
+}
+
+void frmRevizeTypy::cmdImport_Click(const QString& Path)
+{
+    if (!m_Typy)
+        return;
+    const QString path = !Path.isEmpty() ? Path
+                                         : prompt::service().openFileName({QStringLiteral("Seznam typů zařízení"),
+                                                                            home::programFolder(), QStringLiteral("Revize.kvr"),
+                                                                            QStringLiteral("Seznam typů zařízení (revize.kvr Revize.kvr)"),
+                                                                            QStringLiteral("kvr")});
+    if (path.isEmpty())
+        return;
+    const ListWindowParts::Busy busy;
+    const auto result = cRevizeTypySoubor::Importuj(path, *m_Typy, [] {
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    if (!result.Ok) {
+        modUtils::WriteLog(QStringLiteral("KVR.frmRevizeTypy.cmdImport_Click: Seznam typů zařízení nebyl načten: %1").arg(path),
+                           true, 48);
+        return;
+    }
+    prompt::msgBox(QStringLiteral("Načtení seznamu typů zařízení a jejich lhůt revizí dokončeno."), prompt::Buttons::Ok,
+                   prompt::Icon::Information, kRevizeTypyTitle);
+}
+
+// ---- reports and the main window
+
+std::optional<int> frmRevizeTypy::MainFormAction(const QString& Action)
+{
+    if (Action == QLatin1String("PRINT"))
+        ShowReport(false);
+    else if (Action == QLatin1String("PREVIEW"))
+        ShowReport(true);
+    else
+        return NotHandled;
+    return Handled;
+}
+
+void frmRevizeTypy::ShowReport(bool Preview)
+{
+    cSestavyAccess& engine = m_Agenda.SestavyAccess();
+    engine.setReportStyle(Preview ? 2 : 0);
+    engine.ShowReport(29);
+}
+
+void frmRevizeTypy::SetToolbar(bool Enabled)
+{
+    m_Main.SetToolBar(QStringLiteral("PRINT"), Enabled);
+    m_Main.SetToolBar(QStringLiteral("PREVIEW"), Enabled);
+}
+
+void frmRevizeTypy::ActivationChanged()
+{
+    QMdiSubWindow* active = m_Main.MdiArea()->activeSubWindow();
+    const bool now = active && active->widget() == this;
+    if (now != m_Active) {
+        m_Active = now;
+        SetToolbar(now);
+    }
+}
+
+void frmRevizeTypy::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_Placed)
+        return;
+    m_Placed = true;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        sub->resize(twips::toPixels(8925), twips::toPixels(4140));
+        sub->move(0, 0);
+    }
+    ActivationChanged();
+}
+
+void frmRevizeTypy::closeEvent(QCloseEvent* event)
+{
+    m_Active = false;
+    SetToolbar(false);
+    *m_Alive = false;
+    event->accept();
+}

@@ -1,0 +1,42 @@
+#pragma once
+// "Typ zařízení": name, description, interval in months and note of one equipment type. OK
+// writes the fields into the type; the types window saves.
+#include <QDialog>
+#include <memory>
+
+class QPlainTextEdit;
+class QPushButton;
+class cRevizeTypyItem;
+class ucTextBox;
+
+class frmRevizeTypyDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmRevizeTypyDlg(QWidget* parent = nullptr);
+
+    int CloseStyle() const { return m_CloseStyle; }
+    std::shared_ptr<cRevizeTypyItem> RevizeItem() const { return m_Item; }
+    void setRevizeItem(std::shared_ptr<cRevizeTypyItem> value);
+
+    ucTextBox* txtNazev() const { return m_Nazev; }
+    QPlainTextEdit* txtPopis() const { return m_Popis; }
+    ucTextBox* txtLhuta() const { return m_Lhuta; }
+    QPlainTextEdit* txtPoznamka() const { return m_Poznamka; }
+    QPushButton* cmdOK() const { return m_OK; }
+    QPushButton* cmdStorno() const { return m_Storno; }
+
+    void cmdOK_Click();
+
+protected:
+    void reject() override;
+
+private:
+    std::shared_ptr<cRevizeTypyItem> m_Item;
+    int m_CloseStyle = 2;
+    ucTextBox* m_Nazev;
+    QPlainTextEdit* m_Popis;
+    ucTextBox* m_Lhuta;
+    QPlainTextEdit* m_Poznamka;
+    QPushButton* m_OK;
+    QPushButton* m_Storno;
+};
