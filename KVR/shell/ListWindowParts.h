@@ -52,5 +52,7 @@ std::function<void(QWidget*)> FindPlacer(frmMain& Main);
 bool FocusCard(frmMain& Main, const QString& Key);
 // Shows the card in the workspace, registered under the key, and activates it.
 void ShowCard(frmMain& Main, QWidget* Card, const QString& Key);
+// Shows a report window in the workspace, registered under the key, on most of its free area.
+void ShowReportWindow(frmMain& Main, QWidget* Report, const QString& Key);
 
 } // namespace ListWindowParts
