@@ -13,6 +13,7 @@
 #include "KVR/shell/MainToolbarTable.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cMultiForms.h"
+#include "KVR/shell/cProgressBar.h"
 #include "KVR/shell/frmMain.h"
 #include "KVR/shell/modStartup.h"
 #include "KVR/shell/modUtils.h"
@@ -355,9 +356,18 @@ void frmNajemnici::ExportExcel()
     QString path;
     {
         const ListWindowParts::Busy busy;
+        cProgressBar* bar = m_Main.ProgressBar();
+        if (bar)
+            bar->Activate(float(ListRows()->viewCount()));
         QString chyba;
         path = QDir().mkpath(folder) ? cNajemniciTabulka::NovySoubor(folder) : QString();
-        if (path.isEmpty() || !cNajemniciTabulka::Zapis(path, *ListRows(), &chyba)) {
+        const bool written = !path.isEmpty() && cNajemniciTabulka::Zapis(path, *ListRows(), &chyba, [bar] {
+            if (bar)
+                bar->Increment();
+        });
+        if (bar)
+            bar->Deactivate();
+        if (!written) {
             ReportError(QStringLiteral("ExportExcel"), chyba.isEmpty() ? QStringLiteral("Složku %1 nelze vytvořit.").arg(folder) : chyba);
             return;
         }

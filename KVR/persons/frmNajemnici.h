@@ -39,6 +39,7 @@ public:
     bool InUseView() const { return m_InUseView; }
     bool FilterActive() const { return m_FilterActive; }
     QString FilterItems() const { return m_FilterItems; }
+    void setFilterItems(const QString& value) { m_FilterItems = value; }
     bool DoubleJoined() const { return m_DoubleJoined; }
     cNajemnik& AddressTemplate() const { return *m_AddressTemplate; }
     // Every building of the agenda, read at the first request and kept (the filter's choice).

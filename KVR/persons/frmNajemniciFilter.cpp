@@ -3,6 +3,7 @@
 #include "KVR/prescriptions/cPredpisPickers.h"
 #include "KVR/shell/DoCmd.h"
 #include "KVR/shell/MainToolbarTable.h"
+#include "KVR/shell/cFieldKeys.h"
 #include "KVRControls/controls/ucTextBox.h"
 
 #include <QCheckBox>
@@ -68,6 +69,9 @@ frmNajemniciFilter::frmNajemniciFilter(frmMain& Main, QWidget* parent)
     auto* zadnyNajemce = new QComboBox(this);
     zadnyNajemce->hide();
     m_Pickers = new cPredpisPickers(Main, m_Dum, m_Jednotka, zadnyNajemce, QStringLiteral("KVR.frmNajemniciFilter"));
+    // Enter moves on in the combos and the check box too; the text boxes do it by themselves.
+    for (QWidget* field : std::initializer_list<QWidget*>{m_Dum, m_Jednotka, m_Podminka})
+        cFieldKeys::Install(field, cFieldKeys::Mode::Text);
     connect(m_Vyber, &QPushButton::clicked, this, [this] { Close(1); });
     connect(m_Storno, &QPushButton::clicked, this, [this] { Close(2); });
     connect(m_Clear, &QPushButton::clicked, this, [this] {

@@ -45,7 +45,8 @@ QString cNajemniciTabulka::NovySoubor(const QString& Slozka)
     return path;
 }
 
-bool cNajemniciTabulka::Zapis(const QString& Path, const jet::Recordset& Rows, QString* Chyba)
+bool cNajemniciTabulka::Zapis(const QString& Path, const jet::Recordset& Rows, QString* Chyba,
+                              const std::function<void()>& Radek)
 {
     const QByteArray path = QFile::encodeName(Path);
     lxw_workbook* book = workbook_new(path.constData());
@@ -80,6 +81,8 @@ bool cNajemniciTabulka::Zapis(const QString& Path, const jet::Recordset& Rows, Q
             widths[c] = std::max(widths[c], int(cell.size()));
             worksheet_write_string(sheet, lxw_row_t(row + 1), lxw_col_t(c), cell.toUtf8().constData(), text);
         }
+        if (Radek)
+            Radek();
     }
     // Fitted to the longest text, as the sheet's own fitting would.
     for (int c = 0; c < kTabulkaPocet; ++c)

@@ -3,6 +3,7 @@
 // framed) and one row per row of the list in its order; the five columns are text, so birth
 // numbers and SIPO numbers keep their slashes and leading zeros.
 #include <QString>
+#include <functional>
 
 namespace jet {
 class Recordset;
@@ -13,5 +14,7 @@ public:
     // A new file name in the folder ("Osoby_20261217_1905.xlsx", a number added when taken).
     static QString NovySoubor(const QString& Slozka);
     // The rows the list shows, in its order; false with the reason when it could not be written.
-    static bool Zapis(const QString& Path, const jet::Recordset& Rows, QString* Chyba);
+    // `Radek` is told after each row written.
+    static bool Zapis(const QString& Path, const jet::Recordset& Rows, QString* Chyba,
+                      const std::function<void()>& Radek = {});
 };
