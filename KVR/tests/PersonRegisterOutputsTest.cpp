@@ -68,6 +68,16 @@ QByteArray ZipEntry(const QString& path, const QString& name)
     return content;
 }
 
+// Every text item of a report's pages, one a line.
+QString ReportTexts(const reports::ReportDocument& report)
+{
+    QStringList texts;
+    for (const auto& page : report.Pages)
+        for (const auto& item : page.items)
+            texts << item.text;
+    return texts.join(u'\n');
+}
+
 } // namespace
 
 class PersonRegisterOutputs : public PersonRegister {
@@ -180,11 +190,7 @@ TEST_F(PersonRegisterOutputs, EveryAccessReportPrintsForTheCurrentPersonOrTheFil
         const reports::ReportDocument& report = kept->documents.back();
         EXPECT_EQ(report.Name, QString::fromLatin1(c.report));
         EXPECT_EQ(kept->views.back(), c.preview ? 2 : 0);
-        QStringList texts;
-        for (const auto& page : report.Pages)
-            for (const auto& item : page.items)
-                texts << item.text;
-        EXPECT_TRUE(texts.join(u'\n').contains(nazev)) << c.report;
+        EXPECT_TRUE(ReportTexts(report).contains(nazev)) << c.report;
         const QString pdf = kvrtest::path(QString::fromLatin1(c.report) + QStringLiteral(".pdf"));
         ASSERT_TRUE(reports::ReportPainter::writePdf(report, pdf));
         EXPECT_GT(QFile(pdf).size(), 1000);
@@ -198,12 +204,9 @@ TEST_F(PersonRegisterOutputs, EveryAccessReportPrintsForTheCurrentPersonOrTheFil
         dialog->cmdVyber()->click();
     });
     choose(QStringLiteral("Abecední seznam s objektem"), true);
-    QStringList texts;
-    for (const auto& page : kept->documents.back().Pages)
-        for (const auto& item : page.items)
-            texts << item.text;
-    EXPECT_TRUE(texts.join(u'\n').contains(nazev));
-    EXPECT_FALSE(texts.join(u'\n').contains(other)) << other.toStdString();
+    const QString texts = ReportTexts(kept->documents.back());
+    EXPECT_TRUE(texts.contains(nazev));
+    EXPECT_FALSE(texts.contains(other)) << other.toStdString();
 }
 
 TEST_F(PersonRegisterOutputs, ListOfPersonsReadsBackLineByLine)
