@@ -49,9 +49,9 @@ namespace {
 const QString kDataMember = QStringLiteral("Najemnici");
 const QString kNewCard = QStringLiteral("NajemniNEW");
 const QString kCardKind = QStringLiteral("Najemnik");
-const QString kSoupisKey = QStringLiteral("Report_NajemniciSoupis");
+const QString kNajemniciSoupis = QStringLiteral("Report_NajemniciSoupis");
 
-QVariant Setting(cAgenda& agenda, const QString& name)
+QVariant NajemniciSetting(cAgenda& agenda, const QString& name)
 {
     cPropertyFields* settings = agenda.DataProperties();
     return settings ? settings->Value(name) : QVariant();
@@ -59,7 +59,7 @@ QVariant Setting(cAgenda& agenda, const QString& name)
 
 bool SettingIsOne(cAgenda& agenda, const QString& name)
 {
-    const QVariant value = Setting(agenda, name);
+    const QVariant value = NajemniciSetting(agenda, name);
     const auto number = vb::isNullOrEmpty(value) ? std::nullopt : vb::TryCDbl(value);
     return number && *number == 1;
 }
@@ -190,7 +190,8 @@ void frmNajemnici::SelectReport(bool Preview)
         chooser.setShowDescription(true);
         chooser.CreateGroup(QStringLiteral("Osoby"), QStringLiteral("Osoby"));
         chooser.CreateItem(QStringLiteral("Soupis osob"), QStringLiteral("SOUPIS"), 0);
-        chooser.CreateItem(QStringLiteral("Přehled předpisů a plateb (aktuální záznam)"), QStringLiteral("PREDPISYPLATBY"), 4116);
+        chooser.CreateItem(QStringLiteral("Přehled předpisů a plateb (aktuální záznam)"),
+                           QStringLiteral("PREDPISYPLATBY"), 4116);
         chooser.CreateItem(QStringLiteral("Přehled předpisů a plateb bez rozdělení objektů"),
                            QStringLiteral("PREDPISYPLATBYSOUHRN"), 4117);
         if (m_InUseView) {
@@ -224,19 +225,19 @@ void frmNajemnici::ShowReportSoupis()
         return;
     }
     // An open list comes forward as it is; a fresh one needs it closed first.
-    if (FocusCard(kSoupisKey))
+    if (FocusCard(kNajemniciSoupis))
         return;
     const ListWindowParts::Busy busy;
     const QString text = cNajemniciSoupis::Text(*ListRows(), !FilterCriteria().isEmpty(),
                                                 vb::Format(QDate::currentDate(), QStringLiteral("Short Date")));
     auto* report = new frmRTFReport;
-    report->setMultiFormID(kSoupisKey);
+    report->setMultiFormID(kNajemniciSoupis);
     report->setHost(&m_Main);
     auto font = std::make_shared<cRTFReportFont>();
     font->Size = 9;
     report->setDefaultFont(font);
     report->AddText(text);
-    ListWindowParts::ShowReportWindow(m_Main, report, kSoupisKey);
+    ListWindowParts::ShowReportWindow(m_Main, report, kNajemniciSoupis);
 }
 
 void frmNajemnici::ShowReportPrehledPlateb(bool Preview, bool Souhrn)
@@ -269,7 +270,8 @@ void frmNajemnici::ShowReportInUse(bool Preview, bool Skupiny)
 void frmNajemnici::SetFilterImage(bool Active)
 {
     m_FilterActive = Active;
-    ToolButton(QStringLiteral("FILTER"))->setIcon(ListButtonIcon(Active ? QStringLiteral("FILTERACTIVE") : QStringLiteral("FILTER"), style()));
+    ToolButton(QStringLiteral("FILTER"))
+        ->setIcon(ListButtonIcon(Active ? QStringLiteral("FILTERACTIVE") : QStringLiteral("FILTER"), style()));
 }
 
 void frmNajemnici::FilterButton()
@@ -343,8 +345,8 @@ void frmNajemnici::FilterSelectButton()
         return;
     }
     const QModelIndex cell = Grid()->model()->index(rsADO()->AbsolutePosition() - 1, column);
-    m_FilterItems = cNajemniciFiltr::VyberDleSloupce(field, [this](const QString& name) { return CurrentValue(name); },
-                                                     cell.data().toString());
+    m_FilterItems = cNajemniciFiltr::VyberDleSloupce(
+        field, [this](const QString& name) { return CurrentValue(name); }, cell.data().toString());
     ActivateFilter();
 }
 
@@ -368,17 +370,19 @@ void frmNajemnici::ExportExcel()
         if (bar)
             bar->Deactivate();
         if (!written) {
-            ReportError(QStringLiteral("ExportExcel"), chyba.isEmpty() ? QStringLiteral("Složku %1 nelze vytvořit.").arg(folder) : chyba);
+            ReportError(QStringLiteral("ExportExcel"),
+                        chyba.isEmpty() ? QStringLiteral("Složku %1 nelze vytvořit.").arg(folder) : chyba);
             return;
         }
     }
     modDokumenty::OtevriSeZpravou(
-        path, QStringLiteral("Tabulka je uložena v souboru %1, pro její otevření není nastaven žádný program.").arg(path));
+        path,
+        QStringLiteral("Tabulka je uložena v souboru %1, pro její otevření není nastaven žádný program.").arg(path));
 }
 
 void frmNajemnici::ExportSlozenkyCiSoft()
 {
-    QString folder = vb::CStr(vb::Nz(Setting(m_Agenda, QStringLiteral("CiSoftAdresar")), QString()));
+    QString folder = vb::CStr(vb::Nz(NajemniciSetting(m_Agenda, QStringLiteral("CiSoftAdresar")), QString()));
     if (folder.isEmpty())
         folder = home::programFolder();
     prompt::FileDialog dialog{QStringLiteral("Export adresáře pro složenky"), folder, QStringLiteral("Adresar.txt"),
@@ -388,8 +392,8 @@ void frmNajemnici::ExportSlozenkyCiSoft()
         return;
     const ListWindowParts::Busy busy;
     QString chyba;
-    if (!cNajemniciAdresar::Zapis(path, *ListRows(), cNajemniciAdresar::Latin2(Setting(m_Agenda, QStringLiteral("CiSoftKodovani"))),
-                                  &chyba))
+    const bool latin2 = cNajemniciAdresar::Latin2(NajemniciSetting(m_Agenda, QStringLiteral("CiSoftKodovani")));
+    if (!cNajemniciAdresar::Zapis(path, *ListRows(), latin2, &chyba))
         ReportError(QStringLiteral("ExportSlozenkyCiSoft"), chyba);
 }
 

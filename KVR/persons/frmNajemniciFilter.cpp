@@ -16,10 +16,16 @@
 #include <QVBoxLayout>
 
 frmNajemniciFilter::frmNajemniciFilter(frmMain& Main, QWidget* parent)
-    : QDialog(parent), m_Nazev(new ucTextBox(this)), m_Ulice(new ucTextBox(this)), m_Mesto(new ucTextBox(this)),
-      m_Objekt(new QGroupBox(QStringLiteral("Objekt"), this)), m_Dum(new QComboBox(this)), m_Jednotka(new QComboBox(this)),
+    : QDialog(parent),
+      m_Nazev(new ucTextBox(this)),
+      m_Ulice(new ucTextBox(this)),
+      m_Mesto(new ucTextBox(this)),
+      m_Objekt(new QGroupBox(QStringLiteral("Objekt"), this)),
+      m_Dum(new QComboBox(this)),
+      m_Jednotka(new QComboBox(this)),
       m_Podminka(new QCheckBox(QStringLiteral("&Platí současně"), this)),
-      m_Vyber(new QPushButton(QStringLiteral("&Výběr"), this)), m_Storno(new QPushButton(QStringLiteral("Storno"), this)),
+      m_Vyber(new QPushButton(QStringLiteral("&Výběr"), this)),
+      m_Storno(new QPushButton(QStringLiteral("Storno"), this)),
       m_Clear(new QPushButton(QStringLiteral("&Zrušit výběr"), this))
 {
     setObjectName(QStringLiteral("frmNajemniciFilter"));

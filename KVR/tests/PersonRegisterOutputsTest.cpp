@@ -43,13 +43,13 @@ namespace persontest {
 
 namespace {
 
-QStringList Zpravy()
+QStringList VystupyZpravy()
 {
     return kvrtest::prompt().texts();
 }
 
 // One entry of a zip file (the workbook's parts).
-QByteArray ZipEntry(const QString& path, const QString& name)
+QByteArray VystupyZipEntry(const QString& path, const QString& name)
 {
     struct archive* a = archive_read_new();
     archive_read_support_format_zip(a);
@@ -69,7 +69,7 @@ QByteArray ZipEntry(const QString& path, const QString& name)
 }
 
 // Every text item of a report's pages, one a line.
-QString ReportTexts(const reports::ReportDocument& report)
+QString VystupyReportTexts(const reports::ReportDocument& report)
 {
     QStringList texts;
     for (const auto& page : report.Pages)
@@ -99,8 +99,10 @@ protected:
     int rows() const { return list->dgdNajemnici()->model()->rowCount(); }
     int count(const QString& where) const
     {
-        return scalar(QStringLiteral("SELECT Count(*) FROM %1 WHERE %2")
-                          .arg(list->InUseView() ? QStringLiteral("sqlNajemniciObjekt") : QStringLiteral("sqlNajemnici2"), where))
+        return scalar(
+                   QStringLiteral("SELECT Count(*) FROM %1 WHERE %2")
+                       .arg(list->InUseView() ? QStringLiteral("sqlNajemniciObjekt") : QStringLiteral("sqlNajemnici2"),
+                            where))
             .toInt();
     }
     // The chooser's groups as shown, then the item of the caption chosen (none for empty).
@@ -123,7 +125,8 @@ protected:
             chooser->tvwReport()->setCurrentItem(found[0]);
             chooser->cmdCreate()->click();
         });
-        EXPECT_EQ(list->MainFormAction(preview ? QStringLiteral("PREVIEW") : QStringLiteral("PRINT")), MainFormChild::Handled);
+        EXPECT_EQ(list->MainFormAction(preview ? QStringLiteral("PREVIEW") : QStringLiteral("PRINT")),
+                  MainFormChild::Handled);
         return groups;
     }
     // Runs the conditions dialog with what `fill` does to it.
@@ -164,7 +167,7 @@ TEST_F(PersonRegisterOutputs, ChooserOffersTheObjectsReportsOnlyInTheObjectsView
     EXPECT_EQ(choose(QString(), false),
               (QStringList{osoby, QStringLiteral("Užívání objektů:Skupiny podle objektů,Abecední seznam s objektem")}));
     EXPECT_TRUE(kept->documents.empty());
-    EXPECT_TRUE(Zpravy().isEmpty());
+    EXPECT_TRUE(VystupyZpravy().isEmpty());
 }
 
 TEST_F(PersonRegisterOutputs, EveryAccessReportPrintsForTheCurrentPersonOrTheFilteredList)
@@ -186,16 +189,16 @@ TEST_F(PersonRegisterOutputs, EveryAccessReportPrintsForTheCurrentPersonOrTheFil
     };
     for (const auto& c : cases) {
         choose(QString::fromUtf8(c.caption), c.preview);
-        ASSERT_FALSE(kept->documents.empty()) << c.caption << Zpravy().join(u'|').toStdString();
+        ASSERT_FALSE(kept->documents.empty()) << c.caption << VystupyZpravy().join(u'|').toStdString();
         const reports::ReportDocument& report = kept->documents.back();
         EXPECT_EQ(report.Name, QString::fromLatin1(c.report));
         EXPECT_EQ(kept->views.back(), c.preview ? 2 : 0);
-        EXPECT_TRUE(ReportTexts(report).contains(nazev)) << c.report;
+        EXPECT_TRUE(VystupyReportTexts(report).contains(nazev)) << c.report;
         const QString pdf = kvrtest::path(QString::fromLatin1(c.report) + QStringLiteral(".pdf"));
         ASSERT_TRUE(reports::ReportPainter::writePdf(report, pdf));
         EXPECT_GT(QFile(pdf).size(), 1000);
     }
-    EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'|').toStdString();
+    EXPECT_TRUE(VystupyZpravy().isEmpty()) << VystupyZpravy().join(u'|').toStdString();
 
     // The filtered list's persons alone, as the list shows them.
     const QString other = sample(QStringLiteral("SELECT Max(Nazev) FROM sqlNajemniciObjekt WHERE InUse Is Not Null"));
@@ -204,7 +207,7 @@ TEST_F(PersonRegisterOutputs, EveryAccessReportPrintsForTheCurrentPersonOrTheFil
         dialog->cmdVyber()->click();
     });
     choose(QStringLiteral("Abecední seznam s objektem"), true);
-    const QString texts = ReportTexts(kept->documents.back());
+    const QString texts = VystupyReportTexts(kept->documents.back());
     EXPECT_TRUE(texts.contains(nazev));
     EXPECT_FALSE(texts.contains(other)) << other.toStdString();
 }
@@ -227,12 +230,14 @@ TEST_F(PersonRegisterOutputs, ListOfPersonsReadsBackLineByLine)
             const int column = list->rsADO()->innerRecordset()->fieldIndex(QString::fromLatin1(field));
             return list->rsADO()->innerRecordset()->value(r, column);
         };
-        EXPECT_EQ(lines[r + 2], cNajemniciSoupis::Radek(cell("Nazev"), cell("RCICO"), cell("UliceFull"), cell("PSC"), cell("Obec")));
+        EXPECT_EQ(lines[r + 2],
+                  cNajemniciSoupis::Radek(cell("Nazev"), cell("RCICO"), cell("UliceFull"), cell("PSC"), cell("Obec")));
         EXPECT_EQ(lines[r + 2].size(), 96);
     }
     EXPECT_EQ(lines[rows() + 2], QString(96, u'-'));
     report->rtfTextBox()->moveCursor(QTextCursor::Start);
-    EXPECT_EQ(report->rtfTextBox()->currentCharFormat().fontFamilies().toStringList().value(0), QStringLiteral("Courier New CE"));
+    EXPECT_EQ(report->rtfTextBox()->currentCharFormat().fontFamilies().toStringList().value(0),
+              QStringLiteral("Courier New CE"));
     EXPECT_EQ(report->rtfTextBox()->currentCharFormat().fontPointSize(), 9);
 
     // Asked again while open: the same window, as it was, also after a filter.
@@ -261,11 +266,11 @@ TEST_F(PersonRegisterOutputs, EmptyListHasNothingToPrint)
     });
     ASSERT_EQ(rows(), 0);
     choose(QStringLiteral("Soupis osob"), true);
-    EXPECT_EQ(Zpravy(), QStringList{"Není žádný záznam k tisku !"});
+    EXPECT_EQ(VystupyZpravy(), QStringList{"Není žádný záznam k tisku !"});
     EXPECT_FALSE(window->MultiForms().Contains(QStringLiteral("Report_NajemniciSoupis")));
     choose(QStringLiteral("Přehled předpisů a plateb (aktuální záznam)"), true);
     EXPECT_TRUE(kept->documents.empty());
-    EXPECT_EQ(Zpravy().size(), 1);
+    EXPECT_EQ(VystupyZpravy().size(), 1);
 }
 
 TEST_F(PersonRegisterOutputs, FilterByNamePatternTownWithOrAndTheToggle)
@@ -291,7 +296,8 @@ TEST_F(PersonRegisterOutputs, FilterByNamePatternTownWithOrAndTheToggle)
     click("FILTER");
     EXPECT_EQ(rows(), n);
 
-    const QString town = sample(QStringLiteral("SELECT First(Obec) FROM Najemnici WHERE Left(Prijmeni & ObchJmeno, 1) <> 'N'"));
+    const QString town =
+        sample(QStringLiteral("SELECT First(Obec) FROM Najemnici WHERE Left(Prijmeni & ObchJmeno, 1) <> 'N'"));
     conditions([&](frmNajemniciFilter* dialog) {
         EXPECT_EQ(dialog->txtNazev()->Text(), QStringLiteral("N*"));
         dialog->txtMesto()->setText(town);
@@ -306,19 +312,21 @@ TEST_F(PersonRegisterOutputs, FilterByNamePatternTownWithOrAndTheToggle)
     conditions([](frmNajemniciFilter* dialog) { dialog->cmdClear()->click(); });
     EXPECT_EQ(rows(), all);
     EXPECT_TRUE(list->FilterItems().isEmpty());
-    EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'|').toStdString();
+    EXPECT_TRUE(VystupyZpravy().isEmpty()) << VystupyZpravy().join(u'|').toStdString();
 }
 
 TEST_F(PersonRegisterOutputs, PicksInTheObjectsViewFilterTheBuildingAndTheDate)
 {
     click("HOUSE");
-    const int dum = scalar(QStringLiteral("SELECT First(DumID) FROM sqlNajemniciObjekt WHERE DumID Is Not Null")).toInt();
+    const int dum =
+        scalar(QStringLiteral("SELECT First(DumID) FROM sqlNajemniciObjekt WHERE DumID Is Not Null")).toInt();
     pick(QStringLiteral("InUse"), QStringLiteral("DumID = %1").arg(dum));
     EXPECT_EQ(list->FilterItems(), QStringLiteral("Dum=%1;").arg(dum));
     EXPECT_EQ(rows(), count(QStringLiteral("DumID = %1").arg(dum)));
     EXPECT_GT(rows(), 1);
 
-    const QDate od = scalar(QStringLiteral("SELECT First(PlatiOd) FROM sqlNajemniciObjekt WHERE PlatiOd Is Not Null")).toDate();
+    const QDate od =
+        scalar(QStringLiteral("SELECT First(PlatiOd) FROM sqlNajemniciObjekt WHERE PlatiOd Is Not Null")).toDate();
     list->Button(QStringLiteral("FILTER"))->trigger();
     pick(QStringLiteral("PlatiOd"), QStringLiteral("PlatiOd = #%1#").arg(od.toString(QStringLiteral("MM/dd/yyyy"))));
     EXPECT_EQ(list->FilterItems(), QStringLiteral("PlatiOd=%1;").arg(od.toString(QStringLiteral("dd.MM.yyyy"))));
@@ -335,7 +343,8 @@ TEST_F(PersonRegisterOutputs, PicksInTheObjectsViewFilterTheBuildingAndTheDate)
         systemdbtest::TypeText(combo->lineEdit(), QStringLiteral("žádný takový dům"));
         dialog->txtNazev()->setFocus(Qt::MouseFocusReason);
         EXPECT_TRUE(combo->hasFocus());
-        EXPECT_EQ(Zpravy().value(0), QStringLiteral("Musí být zadáno platné číslo popisné, nebo musí být vybrán existující dům!"));
+        EXPECT_EQ(VystupyZpravy().value(0),
+                  QStringLiteral("Musí být zadáno platné číslo popisné, nebo musí být vybrán existující dům!"));
         EXPECT_EQ(combo->currentText(), QStringLiteral("žádný takový dům"));
         combo->lineEdit()->clear();
         systemdbtest::TypeText(combo->lineEdit(), caption.toUpper());
@@ -360,23 +369,25 @@ TEST_F(PersonRegisterOutputs, SpreadsheetHoldsTheFilteredListAsText)
     });
     const int n = rows();
     click("EXCEL");
-    ASSERT_TRUE(opened.isLocalFile()) << Zpravy().join(u'|').toStdString();
+    ASSERT_TRUE(opened.isLocalFile()) << VystupyZpravy().join(u'|').toStdString();
     const QString path = opened.toLocalFile();
     EXPECT_EQ(QFileInfo(path).absolutePath(), QDir(kvrtest::home()).filePath(QStringLiteral("Exporty")));
-    EXPECT_TRUE(ZipEntry(path, QStringLiteral("xl/workbook.xml")).contains("name=\"Osoby\""));
-    const QString sheet = QString::fromUtf8(ZipEntry(path, QStringLiteral("xl/worksheets/sheet1.xml")));
-    const QString strings = QString::fromUtf8(ZipEntry(path, QStringLiteral("xl/sharedStrings.xml")));
+    EXPECT_TRUE(VystupyZipEntry(path, QStringLiteral("xl/workbook.xml")).contains("name=\"Osoby\""));
+    const QString sheet = QString::fromUtf8(VystupyZipEntry(path, QStringLiteral("xl/worksheets/sheet1.xml")));
+    const QString strings = QString::fromUtf8(VystupyZipEntry(path, QStringLiteral("xl/sharedStrings.xml")));
     EXPECT_EQ(sheet.count(QStringLiteral("<row ")), n + 1);
     // Every written cell is a string.
     EXPECT_EQ(sheet.count(QRegularExpression(QStringLiteral("<c [^>]*t=\"s\""))), sheet.count(QStringLiteral("<v>")));
     for (const char* header : {"Jméno", "RČ / IČO", "Ulice", "Město", "SIPO"})
         EXPECT_TRUE(strings.contains(QStringLiteral("<t>%1</t>").arg(QString::fromUtf8(header)))) << header;
-    const QString first = list->rsADO()->innerRecordset()->value(0, list->rsADO()->innerRecordset()->fieldIndex("Nazev")).toString();
-    const QString sipo = sample(QStringLiteral("SELECT First(SIPO) FROM sqlNajemnici2 WHERE Left(Nazev, 1) = 'N' AND SIPO Is Not Null"));
+    const QString first =
+        list->rsADO()->innerRecordset()->value(0, list->rsADO()->innerRecordset()->fieldIndex("Nazev")).toString();
+    const QString sipo =
+        sample(QStringLiteral("SELECT First(SIPO) FROM sqlNajemnici2 WHERE Left(Nazev, 1) = 'N' AND SIPO Is Not Null"));
     EXPECT_TRUE(strings.contains(QStringLiteral("<t>%1</t>").arg(first)));
-    if (!sipo.isEmpty())
-        EXPECT_TRUE(strings.contains(QStringLiteral("<t>%1</t>").arg(sipo)));
-    const QString styles = QString::fromUtf8(ZipEntry(path, QStringLiteral("xl/styles.xml")));
+    ASSERT_FALSE(sipo.isEmpty());
+    EXPECT_TRUE(strings.contains(QStringLiteral("<t>%1</t>").arg(sipo)));
+    const QString styles = QString::fromUtf8(VystupyZipEntry(path, QStringLiteral("xl/styles.xml")));
     EXPECT_TRUE(styles.contains(QStringLiteral("FF969696")));
     EXPECT_TRUE(styles.contains(QStringLiteral("formatCode=\"@\"")));
 }
@@ -412,7 +423,7 @@ TEST_F(PersonRegisterOutputs, AddressFileOfTheListAtTheChosenPlace)
     click("CISOFT");
     EXPECT_EQ(QFile(path).size(), 0);
     // The three save dialogs and no message.
-    EXPECT_EQ(Zpravy(), QStringList(3, QStringLiteral("Export adresáře pro složenky")));
+    EXPECT_EQ(VystupyZpravy(), QStringList(3, QStringLiteral("Export adresáře pro složenky")));
 }
 
 } // namespace persontest

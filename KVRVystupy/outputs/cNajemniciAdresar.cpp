@@ -33,8 +33,8 @@ QString cNajemniciAdresar::Radek(const std::function<QVariant(const QString&)>& 
 {
     const QVariant typ = Pole(QStringLiteral("TypPoplatnika"));
     const auto number = vb::isNullOrEmpty(typ) ? std::nullopt : vb::TryCDbl(typ);
-    const QString ulice = vb::CStr(vb::Nz(Pole(QStringLiteral("Ulice")), QString())) + u' '
-                          + vb::CStr(vb::Nz(Pole(QStringLiteral("CisloPopisne")), QString()));
+    const QString ulice = vb::CStr(vb::Nz(Pole(QStringLiteral("Ulice")), QString())) + u' ' +
+        vb::CStr(vb::Nz(Pole(QStringLiteral("CisloPopisne")), QString()));
     const QStringList fields{
         number && *number == 1 ? QStringLiteral("0") : QStringLiteral("1"),
         AdresarText(Pole(QStringLiteral("ObchJmeno")), 35),

@@ -62,16 +62,17 @@ QString cNajemniciFiltr::FilterText(const QString& FilterItems, bool InUseView)
         add(NajemniciFiltrId(NajemniciFiltrItem(FilterItems, "Dum"), "DumID"));
         add(NajemniciFiltrId(NajemniciFiltrItem(FilterItems, "Objekt"), "Pasport"));
     }
-    static const std::pair<const char*, const char*> kTexty[] = {
-        {"Nazev", "Nazev"}, {"Ulice", "UliceFull"}, {"Mesto", "Obec"},
-        {"RCICO", "RCICO"}, {"SIPO", "SIPO"},       {"ClenskeCislo", "ClenskeCislo"}};
+    static const std::pair<const char*, const char*> kTexty[] = {{"Nazev", "Nazev"}, {"Ulice", "UliceFull"},
+                                                                 {"Mesto", "Obec"},  {"RCICO", "RCICO"},
+                                                                 {"SIPO", "SIPO"},   {"ClenskeCislo", "ClenskeCislo"}};
     for (const auto& [item, column] : kTexty)
         add(TextovaPodminka(QString::fromLatin1(column), NajemniciFiltrItem(FilterItems, item)));
     if (InUseView) {
         add(NajemniciFiltrDatum(NajemniciFiltrItem(FilterItems, "PlatiOd"), "PlatiOd"));
         add(NajemniciFiltrDatum(NajemniciFiltrItem(FilterItems, "PlatiDo"), "PlatiDo"));
     }
-    const bool any = NajemniciFiltrItem(FilterItems, "Operator").trimmed().compare(QLatin1String("OR"), Qt::CaseInsensitive) == 0;
+    const bool any =
+        NajemniciFiltrItem(FilterItems, "Operator").trimmed().compare(QLatin1String("OR"), Qt::CaseInsensitive) == 0;
     return parts.join(any ? QStringLiteral(" OR ") : QStringLiteral(" AND "));
 }
 
@@ -86,7 +87,8 @@ QString cNajemniciFiltr::PolozkyZPodminek(const Podminky& Dialog)
     items = SetStringItem(items, QStringLiteral("Ulice"), Dialog.Ulice);
     items = SetStringItem(items, QStringLiteral("Mesto"), Dialog.Mesto);
     if (!items.isEmpty())
-        items = SetStringItem(items, QStringLiteral("Operator"), Dialog.Soucasne ? QStringLiteral("AND") : QStringLiteral("OR"));
+        items = SetStringItem(items, QStringLiteral("Operator"),
+                              Dialog.Soucasne ? QStringLiteral("AND") : QStringLiteral("OR"));
     return items;
 }
 
@@ -111,11 +113,11 @@ QString cNajemniciFiltr::VyberDleSloupce(const QString& DataField, const std::fu
     static const struct {
         const char* Sloupec;
         const char* Polozka;
-        const char* Pole;   // read from the row; null: the cell's text
+        const char* Pole; // read from the row; null: the cell's text
     } kSloupce[] = {
-        {"Nazev", "Nazev", nullptr},       {"RCICO", "RCICO", nullptr},   {"UliceFull", "Ulice", "UliceFull"},
-        {"Obec", "Mesto", "Obec"},         {"SIPO", "SIPO", nullptr},     {"ClenskeCislo", "ClenskeCislo", nullptr},
-        {"InUse", "Dum", "DumID"},         {"PlatiOd", "PlatiOd", nullptr}, {"PlatiDo", "PlatiDo", nullptr},
+        {"Nazev", "Nazev", nullptr}, {"RCICO", "RCICO", nullptr},     {"UliceFull", "Ulice", "UliceFull"},
+        {"Obec", "Mesto", "Obec"},   {"SIPO", "SIPO", nullptr},       {"ClenskeCislo", "ClenskeCislo", nullptr},
+        {"InUse", "Dum", "DumID"},   {"PlatiOd", "PlatiOd", nullptr}, {"PlatiDo", "PlatiDo", nullptr},
     };
     QString key = DataField;
     QString value = TextBunky;

@@ -17,7 +17,7 @@ public:
         QString Nazev;
         QString Ulice;
         QString Mesto;
-        bool Soucasne = true;   // all conditions together (AND), else any (OR)
+        bool Soucasne = true; // all conditions together (AND), else any (OR)
     };
 
     // The criteria of the items, joined by the operator; empty when none results. House, unit

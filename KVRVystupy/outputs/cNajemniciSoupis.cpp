@@ -25,8 +25,8 @@ QString cNajemniciSoupis::Radek(const QVariant& Nazev, const QVariant& RCICO, co
                                 const QVariant& PSC, const QVariant& Obec)
 {
     const cUtils utils;
-    return utils.AlignLeft(Nazev, 25) + u' ' + utils.AlignLeft(RCICO, 12) + utils.AlignLeft(UliceFull, 25) + u' '
-           + utils.AlignLeft(PSC, 7) + utils.AlignLeft(Obec, 25);
+    return utils.AlignLeft(Nazev, 25) + u' ' + utils.AlignLeft(RCICO, 12) + utils.AlignLeft(UliceFull, 25) + u' ' +
+        utils.AlignLeft(PSC, 7) + utils.AlignLeft(Obec, 25);
 }
 
 QString cNajemniciSoupis::Text(const jet::Recordset& Rows, bool Filtered, const QString& Datum)
@@ -41,7 +41,7 @@ QString cNajemniciSoupis::Text(const jet::Recordset& Rows, bool Filtered, const 
     text.reserve(text.size() + (count + 1) * (Sirka + 2));
     for (int row = 0; row < count; ++row)
         text += Radek(Rows.value(row, nazev), Rows.value(row, rcico), Rows.value(row, ulice), Rows.value(row, psc),
-                      Rows.value(row, obec))
-                + kSoupisKonec;
+                      Rows.value(row, obec)) +
+            kSoupisKonec;
     return text + SoupisCara();
 }

@@ -38,7 +38,8 @@ lxw_format* TabulkaNadpis(lxw_workbook* book, bool last)
 
 QString cNajemniciTabulka::NovySoubor(const QString& Slozka)
 {
-    const QString stem = QStringLiteral("Osoby_%1").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmm")));
+    const QString stem =
+        QStringLiteral("Osoby_%1").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmm")));
     QString path = QDir(Slozka).filePath(stem + QStringLiteral(".xlsx"));
     for (int n = 2; QFileInfo::exists(path); ++n)
         path = QDir(Slozka).filePath(QStringLiteral("%1_%2.xlsx").arg(stem).arg(n));

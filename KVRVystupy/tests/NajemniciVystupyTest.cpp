@@ -17,14 +17,14 @@ namespace {
 
 using Filtr = cNajemniciFiltr;
 
-const char* const kOsobaPole[] = {"TypPoplatnika", "ObchJmeno", "Prijmeni", "Jmeno", "Titul", "Ulice",
-                                  "CisloPopisne", "PSC", "Obec", "Nazev", "RCICO", "UliceFull"};
+const char* const kAdresarOsobaPole[] = {"TypPoplatnika", "ObchJmeno", "Prijmeni", "Jmeno", "Titul", "Ulice",
+                                         "CisloPopisne",  "PSC",       "Obec",     "Nazev", "RCICO", "UliceFull"};
 
 // Rows of persons with the columns above, in this order.
-std::shared_ptr<jet::Recordset> OsobyRows(const std::vector<QVariantList>& rows)
+std::shared_ptr<jet::Recordset> AdresarOsobyRows(const std::vector<QVariantList>& rows)
 {
     std::vector<jet::FieldInfo> fields;
-    for (const char* name : kOsobaPole) {
+    for (const char* name : kAdresarOsobaPole) {
         jet::FieldInfo f;
         f.name = QString::fromLatin1(name);
         f.type = QLatin1String(name) == QLatin1String("TypPoplatnika") ? jet::DataType::Integer : jet::DataType::Text;
@@ -34,19 +34,19 @@ std::shared_ptr<jet::Recordset> OsobyRows(const std::vector<QVariantList>& rows)
     return jet::Recordset::open(std::make_shared<jet::MemoryRowSource>(fields, rows));
 }
 
-QVariantList Osoba(const QVariant& typ, const QVariant& obchJmeno, const QVariant& prijmeni, const QVariant& jmeno,
-                   const QVariant& titul, const QVariant& ulice, const QVariant& cislo, const QVariant& psc,
-                   const QVariant& obec)
+QVariantList AdresarOsoba(const QVariant& typ, const QVariant& obchJmeno, const QVariant& prijmeni,
+                          const QVariant& jmeno, const QVariant& titul, const QVariant& ulice, const QVariant& cislo,
+                          const QVariant& psc, const QVariant& obec)
 {
     const QVariant nazev = typ == QVariant(1) ? QVariant(prijmeni.toString() + u' ' + jmeno.toString()) : obchJmeno;
     return {typ, obchJmeno, prijmeni, jmeno, titul, ulice, cislo, psc, obec, nazev, QVariant(), QVariant()};
 }
 
-QString Radek(const QVariantList& osoba)
+QString AdresarRadek(const QVariantList& osoba)
 {
     return cNajemniciAdresar::Radek([&osoba](const QString& name) {
-        for (int i = 0; i < int(std::size(kOsobaPole)); ++i)
-            if (name == QLatin1String(kOsobaPole[i]))
+        for (int i = 0; i < int(std::size(kAdresarOsobaPole)); ++i)
+            if (name == QLatin1String(kAdresarOsobaPole[i]))
                 return osoba.value(i);
         return QVariant();
     });
@@ -112,22 +112,23 @@ TEST(NajemniciFiltr, DialogItemsAndPicks)
 TEST(NajemniciSoupis, LinesOf96Characters)
 {
     EXPECT_EQ(cNajemniciSoupis::Hlavicka(false, "17.12.2026"),
-              QStringLiteral("Soupis osob") + QString(70, u' ') + QStringLiteral("17.12.2026\r\n") + QString(96, u'-')
-                  + QStringLiteral("\r\n"));
+              QStringLiteral("Soupis osob") + QString(70, u' ') + QStringLiteral("17.12.2026\r\n") + QString(96, u'-') +
+                  QStringLiteral("\r\n"));
     EXPECT_EQ(cNajemniciSoupis::Hlavicka(true, "1.2.2027").left(91),
               QStringLiteral("Soupis osob dle výběru") + QString(61, u' ') + QStringLiteral("1.2.2027"));
 
     const QString line = cNajemniciSoupis::Radek(QStringLiteral("Novák Jan Nepomuk Maria Josef"), "655112/0123",
                                                  "Dlouhá 12/3", QVariant(), "Praha");
     EXPECT_EQ(line.size(), 96);
-    EXPECT_EQ(line, QStringLiteral("Novák Jan Nepomuk Maria J 655112/0123 Dlouhá 12/3               "
-                                   "       Praha                    "));
+    EXPECT_EQ(line,
+              QStringLiteral("Novák Jan Nepomuk Maria J 655112/0123 Dlouhá 12/3               "
+                             "       Praha                    "));
 
-    auto rows = OsobyRows({Osoba(1, {}, "B", "b", {}, {}, {}, "11000", "Brno"),
-                           Osoba(1, {}, "A", "a", {}, {}, {}, {}, "Aš")});
+    auto rows = AdresarOsobyRows({AdresarOsoba(1, {}, "B", "b", {}, {}, {}, "11000", "Brno"),
+                                  AdresarOsoba(1, {}, "A", "a", {}, {}, {}, {}, "Aš")});
     ASSERT_TRUE(rows->setSort(QStringLiteral("Nazev")));
     const QStringList lines = cNajemniciSoupis::Text(*rows, false, "1.1.2027").split(QStringLiteral("\r\n"));
-    ASSERT_EQ(lines.size(), 6);   // title, rule, two rows, rule, and the empty rest after the last CR LF
+    ASSERT_EQ(lines.size(), 6); // title, rule, two rows, rule, and the empty rest after the last CR LF
     EXPECT_TRUE(lines[2].startsWith(QStringLiteral("A a ")));
     EXPECT_TRUE(lines[3].startsWith(QStringLiteral("B b ")));
     EXPECT_EQ(lines[4], QString(96, u'-'));
@@ -140,13 +141,16 @@ TEST(NajemniciAdresar, LinesAsThePostalOrderProgramReadsThem)
         QVariantList osoba;
         const char* line;
     } cases[] = {
-        {Osoba(1, {}, "Novák", "Jan", "Ing.", "Dlouhá", "12", "11000", "Praha"), "0||Novák|Jan|Ing.||Dlouhá 12|11000|Praha"},
-        {Osoba(2, "Stavby s.r.o.", {}, {}, {}, "Krátká", {}, "110 00", "Brno"), "1|Stavby s.r.o.|||||Krátká |110 00|Brno"},
-        {Osoba(QVariant(), {}, "X", {}, {}, {}, "12", "1234567", {}), "1||X|||| 12|123456|"},
-        {Osoba(2, QString(40, u'F'), {}, {}, {}, {}, {}, {}, {}), "1|FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF||||| ||"},
+        {AdresarOsoba(1, {}, "Novák", "Jan", "Ing.", "Dlouhá", "12", "11000", "Praha"),
+         "0||Novák|Jan|Ing.||Dlouhá 12|11000|Praha"},
+        {AdresarOsoba(2, "Stavby s.r.o.", {}, {}, {}, "Krátká", {}, "110 00", "Brno"),
+         "1|Stavby s.r.o.|||||Krátká |110 00|Brno"},
+        {AdresarOsoba(QVariant(), {}, "X", {}, {}, {}, "12", "1234567", {}), "1||X|||| 12|123456|"},
+        {AdresarOsoba(2, QString(40, u'F'), {}, {}, {}, {}, {}, {}, {}),
+         "1|FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF||||| ||"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Radek(c.osoba), QString::fromUtf8(c.line));
+        EXPECT_EQ(AdresarRadek(c.osoba), QString::fromUtf8(c.line));
 
     EXPECT_TRUE(cNajemniciAdresar::Latin2(QVariant()));
     EXPECT_TRUE(cNajemniciAdresar::Latin2(2));
@@ -157,10 +161,8 @@ TEST(NajemniciAdresar, LinesAsThePostalOrderProgramReadsThem)
 TEST(NajemniciAdresar, CzechLettersInCodePage852OnlyWhenAsked)
 {
     const QString text = QStringLiteral("Žluťoučký kůň Müller");
-    EXPECT_EQ(cNajemniciAdresar::Bajty(text, true),
-              QByteArray("\xA6lu\x9Co\x75\x9Fk\xEC k\x85\xE5 M\xFCller\r\n"));
-    EXPECT_EQ(cNajemniciAdresar::Bajty(text, false),
-              QByteArray("\x8Elu\x9Do\x75\xE8k\xFD k\xF9\xF2 M\xFCller\r\n"));
+    EXPECT_EQ(cNajemniciAdresar::Bajty(text, true), QByteArray("\xA6lu\x9Co\x75\x9Fk\xEC k\x85\xE5 M\xFCller\r\n"));
+    EXPECT_EQ(cNajemniciAdresar::Bajty(text, false), QByteArray("\x8Elu\x9Do\x75\xE8k\xFD k\xF9\xF2 M\xFCller\r\n"));
     // Every one of the 34 letters.
     const QString letters = QStringLiteral("áÁčČďĎéÉěĚíÍĺĹľĽňŇóÓřŘšŠťŤúÚůŮýÝžŽ");
     EXPECT_EQ(cNajemniciAdresar::Bajty(letters, true),
@@ -174,12 +176,13 @@ TEST(NajemniciAdresar, FileReplacedWholeAndEmptyListGivesNoBytes)
 {
     const QString path = kvrtest::path(QStringLiteral("Adresar.txt"));
     kvrtest::writeFile(path, QByteArray(500, 'x'));
-    auto rows = OsobyRows({Osoba(1, {}, "Novák", "Jan", "Ing.", "Dlouhá", "12", "11000", "Praha"),
-                           Osoba(2, "Říha a spol.", {}, {}, {}, {}, {}, {}, "Brno")});
+    auto rows = AdresarOsobyRows({AdresarOsoba(1, {}, "Novák", "Jan", "Ing.", "Dlouhá", "12", "11000", "Praha"),
+                                  AdresarOsoba(2, "Říha a spol.", {}, {}, {}, {}, {}, {}, "Brno")});
     QString chyba;
     ASSERT_TRUE(cNajemniciAdresar::Zapis(path, *rows, true, &chyba)) << chyba.toStdString();
-    EXPECT_EQ(kvrtest::readFile(path), QByteArray("0||Nov\xA0k|Jan|Ing.||Dlouh\xA0 12|11000|Praha\r\n"
-                                                  "1|\xFC\xA1ha a spol.||||| ||Brno\r\n"));
+    EXPECT_EQ(kvrtest::readFile(path),
+              QByteArray("0||Nov\xA0k|Jan|Ing.||Dlouh\xA0 12|11000|Praha\r\n"
+                         "1|\xFC\xA1ha a spol.||||| ||Brno\r\n"));
     ASSERT_TRUE(rows->setFilter(QStringLiteral("Obec = 'Ostrava'")));
     ASSERT_TRUE(cNajemniciAdresar::Zapis(path, *rows, true, &chyba));
     EXPECT_EQ(QFile(path).size(), 0);

@@ -354,9 +354,8 @@ void MeasurePersonOutputs(frmMain& main, frmNajemnici& list)
     Measure("person register: postal-order address file", [&] {
         return cNajemniciAdresar::Zapis(QDir(folder).filePath(QStringLiteral("Adresar.txt")), *rows, true, nullptr);
     });
-    Measure("person register: spreadsheet of the list", [&] {
-        return cNajemniciTabulka::Zapis(cNajemniciTabulka::NovySoubor(folder), *rows, nullptr);
-    });
+    Measure("person register: spreadsheet of the list",
+            [&] { return cNajemniciTabulka::Zapis(cNajemniciTabulka::NovySoubor(folder), *rows, nullptr); });
 }
 
 void MeasurePersons(frmMain& main)

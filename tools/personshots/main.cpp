@@ -121,15 +121,22 @@ void ModalShot(const QString& file, const std::function<void(T&)>& prepare, cons
 // The register's chooser, conditions, list of persons and the reports of the objects view.
 void OutputShots(frmMain& main, frmNajemnici& list, const QString& out)
 {
-    ModalShot<frmReportSelect>(out + QStringLiteral("/frmNajemniciReportSelect.png"), [](frmReportSelect& chooser) {
-        const auto items = chooser.tvwReport()->findItems(QStringLiteral("Skupiny podle objektů"), Qt::MatchExactly | Qt::MatchRecursive);
-        if (!items.isEmpty())
-            chooser.tvwReport()->setCurrentItem(items.front());
-    }, [&list] { list.SelectReport(true); });
-    ModalShot<frmNajemniciFilter>(out + QStringLiteral("/frmNajemniciFilter.png"), [](frmNajemniciFilter& dialog) {
-        dialog.txtNazev()->setText(QStringLiteral("N*"));
-        dialog.cboDum()->setCurrentIndex(0);
-    }, [&list] { list.FilterEditButton(); });
+    ModalShot<frmReportSelect>(
+        out + QStringLiteral("/frmNajemniciReportSelect.png"),
+        [](frmReportSelect& chooser) {
+            const auto items = chooser.tvwReport()->findItems(QStringLiteral("Skupiny podle objektů"),
+                                                              Qt::MatchExactly | Qt::MatchRecursive);
+            if (!items.isEmpty())
+                chooser.tvwReport()->setCurrentItem(items.front());
+        },
+        [&list] { list.SelectReport(true); });
+    ModalShot<frmNajemniciFilter>(
+        out + QStringLiteral("/frmNajemniciFilter.png"),
+        [](frmNajemniciFilter& dialog) {
+            dialog.txtNazev()->setText(QStringLiteral("N*"));
+            dialog.cboDum()->setCurrentIndex(0);
+        },
+        [&list] { list.FilterEditButton(); });
     ReportOutput::install(std::make_shared<ReportPictures>(out));
     list.rsADO()->MoveFirst();
     list.ShowReportPrehledPlateb(true, true);
