@@ -172,24 +172,30 @@ TEST_F(PersonRegisterOutputs, ChooserOffersTheObjectsReportsOnlyInTheObjectsView
 
 TEST_F(PersonRegisterOutputs, EveryAccessReportPrintsForTheCurrentPersonOrTheFilteredList)
 {
-    click("HOUSE");
     const int person = scalar(QStringLiteral("SELECT Min(Najemnik) FROM Najemce")).toInt();
-    list->rsADO()->MoveFirst();
-    list->rsADO()->Find(QStringLiteral("ID=%1").arg(person), 0, 1);
     const QString nazev = sample(QStringLiteral("SELECT Nazev FROM sqlNajemnici2 WHERE ID = %1").arg(person));
     const struct {
         const char* caption;
         bool preview;
         const char* report;
+        bool inUse;   // run in the objects view
     } cases[] = {
-        {"Přehled předpisů a plateb (aktuální záznam)", true, "NajemcePohyby"},
-        {"Přehled předpisů a plateb bez rozdělení objektů", false, "NajemcePohybySouhrn"},
-        {"Skupiny podle objektů", true, "NajemceInUseObjects"},
-        {"Abecední seznam s objektem", false, "NajemceInUseNames"},
+        {"Přehled předpisů a plateb (aktuální záznam)", false, "NajemcePohyby", false},
+        {"Přehled předpisů a plateb bez rozdělení objektů", true, "NajemcePohybySouhrn", false},
+        {"Přehled předpisů a plateb (aktuální záznam)", true, "NajemcePohyby", true},
+        {"Přehled předpisů a plateb bez rozdělení objektů", false, "NajemcePohybySouhrn", true},
+        {"Skupiny podle objektů", true, "NajemceInUseObjects", true},
+        {"Abecední seznam s objektem", false, "NajemceInUseNames", true},
     };
     for (const auto& c : cases) {
+        if (c.inUse && !list->InUseView())
+            click("HOUSE");
+        list->rsADO()->MoveFirst();
+        list->rsADO()->Find(QStringLiteral("ID=%1").arg(person), 0, 1);
+        kept->documents.clear();
+        kept->views.clear();
         choose(QString::fromUtf8(c.caption), c.preview);
-        ASSERT_FALSE(kept->documents.empty()) << c.caption << VystupyZpravy().join(u'|').toStdString();
+        ASSERT_EQ(kept->documents.size(), 1U) << c.caption << VystupyZpravy().join(u'|').toStdString();
         const reports::ReportDocument& report = kept->documents.back();
         EXPECT_EQ(report.Name, QString::fromLatin1(c.report));
         EXPECT_EQ(kept->views.back(), c.preview ? 2 : 0);
