@@ -178,7 +178,7 @@ TEST_F(PersonRegisterOutputs, EveryAccessReportPrintsForTheCurrentPersonOrTheFil
         const char* caption;
         bool preview;
         const char* report;
-        bool inUse;   // run in the objects view
+        bool inUse; // run in the objects view
     } cases[] = {
         {"Přehled předpisů a plateb (aktuální záznam)", false, "NajemcePohyby", false},
         {"Přehled předpisů a plateb bez rozdělení objektů", true, "NajemcePohybySouhrn", false},
