@@ -1,8 +1,10 @@
 #pragma once
 // "Osoby": the register of every person of the open agenda (tenants, owners, members; natural
 // and legal persons) in one grid, with its own toolbar, record navigation and status line. Adds
-// and edits persons in their cards, finds, sorts, re-reads and deletes, and switches to one row
-// per person and unit used. One instance; the main window routes its menus and keys to it.
+// and edits persons in their cards, finds, sorts, filters, re-reads and deletes, prints its list
+// and reports, exports the list to a workbook and to the postal-order address file, and
+// switches to one row per person and unit used. One instance; the main window routes its menus
+// and keys to it.
 #include "KVR/prescriptions/cListFrame.h"
 
 #include <memory>
