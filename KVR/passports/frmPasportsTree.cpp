@@ -15,6 +15,7 @@
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/shell/DoCmd.h"
 #include "KVR/shell/HouseIcon.h"
+#include "KVR/shell/ListWindowParts.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cLocalMenus.h"
 #include "KVR/shell/cMultiForms.h"
@@ -798,30 +799,16 @@ void frmPasportsTree::ShowReportStrom()
     datafiles::Trap(QStringLiteral("KVR.frmPasportsTree.ShowReportStrom"), false, [this] {
         LoadFulltree();
         const QString text = TreeText();
-        if (QWidget* open = m_Main.MultiForms().Item(kReportKey)) {
-            // An open printout comes forward as it is; a fresh one needs it closed first.
-            QWidget* frame = open->parentWidget() ? open->parentWidget() : open;
-            if (frame->isMinimized())
-                frame->showNormal();
-            if (auto* sub = qobject_cast<QMdiSubWindow*>(frame))
-                m_Main.MdiArea()->setActiveSubWindow(sub);
-            open->setFocus();
+        // An open printout comes forward as it is; a fresh one needs it closed first.
+        if (ListWindowParts::FocusCard(m_Main, kReportKey))
             return true;
-        }
         auto* report = new frmRTFReport;
         report->setMultiFormID(kReportKey);
         report->setHost(&m_Main);
         report->setDefaultFont(std::make_shared<cRTFReportFont>());
         report->AddText(text);
         report->AddText(QString(), nullptr, true);
-        QMdiSubWindow* sub = m_Main.MdiArea()->addSubWindow(report);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        report->setAttribute(Qt::WA_DeleteOnClose);
-        m_Main.MultiForms().Add(kReportKey, QString(), report);
-        // The outline wants room: most of the main window's free area.
-        sub->resize(m_Main.MdiArea()->viewport()->size() * 0.8);
-        report->show();
-        m_Main.MdiArea()->setActiveSubWindow(sub);
+        ListWindowParts::ShowReportWindow(m_Main, report, kReportKey);
         return true;
     }, true);
     Hourglass(this, false);

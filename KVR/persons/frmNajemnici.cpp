@@ -2,27 +2,43 @@
 
 #include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/persons/frmNajemniciDlg.h"
+#include "KVR/persons/frmNajemniciFilter.h"
+#include "KVR/persons/modDokumenty.h"
+#include "KVR/reports/cRTFReportFont.h"
+#include "KVR/reports/cSestavyAccess.h"
+#include "KVR/reports/frmRTFReport.h"
+#include "KVR/reports/frmReportSelect.h"
 #include "KVR/shell/DoCmd.h"
 #include "KVR/shell/ListWindowParts.h"
 #include "KVR/shell/MainToolbarTable.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cMultiForms.h"
+#include "KVR/shell/cProgressBar.h"
 #include "KVR/shell/frmMain.h"
 #include "KVR/shell/modStartup.h"
 #include "KVR/shell/modUtils.h"
+#include "KVRVystupy/outputs/cNajemniciAdresar.h"
+#include "KVRVystupy/outputs/cNajemniciFiltr.h"
+#include "KVRVystupy/outputs/cNajemniciSoupis.h"
+#include "KVRVystupy/outputs/cNajemniciTabulka.h"
 #include "KVRZaklad/passports/cPasporty.h"
 #include "KVRZaklad/persons/cNajemnik.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/access/cDoubleDatabase.h"
 #include "platform/core/jet/recordset/Recordset.h"
+#include "platform/core/home/ProgramFolder.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/core/reports/ReportParameters.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
 #include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbFormat.h"
 #include "platform/core/vb/VbVariant.h"
 
 #include <QAction>
+#include <QDate>
+#include <QDir>
 #include <QMdiArea>
 #include <QTableView>
 #include <QToolBar>
@@ -33,11 +49,17 @@ namespace {
 const QString kDataMember = QStringLiteral("Najemnici");
 const QString kNewCard = QStringLiteral("NajemniNEW");
 const QString kCardKind = QStringLiteral("Najemnik");
+const QString kNajemniciSoupis = QStringLiteral("Report_NajemniciSoupis");
+
+QVariant NajemniciSetting(cAgenda& agenda, const QString& name)
+{
+    cPropertyFields* settings = agenda.DataProperties();
+    return settings ? settings->Value(name) : QVariant();
+}
 
 bool SettingIsOne(cAgenda& agenda, const QString& name)
 {
-    cPropertyFields* settings = agenda.DataProperties();
-    const QVariant value = settings ? settings->Value(name) : QVariant();
+    const QVariant value = NajemniciSetting(agenda, name);
     const auto number = vb::isNullOrEmpty(value) ? std::nullopt : vb::TryCDbl(value);
     return number && *number == 1;
 }
@@ -130,9 +152,7 @@ void frmNajemnici::OpenCurrent()
 
 void frmNajemnici::ShowReport(bool Preview)
 {
-    Q_UNUSED(Preview);
-    // The register's reports come with their own commands.
-    modStartup::ShowNotAvailable();
+    SelectReport(Preview);
 }
 
 void frmNajemnici::ButtonClick(const QString& Key)
@@ -140,27 +160,241 @@ void frmNajemnici::ButtonClick(const QString& Key)
     const QString key = Key.toUpper();
     if (key == QLatin1String("FILTER"))
         FilterButton();
+    else if (key == QLatin1String("FILTEREDIT"))
+        FilterEditButton();
+    else if (key == QLatin1String("FILTERSELECT"))
+        FilterSelectButton();
+    else if (key == QLatin1String("EXCEL"))
+        ExportExcel();
+    else if (key == QLatin1String("CISOFT"))
+        ExportSlozenkyCiSoft();
     else if (key == QLatin1String("HOUSE"))
         ShowInUse();
     else if (key == QLatin1String("HELP"))
         ShowHelp();
-    else
-        // The reports, the filter conditions and the exports of the list come with their own commands.
-        modStartup::ShowNotAvailable();
+}
+
+std::shared_ptr<jet::Recordset> frmNajemnici::ListRows() const
+{
+    // The list's own rows as it shows them: reading by index leaves its current row alone.
+    return rsADO() ? rsADO()->innerRecordset() : nullptr;
+}
+
+// ---- reports
+
+void frmNajemnici::SelectReport(bool Preview)
+{
+    QString key;
+    {
+        frmReportSelect chooser(&m_Main);
+        chooser.setShowDescription(true);
+        chooser.CreateGroup(QStringLiteral("Osoby"), QStringLiteral("Osoby"));
+        chooser.CreateItem(QStringLiteral("Soupis osob"), QStringLiteral("SOUPIS"), 0);
+        chooser.CreateItem(QStringLiteral("Přehled předpisů a plateb (aktuální záznam)"),
+                           QStringLiteral("PREDPISYPLATBY"), 4116);
+        chooser.CreateItem(QStringLiteral("Přehled předpisů a plateb bez rozdělení objektů"),
+                           QStringLiteral("PREDPISYPLATBYSOUHRN"), 4117);
+        if (m_InUseView) {
+            chooser.CreateGroup(QStringLiteral("Užívání objektů"), QStringLiteral("InUse"));
+            chooser.CreateItem(QStringLiteral("Skupiny podle objektů"), QStringLiteral("InUseByObjects"), 4118);
+            chooser.CreateItem(QStringLiteral("Abecední seznam s objektem"), QStringLiteral("InUseByName"), 4119);
+        }
+        chooser.exec();
+        if (chooser.CloseStyle() == 1)
+            key = chooser.SelectedReportKey().toUpper();
+    }
+    if (key == QLatin1String("SOUPIS"))
+        ShowReportSoupis();
+    else if (key == QLatin1String("PREDPISYPLATBY") || key == QLatin1String("PREDPISYPLATBYSOUHRN"))
+        ShowReportPrehledPlateb(Preview, key.endsWith(QLatin1String("SOUHRN")));
+    else if (key == QLatin1String("INUSEBYOBJECTS") || key == QLatin1String("INUSEBYNAME"))
+        ShowReportInUse(Preview, key == QLatin1String("INUSEBYOBJECTS"));
+}
+
+QString frmNajemnici::FilterCriteria() const
+{
+    const QVariant filter = rsADO() ? rsADO()->Filter() : QVariant();
+    return filter.typeId() == QMetaType::QString ? filter.toString() : QString();
+}
+
+void frmNajemnici::ShowReportSoupis()
+{
+    if (rsADO()->RecordCount() <= 0) {
+        prompt::msgBox(QStringLiteral("Není žádný záznam k tisku !"), prompt::Buttons::Ok, prompt::Icon::Information,
+                       QStringLiteral("Sestavy"));
+        return;
+    }
+    // An open list comes forward as it is; a fresh one needs it closed first.
+    if (FocusCard(kNajemniciSoupis))
+        return;
+    const ListWindowParts::Busy busy;
+    const QString text = cNajemniciSoupis::Text(*ListRows(), !FilterCriteria().isEmpty(),
+                                                vb::Format(QDate::currentDate(), QStringLiteral("Short Date")));
+    auto* report = new frmRTFReport;
+    report->setMultiFormID(kNajemniciSoupis);
+    report->setHost(&m_Main);
+    auto font = std::make_shared<cRTFReportFont>();
+    font->Size = 9;
+    report->setDefaultFont(font);
+    report->AddText(text);
+    ListWindowParts::ShowReportWindow(m_Main, report, kNajemniciSoupis);
+}
+
+void frmNajemnici::ShowReportPrehledPlateb(bool Preview, bool Souhrn)
+{
+    if (rsADO()->RecordCount() <= 0 || !HasCurrentRow())
+        return;
+    cSestavyAccess& reports = m_Agenda.SestavyAccess();
+    reports.setParameters(QStringLiteral("Filter=Najemnik=%1;").arg(vb::CLng(CurrentValue(QStringLiteral("ID")))));
+    reports.setReportStyle(Preview ? 2 : 0);
+    reports.ShowReport(Souhrn ? 17 : 16);
+}
+
+void frmNajemnici::ShowReportInUse(bool Preview, bool Skupiny)
+{
+    if (rsADO()->RecordCount() <= 0)
+        return;
+    cSestavyAccess& reports = m_Agenda.SestavyAccess();
+    // The criteria go as one item, whole: they hold "=" of their own.
+    reports::ReportParameters parameters;
+    const QString criteria = FilterCriteria();
+    if (!criteria.isEmpty())
+        parameters.set(QStringLiteral("Filter"), criteria);
+    reports.setParameters(parameters);
+    reports.setReportStyle(Preview ? 2 : 0);
+    reports.ShowReport(Skupiny ? 18 : 19);
+}
+
+// ---- filter
+
+void frmNajemnici::SetFilterImage(bool Active)
+{
+    m_FilterActive = Active;
+    ToolButton(QStringLiteral("FILTER"))
+        ->setIcon(ListButtonIcon(Active ? QStringLiteral("FILTERACTIVE") : QStringLiteral("FILTER"), style()));
 }
 
 void frmNajemnici::FilterButton()
 {
-    if (!m_FilterActive) {
-        // The conditions dialog and applying kept conditions come with the list's filter.
-        modStartup::ShowNotAvailable();
+    if (m_FilterActive) {
+        const ListWindowParts::Busy busy;
+        rsADO()->setFilter(QString());
+        rsADO()->Requery();
+        SetFilterImage(false);
+        UpdateStatus();
+    } else if (!m_FilterItems.isEmpty()) {
+        ActivateFilter();
+    } else {
+        FilterEditButton();
+    }
+}
+
+void frmNajemnici::ActivateFilter()
+{
+    const ListWindowParts::Busy busy;
+    const QString text = cNajemniciFiltr::FilterText(m_FilterItems, m_InUseView);
+    if (!rsADO()->setFilter(text.isEmpty() ? QVariant(0) : QVariant(text)) || !rsADO()->Requery()) {
+        // The list keeps its former state; the conditions stay for correction.
+        ReportError(QStringLiteral("ActivateFilter"), rsADO()->CallError().description, rsADO()->CallError().number);
         return;
     }
+    SetFilterImage(!text.isEmpty());
+    UpdateStatus();
+}
+
+void frmNajemnici::FilterEditButton()
+{
+    DoCmd::SetBusyCursor(true);
+    frmNajemniciFilter dialog(m_Main, &m_Main);
+    dialog.setPasportyDomy(PasportyDomy());
+    dialog.fraObjekt()->setEnabled(m_InUseView);
+    if (!m_FilterItems.isEmpty()) {
+        const cNajemniciFiltr::Podminky p = cNajemniciFiltr::PodminkyZPolozek(m_FilterItems);
+        if (p.DumID != -1)
+            dialog.setDumID(p.DumID);
+        if (p.ObjektID != -1)
+            dialog.setObjektID(p.ObjektID);
+        dialog.txtNazev()->setText(p.Nazev);
+        dialog.txtUlice()->setText(p.Ulice);
+        dialog.txtMesto()->setText(p.Mesto);
+    }
+    DoCmd::SetBusyCursor(false);
+    dialog.exec();
+    if (dialog.CloseStyle() != 1)
+        return;
+    cNajemniciFiltr::Podminky p;
+    p.DumID = dialog.DumID();
+    p.ObjektID = dialog.ObjektID();
+    p.Nazev = dialog.txtNazev()->Text();
+    p.Ulice = dialog.txtUlice()->Text();
+    p.Mesto = dialog.txtMesto()->Text();
+    p.Soucasne = dialog.chkPodminka()->isChecked();
+    m_FilterItems = cNajemniciFiltr::PolozkyZPodminek(p);
+    ActivateFilter();
+}
+
+void frmNajemnici::FilterSelectButton()
+{
+    const int column = CurrentColumn();
+    if (column < 0 || column >= FindColumnCount())
+        return;
+    const QString field = FindColumnDataField(column);
+    static const QStringList rowItems{QStringLiteral("UliceFull"), QStringLiteral("Obec"), QStringLiteral("InUse")};
+    if (!HasCurrentRow() && rowItems.contains(field, Qt::CaseInsensitive)) {
+        ReportError(QStringLiteral("FilterSelectButton"), QStringLiteral("Není vybrán žádný záznam."), 3021);
+        return;
+    }
+    const QModelIndex cell = Grid()->model()->index(rsADO()->AbsolutePosition() - 1, column);
+    m_FilterItems = cNajemniciFiltr::VyberDleSloupce(
+        field, [this](const QString& name) { return CurrentValue(name); }, cell.data().toString());
+    ActivateFilter();
+}
+
+// ---- exports
+
+void frmNajemnici::ExportExcel()
+{
+    const QString folder = home::programFile(QStringLiteral("Exporty"));
+    QString path;
+    {
+        const ListWindowParts::Busy busy;
+        cProgressBar* bar = m_Main.ProgressBar();
+        if (bar)
+            bar->Activate(float(ListRows()->viewCount()));
+        QString chyba;
+        path = QDir().mkpath(folder) ? cNajemniciTabulka::NovySoubor(folder) : QString();
+        const bool written = !path.isEmpty() && cNajemniciTabulka::Zapis(path, *ListRows(), &chyba, [bar] {
+            if (bar)
+                bar->Increment();
+        });
+        if (bar)
+            bar->Deactivate();
+        if (!written) {
+            ReportError(QStringLiteral("ExportExcel"),
+                        chyba.isEmpty() ? QStringLiteral("Složku %1 nelze vytvořit.").arg(folder) : chyba);
+            return;
+        }
+    }
+    modDokumenty::OtevriSeZpravou(
+        path,
+        QStringLiteral("Tabulka je uložena v souboru %1, pro její otevření není nastaven žádný program.").arg(path));
+}
+
+void frmNajemnici::ExportSlozenkyCiSoft()
+{
+    QString folder = vb::CStr(vb::Nz(NajemniciSetting(m_Agenda, QStringLiteral("CiSoftAdresar")), QString()));
+    if (folder.isEmpty())
+        folder = home::programFolder();
+    prompt::FileDialog dialog{QStringLiteral("Export adresáře pro složenky"), folder, QStringLiteral("Adresar.txt"),
+                              QStringLiteral("Textové soubory (*.txt)"), QStringLiteral("txt")};
+    const QString path = prompt::service().saveFileName(dialog);
+    if (path.isEmpty())
+        return;
     const ListWindowParts::Busy busy;
-    rsADO()->setFilter(QString());
-    rsADO()->Requery();
-    ToolButton(QStringLiteral("FILTER"))->setIcon(ListButtonIcon(QStringLiteral("FILTER"), style()));
-    m_FilterActive = false;
+    QString chyba;
+    const bool latin2 = cNajemniciAdresar::Latin2(NajemniciSetting(m_Agenda, QStringLiteral("CiSoftKodovani")));
+    if (!cNajemniciAdresar::Zapis(path, *ListRows(), latin2, &chyba))
+        ReportError(QStringLiteral("ExportSlozenkyCiSoft"), chyba);
 }
 
 cPasporty* frmNajemnici::PasportyDomy()

@@ -1,11 +1,17 @@
 #pragma once
 // "Osoby": the register of every person of the open agenda (tenants, owners, members; natural
 // and legal persons) in one grid, with its own toolbar, record navigation and status line. Adds
-// and edits persons in their cards, finds, sorts, re-reads and deletes, and switches to one row
-// per person and unit used. One instance; the main window routes its menus and keys to it.
+// and edits persons in their cards, finds, sorts, filters, re-reads and deletes, prints its list
+// and reports, exports the list to a workbook and to the postal-order address file, and
+// switches to one row per person and unit used. One instance; the main window routes its menus
+// and keys to it.
 #include "KVR/prescriptions/cListFrame.h"
 
 #include <memory>
+
+namespace jet {
+class Recordset;
+}
 
 class QTableView;
 class QToolBar;
@@ -35,10 +41,31 @@ public:
     bool InUseView() const { return m_InUseView; }
     bool FilterActive() const { return m_FilterActive; }
     QString FilterItems() const { return m_FilterItems; }
+    void setFilterItems(const QString& value) { m_FilterItems = value; }
     bool DoubleJoined() const { return m_DoubleJoined; }
     cNajemnik& AddressTemplate() const { return *m_AddressTemplate; }
     // Every building of the agenda, read at the first request and kept (the filter's choice).
     cPasporty* PasportyDomy();
+
+    // The report chooser, then the chosen report: in the preview, or printed at once.
+    void SelectReport(bool Preview);
+    // "Soupis osob" in the report window "Report_NajemniciSoupis" (the open one brought forward).
+    void ShowReportSoupis();
+    // Reports 16 (by units) and 17 (Souhrn: together) of the current person.
+    void ShowReportPrehledPlateb(bool Preview, bool Souhrn);
+    // Reports 18 (by buildings) and 19 (by names) of the list's rows, its filter handed over.
+    void ShowReportInUse(bool Preview, bool Skupiny);
+    // The kept conditions applied to the list, or the filter removed when none results.
+    void ActivateFilter();
+    void FilterEditButton();
+    // The one condition of the grid's current cell, in place of every other.
+    void FilterSelectButton();
+    // The list as a new workbook in Exporty/, opened with the desktop's spreadsheet program.
+    void ExportExcel();
+    // The address file of the postal-order program, at the place the user chooses.
+    void ExportSlozenkyCiSoft();
+    // The list's criteria; empty when no filter lies on it.
+    QString FilterCriteria() const;
 
 protected:
     void ButtonClick(const QString& Key) override;
@@ -50,6 +77,9 @@ private:
     void Form_Load();
     void BuildToolbar();
     void FilterButton();
+    void SetFilterImage(bool Active);
+    // A copy of the list's rows in its filter and sort, for the outputs.
+    std::shared_ptr<jet::Recordset> ListRows() const;
     // The key of the current person's card; empty without a current row.
     QString CurrentCardKey() const;
     // Restores and focuses a registered card; false when none is under the key.

@@ -171,6 +171,9 @@ void frmRTFReport::setDefaultFont(std::shared_ptr<cRTFReportFont> font)
 void frmRTFReport::AddText(const QString& Text, const cRTFReportFont* Font, bool Paragraf)
 {
     QTextCursor cursor(m_Text->document());
+    // One edit: the text is laid out once, not again after each of the formats below.
+    QTextCursor edit(m_Text->document());
+    edit.beginEditBlock();
     cursor.movePosition(QTextCursor::End);
     if (Paragraf)
         cursor.insertBlock();
@@ -195,6 +198,7 @@ void frmRTFReport::AddText(const QString& Text, const cRTFReportFont* Font, bool
     m_Selection->setAlignment(font.Alignment.toInt());
     cursor.setPosition(p);
     m_Text->setTextCursor(cursor);
+    edit.endEditBlock();
 }
 
 void frmRTFReport::StartMove()

@@ -186,4 +186,15 @@ void CloseFrame(QWidget* Window)
         Window->close();
 }
 
+void ShowReportWindow(frmMain& Main, QWidget* Report, const QString& Key)
+{
+    QMdiSubWindow* sub = Main.MdiArea()->addSubWindow(Report);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    Report->setAttribute(Qt::WA_DeleteOnClose);
+    Main.MultiForms().Add(Key, QString(), Report);
+    sub->resize(Main.MdiArea()->viewport()->size() * 0.8);
+    Report->show();
+    Main.MdiArea()->setActiveSubWindow(sub);
+}
+
 } // namespace ListWindowParts

@@ -54,5 +54,7 @@ bool FocusCard(frmMain& Main, const QString& Key);
 void ShowCard(frmMain& Main, QWidget* Card, const QString& Key);
 // Closes a child window by its frame in the workspace (the window itself when it has none).
 void CloseFrame(QWidget* Window);
+// Shows a report window in the workspace, registered under the key, on most of its free area.
+void ShowReportWindow(frmMain& Main, QWidget* Report, const QString& Key);
 
 } // namespace ListWindowParts

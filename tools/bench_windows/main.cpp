@@ -33,6 +33,10 @@
 #include "KVR/inspections/modRevize.h"
 #include "KVR/persons/modDokumenty.h"
 #include "KVR/persons/modNajemnici.h"
+#include "KVR/shell/cMultiForms.h"
+#include "KVRVystupy/outputs/cNajemniciAdresar.h"
+#include "KVRVystupy/outputs/cNajemniciTabulka.h"
+#include "platform/core/home/ProgramFolder.h"
 #include "KVR/rent/frmZmenyHodnot.h"
 #include "KVR/rent/modRent.h"
 #include "KVR/prescriptions/frmNajemnePredpisNew.h"
@@ -78,6 +82,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMdiArea>
+#include <QAction>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
@@ -336,6 +341,37 @@ void MeasureWizard(frmMain& main, cAgenda& agenda)
 
 // The person register: opened from the menu, a person's card, a search over every column for a
 // town that only the column "Město" begins with (every column is tried before it).
+// The register's list of persons, a filter on and off, the address file and the spreadsheet.
+void MeasurePersonOutputs(frmMain& main, frmNajemnici& list)
+{
+    std::printf("%-52s %10d\n", "  persons", list.rsADO()->RecordCount());
+    Measure("person register: list of persons built and shown", [&] {
+        list.ShowReportSoupis();
+        return main.MultiForms().Contains(QStringLiteral("Report_NajemniciSoupis"));
+    });
+    if (QWidget* report = main.MultiForms().Item(QStringLiteral("Report_NajemniciSoupis")))
+        report->parentWidget()->close();
+    QApplication::processEvents();
+    list.setFilterItems(QStringLiteral("Nazev=N*;Mesto=Praha;Operator=OR;"));
+    Measure("person register: filter by name or town", [&] {
+        list.ActivateFilter();
+        return list.FilterActive();
+    });
+    std::printf("%-52s %10d\n", "  rows", list.rsADO()->RecordCount());
+    Measure("person register: filter off", [&] {
+        list.Button(QStringLiteral("FILTER"))->trigger();
+        return !list.FilterActive();
+    });
+    const auto rows = list.rsADO()->innerRecordset();
+    const QString folder = home::programFile(QStringLiteral("Exporty"));
+    QDir().mkpath(folder);
+    Measure("person register: postal-order address file", [&] {
+        return cNajemniciAdresar::Zapis(QDir(folder).filePath(QStringLiteral("Adresar.txt")), *rows, true, nullptr);
+    });
+    Measure("person register: spreadsheet of the list",
+            [&] { return cNajemniciTabulka::Zapis(cNajemniciTabulka::NovySoubor(folder), *rows, nullptr); });
+}
+
 void MeasurePersons(frmMain& main)
 {
     frmNajemnici* list = nullptr;
@@ -361,6 +397,7 @@ void MeasurePersons(frmMain& main)
     const QString town = list->rsADO()->innerRecordset()->value(QStringLiteral("Obec")).toString();
     Measure("person register: find over all columns", [&] { return list->FindFirst(town, QString()); });
     Measure("person register: find next", [&] { return list->FindNext(); });
+    MeasurePersonOutputs(main, *list);
     main.MdiArea()->closeAllSubWindows();
 }
 

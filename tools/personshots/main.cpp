@@ -1,16 +1,20 @@
 // Pictures of the person register (the plain list and the objects view), the person card with
-// each of its four tabs and the register's Find dialog, the documents window with its record
-// dialog and the approaching deadlines, on the sample agenda.
+// each of its four tabs and the register's Find dialog, the register's report chooser, filter
+// dialog, list of persons and reports, the documents window with its record dialog and the
+// approaching deadlines, on the sample agenda.
 #include "KVR/passports/modPasporty.h"
 #include "KVR/persons/frmNajemnici.h"
 #include "KVR/persons/frmDokumenty.h"
 #include "KVR/persons/frmDokumentyDlg.h"
 #include "KVR/persons/frmNajemniciDlg.h"
+#include "KVR/persons/frmNajemniciFilter.h"
 #include "KVR/persons/frmUkolyStartup.h"
 #include "KVR/persons/frmVlastnostiSouboru.h"
 #include "KVR/persons/modDokumenty.h"
 #include "KVR/persons/modNajemnici.h"
 #include "KVR/reports/ReportOutput.h"
+#include "KVR/reports/frmReportSelect.h"
+#include "KVRControls/controls/ucTextBox.h"
 #include "KVR/shell/cFindDialog.h"
 #include "KVR/shell/frmMain.h"
 #include "KVRdata/access/cADODBRecordset.h"
@@ -21,6 +25,8 @@
 #include "tools/shots/WidgetShot.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <functional>
 #include <QListWidget>
 #include <QTabBar>
 #include <QLineEdit>
@@ -29,6 +35,8 @@
 #include <QPainter>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
 
 namespace {
 
@@ -95,6 +103,56 @@ void DocumentShots(frmMain& main, const QString& out)
     shots::save(main, out + QStringLiteral("/frmUkolyStartup.png"));
 }
 
+// The modal dialog that `open` shows, prepared by `prepare`, pictured and cancelled.
+template <class T>
+void ModalShot(const QString& file, const std::function<void(T&)>& prepare, const std::function<void()>& open)
+{
+    QTimer::singleShot(300, [file, prepare] {
+        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            prepare(*dialog);
+            shots::settle();
+            dialog->grab().save(file);
+            dialog->close();
+        }
+    });
+    open();
+}
+
+// The register's chooser, conditions, list of persons and the reports of the objects view.
+void OutputShots(frmMain& main, frmNajemnici& list, const QString& out)
+{
+    ModalShot<frmReportSelect>(
+        out + QStringLiteral("/frmNajemniciReportSelect.png"),
+        [](frmReportSelect& chooser) {
+            const auto items = chooser.tvwReport()->findItems(QStringLiteral("Skupiny podle objektů"),
+                                                              Qt::MatchExactly | Qt::MatchRecursive);
+            if (!items.isEmpty())
+                chooser.tvwReport()->setCurrentItem(items.front());
+        },
+        [&list] { list.SelectReport(true); });
+    ModalShot<frmNajemniciFilter>(
+        out + QStringLiteral("/frmNajemniciFilter.png"),
+        [](frmNajemniciFilter& dialog) {
+            dialog.txtNazev()->setText(QStringLiteral("N*"));
+            dialog.cboDum()->setCurrentIndex(0);
+        },
+        [&list] { list.FilterEditButton(); });
+    ReportOutput::install(std::make_shared<ReportPictures>(out));
+    list.rsADO()->MoveFirst();
+    list.ShowReportPrehledPlateb(true, true);
+    list.ShowReportInUse(true, true);
+    list.ShowReportInUse(true, false);
+    ReportOutput::install(nullptr);
+    // Filtered by a pick on the first row's building, then listed.
+    for (int c = 0; c < list.FindColumnCount(); ++c)
+        if (list.FindColumnDataField(c) == QLatin1String("InUse"))
+            list.setCurrentColumn(c);
+    list.FilterSelectButton();
+    shots::save(main, out + QStringLiteral("/frmNajemniciFiltered.png"));
+    list.ShowReportSoupis();
+    shots::save(main, out + QStringLiteral("/frmNajemniciSoupis.png"));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -135,6 +193,10 @@ int main(int argc, char** argv)
 
     list->ShowInUse();
     shots::save(main, out + QStringLiteral("/frmNajemniciInUse.png"));
+    OutputShots(main, *list, out);
+    if (QWidget* soupis = main.ActiveChild())
+        soupis->parentWidget()->close();
+    shots::settle();
     DocumentShots(main, out);
     return 0;
 }

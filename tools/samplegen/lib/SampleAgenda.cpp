@@ -132,6 +132,9 @@ bool Pojmenuj(const QString& file, const QString& slozkaDokumentu)
             {"DokumentyTabulky", SlozkaDruhu(slozkaDokumentu, 2)},
             {"DokumentyObrazky", SlozkaDruhu(slozkaDokumentu, 3)},
             {"DokumentyVzory", SlozkaDruhu(slozkaDokumentu, 4)},
+            // The postal-order program is joined; its files go beside the data file.
+            {"CiSoftJoin", 1},
+            {"CiSoftAdresar", QFileInfo(slozkaDokumentu).absolutePath()},
         };
         for (const auto& [nazev, hodnota] : udaje)
             vlastnosti.setValue(QString::fromLatin1(nazev), hodnota);

@@ -93,6 +93,8 @@ TEST_F(SampleAgendaTest, OpensAsTheSampleAgendaWithNothingLeftBeside)
     EXPECT_EQ(agenda.NazevKVR(), QStringLiteral("Ukázková správa"));
     // The administrator's details and account, as the options show them.
     EXPECT_EQ(agenda.DataProperties()->Value(QStringLiteral("ICO")).toString(), QStringLiteral("27145204"));
+    EXPECT_EQ(agenda.DataProperties()->Value(QStringLiteral("CiSoftJoin")).toInt(), 1);
+    EXPECT_TRUE(QFileInfo(agenda.DataProperties()->Value(QStringLiteral("CiSoftAdresar")).toString()).isDir());
     const auto ucty = agenda.Data().BankovniUcty();
     ASSERT_NE(ucty, nullptr);
     ASSERT_EQ(ucty->Count(), 3);

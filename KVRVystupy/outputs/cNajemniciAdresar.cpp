@@ -1,0 +1,84 @@
+#include "KVRVystupy/outputs/cNajemniciAdresar.h"
+
+#include "platform/core/codepage/CodePage.h"
+#include "platform/core/codepage/CzechLetters.h"
+#include "platform/core/jet/recordset/Recordset.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbVariant.h"
+
+#include <QSaveFile>
+
+namespace {
+
+// Code 3 (Windows-1250 letters) and 2 (Latin 2) of the Czech letter rows.
+constexpr int kAdresarWin1250 = 3;
+constexpr int kAdresarLatin2 = 2;
+
+QString AdresarText(const QVariant& value, int length)
+{
+    return vb::CStr(vb::Nz(value, QString())).left(length);
+}
+
+} // namespace
+
+bool cNajemniciAdresar::Latin2(const QVariant& CiSoftKodovani)
+{
+    if (vb::isNullOrEmpty(CiSoftKodovani))
+        return true;
+    const auto number = vb::TryCDbl(CiSoftKodovani);
+    return number && *number == 2;
+}
+
+QString cNajemniciAdresar::Radek(const std::function<QVariant(const QString&)>& Pole)
+{
+    const QVariant typ = Pole(QStringLiteral("TypPoplatnika"));
+    const auto number = vb::isNullOrEmpty(typ) ? std::nullopt : vb::TryCDbl(typ);
+    const QString ulice = vb::CStr(vb::Nz(Pole(QStringLiteral("Ulice")), QString())) + u' ' +
+        vb::CStr(vb::Nz(Pole(QStringLiteral("CisloPopisne")), QString()));
+    const QStringList fields{
+        number && *number == 1 ? QStringLiteral("0") : QStringLiteral("1"),
+        AdresarText(Pole(QStringLiteral("ObchJmeno")), 35),
+        AdresarText(Pole(QStringLiteral("Prijmeni")), 20),
+        AdresarText(Pole(QStringLiteral("Jmeno")), 15),
+        AdresarText(Pole(QStringLiteral("Titul")), 20),
+        QString(),
+        ulice.left(35),
+        AdresarText(Pole(QStringLiteral("PSC")), 6),
+        AdresarText(Pole(QStringLiteral("Obec")), 30),
+    };
+    return fields.join(u'|');
+}
+
+QByteArray cNajemniciAdresar::Bajty(const QString& Radek, bool Latin2)
+{
+    const QString text = Latin2 ? codepage::CzechLetters::KonvertCZ_CZ(Radek, kAdresarWin1250, kAdresarLatin2) : Radek;
+    return codepage::CodePage::windows1250().fromUnicode(text + QStringLiteral("\r\n"));
+}
+
+bool cNajemniciAdresar::Zapis(const QString& Path, const jet::Recordset& Rows, bool Latin2, QString* Chyba)
+{
+    QSaveFile file(Path);
+    const auto fail = [&file, Chyba] {
+        if (Chyba)
+            *Chyba = file.errorString();
+        file.cancelWriting();
+        return false;
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return fail();
+    const int count = Rows.viewCount();
+    for (int row = 0; row < count; ++row) {
+        const auto pole = [&Rows, row](const QString& name) {
+            const int column = Rows.fieldIndex(name);
+            return column < 0 ? QVariant() : Rows.value(row, column);
+        };
+        if (file.write(Bajty(Radek(pole), Latin2)) < 0)
+            return fail();
+    }
+    if (!file.commit()) {
+        if (Chyba)
+            *Chyba = file.errorString();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The address file of the postal-order program "Složenky ČiSoft": one line per row of the
+// register's list, nine fields separated by "|" (kind, trade name, surname, first name, title,
+// an empty field, street with house number, postal code, town), each cut to its length, CR LF
+// after every line, bytes in code page 1250; with the Latin 2 setting the 34 Czech letters take
+// their code page 852 codes and every other character keeps its 1250 code.
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+namespace jet {
+class Recordset;
+}
+
+class cNajemniciAdresar {
+public:
+    // The setting CiSoftKodovani: 2, and no value, ask for the Latin 2 letters.
+    static bool Latin2(const QVariant& CiSoftKodovani);
+    // A line's text without its end, from the row's columns.
+    static QString Radek(const std::function<QVariant(const QString&)>& Pole);
+    // The line with CR LF as the file holds it.
+    static QByteArray Bajty(const QString& Radek, bool Latin2);
+    // The rows the list shows, in its order. The file is written beside the old one and takes
+    // its place only when complete; false with the reason when it could not be written.
+    static bool Zapis(const QString& Path, const jet::Recordset& Rows, bool Latin2, QString* Chyba);
+};
