@@ -266,7 +266,7 @@ void frmPredpisyArchiv::ShowReport(bool Preview)
         }
     }
     const int view = Preview ? 2 : 0;
-    const QString filter = m_FilterActive ? ArchivFilter() : QString();
+    const QString filter = FilterActive() ? ArchivFilter() : QString();
     if (key == QLatin1String("SOUPISNAJEMCE")) {
         ZobrazSestavu(25, view, cPredpisySestavy::ParametryVyberu(QString(), filter));
         return;

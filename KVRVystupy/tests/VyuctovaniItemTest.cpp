@@ -5,6 +5,7 @@
 #include "KVRVystupy/settlement/cVyuctovaniPomery.h"
 #include "KVRVystupy/tests/SettlementFixture.h"
 #include "KVRdata/access/cADODBRecordset.h"
+#include "platform/core/vb/VbVariant.h"
 
 #include <QRegularExpression>
 
