@@ -42,7 +42,7 @@ bool cVyuctovaniPolozky::LoadData(int VyuctovaniID, bool LoadObdobi)
     return cSettlementCollectionBase::LoadData(VyuctovaniID);
 }
 
-void cVyuctovaniPolozky::RowRead(cSettlementItem& Item)
+void cVyuctovaniPolozky::RowRead(cSettlementItem& Item, cADODBRecordset&)
 {
     auto& item = static_cast<cVyuctovaniPolozkyItem&>(Item);
     item.Obdobi().setConnection(Connection());

@@ -28,7 +28,7 @@ public:
     void SumHodnoty(vb::Currency& Predepsano, vb::Currency& Naklady, vb::Currency& Zaplaceno, float& Mereno) const;
 
 protected:
-    void RowRead(cSettlementItem& Item) override;
+    void RowRead(cSettlementItem& Item, cADODBRecordset& rs) override;
 
 private:
     static void UlozZaznam(cConnection& connection, const ItemPtr& row, QList<ItemPtr>& inserted);
