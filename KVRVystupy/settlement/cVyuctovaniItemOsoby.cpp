@@ -125,6 +125,7 @@ bool cVyuctovaniItem::VytvorOsoby(const QString& name, bool MaxSpeed, bool AutoR
                 throw VyuctovaniItemOsobyNesmazano();
             if (pred)
                 pred();
+            m_Polozky->NactiChybejiciObdobi(connection);
             for (const auto& entry : m_Polozky->Items()) {
                 const auto item = cVyuctovaniPolozky::Typed(entry);
                 if (item->Obdobi().Count() == 0)

@@ -5,10 +5,14 @@
 #include "KVRVystupy/settlement/cVyuctovaniPolozkyObdobi.h"
 #include "KVRVystupy/settlement/modVystupy.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
+#include "KVRZaklad/core/entity/EntityRows.h"
+#include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbError.h"
 #include "platform/core/vb/VbVariant.h"
+
+#include <QHash>
 
 namespace {
 
@@ -48,6 +52,34 @@ void cVyuctovaniPolozky::RowRead(cSettlementItem& Item, cADODBRecordset&)
     item.Obdobi().setConnection(Connection());
     if (m_LoadObdobi)
         item.Obdobi().LoadData(item.ID());
+}
+
+void cVyuctovaniPolozky::NactiChybejiciObdobi(const std::shared_ptr<cConnection>& connection)
+{
+    QHash<int, TypedPtr> bezObdobi;
+    for (const ItemPtr& item : Items()) {
+        if (Typed(item)->Obdobi().Count() == 0 && item->ID() != 0)
+            bezObdobi.insert(item->ID(), Typed(item));
+    }
+    if (bezObdobi.size() < 2)
+        return;
+    cADODBRecordset rs;
+    EntityRows::Open(rs, connection,
+                     QStringLiteral("SELECT VyuctovaniPolozkyObdobi.* FROM VyuctovaniPolozkyObdobi INNER JOIN VyuctovaniPolozky "
+                                    "ON VyuctovaniPolozkyObdobi.Polozka = VyuctovaniPolozky.ID WHERE "
+                                    "VyuctovaniPolozky.Vyuctovani=%1 ORDER BY VyuctovaniPolozkyObdobi.Polozka, "
+                                    "VyuctovaniPolozkyObdobi.Obdobi;")
+                         .arg(Vyuctovani()),
+                     adoOpenForwardOnly, adoLockReadOnly);
+    while (!rs.isEOF()) {
+        auto month = std::make_shared<cVyuctovaniPolozkyObdobiItem>();
+        if (month->LoadData(rs)) {
+            if (const TypedPtr item = bezObdobi.value(month->Polozka()))
+                item->Obdobi().Add(month, month->Key());
+        }
+        EntityRows::MoveNext(rs);
+    }
+    rs.CloseMe();
 }
 
 cVyuctovaniPolozky::TypedPtr cVyuctovaniPolozky::FindPasport(int Pasport) const

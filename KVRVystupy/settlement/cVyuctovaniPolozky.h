@@ -14,6 +14,9 @@ public:
 
     // LoadObdobi: each item's months are read right after the item.
     bool LoadData(int VyuctovaniID = 0, bool LoadObdobi = false);
+    // The items without months get theirs by one read of the settlement's months (ordered by
+    // Obdobi), instead of a read per item; the others keep what they hold.
+    void NactiChybejiciObdobi(const std::shared_ptr<cConnection>& connection);
     // The first item of that unit; null when none.
     TypedPtr FindPasport(int Pasport) const;
     void ChangeItem(const ItemPtr& Item) { ItemChanged.Raise(Item); }
