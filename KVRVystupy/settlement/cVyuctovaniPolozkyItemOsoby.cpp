@@ -129,6 +129,13 @@ struct RozdelVoda {
                 row.setProvedenOdecet(true);
         }};
     }
+    // Split by persons: the row's share of the item's water and its average persons.
+    void DleOsob(cVyuctovaniOsobyItem& row, float vodaPolozky) const
+    {
+        const float p = row.Prumerny_pocet_osob();
+        row.setMnozstvi_vody(RozdelMnozstvi(p, vodaPolozky, P));
+        row.setPrumerny_pocet_osob(float(double(p) / row.PocetMesicu()));
+    }
 };
 
 enum class RozdelZaklad { Voda, Osoby, Mesice };
@@ -232,8 +239,7 @@ std::unique_ptr<cVyuctovaniOsoby> cVyuctovaniPolozkyItem::RozdelOsoby_Meridla(in
             row->setNaklady_voda(RozdelPodil(Naklady_voda(), RozdelDec::of(w), RozdelDec::of(Mnozstvi_vody()), PocetMist));
         } else if (p != 0.0f && Prumerny_pocet_osob() != 0.0f) {
             row->setNaklady_voda(RozdelPodil(Naklady_voda(), RozdelDec::of(p), RozdelDec::of(voda.P), PocetMist));
-            row->setMnozstvi_vody(RozdelMnozstvi(p, Mnozstvi_vody(), voda.P));
-            row->setPrumerny_pocet_osob(float(double(p) / row->PocetMesicu()));
+            voda.DleOsob(*row, Mnozstvi_vody());
         } else {
             row->setNaklady_voda(RozdelDleMesicu(Naklady_voda(), row->PocetMesicu(), count, PocetMist));
             row->setMnozstvi_vody(RozdelMnozstvi(float(row->PocetMesicu()), Mnozstvi_vody(), float(count)));
@@ -267,8 +273,7 @@ std::unique_ptr<cVyuctovaniOsoby> cVyuctovaniPolozkyItem::RozdelOsobyTeplaVoda(i
         case RozdelZaklad::Osoby:
             row->setSpotrebni_slozka(RozdelPodil(Spotrebni_slozka(), RozdelDec::of(p), RozdelDec::of(voda.P), PocetMist));
             row->setNaklady_voda(RozdelPodil(Naklady_voda(), RozdelDec::of(p), RozdelDec::of(voda.P), PocetMist));
-            row->setMnozstvi_vody(RozdelMnozstvi(p, Mnozstvi_vody(), voda.P));
-            row->setPrumerny_pocet_osob(float(double(p) / m));
+            voda.DleOsob(*row, Mnozstvi_vody());
             break;
         case RozdelZaklad::Mesice:
             row->setSpotrebni_slozka(RozdelDleMesicu(Spotrebni_slozka(), m, count, PocetMist));

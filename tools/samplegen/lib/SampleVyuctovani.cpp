@@ -318,13 +318,7 @@ bool VyuctovaniZaverka(SampleContext& context, const Dum& dum, const cVyuctovani
 
 bool VytvorVyuctovani(SampleContext& context)
 {
-    const Jednotka* byt = nullptr;
-    for (const Jednotka& jednotka : context.Jednotky) {
-        if (jednotka.Byt) {
-            byt = &jednotka;
-            break;
-        }
-    }
+    const Jednotka* byt = PrvniByt(context);
     if (!byt || context.Domy.size() < 3)
         return true;
     const int byvaly = VyuctovaniZmenaNajemce(context, *byt);
