@@ -186,6 +186,7 @@ void cVyuctovaniItem::PropojMeridla()
         for (const auto& reading : cVyuctovaniPolozky::Typed(entry)->Meridla().Items())
             cVyuctovaniMeridla::Typed(reading)->setOsoba(0);
     }
+    m_Polozky->NactiChybejiciMeridla(m_Osoby->Connection());
     for (const auto& entry : m_Osoby->Items()) {
         const auto row = cVyuctovaniOsoby::Typed(entry);
         const auto item = m_Polozky->FindPasport(row->Pasport());

@@ -54,32 +54,53 @@ void cVyuctovaniPolozky::RowRead(cSettlementItem& Item, cADODBRecordset&)
         item.Obdobi().LoadData(item.ID());
 }
 
-void cVyuctovaniPolozky::NactiChybejiciObdobi(const std::shared_ptr<cConnection>& connection)
+namespace {
+
+// The items whose `child` collection is empty get its rows by one read of the settlement's
+// rows of that table, ordered by `order`; the others keep what they hold.
+template <class Child>
+void PolozkyNactiChybejici(const cVyuctovaniPolozky& polozky, const std::shared_ptr<cConnection>& connection,
+                           Child& (cVyuctovaniPolozkyItem::*child)() const, const QString& order)
 {
-    QHash<int, TypedPtr> bezObdobi;
-    for (const ItemPtr& item : Items()) {
-        if (Typed(item)->Obdobi().Count() == 0 && item->ID() != 0)
-            bezObdobi.insert(item->ID(), Typed(item));
+    using Row = typename Child::TypedPtr::element_type;
+    QHash<int, cVyuctovaniPolozky::TypedPtr> prazdne;
+    for (const auto& entry : polozky.Items()) {
+        const auto item = cVyuctovaniPolozky::Typed(entry);
+        if (((*item).*child)().Count() == 0 && item->ID() != 0)
+            prazdne.insert(item->ID(), item);
     }
-    if (bezObdobi.size() < 2)
+    if (prazdne.size() < 2)
         return;
+    const QString table = Row::Shape().Table;
     cADODBRecordset rs;
     EntityRows::Open(rs, connection,
-                     QStringLiteral("SELECT VyuctovaniPolozkyObdobi.* FROM VyuctovaniPolozkyObdobi INNER JOIN VyuctovaniPolozky "
-                                    "ON VyuctovaniPolozkyObdobi.Polozka = VyuctovaniPolozky.ID WHERE "
-                                    "VyuctovaniPolozky.Vyuctovani=%1 ORDER BY VyuctovaniPolozkyObdobi.Polozka, "
-                                    "VyuctovaniPolozkyObdobi.Obdobi;")
-                         .arg(Vyuctovani()),
+                     QStringLiteral("SELECT %1.* FROM %1 INNER JOIN VyuctovaniPolozky ON %1.Polozka = VyuctovaniPolozky.ID "
+                                    "WHERE VyuctovaniPolozky.Vyuctovani=%2 ORDER BY %1.Polozka, %1.%3;")
+                         .arg(table)
+                         .arg(polozky.Vyuctovani())
+                         .arg(order),
                      adoOpenForwardOnly, adoLockReadOnly);
     while (!rs.isEOF()) {
-        auto month = std::make_shared<cVyuctovaniPolozkyObdobiItem>();
-        if (month->LoadData(rs)) {
-            if (const TypedPtr item = bezObdobi.value(month->Polozka()))
-                item->Obdobi().Add(month, month->Key());
+        auto row = std::make_shared<Row>();
+        if (row->LoadData(rs)) {
+            if (const auto item = prazdne.value(row->Polozka()))
+                ((*item).*child)().Add(row, row->Key());
         }
         EntityRows::MoveNext(rs);
     }
     rs.CloseMe();
+}
+
+} // namespace
+
+void cVyuctovaniPolozky::NactiChybejiciObdobi(const std::shared_ptr<cConnection>& connection)
+{
+    PolozkyNactiChybejici(*this, connection, &cVyuctovaniPolozkyItem::Obdobi, QStringLiteral("Obdobi"));
+}
+
+void cVyuctovaniPolozky::NactiChybejiciMeridla(const std::shared_ptr<cConnection>& connection)
+{
+    PolozkyNactiChybejici(*this, connection, &cVyuctovaniPolozkyItem::Meridla, QStringLiteral("ID"));
 }
 
 cVyuctovaniPolozky::TypedPtr cVyuctovaniPolozky::FindPasport(int Pasport) const

@@ -17,6 +17,8 @@ public:
     // The items without months get theirs by one read of the settlement's months (ordered by
     // Obdobi), instead of a read per item; the others keep what they hold.
     void NactiChybejiciObdobi(const std::shared_ptr<cConnection>& connection);
+    // The same for the meter readings (ordered by ID).
+    void NactiChybejiciMeridla(const std::shared_ptr<cConnection>& connection);
     // The first item of that unit; null when none.
     TypedPtr FindPasport(int Pasport) const;
     void ChangeItem(const ItemPtr& Item) { ItemChanged.Raise(Item); }

@@ -46,6 +46,27 @@ QString ZaverkaPredpisy(const QString& select, const QString& from, const QStrin
         + where + QStringLiteral(")) GROUP BY Predpisy.Pasport, Predpisy.Najemnik ORDER BY Predpisy.Pasport, Predpisy.Najemnik;");
 }
 
+// The tenants' totals of the building's units in the settlements, those right under the
+// building included (the saved unit view lists only units under a floor).
+QString ZaverkaNajemci(int dum, const QString& podminka)
+{
+    return QStringLiteral(
+               "SELECT VyuctovaniOsoby.Pasport, VyuctovaniOsoby.Najemce, Max(VyuctovaniOsoby.Poradi) AS Poradi, "
+               "Sum(VyuctovaniOsoby.Naklady) AS Naklady, Sum(VyuctovaniOsoby.Predepsano) AS Predepsano, "
+               "First(Jednotky.Caption) AS Objekt, First(sqlNajemnici.Nazev) AS Nazev FROM Vyuctovani INNER JOIN "
+               "(((VyuctovaniOsoby INNER JOIN Pasporty AS Jednotky ON VyuctovaniOsoby.Pasport = Jednotky.ID) "
+               "INNER JOIN Pasporty AS Nadrazene ON Jednotky.ParentID = Nadrazene.ID) "
+               "INNER JOIN sqlNajemnici ON VyuctovaniOsoby.Najemce = sqlNajemnici.ID) ON Vyuctovani.ID = VyuctovaniOsoby.Vyuctovani "
+               "WHERE (((Jednotky.Level)=%1) AND (((Nadrazene.Level)=%2 AND (Nadrazene.ID)=%4) OR ((Nadrazene.Level)=%3 AND "
+               "(Nadrazene.ParentID)=%4)) AND (%5)) GROUP BY VyuctovaniOsoby.Pasport, VyuctovaniOsoby.Najemce "
+               "ORDER BY Max(VyuctovaniOsoby.Poradi);")
+        .arg(kZaverkaUroven_Jednotka)
+        .arg(kZaverkaUroven_Dum)
+        .arg(kZaverkaUroven_Podlazi)
+        .arg(dum)
+        .arg(podminka);
+}
+
 int ZaverkaCislo(const QVariant& value)
 {
     if (vb::isNull(value))
@@ -211,36 +232,9 @@ void cVyuctovaniZaverka::Zavri(const TypedPtr& ZaverkaItem)
             fail();
         podminka << QStringLiteral("(Vyuctovani.ID)=%1").arg(vyuctovani->ID());
     }
-    const QString od = jet::textLiteral(zaverka.ObdobiOd());
-    const QString doKdy = jet::textLiteral(zaverka.ObdobiDo());
-    const auto predpisy = ZaverkaSoucty(connection, ZaverkaPredpisy(QStringLiteral("Sum(Predpisy.Celkem) AS Celkem"),
-                                                                    QStringLiteral(" From Predpisy"),
-                                                                    QStringLiteral(" Between %1 And %2").arg(od, doKdy)));
-    const auto platby = ZaverkaSoucty(
-        connection, ZaverkaPredpisy(QStringLiteral("Sum(PredpisyPlatby.Uhrada) AS Uhrada"),
-                                    QStringLiteral(" FROM Predpisy INNER JOIN PredpisyPlatby ON Predpisy.ID = PredpisyPlatby.Predpis"),
-                                    QStringLiteral("<=") + doKdy));
-    const auto pohledavky = ZaverkaSoucty(connection, ZaverkaPredpisy(QStringLiteral("Sum(Predpisy.Celkem) AS Celkem"),
-                                                                      QStringLiteral(" From Predpisy"),
-                                                                      QStringLiteral("<=") + doKdy));
-    // The tenants' totals of the building's units, those right under the building included
-    // (the saved unit view lists only units under a floor).
-    const QString sql =
-        QStringLiteral(
-            "SELECT VyuctovaniOsoby.Pasport, VyuctovaniOsoby.Najemce, Max(VyuctovaniOsoby.Poradi) AS Poradi, "
-            "Sum(VyuctovaniOsoby.Naklady) AS Naklady, Sum(VyuctovaniOsoby.Predepsano) AS Predepsano, "
-            "First(Jednotky.Caption) AS Objekt, First(sqlNajemnici.Nazev) AS Nazev FROM Vyuctovani INNER JOIN "
-            "(((VyuctovaniOsoby INNER JOIN Pasporty AS Jednotky ON VyuctovaniOsoby.Pasport = Jednotky.ID) "
-            "INNER JOIN Pasporty AS Nadrazene ON Jednotky.ParentID = Nadrazene.ID) "
-            "INNER JOIN sqlNajemnici ON VyuctovaniOsoby.Najemce = sqlNajemnici.ID) ON Vyuctovani.ID = VyuctovaniOsoby.Vyuctovani "
-            "WHERE (((Jednotky.Level)=%1) AND (((Nadrazene.Level)=%2 AND (Nadrazene.ID)=%4) OR ((Nadrazene.Level)=%3 AND "
-            "(Nadrazene.ParentID)=%4)) AND (%5)) GROUP BY VyuctovaniOsoby.Pasport, VyuctovaniOsoby.Najemce "
-            "ORDER BY Max(VyuctovaniOsoby.Poradi);")
-            .arg(kZaverkaUroven_Jednotka)
-            .arg(kZaverkaUroven_Dum)
-            .arg(kZaverkaUroven_Podlazi)
-            .arg(zaverka.Pasport())
-            .arg(podminka.join(QStringLiteral(" Or ")));
+    const QString sql = ZaverkaNajemci(zaverka.Pasport(), podminka.join(QStringLiteral(" Or ")));
+    QList<std::shared_ptr<cVyuctovaniZaverkaPolozkyItm>> rows;
+    QStringList jednotky;
     SettlementRows::Read(connection, sql, [&](const QVariantList& values) {
         auto row = std::make_shared<cVyuctovaniZaverkaPolozkyItm>();
         row->setPasport(ZaverkaCislo(values.at(0)));
@@ -250,13 +244,34 @@ void cVyuctovaniZaverka::Zavri(const TypedPtr& ZaverkaItem)
         row->setZalohy(vb::CCur(vb::Nz(values.at(4), 0)));
         row->setObjekt(vb::CStr(vb::Nz(values.at(5), QString())));
         row->setNazev(vb::CStr(vb::Nz(values.at(6), QString())));
+        rows << row;
+        jednotky << QString::number(row->Pasport());
+    });
+    // The prescriptions and payments of the unit and tenant, every kind counted; read only for
+    // the closing's units (the rows need no others).
+    jednotky.removeDuplicates();
+    const QString od = jet::textLiteral(zaverka.ObdobiOd());
+    const QString doKdy = jet::textLiteral(zaverka.ObdobiDo());
+    const QString vJednotkach = QStringLiteral(") AND ((Predpisy.Pasport) IN (%1)")
+                                    .arg(jednotky.isEmpty() ? QStringLiteral("0") : jednotky.join(u','));
+    const auto predpisy = ZaverkaSoucty(connection, ZaverkaPredpisy(QStringLiteral("Sum(Predpisy.Celkem) AS Celkem"),
+                                                                    QStringLiteral(" From Predpisy"),
+                                                                    QStringLiteral(" Between %1 And %2").arg(od, doKdy) + vJednotkach));
+    const auto platby = ZaverkaSoucty(
+        connection, ZaverkaPredpisy(QStringLiteral("Sum(PredpisyPlatby.Uhrada) AS Uhrada"),
+                                    QStringLiteral(" FROM Predpisy INNER JOIN PredpisyPlatby ON Predpisy.ID = PredpisyPlatby.Predpis"),
+                                    QStringLiteral("<=") + doKdy + vJednotkach));
+    const auto pohledavky = ZaverkaSoucty(connection, ZaverkaPredpisy(QStringLiteral("Sum(Predpisy.Celkem) AS Celkem"),
+                                                                      QStringLiteral(" From Predpisy"),
+                                                                      QStringLiteral("<=") + doKdy + vJednotkach));
+    for (const auto& row : rows) {
         const qint64 klic = ZaverkaKlic(row->Pasport(), row->Najemce());
         row->setPredpisy(predpisy.value(klic));
         row->setPlatby(platby.value(klic));
         row->setPohledavky(pohledavky.value(klic));
         row->setVysledek(row->Platby() - row->Pohledavky() + row->Zalohy() - row->Naklady());
         zaverka.Polozky().Add(row, row->Key());
-    });
+    }
     if (!cSettlementCollectionBase::SaveData(QString(), ZaverkaItem, false, false))
         fail();
     zaverka.Polozky().QuickInsert();
