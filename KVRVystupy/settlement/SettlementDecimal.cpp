@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -70,6 +71,18 @@ SettlementDecimal SettlementDecimal::ofVariant(const QVariant& value)
 SettlementDecimal operator*(SettlementDecimal a, SettlementDecimal b)
 {
     return SettlementDecimal(SettlementDecimalTimes(a.m_Mantissa, b.m_Mantissa), a.m_Exponent + b.m_Exponent);
+}
+
+SettlementDecimal operator+(SettlementDecimal a, SettlementDecimal b)
+{
+    // Both on the finer exponent, then added.
+    if (a.m_Exponent < b.m_Exponent)
+        std::swap(a, b);
+    const Wide scaled = SettlementDecimalScaled(a.m_Mantissa, a.m_Exponent - b.m_Exponent);
+    Wide sum = 0;
+    if (__builtin_add_overflow(scaled, b.m_Mantissa, &sum))
+        throw vb::VbError(vb::err::Overflow);
+    return SettlementDecimal(sum, b.m_Exponent);
 }
 
 vb::Currency SettlementDecimal::Share(SettlementDecimal numerator, SettlementDecimal denominator, int digits)

@@ -20,6 +20,8 @@ public:
     bool isZero() const { return m_Mantissa == 0; }
     // Raises Overflow when the exact product leaves 128 bits.
     friend SettlementDecimal operator*(SettlementDecimal a, SettlementDecimal b);
+    // The exact sum; raises Overflow when it leaves 128 bits.
+    friend SettlementDecimal operator+(SettlementDecimal a, SettlementDecimal b);
 
     // numerator ÷ denominator rounded once to `digits` places (0..4), halves to even. Raises
     // Division by zero for a zero denominator and Overflow out of the money range.

@@ -35,6 +35,14 @@ void SettlementTransaction::Begin()
     m_Own = true;
 }
 
+void SettlementTransaction::BeginNested()
+{
+    if (!m_Connection)
+        return;
+    EntityCheck::Require(m_Connection->BeginTrans(), m_Connection->CallError());
+    m_Own = true;
+}
+
 void SettlementTransaction::Commit()
 {
     if (!m_Own)

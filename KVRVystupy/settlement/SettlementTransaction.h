@@ -14,6 +14,9 @@ public:
 
     // Raises the connection's error when its own transaction cannot begin or commit.
     void Begin();
+    // A transaction of its own even inside the caller's (a nested level), so that its
+    // rollback undoes its own work only.
+    void BeginNested();
     void Commit();
     void Rollback();
 

@@ -50,7 +50,7 @@ void cSettlementCollectionBase::LoadRows(cADODBRecordset& rs)
         cSettlementItem& row = Settlement(item);
         if (row.LoadData(rs)) {
             Add(item, row.HeldKey());
-            RowRead(row);
+            RowRead(row, rs);
         }
         EntityRows::MoveNext(rs);
     }

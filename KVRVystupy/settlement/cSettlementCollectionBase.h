@@ -49,8 +49,12 @@ protected:
     // The parent let of the classes whose items always follow it.
     void setParentOfAll(int value);
     void LoadRows(cADODBRecordset& rs) override;
-    // A row just read and added.
-    virtual void RowRead(cSettlementItem& Item) { (void)Item; }
+    // A row just read from the current row of rs and added.
+    virtual void RowRead(cSettlementItem& Item, cADODBRecordset& rs)
+    {
+        (void)Item;
+        (void)rs;
+    }
 
 private:
     bool SaveModes(cADODBRecordset& rs, const QString& Key, const ItemPtr& NovaPolozka, bool UpdateBatch, bool MaxSpeed);

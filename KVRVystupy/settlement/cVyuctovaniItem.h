@@ -6,10 +6,12 @@
 #include "KVRVystupy/settlement/cSettlementItem.h"
 #include "KVRZaklad/core/entity/EntityEvent.h"
 
+#include <functional>
 #include <memory>
 
 class cConnection;
 class cVyuctovaniOsoby;
+class cVyuctovaniPolozkyItem;
 class cVyuctovaniPolozky;
 class cVyuctovaniPomery;
 class cVyuctovaniService;
@@ -161,6 +163,19 @@ public:
         return SaveData(Recordset, BatchUpdate, false);
     }
 
+    // Rebuild the per-tenant rows by the method (heating and unknown methods: nothing, the
+    // stored rows stay). Each rebuild is one transaction (nested in the caller's): delete,
+    // gather, store (MaxSpeed: quick insert, reloaded with AutoReload; else the batch save) and,
+    // for the meters and hot water, link the readings to the rows by their stored IDs. A
+    // failure is reported, leaves the stored rows and links as they were and gives false.
+    bool CreateOsobyItems(bool MaxSpeed, bool AutoReload);
+    bool CreateOsoby_Neurceno(bool MaxSpeed, bool AutoReload);
+    bool CreateOsoby_Osoby(bool MaxSpeed, bool AutoReload);
+    bool CreateOsoby_Meridla(bool MaxSpeed, bool AutoReload);
+    bool CreateOsoby_Plocha(bool MaxSpeed, bool AutoReload);
+    bool CreateOsoby_FixniRovnomerne(bool MaxSpeed, bool AutoReload, qint16& PocetMist);
+    bool CreateOsobyTUV(bool MaxSpeed, bool AutoReload);
+
     EntityEvent<> DataSaved;
     EntityEvent<const QString&> PropertyChanged;
 
@@ -169,6 +184,16 @@ protected:
     void RowLoaded() override;
 
 private:
+    using Rozdeleni = std::function<std::unique_ptr<cVyuctovaniOsoby>(const cVyuctovaniPolozkyItem&)>;
+    // The frame of the six rebuilds: `pred` runs before the items are walked, `rozdel` splits
+    // an item whose tenant changed.
+    bool VytvorOsoby(const QString& name, bool MaxSpeed, bool AutoReload, const Rozdeleni& rozdel,
+                     bool PropojitMeridla, const std::function<void()>& pred = nullptr);
+    void UlozOsoby(bool MaxSpeed, bool AutoReload, bool PropojitMeridla);
+    // Every reading of the items to the row of its unit whose months hold it (undated: the
+    // unit's last row), written inside the rebuild's transaction.
+    void PropojMeridla();
+    int Zaokrouhleni();
     // Stores the value and announces it while AllowChangeEvent is on.
     void Set(const QString& column, const QVariant& value);
     void Announce(const QString& column);

@@ -5,10 +5,14 @@
 #include "KVRVystupy/settlement/cVyuctovaniPolozkyObdobi.h"
 #include "KVRVystupy/settlement/modVystupy.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
+#include "KVRZaklad/core/entity/EntityRows.h"
+#include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbError.h"
 #include "platform/core/vb/VbVariant.h"
+
+#include <QHash>
 
 namespace {
 
@@ -42,12 +46,61 @@ bool cVyuctovaniPolozky::LoadData(int VyuctovaniID, bool LoadObdobi)
     return cSettlementCollectionBase::LoadData(VyuctovaniID);
 }
 
-void cVyuctovaniPolozky::RowRead(cSettlementItem& Item)
+void cVyuctovaniPolozky::RowRead(cSettlementItem& Item, cADODBRecordset&)
 {
     auto& item = static_cast<cVyuctovaniPolozkyItem&>(Item);
     item.Obdobi().setConnection(Connection());
     if (m_LoadObdobi)
         item.Obdobi().LoadData(item.ID());
+}
+
+namespace {
+
+// The items whose `child` collection is empty get its rows by one read of the settlement's
+// rows of that table, ordered by `order`; the others keep what they hold.
+template <class Child>
+void PolozkyNactiChybejici(const cVyuctovaniPolozky& polozky, const std::shared_ptr<cConnection>& connection,
+                           Child& (cVyuctovaniPolozkyItem::*child)() const, const QString& order)
+{
+    using Row = typename Child::TypedPtr::element_type;
+    QHash<int, cVyuctovaniPolozky::TypedPtr> prazdne;
+    for (const auto& entry : polozky.Items()) {
+        const auto item = cVyuctovaniPolozky::Typed(entry);
+        if (((*item).*child)().Count() == 0 && item->ID() != 0)
+            prazdne.insert(item->ID(), item);
+    }
+    if (prazdne.size() < 2)
+        return;
+    const QString table = Row::Shape().Table;
+    cADODBRecordset rs;
+    EntityRows::Open(rs, connection,
+                     QStringLiteral("SELECT %1.* FROM %1 INNER JOIN VyuctovaniPolozky ON %1.Polozka = VyuctovaniPolozky.ID "
+                                    "WHERE VyuctovaniPolozky.Vyuctovani=%2 ORDER BY %1.Polozka, %1.%3;")
+                         .arg(table)
+                         .arg(polozky.Vyuctovani())
+                         .arg(order),
+                     adoOpenForwardOnly, adoLockReadOnly);
+    while (!rs.isEOF()) {
+        auto row = std::make_shared<Row>();
+        if (row->LoadData(rs)) {
+            if (const auto item = prazdne.value(row->Polozka()))
+                ((*item).*child)().Add(row, row->Key());
+        }
+        EntityRows::MoveNext(rs);
+    }
+    rs.CloseMe();
+}
+
+} // namespace
+
+void cVyuctovaniPolozky::NactiChybejiciObdobi(const std::shared_ptr<cConnection>& connection)
+{
+    PolozkyNactiChybejici(*this, connection, &cVyuctovaniPolozkyItem::Obdobi, QStringLiteral("Obdobi"));
+}
+
+void cVyuctovaniPolozky::NactiChybejiciMeridla(const std::shared_ptr<cConnection>& connection)
+{
+    PolozkyNactiChybejici(*this, connection, &cVyuctovaniPolozkyItem::Meridla, QStringLiteral("ID"));
 }
 
 cVyuctovaniPolozky::TypedPtr cVyuctovaniPolozky::FindPasport(int Pasport) const

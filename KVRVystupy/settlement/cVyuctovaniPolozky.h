@@ -14,6 +14,11 @@ public:
 
     // LoadObdobi: each item's months are read right after the item.
     bool LoadData(int VyuctovaniID = 0, bool LoadObdobi = false);
+    // The items without months get theirs by one read of the settlement's months (ordered by
+    // Obdobi), instead of a read per item; the others keep what they hold.
+    void NactiChybejiciObdobi(const std::shared_ptr<cConnection>& connection);
+    // The same for the meter readings (ordered by ID).
+    void NactiChybejiciMeridla(const std::shared_ptr<cConnection>& connection);
     // The first item of that unit; null when none.
     TypedPtr FindPasport(int Pasport) const;
     void ChangeItem(const ItemPtr& Item) { ItemChanged.Raise(Item); }
@@ -28,7 +33,7 @@ public:
     void SumHodnoty(vb::Currency& Predepsano, vb::Currency& Naklady, vb::Currency& Zaplaceno, float& Mereno) const;
 
 protected:
-    void RowRead(cSettlementItem& Item) override;
+    void RowRead(cSettlementItem& Item, cADODBRecordset& rs) override;
 
 private:
     static void UlozZaznam(cConnection& connection, const ItemPtr& row, QList<ItemPtr>& inserted);

@@ -6,7 +6,10 @@
 #include <memory>
 
 class cVyuctovaniMeridla;
+class cVyuctovaniOsoby;
+class cVyuctovaniOsobyItem;
 class cVyuctovaniPolozkyObdobi;
+class cVyuctovaniPomery;
 
 class cVyuctovaniPolozkyItem : public cSettlementUnitItem {
 public:
@@ -66,6 +69,22 @@ public:
 
     // True when some month's tenant differs from the month before.
     void CheckZmenaNajemce();
+
+    // A per-tenant row of the item: with ZakladniUdaje only the unit's identity and areas,
+    // else the whole item as one row (first month's tenant, first to last month).
+    std::shared_ptr<cVyuctovaniOsobyItem> VytvorOsobu(bool ZakladniUdaje) const;
+    // The splits among the tenancy runs (consecutive months of one tenant), one new unsaved
+    // row per run in month order, by the settlement method; each amount rounded by itself to
+    // PocetMist places. An item without months raises.
+    std::unique_ptr<cVyuctovaniOsoby> RozdelOsoby_Neurceno() const;
+    std::unique_ptr<cVyuctovaniOsoby> RozdelOsoby_Osoby() const;
+    std::unique_ptr<cVyuctovaniOsoby> RozdelOsoby_Meridla(int PocetMist) const;
+    // Months and coefficients paired by position: a count that differs raises.
+    std::unique_ptr<cVyuctovaniOsoby> RozdelOsoby_Plocha(const cVyuctovaniPomery& Pomery, int PocetMist) const;
+    std::unique_ptr<cVyuctovaniOsoby> RozdelOsoby_FixniRovnomerne(int PocetMist) const;
+    std::unique_ptr<cVyuctovaniOsoby> RozdelOsobyTeplaVoda(int PocetMist) const;
+    // The months keep the costs they have.
+    void RozdelNakladyObdobi() { }
 
     cVyuctovaniPolozkyObdobi& Obdobi() const { return *m_Obdobi; }
     cVyuctovaniMeridla& Meridla() const { return *m_Meridla; }

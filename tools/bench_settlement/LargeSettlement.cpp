@@ -3,8 +3,11 @@
 #include "KVRVystupy/settlement/SettlementStore.h"
 #include "KVRVystupy/settlement/cVyuctovani.h"
 #include "KVRVystupy/settlement/cVyuctovaniItem.h"
+#include "KVRVystupy/settlement/cVyuctovaniOsoby.h"
 #include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
 #include "KVRVystupy/settlement/cVyuctovaniService.h"
+#include "KVRVystupy/settlement/cVyuctovaniZaverka.h"
+#include "KVRVystupy/settlement/cVyuctovaniZaverkaPolozky.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
 #include "tools/samplegen/lib/SampleBench.h"
@@ -42,8 +45,9 @@ double Lap(QElapsedTimer& timer)
     return ms;
 }
 
-// One year's settlement of `pasport` by `metoda`: built, computed, stored.
-Times Settle(const std::shared_ptr<cConnection>& connection, int pasport, int metoda, int druhSluzby, Times times = {})
+// One year's settlement of `pasport` by `metoda`: built, computed, stored; its ID to `ulozeno`.
+Times Settle(const std::shared_ptr<cConnection>& connection, int pasport, int metoda, int druhSluzby, Times times = {},
+             QList<int>* ulozeno = nullptr)
 {
     cVyuctovani vyuctovani;
     vyuctovani.setConnection(connection);
@@ -80,6 +84,8 @@ Times Settle(const std::shared_ptr<cConnection>& connection, int pasport, int me
     times.Items += header->Polozky()->Count();
     for (const auto& item : header->Polozky()->Items())
         times.Costs += cVyuctovaniPolozky::Typed(item)->Naklady();
+    if (ulozeno)
+        *ulozeno << header->ID();
     header->CloseMe();
     return times;
 }
@@ -88,6 +94,53 @@ void Print(const char* name, const Times& t)
 {
     std::printf("%-26s %5d items  build %8.1f ms  compute %7.1f ms  save %8.1f ms  costs %s%s\n", name, t.Items, t.Build,
                 t.Compute, t.Save, qPrintable(t.Costs.toString()), t.Ok ? "" : "  (FAILED)");
+}
+
+// A stored settlement read from the file, as the settlement and closing windows take it.
+std::shared_ptr<cVyuctovaniItem> Nacti(cVyuctovani& vyuctovani, int id)
+{
+    vyuctovani.LoadData(0, 0, QString(), QString(), id);
+    return vyuctovani.Item(QStringLiteral("ID%1").arg(id));
+}
+
+// The per-tenant rows of the group's settlement by floor area (read afresh, months loaded by
+// the rebuild), then the closing of the three settlements of the group's 500 units: their
+// buildings' floors moved under the first building (in this copy), so that one closing covers
+// them all.
+bool Uzaverka(const std::shared_ptr<cConnection>& connection, int skupina, const QList<int>& ulozene)
+{
+    const QList<int> domySkupiny =
+        Ids(connection, QStringLiteral("SELECT ID FROM Pasporty WHERE Level=3 AND ParentID=%1 ORDER BY ID;").arg(skupina));
+    if (domySkupiny.isEmpty() || ulozene.size() < 3)
+        return false;
+    QElapsedTimer timer;
+    cVyuctovani samostatne;
+    samostatne.setConnection(connection);
+    const auto plocha = Nacti(samostatne, ulozene.first());
+    timer.start();
+    bool ok = plocha && plocha->Polozky()->LoadData() && plocha->CreateOsobyItems(true, true);
+    std::printf("%-26s %5d rows   %8.1f ms%s\n", "per-tenant rows, by area", plocha ? plocha->Osoby()->Count() : 0,
+                Lap(timer), ok ? "" : "  (FAILED)");
+    if (!connection->Execute(QStringLiteral("UPDATE Pasporty SET ParentID = %1 WHERE Level = 4 AND ParentID IN "
+                                            "(SELECT ID FROM Pasporty WHERE Level = 3 AND ParentID = %2);")
+                                 .arg(domySkupiny.first())
+                                 .arg(skupina)))
+        return false;
+    cVyuctovaniZaverka zaverky;
+    zaverky.setConnection(connection);
+    auto zaverka = std::make_shared<cVyuctovaniZaverkaItem>();
+    zaverka->Polozky().setConnection(connection);
+    zaverka->setPasport(domySkupiny.first());
+    zaverka->setObdobiOd(QStringLiteral("202601"));
+    zaverka->setObdobiDo(QStringLiteral("202612"));
+    zaverka->setZpracoval(QStringLiteral("Benchmark"));
+    for (const int id : ulozene.mid(0, 3))
+        zaverka->Vyuctovani().LoadData(0, 0, QString(), QString(), id);
+    timer.restart();
+    const bool uzavreno = zaverka->Vyuctovani().Count() == 3 && zaverky.VytvorZaverku(zaverka);
+    std::printf("%-26s %5d rows   %8.1f ms%s\n", "closing of 3 settlements", zaverka->Polozky().Count(), Lap(timer),
+                uzavreno ? "" : "  (FAILED)");
+    return ok && uzavreno;
 }
 
 } // namespace
@@ -107,6 +160,7 @@ int LargeSettlementRun(const QStringList& arguments)
         return 1;
     }
     bool ok = true;
+    QList<int> ulozene;
     const struct {
         const char* name;
         int metoda;
@@ -115,10 +169,13 @@ int LargeSettlementRun(const QStringList& arguments)
                  {"group by persons", 1, voda.first()},
                  {"group by ratio meters", 2, voda.first()}};
     for (const auto& c : cases) {
-        const Times t = Settle(connection, skupiny.first(), c.metoda, c.sluzba);
+        const Times t = Settle(connection, skupiny.first(), c.metoda, c.sluzba, {}, &ulozene);
         Print(c.name, t);
         ok = ok && t.Ok;
     }
+    // The first run's settlement by area stays out: the three of the group by area, persons
+    // and meters are closed.
+    ok = Uzaverka(connection, skupiny.first(), ulozene.mid(1)) && ok;
     if (arguments.contains(QStringLiteral("--by-building"))) {
         // Each building its own settlement: the passport tree is read for each one.
         QElapsedTimer all;

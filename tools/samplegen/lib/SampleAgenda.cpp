@@ -19,6 +19,7 @@
 #include "tools/samplegen/lib/SampleRevize.h"
 #include "tools/samplegen/lib/SampleTechnicke.h"
 #include "tools/samplegen/lib/SampleTenancy.h"
+#include "tools/samplegen/lib/SampleVyuctovani.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -59,6 +60,7 @@ const Stage kStages[] = {
     {"registr osob", DoplnRegistrOsob, false},
     {"technické údaje", VytvorTechnickeUdaje, false},
     {"dokumenty a úkoly", VytvorDokumenty, false},
+    {"předchozí rok, vyúčtování a závěrky", VytvorVyuctovani, true},
 };
 
 void Remove(const QString& file)

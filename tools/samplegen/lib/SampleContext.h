@@ -98,6 +98,16 @@ struct SampleContext {
     QDate Od() const { return QDate(Size.Rok - 1, 1, 1); }
 };
 
+// The agenda's first flat (the one whose tenant changed); null when there is none.
+inline const Jednotka* PrvniByt(const SampleContext& context)
+{
+    for (const Jednotka& jednotka : context.Jednotky) {
+        if (jednotka.Byt)
+            return &jednotka;
+    }
+    return nullptr;
+}
+
 // A collection of one unit's records on the agenda's connection.
 template <class Collection>
 std::shared_ptr<Collection> ZaJednotku(const SampleContext& context, int pasport)

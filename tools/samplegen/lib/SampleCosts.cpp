@@ -131,8 +131,9 @@ bool UlozFakturu(SampleContext& context, const Dum& dum, int podil, const Faktur
     doklad->setDatumSplatnosti(vystaveno.addDays(30));
     doklad->setDatumUhrady(vystaveno.addDays(25));
     doklad->setDatumOperace(vystaveno);
-    doklad->setObdobiOd(QStringLiteral("%101").arg(rok));
-    doklad->setObdobiDo(cely ? QStringLiteral("%112").arg(rok) : QStringLiteral("%106").arg(rok));
+    // The month appended after the year: "%101" would read as the placeholder %10.
+    doklad->setObdobiOd(QString::number(rok) + QStringLiteral("01"));
+    doklad->setObdobiDo(QString::number(rok) + (cely ? QStringLiteral("12") : QStringLiteral("06")));
     doklad->setVS(QStringLiteral("%1%2").arg(rok).arg(context.Random.Between(100000, 999999)));
     doklad->setPopis(QString::fromUtf8(f.Popis));
     if (const int dodavatel = context.Dodavatele.value(QString::fromLatin1(f.Sluzba)); dodavatel > 0)

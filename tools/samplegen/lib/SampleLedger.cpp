@@ -116,6 +116,11 @@ bool VytvorPlatby(SampleContext& context)
 
     if (!context.Size.Parovat)
         return transaction.Commit();
+    return SparujPlatby(context, preplatek) && transaction.Commit();
+}
+
+bool SparujPlatby(SampleContext& context, const QString& preplatek)
+{
     // The matching of the payments screen; an overpayment it leaves for the clerk, who puts
     // the whole of it on its prescription.
     cPrijatePlatby platby;
@@ -144,7 +149,7 @@ bool VytvorPlatby(SampleContext& context)
         if (!vazby.QuickInsert() || !vazby.AktualizujPredpisy() || !platby.SaveData(platba->Key()))
             return false;
     }
-    return transaction.Commit();
+    return true;
 }
 
 bool VytvorUpominku(SampleContext& context)

@@ -62,13 +62,7 @@ bool BezNajmu(SampleContext& context)
 // A former tenant of the first flat, who left before the agenda's data begin.
 bool ByvalyNajemce(SampleContext& context)
 {
-    const Jednotka* byt = nullptr;
-    for (const Jednotka& jednotka : context.Jednotky) {
-        if (jednotka.Byt) {
-            byt = &jednotka;
-            break;
-        }
-    }
+    const Jednotka* byt = PrvniByt(context);
     if (!byt)
         return true;
     const Osoba osoba = context.Random.NovaOsoba(1940, 1970);

@@ -131,8 +131,18 @@ TEST_F(SampleAgendaTest, HoldsACooperativeOfThreeBuildings)
         {"NajemZakladni", 38, 42},
         {"NajemneSlevy", 20, 80},
         {"NajemneSlozky", 250, 400},
-        {"Predpisy WHERE Obdobi LIKE '2026%'", 516, 516},
-        {"PrijatePlatby", 490, 515},
+        {"Predpisy WHERE TypPredpisu = 1 AND Obdobi LIKE '2026%'", 516, 516},
+        {"PrijatePlatby WHERE Obdobi LIKE '2026%'", 490, 515},
+        // The previous year, settled: every advance service of each building, the first two
+        // closed (their settlements linked and locked) with the prescriptions of their results.
+        {"Predpisy WHERE Obdobi LIKE '2025%'", 516, 516},
+        {"PrijatePlatby WHERE Obdobi LIKE '2025%'", 505, 515},
+        {"Vyuctovani WHERE ObdobiOd = '202501' AND ObdobiDo = '202512'", 18, 18},
+        {"Vyuctovani WHERE Lock = TRUE", 12, 12},
+        {"VyuctovaniZaverka", 2, 2},
+        {"VyuctovaniZaverkaVyuctovani", 12, 12},
+        {"VyuctovaniZaverkaPolozky WHERE Predpis <> 0", 2, 2},
+        {"Predpisy WHERE TypPredpisu = 3", 2, 2},
         {"Upominky", 1, 1},
         {"Meridla", 80, 90},
         {"MeridlaHodnoty", 400, 450},
@@ -210,14 +220,18 @@ TEST_F(SampleAgendaTest, MoneyAddsUp)
     for (const auto& row : Rows(*db, QStringLiteral(
                                          "SELECT P.ID, P.Celkem, P.KUhrade, (SELECT Sum(Uhrada) FROM PredpisyPlatby L "
                                          "WHERE L.Predpis = P.ID), (SELECT Sum(Castka) FROM PredpisyPolozky I "
-                                         "WHERE I.Predpis = P.ID) FROM Predpisy P"))) {
+                                         "WHERE I.Predpis = P.ID), P.TypPredpisu FROM Predpisy P"))) {
         EXPECT_EQ(Money(row[2]), Money(row[1]) - Money(row[3])) << "prescription " << row[0].toInt();
         EXPECT_EQ(Money(row[1]), Money(row[4])) << "prescription " << row[0].toInt();
-        EXPECT_GT(Money(row[1]), vb::Currency()) << "prescription " << row[0].toInt();
+        // A settlement's result may be a credit.
+        if (row[5].toInt() != 3) {
+            EXPECT_GT(Money(row[1]), vb::Currency()) << "prescription " << row[0].toInt();
+        }
         overpaid += Money(row[2]) < vb::Currency() ? 1 : 0;
         unpaid += Money(row[2]) > vb::Currency() ? 1 : 0;
     }
-    EXPECT_EQ(overpaid, 1);
+    // One overpayment a year, and the credit of a settlement's result.
+    EXPECT_EQ(overpaid, 3);
     // Each unit's payments are told apart by its own variable symbol.
     EXPECT_EQ(Count(*db, QStringLiteral("(SELECT DISTINCT VariabilniSymbol FROM Najemnici WHERE VariabilniSymbol Is Not Null)")),
               43);

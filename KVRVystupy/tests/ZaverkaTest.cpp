@@ -1,0 +1,404 @@
+#include "KVRVystupy/settlement/SettlementStore.h"
+#include "KVRVystupy/settlement/cVyuctovani.h"
+#include "KVRVystupy/settlement/cVyuctovaniItem.h"
+#include "KVRVystupy/settlement/cVyuctovaniMeridla.h"
+#include "KVRVystupy/settlement/cVyuctovaniOsoby.h"
+#include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
+#include "KVRVystupy/settlement/cVyuctovaniPolozkyObdobi.h"
+#include "KVRVystupy/settlement/cVyuctovaniPomery.h"
+#include "KVRVystupy/settlement/cVyuctovaniZaverka.h"
+#include "KVRVystupy/settlement/cVyuctovaniZaverkaPolozky.h"
+#include "KVRVystupy/tests/SettlementFixture.h"
+#include "KVRZaklad/prescriptions/cPredpisy.h"
+#include "KVRdata/access/cADODBRecordset.h"
+
+using namespace settlementtest;
+
+namespace {
+
+// One run of months of a unit's tenant: each month's cost and advance.
+struct ZaverkaBeh {
+    int najemce;
+    int mesicu;
+    const char* naklady;
+    const char* predepsano;
+};
+
+struct ZaverkaJednotka {
+    int pasport;
+    std::vector<ZaverkaBeh> behy;
+    // Meter readings of the unit: their periods ("" undated).
+    QStringList odecty = {};
+};
+
+// Building 10: floor 11 holds flats 22 and 24, floor 12 flat 21; the space 23 hangs right
+// under the building. Building 30 has flat 31 on floor 32. Tenants 501 to 505 are registered.
+class ZaverkaTest : public SettlementTest {
+protected:
+    void SetUp() override
+    {
+        SettlementTest::SetUp();
+        for (const char* sql : {
+                 "INSERT INTO Pasporty (ID, Level, ParentID, Caption, PasportType) VALUES (10, 3, NULL, 'Dům', 1);",
+                 "INSERT INTO Pasporty (ID, Level, ParentID, Caption, PasportType) VALUES (11, 4, 10, '1. patro', 4);",
+                 "INSERT INTO Pasporty (ID, Level, ParentID, Caption, PasportType) VALUES (12, 4, 10, '2. patro', 4);",
+                 "INSERT INTO Pasporty (ID, Level, ParentID, Caption, PasportType) VALUES (21, 5, 12, 'Byt 1', 2);",
+                 "INSERT INTO Pasporty (ID, Level, ParentID, Caption, PasportType) VALUES (22, 5, 11, 'Byt 2', 2);",
+                 "INSERT INTO Pasporty (ID, Level, ParentID, Caption, PasportType) VALUES (24, 5, 11, 'Byt 3', 2);",
+                 "INSERT INTO Pasporty (ID, Level, ParentID, Caption, PasportType) VALUES (23, 5, 10, 'Prostor', 3);",
+                 "INSERT INTO Pasporty (ID, Level, ParentID, Caption, PasportType) VALUES (30, 3, NULL, 'Jiný dům', 1);",
+                 "INSERT INTO Pasporty (ID, Level, ParentID, Caption, PasportType) VALUES (32, 4, 30, 'Přízemí', 4);",
+                 "INSERT INTO Pasporty (ID, Level, ParentID, Caption, PasportType) VALUES (31, 5, 32, 'Byt 9', 2);",
+             })
+            Execute(QString::fromUtf8(sql));
+        // The payment the prescriptions' links name.
+        Execute(QStringLiteral("INSERT INTO PrijatePlatby (ID, Castka) VALUES (1, 2000);"));
+        for (int id = 501; id <= 505; ++id)
+            Execute(QStringLiteral("INSERT INTO Najemnici (ID, TypPoplatnika, Prijmeni, Jmeno) VALUES (%1, 1, 'Nájemník', '%1');")
+                        .arg(id));
+    }
+
+    // A stored settlement of the building for 2026 over the units' runs.
+    std::shared_ptr<cVyuctovaniItem> Vyuctovani(int metoda, int druhSluzby, const std::vector<ZaverkaJednotka>& jednotky)
+    {
+        auto header = std::make_shared<cVyuctovaniItem>();
+        header->setConnection(connection);
+        header->setPasport(10);
+        header->setDruhSluzby(druhSluzby);
+        header->setMetoda(metoda);
+        header->setObdobiOd(QStringLiteral("202601"));
+        header->setObdobiDo(QStringLiteral("202612"));
+        header->Pomery()->VytvorPomery(QDate(2026, 1, 1), QDate(2026, 12, 1), metoda);
+        int poradi = 0;
+        for (const ZaverkaJednotka& jednotka : jednotky) {
+            auto item = std::make_shared<cVyuctovaniPolozkyItem>();
+            item->setPasport(jednotka.pasport);
+            item->setPoradi(++poradi);
+            item->setMereno(QVariant(1.0f));
+            vb::Currency naklady;
+            vb::Currency predepsano;
+            int mesic = 0;
+            for (const ZaverkaBeh& beh : jednotka.behy) {
+                for (int i = 0; i < beh.mesicu; ++i) {
+                    auto month = std::make_shared<cVyuctovaniPolozkyObdobiItem>();
+                    month->setObdobi(QStringLiteral("2026%1").arg(++mesic, 2, 10, QLatin1Char('0')));
+                    month->setNajemce(beh.najemce);
+                    month->setNaklady(Kc(beh.naklady));
+                    month->setPredepsano(Kc(beh.predepsano));
+                    month->setVynechatVypocet(false);
+                    item->Obdobi().Add(month, month->Key());
+                    naklady += month->Naklady();
+                    predepsano += month->Predepsano();
+                }
+            }
+            for (const QString& obdobi : jednotka.odecty) {
+                auto reading = std::make_shared<cVyuctovaniMeridlaItem>();
+                reading->setObdobi(obdobi);
+                item->Meridla().Add(reading, reading->Key());
+            }
+            item->setNaklady(naklady);
+            item->setPredepsano(predepsano);
+            item->CheckZmenaNajemce();
+            header->Polozky()->Add(item, item->Key());
+        }
+        cVyuctovani store;
+        store.setConnection(connection);
+        EXPECT_TRUE(SettlementStore::UlozVyuctovani(store, header));
+        return header;
+    }
+
+    // The units of the closing: flat 22 changes its tenant after May, flat 21 stands empty,
+    // flat 31 lies in the other building.
+    std::shared_ptr<cVyuctovaniItem> Voda()
+    {
+        return Vyuctovani(0, 1,
+                          {{22, {{501, 5, "10", "12"}, {502, 7, "10", "12"}}},
+                           {24, {{503, 12, "20", "25"}}},
+                           {23, {{504, 12, "5", "0"}}},
+                           {21, {{0, 12, "3", "0"}}},
+                           {31, {{505, 12, "1", "1"}}}});
+    }
+    std::shared_ptr<cVyuctovaniItem> Vytah() { return Vyuctovani(1, 2, {{24, {{503, 12, "10", "8.3333"}}}}); }
+
+    void Predpis(int id, int pasport, int najemnik, const char* obdobi, const char* celkem, const char* uhrazeno = "0")
+    {
+        Execute(QStringLiteral("INSERT INTO Predpisy (ID, Pasport, Najemnik, Obdobi, Celkem, KUhrade, TypPredpisu) "
+                               "VALUES (%1, %2, %3, '%4', %5, %5 - %6, 1);")
+                    .arg(id)
+                    .arg(pasport)
+                    .arg(najemnik)
+                    .arg(QLatin1String(obdobi), QLatin1String(celkem), QLatin1String(uhrazeno)));
+        if (QLatin1String(uhrazeno) != QLatin1String("0"))
+            Execute(QStringLiteral("INSERT INTO PredpisyPlatby (Predpis, Platba, Uhrada) VALUES (%1, 1, %2);")
+                        .arg(id)
+                        .arg(QLatin1String(uhrazeno)));
+    }
+
+    // A new closing of building 10 for 2026 over the settlements.
+    std::shared_ptr<cVyuctovaniZaverkaItem> Nova(const QList<std::shared_ptr<cVyuctovaniItem>>& vyuctovani)
+    {
+        auto zaverka = std::make_shared<cVyuctovaniZaverkaItem>();
+        zaverka->Polozky().setConnection(connection);
+        zaverka->setPasport(10);
+        zaverka->setObdobiOd(QStringLiteral("202601"));
+        zaverka->setObdobiDo(QStringLiteral("202612"));
+        zaverka->setZpracoval(QStringLiteral("Správce"));
+        for (const auto& item : vyuctovani) {
+            // As the closing window hands them over: read from the file.
+            zaverka->Vyuctovani().LoadData(0, 0, QString(), QString(), item->ID());
+        }
+        return zaverka;
+    }
+
+    // What a table holds, row by row, as text.
+    QStringList Radky(const QString& sql)
+    {
+        QStringList rows;
+        cADODBRecordset rs;
+        rs.setMainConnection(connection);
+        rs.OpenRecordset(sql, adoOpenStatic, adoLockReadOnly);
+        for (; !rs.isEOF(); rs.MoveNext()) {
+            QStringList values;
+            for (int i = 0; i < rs.Fields()->Count(); ++i)
+                values << rs.Fields()->Item(i).Value().toString();
+            rows << values.join(u' ');
+        }
+        rs.CloseMe();
+        return rows;
+    }
+    QStringList Soubor()
+    {
+        QStringList all;
+        for (const char* table : {"VyuctovaniOsoby", "VyuctovaniMeridla", "VyuctovaniZaverka", "VyuctovaniZaverkaPolozky",
+                                  "VyuctovaniZaverkaVyuctovani", "Predpisy", "PredpisyPlatby"})
+            all << Radky(QStringLiteral("SELECT * FROM %1 ORDER BY 1, 2;").arg(QLatin1String(table)));
+        all << Radky(QStringLiteral("SELECT ID, Lock FROM Vyuctovani ORDER BY ID;"));
+        return all;
+    }
+
+    cVyuctovaniZaverka zaverky;
+};
+
+} // namespace
+
+TEST_F(ZaverkaTest, ARebuildStoresOneRowPerRunAndLinksTheReadingsToTheirRun)
+{
+    const auto header = Vyuctovani(2, 1,
+                                   {{22, {{501, 5, "10", "12"}, {502, 7, "10", "12"}}, {"202603", "202608", ""}},
+                                    {24, {{503, 12, "20", "25"}}, {""}}});
+    struct Rezim {
+        bool maxSpeed;
+        bool autoReload;
+    };
+    for (const Rezim rezim : {Rezim{true, true}, Rezim{true, false}, Rezim{false, false}}) {
+        SCOPED_TRACE(rezim.maxSpeed * 2 + rezim.autoReload);
+        ASSERT_TRUE(header->CreateOsobyItems(rezim.maxSpeed, rezim.autoReload));
+        const auto id = [&](int pasport, int najemce) {
+            return Scalar(QStringLiteral("SELECT ID FROM VyuctovaniOsoby WHERE Pasport=%1 AND Najemce=%2;").arg(pasport).arg(najemce))
+                .toInt();
+        };
+        EXPECT_EQ(Count(QStringLiteral("VyuctovaniOsoby")), 3);
+        EXPECT_EQ(Radky(QStringLiteral("SELECT Najemce, ObdobiOd, ObdobiDo, Naklady, Predepsano FROM VyuctovaniOsoby "
+                                       "WHERE Pasport=22 ORDER BY ObdobiOd;")),
+                  (QStringList{QStringLiteral("501 202601 202605 0 60"), QStringLiteral("502 202606 202612 0 84")}));
+        // Dated readings to the run holding their month, the undated one to the unit's last run.
+        EXPECT_EQ(Radky(QStringLiteral("SELECT Osoba FROM VyuctovaniMeridla ORDER BY ID;")),
+                  (QStringList{QString::number(id(22, 501)), QString::number(id(22, 502)), QString::number(id(22, 502)),
+                               QString::number(id(24, 503))}));
+        EXPECT_NE(id(22, 501), 0);
+        EXPECT_EQ(header->Osoby()->Count(), 3);
+    }
+    // A method without per-tenant rows leaves the stored ones.
+    header->setMetoda(32);
+    EXPECT_TRUE(header->CreateOsobyItems(true, true));
+    EXPECT_EQ(Count(QStringLiteral("VyuctovaniOsoby")), 3);
+}
+
+TEST_F(ZaverkaTest, AFailedRebuildLeavesTheStoredRowsAndLinksAsTheyWere)
+{
+    const auto header = Vyuctovani(2, 1,
+                                   {{22, {{501, 5, "10", "12"}, {502, 7, "10", "12"}}, {"202603", ""}},
+                                    {24, {{503, 12, "20", "25"}}}});
+    ASSERT_TRUE(header->CreateOsobyItems(true, true));
+    const QStringList before = Soubor();
+    const auto held = header->Osoby()->Items();
+    // Longer than its column: the row of that run cannot be stored.
+    header->Polozky()->FindPasport(22)->Obdobi().Item(6)->setObdobi(QStringLiteral("2026061"));
+    EXPECT_FALSE(header->CreateOsobyItems(true, false));
+    EXPECT_EQ(Soubor(), before);
+    EXPECT_EQ(header->Osoby()->Items(), held);
+    EXPECT_FALSE(Shown().isEmpty());
+    EXPECT_TRUE(Logged().last().contains(QStringLiteral("CreateOsoby_Meridla")));
+}
+
+TEST_F(ZaverkaTest, AClosingSetsTheTenantsSettlementsAgainstTheirAccountAndLocksTheSettlements)
+{
+    const auto voda = Voda();
+    const auto vytah = Vytah();
+    Predpis(1, 24, 503, "202512", "1000", "1000");   // before the range: a receivable, paid
+    Predpis(2, 24, 503, "202601", "500", "300");
+    Predpis(3, 24, 503, "202612", "500");
+    Predpis(4, 24, 503, "202701", "999");            // after the range: not counted
+    Predpis(5, 22, 501, "202603", "200", "200");
+    Predpis(6, 23, 504, "202606", "50");
+    zaverky.setConnection(connection);
+    const auto zaverka = Nova({voda, vytah});
+    ASSERT_TRUE(zaverky.VytvorZaverku(zaverka));
+
+    ASSERT_NE(zaverka->ID(), 0);
+    EXPECT_EQ(zaverky.Count(), 1);
+    // Unit, tenant, Poradi, Predpisy, Zalohy, Naklady, Platby, Pohledavky, Vysledek: the vacant flat
+    // and the other building's flat stay out, the space right under the building is in.
+    EXPECT_EQ(Radky(QStringLiteral("SELECT Pasport, Najemce, Poradi, Predpisy, Zalohy, Naklady, Platby, Pohledavky, Vysledek "
+                                   "FROM VyuctovaniZaverkaPolozky WHERE Zaverka=%1 ORDER BY Poradi, Najemce;")
+                        .arg(zaverka->ID())),
+              (QStringList{QStringLiteral("22 501 1 200 60 50 200 200 10"), QStringLiteral("22 502 1 0 84 70 0 0 14"),
+                           QStringLiteral("24 503 2 1000 399,9996 360 1300 2000 -660,0004"),
+                           QStringLiteral("23 504 3 50 0 60 0 50 -110")}));
+    ASSERT_EQ(zaverka->Polozky().Count(), 4);
+    EXPECT_EQ(zaverka->Polozky().Item(1)->Objekt(), QStringLiteral("Byt 2"));
+    EXPECT_EQ(zaverka->Polozky().Item(1)->Nazev(), QStringLiteral("Nájemník 501"));
+    EXPECT_NE(zaverka->Polozky().Item(1)->ID(), 0);
+    EXPECT_EQ(Radky(QStringLiteral("SELECT Vyuctovani FROM VyuctovaniZaverkaVyuctovani WHERE Zaverka=%1 ORDER BY Vyuctovani;")
+                        .arg(zaverka->ID())),
+              (QStringList{QString::number(voda->ID()), QString::number(vytah->ID())}));
+    EXPECT_EQ(Count(QStringLiteral("Vyuctovani"), QStringLiteral("Lock=TRUE")), 2);
+
+    // The list finds it by building and exact range.
+    cVyuctovaniZaverka list;
+    list.setConnection(connection);
+    ASSERT_TRUE(list.LoadData(10, QStringLiteral("202601"), QStringLiteral("202612")));
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.Item(1)->Zpracoval(), QStringLiteral("Správce"));
+    cVyuctovaniZaverka jiny;
+    jiny.setConnection(connection);
+    ASSERT_TRUE(jiny.LoadData(10, QStringLiteral("202601"), QStringLiteral("202611")));
+    EXPECT_EQ(jiny.Count(), 0);
+
+    // A stored header is not closed again.
+    EXPECT_FALSE(zaverky.VytvorZaverku(list.Item(1)));
+    EXPECT_EQ(Count(QStringLiteral("VyuctovaniZaverka")), 1);
+
+    // Removed in one step: rows, links and locks go, the header is a new closing again.
+    ASSERT_TRUE(zaverky.OdstranitZaverku(zaverka->Key()));
+    EXPECT_EQ(Count(QStringLiteral("VyuctovaniZaverka")) + Count(QStringLiteral("VyuctovaniZaverkaPolozky"))
+                  + Count(QStringLiteral("VyuctovaniZaverkaVyuctovani")),
+              0);
+    EXPECT_EQ(Count(QStringLiteral("Vyuctovani"), QStringLiteral("Lock=TRUE")), 0);
+    EXPECT_TRUE(zaverka->NewRecord());
+    EXPECT_EQ(zaverka->Polozky().Count(), 0);
+    // Closed again, under the same RowGUID.
+    ASSERT_TRUE(zaverky.VytvorZaverku(zaverka));
+    EXPECT_EQ(Count(QStringLiteral("VyuctovaniZaverkaPolozky"), QStringLiteral("Zaverka=%1").arg(zaverka->ID())), 4);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT RowGUID FROM VyuctovaniZaverka;")).toString(), zaverka->RowGUID());
+}
+
+TEST_F(ZaverkaTest, AFailingStepOfAClosingOrOfItsRemovalLeavesTheFileAsItWas)
+{
+    const auto voda = Voda();
+    const auto vytah = Vytah();
+    ASSERT_TRUE(voda->CreateOsobyItems(true, true));
+    Predpis(1, 24, 503, "202601", "500", "300");
+    zaverky.setConnection(connection);
+    const QStringList before = Soubor();
+
+    // The last step, the locked settlement's save, is refused (a text longer than its column).
+    auto zaverka = Nova({voda, vytah});
+    zaverka->Vyuctovani().Item(2)->setOznaceni(QString(101, u'x'));
+    EXPECT_FALSE(zaverky.VytvorZaverku(zaverka));
+    EXPECT_EQ(Soubor(), before);
+    EXPECT_TRUE(zaverka->NewRecord());
+    EXPECT_EQ(zaverky.Count(), 0);
+    EXPECT_FALSE(zaverka->Vyuctovani().Item(1)->LockMe());
+
+    // A rebuild that fails ends the closing too.
+    zaverka = Nova({voda, vytah});
+    EXPECT_EQ(zaverka->Vyuctovani().Item(1)->Polozky()->Count(), 0);
+    zaverka->Vyuctovani().Item(1)->Polozky()->LoadData(0, false);
+    zaverka->Vyuctovani().Item(1)->Polozky()->FindPasport(24)->Obdobi().LoadData();
+    zaverka->Vyuctovani().Item(1)->Polozky()->FindPasport(24)->Obdobi().Item(1)->setObdobi(QStringLiteral("2026011"));
+    EXPECT_FALSE(zaverky.VytvorZaverku(zaverka));
+    EXPECT_EQ(Soubor(), before);
+
+    // The removal whose unlock cannot be stored keeps the closing and its locks.
+    zaverka = Nova({voda, vytah});
+    ASSERT_TRUE(zaverky.VytvorZaverku(zaverka));
+    const QStringList closed = Soubor();
+    zaverka->Vyuctovani().Item(2)->setOznaceni(QString(101, u'x'));
+    EXPECT_FALSE(zaverky.OdstranitZaverku(zaverka->Key()));
+    EXPECT_EQ(Soubor(), closed);
+    EXPECT_FALSE(zaverka->NewRecord());
+    EXPECT_EQ(zaverky.Count(), 1);
+    EXPECT_EQ(zaverka->Polozky().Count(), 4);
+    EXPECT_TRUE(zaverka->Vyuctovani().Item(1)->LockMe());
+}
+
+TEST_F(ZaverkaTest, RemovingTheClosingsPrescriptionsKeepsThePaidOnes)
+{
+    const auto voda = Voda();
+    zaverky.setConnection(connection);
+    const auto zaverka = Nova({voda});
+    ASSERT_TRUE(zaverky.VytvorZaverku(zaverka));
+    cPredpisy predpisy;
+    predpisy.setConnection(connection);
+    // Every row gets its prescription, as the prescriptions window makes them.
+    for (const auto& entry : zaverka->Polozky().Items()) {
+        const auto row = cVyuctovaniZaverkaPolozky::Typed(entry);
+        const auto predpis = row->VytvorPredpis();
+        ASSERT_TRUE(predpis);
+        predpis->setObdobi(QStringLiteral("202701"));
+        ASSERT_TRUE(predpisy.SaveData(QString(), predpis));
+        row->setPredpis(predpis->ID());
+        zaverka->Polozky().UpdatePredpis(row->Key());
+    }
+    ASSERT_EQ(Count(QStringLiteral("Predpisy"), QStringLiteral("TypPredpisu=3")), 4);
+    // The first row's prescription has been paid in part.
+    const int paid = zaverka->Polozky().Item(1)->Predpis();
+    Execute(QStringLiteral("UPDATE Predpisy SET KUhrade = Celkem - 1 WHERE ID=%1;").arg(paid));
+
+    EXPECT_FALSE(zaverka->OdstranitPredpisy());
+    EXPECT_EQ(Radky(QStringLiteral("SELECT ID FROM Predpisy WHERE TypPredpisu=3;")), QStringList{QString::number(paid)});
+    EXPECT_EQ(Radky(QStringLiteral("SELECT Predpis FROM VyuctovaniZaverkaPolozky WHERE Predpis<>0;")),
+              QStringList{QString::number(paid)});
+    EXPECT_EQ(zaverka->Polozky().Item(2)->Predpis(), 0);
+    // Nothing is cleared when the closing's prescriptions cannot be read.
+    zaverka->Polozky().Item(2)->setPredpis(99);
+    zaverka->Polozky().setConnection(nullptr);
+    EXPECT_FALSE(zaverka->OdstranitPredpisy());
+    EXPECT_EQ(zaverka->Polozky().Item(2)->Predpis(), 99);
+}
+
+TEST(ZaverkaPolozkyTest, APrescriptionSettlesTheRowsBalance)
+{
+    struct Case {
+        const char* pohledavky;
+        const char* platby;
+        const char* zalohy;
+        const char* naklady;
+        const char* vysledek;
+        const char* celkem;
+    };
+    // Payments short: the settled balance; both in the tenant's favour: the stored balance;
+    // otherwise nothing.
+    for (const Case& c : {Case{"12000", "11500", "6000", "6400", "0", "400"}, Case{"12000", "11500", "6000", "5300", "0", "-700"},
+                          Case{"12000", "12300", "6000", "5500", "800", "-800"},
+                          Case{"12000", "12300", "6000", "6200", "100", "0"}, Case{"12000", "12000", "6000", "5000", "1000", "0"}}) {
+        cVyuctovaniZaverkaPolozkyItm row;
+        row.setPasport(22);
+        row.setNajemce(501);
+        row.setPohledavky(Kc(c.pohledavky));
+        row.setPlatby(Kc(c.platby));
+        row.setZalohy(Kc(c.zalohy));
+        row.setNaklady(Kc(c.naklady));
+        row.setVysledek(Kc(c.vysledek));
+        const auto predpis = row.VytvorPredpis();
+        ASSERT_TRUE(predpis);
+        EXPECT_EQ(predpis->Celkem(), Kc(c.celkem)) << c.naklady;
+        EXPECT_EQ(predpis->KUhrade(), Kc(c.celkem));
+        EXPECT_EQ(predpis->TypPredpisu(), 3);
+        EXPECT_EQ(predpis->Mena(), QStringLiteral("CZK"));
+        EXPECT_EQ(predpis->Pasport(), 22);
+        EXPECT_EQ(predpis->Najemnik(), 501);
+        EXPECT_EQ(predpis->ID(), 0);
+    }
+}
