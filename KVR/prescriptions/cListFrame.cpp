@@ -458,6 +458,11 @@ void cListFrame::FindActivate()
     m_Grid->setFocus();
 }
 
+QString cListFrame::FindCriterion(const QString& Field, const QString& Text) const
+{
+    return ListFrameCriterion(Field, Text);
+}
+
 bool cListFrame::SearchFromTop(const QString& Criteria)
 {
     m_FindCriteria = Criteria;
@@ -473,7 +478,7 @@ bool cListFrame::FindFirst(const QString& FindString, const QString& FindField)
     const ListWindowParts::Busy busy;
     bool found = false;
     if (!FindField.isEmpty()) {
-        found = SearchFromTop(ListFrameCriterion(FindField, FindString));
+        found = SearchFromTop(FindCriterion(FindField, FindString));
         if (!found) {
             m_rsADO->MoveFirst();
             ListFrameInfo(QStringLiteral("Záznam nebyl nalezen !"));
@@ -481,7 +486,7 @@ bool cListFrame::FindFirst(const QString& FindString, const QString& FindField)
         return found;
     }
     for (int i = 0; i < FindColumnCount() && !found; ++i)
-        found = SearchFromTop(ListFrameCriterion(FindColumnDataField(i), FindString));
+        found = SearchFromTop(FindCriterion(FindColumnDataField(i), FindString));
     if (!found) {
         m_rsADO->MoveFirst();
         ListFrameInfo(QStringLiteral("Nebyl nalezen žádný odpovídající záznam !"));

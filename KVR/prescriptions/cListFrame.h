@@ -90,6 +90,8 @@ protected:
     virtual void RowMoved(bool HasRow) { Q_UNUSED(HasRow); }
     // The toolbar buttons enabled only on a current row.
     virtual QStringList RowButtons() const;
+    // The Find criterion of a typed text in one field: begins with the text.
+    virtual QString FindCriterion(const QString& Field, const QString& Text) const;
 
     void AddButtons(std::initializer_list<Button> Buttons);
     // A drop-down button: the face runs the button's key, an entry its own.

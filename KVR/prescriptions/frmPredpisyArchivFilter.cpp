@@ -61,9 +61,6 @@ frmPredpisyArchivFilter::frmPredpisyArchivFilter(frmMain& Main, cAgenda& Agenda,
     m_Storno->setObjectName(QStringLiteral("cmdStorno"));
     for (int i = 0; i < 2; ++i) {
         m_Obdobi[i]->setObjectName(QStringLiteral("cboObdobi%1").arg(i));
-        m_Obdobi[i]->setEditable(true);
-        m_Obdobi[i]->setInsertPolicy(QComboBox::NoInsert);
-        m_Obdobi[i]->setCompleter(nullptr);
         m_Castka[i]->setObjectName(QStringLiteral("txtCastka%1").arg(i));
         m_Castka[i]->setAlignment(Qt::AlignRight);
     }
@@ -93,12 +90,8 @@ frmPredpisyArchivFilter::frmPredpisyArchivFilter(frmMain& Main, cAgenda& Agenda,
     m_Dum->setMinimumWidth(280);
 
     m_Pickers = new cPredpisPickers(Main, m_Dum, m_Objekt, m_Najemnik, QStringLiteral("KVR.frmPredpisyArchivFilter"));
-    for (QComboBox* combo : m_Obdobi) {
-        auto message = std::make_shared<QString>();
-        LeaveCheck::Attach(combo, [combo, message] { return ValidateObdobi(combo, *message); }, [message] {
-            prompt::msgBox(*message, prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Období"));
-        });
-    }
+    for (QComboBox* combo : m_Obdobi)
+        PrepareObdobi(combo);
     for (QLineEdit* box : m_Castka) {
         // A number is shown formatted when the box is left; anything else stays as typed.
         connect(box, &QLineEdit::editingFinished, box, [box] {
@@ -141,9 +134,8 @@ void frmPredpisyArchivFilter::Form_Load(cAgenda& Agenda)
                                            4)
                        : nullptr;
     for (; rs && !rs->isEOF(); rs->MoveNext()) {
-        const QString obdobi = rs->value(0).toString();
         for (QComboBox* combo : m_Obdobi)
-            combo->addItem(QStringLiteral("%1 / %2").arg(obdobi.left(4), obdobi.mid(4)), obdobi.toInt());
+            AddObdobi(combo, rs->value(0).toString());
     }
     for (QComboBox* combo : m_Obdobi)
         combo->setCurrentIndex(-1);
@@ -198,6 +190,22 @@ void frmPredpisyArchivFilter::setNajemceID(const QVariant& value)
 }
 
 // ---- periods
+
+void frmPredpisyArchivFilter::PrepareObdobi(QComboBox* Combo)
+{
+    Combo->setEditable(true);
+    Combo->setInsertPolicy(QComboBox::NoInsert);
+    Combo->setCompleter(nullptr);
+    auto message = std::make_shared<QString>();
+    LeaveCheck::Attach(Combo, [Combo, message] { return ValidateObdobi(Combo, *message); }, [message] {
+        prompt::msgBox(*message, prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Období"));
+    });
+}
+
+void frmPredpisyArchivFilter::AddObdobi(QComboBox* Combo, const QString& Obdobi)
+{
+    Combo->addItem(QStringLiteral("%1 / %2").arg(Obdobi.left(4), Obdobi.mid(4)), Obdobi.toInt());
+}
 
 QString frmPredpisyArchivFilter::ObdobiOf(const QComboBox* Combo)
 {

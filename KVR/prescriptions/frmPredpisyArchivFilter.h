@@ -50,15 +50,20 @@ public:
     QPushButton* cmdStorno() const { return m_Storno; }
     cPredpisPickers& Pickers() const { return *m_Pickers; }
 
+    // The period combos of the filter dialogs: typed text taken as "rrrr / mm" when the focus
+    // leaves (refused with a warning titled "Období" otherwise), the bound as "YYYYMM".
+    static void PrepareObdobi(QComboBox* Combo);
+    static void AddObdobi(QComboBox* Combo, const QString& Obdobi);
+    static QString ObdobiOf(const QComboBox* Combo);
+    static void SelectObdobi(QComboBox* Combo, const QString& Value);
+    static bool ValidateObdobi(QComboBox* Combo, QString& Message);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void Form_Load(cAgenda& Agenda);
     void Close(int Style);
-    static QString ObdobiOf(const QComboBox* Combo);
-    static void SelectObdobi(QComboBox* Combo, const QString& Value);
-    static bool ValidateObdobi(QComboBox* Combo, QString& Message);
 
     QComboBox* m_Dum;
     QComboBox* m_Objekt;

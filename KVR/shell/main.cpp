@@ -6,6 +6,7 @@
 #include "KVR/persons/modDokumenty.h"
 #include "KVR/persons/modNajemnici.h"
 #include "KVR/rent/modRent.h"
+#include "KVR/payments/modPlatby.h"
 #include "KVR/prescriptions/modPredpisy.h"
 #include "KVR/shell/AppSetup.h"
 #include "KVR/shell/cProgramFolderInstall.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv)
     modRent::RegisterWindows();
     modTechnicke::RegisterWindows();
     modPredpisy::RegisterWindows();
+    modPlatby::RegisterWindows();
     modDokumenty::RegisterWindows();
     frmSplash splash;
     cStartupSession session;

@@ -1,7 +1,8 @@
 #pragma once
 // The year of money of the sample agenda: the monthly prescriptions made from every unit's
-// rent, the payments received for most of them (some late, one overpaid, a few missing),
-// matched to the prescriptions, and a reminder to the worst payer.
+// rent, the payments received for most of them (by bank, in cash or through SIPO; some late,
+// one overpaid, one for two months, a few missing, one SIPO payment of nobody), matched to the
+// prescriptions, and a reminder to the worst payer.
 namespace samplegen {
 
 struct SampleContext;
