@@ -1,6 +1,5 @@
 #include "tools/samplegen/lib/SampleLedger.h"
 
-#include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/payments/cPredpisyPlatby.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"
@@ -9,10 +8,10 @@
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRZaklad/prescriptions/cPredpisyItem.h"
 #include "KVRZaklad/rent/cNajemne.h"
-#include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/guid/modGUID.h"
 #include "tools/samplegen/lib/SampleContext.h"
+#include "tools/samplegen/lib/SamplePersons.h"
 
 namespace samplegen {
 
@@ -72,28 +71,15 @@ Placeni JakPlati(const SampleContext& context, int jednotka, int mesic)
     return p;
 }
 
-// The SIPO numbers of the persons who pay through SIPO, by person.
-QHash<int, QString> CislaSIPO(SampleContext& context)
-{
-    QHash<int, QString> cisla;
-    cADODBRecordset rs;
-    EntityRows::Open(rs, context.Connection, QStringLiteral("SELECT ID, SIPO FROM Najemnici WHERE SIPO Is Not Null;"),
-                     adoOpenStatic, adoLockReadOnly);
-    for (; !rs.isEOF(); rs.MoveNext())
-        cisla.insert(EntityRows::Long(rs, QStringLiteral("ID")), EntityRows::Text(rs, QStringLiteral("SIPO")));
-    rs.CloseMe();
-    return cisla;
-}
-
 // A payment as received: by bank (BV…), in cash (P12…) or from the SIPO file of its month.
-void Doklad(cPrijatePlatbyItem& platba, int jednotka, int mesic, int cislo, const SampleContext& context,
-            const QString& sipo)
+void Doklad(cPrijatePlatbyItem& platba, int jednotka, int mesic, int cislo, const SampleContext& context)
 {
-    if (!sipo.isEmpty() && mesic == context.Size.MesicuPlateb) {
-        platba.setDoklad(QStringLiteral("SIPO%1").arg(platba.Obdobi()));
+    if (PlatiSIPO(jednotka) && mesic == context.Size.MesicuPlateb) {
+        // The file of the month: its extension is the document.
+        platba.setDoklad(QStringLiteral("SIPO%1").arg(mesic, 3, 10, QLatin1Char('0')));
         platba.setImportSIPO(true);
-        platba.setKodSIPO(sipo);
-        platba.setPopis(QStringLiteral("Platba SIPO"));
+        platba.setKodSIPO(QStringLiteral("010"));
+        platba.setPopis(QStringLiteral("platba SIPO"));
     } else if (jednotka % 7 == 3) {
         platba.setDoklad(QStringLiteral("P12%1").arg(cislo, 5, 10, QLatin1Char('0')));
         platba.setPopis(QStringLiteral("Platba v hotovosti"));
@@ -103,7 +89,7 @@ void Doklad(cPrijatePlatbyItem& platba, int jednotka, int mesic, int cislo, cons
     }
 }
 
-// A SIPO payment whose connection number belongs to nobody: it stays unlinked.
+// A SIPO payment whose connection number belongs to nobody: without a payer, it stays unlinked.
 bool NeznamaPlatbaSIPO(SampleContext& context)
 {
     cPrijatePlatbyItem platba;
@@ -111,11 +97,11 @@ bool NeznamaPlatbaSIPO(SampleContext& context)
     platba.setDatum(QDate(context.Size.Rok, context.Size.MesicuPlateb, 20));
     platba.setCastka(vb::Currency::fromUnits(1250));
     platba.setMena(QStringLiteral("CZK"));
-    platba.setKodSIPO(QStringLiteral("9999999999"));
+    platba.setKodSIPO(QStringLiteral("010"));
     platba.setImportSIPO(true);
-    platba.setDoklad(QStringLiteral("SIPO%1").arg(platba.Obdobi()));
-    platba.setPopis(QStringLiteral("Platba SIPO"));
-    platba.setPoznamka(QStringLiteral("Spojovací číslo nebylo nalezeno"));
+    platba.setDoklad(QStringLiteral("SIPO%1").arg(context.Size.MesicuPlateb, 3, 10, QLatin1Char('0')));
+    platba.setPopis(QStringLiteral("platba SIPO"));
+    platba.setPoznamka(QStringLiteral("'Spojové číslo nenalezeno: 9999999999', "));
     platba.setVystavil(QStringLiteral("Ukázka"));
     return platba.Insert(*context.Connection);
 }
@@ -198,7 +184,6 @@ bool VytvorPredpisy(SampleContext& context)
 bool VytvorPlatby(SampleContext& context)
 {
     EntityTransaction transaction(context.Connection);
-    const QHash<int, QString> sipo = CislaSIPO(context);
     int doklad = 0;
     QString preplatek;
     for (int i = 0; i < context.Jednotky.size(); ++i) {
@@ -216,7 +201,7 @@ bool VytvorPlatby(SampleContext& context)
             platba.setCastka(jednotka.Predepsano.at(mesic - 1) + vb::Currency::fromUnits(jak.Navic));
             platba.setMena(QStringLiteral("CZK"));
             platba.setVS(jednotka.VS);
-            Doklad(platba, i, mesic, ++doklad, context, sipo.value(jednotka.Najemnik));
+            Doklad(platba, i, mesic, ++doklad, context);
             platba.setVystavil(QStringLiteral("Ukázka"));
             if (!platba.Insert(*context.Connection))
                 return false;

@@ -229,10 +229,9 @@ TEST_F(SampleAgendaTest, MoneyAddsUp)
 TEST_F(SampleAgendaTest, PaymentsComeByBankCashAndSipo)
 {
     EXPECT_GE(Count(*db, QStringLiteral("PrijatePlatby WHERE Doklad LIKE 'P12%' AND Popis = 'Platba v hotovosti'")), 12);
-    EXPECT_GE(Count(*db, QStringLiteral("PrijatePlatby WHERE Doklad LIKE 'SIPO%' AND ImportSIPO = True AND KodSIPO Is Not Null")), 20);
+    EXPECT_GE(Count(*db, QStringLiteral("PrijatePlatby WHERE Doklad LIKE 'SIPO%' AND ImportSIPO = True AND NajemnikID > 0")), 20);
     // One SIPO payment whose connection number belongs to nobody, left unlinked.
-    EXPECT_EQ(Count(*db, QStringLiteral("PrijatePlatby P LEFT JOIN Najemnici N ON P.KodSIPO = N.SIPO "
-                                        "WHERE P.ImportSIPO = True AND N.ID Is Null")), 1);
+    EXPECT_EQ(Count(*db, QStringLiteral("PrijatePlatby WHERE ImportSIPO = True AND NajemnikID Is Null AND PredpisID Is Null")), 1);
     // Received in the month after the one they pay for.
     EXPECT_GE(Count(*db, QStringLiteral("PrijatePlatby WHERE Format(Datum, 'yyyymm') > Obdobi")), 5);
     // One payment split over two prescriptions.
