@@ -367,6 +367,7 @@ void frmPrijatePlatby::ActivateFilter()
         ReportError(QStringLiteral("ActivateFilter"), rsADO()->CallError().description, rsADO()->CallError().number);
         return;
     }
+    m_SestavyFilter = cPrijatePlatbyFiltr::FilterText(m_FilterItems, nullptr, true).value_or(QString());
     SetFilterImage(!text->isEmpty());
     UpdateStatus();
 }
@@ -376,6 +377,7 @@ void frmPrijatePlatby::FilterButton()
     if (m_FilterActive) {
         const ListWindowParts::Busy busy;
         rsADO()->setFilter(QString());
+        m_SestavyFilter.clear();
         SetFilterImage(false);
         UpdateStatus();
     } else if (!m_FilterItems.isEmpty()) {
@@ -554,11 +556,11 @@ void frmPrijatePlatby::ReportPrijatePlatbySoupis(int ViewType)
     if (rsADO()->RecordCount() <= 0)
         return;
     const ListWindowParts::Busy busy;
-    // The filter that lies on the rows, whatever FilterActive says: the report lists the grid's rows.
-    const QString filter = vb::CStr(vb::Nz(rsADO()->Filter(), QString()));
+    // The filter that lies on the rows, whatever FilterActive says: the report lists the grid's
+    // rows. A pattern goes in the reports' wildcards, or the report would list none.
     reports::ReportParameters parameters;
-    if (!filter.isEmpty() && filter != QLatin1String("0"))
-        parameters.set(QStringLiteral("Filter"), filter);
+    if (!m_SestavyFilter.isEmpty())
+        parameters.set(QStringLiteral("Filter"), m_SestavyFilter);
     cSestavyAccess& engine = m_Agenda.SestavyAccess();
     engine.setReportStyle(ViewType);
     engine.setParameters(parameters);

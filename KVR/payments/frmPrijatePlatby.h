@@ -69,6 +69,8 @@ private:
 
     QString m_FilterItems;
     bool m_FilterActive = false;
+    // The filter lying on the rows, as the reports read it; empty while none lies there.
+    QString m_SestavyFilter;
     std::shared_ptr<cPrijatePlatby> m_PrijatePlatby;
     std::unique_ptr<cPasporty> m_PasportyDomy;
     std::shared_ptr<cADODBRecordset> m_Najemnici;

@@ -15,7 +15,23 @@ QString cPrijatePlatbyFiltr::DokladVzor(const QString& Doklad)
     return text;
 }
 
-std::optional<QString> cPrijatePlatbyFiltr::FilterText(const QString& FilterItems, QString* Chyba)
+QString cPrijatePlatbyFiltr::VzorProSestavy(const QString& Vzor)
+{
+    QString pattern;
+    for (const QChar c : Vzor) {
+        if (c == u'%')
+            pattern += u'*';
+        else if (c == u'_')
+            pattern += u'?';
+        else if (c == u'*' || c == u'?' || c == u'#' || c == u'[')
+            pattern += u'[' + QString(c) + u']';
+        else
+            pattern += c;
+    }
+    return pattern;
+}
+
+std::optional<QString> cPrijatePlatbyFiltr::FilterText(const QString& FilterItems, QString* Chyba, bool ForReports)
 {
     cFiltrPodminky text(FilterItems);
     text.Id("Dum", "DumID");
@@ -26,9 +42,12 @@ std::optional<QString> cPrijatePlatbyFiltr::FilterText(const QString& FilterItem
     const QString od = text.DateBound("DatumDolni");
     text.Range(QStringLiteral("Datum"), od, text.DateBound("DatumHorni"));
     const QString doklad = DokladVzor(text.Item("Doklad"));
-    if (!doklad.isEmpty())
+    if (!doklad.isEmpty()) {
+        const bool vzor = doklad.endsWith(u'%');
         text.Add(QStringLiteral("(Doklad %1 %2)")
-                     .arg(doklad.endsWith(u'%') ? QStringLiteral("LIKE") : QStringLiteral("="), jet::textLiteral(doklad)));
+                     .arg(vzor ? QStringLiteral("LIKE") : QStringLiteral("="),
+                          jet::textLiteral(vzor && ForReports ? VzorProSestavy(doklad) : doklad)));
+    }
     text.Id("NajemnikID", "NajemnikID", false);
     // The amount as the grid shows it: "1 234,50".
     const QString castka = cFiltrPodminky::Castka(text.Item("Castka"));

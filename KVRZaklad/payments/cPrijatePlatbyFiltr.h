@@ -35,8 +35,10 @@ public:
     };
 
     // The criteria text of the items; empty when they yield no condition. nullopt when an ID,
-    // an amount bound or a date is not one, with the reason in *Chyba.
-    static std::optional<QString> FilterText(const QString& FilterItems, QString* Chyba = nullptr);
+    // an amount bound or a date is not one, with the reason in *Chyba. ForReports: the same
+    // conditions with the document pattern in the wildcards of the reports' filter.
+    static std::optional<QString> FilterText(const QString& FilterItems, QString* Chyba = nullptr,
+                                             bool ForReports = false);
     // The items of a confirmed dialog: the house, the unit, both amount bounds ("0" for none)
     // and the operator always, the rest when set.
     static QString PolozkyZPodminek(const Podminky& Dialog);
@@ -51,4 +53,7 @@ public:
     static QString SumaText(const vb::Currency& Suma, bool FilterActive);
     // A document pattern: every "*" turned into "%", apostrophes dropped.
     static QString DokladVzor(const QString& Doklad);
+    // A pattern of the list's filter (% and _) in the wildcards of the reports' filter (* and ?),
+    // the characters special there taken literally.
+    static QString VzorProSestavy(const QString& Vzor);
 };

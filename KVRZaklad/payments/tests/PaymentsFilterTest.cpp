@@ -78,6 +78,15 @@ TEST(PaymentsFilterItems, DateThatIsNoDateIsRefusedWithItsText)
     EXPECT_FALSE(cPrijatePlatbyFiltr::FilterText(QStringLiteral("Dum=1 OR 1=1;")));
 }
 
+TEST(PaymentsFilterItems, ReportsGetThePatternInTheirOwnWildcards)
+{
+    const QString items = QStringLiteral("Doklad=P1#_*;Dum=3;");
+    EXPECT_EQ(cPrijatePlatbyFiltr::FilterText(items).value_or(QString()).toStdString(), "(DumID = 3) AND (Doklad LIKE 'P1#_%')");
+    const QString report = cPrijatePlatbyFiltr::FilterText(items, nullptr, true).value_or(QString());
+    EXPECT_EQ(report.toStdString(), "(DumID = 3) AND (Doklad LIKE 'P1[#]?*')");
+    EXPECT_TRUE(jet::sql::Criteria::parse(report, jet::Dialect::Dao).isValid());
+}
+
 TEST(PaymentsFilterItems, SumTextMarksASelection)
 {
     EXPECT_EQ(cPrijatePlatbyFiltr::SumaText(Kc(1234.5), true).remove(QChar(0xa0)).remove(u' '),
