@@ -1,6 +1,10 @@
 // moneyshots OUTDIR: saves pictures of the new prescriptions window (buildings chosen in the
 // tree), the prescription archive (whole, and narrowed by the filter dialog), its start dialog
-// and its filter dialog, on the sample agenda made in a temporary program folder.
+// and its filter dialog, the payments list (whole, and narrowed to the cash payments) and its
+// filter dialog, on the sample agenda made in a temporary program folder.
+#include "KVR/payments/frmPrijatePlatby.h"
+#include "KVR/payments/frmPrijatePlatbyFilter.h"
+#include "KVR/payments/modPlatby.h"
 #include "KVR/persons/modNajemnici.h"
 #include "KVR/prescriptions/frmNajemnePredpisNew.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
@@ -10,6 +14,7 @@
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/frmMain.h"
+#include "KVRControls/controls/ucDateBox.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
@@ -63,6 +68,35 @@ void FilterShot(frmMain& main, frmPredpisyArchiv& archiv, const QString& out)
     archiv.setFilterItems(QStringLiteral("Dum=%1;ObdobiDolni=202603;ObdobiHorni=202606;Operator=AND;").arg(filter.DumID()));
 }
 
+void PaymentsShots(frmMain& main, const QString& out)
+{
+    main.MdiArea()->closeAllSubWindows();
+    main.RunMenuCommand(QStringLiteral("mnuNajemnePlatby"));
+    frmPrijatePlatby* platby = modPlatby::Platby(main);
+    if (!platby)
+        return;
+    for (int i = 0; i < 5; ++i)
+        platby->rsADO()->MoveNext();
+    shots::save(main, out + QStringLiteral("/frmPrijatePlatby.png"));
+    {
+        frmPrijatePlatbyFilter filter(main, *main.Agenda(), &main);
+        filter.setPasportyDomy(platby->PasportyDomy());
+        if (filter.cboDum()->count() > 0)
+            filter.setDumID(filter.cboDum()->itemData(0).toInt());
+        filter.txtDoklad()->setText(QStringLiteral("P12*"));
+        filter.txtDatum(0)->setText(QStringLiteral("1.3.2026"));
+        filter.txtDatum(1)->setText(QStringLiteral("30.6.2026"));
+        filter.setObdobiDolni(QStringLiteral("202603"));
+        filter.txtCastka(0)->setText(QStringLiteral("1 000,00"));
+        shots::save(filter, out + QStringLiteral("/frmPrijatePlatbyFilter.png"));
+    }
+    platby->setCurrentColumn(1);
+    platby->rsADO()->MoveFirst();
+    platby->rsADO()->Find(QStringLiteral("Doklad LIKE 'P12%'"));
+    platby->FilterSelectButton();
+    shots::save(main, out + QStringLiteral("/frmPrijatePlatby_filtr.png"));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -72,6 +106,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     modNajemnici::RegisterWindows();
     modPredpisy::RegisterWindows();
+    modPlatby::RegisterWindows();
     const QString out = shots::OutFolder(argc, argv);
     frmMain main;
     if (!shots::OpenSample(home, main))
@@ -90,6 +125,7 @@ int main(int argc, char** argv)
     FilterShot(main, *archiv, out);
     archiv->ActivateFilter();
     shots::save(main, out + QStringLiteral("/frmPredpisyArchiv_filtr.png"));
+    PaymentsShots(main, out);
     main.MdiArea()->closeAllSubWindows();
     return 0;
 }
