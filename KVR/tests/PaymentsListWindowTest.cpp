@@ -472,11 +472,11 @@ TEST_F(PaymentsListWindow, ReportMenuOffersTheMonthsOfReceiptAndEveryReportPrint
     EXPECT_TRUE(texts(make("OPIS", 0)).contains(first));
     const QStringList chyby = texts(make("CHYBYSIPO", 0));
     EXPECT_TRUE(chyby.join(u'|').contains(QStringLiteral("9999999999"))) << chyby.join(u'|').toStdString();
-    // The month and the year of receipt.
-    const QStringList mesic = texts(make("SOUPISUHRAD", 202604));
-    EXPECT_TRUE(mesic.join(u'|').contains(QStringLiteral("202604"))) << mesic.join(u'|').toStdString();
-    const QStringList rok = texts(make("SOUPISUHRADROCNI", 202604));
-    EXPECT_TRUE(rok.join(u'|').contains(QStringLiteral("2026"))) << rok.join(u'|').toStdString();
+    // The month and the year of receipt: every payment received then, and no other.
+    const QRegularExpression doklad(QStringLiteral("^(BV|P12|SIPO)\\d+$"));
+    EXPECT_EQ(texts(make("SOUPISUHRAD", 202604)).filter(doklad).size(),
+              payments(QStringLiteral("Year(Datum) = 2026 AND Month(Datum) = 4")));
+    EXPECT_EQ(texts(make("SOUPISUHRADROCNI", 202604)).filter(doklad).size(), payments(QStringLiteral("Year(Datum) = 2026")));
 }
 
 } // namespace
