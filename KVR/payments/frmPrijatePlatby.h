@@ -26,6 +26,7 @@ public:
     void EditRecord(int RecordID);
 
     QString FilterItems() const { return m_FilterItems; }
+    void setFilterItems(const QString& value) { m_FilterItems = value; }
     bool FilterActive() const { return m_FilterActive; }
     void ActivateFilter();
     void FilterButton();

@@ -1,7 +1,8 @@
 // What a clerk waits for on the large sample agenda (10,000 units, 120,000 prescriptions,
 // 100,000 payments): the agenda opened by the application, the main window's loading with it as
 // the last data file, the data-file register, the database information, the options dialog
-// with its bank accounts, the first loads of the code books, the passport windows, the person
+// with its bank accounts, the first loads of the code books, the passport windows, the
+// prescription archive and the payments list, the person
 // register, the address books (15,000 municipalities), the inspections and text exports and, last,
 // a bulk change of one kind of service over every unit. One line a measurement, in ms.
 // Runs on the offscreen platform unless another is named; a system database with user 1 stands
@@ -22,6 +23,8 @@
 #include "KVR/persons/modNajemnici.h"
 #include "KVR/rent/frmZmenyHodnot.h"
 #include "KVR/rent/modRent.h"
+#include "KVR/payments/frmPrijatePlatby.h"
+#include "KVR/payments/modPlatby.h"
 #include "KVR/prescriptions/frmNajemnePredpisNew.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/modPredpisy.h"
@@ -506,6 +509,53 @@ void MeasurePrescriptions(frmMain& main)
     delete okno;
 }
 
+// The list of the year's payments: opening, a filter, the sums, a find and the delete of a
+// payment split over two prescriptions.
+void MeasurePayments(frmMain& main, cAgenda& agenda)
+{
+    frmPrijatePlatby* platby = nullptr;
+    Measure("payments list opens (100,000 payments)", [&] {
+        main.RunMenuCommand(QStringLiteral("mnuNajemnePlatby"));
+        platby = modPlatby::Platby(main);
+        return platby && platby->rsADO()->RecordCount() >= 100000;
+    });
+    if (!platby)
+        return;
+    const int dum = platby->CurrentValue(QStringLiteral("DumID")).toInt();
+    Measure("payments filter: a building and a date range", [&] {
+        platby->setFilterItems(QStringLiteral("Dum=%1;Objekt=-1;DatumDolni=1.3.2026;DatumHorni=31.8.2026;CastkaDolni=0;"
+                                              "CastkaHorni=0;Operator=AND;").arg(dum));
+        platby->ActivateFilter();
+        return platby->FilterActive() && platby->rsADO()->RecordCount() > 0;
+    });
+    Measure("payments sums of the filtered rows", [&] { return !platby->SumaText().isEmpty(); });
+    Measure("payments filter: a document pattern", [&] {
+        platby->setFilterItems(QStringLiteral("Doklad=P12*;"));
+        platby->ActivateFilter();
+        return platby->FilterActive() && platby->rsADO()->RecordCount() > 0;
+    });
+    Measure("payments filter off (FILTER)", [&] {
+        platby->FilterButton();
+        return !platby->FilterActive();
+    });
+    Measure("payments sums of all 100,000", [&] { return !platby->SumaText().isEmpty(); });
+    Measure("payments find a date from that day on", [&] { return platby->FindFirst(QStringLiteral("1.10.2026"), QString()); });
+    const auto db = agenda.DAODataDB();
+    const auto split = db ? db->OpenRecordset(QStringLiteral("SELECT Platba FROM PredpisyPlatby GROUP BY Platba HAVING Count(*) = 2"), 4)
+                          : nullptr;
+    const int id = split && !split->isEOF() ? split->value(0).toInt() : 0;
+    platby->rsADO()->MoveFirst();
+    platby->rsADO()->Find(QStringLiteral("ID=%1").arg(id));
+    const int before = platby->rsADO()->RecordCount();
+    prompt::setService(std::make_shared<BenchYes>());
+    Measure("payments delete of a payment split over two prescriptions", [&] {
+        platby->HotkeyF8();
+        return id > 0 && platby->rsADO()->RecordCount() == before - 1;
+    });
+    prompt::setService(nullptr);
+    main.MdiArea()->closeAllSubWindows();
+}
+
 // The documents window: the texts of the large agenda (1,000 letters sharing a few files).
 void MeasureDocuments(frmMain& main)
 {
@@ -636,6 +686,7 @@ int main(int argc, char** argv)
     modRent::RegisterWindows();
     modTechnicke::RegisterWindows();
     modPredpisy::RegisterWindows();
+    modPlatby::RegisterWindows();
     modDokumenty::RegisterWindows();
     // Nothing may wait for an answer: the questions take their defaults and are told on stderr.
     prompt::setService(nullptr);
@@ -695,6 +746,7 @@ int main(int argc, char** argv)
     MeasurePassports(main);
     MeasureCodeBookWindows(main, *agenda);
     MeasurePrescriptions(main);
+    MeasurePayments(main, *agenda);
     MeasureWizard(main, *agenda);
     MeasurePersons(main);
     MeasureOutputs(*agenda, dir.path());
