@@ -46,6 +46,17 @@
 namespace {
 
 const QString kPlatbaKarta = QStringLiteral("frmPrijatePlatbyDlg");
+
+// The rows of the stored query sqlPrijatePlatby, with the unit, its floor and its building
+// joined straight to the passports: through the full-path query, the engine takes half a
+// minute over 100,000 payments.
+const QString kPlatbySeznam = QStringLiteral(
+    "SELECT PrijatePlatby.*, sqlNajemnici.Nazev, d.Caption AS Dum, u.Caption AS Objekt, d.ID AS DumID, u.ID AS ObjektID "
+    "FROM (((PrijatePlatby LEFT JOIN sqlNajemnici ON PrijatePlatby.NajemnikID = sqlNajemnici.ID) "
+    "LEFT JOIN Pasporty AS u ON (PrijatePlatby.PasportID = u.ID AND u.Level = 5)) "
+    "LEFT JOIN Pasporty AS f ON (u.ParentID = f.ID AND f.Level = 4)) "
+    "LEFT JOIN Pasporty AS d ON (f.ParentID = d.ID AND d.Level = 3) "
+    "ORDER BY PrijatePlatby.Datum, PrijatePlatby.Doklad;");
 const QString kPlatbaKind = QStringLiteral("IncomCash");
 const QString kPlatbaNova = QStringLiteral("IncomCashNew");
 
@@ -176,7 +187,7 @@ void frmPrijatePlatby::Form_Load()
     // Both stay visible: a disabled button tells the clerk the link is not set up.
     ToolButton(QStringLiteral("ZELOR"))->setEnabled(PlatbyVlastnost(m_Agenda, "ZELOR"));
     ToolButton(QStringLiteral("POHODA"))->setEnabled(PlatbyVlastnost(m_Agenda, "POHODA"));
-    OpenList(QStringLiteral("sqlPrijatePlatby"), QStringLiteral("PrijatePlatby"));
+    OpenList(kPlatbySeznam, QStringLiteral("PrijatePlatby"));
     m_PrijatePlatby = std::make_shared<cPrijatePlatby>();
     m_PrijatePlatby->setConnection(m_Agenda.DataDBConnection());
     // A card may outlive the list: its saves then reach nothing here.
@@ -344,42 +355,18 @@ void frmPrijatePlatby::DeleteCurrent()
 
 // ---- the filter
 
-void frmPrijatePlatby::SetFilterImage(bool Active)
-{
-    m_FilterActive = Active;
-    QAction* filter = ToolButton(QStringLiteral("FILTER"));
-    filter->setIcon(ListButtonIcon(Active ? QStringLiteral("FILTERACTIVE") : QStringLiteral("FILTER"), style()));
-    filter->setCheckable(true);
-    filter->setChecked(Active);
-}
-
 void frmPrijatePlatby::ActivateFilter()
 {
-    const ListWindowParts::Busy busy;
     QString chyba;
-    const auto text = cPrijatePlatbyFiltr::FilterText(m_FilterItems, &chyba);
-    if (!text) {
-        // The conditions stay for correction; the list keeps its filter.
-        ReportError(QStringLiteral("ActivateFilter"), chyba, 13);
-        return;
-    }
-    if (!rsADO()->setFilter(text->isEmpty() ? QVariant(0) : QVariant(*text))) {
-        ReportError(QStringLiteral("ActivateFilter"), rsADO()->CallError().description, rsADO()->CallError().number);
-        return;
-    }
-    m_SestavyFilter = cPrijatePlatbyFiltr::FilterText(m_FilterItems, nullptr, true).value_or(QString());
-    SetFilterImage(!text->isEmpty());
-    UpdateStatus();
+    if (ApplyFilter(cPrijatePlatbyFiltr::FilterText(m_FilterItems, &chyba), chyba))
+        m_SestavyFilter = cPrijatePlatbyFiltr::FilterText(m_FilterItems, nullptr, true).value_or(QString());
 }
 
 void frmPrijatePlatby::FilterButton()
 {
-    if (m_FilterActive) {
-        const ListWindowParts::Busy busy;
-        rsADO()->setFilter(QString());
+    if (FilterActive()) {
+        FilterOff();
         m_SestavyFilter.clear();
-        SetFilterImage(false);
-        UpdateStatus();
     } else if (!m_FilterItems.isEmpty()) {
         ActivateFilter();
     } else {
@@ -439,27 +426,13 @@ void frmPrijatePlatby::FilterSelectButton()
 
 void frmPrijatePlatby::SumaCalculate()
 {
-    const QString text = [this] {
-        const ListWindowParts::Busy busy;
-        return SumaText();
-    }();
-    prompt::msgBox(text, prompt::Buttons::Ok, prompt::Icon::Information, QStringLiteral("Přijaté platby"));
+    ShowSum(QStringLiteral("Přijaté platby"), [this] { return SumaText(); });
 }
 
 QString frmPrijatePlatby::SumaText() const
 {
     const auto rows = rsADO() ? rsADO()->innerRecordset() : nullptr;
-    return cPrijatePlatbyFiltr::SumaText(rows ? cPrijatePlatbyFiltr::Secti(*rows) : vb::Currency(), m_FilterActive);
-}
-
-cPasporty* frmPrijatePlatby::PasportyDomy()
-{
-    if (!m_PasportyDomy) {
-        m_PasportyDomy = std::make_unique<cPasporty>();
-        m_PasportyDomy->setConnection(m_Agenda.DataDBConnection());
-        m_PasportyDomy->NactiDomy();
-    }
-    return m_PasportyDomy.get();
+    return cPrijatePlatbyFiltr::SumaText(rows ? cPrijatePlatbyFiltr::Secti(*rows) : vb::Currency(), FilterActive());
 }
 
 std::shared_ptr<cADODBRecordset> frmPrijatePlatby::Najemnici()

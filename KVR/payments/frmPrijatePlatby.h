@@ -27,7 +27,6 @@ public:
 
     QString FilterItems() const { return m_FilterItems; }
     void setFilterItems(const QString& value) { m_FilterItems = value; }
-    bool FilterActive() const { return m_FilterActive; }
     void ActivateFilter();
     void FilterButton();
     void FilterEditButton();
@@ -37,8 +36,6 @@ public:
 
     // Shared with every card opened from the list.
     std::shared_ptr<cPrijatePlatby> PrijatePlatby() const { return m_PrijatePlatby; }
-    // Every building of the agenda, read at the first request and kept.
-    cPasporty* PasportyDomy();
     // The payer rows ("SELECT * FROM sqlNajemnici;"), read at the first request and kept.
     std::shared_ptr<cADODBRecordset> Najemnici();
 
@@ -59,7 +56,6 @@ protected:
 private:
     void BuildToolbar();
     void Form_Load();
-    void SetFilterImage(bool Active);
     // Shows the open card of the key, or makes one for the item; the not-available message
     // while the card is not in the program.
     void OtevriKartu(const QString& Key, const std::function<std::shared_ptr<cPrijatePlatbyItem>()>& Item);
@@ -69,10 +65,8 @@ private:
     void ReportPrijatePlatbySoupis(int ViewType);
 
     QString m_FilterItems;
-    bool m_FilterActive = false;
     // The filter lying on the rows, as the reports read it; empty while none lies there.
     QString m_SestavyFilter;
     std::shared_ptr<cPrijatePlatby> m_PrijatePlatby;
-    std::unique_ptr<cPasporty> m_PasportyDomy;
     std::shared_ptr<cADODBRecordset> m_Najemnici;
 };

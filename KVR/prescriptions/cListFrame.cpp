@@ -7,6 +7,7 @@
 #include "KVR/shell/cFindDialog.h"
 #include "KVR/shell/frmMain.h"
 #include "KVR/shell/modUtils.h"
+#include "KVRZaklad/passports/cPasporty.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/jet/SqlLiteral.h"
 #include "platform/core/jet/recordset/Recordset.h"
@@ -337,6 +338,61 @@ QVariant cListFrame::CurrentValue(const QString& Field) const
 {
     const auto rows = m_rsADO ? m_rsADO->innerRecordset() : nullptr;
     return rows && HasCurrentRow() ? rows->value(Field) : QVariant();
+}
+
+void cListFrame::SetFilterImage(bool Active)
+{
+    m_FilterActive = Active;
+    if (QAction* filter = ToolButton(QStringLiteral("FILTER"))) {
+        filter->setIcon(ListButtonIcon(Active ? QStringLiteral("FILTERACTIVE") : QStringLiteral("FILTER"), style()));
+        filter->setCheckable(true);
+        filter->setChecked(Active);
+    }
+}
+
+bool cListFrame::ApplyFilter(const std::optional<QString>& Text, const QString& Chyba)
+{
+    const ListWindowParts::Busy busy;
+    if (!Text) {
+        // The conditions stay for correction; the list keeps its filter.
+        ReportError(QStringLiteral("ActivateFilter"), Chyba, 13);
+        return false;
+    }
+    // The rows were read at the last re-query; the filter narrows them in memory.
+    if (!m_rsADO->setFilter(Text->isEmpty() ? QVariant(0) : QVariant(*Text))) {
+        ReportError(QStringLiteral("ActivateFilter"), m_rsADO->CallError().description, m_rsADO->CallError().number);
+        return false;
+    }
+    SetFilterImage(!Text->isEmpty());
+    UpdateStatus();
+    return true;
+}
+
+void cListFrame::FilterOff()
+{
+    const ListWindowParts::Busy busy;
+    m_rsADO->setFilter(QString());
+    SetFilterImage(false);
+    UpdateStatus();
+}
+
+void cListFrame::ShowSum(const QString& Title, const std::function<QString()>& Text) const
+{
+    const QString text = [&] {
+        const ListWindowParts::Busy busy;
+        return Text();
+    }();
+    prompt::msgBox(text, prompt::Buttons::Ok, prompt::Icon::Information, Title);
+}
+
+cPasporty* cListFrame::PasportyDomy()
+{
+    if (!m_PasportyDomy) {
+        m_PasportyDomy = std::make_unique<cPasporty>();
+        m_PasportyDomy->setConnection(m_Agenda.DataDBConnection());
+        m_PasportyDomy->NactiDomy();
+    }
+    return m_PasportyDomy.get();
 }
 
 void cListFrame::ReportError(const QString& Procedure, const QString& Description, int Number) const

@@ -12,7 +12,9 @@
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -24,6 +26,7 @@ class RecordsetModel;
 class cADODBRecordset;
 class cAgenda;
 class cFindDialog;
+class cPasporty;
 class frmMain;
 
 class cListFrame : public QWidget, public MainFormChild, public IFindOwner {
@@ -77,6 +80,10 @@ public:
     // A field of the current row; Null without one.
     QVariant CurrentValue(const QString& Field) const;
     bool HasCurrentRow() const;
+    // Whether a filter of the conditions lies on the rows.
+    bool FilterActive() const { return m_FilterActive; }
+    // Every building of the agenda, read at the first request and kept (the filter's houses).
+    cPasporty* PasportyDomy();
 
 protected:
     // The window's own buttons; NEW, EDIT, DELETE, PREVIEW, PRINT, FIND, the sort keys and
@@ -102,6 +109,16 @@ protected:
     // The designed widths of the columns, widened to what the rows in view need.
     void FitColumns();
     void UpdateStatus();
+    // The FILTER button's picture and FilterActive.
+    void SetFilterImage(bool Active);
+    // Lays the criteria text on the rows (empty: no filter). A text that could not be built
+    // (nullopt, the reason in Chyba) or that the rows refuse is reported as the window's
+    // ActivateFilter and leaves the rows as they were; false then.
+    bool ApplyFilter(const std::optional<QString>& Text, const QString& Chyba);
+    // Takes the filter off the rows.
+    void FilterOff();
+    // The sums box: the text made under the hourglass.
+    void ShowSum(const QString& Title, const std::function<QString()>& Text) const;
     void ReportError(const QString& Procedure, const QString& Description, int Number = 0) const;
 
     frmMain& m_Main;
@@ -135,4 +152,6 @@ private:
     bool m_Syncing = false;
     int m_CurrentColumn = -1;
     QPointer<cFindDialog> m_Find;
+    bool m_FilterActive = false;
+    std::unique_ptr<cPasporty> m_PasportyDomy;
 };

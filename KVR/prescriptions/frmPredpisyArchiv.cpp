@@ -256,45 +256,21 @@ void frmPredpisyArchiv::ResetTyp()
     m_Typ->setProperty("NOACTION", QString());
 }
 
-void frmPredpisyArchiv::SetFilterImage(bool Active)
-{
-    m_FilterActive = Active;
-    QAction* filter = ToolButton(QStringLiteral("FILTER"));
-    filter->setIcon(ListButtonIcon(Active ? QStringLiteral("FILTERACTIVE") : QStringLiteral("FILTER"), style()));
-    filter->setCheckable(true);
-    filter->setChecked(Active);
-}
-
 // ---- the filter of the conditions
 
 void frmPredpisyArchiv::ActivateFilter()
 {
-    const ListWindowParts::Busy busy;
     QString chyba;
     const auto text = cPredpisyArchivFiltr::FilterText(m_FilterItems, &chyba);
-    if (!text) {
-        // The conditions stay for correction; the list keeps its filter.
-        ReportError(QStringLiteral("ActivateFilter"), chyba, 13);
-        return;
-    }
-    // The rows were read at the last re-query; the filter narrows them in memory.
-    if (!rsADO()->setFilter(text->isEmpty() ? QVariant(0) : QVariant(*text))) {
-        ReportError(QStringLiteral("ActivateFilter"), rsADO()->CallError().description, rsADO()->CallError().number);
-        return;
-    }
-    SetFilterImage(!text->isEmpty());
-    UpdateStatus();
+    ApplyFilter(text, chyba);
 }
 
 void frmPredpisyArchiv::FilterButton()
 {
-    if (m_FilterActive) {
-        const ListWindowParts::Busy busy;
-        rsADO()->setFilter(QString());
-        SetFilterImage(false);
+    if (FilterActive()) {
+        FilterOff();
         ResetTyp();
         m_FilterItems = SetStringItem(m_FilterItems, QStringLiteral("TypPredpisu"), -1);
-        UpdateStatus();
     } else if (!m_FilterItems.isEmpty()) {
         ActivateFilter();
     } else {
@@ -358,26 +334,12 @@ void frmPredpisyArchiv::FilterSelectButton()
 
 void frmPredpisyArchiv::SumaCalculate()
 {
-    const QString text = [this] {
-        const ListWindowParts::Busy busy;
-        return SumaText();
-    }();
-    prompt::msgBox(text, prompt::Buttons::Ok, prompt::Icon::Information, QStringLiteral("Předepsané platby"));
+    ShowSum(QStringLiteral("Předepsané platby"), [this] { return SumaText(); });
 }
 
 QString frmPredpisyArchiv::SumaText() const
 {
     const auto rows = rsADO() ? rsADO()->innerRecordset() : nullptr;
     return cPredpisyArchivFiltr::SouctyText(rows ? cPredpisyArchivFiltr::Secti(*rows) : cPredpisyArchivFiltr::Soucty(),
-                                            m_FilterActive);
-}
-
-cPasporty* frmPredpisyArchiv::PasportyDomy()
-{
-    if (!m_PasportyDomy) {
-        m_PasportyDomy = std::make_unique<cPasporty>();
-        m_PasportyDomy->setConnection(m_Agenda.DataDBConnection());
-        m_PasportyDomy->NactiDomy();
-    }
-    return m_PasportyDomy.get();
+                                            FilterActive());
 }

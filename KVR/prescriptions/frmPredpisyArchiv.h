@@ -22,7 +22,6 @@ public:
     // The filter of the conditions: the conditions kept as items, and whether it is on.
     QString FilterItems() const { return m_FilterItems; }
     void setFilterItems(const QString& value) { m_FilterItems = value; }
-    bool FilterActive() const { return m_FilterActive; }
     void ActivateFilter();
     void FilterButton();
     void FilterEditButton();
@@ -31,8 +30,6 @@ public:
     // The text the sums box shows for the rows that pass.
     QString SumaText() const;
 
-    // Every building of the agenda, read at the first request and kept (the filter's houses).
-    cPasporty* PasportyDomy();
     QComboBox* cboTypPredpisu() const { return m_Typ; }
 
 protected:
@@ -49,10 +46,7 @@ private:
     void cboTypPredpisu_Click();
     // Puts the type selector on its first entry without filtering.
     void ResetTyp();
-    void SetFilterImage(bool Active);
 
     QComboBox* m_Typ = nullptr;
     QString m_FilterItems;
-    bool m_FilterActive = false;
-    std::unique_ptr<cPasporty> m_PasportyDomy;
 };

@@ -25,6 +25,8 @@
 #include "KVR/rent/modRent.h"
 #include "KVR/payments/frmPrijatePlatby.h"
 #include "KVR/payments/modPlatby.h"
+#include "KVRZaklad/payments/cPrijatePlatby.h"
+#include "KVRdata/access/cConnection.h"
 #include "KVR/prescriptions/frmNajemnePredpisNew.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/modPredpisy.h"
@@ -544,11 +546,26 @@ void MeasurePayments(frmMain& main, cAgenda& agenda)
     const auto split = db ? db->OpenRecordset(QStringLiteral("SELECT Platba FROM PredpisyPlatby GROUP BY Platba HAVING Count(*) = 2"), 4)
                           : nullptr;
     const int id = split && !split->isEOF() ? split->value(0).toInt() : 0;
+    // A copy of it for the delete alone; the list's delete re-reads the 100,000 rows as well.
+    const auto connection = agenda.DataDBConnection();
+    const bool copied =
+        id > 0
+        && connection->Execute(QStringLiteral("INSERT INTO PrijatePlatby (NajemnikID, PasportID, PredpisID, Datum, Obdobi, Doklad, "
+                                              "Castka, Mena, VS) SELECT NajemnikID, PasportID, PredpisID, Datum, Obdobi, Doklad, "
+                                              "Castka, Mena, VS FROM PrijatePlatby WHERE ID = %1;").arg(id))
+        && connection->Execute(QStringLiteral("INSERT INTO PredpisyPlatby (Predpis, Platba, Uhrada) SELECT Predpis, "
+                                              "(SELECT Max(ID) FROM PrijatePlatby), Uhrada FROM PredpisyPlatby WHERE Platba = %1;")
+                                   .arg(id));
+    const auto kopie = db ? db->OpenRecordset(QStringLiteral("SELECT Max(ID) FROM PrijatePlatby"), 4) : nullptr;
+    const int copy = copied && kopie && !kopie->isEOF() ? kopie->value(0).toInt() : 0;
+    Measure("payments delete: a split payment, its links and amounts due", [&] {
+        return copy > id && platby->PrijatePlatby()->OdstranPlatbu(copy);
+    });
     platby->rsADO()->MoveFirst();
     platby->rsADO()->Find(QStringLiteral("ID=%1").arg(id));
     const int before = platby->rsADO()->RecordCount();
     prompt::setService(std::make_shared<BenchYes>());
-    Measure("payments delete of a payment split over two prescriptions", [&] {
+    Measure("payments list: delete of a split payment and re-reading", [&] {
         platby->HotkeyF8();
         return id > 0 && platby->rsADO()->RecordCount() == before - 1;
     });
