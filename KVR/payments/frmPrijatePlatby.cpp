@@ -103,16 +103,6 @@ bool PlatbyVlastnost(cAgenda& agenda, const char* name)
     return !vb::isNullOrEmpty(value) && !vb::CStr(value).trimmed().isEmpty();
 }
 
-void PlatbyDoPopredi(QWidget* card)
-{
-    QWidget* frame = card->parentWidget() ? card->parentWidget() : card;
-    if (frame->isMinimized())
-        frame->showNormal();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame); sub && sub->mdiArea())
-        sub->mdiArea()->setActiveSubWindow(sub);
-    card->setFocus();
-}
-
 } // namespace
 
 frmPrijatePlatby::frmPrijatePlatby(frmMain& Main, cAgenda& Agenda, QWidget* parent)
@@ -269,10 +259,8 @@ std::shared_ptr<cPrijatePlatbyItem> frmPrijatePlatby::Platba(int ID)
 
 void frmPrijatePlatby::OtevriKartu(const QString& Key, const std::function<std::shared_ptr<cPrijatePlatbyItem>()>& Item)
 {
-    if (QWidget* open = m_Main.MultiForms().Item(Key)) {
-        PlatbyDoPopredi(open);
+    if (ListWindowParts::FocusCard(m_Main, Key))
         return;
-    }
     const ListWindowParts::Busy busy;
     cCommandRegistry& registry = cCommandRegistry::instance();
     QWidget* window = registry.Contains(kPlatbaKarta) ? registry.Create(kPlatbaKarta, &m_Main) : nullptr;
@@ -292,13 +280,7 @@ void frmPrijatePlatby::OtevriKartu(const QString& Key, const std::function<std::
     card->setNajemnici(Najemnici());
     card->setPrijatePlatby(m_PrijatePlatby);
     card->setPrijatePlatbyItem(item);
-    QMdiSubWindow* sub = m_Main.MdiArea()->addSubWindow(window);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    m_Main.MultiForms().Add(Key.startsWith(kPlatbaNova) ? kPlatbaNova : kPlatbaKind,
-                            Key.startsWith(kPlatbaNova) ? QString() : Key.mid(kPlatbaKind.size()), window);
-    window->show();
-    m_Main.MdiArea()->setActiveSubWindow(sub);
+    ListWindowParts::ShowCard(m_Main, window, Key);
 }
 
 void frmPrijatePlatby::NewRecord()

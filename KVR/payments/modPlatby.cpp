@@ -1,11 +1,9 @@
 #include "KVR/payments/modPlatby.h"
 
 #include "KVR/payments/frmPrijatePlatby.h"
+#include "KVR/shell/ListWindowParts.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/frmMain.h"
-
-#include <QMdiArea>
-#include <QMdiSubWindow>
 
 namespace modPlatby {
 
@@ -20,11 +18,7 @@ void RegisterWindows()
 
 frmPrijatePlatby* Platby(frmMain& Main)
 {
-    for (QMdiSubWindow* sub : Main.MdiArea()->subWindowList()) {
-        if (auto* platby = qobject_cast<frmPrijatePlatby*>(sub->widget()))
-            return platby;
-    }
-    return nullptr;
+    return ListWindowParts::OpenWindow<frmPrijatePlatby>(Main);
 }
 
 } // namespace modPlatby

@@ -178,4 +178,13 @@ void ShowCard(frmMain& Main, QWidget* Card, const QString& Key)
     Main.MdiArea()->setActiveSubWindow(sub);
 }
 
+QWidget* OpenWindow(frmMain& Main, const QMetaObject& Class)
+{
+    for (QMdiSubWindow* sub : Main.MdiArea()->subWindowList()) {
+        if (QWidget* window = sub->widget(); window && window->metaObject()->inherits(&Class))
+            return window;
+    }
+    return nullptr;
+}
+
 } // namespace ListWindowParts

@@ -9,6 +9,7 @@
 #include <memory>
 
 class IFindOwner;
+struct QMetaObject;
 class QLabel;
 class QToolButton;
 class QWidget;
@@ -52,5 +53,12 @@ std::function<void(QWidget*)> FindPlacer(frmMain& Main);
 bool FocusCard(frmMain& Main, const QString& Key);
 // Shows the card in the workspace, registered under the key, and activates it.
 void ShowCard(frmMain& Main, QWidget* Card, const QString& Key);
+// The first window of the workspace of the class (or a class derived from it); null for none.
+QWidget* OpenWindow(frmMain& Main, const QMetaObject& Class);
+template <class T>
+T* OpenWindow(frmMain& Main)
+{
+    return static_cast<T*>(OpenWindow(Main, T::staticMetaObject));
+}
 
 } // namespace ListWindowParts
