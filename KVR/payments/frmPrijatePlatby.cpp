@@ -112,6 +112,7 @@ frmPrijatePlatby::frmPrijatePlatby(frmMain& Main, cAgenda& Agenda, QWidget* pare
     setWindowIcon(ToolButtonIcon(QStringLiteral("HOTOVOST"), style()));
     Toolbar()->setObjectName(QStringLiteral("tbPlatby"));
     Grid()->setObjectName(QStringLiteral("dgdVyber"));
+    setSwitchesTableNew(false);
     BuildToolbar();
     Form_Load();
 }

@@ -465,7 +465,7 @@ void cListFrame::SetToolbarPrintPreviewFind(bool Enabled)
         if (QAction* item = m_Main.MenuItem(QString::fromLatin1(name)))
             item->setVisible(Enabled);
     }
-    if (QAction* item = m_Main.MenuItem(QStringLiteral("mnuTableNew")))
+    if (QAction* item = m_SwitchesTableNew ? m_Main.MenuItem(QStringLiteral("mnuTableNew")) : nullptr)
         item->setEnabled(Enabled);
 }
 

@@ -117,6 +117,8 @@ protected:
     bool ApplyFilter(const std::optional<QString>& Text, const QString& Chyba);
     // Takes the filter off the rows.
     void FilterOff();
+    // Whether activation switches the item Tabulka > "Nový záznam" too (the archive's does).
+    void setSwitchesTableNew(bool value) { m_SwitchesTableNew = value; }
     // The sums box: the text made under the hourglass.
     void ShowSum(const QString& Title, const std::function<QString()>& Text) const;
     void ReportError(const QString& Procedure, const QString& Description, int Number = 0) const;
@@ -153,5 +155,6 @@ private:
     int m_CurrentColumn = -1;
     QPointer<cFindDialog> m_Find;
     bool m_FilterActive = false;
+    bool m_SwitchesTableNew = true;
     std::unique_ptr<cPasporty> m_PasportyDomy;
 };

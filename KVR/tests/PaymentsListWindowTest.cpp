@@ -142,9 +142,14 @@ protected:
 TEST_F(PaymentsListWindow, OpensFromTheMenuTheToolbarAndTheQuickAction)
 {
     kvrtest::prompt().clear();
+    QAction* novy = window->MenuItem(QStringLiteral("mnuTableNew"));
+    const bool novyPred = novy && novy->isEnabled();
     frmPrijatePlatby* list = openList();
     ASSERT_TRUE(list);
     EXPECT_EQ(window->ActiveChild(), list);
+    // The list shows the table menu but leaves its "Nový záznam" as it was.
+    EXPECT_TRUE(window->MenuItem(QStringLiteral("mnuTable"))->isVisible());
+    EXPECT_EQ(novy && novy->isEnabled(), novyPred);
     EXPECT_EQ(list->windowTitle(), QString::fromUtf8("Přijaté platby"));
     EXPECT_EQ(list->lblStatus()->text(), QStringLiteral("Záznam: 1 / %1").arg(payments()));
     EXPECT_EQ(list->FindColumnCaption(2), QString::fromUtf8("Nájemce (uživatel)"));
