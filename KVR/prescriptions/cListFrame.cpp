@@ -7,6 +7,7 @@
 #include "KVR/shell/cFindDialog.h"
 #include "KVR/shell/frmMain.h"
 #include "KVR/shell/modUtils.h"
+#include "KVRZaklad/passports/cPasporty.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/jet/SqlLiteral.h"
 #include "platform/core/jet/recordset/Recordset.h"
@@ -339,6 +340,16 @@ QVariant cListFrame::CurrentValue(const QString& Field) const
     return rows && HasCurrentRow() ? rows->value(Field) : QVariant();
 }
 
+void cListFrame::SetFilterImage(bool Active)
+{
+    m_FilterActive = Active;
+    if (QAction* filter = ToolButton(QStringLiteral("FILTER"))) {
+        filter->setIcon(ListButtonIcon(Active ? QStringLiteral("FILTERACTIVE") : QStringLiteral("FILTER"), style()));
+        filter->setCheckable(true);
+        filter->setChecked(Active);
+    }
+}
+
 bool cListFrame::ApplyFilter(const std::optional<QString>& Text, const QString& Chyba)
 {
     const ListWindowParts::Busy busy;
@@ -357,15 +368,31 @@ bool cListFrame::ApplyFilter(const std::optional<QString>& Text, const QString& 
     return true;
 }
 
-void cListFrame::SetFilterImage(bool Active)
+void cListFrame::FilterOff()
 {
-    m_FilterActive = Active;
-    QAction* filter = ToolButton(QStringLiteral("FILTER"));
-    if (!filter)
-        return;
-    filter->setIcon(ListButtonIcon(Active ? QStringLiteral("FILTERACTIVE") : QStringLiteral("FILTER"), style()));
-    filter->setCheckable(true);
-    filter->setChecked(Active);
+    const ListWindowParts::Busy busy;
+    m_rsADO->setFilter(QString());
+    SetFilterImage(false);
+    UpdateStatus();
+}
+
+void cListFrame::ShowSum(const QString& Title, const std::function<QString()>& Text) const
+{
+    const QString text = [&] {
+        const ListWindowParts::Busy busy;
+        return Text();
+    }();
+    prompt::msgBox(text, prompt::Buttons::Ok, prompt::Icon::Information, Title);
+}
+
+cPasporty* cListFrame::PasportyDomy()
+{
+    if (!m_PasportyDomy) {
+        m_PasportyDomy = std::make_unique<cPasporty>();
+        m_PasportyDomy->setConnection(m_Agenda.DataDBConnection());
+        m_PasportyDomy->NactiDomy();
+    }
+    return m_PasportyDomy.get();
 }
 
 void cListFrame::ReportError(const QString& Procedure, const QString& Description, int Number) const
@@ -438,7 +465,7 @@ void cListFrame::SetToolbarPrintPreviewFind(bool Enabled)
         if (QAction* item = m_Main.MenuItem(QString::fromLatin1(name)))
             item->setVisible(Enabled);
     }
-    if (QAction* item = m_Main.MenuItem(QStringLiteral("mnuTableNew")))
+    if (QAction* item = m_SwitchesTableNew ? m_Main.MenuItem(QStringLiteral("mnuTableNew")) : nullptr)
         item->setEnabled(Enabled);
 }
 
@@ -487,6 +514,11 @@ void cListFrame::FindActivate()
     m_Grid->setFocus();
 }
 
+QString cListFrame::FindCriterion(const QString& Field, const QString& Text) const
+{
+    return ListFrameCriterion(Field, Text);
+}
+
 bool cListFrame::SearchFromTop(const QString& Criteria)
 {
     m_FindCriteria = Criteria;
@@ -502,7 +534,7 @@ bool cListFrame::FindFirst(const QString& FindString, const QString& FindField)
     const ListWindowParts::Busy busy;
     bool found = false;
     if (!FindField.isEmpty()) {
-        found = SearchFromTop(ListFrameCriterion(FindField, FindString));
+        found = SearchFromTop(FindCriterion(FindField, FindString));
         if (!found) {
             m_rsADO->MoveFirst();
             ListFrameInfo(QStringLiteral("Záznam nebyl nalezen !"));
@@ -510,7 +542,7 @@ bool cListFrame::FindFirst(const QString& FindString, const QString& FindField)
         return found;
     }
     for (int i = 0; i < FindColumnCount() && !found; ++i)
-        found = SearchFromTop(ListFrameCriterion(FindColumnDataField(i), FindString));
+        found = SearchFromTop(FindCriterion(FindColumnDataField(i), FindString));
     if (!found) {
         m_rsADO->MoveFirst();
         ListFrameInfo(QStringLiteral("Nebyl nalezen žádný odpovídající záznam !"));

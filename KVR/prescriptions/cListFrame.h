@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -25,6 +26,7 @@ class RecordsetModel;
 class cADODBRecordset;
 class cAgenda;
 class cFindDialog;
+class cPasporty;
 class frmMain;
 
 class cListFrame : public QWidget, public MainFormChild, public IFindOwner {
@@ -78,8 +80,10 @@ public:
     // A field of the current row; Null without one.
     QVariant CurrentValue(const QString& Field) const;
     bool HasCurrentRow() const;
-    // Whether a filter of the conditions narrows the rows (the FILTER button shows it).
+    // Whether a filter of the conditions lies on the rows.
     bool FilterActive() const { return m_FilterActive; }
+    // Every building of the agenda, read at the first request and kept (the filter's houses).
+    cPasporty* PasportyDomy();
 
 protected:
     // The window's own buttons; NEW, EDIT, DELETE, PREVIEW, PRINT, FIND, the sort keys and
@@ -93,6 +97,8 @@ protected:
     virtual void RowMoved(bool HasRow) { Q_UNUSED(HasRow); }
     // The toolbar buttons enabled only on a current row.
     virtual QStringList RowButtons() const;
+    // The Find criterion of a typed text in one field: begins with the text.
+    virtual QString FindCriterion(const QString& Field, const QString& Text) const;
 
     void AddButtons(std::initializer_list<Button> Buttons);
     // A drop-down button: the face runs the button's key, an entry its own.
@@ -103,11 +109,18 @@ protected:
     // The designed widths of the columns, widened to what the rows in view need.
     void FitColumns();
     void UpdateStatus();
-    // A filter text of the conditions onto the rows read (an empty text lifts the filter); a
-    // refused text (nullopt, with the reason) or one the rows refuse is reported under
-    // "ActivateFilter" and the list keeps its filter. False then.
-    bool ApplyFilter(const std::optional<QString>& Text, const QString& Chyba);
+    // The FILTER button's picture and FilterActive.
     void SetFilterImage(bool Active);
+    // Lays the criteria text on the rows (empty: no filter). A text that could not be built
+    // (nullopt, the reason in Chyba) or that the rows refuse is reported as the window's
+    // ActivateFilter and leaves the rows as they were; false then.
+    bool ApplyFilter(const std::optional<QString>& Text, const QString& Chyba);
+    // Takes the filter off the rows.
+    void FilterOff();
+    // Whether activation switches the item Tabulka > "Nový záznam" too (the archive's does).
+    void setSwitchesTableNew(bool value) { m_SwitchesTableNew = value; }
+    // The sums box: the text made under the hourglass.
+    void ShowSum(const QString& Title, const std::function<QString()>& Text) const;
     void ReportError(const QString& Procedure, const QString& Description, int Number = 0) const;
 
     frmMain& m_Main;
@@ -140,6 +153,8 @@ private:
     bool m_Placed = false;
     bool m_Syncing = false;
     int m_CurrentColumn = -1;
-    bool m_FilterActive = false;
     QPointer<cFindDialog> m_Find;
+    bool m_FilterActive = false;
+    bool m_SwitchesTableNew = true;
+    std::unique_ptr<cPasporty> m_PasportyDomy;
 };

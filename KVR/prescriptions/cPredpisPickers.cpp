@@ -64,13 +64,13 @@ cPredpisPickers::cPredpisPickers(frmMain& Main, QComboBox* Dum, QComboBox* Objek
 {
     for (QComboBox* combo : {m_Dum, m_Objekt, m_Najemnik})
         PickerCombo(combo);
-    auto* dum = LeaveCheck::Attach(m_Dum, [this] { return ValidateDum(); }, [] {
+    auto* dum = LeaveCheck::Attach(m_Dum, [this] { return ValidateDum(); }, [this] {
         Warn(QStringLiteral("Musí být zadáno platné číslo popisné, nebo musí být vybrán existující dům!"));
     });
     connect(dum, &LeaveCheck::Entered, this, [this] { m_DumTag.clear(); });
     connect(m_Dum->lineEdit(), &QLineEdit::textEdited, this, [this] { m_DumTag = kPickerEdit; });
     connect(m_Dum, &QComboBox::currentIndexChanged, this, [this] { LoadObjekty(); });
-    auto* objekt = LeaveCheck::Attach(m_Objekt, [this] { return ValidateObjekt(); }, [] {
+    auto* objekt = LeaveCheck::Attach(m_Objekt, [this] { return ValidateObjekt(); }, [this] {
         Warn(QStringLiteral("Musí být vybrán nebo zadán platný název objektu zvoleného domu!"));
     });
     connect(objekt, &LeaveCheck::Entered, this, [this] { m_ObjektTag.clear(); });
@@ -81,9 +81,9 @@ cPredpisPickers::cPredpisPickers(frmMain& Main, QComboBox* Dum, QComboBox* Objek
 
 cPredpisPickers::~cPredpisPickers() = default;
 
-bool cPredpisPickers::Warn(const QString& Text)
+bool cPredpisPickers::Warn(const QString& Text) const
 {
-    prompt::msgBox(Text, prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Podmínky výběru"));
+    prompt::msgBox(Text, prompt::Buttons::Ok, prompt::Icon::Exclamation, m_WarnTitle);
     return false;
 }
 

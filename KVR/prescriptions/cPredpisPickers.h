@@ -8,6 +8,7 @@
 // card; the combo then re-reads the persons and takes the new one.
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <QVariant>
 #include <memory>
 
@@ -39,6 +40,8 @@ public:
     // Null without a chosen person; setting an ID not in the register changes nothing.
     QVariant NajemceID() const;
     void setNajemceID(const QVariant& value);
+    // The title of the warnings about a typed house or unit ("Podmínky výběru").
+    void setWarnTitle(const QString& value) { m_WarnTitle = value; }
     // Re-reads the persons and refills the tenant combo, keeping the chosen one.
     void RefreshNajemnik();
     // No house, no unit, no tenant.
@@ -57,7 +60,7 @@ private:
     // Offers the new-person card; true when a person made there was taken.
     bool OfferNewPerson(const QString& Typed);
     void SelectPersonRow(int Row);
-    static bool Warn(const QString& Text);
+    bool Warn(const QString& Text) const;
 
     frmMain& m_Main;
     QComboBox* m_Dum;
@@ -70,4 +73,5 @@ private:
     RecordsetModel* m_Persons = nullptr;
     QString m_DumTag;
     QString m_ObjektTag;
+    QString m_WarnTitle = QStringLiteral("Podmínky výběru");
 };

@@ -501,12 +501,9 @@ void frmPredpisyArchiv::ActivateFilter()
 void frmPredpisyArchiv::FilterButton()
 {
     if (FilterActive()) {
-        const ListWindowParts::Busy busy;
-        rsADO()->setFilter(QString());
-        SetFilterImage(false);
+        FilterOff();
         ResetTyp();
         m_FilterItems = SetStringItem(m_FilterItems, QStringLiteral("TypPredpisu"), -1);
-        UpdateStatus();
     } else if (!m_FilterItems.isEmpty()) {
         ActivateFilter();
     } else {
@@ -570,11 +567,7 @@ void frmPredpisyArchiv::FilterSelectButton()
 
 void frmPredpisyArchiv::SumaCalculate()
 {
-    const QString text = [this] {
-        const ListWindowParts::Busy busy;
-        return SumaText();
-    }();
-    prompt::msgBox(text, prompt::Buttons::Ok, prompt::Icon::Information, QStringLiteral("Předepsané platby"));
+    ShowSum(QStringLiteral("Předepsané platby"), [this] { return SumaText(); });
 }
 
 QString frmPredpisyArchiv::SumaText() const
@@ -582,14 +575,4 @@ QString frmPredpisyArchiv::SumaText() const
     const auto rows = rsADO() ? rsADO()->innerRecordset() : nullptr;
     return cPredpisyArchivFiltr::SouctyText(rows ? cPredpisyArchivFiltr::Secti(*rows) : cPredpisyArchivFiltr::Soucty(),
                                             FilterActive());
-}
-
-cPasporty* frmPredpisyArchiv::PasportyDomy()
-{
-    if (!m_PasportyDomy) {
-        m_PasportyDomy = std::make_unique<cPasporty>();
-        m_PasportyDomy->setConnection(m_Agenda.DataDBConnection());
-        m_PasportyDomy->NactiDomy();
-    }
-    return m_PasportyDomy.get();
 }

@@ -33,8 +33,6 @@ public:
     // The text the sums box shows for the rows that pass.
     QString SumaText() const;
 
-    // Every building of the agenda, read at the first request and kept (the filter's houses).
-    cPasporty* PasportyDomy();
     QComboBox* cboTypPredpisu() const { return m_Typ; }
 
 protected:
@@ -65,5 +63,4 @@ private:
 
     QComboBox* m_Typ = nullptr;
     QString m_FilterItems;
-    std::unique_ptr<cPasporty> m_PasportyDomy;
 };

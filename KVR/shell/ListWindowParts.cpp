@@ -197,4 +197,13 @@ void ShowReportWindow(frmMain& Main, QWidget* Report, const QString& Key)
     Main.MdiArea()->setActiveSubWindow(sub);
 }
 
+QWidget* OpenWindow(frmMain& Main, const QMetaObject& Class)
+{
+    for (QMdiSubWindow* sub : Main.MdiArea()->subWindowList()) {
+        if (QWidget* window = sub->widget(); window && window->metaObject()->inherits(&Class))
+            return window;
+    }
+    return nullptr;
+}
+
 } // namespace ListWindowParts

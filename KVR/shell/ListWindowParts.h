@@ -9,6 +9,7 @@
 #include <memory>
 
 class IFindOwner;
+struct QMetaObject;
 class QLabel;
 class QToolButton;
 class QWidget;
@@ -56,5 +57,12 @@ void ShowCard(frmMain& Main, QWidget* Card, const QString& Key);
 void CloseFrame(QWidget* Window);
 // Shows a report window in the workspace, registered under the key, on most of its free area.
 void ShowReportWindow(frmMain& Main, QWidget* Report, const QString& Key);
+// The first window of the workspace of the class (or a class derived from it); null for none.
+QWidget* OpenWindow(frmMain& Main, const QMetaObject& Class);
+template <class T>
+T* OpenWindow(frmMain& Main)
+{
+    return static_cast<T*>(OpenWindow(Main, T::staticMetaObject));
+}
 
 } // namespace ListWindowParts

@@ -7,6 +7,7 @@
 #include "KVR/persons/modDokumenty.h"
 #include "KVR/persons/modNajemnici.h"
 #include "KVR/rent/modRent.h"
+#include "KVR/payments/modPlatby.h"
 #include "KVR/prescriptions/modPredpisy.h"
 #include "KVR/shell/AppSetup.h"
 #include "KVR/shell/cProgramFolderInstall.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv)
     modTechnicke::RegisterWindows();
     modRevize::RegisterWindows();
     modPredpisy::RegisterWindows();
+    modPlatby::RegisterWindows();
     modDokumenty::RegisterWindows();
     modMeridla::RegisterWindows();
     frmSplash splash;

@@ -6,6 +6,7 @@
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
+#include "KVRZaklad/core/cUtils.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/payments/PaymentsDatabase.h"
 #include "KVRZaklad/payments/PrijatePlatbyPrenos.h"
@@ -177,6 +178,46 @@ bool cPrijatePlatby::SaveData(const QString& Key, const ItemPtr& NovaPolozka, bo
     for (const auto& item : Items())
         Typed(item)->setSkipsSave(false);
     return saved;
+}
+
+bool cPrijatePlatby::OdstranPlatbu(int ID)
+{
+    if (!Connection())
+        return false;
+    const auto run = [this](const QString& sql) {
+        EntityCheck::Require(Connection()->Execute(sql, nullptr, -1), Connection()->CallError());
+    };
+    const bool deleted = modMain::Trap(Where(QStringLiteral("OdstranPlatbu")), false, [&] {
+        EntityTransaction transaction(Connection());
+        // The prescriptions the stored links name, whether or not the payment is held.
+        QList<int> predpisy;
+        cADODBRecordset rs;
+        EntityRows::Open(rs, Connection(), QStringLiteral("SELECT DISTINCT Predpis FROM PredpisyPlatby WHERE Platba=%1;").arg(ID),
+                         adoOpenStatic, adoLockReadOnly);
+        for (; !rs.isEOF(); EntityRows::MoveNext(rs))
+            predpisy << EntityRows::Long(rs, QStringLiteral("Predpis"));
+        rs.CloseMe();
+        run(QStringLiteral("DELETE FROM PredpisyPlatby WHERE Platba=%1;").arg(ID));
+        run(QStringLiteral("DELETE FROM PrijatePlatby WHERE ID=%1;").arg(ID));
+        // What each of them still has paid by the links that remain.
+        for (const int predpis : predpisy) {
+            EntityRows::Open(rs, Connection(),
+                             QStringLiteral("SELECT Sum(Uhrada) AS Uhrazeno FROM PredpisyPlatby WHERE Predpis=%1;").arg(predpis),
+                             adoOpenStatic, adoLockReadOnly);
+            const QVariant paid = rs.isEOF() ? QVariant() : EntityRows::ColumnValue(rs, QStringLiteral("Uhrazeno"));
+            rs.CloseMe();
+            run(QStringLiteral("UPDATE Predpisy SET KUhrade = Celkem - %1 WHERE ID=%2;")
+                    .arg(modMain::Utils().SQLNumber(modMain::Nz(paid, 0)))
+                    .arg(predpis));
+        }
+        EntityCheck::Require(transaction.Commit(), Connection()->CallError());
+        return true;
+    });
+    if (deleted) {
+        if (const auto held = FindItem(ID))
+            Remove(held->Key());
+    }
+    return deleted;
 }
 
 bool cPrijatePlatby::NactiPrirazenePredpisy(int Predpis)

@@ -31,6 +31,10 @@ public:
     TypedPtr CreateItem(const QString& Popis = QString(), const QString& Vystavil = QString()) const;
     // Number of stored payments of the document.
     int PocetDokladuSIPO(const QString& Doklad) const;
+    // Deletes the payment with its links and recomputes the amounts due of every prescription
+    // the stored links named, all in one transaction, whether or not the payment is held; a
+    // held item goes too. False (all as it was, the failure said) when it failed.
+    bool OdstranPlatbu(int ID);
     // Sets the reason of the payment under Key and tells ItemChanged.
     void ChangeState(const QString& Key, enmPredpisJoinStates State);
     // Links every unlinked payment to one prescription of its payer and period where the rules

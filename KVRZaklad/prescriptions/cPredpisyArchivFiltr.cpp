@@ -1,5 +1,7 @@
 #include "KVRZaklad/prescriptions/cPredpisyArchivFiltr.h"
 
+#include "KVRZaklad/core/cFiltrPodminky.h"
+
 #include "platform/core/jet/SqlLiteral.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/stringitems/modStringItems.h"
@@ -9,129 +11,24 @@
 
 #include <QStringList>
 
-namespace {
-
-// Builds the text condition by condition; the first failure stops it.
-class ArchivFiltrText {
-public:
-    explicit ArchivFiltrText(const QString& items) : m_Items(items) { }
-
-    QString Item(const char* name) const { return vb::CStr(GetStringItem(m_Items, QString::fromLatin1(name), QString())); }
-
-    void Add(const QString& condition)
-    {
-        if (!condition.isEmpty())
-            m_Parts << condition;
-    }
-
-    // A number literal of the item, or empty with the failure noted.
-    QString Number(const QString& value, const QString& what)
-    {
-        const auto literal = jet::numberLiteral(value);
-        if (!literal || *literal == jet::nullLiteral()) {
-            Fail(QStringLiteral("%1 „%2“ není číslo.").arg(what, value));
-            return QString();
-        }
-        return *literal;
-    }
-
-    // "(Field = n)" for an ID item that is set and not -1.
-    void Id(const char* item, const char* field, bool minusOneIsNone = true)
-    {
-        const QString value = Item(item).trimmed();
-        if (value.isEmpty() || (minusOneIsNone && value == QLatin1String("-1")))
-            return;
-        const QString number = Number(value, QStringLiteral("Podmínka %1").arg(QString::fromLatin1(item)));
-        if (!number.isEmpty())
-            Add(QStringLiteral("(%1 = %2)").arg(QString::fromLatin1(field), number));
-    }
-
-    // A pair of bounds on one field; the pair stays joined by AND whatever the operator.
-    void Range(const QString& field, const QString& lower, const QString& upper)
-    {
-        if (lower.isEmpty() && upper.isEmpty())
-            return;
-        const QString low = lower.isEmpty() ? QString() : QStringLiteral("(%1 >= %2)").arg(field, lower);
-        const QString high = upper.isEmpty() ? QString() : QStringLiteral("(%1 <= %2)").arg(field, upper);
-        Add(low.isEmpty() || high.isEmpty() ? low + high : QStringLiteral("(%1 AND %2)").arg(low, high));
-    }
-
-    QString AmountBound(const char* item)
-    {
-        const QString value = Item(item);
-        return value.isEmpty() ? QString() : Number(value, QStringLiteral("Předepsaná částka"));
-    }
-
-    QString PeriodBound(const char* item) const
-    {
-        const QString value = Item(item);
-        return value.isEmpty() ? QString() : jet::textLiteral(value);
-    }
-
-    void Fail(const QString& reason)
-    {
-        if (m_Failure.isEmpty())
-            m_Failure = reason;
-    }
-
-    QString Failure() const { return m_Failure; }
-
-    QString Joined() const
-    {
-        const bool any = Item("Operator").trimmed().compare(QLatin1String("OR"), Qt::CaseInsensitive) == 0;
-        return m_Parts.join(any ? QStringLiteral(" OR ") : QStringLiteral(" AND "));
-    }
-
-private:
-    QString m_Items;
-    QStringList m_Parts;
-    QString m_Failure;
-};
-
-// The first "," of an amount turned into "." and every blank and no-break space removed.
-QString ArchivFiltrCastka(QString text)
-{
-    const int comma = text.indexOf(u',');
-    if (comma >= 0)
-        text[comma] = u'.';
-    text.remove(u' ');
-    text.remove(QChar(0x00A0));
-    text.remove(QChar(0x202F));
-    return text;
-}
-
-vb::Currency ArchivFiltrPenize(const QVariant& value)
-{
-    return vb::isNullOrEmpty(value) ? vb::Currency() : vb::CCur(value);
-}
-
-} // namespace
 
 std::optional<QString> cPredpisyArchivFiltr::FilterText(const QString& FilterItems, QString* Chyba)
 {
-    ArchivFiltrText text(FilterItems);
+    cFiltrPodminky text(FilterItems);
     if (!text.Item("Vyber").isEmpty())
         text.Add(QStringLiteral("(Vyber = True)"));
     text.Id("TypPredpisu", "TypPredpisu");
     text.Id("Dum", "DumID");
     text.Id("Objekt", "ObjektID");
     text.Id("Najemnik", "Najemnik", false);
-    const QString celkem = text.Item("Celkem");
-    if (!celkem.isEmpty() && vb::IsNumeric(celkem)) {
-        if (const auto literal = jet::numberLiteral(celkem); literal && *literal != jet::nullLiteral())
-            text.Add(QStringLiteral("(Celkem = %1)").arg(*literal));
-    }
-    text.Range(QStringLiteral("Celkem"), text.AmountBound("CelkemDolni"), text.AmountBound("CelkemHorni"));
+    text.ExactNumber("Celkem", "Celkem");
+    const QString castka = QStringLiteral("Předepsaná částka");
+    text.Range(QStringLiteral("Celkem"), text.AmountBound("CelkemDolni", castka), text.AmountBound("CelkemHorni", castka));
     const QString obdobi = text.Item("Obdobi");
     if (!obdobi.isEmpty())
         text.Add(QStringLiteral("(Obdobi = %1)").arg(jet::textLiteral(obdobi)));
     text.Range(QStringLiteral("Obdobi"), text.PeriodBound("ObdobiDolni"), text.PeriodBound("ObdobiHorni"));
-    if (!text.Failure().isEmpty()) {
-        if (Chyba)
-            *Chyba = text.Failure();
-        return std::nullopt;
-    }
-    return text.Joined();
+    return text.Result(Chyba);
 }
 
 QString cPredpisyArchivFiltr::StartItems(qint32 Volba)
@@ -171,22 +68,11 @@ QString cPredpisyArchivFiltr::VyberDleSloupce(const QString& DataField,
                                               const std::function<QVariant(const QString&)>& Pole,
                                               const QString& TextBunky)
 {
-    static const struct {
-        const char* Sloupec;
-        const char* Polozka;
-        const char* Pole;
-    } kVlastni[] = {
-        {"Nazev", "Najemnik", "Najemnik"},
-        {"Obdobi", "Obdobi", "Obdobi"},
-        {"Dum", "Dum", "DumID"},
-        {"Objekt", "Objekt", "ObjektID"},
-    };
-    for (const auto& vlastni : kVlastni) {
-        if (DataField.compare(QLatin1String(vlastni.Sloupec), Qt::CaseInsensitive) == 0)
-            return SetStringItem(QString(), QString::fromLatin1(vlastni.Polozka),
-                                 vb::CStr(vb::Nz(Pole(QString::fromLatin1(vlastni.Pole)), QString())));
-    }
-    return SetStringItem(QString(), DataField, TextBunky);
+    return cFiltrPodminky::VyberDleSloupce(DataField, Pole, TextBunky,
+                                           {{"Nazev", "Najemnik", "Najemnik"},
+                                            {"Obdobi", "Obdobi", "Obdobi"},
+                                            {"Dum", "Dum", "DumID"},
+                                            {"Objekt", "Objekt", "ObjektID"}});
 }
 
 QString cPredpisyArchivFiltr::PolozkyZPodminek(const Podminky& Dialog, int TypPredpisu)
@@ -198,8 +84,8 @@ QString cPredpisyArchivFiltr::PolozkyZPodminek(const Podminky& Dialog, int TypPr
         items = SetStringItem(items, QStringLiteral("Objekt"), Dialog.ObjektID);
     if (!vb::isNullOrEmpty(Dialog.NajemceID))
         items = SetStringItem(items, QStringLiteral("Najemnik"), Dialog.NajemceID);
-    items = SetStringItem(items, QStringLiteral("CelkemDolni"), ArchivFiltrCastka(Dialog.CastkaOd));
-    items = SetStringItem(items, QStringLiteral("CelkemHorni"), ArchivFiltrCastka(Dialog.CastkaDo));
+    items = SetStringItem(items, QStringLiteral("CelkemDolni"), cFiltrPodminky::Castka(Dialog.CastkaOd));
+    items = SetStringItem(items, QStringLiteral("CelkemHorni"), cFiltrPodminky::Castka(Dialog.CastkaDo));
     items = SetStringItem(items, QStringLiteral("ObdobiDolni"), Dialog.ObdobiOd);
     items = SetStringItem(items, QStringLiteral("ObdobiHorni"), Dialog.ObdobiDo);
     if (items.isEmpty())
@@ -241,25 +127,9 @@ cPredpisyArchivFiltr::Podminky cPredpisyArchivFiltr::PodminkyZPolozek(const QStr
 
 cPredpisyArchivFiltr::Soucty cPredpisyArchivFiltr::Secti(jet::Recordset& Rows)
 {
-    Soucty sumy;
-    const auto clone = Rows.Clone();
-    if (!clone)
-        return sumy;
-    clone->setFilter(Rows.Filter());
-    const int celkem = clone->fieldIndex(QStringLiteral("Celkem"));
-    const int uhrazeno = clone->fieldIndex(QStringLiteral("JizUhrazeno"));
-    const int zbyva = clone->fieldIndex(QStringLiteral("KUhrade"));
-    const int rows = clone->viewCount();
-    for (int i = 0; i < rows; ++i) {
-        if (celkem >= 0)
-            sumy.Predepsano += ArchivFiltrPenize(clone->value(i, celkem));
-        if (uhrazeno >= 0)
-            sumy.Uhrazeno += ArchivFiltrPenize(clone->value(i, uhrazeno));
-        if (zbyva >= 0)
-            sumy.KUhrade += ArchivFiltrPenize(clone->value(i, zbyva));
-    }
-    clone->Close();
-    return sumy;
+    const auto sums = cFiltrPodminky::Secti(Rows, {QStringLiteral("Celkem"), QStringLiteral("JizUhrazeno"),
+                                                   QStringLiteral("KUhrade")});
+    return Soucty{sums.at(0), sums.at(1), sums.at(2)};
 }
 
 QString cPredpisyArchivFiltr::SouctyText(const Soucty& Sumy, bool FilterActive)

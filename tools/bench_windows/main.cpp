@@ -1,9 +1,10 @@
 // What a clerk waits for on the large sample agenda (10,000 units, 120,000 prescriptions,
 // 100,000 payments): the agenda opened by the application, the main window's loading with it as
 // the last data file, the data-file register, the database information, the options dialog
-// with its bank accounts, the first loads of the code books, the passport windows, the person
-// register, the address books (15,000 municipalities), the inspections model and text exports, the
-// inspection windows and, last, a bulk change of one kind of service over every unit. One line a
+// with its bank accounts, the first loads of the code books, the passport windows, the
+// prescription archive and the payments list, the person register, the address books (15,000
+// municipalities), the inspections model and text exports, the meter windows, the inspection
+// windows and, last, a bulk change of one kind of service over every unit. One line a
 // measurement, in ms. Runs on the offscreen platform unless another is named; a system database
 // with user 1 stands for the login. `--agenda <file>` takes a large agenda a former run left
 // (samplegen --large) instead of making one (about a minute); `--inspections` measures only the
@@ -39,6 +40,10 @@
 #include "platform/core/home/ProgramFolder.h"
 #include "KVR/rent/frmZmenyHodnot.h"
 #include "KVR/rent/modRent.h"
+#include "KVR/payments/frmPrijatePlatby.h"
+#include "KVR/payments/modPlatby.h"
+#include "KVRZaklad/payments/cPrijatePlatby.h"
+#include "KVRdata/access/cConnection.h"
 #include "KVR/prescriptions/frmNajemnePredpisNew.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/modPredpisy.h"
@@ -557,6 +562,68 @@ void MeasurePrescriptions(frmMain& main)
     delete okno;
 }
 
+// The list of the year's payments: opening, a filter, the sums, a find and the delete of a
+// payment split over two prescriptions.
+void MeasurePayments(frmMain& main, cAgenda& agenda)
+{
+    frmPrijatePlatby* platby = nullptr;
+    Measure("payments list opens (100,000 payments)", [&] {
+        main.RunMenuCommand(QStringLiteral("mnuNajemnePlatby"));
+        platby = modPlatby::Platby(main);
+        return platby && platby->rsADO()->RecordCount() >= 100000;
+    });
+    if (!platby)
+        return;
+    const int dum = platby->CurrentValue(QStringLiteral("DumID")).toInt();
+    Measure("payments filter: a building and a date range", [&] {
+        platby->setFilterItems(QStringLiteral("Dum=%1;Objekt=-1;DatumDolni=1.3.2026;DatumHorni=31.8.2026;CastkaDolni=0;"
+                                              "CastkaHorni=0;Operator=AND;").arg(dum));
+        platby->ActivateFilter();
+        return platby->FilterActive() && platby->rsADO()->RecordCount() > 0;
+    });
+    Measure("payments sums of the filtered rows", [&] { return !platby->SumaText().isEmpty(); });
+    Measure("payments filter: a document pattern", [&] {
+        platby->setFilterItems(QStringLiteral("Doklad=P12*;"));
+        platby->ActivateFilter();
+        return platby->FilterActive() && platby->rsADO()->RecordCount() > 0;
+    });
+    Measure("payments filter off (FILTER)", [&] {
+        platby->FilterButton();
+        return !platby->FilterActive();
+    });
+    Measure("payments sums of all 100,000", [&] { return !platby->SumaText().isEmpty(); });
+    Measure("payments find a date from that day on", [&] { return platby->FindFirst(QStringLiteral("1.10.2026"), QString()); });
+    const auto db = agenda.DAODataDB();
+    const auto split = db ? db->OpenRecordset(QStringLiteral("SELECT Platba FROM PredpisyPlatby GROUP BY Platba HAVING Count(*) = 2"), 4)
+                          : nullptr;
+    const int id = split && !split->isEOF() ? split->value(0).toInt() : 0;
+    // A copy of it for the delete alone; the list's delete re-reads the 100,000 rows as well.
+    const auto connection = agenda.DataDBConnection();
+    const bool copied =
+        id > 0
+        && connection->Execute(QStringLiteral("INSERT INTO PrijatePlatby (NajemnikID, PasportID, PredpisID, Datum, Obdobi, Doklad, "
+                                              "Castka, Mena, VS) SELECT NajemnikID, PasportID, PredpisID, Datum, Obdobi, Doklad, "
+                                              "Castka, Mena, VS FROM PrijatePlatby WHERE ID = %1;").arg(id))
+        && connection->Execute(QStringLiteral("INSERT INTO PredpisyPlatby (Predpis, Platba, Uhrada) SELECT Predpis, "
+                                              "(SELECT Max(ID) FROM PrijatePlatby), Uhrada FROM PredpisyPlatby WHERE Platba = %1;")
+                                   .arg(id));
+    const auto kopie = db ? db->OpenRecordset(QStringLiteral("SELECT Max(ID) FROM PrijatePlatby"), 4) : nullptr;
+    const int copy = copied && kopie && !kopie->isEOF() ? kopie->value(0).toInt() : 0;
+    Measure("payments delete: a split payment, its links and amounts due", [&] {
+        return copy > id && platby->PrijatePlatby()->OdstranPlatbu(copy);
+    });
+    platby->rsADO()->MoveFirst();
+    platby->rsADO()->Find(QStringLiteral("ID=%1").arg(id));
+    const int before = platby->rsADO()->RecordCount();
+    prompt::setService(std::make_shared<BenchYes>());
+    Measure("payments list: delete of a split payment and re-reading", [&] {
+        platby->HotkeyF8();
+        return id > 0 && platby->rsADO()->RecordCount() == before - 1;
+    });
+    prompt::setService(nullptr);
+    main.MdiArea()->closeAllSubWindows();
+}
+
 // The documents window: the texts of the large agenda (1,000 letters sharing a few files).
 void MeasureDocuments(frmMain& main)
 {
@@ -807,6 +874,7 @@ int main(int argc, char** argv)
     modRent::RegisterWindows();
     modTechnicke::RegisterWindows();
     modPredpisy::RegisterWindows();
+    modPlatby::RegisterWindows();
     modDokumenty::RegisterWindows();
     modMeridla::RegisterWindows();
     modRevize::RegisterWindows();
@@ -873,6 +941,7 @@ int main(int argc, char** argv)
     MeasurePassports(main);
     MeasureCodeBookWindows(main, *agenda);
     MeasurePrescriptions(main);
+    MeasurePayments(main, *agenda);
     MeasureWizard(main, *agenda);
     MeasurePersons(main);
     MeasureOutputs(*agenda, dir.path());

@@ -1,7 +1,11 @@
 // moneyshots OUTDIR: saves pictures of the new prescriptions window (buildings chosen in the
 // tree), the prescription archive (whole, and narrowed by the filter dialog), its start dialog
-// and its filter dialog, its report chooser, the summaries and rent listing windows, and the
-// first page of each archive report, on the sample agenda made in a temporary program folder.
+// and its filter dialog, its report chooser, the summaries and rent listing windows, the first
+// page of each archive report, and the payments list (whole, and narrowed to the cash payments)
+// with its filter dialog, on the sample agenda made in a temporary program folder.
+#include "KVR/payments/frmPrijatePlatby.h"
+#include "KVR/payments/frmPrijatePlatbyFilter.h"
+#include "KVR/payments/modPlatby.h"
 #include "KVR/persons/modNajemnici.h"
 #include "KVR/prescriptions/frmNajemnePredpisNew.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
@@ -15,6 +19,7 @@
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/frmMain.h"
+#include "KVRControls/controls/ucDateBox.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/widgets/reports/ReportPainter.h"
 #include "platform/core/registry/Keys.h"
@@ -141,6 +146,35 @@ void ReportShots(frmMain& main, frmPredpisyArchiv& archiv, const QString& out)
     ReportOutput::install(nullptr);
 }
 
+void PaymentsShots(frmMain& main, const QString& out)
+{
+    main.MdiArea()->closeAllSubWindows();
+    main.RunMenuCommand(QStringLiteral("mnuNajemnePlatby"));
+    frmPrijatePlatby* platby = modPlatby::Platby(main);
+    if (!platby)
+        return;
+    for (int i = 0; i < 5; ++i)
+        platby->rsADO()->MoveNext();
+    shots::save(main, out + QStringLiteral("/frmPrijatePlatby.png"));
+    {
+        frmPrijatePlatbyFilter filter(main, *main.Agenda(), &main);
+        filter.setPasportyDomy(platby->PasportyDomy());
+        if (filter.cboDum()->count() > 0)
+            filter.setDumID(filter.cboDum()->itemData(0).toInt());
+        filter.txtDoklad()->setText(QStringLiteral("P12*"));
+        filter.txtDatum(0)->setText(QStringLiteral("1.3.2026"));
+        filter.txtDatum(1)->setText(QStringLiteral("30.6.2026"));
+        filter.setObdobiDolni(QStringLiteral("202603"));
+        filter.txtCastka(0)->setText(QStringLiteral("1 000,00"));
+        shots::save(filter, out + QStringLiteral("/frmPrijatePlatbyFilter.png"));
+    }
+    platby->setCurrentColumn(1);
+    platby->rsADO()->MoveFirst();
+    platby->rsADO()->Find(QStringLiteral("Doklad LIKE 'P12%'"));
+    platby->FilterSelectButton();
+    shots::save(main, out + QStringLiteral("/frmPrijatePlatby_filtr.png"));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -150,6 +184,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     modNajemnici::RegisterWindows();
     modPredpisy::RegisterWindows();
+    modPlatby::RegisterWindows();
     const QString out = shots::OutFolder(argc, argv);
     frmMain main;
     if (!shots::OpenSample(home, main))
@@ -170,6 +205,7 @@ int main(int argc, char** argv)
     shots::save(main, out + QStringLiteral("/frmPredpisyArchiv_filtr.png"));
     archiv->FilterButton();   // the whole archive for the reports
     ReportShots(main, *archiv, out);
+    PaymentsShots(main, out);
     main.MdiArea()->closeAllSubWindows();
     return 0;
 }

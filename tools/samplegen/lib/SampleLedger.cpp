@@ -11,6 +11,7 @@
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/guid/modGUID.h"
 #include "tools/samplegen/lib/SampleContext.h"
+#include "tools/samplegen/lib/SamplePersons.h"
 
 namespace samplegen {
 
@@ -43,7 +44,11 @@ bool PredpisyJednotky(SampleContext& context, Jednotka& jednotka, QList<std::sha
     return true;
 }
 
-// How a unit pays: the months it misses, its late months, and one overpayment in the agenda.
+// The unit that pays its last two months in one payment.
+constexpr int kDvojitaPlatba = 1;
+
+// How a unit pays: the months it misses, its late months (received in the next month), and
+// one overpayment in the agenda.
 struct Placeni {
     bool Chybi = false;
     bool Pozde = false;
@@ -55,6 +60,8 @@ Placeni JakPlati(const SampleContext& context, int jednotka, int mesic)
     Placeni p;
     if (mesic > context.Size.MesicuPlateb)
         p.Chybi = true;
+    else if (context.Size.Parovat && jednotka == kDvojitaPlatba && mesic >= context.Size.MesicuPlateb - 1)
+        p.Chybi = true;
     else if (context.Size.Podrobnosti) {
         // A few payers miss the last months of the year; one owes a whole quarter.
         p.Chybi = (jednotka % 11 == 4 && mesic == 12) || (jednotka == 7 && mesic >= 10);
@@ -62,6 +69,94 @@ Placeni JakPlati(const SampleContext& context, int jednotka, int mesic)
         p.Navic = jednotka == 0 && mesic == 6 ? 500 : 0;
     }
     return p;
+}
+
+// A payment as received: by bank (BV…), in cash (P12…) or from the SIPO file of its month.
+void Doklad(cPrijatePlatbyItem& platba, int jednotka, int mesic, int cislo, const SampleContext& context)
+{
+    if (PlatiSIPO(jednotka) && mesic == context.Size.MesicuPlateb) {
+        // The file of the month: its extension is the document.
+        platba.setDoklad(QStringLiteral("SIPO%1").arg(mesic, 3, 10, QLatin1Char('0')));
+        platba.setImportSIPO(true);
+        platba.setKodSIPO(QStringLiteral("010"));
+        platba.setPopis(QStringLiteral("platba SIPO"));
+    } else if (jednotka % 7 == 3) {
+        platba.setDoklad(QStringLiteral("P12%1").arg(cislo, 5, 10, QLatin1Char('0')));
+        platba.setPopis(QStringLiteral("Platba v hotovosti"));
+    } else {
+        platba.setDoklad(QStringLiteral("BV%1").arg(cislo, 6, 10, QLatin1Char('0')));
+        platba.setPopis(QStringLiteral("Platba nájemného"));
+    }
+}
+
+// A SIPO payment whose connection number belongs to nobody: without a payer, it stays unlinked.
+bool NeznamaPlatbaSIPO(SampleContext& context)
+{
+    cPrijatePlatbyItem platba;
+    platba.setObdobi(Obdobi(context.Size.Rok, context.Size.MesicuPlateb));
+    platba.setDatum(QDate(context.Size.Rok, context.Size.MesicuPlateb, 20));
+    platba.setCastka(vb::Currency::fromUnits(1250));
+    platba.setMena(QStringLiteral("CZK"));
+    platba.setKodSIPO(QStringLiteral("010"));
+    platba.setImportSIPO(true);
+    platba.setDoklad(QStringLiteral("SIPO%1").arg(context.Size.MesicuPlateb, 3, 10, QLatin1Char('0')));
+    platba.setPopis(QStringLiteral("platba SIPO"));
+    platba.setPoznamka(QStringLiteral("'Spojové číslo nenalezeno: 9999999999', "));
+    platba.setVystavil(QStringLiteral("Ukázka"));
+    return platba.Insert(*context.Connection);
+}
+
+// The prescription of the payer and period still due in full.
+std::shared_ptr<cPredpisyItem> Neuhrazeny(SampleContext& context, int najemnik, const QString& obdobi)
+{
+    cPredpisy kandidati;
+    kandidati.setConnection(context.Connection);
+    if (!kandidati.NactiNeuhrazene(QString(), 0, najemnik, obdobi, nullptr, true) || kandidati.Count() != 1)
+        return nullptr;
+    return cPredpisy::Typed(kandidati.Items().front());
+}
+
+// Links the payment to the prescriptions, each with its part, and stores the amounts due.
+bool Prirad(SampleContext& context, cPrijatePlatby& platby, const std::shared_ptr<cPrijatePlatbyItem>& platba,
+            const QList<std::pair<std::shared_ptr<cPredpisyItem>, vb::Currency>>& casti)
+{
+    cPredpisyPlatby vazby;
+    vazby.setConnection(context.Connection);
+    for (const auto& [predpis, uhrada] : casti) {
+        auto vazba = vazby.CreateItem();
+        vazba->setPredpis(predpis->ID());
+        vazba->setPlatba(platba->ID());
+        vazba->setUhrada(uhrada);
+        vazby.Add(vazba, vazba->Key());
+    }
+    platba->setPredpisID(casti.front().first->ID());
+    platba->setPasportID(casti.front().first->Pasport());
+    return vazby.QuickInsert() && vazby.AktualizujPredpisy() && platby.SaveData(platba->Key());
+}
+
+// The unit's last two months paid by one payment, split over both prescriptions.
+bool DvojitaPlatba(SampleContext& context, cPrijatePlatby& platby)
+{
+    if (context.Jednotky.size() <= kDvojitaPlatba || context.Size.MesicuPlateb < 2)
+        return true;
+    const Jednotka& jednotka = context.Jednotky.at(kDvojitaPlatba);
+    const int posledni = context.Size.MesicuPlateb;
+    const auto prvni = Neuhrazeny(context, jednotka.Najemnik, Obdobi(context.Size.Rok, posledni - 1));
+    const auto druhy = Neuhrazeny(context, jednotka.Najemnik, Obdobi(context.Size.Rok, posledni));
+    if (!prvni || !druhy)
+        return false;
+    auto platba = platby.CreateItem(QStringLiteral("Platba nájemného za dva měsíce"), QStringLiteral("Ukázka"));
+    platba->setNajemnikID(jednotka.Najemnik);
+    platba->setObdobi(Obdobi(context.Size.Rok, posledni));
+    platba->setDatum(QDate(context.Size.Rok, posledni, 10));
+    platba->setCastka(prvni->KUhrade() + druhy->KUhrade());
+    platba->setMena(QStringLiteral("CZK"));
+    platba->setVS(jednotka.VS);
+    platba->setDoklad(QStringLiteral("BV%1").arg(999999));
+    if (!platba->Insert(*context.Connection))
+        return false;
+    platby.Add(platba, platba->Key());
+    return Prirad(context, platby, platba, {{prvni, prvni->KUhrade()}, {druhy, druhy->KUhrade()}});
 }
 
 } // namespace
@@ -100,12 +195,13 @@ bool VytvorPlatby(SampleContext& context)
             cPrijatePlatbyItem platba;
             platba.setNajemnikID(jednotka.Najemnik);
             platba.setObdobi(Obdobi(context.Size.Rok, mesic));
-            platba.setDatum(QDate(context.Size.Rok, mesic, jak.Pozde ? 28 : 1 + (i + mesic) % 14));
+            // A late payment arrives early in the next month (December's still in December).
+            platba.setDatum(jak.Pozde ? (mesic < 12 ? QDate(context.Size.Rok, mesic + 1, 3) : QDate(context.Size.Rok, 12, 28))
+                                      : QDate(context.Size.Rok, mesic, 1 + (i + mesic) % 14));
             platba.setCastka(jednotka.Predepsano.at(mesic - 1) + vb::Currency::fromUnits(jak.Navic));
             platba.setMena(QStringLiteral("CZK"));
             platba.setVS(jednotka.VS);
-            platba.setDoklad(QStringLiteral("BV%1").arg(++doklad, 6, 10, QLatin1Char('0')));
-            platba.setPopis(QStringLiteral("Platba nájemného"));
+            Doklad(platba, i, mesic, ++doklad, context);
             platba.setVystavil(QStringLiteral("Ukázka"));
             if (!platba.Insert(*context.Connection))
                 return false;
@@ -114,12 +210,14 @@ bool VytvorPlatby(SampleContext& context)
         }
     }
 
+    if (!NeznamaPlatbaSIPO(context))
+        return false;
     if (!context.Size.Parovat)
         return transaction.Commit();
-    return SparujPlatby(context, preplatek) && transaction.Commit();
+    return SparujPlatby(context, preplatek, true) && transaction.Commit();
 }
 
-bool SparujPlatby(SampleContext& context, const QString& preplatek)
+bool SparujPlatby(SampleContext& context, const QString& preplatek, bool dvojitaPlatba)
 {
     // The matching of the payments screen; an overpayment it leaves for the clerk, who puts
     // the whole of it on its prescription.
@@ -131,25 +229,11 @@ bool SparujPlatby(SampleContext& context, const QString& preplatek)
         const auto platba = cPrijatePlatby::Typed(held);
         if (platba->Doklad() != preplatek)
             continue;
-        cPredpisy kandidati;
-        kandidati.setConnection(context.Connection);
-        if (!kandidati.NactiNeuhrazene(QString(), 0, platba->NajemnikID(), platba->Obdobi(), nullptr, true)
-            || kandidati.Count() != 1)
-            return false;
-        const auto predpis = cPredpisy::Typed(kandidati.Items().front());
-        cPredpisyPlatby vazby;
-        vazby.setConnection(context.Connection);
-        auto vazba = vazby.CreateItem();
-        vazba->setPredpis(predpis->ID());
-        vazba->setPlatba(platba->ID());
-        vazba->setUhrada(platba->Castka());
-        vazby.Add(vazba, vazba->Key());
-        platba->setPredpisID(predpis->ID());
-        platba->setPasportID(predpis->Pasport());
-        if (!vazby.QuickInsert() || !vazby.AktualizujPredpisy() || !platby.SaveData(platba->Key()))
+        const auto predpis = Neuhrazeny(context, platba->NajemnikID(), platba->Obdobi());
+        if (!predpis || !Prirad(context, platby, platba, {{predpis, platba->Castka()}}))
             return false;
     }
-    return true;
+    return !dvojitaPlatba || DvojitaPlatba(context, platby);
 }
 
 bool VytvorUpominku(SampleContext& context)

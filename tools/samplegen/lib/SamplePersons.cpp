@@ -15,7 +15,7 @@ bool CislaSIPO(SampleContext& context)
 {
     for (int i = 0; i < context.Jednotky.size(); ++i) {
         const int osoba = context.Jednotky.at(i).Najemnik;
-        if (i % 5 == 4 || osoba == 0)
+        if (!PlatiSIPO(i) || osoba == 0)
             continue;
         const QString sipo = QString::number(4000000000LL + qint64(osoba) * 1031);
         if (!context.Connection->Execute(
@@ -111,6 +111,11 @@ bool Ucty(SampleContext& context)
 }
 
 } // namespace
+
+bool PlatiSIPO(int Jednotka)
+{
+    return Jednotka % 5 != 4;
+}
 
 bool DoplnRegistrOsob(SampleContext& context)
 {

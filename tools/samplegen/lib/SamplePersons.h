@@ -7,5 +7,7 @@ namespace samplegen {
 struct SampleContext;
 
 bool DoplnRegistrOsob(SampleContext& context);
+// Whether the tenant of the unit (by its index) pays through SIPO: every fifth pays by order.
+bool PlatiSIPO(int Jednotka);
 
 } // namespace samplegen

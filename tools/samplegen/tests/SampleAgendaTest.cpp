@@ -211,9 +211,9 @@ TEST_F(SampleAgendaTest, EveryPassportHasItsValuesAndTwoBuildingsFormAGroup)
 
 TEST_F(SampleAgendaTest, MoneyAddsUp)
 {
-    // Every payment is put on prescriptions to the last crown.
+    // Every payment of a known payer is put on prescriptions to the last crown.
     for (const auto& row : Rows(*db, QStringLiteral("SELECT P.ID, P.Castka, (SELECT Sum(Uhrada) FROM PredpisyPlatby L "
-                                                     "WHERE L.Platba = P.ID) FROM PrijatePlatby P")))
+                                                     "WHERE L.Platba = P.ID) FROM PrijatePlatby P WHERE P.NajemnikID > 0")))
         EXPECT_EQ(Money(row[1]), Money(row[2])) << "payment " << row[0].toInt();
     // What is due is the total less what the payments cover, and the total is the sum of the lines.
     int overpaid = 0, unpaid = 0;
@@ -240,6 +240,18 @@ TEST_F(SampleAgendaTest, MoneyAddsUp)
     EXPECT_GE(Count(*db, QStringLiteral("PrijatePlatby P INNER JOIN Predpisy R ON P.PredpisID = R.ID "
                                         "WHERE P.Datum > R.Splatno")),
               5);
+}
+
+TEST_F(SampleAgendaTest, PaymentsComeByBankCashAndSipo)
+{
+    EXPECT_GE(Count(*db, QStringLiteral("PrijatePlatby WHERE Doklad LIKE 'P12%' AND Popis = 'Platba v hotovosti'")), 12);
+    EXPECT_GE(Count(*db, QStringLiteral("PrijatePlatby WHERE Doklad LIKE 'SIPO%' AND ImportSIPO = True AND NajemnikID > 0")), 20);
+    // One SIPO payment whose connection number belongs to nobody, left unlinked.
+    EXPECT_EQ(Count(*db, QStringLiteral("PrijatePlatby WHERE ImportSIPO = True AND NajemnikID Is Null AND PredpisID Is Null")), 1);
+    // Received in the month after the one they pay for.
+    EXPECT_GE(Count(*db, QStringLiteral("PrijatePlatby WHERE Format(Datum, 'yyyymm') > Obdobi")), 5);
+    // One payment split over two prescriptions.
+    EXPECT_EQ(Count(*db, QStringLiteral("(SELECT Platba FROM PredpisyPlatby GROUP BY Platba HAVING Count(*) = 2)")), 1);
 }
 
 TEST_F(SampleAgendaTest, BirthNumbersPassTheCheck)
