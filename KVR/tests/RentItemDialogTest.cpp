@@ -12,6 +12,7 @@
 #include "KVR/shell/cKVRApplication.h"
 #include "KVR/shell/modAPI.h"
 #include "KVR/tests/SystemDbFixture.h"
+#include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/core/accounting/cPohodaData.h"
 #include "KVRZaklad/core/accounting/cZelorData.h"
 #include "KVRZaklad/rent/cNajemnePolozkaItem.h"
