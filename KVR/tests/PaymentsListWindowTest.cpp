@@ -431,7 +431,7 @@ TEST_F(PaymentsListWindow, ReportMenuOffersTheMonthsOfReceiptAndEveryReportPrint
     systemdbtest::WhenModal<frmReportSelect>([&](frmReportSelect* chooser) {
         EXPECT_EQ(chooser->tvwReport()->topLevelItemCount(), 3);
         EXPECT_EQ(chooser->cboObdobi()->currentText(), QStringLiteral("2026 / 12"));
-        EXPECT_EQ(chooser->cboObdobi()->count(), 12);
+        EXPECT_EQ(chooser->cboObdobi()->count(), 24);   // two years of receipts
         chooser->cmdClose()->click();
     });
     list->MainFormAction(QStringLiteral("PREVIEW"));

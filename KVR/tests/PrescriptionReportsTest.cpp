@@ -420,6 +420,9 @@ TEST_F(PrescriptionReports, DuplicateSearchMarksBothRentPrescriptionsOfAUnitAndP
     ASSERT_TRUE(archiv);
     QAction* duplicity = archiv->ToolButton(QStringLiteral("TOOLS"))->menu()->findChild<QAction*>(QStringLiteral("mnuDuplicity"));
     ASSERT_TRUE(duplicity);
+    // The sample's settlement results share their month with the rent: moved to a month of their
+    // own, the archive holds no duplicates.
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET Obdobi = '201901' WHERE TypPredpisu = 3"), {}));
     kvrtest::prompt().answer(prompt::Answer::Yes);
     duplicity->trigger();
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("Vyhledat duplcitní záznamy předpisů ?"),
