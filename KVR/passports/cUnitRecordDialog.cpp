@@ -1,0 +1,34 @@
+#include "KVR/passports/cUnitRecordDialog.h"
+
+#include "KVRZaklad/core/entity/cEntityItem.h"
+
+void cUnitRecordDialog::setItem(ItemPtr Item)
+{
+    m_Item = std::move(Item);
+    if (m_Item && (!m_Item->NewRecord() || FillsNew()))
+        Fill(*m_Item);
+}
+
+void cUnitRecordDialog::accept()
+{
+    if (!Checks())
+        return;
+    if (!m_Item)
+        m_Item = NewItem();
+    if (m_Item)
+        Write(*m_Item);
+    cOkStornoDialog::accept();
+}
+
+void cUnitRecordDialog::FillPlati(const cEntityItem& Item)
+{
+    setPlati(Item.Value(QStringLiteral("PlatiOd")), Item.Value(QStringLiteral("PlatiDo")));
+    setPoznamka(Item.Value(QStringLiteral("Poznamka")));
+}
+
+void cUnitRecordDialog::WritePlati(cEntityItem& Item) const
+{
+    Item.SetValue(QStringLiteral("PlatiOd"), PlatiOd());
+    Item.SetValue(QStringLiteral("PlatiDo"), PlatiDo());
+    Item.SetValue(QStringLiteral("Poznamka"), PoznamkaHodnota());
+}
