@@ -22,7 +22,11 @@ void cUnitRecordDialog::accept()
 
 void cUnitRecordDialog::FillPlati(const cEntityItem& Item)
 {
-    setPlati(Item.Value(QStringLiteral("PlatiOd")), Item.Value(QStringLiteral("PlatiDo")));
+    // A new item's dates are only the entity's defaults: its boxes start empty.
+    if (Item.NewRecord())
+        setPlati(QVariant(), QVariant());
+    else
+        setPlati(Item.Value(QStringLiteral("PlatiOd")), Item.Value(QStringLiteral("PlatiDo")));
     setPoznamka(Item.Value(QStringLiteral("Poznamka")));
 }
 

@@ -4,6 +4,8 @@
 // records, a failed store; then each dialog's own defaults, checks and write-back.
 #include "KVR/passports/cKodDlg.h"
 #include "KVR/passports/cUnitRecordWindow.h"
+#include "KVR/passports/frmFormaNajmuDlg.h"
+#include "KVR/passports/frmKategorieBytuDlg.h"
 #include "KVR/passports/frmMajetkovaSkupina.h"
 #include "KVR/passports/frmMajetkovaSkupinaDlg.h"
 #include "KVR/passports/frmNajemceDlg.h"
@@ -381,6 +383,284 @@ TEST_F(UnitRecords, EveryMemberListsAddsEditsAndRemovesThroughItsCollection)
         QApplication::processEvents();
         EXPECT_FALSE(window->MultiForms().Contains(key));
     }
+}
+
+} // namespace pasporttest
+
+namespace pasporttest {
+
+namespace {
+
+// A dialog shown and active, so that the focus moves as a clerk moves it.
+template <class D>
+void ShowActive(D& dialog)
+{
+    dialog.show();
+    dialog.activateWindow();
+    QTest::qWaitForWindowActive(&dialog);
+}
+
+// Types into the person box and leaves it by Tab.
+void TypeAndLeave(frmNajemceDlg& d, const QString& text)
+{
+    d.dcboNajemci()->setFocus();
+    d.dcboNajemci()->setEditText(text);
+    QTest::keyClick(d.dcboNajemci(), Qt::Key_Tab);
+}
+
+} // namespace
+
+TEST_F(UnitRecords, CodedDialogsStartFromTheirDefaultsCheckAndWriteTheCode)
+{
+    struct Case {
+        std::function<cKodDlg*()> make;
+        const char* defaultText;
+        const char* missing;
+        const char* title;
+        const char* column;
+    };
+    const Case cases[] = {
+        {[] { return new frmKategorieBytuDlg; }, "neurčeno", "Musí být zvolena kategorie bytu !", "Kategorie", "Kategorie"},
+        {[] { return new frmFormaNajmuDlg; }, "věcně usměrňované", "Musí být zvolen druh nájemného!", "Druh nájmu", "Forma"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        std::unique_ptr<cKodDlg> d(c.make());
+        auto item = std::make_shared<cKategorieItem>();   // the columns read by name
+        auto forma = std::make_shared<cFormaNajemnehoItem>();
+        ItemPtr edited = QLatin1String(c.column) == QLatin1String("Forma") ? ItemPtr(forma) : ItemPtr(item);
+        d->setItem(edited);
+        EXPECT_EQ(d->cboKod()->currentText(), c.defaultText);
+        EXPECT_TRUE(d->txtDatum(0)->Text().isEmpty());
+        // The checks in order: a chosen entry, then a start date.
+        kvrtest::prompt().clear();
+        d->cboKod()->setCurrentIndex(-1);
+        ClickOK(d.get());
+        d->cboKod()->setCurrentIndex(3);
+        ClickOK(d.get());
+        EXPECT_EQ(kvrtest::prompt().texts(),
+                  (QStringList{QString::fromUtf8(c.missing), "Musí být zadáni počáteční datum platnosti záznamu !"}));
+        EXPECT_EQ(kvrtest::prompt().shown()[1].title, QString::fromUtf8(c.title));
+        EXPECT_EQ(d->CloseStyle(), 2);
+        d->txtDatum(0)->setText(QStringLiteral("1.2.2003"));
+        d->txtPoznamka()->setPlainText(QStringLiteral("nová"));
+        ClickOK(d.get());
+        EXPECT_EQ(d->CloseStyle(), 1);
+        EXPECT_EQ(edited->Value(QString::fromLatin1(c.column)).toInt(), 3);
+        EXPECT_EQ(edited->Value("PlatiOd").toDate(), QDate(2003, 2, 1));
+        EXPECT_FALSE(cTimeBoundedItem::IsDate(edited->Value("PlatiDo")));
+        EXPECT_EQ(edited->Value("Poznamka").toString(), "nová");
+        // A stored record fills the dialog; a code outside the list selects nothing.
+        edited->setNewRecord(false);
+        edited->SetValue(QString::fromLatin1(c.column), 9);
+        edited->SetValue("PlatiDo", QDate(2004, 12, 31));
+        std::unique_ptr<cKodDlg> again(c.make());
+        again->setItem(edited);
+        EXPECT_EQ(again->cboKod()->currentIndex(), -1);
+        EXPECT_EQ(again->txtDatum(0)->Text(), "1.2.2003");
+        EXPECT_EQ(again->txtDatum(1)->Text(), "31.12.2004");
+        EXPECT_EQ(again->txtPoznamka()->toPlainText(), "nová");
+    }
+}
+
+TEST_F(UnitRecords, RelationDialogOpensTheShareForOwnersAndWantsAStart)
+{
+    frmVztahNajemceKBytuDlg d;
+    auto item = std::make_shared<cVztahNajemceKBytuItem>();
+    d.setItem(item);
+    QComboBox* kind = d.cboVztahNajemce();
+    ucTextBox* share = d.txtVlastnickyPodil();
+    QStringList kinds;
+    for (int i = 0; i < kind->count(); ++i)
+        kinds << kind->itemText(i) + u'=' + kind->itemData(i).toString();
+    EXPECT_EQ(kinds, (QStringList{"neurčeno=0", "nájemník=1", "podnájemník=2", "člen družstva=4", "vlastník=8", "spoluvlastník=16"}));
+    EXPECT_EQ(kind->currentText(), "neurčeno");
+    EXPECT_FALSE(share->isEnabled());
+    EXPECT_EQ(share->Text(), "0,00");
+    kind->setCurrentIndex(4);
+    EXPECT_TRUE(share->isEnabled());
+    share->setText(QStringLiteral("25,5"));
+    kind->setCurrentIndex(5);
+    EXPECT_EQ(share->Text(), "25,5");
+    // A share beyond a single-precision number, then a missing start: both refused.
+    share->setText(QStringLiteral("1E+40"));
+    kvrtest::prompt().clear();
+    ClickOK(&d);
+    share->setText(QStringLiteral("25,5"));
+    ClickOK(&d);
+    EXPECT_EQ(kvrtest::prompt().texts(),
+              (QStringList{"Musí být zadána platná číselná hodnota !", "Musí být zadáni počáteční datum platnosti záznamu !"}));
+    EXPECT_EQ(kvrtest::prompt().shown()[1].title, "Vztah nájmnce k bytu");
+    d.txtDatum(0)->setText(QStringLiteral("1.1.2020"));
+    ClickOK(&d);
+    EXPECT_EQ(d.CloseStyle(), 1);
+    EXPECT_EQ(item->Vztah(), 16);
+    EXPECT_FLOAT_EQ(item->VlastnickyPodil(), 25.5f);
+    item->setNewRecord(false);
+    // Any other kind closes the share at 0.
+    frmVztahNajemceKBytuDlg tenant;
+    tenant.setItem(item);
+    EXPECT_EQ(tenant.txtVlastnickyPodil()->Text(), "25,50");
+    tenant.cboVztahNajemce()->setCurrentIndex(1);
+    EXPECT_FALSE(tenant.txtVlastnickyPodil()->isEnabled());
+    EXPECT_EQ(tenant.txtVlastnickyPodil()->Text(), "0");
+    ClickOK(&tenant);
+    EXPECT_EQ(item->Vztah(), 1);
+    EXPECT_FLOAT_EQ(item->VlastnickyPodil(), 0.0f);
+    // A stored code of no kind selects nothing and stays.
+    item->setVztah(32);
+    frmVztahNajemceKBytuDlg odd;
+    odd.setItem(item);
+    EXPECT_EQ(odd.cboVztahNajemce()->currentIndex(), -1);
+    ClickOK(&odd);
+    EXPECT_EQ(odd.CloseStyle(), 1);
+    EXPECT_EQ(item->Vztah(), 32);
+}
+
+TEST_F(UnitRecords, PropertyGroupDialogPadsTheNumbersAndComposesTheCode)
+{
+    frmMajetkovaSkupinaDlg d(*agenda);
+    auto item = std::make_shared<cMajetkovaSkupinaItem>();
+    d.setItem(item);
+    d.setCisloDomu(QStringLiteral("012"));
+    d.setCisloObjektu(QStringLiteral("05"));
+    QStringList groups;
+    for (int i = 0; i < d.cboSkupina()->count(); ++i)
+        groups << d.cboSkupina()->itemText(i);
+    EXPECT_EQ(groups, (QStringList{"1", "2"}));
+    EXPECT_EQ(d.cboSkupina()->currentIndex(), -1);
+    EXPECT_EQ(d.txtCisloDomu()->Text(), "012");
+    EXPECT_EQ(d.txtObjekt()->Text(), "05");
+    // The checks in order.
+    kvrtest::prompt().clear();
+    ClickOK(&d);
+    d.cboSkupina()->setCurrentIndex(0);
+    EXPECT_EQ(d.txtPopis()->Text(), "Bytový fond");
+    d.cboSkupina()->setCurrentIndex(1);
+    EXPECT_EQ(d.txtPopis()->Text(), "Bytový fond");
+    d.txtCisloDomu()->setText(QStringLiteral("12"));
+    ClickOK(&d);
+    d.txtCisloDomu()->setText(QStringLiteral("a12"));
+    d.txtObjekt()->setText(QStringLiteral("5"));
+    ClickOK(&d);
+    d.txtObjekt()->setText(QStringLiteral("05"));
+    ClickOK(&d);
+    EXPECT_EQ(kvrtest::prompt().texts(),
+              (QStringList{"Musí být zvolena hlavní majetková skupina !", "Číslo domu musí být dlouhé 3 znaky !",
+                           "Musí být zadáno číslo objektu na 2 místa !",
+                           "Musí být zdanáno platné počáteční datum přidělení majetkové skupiny !"}));
+    EXPECT_EQ(kvrtest::prompt().shown()[0].title, "Majetková skupina");
+
+    // Leaving a short number pads it and keeps the focus once; a click on OK is swallowed.
+    ShowActive(d);
+    d.txtDatum(0)->setText(QStringLiteral("1.1.2024"));
+    auto* dum = d.txtCisloDomu()->findChild<QLineEdit*>();
+    dum->setFocus();
+    d.txtCisloDomu()->setText(QStringLiteral("7"));
+    QTest::keyClick(dum, Qt::Key_Tab);
+    EXPECT_EQ(d.txtCisloDomu()->Text(), "007");
+    EXPECT_EQ(QApplication::focusWidget(), dum);
+    auto* objekt = d.txtObjekt()->findChild<QLineEdit*>();
+    objekt->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), objekt);
+    d.txtObjekt()->setText(QString());
+    kvrtest::prompt().clear();
+    QTest::mouseClick(d.findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+    EXPECT_EQ(d.txtObjekt()->Text(), "05");
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_TRUE(kvrtest::prompt().shown().empty());
+    QTest::mouseClick(d.findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+    EXPECT_EQ(d.CloseStyle(), 1);
+    EXPECT_EQ(item->Kod(), "200705");
+    EXPECT_EQ(item->Skupina(), scalar("SELECT ID FROM MajetkoveSkupiny WHERE Kod='2'").toInt());
+    EXPECT_EQ(item->Popis(), "Bytový fond");
+    // A stored assignment shows its own numbers; its object number is its restore value.
+    item->setNewRecord(false);
+    frmMajetkovaSkupinaDlg stored(*agenda);
+    stored.setItem(item);
+    stored.setCisloDomu(QStringLiteral("012"));
+    stored.setCisloObjektu(QStringLiteral("07"));
+    EXPECT_EQ(stored.txtCisloDomu()->Text(), "007");
+    EXPECT_EQ(stored.txtObjekt()->Text(), "05");
+    EXPECT_EQ(stored.cboSkupina()->currentText(), "2");
+}
+
+TEST_F(UnitRecords, TenantDialogFindsByNameThenSipoThenBirthNumberLiterally)
+{
+    frmNajemceDlg d(*agenda);
+    d.setItem(std::make_shared<cNajemceItem>());
+    QStringList names;
+    for (int i = 0; i < d.dcboNajemci()->count(); ++i)
+        names << d.dcboNajemci()->itemText(i);
+    EXPECT_EQ(names, (QStringList{"100% Dvořák Petr", "Novák Jan", "Nováková Eva", "O'Brien Pat"}));
+    kvrtest::prompt().clear();
+    ClickOK(&d);
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Musí být zvolen nájemník z evidence !"});
+    ShowActive(d);
+    const struct {
+        const char* typed;
+        const char* found;
+    } searches[] = {
+        {"Novák", "Novák Jan"},              // the first name in name order
+        {"nováková", "Nováková Eva"},        // the name without regard to case
+        {"1234", "O'Brien Pat"},             // SIPO equal, not begun
+        {"700101", "Nováková Eva"},          // RČ/IČO begun
+        {"O'B", "O'Brien Pat"},              // a quote is a character
+        {"100%", "100% Dvořák Petr"},        // so is the percent sign
+    };
+    for (const auto& s : searches) {
+        SCOPED_TRACE(s.typed);
+        kvrtest::prompt().clear();
+        TypeAndLeave(d, QString::fromUtf8(s.typed));
+        EXPECT_EQ(d.dcboNajemci()->currentText(), QString::fromUtf8(s.found));
+        EXPECT_TRUE(kvrtest::prompt().shown().empty());
+        EXPECT_NE(QApplication::focusWidget(), d.dcboNajemci());
+    }
+    // Nobody found: the answer, and the focus stays, also against a click on OK.
+    for (const char* typed : {"10_", "%", "xyz"}) {
+        SCOPED_TRACE(typed);
+        kvrtest::prompt().clear();
+        TypeAndLeave(d, QString::fromUtf8(typed));
+        ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
+        EXPECT_EQ(kvrtest::prompt().shown()[0].text, "Nájemník nenalezen !");
+        EXPECT_EQ(kvrtest::prompt().shown()[0].title, "Nájemník");
+        EXPECT_EQ(kvrtest::prompt().shown()[0].icon, prompt::Icon::Question);
+        EXPECT_EQ(kvrtest::prompt().shown()[0].buttons, prompt::Buttons::Ok);
+        EXPECT_TRUE(d.dcboNajemci()->hasFocus());
+    }
+    kvrtest::prompt().clear();
+    QTest::mouseClick(d.findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{"Nájemník nenalezen !"});
+    EXPECT_TRUE(d.isVisible());
+    // A found person, a start date: the item gets the person, the dates and the note.
+    TypeAndLeave(d, QStringLiteral("Nováková"));
+    d.txtDatum(0)->setText(QStringLiteral("1.5.2024"));
+    ClickOK(&d);
+    EXPECT_EQ(d.CloseStyle(), 1);
+    auto item = std::static_pointer_cast<cNajemceItem>(d.Item());
+    EXPECT_EQ(item->Najemnik(), id["Eva"]);
+    EXPECT_EQ(item->Nazev(), "Nováková Eva");
+    EXPECT_FALSE(cTimeBoundedItem::IsDate(item->PlatiDo()));
+}
+
+TEST_F(UnitRecords, SortOfThePropertyGroupsListsAnAppendedRowInItsPlace)
+{
+    const FamilyCase member = Family(id["Eva"], skupina1).back();
+    seed(member, QDate(2021, 3, 1));
+    cUnitRecordWindow* w = open(member);
+    ASSERT_TRUE(w);
+    add(w, member, QStringLiteral("1.1.2020"));
+    ASSERT_EQ(w->List()->topLevelItemCount(), 2);
+    EXPECT_EQ(w->List()->topLevelItem(1)->text(2), "01.01.2020");
+    w->List()->setCurrentItem(nullptr);
+    w->cmdEdit()->setEnabled(false);
+    window->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+    ASSERT_TRUE(window->LocalMenus().Choose(QStringLiteral("mnuLocalMajSkupina"), QStringLiteral("&Setřídit")));
+    ASSERT_EQ(w->List()->topLevelItemCount(), 2);
+    EXPECT_EQ(w->List()->topLevelItem(0)->text(2), "01.01.2020");
+    EXPECT_EQ(w->List()->currentItem(), w->List()->topLevelItem(0));
+    EXPECT_TRUE(w->cmdEdit()->isEnabled());
+    EXPECT_TRUE(w->cmdRemove()->isEnabled());
 }
 
 } // namespace pasporttest
