@@ -19,24 +19,13 @@ cKodDlg::cKodDlg(const Texts& texts, QWidget* parent) : cUnitRecordDialog(texts.
         m_Kod->addItem(texts.Entries[code], code);
     m_Kod->setCurrentIndex(texts.DefaultEntry);
     cFieldKeys::Install(m_Kod, cFieldKeys::Mode::Text);
-    auto* layout = new QGridLayout(this);
+    QGridLayout* layout = LayOut(1);
     auto* label = new QLabel(texts.Label, this);
     label->setObjectName(QStringLiteral("Label1"));
     label->setBuddy(m_Kod);
     layout->addWidget(label, 0, 0);
     layout->addWidget(m_Kod, 0, 1, 1, 2);
-    layout->addWidget(BuildPlati(), 1, 0, 3, 1);
-    layout->addWidget(BuildPoznamkaLabel(), 1, 1, 1, 2);
-    layout->addWidget(BuildPoznamka(), 2, 1, 1, 2);
-    layout->addWidget(cmdOK, 3, 1);
-    layout->addWidget(cmdStorno, 3, 2);
-    layout->setColumnStretch(1, 1);
-    layout->setColumnStretch(2, 1);
-    setTabOrder(m_Kod, txtDatum(0));
-    setTabOrder(txtDatum(0), txtDatum(1));
-    setTabOrder(txtDatum(1), txtPoznamka());
-    setTabOrder(txtPoznamka(), cmdOK);
-    setTabOrder(cmdOK, cmdStorno);
+    TabsFrom(m_Kod);
     resize(376, 170);
 }
 

@@ -1,6 +1,13 @@
 #include "KVR/passports/cUnitRecordDialog.h"
 
+#include "KVRControls/controls/MaskEdBox.h"
 #include "KVRZaklad/core/entity/cEntityItem.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 void cUnitRecordDialog::setItem(ItemPtr Item)
 {
@@ -35,4 +42,26 @@ void cUnitRecordDialog::WritePlati(cEntityItem& Item) const
     Item.SetValue(QStringLiteral("PlatiOd"), PlatiOd());
     Item.SetValue(QStringLiteral("PlatiDo"), PlatiDo());
     Item.SetValue(QStringLiteral("Poznamka"), PoznamkaHodnota());
+}
+
+QGridLayout* cUnitRecordDialog::LayOut(int PlatiSpan, const QString& PlatiName)
+{
+    auto* layout = new QGridLayout(this);
+    QGroupBox* plati = BuildPlati();
+    plati->setObjectName(PlatiName);
+    layout->addWidget(plati, 1, 0, 3, PlatiSpan);
+    layout->addWidget(BuildPoznamkaLabel(), 1, PlatiSpan, 1, 2);
+    layout->addWidget(BuildPoznamka(), 2, PlatiSpan, 1, 2);
+    layout->addWidget(cmdOK, 3, PlatiSpan);
+    layout->addWidget(cmdStorno, 3, PlatiSpan + 1);
+    layout->setColumnStretch(PlatiSpan, 1);
+    layout->setColumnStretch(PlatiSpan + 1, 1);
+    return layout;
+}
+
+void cUnitRecordDialog::TabsFrom(QWidget* After)
+{
+    const QList<QWidget*> chain{After, txtDatum(0), txtDatum(1), txtPoznamka(), cmdOK, cmdStorno};
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 }

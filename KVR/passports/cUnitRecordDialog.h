@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class QGridLayout;
 class cEntityItem;
 
 class cUnitRecordDialog : public cEvidenceDialog {
@@ -31,6 +32,11 @@ protected:
     // The validity dates and the note of a dated record, both ways.
     void FillPlati(const cEntityItem& Item);
     void WritePlati(cEntityItem& Item) const;
+    // The dialog's grid: from its second row the validity frame at the left, PlatiSpan columns
+    // wide, and the note with OK and Storno under it at the right; the member fills the first row.
+    QGridLayout* LayOut(int PlatiSpan, const QString& PlatiName = QStringLiteral("Frame2"));
+    // The tab order from After through the dates, the note, OK and Storno.
+    void TabsFrom(QWidget* After);
 
 private:
     ItemPtr m_Item;

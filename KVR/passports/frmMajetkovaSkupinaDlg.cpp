@@ -63,26 +63,13 @@ frmMajetkovaSkupinaDlg::frmMajetkovaSkupinaDlg(cAgenda& Agenda, QWidget* parent)
     m_Popis = SkupinaBox(frame2, QStringLiteral("txtPopis"), 50, false);
     (new QHBoxLayout(frame2))->addWidget(m_Popis);
 
-    QGroupBox* plati = BuildPlati();
-    plati->setObjectName(QStringLiteral("Frame3"));
-    auto* layout = new QGridLayout(this);
+    QGridLayout* layout = LayOut(1, QStringLiteral("Frame3"));
     layout->addWidget(frame1, 0, 0);
     layout->addWidget(frame2, 0, 1, 1, 2);
-    layout->addWidget(plati, 1, 0, 3, 1);
-    layout->addWidget(BuildPoznamkaLabel(), 1, 1, 1, 2);
-    layout->addWidget(BuildPoznamka(), 2, 1, 1, 2);
-    layout->addWidget(cmdOK, 3, 1);
-    layout->addWidget(cmdStorno, 3, 2);
-    layout->setColumnStretch(1, 1);
-    layout->setColumnStretch(2, 1);
     setTabOrder(m_Skupina, m_Dum);
     setTabOrder(m_Dum, m_Objekt);
     setTabOrder(m_Objekt, m_Popis);
-    setTabOrder(m_Popis, txtDatum(0));
-    setTabOrder(txtDatum(0), txtDatum(1));
-    setTabOrder(txtDatum(1), txtPoznamka());
-    setTabOrder(txtPoznamka(), cmdOK);
-    setTabOrder(cmdOK, cmdStorno);
+    TabsFrom(m_Popis);
     resize(460, 220);
 }
 

@@ -52,23 +52,12 @@ frmNajemceDlg::frmNajemceDlg(cAgenda& Agenda, QWidget* parent)
     // A click on Storno that leaves a person box holding an unknown name searches first.
     cmdStorno->setProperty("CausesValidation", true);
 
-    auto* layout = new QGridLayout(this);
+    QGridLayout* layout = LayOut(2);
     auto* label = new QLabel(QStringLiteral("Nájemce:"), this);
     label->setBuddy(m_Najemci);
     layout->addWidget(label, 0, 0);
     layout->addWidget(m_Najemci, 0, 1, 1, 3);
-    layout->addWidget(BuildPlati(), 1, 0, 3, 2);
-    layout->addWidget(BuildPoznamkaLabel(), 1, 2, 1, 2);
-    layout->addWidget(BuildPoznamka(), 2, 2, 1, 2);
-    layout->addWidget(cmdOK, 3, 2);
-    layout->addWidget(cmdStorno, 3, 3);
-    layout->setColumnStretch(2, 1);
-    layout->setColumnStretch(3, 1);
-    setTabOrder(m_Najemci, txtDatum(0));
-    setTabOrder(txtDatum(0), txtDatum(1));
-    setTabOrder(txtDatum(1), txtPoznamka());
-    setTabOrder(txtPoznamka(), cmdOK);
-    setTabOrder(cmdOK, cmdStorno);
+    TabsFrom(m_Najemci);
     m_Najemci->setFocus();
     resize(430, 180);
 }

@@ -63,11 +63,7 @@ frmVztahNajemceKBytuDlg::frmVztahNajemceKBytuDlg(QWidget* parent)
     layout->addWidget(BuildPoznamka(), 3, 1, 1, 3);
     layout->setColumnStretch(2, 1);
     setTabOrder(m_Vztah, m_Podil);
-    setTabOrder(m_Podil, txtDatum(0));
-    setTabOrder(txtDatum(0), txtDatum(1));
-    setTabOrder(txtDatum(1), txtPoznamka());
-    setTabOrder(txtPoznamka(), cmdOK);
-    setTabOrder(cmdOK, cmdStorno);
+    TabsFrom(m_Podil);
     resize(500, 170);
 }
 

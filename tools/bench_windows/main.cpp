@@ -657,7 +657,8 @@ bool OpenHistory(frmMain& main, cAgenda& agenda, const char* name, int pasport,
 // its search on leaving the person box, by a name and by the beginning of a birth number.
 void MeasureUnitHistory(frmMain& main, cAgenda& agenda)
 {
-    const int byt = FirstPasport(agenda, QStringLiteral("SELECT ID FROM Pasporty WHERE Level=5 AND PasportType=2 ORDER BY ID DESC"));
+    // The first flat of the sample: the wizard's flats measured before hold no records.
+    const int byt = FirstPasport(agenda, QStringLiteral("SELECT ID FROM Pasporty WHERE Level=5 AND PasportType=2 ORDER BY ID"));
     Measure("unit history: tenants of a flat", [&] { return OpenHistory<cNajemce>(main, agenda, "frmNajemce", byt, &IPasportHistorie::setNajemce); });
     Measure("unit history: categories of a flat",
             [&] { return OpenHistory<cKategorie>(main, agenda, "frmKategorieBytu", byt, &IPasportHistorie::setKategorie); });
