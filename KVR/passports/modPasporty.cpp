@@ -1,6 +1,11 @@
 #include "KVR/passports/modPasporty.h"
 
+#include "KVR/passports/frmFormaNajmu.h"
+#include "KVR/passports/frmKategorieBytu.h"
 #include "KVR/passports/frmLevelVlastnosti.h"
+#include "KVR/passports/frmMajetkovaSkupina.h"
+#include "KVR/passports/frmNajemce.h"
+#include "KVR/passports/frmVztahNajemceKBytu.h"
 #include "KVR/passports/frmPasportDomuWizard.h"
 #include "KVR/passports/frmPasportDomu.h"
 #include "KVR/passports/frmPasportBytu.h"
@@ -14,6 +19,20 @@
 
 namespace modPasporty {
 
+namespace {
+
+// A history window that needs the main window alone; none without an open agenda.
+template <class Window>
+void RegisterOverMain(const QString& Name)
+{
+    cCommandRegistry::instance().Register(Name, [](QWidget* parent) -> QWidget* {
+        auto* main = dynamic_cast<frmMain*>(parent);
+        return main && main->Agenda() ? new Window(*main) : nullptr;
+    });
+}
+
+} // namespace
+
 void RegisterWindows()
 {
     RegisterOverAgenda<frmPasportsTree>(QStringLiteral("frmPasportsTree"));
@@ -23,6 +42,12 @@ void RegisterWindows()
     RegisterOverAgenda<frmPasportDomu>(QStringLiteral("frmPasportDomu"));
     RegisterOverAgenda<frmPasportBytu>(QStringLiteral("frmPasportBytu"));
     RegisterOverAgenda<frmPasportProstor>(QStringLiteral("frmPasportProstor"));
+    // The unit cards' history windows, opened by name.
+    RegisterOverAgenda<frmNajemce>(QStringLiteral("frmNajemce"));
+    RegisterOverAgenda<frmMajetkovaSkupina>(QStringLiteral("frmMajetkovaSkupina"));
+    RegisterOverMain<frmKategorieBytu>(QStringLiteral("frmKategorieBytu"));
+    RegisterOverMain<frmFormaNajmu>(QStringLiteral("frmFormaNajmu"));
+    RegisterOverMain<frmVztahNajemceKBytu>(QStringLiteral("frmVztahNajemceKBytu"));
     // The building card's region rows read the open agenda's regions code book.
     cPasportDomuSluzby::Regiony() = [](cAgenda& agenda) -> std::shared_ptr<IRegionyAdresa> {
         const auto regiony = agenda.Regiony();

@@ -3,6 +3,8 @@
 #include "KVR/persons/frmNajemnici.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/frmMain.h"
+#include "platform/core/jet/SqlLiteral.h"
+#include "platform/core/jet/recordset/Recordset.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -22,6 +24,15 @@ frmNajemnici* OpenRegister(frmMain& Main)
     return Main.OpenSingle(kRegister) ? qobject_cast<frmNajemnici*>(Main.ActiveChild()) : nullptr;
 }
 
+// A typed text inside a begins-with pattern of the recordset's language.
+QString NajemniciBeginsWith(const QString& text)
+{
+    QString pattern;
+    for (const QChar c : text)
+        pattern += (c == u'%' || c == u'_' || c == u'[') ? u'[' + QString(c) + u']' : QString(c);
+    return jet::textLiteral(pattern + u'%');
+}
+
 } // namespace
 
 void RegisterWindows()
@@ -37,6 +48,21 @@ frmNajemniciDlg* NovaOsoba(frmMain& Main)
 {
     frmNajemnici* list = OpenRegister(Main);
     return list ? list->OpenNewCard() : nullptr;
+}
+
+int NajdiOsobu(jet::Recordset& Rows, const QString& Text)
+{
+    if (Rows.RecordCount() <= 0)
+        return -1;
+    const QString criteria[] = {QStringLiteral("Nazev LIKE %1").arg(NajemniciBeginsWith(Text)),
+                                QStringLiteral("SIPO = %1").arg(jet::textLiteral(Text)),
+                                QStringLiteral("RCICO LIKE %1").arg(NajemniciBeginsWith(Text))};
+    for (const QString& criterion : criteria) {
+        Rows.MoveFirst();
+        if (Rows.Find(criterion) && !Rows.isEOF())
+            return Rows.currentIndex();
+    }
+    return -1;
 }
 
 } // namespace modNajemnici

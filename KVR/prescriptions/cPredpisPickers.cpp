@@ -48,15 +48,6 @@ int PickerMatch(const QComboBox* combo, const QString& typed)
     return -1;
 }
 
-// A typed text inside a begins-with pattern of the recordset's language.
-QString PickerBeginsWith(const QString& text)
-{
-    QString pattern;
-    for (const QChar c : text)
-        pattern += (c == u'%' || c == u'_' || c == u'[') ? u'[' + QString(c) + u']' : QString(c);
-    return jet::textLiteral(pattern + u'%');
-}
-
 } // namespace
 
 cPredpisPickers::cPredpisPickers(frmMain& Main, QComboBox* Dum, QComboBox* Objekt, QComboBox* Najemnik, QString Source)
@@ -228,17 +219,7 @@ void cPredpisPickers::SelectPersonRow(int Row)
 int cPredpisPickers::FindPerson(const QString& Text) const
 {
     const auto rows = m_Najemnici ? m_Najemnici->innerRecordset() : nullptr;
-    if (!rows || rows->RecordCount() <= 0)
-        return -1;
-    const QString criteria[] = {QStringLiteral("Nazev LIKE %1").arg(PickerBeginsWith(Text)),
-                                QStringLiteral("SIPO = %1").arg(jet::textLiteral(Text)),
-                                QStringLiteral("RCICO LIKE %1").arg(PickerBeginsWith(Text))};
-    for (const QString& criterion : criteria) {
-        rows->MoveFirst();
-        if (rows->Find(criterion) && !rows->isEOF())
-            return rows->currentIndex();
-    }
-    return -1;
+    return rows ? modNajemnici::NajdiOsobu(*rows, Text) : -1;
 }
 
 bool cPredpisPickers::ValidateNajemnik()

@@ -4,13 +4,11 @@
 // a time in the member's modal dialog. The window keeps one dynaset for its life, adds and edits
 // through it, removes by a DELETE of the numeric ID, and patches the list row by row.
 #include "KVR/passports/IPasportDomuEvidence.h"
+#include "KVR/technical/cEvidenceFrame.h"
 
-#include <QWidget>
+#include <functional>
 #include <memory>
 
-class QPushButton;
-class QTreeWidget;
-class QTreeWidgetItem;
 class cAgenda;
 class cEvidenceDialog;
 class frmMain;
@@ -18,15 +16,9 @@ namespace jet {
 class Recordset;
 }
 
-class cEvidenceWindow : public QWidget, public IPasportDomuEvidence {
+class cEvidenceWindow : public cEvidenceFrame, public IPasportDomuEvidence {
     Q_OBJECT
 public:
-    struct Column {
-        QString Header;
-        QString Key;
-        int WidthTwips;
-        bool Right;
-    };
     // What tells one member of the family from another.
     struct Member {
         QString Name;            // the window's name, also the source of its error lines
@@ -43,31 +35,21 @@ public:
     };
     // The validity columns every dated member shows after its own.
     static QList<Column> PlatiColumns();
-    // The help topic of the remove question.
-    static constexpr int RemoveHelpTopic = 911;
-
     ~cEvidenceWindow() override;
 
     // IPasportDomuEvidence
-    void setMultiFormID(const QString& value) override { m_MultiFormID = value; }
+    void setMultiFormID(const QString& value) override { storeMultiFormID(value); }
     void setPasportID(qint32 value) override { m_PasportID = value; }
     bool LoadData() override;
 
-    QString MultiFormID() const { return m_MultiFormID; }
     qint32 PasportID() const { return m_PasportID; }
-    QTreeWidget* List() const { return m_List; }
-    QPushButton* cmdAdd() const { return m_Add; }
-    QPushButton* cmdEdit() const { return m_Edit; }
-    QPushButton* cmdRemove() const { return m_Remove; }
-    QPushButton* cmdClose() const { return m_Close; }
     std::shared_ptr<jet::Recordset> Recordset() const { return m_Recordset; }
     // The statement that loads the list.
     virtual QString Statement() const;
 
-    void cmdAdd_Click();
-    void cmdEdit_Click();
-    void cmdRemove_Click();
-    void cmdClose_Click();
+    void cmdAdd_Click() override;
+    void cmdEdit_Click() override;
+    void cmdRemove_Click() override;
 
 protected:
     cEvidenceWindow(frmMain& Main, cAgenda& Agenda, Member Definition, QWidget* parent);
@@ -87,37 +69,21 @@ protected:
     // Writes a column of the record in edit, raising the engine's error.
     static void Write(jet::Recordset& Record, const QString& Column, const QVariant& Value);
 
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void Release() override;
 
-    frmMain& m_Main;
     cAgenda& m_Agenda;
     const Member m_Definition;
 
 private:
-    QString Source(const char* procedure) const;
-    QSize DesignSize() const;
+    static Layout FrameOf(const Member& Definition);
     void AppendRow();
     void FillRow(QTreeWidgetItem* Row);
-    void EnableRowButtons(bool Enabled);
     // The ID of the selected row as a number; 0 for none.
     qint32 SelectedID() const;
     // Loads the dialog, shows it and runs store on a confirmation; a pending change never stays.
     void RunDialog(const char* Procedure, const std::function<void(cEvidenceDialog&)>& fill,
                    const std::function<void(cEvidenceDialog&)>& store);
-    void ItemClick();
-    void DblClick();
-    void Release();
 
-    QString m_MultiFormID;
     qint32 m_PasportID = 0;
     std::shared_ptr<jet::Recordset> m_Recordset;
-    QTreeWidget* m_List = nullptr;
-    QPushButton* m_Add = nullptr;
-    QPushButton* m_Edit = nullptr;
-    QPushButton* m_Remove = nullptr;
-    QPushButton* m_Close = nullptr;
-    bool m_Armed = false;
-    bool m_Placed = false;
 };

@@ -4,6 +4,8 @@
 #include "KVR/passports/IPasportDomuEvidence.h"
 #include "KVR/passports/IPasportHistorie.h"
 #include "KVR/passports/cPasportDomuSluzby.h"
+#include "KVR/passports/cUnitRecordWindow.h"
+#include "KVR/passports/frmMajetkovaSkupinaDlg.h"
 #include "KVR/passports/frmPasportBytu.h"
 #include "KVR/passports/frmPasportProstor.h"
 #include "KVR/shell/cAgenda.h"
@@ -12,6 +14,7 @@
 #include "KVR/shell/frmMain.h"
 #include "KVR/tests/PasportTreeFixture.h"
 #include "KVR/tests/ScriptedRevize.h"
+#include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
@@ -420,7 +423,7 @@ TEST_F(PasportJednotky, RowsAndEditorsGoByTheExactKey)
     ASSERT_TRUE(card);
     EXPECT_EQ(row(card, "KATEGORIE")->text(1), "není uvedeno");
     EXPECT_EQ(row(card, "PREDPIS")->text(1), "viz tabulka");
-    for (const char* key : {"NAJEMCE", "KATEGORIE", "OBYVATELE", "ZAKLADNINAJEM", "MAJETKOVASKUPINA", "PREDPIS"}) {
+    for (const char* key : {"OBYVATELE", "ZAKLADNINAJEM", "PREDPIS"}) {
         kvrtest::prompt().clear();
         kvrtest::prompt().answer(prompt::Answer::No);   // the rooms question of the base rent
         activate(card, QString::fromLatin1(key));
@@ -452,6 +455,45 @@ TEST_F(PasportJednotky, RowsAndEditorsGoByTheExactKey)
         activate(prostor, QString::fromLatin1(key));
         EXPECT_EQ(shown(), QStringList{kNotAvailable}) << key;
     }
+}
+
+TEST_F(PasportJednotky, TenancyHistoryWindowsOpenFromTheirRowsOverTheCardsCollections)
+{
+    auto* card = openCard("Byt 1", id["Dům Lipová 1"]);
+    ASSERT_TRUE(card);
+    const QString byt = QString::number(id["Byt 1"]);
+    const auto history = [&](const QString& key) { return qobject_cast<cUnitRecordWindow*>(window->MultiForms().Item(key)); };
+    activate(card, "NAJEMCE");
+    cUnitRecordWindow* najemce = history("NAJEMCE" + byt);
+    ASSERT_TRUE(najemce);
+    EXPECT_EQ(najemce->windowTitle(), "Nájemce - Byt 1");
+    ASSERT_EQ(najemce->List()->topLevelItemCount(), 1);
+    EXPECT_EQ(najemce->List()->topLevelItem(0)->text(0), "Novák Jan");
+    EXPECT_EQ(najemce->List()->topLevelItem(0)->text(1), "1.1.2024");
+    activate(card, "KATEGORIE");
+    cUnitRecordWindow* kategorie = history("PASBYTKATEGORIE" + byt);
+    ASSERT_TRUE(kategorie);
+    EXPECT_EQ(kategorie->windowTitle(), "Kategorie bytu - Byt 1");
+    EXPECT_EQ(kategorie->List()->topLevelItemCount(), 0);
+    EXPECT_FALSE(kategorie->cmdEdit()->isEnabled());
+    // The property groups start the dialog from the unit's house and object numbers.
+    activate(card, "MAJETKOVASKUPINA");
+    cUnitRecordWindow* skupiny = history("MAJETKOVASKUPINA" + byt);
+    ASSERT_TRUE(skupiny);
+    systemdbtest::WhenModal<frmMajetkovaSkupinaDlg>([](frmMajetkovaSkupinaDlg* d) {
+        EXPECT_EQ(d->txtCisloDomu()->Text(), "005");
+        EXPECT_EQ(d->txtObjekt()->Text(), "07");
+        d->reject();
+    });
+    skupiny->cmdAdd()->click();
+    EXPECT_EQ(skupiny->List()->topLevelItemCount(), 0);
+    // Ending the tenancy in the window reaches the card through the shared collection.
+    najemce->List()->setCurrentItem(najemce->List()->topLevelItem(0));
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    najemce->cmdRemove()->click();
+    EXPECT_EQ(najemce->List()->topLevelItemCount(), 0);
+    EXPECT_EQ(text(card, "txtNajemce"), "objekt není obsazen");
 }
 
 TEST_F(PasportJednotky, GenericEntryByTypeWithTheCardsTitles)

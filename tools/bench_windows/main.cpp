@@ -66,6 +66,14 @@
 #include "KVRZaklad/units/cRegiony.h"
 #include "KVRZaklad/units/modTechnickeUdaje.h"
 #include "KVRZaklad/passports/cPasportOdstraneni.h"
+#include "KVR/passports/cUnitRecordWindow.h"
+#include "KVR/passports/frmNajemceDlg.h"
+#include "KVRZaklad/persons/cFormaNajemneho.h"
+#include "KVRZaklad/persons/cNajemce.h"
+#include "KVRZaklad/persons/cVztahNajemceKBytu.h"
+#include "KVRZaklad/units/cKategorie.h"
+#include "KVRZaklad/units/cMajetkovaSkupina.h"
+#include "KVRControls/controls/MaskEdBox.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/schema/SystemDatabase.h"
@@ -859,6 +867,77 @@ void MeasureInspections(frmMain& main)
     });
 }
 
+// A unit's history window as its card opens it: the collection read (one SELECT), handed in,
+// listed and shown.
+template <class Collection>
+bool OpenHistory(frmMain& main, cAgenda& agenda, const char* name, int pasport,
+                 void (IPasportHistorie::*hand)(std::shared_ptr<Collection>))
+{
+    auto collection = std::make_shared<Collection>();
+    collection->setConnection(agenda.DataDBConnection());
+    collection->setPasport(pasport);
+    collection->setEnableEvents(false);
+    collection->LoadData();
+    collection->setEnableEvents(true);
+    QWidget* made = cCommandRegistry::instance().Create(QString::fromLatin1(name), &main);
+    auto* window = dynamic_cast<cUnitRecordWindow*>(made);
+    bool ok = window != nullptr;
+    if (ok) {
+        (window->*hand)(collection);
+        ok = window->LoadData() && window->List()->topLevelItemCount() > 0;
+        window->show();
+        QApplication::processEvents();
+    }
+    delete made;
+    return ok;
+}
+
+// The tenancy history windows of a flat; the tenant dialog with the whole person register and
+// its search on leaving the person box, by a name and by the beginning of a birth number.
+void MeasureUnitHistory(frmMain& main, cAgenda& agenda)
+{
+    // The first flat of the sample: the wizard's flats measured before hold no records.
+    const int byt = FirstPasport(agenda, QStringLiteral("SELECT ID FROM Pasporty WHERE Level=5 AND PasportType=2 ORDER BY ID"));
+    Measure("unit history: tenants of a flat", [&] { return OpenHistory<cNajemce>(main, agenda, "frmNajemce", byt, &IPasportHistorie::setNajemce); });
+    Measure("unit history: categories of a flat",
+            [&] { return OpenHistory<cKategorie>(main, agenda, "frmKategorieBytu", byt, &IPasportHistorie::setKategorie); });
+    Measure("unit history: forms of tenancy of a flat", [&] {
+        return OpenHistory<cFormaNajemneho>(main, agenda, "frmFormaNajmu", byt, &IPasportHistorie::setFormaNajemneho);
+    });
+    Measure("unit history: titles to a flat", [&] {
+        return OpenHistory<cVztahNajemceKBytu>(main, agenda, "frmVztahNajemceKBytu", byt, &IPasportHistorie::setVztahNajemce);
+    });
+    Measure("unit history: property groups of a flat", [&] {
+        return OpenHistory<cMajetkovaSkupina>(main, agenda, "frmMajetkovaSkupina", byt, &IPasportHistorie::setSkupiny);
+    });
+    const auto rs = agenda.DAODataDB()->OpenRecordset(
+        QStringLiteral("SELECT Nazev, RCICO FROM sqlNajemnici WHERE RCICO Is Not Null ORDER BY Nazev DESC"), 4);
+    const QString nazev = rs && !rs->isEOF() ? rs->value(0).toString() : QString();
+    const QString rc = rs && !rs->isEOF() ? rs->value(1).toString().left(8) : QString();
+    if (rs)
+        rs->Close();
+    std::unique_ptr<frmNajemceDlg> dialog;
+    Measure("tenant dialog opens with the person register", [&] {
+        dialog = std::make_unique<frmNajemceDlg>(agenda, &main);
+        dialog->setItem(std::make_shared<cNajemceItem>());
+        dialog->show();
+        dialog->activateWindow();
+        QApplication::processEvents();
+        return dialog->dcboNajemci()->count() > 1000;
+    });
+    const auto find = [&](const QString& typed) {
+        dialog->dcboNajemci()->setFocus();
+        QApplication::processEvents();
+        dialog->dcboNajemci()->setEditText(typed);
+        dialog->txtDatum(0)->setFocus();
+        QApplication::processEvents();
+        return !dialog->NajemnikID().isNull();
+    };
+    Measure("tenant dialog: a typed name found on leaving", [&] { return find(nazev.left(nazev.size() - 1)); });
+    Measure("tenant dialog: a birth number's beginning found", [&] { return find(rc); });
+    dialog.reset();
+}
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -947,6 +1026,7 @@ int main(int argc, char** argv)
     MeasureOutputs(*agenda, dir.path());
     MeasureAddressBooks(main);
     MeasureTechnicalRecords(main, *agenda);
+    MeasureUnitHistory(main, *agenda);
     MeasureDocuments(main);
     MeasureMeters(main, *agenda);
     MeasureInspections(main);

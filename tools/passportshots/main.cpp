@@ -28,6 +28,18 @@
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
 #include "tools/samplegen/lib/SampleAgenda.h"
+#include "KVR/passports/IPasportHistorie.h"
+#include "KVR/passports/frmFormaNajmuDlg.h"
+#include "KVR/passports/frmKategorieBytuDlg.h"
+#include "KVR/passports/frmMajetkovaSkupinaDlg.h"
+#include "KVR/passports/frmNajemceDlg.h"
+#include "KVR/passports/frmVztahNajemceKBytuDlg.h"
+#include "KVR/shell/cCommandRegistry.h"
+#include "KVRZaklad/persons/cFormaNajemneho.h"
+#include "KVRZaklad/persons/cNajemce.h"
+#include "KVRZaklad/persons/cVztahNajemceKBytu.h"
+#include "KVRZaklad/units/cKategorie.h"
+#include "KVRZaklad/units/cMajetkovaSkupina.h"
 #include "tools/shots/SampleShots.h"
 #include "tools/shots/WidgetShot.h"
 
@@ -136,6 +148,80 @@ void UnitShots(frmMain& main, const QString& out)
     }
 }
 
+// A unit's collection read as its passport record reads it.
+template <class C>
+std::shared_ptr<C> UnitCollection(frmMain& main, int pasport)
+{
+    auto collection = std::make_shared<C>();
+    collection->setConnection(main.Agenda()->DataDBConnection());
+    collection->setPasport(pasport);
+    collection->setEnableEvents(false);
+    collection->LoadData();
+    collection->setEnableEvents(true);
+    return collection;
+}
+
+// A history window of the unit in the main window, as its card opens it.
+template <class C>
+std::shared_ptr<C> HistoryShot(frmMain& main, const QString& out, const char* name, int pasport, const QString& caption,
+                               void (IPasportHistorie::*hand)(std::shared_ptr<C>))
+{
+    auto collection = UnitCollection<C>(main, pasport);
+    QWidget* made = cCommandRegistry::instance().Create(QString::fromLatin1(name), &main);
+    auto* window = dynamic_cast<IPasportHistorie*>(made);
+    if (!window) {
+        delete made;
+        return collection;
+    }
+    made->setWindowTitle(caption);
+    (window->*hand)(collection);
+    window->LoadData();
+    main.MdiArea()->addSubWindow(made)->setAttribute(Qt::WA_DeleteOnClose);
+    made->show();
+    shots::save(main, out + QStringLiteral("/%1.png").arg(QLatin1String(name)));
+    CloseAll(main);
+    return collection;
+}
+
+// The tenancy history windows of the first flat and their record dialogs, filled from its records.
+void HistoryShots(frmMain& main, const QString& out)
+{
+    const auto rs = main.Agenda()->DAODataDB()->OpenRecordset(
+        QStringLiteral("SELECT ID, Caption FROM Pasporty WHERE PasportType=2 ORDER BY ID"), 4);
+    if (!rs || rs->isEOF())
+        return;
+    const int byt = rs->value(0).toInt();
+    const QString caption = rs->value(1).toString();
+    rs->Close();
+    const auto najemce = HistoryShot<cNajemce>(main, out, "frmNajemce", byt, QStringLiteral("Nájemce - ") + caption,
+                                              &IPasportHistorie::setNajemce);
+    const auto kategorie = HistoryShot<cKategorie>(main, out, "frmKategorieBytu", byt, QStringLiteral("Kategorie bytu - ") + caption,
+                                                  &IPasportHistorie::setKategorie);
+    HistoryShot<cFormaNajemneho>(main, out, "frmFormaNajmu", byt, QStringLiteral("Druh nájemného - ") + caption,
+                                 &IPasportHistorie::setFormaNajemneho);
+    const auto vztah = HistoryShot<cVztahNajemceKBytu>(main, out, "frmVztahNajemceKBytu", byt,
+                                                      QStringLiteral("Vztah nájemce k bytu - ") + caption,
+                                                      &IPasportHistorie::setVztahNajemce);
+    const auto skupiny = HistoryShot<cMajetkovaSkupina>(main, out, "frmMajetkovaSkupina", byt,
+                                                       QStringLiteral("Majetková skupina - ") + caption,
+                                                       &IPasportHistorie::setSkupiny);
+    const auto dialog = [&](cUnitRecordDialog& d, const cUnitRecordDialog::ItemPtr& item, const char* name) {
+        d.setItem(item);
+        shots::save(d, out + QStringLiteral("/%1.png").arg(QLatin1String(name)));
+        d.hide();
+    };
+    frmNajemceDlg najemceDlg(*main.Agenda(), &main);
+    dialog(najemceDlg, najemce->ItemAt(1), "frmNajemceDlg");
+    frmKategorieBytuDlg kategorieDlg(&main);
+    dialog(kategorieDlg, kategorie->ItemAt(1), "frmKategorieBytuDlg");
+    frmFormaNajmuDlg formaDlg(&main);
+    dialog(formaDlg, nullptr, "frmFormaNajmuDlg");
+    frmVztahNajemceKBytuDlg vztahDlg(&main);
+    dialog(vztahDlg, vztah->ItemAt(1), "frmVztahNajemceKBytuDlg");
+    frmMajetkovaSkupinaDlg skupinaDlg(*main.Agenda(), &main);
+    dialog(skupinaDlg, skupiny->ItemAt(1), "frmMajetkovaSkupinaDlg");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -231,5 +317,6 @@ int main(int argc, char** argv)
     kind.hide();
     CloseAll(main);
     UnitShots(main, out);
+    HistoryShots(main, out);
     return 0;
 }

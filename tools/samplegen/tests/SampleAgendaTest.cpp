@@ -209,6 +209,23 @@ TEST_F(SampleAgendaTest, EveryPassportHasItsValuesAndTwoBuildingsFormAGroup)
     EXPECT_EQ(top, sorted);
 }
 
+TEST_F(SampleAgendaTest, UnitsHaveCategoriesPropertyGroupsAndOwnersShares)
+{
+    // Every flat a category, mostly the first or the second.
+    const int byty = Count(*db, QStringLiteral("Pasporty WHERE Level=5 AND PasportType=2"));
+    EXPECT_EQ(Count(*db, QStringLiteral("Kategorie")), byty);
+    EXPECT_GT(Count(*db, QStringLiteral("Kategorie WHERE Kategorie IN (1, 2)")) * 10, byty * 8);
+    // Two main groups in use; every unit an assignment whose code is group, house and object.
+    EXPECT_EQ(Count(*db, QStringLiteral("MajetkoveSkupiny WHERE Popis <> '_'")), 2);
+    EXPECT_EQ(Count(*db, QStringLiteral("MajetkovaSkupina")), Count(*db, QStringLiteral("Pasporty WHERE Level=5")));
+    EXPECT_EQ(Count(*db, QStringLiteral("MajetkovaSkupina WHERE Len(Kod) <> 6 OR Skupina NOT IN (SELECT ID FROM "
+                                        "MajetkoveSkupiny WHERE Popis <> '_')")),
+              0);
+    // Owned flats carry their share; no other title does.
+    EXPECT_GT(Count(*db, QStringLiteral("VztahNajemce WHERE Vztah=8 AND VlastnickyPodil > 0")), 0);
+    EXPECT_EQ(Count(*db, QStringLiteral("VztahNajemce WHERE Vztah<>8 AND VlastnickyPodil <> 0")), 0);
+}
+
 TEST_F(SampleAgendaTest, MoneyAddsUp)
 {
     // Every payment of a known payer is put on prescriptions to the last crown.

@@ -1,0 +1,180 @@
+#include "KVR/passports/cUnitRecordWindow.h"
+
+#include "KVR/codebooks/WhileAlive.h"
+#include "KVR/passports/cUnitRecordDialog.h"
+#include "KVR/shell/modUtils.h"
+#include "KVRZaklad/core/entity/cTimeBoundedCollectionBase.h"
+#include "KVRZaklad/units/modTechnickeUdaje.h"
+#include "platform/core/prompt/Prompt.h"
+
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr int kUnitRecordKeyRole = Qt::UserRole + 1;
+
+} // namespace
+
+QString cUnitRecordWindow::DatumBunka(const QVariant& Datum, bool Mezera)
+{
+    const QString text = modTechnickeUdaje::DatumText(Datum);
+    return Mezera ? text + u' ' : text;
+}
+
+cUnitRecordWindow::cUnitRecordWindow(frmMain& Main, const Member& Definition, QWidget* parent)
+    : cEvidenceFrame(Main, Definition.Frame, parent), m_Member(Definition)
+{
+}
+
+cUnitRecordWindow::~cUnitRecordWindow() = default;
+
+void cUnitRecordWindow::Hold(std::shared_ptr<cTimeBoundedCollectionBase> Collection)
+{
+    // A fresh token: the handlers of a replaced collection go quiet.
+    m_Alive = std::make_shared<bool>(true);
+    m_Collection = std::move(Collection);
+    if (!m_Collection)
+        return;
+    cTimeBoundedCollectionBase& c = *m_Collection;
+    c.DataLoad.Connect(WhileAlive(m_Alive, [this] { DataLoad(); }));
+    c.NewRecord.Connect(WhileAlive(m_Alive, [this](const ItemPtr& item, const ItemPtr& before) { NewRecord(item, before); }));
+    c.ItemChanged.Connect(WhileAlive(m_Alive, [this](const ItemPtr& item) { ItemChanged(item); }));
+    c.ItemDeleted.Connect(WhileAlive(m_Alive, [this](const ItemPtr& item) { ItemDeleted(item); }));
+    if (m_Member.HandlesCleared)
+        c.Cleared.Connect(WhileAlive(m_Alive, [this] { Cleared(); }));
+}
+
+bool cUnitRecordWindow::LoadData()
+{
+    return modUtils::Log().Frame(Source("LoadData"), false, [&] { return m_Collection && m_Collection->LoadData(0); });
+}
+
+void cUnitRecordWindow::Release()
+{
+    m_Alive.reset();
+    m_Collection.reset();
+}
+
+QTreeWidgetItem* cUnitRecordWindow::RowOf(const QString& Key) const
+{
+    for (int i = 0; i < List()->topLevelItemCount(); ++i)
+        if (List()->topLevelItem(i)->data(0, kUnitRecordKeyRole).toString() == Key)
+            return List()->topLevelItem(i);
+    return nullptr;
+}
+
+void cUnitRecordWindow::FillRow(QTreeWidgetItem* Row, const cEntityItem& Item) const
+{
+    SetTexts(Row, RowTexts(Item));
+    Row->setData(0, Qt::UserRole, QStringLiteral("ID=%1;").arg(Item.ID()));
+}
+
+QTreeWidgetItem* cUnitRecordWindow::NewRow(const ItemPtr& Item, int Position)
+{
+    auto* row = new QTreeWidgetItem;
+    row->setData(0, kUnitRecordKeyRole, Item->Key());
+    FillRow(row, *Item);
+    List()->insertTopLevelItem(Position < 0 ? List()->topLevelItemCount() : Position, row);
+    return row;
+}
+
+void cUnitRecordWindow::DataLoad()
+{
+    if (List()->topLevelItemCount() > 0)
+        return;
+    for (const ItemPtr& item : m_Collection->Items())
+        NewRow(item, -1);
+    if (List()->topLevelItemCount() > 0) {
+        List()->setCurrentItem(List()->topLevelItem(0));
+        EnableRowButtons(true);
+    }
+}
+
+void cUnitRecordWindow::NewRecord(const ItemPtr& Item, const ItemPtr& BeforeItem)
+{
+    QTreeWidgetItem* before = m_Member.Ordered && BeforeItem ? RowOf(BeforeItem->Key()) : nullptr;
+    QTreeWidgetItem* row = NewRow(Item, before ? List()->indexOfTopLevelItem(before) : -1);
+    if (m_Member.SelectsNew) {
+        List()->setCurrentItem(row);
+        List()->scrollToItem(row);
+    }
+}
+
+void cUnitRecordWindow::ItemChanged(const ItemPtr& Item)
+{
+    if (QTreeWidgetItem* row = RowOf(Item->Key()))
+        FillRow(row, *Item);
+}
+
+void cUnitRecordWindow::ItemDeleted(const ItemPtr& Item)
+{
+    delete RowOf(Item->Key());
+    EnableRowButtons(false);
+}
+
+void cUnitRecordWindow::Cleared()
+{
+    List()->clear();
+    EnableRowButtons(false);
+}
+
+void cUnitRecordWindow::TakeBack(const ItemPtr& Item)
+{
+    if (m_Collection->ItemAt(Item->Key()) == Item)
+        m_Collection->Remove(Item->Key());
+    delete RowOf(Item->Key());
+}
+
+void cUnitRecordWindow::RunDialog(const char* Procedure, const ItemPtr& Item, const std::function<void(const ItemPtr&)>& store)
+{
+    std::unique_ptr<cUnitRecordDialog> dialog;
+    modUtils::Log().Frame(Source(Procedure), [&] {
+        dialog = NewDialog();
+        dialog->setItem(Item);
+        PrepareDialog(*dialog);
+        dialog->exec();
+        if (dialog->CloseStyle() == 1)
+            store(dialog->Item());
+    });
+    if (dialog)
+        dialog->setItem(nullptr);
+}
+
+void cUnitRecordWindow::cmdAdd_Click()
+{
+    if (!m_Collection)
+        return;
+    RunDialog("cmdAdd_Click", m_Collection->CreateItemBase(), [this](const ItemPtr& item) {
+        if (m_Collection->SaveData(QString(), item))
+            m_Collection->CommitOlder(item);
+        else
+            TakeBack(item);
+    });
+}
+
+void cUnitRecordWindow::cmdEdit_Click()
+{
+    const QTreeWidgetItem* row = List()->currentItem();
+    const ItemPtr item = row && m_Collection ? m_Collection->ItemAt(row->data(0, kUnitRecordKeyRole).toString()) : nullptr;
+    if (!item)
+        return;
+    RunDialog("cmdEdit_Click", item, [this](const ItemPtr& edited) { m_Collection->SaveData(edited->Key()); });
+}
+
+void cUnitRecordWindow::cmdRemove_Click()
+{
+    const QTreeWidgetItem* row = List()->currentItem();
+    if (!row || !row->isSelected() || !m_Collection)
+        return;
+    const QString key = row->data(0, kUnitRecordKeyRole).toString();
+    bool yes = false;
+    if (m_Member.RemoveHelp)
+        yes = AskRemove(m_Member.RemoveQuestion, m_Member.RemoveTitle);
+    else
+        yes = prompt::msgBox(m_Member.RemoveQuestion, prompt::Buttons::YesNo, prompt::Icon::Question, m_Member.RemoveTitle, 2)
+              == prompt::Answer::Yes;
+    if (!yes)
+        return;
+    modUtils::Log().Frame(Source("cmdRemove_Click"), [&] { m_Collection->DeleteRecord(key); });
+}

@@ -1,0 +1,76 @@
+#pragma once
+// A history window of one unit's dated records (tenants, category, form of tenancy, relations,
+// property groups, ...): the list of the collection that the unit card hands in, shared with
+// the card, edited one record at a time in the member's record dialog. The window keeps no copy:
+// every change goes through the collection, whose events redraw the rows. A new record is stored
+// first and only then may end the older open ones; one whose store failed is taken back out.
+#include "KVR/passports/IPasportHistorie.h"
+#include "KVR/technical/cEvidenceFrame.h"
+
+#include <memory>
+
+class cEntityItem;
+class cTimeBoundedCollectionBase;
+class cUnitRecordDialog;
+
+class cUnitRecordWindow : public cEvidenceFrame, public IPasportHistorie {
+    Q_OBJECT
+public:
+    using ItemPtr = std::shared_ptr<cEntityItem>;
+    // What a member changes of the family's behaviour.
+    struct Member {
+        Layout Frame;
+        QString RemoveQuestion = QStringLiteral("Odstranit zvolený záznam z evidence ?");
+        QString RemoveTitle;
+        bool RemoveHelp = true;        // the question's Help button; without it No is the default
+        bool Ordered = true;           // a new row takes the collection's place, else it is appended
+        bool SelectsNew = false;       // a new row is selected and scrolled to
+        bool HandlesCleared = false;   // an emptied collection empties the list
+    };
+    // A date cell: the short date, with the family's trailing space when asked for.
+    static QString DatumBunka(const QVariant& Datum, bool Mezera);
+
+    ~cUnitRecordWindow() override;
+
+    // IPasportHistorie
+    void setMultiFormID(const QString& value) override { storeMultiFormID(value); }
+    bool LoadData() override;
+
+    const std::shared_ptr<cTimeBoundedCollectionBase>& Collection() const { return m_Collection; }
+    // The row of an item's key; null when none shows it.
+    QTreeWidgetItem* RowOf(const QString& Key) const;
+
+    void cmdAdd_Click() override;
+    void cmdEdit_Click() override;
+    void cmdRemove_Click() override;
+
+protected:
+    cUnitRecordWindow(frmMain& Main, const Member& Definition, QWidget* parent);
+
+    // Holds the collection and follows its events; a later one replaces it.
+    void Hold(std::shared_ptr<cTimeBoundedCollectionBase> Collection);
+    // The cells of an item's row.
+    virtual QStringList RowTexts(const cEntityItem& Item) const = 0;
+    // The member's dialog as loaded, before its item is set.
+    virtual std::unique_ptr<cUnitRecordDialog> NewDialog() = 0;
+    // What the member hands its dialog after the item.
+    virtual void PrepareDialog(cUnitRecordDialog& /*Dialog*/) { }
+    void Release() override;
+
+private:
+    // Loads the dialog with the item, shows it and runs store on a confirmation.
+    void RunDialog(const char* Procedure, const ItemPtr& Item, const std::function<void(const ItemPtr&)>& store);
+    QTreeWidgetItem* NewRow(const ItemPtr& Item, int Position);
+    void FillRow(QTreeWidgetItem* Row, const cEntityItem& Item) const;
+    void DataLoad();
+    void NewRecord(const ItemPtr& Item, const ItemPtr& BeforeItem);
+    void ItemChanged(const ItemPtr& Item);
+    void ItemDeleted(const ItemPtr& Item);
+    void Cleared();
+    // A new record whose store failed leaves the collection and the list.
+    void TakeBack(const ItemPtr& Item);
+
+    const Member m_Member;
+    std::shared_ptr<cTimeBoundedCollectionBase> m_Collection;
+    std::shared_ptr<bool> m_Alive;
+};

@@ -1,0 +1,26 @@
+#include "KVR/passports/frmFormaNajmu.h"
+
+#include "KVR/passports/frmFormaNajmuDlg.h"
+#include "KVRZaklad/persons/cFormaNajemneho.h"
+
+#include <QTreeWidget>
+
+frmFormaNajmu::frmFormaNajmu(frmMain& Main, QWidget* parent)
+    : cKodHistorie(Main,
+                   Definition(QStringLiteral("frmFormaNajmu"), QStringLiteral("lvwDruh"), QStringLiteral("Druh nájemného"),
+                              2500, QStringLiteral("Druh nájemného"), true),
+                   parent)
+{
+    setWindowTitle(QStringLiteral("Druh nájemného"));
+    setFocusProxy(List());
+}
+
+void frmFormaNajmu::setFormaNajemneho(std::shared_ptr<cFormaNajemneho> value)
+{
+    Hold(std::move(value));
+}
+
+std::unique_ptr<cUnitRecordDialog> frmFormaNajmu::NewDialog()
+{
+    return std::make_unique<frmFormaNajmuDlg>(this);
+}
