@@ -13,6 +13,7 @@
 #include "platform/core/vb/VbError.h"
 #include "platform/core/vb/VbVariant.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QSaveFile>
@@ -249,8 +250,12 @@ QString cSipoSoubory::VychoziCesta(const QString& folder, const QString& program
 {
     if (cisOrg.contains(u'/') || cisOrg.contains(u'\\') || cisOrg.contains(QStringLiteral("..")))
         return QString();
-    QString base = folder.isEmpty() ? programFolder : folder;
+    QString base = folder;
     base.replace(u'\\', u'/');
+    if (base.isEmpty())
+        base = programFolder;
+    else if (QDir::isRelativePath(base))   // a folder named from the program folder
+        base = programFolder + u'/' + base;
     if (!base.endsWith(u'/'))
         base += u'/';
     return base + prefix + cisOrg + QStringLiteral(".TXT");

@@ -41,7 +41,8 @@ public:
     std::optional<QString> VytvoritCelyKmen(const Vstup& vstup) const;
     std::optional<QString> VytvoritZmenovySoubor(const Vstup& vstup) const;
 
-    // The default path of a SIPO file: folder (the program folder when empty) + "/" + prefix
+    // The default path of a SIPO file: folder (the program folder when empty, a relative folder
+    // within it) + "/" + prefix
     // ("ZM", "OP") + organisation number + ".TXT". Empty when the number could lead elsewhere
     // (a path separator or "..").
     static QString VychoziCesta(const QString& folder, const QString& programFolder, const QString& prefix,

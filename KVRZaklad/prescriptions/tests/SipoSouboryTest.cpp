@@ -102,6 +102,8 @@ TEST_F(SipoSouboryTest, FieldsOfTheFixedLayout)
               QStringLiteral("/data/sipo/OP1.TXT"));
     EXPECT_EQ(cSipoSoubory::VychoziCesta(QString(), QStringLiteral("/opt/kvr"), QStringLiteral("ZM"), QStringLiteral("123456")),
               QStringLiteral("/opt/kvr/ZM123456.TXT"));
+    EXPECT_EQ(cSipoSoubory::VychoziCesta(QStringLiteral("SIPO"), QStringLiteral("/opt/kvr"), QStringLiteral("ZM"), QStringLiteral("1")),
+              QStringLiteral("/opt/kvr/SIPO/ZM1.TXT"));
     for (const char* steering : {"../x", "a/b", "a\\b", ".."})
         EXPECT_EQ(cSipoSoubory::VychoziCesta(QStringLiteral("/data"), QStringLiteral("/opt"), QStringLiteral("ZM"), QString::fromLatin1(steering)),
                   QString()) << steering;
