@@ -1,6 +1,7 @@
 #include "KVR/codebooks/frmSIPOKody.h"
 
 #include "KVR/codebooks/ChildFrame.h"
+#include "KVR/codebooks/KeyedRows.h"
 #include "KVR/codebooks/WhileAlive.h"
 #include "KVR/codebooks/frmSIPOKodyNew.h"
 #include "KVR/shell/cLocalMenus.h"
@@ -147,11 +148,7 @@ void frmSIPOKody::ShowRow(QTreeWidgetItem* row, const cEntityItem& entity)
 
 QTreeWidgetItem* frmSIPOKody::Row(const QString& key) const
 {
-    for (int i = 0; i < m_lvwKody->topLevelItemCount(); ++i) {
-        if (m_lvwKody->topLevelItem(i)->data(0, Qt::UserRole).toString() == key)
-            return m_lvwKody->topLevelItem(i);
-    }
-    return nullptr;
+    return KeyedRow(m_lvwKody, key);
 }
 
 void frmSIPOKody::EnableButtons(bool enabled)

@@ -64,7 +64,6 @@ frmPredpisyArchivSipo::frmPredpisyArchivSipo(cAgenda& Agenda, QWidget* parent)
     fields->addWidget(new QLabel(QStringLiteral("Text dokladu SIPO:"), this), 2, 0);
     fields->addWidget(m_TextSipo, 2, 1, 1, 2);
     auto* note = new QLabel(QStringLiteral("Tento text bude vytištěn na platebním dokladu V-SIPO v položce detail"), this);
-    note->setWordWrap(true);
     fields->addWidget(note, 3, 1, 1, 2);
     fields->setColumnStretch(1, 1);
 
@@ -83,7 +82,7 @@ frmPredpisyArchivSipo::frmPredpisyArchivSipo(cAgenda& Agenda, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addLayout(buttons);
-    resize(560, sizeHint().height());
+    resize(qMax(620, sizeHint().width()), sizeHint().height());
 
     setTabOrder(m_File, m_FileWizard);
     setTabOrder(m_FileWizard, m_Pruvodka);

@@ -6,6 +6,7 @@
 #include "KVR/prescriptions/frmNajemnePredpisNew.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/frmPredpisyArchivFilter.h"
+#include "KVR/prescriptions/frmPredpisyArchivSipo.h"
 #include "KVR/prescriptions/frmPredpisyArchivStart.h"
 #include "KVR/prescriptions/frmPredpisyArchivTabulka.h"
 #include "KVR/prescriptions/frmPredpisySouhrny.h"
@@ -143,6 +144,16 @@ void ReportShots(frmMain& main, frmPredpisyArchiv& archiv, const QString& out)
 
 } // namespace
 
+// The SIPO files dialog for the change file and for the renumbering.
+void SipoShots(frmMain& main, const QString& out)
+{
+    for (int kind : {2, 3}) {
+        frmPredpisyArchivSipo sipo(*main.Agenda(), &main);
+        sipo.setKodZmeny(kind);
+        shots::save(sipo, out + QStringLiteral("/frmPredpisyArchivSipo-%1.png").arg(kind));
+    }
+}
+
 int main(int argc, char** argv)
 {
     QTemporaryDir home;
@@ -170,6 +181,7 @@ int main(int argc, char** argv)
     shots::save(main, out + QStringLiteral("/frmPredpisyArchiv_filtr.png"));
     archiv->FilterButton();   // the whole archive for the reports
     ReportShots(main, *archiv, out);
+    SipoShots(main, out);
     main.MdiArea()->closeAllSubWindows();
     return 0;
 }

@@ -132,6 +132,11 @@ bool Pojmenuj(const QString& file, const QString& slozkaDokumentu)
             {"DokumentyTabulky", SlozkaDruhu(slozkaDokumentu, 2)},
             {"DokumentyObrazky", SlozkaDruhu(slozkaDokumentu, 3)},
             {"DokumentyVzory", SlozkaDruhu(slozkaDokumentu, 4)},
+            // The Czech Post collects the rent through SIPO; its files go to the SIPO folder of the program.
+            {"SIPO", QStringLiteral("274512")},
+            {"SIPOKODOZ", QStringLiteral("07")},
+            {"SIPOText", QStringLiteral("Nájemné a služby")},
+            {"SIPOPATH", QStringLiteral("SIPO")},
         };
         for (const auto& [nazev, hodnota] : udaje)
             vlastnosti.setValue(QString::fromLatin1(nazev), hodnota);
