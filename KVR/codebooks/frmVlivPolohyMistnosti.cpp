@@ -1,6 +1,7 @@
 #include "KVR/codebooks/frmVlivPolohyMistnosti.h"
 
 #include "KVR/codebooks/ChildFrame.h"
+#include "KVR/codebooks/KeyedRows.h"
 
 #include "KVR/codebooks/WhileAlive.h"
 #include "KVR/codebooks/frmVlivPolohyMistnostiDlg.h"
@@ -148,11 +149,7 @@ void frmVlivPolohyMistnosti::ShowRow(QTreeWidgetItem* row, const cEntityItem& en
 
 QTreeWidgetItem* frmVlivPolohyMistnosti::Row(const QString& key) const
 {
-    for (int i = 0; i < m_lvwPolozky->topLevelItemCount(); ++i) {
-        if (m_lvwPolozky->topLevelItem(i)->data(0, Qt::UserRole).toString() == key)
-            return m_lvwPolozky->topLevelItem(i);
-    }
-    return nullptr;
+    return KeyedRow(m_lvwPolozky, key);
 }
 
 void frmVlivPolohyMistnosti::EnableButtons(bool enabled)

@@ -7,6 +7,7 @@
 #include "KVR/codebooks/frmHlasovani.h"
 #include "KVR/codebooks/frmMajetkoveSkupiny.h"
 #include "KVR/codebooks/frmRegionyVyber.h"
+#include "KVR/codebooks/frmSIPOKody.h"
 #include "KVR/codebooks/frmReportsText.h"
 #include "KVR/codebooks/frmSkupinySeznam.h"
 #include "KVR/codebooks/frmTypyBytuKody.h"
@@ -67,6 +68,15 @@ void RegisterWindows()
     RegisterOverAgenda<frmVlivPolohyMistnosti>(QStringLiteral("frmVlivPolohyMistnosti"));
     RegisterOverAgenda<frmMajetkoveSkupiny>(QStringLiteral("frmMajetkoveSkupiny"));
     RegisterOverAgenda<frmTypyBytuKody>(QStringLiteral("frmTypyBytuKody"));
+    // The codes live in the system database: the window needs no agenda.
+    cCommandRegistry::instance().Register(QStringLiteral("frmSIPOKody"), [](QWidget* parent) -> QWidget* {
+        auto* main = dynamic_cast<frmMain*>(parent);
+        if (!main)
+            return nullptr;
+        auto* window = new frmSIPOKody(*main);
+        window->setSIPOKody(main->KVRAppl().SIPOKody());
+        return window;
+    });
     cCommandRegistry::instance().Register(QStringLiteral("frmSkupinySeznam"), [](QWidget* parent) -> QWidget* {
         auto* main = dynamic_cast<frmMain*>(parent);
         cAgenda* agenda = main ? main->Agenda() : nullptr;

@@ -2,6 +2,7 @@
 
 #include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/prescriptions/frmPredpisyArchivFilter.h"
+#include "KVR/prescriptions/frmPredpisyArchivSipo.h"
 #include "KVR/prescriptions/frmPredpisyArchivTabulka.h"
 #include "KVR/prescriptions/frmPredpisySouhrny.h"
 #include "KVR/reports/cSestavyAccess.h"
@@ -10,6 +11,7 @@
 #include "KVR/shell/ListWindowParts.h"
 #include "KVR/shell/MainToolbarTable.h"
 #include "KVR/shell/cAgenda.h"
+#include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/shell/frmMain.h"
 #include "KVR/shell/modStartup.h"
@@ -29,6 +31,7 @@
 #include "platform/core/vb/VbVariant.h"
 
 #include <QAction>
+#include <memory>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -348,7 +351,6 @@ QString frmPredpisyArchiv::ArchivFilter() const
 
 void frmPredpisyArchiv::ZobrazSipo(int KodZmeny)
 {
-    Q_UNUSED(KodZmeny);
     cPropertyFields* settings = m_Agenda.DataProperties();
     const QVariant sipo = settings ? settings->Value(QStringLiteral("SIPO")) : QVariant();
     if (vb::CStr(vb::Nz(sipo, QString())).isEmpty()) {
@@ -356,8 +358,14 @@ void frmPredpisyArchiv::ZobrazSipo(int KodZmeny)
                        QStringLiteral("SIPO"));
         return;
     }
-    // The SIPO files dialog comes with the SIPO files.
-    modStartup::ShowNotAvailable();
+    std::unique_ptr<QWidget> made(cCommandRegistry::instance().Create(QStringLiteral("frmPredpisyArchivSipo"), &m_Main));
+    auto* dialog = dynamic_cast<frmPredpisyArchivSipo*>(made.get());
+    if (!dialog) {
+        modStartup::ShowNotAvailable();
+        return;
+    }
+    dialog->setKodZmeny(KodZmeny);
+    dialog->exec();
 }
 
 // ---- period tools

@@ -2,6 +2,7 @@
 
 #include "KVR/prescriptions/frmNajemnePredpisNew.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
+#include "KVR/prescriptions/frmPredpisyArchivSipo.h"
 #include "KVR/prescriptions/frmPredpisyArchivStart.h"
 #include "KVR/shell/DoCmd.h"
 #include "KVR/shell/cCommandRegistry.h"
@@ -52,6 +53,11 @@ void RegisterWindows()
         auto* main = dynamic_cast<frmMain*>(parent);
         cAgenda* agenda = main ? main->Agenda() : nullptr;
         return agenda ? new frmPredpisyArchiv(*main, *agenda) : nullptr;
+    });
+    registry.Register(QStringLiteral("frmPredpisyArchivSipo"), [](QWidget* parent) -> QWidget* {
+        auto* main = dynamic_cast<frmMain*>(parent);
+        cAgenda* agenda = main ? main->Agenda() : nullptr;
+        return agenda ? new frmPredpisyArchivSipo(*agenda, main) : nullptr;
     });
     registry.RegisterAction(QStringLiteral("PredpisyArchivStart"), ArchivSVyberem);
 }

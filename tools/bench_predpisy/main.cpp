@@ -5,6 +5,7 @@
 // With --large [--agenda <file>] it measures instead on the large sample agenda (made, or a
 // file samplegen --large left).
 // There each unit's rent is preloaded, as the monthly run reads it; --per-unit reads unit by unit.
+// With --sipo [--agenda <file>] it writes the SIPO master file and change files of the large agenda.
 #include "KVRdata/access/cConnection.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
@@ -12,6 +13,7 @@
 #include "platform/core/guid/modGUID.h"
 #include "platform/core/jet/Database.h"
 #include "tools/bench_predpisy/LargeMonthlyRun.h"
+#include "tools/bench_predpisy/LargeSipoFiles.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -169,6 +171,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     if (app.arguments().contains(QStringLiteral("--large")))
         return LargeMonthlyRun(app.arguments());
+    if (app.arguments().contains(QStringLiteral("--sipo")))
+        return LargeSipoFiles(app.arguments());
     QTemporaryDir dir;
     qputenv("KVR_HOME", dir.path().toUtf8());
     const auto connection = NewFile(dir.filePath(QStringLiteral("classes.mdb")));

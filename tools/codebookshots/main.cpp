@@ -9,6 +9,7 @@
 #include "KVR/codebooks/frmCiselnikKonstrukce.h"
 #include "KVR/codebooks/frmCiselnikKonstrukceDlg.h"
 #include "KVR/codebooks/frmRegionyVyber.h"
+#include "KVR/codebooks/frmSIPOKodyNew.h"
 #include "KVR/codebooks/frmSkupiny.h"
 #include "KVR/codebooks/frmSkupinySeznam.h"
 #include "KVR/codebooks/frmTypyBytuKody.h"
@@ -23,6 +24,7 @@
 #include "KVRdata/access/cDAODBServices.h"
 #include "tools/samplegen/lib/SampleAddressBook.h"
 #include "KVRControls/controls/ucTextBox.h"
+#include "KVRZaklad/rent/cSipoKody.h"
 #include "KVRZaklad/units/cRegiony.h"
 #include "platform/core/prompt/Prompt.h"
 #include "tools/shots/SampleShots.h"
@@ -105,6 +107,12 @@ int main(int argc, char** argv)
     Shot(main, out, "mnuEvidenceDataKonstrukce", "frmCiselnikKonstrukce");
     Shot(main, out, "mnuEvidenceDataMajSkup", "frmMajetkoveSkupiny");
     Shot(main, out, "mnuEvidenceDataTypyBytu", "frmTypyBytuKody");
+    Shot(main, out, "mnuEvidenceDataKodySIPO", "frmSIPOKody");
+    {
+        frmSIPOKodyNew kod(&main);
+        kod.setSIPOKodyItem(main.KVRAppl().SIPOKody()->Item(1));
+        Dialog(kod, out, "frmSIPOKodyNew");
+    }
     main.OpenSingle(QStringLiteral("frmHlasovani"));
     shots::save(main, out + QStringLiteral("/frmHlasovani.png"));
     main.MdiArea()->closeAllSubWindows();

@@ -10,6 +10,7 @@
 #include "KVR/prescriptions/frmNajemnePredpisNew.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/frmPredpisyArchivFilter.h"
+#include "KVR/prescriptions/frmPredpisyArchivSipo.h"
 #include "KVR/prescriptions/frmPredpisyArchivStart.h"
 #include "KVR/prescriptions/frmPredpisyArchivTabulka.h"
 #include "KVR/prescriptions/frmPredpisySouhrny.h"
@@ -175,6 +176,16 @@ void PaymentsShots(frmMain& main, const QString& out)
     shots::save(main, out + QStringLiteral("/frmPrijatePlatby_filtr.png"));
 }
 
+// The SIPO files dialog for the change file and for the renumbering.
+void SipoShots(frmMain& main, const QString& out)
+{
+    for (int kind : {2, 3}) {
+        frmPredpisyArchivSipo sipo(*main.Agenda(), &main);
+        sipo.setKodZmeny(kind);
+        shots::save(sipo, out + QStringLiteral("/frmPredpisyArchivSipo-%1.png").arg(kind));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -205,6 +216,7 @@ int main(int argc, char** argv)
     shots::save(main, out + QStringLiteral("/frmPredpisyArchiv_filtr.png"));
     archiv->FilterButton();   // the whole archive for the reports
     ReportShots(main, *archiv, out);
+    SipoShots(main, out);
     PaymentsShots(main, out);
     main.MdiArea()->closeAllSubWindows();
     return 0;

@@ -3,6 +3,7 @@
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/schema/SystemDatabase.h"
+#include "platform/core/guid/modGUID.h"
 #include "platform/core/jet/recordset/Recordset.h"
 
 #include <QFile>
@@ -145,6 +146,15 @@ bool NaplnSystemovouDatabazi(const QString& path, QString* error)
                                      "VALUES (?, ?, ?, ?, ?, 0);"),
                       {QStringLiteral("Katastrální pracoviště Stará Huť"), QStringLiteral("Husova 40"),
                        QStringLiteral("Stará Huť"), QStringLiteral("262 02"), QStringLiteral("318 620 400")});
+    // The SIPO codes that the rent items of the sample carry.
+    const std::pair<const char*, const char*> kody[] = {
+        {"111", "Nájemné"}, {"113", "Ústřední vytápění"}, {"114", "Ohřev teplé vody"}, {"115", "Studená voda a stočné"},
+        {"116", "Výtah"}, {"117", "Osvětlení společných prostor"}, {"118", "Odvoz odpadu"}, {"119", "Fond oprav"},
+        {"120", "Správa domu"}};
+    for (const auto& [kod, nazev] : kody)
+        ok = ok
+            && db.Execute(QStringLiteral("INSERT INTO SIPOKody (RowGUID, Kod, Nazev, [Use]) VALUES (?, ?, ?, True);"),
+                          {NewGuidString(), QString::fromLatin1(kod), QString::fromUtf8(nazev)});
     ok = ok ? db.CommitTrans() : (db.RollBack(), false);
     db.CloseDatabase();
     if (!ok)

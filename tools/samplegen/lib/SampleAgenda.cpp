@@ -137,6 +137,11 @@ bool Pojmenuj(const QString& file, const QString& slozkaDokumentu)
             // The postal-order program is joined; its files go beside the data file.
             {"CiSoftJoin", 1},
             {"CiSoftAdresar", QFileInfo(slozkaDokumentu).absolutePath()},
+            // The Czech Post collects the rent through SIPO; its files go to the SIPO folder of the program.
+            {"SIPO", QStringLiteral("274512")},
+            {"SIPOKODOZ", QStringLiteral("07")},
+            {"SIPOText", QStringLiteral("Nájemné a služby")},
+            {"SIPOPATH", QStringLiteral("SIPO")},
         };
         for (const auto& [nazev, hodnota] : udaje)
             vlastnosti.setValue(QString::fromLatin1(nazev), hodnota);

@@ -29,6 +29,7 @@ struct SampleSize {
     bool Sklep = true;               // a cellar under every building
     bool Podrobnosti = true;         // rooms, equipment, co-residents, meters of every unit
     bool Hromadne = false;           // new rows by the entities' prepared insert (see Uloz)
+    bool VsichniSIPO = false;        // every payer pays through SIPO (else every fifth by order)
     int SlozekNajmu = 8;             // rent components of a flat besides the base rent
     int Rok = 2026;
     int MesicuPlateb = 12;           // months of the year with payments
@@ -51,6 +52,7 @@ struct SampleSize {
         size.Sklep = false;
         size.Podrobnosti = false;
         size.Hromadne = true;
+        size.VsichniSIPO = true;
         size.SlozekNajmu = 2;
         size.MesicuPlateb = 10;
         size.DomuVeSkupine = 10;

@@ -10,12 +10,12 @@ namespace samplegen {
 
 namespace {
 
-// Every fifth payer pays by order, the others through SIPO.
+// Every fifth payer pays by order, the others through SIPO (in the large agenda every payer).
 bool CislaSIPO(SampleContext& context)
 {
     for (int i = 0; i < context.Jednotky.size(); ++i) {
         const int osoba = context.Jednotky.at(i).Najemnik;
-        if (!PlatiSIPO(i) || osoba == 0)
+        if ((!PlatiSIPO(i) && !context.Size.VsichniSIPO) || osoba == 0)
             continue;
         const QString sipo = QString::number(4000000000LL + qint64(osoba) * 1031);
         if (!context.Connection->Execute(

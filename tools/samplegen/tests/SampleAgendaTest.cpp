@@ -95,6 +95,10 @@ TEST_F(SampleAgendaTest, OpensAsTheSampleAgendaWithNothingLeftBeside)
     EXPECT_EQ(agenda.DataProperties()->Value(QStringLiteral("ICO")).toString(), QStringLiteral("27145204"));
     EXPECT_EQ(agenda.DataProperties()->Value(QStringLiteral("CiSoftJoin")).toInt(), 1);
     EXPECT_TRUE(QFileInfo(agenda.DataProperties()->Value(QStringLiteral("CiSoftAdresar")).toString()).isDir());
+    // The SIPO files for the Post: the organisation number, the branch, the text and the folder.
+    const std::pair<const char*, const char*> sipo[] = {{"SIPO", "274512"}, {"SIPOKODOZ", "07"}, {"SIPOPATH", "SIPO"}};
+    for (const auto& [nazev, hodnota] : sipo)
+        EXPECT_EQ(agenda.DataProperties()->Value(QString::fromLatin1(nazev)).toString(), QString::fromLatin1(hodnota));
     const auto ucty = agenda.Data().BankovniUcty();
     ASSERT_NE(ucty, nullptr);
     ASSERT_EQ(ucty->Count(), 3);

@@ -1,0 +1,199 @@
+#include "KVR/prescriptions/frmPredpisyArchivSipo.h"
+
+#include "KVR/datafiles/cPropertyFields.h"
+#include "KVR/shell/DoCmd.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVRZaklad/prescriptions/cSipoSoubory.h"
+#include "platform/core/home/ProgramFolder.h"
+#include "platform/core/prompt/Prompt.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbVariant.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kSipoDialogTitle = QStringLiteral("Změnový soubor SIPO");
+
+QLineEdit* SipoDialogEdit(QWidget* parent, const char* name, int maxLength = 0)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    if (maxLength > 0)
+        edit->setMaxLength(maxLength);
+    return edit;
+}
+
+} // namespace
+
+frmPredpisyArchivSipo::frmPredpisyArchivSipo(cAgenda& Agenda, QWidget* parent)
+    : QDialog(parent), m_Agenda(Agenda), m_File(SipoDialogEdit(this, "txtFile")), m_Pruvodka(SipoDialogEdit(this, "txtPruvodka")),
+      m_TextSipo(SipoDialogEdit(this, "txtTextSipo", 18)), m_Cislo(new QGroupBox(QStringLiteral("Číslo organizace"), this)),
+      m_StareLabel(new QLabel(QStringLiteral("staré číslo:"), m_Cislo)), m_NoveLabel(new QLabel(QStringLiteral("nové číslo:"), m_Cislo)),
+      m_StareCislo(SipoDialogEdit(m_Cislo, "txtStareCislo", 6)), m_NoveCislo(SipoDialogEdit(m_Cislo, "txtNoveCislo", 6)),
+      m_FileWizard(new QPushButton(QStringLiteral("..."), this)), m_Create(new QPushButton(QStringLiteral("&Vytvoř soubor"), this)),
+      m_Storno(new QPushButton(QStringLiteral("Storno"), this))
+{
+    setObjectName(QStringLiteral("frmPredpisyArchivSipo"));
+    setWindowTitle(QStringLiteral("Kmenové soubory SIPO"));
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("document-export")));
+    m_FileWizard->setObjectName(QStringLiteral("cmdFileWizard"));
+    m_Create->setObjectName(QStringLiteral("cmdCreate"));
+    m_Storno->setObjectName(QStringLiteral("cmdStorno"));
+    m_Cislo->setObjectName(QStringLiteral("fraCislo"));
+    m_FileWizard->setFixedWidth(32);
+    m_FileWizard->setAutoDefault(false);
+    m_Create->setDefault(true);
+    for (QLineEdit* number : {m_StareCislo, m_NoveCislo})
+        number->setAlignment(Qt::AlignCenter);
+
+    auto* fields = new QGridLayout;
+    fields->addWidget(new QLabel(QStringLiteral("Výstupní soubor:"), this), 0, 0);
+    fields->addWidget(m_File, 0, 1);
+    fields->addWidget(m_FileWizard, 0, 2);
+    fields->addWidget(new QLabel(QStringLiteral("Průvodka:"), this), 1, 0);
+    fields->addWidget(m_Pruvodka, 1, 1, 1, 2);
+    fields->addWidget(new QLabel(QStringLiteral("Text dokladu SIPO:"), this), 2, 0);
+    fields->addWidget(m_TextSipo, 2, 1, 1, 2);
+    auto* note = new QLabel(QStringLiteral("Tento text bude vytištěn na platebním dokladu V-SIPO v položce detail"), this);
+    fields->addWidget(note, 3, 1, 1, 2);
+    fields->setColumnStretch(1, 1);
+
+    auto* numbers = new QHBoxLayout(m_Cislo);
+    numbers->addWidget(m_StareLabel);
+    numbers->addWidget(m_StareCislo);
+    numbers->addSpacing(12);
+    numbers->addWidget(m_NoveLabel);
+    numbers->addWidget(m_NoveCislo);
+    m_Cislo->setEnabled(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_Cislo, 1);
+    buttons->addWidget(m_Create, 0, Qt::AlignBottom);
+    buttons->addWidget(m_Storno, 0, Qt::AlignBottom);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addLayout(buttons);
+    resize(qMax(620, sizeHint().width()), sizeHint().height());
+
+    setTabOrder(m_File, m_FileWizard);
+    setTabOrder(m_FileWizard, m_Pruvodka);
+    setTabOrder(m_Pruvodka, m_TextSipo);
+    setTabOrder(m_TextSipo, m_NoveCislo);
+    setTabOrder(m_NoveCislo, m_StareCislo);
+    setTabOrder(m_StareCislo, m_Create);
+    setTabOrder(m_Create, m_Storno);
+
+    connect(m_FileWizard, &QPushButton::clicked, this, [this] { cmdFileWizard_Click(); });
+    connect(m_Create, &QPushButton::clicked, this, [this] { cmdCreate_Click(); });
+    connect(m_Storno, &QPushButton::clicked, this, &QDialog::reject);
+
+    m_Folder = Property(QStringLiteral("SIPOPATH"));
+    if (m_Folder.isEmpty())
+        m_Folder = home::programFolder();
+    SetPaths(m_Folder);
+    m_TextSipo->setText(Property(QStringLiteral("SIPOText")));
+}
+
+QString frmPredpisyArchivSipo::Property(const QString& name) const
+{
+    cPropertyFields* properties = m_Agenda.DataProperties();
+    return properties ? vb::CStr(vb::Nz(properties->Value(name), QString())) : QString();
+}
+
+void frmPredpisyArchivSipo::setKodZmeny(int value)
+{
+    m_KodZmeny = value;
+    static const char* const suffixes[] = {" - Celý kmen SIPO", " - Změny kmene SIPO", " - Přečíslování organizace"};
+    if (value >= 1 && value <= 3)
+        setWindowTitle(windowTitle() + QString::fromUtf8(suffixes[value - 1]));
+    if (value == 3) {
+        m_Cislo->setEnabled(true);
+        m_NoveCislo->setText(Property(QStringLiteral("SIPO")));
+    }
+}
+
+// The organisation number names the files; one that holds a path gives no default name.
+void frmPredpisyArchivSipo::SetPaths(const QString& folder)
+{
+    const QString cisOrg = Property(QStringLiteral("SIPO"));
+    m_File->setText(cSipoSoubory::VychoziCesta(folder, home::programFolder(), QStringLiteral("ZM"), cisOrg));
+    m_Pruvodka->setText(cSipoSoubory::VychoziCesta(folder, home::programFolder(), QStringLiteral("OP"), cisOrg));
+}
+
+void frmPredpisyArchivSipo::cmdFileWizard_Click()
+{
+    prompt::FileDialog dialog;
+    dialog.directory = m_Folder;
+    dialog.filter = QStringLiteral("Změnový soubor (ZM%1.txt);;Všechny soubory (*)").arg(Property(QStringLiteral("SIPO")));
+    const QString chosen = prompt::service().openFileName(dialog);
+    if (chosen.isEmpty())
+        return;
+    SetPaths(QFileInfo(chosen).absolutePath());
+}
+
+bool frmPredpisyArchivSipo::Refuse(const QString& message)
+{
+    prompt::msgBox(message, prompt::Buttons::Ok, prompt::Icon::Exclamation, kSipoDialogTitle);
+    return false;
+}
+
+void frmPredpisyArchivSipo::cmdCreate_Click()
+{
+    if (m_File->text().isEmpty()) {
+        Refuse(QStringLiteral("Musí být zadán výstupní soubor !"));
+        cmdFileWizard_Click();
+        return;
+    }
+    if (m_Pruvodka->text().isEmpty()) {
+        Refuse(QStringLiteral("Musí být zadán soubor průvodky změnového souboru !"));
+        cmdFileWizard_Click();
+        return;
+    }
+    if (m_Cislo->isEnabled()) {
+        for (QLineEdit* number : {m_NoveCislo, m_StareCislo}) {
+            if (!number->text().isEmpty())
+                continue;
+            Refuse(number == m_NoveCislo ? QStringLiteral("Musí být uvedeno nové číslo organizace !")
+                                         : QStringLiteral("Musí být uvedeno staré číslo organizace !"));
+            number->setFocus();
+            return;
+        }
+    }
+    if (Vytvorit())
+        accept();
+}
+
+bool frmPredpisyArchivSipo::Vytvorit()
+{
+    // The renumbering has no file of its own for the Post.
+    if (m_KodZmeny == 3)
+        return true;
+    if (m_KodZmeny != 1 && m_KodZmeny != 2)
+        return false;
+    const cSipoSoubory::Vstup vstup{Property(QStringLiteral("SIPOKODOZ")), Property(QStringLiteral("SIPO")), m_TextSipo->text(),
+                                    m_File->text(), m_Pruvodka->text(), QDate::currentDate()};
+    const cSipoSoubory soubory(m_Agenda.DataDBConnection());
+    std::optional<QString> obdobi;
+    {
+        DoCmd::SetBusyCursor(true);
+        obdobi = m_KodZmeny == 1 ? soubory.VytvoritCelyKmen(vstup) : soubory.VytvoritZmenovySoubor(vstup);
+        DoCmd::SetBusyCursor(false);
+    }
+    if (!obdobi)
+        return false;
+    const bool kmen = m_KodZmeny == 1;
+    prompt::msgBox((kmen ? QStringLiteral("Kmenový soubor pro období ") : QStringLiteral("Kmenový změnový soubor pro období ")) + *obdobi
+                       + QStringLiteral(" byl úspěšně vytvořen a byl uložen do souboru:\r\n") + vstup.Soubor,
+                   prompt::Buttons::Ok, prompt::Icon::Information,
+                   kmen ? QStringLiteral("Kmenový soubor SIPO") : kSipoDialogTitle);
+    return true;
+}

@@ -1,0 +1,330 @@
+#include "KVRZaklad/prescriptions/cSipoSoubory.h"
+
+#include "KVRZaklad/core/entity/EntityCheck.h"
+#include "KVRZaklad/core/entity/EntityTransaction.h"
+#include "KVRZaklad/core/modMain.h"
+#include "KVRZaklad/payments/PaymentsDatabase.h"
+#include "KVRdata/access/cConnection.h"
+#include "platform/core/codepage/CodePage.h"
+#include "platform/core/guid/modGUID.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/Statement.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbError.h"
+#include "platform/core/vb/VbVariant.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QSaveFile>
+
+namespace {
+
+const QString kSipoSource = QStringLiteral("cSipoSoubory.");
+
+using SipoRadky = QList<cSipoSoubory::Radek>;
+
+QString SipoLeft(const QString& text, int width)
+{
+    return text.leftJustified(width, QLatin1Char(' '), true);
+}
+
+QString SipoRight(const QString& text, int width)
+{
+    return text.rightJustified(width, QLatin1Char(' '), true);
+}
+
+// Two decimals and a decimal point whatever the regional settings; halves away from zero.
+QString SipoCastkaText(vb::Currency amount)
+{
+    const qint64 raw = amount.raw();
+    const qint64 cents = (raw < 0 ? raw - 50 : raw + 50) / 100;
+    const qint64 whole = (cents < 0 ? -cents : cents);
+    return (cents < 0 ? QStringLiteral("-") : QString()) + QString::number(whole / 100) + u'.'
+           + QStringLiteral("%1").arg(whole % 100, 2, 10, QLatin1Char('0'));
+}
+
+std::optional<vb::Currency> SipoAmount(const QVariant& value)
+{
+    if (value.isNull() || !value.isValid())
+        return std::nullopt;
+    return vb::CCur(value);
+}
+
+QString SipoPeriod(jet::Database& database)
+{
+    auto rows = database.query(QStringLiteral("SELECT Max(Obdobi) FROM Predpisy WHERE TypPredpisu = 1;"), jet::Dialect::Ado);
+    EntityCheck::Require(rows != nullptr, database.lastError());
+    const QString obdobi = rows->next() ? vb::CStr(vb::Nz(rows->value(0), QString())) : QString();
+    EntityCheck::Require(rows->error().number == 0, rows->error());
+    return obdobi;
+}
+
+// The amounts of the period per payer and code, in the order of the files.
+SipoRadky SipoSelection(jet::Database& database, const QString& obdobi)
+{
+    auto rows = database.query(
+        QStringLiteral("SELECT Najemnici.SIPO, PredpisyPolozky.KodSIPO, Sum(PredpisyPolozky.Castka) AS Predpis "
+                       "FROM (Predpisy INNER JOIN PredpisyPolozky ON PredpisyPolozky.Predpis = Predpisy.ID) "
+                       "INNER JOIN Najemnici ON Najemnici.ID = Predpisy.Najemnik "
+                       "WHERE Predpisy.Obdobi = ? AND Predpisy.TypPredpisu = 1 AND Najemnici.SIPO <> '' "
+                       "AND PredpisyPolozky.KodSIPO <> '' "
+                       "GROUP BY Najemnici.SIPO, PredpisyPolozky.KodSIPO "
+                       "ORDER BY Najemnici.SIPO, PredpisyPolozky.KodSIPO;"),
+        jet::Dialect::Ado, {obdobi});
+    EntityCheck::Require(rows != nullptr, database.lastError());
+    SipoRadky selected;
+    while (rows->next())
+        selected.append({vb::CStr(rows->value(0)), QString(), vb::CStr(rows->value(1)), SipoAmount(rows->value(2)), {}});
+    EntityCheck::Require(rows->error().number == 0, rows->error());
+    return selected;
+}
+
+QString SipoPayerName(jet::Database& database, const QString& spojCislo)
+{
+    auto rows = database.query(QStringLiteral("SELECT TypPoplatnika, Prijmeni, Jmeno, ObchJmeno FROM Najemnici WHERE SIPO = ?;"),
+                               jet::Dialect::Ado, {spojCislo});
+    if (!rows || !rows->next())
+        return QString();
+    if (rows->value(0).toInt() == 1)
+        return (vb::CStr(vb::Nz(rows->value(1), QString())) + u' ' + vb::CStr(vb::Nz(rows->value(2), QString()))).trimmed();
+    return vb::CStr(vb::Nz(rows->value(3), QString()));
+}
+
+[[noreturn]] void SipoRefuse(const QString& why)
+{
+    throw vb::VbError(vb::err::InvalidProcedureCall, why + QStringLiteral(" Soubory SIPO nebyly vytvořeny."));
+}
+
+// A value wider than its fixed field would shift every field after it: the run is refused.
+void SipoCheckFits(jet::Database& database, const cSipoSoubory::Vstup& vstup, const SipoRadky& selected)
+{
+    if (vstup.CisOrg.size() > 6)
+        SipoRefuse(QStringLiteral("Číslo organizace \"%1\" je delší než 6 znaků.").arg(vstup.CisOrg));
+    for (const auto& radek : selected) {
+        QString why;
+        if (radek.SpojCislo.size() > 10)
+            why = QStringLiteral("spojovací číslo je delší než 10 znaků");
+        else if (radek.KodPopl.size() > 3)
+            why = QStringLiteral("kód SIPO %1 je delší než 3 znaky").arg(radek.KodPopl);
+        else if (radek.Predpis && SipoCastkaText(*radek.Predpis).size() > 9)
+            why = QStringLiteral("částka %1 pro kód SIPO %2 se nevejde do 9 znaků")
+                      .arg(SipoCastkaText(*radek.Predpis), radek.KodPopl);
+        if (!why.isEmpty())
+            SipoRefuse(QStringLiteral("Plátce %1 (spojovací číslo %2): %3.")
+                           .arg(SipoPayerName(database, radek.SpojCislo), radek.SpojCislo, why));
+    }
+}
+
+// Predpis_Old is named: the column defaults to 0, and a new row has no previous amount.
+void SipoInsert(jet::Database& database, const cSipoSoubory::Vstup& vstup, const QString& obdobiSouboru, int indZmeny,
+                const cSipoSoubory::Radek& radek)
+{
+    EntityCheck::Require(
+        database.execute(QStringLiteral("INSERT INTO SIPOZmenovySoubor (RowGUID, KodOZ, Obdobi, IndZmeny, SpojCislo, CisOrg, "
+                                        "KodPopl, Predpis, Predpis_Old, Text_Org, [Update]) VALUES (?, ?, ?, ?, ?, ?, ?, ?, Null, ?, True);"),
+                         {NewGuidString(), vstup.KodOZ.left(2), obdobiSouboru, indZmeny, radek.SpojCislo, vstup.CisOrg,
+                          radek.KodPopl, QVariant::fromValue(radek.Predpis.value_or(vb::Currency())),
+                          vstup.TextDokladu.left(18)},
+                         jet::Dialect::Ado),
+        database.lastError());
+}
+
+void SipoExecute(jet::Database& database, const QString& sql, const QVariantList& parameters = {})
+{
+    EntityCheck::Require(database.execute(sql, parameters, jet::Dialect::Ado), database.lastError());
+}
+
+SipoRadky SipoWorkTable(jet::Database& database)
+{
+    auto rows = database.query(QStringLiteral("SELECT SpojCislo, CisOrg, KodPopl, Predpis, Predpis_Old FROM SIPOZmenovySoubor "
+                                              "ORDER BY SpojCislo, KodPopl, ID;"),
+                               jet::Dialect::Ado);
+    EntityCheck::Require(rows != nullptr, database.lastError());
+    SipoRadky radky;
+    while (rows->next())
+        radky.append({vb::CStr(vb::Nz(rows->value(0), QString())), vb::CStr(vb::Nz(rows->value(1), QString())),
+                      vb::CStr(vb::Nz(rows->value(2), QString())), SipoAmount(rows->value(3)), SipoAmount(rows->value(4))});
+    EntityCheck::Require(rows->error().number == 0, rows->error());
+    return radky;
+}
+
+// The change run's move of the work table: the ended rows of the last report go, the rest
+// become ended rows, and each row the period still prescribes is revived or added.
+void SipoMoveWorkTable(jet::Database& database, const cSipoSoubory::Vstup& vstup, const QString& obdobiSouboru,
+                       const SipoRadky& selected)
+{
+    SipoExecute(database, QStringLiteral("DELETE FROM SIPOZmenovySoubor WHERE [Update] = False;"));
+    SipoExecute(database,
+                QStringLiteral("UPDATE SIPOZmenovySoubor SET Predpis_Old = Predpis, Predpis = 0, [Update] = False, "
+                               "IndZmeny = 2, Obdobi = ?;"),
+                {obdobiSouboru});
+    QHash<QString, int> ids;   // "SpojCislo\nKodPopl" -> the first row
+    {
+        auto rows = database.query(QStringLiteral("SELECT ID, SpojCislo, KodPopl FROM SIPOZmenovySoubor ORDER BY SpojCislo, "
+                                                  "KodPopl, ID;"),
+                                   jet::Dialect::Ado);
+        EntityCheck::Require(rows != nullptr, database.lastError());
+        while (rows->next()) {
+            const QString key = vb::CStr(vb::Nz(rows->value(1), QString())) + u'\n' + vb::CStr(vb::Nz(rows->value(2), QString()));
+            if (!ids.contains(key))
+                ids.insert(key, rows->value(0).toInt());
+        }
+        EntityCheck::Require(rows->error().number == 0, rows->error());
+    }
+    for (const auto& radek : selected) {
+        const auto found = ids.constFind(radek.SpojCislo + u'\n' + radek.KodPopl);
+        if (found != ids.constEnd())
+            SipoExecute(database, QStringLiteral("UPDATE SIPOZmenovySoubor SET Predpis = ?, [Update] = True WHERE ID = ?;"),
+                        {QVariant::fromValue(radek.Predpis.value_or(vb::Currency())), *found});
+        else
+            SipoInsert(database, vstup, obdobiSouboru, 2, radek);
+    }
+}
+
+// A file written beside its target, put in place only when every file of the run is complete;
+// a failure after that puts the previous content back.
+class SipoFile {
+public:
+    SipoFile(const QString& path, const QByteArray& bytes) : m_Path(path), m_Save(path)
+    {
+        if (!m_Save.open(QIODevice::WriteOnly) || m_Save.write(bytes) != bytes.size() || !m_Save.flush())
+            Fail();
+        QFile previous(path);
+        if (previous.exists() && previous.open(QIODevice::ReadOnly))
+            m_Previous = previous.readAll();
+    }
+    void Commit()
+    {
+        if (!m_Save.commit())
+            Fail();
+        m_Committed = true;
+    }
+    void Restore()
+    {
+        if (!m_Committed)
+            return;
+        if (!m_Previous) {
+            QFile::remove(m_Path);
+            return;
+        }
+        QSaveFile back(m_Path);
+        if (back.open(QIODevice::WriteOnly) && back.write(*m_Previous) == m_Previous->size())
+            back.commit();
+    }
+
+private:
+    [[noreturn]] void Fail() const
+    {
+        throw vb::VbError(75, QStringLiteral("Soubor %1 nelze zapsat.").arg(m_Path));
+    }
+
+    QString m_Path;
+    QSaveFile m_Save;
+    std::optional<QByteArray> m_Previous;
+    bool m_Committed = false;
+};
+
+void SipoWriteBoth(const cSipoSoubory::Vstup& vstup, const QByteArray& data, const QByteArray& pruvodka,
+                   EntityTransaction& transaction, const std::shared_ptr<cConnection>& connection)
+{
+    SipoFile dataFile(vstup.Soubor, data);
+    SipoFile pruvodkaFile(vstup.Pruvodka, pruvodka);
+    try {
+        dataFile.Commit();
+        pruvodkaFile.Commit();
+        EntityCheck::Require(transaction.Commit(), connection->CallError());
+    } catch (...) {
+        dataFile.Restore();
+        pruvodkaFile.Restore();
+        throw;
+    }
+}
+
+} // namespace
+
+cSipoSoubory::cSipoSoubory(std::shared_ptr<cConnection> connection) : m_Connection(std::move(connection)) { }
+
+QString cSipoSoubory::VychoziCesta(const QString& folder, const QString& programFolder, const QString& prefix,
+                                   const QString& cisOrg)
+{
+    if (cisOrg.contains(u'/') || cisOrg.contains(u'\\') || cisOrg.contains(QStringLiteral("..")))
+        return QString();
+    QString base = folder;
+    base.replace(u'\\', u'/');
+    if (base.isEmpty())
+        base = programFolder;
+    else if (QDir::isRelativePath(base))   // a folder named from the program folder
+        base = programFolder + u'/' + base;
+    if (!base.endsWith(u'/'))
+        base += u'/';
+    return base + prefix + cisOrg + QStringLiteral(".TXT");
+}
+
+QString cSipoSoubory::Castka(const std::optional<vb::Currency>& amount)
+{
+    return SipoRight(amount ? SipoCastkaText(*amount) : QString(), 9);
+}
+
+QString cSipoSoubory::ObdobiSouboru(const QString& obdobi)
+{
+    return obdobi.size() == 6 ? obdobi.mid(4, 2) + obdobi.left(4) : obdobi;
+}
+
+QByteArray cSipoSoubory::Zaznam(const Vstup& vstup, const QString& obdobi, int indZmeny, const Radek& radek)
+{
+    const QString line = SipoLeft(vstup.KodOZ, 2) + SipoLeft(ObdobiSouboru(obdobi), 6) + QString::number(indZmeny)
+                         + SipoRight(radek.SpojCislo, 10) + SipoRight(radek.CisOrg, 6) + QString(6, u' ')
+                         + SipoRight(radek.KodPopl, 3) + Castka(radek.Predpis)
+                         + (indZmeny == 1 ? QString(9, u' ') : Castka(radek.PredpisOld)) + SipoLeft(vstup.TextDokladu, 18)
+                         + QStringLiteral("\r\n");
+    return codepage::CodePage::windows1250().fromUnicode(line);
+}
+
+QByteArray cSipoSoubory::Pruvodka(const Vstup& vstup, const QString& obdobi, int pocet)
+{
+    const QString line = SipoRight(vstup.CisOrg, 6) + SipoLeft(ObdobiSouboru(obdobi), 6)
+                         + SipoRight(QString::number(pocet), 8) + vstup.Dnes.toString(QStringLiteral("ddMMyyyy"))
+                         + QStringLiteral("\r\n");
+    return codepage::CodePage::windows1250().fromUnicode(line);
+}
+
+std::optional<QString> cSipoSoubory::VytvoritCelyKmen(const Vstup& vstup) const
+{
+    return modMain::Trap(kSipoSource + QStringLiteral("VytvoritCelyKmen"), std::optional<QString>(), [&] {
+        jet::Database& database = PaymentsDatabase::Of(m_Connection);
+        const QString obdobi = SipoPeriod(database);
+        SipoRadky radky = SipoSelection(database, obdobi);
+        SipoCheckFits(database, vstup, radky);
+        EntityTransaction transaction(m_Connection);
+        SipoExecute(database, QStringLiteral("DELETE FROM SIPOZmenovySoubor;"));
+        QByteArray data;
+        data.reserve(radky.size() * 72);
+        for (auto& radek : radky) {
+            radek.CisOrg = vstup.CisOrg;
+            SipoInsert(database, vstup, ObdobiSouboru(obdobi), 1, radek);
+            data += Zaznam(vstup, obdobi, 1, radek);
+        }
+        SipoWriteBoth(vstup, data, Pruvodka(vstup, obdobi, int(radky.size())), transaction, m_Connection);
+        return std::optional<QString>(obdobi);
+    });
+}
+
+std::optional<QString> cSipoSoubory::VytvoritZmenovySoubor(const Vstup& vstup) const
+{
+    return modMain::Trap(kSipoSource + QStringLiteral("VytvoritZmenovySoubor"), std::optional<QString>(), [&] {
+        jet::Database& database = PaymentsDatabase::Of(m_Connection);
+        const QString obdobi = SipoPeriod(database);
+        const SipoRadky selected = SipoSelection(database, obdobi);
+        SipoCheckFits(database, vstup, selected);
+        EntityTransaction transaction(m_Connection);
+        SipoMoveWorkTable(database, vstup, ObdobiSouboru(obdobi), selected);
+        const SipoRadky radky = SipoWorkTable(database);
+        QByteArray data;
+        data.reserve(radky.size() * 72);
+        for (const auto& radek : radky)
+            data += Zaznam(vstup, obdobi, 2, radek);
+        SipoWriteBoth(vstup, data, Pruvodka(vstup, obdobi, int(radky.size())), transaction, m_Connection);
+        return std::optional<QString>(obdobi);
+    });
+}
