@@ -7,6 +7,7 @@
 #include "platform/core/prompt/Prompt.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
