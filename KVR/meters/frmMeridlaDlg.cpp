@@ -1,6 +1,7 @@
 #include "KVR/meters/frmMeridlaDlg.h"
 
 #include "KVR/meters/MeridlaTexty.h"
+#include "KVR/shell/cFieldKeys.h"
 #include "KVR/shell/modUtils.h"
 #include "KVR/technical/cEvidenceDialog.h"
 #include "KVRControls/controls/ucDateBox.h"
@@ -164,6 +165,9 @@ QWidget* frmMeridlaDlg::BuildZakladni()
     m_Poznamka = new QPlainTextEdit(page);
     m_Poznamka->setObjectName(QStringLiteral("txtPoznamka"));
     m_Poznamka->setTabChangesFocus(true);
+    // Enter moves on here too, as in every field of the card.
+    for (QWidget* field : {static_cast<QWidget*>(m_Poznamka), static_cast<QWidget*>(m_Metoda)})
+        cFieldKeys::Install(field, cFieldKeys::Mode::Text);
     auto* layout = new QGridLayout(page);
     layout->addWidget(meridlo, 0, 0, 1, 2);
     layout->addWidget(revize, 1, 0);

@@ -1,6 +1,7 @@
 #include "KVR/meters/frmMeridlaOdectyDlg.h"
 
 #include "KVR/meters/MeridlaTexty.h"
+#include "KVR/shell/cFieldKeys.h"
 #include "KVR/shell/modUtils.h"
 #include "KVR/shell/ucObdobi.h"
 #include "KVR/technical/cEvidenceDialog.h"
@@ -75,6 +76,8 @@ frmMeridlaOdectyDlg::frmMeridlaOdectyDlg(QWidget* parent)
 
     m_Poznamka = new QLineEdit(this);
     m_Poznamka->setObjectName(QStringLiteral("txtPoznamka"));
+    for (QWidget* field : {static_cast<QWidget*>(m_Poznamka), static_cast<QWidget*>(m_PocStav)})
+        cFieldKeys::Install(field, cFieldKeys::Mode::Text);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(cmdOK);

@@ -37,6 +37,8 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -396,6 +398,32 @@ TEST_F(MeridlaWindows, DueListForAllTypesAndForOne)
 
     w->txtDatum()->setText(QStringLiteral("nic"));
     EXPECT_FALSE(w->cmdCreate()->isEnabled());
+}
+
+// Enter in the notes of the meter card and of the reading dialog moves on and types nothing.
+TEST_F(MeridlaWindows, EnterInTheNotesMovesToTheNextField)
+{
+    auto meter = std::make_shared<cMeridlaItem>();
+    meter->setMetodaOdectu(1);
+    frmMeridlaDlg card;
+    card.setMeridlo(meter);
+    card.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&card));
+    card.activateWindow();
+    card.txtPoznamka()->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(card.txtPoznamka(), QStringLiteral("nova"));
+    QTest::keyClick(card.txtPoznamka(), Qt::Key_Return);
+    EXPECT_EQ(card.txtPoznamka()->toPlainText(), QStringLiteral("nova"));
+    EXPECT_FALSE(card.txtPoznamka()->hasFocus());
+
+    frmMeridlaOdectyDlg reading;
+    reading.setMeridlo(meter);
+    reading.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&reading));
+    reading.activateWindow();
+    reading.txtPoznamka()->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(reading.txtPoznamka(), Qt::Key_Return);
+    EXPECT_FALSE(reading.txtPoznamka()->hasFocus());
 }
 
 } // namespace
