@@ -2,6 +2,7 @@
 
 #include "KVR/codebooks/WhileAlive.h"
 #include "KVR/passports/cUnitRecordDialog.h"
+#include "KVR/shell/ListWindowParts.h"
 #include "KVR/shell/modUtils.h"
 #include "KVRZaklad/core/entity/cTimeBoundedCollectionBase.h"
 #include "KVRZaklad/units/modTechnickeUdaje.h"
@@ -146,6 +147,7 @@ void cUnitRecordWindow::cmdAdd_Click()
     if (!m_Collection)
         return;
     RunDialog("cmdAdd_Click", m_Collection->CreateItemBase(), [this](const ItemPtr& item) {
+        const ListWindowParts::Busy busy;
         if (m_Collection->SaveData(QString(), item))
             m_Collection->CommitOlder(item);
         else
@@ -159,7 +161,10 @@ void cUnitRecordWindow::cmdEdit_Click()
     const ItemPtr item = row && m_Collection ? m_Collection->ItemAt(row->data(0, kUnitRecordKeyRole).toString()) : nullptr;
     if (!item)
         return;
-    RunDialog("cmdEdit_Click", item, [this](const ItemPtr& edited) { m_Collection->SaveData(edited->Key()); });
+    RunDialog("cmdEdit_Click", item, [this](const ItemPtr& edited) {
+        const ListWindowParts::Busy busy;
+        m_Collection->SaveData(edited->Key());
+    });
 }
 
 void cUnitRecordWindow::cmdRemove_Click()
@@ -176,5 +181,6 @@ void cUnitRecordWindow::cmdRemove_Click()
               == prompt::Answer::Yes;
     if (!yes)
         return;
+    const ListWindowParts::Busy busy;
     modUtils::Log().Frame(Source("cmdRemove_Click"), [&] { m_Collection->DeleteRecord(key); });
 }

@@ -219,7 +219,7 @@ QString frmNajemnici::FilterCriteria() const
 
 void frmNajemnici::ShowReportSoupis()
 {
-    if (rsADO()->RecordCount() <= 0) {
+    if (!ListRows() || rsADO()->RecordCount() <= 0) {
         prompt::msgBox(QStringLiteral("Není žádný záznam k tisku !"), prompt::Buttons::Ok, prompt::Icon::Information,
                        QStringLiteral("Sestavy"));
         return;
@@ -354,6 +354,8 @@ void frmNajemnici::FilterSelectButton()
 
 void frmNajemnici::ExportExcel()
 {
+    if (!ListRows())
+        return;
     const QString folder = home::programFile(QStringLiteral("Exporty"));
     QString path;
     {
@@ -382,6 +384,8 @@ void frmNajemnici::ExportExcel()
 
 void frmNajemnici::ExportSlozenkyCiSoft()
 {
+    if (!ListRows())
+        return;
     QString folder = vb::CStr(vb::Nz(NajemniciSetting(m_Agenda, QStringLiteral("CiSoftAdresar")), QString()));
     if (folder.isEmpty())
         folder = home::programFolder();

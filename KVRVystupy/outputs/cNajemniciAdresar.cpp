@@ -14,9 +14,19 @@ namespace {
 constexpr int kAdresarWin1250 = 3;
 constexpr int kAdresarLatin2 = 2;
 
+// A field's text without the file's separator and line breaks, which would shift every field after it.
+QString AdresarPole(QString text, int length)
+{
+    for (QChar& c : text) {
+        if (c == u'|' || c == u'\r' || c == u'\n')
+            c = u' ';
+    }
+    return text.left(length);
+}
+
 QString AdresarText(const QVariant& value, int length)
 {
-    return vb::CStr(vb::Nz(value, QString())).left(length);
+    return AdresarPole(vb::CStr(vb::Nz(value, QString())), length);
 }
 
 } // namespace
@@ -42,7 +52,7 @@ QString cNajemniciAdresar::Radek(const std::function<QVariant(const QString&)>& 
         AdresarText(Pole(QStringLiteral("Jmeno")), 15),
         AdresarText(Pole(QStringLiteral("Titul")), 20),
         QString(),
-        ulice.left(35),
+        AdresarPole(ulice, 35),
         AdresarText(Pole(QStringLiteral("PSC")), 6),
         AdresarText(Pole(QStringLiteral("Obec")), 30),
     };

@@ -148,6 +148,9 @@ TEST(NajemniciAdresar, LinesAsThePostalOrderProgramReadsThem)
         {AdresarOsoba(QVariant(), {}, "X", {}, {}, {}, "12", "1234567", {}), "1||X|||| 12|123456|"},
         {AdresarOsoba(2, QString(40, u'F'), {}, {}, {}, {}, {}, {}, {}),
          "1|FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF||||| ||"},
+        // The separator and line breaks typed into a value would shift the fields after it.
+        {AdresarOsoba(2, "A|B s.r.o.", {}, {}, {}, "Nová\r\nul.", "3|4", {}, "Brno"),
+         "1|A B s.r.o.|||||Nová  ul. 3 4||Brno"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(AdresarRadek(c.osoba), QString::fromUtf8(c.line));

@@ -1,5 +1,5 @@
 #pragma once
-// The pieces of a list window's filter text: the conditions kept as an item string are turned,
+// The building blocks of a list window's filter text: the conditions kept as an item string are turned,
 // one by one, into criteria of the recordset's filter language, where an ID or an amount is only
 // a number, a text or a period only a quoted literal and a date only a date literal, so nothing
 // typed can change what the filter does. Also one condition taken from a grid cell, and the

@@ -15,7 +15,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace {
@@ -51,12 +53,19 @@ std::optional<vb::Currency> SipoAmount(const QVariant& value)
     return vb::CCur(value);
 }
 
+[[noreturn]] void SipoRefuse(const QString& why)
+{
+    throw vb::VbError(vb::err::InvalidProcedureCall, why + QStringLiteral(" Soubory SIPO nebyly vytvořeny."));
+}
+
 QString SipoPeriod(jet::Database& database)
 {
     auto rows = database.query(QStringLiteral("SELECT Max(Obdobi) FROM Predpisy WHERE TypPredpisu = 1;"), jet::Dialect::Ado);
     EntityCheck::Require(rows != nullptr, database.lastError());
     const QString obdobi = rows->next() ? vb::CStr(vb::Nz(rows->value(0), QString())) : QString();
     EntityCheck::Require(rows->error().number == 0, rows->error());
+    if (obdobi.isEmpty())
+        SipoRefuse(QStringLiteral("Archiv neobsahuje žádné měsíční předpisy."));
     return obdobi;
 }
 
@@ -91,14 +100,11 @@ QString SipoPayerName(jet::Database& database, const QString& spojCislo)
     return vb::CStr(vb::Nz(rows->value(3), QString()));
 }
 
-[[noreturn]] void SipoRefuse(const QString& why)
-{
-    throw vb::VbError(vb::err::InvalidProcedureCall, why + QStringLiteral(" Soubory SIPO nebyly vytvořeny."));
-}
-
 // A value wider than its fixed field would shift every field after it: the run is refused.
 void SipoCheckFits(jet::Database& database, const cSipoSoubory::Vstup& vstup, const SipoRadky& selected)
 {
+    if (QFileInfo(vstup.Soubor).absoluteFilePath() == QFileInfo(vstup.Pruvodka).absoluteFilePath())
+        SipoRefuse(QStringLiteral("Výstupní soubor a průvodka nemohou být jeden soubor."));
     if (vstup.CisOrg.size() > 6)
         SipoRefuse(QStringLiteral("Číslo organizace \"%1\" je delší než 6 znaků.").arg(vstup.CisOrg));
     for (const auto& radek : selected) {
@@ -248,7 +254,9 @@ cSipoSoubory::cSipoSoubory(std::shared_ptr<cConnection> connection) : m_Connecti
 QString cSipoSoubory::VychoziCesta(const QString& folder, const QString& programFolder, const QString& prefix,
                                    const QString& cisOrg)
 {
-    if (cisOrg.contains(u'/') || cisOrg.contains(u'\\') || cisOrg.contains(QStringLiteral("..")))
+    // Only letters and digits: a data property must not steer where files are replaced.
+    static const QRegularExpression safe(QStringLiteral("^[0-9A-Za-z]+$"));
+    if (!safe.match(cisOrg).hasMatch())
         return QString();
     QString base = folder;
     base.replace(u'\\', u'/');

@@ -48,7 +48,7 @@ public:
     static QString VychoziCesta(const QString& folder, const QString& programFolder, const QString& prefix,
                                 const QString& cisOrg);
 
-    // The pieces of the layout, shared by both files.
+    // Layout helpers shared by both files.
     static QString Castka(const std::optional<vb::Currency>& amount);   // 9 characters
     static QString ObdobiSouboru(const QString& obdobi);                 // YYYYMM -> MMYYYY
     static QByteArray Zaznam(const Vstup& vstup, const QString& obdobi, int indZmeny, const Radek& radek);

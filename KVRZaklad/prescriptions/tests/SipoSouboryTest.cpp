@@ -104,7 +104,7 @@ TEST_F(SipoSouboryTest, FieldsOfTheFixedLayout)
               QStringLiteral("/opt/kvr/ZM123456.TXT"));
     EXPECT_EQ(cSipoSoubory::VychoziCesta(QStringLiteral("SIPO"), QStringLiteral("/opt/kvr"), QStringLiteral("ZM"), QStringLiteral("1")),
               QStringLiteral("/opt/kvr/SIPO/ZM1.TXT"));
-    for (const char* steering : {"../x", "a/b", "a\\b", ".."})
+    for (const char* steering : {"../x", "a/b", "a\\b", "..", "a:b", ""})
         EXPECT_EQ(cSipoSoubory::VychoziCesta(QStringLiteral("/data"), QStringLiteral("/opt"), QStringLiteral("ZM"), QString::fromLatin1(steering)),
                   QString()) << steering;
 
@@ -151,12 +151,19 @@ TEST_F(SipoSouboryTest, MasterFileThenChangeFilesByteForByte)
     EXPECT_EQ(Read(vstup.Pruvodka), Cp1250("123456042024       305042024"));
 }
 
-TEST_F(SipoSouboryTest, EmptySelectionReplacesLongerFilesWithEmptyOnes)
+TEST_F(SipoSouboryTest, WithoutMonthlyPrescriptionsOrWithOneFileForBothNothingIsWritten)
 {
     kvrtest::writeFile(vstup.Soubor, QByteArray(500, 'x'));
-    ASSERT_EQ(cSipoSoubory(connection).VytvoritCelyKmen(vstup), std::optional<QString>(QString()));
-    EXPECT_EQ(Read(vstup.Soubor), QString());
-    EXPECT_EQ(Read(vstup.Pruvodka), Cp1250("123456             005042024"));
+    EXPECT_FALSE(cSipoSoubory(connection).VytvoritCelyKmen(vstup).has_value());
+    EXPECT_FALSE(cSipoSoubory(connection).VytvoritZmenovySoubor(vstup).has_value());
+    EXPECT_EQ(Read(vstup.Soubor), QString(500, u'x'));
+    EXPECT_FALSE(QFile::exists(vstup.Pruvodka));
+
+    Predpis(ids.novak, "202403", {{QStringLiteral("111"), 1000}});
+    cSipoSoubory::Vstup jeden = vstup;
+    jeden.Pruvodka = vstup.Soubor;
+    EXPECT_FALSE(cSipoSoubory(connection).VytvoritCelyKmen(jeden).has_value());
+    EXPECT_EQ(Read(vstup.Soubor), QString(500, u'x'));
     EXPECT_EQ(Scalar(*connection, QStringLiteral("SELECT Count(*) FROM SIPOZmenovySoubor;")).toInt(), 0);
 }
 
