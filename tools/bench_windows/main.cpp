@@ -8,7 +8,7 @@
 // measurement, in ms. Runs on the offscreen platform unless another is named; a system database
 // with user 1 stands for the login. `--agenda <file>` takes a large agenda a former run left
 // (samplegen --large) instead of making one (about a minute); `--inspections` measures only the
-// inspection windows after the main window's loading.
+// inspection windows after the main window's loading, `--money` only the archive and the payments.
 #include "KVR/codebooks/CodeBookList.h"
 #include "KVR/codebooks/modCiselniky.h"
 #include "KVR/datafiles/modMoznosti.h"
@@ -994,6 +994,12 @@ int main(int argc, char** argv)
     // "--inspections" measures only the inspection windows.
     if (app.arguments().contains(QStringLiteral("--inspections"))) {
         MeasureInspections(main);
+        return g_Failed ? 1 : 0;
+    }
+    // "--money" measures only the prescription archive and the payments list.
+    if (app.arguments().contains(QStringLiteral("--money"))) {
+        MeasurePrescriptions(main);
+        MeasurePayments(main, *agenda);
         return g_Failed ? 1 : 0;
     }
     MeasureCodeBooks(agenda->Data());
