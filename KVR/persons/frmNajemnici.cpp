@@ -267,16 +267,9 @@ void frmNajemnici::ShowReportInUse(bool Preview, bool Skupiny)
 
 // ---- filter
 
-void frmNajemnici::SetFilterImage(bool Active)
-{
-    m_FilterActive = Active;
-    ToolButton(QStringLiteral("FILTER"))
-        ->setIcon(ListButtonIcon(Active ? QStringLiteral("FILTERACTIVE") : QStringLiteral("FILTER"), style()));
-}
-
 void frmNajemnici::FilterButton()
 {
-    if (m_FilterActive) {
+    if (FilterActive()) {
         const ListWindowParts::Busy busy;
         rsADO()->setFilter(QString());
         rsADO()->Requery();
@@ -399,16 +392,6 @@ void frmNajemnici::ExportSlozenkyCiSoft()
     const bool latin2 = cNajemniciAdresar::Latin2(NajemniciSetting(m_Agenda, QStringLiteral("CiSoftKodovani")));
     if (!cNajemniciAdresar::Zapis(path, *ListRows(), latin2, &chyba))
         ReportError(QStringLiteral("ExportSlozenkyCiSoft"), chyba);
-}
-
-cPasporty* frmNajemnici::PasportyDomy()
-{
-    if (!m_PasportyDomy) {
-        m_PasportyDomy = std::make_unique<cPasporty>();
-        m_PasportyDomy->setConnection(m_Agenda.DataDBConnection());
-        m_PasportyDomy->NactiDomy();
-    }
-    return m_PasportyDomy.get();
 }
 
 // ---- cards
@@ -537,10 +520,8 @@ void frmNajemnici::ShowInUse()
     FitColumns();
     m_InUseView = true;
     // The new list carries no criteria: the kept conditions stay, switched off.
-    if (m_FilterActive) {
-        m_FilterActive = false;
-        ToolButton(QStringLiteral("FILTER"))->setIcon(ListButtonIcon(QStringLiteral("FILTER"), style()));
-    }
+    if (FilterActive())
+        SetFilterImage(false);
     ToolButton(QStringLiteral("HOUSE"))->setVisible(false);
     ToolButton(QStringLiteral("SEPHOUSE"))->setVisible(false);
 }

@@ -39,13 +39,10 @@ public:
     QToolBar* tlbNajemnici() const { return Toolbar(); }
     QAction* Button(const QString& Key) const { return ToolButton(Key); }
     bool InUseView() const { return m_InUseView; }
-    bool FilterActive() const { return m_FilterActive; }
     QString FilterItems() const { return m_FilterItems; }
     void setFilterItems(const QString& value) { m_FilterItems = value; }
     bool DoubleJoined() const { return m_DoubleJoined; }
     cNajemnik& AddressTemplate() const { return *m_AddressTemplate; }
-    // Every building of the agenda, read at the first request and kept (the filter's choice).
-    cPasporty* PasportyDomy();
 
     // The report chooser, then the chosen report: in the preview, or printed at once.
     void SelectReport(bool Preview);
@@ -77,7 +74,6 @@ private:
     void Form_Load();
     void BuildToolbar();
     void FilterButton();
-    void SetFilterImage(bool Active);
     // A copy of the list's rows in its filter and sort, for the outputs.
     std::shared_ptr<jet::Recordset> ListRows() const;
     // The key of the current person's card; empty without a current row.
@@ -89,9 +85,7 @@ private:
     void ShowCard(frmNajemniciDlg* Card, const QString& Key);
 
     std::unique_ptr<cNajemnik> m_AddressTemplate;
-    std::unique_ptr<cPasporty> m_PasportyDomy;
     bool m_InUseView = false;
-    bool m_FilterActive = false;
     QString m_FilterItems;
     bool m_DoubleJoined = false;
 };
