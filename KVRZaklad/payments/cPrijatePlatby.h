@@ -41,6 +41,21 @@ public:
     // find one, and holds the rest with their reason. All or nothing: the links, the payments'
     // prescription and the amounts still due are written in one transaction.
     bool NactiNeprirazenePlatby();
+    // Fills the Predpisy of the payment under Key with its candidates, step by step until one
+    // finds any: its payer in its period, its payer and variable symbol, its payer alone, its
+    // unit alone. Several candidates or none change its reason; a payment without a payer gets
+    // none. The number of candidates.
+    int NactiKandidaty(const QString& Key);
+    // Joins the payment under Key to its candidates under PredpisyKeys, each with its mark
+    // (Platba) as the part paid. One candidate gives the payment its prescription, unit and
+    // period; several leave it no prescription, the period of the first when it has none and
+    // the unit of the last. The payment's row, the links and the recomputed amounts due are
+    // written in one transaction and the payment leaves the collection; after a failure
+    // (said) nothing is stored and the payment stays as it was.
+    bool PripojPlatbu(const QString& Key, const QStringList& PredpisyKeys);
+    // Joins every payment higher than the amount due of its single candidate by less than
+    // Tolerance, the whole payment to it; the number joined.
+    int PripojVyssiPlatby(vb::Currency Tolerance);
     // The transfer file of the day under App_Path/Exporty; its path, or "" after a failure.
     QString Uhrady_Export(const QString& App_Path) const;
     // Reads a transfer file all or nothing.
