@@ -56,6 +56,12 @@ public:
     // Joins every payment higher than the amount due of its single candidate by less than
     // Tolerance, the whole payment to it; the number joined.
     int PripojVyssiPlatby(vb::Currency Tolerance);
+    // Stores the payment of a card: a new one joins the collection with the links it holds; a
+    // stored one keeps its links unless NahraditVazby, when the links it holds replace those
+    // stored. The row, the links and the amounts due of every prescription they named or name
+    // are written in one transaction. False (said) when nothing was stored; a new payment then
+    // stays new and out of the collection.
+    bool UlozPlatbu(const TypedPtr& Platba, bool NahraditVazby);
     // The transfer file of the day under App_Path/Exporty; its path, or "" after a failure.
     QString Uhrady_Export(const QString& App_Path) const;
     // Reads a transfer file all or nothing.

@@ -1,7 +1,10 @@
-// cPrijatePlatby: joining a payment left unlinked to the prescriptions the clerk chooses.
+// cPrijatePlatby: joining a payment to the prescriptions the clerk chooses, from the matching
+// window or from the payment's card.
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 
 #include "KVRdata/access/cConnection.h"
+#include "KVRZaklad/payments/PaymentsDatabase.h"
+#include "platform/core/jet/Database.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/core/modMain.h"
@@ -128,4 +131,50 @@ int cPrijatePlatby::PripojVyssiPlatby(vb::Currency Tolerance)
             ++joined;
     }
     return joined;
+}
+
+bool cPrijatePlatby::UlozPlatbu(const TypedPtr& Platba, bool NahraditVazby)
+{
+    if (!Platba || !Connection())
+        return false;
+    const bool novy = Platba->NewRecord();
+    const auto links = Platba->PredpisyPlatby();
+    links->setConnection(Connection());
+    const bool saved = modMain::Trap(Where(QStringLiteral("UlozPlatbu")), false, [&] {
+        EntityTransaction transaction(Connection());
+        if (!(novy ? SaveData(QString(), Platba, false, false) : SaveData(Platba->Key(), nullptr, false, false)))
+            return false;
+        if (novy || NahraditVazby) {
+            links->setPlatba(Platba->ID());
+            // The stored links go; their prescriptions are recomputed from what remains.
+            cPredpisyPlatby stare;
+            stare.setConnection(Connection());
+            if (!novy) {
+                // Links read with the payment are the stored ones: only the new ones stay.
+                QStringList loaded;
+                for (const auto& link : links->Items())
+                    if (!link->NewRecord())
+                        loaded << link->Key();
+                for (const QString& key : loaded)
+                    links->Remove(key);
+                if (!stare.LoadData(0, Platba->ID()))
+                    return false;
+                jet::Database& database = PaymentsDatabase::Of(Connection());
+                EntityCheck::Require(database.execute(QStringLiteral("DELETE FROM PredpisyPlatby WHERE Platba = ?;"),
+                                                      {Platba->ID()}, jet::Dialect::Ado),
+                                     database.lastError());
+            }
+            if (!links->QuickInsert() || !links->AktualizujPredpisy() || !stare.AktualizujPredpisy())
+                return false;
+        }
+        EntityCheck::Require(transaction.Commit(), Connection()->CallError());
+        return true;
+    });
+    if (!saved && novy) {
+        const bool held = Item(Platba->Key()) != nullptr;
+        Platba->setNewRecord(true);
+        if (held)
+            Remove(Platba->Key());
+    }
+    return saved;
 }

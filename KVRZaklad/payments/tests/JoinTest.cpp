@@ -210,3 +210,101 @@ TEST_F(JoinTest, HigherPaymentsJoinOnlyBelowTheTolerance)
 }
 
 } // namespace
+
+namespace {
+
+// The card's save: the payment, its links and the amounts due together.
+class CardSaveTest : public JoinTest {
+protected:
+    std::shared_ptr<cPredpisyPlatbyItem> AddLink(cPrijatePlatbyItem& payment, int predpis, double uhrada)
+    {
+        auto link = std::make_shared<cPredpisyPlatbyItem>();
+        link->setPredpis(predpis);
+        link->setUhrada(Kc(uhrada));
+        payment.PredpisyPlatby()->Add(link, link->Key());
+        return link;
+    }
+    // A stored payment of 500 linked whole to `predpis`, held by the collection.
+    std::shared_ptr<cPrijatePlatbyItem> Stored(int predpis)
+    {
+        const int platba = InsertPlatba(ids.novak, M, 500);
+        InsertLink(predpis, platba, 500);
+        passporttest::Execute(*connection, QStringLiteral("UPDATE Predpisy SET KUhrade = Celkem - 500 WHERE ID=%1;").arg(predpis));
+        EXPECT_TRUE(platby.LoadData(platba, 0, 0, 0));
+        return platby.FindItem(platba);
+    }
+    void RefuseLinks()
+    {
+        ASSERT_TRUE(connection->Connection()->database()->executeNative(
+            QStringLiteral("CREATE TRIGGER refuseCard BEFORE INSERT ON PredpisyPlatby BEGIN SELECT RAISE(ABORT, 'refused'); END;")));
+    }
+};
+
+TEST_F(CardSaveTest, NewPaymentIsStoredWithItsLinksAndTheAmountsDue)
+{
+    const int a = InsertPredpis(ids.novak, QStringLiteral("202601"), 600, 600);
+    const int b = InsertPredpis(ids.novak, QStringLiteral("202602"), 700, 700);
+    auto payment = platby.CreateItem();
+    payment->setNajemnikID(ids.novak);
+    payment->setCastka(Kc(1000));
+    payment->setDoklad(QStringLiteral("P1"));
+    AddLink(*payment, a, 600);
+    AddLink(*payment, b, 400);
+
+    ASSERT_TRUE(platby.UlozPlatbu(payment, false));
+
+    ASSERT_NE(payment->ID(), 0);
+    EXPECT_EQ(platby.FindItem(payment->ID()), payment);
+    EXPECT_EQ(Count(QStringLiteral("PredpisyPlatby"), QStringLiteral("Platba=%1").arg(payment->ID())), 2);
+    EXPECT_EQ(KUhrade(a), Kc(0));
+    EXPECT_EQ(KUhrade(b), Kc(300));
+}
+
+TEST_F(CardSaveTest, StoredPaymentKeepsItsLinksUnlessTheyAreReplaced)
+{
+    const int a = InsertPredpis(ids.novak, QStringLiteral("202601"), 600, 600);
+    const int b = InsertPredpis(ids.novak, QStringLiteral("202602"), 700, 700);
+    auto payment = Stored(a);
+    ASSERT_TRUE(payment);
+    payment->setPopis(QStringLiteral("opraveno"));
+
+    ASSERT_TRUE(platby.UlozPlatbu(payment, false));
+    EXPECT_EQ(Column(payment->ID(), "Popis").toString(), QStringLiteral("opraveno"));
+    EXPECT_EQ(Count(QStringLiteral("PredpisyPlatby"), QStringLiteral("Platba=%1 AND Predpis=%2").arg(payment->ID()).arg(a)), 1);
+    EXPECT_EQ(KUhrade(a), Kc(100));
+
+    AddLink(*payment, b, 500);
+    ASSERT_TRUE(platby.UlozPlatbu(payment, true));
+    EXPECT_EQ(Count(QStringLiteral("PredpisyPlatby"), QStringLiteral("Platba=%1").arg(payment->ID())), 1);
+    EXPECT_EQ(KUhrade(a), Kc(600));
+    EXPECT_EQ(KUhrade(b), Kc(200));
+}
+
+TEST_F(CardSaveTest, FailedSaveStoresNothing)
+{
+    const int a = InsertPredpis(ids.novak, QStringLiteral("202601"), 600, 600);
+    const int b = InsertPredpis(ids.novak, QStringLiteral("202602"), 700, 700);
+    auto stored = Stored(a);
+    ASSERT_TRUE(stored);
+    auto fresh = platby.CreateItem();
+    fresh->setCastka(Kc(100));
+    AddLink(*fresh, b, 100);
+    stored->setPopis(QStringLiteral("opraveno"));
+    AddLink(*stored, b, 500);
+    RefuseLinks();
+    const int payments = Count(QStringLiteral("PrijatePlatby"));
+
+    EXPECT_FALSE(platby.UlozPlatbu(fresh, false));
+    EXPECT_FALSE(platby.UlozPlatbu(stored, true));
+
+    EXPECT_TRUE(fresh->NewRecord());
+    EXPECT_EQ(fresh->ID(), 0);
+    EXPECT_FALSE(platby.Item(fresh->Key()));
+    EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), payments);
+    EXPECT_TRUE(Column(stored->ID(), "Popis").isNull());
+    EXPECT_EQ(Count(QStringLiteral("PredpisyPlatby"), QStringLiteral("Platba=%1 AND Predpis=%2").arg(stored->ID()).arg(a)), 1);
+    EXPECT_EQ(KUhrade(a), Kc(100));
+    EXPECT_EQ(KUhrade(b), Kc(700));
+}
+
+} // namespace
