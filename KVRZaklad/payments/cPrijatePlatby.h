@@ -6,8 +6,18 @@
 
 #include <memory>
 
+class cPredpisy;
+
 class cPrijatePlatby : public cEntityCollection<cPrijatePlatbyItem> {
 public:
+    // Who pays under a variable symbol: the building and unit only when an unpaid prescription
+    // named them; 0 and "" for what was not found.
+    struct Platce {
+        int DumID = 0;
+        int Pasport = 0;
+        int NajemnikID = 0;
+        QString Nazev;
+    };
     cPrijatePlatby();
 
     using cEntityCollectionBase::LoadData;
@@ -62,6 +72,10 @@ public:
     // are written in one transaction. False (said) when nothing was stored; a new payment then
     // stays new and out of the collection.
     bool UlozPlatbu(const TypedPtr& Platba, bool NahraditVazby);
+    // The payer of a variable symbol: the first of its unpaid prescriptions (left loaded in
+    // Predpisy) that names one; else the person who carries the symbol; else the tenant, on
+    // Datum when given, of the flat that carries it.
+    Platce VyhledejPlatce(cPredpisy& Predpisy, const QString& VS, const QDate& Datum) const;
     // The transfer file of the day under App_Path/Exporty; its path, or "" after a failure.
     QString Uhrady_Export(const QString& App_Path) const;
     // Reads a transfer file all or nothing.
