@@ -216,6 +216,12 @@ namespace {
 // The card's save: the payment, its links and the amounts due together.
 class CardSaveTest : public JoinTest {
 protected:
+    void SetUp() override
+    {
+        JoinTest::SetUp();
+        a = InsertPredpis(ids.novak, QStringLiteral("202601"), 600, 600);
+        b = InsertPredpis(ids.novak, QStringLiteral("202602"), 700, 700);
+    }
     std::shared_ptr<cPredpisyPlatbyItem> AddLink(cPrijatePlatbyItem& payment, int predpis, double uhrada)
     {
         auto link = std::make_shared<cPredpisyPlatbyItem>();
@@ -238,12 +244,14 @@ protected:
         ASSERT_TRUE(connection->Connection()->database()->executeNative(
             QStringLiteral("CREATE TRIGGER refuseCard BEFORE INSERT ON PredpisyPlatby BEGIN SELECT RAISE(ABORT, 'refused'); END;")));
     }
+
+    // Unpaid prescriptions of 600 and 700.
+    int a = 0;
+    int b = 0;
 };
 
 TEST_F(CardSaveTest, NewPaymentIsStoredWithItsLinksAndTheAmountsDue)
 {
-    const int a = InsertPredpis(ids.novak, QStringLiteral("202601"), 600, 600);
-    const int b = InsertPredpis(ids.novak, QStringLiteral("202602"), 700, 700);
     auto payment = platby.CreateItem();
     payment->setNajemnikID(ids.novak);
     payment->setCastka(Kc(1000));
@@ -262,8 +270,6 @@ TEST_F(CardSaveTest, NewPaymentIsStoredWithItsLinksAndTheAmountsDue)
 
 TEST_F(CardSaveTest, StoredPaymentKeepsItsLinksUnlessTheyAreReplaced)
 {
-    const int a = InsertPredpis(ids.novak, QStringLiteral("202601"), 600, 600);
-    const int b = InsertPredpis(ids.novak, QStringLiteral("202602"), 700, 700);
     auto payment = Stored(a);
     ASSERT_TRUE(payment);
     payment->setPopis(QStringLiteral("opraveno"));
@@ -282,8 +288,6 @@ TEST_F(CardSaveTest, StoredPaymentKeepsItsLinksUnlessTheyAreReplaced)
 
 TEST_F(CardSaveTest, FailedSaveStoresNothing)
 {
-    const int a = InsertPredpis(ids.novak, QStringLiteral("202601"), 600, 600);
-    const int b = InsertPredpis(ids.novak, QStringLiteral("202602"), 700, 700);
     auto stored = Stored(a);
     ASSERT_TRUE(stored);
     auto fresh = platby.CreateItem();
