@@ -6,8 +6,18 @@
 
 #include <memory>
 
+class cPredpisy;
+
 class cPrijatePlatby : public cEntityCollection<cPrijatePlatbyItem> {
 public:
+    // Who pays under a variable symbol: the building and unit only when an unpaid prescription
+    // named them; 0 and "" for what was not found.
+    struct Platce {
+        int DumID = 0;
+        int Pasport = 0;
+        int NajemnikID = 0;
+        QString Nazev;
+    };
     cPrijatePlatby();
 
     using cEntityCollectionBase::LoadData;
@@ -41,6 +51,31 @@ public:
     // find one, and holds the rest with their reason. All or nothing: the links, the payments'
     // prescription and the amounts still due are written in one transaction.
     bool NactiNeprirazenePlatby();
+    // Fills the Predpisy of the payment under Key with its candidates, step by step until one
+    // finds any: its payer in its period, its payer and variable symbol, its payer alone, its
+    // unit alone. Several candidates or none change its reason; a payment without a payer gets
+    // none. The number of candidates.
+    int NactiKandidaty(const QString& Key);
+    // Joins the payment under Key to its candidates under PredpisyKeys, each with its mark
+    // (Platba) as the part paid. One candidate gives the payment its prescription, unit and
+    // period; several leave it no prescription, the period of the first when it has none and
+    // the unit of the last. The payment's row, the links and the recomputed amounts due are
+    // written in one transaction and the payment leaves the collection; after a failure
+    // (said) nothing is stored and the payment stays as it was.
+    bool PripojPlatbu(const QString& Key, const QStringList& PredpisyKeys);
+    // Joins every payment higher than the amount due of its single candidate by less than
+    // Tolerance, the whole payment to it; the number joined.
+    int PripojVyssiPlatby(vb::Currency Tolerance);
+    // Stores the payment of a card: a new one joins the collection with the links it holds; a
+    // stored one keeps its links unless NahraditVazby, when the links it holds replace those
+    // stored. The row, the links and the amounts due of every prescription they named or name
+    // are written in one transaction. False (said) when nothing was stored; a new payment then
+    // stays new and out of the collection.
+    bool UlozPlatbu(const TypedPtr& Platba, bool NahraditVazby);
+    // The payer of a variable symbol: the first of its unpaid prescriptions (left loaded in
+    // Predpisy) that names one; else the person who carries the symbol; else the tenant, on
+    // Datum when given, of the flat that carries it.
+    Platce VyhledejPlatce(cPredpisy& Predpisy, const QString& VS, const QDate& Datum) const;
     // The transfer file of the day under App_Path/Exporty; its path, or "" after a failure.
     QString Uhrady_Export(const QString& App_Path) const;
     // Reads a transfer file all or nothing.

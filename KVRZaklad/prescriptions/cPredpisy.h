@@ -53,6 +53,9 @@ public:
     // False (nothing changed) when no prescription is held under Key.
     bool OznacPlatbu(const QString& Key, vb::Currency Platba);
     vb::Currency PouzitePlatby() const;
+    // Marks on the prescription under Key what is left of a payment of Castka after the other
+    // marks, at most its amount due; the amount marked, 0 (nothing marked) when none is left.
+    vb::Currency OznacDilPlatby(const QString& Key, vb::Currency Castka);
     bool NactiPrirazenePlatby(int Platba);
     // Recomputes KUhrade in the table for the held prescriptions, in one transaction.
     bool AktualizujUhrady();

@@ -12,6 +12,8 @@
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
 
+#include <algorithm>
+
 namespace {
 
 void Details(cPredpisyItem& item, cADODBRecordset& rs)
@@ -136,6 +138,19 @@ vb::Currency cPredpisy::PouzitePlatby() const
     for (const auto& item : *this)
         sum += Typed(item)->Platba();
     return sum;
+}
+
+vb::Currency cPredpisy::OznacDilPlatby(const QString& Key, vb::Currency Castka)
+{
+    const auto item = Item(Key);
+    if (!item)
+        return vb::Currency();
+    const vb::Currency rest = Castka - (PouzitePlatby() - item->Platba());
+    const vb::Currency amount = std::min(std::max(rest, vb::Currency()), item->KUhrade());
+    if (amount <= vb::Currency())
+        return vb::Currency();
+    OznacPlatbu(Key, amount);
+    return amount;
 }
 
 bool cPredpisy::NactiPrirazenePlatby(int Platba)

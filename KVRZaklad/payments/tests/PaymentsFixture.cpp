@@ -12,7 +12,7 @@ int PaymentsTest::InsertPredpis(int najemnik, const QString& obdobi, double celk
 {
     QVariantMap values{{QStringLiteral("Pasport"), ids.byt1},      {QStringLiteral("Obdobi"), obdobi},
                        {QStringLiteral("Najemnik"), najemnik},     {QStringLiteral("Celkem"), celkem},
-                       {QStringLiteral("KUhrade"), kUhrade}};
+                       {QStringLiteral("KUhrade"), kUhrade},       {QStringLiteral("DatumTvorby"), QDate(2026, 3, 1)}};
     if (!vs.isEmpty())
         values.insert(QStringLiteral("VS"), vs);
     values.insert(more);
