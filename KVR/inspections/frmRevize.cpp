@@ -192,18 +192,10 @@ void frmRevize::EditRecord(int ID)
 
 void frmRevize::DeleteCurrent()
 {
-    if (!HasCurrentRow())
+    const std::optional<int> confirmed = ConfirmDeleteCurrent(kRevizeKarta);
+    if (!confirmed)
         return;
-    const int id = vb::CLng(vb::Nz(CurrentValue(QStringLiteral("ID")), 0));
-    if (m_Main.MultiForms().Contains(cMultiForms::MakeKey(kRevizeKarta, QString::number(id)))) {
-        prompt::msgBox(QStringLiteral("Tento záznam je nyní editován !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
-                       QStringLiteral("Databáze"));
-        return;
-    }
-    if (prompt::msgBox(QStringLiteral("Odstranit aktuální záznam ?"), prompt::Buttons::YesNo, prompt::Icon::Question,
-                       QStringLiteral("Odstranění záznamu"), 2)
-        != prompt::Answer::Yes)
-        return;
+    const int id = *confirmed;
     const auto device = Device(id);
     if (!device || !Revize()->DeleteRecord(device->Key())) {
         prompt::msgBox(QStringLiteral("Záznam nelze odstranit !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,

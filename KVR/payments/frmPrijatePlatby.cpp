@@ -312,18 +312,10 @@ void frmPrijatePlatby::EditRecord(int RecordID)
 
 void frmPrijatePlatby::DeleteCurrent()
 {
-    if (!HasCurrentRow())
+    const std::optional<int> confirmed = ConfirmDeleteCurrent(kPlatbaKind);
+    if (!confirmed)
         return;
-    const int id = vb::CLng(vb::Nz(CurrentValue(QStringLiteral("ID")), 0));
-    if (m_Main.MultiForms().Item(cMultiForms::MakeKey(kPlatbaKind, QString::number(id)))) {
-        prompt::msgBox(QStringLiteral("Tento záznam je nyní editován !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
-                       QStringLiteral("Databáze"));
-        return;
-    }
-    if (prompt::msgBox(QStringLiteral("Odstranit aktuální záznam ?"), prompt::Buttons::YesNo, prompt::Icon::Question,
-                       QStringLiteral("Odstranění záznamu"), 2)
-        != prompt::Answer::Yes)
-        return;
+    const int id = *confirmed;
     {
         const ListWindowParts::Busy busy;
         // The payment, its links and the amounts due it covered go together, or nothing does.

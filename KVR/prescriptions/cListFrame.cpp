@@ -5,6 +5,7 @@
 #include "KVR/shell/MainToolbarTable.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cFindDialog.h"
+#include "KVR/shell/cMultiForms.h"
 #include "KVR/shell/frmMain.h"
 #include "KVR/shell/modUtils.h"
 #include "KVRZaklad/passports/cPasporty.h"
@@ -383,6 +384,23 @@ void cListFrame::ShowSum(const QString& Title, const std::function<QString()>& T
         return Text();
     }();
     prompt::msgBox(text, prompt::Buttons::Ok, prompt::Icon::Information, Title);
+}
+
+std::optional<int> cListFrame::ConfirmDeleteCurrent(const QString& CardKind) const
+{
+    if (!HasCurrentRow())
+        return std::nullopt;
+    const int id = vb::CLng(vb::Nz(CurrentValue(QStringLiteral("ID")), 0));
+    if (m_Main.MultiForms().Contains(cMultiForms::MakeKey(CardKind, QString::number(id)))) {
+        prompt::msgBox(QStringLiteral("Tento záznam je nyní editován !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
+                       QStringLiteral("Databáze"));
+        return std::nullopt;
+    }
+    if (prompt::msgBox(QStringLiteral("Odstranit aktuální záznam ?"), prompt::Buttons::YesNo, prompt::Icon::Question,
+                       QStringLiteral("Odstranění záznamu"), 2)
+        != prompt::Answer::Yes)
+        return std::nullopt;
+    return id;
 }
 
 cPasporty* cListFrame::PasportyDomy()

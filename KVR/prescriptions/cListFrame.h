@@ -121,6 +121,9 @@ protected:
     void setSwitchesTableNew(bool value) { m_SwitchesTableNew = value; }
     // The sums box: the text made under the hourglass.
     void ShowSum(const QString& Title, const std::function<QString()>& Text) const;
+    // The ID of the current row once the clerk confirmed its removal; none without a current
+    // row, while its card (of `CardKind`) is open, or on No.
+    std::optional<int> ConfirmDeleteCurrent(const QString& CardKind) const;
     void ReportError(const QString& Procedure, const QString& Description, int Number = 0) const;
 
     frmMain& m_Main;
