@@ -87,3 +87,28 @@ void cNajemnePolozky::CloneInto(cNajemnePolozky& target) const
         target.Add(copy, copy->Key(), false);
     }
 }
+
+int cNajemnePolozky::PocetPlatnych() const
+{
+    int count = 0;
+    for (const ItemPtr& held : Items())
+        count += Typed(held)->Deleted() ? 0 : 1;
+    return count;
+}
+
+int cNajemnePolozky::PridejKopie(const cNajemnePolozky& Zdroj)
+{
+    int added = 0;
+    const QList<ItemPtr> rows = Zdroj.Items();
+    for (const ItemPtr& held : rows) {
+        const TypedPtr row = Typed(held);
+        if (row->Deleted())
+            continue;
+        const TypedPtr copy = row->Clone();
+        copy->setTableType(m_TableType);
+        copy->setPoradi(PocetPlatnych() + 1);
+        Add(copy, copy->Key(), true);
+        ++added;
+    }
+    return added;
+}

@@ -25,6 +25,11 @@ public:
     bool SaveData(const QString& Key = QString(), const ItemPtr& NovaPolozka = nullptr, bool UpdateBatch = false);
     // Clones of every row into `target`, in order.
     void CloneInto(cNajemnePolozky& target) const;
+    // Copies of the rows of Zdroj not marked deleted, made rows of this owner and numbered
+    // after the rows in use here (n+1, ...), appended with NewRecord; the number appended.
+    int PridejKopie(const cNajemnePolozky& Zdroj);
+    // The rows not marked deleted.
+    int PocetPlatnych() const;
 
 protected:
     ItemPtr NewItem() const override;
