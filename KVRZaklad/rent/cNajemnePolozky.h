@@ -4,6 +4,8 @@
 #include "KVRZaklad/core/entity/cEntityCollectionBase.h"
 #include "KVRZaklad/rent/cNajemnePolozkaItem.h"
 
+#include <optional>
+
 class cNajemnePolozky : public cEntityCollectionBase {
 public:
     using TypedPtr = std::shared_ptr<cNajemnePolozkaItem>;
@@ -30,6 +32,9 @@ public:
     int PridejKopie(const cNajemnePolozky& Zdroj);
     // The rows not marked deleted.
     int PocetPlatnych() const;
+    // The total of a prescription: the base rent and the rows in use, a per-person row times
+    // Osoby, a flat-equipment row as Vybaveni (nothing without it) instead of its own amount.
+    vb::Currency Soucet(vb::Currency Zakladni, float Osoby, const std::optional<vb::Currency>& Vybaveni) const;
 
 protected:
     ItemPtr NewItem() const override;

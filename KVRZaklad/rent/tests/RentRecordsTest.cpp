@@ -369,3 +369,37 @@ TEST_F(RentRecordsTest, TemplateRowsAreAppendedAfterTheComponentsInUse)
     EXPECT_EQ(Rows(QStringLiteral("NajemneSlozky"), QStringLiteral("Najemne = %1 AND (Nazev = 'Byt 1' OR Nazev = 'Byt 3')").arg(id)), 2);
     EXPECT_EQ(Rows(QStringLiteral("NajemneDefinice"), QStringLiteral("Parent Is Not Null")), 4);   // the templates untouched
 }
+
+TEST_F(RentRecordsTest, TheTotalCountsEachKindOfComponentItsOwnWay)
+{
+    cNajemneSlozky slozky;
+    const auto pridej = [&](int castka, bool jednotkove, bool vybaveni) {
+        auto row = slozky.CreateItem();
+        row->setCastka(castka);
+        row->setJednotkove(jednotkove);
+        row->setVybaveniBytu(vybaveni);
+        row->setPoradi(slozky.Count() + 1);
+        slozky.Add(row, row->Key(), true);
+        return row;
+    };
+    pridej(100, false, false);                       // plain
+    pridej(30, true, false);                         // per person
+    pridej(999, false, true);                        // flat equipment: its own amount never counts
+    pridej(7, true, true);                           // both: per person
+    slozky.MarkDeleted(pridej(5000, false, false)->Key());
+    const struct {
+        int zakladni;
+        float osoby;
+        std::optional<int> vybaveni;   // none: no base-rent record shown
+        QString expected;
+    } cases[] = {
+        {0, 0, std::nullopt, QStringLiteral("100")},
+        {2000, 2, 250, QStringLiteral("2424")},      // 2000 + 100 + 60 + 250 + 14
+        {0, 1.5f, std::nullopt, QStringLiteral("155.5")},
+        {0, 0.1f, 0, QStringLiteral("103.7")},
+    };
+    for (const auto& c : cases) {
+        const auto vybaveni = c.vybaveni ? std::optional<vb::Currency>(*c.vybaveni) : std::nullopt;
+        EXPECT_EQ(slozky.Soucet(c.zakladni, c.osoby, vybaveni), *vb::Currency::fromText(c.expected)) << c.expected.toStdString();
+    }
+}
