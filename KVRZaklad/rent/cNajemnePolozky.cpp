@@ -129,3 +129,38 @@ vb::Currency cNajemnePolozky::Soucet(vb::Currency Zakladni, float Osoby, const s
     }
     return sum;
 }
+
+cNajemnePolozky::TypedPtr cNajemnePolozky::ItemByPoradi(int Poradi) const
+{
+    for (const ItemPtr& held : Items()) {
+        const TypedPtr row = Typed(held);
+        if (!row->Deleted() && row->Poradi() == Poradi)
+            return row;
+    }
+    return nullptr;
+}
+
+void cNajemnePolozky::RaiseChange(const ItemPtr& Item)
+{
+    if (Item && EnableEvents())
+        ItemChanged.Raise(Item);
+}
+
+bool cNajemnePolozky::Posun(const QString& Key, int Smer)
+{
+    const TypedPtr row = Item(Key);
+    const TypedPtr soused = row && !row->Deleted() ? ItemByPoradi(row->Poradi() + Smer) : nullptr;
+    if (!soused)
+        return false;
+    Remove(Smer > 0 ? soused->Key() : row->Key());
+    Remove(Smer > 0 ? row->Key() : soused->Key());
+    const int poradi = row->Poradi();
+    row->setPoradi(soused->Poradi());
+    soused->setPoradi(poradi);
+    // Each lands before the first row in use numbered higher.
+    const TypedPtr nizsi = Smer > 0 ? soused : row;
+    const TypedPtr vyssi = Smer > 0 ? row : soused;
+    Add(nizsi, nizsi->Key(), true);
+    Add(vyssi, vyssi->Key(), true);
+    return true;
+}

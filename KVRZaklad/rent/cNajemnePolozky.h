@@ -30,6 +30,13 @@ public:
     // Copies of the rows of Zdroj not marked deleted, made rows of this owner and numbered
     // after the rows in use here (n+1, ...), appended with NewRecord; the number appended.
     int PridejKopie(const cNajemnePolozky& Zdroj);
+    // The row in use numbered Poradi; null when none is.
+    TypedPtr ItemByPoradi(int Poradi) const;
+    // ItemChanged for a row changed outside (its dialog).
+    void RaiseChange(const ItemPtr& Item);
+    // Swaps the row under Key with its neighbour in use (+1 the next, -1 the previous); the pair
+    // keeps its place, with ItemRemoved and NewRecord for both. False when there is none.
+    bool Posun(const QString& Key, int Smer);
     // The rows not marked deleted.
     int PocetPlatnych() const;
     // The total of a prescription: the base rent and the rows in use, a per-person row times

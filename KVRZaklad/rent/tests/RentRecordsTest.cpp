@@ -403,3 +403,38 @@ TEST_F(RentRecordsTest, TheTotalCountsEachKindOfComponentItsOwnWay)
         EXPECT_EQ(slozky.Soucet(c.zakladni, c.osoby, vybaveni), *vb::Currency::fromText(c.expected)) << c.expected.toStdString();
     }
 }
+
+TEST_F(RentRecordsTest, AMoveSwapsAComponentWithItsNeighbourInUse)
+{
+    const int id = Rent(QDate(2024, 1, 1));
+    for (int poradi : {1, 2, 3, 4})
+        Component(id, poradi, QString(QChar(u'A' + poradi - 1)));
+    const QStringList unchanged{"A:1", "B:999x", "C:2", "D:3"};
+    const struct {
+        char moved;
+        int smer;
+        bool done;
+        QStringList expected;
+    } cases[] = {
+        {'C', +1, true, {"A:1", "B:999x", "D:2", "C:3"}},
+        {'C', -1, true, {"B:999x", "C:1", "A:2", "D:3"}},   // the marked row is no neighbour
+        {'A', -1, false, unchanged},
+        {'D', +1, false, unchanged},
+        {'B', +1, false, unchanged},
+    };
+    for (const auto& c : cases) {
+        auto najemne = Loaded<cNajemne>(ids.byt1);
+        auto slozky = najemne->Item(1)->Slozky();
+        ASSERT_TRUE(slozky->LoadData(0));
+        slozky->MarkDeleted(2);
+        ASSERT_EQ(Names(*slozky), unchanged);
+        QString key;
+        for (const auto& held : *slozky)
+            if (cNajemnePolozky::Typed(held)->Nazev() == QString(QChar(c.moved)))
+                key = held->Key();
+        const auto events = RecordEvents(*slozky);
+        EXPECT_EQ(slozky->Posun(key, c.smer), c.done) << c.moved << c.smer;
+        EXPECT_EQ(Names(*slozky), c.expected) << c.moved << c.smer;
+        EXPECT_EQ(events->count(QStringLiteral("NewRecord")), c.done ? 2 : 0);
+    }
+}
