@@ -56,6 +56,11 @@ void cUnitRecordWindow::Release()
     m_Collection.reset();
 }
 
+QString cUnitRecordWindow::RowKey(const QTreeWidgetItem& Row)
+{
+    return Row.data(0, kUnitRecordKeyRole).toString();
+}
+
 QTreeWidgetItem* cUnitRecordWindow::RowOf(const QString& Key) const
 {
     for (int i = 0; i < List()->topLevelItemCount(); ++i)

@@ -39,6 +39,8 @@ public:
     const std::shared_ptr<cTimeBoundedCollectionBase>& Collection() const { return m_Collection; }
     // The row of an item's key; null when none shows it.
     QTreeWidgetItem* RowOf(const QString& Key) const;
+    // The key of the item a row shows.
+    static QString RowKey(const QTreeWidgetItem& Row);
 
     void cmdAdd_Click() override;
     void cmdEdit_Click() override;
