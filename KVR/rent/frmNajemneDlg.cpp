@@ -118,7 +118,7 @@ QWidget* frmNajemneDlg::BuildPolozky()
     m_lvwPolozky->setRootIsDecorated(false);
     m_lvwPolozky->setHeaderLabels({QStringLiteral("Název"), QStringLiteral("Částka"), QStringLiteral("Účet"), QStringLiteral("SIPO"),
                                    QStringLiteral("J")});
-    const int widths[] = {200, 80, 51, 51, 24};
+    const int widths[] = {200, 80, 64, 51, 24};
     for (int i = 0; i < 5; ++i)
         m_lvwPolozky->setColumnWidth(i, widths[i]);
     m_lvwPolozky->headerItem()->setTextAlignment(1, Qt::AlignRight);
