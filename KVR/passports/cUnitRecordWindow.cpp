@@ -57,6 +57,11 @@ void cUnitRecordWindow::Release()
     m_Collection.reset();
 }
 
+QString cUnitRecordWindow::RowKey(const QTreeWidgetItem& Row)
+{
+    return Row.data(0, kUnitRecordKeyRole).toString();
+}
+
 QTreeWidgetItem* cUnitRecordWindow::RowOf(const QString& Key) const
 {
     for (int i = 0; i < List()->topLevelItemCount(); ++i)
@@ -127,7 +132,8 @@ void cUnitRecordWindow::TakeBack(const ItemPtr& Item)
     delete RowOf(Item->Key());
 }
 
-void cUnitRecordWindow::RunDialog(const char* Procedure, const ItemPtr& Item, const std::function<void(const ItemPtr&)>& store)
+void cUnitRecordWindow::RunDialog(const char* Procedure, const ItemPtr& Item, const std::function<void(const ItemPtr&)>& store,
+                                  const std::function<void(const ItemPtr&)>& abandoned)
 {
     std::unique_ptr<cUnitRecordDialog> dialog;
     modUtils::Log().Frame(Source(Procedure), [&] {
@@ -137,20 +143,47 @@ void cUnitRecordWindow::RunDialog(const char* Procedure, const ItemPtr& Item, co
         dialog->exec();
         if (dialog->CloseStyle() == 1)
             store(dialog->Item());
+        else if (abandoned)
+            abandoned(Item);
     });
     if (dialog)
         dialog->setItem(nullptr);
+}
+
+cUnitRecordWindow::ItemPtr cUnitRecordWindow::NewEntry() const
+{
+    return m_Collection->CreateItemBase();
+}
+
+bool cUnitRecordWindow::StoreNew(const ItemPtr& Item)
+{
+    if (!m_Collection->SaveData(QString(), Item))
+        return false;
+    m_Collection->CommitOlder(Item);
+    return true;
+}
+
+void cUnitRecordWindow::StoreEdited(const ItemPtr& Item)
+{
+    m_Collection->SaveData(Item->Key());
+}
+
+void cUnitRecordWindow::DeleteEntry(const QString& Key)
+{
+    m_Collection->DeleteRecord(Key);
 }
 
 void cUnitRecordWindow::cmdAdd_Click()
 {
     if (!m_Collection)
         return;
-    RunDialog("cmdAdd_Click", m_Collection->CreateItemBase(), [this](const ItemPtr& item) {
+    ItemPtr entry;
+    modUtils::Log().Frame(Source("cmdAdd_Click"), [&] { entry = NewEntry(); });
+    if (!entry)
+        return;
+    RunDialog("cmdAdd_Click", entry, [this](const ItemPtr& item) {
         const ListWindowParts::Busy busy;
-        if (m_Collection->SaveData(QString(), item))
-            m_Collection->CommitOlder(item);
-        else
+        if (!StoreNew(item))
             TakeBack(item);
     });
 }
@@ -161,10 +194,13 @@ void cUnitRecordWindow::cmdEdit_Click()
     const ItemPtr item = row && m_Collection ? m_Collection->ItemAt(row->data(0, kUnitRecordKeyRole).toString()) : nullptr;
     if (!item)
         return;
-    RunDialog("cmdEdit_Click", item, [this](const ItemPtr& edited) {
-        const ListWindowParts::Busy busy;
-        m_Collection->SaveData(edited->Key());
-    });
+    RunDialog(
+        "cmdEdit_Click", item,
+        [this](const ItemPtr& edited) {
+            const ListWindowParts::Busy busy;
+            StoreEdited(edited);
+        },
+        [this](const ItemPtr& abandoned) { EditAbandoned(abandoned); });
 }
 
 void cUnitRecordWindow::cmdRemove_Click()
@@ -182,5 +218,5 @@ void cUnitRecordWindow::cmdRemove_Click()
     if (!yes)
         return;
     const ListWindowParts::Busy busy;
-    modUtils::Log().Frame(Source("cmdRemove_Click"), [&] { m_Collection->DeleteRecord(key); });
+    modUtils::Log().Frame(Source("cmdRemove_Click"), [&] { DeleteEntry(key); });
 }

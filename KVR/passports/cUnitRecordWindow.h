@@ -39,6 +39,8 @@ public:
     const std::shared_ptr<cTimeBoundedCollectionBase>& Collection() const { return m_Collection; }
     // The row of an item's key; null when none shows it.
     QTreeWidgetItem* RowOf(const QString& Key) const;
+    // The key of the item a row shows.
+    static QString RowKey(const QTreeWidgetItem& Row);
 
     void cmdAdd_Click() override;
     void cmdEdit_Click() override;
@@ -55,11 +57,21 @@ protected:
     virtual std::unique_ptr<cUnitRecordDialog> NewDialog() = 0;
     // What the member hands its dialog after the item.
     virtual void PrepareDialog(cUnitRecordDialog& /*Dialog*/) { }
+    // The record a new entry starts from; null adds nothing.
+    virtual ItemPtr NewEntry() const;
+    // Stores a confirmed new record and, once stored, ends the older open ones; false leaves
+    // it out of the collection.
+    virtual bool StoreNew(const ItemPtr& Item);
+    virtual void StoreEdited(const ItemPtr& Item);
+    // An edit not confirmed; the dialog may have changed what the record holds.
+    virtual void EditAbandoned(const ItemPtr& /*Item*/) { }
+    virtual void DeleteEntry(const QString& Key);
     void Release() override;
 
 private:
     // Loads the dialog with the item, shows it and runs store on a confirmation.
-    void RunDialog(const char* Procedure, const ItemPtr& Item, const std::function<void(const ItemPtr&)>& store);
+    void RunDialog(const char* Procedure, const ItemPtr& Item, const std::function<void(const ItemPtr&)>& store,
+                   const std::function<void(const ItemPtr&)>& abandoned = nullptr);
     QTreeWidgetItem* NewRow(const ItemPtr& Item, int Position);
     void FillRow(QTreeWidgetItem* Row, const cEntityItem& Item) const;
     void DataLoad();

@@ -14,6 +14,7 @@
 #include "KVR/passports/frmPasportsTree.h"
 #include "KVR/passports/cPasportDomuSluzby.h"
 #include "KVR/passports/cRegionyAdresa.h"
+#include "KVR/rent/frmNajemne.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/AgendaWindow.h"
 
@@ -45,6 +46,7 @@ void RegisterWindows()
     // The unit cards' history windows, opened by name.
     RegisterOverAgenda<frmNajemce>(QStringLiteral("frmNajemce"));
     RegisterOverAgenda<frmMajetkovaSkupina>(QStringLiteral("frmMajetkovaSkupina"));
+    RegisterOverAgenda<frmNajemne>(QStringLiteral("frmNajemne"));
     RegisterOverMain<frmKategorieBytu>(QStringLiteral("frmKategorieBytu"));
     RegisterOverMain<frmFormaNajmu>(QStringLiteral("frmFormaNajmu"));
     RegisterOverMain<frmVztahNajemceKBytu>(QStringLiteral("frmVztahNajemceKBytu"));

@@ -423,12 +423,20 @@ TEST_F(PasportJednotky, RowsAndEditorsGoByTheExactKey)
     ASSERT_TRUE(card);
     EXPECT_EQ(row(card, "KATEGORIE")->text(1), "není uvedeno");
     EXPECT_EQ(row(card, "PREDPIS")->text(1), "viz tabulka");
-    for (const char* key : {"OBYVATELE", "ZAKLADNINAJEM", "PREDPIS"}) {
+    for (const char* key : {"OBYVATELE", "ZAKLADNINAJEM"}) {
         kvrtest::prompt().clear();
         kvrtest::prompt().answer(prompt::Answer::No);   // the rooms question of the base rent
         activate(card, QString::fromLatin1(key));
+        ASSERT_FALSE(shown().isEmpty()) << key;
         EXPECT_EQ(shown().last(), kNotAvailable) << key;
     }
+    // The rent prescriptions open under the unit's key.
+    kvrtest::prompt().clear();
+    activate(card, "PREDPIS");
+    EXPECT_TRUE(shown().isEmpty());
+    QWidget* predpisy = window->MultiForms().Item("PASBYTPREDPISNAJMU" + QString::number(id["Byt 1"]));
+    ASSERT_TRUE(predpisy);
+    EXPECT_EQ(predpisy->windowTitle(), "Nájemné - Byt 1");
     // A table value of a key the card does not know opens the generic entry, which does nothing for it.
     showGroup(card, "Technika");
     EXPECT_EQ(row(card, "PARKOVANI")->text(1), "viz tabulka");

@@ -1,6 +1,7 @@
 #include "KVRZaklad/rent/cNajemne.h"
 
 #include "KVRZaklad/core/ErrorCapture.h"
+#include "KVRZaklad/core/entity/EntityTransaction.h"
 
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/units/cVybaveniBytu.h"
@@ -15,6 +16,7 @@
 #include "platform/core/vb/VbError.h"
 #include "platform/core/vb/VbFormat.h"
 #include "KVRdata/access/cADODBRecordset.h"
+#include "KVRdata/access/cConnection.h"
 #include "KVRZaklad/core/cUtils.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
 
@@ -65,6 +67,43 @@ bool cNajemne::ReLoadData(const QString& Key)
     });
     rs.CloseMe();
     return result;
+}
+
+bool cNajemne::UlozZaznam(const TypedPtr& Zaznam, bool Novy)
+{
+    if (!Zaznam)
+        return false;
+    bool ok = false;
+    {
+        EntityTransaction transaction(Connection());
+        ok = (Novy ? SaveData(QString(), Zaznam) : SaveData(Zaznam->Key()))
+             && Zaznam->Slozky()->SaveData(QString(), nullptr, true) && transaction.Commit();
+    }
+    if (!ok) {
+        if (Novy && Item(Zaznam->Key()) == Zaznam)
+            Remove(Zaznam->Key());
+        return false;
+    }
+    if (Novy)
+        CommitOlder(Zaznam);
+    return true;
+}
+
+bool cNajemne::OdstranZaznam(const QString& Key)
+{
+    const TypedPtr zaznam = Item(Key);
+    if (!zaznam)
+        return false;
+    EntityTransaction transaction(Connection());
+    const bool slozky = modMain::Trap(Where(QStringLiteral("OdstranZaznam")), false, [&] {
+        if (!Connection())
+            throw vb::VbError(vb::err::ObjectNotSet);
+        EntityCheck::Require(Connection()->Execute(QStringLiteral("DELETE * FROM NajemneSlozky WHERE (((NajemneSlozky.Najemne)=%1));")
+                                                       .arg(modMain::Utils().SQLNumber(zaznam->ID()))),
+                             Connection()->CallError());
+        return true;
+    });
+    return slozky && DeleteRecord(Key) && transaction.Commit();
 }
 
 QString cNajemne::CaptionForPasport() const

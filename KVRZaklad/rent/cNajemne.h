@@ -27,6 +27,13 @@ public:
     // Reads the record under Key and its components again (abandoned edits); False for a key
     // not held or on failure.
     bool ReLoadData(const QString& Key);
+    // Stores the record and its components (marked ones deleted) in one transaction. A new
+    // record joins the collection and, once stored, may end the older open records; a new one
+    // whose store failed leaves the collection again. False after a failure.
+    bool UlozZaznam(const TypedPtr& Zaznam, bool Novy);
+    // Deletes the record's components and its row in one transaction; False for a key not held
+    // or after a failure, which leaves the record held.
+    bool OdstranZaznam(const QString& Key);
     // " (1.1.2005 -> do odvolání)" or " (1.1.2005 - 31.12.2005)" of the latest record.
     QString CaptionForPasport() const;
 

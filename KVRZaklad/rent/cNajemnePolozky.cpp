@@ -87,3 +87,80 @@ void cNajemnePolozky::CloneInto(cNajemnePolozky& target) const
         target.Add(copy, copy->Key(), false);
     }
 }
+
+int cNajemnePolozky::PocetPlatnych() const
+{
+    int count = 0;
+    for (const ItemPtr& held : Items())
+        count += Typed(held)->Deleted() ? 0 : 1;
+    return count;
+}
+
+int cNajemnePolozky::PridejKopie(const cNajemnePolozky& Zdroj)
+{
+    int added = 0;
+    const QList<ItemPtr> rows = Zdroj.Items();
+    for (const ItemPtr& held : rows) {
+        const TypedPtr row = Typed(held);
+        if (row->Deleted())
+            continue;
+        const TypedPtr copy = row->Clone();
+        copy->setTableType(m_TableType);
+        copy->setPoradi(PocetPlatnych() + 1);
+        Add(copy, copy->Key(), true);
+        ++added;
+    }
+    return added;
+}
+
+vb::Currency cNajemnePolozky::Soucet(vb::Currency Zakladni, float Osoby, const std::optional<vb::Currency>& Vybaveni) const
+{
+    vb::Currency sum = Zakladni;
+    for (const ItemPtr& held : Items()) {
+        const TypedPtr row = Typed(held);
+        if (row->Deleted())
+            continue;
+        if (row->Jednotkove())
+            sum += row->Castka() * double(Osoby);
+        else if (!row->VybaveniBytu())
+            sum += row->Castka();
+        else if (Vybaveni)
+            sum += *Vybaveni;
+    }
+    return sum;
+}
+
+cNajemnePolozky::TypedPtr cNajemnePolozky::ItemByPoradi(int Poradi) const
+{
+    for (const ItemPtr& held : Items()) {
+        const TypedPtr row = Typed(held);
+        if (!row->Deleted() && row->Poradi() == Poradi)
+            return row;
+    }
+    return nullptr;
+}
+
+void cNajemnePolozky::RaiseChange(const ItemPtr& Item)
+{
+    if (Item && EnableEvents())
+        ItemChanged.Raise(Item);
+}
+
+bool cNajemnePolozky::Posun(const QString& Key, int Smer)
+{
+    const TypedPtr row = Item(Key);
+    const TypedPtr soused = row && !row->Deleted() ? ItemByPoradi(row->Poradi() + Smer) : nullptr;
+    if (!soused)
+        return false;
+    Remove(Smer > 0 ? soused->Key() : row->Key());
+    Remove(Smer > 0 ? row->Key() : soused->Key());
+    const int poradi = row->Poradi();
+    row->setPoradi(soused->Poradi());
+    soused->setPoradi(poradi);
+    // Each lands before the first row in use numbered higher.
+    const TypedPtr nizsi = Smer > 0 ? soused : row;
+    const TypedPtr vyssi = Smer > 0 ? row : soused;
+    Add(nizsi, nizsi->Key(), true);
+    Add(vyssi, vyssi->Key(), true);
+    return true;
+}

@@ -4,6 +4,8 @@
 #include "KVRZaklad/core/entity/cEntityCollectionBase.h"
 #include "KVRZaklad/rent/cNajemnePolozkaItem.h"
 
+#include <optional>
+
 class cNajemnePolozky : public cEntityCollectionBase {
 public:
     using TypedPtr = std::shared_ptr<cNajemnePolozkaItem>;
@@ -25,6 +27,21 @@ public:
     bool SaveData(const QString& Key = QString(), const ItemPtr& NovaPolozka = nullptr, bool UpdateBatch = false);
     // Clones of every row into `target`, in order.
     void CloneInto(cNajemnePolozky& target) const;
+    // Copies of the rows of Zdroj not marked deleted, made rows of this owner and numbered
+    // after the rows in use here (n+1, ...), appended with NewRecord; the number appended.
+    int PridejKopie(const cNajemnePolozky& Zdroj);
+    // The row in use numbered Poradi; null when none is.
+    TypedPtr ItemByPoradi(int Poradi) const;
+    // ItemChanged for a row changed outside (its dialog).
+    void RaiseChange(const ItemPtr& Item);
+    // Swaps the row under Key with its neighbour in use (+1 the next, -1 the previous); the pair
+    // keeps its place, with ItemRemoved and NewRecord for both. False when there is none.
+    bool Posun(const QString& Key, int Smer);
+    // The rows not marked deleted.
+    int PocetPlatnych() const;
+    // The total of a prescription: the base rent and the rows in use, a per-person row times
+    // Osoby, a flat-equipment row as Vybaveni (nothing without it) instead of its own amount.
+    vb::Currency Soucet(vb::Currency Zakladni, float Osoby, const std::optional<vb::Currency>& Vybaveni) const;
 
 protected:
     ItemPtr NewItem() const override;

@@ -3,6 +3,8 @@
 // dialog without a link, with Zelor, with Pohoda and with DOUBLE (the accounting fixtures).
 #include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/rent/frmDruhySluzebDlg.h"
+#include "KVR/rent/frmNajemne.h"
+#include "KVR/rent/frmNajemneDlg.h"
 #include "KVR/rent/frmNajemnePolozkaItem.h"
 #include "KVR/rent/frmZmenyHodnot.h"
 #include "KVR/rent/frmZmenyHodnotMsg.h"
@@ -13,7 +15,9 @@
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/core/accounting/cPohodaData.h"
 #include "KVRZaklad/core/accounting/cZelorData.h"
+#include "KVRZaklad/rent/cNajemne.h"
 #include "KVRZaklad/rent/cNajemnePolozkaItem.h"
+#include "KVRZaklad/rent/cNajemneSlozky.h"
 #include "KVRdata/access/DoubleRows.h"
 #include "tools/kvrfixtures/lib/AccountingFixtures.h"
 #include "tools/shots/SampleShots.h"
@@ -63,6 +67,35 @@ void ItemDialog(frmMain& main, cAgenda& agenda, const QString& out, const char* 
     dialog.setNajemnePolozka(nullptr);
 }
 
+// Two records of one unit in the (temporary) sample file, the later with three components.
+std::shared_ptr<cNajemne> Predpisy(cAgenda& agenda)
+{
+    auto najemne = std::make_shared<cNajemne>();
+    najemne->setConnection(agenda.DataDBConnection());
+    najemne->setPasport(999999);
+    for (const QDate& od : {QDate(2024, 1, 1), QDate(2025, 7, 1)}) {
+        auto zaznam = najemne->CreateItem();
+        zaznam->setPlatiOd(od);
+        zaznam->SetValue(QStringLiteral("PlatiDo"), od.year() == 2024 ? QVariant(QDate(2025, 6, 30)) : QVariant());
+        zaznam->setJednotkove(true);
+        const struct {
+            const char* nazev;
+            int castka;
+            bool jednotkove;
+        } slozky[] = {{"Správa domu", 350, false}, {"Výtah", 60, true}, {"Úklid společných prostor", 120, false}};
+        for (const auto& s : slozky) {
+            auto slozka = zaznam->Slozky()->CreateItem(QStringLiteral("113"), s.jednotkove);
+            slozka->setNazev(QString::fromUtf8(s.nazev));
+            slozka->setCastka(s.castka);
+            slozka->setUcetZelor(QStringLiteral("604100"));
+            slozka->setPoradi(zaznam->Slozky()->Count() + 1);
+            zaznam->Slozky()->Add(slozka, slozka->Key(), true);
+        }
+        najemne->UlozZaznam(zaznam, true);
+    }
+    return najemne;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -108,6 +141,18 @@ int main(int argc, char** argv)
     }
 
     Link(agenda, "");
+    {
+        const auto najemne = Predpisy(agenda);
+        frmNajemne window(main, agenda);
+        window.setWindowTitle(QStringLiteral("Nájemné - Byt 1"));
+        window.setNajemne(najemne);
+        window.resize(440, 290);
+        Save(window, out, "predpisy");
+        frmNajemneDlg dialog(agenda, main.KVRAppl().SIPOKody(), &main);
+        dialog.setItem(najemne->Item(2));
+        Save(dialog, out, "predpis_dlg");
+        dialog.setItem(nullptr);
+    }
     ItemDialog(main, agenda, out, "polozka_bez_vazby", false);
     ItemDialog(main, agenda, out, "polozka_jednotkova", true);
     const QString zelor = home.filePath(QStringLiteral("Zelor.mdb"));

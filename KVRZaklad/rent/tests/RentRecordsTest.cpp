@@ -279,3 +279,162 @@ TEST_F(RentRecordsTest, TemplatesKeepTheirRowsAndLandByCharacterCode)
     EXPECT_EQ(fresh.Count(), 5);
     EXPECT_TRUE(kvrtest::prompt().shown().empty()) << kvrtest::prompt().texts().join(u'\n').toStdString();
 }
+
+TEST_F(RentRecordsTest, ARecordIsStoredWithItsComponentsOrNotAtAll)
+{
+    const struct {
+        bool novy;
+        bool vadnaSlozka;   // a component no table can take
+    } cases[] = {{true, false}, {true, true}, {false, true}, {false, false}};
+    for (const auto& c : cases) {
+        Execute(*connection, QStringLiteral("DELETE * FROM Najemne;"));
+        Execute(*connection, QStringLiteral("DELETE * FROM NajemneSlozky;"));
+        const int id = Rent(QDate(2004, 1, 1));
+        Component(id, 1, QStringLiteral("A"));
+        auto najemne = Loaded<cNajemne>(ids.byt1);
+        auto zaznam = c.novy ? najemne->CreateItem() : najemne->Item(1);
+        if (!c.novy)
+            ASSERT_TRUE(zaznam->Slozky()->LoadData(0));
+        zaznam->setPlatiOd(QDate(2005, 1, 1));
+        zaznam->setPoznamka(QStringLiteral("nový stav"));
+        auto slozka = zaznam->Slozky()->CreateItem();
+        slozka->setNazev(QStringLiteral("B"));
+        slozka->setPoradi(zaznam->Slozky()->PocetPlatnych() + 1);
+        if (c.vadnaSlozka)
+            slozka->setTableType(0);
+        zaznam->Slozky()->Add(slozka, slozka->Key(), true);
+        kvrtest::prompt().clear();
+        if (c.novy && !c.vadnaSlozka)
+            kvrtest::prompt().answer(prompt::Answer::Yes);
+
+        const bool ok = najemne->UlozZaznam(zaznam, c.novy);
+        const bool stored = !c.vadnaSlozka;
+        EXPECT_EQ(ok, stored);
+        EXPECT_EQ(Rows(QStringLiteral("Najemne"), QStringLiteral("Poznamka = 'nový stav'")), stored ? 1 : 0);
+        EXPECT_EQ(Rows(QStringLiteral("NajemneSlozky"), QStringLiteral("Nazev = 'B'")), stored ? 1 : 0);
+        EXPECT_EQ(Rows(QStringLiteral("Najemne")), c.novy && stored ? 2 : 1);
+        EXPECT_EQ(najemne->Count(), c.novy && !stored ? 1 : c.novy ? 2 : 1);
+        // Only a stored new record may end the older open one.
+        const bool asked = kvrtest::prompt().texts().contains(QStringLiteral("Ukončit platnost předchozích záznamů ?"));
+        EXPECT_EQ(asked, c.novy && stored);
+        EXPECT_EQ(Rows(QStringLiteral("Najemne"), QStringLiteral("PlatiDo = #12/31/2004#")), c.novy && stored ? 1 : 0);
+    }
+}
+
+TEST_F(RentRecordsTest, RemovingARecordTakesItsComponentsAlong)
+{
+    const int id = Rent(QDate(2024, 1, 1));
+    const int jiny = Rent(QDate(2025, 1, 1));
+    Component(id, 1, QStringLiteral("A"));
+    Component(id, 2, QStringLiteral("B"));
+    Component(jiny, 1, QStringLiteral("C"));
+    auto najemne = Loaded<cNajemne>(ids.byt1);
+    const auto events = RecordEvents(*najemne);
+    ASSERT_TRUE(najemne->OdstranZaznam(najemne->Item(1)->Key()));
+    EXPECT_EQ(events->count(QStringLiteral("ItemDeleted")), 1);
+    EXPECT_EQ(najemne->Count(), 1);
+    EXPECT_EQ(Rows(QStringLiteral("Najemne")), 1);
+    EXPECT_EQ(Rows(QStringLiteral("NajemneSlozky")), 1);
+    EXPECT_FALSE(najemne->OdstranZaznam(QStringLiteral("Gnone")));
+}
+
+TEST_F(RentRecordsTest, TemplateRowsAreAppendedAfterTheComponentsInUse)
+{
+    Templates();
+    const int id = Rent(QDate(2024, 1, 1));
+    Component(id, 1, QStringLiteral("A"));
+    Component(id, 2, QStringLiteral("B"));
+    auto najemne = Loaded<cNajemne>(ids.byt1);
+    auto slozky = najemne->Item(1)->Slozky();
+    ASSERT_TRUE(slozky->LoadData(0));
+    slozky->MarkDeleted(1);
+    cNajemneDefinice sablony;
+    sablony.setConnection(connection);
+    ASSERT_TRUE(sablony.LoadData());
+    auto& vzor = cNajemneDefinice::Typed(sablony.Items().first())->Polozky();   // "Byt 1", "Byt 2"
+    vzor.MarkDeleted(2);   // "Byt 2"
+    auto dalsi = vzor.CreateItem();
+    dalsi->setNazev(QStringLiteral("Byt 3"));
+    dalsi->setPoradi(2);
+    vzor.Add(dalsi, dalsi->Key(), true);
+    const auto events = RecordEvents(*slozky);
+
+    EXPECT_EQ(slozky->PridejKopie(vzor), 2);
+    EXPECT_EQ(Names(*slozky), (QStringList{QStringLiteral("A:999x"), QStringLiteral("B:1"), QStringLiteral("Byt 1:2"),
+                                           QStringLiteral("Byt 3:3")}));
+    EXPECT_EQ(events->count(QStringLiteral("NewRecord")), 2);
+    EXPECT_EQ(slozky->Item(3)->TableType(), kvrNajemneTable_Slozky);
+    EXPECT_EQ(slozky->Item(3)->Najemne(), id);
+    ASSERT_TRUE(najemne->UlozZaznam(najemne->Item(1), false));
+    EXPECT_EQ(Rows(QStringLiteral("NajemneSlozky"), QStringLiteral("Najemne = %1 AND (Nazev = 'Byt 1' OR Nazev = 'Byt 3')").arg(id)), 2);
+    EXPECT_EQ(Rows(QStringLiteral("NajemneDefinice"), QStringLiteral("Parent Is Not Null")), 4);   // the templates untouched
+}
+
+TEST_F(RentRecordsTest, TheTotalCountsEachKindOfComponentItsOwnWay)
+{
+    cNajemneSlozky slozky;
+    const auto pridej = [&](int castka, bool jednotkove, bool vybaveni) {
+        auto row = slozky.CreateItem();
+        row->setCastka(castka);
+        row->setJednotkove(jednotkove);
+        row->setVybaveniBytu(vybaveni);
+        row->setPoradi(slozky.Count() + 1);
+        slozky.Add(row, row->Key(), true);
+        return row;
+    };
+    pridej(100, false, false);                       // plain
+    pridej(30, true, false);                         // per person
+    pridej(999, false, true);                        // flat equipment: its own amount never counts
+    pridej(7, true, true);                           // both: per person
+    slozky.MarkDeleted(pridej(5000, false, false)->Key());
+    const struct {
+        int zakladni;
+        float osoby;
+        std::optional<int> vybaveni;   // none: no base-rent record shown
+        QString expected;
+    } cases[] = {
+        {0, 0, std::nullopt, QStringLiteral("100")},
+        {2000, 2, 250, QStringLiteral("2424")},      // 2000 + 100 + 60 + 250 + 14
+        {0, 1.5f, std::nullopt, QStringLiteral("155.5")},
+        {0, 0.1f, 0, QStringLiteral("103.7")},
+    };
+    for (const auto& c : cases) {
+        const auto vybaveni = c.vybaveni ? std::optional<vb::Currency>(*c.vybaveni) : std::nullopt;
+        EXPECT_EQ(slozky.Soucet(c.zakladni, c.osoby, vybaveni), *vb::Currency::fromText(c.expected)) << c.expected.toStdString();
+    }
+}
+
+TEST_F(RentRecordsTest, AMoveSwapsAComponentWithItsNeighbourInUse)
+{
+    const int id = Rent(QDate(2024, 1, 1));
+    for (int poradi : {1, 2, 3, 4})
+        Component(id, poradi, QString(QChar(u'A' + poradi - 1)));
+    const QStringList unchanged{"A:1", "B:999x", "C:2", "D:3"};
+    const struct {
+        char moved;
+        int smer;
+        bool done;
+        QStringList expected;
+    } cases[] = {
+        {'C', +1, true, {"A:1", "B:999x", "D:2", "C:3"}},
+        {'C', -1, true, {"B:999x", "C:1", "A:2", "D:3"}},   // the marked row is no neighbour
+        {'A', -1, false, unchanged},
+        {'D', +1, false, unchanged},
+        {'B', +1, false, unchanged},
+    };
+    for (const auto& c : cases) {
+        auto najemne = Loaded<cNajemne>(ids.byt1);
+        auto slozky = najemne->Item(1)->Slozky();
+        ASSERT_TRUE(slozky->LoadData(0));
+        slozky->MarkDeleted(2);
+        ASSERT_EQ(Names(*slozky), unchanged);
+        QString key;
+        for (const auto& held : *slozky)
+            if (cNajemnePolozky::Typed(held)->Nazev() == QString(QChar(c.moved)))
+                key = held->Key();
+        const auto events = RecordEvents(*slozky);
+        EXPECT_EQ(slozky->Posun(key, c.smer), c.done) << c.moved << c.smer;
+        EXPECT_EQ(Names(*slozky), c.expected) << c.moved << c.smer;
+        EXPECT_EQ(events->count(QStringLiteral("NewRecord")), c.done ? 2 : 0);
+    }
+}
