@@ -4,6 +4,7 @@
 #include "KVR/passports/frmKategorieBytu.h"
 #include "KVR/passports/frmLevelVlastnosti.h"
 #include "KVR/passports/frmMajetkovaSkupina.h"
+#include "KVR/passports/frmMistnosti.h"
 #include "KVR/passports/frmNajemce.h"
 #include "KVR/passports/frmVztahNajemceKBytu.h"
 #include "KVR/passports/frmPasportDomuWizard.h"
@@ -45,6 +46,7 @@ void RegisterWindows()
     // The unit cards' history windows, opened by name.
     RegisterOverAgenda<frmNajemce>(QStringLiteral("frmNajemce"));
     RegisterOverAgenda<frmMajetkovaSkupina>(QStringLiteral("frmMajetkovaSkupina"));
+    RegisterOverAgenda<frmMistnosti>(QStringLiteral("frmMistnosti"));
     RegisterOverMain<frmKategorieBytu>(QStringLiteral("frmKategorieBytu"));
     RegisterOverMain<frmFormaNajmu>(QStringLiteral("frmFormaNajmu"));
     RegisterOverMain<frmVztahNajemceKBytu>(QStringLiteral("frmVztahNajemceKBytu"));
