@@ -134,6 +134,8 @@ void frmMistnostiDlg::BuildPage1(QWidget* Page)
     connect(m_Plocha[0], &QLineEdit::editingFinished, this, &frmMistnostiDlg::CelkovaPlocha_Validate);
 
     auto* grid = new QGridLayout(Page);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 2);
     grid->addWidget(mistnost, 0, 0);
     grid->addWidget(plocha, 0, 1);
     grid->addWidget(BuildPoznamkaLabel(), 1, 0, 1, 2);
