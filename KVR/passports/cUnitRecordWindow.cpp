@@ -160,7 +160,7 @@ void cUnitRecordWindow::cmdAdd_Click()
     RunDialog("cmdAdd_Click", CreateNew(), [this](const ItemPtr& item) {
         if (!m_Collection->SaveData(QString(), item))
             TakeBack(item);
-        else if (m_Dated)
+        else if (m_Dated && m_Member.CommitsOlder)
             m_Dated->CommitOlder(item);
     });
 }

@@ -28,6 +28,7 @@ public:
         bool Ordered = true;           // a new row takes the collection's place, else it is appended
         bool SelectsNew = false;       // a new row is selected and scrolled to
         bool HandlesCleared = false;   // an emptied collection empties the list
+        bool CommitsOlder = true;      // a stored new record of a dated collection ends the older ones
     };
     // A date cell: the short date, with the family's trailing space when asked for.
     static QString DatumBunka(const QVariant& Datum, bool Mezera);

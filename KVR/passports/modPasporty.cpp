@@ -6,6 +6,7 @@
 #include "KVR/passports/frmMajetkovaSkupina.h"
 #include "KVR/passports/frmMistnosti.h"
 #include "KVR/passports/frmNajemce.h"
+#include "KVR/passports/frmVybaveniBytu.h"
 #include "KVR/passports/frmVztahNajemceKBytu.h"
 #include "KVR/passports/frmPasportDomuWizard.h"
 #include "KVR/passports/frmPasportDomu.h"
@@ -48,6 +49,7 @@ void RegisterWindows()
     RegisterOverAgenda<frmMajetkovaSkupina>(QStringLiteral("frmMajetkovaSkupina"));
     RegisterOverAgenda<frmMistnosti>(QStringLiteral("frmMistnosti"));
     RegisterOverMain<frmKategorieBytu>(QStringLiteral("frmKategorieBytu"));
+    RegisterOverMain<frmVybaveniBytu>(QStringLiteral("frmVybaveniBytu"));
     RegisterOverMain<frmFormaNajmu>(QStringLiteral("frmFormaNajmu"));
     RegisterOverMain<frmVztahNajemceKBytu>(QStringLiteral("frmVztahNajemceKBytu"));
     // The building card's region rows read the open agenda's regions code book.
