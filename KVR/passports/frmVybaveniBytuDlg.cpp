@@ -105,7 +105,8 @@ frmVybaveniBytuDlg::frmVybaveniBytuDlg(QWidget* parent)
     auto* vyhlaska = new QPushButton(QStringLiteral("§"), this);
     vyhlaska->setObjectName(QStringLiteral("cmdVyhlaska"));
     connect(vyhlaska, &QPushButton::clicked, this, [] { prompt::showHelpTopic(kVybaveniHelpVyhlaska); });
-    layout->addWidget(vyhlaska, 4, 0);
+    vyhlaska->setFixedWidth(32);
+    layout->addWidget(vyhlaska, 4, 0, Qt::AlignLeft);
     setTabOrder(m_Popis, m_Pocet);
     setTabOrder(m_Pocet, m_Porizeni);
     setTabOrder(m_Porizeni, m_Typ);
@@ -129,6 +130,7 @@ frmVybaveniBytuDlg::frmVybaveniBytuDlg(QWidget* parent)
     m_Typ->setCurrentIndex(0);
     cboTypVybaveni_Click();
     m_Popis->setFocus();
+    resize(640, 300);
 }
 
 ucTextBox* frmVybaveniBytuDlg::NumberBox(const QString& Name)
@@ -137,6 +139,7 @@ ucTextBox* frmVybaveniBytuDlg::NumberBox(const QString& Name)
     box->setObjectName(Name);
     box->setNumericOnly(true);
     box->setAlignment(1);
+    box->setMinimumWidth(90);
     return box;
 }
 

@@ -35,11 +35,13 @@
 #include "KVR/passports/frmMistnosti.h"
 #include "KVR/passports/frmMistnostiDlg.h"
 #include "KVR/passports/frmNajemceDlg.h"
+#include "KVR/passports/frmVybaveniBytuDlg.h"
 #include "KVR/passports/frmVztahNajemceKBytuDlg.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVRZaklad/persons/cFormaNajemneho.h"
 #include "KVRZaklad/persons/cNajemce.h"
 #include "KVRZaklad/units/cMistnosti.h"
+#include "KVRZaklad/units/cVybaveniBytu.h"
 #include "KVRZaklad/persons/cVztahNajemceKBytu.h"
 #include "KVRZaklad/units/cKategorie.h"
 #include "KVRZaklad/units/cMajetkovaSkupina.h"
@@ -240,6 +242,10 @@ void HistoryShots(frmMain& main, const QString& out)
         shots::save(main, out + QStringLiteral("/frmMistnosti.png"));
         CloseAll(main);
     }
+    const auto vybaveni = HistoryShot<cVybaveniBytu>(main, out, "frmVybaveniBytu", byt, QStringLiteral("Vybavení bytu - ") + caption,
+                                                    &IPasportHistorie::setVybaveniBytu);
+    frmVybaveniBytuDlg vybaveniDlg(&main);
+    dialog(vybaveniDlg, vybaveni->Count() > 0 ? vybaveni->ItemAt(1) : vybaveni->CreateItemBase(), "frmVybaveniBytuDlg");
     frmMistnostiDlg mistnostDlg(*main.Agenda(), &main);
     dialog(mistnostDlg, mistnosti->ItemAt(1), "frmMistnostiDlg");
     mistnostDlg.tsPage()->setCurrentIndex(1);
