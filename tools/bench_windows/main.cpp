@@ -67,11 +67,14 @@
 #include "KVRZaklad/units/modTechnickeUdaje.h"
 #include "KVRZaklad/passports/cPasportOdstraneni.h"
 #include "KVR/passports/cUnitRecordWindow.h"
+#include "KVR/passports/frmMistnostiDlg.h"
 #include "KVR/passports/frmNajemceDlg.h"
 #include "KVRZaklad/persons/cFormaNajemneho.h"
 #include "KVRZaklad/persons/cNajemce.h"
 #include "KVRZaklad/persons/cVztahNajemceKBytu.h"
 #include "KVRZaklad/units/cKategorie.h"
+#include "KVRZaklad/units/cMistnosti.h"
+#include "KVRZaklad/units/cVybaveniBytu.h"
 #include "KVRZaklad/units/cMajetkovaSkupina.h"
 #include "KVRControls/controls/MaskEdBox.h"
 #include "KVRdata/access/cADODBRecordset.h"
@@ -909,6 +912,32 @@ void MeasureUnitHistory(frmMain& main, cAgenda& agenda)
     });
     Measure("unit history: property groups of a flat", [&] {
         return OpenHistory<cMajetkovaSkupina>(main, agenda, "frmMajetkovaSkupina", byt, &IPasportHistorie::setSkupiny);
+    });
+    Measure("unit history: equipment of a flat", [&] {
+        return OpenHistory<cVybaveniBytu>(main, agenda, "frmVybaveniBytu", byt, &IPasportHistorie::setVybaveniBytu);
+    });
+    Measure("unit history: rooms of a flat", [&] {
+        auto rooms = std::make_shared<cMistnosti>();
+        rooms->setConnection(agenda.DataDBConnection());
+        rooms->setPasportID(byt);
+        rooms->setEnableEvents(false);
+        rooms->LoadData(0);
+        rooms->setEnableEvents(true);
+        std::unique_ptr<QWidget> made(cCommandRegistry::instance().Create(QStringLiteral("frmMistnosti"), &main));
+        auto* window = dynamic_cast<cUnitRecordWindow*>(made.get());
+        if (!window)
+            return false;
+        window->setMistnosti(rooms);
+        const bool ok = window->LoadData() && window->List()->topLevelItemCount() > 0;
+        made->show();
+        QApplication::processEvents();
+        return ok;
+    });
+    Measure("room dialog with the whole position code book", [&] {
+        frmMistnostiDlg room(agenda, &main);
+        room.show();
+        QApplication::processEvents();
+        return room.lvwPolozky()->topLevelItemCount() > 0;
     });
     const auto rs = agenda.DAODataDB()->OpenRecordset(
         QStringLiteral("SELECT Nazev, RCICO FROM sqlNajemnici WHERE RCICO Is Not Null ORDER BY Nazev DESC"), 4);
