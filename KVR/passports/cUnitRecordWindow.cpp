@@ -30,14 +30,15 @@ cUnitRecordWindow::cUnitRecordWindow(frmMain& Main, const Member& Definition, QW
 
 cUnitRecordWindow::~cUnitRecordWindow() = default;
 
-void cUnitRecordWindow::Hold(std::shared_ptr<cTimeBoundedCollectionBase> Collection)
+void cUnitRecordWindow::Hold(std::shared_ptr<cEntityCollectionBase> Collection)
 {
     // A fresh token: the handlers of a replaced collection go quiet.
     m_Alive = std::make_shared<bool>(true);
     m_Collection = std::move(Collection);
+    m_Dated = dynamic_cast<cTimeBoundedCollectionBase*>(m_Collection.get());
     if (!m_Collection)
         return;
-    cTimeBoundedCollectionBase& c = *m_Collection;
+    cEntityCollectionBase& c = *m_Collection;
     c.DataLoad.Connect(WhileAlive(m_Alive, [this] { DataLoad(); }));
     c.NewRecord.Connect(WhileAlive(m_Alive, [this](const ItemPtr& item, const ItemPtr& before) { NewRecord(item, before); }));
     c.ItemChanged.Connect(WhileAlive(m_Alive, [this](const ItemPtr& item) { ItemChanged(item); }));
@@ -55,6 +56,7 @@ void cUnitRecordWindow::Release()
 {
     m_Alive.reset();
     m_Collection.reset();
+    m_Dated = nullptr;
 }
 
 QString cUnitRecordWindow::RowKey(const QTreeWidgetItem& Row)
@@ -73,7 +75,12 @@ QTreeWidgetItem* cUnitRecordWindow::RowOf(const QString& Key) const
 void cUnitRecordWindow::FillRow(QTreeWidgetItem* Row, const cEntityItem& Item) const
 {
     SetTexts(Row, RowTexts(Item));
-    Row->setData(0, Qt::UserRole, QStringLiteral("ID=%1;").arg(Item.ID()));
+    Row->setData(0, Qt::UserRole, RowTag(Item));
+}
+
+QString cUnitRecordWindow::RowTag(const cEntityItem& Item) const
+{
+    return QStringLiteral("ID=%1;").arg(Item.ID());
 }
 
 QTreeWidgetItem* cUnitRecordWindow::NewRow(const ItemPtr& Item, int Position)
@@ -159,7 +166,8 @@ bool cUnitRecordWindow::StoreNew(const ItemPtr& Item)
 {
     if (!m_Collection->SaveData(QString(), Item))
         return false;
-    m_Collection->CommitOlder(Item);
+    if (m_Dated && m_Member.CommitsOlder)
+        m_Dated->CommitOlder(Item);
     return true;
 }
 

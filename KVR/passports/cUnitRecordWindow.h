@@ -3,13 +3,15 @@
 // property groups, ...): the list of the collection that the unit card hands in, shared with
 // the card, edited one record at a time in the member's record dialog. The window keeps no copy:
 // every change goes through the collection, whose events redraw the rows. A new record is stored
-// first and only then may end the older open ones; one whose store failed is taken back out.
+// first and only then may end the older open ones (in a dated collection); one whose store
+// failed is taken back out.
 #include "KVR/passports/IPasportHistorie.h"
 #include "KVR/technical/cEvidenceFrame.h"
 
 #include <memory>
 
 class cEntityItem;
+class cEntityCollectionBase;
 class cTimeBoundedCollectionBase;
 class cUnitRecordDialog;
 
@@ -26,6 +28,7 @@ public:
         bool Ordered = true;           // a new row takes the collection's place, else it is appended
         bool SelectsNew = false;       // a new row is selected and scrolled to
         bool HandlesCleared = false;   // an emptied collection empties the list
+        bool CommitsOlder = true;      // a stored new record of a dated collection ends the older ones
     };
     // A date cell: the short date, with the family's trailing space when asked for.
     static QString DatumBunka(const QVariant& Datum, bool Mezera);
@@ -36,7 +39,7 @@ public:
     void setMultiFormID(const QString& value) override { storeMultiFormID(value); }
     bool LoadData() override;
 
-    const std::shared_ptr<cTimeBoundedCollectionBase>& Collection() const { return m_Collection; }
+    const std::shared_ptr<cEntityCollectionBase>& Collection() const { return m_Collection; }
     // The row of an item's key; null when none shows it.
     QTreeWidgetItem* RowOf(const QString& Key) const;
     // The key of the item a row shows.
@@ -50,14 +53,16 @@ protected:
     cUnitRecordWindow(frmMain& Main, const Member& Definition, QWidget* parent);
 
     // Holds the collection and follows its events; a later one replaces it.
-    void Hold(std::shared_ptr<cTimeBoundedCollectionBase> Collection);
+    void Hold(std::shared_ptr<cEntityCollectionBase> Collection);
     // The cells of an item's row.
     virtual QStringList RowTexts(const cEntityItem& Item) const = 0;
+    // The row's tag besides its cells.
+    virtual QString RowTag(const cEntityItem& Item) const;
     // The member's dialog as loaded, before its item is set.
     virtual std::unique_ptr<cUnitRecordDialog> NewDialog() = 0;
     // What the member hands its dialog after the item.
     virtual void PrepareDialog(cUnitRecordDialog& /*Dialog*/) { }
-    // The record a new entry starts from; null adds nothing.
+    // The record a new entry starts from, neither held nor stored; null adds nothing.
     virtual ItemPtr NewEntry() const;
     // Stores a confirmed new record and, once stored, ends the older open ones; false leaves
     // it out of the collection.
@@ -83,6 +88,8 @@ private:
     void TakeBack(const ItemPtr& Item);
 
     const Member m_Member;
-    std::shared_ptr<cTimeBoundedCollectionBase> m_Collection;
+    std::shared_ptr<cEntityCollectionBase> m_Collection;
+    // The same collection when it is dated; null otherwise.
+    cTimeBoundedCollectionBase* m_Dated = nullptr;
     std::shared_ptr<bool> m_Alive;
 };

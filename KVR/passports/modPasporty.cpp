@@ -4,7 +4,9 @@
 #include "KVR/passports/frmKategorieBytu.h"
 #include "KVR/passports/frmLevelVlastnosti.h"
 #include "KVR/passports/frmMajetkovaSkupina.h"
+#include "KVR/passports/frmMistnosti.h"
 #include "KVR/passports/frmNajemce.h"
+#include "KVR/passports/frmVybaveniBytu.h"
 #include "KVR/passports/frmVztahNajemceKBytu.h"
 #include "KVR/passports/frmPasportDomuWizard.h"
 #include "KVR/passports/frmPasportDomu.h"
@@ -47,7 +49,9 @@ void RegisterWindows()
     RegisterOverAgenda<frmNajemce>(QStringLiteral("frmNajemce"));
     RegisterOverAgenda<frmMajetkovaSkupina>(QStringLiteral("frmMajetkovaSkupina"));
     RegisterOverAgenda<frmNajemne>(QStringLiteral("frmNajemne"));
+    RegisterOverAgenda<frmMistnosti>(QStringLiteral("frmMistnosti"));
     RegisterOverMain<frmKategorieBytu>(QStringLiteral("frmKategorieBytu"));
+    RegisterOverMain<frmVybaveniBytu>(QStringLiteral("frmVybaveniBytu"));
     RegisterOverMain<frmFormaNajmu>(QStringLiteral("frmFormaNajmu"));
     RegisterOverMain<frmVztahNajemceKBytu>(QStringLiteral("frmVztahNajemceKBytu"));
     // The building card's region rows read the open agenda's regions code book.

@@ -2,6 +2,7 @@
 
 #include "KVR/shell/DoCmd.h"
 
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>

@@ -443,11 +443,16 @@ TEST_F(PasportJednotky, RowsAndEditorsGoByTheExactKey)
     kvrtest::prompt().clear();
     activate(card, "PARKOVANI");
     EXPECT_TRUE(shown().isEmpty());
-    for (const char* key : {"BID12000", "BID14000", "VODA_STUDENA"}) {
+    for (const char* key : {"BID12000", "VODA_STUDENA"}) {
         kvrtest::prompt().clear();
         activate(card, QString::fromLatin1(key));
         EXPECT_EQ(shown(), QStringList{kNotAvailable}) << key;
     }
+    // The rooms row opens the flat's rooms.
+    kvrtest::prompt().clear();
+    activate(card, "BID14000");
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_TRUE(window->MultiForms().Contains(QStringLiteral("PASBYTMISTNOSTI") + QString::number(id["Byt 1"])));
     EXPECT_EQ(row(card, "VYTAH")->text(1), "n e");
     EXPECT_FALSE(card->Changed());
 
@@ -458,7 +463,11 @@ TEST_F(PasportJednotky, RowsAndEditorsGoByTheExactKey)
     kvrtest::prompt().clear();
     activate(prostor, "KATEGORIE");
     EXPECT_TRUE(shown().isEmpty());
-    for (const char* key : {"OSOBY", "MISTNOSTI", "VODA_TEPLA"}) {
+    kvrtest::prompt().clear();
+    activate(prostor, "MISTNOSTI");
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_TRUE(window->MultiForms().Contains(QStringLiteral("PASNEBYTMISTNOSTI") + QString::number(id["Prostor 2"])));
+    for (const char* key : {"OSOBY", "VODA_TEPLA"}) {
         kvrtest::prompt().clear();
         activate(prostor, QString::fromLatin1(key));
         EXPECT_EQ(shown(), QStringList{kNotAvailable}) << key;

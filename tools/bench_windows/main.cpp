@@ -67,11 +67,14 @@
 #include "KVRZaklad/units/modTechnickeUdaje.h"
 #include "KVRZaklad/passports/cPasportOdstraneni.h"
 #include "KVR/passports/cUnitRecordWindow.h"
+#include "KVR/passports/frmMistnostiDlg.h"
 #include "KVR/passports/frmNajemceDlg.h"
 #include "KVRZaklad/persons/cFormaNajemneho.h"
 #include "KVRZaklad/persons/cNajemce.h"
 #include "KVRZaklad/persons/cVztahNajemceKBytu.h"
 #include "KVRZaklad/units/cKategorie.h"
+#include "KVRZaklad/units/cMistnosti.h"
+#include "KVRZaklad/units/cVybaveniBytu.h"
 #include "KVRZaklad/units/cMajetkovaSkupina.h"
 #include "KVRControls/controls/MaskEdBox.h"
 #include "KVRdata/access/cADODBRecordset.h"
@@ -871,7 +874,7 @@ void MeasureInspections(frmMain& main)
 // listed and shown.
 template <class Collection>
 bool OpenHistory(frmMain& main, cAgenda& agenda, const char* name, int pasport,
-                 void (IPasportHistorie::*hand)(std::shared_ptr<Collection>))
+                 void (IPasportHistorie::*hand)(std::shared_ptr<Collection>), bool NeedsRows = true)
 {
     auto collection = std::make_shared<Collection>();
     collection->setConnection(agenda.DataDBConnection());
@@ -884,7 +887,7 @@ bool OpenHistory(frmMain& main, cAgenda& agenda, const char* name, int pasport,
     bool ok = window != nullptr;
     if (ok) {
         (window->*hand)(collection);
-        ok = window->LoadData() && window->List()->topLevelItemCount() > 0;
+        ok = window->LoadData() && (!NeedsRows || window->List()->topLevelItemCount() > 0);
         window->show();
         QApplication::processEvents();
     }
@@ -909,6 +912,37 @@ void MeasureUnitHistory(frmMain& main, cAgenda& agenda)
     });
     Measure("unit history: property groups of a flat", [&] {
         return OpenHistory<cMajetkovaSkupina>(main, agenda, "frmMajetkovaSkupina", byt, &IPasportHistorie::setSkupiny);
+    });
+    // The first flat that has equipment, the first unit that has rooms; the large sample holds
+    // neither yet, so these two measure the windows of an empty unit.
+    const int vybaveny = FirstPasport(agenda, QStringLiteral("SELECT Pasport FROM VybaveniBytu ORDER BY Pasport"));
+    const int sMistnostmi = FirstPasport(agenda, QStringLiteral("SELECT Pasport FROM Mistnosti ORDER BY Pasport"));
+    Measure("unit history: equipment of a flat", [&] {
+        return OpenHistory<cVybaveniBytu>(main, agenda, "frmVybaveniBytu", vybaveny ? vybaveny : byt,
+                                          &IPasportHistorie::setVybaveniBytu, vybaveny != 0);
+    });
+    Measure("unit history: rooms of a flat", [&] {
+        auto rooms = std::make_shared<cMistnosti>();
+        rooms->setConnection(agenda.DataDBConnection());
+        rooms->setPasportID(sMistnostmi ? sMistnostmi : byt);
+        rooms->setEnableEvents(false);
+        rooms->LoadData(0);
+        rooms->setEnableEvents(true);
+        std::unique_ptr<QWidget> made(cCommandRegistry::instance().Create(QStringLiteral("frmMistnosti"), &main));
+        auto* window = dynamic_cast<cUnitRecordWindow*>(made.get());
+        if (!window)
+            return false;
+        window->setMistnosti(rooms);
+        const bool ok = window->LoadData() && (sMistnostmi == 0 || window->List()->topLevelItemCount() > 0);
+        made->show();
+        QApplication::processEvents();
+        return ok;
+    });
+    Measure("room dialog with the whole position code book", [&] {
+        frmMistnostiDlg room(agenda, &main);
+        room.show();
+        QApplication::processEvents();
+        return room.lvwPolozky()->topLevelItemCount() > 0;
     });
     const auto rs = agenda.DAODataDB()->OpenRecordset(
         QStringLiteral("SELECT Nazev, RCICO FROM sqlNajemnici WHERE RCICO Is Not Null ORDER BY Nazev DESC"), 4);

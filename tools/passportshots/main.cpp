@@ -32,11 +32,16 @@
 #include "KVR/passports/frmFormaNajmuDlg.h"
 #include "KVR/passports/frmKategorieBytuDlg.h"
 #include "KVR/passports/frmMajetkovaSkupinaDlg.h"
+#include "KVR/passports/frmMistnosti.h"
+#include "KVR/passports/frmMistnostiDlg.h"
 #include "KVR/passports/frmNajemceDlg.h"
+#include "KVR/passports/frmVybaveniBytuDlg.h"
 #include "KVR/passports/frmVztahNajemceKBytuDlg.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVRZaklad/persons/cFormaNajemneho.h"
 #include "KVRZaklad/persons/cNajemce.h"
+#include "KVRZaklad/units/cMistnosti.h"
+#include "KVRZaklad/units/cVybaveniBytu.h"
 #include "KVRZaklad/persons/cVztahNajemceKBytu.h"
 #include "KVRZaklad/units/cKategorie.h"
 #include "KVRZaklad/units/cMajetkovaSkupina.h"
@@ -220,6 +225,31 @@ void HistoryShots(frmMain& main, const QString& out)
     dialog(vztahDlg, vztah->ItemAt(1), "frmVztahNajemceKBytuDlg");
     frmMajetkovaSkupinaDlg skupinaDlg(*main.Agenda(), &main);
     dialog(skupinaDlg, skupiny->ItemAt(1), "frmMajetkovaSkupinaDlg");
+
+    // The rooms: the window, then the dialog of the first room on both pages.
+    auto mistnosti = std::make_shared<cMistnosti>();
+    mistnosti->setConnection(main.Agenda()->DataDBConnection());
+    mistnosti->setPasportID(byt);
+    mistnosti->setEnableEvents(false);
+    mistnosti->LoadData(0);
+    mistnosti->setEnableEvents(true);
+    if (auto* rooms = qobject_cast<frmMistnosti*>(cCommandRegistry::instance().Create(QStringLiteral("frmMistnosti"), &main))) {
+        rooms->setWindowTitle(QStringLiteral("Místnosti - ") + caption);
+        rooms->setMistnosti(mistnosti);
+        rooms->LoadData();
+        main.MdiArea()->addSubWindow(rooms)->setAttribute(Qt::WA_DeleteOnClose);
+        rooms->show();
+        shots::save(main, out + QStringLiteral("/frmMistnosti.png"));
+        CloseAll(main);
+    }
+    const auto vybaveni = HistoryShot<cVybaveniBytu>(main, out, "frmVybaveniBytu", byt, QStringLiteral("Vybavení bytu - ") + caption,
+                                                    &IPasportHistorie::setVybaveniBytu);
+    frmVybaveniBytuDlg vybaveniDlg(&main);
+    dialog(vybaveniDlg, vybaveni->Count() > 0 ? vybaveni->ItemAt(1) : vybaveni->CreateItemBase(), "frmVybaveniBytuDlg");
+    frmMistnostiDlg mistnostDlg(*main.Agenda(), &main);
+    dialog(mistnostDlg, mistnosti->ItemAt(1), "frmMistnostiDlg");
+    mistnostDlg.tsPage()->setCurrentIndex(1);
+    dialog(mistnostDlg, nullptr, "frmMistnostiDlgVliv");
 }
 
 } // namespace

@@ -1,0 +1,68 @@
+#include "KVR/passports/frmMistnosti.h"
+
+#include "KVR/passports/frmMistnostiDlg.h"
+#include "KVRZaklad/units/cMistnosti.h"
+#include "KVRZaklad/units/modTechnickeUdaje.h"
+
+#include <QTreeWidget>
+
+namespace {
+
+cUnitRecordWindow::Member MistnostiMember()
+{
+    cUnitRecordWindow::Member member;
+    member.Frame = {QStringLiteral("frmMistnosti"), QStringLiteral("lvwMistnosti"),
+                    {{QStringLiteral("Popis"), QStringLiteral("Popis"), 3000, false},
+                     {QStringLiteral("Celková pl."), QStringLiteral("Celkova_plocha"), 1200, true},
+                     {QStringLiteral("Podlahová pl."), QStringLiteral("Podlahova_plocha"), 1200, true},
+                     {QStringLiteral("Započ. (TÚV)"), QStringLiteral("Zapocitatelna_tuv"), 1200, true},
+                     {QStringLiteral("Započ. (teplo)"), QStringLiteral("Zapocitatelna_teplo"), 1200, true}},
+                    4140, 9825, true, 2550};
+    member.RemoveTitle = QStringLiteral("Místnost");
+    // A new room carries the highest order: its row goes at the end.
+    member.Ordered = false;
+    member.HandlesCleared = true;
+    return member;
+}
+
+// An area cell: "#0.00", 0,00 for a room without it.
+QString MistnostiPlocha(float Plocha)
+{
+    return modTechnickeUdaje::PlochaText(QVariant(double(Plocha)));
+}
+
+} // namespace
+
+frmMistnosti::frmMistnosti(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+    : cUnitRecordWindow(Main, MistnostiMember(), parent), m_Agenda(Agenda)
+{
+    setWindowTitle(QStringLiteral("Místnosti"));
+    setFocusProxy(List());
+}
+
+void frmMistnosti::setMistnosti(std::shared_ptr<cMistnosti> value)
+{
+    Hold(std::move(value));
+}
+
+QStringList frmMistnosti::RowTexts(const cEntityItem& Item) const
+{
+    const auto& room = static_cast<const cMistnostiItem&>(Item);
+    return {room.Popis(), MistnostiPlocha(room.Celkova_plocha()), MistnostiPlocha(room.Podlahova_plocha()),
+            MistnostiPlocha(room.Zapocitatelna_tuv()), MistnostiPlocha(room.Zapocitatelna_teplo())};
+}
+
+QString frmMistnosti::RowTag(const cEntityItem& Item) const
+{
+    return QStringLiteral("ID=%1;Poradi=%2;").arg(Item.ID()).arg(static_cast<const cMistnostiItem&>(Item).Poradi());
+}
+
+cUnitRecordWindow::ItemPtr frmMistnosti::NewEntry() const
+{
+    return static_cast<const cMistnosti&>(*Collection()).CreateItem();
+}
+
+std::unique_ptr<cUnitRecordDialog> frmMistnosti::NewDialog()
+{
+    return std::make_unique<frmMistnostiDlg>(m_Agenda, this);
+}

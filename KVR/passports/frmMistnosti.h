@@ -1,0 +1,23 @@
+#pragma once
+// The rooms of a flat or a space ("Místnosti"), opened by the unit cards: the four areas of each
+// room in the rooms' order, edited in the room dialog. Rooms carry no period: each confirmed
+// dialog stores its room at once and nothing ends another.
+#include "KVR/passports/cUnitRecordWindow.h"
+
+class cAgenda;
+
+class frmMistnosti : public cUnitRecordWindow {
+    Q_OBJECT
+public:
+    frmMistnosti(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    void setMistnosti(std::shared_ptr<cMistnosti> value) override;
+
+protected:
+    QStringList RowTexts(const cEntityItem& Item) const override;
+    QString RowTag(const cEntityItem& Item) const override;
+    ItemPtr NewEntry() const override;
+    std::unique_ptr<cUnitRecordDialog> NewDialog() override;
+
+private:
+    cAgenda& m_Agenda;
+};
