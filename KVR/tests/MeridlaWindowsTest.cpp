@@ -127,8 +127,13 @@ protected:
     }
     static void typeDate(ucDateBox* box, const QString& text, QWidget* next)
     {
+        // Focus moves only in the active window, and a busy machine activates a new dialog late.
+        box->window()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(box->window()));
         box->setFocus(Qt::MouseFocusReason);
-        QTest::keyClicks(QApplication::focusWidget(), text);
+        QWidget* field = QApplication::focusWidget();
+        ASSERT_TRUE(field);
+        QTest::keyClicks(field, text);
         next->setFocus(Qt::MouseFocusReason);
     }
 };
@@ -408,8 +413,8 @@ TEST_F(MeridlaWindows, EnterInTheNotesMovesToTheNextField)
     frmMeridlaDlg card;
     card.setMeridlo(meter);
     card.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&card));
     card.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&card));
     card.txtPoznamka()->setFocus(Qt::OtherFocusReason);
     QTest::keyClicks(card.txtPoznamka(), QStringLiteral("nova"));
     QTest::keyClick(card.txtPoznamka(), Qt::Key_Return);
@@ -419,8 +424,8 @@ TEST_F(MeridlaWindows, EnterInTheNotesMovesToTheNextField)
     frmMeridlaOdectyDlg reading;
     reading.setMeridlo(meter);
     reading.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&reading));
     reading.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&reading));
     reading.txtPoznamka()->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(reading.txtPoznamka(), Qt::Key_Return);
     EXPECT_FALSE(reading.txtPoznamka()->hasFocus());
