@@ -1,6 +1,6 @@
 #pragma once
-// The main window's check of inspection deadlines over the model: the due list loaded by the
-// inspections model and handed to the one alert window.
+// Connects the main window's deadline check to cRevize: loads what is due soon and gives it to
+// the single alert window.
 #include "KVR/shell/IRevizeAlertHost.h"
 
 #include <memory>

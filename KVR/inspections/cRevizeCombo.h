@@ -1,8 +1,7 @@
 #pragma once
-// The typed combo boxes of the inspection windows (device type, responsible person, inspection
-// firm): a typed change is marked, and leaving a marked box completes the text to the first
-// entry that contains it or runs the box's own rule; Enter moves on. The firm box lists the
-// address book rows and finds a typed text by name, part of the name, IČO or contact person.
+// Editable combos of the inspection windows (types, persons, firms). Only a box the clerk typed
+// into is checked when the focus leaves it: completed to the first matching entry, or handed to
+// its own check. The firm box searches the address book by several columns.
 #include <QObject>
 #include <functional>
 #include <memory>

@@ -1,8 +1,6 @@
 #pragma once
-// The one month calendar of an inspection window, called up from its date boxes (F4, or Down
-// with Shift, Ctrl or Alt): a click writes the day into the box and keeps the calendar open, a
-// double click or Enter writes it and goes back to the box, and losing the focus hides it. A
-// date written from the calendar is no typed change of the box.
+// A popup calendar shared by the date boxes of one inspection window. Picking a day fills the
+// box; activating it also returns the focus. Filling from here does not count as typing.
 #include <QObject>
 #include <QPointer>
 
