@@ -17,11 +17,13 @@
 #include "KVR/shell/modStartup.h"
 #include "KVR/inspections/modRevize.h"
 #include "KVR/technical/modTechnicke.h"
+#include "platform/core/process/HugePageHeap.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    platform::HugePageHeap::use(argv);
     QApplication app(argc, argv);
     AppSetup::SetUp();
     cProgramFolderInstall::Install();

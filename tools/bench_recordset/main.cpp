@@ -7,7 +7,8 @@
 // requery cannot bring them up to date in place and reads them all again (or copies them),
 // as every requery after an own write did before the in-place requery.
 // `--open FILE SOURCE` instead opens a table, saved query or SELECT of an existing data file as
-// a static recordset three times and prints how long each opening took.
+// a static recordset three times (or RUNS times, a fourth argument) and prints how long each
+// opening took.
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/recordset/Recordset.h"
 
@@ -124,14 +125,14 @@ bool saveRows(const std::shared_ptr<Database>& db, const QString& sql, int paren
     return true;
 }
 
-int openSource(const QString& file, const QString& source)
+int openSource(const QString& file, const QString& source, int runs)
 {
     Error e;
     auto db = Database::open(file, &e);
     if (!check(bool(db), "open", e))
         return 1;
     const auto options = RecordsetOptions::ado();
-    for (int run = 0; run < 3; ++run) {
+    for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();
         auto rs = Recordset::open(db, source, options, {}, &e);
@@ -148,8 +149,9 @@ int openSource(const QString& file, const QString& source)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc == 4 && QString::fromLocal8Bit(argv[1]) == u"--open")
-        return openSource(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    if ((argc == 4 || argc == 5) && QString::fromLocal8Bit(argv[1]) == u"--open")
+        return openSource(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                          argc == 5 ? QString::fromLocal8Bit(argv[4]).toInt() : 3);
     const int rows = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
     const int saves = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 1000;
     QTemporaryDir dir;

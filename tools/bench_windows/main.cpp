@@ -10,6 +10,7 @@
 // (samplegen --large) instead of making one (about a minute); `--inspections` measures only the
 // inspection windows after the main window's loading, `--money` only the archive and the payments.
 #include "KVR/codebooks/CodeBookList.h"
+#include "platform/core/process/HugePageHeap.h"
 #include "KVR/codebooks/modCiselniky.h"
 #include "KVR/datafiles/modMoznosti.h"
 #include "KVR/meters/frmMeridla.h"
@@ -974,6 +975,8 @@ void MeasureUnitHistory(frmMain& main, cAgenda& agenda)
 
 int main(int argc, char** argv)
 {
+    // The heap as the program sets it up.
+    platform::HugePageHeap::use(argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir dir;

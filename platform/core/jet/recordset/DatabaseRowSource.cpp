@@ -1,10 +1,13 @@
 #include "platform/core/jet/recordset/DatabaseRowSource.h"
 
+#include "platform/core/jet/recordset/ResultOrder.h"
+
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/JetValue.h"
 #include "platform/core/jet/Schema.h"
 #include "platform/core/jet/SqliteError.h"
 #include "platform/core/jet/Statement.h"
+#include "platform/core/jet/recordset/ResultOrder.h"
 #include "platform/core/jet/recordset/RowStore.h"
 #include "platform/core/jet/recordset/SharedValues.h"
 #include "platform/core/jet/sql/Translator.h"
@@ -166,7 +169,34 @@ bool DatabaseRowSource::keepsOwnWrites() const
 
 bool DatabaseRowSource::load(std::vector<FieldInfo>& fields, std::vector<QVariantList>& rows, Error& error)
 {
-    auto st = db_->query(source_, dialect_, parameters_);
+    // The closing ORDER BY is done here when it can be (see ResultOrder); a statement that will
+    // not run that way runs as it is.
+    if (parameters_.isEmpty()) {
+        if (const ResultOrder order = ResultOrder::of(statementText()); order.isValid()) {
+            Error unordered;
+            if (loadRows(order.unorderedSql(), order.hiddenColumns(), fields, rows, unordered)) {
+                order.apply(fields, rows);
+                return true;
+            }
+            fields.clear();
+            rows.clear();
+        }
+    }
+    return loadRows(source_, 0, fields, rows, error);
+}
+
+// The statement a source stands for: a saved query named alone is its own text.
+QString DatabaseRowSource::statementText() const
+{
+    const QString name = source_.trimmed();
+    const Schema& schema = db_->schema();
+    return schema.objectKind(name) == sql::ObjectKind::Query ? schema.queryText(name) : source_;
+}
+
+bool DatabaseRowSource::loadRows(const QString& sql, int hidden, std::vector<FieldInfo>& fields,
+                                 std::vector<QVariantList>& rows, Error& error)
+{
+    auto st = db_->query(sql, dialect_, parameters_);
     if (!st) {
         error = db_->lastError();
         return false;
@@ -184,6 +214,11 @@ bool DatabaseRowSource::load(std::vector<FieldInfo>& fields, std::vector<QVarian
         }
         f.baseTable = st->baseTable(c);
         f.baseColumn = st->baseColumn(c);
+        // Hidden order columns are read as SQLite stores them, and belong to no table.
+        if (c >= count - hidden) {
+            f = FieldInfo();
+            f.name = st->columnName(c);
+        }
     }
     markKeys(fields);
     SharedValues shared(fields);

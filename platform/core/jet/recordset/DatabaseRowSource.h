@@ -43,6 +43,10 @@ public:
                    std::vector<QVariantList>& rows, Error& error) override;
 
 private:
+    QString statementText() const;
+    // The rows of `sql`; its last `hidden` columns are read as stored.
+    bool loadRows(const QString& sql, int hidden, std::vector<FieldInfo>& fields, std::vector<QVariantList>& rows,
+                  Error& error);
     sqlite3_stmt* prepare(const QString& sql, Error& error);
     void markKeys(std::vector<FieldInfo>& fields) const;
     // The rowid of the row in `table` that `original` describes; false when it is gone. With

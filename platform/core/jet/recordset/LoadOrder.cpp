@@ -1,45 +1,11 @@
 #include "platform/core/jet/recordset/LoadOrder.h"
 
 #include "platform/core/currency/Currency.h"
+#include "platform/core/jet/recordset/CzechCollator.h"
 #include "platform/core/jet/recordset/SortOrder.h"
-
-#include <unicode/ucol.h>
 
 namespace jet {
 namespace {
-
-// The collation SQLite knows as JETCZ: Czech, accents count, letter case does not.
-class CzechCollator {
-public:
-    CzechCollator()
-    {
-        UErrorCode status = U_ZERO_ERROR;
-        collator_ = ucol_open("cs_CZ", &status);
-        if (U_FAILURE(status))
-            collator_ = nullptr;
-        else
-            ucol_setStrength(collator_, UCOL_SECONDARY);
-    }
-    ~CzechCollator()
-    {
-        if (collator_)
-            ucol_close(collator_);
-    }
-    CzechCollator(const CzechCollator&) = delete;
-    CzechCollator& operator=(const CzechCollator&) = delete;
-
-    std::optional<int> compare(const QString& a, const QString& b) const
-    {
-        if (!collator_)
-            return std::nullopt;
-        const UCollationResult r = ucol_strcoll(collator_, reinterpret_cast<const UChar*>(a.utf16()), int(a.size()),
-                                                reinterpret_cast<const UChar*>(b.utf16()), int(b.size()));
-        return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
-    }
-
-private:
-    UCollator* collator_ = nullptr;
-};
 
 // A value as the number SQLite holds for it; none for text and binary data, which SQLite
 // never compares as numbers.
@@ -63,8 +29,7 @@ std::optional<int> LoadOrder::compareValues(const QVariant& a, const QVariant& b
     if (aNull || bNull)
         return aNull == bNull ? 0 : (aNull ? -1 : 1);
     if (a.metaType().id() == QMetaType::QString && b.metaType().id() == QMetaType::QString) {
-        thread_local const CzechCollator collator;
-        return collator.compare(a.toString(), b.toString());
+        return CzechCollator::forThread().compare(a.toString(), b.toString());
     }
     if (a.metaType() == QMetaType::fromType<vb::Currency>() && b.metaType() == a.metaType()) {
         const auto x = a.value<vb::Currency>(), y = b.value<vb::Currency>();

@@ -355,16 +355,28 @@ const FunctionDef kFunctions[] = {
 // done) when another kind of value takes part.
 bool concatTexts(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
-    QByteArray out;
+    sqlite3_uint64 size = 0;
     for (int i = 0; i < argc; ++i) {
         const int type = sqlite3_value_type(argv[i]);
-        if (type == SQLITE_NULL)
-            continue;
-        if (type != SQLITE_TEXT)
+        if (type != SQLITE_NULL && type != SQLITE_TEXT)
             return false;
-        out.append(reinterpret_cast<const char*>(sqlite3_value_text(argv[i])), sqlite3_value_bytes(argv[i]));
+        size += type == SQLITE_TEXT ? sqlite3_uint64(sqlite3_value_bytes(argv[i])) : 0;
     }
-    sqlite3_result_text(ctx, out.constData(), int(out.size()), SQLITE_TRANSIENT);
+    // Written once into SQLite's own buffer, which the result takes over.
+    char* out = static_cast<char*>(sqlite3_malloc64(size + 1));
+    if (!out) {
+        sqlite3_result_error_nomem(ctx);
+        return true;
+    }
+    char* at = out;
+    for (int i = 0; i < argc; ++i) {
+        if (sqlite3_value_type(argv[i]) != SQLITE_TEXT)
+            continue;
+        const int bytes = sqlite3_value_bytes(argv[i]);
+        std::memcpy(at, sqlite3_value_text(argv[i]), size_t(bytes));
+        at += bytes;
+    }
+    sqlite3_result_text64(ctx, out, size, sqlite3_free, SQLITE_UTF8);
     return true;
 }
 

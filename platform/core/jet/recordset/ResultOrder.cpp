@@ -1,0 +1,250 @@
+#include "platform/core/jet/recordset/ResultOrder.h"
+
+#include "platform/core/jet/JetTypes.h"
+#include "platform/core/jet/recordset/CzechCollator.h"
+#include "platform/core/jet/sql/Lexer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <deque>
+#include <unordered_map>
+
+namespace jet {
+
+using sql::Token;
+using sql::TokenKind;
+
+namespace {
+
+// Words that make the order part of what the statement means, or the select list part of its shape.
+bool refusedAtTop(const Token& t)
+{
+    static const QStringView words[] = {u"top",   u"distinct", u"distinctrow", u"union",  u"group", u"having",
+                                        u"into",  u"transform", u"pivot",      u"select", u"with",  u"parameters"};
+    return std::any_of(std::begin(words), std::end(words), [&](QStringView w) { return t.isWord(w); });
+}
+
+// One term of ORDER BY: tokens [first, last) without its ASC/DESC.
+struct OrderTerm {
+    int first = 0;
+    int last = 0;
+    bool descending = false;
+};
+
+// The names the select list gives its columns with AS (SQLite would take a bare term for them).
+QStringList selectAliases(const QList<Token>& t, int from)
+{
+    QStringList aliases;
+    int depth = 0;
+    for (int i = 1; i + 1 < from; ++i) {
+        depth += t[i].isPunct(u"(") ? 1 : (t[i].isPunct(u")") ? -1 : 0);
+        if (depth == 0 && t[i].isWord(u"as") && t[i + 1].isName())
+            aliases << t[i + 1].text.toLower();
+    }
+    return aliases;
+}
+
+// A bare name in the term that the select list also gives as a column name.
+bool namesAlias(const QList<Token>& t, const OrderTerm& term, const QStringList& aliases)
+{
+    for (int i = term.first; i < term.last; ++i) {
+        const bool qualified = (i > term.first && (t[i - 1].isPunct(u".") || t[i - 1].isPunct(u"!")))
+            || (i + 1 < term.last && (t[i + 1].isPunct(u".") || t[i + 1].isPunct(u"!")));
+        if (t[i].isName() && !qualified && aliases.contains(t[i].text.toLower()))
+            return true;
+    }
+    return false;
+}
+
+bool readTerms(const QList<Token>& t, int begin, int end, std::vector<OrderTerm>& terms)
+{
+    int depth = 0;
+    OrderTerm term{begin, begin, false};
+    for (int i = begin; i <= end; ++i) {
+        if (i < end) {
+            depth += t[i].isPunct(u"(") ? 1 : (t[i].isPunct(u")") ? -1 : 0);
+            if (depth != 0 || !t[i].isPunct(u","))
+                continue;
+        }
+        term.last = i;
+        if (term.last > term.first && (t[term.last - 1].isWord(u"asc") || t[term.last - 1].isWord(u"desc"))) {
+            term.descending = t[term.last - 1].isWord(u"desc");
+            --term.last;
+        }
+        // ORDER BY 2 names a result column; as a column of its own it would be a constant.
+        if (term.last == term.first || (term.last == term.first + 1 && t[term.first].kind == TokenKind::Number))
+            return false;
+        terms.push_back(term);
+        term = OrderTerm{i + 1, i + 1, false};
+    }
+    return true;
+}
+
+// A hidden column's value as SQLite compares it.
+struct OrderCell {
+    int rank = 0; // 0 Null, 1 number, 2 text, 3 binary data
+    bool whole = false;
+    qint64 integer = 0;
+    double real = 0;
+    const QByteArray* bytes = nullptr; // the collation key of a text, the data of a binary value
+};
+
+template <typename T> int ordered(T a, T b)
+{
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+int compareCells(const OrderCell& a, const OrderCell& b)
+{
+    if (a.rank != b.rank)
+        return a.rank < b.rank ? -1 : 1;
+    switch (a.rank) {
+    case 1:
+        if (a.whole && b.whole)
+            return ordered(a.integer, b.integer);
+        return ordered(a.whole ? static_cast<long double>(a.integer) : a.real,
+                       b.whole ? static_cast<long double>(b.integer) : b.real);
+    case 2:
+    case 3: {
+        const int common = std::memcmp(a.bytes->constData(), b.bytes->constData(),
+                                       size_t(std::min(a.bytes->size(), b.bytes->size())));
+        return common != 0 ? (common < 0 ? -1 : 1) : ordered(a.bytes->size(), b.bytes->size());
+    }
+    default:
+        return 0;
+    }
+}
+
+// The cells of the hidden columns, each different text keyed once.
+class OrderCells {
+public:
+    OrderCells(const std::vector<QVariantList>& rows, int first, int count)
+        : count_(count)
+    {
+        cells_.resize(rows.size() * size_t(count));
+        for (size_t r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < count; ++c)
+                cells_[r * size_t(count) + size_t(c)] = cell(rows[r].value(first + c));
+    }
+    const OrderCell& at(size_t row, int term) const { return cells_[row * size_t(count_) + size_t(term)]; }
+
+private:
+    OrderCell cell(const QVariant& v)
+    {
+        OrderCell c;
+        switch (v.metaType().id()) {
+        case QMetaType::UnknownType:
+            break;
+        case QMetaType::QString:
+            c.rank = 2;
+            c.bytes = &textKey(v.toString());
+            break;
+        case QMetaType::QByteArray:
+            c.rank = 3;
+            c.bytes = &blobs_.emplace_back(v.toByteArray());
+            break;
+        case QMetaType::Double:
+            c.rank = 1;
+            c.real = v.toDouble();
+            break;
+        default:
+            c.rank = v.isNull() ? 0 : 1;
+            c.whole = true;
+            c.integer = v.toLongLong();
+            break;
+        }
+        return c;
+    }
+    const QByteArray& textKey(const QString& text)
+    {
+        auto it = keys_.find(text);
+        if (it == keys_.end())
+            it = keys_.emplace(text, CzechCollator::forThread().sortKey(text)).first;
+        return it->second;
+    }
+
+    int count_;
+    std::vector<OrderCell> cells_;
+    std::unordered_map<QString, QByteArray> keys_; // node-based: a key stays where it is as more come
+    std::deque<QByteArray> blobs_;
+};
+
+} // namespace
+
+ResultOrder ResultOrder::of(const QString& jetSql)
+{
+    Error error;
+    const QList<Token> t = sql::Lexer::tokenize(jetSql, &error);
+    if (error || t.isEmpty() || !t.front().isWord(u"select"))
+        return {};
+    int depth = 0, from = -1, order = -1, end = -1;
+    for (int i = 0; i < int(t.size()) && end < 0; ++i) {
+        const Token& k = t[i];
+        // A positional parameter would move to another place among the others.
+        if (k.kind == TokenKind::Parameter)
+            return {};
+        depth += k.isPunct(u"(") ? 1 : (k.isPunct(u")") ? -1 : 0);
+        if (depth != 0)
+            continue;
+        if (k.kind == TokenKind::End || k.isPunct(u";"))
+            end = i;
+        else if (i > 0 && refusedAtTop(k))
+            return {};
+        else if (k.isWord(u"from") && from < 0)
+            from = i;
+        else if (k.isWord(u"order") && i + 1 < int(t.size()) && t[i + 1].isWord(u"by"))
+            order = order < 0 ? i : -2;
+    }
+    // Nothing but the closing ';' may follow the statement.
+    if (from < 0 || order < from || end < 0 || (t[end].kind != TokenKind::End && t[end + 1].kind != TokenKind::End))
+        return {};
+    std::vector<OrderTerm> terms;
+    if (!readTerms(t, order + 2, end, terms))
+        return {};
+    const QStringList aliases = selectAliases(t, from);
+    QStringList columns;
+    for (const OrderTerm& term : terms) {
+        if (namesAlias(t, term, aliases))
+            return {};
+        columns << QStringLiteral("%1 AS [kvr_order%2]")
+                       .arg(jetSql.mid(t[term.first].position, t[term.last].position - t[term.first].position).trimmed())
+                       .arg(columns.size() + 1);
+    }
+    ResultOrder result;
+    const int fromAt = t[from].position;
+    result.sql_ = jetSql.left(fromAt).trimmed() + QStringLiteral(", ") + columns.join(QStringLiteral(", "))
+        + u' ' + jetSql.mid(fromAt, t[order].position - fromAt).trimmed() + jetSql.mid(t[end].position);
+    result.terms_ = int(terms.size());
+    for (const OrderTerm& term : terms)
+        result.descending_.push_back(term.descending);
+    return result;
+}
+
+void ResultOrder::apply(std::vector<FieldInfo>& fields, std::vector<QVariantList>& rows) const
+{
+    const int first = int(fields.size()) - terms_;
+    if (first < 0)
+        return;
+    const OrderCells cells(rows, first, terms_);
+    std::vector<size_t> sequence(rows.size());
+    for (size_t i = 0; i < sequence.size(); ++i)
+        sequence[i] = i;
+    std::stable_sort(sequence.begin(), sequence.end(), [&](size_t a, size_t b) {
+        for (int k = 0; k < terms_; ++k) {
+            const int r = compareCells(cells.at(a, k), cells.at(b, k));
+            if (r != 0)
+                return descending_[size_t(k)] ? r > 0 : r < 0;
+        }
+        return false;
+    });
+    std::vector<QVariantList> sorted;
+    sorted.reserve(rows.size());
+    for (size_t i : sequence) {
+        sorted.push_back(std::move(rows[i]));
+        sorted.back().resize(first);
+    }
+    rows.swap(sorted);
+    fields.resize(size_t(first));
+}
+
+} // namespace jet
