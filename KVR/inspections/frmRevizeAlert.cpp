@@ -252,13 +252,9 @@ void frmRevizeAlert::cmdPrint_Click()
         return;
     }
     const ListWindowParts::Busy busy;
-    try {
-        m_Revize->ClearSkupinaReport(qint16(m_Skupina));
-        m_Revize->SetSkupinaReport(qint16(m_Skupina));
-    } catch (const std::exception& e) {
-        modUtils::WriteLog(QStringLiteral("KVR.frmRevizeAlert.cmdPrint_Click: %1").arg(QString::fromUtf8(e.what())), true, 48);
+    // Marks that were not written would print another group's devices, or none.
+    if (!m_Revize->SetSkupinaReport(qint16(m_Skupina)))
         return;
-    }
     reports::ReportParameters parameters;
     parameters.set(QStringLiteral("FILTER"), QStringLiteral("SkupinaReport=%1").arg(m_Skupina));
     static const int kReports[] = {32, 31, 34};

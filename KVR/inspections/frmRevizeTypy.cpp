@@ -176,11 +176,8 @@ void frmRevizeTypy::cmdAdd_Click()
     frmRevizeTypyDlg dialog(this);
     const auto type = m_Typy->CreateItem(QString());
     dialog.setRevizeItem(type);
+    dialog.setStore([&] { return m_Typy->SaveData(QString(), type, false); });
     dialog.exec();
-    if (dialog.CloseStyle() == 1) {
-        const ListWindowParts::Busy busy;
-        m_Typy->SaveData(QString(), type, false);
-    }
     dialog.setRevizeItem(nullptr);
 }
 
@@ -192,11 +189,8 @@ void frmRevizeTypy::cmdEdit_Click()
         return;
     frmRevizeTypyDlg dialog(this);
     dialog.setRevizeItem(type);
+    dialog.setStore([&] { return m_Typy->SaveData(type->Key(), nullptr, false); });
     dialog.exec();
-    if (dialog.CloseStyle() == 1) {
-        const ListWindowParts::Busy busy;
-        m_Typy->SaveData(type->Key(), nullptr, false);
-    }
     dialog.setRevizeItem(nullptr);
 }
 

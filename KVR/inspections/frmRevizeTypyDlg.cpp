@@ -89,12 +89,16 @@ void frmRevizeTypyDlg::cmdOK_Click()
         m_Lhuta->setFocus();
         return;
     }
-    if (m_Item) {
+    const bool stored = m_Store.Commit(m_Item.get(), [&] {
+        if (!m_Item)
+            return;
         m_Item->setNazev(m_Nazev->Text());
         m_Item->setPopis(m_Popis->toPlainText());
         m_Item->setLhuta(lhuta);
         m_Item->setPoznamka(m_Poznamka->toPlainText());
-    }
+    });
+    if (!stored)
+        return;
     m_CloseStyle = 1;
     accept();
 }

@@ -1,6 +1,9 @@
 #pragma once
 // "Typ zařízení": name, description, interval in months and note of one equipment type. OK
-// writes the fields into the type; the types window saves.
+// writes the fields into the type and stores it by the types window's store; a failed store
+// keeps the dialog open.
+#include "KVR/shell/cDialogStore.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -17,6 +20,7 @@ public:
     int CloseStyle() const { return m_CloseStyle; }
     std::shared_ptr<cRevizeTypyItem> RevizeItem() const { return m_Item; }
     void setRevizeItem(std::shared_ptr<cRevizeTypyItem> value);
+    void setStore(cDialogStore::Store value) { m_Store.setStore(std::move(value)); }
 
     ucTextBox* txtNazev() const { return m_Nazev; }
     QPlainTextEdit* txtPopis() const { return m_Popis; }
@@ -32,6 +36,7 @@ protected:
 
 private:
     std::shared_ptr<cRevizeTypyItem> m_Item;
+    cDialogStore m_Store;
     int m_CloseStyle = 2;
     ucTextBox* m_Nazev;
     QPlainTextEdit* m_Popis;

@@ -9,6 +9,7 @@
 #include "KVR/inspections/frmRevizeFilter.h"
 #include "KVR/inspections/frmRevizePolozka.h"
 #include "KVR/inspections/frmRevizeTypy.h"
+#include "KVR/inspections/frmRevizeTypyDlg.h"
 #include "KVR/inspections/modRevize.h"
 #include "KVR/passports/cPasportDomuSluzby.h"
 #include "KVR/persons/modDokumenty.h"
@@ -396,6 +397,48 @@ TEST_F(RevizeWindows, TypesImportTwiceAndPrint)
     window->ToolbarClick(QStringLiteral("PREVIEW"));
     ASSERT_FALSE(output->documents.empty());
     EXPECT_EQ(output->documents.back().Name, QStringLiteral("RevizeTypy"));
+}
+
+// A type whose store fails keeps its dialog open with what was typed; Storno then leaves the
+// list and the type as the data file holds them.
+TEST_F(RevizeWindows, ATypeThatCannotBeStoredKeepsItsDialogAndTheListAsStored)
+{
+    window->RunMenuCommand(QStringLiteral("mnuEvidenceRevizeTypy"));
+    auto* types = qobject_cast<frmRevizeTypy*>(window->ActiveChild());
+    ASSERT_TRUE(types);
+    QTreeWidgetItem* row = types->lvRevize()->topLevelItem(0);
+    ASSERT_TRUE(row);
+    const QString stored = row->text(0);
+    types->lvRevize()->setCurrentItem(row);
+    ASSERT_TRUE(db->Database()->executeNative(QStringLiteral(
+        "CREATE TRIGGER kvrtest_refuse BEFORE UPDATE ON RevizeTypy BEGIN SELECT RAISE(ABORT, 'odmítnuto'); END")));
+    bool stayed = false;
+    QString kept;
+    systemdbtest::WhenModal<frmRevizeTypyDlg>([&](frmRevizeTypyDlg* dialog) {
+        dialog->txtNazev()->setText(QStringLiteral("Komín nový"));
+        dialog->cmdOK()->click();
+        stayed = dialog->isVisible();
+        kept = dialog->txtNazev()->Text();
+        dialog->cmdStorno()->click();
+    });
+    types->cmdEdit()->click();
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(kept, QStringLiteral("Komín nový"));
+    EXPECT_EQ(types->lvRevize()->currentItem()->text(0), stored);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM RevizeTypy WHERE Nazev = 'Komín nový'")).toInt(), 0);
+
+    // Once the file takes it, OK stores and closes.
+    ASSERT_TRUE(db->Database()->executeNative(QStringLiteral("DROP TRIGGER kvrtest_refuse")));
+    bool closed = false;
+    systemdbtest::WhenModal<frmRevizeTypyDlg>([&](frmRevizeTypyDlg* dialog) {
+        EXPECT_EQ(dialog->txtNazev()->Text(), stored);
+        dialog->txtNazev()->setText(QStringLiteral("Komín nový"));
+        dialog->cmdOK()->click();
+        closed = !dialog->isVisible();
+    });
+    types->cmdEdit()->click();
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM RevizeTypy WHERE Nazev = 'Komín nový'")).toInt(), 1);
 }
 
 TEST_F(RevizeWindows, EveryInspectionReportPrintsToPdf)

@@ -148,10 +148,10 @@ void cRevize::ClearSkupinaReport(qint16 SkupinaReport)
                                             " WHERE ((Revize.SkupinaReport)=%1);").arg(SkupinaReport));
 }
 
-void cRevize::SetSkupinaReport(qint16 SkupinaReport)
+bool cRevize::SetSkupinaReport(qint16 SkupinaReport)
 {
     const auto reporting = modVystupy::Reporting();
-    modVystupy::Trap(QStringLiteral("cRevize.SetSkupinaReport"), false, [&] {
+    return modVystupy::Trap(QStringLiteral("cRevize.SetSkupinaReport"), false, [&] {
         RequireConnection(Connection());
         EntityTransaction transaction(Connection());
         ClearSkupinaReport(SkupinaReport);

@@ -33,8 +33,9 @@ public:
     // Takes group n off every row that carries it.
     void ClearSkupinaReport(qint16 SkupinaReport);
     // Writes n into the rows of the held devices of group n, and only into them: the clearing
-    // runs in the same transaction, so a report never reads half-marked rows.
-    void SetSkupinaReport(qint16 SkupinaReport);
+    // runs in the same transaction, so a report never reads half-marked rows. False (reported)
+    // when the marks could not be written; the rows then stay as they were.
+    bool SetSkupinaReport(qint16 SkupinaReport);
 
     // The due group of a next inspection date seen from `today`: 2 missing or past, 1 at most
     // two month boundaries ahead, 3 later.

@@ -179,9 +179,15 @@ TEST_F(RevizeModelTest, ReportGroupMarksExactlyTheDevicesOfThatGroup)
     cRevize due;
     due.setConnection(connection);
     ASSERT_TRUE(due.NactiBlizkeRevize());
-    due.ClearSkupinaReport(1);
-    due.SetSkupinaReport(1);
+    ASSERT_TRUE(due.SetSkupinaReport(1));
     EXPECT_EQ(Count(QStringLiteral("Revize"), QStringLiteral("SkupinaReport=1")), 2);
+    EXPECT_EQ(Count(QStringLiteral("Revize"), QStringLiteral("SkupinaReport=1 AND ID=%1").arg(c)), 1);
+    EXPECT_EQ(Count(QStringLiteral("Revize"), QStringLiteral("SkupinaReport Is Not Null")), 2);
+
+    // Marks that cannot be written say so and leave the earlier ones as they were.
+    ASSERT_TRUE(connection->Connection()->database()->executeNative(QStringLiteral(
+        "CREATE TRIGGER refuseMark BEFORE UPDATE ON Revize BEGIN SELECT RAISE(ABORT, 'refused'); END;")));
+    EXPECT_FALSE(due.SetSkupinaReport(1));
     EXPECT_EQ(Count(QStringLiteral("Revize"), QStringLiteral("SkupinaReport=1 AND ID=%1").arg(c)), 1);
     EXPECT_EQ(Count(QStringLiteral("Revize"), QStringLiteral("SkupinaReport Is Not Null")), 2);
 }
