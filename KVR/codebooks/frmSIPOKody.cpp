@@ -176,13 +176,15 @@ void frmSIPOKody::cmdAdd_Click()
         return;
     frmSIPOKodyNew dialog(this);
     modUtils::Log().Frame(QStringLiteral("frmSIPOKody.cmdAdd_Click"), [&] {
-        dialog.setSIPOKodyItem(m_oSIPOKody->CreateItem());
-        dialog.exec();
-        if (dialog.CloseStyle() != 1)
-            return;
-        const auto item = dialog.SIPOKodyItem();
-        if (!m_oSIPOKody->SaveData(QString(), item))
+        const auto item = m_oSIPOKody->CreateItem();
+        dialog.setSIPOKodyItem(item);
+        dialog.setStore([&] {
+            if (m_oSIPOKody->SaveData(QString(), item))
+                return true;
             m_oSIPOKody->Remove(item->Key());
+            return false;
+        });
+        dialog.exec();
     });
     dialog.setSIPOKodyItem(nullptr);
 }
@@ -198,12 +200,8 @@ void frmSIPOKody::cmdEdit_Click()
         if (!item)
             return;
         dialog.setSIPOKodyItem(item);
+        dialog.setStore([&] { return m_oSIPOKody->SaveData(item->Key()); });
         dialog.exec();
-        if (dialog.CloseStyle() != 1)
-            return;
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        m_oSIPOKody->SaveData(item->Key());
-        QApplication::restoreOverrideCursor();
     });
     dialog.setSIPOKodyItem(nullptr);
 }

@@ -73,10 +73,13 @@ void frmSIPOKodyNew::cmdOK_Click()
     }
     if (!m_Item)
         m_Item = std::make_shared<cSipoKodyItem>();
-    m_Item->setKod(m_txtKod->text());
-    m_Item->setNazev(m_txtNazev->text());
-    m_Item->setUse(m_chkUse->isChecked());
-    Confirm();
+    const bool stored = m_Store.Commit(m_Item.get(), [&] {
+        m_Item->setKod(m_txtKod->text());
+        m_Item->setNazev(m_txtNazev->text());
+        m_Item->setUse(m_chkUse->isChecked());
+    });
+    if (stored)
+        Confirm();
 }
 
 // Enter on the check box moves on, as in the other fields.

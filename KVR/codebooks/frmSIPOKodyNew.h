@@ -1,7 +1,8 @@
 #pragma once
-// "Kód SIPO 2000": a new SIPO code or an edited one. The dialog only fills the item it is
-// given (or makes one on OK); the code book window stores it.
+// "Kód SIPO 2000": a new SIPO code or an edited one. OK fills the item it is given (or makes
+// one) and stores it by the code book window's store; a failed store keeps the dialog open.
 #include "KVR/codebooks/CodeBookDialog.h"
+#include "KVR/shell/cDialogStore.h"
 
 #include <memory>
 
@@ -18,6 +19,7 @@ public:
     std::shared_ptr<cSipoKodyItem> SIPOKodyItem() const { return m_Item; }
     // Shows the item's values; an empty reference changes no field.
     void setSIPOKodyItem(std::shared_ptr<cSipoKodyItem> item);
+    void setStore(cDialogStore::Store value) { m_Store.setStore(std::move(value)); }
 
     QLineEdit* txtKod() const { return m_txtKod; }
     QCheckBox* chkUse() const { return m_chkUse; }
@@ -32,6 +34,7 @@ private:
     void cmdOK_Click();
 
     std::shared_ptr<cSipoKodyItem> m_Item;
+    cDialogStore m_Store;
     QLineEdit* m_txtKod;
     QCheckBox* m_chkUse;
     QLineEdit* m_txtNazev;

@@ -10,6 +10,8 @@
 #include "KVR/tests/PasportTreeFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVRZaklad/rent/cSipoKody.h"
+#include "KVRdata/access/cConnection.h"
+#include "platform/core/jet/Database.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <QCheckBox>
@@ -145,6 +147,41 @@ TEST_F(SipoCodes, AddEditUntickAndDeleteThroughTheWindowAndItsPopup)
     EXPECT_FALSE(w->cmdEdit()->isEnabled());
     w->MainFormMenuAction(99);   // no command of the window
     EXPECT_EQ(Rows(w).size(), 1);
+}
+
+// A code the file refuses keeps its dialog with what was typed; the list keeps what is stored.
+TEST_F(SipoCodes, ACodeThatCannotBeStoredKeepsItsDialog)
+{
+    frmSIPOKody* w = Open();
+    ASSERT_NE(w, nullptr);
+    Add(w, QStringLiteral("111"), QStringLiteral("Nájemné"));
+    ASSERT_TRUE(window->KVRAppl().SystemDBConnection()->Connection()->database()->executeNative(QStringLiteral(
+        "CREATE TRIGGER kvrtest_refuse BEFORE UPDATE ON SIPOKody BEGIN SELECT RAISE(ABORT, 'odmítnuto'); END")));
+    bool stayed = false;
+    systemdbtest::WhenModal<frmSIPOKodyNew>([&](frmSIPOKodyNew* d) {
+        d->txtNazev()->setText(QStringLiteral("Jiné"));
+        d->cmdOK()->click();
+        stayed = d->isVisible() && d->txtNazev()->text() == QStringLiteral("Jiné");
+        d->cmdStorno()->click();
+    });
+    w->cmdEdit()->click();
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(Rows(w), QStringList{"x 111 Nájemné"});
+    EXPECT_EQ(Stored(), Rows(w));
+    // A new code the file refuses is neither listed nor stored.
+    ASSERT_TRUE(window->KVRAppl().SystemDBConnection()->Connection()->database()->executeNative(QStringLiteral(
+        "CREATE TRIGGER kvrtest_refuse_new BEFORE INSERT ON SIPOKody BEGIN SELECT RAISE(ABORT, 'odmítnuto'); END")));
+    stayed = false;
+    systemdbtest::WhenModal<frmSIPOKodyNew>([&](frmSIPOKodyNew* d) {
+        d->txtKod()->setText(QStringLiteral("113"));
+        d->cmdOK()->click();
+        stayed = d->isVisible();
+        d->cmdStorno()->click();
+    });
+    w->cmdAdd()->click();
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(Rows(w), QStringList{"x 111 Nájemné"});
+    EXPECT_EQ(Stored(), Rows(w));
 }
 
 TEST_F(SipoCodes, TheListFollowsTheSharedCollectionAndOpensOnce)
