@@ -1,0 +1,60 @@
+#pragma once
+// The debtors overview: for every unit of the passport tree (or only the ticked ones) what each
+// of its tenants was prescribed up to a reference month and paid up to a reference date, kept
+// where the arrears pass the filter. The rows come in the tree's order of the units and, within
+// a unit, by tenant; a row has its number whether it is kept or not.
+#include "KVRVystupy/overviews/cPrehledKolekce.h"
+#include "KVRVystupy/overviews/cPrehledyNeplaticiItem.h"
+
+#include <QDate>
+#include <QPointer>
+#include <memory>
+
+class QTreeWidgetItem;
+class cConnection;
+class cPasportTree;
+
+enum enmNeplaticiPodminky { kvrNeplaticiPodminky_VsechnyObjekty = 1, kvrNeplaticiPodminky_PouzeOznacene = 2 };
+enum enmNeplaticiObdobi { kvrNeplaticiObdobi_DnesniDen = 1, kvrNeplaticiObdobi_DleHistorie = 2 };
+enum enmNeplaticiNedoplatky { kvrNeplaticiNedoplatky_Vsechny = 1, kvrNeplaticiNedoplatky_DleHranice = 2 };
+
+class cPrehledyNeplatici : public cPrehledKolekce<cPrehledyNeplaticiItem> {
+public:
+    std::shared_ptr<cConnection> Connection() const { return m_Connection; }
+    void setConnection(std::shared_ptr<cConnection> value) { m_Connection = std::move(value); }
+    // Lent by the window for a build.
+    void setPasportTree(cPasportTree* value) { m_PasportTree = value; }
+
+    int PodminkyVyberu() const { return m_PodminkyVyberu; }
+    void setPodminkyVyberu(int value) { m_PodminkyVyberu = value; }
+    int ObdobiPrehledu() const { return m_ObdobiPrehledu; }
+    void setObdobiPrehledu(int value) { m_ObdobiPrehledu = value; }
+    // The reference date; a build "as of today" sets it to today.
+    QDate ObdobiDatum() const { return m_ObdobiDatum; }
+    void setObdobiDatum(const QDate& value) { m_ObdobiDatum = value; }
+    int Nedoplatky() const { return m_Nedoplatky; }
+    void setNedoplatky(int value) { m_Nedoplatky = value; }
+    vb::Currency NedoplatkyHranice() const { return m_NedoplatkyHranice; }
+    void setNedoplatkyHranice(vb::Currency value) { m_NedoplatkyHranice = value; }
+
+    void VytvodDataPrehledu();
+
+    // 11 (hourglass) after the whole tree was loaded, 0 at the end of every build.
+    EntityEvent<short> MousePointer;
+
+private:
+    void NactiPotomky(QTreeWidgetItem* Node);
+    void NactiPlatbyPasportu(QTreeWidgetItem* Node);
+    void SectiJednotku(int Pasport, const QString& PasportKey);
+    bool Prijmout(const cPrehledyNeplaticiItem& Row) const;
+
+    std::shared_ptr<cConnection> m_Connection;
+    QPointer<cPasportTree> m_PasportTree;
+    int m_PodminkyVyberu = 0;
+    int m_ObdobiPrehledu = 0;
+    QDate m_ObdobiDatum;
+    int m_Nedoplatky = 0;
+    vb::Currency m_NedoplatkyHranice;
+    QString m_Obdobi;   // the reference month of the build, "YYYYMM"
+    bool m_StromNacten = false;
+};

@@ -1,0 +1,231 @@
+// The payments overview and the debtors overview on one small file: a unit with two tenants,
+// an overpaid tenant, a tenant missing from the tenants' view, a payment one day after the span
+// and a payment in the span for a prescription of a later month.
+#include "KVRVystupy/overviews/cPrehledyNeplatici.h"
+#include "KVRVystupy/overviews/cPrehledyPlateb.h"
+#include "KVRVystupy/tests/SettlementFixture.h"
+#include "KVRZaklad/passports/cPasportTree.h"
+#include "platform/core/vb/VbDate.h"
+
+#include <QTreeWidget>
+
+using namespace settlementtest;
+
+namespace {
+
+class PrehledyPlatebTest : public SettlementTest {
+protected:
+    void SetUp() override
+    {
+        vb::setFixedNow(QDateTime(QDate(2026, 3, 31), QTime(12, 0)));
+        SettlementTest::SetUp();
+        dum = Insert("Pasporty", "Level, ParentID, Caption, PasportType, Poradi", "3, Null, 'Dům Lipová', 1, 1");
+        const int patro = Insert("Pasporty", "Level, ParentID, Caption, PasportType, Poradi", QStringLiteral("4, %1, 'Přízemí', 1, 1").arg(dum));
+        byt1 = Insert("Pasporty", "Level, ParentID, Caption, PasportType, Poradi", QStringLiteral("5, %1, 'Byt 1', 2, 1").arg(patro));
+        byt2 = Insert("Pasporty", "Level, ParentID, Caption, PasportType, Poradi", QStringLiteral("5, %1, 'Byt 2', 2, 2").arg(patro));
+        blok = Insert("Pasporty", "Level, ParentID, Caption, PasportType, Poradi", "2, Null, 'Blok Sever', 1, 2");
+        dum2 = Insert("Pasporty", "Level, ParentID, Caption, PasportType, Poradi", QStringLiteral("3, %1, 'Dům Jasanová', 1, 1").arg(blok));
+        const int patro2 = Insert("Pasporty", "Level, ParentID, Caption, PasportType, Poradi", QStringLiteral("4, %1, '1. patro', 1, 1").arg(dum2));
+        byt3 = Insert("Pasporty", "Level, ParentID, Caption, PasportType, Poradi", QStringLiteral("5, %1, 'Byt 3', 2, 1").arg(patro2));
+        novak = Insert("Najemnici", "TypPoplatnika, Prijmeni, Jmeno", "1, 'Novák', 'Jan'");
+        dvorak = Insert("Najemnici", "TypPoplatnika, Prijmeni, Jmeno", "1, 'Dvořák', 'Petr'");
+        cerny = Insert("Najemnici", "TypPoplatnika, Prijmeni, Jmeno", "1, 'Černý', 'Karel'");
+        const int leden = Predpis(byt1, "202601", novak, "1000");
+        const int unor = Predpis(byt1, "202602", novak, "1000");
+        Predpis(byt1, "202603", dvorak, "1200");
+        const int kveten = Predpis(byt1, "202605", novak, "1000");
+        const int byt2leden = Predpis(byt2, "202601", cerny, "500");
+        Predpis(byt3, "202601", 999, "700");   // a tenant the register no longer holds
+        Platba(leden, "2026-01-20", "1000");
+        Platba(unor, "2026-04-01", "1000");     // a day after the span
+        Platba(kveten, "2026-03-05", "1000");   // in the span, for a later month
+        Platba(byt2leden, "2026-02-10", "600"); // overpaid
+    }
+    void TearDown() override { vb::setFixedNow(QDateTime()); }
+
+    int Insert(const char* table, const char* columns, const QString& values)
+    {
+        Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3);").arg(QLatin1String(table), QLatin1String(columns), values));
+        return Scalar(QStringLiteral("SELECT Max(ID) FROM %1;").arg(QLatin1String(table))).toInt();
+    }
+    int Predpis(int pasport, const char* obdobi, int najemnik, const char* celkem)
+    {
+        return Insert("Predpisy", "Pasport, Obdobi, Najemnik, Celkem, KUhrade, TypPredpisu",
+                      QStringLiteral("%1, '%2', %3, %4, %4, 1").arg(pasport).arg(QLatin1String(obdobi)).arg(najemnik).arg(QLatin1String(celkem)));
+    }
+    void Platba(int predpis, const char* datum, const char* castka)
+    {
+        const QDate d = QDate::fromString(QLatin1String(datum), Qt::ISODate);
+        const int platba = Insert("PrijatePlatby", "Datum, Castka", QStringLiteral("#%1#, %2").arg(d.toString(QStringLiteral("MM/dd/yyyy")), QLatin1String(castka)));
+        Insert("PredpisyPlatby", "Predpis, Platba, Uhrada", QStringLiteral("%1, %2, %3").arg(predpis).arg(platba).arg(QLatin1String(castka)));
+    }
+
+    // "unit tenant prescribed paid" of each row.
+    template <class Rows>
+    static QStringList Radky(const Rows& rows)
+    {
+        QStringList out;
+        for (const auto& r : rows)
+            out << QStringLiteral("%1 %2 %3 %4").arg(r->Oznaceni(), r->Najemce().isEmpty() ? QStringLiteral("-") : r->Najemce(),
+                                                    r->Predepsano().toString(), r->Zaplaceno().toString());
+        return out;
+    }
+
+    int dum = 0, dum2 = 0, blok = 0, byt1 = 0, byt2 = 0, byt3 = 0;
+    int novak = 0, dvorak = 0, cerny = 0;
+};
+
+TEST_F(PrehledyPlatebTest, PaymentsOverviewCountsThePrescribedMonthsAndThePaidDays)
+{
+    cPrehledyPlateb prehled;
+    prehled.setConnection(connection);
+    QStringList events;
+    prehled.Cleared.Connect([&] { events << QStringLiteral("Cleared"); });
+    prehled.NewRecord.Connect([&](const cPrehledyPlateb::Ptr& row) { events << row->Key(); });
+    prehled.DataLoad.Connect([&] { events << QStringLiteral("DataLoad"); });
+
+    prehled.VytvodDataPrehledu(0, 0, QDate(2026, 1, 15), QDate(2026, 3, 31));
+    EXPECT_EQ(events, (QStringList{"Cleared", "K1", "K2", "K3", "K4", "DataLoad"}));
+    QStringList rows = Radky(prehled);
+    // The two tenants of one unit may come in either order.
+    std::sort(rows.begin(), rows.begin() + 2);
+    EXPECT_EQ(rows, (QStringList{"Byt 1 Dvořák Petr 1200 0", "Byt 1 Novák Jan 2000 1000", "Byt 2 Černý Karel 500 600",
+                                 "Byt 3 - 700 0"}));
+    EXPECT_EQ(prehled.Predepsano(), Kc("4400"));
+    EXPECT_EQ(prehled.Zaplaceno(), Kc("1600"));
+    EXPECT_EQ(prehled.Rozdil(), Kc("2800"));
+    EXPECT_EQ(prehled.ObdobiOd(), QStringLiteral("202601"));
+    EXPECT_EQ(prehled.ObdobiDo(), QStringLiteral("202603"));
+    EXPECT_FALSE(prehled.Item(QStringLiteral("K9")));
+    prehled.Remove(QStringLiteral("K9"));
+    EXPECT_EQ(prehled.Count(), 4);
+
+    // Limited by the group or by the building; a second build numbers from 1 again.
+    for (const auto& [dumID, blokID] : {std::pair{dum2, 0}, std::pair{0, blok}, std::pair{dum2, blok}}) {
+        prehled.VytvodDataPrehledu(dumID, blokID, QDate(2026, 1, 1), QDate(2026, 3, 31));
+        EXPECT_EQ(Radky(prehled), QStringList{"Byt 3 - 700 0"});
+        EXPECT_EQ(prehled.Items().front()->Key(), QStringLiteral("K1"));
+    }
+    // No prescription in the months: no rows, zero totals, DataLoad all the same.
+    events.clear();
+    prehled.VytvodDataPrehledu(0, 0, QDate(2027, 1, 1), QDate(2027, 2, 28));
+    EXPECT_EQ(events, (QStringList{"Cleared", "DataLoad"}));
+    EXPECT_EQ(prehled.Rozdil(), vb::Currency());
+}
+
+class PrehledyNeplaticiTest : public PrehledyPlatebTest {
+protected:
+    void SetUp() override
+    {
+        PrehledyPlatebTest::SetUp();
+        tree.setProperty("Checkboxes", true);
+        strom.setConnection(connection);
+        strom.setTreeControl(&tree);
+        ASSERT_TRUE(strom.LoadBasicData());
+        prehled.setConnection(connection);
+        prehled.setPasportTree(&strom);
+        prehled.setPodminkyVyberu(kvrNeplaticiPodminky_VsechnyObjekty);
+        prehled.setObdobiPrehledu(kvrNeplaticiObdobi_DleHistorie);
+        prehled.setObdobiDatum(QDate(2026, 3, 31));
+        prehled.setNedoplatky(kvrNeplaticiNedoplatky_Vsechny);
+        prehled.MousePointer.Connect([this](short value) { pointers << value; });
+    }
+    void TearDown() override
+    {
+        strom.setTreeControl(nullptr);
+        PrehledyPlatebTest::TearDown();
+    }
+
+    QTreeWidget tree;
+    cPasportTree strom;
+    cPrehledyNeplatici prehled;
+    QList<short> pointers;
+};
+
+TEST_F(PrehledyNeplaticiTest, DebtorsUpToTheReferenceDateByThreshold)
+{
+    prehled.VytvodDataPrehledu();
+    // By the tree's order of units, then by tenant; the overpaid row keeps its number.
+    EXPECT_EQ(Radky(prehled), (QStringList{"Byt 1 Novák Jan 2000 1000", "Byt 1 Dvořák Petr 1200 0", "Byt 3 - 700 0"}));
+    QStringList keys;
+    for (const auto& row : prehled)
+        keys << row->Key() + u' ' + row->Dum() + u' ' + row->Blok();
+    EXPECT_EQ(keys, (QStringList{"K1 Dům Lipová ", "K2 Dům Lipová ", "K4 Dům Jasanová Blok Sever"}));
+    EXPECT_EQ(prehled.Rozdil(), Kc("2900"));
+    EXPECT_EQ(pointers, (QList<short>{11, 0}));
+
+    struct Case {
+        const char* hranice;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {"1000", {"Byt 1 Dvořák Petr 1200 0"}},   // exactly the threshold is not above it
+        {"999.9999", {"Byt 1 Novák Jan 2000 1000", "Byt 1 Dvořák Petr 1200 0"}},
+        {"-100.0001", {"Byt 1 Novák Jan 2000 1000", "Byt 1 Dvořák Petr 1200 0", "Byt 2 Černý Karel 500 600", "Byt 3 - 700 0"}},
+    };
+    prehled.setNedoplatky(kvrNeplaticiNedoplatky_DleHranice);
+    for (const Case& c : cases) {
+        prehled.setNedoplatkyHranice(Kc(c.hranice));
+        prehled.VytvodDataPrehledu();
+        EXPECT_EQ(Radky(prehled), c.rows) << c.hranice;
+    }
+    EXPECT_EQ(pointers, (QList<short>{11, 0, 0, 0, 0}));   // the whole tree is loaded once
+
+    // As of today (the clock says 31 March): the same date, the date kept.
+    prehled.setNedoplatky(kvrNeplaticiNedoplatky_Vsechny);
+    prehled.setObdobiPrehledu(kvrNeplaticiObdobi_DnesniDen);
+    prehled.setObdobiDatum(QDate(2020, 1, 1));
+    prehled.VytvodDataPrehledu();
+    EXPECT_EQ(prehled.Count(), 3);
+    EXPECT_EQ(prehled.ObdobiDatum(), QDate(2026, 3, 31));
+    // A month earlier: the February prescription of Byt 1 and the later payments drop out.
+    prehled.setObdobiPrehledu(kvrNeplaticiObdobi_DleHistorie);
+    prehled.setObdobiDatum(QDate(2026, 1, 31));
+    prehled.VytvodDataPrehledu();
+    EXPECT_EQ(Radky(prehled), (QStringList{"Byt 2 Černý Karel 500 0", "Byt 3 - 700 0"}));
+}
+
+TEST_F(PrehledyNeplaticiTest, OnlyTickedUnitsAndNoneTicked)
+{
+    strom.LoadFullTree();
+    prehled.setPodminkyVyberu(kvrNeplaticiPodminky_PouzeOznacene);
+    QStringList events;
+    prehled.Cleared.Connect([&] { events << QStringLiteral("Cleared"); });
+    prehled.DataLoad.Connect([&] { events << QStringLiteral("DataLoad"); });
+    prehled.VytvodDataPrehledu();
+    EXPECT_EQ(events, (QStringList{"Cleared", "DataLoad"}));
+    EXPECT_EQ(prehled.Count(), 0);
+    EXPECT_EQ(prehled.Predepsano(), vb::Currency());
+
+    QTreeWidgetItem* node = strom.Node(QStringLiteral("ID%1").arg(byt3));
+    ASSERT_TRUE(node);
+    node->setCheckState(0, Qt::Checked);
+    prehled.VytvodDataPrehledu();
+    EXPECT_EQ(Radky(prehled), QStringList{"Byt 3 - 700 0"});
+    EXPECT_EQ(prehled.Items().front()->PasportKey(), QStringLiteral("ID%1").arg(byt3));
+}
+
+// Payments that cannot be read end the payments overview without DataLoad; the debtors overview
+// reports each unit it cannot read and goes on to the end.
+TEST_F(PrehledyNeplaticiTest, AnErrorIsReportedAndEndsTheBuildOrTheUnit)
+{
+    ASSERT_TRUE(connection->Execute(QStringLiteral("ALTER TABLE PredpisyPlatby DROP COLUMN Uhrada;")));
+    cPrehledyPlateb platby;
+    platby.setConnection(connection);
+    bool loaded = false;
+    platby.DataLoad.Connect([&] { loaded = true; });
+    platby.VytvodDataPrehledu(0, 0, QDate(2026, 1, 1), QDate(2026, 3, 31));
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(platby.Count(), 0);
+    ASSERT_FALSE(Shown().isEmpty());
+    EXPECT_TRUE(Shown().back().contains(QStringLiteral("cPrehledyPlateb.VytvodDataPrehledu"))) << Shown().back().toStdString();
+
+    prehled.DataLoad.Connect([&] { loaded = true; });
+    prehled.VytvodDataPrehledu();
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(prehled.Count(), 0);
+    EXPECT_TRUE(Shown().back().contains(QStringLiteral("cPrehledyNeplatici.NactiPlatbyPasportu"))) << Shown().back().toStdString();
+    EXPECT_EQ(pointers.back(), 0);
+}
+
+} // namespace
