@@ -1,6 +1,7 @@
 // Kaveron: administration of housing property.
 #include "KVR/codebooks/modCiselniky.h"
 #include "KVR/datafiles/modMoznosti.h"
+#include "KVR/outputs/modPrehledy.h"
 #include "KVR/outputs/modVystupyExport.h"
 #include "KVR/meters/modMeridla.h"
 #include "KVR/passports/modPasporty.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv)
     modCiselniky::RegisterWindows();
     modNajemnici::RegisterWindows();
     modVystupyExport::RegisterWindows();
+    modPrehledy::RegisterWindows();
     modRent::RegisterWindows();
     modTechnicke::RegisterWindows();
     modRevize::RegisterWindows();

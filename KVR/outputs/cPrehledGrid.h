@@ -1,0 +1,39 @@
+#pragma once
+// The grid of an overview window: a caption row, an empty narrow column 0, the columns of a
+// format string ("|<Označení|>Předepsáno": '<' left, '>' right), rows added as the overview
+// reports them (their GridID as row data), a totals row "C E L K E M" in bold with row data -1,
+// and Ctrl+C copying the whole grid as text (numbers without the no-break spaces of their
+// grouping). It always keeps at least one row below the captions.
+#include <QStringList>
+#include <QTableWidget>
+
+namespace vb {
+class Currency;
+}
+
+class cPrehledGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    // Widths in twips, one per column of the format string.
+    cPrehledGrid(const QString& Format, const QList<int>& Widths, QWidget* parent = nullptr);
+
+    // The caption row and one empty row.
+    void Vyprazdni();
+    // Appends a row with cells from column 1; the empty row goes when it is the first one.
+    int PridejRadek(int GridID, const QStringList& Cells, bool Prvni);
+    void PridejSoucty(const QStringList& Cells);
+    int RowData(int Row) const;
+    // The whole grid as the copy puts it on the clipboard.
+    QString Text() const;
+    void Kopiruj();
+    // The named format "Standard": grouped, two decimals.
+    static QString Standard(const vb::Currency& Value);
+
+protected:
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    void SetCells(int Row, const QStringList& Cells);
+
+    QList<Qt::Alignment> m_Align;
+};

@@ -1,0 +1,288 @@
+#include "KVR/outputs/frmPrehledyPlatebNeplatici.h"
+
+#include "KVR/outputs/cPrehledGrid.h"
+#include "KVR/outputs/cPrehledStrom.h"
+#include "KVR/reports/SestavyTabulky.h"
+#include "KVR/reports/cSestavyAccess.h"
+#include "KVR/shell/ListWindowParts.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVR/shell/frmMain.h"
+#include "KVR/shell/modUtils.h"
+#include "KVRControls/controls/ucDateBox.h"
+#include "KVRControls/controls/ucTextBox.h"
+#include "KVRVystupy/overviews/cPrehledyNeplatici.h"
+#include "KVRZaklad/passports/cPasportTree.h"
+#include "KVRZaklad/persons/cNajemnici.h"
+#include "platform/core/prompt/Prompt.h"
+#include "platform/core/reports/ReportParameters.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbDate.h"
+#include "platform/widgets/twips/Twips.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kNeplaticiTitle = QStringLiteral("Neplatiči");
+const QString kNeplaticiMember = QStringLiteral("KVR.frmPrehledyPlatebNeplatici.");
+
+void NeplaticiWarn(const QString& text, const QString& title)
+{
+    prompt::msgBox(text, prompt::Buttons::Ok, prompt::Icon::Exclamation, title);
+}
+
+// Two choices of a group; the first selected.
+QGroupBox* NeplaticiGroup(const QString& caption, QRadioButton* (&buttons)[2], const QString& first,
+                          const QString& second, QWidget* extra, QWidget* parent)
+{
+    auto* box = new QGroupBox(caption, parent);
+    auto* layout = new QVBoxLayout(box);
+    buttons[0] = new QRadioButton(first, box);
+    buttons[1] = new QRadioButton(second, box);
+    buttons[0]->setChecked(true);
+    layout->addWidget(buttons[0]);
+    auto* row = new QHBoxLayout;
+    row->addWidget(buttons[1]);
+    if (extra)
+        row->addWidget(extra);
+    row->addStretch();
+    layout->addLayout(row);
+    return box;
+}
+
+} // namespace
+
+frmPrehledyPlatebNeplatici::frmPrehledyPlatebNeplatici(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+    : QWidget(parent), m_Main(Main), m_Agenda(Agenda), m_Prehled(std::make_unique<cPrehledyNeplatici>()),
+      m_Tree(new QTreeWidget(this)), m_Tabs(new QTabWidget(this)), m_Datum(new ucDateBox(this)),
+      m_Rozdil(new ucTextBox(this)), m_Create(new QPushButton(QStringLiteral("&Vytvořit přehled"), this)),
+      m_Grid(new cPrehledGrid(QStringLiteral("|<Označení|<Nájemce|>Předepsáno |>Zaplaceno |>Rozdíl "),
+                              {360, 2000, 2000, 1200, 1200, 1200}, this))
+{
+    setObjectName(QStringLiteral("frmPrehledyPlatebNeplatici"));
+    setWindowTitle(QStringLiteral("Přehled neplatičů"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_Tree->setObjectName(QStringLiteral("tvwDomy"));
+    m_Tree->setHeaderHidden(true);
+    m_Tree->setFixedWidth(twips::toPixels(3255));
+    m_Grid->setObjectName(QStringLiteral("fgPrehled"));
+    m_Tabs->addTab(BuildConditions(), QStringLiteral("Podmínky zobrazení"));
+    m_Tabs->setTabToolTip(0, QStringLiteral("Nastavení podmínek zobrazení"));
+    m_Tabs->addTab(m_Grid, QStringLiteral("Přehled dlužníků"));
+    m_Tabs->setTabToolTip(1, QStringLiteral("Přehled dlužníků"));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_Tree);
+    layout->addWidget(m_Tabs, 1);
+
+    m_Datum->setObjectName(QStringLiteral("txtDatum"));
+    m_Datum->setValue(vb::Date());
+    m_Datum->setEnabled(false);
+    m_Rozdil->setObjectName(QStringLiteral("txtRozdil"));
+    m_Rozdil->setNumericOnly(true);
+    m_Rozdil->setAlignment(1);
+    m_Rozdil->setText(QStringLiteral("100"));
+    m_Rozdil->setEnabled(false);
+
+    bool nacteno = false;
+    m_TreeControl = cPrehledStrom::Vytvor(m_Agenda, m_Tree, objectName(), this, nacteno);
+    if (!nacteno)
+        NeplaticiWarn(QStringLiteral("Nelze načíst strukturu domů !"), QStringLiteral("Chyba"));
+    m_Create->setEnabled(nacteno && m_Tree->topLevelItemCount() > 0);
+    m_Prehled->setConnection(m_Agenda.DataDBConnection());
+    Connect();
+}
+
+frmPrehledyPlatebNeplatici::~frmPrehledyPlatebNeplatici()
+{
+    Release();
+}
+
+QWidget* frmPrehledyPlatebNeplatici::BuildConditions()
+{
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(NeplaticiGroup(QStringLiteral("Podmínky výběru"), m_Objekty, QStringLiteral("&všechny objekty"),
+                                     QStringLiteral("pouze &označené"), nullptr, page));
+    layout->addWidget(NeplaticiGroup(QStringLiteral("Období přehledu"), m_Obdobi, QStringLiteral("stav k dnešnímu dni"),
+                                     QStringLiteral("stav historie ke dni:"), m_Datum, page));
+    layout->addWidget(NeplaticiGroup(QStringLiteral("Podmínka neplatiče"), m_Nedoplatky,
+                                     QStringLiteral("zobrazit všechny nedoplatky"),
+                                     QStringLiteral("pouze nedoplatky vyšší než:"), m_Rozdil, page));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_Create);
+    layout->addLayout(buttons);
+    layout->addStretch();
+    return page;
+}
+
+void frmPrehledyPlatebNeplatici::Connect()
+{
+    connect(m_Obdobi[1], &QRadioButton::toggled, m_Datum, &QWidget::setEnabled);
+    connect(m_Nedoplatky[1], &QRadioButton::toggled, m_Rozdil, &QWidget::setEnabled);
+    connect(m_Create, &QPushButton::clicked, this, [this] { cmdCreate_Click(); });
+    connect(m_Main.MdiArea(), &QMdiArea::subWindowActivated, this, [this] { ActivationChanged(); });
+    m_Prehled->Cleared.Connect([this] { OnCleared(); });
+    m_Prehled->NewRecord.Connect([this](const cPrehledyNeplatici::Ptr& item) { OnNewRecord(*item); });
+    m_Prehled->DataLoad.Connect([this] { OnDataLoad(); });
+    m_Prehled->MousePointer.Connect([this](short value) { value == 11 ? setCursor(Qt::WaitCursor) : unsetCursor(); });
+}
+
+void frmPrehledyPlatebNeplatici::cmdCreate_Click()
+{
+    const bool historie = m_Obdobi[1]->isChecked();
+    if (historie && !m_Datum->Value().toDate().isValid()) {
+        NeplaticiWarn(QStringLiteral("Musí být zadáno platné datum !"), kNeplaticiTitle);
+        m_Datum->setFocus();
+        return;
+    }
+    const bool hranice = m_Nedoplatky[1]->isChecked();
+    if (hranice && !vb::IsNumeric(m_Rozdil->Text())) {
+        NeplaticiWarn(QStringLiteral("Musí být zadána hranice pro zařazení mezi neplatiče !"), kNeplaticiTitle);
+        m_Rozdil->setFocus();
+        return;
+    }
+    cNajemnici* najemnici = m_Agenda.Najemnici();
+    if (najemnici)
+        najemnici->AddMember(kNeplaticiMember);
+    m_Prehled->setPodminkyVyberu(m_Objekty[0]->isChecked() ? kvrNeplaticiPodminky_VsechnyObjekty
+                                                           : kvrNeplaticiPodminky_PouzeOznacene);
+    m_Prehled->setObdobiPrehledu(historie ? kvrNeplaticiObdobi_DleHistorie : kvrNeplaticiObdobi_DnesniDen);
+    m_Prehled->setObdobiDatum(historie ? m_Datum->Value().toDate() : vb::Date());
+    m_Prehled->setNedoplatky(hranice ? kvrNeplaticiNedoplatky_DleHranice : kvrNeplaticiNedoplatky_Vsechny);
+    m_Prehled->setNedoplatkyHranice(hranice ? vb::CCur(m_Rozdil->Text()) : vb::Currency());
+    m_Prehled->setPasportTree(m_TreeControl.get());
+    m_Tabs->setCurrentIndex(1);
+    {
+        const ListWindowParts::Busy busy;
+        m_Prehled->VytvodDataPrehledu();
+    }
+    m_Prehled->setPasportTree(nullptr);
+    if (najemnici)
+        najemnici->RemoveMember(kNeplaticiMember);
+}
+
+void frmPrehledyPlatebNeplatici::OnCleared()
+{
+    m_Grid->Vyprazdni();
+    SetToolbarPrintPreview(false);
+}
+
+void frmPrehledyPlatebNeplatici::OnNewRecord(cPrehledyNeplaticiItem& Item)
+{
+    const int row = m_Grid->PridejRadek(Item.GridID(),
+                                        {Item.Oznaceni(), Item.Najemce(), cPrehledGrid::Standard(Item.Predepsano()),
+                                         cPrehledGrid::Standard(Item.Zaplaceno()), cPrehledGrid::Standard(Item.Rozdil())},
+                                        m_Prehled->Count() == 1);
+    Item.setGridRow(row);
+    SetToolbarPrintPreview(true);
+}
+
+void frmPrehledyPlatebNeplatici::OnDataLoad()
+{
+    m_Grid->PridejSoucty({QString(), QStringLiteral("C E L K E M"), cPrehledGrid::Standard(m_Prehled->Predepsano()),
+                          cPrehledGrid::Standard(m_Prehled->Zaplaceno()), cPrehledGrid::Standard(m_Prehled->Rozdil())});
+    m_Grid->setCurrentCell(0, 1);
+}
+
+void frmPrehledyPlatebNeplatici::FindItem()
+{
+    if (m_TreeControl)
+        cPrehledStrom::Najdi(*m_TreeControl, m_Hledany,
+                             QStringLiteral("Zadejte jméno hledaného uživatele bytu nebo nebytového prostoru\r\n\r\n"
+                                            "Vyhledá se pouze autální uživatel bytu nebo nebytového prostoru"));
+}
+
+std::optional<int> frmPrehledyPlatebNeplatici::MainFormAction(const QString& Action)
+{
+    if (Action.compare(QLatin1String("FIND"), Qt::CaseInsensitive) != 0)
+        return NotHandled;
+    FindItem();
+    return Handled;
+}
+
+bool frmPrehledyPlatebNeplatici::ReportPreview()
+{
+    RunReport(2);
+    return true;
+}
+
+bool frmPrehledyPlatebNeplatici::ReportPrint()
+{
+    RunReport(0);
+    return true;
+}
+
+// Report 23 reads the rows of the last build.
+void frmPrehledyPlatebNeplatici::RunReport(int View)
+{
+    if (m_Prehled->Count() == 0) {
+        NeplaticiWarn(QStringLiteral("Přehled plateb neobsahuje žádné záznamy !"), QStringLiteral("Tisk"));
+        return;
+    }
+    QList<SestavyTabulky::Platba> rows;
+    for (const auto& item : *m_Prehled)
+        rows.append({item->Blok(), item->Dum(), item->Oznaceni(), item->Najemce(), QVariant::fromValue(item->Predepsano()),
+                     QVariant::fromValue(item->Zaplaceno()), QVariant::fromValue(item->Rozdil())});
+    m_Agenda.SestavyAccess().setTableFiller(
+        23, [rows](cDAODBServices& db, const QString&, reports::ReportParameters&) {
+            SestavyTabulky::FillPrehledyPlateb(db, 2, rows);
+            return true;
+        });
+    reports::ReportParameters parameters;
+    parameters.set(QStringLiteral("ObdobiDatum"), m_Prehled->ObdobiDatum());
+    parameters.set(QStringLiteral("Hranice"), QVariant::fromValue(m_Prehled->Nedoplatky() == kvrNeplaticiNedoplatky_Vsechny
+                                                                      ? vb::Currency()
+                                                                      : m_Prehled->NedoplatkyHranice()));
+    m_Agenda.ZobrazSestavuAccess(23, View, parameters);
+}
+
+void frmPrehledyPlatebNeplatici::ActivationChanged()
+{
+    QMdiSubWindow* active = m_Main.MdiArea()->activeSubWindow();
+    const bool now = active && active->widget() == this;
+    if (now == m_Active)
+        return;
+    m_Active = now;
+    SetToolbarPrintPreview(now && m_Prehled->Count() > 0);
+    m_Main.SetToolBar(QStringLiteral("FIND"), now);
+}
+
+void frmPrehledyPlatebNeplatici::SetToolbarPrintPreview(bool Enabled)
+{
+    m_Main.SetToolBar(QStringLiteral("PREVIEW"), Enabled);
+    m_Main.SetToolBar(QStringLiteral("PRINT"), Enabled);
+}
+
+void frmPrehledyPlatebNeplatici::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_Placed)
+        return;
+    m_Placed = true;
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        frame->setGeometry(QRect(QPoint(0, 0), m_Main.MdiArea()->viewport()->size()));
+}
+
+void frmPrehledyPlatebNeplatici::closeEvent(QCloseEvent* event)
+{
+    Release();
+    SetToolbarPrintPreview(false);
+    m_Main.SetToolBar(QStringLiteral("FIND"), false);
+    event->accept();
+}
+
+void frmPrehledyPlatebNeplatici::Release()
+{
+    cPrehledStrom::Uvolni(m_TreeControl);
+}

@@ -1,0 +1,78 @@
+#pragma once
+// "Přehled neplatičů": the units of the passport tree (all or the ticked ones), a reference date
+// and an arrears filter on the first page; the debtors overview built from them on the second,
+// with its totals, the tenant search, the grid's copy and report 23.
+#include "KVR/shell/MainFormChild.h"
+
+#include <QWidget>
+#include <memory>
+
+class QRadioButton;
+class QPushButton;
+class QTabWidget;
+class QTreeWidget;
+class cAgenda;
+class cPasportTree;
+class cPrehledGrid;
+class cPrehledyNeplatici;
+class cPrehledyNeplaticiItem;
+class frmMain;
+class ucDateBox;
+class ucTextBox;
+
+class frmPrehledyPlatebNeplatici : public QWidget, public MainFormChild {
+    Q_OBJECT
+public:
+    frmPrehledyPlatebNeplatici(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    ~frmPrehledyPlatebNeplatici() override;
+
+    cPrehledyNeplatici& PrehledyNeplatici() const { return *m_Prehled; }
+    QTreeWidget* tvwDomy() const { return m_Tree; }
+    QTabWidget* tsPrehled() const { return m_Tabs; }
+    QRadioButton* optObjekty(int Index) const { return m_Objekty[Index]; }
+    QRadioButton* optObdobi(int Index) const { return m_Obdobi[Index]; }
+    QRadioButton* optNedoplatky(int Index) const { return m_Nedoplatky[Index]; }
+    ucDateBox* txtDatum() const { return m_Datum; }
+    ucTextBox* txtRozdil() const { return m_Rozdil; }
+    QPushButton* cmdCreate() const { return m_Create; }
+    cPrehledGrid* fgPrehled() const { return m_Grid; }
+    cPasportTree* TreeControl() const { return m_TreeControl.get(); }
+
+    void cmdCreate_Click();
+    void FindItem();
+    std::optional<int> MainFormAction(const QString& Action) override;
+    bool ReportPreview() override;
+    bool ReportPrint() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* BuildConditions();
+    void Connect();
+    void OnCleared();
+    void OnNewRecord(cPrehledyNeplaticiItem& Item);
+    void OnDataLoad();
+    void RunReport(int View);
+    void ActivationChanged();
+    void SetToolbarPrintPreview(bool Enabled);
+    void Release();
+
+    frmMain& m_Main;
+    cAgenda& m_Agenda;
+    std::unique_ptr<cPasportTree> m_TreeControl;
+    std::unique_ptr<cPrehledyNeplatici> m_Prehled;
+    QString m_Hledany;
+    QTreeWidget* m_Tree;
+    QTabWidget* m_Tabs;
+    QRadioButton* m_Objekty[2];
+    QRadioButton* m_Obdobi[2];
+    QRadioButton* m_Nedoplatky[2];
+    ucDateBox* m_Datum;
+    ucTextBox* m_Rozdil;
+    QPushButton* m_Create;
+    cPrehledGrid* m_Grid;
+    bool m_Active = false;
+    bool m_Placed = false;
+};

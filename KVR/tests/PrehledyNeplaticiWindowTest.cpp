@@ -1,0 +1,115 @@
+// The debtors window on the sample agenda, as a clerk uses it: build over the whole tree, read
+// the rows and the totals, copy the grid, print; the ticked-units mode and the input checks.
+#include "KVR/outputs/cPrehledGrid.h"
+#include "KVR/outputs/frmPrehledyPlatebNeplatici.h"
+#include "KVR/outputs/modPrehledy.h"
+#include "KVR/shell/cCommandRegistry.h"
+#include "KVR/shell/frmMain.h"
+#include "KVR/tests/PersonRegisterFixture.h"
+#include "KVR/tests/ReportFixture.h"
+#include "KVR/tests/TestTexts.h"
+#include "KVRControls/controls/ucDateBox.h"
+#include "KVRControls/controls/ucTextBox.h"
+#include "KVRVystupy/overviews/cPrehledyNeplatici.h"
+#include "platform/testsupport/TestHome.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace persontest {
+
+class PrehledyNeplaticiWindow : public PersonRegister {
+protected:
+    void SetUp() override
+    {
+        PersonRegister::SetUp();
+        modPrehledy::RegisterWindows();
+        output = std::make_shared<KeptReports>();
+        ReportOutput::install(output);
+        kvrtest::prompt().clear();
+    }
+    void TearDown() override
+    {
+        ReportOutput::install(nullptr);
+        PersonRegister::TearDown();
+        cCommandRegistry::instance().Unregister(QStringLiteral("frmPrehledyPlatebNeplatici"));
+    }
+    frmPrehledyPlatebNeplatici* open()
+    {
+        window->RunMenuCommand(QStringLiteral("mnuVystupyPrehledPlatebNeplatici"));
+        return qobject_cast<frmPrehledyPlatebNeplatici*>(window->ActiveChild());
+    }
+    std::shared_ptr<KeptReports> output;
+};
+
+TEST_F(PrehledyNeplaticiWindow, BuildsOverTheWholeTreeWithTotalsCopiesAndPrints)
+{
+    auto* w = open();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Přehled neplatičů"));
+    EXPECT_TRUE(w->cmdCreate()->isEnabled());
+    EXPECT_EQ(open(), w);   // one instance
+    w->cmdCreate()->click();
+    EXPECT_EQ(w->tsPrehled()->currentIndex(), 1);
+    const cPrehledyNeplatici& prehled = w->PrehledyNeplatici();
+    ASSERT_GT(prehled.Count(), 0);
+    cPrehledGrid* grid = w->fgPrehled();
+    ASSERT_EQ(grid->rowCount(), prehled.Count() + 1);
+    const int last = grid->rowCount() - 1;
+    EXPECT_EQ(grid->RowData(last), -1);
+    EXPECT_EQ(grid->item(last, 2)->text(), QStringLiteral("C E L K E M"));
+    EXPECT_TRUE(grid->item(last, 5)->font().bold());
+    EXPECT_EQ(grid->item(last, 5)->text(), cPrehledGrid::Standard(prehled.Rozdil()));
+    EXPECT_EQ(grid->RowData(0), prehled.Items().front()->GridID());
+    EXPECT_EQ(prehled.Items().front()->GridRow(), 0);
+    for (const auto& item : prehled)
+        EXPECT_GT(item->Rozdil(), vb::Currency());
+
+    // Ctrl+C: the captions, then the rows, amounts without their grouping spaces.
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines = QApplication::clipboard()->text().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), grid->rowCount() + 1);
+    EXPECT_EQ(lines.front(), QStringLiteral("Označení\tNájemce\tPředepsáno \tZaplaceno \tRozdíl "));
+    EXPECT_FALSE(lines.back().contains(QChar(0x00A0)));
+    EXPECT_TRUE(lines.back().startsWith(QStringLiteral("\tC E L K E M\t")));
+
+    EXPECT_TRUE(w->ReportPreview());
+    ASSERT_FALSE(output->documents.empty());
+    EXPECT_EQ(output->documents.back().Name, QStringLiteral("PrehledNeplaticu"));
+}
+
+TEST_F(PrehledyNeplaticiWindow, TickedUnitsInputChecksAndAnEmptyPrint)
+{
+    auto* w = open();
+    ASSERT_TRUE(w);
+    // A bad date and a missing limit are refused and build nothing.
+    w->optObdobi(1)->setChecked(true);
+    EXPECT_TRUE(w->txtDatum()->isEnabled());
+    w->txtDatum()->setText(QString());
+    w->cmdCreate()->click();
+    w->optObdobi(0)->setChecked(true);
+    w->optNedoplatky(1)->setChecked(true);
+    w->txtRozdil()->setText(QString());
+    w->cmdCreate()->click();
+    EXPECT_EQ(kvrtest::prompt().texts(), (QStringList{QStringLiteral("Musí být zadáno platné datum !"),
+                                                       QStringLiteral("Musí být zadána hranice pro zařazení mezi neplatiče !")}));
+    EXPECT_EQ(w->tsPrehled()->currentIndex(), 0);
+
+    // Nothing ticked: the empty row and the zero totals; printing says there is nothing.
+    w->txtRozdil()->setText(QStringLiteral("0"));
+    w->optObjekty(1)->setChecked(true);
+    kvrtest::prompt().clear();
+    w->cmdCreate()->click();
+    EXPECT_EQ(w->PrehledyNeplatici().Count(), 0);
+    EXPECT_EQ(w->fgPrehled()->rowCount(), 2);
+    EXPECT_EQ(w->fgPrehled()->item(1, 2)->text(), QStringLiteral("C E L K E M"));
+    EXPECT_TRUE(w->ReportPrint());
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Přehled plateb neobsahuje žádné záznamy !")});
+    EXPECT_TRUE(output->documents.empty());
+}
+
+} // namespace persontest
