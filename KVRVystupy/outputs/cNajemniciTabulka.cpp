@@ -36,10 +36,10 @@ lxw_format* TabulkaNadpis(lxw_workbook* book, bool last)
 
 } // namespace
 
-QString cNajemniciTabulka::NovySoubor(const QString& Slozka)
+QString cNajemniciTabulka::NovySoubor(const QString& Slozka, const QString& Zaklad)
 {
     const QString stem =
-        QStringLiteral("Osoby_%1").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmm")));
+        QStringLiteral("%1_%2").arg(Zaklad, QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmm")));
     QString path = QDir(Slozka).filePath(stem + QStringLiteral(".xlsx"));
     for (int n = 2; QFileInfo::exists(path); ++n)
         path = QDir(Slozka).filePath(QStringLiteral("%1_%2.xlsx").arg(stem).arg(n));

@@ -11,8 +11,9 @@ class Recordset;
 
 class cNajemniciTabulka {
 public:
-    // A new file name in the folder ("Osoby_20261217_1905.xlsx", a number added when taken).
-    static QString NovySoubor(const QString& Slozka);
+    // A new file name in the folder ("Osoby_20261217_1905.xlsx", a number added when taken);
+    // other workbooks give their own first word.
+    static QString NovySoubor(const QString& Slozka, const QString& Zaklad = QStringLiteral("Osoby"));
     // The rows the list shows, in its order; false with the reason when it could not be written.
     // `Radek` is told after each row written.
     static bool Zapis(const QString& Path, const jet::Recordset& Rows, QString* Chyba,
