@@ -121,7 +121,7 @@ frmPredpisyArchivUpominky::frmPredpisyArchivUpominky(frmMain& Main, cAgenda& Age
     m_Close->setProperty(ucTextBox::CausesValidationProperty, false);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_Status, 1);
-    buttons->addSpacing(12);
+    buttons->addStretch(1);
     buttons->addWidget(m_Back);
     buttons->addWidget(m_Next);
     buttons->addSpacing(12);
@@ -140,7 +140,7 @@ frmPredpisyArchivUpominky::frmPredpisyArchivUpominky(frmMain& Main, cAgenda& Age
 
     PripojUdalosti();
     Form_Load();
-    resize(700, 440);
+    resize(880, 460);
 }
 
 frmPredpisyArchivUpominky::~frmPredpisyArchivUpominky() = default;

@@ -62,7 +62,7 @@ frmPredpisyArchivUpominkyList::frmPredpisyArchivUpominkyList(cAgenda& Agenda, QW
     layout->setSpacing(0);
     layout->addWidget(m_Pic);
     layout->addLayout(right, 1);
-    resize(900, 420);
+    resize(1000, 420);
 
     m_Logo->setDrawingObject(m_Pic);
     m_Logo->setCaption(QStringLiteral("Upomínky"));
