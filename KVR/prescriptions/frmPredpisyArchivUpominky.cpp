@@ -2,6 +2,7 @@
 
 #include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/datafiles/cUser.h"
+#include "KVR/prescriptions/cPredpisPickers.h"
 #include "KVR/prescriptions/cUpominkyRadky.h"
 #include "KVR/reports/cSestavyAccess.h"
 #include "KVR/shell/MainToolbarTable.h"
@@ -10,7 +11,6 @@
 #include "KVR/shell/frmMain.h"
 #include "KVRControls/controls/LeaveCheck.h"
 #include "KVRControls/controls/ucTextBox.h"
-#include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasporty.h"
 #include "KVRZaklad/payments/cUpominky.h"
 #include "KVRZaklad/payments/cUpominkyZadani.h"
@@ -83,15 +83,7 @@ frmPredpisyArchivUpominky::frmPredpisyArchivUpominky(frmMain& Main, cAgenda& Age
     setWindowIcon(ToolButtonIcon(QStringLiteral("ARCHIV"), style()));
     setModal(true);
 
-    m_Pic = new QLabel(this);
-    m_Pic->setObjectName(QStringLiteral("picLogo"));
-    m_Pic->setFixedWidth(56);
-    m_Pic->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
-    QFont banner = m_Pic->font();
-    banner.setPointSize(18);
-    banner.setBold(true);
-    m_Pic->setFont(banner);
-    m_Pic->installEventFilter(this);
+    m_Pic = Banner(this);
 
     auto* frames = new QGridLayout;
     QGroupBox* steps[] = {Krok1(), Krok2(), Krok3(), Krok4(), Krok5()};
@@ -128,15 +120,7 @@ frmPredpisyArchivUpominky::frmPredpisyArchivUpominky(frmMain& Main, cAgenda& Age
     buttons->addWidget(m_Help);
     buttons->addWidget(m_Close);
 
-    auto* right = new QVBoxLayout;
-    right->setContentsMargins(8, 8, 10, 10);
-    right->addLayout(frames, 1);
-    right->addLayout(buttons);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_Pic);
-    layout->addLayout(right, 1);
+    Rozvrzeni(this, m_Pic, frames, buttons);
 
     PripojUdalosti();
     Form_Load();
@@ -144,6 +128,33 @@ frmPredpisyArchivUpominky::frmPredpisyArchivUpominky(frmMain& Main, cAgenda& Age
 }
 
 frmPredpisyArchivUpominky::~frmPredpisyArchivUpominky() = default;
+
+QLabel* frmPredpisyArchivUpominky::Banner(QDialog* Owner)
+{
+    auto* pic = new QLabel(Owner);
+    pic->setObjectName(QStringLiteral("picLogo"));
+    pic->setFixedWidth(56);
+    pic->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    QFont banner = pic->font();
+    banner.setPointSize(18);
+    banner.setBold(true);
+    pic->setFont(banner);
+    pic->installEventFilter(Owner);
+    return pic;
+}
+
+void frmPredpisyArchivUpominky::Rozvrzeni(QDialog* Owner, QLabel* Banner, QLayout* Obsah, QLayout* Tlacitka)
+{
+    auto* right = new QVBoxLayout;
+    right->setContentsMargins(8, 8, 10, 10);
+    right->addLayout(Obsah, 1);
+    right->addLayout(Tlacitka);
+    auto* layout = new QHBoxLayout(Owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Banner);
+    layout->addLayout(right, 1);
+}
 
 QGroupBox* frmPredpisyArchivUpominky::Krok1()
 {
@@ -439,12 +450,8 @@ bool frmPredpisyArchivUpominky::KontrolaDum()
 void frmPredpisyArchivUpominky::setPasportyDomy(cPasporty* value)
 {
     m_PasportyDomy = value;
-    if (!value)
-        return;
     const QSignalBlocker quiet(m_Dum);
-    for (const auto& dum : *value)
-        m_Dum->addItem(vb::CStr(vb::Nz(dum->Caption(), QString())), dum->ID());
-    m_Dum->setCurrentIndex(-1);
+    cPredpisPickers::NaplnDomy(m_Dum, value);
     m_Dum->setEditText(QString());
 }
 

@@ -21,7 +21,7 @@
 
 frmPredpisyArchivUpominkyList::frmPredpisyArchivUpominkyList(cAgenda& Agenda, QWidget* parent)
     : QDialog(parent), m_Agenda(Agenda), m_Upominky(std::make_unique<cUpominky>()),
-      m_Logo(std::make_unique<cSideLogo>()), m_Pic(new QLabel(this)), m_Prehled(new QListWidget(this)),
+      m_Logo(std::make_unique<cSideLogo>()), m_Pic(frmPredpisyArchivUpominky::Banner(this)), m_Prehled(new QListWidget(this)),
       m_Lvw(new QTreeWidget(this)), m_Show(new QPushButton(QStringLiteral("&Zobrazit"), this)),
       m_Close(new QPushButton(QStringLiteral("Zavří&t"), this))
 {
@@ -29,14 +29,6 @@ frmPredpisyArchivUpominkyList::frmPredpisyArchivUpominkyList(cAgenda& Agenda, QW
     setWindowTitle(QStringLiteral("Vytvořené upomínky"));
     setWindowIcon(ToolButtonIcon(QStringLiteral("PREVIEW"), style()));
     setModal(true);
-    m_Pic->setObjectName(QStringLiteral("picLogo"));
-    m_Pic->setFixedWidth(56);
-    m_Pic->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
-    QFont banner = m_Pic->font();
-    banner.setPointSize(18);
-    banner.setBold(true);
-    m_Pic->setFont(banner);
-    m_Pic->installEventFilter(this);
     m_Prehled->setObjectName(QStringLiteral("lstPrehled"));
     m_Prehled->setFixedWidth(170);
     m_Lvw->setObjectName(QStringLiteral("lvwUpominky"));
@@ -53,15 +45,7 @@ frmPredpisyArchivUpominkyList::frmPredpisyArchivUpominkyList(cAgenda& Agenda, QW
     buttons->addStretch();
     buttons->addWidget(m_Show);
     buttons->addWidget(m_Close);
-    auto* right = new QVBoxLayout;
-    right->setContentsMargins(8, 10, 10, 10);
-    right->addLayout(lists, 1);
-    right->addLayout(buttons);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_Pic);
-    layout->addLayout(right, 1);
+    frmPredpisyArchivUpominky::Rozvrzeni(this, m_Pic, lists, buttons);
     resize(1000, 420);
 
     m_Logo->setDrawingObject(m_Pic);
