@@ -3,6 +3,7 @@
 #include "KVRZaklad/payments/cUpominkyItem.h"
 #include "platform/core/vb/VbFormat.h"
 
+#include <QDateTime>
 #include <QHeaderView>
 #include <QTreeWidget>
 
@@ -61,6 +62,14 @@ void cUpominkyRadky::Vypln(QTreeWidgetItem* Row, const cUpominkyItem& Upominka)
 
 void cUpominkyRadky::Prekresli(QTreeWidget* List)
 {
-    if (List->topLevelItemCount() % 10 == 0)
-        List->viewport()->repaint();
+    // A painting lays out every row so far: on a long run only every 150 ms or so, else the
+    // painting would cost more than the reminders themselves.
+    static const char* const kPrekresleno = "kvrPrekresleno";
+    if (List->topLevelItemCount() % 10 != 0)
+        return;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (now - List->property(kPrekresleno).toLongLong() < 150)
+        return;
+    List->viewport()->repaint();
+    List->setProperty(kPrekresleno, QDateTime::currentMSecsSinceEpoch());
 }

@@ -11,6 +11,7 @@ public:
     static void Sloupce(QTreeWidget* List);
     // The cells of the reminder's row.
     static void Vypln(QTreeWidgetItem* Row, const cUpominkyItem& Upominka);
-    // Every tenth row the list is painted, so that a long run shows as it loads.
+    // Every tenth row the list is painted, so that a long run shows as it loads (on a long run
+    // not more often than about seven times a second).
     static void Prekresli(QTreeWidget* List);
 };

@@ -535,13 +535,15 @@ void frmPredpisyArchivUpominky::PridejRadek(const std::shared_ptr<cEntityItem>& 
         return;
     if (cUser* user = m_Main.CurrentUser())
         upominka->setZpracoval(user->FullName());
-    m_Plneni = true;
-    auto* row = new QTreeWidgetItem(m_Lvw);
+    // Filled before it joins the list, so that the list hears of it once.
+    auto* row = new QTreeWidgetItem;
     row->setData(0, Qt::UserRole, upominka->Key());
     row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
     row->setCheckState(0, Qt::Unchecked);
     VyplnRadek(row, *upominka);
     m_Radky.insert(upominka->Key(), row);
+    m_Plneni = true;
+    m_Lvw->addTopLevelItem(row);
     m_Plneni = false;
     cUpominkyRadky::Prekresli(m_Lvw);
 }

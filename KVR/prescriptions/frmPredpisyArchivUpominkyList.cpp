@@ -58,9 +58,10 @@ frmPredpisyArchivUpominkyList::frmPredpisyArchivUpominkyList(cAgenda& Agenda, QW
         const auto upominka = std::dynamic_pointer_cast<cUpominkyItem>(item);
         if (!upominka)
             return;
-        auto* row = new QTreeWidgetItem(m_Lvw);
+        auto* row = new QTreeWidgetItem;
         row->setData(0, Qt::UserRole, upominka->Key());
         cUpominkyRadky::Vypln(row, *upominka);
+        m_Lvw->addTopLevelItem(row);
         cUpominkyRadky::Prekresli(m_Lvw);
     });
     m_Upominky->setConnection(m_Agenda.DataDBConnection());
@@ -92,8 +93,9 @@ void frmPredpisyArchivUpominkyList::NactiSeznamUpominek()
 
 void frmPredpisyArchivUpominkyList::lstPrehled_Click()
 {
+    // The entry becomes current before it is selected: the current one is the chosen one.
     QListWidgetItem* entry = m_Prehled->currentItem();
-    if (!entry || !entry->isSelected())
+    if (!entry)
         return;
     const int index = entry->data(Qt::UserRole).toInt();
     const QString key = vb::CStr(m_Seznam.value(index).value(1));

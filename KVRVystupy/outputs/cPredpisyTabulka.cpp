@@ -64,12 +64,20 @@ lxw_format* PredpisyBunka(lxw_workbook* book, int column)
 QString PredpisyText(PredpisyDruh druh, const QVariant& value)
 {
     switch (druh) {
-    case PredpisyDruh::Obdobi:
-        return vb::isNullOrEmpty(value) ? QString() : vb::Format(vb::CStr(value), QStringLiteral("####\\ \\/\\ ##"));
+    case PredpisyDruh::Obdobi: {
+        if (vb::isNullOrEmpty(value))
+            return QString();
+        // "####\ \/\ ##": the year, " / ", the month.
+        const QString obdobi = vb::CStr(value);
+        if (obdobi.size() == 6)
+            return obdobi.left(4) + QStringLiteral(" / ") + obdobi.right(2);
+        return vb::Format(obdobi, QStringLiteral("####\\ \\/\\ ##"));
+    }
     case PredpisyDruh::Export:
         return !vb::isNullOrEmpty(value) && vb::CBool(value) ? QStringLiteral("ano") : QStringLiteral("ne");
     case PredpisyDruh::Castka:
-        return vb::isNullOrEmpty(value) ? QString() : vb::Format(value, QStringLiteral("#,##0.00"));
+        // Only its width counts: the amount is written as a number.
+        return vb::isNullOrEmpty(value) ? QString() : QString::number(vb::CCur(value).toDouble(), 'f', 2);
     default:
         return vb::isNullOrEmpty(value) ? QString() : vb::CStr(value);
     }
@@ -105,7 +113,9 @@ bool cPredpisyTabulka::Zapis(const QString& Path, const jet::Recordset& Rows, QS
             const PredpisyDruh druh = kPredpisySloupce[c].Druh;
             const QVariant value = columns[c] < 0 ? QVariant() : Rows.value(row, columns[c]);
             const QString cell = PredpisyText(druh, value);
-            widths[c] = std::max(widths[c], int(cell.size()));
+            // Thousands are grouped on the sheet.
+            const int grouped = druh == PredpisyDruh::Castka ? int(cell.size()) + int(cell.size() - 4) / 3 : int(cell.size());
+            widths[c] = std::max(widths[c], grouped);
             if (cell.isEmpty())
                 worksheet_write_blank(sheet, r, lxw_col_t(c), formats[c]);
             else if (druh == PredpisyDruh::Castka)

@@ -5,6 +5,7 @@
 #include "KVR/prescriptions/frmPredpisyArchivUpominky.h"
 #include "KVR/prescriptions/frmPredpisyArchivUpominkyList.h"
 #include "KVR/prescriptions/modPredpisy.h"
+#include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/frmMain.h"
 #include "KVRZaklad/payments/cUpominky.h"
@@ -54,6 +55,18 @@ std::unique_ptr<T> RemindersWindow(frmMain& main, const char* name)
 bool MeasureReminders(frmMain& main)
 {
     bool ok = true;
+    {
+        cUpominky model;
+        model.setConnection(main.Agenda()->DataDBConnection());
+        model.setVyber(kvrUpominkyVyber_VsechnyPredpisy);
+        model.setPodminka(kvrUpominkyPodminka_VsechnyNedoplatky);
+        model.setPenale(kvrUpominkyPenale_Promile);
+        model.setPenalePromile(2.5f);
+        ok &= RemindersMeasure("reminders model: proposals of every unpaid one", [&] {
+            model.VytvorUpominky();
+            return model.Count() > 0;
+        });
+    }
     std::unique_ptr<frmPredpisyArchivUpominky> wizard;
     ok &= RemindersMeasure("reminders wizard opens", [&] {
         wizard = RemindersWindow<frmPredpisyArchivUpominky>(main, "frmPredpisyArchivUpominky");
@@ -85,6 +98,7 @@ bool MeasureReminders(frmMain& main)
             list->lstPrehled()->setCurrentRow(0);
             return list->lvwUpominky()->topLevelItemCount() > 0;
         });
+        std::printf("%-52s %10d\n", "  reminders of the newest run", list->lvwUpominky()->topLevelItemCount());
     }
     list.reset();
 
