@@ -8,6 +8,8 @@
 namespace jet {
 class Recordset;
 }
+struct lxw_workbook;
+struct lxw_worksheet;
 
 class cNajemniciTabulka {
 public:
@@ -18,4 +20,10 @@ public:
     // `Radek` is told after each row written.
     static bool Zapis(const QString& Path, const jet::Recordset& Rows, QString* Chyba,
                       const std::function<void()>& Radek = {});
+
+    // What the workbooks of the lists share: a new workbook at the path (null with the reason),
+    // and its end: the first `Pocet` columns fitted to their longest text, the file written.
+    static lxw_workbook* NovySesit(const QString& Path, QString* Chyba);
+    static bool UzavriSesit(lxw_workbook* Book, lxw_worksheet* Sheet, const int* Sirky, int Pocet, const QString& Path,
+                            QString* Chyba);
 };

@@ -1,12 +1,12 @@
 #include "KVRVystupy/outputs/cPredpisyTabulka.h"
 
+#include "KVRVystupy/outputs/cNajemniciTabulka.h"
 #include "platform/core/currency/Currency.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbFormat.h"
 #include "platform/core/vb/VbVariant.h"
 
-#include <QFile>
 #include <algorithm>
 #include <xlsxwriter.h>
 
@@ -88,13 +88,9 @@ QString PredpisyText(PredpisyDruh druh, const QVariant& value)
 bool cPredpisyTabulka::Zapis(const QString& Path, const jet::Recordset& Rows, QString* Chyba,
                              const std::function<void()>& Radek)
 {
-    const QByteArray path = QFile::encodeName(Path);
-    lxw_workbook* book = workbook_new(path.constData());
-    if (!book) {
-        if (Chyba)
-            *Chyba = QStringLiteral("Soubor %1 nelze vytvořit.").arg(Path);
+    lxw_workbook* book = cNajemniciTabulka::NovySesit(Path, Chyba);
+    if (!book)
         return false;
-    }
     lxw_worksheet* sheet = workbook_add_worksheet(book, "Archiv předpisů KVR");
     lxw_format* formats[kPredpisyPocet];
     int widths[kPredpisyPocet];
@@ -126,14 +122,5 @@ bool cPredpisyTabulka::Zapis(const QString& Path, const jet::Recordset& Rows, QS
         if (Radek)
             Radek();
     }
-    // Fitted to the longest text, as the sheet's own fitting would.
-    for (int c = 0; c < kPredpisyPocet; ++c)
-        worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), widths[c] + 2.0, nullptr);
-    const lxw_error error = workbook_close(book);
-    if (error != LXW_NO_ERROR) {
-        if (Chyba)
-            *Chyba = QStringLiteral("Soubor %1 nelze zapsat: %2").arg(Path, QString::fromUtf8(lxw_strerror(error)));
-        return false;
-    }
-    return true;
+    return cNajemniciTabulka::UzavriSesit(book, sheet, widths, kPredpisyPocet, Path, Chyba);
 }
