@@ -21,6 +21,7 @@
 #include "KVRVystupy/outputs/cNajemniciFiltr.h"
 #include "KVRVystupy/outputs/cNajemniciSoupis.h"
 #include "KVRVystupy/outputs/cNajemniciTabulka.h"
+#include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/passports/cPasporty.h"
 #include "KVRZaklad/persons/cNajemnik.h"
 #include "KVRdata/access/cADODBRecordset.h"
@@ -39,6 +40,7 @@
 #include <QAction>
 #include <QDate>
 #include <QDir>
+#include <QGroupBox>
 #include <QMdiArea>
 #include <QTableView>
 #include <QToolBar>
@@ -347,32 +349,7 @@ void frmNajemnici::FilterSelectButton()
 
 void frmNajemnici::ExportExcel()
 {
-    if (!ListRows())
-        return;
-    const QString folder = home::programFile(QStringLiteral("Exporty"));
-    QString path;
-    {
-        const ListWindowParts::Busy busy;
-        cProgressBar* bar = m_Main.ProgressBar();
-        if (bar)
-            bar->Activate(float(ListRows()->viewCount()));
-        QString chyba;
-        path = QDir().mkpath(folder) ? cNajemniciTabulka::NovySoubor(folder) : QString();
-        const bool written = !path.isEmpty() && cNajemniciTabulka::Zapis(path, *ListRows(), &chyba, [bar] {
-            if (bar)
-                bar->Increment();
-        });
-        if (bar)
-            bar->Deactivate();
-        if (!written) {
-            ReportError(QStringLiteral("ExportExcel"),
-                        chyba.isEmpty() ? QStringLiteral("Složku %1 nelze vytvořit.").arg(folder) : chyba);
-            return;
-        }
-    }
-    modDokumenty::OtevriSeZpravou(
-        path,
-        QStringLiteral("Tabulka je uložena v souboru %1, pro její otevření není nastaven žádný program.").arg(path));
+    ExportTabulky(QStringLiteral("ExportExcel"), QStringLiteral("Osoby"), &cNajemniciTabulka::Zapis);
 }
 
 void frmNajemnici::ExportSlozenkyCiSoft()

@@ -1,15 +1,19 @@
 #include "KVR/prescriptions/cListFrame.h"
 
+#include "KVR/persons/modDokumenty.h"
 #include "KVR/shell/DoCmd.h"
 #include "KVR/shell/ListWindowParts.h"
 #include "KVR/shell/MainToolbarTable.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cFindDialog.h"
 #include "KVR/shell/cMultiForms.h"
+#include "KVR/shell/cProgressBar.h"
 #include "KVR/shell/frmMain.h"
 #include "KVR/shell/modUtils.h"
+#include "KVRVystupy/outputs/cNajemniciTabulka.h"
 #include "KVRZaklad/passports/cPasporty.h"
 #include "KVRdata/access/cADODBRecordset.h"
+#include "platform/core/home/ProgramFolder.h"
 #include "platform/core/jet/SqlLiteral.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/prompt/Prompt.h"
@@ -20,6 +24,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -624,4 +629,34 @@ void cListFrame::RequeryData(const QString& RowGUID)
     m_rsADO->Find(QStringLiteral("RowGUID=%1").arg(jet::textLiteral(keep)), 0, 1);
     if (m_rsADO->isEOF())
         m_rsADO->MoveFirst();
+}
+
+void cListFrame::ExportTabulky(const QString& Procedure, const QString& Zaklad, const TabulkaZapis& Zapis)
+{
+    // The list's own rows as it shows them: reading by index leaves its current row alone.
+    const auto rows = m_rsADO ? m_rsADO->innerRecordset() : nullptr;
+    if (!rows)
+        return;
+    const QString folder = home::programFile(QStringLiteral("Exporty"));
+    QString path;
+    {
+        const ListWindowParts::Busy busy;
+        cProgressBar* bar = m_Main.ProgressBar();
+        if (bar)
+            bar->Activate(float(rows->viewCount()));
+        QString chyba;
+        path = QDir().mkpath(folder) ? cNajemniciTabulka::NovySoubor(folder, Zaklad) : QString();
+        const bool written = !path.isEmpty() && Zapis(path, *rows, &chyba, [bar] {
+            if (bar)
+                bar->Increment();
+        });
+        if (bar)
+            bar->Deactivate();
+        if (!written) {
+            ReportError(Procedure, chyba.isEmpty() ? QStringLiteral("Složku %1 nelze vytvořit.").arg(folder) : chyba);
+            return;
+        }
+    }
+    modDokumenty::OtevriSeZpravou(
+        path, QStringLiteral("Tabulka je uložena v souboru %1, pro její otevření není nastaven žádný program.").arg(path));
 }

@@ -28,6 +28,9 @@ class cAgenda;
 class cFindDialog;
 class cPasporty;
 class frmMain;
+namespace jet {
+class Recordset;
+}
 
 class cListFrame : public QWidget, public MainFormChild, public IFindOwner {
     Q_OBJECT
@@ -125,6 +128,12 @@ protected:
     // row, while its card (of `CardKind`) is open, or on No.
     std::optional<int> ConfirmDeleteCurrent(const QString& CardKind) const;
     void ReportError(const QString& Procedure, const QString& Description, int Number = 0) const;
+    // Writes the rows as the list shows them (filter, order) through `Zapis` into a new workbook
+    // ("<Zaklad>_<date>_<time>.xlsx") in the program folder's "Exporty", under the progress bar,
+    // and opens it; a failure is reported as the window's `Procedure`. The grid's row stays.
+    using TabulkaZapis = std::function<bool(const QString& Path, const jet::Recordset& Rows, QString* Chyba,
+                                            const std::function<void()>& Radek)>;
+    void ExportTabulky(const QString& Procedure, const QString& Zaklad, const TabulkaZapis& Zapis);
 
     frmMain& m_Main;
     cAgenda& m_Agenda;

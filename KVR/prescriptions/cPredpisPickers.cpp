@@ -83,12 +83,17 @@ bool cPredpisPickers::Warn(const QString& Text) const
 void cPredpisPickers::setPasportyDomy(cPasporty* value)
 {
     m_PasportyDomy = value;
-    if (!value)
-        return;
     const QSignalBlocker quiet(m_Dum);
-    for (const auto& dum : *value)
-        m_Dum->addItem(vb::CStr(vb::Nz(dum->Caption(), QString())), dum->ID());
-    m_Dum->setCurrentIndex(-1);
+    NaplnDomy(m_Dum, value);
+}
+
+void cPredpisPickers::NaplnDomy(QComboBox* Dum, cPasporty* Domy)
+{
+    if (!Domy)
+        return;
+    for (const auto& dum : *Domy)
+        Dum->addItem(vb::CStr(vb::Nz(dum->Caption(), QString())), dum->ID());
+    Dum->setCurrentIndex(-1);
 }
 
 void cPredpisPickers::LoadObjekty()

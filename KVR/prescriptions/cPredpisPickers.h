@@ -28,6 +28,8 @@ public:
 
     // Fills the house combo, in the collection's order; the collection stays the caller's.
     void setPasportyDomy(cPasporty* value);
+    // The buildings' captions with their IDs as item data, none selected.
+    static void NaplnDomy(QComboBox* Dum, cPasporty* Domy);
     // Binds the tenant combo to the person rows ("SELECT * FROM sqlNajemnici;").
     void setNajemnici(std::shared_ptr<cADODBRecordset> value);
     std::shared_ptr<cADODBRecordset> Najemnici() const { return m_Najemnici; }

@@ -3,7 +3,9 @@
 #include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/prescriptions/frmPredpisyArchivFilter.h"
 #include "KVR/prescriptions/frmPredpisyArchivSipo.h"
+#include "KVR/prescriptions/IPredpisyExport.h"
 #include "KVR/prescriptions/frmPredpisyArchivTabulka.h"
+#include "KVR/prescriptions/frmPredpisyArchivUpominky.h"
 #include "KVR/prescriptions/frmPredpisySouhrny.h"
 #include "KVR/reports/cSestavyAccess.h"
 #include "KVR/reports/frmReportSelect.h"
@@ -16,6 +18,7 @@
 #include "KVR/shell/frmMain.h"
 #include "KVR/shell/modStartup.h"
 #include "KVR/shell/modUtils.h"
+#include "KVRVystupy/outputs/cPredpisyTabulka.h"
 #include "KVRZaklad/passports/cPasporty.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRZaklad/prescriptions/cPredpisyArchivFiltr.h"
@@ -33,6 +36,7 @@
 #include <QAction>
 #include <memory>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QStyle>
@@ -225,9 +229,75 @@ void frmPredpisyArchiv::ButtonClick(const QString& Key)
         ZobrazSipo(2);
     else if (key == QLatin1String("NEWNUMBER"))
         ZobrazSipo(3);
+    else if (key == QLatin1String("UPOMINKA"))
+        OtevriDialog(QStringLiteral("frmPredpisyArchivUpominkyList"));
+    else if (key == QLatin1String("EXCEL"))
+        ExportExcel();
+    else if (key == QLatin1String("CISOFT"))
+        SlozenkyCiSoft();
+    else if (key == QLatin1String("ZELOR"))
+        ExportUcetnictvi("ZELORJOIN", QStringLiteral("Účetnictví"), QStringLiteral("frmPredpisyExport"));
+    else if (key == QLatin1String("POHODA"))
+        ExportUcetnictvi("POHODAJOIN", QStringLiteral("Účetnictví"), QStringLiteral("frmPredpisyExportPohoda"));
+    else if (key == QLatin1String("DOUBLE"))
+        ExportUcetnictvi("DOUBLEJOIN", QStringLiteral("Účetnictví DOUBLE 9.x"), QStringLiteral("frmPredpisyExportDouble"));
     else
-        // The exports and the list of reminders come with their own windows.
         modStartup::ShowNotAvailable();
+}
+
+// ---- exports
+
+std::unique_ptr<QWidget> frmPredpisyArchiv::VytvorOkno(const QString& Name)
+{
+    std::unique_ptr<QWidget> made(cCommandRegistry::instance().Create(Name, &m_Main));
+    if (!made)
+        // The exchange windows come with their own issues.
+        modStartup::ShowNotAvailable();
+    return made;
+}
+
+void frmPredpisyArchiv::UkazModalne(QWidget* Window)
+{
+    if (auto* dialog = qobject_cast<QDialog*>(Window))
+        dialog->exec();
+}
+
+void frmPredpisyArchiv::OtevriDialog(const QString& Name)
+{
+    DoCmd::SetBusyCursor(true);
+    std::unique_ptr<QWidget> window = VytvorOkno(Name);
+    DoCmd::SetBusyCursor(false);
+    UkazModalne(window.get());
+}
+
+void frmPredpisyArchiv::ExportUcetnictvi(const char* Join, const QString& Titulek, const QString& Okno)
+{
+    if (!ArchivJoined(m_Agenda, Join)) {
+        prompt::msgBox(QStringLiteral("Není nastaveno propojení na účetnictví !"), prompt::Buttons::Ok,
+                       prompt::Icon::Exclamation, Titulek);
+        return;
+    }
+    DoCmd::SetBusyCursor(true);
+    std::unique_ptr<QWidget> window = VytvorOkno(Okno);
+    if (auto* export_ = dynamic_cast<IPredpisyExport*>(window.get()))
+        export_->setConnection(rsADO()->MainConnection());
+    DoCmd::SetBusyCursor(false);
+    UkazModalne(window.get());
+}
+
+void frmPredpisyArchiv::SlozenkyCiSoft()
+{
+    std::unique_ptr<QWidget> window = VytvorOkno(QStringLiteral("frmPredpisyArchivCiSoft"));
+    if (auto* cisoft = dynamic_cast<IPredpisyArchivCiSoft*>(window.get())) {
+        cisoft->setFilter(rsADO()->Filter());
+        cisoft->setOrder(rsADO()->Sort());
+    }
+    UkazModalne(window.get());
+}
+
+void frmPredpisyArchiv::ExportExcel()
+{
+    ExportTabulky(QStringLiteral("ExportExcel"), QStringLiteral("Predpisy"), &cPredpisyTabulka::Zapis);
 }
 
 void frmPredpisyArchiv::NewRecord()
@@ -282,8 +352,7 @@ void frmPredpisyArchiv::ShowReport(bool Preview)
         return;
     }
     if (key == QLatin1String("UPOMINKY")) {
-        // The reminders wizard comes with the reminders.
-        modStartup::ShowNotAvailable();
+        ZobrazUpominky();
         return;
     }
     if (key.isEmpty() || obdobi.isEmpty()) {
@@ -308,6 +377,16 @@ void frmPredpisyArchiv::ShowReport(bool Preview)
         DoCmd::SetBusyCursor(false);
         tabulka.exec();
     }
+}
+
+void frmPredpisyArchiv::ZobrazUpominky()
+{
+    DoCmd::SetBusyCursor(true);
+    std::unique_ptr<QWidget> window = VytvorOkno(QStringLiteral("frmPredpisyArchivUpominky"));
+    if (auto* wizard = qobject_cast<frmPredpisyArchivUpominky*>(window.get()))
+        wizard->setPasportyDomy(PasportyDomy());
+    DoCmd::SetBusyCursor(false);
+    UkazModalne(window.get());
 }
 
 void frmPredpisyArchiv::VytvorObdobi(QComboBox* Obdobi)

@@ -58,6 +58,16 @@ private:
     void VyhledejDuplicity();
     void OdstranitObdobi();
     void NastavPotvrzeni();
+    void ZobrazUpominky();
+
+    // The outputs of the listed prescriptions.
+    void ExportExcel();
+    void SlozenkyCiSoft();
+    void ExportUcetnictvi(const char* Join, const QString& Titulek, const QString& Okno);
+    // A window of the registry; the not-available message when none is made.
+    std::unique_ptr<QWidget> VytvorOkno(const QString& Name);
+    void OtevriDialog(const QString& Name);
+    static void UkazModalne(QWidget* Window);
     // The criteria text that lies on the rows; "" when none.
     QString ArchivFilter() const;
 

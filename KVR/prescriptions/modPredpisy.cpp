@@ -4,6 +4,8 @@
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/frmPredpisyArchivSipo.h"
 #include "KVR/prescriptions/frmPredpisyArchivStart.h"
+#include "KVR/prescriptions/frmPredpisyArchivUpominky.h"
+#include "KVR/prescriptions/frmPredpisyArchivUpominkyList.h"
 #include "KVR/shell/DoCmd.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/frmMain.h"
@@ -58,6 +60,16 @@ void RegisterWindows()
         auto* main = dynamic_cast<frmMain*>(parent);
         cAgenda* agenda = main ? main->Agenda() : nullptr;
         return agenda ? new frmPredpisyArchivSipo(*agenda, main) : nullptr;
+    });
+    registry.Register(QStringLiteral("frmPredpisyArchivUpominky"), [](QWidget* parent) -> QWidget* {
+        auto* main = dynamic_cast<frmMain*>(parent);
+        cAgenda* agenda = main ? main->Agenda() : nullptr;
+        return agenda ? new frmPredpisyArchivUpominky(*main, *agenda, main) : nullptr;
+    });
+    registry.Register(QStringLiteral("frmPredpisyArchivUpominkyList"), [](QWidget* parent) -> QWidget* {
+        auto* main = dynamic_cast<frmMain*>(parent);
+        cAgenda* agenda = main ? main->Agenda() : nullptr;
+        return agenda ? new frmPredpisyArchivUpominkyList(*agenda, main) : nullptr;
     });
     registry.RegisterAction(QStringLiteral("PredpisyArchivStart"), ArchivSVyberem);
 }

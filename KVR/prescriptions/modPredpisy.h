@@ -1,7 +1,8 @@
 #pragma once
 // The prescription windows in the command registry: "frmNajemnePredpisNew" (menu Předpisy >
 // "&Nové předpisy ...", the first start-up quick action) and "frmPredpisyArchiv" (menu
-// "&Archiv předpisů", toolbar ARCHIV_PREDPISU) with its start dialog. Called once at start.
+// "&Archiv předpisů", toolbar ARCHIV_PREDPISU) with its start dialog, its SIPO dialog, the
+// reminders wizard and the list of created reminders. Called once at start.
 class frmMain;
 class frmPredpisyArchiv;
 

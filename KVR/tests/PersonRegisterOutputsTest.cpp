@@ -14,6 +14,7 @@
 #include "KVR/tests/ReportFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"
+#include "KVR/tests/TestZip.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRVystupy/outputs/cNajemniciSoupis.h"
 #include "KVRdata/access/cADODBRecordset.h"
@@ -36,8 +37,6 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QUrl>
-#include <archive.h>
-#include <archive_entry.h>
 
 namespace persontest {
 
@@ -46,26 +45,6 @@ namespace {
 QStringList VystupyZpravy()
 {
     return kvrtest::prompt().texts();
-}
-
-// One entry of a zip file (the workbook's parts).
-QByteArray VystupyZipEntry(const QString& path, const QString& name)
-{
-    struct archive* a = archive_read_new();
-    archive_read_support_format_zip(a);
-    QByteArray content;
-    if (archive_read_open_filename(a, QFile::encodeName(path).constData(), 10240) == ARCHIVE_OK) {
-        struct archive_entry* entry = nullptr;
-        while (archive_read_next_header(a, &entry) == ARCHIVE_OK) {
-            if (QString::fromUtf8(archive_entry_pathname(entry)) != name)
-                continue;
-            content.resize(archive_entry_size(entry));
-            archive_read_data(a, content.data(), size_t(content.size()));
-            break;
-        }
-    }
-    archive_read_free(a);
-    return content;
 }
 
 // Every text item of a report's pages, one a line.
@@ -378,9 +357,9 @@ TEST_F(PersonRegisterOutputs, SpreadsheetHoldsTheFilteredListAsText)
     ASSERT_TRUE(opened.isLocalFile()) << VystupyZpravy().join(u'|').toStdString();
     const QString path = opened.toLocalFile();
     EXPECT_EQ(QFileInfo(path).absolutePath(), QDir(kvrtest::home()).filePath(QStringLiteral("Exporty")));
-    EXPECT_TRUE(VystupyZipEntry(path, QStringLiteral("xl/workbook.xml")).contains("name=\"Osoby\""));
-    const QString sheet = QString::fromUtf8(VystupyZipEntry(path, QStringLiteral("xl/worksheets/sheet1.xml")));
-    const QString strings = QString::fromUtf8(VystupyZipEntry(path, QStringLiteral("xl/sharedStrings.xml")));
+    EXPECT_TRUE(kvrtest::zipEntry(path, QStringLiteral("xl/workbook.xml")).contains("name=\"Osoby\""));
+    const QString sheet = QString::fromUtf8(kvrtest::zipEntry(path, QStringLiteral("xl/worksheets/sheet1.xml")));
+    const QString strings = QString::fromUtf8(kvrtest::zipEntry(path, QStringLiteral("xl/sharedStrings.xml")));
     EXPECT_EQ(sheet.count(QStringLiteral("<row ")), n + 1);
     // Every written cell is a string.
     EXPECT_EQ(sheet.count(QRegularExpression(QStringLiteral("<c [^>]*t=\"s\""))), sheet.count(QStringLiteral("<v>")));
@@ -393,7 +372,7 @@ TEST_F(PersonRegisterOutputs, SpreadsheetHoldsTheFilteredListAsText)
     EXPECT_TRUE(strings.contains(QStringLiteral("<t>%1</t>").arg(first)));
     ASSERT_FALSE(sipo.isEmpty());
     EXPECT_TRUE(strings.contains(QStringLiteral("<t>%1</t>").arg(sipo)));
-    const QString styles = QString::fromUtf8(VystupyZipEntry(path, QStringLiteral("xl/styles.xml")));
+    const QString styles = QString::fromUtf8(kvrtest::zipEntry(path, QStringLiteral("xl/styles.xml")));
     EXPECT_TRUE(styles.contains(QStringLiteral("FF969696")));
     EXPECT_TRUE(styles.contains(QStringLiteral("formatCode=\"@\"")));
 }

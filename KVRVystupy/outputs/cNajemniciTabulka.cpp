@@ -36,10 +36,10 @@ lxw_format* TabulkaNadpis(lxw_workbook* book, bool last)
 
 } // namespace
 
-QString cNajemniciTabulka::NovySoubor(const QString& Slozka)
+QString cNajemniciTabulka::NovySoubor(const QString& Slozka, const QString& Zaklad)
 {
     const QString stem =
-        QStringLiteral("Osoby_%1").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmm")));
+        QStringLiteral("%1_%2").arg(Zaklad, QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmm")));
     QString path = QDir(Slozka).filePath(stem + QStringLiteral(".xlsx"));
     for (int n = 2; QFileInfo::exists(path); ++n)
         path = QDir(Slozka).filePath(QStringLiteral("%1_%2.xlsx").arg(stem).arg(n));
@@ -49,13 +49,9 @@ QString cNajemniciTabulka::NovySoubor(const QString& Slozka)
 bool cNajemniciTabulka::Zapis(const QString& Path, const jet::Recordset& Rows, QString* Chyba,
                               const std::function<void()>& Radek)
 {
-    const QByteArray path = QFile::encodeName(Path);
-    lxw_workbook* book = workbook_new(path.constData());
-    if (!book) {
-        if (Chyba)
-            *Chyba = QStringLiteral("Soubor %1 nelze vytvořit.").arg(Path);
+    lxw_workbook* book = NovySesit(Path, Chyba);
+    if (!book)
         return false;
-    }
     lxw_worksheet* sheet = workbook_add_worksheet(book, "Osoby");
     lxw_format* text = workbook_add_format(book);
     format_set_num_format(text, "@");
@@ -85,10 +81,25 @@ bool cNajemniciTabulka::Zapis(const QString& Path, const jet::Recordset& Rows, Q
         if (Radek)
             Radek();
     }
+    return UzavriSesit(book, sheet, widths, kTabulkaPocet, Path, Chyba);
+}
+
+lxw_workbook* cNajemniciTabulka::NovySesit(const QString& Path, QString* Chyba)
+{
+    const QByteArray path = QFile::encodeName(Path);
+    lxw_workbook* book = workbook_new(path.constData());
+    if (!book && Chyba)
+        *Chyba = QStringLiteral("Soubor %1 nelze vytvořit.").arg(Path);
+    return book;
+}
+
+bool cNajemniciTabulka::UzavriSesit(lxw_workbook* Book, lxw_worksheet* Sheet, const int* Sirky, int Pocet,
+                                    const QString& Path, QString* Chyba)
+{
     // Fitted to the longest text, as the sheet's own fitting would.
-    for (int c = 0; c < kTabulkaPocet; ++c)
-        worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), widths[c] + 2.0, nullptr);
-    const lxw_error error = workbook_close(book);
+    for (int c = 0; c < Pocet; ++c)
+        worksheet_set_column(Sheet, lxw_col_t(c), lxw_col_t(c), Sirky[c] + 2.0, nullptr);
+    const lxw_error error = workbook_close(Book);
     if (error != LXW_NO_ERROR) {
         if (Chyba)
             *Chyba = QStringLiteral("Soubor %1 nelze zapsat: %2").arg(Path, QString::fromUtf8(lxw_strerror(error)));

@@ -175,17 +175,29 @@ bool cUpominky::SaveData(const QString& ReportKey, const QString& Nadpis, const 
 {
     InitProgressBar.Raise(float(Count()));
     bool result = false;
-    for (const auto& item : Items()) {
-        const TypedPtr upominka = Typed(item);
-        if (upominka->ItemCheck()) {
-            upominka->setReportKey(ReportKey);
-            upominka->setNadpis(Nadpis);
-            upominka->setTextUpominka(UpominkaText);
-            result = UlozUpominku(upominka);
-            if (!result)
-                break;
+    QList<TypedPtr> stored;
+    {
+        // The run is stored whole or not at all, so that storing it again never doubles it.
+        EntityTransaction run(Connection());
+        for (const auto& item : Items()) {
+            const TypedPtr upominka = Typed(item);
+            if (upominka->ItemCheck()) {
+                upominka->setReportKey(ReportKey);
+                upominka->setNadpis(Nadpis);
+                upominka->setTextUpominka(UpominkaText);
+                result = UlozUpominku(upominka);
+                if (!result)
+                    break;
+                stored.append(upominka);
+            }
+            UpdateBar.Raise();
         }
-        UpdateBar.Raise();
+        if (result)
+            result = run.Commit();
+    }
+    if (!result) {
+        for (const TypedPtr& upominka : stored)
+            upominka->setNewRecord(true);
     }
     DataLoad.Raise();
     return result;

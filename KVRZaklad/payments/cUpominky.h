@@ -29,8 +29,9 @@ public:
 
     // Builds the reminders in memory from the unpaid, unconfirmed prescriptions.
     void VytvorUpominky();
-    // Stores the ticked reminders as one run; each reminder, its lines and the ordinals of its
-    // prescriptions go in one transaction. False when none is ticked or one fails.
+    // Stores the ticked reminders as one run in one transaction: every reminder with its lines
+    // and the ordinals of its prescriptions, or nothing (the reminders stay new). False when
+    // none is ticked or one fails.
     bool SaveData(const QString& ReportKey, const QString& Nadpis, const QString& UpominkaText);
     // The stored reminders of one run (a key of 32 hexadecimal digits).
     using cEntityCollectionBase::LoadData;

@@ -85,6 +85,7 @@
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
+#include "tools/bench_windows/RemindersBench.h"
 #include "tools/samplegen/lib/SampleAddressBook.h"
 #include "tools/samplegen/lib/SampleBench.h"
 
@@ -1033,6 +1034,9 @@ int main(int argc, char** argv)
         MeasureInspections(main);
         return g_Failed ? 1 : 0;
     }
+    // "--reminders" measures only the reminders and the archive's spreadsheet.
+    if (app.arguments().contains(QStringLiteral("--reminders")))
+        return MeasureReminders(main) ? 0 : 1;
     // "--money" measures only the prescription archive and the payments list.
     if (app.arguments().contains(QStringLiteral("--money"))) {
         MeasurePrescriptions(main);

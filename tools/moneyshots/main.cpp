@@ -2,7 +2,8 @@
 // tree), the prescription archive (whole, and narrowed by the filter dialog), its start dialog
 // and its filter dialog, its report chooser, the summaries and rent listing windows, the first
 // page of each archive report, and the payments list (whole, and narrowed to the cash payments)
-// with its filter dialog, on the sample agenda made in a temporary program folder.
+// with its filter dialog, the reminders wizard and the created reminders with their report, on
+// the sample agenda made in a temporary program folder.
 #include "KVR/payments/frmPrijatePlatby.h"
 #include "KVR/payments/frmPrijatePlatbyFilter.h"
 #include "KVR/payments/modPlatby.h"
@@ -13,6 +14,8 @@
 #include "KVR/prescriptions/frmPredpisyArchivSipo.h"
 #include "KVR/prescriptions/frmPredpisyArchivStart.h"
 #include "KVR/prescriptions/frmPredpisyArchivTabulka.h"
+#include "KVR/prescriptions/frmPredpisyArchivUpominky.h"
+#include "KVR/prescriptions/frmPredpisyArchivUpominkyList.h"
 #include "KVR/prescriptions/frmPredpisySouhrny.h"
 #include "KVR/prescriptions/modPredpisy.h"
 #include "KVR/reports/ReportOutput.h"
@@ -186,6 +189,35 @@ void SipoShots(frmMain& main, const QString& out)
     }
 }
 
+// The reminders wizard at each of its steps (all unpaid prescriptions, 2.5 per mille, the first
+// three ticked), the list of created reminders with a run chosen, and the first sheet of its report.
+void RemindersShots(frmMain& main, frmPredpisyArchiv& archiv, const QString& out)
+{
+    {
+        frmPredpisyArchivUpominky wizard(main, *main.Agenda(), &main);
+        wizard.setPasportyDomy(archiv.PasportyDomy());
+        wizard.optNeuhrazene(2)->setChecked(true);
+        shots::save(wizard, out + QStringLiteral("/frmPredpisyArchivUpominky-1.png"));
+        wizard.cmdNext()->click();
+        wizard.optPenale(2)->setChecked(true);
+        shots::save(wizard, out + QStringLiteral("/frmPredpisyArchivUpominky-2.png"));
+        wizard.cmdNext()->click();
+        for (int i = 0; i < 3 && i < wizard.lvwUpominky()->topLevelItemCount(); ++i)
+            wizard.lvwUpominky()->topLevelItem(i)->setCheckState(0, Qt::Checked);
+        for (int step = 3; step <= 5; ++step) {
+            shots::save(wizard, out + QStringLiteral("/frmPredpisyArchivUpominky-%1.png").arg(step));
+            if (step < 5)
+                wizard.cmdNext()->click();
+        }
+    }
+    frmPredpisyArchivUpominkyList list(*main.Agenda(), &main);
+    list.lstPrehled()->setCurrentRow(0);
+    shots::save(list, out + QStringLiteral("/frmPredpisyArchivUpominkyList.png"));
+    ReportOutput::install(std::make_shared<PageShots>(out));
+    list.cmdShow()->click();
+    ReportOutput::install(nullptr);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -217,6 +249,7 @@ int main(int argc, char** argv)
     archiv->FilterButton();   // the whole archive for the reports
     ReportShots(main, *archiv, out);
     SipoShots(main, out);
+    RemindersShots(main, *archiv, out);
     PaymentsShots(main, out);
     main.MdiArea()->closeAllSubWindows();
     return 0;

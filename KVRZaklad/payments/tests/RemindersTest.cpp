@@ -3,6 +3,7 @@
 #include "KVRZaklad/payments/cPrijatePlatbyItem.h"
 #include "KVRZaklad/payments/cUpominky.h"
 #include "KVRZaklad/payments/cUpominkyPredpisy.h"
+#include "KVRZaklad/payments/cUpominkyZadani.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRZaklad/prescriptions/cPredpisyItem.h"
 #include "KVRZaklad/payments/tests/PaymentsFixture.h"
@@ -222,6 +223,109 @@ TEST_F(RemindersTest, ReminderAndItsLinesAreStoredTogether)
     EXPECT_TRUE(upominky.Item(1)->NewRecord());
     EXPECT_EQ(database->transactionDepth(), 0);
     EXPECT_FALSE(kvrtest::prompt().texts().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RemindersTest, RunIsStoredWholeOrNotAtAllAndCanBeStoredAgain)
+{
+    Due(1000, 1000, 12);
+    const int second = InsertPredpis(ids.novak, QStringLiteral("202611"), 800, 800, QString(),
+                                     {{QStringLiteral("Pasport"), ids.byt2},
+                                      {QStringLiteral("Splatno"), QDate::currentDate().addDays(-12)}});
+    upominky.VytvorUpominky();
+    ASSERT_EQ(upominky.Count(), 2);
+    for (int i = 1; i <= 2; ++i)
+        upominky.Item(i)->setItemCheck(true);
+    auto database = connection->Connection()->database();
+    ASSERT_TRUE(database->executeNative(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON UpominkyPredpisy "
+                                                       "WHEN NEW.Predpis = %1 BEGIN SELECT RAISE(ABORT, 'x'); END;")
+                                            .arg(second)));
+    const QString run = QStringLiteral("0123456789ABCDEF0123456789ABCDEF");
+
+    // The second reminder fails: the first one is not kept either.
+    EXPECT_FALSE(upominky.SaveData(run, QStringLiteral("Upomínka"), QString()));
+    EXPECT_EQ(Count(QStringLiteral("Upominky")), 0);
+    EXPECT_EQ(Count(QStringLiteral("UpominkyPredpisy")), 0);
+    EXPECT_EQ(Count(QStringLiteral("Predpisy"), QStringLiteral("Upominka <> 0")), 0);
+    EXPECT_TRUE(upominky.Item(1)->NewRecord());
+    EXPECT_TRUE(upominky.Item(2)->NewRecord());
+    EXPECT_EQ(database->transactionDepth(), 0);
+
+    // Stored again once the fault is gone: each reminder and line once.
+    ASSERT_TRUE(database->executeNative(QStringLiteral("DROP TRIGGER refuse;")));
+    ASSERT_TRUE(upominky.SaveData(run, QStringLiteral("Upomínka"), QString()));
+    EXPECT_EQ(Count(QStringLiteral("Upominky")), 2);
+    EXPECT_EQ(Count(QStringLiteral("UpominkyPredpisy")), 2);
+    EXPECT_EQ(Upominka(second), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(RemindersInput, BoxesAreCheckedAndCorrectedAsTheClerkLeavesThem)
+{
+    const struct {
+        const char* text;
+        const char* dny;       // the warning of the days box
+        const char* promile;   // what the per-mille box shows afterwards
+        const char* penale;
+        const char* podminka;
+    } cases[] = {
+        {"30", "", "30", "30", "30"},
+        {"5", "", "5", "5", "5"},
+        {"4", "Upomínku lze vystavit na předpisy neuhrazené 5 dní a více!", "4", "4", "4"},
+        {"", "Musí být uveden počet dní !", "0,0", "0,00", "0,00"},
+        {"x", "Musí být uveden počet dní !", "0,0", "0,00", "0,00"},
+        {"0", "Upomínku lze vystavit na předpisy neuhrazené 5 dní a více!", "0,0", "0,00", "0"},
+        {"-3", "Upomínku lze vystavit na předpisy neuhrazené 5 dní a více!", "0,0", "0,00", "0,00"},
+        {"2,5", "Upomínku lze vystavit na předpisy neuhrazené 5 dní a více!", "2,5", "2,5", "2,5"},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(cUpominkyZadani::KontrolaDnu(text), QString::fromUtf8(c.dny)) << c.text;
+        EXPECT_EQ(cUpominkyZadani::OpravPromile(text), QString::fromUtf8(c.promile)) << c.text;
+        EXPECT_EQ(cUpominkyZadani::OpravPenale(text), QString::fromUtf8(c.penale)) << c.text;
+        EXPECT_EQ(cUpominkyZadani::OpravPodminku(text), QString::fromUtf8(c.podminka)) << c.text;
+    }
+}
+
+TEST_F(RemindersTest, TypedValuesReachTheReminders)
+{
+    Due(1000, 1000, 40);
+    cUpominkyZadani zadani;
+    zadani.Vyber = kvrUpominkyVyber_VsechnyPredpisy;
+    zadani.Penale = kvrUpominkyPenale_Promile;
+    zadani.Promile = QStringLiteral("2,5");
+    zadani.Nastav(upominky);
+    upominky.VytvorUpominky();
+    ASSERT_EQ(upominky.Count(), 1);
+    EXPECT_EQ(upominky.Item(1)->Penale(), Kc(100));
+
+    // Not a number: no penalty rather than a guess.
+    zadani.Promile = QStringLiteral("abc");
+    zadani.Nastav(upominky);
+    upominky.VytvorUpominky();
+    EXPECT_EQ(upominky.Item(1)->Penale(), Kc(50));   // the minimum of two begun months
+    zadani.Penale = kvrUpominkyPenale_PevnaCast;
+    zadani.PenaleCastka = QStringLiteral("1,50");
+    zadani.Nastav(upominky);
+    upominky.VytvorUpominky();
+    EXPECT_EQ(upominky.Item(1)->Penale(), Kc(60));
+    zadani.PenaleCastka = QStringLiteral("?");
+    zadani.Nastav(upominky);
+    upominky.VytvorUpominky();
+    EXPECT_EQ(upominky.Item(1)->Penale(), Kc(0));
+
+    // A condition amount over the reminder's total leaves it out.
+    zadani.Podminka = kvrUpominkyPodminka_NedoplatkyZaObjekt;
+    zadani.PodminkaObjekt = QStringLiteral("1 000,01");
+    zadani.Nastav(upominky);
+    upominky.VytvorUpominky();
+    EXPECT_EQ(upominky.Count(), 0);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "platform/core/reports/ReportFormat.h"
 
 #include <QDate>
+#include <QStringList>
+#include <algorithm>
 
 namespace reports {
 
@@ -15,6 +17,26 @@ PageItem::Align toAlign(ReportDefinition::Align align)
     case ReportDefinition::Align::Center: return PageItem::Align::Center;
     default: return PageItem::Align::Left;
     }
+}
+
+// The lines of a text in a column `width` mm wide: at its line breaks, and between words where
+// a line would hold more characters than fit on average. At least one line.
+QStringList LayoutLines(const QString& value, double width, double fontSize)
+{
+    const int fits = std::max(10, int(width / (fontSize * 0.3528 * 0.55)));
+    QStringList lines;
+    for (const QString& paragraph : QString(value).remove(u'\r').split(u'\n')) {
+        QString line;
+        for (const QString& word : paragraph.split(u' ')) {
+            if (!line.isEmpty() && line.size() + 1 + word.size() > fits) {
+                lines << line;
+                line.clear();
+            }
+            line += line.isEmpty() ? word : u' ' + word;
+        }
+        lines << line;
+    }
+    return lines;
 }
 
 } // namespace
@@ -183,11 +205,17 @@ void ReportLayout::formDetail(const Lookup& row)
 {
     const double labelWidth = 45;
     const double width = Doc_.pageSize().width() - 2 * Margin;
+    const double size = Def_.FontSize + 1;
     for (const auto& field : Def_.Fields) {
-        ensureRoom(lineHeight(Def_.FontSize + 1));
-        text(Margin, labelWidth, field.caption, Def_.FontSize + 1, true);
-        text(Margin + labelWidth, width - labelWidth, ReportFormat::expand(field.value, row), Def_.FontSize + 1, false);
-        Y_ += lineHeight(Def_.FontSize + 1);
+        // A value of several lines (a letter) takes a line each, long ones broken between words.
+        const QStringList lines = LayoutLines(ReportFormat::expand(field.value, row), width - labelWidth, size);
+        for (int i = 0; i < lines.size(); ++i) {
+            ensureRoom(lineHeight(size));
+            if (i == 0)
+                text(Margin, labelWidth, field.caption, size, true);
+            text(Margin + labelWidth, width - labelWidth, lines[i], size, false);
+            Y_ += lineHeight(size);
+        }
     }
     PageHasBody_ = true;
 }

@@ -19,6 +19,7 @@
 #include "tools/samplegen/lib/SampleRevize.h"
 #include "tools/samplegen/lib/SampleTechnicke.h"
 #include "tools/samplegen/lib/SampleTenancy.h"
+#include "tools/samplegen/lib/SampleUpominky.h"
 #include "tools/samplegen/lib/SampleVyuctovani.h"
 
 #include <QElapsedTimer>
@@ -52,6 +53,7 @@ const Stage kStages[] = {
     {"předpisy", VytvorPredpisy, false},
     {"platby a jejich párování", VytvorPlatby, false},
     {"upomínka", VytvorUpominku, false},
+    {"druhá upomínka", VytvorDruhouUpominku, false},
     {"měřidla a odečty", VytvorMeridla, false},
     {"adresář", VytvorAdresar, false},
     {"náklady", VytvorNaklady, false},
@@ -142,6 +144,10 @@ bool Pojmenuj(const QString& file, const QString& slozkaDokumentu)
             {"SIPOKODOZ", QStringLiteral("07")},
             {"SIPOText", QStringLiteral("Nájemné a služby")},
             {"SIPOPATH", QStringLiteral("SIPO")},
+            // The reminders wizard's heading and letter.
+            {"UpominkaNadpis", QStringLiteral("Upomínka nezaplaceného nájemného")},
+            {"UpominkaText", QStringLiteral("Vážená paní, vážený pane,\n\nevidujeme neuhrazené předpisy nájemného "
+                                            "a záloh na služby uvedené níže. Žádáme Vás o jejich úhradu do 15 dnů.")},
         };
         for (const auto& [nazev, hodnota] : udaje)
             vlastnosti.setValue(QString::fromLatin1(nazev), hodnota);

@@ -1,0 +1,75 @@
+#include "KVR/prescriptions/cUpominkyRadky.h"
+
+#include "KVRZaklad/payments/cUpominkyItem.h"
+#include "platform/core/vb/VbFormat.h"
+
+#include <QDateTime>
+#include <QHeaderView>
+#include <QTreeWidget>
+
+namespace {
+
+struct UpominkySloupec {
+    const char* Caption;
+    int Twips;
+    Qt::Alignment Align;
+};
+
+const UpominkySloupec kUpominkySloupce[] = {
+    {"Nájemce", 2640, Qt::AlignLeft},    {"Objekt", 2640, Qt::AlignLeft},      {"K úhradě", 1080, Qt::AlignRight},
+    {"Uhrazeno", 1080, Qt::AlignRight},  {"Celkem", 1080, Qt::AlignRight},     {"Penále", 1080, Qt::AlignRight},
+    {"Up.", 720, Qt::AlignHCenter},      {"Pol.", 720, Qt::AlignHCenter},
+};
+
+QString UpominkyCastka(vb::Currency value)
+{
+    return vb::Format(QVariant::fromValue(value), QStringLiteral("Standard"));
+}
+
+} // namespace
+
+void cUpominkyRadky::Sloupce(QTreeWidget* List)
+{
+    QStringList captions;
+    for (const auto& s : kUpominkySloupce)
+        captions << QString::fromUtf8(s.Caption);
+    List->setColumnCount(int(captions.size()));
+    List->setHeaderLabels(captions);
+    List->setRootIsDecorated(false);
+    List->setUniformRowHeights(true);
+    List->setAllColumnsShowFocus(true);
+    for (int c = 0; c < int(captions.size()); ++c) {
+        List->setColumnWidth(c, kUpominkySloupce[c].Twips / 15);
+        List->headerItem()->setTextAlignment(c, kUpominkySloupce[c].Align | Qt::AlignVCenter);
+    }
+}
+
+void cUpominkyRadky::Vypln(QTreeWidgetItem* Row, const cUpominkyItem& Upominka)
+{
+    const QString cells[] = {Upominka.Nazev(),
+                             Upominka.Objekt() + QStringLiteral(" / ") + Upominka.Dum(),
+                             UpominkyCastka(Upominka.KUhrade()),
+                             UpominkyCastka(Upominka.Uhrazeno()),
+                             UpominkyCastka(Upominka.Celkem()),
+                             UpominkyCastka(Upominka.Penale()),
+                             QString::number(Upominka.Poradi()),
+                             QString::number(Upominka.Polozek())};
+    for (int c = 0; c < 8; ++c) {
+        Row->setText(c, cells[c]);
+        Row->setTextAlignment(c, kUpominkySloupce[c].Align | Qt::AlignVCenter);
+    }
+}
+
+void cUpominkyRadky::Prekresli(QTreeWidget* List)
+{
+    // A painting lays out every row so far: on a long run only every 150 ms or so, else the
+    // painting would cost more than the reminders themselves.
+    static const char* const kPrekresleno = "kvrPrekresleno";
+    if (List->topLevelItemCount() % 10 != 0)
+        return;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (now - List->property(kPrekresleno).toLongLong() < 150)
+        return;
+    List->viewport()->repaint();
+    List->setProperty(kPrekresleno, QDateTime::currentMSecsSinceEpoch());
+}

@@ -1,0 +1,125 @@
+#include "tools/bench_windows/RemindersBench.h"
+
+#include "KVR/persons/modDokumenty.h"
+#include "KVR/prescriptions/frmPredpisyArchiv.h"
+#include "KVR/prescriptions/frmPredpisyArchivUpominky.h"
+#include "KVR/prescriptions/frmPredpisyArchivUpominkyList.h"
+#include "KVR/prescriptions/modPredpisy.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVR/shell/cCommandRegistry.h"
+#include "KVR/shell/frmMain.h"
+#include "KVRZaklad/payments/cUpominky.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "platform/core/registry/Keys.h"
+#include "platform/core/registry/Store.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QUrl>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace {
+
+bool RemindersMeasure(const char* what, const std::function<bool()>& step)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const bool ok = step();
+    QApplication::processEvents();
+    std::printf("%-52s %10.1f ms%s\n", what, timer.nsecsElapsed() / 1e6, ok ? "" : "  FAILED");
+    std::fflush(stdout);
+    return ok;
+}
+
+template <class T>
+std::unique_ptr<T> RemindersWindow(frmMain& main, const char* name)
+{
+    std::unique_ptr<QWidget> made(cCommandRegistry::instance().Create(QString::fromLatin1(name), &main));
+    auto* window = qobject_cast<T*>(made.get());
+    if (!window)
+        return nullptr;
+    made.release();
+    return std::unique_ptr<T>(window);
+}
+
+} // namespace
+
+bool MeasureReminders(frmMain& main)
+{
+    bool ok = true;
+    {
+        cUpominky model;
+        model.setConnection(main.Agenda()->DataDBConnection());
+        model.setVyber(kvrUpominkyVyber_VsechnyPredpisy);
+        model.setPodminka(kvrUpominkyPodminka_VsechnyNedoplatky);
+        model.setPenale(kvrUpominkyPenale_Promile);
+        model.setPenalePromile(2.5f);
+        ok &= RemindersMeasure("reminders model: proposals of every unpaid one", [&] {
+            model.VytvorUpominky();
+            return model.Count() > 0;
+        });
+    }
+    std::unique_ptr<frmPredpisyArchivUpominky> wizard;
+    ok &= RemindersMeasure("reminders wizard opens", [&] {
+        wizard = RemindersWindow<frmPredpisyArchivUpominky>(main, "frmPredpisyArchivUpominky");
+        if (wizard)
+            wizard->show();
+        return wizard != nullptr;
+    });
+    if (wizard) {
+        wizard->optNeuhrazene(2)->setChecked(true);
+        wizard->optPenale(2)->setChecked(true);
+        wizard->cmdNext()->click();
+        ok &= RemindersMeasure("reminders wizard: proposals of every unpaid one", [&] {
+            wizard->cmdNext()->click();
+            return wizard->Krok() == 3 && wizard->lvwUpominky()->topLevelItemCount() > 0;
+        });
+        std::printf("%-52s %10d\n", "  proposals listed", wizard->lvwUpominky()->topLevelItemCount());
+        wizard.reset();
+    }
+
+    std::unique_ptr<frmPredpisyArchivUpominkyList> list;
+    ok &= RemindersMeasure("created reminders list opens", [&] {
+        list = RemindersWindow<frmPredpisyArchivUpominkyList>(main, "frmPredpisyArchivUpominkyList");
+        if (list)
+            list->show();
+        return list != nullptr;
+    });
+    if (list && list->lstPrehled()->count() > 0) {
+        ok &= RemindersMeasure("created reminders list: a run chosen", [&] {
+            list->lstPrehled()->setCurrentRow(0);
+            return list->lvwUpominky()->topLevelItemCount() > 0;
+        });
+        std::printf("%-52s %10d\n", "  reminders of the newest run", list->lvwUpominky()->topLevelItemCount());
+    }
+    list.reset();
+
+    registry::Store::instance().setDword(registry::configKey(), QStringLiteral("PredpisFilterStartSelect"), 0);
+    main.RunMenuCommand(QStringLiteral("mnuPredpisyArchiv"));
+    frmPredpisyArchiv* archiv = modPredpisy::Archiv(main);
+    if (!archiv)
+        return false;
+    archiv->setObdobiStart(202603);
+    int opened = 0;
+    modDokumenty::setOpener([&opened](const QUrl&) {
+        ++opened;
+        return true;
+    });
+    const int rows = archiv->rsADO()->RecordCount();
+    ok &= RemindersMeasure("archive: workbook of one period (EXCEL)", [&] {
+        archiv->ToolButton(QStringLiteral("EXCEL"))->trigger();
+        return opened == 1;
+    });
+    std::printf("%-52s %10d\n", "  rows written", rows);
+    modDokumenty::setOpener(nullptr);
+    main.MdiArea()->closeAllSubWindows();
+    return ok;
+}

@@ -1,0 +1,41 @@
+#include "tools/samplegen/lib/SampleUpominky.h"
+
+#include "KVRZaklad/payments/cUpominky.h"
+#include "KVRZaklad/payments/enmUpominky.h"
+#include "platform/core/guid/modGUID.h"
+#include "tools/samplegen/lib/SampleContext.h"
+
+#include <algorithm>
+
+namespace samplegen {
+
+bool VytvorDruhouUpominku(SampleContext& context)
+{
+    // Unmatched, every prescription is still due: nobody to single out.
+    if (!context.Size.Parovat)
+        return true;
+    cUpominky upominky;
+    upominky.setConnection(context.Connection);
+    upominky.setVyber(kvrUpominkyVyber_VsechnyPredpisy);
+    upominky.setPodminka(kvrUpominkyPodminka_VsechnyNedoplatky);
+    upominky.setPenale(kvrUpominkyPenale_Promile);
+    upominky.setPenalePromile(2.5f);
+    upominky.VytvorUpominky();
+    QList<std::shared_ptr<cUpominkyItem>> dluznici;
+    for (const auto& held : upominky)
+        dluznici << cUpominky::Typed(held);
+    std::stable_sort(dluznici.begin(), dluznici.end(),
+                     [](const auto& a, const auto& b) { return a->Polozek() > b->Polozek(); });
+    if (dluznici.isEmpty())
+        return true;
+    for (const auto& upominka : dluznici.mid(0, 2)) {
+        upominka->setItemCheck(true);
+        upominka->setZpracoval(QStringLiteral("Ukázka"));
+    }
+    return upominky.SaveData(NewGuidString(), QStringLiteral("Upomínka nezaplaceného nájemného"),
+                             QStringLiteral("Vážená paní, vážený pane,\n\nke dni vystavení této upomínky evidujeme "
+                                            "neuhrazené předpisy nájemného a záloh na služby uvedené níže. Žádáme Vás "
+                                            "o jejich úhradu spolu s poplatkem z prodlení do 15 dnů.\n\nS pozdravem"));
+}
+
+} // namespace samplegen
