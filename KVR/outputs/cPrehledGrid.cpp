@@ -27,6 +27,7 @@ cPrehledGrid::cPrehledGrid(const QString& Format, const QList<int>& Widths, QWid
         setColumnWidth(c, twips::toPixels(Widths.value(c, 1200)));
     }
     verticalHeader()->hide();
+    setWordWrap(false);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     Vyprazdni();
@@ -59,6 +60,12 @@ void cPrehledGrid::PridejSoucty(const QStringList& Cells)
         QFont font = item(row, c)->font();
         font.setBold(true);
         item(row, c)->setFont(font);
+    }
+    // Bold totals are wider than the rows: a column grows to show them whole, never shrinks.
+    for (int c = 1; c < columnCount(); ++c) {
+        const int width = columnWidth(c);
+        resizeColumnToContents(c);
+        setColumnWidth(c, qMax(width, columnWidth(c)));
     }
 }
 

@@ -1,6 +1,7 @@
 // The export window of each text export, fresh and after a run, and the inspection windows on the
 // sample agenda (equipment list, device card on two pages, filter, record dialog, location
-// picker, types window and dialog, due-inspections alert), as PNG pictures in OUTDIR.
+// picker, types window and dialog, due-inspections alert) and the debtors window, as PNG
+// pictures in OUTDIR.
 #include "KVR/inspections/frmRevize.h"
 #include "KVR/inspections/frmRevizeAlert.h"
 #include "KVR/inspections/frmRevizeDlg.h"
@@ -10,7 +11,10 @@
 #include "KVR/inspections/frmRevizeTypy.h"
 #include "KVR/inspections/frmRevizeTypyDlg.h"
 #include "KVR/inspections/modRevize.h"
+#include "KVR/outputs/cPrehledGrid.h"
+#include "KVR/outputs/frmPrehledyPlatebNeplatici.h"
 #include "KVR/outputs/frmVystupyExport.h"
+#include "KVR/outputs/modPrehledy.h"
 #include "KVR/passports/modPasporty.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cAgendaData.h"
@@ -119,6 +123,19 @@ void RevizeShots(frmMain& main, const QDir& out)
     CloseChildren(main);
 }
 
+// The debtors window on its conditions page and after a build over the whole tree.
+void PrehledyShots(frmMain& main, const QDir& out)
+{
+    main.RunMenuCommand(QStringLiteral("mnuVystupyPrehledPlatebNeplatici"));
+    auto* window = qobject_cast<frmPrehledyPlatebNeplatici*>(main.ActiveChild());
+    if (!window)
+        return;
+    shots::save(main, out.filePath(QStringLiteral("frmPrehledyPlatebNeplatici.png")));
+    window->cmdCreate_Click();
+    shots::save(main, out.filePath(QStringLiteral("frmPrehledyPlatebNeplatici_prehled.png")));
+    CloseChildren(main);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -128,6 +145,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     modPasporty::RegisterWindows();
     modRevize::RegisterWindows();
+    modPrehledy::RegisterWindows();
     const QDir out(shots::OutFolder(argc, argv));
     AppSetup::SetUp();
     ExportShots(out);
@@ -135,5 +153,6 @@ int main(int argc, char** argv)
     if (!shots::OpenSample(home, main))
         return 1;
     RevizeShots(main, out);
+    PrehledyShots(main, out);
     return 0;
 }
