@@ -1,5 +1,7 @@
 #include "KVRZaklad/persons/cPocetObyvatel.h"
 
+#include "KVRZaklad/core/entity/EntityTransaction.h"
+
 std::shared_ptr<cSpolubydlici> cPocetObyvatel::Spolubydlici()
 {
     if (!m_Spolubydlici) {
@@ -28,4 +30,33 @@ cPocetObyvatel::ItemPtr cPocetObyvatel::NewItem() const
     auto item = std::make_shared<cPocetObyvatelItem>();
     item->OsobySluzby()->setConnection(Connection());
     return item;
+}
+
+bool cPocetObyvatel::UlozZaznam(const TypedPtr& Zaznam, bool Novy)
+{
+    if (!Zaznam)
+        return false;
+    bool ok = false;
+    {
+        EntityTransaction transaction(Connection());
+        ok = (Novy ? SaveData(QString(), Zaznam) : SaveData(Zaznam->Key()))
+             && Zaznam->OsobySluzby()->SaveData(QString(), nullptr, true) && transaction.Commit();
+    }
+    if (!ok) {
+        if (Novy && Item(Zaznam->Key()) == Zaznam)
+            Remove(Zaznam->Key());
+        else if (!Novy)
+            NactiOsobySluzby(Zaznam);   // the rows' IDs of the rolled-back writes are gone
+        return false;
+    }
+    if (Novy)
+        CommitOlder(Zaznam, true);
+    return true;
+}
+
+bool cPocetObyvatel::NactiOsobySluzby(const TypedPtr& Zaznam)
+{
+    const auto sluzby = Zaznam->OsobySluzby();
+    sluzby->Clear();
+    return sluzby->LoadData(Zaznam->ID());
 }
