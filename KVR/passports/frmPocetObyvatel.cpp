@@ -24,8 +24,9 @@ cUnitRecordWindow::Member PocetObyvatelMember()
     cUnitRecordWindow::Member member;
     member.Frame = {QStringLiteral("frmPocetObyvatel"), QStringLiteral("lvwPocty"),
                     {{QString(), QString(), 0, false},
-                     {QStringLiteral("Počet obyvatel"), QString(), 1320, false, true},
-                     {QStringLiteral("Osoby na výtah"), QString(), 1320, false, true},
+                     // Wide enough for their headers in the program's font.
+                     {QStringLiteral("Počet obyvatel"), QString(), 1560, false, true},
+                     {QStringLiteral("Osoby na výtah"), QString(), 1560, false, true},
                      {QStringLiteral("Platí od"), QStringLiteral("PlatiOd"), 1080, false, true},
                      {QStringLiteral("Platí do"), QStringLiteral("PlatiDo"), 1080, false, true}},
                     4140, 6705, true, 2550};

@@ -62,10 +62,12 @@ frmPocetObyvatelDalsi::frmPocetObyvatelDalsi(cAgenda& Agenda, QWidget* parent)
         layout->addWidget(rows[i].second, i, 1, 1, 3);
     }
     m_PocetOsob->setMaximumWidth(90);
+    m_PocetOsob->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     layout->addWidget(line, 3, 0, 1, 4);
     layout->addWidget(cmdOK, 4, 2);
     layout->addWidget(cmdStorno, 4, 3);
     layout->setColumnStretch(1, 1);
+    layout->setRowStretch(3, 1);
     setTabOrder(m_Urceni, m_PocetOsob);
     setTabOrder(m_PocetOsob, m_Poznamky);
     setTabOrder(m_Poznamky, cmdOK);
@@ -82,7 +84,7 @@ frmPocetObyvatelDalsi::frmPocetObyvatelDalsi(cAgenda& Agenda, QWidget* parent)
         m_DruhySluzeb->LoadData();
     }
     m_Urceni->setFocus();
-    resize(420, 170);
+    resize(420, 150);
 }
 
 frmPocetObyvatelDalsi::~frmPocetObyvatelDalsi()
