@@ -1,7 +1,5 @@
 #include "KVRZaklad/persons/cPocetObyvatel.h"
 
-#include "KVRZaklad/core/entity/EntityTransaction.h"
-
 std::shared_ptr<cSpolubydlici> cPocetObyvatel::Spolubydlici()
 {
     if (!m_Spolubydlici) {
@@ -34,24 +32,12 @@ cPocetObyvatel::ItemPtr cPocetObyvatel::NewItem() const
 
 bool cPocetObyvatel::UlozZaznam(const TypedPtr& Zaznam, bool Novy)
 {
-    if (!Zaznam)
-        return false;
-    bool ok = false;
-    {
-        EntityTransaction transaction(Connection());
-        ok = (Novy ? SaveData(QString(), Zaznam) : SaveData(Zaznam->Key()))
-             && Zaznam->OsobySluzby()->SaveData(QString(), nullptr, true) && transaction.Commit();
-    }
-    if (!ok) {
-        if (Novy && Item(Zaznam->Key()) == Zaznam)
-            Remove(Zaznam->Key());
-        else if (!Novy)
-            NactiOsobySluzby(Zaznam);   // the rows' IDs of the rolled-back writes are gone
-        return false;
-    }
-    if (Novy)
-        CommitOlder(Zaznam, true);
-    return true;
+    if (SaveWithChildren(Zaznam, Novy, [&] { return Zaznam->OsobySluzby()->SaveData(QString(), nullptr, true); }))
+        return true;
+    // The rows' IDs of the rolled-back writes are gone: an edited record reads its rows again.
+    if (Zaznam && !Novy)
+        NactiOsobySluzby(Zaznam);
+    return false;
 }
 
 bool cPocetObyvatel::NactiOsobySluzby(const TypedPtr& Zaznam)
