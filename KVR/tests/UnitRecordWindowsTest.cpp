@@ -32,6 +32,7 @@
 #include "platform/widgets/twips/Twips.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QComboBox>
 #include <QDate>
 #include <QLineEdit>
@@ -666,7 +667,10 @@ TEST_F(UnitRecords, TenantDialogFindsByNameThenSipoThenBirthNumberLiterally)
 
 TEST_F(UnitRecords, SortOfThePropertyGroupsListsAnAppendedRowInItsPlace)
 {
-    const FamilyCase member = Family(id["Eva"], skupina1).back();
+    const auto family = Family(id["Eva"], skupina1);
+    const FamilyCase member = *std::find_if(family.begin(), family.end(), [](const FamilyCase& m) {
+        return m.window == QLatin1String("frmMajetkovaSkupina");
+    });
     seed(member, QDate(2021, 3, 1));
     cUnitRecordWindow* w = open(member);
     ASSERT_TRUE(w);
