@@ -12,6 +12,8 @@
 void cUnitRecordDialog::setItem(ItemPtr Item)
 {
     m_Item = std::move(Item);
+    if (!m_Item)
+        ItemReleased();
     if (m_Item && (!m_Item->NewRecord() || FillsNew()))
         Fill(*m_Item);
 }

@@ -27,6 +27,8 @@ protected:
     // Writes the checked controls into the item.
     virtual void Write(cEntityItem& Item) = 0;
     virtual bool FillsNew() const { return false; }
+    // The opener took the item back: what the dialog followed of it goes quiet.
+    virtual void ItemReleased() { }
     // The item a confirmation writes into when the opener handed none.
     virtual ItemPtr NewItem() const { return nullptr; }
     // The validity dates and the note of a dated record, both ways.

@@ -148,10 +148,13 @@ void cUnitRecordWindow::RunDialog(const char* Procedure, const ItemPtr& Item, co
         dialog->setItem(Item);
         PrepareDialog(*dialog);
         dialog->exec();
-        if (dialog->CloseStyle() == 1)
+        if (dialog->CloseStyle() == 1) {
             store(dialog->Item());
-        else if (abandoned)
+        } else if (abandoned) {
+            // The dialog lets the record go before the record is read back.
+            dialog->setItem(nullptr);
             abandoned(Item);
+        }
     });
     if (dialog)
         dialog->setItem(nullptr);

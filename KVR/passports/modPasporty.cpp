@@ -6,6 +6,7 @@
 #include "KVR/passports/frmMajetkovaSkupina.h"
 #include "KVR/passports/frmMistnosti.h"
 #include "KVR/passports/frmNajemce.h"
+#include "KVR/passports/frmPocetObyvatel.h"
 #include "KVR/passports/frmVybaveniBytu.h"
 #include "KVR/passports/frmVztahNajemceKBytu.h"
 #include "KVR/passports/frmPasportDomuWizard.h"
@@ -50,6 +51,7 @@ void RegisterWindows()
     RegisterOverAgenda<frmMajetkovaSkupina>(QStringLiteral("frmMajetkovaSkupina"));
     RegisterOverAgenda<frmNajemne>(QStringLiteral("frmNajemne"));
     RegisterOverAgenda<frmMistnosti>(QStringLiteral("frmMistnosti"));
+    RegisterOverAgenda<frmPocetObyvatel>(QStringLiteral("frmPocetObyvatel"));
     RegisterOverMain<frmKategorieBytu>(QStringLiteral("frmKategorieBytu"));
     RegisterOverMain<frmVybaveniBytu>(QStringLiteral("frmVybaveniBytu"));
     RegisterOverMain<frmFormaNajmu>(QStringLiteral("frmFormaNajmu"));

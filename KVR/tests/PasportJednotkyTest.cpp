@@ -423,13 +423,19 @@ TEST_F(PasportJednotky, RowsAndEditorsGoByTheExactKey)
     ASSERT_TRUE(card);
     EXPECT_EQ(row(card, "KATEGORIE")->text(1), "není uvedeno");
     EXPECT_EQ(row(card, "PREDPIS")->text(1), "viz tabulka");
-    for (const char* key : {"OBYVATELE", "ZAKLADNINAJEM"}) {
-        kvrtest::prompt().clear();
-        kvrtest::prompt().answer(prompt::Answer::No);   // the rooms question of the base rent
-        activate(card, QString::fromLatin1(key));
-        ASSERT_FALSE(shown().isEmpty()) << key;
-        EXPECT_EQ(shown().last(), kNotAvailable) << key;
-    }
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::No);   // the rooms question of the base rent
+    activate(card, "ZAKLADNINAJEM");
+    ASSERT_FALSE(shown().isEmpty());
+    EXPECT_EQ(shown().last(), kNotAvailable);
+    // The residents open under the flat's key, with the co-residents button.
+    kvrtest::prompt().clear();
+    activate(card, "OBYVATELE");
+    EXPECT_TRUE(shown().isEmpty());
+    QWidget* obyvatele = window->MultiForms().Item("PASBYTOBYVATELE" + QString::number(id["Byt 1"]));
+    ASSERT_TRUE(obyvatele);
+    EXPECT_EQ(obyvatele->windowTitle(), "Počet obyvatel - Byt 1");
+    EXPECT_TRUE(obyvatele->findChild<QPushButton*>("cmdSpolubydlici")->isVisible());
     // The rent prescriptions open under the unit's key.
     kvrtest::prompt().clear();
     activate(card, "PREDPIS");
@@ -467,11 +473,17 @@ TEST_F(PasportJednotky, RowsAndEditorsGoByTheExactKey)
     activate(prostor, "MISTNOSTI");
     EXPECT_TRUE(shown().isEmpty());
     EXPECT_TRUE(window->MultiForms().Contains(QStringLiteral("PASNEBYTMISTNOSTI") + QString::number(id["Prostor 2"])));
-    for (const char* key : {"OSOBY", "VODA_TEPLA"}) {
-        kvrtest::prompt().clear();
-        activate(prostor, QString::fromLatin1(key));
-        EXPECT_EQ(shown(), QStringList{kNotAvailable}) << key;
-    }
+    kvrtest::prompt().clear();
+    activate(prostor, "VODA_TEPLA");
+    EXPECT_EQ(shown(), QStringList{kNotAvailable});
+    // A space's persons: the same window without the co-residents.
+    kvrtest::prompt().clear();
+    activate(prostor, "OSOBY");
+    EXPECT_TRUE(shown().isEmpty());
+    QWidget* osoby = window->MultiForms().Item("PASNEBYTOBYVATELE" + QString::number(id["Prostor 2"]));
+    ASSERT_TRUE(osoby);
+    EXPECT_EQ(osoby->windowTitle(), "Počet osob - Prostor 2");
+    EXPECT_FALSE(osoby->findChild<QPushButton*>("cmdSpolubydlici")->isVisible());
 }
 
 TEST_F(PasportJednotky, TenancyHistoryWindowsOpenFromTheirRowsOverTheCardsCollections)

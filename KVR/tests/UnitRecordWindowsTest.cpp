@@ -9,6 +9,7 @@
 #include "KVR/passports/frmMajetkovaSkupina.h"
 #include "KVR/passports/frmMajetkovaSkupinaDlg.h"
 #include "KVR/passports/frmNajemceDlg.h"
+#include "KVR/passports/frmPocetObyvatelDlg.h"
 #include "KVR/passports/frmVztahNajemceKBytuDlg.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
@@ -22,6 +23,7 @@
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/persons/cFormaNajemneho.h"
 #include "KVRZaklad/persons/cNajemce.h"
+#include "KVRZaklad/persons/cPocetObyvatel.h"
 #include "KVRZaklad/persons/cVztahNajemceKBytu.h"
 #include "KVRZaklad/units/cKategorie.h"
 #include "KVRZaklad/units/cMajetkovaSkupina.h"
@@ -30,6 +32,7 @@
 #include "platform/widgets/twips/Twips.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QComboBox>
 #include <QDate>
 #include <QLineEdit>
@@ -191,6 +194,24 @@ std::vector<FamilyCase> Family(int eva, int skupina1)
              d->txtDatum(0)->setText(from);
              ClickOK(d);
          }},
+        {"frmPocetObyvatel", "PASBYTOBYVATELE", "PocetObyvatel", {"", "Počet obyvatel", "Osoby na výtah", "Platí od", "Platí do"},
+         {" ", "2,0", "1,5", "1.3.2021", ""}, false, false, false, "Odstranit zvolený záznam z evidence ?", "Počet obyvatel", 911,
+         "", 2550, true,
+         [](IPasportHistorie& w, auto connection, int pasport) {
+             auto c = UnitCollection<cPocetObyvatel>(connection, pasport);
+             w.setPocetObyvatel(c);
+             return Collection(c);
+         },
+         [](cEntityItem& item) {
+             static_cast<cPocetObyvatelItem&>(item).setPocetObyvatel(2);
+             static_cast<cPocetObyvatelItem&>(item).setOsobyVytah(1.5f);
+         },
+         [](cUnitRecordDialog* d, const QString& from) {
+             static_cast<frmPocetObyvatelDlg*>(d)->txtPocet()->setText(QStringLiteral("3"));
+             static_cast<frmPocetObyvatelDlg*>(d)->txtVytah()->setText(QStringLiteral("3"));
+             d->txtDatum(0)->setText(from);
+             ClickOK(d);
+         }},
     };
 }
 
@@ -201,7 +222,8 @@ protected:
     void SetUp() override
     {
         PasportTree::SetUp();
-        registered << "frmNajemce" << "frmKategorieBytu" << "frmFormaNajmu" << "frmVztahNajemceKBytu" << "frmMajetkovaSkupina";
+        registered << "frmNajemce" << "frmKategorieBytu" << "frmFormaNajmu" << "frmVztahNajemceKBytu" << "frmMajetkovaSkupina"
+                   << "frmPocetObyvatel";
         // Two main groups in use; the rest of the new file's groups stay "_".
         ASSERT_TRUE(execute("UPDATE MajetkoveSkupiny SET Popis='Bytový fond' WHERE Kod='1'"));
         ASSERT_TRUE(execute("UPDATE MajetkoveSkupiny SET Popis='Nebytové prostory' WHERE Kod='2'"));
@@ -291,7 +313,7 @@ TEST_F(UnitRecords, EveryMemberListsAddsEditsAndRemovesThroughItsCollection)
         EXPECT_TRUE(kvrtest::prompt().shown().empty()) << kvrtest::prompt().texts().join('|').toStdString();
         ASSERT_EQ(list->topLevelItemCount(), 2);
         QTreeWidgetItem* earlier = list->topLevelItem(member.ordered ? 0 : 1);
-        EXPECT_EQ(earlier->text(member.window == QLatin1String("frmVztahNajemceKBytu") ? 2 : member.window == QLatin1String("frmMajetkovaSkupina") ? 2 : 1),
+        EXPECT_EQ(earlier->text(member.headers.indexOf(QStringLiteral("Platí od"))),
                   member.window == QLatin1String("frmMajetkovaSkupina") ? "01.01.2020" : member.trailingSpace ? "1.1.2020 " : "1.1.2020");
         if (member.selectsNew)
             EXPECT_EQ(list->currentItem(), earlier);
@@ -645,7 +667,10 @@ TEST_F(UnitRecords, TenantDialogFindsByNameThenSipoThenBirthNumberLiterally)
 
 TEST_F(UnitRecords, SortOfThePropertyGroupsListsAnAppendedRowInItsPlace)
 {
-    const FamilyCase member = Family(id["Eva"], skupina1).back();
+    const auto family = Family(id["Eva"], skupina1);
+    const FamilyCase member = *std::find_if(family.begin(), family.end(), [](const FamilyCase& m) {
+        return m.window == QLatin1String("frmMajetkovaSkupina");
+    });
     seed(member, QDate(2021, 3, 1));
     cUnitRecordWindow* w = open(member);
     ASSERT_TRUE(w);

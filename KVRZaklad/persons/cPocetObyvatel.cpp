@@ -29,3 +29,20 @@ cPocetObyvatel::ItemPtr cPocetObyvatel::NewItem() const
     item->OsobySluzby()->setConnection(Connection());
     return item;
 }
+
+bool cPocetObyvatel::UlozZaznam(const TypedPtr& Zaznam, bool Novy)
+{
+    if (SaveWithChildren(Zaznam, Novy, [&] { return Zaznam->OsobySluzby()->SaveData(QString(), nullptr, true); }))
+        return true;
+    // The rows' IDs of the rolled-back writes are gone: an edited record reads its rows again.
+    if (Zaznam && !Novy)
+        NactiOsobySluzby(Zaznam);
+    return false;
+}
+
+bool cPocetObyvatel::NactiOsobySluzby(const TypedPtr& Zaznam)
+{
+    const auto sluzby = Zaznam->OsobySluzby();
+    sluzby->Clear();
+    return sluzby->LoadData(Zaznam->ID());
+}

@@ -14,6 +14,13 @@ public:
     std::shared_ptr<cSpolubydlici> Spolubydlici();
     // The first record written by the protocol; with Protokol 0 the record with the ID.
     TypedPtr FindItem(int ID, int Protokol = 0) const;
+    // Stores the record and its per-service rows (marked ones deleted) in one transaction. A new
+    // record joins the collection and, once stored, may end the older open records after the
+    // question; a new one whose store failed leaves the collection again. False after a failure,
+    // which also reads the stored rows of an edited record back.
+    bool UlozZaznam(const TypedPtr& Zaznam, bool Novy);
+    // Drops the per-service rows changed in memory and reads the stored ones again.
+    bool NactiOsobySluzby(const TypedPtr& Zaznam);
 
 protected:
     // Every record, loaded or new, reads its per-service rows on the collection's connection.

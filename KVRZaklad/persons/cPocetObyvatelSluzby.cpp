@@ -22,9 +22,10 @@ bool cPocetObyvatelSluzby::SaveAllRows(bool UpdateBatch)
     for (const ItemPtr& item : marked)
         Base::Add(item, item->Key(), false);
     setEnableEvents(true);
+    bool deleted = true;
     for (const ItemPtr& item : marked)
-        DeleteRecord(item->Key());
-    return saved;
+        deleted = DeleteRecord(item->Key()) && deleted;
+    return saved && deleted;
 }
 
 void cPocetObyvatelSluzby::MarkDeleted(const QString& Key)

@@ -23,6 +23,16 @@ cDruhySluzeb::TypedPtr cDruhySluzeb::FindItem(int ID, const QString& RowGUID) co
     return std::make_shared<cDruhySluzebItem>();
 }
 
+cDruhySluzeb::TypedPtr cDruhySluzeb::ZacinajiciNa(const QString& Text) const
+{
+    for (const auto& held : Items()) {
+        const auto druh = std::static_pointer_cast<cDruhySluzebItem>(held);
+        if (druh->KodNazev().startsWith(Text, Qt::CaseSensitive))
+            return druh;
+    }
+    return nullptr;
+}
+
 QString cDruhySluzeb::MetodaCaption(int Metoda)
 {
     switch (Metoda) {

@@ -10,6 +10,9 @@ public:
     // The held kind with that ID, or with that IDKey (case ignored); a new, empty kind that
     // is not added when none matches, so that callers always get a name (maybe "").
     TypedPtr FindItem(int ID, const QString& RowGUID = QString()) const;
+    // The first kind, in the codes' order and in use or not, whose code, a blank and name begin
+    // with the text exactly as typed (letter case counts); null when none does.
+    TypedPtr ZacinajiciNa(const QString& Text) const;
     // The caption of a settlement method; "" for any other value.
     static QString MetodaCaption(int Metoda);
     // Adds the nine methods with their values as item data and selects the first entry.

@@ -71,22 +71,7 @@ bool cNajemne::ReLoadData(const QString& Key)
 
 bool cNajemne::UlozZaznam(const TypedPtr& Zaznam, bool Novy)
 {
-    if (!Zaznam)
-        return false;
-    bool ok = false;
-    {
-        EntityTransaction transaction(Connection());
-        ok = (Novy ? SaveData(QString(), Zaznam) : SaveData(Zaznam->Key()))
-             && Zaznam->Slozky()->SaveData(QString(), nullptr, true) && transaction.Commit();
-    }
-    if (!ok) {
-        if (Novy && Item(Zaznam->Key()) == Zaznam)
-            Remove(Zaznam->Key());
-        return false;
-    }
-    if (Novy)
-        CommitOlder(Zaznam);
-    return true;
+    return SaveWithChildren(Zaznam, Novy, [&] { return Zaznam->Slozky()->SaveData(QString(), nullptr, true); });
 }
 
 bool cNajemne::OdstranZaznam(const QString& Key)

@@ -8,7 +8,8 @@
 // measurement, in ms. Runs on the offscreen platform unless another is named; a system database
 // with user 1 stands for the login. `--agenda <file>` takes a large agenda a former run left
 // (samplegen --large) instead of making one (about a minute); `--inspections` measures only the
-// inspection windows after the main window's loading, `--money` only the archive and the payments.
+// inspection windows after the main window's loading, `--money` only the archive and the payments,
+// `--residents` only the unit history windows and the residents.
 #include "KVR/codebooks/CodeBookList.h"
 #include "platform/core/process/HugePageHeap.h"
 #include "KVR/codebooks/modCiselniky.h"
@@ -38,6 +39,7 @@
 #include "KVR/shell/cMultiForms.h"
 #include "KVRVystupy/outputs/cNajemniciAdresar.h"
 #include "KVRVystupy/outputs/cNajemniciTabulka.h"
+#include "platform/core/guid/modGUID.h"
 #include "platform/core/home/ProgramFolder.h"
 #include "KVR/rent/frmZmenyHodnot.h"
 #include "KVR/rent/modRent.h"
@@ -86,6 +88,7 @@
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
 #include "tools/bench_windows/RemindersBench.h"
+#include "tools/bench_windows/ResidentsBench.h"
 #include "tools/samplegen/lib/SampleAddressBook.h"
 #include "tools/samplegen/lib/SampleBench.h"
 
@@ -738,9 +741,10 @@ void MeasureTechnicalRecords(frmMain& main, cAgenda& agenda)
             return ok;
         });
     }
+    // Whole rows, as the rooms window stores them: a room without its RowGUID cannot be listed.
     for (int poradi = 1; poradi <= 8; ++poradi)
-        agenda.DAODataDB()->Execute(QStringLiteral("INSERT INTO Mistnosti (Pasport, Poradi, Zapocitatelna_teplo) VALUES (?, ?, ?)"),
-                                    {byt, poradi, poradi == 4 ? QVariant() : QVariant(12.5 + poradi)});
+        agenda.DAODataDB()->Execute(QStringLiteral("INSERT INTO Mistnosti (Pasport, Poradi, Zapocitatelna_teplo, RowGUID) VALUES (?, ?, ?, ?)"),
+                                    {byt, 100 + poradi, poradi == 4 ? QVariant() : QVariant(12.5 + poradi), NewGuidString()});
     Measure("technical records: heated area of a flat from its rooms", [&] {
         const auto rooms = agenda.DAODataDB()->OpenRecordset(modTechnickeUdaje::MistnostiSql(byt), cDAODBServices::dbOpenDynaset);
         if (!rooms)
@@ -1037,6 +1041,12 @@ int main(int argc, char** argv)
     // "--reminders" measures only the reminders and the archive's spreadsheet.
     if (app.arguments().contains(QStringLiteral("--reminders")))
         return MeasureReminders(main) ? 0 : 1;
+    // "--residents" measures only the unit history windows and the residents.
+    if (app.arguments().contains(QStringLiteral("--residents"))) {
+        MeasureUnitHistory(main, *agenda);
+        MeasureResidents(main, *agenda, Measure);
+        return g_Failed ? 1 : 0;
+    }
     // "--money" measures only the prescription archive and the payments list.
     if (app.arguments().contains(QStringLiteral("--money"))) {
         MeasurePrescriptions(main);
@@ -1074,6 +1084,7 @@ int main(int argc, char** argv)
     MeasureAddressBooks(main);
     MeasureTechnicalRecords(main, *agenda);
     MeasureUnitHistory(main, *agenda);
+    MeasureResidents(main, *agenda, Measure);
     MeasureDocuments(main);
     MeasureMeters(main, *agenda);
     MeasureInspections(main);

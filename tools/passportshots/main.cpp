@@ -34,12 +34,18 @@
 #include "KVR/passports/frmMajetkovaSkupinaDlg.h"
 #include "KVR/passports/frmMistnosti.h"
 #include "KVR/passports/frmMistnostiDlg.h"
+#include "KVR/passports/frmPocetObyvatel.h"
+#include "KVR/passports/frmPocetObyvatelDalsi.h"
+#include "KVR/passports/frmPocetObyvatelDlg.h"
+#include "KVR/passports/frmSpolubydliciDlg.h"
 #include "KVR/passports/frmNajemceDlg.h"
 #include "KVR/passports/frmVybaveniBytuDlg.h"
 #include "KVR/passports/frmVztahNajemceKBytuDlg.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVRZaklad/persons/cFormaNajemneho.h"
 #include "KVRZaklad/persons/cNajemce.h"
+#include "KVRZaklad/persons/cPocetObyvatel.h"
+#include "KVRZaklad/persons/cPocetObyvatelSluzby.h"
 #include "KVRZaklad/units/cMistnosti.h"
 #include "KVRZaklad/units/cVybaveniBytu.h"
 #include "KVRZaklad/persons/cVztahNajemceKBytu.h"
@@ -252,6 +258,55 @@ void HistoryShots(frmMain& main, const QString& out)
     dialog(mistnostDlg, nullptr, "frmMistnostiDlgVliv");
 }
 
+// The residents of the first flat with further persons: the window with its co-residents
+// opened beside it, the record dialog on both pages, the further-persons and co-resident dialogs.
+void ResidentsShots(frmMain& main, const QString& out)
+{
+    const auto rs = main.Agenda()->DAODataDB()->OpenRecordset(
+        QStringLiteral("SELECT p.ID, p.Caption FROM (Pasporty AS p INNER JOIN PocetObyvatel AS o ON o.Pasport = p.ID) INNER JOIN "
+                       "Spolubydlici AS s ON s.Pasport = p.ID WHERE o.ID IN (SELECT PocetObyvatel FROM PocetObyvatelSluzby "
+                       "WHERE DruhSluzby IN (SELECT ID FROM DruhySluzeb WHERE Kod = '02')) ORDER BY p.ID"),
+        4);
+    if (!rs || rs->isEOF())
+        return;
+    const int byt = rs->value(0).toInt();
+    const QString caption = rs->value(1).toString();
+    rs->Close();
+    const auto pocty = UnitCollection<cPocetObyvatel>(main, byt);
+    auto* window = qobject_cast<frmPocetObyvatel*>(cCommandRegistry::instance().Create(QStringLiteral("frmPocetObyvatel"), &main));
+    if (!window)
+        return;
+    window->setWindowTitle(QStringLiteral("Počet obyvatel - ") + caption);
+    window->setMultiFormID(QStringLiteral("PASBYTOBYVATELE%1").arg(byt));
+    window->setPocetObyvatel(pocty);
+    window->setPasportCaption(caption);
+    window->LoadData();
+    main.MdiArea()->addSubWindow(window)->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    shots::save(main, out + QStringLiteral("/frmPocetObyvatel.png"));
+    window->cmdSpolubydlici()->click();
+    shots::save(main, out + QStringLiteral("/frmSpolubydlici.png"));
+    CloseAll(main);
+
+    frmPocetObyvatelDlg dialog(*main.Agenda(), &main);
+    dialog.setItem(pocty->ItemAt(1));
+    shots::save(dialog, out + QStringLiteral("/frmPocetObyvatelDlg.png"));
+    dialog.tsOsoby()->setCurrentIndex(1);
+    shots::save(dialog, out + QStringLiteral("/frmPocetObyvatelDlgOsoby.png"));
+    dialog.hide();
+    frmPocetObyvatelDalsi dalsi(*main.Agenda(), &main);
+    const auto radky = pocty->Item(1)->OsobySluzby();
+    dalsi.setPocetObyvatelSluzbyItem(radky->Count() > 0 ? radky->Item(1) : radky->CreateItem());
+    shots::save(dalsi, out + QStringLiteral("/frmPocetObyvatelDalsi.png"));
+    dalsi.hide();
+    dialog.setItem(nullptr);
+    frmSpolubydliciDlg spolubydlici(&main);
+    const auto osoby = pocty->Spolubydlici();
+    spolubydlici.setItem(osoby->Count() > 0 ? osoby->ItemAt(1) : osoby->CreateItemBase());
+    shots::save(spolubydlici, out + QStringLiteral("/frmSpolubydliciDlg.png"));
+    spolubydlici.hide();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -348,5 +403,6 @@ int main(int argc, char** argv)
     CloseAll(main);
     UnitShots(main, out);
     HistoryShots(main, out);
+    ResidentsShots(main, out);
     return 0;
 }

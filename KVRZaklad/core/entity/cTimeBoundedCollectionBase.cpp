@@ -1,5 +1,6 @@
 #include "KVRZaklad/core/entity/cTimeBoundedCollectionBase.h"
 
+#include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/core/modMain.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
@@ -93,4 +94,23 @@ QString cTimeBoundedCollectionBase::CaptionForPasport() const
     if (cTimeBoundedItem::IsDate(last.PlatiDo()))
         caption += QStringLiteral(" - ") + vb::Format(last.PlatiDo(), QStringLiteral("Short Date"));
     return caption + u')';
+}
+
+bool cTimeBoundedCollectionBase::SaveWithChildren(const ItemPtr& Zaznam, bool Novy, const std::function<bool()>& Children)
+{
+    if (!Zaznam)
+        return false;
+    bool ok = false;
+    {
+        EntityTransaction transaction(Connection());
+        ok = (Novy ? SaveData(QString(), Zaznam) : SaveData(Zaznam->Key())) && Children() && transaction.Commit();
+    }
+    if (!ok) {
+        if (Novy && ItemAt(Zaznam->Key()) == Zaznam)
+            Remove(Zaznam->Key());
+        return false;
+    }
+    if (Novy)
+        CommitOlder(Zaznam, true);
+    return true;
 }

@@ -5,6 +5,7 @@
 #include "KVRZaklad/core/entity/cTimeBoundedItem.h"
 
 #include <QDate>
+#include <functional>
 
 class cTimeBoundedCollectionBase : public cEntityCollectionBase {
 public:
@@ -20,6 +21,12 @@ public:
     // The latest item's caption with its validity, "Caption (from - to)"; "není uvedeno"
     // while none is held.
     QString CaptionForPasport() const;
+
+protected:
+    // Stores a record and then what Children writes of its own rows, in one transaction. A new
+    // record joins the collection and, once stored, may end the older open ones after the
+    // question; a new one whose store failed leaves the collection again. False after a failure.
+    bool SaveWithChildren(const ItemPtr& Zaznam, bool Novy, const std::function<bool()>& Children);
 
 private:
     void EndOlder(const ItemPtr& NovaPolozka, bool PotvrditUkonceni);

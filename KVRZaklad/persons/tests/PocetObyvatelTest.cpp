@@ -3,6 +3,9 @@
 #include "KVRZaklad/persons/tests/PersonsFixture.h"
 
 #include "KVRZaklad/persons/cPocetObyvatel.h"
+#include "KVRZaklad/rent/cDruhySluzeb.h"
+#include "platform/core/guid/modGUID.h"
+#include "platform/core/prompt/Prompt.h"
 #include "platform/testsupport/TestHome.h"
 #include "platform/core/vb/VbVariant.h"
 
@@ -24,7 +27,9 @@ protected:
 
     int Sluzba(const QString& kod, const QString& nazev)
     {
-        Execute(*connection, QStringLiteral("INSERT INTO DruhySluzeb (Kod, Nazev) VALUES ('%1', '%2');").arg(kod, nazev));
+        // With its IDKey, so that the code book lists it.
+        Execute(*connection, QStringLiteral("INSERT INTO DruhySluzeb (Kod, Nazev, IDKey) VALUES ('%1', '%2', '%3');")
+                                 .arg(kod, nazev, NewGuidString()));
         return Scalar(*connection, QStringLiteral("SELECT Max(ID) FROM DruhySluzeb;")).toInt();
     }
 
@@ -167,4 +172,63 @@ TEST_F(PocetObyvatelTest, RecordsOfAProtocolAndTheCoResidents)
     cPocetObyvatel prazdne;
     EXPECT_EQ(prazdne.CaptionForPasport(), QStringLiteral("není uvedeno"));
     EXPECT_EQ(prazdne.GetValid(QDate(2026, 1, 1)), nullptr);
+}
+
+TEST_F(PocetObyvatelTest, ARecordIsStoredWithItsRowsOrNotAtAll)
+{
+    const struct {
+        bool novy;
+        bool vadnyRadek;   // a row of a kind the file does not hold
+    } cases[] = {{true, false}, {true, true}, {false, true}, {false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("novy %1 vadny %2").arg(c.novy).arg(c.vadnyRadek).toStdString());
+        Execute(*connection, QStringLiteral("DELETE * FROM PocetObyvatel;"));
+        auto pocty = Loaded<cPocetObyvatel>(ids.byt1);
+        Save(*pocty, QDate(2024, 1, 1), 2, {{voda, 2}});
+        auto zaznam = c.novy ? pocty->CreateItem() : pocty->Item(1);
+        if (!c.novy) {
+            ASSERT_EQ(zaznam->OsobySluzby()->Count(), 1);   // held since its save
+        }
+        zaznam->setPlatiOd(QDate(2025, 1, 1));
+        zaznam->setPocetObyvatel(5);
+        auto radek = zaznam->OsobySluzby()->CreateItem();
+        radek->setDruhSluzby(c.vadnyRadek ? 999999 : odpad);
+        radek->setOsoby(1);
+        zaznam->OsobySluzby()->Add(radek, radek->Key());
+        kvrtest::prompt().clear();
+        kvrtest::prompt().answer(prompt::Answer::Yes);
+
+        const bool stored = !c.vadnyRadek;
+        EXPECT_EQ(pocty->UlozZaznam(zaznam, c.novy), stored);
+        EXPECT_EQ(Rows(QStringLiteral("PocetObyvatel"), QStringLiteral("PocetObyvatel = 5")), stored ? 1 : 0);
+        EXPECT_EQ(Rows(QStringLiteral("PocetObyvatel")), c.novy && stored ? 2 : 1);
+        EXPECT_EQ(Rows(QStringLiteral("PocetObyvatelSluzby"), QStringLiteral("DruhSluzby = %1").arg(odpad)), stored ? 1 : 0);
+        EXPECT_EQ(Rows(QStringLiteral("PocetObyvatelSluzby")), stored ? 2 : 1);
+        EXPECT_EQ(pocty->Count(), c.novy && stored ? 2 : 1);
+        // Only a stored new record asks about the older open one.
+        const bool asked = kvrtest::prompt().texts().contains(QStringLiteral("Ukončit platnost předchozích záznamů ?"));
+        EXPECT_EQ(asked, c.novy && stored);
+        EXPECT_EQ(Rows(QStringLiteral("PocetObyvatel"), QStringLiteral("PlatiDo = #12/31/2024#")), c.novy && stored ? 1 : 0);
+        // An edit that failed holds the stored rows again, none with an ID of the rolled-back write.
+        if (!c.novy && !stored) {
+            ASSERT_EQ(zaznam->OsobySluzby()->Count(), 1);
+            EXPECT_EQ(zaznam->OsobySluzby()->Item(1)->DruhSluzby(), voda);
+        }
+    }
+}
+
+TEST_F(PocetObyvatelTest, KindsAreFoundByTheBeginningOfCodeAndNameAsTyped)
+{
+    cDruhySluzeb druhy;
+    druhy.setConnection(connection);
+    ASSERT_TRUE(druhy.LoadData());
+    const struct {
+        const char* typed;
+        const char* found;   // "" for none
+    } cases[] = {{"V", "V Voda"}, {"VY", "VY Výtah"}, {"V V", "V Voda"}, {"v", ""}, {"Voda", ""}, {"O Odpad", "O Odpad"},
+                 {"O Odpadky", ""}, {"*", ""}};
+    for (const auto& c : cases) {
+        const auto druh = druhy.ZacinajiciNa(QString::fromUtf8(c.typed));
+        EXPECT_EQ(druh ? druh->KodNazev() : QString(), QString::fromUtf8(c.found)) << c.typed;
+    }
 }

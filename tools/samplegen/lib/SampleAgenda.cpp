@@ -13,6 +13,7 @@
 #include "tools/samplegen/lib/SampleCosts.h"
 #include "tools/samplegen/lib/SampleDokumenty.h"
 #include "tools/samplegen/lib/SampleLedger.h"
+#include "tools/samplegen/lib/SampleObyvatele.h"
 #include "tools/samplegen/lib/SamplePassports.h"
 #include "tools/samplegen/lib/SamplePersons.h"
 #include "tools/samplegen/lib/SampleRent.h"
@@ -63,6 +64,7 @@ const Stage kStages[] = {
     {"technické údaje", VytvorTechnickeUdaje, false},
     {"dokumenty a úkoly", VytvorDokumenty, false},
     {"předchozí rok, vyúčtování a závěrky", VytvorVyuctovani, true},
+    {"místnosti, vybavení a další osoby bytů", DoplnMistnostiAObyvatele, false},
 };
 
 void Remove(const QString& file)

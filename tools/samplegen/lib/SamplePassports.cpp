@@ -309,4 +309,9 @@ bool VytvorMistnosti(SampleContext& context)
     return true;
 }
 
+bool VytvorMistnostiJednotky(SampleContext& context, const Jednotka& jednotka)
+{
+    return UlozMistnosti(context, jednotka) && (!jednotka.Byt || UlozVybaveni(context, jednotka));
+}
+
 } // namespace samplegen

@@ -13,5 +13,8 @@ bool VytvorDomy(SampleContext& context);
 bool NastavSpravuDomu(SampleContext& context);
 // Rooms of every unit and equipment of every flat, through the unit collections.
 bool VytvorMistnosti(SampleContext& context);
+struct Jednotka;
+// The rooms of one unit and, for a flat, its equipment.
+bool VytvorMistnostiJednotky(SampleContext& context, const Jednotka& jednotka);
 
 } // namespace samplegen

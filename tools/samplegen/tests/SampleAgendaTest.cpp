@@ -123,6 +123,11 @@ TEST_F(SampleAgendaTest, HoldsACooperativeOfThreeBuildings)
         {"Pasporty WHERE Level=5 AND PasportType=3", 3, 3},
         {"Mistnosti", 200, 400},
         {"VybaveniBytu", 100, 200},
+        // Rooms with a position influence, a piece let at a typed rent, one worn out.
+        {"Mistnosti WHERE VlivPolohy Is Not Null", 10, 60},
+        {"VybaveniBytu WHERE VlastniHodnota = True", 1, 1},
+        {"VybaveniBytu WHERE Porizeni < #01/01/2010#", 1, 1},
+        {"PocetObyvatelSluzby WHERE Poznamka = 'student mimo domov'", 5, 10},
         // The tenants, a person without any tenancy and a former tenant.
         {"Najemnici", 45, 45},
         {"Najemce", 44, 44},
