@@ -201,7 +201,8 @@ TEST_F(PaymentsListWindow, CardCommandsAskForTheCardAndAnOpenCardBlocksTheDelete
 {
     frmPrijatePlatby* list = openList();
     ASSERT_TRUE(list);
-    // Before the card is in the program: the not-available message, for each way in.
+    // Without the card in the program: the not-available message, for each way in.
+    cCommandRegistry::instance().Unregister(QStringLiteral("frmPrijatePlatbyDlg"));
     kvrtest::prompt().clear();
     list->HotKeyF5();
     list->HotKeyF3();

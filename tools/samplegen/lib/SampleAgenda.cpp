@@ -13,6 +13,7 @@
 #include "tools/samplegen/lib/SampleCosts.h"
 #include "tools/samplegen/lib/SampleDokumenty.h"
 #include "tools/samplegen/lib/SampleLedger.h"
+#include "tools/samplegen/lib/SampleNesparovane.h"
 #include "tools/samplegen/lib/SamplePassports.h"
 #include "tools/samplegen/lib/SamplePersons.h"
 #include "tools/samplegen/lib/SampleRent.h"
@@ -61,6 +62,7 @@ const Stage kStages[] = {
     {"technické údaje", VytvorTechnickeUdaje, false},
     {"dokumenty a úkoly", VytvorDokumenty, false},
     {"předchozí rok, vyúčtování a závěrky", VytvorVyuctovani, true},
+    {"nespárované platby", VytvorNesparovanePlatby, true},
 };
 
 void Remove(const QString& file)
