@@ -48,6 +48,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -151,7 +152,9 @@ QWidget* frmPrijatePlatbyDlg::BuildPlatba()
     datum->addWidget(lblDoklad);
     datum->addWidget(m_txtDoklad, 1);
     auto* dokladForm = new QFormLayout(doklad);
-    dokladForm->addRow(QStringLiteral("&Datum:"), datum);
+    auto* lblDatum = new QLabel(QStringLiteral("&Datum:"), doklad);
+    lblDatum->setBuddy(m_txtDatum);
+    dokladForm->addRow(lblDatum, datum);
     dokladForm->addRow(QStringLiteral("Popis:"), m_txtPopis);
     dokladForm->addRow(QStringLiteral("Vystavil:"), m_txtVystavil);
 
@@ -190,7 +193,9 @@ QWidget* frmPrijatePlatbyDlg::BuildPlatba()
     auto* vazbaForm = new QFormLayout(vazba);
     vazbaForm->addRow(QStringLiteral("Dů&m:"), m_cboDum);
     vazbaForm->addRow(QStringLiteral("&Objekt:"), m_cboObjekt);
-    vazbaForm->addRow(QStringLiteral("&Var.symbol:"), vs);
+    auto* lblVS = new QLabel(QStringLiteral("&Var.symbol:"), vazba);
+    lblVS->setBuddy(m_txtVS);
+    vazbaForm->addRow(lblVS, vs);
     vazbaForm->addRow(m_lblNajemnik, m_cboNajemnik);
 
     auto* platba = new QGroupBox(QStringLiteral("&Platba"), page);
@@ -260,7 +265,7 @@ QWidget* frmPrijatePlatbyDlg::BuildNajemne()
     m_lvwPredpisy->setHeaderLabels({QStringLiteral("Objekt"), QStringLiteral("Období"), QStringLiteral("Předepsáno"),
                                     QStringLiteral("Zbývá"), QStringLiteral("Úhrada"), QStringLiteral("Typ"),
                                     QStringLiteral("Typ předpisu")});
-    const int widths[] = {2600, 900, 1100, 1100, 1100, 500, 60};
+    const int widths[] = {2100, 1050, 1100, 1100, 1100, 550, 60};
     for (int i = 0; i < 7; ++i)
         m_lvwPredpisy->setColumnWidth(i, twips::toPixels(widths[i]));
     m_lvwPredpisy->header()->setStretchLastSection(false);
@@ -315,7 +320,7 @@ void frmPrijatePlatbyDlg::BuildButtons()
     m_cmdStorno->setObjectName(QStringLiteral("cmdStorno"));
     m_cmdUnlock = new QToolButton(this);
     m_cmdUnlock->setObjectName(QStringLiteral("cmdUnlock"));
-    m_cmdUnlock->setIcon(ToolButtonIcon(QStringLiteral("UNLOCK"), style()));
+    m_cmdUnlock->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
     m_cmdUnlock->setText(QStringLiteral("Odemknout"));
     m_cmdUnlock->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_cmdUnlock->setToolTip(QStringLiteral("Odemknou pole nájemníka pro provedení změny"));

@@ -5,7 +5,6 @@
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/modPredpisy.h"
 #include "KVR/shell/ListWindowParts.h"
-#include "KVR/shell/MainToolbarTable.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cLocalMenus.h"
 #include "KVR/shell/frmMain.h"
@@ -21,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -64,10 +64,10 @@ frmPrirazeniPlatebPredpisy::frmPrirazeniPlatebPredpisy(frmMain& Main, cAgenda& A
     m_Platby->setConnection(m_Agenda.DataDBConnection());
     BuildToolbar();
     ConnectPlatby();
-    const int platby[] = {900, 2200, 900, 1100, 1500, 1000, 1800};
+    const int platby[] = {1100, 2200, 900, 900, 1700, 1100, 2000};
     for (int i = 0; i < 7; ++i)
         lvwPlatby()->setColumnWidth(i, twips::toPixels(platby[i]));
-    const int predpisy[] = {2400, 900, 1100, 1100, 1100, 1100, 500, 1500};
+    const int predpisy[] = {2400, 1100, 1100, 1100, 1100, 900, 500, 1500};
     for (int i = 0; i < 8; ++i)
         lvwPredpisy()->setColumnWidth(i, twips::toPixels(predpisy[i]));
     connect(lvwPlatby(), &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* row) { ZobrazKandidaty(row); });
@@ -89,14 +89,14 @@ void frmPrirazeniPlatebPredpisy::BuildToolbar()
 {
     struct Tlacitko {
         const char* Key;
-        const char* Picture;
+        QStyle::StandardPixmap Picture;
         const char* Tip;
     };
-    const Tlacitko tlacitka[] = {{"IMPORT", "IMPORT", "Opakované načtení přiřazení plateb"},
-                                 {"SAVE", "SAVE", "Uložit přiřazení plateb"},
-                                 {"AUTOJION", "SLOUCIT", "Automatické přiřazení vyšších plateb"}};
+    const Tlacitko tlacitka[] = {{"IMPORT", QStyle::SP_BrowserReload, "Opakované načtení přiřazení plateb"},
+                                 {"SAVE", QStyle::SP_DialogSaveButton, "Uložit přiřazení plateb"},
+                                 {"AUTOJION", QStyle::SP_DialogApplyButton, "Automatické přiřazení vyšších plateb"}};
     for (const Tlacitko& t : tlacitka) {
-        QAction* action = tlbTool()->addAction(ToolButtonIcon(QString::fromLatin1(t.Picture), style()), QString::fromUtf8(t.Tip));
+        QAction* action = tlbTool()->addAction(style()->standardIcon(t.Picture), QString::fromUtf8(t.Tip));
         action->setObjectName(QString::fromLatin1(t.Key));
         action->setToolTip(QString::fromUtf8(t.Tip));
     }

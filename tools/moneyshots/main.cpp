@@ -25,6 +25,7 @@
 #include "platform/widgets/reports/ReportPainter.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
+#include "tools/moneyshots/PaymentCardShots.h"
 #include "tools/shots/SampleShots.h"
 #include "tools/shots/WidgetShot.h"
 
@@ -218,6 +219,7 @@ int main(int argc, char** argv)
     ReportShots(main, *archiv, out);
     SipoShots(main, out);
     PaymentsShots(main, out);
+    PaymentCardShots(main, out);
     main.MdiArea()->closeAllSubWindows();
     return 0;
 }
