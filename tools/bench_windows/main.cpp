@@ -8,7 +8,10 @@
 // measurement, in ms. Runs on the offscreen platform unless another is named; a system database
 // with user 1 stands for the login. `--agenda <file>` takes a large agenda a former run left
 // (samplegen --large) instead of making one (about a minute); `--inspections` measures only the
-// inspection windows after the main window's loading, `--money` only the archive and the payments.
+// inspection windows after the main window's loading, `--money` only the archive and the payments,
+// `--paycard` only the payment card and the matching window (it unlinks every payment: give it a
+// copy).
+#include "tools/bench_windows/PayCardBench.h"
 #include "KVR/codebooks/CodeBookList.h"
 #include "KVR/codebooks/modCiselniky.h"
 #include "KVR/datafiles/modMoznosti.h"
@@ -1028,6 +1031,10 @@ int main(int argc, char** argv)
     // "--inspections" measures only the inspection windows.
     if (app.arguments().contains(QStringLiteral("--inspections"))) {
         MeasureInspections(main);
+        return g_Failed ? 1 : 0;
+    }
+    if (app.arguments().contains(QStringLiteral("--paycard"))) {
+        MeasurePayCard(main, *agenda, Measure);
         return g_Failed ? 1 : 0;
     }
     // "--money" measures only the prescription archive and the payments list.
