@@ -172,6 +172,11 @@ QWidget* frmPrijatePlatbyDlg::BuildPlatba()
     m_cmdVSFind->setFixedWidth(twips::toPixels(300));
     m_cboNajemnik = new QComboBox(vazba);
     m_cboNajemnik->setObjectName(QStringLiteral("cboNajemnik"));
+    // Thousands of payers: the combos do not measure every entry for their width.
+    for (QComboBox* combo : {m_cboDum, m_cboObjekt, m_cboNajemnik}) {
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(20);
+    }
     m_Pickers = new cPredpisPickers(m_Main, m_cboDum, m_cboObjekt, m_cboNajemnik, QStringLiteral("KVR.frmPrijatePlatbyDlg"));
     m_Pickers->setWarnTitle(kKartaTitle);
     connect(m_cboObjekt, &QComboBox::currentIndexChanged, this, [this] { cboObjekt_Click(); });

@@ -7,6 +7,7 @@
 #include "KVR/shell/ListWindowParts.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cLocalMenus.h"
+#include "KVR/shell/cProgressBar.h"
 #include "KVR/shell/frmMain.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 #include "KVRZaklad/payments/cPrijatePlatbyItem.h"
@@ -138,15 +139,15 @@ void frmPrirazeniPlatebPredpisy::ConnectPlatby()
         ZrusZobrazeni();
     }));
     platby.StatusText.Connect(WhileAlive(m_Alive, [this](const QString& text) { m_Main.ShowStatusText(text); }));
-    platby.InitProgress.Connect(WhileAlive(m_Alive, [this](int count) { m_Main.ProgressStart(count); }));
-    platby.UpdateProgress.Connect(WhileAlive(m_Alive, [this, counter = std::make_shared<int>(0)] {
-        // The bar and the events every 200th payment: thousands of steps would cost more than
-        // the matching.
-        if (++*counter % 200 != 0)
-            return;
-        for (int i = 0; i < 200; ++i)
-            m_Main.ProgressStep();
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    auto counter = std::make_shared<int>(0);
+    platby.InitProgress.Connect(WhileAlive(m_Alive, [this, counter](int count) {
+        *counter = 0;
+        m_Main.ProgressStart(count);
+    }));
+    platby.UpdateProgress.Connect(WhileAlive(m_Alive, [this, counter] {
+        // The bar moves every 200th payment; it lets the window paint now and then by itself.
+        if (++*counter % 200 == 0)
+            m_Main.ProgressBar()->setValue(float(*counter));
     }));
     platby.NewRecord.Connect(WhileAlive(m_Alive, [this](const auto& item, const auto&) {
         const auto platba = cPrijatePlatby::Typed(item);

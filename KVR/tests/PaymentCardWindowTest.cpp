@@ -21,7 +21,9 @@
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/persons/cNajemnici.h"
+#include "KVRZaklad/payments/cPredpisyPlatby.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"
+#include "KVRZaklad/payments/cPrijatePlatbyItem.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
@@ -62,13 +64,7 @@ protected:
             cCommandRegistry::instance().Unregister(QString::fromLatin1(name));
     }
 
-    QStringList shown() const
-    {
-        QStringList texts;
-        for (const auto& s : kvrtest::prompt().shown())
-            texts << s.text;
-        return texts;
-    }
+    QStringList shown() const { return kvrtest::shownTexts(); }
 
     frmPrijatePlatby* openList()
     {
@@ -185,7 +181,20 @@ TEST_F(PaymentCardWindow, NewPaymentFoundByItsSymbolPaysTheClickedPrescription)
     EXPECT_EQ(c->txtCastka()->Text(), kUhrade.toLocalString(2, true));
     EXPECT_EQ(c->lvwPredpisy()->topLevelItem(0)->text(4), kUhrade.toLocalString(2, true));
     EXPECT_EQ(c->lvwPredpisy()->topLevelItem(0)->text(3), QStringLiteral("0,00"));
-    c->cmdOK()->click();
+    // A person card that closes has every payment card re-read its payers.
+    EXPECT_TRUE(QMetaObject::invokeMethod(c, "RefreshNajemnik"));
+    EXPECT_EQ(c->cboNajemnik()->currentText(), scalar(first.arg(QStringLiteral("Nazev")), {vs}).toString());
+    // Another payment's card open meanwhile is told to reload at its next activation.
+    frmPrijatePlatby* list = modPlatby::Platby(*window);
+    const int other = scalar(QStringLiteral("SELECT Min(ID) FROM PrijatePlatby")).toInt();
+    list->EditRecord(other);
+    frmPrijatePlatbyDlg* otherCard = card(QStringLiteral("IncomCash%1").arg(other));
+    ASSERT_TRUE(otherCard);
+    EXPECT_FALSE(otherCard->OnActiveReload());
+    ASSERT_TRUE(c->SaveData());
+    EXPECT_TRUE(otherCard->OnActiveReload());
+    EXPECT_FALSE(c->OnActiveReload());
+    c->cmdStorno()->click();
     EXPECT_FALSE(window->MultiForms().Contains(QStringLiteral("IncomCashNew")));
     const int id = lastPayment();
     EXPECT_EQ(scalar(QStringLiteral("SELECT Doklad FROM PrijatePlatby WHERE ID = ?"), {id}).toString(), QStringLiteral("T1"));
@@ -334,6 +343,25 @@ TEST_F(PaymentCardWindow, EachFailedCheckSaysWhyAndKeepsTheInput)
     const QString pdf = kvrtest::path(QStringLiteral("Doklad.pdf"));
     ASSERT_TRUE(reports::ReportPainter::writePdf(kept->documents.front(), pdf));
     EXPECT_GT(QFile(pdf).size(), 1000);
+}
+
+TEST_F(PaymentCardWindow, FailedSaveSaysSoAndKeepsTheCardAsItWas)
+{
+    frmPrijatePlatbyDlg* c = newCard(vsOf("BV900001"), QStringLiteral("T4"));
+    ASSERT_TRUE(c);
+    click(c->lvwPredpisy(), 0);
+    const int payments = scalar(QStringLiteral("SELECT Count(*) FROM PrijatePlatby")).toInt();
+    // The links cannot be written: the payment row goes back with them.
+    ASSERT_TRUE(execute(QStringLiteral("DROP TABLE PredpisyPlatby")));
+    kvrtest::prompt().clear();
+    c->cmdOK()->click();
+    EXPECT_FALSE(shown().isEmpty());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM PrijatePlatby")).toInt(), payments);
+    ASSERT_TRUE(window->MultiForms().Contains(QStringLiteral("IncomCashNew")));
+    EXPECT_TRUE(c->PrijatePlatbyItem()->NewRecord());
+    EXPECT_EQ(c->PrijatePlatbyItem()->PredpisyPlatby()->Count(), 0);
+    EXPECT_EQ(c->txtDoklad()->Text(), QStringLiteral("T4"));
+    EXPECT_EQ(c->lvwPredpisy()->currentItem(), c->lvwPredpisy()->topLevelItem(0));
 }
 
 TEST_F(PaymentCardWindow, MatchingWindowListsEachReasonAndJoinsOneOrSeveral)

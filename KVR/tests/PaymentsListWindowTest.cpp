@@ -73,13 +73,7 @@ protected:
             cCommandRegistry::instance().Unregister(QString::fromLatin1(name));
     }
 
-    QStringList shown() const
-    {
-        QStringList texts;
-        for (const auto& s : kvrtest::prompt().shown())
-            texts << s.text;
-        return texts;
-    }
+    QStringList shown() const { return kvrtest::shownTexts(); }
 
     frmPrijatePlatby* openList()
     {

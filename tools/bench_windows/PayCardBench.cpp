@@ -55,6 +55,9 @@ void MeasurePayCard(frmMain& main, cAgenda& agenda, const PayCardMeasure& measur
         emit card->txtVS()->AfterUpdate();
         return !vs.isEmpty() && card->lvwPredpisy()->topLevelItemCount() >= 2;
     });
+    // The card's own work: the list, which re-reads its 100,000 rows after a save, is closed.
+    ListWindowParts::CloseFrame(platby);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     measure("payment card: split over two saved (OK)", [&] {
         if (card->lvwPredpisy()->topLevelItemCount() < 2)
             return false;
@@ -69,7 +72,21 @@ void MeasurePayCard(frmMain& main, cAgenda& agenda, const PayCardMeasure& measur
         return !main.MultiForms().Contains(QStringLiteral("IncomCashNew"));
     });
     QApplication::processEvents();
-    const int id = platby->CurrentValue(QStringLiteral("ID")).toInt();
+    main.RunMenuCommand(QStringLiteral("mnuNajemnePlatby"));
+    platby = modPlatby::Platby(main);
+    if (!platby)
+        return;
+    const auto db = agenda.DAODataDB();
+    const auto last = db ? db->OpenRecordset(QStringLiteral("SELECT Max(ID) FROM PrijatePlatby"), 4) : nullptr;
+    const int id = last && !last->isEOF() ? last->value(0).toInt() : 0;
+    measure("payment card opens a new payment again", [&] {
+        platby->HotKeyF5();
+        auto* again = qobject_cast<frmPrijatePlatbyDlg*>(main.MultiForms().Item(QStringLiteral("IncomCashNew")));
+        const bool shown = again && again->isVisible();
+        if (again)
+            ListWindowParts::CloseFrame(again);
+        return shown;
+    });
     measure("payment card opens a stored payment, locked", [&] {
         platby->EditRecord(id);
         auto* stored = qobject_cast<frmPrijatePlatbyDlg*>(main.MultiForms().Item(QStringLiteral("IncomCash%1").arg(id)));
