@@ -23,6 +23,7 @@
 #include "KVR/passports/cChildPosition.h"
 #include "KVRZaklad/passports/cPasporty.h"
 #include "KVRZaklad/payments/cPredpisyPlatby.h"
+#include "KVRdata/access/cADODBRecordset.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 #include "KVRZaklad/payments/cPrijatePlatbyItem.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
@@ -117,7 +118,12 @@ frmPrijatePlatbyDlg::frmPrijatePlatbyDlg(frmMain& Main, cAgenda& Agenda, QWidget
     connect(m_Main.MdiArea(), &QMdiArea::subWindowActivated, this, [this] { ActivationChanged(); });
 }
 
-frmPrijatePlatbyDlg::~frmPrijatePlatbyDlg() = default;
+frmPrijatePlatbyDlg::~frmPrijatePlatbyDlg()
+{
+    // The last holder of the payer rows closes them (the list may have gone first).
+    if (m_Najemnici && m_Najemnici.use_count() == 1)
+        m_Najemnici->CloseMe();
+}
 
 // ---- building the window
 

@@ -364,6 +364,24 @@ TEST_F(PaymentCardWindow, FailedSaveSaysSoAndKeepsTheCardAsItWas)
     EXPECT_EQ(c->lvwPredpisy()->currentItem(), c->lvwPredpisy()->topLevelItem(0));
 }
 
+TEST_F(PaymentCardWindow, CardOutlivesTheListItCameFrom)
+{
+    frmPrijatePlatbyDlg* c = newCard(vsOf("BV900001"), QStringLiteral("T5"));
+    ASSERT_TRUE(c);
+    const QString payer = c->cboNajemnik()->currentText();
+    ASSERT_FALSE(payer.isEmpty());
+    ListWindowParts::CloseFrame(modPlatby::Platby(*window));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(modPlatby::Platby(*window));
+    click(c->lvwPredpisy(), 0);
+    kvrtest::prompt().clear();
+    c->cmdOK()->click();
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_FALSE(window->MultiForms().Contains(QStringLiteral("IncomCashNew")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT NajemnikID FROM PrijatePlatby WHERE Doklad = 'T5'")).toInt(),
+              scalar(QStringLiteral("SELECT NajemnikID FROM PrijatePlatby WHERE Doklad = 'BV900001'")).toInt());
+}
+
 TEST_F(PaymentCardWindow, MatchingWindowListsEachReasonAndJoinsOneOrSeveral)
 {
     frmPrirazeniPlatebPredpisy* w = openMatching();
