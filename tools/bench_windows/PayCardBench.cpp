@@ -9,6 +9,7 @@
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/shell/frmMain.h"
 #include "KVRControls/controls/ucTextBox.h"
+#include "KVRZaklad/payments/cPrijatePlatby.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRdata/access/cConnection.h"
 #include "KVRdata/access/cDAODBServices.h"
@@ -97,9 +98,19 @@ void MeasurePayCard(frmMain& main, cAgenda& agenda, const PayCardMeasure& measur
 
     // Every payment unlinked, as after a year's imports.
     const auto connection = agenda.DataDBConnection();
-    if (!connection->Execute(QStringLiteral("DELETE FROM PredpisyPlatby;"))
-        || !connection->Execute(QStringLiteral("UPDATE Predpisy SET KUhrade = Celkem;"))
-        || !connection->Execute(QStringLiteral("UPDATE PrijatePlatby SET PredpisID = 0;")))
+    const auto unlink = [&] {
+        return connection->Execute(QStringLiteral("DELETE FROM PredpisyPlatby;"))
+            && connection->Execute(QStringLiteral("UPDATE Predpisy SET KUhrade = Celkem;"))
+            && connection->Execute(QStringLiteral("UPDATE PrijatePlatby SET PredpisID = 0;"));
+    };
+    if (!unlink())
+        return;
+    measure("automatic matching alone (no window)", [&] {
+        cPrijatePlatby platbyBezOkna;
+        platbyBezOkna.setConnection(connection);
+        return platbyBezOkna.NactiNeprirazenePlatby();
+    });
+    if (!unlink())
         return;
     measure("matching window: automatic matching and what remains", [&] {
         main.RunMenuCommand(QStringLiteral("mnuNajemnePrirazeniPlateb"));
