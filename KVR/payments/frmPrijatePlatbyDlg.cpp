@@ -1079,23 +1079,15 @@ void frmPrijatePlatbyDlg::showEvent(QShowEvent* event)
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (!sub)
         return;
-    const registry::Store& store = registry::Store::instance();
-    sub->adjustSize();
-    cChildPosition::Place(sub, m_Main.MdiArea()->viewport()->rect(),
-                          {store.getLong(registry::formsKey(), kKartaTop, 1440),
-                           store.getLong(registry::formsKey(), kKartaLeft, 1440), twips::fromPixels(sub->width()),
-                           twips::fromPixels(sub->height())});
+    cChildPosition::PlaceCorner(sub, m_Main.MdiArea()->viewport()->rect(), kKartaTop, kKartaLeft, 1440, 1440);
 }
 
 void frmPrijatePlatbyDlg::closeEvent(QCloseEvent* event)
 {
     if (!m_MultiFormID.isEmpty())
         m_Main.MultiForms().Remove(m_MultiFormID);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && !sub->isMinimized()) {
-        registry::Store& store = registry::Store::instance();
-        store.setDword(registry::formsKey(), kKartaTop, quint32(twips::fromPixels(qMax(0, sub->y()))));
-        store.setDword(registry::formsKey(), kKartaLeft, quint32(twips::fromPixels(qMax(0, sub->x()))));
-    }
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        cChildPosition::SaveCorner(sub, kKartaTop, kKartaLeft);
     // Out of the list's collection; the stored row stays.
     if (m_PrijatePlatby && m_Item && m_PrijatePlatby->Item(m_Item->Key()))
         m_PrijatePlatby->Remove(m_Item->Key());
