@@ -657,22 +657,14 @@ void frmRevizeDlg::showEvent(QShowEvent* event)
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (!sub)
         return;
-    const registry::Store& store = registry::Store::instance();
-    const int top = store.getLong(registry::formsKey(), kRevizeDlgTop, 1335);
-    const int left = store.getLong(registry::formsKey(), kRevizeDlgLeft, 1410);
-    sub->adjustSize();
-    cChildPosition::Place(sub, m_Main.MdiArea()->viewport()->rect(),
-                          {top, left, twips::fromPixels(sub->width()), twips::fromPixels(sub->height())});
+    cChildPosition::PlaceCorner(sub, m_Main.MdiArea()->viewport()->rect(), kRevizeDlgTop, kRevizeDlgLeft, 1335, 1410);
     m_Main.SetToolBar(QStringLiteral("FIND"), true);
 }
 
 void frmRevizeDlg::closeEvent(QCloseEvent* event)
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && !sub->isMinimized()) {
-        registry::Store& store = registry::Store::instance();
-        store.setDword(registry::formsKey(), kRevizeDlgTop, quint32(twips::fromPixels(qMax(0, sub->y()))));
-        store.setDword(registry::formsKey(), kRevizeDlgLeft, quint32(twips::fromPixels(qMax(0, sub->x()))));
-    }
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        cChildPosition::SaveCorner(sub, kRevizeDlgTop, kRevizeDlgLeft);
     m_Main.SetToolBar(QStringLiteral("FIND"), false);
     if (!m_MultiFormID.isEmpty())
         m_Main.RemoveFormInstance(m_MultiFormID);

@@ -39,3 +39,22 @@ void cChildPosition::Save(const QWidget* Frame, const Names& Values)
     for (size_t i = 0; i < position.size(); ++i)
         store.setDword(registry::formsKey(), Values[i], quint32(qMax(0, position[i]) * twips::PerPixel));
 }
+
+void cChildPosition::PlaceCorner(QWidget* Frame, const QRect& Area, const QString& Top, const QString& Left, int DefaultTop,
+                                 int DefaultLeft)
+{
+    const registry::Store& store = registry::Store::instance();
+    Frame->adjustSize();
+    Place(Frame, Area,
+          {store.getLong(registry::formsKey(), Top, DefaultTop), store.getLong(registry::formsKey(), Left, DefaultLeft),
+           twips::fromPixels(Frame->width()), twips::fromPixels(Frame->height())});
+}
+
+void cChildPosition::SaveCorner(const QWidget* Frame, const QString& Top, const QString& Left)
+{
+    if (Frame->isMinimized())
+        return;
+    registry::Store& store = registry::Store::instance();
+    store.setDword(registry::formsKey(), Top, quint32(twips::fromPixels(qMax(0, Frame->y()))));
+    store.setDword(registry::formsKey(), Left, quint32(twips::fromPixels(qMax(0, Frame->x()))));
+}

@@ -20,4 +20,9 @@ public:
     static void Place(QWidget* Frame, const QRect& Area, const Twips& Position);
     // Stores the frame's place, unless it is minimised.
     static void Save(const QWidget* Frame, const Names& Values);
+    // A card at its own size, its top and left from the two stored values (the defaults, in
+    // twips, when missing); and storing them again, unless it is minimised.
+    static void PlaceCorner(QWidget* Frame, const QRect& Area, const QString& Top, const QString& Left, int DefaultTop,
+                            int DefaultLeft);
+    static void SaveCorner(const QWidget* Frame, const QString& Top, const QString& Left);
 };

@@ -119,7 +119,8 @@ frmPrijatePlatby::frmPrijatePlatby(frmMain& Main, cAgenda& Agenda, QWidget* pare
 
 frmPrijatePlatby::~frmPrijatePlatby()
 {
-    if (m_Najemnici)
+    // An open card still lists the payers from these rows.
+    if (m_Najemnici && m_Najemnici.use_count() == 1)
         m_Najemnici->CloseMe();
 }
 

@@ -1,24 +1,100 @@
 #include "KVR/payments/modPlatby.h"
 
 #include "KVR/payments/frmPrijatePlatby.h"
+#include "KVR/payments/frmPrijatePlatbyDlg.h"
+#include "KVR/payments/frmPrirazeniPlatebCastecne.h"
+#include "KVR/payments/frmPrirazeniPlatebPredpisy.h"
+#include "KVR/prescriptions/frmPredpisyArchiv.h"
+#include "KVR/prescriptions/modPredpisy.h"
 #include "KVR/shell/ListWindowParts.h"
 #include "KVR/shell/cCommandRegistry.h"
+#include "KVR/shell/cMultiForms.h"
 #include "KVR/shell/frmMain.h"
+#include "KVR/shell/modStartup.h"
+#include "platform/core/vb/VbLike.h"
+
+#include <QMetaObject>
+#include <QVariant>
 
 namespace modPlatby {
 
-void RegisterWindows()
+namespace {
+
+template <class T>
+void RegisterOverAgenda(const QString& Name)
 {
-    cCommandRegistry::instance().Register(QStringLiteral("frmPrijatePlatby"), [](QWidget* parent) -> QWidget* {
+    cCommandRegistry::instance().Register(Name, [](QWidget* parent) -> QWidget* {
         auto* main = dynamic_cast<frmMain*>(parent);
         cAgenda* agenda = main ? main->Agenda() : nullptr;
-        return agenda ? new frmPrijatePlatby(*main, *agenda) : nullptr;
+        return agenda ? new T(*main, *agenda) : nullptr;
     });
+}
+
+// The menu item opens the one window (or brings it forward) and has it load.
+template <class T>
+void RegisterMenuAction(const QString& Item, const QString& Window, void (T::*Load)())
+{
+    cCommandRegistry::instance().RegisterAction(Item, [Window, Load](QWidget* parent) {
+        auto* main = dynamic_cast<frmMain*>(parent);
+        if (!main || !main->OpenSingle(Window))
+            return;
+        if (T* window = ListWindowParts::OpenWindow<T>(*main)) {
+            const ListWindowParts::Busy busy;
+            (window->*Load)();
+        }
+    });
+}
+
+} // namespace
+
+void RegisterWindows()
+{
+    RegisterOverAgenda<frmPrijatePlatby>(QStringLiteral("frmPrijatePlatby"));
+    RegisterOverAgenda<frmPrijatePlatbyDlg>(QStringLiteral("frmPrijatePlatbyDlg"));
+    RegisterOverAgenda<frmPrirazeniPlatebPredpisy>(QStringLiteral("frmPrirazeniPlatebPredpisy"));
+    RegisterOverAgenda<frmPrirazeniPlatebCastecne>(QStringLiteral("frmPrirazeniPlatebCastecne"));
+    RegisterMenuAction(QStringLiteral("mnuNajemnePrirazeniPlateb"), QStringLiteral("frmPrirazeniPlatebPredpisy"),
+                       &frmPrirazeniPlatebPredpisy::NactiPrirazeni);
+    RegisterMenuAction(QStringLiteral("mnuNajemnePrirazeniCastecne"), QStringLiteral("frmPrirazeniPlatebCastecne"),
+                       &frmPrirazeniPlatebCastecne::NactiPlatby);
 }
 
 frmPrijatePlatby* Platby(frmMain& Main)
 {
     return ListWindowParts::OpenWindow<frmPrijatePlatby>(Main);
+}
+
+void ZobrazPlatbu(frmMain& Main, int PlatbaID)
+{
+    if (!Main.OpenSingle(QStringLiteral("frmPrijatePlatby")))
+        return;
+    if (frmPrijatePlatby* list = Platby(Main))
+        list->EditRecord(PlatbaID);
+}
+
+void OtevriPredpis(frmMain& Main, int PredpisID)
+{
+    // The archive shows a prescription on its own card.
+    if (!cCommandRegistry::instance().Contains(QStringLiteral("frmPredpisyArchivDlg"))) {
+        modStartup::ShowNotAvailable();
+        return;
+    }
+    const ListWindowParts::Busy busy;
+    Main.RunMenuCommand(QStringLiteral("mnuPredpisyArchiv"));
+    if (frmPredpisyArchiv* archiv = modPredpisy::Archiv(Main))
+        QMetaObject::invokeMethod(archiv, "EditRecord", Q_ARG(int, PredpisID));
+}
+
+void OznacKarty(frmMain& Main, const QString& Except)
+{
+    const cMultiForms& forms = Main.MultiForms();
+    for (const QString& key : forms.Keys()) {
+        QWidget* card = forms.Item(key);
+        if (!card || key.compare(Except, Qt::CaseInsensitive) == 0)
+            continue;
+        if (vb::Like(key, QStringLiteral("IncomCash*"), true) || vb::Like(key, QStringLiteral("PredpisArchiv*"), true))
+            card->setProperty("OnActiveReload", true);
+    }
 }
 
 } // namespace modPlatby

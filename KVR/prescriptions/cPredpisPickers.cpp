@@ -170,6 +170,13 @@ void cPredpisPickers::setObjektID(qint32 value)
         m_Objekt->setEditText(QString());
 }
 
+QString cPredpisPickers::ObjektNajemce() const
+{
+    const qint32 id = ObjektID();
+    const auto objekt = m_Objekty && id != -1 ? m_Objekty->FindItem(id) : nullptr;
+    return objekt ? vb::CStr(vb::Nz(objekt->NajemceCaption(), QString())) : QString();
+}
+
 // ---- tenants
 
 void cPredpisPickers::setNajemnici(std::shared_ptr<cADODBRecordset> value)

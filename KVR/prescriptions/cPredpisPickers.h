@@ -39,6 +39,8 @@ public:
     void setDumID(qint32 value);
     qint32 ObjektID() const;
     void setObjektID(qint32 value);
+    // The current tenant's name of the chosen unit; "" when none is chosen.
+    QString ObjektNajemce() const;
     // Null without a chosen person; setting an ID not in the register changes nothing.
     QVariant NajemceID() const;
     void setNajemceID(const QVariant& value);

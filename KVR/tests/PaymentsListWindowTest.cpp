@@ -73,13 +73,7 @@ protected:
             cCommandRegistry::instance().Unregister(QString::fromLatin1(name));
     }
 
-    QStringList shown() const
-    {
-        QStringList texts;
-        for (const auto& s : kvrtest::prompt().shown())
-            texts << s.text;
-        return texts;
-    }
+    QStringList shown() const { return kvrtest::shownTexts(); }
 
     frmPrijatePlatby* openList()
     {
@@ -201,7 +195,8 @@ TEST_F(PaymentsListWindow, CardCommandsAskForTheCardAndAnOpenCardBlocksTheDelete
 {
     frmPrijatePlatby* list = openList();
     ASSERT_TRUE(list);
-    // Before the card is in the program: the not-available message, for each way in.
+    // Without the card in the program: the not-available message, for each way in.
+    cCommandRegistry::instance().Unregister(QStringLiteral("frmPrijatePlatbyDlg"));
     kvrtest::prompt().clear();
     list->HotKeyF5();
     list->HotKeyF3();

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <ostream>
 
 // Lets failed comparisons print QString values as text.
@@ -20,6 +21,15 @@ inline QString logText()
 {
     QFile file(path(QStringLiteral("KVR.LOG")));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The texts of the boxes and questions shown so far.
+inline QStringList shownTexts()
+{
+    QStringList texts;
+    for (const auto& s : prompt().shown())
+        texts << s.text;
+    return texts;
 }
 
 inline const QString kNotAvailable = QStringLiteral("Požadovaná funkce není z důvodu jejího vývoje k dispozici !");

@@ -91,6 +91,9 @@ protected:
     void ReadPayments(cADODBRecordset& rs, const QString& sql, bool withPlatba);
 
 private:
+    // The payment's row alone (new when Nova is given), inside the caller's transaction: a save
+    // through the collection reads the whole table first.
+    bool UlozRadek(const QString& Key, const TypedPtr& Nova);
     struct Due;
     struct Run;
     void Match(Run& run, const TypedPtr& payment);

@@ -6,6 +6,8 @@
 #include "KVRZaklad/payments/PaymentsDatabase.h"
 #include "platform/core/jet/Database.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
+#include "KVRZaklad/core/entity/EntityRows.h"
+#include "KVRdata/access/cADODBRecordset.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/payments/cPredpisyPlatby.h"
@@ -32,6 +34,23 @@ struct PrirazeniPuvodni {
 };
 
 } // namespace
+
+bool cPrijatePlatby::UlozRadek(const QString& Key, const TypedPtr& Nova)
+{
+    if (Nova) {
+        if (!Nova->Insert(*Connection()))
+            return false;
+        Add(Nova, Nova->Key(), true);
+        return true;
+    }
+    const int id = Item(Key) ? Item(Key)->ID() : 0;
+    cADODBRecordset rs;
+    EntityRows::Open(rs, Connection(), QStringLiteral("SELECT * FROM PrijatePlatby WHERE ID = %1 ORDER BY ID;").arg(id),
+                     adoOpenDynamic, adoLockOptimistic);
+    const bool saved = SaveOn(rs, Key, nullptr, false);
+    rs.CloseMe();
+    return saved;
+}
 
 int cPrijatePlatby::NactiKandidaty(const QString& Key)
 {
@@ -96,7 +115,7 @@ bool cPrijatePlatby::PripojPlatbu(const QString& Key, const QStringList& Predpis
     const bool joined = modMain::Trap(Where(QStringLiteral("PripojPlatbu")), false, [&] {
         // The row, the links and the amounts due stand or fall together.
         EntityTransaction transaction(Connection());
-        if (!SaveData(Key, nullptr, false, false) || !links->QuickInsert() || !links->AktualizujPredpisy())
+        if (!UlozRadek(Key, nullptr) || !links->QuickInsert() || !links->AktualizujPredpisy())
             return false;
         EntityCheck::Require(transaction.Commit(), Connection()->CallError());
         return true;
@@ -142,7 +161,7 @@ bool cPrijatePlatby::UlozPlatbu(const TypedPtr& Platba, bool NahraditVazby)
     links->setConnection(Connection());
     const bool saved = modMain::Trap(Where(QStringLiteral("UlozPlatbu")), false, [&] {
         EntityTransaction transaction(Connection());
-        if (!(novy ? SaveData(QString(), Platba, false, false) : SaveData(Platba->Key(), nullptr, false, false)))
+        if (!(novy ? UlozRadek(QString(), Platba) : UlozRadek(Platba->Key(), nullptr)))
             return false;
         if (novy || NahraditVazby) {
             links->setPlatba(Platba->ID());

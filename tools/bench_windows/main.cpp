@@ -10,6 +10,8 @@
 // (samplegen --large) instead of making one (about a minute); `--inspections` measures only the
 // inspection windows after the main window's loading, `--money` only the archive and the payments,
 // `--residents` only the unit history windows and the residents.
+// `--paycard` only the payment card and the matching window (it unlinks every payment: give it a
+// copy).
 #include "KVR/codebooks/CodeBookList.h"
 #include "platform/core/process/HugePageHeap.h"
 #include "KVR/codebooks/modCiselniky.h"
@@ -87,6 +89,7 @@
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
+#include "tools/bench_windows/PayCardBench.h"
 #include "tools/bench_windows/RemindersBench.h"
 #include "tools/bench_windows/ResidentsBench.h"
 #include "tools/samplegen/lib/SampleAddressBook.h"
@@ -1045,6 +1048,11 @@ int main(int argc, char** argv)
     if (app.arguments().contains(QStringLiteral("--residents"))) {
         MeasureUnitHistory(main, *agenda);
         MeasureResidents(main, *agenda, Measure);
+        return g_Failed ? 1 : 0;
+    }
+    // "--paycard" measures only the payment card and the matching window.
+    if (app.arguments().contains(QStringLiteral("--paycard"))) {
+        MeasurePayCard(main, *agenda, Measure);
         return g_Failed ? 1 : 0;
     }
     // "--money" measures only the prescription archive and the payments list.

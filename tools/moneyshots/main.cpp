@@ -28,6 +28,7 @@
 #include "platform/widgets/reports/ReportPainter.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
+#include "tools/moneyshots/PaymentCardShots.h"
 #include "tools/shots/SampleShots.h"
 #include "tools/shots/WidgetShot.h"
 
@@ -251,6 +252,7 @@ int main(int argc, char** argv)
     SipoShots(main, out);
     RemindersShots(main, *archiv, out);
     PaymentsShots(main, out);
+    PaymentCardShots(main, out);
     main.MdiArea()->closeAllSubWindows();
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "tools/samplegen/lib/SampleDokumenty.h"
 #include "tools/samplegen/lib/SampleLedger.h"
 #include "tools/samplegen/lib/SampleObyvatele.h"
+#include "tools/samplegen/lib/SampleNesparovane.h"
 #include "tools/samplegen/lib/SamplePassports.h"
 #include "tools/samplegen/lib/SamplePersons.h"
 #include "tools/samplegen/lib/SampleRent.h"
@@ -65,6 +66,7 @@ const Stage kStages[] = {
     {"dokumenty a úkoly", VytvorDokumenty, false},
     {"předchozí rok, vyúčtování a závěrky", VytvorVyuctovani, true},
     {"místnosti, vybavení a další osoby bytů", DoplnMistnostiAObyvatele, false},
+    {"nespárované platby", VytvorNesparovanePlatby, true},
 };
 
 void Remove(const QString& file)

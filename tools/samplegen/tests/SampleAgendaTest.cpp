@@ -239,10 +239,15 @@ TEST_F(SampleAgendaTest, UnitsHaveCategoriesPropertyGroupsAndOwnersShares)
 
 TEST_F(SampleAgendaTest, MoneyAddsUp)
 {
-    // Every payment of a known payer is put on prescriptions to the last crown.
+    // Every payment of a known payer is put on prescriptions to the last crown, but for those
+    // left to the clerk's matching.
     for (const auto& row : Rows(*db, QStringLiteral("SELECT P.ID, P.Castka, (SELECT Sum(Uhrada) FROM PredpisyPlatby L "
-                                                     "WHERE L.Platba = P.ID) FROM PrijatePlatby P WHERE P.NajemnikID > 0")))
+                                                     "WHERE L.Platba = P.ID) FROM PrijatePlatby P WHERE P.NajemnikID > 0 "
+                                                     "AND P.Doklad NOT LIKE 'BV9000%'")))
         EXPECT_EQ(Money(row[1]), Money(row[2])) << "payment " << row[0].toInt();
+    EXPECT_EQ(Count(*db, QStringLiteral("PrijatePlatby P WHERE P.Doklad LIKE 'BV9000%' AND P.NajemnikID > 0 AND NOT EXISTS "
+                                        "(SELECT * FROM PredpisyPlatby L WHERE L.Platba = P.ID)")),
+              4);
     // What is due is the total less what the payments cover, and the total is the sum of the lines.
     int overpaid = 0, unpaid = 0;
     for (const auto& row : Rows(*db, QStringLiteral(

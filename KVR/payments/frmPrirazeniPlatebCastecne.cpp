@@ -1,0 +1,30 @@
+#include "KVR/payments/frmPrirazeniPlatebCastecne.h"
+
+#include "KVR/shell/cAgenda.h"
+#include "KVRZaklad/persons/cNajemnici.h"
+
+namespace {
+
+const QString kCastecneMember = QStringLiteral("frmPrirazeniPlatebCastecne");
+
+} // namespace
+
+frmPrirazeniPlatebCastecne::frmPrirazeniPlatebCastecne(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+    : cPrirazeniOkno(Main, Agenda, QStringLiteral("frmPrirazeniPlatebCastecne"), QStringLiteral("Přiřazení částečných plateb"),
+                     {QStringLiteral("Období"), QStringLiteral("Nájemce"), QStringLiteral("Platba"), QStringLiteral("VS"),
+                      QStringLiteral("Stav")},
+                     {QStringLiteral("Období"), QStringLiteral("Nájemce"), QStringLiteral("Předepsáno"), QStringLiteral("VS"),
+                      QStringLiteral("Pasport")},
+                     parent)
+{
+    if (cNajemnici* osoby = m_Agenda.Najemnici()) {
+        osoby->AddMember(kCastecneMember);
+        m_Registered = true;
+    }
+}
+
+frmPrirazeniPlatebCastecne::~frmPrirazeniPlatebCastecne()
+{
+    if (m_Registered && m_Agenda.Najemnici())
+        m_Agenda.Najemnici()->RemoveMember(kCastecneMember);
+}

@@ -1,0 +1,482 @@
+#include "KVR/payments/frmPrirazeniPlatebPredpisy.h"
+
+#include "KVR/codebooks/WhileAlive.h"
+#include "KVR/payments/modPlatby.h"
+#include "KVR/prescriptions/frmPredpisyArchiv.h"
+#include "KVR/prescriptions/modPredpisy.h"
+#include "KVR/shell/ListWindowParts.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVR/shell/cLocalMenus.h"
+#include "KVR/shell/cProgressBar.h"
+#include "KVR/shell/frmMain.h"
+#include "KVRZaklad/payments/cPrijatePlatby.h"
+#include "KVRZaklad/payments/cPrijatePlatbyItem.h"
+#include "KVRZaklad/prescriptions/cPredpisy.h"
+#include "platform/core/prompt/Prompt.h"
+#include "platform/widgets/twips/Twips.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QToolBar>
+#include <QTreeWidget>
+
+namespace {
+
+const QString kPrirazeniTitle = QStringLiteral("Přiřazení plateb");
+const QString kVyssiTitle = QStringLiteral("Vyšší úhrady");
+
+QString PrirazeniStav(enmPredpisJoinStates state)
+{
+    switch (state) {
+    case kvrPrijatePlatbyJoin_Nobody: return QStringLiteral("předpis nenalezen");
+    case kvrPrijatePlatbyJoin_More: return QStringLiteral("více předpisů");
+    case kvrPrijatePlatbyJoin_NeniNajemce: return QStringLiteral("platba nemá nájemce");
+    case kvrPrijatePlatbyJoin_VyssiPlatba: return QStringLiteral("vyšší platba");
+    default: return QString();
+    }
+}
+
+QString PrirazeniObdobi(const QString& obdobi)
+{
+    return obdobi.size() >= 6 ? obdobi.left(4) + QStringLiteral(" / ") + obdobi.right(2) : obdobi;
+}
+
+QString PrirazeniKlic(const QTreeWidgetItem* row)
+{
+    return row ? row->data(0, Qt::UserRole).toString() : QString();
+}
+
+} // namespace
+
+frmPrirazeniPlatebPredpisy::frmPrirazeniPlatebPredpisy(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+    : cPrirazeniOkno(Main, Agenda, QStringLiteral("frmPrirazeniPlatebPredpisy"), QStringLiteral("Přiřazení plateb k předpisům"),
+                     {QStringLiteral("Období"), QStringLiteral("Nájemce"), QStringLiteral("Platba"), QStringLiteral("VS"),
+                      QStringLiteral("Stav"), QStringLiteral("Datum"), QStringLiteral("Popis")},
+                     {QStringLiteral("Objekt"), QStringLiteral("Období"), QStringLiteral("Předepsáno"), QStringLiteral("Zbývá"),
+                      QStringLiteral("Úhrada"), QStringLiteral("VS"), QStringLiteral("Typ"), QStringLiteral("Typ předpisu")},
+                     parent)
+{
+    m_Platby = std::make_shared<cPrijatePlatby>();
+    m_Platby->setConnection(m_Agenda.DataDBConnection());
+    BuildToolbar();
+    ConnectPlatby();
+    const int platby[] = {1100, 2200, 900, 900, 1700, 1100, 2000};
+    for (int i = 0; i < 7; ++i)
+        lvwPlatby()->setColumnWidth(i, twips::toPixels(platby[i]));
+    const int predpisy[] = {2400, 1100, 1100, 1100, 1100, 900, 500, 1500};
+    for (int i = 0; i < 8; ++i)
+        lvwPredpisy()->setColumnWidth(i, twips::toPixels(predpisy[i]));
+    connect(lvwPlatby(), &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* row) { ZobrazKandidaty(row); });
+    connect(lvwPredpisy(), &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* row) { OznacKandidata(row); });
+    connect(lvwPredpisy(), &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* row, int column) {
+        if (column == 0 && !m_Filling && m_chkMultiPay->isChecked())
+            Zaskrtnuti(row);
+    });
+    lvwPlatby()->viewport()->installEventFilter(this);
+    lvwPredpisy()->viewport()->installEventFilter(this);
+}
+
+frmPrirazeniPlatebPredpisy::~frmPrirazeniPlatebPredpisy()
+{
+    *m_Alive = false;
+}
+
+void frmPrirazeniPlatebPredpisy::BuildToolbar()
+{
+    struct Tlacitko {
+        const char* Key;
+        QStyle::StandardPixmap Picture;
+        const char* Tip;
+    };
+    const Tlacitko tlacitka[] = {{"IMPORT", QStyle::SP_BrowserReload, "Opakované načtení přiřazení plateb"},
+                                 {"SAVE", QStyle::SP_DialogSaveButton, "Uložit přiřazení plateb"},
+                                 {"AUTOJION", QStyle::SP_DialogApplyButton, "Automatické přiřazení vyšších plateb"}};
+    for (const Tlacitko& t : tlacitka) {
+        QAction* action = tlbTool()->addAction(style()->standardIcon(t.Picture), QString::fromUtf8(t.Tip));
+        action->setObjectName(QString::fromLatin1(t.Key));
+        action->setToolTip(QString::fromUtf8(t.Tip));
+    }
+    connect(ToolButton(QStringLiteral("IMPORT")), &QAction::triggered, this, [this] { NactiPrirazeni(); });
+    connect(ToolButton(QStringLiteral("SAVE")), &QAction::triggered, this, [this] { PripojPlatbuPredpis(true); });
+    connect(ToolButton(QStringLiteral("AUTOJION")), &QAction::triggered, this, [this] { PripojVyssiPlatby(); });
+    ToolButton(QStringLiteral("SAVE"))->setEnabled(false);
+    tlbTool()->addSeparator();
+    m_txtRozdel = new QLineEdit(QStringLiteral("Rozděleno: 0,00 Zbývá: 0,00"), tlbTool());
+    m_txtRozdel->setObjectName(QStringLiteral("txtRozdel"));
+    m_txtRozdel->setReadOnly(true);
+    m_txtRozdel->setFixedWidth(twips::toPixels(4200));
+    m_RozdelAction = tlbTool()->addWidget(m_txtRozdel);
+    m_RozdelAction->setVisible(false);
+    m_chkMultiPay = new QCheckBox(QStringLiteral("Více&násobná platba"), tlbTool());
+    m_chkMultiPay->setObjectName(QStringLiteral("chkMultiPay"));
+    m_MultiAction = tlbTool()->addWidget(m_chkMultiPay);
+    m_MultiAction->setVisible(false);
+    connect(m_chkMultiPay, &QCheckBox::toggled, this, [this] { chkMultiPay_Click(); });
+}
+
+QAction* frmPrirazeniPlatebPredpisy::ToolButton(const QString& Key) const
+{
+    return tlbTool()->findChild<QAction*>(Key);
+}
+
+bool frmPrirazeniPlatebPredpisy::MultiPayOffered() const
+{
+    return m_MultiAction->isVisible();
+}
+
+// ---- the payments
+
+void frmPrirazeniPlatebPredpisy::ConnectPlatby()
+{
+    cPrijatePlatby& platby = *m_Platby;
+    platby.Cleared.Connect(WhileAlive(m_Alive, [this] {
+        lvwPlatby()->clear();
+        ZrusZobrazeni();
+    }));
+    platby.StatusText.Connect(WhileAlive(m_Alive, [this](const QString& text) { m_Main.ShowStatusText(text); }));
+    auto counter = std::make_shared<int>(0);
+    platby.InitProgress.Connect(WhileAlive(m_Alive, [this, counter](int count) {
+        *counter = 0;
+        m_Main.ProgressStart(count);
+    }));
+    platby.UpdateProgress.Connect(WhileAlive(m_Alive, [this, counter] {
+        // The bar moves every 200th payment; it lets the window paint now and then by itself.
+        if (++*counter % 200 == 0)
+            m_Main.ProgressBar()->setValue(float(*counter));
+    }));
+    platby.NewRecord.Connect(WhileAlive(m_Alive, [this](const auto& item, const auto&) {
+        const auto platba = cPrijatePlatby::Typed(item);
+        if (platba->NoShow())
+            return;
+        auto* row = new QTreeWidgetItem;
+        row->setData(0, Qt::UserRole, platba->Key());
+        ShowPlatba(row, *platba);
+        lvwPlatby()->addTopLevelItem(row);
+    }));
+    platby.ItemChanged.Connect(WhileAlive(m_Alive, [this](const auto& item) {
+        if (QTreeWidgetItem* row = PlatbaRow(item->Key()))
+            ShowPlatba(row, *cPrijatePlatby::Typed(item));
+    }));
+    platby.ItemRemoved.Connect(WhileAlive(m_Alive, [this](const auto& item) {
+        delete PlatbaRow(item->Key());
+        if (item->Key() == m_Shown)
+            ZrusZobrazeni();
+    }));
+    platby.DataLoad.Connect(WhileAlive(m_Alive, [this] {
+        m_Main.ShowStatusText(QString());
+        m_Main.ProgressEnd();
+        if (lvwPlatby()->topLevelItemCount() > 0)
+            prompt::msgBox(QStringLiteral("Načtení dokončeno"));
+    }));
+}
+
+void frmPrirazeniPlatebPredpisy::ShowPlatba(QTreeWidgetItem* Row, const cPrijatePlatbyItem& Platba) const
+{
+    Row->setText(0, PrirazeniObdobi(Platba.Obdobi()));
+    Row->setText(1, Platba.Nazev());
+    Row->setText(2, Platba.Castka().toLocalString(0, true));
+    Row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    Row->setText(3, Platba.VS());
+    Row->setText(4, PrirazeniStav(Platba.PredpisJoinState()));
+    Row->setText(5, Platba.Datum().toDate().toString(QStringLiteral("dd.MM.yyyy")));
+    Row->setText(6, Platba.Popis());
+}
+
+QTreeWidgetItem* frmPrirazeniPlatebPredpisy::PlatbaRow(const QString& Key) const
+{
+    for (int i = 0; i < lvwPlatby()->topLevelItemCount(); ++i)
+        if (PrirazeniKlic(lvwPlatby()->topLevelItem(i)) == Key)
+            return lvwPlatby()->topLevelItem(i);
+    return nullptr;
+}
+
+void frmPrirazeniPlatebPredpisy::NactiPrirazeni()
+{
+    const ListWindowParts::Busy busy;
+    m_PlatbaClicked = false;
+    m_PredpisClicked = false;
+    m_Platby->Clear();
+    const bool loaded = m_Platby->NactiNeprirazenePlatby();
+    m_Main.ShowStatusText(QString());
+    if (loaded && lvwPlatby()->topLevelItemCount() == 0)
+        prompt::msgBox(QStringLiteral("Databáze neobsahuje žádné nepřiřazené přijaté platby"), prompt::Buttons::Ok,
+                       prompt::Icon::Information, kPrirazeniTitle);
+}
+
+std::shared_ptr<cPrijatePlatbyItem> frmPrirazeniPlatebPredpisy::Zobrazena() const
+{
+    return m_Shown.isEmpty() ? nullptr : m_Platby->Item(m_Shown);
+}
+
+// ---- the candidates
+
+void frmPrirazeniPlatebPredpisy::ZrusZobrazeni()
+{
+    m_PredpisyAlive.reset();
+    m_Predpisy.reset();
+    lvwPredpisy()->clear();
+    m_PredpisClicked = false;
+    m_Shown.clear();
+    ToolButton(QStringLiteral("SAVE"))->setEnabled(false);
+    m_chkMultiPay->setChecked(false);
+    m_MultiAction->setVisible(false);
+}
+
+void frmPrirazeniPlatebPredpisy::ConnectPredpisy()
+{
+    m_PredpisyAlive = std::make_shared<bool>(true);
+    m_Predpisy->Cleared.Connect(WhileAlive(m_PredpisyAlive, [this] {
+        lvwPredpisy()->clear();
+        m_PredpisClicked = false;
+    }));
+    m_Predpisy->NewRecord.Connect(WhileAlive(m_PredpisyAlive, [this](const auto& item, const auto&) {
+        auto* row = new QTreeWidgetItem;
+        row->setData(0, Qt::UserRole, item->Key());
+        m_Filling = true;
+        lvwPredpisy()->addTopLevelItem(row);
+        ShowPredpis(row, *cPredpisy::Typed(item));
+        if (m_chkMultiPay->isChecked())
+            row->setCheckState(0, Qt::Unchecked);
+        m_Filling = false;
+    }));
+    m_Predpisy->ItemChanged.Connect(WhileAlive(m_PredpisyAlive, [this](const auto& item) {
+        if (QTreeWidgetItem* row = PredpisRow(item->Key()))
+            ShowPredpis(row, *cPredpisy::Typed(item));
+        if (m_chkMultiPay->isChecked())
+            UkazRozdeleni();
+    }));
+}
+
+void frmPrirazeniPlatebPredpisy::ShowPredpis(QTreeWidgetItem* Row, const cPredpisyItem& Predpis) const
+{
+    const bool filling = m_Filling;
+    const_cast<frmPrirazeniPlatebPredpisy*>(this)->m_Filling = true;
+    Row->setText(0, Predpis.Objekt() + QStringLiteral(" / ") + Predpis.Dum());
+    Row->setText(1, PrirazeniObdobi(Predpis.Obdobi()));
+    Row->setText(2, Predpis.Celkem().toLocalString(2, true));
+    Row->setText(3, (Predpis.KUhrade() - Predpis.Platba()).toLocalString(2, true));
+    Row->setText(4, Predpis.Platba().toLocalString(2, true));
+    Row->setText(5, Predpis.VS());
+    Row->setText(6, Predpis.Kod());
+    Row->setText(7, Predpis.KodPopis());
+    for (int column : {2, 3, 4})
+        Row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    const bool zvyraznit = !Predpis.Platba().isZero() && Predpis.Platba() != Predpis.KUhrade();
+    QFont font = lvwPredpisy()->font();
+    font.setBold(zvyraznit);
+    for (int column = 0; column < 8; ++column) {
+        Row->setFont(column, font);
+        Row->setForeground(column, zvyraznit ? QBrush(QColor(255, 0, 0)) : lvwPredpisy()->palette().text());
+    }
+    const_cast<frmPrirazeniPlatebPredpisy*>(this)->m_Filling = filling;
+}
+
+QTreeWidgetItem* frmPrirazeniPlatebPredpisy::PredpisRow(const QString& Key) const
+{
+    for (int i = 0; i < lvwPredpisy()->topLevelItemCount(); ++i)
+        if (PrirazeniKlic(lvwPredpisy()->topLevelItem(i)) == Key)
+            return lvwPredpisy()->topLevelItem(i);
+    return nullptr;
+}
+
+void frmPrirazeniPlatebPredpisy::ZobrazKandidaty(QTreeWidgetItem* Row)
+{
+    m_PlatbaClicked = true;
+    const QString key = PrirazeniKlic(Row);
+    if (key.isEmpty() || key == m_Shown)
+        return;
+    const ListWindowParts::Busy busy;
+    ZrusZobrazeni();
+    const auto platba = m_Platby->Item(key);
+    if (!platba)
+        return;
+    m_Predpisy = platba->Predpisy();
+    ConnectPredpisy();
+    const int count = m_Platby->NactiKandidaty(key);
+    m_chkMultiPay->setChecked(false);
+    m_MultiAction->setVisible(count > 1);
+    m_Shown = key;
+    m_Main.ShowStatusText(QString());
+}
+
+void frmPrirazeniPlatebPredpisy::OznacKandidata(QTreeWidgetItem* Row)
+{
+    m_PredpisClicked = true;
+    const auto platba = Zobrazena();
+    if (!platba || !m_Predpisy || m_chkMultiPay->isChecked())
+        return;
+    ToolButton(QStringLiteral("SAVE"))->setEnabled(true);
+    m_Predpisy->OdstranitPlatby();
+    m_Predpisy->OznacPlatbu(PrirazeniKlic(Row), platba->Castka());
+}
+
+void frmPrirazeniPlatebPredpisy::chkMultiPay_Click()
+{
+    const bool checked = m_chkMultiPay->isChecked();
+    ToolButton(QStringLiteral("SAVE"))->setEnabled(false);
+    m_Filling = true;
+    for (int i = 0; i < lvwPredpisy()->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = lvwPredpisy()->topLevelItem(i);
+        if (checked)
+            row->setCheckState(0, Qt::Unchecked);
+        else
+            row->setData(0, Qt::CheckStateRole, QVariant());
+    }
+    m_Filling = false;
+    if (m_Predpisy)
+        m_Predpisy->OdstranitPlatby();
+    if (checked && Zobrazena())
+        UkazRozdeleni();
+    else if (checked)
+        m_txtRozdel->clear();
+    m_RozdelAction->setVisible(checked);
+}
+
+void frmPrirazeniPlatebPredpisy::Zaskrtnuti(QTreeWidgetItem* Row)
+{
+    const auto platba = Zobrazena();
+    if (!platba || !m_Predpisy)
+        return;
+    const QString key = PrirazeniKlic(Row);
+    if (Row->checkState(0) != Qt::Checked) {
+        m_Predpisy->OznacPlatbu(key, vb::Currency());
+    } else if (m_Predpisy->OznacDilPlatby(key, platba->Castka()).isZero()) {
+        m_Filling = true;
+        Row->setCheckState(0, Qt::Unchecked);
+        m_Filling = false;
+    }
+    UkazRozdeleni();
+}
+
+void frmPrirazeniPlatebPredpisy::UkazRozdeleni()
+{
+    const auto platba = Zobrazena();
+    if (!platba || !m_Predpisy)
+        return;
+    const vb::Currency rozdeleno = m_Predpisy->PouzitePlatby();
+    const vb::Currency zbyva = platba->Castka() - rozdeleno;
+    m_txtRozdel->setText(QStringLiteral("Rozděleno: %1 / Zbývá: %2").arg(rozdeleno.toLocalString(2, true), zbyva.toLocalString(2, true)));
+    ToolButton(QStringLiteral("SAVE"))->setEnabled(zbyva.isZero());
+}
+
+// ---- joining
+
+bool frmPrirazeniPlatebPredpisy::PripojPlatbuPredpis(bool Ask)
+{
+    const auto platba = Zobrazena();
+    if (!platba || !m_Predpisy)
+        return false;
+    const ListWindowParts::Busy busy;
+    QStringList keys;
+    if (m_chkMultiPay->isChecked()) {
+        for (int i = 0; i < lvwPredpisy()->topLevelItemCount(); ++i)
+            if (lvwPredpisy()->topLevelItem(i)->checkState(0) == Qt::Checked)
+                keys << PrirazeniKlic(lvwPredpisy()->topLevelItem(i));
+    } else {
+        QTreeWidgetItem* row = lvwPredpisy()->currentItem();
+        const auto predpis = row ? m_Predpisy->Item(PrirazeniKlic(row)) : nullptr;
+        if (!predpis)
+            return false;
+        if (Ask && platba->Castka() > predpis->KUhrade()
+            && prompt::msgBox(QStringLiteral("Platba je vyšší než neuhrazená výše zvoleného předpisu! Pokračovat ?"),
+                              prompt::Buttons::YesNo, prompt::Icon::Question, kPrirazeniTitle)
+                   != prompt::Answer::Yes)
+            return false;
+        keys << predpis->Key();
+    }
+    // A failed join (said by the library) keeps the payment listed as it was.
+    if (!m_Platby->PripojPlatbu(m_Shown, keys))
+        return false;
+    if (frmPredpisyArchiv* archiv = modPredpisy::Archiv(m_Main))
+        archiv->setOnActiveReload(true);
+    modPlatby::OznacKarty(m_Main);
+    return true;
+}
+
+int frmPrirazeniPlatebPredpisy::PripojVyssiPlatby()
+{
+    if (m_Platby->Count() == 0)
+        return -1;
+    const std::optional<QString> answer = prompt::service().inputBox(
+        QStringLiteral("Zadejte čásku tolerance pro automatické přiřazení vyšších plateb"), kVyssiTitle, QStringLiteral("100"));
+    if (!answer || answer->trimmed().isEmpty())
+        return -1;
+    const std::optional<vb::Currency> tolerance = vb::Currency::fromText(*answer);
+    if (!tolerance) {
+        prompt::msgBox(QStringLiteral("Musí být zadána platná číselná hodnota!"), prompt::Buttons::Ok,
+                       prompt::Icon::Exclamation, kVyssiTitle);
+        return -1;
+    }
+    int joined = 0;
+    {
+        const ListWindowParts::Busy busy;
+        // The run searches every payment's candidates itself.
+        ZrusZobrazeni();
+        joined = m_Platby->PripojVyssiPlatby(*tolerance);
+        m_Main.ShowStatusText(QString());
+    }
+    if (joined > 0) {
+        if (frmPredpisyArchiv* archiv = modPredpisy::Archiv(m_Main))
+            archiv->setOnActiveReload(true);
+        modPlatby::OznacKarty(m_Main);
+    }
+    prompt::msgBox(QStringLiteral("Automatické přiřazení dokončeno! Přiřazeno %1 záznamů").arg(joined), prompt::Buttons::Ok,
+                   prompt::Icon::Information, kVyssiTitle);
+    return joined;
+}
+
+// ---- popups
+
+bool frmPrirazeniPlatebPredpisy::MainFormMenuAction(int Code)
+{
+    if (Code == 16)
+        ZobrazPlatbu();
+    else if (Code == 18)
+        OtevriPredpis();
+    else
+        return false;
+    return true;
+}
+
+void frmPrirazeniPlatebPredpisy::ZobrazPlatbu()
+{
+    const auto platba = m_Platby->Item(PrirazeniKlic(lvwPlatby()->currentItem()));
+    if (!platba)
+        return;
+    const ListWindowParts::Busy busy;
+    modPlatby::ZobrazPlatbu(m_Main, platba->ID());
+}
+
+void frmPrirazeniPlatebPredpisy::OtevriPredpis()
+{
+    const auto predpis = m_Predpisy ? m_Predpisy->Item(PrirazeniKlic(lvwPredpisy()->currentItem())) : nullptr;
+    if (predpis)
+        modPlatby::OtevriPredpis(m_Main, predpis->ID());
+}
+
+bool frmPrirazeniPlatebPredpisy::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonRelease)
+        return cPrirazeniOkno::eventFilter(watched, event);
+    const bool right = static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
+    if (watched == lvwPlatby()->viewport()) {
+        if (m_PlatbaClicked && right)
+            m_Main.LocalMenus().ShowPopup(QStringLiteral("mnuLocalPrirazeniPlatebPredpisy"));
+        m_PlatbaClicked = false;
+    } else if (watched == lvwPredpisy()->viewport() && right && m_PredpisClicked) {
+        if (QMenu* menu = m_Main.LocalMenus().Menu(QStringLiteral("mnuLocalPrijatePlatbyDlg"))) {
+            const auto actions = menu->actions();
+            for (int i = 1; i < actions.size(); ++i)
+                actions.at(i)->setVisible(i > 2);
+        }
+        setFocus();
+        m_Main.LocalMenus().ShowPopup(QStringLiteral("mnuLocalPrijatePlatbyDlg"));
+        m_PredpisClicked = false;
+    }
+    return cPrirazeniOkno::eventFilter(watched, event);
+}

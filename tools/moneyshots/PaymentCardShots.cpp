@@ -1,0 +1,110 @@
+#include "tools/moneyshots/PaymentCardShots.h"
+
+#include "KVR/payments/frmPrijatePlatby.h"
+#include "KVR/payments/frmPrijatePlatbyDlg.h"
+#include "KVR/payments/frmPrirazeniPlatebPredpisy.h"
+#include "KVR/payments/modPlatby.h"
+#include "KVR/shell/ListWindowParts.h"
+#include "KVR/shell/cCommandRegistry.h"
+#include "KVR/shell/cMultiForms.h"
+#include "KVR/shell/frmMain.h"
+#include "KVRControls/controls/ucTextBox.h"
+#include "KVRZaklad/payments/cPrijatePlatby.h"
+#include "KVRZaklad/prescriptions/cPredpisy.h"
+#include "platform/core/prompt/Prompt.h"
+#include "tools/shots/WidgetShot.h"
+
+#include <QCheckBox>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+namespace {
+
+// Answers every box with its default and every input with the text given.
+class CardShotsPrompt : public prompt::IPrompt {
+public:
+    prompt::Answer msgBox(const QString&, prompt::Buttons, prompt::Icon, const QString&, int) override
+    {
+        return prompt::Answer::Ok;
+    }
+    std::optional<QString> inputBox(const QString&, const QString&, const QString& value) override { return value; }
+    QString openFileName(const prompt::FileDialog&) override { return {}; }
+    QString saveFileName(const prompt::FileDialog&) override { return {}; }
+};
+
+void CardShotsClick(QTreeWidget* list, int row)
+{
+    QTreeWidgetItem* item = list->topLevelItem(row);
+    list->setCurrentItem(item);
+    emit list->itemClicked(item, 0);
+}
+
+} // namespace
+
+void PaymentCardShots(frmMain& main, const QString& out)
+{
+    prompt::setService(std::make_shared<CardShotsPrompt>());
+    main.MdiArea()->closeAllSubWindows();
+    main.RunMenuCommand(QStringLiteral("mnuPredpisyArchiv"));
+    main.RunMenuCommand(QStringLiteral("mnuNajemnePlatby"));
+    frmPrijatePlatby* platby = modPlatby::Platby(main);
+    if (!platby)
+        return;
+    platby->HotKeyF5();
+    auto* card = qobject_cast<frmPrijatePlatbyDlg*>(main.MultiForms().Item(QStringLiteral("IncomCashNew")));
+    if (!card)
+        return;
+    card->txtDoklad()->setText(QStringLiteral("BV123456"));
+    // The payer of the sample's payment for several months, found by its symbol.
+    cPrijatePlatby nezarazene;
+    nezarazene.setConnection(platby->PrijatePlatby()->Connection());
+    nezarazene.LoadData(0, 0, 0, 0, QStringLiteral("Doklad = 'BV900001'"));
+    if (nezarazene.Count() > 0)
+        card->txtVS()->setText(cPrijatePlatby::Typed(nezarazene.Items().front())->VS());
+    emit card->txtVS()->AfterUpdate();
+    shots::save(main, out + QStringLiteral("/frmPrijatePlatbyDlg.png"));
+    if (card->lvwPredpisy()->topLevelItemCount() >= 2) {
+        const auto first = card->Predpisy().Item(card->lvwPredpisy()->topLevelItem(0)->data(0, Qt::UserRole).toString());
+        card->txtCastka()->setText((first->KUhrade() + vb::Currency::fromUnits(1500)).toLocalString());
+        emit card->txtCastka()->AfterUpdate();
+        card->tsPlatba()->setCurrentIndex(1);
+        card->chkMultiPay()->setChecked(true);
+        card->lvwPredpisy()->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        card->lvwPredpisy()->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    }
+    shots::save(main, out + QStringLiteral("/frmPrijatePlatbyDlg_najemne.png"));
+    card->cmdOK()->click();
+    // The stored payment again: locked, with its links.
+    const int id = platby->CurrentValue(QStringLiteral("ID")).toInt();
+    platby->EditRecord(id);
+    if (auto* stored = qobject_cast<frmPrijatePlatbyDlg*>(main.MultiForms().Item(QStringLiteral("IncomCash%1").arg(id))))
+        stored->tsPlatba()->setCurrentIndex(1);
+    shots::save(main, out + QStringLiteral("/frmPrijatePlatbyDlg_ulozena.png"));
+
+    main.MdiArea()->closeAllSubWindows();
+    main.RunMenuCommand(QStringLiteral("mnuNajemnePrirazeniPlateb"));
+    if (auto* prirazeni = ListWindowParts::OpenWindow<frmPrirazeniPlatebPredpisy>(main)) {
+        for (int i = 0; i < prirazeni->lvwPlatby()->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* row = prirazeni->lvwPlatby()->topLevelItem(i);
+            if (row->text(4) == QString::fromUtf8("více předpisů")) {
+                prirazeni->lvwPlatby()->setCurrentItem(row);
+                emit prirazeni->lvwPlatby()->itemClicked(row, 0);
+                break;
+            }
+        }
+        if (prirazeni->lvwPredpisy()->topLevelItemCount() >= 2) {
+            prirazeni->chkMultiPay()->setChecked(true);
+            prirazeni->lvwPredpisy()->topLevelItem(0)->setCheckState(0, Qt::Checked);
+            prirazeni->lvwPredpisy()->topLevelItem(1)->setCheckState(0, Qt::Checked);
+        } else if (prirazeni->lvwPredpisy()->topLevelItemCount() > 0) {
+            CardShotsClick(prirazeni->lvwPredpisy(), 0);
+        }
+        shots::save(main, out + QStringLiteral("/frmPrirazeniPlatebPredpisy.png"));
+    }
+    main.MdiArea()->closeAllSubWindows();
+    cCommandRegistry::instance().RunAction(QStringLiteral("mnuNajemnePrirazeniCastecne"), &main);
+    shots::save(main, out + QStringLiteral("/frmPrirazeniPlatebCastecne.png"));
+    main.MdiArea()->closeAllSubWindows();
+}
