@@ -15,6 +15,7 @@
 #include "tools/samplegen/lib/SampleLedger.h"
 #include "tools/samplegen/lib/SamplePassports.h"
 #include "tools/samplegen/lib/SamplePersons.h"
+#include "tools/samplegen/lib/SampleProtokoly.h"
 #include "tools/samplegen/lib/SampleRent.h"
 #include "tools/samplegen/lib/SampleRevize.h"
 #include "tools/samplegen/lib/SampleTechnicke.h"
@@ -61,6 +62,7 @@ const Stage kStages[] = {
     {"technické údaje", VytvorTechnickeUdaje, false},
     {"dokumenty a úkoly", VytvorDokumenty, false},
     {"předchozí rok, vyúčtování a závěrky", VytvorVyuctovani, true},
+    {"odečtové protokoly", VytvorOdectoveProtokoly, true},
 };
 
 void Remove(const QString& file)
