@@ -55,8 +55,13 @@ void ZapsatProtokoly(const cMeridlaProtokoly& Protokoly, cDAODBServices& Sestavy
     for (const auto& held : Protokoly.Items()) {
         const auto protocol = cMeridlaProtokoly::Typed(held);
         SestavyDB.BeginTrans();
-        ZapisTyp(*protocol, kvrMeridlaUrceni_StudenaVoda, SestavyDB);
-        ZapisTyp(*protocol, kvrMeridlaUrceni_TeplaVoda, SestavyDB);
+        try {
+            ZapisTyp(*protocol, kvrMeridlaUrceni_StudenaVoda, SestavyDB);
+            ZapisTyp(*protocol, kvrMeridlaUrceni_TeplaVoda, SestavyDB);
+        } catch (...) {
+            SestavyDB.RollBack();
+            throw;
+        }
         SestavyDB.CommitTrans(true);
     }
 }
@@ -64,10 +69,13 @@ void ZapsatProtokoly(const cMeridlaProtokoly& Protokoly, cDAODBServices& Sestavy
 bool VytvorDataSestavy(cDAODBServices& SestavyDB, const QList<std::shared_ptr<cMeridlaProtokolyPrehledItem>>& Davky,
                        const std::shared_ptr<cConnection>& Connection)
 {
+    bool vnejsi = false;
     const bool done = modUtils::Log().Frame(QStringLiteral("frmMeridlaProtokoly.VytvorDataSestavy"), [&] {
         SestavyDB.BeginTrans();
         SestavyDB.Execute(QStringLiteral("DELETE * FROM MeridlaOdecty;"));
         SestavyDB.CommitTrans(true);
+        // The protocols' transactions inside one more: the report file is written to disk once.
+        vnejsi = SestavyDB.BeginTrans();
         for (const auto& davka : Davky) {
             if (davka->Protokoly()->Count() == 0) {
                 davka->Protokoly()->setConnection(Connection);
@@ -76,8 +84,9 @@ bool VytvorDataSestavy(cDAODBServices& SestavyDB, const QList<std::shared_ptr<cM
             ZapsatProtokoly(*davka->Protokoly(), SestavyDB);
         }
     });
-    if (SestavyDB.TransWork())
-        SestavyDB.RollBack();
+    // The lines of the protocols written before a failure stay.
+    if (vnejsi)
+        SestavyDB.CommitTrans(true);
     return done;
 }
 

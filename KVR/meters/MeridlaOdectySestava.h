@@ -12,13 +12,12 @@ class cMeridlaProtokolyPrehledItem;
 
 namespace MeridlaOdectySestava {
 
-// The lines of the protocols, in the collection's order. Raises on a reading whose meter the
-// protocol does not hold; the transaction of that protocol stays open for the caller to roll
-// back.
+// The lines of the protocols, in the collection's order, one transaction a protocol. Raises on a
+// reading whose meter the protocol does not hold, that protocol's lines rolled back.
 void ZapsatProtokoly(const cMeridlaProtokoly& Protokoly, cDAODBServices& SestavyDB);
 // Empties the table and writes the lines of the batches, loading their protocols (readings
-// and meters) where none is held yet. An error is logged and shown under the window's name,
-// the open transaction rolled back; the lines written before stay. True when all went in.
+// and meters) where none is held yet. An error is logged and shown under the window's name;
+// the lines of the protocols written before it stay. True when all went in.
 bool VytvorDataSestavy(cDAODBServices& SestavyDB, const QList<std::shared_ptr<cMeridlaProtokolyPrehledItem>>& Davky,
                        const std::shared_ptr<cConnection>& Connection);
 

@@ -64,6 +64,7 @@ frmMeridlaProtokoly::frmMeridlaProtokoly(frmMain& Main, cAgenda& Agenda, QWidget
                                 QStringLiteral("Počet")},
                                {1600, 1400, 1400, 900});
     m_Obdobi->headerItem()->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+    m_Obdobi->header()->setStretchLastSection(false);
     auto* split = new QSplitter(this);
     split->addWidget(m_Domy);
     split->addWidget(m_Obdobi);

@@ -42,7 +42,8 @@ namespace {
 
 const QString kProtokolDlgFormat =
     QStringLiteral("|<Jednotka|^Podlaží|^Osoby|^Typ|<Popis|>Předchozí|>Odečet|>Rozdíl|^Nezjištěno|<Výrobní číslo|<Poznámka");
-const int kProtokolDlgSirky[] = {360, 2000, 720, 600, 600, 2000, 1440, 1440, 1440, 1440, 2040, 3000};
+// Floor and description wider than the original design, whose captions it cut short.
+const int kProtokolDlgSirky[] = {360, 2000, 1300, 600, 600, 2600, 1440, 1440, 1440, 1440, 2040, 3000};
 const QString kDoplnit = QStringLiteral("! doplnit !");
 
 Qt::Alignment ProtokolDlgZarovnani(QChar mark)

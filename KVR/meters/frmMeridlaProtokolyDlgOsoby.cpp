@@ -60,9 +60,7 @@ ucTextBox* frmMeridlaProtokolyDlgOsoby::NumberBox(const QString& Name, bool Lock
     box->setAlignment(2);
     box->setLocked(Locked);
     if (Locked) {
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-        box->setPalette(palette);
+        box->setBackColor(0x80000016u);   // the system's light 3-D colour
         box->setFocusPolicy(Qt::NoFocus);
     }
     return box;

@@ -52,7 +52,7 @@ frmMeridlaProtokolyNew::frmMeridlaProtokolyNew(frmMain& Main, cAgenda& Agenda, Q
     m_Logo->setFixedWidth(56);
     m_Logo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
     QFont banner = m_Logo->font();
-    banner.setPointSize(18);
+    banner.setPointSize(16);
     banner.setBold(true);
     banner.setItalic(true);
     m_Logo->setFont(banner);

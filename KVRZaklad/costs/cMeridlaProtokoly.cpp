@@ -192,6 +192,44 @@ bool cMeridlaProtokoly::UlozNoveProtokoly()
     });
 }
 
+namespace {
+
+// The items of many collections of one entity stored on one recordset of their rows (batch
+// mode), so that a batch of protocols reads the table once, not once a protocol.
+template <class Collection>
+class ProtokolySpolecne : public Collection {
+public:
+    template <class Items>
+    static bool Uloz(const std::shared_ptr<cConnection>& connection, const QString& sql, const Items& kolekce)
+    {
+        ProtokolySpolecne vse;
+        vse.setConnection(connection);
+        vse.setEnableEvents(false);
+        for (const auto& collection : kolekce)
+            for (const auto& item : collection->Items())
+                vse.Add(item, item->Key());
+        if (vse.Count() == 0)
+            return true;
+        cADODBRecordset rs;
+        rs.setMainConnection(connection);
+        rs.OpenRecordset(sql, adoOpenDynamic, vse.Shape().BatchLock ? adoLockBatchOptimistic : adoLockOptimistic);
+        EntityCheck::Require(rs.State() == adoStateOpen, rs.CallError());
+        const bool saved = vse.SaveOn(rs, QString(), nullptr, true);
+        rs.CloseMe();
+        return saved;
+    }
+};
+
+QString ProtokolySeznam(const QList<int>& ids)
+{
+    QStringList texts;
+    for (const int id : ids)
+        texts << QString::number(id);
+    return texts.isEmpty() ? QStringLiteral("0") : texts.join(u',');
+}
+
+} // namespace
+
 bool cMeridlaProtokoly::UlozDavku()
 {
     const bool saved = modMain::Trap(QStringLiteral("cMeridlaProtokoly.UlozDavku"), false, [&] {
@@ -200,13 +238,26 @@ bool cMeridlaProtokoly::UlozDavku()
         EntityTransaction transaction(Connection());
         if (!SaveData(QString(), nullptr, true))
             return false;
+        QList<int> protokoly, jednotky;
+        QList<std::shared_ptr<cMeridla>> meridla;
+        QList<std::shared_ptr<cMeridlaHodnoty>> hodnoty;
         for (const ItemPtr& held : Items()) {
-            cMeridlaProtokolyItem& protocol = *Typed(held);
-            if (protocol.Meridla()->Count() > 0 && !protocol.Meridla()->SaveData(QString(), nullptr, true))
-                return false;
-            if (protocol.Hodnoty()->Count() > 0 && !protocol.Hodnoty()->SaveData(QString(), nullptr, true))
-                return false;
-            if (!UlozOsoby(protocol))
+            const TypedPtr protocol = Typed(held);
+            protokoly << protocol->ID();
+            jednotky << protocol->Pasport();
+            meridla << protocol->Meridla();
+            hodnoty << protocol->Hodnoty();
+        }
+        if (!ProtokolySpolecne<cMeridla>::Uloz(
+                Connection(), QStringLiteral("SELECT * FROM Meridla WHERE Pasport In (%1) ORDER BY ID;").arg(ProtokolySeznam(jednotky)),
+                meridla)
+            || !ProtokolySpolecne<cMeridlaHodnoty>::Uloz(
+                Connection(),
+                QStringLiteral("SELECT * FROM MeridlaHodnoty WHERE Protokol In (%1) ORDER BY ID;").arg(ProtokolySeznam(protokoly)),
+                hodnoty))
+            return false;
+        for (const ItemPtr& held : Items()) {
+            if (!UlozOsoby(*Typed(held)))
                 return false;
         }
         EntityCheck::Require(transaction.Commit(), Connection()->CallError());

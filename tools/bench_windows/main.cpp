@@ -8,7 +8,8 @@
 // measurement, in ms. Runs on the offscreen platform unless another is named; a system database
 // with user 1 stands for the login. `--agenda <file>` takes a large agenda a former run left
 // (samplegen --large) instead of making one (about a minute); `--inspections` measures only the
-// inspection windows after the main window's loading, `--money` only the archive and the payments.
+// inspection windows after the main window's loading, `--money` only the archive and the payments,
+// `--protocols` only the reading protocols.
 #include "KVR/codebooks/CodeBookList.h"
 #include "KVR/codebooks/modCiselniky.h"
 #include "KVR/datafiles/modMoznosti.h"
@@ -35,6 +36,7 @@
 #include "KVR/persons/modDokumenty.h"
 #include "KVR/persons/modNajemnici.h"
 #include "KVR/shell/cMultiForms.h"
+#include "tools/bench_windows/ProtokolyBench.h"
 #include "KVRVystupy/outputs/cNajemniciAdresar.h"
 #include "KVRVystupy/outputs/cNajemniciTabulka.h"
 #include "platform/core/home/ProgramFolder.h"
@@ -1036,6 +1038,11 @@ int main(int argc, char** argv)
         MeasurePayments(main, *agenda);
         return g_Failed ? 1 : 0;
     }
+    // "--protocols" measures only the reading protocols.
+    if (app.arguments().contains(QStringLiteral("--protocols"))) {
+        MeasureProtokoly(main, *agenda, Measure);
+        return g_Failed ? 1 : 0;
+    }
     MeasureCodeBooks(agenda->Data());
     Measure("data-file register opens", [&] { return OpenWindow(main, QStringLiteral("frmPripojeniDat")); });
     Measure("database information (DatabaseInfo)", [&] { return !agenda->Tools().DatabaseInfo().isEmpty(); });
@@ -1071,5 +1078,6 @@ int main(int argc, char** argv)
     MeasureMeters(main, *agenda);
     MeasureInspections(main);
     MeasureBulkChange(main, *agenda);
+    MeasureProtokoly(main, *agenda, Measure);
     return g_Failed ? 1 : 0;
 }
