@@ -25,6 +25,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
@@ -70,6 +71,7 @@ frmMeridlaProtokolyNew::frmMeridlaProtokolyNew(frmMain& Main, cAgenda& Agenda, Q
     m_Prazdne->setObjectName(QStringLiteral("chkPrazdne"));
     m_Prazdne->setToolTip(QStringLiteral("Umožní vytvoření odečtových protokolů i bez definovaných měřidel"));
     m_Prazdne->setChecked(true);
+    m_Prazdne->installEventFilter(this);
     m_Datum->setObjectName(QStringLiteral("txtDatum"));
     m_cmdDatum->setObjectName(QStringLiteral("cmdDatum"));
     m_cmdDatum->setFixedWidth(28);
@@ -157,6 +159,14 @@ bool frmMeridlaProtokolyNew::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_Logo && event->type() == QEvent::Resize)
         m_SideLogo->Draw();
+    // Enter on the check box moves on, as in the program's other fields.
+    if (watched == m_Prazdne && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+    }
     return QDialog::eventFilter(watched, event);
 }
 

@@ -138,6 +138,19 @@ protected:
         grid->setCurrentCell(row, Col::colPoznamka == c ? Col::colJednotka : Col::colPoznamka);
     }
 
+    // The chooser of the sheets answered with the item of that text.
+    static void chooseSheets(const QString& text)
+    {
+        WhenModal<frmReportSelect>([text](frmReportSelect* chooser) {
+            const auto items = chooser->tvwReport()->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+            ASSERT_EQ(items.size(), 1);
+            chooser->tvwReport()->setCurrentItem(items[0]);
+            QTest::mouseClick(chooser->tvwReport()->viewport(), Qt::LeftButton, {},
+                              chooser->tvwReport()->visualItemRect(items[0]).center());
+            chooser->cmdCreate()->click();
+        });
+    }
+
     int studena = 0;
 };
 
@@ -470,15 +483,7 @@ TEST_F(MeridlaProtokoly, TheSheetsFillTheirTableAndPrint)
     auto kept = std::make_shared<KeptReports>();
     ReportOutput::install(kept);
     kvrtest::prompt().clear();
-    WhenModal<frmReportSelect>([](frmReportSelect* chooser) {
-        const auto items = chooser->tvwReport()->findItems(QStringLiteral("Tisk aktuálního protokolu"),
-                                                           Qt::MatchExactly | Qt::MatchRecursive);
-        ASSERT_EQ(items.size(), 1);
-        chooser->tvwReport()->setCurrentItem(items[0]);
-        QTest::mouseClick(chooser->tvwReport()->viewport(), Qt::LeftButton, {},
-                          chooser->tvwReport()->visualItemRect(items[0]).center());
-        chooser->cmdCreate()->click();
-    });
+    chooseSheets(QStringLiteral("Tisk aktuálního protokolu"));
     w->Button(QStringLiteral("PREVIEW"))->trigger();
     ReportOutput::install(nullptr);
 
@@ -509,15 +514,7 @@ TEST_F(MeridlaProtokoly, TheSheetsFillTheirTableAndPrint)
     // Every batch: the chooser offers it always; the table holds the same lines here.
     kept = std::make_shared<KeptReports>();
     ReportOutput::install(kept);
-    WhenModal<frmReportSelect>([](frmReportSelect* chooser) {
-        const auto items = chooser->tvwReport()->findItems(QStringLiteral("Hromadný tisk protokolů naposled přidaných"),
-                                                           Qt::MatchExactly | Qt::MatchRecursive);
-        ASSERT_EQ(items.size(), 1);
-        chooser->tvwReport()->setCurrentItem(items[0]);
-        QTest::mouseClick(chooser->tvwReport()->viewport(), Qt::LeftButton, {},
-                          chooser->tvwReport()->visualItemRect(items[0]).center());
-        chooser->cmdCreate()->click();
-    });
+    chooseSheets(QStringLiteral("Hromadný tisk protokolů naposled přidaných"));
     w->Button(QStringLiteral("PRINT"))->trigger();
     ReportOutput::install(nullptr);
     ASSERT_EQ(kept->documents.size(), 1U);
