@@ -5,6 +5,7 @@
 #include "KVR/meters/frmMeridlaDlg.h"
 #include "KVR/meters/frmMeridlaKVymene.h"
 #include "KVR/meters/frmMeridlaOdecty.h"
+#include "KVR/meters/frmMeridlaProtokoly.h"
 #include "KVR/meters/frmMeridlaVDome.h"
 #include "KVR/meters/frmOdectyMeridel.h"
 #include "KVR/shell/AgendaWindow.h"
@@ -19,6 +20,7 @@ void RegisterWindows()
     RegisterOverAgenda<frmMeridlaVDome>(QStringLiteral("frmMeridlaVDome"));
     RegisterOverAgenda<frmMeridlaKVymene>(QStringLiteral("frmMeridlaKVymene"));
     RegisterOverAgenda<frmOdectyMeridel>(QStringLiteral("frmOdectyMeridel"));
+    RegisterOverAgenda<frmMeridlaProtokoly>(QStringLiteral("frmMeridlaProtokoly"));
 }
 
 bool UpravMeridlo(QWidget* Parent, cMeridla& Meridla, const std::shared_ptr<cMeridlaItem>& Meridlo,

@@ -1,7 +1,8 @@
 #pragma once
 // The meter windows in the command registry (frmMeridla for the passport cards, frmMeridlaVDome,
-// frmMeridlaKVymene and frmOdectyMeridel by their names), and the steps the meter lists share:
-// a meter edited on its card and stored, a new meter stored, the readings of a meter shown.
+// frmMeridlaKVymene, frmOdectyMeridel and frmMeridlaProtokoly by their names), and the steps
+// the meter lists share: a meter edited on its card and stored, a new meter stored, the
+// readings of a meter shown.
 #include <memory>
 
 class QWidget;

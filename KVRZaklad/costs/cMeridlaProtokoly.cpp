@@ -2,7 +2,11 @@
 
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRZaklad/core/cUtils.h"
+#include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
+#include "KVRZaklad/core/entity/EntityTransaction.h"
+#include "KVRdata/access/cConnection.h"
+#include "platform/core/vb/VbError.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/costs/cMeridla.h"
 #include "KVRZaklad/costs/cMeridlaHodnoty.h"
@@ -171,4 +175,162 @@ void cMeridlaProtokoly::VytvorProtokoly(int PasportDomu, int TypProtokolu, const
         protocol.reset();
     });
     rs.CloseMe();
+}
+
+bool cMeridlaProtokoly::UlozNoveProtokoly()
+{
+    return modMain::Trap(QStringLiteral("cMeridlaProtokoly.UlozNoveProtokoly"), false, [&] {
+        if (Count() == 0)
+            return true;
+        if (!Connection())
+            throw vb::VbError(vb::err::ObjectNotSet);
+        EntityTransaction transaction(Connection());
+        if (!SaveData(QString(), nullptr, true) || !UlozOdecty())
+            return false;
+        EntityCheck::Require(transaction.Commit(), Connection()->CallError());
+        return true;
+    });
+}
+
+namespace {
+
+// The items of many collections of one entity stored on one recordset of their rows (batch
+// mode), so that a batch of protocols reads the table once, not once a protocol.
+template <class Collection>
+class ProtokolySpolecne : public Collection {
+public:
+    template <class Items>
+    static bool Uloz(const std::shared_ptr<cConnection>& connection, const QString& sql, const Items& kolekce)
+    {
+        ProtokolySpolecne vse;
+        vse.setConnection(connection);
+        vse.setEnableEvents(false);
+        for (const auto& collection : kolekce)
+            for (const auto& item : collection->Items())
+                vse.Add(item, item->Key());
+        if (vse.Count() == 0)
+            return true;
+        cADODBRecordset rs;
+        rs.setMainConnection(connection);
+        rs.OpenRecordset(sql, adoOpenDynamic, vse.Shape().BatchLock ? adoLockBatchOptimistic : adoLockOptimistic);
+        EntityCheck::Require(rs.State() == adoStateOpen, rs.CallError());
+        const bool saved = vse.SaveOn(rs, QString(), nullptr, true);
+        rs.CloseMe();
+        return saved;
+    }
+};
+
+QString ProtokolySeznam(const QList<int>& ids)
+{
+    QStringList texts;
+    for (const int id : ids)
+        texts << QString::number(id);
+    return texts.isEmpty() ? QStringLiteral("0") : texts.join(u',');
+}
+
+} // namespace
+
+bool cMeridlaProtokoly::UlozDavku()
+{
+    const bool saved = modMain::Trap(QStringLiteral("cMeridlaProtokoly.UlozDavku"), false, [&] {
+        if (!Connection())
+            throw vb::VbError(vb::err::ObjectNotSet);
+        EntityTransaction transaction(Connection());
+        if (!SaveData(QString(), nullptr, true))
+            return false;
+        QList<int> protokoly, jednotky;
+        QList<std::shared_ptr<cMeridla>> meridla;
+        QList<std::shared_ptr<cMeridlaHodnoty>> hodnoty;
+        for (const ItemPtr& held : Items()) {
+            const TypedPtr protocol = Typed(held);
+            protokoly << protocol->ID();
+            jednotky << protocol->Pasport();
+            meridla << protocol->Meridla();
+            hodnoty << protocol->Hodnoty();
+        }
+        if (!ProtokolySpolecne<cMeridla>::Uloz(
+                Connection(), QStringLiteral("SELECT * FROM Meridla WHERE Pasport In (%1) ORDER BY ID;").arg(ProtokolySeznam(jednotky)),
+                meridla)
+            || !ProtokolySpolecne<cMeridlaHodnoty>::Uloz(
+                Connection(),
+                QStringLiteral("SELECT * FROM MeridlaHodnoty WHERE Protokol In (%1) ORDER BY ID;").arg(ProtokolySeznam(protokoly)),
+                hodnoty))
+            return false;
+        for (const ItemPtr& held : Items()) {
+            if (!UlozOsoby(*Typed(held)))
+                return false;
+        }
+        EntityCheck::Require(transaction.Commit(), Connection()->CallError());
+        return true;
+    });
+    if (!saved) {
+        for (const ItemPtr& held : Items())
+            Typed(held)->Osoby()->Clear();
+    }
+    return saved;
+}
+
+// The residents record linked to the protocol follows its change of persons: made or rewritten
+// from the change (ending the unit's older open records), or removed with the change.
+bool cMeridlaProtokoly::UlozOsoby(cMeridlaProtokolyItem& protocol) const
+{
+    const auto osoby = protocol.Osoby();
+    if (!osoby->Connection())
+        osoby->setConnection(Connection());
+    if (osoby->Count() == 0)
+        osoby->LoadData(protocol.Pasport());
+    auto linked = osoby->FindItem(0, protocol.ID());
+    const QString obdobi = protocol.Osoby_zmena_obdobi();
+    if (!obdobi.isEmpty()) {
+        const QDate start(obdobi.left(4).toInt(), obdobi.right(2).toInt(), 1);
+        if (obdobi.size() != 6 || !start.isValid())
+            throw vb::VbError(vb::err::TypeMismatch);
+        const bool novy = !linked;
+        if (novy) {
+            linked = osoby->CreateItem();
+            linked->setPasport(protocol.Pasport());
+            linked->setProtokol(protocol.ID());
+        }
+        linked->setPocetObyvatel(protocol.Osoby_zmena_stav());
+        linked->setOsobyVytah(protocol.Osoby_zmena_vytah());
+        linked->setPlatiOd(QDateTime(start, QTime(0, 0)));
+        linked->setPlatiDo(QVariant());
+        if (!(novy ? osoby->SaveData(QString(), linked, false) : osoby->SaveData(linked->Key(), nullptr, false)))
+            return false;
+        osoby->CommitOlder(linked, false);
+        return StarsiUkonceny(protocol, start);
+    }
+    if (!linked)
+        return true;
+    const QVariant start = linked->PlatiOd();
+    if (!osoby->DeleteRecord(linked->Key()))
+        return false;
+    if (!cTimeBoundedItem::IsDate(start))
+        return true;
+    // Only the record that the removed change had ended opens again.
+    const QDate konec = vb::CDate(start).date().addDays(-1);
+    for (const ItemPtr& item : osoby->Items()) {
+        const auto zaznam = cPocetObyvatel::Typed(item);
+        if (cTimeBoundedItem::IsDate(zaznam->PlatiDo()) && vb::CDate(zaznam->PlatiDo()).date() == konec) {
+            zaznam->setPlatiDo(QVariant());
+            return osoby->SaveData(zaznam->Key(), nullptr, false);
+        }
+    }
+    return true;
+}
+
+// Ending the older records reports no failure of its own: the data file must hold none of the
+// unit's records still open from before the change.
+bool cMeridlaProtokoly::StarsiUkonceny(const cMeridlaProtokolyItem& protocol, const QDate& PlatiOd) const
+{
+    cADODBRecordset rs;
+    EntityRows::Open(rs, Connection(),
+                     QStringLiteral("SELECT Count(ID) AS Pocet FROM PocetObyvatel WHERE (((Pasport)=%1) AND ((PlatiDo) Is Null)"
+                                    " AND ((PlatiOd)<%2));")
+                         .arg(protocol.Pasport())
+                         .arg(modMain::Utils().SQLDate(PlatiOd, true)),
+                     adoOpenForwardOnly, adoLockReadOnly);
+    const int open = EntityRows::Long(rs, QStringLiteral("Pocet"));
+    rs.CloseMe();
+    return open == 0;
 }

@@ -22,6 +22,14 @@ public:
     // reading per meter; nothing is stored.
     void VytvorProtokoly(int PasportDomu, int TypProtokolu, const QDate& DatumOdectu, const QString& ObdobiOd,
                          const QString& ObdobiDo, bool PovolPrazdne);
+    // Stores a new batch: the protocols, then their readings, in one transaction. False, with
+    // nothing stored, when any of them is refused.
+    bool UlozNoveProtokoly();
+    // Stores the batch as the editor holds it: every protocol, every meter of its unit, every
+    // reading and the unit's residents record that follows from its change of persons, all in
+    // one transaction. False, with nothing stored, when any store fails; the residents records
+    // held are then dropped, so that the next save reads them again.
+    bool UlozDavku();
 
 protected:
     // The protocols of the building and periods asked, with captions and the children asked.
@@ -37,6 +45,8 @@ private:
     TypedPtr NewProtocol(int unit, int PasportDomu, int TypProtokolu, const QDate& DatumOdectu,
                          const QString& ObdobiOd, const QString& ObdobiDo) const;
     QHash<int, float> LatestValues() const;
+    bool UlozOsoby(cMeridlaProtokolyItem& protocol) const;
+    bool StarsiUkonceny(const cMeridlaProtokolyItem& protocol, const QDate& PlatiOd) const;
 
     Selection m_Load;
 };

@@ -2,7 +2,12 @@
 
 #include "KVRZaklad/costs/cMeridla.h"
 #include "KVRZaklad/costs/cMeridlaHodnoty.h"
+#include "KVRZaklad/core/entity/EntityCheck.h"
+#include "KVRZaklad/core/entity/EntityTransaction.h"
+#include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/persons/cPocetObyvatel.h"
+#include "KVRdata/access/cConnection.h"
+#include "platform/core/vb/VbError.h"
 
 cMeridlaProtokolyItem::cMeridlaProtokolyItem()
     : cEntityItem(Shape())
@@ -61,4 +66,45 @@ void cMeridlaProtokolyItem::IDAssigned(int previousID)
 {
     (void)previousID;
     m_Hodnoty->setProtokol(ID());
+}
+
+std::shared_ptr<cMeridlaHodnotyItem> cMeridlaProtokolyItem::VytvorMeridlo(const std::shared_ptr<cMeridlaItem>& Meridlo)
+{
+    std::shared_ptr<cMeridlaHodnotyItem> reading;
+    modMain::Trap(QStringLiteral("cMeridlaProtokolyItem.VytvorMeridlo"), [&] {
+        if (!m_Meridla->Connection())
+            m_Meridla->setConnection(m_Hodnoty->Connection());
+        const auto connection = m_Meridla->Connection();
+        if (!connection)
+            throw vb::VbError(vb::err::ObjectNotSet);
+        if (m_Meridla->Pasport() == 0)
+            m_Meridla->setPasport(Pasport());
+        if (!m_Hodnoty->Connection())
+            m_Hodnoty->setConnection(connection);
+        EntityTransaction transaction(connection);
+        if (!m_Meridla->CreateNewRecord(Meridlo, 0, Meridlo->Urceni()))
+            return;
+        const auto novy = m_Hodnoty->CreateItem();
+        novy->setMeridlo(Meridlo->ID());
+        novy->setProtokol(ID());
+        novy->setPredchozi(Meridlo->KonecnyStav());
+        novy->setObdobiOd(ObdobiOd());
+        novy->setObdobiDo(ObdobiDo());
+        novy->setOdecet(DatumOdectu());
+        if (m_Hodnoty->SaveData(QString(), novy, false) && transaction.Commit())
+            reading = novy;
+    });
+    if (!reading) {
+        // Nothing was stored: neither the meter nor a reading stays held.
+        for (const auto& held : m_Hodnoty->Items()) {
+            if (cMeridlaHodnoty::Typed(held)->Meridlo() == Meridlo->ID() && Meridlo->ID() != 0) {
+                m_Hodnoty->Remove(held->Key());
+                break;
+            }
+        }
+        if (m_Meridla->Item(Meridlo->Key()))
+            m_Meridla->Remove(Meridlo->Key());
+        Meridlo->setNewRecord(true);
+    }
+    return reading;
 }

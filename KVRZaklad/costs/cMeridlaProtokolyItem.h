@@ -10,6 +10,8 @@
 
 class cMeridla;
 class cMeridlaHodnoty;
+class cMeridlaHodnotyItem;
+class cMeridlaItem;
 class cPocetObyvatel;
 
 class cMeridlaProtokolyItem : public cEntityItem {
@@ -67,6 +69,11 @@ public:
     void setObjekt(const QString& value) { m_Objekt = value; }
     QString Podlazi() const { return m_Podlazi; }
     void setPodlazi(const QString& value) { m_Podlazi = value; }
+
+    // Stores a new meter of the unit (made for a type the protocol had no reading of) and its
+    // first reading on this protocol, the meter's final state as the previous value, in one
+    // transaction: the reading, or null with nothing stored and nothing added.
+    std::shared_ptr<cMeridlaHodnotyItem> VytvorMeridlo(const std::shared_ptr<cMeridlaItem>& Meridlo);
 
 protected:
     // The readings held take the protocol's ID.

@@ -110,3 +110,21 @@ bool cMeridlaProtokolyPrehled::DeleteRecord(const QString& Key, bool KeepValues)
         return true;
     });
 }
+
+bool cMeridlaProtokolyPrehled::ExistujeDavka(int Pasport_objekt, const QString& ObdobiOd, const QString& ObdobiDo) const
+{
+    cADODBRecordset rs;
+    bool exists = false;
+    modMain::Trap(QStringLiteral("cMeridlaProtokolyPrehled.ExistujeDavka"), [&] {
+        const cUtils& utils = modMain::Utils();
+        EntityRows::Open(rs, m_Connection,
+                         QStringLiteral("SELECT Count(ID) AS Pocet FROM MeridlaProtokoly WHERE (((Pasport_objekt)=%1)"
+                                        " AND ((ObdobiOd)=%2) AND ((ObdobiDo)=%3));")
+                             .arg(Pasport_objekt)
+                             .arg(utils.SQLStringNull(ObdobiOd), utils.SQLStringNull(ObdobiDo)),
+                         adoOpenForwardOnly, adoLockReadOnly);
+        exists = EntityRows::Long(rs, QStringLiteral("Pocet")) > 0;
+    });
+    rs.CloseMe();
+    return exists;
+}

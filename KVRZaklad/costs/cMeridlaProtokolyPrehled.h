@@ -32,6 +32,8 @@ public:
     // Deletes the batch's protocols in one transaction, its readings too unless KeepValues
     // (then they only leave their protocols).
     bool DeleteRecord(const QString& Key, bool KeepValues);
+    // Whether the data file holds protocols of the building with these periods already.
+    bool ExistujeDavka(int Pasport_objekt, const QString& ObdobiOd, const QString& ObdobiDo) const;
 
     EntityEvent<> DataLoad;
     EntityEvent<const ItemPtr&> NewRecord;

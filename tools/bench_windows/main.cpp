@@ -12,6 +12,7 @@
 // `--residents` only the unit history windows and the residents.
 // `--paycard` only the payment card and the matching window (it unlinks every payment: give it a
 // copy).
+// `--protocols` only the reading protocols.
 #include "KVR/codebooks/CodeBookList.h"
 #include "platform/core/process/HugePageHeap.h"
 #include "KVR/codebooks/modCiselniky.h"
@@ -39,6 +40,7 @@
 #include "KVR/persons/modDokumenty.h"
 #include "KVR/persons/modNajemnici.h"
 #include "KVR/shell/cMultiForms.h"
+#include "tools/bench_windows/ProtokolyBench.h"
 #include "KVRVystupy/outputs/cNajemniciAdresar.h"
 #include "KVRVystupy/outputs/cNajemniciTabulka.h"
 #include "platform/core/guid/modGUID.h"
@@ -1061,6 +1063,11 @@ int main(int argc, char** argv)
         MeasurePayments(main, *agenda);
         return g_Failed ? 1 : 0;
     }
+    // "--protocols" measures only the reading protocols.
+    if (app.arguments().contains(QStringLiteral("--protocols"))) {
+        MeasureProtokoly(main, *agenda, Measure);
+        return g_Failed ? 1 : 0;
+    }
     MeasureCodeBooks(agenda->Data());
     Measure("data-file register opens", [&] { return OpenWindow(main, QStringLiteral("frmPripojeniDat")); });
     Measure("database information (DatabaseInfo)", [&] { return !agenda->Tools().DatabaseInfo().isEmpty(); });
@@ -1097,5 +1104,6 @@ int main(int argc, char** argv)
     MeasureMeters(main, *agenda);
     MeasureInspections(main);
     MeasureBulkChange(main, *agenda);
+    MeasureProtokoly(main, *agenda, Measure);
     return g_Failed ? 1 : 0;
 }

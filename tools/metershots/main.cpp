@@ -2,13 +2,19 @@
 // first building and of the first flat (its replaced meter and the successor) as their cards open
 // them, the meter card on both pages, the readings with the reading dialog, the meters in the
 // first building with the new-meter dialog, the meters due for replacement under every building
-// and the readings window that nothing opens.
+// and the readings window that nothing opens; the reading protocols with their wizard, the
+// editor of the sample's batch and its persons and reading-date dialogs.
 #include "KVR/meters/cMeridlaSeznam.h"
 #include "KVR/meters/frmMeridla.h"
 #include "KVR/meters/frmMeridlaDlg.h"
 #include "KVR/meters/frmMeridlaKVymene.h"
 #include "KVR/meters/frmMeridlaOdecty.h"
 #include "KVR/meters/frmMeridlaOdectyDlg.h"
+#include "KVR/meters/frmMeridlaProtokoly.h"
+#include "KVR/meters/frmMeridlaProtokolyDlg.h"
+#include "KVR/meters/frmMeridlaProtokolyDlgDatum.h"
+#include "KVR/meters/frmMeridlaProtokolyDlgOsoby.h"
+#include "KVR/meters/frmMeridlaProtokolyNew.h"
 #include "KVR/meters/frmMeridlaVDome.h"
 #include "KVR/meters/frmMeridlaVDomeNew.h"
 #include "KVR/meters/modMeridla.h"
@@ -20,6 +26,8 @@
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/costs/cMeridla.h"
 #include "KVRZaklad/costs/cMeridlaHodnoty.h"
+#include "KVRZaklad/costs/cMeridlaProtokoly.h"
+#include "KVRZaklad/costs/cMeridlaProtokolyPrehled.h"
 #include "KVRZaklad/passports/cPasportTree.h"
 #include "KVRZaklad/units/cMistnosti.h"
 #include "KVRdata/access/cDAODBServices.h"
@@ -30,6 +38,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTreeWidget>
 
 namespace {
@@ -131,6 +140,48 @@ void BuildingShots(frmMain& main, const QString& out)
     shots::save(main, out + QStringLiteral("/frmOdectyMeridel.png"));
 }
 
+void ProtocolShots(frmMain& main, const QString& out)
+{
+    main.MdiArea()->closeAllSubWindows();
+    shots::settle();
+    main.OpenSingle(QStringLiteral("frmMeridlaProtokoly"));
+    auto* protokoly = qobject_cast<frmMeridlaProtokoly*>(main.ActiveChild());
+    if (!protokoly || protokoly->lvDomy()->topLevelItemCount() == 0)
+        return;
+    QTreeWidgetItem* dum = protokoly->lvDomy()->topLevelItem(0);
+    protokoly->lvDomy()->setCurrentItem(dum);
+    protokoly->VyberDum(dum);
+    if (protokoly->lvObdobi()->topLevelItemCount() == 0)
+        return;
+    protokoly->lvObdobi()->setCurrentItem(protokoly->lvObdobi()->topLevelItem(0));
+    shots::save(main, out + QStringLiteral("/frmMeridlaProtokoly.png"));
+
+    const auto davka = protokoly->Prehled().Item(1);
+    davka->Protokoly()->setConnection(main.Agenda()->DataDBConnection());
+    davka->NactiProtokoly(true, true, true);
+    {
+        frmMeridlaProtokolyDlg editor(&main);
+        editor.setPrehled(davka);
+        editor.fgPrehled()->setCurrentCell(0, frmMeridlaProtokolyDlg::colOdecet);
+        shots::save(editor, out + QStringLiteral("/frmMeridlaProtokolyDlg.png"));
+    }
+    const auto protokol = davka->Protokoly()->Item(1);
+    {
+        frmMeridlaProtokolyDlgOsoby osoby(&main);
+        osoby.setProtokol(protokol);
+        shots::save(osoby, out + QStringLiteral("/frmMeridlaProtokolyDlgOsoby.png"));
+        frmMeridlaProtokolyDlgDatum datum(&main);
+        datum.setProtokol(protokol);
+        shots::save(datum, out + QStringLiteral("/frmMeridlaProtokolyDlgDatum.png"));
+    }
+    frmMeridlaProtokolyNew wizard(main, *main.Agenda(), &main);
+    if (wizard.tvDomy()->topLevelItemCount() > 0)
+        wizard.tvDomy()->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    wizard.txtDatum()->setText(QStringLiteral("15.1.2026"));
+    wizard.txtDatum_Validate();
+    shots::save(wizard, out + QStringLiteral("/frmMeridlaProtokolyNew.png"));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -146,5 +197,6 @@ int main(int argc, char** argv)
         return 1;
     PassportShots(main, out);
     BuildingShots(main, out);
+    ProtocolShots(main, out);
     return 0;
 }

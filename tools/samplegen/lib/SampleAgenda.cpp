@@ -17,6 +17,7 @@
 #include "tools/samplegen/lib/SampleNesparovane.h"
 #include "tools/samplegen/lib/SamplePassports.h"
 #include "tools/samplegen/lib/SamplePersons.h"
+#include "tools/samplegen/lib/SampleProtokoly.h"
 #include "tools/samplegen/lib/SampleRent.h"
 #include "tools/samplegen/lib/SampleRevize.h"
 #include "tools/samplegen/lib/SampleTechnicke.h"
@@ -67,6 +68,7 @@ const Stage kStages[] = {
     {"předchozí rok, vyúčtování a závěrky", VytvorVyuctovani, true},
     {"místnosti, vybavení a další osoby bytů", DoplnMistnostiAObyvatele, false},
     {"nespárované platby", VytvorNesparovanePlatby, true},
+    {"odečtové protokoly", VytvorOdectoveProtokoly, true},
 };
 
 void Remove(const QString& file)

@@ -1,0 +1,55 @@
+#include "tools/samplegen/lib/SampleProtokoly.h"
+
+#include "KVRZaklad/costs/cMeridlaHodnoty.h"
+#include "KVRZaklad/costs/cMeridlaProtokoly.h"
+#include "KVRZaklad/costs/cMeridlaProtokolyPrehled.h"
+#include "tools/samplegen/lib/SampleContext.h"
+
+#include <QDate>
+
+namespace samplegen {
+
+bool VytvorOdectoveProtokoly(SampleContext& context)
+{
+    if (context.Domy.isEmpty())
+        return true;
+    const Dum& dum = context.Domy.front();
+    const int rok = context.Size.Rok - 1;
+    const QString od = QString::number(rok) + QStringLiteral("01");
+    const QString az = QString::number(rok) + QStringLiteral("12");
+    cMeridlaProtokolyPrehled prehled;
+    prehled.setConnection(context.Connection);
+    const auto davka = prehled.CreateItem();
+    davka->setPasport_objekt(dum.Pasport);
+    davka->setPasport_nazev(dum.Nazev);
+    davka->setObdobiOd(od);
+    davka->setObdobiDo(az);
+    davka->setDatumOdectu(QDate(context.Size.Rok, 1, 15));
+    davka->VytvorProtokoly(true);
+    if (!davka->Protokoly()->UlozNoveProtokoly())
+        return false;
+
+    // The values read, as the clerk types them into the editor, and one family grown by one.
+    cMeridlaProtokoly protokoly;
+    protokoly.setConnection(context.Connection);
+    if (!protokoly.LoadData(dum.Pasport, od, az, true, true, true))
+        return false;
+    for (const auto& held : protokoly.Items()) {
+        for (const auto& h : cMeridlaProtokoly::Typed(held)->Hodnoty()->Items()) {
+            const auto reading = cMeridlaHodnoty::Typed(h);
+            reading->setHodnota(reading->Predchozi() + float(context.Random.Between(80, 650)) / 10.0f);
+        }
+    }
+    for (const auto& held : protokoly.Items()) {
+        const auto protocol = cMeridlaProtokoly::Typed(held);
+        if (protocol->Osoby_pocatek() > 0) {
+            protocol->setOsoby_zmena_obdobi(QString::number(rok) + QStringLiteral("07"));
+            protocol->setOsoby_zmena_stav(protocol->Osoby_pocatek() + 1);
+            protocol->setOsoby_zmena_vytah(protocol->Osoby_vytah() > 0 ? protocol->Osoby_vytah() + 1 : 0);
+            break;
+        }
+    }
+    return protokoly.UlozDavku();
+}
+
+} // namespace samplegen
