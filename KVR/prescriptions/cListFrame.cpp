@@ -8,6 +8,7 @@
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/shell/frmMain.h"
 #include "KVR/shell/modUtils.h"
+#include "KVRZaklad/core/grid/cDataGrid.h"
 #include "KVRZaklad/passports/cPasporty.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/jet/SqlLiteral.h"
@@ -86,12 +87,7 @@ cListFrame::cListFrame(frmMain& Main, cAgenda& Agenda, const QString& Name, cons
         if (index.isValid())
             OpenCurrent();
     });
-    connect(m_Grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) { GridRowChanged(current.row()); });
-    connect(m_Grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
-        if (!m_Syncing)
-            m_CurrentColumn = current.column();
-    });
+    ConnectSelection();
     BuildStatusStrip();
     layout->addWidget(m_Status->parentWidget());
     connect(m_Main.MdiArea(), &QMdiArea::subWindowActivated, this, [this] { ActivationChanged(); });
@@ -106,6 +102,25 @@ cListFrame::~cListFrame()
 }
 
 // ---- building
+
+void cListFrame::ConnectSelection()
+{
+    connect(m_Grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { GridRowChanged(current.row()); });
+    connect(m_Grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+        if (!m_Syncing)
+            m_CurrentColumn = current.column();
+    });
+}
+
+void cListFrame::UseDataGrid(cDataGrid& Binder)
+{
+    m_Columns = Binder.Columns();
+    m_Widths.clear();
+    Binder.setDataGrid(m_Grid);
+    // A new model brings a new selection model.
+    ConnectSelection();
+}
 
 void cListFrame::AddButtons(std::initializer_list<Button> Buttons)
 {

@@ -25,6 +25,7 @@ class QToolButton;
 class RecordsetModel;
 class cADODBRecordset;
 class cAgenda;
+class cDataGrid;
 class cFindDialog;
 class cPasporty;
 class frmMain;
@@ -104,6 +105,9 @@ protected:
     // A drop-down button: the face runs the button's key, an entry its own.
     QMenu* AddMenu(const QString& Key, const QList<std::pair<QString, QString>>& Entries);
     void AddColumn(const DataGridColumnModel::Column& Column, int WidthTwips);
+    // The grid's columns come from the binder (the user's stored column set) instead of
+    // AddColumn; the binder shows the rows of OpenList once it is given the recordset.
+    void UseDataGrid(cDataGrid& Binder);
     // Opens (or opens again) the rows and binds the grid; false when nothing could be opened.
     bool OpenList(const QString& Source, const QString& DataMember);
     // The designed widths of the columns, widened to what the rows in view need.
@@ -134,6 +138,7 @@ protected:
 
 private:
     void BuildStatusStrip();
+    void ConnectSelection();
     bool FrameButton(const QString& Key);
     void GridRowChanged(int Row);
     void SetToolbarPrintPreviewFind(bool Enabled);

@@ -17,6 +17,7 @@
 #include "KVR/shell/modStartup.h"
 #include "KVR/inspections/modRevize.h"
 #include "KVR/technical/modTechnicke.h"
+#include "KVR/costs/modNaklady.h"
 
 #include <QApplication>
 
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
     modPlatby::RegisterWindows();
     modDokumenty::RegisterWindows();
     modMeridla::RegisterWindows();
+    modNaklady::RegisterWindows();
     frmSplash splash;
     cStartupSession session;
     session.setSplash(&splash);

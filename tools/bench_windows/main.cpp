@@ -991,6 +991,7 @@ int main(int argc, char** argv)
     modDokumenty::RegisterWindows();
     modMeridla::RegisterWindows();
     modRevize::RegisterWindows();
+    modNaklady::RegisterWindows();
     // Nothing may wait for an answer: the questions take their defaults and are told on stderr.
     prompt::setService(nullptr);
 
