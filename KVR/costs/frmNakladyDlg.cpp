@@ -1,6 +1,7 @@
 #include "KVR/costs/frmNakladyDlg.h"
 
 #include "KVR/costs/frmNakladyDlgItem.h"
+#include "KVR/shell/ListWindowParts.h"
 #include "KVR/shell/MainToolbarTable.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cAgendaData.h"
@@ -117,9 +118,9 @@ frmNakladyDlg::frmNakladyDlg(frmMain& Main, cAgenda& Agenda, QWidget* parent)
     BuildForm();
     connect(m_OK, &QPushButton::clicked, this, [this] {
         if (SaveData())
-            close();
+            ListWindowParts::CloseFrame(this);
     });
-    connect(m_Storno, &QPushButton::clicked, this, [this] { close(); });
+    connect(m_Storno, &QPushButton::clicked, this, [this] { ListWindowParts::CloseFrame(this); });
     m_Storno->setProperty(ucEditControl::CausesValidationProperty, false);
     for (ucDateBox* box : m_Datum)
         connect(box, &ucEditControl::AfterUpdate, this, [this] { DatumRule(); });

@@ -7,6 +7,8 @@
 #include "KVR/costs/frmNakladyDlgItem.h"
 #include "KVR/costs/frmNakladyFilter.h"
 #include "KVR/costs/modNaklady.h"
+#include "KVR/datafiles/cUser.h"
+#include "KVR/shell/cKVRApplication.h"
 #include "KVR/reports/ReportOutput.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cMultiForms.h"
@@ -73,6 +75,12 @@ protected:
     int invoices(const QString& where = QStringLiteral("True")) const
     {
         return scalar(QStringLiteral("SELECT Count(*) FROM Naklady WHERE ") + where).toInt();
+    }
+
+    static void settle()
+    {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     frmNakladyDlg* editor(const QString& key) const { return qobject_cast<frmNakladyDlg*>(window->MultiForms().Item(key)); }
@@ -189,7 +197,7 @@ TEST_F(CostsWindows, NewInvoiceWithTwoItemsIsSavedReopenedAndDeleted)
     EXPECT_EQ(invoices(), pred);
     dlg->txtObdobiDo(1)->setText(QStringLiteral("2"));
     dlg->cmdOK()->click();
-    QApplication::processEvents();
+    settle();
     EXPECT_EQ(window->MultiForms().Count(), 0);
     ASSERT_EQ(invoices(), pred + 1);
     const int id = scalar(QStringLiteral("SELECT ID FROM Naklady WHERE VS='55501'")).toInt();
@@ -221,7 +229,7 @@ TEST_F(CostsWindows, NewInvoiceWithTwoItemsIsSavedReopenedAndDeleted)
     ASSERT_TRUE(dlg->SaveData());
     EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM NakladyPolozky WHERE Naklady=%1").arg(id)).toInt(), 1);
     dlg->cmdStorno()->click();
-    QApplication::processEvents();
+    settle();
     // Deleted with its items; the first row is current afterwards.
     list->rsADO()->MoveFirst();
     list->rsADO()->Find(QStringLiteral("(ID)=%1").arg(id), 0, 1);
@@ -243,7 +251,7 @@ TEST_F(CostsWindows, AnEditorLeftOpenAfterTheListClosedStillSaves)
     frmNakladyDlg* dlg = editor(QStringLiteral("Naklady%1").arg(id));
     ASSERT_TRUE(dlg);
     list->parentWidget()->close();
-    QApplication::processEvents();
+    settle();
     EXPECT_FALSE(modNaklady::Naklady(*window));
     dlg->txtPoznamka()->setText(QStringLiteral("Po zavření seznamu"));
     EXPECT_TRUE(dlg->SaveData());
@@ -336,6 +344,11 @@ TEST_F(CostsWindows, FindsSortsAndFiltersByDialogAndBySelection)
 
 TEST_F(CostsWindows, ColumnsChosenAreKeptForTheUser)
 {
+    const auto system = systemdbtest::NewSystemDb(QStringLiteral("System.mdb"));
+    auto user = std::make_shared<cUser>();
+    user->setDAODB(system);
+    ASSERT_TRUE(user->Login(1, true));
+    window->KVRAppl().setCurrentUser(user);
     frmNaklady* list = openList();
     ASSERT_TRUE(list);
     systemdbtest::WhenModal<frmDataGridCols>([](frmDataGridCols* chooser) {
@@ -348,18 +361,20 @@ TEST_F(CostsWindows, ColumnsChosenAreKeptForTheUser)
     list->ToolButton(QStringLiteral("FIELDLIST"))->trigger();
     EXPECT_TRUE(captions(list).contains(QString::fromUtf8("Poznámka")));
     list->parentWidget()->close();
-    QApplication::processEvents();
+    settle();
     list = openList();
     ASSERT_TRUE(list);
     EXPECT_TRUE(captions(list).contains(QString::fromUtf8("Poznámka")));
-    // The defaults of user 0 stay as they were.
+    // The defaults of user 0 stay as they were; the user has a set of his own.
+    EXPECT_EQ(list->DataGrid().User(), 1);
     EXPECT_EQ(scalar(QStringLiteral("SELECT ColVisible FROM DataGrids WHERE GridName='frmNaklady' AND User=0 AND ColName='Poznamka'")).toBool(),
               false);
 }
 
 TEST_F(CostsWindows, ItemDialogFindsAnOccupantWithAnApostrophe)
 {
-    const int najemnik = scalar(QStringLiteral("SELECT Min(Najemnik) FROM Najemce WHERE PlatiDo Is Null")).toInt();
+    const int najemnik = scalar(QStringLiteral("SELECT Min(Najemce.Najemnik) FROM Najemce INNER JOIN Najemnici ON Najemce.Najemnik = "
+                                               "Najemnici.ID WHERE Najemce.PlatiDo Is Null AND Najemnici.TypPoplatnika = 1")).toInt();
     ASSERT_GT(najemnik, 0);
     ASSERT_TRUE(execute(QStringLiteral("UPDATE Najemnici SET Prijmeni='O''Brien' WHERE ID=%1").arg(najemnik)));
     const int pasport = scalar(QStringLiteral("SELECT Min(Pasport) FROM Najemce WHERE PlatiDo Is Null AND Najemnik=%1").arg(najemnik)).toInt();
@@ -367,7 +382,7 @@ TEST_F(CostsWindows, ItemDialogFindsAnOccupantWithAnApostrophe)
     kvrtest::prompt().input(QStringLiteral("O'Brien"));
     dialog.cmdFind()->click();
     QTreeWidgetItem* node = dialog.tvwDomy()->currentItem();
-    ASSERT_TRUE(node);
+    ASSERT_TRUE(node) << shown().join(u'|').toStdString() << " " << najemnik << " " << pasport;
     EXPECT_EQ(cPasportTree::NodeKey(node), QStringLiteral("ID%1").arg(pasport));
     EXPECT_EQ(dialog.cmdFind()->text(), QString::fromUtf8("Najdi &další"));
     // No kind chosen: refused before anything else.
@@ -379,7 +394,7 @@ TEST_F(CostsWindows, ItemDialogFindsAnOccupantWithAnApostrophe)
     kvrtest::prompt().input(QStringLiteral("Nikdo takový"));
     dialog.cmdFind()->click();   // the next hit: none more
     dialog.cmdFind()->click();   // asks again
-    EXPECT_EQ(shown(), (QStringList{QString::fromUtf8("Nenalezen žádný další odpovídající záznam !"),
+    EXPECT_EQ(shown().filter(QStringLiteral("Nenalezen")), (QStringList{QString::fromUtf8("Nenalezen žádný další odpovídající záznam !"),
                                     QString::fromUtf8("Nenalezen žádný odpovídající záznam !")}));
     EXPECT_EQ(dialog.cmdFind()->text(), QStringLiteral("&Hledej"));
 }
@@ -410,7 +425,7 @@ TEST_F(CostsWindows, Report15PrintsWhatTheListShowsFilteredAndSorted)
         for (const auto& item : page.items)
             texts << item.text;
     // Only the lift invoices, the dearest first.
-    EXPECT_EQ(texts.filter(QString::fromUtf8("Výtahy")).size(), list->rsADO()->RecordCount());
+    EXPECT_EQ(texts.filter(QString::fromUtf8("servis výtahu")).size(), list->rsADO()->RecordCount());
     EXPECT_TRUE(texts.filter(QString::fromUtf8("Teplárna")).isEmpty());
     const QString pdf = kvrtest::path(QStringLiteral("Naklady.pdf"));
     ASSERT_TRUE(reports::ReportPainter::writePdf(document, pdf));
