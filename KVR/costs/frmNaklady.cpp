@@ -262,6 +262,7 @@ void frmNaklady::ChooseColumns()
     }
     const ListWindowParts::Busy busy;
     m_DataGrid->UpdateColSet();
+    FitColumns();
 }
 
 void frmNaklady::CopyToClipboard()

@@ -179,6 +179,7 @@ void frmNakladyDlg::BuildForm()
     obdobiRow(0, QStringLiteral("od:"), m_ObdobiOd);
     obdobiRow(1, QStringLiteral("do:"), m_ObdobiDo);
     obdobiGrid->setRowStretch(2, 1);
+    obdobiGrid->setColumnStretch(4, 1);
     auto* left = new QVBoxLayout;
     left->addWidget(datum);
     left->addWidget(obdobi);
@@ -201,6 +202,10 @@ void frmNakladyDlg::BuildForm()
     dokladRow("Poznámka:", m_Poznamka);
     m_VS->setFixedWidth(twips::toPixels(1500));
     m_Naklady_->setFixedWidth(twips::toPixels(1500));
+    for (QWidget* box : std::initializer_list<QWidget*>{m_VS, m_Popis, m_Naklady_, m_Datum[0], m_Datum[1], m_Datum[2], m_Datum[3],
+                                                        m_ObdobiOd[0], m_ObdobiOd[1], m_ObdobiDo[0], m_ObdobiDo[1]})
+        box->setSizePolicy(box->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    dokladGrid->setRowStretch(row, 1);
 
     auto* top = new QHBoxLayout;
     top->addLayout(left);
@@ -219,6 +224,7 @@ void frmNakladyDlg::BuildForm()
     layout->addWidget(line);
     layout->addLayout(buttons);
     setMinimumSize(twips::toPixels(8670), twips::toPixels(6255));
+    resize(twips::toPixels(10500), twips::toPixels(6660));
 }
 
 QWidget* frmNakladyDlg::BuildItemsArea()
@@ -246,8 +252,8 @@ QWidget* frmNakladyDlg::BuildItemsArea()
     m_Polozky_->setRootIsDecorated(false);
     m_Polozky_->setHeaderLabels({QStringLiteral("Druh služby"), QStringLiteral("Objekt"), QStringLiteral("Částka"),
                                  QStringLiteral("Popis")});
-    m_Polozky_->setColumnWidth(0, twips::toPixels(2200));
-    m_Polozky_->setColumnWidth(1, twips::toPixels(2800));
+    m_Polozky_->setColumnWidth(0, twips::toPixels(2000));
+    m_Polozky_->setColumnWidth(1, twips::toPixels(4200));
     m_Polozky_->setColumnWidth(2, twips::toPixels(1300));
     m_Polozky_->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     m_Polozky_->installEventFilter(new NakladyDlgKeys(this));

@@ -88,8 +88,8 @@ frmNakladyDlgItem::frmNakladyDlgItem(cAgenda& Agenda, QWidget* parent)
     prava->addWidget(hodnoty, 1);
     prava->addLayout(tlacitka);
     auto* layout = new QHBoxLayout(this);
-    layout->addLayout(strom, 1);
-    layout->addLayout(prava, 1);
+    layout->addLayout(strom, 3);
+    layout->addLayout(prava, 2);
     resize(twips::toPixels(9000), twips::toPixels(5400));
 
     connect(m_OK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });

@@ -117,6 +117,7 @@ void cListFrame::UseDataGrid(cDataGrid& Binder)
 {
     m_Columns = Binder.Columns();
     m_Widths.clear();
+    m_BinderColumns = true;
     Binder.setDataGrid(m_Grid);
     // A new model brings a new selection model.
     ConnectSelection();
@@ -230,6 +231,11 @@ void cListFrame::AddColumn(const DataGridColumnModel::Column& Column, int WidthT
 
 void cListFrame::FitColumns()
 {
+    if (m_BinderColumns) {
+        m_Widths.clear();
+        for (int i = 0; i < m_Columns->columnCount(); ++i)
+            m_Widths << m_Grid->columnWidth(i);
+    }
     // The designed widths, widened where the rows in view need more; a sliver is hidden.
     for (int i = 0; i < m_Widths.size(); ++i) {
         if (m_Widths.at(i) < twips::toPixels(100)) {

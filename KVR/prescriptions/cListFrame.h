@@ -110,7 +110,8 @@ protected:
     void UseDataGrid(cDataGrid& Binder);
     // Opens (or opens again) the rows and binds the grid; false when nothing could be opened.
     bool OpenList(const QString& Source, const QString& DataMember);
-    // The designed widths of the columns, widened to what the rows in view need.
+    // The designed widths of the columns (the binder's, with UseDataGrid), widened to what the
+    // rows in view need.
     void FitColumns();
     void UpdateStatus();
     // The FILTER button's picture and FilterActive.
@@ -164,5 +165,6 @@ private:
     QPointer<cFindDialog> m_Find;
     bool m_FilterActive = false;
     bool m_SwitchesTableNew = true;
+    bool m_BinderColumns = false;
     std::unique_ptr<cPasporty> m_PasportyDomy;
 };
