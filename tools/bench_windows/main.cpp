@@ -8,7 +8,8 @@
 // measurement, in ms. Runs on the offscreen platform unless another is named; a system database
 // with user 1 stands for the login. `--agenda <file>` takes a large agenda a former run left
 // (samplegen --large) instead of making one (about a minute); `--inspections` measures only the
-// inspection windows after the main window's loading, `--money` only the archive and the payments.
+// inspection windows after the main window's loading, `--money` only the archive and the payments,
+// `--costs` only the cost invoice windows.
 #include "KVR/codebooks/CodeBookList.h"
 #include "KVR/codebooks/modCiselniky.h"
 #include "KVR/datafiles/modMoznosti.h"
@@ -32,6 +33,8 @@
 #include "KVR/inspections/frmRevizeAlert.h"
 #include "KVR/inspections/frmRevizeDlg.h"
 #include "KVR/inspections/modRevize.h"
+#include "KVR/costs/modNaklady.h"
+#include "tools/bench_windows/CostsBench.h"
 #include "KVR/persons/modDokumenty.h"
 #include "KVR/persons/modNajemnici.h"
 #include "KVR/shell/cMultiForms.h"
@@ -1031,6 +1034,11 @@ int main(int argc, char** argv)
         MeasureInspections(main);
         return g_Failed ? 1 : 0;
     }
+    // "--costs" measures only the cost invoice windows.
+    if (app.arguments().contains(QStringLiteral("--costs"))) {
+        MeasureCosts(main, Measure);
+        return g_Failed ? 1 : 0;
+    }
     // "--money" measures only the prescription archive and the payments list.
     if (app.arguments().contains(QStringLiteral("--money"))) {
         MeasurePrescriptions(main);
@@ -1071,6 +1079,7 @@ int main(int argc, char** argv)
     MeasureDocuments(main);
     MeasureMeters(main, *agenda);
     MeasureInspections(main);
+    MeasureCosts(main, Measure);
     MeasureBulkChange(main, *agenda);
     return g_Failed ? 1 : 0;
 }
