@@ -444,6 +444,18 @@ bool frmNakladyDlg::DefaultSize()
     return true;
 }
 
+void frmNakladyDlg::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_Placed)
+        return;
+    m_Placed = true;
+    QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+    const registry::Store& store = registry::Store::instance();
+    frame->move(twips::toPixels(store.getLong(registry::formsKey(), QStringLiteral("NakladyDlgLeft"), 945)),
+                twips::toPixels(store.getLong(registry::formsKey(), QStringLiteral("NakladyDlgTop"), 450)));
+}
+
 void frmNakladyDlg::closeEvent(QCloseEvent* event)
 {
     QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;

@@ -78,6 +78,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The first showing takes the place the last editor was closed at.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildForm();
@@ -110,6 +112,7 @@ private:
     QString m_MultiFormID;
     vb::Currency m_Rozdil;
     bool m_DblClickGuard = true;
+    bool m_Placed = false;
     QHash<int, QString> m_Cesty;
 
     ucDateBox* m_Datum[4];

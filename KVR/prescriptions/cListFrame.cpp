@@ -8,6 +8,7 @@
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/shell/frmMain.h"
 #include "KVR/shell/modUtils.h"
+#include "KVRZaklad/core/cFiltrPodminky.h"
 #include "KVRZaklad/core/grid/cDataGrid.h"
 #include "KVRZaklad/passports/cPasporty.h"
 #include "KVRdata/access/cADODBRecordset.h"
@@ -49,16 +50,7 @@ QString ListFrameCriterion(const QString& Field, QString Text)
 {
     if (!Text.endsWith(u'*'))
         Text += u'*';
-    QString pattern;
-    for (const QChar c : Text) {
-        if (c == u'*')
-            pattern += u'%';
-        else if (c == u'%' || c == u'_' || c == u'[')
-            pattern += u'[' + QString(c) + u']';
-        else
-            pattern += c;
-    }
-    return QStringLiteral("(%1) Like %2").arg(Field, jet::textLiteral(pattern));
+    return QStringLiteral("(%1) Like %2").arg(Field, jet::textLiteral(cFiltrPodminky::RecordsetPattern(Text)));
 }
 
 // The hourglass for the length of a command.
@@ -239,7 +231,8 @@ void cListFrame::FitColumns()
     // The designed widths, widened where the rows in view need more; a sliver is hidden.
     for (int i = 0; i < m_Widths.size(); ++i) {
         if (m_Widths.at(i) < twips::toPixels(100)) {
-            m_Grid->setColumnHidden(i, true);
+            // The binder's columns come and go by their set, not by their width.
+            m_Grid->setColumnHidden(i, !m_BinderColumns);
             continue;
         }
         m_Grid->resizeColumnToContents(i);

@@ -19,22 +19,6 @@ QString NakladyFilterQuoted(const QString& Text)
     return u'\'' + doubled + u'\'';
 }
 
-// A typed pattern in the recordset's wildcards: "*" any characters, its own "%", "_" and "["
-// literal.
-QString NakladyFilterRecordsetPattern(const QString& Text)
-{
-    QString pattern;
-    for (const QChar c : Text) {
-        if (c == u'*')
-            pattern += u'%';
-        else if (c == u'%' || c == u'_' || c == u'[')
-            pattern += u'[' + QString(c) + u']';
-        else
-            pattern += c;
-    }
-    return pattern;
-}
-
 std::optional<vb::Currency> NakladyFilterCastka(const QVariant& Value)
 {
     if (vb::isNullOrEmpty(Value))
@@ -156,7 +140,7 @@ QString cNakladyFilter::Build(bool ForRecordset) const
         if (value.contains(u'*'))
             add(QStringLiteral("((%1) LIKE %2)")
                     .arg(QLatin1String(column),
-                         NakladyFilterQuoted(ForRecordset ? NakladyFilterRecordsetPattern(value) : value)));
+                         NakladyFilterQuoted(ForRecordset ? cFiltrPodminky::RecordsetPattern(value) : value)));
         else
             add(QStringLiteral("((%1)=%2)").arg(QLatin1String(column), NakladyFilterQuoted(value)));
     };
