@@ -23,7 +23,9 @@
 #include "platform/widgets/color/OleColor.h"
 #include "platform/widgets/twips/Twips.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QMdiArea>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -127,6 +129,12 @@ frmNakladyDlg::frmNakladyDlg(frmMain& Main, cAgenda& Agenda, QWidget* parent)
     connect(m_Naklady_, &ucEditControl::AfterUpdate, this, [this] {
         if (NakladyDlgCastka(m_Naklady_->Text()))
             VypoctiRozdily();
+    });
+    // "Výchozí rozměry" while the editor is active; other children set it themselves.
+    connect(m_Main.MdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        QWidget* active = sub ? sub->widget() : nullptr;
+        if (QAction* item = m_Main.MenuItem(QStringLiteral("mnuWinDefaultSize")); item && (active == this || !dynamic_cast<MainFormChild*>(active)))
+            item->setVisible(active == this);
     });
     connect(m_ItemNew, &QPushButton::clicked, this, [this] { cmdItemNew_Click(); });
     connect(m_ItemEdit, &QPushButton::clicked, this, [this] { cmdItemEdit_Click(); });
@@ -462,6 +470,8 @@ void frmNakladyDlg::closeEvent(QCloseEvent* event)
     registry::Store& store = registry::Store::instance();
     store.setDword(registry::formsKey(), QStringLiteral("NakladyDlgTop"), quint32(twips::fromPixels(frame->y())));
     store.setDword(registry::formsKey(), QStringLiteral("NakladyDlgLeft"), quint32(twips::fromPixels(frame->x())));
+    if (QAction* item = m_Main.MenuItem(QStringLiteral("mnuWinDefaultSize")))
+        item->setVisible(false);
     // The next opening reads the document afresh; unsaved changes go with it.
     if (m_Naklady && m_Doklad)
         m_Naklady->Remove(m_Doklad->Key());

@@ -160,6 +160,7 @@ TEST_F(CostsWindows, NewInvoiceWithTwoItemsIsSavedReopenedAndDeleted)
     frmNakladyDlg* dlg = editor(QStringLiteral("NakladyNEW"));
     ASSERT_TRUE(dlg);
     EXPECT_EQ(dlg->txtDatum(3)->Value().toDate(), QDate::currentDate());
+    EXPECT_TRUE(window->MenuItem(QStringLiteral("mnuWinDefaultSize"))->isVisible());
     EXPECT_FALSE(dlg->cmdItemEdit()->isEnabled());
     // The issue date proposes the twelve months before its month and the due date.
     typeDate(dlg->txtDatum(0), QStringLiteral("15.3.2026"));
