@@ -11,6 +11,8 @@
 #include "KVR/shell/frmMain.h"
 #include "KVR/shell/modUtils.h"
 #include "KVRVystupy/outputs/cNajemniciTabulka.h"
+#include "KVRZaklad/core/cFiltrPodminky.h"
+#include "KVRZaklad/core/grid/cDataGrid.h"
 #include "KVRZaklad/passports/cPasporty.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/home/ProgramFolder.h"
@@ -53,16 +55,7 @@ QString ListFrameCriterion(const QString& Field, QString Text)
 {
     if (!Text.endsWith(u'*'))
         Text += u'*';
-    QString pattern;
-    for (const QChar c : Text) {
-        if (c == u'*')
-            pattern += u'%';
-        else if (c == u'%' || c == u'_' || c == u'[')
-            pattern += u'[' + QString(c) + u']';
-        else
-            pattern += c;
-    }
-    return QStringLiteral("(%1) Like %2").arg(Field, jet::textLiteral(pattern));
+    return QStringLiteral("(%1) Like %2").arg(Field, jet::textLiteral(cFiltrPodminky::RecordsetPattern(Text)));
 }
 
 // The hourglass for the length of a command.
@@ -91,12 +84,7 @@ cListFrame::cListFrame(frmMain& Main, cAgenda& Agenda, const QString& Name, cons
         if (index.isValid())
             OpenCurrent();
     });
-    connect(m_Grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) { GridRowChanged(current.row()); });
-    connect(m_Grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
-        if (!m_Syncing)
-            m_CurrentColumn = current.column();
-    });
+    ConnectSelection();
     BuildStatusStrip();
     layout->addWidget(m_Status->parentWidget());
     connect(m_Main.MdiArea(), &QMdiArea::subWindowActivated, this, [this] { ActivationChanged(); });
@@ -111,6 +99,26 @@ cListFrame::~cListFrame()
 }
 
 // ---- building
+
+void cListFrame::ConnectSelection()
+{
+    connect(m_Grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { GridRowChanged(current.row()); });
+    connect(m_Grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+        if (!m_Syncing)
+            m_CurrentColumn = current.column();
+    });
+}
+
+void cListFrame::UseDataGrid(cDataGrid& Binder)
+{
+    m_Columns = Binder.Columns();
+    m_Widths.clear();
+    m_BinderColumns = true;
+    Binder.setDataGrid(m_Grid);
+    // A new model brings a new selection model.
+    ConnectSelection();
+}
 
 void cListFrame::AddButtons(std::initializer_list<Button> Buttons)
 {
@@ -220,10 +228,16 @@ void cListFrame::AddColumn(const DataGridColumnModel::Column& Column, int WidthT
 
 void cListFrame::FitColumns()
 {
+    if (m_BinderColumns) {
+        m_Widths.clear();
+        for (int i = 0; i < m_Columns->columnCount(); ++i)
+            m_Widths << m_Grid->columnWidth(i);
+    }
     // The designed widths, widened where the rows in view need more; a sliver is hidden.
     for (int i = 0; i < m_Widths.size(); ++i) {
         if (m_Widths.at(i) < twips::toPixels(100)) {
-            m_Grid->setColumnHidden(i, true);
+            // The binder's columns come and go by their set, not by their width.
+            m_Grid->setColumnHidden(i, !m_BinderColumns);
             continue;
         }
         m_Grid->resizeColumnToContents(i);

@@ -25,6 +25,7 @@ class QToolButton;
 class RecordsetModel;
 class cADODBRecordset;
 class cAgenda;
+class cDataGrid;
 class cFindDialog;
 class cPasporty;
 class frmMain;
@@ -107,9 +108,13 @@ protected:
     // A drop-down button: the face runs the button's key, an entry its own.
     QMenu* AddMenu(const QString& Key, const QList<std::pair<QString, QString>>& Entries);
     void AddColumn(const DataGridColumnModel::Column& Column, int WidthTwips);
+    // The grid's columns come from the binder (the user's stored column set) instead of
+    // AddColumn; the binder shows the rows of OpenList once it is given the recordset.
+    void UseDataGrid(cDataGrid& Binder);
     // Opens (or opens again) the rows and binds the grid; false when nothing could be opened.
     bool OpenList(const QString& Source, const QString& DataMember);
-    // The designed widths of the columns, widened to what the rows in view need.
+    // The designed widths of the columns (the binder's, with UseDataGrid), widened to what the
+    // rows in view need.
     void FitColumns();
     void UpdateStatus();
     // The FILTER button's picture and FilterActive.
@@ -143,6 +148,7 @@ protected:
 
 private:
     void BuildStatusStrip();
+    void ConnectSelection();
     bool FrameButton(const QString& Key);
     void GridRowChanged(int Row);
     void SetToolbarPrintPreviewFind(bool Enabled);
@@ -168,5 +174,6 @@ private:
     QPointer<cFindDialog> m_Find;
     bool m_FilterActive = false;
     bool m_SwitchesTableNew = true;
+    bool m_BinderColumns = false;
     std::unique_ptr<cPasporty> m_PasportyDomy;
 };

@@ -223,6 +223,8 @@ QIcon ListButtonIcon(const QString& Key, QStyle* style)
         {QStringLiteral("POTVRZENO"), QStyle::SP_DialogYesButton},
         {QStringLiteral("HOUSE"), QStyle::SP_DirHomeIcon},
         {QStringLiteral("HELP"), QStyle::SP_DialogHelpButton},
+        {QStringLiteral("COPY"), QStyle::SP_TitleBarNormalButton},
+        {QStringLiteral("FIELDLIST"), QStyle::SP_FileDialogContentsView},
     };
     return own.contains(Key) ? style->standardIcon(own.value(Key)) : QIcon();
 }

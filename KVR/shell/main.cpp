@@ -1,5 +1,6 @@
 // Kaveron: administration of housing property.
 #include "KVR/codebooks/modCiselniky.h"
+#include "KVR/costs/modNaklady.h"
 #include "KVR/datafiles/modMoznosti.h"
 #include "KVR/outputs/modPrehledy.h"
 #include "KVR/outputs/modVystupyExport.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv)
     modPlatby::RegisterWindows();
     modDokumenty::RegisterWindows();
     modMeridla::RegisterWindows();
+    modNaklady::RegisterWindows();
     frmSplash splash;
     cStartupSession session;
     session.setSplash(&splash);

@@ -125,6 +125,20 @@ QString cFiltrPodminky::Castka(QString Text)
     return Text;
 }
 
+QString cFiltrPodminky::RecordsetPattern(const QString& Text)
+{
+    QString pattern;
+    for (const QChar c : Text) {
+        if (c == u'*')
+            pattern += u'%';
+        else if (c == u'%' || c == u'_' || c == u'[')
+            pattern += u'[' + QString(c) + u']';
+        else
+            pattern += c;
+    }
+    return pattern;
+}
+
 vb::Currency cFiltrPodminky::Penize(const QVariant& Value)
 {
     return vb::isNullOrEmpty(Value) ? vb::Currency() : vb::CCur(Value);

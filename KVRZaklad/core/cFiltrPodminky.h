@@ -53,6 +53,9 @@ public:
     // The first "," of an amount turned into "." and every blank and no-break space removed.
     static QString Castka(QString Text);
     static vb::Currency Penize(const QVariant& Value);
+    // A typed pattern in the recordset's wildcards: "*" any characters, the recordset's own "%",
+    // "_" and "[" taken literally.
+    static QString RecordsetPattern(const QString& Text);
 
     // The one item taken from the grid's current cell: for a column in Own its item with the
     // row's field, for any other the cell's text under the field's name.

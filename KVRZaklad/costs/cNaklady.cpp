@@ -87,3 +87,24 @@ bool cNaklady::SaveDocument(const QString& Key, const TypedPtr& NovaPolozka)
     document->Polozky()->UndoSave(newLines, documentWasNew);
     return false;
 }
+
+bool cNaklady::OdstranDoklad(int ID)
+{
+    if (!Connection())
+        return false;
+    const bool deleted = modMain::Trap(QStringLiteral("cNaklady.OdstranDoklad"), false, [&] {
+        EntityTransaction transaction(Connection());
+        QVariant affected;
+        EntityCheck::Require(Connection()->Execute(QStringLiteral("DELETE FROM NakladyPolozky WHERE Naklady=%1;").arg(ID), nullptr, -1),
+                             Connection()->CallError());
+        EntityCheck::Require(Connection()->Execute(QStringLiteral("DELETE FROM Naklady WHERE ID=%1;").arg(ID), &affected, -1),
+                             Connection()->CallError());
+        EntityCheck::Require(transaction.Commit(), Connection()->CallError());
+        return true;
+    });
+    if (deleted) {
+        if (const auto held = FindItem(ID, QString(), false))
+            Remove(held->Key());
+    }
+    return deleted;
+}

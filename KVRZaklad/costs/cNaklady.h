@@ -15,6 +15,9 @@ public:
     // The document (NovaPolozka, or the one held under Key) and then its lines, in one
     // transaction: either both are stored or neither is.
     bool SaveDocument(const QString& Key, const TypedPtr& NovaPolozka = nullptr);
+    // The stored document of the ID and its lines, in one transaction; a held copy leaves the
+    // collection only when both went. False (logged and shown) when nothing was deleted.
+    bool OdstranDoklad(int ID);
 
 protected:
     void Adopt(cEntityItem& Item) override;

@@ -13,6 +13,7 @@
 // `--paycard` only the payment card and the matching window (it unlinks every payment: give it a
 // copy).
 // `--protocols` only the reading protocols.
+// `--costs` only the cost invoice windows.
 #include "KVR/codebooks/CodeBookList.h"
 #include "platform/core/process/HugePageHeap.h"
 #include "KVR/codebooks/modCiselniky.h"
@@ -37,6 +38,8 @@
 #include "KVR/inspections/frmRevizeAlert.h"
 #include "KVR/inspections/frmRevizeDlg.h"
 #include "KVR/inspections/modRevize.h"
+#include "KVR/costs/modNaklady.h"
+#include "tools/bench_windows/CostsBench.h"
 #include "KVR/persons/modDokumenty.h"
 #include "KVR/persons/modNajemnici.h"
 #include "KVR/shell/cMultiForms.h"
@@ -1004,6 +1007,7 @@ int main(int argc, char** argv)
     modDokumenty::RegisterWindows();
     modMeridla::RegisterWindows();
     modRevize::RegisterWindows();
+    modNaklady::RegisterWindows();
     // Nothing may wait for an answer: the questions take their defaults and are told on stderr.
     prompt::setService(nullptr);
 
@@ -1057,6 +1061,11 @@ int main(int argc, char** argv)
         MeasurePayCard(main, *agenda, Measure);
         return g_Failed ? 1 : 0;
     }
+    // "--costs" measures only the cost invoice windows.
+    if (app.arguments().contains(QStringLiteral("--costs"))) {
+        MeasureCosts(main, Measure);
+        return g_Failed ? 1 : 0;
+    }
     // "--money" measures only the prescription archive and the payments list.
     if (app.arguments().contains(QStringLiteral("--money"))) {
         MeasurePrescriptions(main);
@@ -1103,6 +1112,7 @@ int main(int argc, char** argv)
     MeasureDocuments(main);
     MeasureMeters(main, *agenda);
     MeasureInspections(main);
+    MeasureCosts(main, Measure);
     MeasureBulkChange(main, *agenda);
     MeasureProtokoly(main, *agenda, Measure);
     return g_Failed ? 1 : 0;

@@ -219,3 +219,21 @@ TEST_F(NakladyTest, UpdateItemOnlyTellsTheCard)
 }
 
 } // namespace
+
+TEST_F(NakladyTest, ADeletedDocumentTakesItsLinesAndLeavesTheOthers)
+{
+    auto prvni = NewInvoice();
+    auto druhy = NewInvoice();
+    ASSERT_TRUE(naklady.SaveDocument(QString(), prvni));
+    ASSERT_TRUE(naklady.SaveDocument(QString(), druhy));
+    ASSERT_EQ(naklady.Count(), 2);
+    ASSERT_TRUE(naklady.OdstranDoklad(prvni->ID()));
+    EXPECT_EQ(Count(QStringLiteral("Naklady")), 1);
+    EXPECT_EQ(Count(QStringLiteral("NakladyPolozky"), QStringLiteral("Naklady=%1").arg(prvni->ID())), 0);
+    EXPECT_EQ(Count(QStringLiteral("NakladyPolozky"), QStringLiteral("Naklady=%1").arg(druhy->ID())), 2);
+    EXPECT_EQ(naklady.Count(), 1) << "the held copy leaves the collection";
+    // Without a connection nothing is deleted.
+    cNaklady odpojene;
+    EXPECT_FALSE(odpojene.OdstranDoklad(druhy->ID()));
+    EXPECT_EQ(Count(QStringLiteral("Naklady")), 1);
+}

@@ -36,6 +36,8 @@ bool ReportEngine::build(const ReportDefinition& definition, const ReportParamet
         return false;
     if (!ReportQuery::filter(&rows, params.text(QStringLiteral("Filter")), error))
         return false;
+    if (!ReportQuery::order(&rows, params.text(QStringLiteral("OrderBy")), error))
+        return false;
     ReportDefinition shaped = definition;
     if (definition.HasCrosstab && !crosstab(&shaped, params, db, &rows, error))
         return false;

@@ -1,10 +1,13 @@
 #include "platform/core/reports/ReportQuery.h"
 
 #include "platform/core/jet/Database.h"
+#include "platform/core/jet/recordset/SortOrder.h"
 #include "platform/core/jet/sql/Criteria.h"
 #include "platform/core/reports/ReportFormat.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace reports {
 
@@ -69,6 +72,28 @@ bool ReportQuery::filter(ReportRows* rows, const QString& filterText, QString* e
         if (criteria.matches(ReportRows::Accessor(*rows, r)))
             kept.append(rows->Rows[r]);
     rows->Rows = kept;
+    return true;
+}
+
+bool ReportQuery::order(ReportRows* rows, const QString& orderBy, QString* error)
+{
+    const QStringList words = orderBy.simplified().split(u' ', Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        return true;
+    const bool descending = words.size() == 2 && words.at(1).compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
+    const bool ascending = words.size() == 2 && words.at(1).compare(QLatin1String("ASC"), Qt::CaseInsensitive) == 0;
+    int column = -1;
+    for (int i = 0; i < rows->Columns.size() && column < 0; ++i)
+        if (rows->Columns.at(i).compare(words.at(0), Qt::CaseInsensitive) == 0)
+            column = i;
+    if (column < 0 || (words.size() == 2 && !descending && !ascending) || words.size() > 2) {
+        *error = QStringLiteral("Řazení sestavy nelze použít: ") + orderBy;
+        return false;
+    }
+    std::stable_sort(rows->Rows.begin(), rows->Rows.end(), [column, descending](const QVariantList& a, const QVariantList& b) {
+        const int compared = jet::compareValues(a.at(column), b.at(column));
+        return descending ? compared > 0 : compared < 0;
+    });
     return true;
 }
 

@@ -21,6 +21,9 @@ public:
     // Keeps the rows that meet a filter text of the restricted filter language over the
     // rows' columns; an empty filter keeps all. A filter the language refuses fails.
     static bool filter(ReportRows* rows, const QString& filterText, QString* error);
+    // Orders the rows by one of their columns, "Name" or "Name DESC" (ASC allowed); an empty
+    // text keeps the query's order. Anything else fails: the text is never put into SQL.
+    static bool order(ReportRows* rows, const QString& orderBy, QString* error);
     // "{Name}" replaced by "?", the names in order of their places.
     static QVariant bindValue(const QVariant& value);
     static QString bindable(const QString& text, QStringList* names);

@@ -11,6 +11,7 @@
 #include "tools/samplegen/lib/SampleAddressBook.h"
 #include "tools/samplegen/lib/SampleCodeBooks.h"
 #include "tools/samplegen/lib/SampleCosts.h"
+#include "tools/samplegen/lib/SampleNakladyRozdelene.h"
 #include "tools/samplegen/lib/SampleDokumenty.h"
 #include "tools/samplegen/lib/SampleLedger.h"
 #include "tools/samplegen/lib/SampleObyvatele.h"
@@ -60,6 +61,7 @@ const Stage kStages[] = {
     {"měřidla a odečty", VytvorMeridla, false},
     {"adresář", VytvorAdresar, false},
     {"náklady", VytvorNaklady, false},
+    {"faktura rozdělená mezi domy", VytvorRozdelenouFakturu, true},
     {"revize technických zařízení", VytvorRevize, false},
     {"regiony a typy bytů", VytvorRegionyATypy, false},
     {"registr osob", DoplnRegistrOsob, false},

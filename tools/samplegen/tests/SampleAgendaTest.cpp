@@ -157,7 +157,9 @@ TEST_F(SampleAgendaTest, HoldsACooperativeOfThreeBuildings)
         {"Upominky WHERE Poradi = 2", 1, 1},
         {"Meridla", 80, 90},
         {"MeridlaHodnoty", 400, 450},
-        {"Naklady", 36, 36},
+        // Six invoices a year per building, and one divided among the three buildings.
+        {"Naklady", 37, 37},
+        {"NakladyPolozky INNER JOIN Naklady ON NakladyPolozky.Naklady = Naklady.ID WHERE Naklady.Popis = 'Mimořádný svoz objemného odpadu'", 3, 3},
         // Kinds of services kept out of use.
         {"DruhySluzeb WHERE Use = FALSE", 3, 3},
         // Technical records: a passenger lift everywhere, a goods lift in every other building,

@@ -93,6 +93,34 @@ TEST_F(ReportEngineTest, FilterGoesThroughTheRestrictedLanguage)
     EXPECT_EQ(db->query(QStringLiteral("SELECT Count(*) FROM Platby"))->next(), true);
 }
 
+TEST_F(ReportEngineTest, OrderByTakesOneColumnOfTheRowsAndNothingElse)
+{
+    payment("A", "Novák", "10");
+    payment("A", "Dvořák", "30");
+    payment("A", "Černá", "20");
+    const auto d = design(QStringLiteral("[report]\ntitle = T\nquery = SELECT Najemce, Castka FROM Platby ORDER BY ID\n"
+                                         "[column Najemce]\n[column Castka]\n"));
+    const auto order = [&](const ReportDocument& doc) {
+        QStringList names;
+        for (const QString& text : doc.texts(0))
+            if (text == QStringLiteral("Novák") || text == QString::fromUtf8("Dvořák") || text == QString::fromUtf8("Černá"))
+                names << text;
+        return names.join(u',');
+    };
+    ReportParameters p;
+    EXPECT_EQ(order(build(d, p)), QString::fromUtf8("Novák,Dvořák,Černá"));
+    p.set(QStringLiteral("OrderBy"), QStringLiteral("Castka DESC"));
+    EXPECT_EQ(order(build(d, p)), QString::fromUtf8("Dvořák,Černá,Novák"));
+    // Czech order of the names.
+    p.set(QStringLiteral("OrderBy"), QStringLiteral("najemce"));
+    EXPECT_EQ(order(build(d, p)), QString::fromUtf8("Černá,Dvořák,Novák"));
+    for (const char* refused : {"Heslo", "Castka; DROP TABLE Platby", "Castka DESC, Najemce", "Castka DOWN"}) {
+        p.set(QStringLiteral("OrderBy"), QString::fromUtf8(refused));
+        build(d, p, false);
+        EXPECT_TRUE(error.startsWith(QString::fromUtf8("Řazení sestavy nelze použít"))) << refused;
+    }
+}
+
 TEST_F(ReportEngineTest, ParametersAreBoundNotPasted)
 {
     payment("A';DROP TABLE Platby", "Novák", "10");

@@ -1,0 +1,326 @@
+#include "KVR/costs/frmNaklady.h"
+
+#include "KVR/costs/frmNakladyDlg.h"
+#include "KVR/costs/frmNakladyFilter.h"
+#include "KVR/datafiles/cUser.h"
+#include "KVR/reports/cSestavyAccess.h"
+#include "KVR/shell/DoCmd.h"
+#include "KVR/shell/ListWindowParts.h"
+#include "KVR/shell/MainToolbarTable.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVR/shell/cMultiForms.h"
+#include "KVR/shell/frmDataGridCols.h"
+#include "KVR/shell/frmMain.h"
+#include "KVRZaklad/core/grid/DataGridColumnModel.h"
+#include "KVRZaklad/core/grid/cDataGrid.h"
+#include "KVRZaklad/costs/cNaklady.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "platform/core/prompt/Prompt.h"
+#include "platform/core/reports/ReportParameters.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbVariant.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QStyle>
+#include <QTableView>
+#include <QToolBar>
+
+namespace {
+
+const QString kNakladySeznam = QStringLiteral("SELECT Naklady.*, Adresar.Nazev FROM Naklady LEFT JOIN Adresar "
+                                              "ON Naklady.Dodavatel = Adresar.ID ORDER BY Naklady.DatumVystaveni;");
+const QString kNakladyKind = QStringLiteral("Naklady");
+const QString kNakladyNovy = QStringLiteral("NakladyNEW");
+constexpr int kNakladyHelp = 9101;
+
+} // namespace
+
+frmNaklady::frmNaklady(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+    : cListFrame(Main, Agenda, QStringLiteral("frmNaklady"), QStringLiteral("frmNakladyFind"), parent),
+      m_DataGrid(std::make_unique<cDataGrid>()), m_Naklady(std::make_shared<cNaklady>())
+{
+    setWindowTitle(QStringLiteral("Nákladové faktury"));
+    setWindowIcon(ToolButtonIcon(QStringLiteral("KONTAKTY"), style()));
+    Toolbar()->setObjectName(QStringLiteral("tlbNaklady"));
+    Grid()->setObjectName(QStringLiteral("dgdNaklady"));
+    // Rows (by their headers) or columns may be selected for copying.
+    Grid()->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    BuildToolbar();
+    m_Naklady->setConnection(m_Agenda.DataDBConnection());
+    m_DataGrid->setConnection(m_Agenda.DataDBConnection());
+    m_DataGrid->setGridName(QStringLiteral("frmNaklady"));
+    cUser* user = m_Main.CurrentUser();
+    m_DataGrid->setUser(user ? user->ID() : 0);
+    UseDataGrid(*m_DataGrid);
+    m_DataGrid->LoadColSet();
+    OpenList(kNakladySeznam, QStringLiteral("Naklady"));
+    m_DataGrid->setRecordset(rsADO());
+    connect(m_DataGrid.get(), &cDataGrid::SelChange, this, [this](bool CopyEnable) {
+        ToolButton(QStringLiteral("COPY"))->setEnabled(CopyEnable);
+    });
+    connect(m_DataGrid.get(), &cDataGrid::MousePointer, this, [this](int value) {
+        if (value == 11)
+            setCursor(Qt::WaitCursor);
+        else
+            unsetCursor();
+    });
+    // An editor may outlive the list: its saves then reach nothing here.
+    const QPointer<frmNaklady> self(this);
+    const auto stored = [self](const std::shared_ptr<cEntityItem>& item) {
+        if (self && item)
+            self->StoredDocument(item->ID());
+    };
+    m_Naklady->ItemChanged.Connect(stored);
+    m_Naklady->NewRecord.Connect([stored](const std::shared_ptr<cEntityItem>& item, const std::shared_ptr<cEntityItem>&) {
+        stored(item);
+    });
+    UpdateStatus();
+}
+
+frmNaklady::~frmNaklady()
+{
+    m_DataGrid->setRecordset(nullptr);
+    m_DataGrid->setDataGrid(nullptr);
+}
+
+void frmNaklady::BuildToolbar()
+{
+    AddButtons({{"NEW", "Nový záznam"},
+                {"EDIT", "Upravit údaje záznamu"},
+                {"", ""},
+                {"PREVIEW", "Náhled sestavy"},
+                {"PRINT", "Tisk sestavy"},
+                {"", ""},
+                {"COPY", "Zkopírovat výběr do schránky"},
+                {"", ""},
+                {"FIND", "Vyhledávání"},
+                {"", ""},
+                {"SORTASC", "Seřadit vzestupně"},
+                {"SORTDESC", "Seřadit sestupně"},
+                {"SORTDEL", "Zruší uživatelské řazení"},
+                {"", ""},
+                {"FILTER", "Zapne / vypne aktivní výběr"},
+                {"FILTEREDIT", "Nastavení výběrových podmínek"},
+                {"FILTERSELECT", "Výběr podle aktivní položky"},
+                {"", ""},
+                {"FIELDLIST", "Nastavení zobrazovaných sloupců"},
+                {"", ""},
+                {"DELETE", "Odstranění záznamu"},
+                {"", ""},
+                {"HELP", "Nápověda"}});
+    ToolButton(QStringLiteral("COPY"))->setEnabled(false);
+}
+
+QStringList frmNaklady::RowButtons() const
+{
+    return cListFrame::RowButtons() << QStringLiteral("PREVIEW") << QStringLiteral("PRINT") << QStringLiteral("FILTERSELECT");
+}
+
+void frmNaklady::ButtonClick(const QString& Key)
+{
+    const QString key = Key.toUpper();
+    if (key == QLatin1String("FILTER"))
+        FilterButton();
+    else if (key == QLatin1String("FILTEREDIT"))
+        FilterEditButton();
+    else if (key == QLatin1String("FILTERSELECT"))
+        FilterSelectButton();
+    else if (key == QLatin1String("COPY"))
+        CopyToClipboard();
+    else if (key == QLatin1String("FIELDLIST"))
+        ChooseColumns();
+    else if (key == QLatin1String("HELP"))
+        ShowHelp();
+}
+
+// ---- editors
+
+void frmNaklady::OpenEditor(const QString& Key, const QString& RowGUID)
+{
+    if (ListWindowParts::FocusCard(m_Main, Key))
+        return;
+    const ListWindowParts::Busy busy;
+    auto* editor = new frmNakladyDlg(m_Main, m_Agenda);
+    editor->setNaklady(m_Naklady);
+    editor->CreateConnection();
+    editor->setRecordRowGUID(RowGUID);
+    editor->setMultiFormID(Key);
+    ListWindowParts::ShowCard(m_Main, editor, Key);
+}
+
+void frmNaklady::NewRecord()
+{
+    OpenEditor(kNakladyNovy, QString());
+}
+
+void frmNaklady::OpenCurrent()
+{
+    if (!HasCurrentRow())
+        return;
+    const int id = vb::CLng(vb::Nz(CurrentValue(QStringLiteral("ID")), 0));
+    OpenEditor(cMultiForms::MakeKey(kNakladyKind, QString::number(id)),
+               vb::CStr(vb::Nz(CurrentValue(QStringLiteral("RowGUID")), QString())));
+}
+
+void frmNaklady::StoredDocument(int ID)
+{
+    if (!rsADO()->Requery())
+        return;
+    if (rsADO()->RecordCount() > 0) {
+        rsADO()->MoveFirst();
+        rsADO()->Find(QStringLiteral("(ID)=%1").arg(ID), 0, 1);
+    }
+    UpdateStatus();
+}
+
+void frmNaklady::DeleteCurrent()
+{
+    if (!HasCurrentRow())
+        return;
+    const int id = vb::CLng(vb::Nz(CurrentValue(QStringLiteral("ID")), 0));
+    const QString key = cMultiForms::MakeKey(kNakladyKind, QString::number(id));
+    if (m_Main.MultiForms().Contains(key)) {
+        prompt::msgBox(QStringLiteral("Záznam nelze odstranit. Aktuálně je editován !"), prompt::Buttons::Ok,
+                       prompt::Icon::Exclamation, QStringLiteral("Blokace"));
+        ListWindowParts::FocusCard(m_Main, key);
+        return;
+    }
+    if (prompt::msgBox(QStringLiteral("Odstranit aktuální záznam z evidence ?"), prompt::Buttons::YesNo, prompt::Icon::Question,
+                       QStringLiteral("Náklady"), 2)
+        != prompt::Answer::Yes)
+        return;
+    const ListWindowParts::Busy busy;
+    // The document and its items go together or not at all; the collection told the clerk why.
+    if (!m_Naklady->OdstranDoklad(id))
+        return;
+    rsADO()->Requery();
+    rsADO()->MoveFirst();
+    UpdateStatus();
+}
+
+// ---- the filter
+
+void frmNaklady::ActivateFilter()
+{
+    m_FilterString = m_Filter.CreateFilterString();
+    if (m_FilterString.isEmpty()) {
+        FilterOff();
+        return;
+    }
+    ApplyFilter(m_Filter.RecordsetFilter(), QString());
+}
+
+void frmNaklady::FilterButton()
+{
+    if (FilterActive())
+        FilterOff();
+    else if (!m_FilterString.isEmpty())
+        ActivateFilter();
+    else
+        FilterEditButton();
+}
+
+void frmNaklady::FilterEditButton()
+{
+    frmNakladyFilter dialog(m_Main, m_Agenda, &m_Main);
+    dialog.setFilter(&m_Filter);
+    dialog.exec();
+    const bool confirmed = dialog.CloseStyle() == 1;
+    dialog.setFilter(nullptr);
+    if (confirmed)
+        ActivateFilter();
+}
+
+void frmNaklady::FilterSelectButton()
+{
+    const int column = CurrentColumn();
+    if (column < 0 || column >= FindColumnCount() || !HasCurrentRow())
+        return;
+    const QString field = FindColumnDataField(column);
+    m_Filter.ClearFields();
+    if (field == QLatin1String("Nazev"))
+        m_Filter.Dodavatel = CurrentValue(QStringLiteral("Dodavatel"));
+    else if (field == QLatin1String("ObdobiOd") || field == QLatin1String("ObdobiDo"))
+        m_Filter.SetField(field, vb::CStr(vb::Nz(CurrentValue(field), QString())));
+    else
+        m_Filter.SetField(field, Grid()->model()->index(rsADO()->AbsolutePosition() - 1, column).data().toString());
+    ActivateFilter();
+}
+
+// ---- columns, clipboard, help
+
+void frmNaklady::ChooseColumns()
+{
+    {
+        frmDataGridCols chooser(&m_Main);
+        chooser.setDataGridCols(&m_DataGrid->ColSet());
+        chooser.exec();
+        chooser.setDataGridCols(nullptr);
+    }
+    const ListWindowParts::Busy busy;
+    m_DataGrid->UpdateColSet();
+    FitColumns();
+}
+
+void frmNaklady::CopyToClipboard()
+{
+    m_DataGrid->CopyClipboard();
+}
+
+void frmNaklady::ShowHelp()
+{
+    m_Main.ShowHelpTopic(kNakladyHelp);
+}
+
+// ---- the report
+
+QString frmNaklady::SestavaFilter() const
+{
+    return FilterActive() ? m_FilterString : QString();
+}
+
+QString frmNaklady::SestavaOrderBy() const
+{
+    return rsADO() ? rsADO()->Sort() : QString();
+}
+
+void frmNaklady::ShowReport(bool Preview)
+{
+    reports::ReportParameters items;
+    if (const QString order = SestavaOrderBy(); !order.isEmpty())
+        items.set(QStringLiteral("OrderBy"), order);
+    if (const QString filter = SestavaFilter(); !filter.isEmpty())
+        items.set(QStringLiteral("Filter"), filter);
+    m_Agenda.SestavyAccess().ShowReport(15, Preview ? 2 : 0, items);
+}
+
+bool frmNaklady::ReportPreview()
+{
+    ShowReport(true);
+    return true;
+}
+
+bool frmNaklady::ReportPrint()
+{
+    ShowReport(false);
+    return true;
+}
+
+bool frmNaklady::HotKeyF4()
+{
+    return ReportPreview();
+}
+
+void frmNaklady::closeEvent(QCloseEvent* event)
+{
+    // Editors still open keep the collection; it holds nothing of the list any more.
+    m_Naklady->Clear();
+    if (m_DataGrid->ColSet().WasModify()) {
+        const ListWindowParts::Busy busy;
+        m_DataGrid->ColSet().SaveData(QString(), nullptr, true);
+    }
+    cListFrame::closeEvent(event);
+}

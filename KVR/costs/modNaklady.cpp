@@ -1,0 +1,24 @@
+#include "KVR/costs/modNaklady.h"
+
+#include "KVR/costs/frmNaklady.h"
+#include "KVR/shell/ListWindowParts.h"
+#include "KVR/shell/cCommandRegistry.h"
+#include "KVR/shell/frmMain.h"
+
+namespace modNaklady {
+
+void RegisterWindows()
+{
+    cCommandRegistry::instance().Register(QStringLiteral("frmNaklady"), [](QWidget* parent) -> QWidget* {
+        auto* main = dynamic_cast<frmMain*>(parent);
+        cAgenda* agenda = main ? main->Agenda() : nullptr;
+        return agenda ? new frmNaklady(*main, *agenda) : nullptr;
+    });
+}
+
+frmNaklady* Naklady(frmMain& Main)
+{
+    return ListWindowParts::OpenWindow<frmNaklady>(Main);
+}
+
+} // namespace modNaklady
