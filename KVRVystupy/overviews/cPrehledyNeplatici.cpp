@@ -19,6 +19,11 @@ constexpr int kUnitLevel = 5;
 
 } // namespace
 
+void cPrehledyNeplatici::setPasportTree(cPasportTree* value)
+{
+    m_PasportTree = value;
+}
+
 void cPrehledyNeplatici::VytvodDataPrehledu()
 {
     const auto reporting = modVystupy::Reporting();

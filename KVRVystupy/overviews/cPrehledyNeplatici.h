@@ -23,7 +23,7 @@ public:
     std::shared_ptr<cConnection> Connection() const { return m_Connection; }
     void setConnection(std::shared_ptr<cConnection> value) { m_Connection = std::move(value); }
     // Lent by the window for a build.
-    void setPasportTree(cPasportTree* value) { m_PasportTree = value; }
+    void setPasportTree(cPasportTree* value);
 
     int PodminkyVyberu() const { return m_PodminkyVyberu; }
     void setPodminkyVyberu(int value) { m_PodminkyVyberu = value; }
