@@ -3,6 +3,7 @@
 #include "KVR/datafiles/modMoznosti.h"
 #include "KVR/outputs/modVystupyExport.h"
 #include "KVR/meters/modMeridla.h"
+#include "KVR/settlement/modVyuctovani.h"
 #include "KVR/passports/modPasporty.h"
 #include "KVR/persons/modDokumenty.h"
 #include "KVR/persons/modNajemnici.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
     modPlatby::RegisterWindows();
     modDokumenty::RegisterWindows();
     modMeridla::RegisterWindows();
+    modVyuctovani::RegisterWindows();
     frmSplash splash;
     cStartupSession session;
     session.setSplash(&splash);

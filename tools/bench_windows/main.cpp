@@ -17,6 +17,7 @@
 #include "KVR/meters/frmMeridlaKVymene.h"
 #include "KVR/meters/frmMeridlaVDome.h"
 #include "KVR/meters/modMeridla.h"
+#include "KVR/settlement/modVyuctovani.h"
 #include "KVR/passports/frmPasportDomuWizard.h"
 #include "KVR/passports/modPasportKarta.h"
 #include "KVR/shell/cMultiForms.h"
@@ -990,6 +991,7 @@ int main(int argc, char** argv)
     modPlatby::RegisterWindows();
     modDokumenty::RegisterWindows();
     modMeridla::RegisterWindows();
+    modVyuctovani::RegisterWindows();
     modRevize::RegisterWindows();
     // Nothing may wait for an answer: the questions take their defaults and are told on stderr.
     prompt::setService(nullptr);
