@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr int kMrizkaTwips = 15;
+// The designed widths in twips, at the size of the program's grid font.
+constexpr int kMrizkaTwips = 12;
 const int kMrizkaSirky[] = {360, 2000, 1440, 1440, 1440, 1140, 1440, 3000};
 const char* const kMrizkaHlavicky[] = {"", "Objekt", "Jednotky", "Za jednotku", "Náklady", "Předepsáno", "Rozdíl", "Poznámka"};
 const Qt::Alignment kMrizkaZarovnani[] = {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight,
@@ -42,6 +43,7 @@ cVyuctovaniMrizka::cVyuctovaniMrizka(QWidget* parent) : QTableWidget(parent)
     for (int c = 0; c < 8; ++c)
         NastavSirku(c, kMrizkaSirky[c]);
     verticalHeader()->hide();
+    horizontalHeader()->setStretchLastSection(true);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -123,6 +125,9 @@ void cVyuctovaniMrizka::Soucty(int PocetPolozek, const QStringList& Hodnoty)
     const int last = rowCount() - 1;
     for (int i = 0; i < Hodnoty.size() && Jednotky + i <= Rozdil; ++i)
         setText(last, Jednotky + i, Hodnoty.at(i));
+    // The units with their tenants in full, at most twice the designed width.
+    resizeColumnToContents(Objekt);
+    setColumnWidth(Objekt, qBound(kMrizkaSirky[Objekt] / kMrizkaTwips, columnWidth(Objekt), 2 * kMrizkaSirky[Objekt] / kMrizkaTwips + 60));
 }
 
 bool cVyuctovaniMrizka::IsCellEditable() const

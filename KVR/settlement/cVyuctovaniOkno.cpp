@@ -17,6 +17,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -51,6 +53,25 @@ struct OknoBusy {
     QPointer<QWidget> m_Window;
 };
 
+// The computing button: a small red calculator.
+QIcon OknoKalkulacka()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setPen(QColor(120, 20, 20));
+    p.setBrush(QColor(205, 45, 45));
+    p.drawRoundedRect(QRectF(2.5, 0.5, 11, 15), 2, 2);
+    p.setBrush(QColor(235, 240, 220));
+    p.drawRect(QRectF(4.5, 2.5, 7, 3));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            p.drawRect(QRectF(4.5 + c * 2.5, 7.5 + r * 2.5, 1.6, 1.6));
+    return QIcon(pixmap);
+}
+
 } // namespace
 
 cVyuctovaniOkno::cVyuctovaniOkno(frmMain& Main, cAgenda& Agenda, const QString& Name)
@@ -70,7 +91,9 @@ void cVyuctovaniOkno::BuildToolbar()
     m_Toolbar->setObjectName(QStringLiteral("tlbVyuctovani"));
     m_Toolbar->setIconSize(QSize(16, 16));
     for (const OknoTlacitko& t : kOknoTlacitka) {
-        QAction* action = m_Toolbar->addAction(ToolButtonIcon(QString::fromLatin1(t.Tag), style()), QString());
+        const QString tag = QString::fromLatin1(t.Tag);
+        QAction* action = m_Toolbar->addAction(tag == QLatin1String("CALC_RED") ? OknoKalkulacka() : ToolButtonIcon(tag, style()),
+                                               QString());
         action->setObjectName(QString::fromLatin1(t.Key));
         action->setToolTip(QString::fromUtf8(t.ToolTip));
     }

@@ -154,6 +154,11 @@ void frmVyuctovani::Ulozeno()
 void frmVyuctovani::Zobraz(cVyuctovaniOkno* Okno)
 {
     Okno->exec();
+    Uvolni(Okno);
+}
+
+void frmVyuctovani::Uvolni(cVyuctovaniOkno* Okno)
+{
     Okno->setVyuctovani(nullptr);
     delete Okno;
     if (m_VyuctovaniItem)
@@ -172,7 +177,15 @@ void frmVyuctovani::NewRecord()
     dialog->exec();
     if (dialog->CloseStyle() != 1)
         return;
-    m_VyuctovaniItem = dialog->VyuctovaniItem();
+    if (cVyuctovaniOkno* okno = VytvorNove(*dialog))
+        Zobraz(okno);
+}
+
+cVyuctovaniOkno* frmVyuctovani::VytvorNove(frmVyuctovaniNew& Dialog)
+{
+    m_VyuctovaniItem = Dialog.VyuctovaniItem();
+    if (!m_VyuctovaniItem)
+        return nullptr;
     cVyuctovaniOkno* okno = nullptr;
     bool postaveno = false;
     {
@@ -180,53 +193,53 @@ void frmVyuctovani::NewRecord()
         okno = VytvorOkno(m_VyuctovaniItem->Metoda());
         if (!okno) {
             m_VyuctovaniItem.reset();
-            return;
+            return nullptr;
         }
         repaint();
         QApplication::processEvents();
         m_VyuctovaniItem->setAllowChangeEvent(true);
-        dialog->FillObjectData();
+        Dialog.FillObjectData();
         m_VyuctovaniItem->setConnection(m_Agenda.DataDBConnection());
         postaveno = m_VyuctovaniItem->Service().CreateStructures();
         m_VyuctovaniItem->setAllowChangeEvent(false);
     }
     // A settlement the engine could not build is not shown (the engine said why).
     if (!postaveno) {
-        okno->setVyuctovani(nullptr);
-        delete okno;
-        m_VyuctovaniItem->CloseMe();
-        m_VyuctovaniItem.reset();
-        return;
+        Uvolni(okno);
+        return nullptr;
     }
     okno->ShowSummary();
-    Zobraz(okno);
+    return okno;
 }
 
 void frmVyuctovani::OpenCurrent()
 {
+    if (cVyuctovaniOkno* okno = OtevriAktualni())
+        Zobraz(okno);
+}
+
+cVyuctovaniOkno* frmVyuctovani::OtevriAktualni()
+{
     if (!HasCurrentRow())
-        return;
-    cVyuctovaniOkno* okno = nullptr;
-    {
-        const ListWindowParts::Busy busy;
-        m_VyuctovaniItem = std::make_shared<cVyuctovaniItem>();
-        m_VyuctovaniItem->setConnection(rsADO()->MainConnection());
-        m_VyuctovaniItem->Service().Pasporty().LoadTreeData();
-        okno = VytvorOkno(vb::CLng(vb::Nz(CurrentValue(QStringLiteral("Metoda")), 0)));
-        if (!okno) {
-            m_VyuctovaniItem.reset();
-            return;
-        }
-        m_VyuctovaniItem->setAllowChangeEvent(true);
-        m_VyuctovaniItem->LoadData(*rsADO());
-        // The items first, then the months of all of them by one read.
-        m_VyuctovaniItem->Polozky()->LoadData(0, false);
-        m_VyuctovaniItem->Polozky()->NactiChybejiciObdobi(rsADO()->MainConnection());
-        m_VyuctovaniItem->Pomery()->LoadData(0);
-        m_VyuctovaniItem->setAllowChangeEvent(false);
-        okno->setValuesChanged(false);
+        return nullptr;
+    const ListWindowParts::Busy busy;
+    m_VyuctovaniItem = std::make_shared<cVyuctovaniItem>();
+    m_VyuctovaniItem->setConnection(rsADO()->MainConnection());
+    m_VyuctovaniItem->Service().Pasporty().LoadTreeData();
+    cVyuctovaniOkno* okno = VytvorOkno(vb::CLng(vb::Nz(CurrentValue(QStringLiteral("Metoda")), 0)));
+    if (!okno) {
+        m_VyuctovaniItem.reset();
+        return nullptr;
     }
-    Zobraz(okno);
+    m_VyuctovaniItem->setAllowChangeEvent(true);
+    m_VyuctovaniItem->LoadData(*rsADO());
+    // The items first, then the months of all of them by one read.
+    m_VyuctovaniItem->Polozky()->LoadData(0, false);
+    m_VyuctovaniItem->Polozky()->NactiChybejiciObdobi(rsADO()->MainConnection());
+    m_VyuctovaniItem->Pomery()->LoadData(0);
+    m_VyuctovaniItem->setAllowChangeEvent(false);
+    okno->setValuesChanged(false);
+    return okno;
 }
 
 void frmVyuctovani::DeleteCurrent()

@@ -9,6 +9,7 @@
 
 class cVyuctovaniItem;
 class cVyuctovaniOkno;
+class frmVyuctovaniNew;
 
 class frmVyuctovani : public cListFrame {
     Q_OBJECT
@@ -22,8 +23,13 @@ public:
     bool HotKeyF5() override;
     // The settlement window of a method by its name ("frmVyuctovaniDetail", …).
     static QString OknoMetody(int Metoda);
-    // The header shown now (during a new or opened settlement), else null.
-    cVyuctovaniItem* Otevrene() const { return m_VyuctovaniItem.get(); }
+    // The steps of the two paths without showing the window: the current settlement loaded into
+    // the window of its method, or the settlement the dialog asked for built there (null when
+    // there is no window for the method or the engine could not build it). Uvolni lets go of
+    // the window and of the header.
+    cVyuctovaniOkno* OtevriAktualni();
+    cVyuctovaniOkno* VytvorNove(frmVyuctovaniNew& Dialog);
+    void Uvolni(cVyuctovaniOkno* Okno);
 
 protected:
     void ButtonClick(const QString& Key) override;
@@ -36,7 +42,7 @@ protected:
 private:
     // Makes the window of the method bound to the header; null (said) when there is none yet.
     cVyuctovaniOkno* VytvorOkno(int Metoda);
-    // Shows the window modally and lets go of it and of the header.
+    // Shows the window modally, then lets go of it and of the header.
     void Zobraz(cVyuctovaniOkno* Okno);
     void Ulozeno();
 

@@ -72,13 +72,13 @@ frmVyuctovaniDetailObdobi::frmVyuctovaniDetailObdobi(cAgenda& Agenda, QWidget* p
     m_Jednotka->setMaxLength(10);
     auto* frame = new QGroupBox(QStringLiteral("Položka vyúčtování"));
     auto* grid = new QGridLayout(frame);
-    const auto row = [grid](int r, int c, const QString& label, QWidget* box) {
+    const auto row = [grid](int r, int c, const QString& label, QWidget* box, int span = 1) {
         auto* l = new QLabel(label);
         l->setBuddy(box);
         grid->addWidget(l, r, c * 2);
-        grid->addWidget(box, r, c * 2 + 1);
+        grid->addWidget(box, r, c * 2 + 1, 1, span);
     };
-    row(0, 0, QStringLiteral("Označení:"), m_Oznaceni);
+    row(0, 0, QStringLiteral("Označení:"), m_Oznaceni, 3);
     row(1, 0, QStringLiteral("Předepsáno:"), m_Predepsano);
     row(1, 1, QStringLiteral("&Náklady:"), m_Naklady);
     row(2, 0, QStringLiteral("Jednotky:"), m_Mereno);
