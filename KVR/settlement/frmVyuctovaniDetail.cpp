@@ -125,7 +125,12 @@ frmVyuctovaniDetail::frmVyuctovaniDetail(frmMain& Main, cAgenda& Agenda)
     resize(1000, 680);
 }
 
-frmVyuctovaniDetail::~frmVyuctovaniDetail() = default;
+frmVyuctovaniDetail::~frmVyuctovaniDetail()
+{
+    // The opener unloads the window once it has closed.
+    if (cNajemnici* najemnici = m_Agenda.Najemnici())
+        najemnici->RemoveMember(kDetailOkno);
+}
 
 QWidget* frmVyuctovaniDetail::StrankaZakladni()
 {
@@ -275,14 +280,6 @@ void frmVyuctovaniDetail::showEvent(QShowEvent* event)
 {
     cVyuctovaniOkno::showEvent(event);
     m_Oznaceni->setFocus();
-}
-
-void frmVyuctovaniDetail::closeEvent(QCloseEvent* event)
-{
-    cVyuctovaniOkno::closeEvent(event);
-    if (event->isAccepted())
-        if (cNajemnici* najemnici = m_Agenda.Najemnici())
-            najemnici->RemoveMember(kDetailOkno);
 }
 
 int frmVyuctovaniDetail::Zaokrouhleni() const

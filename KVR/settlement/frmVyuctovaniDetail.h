@@ -59,7 +59,6 @@ protected:
     QString SkupinaSestav() const override;
     void PredUlozenim() override;
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     QWidget* StrankaZakladni();

@@ -8,19 +8,25 @@
 
 namespace modVyuctovani {
 
+namespace {
+
+// A window made for the open agenda; none without one.
+template <class Window>
+void VyuctovaniRegistrace(const QString& Name)
+{
+    cCommandRegistry::instance().Register(Name, [](QWidget* parent) -> QWidget* {
+        auto* main = dynamic_cast<frmMain*>(parent);
+        cAgenda* agenda = main ? main->Agenda() : nullptr;
+        return agenda ? new Window(*main, *agenda) : nullptr;
+    });
+}
+
+} // namespace
+
 void RegisterWindows()
 {
-    cCommandRegistry& registry = cCommandRegistry::instance();
-    registry.Register(QStringLiteral("frmVyuctovani"), [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<frmMain*>(parent);
-        cAgenda* agenda = main ? main->Agenda() : nullptr;
-        return agenda ? new frmVyuctovani(*main, *agenda) : nullptr;
-    });
-    registry.Register(QStringLiteral("frmVyuctovaniDetail"), [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<frmMain*>(parent);
-        cAgenda* agenda = main ? main->Agenda() : nullptr;
-        return agenda ? new frmVyuctovaniDetail(*main, *agenda) : nullptr;
-    });
+    VyuctovaniRegistrace<frmVyuctovani>(QStringLiteral("frmVyuctovani"));
+    VyuctovaniRegistrace<frmVyuctovaniDetail>(QStringLiteral("frmVyuctovaniDetail"));
 }
 
 frmVyuctovani* Seznam(frmMain& Main)

@@ -8,7 +8,8 @@
 // measurement, in ms. Runs on the offscreen platform unless another is named; a system database
 // with user 1 stands for the login. `--agenda <file>` takes a large agenda a former run left
 // (samplegen --large) instead of making one (about a minute); `--inspections` measures only the
-// inspection windows after the main window's loading, `--money` only the archive and the payments.
+// inspection windows after the main window's loading, `--money` only the archive and the payments,
+// `--settlement` only the settlement windows.
 #include "KVR/codebooks/CodeBookList.h"
 #include "KVR/codebooks/modCiselniky.h"
 #include "KVR/datafiles/modMoznosti.h"
@@ -18,6 +19,7 @@
 #include "KVR/meters/frmMeridlaVDome.h"
 #include "KVR/meters/modMeridla.h"
 #include "KVR/settlement/modVyuctovani.h"
+#include "tools/bench_windows/SettlementBench.h"
 #include "KVR/passports/frmPasportDomuWizard.h"
 #include "KVR/passports/modPasportKarta.h"
 #include "KVR/shell/cMultiForms.h"
@@ -1032,6 +1034,11 @@ int main(int argc, char** argv)
         MeasureInspections(main);
         return g_Failed ? 1 : 0;
     }
+    // "--settlement" measures only the settlement windows.
+    if (app.arguments().contains(QStringLiteral("--settlement"))) {
+        MeasureSettlements(main, Measure);
+        return g_Failed ? 1 : 0;
+    }
     // "--money" measures only the prescription archive and the payments list.
     if (app.arguments().contains(QStringLiteral("--money"))) {
         MeasurePrescriptions(main);
@@ -1073,5 +1080,6 @@ int main(int argc, char** argv)
     MeasureMeters(main, *agenda);
     MeasureInspections(main);
     MeasureBulkChange(main, *agenda);
+    MeasureSettlements(main, Measure);
     return g_Failed ? 1 : 0;
 }
