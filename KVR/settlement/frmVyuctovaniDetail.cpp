@@ -116,6 +116,8 @@ frmVyuctovaniDetail::frmVyuctovaniDetail(frmMain& Main, cAgenda& Agenda)
     for (int i = 0; i < 4; ++i)
         m_Tabs->setTabToolTip(i, QString::fromUtf8(tips[i]));
     m_Grid = new cVyuctovaniMrizka;
+    // The pages keep their height; the grid takes the rest.
+    m_Tabs->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     layout()->addWidget(m_Tabs);
     layout()->addWidget(m_Grid);
     static_cast<QBoxLayout*>(layout())->setStretchFactor(m_Grid, 1);
@@ -168,6 +170,8 @@ QWidget* frmVyuctovaniDetail::StrankaZakladni()
     obdobi->addWidget(m_ObdobiDo);
     g2->addWidget(new QLabel(QStringLiteral("Období")), 3, 0);
     g2->addLayout(obdobi, 3, 1, 1, 2);
+    for (QGridLayout* g : {g1, g2})
+        g->setRowStretch(g->rowCount(), 1);
     row->addWidget(vyuctovani, 3);
     row->addWidget(naklady, 2);
     return page;
@@ -233,6 +237,8 @@ QWidget* frmVyuctovaniDetail::StrankaDoplnkove()
     // No method of this window reads the building's own meter.
     meridlo->setEnabled(false);
     m_Meridlo = meridlo;
+    for (QGridLayout* g : {g1, g2})
+        g->setRowStretch(g->rowCount(), 1);
     row->addWidget(vyuctovani, 1);
     row->addWidget(meridlo, 1);
     return page;

@@ -123,7 +123,8 @@ protected:
         emit dialog->cboMetoda()->activated(dialog->cboMetoda()->currentIndex());
         dialog->cboObdobiOd()->setCurrentIndex(dialog->cboObdobiOd()->findText(rok + QStringLiteral(" / 01")));
         dialog->cboObdobiDo()->setCurrentIndex(dialog->cboObdobiDo()->findText(rok + QStringLiteral(" / 12")));
-        // Without a building the settlement has nothing to settle.
+        // Without a building the settlement has nothing to settle (the tree may bring back the last one).
+        dialog->tvwDomy()->setCurrentItem(nullptr);
         EXPECT_FALSE(dialog->cmdCreate()->isEnabled());
         // The first building at the top of the tree (groups unfold on demand).
         ASSERT_GT(dialog->tvwDomy()->topLevelItemCount(), 0);
@@ -514,4 +515,49 @@ TEST_F(SettlementWindows, TheBreakdownEditsAMonthAndSpreadsTheTotalByTheWeights)
         EXPECT_EQ(detail->fgPrehled()->Text(0, 4), QStringLiteral("996,00"));
         kvrtest::prompt().answer(prompt::Answer::No);
     });
+}
+
+TEST_F(SettlementWindows, TheNewSettlementDialogFollowsTheKindAndRefusesPeriodsInTheWrongOrder)
+{
+    frmVyuctovaniNew dialog(*agenda, window.get());
+    // Only advances in use are offered; the list of periods runs both ways.
+    EXPECT_EQ(dialog.lstSluzby()->count(),
+              scalar(QStringLiteral("SELECT Count(*) FROM DruhySluzeb WHERE Pouziti=2 AND [Use]=True")).toInt());
+    EXPECT_EQ(dialog.cboObdobiOd()->itemText(0), dialog.cboObdobiDo()->itemText(dialog.cboObdobiDo()->count() - 1));
+    EXPECT_EQ(dialog.cboMetoda()->currentText(), QStringLiteral("neurčeno"));
+    EXPECT_FALSE(dialog.cboTypPlochy()->isVisibleTo(&dialog));
+    // A kind settled by persons brings its method and the lift option.
+    dialog.lstSluzby()->setCurrentItem(dialog.lstSluzby()->findItems(QStringLiteral("Výtah"), Qt::MatchExactly).first());
+    EXPECT_EQ(dialog.cboMetoda()->currentText(), QStringLiteral("podle počtu osob"));
+    EXPECT_TRUE(dialog.chkVytah()->isEnabled());
+    dialog.chkVytah()->setChecked(true);
+    // Heating has no method here: "neurčeno", and the lift option goes.
+    dialog.lstSluzby()->setCurrentItem(
+        dialog.lstSluzby()->findItems(QStringLiteral("Ústřední (dálkové) vytápění"), Qt::MatchExactly).first());
+    EXPECT_EQ(dialog.cboMetoda()->currentText(), QStringLiteral("neurčeno"));
+    EXPECT_FALSE(dialog.chkVytah()->isChecked());
+    // The meters want a meter type before "Vytvořit".
+    dialog.tvwDomy()->setCurrentItem(dialog.tvwDomy()->topLevelItem(0));
+    dialog.cboObdobiOd()->setCurrentIndex(dialog.cboObdobiOd()->count() - 1);
+    dialog.cboObdobiDo()->setCurrentIndex(dialog.cboObdobiDo()->count() - 1);
+    EXPECT_TRUE(dialog.cmdCreate()->isEnabled());
+    dialog.cboMetoda()->setCurrentIndex(dialog.cboMetoda()->findText(QStringLiteral("podle měřidel přímo")));
+    emit dialog.cboMetoda()->activated(dialog.cboMetoda()->currentIndex());
+    EXPECT_FALSE(dialog.cmdCreate()->isEnabled());
+    dialog.cboTypMeridla()->setCurrentIndex(0);
+    EXPECT_TRUE(dialog.cmdCreate()->isEnabled());
+    // The last period as "od", the first as "do": refused, the dialog stays.
+    dialog.cmdCreate()->click();
+    EXPECT_EQ(dialog.CloseStyle(), 2);
+    EXPECT_FALSE(dialog.VyuctovaniItem());
+    EXPECT_EQ(shown().value(0), QStringLiteral("Počáteční období nesmí být pozdější než konečné období."));
+    dialog.cboObdobiDo()->setCurrentIndex(0);
+    dialog.cmdCreate()->click();
+    EXPECT_EQ(dialog.CloseStyle(), 1);
+    ASSERT_TRUE(dialog.VyuctovaniItem());
+    dialog.FillObjectData();
+    EXPECT_EQ(dialog.VyuctovaniItem()->Metoda(), 4);
+    EXPECT_EQ(dialog.VyuctovaniItem()->TypMeridla(), 1);
+    EXPECT_EQ(dialog.VyuctovaniItem()->Typ_plochy(), 2);
+    EXPECT_GT(dialog.VyuctovaniItem()->Pasport(), 0);
 }

@@ -120,17 +120,18 @@ void MeasureSettlements(frmMain& main, const std::function<void(const char*, con
     });
     if (!detail)
         return;
-    measure("settlements: report 55 with its per-tenant rows", [&] {
+    const auto report55 = [&] {
         output->Pages = 0;
         detail->TiskSestavy(QStringLiteral("PLOCHA_SPOTR"));
         return output->Pages > 0;
-    });
+    };
+    // The session's first report attaches the data file's tables to the report file.
+    measure("settlements: report 55, first report of the session", report55);
     std::printf("  (%d pages)\n", output->Pages);
-    measure("settlements: report 55 again (rows kept)", [&] {
-        output->Pages = 0;
-        detail->TiskSestavy(QStringLiteral("PLOCHA_SPOTR"));
-        return output->Pages > 0;
-    });
+    // A save deletes the per-tenant rows: the next print builds them again.
+    detail->setValuesChanged(true);
+    detail->SaveData();
+    measure("settlements: report 55 with its per-tenant rows", report55);
     detail->hide();
     list->Uvolni(okno);
     ReportOutput::install(nullptr);
