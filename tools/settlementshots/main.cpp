@@ -3,6 +3,7 @@
 // computed (grid and month weights), a stored settlement by persons, a locked one, and the
 // monthly breakdown of an item.
 #include "KVR/passports/modPasporty.h"
+#include "KVR/reports/ReportOutput.h"
 #include "KVR/settlement/frmVyuctovani.h"
 #include "KVR/settlement/frmVyuctovaniDetail.h"
 #include "KVR/settlement/frmVyuctovaniDetailObdobi.h"
@@ -16,6 +17,7 @@
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"
+#include "platform/widgets/reports/ReportPainter.h"
 #include "tools/shots/SampleShots.h"
 #include "tools/shots/WidgetShot.h"
 
@@ -28,6 +30,20 @@
 #include <QTreeWidget>
 
 namespace {
+
+// The printouts go to PDF files of the output folder, by report name.
+class SettlementShotsPdf : public ReportOutput {
+public:
+    explicit SettlementShotsPdf(QString folder) : m_Folder(std::move(folder)) { }
+    void show(const reports::ReportDocument& document, int view) override
+    {
+        Q_UNUSED(view);
+        reports::ReportPainter::writePdf(document, m_Folder + u'/' + document.Name + QStringLiteral(".pdf"));
+    }
+
+private:
+    QString m_Folder;
+};
 
 int SettlementShotsID(frmMain& main, const QString& where)
 {
@@ -96,6 +112,11 @@ int main(int argc, char** argv)
         shots::save(*detail, out + QStringLiteral("/frmVyuctovaniDetail_pomery.png"));
         detail->tsZahlavi()->setCurrentIndex(2);
         shots::save(*detail, out + QStringLiteral("/frmVyuctovaniDetail_doplnkove.png"));
+        detail->SaveData();
+        ReportOutput::install(std::make_shared<SettlementShotsPdf>(out));
+        detail->TiskSestavy(QStringLiteral("PLOCHA_CELKEM"));
+        detail->TiskSestavy(QStringLiteral("PLOCHA_SPOTR"));
+        main.Agenda()->ZobrazSestavuAccess(61, 2, QString());
         detail->setValuesChanged(false);
         detail->close();
         list->Uvolni(detail);
