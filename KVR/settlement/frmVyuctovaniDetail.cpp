@@ -278,6 +278,12 @@ void frmVyuctovaniDetail::PripojUdalosti()
             VyuctovaniUpravy::NastavRovnomerne(*Vyuctovani()->Pomery());
         ObnovPomery();
     });
+    // Each page hands the focus to its first field.
+    connect(m_Tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        QWidget* const fields[] = {m_Oznaceni, nullptr, m_Datum, m_Poznamka};
+        if (index >= 0 && index < 4 && fields[index])
+            fields[index]->setFocus();
+    });
     connect(m_Grid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { OtevriObdobi(row); });
     connect(m_Grid, &cVyuctovaniMrizka::PolozkaUpravena, this, [this] { ShowSummary(); });
 }
