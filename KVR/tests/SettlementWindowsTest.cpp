@@ -561,3 +561,21 @@ TEST_F(SettlementWindows, TheNewSettlementDialogFollowsTheKindAndRefusesPeriodsI
     EXPECT_EQ(dialog.VyuctovaniItem()->Typ_plochy(), 2);
     EXPECT_GT(dialog.VyuctovaniItem()->Pasport(), 0);
 }
+
+TEST_F(SettlementWindows, ASettlementTheEngineCannotBuildOpensNoWindow)
+{
+    frmVyuctovani* list = openList();
+    ASSERT_TRUE(list);
+    const int count = list->rsADO()->RecordCount();
+    frmVyuctovaniNew dialog(*agenda, window.get());
+    fillNew(&dialog, QStringLiteral("Výtah"), QStringLiteral("podle počtu osob"));
+    dialog.cmdCreate()->click();
+    ASSERT_EQ(dialog.CloseStyle(), 1);
+    // The choices read after the dialog closed no longer make a period.
+    dialog.cboObdobiOd()->setCurrentIndex(dialog.cboObdobiOd()->count() - 1);
+    dialog.cboObdobiDo()->setCurrentIndex(dialog.cboObdobiDo()->count() - 1);
+    EXPECT_EQ(list->VytvorNove(dialog), nullptr);
+    EXPECT_EQ(shown().value(0), QStringLiteral("Začátek období vyúčtování je pozdější než jeho konec. Vyúčtování nebylo vytvořeno."));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(list->rsADO()->RecordCount(), count);
+}
