@@ -155,6 +155,8 @@ void frmVyuctovani::Zobraz(cVyuctovaniOkno* Okno)
 {
     Okno->exec();
     Uvolni(Okno);
+    // A save that went back after the list was re-read leaves no row behind.
+    RequeryData();
 }
 
 void frmVyuctovani::Uvolni(cVyuctovaniOkno* Okno)
