@@ -5,6 +5,7 @@
 #include "KVR/outputs/modPrehledy.h"
 #include "KVR/outputs/modVystupyExport.h"
 #include "KVR/meters/modMeridla.h"
+#include "KVR/settlement/modVyuctovani.h"
 #include "KVR/passports/modPasporty.h"
 #include "KVR/persons/modDokumenty.h"
 #include "KVR/persons/modNajemnici.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv)
     modDokumenty::RegisterWindows();
     modMeridla::RegisterWindows();
     modNaklady::RegisterWindows();
+    modVyuctovani::RegisterWindows();
     frmSplash splash;
     cStartupSession session;
     session.setSplash(&splash);

@@ -14,6 +14,7 @@
 // copy).
 // `--protocols` only the reading protocols.
 // `--costs` only the cost invoice windows.
+// `--settlement` only the settlement windows.
 #include "KVR/codebooks/CodeBookList.h"
 #include "platform/core/process/HugePageHeap.h"
 #include "KVR/codebooks/modCiselniky.h"
@@ -23,6 +24,8 @@
 #include "KVR/meters/frmMeridlaKVymene.h"
 #include "KVR/meters/frmMeridlaVDome.h"
 #include "KVR/meters/modMeridla.h"
+#include "KVR/settlement/modVyuctovani.h"
+#include "tools/bench_windows/SettlementBench.h"
 #include "KVR/passports/frmPasportDomuWizard.h"
 #include "KVR/passports/modPasportKarta.h"
 #include "KVR/shell/cMultiForms.h"
@@ -1006,6 +1009,7 @@ int main(int argc, char** argv)
     modPlatby::RegisterWindows();
     modDokumenty::RegisterWindows();
     modMeridla::RegisterWindows();
+    modVyuctovani::RegisterWindows();
     modRevize::RegisterWindows();
     modNaklady::RegisterWindows();
     // Nothing may wait for an answer: the questions take their defaults and are told on stderr.
@@ -1066,6 +1070,11 @@ int main(int argc, char** argv)
         MeasureCosts(main, Measure);
         return g_Failed ? 1 : 0;
     }
+    // "--settlement" measures only the settlement windows.
+    if (app.arguments().contains(QStringLiteral("--settlement"))) {
+        MeasureSettlements(main, Measure);
+        return g_Failed ? 1 : 0;
+    }
     // "--money" measures only the prescription archive and the payments list.
     if (app.arguments().contains(QStringLiteral("--money"))) {
         MeasurePrescriptions(main);
@@ -1115,5 +1124,6 @@ int main(int argc, char** argv)
     MeasureCosts(main, Measure);
     MeasureBulkChange(main, *agenda);
     MeasureProtokoly(main, *agenda, Measure);
+    MeasureSettlements(main, Measure);
     return g_Failed ? 1 : 0;
 }

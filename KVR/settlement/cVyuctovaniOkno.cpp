@@ -1,0 +1,279 @@
+#include "KVR/settlement/cVyuctovaniOkno.h"
+
+#include "KVR/reports/frmReportSelect.h"
+#include "KVR/shell/DoCmd.h"
+#include "KVR/shell/MainToolbarTable.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVR/shell/cProgressBar.h"
+#include "KVR/shell/frmMain.h"
+#include "KVR/shell/modUtils.h"
+#include "KVRVystupy/settlement/VyuctovaniUpravy.h"
+#include "KVRVystupy/settlement/cVyuctovaniItem.h"
+#include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
+#include "KVRVystupy/settlement/cVyuctovaniPomery.h"
+#include "platform/core/prompt/Prompt.h"
+#include "platform/core/reports/ReportParameters.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+struct OknoTlacitko {
+    const char* Key;
+    const char* Tag;
+    const char* ToolTip;
+};
+
+const OknoTlacitko kOknoTlacitka[] = {
+    {"SAVE", "SAVE", "Uložení vyúčtování"},
+    {"PRINT", "PRINT", "Tisk vyúčtování"},
+    {"CALC", "CALC_RED", "Vypočet vyúčtování"},
+};
+
+// The hourglass on the window and the main window's busy cursor for a long step.
+struct OknoBusy {
+    explicit OknoBusy(QWidget* window) : m_Window(window)
+    {
+        m_Window->setCursor(Qt::WaitCursor);
+        DoCmd::SetBusyCursor(true);
+    }
+    ~OknoBusy()
+    {
+        DoCmd::SetBusyCursor(false);
+        if (m_Window)
+            m_Window->unsetCursor();
+    }
+    QPointer<QWidget> m_Window;
+};
+
+// The computing button: a small red calculator.
+QIcon OknoKalkulacka()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setPen(QColor(120, 20, 20));
+    p.setBrush(QColor(205, 45, 45));
+    p.drawRoundedRect(QRectF(2.5, 0.5, 11, 15), 2, 2);
+    p.setBrush(QColor(235, 240, 220));
+    p.drawRect(QRectF(4.5, 2.5, 7, 3));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            p.drawRect(QRectF(4.5 + c * 2.5, 7.5 + r * 2.5, 1.6, 1.6));
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+cVyuctovaniOkno::cVyuctovaniOkno(frmMain& Main, cAgenda& Agenda, const QString& Name)
+    : QDialog(&Main), m_Main(Main), m_Agenda(Agenda), m_Name(Name)
+{
+    setObjectName(Name);
+    setModal(true);
+    setWindowTitle(QStringLiteral("Vyúčtování služeb: "));
+    BuildToolbar();
+}
+
+cVyuctovaniOkno::~cVyuctovaniOkno() = default;
+
+void cVyuctovaniOkno::BuildToolbar()
+{
+    m_Toolbar = new QToolBar(this);
+    m_Toolbar->setObjectName(QStringLiteral("tlbVyuctovani"));
+    m_Toolbar->setIconSize(QSize(16, 16));
+    for (const OknoTlacitko& t : kOknoTlacitka) {
+        const QString tag = QString::fromLatin1(t.Tag);
+        QAction* action = m_Toolbar->addAction(tag == QLatin1String("CALC_RED") ? OknoKalkulacka() : ToolButtonIcon(tag, style()),
+                                               QString());
+        action->setObjectName(QString::fromLatin1(t.Key));
+        action->setToolTip(QString::fromUtf8(t.ToolTip));
+    }
+    connect(ToolButton(QStringLiteral("SAVE")), &QAction::triggered, this, [this] { SaveData(); });
+    connect(ToolButton(QStringLiteral("PRINT")), &QAction::triggered, this, [this] { PrintReport(); });
+    connect(ToolButton(QStringLiteral("CALC")), &QAction::triggered, this, [this] { Calculate(); });
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(m_Toolbar);
+}
+
+QAction* cVyuctovaniOkno::ToolButton(const QString& Key) const
+{
+    return m_Toolbar->findChild<QAction*>(Key.toUpper());
+}
+
+void cVyuctovaniOkno::setVyuctovani(cVyuctovaniItem* Value)
+{
+    Uvolneni();
+    m_Vyuctovani = Value;
+    m_Vazba = std::make_shared<int>(0);
+    m_ValuesChanged = false;
+    if (!Value)
+        return;
+    const std::weak_ptr<int> vazba = m_Vazba;
+    const QPointer<cVyuctovaniOkno> self(this);
+    // Handlers outlive the binding in the header's events: they act only while it lasts.
+    const auto bound = [vazba, self] { return self && !vazba.expired(); };
+    Value->PropertyChanged.Connect([bound, self](const QString& name) {
+        if (!bound())
+            return;
+        if (name.compare(cVyuctovaniItem::Col::Lock, Qt::CaseInsensitive) == 0
+            || name.compare(QLatin1String("LockMe"), Qt::CaseInsensitive) == 0) {
+            if (self->m_Vyuctovani->LockMe())
+                self->Zamek();
+            return;
+        }
+        self->HlavickaZmenena(name);
+    });
+    if (cVyuctovaniPolozky* polozky = Value->Polozky()) {
+        polozky->NewRecord.Connect([bound, self](const auto& item, const auto&) {
+            if (bound())
+                self->PolozkaPridana(cVyuctovaniPolozky::Typed(item));
+        });
+        polozky->ItemChanged.Connect([bound, self](const auto& item) {
+            if (bound())
+                self->PolozkaZmenena(cVyuctovaniPolozky::Typed(item));
+        });
+        polozky->DataLoad.Connect([bound, self] {
+            if (bound())
+                self->ShowSummary();
+        });
+    }
+    if (cVyuctovaniPomery* pomery = Value->Pomery()) {
+        pomery->NewRecord.Connect([bound, self](const auto& item, const auto&) {
+            if (bound())
+                self->PomerPridan(cVyuctovaniPomery::Typed(item));
+        });
+        pomery->ItemChanged.Connect([bound, self](const auto& item) {
+            if (bound())
+                self->PomerZmenen(cVyuctovaniPomery::Typed(item));
+        });
+    }
+    if (Value->LockMe())
+        Zamek();
+}
+
+void cVyuctovaniOkno::Zamek()
+{
+    if (m_Zamceno)
+        return;
+    m_Zamceno = true;
+    ToolButton(QStringLiteral("SAVE"))->setEnabled(false);
+    ToolButton(QStringLiteral("CALC"))->setEnabled(false);
+    UpdateCaption(m_Vyuctovani ? m_Vyuctovani->Oznaceni() : QString());
+    Zamknout();
+}
+
+void cVyuctovaniOkno::UpdateCaption(const QString& Oznaceni)
+{
+    setWindowTitle(QStringLiteral("Vyúčtování služeb: ") + Oznaceni + (m_Zamceno ? QStringLiteral(" (zamčeno)") : QString()));
+}
+
+void cVyuctovaniOkno::ReportError(const QString& Procedure, const QString& Description) const
+{
+    modUtils::WriteLog(QStringLiteral("KVR.%1.%2: 0 - %3").arg(m_Name, Procedure, Description), true, 48);
+}
+
+bool cVyuctovaniOkno::SaveData()
+{
+    if (!m_Vyuctovani || m_Zamceno)
+        return false;
+    PredUlozenim();
+    const OknoBusy busy(this);
+    cProgressBar* progress = m_Main.ProgressBar();
+    const int polozky = m_Vyuctovani->Polozky() ? m_Vyuctovani->Polozky()->Count() : 0;
+    const int pomery = m_Vyuctovani->Pomery() ? m_Vyuctovani->Pomery()->Count() : 0;
+    if (progress)
+        progress->Activate(float(polozky + 2 + polozky * pomery));
+    // Everything or nothing: a failure is said by the store and leaves the flag and the window.
+    const bool ok = VyuctovaniUpravy::Uloz(*m_Vyuctovani, m_Agenda.DataDBConnection());
+    if (progress) {
+        progress->setValue(progress->Max());
+        progress->Deactivate();
+    }
+    if (ok)
+        m_ValuesChanged = false;
+    return ok;
+}
+
+void cVyuctovaniOkno::PrintReport()
+{
+    if (!m_Vyuctovani)
+        return;
+    if (!m_Zamceno && m_ValuesChanged) {
+        SaveData();
+        if (m_ValuesChanged) {
+            prompt::msgBox(QStringLiteral("Nelze zobrazit sestavy, pokud nejsou uložena data !"), prompt::Buttons::Ok,
+                           prompt::Icon::Exclamation, QStringLiteral("Tisk"));
+            return;
+        }
+    }
+    QString key;
+    {
+        frmReportSelect chooser(this);
+        chooser.setShowDescription(false);
+        chooser.CreateGroup(SkupinaSestav(), QStringLiteral("VYUCTOVANI"));
+        for (const auto& sestava : VyuctovaniUpravy::SestavyMetody(m_Vyuctovani->Metoda()))
+            chooser.CreateItem(QString::fromUtf8(sestava.Caption), QString::fromLatin1(sestava.Key), 0);
+        chooser.exec();
+        if (chooser.CloseStyle() == 1)
+            key = chooser.SelectedReportKey();
+    }
+    if (!key.isEmpty())
+        TiskSestavy(key);
+}
+
+void cVyuctovaniOkno::TiskSestavy(const QString& Key)
+{
+    {
+        const OknoBusy busy(this);
+        QApplication::processEvents();
+        repaint();
+        VyuctovaniUpravy::PripravOsoby(*m_Vyuctovani, Zaokrouhleni());
+    }
+    const int cislo = VyuctovaniUpravy::CisloSestavy(Key);
+    if (cislo == 0)
+        return;
+    reports::ReportParameters parameters;
+    parameters.set(QStringLiteral("Vyuctovani"), QString::number(m_Vyuctovani->ID()));
+    m_Agenda.ZobrazSestavuAccess(cislo, 2, parameters);
+}
+
+bool cVyuctovaniOkno::MuzeZavrit()
+{
+    if (!m_ValuesChanged || m_Zamceno)
+        return true;
+    const prompt::Answer answer = prompt::msgBox(QStringLiteral("Hodnoty vyúčtování byly změněny. Uložit změny ?"),
+                                                 prompt::Buttons::YesNoCancel, prompt::Icon::Question,
+                                                 QStringLiteral("Vyúčtování záloh"));
+    // A save that failed keeps the window with what the clerk typed.
+    return answer == prompt::Answer::No || (answer == prompt::Answer::Yes && SaveData());
+}
+
+void cVyuctovaniOkno::closeEvent(QCloseEvent* event)
+{
+    if (!MuzeZavrit()) {
+        event->ignore();
+        return;
+    }
+    m_Odsouhlaseno = true;
+    QDialog::closeEvent(event);
+    m_Odsouhlaseno = false;
+}
+
+void cVyuctovaniOkno::reject()
+{
+    // Escape asks as the frame's close does; the frame's close has asked already.
+    if (!m_Odsouhlaseno && !MuzeZavrit())
+        return;
+    QDialog::reject();
+}

@@ -1,0 +1,37 @@
+#include "KVR/settlement/modVyuctovani.h"
+
+#include "KVR/settlement/frmVyuctovani.h"
+#include "KVR/settlement/frmVyuctovaniDetail.h"
+#include "KVR/shell/ListWindowParts.h"
+#include "KVR/shell/cCommandRegistry.h"
+#include "KVR/shell/frmMain.h"
+
+namespace modVyuctovani {
+
+namespace {
+
+// A window made for the open agenda; none without one.
+template <class Window>
+void VyuctovaniRegistrace(const QString& Name)
+{
+    cCommandRegistry::instance().Register(Name, [](QWidget* parent) -> QWidget* {
+        auto* main = dynamic_cast<frmMain*>(parent);
+        cAgenda* agenda = main ? main->Agenda() : nullptr;
+        return agenda ? new Window(*main, *agenda) : nullptr;
+    });
+}
+
+} // namespace
+
+void RegisterWindows()
+{
+    VyuctovaniRegistrace<frmVyuctovani>(QStringLiteral("frmVyuctovani"));
+    VyuctovaniRegistrace<frmVyuctovaniDetail>(QStringLiteral("frmVyuctovaniDetail"));
+}
+
+frmVyuctovani* Seznam(frmMain& Main)
+{
+    return ListWindowParts::OpenWindow<frmVyuctovani>(Main);
+}
+
+} // namespace modVyuctovani

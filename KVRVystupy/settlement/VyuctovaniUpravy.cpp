@@ -1,0 +1,185 @@
+#include "KVRVystupy/settlement/VyuctovaniUpravy.h"
+
+#include "KVRVystupy/settlement/SettlementStore.h"
+#include "KVRVystupy/settlement/cVyuctovani.h"
+#include "KVRVystupy/settlement/cVyuctovaniItem.h"
+#include "KVRVystupy/settlement/cVyuctovaniOsoby.h"
+#include "KVRVystupy/settlement/cVyuctovaniPolozkyItem.h"
+#include "KVRVystupy/settlement/cVyuctovaniPolozkyObdobi.h"
+#include "KVRVystupy/settlement/cVyuctovaniPomery.h"
+#include "KVRZaklad/rent/enmDruhSluzbyVyuctovani.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbError.h"
+#include "platform/core/vb/VbRound.h"
+#include "platform/core/vb/VbVariant.h"
+
+namespace VyuctovaniUpravy {
+
+namespace {
+
+const float kVyhlaska[12] = {19, 16, 14, 9, 2, 0, 0, 0, 1, 8, 14, 17};
+
+const Sestava kUpravySestavy[] = {
+    {"NEURCENO_CELKEM", "Celkový přehled vyúčtování za zúčtovací jednotku", 47},
+    {"NEURCENO_SPOTR", "Celkový přehled vyúčtování za konečné spotřebitele", 48},
+    {"OSOBY_CELKEM", "Celkový přehled vyúčtování za zúčtovací jednotku", 49},
+    {"OSOBY_SPOTR", "Celkový přehled vyúčtování za konečné spotřebitele", 50},
+    {"PLOCHA_CELKEM", "Celkový přehled vyúčtování za zúčtovací jednotku", 54},
+    {"PLOCHA_SPOTR", "Celkový přehled vyúčtování za konečné spotřebitele", 55},
+    {"FIXNI_CELKEM", "Celkový přehled vyúčtování za zúčtovací jednotku", 56},
+    {"FIXNI_SPOTR", "Celkový přehled vyúčtování za konečné spotřebitele", 57},
+    // The even split has overviews of its own.
+    {"ROVNOM_CELKEM", "Celkový přehled vyúčtování za zúčtovací jednotku", 58},
+    {"ROVNOM_SPOTR", "Celkový přehled vyúčtování za konečné spotřebitele", 59},
+};
+
+int UpravyPrvniSestava(int Metoda)
+{
+    switch (Metoda) {
+    case kvrDruhSluzbyVyuctovani_Neurceno: return 0;
+    case kvrDruhSluzbyVyuctovani_Osoby: return 2;
+    case kvrDruhSluzbyVyuctovani_Plocha: return 4;
+    case kvrDruhSluzbyVyuctovani_FixniCastka: return 6;
+    case kvrDruhSluzbyVyuctovani_Rovnomerne: return 8;
+    default: return -1;
+    }
+}
+
+} // namespace
+
+QString ObdobiText(const QString& Obdobi)
+{
+    const QString text = Obdobi.trimmed();
+    if (text.size() != 6 || !vb::IsNumeric(text))
+        return Obdobi;
+    return text.left(4) + QStringLiteral(" / ") + text.mid(4);
+}
+
+QString RozsahText(const QString& Od, const QString& Do)
+{
+    return ObdobiText(Od) + QStringLiteral(" -> ") + ObdobiText(Do);
+}
+
+std::optional<vb::Currency> CelkoveNaklady(const QString& Text)
+{
+    const QString text = Text.trimmed();
+    if (text.isEmpty() || !vb::IsNumeric(text))
+        return std::nullopt;
+    const std::optional<double> value = vb::TryCDbl(text);
+    if (!value || *value <= 0)
+        return std::nullopt;
+    return vb::CCur(text);
+}
+
+float VyhlaskaKoeficient(int Mesic)
+{
+    return Mesic >= 1 && Mesic <= 12 ? kVyhlaska[Mesic - 1] : 0.0f;
+}
+
+void NastavDleVyhlasky(cVyuctovaniPomery& Pomery)
+{
+    for (const auto& held : Pomery) {
+        const auto pomer = cVyuctovaniPomery::Typed(held);
+        const int mesic = pomer->Obdobi().mid(4).toInt();
+        if (mesic >= 1 && mesic <= 12)
+            pomer->setKoeficient(VyhlaskaKoeficient(mesic));
+    }
+}
+
+void NastavRovnomerne(cVyuctovaniPomery& Pomery)
+{
+    for (const auto& held : Pomery)
+        cVyuctovaniPomery::Typed(held)->setKoeficient(1.0f);
+}
+
+vb::Currency NakladyZJednotek(vb::Currency NaJednotku, const QVariant& Mereno)
+{
+    const double units = vb::isNullOrEmpty(Mereno) ? 0.0 : vb::CDbl(Mereno);
+    return NaJednotku * units;
+}
+
+void RozdelDlePomeru(const cVyuctovaniPolozkyItem& Polozka, const cVyuctovaniPomery& Pomery, vb::Currency N, int Mist,
+                     const std::function<void(int Index)>& Zmena)
+{
+    const float soucet = Pomery.Soucet();
+    if (soucet == 0.0f)
+        return;
+    int index = 0;
+    for (const auto& held : Polozka.Obdobi()) {
+        ++index;
+        const auto mesic = cVyuctovaniPolozkyObdobi::Typed(held);
+        const auto pomer = Pomery.ObdobiItem(mesic->Obdobi());
+        if (!pomer)
+            throw vb::VbError(vb::err::ObjectNotSet);
+        const double podil = N.toDouble() * double(pomer->Koeficient()) / double(soucet);
+        mesic->setNaklady(vb::Currency::fromDouble(vb::RoundHalfAway(podil, Mist)));
+        if (Zmena)
+            Zmena(index);
+    }
+}
+
+bool Uloz(cVyuctovaniItem& Vyuctovani, const std::shared_ptr<cConnection>& Connection)
+{
+    // The store works on a collection of headers; this one holds the header for the save only.
+    cVyuctovani hlavicky;
+    hlavicky.setConnection(Connection);
+    const std::shared_ptr<cVyuctovaniItem> header(&Vyuctovani, [](cVyuctovaniItem*) { });
+    if (!Vyuctovani.NewRecord())
+        hlavicky.Add(header, header->Key());
+    const bool ok = SettlementStore::UlozVyuctovani(hlavicky, header);
+    hlavicky.Clear();
+    return ok;
+}
+
+Odstraneni Odstran(const std::shared_ptr<cConnection>& Connection, int ID)
+{
+    cVyuctovani hlavicky;
+    hlavicky.setConnection(Connection);
+    if (!hlavicky.LoadData(0, 0, QString(), QString(), ID, true) || hlavicky.Count() != 1)
+        return Odstraneni::Chyba;
+    const auto header = hlavicky.Item(1);
+    if (header->LockMe())
+        return Odstraneni::Zamceno;
+    return hlavicky.DeleteRecord(header->Key()) ? Odstraneni::Odstraneno : Odstraneni::Chyba;
+}
+
+bool PripravOsoby(cVyuctovaniItem& Vyuctovani, int Zaokrouhleni)
+{
+    cVyuctovaniOsoby* osoby = Vyuctovani.Osoby();
+    if (!osoby)
+        return false;
+    if (osoby->Count() == 0)
+        osoby->LoadData(Vyuctovani.ID());
+    if (osoby->Count() != 0)
+        return true;
+    switch (Vyuctovani.Metoda()) {
+    case kvrDruhSluzbyVyuctovani_Neurceno: return Vyuctovani.CreateOsoby_Neurceno(true, true);
+    case kvrDruhSluzbyVyuctovani_Osoby: return Vyuctovani.CreateOsoby_Osoby(true, true);
+    case kvrDruhSluzbyVyuctovani_Plocha: return Vyuctovani.CreateOsoby_Plocha(true, true);
+    case kvrDruhSluzbyVyuctovani_FixniCastka:
+    case kvrDruhSluzbyVyuctovani_Rovnomerne: {
+        qint16 mist = qint16(Zaokrouhleni);
+        return Vyuctovani.CreateOsoby_FixniRovnomerne(true, true, mist);
+    }
+    default: return false;
+    }
+}
+
+QList<Sestava> SestavyMetody(int Metoda)
+{
+    const int first = UpravyPrvniSestava(Metoda);
+    if (first < 0)
+        return {};
+    return {kUpravySestavy[first], kUpravySestavy[first + 1]};
+}
+
+int CisloSestavy(const QString& Key)
+{
+    for (const Sestava& s : kUpravySestavy) {
+        if (Key.compare(QLatin1String(s.Key), Qt::CaseInsensitive) == 0)
+            return s.Cislo;
+    }
+    return 0;
+}
+
+} // namespace VyuctovaniUpravy

@@ -1,0 +1,139 @@
+#include "tools/bench_windows/SettlementBench.h"
+
+#include "KVR/reports/ReportOutput.h"
+#include "KVR/settlement/frmVyuctovani.h"
+#include "KVR/settlement/frmVyuctovaniDetail.h"
+#include "KVR/settlement/frmVyuctovaniNew.h"
+#include "KVR/settlement/modVyuctovani.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVR/shell/frmMain.h"
+#include "KVRControls/controls/ucTextBox.h"
+#include "KVRVystupy/settlement/cVyuctovaniItem.h"
+#include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
+#include "KVRZaklad/passports/cPasportTree.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/jet/recordset/Recordset.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <cstdio>
+
+namespace {
+
+// The reports are laid out; nothing is shown.
+class SettlementBenchOutput : public ReportOutput {
+public:
+    void show(const reports::ReportDocument& document, int view) override
+    {
+        Q_UNUSED(view);
+        Pages = document.pageCount();
+    }
+    int Pages = 0;
+};
+
+int SettlementBenchID(frmMain& main, const QString& sql)
+{
+    const auto rs = main.Agenda()->DAODataDB()->OpenRecordset(sql, 4);
+    return rs && !rs->isEOF() ? rs->value(0).toInt() : 0;
+}
+
+// The dialog chosen as the clerk does: the group, heating, by floor area, the year 2026.
+bool SettlementBenchChoose(frmVyuctovaniNew& dialog, int group, int service)
+{
+    for (int i = 0; i < dialog.tvwDomy()->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* node = dialog.tvwDomy()->topLevelItem(i);
+        if (cPasportTree::NodeKey(node) == QStringLiteral("ID%1").arg(group))
+            dialog.tvwDomy()->setCurrentItem(node);
+    }
+    for (int i = 0; i < dialog.lstSluzby()->count(); ++i) {
+        if (dialog.lstSluzby()->item(i)->data(Qt::UserRole).toInt() == service)
+            dialog.lstSluzby()->setCurrentRow(i);
+    }
+    dialog.cboMetoda()->setCurrentIndex(dialog.cboMetoda()->findText(QStringLiteral("podle plochy jednotky")));
+    emit dialog.cboMetoda()->activated(dialog.cboMetoda()->currentIndex());
+    dialog.cboObdobiOd()->setCurrentIndex(dialog.cboObdobiOd()->findText(QStringLiteral("2026 / 01")));
+    dialog.cboObdobiDo()->setCurrentIndex(dialog.cboObdobiDo()->findText(QStringLiteral("2026 / 12")));
+    if (!dialog.cmdCreate()->isEnabled())
+        return false;
+    dialog.cmdCreate()->click();
+    return dialog.CloseStyle() == 1;
+}
+
+// The settlement window shown with the group's items; false without it.
+bool SettlementBenchShown(cVyuctovaniOkno* okno, frmVyuctovaniDetail*& detail)
+{
+    detail = qobject_cast<frmVyuctovaniDetail*>(okno);
+    if (detail)
+        detail->show();
+    QApplication::processEvents();
+    return detail && detail->Vyuctovani()->Polozky()->Count() >= 500;
+}
+
+} // namespace
+
+void MeasureSettlements(frmMain& main, const std::function<void(const char*, const std::function<bool()>&)>& measure)
+{
+    auto output = std::make_shared<SettlementBenchOutput>();
+    ReportOutput::install(output);
+    frmVyuctovani* list = nullptr;
+    measure("settlements: list opens", [&] {
+        main.RunMenuCommand(QStringLiteral("mnuVystupyVyucSluz"));
+        list = modVyuctovani::Seznam(main);
+        return list != nullptr;
+    });
+    const int group = SettlementBenchID(main, QStringLiteral("SELECT Min(ID) FROM Pasporty WHERE Level=2"));
+    const int service = SettlementBenchID(main, QStringLiteral("SELECT ID FROM DruhySluzeb WHERE Kod='01'"));
+    if (!list || group == 0 || service == 0)
+        return;
+    frmVyuctovaniNew dialog(*main.Agenda(), &main);
+    if (!SettlementBenchChoose(dialog, group, service)) {
+        std::printf("settlements: the group cannot be chosen\n");
+        return;
+    }
+    frmVyuctovaniDetail* detail = nullptr;
+    cVyuctovaniOkno* okno = nullptr;
+    measure("settlements: new 500-unit settlement shown", [&] {
+        okno = list->VytvorNove(dialog);
+        return SettlementBenchShown(okno, detail);
+    });
+    if (!detail)
+        return;
+    std::printf("  (%d items)\n", detail->Vyuctovani()->Polozky()->Count());
+    detail->txtNaklady()->setText(QStringLiteral("1234567,89"));
+    measure("settlements: computed by floor area", [&] {
+        detail->Calculate();
+        return detail->ValuesChanged();
+    });
+    measure("settlements: saved", [&] { return detail->SaveData(); });
+    const QString guid = detail->Vyuctovani()->RowGUID();
+    detail->hide();
+    list->Uvolni(okno);
+    measure("settlements: stored 500-unit settlement opens", [&] {
+        list->RequeryData(guid);
+        okno = list->OtevriAktualni();
+        return SettlementBenchShown(okno, detail);
+    });
+    if (!detail)
+        return;
+    const auto report55 = [&] {
+        output->Pages = 0;
+        detail->TiskSestavy(QStringLiteral("PLOCHA_SPOTR"));
+        return output->Pages > 0;
+    };
+    // The session's first report attaches the data file's tables to the report file.
+    measure("settlements: report 55, first report of the session", report55);
+    std::printf("  (%d pages)\n", output->Pages);
+    // A save deletes the per-tenant rows: the next print builds them again.
+    detail->setValuesChanged(true);
+    detail->SaveData();
+    measure("settlements: report 55 with its per-tenant rows", report55);
+    detail->hide();
+    list->Uvolni(okno);
+    ReportOutput::install(nullptr);
+    main.MdiArea()->closeAllSubWindows();
+}

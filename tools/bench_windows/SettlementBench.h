@@ -1,0 +1,8 @@
+#pragma once
+// The settlement windows on the large agenda: the list, a new settlement of the 500-unit group by
+// floor area up to its shown window, its save, opening it again, and the per-consumer overview.
+#include <functional>
+
+class frmMain;
+
+void MeasureSettlements(frmMain& main, const std::function<void(const char*, const std::function<bool()>&)>& measure);

@@ -1,0 +1,129 @@
+// settlementshots OUTDIR: saves pictures of the settlement windows of the sample agenda: the list,
+// the new-settlement dialog filled for a settlement by floor area, the settlement built and
+// computed (grid and month weights), a stored settlement by persons, a locked one, and the
+// monthly breakdown of an item.
+#include "KVR/passports/modPasporty.h"
+#include "KVR/reports/ReportOutput.h"
+#include "KVR/settlement/frmVyuctovani.h"
+#include "KVR/settlement/frmVyuctovaniDetail.h"
+#include "KVR/settlement/frmVyuctovaniDetailObdobi.h"
+#include "KVR/settlement/frmVyuctovaniNew.h"
+#include "KVR/settlement/modVyuctovani.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVR/shell/frmMain.h"
+#include "KVRControls/controls/ucTextBox.h"
+#include "KVRVystupy/settlement/cVyuctovaniItem.h"
+#include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/jet/recordset/Recordset.h"
+#include "platform/widgets/reports/ReportPainter.h"
+#include "tools/shots/SampleShots.h"
+#include "tools/shots/WidgetShot.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+namespace {
+
+// The printouts go to PDF files of the output folder, by report name.
+class SettlementShotsPdf : public ReportOutput {
+public:
+    explicit SettlementShotsPdf(QString folder) : m_Folder(std::move(folder)) { }
+    void show(const reports::ReportDocument& document, int view) override
+    {
+        Q_UNUSED(view);
+        reports::ReportPainter::writePdf(document, m_Folder + u'/' + document.Name + QStringLiteral(".pdf"));
+    }
+
+private:
+    QString m_Folder;
+};
+
+int SettlementShotsID(frmMain& main, const QString& where)
+{
+    const auto rs = main.Agenda()->DAODataDB()->OpenRecordset(
+        QStringLiteral("SELECT Min(ID) FROM Vyuctovani WHERE ") + where, 4);
+    return rs && !rs->isEOF() ? rs->value(0).toInt() : 0;
+}
+
+void SettlementShotsStored(frmMain& main, frmVyuctovani& list, int id, const QString& file, bool breakdown)
+{
+    list.rsADO()->MoveFirst();
+    list.rsADO()->Find(QStringLiteral("ID=%1").arg(id), 0, 1);
+    cVyuctovaniOkno* okno = list.OtevriAktualni();
+    auto* detail = qobject_cast<frmVyuctovaniDetail*>(okno);
+    if (!detail)
+        return;
+    shots::save(*detail, file);
+    if (breakdown) {
+        frmVyuctovaniDetailObdobi obdobi(*main.Agenda(), detail);
+        obdobi.setReadOnly(detail->Vyuctovani()->LockMe());
+        obdobi.setPomery(detail->Vyuctovani()->Pomery());
+        obdobi.setVyuctovaniPolozky(detail->Vyuctovani()->Polozky());
+        obdobi.setPolozkaVyuctovani(detail->Vyuctovani()->Polozky()->Item(1));
+        obdobi.lvwObdobi()->setCurrentItem(obdobi.lvwObdobi()->topLevelItem(0));
+        shots::save(obdobi, QString(file).replace(QStringLiteral(".png"), QStringLiteral("_obdobi.png")));
+    }
+    detail->setValuesChanged(false);
+    detail->close();
+    list.Uvolni(okno);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    shots::SampleHome(home);
+    QApplication app(argc, argv);
+    modPasporty::RegisterWindows();
+    modVyuctovani::RegisterWindows();
+    const QString out = shots::OutFolder(argc, argv);
+    frmMain main;
+    if (!shots::OpenSample(home, main))
+        return 1;
+    main.RunMenuCommand(QStringLiteral("mnuVystupyVyucSluz"));
+    frmVyuctovani* list = modVyuctovani::Seznam(main);
+    if (!list)
+        return 1;
+    shots::save(main, out + QStringLiteral("/frmVyuctovani.png"));
+
+    frmVyuctovaniNew dialog(*main.Agenda(), &main);
+    dialog.tvwDomy()->setCurrentItem(dialog.tvwDomy()->topLevelItem(0));
+    dialog.lstSluzby()->setCurrentRow(0);
+    dialog.cboMetoda()->setCurrentIndex(dialog.cboMetoda()->findText(QStringLiteral("podle plochy jednotky")));
+    emit dialog.cboMetoda()->activated(dialog.cboMetoda()->currentIndex());
+    dialog.cboObdobiOd()->setCurrentIndex(dialog.cboObdobiOd()->count() - 12);
+    dialog.cboObdobiDo()->setCurrentIndex(0);
+    shots::save(dialog, out + QStringLiteral("/frmVyuctovaniNew.png"));
+    dialog.cmdCreate()->click();
+    if (auto* detail = qobject_cast<frmVyuctovaniDetail*>(list->VytvorNove(dialog))) {
+        detail->txtNaklady()->setText(QStringLiteral("240000"));
+        detail->Calculate();
+        shots::save(*detail, out + QStringLiteral("/frmVyuctovaniDetail_plocha.png"));
+        detail->tsZahlavi()->setCurrentIndex(1);
+        detail->cmdKoeficienty()->click();
+        shots::save(*detail, out + QStringLiteral("/frmVyuctovaniDetail_pomery.png"));
+        detail->tsZahlavi()->setCurrentIndex(2);
+        shots::save(*detail, out + QStringLiteral("/frmVyuctovaniDetail_doplnkove.png"));
+        detail->SaveData();
+        ReportOutput::install(std::make_shared<SettlementShotsPdf>(out));
+        detail->TiskSestavy(QStringLiteral("PLOCHA_CELKEM"));
+        detail->TiskSestavy(QStringLiteral("PLOCHA_SPOTR"));
+        main.Agenda()->ZobrazSestavuAccess(61, 2, QString());
+        detail->setValuesChanged(false);
+        detail->close();
+        list->Uvolni(detail);
+    }
+    SettlementShotsStored(main, *list, SettlementShotsID(main, QStringLiteral("Metoda=1 AND Nz([Lock], False)=False")),
+                          out + QStringLiteral("/frmVyuctovaniDetail_osoby.png"), true);
+    SettlementShotsStored(main, *list, SettlementShotsID(main, QStringLiteral("Metoda=8 AND [Lock]=True")),
+                          out + QStringLiteral("/frmVyuctovaniDetail_zamceno.png"), true);
+    return 0;
+}
