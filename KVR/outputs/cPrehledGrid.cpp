@@ -111,6 +111,12 @@ void cPrehledGrid::Kopiruj()
     QApplication::clipboard()->setText(Text());
 }
 
+QStringList cPrehledGrid::Bunky(const cPrehledRadek& Item)
+{
+    return {Item.Oznaceni(), Item.Najemce(), Standard(Item.Predepsano()), Standard(Item.Zaplaceno()),
+            Standard(Item.Rozdil())};
+}
+
 QString cPrehledGrid::Standard(const vb::Currency& Value)
 {
     return vb::Format(QVariant::fromValue(Value), QStringLiteral("Standard"));

@@ -4,12 +4,11 @@
 // reports them (their GridID as row data), a totals row "C E L K E M" in bold with row data -1,
 // and Ctrl+C copying the whole grid as text (numbers without the no-break spaces of their
 // grouping). It always keeps at least one row below the captions.
+#include "KVRVystupy/overviews/cPrehledRadek.h"
+
 #include <QStringList>
 #include <QTableWidget>
-
-namespace vb {
-class Currency;
-}
+#include <functional>
 
 class cPrehledGrid : public QTableWidget {
     Q_OBJECT
@@ -28,6 +27,28 @@ public:
     void Kopiruj();
     // The named format "Standard": grouped, two decimals.
     static QString Standard(const vb::Currency& Value);
+
+    // Draws an overview's rows as its events report them: emptied on Cleared, a row per
+    // NewRecord (its GridRow written back), the totals on DataLoad. `Tisk` tells whether
+    // there is anything to print.
+    template <class Prehled>
+    void Sleduj(Prehled& Overview, std::function<void(bool)> Tisk)
+    {
+        Overview.Cleared.Connect([this, Tisk] {
+            Vyprazdni();
+            Tisk(false);
+        });
+        Overview.NewRecord.Connect([this, &Overview, Tisk](const typename Prehled::Ptr& Item) {
+            Item->setGridRow(PridejRadek(Item->GridID(), Bunky(*Item), Overview.Count() == 1));
+            Tisk(true);
+        });
+        Overview.DataLoad.Connect([this, &Overview] {
+            PridejSoucty({QString(), QStringLiteral("C E L K E M"), Standard(Overview.Predepsano()),
+                          Standard(Overview.Zaplaceno()), Standard(Overview.Rozdil())});
+            setCurrentCell(0, 1);
+        });
+    }
+    static QStringList Bunky(const cPrehledRadek& Item);
 
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;

@@ -25,9 +25,9 @@ bool PrehledStromSetting(cAgenda& Agenda, const QString& Name)
 } // namespace
 
 std::unique_ptr<cPasportTree> cPrehledStrom::Vytvor(cAgenda& Agenda, QTreeWidget* Tree, const QString& FormName,
-                                                    QWidget* Window, bool& Nacteno)
+                                                    QWidget* Window, int Uroven, bool Zaskrtavani, bool& Nacteno)
 {
-    Tree->setProperty("Checkboxes", true);
+    Tree->setProperty("Checkboxes", Zaskrtavani);
     auto images = std::make_shared<cImageList>();
     cPasportTreeImages::Fill(*images);
     auto strom = std::make_unique<cPasportTree>();
@@ -39,7 +39,7 @@ std::unique_ptr<cPasportTree> cPrehledStrom::Vytvor(cAgenda& Agenda, QTreeWidget
     strom->setImageList(images);
     strom->setDisableAutoCheck(false);
     strom->setFormName(FormName);
-    strom->setLevelRestriction(5);
+    strom->setLevelRestriction(Uroven);
     QObject::connect(strom.get(), &cPasportTree::MousePointer, Window, [Window](short value) {
         value == 11 ? Window->setCursor(Qt::WaitCursor) : Window->unsetCursor();
     });
@@ -77,4 +77,12 @@ void cPrehledStrom::Najdi(cPasportTree& Strom, QString& Hledany, const QString& 
     prompt::msgBox(dalsi ? QStringLiteral("Nenalezen žádný další odpovídající záznam !")
                          : QStringLiteral("Nenalezen žádný odpovídající záznam !"),
                    prompt::Buttons::Ok, prompt::Icon::Information, QStringLiteral("Vyhledávání"));
+}
+
+QString cPrehledStrom::CestaUzlu(const QTreeWidget* Tree)
+{
+    QStringList parts;
+    for (const QTreeWidgetItem* node = Tree->currentItem(); node; node = node->parent())
+        parts.prepend(node->text(0));
+    return parts.join(u'\\');
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The passport tree of a report window over it: a tree view with check boxes down to the units,
-// the tenants shown by the data file's setting, the hourglass mirrored on the window, and let go
-// of on closing step by step, each step going on past a failure.
+// The passport tree of a report window over it: a tree view (with check boxes or without) down
+// to a level, the tenants shown by the data file's setting, the hourglass mirrored on the
+// window, and let go of on closing step by step, each step going on past a failure.
 #include <QString>
 #include <memory>
 
@@ -14,7 +14,9 @@ class cPrehledStrom {
 public:
     // Loads the first level; false (the tree empty) when it cannot be read.
     static std::unique_ptr<cPasportTree> Vytvor(cAgenda& Agenda, QTreeWidget* Tree, const QString& FormName,
-                                                QWidget* Window, bool& Nacteno);
+                                                QWidget* Window, int Uroven, bool Zaskrtavani, bool& Nacteno);
+    // The texts of the current node and its ancestors from the root, joined by "\".
+    static QString CestaUzlu(const QTreeWidget* Tree);
     static void Uvolni(std::unique_ptr<cPasportTree>& Strom);
     // Asks "Hledej" for a name and steps through the units of its tenancies; `Hledany` keeps the
     // name between calls and is emptied when no further unit is found.

@@ -94,7 +94,7 @@ frmPrehledyPlatebNeplatici::frmPrehledyPlatebNeplatici(frmMain& Main, cAgenda& A
     m_Rozdil->setEnabled(false);
 
     bool nacteno = false;
-    m_TreeControl = cPrehledStrom::Vytvor(m_Agenda, m_Tree, objectName(), this, nacteno);
+    m_TreeControl = cPrehledStrom::Vytvor(m_Agenda, m_Tree, objectName(), this, 5, true, nacteno);
     if (!nacteno)
         NeplaticiWarn(QStringLiteral("Nelze načíst strukturu domů !"), QStringLiteral("Chyba"));
     m_Create->setEnabled(nacteno && m_Tree->topLevelItemCount() > 0);
@@ -132,9 +132,7 @@ void frmPrehledyPlatebNeplatici::Connect()
     connect(m_Nedoplatky[1], &QRadioButton::toggled, m_Rozdil, &QWidget::setEnabled);
     connect(m_Create, &QPushButton::clicked, this, [this] { cmdCreate_Click(); });
     connect(m_Main.MdiArea(), &QMdiArea::subWindowActivated, this, [this] { ActivationChanged(); });
-    m_Prehled->Cleared.Connect([this] { OnCleared(); });
-    m_Prehled->NewRecord.Connect([this](const cPrehledyNeplatici::Ptr& item) { OnNewRecord(*item); });
-    m_Prehled->DataLoad.Connect([this] { OnDataLoad(); });
+    m_Grid->Sleduj(*m_Prehled, [this](bool Tisk) { SetToolbarPrintPreview(Tisk); });
     m_Prehled->MousePointer.Connect([this](short value) { value == 11 ? setCursor(Qt::WaitCursor) : unsetCursor(); });
 }
 
@@ -170,29 +168,6 @@ void frmPrehledyPlatebNeplatici::cmdCreate_Click()
     m_Prehled->setPasportTree(nullptr);
     if (najemnici)
         najemnici->RemoveMember(kNeplaticiMember);
-}
-
-void frmPrehledyPlatebNeplatici::OnCleared()
-{
-    m_Grid->Vyprazdni();
-    SetToolbarPrintPreview(false);
-}
-
-void frmPrehledyPlatebNeplatici::OnNewRecord(cPrehledyNeplaticiItem& Item)
-{
-    const int row = m_Grid->PridejRadek(Item.GridID(),
-                                        {Item.Oznaceni(), Item.Najemce(), cPrehledGrid::Standard(Item.Predepsano()),
-                                         cPrehledGrid::Standard(Item.Zaplaceno()), cPrehledGrid::Standard(Item.Rozdil())},
-                                        m_Prehled->Count() == 1);
-    Item.setGridRow(row);
-    SetToolbarPrintPreview(true);
-}
-
-void frmPrehledyPlatebNeplatici::OnDataLoad()
-{
-    m_Grid->PridejSoucty({QString(), QStringLiteral("C E L K E M"), cPrehledGrid::Standard(m_Prehled->Predepsano()),
-                          cPrehledGrid::Standard(m_Prehled->Zaplaceno()), cPrehledGrid::Standard(m_Prehled->Rozdil())});
-    m_Grid->setCurrentCell(0, 1);
 }
 
 void frmPrehledyPlatebNeplatici::FindItem()

@@ -15,7 +15,6 @@ class cAgenda;
 class cPasportTree;
 class cPrehledGrid;
 class cPrehledyNeplatici;
-class cPrehledyNeplaticiItem;
 class frmMain;
 class ucDateBox;
 class ucTextBox;
@@ -51,9 +50,6 @@ protected:
 private:
     QWidget* BuildConditions();
     void Connect();
-    void OnCleared();
-    void OnNewRecord(cPrehledyNeplaticiItem& Item);
-    void OnDataLoad();
     void RunReport(int View);
     void ActivationChanged();
     void SetToolbarPrintPreview(bool Enabled);

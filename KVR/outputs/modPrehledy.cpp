@@ -1,5 +1,6 @@
 #include "KVR/outputs/modPrehledy.h"
 
+#include "KVR/outputs/frmPrehledyPlateb.h"
 #include "KVR/outputs/frmPrehledyPlatebNeplatici.h"
 #include "KVR/shell/AgendaWindow.h"
 
@@ -7,6 +8,7 @@ namespace modPrehledy {
 
 void RegisterWindows()
 {
+    RegisterOverAgenda<frmPrehledyPlateb>(QStringLiteral("frmPrehledyPlateb"));
     RegisterOverAgenda<frmPrehledyPlatebNeplatici>(QStringLiteral("frmPrehledyPlatebNeplatici"));
 }
 

@@ -22,6 +22,7 @@
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
 
+#include <QTableView>
 #include <QAction>
 #include <QApplication>
 #include <QPointer>

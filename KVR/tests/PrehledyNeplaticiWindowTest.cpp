@@ -1,6 +1,7 @@
 // The debtors window on the sample agenda, as a clerk uses it: build over the whole tree, read
 // the rows and the totals, copy the grid, print; the ticked-units mode and the input checks.
 #include "KVR/outputs/cPrehledGrid.h"
+#include "KVR/outputs/frmPrehledyPlateb.h"
 #include "KVR/outputs/frmPrehledyPlatebNeplatici.h"
 #include "KVR/outputs/modPrehledy.h"
 #include "KVR/shell/cCommandRegistry.h"
@@ -11,6 +12,8 @@
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRVystupy/overviews/cPrehledyNeplatici.h"
+#include "KVRVystupy/overviews/cPrehledyPlateb.h"
+#include "KVRZaklad/passports/cPasportTree.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <QApplication>
@@ -37,6 +40,7 @@ protected:
         ReportOutput::install(nullptr);
         PersonRegister::TearDown();
         cCommandRegistry::instance().Unregister(QStringLiteral("frmPrehledyPlatebNeplatici"));
+        cCommandRegistry::instance().Unregister(QStringLiteral("frmPrehledyPlateb"));
     }
     frmPrehledyPlatebNeplatici* open()
     {
@@ -110,6 +114,44 @@ TEST_F(PrehledyNeplaticiWindow, TickedUnitsInputChecksAndAnEmptyPrint)
     EXPECT_TRUE(w->ReportPrint());
     EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Přehled plateb neobsahuje žádné záznamy !")});
     EXPECT_TRUE(output->documents.empty());
+}
+
+// The payments overview: the whole file, then one building; empty dates take the year so far.
+TEST_F(PrehledyNeplaticiWindow, PaymentsOverviewOfTheFileAndOfABuildingPrints)
+{
+    window->RunMenuCommand(QStringLiteral("mnuVystupyPrehledPlatebCelkovy"));
+    auto* w = qobject_cast<frmPrehledyPlateb*>(window->ActiveChild());
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(w->cmdPrint()->isEnabled());
+    EXPECT_TRUE(w->ReportPreview());
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Přehled plateb neobsahuje žádné záznamy !")});
+
+    w->cmdCreate()->click();
+    const QDate today = w->txtDatum(1)->Value().toDate();
+    EXPECT_TRUE(today.isValid());
+    EXPECT_EQ(w->txtDatum(0)->Value().toDate(), QDate(today.year(), 1, 1));
+    cPrehledyPlateb& prehled = w->PrehledPlateb();
+    ASSERT_GT(prehled.Count(), 0);
+    EXPECT_EQ(w->fgPrehled()->rowCount(), prehled.Count() + 1);
+    EXPECT_TRUE(w->cmdPrint()->isEnabled());
+    EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("Přehledy plateb -> ")));
+    const int vsechny = prehled.Count();
+
+    // A building highlighted: only its units.
+    QTreeWidgetItem* dum = nullptr;
+    for (int i = 0; i < w->tvwDomy()->topLevelItemCount(); ++i)
+        if (w->tvwDomy()->topLevelItem(i)->text(0).startsWith(QStringLiteral("Květinová")))
+            dum = w->tvwDomy()->topLevelItem(i);
+    ASSERT_TRUE(dum);
+    w->tvwDomy()->setCurrentItem(dum);
+    w->cmdCreate()->click();
+    EXPECT_GT(prehled.Count(), 0);
+    EXPECT_LT(prehled.Count(), vsechny);
+    EXPECT_EQ(prehled.DumID(), cPasportTree::NodeKey(dum).mid(2).toInt());
+    EXPECT_EQ(prehled.PasportTree, dum->text(0));
+    EXPECT_TRUE(w->ReportPreview());
+    ASSERT_FALSE(output->documents.empty());
+    EXPECT_EQ(output->documents.back().Name, QStringLiteral("PrehledyPlateb"));
 }
 
 } // namespace persontest
