@@ -15,14 +15,13 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class DoubleRows;
-class cADODBRecordset;
-class cAccountingLink;
 class cAgenda;
 class cDataPicker;
 class cDruhySluzeb;
 class cNajemneNazvy;
 class cNajemnePolozkaItem;
 class cSipoKody;
+class cUctovePickery;
 class ucTextBox;
 
 class frmNajemnePolozkaItem : public QDialog {
@@ -77,8 +76,7 @@ protected:
 
 private:
     void SetUpLink(bool Zelor, bool Pohoda, bool Double);
-    void OpenPickers(cAccountingLink& Link, const QString& ChartSql, const QString& ExemptionSql, const QString& ExemptionField,
-                     const QString& ExemptionBound);
+    void EnablePickers();
     void HideAccountRows();
     void NactiNazvy(std::shared_ptr<cNajemneNazvy> Names);
     void NactiSIPO();
@@ -87,7 +85,6 @@ private:
     void UrceniChanged();
     void Hide(int Style);
     void SavePosition();
-    void ReleaseLink();
 
     cAgenda& m_Agenda;
     std::shared_ptr<cSipoKody> m_oSIPOKody;
@@ -95,9 +92,7 @@ private:
     std::shared_ptr<cNajemneNazvy> m_Nazvy;
     std::shared_ptr<cNajemnePolozkaItem> m_Polozka;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
-    std::unique_ptr<cADODBRecordset> m_rsADOZelor;
-    std::unique_ptr<cADODBRecordset> m_rsADOOsvobozeni;
-    cAccountingLink* m_Link = nullptr;
+    std::unique_ptr<cUctovePickery> m_Pickery;
     Rezim m_Rezim = Rezim::Zadny;
     int m_CloseStyle = 2;
     bool m_Syncing = false;
