@@ -14,11 +14,15 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QStyle>
 #include <QTreeWidget>
 
 namespace {
+
+// The help topic of the per-unit switch.
+constexpr int kDefiniceHelp = 8201;
 
 void DefiniceAt(QWidget* w, int left, int top, int width, int height)
 {
@@ -62,6 +66,14 @@ frmNajemneDefinice::frmNajemneDefinice(cAgenda& Agenda, std::shared_ptr<cSipoKod
     m_chkJendNajemne->setToolTip(QStringLiteral("Nastavení příznaku jednotkového předpisu"));
     DefiniceAt(m_chkJendNajemne, 240, 3240, 2175, 255);
     cFieldKeys::Install(m_chkJendNajemne, cFieldKeys::Mode::Text);
+    // "Co je to ?" on the check box opens its help topic.
+    m_chkJendNajemne->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto* mnuHelp = new QMenu(QStringLiteral("Nápověda"), this);
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHelp->addAction(QStringLiteral("Co je to ?"), this, [] { prompt::showHelpTopic(kDefiniceHelp); })
+        ->setObjectName(QStringLiteral("mnuHelpWIT"));
+    connect(m_chkJendNajemne, &QWidget::customContextMenuRequested, this,
+            [this, mnuHelp](const QPoint& at) { mnuHelp->popup(m_chkJendNajemne->mapToGlobal(at)); });
     RentTabOrder({m_lvwPolozky, m_cmdAdd, m_cmdEdit, m_cmdRemove, m_cmdOK, cmdStorno, m_cmdMoveUp, m_cmdMoveDown, m_chkJendNajemne});
 
     m_List = new cNajemnePolozkyList(

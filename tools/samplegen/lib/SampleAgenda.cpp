@@ -16,6 +16,7 @@
 #include "tools/samplegen/lib/SamplePassports.h"
 #include "tools/samplegen/lib/SamplePersons.h"
 #include "tools/samplegen/lib/SampleRent.h"
+#include "tools/samplegen/lib/SampleSablony.h"
 #include "tools/samplegen/lib/SampleRevize.h"
 #include "tools/samplegen/lib/SampleTechnicke.h"
 #include "tools/samplegen/lib/SampleTenancy.h"
@@ -61,6 +62,7 @@ const Stage kStages[] = {
     {"technické údaje", VytvorTechnickeUdaje, false},
     {"dokumenty a úkoly", VytvorDokumenty, false},
     {"předchozí rok, vyúčtování a závěrky", VytvorVyuctovani, true},
+    {"šablony předpisů", VytvorSablonyPredpisu, false},
 };
 
 void Remove(const QString& file)
