@@ -30,7 +30,8 @@ cNajemnePolozkyList::cNajemnePolozkyList(QTreeWidget* List, Buttons Buttons, Edi
     m_List->setUniformRowHeights(true);
     m_List->setHeaderLabels({QStringLiteral("Název"), QStringLiteral("Částka"), QStringLiteral("Účet"), QStringLiteral("SIPO"),
                              QStringLiteral("J")});
-    const int widths[] = {3000, CastkaWidth, 760, 760, 360};
+    // The account column takes a whole six-character account.
+    const int widths[] = {3000, CastkaWidth, 960, 760, 360};
     for (int i = 0; i < 5; ++i)
         m_List->setColumnWidth(i, twips::toPixels(widths[i]));
     m_List->headerItem()->setTextAlignment(1, Qt::AlignRight);
@@ -117,7 +118,6 @@ void cNajemnePolozkyList::FillRow(QTreeWidgetItem* Row, const cNajemnePolozkaIte
     Row->setText(3, Item.KodSIPO());
     Row->setTextAlignment(3, Qt::AlignCenter);
     Row->setText(4, Item.Jednotkove() ? QStringLiteral("A") : QString());
-    Row->setTextAlignment(4, Qt::AlignCenter);
 }
 
 void cNajemnePolozkyList::NewRecord(const ItemPtr& Item, const ItemPtr& BeforeItem)
