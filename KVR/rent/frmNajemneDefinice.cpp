@@ -119,15 +119,8 @@ void frmNajemneDefinice::setNajemneDefinice(std::shared_ptr<cNajemneDefiniceItem
 
 bool frmNajemneDefinice::EditPolozka(const std::shared_ptr<cNajemnePolozkaItem>& Item)
 {
-    frmNajemnePolozkaItem dialog(m_Agenda, m_SIPOKody, this);
-    m_Double.HandTo(dialog);
-    if (m_chkJendNajemne->isChecked())
-        dialog.setJednotkoveNajemne(true);
-    dialog.setNajemnePolozka(Item);
-    dialog.exec();
-    const bool confirmed = dialog.CloseStyle() == 1;
-    dialog.setNajemnePolozka(nullptr);
-    return confirmed;
+    return frmNajemnePolozkaItem::Uprav(m_Agenda, m_SIPOKody, this, Item, m_chkJendNajemne->isChecked(),
+                                        [this](frmNajemnePolozkaItem& dialog) { m_Double.HandTo(dialog); });
 }
 
 void frmNajemneDefinice::cmdOK_Click()

@@ -461,16 +461,11 @@ void frmNajemneDlg::VypoctiSoucet()
 
 bool frmNajemneDlg::EditPolozka(const cNajemnePolozkyList::RowPtr& Item)
 {
-    frmNajemnePolozkaItem dialog(m_Agenda, m_SIPOKody, this);
-    if (m_DoubleJoin)
-        dialog.OsnovaDouble(m_OsnovaCount, m_OsnovaPole);
-    if (m_chkJednNajemne->isChecked())
-        dialog.setJednotkoveNajemne(true);
-    dialog.setNajemnePolozka(Item);
-    dialog.exec();
-    const bool confirmed = dialog.CloseStyle() == 1;
-    dialog.setNajemnePolozka(nullptr);
-    return confirmed;
+    return frmNajemnePolozkaItem::Uprav(m_Agenda, m_SIPOKody, this, Item, m_chkJednNajemne->isChecked(),
+                                        [this](frmNajemnePolozkaItem& dialog) {
+                                            if (m_DoubleJoin)
+                                                dialog.OsnovaDouble(m_OsnovaCount, m_OsnovaPole);
+                                        });
 }
 
 void frmNajemneDlg::cmdAdd_Click()

@@ -328,6 +328,20 @@ void frmNajemnePolozkaItem::setJednotkoveNajemne(bool Value)
     setFixedHeight(height() + twips::toPixels(255 + 120));
 }
 
+bool frmNajemnePolozkaItem::Uprav(cAgenda& Agenda, std::shared_ptr<cSipoKody> SIPOKody, QWidget* parent,
+                                  const std::shared_ptr<cNajemnePolozkaItem>& Item, bool Jednotkove,
+                                  const std::function<void(frmNajemnePolozkaItem&)>& Osnova)
+{
+    frmNajemnePolozkaItem dialog(Agenda, std::move(SIPOKody), parent);
+    Osnova(dialog);
+    dialog.setJednotkoveNajemne(Jednotkove);
+    dialog.setNajemnePolozka(Item);
+    dialog.exec();
+    const bool confirmed = dialog.CloseStyle() == 1;
+    dialog.setNajemnePolozka(nullptr);
+    return confirmed;
+}
+
 QString frmNajemnePolozkaItem::KodDouble(const QString& Text)
 {
     const int blank = Text.indexOf(u' ');

@@ -8,6 +8,7 @@
 // codes), Pohoda (its chart and VAT classifications of income), DOUBLE (the chart handed in),
 // or none (both rows hidden, the item's values kept). DOUBLE on governs alone.
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -42,6 +43,11 @@ public:
     void setJednotkoveNajemne(bool Value);
     // The DOUBLE chart: rows 1..Count with the code in column 1 and the name in column 2.
     void OsnovaDouble(int Count, const DoubleRows& Pole);
+    // Runs the dialog on Item as the rent windows do (Osnova hands it the DOUBLE chart; Jednotkove
+    // shows the per-unit box); true when it was confirmed.
+    static bool Uprav(cAgenda& Agenda, std::shared_ptr<cSipoKody> SIPOKody, QWidget* parent,
+                      const std::shared_ptr<cNajemnePolozkaItem>& Item, bool Jednotkove,
+                      const std::function<void(frmNajemnePolozkaItem&)>& Osnova);
     // The account code of a DOUBLE combo text: the text before its first blank, or at most its
     // first six characters.
     static QString KodDouble(const QString& Text);
