@@ -381,3 +381,43 @@ TEST_F(RentTemplates, TheCalendarWritesIntoItsBoxAndTheDialogKeepsItsPlace)
     auto centred = dialog(zaznam());
     EXPECT_NE(centred->x(), window->x() - twips::toPixels(300));
 }
+
+TEST_F(RentTemplates, WithZelorAndPohodaThePickersArePohodasAndBothConnectorsAreLeft)
+{
+    const QString zelor = kvrtest::path("Zelor.mdb");
+    const QString pohoda = kvrtest::path("Pohoda.mdb");
+    const QString ini = kvrtest::path("pohoda.ini");
+    ASSERT_TRUE(kvrfixtures::WriteZelorDatabase(zelor));
+    ASSERT_TRUE(kvrfixtures::WritePohodaDatabase(pohoda));
+    ASSERT_TRUE(kvrfixtures::WritePohodaIni(ini, kvrfixtures::PohodaIni::Access2000, pohoda));
+    agenda->ZelorData().setSource(0, zelor);
+    agenda->PohodaData().setIniFile(ini);
+    agenda->PohodaData().setDataFile(pohoda);
+    setting("ZELORJOIN", true);
+    setting("POHODAJOIN", true);
+    for (int opening = 0; opening < 2; ++opening) {
+        kvrtest::prompt().clear();
+        auto z = zaznam();
+        z->setOsvobozeni(12);
+        auto d = dialog(z, true);
+        EXPECT_EQ(agenda->ZelorData().MembersCount(), 1);
+        EXPECT_EQ(agenda->PohodaData().MembersCount(), 1);
+        EXPECT_EQ(d->lblZelor()->text(), "Účet Pohoda");
+        EXPECT_EQ(d->lblOsvobozeni()->text(), "Členění DPH");
+        EXPECT_EQ(d->dcboOsvobozeni()->itemText(0), "UD Plnění");
+        d->chkZakladni()->setChecked(true);
+        d->dcboOsvobozeni()->setEditText("PD");
+        EXPECT_FALSE(d->dcboOsvobozeni_Validate());
+        EXPECT_EQ(kvrtest::prompt().shown().back().title, "Účetnictví POHODA");
+        // An emptied picker stores 0.
+        d->dcboOsvobozeni()->setCurrentIndex(-1);
+        d->dcboOsvobozeni()->setEditText(QString());
+        d->txtDatum(0)->setText("1.1.2025");
+        d->findChild<QPushButton*>("cmdOK")->click();
+        EXPECT_EQ(z->Osvobozeni(), 0);
+        EXPECT_TRUE(kvrtest::prompt().texts().size() == 1);
+        d.reset();
+        EXPECT_EQ(agenda->ZelorData().MembersCount(), 0);
+        EXPECT_EQ(agenda->PohodaData().MembersCount(), 0);
+    }
+}
