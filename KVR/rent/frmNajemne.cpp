@@ -29,7 +29,7 @@ cUnitRecordWindow::Member NajemneMember()
 } // namespace
 
 frmNajemne::frmNajemne(frmMain& Main, cAgenda& Agenda, QWidget* parent)
-    : cUnitRecordWindow(Main, NajemneMember(), parent), m_Agenda(Agenda)
+    : cUnitRecordWindow(Main, NajemneMember(), parent), m_Agenda(Agenda), m_Double(Agenda)
 {
     setWindowTitle(QStringLiteral("Předpisy"));
     setFocusProxy(cmdAdd());
@@ -56,6 +56,7 @@ QStringList frmNajemne::RowTexts(const cEntityItem& Item) const
 std::unique_ptr<cUnitRecordDialog> frmNajemne::NewDialog()
 {
     auto dialog = std::make_unique<frmNajemneDlg>(m_Agenda, m_Main.KVRAppl().SIPOKody(), this);
+    m_Double.HandTo(*dialog);
     // The values shown with the record follow the base rent and the residents.
     dialog->setNajemZakladni(Najemne().NajemZakladni());
     dialog->setPocetObyvatel(Najemne().PocetObyvatel());

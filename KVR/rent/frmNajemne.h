@@ -3,6 +3,7 @@
 // opened by the unit cards. A new record starts as a copy of the latest one or empty; a record
 // is stored with its components at once, and an edit not confirmed reads the record again.
 #include "KVR/passports/cUnitRecordWindow.h"
+#include "KVR/rent/cDoubleOsnova.h"
 
 class cAgenda;
 
@@ -25,4 +26,6 @@ private:
     cNajemne& Najemne() const;
 
     cAgenda& m_Agenda;
+    // With the DOUBLE link, the chart read at the first add or edit.
+    cDoubleOsnova m_Double;
 };

@@ -2,9 +2,11 @@
 
 #include "KVR/codebooks/WhileAlive.h"
 #include "KVR/datafiles/cPropertyFields.h"
+#include "KVR/rent/RentSettings.h"
 #include "KVR/rent/RentTabOrder.h"
 #include "KVR/rent/cDataPicker.h"
 #include "KVR/rent/cNajemneNazvy.h"
+#include "KVR/rent/cUctovePickery.h"
 #include "KVR/shell/DoCmd.h"
 #include "KVR/shell/HouseIcon.h"
 #include "KVR/shell/cAgenda.h"
@@ -47,13 +49,6 @@ void PolozkaAt(QWidget* w, int left, int top, int width = 0, int height = 0)
     w->move(twips::toPixels(left), twips::toPixels(top));
     if (width > 0)
         w->resize(twips::toPixels(width), height > 0 ? twips::toPixels(height) : w->sizeHint().height());
-}
-
-bool PolozkaSetting(cAgenda& agenda, const char* name)
-{
-    cPropertyFields* settings = agenda.DataProperties();
-    const auto value = vb::TryCDbl(settings ? settings->Value(QString::fromLatin1(name)) : QVariant());
-    return value && *value != 0;
 }
 
 void PolozkaRefuse(const char* text, const QString& title)
@@ -174,8 +169,10 @@ frmNajemnePolozkaItem::frmNajemnePolozkaItem(cAgenda& Agenda, std::shared_ptr<cS
                                            twips::fromPixels((screen.width() - width()) / 2)).toInt();
     move(twips::toPixels(left), twips::toPixels(top));
 
+    m_Pickery = std::make_unique<cUctovePickery>(kPolozkaMember, QStringLiteral("frmNajemnePolozkaItem.Form_Unload"), m_cboZelor,
+                                                 m_cboOsvobozeni);
     modUtils::Log().Frame(QStringLiteral("frmNajemnePolozkaItem.Form_Load"), [&] {
-        SetUpLink(PolozkaSetting(m_Agenda, "ZELORJOIN"), PolozkaSetting(m_Agenda, "POHODAJOIN"), PolozkaSetting(m_Agenda, "DOUBLEJOIN"));
+        SetUpLink(RentSetting(m_Agenda, "ZELORJOIN"), RentSetting(m_Agenda, "POHODAJOIN"), RentSetting(m_Agenda, "DOUBLEJOIN"));
         if (m_oSIPOKody) {
             m_oSIPOKody->DataLoad.Connect(WhileAlive(m_Alive, [this] { NactiSIPO(); }));
             m_oSIPOKody->LoadData(0);
@@ -192,7 +189,6 @@ frmNajemnePolozkaItem::~frmNajemnePolozkaItem()
 {
     SavePosition();
     m_Alive.reset();
-    ReleaseLink();
 }
 
 void frmNajemnePolozkaItem::SetUpLink(bool Zelor, bool Pohoda, bool Double)
@@ -207,42 +203,22 @@ void frmNajemnePolozkaItem::SetUpLink(bool Zelor, bool Pohoda, bool Double)
         m_cboZelor->hide();
     } else if (Zelor) {
         m_Rezim = Rezim::Zelor;
-        OpenPickers(m_Agenda.ZelorData(),
-                    QStringLiteral("SELECT UcetniOsnova.*, [UcetniOsnova].[Ucet] & ' ' & [UcetniOsnova].[Nazev] AS UcetNazev "
-                                   "FROM UcetniOsnova WHERE (((UcetniOsnova.Blokovat)=False)) ORDER BY UcetniOsnova.Ucet;"),
-                    QStringLiteral("SELECT TypyAKody.Kod, TypyAKody.Text, TypyAKody.Kod & ' ' & TypyAKody.Text AS KodNazev "
-                                   "From TypyAKody Where ((([TypyAKody].[Typ]) = 2)) ORDER BY TypyAKody.Kod;"),
-                    QStringLiteral("KodNazev"), QStringLiteral("Kod"));
+        m_Pickery->Open(m_Agenda.ZelorData(), false);
         m_cboOsvobozeni->setBoundText(QStringLiteral("0"));
+        EnablePickers();
     } else if (Pohoda) {
         m_Rezim = Rezim::Pohoda;
-        OpenPickers(m_Agenda.PohodaData(),
-                    QStringLiteral("SELECT pOS.*, [pOS].[Ucet] & ' ' & [pOS].[Nazev] AS UcetNazev FROM pOS ORDER BY pOS.Ucet;"),
-                    QStringLiteral("SELECT sDPH.ID, sDPH.SText FROM sDPH INNER JOIN sDPHTp ON sDPH.RefTpDph=sDPHTp.ID "
-                                   "WHERE (((sDPHTp.Vydaj)=False)) ORDER BY sDPH.SText;"),
-                    QStringLiteral("SText"), QStringLiteral("ID"));
+        m_Pickery->Open(m_Agenda.PohodaData(), true);
         m_lblZelor->setText(QStringLiteral("Účet Pohoda"));
         m_lblOsvobozeni->setText(QStringLiteral("Členění DPH"));
+        EnablePickers();
     } else {
         HideAccountRows();
     }
 }
 
-void frmNajemnePolozkaItem::OpenPickers(cAccountingLink& Link, const QString& ChartSql, const QString& ExemptionSql,
-                                        const QString& ExemptionField, const QString& ExemptionBound)
+void frmNajemnePolozkaItem::EnablePickers()
 {
-    m_Link = &Link;
-    Link.AddMember(kPolozkaMember);
-    m_rsADOZelor = std::make_unique<cADODBRecordset>();
-    m_rsADOZelor->setsDataMember(QStringLiteral("Osnova"));
-    m_rsADOZelor->setMainConnection(Link.Connection());
-    m_rsADOZelor->OpenRecordset(ChartSql, adoOpenStatic, adoLockOptimistic);
-    m_rsADOOsvobozeni = std::make_unique<cADODBRecordset>();
-    m_rsADOOsvobozeni->setsDataMember(QStringLiteral("Osvobozeni"));
-    m_rsADOOsvobozeni->setMainConnection(Link.Connection());
-    m_rsADOOsvobozeni->OpenRecordset(ExemptionSql, adoOpenStatic, adoLockOptimistic);
-    m_cboZelor->setRowSource(*m_rsADOZelor, QStringLiteral("UcetNazev"), QStringLiteral("Ucet"));
-    m_cboOsvobozeni->setRowSource(*m_rsADOOsvobozeni, ExemptionField, ExemptionBound);
     for (QWidget* w : {static_cast<QWidget*>(m_lblZelor), static_cast<QWidget*>(m_cboZelor), static_cast<QWidget*>(m_lblOsvobozeni),
                        static_cast<QWidget*>(m_cboOsvobozeni)})
         w->setEnabled(true);
@@ -259,24 +235,6 @@ void frmNajemnePolozkaItem::HideAccountRows()
                        static_cast<QWidget*>(m_chkJednotkove)})
         w->move(w->x(), w->y() - up);
     setFixedHeight(height() - up);
-}
-
-void frmNajemnePolozkaItem::ReleaseLink()
-{
-    if (!m_Link)
-        return;
-    modUtils::Log().Frame(QStringLiteral("frmNajemnePolozkaItem.Form_Unload"), [&] {
-        for (auto* rs : {m_rsADOZelor.get(), m_rsADOOsvobozeni.get()}) {
-            if (rs) {
-                rs->CloseMe();
-                rs->setMainConnection(nullptr);
-            }
-        }
-        m_rsADOZelor.reset();
-        m_rsADOOsvobozeni.reset();
-        m_Link->RemoveMember(kPolozkaMember);
-    });
-    m_Link = nullptr;
 }
 
 void frmNajemnePolozkaItem::NactiSIPO()
@@ -370,6 +328,20 @@ void frmNajemnePolozkaItem::setJednotkoveNajemne(bool Value)
     setFixedHeight(height() + twips::toPixels(255 + 120));
 }
 
+bool frmNajemnePolozkaItem::Uprav(cAgenda& Agenda, std::shared_ptr<cSipoKody> SIPOKody, QWidget* parent,
+                                  const std::shared_ptr<cNajemnePolozkaItem>& Item, bool Jednotkove,
+                                  const std::function<void(frmNajemnePolozkaItem&)>& Osnova)
+{
+    frmNajemnePolozkaItem dialog(Agenda, std::move(SIPOKody), parent);
+    Osnova(dialog);
+    dialog.setJednotkoveNajemne(Jednotkove);
+    dialog.setNajemnePolozka(Item);
+    dialog.exec();
+    const bool confirmed = dialog.CloseStyle() == 1;
+    dialog.setNajemnePolozka(nullptr);
+    return confirmed;
+}
+
 QString frmNajemnePolozkaItem::KodDouble(const QString& Text)
 {
     const int blank = Text.indexOf(u' ');
@@ -408,25 +380,12 @@ void frmNajemnePolozkaItem::UrceniChanged()
 
 bool frmNajemnePolozkaItem::cboZelor_Validate()
 {
-    if (m_Rezim != Rezim::Zelor && m_Rezim != Rezim::Pohoda)
-        return true;
-    if (m_cboZelor->currentText().isEmpty() || m_cboZelor->RowSelected() || m_cboZelor->FindTyped())
-        return true;
-    PolozkaRefuse("Musí být zadán platný účet osnovy !", QStringLiteral("Účetnictví"));
-    return false;
+    return m_Pickery->UcetPlatny();
 }
 
 bool frmNajemnePolozkaItem::cboOsvobozeni_Validate()
 {
-    if (m_Rezim != Rezim::Zelor && m_Rezim != Rezim::Pohoda)
-        return true;
-    if (m_cboOsvobozeni->currentText().isEmpty() || m_cboOsvobozeni->RowSelected() || m_cboOsvobozeni->FindTyped())
-        return true;
-    if (m_Rezim == Rezim::Zelor)
-        PolozkaRefuse("Musí být zvolen existující kód osvobození !", QStringLiteral("Zelor"));
-    else
-        PolozkaRefuse("Musí být zvolen existující typ DPH !", QStringLiteral("Účetnictví POHODA"));
-    return false;
+    return m_Pickery->OsvobozeniPlatne();
 }
 
 bool frmNajemnePolozkaItem::cboSIPO_Validate()

@@ -8,6 +8,7 @@
 // codes), Pohoda (its chart and VAT classifications of income), DOUBLE (the chart handed in),
 // or none (both rows hidden, the item's values kept). DOUBLE on governs alone.
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -15,14 +16,13 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class DoubleRows;
-class cADODBRecordset;
-class cAccountingLink;
 class cAgenda;
 class cDataPicker;
 class cDruhySluzeb;
 class cNajemneNazvy;
 class cNajemnePolozkaItem;
 class cSipoKody;
+class cUctovePickery;
 class ucTextBox;
 
 class frmNajemnePolozkaItem : public QDialog {
@@ -43,6 +43,11 @@ public:
     void setJednotkoveNajemne(bool Value);
     // The DOUBLE chart: rows 1..Count with the code in column 1 and the name in column 2.
     void OsnovaDouble(int Count, const DoubleRows& Pole);
+    // Runs the dialog on Item as the rent windows do (Osnova hands it the DOUBLE chart; Jednotkove
+    // shows the per-unit box); true when it was confirmed.
+    static bool Uprav(cAgenda& Agenda, std::shared_ptr<cSipoKody> SIPOKody, QWidget* parent,
+                      const std::shared_ptr<cNajemnePolozkaItem>& Item, bool Jednotkove,
+                      const std::function<void(frmNajemnePolozkaItem&)>& Osnova);
     // The account code of a DOUBLE combo text: the text before its first blank, or at most its
     // first six characters.
     static QString KodDouble(const QString& Text);
@@ -77,8 +82,7 @@ protected:
 
 private:
     void SetUpLink(bool Zelor, bool Pohoda, bool Double);
-    void OpenPickers(cAccountingLink& Link, const QString& ChartSql, const QString& ExemptionSql, const QString& ExemptionField,
-                     const QString& ExemptionBound);
+    void EnablePickers();
     void HideAccountRows();
     void NactiNazvy(std::shared_ptr<cNajemneNazvy> Names);
     void NactiSIPO();
@@ -87,7 +91,6 @@ private:
     void UrceniChanged();
     void Hide(int Style);
     void SavePosition();
-    void ReleaseLink();
 
     cAgenda& m_Agenda;
     std::shared_ptr<cSipoKody> m_oSIPOKody;
@@ -95,9 +98,7 @@ private:
     std::shared_ptr<cNajemneNazvy> m_Nazvy;
     std::shared_ptr<cNajemnePolozkaItem> m_Polozka;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
-    std::unique_ptr<cADODBRecordset> m_rsADOZelor;
-    std::unique_ptr<cADODBRecordset> m_rsADOOsvobozeni;
-    cAccountingLink* m_Link = nullptr;
+    std::unique_ptr<cUctovePickery> m_Pickery;
     Rezim m_Rezim = Rezim::Zadny;
     int m_CloseStyle = 2;
     bool m_Syncing = false;

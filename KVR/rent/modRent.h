@@ -1,7 +1,7 @@
 #pragma once
 // The rent windows in the command registry: the list of kinds of services
-// "frmDruhySluzeb" and the bulk change of rent item values "frmZmenyHodnot". Called once at
-// program start.
+// "frmDruhySluzeb", the bulk change of rent item values "frmZmenyHodnot" and the prescription
+// templates "frmNajemneSablony". Called once at program start.
 namespace modRent {
 
 void RegisterWindows();

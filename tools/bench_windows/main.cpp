@@ -53,6 +53,7 @@
 #include "platform/core/home/ProgramFolder.h"
 #include "KVR/rent/frmZmenyHodnot.h"
 #include "KVR/rent/modRent.h"
+#include "tools/bench_windows/RentTemplatesBench.h"
 #include "KVR/payments/frmPrijatePlatby.h"
 #include "KVR/payments/modPlatby.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"
@@ -1075,6 +1076,9 @@ int main(int argc, char** argv)
         MeasureSettlements(main, Measure);
         return g_Failed ? 1 : 0;
     }
+    // "--templates" measures only the rent prescriptions and the prescription templates.
+    if (app.arguments().contains(QStringLiteral("--templates")))
+        return MeasureRentTemplates(main, *agenda) ? 0 : 1;
     // "--money" measures only the prescription archive and the payments list.
     if (app.arguments().contains(QStringLiteral("--money"))) {
         MeasurePrescriptions(main);
@@ -1125,5 +1129,6 @@ int main(int argc, char** argv)
     MeasureBulkChange(main, *agenda);
     MeasureProtokoly(main, *agenda, Measure);
     MeasureSettlements(main, Measure);
+    g_Failed = !MeasureRentTemplates(main, *agenda) || g_Failed;
     return g_Failed ? 1 : 0;
 }

@@ -4,7 +4,14 @@
 #include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/rent/frmDruhySluzebDlg.h"
 #include "KVR/rent/frmNajemne.h"
+#include "KVR/rent/cDataPicker.h"
+#include "KVR/rent/frmNajemneDefinice.h"
 #include "KVR/rent/frmNajemneDlg.h"
+#include "KVR/rent/frmNajemneDlgVzor.h"
+#include "KVR/rent/frmNajemneSablony.h"
+#include "KVR/shell/cAgendaData.h"
+#include "KVRZaklad/rent/cNajemZakladni.h"
+#include "KVRZaklad/rent/cNajemneDefinice.h"
 #include "KVR/rent/frmNajemnePolozkaItem.h"
 #include "KVR/rent/frmZmenyHodnot.h"
 #include "KVR/rent/frmZmenyHodnotMsg.h"
@@ -96,6 +103,42 @@ std::shared_ptr<cNajemne> Predpisy(cAgenda& agenda)
     return najemne;
 }
 
+// The prescription dialog with the Zelor pickers on the base-rent line, and with its calendar open.
+void PredpisDialogs(frmMain& main, cAgenda& agenda, const QString& out)
+{
+    const auto najemne = Predpisy(agenda);
+    auto zakladni = std::make_shared<cNajemZakladni>();
+    frmNajemneDlg dialog(agenda, main.KVRAppl().SIPOKody(), &main);
+    dialog.setNajemZakladni(zakladni);
+    dialog.setItem(najemne->Item(2));
+    dialog.chkZakladni()->setChecked(true);
+    dialog.cboSIPO()->setCurrentIndex(0);
+    dialog.dcboZelor()->setCurrentIndex(2);
+    Save(dialog, out, "predpis_dlg_zelor");
+    dialog.show();
+    dialog.OtevriKalendar(0);
+    Save(dialog, out, "predpis_dlg_kalendar");
+    dialog.setItem(nullptr);
+}
+
+// The templates list, the editor on the flat's template and the fill dialog on it.
+void Templates(frmMain& main, cAgenda& agenda, const QString& out)
+{
+    frmNajemneSablony list(main, agenda);
+    list.show();
+    Save(list, out, "sablony");
+    const auto sablony = agenda.Data().NajemneDefinice();
+    if (sablony && sablony->Count() > 0) {
+        frmNajemneDefinice editor(agenda, main.KVRAppl().SIPOKody(), &list);
+        editor.setNajemneDefinice(sablony->Item(1));
+        Save(editor, out, "sablona");
+        editor.setNajemneDefinice(nullptr);
+    }
+    frmNajemneDlgVzor vzor(agenda, &main);
+    vzor.cboSablona()->setCurrentIndex(0);
+    Save(vzor, out, "sablona_vyber");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -167,7 +210,10 @@ int main(int argc, char** argv)
         ItemDialog(main, agenda, out, "polozka_zelor", false);
         Link(agenda, "POHODAJOIN");
         ItemDialog(main, agenda, out, "polozka_pohoda", false);
+        Link(agenda, "ZELORJOIN");
+        PredpisDialogs(main, agenda, out);
     }
+    Templates(main, agenda, out);
     Link(agenda, "DOUBLEJOIN");
     DoubleRows chart(2, 1);
     for (const auto& account : kvrfixtures::ChartOfAccounts())

@@ -438,3 +438,48 @@ TEST_F(RentRecordsTest, AMoveSwapsAComponentWithItsNeighbourInUse)
         EXPECT_EQ(events->count(QStringLiteral("NewRecord")), c.done ? 2 : 0);
     }
 }
+
+TEST_F(RentRecordsTest, ATemplateIsStoredWithItsRowsOrNotAtAllAndRemovedWithThem)
+{
+    Templates();
+    const struct {
+        bool novy;
+        bool vadnyRadek;   // a row no table can take
+    } cases[] = {{true, false}, {true, true}, {false, true}, {false, false}};
+    for (const auto& c : cases) {
+        cNajemneDefinice list;
+        list.setConnection(connection);
+        ASSERT_TRUE(list.LoadData());
+        const int before = Rows(QStringLiteral("NajemneDefinice"));
+        auto sablona = c.novy ? list.CreateItem() : list.Item(1);
+        sablona->setNazev(c.novy ? QStringLiteral("Nová") : QStringLiteral("Přejmenovaná"));
+        auto radek = sablona->CreateItem(QStringLiteral("101"));
+        radek->setNazev(QStringLiteral("Řádek"));
+        radek->setPoradi(sablona->Polozky().PocetPlatnych() + 1);
+        if (c.vadnyRadek)
+            radek->setTableType(0);
+        sablona->Polozky().Add(radek, radek->Key(), true);
+        kvrtest::prompt().clear();
+
+        const bool ok = list.UlozSablonu(sablona, c.novy);
+        const bool stored = !c.vadnyRadek;
+        EXPECT_EQ(ok, stored);
+        EXPECT_EQ(Rows(QStringLiteral("NajemneDefinice"), QStringLiteral("Nazev = 'Řádek'")), stored ? 1 : 0);
+        EXPECT_EQ(Rows(QStringLiteral("NajemneDefinice")), before + (stored ? (c.novy ? 2 : 1) : 0));
+        // A new template whose store failed leaves no entry behind.
+        EXPECT_EQ(list.Count(), 2 + (c.novy && stored ? 1 : 0));
+        Execute(*connection, QStringLiteral("DELETE * FROM NajemneDefinice WHERE Nazev IN ('Nová', 'Řádek');"));
+        Execute(*connection, QStringLiteral("UPDATE NajemneDefinice SET Nazev = 'Byt' WHERE Nazev = 'Přejmenovaná';"));
+    }
+
+    cNajemneDefinice list;
+    list.setConnection(connection);
+    ASSERT_TRUE(list.LoadData());
+    const auto events = RecordEvents(list);
+    ASSERT_TRUE(list.OdstranSablonu(list.Item(1)->Key()));
+    EXPECT_EQ(events->count(QStringLiteral("ItemDeleted")), 1);
+    EXPECT_EQ(list.Count(), 1);
+    // The other template keeps its two rows.
+    EXPECT_EQ(Rows(QStringLiteral("NajemneDefinice")), 3);
+    EXPECT_FALSE(list.OdstranSablonu(QStringLiteral("Gnone")));
+}

@@ -20,6 +20,7 @@
 #include "tools/samplegen/lib/SamplePersons.h"
 #include "tools/samplegen/lib/SampleProtokoly.h"
 #include "tools/samplegen/lib/SampleRent.h"
+#include "tools/samplegen/lib/SampleSablony.h"
 #include "tools/samplegen/lib/SampleRevize.h"
 #include "tools/samplegen/lib/SampleTechnicke.h"
 #include "tools/samplegen/lib/SampleTenancy.h"
@@ -71,6 +72,7 @@ const Stage kStages[] = {
     {"místnosti, vybavení a další osoby bytů", DoplnMistnostiAObyvatele, false},
     {"nespárované platby", VytvorNesparovanePlatby, true},
     {"odečtové protokoly", VytvorOdectoveProtokoly, true},
+    {"šablony předpisů", VytvorSablonyPredpisu, false},
 };
 
 void Remove(const QString& file)

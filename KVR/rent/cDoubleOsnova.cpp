@@ -1,0 +1,33 @@
+#include "KVR/rent/cDoubleOsnova.h"
+
+#include "KVR/rent/RentSettings.h"
+#include "KVR/shell/modAPI.h"
+#include "KVRdata/access/cDoubleDatabase.h"
+
+cDoubleOsnova::cDoubleOsnova(cAgenda& Agenda) : m_Agenda(Agenda)
+{
+    if (!RentSetting(Agenda, "DOUBLEJOIN"))
+        return;
+    cDoubleDatabase& data = Agenda.DoubleData();
+    m_Joined = data.JoinConfigTable(DoublePath());
+    if (!m_Joined)
+        return;
+    data.setCodePage(static_cast<enmDoubleCodePage>(RentSettingValue(Agenda, QStringLiteral("DOUBLECODEPAGE")).toInt()));
+    const QString active = RentSettingValue(Agenda, QStringLiteral("DOUBLEACTIVE")).toString();
+    data.setStatusFirma(RentSettingValue(Agenda, QStringLiteral("DOUBLE") + active).toString());
+}
+
+QString cDoubleOsnova::DoublePath()
+{
+    const QString path = modAPI::GetRegSetting(QStringLiteral("Software\\Tomvik\\KVR\\Moduly"), QStringLiteral("DOUBLE_PATH"),
+                                               QString()).toString();
+    return QString(path).replace(u'\\', u'/');
+}
+
+void cDoubleOsnova::Nacti()
+{
+    if (m_Loaded)
+        return;
+    m_Count = m_Agenda.DoubleData().UctovaOsnova(m_Pole);
+    m_Loaded = true;
+}
