@@ -16,6 +16,7 @@
 #include "tools/samplegen/lib/SamplePassports.h"
 #include "tools/samplegen/lib/SamplePersons.h"
 #include "tools/samplegen/lib/SampleRent.h"
+#include "tools/samplegen/lib/SampleBaseRent.h"
 #include "tools/samplegen/lib/SampleRevize.h"
 #include "tools/samplegen/lib/SampleTechnicke.h"
 #include "tools/samplegen/lib/SampleTenancy.h"
@@ -49,6 +50,7 @@ const Stage kStages[] = {
     {"druhy služeb", VytvorDruhySluzeb, false},
     {"nájemníci a obyvatelé", VytvorNajemniky, false},
     {"nájemné", VytvorNajemne, false},
+    {"historie základního nájemného", DoplnZakladniNajemne, false},
     {"předpisy", VytvorPredpisy, false},
     {"platby a jejich párování", VytvorPlatby, false},
     {"upomínka", VytvorUpominku, false},
