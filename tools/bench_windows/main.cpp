@@ -8,7 +8,8 @@
 // measurement, in ms. Runs on the offscreen platform unless another is named; a system database
 // with user 1 stands for the login. `--agenda <file>` takes a large agenda a former run left
 // (samplegen --large) instead of making one (about a minute); `--inspections` measures only the
-// inspection windows after the main window's loading, `--money` only the archive and the payments.
+// inspection windows after the main window's loading, `--money` only the archive and the payments,
+// `--baserent` only the base-rent windows of a flat.
 #include "KVR/codebooks/CodeBookList.h"
 #include "KVR/codebooks/modCiselniky.h"
 #include "KVR/datafiles/modMoznosti.h"
@@ -86,6 +87,7 @@
 #include "platform/core/registry/Store.h"
 #include "tools/samplegen/lib/SampleAddressBook.h"
 #include "tools/samplegen/lib/SampleBench.h"
+#include "tools/bench_windows/BaseRentBench.h"
 
 #include "KVRControls/controls/ucTextBox.h"
 
@@ -1030,6 +1032,11 @@ int main(int argc, char** argv)
         MeasureInspections(main);
         return g_Failed ? 1 : 0;
     }
+    // "--baserent" measures only the base rent and discounts of a flat and the overview.
+    if (app.arguments().contains(QStringLiteral("--baserent"))) {
+        benchwindows::MeasureBaseRent(main, *agenda, Measure);
+        return g_Failed ? 1 : 0;
+    }
     // "--money" measures only the prescription archive and the payments list.
     if (app.arguments().contains(QStringLiteral("--money"))) {
         MeasurePrescriptions(main);
@@ -1071,5 +1078,6 @@ int main(int argc, char** argv)
     MeasureMeters(main, *agenda);
     MeasureInspections(main);
     MeasureBulkChange(main, *agenda);
+    benchwindows::MeasureBaseRent(main, *agenda, Measure);
     return g_Failed ? 1 : 0;
 }

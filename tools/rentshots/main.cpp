@@ -1,6 +1,7 @@
 // rentshots OUTDIR: saves pictures of the rent windows on the sample agenda: the kinds of
 // services with their dialog, the bulk change window with its question, and the rent item
-// dialog without a link, with Zelor, with Pohoda and with DOUBLE (the accounting fixtures).
+// dialog without a link, with Zelor, with Pohoda and with DOUBLE (the accounting fixtures);
+// the base rent of a flat with its dialog, its discounts with theirs, and the overview.
 #include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/rent/frmDruhySluzebDlg.h"
 #include "KVR/rent/frmNajemne.h"
@@ -8,6 +9,10 @@
 #include "KVR/rent/frmNajemnePolozkaItem.h"
 #include "KVR/rent/frmZmenyHodnot.h"
 #include "KVR/rent/frmZmenyHodnotMsg.h"
+#include "KVR/rent/frmNajemneSlevy.h"
+#include "KVR/rent/frmNajemneSlevyDlg.h"
+#include "KVR/rent/frmNajemneZakladni.h"
+#include "KVR/rent/frmNajemneZakladniDlg.h"
 #include "KVR/rent/modRent.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cKVRApplication.h"
@@ -15,7 +20,13 @@
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/core/accounting/cPohodaData.h"
 #include "KVRZaklad/core/accounting/cZelorData.h"
+#include "KVRZaklad/rent/cNajemZakladni.h"
 #include "KVRZaklad/rent/cNajemne.h"
+#include "KVRZaklad/rent/cNajemneSlevy.h"
+#include "KVRZaklad/units/cMistnosti.h"
+#include "KVRZaklad/units/cVybaveniBytu.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/jet/recordset/Recordset.h"
 #include "KVRZaklad/rent/cNajemnePolozkaItem.h"
 #include "KVRZaklad/rent/cNajemneSlozky.h"
 #include "KVRdata/access/DoubleRows.h"
@@ -96,6 +107,69 @@ std::shared_ptr<cNajemne> Predpisy(cAgenda& agenda)
     return najemne;
 }
 
+// A flat of the sample with a base-rent history: its lists and dialogs, then the overview.
+void BaseRentShots(frmMain& main, cAgenda& agenda, const QString& out)
+{
+    const auto rs = agenda.DAODataDB()->OpenRecordset(
+        QStringLiteral("SELECT Pasport FROM NajemZakladni WHERE KoefRustu > 1 ORDER BY Pasport;"), 4);
+    if (!rs || rs->isEOF())
+        return;
+    const int byt = rs->value(0).toInt();
+    const auto zakladni = std::make_shared<cNajemZakladni>();
+    zakladni->setConnection(agenda.DataDBConnection());
+    zakladni->setPasport(byt);
+    const auto slevy = std::make_shared<cNajemneSlevy>();
+    slevy->setConnection(agenda.DataDBConnection());
+    slevy->setPasport(byt);
+    slevy->setEnableEvents(false);
+    slevy->LoadData(0);
+    slevy->setEnableEvents(true);
+    const auto vybaveni = std::make_shared<cVybaveniBytu>();
+    vybaveni->setConnection(agenda.DataDBConnection());
+    vybaveni->setPasport(byt);
+    zakladni->setNajemneSlevy(slevy);
+    zakladni->setVybaveniBytu(vybaveni);
+    zakladni->setEnableEvents(false);
+    zakladni->LoadData(0);
+    zakladni->setEnableEvents(true);
+    const auto mistnosti = std::make_shared<cMistnosti>();
+    mistnosti->setConnection(agenda.DataDBConnection());
+    mistnosti->setPasportID(byt);
+    mistnosti->LoadData(0);
+    {
+        frmNajemneZakladni window(main, agenda);
+        window.setWindowTitle(QStringLiteral("Základní nájemné - Byt"));
+        window.setNajemZakladni(zakladni);
+        window.setMistnosti(mistnosti);
+        window.resize(500, 290);
+        Save(window, out, "zakladni_najemne");
+        frmNajemneZakladniDlg dialog(main, agenda, &main);
+        dialog.setItem(zakladni->ActiveItem());
+        dialog.setNajemneSlevy(slevy);
+        dialog.setMistnosti(mistnosti);
+        dialog.setVybaveniBytu(vybaveni);
+        Save(dialog, out, "zakladni_najemne_dlg");
+        dialog.setItem(zakladni->CreateItem());
+        Save(dialog, out, "zakladni_najemne_dlg_novy");
+    }
+    {
+        frmNajemneSlevy window(main, agenda);
+        window.setWindowTitle(QStringLiteral("Slevy a přirážky k základnímu nájemnému - Byt"));
+        window.setNajemneSlevy(slevy);
+        window.resize(700, 290);
+        Save(window, out, "slevy");
+        frmNajemneSlevyDlg dialog(&main);
+        dialog.setItem(slevy->ItemAt(slevy->Count()));
+        Save(dialog, out, "sleva_dlg");
+        frmNajemneSlevyDlg novy(&main);
+        novy.setItem(slevy->CreateItem());
+        Save(novy, out, "sleva_dlg_nova");
+    }
+    main.OpenSingle(QStringLiteral("frmNajemneZakladniPrehled"));
+    shots::save(main, out + QStringLiteral("/zakladni_najemne_prehled.png"));
+    main.MdiArea()->closeAllSubWindows();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -123,6 +197,7 @@ int main(int argc, char** argv)
         Save(plain, out, "druh_sluzby_dlg_novy");
     }
     main.MdiArea()->closeAllSubWindows();
+    BaseRentShots(main, agenda, out);
 
     {
         frmZmenyHodnot window(main, agenda);
