@@ -1,18 +1,10 @@
 #include "KVR/rent/frmNajemneZakladniPrehled.h"
 
 #include "KVR/codebooks/ChildFrame.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/meters/MeridlaStrom.h"
 #include "KVR/shell/cSplitBar.h"
 #include "KVR/shell/frmMain.h"
-#include "KVR/shell/modUtils.h"
-#include "KVR/datafiles/cPropertyFields.h"
 #include "KVRZaklad/passports/cPasportTree.h"
-#include "KVRZaklad/passports/cPasportTreeImages.h"
-#include "KVRZaklad/passports/cPasporty.h"
-#include "KVRZaklad/persons/cNajemnici.h"
-#include "platform/core/prompt/Prompt.h"
-#include "platform/core/vb/VbConvert.h"
-#include "platform/widgets/imagelist/cImageList.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QComboBox>
@@ -40,7 +32,7 @@ constexpr int kPrehledLevels = 3;
 
 frmNajemneZakladniPrehled::frmNajemneZakladniPrehled(frmMain& Main, cAgenda& Agenda)
     : QWidget(nullptr), m_Agenda(Agenda), m_Toolbar(new QToolBar(this)), m_Obdobi(new QComboBox),
-      m_tvwDomy(new QTreeWidget(this)), m_fgPrehled(new QTableWidget(this)), m_imgTree(std::make_shared<cImageList>())
+      m_tvwDomy(new QTreeWidget(this)), m_fgPrehled(new QTableWidget(this))
 {
     setObjectName(QStringLiteral("frmNajemneZakladniPrehled"));
     setWindowTitle(QStringLiteral("Základní nájemné"));
@@ -72,35 +64,13 @@ frmNajemneZakladniPrehled::~frmNajemneZakladniPrehled()
 
 void frmNajemneZakladniPrehled::Form_Load()
 {
-    bool loaded = true;
-    modUtils::Log().Frame(QStringLiteral("frmNajemneZakladniPrehled.Form_Load"), [&] {
-        m_fgPrehled->move(m_fgPrehled->x(), m_tvwDomy->y());
-        m_pcMove->move(m_pcMove->x(), m_tvwDomy->y());
-        ResetSize();
-        m_oTreeControl = std::make_unique<cPasportTree>();
-        cPropertyFields* settings = m_Agenda.DataProperties();
-        const auto show = vb::TryCDbl(settings ? settings->Value(QStringLiteral("PasShowNajemce")) : QVariant());
-        m_oTreeControl->setPasShowNajemce(show && *show != 0);
-        m_oTreeControl->setConnection(m_Agenda.DataDBConnection());
-        // The agenda owns the tenant lookup and outlives the window.
-        m_oTreeControl->setNajemnici(std::shared_ptr<cNajemnici>(m_Agenda.Najemnici(), [](cNajemnici*) {}));
-        m_oTreeControl->setTreeControl(m_tvwDomy);
-        cPasportTreeImages::Fill(*m_imgTree);
-        m_oTreeControl->setImageList(m_imgTree);
-        if (m_Agenda.Najemnici())
-            m_oTreeControl->setFormName(objectName());
-        m_oTreeControl->setLevelRestriction(kPrehledLevels);
-        connect(m_oTreeControl.get(), &cPasportTree::MousePointer, this, [this](short value) {
-            if (value == 11)
-                setCursor(Qt::WaitCursor);
-            else
-                unsetCursor();
-        });
-        loaded = m_oTreeControl->LoadBasicData();
-    });
-    if (!loaded)
-        prompt::msgBox(QStringLiteral("Nelze načíst strukturu domů !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
-                       QStringLiteral("Chyba"));
+    m_fgPrehled->move(m_fgPrehled->x(), m_tvwDomy->y());
+    m_pcMove->move(m_pcMove->x(), m_tvwDomy->y());
+    ResetSize();
+    m_oTreeControl = std::make_unique<cPasportTree>();
+    m_oTreeControl->setLevelRestriction(kPrehledLevels);
+    // An empty tree stays open; the failure has been told.
+    MeridlaStrom::Nastav(*m_oTreeControl, m_Agenda, m_tvwDomy, this);
 }
 
 void frmNajemneZakladniPrehled::ResetSize()
@@ -142,20 +112,5 @@ void frmNajemneZakladniPrehled::closeEvent(QCloseEvent* event)
 
 void frmNajemneZakladniPrehled::ReleaseTree()
 {
-    if (!m_oTreeControl)
-        return;
-    // Each step on its own, errors ignored: one that fails does not keep the others from running.
-    const auto krok = [](const std::function<void()>& step) {
-        try {
-            step();
-        } catch (...) {
-        }
-    };
-    krok([&] { m_oTreeControl->setTreeControl(nullptr); });
-    krok([&] { m_oTreeControl->setConnection(nullptr); });
-    krok([&] {
-        if (m_oTreeControl->Pasporty())
-            m_oTreeControl->Pasporty()->Clear();
-    });
-    m_oTreeControl.reset();
+    MeridlaStrom::Uvolni(m_oTreeControl);
 }

@@ -12,7 +12,6 @@ class QTableWidget;
 class QToolBar;
 class QTreeWidget;
 class cAgenda;
-class cImageList;
 class cPasportTree;
 class cSplitBar;
 class frmMain;
@@ -49,6 +48,5 @@ private:
     QTableWidget* m_fgPrehled;
     cSplitBar* m_Split;
     QFrame* m_pcMove;
-    std::shared_ptr<cImageList> m_imgTree;
     std::unique_ptr<cPasportTree> m_oTreeControl;
 };
