@@ -69,8 +69,10 @@ void frmNajemneZakladniPrehled::Form_Load()
     ResetSize();
     m_oTreeControl = std::make_unique<cPasportTree>();
     m_oTreeControl->setLevelRestriction(kPrehledLevels);
-    // An empty tree stays open; the failure has been told.
-    MeridlaStrom::Nastav(*m_oTreeControl, m_Agenda, m_tvwDomy, this);
+    // An empty tree stays open; the failure has been told. The tree stops at the buildings, so it
+    // shows no tenant and needs no place among the tenant lookup's windows, whose first one
+    // would read every tenant of the agenda.
+    MeridlaStrom::Nastav(*m_oTreeControl, m_Agenda, m_tvwDomy, this, false);
 }
 
 void frmNajemneZakladniPrehled::ResetSize()
