@@ -55,6 +55,8 @@ frmNajemneZakladniDlg::frmNajemneZakladniDlg(frmMain& Main, cAgenda& Agenda, QWi
     mrizka->addWidget(BuildUpravy(), 1, 0, 1, 2);
     QGridLayout* layout = LayOut(2);
     layout->addWidget(horni, 0, 0, 1, 4);
+    // The note beside the dates: a few lines, not half the dialog.
+    txtPoznamka()->setMaximumHeight(96);
     BuildMenus();
 
     const QList<QWidget*> poradi{m_KoefRustu,  m_NajemM2Old,  m_NajemM2,    m_NajemZaklad, m_Uprava[0],
