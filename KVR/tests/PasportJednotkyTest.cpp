@@ -8,6 +8,7 @@
 #include "KVR/passports/frmMajetkovaSkupinaDlg.h"
 #include "KVR/passports/frmPasportBytu.h"
 #include "KVR/passports/frmPasportProstor.h"
+#include "KVR/rent/modRent.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cMultiForms.h"
@@ -423,13 +424,27 @@ TEST_F(PasportJednotky, RowsAndEditorsGoByTheExactKey)
     ASSERT_TRUE(card);
     EXPECT_EQ(row(card, "KATEGORIE")->text(1), "není uvedeno");
     EXPECT_EQ(row(card, "PREDPIS")->text(1), "viz tabulka");
-    for (const char* key : {"OBYVATELE", "ZAKLADNINAJEM"}) {
+    for (const char* key : {"OBYVATELE"}) {
         kvrtest::prompt().clear();
-        kvrtest::prompt().answer(prompt::Answer::No);   // the rooms question of the base rent
         activate(card, QString::fromLatin1(key));
         ASSERT_FALSE(shown().isEmpty()) << key;
         EXPECT_EQ(shown().last(), kNotAvailable) << key;
     }
+    // The base rent (after the rooms question) and the discounts open their windows.
+    registered << "frmNajemneZakladni" << "frmNajemneSlevy" << "frmNajemneZakladniPrehled" << "frmDruhySluzeb"
+               << "frmZmenyHodnot";
+    modRent::RegisterWindows();
+    const QString byt = QString::number(id["Byt 1"]);
+    for (const char* key : {"ZAKLADNINAJEM", "SLEVY"}) {
+        kvrtest::prompt().clear();
+        kvrtest::prompt().answer(prompt::Answer::No);
+        activate(card, QString::fromLatin1(key));
+        EXPECT_FALSE(shown().contains(kNotAvailable)) << key;
+    }
+    EXPECT_TRUE(window->MultiForms().Item("PASBYTZAKLNAJ" + byt));
+    EXPECT_TRUE(window->MultiForms().Item("PASBYTNAJEMSLEVY" + byt));
+    EXPECT_EQ(window->MultiForms().Item("PASBYTNAJEMSLEVY" + byt)->windowTitle(),
+              "Slevy a přirážky k základnímu nájemnému - Byt 1");
     // The rent prescriptions open under the unit's key.
     kvrtest::prompt().clear();
     activate(card, "PREDPIS");

@@ -9,7 +9,9 @@
 #include "KVR/rent/frmNajemnePolozkaItem.h"
 #include "KVR/rent/frmZmenyHodnot.h"
 #include "KVR/rent/frmZmenyHodnotMsg.h"
+#include "KVR/passports/frmMistnostiModal.h"
 #include "KVR/rent/frmNajemneSlevy.h"
+#include "KVR/rent/frmNajemneSlevyModal.h"
 #include "KVR/rent/frmNajemneSlevyDlg.h"
 #include "KVR/rent/frmNajemneZakladni.h"
 #include "KVR/rent/frmNajemneZakladniDlg.h"
@@ -39,6 +41,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -149,8 +152,13 @@ void BaseRentShots(frmMain& main, cAgenda& agenda, const QString& out)
         dialog.setMistnosti(mistnosti);
         dialog.setVybaveniBytu(vybaveni);
         Save(dialog, out, "zakladni_najemne_dlg");
-        dialog.setItem(zakladni->CreateItem());
-        Save(dialog, out, "zakladni_najemne_dlg_novy");
+        // A new record as the list hands it: the record first, then the rooms fill its floor area.
+        frmNajemneZakladniDlg novy(main, agenda, &main);
+        novy.setItem(zakladni->CreateItem());
+        novy.setNajemneSlevy(slevy);
+        novy.setMistnosti(mistnosti);
+        novy.setVybaveniBytu(vybaveni);
+        Save(novy, out, "zakladni_najemne_dlg_novy");
     }
     {
         frmNajemneSlevy window(main, agenda);
@@ -164,6 +172,25 @@ void BaseRentShots(frmMain& main, cAgenda& agenda, const QString& out)
         frmNajemneSlevyDlg novy(&main);
         novy.setItem(slevy->CreateItem());
         Save(novy, out, "sleva_dlg_nova");
+    }
+    {
+        // The modal twins as the dialog's popups show them, pictured once shown and closed.
+        frmNajemneSlevyModal slevyModal(main);
+        slevyModal.setNajemneSlevy(slevy);
+        slevyModal.setWindowTitle(QStringLiteral("Slevy a přirážky k základnímu nájemnému"));
+        QTimer::singleShot(200, &slevyModal, [&] {
+            shots::save(slevyModal, out + QStringLiteral("/slevy_modal.png"));
+            slevyModal.close();
+        });
+        slevyModal.ShowModal(&main);
+        frmMistnostiModal mistnostiModal(main, agenda);
+        mistnostiModal.setMistnosti(mistnosti);
+        mistnostiModal.LoadData();
+        QTimer::singleShot(200, &mistnostiModal, [&] {
+            shots::save(mistnostiModal, out + QStringLiteral("/mistnosti_modal.png"));
+            mistnostiModal.close();
+        });
+        mistnostiModal.ShowModal(&main);
     }
     main.OpenSingle(QStringLiteral("frmNajemneZakladniPrehled"));
     shots::save(main, out + QStringLiteral("/zakladni_najemne_prehled.png"));
