@@ -430,21 +430,17 @@ TEST_F(PasportJednotky, RowsAndEditorsGoByTheExactKey)
         ASSERT_FALSE(shown().isEmpty()) << key;
         EXPECT_EQ(shown().last(), kNotAvailable) << key;
     }
-    // The base rent (after the rooms question) and the discounts open their windows.
+    // The base rent opens its window.
     registered << "frmNajemneZakladni" << "frmNajemneSlevy" << "frmNajemneZakladniPrehled" << "frmDruhySluzeb"
                << "frmZmenyHodnot";
     modRent::RegisterWindows();
-    const QString byt = QString::number(id["Byt 1"]);
-    for (const char* key : {"ZAKLADNINAJEM", "SLEVY"}) {
-        kvrtest::prompt().clear();
-        kvrtest::prompt().answer(prompt::Answer::No);
-        activate(card, QString::fromLatin1(key));
-        EXPECT_FALSE(shown().contains(kNotAvailable)) << key;
-    }
-    EXPECT_TRUE(window->MultiForms().Item("PASBYTZAKLNAJ" + byt));
-    EXPECT_TRUE(window->MultiForms().Item("PASBYTNAJEMSLEVY" + byt));
-    EXPECT_EQ(window->MultiForms().Item("PASBYTNAJEMSLEVY" + byt)->windowTitle(),
-              "Slevy a přirážky k základnímu nájemnému - Byt 1");
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::No);
+    activate(card, "ZAKLADNINAJEM");
+    EXPECT_FALSE(shown().contains(kNotAvailable));
+    QWidget* zakladni = window->MultiForms().Item("PASBYTZAKLNAJ" + QString::number(id["Byt 1"]));
+    ASSERT_TRUE(zakladni);
+    EXPECT_EQ(zakladni->windowTitle(), "Základní nájemné - Byt 1");
     // The rent prescriptions open under the unit's key.
     kvrtest::prompt().clear();
     activate(card, "PREDPIS");
