@@ -118,23 +118,20 @@ void BaseRentShots(frmMain& main, cAgenda& agenda, const QString& out)
     if (!rs || rs->isEOF())
         return;
     const int byt = rs->value(0).toInt();
-    const auto zakladni = std::make_shared<cNajemZakladni>();
-    zakladni->setConnection(agenda.DataDBConnection());
-    zakladni->setPasport(byt);
-    const auto slevy = std::make_shared<cNajemneSlevy>();
-    slevy->setConnection(agenda.DataDBConnection());
-    slevy->setPasport(byt);
-    slevy->setEnableEvents(false);
-    slevy->LoadData(0);
-    slevy->setEnableEvents(true);
-    const auto vybaveni = std::make_shared<cVybaveniBytu>();
-    vybaveni->setConnection(agenda.DataDBConnection());
-    vybaveni->setPasport(byt);
+    // The flat's collections as its passport record loads them: events off while they read.
+    const auto unit = [&](auto collection) {
+        collection->setConnection(agenda.DataDBConnection());
+        collection->setPasport(byt);
+        collection->setEnableEvents(false);
+        collection->LoadData(0);
+        collection->setEnableEvents(true);
+        return collection;
+    };
+    const auto slevy = unit(std::make_shared<cNajemneSlevy>());
+    const auto vybaveni = unit(std::make_shared<cVybaveniBytu>());
+    const auto zakladni = unit(std::make_shared<cNajemZakladni>());
     zakladni->setNajemneSlevy(slevy);
     zakladni->setVybaveniBytu(vybaveni);
-    zakladni->setEnableEvents(false);
-    zakladni->LoadData(0);
-    zakladni->setEnableEvents(true);
     const auto mistnosti = std::make_shared<cMistnosti>();
     mistnosti->setConnection(agenda.DataDBConnection());
     mistnosti->setPasportID(byt);
@@ -146,19 +143,16 @@ void BaseRentShots(frmMain& main, cAgenda& agenda, const QString& out)
         window.setMistnosti(mistnosti);
         window.resize(500, 290);
         Save(window, out, "zakladni_najemne");
-        frmNajemneZakladniDlg dialog(main, agenda, &main);
-        dialog.setItem(zakladni->ActiveItem());
-        dialog.setNajemneSlevy(slevy);
-        dialog.setMistnosti(mistnosti);
-        dialog.setVybaveniBytu(vybaveni);
-        Save(dialog, out, "zakladni_najemne_dlg");
-        // A new record as the list hands it: the record first, then the rooms fill its floor area.
-        frmNajemneZakladniDlg novy(main, agenda, &main);
-        novy.setItem(zakladni->CreateItem());
-        novy.setNajemneSlevy(slevy);
-        novy.setMistnosti(mistnosti);
-        novy.setVybaveniBytu(vybaveni);
-        Save(novy, out, "zakladni_najemne_dlg_novy");
+        // Each record as the list hands it: the record first, then the rooms fill a floor area of 0.
+        for (const auto& [zaznam, name] : {std::pair{zakladni->ActiveItem(), "zakladni_najemne_dlg"},
+                                            std::pair{zakladni->CreateItem(), "zakladni_najemne_dlg_novy"}}) {
+            frmNajemneZakladniDlg dialog(main, agenda, &main);
+            dialog.setItem(zaznam);
+            dialog.setNajemneSlevy(slevy);
+            dialog.setMistnosti(mistnosti);
+            dialog.setVybaveniBytu(vybaveni);
+            Save(dialog, out, name);
+        }
     }
     {
         frmNajemneSlevy window(main, agenda);
