@@ -15,7 +15,7 @@
 
 namespace MeridlaStrom {
 
-bool Nastav(cPasportTree& Tree, cAgenda& Agenda, QTreeWidget* View, QWidget* Window)
+bool Nastav(cPasportTree& Tree, cAgenda& Agenda, QTreeWidget* View, QWidget* Window, bool SNajemci)
 {
     cPropertyFields* settings = Agenda.DataProperties();
     const auto show = vb::TryCDbl(settings ? settings->Value(QStringLiteral("PasShowNajemce")) : QVariant());
@@ -35,7 +35,7 @@ bool Nastav(cPasportTree& Tree, cAgenda& Agenda, QTreeWidget* View, QWidget* Win
     });
     bool loaded = false;
     modUtils::Log().Frame(Window->objectName() + QStringLiteral(".Form_Load"), [&] {
-        if (Agenda.Najemnici())
+        if (SNajemci && Agenda.Najemnici())
             Tree.setFormName(Window->objectName());
         loaded = Tree.LoadBasicData();
     });

@@ -12,8 +12,9 @@ class cPasportTree;
 namespace MeridlaStrom {
 
 // PasShowNajemce, the connection, the tenant lookup, the view, its pictures and the window's
-// name, in that order, then the top level; "Nelze načíst strukturu domů !" when it fails.
-bool Nastav(cPasportTree& Tree, cAgenda& Agenda, QTreeWidget* View, QWidget* Window);
+// name, in that order, then the top level; "Nelze načíst strukturu domů !" when it fails. A tree
+// that never reaches the units (SNajemci false) shows no tenants and does not register for them.
+bool Nastav(cPasportTree& Tree, cAgenda& Agenda, QTreeWidget* View, QWidget* Window, bool SNajemci = true);
 // Detaches the view and the connection, empties the passports and drops the controller.
 void Uvolni(std::unique_ptr<cPasportTree>& Tree);
 

@@ -8,6 +8,8 @@
 #include "KVRZaklad/units/modTechnickeUdaje.h"
 #include "platform/core/prompt/Prompt.h"
 
+#include <QCloseEvent>
+#include <QEventLoop>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -230,4 +232,25 @@ void cUnitRecordWindow::cmdRemove_Click()
         return;
     const ListWindowParts::Busy busy;
     modUtils::Log().Frame(Source("cmdRemove_Click"), [&] { DeleteEntry(key); });
+}
+
+void cUnitRecordWindow::ShowModal(QWidget* Owner)
+{
+    setParent(Owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(size());
+    QEventLoop loop;
+    m_ModalLoop = &loop;
+    show();
+    activateWindow();
+    loop.exec();
+    m_ModalLoop = nullptr;
+}
+
+void cUnitRecordWindow::closeEvent(QCloseEvent* event)
+{
+    cEvidenceFrame::closeEvent(event);
+    if (m_ModalLoop)
+        m_ModalLoop->quit();
 }

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class QEventLoop;
 class cEntityItem;
 class cEntityCollectionBase;
 class cTimeBoundedCollectionBase;
@@ -49,6 +50,10 @@ public:
     void cmdEdit_Click() override;
     void cmdRemove_Click() override;
 
+    // The window as the modal twin of a dialog: a fixed window over Owner, waiting until the
+    // clerk closes it; closing releases the collection as in the child window.
+    void ShowModal(QWidget* Owner);
+
 protected:
     cUnitRecordWindow(frmMain& Main, const Member& Definition, QWidget* parent);
 
@@ -72,6 +77,7 @@ protected:
     virtual void EditAbandoned(const ItemPtr& /*Item*/) { }
     virtual void DeleteEntry(const QString& Key);
     void Release() override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Loads the dialog with the item, shows it and runs store on a confirmation.
@@ -92,4 +98,6 @@ private:
     // The same collection when it is dated; null otherwise.
     cTimeBoundedCollectionBase* m_Dated = nullptr;
     std::shared_ptr<bool> m_Alive;
+    // The loop of ShowModal while the twin is open.
+    QEventLoop* m_ModalLoop = nullptr;
 };

@@ -8,10 +8,10 @@
 
 namespace {
 
-cUnitRecordWindow::Member MistnostiMember()
+cUnitRecordWindow::Member MistnostiMember(const QString& Name)
 {
     cUnitRecordWindow::Member member;
-    member.Frame = {QStringLiteral("frmMistnosti"), QStringLiteral("lvwMistnosti"),
+    member.Frame = {Name, QStringLiteral("lvwMistnosti"),
                     {{QStringLiteral("Popis"), QStringLiteral("Popis"), 3000, false},
                      {QStringLiteral("Celková pl."), QStringLiteral("Celkova_plocha"), 1200, true},
                      {QStringLiteral("Podlahová pl."), QStringLiteral("Podlahova_plocha"), 1200, true},
@@ -34,7 +34,12 @@ QString MistnostiPlocha(float Plocha)
 } // namespace
 
 frmMistnosti::frmMistnosti(frmMain& Main, cAgenda& Agenda, QWidget* parent)
-    : cUnitRecordWindow(Main, MistnostiMember(), parent), m_Agenda(Agenda)
+    : frmMistnosti(Main, Agenda, QStringLiteral("frmMistnosti"), parent)
+{
+}
+
+frmMistnosti::frmMistnosti(frmMain& Main, cAgenda& Agenda, const QString& Name, QWidget* parent)
+    : cUnitRecordWindow(Main, MistnostiMember(Name), parent), m_Agenda(Agenda)
 {
     setWindowTitle(QStringLiteral("Místnosti"));
     setFocusProxy(List());

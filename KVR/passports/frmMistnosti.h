@@ -13,6 +13,8 @@ public:
     void setMistnosti(std::shared_ptr<cMistnosti> value) override;
 
 protected:
+    // The window under its own name (the modal twin's).
+    frmMistnosti(frmMain& Main, cAgenda& Agenda, const QString& Name, QWidget* parent);
     QStringList RowTexts(const cEntityItem& Item) const override;
     QString RowTag(const cEntityItem& Item) const override;
     ItemPtr NewEntry() const override;

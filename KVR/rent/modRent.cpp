@@ -2,6 +2,9 @@
 
 #include "KVR/rent/frmDruhySluzeb.h"
 #include "KVR/rent/frmNajemneSablony.h"
+#include "KVR/rent/frmNajemneSlevy.h"
+#include "KVR/rent/frmNajemneZakladni.h"
+#include "KVR/rent/frmNajemneZakladniPrehled.h"
 #include "KVR/rent/frmZmenyHodnot.h"
 #include "KVR/shell/AgendaWindow.h"
 
@@ -12,6 +15,10 @@ void RegisterWindows()
     RegisterOverAgenda<frmDruhySluzeb>(QStringLiteral("frmDruhySluzeb"));
     RegisterOverAgenda<frmZmenyHodnot>(QStringLiteral("frmZmenyHodnot"));
     RegisterOverAgenda<frmNajemneSablony>(QStringLiteral("frmNajemneSablony"));
+    // The flat card's base-rent and discount rows, and the overview of the hidden menu item.
+    RegisterOverAgenda<frmNajemneZakladni>(QStringLiteral("frmNajemneZakladni"));
+    RegisterOverAgenda<frmNajemneSlevy>(QStringLiteral("frmNajemneSlevy"));
+    RegisterOverAgenda<frmNajemneZakladniPrehled>(QStringLiteral("frmNajemneZakladniPrehled"));
 }
 
 } // namespace modRent

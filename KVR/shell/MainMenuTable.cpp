@@ -22,7 +22,7 @@ const QList<MenuItemDef>& MainMenuItems()
         item(1, "mnuSpravaSep6", "-", "", menuflag::HiddenForm, O::None, ""),
         item(1, "mnuSpravaNajem", "Nájemné (podklady)", "", menuflag::HiddenForm, O::None, ""),
         item(2, "mnuSpravaNajemDruh", "&Druh nájemného", "", menuflag::DisabledForm, O::None, ""),
-        item(2, "mnuSpravaNajemZakladni", "&Základní nájemné", "", 0, O::None, ""),
+        item(2, "mnuSpravaNajemZakladni", "&Základní nájemné", "", menuflag::Busy, O::Single, "frmNajemneZakladniPrehled"),
         item(2, "mnuSpravaNajemPolozky", "&Složky nájemného", "", menuflag::DisabledForm, O::None, ""),
         item(1, "mnuSpravaTech", "Technické údaje", "", menuflag::HiddenForm, O::None, ""),
         item(2, "mnuSpravaTechPlocha", "&Podlahová plocha", "", 0, O::None, ""),

@@ -110,7 +110,8 @@ bool cEvidenceFrame::AskRemove(const QString& Question, const QString& Title)
 
 void cEvidenceFrame::cmdClose_Click()
 {
-    (parentWidget() ? parentWidget() : this)->close();
+    // A child window closes its frame; a window of its own (a modal twin) closes itself.
+    (isWindow() || !parentWidget() ? this : parentWidget())->close();
 }
 
 void cEvidenceFrame::ItemClick()

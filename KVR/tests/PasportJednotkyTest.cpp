@@ -8,6 +8,7 @@
 #include "KVR/passports/frmMajetkovaSkupinaDlg.h"
 #include "KVR/passports/frmPasportBytu.h"
 #include "KVR/passports/frmPasportProstor.h"
+#include "KVR/rent/modRent.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cMultiForms.h"
@@ -423,11 +424,6 @@ TEST_F(PasportJednotky, RowsAndEditorsGoByTheExactKey)
     ASSERT_TRUE(card);
     EXPECT_EQ(row(card, "KATEGORIE")->text(1), "není uvedeno");
     EXPECT_EQ(row(card, "PREDPIS")->text(1), "viz tabulka");
-    kvrtest::prompt().clear();
-    kvrtest::prompt().answer(prompt::Answer::No);   // the rooms question of the base rent
-    activate(card, "ZAKLADNINAJEM");
-    ASSERT_FALSE(shown().isEmpty());
-    EXPECT_EQ(shown().last(), kNotAvailable);
     // The residents open under the flat's key, with the co-residents button.
     kvrtest::prompt().clear();
     activate(card, "OBYVATELE");
@@ -436,6 +432,17 @@ TEST_F(PasportJednotky, RowsAndEditorsGoByTheExactKey)
     ASSERT_TRUE(obyvatele);
     EXPECT_EQ(obyvatele->windowTitle(), "Počet obyvatel - Byt 1");
     EXPECT_TRUE(obyvatele->findChild<QPushButton*>("cmdSpolubydlici")->isVisible());
+    // The base rent opens its window.
+    registered << "frmNajemneZakladni" << "frmNajemneSlevy" << "frmNajemneZakladniPrehled" << "frmDruhySluzeb"
+               << "frmZmenyHodnot" << "frmNajemneSablony";
+    modRent::RegisterWindows();
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::No);
+    activate(card, "ZAKLADNINAJEM");
+    EXPECT_FALSE(shown().contains(kNotAvailable));
+    QWidget* zakladni = window->MultiForms().Item("PASBYTZAKLNAJ" + QString::number(id["Byt 1"]));
+    ASSERT_TRUE(zakladni);
+    EXPECT_EQ(zakladni->windowTitle(), "Základní nájemné - Byt 1");
     // The rent prescriptions open under the unit's key.
     kvrtest::prompt().clear();
     activate(card, "PREDPIS");

@@ -13,7 +13,8 @@ protected:
     void SetUp() override
     {
         PasportTree::SetUp();
-        registered << QStringLiteral("frmDruhySluzeb") << QStringLiteral("frmZmenyHodnot");
+        registered << QStringLiteral("frmDruhySluzeb") << QStringLiteral("frmZmenyHodnot") << QStringLiteral("frmNajemneZakladni")
+                   << QStringLiteral("frmNajemneSlevy") << QStringLiteral("frmNajemneZakladniPrehled");
         modRent::RegisterWindows();
     }
     // Replaces the kinds of services by rows of values (UTF-8) for the columns named.

@@ -11,6 +11,8 @@
 #include "KVR/passports/frmNajemceDlg.h"
 #include "KVR/passports/frmPocetObyvatelDlg.h"
 #include "KVR/passports/frmVztahNajemceKBytuDlg.h"
+#include "KVR/rent/frmNajemneZakladniDlg.h"
+#include "KVR/rent/modRent.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cLocalMenus.h"
@@ -25,6 +27,7 @@
 #include "KVRZaklad/persons/cNajemce.h"
 #include "KVRZaklad/persons/cPocetObyvatel.h"
 #include "KVRZaklad/persons/cVztahNajemceKBytu.h"
+#include "KVRZaklad/rent/cNajemZakladni.h"
 #include "KVRZaklad/units/cKategorie.h"
 #include "KVRZaklad/units/cMajetkovaSkupina.h"
 #include "KVRdata/access/cDAODBServices.h"
@@ -173,6 +176,21 @@ std::vector<FamilyCase> Family(int eva, int skupina1)
              d->txtDatum(0)->setText(from);
              ClickOK(d);
          }},
+        {"frmNajemneZakladni", "PASBYTZAKLNAJ", "NajemZakladni", {"Popis", "Nájemné", "Platí od", "Platí do"},
+         {"nájemné", "1 000,00", "1.3.2021 ", " "}, true, true, true, "Odstranit aktuální záznam ?", "Základní nájemné", 0,
+         "Nájemce", 2055, true,
+         [](IPasportHistorie& w, auto connection, int pasport) {
+             auto c = UnitCollection<cNajemZakladni>(connection, pasport);
+             w.setNajemZakladni(c);
+             return Collection(c);
+         },
+         [](cEntityItem& item) { static_cast<cNajemZakladniItem&>(item).setNajem(1000); },
+         [](cUnitRecordDialog* d, const QString& from) {
+             // The new record carries the latest rent; the start is the clerk's.
+             EXPECT_EQ(static_cast<frmNajemneZakladniDlg*>(d)->txtNajemne()->Text(), "1 000,00");
+             d->txtDatum(0)->setText(from);
+             ClickOK(d);
+         }},
         {"frmMajetkovaSkupina", "MAJETKOVASKUPINA", "MajetkovaSkupina", {"Kód", "Popis", "Platí od", "Platí do"},
          {"100507", "Bytový fond", "01.03.2021", ""}, false, false, false, "Odstranit zvolený záznam z evidence ?",
          "Majetková skupina", 911, "Majetkové skupiny", 2550, true,
@@ -223,7 +241,9 @@ protected:
     {
         PasportTree::SetUp();
         registered << "frmNajemce" << "frmKategorieBytu" << "frmFormaNajmu" << "frmVztahNajemceKBytu" << "frmMajetkovaSkupina"
-                   << "frmPocetObyvatel";
+                   << "frmPocetObyvatel" << "frmNajemneZakladni" << "frmNajemneSlevy" << "frmNajemneZakladniPrehled"
+                   << "frmDruhySluzeb" << "frmZmenyHodnot" << "frmNajemneSablony";
+        modRent::RegisterWindows();
         // Two main groups in use; the rest of the new file's groups stay "_".
         ASSERT_TRUE(execute("UPDATE MajetkoveSkupiny SET Popis='Bytový fond' WHERE Kod='1'"));
         ASSERT_TRUE(execute("UPDATE MajetkoveSkupiny SET Popis='Nebytové prostory' WHERE Kod='2'"));
@@ -313,7 +333,7 @@ TEST_F(UnitRecords, EveryMemberListsAddsEditsAndRemovesThroughItsCollection)
         EXPECT_TRUE(kvrtest::prompt().shown().empty()) << kvrtest::prompt().texts().join('|').toStdString();
         ASSERT_EQ(list->topLevelItemCount(), 2);
         QTreeWidgetItem* earlier = list->topLevelItem(member.ordered ? 0 : 1);
-        EXPECT_EQ(earlier->text(member.headers.indexOf(QStringLiteral("Platí od"))),
+        EXPECT_EQ(earlier->text(int(member.headers.indexOf(QStringLiteral("Platí od")))),
                   member.window == QLatin1String("frmMajetkovaSkupina") ? "01.01.2020" : member.trailingSpace ? "1.1.2020 " : "1.1.2020");
         if (member.selectsNew)
             EXPECT_EQ(list->currentItem(), earlier);

@@ -15,6 +15,7 @@
 // `--protocols` only the reading protocols.
 // `--costs` only the cost invoice windows.
 // `--settlement` only the settlement windows.
+// `--baserent` only the base-rent windows of a flat.
 #include "KVR/codebooks/CodeBookList.h"
 #include "platform/core/process/HugePageHeap.h"
 #include "KVR/codebooks/modCiselniky.h"
@@ -103,6 +104,7 @@
 #include "tools/bench_windows/ResidentsBench.h"
 #include "tools/samplegen/lib/SampleAddressBook.h"
 #include "tools/samplegen/lib/SampleBench.h"
+#include "tools/bench_windows/BaseRentBench.h"
 
 #include "KVRControls/controls/ucTextBox.h"
 
@@ -1079,6 +1081,11 @@ int main(int argc, char** argv)
     // "--templates" measures only the rent prescriptions and the prescription templates.
     if (app.arguments().contains(QStringLiteral("--templates")))
         return MeasureRentTemplates(main, *agenda) ? 0 : 1;
+    // "--baserent" measures only the base rent and discounts of a flat and the overview.
+    if (app.arguments().contains(QStringLiteral("--baserent"))) {
+        benchwindows::MeasureBaseRent(main, *agenda, Measure);
+        return g_Failed ? 1 : 0;
+    }
     // "--money" measures only the prescription archive and the payments list.
     if (app.arguments().contains(QStringLiteral("--money"))) {
         MeasurePrescriptions(main);
@@ -1130,5 +1137,6 @@ int main(int argc, char** argv)
     MeasureProtokoly(main, *agenda, Measure);
     MeasureSettlements(main, Measure);
     g_Failed = !MeasureRentTemplates(main, *agenda) || g_Failed;
+    benchwindows::MeasureBaseRent(main, *agenda, Measure);
     return g_Failed ? 1 : 0;
 }

@@ -1,6 +1,7 @@
 // rentshots OUTDIR: saves pictures of the rent windows on the sample agenda: the kinds of
 // services with their dialog, the bulk change window with its question, and the rent item
-// dialog without a link, with Zelor, with Pohoda and with DOUBLE (the accounting fixtures).
+// dialog without a link, with Zelor, with Pohoda and with DOUBLE (the accounting fixtures);
+// the base rent of a flat with its dialog, its discounts with theirs, and the overview.
 #include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/rent/frmDruhySluzebDlg.h"
 #include "KVR/rent/frmNajemne.h"
@@ -15,6 +16,12 @@
 #include "KVR/rent/frmNajemnePolozkaItem.h"
 #include "KVR/rent/frmZmenyHodnot.h"
 #include "KVR/rent/frmZmenyHodnotMsg.h"
+#include "KVR/passports/frmMistnostiModal.h"
+#include "KVR/rent/frmNajemneSlevy.h"
+#include "KVR/rent/frmNajemneSlevyModal.h"
+#include "KVR/rent/frmNajemneSlevyDlg.h"
+#include "KVR/rent/frmNajemneZakladni.h"
+#include "KVR/rent/frmNajemneZakladniDlg.h"
 #include "KVR/rent/modRent.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cKVRApplication.h"
@@ -22,7 +29,13 @@
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/core/accounting/cPohodaData.h"
 #include "KVRZaklad/core/accounting/cZelorData.h"
+#include "KVRZaklad/rent/cNajemZakladni.h"
 #include "KVRZaklad/rent/cNajemne.h"
+#include "KVRZaklad/rent/cNajemneSlevy.h"
+#include "KVRZaklad/units/cMistnosti.h"
+#include "KVRZaklad/units/cVybaveniBytu.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/jet/recordset/Recordset.h"
 #include "KVRZaklad/rent/cNajemnePolozkaItem.h"
 #include "KVRZaklad/rent/cNajemneSlozky.h"
 #include "KVRdata/access/DoubleRows.h"
@@ -35,6 +48,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -137,6 +151,85 @@ void Templates(frmMain& main, cAgenda& agenda, const QString& out)
     frmNajemneDlgVzor vzor(agenda, &main);
     vzor.cboSablona()->setCurrentIndex(0);
     Save(vzor, out, "sablona_vyber");
+// A flat of the sample with a base-rent history: its lists and dialogs, then the overview.
+void BaseRentShots(frmMain& main, cAgenda& agenda, const QString& out)
+{
+    const auto rs = agenda.DAODataDB()->OpenRecordset(
+        QStringLiteral("SELECT Pasport FROM NajemZakladni WHERE KoefRustu > 1 ORDER BY Pasport;"), 4);
+    if (!rs || rs->isEOF())
+        return;
+    const int byt = rs->value(0).toInt();
+    // The flat's collections as its passport record loads them: events off while they read.
+    const auto unit = [&](auto collection) {
+        collection->setConnection(agenda.DataDBConnection());
+        collection->setPasport(byt);
+        collection->setEnableEvents(false);
+        collection->LoadData(0);
+        collection->setEnableEvents(true);
+        return collection;
+    };
+    const auto slevy = unit(std::make_shared<cNajemneSlevy>());
+    const auto vybaveni = unit(std::make_shared<cVybaveniBytu>());
+    const auto zakladni = unit(std::make_shared<cNajemZakladni>());
+    zakladni->setNajemneSlevy(slevy);
+    zakladni->setVybaveniBytu(vybaveni);
+    const auto mistnosti = std::make_shared<cMistnosti>();
+    mistnosti->setConnection(agenda.DataDBConnection());
+    mistnosti->setPasportID(byt);
+    mistnosti->LoadData(0);
+    {
+        frmNajemneZakladni window(main, agenda);
+        window.setWindowTitle(QStringLiteral("Základní nájemné - Byt"));
+        window.setNajemZakladni(zakladni);
+        window.setMistnosti(mistnosti);
+        window.resize(500, 290);
+        Save(window, out, "zakladni_najemne");
+        // Each record as the list hands it: the record first, then the rooms fill a floor area of 0.
+        for (const auto& [zaznam, name] : {std::pair{zakladni->ActiveItem(), "zakladni_najemne_dlg"},
+                                            std::pair{zakladni->CreateItem(), "zakladni_najemne_dlg_novy"}}) {
+            frmNajemneZakladniDlg dialog(main, agenda, &main);
+            dialog.setItem(zaznam);
+            dialog.setNajemneSlevy(slevy);
+            dialog.setMistnosti(mistnosti);
+            dialog.setVybaveniBytu(vybaveni);
+            Save(dialog, out, name);
+        }
+    }
+    {
+        frmNajemneSlevy window(main, agenda);
+        window.setWindowTitle(QStringLiteral("Slevy a přirážky k základnímu nájemnému - Byt"));
+        window.setNajemneSlevy(slevy);
+        window.resize(700, 290);
+        Save(window, out, "slevy");
+        frmNajemneSlevyDlg dialog(&main);
+        dialog.setItem(slevy->ItemAt(slevy->Count()));
+        Save(dialog, out, "sleva_dlg");
+        frmNajemneSlevyDlg novy(&main);
+        novy.setItem(slevy->CreateItem());
+        Save(novy, out, "sleva_dlg_nova");
+    }
+    {
+        // The modal twins as the dialog's popups show them, pictured once shown and closed.
+        frmNajemneSlevyModal slevyModal(main);
+        slevyModal.setNajemneSlevy(slevy);
+        slevyModal.setWindowTitle(QStringLiteral("Slevy a přirážky k základnímu nájemnému"));
+        QTimer::singleShot(200, &slevyModal, [&] {
+            shots::save(slevyModal, out + QStringLiteral("/slevy_modal.png"));
+            slevyModal.close();
+        });
+        slevyModal.ShowModal(&main);
+        frmMistnostiModal mistnostiModal(main, agenda);
+        mistnostiModal.setMistnosti(mistnosti);
+        mistnostiModal.LoadData();
+        QTimer::singleShot(200, &mistnostiModal, [&] {
+            shots::save(mistnostiModal, out + QStringLiteral("/mistnosti_modal.png"));
+            mistnostiModal.close();
+        });
+        mistnostiModal.ShowModal(&main);
+    }
+    main.OpenSingle(QStringLiteral("frmNajemneZakladniPrehled"));
+    shots::save(main, out + QStringLiteral("/zakladni_najemne_prehled.png"));
+    main.MdiArea()->closeAllSubWindows();
 }
 
 } // namespace
@@ -166,6 +259,7 @@ int main(int argc, char** argv)
         Save(plain, out, "druh_sluzby_dlg_novy");
     }
     main.MdiArea()->closeAllSubWindows();
+    BaseRentShots(main, agenda, out);
 
     {
         frmZmenyHodnot window(main, agenda);

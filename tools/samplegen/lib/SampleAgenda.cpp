@@ -21,6 +21,7 @@
 #include "tools/samplegen/lib/SampleProtokoly.h"
 #include "tools/samplegen/lib/SampleRent.h"
 #include "tools/samplegen/lib/SampleSablony.h"
+#include "tools/samplegen/lib/SampleBaseRent.h"
 #include "tools/samplegen/lib/SampleRevize.h"
 #include "tools/samplegen/lib/SampleTechnicke.h"
 #include "tools/samplegen/lib/SampleTenancy.h"
@@ -55,6 +56,7 @@ const Stage kStages[] = {
     {"druhy služeb", VytvorDruhySluzeb, false},
     {"nájemníci a obyvatelé", VytvorNajemniky, false},
     {"nájemné", VytvorNajemne, false},
+    {"historie základního nájemného", DoplnZakladniNajemne, false},
     {"předpisy", VytvorPredpisy, false},
     {"platby a jejich párování", VytvorPlatby, false},
     {"upomínka", VytvorUpominku, false},

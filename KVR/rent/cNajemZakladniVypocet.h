@@ -1,0 +1,52 @@
+#pragma once
+// The base rent of a flat worked out from what the base-rent dialog shows: the previous rate
+// and the growth give the rate per m², the rate and the floor area the base, the base and the
+// three percentages their amounts, the amounts their total and the total the rent in whole
+// crowns. Each step reads the texts it needs, skips one that holds no number and writes what it
+// computes as the dialog shows it; a change flows on down the chain to the rent.
+#include "platform/core/currency/Currency.h"
+
+#include <QString>
+
+class cNajemZakladniVypocet {
+public:
+    // The rows of the adjustments: the quality discount is subtracted, the others added.
+    static constexpr int Kvalita = 0;
+    static constexpr int Poloha = 1;
+    static constexpr int Prirazka = 2;
+    static constexpr int Celkem = 3;   // the total, in UpravaKC only
+    static constexpr int VsechnyRadky = -1;
+
+    QString KoefRustu;
+    QString NajemM2Old;
+    QString NajemM2;
+    QString Plocha;
+    QString NajemZaklad;
+    QString Uprava[3];
+    QString UpravaKC[4];
+    QString Najemne;
+
+    // From the rate per m² on (the coefficient or the previous rate changed).
+    void VypoctiNajemM2();
+    // From the base on (the rate or the floor area changed); stops when either is no number.
+    void VypoctiNajemZaklad();
+    // The amount of one row, or of every row, from the base and its percentage; then the total.
+    void VypoctiUpravyKC(int Radek = VsechnyRadky);
+    // The total of the amounts as they stand (typed ones too); then the rent.
+    void VypoctiUpravyCelkem();
+    // The base and the total rounded to whole crowns.
+    void VypoctiZakladniNajemne();
+
+    // A text that reads as a number in the regional format, digit grouping included.
+    static bool JeCislo(const QString& Text);
+    // The number of a text, 0 when it holds none.
+    static float Single(const QString& Text);
+    static vb::Currency Castka(const QString& Text);
+    // "1 060,50": an amount with digit grouping and two decimals.
+    static QString DveDesetiny(double Value);
+    static QString DveDesetiny(vb::Currency Value);
+    // "1,05": the shortest text of a single-precision number.
+    static QString Cislo(float Value);
+    // "YYYYMM" of a date text; Jinak when the text is no date.
+    static QString Obdobi(const QString& DatumText, const QString& Jinak);
+};
