@@ -17,6 +17,8 @@
 #include "KVR/tests/PersonRegisterFixture.h"
 #include "KVR/tests/TestTexts.h"
 #include "KVRControls/controls/ucTextBox.h"
+#include "KVRZaklad/payments/cPredpisyPlatbyItem.h"
+#include "KVRZaklad/prescriptions/cPredpisyItem.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
 #include "platform/core/vb/VbConvert.h"
@@ -113,7 +115,7 @@ TEST_F(PrescriptionCards, RentCardShowsLinesAndPaymentsAndSavesOnlyWhatItEdits)
     ASSERT_EQ(card->lvwPlatby()->topLevelItemCount(), links);
     const vb::Currency paid = money(QStringLiteral("SELECT Sum(Uhrada) FROM PredpisyPlatby WHERE Predpis = ?"), {id});
     EXPECT_EQ(card->txtUhrada()->text(), paid.toLocalString(2, true));
-    EXPECT_EQ(card->lblZbyva()->isVisibleTo(card), celkem != paid);
+    EXPECT_EQ(!card->lblZbyva()->isHidden(), celkem != paid);
 
     // A changed amount due elsewhere must survive the card's save.
     const vb::Currency due = money(QStringLiteral("SELECT KUhrade FROM Predpisy WHERE ID = ?"), {id});
@@ -169,7 +171,7 @@ TEST_F(PrescriptionCards, RemovingALinkStoresTheAmountDueAndClearsThePaymentToge
     EXPECT_EQ(stored, celkem - rest);
     EXPECT_EQ(card->PredpisItem()->KUhrade(), stored);
     EXPECT_EQ(card->lblZbyva()->text(), QString::fromUtf8("Zbývá: ") + stored.toLocalString(2, true));
-    EXPECT_TRUE(card->lblZbyva()->isVisibleTo(card));
+    EXPECT_TRUE(!card->lblZbyva()->isHidden());
     EXPECT_TRUE(scalar(QStringLiteral("SELECT PredpisID FROM PrijatePlatby WHERE ID = ?"), {platba}).isNull());
 }
 
@@ -295,9 +297,11 @@ TEST_F(HandMadeCards, ANewTotalMovesTheAmountDueByTheStoredLinks)
     QApplication::processEvents();
     const int user = scalar(QStringLiteral("SELECT Max(ID) FROM Predpisy WHERE VS = '4711'")).toInt();
     ASSERT_GT(user, 0);
-    ASSERT_TRUE(execute(QStringLiteral("INSERT INTO PredpisyPlatby (RowGUID, Predpis, Platba, Uhrada) VALUES "
-                                       "('{6F1C2B4A-0000-4000-8000-000000000051}', ?, ?, 400)"),
-                        {user, platba}));
+    cPredpisyPlatbyItem link;
+    link.setPredpis(user);
+    link.setPlatba(platba);
+    link.setUhrada(vb::Currency::fromUnits(400));
+    ASSERT_TRUE(execute(cPredpisyPlatbyItem::InsertSQL(), link.InsertValues()));
     ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET KUhrade = 600 WHERE ID = ?"), {user}));
 
     archiv->RequeryData();
