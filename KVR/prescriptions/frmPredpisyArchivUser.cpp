@@ -73,6 +73,7 @@ ucDateBox* UserDatum(QWidget* parent, const char* name, const char* tip)
     box->setObjectName(QString::fromLatin1(name));
     box->setToolTip(QString::fromUtf8(tip));
     box->setMaxLength(10);
+    box->setMinimumHeight(twips::toPixels(315));
     return box;
 }
 
@@ -84,6 +85,7 @@ ucTextBox* UserText(QWidget* parent, const char* name, const char* tip, int leng
         box->setToolTip(QString::fromUtf8(tip));
     if (length > 0)
         box->setMaxLength(length);
+    box->setMinimumHeight(twips::toPixels(315));
     return box;
 }
 
@@ -121,7 +123,9 @@ frmPredpisyArchivUser::frmPredpisyArchivUser(frmMain& Main, cAgenda& Agenda, QWi
     buttons->addWidget(m_cmdOK);
     buttons->addWidget(m_cmdStorno);
     layout->addLayout(buttons);
-    setFixedSize(twips::toPixels(8400), twips::toPixels(5200));
+    // Fixed at what the pages need.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setMinimumWidth(twips::toPixels(8400));
     m_Kalendar = new cRevizeKalendar(this, false);
     m_Kalendar->Attach(m_txtVystaveno);
     m_Kalendar->Attach(m_txtSplatno);
@@ -148,6 +152,7 @@ QWidget* frmPredpisyArchivUser::BuildPredpis()
         b->setFixedWidth(twips::toPixels(300));
     m_utxObdobi = new ucObdobi(doklad);
     m_utxObdobi->setObjectName(QStringLiteral("utxObdobi"));
+    m_utxObdobi->setMinimumHeight(twips::toPixels(315));
     m_txtPopis = UserText(doklad, "txtPopis", nullptr, 0);
     m_txtVystavil = UserText(doklad, "txtVystavil", nullptr, 0);
     m_txtCelkem = UserText(doklad, "txtCelkem", nullptr, 0);
