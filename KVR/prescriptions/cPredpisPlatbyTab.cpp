@@ -22,6 +22,8 @@
 
 #include <QHeaderView>
 #include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QTreeWidget>
 
@@ -199,6 +201,19 @@ void cPredpisPlatbyTab::AktualizujKartyPlateb()
             continue;
         if (auto* card = qobject_cast<frmPrijatePlatbyDlg*>(forms.Item(key)))
             card->AktualizujPredpis(*m_Predpis);
+    }
+}
+
+void cPredpisPlatbyTab::Aktivace(QWidget* Card, bool& OnActiveReload)
+{
+    QMdiSubWindow* active = m_Main.MdiArea()->activeSubWindow();
+    const bool now = active && active->widget() == Card;
+    if (now == m_Active)
+        return;
+    m_Active = now;
+    if (now && OnActiveReload) {
+        NactiPlatby();
+        OnActiveReload = false;
     }
 }
 

@@ -8,6 +8,7 @@
 
 class QTreeWidget;
 class QTreeWidgetItem;
+class QWidget;
 class cPredpisyItem;
 class cPrijatePlatby;
 class frmMain;
@@ -33,6 +34,9 @@ public:
     // Refreshes the open payment cards on the prescription.
     void AktualizujKartyPlateb();
     void Release();
+    // Follows the workspace's activation of the card: a reload asked for runs when it becomes
+    // active, and the request is cleared.
+    void Aktivace(QWidget* Card, bool& OnActiveReload);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,5 +55,6 @@ private:
     std::shared_ptr<cPrijatePlatby> m_Platby;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
     bool m_ItemClicked = false;
+    bool m_Active = false;
     bool m_Descending = true;
 };

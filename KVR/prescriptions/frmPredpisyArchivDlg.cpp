@@ -99,7 +99,7 @@ frmPredpisyArchivDlg::frmPredpisyArchivDlg(frmMain& Main, cAgenda& Agenda, QWidg
     buttons->addWidget(m_cmdStorno);
     layout->addLayout(buttons);
     setFixedSize(twips::toPixels(8625), twips::toPixels(3855));
-    connect(m_Main.MdiArea(), &QMdiArea::subWindowActivated, this, [this] { ActivationChanged(); });
+    connect(m_Main.MdiArea(), &QMdiArea::subWindowActivated, this, [this] { m_Platby->Aktivace(this, m_OnActiveReload); });
 }
 
 frmPredpisyArchivDlg::~frmPredpisyArchivDlg() = default;
@@ -325,19 +325,6 @@ bool frmPredpisyArchivDlg::Ulozit()
 }
 
 // ---- the window
-
-void frmPredpisyArchivDlg::ActivationChanged()
-{
-    QMdiSubWindow* active = m_Main.MdiArea()->activeSubWindow();
-    const bool now = active && active->widget() == this;
-    if (now == m_Active)
-        return;
-    m_Active = now;
-    if (now && m_OnActiveReload) {
-        NactiPlatby();
-        m_OnActiveReload = false;
-    }
-}
 
 void frmPredpisyArchivDlg::showEvent(QShowEvent* event)
 {

@@ -76,7 +76,6 @@ private:
     void NactiPolozky();
     void ZobrazUhradu();
     void Zmena();
-    void ActivationChanged();
 
     frmMain& m_Main;
     cAgenda& m_Agenda;
@@ -84,7 +83,6 @@ private:
     std::shared_ptr<cPredpisyItem> m_Item;
     std::shared_ptr<cPredpisyPolozky> m_Polozky;
     bool m_OnActiveReload = false;
-    bool m_Active = false;
     bool m_Placed = false;
     bool m_Filling = false;
 

@@ -129,7 +129,7 @@ frmPredpisyArchivUser::frmPredpisyArchivUser(frmMain& Main, cAgenda& Agenda, QWi
     m_Kalendar = new cRevizeKalendar(this, false);
     m_Kalendar->Attach(m_txtVystaveno);
     m_Kalendar->Attach(m_txtSplatno);
-    connect(m_Main.MdiArea(), &QMdiArea::subWindowActivated, this, [this] { ActivationChanged(); });
+    connect(m_Main.MdiArea(), &QMdiArea::subWindowActivated, this, [this] { m_Platby->Aktivace(this, m_OnActiveReload); });
 }
 
 frmPredpisyArchivUser::~frmPredpisyArchivUser() = default;
@@ -440,19 +440,6 @@ void frmPredpisyArchivUser::cmdStorno_Click()
 }
 
 // ---- the window
-
-void frmPredpisyArchivUser::ActivationChanged()
-{
-    QMdiSubWindow* active = m_Main.MdiArea()->activeSubWindow();
-    const bool now = active && active->widget() == this;
-    if (now == m_Active)
-        return;
-    m_Active = now;
-    if (now && m_OnActiveReload) {
-        NactiPlatby();
-        m_OnActiveReload = false;
-    }
-}
 
 void frmPredpisyArchivUser::showEvent(QShowEvent* event)
 {

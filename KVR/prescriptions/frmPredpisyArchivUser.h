@@ -82,14 +82,12 @@ private:
     bool Refuse(const QString& Text, const QString& Title, QWidget* Focus);
     bool Validate();
     void Zapis(cPredpisyItem& Predpis) const;
-    void ActivationChanged();
 
     frmMain& m_Main;
     cAgenda& m_Agenda;
     QString m_MultiFormID;
     std::shared_ptr<cPredpisyItem> m_Item;
     bool m_OnActiveReload = false;
-    bool m_Active = false;
     bool m_Loading = false;
     bool m_Placed = false;
 
