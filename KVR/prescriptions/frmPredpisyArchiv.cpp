@@ -3,6 +3,7 @@
 #include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/prescriptions/frmPredpisyArchivFilter.h"
 #include "KVR/prescriptions/frmPredpisyArchivSipo.h"
+#include "KVR/prescriptions/IPredpisKarta.h"
 #include "KVR/prescriptions/IPredpisyExport.h"
 #include "KVR/prescriptions/frmPredpisyArchivTabulka.h"
 #include "KVR/prescriptions/frmPredpisyArchivUpominky.h"
@@ -21,6 +22,7 @@
 #include "KVRVystupy/outputs/cPredpisyTabulka.h"
 #include "KVRZaklad/passports/cPasporty.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
+#include "KVRZaklad/prescriptions/cPredpisyPolozky.h"
 #include "KVRZaklad/prescriptions/cPredpisyArchivFiltr.h"
 #include "KVRZaklad/prescriptions/cPredpisySestavy.h"
 #include "KVRdata/access/cADODBRecordset.h"
@@ -205,7 +207,7 @@ void frmPredpisyArchiv::ButtonClick(const QString& Key)
 {
     const QString key = Key.toUpper();
     if (key.startsWith(QLatin1String("NEW_")))
-        NewRecord();
+        NovyPredpis(key.mid(4).toInt());
     else if (key == QLatin1String("FILTER"))
         FilterButton();
     else if (key == QLatin1String("FILTEREDIT"))
@@ -302,16 +304,69 @@ void frmPredpisyArchiv::ExportExcel()
 
 void frmPredpisyArchiv::NewRecord()
 {
-    // The card of a prescription made by hand comes with the prescription cards.
-    modStartup::ShowNotAvailable();
+    NovyPredpis(4);
+}
+
+void frmPredpisyArchiv::NovyPredpis(int Typ)
+{
+    const QString key = cMultiForms::MakeKey(kArchivCardKind + QStringLiteral("NEW"), QString::number(Typ));
+    if (ListWindowParts::FocusCard(m_Main, key))
+        return;
+    const ListWindowParts::Busy busy;
+    std::unique_ptr<QWidget> window = VytvorOkno(QStringLiteral("frmPredpisyArchivUser"));
+    auto* card = dynamic_cast<IPredpisKarta*>(window.get());
+    if (!card)
+        return;
+    auto item = std::make_shared<cPredpisyItem>();
+    item->setTypPredpisu(Typ);
+    item->Polozky()->setConnection(rsADO()->MainConnection());
+    card->setMultiFormID(key);
+    card->setPasportyDomy(PasportyDomy());
+    card->setPredpisItem(item);
+    ListWindowParts::ShowCard(m_Main, window.release(), key);
 }
 
 void frmPredpisyArchiv::OpenCurrent()
 {
-    if (!HasCurrentRow())
+    if (HasCurrentRow())
+        OtevriKartu();
+}
+
+void frmPredpisyArchiv::EditRecord(int RecordID)
+{
+    if (!rsADO() || rsADO()->RecordCount() <= 0)
         return;
-    // The cards of a prescription come with the prescription cards.
-    modStartup::ShowNotAvailable();
+    rsADO()->MoveFirst();
+    rsADO()->Find(QStringLiteral("ID=%1").arg(RecordID), 0, 1);
+    if (HasCurrentRow())
+        OtevriKartu();
+}
+
+void frmPredpisyArchiv::OtevriKartu()
+{
+    const int id = vb::CLng(vb::Nz(CurrentValue(QStringLiteral("ID")), 0));
+    const QString key = cMultiForms::MakeKey(kArchivCardKind, QString::number(id));
+    if (ListWindowParts::FocusCard(m_Main, key))
+        return;
+    const bool najemne = vb::CLng(vb::Nz(CurrentValue(QStringLiteral("TypPredpisu")), 0)) == 1;
+    const QString name = najemne ? QStringLiteral("frmPredpisyArchivDlg") : QStringLiteral("frmPredpisyArchivUser");
+    const ListWindowParts::Busy busy;
+    std::unique_ptr<QWidget> window = VytvorOkno(name);
+    auto* card = dynamic_cast<IPredpisKarta*>(window.get());
+    if (!card)
+        return;
+    auto item = std::make_shared<cPredpisyItem>();
+    item->Polozky()->setConnection(rsADO()->MainConnection());
+    if (!item->LoadData(*rsADO()))
+        return;
+    item->setNazev(vb::CStr(vb::Nz(CurrentValue(QStringLiteral("Nazev")), QString())));
+    item->setDum(vb::CStr(vb::Nz(CurrentValue(QStringLiteral("Dum")), QString())));
+    item->setDumID(vb::CLng(vb::Nz(CurrentValue(QStringLiteral("DumID")), 0)));
+    item->setObjekt(vb::CStr(vb::Nz(CurrentValue(QStringLiteral("Objekt")), QString())));
+    card->setPasportyDomy(PasportyDomy());
+    card->setPredpisItem(item);
+    card->setMultiFormID(key);
+    ListWindowParts::ShowCard(m_Main, window.release(), key);
 }
 
 // ---- reports

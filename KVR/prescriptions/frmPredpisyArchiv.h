@@ -35,6 +35,9 @@ public:
 
     QComboBox* cboTypPredpisu() const { return m_Typ; }
 
+    // Moves to the prescription and opens its card; nothing when the rows do not hold it.
+    Q_INVOKABLE void EditRecord(int RecordID);
+
 protected:
     void ButtonClick(const QString& Key) override;
     void NewRecord() override;
@@ -70,6 +73,10 @@ private:
     static void UkazModalne(QWidget* Window);
     // The criteria text that lies on the rows; "" when none.
     QString ArchivFilter() const;
+    // The card of the current row: the archived card for rent, the hand-made one otherwise.
+    void OtevriKartu();
+    // A new prescription of the type made by hand.
+    void NovyPredpis(int Typ);
 
     QComboBox* m_Typ = nullptr;
     QString m_FilterItems;

@@ -2,6 +2,8 @@
 
 #include "KVR/prescriptions/frmNajemnePredpisNew.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
+#include "KVR/prescriptions/frmPredpisyArchivDlg.h"
+#include "KVR/prescriptions/frmPredpisyArchivUser.h"
 #include "KVR/prescriptions/frmPredpisyArchivSipo.h"
 #include "KVR/prescriptions/frmPredpisyArchivStart.h"
 #include "KVR/prescriptions/frmPredpisyArchivUpominky.h"
@@ -70,6 +72,16 @@ void RegisterWindows()
         auto* main = dynamic_cast<frmMain*>(parent);
         cAgenda* agenda = main ? main->Agenda() : nullptr;
         return agenda ? new frmPredpisyArchivUpominkyList(*agenda, main) : nullptr;
+    });
+    registry.Register(QStringLiteral("frmPredpisyArchivDlg"), [](QWidget* parent) -> QWidget* {
+        auto* main = dynamic_cast<frmMain*>(parent);
+        cAgenda* agenda = main ? main->Agenda() : nullptr;
+        return agenda ? new frmPredpisyArchivDlg(*main, *agenda) : nullptr;
+    });
+    registry.Register(QStringLiteral("frmPredpisyArchivUser"), [](QWidget* parent) -> QWidget* {
+        auto* main = dynamic_cast<frmMain*>(parent);
+        cAgenda* agenda = main ? main->Agenda() : nullptr;
+        return agenda ? new frmPredpisyArchivUser(*main, *agenda) : nullptr;
     });
     registry.RegisterAction(QStringLiteral("PredpisyArchivStart"), ArchivSVyberem);
 }

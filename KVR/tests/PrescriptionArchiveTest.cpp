@@ -8,6 +8,7 @@
 #include "KVR/prescriptions/frmPredpisyArchivStart.h"
 #include "KVR/prescriptions/modPredpisy.h"
 #include "KVR/shell/cCommandRegistry.h"
+#include "KVR/shell/cMultiForms.h"
 #include "KVR/shell/frmMain.h"
 #include "KVR/tests/PersonRegisterFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
@@ -483,10 +484,11 @@ TEST_F(PrescriptionArchive, ListFrameCountsFindsSortsAndAnswersTheMainWindow)
     EXPECT_EQ(archiv->CurrentValue(QStringLiteral("RowGUID")), guid);
     archiv->RemoveSorting();
     EXPECT_FALSE(archiv->ToolButton(QStringLiteral("SORTDEL"))->isEnabled());
-    // Card commands wait for the cards.
+    // F5 opens the card of a new receivable.
     kvrtest::prompt().clear();
     archiv->HotKeyF5();
-    EXPECT_EQ(shown().value(0), kvrtest::kNotAvailable);
+    EXPECT_FALSE(shown().contains(kvrtest::kNotAvailable));
+    EXPECT_TRUE(window->MultiForms().Contains(QStringLiteral("PredpisArchivNEW4")));
 }
 
 } // namespace

@@ -1,0 +1,240 @@
+#include "KVR/prescriptions/cPredpisPlatbyTab.h"
+
+#include "KVR/codebooks/WhileAlive.h"
+#include "KVR/payments/frmPrijatePlatbyDlg.h"
+#include "KVR/payments/modPlatby.h"
+#include "KVR/prescriptions/frmPredpisyArchiv.h"
+#include "KVR/prescriptions/modPredpisy.h"
+#include "KVR/shell/DoCmd.h"
+#include "KVR/shell/ListWindowParts.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVR/shell/cLocalMenus.h"
+#include "KVR/shell/cMultiForms.h"
+#include "KVR/shell/frmMain.h"
+#include "KVRZaklad/payments/cPrijatePlatby.h"
+#include "KVRZaklad/payments/cPrijatePlatbyItem.h"
+#include "KVRZaklad/prescriptions/cPredpisKarta.h"
+#include "KVRZaklad/prescriptions/cPredpisyItem.h"
+#include "KVRZaklad/prescriptions/cPredpisyPolozky.h"
+#include "platform/core/prompt/Prompt.h"
+#include "platform/core/vb/VbLike.h"
+#include "platform/widgets/twips/Twips.h"
+
+#include <QHeaderView>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QTreeWidget>
+
+namespace {
+
+const char* const kPlatbyTabColumns[] = {"Doklad", "Datum", "Platba", "Popis", "Částka"};
+const int kPlatbyTabWidths[] = {1200, 960, 1200, 1920, 1200};
+constexpr int kPlatbyTabOpen = 21;
+constexpr int kPlatbyTabDelete = 22;
+
+QString PlatbyTabCastka(vb::Currency value)
+{
+    return value.toLocalString(2, true);
+}
+
+} // namespace
+
+cPredpisPlatbyTab::cPredpisPlatbyTab(frmMain& Main, QTreeWidget* List, const QString& Source,
+                                     std::function<void()> Shown, std::function<void()> Removed)
+    : QObject(List), m_Main(Main), m_List(List), m_Source(Source), m_Shown(std::move(Shown)),
+      m_Removed(std::move(Removed))
+{
+    QStringList captions;
+    for (const char* caption : kPlatbyTabColumns)
+        captions << QString::fromUtf8(caption);
+    m_List->setHeaderLabels(captions);
+    m_List->setRootIsDecorated(false);
+    m_List->setAllColumnsShowFocus(true);
+    m_List->setUniformRowHeights(true);
+    for (int i = 0; i < 5; ++i)
+        m_List->setColumnWidth(i, twips::toPixels(kPlatbyTabWidths[i]));
+    m_List->headerItem()->setTextAlignment(1, Qt::AlignHCenter);
+    m_List->headerItem()->setTextAlignment(2, Qt::AlignRight);
+    m_List->headerItem()->setTextAlignment(4, Qt::AlignRight);
+    m_List->header()->setSectionsClickable(true);
+    connect(m_List->header(), &QHeaderView::sectionClicked, this,
+            [this](int section) { DoCmd::ListViewSort(m_List, section + 1); });
+    connect(m_List, &QTreeWidget::itemClicked, this, [this] { m_ItemClicked = true; });
+    connect(m_List, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (!m_ItemClicked)
+            return;
+        m_ItemClicked = false;
+        OtevritPlatbu();
+    });
+    m_List->viewport()->installEventFilter(this);
+}
+
+cPredpisPlatbyTab::~cPredpisPlatbyTab() = default;
+
+void cPredpisPlatbyTab::Connect()
+{
+    m_Platby->Cleared.Connect(WhileAlive(m_Alive, [this] { m_List->clear(); }));
+    m_Platby->DataLoad.Connect(WhileAlive(m_Alive, [this] { DataLoad(); }));
+    m_Platby->ItemRemoved.Connect(WhileAlive(m_Alive, [this](const auto& item) {
+        const auto platba = cPrijatePlatby::Typed(item);
+        for (int i = 0; i < m_List->topLevelItemCount(); ++i) {
+            if (m_List->topLevelItem(i)->data(0, Qt::UserRole).toString() == platba->Key()) {
+                delete m_List->topLevelItem(i);
+                break;
+            }
+        }
+        if (m_Predpis)
+            m_Predpis->setKUhrade(m_Predpis->KUhrade() + platba->Platba());
+        m_Shown();
+    }));
+}
+
+void cPredpisPlatbyTab::NactiPlatby()
+{
+    if (!m_Predpis)
+        return;
+    const ListWindowParts::Busy busy;
+    if (!m_Platby) {
+        m_Platby = std::make_shared<cPrijatePlatby>();
+        m_Platby->setConnection(m_Predpis->Polozky()->Connection());
+        Connect();
+    }
+    m_Platby->NactiPrirazenePredpisy(m_Predpis->ID());
+}
+
+void cPredpisPlatbyTab::DataLoad()
+{
+    if (!m_Predpis)
+        return;
+    vb::Currency due = m_Predpis->Celkem();
+    m_List->clear();
+    for (const auto& held : *m_Platby) {
+        const auto platba = cPrijatePlatby::Typed(held);
+        auto* row = new QTreeWidgetItem(m_List);
+        row->setData(0, Qt::UserRole, platba->Key());
+        const QDate datum = platba->Datum().toDate();
+        row->setText(0, platba->Doklad());
+        row->setText(1, datum.isValid() ? QLocale().toString(datum, QLocale::ShortFormat) : QString());
+        row->setText(2, PlatbyTabCastka(platba->Platba()));
+        row->setText(3, platba->Popis());
+        row->setText(4, PlatbyTabCastka(platba->Castka()));
+        row->setTextAlignment(1, Qt::AlignHCenter);
+        row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        row->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
+        due = due - platba->Platba();
+    }
+    m_Predpis->setKUhrade(due);
+    m_ItemClicked = false;
+    m_Shown();
+}
+
+void cPredpisPlatbyTab::OdstranitPlatbu(const QString& Key)
+{
+    if (m_Platby && m_Platby->Item(Key))
+        m_Platby->Remove(Key);
+}
+
+bool cPredpisPlatbyTab::MenuAction(int Code)
+{
+    if (Code == kPlatbyTabOpen)
+        OtevritPlatbu();
+    else if (Code == kPlatbyTabDelete)
+        OdstranitVazbu();
+    else
+        return false;
+    return true;
+}
+
+QTreeWidgetItem* cPredpisPlatbyTab::SelectedRow() const
+{
+    const auto selected = m_List->selectedItems();
+    return selected.isEmpty() ? m_List->currentItem() : selected.first();
+}
+
+void cPredpisPlatbyTab::OtevritPlatbu()
+{
+    QTreeWidgetItem* row = SelectedRow();
+    const auto platba = row && m_Platby ? m_Platby->Item(row->data(0, Qt::UserRole).toString()) : nullptr;
+    if (!platba)
+        return;
+    modPlatby::ZobrazPlatbu(m_Main, platba->ID());
+}
+
+void cPredpisPlatbyTab::OdstranitVazbu()
+{
+    QTreeWidgetItem* row = SelectedRow();
+    const auto platba = row && m_Platby ? m_Platby->Item(row->data(0, Qt::UserRole).toString()) : nullptr;
+    if (!platba || !m_Predpis)
+        return;
+    if (prompt::msgBox(QStringLiteral("Odstranit vazbu na zvolenou platbu ?"), prompt::Buttons::YesNo,
+                       prompt::Icon::Question, QStringLiteral("Předpisy"), 2)
+        != prompt::Answer::Yes)
+        return;
+    const ListWindowParts::Busy busy;
+    const cPredpisKarta karta(m_Main.Agenda()->DataDBConnection());
+    // The link, the payment's reference and the amount due go together; a link removed
+    // elsewhere meanwhile leaves everything as it is.
+    const std::optional<vb::Currency> due = karta.OdstranVazbu(m_Predpis->ID(), platba->ID());
+    if (!due)
+        return;
+    m_Platby->Remove(platba->Key());
+    m_Predpis->setKUhrade(*due);
+    m_Shown();
+    if (frmPredpisyArchiv* archiv = modPredpisy::Archiv(m_Main))
+        archiv->RequeryData(m_Predpis->RowGUID());
+    if (auto* card = qobject_cast<frmPrijatePlatbyDlg*>(
+            m_Main.MultiForms().Item(cMultiForms::MakeKey(QStringLiteral("IncomCash"), QString::number(platba->ID())))))
+        card->ZrusitVazbu(m_Predpis->Key());
+    AktualizujKartyPlateb();
+    m_Removed();
+}
+
+void cPredpisPlatbyTab::AktualizujKartyPlateb()
+{
+    if (!m_Predpis)
+        return;
+    const cMultiForms& forms = m_Main.MultiForms();
+    for (const QString& key : forms.Keys()) {
+        if (!vb::Like(key, QStringLiteral("IncomCash*"), true))
+            continue;
+        if (auto* card = qobject_cast<frmPrijatePlatbyDlg*>(forms.Item(key)))
+            card->AktualizujPredpis(*m_Predpis);
+    }
+}
+
+void cPredpisPlatbyTab::Aktivace(QWidget* Card, bool& OnActiveReload)
+{
+    QMdiSubWindow* active = m_Main.MdiArea()->activeSubWindow();
+    const bool now = active && active->widget() == Card;
+    if (now == m_Active)
+        return;
+    m_Active = now;
+    if (now && OnActiveReload) {
+        NactiPlatby();
+        OnActiveReload = false;
+    }
+}
+
+void cPredpisPlatbyTab::Release()
+{
+    *m_Alive = false;
+    m_Platby.reset();
+    m_Predpis.reset();
+}
+
+bool cPredpisPlatbyTab::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_List->viewport() && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        // The menu only for a row clicked first.
+        if (m_ItemClicked) {
+            m_List->window()->setFocus();
+            m_Main.LocalMenus().ShowPopup(QStringLiteral("mnuLocalPredpisyArchiv"));
+        }
+        m_ItemClicked = false;
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}

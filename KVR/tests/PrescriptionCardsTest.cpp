@@ -1,0 +1,323 @@
+// The prescription cards on a copy of the sample agenda, driven as a clerk drives them: the
+// archived rent prescription opened from the archive, its lines and payments read, the variable
+// symbol and the note saved and read back, a payment link removed with the amounts following in
+// the card, the file and the open payment card.
+#include "KVR/payments/frmPrijatePlatby.h"
+#include "KVR/payments/frmPrijatePlatbyDlg.h"
+#include "KVR/payments/modPlatby.h"
+#include "KVR/prescriptions/frmPredpisyArchiv.h"
+#include "KVR/prescriptions/frmPredpisyArchivDlg.h"
+#include "KVR/prescriptions/frmPredpisyArchivUser.h"
+#include "KVR/shell/ucObdobi.h"
+#include "KVRControls/controls/ucDateBox.h"
+#include "KVR/prescriptions/modPredpisy.h"
+#include "KVR/shell/cCommandRegistry.h"
+#include "KVR/shell/cMultiForms.h"
+#include "KVR/shell/frmMain.h"
+#include "KVR/tests/PersonRegisterFixture.h"
+#include "KVR/tests/TestTexts.h"
+#include "KVRControls/controls/ucTextBox.h"
+#include "KVRZaklad/payments/cPredpisyPlatbyItem.h"
+#include "KVRZaklad/prescriptions/cPredpisyItem.h"
+#include "platform/core/registry/Keys.h"
+#include "platform/core/registry/Store.h"
+#include "platform/core/vb/VbConvert.h"
+
+#include <QApplication>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMenu>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+namespace {
+
+class PrescriptionCards : public persontest::PersonRegister {
+protected:
+    void SetUp() override
+    {
+        persontest::PersonRegister::SetUp();
+        modPredpisy::RegisterWindows();
+        modPlatby::RegisterWindows();
+        registry::Store::instance().setDword(registry::configKey(), QStringLiteral("PredpisFilterStartSelect"), 0);
+        kvrtest::prompt().clear();
+    }
+
+    void TearDown() override
+    {
+        persontest::PersonRegister::TearDown();
+        for (const char* name : {"frmPredpisyArchiv", "frmPredpisyArchivDlg", "frmPrijatePlatby", "frmPrijatePlatbyDlg"})
+            cCommandRegistry::instance().Unregister(QString::fromLatin1(name));
+    }
+
+    frmPredpisyArchiv* openArchive()
+    {
+        window->RunMenuCommand(QStringLiteral("mnuPredpisyArchiv"));
+        return modPredpisy::Archiv(*window);
+    }
+
+    frmPredpisyArchivDlg* openCard(int id)
+    {
+        frmPredpisyArchiv* archiv = openArchive();
+        if (!archiv)
+            return nullptr;
+        archiv->EditRecord(id);
+        return qobject_cast<frmPredpisyArchivDlg*>(window->MultiForms().Item(QStringLiteral("PredpisArchiv%1").arg(id)));
+    }
+
+    // A rent prescription with one linked payment.
+    int linkedRent() const
+    {
+        return scalar(QStringLiteral("SELECT Min(Predpisy.ID) FROM Predpisy INNER JOIN PredpisyPlatby ON Predpisy.ID = "
+                                     "PredpisyPlatby.Predpis WHERE Predpisy.TypPredpisu = 1"))
+            .toInt();
+    }
+
+    vb::Currency money(const QString& sql, const QVariantList& values) const
+    {
+        return vb::Currency::fromText(scalar(sql, values).toString()).value_or(vb::Currency::fromUnits(-999999));
+    }
+
+    static void click(QTreeWidget* list, int row)
+    {
+        QTreeWidgetItem* item = list->topLevelItem(row);
+        list->setCurrentItem(item);
+        item->setSelected(true);
+        emit list->itemClicked(item, 0);
+    }
+};
+
+TEST_F(PrescriptionCards, RentCardShowsLinesAndPaymentsAndSavesOnlyWhatItEdits)
+{
+    const int id = linkedRent();
+    ASSERT_GT(id, 0);
+    frmPredpisyArchivDlg* card = openCard(id);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->windowTitle(), QString::fromUtf8("Předepsané nájemné"));
+    const QString obdobi = scalar(QStringLiteral("SELECT Obdobi FROM Predpisy WHERE ID = ?"), {id}).toString();
+    EXPECT_EQ(card->txtObdobi()->text(), obdobi.left(4) + QStringLiteral(" / ") + obdobi.right(2));
+    const vb::Currency celkem = money(QStringLiteral("SELECT Celkem FROM Predpisy WHERE ID = ?"), {id});
+    EXPECT_EQ(card->txtCelkem()->text(), celkem.toLocalString(2, true));
+    EXPECT_FALSE(card->cmdSave()->isVisible());
+    EXPECT_FALSE(card->chkPotvrzeno()->isVisibleTo(card));
+
+    card->tsPredpis()->setCurrentIndex(1);
+    const int lines = scalar(QStringLiteral("SELECT Count(*) FROM PredpisyPolozky WHERE Predpis = ?"), {id}).toInt();
+    EXPECT_EQ(card->lvwPolozky()->topLevelItemCount(), lines);
+
+    card->tsPredpis()->setCurrentIndex(2);
+    const int links = scalar(QStringLiteral("SELECT Count(*) FROM PredpisyPlatby WHERE Predpis = ?"), {id}).toInt();
+    ASSERT_EQ(card->lvwPlatby()->topLevelItemCount(), links);
+    const vb::Currency paid = money(QStringLiteral("SELECT Sum(Uhrada) FROM PredpisyPlatby WHERE Predpis = ?"), {id});
+    EXPECT_EQ(card->txtUhrada()->text(), paid.toLocalString(2, true));
+    EXPECT_EQ(!card->lblZbyva()->isHidden(), celkem != paid);
+
+    // A changed amount due elsewhere must survive the card's save.
+    const vb::Currency due = money(QStringLiteral("SELECT KUhrade FROM Predpisy WHERE ID = ?"), {id});
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET KUhrade = 7 WHERE ID = ?"), {id}));
+    card->tsPredpis()->setCurrentIndex(0);
+    card->txtVS()->setText(QStringLiteral("77001"));
+    card->tsPredpis()->setCurrentIndex(3);
+    card->txtPoznamka()->setPlainText(QStringLiteral("dohodnuto splátkami"));
+    EXPECT_TRUE(card->cmdSave()->isVisibleTo(card));
+    card->cmdSave()->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(window->MultiForms().Contains(QStringLiteral("PredpisArchiv%1").arg(id)));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT VS FROM Predpisy WHERE ID = ?"), {id}).toString(), QStringLiteral("77001"));
+    EXPECT_EQ(money(QStringLiteral("SELECT KUhrade FROM Predpisy WHERE ID = ?"), {id}), vb::Currency::fromUnits(7));
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET KUhrade = ? WHERE ID = ?"), {QVariant::fromValue(due), id}));
+
+    frmPredpisyArchivDlg* again = openCard(id);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->txtVS()->Text(), QStringLiteral("77001"));
+    EXPECT_EQ(again->txtPoznamka()->toPlainText(), QString::fromUtf8("dohodnuto splátkami"));
+    EXPECT_FALSE(again->cmdSave()->isVisible());
+    EXPECT_TRUE(kvrtest::prompt().shown().empty());
+}
+
+TEST_F(PrescriptionCards, RemovingALinkStoresTheAmountDueAndClearsThePaymentTogether)
+{
+    const int id = linkedRent();
+    ASSERT_GT(id, 0);
+    const int platba =
+        scalar(QStringLiteral("SELECT Min(Platba) FROM PredpisyPlatby WHERE Predpis = ?"), {id}).toInt();
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE PrijatePlatby SET PredpisID = ? WHERE ID = ?"), {id, platba}));
+    frmPredpisyArchivDlg* card = openCard(id);
+    ASSERT_NE(card, nullptr);
+    card->tsPredpis()->setCurrentIndex(2);
+    const int before = card->lvwPlatby()->topLevelItemCount();
+    ASSERT_GT(before, 0);
+    const vb::Currency celkem = money(QStringLiteral("SELECT Celkem FROM Predpisy WHERE ID = ?"), {id});
+
+    // No keeps everything.
+    click(card->lvwPlatby(), 0);
+    kvrtest::prompt().answer(prompt::Answer::No);
+    card->MainFormMenuAction(22);
+    EXPECT_EQ(card->lvwPlatby()->topLevelItemCount(), before);
+
+    click(card->lvwPlatby(), 0);
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    card->MainFormMenuAction(22);
+    EXPECT_EQ(card->lvwPlatby()->topLevelItemCount(), before - 1);
+    EXPECT_EQ(card->cmdStorno()->text(), QString::fromUtf8("Zavřít"));
+    const QVariant sum = scalar(QStringLiteral("SELECT Sum(Uhrada) FROM PredpisyPlatby WHERE Predpis = ?"), {id});
+    const vb::Currency rest = sum.isNull() ? vb::Currency() : vb::CCur(sum);
+    const vb::Currency stored = money(QStringLiteral("SELECT KUhrade FROM Predpisy WHERE ID = ?"), {id});
+    EXPECT_EQ(stored, celkem - rest);
+    EXPECT_EQ(card->PredpisItem()->KUhrade(), stored);
+    EXPECT_EQ(card->lblZbyva()->text(), QString::fromUtf8("Zbývá: ") + stored.toLocalString(2, true));
+    EXPECT_TRUE(!card->lblZbyva()->isHidden());
+    EXPECT_TRUE(scalar(QStringLiteral("SELECT PredpisID FROM PrijatePlatby WHERE ID = ?"), {platba}).isNull());
+}
+
+TEST_F(PrescriptionCards, OneCardPerPrescriptionAndThePaymentCardReachesIt)
+{
+    const int id = linkedRent();
+    frmPredpisyArchivDlg* card = openCard(id);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(openCard(id), card);
+    int cards = 0;
+    for (const QString& key : window->MultiForms().Keys())
+        cards += key.startsWith(QStringLiteral("PredpisArchiv")) ? 1 : 0;
+    EXPECT_EQ(cards, 1);
+    modPlatby::OtevriPredpis(*window, id);
+    EXPECT_EQ(window->MultiForms().Item(QStringLiteral("PredpisArchiv%1").arg(id)), card);
+    EXPECT_TRUE(kvrtest::prompt().shown().empty());
+}
+
+} // namespace
+
+namespace {
+
+class HandMadeCards : public PrescriptionCards {
+protected:
+    void TearDown() override
+    {
+        cCommandRegistry::instance().Unregister(QStringLiteral("frmPredpisyArchivUser"));
+        PrescriptionCards::TearDown();
+    }
+
+    frmPredpisyArchivUser* newCard(frmPredpisyArchiv* archiv, int typ)
+    {
+        QMenu* menu = archiv->ToolButton(QStringLiteral("NEW"))->menu();
+        for (QAction* entry : menu->actions())
+            if (entry->objectName() == QStringLiteral("NEW_%1").arg(typ))
+                entry->trigger();
+        return qobject_cast<frmPredpisyArchivUser*>(
+            window->MultiForms().Item(QStringLiteral("PredpisArchivNEW%1").arg(typ)));
+    }
+
+    static void pick(QComboBox* combo, int index)
+    {
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+};
+
+TEST_F(HandMadeCards, EachTypeRefusesAnUntouchedOkThenStoresAndTheArchiveFindsIt)
+{
+    frmPredpisyArchiv* archiv = openArchive();
+    ASSERT_NE(archiv, nullptr);
+    const QDate today = QDate::currentDate();
+    int stored = 0;
+    for (int typ : {4, 5, 6, 2, 0}) {
+        SCOPED_TRACE(typ);
+        frmPredpisyArchivUser* card = newCard(archiv, typ);
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->windowTitle(), QString::fromUtf8("Předpis"));
+        EXPECT_EQ(card->cboTypPredpisu()->currentData().toInt(), typ);
+        EXPECT_TRUE(card->cboTypPredpisu()->isEnabled());
+        EXPECT_EQ(card->txtVystaveno()->Value().toDate(), today);
+        EXPECT_EQ(card->txtSplatno()->Value().toDate(), QDate(today.year(), today.month(), today.daysInMonth()));
+        EXPECT_EQ(card->utxObdobi()->Obdobi(), today.toString(QStringLiteral("yyyyMM")));
+
+        kvrtest::prompt().clear();
+        card->cmdOK()->click();
+        ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
+        EXPECT_EQ(kvrtest::prompt().shown().front().text, QString::fromUtf8("Musí být uveden variabilní symbol !"));
+        EXPECT_TRUE(window->MultiForms().Contains(QStringLiteral("PredpisArchivNEW%1").arg(typ)));
+
+        const QString vs = QStringLiteral("99%1").arg(typ);
+        card->txtVS()->setText(vs);
+        kvrtest::prompt().clear();
+        card->cmdOK()->click();
+        ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
+        EXPECT_EQ(kvrtest::prompt().shown().front().text, QString::fromUtf8("Musí být zvolen dům !"));
+        EXPECT_EQ(card->txtVS()->Text(), vs);
+
+        ASSERT_GT(card->cboDum()->count(), 0);
+        pick(card->cboDum(), 0);
+        ASSERT_GT(card->cboObjekt()->count(), 0);
+        pick(card->cboObjekt(), 0);
+        card->txtCelkem()->setText(QStringLiteral("1250,5"));
+        card->txtPopis()->setText(QStringLiteral("ruční předpis"));
+        kvrtest::prompt().clear();
+        card->cmdOK()->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(kvrtest::prompt().shown().empty());
+        EXPECT_FALSE(window->MultiForms().Contains(QStringLiteral("PredpisArchivNEW%1").arg(typ)));
+        const int id = scalar(QStringLiteral("SELECT Max(ID) FROM Predpisy WHERE VS = ? AND TypPredpisu = ?"), {vs, typ}).toInt();
+        ASSERT_GT(id, 0);
+        ++stored;
+        EXPECT_EQ(money(QStringLiteral("SELECT KUhrade FROM Predpisy WHERE ID = ?"), {id}),
+                  *vb::Currency::fromText(QStringLiteral("1250,5")));
+        EXPECT_TRUE(scalar(QStringLiteral("SELECT Mena FROM Predpisy WHERE ID = ?"), {id}).toString().isEmpty());
+
+        // The archive opens it in the same kind of card, its type fixed.
+        archiv->EditRecord(id);
+        auto* again = qobject_cast<frmPredpisyArchivUser*>(window->MultiForms().Item(QStringLiteral("PredpisArchiv%1").arg(id)));
+        ASSERT_NE(again, nullptr);
+        EXPECT_FALSE(again->cboTypPredpisu()->isEnabled());
+        EXPECT_EQ(again->txtVS()->Text(), vs);
+        again->cmdStorno()->click();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(stored, 5);
+}
+
+TEST_F(HandMadeCards, ANewTotalMovesTheAmountDueByTheStoredLinks)
+{
+    frmPredpisyArchiv* archiv = openArchive();
+    ASSERT_NE(archiv, nullptr);
+    // A receivable with 400 of a payment linked to it.
+    const int id = linkedRent();
+    const int platba = scalar(QStringLiteral("SELECT Min(Platba) FROM PredpisyPlatby WHERE Predpis = ?"), {id}).toInt();
+    frmPredpisyArchivUser* card = newCard(archiv, 4);
+    ASSERT_NE(card, nullptr);
+    card->txtVS()->setText(QStringLiteral("4711"));
+    pick(card->cboDum(), 0);
+    pick(card->cboObjekt(), 0);
+    card->txtCelkem()->setText(QStringLiteral("1000"));
+    card->cmdOK()->click();
+    QApplication::processEvents();
+    const int user = scalar(QStringLiteral("SELECT Max(ID) FROM Predpisy WHERE VS = '4711'")).toInt();
+    ASSERT_GT(user, 0);
+    cPredpisyPlatbyItem link;
+    link.setPredpis(user);
+    link.setPlatba(platba);
+    link.setUhrada(vb::Currency::fromUnits(400));
+    ASSERT_TRUE(execute(cPredpisyPlatbyItem::InsertSQL(), link.InsertValues()));
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET KUhrade = 600 WHERE ID = ?"), {user}));
+
+    archiv->RequeryData();
+    archiv->EditRecord(user);
+    auto* stored = qobject_cast<frmPredpisyArchivUser*>(window->MultiForms().Item(QStringLiteral("PredpisArchiv%1").arg(user)));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->lblUhrada()->text(), QString::fromUtf8("Uhrazeno: %1 / Zbývá: %2")
+                                               .arg(vb::Currency::fromUnits(400).toLocalString(2, true),
+                                                    vb::Currency::fromUnits(600).toLocalString(2, true)));
+    stored->tsPredpis()->setCurrentIndex(1);
+    EXPECT_EQ(stored->lvwPlatby()->topLevelItemCount(), 1);
+    stored->txtCelkem()->setText(QStringLiteral("1200"));
+    stored->cmdOK()->click();
+    QApplication::processEvents();
+    EXPECT_EQ(money(QStringLiteral("SELECT KUhrade FROM Predpisy WHERE ID = ?"), {user}), vb::Currency::fromUnits(800));
+    EXPECT_EQ(money(QStringLiteral("SELECT Celkem FROM Predpisy WHERE ID = ?"), {user}), vb::Currency::fromUnits(1200));
+}
+
+} // namespace

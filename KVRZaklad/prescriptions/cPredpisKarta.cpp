@@ -1,0 +1,88 @@
+#include "KVRZaklad/prescriptions/cPredpisKarta.h"
+
+#include "KVRZaklad/core/entity/EntityCheck.h"
+#include "KVRZaklad/core/entity/EntityTransaction.h"
+#include "KVRZaklad/core/modMain.h"
+#include "KVRZaklad/payments/PaymentsDatabase.h"
+#include "KVRdata/access/cConnection.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/Statement.h"
+#include "KVRZaklad/prescriptions/cPredpisyItem.h"
+#include "platform/core/vb/VbConvert.h"
+
+#include <QString>
+#include <QVariant>
+
+namespace {
+
+// The first column of the first row; a null variant without rows.
+QVariant PredpisyKartaScalar(jet::Database& database, const QString& sql, const QVariantList& values)
+{
+    std::unique_ptr<jet::Statement> rows = database.query(sql, jet::Dialect::Ado, values);
+    EntityCheck::Require(rows != nullptr, database.lastError());
+    return rows->next() ? rows->value(0) : QVariant();
+}
+
+vb::Currency PredpisyKartaUhrazeno(jet::Database& database, int Predpis)
+{
+    const QVariant paid = PredpisyKartaScalar(
+        database, QStringLiteral("SELECT Sum(Uhrada) FROM PredpisyPlatby WHERE Predpis = ?;"), {Predpis});
+    return paid.isNull() ? vb::Currency() : vb::CCur(paid);
+}
+
+} // namespace
+
+bool cPredpisKarta::UlozUpravy(const cPredpisyItem& Predpis) const
+{
+    return modMain::Trap(QStringLiteral("KVRZaklad.cPredpisKarta.UlozUpravy"), false, [&] {
+        jet::Database& database = PaymentsDatabase::Of(m_Connection);
+        const QVariant vs = Predpis.VS().isEmpty() ? QVariant() : QVariant(Predpis.VS());
+        const QVariant poznamka = Predpis.Poznamka().isEmpty() ? QVariant() : QVariant(Predpis.Poznamka());
+        EntityCheck::Require(
+            database.execute(QStringLiteral("UPDATE Predpisy SET VS = ?, Poznamka = ?, Potvrzeno = ? WHERE ID = ?;"),
+                             {vs, poznamka, Predpis.Potvrzeno(), Predpis.ID()}, jet::Dialect::Ado),
+            database.lastError());
+        return true;
+    });
+}
+
+std::optional<vb::Currency> cPredpisKarta::OdstranVazbu(int Predpis, int Platba) const
+{
+    std::optional<vb::Currency> due;
+    modMain::Trap(QStringLiteral("KVRZaklad.cPredpisKarta.OdstranVazbu"), false, [&] {
+        jet::Database& database = PaymentsDatabase::Of(m_Connection);
+        EntityTransaction transaction(m_Connection);
+        const QVariant link = PredpisyKartaScalar(
+            database, QStringLiteral("SELECT Min(ID) FROM PredpisyPlatby WHERE Predpis = ? AND Platba = ?;"),
+            {Predpis, Platba});
+        if (link.isNull())
+            return false;
+        EntityCheck::Require(database.execute(QStringLiteral("DELETE FROM PredpisyPlatby WHERE ID = ?;"),
+                                              {link.toInt()}, jet::Dialect::Ado),
+                             database.lastError());
+        EntityCheck::Require(
+            database.execute(QStringLiteral("UPDATE PrijatePlatby SET PredpisID = Null WHERE ID = ? AND PredpisID = ?;"),
+                             {Platba, Predpis}, jet::Dialect::Ado),
+            database.lastError());
+        const QVariant celkem =
+            PredpisyKartaScalar(database, QStringLiteral("SELECT Celkem FROM Predpisy WHERE ID = ?;"), {Predpis});
+        const vb::Currency value = vb::CCur(celkem.isNull() ? QVariant(0) : celkem) - PredpisyKartaUhrazeno(database, Predpis);
+        EntityCheck::Require(database.execute(QStringLiteral("UPDATE Predpisy SET KUhrade = ? WHERE ID = ?;"),
+                                              {QVariant::fromValue(value), Predpis}, jet::Dialect::Ado),
+                             database.lastError());
+        EntityCheck::Require(transaction.Commit(), m_Connection->CallError());
+        due = value;
+        return true;
+    });
+    return due;
+}
+
+std::optional<vb::Currency> cPredpisKarta::KUhradeDleVazeb(int Predpis, vb::Currency Celkem) const
+{
+    std::optional<vb::Currency> due;
+    modMain::Trap(QStringLiteral("KVRZaklad.cPredpisKarta.KUhradeDleVazeb"), false, [&] {
+        due = Celkem - PredpisyKartaUhrazeno(PaymentsDatabase::Of(m_Connection), Predpis);
+        return true;
+    });
+    return due;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// What the prescription cards store: only the fields a card edits, a payment link removed
+// together with what depends on it, and the amount due from the links in the file.
+#include "platform/core/currency/Currency.h"
+
+#include <memory>
+#include <optional>
+
+class cConnection;
+class cPredpisyItem;
+
+class cPredpisKarta {
+public:
+    explicit cPredpisKarta(std::shared_ptr<cConnection> Connection) : m_Connection(std::move(Connection)) { }
+
+    // The variable symbol, note and confirmation of the stored row; the rest of the row,
+    // KUhrade included, stays as the file holds it. False (logged and said) on a failure.
+    bool UlozUpravy(const cPredpisyItem& Predpis) const;
+    // Removes the lowest link of the prescription and the payment, clears the payment's
+    // PredpisID when it names the prescription and stores the amount due recomputed from the
+    // links that remain, in one transaction. The new amount due; nothing when no link was
+    // found or the removal failed (said).
+    std::optional<vb::Currency> OdstranVazbu(int Predpis, int Platba) const;
+    // Celkem less the sum of the prescription's links in the file.
+    std::optional<vb::Currency> KUhradeDleVazeb(int Predpis, vb::Currency Celkem) const;
+
+private:
+    std::shared_ptr<cConnection> m_Connection;
+};
