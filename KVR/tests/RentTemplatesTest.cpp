@@ -27,8 +27,6 @@
 #include "KVRZaklad/rent/cNajemneDefinice.h"
 #include "KVRZaklad/rent/cNajemneSlozky.h"
 #include "KVRdata/access/DoubleRows.h"
-#include "KVRZaklad/core/accounting/cPohodaData.h"
-#include "platform/widgets/twips/Twips.h"
 #include "platform/testsupport/TestHome.h"
 #include "platform/widgets/twips/Twips.h"
 #include "tools/kvrfixtures/lib/AccountingFixtures.h"
