@@ -29,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <algorithm>
 
 cVyuctovaniVodaOkno::cVyuctovaniVodaOkno(frmMain& Main, cAgenda& Agenda, const QString& Name, const QString& Predpona)
     : cVyuctovaniOkno(Main, Agenda, Name)
@@ -182,7 +183,9 @@ void cVyuctovaniVodaOkno::Sestav(const QList<Stranka>& Stranky, const QList<Slou
     m_Grid->setColumnWidth(0, 24);
     for (int c = 0; c < Sloupce.size(); ++c) {
         m_Grid->setHorizontalHeaderItem(c + 1, new QTableWidgetItem(QString::fromUtf8(Sloupce[c].Caption)));
-        m_Grid->setColumnWidth(c + 1, Sloupce[c].Twips / 15);
+        // The caption stays readable where the design's width is narrower.
+        const int caption = m_Grid->fontMetrics().horizontalAdvance(QString::fromUtf8(Sloupce[c].Caption)) + 14;
+        m_Grid->setColumnWidth(c + 1, std::max(Sloupce[c].Twips / 15, caption));
     }
     layout()->addWidget(m_Tabs);
     layout()->addWidget(m_Grid);
