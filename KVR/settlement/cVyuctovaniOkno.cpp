@@ -1,5 +1,6 @@
 #include "KVR/settlement/cVyuctovaniOkno.h"
 
+#include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/shell/DoCmd.h"
 #include "KVR/shell/MainToolbarTable.h"
@@ -10,7 +11,14 @@
 #include "KVRVystupy/settlement/VyuctovaniUpravy.h"
 #include "KVRVystupy/settlement/cVyuctovaniItem.h"
 #include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
+#include "KVRVystupy/settlement/cVyuctovaniPolozkyItem.h"
 #include "KVRVystupy/settlement/cVyuctovaniPomery.h"
+#include "KVRVystupy/settlement/cVyuctovaniService.h"
+#include "KVRZaklad/passports/cPasport.h"
+#include "KVRZaklad/passports/cPasportItems.h"
+#include "KVRZaklad/persons/cNajemnici.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbVariant.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/reports/ReportParameters.h"
 
@@ -75,11 +83,11 @@ QIcon OknoKalkulacka()
 } // namespace
 
 cVyuctovaniOkno::cVyuctovaniOkno(frmMain& Main, cAgenda& Agenda, const QString& Name)
-    : QDialog(&Main), m_Main(Main), m_Agenda(Agenda), m_Name(Name)
+    : QDialog(&Main), m_Main(Main), m_Agenda(Agenda), m_Name(Name), m_Predpona(QStringLiteral("Vyúčtování služeb: "))
 {
     setObjectName(Name);
     setModal(true);
-    setWindowTitle(QStringLiteral("Vyúčtování služeb: "));
+    setWindowTitle(m_Predpona);
     BuildToolbar();
 }
 
@@ -169,13 +177,35 @@ void cVyuctovaniOkno::Zamek()
     m_Zamceno = true;
     ToolButton(QStringLiteral("SAVE"))->setEnabled(false);
     ToolButton(QStringLiteral("CALC"))->setEnabled(false);
-    UpdateCaption(m_Vyuctovani ? m_Vyuctovani->Oznaceni() : QString());
+    UpdateCaption(TextNadpisu());
     Zamknout();
 }
 
-void cVyuctovaniOkno::UpdateCaption(const QString& Oznaceni)
+QString cVyuctovaniOkno::TextNadpisu() const
 {
-    setWindowTitle(QStringLiteral("Vyúčtování služeb: ") + Oznaceni + (m_Zamceno ? QStringLiteral(" (zamčeno)") : QString()));
+    return m_Vyuctovani ? m_Vyuctovani->Oznaceni() : QString();
+}
+
+void cVyuctovaniOkno::UpdateCaption(const QString& Text)
+{
+    setWindowTitle(m_Predpona + Text + (m_Zamceno ? QStringLiteral(" (zamčeno)") : QString()));
+}
+
+QString cVyuctovaniOkno::PopisJednotky(const cVyuctovaniPolozkyItem& Item) const
+{
+    const auto node = m_Vyuctovani->Service().Pasporty().Item(QStringLiteral("ID%1").arg(Item.Pasport()));
+    const auto pasport = node ? node->Pasport() : nullptr;
+    if (!pasport)
+        throw std::runtime_error("Jednotka položky není v seznamu pasportů.");
+    QString najemce;
+    cPropertyFields* settings = m_Agenda.DataProperties();
+    const QVariant show = settings ? settings->Value(QStringLiteral("PasShowNajemce")) : QVariant();
+    if (!vb::isNullOrEmpty(show) && vb::CBool(show) && m_Agenda.Najemnici()) {
+        pasport->setNajemceCaption(m_Agenda.Najemnici()->FindName(pasport->Najemce()));
+        najemce = vb::CStr(vb::Nz(pasport->NajemceCaption(), QString()));
+    }
+    const QString caption = vb::CStr(vb::Nz(pasport->Caption(), QString()));
+    return najemce.isEmpty() ? caption : caption + QStringLiteral(" (") + najemce + u')';
 }
 
 void cVyuctovaniOkno::ReportError(const QString& Procedure, const QString& Description) const
@@ -221,7 +251,7 @@ void cVyuctovaniOkno::PrintReport()
     {
         frmReportSelect chooser(this);
         chooser.setShowDescription(false);
-        chooser.CreateGroup(SkupinaSestav(), QStringLiteral("VYUCTOVANI"));
+        chooser.CreateGroup(SkupinaSestav(), QStringLiteral("Vyuctovani"));
         for (const auto& sestava : VyuctovaniUpravy::SestavyMetody(m_Vyuctovani->Metoda()))
             chooser.CreateItem(QString::fromUtf8(sestava.Caption), QString::fromLatin1(sestava.Key), 0);
         chooser.exec();
@@ -240,7 +270,7 @@ void cVyuctovaniOkno::TiskSestavy(const QString& Key)
         repaint();
         VyuctovaniUpravy::PripravOsoby(*m_Vyuctovani, Zaokrouhleni());
     }
-    const int cislo = VyuctovaniUpravy::CisloSestavy(Key);
+    const int cislo = VyuctovaniUpravy::CisloSestavy(m_Vyuctovani->Metoda(), Key);
     if (cislo == 0)
         return;
     reports::ReportParameters parameters;

@@ -60,8 +60,14 @@ protected:
     // Before the save: boxes being edited hand their values to the header.
     virtual void PredUlozenim() { }
 
-    // "Vyúčtování služeb: " and the designation, " (zamčeno)" when locked.
-    void UpdateCaption(const QString& Oznaceni);
+    // The caption's start ("Vyúčtování služeb: ") and its text (the designation), " (zamčeno)"
+    // appended when locked.
+    void UpdateCaption(const QString& Text);
+    void setPredponaNadpisu(const QString& Value) { m_Predpona = Value; }
+    virtual QString TextNadpisu() const;
+    // The caption of a unit's row: its passport's caption and, when the agenda shows tenants,
+    // the tenant's name; raises when the unit is not in the building's passport tree.
+    QString PopisJednotky(const cVyuctovaniPolozkyItem& Item) const;
     // The error line of a trapped procedure, logged and shown.
     void ReportError(const QString& Procedure, const QString& Description) const;
 
@@ -78,6 +84,7 @@ private:
     bool MuzeZavrit();
 
     QString m_Name;
+    QString m_Predpona;
     cVyuctovaniItem* m_Vyuctovani = nullptr;
     // Handlers of earlier bindings see a different generation and do nothing.
     std::shared_ptr<int> m_Vazba;

@@ -459,19 +459,7 @@ void frmVyuctovaniDetail::PolozkaPridana(const std::shared_ptr<cVyuctovaniPolozk
     cVyuctovaniItem* h = Vyuctovani();
     try {
         m_Grid->setPolozky(h->Polozky());
-        const auto node = h->Service().Pasporty().Item(QStringLiteral("ID%1").arg(Item->Pasport()));
-        const auto pasport = node ? node->Pasport() : nullptr;
-        if (!pasport)
-            throw std::runtime_error("Jednotka položky není v seznamu pasportů.");
-        QString najemce;
-        cPropertyFields* settings = m_Agenda.DataProperties();
-        const QVariant show = settings ? settings->Value(QStringLiteral("PasShowNajemce")) : QVariant();
-        if (!vb::isNullOrEmpty(show) && vb::CBool(show) && m_Agenda.Najemnici()) {
-            pasport->setNajemceCaption(m_Agenda.Najemnici()->FindName(pasport->Najemce()));
-            najemce = vb::CStr(vb::Nz(pasport->NajemceCaption(), QString()));
-        }
-        const QString caption = vb::CStr(vb::Nz(pasport->Caption(), QString()));
-        Item->setPasportCaption(najemce.isEmpty() ? caption : caption + QStringLiteral(" (") + najemce + u')');
+        Item->setPasportCaption(PopisJednotky(*Item));
         m_Grid->PridejRadek(*Item, h->Polozky()->Count());
     } catch (const std::exception& e) {
         ReportError(QStringLiteral("oPolozky_NewRecord"), QString::fromUtf8(e.what()));

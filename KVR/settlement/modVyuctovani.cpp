@@ -2,6 +2,8 @@
 
 #include "KVR/settlement/frmVyuctovani.h"
 #include "KVR/settlement/frmVyuctovaniDetail.h"
+#include "KVR/settlement/frmVyuctovaniMeridla.h"
+#include "KVR/settlement/frmVyuctovaniTUV.h"
 #include "KVR/shell/ListWindowParts.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/frmMain.h"
@@ -27,6 +29,8 @@ void RegisterWindows()
 {
     VyuctovaniRegistrace<frmVyuctovani>(QStringLiteral("frmVyuctovani"));
     VyuctovaniRegistrace<frmVyuctovaniDetail>(QStringLiteral("frmVyuctovaniDetail"));
+    VyuctovaniRegistrace<frmVyuctovaniTUV>(QStringLiteral("frmVyuctovaniTUV"));
+    VyuctovaniRegistrace<frmVyuctovaniMeridla>(QStringLiteral("frmVyuctovaniMeridla"));
 }
 
 frmVyuctovani* Seznam(frmMain& Main)

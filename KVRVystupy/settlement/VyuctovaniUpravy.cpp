@@ -31,6 +31,12 @@ const Sestava kUpravySestavy[] = {
     // The even split has overviews of its own.
     {"ROVNOM_CELKEM", "Celkový přehled vyúčtování za zúčtovací jednotku", 58},
     {"ROVNOM_SPOTR", "Celkový přehled vyúčtování za konečné spotřebitele", 59},
+    {"CELKOVYPREHLED", "Celkový přehled vyúčtování TUV za zúčtovací jednotku", 44},
+    {"SPOTREBITELE", "Celkový přehled vyúčtování TUV za konečné spotřebitele", 45},
+    {"VYUCTOVANI", "Vyúčtování dle Vyhl. 372/2001 Sb. pro konečné spotřebitele", 46},
+    {"CELKOVYPREHLED", "Celkový přehled vyúčtování dle měřidel za zúčtovací jednotku", 51},
+    {"SPOTREBITELE", "Celkový přehled vyúčtování dle měřidel za konečné spotřebitele", 52},
+    {"VYUCTOVANI", "Vyúčtování druhu položky pro konečné spotřebitele", 53},
 };
 
 int UpravyPrvniSestava(int Metoda)
@@ -41,7 +47,21 @@ int UpravyPrvniSestava(int Metoda)
     case kvrDruhSluzbyVyuctovani_Plocha: return 4;
     case kvrDruhSluzbyVyuctovani_FixniCastka: return 6;
     case kvrDruhSluzbyVyuctovani_Rovnomerne: return 8;
+    case kvrDruhSluzbyVyuctovani_TeplaVoda: return 10;
+    case kvrDruhSluzbyVyuctovani_MeridlaPomer:
+    case kvrDruhSluzbyVyuctovani_MeridlaPrimo: return 13;
     default: return -1;
+    }
+}
+
+// Hot water and meters offer the statement a tenant receives as well.
+int UpravyPocetSestav(int Metoda)
+{
+    switch (Metoda) {
+    case kvrDruhSluzbyVyuctovani_TeplaVoda:
+    case kvrDruhSluzbyVyuctovani_MeridlaPomer:
+    case kvrDruhSluzbyVyuctovani_MeridlaPrimo: return 3;
+    default: return 2;
     }
 }
 
@@ -161,6 +181,9 @@ bool PripravOsoby(cVyuctovaniItem& Vyuctovani, int Zaokrouhleni)
         qint16 mist = qint16(Zaokrouhleni);
         return Vyuctovani.CreateOsoby_FixniRovnomerne(true, true, mist);
     }
+    case kvrDruhSluzbyVyuctovani_TeplaVoda: return Vyuctovani.CreateOsobyTUV(true, true);
+    case kvrDruhSluzbyVyuctovani_MeridlaPomer:
+    case kvrDruhSluzbyVyuctovani_MeridlaPrimo: return Vyuctovani.CreateOsoby_Meridla(true, true);
     default: return false;
     }
 }
@@ -170,7 +193,19 @@ QList<Sestava> SestavyMetody(int Metoda)
     const int first = UpravyPrvniSestava(Metoda);
     if (first < 0)
         return {};
-    return {kUpravySestavy[first], kUpravySestavy[first + 1]};
+    QList<Sestava> sestavy;
+    for (int i = 0; i < UpravyPocetSestav(Metoda); ++i)
+        sestavy << kUpravySestavy[first + i];
+    return sestavy;
+}
+
+int CisloSestavy(int Metoda, const QString& Key)
+{
+    for (const Sestava& s : SestavyMetody(Metoda)) {
+        if (Key.compare(QLatin1String(s.Key), Qt::CaseInsensitive) == 0)
+            return s.Cislo;
+    }
+    return 0;
 }
 
 int CisloSestavy(const QString& Key)

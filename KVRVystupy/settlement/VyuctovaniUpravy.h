@@ -62,9 +62,12 @@ struct Sestava {
     const char* Caption;
     int Cislo;
 };
-// The two overviews of a method (per settled unit, per final consumer); empty for others.
+// The reports of a method: the two overviews (per settled unit, per final consumer) and, for
+// hot water and meters, the tenant's statement; empty for others.
 QList<Sestava> SestavyMetody(int Metoda);
 // The report number of a chooser key (case ignored); 0 for none.
 int CisloSestavy(const QString& Key);
+// The same among the reports of the method (hot water and meters share their keys).
+int CisloSestavy(int Metoda, const QString& Key);
 
 } // namespace VyuctovaniUpravy

@@ -132,8 +132,22 @@ TEST(VyuctovaniUpravy, TheReportsOfEachMethod)
         EXPECT_EQ(sestavy.at(1).Cislo, c.spotr);
         EXPECT_EQ(CisloSestavy(QString::fromLatin1(sestavy.at(1).Key).toLower()), c.spotr);
     }
-    EXPECT_TRUE(SestavyMetody(16).isEmpty());
     EXPECT_TRUE(SestavyMetody(32).isEmpty());
+    // Hot water and meters share the keys of their three reports.
+    const struct {
+        int metoda;
+        int cisla[3];
+    } trojice[] = {{16, {44, 45, 46}}, {2, {51, 52, 53}}, {4, {51, 52, 53}}};
+    for (const auto& t : trojice) {
+        const auto sestavy = SestavyMetody(t.metoda);
+        ASSERT_EQ(sestavy.size(), 3) << t.metoda;
+        const char* const keys[] = {"CELKOVYPREHLED", "SPOTREBITELE", "VYUCTOVANI"};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_STREQ(sestavy.at(i).Key, keys[i]);
+            EXPECT_EQ(CisloSestavy(t.metoda, QString::fromLatin1(keys[i]).toLower()), t.cisla[i]);
+        }
+    }
+    EXPECT_EQ(CisloSestavy(8, QStringLiteral("VYUCTOVANI")), 0);
     EXPECT_EQ(CisloSestavy(QStringLiteral("ZEROFIELD")), 0);
 }
 

@@ -3,11 +3,14 @@
 #include "KVR/reports/ReportOutput.h"
 #include "KVR/settlement/frmVyuctovani.h"
 #include "KVR/settlement/frmVyuctovaniDetail.h"
+#include "KVR/settlement/frmVyuctovaniMeridla.h"
+#include "KVR/settlement/frmVyuctovaniTUV.h"
 #include "KVR/settlement/frmVyuctovaniNew.h"
 #include "KVR/settlement/modVyuctovani.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/frmMain.h"
 #include "KVRControls/controls/ucTextBox.h"
+#include "KVRVystupy/settlement/VyuctovaniHodnoty.h"
 #include "KVRVystupy/settlement/cVyuctovaniItem.h"
 #include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
 #include "KVRZaklad/passports/cPasportTree.h"
@@ -42,8 +45,9 @@ int SettlementBenchID(frmMain& main, const QString& sql)
     return rs && !rs->isEOF() ? rs->value(0).toInt() : 0;
 }
 
-// The dialog chosen as the clerk does: the group, heating, by floor area, the year 2026.
-bool SettlementBenchChoose(frmVyuctovaniNew& dialog, int group, int service)
+// The dialog chosen as the clerk does: the group, the service, the method, the year 2026.
+bool SettlementBenchChoose(frmVyuctovaniNew& dialog, int group, int service,
+                           const QString& method = QStringLiteral("podle plochy jednotky"))
 {
     for (int i = 0; i < dialog.tvwDomy()->topLevelItemCount(); ++i) {
         QTreeWidgetItem* node = dialog.tvwDomy()->topLevelItem(i);
@@ -54,8 +58,11 @@ bool SettlementBenchChoose(frmVyuctovaniNew& dialog, int group, int service)
         if (dialog.lstSluzby()->item(i)->data(Qt::UserRole).toInt() == service)
             dialog.lstSluzby()->setCurrentRow(i);
     }
-    dialog.cboMetoda()->setCurrentIndex(dialog.cboMetoda()->findText(QStringLiteral("podle plochy jednotky")));
+    dialog.cboMetoda()->setCurrentIndex(dialog.cboMetoda()->findText(method));
     emit dialog.cboMetoda()->activated(dialog.cboMetoda()->currentIndex());
+    // Meters read the water meters.
+    if (dialog.cboTypMeridla()->isEnabled() && dialog.cboTypMeridla()->currentIndex() < 0)
+        dialog.cboTypMeridla()->setCurrentIndex(dialog.cboTypMeridla()->findData(2));
     dialog.cboObdobiOd()->setCurrentIndex(dialog.cboObdobiOd()->findText(QStringLiteral("2026 / 01")));
     dialog.cboObdobiDo()->setCurrentIndex(dialog.cboObdobiDo()->findText(QStringLiteral("2026 / 12")));
     if (!dialog.cmdCreate()->isEnabled())
@@ -65,13 +72,51 @@ bool SettlementBenchChoose(frmVyuctovaniNew& dialog, int group, int service)
 }
 
 // The settlement window shown with the group's items; false without it.
-bool SettlementBenchShown(cVyuctovaniOkno* okno, frmVyuctovaniDetail*& detail)
+template <class Window>
+bool SettlementBenchShown(cVyuctovaniOkno* okno, Window*& detail)
 {
-    detail = qobject_cast<frmVyuctovaniDetail*>(okno);
+    detail = qobject_cast<Window*>(okno);
     if (detail)
         detail->show();
     QApplication::processEvents();
     return detail && detail->Vyuctovani()->Polozky()->Count() >= 500;
+}
+
+// A hot-water or meter settlement of the group: created and shown, its values typed, computed
+// and saved in one go; then the tenant's statement with its per-tenant rows built.
+template <class Window>
+void SettlementBenchWater(frmMain& main, frmVyuctovani& list, SettlementBenchOutput& output, int group, const char* kod,
+                          const QString& method, const std::function<void(Window&)>& values, const char* name,
+                          const std::function<void(const char*, const std::function<bool()>&)>& measure)
+{
+    const int service = SettlementBenchID(main, QStringLiteral("SELECT ID FROM DruhySluzeb WHERE Kod='%1'").arg(QLatin1String(kod)));
+    frmVyuctovaniNew dialog(*main.Agenda(), &main);
+    if (service == 0 || !SettlementBenchChoose(dialog, group, service, method)) {
+        std::printf("settlements: %s cannot be chosen\n", name);
+        return;
+    }
+    Window* okno = nullptr;
+    cVyuctovaniOkno* held = nullptr;
+    const QByteArray computed = QByteArray(name) + ": new 500-unit settlement opened, computed and saved";
+    measure(computed.constData(), [&] {
+        held = list.VytvorNove(dialog);
+        if (!SettlementBenchShown(held, okno))
+            return false;
+        values(*okno);
+        okno->Calculate();
+        return okno->SaveData();
+    });
+    if (!okno)
+        return;
+    const QByteArray printed = QByteArray(name) + ": the tenants' statement with its per-tenant rows";
+    measure(printed.constData(), [&] {
+        output.Pages = 0;
+        okno->TiskSestavy(QStringLiteral("VYUCTOVANI"));
+        return output.Pages > 0;
+    });
+    std::printf("  (%d pages)\n", output.Pages);
+    okno->hide();
+    list.Uvolni(held);
 }
 
 } // namespace
@@ -134,6 +179,22 @@ void MeasureSettlements(frmMain& main, const std::function<void(const char*, con
     measure("settlements: report 55 with its per-tenant rows", report55);
     detail->hide();
     list->Uvolni(okno);
+    SettlementBenchWater<frmVyuctovaniTUV>(main, *list, *output, group, "02", QStringLiteral("teplá voda dle Vyhl. 372/2001 Sb."),
+        [](frmVyuctovaniTUV& w) {
+            cVyuctovaniItem& h = *w.Vyuctovani();
+            h.setMnozstvi_teplo(1200);
+            h.setZakladni_cena_teplo(vb::Currency::fromUnits(300));
+            h.setMnozstvi_vody(5000);
+            h.setZakladni_cena_voda(vb::Currency::fromUnits(45));
+            VyuctovaniHodnoty::ZakladniSlozkaTUV(h, 30, w.Zaokrouhleni());
+        },
+        "hot water", measure);
+    SettlementBenchWater<frmVyuctovaniMeridla>(main, *list, *output, group, "03", QStringLiteral("podle měřidel s poměrem"),
+        [](frmVyuctovaniMeridla& w) {
+            VyuctovaniHodnoty::MnozstviMeridla(*w.Vyuctovani(), 5000);
+            VyuctovaniHodnoty::CenaMeridla(*w.Vyuctovani(), vb::Currency::fromUnits(80));
+        },
+        "meters", measure);
     ReportOutput::install(nullptr);
     main.MdiArea()->closeAllSubWindows();
 }

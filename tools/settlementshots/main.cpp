@@ -1,12 +1,15 @@
 // settlementshots OUTDIR: saves pictures of the settlement windows of the sample agenda: the list,
 // the new-settlement dialog filled for a settlement by floor area, the settlement built and
-// computed (grid and month weights), a stored settlement by persons, a locked one, and the
-// monthly breakdown of an item.
+// computed (grid and month weights), a stored settlement by persons, a locked one, the
+// monthly breakdown of an item, a hot-water settlement (both pages of values) and settlements
+// by meters, open and locked, with the statements their tenants receive.
 #include "KVR/passports/modPasporty.h"
 #include "KVR/reports/ReportOutput.h"
 #include "KVR/settlement/frmVyuctovani.h"
 #include "KVR/settlement/frmVyuctovaniDetail.h"
 #include "KVR/settlement/frmVyuctovaniDetailObdobi.h"
+#include "KVR/settlement/frmVyuctovaniMeridla.h"
+#include "KVR/settlement/frmVyuctovaniTUV.h"
 #include "KVR/settlement/frmVyuctovaniNew.h"
 #include "KVR/settlement/modVyuctovani.h"
 #include "KVR/shell/cAgenda.h"
@@ -57,11 +60,18 @@ void SettlementShotsStored(frmMain& main, frmVyuctovani& list, int id, const QSt
     list.rsADO()->MoveFirst();
     list.rsADO()->Find(QStringLiteral("ID=%1").arg(id), 0, 1);
     cVyuctovaniOkno* okno = list.OtevriAktualni();
-    auto* detail = qobject_cast<frmVyuctovaniDetail*>(okno);
-    if (!detail)
+    if (!okno)
         return;
-    shots::save(*detail, file);
-    if (breakdown) {
+    shots::save(*okno, file);
+    auto* detail = qobject_cast<frmVyuctovaniDetail*>(okno);
+    if (auto* tuv = qobject_cast<frmVyuctovaniTUV*>(okno)) {
+        tuv->tsVyuctovani()->setCurrentIndex(1);
+        shots::save(*tuv, QString(file).replace(QStringLiteral(".png"), QStringLiteral("_naklady.png")));
+    }
+    // The statement a tenant receives, as the stored settlement prints it.
+    if (qobject_cast<cVyuctovaniVodaOkno*>(okno) && !okno->Vyuctovani()->LockMe())
+        okno->TiskSestavy(QStringLiteral("VYUCTOVANI"));
+    if (detail && breakdown) {
         frmVyuctovaniDetailObdobi obdobi(*main.Agenda(), detail);
         obdobi.setReadOnly(detail->Vyuctovani()->LockMe());
         obdobi.setPomery(detail->Vyuctovani()->Pomery());
@@ -70,8 +80,8 @@ void SettlementShotsStored(frmMain& main, frmVyuctovani& list, int id, const QSt
         obdobi.lvwObdobi()->setCurrentItem(obdobi.lvwObdobi()->topLevelItem(0));
         shots::save(obdobi, QString(file).replace(QStringLiteral(".png"), QStringLiteral("_obdobi.png")));
     }
-    detail->setValuesChanged(false);
-    detail->close();
+    okno->setValuesChanged(false);
+    okno->close();
     list.Uvolni(okno);
 }
 
@@ -125,5 +135,11 @@ int main(int argc, char** argv)
                           out + QStringLiteral("/frmVyuctovaniDetail_osoby.png"), true);
     SettlementShotsStored(main, *list, SettlementShotsID(main, QStringLiteral("Metoda=8 AND [Lock]=True")),
                           out + QStringLiteral("/frmVyuctovaniDetail_zamceno.png"), true);
+    SettlementShotsStored(main, *list, SettlementShotsID(main, QStringLiteral("Metoda=16 AND Nz([Lock], False)=False")),
+                          out + QStringLiteral("/frmVyuctovaniTUV.png"), false);
+    SettlementShotsStored(main, *list, SettlementShotsID(main, QStringLiteral("Metoda=2 AND Nz([Lock], False)=False")),
+                          out + QStringLiteral("/frmVyuctovaniMeridla.png"), false);
+    SettlementShotsStored(main, *list, SettlementShotsID(main, QStringLiteral("Metoda=2 AND [Lock]=True")),
+                          out + QStringLiteral("/frmVyuctovaniMeridla_zamceno.png"), false);
     return 0;
 }
