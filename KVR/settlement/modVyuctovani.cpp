@@ -2,6 +2,8 @@
 
 #include "KVR/settlement/frmVyuctovani.h"
 #include "KVR/settlement/frmVyuctovaniDetail.h"
+#include "KVR/settlement/frmVyuctovaniPrehled.h"
+#include "KVR/settlement/frmVyuctovaniZaverky.h"
 #include "KVR/shell/ListWindowParts.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/frmMain.h"
@@ -27,6 +29,18 @@ void RegisterWindows()
 {
     VyuctovaniRegistrace<frmVyuctovani>(QStringLiteral("frmVyuctovani"));
     VyuctovaniRegistrace<frmVyuctovaniDetail>(QStringLiteral("frmVyuctovaniDetail"));
+    VyuctovaniRegistrace<frmVyuctovaniZaverky>(QStringLiteral("frmVyuctovaniZaverky"));
+    VyuctovaniRegistrace<frmVyuctovaniPrehled>(QStringLiteral("frmVyuctovaniPrehled"));
+}
+
+frmVyuctovaniPrehled* Prehled(frmMain& Main)
+{
+    return ListWindowParts::OpenWindow<frmVyuctovaniPrehled>(Main);
+}
+
+frmVyuctovaniZaverky* Zaverky(frmMain& Main)
+{
+    return ListWindowParts::OpenWindow<frmVyuctovaniZaverky>(Main);
 }
 
 frmVyuctovani* Seznam(frmMain& Main)
