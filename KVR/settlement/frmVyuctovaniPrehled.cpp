@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMdiArea>
@@ -106,7 +107,7 @@ frmVyuctovaniPrehled::frmVyuctovaniPrehled(frmMain& Main, cAgenda& Agenda, QWidg
     m_Seznam->setRootIsDecorated(false);
     m_Seznam->setAllColumnsShowFocus(true);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({300, 600});
+    splitter->setSizes({360, 800});
     layout->addWidget(splitter);
     connect(m_Strom, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { UzelKliknut(item); });
     connect(m_Strom, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) { UzelKliknut(item); });
@@ -364,6 +365,19 @@ void frmVyuctovaniPrehled::ActivationChanged()
     m_Active = now;
     m_Main.SetToolBar(QStringLiteral("PRINT"), now && m_Tisk);
     m_Main.SetToolBar(QStringLiteral("PREVIEW"), now && m_Tisk);
+}
+
+void frmVyuctovaniPrehled::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_Placed)
+        return;
+    m_Placed = true;
+    // The top left corner of the workspace, over all of it.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        frame->move(0, 0);
+        frame->resize(m_Main.MdiArea()->viewport()->size());
+    }
 }
 
 void frmVyuctovaniPrehled::closeEvent(QCloseEvent* event)

@@ -40,6 +40,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void NactiStrom();
@@ -57,4 +58,5 @@ private:
     QTreeWidget* m_Seznam;
     bool m_Tisk = false;
     bool m_Active = false;
+    bool m_Placed = false;
 };

@@ -145,7 +145,7 @@ frmVyuctovaniZaverka::frmVyuctovaniZaverka(cAgenda& Agenda, QWidget* parent)
     connect(m_Zaverka, &QPushButton::clicked, this, &frmVyuctovaniZaverka::ZaverkaClick);
     connect(m_Predpisy, &QPushButton::clicked, this, &frmVyuctovaniZaverka::PredpisyClick);
     connect(m_Info, &QPushButton::clicked, this, &frmVyuctovaniZaverka::InfoClick);
-    resize(860, 620);
+    resize(940, 620);
 }
 
 frmVyuctovaniZaverka::~frmVyuctovaniZaverka() = default;

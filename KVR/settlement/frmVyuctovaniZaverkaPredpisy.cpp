@@ -84,6 +84,7 @@ frmVyuctovaniZaverkaPredpisy::frmVyuctovaniZaverkaPredpisy(QWidget* parent)
     for (QPushButton* button : {m_Create, close})
         button->setAutoDefault(false);
     bottom->addWidget(m_Status, 1);
+    bottom->addStretch();
     bottom->addWidget(m_Create);
     bottom->addWidget(close);
     layout->addLayout(bottom);

@@ -1,6 +1,7 @@
 #include "KVR/settlement/frmVyuctovaniZaverky.h"
 
 #include "KVR/reports/frmReportSelect.h"
+#include "KVR/settlement/VyuctovaniTlacitka.h"
 #include "KVR/settlement/frmVyuctovaniZaverka.h"
 #include "KVR/settlement/frmVyuctovaniZaverkaNew.h"
 #include "KVR/shell/ListWindowParts.h"
@@ -32,24 +33,7 @@ frmVyuctovaniZaverky::frmVyuctovaniZaverky(frmMain& Main, cAgenda& Agenda, QWidg
     setWindowIcon(ToolButtonIcon(QStringLiteral("HOTOVOST"), style()));
     Toolbar()->setObjectName(QStringLiteral("tbZaverky"));
     Grid()->setObjectName(QStringLiteral("dgZaverky"));
-    AddButtons({{"NEW", "Vytvořit nové vyúčtování"},
-                {"EDIT", "Úprava zpracovaného vyúčtování"},
-                {"", ""},
-                {"PREVIEW", "Náhled tiskové sestavy"},
-                {"PRINT", "Tisk"},
-                {"", ""},
-                {"FIND", "Vyhledávání"},
-                {"SORTASC", "Vzestupnbé setřídění"},
-                {"SORTDESC", "Sestupné setřídění"},
-                {"SORTDEL", "Zruš setřídění"},
-                {"", ""},
-                {"FILTER", "Zapni/vypni filtr"},
-                {"FILTEREDIT", "Nastavení výběrových podmínek"},
-                {"FILTERSELECT", "Výběr podle aktuálního pole"},
-                {"", ""},
-                {"DELETE", "Ostranění zpracovaného vyúčtování"},
-                {"", ""},
-                {"HELP", "Zobrazení nápovědy"}});
+    VyuctovaniTlacitka::Pridej([this](std::initializer_list<Button> Buttons) { AddButtons(Buttons); });
     using C = DataGridColumnModel::Column;
     AddColumn(C{QStringLiteral("Caption"), QStringLiteral("Objekt"), kvrGridColAllign_Left, {}}, 3000);
     AddColumn(C{QStringLiteral("ObdobiOd"), QStringLiteral("Období od"), kvrGridColAllign_Center, QStringLiteral("0000\\ \\/\\ 00")}, 1200);

@@ -450,10 +450,10 @@ TEST_F(ZaverkaTest, TheProposedNumberFollowsTheGreatestNumberOfTheFirstDigitRun)
     EXPECT_EQ(ZaverkaPredpisy::NavrhDokladu(connection), QStringLiteral("1"));
     int id = 900;
     for (const char* doklad : {"9/24", "10/24", "2/25", "X"})
-        Execute(QStringLiteral("INSERT INTO Predpisy (ID, Pasport, Najemnik, Doklad, TypPredpisu) VALUES (%1, 22, 501, '%2', 3);")
+        Execute(QStringLiteral("INSERT INTO Predpisy (ID, Pasport, Najemnik, Obdobi, Celkem, KUhrade, Doklad, TypPredpisu) VALUES (%1, 22, 501, '202701', 0, 0, '%2', 3);")
                     .arg(++id)
                     .arg(QLatin1String(doklad)));
-    Execute(QStringLiteral("INSERT INTO Predpisy (ID, Pasport, Najemnik, Doklad, TypPredpisu) VALUES (990, 22, 501, '500/24', 1);"));
+    Execute(QStringLiteral("INSERT INTO Predpisy (ID, Pasport, Najemnik, Obdobi, Celkem, KUhrade, Doklad, TypPredpisu) VALUES (990, 22, 501, '202701', 0, 0, '500/24', 1);"));
     EXPECT_EQ(ZaverkaPredpisy::NejvyssiDoklad(connection), QStringLiteral("10/24"));
     EXPECT_EQ(ZaverkaPredpisy::NavrhDokladu(connection), QStringLiteral("11/24"));
 }

@@ -8,6 +8,7 @@
 #include "KVR/settlement/frmVyuctovaniDetail.h"
 #include "KVR/settlement/frmVyuctovaniDetailObdobi.h"
 #include "KVR/settlement/frmVyuctovaniNew.h"
+#include "KVR/settlement/frmVyuctovaniPrehled.h"
 #include "KVR/settlement/frmVyuctovaniZaverka.h"
 #include "KVR/settlement/frmVyuctovaniZaverkaInfo.h"
 #include "KVR/settlement/frmVyuctovaniZaverkaNew.h"
@@ -87,6 +88,18 @@ void SettlementShotsStored(frmMain& main, frmVyuctovani& list, int id, const QSt
 // prescriptions dialog and information, and a stored closing.
 void SettlementShotsZaverky(frmMain& main, const QString& out)
 {
+    main.RunMenuCommand(QStringLiteral("mnuVystupyPrehledVyuctovani"));
+    if (frmVyuctovaniPrehled* prehled = modVyuctovani::Prehled(main)) {
+        QTreeWidgetItem* dum = prehled->tvwPrehled()->topLevelItem(0);
+        if (dum && dum->childCount() > 0) {
+            dum->setExpanded(true);
+            prehled->tvwPrehled()->setCurrentItem(dum->child(0));
+            prehled->UzelKliknut(dum->child(0));
+        }
+        shots::save(main, out + QStringLiteral("/frmVyuctovaniPrehled.png"));
+        prehled->close();
+        main.MdiArea()->closeAllSubWindows();
+    }
     main.RunMenuCommand(QStringLiteral("mnuVystupyZaverky"));
     frmVyuctovaniZaverky* list = modVyuctovani::Zaverky(main);
     if (!list)
