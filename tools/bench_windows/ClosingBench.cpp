@@ -35,7 +35,7 @@ void MeasureClosings(frmMain& main, const std::function<void(const char*, const 
     QList<int> ids;
     for (const ZaverkaNova::Polozka& budova : ZaverkaNova::Domy(connection)) {
         QList<int> prime;
-        for (const auto& polozka : ZaverkaNova::Prime(connection, budova.ID))
+        for (const auto& polozka : ZaverkaNova::Prime(connection, budova.ID) + ZaverkaNova::Spolecne(connection, budova.ID))
             prime << polozka.ID;
         if (prime.size() > ids.size()) {
             dum = budova.ID;
@@ -47,7 +47,7 @@ void MeasureClosings(frmMain& main, const std::function<void(const char*, const 
         return;
     }
     frmVyuctovaniZaverka okno(*main.Agenda(), &main);
-    okno.VytvorZaverku(dum, ids, {});
+    okno.VytvorZaverku(dum, {}, ids);
     okno.show();
     cVyuctovaniZaverka zaverky;
     zaverky.setConnection(connection);
