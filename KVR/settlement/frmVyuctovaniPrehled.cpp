@@ -66,7 +66,7 @@ void PrehledSloupce(QTreeWidget* list, const QList<std::pair<QString, int>>& Slo
         headers << sloupec.first;
     list->setHeaderLabels(headers);
     for (int i = 0; i < Sloupce.size(); ++i)
-        list->setColumnWidth(i, Sloupce[i].second * 96 / 1440);
+        list->setColumnWidth(i, Sloupce[i].second / 12);
 }
 
 QTreeWidgetItem* PrehledRadek(QTreeWidget* list, const QStringList& Values, const QString& Key, bool Bold)
