@@ -2,6 +2,7 @@
 
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/settlement/cVyuctovaniOkno.h"
+#include "KVR/settlement/VyuctovaniTlacitka.h"
 #include "KVR/settlement/frmVyuctovaniNew.h"
 #include "KVR/shell/DoCmd.h"
 #include "KVR/shell/ListWindowParts.h"
@@ -47,24 +48,7 @@ frmVyuctovani::frmVyuctovani(frmMain& Main, cAgenda& Agenda, QWidget* parent)
     setWindowIcon(ToolButtonIcon(QStringLiteral("HOTOVOST"), style()));
     Toolbar()->setObjectName(QStringLiteral("tlbVyuctovani"));
     Grid()->setObjectName(QStringLiteral("dgdVyuctovani"));
-    AddButtons({{"NEW", "Vytvořit nové vyúčtování"},
-                {"EDIT", "Úprava zpracovaného vyúčtování"},
-                {"", ""},
-                {"PREVIEW", "Náhled tiskové sestavy"},
-                {"PRINT", "Tisk"},
-                {"", ""},
-                {"FIND", "Vyhledávání"},
-                {"SORTASC", "Vzestupnbé setřídění"},
-                {"SORTDESC", "Sestupné setřídění"},
-                {"SORTDEL", "Zruš setřídění"},
-                {"", ""},
-                {"FILTER", "Zapni/vypni filtr"},
-                {"FILTEREDIT", "Nastavení výběrových podmínek"},
-                {"FILTERSELECT", "Výběr podle aktuálního pole"},
-                {"", ""},
-                {"DELETE", "Ostranění zpracovaného vyúčtování"},
-                {"", ""},
-                {"HELP", "Zobrazení nápovědy"}});
+    VyuctovaniTlacitka::Pridej([this](std::initializer_list<Button> Buttons) { AddButtons(Buttons); });
     using C = DataGridColumnModel::Column;
     AddColumn(C{QStringLiteral("PasportName"), QStringLiteral("Objekt"), kvrGridColAllign_Left, {}}, 2400);
     AddColumn(C{QStringLiteral("DruhSluzbyName"), QStringLiteral("Druh služby"), kvrGridColAllign_Left, {}}, 2400);

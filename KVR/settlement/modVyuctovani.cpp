@@ -4,6 +4,8 @@
 #include "KVR/settlement/frmVyuctovaniDetail.h"
 #include "KVR/settlement/frmVyuctovaniMeridla.h"
 #include "KVR/settlement/frmVyuctovaniTUV.h"
+#include "KVR/settlement/frmVyuctovaniPrehled.h"
+#include "KVR/settlement/frmVyuctovaniZaverky.h"
 #include "KVR/shell/ListWindowParts.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/frmMain.h"
@@ -31,6 +33,18 @@ void RegisterWindows()
     VyuctovaniRegistrace<frmVyuctovaniDetail>(QStringLiteral("frmVyuctovaniDetail"));
     VyuctovaniRegistrace<frmVyuctovaniTUV>(QStringLiteral("frmVyuctovaniTUV"));
     VyuctovaniRegistrace<frmVyuctovaniMeridla>(QStringLiteral("frmVyuctovaniMeridla"));
+    VyuctovaniRegistrace<frmVyuctovaniZaverky>(QStringLiteral("frmVyuctovaniZaverky"));
+    VyuctovaniRegistrace<frmVyuctovaniPrehled>(QStringLiteral("frmVyuctovaniPrehled"));
+}
+
+frmVyuctovaniPrehled* Prehled(frmMain& Main)
+{
+    return ListWindowParts::OpenWindow<frmVyuctovaniPrehled>(Main);
+}
+
+frmVyuctovaniZaverky* Zaverky(frmMain& Main)
+{
+    return ListWindowParts::OpenWindow<frmVyuctovaniZaverky>(Main);
 }
 
 frmVyuctovani* Seznam(frmMain& Main)

@@ -1,4 +1,5 @@
 #include "KVRVystupy/settlement/SettlementStore.h"
+#include "KVRVystupy/settlement/ZaverkaPredpisy.h"
 #include "KVRVystupy/settlement/cVyuctovani.h"
 #include "KVRVystupy/settlement/cVyuctovaniItem.h"
 #include "KVRVystupy/settlement/cVyuctovaniMeridla.h"
@@ -11,6 +12,7 @@
 #include "KVRVystupy/tests/SettlementFixture.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRdata/access/cADODBRecordset.h"
+#include "platform/core/vb/VbError.h"
 
 using namespace settlementtest;
 
@@ -401,4 +403,98 @@ TEST(ZaverkaPolozkyTest, APrescriptionSettlesTheRowsBalance)
         EXPECT_EQ(predpis->Najemnik(), 501);
         EXPECT_EQ(predpis->ID(), 0);
     }
+}
+
+TEST(ZaverkaPredpisyCisla, EachRowGetsTheNextNumberAndItsSymbol)
+{
+    struct Case {
+        const char* doklad;
+        const char* vs;
+        int pocet;
+        QStringList doklady;
+        QStringList symboly;
+    };
+    for (const Case& c : {Case{"08/03", "*7", 3, {"08/03", "09/03", "10/03"}, {"087", "097", "107"}},
+                          Case{"08/03", "7", 3, {"08/03", "09/03", "10/03"}, {"708", "709", "710"}},
+                          Case{"99", "", 2, {"99", "100"}, {"99", "100"}},
+                          Case{"V0098/03", "", 2, {"V0098/03", "V0099/03"}, {"0098", "0099"}}}) {
+        QStringList doklady;
+        QStringList symboly;
+        for (const auto& [doklad, vs] : ZaverkaPredpisy::Cisla(QString::fromLatin1(c.doklad), QString::fromLatin1(c.vs), c.pocet)) {
+            doklady << doklad;
+            symboly << vs;
+        }
+        EXPECT_EQ(doklady, c.doklady) << c.doklad;
+        EXPECT_EQ(symboly, c.symboly) << c.vs;
+    }
+}
+
+TEST(ZaverkaPredpisyCisla, ANumberOrSymbolLongerThanItsColumnIsRefusedBeforeTheRun)
+{
+    ZaverkaPredpisy::Zadani vstup{QDate(2027, 4, 1), QDate(2027, 5, 1), QStringLiteral("202704"),
+                                  QStringLiteral("ABCDEFGH98"), QString(), QString(), QString()};
+    EXPECT_TRUE(ZaverkaPredpisy::Kontrola(vstup, 2).isEmpty());
+    EXPECT_TRUE(ZaverkaPredpisy::Kontrola(vstup, 3).contains(QStringLiteral("ABCDEFGH100")));
+    vstup.Doklad = QStringLiteral("08");
+    vstup.VS = QStringLiteral("12345678");
+    EXPECT_TRUE(ZaverkaPredpisy::Kontrola(vstup, 2).isEmpty());
+    vstup.VS = QStringLiteral("123456789");
+    EXPECT_TRUE(ZaverkaPredpisy::Kontrola(vstup, 1).contains(QStringLiteral("Variabilní symbol")));
+    vstup.Obdobi.clear();
+    EXPECT_EQ(ZaverkaPredpisy::Kontrola(vstup, 1),
+              QStringLiteral("Musí být uvedeno zúčtovací období, ve kterém má bt výsledek vyúčtování vytvořen !"));
+}
+
+TEST_F(ZaverkaTest, TheProposedNumberFollowsTheGreatestNumberOfTheFirstDigitRun)
+{
+    EXPECT_EQ(ZaverkaPredpisy::NavrhDokladu(connection), QStringLiteral("1"));
+    int id = 900;
+    for (const char* doklad : {"9/24", "10/24", "2/25", "X"})
+        Execute(QStringLiteral("INSERT INTO Predpisy (ID, Pasport, Najemnik, Obdobi, Celkem, KUhrade, Doklad, TypPredpisu) VALUES (%1, 22, 501, '202701', 0, 0, '%2', 3);")
+                    .arg(++id)
+                    .arg(QLatin1String(doklad)));
+    Execute(QStringLiteral("INSERT INTO Predpisy (ID, Pasport, Najemnik, Obdobi, Celkem, KUhrade, Doklad, TypPredpisu) VALUES (990, 22, 501, '202701', 0, 0, '500/24', 1);"));
+    EXPECT_EQ(ZaverkaPredpisy::NejvyssiDoklad(connection), QStringLiteral("10/24"));
+    EXPECT_EQ(ZaverkaPredpisy::NavrhDokladu(connection), QStringLiteral("11/24"));
+}
+
+TEST_F(ZaverkaTest, ResultPrescriptionsAndTheirLinksAreStoredAllOrNothing)
+{
+    const auto voda = Voda();
+    zaverky.setConnection(connection);
+    const auto zaverka = Nova({voda});
+    ASSERT_TRUE(zaverky.VytvorZaverku(zaverka));
+    const QStringList closed = Soubor();
+    ZaverkaPredpisy::Zadani vstup{QDate(2027, 4, 1), QDate(2027, 5, 1), QStringLiteral("202704"), QStringLiteral("08/03"),
+                                  QStringLiteral("*7"), QStringLiteral("Výsledek vyúčtování"), QStringLiteral("Poznámka k vyúčtování")};
+
+    // A failure after two stored prescriptions takes them back and leaves the rows unlinked.
+    QString chyba;
+    EXPECT_FALSE(ZaverkaPredpisy::Vytvor(*zaverka, vstup, [](int hotovo) {
+        if (hotovo == 2)
+            throw vb::VbError(5, QStringLiteral("přerušeno"));
+    }, &chyba));
+    EXPECT_TRUE(chyba.contains(QStringLiteral("nic nebylo uloženo"))) << chyba.toStdString();
+    EXPECT_EQ(Soubor(), closed);
+    for (const auto& entry : zaverka->Polozky().Items())
+        EXPECT_EQ(cVyuctovaniZaverkaPolozky::Typed(entry)->Predpis(), 0);
+
+    // A description too long for its column fails the first store: nothing either.
+    vstup.Popis = QString(101, u'x');
+    EXPECT_FALSE(ZaverkaPredpisy::Vytvor(*zaverka, vstup, {}, &chyba));
+    EXPECT_EQ(Soubor(), closed);
+
+    vstup.Popis = QStringLiteral("Výsledek vyúčtování");
+    QList<int> postup;
+    ASSERT_TRUE(ZaverkaPredpisy::Vytvor(*zaverka, vstup, [&](int hotovo) { postup << hotovo; }, &chyba));
+    EXPECT_EQ(postup, (QList<int>{1, 2, 3, 4}));
+    EXPECT_EQ(Radky(QStringLiteral("SELECT Doklad, VS, Poznamka, Vystavil FROM Predpisy WHERE TypPredpisu=3 ORDER BY Doklad;")),
+              (QStringList{QStringLiteral("08/03 087 Poznámka k vyúčtování Správce"),
+                           QStringLiteral("09/03 097 Poznámka k vyúčtování Správce"),
+                           QStringLiteral("10/03 107 Poznámka k vyúčtování Správce"),
+                           QStringLiteral("11/03 117 Poznámka k vyúčtování Správce")}));
+    EXPECT_EQ(Count(QStringLiteral("VyuctovaniZaverkaPolozky"),
+                    QStringLiteral("Predpis IN (SELECT ID FROM Predpisy WHERE TypPredpisu=3)")),
+              4);
+    EXPECT_EQ(ZaverkaPredpisy::NavrhDokladu(connection), QStringLiteral("12/03"));
 }

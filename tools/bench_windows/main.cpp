@@ -16,6 +16,7 @@
 // `--costs` only the cost invoice windows.
 // `--settlement` only the settlement windows.
 // `--baserent` only the base-rent windows of a flat.
+// `--closings` only the settlement overview and the closings.
 #include "KVR/codebooks/CodeBookList.h"
 #include "platform/core/process/HugePageHeap.h"
 #include "KVR/codebooks/modCiselniky.h"
@@ -27,6 +28,7 @@
 #include "KVR/meters/modMeridla.h"
 #include "KVR/settlement/modVyuctovani.h"
 #include "tools/bench_windows/SettlementBench.h"
+#include "tools/bench_windows/ClosingBench.h"
 #include "KVR/passports/frmPasportDomuWizard.h"
 #include "KVR/passports/modPasportKarta.h"
 #include "KVR/shell/cMultiForms.h"
@@ -1071,6 +1073,11 @@ int main(int argc, char** argv)
     // "--costs" measures only the cost invoice windows.
     if (app.arguments().contains(QStringLiteral("--costs"))) {
         MeasureCosts(main, Measure);
+        return g_Failed ? 1 : 0;
+    }
+    // "--closings" measures only the settlement overview and the closings.
+    if (app.arguments().contains(QStringLiteral("--closings"))) {
+        MeasureClosings(main, Measure);
         return g_Failed ? 1 : 0;
     }
     // "--settlement" measures only the settlement windows.

@@ -11,6 +11,15 @@
 #include "KVR/settlement/frmVyuctovaniMeridla.h"
 #include "KVR/settlement/frmVyuctovaniTUV.h"
 #include "KVR/settlement/frmVyuctovaniNew.h"
+#include "KVR/settlement/frmVyuctovaniPrehled.h"
+#include "KVR/settlement/frmVyuctovaniZaverka.h"
+#include "KVR/settlement/frmVyuctovaniZaverkaInfo.h"
+#include "KVR/settlement/frmVyuctovaniZaverkaNew.h"
+#include "KVR/settlement/frmVyuctovaniZaverkaPredpisy.h"
+#include "KVR/settlement/frmVyuctovaniZaverky.h"
+#include "KVRVystupy/settlement/ZaverkaNova.h"
+#include "KVRVystupy/settlement/cVyuctovaniZaverka.h"
+#include "KVRVystupy/settlement/cVyuctovaniZaverkaItem.h"
 #include "KVR/settlement/modVyuctovani.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/frmMain.h"
@@ -85,6 +94,53 @@ void SettlementShotsStored(frmMain& main, frmVyuctovani& list, int id, const QSt
     list.Uvolni(okno);
 }
 
+// The closings: the list, the new-closing dialog with its items, a new closing built, its
+// prescriptions dialog and information, and a stored closing.
+void SettlementShotsZaverky(frmMain& main, const QString& out)
+{
+    main.RunMenuCommand(QStringLiteral("mnuVystupyPrehledVyuctovani"));
+    if (frmVyuctovaniPrehled* prehled = modVyuctovani::Prehled(main)) {
+        QTreeWidgetItem* dum = prehled->tvwPrehled()->topLevelItem(0);
+        if (dum && dum->childCount() > 0) {
+            dum->setExpanded(true);
+            prehled->tvwPrehled()->setCurrentItem(dum->child(0));
+            prehled->UzelKliknut(dum->child(0));
+        }
+        shots::save(main, out + QStringLiteral("/frmVyuctovaniPrehled.png"));
+        prehled->close();
+        main.MdiArea()->closeAllSubWindows();
+    }
+    main.RunMenuCommand(QStringLiteral("mnuVystupyZaverky"));
+    frmVyuctovaniZaverky* list = modVyuctovani::Zaverky(main);
+    if (!list)
+        return;
+    shots::save(main, out + QStringLiteral("/frmVyuctovaniZaverky.png"));
+    frmVyuctovaniZaverkaNew dialog(*main.Agenda(), &main);
+    if (dialog.lstDomy()->count() == 0)
+        return;
+    dialog.lstDomy()->setCurrentRow(0);
+    dialog.cmdPolozky_Click();
+    shots::save(dialog, out + QStringLiteral("/frmVyuctovaniZaverkaNew.png"));
+    frmVyuctovaniZaverka okno(*main.Agenda(), &main);
+    okno.VytvorZaverku(dialog.DumID(), dialog.VyuctovaniPrime(), dialog.VyuctovaniSpolecne());
+    shots::save(okno, out + QStringLiteral("/frmVyuctovaniZaverka_nova.png"));
+    cVyuctovaniZaverka zaverky;
+    zaverky.setConnection(main.Agenda()->DataDBConnection());
+    if (zaverky.VytvorZaverku(okno.ZaverkaItem()) && okno.NactiHodnoty(okno.ZaverkaItem()->ID()))
+        shots::save(okno, out + QStringLiteral("/frmVyuctovaniZaverka.png"));
+    frmVyuctovaniZaverkaPredpisy predpisy(&okno);
+    predpisy.setZaverkaItem(okno.ZaverkaItem().get());
+    shots::save(predpisy, out + QStringLiteral("/frmVyuctovaniZaverkaPredpisy.png"));
+    frmVyuctovaniZaverkaInfo info(&okno);
+    info.setZaverkaItem(okno.ZaverkaItem().get());
+    shots::save(info, out + QStringLiteral("/frmVyuctovaniZaverkaInfo.png"));
+    list->RequeryData();
+    list->rsADO()->MoveFirst();
+    frmVyuctovaniZaverka ulozena(*main.Agenda(), &main);
+    if (ulozena.NactiHodnoty(list->CurrentValue(QStringLiteral("ID")).toInt()))
+        shots::save(ulozena, out + QStringLiteral("/frmVyuctovaniZaverka_ulozena.png"));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -141,5 +197,6 @@ int main(int argc, char** argv)
                           out + QStringLiteral("/frmVyuctovaniMeridla.png"), false);
     SettlementShotsStored(main, *list, SettlementShotsID(main, QStringLiteral("Metoda=2 AND [Lock]=True")),
                           out + QStringLiteral("/frmVyuctovaniMeridla_zamceno.png"), false);
+    SettlementShotsZaverky(main, out);
     return 0;
 }

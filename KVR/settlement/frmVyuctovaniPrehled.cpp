@@ -1,0 +1,391 @@
+#include "KVR/settlement/frmVyuctovaniPrehled.h"
+
+#include "KVR/settlement/frmVyuctovaniDetailObdobi.h"
+#include "KVR/settlement/frmVyuctovaniPrehledPrint.h"
+#include "KVR/shell/ListWindowParts.h"
+#include "KVR/shell/MainToolbarTable.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVR/shell/cAgendaData.h"
+#include "KVR/shell/cAgendaDataCorrections.h"
+#include "KVR/shell/frmMain.h"
+#include "KVRVystupy/settlement/VyuctovaniUpravy.h"
+#include "KVRVystupy/settlement/cVyuctovani.h"
+#include "KVRVystupy/settlement/cVyuctovaniItem.h"
+#include "KVRVystupy/settlement/cVyuctovaniOsoby.h"
+#include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
+#include "KVRVystupy/settlement/cVyuctovaniPolozkyItem.h"
+#include "KVRVystupy/settlement/cVyuctovaniPolozkyObdobi.h"
+#include "KVRVystupy/settlement/cVyuctovaniPomery.h"
+#include "KVRZaklad/rent/cDruhySluzeb.h"
+#include "KVRZaklad/rent/cDruhySluzebItem.h"
+#include "platform/core/reports/ReportParameters.h"
+#include "platform/core/vb/VbFormat.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QShowEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSplitter>
+#include <QStyle>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr int kPrehledObrazek = Qt::UserRole + 1;
+
+QString PrehledCastka(const vb::Currency& value)
+{
+    return vb::Format(QVariant::fromValue(value), QStringLiteral("Standard"));
+}
+
+// A node or a row with its key and picture.
+QTreeWidgetItem* PrehledUzel(QTreeWidgetItem* item, const QString& Key, const QString& Obrazek, QStyle* style)
+{
+    item->setData(0, Qt::UserRole, Key);
+    if (!Obrazek.isEmpty()) {
+        item->setData(0, kPrehledObrazek, Obrazek);
+        item->setIcon(0, ToolButtonIcon(Obrazek == QLatin1String("ZAMEK") ? QStringLiteral("ZAMEK2") : Obrazek, style));
+    }
+    return item;
+}
+
+QString PrehledKey(const QTreeWidgetItem* item)
+{
+    return item ? item->data(0, Qt::UserRole).toString() : QString();
+}
+
+void PrehledSloupce(QTreeWidget* list, const QList<std::pair<QString, int>>& Sloupce)
+{
+    list->clear();
+    list->setColumnCount(int(Sloupce.size()));
+    QStringList headers;
+    for (const auto& sloupec : Sloupce)
+        headers << sloupec.first;
+    list->setHeaderLabels(headers);
+    for (int i = 0; i < Sloupce.size(); ++i)
+        list->setColumnWidth(i, Sloupce[i].second / 12);
+}
+
+QTreeWidgetItem* PrehledRadek(QTreeWidget* list, const QStringList& Values, const QString& Key, bool Bold)
+{
+    auto* row = new QTreeWidgetItem(list, Values);
+    row->setData(0, Qt::UserRole, Key);
+    for (int i = 1; i < Values.size(); ++i)
+        row->setTextAlignment(i, Qt::AlignRight | Qt::AlignVCenter);
+    if (Bold) {
+        QFont font = row->font(0);
+        font.setBold(true);
+        for (int i = 0; i < Values.size(); ++i)
+            row->setFont(i, font);
+        row->setData(0, kPrehledObrazek, QStringLiteral("BOLD"));
+    }
+    return row;
+}
+
+} // namespace
+
+frmVyuctovaniPrehled::frmVyuctovaniPrehled(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+    : QWidget(parent)
+    , m_Main(Main)
+    , m_Agenda(Agenda)
+    , m_Vyuctovani(std::make_unique<cVyuctovani>())
+{
+    setObjectName(QStringLiteral("frmVyuctovaniPrehled"));
+    setWindowTitle(QStringLiteral("Přehled vyúčtování"));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("pctMove"));
+    m_Strom = new QTreeWidget(splitter);
+    m_Strom->setObjectName(QStringLiteral("tvwPrehled"));
+    m_Strom->setHeaderHidden(true);
+    m_Seznam = new QTreeWidget(splitter);
+    m_Seznam->setObjectName(QStringLiteral("lvwPrehled"));
+    m_Seznam->setRootIsDecorated(false);
+    m_Seznam->setAllColumnsShowFocus(true);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({360, 800});
+    layout->addWidget(splitter);
+    connect(m_Strom, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { UzelKliknut(item); });
+    connect(m_Strom, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) { UzelKliknut(item); });
+    connect(m_Seznam, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { RadekDvojklik(item); });
+    connect(m_Main.MdiArea(), &QMdiArea::subWindowActivated, this, [this] { ActivationChanged(); });
+    {
+        const ListWindowParts::Busy busy;
+        m_Vyuctovani->setConnection(m_Agenda.DataDBConnection());
+        if (m_Agenda.DataDBConnection())
+            m_Vyuctovani->LoadData();
+        NactiStrom();
+    }
+    resize(900, 560);
+}
+
+frmVyuctovaniPrehled::~frmVyuctovaniPrehled() = default;
+
+void frmVyuctovaniPrehled::NactiStrom()
+{
+    const auto druhy = m_Agenda.Data().DruhySluzeb();
+    cAgendaDataCorrections nazvy(m_Agenda.DAODataDB(), nullptr);
+    QHash<QString, QTreeWidgetItem*> uzly;
+    for (const auto& entry : m_Vyuctovani->Items()) {
+        const auto item = entry;
+        const QString dumKey = QStringLiteral("ID_%1").arg(item->Pasport());
+        QTreeWidgetItem*& dum = uzly[dumKey];
+        if (!dum)
+            dum = PrehledUzel(new QTreeWidgetItem(m_Strom, {nazvy.PasportName(item->Pasport(), true)}), dumKey,
+                              QStringLiteral("HOUSE"), style());
+        const QString obdobiKey = dumKey + u'_' + item->ObdobiOd() + u'_' + item->ObdobiDo();
+        QTreeWidgetItem*& obdobi = uzly[obdobiKey];
+        if (!obdobi)
+            obdobi = PrehledUzel(new QTreeWidgetItem(dum, {VyuctovaniUpravy::RozsahText(item->ObdobiOd(), item->ObdobiDo())}),
+                                 obdobiKey, QStringLiteral("EDIT"), style());
+        const auto druh = druhy ? druhy->FindItem(item->DruhSluzby()) : nullptr;
+        PrehledUzel(new QTreeWidgetItem(obdobi, {druh ? druh->Nazev() : QString()}), item->Key(),
+                    item->LockMe() ? QStringLiteral("POINTRED") : QStringLiteral("POINTGREEN"), style());
+        if (item->LockMe())
+            PrehledUzel(obdobi, obdobiKey, QStringLiteral("ZAMEK"), style());
+    }
+    m_Strom->setCurrentItem(nullptr);
+    m_Strom->clearSelection();
+}
+
+std::shared_ptr<cVyuctovaniItem> frmVyuctovaniPrehled::Polozky(const QString& Key) const
+{
+    const auto item = m_Vyuctovani->Item(Key);
+    if (item && item->Polozky()->Count() == 0)
+        item->Polozky()->LoadData(0, false);
+    return item;
+}
+
+void frmVyuctovaniPrehled::UzelKliknut(QTreeWidgetItem* Uzel)
+{
+    if (!Uzel)
+        return;
+    const QString key = PrehledKey(Uzel);
+    if (key == m_Seznam->property("Tag").toString()) {
+        NastavTisk(m_Tisk);
+        return;
+    }
+    const bool budova = Uzel->parent() == nullptr;
+    {
+        const ListWindowParts::Busy busy;
+        if (budova)
+            SeznamObdobi(Uzel);
+        else if (Uzel->childCount() > 0)
+            SeznamVyuctovani(Uzel);
+        else
+            SeznamPolozek(Uzel);
+    }
+    m_Seznam->setProperty("Tag", key);
+    NastavTisk(!budova);
+}
+
+void frmVyuctovaniPrehled::SeznamObdobi(QTreeWidgetItem* Dum)
+{
+    PrehledSloupce(m_Seznam, {{QStringLiteral("Zúčtovaná období"), 3000}, {QStringLiteral("Služby"), 1200}});
+    for (int i = 0; i < Dum->childCount(); ++i) {
+        QTreeWidgetItem* obdobi = Dum->child(i);
+        QTreeWidgetItem* row = PrehledRadek(m_Seznam, {obdobi->text(0), QString::number(obdobi->childCount())},
+                                            PrehledKey(obdobi), false);
+        row->setTextAlignment(1, Qt::AlignCenter);
+    }
+}
+
+void frmVyuctovaniPrehled::SeznamVyuctovani(QTreeWidgetItem* Obdobi)
+{
+    PrehledSloupce(m_Seznam, {{QStringLiteral("Druh služby"), 2500}, {QStringLiteral("Náklady"), 1200},
+                              {QStringLiteral("Rozděleno"), 1200}, {QStringLiteral("Předepsáno"), 1200},
+                              {QStringLiteral("Rozdíl"), 1200}, {QStringLiteral("Zpracováno"), 1200}});
+    vb::Currency soucty[4];
+    for (int i = 0; i < Obdobi->childCount(); ++i) {
+        QTreeWidgetItem* uzel = Obdobi->child(i);
+        const auto item = Polozky(PrehledKey(uzel));
+        if (!item)
+            continue;
+        vb::Currency predepsano, naklady, zaplaceno;
+        float mereno = 0;
+        item->Polozky()->SumHodnoty(predepsano, naklady, zaplaceno, mereno);
+        const vb::Currency hodnoty[4] = {item->Naklady(), naklady, predepsano, predepsano - naklady};
+        QStringList values{uzel->text(0)};
+        for (int j = 0; j < 4; ++j) {
+            values << PrehledCastka(hodnoty[j]);
+            soucty[j] += hodnoty[j];
+        }
+        values << vb::Format(item->DatumZpracovani(), QStringLiteral("Short Date"));
+        PrehledRadek(m_Seznam, values, item->Key(), false)->setTextAlignment(5, Qt::AlignCenter);
+    }
+    QStringList sum{QStringLiteral("Součet")};
+    for (const vb::Currency& soucet : soucty)
+        sum << PrehledCastka(soucet);
+    PrehledRadek(m_Seznam, sum << QString(), QString(), true);
+}
+
+void frmVyuctovaniPrehled::SeznamPolozek(QTreeWidgetItem* Vyuctovani)
+{
+    PrehledSloupce(m_Seznam, {{QStringLiteral("Označení"), 2500}, {QStringLiteral("Předepsáno"), 1200},
+                              {QStringLiteral("Náklady"), 1200}, {QStringLiteral("Rozdíl"), 1200}});
+    const auto item = Polozky(PrehledKey(Vyuctovani));
+    if (!item)
+        return;
+    cAgendaDataCorrections nazvy(m_Agenda.DAODataDB(), nullptr);
+    vb::Currency soucty[3];
+    for (const auto& entry : item->Polozky()->Items()) {
+        const auto polozka = cVyuctovaniPolozky::Typed(entry);
+        polozka->setPasportCaption(nazvy.PasportName(polozka->Pasport(), false));
+        const vb::Currency hodnoty[3] = {polozka->Predepsano(), polozka->Naklady(), polozka->RozdilPredepsanoNaklady()};
+        QStringList values{polozka->PasportCaption()};
+        for (int j = 0; j < 3; ++j) {
+            values << PrehledCastka(hodnoty[j]);
+            soucty[j] += hodnoty[j];
+        }
+        PrehledRadek(m_Seznam, values, polozka->Key(), false);
+    }
+    QStringList sum{QStringLiteral("Celkem")};
+    for (const vb::Currency& soucet : soucty)
+        sum << PrehledCastka(soucet);
+    PrehledRadek(m_Seznam, sum, QString(), true);
+}
+
+void frmVyuctovaniPrehled::RadekDvojklik(QTreeWidgetItem* Radek)
+{
+    QTreeWidgetItem* uzel = m_Strom->currentItem();
+    if (!Radek || !uzel || Radek->data(0, kPrehledObrazek).toString() == QLatin1String("BOLD"))
+        return;
+    const QString key = PrehledKey(Radek);
+    if (uzel->childCount() > 0) {
+        for (int i = 0; i < uzel->childCount(); ++i) {
+            if (PrehledKey(uzel->child(i)) == key) {
+                m_Strom->setCurrentItem(uzel->child(i));
+                m_Strom->scrollToItem(uzel->child(i));
+                UzelKliknut(uzel->child(i));
+                return;
+            }
+        }
+        return;
+    }
+    const auto item = Polozky(PrehledKey(uzel));
+    const auto polozka = item ? item->Polozky()->Item(key) : nullptr;
+    if (!polozka)
+        return;
+    std::unique_ptr<frmVyuctovaniDetailObdobi> dialog;
+    {
+        const ListWindowParts::Busy busy;
+        if (polozka->Obdobi().Count() == 0)
+            polozka->Obdobi().LoadData();
+        dialog = std::make_unique<frmVyuctovaniDetailObdobi>(m_Agenda, this);
+        // The overview stores nothing: the breakdown is for reading.
+        dialog->setReadOnly(true);
+        dialog->setVyuctovaniPolozky(item->Polozky());
+        dialog->setPolozkaVyuctovani(polozka);
+    }
+    dialog->exec();
+}
+
+QString frmVyuctovaniPrehled::FiltrObdobi(const QString& ObdobiOd, const QString& ObdobiDo, int Pasport)
+{
+    return QStringLiteral("(((ObdobiOd)='%1') AND ((ObdobiDo)='%2') AND ((PasportDomu)=%3))").arg(ObdobiOd, ObdobiDo).arg(Pasport);
+}
+
+int frmVyuctovaniPrehled::CisloSestavy(int ReportItem)
+{
+    switch (ReportItem) {
+    case 1: return 9;
+    case 2: return 10;
+    case 3: return 11;
+    case 4: return 24;
+    default: return 0;
+    }
+}
+
+void frmVyuctovaniPrehled::PrintReport(int ViewType)
+{
+    QTreeWidgetItem* uzel = m_Strom->currentItem();
+    if (!uzel || !uzel->parent())
+        return;
+    frmVyuctovaniPrehledPrint chooser(this);
+    chooser.move(mapToGlobal(QPoint(40, 40)));
+    if (uzel->data(0, kPrehledObrazek).toString() == QLatin1String("ZAMEK"))
+        chooser.setZaverka(true);
+    chooser.exec();
+    const int cislo = chooser.CloseStyle() == 1 ? CisloSestavy(chooser.ReportItem()) : 0;
+    if (cislo == 0)
+        return;
+    QTreeWidgetItem* obdobi = uzel->childCount() > 0 ? uzel : uzel->parent();
+    QString filtr;
+    {
+        const ListWindowParts::Busy busy;
+        QApplication::processEvents();
+        for (int i = 0; i < obdobi->childCount(); ++i) {
+            const auto item = m_Vyuctovani->Item(PrehledKey(obdobi->child(i)));
+            if (!item)
+                continue;
+            // The reports by tenant stand on the per-tenant rows: made once when missing.
+            if (cislo == 10 || cislo == 24) {
+                if (item->Osoby()->Count() == 0)
+                    item->Osoby()->LoadData(0);
+                if (item->Osoby()->Count() == 0)
+                    item->CreateOsobyItems(true, false);
+            }
+            if (filtr.isEmpty())
+                filtr = FiltrObdobi(item->ObdobiOd(), item->ObdobiDo(), item->Pasport());
+        }
+    }
+    reports::ReportParameters parameters;
+    parameters.set(QStringLiteral("Filter"), filtr);
+    m_Agenda.ZobrazSestavuAccess(cislo, ViewType, parameters);
+}
+
+std::optional<int> frmVyuctovaniPrehled::MainFormAction(const QString& Action)
+{
+    if (Action == QLatin1String("PRINT") || Action == QLatin1String("PREVIEW")) {
+        PrintReport(Action == QLatin1String("PRINT") ? 0 : 2);
+        return 6;
+    }
+    return 7;
+}
+
+void frmVyuctovaniPrehled::NastavTisk(bool Tisk)
+{
+    m_Tisk = Tisk;
+    if (!m_Active)
+        return;
+    m_Main.SetToolBar(QStringLiteral("PRINT"), Tisk);
+    m_Main.SetToolBar(QStringLiteral("PREVIEW"), Tisk);
+}
+
+void frmVyuctovaniPrehled::ActivationChanged()
+{
+    QMdiSubWindow* active = m_Main.MdiArea()->activeSubWindow();
+    const bool now = active && active->widget() == this;
+    if (now == m_Active)
+        return;
+    m_Active = now;
+    m_Main.SetToolBar(QStringLiteral("PRINT"), now && m_Tisk);
+    m_Main.SetToolBar(QStringLiteral("PREVIEW"), now && m_Tisk);
+}
+
+void frmVyuctovaniPrehled::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_Placed)
+        return;
+    m_Placed = true;
+    // The top left corner of the workspace, over all of it.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        frame->move(0, 0);
+        frame->resize(m_Main.MdiArea()->viewport()->size());
+    }
+}
+
+void frmVyuctovaniPrehled::closeEvent(QCloseEvent* event)
+{
+    for (const auto& entry : m_Vyuctovani->Items())
+        entry->CloseMe();
+    m_Vyuctovani->Clear();
+    m_Main.SetToolBar(QStringLiteral("PRINT"), false);
+    m_Main.SetToolBar(QStringLiteral("PREVIEW"), false);
+    QWidget::closeEvent(event);
+}

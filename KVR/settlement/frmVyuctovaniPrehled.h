@@ -1,0 +1,62 @@
+#pragma once
+// "Přehled vyúčtování": every settlement of the agenda in a tree by building and period, the
+// node's contents in a list beside it (the periods of a building, the settlements of a period,
+// the flats of a settlement with their sums), the monthly breakdown of a flat read-only, and
+// the four summary reports of a period. Reads only.
+#include "KVR/shell/MainFormChild.h"
+
+#include <QWidget>
+#include <memory>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+class cAgenda;
+class cVyuctovani;
+class cVyuctovaniItem;
+class frmMain;
+
+class frmVyuctovaniPrehled : public QWidget, public MainFormChild {
+    Q_OBJECT
+public:
+    frmVyuctovaniPrehled(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    ~frmVyuctovaniPrehled() override;
+
+    std::optional<int> MainFormAction(const QString& Action) override;
+    cVyuctovani& Vyuctovani() const { return *m_Vyuctovani; }
+    // The chooser, then the report of the selected period; ViewType 0 prints, 2 previews.
+    void PrintReport(int ViewType);
+    // The filter of the period's reports: its two periods and its building.
+    static QString FiltrObdobi(const QString& ObdobiOd, const QString& ObdobiDo, int Pasport);
+    // The report of a chooser's entry; 0 for none.
+    static int CisloSestavy(int ReportItem);
+
+    QTreeWidget* tvwPrehled() const { return m_Strom; }
+    QTreeWidget* lvwPrehled() const { return m_Seznam; }
+    bool PrintFlag() const { return m_Tisk; }
+    // The list filled for the node as a click does.
+    void UzelKliknut(QTreeWidgetItem* Uzel);
+    // A double click on the list's row.
+    void RadekDvojklik(QTreeWidgetItem* Radek);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void NactiStrom();
+    void SeznamObdobi(QTreeWidgetItem* Dum);
+    void SeznamVyuctovani(QTreeWidgetItem* Obdobi);
+    void SeznamPolozek(QTreeWidgetItem* Vyuctovani);
+    std::shared_ptr<cVyuctovaniItem> Polozky(const QString& Key) const;
+    void NastavTisk(bool Tisk);
+    void ActivationChanged();
+
+    frmMain& m_Main;
+    cAgenda& m_Agenda;
+    std::unique_ptr<cVyuctovani> m_Vyuctovani;
+    QTreeWidget* m_Strom;
+    QTreeWidget* m_Seznam;
+    bool m_Tisk = false;
+    bool m_Active = false;
+    bool m_Placed = false;
+};

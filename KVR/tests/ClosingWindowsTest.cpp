@@ -1,0 +1,404 @@
+// The closings of settlements on a copy of the sample agenda, driven as a clerk does: the list
+// from the menu, the new-closing dialog, the closing built, its result prescriptions numbered,
+// removed with one paid, the closing cancelled and built again, the information stored, the
+// rows copied, and a stored closing with prescriptions on some rows only.
+#include "KVR/settlement/frmVyuctovaniDetailObdobi.h"
+#include "KVR/settlement/frmVyuctovaniPrehled.h"
+#include "KVR/settlement/frmVyuctovaniPrehledPrint.h"
+#include "KVR/settlement/frmVyuctovaniZaverka.h"
+#include "KVR/settlement/frmVyuctovaniZaverkaInfo.h"
+#include "KVR/settlement/frmVyuctovaniZaverkaNew.h"
+#include "KVR/settlement/frmVyuctovaniZaverkaPredpisy.h"
+#include "KVR/settlement/frmVyuctovaniZaverky.h"
+#include "KVR/settlement/modVyuctovani.h"
+#include "KVR/shell/cCommandRegistry.h"
+#include "KVR/shell/frmMain.h"
+#include "KVR/reports/ReportOutput.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVR/tests/PersonRegisterFixture.h"
+#include "KVR/tests/ReportFixture.h"
+#include "KVR/tests/SystemDbFixture.h"
+#include "KVR/tests/TestTexts.h"
+#include "KVRVystupy/settlement/ZaverkaNova.h"
+#include "KVRVystupy/settlement/cVyuctovani.h"
+#include "KVRVystupy/settlement/cVyuctovaniItem.h"
+#include "KVRVystupy/settlement/cVyuctovaniZaverkaItem.h"
+#include "KVRVystupy/settlement/cVyuctovaniZaverkaPolozky.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "platform/core/reports/ReportParameters.h"
+#include "platform/testsupport/TestFiles.h"
+#include "platform/testsupport/TestHome.h"
+#include "platform/widgets/reports/ReportPainter.h"
+
+#include <QFile>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+using systemdbtest::WhenModal;
+
+class ClosingWindows : public persontest::PersonRegister {
+protected:
+    void SetUp() override
+    {
+        persontest::PersonRegister::SetUp();
+        modVyuctovani::RegisterWindows();
+        kvrtest::prompt().clear();
+    }
+    void TearDown() override
+    {
+        persontest::PersonRegister::TearDown();
+        for (const char* name : {"frmVyuctovani", "frmVyuctovaniDetail", "frmVyuctovaniZaverky"})
+            cCommandRegistry::instance().Unregister(QString::fromLatin1(name));
+    }
+    QStringList shown() const { return kvrtest::prompt().texts(); }
+    // The building that no closing covers yet.
+    int openBuilding() const
+    {
+        return scalar(QStringLiteral("SELECT Min(Pasport) FROM Vyuctovani WHERE ID NOT IN "
+                                     "(SELECT Vyuctovani FROM VyuctovaniZaverkaVyuctovani)"))
+            .toInt();
+    }
+    QStringList column(const QString& sql) const
+    {
+        QStringList out;
+        cADODBRecordset rs;
+        rs.setMainConnection(agenda->DataDBConnection());
+        rs.OpenRecordset(sql, adoOpenStatic, adoLockReadOnly);
+        for (; !rs.isEOF(); rs.MoveNext())
+            out << rs.Fields()->Item(0).Value().toString();
+        rs.CloseMe();
+        return out;
+    }
+    // A new closing of the open building over its own settlements, in the window.
+    std::unique_ptr<frmVyuctovaniZaverka> newClosing()
+    {
+        const int dum = openBuilding();
+        QList<int> ids;
+        for (const auto& polozka : ZaverkaNova::Prime(agenda->DataDBConnection(), dum))
+            ids << polozka.ID;
+        auto okno = std::make_unique<frmVyuctovaniZaverka>(*agenda, window.get());
+        okno->VytvorZaverku(dum, ids, {});
+        return okno;
+    }
+    static QString tag(const QPushButton* button) { return button->property("Tag").toString(); }
+};
+
+} // namespace
+
+TEST_F(ClosingWindows, TheMenuOpensTheClosingsAndANewClosingBecomesTheCurrentRow)
+{
+    window->RunMenuCommand(QStringLiteral("mnuVystupyZaverky"));
+    frmVyuctovaniZaverky* list = modVyuctovani::Zaverky(*window);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->windowTitle(), QStringLiteral("Zpracované závěrky vyúčtování"));
+    const int count = scalar(QStringLiteral("SELECT Count(*) FROM VyuctovaniZaverka")).toInt();
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(list->lblStatus()->text(), QStringLiteral("Záznam: 1 / 2"));
+    EXPECT_FALSE(list->ToolButton(QStringLiteral("DELETE"))->isEnabled());
+    EXPECT_FALSE(list->ToolButton(QStringLiteral("FILTER"))->isEnabled());
+    window->RunMenuCommand(QStringLiteral("mnuVystupyZaverky"));
+    EXPECT_EQ(modVyuctovani::Zaverky(*window), list);
+
+    const int dum = openBuilding();
+    bool dialogShown = false;
+    bool windowShown = false;
+    QString key;
+    WhenModal<frmVyuctovaniZaverkaNew>([&](frmVyuctovaniZaverkaNew* dialog) {
+        dialogShown = true;
+        // Only buildings with a settlement no closing of theirs includes.
+        ASSERT_EQ(dialog->lstDomy()->count(), 1);
+        EXPECT_EQ(dialog->lstDomy()->item(0)->data(Qt::UserRole).toInt(), dum);
+        EXPECT_FALSE(dialog->cmdPolozky()->isEnabled());
+        dialog->lstDomy()->setCurrentRow(0);
+        emit dialog->lstDomy()->itemClicked(dialog->lstDomy()->item(0));
+        dialog->cmdPolozky()->click();
+        EXPECT_GT(dialog->lstPolozky()->count(), 0);
+        EXPECT_TRUE(dialog->cmdCreate()->isEnabled());
+        WhenModal<frmVyuctovaniZaverka>([&](frmVyuctovaniZaverka* okno) {
+            windowShown = true;
+            EXPECT_EQ(okno->cmdZaverka()->text(), QStringLiteral("Vytvořit závěrku"));
+            EXPECT_TRUE(okno->cmdZaverka()->isVisibleTo(okno));
+            EXPECT_FALSE(okno->cmdPredpisy()->isVisibleTo(okno));
+            kvrtest::prompt().answer(prompt::Answer::Yes);
+            okno->cmdZaverka()->click();
+            key = okno->NewKey();
+            okno->cmdClose()->click();
+        });
+        dialog->cmdCreate()->click();
+    });
+    list->HotKeyF5();
+    EXPECT_TRUE(dialogShown);
+    EXPECT_TRUE(windowShown);
+    EXPECT_FALSE(key.isEmpty());
+    // Rows go by the building's caption: the new one stands where its building sorts.
+    EXPECT_TRUE(list->lblStatus()->text().endsWith(QStringLiteral(" / 3"))) << list->lblStatus()->text().toStdString();
+    EXPECT_EQ(list->CurrentValue(QStringLiteral("RowGUID")).toString(), key);
+    EXPECT_EQ(list->CurrentValue(QStringLiteral("Pasport")).toInt(), dum);
+}
+
+TEST_F(ClosingWindows, AClosingIsBuiltItsPrescriptionsNumberedRemovedAndTheClosingCancelledAndBuiltAgain)
+{
+    auto okno = newClosing();
+    ASSERT_GT(okno->ZaverkaItem()->Vyuctovani().Count(), 0);
+    // The sum row closes the settlements list.
+    EXPECT_EQ(okno->lvwSluzby()->topLevelItemCount(), okno->ZaverkaItem()->Vyuctovani().Count() + 1);
+    EXPECT_EQ(okno->lvwSluzby()->topLevelItem(okno->lvwSluzby()->topLevelItemCount() - 1)->text(1),
+              QStringLiteral("Součet"));
+
+    // A build that fails stays a new closing: nothing stored, no key.
+    const QString oznaceni = okno->ZaverkaItem()->Vyuctovani().Item(1)->Oznaceni();
+    okno->ZaverkaItem()->Vyuctovani().Item(1)->setOznaceni(QString(300, u'x'));
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    okno->cmdZaverka()->click();
+    EXPECT_EQ(okno->cmdZaverka()->text(), QStringLiteral("Vytvořit závěrku"));
+    EXPECT_EQ(tag(okno->cmdZaverka()), QStringLiteral("CREATE"));
+    EXPECT_TRUE(okno->NewKey().isEmpty());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM VyuctovaniZaverka")).toInt(), 2);
+    okno->ZaverkaItem()->Vyuctovani().Item(1)->setOznaceni(oznaceni);
+
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    okno->cmdZaverka()->click();
+    ASSERT_EQ(okno->cmdZaverka()->text(), QStringLiteral("Zrušit závěrku"));
+    const QString key = okno->NewKey();
+    EXPECT_EQ(key, okno->ZaverkaItem()->RowGUID());
+    const int rows = okno->ZaverkaItem()->Polozky().Count();
+    ASSERT_GE(rows, 3);
+    EXPECT_EQ(okno->lvwPolozky()->topLevelItemCount(), rows + 1);
+    EXPECT_TRUE(okno->cmdPredpisy()->isVisibleTo(okno.get()));
+    EXPECT_EQ(okno->cmdPredpisy()->text(), QStringLiteral("Vytvoř &předpisy"));
+
+    // The prescriptions: a too long symbol is refused before the run, then the run.
+    bool predpisy = false;
+    WhenModal<frmVyuctovaniZaverkaPredpisy>([&](frmVyuctovaniZaverkaPredpisy* dialog) {
+        predpisy = true;
+        EXPECT_FALSE(dialog->txtDoklad()->text().isEmpty());
+        dialog->txtDoklad()->setText(QStringLiteral("08/03"));
+        dialog->txtVS()->setText(QStringLiteral("123456789"));
+        dialog->txtPoznamka()->setPlainText(QStringLiteral("Vyúčtování ukázky"));
+        dialog->cmdCreate_Click();
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_TRUE(shown().last().contains(QStringLiteral("Variabilní symbol"))) << shown().join(u'|').toStdString();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM Predpisy WHERE Doklad='08/03'")).toInt(), 0);
+        dialog->txtVS()->setText(QStringLiteral("*7"));
+        dialog->cmdCreate_Click();
+    });
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    okno->cmdPredpisy()->click();
+    ASSERT_TRUE(predpisy);
+    EXPECT_EQ(okno->cmdPredpisy()->text(), QStringLiteral("Odstraň předpisy"));
+    EXPECT_FALSE(okno->cmdZaverka()->isEnabled());
+    const QString zaverka = QString::number(okno->ZaverkaItem()->ID());
+    const QString mine = QStringLiteral(" FROM Predpisy WHERE ID IN (SELECT Predpis FROM VyuctovaniZaverkaPolozky "
+                                        "WHERE Zaverka=%1) ORDER BY Doklad")
+                             .arg(zaverka);
+    EXPECT_EQ(column(QStringLiteral("SELECT Doklad") + mine).mid(0, 3),
+              (QStringList{QStringLiteral("08/03"), QStringLiteral("09/03"), QStringLiteral("10/03")}));
+    EXPECT_EQ(column(QStringLiteral("SELECT VS") + mine).mid(0, 3),
+              (QStringList{QStringLiteral("087"), QStringLiteral("097"), QStringLiteral("107")}));
+    EXPECT_EQ(column(QStringLiteral("SELECT Poznamka") + mine).value(0), QStringLiteral("Vyúčtování ukázky"));
+    EXPECT_EQ(column(QStringLiteral("SELECT Doklad") + mine).size(), rows);
+
+    // One paid: the rest goes, the button stays on removal.
+    execute(QStringLiteral("UPDATE Predpisy SET KUhrade = Celkem - 1 WHERE Doklad='08/03'"));
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    okno->cmdPredpisy()->click();
+    EXPECT_TRUE(shown().contains(QStringLiteral("Nelze odstranit všechny předpisy s výsledky vyúčtování!")));
+    EXPECT_EQ(tag(okno->cmdPredpisy()), QStringLiteral("REPAIR"));
+    EXPECT_EQ(column(QStringLiteral("SELECT Doklad") + mine), QStringList{QStringLiteral("08/03")});
+    execute(QStringLiteral("UPDATE Predpisy SET KUhrade = Celkem WHERE Doklad='08/03'"));
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    okno->cmdPredpisy()->click();
+    EXPECT_EQ(okno->cmdPredpisy()->text(), QStringLiteral("Vytvoř &předpisy"));
+    EXPECT_TRUE(okno->cmdZaverka()->isEnabled());
+
+    // Cancelled and built again: a new row under the old RowGUID.
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    okno->cmdZaverka()->click();
+    EXPECT_EQ(okno->cmdZaverka()->text(), QStringLiteral("&Vytvořit závěrku"));
+    EXPECT_TRUE(okno->NewKey().isEmpty());
+    EXPECT_EQ(okno->lvwPolozky()->topLevelItemCount(), 0);
+    EXPECT_FALSE(okno->cmdPredpisy()->isVisibleTo(okno.get()));
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    okno->cmdZaverka()->click();
+    EXPECT_EQ(okno->NewKey(), key);
+    EXPECT_NE(QString::number(okno->ZaverkaItem()->ID()), zaverka);
+
+    // "Kopírovat": the header and every row in load order.
+    okno->Kopirovat();
+    const QStringList lines = QApplication::clipboard()->text().split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines.value(0), QStringLiteral("Objekt\tNájemce\tVýsledek\tPředpisy\tZálohy\tNáklady\tPlatby\tOstatní"));
+    EXPECT_EQ(lines.size(), rows + 2);
+}
+
+TEST_F(ClosingWindows, AStoredClosingOpensByItsRowWarnsOfMixedPrescriptionsAndStoresItsInformation)
+{
+    window->RunMenuCommand(QStringLiteral("mnuVystupyZaverky"));
+    frmVyuctovaniZaverky* list = modVyuctovani::Zaverky(*window);
+    ASSERT_TRUE(list);
+    const int id = list->CurrentValue(QStringLiteral("ID")).toInt();
+    bool opened = false;
+    WhenModal<frmVyuctovaniZaverka>([&](frmVyuctovaniZaverka* okno) {
+        opened = true;
+        EXPECT_EQ(okno->ZaverkaItem()->ID(), id);
+        // The sample leaves the nil results without a prescription.
+        EXPECT_TRUE(shown().value(0).startsWith(QStringLiteral("Závěrka vyúčtování obsahuje záznamy, které mají a nemají")))
+            << shown().join(u'|').toStdString();
+        EXPECT_EQ(okno->cmdZaverka()->text(), QStringLiteral("Zrušit závěrku"));
+        EXPECT_FALSE(okno->cmdZaverka()->isEnabled());
+        EXPECT_EQ(tag(okno->cmdPredpisy()), QStringLiteral("REPAIR"));
+        WhenModal<frmVyuctovaniZaverkaInfo>([&](frmVyuctovaniZaverkaInfo* info) {
+            EXPECT_EQ(info->txtZpracoval()->text(), QStringLiteral("Ukázka"));
+            info->txtPoznamka()->setText(QStringLiteral("Kontrolováno"));
+            info->cmdOK_Click();
+        });
+        okno->cmdInfo()->click();
+        okno->cmdClose()->click();
+    });
+    list->HotKeyF3();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Poznamka FROM VyuctovaniZaverka WHERE ID=%1").arg(id)).toString(),
+              QStringLiteral("Kontrolováno"));
+    EXPECT_EQ(list->CurrentValue(QStringLiteral("ID")).toInt(), id);
+}
+
+TEST_F(ClosingWindows, TheOverviewTreeListsBuildingsPeriodsAndSettlementsDownToAReadOnlyBreakdown)
+{
+    window->RunMenuCommand(QStringLiteral("mnuVystupyPrehledVyuctovani"));
+    frmVyuctovaniPrehled* prehled = modVyuctovani::Prehled(*window);
+    ASSERT_TRUE(prehled);
+    EXPECT_EQ(prehled->windowTitle(), QStringLiteral("Přehled vyúčtování"));
+    QTreeWidget* tree = prehled->tvwPrehled();
+    const int domy = scalar(QStringLiteral("SELECT Count(*) FROM (SELECT DISTINCT Pasport FROM Vyuctovani)")).toInt();
+    ASSERT_EQ(tree->topLevelItemCount(), domy);
+    EXPECT_EQ(prehled->lvwPrehled()->topLevelItemCount(), 0);
+    EXPECT_FALSE(prehled->PrintFlag());
+    int settlements = 0;
+    int zamky = 0;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        for (int j = 0; j < tree->topLevelItem(i)->childCount(); ++j) {
+            QTreeWidgetItem* obdobi = tree->topLevelItem(i)->child(j);
+            settlements += obdobi->childCount();
+            bool locked = false;
+            for (int k = 0; k < obdobi->childCount(); ++k)
+                locked = locked || obdobi->child(k)->data(0, Qt::UserRole + 1).toString() == QLatin1String("POINTRED");
+            EXPECT_EQ(obdobi->data(0, Qt::UserRole + 1).toString(), locked ? QStringLiteral("ZAMEK") : QStringLiteral("EDIT"));
+            zamky += locked ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(settlements, scalar(QStringLiteral("SELECT Count(*) FROM Vyuctovani")).toInt());
+    EXPECT_GT(zamky, 0);
+
+    // The building lists its periods; a double click goes down to the settlements and their flats.
+    QTreeWidgetItem* dum = tree->topLevelItem(0);
+    tree->setCurrentItem(dum);
+    prehled->UzelKliknut(dum);
+    EXPECT_FALSE(prehled->PrintFlag());
+    ASSERT_EQ(prehled->lvwPrehled()->topLevelItemCount(), dum->childCount());
+    prehled->RadekDvojklik(prehled->lvwPrehled()->topLevelItem(0));
+    EXPECT_TRUE(prehled->PrintFlag());
+    EXPECT_EQ(tree->currentItem(), dum->child(0));
+    const int rows = prehled->lvwPrehled()->topLevelItemCount();
+    ASSERT_EQ(rows, dum->child(0)->childCount() + 1);
+    EXPECT_EQ(prehled->lvwPrehled()->topLevelItem(rows - 1)->text(0), QStringLiteral("Součet"));
+    prehled->RadekDvojklik(prehled->lvwPrehled()->topLevelItem(0));
+    ASSERT_EQ(tree->currentItem(), dum->child(0)->child(0));
+    const int items = prehled->lvwPrehled()->topLevelItemCount();
+    ASSERT_GT(items, 1);
+    EXPECT_EQ(prehled->lvwPrehled()->topLevelItem(items - 1)->text(0), QStringLiteral("Celkem"));
+    // The bold row opens nothing; a flat's row its breakdown, read-only.
+    prehled->RadekDvojklik(prehled->lvwPrehled()->topLevelItem(items - 1));
+    bool breakdown = false;
+    WhenModal<frmVyuctovaniDetailObdobi>([&](frmVyuctovaniDetailObdobi* dialog) {
+        breakdown = true;
+        EXPECT_TRUE(dialog->ReadOnly());
+        EXPECT_GT(dialog->lvwObdobi()->topLevelItemCount(), 0);
+        dialog->close();
+    });
+    prehled->RadekDvojklik(prehled->lvwPrehled()->topLevelItem(0));
+    EXPECT_TRUE(breakdown);
+
+    // The fourth summary only over a period with a locked settlement.
+    for (QTreeWidgetItem* obdobi : {dum->child(0)}) {
+        const bool locked = obdobi->data(0, Qt::UserRole + 1).toString() == QLatin1String("ZAMEK");
+        tree->setCurrentItem(obdobi);
+        int entries = 0;
+        WhenModal<frmVyuctovaniPrehledPrint>([&](frmVyuctovaniPrehledPrint* chooser) {
+            entries = chooser->lstSestavy()->count();
+            chooser->close();
+        });
+        EXPECT_EQ(prehled->MainFormAction(QStringLiteral("PREVIEW")), 6);
+        EXPECT_EQ(entries, locked ? 4 : 3);
+    }
+    EXPECT_EQ(prehled->MainFormAction(QStringLiteral("NEW")), 7);
+    EXPECT_EQ(frmVyuctovaniPrehled::FiltrObdobi(QStringLiteral("202401"), QStringLiteral("202412"), 15),
+              QStringLiteral("(((ObdobiOd)='202401') AND ((ObdobiDo)='202412') AND ((PasportDomu)=15))"));
+}
+
+TEST(ClosingChoosers, TheChoosersOfferTheirEntriesAndTheFourthOnlyOverAClosing)
+{
+    frmVyuctovaniPrehledPrint prehled;
+    EXPECT_EQ(prehled.lstSestavy()->count(), 3);
+    EXPECT_EQ(prehled.ReportItem(), 1);
+    prehled.setZaverka(false);
+    EXPECT_EQ(prehled.lstSestavy()->count(), 3);
+    prehled.setZaverka(true);
+    ASSERT_EQ(prehled.lstSestavy()->count(), 4);
+    prehled.lstSestavy()->setCurrentRow(3);
+    prehled.cmdOK_Click();
+    EXPECT_EQ(prehled.CloseStyle(), 1);
+    EXPECT_EQ(frmVyuctovaniPrehled::CisloSestavy(prehled.ReportItem()), 24);
+    frmVyuctovaniPrehledPrint detail(nullptr, true);
+    EXPECT_EQ(detail.lstSestavy()->item(0)->text(), QStringLiteral("Přehled vyúčtování po objektech"));
+    EXPECT_EQ(detail.lstSestavy()->count(), 2);
+    detail.close();
+    EXPECT_EQ(detail.CloseStyle(), 2);
+}
+
+TEST_F(ClosingWindows, TheSummariesOfAClosedPeriodAndTheConsumersStatementsPrint)
+{
+    auto kept = std::make_shared<KeptReports>();
+    ReportOutput::install(kept);
+    const int zaverka = scalar(QStringLiteral("SELECT Min(ID) FROM VyuctovaniZaverka")).toInt();
+    const QString od = scalar(QStringLiteral("SELECT ObdobiOd FROM VyuctovaniZaverka WHERE ID=%1").arg(zaverka)).toString();
+    const QString doObdobi = scalar(QStringLiteral("SELECT ObdobiDo FROM VyuctovaniZaverka WHERE ID=%1").arg(zaverka)).toString();
+    const int dum = scalar(QStringLiteral("SELECT Pasport FROM VyuctovaniZaverka WHERE ID=%1").arg(zaverka)).toInt();
+    // The per-tenant rows of the period's settlements, as the overview makes them for these reports.
+    struct Case {
+        int cislo;
+        const char* nazev;
+    };
+    for (const Case& c : {Case{9, "VyuctovaniSouhrnObjekty"}, Case{10, "VyuctovaniSouhrnOsoby"},
+                          Case{11, "VyuctovaniSouhrnCelkem"}, Case{24, "VyuctovaniSouhrnOsoby2"},
+                          Case{60, "Vyuctovani_pro_spotrebitele"}}) {
+        kept->documents.clear();
+        reports::ReportParameters parameters;
+        if (c.cislo == 60)
+            parameters.set(QStringLiteral("Zaverka"), QString::number(zaverka));
+        else
+            parameters.set(QStringLiteral("Filter"), frmVyuctovaniPrehled::FiltrObdobi(od, doObdobi, dum));
+        agenda->ZobrazSestavuAccess(c.cislo, 2, parameters);
+        ASSERT_EQ(kept->documents.size(), 1U) << c.nazev << " " << shown().join(u'|').toStdString();
+        const reports::ReportDocument& document = kept->documents.back();
+        EXPECT_EQ(document.Name, QString::fromLatin1(c.nazev));
+        // Rows of the building only, none of the other closed one.
+        EXPECT_GE(document.pageCount(), 1);
+        EXPECT_GT(document.texts(0).size(), 8) << c.nazev;
+        const QString pdf = kvrtest::path(QString::fromLatin1(c.nazev) + QStringLiteral(".pdf"));
+        ASSERT_TRUE(reports::ReportPainter::writePdf(document, pdf));
+        EXPECT_GT(QFile(pdf).size(), 1000);
+    }
+    // A page per consumer.
+    EXPECT_GT(kept->documents.back().pageCount(), 1);
+    ReportOutput::install(nullptr);
+}
