@@ -36,15 +36,30 @@ PaymentsBatch PaymentsBatch::Update(jet::Database& Database, const QString& Tabl
     return PaymentsBatch(Database, Table, Columns + QStringList{Key}, sql);
 }
 
-PaymentsBatch PaymentsBatch::Insert(jet::Database& Database, const QString& Table, const QStringList& Columns)
+namespace {
+constexpr int kPaymentsBatchRows = 200;
+}
+
+QString PaymentsBatch::InsertSql(const QString& Table, const QStringList& Columns, int Rows)
 {
     QStringList marks;
     for (qsizetype i = 0; i < Columns.size(); ++i)
         marks << QStringLiteral("?");
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3);")
-                            .arg(jet::sql::quoteIdentifier(Table), PaymentsBatchList(Columns, QString()),
-                                 marks.join(QStringLiteral(", ")));
-    return PaymentsBatch(Database, Table, Columns, sql);
+    const QString row = QStringLiteral("(") + marks.join(QStringLiteral(", ")) + QStringLiteral(")");
+    QStringList rows;
+    for (int i = 0; i < Rows; ++i)
+        rows << row;
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES %3;")
+        .arg(jet::sql::quoteIdentifier(Table), PaymentsBatchList(Columns, QString()), rows.join(QStringLiteral(", ")));
+}
+
+PaymentsBatch PaymentsBatch::Insert(jet::Database& Database, const QString& Table, const QStringList& Columns)
+{
+    PaymentsBatch batch(Database, Table, Columns, InsertSql(Table, Columns, kPaymentsBatchRows));
+    batch.m_Table = Table;
+    batch.m_Names = Columns;
+    batch.m_Rows = kPaymentsBatchRows;
+    return batch;
 }
 
 PaymentsBatch::PaymentsBatch(jet::Database& Database, const QString& Table, const QStringList& Columns,
@@ -59,8 +74,14 @@ PaymentsBatch::PaymentsBatch(jet::Database& Database, const QString& Table, cons
                              {jet::err::FieldNotFound, QStringLiteral("Pole %1.%2 neexistuje.").arg(Table, name)});
         m_Columns.append({column->type, column->size});
     }
-    m_Statement = Database.queryNative(Sql);
-    EntityCheck::Require(m_Statement != nullptr, Database.lastError());
+    Prepare(Sql);
+}
+
+void PaymentsBatch::Prepare(const QString& Sql)
+{
+    m_Statement.reset();
+    m_Statement = m_Database->queryNative(Sql);
+    EntityCheck::Require(m_Statement != nullptr, m_Database->lastError());
 }
 
 PaymentsBatch::PaymentsBatch(PaymentsBatch&&) noexcept = default;
@@ -68,10 +89,34 @@ PaymentsBatch::~PaymentsBatch() = default;
 
 void PaymentsBatch::Run(const QVariantList& Values)
 {
+    if (m_Rows == 1)
+        return Step(Values);
+    for (qsizetype i = 0; i < m_Columns.size(); ++i)
+        m_Held.append(Values.value(i));
+    if (m_Held.size() == m_Rows * m_Columns.size()) {
+        Step(m_Held);
+        m_Held.clear();
+    }
+}
+
+void PaymentsBatch::Flush()
+{
+    if (m_Held.isEmpty())
+        return;
+    const int rows = int(m_Held.size() / m_Columns.size());
+    Prepare(InsertSql(m_Table, m_Names, rows));
+    m_Rows = rows;
+    Step(m_Held);
+    m_Held.clear();
+}
+
+void PaymentsBatch::Step(const QVariantList& Values)
+{
     sqlite3_stmt* stmt = m_Statement->handle();
     sqlite3_reset(stmt);
-    for (qsizetype i = 0; i < m_Columns.size(); ++i) {
-        const jet::Error error = jet::bindValue(stmt, int(i) + 1, Values.value(i), m_Columns.at(i).Type, m_Columns.at(i).Size);
+    for (qsizetype i = 0; i < Values.size(); ++i) {
+        const Column& column = m_Columns.at(i % m_Columns.size());
+        const jet::Error error = jet::bindValue(stmt, int(i) + 1, Values.at(i), column.Type, column.Size);
         EntityCheck::Require(!error, error);
     }
     m_Database->beforeStatement(stmt);
@@ -82,4 +127,21 @@ void PaymentsBatch::Run(const QVariantList& Values)
         m_Database->setError(error);
         EntityCheck::Require(false, error);
     }
+}
+
+PaymentsBatch::HeldPages::HeldPages(jet::Database& Database)
+    : m_Database(Database)
+{
+    sqlite3* db = m_Database.handle();
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA cache_size", -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+        m_CacheSize = sqlite3_column_int64(stmt, 0);
+    sqlite3_finalize(stmt);
+    sqlite3_exec(db, "PRAGMA cache_spill=OFF; PRAGMA cache_size=-262144", nullptr, nullptr, nullptr);
+}
+
+PaymentsBatch::HeldPages::~HeldPages()
+{
+    const QByteArray restore = "PRAGMA cache_spill=ON; PRAGMA cache_size=" + QByteArray::number(m_CacheSize);
+    sqlite3_exec(m_Database.handle(), restore.constData(), nullptr, nullptr, nullptr);
 }

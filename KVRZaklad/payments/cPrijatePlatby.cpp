@@ -18,6 +18,8 @@
 #include "platform/core/vb/VbError.h"
 
 #include <QHash>
+
+#include <algorithm>
 #include <QRegularExpression>
 
 namespace {
@@ -325,6 +327,7 @@ bool cPrijatePlatby::NactiNeprirazenePlatby()
     cADODBRecordset rs;
     const bool matched = modMain::Trap(Where(QStringLiteral("NactiNeprirazenePlatby")), false, [&] {
         jet::Database& database = PaymentsDatabase::Of(Connection());
+        const PaymentsBatch::HeldPages held(database);
         Run run;
         run.Links.setConnection(Connection());
         auto due = database.query(QStringLiteral("SELECT ID, Najemnik, Obdobi, Pasport, VS, KUhrade FROM Predpisy "
@@ -338,7 +341,6 @@ bool cPrijatePlatby::NactiNeprirazenePlatby()
         }
         EntityCheck::Require(!due->error(), due->error());
         due.reset();
-
         ReadUnlinked(run);
         InitProgress.Raise(int(run.Unlinked.size()));
         for (const Received& payment : run.Unlinked) {
@@ -436,14 +438,20 @@ void cPrijatePlatby::Store(Run& run) const
         }
         PaymentsBatch amounts =
             PaymentsBatch::Update(database, QStringLiteral("Predpisy"), {QStringLiteral("KUhrade")}, QStringLiteral("ID"));
+        // In the order of their rows: the pages are read and written once, one after another.
+        QList<const Due*> changed;
         for (const auto& list : run.DueByPayer)
             for (const Due& due : list)
                 if (due.Changed)
-                    amounts.Run({QVariant::fromValue(due.KUhrade), due.ID});
+                    changed.append(&due);
+        std::sort(changed.begin(), changed.end(), [](const Due* a, const Due* b) { return a->ID < b->ID; });
+        for (const Due* due : changed)
+            amounts.Run({QVariant::fromValue(due->KUhrade), due->ID});
         PaymentsBatch links = PaymentsBatch::Insert(database, QStringLiteral("PredpisyPlatby"),
                                                     cPredpisyPlatbyItem::InsertColumns());
         for (const auto& link : run.Links)
             links.Run(cPredpisyPlatby::Typed(link)->InsertValues());
+        links.Flush();
     }
     EntityCheck::Require(transaction.Commit(), Connection()->CallError());
 }
