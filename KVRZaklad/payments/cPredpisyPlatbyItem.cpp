@@ -19,10 +19,16 @@ const EntityShape& cPredpisyPlatbyItem::Shape()
     return shape;
 }
 
+QStringList cPredpisyPlatbyItem::InsertColumns()
+{
+    return {QStringLiteral("RowGUID"), QStringLiteral("Predpis"), QStringLiteral("Platba"), QStringLiteral("Uhrada"),
+            QStringLiteral("Poznamka")};
+}
+
 QString cPredpisyPlatbyItem::InsertSQL()
 {
-    return QStringLiteral("INSERT INTO PredpisyPlatby (RowGUID, Predpis, Platba, Uhrada, Poznamka) "
-                          "VALUES (?, ?, ?, ?, ?);");
+    return QStringLiteral("INSERT INTO PredpisyPlatby (%1) VALUES (?, ?, ?, ?, ?);")
+        .arg(InsertColumns().join(QStringLiteral(", ")));
 }
 
 QVariantList cPredpisyPlatbyItem::InsertValues() const

@@ -5,6 +5,7 @@
 #include "platform/core/currency/Currency.h"
 #include "platform/core/vb/VbConvert.h"
 
+#include <QStringList>
 #include <QVariantList>
 
 class cPredpisyPlatbyItem : public cEntityItem {
@@ -30,5 +31,7 @@ public:
     // The INSERT of the link with `?` for each value, and the values in that order; the note
     // travels with the row.
     static QString InsertSQL();
+    // The columns InsertSQL and InsertValues fill, in their order.
+    static QStringList InsertColumns();
     QVariantList InsertValues() const;
 };

@@ -8,6 +8,7 @@
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/core/cUtils.h"
 #include "KVRZaklad/core/modMain.h"
+#include "KVRZaklad/payments/PaymentsBatch.h"
 #include "KVRZaklad/payments/PaymentsDatabase.h"
 #include "KVRZaklad/payments/PrijatePlatbyPrenos.h"
 #include "KVRZaklad/payments/cPredpisyPlatby.h"
@@ -17,6 +18,8 @@
 #include "platform/core/vb/VbError.h"
 
 #include <QHash>
+
+#include <algorithm>
 #include <QRegularExpression>
 
 namespace {
@@ -71,10 +74,21 @@ struct cPrijatePlatby::Due {
     bool Changed = false;
 };
 
+// An unlinked payment as the run reads it: only what the rules look at.
+struct cPrijatePlatby::Received {
+    int ID = 0;
+    int Najemnik = 0;
+    QString Obdobi;
+    vb::Currency Castka;
+    QString VS;
+};
+
 // What one matching run gathers before it writes: the prescriptions still due by payer (each
-// payer's in period order), the links made and the payments they settle.
+// payer's in period order), the links made, the payments they settle and the reason of each
+// payment left unlinked.
 struct cPrijatePlatby::Run {
     QHash<int, QList<Due>> DueByPayer;
+    QList<Received> Unlinked;
     cPredpisyPlatby Links;
     struct Assigned {
         int Platba;
@@ -83,6 +97,7 @@ struct cPrijatePlatby::Run {
         QString VS;
     };
     QList<Assigned> Payments;
+    QHash<int, enmPredpisJoinStates> Left;
 };
 
 cPrijatePlatby::cPrijatePlatby() = default;
@@ -298,12 +313,21 @@ void cPrijatePlatby::ChangeState(const QString& Key, enmPredpisJoinStates State)
     ItemChanged.Raise(payment);
 }
 
+namespace {
+
+// The payments with no link; the same rows in the same order for both reads of a run.
+const char* const kNeprirazeneFrom = "FROM PrijatePlatby LEFT JOIN PredpisyPlatby ON PrijatePlatby.ID = PredpisyPlatby.Platba ";
+const char* const kNeprirazeneWhere = "WHERE (((PredpisyPlatby.Platba) Is Null)) ORDER BY PrijatePlatby.ID;";
+
+} // namespace
+
 bool cPrijatePlatby::NactiNeprirazenePlatby()
 {
     StatusText.Raise(QStringLiteral("Připojení k databázi ..."));
     cADODBRecordset rs;
     const bool matched = modMain::Trap(Where(QStringLiteral("NactiNeprirazenePlatby")), false, [&] {
         jet::Database& database = PaymentsDatabase::Of(Connection());
+        const PaymentsBatch::HeldPages held(database);
         Run run;
         run.Links.setConnection(Connection());
         auto due = database.query(QStringLiteral("SELECT ID, Najemnik, Obdobi, Pasport, VS, KUhrade FROM Predpisy "
@@ -315,28 +339,19 @@ bool cPrijatePlatby::NactiNeprirazenePlatby()
                     due->value(4).isNull() ? QString() : due->value(4).toString(), vb::CCur(due->value(5))};
             run.DueByPayer[modMain::Nz(due->value(1), 0).toInt()].append(row);
         }
+        EntityCheck::Require(!due->error(), due->error());
         due.reset();
-
-        rs.setMainConnection(Connection());
-        rs.OpenRecordset(QStringLiteral("SELECT PrijatePlatby.*, sqlNajemnici.Nazev FROM (PrijatePlatby LEFT JOIN "
-                                        "PredpisyPlatby ON PrijatePlatby.ID = PredpisyPlatby.Platba) LEFT JOIN "
-                                        "sqlNajemnici ON PrijatePlatby.NajemnikID = sqlNajemnici.ID "
-                                        "WHERE (((PredpisyPlatby.Platba) Is Null));"),
-                         adoOpenStatic, adoLockReadOnly);
-        EntityCheck::Require(rs.State() == adoStateOpen, rs.CallError());
-        InitProgress.Raise(rs.RecordCount());
-        while (!rs.isEOF()) {
-            auto payment = std::make_shared<cPrijatePlatbyItem>();
-            if (payment->LoadData(rs, false)) {
-                payment->setNazev(EntityRows::Text(rs, QStringLiteral("Nazev")));
-                Match(run, payment);
-            }
-            EntityRows::MoveNext(rs);
+        ReadUnlinked(run);
+        InitProgress.Raise(int(run.Unlinked.size()));
+        for (const Received& payment : run.Unlinked) {
+            const enmPredpisJoinStates state = Match(run, payment);
+            if (state != kvrPrijatePlatbyJoin_Unknow)
+                run.Left.insert(payment.ID, state);
             UpdateProgress.Raise();
         }
-        rs.CloseMe();
         StatusText.Raise(QStringLiteral("Uložení vytvořených vazeb ..."));
         Store(run);
+        HoldUnlinked(run, rs);
         return true;
     });
     rs.CloseMe();
@@ -346,46 +361,64 @@ bool cPrijatePlatby::NactiNeprirazenePlatby()
     return matched;
 }
 
-void cPrijatePlatby::Match(Run& run, const TypedPtr& payment)
+void cPrijatePlatby::ReadUnlinked(Run& run) const
 {
-    const int payer = payment->NajemnikID();
-    if (payer == 0) {
-        payment->setPredpisJoinState(kvrPrijatePlatbyJoin_NeniNajemce);
-        Add(payment, payment->Key());
-        return;
+    jet::Database& database = PaymentsDatabase::Of(Connection());
+    auto rows = database.query(QStringLiteral("SELECT PrijatePlatby.ID, PrijatePlatby.NajemnikID, PrijatePlatby.Obdobi, "
+                                              "PrijatePlatby.Castka, PrijatePlatby.VS ")
+                                   + QLatin1String(kNeprirazeneFrom) + QLatin1String(kNeprirazeneWhere),
+                               jet::Dialect::Ado);
+    EntityCheck::Require(rows != nullptr, database.lastError());
+    while (rows->next()) {
+        const QVariant obdobi = rows->value(2);
+        const QVariant vs = rows->value(4);
+        run.Unlinked.append({rows->value(0).toInt(), modMain::Nz(rows->value(1), 0).toInt(),
+                             obdobi.isNull() ? QString() : obdobi.toString(), vb::CCur(modMain::Nz(rows->value(3), 0)),
+                             vs.isNull() ? QString() : vs.toString()});
     }
+    EntityCheck::Require(!rows->error(), rows->error());
+}
+
+enmPredpisJoinStates cPrijatePlatby::Match(Run& run, const Received& payment)
+{
+    const int payer = payment.Najemnik;
+    if (payer == 0)
+        return kvrPrijatePlatbyJoin_NeniNajemce;
     QList<Due*> candidates;
-    const QString obdobi = payment->Obdobi();
+    const QString& obdobi = payment.Obdobi;
     for (Due& due : run.DueByPayer[payer])
         if (!due.KUhrade.isZero() && (obdobi.isEmpty() || due.Obdobi == obdobi))
             candidates.append(&due);
-    const vb::Currency amount = payment->Castka();
-    enmPredpisJoinStates state = kvrPrijatePlatbyJoin_Nobody;
+    const vb::Currency amount = payment.Castka;
     if (candidates.size() == 1) {
-        if (amount <= candidates.front()->KUhrade)
-            return Link(run, payment, *candidates.front());
-        state = kvrPrijatePlatbyJoin_VyssiPlatba;
-    } else if (candidates.size() > 1) {
-        for (Due* due : candidates)
-            if (due->KUhrade == amount)
-                return Link(run, payment, *due);
-        state = kvrPrijatePlatbyJoin_More;
+        if (amount <= candidates.front()->KUhrade) {
+            Link(run, payment, *candidates.front());
+            return kvrPrijatePlatbyJoin_Unknow;
+        }
+        return kvrPrijatePlatbyJoin_VyssiPlatba;
     }
-    payment->setPredpisJoinState(state);
-    Add(payment, payment->Key());
+    if (candidates.size() > 1) {
+        for (Due* due : candidates)
+            if (due->KUhrade == amount) {
+                Link(run, payment, *due);
+                return kvrPrijatePlatbyJoin_Unknow;
+            }
+        return kvrPrijatePlatbyJoin_More;
+    }
+    return kvrPrijatePlatbyJoin_Nobody;
 }
 
-void cPrijatePlatby::Link(Run& run, const TypedPtr& payment, Due& prescription)
+void cPrijatePlatby::Link(Run& run, const Received& payment, Due& prescription)
 {
     auto link = std::make_shared<cPredpisyPlatbyItem>();
     link->setPredpis(prescription.ID);
-    link->setPlatba(payment->ID());
-    link->setUhrada(payment->Castka());
+    link->setPlatba(payment.ID);
+    link->setUhrada(payment.Castka);
     run.Links.Add(link, link->Key());
     // A payment with its own variable symbol keeps it.
-    const QString vs = payment->VS().isEmpty() ? prescription.VS : payment->VS();
-    run.Payments.append({payment->ID(), prescription.ID, prescription.Pasport, vs});
-    prescription.KUhrade = prescription.KUhrade - payment->Castka();
+    const QString vs = payment.VS.isEmpty() ? prescription.VS : payment.VS;
+    run.Payments.append({payment.ID, prescription.ID, prescription.Pasport, vs});
+    prescription.KUhrade = prescription.KUhrade - payment.Castka;
     prescription.Changed = true;
 }
 
@@ -393,25 +426,60 @@ void cPrijatePlatby::Store(Run& run) const
 {
     jet::Database& database = PaymentsDatabase::Of(Connection());
     EntityTransaction transaction(Connection());
-    const QString payments = QStringLiteral("UPDATE PrijatePlatby SET PredpisID = ?, PasportID = ?, VS = ? WHERE ID = ?;");
-    for (const auto& p : run.Payments) {
-        const QVariant pasport = p.Pasport != 0 ? QVariant(p.Pasport) : QVariant();
-        const QVariant vs = p.VS.isEmpty() ? QVariant() : QVariant(p.VS);
-        EntityCheck::Require(database.execute(payments, {p.Predpis, pasport, vs, p.Platba}, jet::Dialect::Ado),
-                             database.lastError());
+    {
+        // Prepared once each, bound row by row: a run writes hundreds of thousands of rows.
+        PaymentsBatch payments = PaymentsBatch::Update(
+            database, QStringLiteral("PrijatePlatby"),
+            {QStringLiteral("PredpisID"), QStringLiteral("PasportID"), QStringLiteral("VS")}, QStringLiteral("ID"));
+        for (const auto& p : run.Payments) {
+            const QVariant pasport = p.Pasport != 0 ? QVariant(p.Pasport) : QVariant();
+            const QVariant vs = p.VS.isEmpty() ? QVariant() : QVariant(p.VS);
+            payments.Run({p.Predpis, pasport, vs, p.Platba});
+        }
+        PaymentsBatch amounts =
+            PaymentsBatch::Update(database, QStringLiteral("Predpisy"), {QStringLiteral("KUhrade")}, QStringLiteral("ID"));
+        // In the order of their rows: the pages are read and written once, one after another.
+        QList<const Due*> changed;
+        for (const auto& list : run.DueByPayer)
+            for (const Due& due : list)
+                if (due.Changed)
+                    changed.append(&due);
+        std::sort(changed.begin(), changed.end(), [](const Due* a, const Due* b) { return a->ID < b->ID; });
+        for (const Due* due : changed)
+            amounts.Run({QVariant::fromValue(due->KUhrade), due->ID});
+        PaymentsBatch links = PaymentsBatch::Insert(database, QStringLiteral("PredpisyPlatby"),
+                                                    cPredpisyPlatbyItem::InsertColumns());
+        for (const auto& link : run.Links)
+            links.Run(cPredpisyPlatby::Typed(link)->InsertValues());
+        links.Flush();
     }
-    const QString amounts = QStringLiteral("UPDATE Predpisy SET KUhrade = ? WHERE ID = ?;");
-    for (const auto& list : run.DueByPayer)
-        for (const Due& due : list)
-            if (due.Changed)
-                EntityCheck::Require(
-                    database.execute(amounts, {QVariant::fromValue(due.KUhrade), due.ID}, jet::Dialect::Ado),
-                    database.lastError());
-    const QString links = cPredpisyPlatbyItem::InsertSQL();
-    for (const auto& link : run.Links)
-        EntityCheck::Require(database.execute(links, cPredpisyPlatby::Typed(link)->InsertValues(), jet::Dialect::Ado),
-                             database.lastError());
     EntityCheck::Require(transaction.Commit(), Connection()->CallError());
+}
+
+void cPrijatePlatby::HoldUnlinked(Run& run, cADODBRecordset& rs)
+{
+    // The links are stored: the payments still without one are those the run left.
+    rs.setMainConnection(Connection());
+    rs.OpenRecordset(QStringLiteral("SELECT PrijatePlatby.*, sqlNajemnici.Nazev FROM (PrijatePlatby LEFT JOIN "
+                                    "PredpisyPlatby ON PrijatePlatby.ID = PredpisyPlatby.Platba) LEFT JOIN "
+                                    "sqlNajemnici ON PrijatePlatby.NajemnikID = sqlNajemnici.ID ")
+                         + QLatin1String(kNeprirazeneWhere),
+                     adoOpenForwardOnly, adoLockReadOnly);
+    EntityCheck::Require(rs.State() == adoStateOpen, rs.CallError());
+    while (!rs.isEOF()) {
+        auto payment = std::make_shared<cPrijatePlatbyItem>();
+        if (payment->LoadData(rs, false)) {
+            const auto left = run.Left.constFind(payment->ID());
+            // A payment stored since the run read them waits for the next run.
+            if (left != run.Left.constEnd()) {
+                payment->setNazev(EntityRows::Text(rs, QStringLiteral("Nazev")));
+                payment->setPredpisJoinState(*left);
+                Add(payment, payment->Key());
+            }
+        }
+        EntityRows::MoveNext(rs);
+    }
+    rs.CloseMe();
 }
 
 QString cPrijatePlatby::Uhrady_Export(const QString& App_Path) const

@@ -95,10 +95,13 @@ private:
     // through the collection reads the whole table first.
     bool UlozRadek(const QString& Key, const TypedPtr& Nova);
     struct Due;
+    struct Received;
     struct Run;
-    void Match(Run& run, const TypedPtr& payment);
-    void Link(Run& run, const TypedPtr& payment, Due& prescription);
+    void ReadUnlinked(Run& run) const;
+    static enmPredpisJoinStates Match(Run& run, const Received& payment);
+    static void Link(Run& run, const Received& payment, Due& prescription);
     void Store(Run& run) const;
+    void HoldUnlinked(Run& run, cADODBRecordset& rs);
 
     QString m_LoadWhere;
     QString m_LoadOrder;

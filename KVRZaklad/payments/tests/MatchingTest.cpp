@@ -162,4 +162,73 @@ TEST_F(MatchingTest, FailedStoreLeavesNothingWritten)
     EXPECT_FALSE(kvrtest::prompt().texts().isEmpty());
 }
 
+TEST_F(MatchingTest, StoredValuesMatchThoseOfATranslatedStatement)
+{
+    // Amounts with four decimals and symbols are stored as the statement the card runs
+    // would store them.
+    const int predpis = InsertPredpis(ids.novak, M, 1000, 999.9999, QStringLiteral("4711"));
+    const int platba = InsertPlatba(ids.novak, M, 123.4567);
+    const int second = InsertPlatba(ids.novak, M, 0.0001, QStringLiteral("12"));
+
+    ASSERT_TRUE(platby.NactiNeprirazenePlatby());
+
+    EXPECT_EQ(KUhrade(predpis), Kc(999.9999) - Kc(123.4567) - Kc(0.0001));
+    EXPECT_EQ(vb::CCur(Scalar(QStringLiteral("SELECT Uhrada FROM PredpisyPlatby WHERE Platba=%1;").arg(platba))),
+              Kc(123.4567));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT VS FROM PrijatePlatby WHERE ID=%1;").arg(platba)).toString(), QStringLiteral("4711"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT VS FROM PrijatePlatby WHERE ID=%1;").arg(second)).toString(), QStringLiteral("12"));
+    EXPECT_EQ(Count(QStringLiteral("PredpisyPlatby"),
+                    QStringLiteral("Predpis=%1 AND RowGUID IS NOT NULL AND Poznamka IS NULL").arg(predpis)),
+              2);
+    const int stored = Count(QStringLiteral("PredpisyPlatby"),
+                             QStringLiteral("Platba=%1 AND Uhrada = 123.4567").arg(platba));
+    EXPECT_EQ(stored, 1);
+}
+
+TEST_F(MatchingTest, PaymentsLeftAreHeldWholeInTheOrderOfTheirRows)
+{
+    InsertPredpis(ids.novak, M, 500, 500);
+    const int noPayer = InsertPlatba(0, M, 500, QStringLiteral("55"));
+    const int linked = InsertPlatba(ids.novak, M, 500);
+    const int otherMonth = InsertPlatba(ids.novak, QStringLiteral("202602"), 700);
+    passporttest::Execute(*connection, QStringLiteral("UPDATE PrijatePlatby SET Doklad = 'D%1', Poznamka = 'p' WHERE ID = %1;")
+                                           .arg(otherMonth));
+
+    ASSERT_TRUE(platby.NactiNeprirazenePlatby());
+
+    ASSERT_EQ(platby.Count(), 2);
+    EXPECT_EQ(platby.Items().at(0)->ID(), noPayer);
+    EXPECT_EQ(platby.Items().at(1)->ID(), otherMonth);
+    EXPECT_FALSE(platby.FindItem(linked));
+    const auto first = platby.FindItem(noPayer);
+    EXPECT_EQ(first->PredpisJoinState(), kvrPrijatePlatbyJoin_NeniNajemce);
+    EXPECT_EQ(first->VS(), QStringLiteral("55"));
+    const auto other = platby.FindItem(otherMonth);
+    EXPECT_EQ(other->PredpisJoinState(), kvrPrijatePlatbyJoin_Nobody);
+    EXPECT_EQ(other->Doklad(), QStringLiteral("D%1").arg(otherMonth));
+    EXPECT_EQ(other->Poznamka(), QStringLiteral("p"));
+    EXPECT_EQ(other->Castka(), Kc(700));
+    EXPECT_FALSE(other->Nazev().isEmpty());
+    EXPECT_FALSE(other->NewRecord());
+}
+
+TEST_F(MatchingTest, RefusedRowUndoesTheWholeRun)
+{
+    // The second payment's row is refused after the first one's was written.
+    const int predpis = InsertPredpis(ids.novak, M, 1000, 1000);
+    InsertPlatba(ids.novak, M, 300);
+    const int refused = InsertPlatba(ids.novak, M, 200);
+    auto database = connection->Connection()->database();
+    ASSERT_TRUE(database->executeNative(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON PrijatePlatby WHEN NEW.ID = %1 "
+                                                       "BEGIN SELECT RAISE(ABORT, 'refused'); END;")
+                                            .arg(refused)));
+
+    EXPECT_FALSE(platby.NactiNeprirazenePlatby());
+
+    EXPECT_EQ(KUhrade(predpis), Kc(1000));
+    EXPECT_EQ(Count(QStringLiteral("PredpisyPlatby")), 0);
+    EXPECT_EQ(Count(QStringLiteral("PrijatePlatby"), QStringLiteral("PredpisID IS NOT NULL")), 0);
+    EXPECT_FALSE(kvrtest::prompt().texts().isEmpty());
+}
+
 } // namespace

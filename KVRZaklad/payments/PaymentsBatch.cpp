@@ -1,0 +1,147 @@
+#include "KVRZaklad/payments/PaymentsBatch.h"
+
+#include "KVRZaklad/core/entity/EntityCheck.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/JetValue.h"
+#include "platform/core/jet/Schema.h"
+#include "platform/core/jet/SqliteError.h"
+#include "platform/core/jet/Statement.h"
+#include "platform/core/jet/sql/Translator.h"
+
+#include <sqlite3.h>
+
+struct PaymentsBatch::Column {
+    jet::DataType Type;
+    int Size;
+};
+
+namespace {
+
+QString PaymentsBatchList(const QStringList& Columns, const QString& Suffix)
+{
+    QStringList parts;
+    for (const QString& column : Columns)
+        parts << jet::sql::quoteIdentifier(column) + Suffix;
+    return parts.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+PaymentsBatch PaymentsBatch::Update(jet::Database& Database, const QString& Table, const QStringList& Columns,
+                                    const QString& Key)
+{
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?;")
+                            .arg(jet::sql::quoteIdentifier(Table), PaymentsBatchList(Columns, QStringLiteral(" = ?")),
+                                 jet::sql::quoteIdentifier(Key));
+    return PaymentsBatch(Database, Table, Columns + QStringList{Key}, sql);
+}
+
+namespace {
+constexpr int kPaymentsBatchRows = 200;
+}
+
+QString PaymentsBatch::InsertSql(const QString& Table, const QStringList& Columns, int Rows)
+{
+    QStringList marks;
+    for (qsizetype i = 0; i < Columns.size(); ++i)
+        marks << QStringLiteral("?");
+    const QString row = QStringLiteral("(") + marks.join(QStringLiteral(", ")) + QStringLiteral(")");
+    QStringList rows;
+    for (int i = 0; i < Rows; ++i)
+        rows << row;
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES %3;")
+        .arg(jet::sql::quoteIdentifier(Table), PaymentsBatchList(Columns, QString()), rows.join(QStringLiteral(", ")));
+}
+
+PaymentsBatch PaymentsBatch::Insert(jet::Database& Database, const QString& Table, const QStringList& Columns)
+{
+    PaymentsBatch batch(Database, Table, Columns, InsertSql(Table, Columns, kPaymentsBatchRows));
+    batch.m_Table = Table;
+    batch.m_Names = Columns;
+    batch.m_Rows = kPaymentsBatchRows;
+    return batch;
+}
+
+PaymentsBatch::PaymentsBatch(jet::Database& Database, const QString& Table, const QStringList& Columns,
+                             const QString& Sql)
+    : m_Database(&Database)
+{
+    const jet::TableInfo* table = Database.schema().table(Table);
+    EntityCheck::Require(table != nullptr, {jet::err::TableNotFound, QStringLiteral("Tabulka %1 neexistuje.").arg(Table)});
+    for (const QString& name : Columns) {
+        const jet::ColumnInfo* column = table->column(name);
+        EntityCheck::Require(column != nullptr,
+                             {jet::err::FieldNotFound, QStringLiteral("Pole %1.%2 neexistuje.").arg(Table, name)});
+        m_Columns.append({column->type, column->size});
+    }
+    Prepare(Sql);
+}
+
+void PaymentsBatch::Prepare(const QString& Sql)
+{
+    m_Statement.reset();
+    m_Statement = m_Database->queryNative(Sql);
+    EntityCheck::Require(m_Statement != nullptr, m_Database->lastError());
+}
+
+PaymentsBatch::PaymentsBatch(PaymentsBatch&&) noexcept = default;
+PaymentsBatch::~PaymentsBatch() = default;
+
+void PaymentsBatch::Run(const QVariantList& Values)
+{
+    if (m_Rows == 1)
+        return Step(Values);
+    for (qsizetype i = 0; i < m_Columns.size(); ++i)
+        m_Held.append(Values.value(i));
+    if (m_Held.size() == m_Rows * m_Columns.size()) {
+        Step(m_Held);
+        m_Held.clear();
+    }
+}
+
+void PaymentsBatch::Flush()
+{
+    if (m_Held.isEmpty())
+        return;
+    const int rows = int(m_Held.size() / m_Columns.size());
+    Prepare(InsertSql(m_Table, m_Names, rows));
+    m_Rows = rows;
+    Step(m_Held);
+    m_Held.clear();
+}
+
+void PaymentsBatch::Step(const QVariantList& Values)
+{
+    sqlite3_stmt* stmt = m_Statement->handle();
+    sqlite3_reset(stmt);
+    for (qsizetype i = 0; i < Values.size(); ++i) {
+        const Column& column = m_Columns.at(i % m_Columns.size());
+        const jet::Error error = jet::bindValue(stmt, int(i) + 1, Values.at(i), column.Type, column.Size);
+        EntityCheck::Require(!error, error);
+    }
+    m_Database->beforeStatement(stmt);
+    const int rc = sqlite3_step(stmt);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
+        const jet::Error error = jet::sqliteError(m_Database->handle(), rc);
+        sqlite3_reset(stmt);
+        m_Database->setError(error);
+        EntityCheck::Require(false, error);
+    }
+}
+
+PaymentsBatch::HeldPages::HeldPages(jet::Database& Database)
+    : m_Database(Database)
+{
+    sqlite3* db = m_Database.handle();
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA cache_size", -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+        m_CacheSize = sqlite3_column_int64(stmt, 0);
+    sqlite3_finalize(stmt);
+    sqlite3_exec(db, "PRAGMA cache_spill=OFF; PRAGMA cache_size=-262144", nullptr, nullptr, nullptr);
+}
+
+PaymentsBatch::HeldPages::~HeldPages()
+{
+    const QByteArray restore = "PRAGMA cache_spill=ON; PRAGMA cache_size=" + QByteArray::number(m_CacheSize);
+    sqlite3_exec(m_Database.handle(), restore.constData(), nullptr, nullptr, nullptr);
+}

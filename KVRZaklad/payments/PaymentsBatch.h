@@ -1,0 +1,65 @@
+#pragma once
+// One write statement of a bulk store, prepared once and run row after row inside the caller's
+// transaction. Values are bound as the types of the table's columns, so they are stored as a
+// translated statement would store them, without translating and looking the statement up for
+// every row.
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <memory>
+
+namespace jet {
+class Database;
+class Statement;
+}
+
+class PaymentsBatch {
+public:
+    // UPDATE Table SET Columns = ? ... WHERE Key = ?
+    static PaymentsBatch Update(jet::Database& Database, const QString& Table, const QStringList& Columns,
+                                const QString& Key);
+    // INSERT INTO Table (Columns) VALUES (? ...), (? ...) ...: rows are inserted many to a
+    // statement (Flush writes the last ones), as every statement that may abort copies the pages
+    // it changes to a statement journal first.
+    static PaymentsBatch Insert(jet::Database& Database, const QString& Table, const QStringList& Columns);
+    PaymentsBatch(PaymentsBatch&&) noexcept;
+    ~PaymentsBatch();
+
+    // While it lives, the pages a run reads stay in memory (up to 256 MB) and those it changes
+    // are kept there until the commit: a run over a whole agenda touches more pages than the
+    // usual page cache holds, and read them again from the file, or spilled them to it with a
+    // journal sync each time.
+    class HeldPages {
+    public:
+        explicit HeldPages(jet::Database& Database);
+        ~HeldPages();
+        HeldPages(const HeldPages&) = delete;
+        HeldPages& operator=(const HeldPages&) = delete;
+
+    private:
+        jet::Database& m_Database;
+        qint64 m_CacheSize = -2000;
+    };
+
+    // Runs the statement once with the values of the columns (then the key's); a failure is
+    // raised through EntityCheck with the engine's error.
+    void Run(const QVariantList& Values);
+    // Writes the rows an insert still holds.
+    void Flush();
+
+private:
+    PaymentsBatch(jet::Database& Database, const QString& Table, const QStringList& Columns, const QString& Sql);
+    static QString InsertSql(const QString& Table, const QStringList& Columns, int Rows);
+    void Prepare(const QString& Sql);
+    void Step(const QVariantList& Values);
+
+    QString m_Table;
+    QStringList m_Names;
+    int m_Rows = 1;
+    QVariantList m_Held;
+
+    jet::Database* m_Database;
+    std::unique_ptr<jet::Statement> m_Statement;
+    struct Column;
+    QList<Column> m_Columns;
+};
