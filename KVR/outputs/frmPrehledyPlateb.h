@@ -14,6 +14,10 @@ class cAgenda;
 class cPasportTree;
 class cPrehledGrid;
 class cPrehledyPlateb;
+class cPrehledyPlatebItem;
+namespace reports {
+class ReportParameters;
+}
 class frmMain;
 class ucDateBox;
 
@@ -33,6 +37,9 @@ public:
 
     void cmdCreate_Click();
     bool ReportPreview() override;
+    // Report 4 of the given rows, or the message that there are none.
+    static void TiskniSestavu(cAgenda& Agenda, const QList<std::shared_ptr<cPrehledyPlatebItem>>& Rows,
+                              const reports::ReportParameters& Parameters, int ViewType);
     bool ReportPrint() override;
 
 protected:

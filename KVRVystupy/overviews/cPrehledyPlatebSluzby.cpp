@@ -171,7 +171,7 @@ bool cPrehledyPlatebSluzby::NactiPlatbyPasportu(const QString& Key)
                 novy(najemce);
             }
             row->setPredepsano(row->Predepsano() + p.Celkem);
-            row->setZaplaceno(row->Zaplaceno() + Zaplaceno(p, pasport->ID(), najemce));
+            row->setZaplaceno(row->Zaplaceno() + Uhrazeno(p, pasport->ID(), najemce));
         }
         if (!row)
             novy(0);
@@ -182,7 +182,7 @@ bool cPrehledyPlatebSluzby::NactiPlatbyPasportu(const QString& Key)
 
 // Payments tied to the prescription; else those of the unit for its month; else those of the
 // tenant for its month.
-vb::Currency cPrehledyPlatebSluzby::Zaplaceno(const Predpis& P, int Pasport, int Najemnik) const
+vb::Currency cPrehledyPlatebSluzby::Uhrazeno(const Predpis& P, int Pasport, int Najemnik) const
 {
     for (const Soucet& s : {m_PoPredpisu.value(P.ID), m_PoPasportu.value(SluzbyKlic(Pasport, P.Obdobi)),
                             m_PoNajemci.value(SluzbyKlic(Najemnik, P.Obdobi))}) {

@@ -50,7 +50,7 @@ private:
     void NactiData();
     void NactiPotomkyPasport(const QString& Key);
     bool NactiPlatbyPasportu(const QString& Key);
-    vb::Currency Zaplaceno(const Predpis& P, int Pasport, int Najemnik) const;
+    vb::Currency Uhrazeno(const Predpis& P, int Pasport, int Najemnik) const;
     QString Jmeno(int Najemnik) const;
 
     std::shared_ptr<cConnection> m_Connection;
