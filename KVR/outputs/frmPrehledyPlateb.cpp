@@ -1,6 +1,7 @@
 #include "KVR/outputs/frmPrehledyPlateb.h"
 
 #include "KVR/outputs/cPrehledGrid.h"
+#include "KVR/inspections/cRevizeKalendar.h"
 #include "KVR/outputs/cPrehledStrom.h"
 #include "KVR/reports/SestavyTabulky.h"
 #include "KVR/reports/cSestavyAccess.h"
@@ -70,6 +71,9 @@ frmPrehledyPlateb::frmPrehledyPlateb(frmMain& Main, cAgenda& Agenda, QWidget* pa
     m_Prehled->setConnection(m_Agenda.DataDBConnection());
     m_Print->setEnabled(false);
     m_Grid->Sleduj(*m_Prehled, [this](bool Tisk) { SetToolbarPrintPreview(Tisk); });
+    m_Kalendar = new cRevizeKalendar(this, false);
+    for (ucDateBox* box : m_Datum)
+        m_Kalendar->Attach(box);
     connect(m_Create, &QPushButton::clicked, this, [this] { cmdCreate_Click(); });
     connect(m_Print, &QPushButton::clicked, this, [this] { ReportPreview(); });
     connect(m_Main.MdiArea(), &QMdiArea::subWindowActivated, this, [this] { ActivationChanged(); });

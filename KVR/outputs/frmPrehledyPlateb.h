@@ -11,6 +11,7 @@
 class QPushButton;
 class QTreeWidget;
 class cAgenda;
+class cRevizeKalendar;
 class cPasportTree;
 class cPrehledGrid;
 class cPrehledyPlateb;
@@ -31,6 +32,8 @@ public:
     QTreeWidget* tvwDomy() const { return m_Tree; }
     ucDateBox* txtDatum(int Index) const { return m_Datum[Index]; }
     QPushButton* cmdCreate() const { return m_Create; }
+    // The month calendar of the date boxes (Shift, Ctrl or Alt with Down).
+    cRevizeKalendar* MonthView1() const { return m_Kalendar; }
     QPushButton* cmdPrint() const { return m_Print; }
     cPrehledGrid* fgPrehled() const { return m_Grid; }
     cPasportTree* TreeControl() const { return m_TreeControl.get(); }
@@ -61,6 +64,7 @@ private:
     QPushButton* m_Create;
     QPushButton* m_Print;
     cPrehledGrid* m_Grid;
+    cRevizeKalendar* m_Kalendar = nullptr;
     bool m_Active = false;
     bool m_Placed = false;
 };

@@ -1,5 +1,6 @@
 // The debtors window on the sample agenda, as a clerk uses it: build over the whole tree, read
 // the rows and the totals, copy the grid, print; the ticked-units mode and the input checks.
+#include "KVR/inspections/cRevizeKalendar.h"
 #include "KVR/outputs/cPrehledGrid.h"
 #include "KVR/outputs/frmPrehledyPlateb.h"
 #include "KVR/outputs/frmPrehledyPlatebNeplatici.h"
@@ -22,6 +23,7 @@
 #include "platform/testsupport/TestHome.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QListWidget>
 #include <QPushButton>
@@ -53,6 +55,22 @@ protected:
     {
         window->RunMenuCommand(QStringLiteral("mnuVystupyPrehledPlatebNeplatici"));
         return qobject_cast<frmPrehledyPlatebNeplatici*>(window->ActiveChild());
+    }
+    // Ctrl+Down opens the window's calendar under the box; a day taken with Enter goes into
+    // the box and the calendar hides.
+    static void kalendar(cRevizeKalendar* k, ucDateBox* box)
+    {
+        ASSERT_TRUE(k);
+        box->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(box->window()));
+        box->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::ControlModifier);
+        ASSERT_TRUE(k->IsOpen());
+        EXPECT_EQ(k->Box(), box);
+        EXPECT_GE(k->MonthView()->y(), box->mapToGlobal(QPoint(0, box->height())).y());
+        emit k->MonthView()->activated(QDate(2025, 2, 3));
+        EXPECT_FALSE(k->IsOpen());
+        EXPECT_EQ(box->Value().toDate(), QDate(2025, 2, 3));
     }
     std::shared_ptr<KeptReports> output;
 };
@@ -100,6 +118,7 @@ TEST_F(PrehledyNeplaticiWindow, TickedUnitsInputChecksAndAnEmptyPrint)
     // A bad date and a missing limit are refused and build nothing.
     w->optObdobi(1)->setChecked(true);
     EXPECT_TRUE(w->txtDatum()->isEnabled());
+    kalendar(w->MonthView1(), w->txtDatum());
     w->txtDatum()->setText(QString());
     w->cmdCreate()->click();
     w->optObdobi(0)->setChecked(true);
@@ -143,6 +162,10 @@ TEST_F(PrehledyNeplaticiWindow, PaymentsOverviewOfTheFileAndOfABuildingPrints)
     EXPECT_TRUE(w->cmdPrint()->isEnabled());
     EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("Přehledy plateb -> ")));
     const int vsechny = prehled.Count();
+    kalendar(w->MonthView1(), w->txtDatum(0));
+    kalendar(w->MonthView1(), w->txtDatum(1));
+    w->txtDatum(0)->setValue(QDate(today.year(), 1, 1));
+    w->txtDatum(1)->setValue(today);
 
     // A building highlighted: only its units.
     QTreeWidgetItem* dum = nullptr;
