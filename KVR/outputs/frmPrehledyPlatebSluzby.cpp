@@ -191,7 +191,7 @@ void frmPrehledyPlatebSluzby::showEvent(QShowEvent* event)
         return;
     m_Placed = true;
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        frame->resize(twips::toPixels(11400), twips::toPixels(7200));
+        frame->resize(twips::toPixels(13800), twips::toPixels(7800));
 }
 
 void frmPrehledyPlatebSluzby::closeEvent(QCloseEvent* event)
