@@ -124,7 +124,7 @@ QString cPrehledGrid::Standard(const vb::Currency& Value)
 
 void cPrehledGrid::keyReleaseEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_C && event->modifiers() == Qt::ControlModifier)
+    if (m_Kopirovani && event->key() == Qt::Key_C && event->modifiers() == Qt::ControlModifier)
         Kopiruj();
     QTableWidget::keyReleaseEvent(event);
 }

@@ -25,6 +25,8 @@ public:
     // The whole grid as the copy puts it on the clipboard.
     QString Text() const;
     void Kopiruj();
+    // Off: Ctrl+C copies nothing (a grid without the key handler).
+    void setKopirovani(bool value) { m_Kopirovani = value; }
     // The named format "Standard": grouped, two decimals.
     static QString Standard(const vb::Currency& Value);
 
@@ -57,4 +59,5 @@ private:
     void SetCells(int Row, const QStringList& Cells);
 
     QList<Qt::Alignment> m_Align;
+    bool m_Kopirovani = true;
 };

@@ -1,6 +1,7 @@
 #include "KVR/outputs/frmPrehledyPlateb.h"
 
 #include "KVR/outputs/cPrehledGrid.h"
+#include "KVR/inspections/cRevizeKalendar.h"
 #include "KVR/outputs/cPrehledStrom.h"
 #include "KVR/reports/SestavyTabulky.h"
 #include "KVR/reports/cSestavyAccess.h"
@@ -70,6 +71,9 @@ frmPrehledyPlateb::frmPrehledyPlateb(frmMain& Main, cAgenda& Agenda, QWidget* pa
     m_Prehled->setConnection(m_Agenda.DataDBConnection());
     m_Print->setEnabled(false);
     m_Grid->Sleduj(*m_Prehled, [this](bool Tisk) { SetToolbarPrintPreview(Tisk); });
+    m_Kalendar = new cRevizeKalendar(this, false);
+    for (ucDateBox* box : m_Datum)
+        m_Kalendar->Attach(box);
     connect(m_Create, &QPushButton::clicked, this, [this] { cmdCreate_Click(); });
     connect(m_Print, &QPushButton::clicked, this, [this] { ReportPreview(); });
     connect(m_Main.MdiArea(), &QMdiArea::subWindowActivated, this, [this] { ActivationChanged(); });
@@ -138,25 +142,31 @@ bool frmPrehledyPlateb::ReportPrint()
 // Report 4 reads the rows of the last build.
 void frmPrehledyPlateb::PrintReport(int ViewType)
 {
-    if (m_Prehled->Count() == 0) {
-        prompt::msgBox(QStringLiteral("Přehled plateb neobsahuje žádné záznamy !"), prompt::Buttons::Ok,
-                       prompt::Icon::Exclamation, QStringLiteral("Tisk"));
-        return;
-    }
-    QList<SestavyTabulky::Platba> rows;
-    for (const auto& item : *m_Prehled)
-        rows.append({QString(), QString(), item->Oznaceni(), item->Najemce(), QVariant::fromValue(item->Predepsano()),
-                     QVariant::fromValue(item->Zaplaceno()), QVariant::fromValue(item->Rozdil())});
-    m_Agenda.SestavyAccess().setTableFiller(4, [rows](cDAODBServices& db, const QString&, reports::ReportParameters&) {
-        SestavyTabulky::FillPrehledyPlateb(db, 1, rows);
-        return true;
-    });
     reports::ReportParameters parameters;
     parameters.set(QStringLiteral("ObdobiOd"), m_Prehled->ObdobiOd());
     parameters.set(QStringLiteral("ObdobiDo"), m_Prehled->ObdobiDo());
     if (!m_Prehled->PasportTree.isEmpty())
         parameters.set(QStringLiteral("PasportTree"), m_Prehled->PasportTree);
-    m_Agenda.ZobrazSestavuAccess(4, ViewType, parameters);
+    TiskniSestavu(m_Agenda, m_Prehled->Items(), parameters, ViewType);
+}
+
+void frmPrehledyPlateb::TiskniSestavu(cAgenda& Agenda, const QList<std::shared_ptr<cPrehledyPlatebItem>>& Rows,
+                                      const reports::ReportParameters& Parameters, int ViewType)
+{
+    if (Rows.isEmpty()) {
+        prompt::msgBox(QStringLiteral("Přehled plateb neobsahuje žádné záznamy !"), prompt::Buttons::Ok,
+                       prompt::Icon::Exclamation, QStringLiteral("Tisk"));
+        return;
+    }
+    QList<SestavyTabulky::Platba> rows;
+    for (const auto& item : Rows)
+        rows.append({QString(), QString(), item->Oznaceni(), item->Najemce(), QVariant::fromValue(item->Predepsano()),
+                     QVariant::fromValue(item->Zaplaceno()), QVariant::fromValue(item->Rozdil())});
+    Agenda.SestavyAccess().setTableFiller(4, [rows](cDAODBServices& db, const QString&, reports::ReportParameters&) {
+        SestavyTabulky::FillPrehledyPlateb(db, 1, rows);
+        return true;
+    });
+    Agenda.ZobrazSestavuAccess(4, ViewType, Parameters);
 }
 
 void frmPrehledyPlateb::ActivationChanged()

@@ -11,9 +11,14 @@
 class QPushButton;
 class QTreeWidget;
 class cAgenda;
+class cRevizeKalendar;
 class cPasportTree;
 class cPrehledGrid;
 class cPrehledyPlateb;
+class cPrehledyPlatebItem;
+namespace reports {
+class ReportParameters;
+}
 class frmMain;
 class ucDateBox;
 
@@ -27,12 +32,17 @@ public:
     QTreeWidget* tvwDomy() const { return m_Tree; }
     ucDateBox* txtDatum(int Index) const { return m_Datum[Index]; }
     QPushButton* cmdCreate() const { return m_Create; }
+    // The month calendar of the date boxes (Shift, Ctrl or Alt with Down).
+    cRevizeKalendar* MonthView1() const { return m_Kalendar; }
     QPushButton* cmdPrint() const { return m_Print; }
     cPrehledGrid* fgPrehled() const { return m_Grid; }
     cPasportTree* TreeControl() const { return m_TreeControl.get(); }
 
     void cmdCreate_Click();
     bool ReportPreview() override;
+    // Report 4 of the given rows, or the message that there are none.
+    static void TiskniSestavu(cAgenda& Agenda, const QList<std::shared_ptr<cPrehledyPlatebItem>>& Rows,
+                              const reports::ReportParameters& Parameters, int ViewType);
     bool ReportPrint() override;
 
 protected:
@@ -54,6 +64,7 @@ private:
     QPushButton* m_Create;
     QPushButton* m_Print;
     cPrehledGrid* m_Grid;
+    cRevizeKalendar* m_Kalendar = nullptr;
     bool m_Active = false;
     bool m_Placed = false;
 };

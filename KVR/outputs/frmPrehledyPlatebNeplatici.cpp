@@ -1,6 +1,7 @@
 #include "KVR/outputs/frmPrehledyPlatebNeplatici.h"
 
 #include "KVR/outputs/cPrehledGrid.h"
+#include "KVR/inspections/cRevizeKalendar.h"
 #include "KVR/outputs/cPrehledStrom.h"
 #include "KVR/reports/SestavyTabulky.h"
 #include "KVR/reports/cSestavyAccess.h"
@@ -130,6 +131,8 @@ void frmPrehledyPlatebNeplatici::Connect()
 {
     connect(m_Obdobi[1], &QRadioButton::toggled, m_Datum, &QWidget::setEnabled);
     connect(m_Nedoplatky[1], &QRadioButton::toggled, m_Rozdil, &QWidget::setEnabled);
+    m_Kalendar = new cRevizeKalendar(this, false);
+    m_Kalendar->Attach(m_Datum);
     connect(m_Create, &QPushButton::clicked, this, [this] { cmdCreate_Click(); });
     connect(m_Main.MdiArea(), &QMdiArea::subWindowActivated, this, [this] { ActivationChanged(); });
     m_Grid->Sleduj(*m_Prehled, [this](bool Tisk) { SetToolbarPrintPreview(Tisk); });

@@ -12,6 +12,7 @@ class QPushButton;
 class QTabWidget;
 class QTreeWidget;
 class cAgenda;
+class cRevizeKalendar;
 class cPasportTree;
 class cPrehledGrid;
 class cPrehledyNeplatici;
@@ -34,6 +35,8 @@ public:
     ucDateBox* txtDatum() const { return m_Datum; }
     ucTextBox* txtRozdil() const { return m_Rozdil; }
     QPushButton* cmdCreate() const { return m_Create; }
+    // The month calendar of the date boxes (Shift, Ctrl or Alt with Down).
+    cRevizeKalendar* MonthView1() const { return m_Kalendar; }
     cPrehledGrid* fgPrehled() const { return m_Grid; }
     cPasportTree* TreeControl() const { return m_TreeControl.get(); }
 
@@ -69,6 +72,7 @@ private:
     ucTextBox* m_Rozdil;
     QPushButton* m_Create;
     cPrehledGrid* m_Grid;
+    cRevizeKalendar* m_Kalendar = nullptr;
     bool m_Active = false;
     bool m_Placed = false;
 };

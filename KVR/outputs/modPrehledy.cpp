@@ -2,6 +2,7 @@
 
 #include "KVR/outputs/frmPrehledyPlateb.h"
 #include "KVR/outputs/frmPrehledyPlatebNeplatici.h"
+#include "KVR/outputs/frmPrehledyPlatebSluzby.h"
 #include "KVR/shell/AgendaWindow.h"
 
 namespace modPrehledy {
@@ -10,6 +11,8 @@ void RegisterWindows()
 {
     RegisterOverAgenda<frmPrehledyPlateb>(QStringLiteral("frmPrehledyPlateb"));
     RegisterOverAgenda<frmPrehledyPlatebNeplatici>(QStringLiteral("frmPrehledyPlatebNeplatici"));
+    // Its menu item stays disabled: nothing in the program opens it.
+    RegisterOverAgenda<frmPrehledyPlatebSluzby>(QStringLiteral("frmPrehledyPlatebSluzby"));
 }
 
 } // namespace modPrehledy

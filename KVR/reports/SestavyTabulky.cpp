@@ -16,6 +16,8 @@ void SestavyTabulky::AddRows(cDAODBServices& db, const QString& table, const QSt
     const auto rs = db.OpenRecordset(table, 2);
     if (!rs)
         kvrlog::CurrentError::raise(3078, QStringLiteral("Tabulka %1 v souboru sestav chybí.").arg(table));
+    // One transaction: a row at a time would wait for the disk at each row.
+    const bool transakce = db.BeginTrans();
     for (const QVariantList& row : rows) {
         bool ok = rs->AddNew();
         for (int c = 0; ok && c < columns.size(); ++c)
@@ -24,11 +26,15 @@ void SestavyTabulky::AddRows(cDAODBServices& db, const QString& table, const QSt
             const QString reason = rs->lastError().description;
             rs->CancelUpdate();
             rs->Close();
+            if (transakce)
+                db.RollBack();
             kvrlog::CurrentError::raise(3163, QStringLiteral("Řádek tabulky %1 nelze uložit.").arg(table)
                                                   + (reason.isEmpty() ? QString() : u' ' + reason));
         }
     }
     rs->Close();
+    if (transakce && !db.CommitTrans())
+        kvrlog::CurrentError::raise(3163, QStringLiteral("Řádky tabulky %1 nelze uložit.").arg(table));
 }
 
 void SestavyTabulky::FillMeridlaPrehled(cDAODBServices& db, const QString& Nadpis, int Typ, bool Platnost,

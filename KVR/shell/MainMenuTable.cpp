@@ -97,7 +97,7 @@ const QList<MenuItemDef>& MainMenuItems()
         item(1, "mnuVystupyPrehledPlateb", "Přehled plateb", "", 0, O::None, ""),
         item(2, "mnuVystupyPrehledPlatebCelkovy", "Celkový přehled", "", 0, O::Single, "frmPrehledyPlateb"),
         item(2, "mnuVystupyPrehledPlatebNeplatici", "&Neplatiči", "", 0, O::Single, "frmPrehledyPlatebNeplatici"),
-        item(2, "mnuVystupyPrehledPlatebSluzby", "Podle druhů služeb", "", menuflag::DisabledLoad, O::None, ""),
+        item(2, "mnuVystupyPrehledPlatebSluzby", "Podle druhů služeb", "", menuflag::DisabledLoad, O::Single, "frmPrehledyPlatebSluzby"),
         item(1, "mnuVystupySep3", "-", "", menuflag::HiddenLoad, O::None, ""),
         item(1, "mnuVystupyHlasovani", "&Hlasování", "", menuflag::HiddenLoad | menuflag::Busy, O::Single, "frmHlasovani"),
         item(1, "mnuVystupyOthers", "Ostatní...", "", menuflag::DisabledForm | menuflag::HiddenLoad, O::None, ""),

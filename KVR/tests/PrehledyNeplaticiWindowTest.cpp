@@ -1,23 +1,31 @@
 // The debtors window on the sample agenda, as a clerk uses it: build over the whole tree, read
 // the rows and the totals, copy the grid, print; the ticked-units mode and the input checks.
+#include "KVR/inspections/cRevizeKalendar.h"
 #include "KVR/outputs/cPrehledGrid.h"
 #include "KVR/outputs/frmPrehledyPlateb.h"
 #include "KVR/outputs/frmPrehledyPlatebNeplatici.h"
+#include "KVR/outputs/frmPrehledyPlatebSluzby.h"
 #include "KVR/outputs/modPrehledy.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/frmMain.h"
 #include "KVR/tests/PersonRegisterFixture.h"
 #include "KVR/tests/ReportFixture.h"
 #include "KVR/tests/TestTexts.h"
+#include "KVRControls/controls/MaskEdBox.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRVystupy/overviews/cPrehledyNeplatici.h"
 #include "KVRVystupy/overviews/cPrehledyPlateb.h"
+#include "KVRVystupy/overviews/cPrehledyPlatebSluzby.h"
+#include "KVRZaklad/units/modTechnickeUdaje.h"
+#include "platform/core/vb/VbDate.h"
 #include "KVRZaklad/passports/cPasportTree.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QClipboard>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -41,11 +49,28 @@ protected:
         PersonRegister::TearDown();
         cCommandRegistry::instance().Unregister(QStringLiteral("frmPrehledyPlatebNeplatici"));
         cCommandRegistry::instance().Unregister(QStringLiteral("frmPrehledyPlateb"));
+        cCommandRegistry::instance().Unregister(QStringLiteral("frmPrehledyPlatebSluzby"));
     }
     frmPrehledyPlatebNeplatici* open()
     {
         window->RunMenuCommand(QStringLiteral("mnuVystupyPrehledPlatebNeplatici"));
         return qobject_cast<frmPrehledyPlatebNeplatici*>(window->ActiveChild());
+    }
+    // Ctrl+Down opens the window's calendar under the box; a day taken with Enter goes into
+    // the box and the calendar hides.
+    static void kalendar(cRevizeKalendar* k, ucDateBox* box)
+    {
+        ASSERT_TRUE(k);
+        box->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(box->window()));
+        box->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::ControlModifier);
+        ASSERT_TRUE(k->IsOpen());
+        EXPECT_EQ(k->Box(), box);
+        EXPECT_GE(k->MonthView()->y(), box->mapToGlobal(QPoint(0, box->height())).y());
+        emit k->MonthView()->activated(QDate(2025, 2, 3));
+        EXPECT_FALSE(k->IsOpen());
+        EXPECT_EQ(box->Value().toDate(), QDate(2025, 2, 3));
     }
     std::shared_ptr<KeptReports> output;
 };
@@ -93,6 +118,7 @@ TEST_F(PrehledyNeplaticiWindow, TickedUnitsInputChecksAndAnEmptyPrint)
     // A bad date and a missing limit are refused and build nothing.
     w->optObdobi(1)->setChecked(true);
     EXPECT_TRUE(w->txtDatum()->isEnabled());
+    kalendar(w->MonthView1(), w->txtDatum());
     w->txtDatum()->setText(QString());
     w->cmdCreate()->click();
     w->optObdobi(0)->setChecked(true);
@@ -136,6 +162,10 @@ TEST_F(PrehledyNeplaticiWindow, PaymentsOverviewOfTheFileAndOfABuildingPrints)
     EXPECT_TRUE(w->cmdPrint()->isEnabled());
     EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("Přehledy plateb -> ")));
     const int vsechny = prehled.Count();
+    kalendar(w->MonthView1(), w->txtDatum(0));
+    kalendar(w->MonthView1(), w->txtDatum(1));
+    w->txtDatum(0)->setValue(QDate(today.year(), 1, 1));
+    w->txtDatum(1)->setValue(today);
 
     // A building highlighted: only its units.
     QTreeWidgetItem* dum = nullptr;
@@ -152,6 +182,77 @@ TEST_F(PrehledyNeplaticiWindow, PaymentsOverviewOfTheFileAndOfABuildingPrints)
     EXPECT_TRUE(w->ReportPreview());
     ASSERT_FALSE(output->documents.empty());
     EXPECT_EQ(output->documents.back().Name, QStringLiteral("PrehledyPlateb"));
+}
+
+// The by-service twin: out of the menu's reach, opened through the registry; a start date is
+// required, rows without totals, no copy, and its print shows its own rows.
+TEST_F(PrehledyNeplaticiWindow, PaymentsByServiceWindowThroughTheRegistry)
+{
+    ASSERT_TRUE(window->MenuItem(QStringLiteral("mnuVystupyPrehledPlatebSluzby")));
+    EXPECT_FALSE(window->MenuItem(QStringLiteral("mnuVystupyPrehledPlatebSluzby"))->isEnabled());
+    ASSERT_TRUE(window->OpenSingle(QStringLiteral("frmPrehledyPlatebSluzby")));
+    auto* w = qobject_cast<frmPrehledyPlatebSluzby*>(window->ActiveChild());
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Přehled plateb podle služeb"));
+    ASSERT_EQ(w->lstSluzby()->count(), 5);
+    EXPECT_EQ(w->lstSluzby()->item(3)->text(), QStringLiteral("4- položka"));
+    EXPECT_EQ(w->lstSluzby()->toolTip(), QStringLiteral("Zobrazované služby"));
+    EXPECT_TRUE(window->OpenSingle(QStringLiteral("frmPrehledyPlatebSluzby")));
+    EXPECT_EQ(window->ActiveChild(), w);   // one instance
+
+    // Both boxes empty: the end becomes today, the missing start stops the build.
+    w->cmdCreate()->click();
+    EXPECT_EQ(w->txtDatum(1)->Text(), modTechnickeUdaje::DatumText(vb::Date()));
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Není uvedeno počáteční datum zpracovávaného období !")});
+    EXPECT_EQ(w->PrehledPlateb().Count(), 0);
+    EXPECT_EQ(w->fgPrehled()->rowCount(), 1);
+    EXPECT_FALSE(w->cmdPrint()->isEnabled());
+
+    // A building over the years of the sample: rows, no totals row.
+    QTreeWidgetItem* dum = nullptr;
+    for (int i = 0; i < w->tvwDomy()->topLevelItemCount(); ++i)
+        if (w->tvwDomy()->topLevelItem(i)->text(0).startsWith(QStringLiteral("Květinová")))
+            dum = w->tvwDomy()->topLevelItem(i);
+    ASSERT_TRUE(dum);
+    w->tvwDomy()->setCurrentItem(dum);
+    w->txtDatum(0)->setText(modTechnickeUdaje::DatumText(QDate(2000, 1, 1)));
+    kvrtest::prompt().clear();
+    w->cmdCreate()->click();
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << kvrtest::prompt().texts().join(QStringLiteral("|")).toStdString();
+    const cPrehledyPlatebSluzby& prehled = w->PrehledPlateb();
+    ASSERT_GT(prehled.Count(), 0);
+    ASSERT_EQ(w->fgPrehled()->rowCount(), prehled.Count());
+    for (int row = 0; row < w->fgPrehled()->rowCount(); ++row)
+        EXPECT_EQ(w->fgPrehled()->RowData(row), prehled.Items().at(row)->GridID());
+    EXPECT_TRUE(w->cmdPrint()->isEnabled());
+    EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("Přehledy plateb -> ") + dum->text(0)));
+    vb::Currency zaplaceno;
+    for (const auto& item : prehled)
+        zaplaceno += item->Zaplaceno();
+    EXPECT_GT(zaplaceno, vb::Currency());
+
+    // Ctrl+C copies nothing.
+    QApplication::clipboard()->setText(QStringLiteral("nic"));
+    QTest::keyClick(w->fgPrehled(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("nic"));
+
+    // The report holds this window's rows.
+    EXPECT_TRUE(w->ReportPreview());
+    ASSERT_FALSE(output->documents.empty());
+    EXPECT_EQ(output->documents.back().Name, QStringLiteral("PrehledyPlateb"));
+    for (const auto& item : prehled)
+        if (!item->Najemce().isEmpty())
+            EXPECT_GE(output->documents.back().pageOf(item->Najemce()), 0) << item->Najemce().toStdString();
+
+    // A text that is no date keeps the focus in its box.
+    w->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w->window()));
+    w->txtDatum(0)->setFocus(Qt::MouseFocusReason);
+    w->txtDatum(0)->setText(QStringLiteral("31/02/2026"));
+    kvrtest::prompt().clear();
+    w->txtDatum(1)->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Musí být zadáno platné datum !")});
+    EXPECT_EQ(QApplication::focusWidget(), w->txtDatum(0));
 }
 
 } // namespace persontest

@@ -3,6 +3,8 @@
 // and a payment in the span for a prescription of a later month.
 #include "KVRVystupy/overviews/cPrehledyNeplatici.h"
 #include "KVRVystupy/overviews/cPrehledyPlateb.h"
+#include "KVRVystupy/overviews/cPrehledyPlatebSluzby.h"
+#include "KVRZaklad/persons/cNajemnici.h"
 #include "KVRVystupy/tests/SettlementFixture.h"
 #include "KVRZaklad/passports/cPasportTree.h"
 #include "platform/core/vb/VbDate.h"
@@ -226,6 +228,89 @@ TEST_F(PrehledyNeplaticiTest, AnErrorIsReportedAndEndsTheBuildOrTheUnit)
     EXPECT_EQ(prehled.Count(), 0);
     EXPECT_TRUE(Shown().back().contains(QStringLiteral("cPrehledyNeplatici.NactiPlatbyPasportu"))) << Shown().back().toStdString();
     EXPECT_EQ(pointers.back(), 0);
+}
+
+// The overview by runs of one tenant: a row per run in the order of the months, prescriptions
+// without a tenant in a row of their own, payments matched by prescription, else by unit and
+// month, else by tenant and month, within the days and the months only.
+class PrehledyPlatebSluzbyTest : public PrehledyPlatebTest {
+protected:
+    void SetUp() override
+    {
+        PrehledyPlatebTest::SetUp();
+        najemnici.setConnection(connection);
+        prehled.setConnection(connection);
+        prehled.setNajemnici(&najemnici);
+        const int leden = Scalar(QStringLiteral("SELECT ID FROM Predpisy WHERE Pasport=%1 AND Obdobi='202601';").arg(byt1)).toInt();
+        Predpis(byt2, "202602", 0, "300");
+        Predpis(byt3, "202602", 0, "100");
+        Platba(QString::number(leden), "Null", "Null", "202601", "2026-01-20", "400");
+        Platba("Null", QString::number(byt1), "Null", "202602", "2026-02-10", "250");
+        Platba("Null", "Null", QString::number(dvorak), "202603", "2026-03-10", "300");
+        Platba(QString::number(leden), "Null", "Null", "202601", "2026-04-01", "1000"); // a day after the span
+        Platba(QString::number(leden), "Null", "Null", "202605", "2026-03-01", "1000"); // a month after it
+    }
+    void Platba(const QString& predpis, const QString& pasport, const QString& najemnik, const char* obdobi, const char* datum,
+                const char* castka)
+    {
+        const QDate d = QDate::fromString(QLatin1String(datum), Qt::ISODate);
+        Insert("PrijatePlatby", "PredpisID, PasportID, NajemnikID, Obdobi, Datum, Castka",
+               QStringLiteral("%1, %2, %3, '%4', #%5#, %6")
+                   .arg(predpis, pasport, najemnik, QLatin1String(obdobi), d.toString(QStringLiteral("MM/dd/yyyy")), QLatin1String(castka)));
+    }
+    QString Id(int pasport) const { return QStringLiteral("ID%1").arg(pasport); }
+
+    cNajemnici najemnici;
+    cPrehledyPlatebSluzby prehled;
+};
+
+TEST_F(PrehledyPlatebSluzbyTest, RunsOfOneTenantWithTheirPayments)
+{
+    QStringList events;
+    prehled.Cleared.Connect([&] { events << QStringLiteral("Cleared"); });
+    prehled.NewRecord.Connect([&](const cPrehledyPlatebSluzby::Ptr& row) { events << row->Key(); });
+    prehled.DataLoad.Connect([&] { events << QStringLiteral("DataLoad"); });
+    struct Case {
+        const char* name;
+        QString key;
+        QDate od, po;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {"whole tree, a unit with two tenants, a unit with a tenant-less month", Id(dum), QDate(2026, 1, 15), QDate(2026, 3, 31),
+         {"Byt 1 Novák Jan 2000 650", "Byt 1 Dvořák Petr 1200 300", "Byt 2 Černý Karel 500 0", "Byt 2 - 300 0"}},
+        // The span now holds the two payments of January left out above.
+        {"A, B and A again", Id(byt1), QDate(2026, 1, 1), QDate(2026, 5, 31),
+         {"Byt 1 Novák Jan 2000 2650", "Byt 1 Dvořák Petr 1200 300", "Byt 1 Novák Jan 1000 0"}},
+        {"a tenant the register lost, then none", Id(blok), QDate(2026, 1, 1), QDate(2026, 2, 28),
+         {"Byt 3 - 700 0", "Byt 3 - 100 0"}},
+        {"no prescription in the months", Id(dum), QDate(2027, 1, 1), QDate(2027, 1, 31), {"Byt 1 - 0 0", "Byt 2 - 0 0"}},
+    };
+    for (const Case& c : cases) {
+        events.clear();
+        prehled.VytvodDataPrehledu(c.key, c.od, c.po);
+        EXPECT_EQ(Radky(prehled), c.rows) << c.name;
+        QStringList keys{"Cleared"};
+        for (int i = 1; i <= c.rows.size(); ++i)
+            keys << QStringLiteral("K%1").arg(i);
+        EXPECT_EQ(events, keys) << c.name;
+        EXPECT_EQ(najemnici.MembersCount(), 0) << c.name;
+    }
+    EXPECT_EQ(prehled.Items().front()->PasportKey(), Id(byt1));
+    EXPECT_EQ(prehled.Items().front()->KUhrade(), vb::Currency());
+    EXPECT_TRUE(Shown().isEmpty());
+
+    // A key the tree does not hold: reported, no row.
+    prehled.VytvodDataPrehledu(QStringLiteral("ID999999"), QDate(2026, 1, 1), QDate(2026, 3, 31));
+    EXPECT_EQ(prehled.Count(), 0);
+    ASSERT_FALSE(Shown().isEmpty());
+    EXPECT_TRUE(Shown().back().contains(QStringLiteral("cPrehledyPlatebSluzby.NactiPlatbyPasportu"))) << Shown().back().toStdString();
+
+    prehled.VytvodDataPrehledu(Id(byt1), QDate(2026, 1, 1), QDate(2026, 3, 31));
+    events.clear();
+    prehled.CloseObject();
+    EXPECT_EQ(events, QStringList{"Cleared"});
+    EXPECT_EQ(prehled.Count(), 0);
 }
 
 } // namespace

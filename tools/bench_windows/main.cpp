@@ -107,6 +107,8 @@
 #include "tools/samplegen/lib/SampleAddressBook.h"
 #include "tools/samplegen/lib/SampleBench.h"
 #include "tools/bench_windows/BaseRentBench.h"
+#include "tools/bench_windows/OverviewsBench.h"
+#include "KVR/outputs/modPrehledy.h"
 
 #include "KVRControls/controls/ucTextBox.h"
 
@@ -1017,6 +1019,7 @@ int main(int argc, char** argv)
     modVyuctovani::RegisterWindows();
     modRevize::RegisterWindows();
     modNaklady::RegisterWindows();
+    modPrehledy::RegisterWindows();
     // Nothing may wait for an answer: the questions take their defaults and are told on stderr.
     prompt::setService(nullptr);
 
@@ -1093,6 +1096,11 @@ int main(int argc, char** argv)
         benchwindows::MeasureBaseRent(main, *agenda, Measure);
         return g_Failed ? 1 : 0;
     }
+    // "--overviews" measures only the payments overview, its report and the debtors.
+    if (app.arguments().contains(QStringLiteral("--overviews"))) {
+        benchwindows::MeasureOverviews(main, Measure);
+        return g_Failed ? 1 : 0;
+    }
     // "--money" measures only the prescription archive and the payments list.
     if (app.arguments().contains(QStringLiteral("--money"))) {
         MeasurePrescriptions(main);
@@ -1145,5 +1153,6 @@ int main(int argc, char** argv)
     MeasureSettlements(main, Measure);
     g_Failed = !MeasureRentTemplates(main, *agenda) || g_Failed;
     benchwindows::MeasureBaseRent(main, *agenda, Measure);
+    benchwindows::MeasureOverviews(main, Measure);
     return g_Failed ? 1 : 0;
 }

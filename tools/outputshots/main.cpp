@@ -12,7 +12,13 @@
 #include "KVR/inspections/frmRevizeTypyDlg.h"
 #include "KVR/inspections/modRevize.h"
 #include "KVR/outputs/cPrehledGrid.h"
+#include "KVR/inspections/cRevizeKalendar.h"
+#include "KVR/outputs/frmPrehledyPlateb.h"
 #include "KVR/outputs/frmPrehledyPlatebNeplatici.h"
+#include "KVR/outputs/frmPrehledyPlatebSluzby.h"
+#include "KVRControls/controls/MaskEdBox.h"
+#include "KVRControls/controls/ucDateBox.h"
+#include "KVRZaklad/units/modTechnickeUdaje.h"
 #include "KVR/outputs/frmVystupyExport.h"
 #include "KVR/outputs/modPrehledy.h"
 #include "KVR/passports/modPasporty.h"
@@ -133,6 +139,29 @@ void PrehledyShots(frmMain& main, const QDir& out)
     shots::save(main, out.filePath(QStringLiteral("frmPrehledyPlatebNeplatici.png")));
     window->cmdCreate_Click();
     shots::save(main, out.filePath(QStringLiteral("frmPrehledyPlatebNeplatici_prehled.png")));
+    CloseChildren(main);
+
+    // The payments overview with its calendar open under the start date.
+    main.RunMenuCommand(QStringLiteral("mnuVystupyPrehledPlatebCelkovy"));
+    if (auto* platby = qobject_cast<frmPrehledyPlateb*>(main.ActiveChild())) {
+        platby->cmdCreate_Click();
+        platby->MonthView1()->Show(platby->txtDatum(0));
+        shots::save(main, out.filePath(QStringLiteral("frmPrehledyPlateb_kalendar.png")));
+        platby->MonthView1()->Close();
+    }
+    CloseChildren(main);
+
+    // The by-service twin, reached through the registry only, built over the first node.
+    if (main.OpenSingle(QStringLiteral("frmPrehledyPlatebSluzby"))) {
+        if (auto* sluzby = qobject_cast<frmPrehledyPlatebSluzby*>(main.ActiveChild())) {
+            shots::save(main, out.filePath(QStringLiteral("frmPrehledyPlatebSluzby.png")));
+            if (sluzby->tvwDomy()->topLevelItemCount() > 0)
+                sluzby->tvwDomy()->setCurrentItem(sluzby->tvwDomy()->topLevelItem(0));
+            sluzby->txtDatum(0)->setText(modTechnickeUdaje::DatumText(QDate(2000, 1, 1)));
+            sluzby->cmdCreate_Click();
+            shots::save(main, out.filePath(QStringLiteral("frmPrehledyPlatebSluzby_prehled.png")));
+        }
+    }
     CloseChildren(main);
 }
 

@@ -1,0 +1,204 @@
+#include "KVR/outputs/frmPrehledyPlatebSluzby.h"
+
+#include "KVR/outputs/cPrehledGrid.h"
+#include "KVR/outputs/cPrehledStrom.h"
+#include "KVR/outputs/frmPrehledyPlateb.h"
+#include "KVR/shell/ListWindowParts.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVR/shell/cFieldKeys.h"
+#include "KVR/shell/frmMain.h"
+#include "KVRControls/controls/LeaveCheck.h"
+#include "KVRControls/controls/MaskEdBox.h"
+#include "KVRVystupy/overviews/cPrehledyPlatebSluzby.h"
+#include "KVRZaklad/passports/cPasportTree.h"
+#include "KVRZaklad/units/modTechnickeUdaje.h"
+#include "platform/core/prompt/Prompt.h"
+#include "platform/core/reports/ReportParameters.h"
+#include "platform/core/vb/VbDate.h"
+#include "platform/widgets/twips/Twips.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kSluzbyOknoDum = 3;
+
+QDate SluzbyDatum(const MaskEdBox* Box)
+{
+    return modTechnickeUdaje::DatumHodnota(Box->Text()).toDate();
+}
+
+} // namespace
+
+frmPrehledyPlatebSluzby::frmPrehledyPlatebSluzby(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+    : QWidget(parent), m_Main(Main), m_Agenda(Agenda), m_Prehled(std::make_unique<cPrehledyPlatebSluzby>()),
+      m_Tree(new QTreeWidget(this)), m_Datum{new MaskEdBox(this), new MaskEdBox(this)}, m_Sluzby(new QListWidget(this)),
+      m_Create(new QPushButton(QStringLiteral("&Přehled"), this)), m_Print(new QPushButton(QStringLiteral("&Tisk"), this)),
+      m_Grid(new cPrehledGrid(QStringLiteral("|<Označení|<Nájemce|>Předepsáno|>Zaplaceno|>Rozdíl"),
+                              {360, 2000, 2000, 1200, 1200, 1200}, this))
+{
+    setObjectName(QStringLiteral("frmPrehledyPlatebSluzby"));
+    setWindowTitle(QStringLiteral("Přehled plateb podle služeb"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_Tree->setObjectName(QStringLiteral("tvwDomy"));
+    m_Tree->setHeaderHidden(true);
+    m_Tree->setFixedWidth(twips::toPixels(3255));
+    m_Sluzby->setObjectName(QStringLiteral("lstSluzby"));
+    m_Sluzby->setToolTip(QStringLiteral("Zobrazované služby"));
+    m_Sluzby->setFixedHeight(twips::toPixels(1100));
+    // The design's placeholder lines; the list is neither filled nor read.
+    for (const char* text : {"1. položka", "2. položka", "3. položka", "4- položka", "5. položka"}) {
+        auto* item = new QListWidgetItem(QString::fromUtf8(text), m_Sluzby);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    m_Grid->setObjectName(QStringLiteral("fgPrehled"));
+    m_Grid->setKopirovani(false);
+    auto* right = new QVBoxLayout;
+    right->addWidget(BuildHeader());
+    right->addWidget(m_Sluzby);
+    right->addWidget(m_Grid, 1);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_Tree);
+    layout->addLayout(right, 1);
+
+    bool nacteno = false;
+    m_TreeControl = cPrehledStrom::Vytvor(m_Agenda, m_Tree, objectName(), this, kSluzbyOknoDum, false, nacteno);
+    if (!nacteno)
+        prompt::msgBox(QStringLiteral("Nelze načíst strukturu domů !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
+                       QStringLiteral("Chyba"));
+    m_Prehled->setConnection(m_Agenda.DataDBConnection());
+    m_Prehled->setNajemnici(m_Agenda.Najemnici());
+    m_Print->setEnabled(false);
+    m_Grid->Sleduj(*m_Prehled, [this](bool Tisk) { SetToolbarPrintPreview(Tisk); });
+    connect(m_Create, &QPushButton::clicked, this, [this] { cmdCreate_Click(); });
+    connect(m_Print, &QPushButton::clicked, this, [this] { ReportPreview(); });
+    connect(m_Main.MdiArea(), &QMdiArea::subWindowActivated, this, [this] { ActivationChanged(); });
+}
+
+frmPrehledyPlatebSluzby::~frmPrehledyPlatebSluzby()
+{
+    cPrehledStrom::Uvolni(m_TreeControl);
+}
+
+QWidget* frmPrehledyPlatebSluzby::BuildHeader()
+{
+    auto* header = new QWidget(this);
+    auto* row = new QHBoxLayout(header);
+    const QString captions[] = {QStringLiteral("Období od:"), QStringLiteral("Období do:")};
+    for (int i = 0; i < 2; ++i) {
+        MaskEdBox* box = m_Datum[i];
+        box->setObjectName(QStringLiteral("txtDatum%1").arg(i));
+        box->setFixedWidth(twips::toPixels(1200));
+        cFieldKeys::Install(box, cFieldKeys::Mode::Date);
+        // An empty box passes; text must be a date.
+        LeaveCheck::Attach(
+            box, [box] { return box->Text().trimmed().isEmpty() || SluzbyDatum(box).isValid(); },
+            [] {
+                prompt::msgBox(QStringLiteral("Musí být zadáno platné datum !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
+                               QStringLiteral("Chybná hodnota"));
+            });
+        auto* label = new QLabel(captions[i], header);
+        label->setObjectName(QStringLiteral("lblObdobi%1").arg(i));
+        label->setBuddy(box);
+        row->addWidget(label);
+        row->addWidget(box);
+    }
+    row->addWidget(m_Create);
+    row->addWidget(m_Print);
+    row->addStretch();
+    return header;
+}
+
+// The end defaults to today; a start is required. The highlighted node is the overview's root.
+void frmPrehledyPlatebSluzby::cmdCreate_Click()
+{
+    if (!SluzbyDatum(m_Datum[1]).isValid())
+        m_Datum[1]->setText(modTechnickeUdaje::DatumText(vb::Date()));
+    if (!SluzbyDatum(m_Datum[0]).isValid()) {
+        prompt::msgBox(QStringLiteral("Není uvedeno počáteční datum zpracovávaného období !"), prompt::Buttons::Ok,
+                       prompt::Icon::Exclamation, QStringLiteral("Přehled plateb"));
+        m_Datum[0]->setFocus();
+        return;
+    }
+    const QTreeWidgetItem* node = m_Tree->currentItem();
+    if (!node) {
+        prompt::msgBox(QStringLiteral("Není vybrán žádný objekt !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
+                       QStringLiteral("Přehled plateb"));
+        return;
+    }
+    const ListWindowParts::Busy busy;
+    m_Cesta = cPrehledStrom::CestaUzlu(m_Tree);
+    m_Prehled->VytvodDataPrehledu(cPasportTree::NodeKey(node), SluzbyDatum(m_Datum[0]), SluzbyDatum(m_Datum[1]));
+    setWindowTitle(QStringLiteral("Přehledy plateb -> %1  za období od: %2 do %3")
+                       .arg(m_Cesta, m_Datum[0]->Text(), m_Datum[1]->Text()));
+}
+
+bool frmPrehledyPlatebSluzby::ReportPreview()
+{
+    PrintReport(2);
+    return true;
+}
+
+bool frmPrehledyPlatebSluzby::ReportPrint()
+{
+    PrintReport(0);
+    return true;
+}
+
+// Report 4 of this window's own rows, headed with its months and node.
+void frmPrehledyPlatebSluzby::PrintReport(int ViewType)
+{
+    reports::ReportParameters parameters;
+    parameters.set(QStringLiteral("ObdobiOd"), m_Prehled->ObdobiOd());
+    parameters.set(QStringLiteral("ObdobiDo"), m_Prehled->ObdobiDo());
+    if (!m_Cesta.isEmpty())
+        parameters.set(QStringLiteral("PasportTree"), m_Cesta);
+    frmPrehledyPlateb::TiskniSestavu(m_Agenda, m_Prehled->Items(), parameters, ViewType);
+}
+
+void frmPrehledyPlatebSluzby::ActivationChanged()
+{
+    QMdiSubWindow* active = m_Main.MdiArea()->activeSubWindow();
+    const bool now = active && active->widget() == this;
+    if (now == m_Active)
+        return;
+    m_Active = now;
+    SetToolbarPrintPreview(now && m_Prehled->Count() > 0);
+}
+
+void frmPrehledyPlatebSluzby::SetToolbarPrintPreview(bool Enabled)
+{
+    m_Main.SetToolBar(QStringLiteral("PREVIEW"), Enabled);
+    m_Main.SetToolBar(QStringLiteral("PRINT"), Enabled);
+    m_Print->setEnabled(Enabled);
+}
+
+// The designed size, not the main window's whole area.
+void frmPrehledyPlatebSluzby::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_Placed)
+        return;
+    m_Placed = true;
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        frame->resize(twips::toPixels(13800), twips::toPixels(7800));
+}
+
+void frmPrehledyPlatebSluzby::closeEvent(QCloseEvent* event)
+{
+    cPrehledStrom::Uvolni(m_TreeControl);
+    if (m_Prehled)
+        m_Prehled->CloseObject();
+    SetToolbarPrintPreview(false);
+    event->accept();
+}

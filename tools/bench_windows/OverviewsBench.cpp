@@ -1,0 +1,100 @@
+#include "tools/bench_windows/OverviewsBench.h"
+
+#include "KVR/outputs/cPrehledGrid.h"
+#include "KVR/outputs/frmPrehledyPlateb.h"
+#include "KVR/outputs/frmPrehledyPlatebNeplatici.h"
+#include "KVR/reports/ReportOutput.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVR/shell/frmMain.h"
+#include "KVRControls/controls/ucDateBox.h"
+#include "KVRVystupy/overviews/cPrehledyNeplatici.h"
+#include "KVRVystupy/overviews/cPrehledyPlateb.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/jet/recordset/Recordset.h"
+#include "platform/widgets/reports/ReportPainter.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <cstdio>
+
+namespace benchwindows {
+
+namespace {
+
+// The report laid out and written to a PDF file instead of being shown.
+class OverviewsBenchOutput : public ReportOutput {
+public:
+    explicit OverviewsBenchOutput(QString file) : m_File(std::move(file)) {}
+    void show(const reports::ReportDocument& document, int view) override
+    {
+        Q_UNUSED(view);
+        Written = reports::ReportPainter::writePdf(document, m_File) && document.pageCount() > 0;
+        Pages = document.pageCount();
+    }
+    bool Written = false;
+    int Pages = 0;
+
+private:
+    QString m_File;
+};
+
+// The year of the newest prescriptions.
+int OverviewsBenchRok(frmMain& Main)
+{
+    const auto rs = Main.Agenda()->DAODataDB()->OpenRecordset(QStringLiteral("SELECT Max(Obdobi) FROM Predpisy;"), 4);
+    return rs && !rs->isEOF() ? rs->value(0).toString().left(4).toInt() : 0;
+}
+
+} // namespace
+
+void MeasureOverviews(frmMain& Main, const OverviewsMeasureStep& Measure)
+{
+    const int rok = OverviewsBenchRok(Main);
+    frmPrehledyPlateb* platby = nullptr;
+    Measure("overviews: payments overview window opens", [&] {
+        Main.OpenSingle(QStringLiteral("frmPrehledyPlateb"));
+        platby = qobject_cast<frmPrehledyPlateb*>(Main.ActiveChild());
+        QApplication::processEvents();
+        return platby != nullptr;
+    });
+    if (!platby)
+        return;
+    Measure("overviews: payments overview of a year, whole tree, grid filled", [&] {
+        platby->txtDatum(0)->setValue(QDate(rok, 1, 1));
+        platby->txtDatum(1)->setValue(QDate(rok, 12, 31));
+        platby->tvwDomy()->setCurrentItem(nullptr);
+        platby->cmdCreate()->click();
+        QApplication::processEvents();
+        return platby->PrehledPlateb().Count() > 0 && platby->fgPrehled()->rowCount() == platby->PrehledPlateb().Count() + 1;
+    });
+    QTemporaryDir dir;
+    auto output = std::make_shared<OverviewsBenchOutput>(dir.filePath(QStringLiteral("PrehledyPlateb.pdf")));
+    ReportOutput::install(output);
+    Measure("overviews: report 4 of that overview to PDF", [&] {
+        platby->ReportPrint();
+        std::printf("    (%d rows, %d pages)\n", platby->PrehledPlateb().Count(), output->Pages);
+        return output->Written;
+    });
+    ReportOutput::install(nullptr);
+    Main.MdiArea()->closeAllSubWindows();
+    QApplication::processEvents();
+
+    frmPrehledyPlatebNeplatici* neplatici = nullptr;
+    Main.OpenSingle(QStringLiteral("frmPrehledyPlatebNeplatici"));
+    neplatici = qobject_cast<frmPrehledyPlatebNeplatici*>(Main.ActiveChild());
+    Measure("overviews: debtors of all units", [&] {
+        if (!neplatici)
+            return false;
+        neplatici->cmdCreate()->click();
+        QApplication::processEvents();
+        std::printf("    (%d debtors)\n", neplatici->PrehledyNeplatici().Count());
+        return neplatici->PrehledyNeplatici().Count() > 0;
+    });
+    Main.MdiArea()->closeAllSubWindows();
+    QApplication::processEvents();
+}
+
+} // namespace benchwindows
