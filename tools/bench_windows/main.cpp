@@ -16,6 +16,7 @@
 // `--costs` only the cost invoice windows.
 // `--settlement` only the settlement windows.
 // `--baserent` only the base-rent windows of a flat.
+// `--transfers` only the SIPO import and the transfer file (adds payments: give it a copy).
 #include "KVR/codebooks/CodeBookList.h"
 #include "platform/core/process/HugePageHeap.h"
 #include "KVR/codebooks/modCiselniky.h"
@@ -27,6 +28,7 @@
 #include "KVR/meters/modMeridla.h"
 #include "KVR/settlement/modVyuctovani.h"
 #include "tools/bench_windows/SettlementBench.h"
+#include "tools/bench_windows/PaymentTransfersBench.h"
 #include "KVR/passports/frmPasportDomuWizard.h"
 #include "KVR/passports/modPasportKarta.h"
 #include "KVR/shell/cMultiForms.h"
@@ -1084,6 +1086,11 @@ int main(int argc, char** argv)
     // "--baserent" measures only the base rent and discounts of a flat and the overview.
     if (app.arguments().contains(QStringLiteral("--baserent"))) {
         benchwindows::MeasureBaseRent(main, *agenda, Measure);
+        return g_Failed ? 1 : 0;
+    }
+    // "--transfers" measures only the SIPO import and the transfer file.
+    if (app.arguments().contains(QStringLiteral("--transfers"))) {
+        MeasurePaymentTransfers(main, *agenda, Measure);
         return g_Failed ? 1 : 0;
     }
     // "--money" measures only the prescription archive and the payments list.

@@ -29,6 +29,7 @@
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
 #include "tools/moneyshots/PaymentCardShots.h"
+#include "tools/moneyshots/PaymentImportShots.h"
 #include "tools/shots/SampleShots.h"
 #include "tools/shots/WidgetShot.h"
 
@@ -253,6 +254,7 @@ int main(int argc, char** argv)
     RemindersShots(main, *archiv, out);
     PaymentsShots(main, out);
     PaymentCardShots(main, out);
+    PaymentImportShots(main, out);
     main.MdiArea()->closeAllSubWindows();
     return 0;
 }
