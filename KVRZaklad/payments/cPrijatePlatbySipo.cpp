@@ -120,7 +120,7 @@ int cPrijatePlatbySipo::Importuj(cPrijatePlatby& Platby, const Platci& Najemnici
         return -1;
     }
     const QString doklad = Doklad(Path);
-    QStringList keys;
+    QList<std::shared_ptr<cPrijatePlatbyItem>> nove;
     const bool events = Platby.EnableEvents();
     Platby.setEnableEvents(false);
     for (const QString& line : Radky(bytes)) {
@@ -142,20 +142,32 @@ int cPrijatePlatbySipo::Importuj(cPrijatePlatby& Platby, const Platci& Najemnici
         item->setImportSIPO(true);
         item->setPopis(QStringLiteral("platba SIPO"));
         Platby.Add(item, item->Key());
-        keys << item->Key();
+        nove << item;
         if (Progress)
-            Progress(keys.size());
+            Progress(nove.size());
     }
     Platby.setEnableEvents(events);
-    // One transaction around the collection's own: a failed store leaves nothing behind.
-    EntityTransaction transaction(Platby.Connection());
-    if (Platby.SaveData(QString(), nullptr, true, true) && transaction.Commit())
-        return keys.size();
-    // Out of the collection, so that a later store cannot write them a second time.
+    // One transaction for the file, one prepared insert a row: a save through the collection
+    // would read the whole payments table first.
+    {
+        EntityTransaction transaction(Platby.Connection());
+        bool stored = Platby.Connection() != nullptr;
+        for (const auto& item : nove) {
+            if (!stored || !item->Insert(*Platby.Connection())) {
+                stored = false;
+                break;
+            }
+        }
+        if (stored && transaction.Commit())
+            return nove.size();
+    }
+    // Rolled back: new again and out of the collection, so that no later store writes them twice.
     const bool quiet = Platby.EnableEvents();
     Platby.setEnableEvents(false);
-    for (const QString& key : keys)
-        Platby.Remove(key);
+    for (const auto& item : nove) {
+        item->setNewRecord(true);
+        Platby.Remove(item->Key());
+    }
     Platby.setEnableEvents(quiet);
     return -1;
 }
