@@ -65,20 +65,24 @@ void Uhrady_Import(cAgenda&, frmPrijatePlatby& list)
         list.RequeryData();
 }
 
-// Hands the file to the desktop's mail program; 0 when it took it.
+// Hands the file to the desktop's mail program; 0 when it took it. A program still running
+// after a few seconds holds the mail dialog and is left to the clerk.
 int PrenosyMail(const QString& path)
 {
     const QString today = QLocale(QLocale::Czech).toString(QDate::currentDate(), QLocale::ShortFormat);
-    QProcess process;
-    process.start(MailProgram(), {QStringLiteral("--subject"), QStringLiteral("Nové záznamy o přijatých platbách KVR ze dne ") + today,
-                                  QStringLiteral("--body"),
-                                  QStringLiteral("Exportovaný soubor úhrad ze systému KVR provedený dne: ") + today,
-                                  QStringLiteral("--attach"), path});
-    if (!process.waitForStarted(5000))
+    auto* process = new QProcess;
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    process->start(MailProgram(), {QStringLiteral("--subject"), QStringLiteral("Nové záznamy o přijatých platbách KVR ze dne ") + today,
+                                   QStringLiteral("--body"),
+                                   QStringLiteral("Exportovaný soubor úhrad ze systému KVR provedený dne: ") + today,
+                                   QStringLiteral("--attach"), path});
+    if (!process->waitForStarted(5000)) {
+        delete process;
         return -1;
-    if (!process.waitForFinished(30000))
-        return -2;
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -3;
+    }
+    if (!process->waitForFinished(5000))
+        return 0;
+    return process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -3;
 }
 
 void Uhrady_Export(cAgenda&, frmPrijatePlatby& list)
