@@ -4,6 +4,7 @@
 #include "KVR/payments/frmPrijatePlatbyDlg.h"
 #include "KVR/payments/frmPrirazeniPlatebCastecne.h"
 #include "KVR/payments/frmPrirazeniPlatebPredpisy.h"
+#include "KVR/payments/modPlatbyPrenosy.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/modPredpisy.h"
 #include "KVR/shell/ListWindowParts.h"
@@ -57,6 +58,7 @@ void RegisterWindows()
                        &frmPrirazeniPlatebPredpisy::NactiPrirazeni);
     RegisterMenuAction(QStringLiteral("mnuNajemnePrirazeniCastecne"), QStringLiteral("frmPrirazeniPlatebCastecne"),
                        &frmPrirazeniPlatebCastecne::NactiPlatby);
+    modPlatbyPrenosy::RegisterActions();
 }
 
 frmPrijatePlatby* Platby(frmMain& Main)

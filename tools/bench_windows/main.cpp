@@ -17,6 +17,7 @@
 // `--settlement` only the settlement windows.
 // `--baserent` only the base-rent windows of a flat.
 // `--closings` only the settlement overview and the closings.
+// `--transfers` only the SIPO import and the transfer file (adds payments: give it a copy).
 #include "KVR/codebooks/CodeBookList.h"
 #include "platform/core/process/HugePageHeap.h"
 #include "KVR/codebooks/modCiselniky.h"
@@ -29,6 +30,7 @@
 #include "KVR/settlement/modVyuctovani.h"
 #include "tools/bench_windows/SettlementBench.h"
 #include "tools/bench_windows/ClosingBench.h"
+#include "tools/bench_windows/PaymentTransfersBench.h"
 #include "KVR/passports/frmPasportDomuWizard.h"
 #include "KVR/passports/modPasportKarta.h"
 #include "KVR/shell/cMultiForms.h"
@@ -1099,6 +1101,11 @@ int main(int argc, char** argv)
     // "--overviews" measures only the payments overview, its report and the debtors.
     if (app.arguments().contains(QStringLiteral("--overviews"))) {
         benchwindows::MeasureOverviews(main, Measure);
+        return g_Failed ? 1 : 0;
+    }
+    // "--transfers" measures only the SIPO import and the transfer file.
+    if (app.arguments().contains(QStringLiteral("--transfers"))) {
+        MeasurePaymentTransfers(main, *agenda, Measure);
         return g_Failed ? 1 : 0;
     }
     // "--money" measures only the prescription archive and the payments list.

@@ -30,6 +30,7 @@
 #include "platform/core/registry/Store.h"
 #include "tools/moneyshots/PaymentCardShots.h"
 #include "tools/moneyshots/PrescriptionCardShots.h"
+#include "tools/moneyshots/PaymentImportShots.h"
 #include "tools/shots/SampleShots.h"
 #include "tools/shots/WidgetShot.h"
 
@@ -255,6 +256,7 @@ int main(int argc, char** argv)
     PaymentsShots(main, out);
     PaymentCardShots(main, out);
     PrescriptionCardShots(main, out);
+    PaymentImportShots(main, out);
     main.MdiArea()->closeAllSubWindows();
     return 0;
 }

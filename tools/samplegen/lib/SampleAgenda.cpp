@@ -21,6 +21,7 @@
 #include "tools/samplegen/lib/SampleProtokoly.h"
 #include "tools/samplegen/lib/SampleRent.h"
 #include "tools/samplegen/lib/SampleSablony.h"
+#include "tools/samplegen/lib/SampleSipoPlatby.h"
 #include "tools/samplegen/lib/SampleBaseRent.h"
 #include "tools/samplegen/lib/SampleRevize.h"
 #include "tools/samplegen/lib/SampleTechnicke.h"
@@ -75,6 +76,7 @@ const Stage kStages[] = {
     {"nespárované platby", VytvorNesparovanePlatby, true},
     {"odečtové protokoly", VytvorOdectoveProtokoly, true},
     {"šablony předpisů", VytvorSablonyPredpisu, false},
+    {"soubor zaplacených plateb SIPO", VytvorSouborZaplacenychSIPO, true},
 };
 
 void Remove(const QString& file)

@@ -7,6 +7,7 @@
 #include "KVRZaklad/core/cBankovniUcty.h"
 #include "KVRZaklad/core/cUtils.h"
 #include "KVRZaklad/core/modMain.h"
+#include "KVRZaklad/payments/cPrijatePlatbySipo.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/currency/Currency.h"
 #include "platform/core/jet/Database.h"
@@ -107,6 +108,29 @@ TEST_F(SampleAgendaTest, OpensAsTheSampleAgendaWithNothingLeftBeside)
     agenda.setDAODataDB(nullptr);
     db.reset();   // the file's last user: its kept journal goes with it
     EXPECT_EQ(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Ukazka.mdb")});
+}
+
+TEST_F(SampleAgendaTest, HoldsAPaidPaymentsFileOfTheMonthAfterItsPayments)
+{
+    const QString sipo = folder->filePath(QStringLiteral("SIPO/ZA274512.001"));
+    EXPECT_FALSE(cPrijatePlatbySipo::Pruvodka(sipo).isEmpty());
+    QFile file(sipo);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = cPrijatePlatbySipo::Radky(file.readAll());
+    const int payers = Count(*db, QStringLiteral("Najemnici WHERE SIPO Is Not Null"));
+    ASSERT_GT(payers, 0);
+    ASSERT_EQ(lines.size(), payers + 1);
+    int unknown = 0;
+    int undated = 0;
+    for (const QString& line : lines) {
+        const auto radek = cPrijatePlatbySipo::Rozdel(line);
+        EXPECT_EQ(radek.Obdobi, QStringLiteral("202701"));
+        EXPECT_GT(radek.Castka, vb::Currency());
+        unknown += Count(*db, QStringLiteral("Najemnici WHERE SIPO='%1'").arg(radek.SpojoveCislo)) == 0;
+        undated += !radek.Datum.isValid();
+    }
+    EXPECT_EQ(unknown, 1);
+    EXPECT_EQ(undated, 1);
 }
 
 TEST_F(SampleAgendaTest, HoldsACooperativeOfThreeBuildings)

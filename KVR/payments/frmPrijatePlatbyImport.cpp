@@ -1,0 +1,146 @@
+#include "KVR/payments/frmPrijatePlatbyImport.h"
+
+#include "KVR/shell/MainToolbarTable.h"
+#include "KVR/shell/modUtils.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVR/datafiles/cPropertyFields.h"
+#include "KVRZaklad/payments/cPrijatePlatby.h"
+#include "KVRZaklad/payments/cPrijatePlatbySipo.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "platform/core/home/ProgramFolder.h"
+#include "platform/core/prompt/Prompt.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbVariant.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+QString SipoImportVlastnost(cAgenda& agenda, const QString& name)
+{
+    cPropertyFields* settings = agenda.DataProperties();
+    const QVariant value = settings ? settings->Value(name) : QVariant();
+    return vb::isNullOrEmpty(value) ? QString() : vb::CStr(value);
+}
+
+// A path box that takes no typing: the paths come from the file dialog alone.
+QLineEdit* SipoImportPath(QWidget* parent, const QString& tip)
+{
+    auto* box = new QLineEdit(parent);
+    box->setReadOnly(true);
+    box->setToolTip(tip);
+    box->setMinimumWidth(380);
+    return box;
+}
+
+} // namespace
+
+frmPrijatePlatbyImport::frmPrijatePlatbyImport(cAgenda& Agenda, QWidget* parent)
+    : QDialog(parent)
+    , m_Agenda(Agenda)
+{
+    setWindowTitle(QStringLiteral("Import souboru SIPO 2000"));
+    setWindowIcon(ToolButtonIcon(QStringLiteral("IMPORT"), style()));
+    m_File = SipoImportPath(this, QStringLiteral("Název a cesta k vstupním souboru pro import"));
+    m_Pruvodka = SipoImportPath(this, QString());
+    m_Count = new QLineEdit(this);
+    m_Count->setReadOnly(true);
+    m_Count->setToolTip(QStringLiteral("Počet přečtených záznamů"));
+    m_Count->setAlignment(Qt::AlignRight);
+    m_Count->setMaximumWidth(100);
+    m_FileImport = new QPushButton(QStringLiteral("..."), this);
+    m_FileImport->setToolTip(QStringLiteral("Výběr vstupního souboru pro import"));
+    m_FileImport->setAutoDefault(false);
+    m_Import = new QPushButton(QStringLiteral("&Import"), this);
+    m_Import->setEnabled(false);
+    auto* close = new QPushButton(QStringLiteral("Zavří&t"), this);
+    close->setAutoDefault(false);
+
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(m_File, 1);
+    fileRow->addWidget(m_FileImport);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Vstupní soubor:"), fileRow);
+    form->addRow(QStringLiteral("Průvodka:"), m_Pruvodka);
+    form->addRow(QStringLiteral("Počet přečtených záznamů:"), m_Count);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_Import);
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+
+    connect(m_File, &QLineEdit::textChanged, this, &frmPrijatePlatbyImport::EnableImport);
+    connect(m_Pruvodka, &QLineEdit::textChanged, this, &frmPrijatePlatbyImport::EnableImport);
+    connect(m_FileImport, &QPushButton::clicked, this, [this] { SelectImportFile(); });
+    connect(m_Import, &QPushButton::clicked, this, [this] { ImportujSoubor(); });
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+frmPrijatePlatbyImport::~frmPrijatePlatbyImport() = default;
+
+void frmPrijatePlatbyImport::EnableImport()
+{
+    m_Import->setEnabled(!m_File->text().isEmpty() && !m_Pruvodka->text().isEmpty());
+}
+
+bool frmPrijatePlatbyImport::SelectImportFile()
+{
+    prompt::FileDialog request;
+    request.title = QStringLiteral("Soubory zaplacených plateb");
+    // A relative folder lies in the program folder.
+    const QString folder = SipoImportVlastnost(m_Agenda, QStringLiteral("SIPOPATH"));
+    request.directory = folder.isEmpty() || QDir::isAbsolutePath(folder) ? folder : home::programFile(folder);
+    request.filter = cPrijatePlatbySipo::Filtr(SipoImportVlastnost(m_Agenda, QStringLiteral("SIPO")));
+    const QString path = prompt::service().openFileName(request);
+    if (path.isEmpty())
+        return false;
+    m_File->setText(path);
+    const QString pruvodka = cPrijatePlatbySipo::Pruvodka(path);
+    m_Pruvodka->setText(pruvodka);
+    if (pruvodka.isEmpty())
+        prompt::msgBox(QStringLiteral("Chybí průvodní soubor !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
+                       QStringLiteral("Import SIPO"));
+    return true;
+}
+
+int frmPrijatePlatbyImport::ImportujSoubor()
+{
+    if (!m_PrijatePlatby || m_File->text().isEmpty())
+        return -1;
+    const QString path = m_File->text();
+    if (m_PrijatePlatby->PocetDokladuSIPO(cPrijatePlatbySipo::Doklad(path)) >= 1
+        && prompt::msgBox(QStringLiteral("V archivu přijatých plateb se vyskytují záznamy ze souboru, který chcete importovat !"
+                                         "\r\n\r\nPokračováním může dojít ke vzniku duplicitích záznamů o přijatých platbách !"
+                                         "\r\n\r\nPokračovat ?"),
+                          prompt::Buttons::YesNo, prompt::Icon::Question, QStringLiteral("Duplicita záznamů SIPO 2000"), 2)
+               != prompt::Answer::Yes) {
+        prompt::msgBox(QStringLiteral("Soubor nebyl z důvodu duplicity načten !"), prompt::Buttons::Ok,
+                       prompt::Icon::Exclamation, QStringLiteral("SIPO 2000"));
+        return -1;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    cPrijatePlatbySipo::Platci platci;
+    if (m_Najemnici)
+        platci = cPrijatePlatbySipo::NactiPlatce(*m_Najemnici);
+    cPrijatePlatbySipo import;
+    const int count = import.Importuj(*m_PrijatePlatby, platci, path, [this](int n) {
+        m_Count->setText(QString::number(n));
+        m_Count->repaint();
+    });
+    QApplication::restoreOverrideCursor();
+    if (count >= 0)
+        prompt::msgBox(QStringLiteral("Import souboru byl úspěšně dokončen !"), prompt::Buttons::Ok,
+                       prompt::Icon::Information, QStringLiteral("SIPO 2000"));
+    else if (!import.Chyba().isEmpty())
+        modUtils::WriteLog(QStringLiteral("KVR.frmPrijatePlatbyImport.ImportujSoubor: ") + import.Chyba(), true, 48);
+    return count;
+}

@@ -1,0 +1,137 @@
+#include "KVR/payments/modPlatbyPrenosy.h"
+
+#include "KVR/datafiles/cPropertyFields.h"
+#include "KVR/payments/frmPrijatePlatby.h"
+#include "KVR/payments/frmPrijatePlatbyImport.h"
+#include "KVR/shell/ListWindowParts.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVR/shell/cCommandRegistry.h"
+#include "KVR/shell/frmMain.h"
+#include "KVR/shell/modUtils.h"
+#include "KVRZaklad/payments/cPrijatePlatby.h"
+#include "platform/core/home/ProgramFolder.h"
+#include "platform/core/prompt/Prompt.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbVariant.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QProcess>
+
+namespace modPlatbyPrenosy {
+
+namespace {
+
+constexpr int kSipoHelp = 4011;
+
+QString& MailProgram()
+{
+    static QString program = QStringLiteral("xdg-email");
+    return program;
+}
+
+void ImportSIPO2000(cAgenda& agenda, frmPrijatePlatby& list)
+{
+    cPropertyFields* settings = agenda.DataProperties();
+    const QVariant sipo = settings ? settings->Value(QStringLiteral("SIPO")) : QVariant();
+    if (vb::isNullOrEmpty(sipo) || vb::CStr(sipo).trimmed().isEmpty()) {
+        const prompt::HelpTopic help(kSipoHelp);
+        prompt::msgBox(QStringLiteral("Není nastaven SIPO kód organizace !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
+                       QStringLiteral("Chyba"));
+        return;
+    }
+    frmPrijatePlatbyImport window(agenda, &list);
+    window.setPrijatePlatby(list.PrijatePlatby());
+    window.setNajemnici(list.Najemnici());
+    if (!window.SelectImportFile())
+        return;
+    window.exec();
+    list.RequeryData();
+}
+
+void Uhrady_Import(cAgenda&, frmPrijatePlatby& list)
+{
+    prompt::FileDialog request;
+    request.title = QStringLiteral("Soubory exportovaných přijatých plateb");
+    request.directory = home::programFile(QStringLiteral("Exporty"));
+    request.filter = QStringLiteral("Soubory úhrad (Uhrady*.txt)|Uhrady*.txt");
+    request.defaultSuffix = QStringLiteral("TXT");
+    const QString path = prompt::service().openFileName(request);
+    if (path.isEmpty())
+        return;
+    if (list.PrijatePlatby()->Uhrady_Import(path))
+        list.RequeryData();
+}
+
+// Hands the file to the desktop's mail program; 0 when it took it. A program still running
+// after a few seconds holds the mail dialog and is left to the clerk.
+int PrenosyMail(const QString& path)
+{
+    const QString today = QLocale(QLocale::Czech).toString(QDate::currentDate(), QLocale::ShortFormat);
+    auto* process = new QProcess;
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    process->start(MailProgram(), {QStringLiteral("--subject"), QStringLiteral("Nové záznamy o přijatých platbách KVR ze dne ") + today,
+                                   QStringLiteral("--body"),
+                                   QStringLiteral("Exportovaný soubor úhrad ze systému KVR provedený dne: ") + today,
+                                   QStringLiteral("--attach"), path});
+    if (!process->waitForStarted(5000)) {
+        delete process;
+        return -1;
+    }
+    if (!process->waitForFinished(5000))
+        return 0;
+    return process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -3;
+}
+
+void Uhrady_Export(cAgenda&, frmPrijatePlatby& list)
+{
+    if (prompt::msgBox(QStringLiteral("Vytvořit nový exportní soubor ?"), prompt::Buttons::YesNo, prompt::Icon::Question,
+                       QStringLiteral("Export dat"))
+        != prompt::Answer::Yes)
+        return;
+    const QString path = list.PrijatePlatby()->Uhrady_Export(home::programFolder());
+    if (path.isEmpty())
+        return;
+    if (prompt::msgBox(QStringLiteral("Odeslat nový soubor pomocí elektronické pošty ?"), prompt::Buttons::YesNo,
+                       prompt::Icon::Question)
+        == prompt::Answer::Yes) {
+        // The mail program's answer cannot tell a sent mail from an opened one: only a failure
+        // is worth a line, and the clerk is told where the file lies either way.
+        const int code = PrenosyMail(path);
+        if (code != 0)
+            modUtils::WriteLog(QStringLiteral("KVR.frmPrijatePlatby.Uhrady_Export - MAPISendMail: ") + QString::number(code),
+                               false, 0);
+    }
+    prompt::msgBox(QStringLiteral("Nově exportované záznamy jsou uloženy v souboru:\r\n\r\n") + QDir::toNativeSeparators(path),
+                   prompt::Buttons::Ok, prompt::Icon::Information);
+}
+
+// The command runs over the open payments list of the main window.
+void RegisterListAction(const QString& Name, void (*Command)(cAgenda&, frmPrijatePlatby&))
+{
+    cCommandRegistry::instance().RegisterAction(Name, [Command](QWidget* parent) {
+        auto* main = dynamic_cast<frmMain*>(parent);
+        cAgenda* agenda = main ? main->Agenda() : nullptr;
+        frmPrijatePlatby* list = agenda ? ListWindowParts::OpenWindow<frmPrijatePlatby>(*main) : nullptr;
+        if (list)
+            Command(*agenda, *list);
+    });
+}
+
+} // namespace
+
+void RegisterActions()
+{
+    RegisterListAction(QStringLiteral("frmPrijatePlatbyImport"), &ImportSIPO2000);
+    RegisterListAction(QStringLiteral("PrijatePlatbyUhradyImport"), &Uhrady_Import);
+    RegisterListAction(QStringLiteral("PrijatePlatbyUhradyExport"), &Uhrady_Export);
+}
+
+void setMailProgram(const QString& Program)
+{
+    MailProgram() = Program;
+}
+
+} // namespace modPlatbyPrenosy
