@@ -2,6 +2,7 @@
 
 #include "KVR/outputs/frmPrehledyPlateb.h"
 #include "KVR/outputs/frmPrehledyPlatebNeplatici.h"
+#include "KVR/outputs/frmPrehledyUzivatelu.h"
 #include "KVR/shell/AgendaWindow.h"
 
 namespace modPrehledy {
@@ -10,6 +11,7 @@ void RegisterWindows()
 {
     RegisterOverAgenda<frmPrehledyPlateb>(QStringLiteral("frmPrehledyPlateb"));
     RegisterOverAgenda<frmPrehledyPlatebNeplatici>(QStringLiteral("frmPrehledyPlatebNeplatici"));
+    RegisterOverAgenda<frmPrehledyUzivatelu>(QStringLiteral("frmPrehledyUzivatelu"));
 }
 
 } // namespace modPrehledy
