@@ -49,7 +49,7 @@ frmPrehledyUzivatelu::frmPrehledyUzivatelu(frmMain& Main, cAgenda& Agenda, QWidg
       m_Create(new QPushButton(QStringLiteral("&Přehled"), this)), m_Print(new QPushButton(QStringLiteral("&Tisk"), this)),
       m_Grid(new cPrehledGrid(QStringLiteral("|<Patro|<Označení|>Počet místností|>Celková plocha|>Podlahová plocha"
                                              "|>Otápěná plocha|<Nájemce|^Počet osob|^Platí od|^Platí do"),
-                              {360, 1200, 1200, 1300, 1300, 1400, 1300, 2500, 1000, 1440, 1440}, this))
+                              {360, 1200, 900, 1450, 1450, 1600, 1450, 2500, 1100, 1300, 1300}, this))
 {
     setObjectName(QStringLiteral("frmPrehledyUzivatelu"));
     setWindowTitle(QStringLiteral("Přehled osob v jednotkách"));

@@ -13,6 +13,7 @@
 #include "KVR/inspections/modRevize.h"
 #include "KVR/outputs/cPrehledGrid.h"
 #include "KVR/outputs/frmPrehledyPlatebNeplatici.h"
+#include "KVR/outputs/frmPrehledyUzivatelu.h"
 #include "KVR/outputs/frmVystupyExport.h"
 #include "KVR/outputs/modPrehledy.h"
 #include "KVR/passports/modPasporty.h"
@@ -136,6 +137,23 @@ void PrehledyShots(frmMain& main, const QDir& out)
     CloseChildren(main);
 }
 
+// The persons-in-units window over a building of the sample after a build of a year.
+void UzivateleShots(frmMain& main, const QDir& out)
+{
+    main.RunMenuCommand(QStringLiteral("frmVystupyPrehledUzivatelu"));
+    auto* window = qobject_cast<frmPrehledyUzivatelu*>(main.ActiveChild());
+    if (!window)
+        return;
+    for (QTreeWidgetItemIterator it(window->tvwDomy()); *it; ++it)
+        if ((*it)->text(0).startsWith(QStringLiteral("Květinová")))
+            window->tvwDomy()->setCurrentItem(*it);
+    window->txtDatum(0)->setValue(QDate(2026, 1, 1));
+    window->txtDatum(1)->setValue(QDate(2026, 12, 31));
+    window->cmdCreate_Click();
+    shots::save(main, out.filePath(QStringLiteral("frmPrehledyUzivatelu.png")));
+    CloseChildren(main);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -154,5 +172,6 @@ int main(int argc, char** argv)
         return 1;
     RevizeShots(main, out);
     PrehledyShots(main, out);
+    UzivateleShots(main, out);
     return 0;
 }
