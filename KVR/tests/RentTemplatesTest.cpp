@@ -19,7 +19,6 @@
 #include "KVR/tests/TestTexts.h"
 #include "KVRControls/controls/MaskEdBox.h"
 #include "KVRControls/controls/ucTextBox.h"
-#include "KVRZaklad/core/accounting/cPohodaData.h"
 #include "KVRZaklad/core/accounting/cZelorData.h"
 #include "KVRZaklad/rent/cNajemZakladni.h"
 #include "KVRZaklad/rent/cNajemne.h"
@@ -27,7 +26,6 @@
 #include "KVRZaklad/rent/cNajemneSlozky.h"
 #include "KVRdata/access/DoubleRows.h"
 #include "platform/testsupport/TestHome.h"
-#include "platform/widgets/twips/Twips.h"
 #include "tools/kvrfixtures/lib/AccountingFixtures.h"
 
 #include <QCalendarWidget>
