@@ -14,11 +14,13 @@
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cAgendaData.h"
 #include "KVR/shell/cKVRApplication.h"
+#include "KVR/shell/frmMain.h"
 #include "KVR/shell/modAPI.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"
 #include "KVRControls/controls/MaskEdBox.h"
 #include "KVRControls/controls/ucTextBox.h"
+#include "KVRZaklad/core/accounting/cPohodaData.h"
 #include "KVRZaklad/core/accounting/cZelorData.h"
 #include "KVRZaklad/rent/cNajemZakladni.h"
 #include "KVRZaklad/rent/cNajemne.h"
@@ -26,6 +28,7 @@
 #include "KVRZaklad/rent/cNajemneSlozky.h"
 #include "KVRdata/access/DoubleRows.h"
 #include "platform/testsupport/TestHome.h"
+#include "platform/widgets/twips/Twips.h"
 #include "tools/kvrfixtures/lib/AccountingFixtures.h"
 
 #include <QCalendarWidget>

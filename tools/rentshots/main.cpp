@@ -151,6 +151,8 @@ void Templates(frmMain& main, cAgenda& agenda, const QString& out)
     frmNajemneDlgVzor vzor(agenda, &main);
     vzor.cboSablona()->setCurrentIndex(0);
     Save(vzor, out, "sablona_vyber");
+}
+
 // A flat of the sample with a base-rent history: its lists and dialogs, then the overview.
 void BaseRentShots(frmMain& main, cAgenda& agenda, const QString& out)
 {
