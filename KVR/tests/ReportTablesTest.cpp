@@ -49,11 +49,10 @@ TEST_F(ReportFixture, PaymentOverviewsKeepTheOtherKindsRowsAndCutLongTexts)
     EXPECT_EQ(rows[0].value(2).toString(), QString(50, QLatin1Char('x')));
     EXPECT_EQ(rows[1].value(1).toString(), QStringLiteral("A / Korunní 12"));
     EXPECT_EQ(rows[2].value(1).toString(), QStringLiteral("Slezská 5"));
-    // The report (no design yet) got the caller's items and the administrator items.
+    // The report got the caller's items and the administrator items, and shows.
     EXPECT_EQ(parameter(QStringLiteral("PasportTree")), QStringLiteral("Korunní 12"));
     EXPECT_EQ(parameter(QStringLiteral("ICO")), QStringLiteral("12345678"));
-    EXPECT_EQ(kvrtest::prompt().texts(),
-              QStringList{"Sestavu nelze zobrazit !!\nChyba č.: 2103\nSestava PrehledyPlateb neexistuje."});
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << kvrtest::prompt().texts().join(u'|').toStdString();
 }
 
 TEST_F(ReportFixture, MetersTitleIsCutAndUnitUsersTakeTheWindowsItems)
