@@ -17,8 +17,9 @@ cPrehledGrid::cPrehledGrid(const QString& Format, const QList<int>& Widths, QWid
     QStringList captions;
     for (const QString& column : Format.split(u'|')) {
         const bool right = column.startsWith(u'>');
-        m_Align << ((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-        captions << (column.startsWith(u'<') || right ? column.mid(1) : column);
+        const bool centre = column.startsWith(u'^');
+        m_Align << ((right ? Qt::AlignRight : centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+        captions << (column.startsWith(u'<') || right || centre ? column.mid(1) : column);
     }
     setColumnCount(int(captions.size()));
     setHorizontalHeaderLabels(captions);

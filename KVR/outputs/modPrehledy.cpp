@@ -3,6 +3,7 @@
 #include "KVR/outputs/frmPrehledyPlateb.h"
 #include "KVR/outputs/frmPrehledyPlatebNeplatici.h"
 #include "KVR/outputs/frmPrehledyPlatebSluzby.h"
+#include "KVR/outputs/frmPrehledyUzivatelu.h"
 #include "KVR/shell/AgendaWindow.h"
 
 namespace modPrehledy {
@@ -13,6 +14,7 @@ void RegisterWindows()
     RegisterOverAgenda<frmPrehledyPlatebNeplatici>(QStringLiteral("frmPrehledyPlatebNeplatici"));
     // Its menu item stays disabled: nothing in the program opens it.
     RegisterOverAgenda<frmPrehledyPlatebSluzby>(QStringLiteral("frmPrehledyPlatebSluzby"));
+    RegisterOverAgenda<frmPrehledyUzivatelu>(QStringLiteral("frmPrehledyUzivatelu"));
 }
 
 } // namespace modPrehledy

@@ -19,6 +19,7 @@
 #include "KVRControls/controls/MaskEdBox.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/units/modTechnickeUdaje.h"
+#include "KVR/outputs/frmPrehledyUzivatelu.h"
 #include "KVR/outputs/frmVystupyExport.h"
 #include "KVR/outputs/modPrehledy.h"
 #include "KVR/passports/modPasporty.h"
@@ -165,6 +166,23 @@ void PrehledyShots(frmMain& main, const QDir& out)
     CloseChildren(main);
 }
 
+// The persons-in-units window over a building of the sample after a build of a year.
+void UzivateleShots(frmMain& main, const QDir& out)
+{
+    main.RunMenuCommand(QStringLiteral("frmVystupyPrehledUzivatelu"));
+    auto* window = qobject_cast<frmPrehledyUzivatelu*>(main.ActiveChild());
+    if (!window)
+        return;
+    for (QTreeWidgetItemIterator it(window->tvwDomy()); *it; ++it)
+        if ((*it)->text(0).startsWith(QStringLiteral("Květinová")))
+            window->tvwDomy()->setCurrentItem(*it);
+    window->txtDatum(0)->setValue(QDate(2026, 1, 1));
+    window->txtDatum(1)->setValue(QDate(2026, 12, 31));
+    window->cmdCreate_Click();
+    shots::save(main, out.filePath(QStringLiteral("frmPrehledyUzivatelu.png")));
+    CloseChildren(main);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -183,5 +201,6 @@ int main(int argc, char** argv)
         return 1;
     RevizeShots(main, out);
     PrehledyShots(main, out);
+    UzivateleShots(main, out);
     return 0;
 }
