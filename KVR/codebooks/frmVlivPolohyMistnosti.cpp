@@ -160,41 +160,16 @@ void frmVlivPolohyMistnosti::EnableButtons(bool enabled)
 
 void frmVlivPolohyMistnosti::cmdAdd_Click()
 {
-    if (!m_oVlivPolohy)
-        return;
-    frmVlivPolohyMistnostiDlg dialog(this);
-    modUtils::Log().Frame(QStringLiteral("frmVlivPolohyMistnosti.cmdAdd_Click"), [&] {
-        dialog.exec();
-        if (dialog.CloseStyle() != 1)
-            return;
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto item = dialog.VlivPolohyItem();
-        if (!m_oVlivPolohy->SaveData(QString(), item))
-            m_oVlivPolohy->Remove(item->Key());
-        QApplication::restoreOverrideCursor();
-    });
-    dialog.setVlivPolohyItem(nullptr);
+    if (m_oVlivPolohy)
+        frmVlivPolohyMistnostiDlg::PridejDo(*m_oVlivPolohy, this, QStringLiteral("frmVlivPolohyMistnosti.cmdAdd_Click"));
 }
 
 void frmVlivPolohyMistnosti::cmdEdit_Click()
 {
     QTreeWidgetItem* row = m_lvwPolozky->currentItem();
-    if (!row || !m_oVlivPolohy)
-        return;
-    frmVlivPolohyMistnostiDlg dialog(this);
-    modUtils::Log().Frame(QStringLiteral("frmVlivPolohyMistnosti.cmdEdit_Click"), [&] {
-        const auto item = m_oVlivPolohy->Item(row->data(0, Qt::UserRole).toString());
-        if (!item)
-            return;
-        dialog.setVlivPolohyItem(item);
-        dialog.exec();
-        if (dialog.CloseStyle() != 1)
-            return;
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        m_oVlivPolohy->SaveData(item->Key());
-        QApplication::restoreOverrideCursor();
-    });
-    dialog.setVlivPolohyItem(nullptr);
+    if (row && m_oVlivPolohy)
+        frmVlivPolohyMistnostiDlg::UpravV(*m_oVlivPolohy, row->data(0, Qt::UserRole).toString(), this,
+                                          QStringLiteral("frmVlivPolohyMistnosti.cmdEdit_Click"));
 }
 
 void frmVlivPolohyMistnosti::cmdRemove_Click()

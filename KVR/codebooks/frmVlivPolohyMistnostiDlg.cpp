@@ -3,11 +3,13 @@
 #include "KVR/shell/cFieldKeys.h"
 #include "KVR/shell/modUtils.h"
 #include "KVRControls/controls/ucTextBox.h"
+#include "KVRZaklad/units/cVlivPolohyMistnosti.h"
 #include "KVRZaklad/units/cVlivPolohyMistnostiItem.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbFormat.h"
 #include "platform/widgets/twips/Twips.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -123,4 +125,39 @@ void frmVlivPolohyMistnostiDlg::cmdOK_Click()
     });
     if (written)
         Confirm();
+}
+
+void frmVlivPolohyMistnostiDlg::PridejDo(cVlivPolohyMistnosti& Kniha, QWidget* Parent, const QString& Source)
+{
+    frmVlivPolohyMistnostiDlg dialog(Parent);
+    modUtils::Log().Frame(Source, [&] {
+        dialog.exec();
+        if (dialog.CloseStyle() != 1)
+            return;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto item = dialog.VlivPolohyItem();
+        if (!Kniha.SaveData(QString(), item))
+            Kniha.Remove(item->Key());
+        QApplication::restoreOverrideCursor();
+    });
+    dialog.setVlivPolohyItem(nullptr);
+}
+
+void frmVlivPolohyMistnostiDlg::UpravV(cVlivPolohyMistnosti& Kniha, const QString& Key, QWidget* Parent,
+                                       const QString& Source)
+{
+    frmVlivPolohyMistnostiDlg dialog(Parent);
+    modUtils::Log().Frame(Source, [&] {
+        const auto item = Kniha.Item(Key);
+        if (!item)
+            return;
+        dialog.setVlivPolohyItem(item);
+        dialog.exec();
+        if (dialog.CloseStyle() != 1)
+            return;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        Kniha.SaveData(item->Key());
+        QApplication::restoreOverrideCursor();
+    });
+    dialog.setVlivPolohyItem(nullptr);
 }

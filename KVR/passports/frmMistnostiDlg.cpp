@@ -1,6 +1,7 @@
 #include "KVR/passports/frmMistnostiDlg.h"
 
 #include "KVR/codebooks/WhileAlive.h"
+#include "KVR/codebooks/frmVlivPolohyMistnostiDlg.h"
 #include "KVR/shell/DoCmd.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cAgendaData.h"
@@ -162,14 +163,14 @@ void frmMistnostiDlg::BuildPage2(QWidget* Page)
         if (!m_ItemClicked)
             return;
         m_ItemClicked = false;
-        VlivPolohyRowDialog();
+        VlivPolohyEdit();
     });
 
     m_Local = new QMenu(QStringLiteral("Vliv místnosti"), this);
     m_Local->setObjectName(QStringLiteral("mnuLocal"));
-    m_Local->addAction(QStringLiteral("Přidej další"), this, &frmMistnostiDlg::VlivPolohyRowDialog);
+    m_Local->addAction(QStringLiteral("Přidej další"), this, &frmMistnostiDlg::VlivPolohyAddNew);
     m_Local->addSeparator();
-    m_LocalEdit = m_Local->addAction(QStringLiteral("Uprav záznam"), this, &frmMistnostiDlg::VlivPolohyRowDialog);
+    m_LocalEdit = m_Local->addAction(QStringLiteral("Uprav záznam"), this, &frmMistnostiDlg::VlivPolohyEdit);
     m_Local->addSeparator();
     m_Local->addAction(QStringLiteral("Aktualizuj seznam"), this, &frmMistnostiDlg::mnuLocalUpdate_Click);
     m_Polozky->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -193,16 +194,19 @@ void frmMistnostiDlg::PrepareLocalMenu()
     m_ItemClicked = false;
 }
 
-void frmMistnostiDlg::VlivPolohyRowDialog()
+void frmMistnostiDlg::VlivPolohyAddNew()
 {
-    cCommandRegistry& registry = cCommandRegistry::instance();
-    if (!registry.Contains(QStringLiteral("frmVlivPolohyMistnostiDlg"))) {
-        modStartup::ShowNotAvailable();
-        return;
-    }
-    std::unique_ptr<QWidget> dialog(registry.Create(QStringLiteral("frmVlivPolohyMistnostiDlg"), this));
-    if (auto* modal = qobject_cast<QDialog*>(dialog.get()))
-        modal->exec();
+    if (m_VlivPolohy)
+        frmVlivPolohyMistnostiDlg::PridejDo(*m_VlivPolohy, this, QStringLiteral("KVR.frmMistnostiDlg.VlivPolohyAddNew"));
+}
+
+// The code-book row of the selected list row; nothing without one.
+void frmMistnostiDlg::VlivPolohyEdit()
+{
+    const QTreeWidgetItem* row = m_Polozky->currentItem();
+    if (m_VlivPolohy && row && row->isSelected())
+        frmVlivPolohyMistnostiDlg::UpravV(*m_VlivPolohy, row->data(0, kMistnostiDlgKeyRole).toString(), this,
+                                          QStringLiteral("KVR.frmMistnostiDlg.VlivPolohyEdit"));
 }
 
 void frmMistnostiDlg::Follow()

@@ -28,6 +28,9 @@ public:
     QTreeWidget* lvwPolozky() const { return m_Polozky; }
     QPushButton* cmdModify() const { return m_Modify; }
     QMenu* mnuLocal() const { return m_Local; }
+    // "Přidej další" and "Uprav záznam": a code-book row through its own dialog.
+    void VlivPolohyAddNew();
+    void VlivPolohyEdit();
 
     // "Aktualizuj seznam": the code book read again, no row chosen.
     void mnuLocalUpdate_Click();
@@ -52,7 +55,6 @@ private:
     // The total area fills the other area boxes left empty.
     void CelkovaPlocha_Validate();
     // The code book's own row dialog: not in this build until it is registered.
-    void VlivPolohyRowDialog();
 
     std::shared_ptr<cVlivPolohyMistnosti> m_VlivPolohy;
     std::shared_ptr<bool> m_Alive;

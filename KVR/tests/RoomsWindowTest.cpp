@@ -2,6 +2,7 @@
 // rooms' order, add, edit and remove through the room dialog, the order numbers with their
 // gaps; then the room dialog's areas, uses and the locked position-influence row.
 #include "KVR/passports/frmMistnosti.h"
+#include "KVR/codebooks/frmVlivPolohyMistnostiDlg.h"
 #include "KVR/passports/frmMistnostiDlg.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
@@ -9,6 +10,7 @@
 #include "KVR/tests/PasportTreeFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"
+#include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/units/cMistnosti.h"
 #include "KVRZaklad/units/cVlivPolohyMistnosti.h"
 #include "KVR/shell/cAgendaData.h"
@@ -268,11 +270,33 @@ TEST_F(Rooms, StoredRoomLocksItsPositionRowUntilZmenit)
     w->close();
 }
 
-TEST_F(Rooms, CodeBookRowDialogIsNotAvailableYet)
+// "Přidej další" stores a new code-book row, which the list shows; "Uprav záznam" changes it.
+TEST_F(Rooms, CodeBookRowsAreAddedAndEditedThroughTheirDialog)
 {
     frmMistnostiDlg d(*agenda);
+    QTreeWidget* list = d.lvwPolozky();
+    ASSERT_TRUE(list);
+    const int before = list->topLevelItemCount();
+    systemdbtest::WhenModal<frmVlivPolohyMistnostiDlg>([](frmVlivPolohyMistnostiDlg* dialog) {
+        dialog->txtKoeficient()->setText(QStringLiteral("1,07"));
+        dialog->txtPoznamka()->setText(QStringLiteral("nárožní pod střechou"));
+        dialog->cmdOK_Click();
+    });
     d.mnuLocal()->actions()[0]->trigger();
-    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{kvrtest::kNotAvailable});
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << kvrtest::prompt().texts().join(u'|').toStdString();
+    ASSERT_EQ(list->topLevelItemCount(), before + 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM VlivPolohyMistnosti WHERE Poznamka='nárožní pod střechou'")).toInt(), 1);
+
+    QTreeWidgetItem* added = list->currentItem();
+    ASSERT_TRUE(added);
+    added->setSelected(true);
+    systemdbtest::WhenModal<frmVlivPolohyMistnostiDlg>([](frmVlivPolohyMistnostiDlg* dialog) {
+        EXPECT_EQ(dialog->txtPoznamka()->text(), QStringLiteral("nárožní pod střechou"));
+        dialog->txtPoznamka()->setText(QStringLiteral("nárožní"));
+        dialog->cmdOK_Click();
+    });
+    d.VlivPolohyEdit();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM VlivPolohyMistnosti WHERE Poznamka='nárožní'")).toInt(), 1);
 }
 
 } // namespace pasporttest
