@@ -1,6 +1,6 @@
 #pragma once
-// Connects the main window's deadline check to cRevize: loads what is due soon and gives it to
-// the single alert window.
+// IRevizeAlertHost over frmMain: LoadDue fills a cRevize with the devices due soon, ShowAlert
+// hands it to the frmRevizeAlert window.
 #include "KVR/shell/IRevizeAlertHost.h"
 
 #include <memory>

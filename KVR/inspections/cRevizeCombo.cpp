@@ -80,7 +80,7 @@ bool cRevizeCombo::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            // Enter acts as Tab would.
+            // Return moves the focus like Tab.
             QWidget* next = m_Box->nextInFocusChain();
             while (next && next != m_Box && (m_Box->isAncestorOf(next) || !(next->focusPolicy() & Qt::TabFocus)
                                              || !next->isVisible() || !next->isEnabled()))
@@ -133,7 +133,7 @@ bool cRevizeCombo::VyberOsobu(QComboBox* Box, cRevizeOsoby& Osoby)
         Box->setEditText(Box->itemText(index));
         return true;
     }
-    // Adding the person updates every box bound to the list; keep what was typed.
+    // Adding to cRevizeOsoby refills the bound boxes; put the typed text back.
     Osoby.PridejOsobu(text);
     Box->setEditText(text);
     return true;
@@ -157,7 +157,7 @@ bool cRevizeCombo::VyberFirmu(QComboBox* Box, cADODBRecordset& Dodavatele)
     const QString text = Box->currentText();
     if (text.isEmpty() || FirmaID(Box) != 0)
         return true;
-    // Wildcards typed by the clerk are plain characters here.
+    // Escaped so that * ? # [ in the text match themselves.
     const QString pattern = cRevizeFiltr::LikeVzor(text, false);
     const QStringList criteria{
         QStringLiteral("Nazev LIKE %1").arg(jet::textLiteral(pattern + u'%')),

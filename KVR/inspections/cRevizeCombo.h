@@ -1,7 +1,6 @@
 #pragma once
-// Editable combos of the inspection windows (types, persons, firms). Only a box the clerk typed
-// into is checked when the focus leaves it: completed to the first matching entry, or handed to
-// its own check. The firm box searches the address book by several columns.
+// An editable QComboBox with a Rule run on focus-out, but only after textEdited: the default
+// rule picks the first item containing the text. Helpers fill the type, person and firm boxes.
 #include <QObject>
 #include <functional>
 #include <memory>

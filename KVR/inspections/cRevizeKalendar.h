@@ -1,6 +1,6 @@
 #pragma once
-// A popup calendar shared by the date boxes of one inspection window. Picking a day fills the
-// box; activating it also returns the focus. Filling from here does not count as typing.
+// One QCalendarWidget popup for several ucDateBox fields of a window: clicked() sets the box's
+// value, activated() sets it and closes the popup; setValue is not a textEdited change.
 #include <QObject>
 #include <QPointer>
 
