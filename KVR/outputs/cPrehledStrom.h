@@ -12,7 +12,8 @@ class cPasportTree;
 
 class cPrehledStrom {
 public:
-    // Loads the first level; false (the tree empty) when it cannot be read.
+    // The meter windows' tree set-up (MeridlaStrom) with ticks or not, down to a level; false,
+    // said in its message, when the first level cannot be read.
     static std::unique_ptr<cPasportTree> Vytvor(cAgenda& Agenda, QTreeWidget* Tree, const QString& FormName,
                                                 QWidget* Window, int Uroven, bool Zaskrtavani, bool& Nacteno);
     // The texts of the current node and its ancestors from the root, joined by "\".

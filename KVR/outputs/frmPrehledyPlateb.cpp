@@ -63,10 +63,7 @@ frmPrehledyPlateb::frmPrehledyPlateb(frmMain& Main, cAgenda& Agenda, QWidget* pa
 
     bool nacteno = false;
     m_TreeControl = cPrehledStrom::Vytvor(m_Agenda, m_Tree, objectName(), this, kPrehledyDum, false, nacteno);
-    if (!nacteno)
-        prompt::msgBox(QStringLiteral("Nelze načíst strukturu domů !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
-                       QStringLiteral("Chyba"));
-    else
+    if (nacteno)
         m_Create->setEnabled(m_Tree->topLevelItemCount() > 0);
     m_Prehled->setConnection(m_Agenda.DataDBConnection());
     m_Print->setEnabled(false);

@@ -96,8 +96,6 @@ frmPrehledyPlatebNeplatici::frmPrehledyPlatebNeplatici(frmMain& Main, cAgenda& A
 
     bool nacteno = false;
     m_TreeControl = cPrehledStrom::Vytvor(m_Agenda, m_Tree, objectName(), this, 5, true, nacteno);
-    if (!nacteno)
-        NeplaticiWarn(QStringLiteral("Nelze načíst strukturu domů !"), QStringLiteral("Chyba"));
     m_Create->setEnabled(nacteno && m_Tree->topLevelItemCount() > 0);
     m_Prehled->setConnection(m_Agenda.DataDBConnection());
     Connect();

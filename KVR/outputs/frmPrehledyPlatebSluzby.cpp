@@ -73,9 +73,6 @@ frmPrehledyPlatebSluzby::frmPrehledyPlatebSluzby(frmMain& Main, cAgenda& Agenda,
 
     bool nacteno = false;
     m_TreeControl = cPrehledStrom::Vytvor(m_Agenda, m_Tree, objectName(), this, kSluzbyOknoDum, false, nacteno);
-    if (!nacteno)
-        prompt::msgBox(QStringLiteral("Nelze načíst strukturu domů !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
-                       QStringLiteral("Chyba"));
     m_Prehled->setConnection(m_Agenda.DataDBConnection());
     m_Prehled->setNajemnici(m_Agenda.Najemnici());
     m_Print->setEnabled(false);

@@ -73,9 +73,6 @@ frmPrehledyUzivatelu::frmPrehledyUzivatelu(frmMain& Main, cAgenda& Agenda, QWidg
 
     bool nacteno = false;
     m_TreeControl = cPrehledStrom::Vytvor(m_Agenda, m_Tree, objectName(), this, kPrehledyUzivateluDum, true, nacteno);
-    if (!nacteno)
-        prompt::msgBox(QStringLiteral("Nelze načíst strukturu domů !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
-                       QStringLiteral("Chyba"));
     m_Prehled->setConnection(m_Agenda.DataDBConnection());
     m_Create->setEnabled(false);
     m_Print->setEnabled(false);
