@@ -45,6 +45,14 @@ bool Nastav(cPasportTree& Tree, cAgenda& Agenda, QTreeWidget* View, QWidget* Win
     return loaded;
 }
 
+QString CestaUzlu(const QTreeWidget* View)
+{
+    QStringList parts;
+    for (const QTreeWidgetItem* node = View->currentItem(); node; node = node->parent())
+        parts.prepend(node->text(0));
+    return parts.join(u'\\');
+}
+
 void Uvolni(std::unique_ptr<cPasportTree>& Tree)
 {
     if (!Tree)

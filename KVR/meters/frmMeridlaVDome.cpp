@@ -304,10 +304,7 @@ void frmMeridlaVDome::VypoctiKonecneStavy()
 
 QString frmMeridlaVDome::CestaUzlu() const
 {
-    QStringList parts;
-    for (const QTreeWidgetItem* node = m_Tree->currentItem(); node; node = node->parent())
-        parts.prepend(node->text(0));
-    return parts.join(u'\\');
+    return MeridlaStrom::CestaUzlu(m_Tree);
 }
 
 void frmMeridlaVDome::Tisk()

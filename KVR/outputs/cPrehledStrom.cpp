@@ -45,11 +45,3 @@ void cPrehledStrom::Najdi(cPasportTree& Strom, QString& Hledany, const QString& 
                          : QStringLiteral("Nenalezen žádný odpovídající záznam !"),
                    prompt::Buttons::Ok, prompt::Icon::Information, QStringLiteral("Vyhledávání"));
 }
-
-QString cPrehledStrom::CestaUzlu(const QTreeWidget* Tree)
-{
-    QStringList parts;
-    for (const QTreeWidgetItem* node = Tree->currentItem(); node; node = node->parent())
-        parts.prepend(node->text(0));
-    return parts.join(u'\\');
-}

@@ -16,8 +16,6 @@ public:
     // said in its message, when the first level cannot be read.
     static std::unique_ptr<cPasportTree> Vytvor(cAgenda& Agenda, QTreeWidget* Tree, const QString& FormName,
                                                 QWidget* Window, int Uroven, bool Zaskrtavani, bool& Nacteno);
-    // The texts of the current node and its ancestors from the root, joined by "\".
-    static QString CestaUzlu(const QTreeWidget* Tree);
     static void Uvolni(std::unique_ptr<cPasportTree>& Strom);
     // Asks "Hledej" for a name and steps through the units of its tenancies; `Hledany` keeps the
     // name between calls and is emptied when no further unit is found.

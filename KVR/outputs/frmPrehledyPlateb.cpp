@@ -1,5 +1,6 @@
 #include "KVR/outputs/frmPrehledyPlateb.h"
 
+#include "KVR/meters/MeridlaStrom.h"
 #include "KVR/outputs/cPrehledGrid.h"
 #include "KVR/inspections/cRevizeKalendar.h"
 #include "KVR/outputs/cPrehledStrom.h"
@@ -117,7 +118,7 @@ void frmPrehledyPlateb::cmdCreate_Click()
         dum = pasport->ID();
     else if (pasport && pasport->Level() == kPrehledyBlok)
         blok = pasport->ID();
-    const QString cesta = cPrehledStrom::CestaUzlu(m_Tree);
+    const QString cesta = MeridlaStrom::CestaUzlu(m_Tree);
     m_Prehled->PasportTree = cesta;
     m_Prehled->VytvodDataPrehledu(dum, blok, PrehledyDatum(m_Datum[0]), PrehledyDatum(m_Datum[1]));
     setWindowTitle(QStringLiteral("Přehledy plateb -> %1  za období od: %2 do %3")

@@ -1,5 +1,6 @@
 #include "KVR/outputs/frmPrehledyPlatebSluzby.h"
 
+#include "KVR/meters/MeridlaStrom.h"
 #include "KVR/outputs/cPrehledGrid.h"
 #include "KVR/outputs/cPrehledStrom.h"
 #include "KVR/outputs/frmPrehledyPlateb.h"
@@ -134,7 +135,7 @@ void frmPrehledyPlatebSluzby::cmdCreate_Click()
         return;
     }
     const ListWindowParts::Busy busy;
-    m_Cesta = cPrehledStrom::CestaUzlu(m_Tree);
+    m_Cesta = MeridlaStrom::CestaUzlu(m_Tree);
     m_Prehled->VytvodDataPrehledu(cPasportTree::NodeKey(node), SluzbyDatum(m_Datum[0]), SluzbyDatum(m_Datum[1]));
     setWindowTitle(QStringLiteral("Přehledy plateb -> %1  za období od: %2 do %3")
                        .arg(m_Cesta, m_Datum[0]->Text(), m_Datum[1]->Text()));

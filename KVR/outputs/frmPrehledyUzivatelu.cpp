@@ -1,5 +1,6 @@
 #include "KVR/outputs/frmPrehledyUzivatelu.h"
 
+#include "KVR/meters/MeridlaStrom.h"
 #include "KVR/outputs/cPrehledGrid.h"
 #include "KVR/outputs/cPrehledStrom.h"
 #include "KVR/reports/SestavyTabulky.h"
@@ -155,7 +156,7 @@ void frmPrehledyUzivatelu::cmdCreate_Click()
     const ListWindowParts::Busy busy;
     m_Prehled->VytvodDataPrehledu(cPasportTree::NodeKey(node), m_Datum[0]->Value().toDate(), m_Datum[1]->Value().toDate());
     setWindowTitle(QStringLiteral("Přehled uživatelů bytů -> %1  za období od: %2 do %3")
-                       .arg(cPrehledStrom::CestaUzlu(m_Tree), m_Datum[0]->Text(), m_Datum[1]->Text()));
+                       .arg(MeridlaStrom::CestaUzlu(m_Tree), m_Datum[0]->Text(), m_Datum[1]->Text()));
 }
 
 bool frmPrehledyUzivatelu::ReportPreview()
@@ -182,7 +183,7 @@ void frmPrehledyUzivatelu::RunReport(int ViewType)
     for (const auto& item : *m_Prehled)
         rows.append({item->Patro, item->Oznaceni, item->PocetMistnosti, item->CelkovaPlocha, item->PodlahovaPlocha,
                      item->OtapenaPlocha, item->Najemce, item->PocetOsob, item->PlatiOd, item->PlatiDo});
-    const QString cesta = cPrehledStrom::CestaUzlu(m_Tree);
+    const QString cesta = MeridlaStrom::CestaUzlu(m_Tree);
     const QString od = m_Datum[0]->Text();
     const QString dodo = m_Datum[1]->Text();
     m_Agenda.SestavyAccess().setTableFiller(

@@ -1,5 +1,7 @@
 #include "KVR/prescriptions/frmNajemnePredpisNew.h"
 
+#include "KVR/meters/MeridlaStrom.h"
+
 #include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/passports/cBankovniUcetCombo.h"
 #include "KVR/shell/DoCmd.h"
@@ -11,7 +13,6 @@
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportTree.h"
-#include "KVRZaklad/passports/cPasportTreeImages.h"
 #include "KVRZaklad/passports/cPasportTreeSelection.h"
 #include "KVRZaklad/passports/cPasporty.h"
 #include "KVRZaklad/prescriptions/cNovePredpisy.h"
@@ -21,7 +22,6 @@
 #include "platform/core/registry/Store.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
-#include "platform/widgets/imagelist/cImageList.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -67,12 +67,7 @@ frmNajemnePredpisNew::frmNajemnePredpisNew(frmMain& Main, cAgenda& Agenda, QWidg
 
 frmNajemnePredpisNew::~frmNajemnePredpisNew()
 {
-    if (m_TreeControl) {
-        m_TreeControl->setTreeControl(nullptr);
-        m_TreeControl->setConnection(nullptr);
-        if (m_TreeControl->Pasporty())
-            m_TreeControl->Pasporty()->Clear();
-    }
+    MeridlaStrom::Uvolni(m_TreeControl);
 }
 
 void frmNajemnePredpisNew::BuildLayout()
@@ -153,24 +148,9 @@ void frmNajemnePredpisNew::Form_Load()
     m_Prubeh->hide();
     m_Count->hide();
 
-    auto images = std::make_shared<cImageList>();
-    cPasportTreeImages::Fill(*images);
     m_TreeControl = std::make_unique<cPasportTree>();
-    m_TreeControl->setPasShowNajemce(NovePredpisySetting(m_Agenda, QStringLiteral("PasShowNajemce")) != 0);
-    m_TreeControl->setConnection(m_Agenda.DataDBConnection());
-    // The agenda keeps the shared tenant lookup; the tree only borrows it.
-    m_TreeControl->setNajemnici(std::shared_ptr<cNajemnici>(m_Agenda.Najemnici(), [](cNajemnici*) { }));
-    m_TreeControl->setFormName(objectName());
-    m_TreeControl->setTreeControl(m_Tree);
-    m_TreeControl->setImageList(images);
     m_TreeControl->setLevelRestriction(5);
-    connect(m_TreeControl.get(), &cPasportTree::MousePointer, this, [this](short value) {
-        value == 11 ? setCursor(Qt::WaitCursor) : unsetCursor();
-    });
-    if (!m_TreeControl->LoadBasicData())
-        prompt::msgBox(QStringLiteral("Nelze načíst strukturu domů !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
-                       QStringLiteral("Chyba"));
-    else
+    if (MeridlaStrom::Nastav(*m_TreeControl, m_Agenda, m_Tree, this))
         m_Create->setEnabled(m_Tree->topLevelItemCount() > 0);
     chkDomy_Click();
 
