@@ -1,11 +1,14 @@
 // samplegen [--large] <output.mdb>: writes the sample agenda "Ukázková správa" (with --large the
 // 10,000 units of the benchmarks, with the time of each stage). Exit 1 with the reason when the
 // file cannot be made; nothing is left under the output name then.
+// With --peers the stand-in files of the accounting peers go into a folder beside it and the
+// agenda is linked to them.
 // samplegen --system <KVR.MDB>: makes a new system database with the sample's municipalities,
 // post offices, district towns and land-registry offices.
 #include "tools/samplegen/lib/SampleAddressBook.h"
 #include "tools/samplegen/lib/SampleAgenda.h"
 #include "tools/samplegen/lib/SampleBench.h"
+#include "tools/samplegen/lib/SamplePeers.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -18,8 +21,9 @@ int main(int argc, char** argv)
     QStringList args = app.arguments().mid(1);
     const bool large = args.removeAll(QStringLiteral("--large")) > 0;
     const bool system = args.removeAll(QStringLiteral("--system")) > 0;
+    const bool peers = args.removeAll(QStringLiteral("--peers")) > 0;
     if (args.size() != 1 || args.front().startsWith(u'-')) {
-        std::fprintf(stderr, "Použití: samplegen [--large] <soubor.mdb>\n        samplegen --system <KVR.MDB>\n");
+        std::fprintf(stderr, "Použití: samplegen [--large] [--peers] <soubor.mdb>\n        samplegen --system <KVR.MDB>\n");
         return 1;
     }
     if (system) {
@@ -41,6 +45,10 @@ int main(int argc, char** argv)
     QString error;
     const auto size = large ? samplegen::SampleSize::Large() : samplegen::SampleSize::Small();
     if (!samplegen::VytvorUkazku(args.front(), size, &error, report)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    if (peers && !samplegen::PripojPartnery(args.front(), &error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }

@@ -1,0 +1,11 @@
+// The Pohoda stage of the sample's peers.
+#include "tools/samplegen/lib/SamplePeers.h"
+
+namespace samplegen {
+
+bool PripojPohodu(const QString& /*agendaPath*/, const QString& /*folder*/, QString* /*error*/)
+{
+    return true;
+}
+
+} // namespace samplegen
