@@ -55,9 +55,11 @@ protected:
     Ptr NovyRadek()
     {
         auto row = std::make_shared<Row>();
-        row->setGridID(++m_Pocitadlo);
+        Ocisluj(*row);
         return row;
     }
+    // Gives a row read ahead the next number of the build.
+    void Ocisluj(Row& Radek) { Radek.setGridID(++m_Pocitadlo); }
 
 private:
     KeyedCollection<Row> m_Items;

@@ -43,8 +43,15 @@ void cPrehledyNeplatici::VytvodDataPrehledu()
             m_Obdobi = m_ObdobiDatum.toString(QStringLiteral("yyyyMM"));
         }
         QTreeWidget* tree = m_PasportTree->TreeControl();
+        QList<Jednotka> jednotky;
         for (int i = 0; i < tree->topLevelItemCount(); ++i)
-            NactiPotomky(tree->topLevelItem(i));
+            VyberJednotky(tree->topLevelItem(i), jednotky);
+        // Sums that cannot be read are reported once (not once a unit); the build still ends
+        // with DataLoad.
+        modVystupy::Trap(QStringLiteral("cPrehledyNeplatici.NactiPlatbyPasportu"), false, [&] {
+            SectiJednotky(jednotky);
+            return true;
+        });
         return true;
     });
     if (built)
@@ -52,41 +59,41 @@ void cPrehledyNeplatici::VytvodDataPrehledu()
     MousePointer.Raise(0);
 }
 
-// A node, then its whole subtree, in the tree's display order.
-void cPrehledyNeplatici::NactiPotomky(QTreeWidgetItem* Node)
-{
-    NactiPlatbyPasportu(Node);
-    for (int i = 0; i < Node->childCount(); ++i)
-        NactiPotomky(Node->child(i));
-}
-
-void cPrehledyNeplatici::NactiPlatbyPasportu(QTreeWidgetItem* Node)
+// The selected units of a node and its whole subtree, in the tree's display order.
+void cPrehledyNeplatici::VyberJednotky(QTreeWidgetItem* Node, QList<Jednotka>& Jednotky) const
 {
     const QString key = cPasportTree::NodeKey(Node);
     const auto pasport = m_PasportTree->Pasporty() ? m_PasportTree->Pasporty()->Item(key) : nullptr;
     const bool vybran = m_PodminkyVyberu == kvrNeplaticiPodminky_VsechnyObjekty
         || (m_PodminkyVyberu == kvrNeplaticiPodminky_PouzeOznacene && Node->checkState(0) == Qt::Checked);
-    if (!pasport || pasport->Level() != kUnitLevel || !vybran)
-        return;
-    // A unit that cannot be read is reported and left out; the walk goes on.
-    modVystupy::Trap(QStringLiteral("cPrehledyNeplatici.NactiPlatbyPasportu"), false, [&] {
-        SectiJednotku(pasport->ID(), key);
-        return true;
-    });
+    if (pasport && pasport->Level() == kUnitLevel && vybran)
+        Jednotky.append({pasport->ID(), key});
+    for (int i = 0; i < Node->childCount(); ++i)
+        VyberJednotky(Node->child(i), Jednotky);
 }
 
-void cPrehledyNeplatici::SectiJednotku(int Pasport, const QString& PasportKey)
+// Both sums are read once for all chosen units (two grouped queries instead of two a unit) and
+// handed out unit by unit in the tree's order.
+void cPrehledyNeplatici::SectiJednotky(const QList<Jednotka>& Jednotky)
 {
+    if (Jednotky.isEmpty())
+        return;
+    QString filtr;
+    if (m_PodminkyVyberu != kvrNeplaticiPodminky_VsechnyObjekty) {
+        QStringList ids;
+        for (const Jednotka& j : Jednotky)
+            ids.append(QString::number(j.Pasport));
+        filtr = QStringLiteral(" AND ((Predpisy.Pasport) In (%1))").arg(ids.join(u','));
+    }
     const QString obdobi = jet::textLiteral(m_Obdobi);
     cPrehledyPlatby platby;
     platby.Nacti(m_Connection,
                  QStringLiteral("SELECT Predpisy.Pasport, Predpisy.Najemnik, Sum(PredpisyPlatby.Uhrada) AS Uhrada"
                                 " FROM PrijatePlatby INNER JOIN (Predpisy INNER JOIN PredpisyPlatby ON Predpisy.ID ="
                                 " PredpisyPlatby.Predpis) ON PrijatePlatby.ID = PredpisyPlatby.Platba"
-                                " WHERE (((Predpisy.Pasport)=%1) AND ((Predpisy.Obdobi)<=%2) AND ((PrijatePlatby.Datum)<=%3))"
+                                " WHERE (((Predpisy.Obdobi)<=%1) AND ((PrijatePlatby.Datum)<=%2)%3)"
                                 " GROUP BY Predpisy.Pasport, Predpisy.Najemnik;")
-                     .arg(Pasport)
-                     .arg(obdobi, jet::dateLiteral(m_ObdobiDatum)));
+                     .arg(obdobi, jet::dateLiteral(m_ObdobiDatum), filtr));
     // Prescriptions of a tenant missing from the tenants' view still count, under no name.
     cADODBRecordset rs;
     EntityRows::Open(rs, m_Connection,
@@ -95,27 +102,37 @@ void cPrehledyNeplatici::SectiJednotku(int Pasport, const QString& PasportKey)
                                     " First(sqlPasporFullPath.Dum) AS Dum, First(sqlPasporFullPath.Blok) AS Blok"
                                     " FROM (Predpisy LEFT JOIN sqlNajemnici ON Predpisy.Najemnik = sqlNajemnici.ID)"
                                     " INNER JOIN sqlPasporFullPath ON Predpisy.Pasport = sqlPasporFullPath.ID"
-                                    " WHERE (((Predpisy.Pasport)=%1) AND ((Predpisy.Obdobi)<=%2))"
-                                    " GROUP BY Predpisy.Pasport, Predpisy.Najemnik ORDER BY Predpisy.Najemnik;")
-                         .arg(Pasport)
-                         .arg(obdobi),
+                                    " WHERE (((Predpisy.Obdobi)<=%1)%2)"
+                                    " GROUP BY Predpisy.Pasport, Predpisy.Najemnik ORDER BY Predpisy.Pasport, Predpisy.Najemnik;")
+                         .arg(obdobi, filtr),
                      adoOpenForwardOnly, adoLockReadOnly);
+    QHash<int, QList<std::shared_ptr<cPrehledyNeplaticiItem>>> predepsano;
     while (!rs.isEOF()) {
-        auto row = NovyRadek();
+        auto row = std::make_shared<cPrehledyNeplaticiItem>();
+        row->Pasport = EntityRows::Long(rs, QStringLiteral("Pasport"));
         row->setNajemceID(EntityRows::Long(rs, QStringLiteral("Najemnik")));
         row->setNajemce(EntityRows::Text(rs, QStringLiteral("Nazev")));
         row->setOznaceni(EntityRows::Text(rs, QStringLiteral("Objekt")));
         row->setBlok(EntityRows::Text(rs, QStringLiteral("Blok")));
         row->setDum(EntityRows::Text(rs, QStringLiteral("Dum")));
-        row->setPasportKey(PasportKey);
-        row->Pasport = Pasport;
         row->setPredepsano(cPrehledyPlatby::Castka(rs, QStringLiteral("Celkem")));
-        row->setZaplaceno(platby.Zaplaceno(Pasport, row->NajemceID()));
-        if (Prijmout(*row))
-            Add(row, row->Key());
+        row->setZaplaceno(platby.Zaplaceno(row->Pasport, row->NajemceID()));
+        predepsano[row->Pasport].append(std::move(row));
         EntityRows::MoveNext(rs);
     }
     rs.CloseMe();
+    for (const Jednotka& j : Jednotky)
+        for (const auto& precteny : predepsano.value(j.Pasport))
+            PridejRadek(precteny, j.Klic);
+}
+
+// Numbers every row read, keeps those whose arrears pass the filter.
+void cPrehledyNeplatici::PridejRadek(const std::shared_ptr<cPrehledyNeplaticiItem>& Radek, const QString& PasportKey)
+{
+    Ocisluj(*Radek);
+    Radek->setPasportKey(PasportKey);
+    if (Prijmout(*Radek))
+        Add(Radek, Radek->Key());
 }
 
 // Arrears above zero, or strictly above the threshold (exact money values).

@@ -7,6 +7,7 @@
 #include "KVRVystupy/overviews/cPrehledyNeplaticiItem.h"
 
 #include <QDate>
+#include <QList>
 #include <QPointer>
 #include <memory>
 
@@ -43,9 +44,13 @@ public:
     EntityEvent<short> MousePointer;
 
 private:
-    void NactiPotomky(QTreeWidgetItem* Node);
-    void NactiPlatbyPasportu(QTreeWidgetItem* Node);
-    void SectiJednotku(int Pasport, const QString& PasportKey);
+    struct Jednotka {
+        int Pasport;
+        QString Klic;
+    };
+    void VyberJednotky(QTreeWidgetItem* Node, QList<Jednotka>& Jednotky) const;
+    void SectiJednotky(const QList<Jednotka>& Jednotky);
+    void PridejRadek(const std::shared_ptr<cPrehledyNeplaticiItem>& Radek, const QString& PasportKey);
     bool Prijmout(const cPrehledyNeplaticiItem& Row) const;
 
     std::shared_ptr<cConnection> m_Connection;

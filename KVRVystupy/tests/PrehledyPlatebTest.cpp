@@ -208,7 +208,7 @@ TEST_F(PrehledyNeplaticiTest, OnlyTickedUnitsAndNoneTicked)
 }
 
 // Payments that cannot be read end the payments overview without DataLoad; the debtors overview
-// reports each unit it cannot read and goes on to the end.
+// reports the sums it cannot read once and goes on to the end.
 TEST_F(PrehledyNeplaticiTest, AnErrorIsReportedAndEndsTheBuildOrTheUnit)
 {
     ASSERT_TRUE(connection->Execute(QStringLiteral("ALTER TABLE PredpisyPlatby DROP COLUMN Uhrada;")));
@@ -227,6 +227,7 @@ TEST_F(PrehledyNeplaticiTest, AnErrorIsReportedAndEndsTheBuildOrTheUnit)
     EXPECT_TRUE(loaded);
     EXPECT_EQ(prehled.Count(), 0);
     EXPECT_TRUE(Shown().back().contains(QStringLiteral("cPrehledyNeplatici.NactiPlatbyPasportu"))) << Shown().back().toStdString();
+    EXPECT_EQ(Shown().filter(QStringLiteral("cPrehledyNeplatici")).size(), 1);
     EXPECT_EQ(pointers.back(), 0);
 }
 
