@@ -1,10 +1,10 @@
 #include "KVR/meters/frmMeridlaOdecty.h"
 
-#include "KVR/meters/MeridlaStav.h"
 #include "KVR/meters/MeridlaTexty.h"
 #include "KVR/meters/cMeridlaSeznam.h"
 #include "KVR/meters/frmMeridlaOdectyDlg.h"
 #include "KVR/meters/modMeridla.h"
+#include "KVR/shell/cDialogStore.h"
 #include "KVR/shell/modUtils.h"
 #include "KVRZaklad/costs/cMeridlaHodnoty.h"
 #include "KVRZaklad/costs/cMeridlaItem.h"
@@ -98,11 +98,11 @@ void frmMeridlaOdecty::cmdEdit_Click()
         if (!held)
             return;
         // A failed store puts the held reading back as the data file has it.
-        const QVariantList before = MeridlaStav::Uloz(*held);
+        const QVariantList before = cDialogStore::Values(*held);
         if (!RunDialog(held))
             return;
         if (!m_Meridlo->Hodnoty()->SaveData(key, nullptr, false))
-            MeridlaStav::Obnov(*held, before);
+            cDialogStore::PutBack(*held, before);
     });
 }
 

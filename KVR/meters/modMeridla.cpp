@@ -1,6 +1,5 @@
 #include "KVR/meters/modMeridla.h"
 
-#include "KVR/meters/MeridlaStav.h"
 #include "KVR/meters/frmMeridla.h"
 #include "KVR/meters/frmMeridlaDlg.h"
 #include "KVR/meters/frmMeridlaKVymene.h"
@@ -9,6 +8,7 @@
 #include "KVR/meters/frmMeridlaVDome.h"
 #include "KVR/meters/frmOdectyMeridel.h"
 #include "KVR/shell/AgendaWindow.h"
+#include "KVR/shell/cDialogStore.h"
 #include "KVRZaklad/costs/cMeridla.h"
 #include "platform/core/prompt/Prompt.h"
 
@@ -26,7 +26,7 @@ void RegisterWindows()
 bool UpravMeridlo(QWidget* Parent, cMeridla& Meridla, const std::shared_ptr<cMeridlaItem>& Meridlo,
                   const std::shared_ptr<cMistnosti>& Mistnosti)
 {
-    const QVariantList before = MeridlaStav::Uloz(*Meridlo);
+    const QVariantList before = cDialogStore::Values(*Meridlo);
     frmMeridlaDlg card(Parent);
     card.setMistnosti(Mistnosti);
     card.setMeridlo(Meridlo);
@@ -35,7 +35,7 @@ bool UpravMeridlo(QWidget* Parent, cMeridla& Meridla, const std::shared_ptr<cMer
         return false;
     if (Meridla.UlozMeridlo(Meridlo->Key()))
         return true;
-    MeridlaStav::Obnov(*Meridlo, before);
+    cDialogStore::PutBack(*Meridlo, before);
     return false;
 }
 

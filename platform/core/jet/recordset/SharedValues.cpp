@@ -53,8 +53,23 @@ QVariant SharedValues::value(sqlite3_stmt* stmt, int column)
         return c.last;
     c.lastType = type;
     c.lastBits = bits;
-    c.last = field.typeKnown ? fromStorage(valueRaw(raw), field.type) : valueRaw(raw);
+    c.last = converted(c, field, raw, bits);
     return c.last;
+}
+
+QVariant SharedValues::converted(Column& column, const FieldInfo& field, sqlite3_value* value, qint64 bits)
+{
+    if (!field.typeKnown)
+        return valueRaw(value);
+    if (field.type != DataType::Date)
+        return fromStorage(valueRaw(value), field.type);
+    auto& dates = column.dates[sqlite3_value_type(value) == SQLITE_INTEGER ? 0 : 1];
+    if (const auto it = dates.find(bits); it != dates.end())
+        return it->second;
+    QVariant date = fromStorage(valueRaw(value), field.type);
+    if (dates.size() < SharedValuesLimit)
+        dates.emplace(bits, date);
+    return date;
 }
 
 QString SharedValues::text(Column& column, sqlite3_value* value)

@@ -3,6 +3,7 @@
 // anywhere in it, dates and amounts in runs of rows. While one result is read, a column's value
 // equal to one read before is the same converted value, not a new conversion and copy. A column
 // whose texts are mostly different stops keeping them, so keys and notes cost only the first rows.
+// Dates are kept by value: a year of prescriptions holds few different ones.
 #include "platform/core/jet/recordset/FieldInfo.h"
 
 #include <QByteArray>
@@ -33,7 +34,11 @@ private:
         int lastType = 0;              // SQLite's type of the value before; 0 for none
         qint64 lastBits = 0;           // its integer, or the bits of its double
         QVariant last;                 // and what it converted to
+        // Dates converted before (through the local time zone, which is slow): stored as
+        // integers, and as doubles by their bits.
+        std::unordered_map<qint64, QVariant> dates[2];
     };
+    QVariant converted(Column& column, const FieldInfo& field, sqlite3_value* value, qint64 bits);
     QString text(Column& column, sqlite3_value* value);
     void noteText(Column& column);
 
