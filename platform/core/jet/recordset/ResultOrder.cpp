@@ -89,6 +89,12 @@ struct OrderCell {
     const QByteArray* bytes = nullptr; // the collation key of a text, the data of a binary value
 };
 
+int compareBytes(const QByteArray& a, const QByteArray& b)
+{
+    const int common = std::memcmp(a.constData(), b.constData(), size_t(std::min(a.size(), b.size())));
+    return common != 0 ? (common < 0 ? -1 : 1) : (a.size() < b.size() ? -1 : (b.size() < a.size() ? 1 : 0));
+}
+
 template <typename T> int ordered(T a, T b)
 {
     return a < b ? -1 : (b < a ? 1 : 0);
@@ -105,11 +111,9 @@ int compareCells(const OrderCell& a, const OrderCell& b)
         return ordered(a.whole ? static_cast<long double>(a.integer) : a.real,
                        b.whole ? static_cast<long double>(b.integer) : b.real);
     case 2:
-    case 3: {
-        const int common = std::memcmp(a.bytes->constData(), b.bytes->constData(),
-                                       size_t(std::min(a.bytes->size(), b.bytes->size())));
-        return common != 0 ? (common < 0 ? -1 : 1) : ordered(a.bytes->size(), b.bytes->size());
-    }
+        return ordered(a.integer, b.integer);
+    case 3:
+        return compareBytes(*a.bytes, *b.bytes);
     default:
         return 0;
     }
@@ -125,6 +129,7 @@ public:
         for (size_t r = 0; r < rows.size(); ++r)
             for (int c = 0; c < count; ++c)
                 cells_[r * size_t(count) + size_t(c)] = cell(rows[r].value(first + c));
+        rankTexts();
     }
     const OrderCell& at(size_t row, int term) const { return cells_[row * size_t(count_) + size_t(term)]; }
 
@@ -154,6 +159,27 @@ private:
             break;
         }
         return c;
+    }
+    // Each text gets the place of its collation key among the different keys, so the sort
+    // compares numbers; texts of equal keys share a place.
+    void rankTexts()
+    {
+        std::vector<const QByteArray*> sorted;
+        sorted.reserve(keys_.size());
+        for (const auto& [text, key] : keys_)
+            sorted.push_back(&key);
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const QByteArray* a, const QByteArray* b) { return compareBytes(*a, *b) < 0; });
+        std::unordered_map<const QByteArray*, qint64> place;
+        qint64 at = 0;
+        for (size_t i = 0; i < sorted.size(); ++i) {
+            if (i > 0 && compareBytes(*sorted[i - 1], *sorted[i]) != 0)
+                ++at;
+            place.emplace(sorted[i], at);
+        }
+        for (OrderCell& c : cells_)
+            if (c.rank == 2)
+                c.integer = place.at(c.bytes);
     }
     const QByteArray& textKey(const QString& text)
     {
