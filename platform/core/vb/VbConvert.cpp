@@ -93,6 +93,10 @@ std::optional<double> parseLocalNumber(const QString& input)
             return hexOrOctal(t.mid(2), 8);
         return std::nullopt;
     }
+    // Plain digits (a year, a month, a code) need no pattern.
+    if (!t.isEmpty() && t.size() <= 15
+        && std::all_of(t.cbegin(), t.cend(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; }))
+        return double(t.toLongLong());
     static const QRegularExpression re(
         QStringLiteral("^[+-]?(\\d{1,3}([ \\x{00A0}\\x{202F}]\\d{3})+|\\d*)(,\\d*)?([eE][+-]?\\d+)?$"));
     if (t.isEmpty() || !re.match(t).hasMatch())
