@@ -81,7 +81,24 @@ public:
 
 private:
     static bool IsKey(const QVariant& Index) { return Index.typeId() == QMetaType::QString; }
-    static QString Folded(const QString& Key) { return Key.toCaseFolded(); }
+    // Keys are mostly IDs and GUIDs in ASCII: folded here without Unicode's tables, and shared
+    // as they are when nothing needs folding.
+    static QString Folded(const QString& Key)
+    {
+        bool upper = false;
+        for (const QChar ch : Key) {
+            if (ch.unicode() >= 0x80)
+                return Key.toCaseFolded();
+            upper = upper || (ch >= u'A' && ch <= u'Z');
+        }
+        if (!upper)
+            return Key;
+        QString folded = Key;
+        for (QChar& ch : folded)
+            if (ch >= u'A' && ch <= u'Z')
+                ch = QChar(ch.unicode() + (u'a' - u'A'));
+        return folded;
+    }
     // Most collections hold a few items: they are searched in place, and only a longer one
     // keeps a hash of its keys (a hash costs more to make than a few comparisons).
     static constexpr int kHashedFrom = 16;

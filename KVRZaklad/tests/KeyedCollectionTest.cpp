@@ -48,3 +48,22 @@ TEST(KeyedCollectionTest, KeysFoundIgnoringCaseShortAndLong)
         EXPECT_EQ(*keyed.Find(KeyOf(2)), 2);
     }
 }
+
+// Keys with Czech letters fold as Unicode does; ASCII keys, lower case or not, fold alike.
+TEST(KeyedCollectionTest, HashedKeysFoldCzechLettersAndAscii)
+{
+    Keyed keyed = Filled(20);
+    keyed.Add(std::make_shared<int>(100), QStringLiteral("Žluťoučký"));
+    keyed.Add(std::make_shared<int>(101), QStringLiteral("{ab-12-CD}"));
+    const QList<std::pair<QString, int>> cases = {
+        {QStringLiteral("ŽLUŤOUČKÝ"), 100}, {QStringLiteral("žluťoučký"), 100},
+        {QStringLiteral("{AB-12-cd}"), 101}, {QStringLiteral("{ab-12-cd}"), 101},
+        {QStringLiteral("gab7"), 7},
+    };
+    for (const auto& [key, value] : cases) {
+        SCOPED_TRACE(key.toStdString());
+        ASSERT_NE(keyed.Find(key), nullptr);
+        EXPECT_EQ(*keyed.Find(key), value);
+    }
+    EXPECT_EQ(keyed.Find(QStringLiteral("Zlutoucky")), nullptr);
+}

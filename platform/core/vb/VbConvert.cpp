@@ -236,6 +236,21 @@ double requireNumber(const QVariant& v)
 template<typename T>
 T roundedInRange(const QVariant& v)
 {
+    // Whole numbers, the usual case, need no rounding.
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::UInt:
+    case QMetaType::LongLong: {
+        const qint64 n = v.toLongLong();
+        if (n < std::numeric_limits<T>::min() || n > std::numeric_limits<T>::max())
+            throw VbError(err::Overflow);
+        return T(n);
+    }
+    default:
+        break;
+    }
     if (isCurrency(v)) {
         const qint64 units = v.value<Currency>().roundHalfEven(0).units();
         if (units < std::numeric_limits<T>::min() || units > std::numeric_limits<T>::max())

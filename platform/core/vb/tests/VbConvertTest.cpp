@@ -59,6 +59,10 @@ TEST(VbConvert, WholeNumbersRoundHalvesToEvenAndDetectOverflow)
     EXPECT_EQ(ErrorNumberOf([] { CInt(QVariant(32767.5)); }), err::Overflow);
     EXPECT_EQ(ErrorNumberOf([] { CLng(QVariant(3e9)); }), err::Overflow);
     EXPECT_EQ(ErrorNumberOf([] { CByte(QVariant(-1)); }), err::Overflow);
+    EXPECT_EQ(ErrorNumberOf([] { CInt(QVariant(32768)); }), err::Overflow);
+    EXPECT_EQ(ErrorNumberOf([] { CLng(QVariant(qint64(1) << 31)); }), err::Overflow);
+    EXPECT_EQ(CInt(QVariant(-32768)), -32768);
+    EXPECT_EQ(CLng(QVariant(qint64(-2147483648LL))), -2147483647 - 1);
     EXPECT_EQ(ErrorNumberOf([] { CLng(QVariant(QStringLiteral("12abc"))); }), err::TypeMismatch);
     EXPECT_EQ(ErrorNumberOf([] { CLng(QVariant(QStringLiteral("1.5"))); }), err::TypeMismatch);
     EXPECT_EQ(ErrorNumberOf([] { CLng(Null()); }), err::InvalidUseOfNull);
