@@ -549,7 +549,7 @@ void MeasurePrescriptions(frmMain& main)
 {
     registry::Store::instance().setDword(registry::configKey(), QStringLiteral("PredpisFilterStartSelect"), 0);
     frmPredpisyArchiv* archiv = nullptr;
-    Measure("prescription archive opens (whole year)", [&] {
+    Measure("prescription archive opens (the whole file, first opening)", [&] {
         main.RunMenuCommand(QStringLiteral("mnuPredpisyArchiv"));
         archiv = modPredpisy::Archiv(main);
         return archiv && archiv->rsADO()->RecordCount() >= 120000;
