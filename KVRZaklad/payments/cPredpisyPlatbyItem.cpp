@@ -33,5 +33,11 @@ QString cPredpisyPlatbyItem::InsertSQL()
 
 QVariantList cPredpisyPlatbyItem::InsertValues() const
 {
-    return {RowGUID(), Predpis(), Platba(), QVariant::fromValue(Uhrada()), modMain::Utils().StringNull(Poznamka())};
+    return InsertValues(RowGUID(), Predpis(), Platba(), Uhrada(), Poznamka());
+}
+
+QVariantList cPredpisyPlatbyItem::InsertValues(const QString& RowGUID, int Predpis, int Platba, vb::Currency Uhrada,
+                                               const QString& Poznamka)
+{
+    return {RowGUID, Predpis, Platba, QVariant::fromValue(Uhrada), modMain::Utils().StringNull(Poznamka)};
 }

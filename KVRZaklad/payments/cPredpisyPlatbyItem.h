@@ -34,4 +34,7 @@ public:
     // The columns InsertSQL and InsertValues fill, in their order.
     static QStringList InsertColumns();
     QVariantList InsertValues() const;
+    // The same for a link not held as an item (a run writing many at once).
+    static QVariantList InsertValues(const QString& RowGUID, int Predpis, int Platba, vb::Currency Uhrada,
+                                     const QString& Poznamka = QString());
 };

@@ -12,6 +12,7 @@
 #include "KVRZaklad/payments/PaymentsDatabase.h"
 #include "KVRZaklad/payments/PrijatePlatbyPrenos.h"
 #include "KVRZaklad/payments/cPredpisyPlatby.h"
+#include "platform/core/guid/modGUID.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/Statement.h"
 #include "platform/core/jet/sql/Criteria.h"
@@ -89,12 +90,18 @@ struct cPrijatePlatby::Received {
 struct cPrijatePlatby::Run {
     QHash<int, QList<Due>> DueByPayer;
     QList<Received> Unlinked;
-    cPredpisyPlatby Links;
+    struct Vazba {
+        int Predpis;
+        int Platba;
+        vb::Currency Uhrada;
+    };
+    QList<Vazba> Links;
     struct Assigned {
         int Platba;
         int Predpis;
         int Pasport;
-        QString VS;
+        QString VS;   // written only when the payment had none (an indexed column)
+        bool NewVS;
     };
     QList<Assigned> Payments;
     QHash<int, enmPredpisJoinStates> Left;
@@ -329,7 +336,6 @@ bool cPrijatePlatby::NactiNeprirazenePlatby()
         jet::Database& database = PaymentsDatabase::Of(Connection());
         const PaymentsBatch::HeldPages held(database);
         Run run;
-        run.Links.setConnection(Connection());
         auto due = database.query(QStringLiteral("SELECT ID, Najemnik, Obdobi, Pasport, VS, KUhrade FROM Predpisy "
                                                  "WHERE (Predpisy.KUhrade <> 0) ORDER BY Predpisy.Obdobi, Predpisy.ID;"),
                                   jet::Dialect::Ado);
@@ -410,14 +416,10 @@ enmPredpisJoinStates cPrijatePlatby::Match(Run& run, const Received& payment)
 
 void cPrijatePlatby::Link(Run& run, const Received& payment, Due& prescription)
 {
-    auto link = std::make_shared<cPredpisyPlatbyItem>();
-    link->setPredpis(prescription.ID);
-    link->setPlatba(payment.ID);
-    link->setUhrada(payment.Castka);
-    run.Links.Add(link, link->Key());
+    run.Links.append({prescription.ID, payment.ID, payment.Castka});
     // A payment with its own variable symbol keeps it.
-    const QString vs = payment.VS.isEmpty() ? prescription.VS : payment.VS;
-    run.Payments.append({payment.ID, prescription.ID, prescription.Pasport, vs});
+    const bool newVS = payment.VS.isEmpty();
+    run.Payments.append({payment.ID, prescription.ID, prescription.Pasport, newVS ? prescription.VS : payment.VS, newVS});
     prescription.KUhrade = prescription.KUhrade - payment.Castka;
     prescription.Changed = true;
 }
@@ -428,13 +430,16 @@ void cPrijatePlatby::Store(Run& run) const
     EntityTransaction transaction(Connection());
     {
         // Prepared once each, bound row by row: a run writes hundreds of thousands of rows.
-        PaymentsBatch payments = PaymentsBatch::Update(
-            database, QStringLiteral("PrijatePlatby"),
-            {QStringLiteral("PredpisID"), QStringLiteral("PasportID"), QStringLiteral("VS")}, QStringLiteral("ID"));
+        const QStringList columns{QStringLiteral("PredpisID"), QStringLiteral("PasportID")};
+        PaymentsBatch payments = PaymentsBatch::Update(database, QStringLiteral("PrijatePlatby"), columns, QStringLiteral("ID"));
+        PaymentsBatch paymentsVS = PaymentsBatch::Update(database, QStringLiteral("PrijatePlatby"),
+                                                         columns + QStringList{QStringLiteral("VS")}, QStringLiteral("ID"));
         for (const auto& p : run.Payments) {
             const QVariant pasport = p.Pasport != 0 ? QVariant(p.Pasport) : QVariant();
-            const QVariant vs = p.VS.isEmpty() ? QVariant() : QVariant(p.VS);
-            payments.Run({p.Predpis, pasport, vs, p.Platba});
+            if (!p.NewVS)
+                payments.Run({p.Predpis, pasport, p.Platba});
+            else
+                paymentsVS.Run({p.Predpis, pasport, p.VS.isEmpty() ? QVariant() : QVariant(p.VS), p.Platba});
         }
         PaymentsBatch amounts =
             PaymentsBatch::Update(database, QStringLiteral("Predpisy"), {QStringLiteral("KUhrade")}, QStringLiteral("ID"));
@@ -450,7 +455,7 @@ void cPrijatePlatby::Store(Run& run) const
         PaymentsBatch links = PaymentsBatch::Insert(database, QStringLiteral("PredpisyPlatby"),
                                                     cPredpisyPlatbyItem::InsertColumns());
         for (const auto& link : run.Links)
-            links.Run(cPredpisyPlatby::Typed(link)->InsertValues());
+            links.Run(cPredpisyPlatbyItem::InsertValues(NewGuidString(false), link.Predpis, link.Platba, link.Uhrada));
         links.Flush();
     }
     EntityCheck::Require(transaction.Commit(), Connection()->CallError());
