@@ -51,7 +51,7 @@ bool PridejTeplouVodu(SampleContext& context, const Jednotka& jednotka)
 }
 
 // The first flat's equipment on both sides of the wear period and one piece at a typed rent.
-bool PridejVybaveni(SampleContext& context, const Jednotka& jednotka)
+bool PridejVybaveniPrvnihoBytu(SampleContext& context, const Jednotka& jednotka)
 {
     const auto vybaveni = ZaJednotku<cVybaveniBytu>(context, jednotka.Pasport);
     const QDate rok(context.Size.Rok, 1, 1);
@@ -98,7 +98,7 @@ bool DoplnMistnostiAObyvatele(SampleContext& context)
             ++vybrany;
         }
         const Jednotka* prvni = PrvniByt(context);
-        return !prvni || PridejVybaveni(context, *prvni);
+        return !prvni || PridejVybaveniPrvnihoBytu(context, *prvni);
     });
 }
 

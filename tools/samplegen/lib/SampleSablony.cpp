@@ -37,7 +37,7 @@ bool UlozSablonu(cNajemneDefinice& sablony, const char* nazev, bool jednotkove, 
 }
 
 // The flat's equipment rent as one more component of its rent record.
-bool PridejVybaveni(const SampleContext& context, const Jednotka& jednotka)
+bool PridejSlozkuVybaveni(const SampleContext& context, const Jednotka& jednotka)
 {
     const auto najemne = ZaJednotku<cNajemne>(context, jednotka.Pasport);
     if (!najemne->LoadData() || najemne->Count() == 0)
@@ -80,7 +80,7 @@ bool VytvorSablonyPredpisu(SampleContext& context)
     for (const Jednotka& jednotka : context.Jednotky) {
         if (!jednotka.Byt || byty >= 70)
             continue;
-        if (byty++ % 7 == 3 && !PridejVybaveni(context, jednotka))
+        if (byty++ % 7 == 3 && !PridejSlozkuVybaveni(context, jednotka))
             return false;
     }
     return true;
