@@ -31,6 +31,16 @@ QString AdresarText(const QVariant& value, int length)
 
 } // namespace
 
+QString cNajemniciAdresar::Pole(const QString& Text, int Delka)
+{
+    return AdresarPole(Text, Delka);
+}
+
+QString cNajemniciAdresar::Pole(const QVariant& Value, int Delka)
+{
+    return AdresarText(Value, Delka);
+}
+
 bool cNajemniciAdresar::Latin2(const QVariant& CiSoftKodovani)
 {
     if (vb::isNullOrEmpty(CiSoftKodovani))

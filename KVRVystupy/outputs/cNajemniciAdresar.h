@@ -15,6 +15,10 @@ class Recordset;
 
 class cNajemniciAdresar {
 public:
+    // A field of the postal-order files: "|", CR and LF become blanks (they would shift every
+    // field after them), then the text is cut to Delka characters. Null gives "".
+    static QString Pole(const QString& Text, int Delka);
+    static QString Pole(const QVariant& Value, int Delka);
     // The setting CiSoftKodovani: 2, and no value, ask for the Latin 2 letters.
     static bool Latin2(const QVariant& CiSoftKodovani);
     // A line's text without its end, from the row's columns.
