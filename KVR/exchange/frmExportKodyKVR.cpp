@@ -155,15 +155,8 @@ bool frmExportKodyKVR::ExportDat()
 bool frmExportKodyKVR::DeleteRecordsKVR(QString& Chyba)
 {
     Highlight(0);
-    jet::Error error;
-    m_DataTrans = m_Data->beginTrans();
-    if (m_DataTrans && cKodyKVR::Odstran(*m_Data, &error))
-        return true;
-    if (!m_DataTrans)
-        error = m_Data->lastError();
-    LogError("DeleteRecordsKVR", error.number, error.description);
-    Append(Chyba, QStringLiteral("Nelze vyprázdnit vnitřní vyrovnávací databázi kódů KVR."));
-    return false;
+    return Vyprazdni(*m_Data, m_DataTrans, "DeleteRecordsKVR",
+                     QStringLiteral("Nelze vyprázdnit vnitřní vyrovnávací databázi kódů KVR."), Chyba);
 }
 
 bool frmExportKodyKVR::CreateNewKVRIDRecords(QString& Chyba)
@@ -179,18 +172,8 @@ bool frmExportKodyKVR::CreateNewKVRIDRecords(QString& Chyba)
     }
     m_Prubeh->setRange(0, std::max(1, int(kody.size())));
     // A refused row (a caption over the column's width) stops the walk and the step.
-    if (!cKodyKVR::Vloz(*m_Data, kody, &error)) {
-        LogError("CreateRecordsRecursive", error.number, error.description);
+    if (!Napln(*m_Data, m_DataTrans, kody, "CreateRecordsRecursive"))
         return false;
-    }
-    if (m_Data->commitTrans())
-        m_DataTrans = false;
-    else {
-        error = m_Data->lastError();
-        LogError("CreateNewKVRIDRecords", error.number, error.description);
-        Append(Chyba, QStringLiteral("Chyby během přidávání kódů KVR do vnitřní pomocné databáze."));
-        return false;
-    }
     m_Prubeh->setValue(m_Prubeh->maximum());
     return true;
 }
@@ -224,15 +207,8 @@ bool frmExportKodyKVR::DeleteRecordsZelor(QString& Chyba)
 {
     Normal(2);
     Highlight(3);
-    jet::Error error;
-    m_ZelorTrans = m_Zelor->beginTrans();
-    if (m_ZelorTrans && cKodyKVR::Odstran(*m_Zelor, &error))
-        return true;
-    if (!m_ZelorTrans)
-        error = m_Zelor->lastError();
-    LogError("DeleteRecordsZelor", error.number, error.description);
-    Append(Chyba, QStringLiteral("Nelze vyprázdnit tabulku kódů KVR v databázi účetnictví!"));
-    return false;
+    return Vyprazdni(*m_Zelor, m_ZelorTrans, "DeleteRecordsZelor",
+                     QStringLiteral("Nelze vyprázdnit tabulku kódů KVR v databázi účetnictví!"), Chyba);
 }
 
 bool frmExportKodyKVR::TransferRecords(QString& Chyba)
@@ -252,19 +228,38 @@ bool frmExportKodyKVR::TransferRecords(QString& Chyba)
     m_Prubeh->setRange(0, int(kody.size()));
     m_Prubeh->setValue(0);
     m_Prubeh->show();
-    if (!cKodyKVR::Vloz(*m_Zelor, kody, &error)) {
-        LogError("TransferRecords", error.number, error.description);
+    if (!Napln(*m_Zelor, m_ZelorTrans, kody, "TransferRecords"))
         return false;
-    }
-    if (m_Zelor->commitTrans())
-        m_ZelorTrans = false;
-    else {
-        error = m_Zelor->lastError();
-        LogError("TransferRecords", error.number, error.description);
-        return false;
-    }
     m_Prubeh->setValue(m_Prubeh->maximum());
     return true;
+}
+
+bool frmExportKodyKVR::Vyprazdni(jet::Database& Db, bool& Trans, const char* Procedure, const QString& Text,
+                                 QString& Chyba)
+{
+    jet::Error error;
+    Trans = Db.beginTrans();
+    if (Trans && cKodyKVR::Odstran(Db, &error))
+        return true;
+    if (!Trans)
+        error = Db.lastError();
+    LogError(Procedure, error.number, error.description);
+    Append(Chyba, Text);
+    return false;
+}
+
+bool frmExportKodyKVR::Napln(jet::Database& Db, bool& Trans, const QList<cKodyKVR::Kod>& Kody, const char* Procedure)
+{
+    jet::Error error;
+    if (cKodyKVR::Vloz(Db, Kody, &error)) {
+        if (Db.commitTrans()) {
+            Trans = false;
+            return true;
+        }
+        error = Db.lastError();
+    }
+    LogError(Procedure, error.number, error.description);
+    return false;
 }
 
 void frmExportKodyKVR::CleanUp()

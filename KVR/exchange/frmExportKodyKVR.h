@@ -3,6 +3,8 @@
 // in the data file's table ZelorKVRID and copied into the table of the same name in the Zelor
 // accounting database, in five steps that the window highlights one after the other. Each
 // table is replaced in one transaction, so a failed step leaves it as it was.
+#include "KVRVystupy/outputs/cKodyKVR.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -39,6 +41,10 @@ private:
     bool OpenRecordsZelor(QString& Chyba);
     bool DeleteRecordsZelor(QString& Chyba);
     bool TransferRecords(QString& Chyba);
+    // A table's replacement in one transaction: opened and the table emptied, then filled and
+    // committed. A failure is logged; the clean-up rolls back what is left open.
+    bool Vyprazdni(jet::Database& Db, bool& Trans, const char* Procedure, const QString& Text, QString& Chyba);
+    bool Napln(jet::Database& Db, bool& Trans, const QList<cKodyKVR::Kod>& Kody, const char* Procedure);
     void CleanUp();
     void Highlight(int Step);
     void Normal(int Step);

@@ -1,5 +1,6 @@
 #include "KVR/exchange/frmPredpisyArchivCiSoft.h"
 
+#include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/prescriptions/frmPredpisyArchivUpominky.h"
 #include "KVR/shell/DoCmd.h"
 #include "KVR/shell/MainToolbarTable.h"
@@ -8,8 +9,8 @@
 #include "KVR/shell/modUtils.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRVystupy/outputs/cSlozenkyCiSoft.h"
-#include "KVR/datafiles/cPropertyFields.h"
 #include "KVRdata/access/cADODBRecordset.h"
+#include "platform/core/jet/JetTypes.h"
 #include "platform/core/home/ProgramFolder.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
@@ -149,44 +150,45 @@ void frmPredpisyArchivCiSoft::cmdExport_Click()
 {
     DoCmd::SetBusyCursor(true);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto done = [] {
-        QApplication::restoreOverrideCursor();
-        DoCmd::SetBusyCursor(false);
-    };
     const QString path = m_File->text();
-    if (!path.isEmpty()) {
-        cSlozenkyCiSoft::Nastaveni nastaveni =
-            cSlozenkyCiSoft::ZNastaveni([this](const QString& name) { return Setting(name); });
-        nastaveni.Ucel = m_Ucel->Text();
-        for (QLineEdit* adresa : m_Adresa)
-            nastaveni.Adresa << adresa->text();
-        cADODBRecordset rows;
-        rows.setMainConnection(m_Agenda.DataDBConnection());
-        rows.OpenRecordset(QStringLiteral("sqlSlozenkyCiSoft"), adoOpenDynamic, adoLockOptimistic);
-        if (rows.State() == 0) {
-            // The data layer has told the user already.
-            done();
-            return;
-        }
-        // The archive's criteria reach the rows as the engine's filter, never as SQL text.
-        const bool filtered = vb::isNullOrEmpty(m_Filter) || rows.setFilter(m_Filter);
-        const bool sorted = filtered && rows.setSort(m_Order);
-        QString chyba;
-        if (!sorted || !cSlozenkyCiSoft::Zapis(path, *rows.innerRecordset(), nastaveni, &chyba)) {
-            const jet::Error& error = rows.CallError();
-            const QString reason = sorted ? QStringLiteral("%1 - %2").arg(kCiSoftFileError).arg(chyba)
-                                          : QStringLiteral("%1 - %2").arg(error.number).arg(error.description);
-            done();
-            modUtils::WriteLog(modUtils::Log().SourceName(QStringLiteral("frmPredpisyArchivCiSoft.cmdExport_Click"))
-                                   + QStringLiteral(": ") + reason,
-                               true, kvrlog::ComponentLog::kHandlerStyle);
-            return;
-        }
+    const std::optional<QString> chyba = path.isEmpty() ? QString() : Zapis(path);
+    QApplication::restoreOverrideCursor();
+    DoCmd::SetBusyCursor(false);
+    if (!chyba)
+        return;
+    if (!chyba->isEmpty()) {
+        modUtils::WriteLog(modUtils::Log().SourceName(QStringLiteral("frmPredpisyArchivCiSoft.cmdExport_Click"))
+                               + QStringLiteral(": ") + *chyba,
+                           true, kvrlog::ComponentLog::kHandlerStyle);
+        return;
     }
-    done();
     prompt::msgBox(QStringLiteral("Export dat byl ukončen !"), prompt::Buttons::Ok, prompt::Icon::Information,
                    QStringLiteral("Složeny"));
     m_Close->setFocus();
+}
+
+std::optional<QString> frmPredpisyArchivCiSoft::Zapis(const QString& Path)
+{
+    cSlozenkyCiSoft::Nastaveni nastaveni = cSlozenkyCiSoft::ZNastaveni([this](const QString& name) { return Setting(name); });
+    nastaveni.Ucel = m_Ucel->Text();
+    for (QLineEdit* adresa : m_Adresa)
+        nastaveni.Adresa << adresa->text();
+    QString chyba;
+    // The archive's criteria reach the statement rebuilt by the engine, never as typed text.
+    const QString sql = cSlozenkyCiSoft::Dotaz(m_Filter, &chyba);
+    if (sql.isEmpty())
+        return QStringLiteral("%1 - %2").arg(jet::err::SyntaxError).arg(chyba);
+    cADODBRecordset rows;
+    rows.setMainConnection(m_Agenda.DataDBConnection());
+    rows.OpenRecordset(sql, adoOpenDynamic, adoLockOptimistic);
+    if (rows.State() == 0)
+        // The data layer has told the user already.
+        return std::nullopt;
+    if (!m_Order.isEmpty() && !rows.setSort(m_Order))
+        return QStringLiteral("%1 - %2").arg(rows.CallError().number).arg(rows.CallError().description);
+    if (!cSlozenkyCiSoft::Zapis(Path, *rows.innerRecordset(), nastaveni, &chyba))
+        return QStringLiteral("%1 - %2").arg(kCiSoftFileError).arg(chyba);
+    return QString();
 }
 
 bool frmPredpisyArchivCiSoft::eventFilter(QObject* watched, QEvent* event)

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QVariant>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -45,6 +46,9 @@ private:
     QWidget* Nastaveni();
     QWidget* VystupniSoubor();
     QVariant Setting(const QString& Name) const;
+    // Writes the file: the error line's number and text when it fails, empty on success, none
+    // when the data layer has told the user itself.
+    std::optional<QString> Zapis(const QString& Path);
     void Form_Load();
 
     cAgenda& m_Agenda;

@@ -83,31 +83,31 @@ protected:
         return modPredpisy::Archiv(*window);
     }
 
-    // The postal-order window from the archive's button; `act` drives it while it is shown.
-    void withCiSoft(frmPredpisyArchiv* archiv, const std::function<void(frmPredpisyArchivCiSoft*)>& act)
+    // The dialog T opened by `open`; `act` drives it while it is shown, then it is closed.
+    template <class T>
+    static void withDialog(const std::function<void()>& open, const std::function<void(T*)>& act)
     {
         bool ran = false;
-        systemdbtest::WhenModal<frmPredpisyArchivCiSoft>([&](frmPredpisyArchivCiSoft* dialog) {
+        systemdbtest::WhenModal<T>([&](T* dialog) {
             ran = true;
             act(dialog);
             if (dialog->isVisible())
                 dialog->cmdClose()->click();
         });
-        archiv->ToolButton(QStringLiteral("CISOFT"))->trigger();
+        open();
         EXPECT_TRUE(ran);
     }
 
+    // The postal-order window from the archive's button.
+    static void withCiSoft(frmPredpisyArchiv* archiv, const std::function<void(frmPredpisyArchivCiSoft*)>& act)
+    {
+        withDialog<frmPredpisyArchivCiSoft>([archiv] { archiv->ToolButton(QStringLiteral("CISOFT"))->trigger(); }, act);
+    }
+
+    // The passport-code export from the menu.
     void withCodes(const std::function<void(frmExportKodyKVR*)>& act)
     {
-        bool ran = false;
-        systemdbtest::WhenModal<frmExportKodyKVR>([&](frmExportKodyKVR* dialog) {
-            ran = true;
-            act(dialog);
-            if (dialog->isVisible())
-                dialog->cmdClose()->click();
-        });
-        window->RunMenuCommand(QStringLiteral("mnuSpravaExportKodyKVR"));
-        EXPECT_TRUE(ran);
+        withDialog<frmExportKodyKVR>([this] { window->RunMenuCommand(QStringLiteral("mnuSpravaExportKodyKVR")); }, act);
     }
 
     void optionsWindow(std::function<void()> act)

@@ -25,6 +25,9 @@ public:
     static QString Radek(const std::function<QVariant(const QString&)>& Pole);
     // The line with CR LF as the file holds it.
     static QByteArray Bajty(const QString& Radek, bool Latin2);
+    // The file written beside the old one, taking its place only when complete; false with
+    // the reason when it could not be written (the old file stays).
+    static bool Uloz(const QString& Path, const QByteArray& Bytes, QString* Chyba);
     // The rows the list shows, in its order. The file is written beside the old one and takes
     // its place only when complete; false with the reason when it could not be written.
     static bool Zapis(const QString& Path, const jet::Recordset& Rows, bool Latin2, QString* Chyba);

@@ -3,10 +3,11 @@
 #include "KVRVystupy/outputs/cNajemniciAdresar.h"
 #include "platform/core/currency/Currency.h"
 #include "platform/core/jet/recordset/Recordset.h"
+#include "platform/core/jet/sql/Criteria.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
 
-#include <QSaveFile>
+#include <QHash>
 
 namespace {
 
@@ -21,6 +22,20 @@ vb::Currency SlozenkyCastka(const QVariant& value)
 }
 
 } // namespace
+
+QString cSlozenkyCiSoft::Dotaz(const QVariant& Filter, QString* Chyba)
+{
+    const QString order = QStringLiteral(" ORDER BY Obdobi, Nazev;");
+    if (Filter.typeId() != QMetaType::QString || Filter.toString().trimmed().isEmpty())
+        return QStringLiteral("SELECT * FROM sqlSlozenkyCiSoft") + order;
+    const jet::sql::Criteria criteria = jet::sql::Criteria::parse(Filter.toString(), jet::Dialect::Ado);
+    if (!criteria.isValid()) {
+        if (Chyba)
+            *Chyba = criteria.error().description;
+        return QString();
+    }
+    return QStringLiteral("SELECT * FROM sqlSlozenkyCiSoft WHERE ") + criteria.jetSql() + order;
+}
 
 cSlozenkyCiSoft::Nastaveni cSlozenkyCiSoft::ZNastaveni(const Setting& Hodnota)
 {
@@ -92,15 +107,6 @@ QString cSlozenkyCiSoft::Radek(const Sloupec& Pole, const Nastaveni& Nastaveni)
 
 bool cSlozenkyCiSoft::Zapis(const QString& Path, const jet::Recordset& Rows, const Nastaveni& Nastaveni, QString* Chyba)
 {
-    QSaveFile file(Path);
-    const auto fail = [&file, Chyba] {
-        if (Chyba)
-            *Chyba = file.errorString();
-        file.cancelWriting();
-        return false;
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        return fail();
     // Column positions are looked up once; a missing column reads as Null.
     QHash<QString, int> columns;
     const auto column = [&Rows, &columns](const QString& name) {
@@ -119,12 +125,5 @@ bool cSlozenkyCiSoft::Zapis(const QString& Path, const jet::Recordset& Rows, con
         if (Zahrnout(pole))
             bytes += cNajemniciAdresar::Bajty(Radek(pole, Nastaveni), Nastaveni.Latin2);
     }
-    if (file.write(bytes) != bytes.size())
-        return fail();
-    if (!file.commit()) {
-        if (Chyba)
-            *Chyba = file.errorString();
-        return false;
-    }
-    return true;
+    return cNajemniciAdresar::Uloz(Path, bytes, Chyba);
 }

@@ -25,6 +25,11 @@ public:
         QStringList Adresa;    // fields 17 to 20 (name, street, postal code, town), uncut
         bool Latin2 = true;
     };
+    // The statement of the file's rows: the stored query, narrowed by the archive list's filter
+    // criteria (rebuilt by the engine's criteria language, so a value cannot change the
+    // statement) and in the query's order. A filter that is no criteria text (none, a group)
+    // takes every row. Empty, with the reason, when the criteria are refused.
+    static QString Dotaz(const QVariant& Filter, QString* Chyba);
     // A setting's value by its name (Null when it is absent).
     using Setting = std::function<QVariant(const QString&)>;
     // A row's column by its name.

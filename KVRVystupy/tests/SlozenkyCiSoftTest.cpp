@@ -171,3 +171,27 @@ TEST(SlozenkyCiSoft, FailedWriteSaysWhyAndKeepsTheOldFile)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SlozenkyCiSoft, ArchiveFilterBecomesTheEnginesCriteria)
+{
+    const QString all = QStringLiteral("SELECT * FROM sqlSlozenkyCiSoft ORDER BY Obdobi, Nazev;");
+    QString chyba;
+    EXPECT_EQ(cSlozenkyCiSoft::Dotaz(QVariant(), &chyba), all);
+    EXPECT_EQ(cSlozenkyCiSoft::Dotaz(0, &chyba), all);
+    EXPECT_EQ(cSlozenkyCiSoft::Dotaz(QStringLiteral(" "), &chyba), all);
+    const QString narrowed = cSlozenkyCiSoft::Dotaz(QStringLiteral("Obdobi = '202709' AND Nazev LIKE 'O''%'"), &chyba);
+    EXPECT_TRUE(narrowed.startsWith(QStringLiteral("SELECT * FROM sqlSlozenkyCiSoft WHERE ")));
+    EXPECT_TRUE(narrowed.contains(QStringLiteral("[Obdobi]")));
+    EXPECT_TRUE(narrowed.endsWith(QStringLiteral(" ORDER BY Obdobi, Nazev;")));
+    // Anything beyond the criteria language is refused, with the reason.
+    for (const char* bad : {"Obdobi = '1'; DELETE * FROM Predpisy", "Obdobi = (SELECT Max(Obdobi) FROM Predpisy)",
+                            "Obdobi = '1' UNION SELECT * FROM Najemnici"}) {
+        chyba.clear();
+        EXPECT_TRUE(cSlozenkyCiSoft::Dotaz(QString::fromLatin1(bad), &chyba).isEmpty()) << bad;
+        EXPECT_FALSE(chyba.isEmpty()) << bad;
+    }
+}
+
+} // namespace

@@ -13,6 +13,7 @@
 #include "tools/samplegen/lib/SamplePeers.h"
 
 #include <QDir>
+#include <cstdio>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,6 +50,8 @@ void MeasureCiSoft(frmMain& main, cAgenda& agenda, const CiSoftMeasure& measure)
         CiSoftScalar(agenda, QStringLiteral("SELECT Max(Obdobi) FROM Predpisy WHERE TypPredpisu = 1")).toString();
     const int predpisy = CiSoftScalar(agenda, QStringLiteral("SELECT Count(*) FROM sqlSlozenkyCiSoft WHERE Obdobi = '%1' "
                                                              "AND KUhrade > 0").arg(obdobi)).toInt();
+    const int pasporty = CiSoftScalar(agenda, QStringLiteral("SELECT Count(*) FROM Pasporty")).toInt();
+    std::printf("period %s: %d prescriptions still to pay; %d passports\n", qPrintable(obdobi), predpisy, pasporty);
     const QString path = dir.filePath(QStringLiteral("Slozenky.txt"));
     std::unique_ptr<QWidget> made(cCommandRegistry::instance().Create(QStringLiteral("frmPredpisyArchivCiSoft"), &main));
     auto* cisoft = dynamic_cast<frmPredpisyArchivCiSoft*>(made.get());
@@ -64,7 +67,6 @@ void MeasureCiSoft(frmMain& main, cAgenda& agenda, const CiSoftMeasure& measure)
 
     made.reset(cCommandRegistry::instance().Create(QStringLiteral("frmExportKodyKVR"), &main));
     auto* kody = dynamic_cast<frmExportKodyKVR*>(made.get());
-    const int pasporty = CiSoftScalar(agenda, QStringLiteral("SELECT Count(*) FROM Pasporty")).toInt();
     if (kody) {
         measure("passport codes of the whole tree into Zelor", [&] {
             kody->cmdExport()->click();
