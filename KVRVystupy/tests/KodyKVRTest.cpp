@@ -7,7 +7,6 @@
 
 namespace {
 
-using Kod = cKodyKVR::Kod;
 
 const QDate kKodyDnes(2027, 3, 15);
 
@@ -63,7 +62,7 @@ void KodyStrom(jet::Database& db)
         ASSERT_TRUE(db.execute(sql)) << sql.toStdString() << db.lastError().description.toStdString();
 }
 
-const QList<Kod> kKodyStromu = {
+const QList<cKodyKVR::Kod> kKodyStromu = {
     {7, QStringLiteral("Areál"), QVariant(), QStringLiteral("Areál"), QStringLiteral("00001")},
     {1, QStringLiteral("Skupina A"), QVariant(), QStringLiteral("Skupina A"), QStringLiteral("00002")},
     {2, QStringLiteral("Lipová 12"), QVariant(), QStringLiteral("Lipová 12"), QStringLiteral("0000200001")},
@@ -74,7 +73,7 @@ const QList<Kod> kKodyStromu = {
     {8, QStringLiteral("Byt 4"), 104, QStringLiteral("Byt 4"), QStringLiteral("00002000010000100004")},
 };
 
-void ExpectKody(const QList<Kod>& actual, const QList<Kod>& expected)
+void ExpectKody(const QList<cKodyKVR::Kod>& actual, const QList<cKodyKVR::Kod>& expected)
 {
     ASSERT_EQ(actual.size(), expected.size());
     for (int i = 0; i < actual.size(); ++i) {
@@ -112,7 +111,7 @@ TEST(KodyKVR, TreeWithCurrentEndedAndFutureTenancies)
 {
     auto db = KodyDatabase(QStringLiteral("kody.mdb"));
     KodyStrom(*db);
-    QList<Kod> kody;
+    QList<cKodyKVR::Kod> kody;
     jet::Error chyba;
     ASSERT_TRUE(cKodyKVR::Vytvor(*db, kKodyDnes, &kody, &chyba)) << chyba.description.toStdString();
     ExpectKody(kody, kKodyStromu);
@@ -126,17 +125,17 @@ TEST(KodyKVR, ReplacedWholeOrLeftAsItWas)
 {
     auto db = KodyDatabase(QStringLiteral("kody.mdb"));
     KodyStrom(*db);
-    QList<Kod> kody;
+    QList<cKodyKVR::Kod> kody;
     jet::Error chyba;
     ASSERT_TRUE(cKodyKVR::Vytvor(*db, kKodyDnes, &kody, &chyba));
     ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO ZelorKVRID (Pasport, ItemIDString) VALUES (77, '77')")));
     ASSERT_TRUE(cKodyKVR::Nahrad(*db, kody, &chyba)) << chyba.description.toStdString();
-    QList<Kod> stored;
+    QList<cKodyKVR::Kod> stored;
     ASSERT_TRUE(cKodyKVR::Nacti(*db, &stored, &chyba));
     ExpectKody(stored, kKodyStromu);
 
     // A code the table refuses (a caption over its 50 characters) half-way: nothing changes.
-    QList<Kod> spatne = kody.mid(0, 3);
+    QList<cKodyKVR::Kod> spatne = kody.mid(0, 3);
     spatne[2].PasportCaption = QString(60, u'x');
     EXPECT_FALSE(cKodyKVR::Nahrad(*db, spatne, &chyba));
     EXPECT_NE(chyba.number, 0);
@@ -148,7 +147,7 @@ TEST(KodyKVR, ReplacedWholeOrLeftAsItWas)
 TEST(KodyKVR, MissingTablesAreReported)
 {
     auto db = jet::Database::create(kvrtest::path(QStringLiteral("prazdna.mdb")));
-    QList<Kod> kody;
+    QList<cKodyKVR::Kod> kody;
     jet::Error chyba;
     EXPECT_FALSE(cKodyKVR::Vytvor(*db, kKodyDnes, &kody, &chyba));
     EXPECT_NE(chyba.number, 0);

@@ -28,14 +28,14 @@ std::shared_ptr<jet::Recordset> SlozenkyRows(const std::vector<QVariantList>& ro
     return jet::Recordset::open(std::make_shared<jet::MemoryRowSource>(fields, rows));
 }
 
-QVariant Money(const char* text)
+QVariant SlozenkyMoney(const char* text)
 {
     return QVariant::fromValue(*vb::Currency::fromText(QString::fromLatin1(text)));
 }
 
-QVariantList Predpis(const QString& nazev, const char* castka, const QVariant& ucet)
+QVariantList SlozenkyPredpis(const QString& nazev, const char* castka, const QVariant& ucet)
 {
-    return {nazev, QStringLiteral("Lipová 12"), QStringLiteral("602 00"), QStringLiteral("Brno"), Money(castka),
+    return {nazev, QStringLiteral("Lipová 12"), QStringLiteral("602 00"), QStringLiteral("Brno"), SlozenkyMoney(castka),
             QStringLiteral("1234567890"), ucet, QStringLiteral("0800"), QStringLiteral("Praha")};
 }
 
@@ -110,13 +110,13 @@ TEST(SlozenkyCiSoft, LineFieldsCutSplitAndBlankTheSeparator)
                  {QStringLiteral("Novák"), QStringLiteral("1-2-3"), "1", "2-3"},
                  {QStringLiteral("Novák"), QVariant(), "", ""}};
     for (const auto& c : cases) {
-        const QStringList fields = SlozenkyRadek(Predpis(c.nazev, "10", c.ucet), n).split(u'|');
+        const QStringList fields = SlozenkyRadek(SlozenkyPredpis(c.nazev, "10", c.ucet), n).split(u'|');
         ASSERT_EQ(fields.size(), 20);
         EXPECT_EQ(fields[11], QLatin1String(c.prefix));
         EXPECT_EQ(fields[12], QLatin1String(c.cislo));
     }
     // A "|" inside a value would add a field: it is written as a blank.
-    QVariantList row = Predpis(QStringLiteral("Dvořák | syn"), "10", QStringLiteral("19-1"));
+    QVariantList row = SlozenkyPredpis(QStringLiteral("Dvořák | syn"), "10", QStringLiteral("19-1"));
     row[3] = QString(30, u'M');
     cSlozenkyCiSoft::Nastaveni dlouhe = n;
     dlouhe.SmerovyKod = QStringLiteral("123456");
@@ -129,15 +129,15 @@ TEST(SlozenkyCiSoft, LineFieldsCutSplitAndBlankTheSeparator)
     EXPECT_EQ(fields[9], QStringLiteral("123456"));
     EXPECT_EQ(fields[15], QStringLiteral("Nájem září"));
     EXPECT_EQ(fields[19], QString(15, u'T'));
-    EXPECT_EQ(SlozenkyRadek(Predpis(QString(40, u'N'), "10", QVariant()), n).split(u'|')[0], QString(35, u'N'));
+    EXPECT_EQ(SlozenkyRadek(SlozenkyPredpis(QString(40, u'N'), "10", QVariant()), n).split(u'|')[0], QString(35, u'N'));
 }
 
 TEST(SlozenkyCiSoft, FileBytesInBothCodePages)
 {
-    const auto rows = SlozenkyRows({Predpis(QStringLiteral("Žluťoučký kůň"), "1250.5", QStringLiteral("19-123456")),
-                                    Predpis(QStringLiteral("Nula"), "0", QStringLiteral("1")),
-                                    Predpis(QStringLiteral("Přeplatek"), "-150", QStringLiteral("1")),
-                                    Predpis(QStringLiteral("Müller"), "1250", QStringLiteral("123456"))});
+    const auto rows = SlozenkyRows({SlozenkyPredpis(QStringLiteral("Žluťoučký kůň"), "1250.5", QStringLiteral("19-123456")),
+                                    SlozenkyPredpis(QStringLiteral("Nula"), "0", QStringLiteral("1")),
+                                    SlozenkyPredpis(QStringLiteral("Přeplatek"), "-150", QStringLiteral("1")),
+                                    SlozenkyPredpis(QStringLiteral("Müller"), "1250", QStringLiteral("123456"))});
     // The same lines, the Czech letters in code page 1250 and in 852.
     const auto lines = [](const QByteArray& a, const QByteArray& u, const QByteArray& t, const QByteArray& c,
                           const QByteArray& y, const QByteArray& n) {
@@ -163,7 +163,7 @@ TEST(SlozenkyCiSoft, FileBytesInBothCodePages)
 
 TEST(SlozenkyCiSoft, FailedWriteSaysWhyAndKeepsTheOldFile)
 {
-    const auto rows = SlozenkyRows({Predpis(QStringLiteral("Novák"), "10", QVariant())});
+    const auto rows = SlozenkyRows({SlozenkyPredpis(QStringLiteral("Novák"), "10", QVariant())});
     QString chyba;
     EXPECT_FALSE(cSlozenkyCiSoft::Zapis(kvrtest::path(QStringLiteral("chybi/Slozenky.txt")), *rows,
                                         SlozenkyNastaveni(true), &chyba));
