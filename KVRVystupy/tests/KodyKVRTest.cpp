@@ -15,7 +15,7 @@ QString KodyDatum(int days)
     return kKodyDnes.addDays(days).toString(QStringLiteral("#MM/dd/yyyy#"));
 }
 
-std::shared_ptr<jet::Database> KodyDatabase(const QString& name)
+std::shared_ptr<jet::Database> KodyTestDatabase(const QString& name)
 {
     auto db = jet::Database::create(kvrtest::path(name));
     const char* const ddl[] = {
@@ -31,7 +31,7 @@ std::shared_ptr<jet::Database> KodyDatabase(const QString& name)
 }
 
 // Two tops, a building with a floor of units, an orphan and a unit with a child of its own.
-void KodyStrom(jet::Database& db)
+void KodyTestStrom(jet::Database& db)
 {
     const QString rows[] = {
         "INSERT INTO Pasporty VALUES (1, Null, 1, 'Skupina A')",
@@ -109,8 +109,8 @@ TEST(KodyKVR, TenantNameAndPosition)
 
 TEST(KodyKVR, TreeWithCurrentEndedAndFutureTenancies)
 {
-    auto db = KodyDatabase(QStringLiteral("kody.mdb"));
-    KodyStrom(*db);
+    auto db = KodyTestDatabase(QStringLiteral("kody.mdb"));
+    KodyTestStrom(*db);
     QList<cKodyKVR::Kod> kody;
     jet::Error chyba;
     ASSERT_TRUE(cKodyKVR::Vytvor(*db, kKodyDnes, &kody, &chyba)) << chyba.description.toStdString();
@@ -123,8 +123,8 @@ TEST(KodyKVR, TreeWithCurrentEndedAndFutureTenancies)
 
 TEST(KodyKVR, ReplacedWholeOrLeftAsItWas)
 {
-    auto db = KodyDatabase(QStringLiteral("kody.mdb"));
-    KodyStrom(*db);
+    auto db = KodyTestDatabase(QStringLiteral("kody.mdb"));
+    KodyTestStrom(*db);
     QList<cKodyKVR::Kod> kody;
     jet::Error chyba;
     ASSERT_TRUE(cKodyKVR::Vytvor(*db, kKodyDnes, &kody, &chyba));
