@@ -165,16 +165,17 @@ bool frmExportKodyKVR::CreateNewKVRIDRecords(QString& Chyba)
     Highlight(1);
     QList<cKodyKVR::Kod> kody;
     jet::Error error;
-    if (!cKodyKVR::Vytvor(*m_Data, QDate::currentDate(), &kody, &error)) {
+    int pasporty = 0;
+    if (!cKodyKVR::Vytvor(*m_Data, QDate::currentDate(), &kody, &error, &pasporty)) {
         LogError("CreateNewKVRIDRecords", error.number, error.description);
         Append(Chyba, QStringLiteral("Chyby během přidávání kódů KVR do vnitřní pomocné databáze."));
         return false;
     }
-    m_Prubeh->setRange(0, std::max(1, int(kody.size())));
+    m_Prubeh->setRange(0, std::max(1, pasporty));
     // A refused row (a caption over the column's width) stops the walk and the step.
     if (!Napln(*m_Data, m_DataTrans, kody, "CreateRecordsRecursive"))
         return false;
-    m_Prubeh->setValue(m_Prubeh->maximum());
+    m_Prubeh->setValue(int(kody.size()));
     return true;
 }
 

@@ -38,6 +38,7 @@ bool KodyFail(jet::Database& db, jet::Error* error)
 struct KodyStrom {
     QHash<qint64, QList<KodyPasport>> deti;
     QList<KodyPasport> koreny;
+    int pocet = 0;
 };
 
 bool KodyNactiStrom(jet::Database& db, KodyStrom* strom, jet::Error* error)
@@ -49,6 +50,7 @@ bool KodyNactiStrom(jet::Database& db, KodyStrom* strom, jet::Error* error)
     while (rows->next()) {
         KodyPasport p{rows->value(0).toInt(), vb::isNull(rows->value(2)) ? 0 : rows->value(2).toInt(),
                       KodyText(rows->value(3))};
+        ++strom->pocet;
         const QVariant parent = rows->value(1);
         if (vb::isNull(parent))
             strom->koreny << p;
@@ -95,7 +97,7 @@ QString cKodyKVR::Pozice(qint64 Poradi)
     return (QStringLiteral("00000") + QString::number(Poradi)).right(5);
 }
 
-bool cKodyKVR::Vytvor(jet::Database& Data, const QDate& Dnes, QList<Kod>* Kody, jet::Error* Chyba)
+bool cKodyKVR::Vytvor(jet::Database& Data, const QDate& Dnes, QList<Kod>* Kody, jet::Error* Chyba, int* Pasporty)
 {
     KodyStrom strom;
     QHash<qint64, KodyNajem> najmy;
@@ -124,6 +126,8 @@ bool cKodyKVR::Vytvor(jet::Database& Data, const QDate& Dnes, QList<Kod>* Kody, 
             }
         };
     walk(strom.koreny, QString());
+    if (Pasporty)
+        *Pasporty = strom.pocet;
     return true;
 }
 

@@ -31,8 +31,10 @@ public:
     // The five digits of the Poradi-th sibling (the last five of the counter).
     static QString Pozice(qint64 Poradi);
 
-    // The codes of the whole tree as they stand on Dnes; false with the engine's error.
-    static bool Vytvor(jet::Database& Data, const QDate& Dnes, QList<Kod>* Kody, jet::Error* Chyba);
+    // The codes of the whole tree as they stand on Dnes, and the number of passports read (an
+    // orphan's gets no code); false with the engine's error.
+    static bool Vytvor(jet::Database& Data, const QDate& Dnes, QList<Kod>* Kody, jet::Error* Chyba,
+                       int* Pasporty = nullptr);
     // The rows of a ZelorKVRID table (data file or Zelor), in the table's order.
     static bool Nacti(jet::Database& Db, QList<Kod>* Kody, jet::Error* Chyba);
     // Empties ZelorKVRID and fills it with the codes; in the caller's transaction.

@@ -113,8 +113,11 @@ TEST(KodyKVR, TreeWithCurrentEndedAndFutureTenancies)
     KodyTestStrom(*db);
     QList<cKodyKVR::Kod> kody;
     jet::Error chyba;
-    ASSERT_TRUE(cKodyKVR::Vytvor(*db, kKodyDnes, &kody, &chyba)) << chyba.description.toStdString();
+    int pasporty = 0;
+    ASSERT_TRUE(cKodyKVR::Vytvor(*db, kKodyDnes, &kody, &chyba, &pasporty)) << chyba.description.toStdString();
     ExpectKody(kody, kKodyStromu);
+    // The orphan and the unit's child are read but get no code.
+    EXPECT_EQ(pasporty, 10);
     // A day later the tenancy of Byt 4 has ended.
     ASSERT_TRUE(cKodyKVR::Vytvor(*db, kKodyDnes.addDays(1), &kody, &chyba));
     EXPECT_TRUE(kody[7].Najemce.isNull());
