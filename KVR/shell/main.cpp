@@ -2,6 +2,7 @@
 #include "KVR/codebooks/modCiselniky.h"
 #include "KVR/costs/modNaklady.h"
 #include "KVR/datafiles/modMoznosti.h"
+#include "KVR/exchange/modExportyCiSoftZelor.h"
 #include "KVR/outputs/modPrehledy.h"
 #include "KVR/outputs/modVystupyExport.h"
 #include "KVR/meters/modMeridla.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv)
     modMeridla::RegisterWindows();
     modNaklady::RegisterWindows();
     modVyuctovani::RegisterWindows();
+    modExportyCiSoftZelor::RegisterWindows();
     frmSplash splash;
     cStartupSession session;
     session.setSplash(&splash);

@@ -31,6 +31,16 @@ QString AdresarText(const QVariant& value, int length)
 
 } // namespace
 
+QString cNajemniciAdresar::Pole(const QString& Text, int Delka)
+{
+    return AdresarPole(Text, Delka);
+}
+
+QString cNajemniciAdresar::Pole(const QVariant& Value, int Delka)
+{
+    return AdresarText(Value, Delka);
+}
+
 bool cNajemniciAdresar::Latin2(const QVariant& CiSoftKodovani)
 {
     if (vb::isNullOrEmpty(CiSoftKodovani))
@@ -65,30 +75,27 @@ QByteArray cNajemniciAdresar::Bajty(const QString& Radek, bool Latin2)
     return codepage::CodePage::windows1250().fromUnicode(text + QStringLiteral("\r\n"));
 }
 
-bool cNajemniciAdresar::Zapis(const QString& Path, const jet::Recordset& Rows, bool Latin2, QString* Chyba)
+bool cNajemniciAdresar::Uloz(const QString& Path, const QByteArray& Bytes, QString* Chyba)
 {
     QSaveFile file(Path);
-    const auto fail = [&file, Chyba] {
-        if (Chyba)
-            *Chyba = file.errorString();
-        file.cancelWriting();
-        return false;
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        return fail();
+    if (file.open(QIODevice::WriteOnly) && file.write(Bytes) == Bytes.size() && file.commit())
+        return true;
+    if (Chyba)
+        *Chyba = file.errorString();
+    file.cancelWriting();
+    return false;
+}
+
+bool cNajemniciAdresar::Zapis(const QString& Path, const jet::Recordset& Rows, bool Latin2, QString* Chyba)
+{
+    QByteArray bytes;
     const int count = Rows.viewCount();
     for (int row = 0; row < count; ++row) {
         const auto pole = [&Rows, row](const QString& name) {
             const int column = Rows.fieldIndex(name);
             return column < 0 ? QVariant() : Rows.value(row, column);
         };
-        if (file.write(Bajty(Radek(pole), Latin2)) < 0)
-            return fail();
+        bytes += Bajty(Radek(pole), Latin2);
     }
-    if (!file.commit()) {
-        if (Chyba)
-            *Chyba = file.errorString();
-        return false;
-    }
-    return true;
+    return Uloz(Path, bytes, Chyba);
 }

@@ -15,12 +15,19 @@ class Recordset;
 
 class cNajemniciAdresar {
 public:
+    // A field of the postal-order files: "|", CR and LF become blanks (they would shift every
+    // field after them), then the text is cut to Delka characters. Null gives "".
+    static QString Pole(const QString& Text, int Delka);
+    static QString Pole(const QVariant& Value, int Delka);
     // The setting CiSoftKodovani: 2, and no value, ask for the Latin 2 letters.
     static bool Latin2(const QVariant& CiSoftKodovani);
     // A line's text without its end, from the row's columns.
     static QString Radek(const std::function<QVariant(const QString&)>& Pole);
     // The line with CR LF as the file holds it.
     static QByteArray Bajty(const QString& Radek, bool Latin2);
+    // The file written beside the old one, taking its place only when complete; false with
+    // the reason when it could not be written (the old file stays).
+    static bool Uloz(const QString& Path, const QByteArray& Bytes, QString* Chyba);
     // The rows the list shows, in its order. The file is written beside the old one and takes
     // its place only when complete; false with the reason when it could not be written.
     static bool Zapis(const QString& Path, const jet::Recordset& Rows, bool Latin2, QString* Chyba);

@@ -31,6 +31,8 @@
 #include "tools/bench_windows/SettlementBench.h"
 #include "tools/bench_windows/ClosingBench.h"
 #include "tools/bench_windows/PaymentTransfersBench.h"
+#include "tools/bench_windows/CiSoftBench.h"
+#include "KVR/exchange/modExportyCiSoftZelor.h"
 #include "KVR/passports/frmPasportDomuWizard.h"
 #include "KVR/passports/modPasportKarta.h"
 #include "KVR/shell/cMultiForms.h"
@@ -1022,6 +1024,7 @@ int main(int argc, char** argv)
     modRevize::RegisterWindows();
     modNaklady::RegisterWindows();
     modPrehledy::RegisterWindows();
+    modExportyCiSoftZelor::RegisterWindows();
     // Nothing may wait for an answer: the questions take their defaults and are told on stderr.
     prompt::setService(nullptr);
 
@@ -1101,6 +1104,11 @@ int main(int argc, char** argv)
     // "--overviews" measures only the payments overview, its report and the debtors.
     if (app.arguments().contains(QStringLiteral("--overviews"))) {
         benchwindows::MeasureOverviews(main, Measure);
+        return g_Failed ? 1 : 0;
+    }
+    // "--cisoft" measures only the postal-order file and the passport codes for Zelor.
+    if (app.arguments().contains(QStringLiteral("--cisoft"))) {
+        MeasureCiSoft(main, *agenda, Measure);
         return g_Failed ? 1 : 0;
     }
     // "--transfers" measures only the SIPO import and the transfer file.

@@ -2,6 +2,7 @@
 // and Zelor's system database of users.
 #include "tools/kvrfixtures/lib/AccountingFixtures.h"
 #include "tools/kvrfixtures/lib/FixtureDatabase.h"
+#include "tools/kvrfixtures/lib/ZelorCodesFixture.h"
 
 namespace kvrfixtures {
 
@@ -170,7 +171,7 @@ bool WriteZelorDatabase(const QString& fileName, jet::Error* error)
                           FirmSettingsTable(),
                           CodeTable(u"Strediska"_s, {{u"SPR"_s, u"Správa domů"_s}, {u"BD1"_s, u"Bytový dům Lipová 12"_s}}),
                           CodeTable(u"Zakazky"_s, {{u"OPR"_s, u"Opravy střechy"_s}}), ZelorChartTable(),
-                          TypesAndCodesTable()},
+                          TypesAndCodesTable(), ZelorCodesTable()},
                          error);
 }
 

@@ -1,0 +1,129 @@
+#include "KVRVystupy/outputs/cSlozenkyCiSoft.h"
+
+#include "KVRVystupy/outputs/cNajemniciAdresar.h"
+#include "platform/core/currency/Currency.h"
+#include "platform/core/jet/recordset/Recordset.h"
+#include "platform/core/jet/sql/Criteria.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbVariant.h"
+
+#include <QHash>
+
+namespace {
+
+QString SlozenkySetting(const QVariant& value)
+{
+    return vb::CStr(vb::Nz(value, QString()));
+}
+
+vb::Currency SlozenkyCastka(const QVariant& value)
+{
+    return vb::isNullOrEmpty(value) ? vb::Currency() : vb::CCur(value);
+}
+
+} // namespace
+
+QString cSlozenkyCiSoft::Dotaz(const QVariant& Filter, QString* Chyba)
+{
+    const QString order = QStringLiteral(" ORDER BY Obdobi, Nazev;");
+    if (Filter.typeId() != QMetaType::QString || Filter.toString().trimmed().isEmpty())
+        return QStringLiteral("SELECT * FROM sqlSlozenkyCiSoft") + order;
+    const jet::sql::Criteria criteria = jet::sql::Criteria::parse(Filter.toString(), jet::Dialect::Ado);
+    if (!criteria.isValid()) {
+        if (Chyba)
+            *Chyba = criteria.error().description;
+        return QString();
+    }
+    return QStringLiteral("SELECT * FROM sqlSlozenkyCiSoft WHERE ") + criteria.jetSql() + order;
+}
+
+cSlozenkyCiSoft::Nastaveni cSlozenkyCiSoft::ZNastaveni(const Setting& Hodnota)
+{
+    Nastaveni result;
+    result.KonstSymbol = KonstantniSymbol(Hodnota(QStringLiteral("CiSoftKonstSymbol")));
+    result.SmerovyKod = SlozenkySetting(Hodnota(QStringLiteral("CiSoftSmerovyKod")));
+    result.TransKod = TransakcniKod(Hodnota(QStringLiteral("CiSoftTransKod")));
+    result.Latin2 = cNajemniciAdresar::Latin2(Hodnota(QStringLiteral("CiSoftKodovani")));
+    return result;
+}
+
+QString cSlozenkyCiSoft::KonstantniSymbol(const QVariant& Setting)
+{
+    const QString symbol = (QStringLiteral("0000") + SlozenkySetting(Setting)).right(4);
+    return symbol == QLatin1String("0000") ? QStringLiteral("0079") : symbol;
+}
+
+QString cSlozenkyCiSoft::TransakcniKod(const QVariant& Setting)
+{
+    const QString kod = SlozenkySetting(Setting);
+    return kod.isEmpty() ? QStringLiteral("110") : kod;
+}
+
+QString cSlozenkyCiSoft::Castka(const vb::Currency& Value)
+{
+    QString text = Value.toString();
+    if (!text.contains(u'.'))
+        text += QStringLiteral(".00");
+    return text.right(11);
+}
+
+bool cSlozenkyCiSoft::Zahrnout(const Sloupec& Pole)
+{
+    return SlozenkyCastka(Pole(QStringLiteral("KUhrade"))) > vb::Currency();
+}
+
+QString cSlozenkyCiSoft::Radek(const Sloupec& Pole, const Nastaveni& Nastaveni)
+{
+    const auto text = [&Pole](const char* name, int length) {
+        return cNajemniciAdresar::Pole(Pole(QString::fromLatin1(name)), length);
+    };
+    const auto okno = [](const QString& value, int length) { return cNajemniciAdresar::Pole(value, length); };
+    const QString ucet = cNajemniciAdresar::Pole(Pole(QStringLiteral("BankaUcet")), -1);
+    const qsizetype pomlcka = ucet.indexOf(u'-');
+    const QStringList fields{
+        text("Nazev", 35),
+        text("DumUlice", 35),
+        text("DumPSC", 6),
+        text("DumMesto", 27),
+        QString(),
+        Castka(SlozenkyCastka(Pole(QStringLiteral("KUhrade")))),
+        text("VS", 10),
+        okno(Nastaveni.KonstSymbol, -1),
+        QString(),
+        okno(Nastaveni.SmerovyKod, -1),
+        okno(Nastaveni.TransKod, -1),
+        pomlcka < 0 ? QString() : ucet.left(pomlcka),
+        pomlcka < 0 ? ucet : ucet.mid(pomlcka + 1),
+        text("SmerovyKod", 4),
+        text("SidloBanky", 25),
+        okno(Nastaveni.Ucel, 35),
+        okno(Nastaveni.Adresa.value(0), 23),
+        okno(Nastaveni.Adresa.value(1), 23),
+        okno(Nastaveni.Adresa.value(2), 6),
+        okno(Nastaveni.Adresa.value(3), 15),
+    };
+    return fields.join(u'|');
+}
+
+bool cSlozenkyCiSoft::Zapis(const QString& Path, const jet::Recordset& Rows, const Nastaveni& Nastaveni, QString* Chyba)
+{
+    // Column positions are looked up once; a missing column reads as Null.
+    QHash<QString, int> columns;
+    const auto column = [&Rows, &columns](const QString& name) {
+        auto found = columns.constFind(name);
+        if (found == columns.constEnd())
+            found = columns.insert(name, Rows.fieldIndex(name));
+        return *found;
+    };
+    QByteArray bytes;
+    const int count = Rows.viewCount();
+    for (int row = 0; row < count; ++row) {
+        const auto pole = [&Rows, &column, row](const QString& name) {
+            const int at = column(name);
+            return at < 0 ? QVariant() : Rows.value(row, at);
+        };
+        if (Zahrnout(pole))
+            bytes += cNajemniciAdresar::Bajty(Radek(pole, Nastaveni), Nastaveni.Latin2);
+    }
+    return cNajemniciAdresar::Uloz(Path, bytes, Chyba);
+}
