@@ -94,7 +94,8 @@ QWidget* frmVystupyZaplZalohy::BuildSettings()
     auto* page = new QWidget(this);
     m_List->setObjectName(QStringLiteral("lstZalohy"));
     m_List->setToolTip(QStringLiteral("Zobrazované zálohy"));
-    m_List->setFixedWidth(twips::toPixels(2775));
+    // Wider than its design place: the sample's kinds have long names.
+    m_List->setFixedWidth(twips::toPixels(3600));
     m_List->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_List, &QListWidget::customContextMenuRequested, this, [this](const QPoint& at) { ShowPopup(at); });
     auto* label = new QLabel(QStringLiteral("Zobrazit zálohy:"), page);
@@ -114,9 +115,9 @@ QWidget* frmVystupyZaplZalohy::BuildSettings()
     connect(up, &QPushButton::clicked, this, [this] { Posun(-1); });
     connect(down, &QPushButton::clicked, this, [this] { Posun(1); });
     auto* arrows = new QVBoxLayout;
-    arrows->addStretch();
+    arrows->addSpacing(twips::toPixels(600));
     arrows->addWidget(up);
-    arrows->addStretch();
+    arrows->addSpacing(twips::toPixels(1785));
     arrows->addWidget(down);
     arrows->addStretch();
 

@@ -20,6 +20,7 @@
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/units/modTechnickeUdaje.h"
 #include "KVR/outputs/frmPrehledyUzivatelu.h"
+#include "KVR/outputs/frmVystupyZaplZalohy.h"
 #include "KVR/outputs/frmVystupyExport.h"
 #include "KVR/outputs/modPrehledy.h"
 #include "KVR/passports/modPasporty.h"
@@ -183,6 +184,22 @@ void UzivateleShots(frmMain& main, const QDir& out)
     CloseChildren(main);
 }
 
+// The paid advances window: its settings page, then a build over a building of the sample.
+void ZalohyShots(frmMain& main, const QDir& out)
+{
+    main.RunMenuCommand(QStringLiteral("mnuVystupyZalSluzby"));
+    auto* window = qobject_cast<frmVystupyZaplZalohy*>(main.ActiveChild());
+    if (!window)
+        return;
+    for (QTreeWidgetItemIterator it(window->tvwDomy()); *it; ++it)
+        if ((*it)->text(0).startsWith(QStringLiteral("Květinová")))
+            window->tvwDomy()->setCurrentItem(*it);
+    shots::save(main, out.filePath(QStringLiteral("frmVystupyZaplZalohy.png")));
+    window->cmdCreate_Click();
+    shots::save(main, out.filePath(QStringLiteral("frmVystupyZaplZalohy_prehled.png")));
+    CloseChildren(main);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -202,5 +219,6 @@ int main(int argc, char** argv)
     RevizeShots(main, out);
     PrehledyShots(main, out);
     UzivateleShots(main, out);
+    ZalohyShots(main, out);
     return 0;
 }
