@@ -20,6 +20,8 @@
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/units/modTechnickeUdaje.h"
 #include "KVR/outputs/frmPrehledyUzivatelu.h"
+#include "KVR/outputs/frmSestavyZkracenyVypis.h"
+#include "KVR/shell/cCommandRegistry.h"
 #include "KVR/outputs/frmVystupyZaplZalohy.h"
 #include "KVR/outputs/frmVystupyExport.h"
 #include "KVR/outputs/modPrehledy.h"
@@ -36,6 +38,7 @@
 #include "tools/shots/WidgetShot.h"
 
 #include <QApplication>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QDir>
 #include <QMdiArea>
@@ -200,6 +203,24 @@ void ZalohyShots(frmMain& main, const QDir& out)
     CloseChildren(main);
 }
 
+// The abbreviated statement's dialog with a building ticked, shown without its modal loop.
+void ZkracenyVypisShots(frmMain& main, const QDir& out)
+{
+    std::unique_ptr<QWidget> created(cCommandRegistry::instance().Create(QStringLiteral("frmSestavyZkracenyVypis"), &main));
+    auto* dialog = qobject_cast<frmSestavyZkracenyVypis*>(created.get());
+    if (!dialog)
+        return;
+    for (QTreeWidgetItemIterator it(dialog->tvwDomy()); *it; ++it)
+        if ((*it)->text(0).startsWith(QStringLiteral("Květinová"))) {
+            (*it)->setCheckState(0, Qt::Checked);
+            (*it)->setExpanded(true);
+        }
+    dialog->optObdobi(1)->setChecked(true);
+    dialog->show();
+    QApplication::processEvents();
+    shots::save(*dialog, out.filePath(QStringLiteral("frmSestavyZkracenyVypis.png")));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -220,5 +241,6 @@ int main(int argc, char** argv)
     PrehledyShots(main, out);
     UzivateleShots(main, out);
     ZalohyShots(main, out);
+    ZkracenyVypisShots(main, out);
     return 0;
 }
