@@ -242,21 +242,32 @@ void cVystupyZaplZalohy::NactiPotomkyPasport(const std::shared_ptr<cPasportItem>
     });
 }
 
-// The tenancies overlapping the range and the advances of its months, each in one query, sorted
-// out in memory for the units of the walk.
+// The tenancies overlapping the range and the advances of its months for the units of the walk,
+// a query of each for a batch of units, sorted out in memory.
 void cVystupyZaplZalohy::NactiData()
 {
     m_Najmy.clear();
     m_Predpisy.clear();
+    constexpr int kDavka = 500;
+    for (int from = 0; from < m_Pasporty.size(); from += kDavka) {
+        QStringList ids;
+        for (int i = from; i < std::min(int(m_Pasporty.size()), from + kDavka); ++i)
+            ids << QString::number(m_Pasporty.at(i));
+        NactiDavku(ids.join(u','));
+    }
+}
+
+void cVystupyZaplZalohy::NactiDavku(const QString& Pasporty)
+{
     cADODBRecordset najmy;
     EntityRows::Open(najmy, m_Connection,
                      QStringLiteral("SELECT Najemce.Pasport, Najemce.Najemnik, Najemce.PlatiOd, Najemce.PlatiDo,"
                                     " sqlNajemnici.Nazev AS NajemceNazev"
                                     " FROM Najemce LEFT JOIN sqlNajemnici ON Najemce.Najemnik = sqlNajemnici.ID"
-                                    " WHERE (((Najemce.PlatiOd) Is Null Or (Najemce.PlatiOd)<=%1)"
+                                    " WHERE ((Najemce.Pasport In (%3)) AND ((Najemce.PlatiOd) Is Null Or (Najemce.PlatiOd)<=%1)"
                                     " AND ((Najemce.PlatiDo) Is Null Or (Najemce.PlatiDo)>=%2))"
                                     " ORDER BY Najemce.Pasport, Najemce.PlatiOd, Najemce.ID;")
-                         .arg(jet::dateLiteral(m_Do), jet::dateLiteral(m_Od)),
+                         .arg(jet::dateLiteral(m_Do), jet::dateLiteral(m_Od), Pasporty),
                      adoOpenForwardOnly, adoLockReadOnly);
     while (!najmy.isEOF()) {
         Najem n;
@@ -274,10 +285,12 @@ void cVystupyZaplZalohy::NactiData()
                      QStringLiteral("SELECT Predpisy.Pasport, Predpisy.Najemnik, Predpisy.Obdobi, PredpisyPolozky.DruhSluzby,"
                                     " Sum(PredpisyPolozky.Castka) AS Zaloha"
                                     " FROM Predpisy INNER JOIN PredpisyPolozky ON Predpisy.ID = PredpisyPolozky.Predpis"
-                                    " WHERE (((Predpisy.Obdobi) Between %1 And %2) AND ((PredpisyPolozky.Pouziti)=%3))"
+                                    " WHERE ((Predpisy.Pasport In (%4)) AND ((Predpisy.Obdobi) Between %1 And %2)"
+                                    " AND ((PredpisyPolozky.Pouziti)=%3))"
                                     " GROUP BY Predpisy.Pasport, Predpisy.Najemnik, Predpisy.Obdobi, PredpisyPolozky.DruhSluzby;")
                          .arg(jet::textLiteral(ZaplZalohyMesic(m_Od)), jet::textLiteral(ZaplZalohyMesic(m_Do)))
-                         .arg(kZaplZalohyPouzitiZaloha),
+                         .arg(kZaplZalohyPouzitiZaloha)
+                         .arg(Pasporty),
                      adoOpenForwardOnly, adoLockReadOnly);
     while (!zalohy.isEOF()) {
         Zaloha z;

@@ -90,6 +90,7 @@ private:
     void VytvorSeznamPasportu(const QString& NodeKey);
     void NactiPotomkyPasport(const std::shared_ptr<class cPasportItem>& Node);
     void NactiData();
+    void NactiDavku(const QString& Pasporty);
     bool NactiDataPasportu(int Pasport);
     void SectiZalohy(cVystupyZaplZalohyItem& Row) const;
     void PridejDruh(int ID);

@@ -110,6 +110,7 @@
 #include "tools/samplegen/lib/SampleBench.h"
 #include "tools/bench_windows/BaseRentBench.h"
 #include "tools/bench_windows/OverviewsBench.h"
+#include "tools/bench_windows/UnitOverviewsBench.h"
 #include "KVR/outputs/modPrehledy.h"
 
 #include "KVRControls/controls/ucTextBox.h"
@@ -1101,6 +1102,11 @@ int main(int argc, char** argv)
     // "--overviews" measures only the payments overview, its report and the debtors.
     if (app.arguments().contains(QStringLiteral("--overviews"))) {
         benchwindows::MeasureOverviews(main, Measure);
+        return g_Failed ? 1 : 0;
+    }
+    // "--unitoverviews" measures only the paid advances and the abbreviated statement.
+    if (app.arguments().contains(QStringLiteral("--unitoverviews"))) {
+        benchwindows::MeasureUnitOverviews(main, Measure);
         return g_Failed ? 1 : 0;
     }
     // "--transfers" measures only the SIPO import and the transfer file.
