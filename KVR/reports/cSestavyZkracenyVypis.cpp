@@ -219,14 +219,32 @@ QList<cSestavyMesicniPredpisUhrad> cSestavyZkracenyVypis::Radky(const Vyber& Jed
 
 void cSestavyZkracenyVypis::Zapis(const QList<cSestavyMesicniPredpisUhrad>& Radky) const
 {
+    static const QStringList sloupce{"Pronajimatel", "Najemce", "ClenskeCislo", "Adresa", "AdresaObjektu", "VarSymbol",
+                                     "CisloBytu", "Podlazi", "TypBytu", "VelikostBytu", "CelkovaPlocha", "OtapenaPlocha",
+                                     "ObytnaPlocha", "PodlahovaPlocha", "PocetOsob", "PredpisID", "TypProstoru", "PlatiOd"};
     const bool transakce = m_SestavyDB.BeginTrans();
     bool ok = m_SestavyDB.Execute(QStringLiteral("DELETE * FROM MesicniPredpisUhrad;"));
-    for (int i = 0; ok && i < Radky.size(); ++i)
-        ok = m_SestavyDB.Execute(cSestavyMesicniPredpisUhrad::SQLInsertParametry(), Radky.at(i).Hodnoty());
+    const auto rs = ok ? m_SestavyDB.OpenRecordset(QStringLiteral("MesicniPredpisUhrad"), 2) : nullptr;
+    ok = ok && rs;
+    QString reason;
+    for (int i = 0; ok && i < Radky.size(); ++i) {
+        const QVariantList hodnoty = Radky.at(i).Hodnoty();
+        ok = rs->AddNew();
+        for (int c = 0; ok && c < sloupce.size(); ++c)
+            ok = rs->setValue(sloupce.at(c), hodnoty.at(c));
+        ok = ok && rs->Update();
+        if (!ok) {
+            reason = rs->lastError().description;
+            rs->CancelUpdate();
+        }
+    }
+    if (rs)
+        rs->Close();
     if (!ok) {
         if (transakce)
             m_SestavyDB.RollBack();
-        kvrlog::CurrentError::raise(3163, QStringLiteral("Tabulku MesicniPredpisUhrad nelze naplnit."));
+        kvrlog::CurrentError::raise(3163, QStringLiteral("Tabulku MesicniPredpisUhrad nelze naplnit.")
+                                              + (reason.isEmpty() ? QString() : u' ' + reason));
     }
     if (transakce && !m_SestavyDB.CommitTrans())
         kvrlog::CurrentError::raise(3163, QStringLiteral("Tabulku MesicniPredpisUhrad nelze naplnit."));

@@ -282,17 +282,21 @@ void cVystupyZaplZalohy::NactiDavku(const QString& Pasporty)
 
     cADODBRecordset zalohy;
     EntityRows::Open(zalohy, m_Connection,
+                     // The use is sorted out here, not in the WHERE: a condition on it would let the engine
+                     // walk every advance item of the file through its index instead of the units' items.
                      QStringLiteral("SELECT Predpisy.Pasport, Predpisy.Najemnik, Predpisy.Obdobi, PredpisyPolozky.DruhSluzby,"
-                                    " Sum(PredpisyPolozky.Castka) AS Zaloha"
+                                    " PredpisyPolozky.Pouziti, Sum(PredpisyPolozky.Castka) AS Zaloha"
                                     " FROM Predpisy INNER JOIN PredpisyPolozky ON Predpisy.ID = PredpisyPolozky.Predpis"
-                                    " WHERE ((Predpisy.Pasport In (%4)) AND ((Predpisy.Obdobi) Between %1 And %2)"
-                                    " AND ((PredpisyPolozky.Pouziti)=%3))"
-                                    " GROUP BY Predpisy.Pasport, Predpisy.Najemnik, Predpisy.Obdobi, PredpisyPolozky.DruhSluzby;")
-                         .arg(jet::textLiteral(ZaplZalohyMesic(m_Od)), jet::textLiteral(ZaplZalohyMesic(m_Do)))
-                         .arg(kZaplZalohyPouzitiZaloha)
-                         .arg(Pasporty),
+                                    " WHERE ((Predpisy.Pasport In (%3)) AND ((Predpisy.Obdobi) Between %1 And %2))"
+                                    " GROUP BY Predpisy.Pasport, Predpisy.Najemnik, Predpisy.Obdobi, PredpisyPolozky.DruhSluzby,"
+                                    " PredpisyPolozky.Pouziti;")
+                         .arg(jet::textLiteral(ZaplZalohyMesic(m_Od)), jet::textLiteral(ZaplZalohyMesic(m_Do)), Pasporty),
                      adoOpenForwardOnly, adoLockReadOnly);
     while (!zalohy.isEOF()) {
+        if (EntityRows::Long(zalohy, QStringLiteral("Pouziti")) != kZaplZalohyPouzitiZaloha) {
+            EntityRows::MoveNext(zalohy);
+            continue;
+        }
         Zaloha z;
         z.Obdobi = EntityRows::Text(zalohy, QStringLiteral("Obdobi"));
         z.Druh = EntityRows::Long(zalohy, QStringLiteral("DruhSluzby"));

@@ -66,14 +66,18 @@ void MeasureUnitOverviews(frmMain& Main, const UnitOverviewsMeasureStep& Measure
         });
     }
     const QList<int> jednotky = UnitOverviewsBenchJednotky(*agenda.DAODataDB());
-    Measure("unit overviews: abbreviated statement of every unit into its table", [&] {
-        cSestavyZkracenyVypis vypis(*agenda.DAODataDB(), agenda.SestavyAccess().SestavyDB());
+    cSestavyZkracenyVypis vypis(*agenda.DAODataDB(), agenda.SestavyAccess().SestavyDB());
+    QList<cSestavyMesicniPredpisUhrad> radky;
+    Measure("unit overviews: abbreviated statement of every unit, rows made", [&] {
         const QDate dnes = QDate::currentDate();
-        const auto vyber = vypis.VyberJednotky(jednotky, cSestavyZkracenyVypis::KonecMesice(dnes.year(), dnes.month()));
-        const auto radky = vypis.Radky(vyber, QStringLiteral("Správa"));
-        vypis.Zapis(radky);
+        radky = vypis.Radky(vypis.VyberJednotky(jednotky, cSestavyZkracenyVypis::KonecMesice(dnes.year(), dnes.month())),
+                            QStringLiteral("Správa"));
         std::printf("    (%d units, %d rows)\n", int(jednotky.size()), int(radky.size()));
         return !radky.isEmpty();
+    });
+    Measure("unit overviews: abbreviated statement written into its table", [&] {
+        vypis.Zapis(radky);
+        return true;
     });
 }
 
