@@ -14,6 +14,17 @@
 cPrehledGrid::cPrehledGrid(const QString& Format, const QList<int>& Widths, QWidget* parent)
     : QTableWidget(parent)
 {
+    NastavSloupce(Format, Widths);
+    verticalHeader()->hide();
+    setWordWrap(false);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    Vyprazdni();
+}
+
+void cPrehledGrid::NastavSloupce(const QString& Format, const QList<int>& Widths)
+{
+    m_Align.clear();
     QStringList captions;
     for (const QString& column : Format.split(u'|')) {
         const bool right = column.startsWith(u'>');
@@ -27,11 +38,6 @@ cPrehledGrid::cPrehledGrid(const QString& Format, const QList<int>& Widths, QWid
         horizontalHeaderItem(c)->setTextAlignment(m_Align.at(c));
         setColumnWidth(c, twips::toPixels(Widths.value(c, 1200)));
     }
-    verticalHeader()->hide();
-    setWordWrap(false);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    Vyprazdni();
 }
 
 void cPrehledGrid::Vyprazdni()

@@ -16,6 +16,8 @@ public:
     // Widths in twips, one per column of the format string.
     cPrehledGrid(const QString& Format, const QList<int>& Widths, QWidget* parent = nullptr);
 
+    // The columns anew (widths in twips, 1200 where none is given).
+    void NastavSloupce(const QString& Format, const QList<int>& Widths);
     // The caption row and one empty row.
     void Vyprazdni();
     // Appends a row with cells from column 1; the empty row goes when it is the first one.

@@ -2,7 +2,6 @@
 
 #include "KVR/meters/MeridlaStrom.h"
 #include "KVR/outputs/cPrehledGrid.h"
-#include "KVR/outputs/cPrehledStrom.h"
 #include "KVR/reports/SestavyTabulky.h"
 #include "KVR/reports/cSestavyAccess.h"
 #include "KVR/shell/ListWindowParts.h"
@@ -19,11 +18,8 @@
 #include "platform/core/vb/VbFormat.h"
 #include "platform/widgets/twips/Twips.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -45,35 +41,33 @@ QString PrehledyUzivateluDen(const QDate& Value)
 } // namespace
 
 frmPrehledyUzivatelu::frmPrehledyUzivatelu(frmMain& Main, cAgenda& Agenda, QWidget* parent)
-    : QWidget(parent), m_Main(Main), m_Agenda(Agenda), m_Prehled(std::make_unique<cPrehledyUzivatelu>()),
-      m_Tree(new QTreeWidget(this)), m_Datum{new ucDateBox(this), new ucDateBox(this)},
+    : cPrehledOkno(Main, Agenda, QStringLiteral("frmPrehledyUzivatelu"), parent),
+      m_Prehled(std::make_unique<cPrehledyUzivatelu>()), m_Datum{new ucDateBox(this), new ucDateBox(this)},
       m_Create(new QPushButton(QStringLiteral("&Přehled"), this)), m_Print(new QPushButton(QStringLiteral("&Tisk"), this)),
       m_Grid(new cPrehledGrid(QStringLiteral("|<Patro|<Označení|>Počet místností|>Celková plocha|>Podlahová plocha"
                                              "|>Otápěná plocha|<Nájemce|^Počet osob|^Platí od|^Platí do"),
                               {360, 1200, 900, 1450, 1450, 1600, 1450, 2500, 1100, 1300, 1300}, this))
 {
-    setObjectName(QStringLiteral("frmPrehledyUzivatelu"));
     setWindowTitle(QStringLiteral("Přehled osob v jednotkách"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    m_Tree->setObjectName(QStringLiteral("tvwDomy"));
-    m_Tree->setHeaderHidden(true);
-    m_Tree->setFixedWidth(twips::toPixels(3255));
+    setTiskButton(m_Print);
+    QTreeWidget* tree = tvwDomy();
+    tree->setFixedWidth(twips::toPixels(3255));
     m_Grid->setObjectName(QStringLiteral("fgPrehled"));
     auto* right = new QVBoxLayout;
     right->addWidget(BuildHeader());
     right->addWidget(m_Grid, 1);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_Tree);
+    layout->addWidget(tree);
     layout->addLayout(right, 1);
-    setTabOrder(m_Tree, m_Datum[0]);
+    setTabOrder(tree, m_Datum[0]);
     setTabOrder(m_Datum[0], m_Datum[1]);
     setTabOrder(m_Datum[1], m_Create);
     setTabOrder(m_Create, m_Print);
     setTabOrder(m_Print, m_Grid);
 
     bool nacteno = false;
-    m_TreeControl = cPrehledStrom::Vytvor(m_Agenda, m_Tree, objectName(), this, kPrehledyUzivateluDum, true, nacteno);
+    VytvorStrom(kPrehledyUzivateluDum, true, nacteno);
     m_Prehled->setConnection(m_Agenda.DataDBConnection());
     m_Create->setEnabled(false);
     m_Print->setEnabled(false);
@@ -85,16 +79,17 @@ frmPrehledyUzivatelu::frmPrehledyUzivatelu(frmMain& Main, cAgenda& Agenda, QWidg
         Item->setGridRow(m_Grid->PridejRadek(Item->GridID(), Bunky(*Item), m_Prehled->Count() == 1));
         SetToolbarPrintPreview(true);
     });
-    connect(m_TreeControl.get(), &cPasportTree::NodeClick, this, [this](QTreeWidgetItem* Node) { NodeRule(Node); });
-    connect(m_Tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* Node) { NodeRule(Node); });
+    connect(TreeControl(), &cPasportTree::NodeClick, this, [this](QTreeWidgetItem* Node) { NodeRule(Node); });
+    connect(tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* Node) { NodeRule(Node); });
     connect(m_Create, &QPushButton::clicked, this, [this] { cmdCreate_Click(); });
     connect(m_Print, &QPushButton::clicked, this, [this] { ReportPreview(); });
-    connect(m_Main.MdiArea(), &QMdiArea::subWindowActivated, this, [this] { ActivationChanged(); });
 }
 
-frmPrehledyUzivatelu::~frmPrehledyUzivatelu()
+frmPrehledyUzivatelu::~frmPrehledyUzivatelu() = default;
+
+bool frmPrehledyUzivatelu::MaTisk() const
 {
-    cPrehledStrom::Uvolni(m_TreeControl);
+    return m_Prehled->Count() > 0;
 }
 
 QWidget* frmPrehledyUzivatelu::BuildHeader()
@@ -134,9 +129,9 @@ QStringList frmPrehledyUzivatelu::Bunky(const cPrehledyUzivateluItem& Item)
 // Only a building can be overviewed; no node leaves the button as it is.
 void frmPrehledyUzivatelu::NodeRule(const QTreeWidgetItem* Node)
 {
-    if (!Node || !m_TreeControl || !m_TreeControl->Pasporty())
+    if (!Node || !TreeControl() || !TreeControl()->Pasporty())
         return;
-    const auto pasport = m_TreeControl->Pasporty()->Item(cPasportTree::NodeKey(Node));
+    const auto pasport = TreeControl()->Pasporty()->Item(cPasportTree::NodeKey(Node));
     m_Create->setEnabled(pasport && pasport->Level() == kPrehledyUzivateluDum);
 }
 
@@ -150,13 +145,13 @@ void frmPrehledyUzivatelu::cmdCreate_Click()
         m_Datum[0]->setFocus();
         return;
     }
-    const QTreeWidgetItem* node = m_Tree->currentItem();
+    const QTreeWidgetItem* node = tvwDomy()->currentItem();
     if (!node)
         return;
     const ListWindowParts::Busy busy;
     m_Prehled->VytvodDataPrehledu(cPasportTree::NodeKey(node), m_Datum[0]->Value().toDate(), m_Datum[1]->Value().toDate());
     setWindowTitle(QStringLiteral("Přehled uživatelů bytů -> %1  za období od: %2 do %3")
-                       .arg(MeridlaStrom::CestaUzlu(m_Tree), m_Datum[0]->Text(), m_Datum[1]->Text()));
+                       .arg(MeridlaStrom::CestaUzlu(tvwDomy()), m_Datum[0]->Text(), m_Datum[1]->Text()));
 }
 
 bool frmPrehledyUzivatelu::ReportPreview()
@@ -183,7 +178,7 @@ void frmPrehledyUzivatelu::RunReport(int ViewType)
     for (const auto& item : *m_Prehled)
         rows.append({item->Patro, item->Oznaceni, item->PocetMistnosti, item->CelkovaPlocha, item->PodlahovaPlocha,
                      item->OtapenaPlocha, item->Najemce, item->PocetOsob, item->PlatiOd, item->PlatiDo});
-    const QString cesta = MeridlaStrom::CestaUzlu(m_Tree);
+    const QString cesta = MeridlaStrom::CestaUzlu(tvwDomy());
     const QString od = m_Datum[0]->Text();
     const QString dodo = m_Datum[1]->Text();
     m_Agenda.SestavyAccess().setTableFiller(
@@ -195,38 +190,4 @@ void frmPrehledyUzivatelu::RunReport(int ViewType)
             return true;
         });
     m_Agenda.ZobrazSestavuAccess(5, ViewType, QString());
-}
-
-void frmPrehledyUzivatelu::ActivationChanged()
-{
-    QMdiSubWindow* active = m_Main.MdiArea()->activeSubWindow();
-    const bool now = active && active->widget() == this;
-    if (now == m_Active)
-        return;
-    m_Active = now;
-    SetToolbarPrintPreview(now && m_Prehled->Count() > 0);
-}
-
-void frmPrehledyUzivatelu::SetToolbarPrintPreview(bool Enabled)
-{
-    m_Main.SetToolBar(QStringLiteral("PREVIEW"), Enabled);
-    m_Main.SetToolBar(QStringLiteral("PRINT"), Enabled);
-    m_Print->setEnabled(Enabled);
-}
-
-void frmPrehledyUzivatelu::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (m_Placed)
-        return;
-    m_Placed = true;
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        frame->setGeometry(QRect(QPoint(0, 0), m_Main.MdiArea()->viewport()->size()));
-}
-
-void frmPrehledyUzivatelu::closeEvent(QCloseEvent* event)
-{
-    cPrehledStrom::Uvolni(m_TreeControl);
-    SetToolbarPrintPreview(false);
-    event->accept();
 }

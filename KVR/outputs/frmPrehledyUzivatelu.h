@@ -2,30 +2,24 @@
 // "Přehled osob v jednotkách": a building chosen in the passport tree and two dates give the
 // units of the building with their floor, areas, tenant and number of persons, a row for each
 // stretch of the range; the grid's copy and report 5.
-#include "KVR/shell/MainFormChild.h"
+#include "KVR/outputs/cPrehledOkno.h"
 
-#include <QWidget>
 #include <memory>
 
 class QPushButton;
-class QTreeWidget;
 class QTreeWidgetItem;
-class cAgenda;
-class cPasportTree;
 class cPrehledGrid;
 class cPrehledyUzivatelu;
 class cPrehledyUzivateluItem;
-class frmMain;
 class ucDateBox;
 
-class frmPrehledyUzivatelu : public QWidget, public MainFormChild {
+class frmPrehledyUzivatelu : public cPrehledOkno {
     Q_OBJECT
 public:
     frmPrehledyUzivatelu(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmPrehledyUzivatelu() override;
 
     cPrehledyUzivatelu& PrehledUzivatelu() const { return *m_Prehled; }
-    QTreeWidget* tvwDomy() const { return m_Tree; }
     ucDateBox* txtDatum(int Index) const { return m_Datum[Index]; }
     QPushButton* cmdCreate() const { return m_Create; }
     QPushButton* cmdPrint() const { return m_Print; }
@@ -38,25 +32,16 @@ public:
     static QStringList Bunky(const cPrehledyUzivateluItem& Item);
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    bool MaTisk() const override;
 
 private:
     QWidget* BuildHeader();
     void NodeRule(const QTreeWidgetItem* Node);
     void RunReport(int ViewType);
-    void ActivationChanged();
-    void SetToolbarPrintPreview(bool Enabled);
 
-    frmMain& m_Main;
-    cAgenda& m_Agenda;
-    std::unique_ptr<cPasportTree> m_TreeControl;
     std::unique_ptr<cPrehledyUzivatelu> m_Prehled;
-    QTreeWidget* m_Tree;
     ucDateBox* m_Datum[2];
     QPushButton* m_Create;
     QPushButton* m_Print;
     cPrehledGrid* m_Grid;
-    bool m_Active = false;
-    bool m_Placed = false;
 };

@@ -4,6 +4,8 @@
 #include "KVR/outputs/frmPrehledyPlatebNeplatici.h"
 #include "KVR/outputs/frmPrehledyPlatebSluzby.h"
 #include "KVR/outputs/frmPrehledyUzivatelu.h"
+#include "KVR/outputs/frmSestavyZkracenyVypis.h"
+#include "KVR/outputs/frmVystupyZaplZalohy.h"
 #include "KVR/shell/AgendaWindow.h"
 
 namespace modPrehledy {
@@ -15,6 +17,8 @@ void RegisterWindows()
     // Its menu item stays disabled: nothing in the program opens it.
     RegisterOverAgenda<frmPrehledyPlatebSluzby>(QStringLiteral("frmPrehledyPlatebSluzby"));
     RegisterOverAgenda<frmPrehledyUzivatelu>(QStringLiteral("frmPrehledyUzivatelu"));
+    RegisterOverAgenda<frmVystupyZaplZalohy>(QStringLiteral("frmVystupyZaplZalohy"));
+    RegisterOverAgenda<frmSestavyZkracenyVypis>(QStringLiteral("frmSestavyZkracenyVypis"));
 }
 
 } // namespace modPrehledy

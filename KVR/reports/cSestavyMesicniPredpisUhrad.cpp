@@ -11,6 +11,25 @@ QString quoted(const QString& text)
 }
 } // namespace
 
+QString cSestavyMesicniPredpisUhrad::SQLInsertParametry()
+{
+    QStringList marks;
+    for (int i = 0; i < 18; ++i)
+        marks << QStringLiteral("?");
+    return QStringLiteral("INSERT INTO MesicniPredpisUhrad (Pronajimatel, Najemce, ClenskeCislo, Adresa, AdresaObjektu, "
+                          "VarSymbol, CisloBytu, Podlazi, TypBytu, VelikostBytu, CelkovaPlocha, OtapenaPlocha, "
+                          "ObytnaPlocha, PodlahovaPlocha, PocetOsob, PredpisID, TypProstoru, PlatiOd) VALUES (")
+        + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+QVariantList cSestavyMesicniPredpisUhrad::Hodnoty() const
+{
+    const auto text = [](const QString& value) { return value.isEmpty() ? QVariant() : QVariant(value); };
+    return {text(Pronajimatel), text(Najemce), text(ClenskeCislo), text(Adresa), text(AdresaObjektu), text(VarSymbol),
+            text(CisloBytu), Podlazi, text(TypBytu), text(VelikostBytu), CelkovaPlocha, OtapenaPlocha, ObytnaPlocha,
+            PodlahovaPlocha, PocetOsob, PredpisID, TypProstoru, PlatiOd};
+}
+
 QString cSestavyMesicniPredpisUhrad::SQLInsert() const
 {
     const QStringList values{

@@ -2,6 +2,7 @@
 // One row of the abbreviated rent statement (report 6), written by its INSERT statement.
 #include <QDate>
 #include <QString>
+#include <QVariantList>
 
 class cSestavyMesicniPredpisUhrad {
 public:
@@ -27,4 +28,8 @@ public:
     // "INSERT INTO MesicniPredpisUhrad (...) VALUES (...)", texts quoted with apostrophes
     // doubled, numbers with a decimal point, the date as a Jet literal; no closing semicolon.
     QString SQLInsert() const;
+    // The same statement with a mark per value, and the values to bind to it: the report file
+    // takes no zero-length text, so an empty text goes as Null.
+    static QString SQLInsertParametry();
+    QVariantList Hodnoty() const;
 };

@@ -112,6 +112,7 @@
 #include "tools/samplegen/lib/SampleBench.h"
 #include "tools/bench_windows/BaseRentBench.h"
 #include "tools/bench_windows/OverviewsBench.h"
+#include "tools/bench_windows/UnitOverviewsBench.h"
 #include "KVR/outputs/modPrehledy.h"
 
 #include "KVRControls/controls/ucTextBox.h"
@@ -1109,6 +1110,11 @@ int main(int argc, char** argv)
     // "--cisoft" measures only the postal-order file and the passport codes for Zelor.
     if (app.arguments().contains(QStringLiteral("--cisoft"))) {
         MeasureCiSoft(main, *agenda, Measure);
+        return g_Failed ? 1 : 0;
+    }
+    // "--unitoverviews" measures only the paid advances and the abbreviated statement.
+    if (app.arguments().contains(QStringLiteral("--unitoverviews"))) {
+        benchwindows::MeasureUnitOverviews(main, Measure);
         return g_Failed ? 1 : 0;
     }
     // "--transfers" measures only the SIPO import and the transfer file.

@@ -20,6 +20,9 @@
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/units/modTechnickeUdaje.h"
 #include "KVR/outputs/frmPrehledyUzivatelu.h"
+#include "KVR/outputs/frmSestavyZkracenyVypis.h"
+#include "KVR/shell/cCommandRegistry.h"
+#include "KVR/outputs/frmVystupyZaplZalohy.h"
 #include "KVR/outputs/frmVystupyExport.h"
 #include "KVR/outputs/modPrehledy.h"
 #include "KVR/passports/modPasporty.h"
@@ -35,6 +38,7 @@
 #include "tools/shots/WidgetShot.h"
 
 #include <QApplication>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QDir>
 #include <QMdiArea>
@@ -183,6 +187,40 @@ void UzivateleShots(frmMain& main, const QDir& out)
     CloseChildren(main);
 }
 
+// The paid advances window: its settings page, then a build over a building of the sample.
+void ZalohyShots(frmMain& main, const QDir& out)
+{
+    main.RunMenuCommand(QStringLiteral("mnuVystupyZalSluzby"));
+    auto* window = qobject_cast<frmVystupyZaplZalohy*>(main.ActiveChild());
+    if (!window)
+        return;
+    for (QTreeWidgetItemIterator it(window->tvwDomy()); *it; ++it)
+        if ((*it)->text(0).startsWith(QStringLiteral("Květinová")))
+            window->tvwDomy()->setCurrentItem(*it);
+    shots::save(main, out.filePath(QStringLiteral("frmVystupyZaplZalohy.png")));
+    window->cmdCreate_Click();
+    shots::save(main, out.filePath(QStringLiteral("frmVystupyZaplZalohy_prehled.png")));
+    CloseChildren(main);
+}
+
+// The abbreviated statement's dialog with a building ticked, shown without its modal loop.
+void ZkracenyVypisShots(frmMain& main, const QDir& out)
+{
+    std::unique_ptr<QWidget> created(cCommandRegistry::instance().Create(QStringLiteral("frmSestavyZkracenyVypis"), &main));
+    auto* dialog = qobject_cast<frmSestavyZkracenyVypis*>(created.get());
+    if (!dialog)
+        return;
+    for (QTreeWidgetItemIterator it(dialog->tvwDomy()); *it; ++it)
+        if ((*it)->text(0).startsWith(QStringLiteral("Květinová"))) {
+            (*it)->setCheckState(0, Qt::Checked);
+            (*it)->setExpanded(true);
+        }
+    dialog->optObdobi(1)->setChecked(true);
+    dialog->show();
+    QApplication::processEvents();
+    shots::save(*dialog, out.filePath(QStringLiteral("frmSestavyZkracenyVypis.png")));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -202,5 +240,7 @@ int main(int argc, char** argv)
     RevizeShots(main, out);
     PrehledyShots(main, out);
     UzivateleShots(main, out);
+    ZalohyShots(main, out);
+    ZkracenyVypisShots(main, out);
     return 0;
 }

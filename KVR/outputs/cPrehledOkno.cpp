@@ -1,0 +1,67 @@
+#include "KVR/outputs/cPrehledOkno.h"
+
+#include "KVR/outputs/cPrehledStrom.h"
+#include "KVR/shell/frmMain.h"
+#include "KVRZaklad/passports/cPasportTree.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTreeWidget>
+
+cPrehledOkno::cPrehledOkno(frmMain& Main, cAgenda& Agenda, const QString& Name, QWidget* parent)
+    : QWidget(parent), m_Main(Main), m_Agenda(Agenda), m_Tree(new QTreeWidget(this))
+{
+    setObjectName(Name);
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_Tree->setObjectName(QStringLiteral("tvwDomy"));
+    m_Tree->setHeaderHidden(true);
+    connect(m_Main.MdiArea(), &QMdiArea::subWindowActivated, this, [this] { ActivationChanged(); });
+}
+
+cPrehledOkno::~cPrehledOkno()
+{
+    cPrehledStrom::Uvolni(m_TreeControl);
+}
+
+void cPrehledOkno::VytvorStrom(int Uroven, bool Zaskrtavani, bool& Nacteno)
+{
+    m_TreeControl = cPrehledStrom::Vytvor(m_Agenda, m_Tree, objectName(), this, Uroven, Zaskrtavani, Nacteno);
+}
+
+void cPrehledOkno::ActivationChanged()
+{
+    QMdiSubWindow* active = m_Main.MdiArea()->activeSubWindow();
+    const bool now = active && active->widget() == this;
+    if (now == m_Active)
+        return;
+    m_Active = now;
+    SetToolbarPrintPreview(now && MaTisk());
+}
+
+void cPrehledOkno::SetToolbarPrintPreview(bool Enabled)
+{
+    if (!m_TiskButton)
+        return;
+    m_Main.SetToolBar(QStringLiteral("PREVIEW"), Enabled);
+    m_Main.SetToolBar(QStringLiteral("PRINT"), Enabled);
+    m_TiskButton->setEnabled(Enabled);
+}
+
+void cPrehledOkno::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_Placed)
+        return;
+    m_Placed = true;
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        frame->setGeometry(QRect(QPoint(0, 0), m_Main.MdiArea()->viewport()->size()));
+}
+
+void cPrehledOkno::closeEvent(QCloseEvent* event)
+{
+    cPrehledStrom::Uvolni(m_TreeControl);
+    SetToolbarPrintPreview(false);
+    event->accept();
+}

@@ -1,0 +1,51 @@
+#pragma once
+// An overview window over the passport tree: its tree set up and let go of on closing, placed
+// over the main window's whole inner area when first shown, and the main window's preview and
+// print buttons (and its own print button, where it has one) enabled while it is active and has
+// something to print.
+#include "KVR/shell/MainFormChild.h"
+
+#include <QWidget>
+#include <memory>
+
+class QPushButton;
+class QTreeWidget;
+class cAgenda;
+class cPasportTree;
+class frmMain;
+
+class cPrehledOkno : public QWidget, public MainFormChild {
+    Q_OBJECT
+public:
+    ~cPrehledOkno() override;
+
+    QTreeWidget* tvwDomy() const { return m_Tree; }
+
+protected:
+    cPrehledOkno(frmMain& Main, cAgenda& Agenda, const QString& Name, QWidget* parent);
+
+    // The tree down to the units, with ticks or not; `Nacteno` false when it cannot be read.
+    void VytvorStrom(int Uroven, bool Zaskrtavani, bool& Nacteno);
+    cPasportTree* TreeControl() const { return m_TreeControl.get(); }
+    // Whether there is anything to print now; a window without printing keeps false.
+    virtual bool MaTisk() const { return false; }
+    // The window's own print button, enabled with the toolbar's; a window without one leaves
+    // the toolbar alone.
+    void setTiskButton(QPushButton* value) { m_TiskButton = value; }
+    void SetToolbarPrintPreview(bool Enabled);
+
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+    frmMain& m_Main;
+    cAgenda& m_Agenda;
+
+private:
+    void ActivationChanged();
+
+    QTreeWidget* m_Tree;
+    std::unique_ptr<cPasportTree> m_TreeControl;
+    QPushButton* m_TiskButton = nullptr;
+    bool m_Active = false;
+    bool m_Placed = false;
+};

@@ -1,0 +1,179 @@
+#include "KVR/outputs/frmSestavyZkracenyVypis.h"
+
+#include "KVR/outputs/cPrehledStrom.h"
+#include "KVR/reports/cSestavyAccess.h"
+#include "KVR/reports/cSestavyZkracenyVypis.h"
+#include "KVR/shell/ListWindowParts.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVR/shell/cProgressBar.h"
+#include "KVR/shell/frmMain.h"
+#include "KVR/shell/modUtils.h"
+#include "KVR/datafiles/cPropertyFields.h"
+#include "KVRZaklad/passports/cPasport.h"
+#include "KVRZaklad/passports/cPasportTree.h"
+#include "KVRZaklad/passports/cPasportTreeSelection.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/jet/recordset/Recordset.h"
+#include "platform/widgets/twips/Twips.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kZkracenyVypisJednotka = 5;
+
+// The landlord's name and address from the data file's settings, in three lines.
+QString ZkracenyVypisPronajimatel(cAgenda& Agenda)
+{
+    cPropertyFields* p = Agenda.DataProperties();
+    const auto value = [p](const char* name) { return p ? p->Value(QString::fromLatin1(name)).toString() : QString(); };
+    return value("NazevKVR") + QStringLiteral("\r\n") + value("Ulice") + QStringLiteral("\r\n") + value("PSC") + u' '
+        + value("Mesto");
+}
+
+} // namespace
+
+frmSestavyZkracenyVypis::frmSestavyZkracenyVypis(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+    : QDialog(parent ? parent : &Main), m_Main(Main), m_Agenda(Agenda), m_Tree(new QTreeWidget(this)),
+      m_Obdobi{new QRadioButton(QStringLiteral("aktuální"), this), new QRadioButton(QStringLiteral("historie"), this)},
+      m_Mesice(new QComboBox(this)), m_Find(new QPushButton(QStringLiteral("&Hledej"), this)),
+      m_Report(new QPushButton(QStringLiteral("&Sestava"), this)), m_Storno(new QPushButton(QStringLiteral("Storno"), this))
+{
+    setObjectName(QStringLiteral("frmSestavyZkracenyVypis"));
+    setWindowTitle(QStringLiteral("Zkrácený výpis nájemného"));
+    m_Tree->setObjectName(QStringLiteral("tvwDomy"));
+    m_Tree->setHeaderHidden(true);
+    m_Tree->setMinimumSize(twips::toPixels(4500), twips::toPixels(4500));
+    m_Obdobi[0]->setObjectName(QStringLiteral("optObdobi0"));
+    m_Obdobi[1]->setObjectName(QStringLiteral("optObdobi1"));
+    m_Obdobi[0]->setChecked(true);
+    m_Mesice->setObjectName(QStringLiteral("cboObdobi"));
+    m_Mesice->setEnabled(false);
+    m_Find->setObjectName(QStringLiteral("cmdFind"));
+    m_Report->setObjectName(QStringLiteral("cmdReport"));
+    m_Storno->setObjectName(QStringLiteral("cmdStorno"));
+    QFont bold = m_Report->font();
+    bold.setBold(true);
+    m_Report->setFont(bold);
+    m_Report->setAutoDefault(false);
+    m_Find->setAutoDefault(false);
+
+    auto* obdobi = new QGroupBox(QStringLiteral("Období"), this);
+    obdobi->setObjectName(QStringLiteral("fraObdobi"));
+    auto* obdobiLayout = new QVBoxLayout(obdobi);
+    obdobiLayout->addWidget(m_Obdobi[0]);
+    obdobiLayout->addWidget(m_Obdobi[1]);
+    obdobiLayout->addWidget(m_Mesice);
+    auto* right = new QVBoxLayout;
+    right->addWidget(obdobi);
+    right->addWidget(m_Report);
+    right->addWidget(m_Storno);
+    right->addStretch();
+    right->addWidget(m_Find);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(m_Tree, 1);
+    layout->addLayout(right);
+
+    bool nacteno = false;
+    m_TreeControl = cPrehledStrom::Vytvor(m_Agenda, m_Tree, objectName(), this, kZkracenyVypisJednotka, true, nacteno);
+    NactiObdobi();
+    connect(m_Obdobi[1], &QRadioButton::toggled, m_Mesice, &QComboBox::setEnabled);
+    connect(m_Report, &QPushButton::clicked, this, [this] { cmdReport_Click(); });
+    connect(m_Storno, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_Find, &QPushButton::clicked, this, [this] {
+        if (!m_TreeControl)
+            return;
+        cPrehledStrom::Najdi(*m_TreeControl, m_Hledany,
+                             QStringLiteral("Zadejte jméno hledaného uživatele bytu nebo nebytového prostoru\r\n\r\n"
+                                            "Vyhledá se pouze autální uživatel bytu nebo nebytového prostoru"));
+        m_Find->setText(m_Hledany.isEmpty() ? QStringLiteral("&Hledej") : QStringLiteral("Najdi &další"));
+    });
+}
+
+frmSestavyZkracenyVypis::~frmSestavyZkracenyVypis()
+{
+    cPrehledStrom::Uvolni(m_TreeControl);
+}
+
+// The months of the rent records, newest first; without any, only the current month.
+void frmSestavyZkracenyVypis::NactiObdobi()
+{
+    m_Mesice->clear();
+    modUtils::Log().Frame(QStringLiteral("frmSestavyZkracenyVypis.NactiObdobi"), [&] {
+        const auto rs = m_Agenda.DAODataDB()->OpenRecordset(
+            QStringLiteral("SELECT Najemne.PlatiOd From Najemne GROUP BY Najemne.PlatiOd ORDER BY Najemne.PlatiOd DESC;"), 4);
+        for (; rs && !rs->isEOF(); rs->MoveNext()) {
+            const QDate od = rs->value(0).toDate();
+            if (od.isValid())
+                m_Mesice->addItem(od.toString(QStringLiteral("yyyy / MM")), od);
+        }
+        if (rs)
+            rs->Close();
+    });
+    if (m_Mesice->count() > 0)
+        m_Mesice->setCurrentIndex(0);
+    else
+        m_Obdobi[1]->setEnabled(false);
+}
+
+QDate frmSestavyZkracenyVypis::Den() const
+{
+    const QDate mesic = m_Obdobi[1]->isChecked() && m_Mesice->currentIndex() >= 0 ? m_Mesice->currentData().toDate()
+                                                                                   : QDate::currentDate();
+    return cSestavyZkracenyVypis::KonecMesice(mesic.year(), mesic.month());
+}
+
+// The ticked units in the tree's order.
+QList<int> frmSestavyZkracenyVypis::Jednotky() const
+{
+    QList<int> out;
+    if (!m_TreeControl)
+        return out;
+    if (const auto vyber = m_TreeControl->CreateSelectionList())
+        for (const auto& pasport : vyber->NewEnum())
+            if (pasport->Level() == kZkracenyVypisJednotka)
+                out.append(pasport->ID());
+    return out;
+}
+
+bool frmSestavyZkracenyVypis::VytvoritSestavu()
+{
+    const ListWindowParts::Busy busy;
+    cProgressBar* bar = m_Main.ProgressBar();
+    const bool done = modUtils::Log().Frame(QStringLiteral("frmSestavyZkracenyVypis.VytvoritSestavu"), [&] {
+        cSestavyZkracenyVypis vypis(*m_Agenda.DAODataDB(), m_Agenda.SestavyAccess().SestavyDB());
+        const auto vyber = vypis.VyberJednotky(Jednotky(), Den());
+        if (bar)
+            bar->Activate(float(vyber.size()));
+        const auto radky = vypis.Radky(vyber, ZkracenyVypisPronajimatel(m_Agenda), [bar] {
+            if (bar)
+                bar->Increment();
+        });
+        vypis.Zapis(radky);
+    });
+    if (bar)
+        bar->Deactivate();
+    return done;
+}
+
+void frmSestavyZkracenyVypis::cmdReport_Click()
+{
+    if (!VytvoritSestavu())
+        return;
+    m_Storno->setText(QStringLiteral("Zavří&t"));
+    m_Storno->setDefault(true);
+    m_Agenda.ZobrazSestavuAccess(6, 2, QString());
+}
+
+void frmSestavyZkracenyVypis::closeEvent(QCloseEvent* event)
+{
+    cPrehledStrom::Uvolni(m_TreeControl);
+    QDialog::closeEvent(event);
+}

@@ -1,0 +1,52 @@
+#pragma once
+// "Zkrácený výpis nájemného": ticked units of the passport tree and a month (the current one or
+// one of the rent records' months) fill the abbreviated statement's table; report 6 previews it.
+// Modal; it stays open for another build.
+#include <QDialog>
+#include <memory>
+
+class QComboBox;
+class QPushButton;
+class QRadioButton;
+class QTreeWidget;
+class cAgenda;
+class cPasportTree;
+class frmMain;
+
+class frmSestavyZkracenyVypis : public QDialog {
+    Q_OBJECT
+public:
+    frmSestavyZkracenyVypis(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    ~frmSestavyZkracenyVypis() override;
+
+    QTreeWidget* tvwDomy() const { return m_Tree; }
+    QRadioButton* optObdobi(int Index) const { return m_Obdobi[Index]; }
+    QComboBox* cboObdobi() const { return m_Mesice; }
+    QPushButton* cmdFind() const { return m_Find; }
+    QPushButton* cmdReport() const { return m_Report; }
+    QPushButton* cmdStorno() const { return m_Storno; }
+
+    // The statement's rows for the ticked units; false (the error shown) when it failed.
+    bool VytvoritSestavu();
+    // The last day of the month chosen.
+    QDate Den() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void NactiObdobi();
+    void cmdReport_Click();
+    QList<int> Jednotky() const;
+
+    frmMain& m_Main;
+    cAgenda& m_Agenda;
+    std::unique_ptr<cPasportTree> m_TreeControl;
+    QTreeWidget* m_Tree;
+    QRadioButton* m_Obdobi[2];
+    QComboBox* m_Mesice;
+    QPushButton* m_Find;
+    QPushButton* m_Report;
+    QPushButton* m_Storno;
+    QString m_Hledany;
+};

@@ -1,0 +1,251 @@
+#include "KVR/reports/cSestavyZkracenyVypis.h"
+
+#include "KVR/shell/cNameTools.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/jet/recordset/Recordset.h"
+#include "platform/core/log/CurrentError.h"
+
+#include <QHash>
+#include <QVariantMap>
+
+namespace {
+
+constexpr int kZkracenyVypisByt = 2;
+
+using ZkracenyVypisRadek = QVariantMap;
+
+// Every row of a statement, its columns by name.
+QList<ZkracenyVypisRadek> ZkracenyVypisCti(cDAODBServices& db, const QString& sql, const QVariantList& parametry = {})
+{
+    const auto rs = db.OpenRecordset(sql, 4, parametry);
+    if (!rs)
+        kvrlog::CurrentError::raise(3078, QStringLiteral("Data výpisu nelze načíst."));
+    QList<ZkracenyVypisRadek> rows;
+    QStringList names;
+    for (int c = 0; c < rs->fieldCount(); ++c)
+        names << rs->fieldInfo(c).name;
+    for (; !rs->isEOF(); rs->MoveNext()) {
+        ZkracenyVypisRadek row;
+        for (int c = 0; c < names.size(); ++c)
+            row.insert(names.at(c), rs->value(c));
+        rows.append(row);
+    }
+    rs->Close();
+    return rows;
+}
+
+// The rows by a key column; the statement's order stays within a key.
+QHash<int, QList<ZkracenyVypisRadek>> ZkracenyVypisPodle(const QList<ZkracenyVypisRadek>& rows, const QString& key)
+{
+    QHash<int, QList<ZkracenyVypisRadek>> out;
+    for (const ZkracenyVypisRadek& row : rows)
+        out[row.value(key).toInt()].append(row);
+    return out;
+}
+
+// The first row (the latest, as the lists are sorted newest first) whose date column is on or
+// before the day; null when none is.
+const ZkracenyVypisRadek* ZkracenyVypisPlatny(const QList<ZkracenyVypisRadek>& rows, const QString& column,
+                                              const QDate& den)
+{
+    for (const ZkracenyVypisRadek& row : rows) {
+        const QVariant value = row.value(column);
+        if (!value.isNull() && value.toDate() <= den)
+            return &row;
+    }
+    return nullptr;
+}
+
+QString ZkracenyVypisText(const ZkracenyVypisRadek* row, const QString& column)
+{
+    return row ? row->value(column).toString() : QString();
+}
+
+float ZkracenyVypisCislo(const ZkracenyVypisRadek& row, const QString& column)
+{
+    return row.value(column).toFloat();
+}
+
+} // namespace
+
+cSestavyZkracenyVypis::cSestavyZkracenyVypis(cDAODBServices& DataDB, cDAODBServices& SestavyDB)
+    : m_DataDB(DataDB), m_SestavyDB(SestavyDB)
+{
+}
+
+QDate cSestavyZkracenyVypis::KonecMesice(int Rok, int Mesic)
+{
+    return QDate(Rok, Mesic, 1).addMonths(1).addDays(-1);
+}
+
+cSestavyZkracenyVypis::Vyber cSestavyZkracenyVypis::VyberJednotky(const QList<int>& Jednotky, const QDate& Den) const
+{
+    const auto najmy = ZkracenyVypisPodle(
+        ZkracenyVypisCti(m_DataDB,
+                         QStringLiteral("SELECT Pasport, PlatiOd FROM Najemne WHERE PlatiOd <= ? ORDER BY Pasport, PlatiOd DESC;"),
+                         {Den}),
+        QStringLiteral("Pasport"));
+    Vyber vyber;
+    for (int id : Jednotky) {
+        const auto it = najmy.constFind(id);
+        if (it != najmy.constEnd() && !it->isEmpty())
+            vyber.append({id, it->first().value(QStringLiteral("PlatiOd")).toDate()});
+    }
+    return vyber;
+}
+
+QList<cSestavyMesicniPredpisUhrad> cSestavyZkracenyVypis::Radky(const Vyber& Jednotky, const QString& Pronajimatel,
+                                                                const std::function<void()>& Krok) const
+{
+    const auto id = QStringLiteral("ID");
+    const auto pasport = QStringLiteral("Pasport");
+    const auto jednotky = ZkracenyVypisPodle(
+        ZkracenyVypisCti(m_DataDB, QStringLiteral("SELECT Pasporty.ID, Pasporty.PasportType, Pasporty.PasportSource,"
+                                                  " sqlPasporFullPath.DumID FROM Pasporty LEFT JOIN sqlPasporFullPath"
+                                                  " ON Pasporty.ID = sqlPasporFullPath.ID WHERE Pasporty.Level = 5;")),
+        id);
+    const auto byty = ZkracenyVypisPodle(
+        ZkracenyVypisCti(m_DataDB, QStringLiteral("SELECT PasportyByty.*, TypyBytuKody.Kod FROM PasportyByty"
+                                                  " LEFT JOIN TypyBytuKody ON PasportyByty.TypBytu = TypyBytuKody.ID;")),
+        id);
+    const auto prostory = ZkracenyVypisPodle(ZkracenyVypisCti(m_DataDB, QStringLiteral("SELECT * FROM PasportyProstory;")), id);
+    const auto patra = ZkracenyVypisPodle(ZkracenyVypisCti(m_DataDB, QStringLiteral("SELECT ID, Level FROM PasportyPatra;")), id);
+    const auto domy = ZkracenyVypisPodle(
+        ZkracenyVypisCti(m_DataDB,
+                         QStringLiteral("SELECT Pasporty.ID, Regiony.Obec, PasportyDum.Ulice, PasportyDum.CisloPopisne,"
+                                        " PasportyDum.CisloOrientacni FROM (Pasporty LEFT JOIN PasportyDum"
+                                        " ON PasportyDum.ID = Pasporty.PasportSource) LEFT JOIN Regiony"
+                                        " ON Regiony.ID = PasportyDum.Obec WHERE Pasporty.PasportType = 1;")),
+        id);
+    const auto osoby = ZkracenyVypisPodle(
+        ZkracenyVypisCti(m_DataDB, QStringLiteral("SELECT Pasport, PlatiOd, PocetObyvatel FROM PocetObyvatel"
+                                                  " ORDER BY Pasport, PlatiOd DESC;")),
+        pasport);
+    const auto najemci = ZkracenyVypisPodle(
+        ZkracenyVypisCti(m_DataDB, QStringLiteral("SELECT Najemce.Pasport, Najemce.PlatiOd, Najemnici.* FROM Najemnici"
+                                                  " INNER JOIN Najemce ON Najemnici.ID = Najemce.Najemnik"
+                                                  " ORDER BY Najemce.Pasport, Najemce.PlatiOd DESC;")),
+        pasport);
+    const auto predpisy = ZkracenyVypisPodle(
+        ZkracenyVypisCti(m_DataDB, QStringLiteral("SELECT ID, Pasport, Obdobi, VS FROM Predpisy ORDER BY Pasport, Obdobi DESC;")),
+        pasport);
+
+    QList<cSestavyMesicniPredpisUhrad> rows;
+    for (const auto& [jednotka, od] : Jednotky) {
+        cSestavyMesicniPredpisUhrad r;
+        r.Pronajimatel = Pronajimatel;
+        r.PlatiOd = od;
+        const QList<ZkracenyVypisRadek> unit = jednotky.value(jednotka);
+        const ZkracenyVypisRadek u = unit.isEmpty() ? ZkracenyVypisRadek() : unit.first();
+        r.TypProstoru = u.value(QStringLiteral("PasportType")).toInt();
+
+        // The tenant of the latest tenancy that starts on or before the rent record.
+        if (const ZkracenyVypisRadek* n = ZkracenyVypisPlatny(najemci.value(jednotka), QStringLiteral("PlatiOd"), od)) {
+            if (n->value(QStringLiteral("TypPoplatnika")).toInt() == 1) {
+                cNameTools jmeno;
+                jmeno.setJmeno(ZkracenyVypisText(n, QStringLiteral("Jmeno")));
+                jmeno.setPrijmeni(ZkracenyVypisText(n, QStringLiteral("Prijmeni")));
+                jmeno.setTitul(ZkracenyVypisText(n, QStringLiteral("Titul")));
+                r.Najemce = QStringLiteral("Pan-paní ") + jmeno.PrijmeniJmeno();
+            } else {
+                r.Najemce = ZkracenyVypisText(n, QStringLiteral("ObchJmeno"));
+            }
+            r.Adresa = ZkracenyVypisText(n, QStringLiteral("Ulice")) + u' ' + ZkracenyVypisText(n, QStringLiteral("CisloPopisne"))
+                + QStringLiteral(", ") + ZkracenyVypisText(n, QStringLiteral("PSC")) + u' ' + ZkracenyVypisText(n, QStringLiteral("Obec"));
+            r.ClenskeCislo = ZkracenyVypisText(n, QStringLiteral("ClenskeCislo"));
+            for (const char* column : {"VariabilniSymbol", "SIPO", "RCICO"}) {
+                r.VarSymbol = ZkracenyVypisText(n, QString::fromLatin1(column));
+                if (!r.VarSymbol.isEmpty())
+                    break;
+            }
+        } else {
+            r.Najemce = QStringLiteral("objekt není obsazen");
+        }
+
+        const QList<ZkracenyVypisRadek> dum = domy.value(u.value(QStringLiteral("DumID")).toInt());
+        if (!dum.isEmpty()) {
+            const ZkracenyVypisRadek& d = dum.first();
+            r.AdresaObjektu = ZkracenyVypisText(&d, QStringLiteral("Obec")) + QStringLiteral(", ") + ZkracenyVypisText(&d, QStringLiteral("Ulice"))
+                + u' ' + ZkracenyVypisText(&d, QStringLiteral("CisloPopisne"));
+            const QString orientacni = ZkracenyVypisText(&d, QStringLiteral("CisloOrientacni"));
+            if (!orientacni.isEmpty())
+                r.AdresaObjektu += u'/' + orientacni;
+        }
+        if (const ZkracenyVypisRadek* o = ZkracenyVypisPlatny(osoby.value(jednotka), QStringLiteral("PlatiOd"), od))
+            r.PocetOsob = ZkracenyVypisCislo(*o, QStringLiteral("PocetObyvatel"));
+
+        const int zdroj = u.value(QStringLiteral("PasportSource")).toInt();
+        const bool byt = r.TypProstoru == kZkracenyVypisByt;
+        const QList<ZkracenyVypisRadek> detail = (byt ? byty : prostory).value(zdroj);
+        if (!detail.isEmpty()) {
+            const ZkracenyVypisRadek& b = detail.first();
+            r.CisloBytu = ZkracenyVypisText(&b, QStringLiteral("Cislo"));
+            r.CelkovaPlocha = ZkracenyVypisCislo(b, QStringLiteral("Celkova_plocha"));
+            r.OtapenaPlocha = ZkracenyVypisCislo(b, QStringLiteral("Zapocitatelna_teplo"));
+            r.PodlahovaPlocha = ZkracenyVypisCislo(b, QStringLiteral("Podlahova_plocha"));
+            if (byt) {
+                const QString cisloBytu = ZkracenyVypisText(&b, QStringLiteral("CisloBytu"));
+                if (!cisloBytu.isEmpty())
+                    r.CisloBytu = cisloBytu;
+                r.TypBytu = ZkracenyVypisText(&b, QStringLiteral("Kod"));
+                r.VelikostBytu = ZkracenyVypisText(&b, QStringLiteral("VelikostBytu"));
+                r.ObytnaPlocha = ZkracenyVypisCislo(b, QStringLiteral("Zapocitatelna_tuv"));
+                const QString vs = ZkracenyVypisText(&b, QStringLiteral("VariabilniSymbol"));
+                if (!vs.isEmpty())
+                    r.VarSymbol = vs;
+            }
+            const QList<ZkracenyVypisRadek> patro = patra.value(b.value(QStringLiteral("LevelID")).toInt());
+            if (!patro.isEmpty())
+                r.Podlazi = patro.first().value(QStringLiteral("Level")).toInt();
+        }
+
+        // The latest prescription whose month is not after the rent record's.
+        const QString mesic = od.toString(QStringLiteral("yyyyMM"));
+        for (const ZkracenyVypisRadek& p : predpisy.value(jednotka)) {
+            if (p.value(QStringLiteral("Obdobi")).toString() > mesic)
+                continue;
+            r.PredpisID = p.value(id).toInt();
+            const QString vs = p.value(QStringLiteral("VS")).toString();
+            if (!vs.isEmpty())
+                r.VarSymbol = vs;
+            break;
+        }
+        rows.append(r);
+        if (Krok)
+            Krok();
+    }
+    return rows;
+}
+
+void cSestavyZkracenyVypis::Zapis(const QList<cSestavyMesicniPredpisUhrad>& Radky) const
+{
+    static const QStringList sloupce{"Pronajimatel", "Najemce", "ClenskeCislo", "Adresa", "AdresaObjektu", "VarSymbol",
+                                     "CisloBytu", "Podlazi", "TypBytu", "VelikostBytu", "CelkovaPlocha", "OtapenaPlocha",
+                                     "ObytnaPlocha", "PodlahovaPlocha", "PocetOsob", "PredpisID", "TypProstoru", "PlatiOd"};
+    const bool transakce = m_SestavyDB.BeginTrans();
+    bool ok = m_SestavyDB.Execute(QStringLiteral("DELETE * FROM MesicniPredpisUhrad;"));
+    const auto rs = ok ? m_SestavyDB.OpenRecordset(QStringLiteral("MesicniPredpisUhrad"), 2) : nullptr;
+    ok = ok && rs;
+    QString reason;
+    for (int i = 0; ok && i < Radky.size(); ++i) {
+        const QVariantList hodnoty = Radky.at(i).Hodnoty();
+        ok = rs->AddNew();
+        for (int c = 0; ok && c < sloupce.size(); ++c)
+            ok = rs->setValue(sloupce.at(c), hodnoty.at(c));
+        ok = ok && rs->Update();
+        if (!ok) {
+            reason = rs->lastError().description;
+            rs->CancelUpdate();
+        }
+    }
+    if (rs)
+        rs->Close();
+    if (!ok) {
+        if (transakce)
+            m_SestavyDB.RollBack();
+        kvrlog::CurrentError::raise(3163, QStringLiteral("Tabulku MesicniPredpisUhrad nelze naplnit.")
+                                              + (reason.isEmpty() ? QString() : u' ' + reason));
+    }
+    if (transakce && !m_SestavyDB.CommitTrans())
+        kvrlog::CurrentError::raise(3163, QStringLiteral("Tabulku MesicniPredpisUhrad nelze naplnit."));
+}

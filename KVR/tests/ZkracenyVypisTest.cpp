@@ -1,0 +1,221 @@
+// The abbreviated rent statement on the sample agenda: the builder's rows for units added with
+// the cases that matter (two rent records, a tenant changing, a legal entity, no tenancy, the
+// variable symbol's sources, a space), the table filled in one transaction, and the window from
+// the menu ticking a building and previewing report 6.
+#include "KVR/outputs/frmSestavyZkracenyVypis.h"
+#include "KVR/outputs/modPrehledy.h"
+#include "KVR/reports/cSestavyAccess.h"
+#include "KVR/reports/cSestavyZkracenyVypis.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVR/shell/cCommandRegistry.h"
+#include "KVR/shell/frmMain.h"
+#include "KVR/tests/PersonRegisterFixture.h"
+#include "KVR/tests/ReportFixture.h"
+#include "KVR/tests/SystemDbFixture.h"
+#include "KVR/tests/TestTexts.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/jet/recordset/Recordset.h"
+#include "platform/testsupport/TestHome.h"
+#include "platform/widgets/reports/ReportPainter.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+namespace persontest {
+
+using systemdbtest::WhenModal;
+
+class ZkracenyVypis : public PersonRegister {
+protected:
+    void SetUp() override
+    {
+        PersonRegister::SetUp();
+        modPrehledy::RegisterWindows();
+        output = std::make_shared<KeptReports>();
+        ReportOutput::install(output);
+        kvrtest::prompt().clear();
+    }
+    void TearDown() override
+    {
+        ReportOutput::install(nullptr);
+        PersonRegister::TearDown();
+        for (const char* name : {"frmPrehledyUzivatelu", "frmPrehledyPlatebNeplatici", "frmPrehledyPlateb",
+                                 "frmPrehledyPlatebSluzby", "frmVystupyZaplZalohy", "frmSestavyZkracenyVypis"})
+            cCommandRegistry::instance().Unregister(QString::fromLatin1(name));
+    }
+    // Empty texts go as Null: the data file takes no zero-length text.
+    int insert(const QString& table, const QString& columns, QVariantList values)
+    {
+        QStringList marks;
+        for (QVariant& value : values) {
+            if (value.typeId() == QMetaType::QString && value.toString().isEmpty())
+                value = QVariant();
+            marks << QStringLiteral("?");
+        }
+        EXPECT_TRUE(execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3);").arg(table, columns, marks.join(u',')), values))
+            << table.toStdString() << kvrtest::prompt().texts().join(u'|').toStdString();
+        return scalar(QStringLiteral("SELECT Max(ID) FROM %1;").arg(table)).toInt();
+    }
+    // A unit under the first floor of the sample; a flat with its own variable symbol or a space.
+    int unit(bool flat, const QString& cislo, const QString& vs)
+    {
+        const int floor = scalar(QStringLiteral("SELECT Min(ID) FROM Pasporty WHERE Level = 4;")).toInt();
+        const int level = scalar(QStringLiteral("SELECT PasportSource FROM Pasporty WHERE ID = ?;"), {floor}).toInt();
+        const int source = flat ? insert(QStringLiteral("PasportyByty"),
+                                         QStringLiteral("LevelID, Cislo, CisloBytu, VelikostBytu, VariabilniSymbol, Celkova_plocha, "
+                                                        "Zapocitatelna_teplo, Zapocitatelna_tuv, Podlahova_plocha"),
+                                         {level, cislo, QVariant(), QStringLiteral("2+1"), vs, 60.5, 50, 40, QVariant()})
+                                : insert(QStringLiteral("PasportyProstory"),
+                                         QStringLiteral("LevelID, Cislo, VariabilniSymbol, Celkova_plocha"),
+                                         {level, cislo, vs, 20});
+        return insert(QStringLiteral("Pasporty"), QStringLiteral("Level, ParentID, Caption, PasportType, PasportSource"),
+                      {5, floor, cislo, flat ? 2 : 3, source});
+    }
+    int person(int typ, const QString& name, const QString& vs, const QString& sipo, const QString& rc)
+    {
+        return insert(QStringLiteral("Najemnici"),
+                      QStringLiteral("TypPoplatnika, Prijmeni, Jmeno, ObchJmeno, Ulice, CisloPopisne, PSC, Obec, "
+                                     "VariabilniSymbol, SIPO, RCICO, ClenskeCislo"),
+                      {typ, name, QStringLiteral("Jan"), name, QStringLiteral("Polní"), QStringLiteral("7"),
+                       QStringLiteral("11000"), QStringLiteral("Praha"), vs, sipo, rc, QStringLiteral("C1")});
+    }
+    void rent(int pasport, const QDate& od)
+    {
+        insert(QStringLiteral("Najemne"), QStringLiteral("Pasport, PlatiOd"), {pasport, od});
+    }
+    void tenancy(int pasport, int najemnik, const QDate& od)
+    {
+        insert(QStringLiteral("Najemce"), QStringLiteral("Pasport, Najemnik, PlatiOd"), {pasport, najemnik, od});
+    }
+    std::shared_ptr<KeptReports> output;
+};
+
+TEST_F(ZkracenyVypis, RowsTakeTheRentRecordValidAtTheMonthsEndAndTheTenancyAtItsStart)
+{
+    const int year = QDate::currentDate().year() - 1;
+    const int twoRents = unit(true, QStringLiteral("Z1"), QString());
+    rent(twoRents, QDate(year, 3, 1));
+    rent(twoRents, QDate(year, 9, 1));
+    const int novak = person(1, QStringLiteral("Novák"), QString(), QStringLiteral("5551"), QString());
+    const int firma = person(2, QStringLiteral("Stavby s.r.o."), QString(), QString(), QStringLiteral("12345678"));
+    tenancy(twoRents, novak, QDate(2020, 1, 1));
+    tenancy(twoRents, firma, QDate(year, 5, 1));
+    insert(QStringLiteral("PocetObyvatel"), QStringLiteral("Pasport, PlatiOd, PocetObyvatel"), {twoRents, QDate(2020, 1, 1), 3});
+    insert(QStringLiteral("PocetObyvatel"), QStringLiteral("Pasport, PlatiOd, PocetObyvatel"), {twoRents, QDate(year, 4, 1), 1});
+
+    const int legal = unit(true, QStringLiteral("Z2"), QStringLiteral("7002"));
+    rent(legal, QDate(year, 1, 1));
+    tenancy(legal, firma, QDate(year, 1, 1));
+    const int empty = unit(true, QStringLiteral("Z3"), QString());
+    rent(empty, QDate(year, 1, 1));
+    const int space = unit(false, QStringLiteral("Z4"), QStringLiteral("9004"));
+    rent(space, QDate(year, 1, 1));
+    tenancy(space, firma, QDate(year, 1, 1));
+    insert(QStringLiteral("Predpisy"), QStringLiteral("Pasport, Najemnik, Obdobi, VS"),
+           {space, firma, QStringLiteral("%1%2").arg(year).arg(1, 2, 10, QLatin1Char('0')), QStringLiteral("8004")});
+    const int noRent = unit(true, QStringLiteral("Z5"), QString());
+
+    cSestavyZkracenyVypis vypis(*db, agenda->SestavyAccess().SestavyDB());
+    const auto vyber = vypis.VyberJednotky({twoRents, legal, empty, space, noRent}, cSestavyZkracenyVypis::KonecMesice(year, 7));
+    ASSERT_EQ(vyber.size(), 4) << "the unit without a rent record is left out";
+    EXPECT_EQ(vyber.at(0), qMakePair(twoRents, QDate(year, 3, 1)));
+    const auto rows = vypis.Radky(vyber, QStringLiteral("Správa"));
+    ASSERT_EQ(rows.size(), 4);
+
+    struct Case {
+        const char* name;
+        QString Najemce, Adresa, VarSymbol, CisloBytu, TypBytu, VelikostBytu;
+        float PocetOsob, ObytnaPlocha;
+        int TypProstoru;
+    };
+    const QString adresa = QStringLiteral("Polní 7, 11000 Praha");
+    const QList<Case> cases{
+        {"tenant and residents at the start of the March record", QStringLiteral("Pan-paní Jan  Novák"), adresa,
+         QStringLiteral("5551"), QStringLiteral("Z1"), QString(), QStringLiteral("2+1"), 3, 40, 2},
+        {"a legal entity; the flat's symbol before the tenant's", QStringLiteral("Stavby s.r.o."), adresa,
+         QStringLiteral("7002"), QStringLiteral("Z2"), QString(), QStringLiteral("2+1"), 0, 40, 2},
+        {"no tenancy", QStringLiteral("objekt není obsazen"), QString(), QString(), QStringLiteral("Z3"), QString(),
+         QStringLiteral("2+1"), 0, 40, 2},
+        {"a space: the prescription's symbol, not the space's", QStringLiteral("Stavby s.r.o."), adresa,
+         QStringLiteral("8004"), QStringLiteral("Z4"), QString(), QStringLiteral("0"), 0, 0, 3},
+    };
+    for (int i = 0; i < cases.size(); ++i) {
+        const Case& c = cases.at(i);
+        const cSestavyMesicniPredpisUhrad& r = rows.at(i);
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(r.Najemce, c.Najemce);
+        EXPECT_EQ(r.Adresa, c.Adresa);
+        EXPECT_EQ(r.VarSymbol, c.VarSymbol);
+        EXPECT_EQ(r.CisloBytu, c.CisloBytu);
+        EXPECT_EQ(r.VelikostBytu, c.VelikostBytu);
+        EXPECT_EQ(r.PocetOsob, c.PocetOsob);
+        EXPECT_EQ(r.ObytnaPlocha, c.ObytnaPlocha);
+        EXPECT_EQ(r.TypProstoru, c.TypProstoru);
+        EXPECT_EQ(r.Pronajimatel, QStringLiteral("Správa"));
+        EXPECT_FALSE(r.AdresaObjektu.isEmpty());
+    }
+    EXPECT_EQ(rows.at(1).ClenskeCislo, QStringLiteral("C1"));
+    EXPECT_EQ(rows.at(3).PredpisID, scalar(QStringLiteral("SELECT Max(ID) FROM Predpisy;")).toInt());
+}
+
+TEST_F(ZkracenyVypis, AFailedFillLeavesTheTableAsItWas)
+{
+    cDAODBServices& sestavy = agenda->SestavyAccess().SestavyDB();
+    cSestavyZkracenyVypis vypis(*db, sestavy);
+    cSestavyMesicniPredpisUhrad row;
+    row.Najemce = QStringLiteral("Novák");
+    ASSERT_NO_THROW(vypis.Zapis({row, row})) << kvrtest::prompt().texts().join(u'|').toStdString();
+    const auto count = [&] {
+        const auto rs = sestavy.OpenRecordset(QStringLiteral("SELECT Count(*) FROM MesicniPredpisUhrad;"), 4);
+        return rs ? rs->value(0).toInt() : -1;
+    };
+    ASSERT_EQ(count(), 2);
+    cSestavyMesicniPredpisUhrad tooLong;
+    tooLong.Najemce = QString(300, u'x');
+    EXPECT_ANY_THROW(vypis.Zapis({row, tooLong}));
+    EXPECT_EQ(count(), 2);
+}
+
+TEST_F(ZkracenyVypis, TheWindowTicksABuildingFillsTheTableAndPreviewsReport6)
+{
+    bool shown = false;
+    WhenModal<frmSestavyZkracenyVypis>([&](frmSestavyZkracenyVypis* d) {
+        shown = true;
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Zkrácený výpis nájemného"));
+        EXPECT_TRUE(d->optObdobi(0)->isChecked());
+        EXPECT_FALSE(d->cboObdobi()->isEnabled());
+        EXPECT_GT(d->cboObdobi()->count(), 0);
+        d->optObdobi(1)->setChecked(true);
+        EXPECT_TRUE(d->cboObdobi()->isEnabled());
+        QTreeWidgetItem* dum = nullptr;
+        for (QTreeWidgetItemIterator it(d->tvwDomy()); *it && !dum; ++it)
+            if ((*it)->text(0).startsWith(QStringLiteral("Květinová")))
+                dum = *it;
+        ASSERT_TRUE(dum);
+        dum->setCheckState(0, Qt::Checked);
+        d->cmdReport()->click();
+        EXPECT_EQ(d->cmdStorno()->text(), QStringLiteral("Zavří&t"));
+        d->cmdStorno()->click();
+    });
+    window->RunMenuCommand(QStringLiteral("mnuVystupyZkracenyVypis"));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{});
+    const auto rs = agenda->SestavyAccess().SestavyDB().OpenRecordset(
+        QStringLiteral("SELECT Count(*), Min(Najemce), Max(AdresaObjektu) FROM MesicniPredpisUhrad;"), 4);
+    ASSERT_TRUE(rs);
+    EXPECT_GT(rs->value(0).toInt(), 5);
+    EXPECT_TRUE(rs->value(2).toString().contains(QStringLiteral("Květinová"))) << rs->value(2).toString().toStdString();
+    ASSERT_EQ(output->documents.size(), 1U);
+    EXPECT_EQ(output->views.back(), 2);
+    const reports::ReportDocument& report = output->documents.back();
+    EXPECT_EQ(report.Name, QStringLiteral("MesicniPredpisUhrad"));
+    EXPECT_EQ(report.pageCount(), rs->value(0).toInt());
+    const QString pdf = kvrtest::path(QStringLiteral("MesicniPredpisUhrad.pdf"));
+    ASSERT_TRUE(reports::ReportPainter::writePdf(report, pdf));
+    EXPECT_GT(QFile(pdf).size(), 1000);
+}
+
+} // namespace persontest

@@ -1,0 +1,84 @@
+#include "tools/bench_windows/UnitOverviewsBench.h"
+
+#include "KVR/outputs/cPrehledGrid.h"
+#include "KVR/outputs/frmVystupyZaplZalohy.h"
+#include "KVR/reports/cSestavyAccess.h"
+#include "KVR/reports/cSestavyZkracenyVypis.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVR/shell/frmMain.h"
+#include "KVRControls/controls/ucDateBox.h"
+#include "KVRVystupy/overviews/cVystupyZaplZalohy.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/jet/recordset/Recordset.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <cstdio>
+
+namespace benchwindows {
+
+namespace {
+
+QList<int> UnitOverviewsBenchJednotky(cDAODBServices& db)
+{
+    QList<int> out;
+    const auto rs = db.OpenRecordset(QStringLiteral("SELECT ID FROM Pasporty WHERE Level = 5 ORDER BY ID;"), 4);
+    for (; rs && !rs->isEOF(); rs->MoveNext())
+        out.append(rs->value(0).toInt());
+    return out;
+}
+
+int UnitOverviewsBenchRok(cDAODBServices& db)
+{
+    const auto rs = db.OpenRecordset(QStringLiteral("SELECT Max(Obdobi) FROM Predpisy;"), 4);
+    return rs && !rs->isEOF() ? rs->value(0).toString().left(4).toInt() : 0;
+}
+
+} // namespace
+
+void MeasureUnitOverviews(frmMain& Main, const UnitOverviewsMeasureStep& Measure)
+{
+    cAgenda& agenda = *Main.Agenda();
+    const int rok = UnitOverviewsBenchRok(*agenda.DAODataDB());
+    frmVystupyZaplZalohy* zalohy = nullptr;
+    Measure("unit overviews: paid advances window opens", [&] {
+        Main.RunMenuCommand(QStringLiteral("mnuVystupyZalSluzby"));
+        zalohy = qobject_cast<frmVystupyZaplZalohy*>(Main.ActiveChild());
+        QApplication::processEvents();
+        return zalohy != nullptr;
+    });
+    if (zalohy) {
+        // The whole tree: every top node built in turn.
+        Measure("unit overviews: paid advances of a year, whole tree, grids filled", [&] {
+            int rows = 0;
+            zalohy->txtDatum(0)->setValue(QDate(rok, 1, 1));
+            zalohy->txtDatum(1)->setValue(QDate(rok, 12, 31));
+            QTreeWidget* tree = zalohy->tvwDomy();
+            for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+                tree->setCurrentItem(tree->topLevelItem(i));
+                zalohy->cmdCreate()->click();
+                QApplication::processEvents();
+                rows += zalohy->Zalohy().Count();
+            }
+            std::printf("    (%d rows, %d kinds)\n", rows, int(zalohy->Zalohy().Columns().size()));
+            return rows > 0;
+        });
+    }
+    const QList<int> jednotky = UnitOverviewsBenchJednotky(*agenda.DAODataDB());
+    cSestavyZkracenyVypis vypis(*agenda.DAODataDB(), agenda.SestavyAccess().SestavyDB());
+    QList<cSestavyMesicniPredpisUhrad> radky;
+    Measure("unit overviews: abbreviated statement of every unit, rows made", [&] {
+        const QDate dnes = QDate::currentDate();
+        radky = vypis.Radky(vypis.VyberJednotky(jednotky, cSestavyZkracenyVypis::KonecMesice(dnes.year(), dnes.month())),
+                            QStringLiteral("Správa"));
+        std::printf("    (%d units, %d rows)\n", int(jednotky.size()), int(radky.size()));
+        return !radky.isEmpty();
+    });
+    Measure("unit overviews: abbreviated statement written into its table", [&] {
+        vypis.Zapis(radky);
+        return true;
+    });
+}
+
+} // namespace benchwindows
