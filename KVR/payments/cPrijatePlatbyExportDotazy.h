@@ -1,0 +1,21 @@
+#pragma once
+// The Zelor payment export's questions put to the clerk in the program's dialogs: the
+// prescription picker and the variable-symbol dialog, each shown modally over the export dialog.
+#include "KVRZaklad/payments/IPrijatePlatbyExportDotazy.h"
+
+class frmMain;
+class QWidget;
+
+class cPrijatePlatbyExportDotazy : public IPrijatePlatbyExportDotazy {
+public:
+    cPrijatePlatbyExportDotazy(frmMain& Main, QWidget* Parent) : m_Main(Main), m_Parent(Parent) {}
+
+    std::optional<int> VyberPredpis(const cPlatbaExportInfo& Platba, const QList<cPlatbaExportPredpis>& Predpisy,
+                                    const std::shared_ptr<cADODBRecordset>& Pasporty) override;
+    std::optional<cPlatbaExportSymbol> ZadejSymbol(const cPlatbaExportInfo& Platba, cDAODBServices& DAODB,
+                                                   const std::optional<QString>& ZnamySymbol) override;
+
+private:
+    frmMain& m_Main;
+    QWidget* m_Parent;
+};
