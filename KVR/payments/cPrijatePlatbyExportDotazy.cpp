@@ -1,7 +1,7 @@
 #include "KVR/payments/cPrijatePlatbyExportDotazy.h"
 
 #include "KVR/payments/frmPrijatePlatbyExportSymbol.h"
-#include "KVR/shell/modStartup.h"
+#include "KVR/payments/frmPrijatePlatbyExportPredpisy.h"
 
 #include <QLineEdit>
 
@@ -9,12 +9,20 @@ std::optional<int> cPrijatePlatbyExportDotazy::VyberPredpis(const cPlatbaExportI
                                                             const QList<cPlatbaExportPredpis>& Predpisy,
                                                             const std::shared_ptr<cADODBRecordset>& Pasporty)
 {
-    Q_UNUSED(Platba);
-    Q_UNUSED(Predpisy);
-    Q_UNUSED(Pasporty);
-    // The picker of the exported payments comes with the Pohoda exchange.
-    modStartup::ShowNotAvailable();
-    return std::nullopt;
+    frmPrijatePlatbyExportPredpisy picker(m_Parent);
+    picker.Value(QStringLiteral("Najemce"), Platba.Najemce);
+    picker.Value(QStringLiteral("Datum"), Platba.Datum);
+    picker.Value(QStringLiteral("Obdobi"), Platba.Obdobi);
+    picker.Value(QStringLiteral("Castka"), Platba.Castka);
+    picker.setPasporty(Pasporty);
+    for (const cPlatbaExportPredpis& predpis : Predpisy)
+        picker.Predpis(predpis.Pasport, predpis.Celkem, predpis.ID, predpis.VS);
+    picker.exec();
+    std::optional<int> vybrany;
+    if (picker.CloseStyle() == 1)
+        vybrany = picker.PredpisID();
+    picker.setPasporty(nullptr);
+    return vybrany;
 }
 
 std::optional<cPlatbaExportSymbol> cPrijatePlatbyExportDotazy::ZadejSymbol(const cPlatbaExportInfo& Platba,

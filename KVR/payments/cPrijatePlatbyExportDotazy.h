@@ -3,12 +3,11 @@
 // prescription picker and the variable-symbol dialog, each shown modally over the export dialog.
 #include "KVRZaklad/payments/IPrijatePlatbyExportDotazy.h"
 
-class frmMain;
 class QWidget;
 
 class cPrijatePlatbyExportDotazy : public IPrijatePlatbyExportDotazy {
 public:
-    cPrijatePlatbyExportDotazy(frmMain& Main, QWidget* Parent) : m_Main(Main), m_Parent(Parent) {}
+    explicit cPrijatePlatbyExportDotazy(QWidget* Parent) : m_Parent(Parent) {}
 
     std::optional<int> VyberPredpis(const cPlatbaExportInfo& Platba, const QList<cPlatbaExportPredpis>& Predpisy,
                                     const std::shared_ptr<cADODBRecordset>& Pasporty) override;
@@ -16,6 +15,5 @@ public:
                                                    const std::optional<QString>& ZnamySymbol) override;
 
 private:
-    frmMain& m_Main;
     QWidget* m_Parent;
 };

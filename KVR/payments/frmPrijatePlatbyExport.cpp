@@ -372,7 +372,7 @@ void frmPrijatePlatbyExport::Exportuj()
         if (!datum.isValid() || vb::isNull(datum))
             throw vb::VbError(vb::err::TypeMismatch, QStringLiteral("Datum zaúčtování není platné datum."));
     }
-    cPrijatePlatbyExportDotazy dotazy(m_Main, this);
+    cPrijatePlatbyExportDotazy dotazy(this);
     m_PrijatePlatbyExport = new cPrijatePlatbyExport;
     m_PrijatePlatbyExport->setConnectionKVR(m_Connection);
     m_PrijatePlatbyExport->setZelorSource(vb::CStr(source));

@@ -3,6 +3,7 @@
 // messages for a missing account or user and a wrong password, an export and the period list
 // after it; and the variable-symbol dialog.
 #include "KVR/payments/frmPrijatePlatbyExport.h"
+#include "KVR/payments/frmPrijatePlatbyExportPredpisy.h"
 #include "KVR/payments/frmPrijatePlatbyExportSymbol.h"
 #include "KVR/payments/frmPrijatePlatbyInfo1.h"
 #include "KVR/payments/modPlatby.h"
@@ -30,6 +31,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTreeWidget>
 
 namespace {
 
@@ -168,6 +170,40 @@ TEST_F(ZelorPlatbyExportWindow, ExportPostsThePeriodAndDropsItFromTheList)
     EXPECT_EQ(dialog->prbExport()->value(), 1);
     dialog->chkOnlyNew()->setChecked(false);
     EXPECT_EQ(entries(dialog->cboObdobi()), QStringList{QStringLiteral("2099 / 12")});
+}
+
+TEST_F(ZelorPlatbyExportWindow, PickerAndSymbolDialogAnswerTheExport)
+{
+    // A second prescription of the payer, without a symbol; the payment is not linked yet.
+    ASSERT_TRUE(execute(QStringLiteral("INSERT INTO Predpisy (RowGUID, Obdobi, TypPredpisu, Najemnik, Pasport, Celkem, KUhrade) "
+                                       "VALUES ('7A2', '209912', 1, ?, 1, 700, 700);"),
+                        {najemnik}));
+    const int druhy = scalar(QStringLiteral("SELECT ID FROM Predpisy WHERE RowGUID='7A2';")).toInt();
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE PrijatePlatby SET PredpisID=Null, Castka=700 WHERE RowGUID='7B1';")));
+    auto dialog = openDialog();
+    dialog->cboUsers()->setCurrentIndex(2);   // no password
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    int candidates = 0;
+    WhenModal<frmPrijatePlatbyExportPredpisy>([&](frmPrijatePlatbyExportPredpisy* picker) {
+        candidates = picker->lvwPredpisy()->topLevelItemCount();
+        for (int row = 0; row < candidates; ++row)
+            if (picker->lvwPredpisy()->topLevelItem(row)->text(1).contains(QStringLiteral("700")))
+                picker->lvwPredpisy()->setCurrentItem(picker->lvwPredpisy()->topLevelItem(row));
+        WhenModal<frmPrijatePlatbyExportSymbol>([](frmPrijatePlatbyExportSymbol* symbol) {
+            EXPECT_EQ(symbol->txtPlatba(3)->text(), QStringLiteral("700,00"));
+            symbol->txtVSymbol()->setText(QStringLiteral("0000029912"));
+            symbol->cboUcet()->setCurrentIndex(symbol->cboUcet()->findText(QStringLiteral("355000"), Qt::MatchStartsWith));
+            symbol->cmdOK()->click();
+        });
+        picker->cmdOK()->click();
+    });
+    dialog->cmdExport()->click();
+
+    EXPECT_EQ(candidates, 2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT PredpisID FROM PrijatePlatby WHERE RowGUID='7B1';")).toInt(), druhy);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT VS FROM PrijatePlatby WHERE RowGUID='7B1';")).toString(), QStringLiteral("0000029912"));
+    EXPECT_EQ(zelorScalar(QStringLiteral("SELECT Ucet FROM IDPolozky WHERE PoradiDoklad=2;")).toString(), QStringLiteral("355000"));
+    EXPECT_EQ(zelorScalar(QStringLiteral("SELECT Uzivatel FROM ID;")).toInt(), 3);
 }
 
 TEST_F(ZelorPlatbyExportWindow, ListCommandShowsTheNoticeUntilSwitchedOff)
