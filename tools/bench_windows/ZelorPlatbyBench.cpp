@@ -52,6 +52,10 @@ void MeasureZelorPlatby(cAgenda& agenda, const ZelorPlatbyMeasure& measure)
     auto zelor = jet::Database::open(zelorPath);
     if (!predpisy || !zelor)
         return;
+    // Zelor's own database keeps its document items by document; the stand-in has no such index
+    // unless asked (KVR_BENCH_ZELOR_NOINDEX=1 measures without it).
+    if (!qEnvironmentVariableIsSet("KVR_BENCH_ZELOR_NOINDEX"))
+        zelor->executeNative(QStringLiteral("CREATE INDEX IF NOT EXISTS IDPolozkyDoklad ON IDPolozky (Doklad)"));
     zelor->beginTrans();
     int predchozi = 0;
     qint64 firma = 0;
