@@ -1,6 +1,7 @@
 #include "KVR/payments/frmPrijatePlatbyExport.h"
 
 #include "KVR/datafiles/cPropertyFields.h"
+#include "KVR/payments/ZelorUctyCombo.h"
 #include "KVR/payments/cPrijatePlatbyExportDotazy.h"
 #include "KVR/shell/DoCmd.h"
 #include "KVR/shell/MainToolbarTable.h"
@@ -192,7 +193,7 @@ void frmPrijatePlatbyExport::NactiCiselnik(QComboBox* List, const QString& Membe
     };
     for (; !rs.isEOF(); rs.MoveNext(true)) {
         const QString entry = Rada ? text("Kod").leftJustified(4, QLatin1Char(' '), true) + QLatin1Char(' ') + text("Nazev")
-                                   : text("Ucet").leftJustified(8, QLatin1Char(' '), true) + text("Nazev");
+                                   : ZelorUctyCombo::Polozka(text("Ucet"), text("Nazev"));
         List->addItem(entry, vb::CLng(rs.Fields()->Item(QStringLiteral("ID")).Value()));
     }
     rs.CloseMe();
@@ -216,16 +217,7 @@ void frmPrijatePlatbyExport::Form_Load()
             if (index >= 0)
                 m_Rada->setCurrentIndex(index);
         }
-        if (m_Ucet->count() > 0) {
-            m_Ucet->setCurrentIndex(0);
-            const QString ucet = store.getString(registry::configKey(), kPlatbyExportUcet, QString());
-            for (int index = 0; !ucet.isEmpty() && index < m_Ucet->count(); ++index) {
-                if (m_Ucet->itemText(index).left(6).compare(ucet, Qt::CaseInsensitive) == 0) {
-                    m_Ucet->setCurrentIndex(index);
-                    break;
-                }
-            }
-        }
+        ZelorUctyCombo::Vyber(*m_Ucet, store.getString(registry::configKey(), kPlatbyExportUcet, QString()));
         m_Datum->setValue(QDate::currentDate());
         m_OnlyNew->setChecked(true);
         if (!PlatbyExportVlastnost(m_Agenda, QStringLiteral("ZELOR_SYSTEM")).isEmpty())
@@ -380,7 +372,7 @@ void frmPrijatePlatbyExport::Exportuj()
     m_PrijatePlatbyExport->setOnlyNew(m_OnlyNew->isChecked());
     m_PrijatePlatbyExport->setDokladovaRada(m_Rada->currentData().toInt());
     m_PrijatePlatbyExport->setDatum(datum);
-    m_PrijatePlatbyExport->setUcet(m_Ucet->currentText().left(6).leftJustified(6, QLatin1Char(' ')));
+    m_PrijatePlatbyExport->setUcet(ZelorUctyCombo::Kod(*m_Ucet));
     m_PrijatePlatbyExport->setUserID(m_Users->currentData().toInt());
     m_PrijatePlatbyExport->setDotazy(&dotazy);
     connect(m_PrijatePlatbyExport, &cPrijatePlatbyExport::ProcessStep, this, &frmPrijatePlatbyExport::ProcessStep);
@@ -434,6 +426,5 @@ void frmPrijatePlatbyExport::cboRada_Validate()
 void frmPrijatePlatbyExport::cboUcet_Validate()
 {
     if (m_Ucet->currentIndex() >= 0)
-        registry::Store::instance().setString(registry::configKey(), kPlatbyExportUcet,
-                                              m_Ucet->currentText().left(6).leftJustified(6, QLatin1Char(' ')));
+        registry::Store::instance().setString(registry::configKey(), kPlatbyExportUcet, ZelorUctyCombo::Kod(*m_Ucet));
 }

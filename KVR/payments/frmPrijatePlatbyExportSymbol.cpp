@@ -1,5 +1,6 @@
 #include "KVR/payments/frmPrijatePlatbyExportSymbol.h"
 
+#include "KVR/payments/ZelorUctyCombo.h"
 #include "KVR/shell/MainToolbarTable.h"
 #include "KVR/shell/modUtils.h"
 #include "KVR/shell/cFieldKeys.h"
@@ -101,25 +102,14 @@ void frmPrijatePlatbyExportSymbol::setDAODB(cDAODBServices& DAODB)
                 throw vb::VbError(vb::err::ObjectNotSet, QString());
             for (osnova->MoveFirst(); !osnova->isEOF(); osnova->MoveNext()) {
                 const QString ucet = vb::CStr(modMain::Nz(osnova->value(QStringLiteral("Ucet")), QString()));
-                m_Ucet->addItem(ucet.leftJustified(8, QLatin1Char(' '), true) +
-                                vb::CStr(modMain::Nz(osnova->value(QStringLiteral("Nazev")), QString())));
+                m_Ucet->addItem(ZelorUctyCombo::Polozka(ucet, vb::CStr(modMain::Nz(osnova->value(QStringLiteral("Nazev")), QString()))));
             }
         },
         modMain::ErrObject().get());
     if (osnova)
         osnova->Close();
-    if (!ok || m_Ucet->count() == 0)
-        return;
-    m_Ucet->setCurrentIndex(0);
-    const QString posledni = registry::Store::instance().getString(registry::configKey(), kSymbolUcetValue, QString());
-    if (posledni.isEmpty())
-        return;
-    for (int index = 0; index < m_Ucet->count(); ++index) {
-        if (m_Ucet->itemText(index).left(6).compare(posledni, Qt::CaseInsensitive) == 0) {
-            m_Ucet->setCurrentIndex(index);
-            break;
-        }
-    }
+    if (ok)
+        ZelorUctyCombo::Vyber(*m_Ucet, registry::Store::instance().getString(registry::configKey(), kSymbolUcetValue, QString()));
 }
 
 void frmPrijatePlatbyExportSymbol::setValue(const QString& Name, const QVariant& Value)
@@ -145,9 +135,7 @@ QString frmPrijatePlatbyExportSymbol::VariabilniSymbol() const
 QString frmPrijatePlatbyExportSymbol::UcetPohledavky() const
 {
     // No account to choose gives an empty code, which the export does not post.
-    if (m_Ucet->currentIndex() < 0)
-        return QString();
-    return m_Ucet->currentText().left(6).leftJustified(6, QLatin1Char(' '));
+    return ZelorUctyCombo::Kod(*m_Ucet);
 }
 
 void frmPrijatePlatbyExportSymbol::cmdOK_Click()

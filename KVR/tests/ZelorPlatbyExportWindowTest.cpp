@@ -6,6 +6,7 @@
 #include "KVR/payments/frmPrijatePlatbyExportPredpisy.h"
 #include "KVR/payments/frmPrijatePlatbyExportSymbol.h"
 #include "KVR/payments/frmPrijatePlatbyInfo1.h"
+#include "KVR/payments/ZelorUctyCombo.h"
 #include "KVR/payments/modPlatby.h"
 #include "KVR/payments/modPlatbyZelor.h"
 #include "KVR/shell/cAgenda.h"
@@ -273,6 +274,33 @@ TEST_F(ZelorPlatbyExportWindow, SymbolDialogShowsThePaymentAndReturnsSymbolAndAc
     EXPECT_EQ(dialog.CloseStyle(), 1);
     EXPECT_EQ(dialog.VariabilniSymbol(), QStringLiteral(" "));
     EXPECT_EQ(dialog.UcetPohledavky(), QStringLiteral("211000"));
+}
+
+TEST(ZelorUctyCombo, EntryCodeAndRememberedChoice)
+{
+    QComboBox list;
+    for (const auto& [ucet, nazev] : {std::pair{"311", "Odběratelé"}, std::pair{"221abc", "Banka"}, std::pair{"3950001234", "Dlouhý"}})
+        list.addItem(ZelorUctyCombo::Polozka(QString::fromLatin1(ucet), QString::fromUtf8(nazev)));
+    EXPECT_EQ(list.itemText(0), QStringLiteral("311     Odběratelé"));
+    EXPECT_EQ(list.itemText(2), QStringLiteral("39500012Dlouhý"));
+    const struct {
+        const char* remembered;
+        int chosen;
+        const char* code;
+    } cases[] = {
+        {"", 0, "311   "},
+        {"221ABC", 1, "221abc"},     // letter case does not count
+        {"221ab", 0, "311   "},      // fewer than six characters match nothing
+        {"395000", 2, "395000"},
+        {"999999", 0, "311   "},
+    };
+    for (const auto& c : cases) {
+        ZelorUctyCombo::Vyber(list, QString::fromLatin1(c.remembered));
+        EXPECT_EQ(list.currentIndex(), c.chosen) << c.remembered;
+        EXPECT_EQ(ZelorUctyCombo::Kod(list), QString::fromLatin1(c.code)) << c.remembered;
+    }
+    list.setCurrentIndex(-1);
+    EXPECT_TRUE(ZelorUctyCombo::Kod(list).isEmpty());
 }
 
 } // namespace
