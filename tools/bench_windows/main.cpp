@@ -110,6 +110,8 @@
 #include "tools/samplegen/lib/SampleBench.h"
 #include "tools/bench_windows/BaseRentBench.h"
 #include "tools/bench_windows/OverviewsBench.h"
+#include "tools/bench_windows/ZelorBench.h"
+#include "KVR/exchange/modZelor.h"
 #include "KVR/outputs/modPrehledy.h"
 
 #include "KVRControls/controls/ucTextBox.h"
@@ -1022,6 +1024,7 @@ int main(int argc, char** argv)
     modRevize::RegisterWindows();
     modNaklady::RegisterWindows();
     modPrehledy::RegisterWindows();
+    modZelor::RegisterWindows();
     // Nothing may wait for an answer: the questions take their defaults and are told on stderr.
     prompt::setService(nullptr);
 
@@ -1106,6 +1109,11 @@ int main(int argc, char** argv)
     // "--transfers" measures only the SIPO import and the transfer file.
     if (app.arguments().contains(QStringLiteral("--transfers"))) {
         MeasurePaymentTransfers(main, *agenda, Measure);
+        return g_Failed ? 1 : 0;
+    }
+    // "--zelor" measures only the Zelor prescription export of a year.
+    if (app.arguments().contains(QStringLiteral("--zelor"))) {
+        MeasureZelorExport(*agenda, Measure);
         return g_Failed ? 1 : 0;
     }
     // "--money" measures only the prescription archive and the payments list.
