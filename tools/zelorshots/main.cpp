@@ -20,6 +20,9 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QCalendarWidget>
+#include <QPainter>
+#include <QPixmap>
 
 int main(int argc, char** argv)
 {
@@ -42,14 +45,19 @@ int main(int argc, char** argv)
     registry::Store::instance().setString(registry::configKey(), QStringLiteral("LastKVRData"), path);
     frmMain main;
     main.setGeometry(0, 0, 1100, 760);
-    if (!main.Load() || !main.Agenda())
+    if (!main.Load() || !main.Agenda()) {
+        std::fprintf(stderr, "Ukázku nelze otevřít.\n");
         return 1;
+    }
     main.show();
+    registry::Store::instance().setDword(registry::configKey(), QStringLiteral("PredpisFilterStartSelect"), 0);
 
     main.RunMenuCommand(QStringLiteral("mnuPredpisyArchiv"));
     frmPredpisyArchiv* archiv = modPredpisy::Archiv(main);
-    if (!archiv)
+    if (!archiv) {
+        std::fprintf(stderr, "Archiv předpisů se neotevřel.\n");
         return 1;
+    }
     if (QMdiSubWindow* sub = main.MdiArea()->activeSubWindow())
         sub->showMaximized();
     shots::save(main, out + QStringLiteral("/frmPredpisyArchivZelor.png"));
@@ -62,7 +70,19 @@ int main(int argc, char** argv)
     dialog.cboStredisko()->setCurrentIndex(1);
     shots::save(dialog, out + QStringLiteral("/frmPredpisyExportPrihlaseni.png"));
     dialog.Kalendar()->Show(dialog.txtSplatno());
-    shots::save(dialog, out + QStringLiteral("/frmPredpisyExportKalendar.png"));
+    shots::settle();
+    // The calendar is a pop-up of its own: painted where it stands over the dialog.
+    QWidget* calendar = dialog.Kalendar()->MonthView();
+    const QPoint at = dialog.mapFromGlobal(calendar->mapToGlobal(QPoint(0, 0)));
+    const QRect whole = dialog.rect().united(QRect(at, calendar->size()));
+    QPixmap picture(whole.size());
+    picture.fill(Qt::darkGray);
+    {
+        QPainter painter(&picture);
+        painter.drawPixmap(-whole.topLeft(), dialog.grab());
+        painter.drawPixmap(at - whole.topLeft(), calendar->grab());
+    }
+    picture.save(out + QStringLiteral("/frmPredpisyExportKalendar.png"));
     dialog.Kalendar()->Close();
     return 0;
 }

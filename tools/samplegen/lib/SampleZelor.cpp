@@ -90,6 +90,7 @@ bool SampleZelorAdvances(const QString& agendaPath, const QString& zelor)
 bool PripojZelor(const QString& agendaPath, const QString& folder, QString* error)
 {
     const QDir dir(folder);
+    QDir().mkpath(folder);
     const QString zelor = dir.filePath(QStringLiteral("Zelor.mdb"));
     const QString system = dir.filePath(QStringLiteral("zelordta.mdb"));
     QFile::remove(zelor);
