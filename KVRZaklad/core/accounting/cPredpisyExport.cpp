@@ -26,11 +26,19 @@ struct PredpisyExportPredpis {
     QVariant Poznamka;
 };
 
+// An item as its account line carries it: the account, text and exemption with their defaults.
 struct PredpisyExportPolozka {
     QVariant Ucet;
     QVariant Castka;
     QVariant Popis;
     QVariant Osvobozeni;
+
+    QVariant UcetRadku() const { return Ucet.isNull() ? QVariant(QStringLiteral("000000")) : Ucet; }
+    QVariant PopisRadku() const
+    {
+        return Popis.isNull() ? QVariant(QStringLiteral("Předpis nájemného")) : QVariant(vb::CStr(Popis).left(50));
+    }
+    QVariant OsvobozeniRadku() const { return Osvobozeni.isNull() ? QVariant(0) : Osvobozeni; }
 };
 
 [[noreturn]] void PredpisyExportRaise(const jet::Error& error)
@@ -386,10 +394,9 @@ void cPredpisyExport::Run::Ledger(qint32 Pohledavka, qint32 Doklad, const QStrin
     const QVariant cislo = QString::number(Doklad);
     vb::Currency md;
     for (const PredpisyExportPolozka& polozka : Polozky) {
-        ExecZelor(kDalInsert, {datum, cislo, m_Export.m_DokladovaRada, polozka.Ucet.isNull() ? QVariant(QStringLiteral("000000")) : polozka.Ucet,
-                               polozka.Castka, polozka.Popis.isNull() ? QVariant(QStringLiteral("Předpis nájemného")) : PredpisyExportLeft(polozka.Popis, 50),
-                               m_Export.m_Stredisko, m_Export.m_Zakazka, VS, Firma, mesic,
-                               polozka.Osvobozeni.isNull() ? QVariant(0) : polozka.Osvobozeni, Pohledavka, KodKVR});
+        ExecZelor(kDalInsert, {datum, cislo, m_Export.m_DokladovaRada, polozka.UcetRadku(), polozka.Castka,
+                               polozka.PopisRadku(), m_Export.m_Stredisko, m_Export.m_Zakazka, VS, Firma, mesic,
+                               polozka.OsvobozeniRadku(), Pohledavka, KodKVR});
         if (!polozka.Castka.isNull())
             md = md + polozka.Castka.value<vb::Currency>();
     }
@@ -420,11 +427,8 @@ void cPredpisyExport::Run::Post(const PredpisyExportPredpis& Predpis)
     const std::vector<PredpisyExportPolozka>& polozky = items == m_Polozky.constEnd() ? none : items.value();
     qint32 n = 0;
     for (const PredpisyExportPolozka& polozka : polozky)
-        ExecZelor(kUcetInsert, {pohledavka, polozka.Ucet.isNull() ? QVariant(QStringLiteral("000000")) : polozka.Ucet,
-                                polozka.Castka,
-                                polozka.Popis.isNull() ? QVariant(QStringLiteral("Předpis nájemného")) : PredpisyExportLeft(polozka.Popis, 50),
-                                m_Export.m_Stredisko, m_Export.m_Zakazka,
-                                polozka.Osvobozeni.isNull() ? QVariant(0) : polozka.Osvobozeni, Predpis.Pasport, ++n});
+        ExecZelor(kUcetInsert, {pohledavka, polozka.UcetRadku(), polozka.Castka, polozka.PopisRadku(), m_Export.m_Stredisko,
+                                m_Export.m_Zakazka, polozka.OsvobozeniRadku(), Predpis.Pasport, ++n});
     if (zauctovat)
         Ledger(pohledavka, doklad, vs, firma, polozky, Predpis.Pasport);
     ExecZelor(kZmenaInsert, {pohledavka, QDateTime::currentDateTime(), m_Export.m_UserID});
