@@ -20,6 +20,7 @@
 #include "KVR/shell/modStartup.h"
 #include "KVR/inspections/modRevize.h"
 #include "KVR/technical/modTechnicke.h"
+#include "KVR/exchange/modZelor.h"
 #include "platform/core/process/HugePageHeap.h"
 
 #include <QApplication>
@@ -45,6 +46,7 @@ int main(int argc, char** argv)
     modMeridla::RegisterWindows();
     modNaklady::RegisterWindows();
     modVyuctovani::RegisterWindows();
+    modZelor::RegisterWindows();
     frmSplash splash;
     cStartupSession session;
     session.setSplash(&splash);

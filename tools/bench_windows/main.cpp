@@ -112,6 +112,8 @@
 #include "tools/samplegen/lib/SampleBench.h"
 #include "tools/bench_windows/BaseRentBench.h"
 #include "tools/bench_windows/OverviewsBench.h"
+#include "tools/bench_windows/ZelorBench.h"
+#include "KVR/exchange/modZelor.h"
 #include "KVR/outputs/modPrehledy.h"
 
 #include "KVRControls/controls/ucTextBox.h"
@@ -1024,6 +1026,7 @@ int main(int argc, char** argv)
     modRevize::RegisterWindows();
     modNaklady::RegisterWindows();
     modPrehledy::RegisterWindows();
+    modZelor::RegisterWindows();
     // Nothing may wait for an answer: the questions take their defaults and are told on stderr.
     prompt::setService(nullptr);
 
@@ -1113,6 +1116,11 @@ int main(int argc, char** argv)
     // "--zelorplatby" measures only the Zelor payment export (writes: give it a copy).
     if (app.arguments().contains(QStringLiteral("--zelorplatby"))) {
         MeasureZelorPlatby(*agenda, Measure);
+        return g_Failed ? 1 : 0;
+    }
+    // "--zelor" measures only the Zelor prescription export of a year.
+    if (app.arguments().contains(QStringLiteral("--zelor"))) {
+        MeasureZelorExport(*agenda, Measure);
         return g_Failed ? 1 : 0;
     }
     // "--money" measures only the prescription archive and the payments list.
