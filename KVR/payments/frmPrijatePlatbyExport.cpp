@@ -1,6 +1,7 @@
 #include "KVR/payments/frmPrijatePlatbyExport.h"
 
 #include "KVR/datafiles/cPropertyFields.h"
+#include "KVR/exchange/cZelorPrihlaseni.h"
 #include "KVR/payments/ZelorUctyCombo.h"
 #include "KVR/payments/cPrijatePlatbyExportDotazy.h"
 #include "KVR/shell/DoCmd.h"
@@ -11,12 +12,9 @@
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/core/accounting/cZelorData.h"
-#include "KVRZaklad/core/accounting/cZelorUsers.h"
 #include "KVRZaklad/payments/cPrijatePlatbyExport.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
-#include "platform/core/jet/Database.h"
-#include "platform/core/jet/Statement.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
@@ -28,7 +26,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
-#include <QDir>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -52,30 +49,6 @@ QComboBox* PlatbyExportList(QWidget* parent, const char* name)
     return list;
 }
 
-QString PlatbyExportVlastnost(cAgenda& agenda, const QString& name)
-{
-    cPropertyFields* settings = agenda.DataProperties();
-    const QVariant value = settings ? settings->Value(name) : QVariant();
-    return vb::isNullOrEmpty(value) ? QString() : vb::CStr(value);
-}
-
-// The chosen user's Zelor password, read by his bound ID at the moment of the check and
-// compared without regard to letter case, as Zelor's own users are used to. It is never kept.
-bool PlatbyExportHesloSouhlasi(const QString& systemDatabase, int userID, const QString& typed)
-{
-    jet::Error error;
-    auto db = jet::Database::open(systemDatabase, &error);
-    if (!db)
-        throw vb::VbError(error.number, error.description);
-    auto row = db->query(QStringLiteral("SELECT Password FROM Uzivatele WHERE ID = ?;"), jet::Dialect::Dao, {userID});
-    if (!row)
-        throw vb::VbError(db->lastError().number, db->lastError().description);
-    if (!row->next())
-        return false;
-    const QVariant stored = row->value(0);
-    return typed.compare(vb::isNull(stored) ? QString() : vb::CStr(stored), Qt::CaseInsensitive) == 0;
-}
-
 } // namespace
 
 frmPrijatePlatbyExport::frmPrijatePlatbyExport(frmMain& Main, cAgenda& Agenda, QWidget* parent)
@@ -90,14 +63,7 @@ frmPrijatePlatbyExport::frmPrijatePlatbyExport(frmMain& Main, cAgenda& Agenda, Q
     Form_Load();
 }
 
-frmPrijatePlatbyExport::~frmPrijatePlatbyExport()
-{
-    // The unload: leave the connector (the last member closes its connection).
-    if (m_Registered)
-        m_Agenda.ZelorData().RemoveMember(kPlatbyExportJmeno);
-    m_Users_.reset();
-    m_Connection.reset();
-}
+frmPrijatePlatbyExport::~frmPrijatePlatbyExport() = default;
 
 void frmPrijatePlatbyExport::BuildControls()
 {
@@ -110,17 +76,10 @@ void frmPrijatePlatbyExport::BuildControls()
     platbyForm->addRow(QStringLiteral("Období:"), m_Obdobi);
     platbyForm->addRow(QString(), m_OnlyNew);
 
-    auto* security = new QGroupBox(QStringLiteral("Zabezpečení"), this);
-    security->setObjectName(QStringLiteral("fraSecurity"));
-    m_Users = PlatbyExportList(security, "cboUsers");
-    m_Users->installEventFilter(this);
-    m_Password = new QLineEdit(security);
-    m_Password->setObjectName(QStringLiteral("txtPassword"));
-    m_Password->setEchoMode(QLineEdit::Password);
-    cFieldKeys::Install(m_Password, cFieldKeys::Mode::Text);
-    auto* securityForm = new QFormLayout(security);
-    securityForm->addRow(QStringLiteral("Uživatel:"), m_Users);
-    securityForm->addRow(QStringLiteral("Heslo:"), m_Password);
+    // Joins the agenda's Zelor connector under the dialog's name until the dialog goes.
+    m_Prihlaseni = new cZelorPrihlaseni(m_Agenda, kPlatbyExportJmeno, this);
+    m_Users = m_Prihlaseni->cboUsers();
+    m_Password = m_Prihlaseni->txtPassword();
 
     auto* ucetnictvi = new QGroupBox(QStringLiteral("Účetnictví"), this);
     ucetnictvi->setObjectName(QStringLiteral("Frame2"));
@@ -152,7 +111,7 @@ void frmPrijatePlatbyExport::BuildControls()
 
     auto* frames = new QHBoxLayout;
     frames->addWidget(platby);
-    frames->addWidget(security);
+    frames->addWidget(m_Prihlaseni);
     frames->addWidget(ucetnictvi);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_Progress, 1);
@@ -202,8 +161,6 @@ void frmPrijatePlatbyExport::NactiCiselnik(QComboBox* List, const QString& Membe
 void frmPrijatePlatbyExport::Form_Load()
 {
     m_CloseStyle = 2;
-    m_Agenda.ZelorData().AddMember(kPlatbyExportJmeno);
-    m_Registered = true;
     modUtils::Log().Frame(QStringLiteral("frmPrijatePlatbyExport.Form_Load"), [this]() {
         NactiCiselnik(m_Rada, QStringLiteral("DokladoveRady"),
                       QStringLiteral("SELECT * FROM DokladoveRady WHERE (((Rada)=5) AND ((TreeIndent)=2)) ORDER BY Kod;"), true);
@@ -220,8 +177,7 @@ void frmPrijatePlatbyExport::Form_Load()
         ZelorUctyCombo::Vyber(*m_Ucet, store.getString(registry::configKey(), kPlatbyExportUcet, QString()));
         m_Datum->setValue(QDate::currentDate());
         m_OnlyNew->setChecked(true);
-        if (!PlatbyExportVlastnost(m_Agenda, QStringLiteral("ZELOR_SYSTEM")).isEmpty())
-            LoadUserList();
+        m_Prihlaseni->LoadIfKnown();
     }, modMain::ErrObject().get());
     m_Progress->setVisible(false);
 }
@@ -265,62 +221,6 @@ void frmPrijatePlatbyExport::VytvorObdobi()
     DoCmd::SetBusyCursor(false);
 }
 
-// ---- the sign-in block
-
-void frmPrijatePlatbyExport::LoadUserList()
-{
-    QString cesta = PlatbyExportVlastnost(m_Agenda, QStringLiteral("ZELOR_SYSTEM"));
-    if (cesta.isEmpty()) {
-        // Zelor keeps its system database beside the program; here the clerk's home is the start.
-        prompt::FileDialog dialog{QStringLiteral("Systémová databáze ZELOR"), QDir::homePath() + QStringLiteral("/zelordta.mdb"),
-                                  QStringLiteral("Databáze MS Access (*.mdb);;Všechny soubory (*)")};
-        cesta = prompt::service().openFileName(dialog);
-        if (cesta.isEmpty()) {
-            prompt::msgBox(QStringLiteral("Nelze vytvořit seznam uživatelů systému ZELOR !"), prompt::Buttons::Ok,
-                           prompt::Icon::Exclamation, QStringLiteral("Export"));
-            return;
-        }
-        if (cPropertyFields* settings = m_Agenda.DataProperties()) {
-            settings->setValue(QStringLiteral("ZELOR_SYSTEM"), cesta);
-            settings->UpdateInTable();
-        }
-    }
-    DoCmd::SetBusyCursor(true);
-    modUtils::Log().Frame(QStringLiteral("frmPrijatePlatbyExport.LoadUserList"), [&]() {
-        auto users = std::make_unique<cZelorUsers>();
-        users->LoadData(cesta);
-        m_Users->clear();
-        for (const auto& user : *users)
-            m_Users->addItem(user->Jmeno(), user->ID());
-        m_Users_ = std::move(users);
-    }, modMain::ErrObject().get());
-    DoCmd::SetBusyCursor(false);
-}
-
-bool frmPrijatePlatbyExport::OverUzivatele()
-{
-    if (m_Users->currentIndex() < 0) {
-        prompt::msgBox(QStringLiteral("Musí být zvolen uživatel, který export provádí !"), prompt::Buttons::Ok,
-                       prompt::Icon::Exclamation, QStringLiteral("Export"));
-        m_Users->setFocus();
-        return false;
-    }
-    const bool souhlasi = modUtils::Log().Frame(
-        QStringLiteral("frmPrijatePlatbyExport.cmdExport_Click"), false,
-        [&]() {
-            return PlatbyExportHesloSouhlasi(PlatbyExportVlastnost(m_Agenda, QStringLiteral("ZELOR_SYSTEM")),
-                                             m_Users->currentData().toInt(), m_Password->text());
-        },
-        modMain::ErrObject().get());
-    if (!souhlasi) {
-        prompt::msgBox(QStringLiteral("Zadané heslo je chybné !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
-                       QStringLiteral("Export - zabezpečení"));
-        m_Password->setFocus();
-        return false;
-    }
-    return true;
-}
-
 // ---- export
 
 void frmPrijatePlatbyExport::cmdExport_Click()
@@ -331,7 +231,7 @@ void frmPrijatePlatbyExport::cmdExport_Click()
         m_Ucet->setFocus();
         return;
     }
-    if (!OverUzivatele())
+    if (!m_Prihlaseni->Zkontroluj())
         return;
     if (prompt::msgBox(QStringLiteral("Exportovat přijaté platby SIPO do účetnictví ?"), prompt::Buttons::YesNo,
                        prompt::Icon::Question, QStringLiteral("Export dat")) != prompt::Answer::Yes)
@@ -355,8 +255,8 @@ void frmPrijatePlatbyExport::Exportuj()
         throw vb::VbError(vb::err::InvalidUseOfNull, QStringLiteral("Není vybráno období."));
     if (m_Rada->currentIndex() < 0)
         throw vb::VbError(vb::err::InvalidUseOfNull, QStringLiteral("Není vybrána dokladová řada."));
-    const QVariant source = m_Agenda.ZelorData().Source(0);
-    if (vb::isNullOrEmpty(source))
+    const QString source = m_Prihlaseni->ZelorSource();
+    if (source.isEmpty())
         throw vb::VbError(vb::err::InvalidUseOfNull, QStringLiteral("Není nastavena cesta k účetnictví ZELOR."));
     QVariant datum;
     if (!m_DatumUhrady->isChecked() && !m_Datum->Text().trimmed().isEmpty()) {
@@ -367,13 +267,13 @@ void frmPrijatePlatbyExport::Exportuj()
     cPrijatePlatbyExportDotazy dotazy(this);
     m_PrijatePlatbyExport = new cPrijatePlatbyExport;
     m_PrijatePlatbyExport->setConnectionKVR(m_Connection);
-    m_PrijatePlatbyExport->setZelorSource(vb::CStr(source));
+    m_PrijatePlatbyExport->setZelorSource(source);
     m_PrijatePlatbyExport->setObdobi(QString::number(m_Obdobi->currentData().toInt()));
     m_PrijatePlatbyExport->setOnlyNew(m_OnlyNew->isChecked());
     m_PrijatePlatbyExport->setDokladovaRada(m_Rada->currentData().toInt());
     m_PrijatePlatbyExport->setDatum(datum);
     m_PrijatePlatbyExport->setUcet(ZelorUctyCombo::Kod(*m_Ucet));
-    m_PrijatePlatbyExport->setUserID(m_Users->currentData().toInt());
+    m_PrijatePlatbyExport->setUserID(m_Prihlaseni->UserID());
     m_PrijatePlatbyExport->setDotazy(&dotazy);
     connect(m_PrijatePlatbyExport, &cPrijatePlatbyExport::ProcessStep, this, &frmPrijatePlatbyExport::ProcessStep);
     connect(m_PrijatePlatbyExport, &cPrijatePlatbyExport::ProcessWindowRefres, this, [this]() { repaint(); });
@@ -406,8 +306,6 @@ void frmPrijatePlatbyExport::closeEvent(QCloseEvent* event)
 
 bool frmPrijatePlatbyExport::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn && watched == m_Users && m_Users->count() == 0)
-        LoadUserList();
     if (event->type() == QEvent::FocusOut) {
         if (watched == m_Rada)
             cboRada_Validate();

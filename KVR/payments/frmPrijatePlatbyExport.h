@@ -12,7 +12,7 @@
 class cAgenda;
 class cConnection;
 class cPrijatePlatbyExport;
-class cZelorUsers;
+class cZelorPrihlaseni;
 class frmMain;
 class ucDateBox;
 class QCheckBox;
@@ -52,8 +52,6 @@ private:
     void BuildControls();
     void Form_Load();
     void NactiCiselnik(QComboBox* List, const QString& Member, const QString& SQL, bool Rada);
-    void LoadUserList();
-    bool OverUzivatele();
     void cmdExport_Click();
     void Exportuj();
     void cmdClose_Click();
@@ -64,13 +62,12 @@ private:
     frmMain& m_Main;
     cAgenda& m_Agenda;
     std::shared_ptr<cConnection> m_Connection;
-    std::unique_ptr<cZelorUsers> m_Users_;
     cPrijatePlatbyExport* m_PrijatePlatbyExport = nullptr;
     int m_CloseStyle = 2;
-    bool m_Registered = false;
 
     QComboBox* m_Obdobi;
     QCheckBox* m_OnlyNew;
+    cZelorPrihlaseni* m_Prihlaseni;
     QComboBox* m_Users;
     QLineEdit* m_Password;
     QComboBox* m_Rada;
