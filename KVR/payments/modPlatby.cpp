@@ -5,6 +5,7 @@
 #include "KVR/payments/frmPrirazeniPlatebCastecne.h"
 #include "KVR/payments/frmPrirazeniPlatebPredpisy.h"
 #include "KVR/payments/modPlatbyPrenosy.h"
+#include "KVR/payments/modPlatbyZelor.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/modPredpisy.h"
 #include "KVR/shell/ListWindowParts.h"
@@ -59,6 +60,7 @@ void RegisterWindows()
     RegisterMenuAction(QStringLiteral("mnuNajemnePrirazeniCastecne"), QStringLiteral("frmPrirazeniPlatebCastecne"),
                        &frmPrirazeniPlatebCastecne::NactiPlatby);
     modPlatbyPrenosy::RegisterActions();
+    modPlatbyZelor::RegisterActions();
 }
 
 frmPrijatePlatby* Platby(frmMain& Main)

@@ -21,6 +21,7 @@
 #include "KVR/shell/modStartup.h"
 #include "KVR/inspections/modRevize.h"
 #include "KVR/technical/modTechnicke.h"
+#include "KVR/exchange/modZelor.h"
 #include "platform/core/process/HugePageHeap.h"
 
 #include <QApplication>
@@ -47,6 +48,7 @@ int main(int argc, char** argv)
     modNaklady::RegisterWindows();
     modVyuctovani::RegisterWindows();
     modExportyCiSoftZelor::RegisterWindows();
+    modZelor::RegisterWindows();
     frmSplash splash;
     cStartupSession session;
     session.setSplash(&splash);

@@ -26,8 +26,18 @@ bool Load(cZelorUsers& users, const QString& file)
     return modMain::Trap(QStringLiteral("frmPredpisyExport.LoadUserList"), [&] { users.LoadData(file); });
 }
 
-// Every log of the program folder, and every message shown.
+QString LogsText();
+void ExpectNoPasswordShown();
+
+// The error line of the list was logged, and no password anywhere.
 void ExpectNoPasswordLogged()
+{
+    EXPECT_TRUE(LogsText().contains(QStringLiteral("LoadUserList")));
+    ExpectNoPasswordShown();
+}
+
+// Every log of the program folder.
+QString LogsText()
 {
     QString log;
     const QDir home(kvrtest::home());
@@ -36,7 +46,13 @@ void ExpectNoPasswordLogged()
         if (name.endsWith(QStringLiteral(".log"), Qt::CaseInsensitive) && file.open(QIODevice::ReadOnly))
             log += QString::fromUtf8(file.readAll());
     }
-    EXPECT_TRUE(log.contains(QStringLiteral("LoadUserList")));
+    return log;
+}
+
+// Neither a log of the program folder nor a message shown carries a stored password.
+void ExpectNoPasswordShown()
+{
+    const QString log = LogsText();
     for (const kvrfixtures::ZelorUserRow& row : kvrfixtures::ZelorUsers()) {
         if (!row.Password.isEmpty()) {
             EXPECT_FALSE(log.contains(row.Password)) << log.toStdString();
@@ -96,17 +112,19 @@ TEST(ZelorUsers, LoadDataReadsTheSystemDatabaseByName)
         names << entry->Jmeno();
     EXPECT_EQ(names, (QStringList{QStringLiteral("Dvořák Petr"), QStringLiteral("Nováková Jana"),
                                   QStringLiteral("Účetní bez hesla")}));
-    const auto novakova = users.Item(cZelorUsers::UserKey(1));
-    EXPECT_EQ(novakova->User(), QStringLiteral("novakova"));
-    EXPECT_EQ(novakova->Password(), QStringLiteral("Jaro2026"));
-    EXPECT_FALSE(novakova->DataAccess());
+    // Only the ID and the name leave the file: no login name, no password in memory.
+    for (const auto& entry : users) {
+        EXPECT_TRUE(entry->User().isEmpty());
+        EXPECT_TRUE(entry->Password().isEmpty());
+    }
+    EXPECT_EQ(users.Item(cZelorUsers::UserKey(1))->Jmeno(), QStringLiteral("Nováková Jana"));
+    EXPECT_FALSE(users.Item(cZelorUsers::UserKey(1))->DataAccess());
     EXPECT_TRUE(accountingtest::LogText().isEmpty());
 }
 
 TEST(ZelorUsers, PasswordCheckIgnoresLetterCaseOnly)
 {
-    cZelorUsers users;
-    ASSERT_TRUE(Load(users, accountingtest::ZelorSystemDatabase()));
+    const QString file = accountingtest::ZelorSystemDatabase();
     struct Case {
         qint32 id;
         QString typed;
@@ -120,7 +138,31 @@ TEST(ZelorUsers, PasswordCheckIgnoresLetterCaseOnly)
         {3, QStringLiteral("x"), false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(users.Item(cZelorUsers::UserKey(c.id))->CheckPassword(c.typed), c.accepted) << c.typed.toStdString();
+        EXPECT_EQ(cZelorUsers::CheckPassword(file, c.id, c.typed), c.accepted) << c.typed.toStdString();
+    // A user removed from the file since the list was read matches nothing, not even an empty text.
+    EXPECT_FALSE(cZelorUsers::CheckPassword(file, 99, QString()));
+    // A quote in the typed text is only text.
+    EXPECT_FALSE(cZelorUsers::CheckPassword(file, 1, QStringLiteral("' OR '1'='1")));
+}
+
+TEST(ZelorUsers, PasswordCheckReadsTheFileAtEachCheck)
+{
+    const QString file = accountingtest::ZelorSystemDatabase();
+    EXPECT_TRUE(cZelorUsers::CheckPassword(file, 1, QStringLiteral("Jaro2026")));
+    accountingtest::RunSql(file, QStringLiteral("UPDATE Uzivatele SET [Password] = 'Leto2026' WHERE ID = 1"));
+    EXPECT_FALSE(cZelorUsers::CheckPassword(file, 1, QStringLiteral("Jaro2026")));
+    EXPECT_TRUE(cZelorUsers::CheckPassword(file, 1, QStringLiteral("LETO2026")));
+}
+
+TEST(ZelorUsers, FailedPasswordReadRaisesWithoutThePassword)
+{
+    const QString file = accountingtest::ZelorSystemDatabase();
+    EXPECT_NE(vb::ErrorNumberOf([&] { cZelorUsers::CheckPassword(kvrtest::path(QStringLiteral("Chybi.mdb")), 1, QString()); }), 0);
+    accountingtest::RunSql(file, QStringLiteral("UPDATE Uzivatele SET [Password] = NULL WHERE ID = 1"));
+    EXPECT_EQ(vb::ErrorNumberOf([&] { cZelorUsers::CheckPassword(file, 1, QStringLiteral("Jaro2026")); }), 94);
+    accountingtest::RunSql(file, QStringLiteral("ALTER TABLE Uzivatele DROP COLUMN [Password]"));
+    EXPECT_NE(vb::ErrorNumberOf([&] { cZelorUsers::CheckPassword(file, 2, QStringLiteral("TAJNÉ.HESLO")); }), 0);
+    ExpectNoPasswordShown();
 }
 
 TEST(ZelorUsers, FailedReadChangesNothingAndLogsNoPassword)
@@ -129,8 +171,8 @@ TEST(ZelorUsers, FailedReadChangesNothingAndLogsNoPassword)
     cZelorUsers users;
     ASSERT_TRUE(Load(users, file));
 
-    // A user sorted last whose password cannot be read as text: the read fails after the others.
-    accountingtest::RunSql(file, QStringLiteral("INSERT INTO Uzivatele (ID, Jmeno, [User], [Password]) VALUES (4, 'Zeman Karel', 'zeman', NULL)"));
+    // A user whose name cannot be read as text: the read fails part way.
+    accountingtest::RunSql(file, QStringLiteral("INSERT INTO Uzivatele (ID, Jmeno, [User], [Password]) VALUES (4, NULL, 'zeman', 'x')"));
     EXPECT_FALSE(Load(users, file));
     EXPECT_EQ(users.Count(), 3);
     EXPECT_EQ(accountingtest::LogCount(QStringLiteral("KVRZaklad.frmPredpisyExport.LoadUserList: 94 - ")), 1);

@@ -17,7 +17,8 @@
 // `--settlement` only the settlement windows.
 // `--baserent` only the base-rent windows of a flat.
 // `--closings` only the settlement overview and the closings.
-// `--transfers` only the SIPO import and the transfer file (adds payments: give it a copy).
+// `--transfers` only the SIPO import and the transfer file (adds payments: give it a copy);
+// `--zelorplatby` only the Zelor payment export of a month's SIPO payments (writes: a copy too).
 #include "KVR/codebooks/CodeBookList.h"
 #include "platform/core/process/HugePageHeap.h"
 #include "KVR/codebooks/modCiselniky.h"
@@ -33,6 +34,7 @@
 #include "tools/bench_windows/PaymentTransfersBench.h"
 #include "tools/bench_windows/CiSoftBench.h"
 #include "KVR/exchange/modExportyCiSoftZelor.h"
+#include "tools/bench_windows/ZelorPlatbyBench.h"
 #include "KVR/passports/frmPasportDomuWizard.h"
 #include "KVR/passports/modPasportKarta.h"
 #include "KVR/shell/cMultiForms.h"
@@ -113,6 +115,8 @@
 #include "tools/bench_windows/BaseRentBench.h"
 #include "tools/bench_windows/OverviewsBench.h"
 #include "tools/bench_windows/UnitOverviewsBench.h"
+#include "tools/bench_windows/ZelorBench.h"
+#include "KVR/exchange/modZelor.h"
 #include "KVR/outputs/modPrehledy.h"
 
 #include "KVRControls/controls/ucTextBox.h"
@@ -1026,6 +1030,7 @@ int main(int argc, char** argv)
     modNaklady::RegisterWindows();
     modPrehledy::RegisterWindows();
     modExportyCiSoftZelor::RegisterWindows();
+    modZelor::RegisterWindows();
     // Nothing may wait for an answer: the questions take their defaults and are told on stderr.
     prompt::setService(nullptr);
 
@@ -1120,6 +1125,16 @@ int main(int argc, char** argv)
     // "--transfers" measures only the SIPO import and the transfer file.
     if (app.arguments().contains(QStringLiteral("--transfers"))) {
         MeasurePaymentTransfers(main, *agenda, Measure);
+        return g_Failed ? 1 : 0;
+    }
+    // "--zelorplatby" measures only the Zelor payment export (writes: give it a copy).
+    if (app.arguments().contains(QStringLiteral("--zelorplatby"))) {
+        MeasureZelorPlatby(*agenda, Measure);
+        return g_Failed ? 1 : 0;
+    }
+    // "--zelor" measures only the Zelor prescription export of a year.
+    if (app.arguments().contains(QStringLiteral("--zelor"))) {
+        MeasureZelorExport(*agenda, Measure);
         return g_Failed ? 1 : 0;
     }
     // "--money" measures only the prescription archive and the payments list.

@@ -18,10 +18,16 @@ public:
 
     // The key of a user: "ID" and his ID.
     static QString UserKey(qint32 ID);
-    // Reads table Uzivatele of Zelor's system database, ordered by name, each user under his
-    // key. The list changes only when the whole table was read; a failure raises its error,
-    // whose text never carries a value of the table.
+    // Reads the ID and name of every user of table Uzivatele of Zelor's system database,
+    // ordered by name, each user under his key; passwords stay in the file. The list changes
+    // only when the whole table was read; a failure raises its error, whose text never carries
+    // a value of the table.
     void LoadData(const QString& SystemDatabase);
+    // Whether Typed is the password of user ID, letter case aside (two empty texts match; a
+    // user no longer in the table matches nothing). The password is read by the bound ID at
+    // the call and dropped at once. A failed read raises its error, without any value of the
+    // table in its text.
+    static bool CheckPassword(const QString& SystemDatabase, qint32 ID, const QString& Typed);
 
 private:
     KeyedCollection<cZelorUser> m_Users;

@@ -32,6 +32,12 @@ QList<ZelorUserRow> ZelorUsers();
 // Each makes a new file; false (with the engine's error) when it exists already or fails.
 bool WritePohodaDatabase(const QString& fileName, jet::Error* error = nullptr);
 bool WriteZelorDatabase(const QString& fileName, jet::Error* error = nullptr);
+// What an older Zelor lacks: the invoice table, the RowGUID of its internal documents.
+struct ZelorShape {
+    bool Faktury = true;
+    bool InterniDokladyRowGUID = true;
+};
+bool WriteZelorDatabase(const QString& fileName, const ZelorShape& shape, jet::Error* error = nullptr);
 bool WriteZelorSystemDatabase(const QString& fileName, jet::Error* error = nullptr);
 
 // The kinds of pohoda.ini that decide the format of Pohoda's data file.

@@ -96,12 +96,13 @@ FixtureTable InvoicePaymentTable()
 }
 
 // Internal documents.
-FixtureTable InternalDocumentTable()
+FixtureTable InternalDocumentTable(bool withRowGuid)
 {
     QStringList columns{IdColumn()};
     columns << DocumentColumns() << Columns({u"Datum"_s, u"Plneni"_s}, u"DATETIME"_s)
-            << Columns({u"ObdobiDPH"_s, u"Uzivatel"_s}, u"LONG"_s) << Columns({u"MD"_s, u"DAL"_s}, u"CURRENCY"_s)
-            << u"RowGUID TEXT(32)"_s;
+            << Columns({u"ObdobiDPH"_s, u"Uzivatel"_s}, u"LONG"_s) << Columns({u"MD"_s, u"DAL"_s}, u"CURRENCY"_s);
+    if (withRowGuid)
+        columns << u"RowGUID TEXT(32)"_s;
     return FixtureTable(u"ID"_s, columns);
 }
 
@@ -165,14 +166,21 @@ FixtureTable UserTable()
 
 bool WriteZelorDatabase(const QString& fileName, jet::Error* error)
 {
-    return WriteDatabase(fileName,
-                         {ZelorSeriesTable(), ZelorAddressTable(), ReceivableTable(), ReceivableLineTable(), LedgerTable(), ZelorInvoiceTable(),
-                          InvoicePaymentTable(), InternalDocumentTable(), InternalItemTable(), ChangeLogTable(),
-                          FirmSettingsTable(),
-                          CodeTable(u"Strediska"_s, {{u"SPR"_s, u"Správa domů"_s}, {u"BD1"_s, u"Bytový dům Lipová 12"_s}}),
-                          CodeTable(u"Zakazky"_s, {{u"OPR"_s, u"Opravy střechy"_s}}), ZelorChartTable(),
-                          TypesAndCodesTable(), ZelorCodesTable()},
-                         error);
+    return WriteZelorDatabase(fileName, ZelorShape{}, error);
+}
+
+bool WriteZelorDatabase(const QString& fileName, const ZelorShape& shape, jet::Error* error)
+{
+    QList<FixtureTable> tables{ZelorSeriesTable(), ZelorAddressTable(), ReceivableTable(), ReceivableLineTable(),
+                               LedgerTable()};
+    if (shape.Faktury)
+        tables << ZelorInvoiceTable();
+    tables << InvoicePaymentTable() << InternalDocumentTable(shape.InterniDokladyRowGUID) << InternalItemTable()
+           << ChangeLogTable() << FirmSettingsTable()
+           << CodeTable(u"Strediska"_s, {{u"SPR"_s, u"Správa domů"_s}, {u"BD1"_s, u"Bytový dům Lipová 12"_s}})
+           << CodeTable(u"Zakazky"_s, {{u"OPR"_s, u"Opravy střechy"_s}}) << ZelorChartTable() << TypesAndCodesTable()
+           << ZelorCodesTable();
+    return WriteDatabase(fileName, tables, error);
 }
 
 bool WriteZelorSystemDatabase(const QString& fileName, jet::Error* error)

@@ -20,7 +20,8 @@ bool PripojPartnery(const QString& agendaPath, QString* error)
         return false;
     }
     return PripojPohodu(agendaPath, folder, error) && PripojZelor(agendaPath, folder, error)
-        && PripojDouble(agendaPath, folder, error) && PripojCiSoft(agendaPath, folder, error);
+        && PripojDouble(agendaPath, folder, error) && PripojCiSoft(agendaPath, folder, error)
+        && PripojZelorPlatby(agendaPath, folder, error);
 }
 
 } // namespace samplegen

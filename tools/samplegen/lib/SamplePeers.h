@@ -18,5 +18,7 @@ bool PripojPohodu(const QString& agendaPath, const QString& folder, QString* err
 bool PripojZelor(const QString& agendaPath, const QString& folder, QString* error);
 bool PripojDouble(const QString& agendaPath, const QString& folder, QString* error);
 bool PripojCiSoft(const QString& agendaPath, const QString& folder, QString* error);
+// After the Zelor stage: what the Zelor payment export needs of the sample.
+bool PripojZelorPlatby(const QString& agendaPath, const QString& folder, QString* error);
 
 } // namespace samplegen

@@ -1,0 +1,57 @@
+#include "KVR/payments/modPlatbyZelor.h"
+
+#include "KVR/payments/frmPrijatePlatby.h"
+#include "KVR/payments/frmPrijatePlatbyExport.h"
+#include "KVR/payments/frmPrijatePlatbyExportSymbol.h"
+#include "KVR/payments/frmPrijatePlatbyInfo1.h"
+#include "KVR/shell/DoCmd.h"
+#include "KVR/shell/ListWindowParts.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVR/shell/cCommandRegistry.h"
+#include "KVR/shell/frmMain.h"
+#include "KVRdata/access/cADODBRecordset.h"
+
+namespace modPlatbyZelor {
+
+void ExportZelor(frmMain& Main)
+{
+    cAgenda* agenda = Main.Agenda();
+    if (!agenda)
+        return;
+    // The list's own rows name the data file; without the list, the agenda's connection.
+    frmPrijatePlatby* list = ListWindowParts::OpenWindow<frmPrijatePlatby>(Main);
+    std::shared_ptr<cConnection> connection =
+        list && list->rsADO() ? list->rsADO()->MainConnection() : agenda->DataDBConnection();
+    DoCmd::SetBusyCursor(true);
+    if (frmPrijatePlatbyInfo1::Zobrazit()) {
+        frmPrijatePlatbyInfo1 info(&Main);
+        DoCmd::SetBusyCursor(false);
+        info.exec();
+        DoCmd::SetBusyCursor(true);
+    }
+    frmPrijatePlatbyExport dialog(Main, *agenda, &Main);
+    dialog.setConnection(connection);
+    DoCmd::SetBusyCursor(false);
+    dialog.exec();
+}
+
+void RegisterActions()
+{
+    cCommandRegistry& registry = cCommandRegistry::instance();
+    registry.Register(QStringLiteral("frmPrijatePlatbyExport"), [](QWidget* parent) -> QWidget* {
+        auto* main = dynamic_cast<frmMain*>(parent);
+        cAgenda* agenda = main ? main->Agenda() : nullptr;
+        return agenda ? new frmPrijatePlatbyExport(*main, *agenda, parent) : nullptr;
+    });
+    registry.Register(QStringLiteral("frmPrijatePlatbyExportSymbol"),
+                      [](QWidget* parent) -> QWidget* { return new frmPrijatePlatbyExportSymbol(parent); });
+    registry.Register(QStringLiteral("frmPrijatePlatbyInfo1"), [](QWidget* parent) -> QWidget* { return new frmPrijatePlatbyInfo1(parent); });
+    const auto export_ = [](QWidget* parent) {
+        if (auto* main = dynamic_cast<frmMain*>(parent))
+            ExportZelor(*main);
+    };
+    registry.RegisterAction(QStringLiteral("frmPrijatePlatbyExport"), export_);
+    registry.RegisterAction(QStringLiteral("ExportZelor"), export_);
+}
+
+} // namespace modPlatbyZelor

@@ -1,0 +1,507 @@
+#include "KVRZaklad/core/accounting/cPredpisyExport.h"
+
+#include "KVRZaklad/core/modMain.h"
+#include "KVRdata/access/cConnection.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/guid/modGUID.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/TableDefs.h"
+#include "platform/core/prompt/Prompt.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbError.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <vector>
+
+namespace {
+
+struct PredpisyExportPredpis {
+    qint32 ID = 0;
+    qint32 Najemnik = 0;
+    QVariant VS;
+    QVariant Splatno;
+    QVariant Celkem;
+    QVariant Pasport;
+    QVariant Poznamka;
+};
+
+// An item as its account line carries it: the account, text and exemption with their defaults.
+struct PredpisyExportPolozka {
+    QVariant Ucet;
+    QVariant Castka;
+    QVariant Popis;
+    QVariant Osvobozeni;
+
+    QVariant UcetRadku() const { return Ucet.isNull() ? QVariant(QStringLiteral("000000")) : Ucet; }
+    QVariant PopisRadku() const
+    {
+        return Popis.isNull() ? QVariant(QStringLiteral("Předpis nájemného")) : QVariant(vb::CStr(Popis).left(50));
+    }
+    QVariant OsvobozeniRadku() const { return Osvobozeni.isNull() ? QVariant(0) : Osvobozeni; }
+};
+
+[[noreturn]] void PredpisyExportRaise(const jet::Error& error)
+{
+    if (error)
+        throw vb::VbError(error.number, error.description);
+    throw vb::VbError(vb::err::ObjectNotSet);
+}
+
+bool PredpisyExportEmpty(const QVariant& value)
+{
+    return value.isNull() || vb::CStr(value).isEmpty();
+}
+
+// A text value cut to a length; Null stays Null.
+QVariant PredpisyExportLeft(const QVariant& value, int length)
+{
+    return value.isNull() ? QVariant() : QVariant(vb::CStr(value).left(length));
+}
+
+// Parts of a joined text; a Null part counts as empty text.
+QString PredpisyExportText(const QVariant& value)
+{
+    return value.isNull() ? QString() : vb::CStr(value);
+}
+
+// The leading digits of a text as a number, as VB's Val reads "0" followed by a symbol.
+qint32 PredpisyExportSequence(const QVariant& maxVS)
+{
+    if (maxVS.isNull())
+        return 0;
+    return qint32(vb::Val(QStringLiteral("0") + vb::CStr(maxVS).left(6)));
+}
+
+const QString kPohledavkaInsert = QStringLiteral(
+    "INSERT INTO Pohledavky (TypDokladu, DokladovaRada, PoradoveCislo, VariabilniSymbol, Vystaveni, Vystaveno, "
+    "Plneni, ObdobiDPH, Splatno, Firma, Stredisko, Zakazka, Popis, CastkaSDPH, Castka, Uzivatel, KodKVR, KVRSign, "
+    "Zauctovat, DatumZauctovani) VALUES (1, ?, ?, ?, False, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, True, ?, ?)");
+const QString kPohledavkaPostedInsert = QStringLiteral(
+    "INSERT INTO Pohledavky (TypDokladu, DokladovaRada, PoradoveCislo, VariabilniSymbol, Vystaveni, Vystaveno, "
+    "Plneni, ObdobiDPH, Splatno, Firma, Stredisko, Zakazka, Popis, CastkaSDPH, Castka, Uzivatel, KodKVR, KVRSign) "
+    "VALUES (1, ?, ?, ?, False, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, True)");
+const QString kUcetInsert = QStringLiteral(
+    "INSERT INTO PohledavkyUcty (Pohledavka, Ucet, Castka, Popis, Stredisko, Zakazka, Osvobozeni, KodKVR, KVRSign, "
+    "PoradiDoklad) VALUES (?, ?, ?, ?, ?, ?, ?, ?, True, ?)");
+const QString kDalInsert = QStringLiteral(
+    "INSERT INTO HlavniKniha (Datum, CisloDokladu, DokladovaRada, Ucet, DAL, [Text], Stredisko, Zakazka, VS, Firma, "
+    "ObdobiDPH, Osvobozeni, Pohledavka, TypDokladu, KodKVR, KVRSign) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, True)");
+const QString kMdInsert = QStringLiteral(
+    "INSERT INTO HlavniKniha (Pohledavka, Stredisko, Zakazka, Datum, CisloDokladu, DokladovaRada, Ucet, MD, [Text], "
+    "Firma, ObdobiDPH, TypDokladu, VS, KodKVR, KVRSign) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, True)");
+const QString kZmenaInsert = QStringLiteral(
+    "INSERT INTO ZmenyDokladu (Tabulka, Doklad, Datum, [User], Operace, Popis) "
+    "VALUES ('Pohledavky', ?, ?, ?, 1, 'Export předpisu nájemného se systému KVR')");
+// The receivable's columns that the export leaves to the table's defaults come along too.
+const QString kFakturaInsert = QStringLiteral(
+    "INSERT INTO Faktury (RowGUID, Typ, Zdroj, Pohledavka, DokladovaRada, PoradoveCislo, HKUcet, Firma, Stredisko, "
+    "Zakazka, NadpisFaktury, Zavazek, VS, Popis, Vystaveno, Plneni, Splatno, Castka, KUhrade, Mena, Kurz, CastkaCizi, "
+    "KUhradeCizi, KodKVR, KVRSign, KVRObdobi) "
+    "SELECT ?, 1, 1, Pohledavky.ID, Pohledavky.DokladovaRada, Pohledavky.PoradoveCislo, DokladoveRady.Ucet, "
+    "Pohledavky.Firma, Pohledavky.Stredisko, Pohledavky.Zakazka, Pohledavky.NadpisFaktury, DokladoveRady.Zalohy, "
+    "Pohledavky.VariabilniSymbol, Pohledavky.Popis, Pohledavky.Vystaveno, Pohledavky.Plneni, Pohledavky.Splatno, "
+    "Pohledavky.CastkaSDPH, Pohledavky.CastkaSDPH, Pohledavky.Mena, Pohledavky.Kurz, Pohledavky.CelkemCizi, "
+    "Pohledavky.CelkemCizi, Pohledavky.KodKVR, Pohledavky.KVRSign, ? "
+    "FROM Pohledavky INNER JOIN DokladoveRady ON Pohledavky.DokladovaRada = DokladoveRady.ID "
+    "WHERE Pohledavky.ID = ?");
+const QString kAdresarInsert = QStringLiteral(
+    "INSERT INTO Adresar (ZkracenyNazev, Nazev, ICO, DIC, Ulice, Mesto, PSC, KVR_Record) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+
+} // namespace
+
+class cPredpisyExport::Run {
+public:
+    explicit Run(cPredpisyExport& Export) : m_Export(Export) {}
+    ~Run() { CleanUp(); }
+
+    // Raises the error that ends the run; the records before it stay posted and marked.
+    void Execute();
+    // Rolls back what is open and closes the Zelor database, ignoring errors.
+    void CleanUp();
+
+private:
+    using Persons = QHash<qint32, QHash<QString, QVariant>>;
+
+    void Select();
+    void ReadItems();
+    void ReadPersons();
+    void OpenZelor();
+    void ReadSeries();
+    void ReadFirms();
+    void Begin();
+    void Finish();
+    void Release();
+    void RollbackRecord();
+    void Post(const PredpisyExportPredpis& Predpis);
+    void Mark(const PredpisyExportPredpis& Predpis, const QString& VS);
+    qint32 Firma(qint32 Najemnik);
+    qint32 NextDoklad();
+    QString NextSymbol(const PredpisyExportPredpis& Predpis);
+    void Ledger(qint32 Pohledavka, qint32 Doklad, const QString& VS, qint32 Firma,
+                const std::vector<PredpisyExportPolozka>& Polozky, const QVariant& KodKVR);
+    void ExecZelor(const QString& Sql, const QVariantList& Values, qint64* Affected = nullptr);
+    void ExecData(const QString& Sql, const QVariantList& Values);
+
+    cPredpisyExport& m_Export;
+    std::shared_ptr<jet::Database> m_Data;
+    cDAODBServices m_Zelor;
+    std::shared_ptr<jet::Database> m_ZelorDb;
+    std::vector<PredpisyExportPredpis> m_Predpisy;
+    QHash<qint32, std::vector<PredpisyExportPolozka>> m_Polozky;
+    Persons m_Persons;
+    QHash<qint32, qint32> m_Firmy;
+    QString m_Suffix;
+    qint32 m_LastSequence = 0;
+    bool m_SeriesFound = false;
+    QVariant m_SeriesUcet;
+    bool m_Zalohy = false;
+    bool m_Faktury = false;
+    int m_ZelorDepth = 0;
+    int m_DataDepth = 0;
+};
+
+void cPredpisyExport::Run::Select()
+{
+    const auto ado = m_Export.m_ConnectionKVR ? m_Export.m_ConnectionKVR->Connection() : nullptr;
+    m_Data = ado ? ado->database() : nullptr;
+    if (!m_Data)
+        PredpisyExportRaise(m_Export.m_ConnectionKVR ? m_Export.m_ConnectionKVR->CallError() : jet::Error{});
+    QString sql = QStringLiteral(
+        "SELECT ID, Najemnik, VS, Splatno, Celkem, Pasport, Poznamka FROM Predpisy WHERE Obdobi = ? AND TypPredpisu = 1");
+    if (m_Export.m_OnlyNew)
+        sql += QStringLiteral(" AND Export = False");
+    auto rows = m_Data->query(sql, jet::Dialect::Ado, {m_Export.m_Obdobi});
+    if (!rows)
+        PredpisyExportRaise(m_Data->lastError());
+    while (rows->next()) {
+        PredpisyExportPredpis p;
+        p.ID = vb::CLng(rows->value(0));
+        p.Najemnik = rows->value(1).isNull() ? 0 : vb::CLng(rows->value(1));
+        p.VS = rows->value(2);
+        p.Splatno = rows->value(3);
+        p.Celkem = rows->value(4);
+        p.Pasport = rows->value(5);
+        p.Poznamka = rows->value(6);
+        m_Predpisy.push_back(std::move(p));
+    }
+    if (rows->error())
+        PredpisyExportRaise(rows->error());
+}
+
+void cPredpisyExport::Run::ReadItems()
+{
+    // Only the items of the period's prescriptions: the others are never asked for.
+    auto rows = m_Data->query(
+        QStringLiteral("SELECT Predpis, UcetZelor, Castka, Popis, Osvobozeni FROM PredpisyPolozky WHERE Predpis IN "
+                       "(SELECT ID FROM Predpisy WHERE Obdobi = ? AND TypPredpisu = 1) ORDER BY Predpis, Poradi"),
+        jet::Dialect::Ado, {m_Export.m_Obdobi});
+    if (!rows)
+        PredpisyExportRaise(m_Data->lastError());
+    while (rows->next())
+        m_Polozky[vb::CLng(rows->value(0))].push_back(
+            PredpisyExportPolozka{rows->value(1), rows->value(2), rows->value(3), rows->value(4)});
+    if (rows->error())
+        PredpisyExportRaise(rows->error());
+}
+
+void cPredpisyExport::Run::ReadPersons()
+{
+    auto rows = m_Data->query(QStringLiteral("SELECT ID, TypPoplatnika, Prijmeni, Jmeno, Titul, ObchJmeno, RCICO, DIC, "
+                                             "Ulice, CisloPopisne, Obec, PSC FROM Najemnici ORDER BY ID"),
+                              jet::Dialect::Ado);
+    if (!rows)
+        PredpisyExportRaise(m_Data->lastError());
+    const QStringList names = rows->columnNames();
+    while (rows->next()) {
+        QHash<QString, QVariant> person;
+        for (int i = 0; i < names.size(); ++i)
+            person.insert(names.at(i), rows->value(i));
+        m_Persons.insert(vb::CLng(rows->value(0)), std::move(person));
+    }
+    if (rows->error())
+        PredpisyExportRaise(rows->error());
+}
+
+void cPredpisyExport::Run::OpenZelor()
+{
+    m_Zelor.Init(m_Export.m_ZelorSource);
+    // The first query opens the database: the highest symbol of the series with the period's suffix.
+    const auto rs = m_Zelor.OpenRecordset(QStringLiteral("SELECT Max(VariabilniSymbol) AS MaxVS FROM Pohledavky "
+                                                         "WHERE DokladovaRada = ? AND VariabilniSymbol Like ?"),
+                                          cDAODBServices::dbOpenSnapshot,
+                                          {m_Export.m_DokladovaRada, QStringLiteral("??????") + m_Suffix});
+    if (!rs) {
+        jet::Error error = m_Zelor.CallError();
+        if (const int number = m_Zelor.LastError())
+            error = jet::Error{number, m_Zelor.ErrorDescription()};
+        PredpisyExportRaise(error);
+    }
+    m_LastSequence = rs->isEOF() ? 0 : PredpisyExportSequence(rs->value(0));
+    rs->Close();
+    m_ZelorDb = m_Zelor.Database();
+    jet::TableDefs* tables = m_Zelor.TableDefs();
+    m_Faktury = tables && tables->contains(QStringLiteral("Faktury"));
+}
+
+void cPredpisyExport::Run::ReadSeries()
+{
+    auto rows = m_ZelorDb->query(QStringLiteral("SELECT Ucet, Zalohy FROM DokladoveRady WHERE ID = ?"), jet::Dialect::Dao,
+                                 {m_Export.m_DokladovaRada});
+    if (!rows)
+        PredpisyExportRaise(m_ZelorDb->lastError());
+    m_SeriesFound = rows->next();
+    if (m_SeriesFound) {
+        m_SeriesUcet = rows->value(0);
+        m_Zalohy = !rows->value(1).isNull() && rows->value(1).toBool();
+    }
+}
+
+void cPredpisyExport::Run::ReadFirms()
+{
+    auto rows = m_ZelorDb->query(QStringLiteral("SELECT ID, KVR_Record FROM Adresar WHERE KVR_Record IS NOT NULL ORDER BY ID"),
+                                 jet::Dialect::Dao);
+    if (!rows)
+        PredpisyExportRaise(m_ZelorDb->lastError());
+    while (rows->next()) {
+        const qint32 record = vb::CLng(rows->value(1));
+        if (!m_Firmy.contains(record))
+            m_Firmy.insert(record, vb::CLng(rows->value(0)));
+    }
+}
+
+void cPredpisyExport::Run::Begin()
+{
+    if (!m_Zelor.BeginTrans())
+        PredpisyExportRaise(m_Zelor.CallError());
+    ++m_ZelorDepth;
+    if (!m_Data->beginTrans())
+        PredpisyExportRaise(m_Data->lastError());
+    ++m_DataDepth;
+}
+
+// Closes the run's transactions: Zelor first, the marks right after it.
+void cPredpisyExport::Run::Finish()
+{
+    if (!m_Zelor.CommitTrans())
+        PredpisyExportRaise(m_Zelor.CallError());
+    --m_ZelorDepth;
+    ++m_Export.m_Commits;
+    if (!m_Data->commitTrans())
+        PredpisyExportRaise(m_Data->lastError());
+    --m_DataDepth;
+    ++m_Export.m_Commits;
+}
+
+// A prescription's savepoints kept in the run's transactions.
+void cPredpisyExport::Run::Release()
+{
+    if (!m_Zelor.CommitTrans())
+        PredpisyExportRaise(m_Zelor.CallError());
+    --m_ZelorDepth;
+    if (!m_Data->commitTrans())
+        PredpisyExportRaise(m_Data->lastError());
+    --m_DataDepth;
+}
+
+void cPredpisyExport::Run::RollbackRecord()
+{
+    if (m_ZelorDepth > 1) {
+        m_Zelor.RollBack();
+        --m_ZelorDepth;
+    }
+    if (m_DataDepth > 1) {
+        m_Data->rollbackTrans();
+        --m_DataDepth;
+    }
+}
+
+void cPredpisyExport::Run::ExecZelor(const QString& Sql, const QVariantList& Values, qint64* Affected)
+{
+    if (!m_ZelorDb->execute(Sql, Values, jet::Dialect::Dao, Affected))
+        PredpisyExportRaise(m_ZelorDb->lastError());
+}
+
+void cPredpisyExport::Run::ExecData(const QString& Sql, const QVariantList& Values)
+{
+    qint64 affected = 0;
+    if (!m_Data->execute(Sql, Values, jet::Dialect::Ado, &affected))
+        PredpisyExportRaise(m_Data->lastError());
+    if (affected != 1)
+        throw vb::VbError(3021, QStringLiteral("No current record."));
+}
+
+qint32 cPredpisyExport::Run::Firma(qint32 Najemnik)
+{
+    const auto found = m_Firmy.constFind(Najemnik);
+    if (found != m_Firmy.constEnd())
+        return found.value();
+    const auto person = m_Persons.constFind(Najemnik);
+    // Without the payer the receivable would have no firm: nothing of it is written.
+    if (person == m_Persons.constEnd())
+        throw vb::VbError(3021, QStringLiteral("Plátce předpisu (ID %1) není v adresáři ZELOR ani mezi nájemníky.")
+                                    .arg(Najemnik));
+    const QHash<QString, QVariant>& p = person.value();
+    const bool fyzicka = !p.value(QStringLiteral("TypPoplatnika")).isNull()
+        && vb::CLng(p.value(QStringLiteral("TypPoplatnika"))) == 1;
+    const auto text = [&](const char* name) { return PredpisyExportText(p.value(QLatin1String(name))); };
+    const auto left = [&](const char* name, int length) { return PredpisyExportText(PredpisyExportLeft(p.value(QLatin1String(name)), length)); };
+    const QString zkraceny = fyzicka ? left("Prijmeni", 20) + QLatin1Char(' ') + text("Jmeno") : left("ObchJmeno", 20);
+    const QString nazev = fyzicka
+        ? left("Prijmeni", 40) + QLatin1Char(' ') + text("Jmeno") + QLatin1Char(' ') + text("Titul")
+        : left("ObchJmeno", 40);
+    // A legal person's name taken alone stays Null when it is Null.
+    const QVariant obch = p.value(QStringLiteral("ObchJmeno"));
+    ExecZelor(kAdresarInsert,
+              {fyzicka || !obch.isNull() ? QVariant(zkraceny) : QVariant(), fyzicka || !obch.isNull() ? QVariant(nazev) : QVariant(),
+               fyzicka ? QVariant() : PredpisyExportLeft(p.value(QStringLiteral("RCICO")), 8),
+               fyzicka ? QVariant() : PredpisyExportLeft(p.value(QStringLiteral("DIC")), 15),
+               left("Ulice", 40) + QLatin1Char(' ') + text("CisloPopisne"),
+               PredpisyExportLeft(p.value(QStringLiteral("Obec")), 40), PredpisyExportLeft(p.value(QStringLiteral("PSC")), 6),
+               Najemnik});
+    const auto id = qint32(m_ZelorDb->lastInsertId());
+    m_Firmy.insert(Najemnik, id);
+    return id;
+}
+
+qint32 cPredpisyExport::Run::NextDoklad()
+{
+    if (!m_SeriesFound)
+        throw vb::VbError(3021, QStringLiteral("No current record."));
+    qint64 affected = 0;
+    ExecZelor(QStringLiteral("UPDATE DokladoveRady SET Doklad = Nz(Doklad, 0) + 1 WHERE ID = ?"),
+              {m_Export.m_DokladovaRada}, &affected);
+    auto rows = m_ZelorDb->query(QStringLiteral("SELECT Doklad FROM DokladoveRady WHERE ID = ?"), jet::Dialect::Dao,
+                                 {m_Export.m_DokladovaRada});
+    if (!rows || affected != 1 || !rows->next())
+        throw vb::VbError(3021, QStringLiteral("No current record."));
+    return vb::CLng(rows->value(0));
+}
+
+QString cPredpisyExport::Run::NextSymbol(const PredpisyExportPredpis& Predpis)
+{
+    if (!PredpisyExportEmpty(Predpis.VS))
+        return vb::CStr(Predpis.VS);
+    ++m_LastSequence;
+    return QStringLiteral("%1").arg(m_LastSequence, 6, 10, QLatin1Char('0')) + m_Suffix;
+}
+
+void cPredpisyExport::Run::Ledger(qint32 Pohledavka, qint32 Doklad, const QString& VS, qint32 Firma,
+                                  const std::vector<PredpisyExportPolozka>& Polozky, const QVariant& KodKVR)
+{
+    const QVariant datum = m_Export.m_Plneni;
+    const int mesic = m_Export.m_Plneni.month();
+    const QVariant cislo = QString::number(Doklad);
+    vb::Currency md;
+    for (const PredpisyExportPolozka& polozka : Polozky) {
+        ExecZelor(kDalInsert, {datum, cislo, m_Export.m_DokladovaRada, polozka.UcetRadku(), polozka.Castka,
+                               polozka.PopisRadku(), m_Export.m_Stredisko, m_Export.m_Zakazka, VS, Firma, mesic,
+                               polozka.OsvobozeniRadku(), Pohledavka, KodKVR});
+        if (!polozka.Castka.isNull())
+            md = md + polozka.Castka.value<vb::Currency>();
+    }
+    // One group: every line of a run carries the same centre and contract.
+    if (!Polozky.empty())
+        ExecZelor(kMdInsert, {Pohledavka, m_Export.m_Stredisko, m_Export.m_Zakazka, datum, cislo, m_Export.m_DokladovaRada,
+                              m_SeriesUcet, QVariant::fromValue(md), QStringLiteral("předpis nájemného"), Firma, mesic, VS,
+                              KodKVR});
+}
+
+void cPredpisyExport::Run::Post(const PredpisyExportPredpis& Predpis)
+{
+    const qint32 firma = Firma(Predpis.Najemnik);
+    const qint32 doklad = NextDoklad();
+    const QString vs = NextSymbol(Predpis);
+    const bool zauctovat = m_Faktury && !m_Zalohy;
+    const QVariant splatno = Predpis.Splatno.isNull() ? QVariant(m_Export.m_Splatno) : Predpis.Splatno;
+    QVariantList values{m_Export.m_DokladovaRada, doklad, vs, m_Export.m_Vystaveno, m_Export.m_Plneni,
+                        m_Export.m_Plneni.month(), splatno, firma, m_Export.m_Stredisko, m_Export.m_Zakazka,
+                        QStringLiteral("předpis nájemného"), Predpis.Celkem, Predpis.Celkem, m_Export.m_UserID,
+                        Predpis.Pasport};
+    if (zauctovat)
+        values << true << m_Export.m_Plneni;
+    ExecZelor(zauctovat ? kPohledavkaInsert : kPohledavkaPostedInsert, values);
+    const auto pohledavka = qint32(m_ZelorDb->lastInsertId());
+    const std::vector<PredpisyExportPolozka> none;
+    const auto items = m_Polozky.constFind(Predpis.ID);
+    const std::vector<PredpisyExportPolozka>& polozky = items == m_Polozky.constEnd() ? none : items.value();
+    qint32 n = 0;
+    for (const PredpisyExportPolozka& polozka : polozky)
+        ExecZelor(kUcetInsert, {pohledavka, polozka.UcetRadku(), polozka.Castka, polozka.PopisRadku(), m_Export.m_Stredisko,
+                                m_Export.m_Zakazka, polozka.OsvobozeniRadku(), Predpis.Pasport, ++n});
+    if (zauctovat)
+        Ledger(pohledavka, doklad, vs, firma, polozky, Predpis.Pasport);
+    ExecZelor(kZmenaInsert, {pohledavka, QDateTime::currentDateTime(), m_Export.m_UserID});
+    if (m_Faktury)
+        ExecZelor(kFakturaInsert, {NewGuidString(false), m_Export.m_Obdobi, pohledavka});
+    Mark(Predpis, vs);
+}
+
+void cPredpisyExport::Run::Mark(const PredpisyExportPredpis& Predpis, const QString& VS)
+{
+    ExecData(QStringLiteral("UPDATE Predpisy SET Export = True, Poznamka = ?, VS = ? WHERE ID = ?"),
+             {QStringLiteral("VS=") + VS + QStringLiteral(";\r\n") + PredpisyExportText(Predpis.Poznamka), VS, Predpis.ID});
+}
+
+void cPredpisyExport::Run::Execute()
+{
+    const QString obdobi = m_Export.m_Obdobi;
+    m_Suffix = obdobi.mid(4, 2) + obdobi.mid(2, 2);
+    Select();
+    const auto total = qint32(m_Predpisy.size());
+    if (m_Export.ProcessStep)
+        m_Export.ProcessStep(0, total);
+    ReadItems();
+    ReadPersons();
+    OpenZelor();
+    ReadSeries();
+    ReadFirms();
+    Begin();
+    qint32 done = 0;
+    for (const PredpisyExportPredpis& predpis : m_Predpisy) {
+        Begin();
+        const qint32 sequence = m_LastSequence;
+        try {
+            Post(predpis);
+            Release();
+        } catch (...) {
+            // The failing prescription leaves nothing behind, its series number included; the
+            // ones before it stay.
+            m_LastSequence = sequence;
+            RollbackRecord();
+            Finish();
+            throw;
+        }
+        ++m_Export.m_Exported;
+        if (m_Export.ProcessStep)
+            m_Export.ProcessStep(++done, total);
+    }
+    Finish();
+}
+
+void cPredpisyExport::Run::CleanUp()
+{
+    for (; m_ZelorDepth > 0; --m_ZelorDepth)
+        m_Zelor.RollBack();
+    for (; m_DataDepth > 0 && m_Data; --m_DataDepth)
+        m_Data->rollbackTrans();
+    m_ZelorDb.reset();
+    m_Zelor.CloseDatabase();
+}
+
+cPredpisyExport::cPredpisyExport() = default;
+
+cPredpisyExport::~cPredpisyExport() = default;
+
+void cPredpisyExport::ExportujPredpisy()
+{
+    m_Exported = 0;
+    m_Commits = 0;
+    const bool done = modMain::Trap(QStringLiteral("cPredpisyExport.ExportujPredpisy"), [&] {
+        Run run(*this);
+        run.Execute();
+    });
+    if (done)
+        prompt::msgBox(QStringLiteral("Export předpisů nájemného ukončen !"), prompt::Buttons::Ok,
+                       prompt::Icon::Information, QStringLiteral("Export"));
+}

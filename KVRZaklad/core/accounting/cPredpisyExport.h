@@ -1,0 +1,82 @@
+#pragma once
+// Posts the monthly rent prescriptions of one period into the Zelor accounting database: per
+// prescription the tenant's firm (found or added), the next number of the chosen series, one
+// receivable with an account line per item and, where Zelor keeps invoices, its ledger lines
+// and issued invoice, and a line of Zelor's change log; then the prescription is marked as
+// exported in the data file with the variable symbol it went under.
+//
+// A run is one transaction on each file, each prescription a savepoint inside them: a
+// prescription is posted and marked whole or not at all, and the ones before a failure stay
+// posted and marked. The mark is written before the Zelor commit and committed right after it.
+// Every value reaches SQL bound. The run reports its end or its error to the clerk itself.
+#include "platform/core/currency/Currency.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <memory>
+
+class cConnection;
+
+class cPredpisyExport {
+public:
+    cPredpisyExport();
+    ~cPredpisyExport();
+    cPredpisyExport(const cPredpisyExport&) = delete;
+    cPredpisyExport& operator=(const cPredpisyExport&) = delete;
+
+    void setConnectionKVR(std::shared_ptr<cConnection> value) { m_ConnectionKVR = std::move(value); }
+    void setZelorSource(const QString& value) { m_ZelorSource = value; }
+    // The period, YYYYMM.
+    void setObdobi(const QString& value) { m_Obdobi = value; }
+    void setOnlyNew(bool value) { m_OnlyNew = value; }
+    // ID of the number series (DokladoveRady).
+    void setDokladovaRada(qint32 value) { m_DokladovaRada = value; }
+    bool StrediskaUse() const { return m_StrediskaUse; }
+    void setStrediskaUse(bool value) { m_StrediskaUse = value; }
+    bool ZakazkyUse() const { return m_ZakazkyUse; }
+    void setZakazkyUse(bool value) { m_ZakazkyUse = value; }
+    // IDs of Zelor's centre and contract; Null writes NULL.
+    QVariant Stredisko() const { return m_Stredisko; }
+    void setStredisko(const QVariant& value) { m_Stredisko = value; }
+    QVariant Zakazka() const { return m_Zakazka; }
+    void setZakazka(const QVariant& value) { m_Zakazka = value; }
+    QDate Vystaveno() const { return m_Vystaveno; }
+    void setVystaveno(const QDate& value) { m_Vystaveno = value; }
+    QDate Plneni() const { return m_Plneni; }
+    void setPlneni(const QDate& value) { m_Plneni = value; }
+    QDate Splatno() const { return m_Splatno; }
+    void setSplatno(const QDate& value) { m_Splatno = value; }
+    qint32 UserID() const { return m_UserID; }
+    void setUserID(qint32 value) { m_UserID = value; }
+
+    // (done, total): once with 0 after the selection, then after every prescription.
+    std::function<void(qint32, qint32)> ProcessStep;
+
+    // Runs the export; tells the clerk its end ("Export předpisů nájemného ukončen !") or its
+    // error (logged and shown). Raises nothing.
+    void ExportujPredpisy();
+    // What the last run did: prescriptions posted and commits made on the two files.
+    qint32 Exported() const { return m_Exported; }
+    qint32 Commits() const { return m_Commits; }
+
+private:
+    class Run;
+
+    std::shared_ptr<cConnection> m_ConnectionKVR;
+    QString m_ZelorSource;
+    QString m_Obdobi;
+    bool m_OnlyNew = false;
+    qint32 m_DokladovaRada = 0;
+    bool m_StrediskaUse = false;
+    bool m_ZakazkyUse = false;
+    QVariant m_Stredisko;
+    QVariant m_Zakazka;
+    QDate m_Vystaveno;
+    QDate m_Plneni;
+    QDate m_Splatno;
+    qint32 m_UserID = 0;
+    qint32 m_Exported = 0;
+    qint32 m_Commits = 0;
+};

@@ -1,0 +1,487 @@
+// The SIPO payments of a period posted into the stand-in Zelor database: linking to the
+// prescription (none, one, two of the payer), the symbol and account questions, the documents,
+// items, ledger lines and change log written, the advance invoice paid in full or in part, and a
+// failure in the middle rolled back.
+#include "KVRZaklad/payments/cPrijatePlatbyExport.h"
+#include "KVRZaklad/payments/tests/PaymentsFixture.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/SqlLiteral.h"
+#include "platform/core/stringitems/modStringItems.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/testsupport/TestHome.h"
+#include "tools/kvrfixtures/lib/AccountingFixtures.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <deque>
+
+using paymentstest::Kc;
+using paymentstest::M;
+
+namespace {
+
+// Series of the stand-in: 2 the rent receivables (account 311000), 3 the advance invoices
+// (324000), 4 the SIPO payments.
+constexpr int kRadaPredpisy = 2;
+constexpr int kRadaZalohy = 3;
+constexpr int kRadaPlatby = 4;
+
+// Answers the engine's questions from a script and remembers what it was asked.
+class ScriptedDotazy : public IPrijatePlatbyExportDotazy {
+public:
+    std::deque<std::optional<int>> predpisy;
+    std::deque<std::optional<cPlatbaExportSymbol>> symboly;
+    QList<QList<cPlatbaExportPredpis>> nabidky;
+    QList<cPlatbaExportInfo> platby;
+    QList<std::optional<QString>> znameSymboly;
+
+    std::optional<int> VyberPredpis(const cPlatbaExportInfo& Platba, const QList<cPlatbaExportPredpis>& Predpisy,
+                                    const std::shared_ptr<cADODBRecordset>& Pasporty) override
+    {
+        EXPECT_TRUE(Pasporty);
+        platby << Platba;
+        nabidky << Predpisy;
+        if (predpisy.empty())
+            return std::nullopt;
+        const auto answer = predpisy.front();
+        predpisy.pop_front();
+        return answer;
+    }
+    std::optional<cPlatbaExportSymbol> ZadejSymbol(const cPlatbaExportInfo& Platba, cDAODBServices&,
+                                                   const std::optional<QString>& ZnamySymbol) override
+    {
+        platby << Platba;
+        znameSymboly << ZnamySymbol;
+        if (symboly.empty())
+            return std::nullopt;
+        const auto answer = symboly.front();
+        symboly.pop_front();
+        return answer;
+    }
+};
+
+class ZelorPlatbyExportTest : public paymentstest::PaymentsTest {
+protected:
+    void SetUp() override
+    {
+        PaymentsTest::SetUp();
+        NovyPripad();
+    }
+    // A fresh Zelor database and no prescriptions or payments in the data file, for each case
+    // of a table.
+    void NovyPripad()
+    {
+        zelor.reset();
+        zelorPath = QFileInfo(connection->FileName()).absolutePath() + QStringLiteral("/Zelor%1.mdb").arg(++pripad);
+        ASSERT_TRUE(kvrfixtures::WriteZelorDatabase(zelorPath));
+        zelor = jet::Database::open(zelorPath);
+        ASSERT_TRUE(zelor);
+        passporttest::Execute(*connection, QStringLiteral("DELETE FROM PrijatePlatby;"));
+        passporttest::Execute(*connection, QStringLiteral("DELETE FROM Predpisy;"));
+        dotazy = ScriptedDotazy();
+        errors.clear();
+        steps.clear();
+        kvrtest::prompt().clear();
+    }
+
+    void Zelor(const QString& sql, const QVariantList& parameters = {})
+    {
+        ASSERT_TRUE(zelor->execute(sql, parameters, jet::Dialect::Dao)) << sql.toStdString() << " "
+                                                                         << zelor->lastError().description.toStdString();
+    }
+    QVariant ZelorScalar(const QString& sql, const QVariantList& parameters = {})
+    {
+        auto statement = zelor->query(sql, jet::Dialect::Dao, parameters);
+        return statement && statement->next() ? statement->value(0) : QVariant();
+    }
+    int ZelorCount(const QString& table, const QString& where = QStringLiteral("True"))
+    {
+        return ZelorScalar(QStringLiteral("SELECT Count(*) FROM %1 WHERE %2;").arg(table, where)).toInt();
+    }
+    // Rows of a Zelor query, each row its columns' texts joined by "|".
+    QStringList ZelorRows(const QString& sql)
+    {
+        QStringList rows;
+        auto statement = zelor->query(sql, jet::Dialect::Dao);
+        EXPECT_TRUE(statement) << sql.toStdString();
+        while (statement && statement->next()) {
+            QStringList values;
+            for (int column = 0; column < statement->columnCount(); ++column) {
+                const QVariant value = statement->value(column);
+                values << (value.isNull() ? QStringLiteral("-") : vb::CStr(value));
+            }
+            rows << values.join(QLatin1Char('|'));
+        }
+        return rows;
+    }
+    int InsertFirma(int najemnik, const QString& nazev)
+    {
+        Zelor(QStringLiteral("INSERT INTO Adresar (ZkracenyNazev, Nazev, KVR_Record) VALUES (?, ?, ?);"), {nazev, nazev, najemnik});
+        return ZelorScalar(QStringLiteral("SELECT Max(ID) FROM Adresar;")).toInt();
+    }
+    // The ledger line of a receivable written by the prescription export.
+    void InsertPohledavkaRadek(int firma, const QString& vs, const QVariant& stredisko)
+    {
+        Zelor(QStringLiteral("INSERT INTO HlavniKniha (DokladovaRada, Ucet, MD, Firma, VS, Stredisko, TypDokladu) "
+                             "VALUES (?, '311000', 1000, ?, ?, ?, 1);"),
+              {kRadaPredpisy, firma, vs, stredisko});
+    }
+    int InsertSipoPlatba(int najemnik, double castka, const QDate& datum, const QVariant& predpis = QVariant())
+    {
+        QVariantMap values{{QStringLiteral("Castka"), castka}, {QStringLiteral("Datum"), datum}, {QStringLiteral("Obdobi"), M},
+                           {QStringLiteral("NajemnikID"), najemnik}, {QStringLiteral("ImportSIPO"), true},
+                           {QStringLiteral("ExportZelor"), false}};
+        if (!predpis.isNull())
+            values.insert(QStringLiteral("PredpisID"), predpis);
+        return passporttest::InsertRow(*connection, QStringLiteral("PrijatePlatby"), values);
+    }
+
+    void Export(bool onlyNew = true)
+    {
+        cPrijatePlatbyExport engine;
+        engine.setConnectionKVR(connection);
+        engine.setZelorSource(zelorPath);
+        engine.setObdobi(M);
+        engine.setOnlyNew(onlyNew);
+        engine.setDokladovaRada(kRadaPlatby);
+        engine.setDatum(QVariant());
+        engine.setUcet(QStringLiteral("221000"));
+        engine.setUserID(7);
+        engine.setDotazy(&dotazy);
+        QObject::connect(&engine, &cPrijatePlatbyExport::ProcessStep, [this](int done, int total) {
+            steps << QStringLiteral("%1/%2").arg(done).arg(total);
+        });
+        QObject::connect(&engine, &cPrijatePlatbyExport::ProcessError, [this](const QString& items) { errors << items; });
+        engine.ExportujPlatby();
+        exported = engine.Exportovano();
+        commits = engine.Commits();
+    }
+    QString Platba(int id, const QString& columns)
+    {
+        auto row = passporttest::Scalar(*connection, QStringLiteral("SELECT %1 FROM PrijatePlatby WHERE ID=%2;").arg(columns).arg(id));
+        return row.isNull() ? QStringLiteral("-") : vb::CStr(row);
+    }
+    int ErrNo(int index) const { return GetStringItem(errors.value(index), QStringLiteral("ErrNo")).toInt(); }
+
+    int pripad = 0;
+    QString zelorPath;
+    std::shared_ptr<jet::Database> zelor;
+    ScriptedDotazy dotazy;
+    QStringList steps;
+    QStringList errors;
+    int exported = 0;
+    int commits = 0;
+};
+
+TEST_F(ZelorPlatbyExportTest, PaymentOfTheOnlyPrescriptionIsLinkedAndPosted)
+{
+    const int predpis = InsertPredpis(ids.novak, M, 1000, 1000, QStringLiteral("0000010326"));
+    const int firma = InsertFirma(ids.novak, QStringLiteral("Novák Jan"));
+    InsertPohledavkaRadek(firma, QStringLiteral("0000010326"), 1);
+    const int platba = InsertSipoPlatba(ids.novak, 1000, QDate(2026, 3, 12));
+
+    Export();
+
+    EXPECT_EQ(steps, (QStringList{QStringLiteral("0/1"), QStringLiteral("1/1")}));
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(dotazy.nabidky.isEmpty());
+    EXPECT_EQ(exported, 1);
+    EXPECT_EQ(commits, 2);
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Export přijatých plateb SIPO ukončen !")});
+    EXPECT_EQ(Platba(platba, QStringLiteral("PredpisID")), QString::number(predpis));
+    EXPECT_EQ(Platba(platba, QStringLiteral("ExportZelor")), QStringLiteral("True"));
+    EXPECT_EQ(Platba(platba, QStringLiteral("VS")), QStringLiteral("0000010326"));
+    EXPECT_EQ(ZelorScalar(QStringLiteral("SELECT Doklad FROM DokladoveRady WHERE ID=?;"), {kRadaPlatby}).toInt(), 1);
+
+    const QString p = QString::number(ids.byt1);
+    const QString f = QString::number(firma);
+    EXPECT_EQ(ZelorRows(QStringLiteral("SELECT DokladovaRada, PoradoveCislo, Datum, Plneni, ObdobiDPH, MD, DAL, Popis, Firma, "
+                                       "Stredisko, Zakazka, Uzivatel, KodKVR, KVRSign, Len(RowGUID) FROM ID;")),
+              QStringList{QStringLiteral("4|1|12.3.2026|12.3.2026|3|1000|1000|úhrada nájemného SIPO|%1|1|-|7|%2|True|32").arg(f, p)});
+    EXPECT_EQ(ZelorRows(QStringLiteral("SELECT PoradiDoklad, Ucet, MD, DAL, VS, Firma, Stredisko, KodKVR, KVRSign, Faktura "
+                                       "FROM IDPolozky ORDER BY PoradiDoklad;")),
+              (QStringList{QStringLiteral("1|221000|1000|-|0000010326|%1|1|%2|True|-").arg(f, p),
+                           QStringLiteral("2|311000|-|1000|0000010326|%1|1|%2|True|-").arg(f, p)}));
+    EXPECT_EQ(ZelorRows(QStringLiteral("SELECT Datum, CisloDokladu, DokladovaRada, Ucet, MD, DAL, [Text], VS, Firma, ObdobiDPH, "
+                                       "InterniDoklady, TypDokladu, KodKVR FROM HlavniKniha WHERE TypDokladu=6 ORDER BY IDZaznam;")),
+              (QStringList{QStringLiteral("12.3.2026|1|4|221000|1000|-|úhrada nájemného SIPO|0000010326|%1|3|1|6|%2").arg(f, p),
+                           QStringLiteral("12.3.2026|1|4|311000|-|1000|úhrada nájemného SIPO|0000010326|%1|3|1|6|%2").arg(f, p)}));
+    EXPECT_EQ(ZelorRows(QStringLiteral("SELECT Tabulka, Doklad, [User], Operace, Popis, Year(Datum) FROM ZmenyDokladu;")),
+              QStringList{QStringLiteral("ID|1|7|1|Export ze systému KVR|%1").arg(QDate::currentDate().year())});
+
+    // Exported already: a second run with only new payments finds nothing.
+    steps.clear();
+    Export();
+    EXPECT_EQ(steps, QStringList{QStringLiteral("0/0")});
+    EXPECT_EQ(ZelorCount(QStringLiteral("ID")), 1);
+}
+
+TEST_F(ZelorPlatbyExportTest, PayerWithoutPrescriptionIsReportedAndNotPosted)
+{
+    InsertPredpis(ids.dvorak, M, 800, 800, QStringLiteral("0000020326"));
+    const int platba = InsertSipoPlatba(ids.novak, 1000, QDate(2026, 3, 12));
+    // Linked to a prescription of another period.
+    const int jinde = InsertSipoPlatba(ids.dvorak, 800, QDate(2026, 3, 13),
+                                       InsertPredpis(ids.dvorak, QStringLiteral("202602"), 800, 800, QStringLiteral("0000020226")));
+
+    Export();
+
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_EQ(ErrNo(0), 1);
+    EXPECT_EQ(GetStringItem(errors[0], QStringLiteral("ID")).toInt(), platba);
+    EXPECT_EQ(ErrNo(1), 2);
+    EXPECT_EQ(GetStringItem(errors[1], QStringLiteral("ID")).toInt(), jinde);
+    EXPECT_EQ(kvrtest::prompt().texts(),
+              (QStringList{QStringLiteral("K platbě nebyl nalezen žádný odpovídající předpis nájemného ! Platba nebude exportována !"),
+                           QStringLiteral("Předpis nájemného nenalezen. Platba nebude exportována !"),
+                           QStringLiteral("Export přijatých plateb SIPO ukončen !")}));
+    EXPECT_EQ(Platba(platba, QStringLiteral("PredpisID")), QStringLiteral("-"));
+    EXPECT_EQ(ZelorCount(QStringLiteral("ID")), 0);
+    EXPECT_EQ(ZelorCount(QStringLiteral("Adresar")), 0);
+}
+
+TEST_F(ZelorPlatbyExportTest, TwoPrescriptionsOfThePayerAskWhichOneIsPaid)
+{
+    const int prvni = InsertPredpis(ids.novak, M, 1000, 1000, QStringLiteral("0000010326"));
+    const int druhy = InsertPredpis(ids.novak, M, 600, 600, QStringLiteral("0000030326"), {{QStringLiteral("Pasport"), ids.obchod}});
+    const int firma = InsertFirma(ids.novak, QStringLiteral("Novák Jan"));
+    InsertPohledavkaRadek(firma, QStringLiteral("0000030326"), QVariant());
+    const int zvolena = InsertSipoPlatba(ids.novak, 600, QDate(2026, 3, 5));
+    const int preskocena = InsertSipoPlatba(ids.novak, 1000, QDate(2026, 3, 6));
+    dotazy.predpisy = {druhy, std::nullopt};
+
+    Export();
+
+    ASSERT_EQ(dotazy.nabidky.size(), 2);
+    const QList<cPlatbaExportPredpis>& nabidka = dotazy.nabidky.first();
+    ASSERT_EQ(nabidka.size(), 2);
+    EXPECT_EQ(nabidka[0].ID, prvni);
+    EXPECT_EQ(nabidka[0].Pasport, ids.byt1);
+    EXPECT_EQ(nabidka[0].VS, QStringLiteral("0000010326"));
+    EXPECT_EQ(nabidka[1].ID, druhy);
+    EXPECT_EQ(nabidka[1].Pasport, ids.obchod);
+    EXPECT_EQ(vb::CCur(nabidka[1].Celkem), Kc(600));
+    EXPECT_EQ(dotazy.platby.first().Najemce, QStringLiteral("Novák Jan"));
+    EXPECT_EQ(dotazy.platby.first().Obdobi, M);
+    EXPECT_EQ(vb::CCur(dotazy.platby.first().Castka), Kc(600));
+    EXPECT_TRUE(errors.isEmpty());   // skipping is silent
+    EXPECT_EQ(Platba(zvolena, QStringLiteral("PredpisID")), QString::number(druhy));
+    EXPECT_EQ(Platba(zvolena, QStringLiteral("ExportZelor")), QStringLiteral("True"));
+    EXPECT_EQ(Platba(preskocena, QStringLiteral("PredpisID")), QStringLiteral("-"));
+    EXPECT_EQ(Platba(preskocena, QStringLiteral("ExportZelor")), QStringLiteral("False"));
+    EXPECT_EQ(ZelorRows(QStringLiteral("SELECT KodKVR, MD FROM ID;")),
+              QStringList{QStringLiteral("%1|600").arg(ids.obchod)});
+}
+
+TEST_F(ZelorPlatbyExportTest, SymbolAndAccountAreAskedForWhereTheyAreMissing)
+{
+    struct Case {
+        const char* name;
+        QString vs;                                // of the prescription
+        bool radek;                                // Zelor holds its receivable line
+        std::optional<cPlatbaExportSymbol> answer;
+        std::optional<QString> asked;              // the symbol shown locked; nullopt: asked for the symbol
+        int errNo;                                 // 0: posted
+        QString postedVs, postedUcet;
+    };
+    const cPlatbaExportSymbol typed{QStringLiteral("  77 'x"), QStringLiteral("315   ")};
+    const QList<Case> cases{
+        {"no symbol, typed", QString(), false, typed, std::nullopt, 0, QStringLiteral("  77 'x"), QStringLiteral("315   ")},
+        {"no symbol, skipped", QString(), false, std::nullopt, std::nullopt, 3, {}, {}},
+        {"no ledger line, account typed", QStringLiteral("0000010326"), false, typed, QStringLiteral("0000010326"), 0,
+         QStringLiteral("0000010326"), QStringLiteral("315   ")},
+        {"no ledger line, skipped", QStringLiteral("0000010326"), false, std::nullopt, QStringLiteral("0000010326"), 4, {}, {}},
+        {"ledger line found", QStringLiteral("0000010326"), true, std::nullopt, {}, 0, QStringLiteral("0000010326"),
+         QStringLiteral("311000")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NovyPripad();
+        InsertPredpis(ids.novak, M, 1000, 1000, c.vs);
+        const int firma = InsertFirma(ids.novak, QStringLiteral("Novák Jan"));
+        if (c.radek)
+            InsertPohledavkaRadek(firma, c.vs, 1);
+        const int platba = InsertSipoPlatba(ids.novak, 1000, QDate(2026, 3, 12));
+        if (c.answer)
+            dotazy.symboly = {c.answer};
+
+        Export();
+
+        if (c.radek) {
+            EXPECT_TRUE(dotazy.znameSymboly.isEmpty());
+        } else {
+            ASSERT_EQ(dotazy.znameSymboly.size(), 1);
+            EXPECT_EQ(dotazy.znameSymboly.first(), c.asked);
+        }
+        if (c.errNo) {
+            ASSERT_EQ(errors.size(), 1);
+            EXPECT_EQ(ErrNo(0), c.errNo);
+            EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Export přijatých plateb SIPO ukončen !")});
+            EXPECT_EQ(ZelorCount(QStringLiteral("ID")), 0);
+            EXPECT_EQ(Platba(platba, QStringLiteral("ExportZelor")), QStringLiteral("False"));
+        } else {
+            EXPECT_TRUE(errors.isEmpty());
+            EXPECT_EQ(Platba(platba, QStringLiteral("VS")), c.postedVs);
+            EXPECT_EQ(ZelorRows(QStringLiteral("SELECT VS, Ucet, Stredisko FROM IDPolozky WHERE PoradiDoklad=2;")),
+                      QStringList{QStringLiteral("%1|%2|%3").arg(c.postedVs, c.postedUcet, c.radek ? QStringLiteral("1") : QStringLiteral("-"))});
+        }
+    }
+}
+
+TEST_F(ZelorPlatbyExportTest, FirmIsAddedOnceForThePayer)
+{
+    passporttest::Execute(*connection, QStringLiteral("UPDATE Najemnici SET Titul='Ing.', Ulice='Lipová', CisloPopisne='12', Obec='Brno', "
+                                        "PSC='60200' WHERE ID=%1;").arg(ids.novak));
+    InsertPredpis(ids.novak, M, 1000, 1000, QStringLiteral("0000010326"));
+    InsertSipoPlatba(ids.novak, 500, QDate(2026, 3, 5));
+    InsertSipoPlatba(ids.novak, 500, QDate(2026, 3, 6));
+    dotazy.symboly = {cPlatbaExportSymbol{QString(), QStringLiteral("311000")},
+                      cPlatbaExportSymbol{QString(), QStringLiteral("311000")}};
+
+    Export();
+
+    EXPECT_EQ(exported, 2);
+    EXPECT_EQ(ZelorRows(QStringLiteral("SELECT ZkracenyNazev, Nazev, ICO, Ulice, Mesto, PSC, KVR_Record FROM Adresar;")),
+              QStringList{QStringLiteral("Novák Jan|Novák Jan Ing.|-|Lipová 12|Brno|60200|%1").arg(ids.novak)});
+    const QString firma = ZelorScalar(QStringLiteral("SELECT ID FROM Adresar;")).toString();
+    EXPECT_EQ(ZelorRows(QStringLiteral("SELECT PoradoveCislo, Firma FROM ID ORDER BY PoradoveCislo;")),
+              (QStringList{QStringLiteral("1|") + firma, QStringLiteral("2|") + firma}));
+}
+
+class ZelorZalohyTest : public ZelorPlatbyExportTest {
+protected:
+    // A receivable of the advance series with three account lines and its advance invoice.
+    void InsertZaloha(int firma, bool vystaveni)
+    {
+        Zelor(QStringLiteral("INSERT INTO Pohledavky (DokladovaRada, PoradoveCislo, Firma, KodKVR, KVRSign, VariabilniSymbol, Vystaveni, "
+                             "Zauctovat, ObdobiDPH, CastkaSDPH, Castka, CelkemCizi, Popis, Mena, Kurz) "
+                             "VALUES (?, 15, ?, ?, True, '0000010326', ?, False, 3, 1000, 1000, 0, 'Nájemné 03/2026', 'CZK', 1);"),
+              {kRadaZalohy, firma, ids.byt1, vystaveni});
+        pohledavka = ZelorScalar(QStringLiteral("SELECT Max(ID) FROM Pohledavky;")).toInt();
+        for (const auto& [poradi, ucet, castka] : {std::tuple{1, "613000", 700}, std::tuple{2, "614000", 200}, std::tuple{3, "615000", 100}})
+            Zelor(QStringLiteral("INSERT INTO PohledavkyUcty (Pohledavka, PoradiDoklad, Ucet, Castka, Popis, Stredisko, KodKVR, KVRSign) "
+                                 "VALUES (?, ?, ?, ?, ?, 1, ?, True);"),
+                  {pohledavka, poradi, QString::fromLatin1(ucet), castka, QStringLiteral("položka %1").arg(poradi), ids.byt1});
+        Zelor(QStringLiteral("INSERT INTO Faktury (DokladovaRada, PoradoveCislo, Firma, KodKVR, KVRSign, VS, KVRObdobi, Castka, KUhrade, "
+                             "Uhrazeno, Zavazek, Pohledavka) VALUES (?, 15, ?, ?, True, '0000010326', ?, 1000, 1000, 0, True, ?);"),
+              {kRadaZalohy, firma, ids.byt1, M, pohledavka});
+        faktura = ZelorScalar(QStringLiteral("SELECT Max(ID) FROM Faktury;")).toInt();
+    }
+
+    int pohledavka = 0;
+    int faktura = 0;
+};
+
+TEST_F(ZelorZalohyTest, InvoicePaidInFullHasItsReceivablePosted)
+{
+    struct Case {
+        const char* name;
+        QList<double> platby;
+        bool vystaveni;
+        QString faktura;    // Uhrazeno|KUhrade|Uhrada
+        bool zauctovano;
+        QStringList radky;  // ledger lines of the receivable
+    };
+    const QStringList credit{QStringLiteral("1|613000|-|700|položka 1|15|3|1|20.3.2026"),
+                             QStringLiteral("2|614000|-|200|položka 2|15|3|1|20.3.2026"),
+                             QStringLiteral("3|615000|-|100|položka 3|15|3|1|20.3.2026")};
+    const QList<Case> cases{
+        {"in part", {400}, false, QStringLiteral("400|600|-"), false, {}},
+        {"in full at once", {1000}, false, QStringLiteral("1000|0|20.3.2026"), true,
+         credit + QStringList{QStringLiteral("999|324000|1000|-|Nájemné 03/2026|15|3|1|20.3.2026")}},
+        {"in two parts", {400, 600}, false, QStringLiteral("1000|0|20.3.2026"), true,
+         credit + QStringList{QStringLiteral("999|324000|1000|-|Nájemné 03/2026|15|3|1|20.3.2026")}},
+        {"issued receivable: no debit line", {1000}, true, QStringLiteral("1000|0|20.3.2026"), true, credit},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NovyPripad();
+        InsertPredpis(ids.novak, M, 1000, 1000, QStringLiteral("0000010326"));
+        const int firma = InsertFirma(ids.novak, QStringLiteral("Novák Jan"));
+        InsertPohledavkaRadek(firma, QStringLiteral("0000010326"), 1);
+        InsertZaloha(firma, c.vystaveni);
+        int den = 20 - c.platby.size() + 1;
+        for (double castka : c.platby) {
+            const int platba = InsertSipoPlatba(ids.novak, 0, QDate(2026, 3, den++));
+            passporttest::Execute(*connection, QStringLiteral("UPDATE PrijatePlatby SET Castka=%1 WHERE ID=%2;").arg(castka).arg(platba));
+        }
+
+        Export();
+
+        EXPECT_EQ(exported, c.platby.size());
+        EXPECT_EQ(ZelorRows(QStringLiteral("SELECT Uhrazeno, KUhrade, Uhrada FROM Faktury;")), QStringList{c.faktura});
+        EXPECT_EQ(ZelorCount(QStringLiteral("FakturyUhrady"), QStringLiteral("Faktura=%1 AND Zdroj=3 AND HKUcet='311000'").arg(faktura)),
+                  c.platby.size());
+        EXPECT_EQ(ZelorCount(QStringLiteral("IDPolozky"), QStringLiteral("Faktura=%1 AND Zaloha AND PoradiDoklad=2").arg(faktura)),
+                  c.platby.size());
+        EXPECT_EQ(ZelorRows(QStringLiteral("SELECT Zauctovat FROM Pohledavky;")),
+                  QStringList{c.zauctovano ? QStringLiteral("True") : QStringLiteral("False")});
+        EXPECT_EQ(ZelorRows(QStringLiteral("SELECT PoradiDoklad, Ucet, MD, DAL, [Text], CisloDokladu, DokladovaRada, TypDokladu, Datum "
+                                           "FROM HlavniKniha WHERE Pohledavka=%1 ORDER BY PoradiDoklad;").arg(pohledavka)),
+                  c.radky);
+    }
+}
+
+TEST_F(ZelorZalohyTest, DatabaseWithoutInvoicesPostsDocumentsOnly)
+{
+    InsertPredpis(ids.novak, M, 1000, 1000, QStringLiteral("0000010326"));
+    const int firma = InsertFirma(ids.novak, QStringLiteral("Novák Jan"));
+    InsertPohledavkaRadek(firma, QStringLiteral("0000010326"), 1);
+    Zelor(QStringLiteral("DROP TABLE Faktury;"));
+    InsertSipoPlatba(ids.novak, 1000, QDate(2026, 3, 20));
+
+    Export();
+
+    EXPECT_EQ(exported, 1);
+    EXPECT_EQ(ZelorCount(QStringLiteral("FakturyUhrady")), 0);
+    EXPECT_EQ(ZelorCount(QStringLiteral("HlavniKniha"), QStringLiteral("TypDokladu=6")), 2);
+}
+
+TEST_F(ZelorPlatbyExportTest, RefusedStatementRollsThePaymentBackAndEndsTheRun)
+{
+    InsertPredpis(ids.novak, M, 1000, 1000, QStringLiteral("0000010326"));
+    const int firma = InsertFirma(ids.novak, QStringLiteral("Novák Jan"));
+    InsertPohledavkaRadek(firma, QStringLiteral("0000010326"), 1);
+    const int prvni = InsertSipoPlatba(ids.novak, 500, QDate(2026, 3, 5));
+    const int druha = InsertSipoPlatba(ids.novak, 300, QDate(2026, 3, 6));
+    const int treti = InsertSipoPlatba(ids.novak, 200, QDate(2026, 3, 7));
+    // Zelor takes one change-log row and refuses the second.
+    ASSERT_TRUE(zelor->executeNative(QStringLiteral("CREATE TRIGGER Odmitni BEFORE INSERT ON ZmenyDokladu "
+                                                    "WHEN (SELECT Count(*) FROM ZmenyDokladu) >= 1 "
+                                                    "BEGIN SELECT RAISE(ABORT, 'odmítnuto'); END;")));
+
+    Export();
+
+    EXPECT_EQ(exported, 1);
+    EXPECT_EQ(commits, 2);
+    EXPECT_EQ(steps, (QStringList{QStringLiteral("0/3"), QStringLiteral("1/3")}));
+    EXPECT_FALSE(kvrtest::prompt().texts().contains(QStringLiteral("Export přijatých plateb SIPO ukončen !")));
+    EXPECT_EQ(Platba(prvni, QStringLiteral("ExportZelor")), QStringLiteral("True"));
+    EXPECT_EQ(Platba(druha, QStringLiteral("ExportZelor")), QStringLiteral("False"));
+    EXPECT_EQ(Platba(druha, QStringLiteral("VS")), QStringLiteral("-"));
+    // The link made before the posting stays.
+    EXPECT_NE(Platba(druha, QStringLiteral("PredpisID")), QStringLiteral("-"));
+    EXPECT_EQ(Platba(treti, QStringLiteral("ExportZelor")), QStringLiteral("False"));
+    // The series number of the rolled-back payment is not used up.
+    EXPECT_EQ(ZelorScalar(QStringLiteral("SELECT Doklad FROM DokladoveRady WHERE ID=?;"), {kRadaPlatby}).toInt(), 1);
+    EXPECT_EQ(ZelorCount(QStringLiteral("ID")), 1);
+    EXPECT_EQ(ZelorCount(QStringLiteral("IDPolozky")), 2);
+    EXPECT_EQ(ZelorCount(QStringLiteral("HlavniKniha"), QStringLiteral("TypDokladu=6")), 2);
+}
+
+TEST_F(ZelorPlatbyExportTest, PayerUnknownToBothEndsTheRunBeforeWriting)
+{
+    const int cizi = ids.dvorak + 1000;
+    InsertPredpis(cizi, M, 500, 500, QStringLiteral("0000090326"));
+    InsertSipoPlatba(cizi, 500, QDate(2026, 3, 5));
+
+    Export();
+
+    EXPECT_EQ(exported, 0);
+    EXPECT_EQ(ZelorCount(QStringLiteral("ID")), 0);
+    EXPECT_EQ(ZelorCount(QStringLiteral("Adresar")), 0);
+    EXPECT_FALSE(kvrtest::prompt().texts().contains(QStringLiteral("Export přijatých plateb SIPO ukončen !")));
+}
+
+} // namespace
