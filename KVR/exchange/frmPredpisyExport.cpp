@@ -396,10 +396,16 @@ void frmPredpisyExport::Exportuj()
     engine.setPlneni(plneni.toDate());
     engine.setSplatno(splatno.toDate());
     engine.setUserID(m_Prihlaseni->UserID());
-    engine.ProcessStep = [this](qint32 done, qint32 total) {
+    // Repainted when the bar moves by a percent, not after each of thousands of prescriptions.
+    int shown = -1;
+    engine.ProcessStep = [this, &shown](qint32 done, qint32 total) {
         m_prbExport->setRange(0, total == 0 ? 1 : total);
         m_prbExport->setValue(done);
-        m_prbExport->repaint();
+        const int percent = total == 0 ? 100 : int(qint64(done) * 100 / total);
+        if (percent != shown) {
+            shown = percent;
+            m_prbExport->repaint();
+        }
     };
     engine.ExportujPredpisy();
     engine.setConnectionKVR(nullptr);

@@ -114,6 +114,14 @@ TEST_F(ZelorExportDialog, OpensWithThePeriodsListsDatesAndUsers)
         EXPECT_EQ(entries(w->Prihlaseni()->cboUsers()),
                   (QStringList{QStringLiteral("Dvořák Petr"), QStringLiteral("Nováková Jana"), QStringLiteral("Účetní bez hesla")}));
         EXPECT_FALSE(w->prbExport()->isVisible());
+        // Another period takes its own dates.
+        ASSERT_GT(w->cboObdobi()->count(), 1);
+        w->cboObdobi()->setCurrentIndex(1);
+        const QString druhe = w->cboObdobi()->currentData().toString();
+        const QDate prvni(druhe.left(4).toInt(), druhe.mid(4).toInt(), 1);
+        EXPECT_EQ(w->txtVystaveno()->Value().toDate(), prvni);
+        EXPECT_EQ(w->txtPlneni()->Value().toDate(), prvni);
+        EXPECT_EQ(w->txtSplatno()->Value().toDate(), prvni.addDays(14));
         // Unticking "Pouze nové" lists every period with rent prescriptions, oldest first.
         w->chkOnlyNew()->setChecked(false);
         const int all = scalar(QStringLiteral("SELECT Count(*) FROM (SELECT DISTINCT Obdobi FROM Predpisy WHERE TypPredpisu = 1)")).toInt();

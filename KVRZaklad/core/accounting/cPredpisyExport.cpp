@@ -137,6 +137,7 @@ private:
     void Mark(const PredpisyExportPredpis& Predpis, const QString& VS);
     qint32 Firma(qint32 Najemnik);
     qint32 NextDoklad();
+    void StoreDoklad();
     QString NextSymbol(const PredpisyExportPredpis& Predpis);
     void Ledger(qint32 Pohledavka, qint32 Doklad, const QString& VS, qint32 Firma,
                 const std::vector<PredpisyExportPolozka>& Polozky, const QVariant& KodKVR);
@@ -154,6 +155,8 @@ private:
     QString m_Suffix;
     qint32 m_LastSequence = 0;
     bool m_SeriesFound = false;
+    qint32 m_Doklad = 0;
+    qint32 m_DokladStored = 0;
     QVariant m_SeriesUcet;
     bool m_Zalohy = false;
     bool m_Faktury = false;
@@ -246,14 +249,16 @@ void cPredpisyExport::Run::OpenZelor()
 
 void cPredpisyExport::Run::ReadSeries()
 {
-    auto rows = m_ZelorDb->query(QStringLiteral("SELECT Ucet, Zalohy FROM DokladoveRady WHERE ID = ?"), jet::Dialect::Dao,
-                                 {m_Export.m_DokladovaRada});
+    auto rows = m_ZelorDb->query(QStringLiteral("SELECT Ucet, Zalohy, Doklad FROM DokladoveRady WHERE ID = ?"),
+                                 jet::Dialect::Dao, {m_Export.m_DokladovaRada});
     if (!rows)
         PredpisyExportRaise(m_ZelorDb->lastError());
     m_SeriesFound = rows->next();
     if (m_SeriesFound) {
         m_SeriesUcet = rows->value(0);
         m_Zalohy = !rows->value(1).isNull() && rows->value(1).toBool();
+        m_Doklad = rows->value(2).isNull() ? 0 : vb::CLng(rows->value(2));
+        m_DokladStored = m_Doklad;
     }
 }
 
@@ -283,6 +288,7 @@ void cPredpisyExport::Run::Begin()
 // Closes the run's transactions: Zelor first, the marks right after it.
 void cPredpisyExport::Run::Finish()
 {
+    StoreDoklad();
     if (!m_Zelor.CommitTrans())
         PredpisyExportRaise(m_Zelor.CallError());
     --m_ZelorDepth;
@@ -364,18 +370,25 @@ qint32 cPredpisyExport::Run::Firma(qint32 Najemnik)
     return id;
 }
 
+// The series counter is read once inside the run's transaction and written back before it
+// commits: what the prescriptions posted took, a failed one's number given back.
 qint32 cPredpisyExport::Run::NextDoklad()
 {
     if (!m_SeriesFound)
         throw vb::VbError(3021, QStringLiteral("No current record."));
+    return ++m_Doklad;
+}
+
+void cPredpisyExport::Run::StoreDoklad()
+{
+    if (!m_SeriesFound || m_Doklad == m_DokladStored)
+        return;
     qint64 affected = 0;
-    ExecZelor(QStringLiteral("UPDATE DokladoveRady SET Doklad = Nz(Doklad, 0) + 1 WHERE ID = ?"),
-              {m_Export.m_DokladovaRada}, &affected);
-    auto rows = m_ZelorDb->query(QStringLiteral("SELECT Doklad FROM DokladoveRady WHERE ID = ?"), jet::Dialect::Dao,
-                                 {m_Export.m_DokladovaRada});
-    if (!rows || affected != 1 || !rows->next())
+    ExecZelor(QStringLiteral("UPDATE DokladoveRady SET Doklad = ? WHERE ID = ?"), {m_Doklad, m_Export.m_DokladovaRada},
+              &affected);
+    if (affected != 1)
         throw vb::VbError(3021, QStringLiteral("No current record."));
-    return vb::CLng(rows->value(0));
+    m_DokladStored = m_Doklad;
 }
 
 QString cPredpisyExport::Run::NextSymbol(const PredpisyExportPredpis& Predpis)
@@ -454,13 +467,14 @@ void cPredpisyExport::Run::Execute()
     ReadItems();
     ReadPersons();
     OpenZelor();
+    Begin();
     ReadSeries();
     ReadFirms();
-    Begin();
     qint32 done = 0;
     for (const PredpisyExportPredpis& predpis : m_Predpisy) {
         Begin();
         const qint32 sequence = m_LastSequence;
+        const qint32 doklad = m_Doklad;
         try {
             Post(predpis);
             Release();
@@ -468,6 +482,7 @@ void cPredpisyExport::Run::Execute()
             // The failing prescription leaves nothing behind, its series number included; the
             // ones before it stay.
             m_LastSequence = sequence;
+            m_Doklad = doklad;
             RollbackRecord();
             Finish();
             throw;
