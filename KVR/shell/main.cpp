@@ -6,6 +6,7 @@
 #include "KVR/outputs/modVystupyExport.h"
 #include "KVR/meters/modMeridla.h"
 #include "KVR/settlement/modVyuctovani.h"
+#include "KVR/exchange/modDouble.h"
 #include "KVR/passports/modPasporty.h"
 #include "KVR/persons/modDokumenty.h"
 #include "KVR/persons/modNajemnici.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv)
     modMeridla::RegisterWindows();
     modNaklady::RegisterWindows();
     modVyuctovani::RegisterWindows();
+    modDouble::RegisterWindows();
     frmSplash splash;
     cStartupSession session;
     session.setSplash(&splash);

@@ -1,0 +1,351 @@
+#include "KVRZaklad/prescriptions/cPredpisyExportDouble.h"
+
+#include "KVRZaklad/core/entity/EntityCheck.h"
+#include "KVRZaklad/core/entity/EntityTransaction.h"
+#include "KVRZaklad/core/modMain.h"
+#include "KVRZaklad/payments/PaymentsDatabase.h"
+#include "KVRZaklad/prescriptions/DoubleTabulka.h"
+#include "KVRdata/access/cConnection.h"
+#include "KVRdata/access/cDoubleDatabase.h"
+#include "platform/core/codepage/CzechLetters.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/Statement.h"
+#include "platform/core/prompt/Prompt.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbError.h"
+
+#include <QHash>
+#include <vector>
+
+namespace {
+
+struct ExportDoublePredpis {
+    int ID = 0;
+    int Najemnik = 0;
+    vb::Currency Celkem;
+    QString VS;
+    QString Poznamka;
+};
+
+struct ExportDoublePolozka {
+    QString Popis;
+    vb::Currency Castka;
+    QString UcetZelor;
+};
+
+QString ExportDoubleText(const QVariant& value)
+{
+    return value.isNull() ? QString() : value.toString();
+}
+
+std::unique_ptr<jet::Statement> ExportDoubleQuery(jet::Database& database, const QString& sql, const QVariantList& values)
+{
+    std::unique_ptr<jet::Statement> rows = database.query(sql, jet::Dialect::Ado, values);
+    EntityCheck::Require(rows != nullptr, database.lastError());
+    return rows;
+}
+
+// A DBF text as the engine compares it: without the blanks that fill the field.
+QString ExportDoubleKey(const QVariant& value)
+{
+    QString text = ExportDoubleText(value);
+    while (text.endsWith(u' '))
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
+struct cPredpisyExportDouble::Beh {
+    explicit Beh(jet::Database& db) : Database(db) {}
+    jet::Database& Database;
+    std::vector<ExportDoublePredpis> Predpisy;
+    QHash<int, QList<ExportDoublePolozka>> Polozky;
+    QHash<int, DoublePlatce> Platci;
+    int CodePage = 3;
+    DoubleTabulka ICO, UCT2, POH1, FAKTUR;
+    QHash<QString, QString> Firmy;   // KLIC -> Nazev, as stored in ICO
+    int RadkuUCT2 = 0;
+    qint64 Doklad = 0;
+    int DelkaDokladu = 0;
+    QString Obsah;
+    QString MD;
+    QDate Dosla;
+    // Rows written for the prescription in progress.
+    QList<std::pair<DoubleTabulka*, int>> Zapsano;
+};
+
+cPredpisyExportDouble::cPredpisyExportDouble(QObject* parent) : QObject(parent), m_Generator(&DoubleFirma::GenerovanyKlic)
+{
+}
+
+cPredpisyExportDouble::~cPredpisyExportDouble() = default;
+
+void cPredpisyExportDouble::ExportujPredpisy()
+{
+    std::unique_ptr<Beh> beh;
+    modMain::Trap(QStringLiteral("cPredpisyExportDouble.ExportujPredpisy"), [&] {
+        beh = std::make_unique<Beh>(PaymentsDatabase::Of(m_ConnectionKVR));
+        Exportuj(*beh);
+    });
+    if (beh) {
+        for (DoubleTabulka* table : {&beh->ICO, &beh->UCT2, &beh->FAKTUR, &beh->POH1})
+            table->Zavri();
+    }
+}
+
+QStringList cPredpisyExportDouble::ObdobiKExportu(const std::shared_ptr<cConnection>& Connection, bool OnlyNew)
+{
+    jet::Database& database = PaymentsDatabase::Of(Connection);
+    const QString export_ = OnlyNew ? QStringLiteral(" AND Export = False") : QString();
+    auto rows = ExportDoubleQuery(
+        database, QStringLiteral("SELECT Obdobi FROM Predpisy WHERE TypPredpisu = 1%1 GROUP BY Obdobi ORDER BY Obdobi;").arg(export_),
+        {});
+    QStringList periods;
+    while (rows->next())
+        periods << ExportDoubleText(rows->value(0));
+    return periods;
+}
+
+void cPredpisyExportDouble::Exportuj(Beh& beh)
+{
+    const QString export_ = m_OnlyNew ? QStringLiteral(" AND Export = False") : QString();
+    const QString vyber = QStringLiteral("Obdobi = ? AND TypPredpisu = 1") + export_;
+    auto predpisy = ExportDoubleQuery(
+        beh.Database, QStringLiteral("SELECT ID, Najemnik, Celkem, VS, Poznamka FROM Predpisy WHERE %1 ORDER BY ID;").arg(vyber),
+        {m_Obdobi});
+    while (predpisy->next())
+        beh.Predpisy.push_back({predpisy->value(0).toInt(), predpisy->value(1).toInt(), vb::CCur(modMain::Nz(predpisy->value(2))),
+                                ExportDoubleText(predpisy->value(3)), ExportDoubleText(predpisy->value(4))});
+    const int total = int(beh.Predpisy.size());
+    emit ProcessStep(0, total);
+
+    auto polozky = ExportDoubleQuery(
+        beh.Database,
+        QStringLiteral("SELECT Predpis, Popis, Castka, UcetZelor FROM PredpisyPolozky WHERE Predpis IN "
+                       "(SELECT ID FROM Predpisy WHERE %1) ORDER BY Predpis, Poradi;").arg(vyber),
+        {m_Obdobi});
+    while (polozky->next())
+        beh.Polozky[polozky->value(0).toInt()].append({ExportDoubleText(polozky->value(1)),
+                                                       vb::CCur(modMain::Nz(polozky->value(2))),
+                                                       ExportDoubleText(polozky->value(3))});
+    auto platci = ExportDoubleQuery(
+        beh.Database,
+        QStringLiteral("SELECT ID, Double_Klic, RCICO, SIPO, VariabilniSymbol, ClenskeCislo, TypPoplatnika, Prijmeni, "
+                       "Jmeno, ObchJmeno, Ulice, CisloPopisne, PSC, Obec, NazevBanky, Ucet, SmerovyKod, "
+                       "SpecifickySymbol, DIC FROM Najemnici ORDER BY ID;"),
+        {});
+    while (platci->next()) {
+        const auto t = [&platci](int column) { return ExportDoubleText(platci->value(column)); };
+        beh.Platci.insert(platci->value(0).toInt(),
+                          {platci->value(0).toInt(), t(1), t(2), t(3), t(4), t(5), modMain::Nz(platci->value(6)).toInt(), t(7),
+                           t(8), t(9), t(10), t(11), t(12), t(13), t(14), t(15), t(16), t(17), t(18)});
+    }
+
+    if (!m_DoubleData || !m_DoubleData->JoinExportTables()) {
+        prompt::msgBox(QStringLiteral("Nelze připojit potřebné tabulky databází účetnictví DOUBLE 9.x!"), prompt::Buttons::Ok,
+                       prompt::Icon::Exclamation, QStringLiteral("Export předpisů"));
+        return;
+    }
+    OtevriTabulky(beh);
+    beh.Dosla = QDate(m_Obdobi.left(4).toInt(), m_Obdobi.right(2).toInt(), 1);
+
+    // The marks go in one transaction: a file of many thousand prescriptions is not written row
+    // by row to the disk. After a failure the marks of the prescriptions done are kept.
+    EntityTransaction transaction(m_ConnectionKVR);
+    for (int i = 0; i < total; ++i) {
+        try {
+            ExportujPredpis(beh, i);
+        } catch (...) {
+            for (auto it = beh.Zapsano.rbegin(); it != beh.Zapsano.rend(); ++it)
+                it->first->Odstran(it->second);
+            transaction.Commit();
+            throw;
+        }
+        emit ProcessStep(i + 1, total);
+    }
+    EntityCheck::Require(transaction.Commit(), m_ConnectionKVR->CallError());
+    prompt::msgBox(QStringLiteral("Export předpisů plateb dokončen !"), prompt::Buttons::Ok, prompt::Icon::Information,
+                   QStringLiteral("Export"));
+}
+
+void cPredpisyExportDouble::OtevriTabulky(Beh& beh)
+{
+    beh.CodePage = int(m_DoubleData->CodePage());
+    const auto open = [&](DoubleTabulka& table, const QString& name) {
+        table.Otevri(name, m_DoubleData->TableFile(name), beh.CodePage);
+    };
+    open(beh.ICO, QStringLiteral("ICO"));
+    open(beh.UCT2, QStringLiteral("UCT2"));
+    open(beh.POH1, QStringLiteral("POH1"));
+    open(beh.FAKTUR, QStringLiteral("FAKTUR"));
+
+    const int klic = beh.ICO.Sloupec(QStringLiteral("KLIC"));
+    const int nazev = beh.ICO.Sloupec(QStringLiteral("Nazev"));
+    for (const auto& [row, values] : beh.ICO.Radky())
+        beh.Firmy.insert(ExportDoubleKey(values.value(klic)), ExportDoubleKey(values.value(nazev)));
+    beh.RadkuUCT2 = int(beh.UCT2.Radky().size());
+
+    // The documents number on from the highest DOKLAD of POH1, in its width.
+    const int doklad = beh.POH1.Sloupec(QStringLiteral("DOKLAD"));
+    QString highest;
+    bool any = false;
+    for (const auto& [row, values] : beh.POH1.Radky()) {
+        const QString text = ExportDoubleKey(values.value(doklad));
+        if (!any || text > highest)
+            highest = text;
+        any = true;
+    }
+    if (!any)
+        throw vb::VbError(3021, QStringLiteral("Tabulka POH1 neobsahuje žádný doklad, od kterého by číslování pokračovalo."));
+    bool number = false;
+    beh.Doklad = highest.toLongLong(&number);
+    if (!number || beh.Doklad < 0)
+        throw vb::VbError(13, QStringLiteral("Číslo dokladu \"%1\" v tabulce POH1 není číslo.").arg(highest));
+    beh.DelkaDokladu = int(highest.size());
+    // A number that outgrows its width would break DOUBLE's order: stop before writing anything.
+    const QString last = QString::number(beh.Doklad + qint64(beh.Predpisy.size()));
+    if (last.size() > beh.DelkaDokladu)
+        throw vb::VbError(6, QStringLiteral("Čísla dokladů exportu by přesáhla délku %1 znaků (poslední doklad %2).")
+                                 .arg(beh.DelkaDokladu)
+                                 .arg(highest));
+
+    DoubleTabulka doklady;
+    doklady.Otevri(QStringLiteral("DOKLADY"), m_DoubleData->TableFile(QStringLiteral("DOKLADY")), beh.CodePage);
+    const int klicDokladu = doklady.Sloupec(QStringLiteral("KLIC"));
+    bool found = false;
+    for (const auto& [row, values] : doklady.Radky()) {
+        if (ExportDoubleKey(values.value(klicDokladu)) == ExportDoubleKey(m_DruhDokladu)) {
+            beh.Obsah = ExportDoubleKey(values.value(doklady.Sloupec(QStringLiteral("Nazev"))));
+            beh.MD = ExportDoubleKey(values.value(doklady.Sloupec(QStringLiteral("MD"))));
+            found = true;
+            break;
+        }
+    }
+    if (!found)
+        throw vb::VbError(3021, QStringLiteral("Druh dokladu \"%1\" v účetnictví DOUBLE 9.x neexistuje.").arg(m_DruhDokladu));
+}
+
+QString cPredpisyExportDouble::DalsiDoklad(Beh& beh)
+{
+    ++beh.Doklad;
+    return QString::number(beh.Doklad).rightJustified(beh.DelkaDokladu, u'0');
+}
+
+void cPredpisyExportDouble::ExportujPredpis(Beh& beh, int index)
+{
+    beh.Zapsano.clear();
+    const ExportDoublePredpis& predpis = beh.Predpisy.at(size_t(index));
+    auto platce = beh.Platci.find(predpis.Najemnik);
+    if (platce == beh.Platci.end())
+        throw vb::VbError(3021, QStringLiteral("Plátce předpisu %1 (osoba %2) není v evidenci nájemníků.")
+                                    .arg(predpis.ID)
+                                    .arg(predpis.Najemnik));
+    const QString klic = Firma(beh, *platce);
+    const QString doklad = DalsiDoklad(beh);
+    const QString variabil = predpis.VS.isEmpty() ? doklad : predpis.VS;
+    const bool stredisko = !m_Stredisko.isEmpty();
+
+    QVariantMap hlavicka{
+        {QStringLiteral("Datum"), m_Vystaveno},
+        {QStringLiteral("DRUH"), m_DruhDokladu},
+        {QStringLiteral("DOKLAD"), doklad},
+        {QStringLiteral("ICOODB"), klic},
+        {QStringLiteral("NAZODB"), beh.Firmy.value(klic)},
+        {QStringLiteral("VYSTAVENA"), m_Vystaveno},
+        {QStringLiteral("DOSLA"), beh.Dosla},
+        {QStringLiteral("SPLATNOST"), m_Splatno},
+        {QStringLiteral("FORUHR"), DoubleFirma::Konvertuj(QStringLiteral("Převodní příkaz"), beh.CodePage)},
+        {QStringLiteral("PREDMET"), DoubleFirma::Konvertuj(QStringLiteral("Předpis měsíční platby"), beh.CodePage)},
+        {QStringLiteral("KCS"), QVariant::fromValue(predpis.Celkem)},
+        {QStringLiteral("DENIK"), beh.RadkuUCT2 + 1},
+        {QStringLiteral("ZAKLAD0"), QVariant::fromValue(predpis.Celkem)},
+        {QStringLiteral("USKUT"), m_Plneni},
+        {QStringLiteral("VARIABIL"), variabil},
+        {QStringLiteral("CENSKUP"), m_CenovaSkupina},
+    };
+    for (const char* zero : {"ZAPLKCS", "DANKCS", "DENIKDAN", "ZAKLAD5", "ZAKLAD23", "DAN5", "DAN23", "SLEVAPR", "ZALOHAKCS"})
+        hlavicka.insert(QString::fromLatin1(zero), 0);
+    if (stredisko)
+        hlavicka.insert(QStringLiteral("STRED"), m_Stredisko);
+    beh.Zapsano.append({&beh.POH1, beh.POH1.Pridej(hlavicka)});
+
+    const QList<ExportDoublePolozka> polozky = beh.Polozky.value(predpis.ID);
+    for (const ExportDoublePolozka& polozka : polozky) {
+        const QVariantMap radek{
+            {QStringLiteral("DOKLAD"), doklad},
+            {QStringLiteral("Nazev"), DoubleFirma::Konvertuj(polozka.Popis.left(25), beh.CodePage)},
+            {QStringLiteral("Pocet"), 1},
+            {QStringLiteral("CENA"), QVariant::fromValue(polozka.Castka)},
+            {QStringLiteral("KCS"), QVariant::fromValue(polozka.Castka)},
+            {QStringLiteral("DAN"), 0},
+        };
+        beh.Zapsano.append({&beh.FAKTUR, beh.FAKTUR.Pridej(radek)});
+    }
+    for (const ExportDoublePolozka& polozka : polozky) {
+        QVariantMap radek{
+            {QStringLiteral("Datum"), m_Vystaveno},
+            {QStringLiteral("DRUH"), m_DruhDokladu},
+            {QStringLiteral("DOKLAD"), doklad},
+            {QStringLiteral("OBSAH"), beh.Obsah},
+            {QStringLiteral("MD"), beh.MD},
+            {QStringLiteral("D"), polozka.UcetZelor},
+            {QStringLiteral("KCS"), QVariant::fromValue(polozka.Castka)},
+            {QStringLiteral("SLOZ"), true},
+            {QStringLiteral("VARIABIL"), variabil},
+            {QStringLiteral("Poznamka"), DoubleFirma::Konvertuj(polozka.Popis.left(40), beh.CodePage)},
+            {QStringLiteral("PUVRADEK"), 0},
+        };
+        if (stredisko)
+            radek.insert(QStringLiteral("STRED"), m_Stredisko);
+        beh.Zapsano.append({&beh.UCT2, beh.UCT2.Pridej(radek)});
+        ++beh.RadkuUCT2;
+    }
+
+    const QString poznamka = QStringLiteral("VS=") + variabil + QStringLiteral(";\r\n") + predpis.Poznamka;
+    EntityCheck::Require(beh.Database.execute(QStringLiteral("UPDATE Predpisy SET Export = True, Poznamka = ?, VS = ?, "
+                                                             "Double_Doklad = ? WHERE ID = ?;"),
+                                              {poznamka, variabil, doklad, predpis.ID}, jet::Dialect::Ado),
+                         beh.Database.lastError());
+}
+
+QString cPredpisyExportDouble::Firma(Beh& beh, DoublePlatce& platce)
+{
+    QString hledany;
+    if (platce.Double_Klic.isEmpty()) {
+        if (beh.Firmy.isEmpty())
+            return NovaFirma(beh, platce);
+        hledany = platce.RCICO;
+    } else {
+        hledany = DoubleFirma::Konvertuj(platce.Double_Klic, beh.CodePage);
+    }
+    if (!beh.Firmy.contains(hledany))
+        return NovaFirma(beh, platce);
+    if (platce.Double_Klic.isEmpty()) {
+        platce.Double_Klic = codepage::CzechLetters::KonvertCZ_CZ(hledany, beh.CodePage, 3);
+        EntityCheck::Require(beh.Database.execute(QStringLiteral("UPDATE Najemnici SET Double_Klic = ? WHERE ID = ?;"),
+                                                  {platce.Double_Klic, platce.ID}, jet::Dialect::Ado),
+                             beh.Database.lastError());
+    }
+    return hledany;
+}
+
+QString cPredpisyExportDouble::NovaFirma(Beh& beh, DoublePlatce& platce)
+{
+    QString klic = DoubleFirma::Klic(platce, beh.CodePage, m_Generator);
+    // A made-up key must not fall on a firm DOUBLE holds already.
+    for (int attempt = 0; beh.Firmy.contains(ExportDoubleKey(klic)) && attempt < 100; ++attempt) {
+        if (!DoubleFirma::JeGenerovany(platce))
+            break;
+        klic = DoubleFirma::Klic(platce, beh.CodePage, m_Generator);
+    }
+    const QVariantMap radek = DoubleFirma::RadekICO(platce, klic, beh.CodePage);
+    beh.Zapsano.append({&beh.ICO, beh.ICO.Pridej(radek)});
+    klic = ExportDoubleKey(klic);
+    beh.Firmy.insert(klic, ExportDoubleKey(radek.value(QStringLiteral("Nazev"))));
+    platce.Double_Klic = klic;
+    EntityCheck::Require(beh.Database.execute(QStringLiteral("UPDATE Najemnici SET Double_Klic = ? WHERE ID = ?;"),
+                                              {platce.Double_Klic, platce.ID}, jet::Dialect::Ado),
+                         beh.Database.lastError());
+    return klic;
+}
