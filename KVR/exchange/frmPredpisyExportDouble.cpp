@@ -5,6 +5,7 @@
 #include "KVR/rent/RentSettings.h"
 #include "KVR/rent/cDoubleOsnova.h"
 #include "KVR/shell/DoCmd.h"
+#include "KVR/shell/cFieldKeys.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/prescriptions/cNovePredpisy.h"
@@ -20,7 +21,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
@@ -97,7 +97,7 @@ void frmPredpisyExportDouble::BuildLayout()
     int row = 0;
     for (const auto& [label, box] : boxes) {
         auto* button = new QToolButton(datum);
-        button->setObjectName(u"cmd" + box->objectName().mid(3));
+        button->setObjectName(QStringLiteral("cmd") + box->objectName().mid(3));
         button->setText(QStringLiteral("…"));
         button->setToolTip(QStringLiteral("Kalendář"));
         button->setFocusPolicy(Qt::NoFocus);
@@ -143,9 +143,11 @@ void frmPredpisyExportDouble::BuildLayout()
     connect(m_OnlyNew, &QCheckBox::toggled, this, [this] { VytvorObdobi(); });
     connect(m_Obdobi, &QComboBox::currentIndexChanged, this, [this] { NastavDatumy(); });
     connect(m_Stredisko, &QComboBox::activated, this, [this] { cboStredisko_Click(); });
+    m_DruhDokladu->installEventFilter(this);
     m_Stredisko->installEventFilter(this);
+    // Enter in the lists and on the option moves on.
     for (QWidget* w : std::initializer_list<QWidget*>{m_Obdobi, m_DruhDokladu, m_Stredisko, m_CenovaSkupina, m_OnlyNew})
-        w->installEventFilter(this);
+        cFieldKeys::Install(w, cFieldKeys::Mode::Text);
 }
 
 void frmPredpisyExportDouble::Form_Load()
@@ -172,7 +174,7 @@ void frmPredpisyExportDouble::NactiDouble()
     DoubleRows rows;
     const int druhy = data.DruhDokladu(QStringLiteral("FV"), rows);
     for (int r = 1; r <= druhy; ++r)
-        m_DruhDokladu->addItem(rows.at(1, r).toString().leftJustified(3, u' ', true) + rows.at(2, r).toString() + u" ("
+        m_DruhDokladu->addItem(rows.at(1, r).toString().leftJustified(3, u' ', true) + rows.at(2, r).toString() + QStringLiteral(" (")
                                + rows.at(3, r).toString() + u'/' + rows.at(4, r).toString() + u')');
     if (m_DruhDokladu->count() > 0) {
         const QString last = ExportDoubleRegistry(kExportDoubleDruh);
@@ -257,13 +259,6 @@ bool frmPredpisyExportDouble::eventFilter(QObject* watched, QEvent* event)
         else if (watched == m_Stredisko)
             registry::Store::instance().setString(registry::configKey(), kExportDoubleStredisko,
                                                   m_Stredisko->currentText().left(3).trimmed());
-    }
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -34,6 +34,8 @@ protected:
         persontest::PersonRegister::SetUp();
         modPredpisy::RegisterWindows();
         modDouble::RegisterWindows();
+        // The archive opens on all its rows, without its start dialog.
+        registry::Store::instance().setDword(registry::configKey(), QStringLiteral("PredpisFilterStartSelect"), 0);
         folder_ = kvrtest::path(QStringLiteral("DOUBLE"));
         const int year = QDate::currentDate().year();
         QString error;

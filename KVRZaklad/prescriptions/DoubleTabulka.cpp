@@ -3,6 +3,9 @@
 #include "platform/core/codepage/CzechLetters.h"
 #include "platform/core/vb/VbError.h"
 
+#include <QFile>
+#include <QtEndian>
+
 void DoubleTabulka::Otevri(const QString& Name, const QString& Path, int CodePage)
 {
     m_Name = Name;
@@ -11,7 +14,8 @@ void DoubleTabulka::Otevri(const QString& Name, const QString& Path, int CodePag
                                      .arg(Name, Path.isEmpty() ? QStringLiteral("chybí v seznamu souborů firmy")
                                                                : m_Table.errorString()));
     // Converted texts stand in the characters under which DOUBLE's bytes arrive.
-    m_Table.setTextCodePage(codepage::CzechLetters::arrivalCodePage(CodePage));
+    m_CodePage = codepage::CzechLetters::arrivalCodePage(CodePage);
+    m_Table.setTextCodePage(m_CodePage);
 }
 
 void DoubleTabulka::Zavri()
@@ -19,18 +23,38 @@ void DoubleTabulka::Zavri()
     m_Table.close();
 }
 
-QList<std::pair<int, QVariantList>> DoubleTabulka::Radky()
+QList<QStringList> DoubleTabulka::Texty(const QStringList& Columns)
 {
-    QList<std::pair<int, QVariantList>> rows;
-    for (int row = m_Table.nextLive(0); row >= 0; row = m_Table.nextLive(row + 1)) {
-        const auto values = m_Table.record(row);
-        if (!values)
-            break;
-        rows.append({row, *values});
+    QList<dbf::DbfField> fields;
+    for (const QString& name : Columns) {
+        const int column = m_Table.fieldIndex(name);
+        if (column < 0)
+            throw vb::VbError(3265, QStringLiteral("Tabulka %1 nemá sloupec %2.").arg(m_Name, name));
+        fields << m_Table.fields().at(column);
     }
-    if (m_Table.error().number != 0)
-        throw vb::VbError(m_Table.error().number,
-                          QStringLiteral("Tabulku %1 nelze přečíst: %2").arg(m_Name, m_Table.errorString()));
+    QFile file(m_Table.path());
+    const QByteArray all = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (all.size() < 12)
+        throw vb::VbError(3051, QStringLiteral("Tabulku %1 nelze přečíst.").arg(m_Name));
+    const qsizetype header = qFromLittleEndian<quint16>(all.constData() + 8);
+    const qsizetype length = qFromLittleEndian<quint16>(all.constData() + 10);
+    const codepage::CodePage page = m_CodePage.value_or(codepage::CodePage::windows1250());
+    QList<QStringList> rows;
+    for (int row = 0; row < m_Table.recordCount(); ++row) {
+        const qsizetype at = header + row * length;
+        if (at + length > all.size())
+            throw vb::VbError(3051, QStringLiteral("Tabulka %1 je poškozená.").arg(m_Name));
+        if (all.at(at) == '*')
+            continue;
+        QStringList values;
+        for (const dbf::DbfField& field : fields) {
+            QString text = page.toUnicode(QByteArrayView(all).sliced(at + field.offset, field.length).toByteArray());
+            while (text.endsWith(u' '))
+                text.chop(1);
+            values << text;
+        }
+        rows << values;
+    }
     return rows;
 }
 

@@ -13,9 +13,9 @@ public:
     void Otevri(const QString& Name, const QString& Path, int CodePage);
     void Zavri();
 
-    // The live rows in file order, each with its row number.
-    QList<std::pair<int, QVariantList>> Radky();
-    int Sloupec(const QString& Name) const { return m_Table.fieldIndex(Name); }
+    // The texts of the columns (without their filling blanks) of every live row, in file order;
+    // read from the file at once, as DOUBLE's tables grow to hundreds of thousands of rows.
+    QList<QStringList> Texty(const QStringList& Columns);
     // Appends a row of the named values (names without regard to case, the others empty) and
     // returns its row number.
     int Pridej(const QVariantMap& Values);
@@ -24,4 +24,5 @@ public:
 private:
     QString m_Name;
     dbf::DbfTable m_Table;
+    std::optional<codepage::CodePage> m_CodePage;
 };

@@ -180,20 +180,16 @@ void cPredpisyExportDouble::OtevriTabulky(Beh& beh)
     open(beh.POH1, QStringLiteral("POH1"));
     open(beh.FAKTUR, QStringLiteral("FAKTUR"));
 
-    const int klic = beh.ICO.Sloupec(QStringLiteral("KLIC"));
-    const int nazev = beh.ICO.Sloupec(QStringLiteral("Nazev"));
-    for (const auto& [row, values] : beh.ICO.Radky())
-        beh.Firmy.insert(ExportDoubleKey(values.value(klic)), ExportDoubleKey(values.value(nazev)));
-    beh.RadkuUCT2 = int(beh.UCT2.Radky().size());
+    for (const QStringList& firma : beh.ICO.Texty({QStringLiteral("KLIC"), QStringLiteral("Nazev")}))
+        beh.Firmy.insert(firma.at(0), firma.at(1));
+    beh.RadkuUCT2 = int(beh.UCT2.Texty({}).size());
 
     // The documents number on from the highest DOKLAD of POH1, in its width.
-    const int doklad = beh.POH1.Sloupec(QStringLiteral("DOKLAD"));
     QString highest;
     bool any = false;
-    for (const auto& [row, values] : beh.POH1.Radky()) {
-        const QString text = ExportDoubleKey(values.value(doklad));
-        if (!any || text > highest)
-            highest = text;
+    for (const QStringList& doklad : beh.POH1.Texty({QStringLiteral("DOKLAD")})) {
+        if (!any || doklad.at(0) > highest)
+            highest = doklad.at(0);
         any = true;
     }
     if (!any)
@@ -212,12 +208,11 @@ void cPredpisyExportDouble::OtevriTabulky(Beh& beh)
 
     DoubleTabulka doklady;
     doklady.Otevri(QStringLiteral("DOKLADY"), m_DoubleData->TableFile(QStringLiteral("DOKLADY")), beh.CodePage);
-    const int klicDokladu = doklady.Sloupec(QStringLiteral("KLIC"));
     bool found = false;
-    for (const auto& [row, values] : doklady.Radky()) {
-        if (ExportDoubleKey(values.value(klicDokladu)) == ExportDoubleKey(m_DruhDokladu)) {
-            beh.Obsah = ExportDoubleKey(values.value(doklady.Sloupec(QStringLiteral("Nazev"))));
-            beh.MD = ExportDoubleKey(values.value(doklady.Sloupec(QStringLiteral("MD"))));
+    for (const QStringList& druh : doklady.Texty({QStringLiteral("KLIC"), QStringLiteral("Nazev"), QStringLiteral("MD")})) {
+        if (druh.at(0) == ExportDoubleKey(m_DruhDokladu)) {
+            beh.Obsah = druh.at(1);
+            beh.MD = druh.at(2);
             found = true;
             break;
         }

@@ -91,7 +91,7 @@ bool WriteDoubleCompany(DoubleWriter& w)
                    {{u"311000"_s, u"Odběratelé"_s}, {u"602000"_s, u"Tržby z nájemného"_s},
                     {u"602100"_s, u"Tržby z nebytových prostor"_s}, {u"648000"_s, u"Zálohy na služby"_s}})
         && w.table(f + u"ICO.DBF"_s,
-                   {DoubleC("KLIC", 10), DoubleC("NAZEV", 40), DoubleC("ULICE", 30), DoubleC("PSC", 6), DoubleC("MISTO", 30),
+                   {DoubleC("KLIC", 10), DoubleC("NAZEV", 60), DoubleC("ULICE", 30), DoubleC("PSC", 10), DoubleC("MISTO", 30),
                     DoubleC("BANKA", 16), DoubleC("UCET", 22), DoubleC("CENSKUP", 1), DoubleC("SPEC", 10), DoubleC("DAN", 20),
                     DoubleN("DLUZI", 12, 2), DoubleN("NEZAPLATIL", 12, 2), DoubleN("SKONTOPR", 6, 2), DoubleN("RABAT", 6, 2),
                     DoubleN("SPLATDNU", 3)},
@@ -99,7 +99,7 @@ bool WriteDoubleCompany(DoubleWriter& w)
                      QVariant(), u"/"_s, u"0"_s, QVariant(), QVariant(), 0, 0, 0, 0, 0}},
                    dbf::DbfTable::Format::FoxPro2)
         && w.table(f + u"POH1.DBF"_s,
-                   {DoubleD("DATUM"), DoubleC("DRUH", 2), DoubleC("DOKLAD", 10), DoubleC("ICOODB", 10), DoubleC("NAZODB", 40),
+                   {DoubleD("DATUM"), DoubleC("DRUH", 2), DoubleC("DOKLAD", 10), DoubleC("ICOODB", 10), DoubleC("NAZODB", 60),
                     DoubleD("VYSTAVENA"), DoubleD("DOSLA"), DoubleD("SPLATNOST"), DoubleC("FORUHR", 20), DoubleC("PREDMET", 30),
                     DoubleN("KCS", 12, 2), DoubleN("DENIK", 8), DoubleN("ZAPLKCS", 12, 2), DoubleN("DANKCS", 12, 2),
                     DoubleN("DENIKDAN", 8), DoubleC("STRED", 3), DoubleN("ZAKLAD0", 12, 2), DoubleN("ZAKLAD5", 12, 2),
