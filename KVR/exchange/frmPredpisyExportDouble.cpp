@@ -128,12 +128,13 @@ void frmPredpisyExportDouble::BuildLayout()
     top->addWidget(predpisy, 1);
     top->addWidget(datum, 1);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_Prubeh, 1);
+    buttons->addStretch(1);
     buttons->addWidget(m_Export);
     buttons->addWidget(m_Close);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(ucetnictvi);
+    layout->addWidget(m_Prubeh);
     layout->addLayout(buttons);
 
     m_Export->setAutoDefault(false);

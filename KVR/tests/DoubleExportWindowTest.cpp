@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QMenu>
 #include <QPushButton>
 
@@ -88,8 +89,8 @@ TEST_F(DoubleExportWindow, TheArchiveOpensItWithTheCodeBooksOfDouble)
         EXPECT_GT(dialog->cboObdobi()->count(), 0);
         EXPECT_TRUE(dialog->chkOnlyNew()->isChecked());
         ASSERT_EQ(dialog->cboDruhDokladu()->count(), 2);
-        EXPECT_EQ(dialog->cboDruhDokladu()->currentText(), QStringLiteral("FN Nájemné nebytových prostor (311100/602100)"));
-        EXPECT_EQ(dialog->cboDruhDokladu()->itemText(1), QStringLiteral("FV Předpisy nájemného (311000/602000)"));
+        EXPECT_EQ(dialog->cboDruhDokladu()->currentText(), QStringLiteral("FV Předpisy nájemného (311000/602000)"));
+        EXPECT_EQ(dialog->cboDruhDokladu()->itemText(1), QStringLiteral("FW Nájemné nebytových prostor (311100/602100)"));
         EXPECT_EQ(dialog->cboStredisko()->itemText(1), QStringLiteral("20  Obchody Židenice"));
         EXPECT_EQ(dialog->cboStredisko()->currentIndex(), -1);
         EXPECT_EQ(dialog->cboCenovaSkupina()->currentText(), QStringLiteral("1 Byty"));
@@ -200,6 +201,31 @@ TEST_F(DoubleExportWindow, ADateThatIsNoDateIsReportedAndNothingIsExported)
     ASSERT_EQ(kvrtest::prompt().texts().size(), 2);
     EXPECT_TRUE(kvrtest::prompt().texts().last().startsWith(QStringLiteral("KVR.frmPredpisyExportDouble.cmdExport_Click")));
     EXPECT_EQ(Rows("POH1"), 1);
+}
+
+TEST_F(DoubleExportWindow, TheLastChoicesAreRememberedAndACentreThatIsGoneLeavesNone)
+{
+    auto& store = registry::Store::instance();
+    store.setString(registry::configKey(), QStringLiteral("PredpisyExportDruhDokladu"), QStringLiteral("FW"));
+    store.setString(registry::configKey(), QStringLiteral("PredpisyExportStrediskoDouble"), QStringLiteral("300"));
+    auto dialog = Open();
+    EXPECT_EQ(dialog->cboDruhDokladu()->currentText().left(2), QStringLiteral("FW"));
+    EXPECT_EQ(dialog->cboStredisko()->currentText(), QStringLiteral("300 Garáže Líšeň"));
+    EXPECT_EQ(dialog->cboCenovaSkupina()->currentText(), QStringLiteral("3 Garáže"));
+
+    // Leaving the lists stores the codes chosen.
+    dialog->cboStredisko()->setCurrentIndex(0);
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(dialog->cboStredisko(), &out);
+    dialog->cboDruhDokladu()->setCurrentIndex(0);
+    QApplication::sendEvent(dialog->cboDruhDokladu(), &out);
+    EXPECT_EQ(store.getString(registry::configKey(), QStringLiteral("PredpisyExportStrediskoDouble"), QString()), QStringLiteral("1"));
+    EXPECT_EQ(store.getString(registry::configKey(), QStringLiteral("PredpisyExportDruhDokladu"), QString()), QStringLiteral("FV"));
+
+    store.setString(registry::configKey(), QStringLiteral("PredpisyExportStrediskoDouble"), QStringLiteral("999"));
+    auto again = Open();
+    EXPECT_EQ(again->cboStredisko()->currentIndex(), -1);
+    EXPECT_EQ(again->cboCenovaSkupina()->currentText(), QStringLiteral("1 Byty"));
 }
 
 TEST(KodDouble, TheAccountCodeOfAChartEntry)

@@ -58,22 +58,53 @@ QList<QStringList> DoubleTabulka::Texty(const QStringList& Columns)
     return rows;
 }
 
-int DoubleTabulka::Pridej(const QVariantMap& Values)
+QList<int> DoubleTabulka::Sloupce(const QStringList& Names) const
 {
-    QVariantList row(m_Table.fields().size());
+    QList<int> columns;
+    for (const QString& name : Names)
+        columns << m_Table.fieldIndex(name);
+    return columns;
+}
+
+QVariantList DoubleTabulka::Radek(const QVariantMap& Values) const
+{
+    QVariantList row = PrazdnyRadek();
     for (auto it = Values.begin(); it != Values.end(); ++it) {
         const int column = m_Table.fieldIndex(it.key());
         if (column >= 0)
             row[column] = it.value();
     }
-    if (!m_Table.append(row))
-        throw vb::VbError(m_Table.error().number,
-                          QStringLiteral("Do tabulky %1 nelze zapsat: %2").arg(m_Name, m_Table.errorString()));
-    return m_Table.recordCount() - 1;
+    return row;
 }
 
-void DoubleTabulka::Odstran(int Row)
+void DoubleTabulka::Priprav(const QVariantList& Row)
 {
-    m_Table.remove(Row);
+    const auto bytes = m_Table.encode(Row);
+    if (!bytes)
+        throw vb::VbError(m_Table.error().number,
+                          QStringLiteral("Do tabulky %1 nelze zapsat: %2").arg(m_Name, m_Table.errorString()));
+    m_Pripraveno.append(*bytes);
+}
+
+void DoubleTabulka::ZahodOdZnacky()
+{
+    m_Pripraveno.resize(m_Znacka);
+}
+
+int DoubleTabulka::Zapis()
+{
+    const int count = int(m_Pripraveno.size());
+    if (!m_Table.appendEncoded(m_Pripraveno))
+        throw vb::VbError(m_Table.error().number,
+                          QStringLiteral("Do tabulky %1 nelze zapsat: %2").arg(m_Name, m_Table.errorString()));
+    m_Pripraveno.clear();
+    m_Znacka = 0;
+    return count;
+}
+
+void DoubleTabulka::OdstranPosledni(int Count)
+{
+    for (int row = m_Table.recordCount() - Count; row < m_Table.recordCount(); ++row)
+        m_Table.remove(row);
     m_Table.clearError();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // One DOUBLE table file held open for a whole export run: its live rows read once, new rows
-// appended in place with their texts in the code page DOUBLE keeps them in, and the rows of a
-// document that could not be finished flagged deleted again.
-// Errors: Otevri and Pridej raise the file's error; Odstran ignores errors.
+// checked and kept as they are made and appended in batches in the code page DOUBLE keeps its
+// texts in, and a batch that could not be finished flagged deleted again.
+// Errors: Otevri, Texty, Priprav and Zapis raise the file's error; OdstranPosledni ignores errors.
 #include "platform/core/dbf/DbfTable.h"
 
 #include <QVariantMap>
@@ -16,13 +16,27 @@ public:
     // The texts of the columns (without their filling blanks) of every live row, in file order;
     // read from the file at once, as DOUBLE's tables grow to hundreds of thousands of rows.
     QList<QStringList> Texty(const QStringList& Columns);
-    // Appends a row of the named values (names without regard to case, the others empty) and
-    // returns its row number.
-    int Pridej(const QVariantMap& Values);
-    void Odstran(int Row);
+
+    // Positions of the named columns (names without regard to case; -1 for one it lacks).
+    QList<int> Sloupce(const QStringList& Names) const;
+    QVariantList PrazdnyRadek() const { return QVariantList(m_Table.fields().size()); }
+    // A row of the named values, the others empty.
+    QVariantList Radek(const QVariantMap& Values) const;
+
+    // Checks the row and keeps it for the next Zapis.
+    void Priprav(const QVariantList& Row);
+    // Marks where the rows of the next prescription begin; ZahodOdZnacky drops them again.
+    void Oznac() { m_Znacka = m_Pripraveno.size(); }
+    void ZahodOdZnacky();
+    // Appends the rows kept in one write; returns their number.
+    int Zapis();
+    // Flags deleted the last `Count` rows of the file (a batch taken back).
+    void OdstranPosledni(int Count);
 
 private:
     QString m_Name;
     dbf::DbfTable m_Table;
     std::optional<codepage::CodePage> m_CodePage;
+    QList<QByteArray> m_Pripraveno;
+    qsizetype m_Znacka = 0;
 };

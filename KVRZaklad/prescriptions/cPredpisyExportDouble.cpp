@@ -71,9 +71,40 @@ struct cPredpisyExportDouble::Beh {
     QString Obsah;
     QString MD;
     QDate Dosla;
-    // Rows written for the prescription in progress.
-    QList<std::pair<DoubleTabulka*, int>> Zapsano;
+    // Column positions of the rows the run writes, in the order of the names below.
+    QList<int> SloupcePOH1, SloupceFAKTUR, SloupceUCT2;
+    // The marks of the prescriptions whose rows wait for the next batch.
+    std::unique_ptr<EntityTransaction> Transakce;
 };
+
+namespace {
+
+const QStringList kExportDoublePOH1{
+    QStringLiteral("Datum"), QStringLiteral("DRUH"), QStringLiteral("DOKLAD"), QStringLiteral("ICOODB"), QStringLiteral("NAZODB"),
+    QStringLiteral("VYSTAVENA"), QStringLiteral("DOSLA"), QStringLiteral("SPLATNOST"), QStringLiteral("FORUHR"),
+    QStringLiteral("PREDMET"), QStringLiteral("KCS"), QStringLiteral("DENIK"), QStringLiteral("ZAKLAD0"), QStringLiteral("USKUT"),
+    QStringLiteral("VARIABIL"), QStringLiteral("CENSKUP"), QStringLiteral("STRED"), QStringLiteral("ZAPLKCS"),
+    QStringLiteral("DANKCS"), QStringLiteral("DENIKDAN"), QStringLiteral("ZAKLAD5"), QStringLiteral("ZAKLAD23"),
+    QStringLiteral("DAN5"), QStringLiteral("DAN23"), QStringLiteral("SLEVAPR"), QStringLiteral("ZALOHAKCS")};
+const QStringList kExportDoubleFAKTUR{QStringLiteral("DOKLAD"), QStringLiteral("Nazev"), QStringLiteral("Pocet"),
+                                      QStringLiteral("CENA"), QStringLiteral("KCS"), QStringLiteral("DAN")};
+const QStringList kExportDoubleUCT2{
+    QStringLiteral("Datum"), QStringLiteral("DRUH"), QStringLiteral("DOKLAD"), QStringLiteral("OBSAH"), QStringLiteral("MD"),
+    QStringLiteral("D"), QStringLiteral("KCS"), QStringLiteral("SLOZ"), QStringLiteral("VARIABIL"), QStringLiteral("Poznamka"),
+    QStringLiteral("PUVRADEK"), QStringLiteral("STRED")};
+// Prescriptions whose rows go into DOUBLE in one write each table.
+constexpr int kExportDoubleDavka = 500;
+
+// Fills the row's columns in the order of their positions; a column the table lacks is skipped.
+void ExportDoubleFill(QVariantList& row, const QList<int>& columns, const QVariantList& values)
+{
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (columns.at(i) >= 0)
+            row[columns.at(i)] = values.at(i);
+    }
+}
+
+} // namespace
 
 cPredpisyExportDouble::cPredpisyExportDouble(QObject* parent) : QObject(parent), m_Generator(&DoubleFirma::GenerovanyKlic)
 {
@@ -150,21 +181,27 @@ void cPredpisyExportDouble::Exportuj(Beh& beh)
     OtevriTabulky(beh);
     beh.Dosla = QDate(m_Obdobi.left(4).toInt(), m_Obdobi.right(2).toInt(), 1);
 
-    // The marks go in one transaction: a file of many thousand prescriptions is not written row
-    // by row to the disk. After a failure the marks of the prescriptions done are kept.
-    EntityTransaction transaction(m_ConnectionKVR);
+    // DOUBLE's rows are written in batches, and the marks of a batch are committed only after
+    // its rows stand in DOUBLE: a failure leaves no prescription marked without its rows, and
+    // the rows of a prescription that fails half way are never written.
+    beh.Transakce = std::make_unique<EntityTransaction>(m_ConnectionKVR);
+    DoubleTabulka* const tables[] = {&beh.ICO, &beh.POH1, &beh.FAKTUR, &beh.UCT2};
     for (int i = 0; i < total; ++i) {
+        for (DoubleTabulka* table : tables)
+            table->Oznac();
         try {
             ExportujPredpis(beh, i);
         } catch (...) {
-            for (auto it = beh.Zapsano.rbegin(); it != beh.Zapsano.rend(); ++it)
-                it->first->Odstran(it->second);
-            transaction.Commit();
+            for (DoubleTabulka* table : tables)
+                table->ZahodOdZnacky();
+            ZapisDavku(beh);
             throw;
         }
+        if ((i + 1) % kExportDoubleDavka == 0)
+            ZapisDavku(beh);
         emit ProcessStep(i + 1, total);
     }
-    EntityCheck::Require(transaction.Commit(), m_ConnectionKVR->CallError());
+    ZapisDavku(beh);
     prompt::msgBox(QStringLiteral("Export předpisů plateb dokončen !"), prompt::Buttons::Ok, prompt::Icon::Information,
                    QStringLiteral("Export"));
 }
@@ -179,6 +216,9 @@ void cPredpisyExportDouble::OtevriTabulky(Beh& beh)
     open(beh.UCT2, QStringLiteral("UCT2"));
     open(beh.POH1, QStringLiteral("POH1"));
     open(beh.FAKTUR, QStringLiteral("FAKTUR"));
+    beh.SloupcePOH1 = beh.POH1.Sloupce(kExportDoublePOH1);
+    beh.SloupceFAKTUR = beh.FAKTUR.Sloupce(kExportDoubleFAKTUR);
+    beh.SloupceUCT2 = beh.UCT2.Sloupce(kExportDoubleUCT2);
 
     for (const QStringList& firma : beh.ICO.Texty({QStringLiteral("KLIC"), QStringLiteral("Nazev")}))
         beh.Firmy.insert(firma.at(0), firma.at(1));
@@ -221,6 +261,24 @@ void cPredpisyExportDouble::OtevriTabulky(Beh& beh)
         throw vb::VbError(3021, QStringLiteral("Druh dokladu \"%1\" v účetnictví DOUBLE 9.x neexistuje.").arg(m_DruhDokladu));
 }
 
+void cPredpisyExportDouble::ZapisDavku(Beh& beh)
+{
+    DoubleTabulka* const tables[] = {&beh.ICO, &beh.POH1, &beh.FAKTUR, &beh.UCT2};
+    QList<std::pair<DoubleTabulka*, int>> written;
+    try {
+        for (DoubleTabulka* table : tables)
+            written.append({table, table->Zapis()});
+    } catch (...) {
+        // DOUBLE keeps no transactions: the rows of the batch already written are flagged deleted.
+        for (const auto& [table, count] : written)
+            table->OdstranPosledni(count);
+        beh.Transakce.reset();
+        throw;
+    }
+    EntityCheck::Require(beh.Transakce->Commit(), m_ConnectionKVR->CallError());
+    beh.Transakce = std::make_unique<EntityTransaction>(m_ConnectionKVR);
+}
+
 QString cPredpisyExportDouble::DalsiDoklad(Beh& beh)
 {
     ++beh.Doklad;
@@ -229,7 +287,6 @@ QString cPredpisyExportDouble::DalsiDoklad(Beh& beh)
 
 void cPredpisyExportDouble::ExportujPredpis(Beh& beh, int index)
 {
-    beh.Zapsano.clear();
     const ExportDoublePredpis& predpis = beh.Predpisy.at(size_t(index));
     auto platce = beh.Platci.find(predpis.Najemnik);
     if (platce == beh.Platci.end())
@@ -241,59 +298,34 @@ void cPredpisyExportDouble::ExportujPredpis(Beh& beh, int index)
     const QString variabil = predpis.VS.isEmpty() ? doklad : predpis.VS;
     const bool stredisko = !m_Stredisko.isEmpty();
 
-    QVariantMap hlavicka{
-        {QStringLiteral("Datum"), m_Vystaveno},
-        {QStringLiteral("DRUH"), m_DruhDokladu},
-        {QStringLiteral("DOKLAD"), doklad},
-        {QStringLiteral("ICOODB"), klic},
-        {QStringLiteral("NAZODB"), beh.Firmy.value(klic)},
-        {QStringLiteral("VYSTAVENA"), m_Vystaveno},
-        {QStringLiteral("DOSLA"), beh.Dosla},
-        {QStringLiteral("SPLATNOST"), m_Splatno},
-        {QStringLiteral("FORUHR"), DoubleFirma::Konvertuj(QStringLiteral("Převodní příkaz"), beh.CodePage)},
-        {QStringLiteral("PREDMET"), DoubleFirma::Konvertuj(QStringLiteral("Předpis měsíční platby"), beh.CodePage)},
-        {QStringLiteral("KCS"), QVariant::fromValue(predpis.Celkem)},
-        {QStringLiteral("DENIK"), beh.RadkuUCT2 + 1},
-        {QStringLiteral("ZAKLAD0"), QVariant::fromValue(predpis.Celkem)},
-        {QStringLiteral("USKUT"), m_Plneni},
-        {QStringLiteral("VARIABIL"), variabil},
-        {QStringLiteral("CENSKUP"), m_CenovaSkupina},
-    };
-    for (const char* zero : {"ZAPLKCS", "DANKCS", "DENIKDAN", "ZAKLAD5", "ZAKLAD23", "DAN5", "DAN23", "SLEVAPR", "ZALOHAKCS"})
-        hlavicka.insert(QString::fromLatin1(zero), 0);
-    if (stredisko)
-        hlavicka.insert(QStringLiteral("STRED"), m_Stredisko);
-    beh.Zapsano.append({&beh.POH1, beh.POH1.Pridej(hlavicka)});
+    const QVariant stred = stredisko ? QVariant(m_Stredisko) : QVariant();
+    const QVariant celkem = QVariant::fromValue(predpis.Celkem);
+    QVariantList hlavicka = beh.POH1.PrazdnyRadek();
+    QVariantList hodnoty{m_Vystaveno, m_DruhDokladu, doklad, klic, beh.Firmy.value(klic), m_Vystaveno, beh.Dosla, m_Splatno,
+                         DoubleFirma::Konvertuj(QStringLiteral("Převodní příkaz"), beh.CodePage),
+                         DoubleFirma::Konvertuj(QStringLiteral("Předpis měsíční platby"), beh.CodePage), celkem,
+                         beh.RadkuUCT2 + 1, celkem, m_Plneni, variabil, m_CenovaSkupina, stred};
+    // The columns from ZAPLKCS on hold 0.
+    while (hodnoty.size() < kExportDoublePOH1.size())
+        hodnoty << 0;
+    ExportDoubleFill(hlavicka, beh.SloupcePOH1, hodnoty);
+    beh.POH1.Priprav(hlavicka);
 
     const QList<ExportDoublePolozka> polozky = beh.Polozky.value(predpis.ID);
     for (const ExportDoublePolozka& polozka : polozky) {
-        const QVariantMap radek{
-            {QStringLiteral("DOKLAD"), doklad},
-            {QStringLiteral("Nazev"), DoubleFirma::Konvertuj(polozka.Popis.left(25), beh.CodePage)},
-            {QStringLiteral("Pocet"), 1},
-            {QStringLiteral("CENA"), QVariant::fromValue(polozka.Castka)},
-            {QStringLiteral("KCS"), QVariant::fromValue(polozka.Castka)},
-            {QStringLiteral("DAN"), 0},
-        };
-        beh.Zapsano.append({&beh.FAKTUR, beh.FAKTUR.Pridej(radek)});
+        const QVariant castka = QVariant::fromValue(polozka.Castka);
+        QVariantList radek = beh.FAKTUR.PrazdnyRadek();
+        ExportDoubleFill(radek, beh.SloupceFAKTUR,
+                         {doklad, DoubleFirma::Konvertuj(polozka.Popis.left(25), beh.CodePage), 1, castka, castka, 0});
+        beh.FAKTUR.Priprav(radek);
     }
     for (const ExportDoublePolozka& polozka : polozky) {
-        QVariantMap radek{
-            {QStringLiteral("Datum"), m_Vystaveno},
-            {QStringLiteral("DRUH"), m_DruhDokladu},
-            {QStringLiteral("DOKLAD"), doklad},
-            {QStringLiteral("OBSAH"), beh.Obsah},
-            {QStringLiteral("MD"), beh.MD},
-            {QStringLiteral("D"), polozka.UcetZelor},
-            {QStringLiteral("KCS"), QVariant::fromValue(polozka.Castka)},
-            {QStringLiteral("SLOZ"), true},
-            {QStringLiteral("VARIABIL"), variabil},
-            {QStringLiteral("Poznamka"), DoubleFirma::Konvertuj(polozka.Popis.left(40), beh.CodePage)},
-            {QStringLiteral("PUVRADEK"), 0},
-        };
-        if (stredisko)
-            radek.insert(QStringLiteral("STRED"), m_Stredisko);
-        beh.Zapsano.append({&beh.UCT2, beh.UCT2.Pridej(radek)});
+        QVariantList radek = beh.UCT2.PrazdnyRadek();
+        ExportDoubleFill(radek, beh.SloupceUCT2,
+                         {m_Vystaveno, m_DruhDokladu, doklad, beh.Obsah, beh.MD, polozka.UcetZelor,
+                          QVariant::fromValue(polozka.Castka), true, variabil,
+                          DoubleFirma::Konvertuj(polozka.Popis.left(40), beh.CodePage), 0, stred});
+        beh.UCT2.Priprav(radek);
         ++beh.RadkuUCT2;
     }
 
@@ -335,7 +367,7 @@ QString cPredpisyExportDouble::NovaFirma(Beh& beh, DoublePlatce& platce)
         klic = DoubleFirma::Klic(platce, beh.CodePage, m_Generator);
     }
     const QVariantMap radek = DoubleFirma::RadekICO(platce, klic, beh.CodePage);
-    beh.Zapsano.append({&beh.ICO, beh.ICO.Pridej(radek)});
+    beh.ICO.Priprav(beh.ICO.Radek(radek));
     klic = ExportDoubleKey(klic);
     beh.Firmy.insert(klic, ExportDoubleKey(radek.value(QStringLiteral("Nazev"))));
     platce.Double_Klic = klic;

@@ -56,6 +56,7 @@ private:
     QString Firma(Beh& beh, DoublePlatce& platce);
     QString NovaFirma(Beh& beh, DoublePlatce& platce);
     QString DalsiDoklad(Beh& beh);
+    void ZapisDavku(Beh& beh);
 
     std::shared_ptr<cConnection> m_ConnectionKVR;
     cDoubleDatabase* m_DoubleData = nullptr;

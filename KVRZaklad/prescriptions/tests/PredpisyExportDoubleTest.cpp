@@ -256,10 +256,9 @@ TEST_P(PredpisyExportDoubleTest, AFailureInTheWriterTakesBackThePrescriptionInPr
     ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
     EXPECT_TRUE(kvrtest::prompt().texts().first().startsWith(QStringLiteral("KVRZaklad.cPredpisyExportDouble.ExportujPredpisy: ")))
         << kvrtest::prompt().texts().first().toStdString();
-    ASSERT_EQ(Rows("POH1"), 3);
+    ASSERT_EQ(Rows("POH1"), 2);   // the header of the failed prescription is never written
     EXPECT_FALSE(Deleted("POH1", 1));
-    EXPECT_TRUE(Deleted("POH1", 2));
-    EXPECT_TRUE(Deleted("ICO", 2));   // the firm made for the failed prescription
+    EXPECT_EQ(Rows("ICO"), 2);    // nor the firm made for it
     EXPECT_EQ(Rows("FAKTUR"), 2);
     EXPECT_EQ(Rows("UCT2"), 2);
     EXPECT_EQ(Value(QStringLiteral("SELECT Double_Doklad FROM Predpisy WHERE ID = %1").arg(p1)).toString(), QStringLiteral("0260042"));

@@ -81,7 +81,7 @@ bool WriteDoubleCompany(DoubleWriter& w)
     const QString f = QStringLiteral("F1/");
     return w.table(f + u"DOKLADY.DBF"_s, {DoubleC("KLIC", 2), DoubleC("NAZEV", 30), DoubleC("MD", 6), DoubleC("D", 6), DoubleC("SKUPINA", 2)},
                    {{u"FV"_s, u"Předpisy nájemného"_s, u"311000"_s, u"602000"_s, u"FV"_s},
-                    {u"FN"_s, u"Nájemné nebytových prostor"_s, u"311100"_s, u"602100"_s, u"FV"_s},
+                    {u"FW"_s, u"Nájemné nebytových prostor"_s, u"311100"_s, u"602100"_s, u"FV"_s},
                     {u"PP"_s, u"Pokladní příjem"_s, u"211000"_s, u"311000"_s, u"PP"_s}})
         && w.table(f + u"CENSKUP.DBF"_s, {DoubleC("KLIC", 1), DoubleC("NAZEV", 30)},
                    {{u"1"_s, u"Byty"_s}, {u"2"_s, u"Nebytové prostory"_s}, {u"3"_s, u"Garáže"_s}})
