@@ -1,6 +1,7 @@
 #include "KVR/rent/frmNajemnePolozkaItem.h"
 
 #include "KVR/codebooks/WhileAlive.h"
+#include "KVR/exchange/modDouble.h"
 #include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/rent/RentSettings.h"
 #include "KVR/rent/RentTabOrder.h"
@@ -342,12 +343,6 @@ bool frmNajemnePolozkaItem::Uprav(cAgenda& Agenda, std::shared_ptr<cSipoKody> SI
     return confirmed;
 }
 
-QString frmNajemnePolozkaItem::KodDouble(const QString& Text)
-{
-    const int blank = Text.indexOf(u' ');
-    return blank >= 0 ? Text.left(blank) : Text.left(6);
-}
-
 void frmNajemnePolozkaItem::OsnovaDouble(int Count, const DoubleRows& Pole)
 {
     m_cboUcet->clear();
@@ -492,7 +487,7 @@ void frmNajemnePolozkaItem::cmdOK_Click()
     item.setNazev(m_txtNazev->Text());
     item.setCastka(*amount);
     if (m_Rezim == Rezim::Double) {
-        item.setUcetZelor(KodDouble(m_cboUcet->currentText()));
+        item.setUcetZelor(modDouble::KodDouble(m_cboUcet->currentText()));
         item.setOsvobozeni(0);
     } else {
         item.setUcetZelor(m_cboZelor->BoundText());

@@ -48,9 +48,6 @@ public:
     static bool Uprav(cAgenda& Agenda, std::shared_ptr<cSipoKody> SIPOKody, QWidget* parent,
                       const std::shared_ptr<cNajemnePolozkaItem>& Item, bool Jednotkove,
                       const std::function<void(frmNajemnePolozkaItem&)>& Osnova);
-    // The account code of a DOUBLE combo text: the text before its first blank, or at most its
-    // first six characters.
-    static QString KodDouble(const QString& Text);
 
     ucTextBox* txtNazev() const { return m_txtNazev; }
     QComboBox* cboNazev() const { return m_cboNazev; }

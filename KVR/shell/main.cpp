@@ -7,6 +7,7 @@
 #include "KVR/outputs/modVystupyExport.h"
 #include "KVR/meters/modMeridla.h"
 #include "KVR/settlement/modVyuctovani.h"
+#include "KVR/exchange/modDouble.h"
 #include "KVR/passports/modPasporty.h"
 #include "KVR/persons/modDokumenty.h"
 #include "KVR/persons/modNajemnici.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv)
     modVyuctovani::RegisterWindows();
     modExportyCiSoftZelor::RegisterWindows();
     modZelor::RegisterWindows();
+    modDouble::RegisterWindows();
     frmSplash splash;
     cStartupSession session;
     session.setSplash(&splash);

@@ -93,6 +93,14 @@ QString cDoubleDatabase::companyFile(const QString& tableName, const QString& ta
     return kvrdata::AddSlash(m_DoublePath) + kvrdata::AddSlash(tablePath) + tableName + QStringLiteral(".DBF");
 }
 
+QString cDoubleDatabase::TableFile(const QString& TableName)
+{
+    if (!isPlainName(TableName))
+        return {};
+    const QString path = TablePath(TableName);
+    return path.isEmpty() ? QString() : companyFile(TableName, path);
+}
+
 bool cDoubleDatabase::JoinExportTables()
 {
     for (const QString& table : {QStringLiteral("UCT2"), QStringLiteral("ICO"), QStringLiteral("POH1"), QStringLiteral("FAKTUR")}) {

@@ -40,6 +40,8 @@ public:
     short Strediska(DoubleRows& Pole);
     // An attached table as an updatable recordset ordered by the column; null on failure.
     std::shared_ptr<jet::Recordset> OpenTable(const QString& Name, const QString& OrderBy);
+    // The DBF file of a company table as the company's file list names it; "" when it names none.
+    QString TableFile(const QString& TableName);
 
     // The link database's service object.
     cDAODBServices& Database() { return m_Database; }

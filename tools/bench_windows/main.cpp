@@ -13,6 +13,8 @@
 // `--paycard` only the payment card and the matching window (it unlinks every payment: give it a
 // copy).
 // `--protocols` only the reading protocols.
+// `--double` only the DOUBLE export window and the export of a year (it marks those prescriptions
+// exported: give it a copy).
 // `--costs` only the cost invoice windows.
 // `--settlement` only the settlement windows.
 // `--baserent` only the base-rent windows of a flat.
@@ -29,8 +31,10 @@
 #include "KVR/meters/frmMeridlaVDome.h"
 #include "KVR/meters/modMeridla.h"
 #include "KVR/settlement/modVyuctovani.h"
+#include "KVR/exchange/modDouble.h"
 #include "tools/bench_windows/SettlementBench.h"
 #include "tools/bench_windows/ClosingBench.h"
+#include "tools/bench_windows/DoubleBench.h"
 #include "tools/bench_windows/PaymentTransfersBench.h"
 #include "tools/bench_windows/CiSoftBench.h"
 #include "KVR/exchange/modExportyCiSoftZelor.h"
@@ -1026,6 +1030,7 @@ int main(int argc, char** argv)
     modDokumenty::RegisterWindows();
     modMeridla::RegisterWindows();
     modVyuctovani::RegisterWindows();
+    modDouble::RegisterWindows();
     modRevize::RegisterWindows();
     modNaklady::RegisterWindows();
     modPrehledy::RegisterWindows();
@@ -1141,6 +1146,11 @@ int main(int argc, char** argv)
     if (app.arguments().contains(QStringLiteral("--money"))) {
         MeasurePrescriptions(main);
         MeasurePayments(main, *agenda);
+        return g_Failed ? 1 : 0;
+    }
+    // "--double" measures only the DOUBLE export window and the export of a year.
+    if (app.arguments().contains(QStringLiteral("--double"))) {
+        MeasureDouble(main, Measure);
         return g_Failed ? 1 : 0;
     }
     // "--protocols" measures only the reading protocols.

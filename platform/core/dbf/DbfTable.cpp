@@ -388,6 +388,28 @@ bool DbfTable::append(const QVariantList& values)
     return false;
 }
 
+bool DbfTable::appendEncoded(const QList<QByteArray>& rows)
+{
+    if (rows.isEmpty())
+        return true;
+    if (!isOpen() || !writable_)
+        return fail(jet::err::Locked, QStringLiteral("The table is not open for writing."));
+    QByteArray bytes;
+    bytes.reserve(rows.size() * (header_.recordLength) + 1);
+    for (const QByteArray& row : rows) {
+        if (row.size() != header_.recordLength)
+            return fail(jet::err::InvalidArgument, QStringLiteral("A row does not match the table's record length."));
+        bytes += row;
+    }
+    if (!writeAt(rowPos(recordCount()), bytes + endOfFile))
+        return false;
+    header_.recordCount += quint32(rows.size());
+    if (writeStamp())
+        return true;
+    header_.recordCount -= quint32(rows.size());
+    return false;
+}
+
 bool DbfTable::update(int row, const QVariantList& values)
 {
     const auto deleted = isDeleted(row);

@@ -60,6 +60,11 @@ public:
 
     // Values in field order; missing ones count as Null.
     bool append(const QVariantList& values);
+    // A row as append writes it, without writing it; nullopt with the error when a value does
+    // not fit its field.
+    std::optional<QByteArray> encode(const QVariantList& values) { return encodeRow(values); }
+    // Rows made by encode, appended in one write with the header stamped once.
+    bool appendEncoded(const QList<QByteArray>& rows);
     bool update(int row, const QVariantList& values);
     bool remove(int row);
 

@@ -77,6 +77,35 @@ TEST(DbfWrite, NewTablesTakeAppendedRowsInEveryFormat)
     }
 }
 
+TEST(DbfWrite, EncodedRowsAreAppendedInOneWriteAsAppendWritesThem)
+{
+    const QString one = createTable(QStringLiteral("ONE.DBF"), DbfTable::Format::DBase3, exportFields.mid(0, 6));
+    const QString batch = createTable(QStringLiteral("BATCH.DBF"), DbfTable::Format::DBase3, exportFields.mid(0, 6));
+    DbfTable a;
+    DbfTable b;
+    ASSERT_TRUE(a.open(one, DbfTable::OpenMode::ReadWrite));
+    ASSERT_TRUE(b.open(batch, DbfTable::OpenMode::ReadWrite));
+    a.setTextCodePage(CodePage::ibm852());
+    b.setTextCodePage(CodePage::ibm852());
+    QList<QByteArray> rows;
+    for (int row = 1; row <= 3; ++row) {
+        ASSERT_TRUE(a.append(exportRow(row).mid(0, 6)));
+        const auto encoded = b.encode(exportRow(row).mid(0, 6));
+        ASSERT_TRUE(encoded);
+        rows << *encoded;
+    }
+    EXPECT_EQ(b.recordCount(), 0);   // encoding writes nothing
+    // A value too wide for its field is refused before anything is written.
+    EXPECT_FALSE(b.encode({QStringLiteral("FV12345678901")}));
+    ASSERT_TRUE(b.appendEncoded(rows)) << b.errorString().toStdString();
+    EXPECT_TRUE(b.appendEncoded({}));
+    EXPECT_FALSE(b.appendEncoded({QByteArray("short")}));
+    EXPECT_EQ(b.recordCount(), 3);
+    a.close();
+    b.close();
+    EXPECT_EQ(kvrtest::readFile(batch), kvrtest::readFile(one));
+}
+
 TEST(DbfWrite, UpdateAndRemoveChangeOnlyTheirRow)
 {
     const QString path = createTable(QStringLiteral("POH1.DBF"), DbfTable::Format::DBase3);

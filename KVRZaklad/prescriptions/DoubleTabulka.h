@@ -1,0 +1,42 @@
+#pragma once
+// One DOUBLE table file held open for a whole export run: its live rows read once, new rows
+// checked and kept as they are made and appended in batches in the code page DOUBLE keeps its
+// texts in, and a batch that could not be finished flagged deleted again.
+// Errors: Otevri, Texty, Priprav and Zapis raise the file's error; OdstranPosledni ignores errors.
+#include "platform/core/dbf/DbfTable.h"
+
+#include <QVariantMap>
+
+class DoubleTabulka {
+public:
+    // `CodePage` is DOUBLE's code page (1 Kamenický, 2 Latin 2, 3 Windows).
+    void Otevri(const QString& Name, const QString& Path, int CodePage);
+    void Zavri();
+
+    // The texts of the columns (without their filling blanks) of every live row, in file order;
+    // read from the file at once, as DOUBLE's tables grow to hundreds of thousands of rows.
+    QList<QStringList> Texty(const QStringList& Columns);
+
+    // Positions of the named columns (names without regard to case; -1 for one it lacks).
+    QList<int> Sloupce(const QStringList& Names) const;
+    QVariantList PrazdnyRadek() const { return QVariantList(m_Table.fields().size()); }
+    // A row of the named values, the others empty.
+    QVariantList Radek(const QVariantMap& Values) const;
+
+    // Checks the row and keeps it for the next Zapis.
+    void Priprav(const QVariantList& Row);
+    // Marks where the rows of the next prescription begin; ZahodOdZnacky drops them again.
+    void Oznac() { m_Znacka = m_Pripraveno.size(); }
+    void ZahodOdZnacky();
+    // Appends the rows kept in one write; returns their number.
+    int Zapis();
+    // Flags deleted the last `Count` rows of the file (a batch taken back).
+    void OdstranPosledni(int Count);
+
+private:
+    QString m_Name;
+    dbf::DbfTable m_Table;
+    std::optional<codepage::CodePage> m_CodePage;
+    QList<QByteArray> m_Pripraveno;
+    qsizetype m_Znacka = 0;
+};

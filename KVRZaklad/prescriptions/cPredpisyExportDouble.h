@@ -1,0 +1,72 @@
+#pragma once
+// The export of the monthly rent prescriptions of one period into the tables of DOUBLE 9.x:
+// an issued invoice (POH1 with its lines in FAKTUR) and journal rows (UCT2) per prescription,
+// a new firm in ICO for a payer DOUBLE does not know; the prescription is then marked exported
+// and the payer linked to his firm. The caller sets the properties, runs ExportujPredpisy
+// once and releases the object.
+//
+// Errors: reported to the user and the log here; the caller sees none. DOUBLE keeps no
+// transactions, so the rows of a prescription that fails half way are flagged deleted again
+// and the prescription stays unmarked. The marks in the data file of the prescriptions done
+// are kept after a failure.
+#include "KVRZaklad/prescriptions/DoubleFirma.h"
+
+#include "platform/core/currency/Currency.h"
+
+#include <QDate>
+#include <QObject>
+#include <memory>
+
+class cConnection;
+class cDoubleDatabase;
+
+class cPredpisyExportDouble : public QObject {
+    Q_OBJECT
+public:
+    explicit cPredpisyExportDouble(QObject* parent = nullptr);
+    ~cPredpisyExportDouble() override;
+
+    void setConnectionKVR(std::shared_ptr<cConnection> value) { m_ConnectionKVR = std::move(value); }
+    void setDoubleData(cDoubleDatabase* value) { m_DoubleData = value; }
+    void setObdobi(const QString& value) { m_Obdobi = value; }
+    void setOnlyNew(bool value) { m_OnlyNew = value; }
+    void setVystaveno(const QDate& value) { m_Vystaveno = value; }
+    void setPlneni(const QDate& value) { m_Plneni = value; }
+    void setSplatno(const QDate& value) { m_Splatno = value; }
+    void setDruhDokladu(const QString& value) { m_DruhDokladu = value; }
+    void setStredisko(const QString& value) { m_Stredisko = value; }
+    void setCenovaSkupina(const QString& value) { m_CenovaSkupina = value; }
+    // The maker of keys for payers without a number (a new temporary name unless replaced).
+    void setGenerator(std::function<QString()> value) { m_Generator = std::move(value); }
+
+    void ExportujPredpisy();
+
+    // The periods ("YYYYMM", oldest first) that hold monthly prescriptions; with OnlyNew those
+    // still to export. Errors reach the caller.
+    static QStringList ObdobiKExportu(const std::shared_ptr<cConnection>& Connection, bool OnlyNew);
+
+signals:
+    void ProcessStep(int Done, int Total);
+
+private:
+    struct Beh;
+    void Exportuj(Beh& beh);
+    void OtevriTabulky(Beh& beh);
+    void ExportujPredpis(Beh& beh, int index);
+    QString Firma(Beh& beh, DoublePlatce& platce);
+    QString NovaFirma(Beh& beh, DoublePlatce& platce);
+    QString DalsiDoklad(Beh& beh);
+    void ZapisDavku(Beh& beh);
+
+    std::shared_ptr<cConnection> m_ConnectionKVR;
+    cDoubleDatabase* m_DoubleData = nullptr;
+    QString m_Obdobi;
+    bool m_OnlyNew = false;
+    QDate m_Vystaveno;
+    QDate m_Plneni;
+    QDate m_Splatno;
+    QString m_DruhDokladu;
+    QString m_Stredisko;
+    QString m_CenovaSkupina;
+    std::function<QString()> m_Generator;
+};
