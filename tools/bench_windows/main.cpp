@@ -65,6 +65,7 @@
 #include "KVRdata/access/cConnection.h"
 #include "KVR/prescriptions/frmNajemnePredpisNew.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
+#include "KVR/exchange/modPohodaExport.h"
 #include "KVR/prescriptions/modPredpisy.h"
 #include "KVRZaklad/passports/cPasportTree.h"
 #include "KVRZaklad/passports/cPasporty.h"
@@ -1016,6 +1017,7 @@ int main(int argc, char** argv)
     modTechnicke::RegisterWindows();
     modPredpisy::RegisterWindows();
     modPlatby::RegisterWindows();
+    modPohodaExport::RegisterWindows();
     modDokumenty::RegisterWindows();
     modMeridla::RegisterWindows();
     modVyuctovani::RegisterWindows();

@@ -1,0 +1,231 @@
+#include "KVR/exchange/frmPredpisyExportPohoda.h"
+
+#include "KVR/exchange/PohodaDialogy.h"
+#include "KVR/shell/DoCmd.h"
+#include "KVR/shell/MainToolbarTable.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVR/shell/modUtils.h"
+#include "KVRControls/controls/ucDateBox.h"
+#include "KVRZaklad/core/accounting/cPohodaData.h"
+#include "KVRZaklad/core/modMain.h"
+#include "KVRZaklad/prescriptions/cPredpisyExportPohoda.h"
+#include "platform/core/jet/Statement.h"
+#include "platform/core/prompt/Prompt.h"
+#include "platform/core/vb/DateFormat.h"
+#include "platform/core/vb/VbError.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kExportPohodaName = QStringLiteral("frmPredpisyExportPohoda");
+const QString kExportPohodaTitle = QStringLiteral("Export POHODA");
+const QString kRegRada = QStringLiteral("PredpisyExportRadaPohoda");
+const QString kRegPredkontace = QStringLiteral("PredpisyExportPredkontace");
+const QString kRegStredisko = QStringLiteral("PredpisyExportStrediskoPohoda");
+
+QString ExportPohodaSText(const jet::Statement& row)
+{
+    return row.value(QStringLiteral("SText")).toString();
+}
+
+QComboBox* ExportPohodaList(QWidget* parent, const char* name)
+{
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setMinimumContentsLength(24);
+    PohodaDialogy::EnterJakoTab(list);
+    return list;
+}
+
+ucDateBox* ExportPohodaDate(QWidget* parent, const char* name)
+{
+    auto* box = new ucDateBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setMaxLength(10);
+    return box;
+}
+
+} // namespace
+
+frmPredpisyExportPohoda::frmPredpisyExportPohoda(cAgenda& Agenda, QWidget* parent)
+    : QDialog(parent)
+    , m_Agenda(Agenda)
+{
+    setObjectName(kExportPohodaName);
+    setWindowTitle(QStringLiteral("Export předpisů"));
+    setWindowIcon(ToolButtonIcon(QStringLiteral("POHODA"), style()));
+
+    auto* predpisy = new QGroupBox(QStringLiteral("Předpisy"), this);
+    m_cboObdobi = ExportPohodaList(predpisy, "cboObdobi");
+    m_cboObdobi->setMinimumContentsLength(10);
+    m_chkOnlyNew = new QCheckBox(QStringLiteral("Pouze nové"), predpisy);
+    m_chkOnlyNew->setObjectName(QStringLiteral("chkOnlyNew"));
+    PohodaDialogy::EnterJakoTab(m_chkOnlyNew);
+    auto* predpisyLayout = new QFormLayout(predpisy);
+    predpisyLayout->addRow(QStringLiteral("Období:"), m_cboObdobi);
+    predpisyLayout->addRow(QString(), m_chkOnlyNew);
+
+    auto* datum = new QGroupBox(QStringLiteral("Datum"), this);
+    m_txtVystaveno = ExportPohodaDate(datum, "txtVystaveno");
+    m_txtPlneni = ExportPohodaDate(datum, "txtPlneni");
+    m_txtSplatno = ExportPohodaDate(datum, "txtSplatno");
+    auto* datumLayout = new QFormLayout(datum);
+    datumLayout->addRow(QStringLiteral("vystavení:"), m_txtVystaveno);
+    datumLayout->addRow(QStringLiteral("plnění:"), m_txtPlneni);
+    datumLayout->addRow(QStringLiteral("splatnosti:"), m_txtSplatno);
+
+    auto* ucetnictvi = new QGroupBox(QStringLiteral("Účetnictví"), this);
+    m_cboRada = ExportPohodaList(ucetnictvi, "cboRada");
+    m_cboPredkontace = ExportPohodaList(ucetnictvi, "cboPredkontace");
+    m_cboStredisko = ExportPohodaList(ucetnictvi, "cboStredisko");
+    m_lblStredisko = new QLabel(QStringLiteral("Středisko:"), ucetnictvi);
+    m_lblStredisko->setObjectName(QStringLiteral("lblStredisko"));
+    auto* ucetnictviLayout = new QFormLayout(ucetnictvi);
+    ucetnictviLayout->addRow(QStringLiteral("Číselná řada:"), m_cboRada);
+    ucetnictviLayout->addRow(QStringLiteral("Předkontace:"), m_cboPredkontace);
+    ucetnictviLayout->addRow(m_lblStredisko, m_cboStredisko);
+    PohodaDialogy::ZapamatujPriOpusteni(m_cboRada, kRegRada);
+    PohodaDialogy::ZapamatujPriOpusteni(m_cboPredkontace, kRegPredkontace);
+    PohodaDialogy::ZapamatujPriOpusteni(m_cboStredisko, kRegStredisko);
+
+    m_prbExport = new QProgressBar(this);
+    m_prbExport->setObjectName(QStringLiteral("prbExport"));
+    m_prbExport->setTextVisible(false);
+    m_cmdExport = new QPushButton(QStringLiteral("&Export"), this);
+    m_cmdExport->setObjectName(QStringLiteral("cmdExport"));
+    m_cmdClose = new QPushButton(QStringLiteral("Zavří&t"), this);
+    m_cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    for (QPushButton* button : {m_cmdExport, m_cmdClose}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    connect(m_cmdExport, &QPushButton::clicked, this, &frmPredpisyExportPohoda::cmdExport_Click);
+    // Esc rejects the dialog, as the close button does.
+    connect(m_cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_chkOnlyNew, &QCheckBox::clicked, this, &frmPredpisyExportPohoda::VytvorObdobi);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(predpisy, 1);
+    top->addWidget(datum, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_prbExport, 1);
+    bottom->addWidget(m_cmdExport);
+    bottom->addWidget(m_cmdClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(ucetnictvi);
+    layout->addLayout(bottom);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    QWidget::setTabOrder({m_cboObdobi, m_chkOnlyNew, m_txtVystaveno, m_txtPlneni, m_txtSplatno, m_cboRada, m_cboPredkontace,
+                          m_cboStredisko, m_cmdExport, m_cmdClose});
+    Nacti();
+}
+
+frmPredpisyExportPohoda::~frmPredpisyExportPohoda()
+{
+    // Unloading never fails: leaving the connector and dropping the connection ignore errors.
+    if (m_Registered)
+        m_Agenda.PohodaData().RemoveMember(kExportPohodaName);
+    m_Connection.reset();
+}
+
+void frmPredpisyExportPohoda::Nacti()
+{
+    modUtils::Log().Frame(kExportPohodaName + QStringLiteral(".Form_Load"), [this] {
+        m_Agenda.PohodaData().AddMember(kExportPohodaName);
+        m_Registered = true;
+        const std::shared_ptr<cConnection> connection = m_Agenda.PohodaData().Connection();
+        PohodaDialogy::NaplnSeznam(m_cboRada, connection, QStringLiteral("SELECT * FROM sCRady WHERE RelCrAg = 24 ORDER BY SText;"),
+                                   ExportPohodaSText);
+        PohodaDialogy::NaplnSeznam(m_cboPredkontace, connection,
+                                   QStringLiteral("SELECT pPK.* FROM pPK WHERE RelPkAg = 6 ORDER BY SText;"), ExportPohodaSText);
+        PohodaDialogy::NaplnSeznam(m_cboStredisko, connection, QStringLiteral("SELECT * FROM sSTR ORDER BY SText;"),
+                                   ExportPohodaSText);
+        const bool strediska = m_cboStredisko->count() > 0;
+        m_cboStredisko->setEnabled(strediska);
+        m_lblStredisko->setEnabled(strediska);
+        PohodaDialogy::VyberZapamatovany(m_cboRada, kRegRada);
+        PohodaDialogy::VyberZapamatovany(m_cboPredkontace, kRegPredkontace);
+        PohodaDialogy::VyberZapamatovany(m_cboStredisko, kRegStredisko);
+        const QDate today = QDate::currentDate();
+        m_txtVystaveno->setText(vb::DateFormat::shortDate(today));
+        m_txtPlneni->setText(vb::DateFormat::shortDate(today));
+        m_txtSplatno->setText(vb::DateFormat::shortDate(today.addDays(14)));
+        m_chkOnlyNew->setChecked(true);
+        m_prbExport->setVisible(false);
+    }, modMain::ErrObject().get());
+}
+
+void frmPredpisyExportPohoda::setConnection(std::shared_ptr<cConnection> value)
+{
+    m_Connection = std::move(value);
+    if (m_Connection)
+        VytvorObdobi();
+}
+
+void frmPredpisyExportPohoda::VytvorObdobi()
+{
+    if (!m_Connection)
+        return;
+    DoCmd::SetBusyCursor(true);
+    modUtils::Log().Frame(kExportPohodaName + QStringLiteral(".VytvorObdobi"), [this] {
+        PohodaDialogy::NaplnObdobi(
+            m_cboObdobi, m_Connection,
+            m_chkOnlyNew->isChecked()
+                ? QStringLiteral("SELECT Obdobi FROM Predpisy WHERE Export = False AND TypPredpisu = 1 GROUP BY Obdobi ORDER BY Obdobi;")
+                : QStringLiteral("SELECT Obdobi FROM Predpisy WHERE TypPredpisu = 1 GROUP BY Obdobi ORDER BY Obdobi;"));
+    }, modMain::ErrObject().get());
+    DoCmd::SetBusyCursor(false);
+}
+
+void frmPredpisyExportPohoda::cmdExport_Click()
+{
+    if (m_cboRada->currentIndex() < 0) {
+        prompt::msgBox(QStringLiteral("Musí být zvolena číselná řada !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
+                       kExportPohodaTitle);
+        m_cboRada->setFocus();
+        return;
+    }
+    if (m_cboPredkontace->currentIndex() < 0) {
+        prompt::msgBox(QStringLiteral("Musí být zvolen druh předkontace !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
+                       kExportPohodaTitle);
+        m_cboPredkontace->setFocus();
+        return;
+    }
+    if (prompt::msgBox(QStringLiteral("Exportovat předpisy nájemného do účetnictví Pohoda ?"), prompt::Buttons::YesNo,
+                       prompt::Icon::Question, QStringLiteral("Export dat"))
+        != prompt::Answer::Yes)
+        return;
+    DoCmd::SetBusyCursor(true);
+    m_prbExport->setVisible(true);
+    modUtils::Log().Frame(kExportPohodaName + QStringLiteral(".cmdExport_Click"), [this] {
+        if (m_cboObdobi->currentIndex() < 0)
+            throw vb::VbError(vb::err::InvalidUseOfNull, QStringLiteral("Není zvoleno období."));
+        cPredpisyExportPohoda engine;
+        engine.setConnectionKVR(m_Connection);
+        engine.setConnectionPohoda(m_Agenda.PohodaData().Connection());
+        engine.setObdobi(QString::number(m_cboObdobi->currentData().toInt()));
+        engine.setOnlyNew(m_chkOnlyNew->isChecked());
+        engine.setDokladovaRada(PohodaDialogy::Vybrany(m_cboRada));
+        engine.setPredkontace(PohodaDialogy::Vybrany(m_cboPredkontace));
+        if (m_cboStredisko->currentIndex() >= 0)
+            engine.setStredisko(PohodaDialogy::Vybrany(m_cboStredisko));
+        engine.setVystaveno(PohodaDialogy::Datum(m_txtVystaveno->Text()).toDate());
+        engine.setPlneni(PohodaDialogy::Datum(m_txtPlneni->Text()).toDate());
+        engine.setSplatno(PohodaDialogy::Datum(m_txtSplatno->Text()).toDate());
+        engine.ProcessStep = [this](int done, int total) { PohodaDialogy::Prubeh(m_prbExport, done, total); };
+        engine.ExportujPredpisy();
+    }, modMain::ErrObject().get());
+    DoCmd::SetBusyCursor(false);
+    m_prbExport->setVisible(false);
+}

@@ -1,0 +1,64 @@
+#pragma once
+// "Export předpisů": posts the rent prescriptions of a period into Pohoda as issued invoices.
+// The clerk picks the period ("Pouze nové" lists only periods with prescriptions still to
+// export), the three dates and Pohoda's number series, pre-posting and centre (remembered for
+// the machine); the engine shows the end or the error itself and the dialog stays open.
+#include "KVR/prescriptions/IPredpisyExport.h"
+
+#include <QDialog>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class cAgenda;
+class cConnection;
+class ucDateBox;
+
+class frmPredpisyExportPohoda : public QDialog, public IPredpisyExport {
+    Q_OBJECT
+public:
+    explicit frmPredpisyExportPohoda(cAgenda& Agenda, QWidget* parent = nullptr);
+    ~frmPredpisyExportPohoda() override;
+
+    // Rebuilds the period list.
+    void setConnection(std::shared_ptr<cConnection> value) override;
+
+    QComboBox* cboObdobi() const { return m_cboObdobi; }
+    QCheckBox* chkOnlyNew() const { return m_chkOnlyNew; }
+    ucDateBox* txtVystaveno() const { return m_txtVystaveno; }
+    ucDateBox* txtPlneni() const { return m_txtPlneni; }
+    ucDateBox* txtSplatno() const { return m_txtSplatno; }
+    QComboBox* cboRada() const { return m_cboRada; }
+    QComboBox* cboPredkontace() const { return m_cboPredkontace; }
+    QComboBox* cboStredisko() const { return m_cboStredisko; }
+    QLabel* lblStredisko() const { return m_lblStredisko; }
+    QProgressBar* prbExport() const { return m_prbExport; }
+    QPushButton* cmdExport() const { return m_cmdExport; }
+    QPushButton* cmdClose() const { return m_cmdClose; }
+
+    void VytvorObdobi();
+    void cmdExport_Click();
+
+private:
+    void Nacti();
+
+    cAgenda& m_Agenda;
+    std::shared_ptr<cConnection> m_Connection;
+    bool m_Registered = false;
+
+    QComboBox* m_cboObdobi = nullptr;
+    QCheckBox* m_chkOnlyNew = nullptr;
+    ucDateBox* m_txtVystaveno = nullptr;
+    ucDateBox* m_txtPlneni = nullptr;
+    ucDateBox* m_txtSplatno = nullptr;
+    QComboBox* m_cboRada = nullptr;
+    QComboBox* m_cboPredkontace = nullptr;
+    QLabel* m_lblStredisko = nullptr;
+    QComboBox* m_cboStredisko = nullptr;
+    QProgressBar* m_prbExport = nullptr;
+    QPushButton* m_cmdExport = nullptr;
+    QPushButton* m_cmdClose = nullptr;
+};
