@@ -9,6 +9,7 @@
 #include "platform/core/vb/VbError.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QProgressBar>
@@ -31,7 +32,8 @@ public:
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (m_ValueName.isEmpty() && (key == Qt::Key_Return || key == Qt::Key_Enter) && widget) {
-                widget->focusNextChild();
+                QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+                QCoreApplication::sendEvent(widget, &tab);
                 return true;
             }
         } else if (event->type() == QEvent::FocusOut && !m_ValueName.isEmpty()) {
@@ -99,6 +101,12 @@ int Vybrany(const QComboBox* List)
 void EnterJakoTab(QWidget* Widget)
 {
     Widget->installEventFilter(new PohodaDialogFilter(Widget, QString()));
+}
+
+void PoradiTab(const QList<QWidget*>& Widgets)
+{
+    for (qsizetype i = 1; i < Widgets.size(); ++i)
+        QWidget::setTabOrder(Widgets[i - 1], Widgets[i]);
 }
 
 void Prubeh(QProgressBar* Bar, int Done, int Total)

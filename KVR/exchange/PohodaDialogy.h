@@ -2,6 +2,7 @@
 // What the Pohoda export dialogs share: the period list of the data file, the code lists read
 // from Pohoda, the choices remembered for the machine, Enter as Tab in the lists and the
 // progress bar driven by the engine.
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -32,6 +33,7 @@ void ZapamatujPriOpusteni(QComboBox* List, const QString& ValueName);
 int Vybrany(const QComboBox* List);
 // Enter in the widget moves the focus on as Tab does.
 void EnterJakoTab(QWidget* Widget);
+void PoradiTab(const QList<QWidget*>& Widgets);
 void Prubeh(QProgressBar* Bar, int Done, int Total);
 // The date of a date field's text; raises when it is none.
 QVariant Datum(const QString& Text);

@@ -126,7 +126,7 @@ frmPredpisyExportPohoda::frmPredpisyExportPohoda(cAgenda& Agenda, QWidget* paren
     layout->addWidget(ucetnictvi);
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    QWidget::setTabOrder({m_cboObdobi, m_chkOnlyNew, m_txtVystaveno, m_txtPlneni, m_txtSplatno, m_cboRada, m_cboPredkontace,
+    PohodaDialogy::PoradiTab({m_cboObdobi, m_chkOnlyNew, m_txtVystaveno, m_txtPlneni, m_txtSplatno, m_cboRada, m_cboPredkontace,
                           m_cboStredisko, m_cmdExport, m_cmdClose});
     Nacti();
 }

@@ -78,9 +78,9 @@ QString cPredpisyExportPohoda::TextZakazky(const QString& Obdobi)
 
 void cPredpisyExportPohoda::ExportujPredpisy()
 {
-    const bool ran = pohoda::Log().Frame(QStringLiteral("cPredpisyExportPohoda.ExportujPredpisy"), [this] { Exportuj(); },
-                                         modMain::ErrObject().get());
-    if (ran)
+    m_Dokonceno = pohoda::Log().Frame(QStringLiteral("cPredpisyExportPohoda.ExportujPredpisy"), [this] { Exportuj(); },
+                                      modMain::ErrObject().get());
+    if (m_Dokonceno && m_ZpravaNaKonci)
         prompt::msgBox(QStringLiteral("Export předpisů nájemného ukončen !"), prompt::Buttons::Ok, prompt::Icon::Information,
                        QStringLiteral("Export"));
 }

@@ -45,6 +45,9 @@ public:
 
     // Runs the whole export; tells the end or the error itself.
     void ExportujPredpisy();
+    // Whether the last run went through; a run for a tool may leave out the closing message.
+    bool Dokonceno() const { return m_Dokonceno; }
+    void setZpravaNaKonci(bool value) { m_ZpravaNaKonci = value; }
 
     // The note lines of the items: the amount right-aligned in ten characters, two blanks, the text.
     static QString PoznamkaPolozek(const QList<std::pair<QVariant, QVariant>>& CastkaPopis);
@@ -66,4 +69,6 @@ private:
     QDate m_Splatno;
     int m_Predkontace = 0;
     QString m_Zakazka;
+    bool m_Dokonceno = false;
+    bool m_ZpravaNaKonci = true;
 };

@@ -1,0 +1,70 @@
+#pragma once
+// "Přenos do účetnictví Pohoda": posts the SIPO payments of a month into Pohoda. The clerk picks
+// the month ("Pouze nové" lists only months with payments still to transfer), Pohoda's number
+// series and pre-posting (remembered for the machine) and the booking date, or books each
+// payment on its own date. The problems of single payments are shown together after the run.
+#include <QDialog>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "KVRZaklad/payments/cPrijatePlatbyExportPohoda.h"
+
+class QCheckBox;
+class QComboBox;
+class QProgressBar;
+class QPushButton;
+class cAgenda;
+class cConnection;
+class ucDateBox;
+
+class frmPrijatePlatbyExportPohoda : public QDialog {
+    Q_OBJECT
+public:
+    using Vyber = std::function<std::optional<int>(const cPrijatePlatbyExportPohoda::Vyber&, QWidget* parent)>;
+
+    explicit frmPrijatePlatbyExportPohoda(cAgenda& Agenda, QWidget* parent = nullptr);
+    ~frmPrijatePlatbyExportPohoda() override;
+
+    // Rebuilds the month list.
+    void setConnection(std::shared_ptr<cConnection> value);
+    int CloseStyle() const { return m_CloseStyle; }
+    // The prescription picker for payments with several candidates; without one they are skipped.
+    static void setVyberPredpisu(Vyber value);
+
+    QComboBox* cboObdobi() const { return m_cboObdobi; }
+    QCheckBox* chkOnlyNew() const { return m_chkOnlyNew; }
+    QComboBox* cboRada() const { return m_cboRada; }
+    QComboBox* cboKontace() const { return m_cboKontace; }
+    ucDateBox* txtDatum() const { return m_txtDatum; }
+    QCheckBox* chkDatumUhrady() const { return m_chkDatumUhrady; }
+    QProgressBar* prbExport() const { return m_prbExport; }
+    QPushButton* cmdExport() const { return m_cmdExport; }
+    QPushButton* cmdClose() const { return m_cmdClose; }
+
+    void VytvorObdobi();
+    void cmdExport_Click();
+
+protected:
+    void reject() override;
+
+private:
+    void Nacti();
+    bool Odmitni(QWidget* Focus, const QString& Text);
+
+    cAgenda& m_Agenda;
+    std::shared_ptr<cConnection> m_Connection;
+    bool m_Registered = false;
+    int m_CloseStyle = 2;
+    QStringList m_Chyby;
+
+    QComboBox* m_cboObdobi = nullptr;
+    QCheckBox* m_chkOnlyNew = nullptr;
+    QComboBox* m_cboRada = nullptr;
+    QComboBox* m_cboKontace = nullptr;
+    ucDateBox* m_txtDatum = nullptr;
+    QCheckBox* m_chkDatumUhrady = nullptr;
+    QProgressBar* m_prbExport = nullptr;
+    QPushButton* m_cmdExport = nullptr;
+    QPushButton* m_cmdClose = nullptr;
+};
