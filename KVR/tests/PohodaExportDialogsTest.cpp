@@ -12,13 +12,26 @@
 #include "platform/core/jet/Statement.h"
 #include "platform/testsupport/ScriptedPrompt.h"
 #include "platform/testsupport/TestHome.h"
-#include "tools/kvrfixtures/lib/AccountingFixtures.h"
+#include "tools/samplegen/lib/SamplePeers.h"
+#include "KVR/datafiles/cPropertyFields.h"
+#include "KVR/payments/frmPrijatePlatby.h"
+#include "KVR/payments/modPlatby.h"
+#include "KVR/prescriptions/frmPredpisyArchiv.h"
+#include "KVR/prescriptions/modPredpisy.h"
+#include "KVR/shell/frmMain.h"
+#include "KVR/tests/SystemDbFixture.h"
+#include "KVRdata/access/cConnection.h"
+#include "platform/core/registry/Keys.h"
+#include "platform/core/registry/Store.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "platform/core/vb/DateFormat.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QAction>
 #include <QDate>
+#include <QDir>
+#include <QProgressBar>
 #include <QPushButton>
 
 namespace {
@@ -28,10 +41,16 @@ protected:
     void SetUp() override
     {
         persontest::PersonRegister::SetUp();
-        static int set = 0;
-        m_PohodaFile = kvrtest::path(QStringLiteral("PohodaDlg%1.mdb").arg(++set));
-        ASSERT_TRUE(kvrfixtures::WritePohodaDatabase(m_PohodaFile));
+        // The sample linked to Pohoda as samplegen --peers links it.
+        const QString file = agenda->DataDBConnection()->FileName();
+        const QString folder = samplegen::SlozkaPartneru(file);
+        QString error;
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(samplegen::PripojPohodu(file, folder, &error)) << error.toStdString();
+        m_PohodaFile = QDir(folder).filePath(QStringLiteral("Pohoda.mdb"));
+        agenda->DataProperties()->setValue(QStringLiteral("POHODAJOIN"), -1);
         agenda->PohodaData().setDataFile(m_PohodaFile);
+        modPohodaExport::RegisterWindows();
         for (const char* name : {"PredpisyExportRadaPohoda", "PredpisyExportPredkontace", "PredpisyExportStrediskoPohoda",
                                  "PlatbyExportRadaPohoda", "PlatbyExportPredkontace"})
             modAPI::SaveRegValue(modAPI::ConfigKey, QString::fromLatin1(name), 0, modAPI::REG_DWORD);
@@ -81,7 +100,7 @@ TEST_F(PohodaExportDialogs, InvoiceDialogReadsPohodaListsRefusesWithoutSeriesAsk
     EXPECT_EQ(kvrtest::prompt().texts(),
               QStringList({QStringLiteral("Musí být zvolena číselná řada !"), QStringLiteral("Musí být zvolen druh předkontace !"),
                            QStringLiteral("Exportovat předpisy nájemného do účetnictví Pohoda ?")}));
-    EXPECT_EQ(Pohoda(QStringLiteral("SELECT Count(*) FROM FA;")), 0);
+    const int invoices = Pohoda(QStringLiteral("SELECT Count(*) FROM FA;"));
 
     kvrtest::prompt().clear();
     kvrtest::prompt().answer(prompt::Answer::Yes);
@@ -90,7 +109,7 @@ TEST_F(PohodaExportDialogs, InvoiceDialogReadsPohodaListsRefusesWithoutSeriesAsk
     const QString obdobi = QString::number(dialog.cboObdobi()->itemData(0).toInt());
     const int prescriptions = scalar(QStringLiteral("SELECT Count(*) FROM Predpisy WHERE Obdobi = ? AND TypPredpisu = 1;"), {obdobi}).toInt();
     EXPECT_GT(prescriptions, 0);
-    EXPECT_EQ(Pohoda(QStringLiteral("SELECT Count(*) FROM FA;")), prescriptions);
+    EXPECT_EQ(Pohoda(QStringLiteral("SELECT Count(*) FROM FA;")), invoices + prescriptions);
     // The period stays listed until the list is built again.
     EXPECT_EQ(dialog.cboObdobi()->itemText(0), first);
     dialog.chkOnlyNew()->click();
@@ -114,4 +133,66 @@ TEST_F(PohodaExportDialogs, TransferDialogRefusesWithoutMonthAndListsTheMonthsOf
     execute(QStringLiteral("UPDATE PrijatePlatby SET ImportSIPO = True WHERE Obdobi = (SELECT Max(Obdobi) FROM PrijatePlatby);"));
     dialog.setConnection(agenda->DataDBConnection());
     EXPECT_EQ(dialog.cboObdobi()->count(), 1);
+}
+
+TEST_F(PohodaExportDialogs, ArchiveAndPaymentsWindowsOpenTheirPohodaDialogs)
+{
+    modPredpisy::RegisterWindows();
+    modPlatby::RegisterWindows();
+    registry::Store::instance().setDword(registry::configKey(), QStringLiteral("PredpisFilterStartSelect"), 0);
+    window->RunMenuCommand(QStringLiteral("mnuPredpisyArchiv"));
+    frmPredpisyArchiv* archiv = modPredpisy::Archiv(*window);
+    ASSERT_TRUE(archiv);
+    QString opened;
+    systemdbtest::WhenModal<frmPredpisyExportPohoda>([&opened](frmPredpisyExportPohoda* d) {
+        opened = d->windowTitle() + QStringLiteral(" ") + QString::number(d->cboObdobi()->count() > 0);
+        d->cmdClose()->click();
+    });
+    archiv->ToolButton(QStringLiteral("POHODA"))->trigger();
+    EXPECT_EQ(opened, QStringLiteral("Export předpisů 1"));
+
+    window->RunMenuCommand(QStringLiteral("mnuNajemnePlatby"));
+    auto* list = modPlatby::Platby(*window);
+    ASSERT_TRUE(list);
+    opened.clear();
+    systemdbtest::WhenModal<frmPrijatePlatbyExportPohoda>([&opened](frmPrijatePlatbyExportPohoda* d) {
+        opened = d->windowTitle() + QStringLiteral(" ") + QString::number(d->cboObdobi()->count());
+        d->cmdClose()->click();
+    });
+    list->findChild<QAction*>(QStringLiteral("POHODASIPO"))->trigger();
+    EXPECT_EQ(opened, QStringLiteral("Přenos do účetnictví Pohoda 1"));
+}
+
+TEST_F(PohodaExportDialogs, TransferOfTheSampleMonthPostsItsSipoPaymentsAndShowsTheSkippedOnesTogether)
+{
+    frmPrijatePlatbyExportPohoda::setVyberPredpisu(
+        [](const cPrijatePlatbyExportPohoda::Vyber& vyber, QWidget*) -> std::optional<int> { return vyber.Predpisy.first().ID; });
+    frmPrijatePlatbyExportPohoda dialog(*agenda);
+    dialog.setConnection(agenda->DataDBConnection());
+    ASSERT_EQ(dialog.cboObdobi()->count(), 1);
+    const QString obdobi = QString::number(dialog.cboObdobi()->currentData().toInt());
+    const int sipo = scalar(QStringLiteral("SELECT Count(*) FROM PrijatePlatby WHERE ImportSIPO = True AND Obdobi = ?;"), {obdobi}).toInt();
+    // One payment of the month is tied to nobody: it is shown after the run.
+    execute(QStringLiteral("UPDATE PrijatePlatby SET NajemnikID = 0, PredpisID = 0 WHERE ID = (SELECT Min(ID) FROM PrijatePlatby "
+                           "WHERE ImportSIPO = True AND Obdobi = ?);"),
+            {obdobi});
+    // Payments without a payer (the sample has one of an unknown SIPO number) are skipped.
+    const int bezPlatce = scalar(QStringLiteral("SELECT Count(*) FROM PrijatePlatby WHERE ImportSIPO = True AND Obdobi = ? AND "
+                                                "(NajemnikID Is Null OR NajemnikID = 0);"),
+                                 {obdobi}).toInt();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    dialog.cmdExport()->click();
+    frmPrijatePlatbyExportPohoda::setVyberPredpisu({});
+
+    const QStringList texts = kvrtest::prompt().texts();
+    ASSERT_GE(texts.size(), 3);
+    EXPECT_TRUE(texts.contains(QStringLiteral("Export přijatých plateb SIPO ukončen !")));
+    EXPECT_TRUE(texts.last().startsWith(QStringLiteral("Platby, které nebyly exportovány:")));
+    EXPECT_EQ(kvrtest::prompt().shown().back().title, QStringLiteral("Export"));
+    EXPECT_GE(bezPlatce, 1);
+    EXPECT_EQ(Pohoda(QStringLiteral("SELECT Count(*) FROM pINT;")), sipo - bezPlatce);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM PrijatePlatby WHERE ExportZelor = True;")).toInt(), sipo - bezPlatce);
+    // "Pouze nové" keeps the month for its one payment left.
+    EXPECT_EQ(dialog.cboObdobi()->count(), 1);
+    EXPECT_FALSE(dialog.prbExport()->isVisible());
 }
