@@ -12,7 +12,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QHBoxLayout>
 #include <QProgressBar>
+#include <QPushButton>
 
 namespace PohodaDialogy {
 
@@ -107,6 +109,21 @@ void PoradiTab(const QList<QWidget*>& Widgets)
 {
     for (qsizetype i = 1; i < Widgets.size(); ++i)
         QWidget::setTabOrder(Widgets[i - 1], Widgets[i]);
+}
+
+QLayout* SpodniRadek(QProgressBar* Bar, QPushButton* Export, QPushButton* Close)
+{
+    QSizePolicy policy = Bar->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    Bar->setSizePolicy(policy);
+    auto* row = new QHBoxLayout;
+    row->addWidget(Bar, 1);
+    for (QPushButton* button : {Export, Close}) {
+        button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        button->setMinimumWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("Zavřít")) * 2);
+        row->addWidget(button);
+    }
+    return row;
 }
 
 void Prubeh(QProgressBar* Bar, int Done, int Total)

@@ -9,6 +9,8 @@
 #include <memory>
 
 class QComboBox;
+class QLayout;
+class QPushButton;
 class QDialog;
 class QProgressBar;
 class QWidget;
@@ -34,6 +36,8 @@ int Vybrany(const QComboBox* List);
 // Enter in the widget moves the focus on as Tab does.
 void EnterJakoTab(QWidget* Widget);
 void PoradiTab(const QList<QWidget*>& Widgets);
+// The bottom row: the progress bar on the left (its place kept while hidden), the buttons right.
+QLayout* SpodniRadek(QProgressBar* Bar, QPushButton* Export, QPushButton* Close);
 void Prubeh(QProgressBar* Bar, int Done, int Total);
 // The date of a date field's text; raises when it is none.
 QVariant Datum(const QString& Text);

@@ -117,10 +117,7 @@ frmPredpisyExportPohoda::frmPredpisyExportPohoda(cAgenda& Agenda, QWidget* paren
     auto* top = new QHBoxLayout;
     top->addWidget(predpisy, 1);
     top->addWidget(datum, 1);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(m_prbExport, 1);
-    bottom->addWidget(m_cmdExport);
-    bottom->addWidget(m_cmdClose);
+    QLayout* bottom = PohodaDialogy::SpodniRadek(m_prbExport, m_cmdExport, m_cmdClose);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(ucetnictvi);

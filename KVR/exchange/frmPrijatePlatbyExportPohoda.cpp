@@ -119,10 +119,7 @@ frmPrijatePlatbyExportPohoda::frmPrijatePlatbyExportPohoda(cAgenda& Agenda, QWid
     auto* top = new QHBoxLayout;
     top->addWidget(platby, 0, Qt::AlignTop);
     top->addWidget(ucetnictvi, 1);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(m_prbExport, 1);
-    bottom->addWidget(m_cmdExport);
-    bottom->addWidget(m_cmdClose);
+    QLayout* bottom = PohodaDialogy::SpodniRadek(m_prbExport, m_cmdExport, m_cmdClose);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(bottom);
