@@ -2,6 +2,7 @@
 
 #include "KVR/shell/modAPI.h"
 #include "KVRZaklad/core/accounting/PohodaZapis.h"
+#include "KVRZaklad/payments/PaymentsDatabase.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/Statement.h"
@@ -51,7 +52,7 @@ private:
 
 std::unique_ptr<jet::Statement> PohodaDialogQuery(const std::shared_ptr<cConnection>& Connection, const QString& Sql)
 {
-    jet::Database& db = pohoda::Databaze(Connection);
+    jet::Database& db = PaymentsDatabase::Of(Connection);
     auto rows = db.query(Sql, jet::Dialect::Ado);
     EntityCheck::Require(rows != nullptr, db.lastError());
     return rows;

@@ -4,10 +4,8 @@
 #include "KVR/shell/DoCmd.h"
 #include "KVR/shell/MainToolbarTable.h"
 #include "KVR/shell/cAgenda.h"
-#include "KVR/shell/modUtils.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/core/accounting/cPohodaData.h"
-#include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/prescriptions/cPredpisyExportPohoda.h"
 #include "platform/core/jet/Statement.h"
 #include "platform/core/prompt/Prompt.h"
@@ -58,10 +56,8 @@ ucDateBox* ExportPohodaDate(QWidget* parent, const char* name)
 } // namespace
 
 frmPredpisyExportPohoda::frmPredpisyExportPohoda(cAgenda& Agenda, QWidget* parent)
-    : QDialog(parent)
-    , m_Agenda(Agenda)
+    : cPohodaDialog(Agenda, kExportPohodaName, parent)
 {
-    setObjectName(kExportPohodaName);
     setWindowTitle(QStringLiteral("Export předpisů"));
     setWindowIcon(ToolButtonIcon(QStringLiteral("POHODA"), style()));
 
@@ -112,7 +108,9 @@ frmPredpisyExportPohoda::frmPredpisyExportPohoda(cAgenda& Agenda, QWidget* paren
     connect(m_cmdExport, &QPushButton::clicked, this, &frmPredpisyExportPohoda::cmdExport_Click);
     // Esc rejects the dialog, as the close button does.
     connect(m_cmdClose, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_chkOnlyNew, &QCheckBox::clicked, this, &frmPredpisyExportPohoda::VytvorObdobi);
+    setObdobi(m_cboObdobi, m_chkOnlyNew,
+              QStringLiteral("SELECT Obdobi FROM Predpisy WHERE Export = False AND TypPredpisu = 1 GROUP BY Obdobi ORDER BY Obdobi;"),
+              QStringLiteral("SELECT Obdobi FROM Predpisy WHERE TypPredpisu = 1 GROUP BY Obdobi ORDER BY Obdobi;"));
 
     auto* top = new QHBoxLayout;
     top->addWidget(predpisy, 1);
@@ -125,64 +123,30 @@ frmPredpisyExportPohoda::frmPredpisyExportPohoda(cAgenda& Agenda, QWidget* paren
     layout->setSizeConstraint(QLayout::SetFixedSize);
     PohodaDialogy::PoradiTab({m_cboObdobi, m_chkOnlyNew, m_txtVystaveno, m_txtPlneni, m_txtSplatno, m_cboRada, m_cboPredkontace,
                           m_cboStredisko, m_cmdExport, m_cmdClose});
-    Nacti();
+    Nacti([this](const std::shared_ptr<cConnection>& connection) { Priprav(connection); });
 }
 
-frmPredpisyExportPohoda::~frmPredpisyExportPohoda()
-{
-    // Unloading never fails: leaving the connector and dropping the connection ignore errors.
-    if (m_Registered)
-        m_Agenda.PohodaData().RemoveMember(kExportPohodaName);
-    m_Connection.reset();
-}
+frmPredpisyExportPohoda::~frmPredpisyExportPohoda() = default;
 
-void frmPredpisyExportPohoda::Nacti()
+void frmPredpisyExportPohoda::Priprav(const std::shared_ptr<cConnection>& connection)
 {
-    modUtils::Log().Frame(kExportPohodaName + QStringLiteral(".Form_Load"), [this] {
-        m_Agenda.PohodaData().AddMember(kExportPohodaName);
-        m_Registered = true;
-        const std::shared_ptr<cConnection> connection = m_Agenda.PohodaData().Connection();
-        PohodaDialogy::NaplnSeznam(m_cboRada, connection, QStringLiteral("SELECT * FROM sCRady WHERE RelCrAg = 24 ORDER BY SText;"),
-                                   ExportPohodaSText);
-        PohodaDialogy::NaplnSeznam(m_cboPredkontace, connection,
-                                   QStringLiteral("SELECT pPK.* FROM pPK WHERE RelPkAg = 6 ORDER BY SText;"), ExportPohodaSText);
-        PohodaDialogy::NaplnSeznam(m_cboStredisko, connection, QStringLiteral("SELECT * FROM sSTR ORDER BY SText;"),
-                                   ExportPohodaSText);
-        const bool strediska = m_cboStredisko->count() > 0;
-        m_cboStredisko->setEnabled(strediska);
-        m_lblStredisko->setEnabled(strediska);
-        PohodaDialogy::VyberZapamatovany(m_cboRada, kRegRada);
-        PohodaDialogy::VyberZapamatovany(m_cboPredkontace, kRegPredkontace);
-        PohodaDialogy::VyberZapamatovany(m_cboStredisko, kRegStredisko);
-        const QDate today = QDate::currentDate();
-        m_txtVystaveno->setText(vb::DateFormat::shortDate(today));
-        m_txtPlneni->setText(vb::DateFormat::shortDate(today));
-        m_txtSplatno->setText(vb::DateFormat::shortDate(today.addDays(14)));
-        m_chkOnlyNew->setChecked(true);
-        m_prbExport->setVisible(false);
-    }, modMain::ErrObject().get());
-}
-
-void frmPredpisyExportPohoda::setConnection(std::shared_ptr<cConnection> value)
-{
-    m_Connection = std::move(value);
-    if (m_Connection)
-        VytvorObdobi();
-}
-
-void frmPredpisyExportPohoda::VytvorObdobi()
-{
-    if (!m_Connection)
-        return;
-    DoCmd::SetBusyCursor(true);
-    modUtils::Log().Frame(kExportPohodaName + QStringLiteral(".VytvorObdobi"), [this] {
-        PohodaDialogy::NaplnObdobi(
-            m_cboObdobi, m_Connection,
-            m_chkOnlyNew->isChecked()
-                ? QStringLiteral("SELECT Obdobi FROM Predpisy WHERE Export = False AND TypPredpisu = 1 GROUP BY Obdobi ORDER BY Obdobi;")
-                : QStringLiteral("SELECT Obdobi FROM Predpisy WHERE TypPredpisu = 1 GROUP BY Obdobi ORDER BY Obdobi;"));
-    }, modMain::ErrObject().get());
-    DoCmd::SetBusyCursor(false);
+    PohodaDialogy::NaplnSeznam(m_cboRada, connection, QStringLiteral("SELECT * FROM sCRady WHERE RelCrAg = 24 ORDER BY SText;"),
+                               ExportPohodaSText);
+    PohodaDialogy::NaplnSeznam(m_cboPredkontace, connection, QStringLiteral("SELECT pPK.* FROM pPK WHERE RelPkAg = 6 ORDER BY SText;"),
+                               ExportPohodaSText);
+    PohodaDialogy::NaplnSeznam(m_cboStredisko, connection, QStringLiteral("SELECT * FROM sSTR ORDER BY SText;"), ExportPohodaSText);
+    const bool strediska = m_cboStredisko->count() > 0;
+    m_cboStredisko->setEnabled(strediska);
+    m_lblStredisko->setEnabled(strediska);
+    PohodaDialogy::VyberZapamatovany(m_cboRada, kRegRada);
+    PohodaDialogy::VyberZapamatovany(m_cboPredkontace, kRegPredkontace);
+    PohodaDialogy::VyberZapamatovany(m_cboStredisko, kRegStredisko);
+    const QDate today = QDate::currentDate();
+    m_txtVystaveno->setText(vb::DateFormat::shortDate(today));
+    m_txtPlneni->setText(vb::DateFormat::shortDate(today));
+    m_txtSplatno->setText(vb::DateFormat::shortDate(today.addDays(14)));
+    m_chkOnlyNew->setChecked(true);
+    m_prbExport->setVisible(false);
 }
 
 void frmPredpisyExportPohoda::cmdExport_Click()
@@ -205,7 +169,7 @@ void frmPredpisyExportPohoda::cmdExport_Click()
         return;
     DoCmd::SetBusyCursor(true);
     m_prbExport->setVisible(true);
-    modUtils::Log().Frame(kExportPohodaName + QStringLiteral(".cmdExport_Click"), [this] {
+    Krok("cmdExport_Click", [this] {
         if (m_cboObdobi->currentIndex() < 0)
             throw vb::VbError(vb::err::InvalidUseOfNull, QStringLiteral("Není zvoleno období."));
         cPredpisyExportPohoda engine;
@@ -222,7 +186,7 @@ void frmPredpisyExportPohoda::cmdExport_Click()
         engine.setSplatno(PohodaDialogy::Datum(m_txtSplatno->Text()).toDate());
         engine.ProcessStep = [this](int done, int total) { PohodaDialogy::Prubeh(m_prbExport, done, total); };
         engine.ExportujPredpisy();
-    }, modMain::ErrObject().get());
+    });
     DoCmd::SetBusyCursor(false);
     m_prbExport->setVisible(false);
 }

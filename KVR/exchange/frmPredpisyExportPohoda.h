@@ -3,10 +3,8 @@
 // The clerk picks the period ("Pouze nové" lists only periods with prescriptions still to
 // export), the three dates and Pohoda's number series, pre-posting and centre (remembered for
 // the machine); the engine shows the end or the error itself and the dialog stays open.
+#include "KVR/exchange/cPohodaDialog.h"
 #include "KVR/prescriptions/IPredpisyExport.h"
-
-#include <QDialog>
-#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -17,14 +15,14 @@ class cAgenda;
 class cConnection;
 class ucDateBox;
 
-class frmPredpisyExportPohoda : public QDialog, public IPredpisyExport {
+class frmPredpisyExportPohoda : public cPohodaDialog, public IPredpisyExport {
     Q_OBJECT
 public:
     explicit frmPredpisyExportPohoda(cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmPredpisyExportPohoda() override;
 
     // Rebuilds the period list.
-    void setConnection(std::shared_ptr<cConnection> value) override;
+    void setConnection(std::shared_ptr<cConnection> value) override { cPohodaDialog::setConnection(std::move(value)); }
 
     QComboBox* cboObdobi() const { return m_cboObdobi; }
     QCheckBox* chkOnlyNew() const { return m_chkOnlyNew; }
@@ -39,15 +37,10 @@ public:
     QPushButton* cmdExport() const { return m_cmdExport; }
     QPushButton* cmdClose() const { return m_cmdClose; }
 
-    void VytvorObdobi();
     void cmdExport_Click();
 
 private:
-    void Nacti();
-
-    cAgenda& m_Agenda;
-    std::shared_ptr<cConnection> m_Connection;
-    bool m_Registered = false;
+    void Priprav(const std::shared_ptr<cConnection>& Pohoda);
 
     QComboBox* m_cboObdobi = nullptr;
     QCheckBox* m_chkOnlyNew = nullptr;

@@ -4,10 +4,8 @@
 #include "KVR/shell/DoCmd.h"
 #include "KVR/shell/MainToolbarTable.h"
 #include "KVR/shell/cAgenda.h"
-#include "KVR/shell/modUtils.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/core/accounting/cPohodaData.h"
-#include "KVRZaklad/core/modMain.h"
 #include "platform/core/jet/Statement.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/stringitems/modStringItems.h"
@@ -59,10 +57,8 @@ void frmPrijatePlatbyExportPohoda::setVyberPredpisu(Vyber value)
 }
 
 frmPrijatePlatbyExportPohoda::frmPrijatePlatbyExportPohoda(cAgenda& Agenda, QWidget* parent)
-    : QDialog(parent)
-    , m_Agenda(Agenda)
+    : cPohodaDialog(Agenda, kPrenosPohodaName, parent)
 {
-    setObjectName(kPrenosPohodaName);
     setWindowTitle(QStringLiteral("Přenos do účetnictví Pohoda"));
     setWindowIcon(ToolButtonIcon(QStringLiteral("POHODA"), style()));
 
@@ -113,7 +109,10 @@ frmPrijatePlatbyExportPohoda::frmPrijatePlatbyExportPohoda(cAgenda& Agenda, QWid
         button->setAutoDefault(false);
     connect(m_cmdExport, &QPushButton::clicked, this, &frmPrijatePlatbyExportPohoda::cmdExport_Click);
     connect(m_cmdClose, &QPushButton::clicked, this, &frmPrijatePlatbyExportPohoda::reject);
-    connect(m_chkOnlyNew, &QCheckBox::clicked, this, &frmPrijatePlatbyExportPohoda::VytvorObdobi);
+    setObdobi(m_cboObdobi, m_chkOnlyNew,
+              QStringLiteral("SELECT Obdobi FROM PrijatePlatby WHERE ExportZelor = False AND ImportSIPO = True GROUP BY Obdobi "
+                             "ORDER BY Obdobi;"),
+              QStringLiteral("SELECT Obdobi FROM PrijatePlatby WHERE ImportSIPO = True GROUP BY Obdobi ORDER BY Obdobi;"));
     connect(m_chkDatumUhrady, &QCheckBox::toggled, this, [this](bool checked) { m_txtDatum->setEnabled(!checked); });
 
     auto* top = new QHBoxLayout;
@@ -125,55 +124,22 @@ frmPrijatePlatbyExportPohoda::frmPrijatePlatbyExportPohoda(cAgenda& Agenda, QWid
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     PohodaDialogy::PoradiTab({m_cboObdobi, m_chkOnlyNew, m_cboRada, m_cboKontace, m_txtDatum, m_chkDatumUhrady, m_cmdExport, m_cmdClose});
-    Nacti();
+    Nacti([this](const std::shared_ptr<cConnection>& connection) { Priprav(connection); });
 }
 
-frmPrijatePlatbyExportPohoda::~frmPrijatePlatbyExportPohoda()
-{
-    if (m_Registered)
-        m_Agenda.PohodaData().RemoveMember(kPrenosPohodaName);
-    m_Connection.reset();
-}
+frmPrijatePlatbyExportPohoda::~frmPrijatePlatbyExportPohoda() = default;
 
-void frmPrijatePlatbyExportPohoda::Nacti()
+void frmPrijatePlatbyExportPohoda::Priprav(const std::shared_ptr<cConnection>& connection)
 {
-    modUtils::Log().Frame(kPrenosPohodaName + QStringLiteral(".Form_Load"), [this] {
-        m_Agenda.PohodaData().AddMember(kPrenosPohodaName);
-        m_Registered = true;
-        const std::shared_ptr<cConnection> connection = m_Agenda.PohodaData().Connection();
-        PohodaDialogy::NaplnSeznam(m_cboRada, connection, QStringLiteral("SELECT * FROM sCRady WHERE RelCrAg = 7 ORDER BY SText;"),
-                                   [](const jet::Statement& row) { return PrenosPolozka(row, 5, QStringLiteral(" ")); });
-        PohodaDialogy::NaplnSeznam(m_cboKontace, connection, QStringLiteral("SELECT * FROM pPK WHERE RelPkAg = 4 ORDER BY SText;"),
-                                   [](const jet::Statement& row) { return PrenosPolozka(row, 11, QString()); });
-        PohodaDialogy::VyberZapamatovany(m_cboRada, kPrenosRegRada);
-        PohodaDialogy::VyberZapamatovany(m_cboKontace, kPrenosRegKontace);
-        m_txtDatum->setText(vb::DateFormat::shortDate(QDate::currentDate()));
-        m_chkOnlyNew->setChecked(true);
-        m_prbExport->setVisible(false);
-    }, modMain::ErrObject().get());
-}
-
-void frmPrijatePlatbyExportPohoda::setConnection(std::shared_ptr<cConnection> value)
-{
-    m_Connection = std::move(value);
-    if (m_Connection)
-        VytvorObdobi();
-}
-
-void frmPrijatePlatbyExportPohoda::VytvorObdobi()
-{
-    if (!m_Connection)
-        return;
-    DoCmd::SetBusyCursor(true);
-    modUtils::Log().Frame(kPrenosPohodaName + QStringLiteral(".VytvorObdobi"), [this] {
-        PohodaDialogy::NaplnObdobi(m_cboObdobi, m_Connection,
-                                   m_chkOnlyNew->isChecked()
-                                       ? QStringLiteral("SELECT Obdobi FROM PrijatePlatby WHERE ExportZelor = False AND ImportSIPO = True "
-                                                        "GROUP BY Obdobi ORDER BY Obdobi;")
-                                       : QStringLiteral("SELECT Obdobi FROM PrijatePlatby WHERE ImportSIPO = True GROUP BY Obdobi "
-                                                        "ORDER BY Obdobi;"));
-    }, modMain::ErrObject().get());
-    DoCmd::SetBusyCursor(false);
+    PohodaDialogy::NaplnSeznam(m_cboRada, connection, QStringLiteral("SELECT * FROM sCRady WHERE RelCrAg = 7 ORDER BY SText;"),
+                               [](const jet::Statement& row) { return PrenosPolozka(row, 5, QStringLiteral(" ")); });
+    PohodaDialogy::NaplnSeznam(m_cboKontace, connection, QStringLiteral("SELECT * FROM pPK WHERE RelPkAg = 4 ORDER BY SText;"),
+                               [](const jet::Statement& row) { return PrenosPolozka(row, 11, QString()); });
+    PohodaDialogy::VyberZapamatovany(m_cboRada, kPrenosRegRada);
+    PohodaDialogy::VyberZapamatovany(m_cboKontace, kPrenosRegKontace);
+    m_txtDatum->setText(vb::DateFormat::shortDate(QDate::currentDate()));
+    m_chkOnlyNew->setChecked(true);
+    m_prbExport->setVisible(false);
 }
 
 bool frmPrijatePlatbyExportPohoda::Odmitni(QWidget* Focus, const QString& Text)
@@ -198,7 +164,7 @@ void frmPrijatePlatbyExportPohoda::cmdExport_Click()
     DoCmd::SetBusyCursor(true);
     m_prbExport->setVisible(true);
     m_Chyby.clear();
-    modUtils::Log().Frame(kPrenosPohodaName + QStringLiteral(".cmdExport_Click"), [this] {
+    Krok("cmdExport_Click", [this] {
         cPrijatePlatbyExportPohoda engine;
         engine.setConnectionKVR(m_Connection);
         engine.setConnectionPohoda(m_Agenda.PohodaData().Connection());
@@ -217,11 +183,16 @@ void frmPrijatePlatbyExportPohoda::cmdExport_Click()
             return PrenosVyber() ? PrenosVyber()(vyber, this) : std::nullopt;
         };
         engine.ExportujPlatby();
-    }, modMain::ErrObject().get());
+    });
     DoCmd::SetBusyCursor(false);
     m_prbExport->setVisible(false);
     VytvorObdobi();
-    // A skipped payment must not read as a success: its problems are shown together.
+    UkazChyby();
+}
+
+// A skipped payment must not read as a success: the problems of the run are shown together.
+void frmPrijatePlatbyExportPohoda::UkazChyby() const
+{
     if (!m_Chyby.isEmpty()) {
         QStringList lines;
         for (const QString& chyba : std::as_const(m_Chyby))

@@ -3,12 +3,11 @@
 // the month ("Pouze nové" lists only months with payments still to transfer), Pohoda's number
 // series and pre-posting (remembered for the machine) and the booking date, or books each
 // payment on its own date. The problems of single payments are shown together after the run.
-#include <QDialog>
-#include <functional>
-#include <memory>
-#include <optional>
-
+#include "KVR/exchange/cPohodaDialog.h"
 #include "KVRZaklad/payments/cPrijatePlatbyExportPohoda.h"
+
+#include <QStringList>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -18,7 +17,7 @@ class cAgenda;
 class cConnection;
 class ucDateBox;
 
-class frmPrijatePlatbyExportPohoda : public QDialog {
+class frmPrijatePlatbyExportPohoda : public cPohodaDialog {
     Q_OBJECT
 public:
     using Vyber = std::function<std::optional<int>(const cPrijatePlatbyExportPohoda::Vyber&, QWidget* parent)>;
@@ -26,8 +25,6 @@ public:
     explicit frmPrijatePlatbyExportPohoda(cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmPrijatePlatbyExportPohoda() override;
 
-    // Rebuilds the month list.
-    void setConnection(std::shared_ptr<cConnection> value);
     int CloseStyle() const { return m_CloseStyle; }
     // The prescription picker for payments with several candidates; without one they are skipped.
     static void setVyberPredpisu(Vyber value);
@@ -42,19 +39,15 @@ public:
     QPushButton* cmdExport() const { return m_cmdExport; }
     QPushButton* cmdClose() const { return m_cmdClose; }
 
-    void VytvorObdobi();
     void cmdExport_Click();
 
 protected:
     void reject() override;
 
 private:
-    void Nacti();
+    void Priprav(const std::shared_ptr<cConnection>& Pohoda);
     bool Odmitni(QWidget* Focus, const QString& Text);
-
-    cAgenda& m_Agenda;
-    std::shared_ptr<cConnection> m_Connection;
-    bool m_Registered = false;
+    void UkazChyby() const;
     int m_CloseStyle = 2;
     QStringList m_Chyby;
 

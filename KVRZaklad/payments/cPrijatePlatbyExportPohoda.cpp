@@ -1,6 +1,7 @@
 #include "KVRZaklad/payments/cPrijatePlatbyExportPohoda.h"
 
 #include "KVRZaklad/core/accounting/PohodaZapis.h"
+#include "KVRZaklad/payments/PaymentsDatabase.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/modMain.h"
 #include "platform/core/currency/Currency.h"
@@ -143,7 +144,7 @@ QVariant PlatbaExportDen(const QVariant& value)
 
 void cPrijatePlatbyExportPohoda::Exportuj()
 {
-    jet::Database& data = pohoda::Databaze(m_ConnectionKVR);
+    jet::Database& data = PaymentsDatabase::Of(m_ConnectionKVR);
     Beh beh;
     NactiPlatbyExport(data, m_Obdobi, m_OnlyNew, beh.Platby);
     const int total = int(beh.Platby.size());
@@ -162,7 +163,7 @@ void cPrijatePlatbyExportPohoda::Exportuj()
         }
         PlatbaExportEnd(*rows);
     }
-    jet::Database& pohodaDb = pohoda::Databaze(m_ConnectionPohoda);
+    jet::Database& pohodaDb = PaymentsDatabase::Of(m_ConnectionPohoda);
     {
         auto rows = PlatbaExportQuery(pohodaDb, QStringLiteral("SELECT Cislo FROM sZAK WHERE Cislo = ?;"),
                                       {QStringLiteral("KVR") + m_Obdobi});

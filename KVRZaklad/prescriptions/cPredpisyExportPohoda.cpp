@@ -1,6 +1,7 @@
 #include "KVRZaklad/prescriptions/cPredpisyExportPohoda.h"
 
 #include "KVRZaklad/core/accounting/PohodaZapis.h"
+#include "KVRZaklad/payments/PaymentsDatabase.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/modMain.h"
 #include "platform/core/currency/Currency.h"
@@ -168,7 +169,7 @@ QString NajdiZakazku(jet::Database& pohoda, const QString& obdobi)
 
 void cPredpisyExportPohoda::Exportuj()
 {
-    jet::Database& data = pohoda::Databaze(m_ConnectionKVR);
+    jet::Database& data = PaymentsDatabase::Of(m_ConnectionKVR);
     Beh beh;
     NactiExportPredpisy(data, m_Obdobi, m_OnlyNew, beh.Predpisy);
     const int total = int(beh.Predpisy.size());
@@ -177,7 +178,7 @@ void cPredpisyExportPohoda::Exportuj()
         ProcessStep(0, total);
     NactiExportPolozky(data, m_Obdobi, beh.Polozky);
     beh.Platci.Nacti(data);
-    jet::Database& pohodaDb = pohoda::Databaze(m_ConnectionPohoda);
+    jet::Database& pohodaDb = PaymentsDatabase::Of(m_ConnectionPohoda);
     beh.Pripona = m_Obdobi.mid(4, 2) + m_Obdobi.mid(2, 2);
     beh.Citac = NejvyssiExportSymbol(pohodaDb, m_DokladovaRada, beh.Pripona);
     beh.Adresar.Nacti(pohodaDb);

@@ -1,6 +1,7 @@
 #include "KVRZaklad/tests/PohodaExportFixture.h"
 
 #include "KVRZaklad/core/accounting/PohodaZapis.h"
+#include "KVRZaklad/payments/PaymentsDatabase.h"
 #include "KVRZaklad/tests/UctovaOsnovaTestSupport.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/currency/Currency.h"
@@ -145,12 +146,12 @@ QList<QStringList> PohodaExport::Rows(jet::Database& db, const QString& sql, con
 
 jet::Database& PohodaExport::DataDb() const
 {
-    return pohoda::Databaze(m_Data);
+    return PaymentsDatabase::Of(m_Data);
 }
 
 jet::Database& PohodaExport::PohodaDb() const
 {
-    return pohoda::Databaze(m_Pohoda->Connection());
+    return PaymentsDatabase::Of(m_Pohoda->Connection());
 }
 
 QList<QStringList> PohodaExport::Data(const QString& sql, const QVariantList& values) const

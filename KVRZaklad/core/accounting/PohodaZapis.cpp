@@ -1,8 +1,6 @@
 #include "KVRZaklad/core/accounting/PohodaZapis.h"
 
 #include "KVRZaklad/core/entity/EntityCheck.h"
-#include "KVRdata/access/AdoConnection.h"
-#include "KVRdata/access/cConnection.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/Statement.h"
 #include "platform/core/vb/VbError.h"
@@ -36,17 +34,6 @@ const kvrlog::ComponentLog& Log()
     return log;
 }
 
-jet::Database& Databaze(const std::shared_ptr<cConnection>& connection)
-{
-    if (!connection)
-        throw vb::VbError(vb::err::ObjectNotSet);
-    const auto ado = connection->Connection();
-    const auto database = ado ? ado->database() : nullptr;
-    if (!database)
-        EntityCheck::Require(false, connection->CallError());
-    return *database;
-}
-
 void Proved(jet::Database& db, const QString& sql, const QVariantList& values)
 {
     EntityCheck::Require(db.execute(sql, values, jet::Dialect::Ado), db.lastError());
@@ -69,46 +56,6 @@ int Vloz(jet::Database& db, const QString& table, const Sloupce& columns)
 
 // ---- units of work
 
-Beh::Beh(jet::Database& data, jet::Database& pohoda)
-    : m_Data(data)
-    , m_Pohoda(pohoda)
-{
-    EntityCheck::Require(m_Pohoda.beginTrans(), m_Pohoda.lastError());
-    m_OpenPohoda = true;
-    EntityCheck::Require(m_Data.beginTrans(), m_Data.lastError());
-    m_OpenData = true;
-}
-
-Beh::~Beh()
-{
-    ZrusOtevrene();
-}
-
-void Beh::ZrusOtevrene()
-{
-    PohodaZrus(m_Pohoda, m_OpenPohoda);
-    PohodaZrus(m_Data, m_OpenData);
-}
-
-void Beh::Dokonci()
-{
-    EntityCheck::Require(m_Pohoda.commitTrans(), m_Pohoda.lastError());
-    m_OpenPohoda = false;
-    EntityCheck::Require(m_Data.commitTrans(), m_Data.lastError());
-    m_OpenData = false;
-}
-
-void Beh::DokonciPoChybe()
-{
-    // The error that ended the run is the one to report; a commit that fails as well leaves
-    // the destructor to roll back what stays open.
-    try {
-        Dokonci();
-    } catch (...) {
-        ZrusOtevrene();
-    }
-}
-
 Zaznam::Zaznam(jet::Database& data, jet::Database& pohoda)
     : m_Data(data)
     , m_Pohoda(pohoda)
@@ -121,6 +68,11 @@ Zaznam::Zaznam(jet::Database& data, jet::Database& pohoda)
 
 Zaznam::~Zaznam()
 {
+    Zrus();
+}
+
+void Zaznam::Zrus()
+{
     PohodaZrus(m_Pohoda, m_OpenPohoda);
     PohodaZrus(m_Data, m_OpenData);
 }
@@ -131,6 +83,17 @@ void Zaznam::Potvrd()
     m_OpenPohoda = false;
     EntityCheck::Require(m_Data.commitTrans(), m_Data.lastError());
     m_OpenData = false;
+}
+
+void Beh::PotvrdPoChybe()
+{
+    // The error that ended the run is the one to report; a commit that fails as well rolls
+    // back what stays open.
+    try {
+        Potvrd();
+    } catch (...) {
+        Zrus();
+    }
 }
 
 // ---- payers
@@ -266,11 +229,6 @@ QString CiselnaRada::Dalsi(jet::Database& pohoda)
     Proved(pohoda, QStringLiteral("UPDATE sCRady SET Cislo = ? WHERE ID = ?;"), {next, m_ID});
     m_Cislo = next;
     return number;
-}
-
-QVariant Left(const QVariant& value, int n)
-{
-    return value.isNull() ? value : QVariant(value.toString().left(n));
 }
 
 } // namespace pohoda

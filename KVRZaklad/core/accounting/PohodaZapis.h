@@ -8,10 +8,8 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
-#include <memory>
 #include <utility>
 
-class cConnection;
 namespace jet {
 class Database;
 }
@@ -21,64 +19,54 @@ namespace pohoda {
 // The program's log: the exports report under "KVR." as the program's own procedures.
 const kvrlog::ComponentLog& Log();
 
-// The open database of a connection; raises when there is none.
-jet::Database& Databaze(const std::shared_ptr<cConnection>& connection);
 // Runs an action statement with its values bound; raises the engine's error on failure.
 void Proved(jet::Database& db, const QString& sql, const QVariantList& values);
 // Adds a row of the named columns, in their order; the new row's ID.
 using Sloupce = QList<std::pair<QString, QVariant>>;
 int Vloz(jet::Database& db, const QString& table, const Sloupce& columns);
 
-// One run on both files: the records stay together until Dokonci, which commits Pohoda first
-// and the data file right after it, so that no record is marked without its Pohoda rows.
-// Whatever is still open when the run is left is rolled back.
-class Beh {
-public:
-    Beh(jet::Database& data, jet::Database& pohoda);
-    ~Beh();
-    Beh(const Beh&) = delete;
-    Beh& operator=(const Beh&) = delete;
-
-    // Runs the records; the records done before an error are committed, then the error passes on.
-    template <class Body>
-    void Proved(Body&& body)
-    {
-        try {
-            body();
-        } catch (...) {
-            DokonciPoChybe();
-            throw;
-        }
-        Dokonci();
-    }
-
-    // The commit itself; raises when either file refuses it.
-    void Dokonci();
-
-private:
-    void DokonciPoChybe();
-    void ZrusOtevrene();
-
-    jet::Database& m_Data;
-    jet::Database& m_Pohoda;
-    bool m_OpenData = false;
-    bool m_OpenPohoda = false;
-};
-
-// One record inside a run: all of it or nothing, on both files.
+// A unit of work on both files: begun on both, committed on Pohoda first and on the data file
+// right after it (so that nothing is marked without its Pohoda rows), rolled back on both when
+// it is left uncommitted. Nested in a run it is one record's savepoint.
 class Zaznam {
 public:
     Zaznam(jet::Database& data, jet::Database& pohoda);
     ~Zaznam();
     Zaznam(const Zaznam&) = delete;
     Zaznam& operator=(const Zaznam&) = delete;
+    // Raises when either file refuses the commit.
     void Potvrd();
+
+protected:
+    void Zrus();
 
 private:
     jet::Database& m_Data;
     jet::Database& m_Pohoda;
     bool m_OpenData = false;
     bool m_OpenPohoda = false;
+};
+
+// One run: its records stay together until the end; after an error the records done before
+// it are committed, then the error passes on.
+class Beh : public Zaznam {
+public:
+    using Zaznam::Zaznam;
+
+    template <class Body>
+    void Proved(Body&& body)
+    {
+        try {
+            body();
+        } catch (...) {
+            PotvrdPoChybe();
+            throw;
+        }
+        Potvrd();
+    }
+
+private:
+    void PotvrdPoChybe();
 };
 
 // A payer of the data file (table Najemnici) as Pohoda's address book takes it.
@@ -139,8 +127,5 @@ private:
     QString m_Cislo;
     QString m_Potvrzeno;
 };
-
-// The first n characters; a null value stays null.
-QVariant Left(const QVariant& value, int n);
 
 } // namespace pohoda

@@ -34,6 +34,14 @@ QString PohodaMesicSipo(const QString& agendaPath)
     return rows && rows->next() ? rows->value(0).toString() : QString();
 }
 
+// A large administrator's series hold six digits: a month of the large sample is 10,000 invoices.
+bool PohodaRady(const QString& data)
+{
+    const auto db = jet::Database::open(data);
+    return db && db->execute(QStringLiteral("UPDATE sCRady SET Cislo = ? WHERE RelCrAg = 24 OR RelCrAg = 7;"), {QStringLiteral("000001")},
+                             jet::Dialect::Ado);
+}
+
 bool PohodaNastaveni(const QString& agendaPath, const QString& ini, const QString& data, int rok)
 {
     auto dao = std::make_shared<cDAODBServices>();
@@ -90,6 +98,8 @@ bool PripojPohodu(const QString& agendaPath, const QString& folder, QString* err
     jet::Error written;
     if (!kvrfixtures::WritePohodaDatabase(data, &written))
         return PohodaChyba(error, QStringLiteral("Nelze vytvořit %1: %2").arg(data, written.description));
+    if (!PohodaRady(data))
+        return PohodaChyba(error, QStringLiteral("Nelze nastavit číselné řady v %1.").arg(data));
     if (!kvrfixtures::WritePohodaIni(ini, kvrfixtures::PohodaIni::Access2000, data))
         return PohodaChyba(error, QStringLiteral("Nelze zapsat %1.").arg(ini));
     const QString obdobi = PohodaMesicSipo(agendaPath);

@@ -1,0 +1,43 @@
+#pragma once
+// The frame of the Pohoda export dialogs: registered with the agenda's Pohoda connector while
+// loaded (its shared connection serves the code lists and the run), the data file's connection
+// given by the opener, which builds the period list, and the error frame of each step.
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class cAgenda;
+class cConnection;
+
+class cPohodaDialog : public QDialog {
+    Q_OBJECT
+public:
+    // Rebuilds the period list.
+    void setConnection(std::shared_ptr<cConnection> value);
+    void VytvorObdobi();
+
+protected:
+    cPohodaDialog(cAgenda& Agenda, const QString& Name, QWidget* parent);
+    ~cPohodaDialog() override;
+
+    // Registers with the connector, then runs the preparation with the connector's connection;
+    // an error is logged and shown under "<Name>.Form_Load" and skips the rest.
+    void Nacti(const std::function<void(const std::shared_ptr<cConnection>&)>& Body);
+    // The period list of `List` from the query that the "Pouze nové" box selects.
+    void setObdobi(QComboBox* List, QCheckBox* OnlyNew, QString SqlOnlyNew, QString SqlAll);
+    // Runs a step in the error frame "<Name>.<Procedure>".
+    void Krok(const char* Procedure, const std::function<void()>& Body);
+
+    cAgenda& m_Agenda;
+    std::shared_ptr<cConnection> m_Connection;
+
+private:
+    QString m_Name;
+    bool m_Registered = false;
+    QComboBox* m_ListObdobi = nullptr;
+    QCheckBox* m_OnlyNew = nullptr;
+    QString m_SqlOnlyNew;
+    QString m_SqlAll;
+};
