@@ -2,6 +2,7 @@
 
 #include "KVR/exchange/PohodaDialogy.h"
 #include "KVR/shell/DoCmd.h"
+#include "KVR/shell/MainToolbarTable.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/modUtils.h"
 #include "KVRZaklad/core/accounting/cPohodaData.h"
@@ -9,13 +10,25 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
 
-cPohodaDialog::cPohodaDialog(cAgenda& Agenda, const QString& Name, QWidget* parent)
+cPohodaDialog::cPohodaDialog(cAgenda& Agenda, const QString& Name, const QString& Title, QWidget* parent)
     : QDialog(parent)
     , m_Agenda(Agenda)
     , m_Name(Name)
 {
     setObjectName(Name);
+    setWindowTitle(Title);
+    setWindowIcon(ToolButtonIcon(QStringLiteral("POHODA"), style()));
+}
+
+QComboBox* cPohodaDialog::Seznam(QWidget* parent, const char* name)
+{
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    PohodaDialogy::EnterJakoTab(list);
+    return list;
 }
 
 cPohodaDialog::~cPohodaDialog()
@@ -40,13 +53,21 @@ void cPohodaDialog::Nacti(const std::function<void(const std::shared_ptr<cConnec
     });
 }
 
-void cPohodaDialog::setObdobi(QComboBox* List, QCheckBox* OnlyNew, QString SqlOnlyNew, QString SqlAll)
+QGroupBox* cPohodaDialog::RamecObdobi(const QString& Title, QString SqlOnlyNew, QString SqlAll)
 {
-    m_ListObdobi = List;
-    m_OnlyNew = OnlyNew;
     m_SqlOnlyNew = std::move(SqlOnlyNew);
     m_SqlAll = std::move(SqlAll);
-    connect(OnlyNew, &QCheckBox::clicked, this, &cPohodaDialog::VytvorObdobi);
+    auto* frame = new QGroupBox(Title, this);
+    m_cboObdobi = Seznam(frame, "cboObdobi");
+    m_cboObdobi->setMinimumContentsLength(10);
+    m_chkOnlyNew = new QCheckBox(QStringLiteral("Pouze nové"), frame);
+    m_chkOnlyNew->setObjectName(QStringLiteral("chkOnlyNew"));
+    PohodaDialogy::EnterJakoTab(m_chkOnlyNew);
+    connect(m_chkOnlyNew, &QCheckBox::clicked, this, &cPohodaDialog::VytvorObdobi);
+    auto* layout = new QFormLayout(frame);
+    layout->addRow(QStringLiteral("Období:"), m_cboObdobi);
+    layout->addRow(QString(), m_chkOnlyNew);
+    return frame;
 }
 
 void cPohodaDialog::setConnection(std::shared_ptr<cConnection> value)
@@ -58,11 +79,11 @@ void cPohodaDialog::setConnection(std::shared_ptr<cConnection> value)
 
 void cPohodaDialog::VytvorObdobi()
 {
-    if (!m_Connection || !m_ListObdobi)
+    if (!m_Connection || !m_cboObdobi)
         return;
     DoCmd::SetBusyCursor(true);
     Krok("VytvorObdobi", [this] {
-        PohodaDialogy::NaplnObdobi(m_ListObdobi, m_Connection, m_OnlyNew->isChecked() ? m_SqlOnlyNew : m_SqlAll);
+        PohodaDialogy::NaplnObdobi(m_cboObdobi, m_Connection, m_chkOnlyNew->isChecked() ? m_SqlOnlyNew : m_SqlAll);
     });
     DoCmd::SetBusyCursor(false);
 }

@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class cAgenda;
 class cConnection;
 
@@ -19,25 +20,28 @@ public:
     void VytvorObdobi();
 
 protected:
-    cPohodaDialog(cAgenda& Agenda, const QString& Name, QWidget* parent);
+    cPohodaDialog(cAgenda& Agenda, const QString& Name, const QString& Title, QWidget* parent);
     ~cPohodaDialog() override;
 
     // Registers with the connector, then runs the preparation with the connector's connection;
     // an error is logged and shown under "<Name>.Form_Load" and skips the rest.
     void Nacti(const std::function<void(const std::shared_ptr<cConnection>&)>& Body);
-    // The period list of `List` from the query that the "Pouze nové" box selects.
-    void setObdobi(QComboBox* List, QCheckBox* OnlyNew, QString SqlOnlyNew, QString SqlAll);
+    // The frame of the period list (cboObdobi) and its "Pouze nové" box (chkOnlyNew), which
+    // selects the query of the list.
+    QGroupBox* RamecObdobi(const QString& Title, QString SqlOnlyNew, QString SqlAll);
+    // A drop-down list in which Enter moves on.
+    static QComboBox* Seznam(QWidget* parent, const char* name);
     // Runs a step in the error frame "<Name>.<Procedure>".
     void Krok(const char* Procedure, const std::function<void()>& Body);
 
     cAgenda& m_Agenda;
     std::shared_ptr<cConnection> m_Connection;
+    QComboBox* m_cboObdobi = nullptr;
+    QCheckBox* m_chkOnlyNew = nullptr;
 
 private:
     QString m_Name;
     bool m_Registered = false;
-    QComboBox* m_ListObdobi = nullptr;
-    QCheckBox* m_OnlyNew = nullptr;
     QString m_SqlOnlyNew;
     QString m_SqlAll;
 };

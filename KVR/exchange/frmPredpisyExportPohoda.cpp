@@ -2,7 +2,6 @@
 
 #include "KVR/exchange/PohodaDialogy.h"
 #include "KVR/shell/DoCmd.h"
-#include "KVR/shell/MainToolbarTable.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/core/accounting/cPohodaData.h"
@@ -36,15 +35,6 @@ QString ExportPohodaSText(const jet::Statement& row)
     return row.value(QStringLiteral("SText")).toString();
 }
 
-QComboBox* ExportPohodaList(QWidget* parent, const char* name)
-{
-    auto* list = new QComboBox(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    list->setMinimumContentsLength(24);
-    PohodaDialogy::EnterJakoTab(list);
-    return list;
-}
-
 ucDateBox* ExportPohodaDate(QWidget* parent, const char* name)
 {
     auto* box = new ucDateBox(parent);
@@ -56,20 +46,12 @@ ucDateBox* ExportPohodaDate(QWidget* parent, const char* name)
 } // namespace
 
 frmPredpisyExportPohoda::frmPredpisyExportPohoda(cAgenda& Agenda, QWidget* parent)
-    : cPohodaDialog(Agenda, kExportPohodaName, parent)
+    : cPohodaDialog(Agenda, kExportPohodaName, QStringLiteral("Export předpisů"), parent)
 {
-    setWindowTitle(QStringLiteral("Export předpisů"));
-    setWindowIcon(ToolButtonIcon(QStringLiteral("POHODA"), style()));
-
-    auto* predpisy = new QGroupBox(QStringLiteral("Předpisy"), this);
-    m_cboObdobi = ExportPohodaList(predpisy, "cboObdobi");
-    m_cboObdobi->setMinimumContentsLength(10);
-    m_chkOnlyNew = new QCheckBox(QStringLiteral("Pouze nové"), predpisy);
-    m_chkOnlyNew->setObjectName(QStringLiteral("chkOnlyNew"));
-    PohodaDialogy::EnterJakoTab(m_chkOnlyNew);
-    auto* predpisyLayout = new QFormLayout(predpisy);
-    predpisyLayout->addRow(QStringLiteral("Období:"), m_cboObdobi);
-    predpisyLayout->addRow(QString(), m_chkOnlyNew);
+    QGroupBox* predpisy = RamecObdobi(
+        QStringLiteral("Předpisy"),
+        QStringLiteral("SELECT Obdobi FROM Predpisy WHERE Export = False AND TypPredpisu = 1 GROUP BY Obdobi ORDER BY Obdobi;"),
+        QStringLiteral("SELECT Obdobi FROM Predpisy WHERE TypPredpisu = 1 GROUP BY Obdobi ORDER BY Obdobi;"));
 
     auto* datum = new QGroupBox(QStringLiteral("Datum"), this);
     m_txtVystaveno = ExportPohodaDate(datum, "txtVystaveno");
@@ -81,9 +63,11 @@ frmPredpisyExportPohoda::frmPredpisyExportPohoda(cAgenda& Agenda, QWidget* paren
     datumLayout->addRow(QStringLiteral("splatnosti:"), m_txtSplatno);
 
     auto* ucetnictvi = new QGroupBox(QStringLiteral("Účetnictví"), this);
-    m_cboRada = ExportPohodaList(ucetnictvi, "cboRada");
-    m_cboPredkontace = ExportPohodaList(ucetnictvi, "cboPredkontace");
-    m_cboStredisko = ExportPohodaList(ucetnictvi, "cboStredisko");
+    m_cboRada = Seznam(ucetnictvi, "cboRada");
+    m_cboPredkontace = Seznam(ucetnictvi, "cboPredkontace");
+    m_cboStredisko = Seznam(ucetnictvi, "cboStredisko");
+    for (QComboBox* list : {m_cboRada, m_cboPredkontace, m_cboStredisko})
+        list->setMinimumContentsLength(24);
     m_lblStredisko = new QLabel(QStringLiteral("Středisko:"), ucetnictvi);
     m_lblStredisko->setObjectName(QStringLiteral("lblStredisko"));
     auto* ucetnictviLayout = new QFormLayout(ucetnictvi);
@@ -108,9 +92,6 @@ frmPredpisyExportPohoda::frmPredpisyExportPohoda(cAgenda& Agenda, QWidget* paren
     connect(m_cmdExport, &QPushButton::clicked, this, &frmPredpisyExportPohoda::cmdExport_Click);
     // Esc rejects the dialog, as the close button does.
     connect(m_cmdClose, &QPushButton::clicked, this, &QDialog::reject);
-    setObdobi(m_cboObdobi, m_chkOnlyNew,
-              QStringLiteral("SELECT Obdobi FROM Predpisy WHERE Export = False AND TypPredpisu = 1 GROUP BY Obdobi ORDER BY Obdobi;"),
-              QStringLiteral("SELECT Obdobi FROM Predpisy WHERE TypPredpisu = 1 GROUP BY Obdobi ORDER BY Obdobi;"));
 
     auto* top = new QHBoxLayout;
     top->addWidget(predpisy, 1);

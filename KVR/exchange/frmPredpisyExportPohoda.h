@@ -42,8 +42,6 @@ public:
 private:
     void Priprav(const std::shared_ptr<cConnection>& Pohoda);
 
-    QComboBox* m_cboObdobi = nullptr;
-    QCheckBox* m_chkOnlyNew = nullptr;
     ucDateBox* m_txtVystaveno = nullptr;
     ucDateBox* m_txtPlneni = nullptr;
     ucDateBox* m_txtSplatno = nullptr;

@@ -2,7 +2,6 @@
 
 #include "KVR/exchange/PohodaDialogy.h"
 #include "KVR/shell/DoCmd.h"
-#include "KVR/shell/MainToolbarTable.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/core/accounting/cPohodaData.h"
@@ -34,14 +33,6 @@ frmPrijatePlatbyExportPohoda::Vyber& PrenosVyber()
     return vyber;
 }
 
-QComboBox* PrenosList(QWidget* parent, const char* name)
-{
-    auto* list = new QComboBox(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    PohodaDialogy::EnterJakoTab(list);
-    return list;
-}
-
 // A code padded with blanks or cut to its width, then the text.
 QString PrenosPolozka(const jet::Statement& row, int width, const QString& gap)
 {
@@ -57,26 +48,19 @@ void frmPrijatePlatbyExportPohoda::setVyberPredpisu(Vyber value)
 }
 
 frmPrijatePlatbyExportPohoda::frmPrijatePlatbyExportPohoda(cAgenda& Agenda, QWidget* parent)
-    : cPohodaDialog(Agenda, kPrenosPohodaName, parent)
+    : cPohodaDialog(Agenda, kPrenosPohodaName, QStringLiteral("Přenos do účetnictví Pohoda"), parent)
 {
-    setWindowTitle(QStringLiteral("Přenos do účetnictví Pohoda"));
-    setWindowIcon(ToolButtonIcon(QStringLiteral("POHODA"), style()));
-
-    auto* platby = new QGroupBox(QStringLiteral("Platby"), this);
+    QGroupBox* platby = RamecObdobi(
+        QStringLiteral("Platby"),
+        QStringLiteral("SELECT Obdobi FROM PrijatePlatby WHERE ExportZelor = False AND ImportSIPO = True GROUP BY Obdobi "
+                       "ORDER BY Obdobi;"),
+        QStringLiteral("SELECT Obdobi FROM PrijatePlatby WHERE ImportSIPO = True GROUP BY Obdobi ORDER BY Obdobi;"));
     platby->setObjectName(QStringLiteral("fraPlatby"));
-    m_cboObdobi = PrenosList(platby, "cboObdobi");
-    m_cboObdobi->setMinimumContentsLength(10);
-    m_chkOnlyNew = new QCheckBox(QStringLiteral("Pouze nové"), platby);
-    m_chkOnlyNew->setObjectName(QStringLiteral("chkOnlyNew"));
-    PohodaDialogy::EnterJakoTab(m_chkOnlyNew);
-    auto* platbyLayout = new QFormLayout(platby);
-    platbyLayout->addRow(QStringLiteral("Období:"), m_cboObdobi);
-    platbyLayout->addRow(QString(), m_chkOnlyNew);
 
     auto* ucetnictvi = new QGroupBox(QStringLiteral("Účetnictví"), this);
     ucetnictvi->setObjectName(QStringLiteral("Frame2"));
-    m_cboRada = PrenosList(ucetnictvi, "cboRada");
-    m_cboKontace = PrenosList(ucetnictvi, "cboKontace");
+    m_cboRada = Seznam(ucetnictvi, "cboRada");
+    m_cboKontace = Seznam(ucetnictvi, "cboKontace");
     for (QComboBox* list : {m_cboRada, m_cboKontace}) {
         list->setMinimumContentsLength(36);
         list->setFont(QFont(QStringLiteral("Liberation Mono"), font().pointSize()));
@@ -109,10 +93,6 @@ frmPrijatePlatbyExportPohoda::frmPrijatePlatbyExportPohoda(cAgenda& Agenda, QWid
         button->setAutoDefault(false);
     connect(m_cmdExport, &QPushButton::clicked, this, &frmPrijatePlatbyExportPohoda::cmdExport_Click);
     connect(m_cmdClose, &QPushButton::clicked, this, &frmPrijatePlatbyExportPohoda::reject);
-    setObdobi(m_cboObdobi, m_chkOnlyNew,
-              QStringLiteral("SELECT Obdobi FROM PrijatePlatby WHERE ExportZelor = False AND ImportSIPO = True GROUP BY Obdobi "
-                             "ORDER BY Obdobi;"),
-              QStringLiteral("SELECT Obdobi FROM PrijatePlatby WHERE ImportSIPO = True GROUP BY Obdobi ORDER BY Obdobi;"));
     connect(m_chkDatumUhrady, &QCheckBox::toggled, this, [this](bool checked) { m_txtDatum->setEnabled(!checked); });
 
     auto* top = new QHBoxLayout;

@@ -51,8 +51,6 @@ private:
     int m_CloseStyle = 2;
     QStringList m_Chyby;
 
-    QComboBox* m_cboObdobi = nullptr;
-    QCheckBox* m_chkOnlyNew = nullptr;
     QComboBox* m_cboRada = nullptr;
     QComboBox* m_cboKontace = nullptr;
     ucDateBox* m_txtDatum = nullptr;
