@@ -1,6 +1,7 @@
 #include "KVRZaklad/prescriptions/cPredpisyExportPohoda.h"
 
 #include "KVRZaklad/core/accounting/PohodaZapis.h"
+#include "KVRZaklad/payments/PaymentsBatch.h"
 #include "KVRZaklad/payments/PaymentsDatabase.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/modMain.h"
@@ -13,6 +14,8 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <algorithm>
+#include <map>
 
 namespace {
 
@@ -41,6 +44,37 @@ QVariant PredpisExportNula()
 {
     return QVariant::fromValue(vb::Currency());
 }
+
+// The run writes rows of the same columns again and again: each shape is prepared once. Within
+// a run a table's rows differ in their values only (the centre is there for all or for none).
+class PredpisExportRadky {
+public:
+    explicit PredpisExportRadky(jet::Database& db)
+        : m_Db(db)
+    {
+    }
+    int Vloz(const QString& table, const pohoda::Sloupce& columns)
+    {
+        const QString key = table + QString::number(columns.size());
+        auto batch = m_Batches.find(key);
+        if (batch == m_Batches.end()) {
+            QStringList names;
+            for (const auto& column : columns)
+                names << column.first;
+            batch = m_Batches.emplace(key, PaymentsBatch::InsertRow(m_Db, table, names)).first;
+        }
+        QVariantList values;
+        values.reserve(columns.size());
+        for (const auto& column : columns)
+            values << column.second;
+        batch->second.Run(values);
+        return int(m_Db.lastInsertId());
+    }
+
+private:
+    jet::Database& m_Db;
+    std::map<QString, PaymentsBatch> m_Batches;
+};
 
 } // namespace
 
@@ -117,14 +151,13 @@ void NactiExportPolozky(jet::Database& data, const QString& obdobi, QHash<int, Q
 // The sequence of the highest symbol of the series that is six characters and the suffix.
 qint64 NejvyssiExportSymbol(jet::Database& pohoda, int rada, const QString& pripona)
 {
-    auto rows = pohoda.query(QStringLiteral("SELECT VarSym FROM FA WHERE RelCR = ?;"), jet::Dialect::Ado, {rada});
+    // The series may hold the invoices of many years: its symbols are walked from the highest
+    // down (an index of Pohoda's) with plain SQLite functions, to the first of the period.
+    auto rows = pohoda.queryNative(QStringLiteral("SELECT VarSym FROM FA WHERE RelCR = ?1 AND length(VarSym) = 10 AND "
+                                                  "substr(VarSym, 7) = ?2 ORDER BY VarSym DESC LIMIT 1;"),
+                                   {rada, pripona});
     EntityCheck::Require(rows != nullptr, pohoda.lastError());
-    QString max;
-    while (rows->next()) {
-        const QString vs = rows->value(0).toString();
-        if (vs.size() == 10 && vs.endsWith(pripona) && vs > max)
-            max = vs;
-    }
+    const QString max = rows->next() ? rows->value(0).toString() : QString();
     EntityCheck::Require(rows->error().number == 0, rows->error());
     if (max.isEmpty())
         return 0;
@@ -179,6 +212,8 @@ void cPredpisyExportPohoda::Exportuj()
     NactiExportPolozky(data, m_Obdobi, beh.Polozky);
     beh.Platci.Nacti(data);
     jet::Database& pohodaDb = PaymentsDatabase::Of(m_ConnectionPohoda);
+    if (m_Obdobi.size() != 6 || !std::all_of(m_Obdobi.begin(), m_Obdobi.end(), [](QChar c) { return c.isDigit(); }))
+        throw vb::VbError(vb::err::InvalidProcedureCall, QStringLiteral("Období \"%1\" není ve tvaru RRRRMM.").arg(m_Obdobi));
     beh.Pripona = m_Obdobi.mid(4, 2) + m_Obdobi.mid(2, 2);
     beh.Citac = NejvyssiExportSymbol(pohodaDb, m_DokladovaRada, beh.Pripona);
     beh.Adresar.Nacti(pohodaDb);
@@ -188,6 +223,14 @@ void cPredpisyExportPohoda::Exportuj()
         return;
     beh.Rada.Nacti(pohodaDb, m_DokladovaRada);
 
+    // The run touches more pages of both files than their usual caches hold.
+    const PaymentsBatch::HeldPages dataPages(data);
+    const PaymentsBatch::HeldPages pohodaPages(pohodaDb);
+    PredpisExportRadky radky(pohodaDb);
+    PaymentsBatch oznaceni = PaymentsBatch::Update(data, QStringLiteral("Predpisy"),
+                                                   {QStringLiteral("Export"), QStringLiteral("Poznamka"), QStringLiteral("VS"),
+                                                    QStringLiteral("PohodaFA")},
+                                                   QStringLiteral("ID"));
     pohoda::Beh run(data, pohodaDb);
     run.Proved([&] {
         for (const PredpisExportRow& predpis : std::as_const(beh.Predpisy)) {
@@ -240,7 +283,7 @@ void cPredpisyExportPohoda::Exportuj()
                 fa << std::pair{QStringLiteral("RefStr"), m_Stredisko};
             fa << std::pair{QStringLiteral("CisloZAK"), m_Zakazka} << std::pair{QStringLiteral("Pozn"), PoznamkaPolozek(poznamka)}
                << std::pair{QStringLiteral("Lock"), -1};
-            const int faID = pohoda::Vloz(pohodaDb, QStringLiteral("FA"), fa);
+            const int faID = radky.Vloz(QStringLiteral("FA"), fa);
 
             int poradi = 0;
             for (const PredpisExportPolozka& polozka : polozky) {
@@ -262,13 +305,12 @@ void cPredpisyExportPohoda::Exportuj()
                 ud << std::pair{QStringLiteral("CisloZAK"), m_Zakazka} << std::pair{QStringLiteral("ParSym"), varSym}
                    << std::pair{QStringLiteral("RefAD"), firma.ID} << std::pair{QStringLiteral("Firma"), firma.Firma}
                    << std::pair{QStringLiteral("Ucetni"), QStringLiteral("@")} << std::pair{QStringLiteral("Creator"), QStringLiteral("@")};
-                pohoda::Vloz(pohodaDb, QStringLiteral("pUD"), ud);
+                radky.Vloz(QStringLiteral("pUD"), ud);
             }
 
             // The mark goes with the invoice: both stay or neither.
-            pohoda::Proved(data, QStringLiteral("UPDATE Predpisy SET Export = ?, Poznamka = ?, VS = ?, PohodaFA = ? WHERE ID = ?;"),
-                           {true, QStringLiteral("VS=") + varSym + QStringLiteral(";\r\n") + predpis.Poznamka,
-                            predpis.VS.isEmpty() ? varSym : predpis.VS, faID, predpis.ID});
+            oznaceni.Run({true, QStringLiteral("VS=") + varSym + QStringLiteral(";\r\n") + predpis.Poznamka,
+                          predpis.VS.isEmpty() ? varSym : predpis.VS, faID, predpis.ID});
             zaznam.Potvrd();
             beh.Adresar.Potvrd();
             beh.Rada.Potvrd();

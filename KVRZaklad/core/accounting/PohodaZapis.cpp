@@ -113,17 +113,12 @@ void Platci::Nacti(jet::Database& data)
     while (rows->next()) {
         Platce p;
         p.ID = rows->value(0).toInt();
-        p.RowGUID = PohodaText(*rows, "RowGUID");
+        p.RowGUID = rows->value(1).toString();
         p.TypPoplatnika = rows->value(2).toInt();
-        p.Prijmeni = PohodaText(*rows, "Prijmeni");
-        p.Jmeno = PohodaText(*rows, "Jmeno");
-        p.ObchJmeno = PohodaText(*rows, "ObchJmeno");
-        p.RCICO = PohodaText(*rows, "RCICO");
-        p.DIC = PohodaText(*rows, "DIC");
-        p.Ulice = PohodaText(*rows, "Ulice");
-        p.CisloPopisne = PohodaText(*rows, "CisloPopisne");
-        p.Obec = PohodaText(*rows, "Obec");
-        p.PSC = PohodaText(*rows, "PSC");
+        // By position, in the order of the SELECT: a register holds thousands of payers.
+        QString* texts[] = {&p.Prijmeni, &p.Jmeno, &p.ObchJmeno, &p.RCICO, &p.DIC, &p.Ulice, &p.CisloPopisne, &p.Obec, &p.PSC};
+        for (int i = 0; i < 9; ++i)
+            *texts[i] = rows->value(3 + i).toString();
         m_Platci.insert(p.ID, p);
     }
     EntityCheck::Require(rows->error().number == 0, rows->error());
@@ -145,7 +140,7 @@ void Adresar::Nacti(jet::Database& pohoda)
                              jet::Dialect::Ado);
     EntityCheck::Require(rows != nullptr, pohoda.lastError());
     while (rows->next()) {
-        const QString key = Klic(PohodaText(*rows, "IoID"));
+        const QString key = Klic(rows->value(1).toString());
         // The first row of a payer is the one found.
         if (!key.isEmpty() && !m_Firmy.contains(key))
             m_Firmy.insert(key, {rows->value(0), rows->value(2), rows->value(3), rows->value(4), rows->value(5), rows->value(6),

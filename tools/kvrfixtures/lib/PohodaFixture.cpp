@@ -103,7 +103,8 @@ FixtureTable InvoiceTable()
             << QStringLiteral("DIC TEXT(14)") << QStringLiteral("Pozn MEMO");
     // An invoice number is unique within its number series.
     return FixtureTable(QStringLiteral("FA"), columns)
-        .index(QStringLiteral("CisloRady"), {QStringLiteral("RelCR"), QStringLiteral("Cislo")});
+        .index(QStringLiteral("CisloRady"), {QStringLiteral("RelCR"), QStringLiteral("Cislo")})
+        .plainIndex(QStringLiteral("VarSymRady"), {QStringLiteral("RelCR"), QStringLiteral("VarSym")});
 }
 
 FixtureTable EntryTable()
