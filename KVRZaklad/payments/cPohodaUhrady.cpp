@@ -1,0 +1,218 @@
+#include "KVRZaklad/payments/cPohodaUhrady.h"
+
+#include "KVRZaklad/core/entity/EntityCheck.h"
+#include "KVRZaklad/core/entity/EntityRows.h"
+#include "KVRZaklad/core/entity/EntityTransaction.h"
+#include "KVRZaklad/core/modMain.h"
+#include "KVRZaklad/payments/PaymentsDatabase.h"
+#include "KVRZaklad/payments/cPredpisyPlatby.h"
+#include "KVRZaklad/payments/cPrijatePlatby.h"
+#include "KVRZaklad/prescriptions/cPredpisy.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRdata/access/cConnection.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/log/CurrentError.h"
+
+#include <QHash>
+#include <optional>
+
+namespace {
+
+// Every payment of an issued invoice (agenda 18) made by a bank or cash document (27, 28),
+// with its invoice's date and firm and the firm's key in the address book, oldest first.
+const QString kPohodaUhradySql = QStringLiteral(
+    "SELECT Uhrady.*, FA.Datum, FA.Firma AS FA_Firma, AD.IoID"
+    " FROM (Uhrady LEFT JOIN FA ON Uhrady.RelIDH = FA.ID) LEFT JOIN AD ON FA.RefAD = AD.ID"
+    " WHERE (((Uhrady.RelAgH)=18) AND ((Uhrady.RelAgU)=27 Or (Uhrady.RelAgU)=28))"
+    " ORDER BY Uhrady.DatumU;");
+
+const QString kPohodaPoznamka = QStringLiteral("Načtená platba z účetnictví POHODA");
+
+QString PohodaObjekt(const cPredpisyItem& Predpis)
+{
+    return Predpis.Objekt() + QStringLiteral(" / ") + Predpis.Dum();
+}
+
+} // namespace
+
+cPohodaUhrady::cPohodaUhrady()
+    : m_Predpisy(std::make_unique<cPredpisy>()), m_PrijatePlatby(std::make_unique<cPrijatePlatby>())
+{
+}
+
+cPohodaUhrady::~cPohodaUhrady() = default;
+
+void cPohodaUhrady::Add(const ItemPtr& Item, const QString& Key)
+{
+    const bool added = modMain::Trap(QStringLiteral("cPohodaUhrady.Add"), [&] { m_Items.Add(Item, Key); });
+    if (added)
+        Fire(NewRecord, Item);
+}
+
+void cPohodaUhrady::Clear()
+{
+    while (Count() > 0)
+        Remove(m_Items.Items().first()->Key());
+    Fire(Cleared);
+}
+
+cPohodaUhrady::ItemPtr cPohodaUhrady::Item(int Index) const
+{
+    return m_Items.Find(Index);
+}
+
+cPohodaUhrady::ItemPtr cPohodaUhrady::Item(const QString& Key) const
+{
+    return m_Items.Find(Key);
+}
+
+void cPohodaUhrady::Remove(const QString& Key)
+{
+    const ItemPtr item = m_Items.Find(Key);
+    if (!item)
+        return;
+    m_Items.Remove(Key);
+    Fire(ItemRemoved, item);
+}
+
+void cPohodaUhrady::Kandidati(cPohodaUhradyItem& Item)
+{
+    const int count = m_Predpisy->Count();
+    if (count == 0) {
+        Item.setStav(kvrPohodaUhrada_ZadnyPredpis);
+    } else if (count == 1) {
+        const auto& predpis = m_Predpisy->Item(1);
+        Item.setPREDPIS(predpis->ID());
+        Item.setObjekt(PohodaObjekt(*predpis));
+        if (predpis->KUhrade() < Item.KcU())
+            Item.setStav(kvrPohodaUhrada_VyssiUhrada);
+    } else {
+        Item.setStav(kvrPohodaUhrada_VicePredpisu);
+    }
+    for (const auto& predpis : m_Predpisy->Items())
+        Item.Predpisy().Add(std::static_pointer_cast<cPredpisyItem>(predpis), predpis->Key());
+}
+
+bool cPohodaUhrady::LoadData()
+{
+    if (!m_Connection)
+        return false;
+    cADODBRecordset rs;
+    const bool loaded = modMain::Trap(QStringLiteral("cPohodaUhrady.LoadData"), false, [&] {
+        Clear();
+        rs.setMainConnection(m_Connection);
+        rs.OpenRecordset(kPohodaUhradySql, adoOpenStatic, adoLockReadOnly);
+        Fire(InitStatus, rs.RecordCount());
+        while (!rs.isEOF()) {
+            auto item = std::make_shared<cPohodaUhradyItem>();
+            if (item->LoadData(rs) && !m_PrijatePlatby->NajdiPlatbuPohoda(item->ID())
+                && m_Predpisy->NactiPredpisyUhradyPohoda(item->RelIDH(), item->VarSymH(), item->IoID())) {
+                Kandidati(*item);
+                Add(item, item->Key());
+            }
+            rs.MoveNext();
+            Fire(UpdateStatus);
+        }
+        return true;
+    });
+    rs.CloseMe();
+    m_PrijatePlatby->CloseTempData();
+    m_Predpisy->Clear();
+    if (loaded)
+        Fire(DataLoad);
+    return loaded;
+}
+
+void cPohodaUhrady::PriradPredpis(const QString& Key, const QString& PredpisKey)
+{
+    const ItemPtr item = m_Items.Item(Key);
+    const auto predpis = item->Predpisy().Item(PredpisKey);
+    if (!predpis)
+        kvrlog::CurrentError::raise(5, QStringLiteral("Předpis %1 není mezi předpisy platby.").arg(PredpisKey));
+    item->setPREDPIS(predpis->ID());
+    item->setObdobi(predpis->Obdobi());
+    item->setObjekt(PohodaObjekt(*predpis));
+    item->setStav(item->KcU() <= predpis->KUhrade() ? kvrPohodaUhrada_OK : kvrPohodaUhrada_VyssiUhrada);
+    ItemChanged.Raise(item);
+}
+
+QHash<QString, int> cPohodaUhrady::Najemnici() const
+{
+    QHash<QString, int> byGuid;
+    jet::Database& database = PaymentsDatabase::Of(m_PrijatePlatby->Connection());
+    auto rows = database.query(QStringLiteral("SELECT ID, RowGUID FROM Najemnici WHERE RowGUID Is Not Null;"),
+                               jet::Dialect::Ado, {});
+    EntityCheck::Require(rows != nullptr, database.lastError());
+    while (rows->next())
+        byGuid.insert(rows->value(1).toString().toUpper(), rows->value(0).toInt());
+    return byGuid;
+}
+
+bool cPohodaUhrady::Zapis(int& Zapsano)
+{
+    const auto connection = m_PrijatePlatby->Connection();
+    EntityTransaction transaction(connection);
+    jet::Database& database = PaymentsDatabase::Of(connection);
+    // What was imported meanwhile (another window, a second run) is not stored twice.
+    QSet<int> ulozene;
+    auto rows = database.query(QStringLiteral("SELECT PohodaUhrada FROM PrijatePlatby WHERE PohodaUhrada Is Not Null;"),
+                               jet::Dialect::Ado, {});
+    EntityCheck::Require(rows != nullptr, database.lastError());
+    while (rows->next())
+        ulozene.insert(rows->value(0).toInt());
+    rows.reset();
+    std::optional<QHash<QString, int>> najemnici;
+    QString last;
+    for (const ItemPtr& item : m_Items.Items()) {
+        if (item->Checked() && !ulozene.contains(item->ID())) {
+            auto platba = m_PrijatePlatby->CreateItem();
+            const auto predpis = item->Predpisy().Count() > 0 && item->PREDPIS() != 0
+                ? std::static_pointer_cast<cPredpisyItem>(item->Predpisy().FindItem(item->PREDPIS()))
+                : nullptr;
+            if (predpis) {
+                platba->setPredpisID(predpis->ID());
+                platba->setNajemnikID(predpis->Najemnik());
+                platba->setPasportID(predpis->Pasport());
+                auto link = platba->PredpisyPlatby()->CreateItem();
+                link->setPredpis(predpis->ID());
+                link->setUhrada(item->KcU());
+                link->setPoznamka(item->Pozn());
+                platba->PredpisyPlatby()->Add(link, link->Key());
+            } else if (!item->IoID().isEmpty()) {
+                if (!najemnici)
+                    najemnici = Najemnici();
+                platba->setNajemnikID(najemnici->value(item->IoID().toUpper(), 0));
+            }
+            platba->setDatum(item->DatumU());
+            platba->setObdobi(item->Obdobi());
+            platba->setDoklad(item->CisloU().left(10));
+            platba->setCastka(item->KcU());
+            platba->setMena(QStringLiteral("CZK"));
+            platba->setPoznamka(kPohodaPoznamka);
+            platba->setImportZelor(true);
+            platba->setVS(item->VarSymH().left(10));
+            platba->setPohodaUhrada(item->ID());
+            if (!m_PrijatePlatby->UlozPlatbu(platba, false))
+                return false;
+            ulozene.insert(item->ID());
+            last = platba->RowGUID();
+            ++Zapsano;
+        }
+        UpdateStatus.Raise();
+    }
+    EntityCheck::Require(transaction.Commit(), connection->CallError());
+    if (!last.isEmpty())
+        m_LastGUID = last;
+    return true;
+}
+
+bool cPohodaUhrady::VytvorUhrady()
+{
+    InitStatus.Raise(Count());
+    m_PrijatePlatby->Clear();
+    int zapsano = 0;
+    const bool written = modMain::Trap(QStringLiteral("cPohodaUhrady.VytvorUhrady"), false, [&] { return Zapis(zapsano); });
+    if (!written)
+        m_PrijatePlatby->Clear();
+    return written;
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The payments of issued invoices recorded in Pohoda that the agenda does not hold yet: read
+// with the prescription (or the candidates) each pays, settled by the caller where several
+// are candidates, and the ticked ones written as payments received linked to their
+// prescriptions, with the amounts still due brought up to date.
+#include "KVRZaklad/core/KeyedCollection.h"
+#include "KVRZaklad/core/entity/EntityEvent.h"
+#include "KVRZaklad/payments/cPohodaUhradyItem.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <memory>
+
+class cConnection;
+class cPredpisy;
+class cPrijatePlatby;
+
+class cPohodaUhrady {
+public:
+    using ItemPtr = std::shared_ptr<cPohodaUhradyItem>;
+
+    cPohodaUhrady();
+    ~cPohodaUhrady();
+    cPohodaUhrady(const cPohodaUhrady&) = delete;
+    cPohodaUhrady& operator=(const cPohodaUhrady&) = delete;
+
+    // The Pohoda data file; without it LoadData reads nothing.
+    std::shared_ptr<cConnection> Connection() const { return m_Connection; }
+    void setConnection(std::shared_ptr<cConnection> value) { m_Connection = std::move(value); }
+    bool EnableEvents() const { return m_EnableEvents; }
+    void setEnableEvents(bool value) { m_EnableEvents = value; }
+    // On the agenda's data file, set by the caller.
+    cPredpisy& Predpisy() const { return *m_Predpisy; }
+    cPrijatePlatby& PrijatePlatby() const { return *m_PrijatePlatby; }
+    // RowGUID of the last payment received written; kept from one run to the next.
+    QString LastGUID() const { return m_LastGUID; }
+
+    void Add(const ItemPtr& Item, const QString& Key);
+    void Clear();
+    int Count() const { return m_Items.Count(); }
+    // By position from 1 or by key; null when there is none.
+    ItemPtr Item(int Index) const;
+    ItemPtr Item(const QString& Key) const;
+    void Remove(const QString& Key);
+    const QList<ItemPtr>& Items() const { return m_Items.Items(); }
+
+    // Lists every Pohoda payment of an issued invoice not yet imported, with its candidates;
+    // true when the whole query was read.
+    bool LoadData();
+    // Gives the payment under Key its candidate under PredpisKey; an unknown key raises.
+    void PriradPredpis(const QString& Key, const QString& PredpisKey);
+    // Writes the ticked payments with their links and the amounts due, all in one
+    // transaction; a payment stored meanwhile is passed over. False (said, nothing stored)
+    // after a failure.
+    bool VytvorUhrady();
+
+    EntityEvent<> DataLoad;
+    EntityEvent<const ItemPtr&> NewRecord;
+    EntityEvent<const ItemPtr&> ItemChanged;
+    EntityEvent<const ItemPtr&> ItemRemoved;
+    EntityEvent<> Cleared;
+    EntityEvent<int> InitStatus;
+    EntityEvent<> UpdateStatus;
+
+private:
+    template <class E, class... Args>
+    void Fire(const E& event, Args&&... args) const
+    {
+        if (m_EnableEvents)
+            event.Raise(std::forward<Args>(args)...);
+    }
+    void Kandidati(cPohodaUhradyItem& Item);
+    bool Zapis(int& Zapsano);
+    // Person IDs under their RowGUID in upper case.
+    QHash<QString, int> Najemnici() const;
+
+    std::shared_ptr<cConnection> m_Connection;
+    bool m_EnableEvents = true;
+    std::unique_ptr<cPredpisy> m_Predpisy;
+    std::unique_ptr<cPrijatePlatby> m_PrijatePlatby;
+    QString m_LastGUID;
+    KeyedCollection<cPohodaUhradyItem> m_Items;
+};

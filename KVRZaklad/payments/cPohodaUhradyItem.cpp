@@ -1,0 +1,60 @@
+#include "KVRZaklad/payments/cPohodaUhradyItem.h"
+
+#include "KVRZaklad/core/entity/EntityRows.h"
+#include "KVRZaklad/core/modMain.h"
+#include "KVRZaklad/prescriptions/cPredpisy.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "platform/core/guid/modGUID.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbVariant.h"
+
+#include <QDateTime>
+
+cPohodaUhradyItem::cPohodaUhradyItem() : m_RowGUID(NewGuidString(false)), m_Predpisy(std::make_unique<cPredpisy>()) { }
+
+cPohodaUhradyItem::~cPohodaUhradyItem() = default;
+
+bool cPohodaUhradyItem::LoadData(cADODBRecordset& rs)
+{
+    return modMain::Trap(QStringLiteral("cPohodaUhradyItem.LoadData"), false, [&] {
+        if (rs.isEOF())
+            return false;
+        const auto amount = [&rs](const QString& column) {
+            return vb::CCur(vb::Nz(EntityRows::ColumnValue(rs, column), 0));
+        };
+        m_ID = EntityRows::Long(rs, QStringLiteral("ID"));
+        m_DatumU = EntityRows::ColumnValue(rs, QStringLiteral("DatumU")).toDate();
+        m_RelIDH = EntityRows::Long(rs, QStringLiteral("RelIDH"));
+        m_CisloH = EntityRows::Text(rs, QStringLiteral("CisloH"));
+        m_VarSymH = EntityRows::Text(rs, QStringLiteral("VarSymH"));
+        m_RelAgU = EntityRows::Long(rs, QStringLiteral("RelAgU"));
+        m_RelIDU = EntityRows::Long(rs, QStringLiteral("RelIDU"));
+        m_CisloU = EntityRows::Text(rs, QStringLiteral("CisloU"));
+        m_KcU = amount(QStringLiteral("KcU"));
+        m_BZavaz = vb::CBool(vb::Nz(EntityRows::ColumnValue(rs, QStringLiteral("BZavaz")), false));
+        m_Pozn = EntityRows::Text(rs, QStringLiteral("Pozn"));
+        m_FADatum = EntityRows::ColumnValue(rs, QStringLiteral("Datum"));
+        m_FA_Firma = EntityRows::Text(rs, QStringLiteral("FA_Firma"));
+        m_IoID = EntityRows::Text(rs, QStringLiteral("IoID"));
+        m_Stav = kvrPohodaUhrada_OK;
+        const QDate invoiceDate = vb::isNull(m_FADatum) ? QDate() : m_FADatum.toDate();
+        m_Obdobi = invoiceDate.isValid() ? invoiceDate.toString(QStringLiteral("yyyyMM")) : QString();
+        return true;
+    });
+}
+
+QString cPohodaUhradyItem::StavText(int Stav)
+{
+    switch (Stav) {
+    case kvrPohodaUhrada_OK:
+        return QStringLiteral("OK");
+    case kvrPohodaUhrada_VicePredpisu:
+        return QStringLiteral("Více předpisů");
+    case kvrPohodaUhrada_ZadnyPredpis:
+        return QStringLiteral("Žádný předpis");
+    case kvrPohodaUhrada_VyssiUhrada:
+        return QStringLiteral("Vyšší úhrada");
+    default:
+        return QString();
+    }
+}

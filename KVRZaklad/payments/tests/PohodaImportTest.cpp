@@ -1,0 +1,297 @@
+// Payments recorded in Pohoda read back into the agenda: which are listed and in what state,
+// the choice among candidates, and what is written (payments, links, amounts still due).
+#include "KVRZaklad/payments/cPohodaUhrady.h"
+#include "KVRZaklad/payments/cPrijatePlatby.h"
+#include "KVRZaklad/payments/tests/PaymentsFixture.h"
+#include "KVRZaklad/prescriptions/cPredpisy.h"
+#include "KVRdata/access/cConnection.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbError.h"
+#include "platform/testsupport/TestHome.h"
+#include "tools/kvrfixtures/lib/AccountingFixtures.h"
+
+#include <QDate>
+
+using paymentstest::Kc;
+using paymentstest::M;
+
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+struct PohodaPayment {
+    int id = 0;
+    QDate datum;
+    int invoice = 0;   // FA.ID, 0 for none
+    QString varSym;
+    double castka = 0;
+    QString cisloU = QStringLiteral("BV-1");
+    int relAgU = 27;
+};
+
+class PohodaImportTest : public paymentstest::PaymentsTest {
+protected:
+    void SetUp() override
+    {
+        PaymentsTest::SetUp();
+        const QString file = kvrtest::path(QStringLiteral("Pohoda.mdb"));
+        ASSERT_TRUE(kvrfixtures::WritePohodaDatabase(file));
+        pohoda = std::make_shared<cConnection>();
+        pohoda->setFileName(file);
+        ASSERT_TRUE(pohoda->Connection());
+        uhrady.setConnection(pohoda);
+        uhrady.Predpisy().setConnection(connection);
+        uhrady.PrijatePlatby().setConnection(connection);
+        // Keys in another letter case than Pohoda keeps them.
+        novakGuid = QStringLiteral("0A1B2C3D4E5F60718293A4B5C6D7E8F9");
+        dvorakGuid = QStringLiteral("1A1B2C3D4E5F60718293A4B5C6D7E8F9");
+        passporttest::Execute(*connection, QStringLiteral("UPDATE Najemnici SET RowGUID='%1' WHERE ID=%2;").arg(novakGuid.toLower()).arg(ids.novak));
+        passporttest::Execute(*connection, QStringLiteral("UPDATE Najemnici SET RowGUID='%1' WHERE ID=%2;").arg(dvorakGuid).arg(ids.dvorak));
+        uhrady.InitStatus.Connect([this](int count) { events << QStringLiteral("Init %1").arg(count); });
+        uhrady.UpdateStatus.Connect([this]() { ++steps; });
+        uhrady.DataLoad.Connect([this]() { events << QStringLiteral("DataLoad"); });
+        uhrady.Cleared.Connect([this]() { events << QStringLiteral("Cleared"); });
+        uhrady.ItemChanged.Connect([this](const cPohodaUhrady::ItemPtr& item) { events << QStringLiteral("Changed ") + item->VarSymH(); });
+    }
+    void Pohoda(const QString& sql) { passporttest::Execute(*pohoda, sql); }
+    // An invoice of the address-book row of the person's key (none for an empty key).
+    int Invoice(int id, const QDate& datum, const QString& firma, const QString& ioID)
+    {
+        int ad = 0;
+        if (!ioID.isEmpty()) {
+            ad = id + 100;
+            Pohoda(QStringLiteral("INSERT INTO AD (ID, IoID, Firma) VALUES (%1, '%2', '%3');").arg(ad).arg(ioID, firma));
+        }
+        Pohoda(QStringLiteral("INSERT INTO FA (ID, Datum, Firma, RefAD) VALUES (%1, #%2#, '%3', %4);")
+                   .arg(id).arg(datum.toString(QStringLiteral("MM/dd/yyyy")), firma).arg(ad));
+        return id;
+    }
+    void Payment(const PohodaPayment& p)
+    {
+        Pohoda(QStringLiteral("INSERT INTO Uhrady (ID, DatumU, RelAgH, RelIDH, RelAgU, RelIDU, CisloH, VarSymH, CisloU, KcU, "
+                              "BZavaz, Pozn) VALUES (%1, #%2#, 18, %3, %4, 7, 'NA0001', '%5', '%6', %7, False, 'pozn %1');")
+                   .arg(p.id)
+                   .arg(p.datum.toString(QStringLiteral("MM/dd/yyyy")))
+                   .arg(p.invoice)
+                   .arg(p.relAgU)
+                   .arg(p.varSym, p.cisloU)
+                   .arg(p.castka, 0, 'f', 2));
+    }
+    int Predpis(int najemnik, const QString& obdobi, double due, const QString& vs, int pohodaFA)
+    {
+        QVariantMap more{{QStringLiteral("TypPredpisu"), 1}};
+        if (pohodaFA != 0)
+            more.insert(QStringLiteral("PohodaFA"), pohodaFA);
+        return InsertPredpis(najemnik, obdobi, due, due, vs, more);
+    }
+    // The listed payments as "state VS period object".
+    QStringList Listed() const
+    {
+        QStringList rows;
+        for (const auto& item : uhrady.Items())
+            rows << QStringLiteral("%1 %2 %3 %4 %5")
+                        .arg(cPohodaUhradyItem::StavText(item->Stav()), item->VarSymH(), item->Obdobi())
+                        .arg(item->Predpisy().Count())
+                        .arg(item->Objekt() == QStringLiteral("?") ? QStringLiteral("?") : QStringLiteral("obj"));
+        return rows;
+    }
+    QString Key(const cPohodaUhrady::ItemPtr& item, int predpis) const
+    {
+        const auto found = item->Predpisy().FindItem(predpis);
+        return found ? found->Key() : QStringLiteral("ID%1").arg(predpis);
+    }
+    cPohodaUhrady::ItemPtr ByVS(const QString& vs) const
+    {
+        for (const auto& item : uhrady.Items())
+            if (item->VarSymH() == vs)
+                return item;
+        return nullptr;
+    }
+
+    // The usual month: one payment of each state, one imported before, one of another kind.
+    void Month()
+    {
+        pOK = Predpis(ids.novak, M, 1000, QStringLiteral("0000010326"), Invoice(1, QDate(2026, 3, 1), QStringLiteral("Novák"), novakGuid));
+        pVyssi = Predpis(ids.dvorak, M, 500, QStringLiteral("0000020326"), Invoice(2, QDate(2026, 3, 1), QStringLiteral("Dvořák"), dvorakGuid));
+        Invoice(3, QDate(2026, 3, 1), QStringLiteral("Novák"), novakGuid);
+        pVice1 = Predpis(ids.novak, QStringLiteral("202601"), 700, QStringLiteral("77"), 0);
+        pVice2 = Predpis(ids.novak, QStringLiteral("202602"), 700, QStringLiteral("77"), 0);
+        Predpis(ids.dvorak, QStringLiteral("202602"), 700, QStringLiteral("77"), 0);   // another payer's
+        Payment({11, QDate(2026, 3, 10), 1, QStringLiteral("0000010326"), 1000, QStringLiteral("BV-0000011-2026")});
+        Payment({12, QDate(2026, 3, 11), 2, QStringLiteral("0000020326"), 500.01});
+        Payment({13, QDate(2026, 3, 12), 3, QStringLiteral("77"), 650});
+        Payment({14, QDate(2026, 3, 9), 999, QStringLiteral("NIKDO-NEPLATI-12"), 42});
+        Payment({15, QDate(2026, 3, 13), 1, QStringLiteral("0000010326"), 10});
+        Payment({16, QDate(2026, 3, 14), 1, QStringLiteral("0000010326"), 10, QStringLiteral("X"), 30});
+        InsertRow(QStringLiteral("PrijatePlatby"), {{QStringLiteral("Castka"), 10}, {QStringLiteral("PohodaUhrada"), 15}});
+    }
+    void InsertRow(const QString& table, const QVariantMap& values) { passporttest::InsertRow(*connection, table, values); }
+
+    std::shared_ptr<cConnection> pohoda;
+    cPohodaUhrady uhrady;
+    QString novakGuid;
+    QString dvorakGuid;
+    QStringList events;
+    int steps = 0;
+    int pOK = 0, pVyssi = 0, pVice1 = 0, pVice2 = 0;
+};
+
+TEST_F(PohodaImportTest, LoadListsTheNewPaymentsWithTheirStates)
+{
+    Month();
+    ASSERT_TRUE(uhrady.LoadData());
+    const QStringList expected = {
+        QStringLiteral("Žádný předpis NIKDO-NEPLATI-12  0 ?"),
+        QStringLiteral("OK 0000010326 202603 1 obj"),
+        QStringLiteral("Vyšší úhrada 0000020326 202603 1 obj"),
+        QStringLiteral("Více předpisů 77 202603 2 ?"),
+    };
+    EXPECT_EQ(Listed(), expected);
+    EXPECT_EQ(events, (QStringList {QStringLiteral("Cleared"), QStringLiteral("Init 5"), QStringLiteral("DataLoad")}));
+    EXPECT_EQ(steps, 5);   // the one imported before counts too
+    const auto ok = ByVS(QStringLiteral("0000010326"));
+    EXPECT_EQ(ok->PREDPIS(), pOK);
+    EXPECT_EQ(ok->KcU(), Kc(1000));
+    EXPECT_EQ(ok->FA_Firma(), QStringLiteral("Novák"));
+    EXPECT_EQ(ok->IoID(), novakGuid);
+    const auto none = ByVS(QStringLiteral("NIKDO-NEPLATI-12"));
+    EXPECT_TRUE(none->FADatum().isNull());
+    EXPECT_TRUE(none->FA_Firma().isEmpty());
+    EXPECT_EQ(none->PREDPIS(), 0);
+
+    // A second reading lists the same payments once.
+    events.clear();
+    ASSERT_TRUE(uhrady.LoadData());
+    EXPECT_EQ(Listed(), expected);
+}
+
+TEST_F(PohodaImportTest, ChoosingACandidateBringsItsPeriodAndState)
+{
+    Month();
+    ASSERT_TRUE(uhrady.LoadData());
+    const auto vice = ByVS(QStringLiteral("77"));
+    uhrady.PriradPredpis(vice->Key(), Key(vice, pVice2));
+    EXPECT_EQ(vice->Stav(), kvrPohodaUhrada_OK);
+    EXPECT_EQ(vice->PREDPIS(), pVice2);
+    EXPECT_EQ(vice->Obdobi(), QStringLiteral("202602"));
+    EXPECT_NE(vice->Objekt(), QStringLiteral("?"));
+    EXPECT_TRUE(events.contains(QStringLiteral("Changed 77")));
+    EXPECT_THROW(uhrady.PriradPredpis(vice->Key(), QStringLiteral("ID999999")), vb::VbError);
+    EXPECT_THROW(uhrady.PriradPredpis(QStringLiteral("Gnone"), Key(vice, pVice1)), vb::VbError);
+}
+
+TEST_F(PohodaImportTest, WritingStoresPaymentsLinksAndAmountsDueOnce)
+{
+    Month();
+    Invoice(4, QDate(2026, 3, 1), QStringLiteral("Dvořák"), dvorakGuid);
+    Payment({17, QDate(2026, 3, 20), 4, QStringLiteral("CIZI"), 30});
+    ASSERT_TRUE(uhrady.LoadData());
+    for (const auto& item : uhrady.Items())
+        item->setChecked(true);
+    uhrady.PriradPredpis(ByVS(QStringLiteral("77"))->Key(), Key(ByVS(QStringLiteral("77")), pVice1));
+    events.clear();
+    steps = 0;
+    ASSERT_TRUE(uhrady.VytvorUhrady());
+    EXPECT_EQ(events, QStringList {QStringLiteral("Init 5")});
+    EXPECT_EQ(steps, 5);
+
+    // PohodaUhrada, PredpisID, NajemnikID, PasportID, Obdobi, Doklad, VS, Castka
+    struct Row {
+        int pohoda;
+        QVariant predpis, najemnik, pasport;
+        QString obdobi, doklad, vs;
+        double castka;
+    };
+    const QList<Row> expected = {
+        {11, pOK, ids.novak, ids.byt1, M, QStringLiteral("BV-0000011"), QStringLiteral("0000010326"), 1000},
+        {12, pVyssi, ids.dvorak, ids.byt1, M, QStringLiteral("BV-1"), QStringLiteral("0000020326"), 500.01},
+        {13, pVice1, ids.novak, ids.byt1, QStringLiteral("202601"), QStringLiteral("BV-1"), QStringLiteral("77"), 650},
+        {14, QVariant(), QVariant(), QVariant(), QString(), QStringLiteral("BV-1"), QStringLiteral("NIKDO-NEPL"), 42},
+        {17, QVariant(), ids.dvorak, QVariant(), M, QStringLiteral("BV-1"), QStringLiteral("CIZI"), 30},
+    };
+    for (const Row& row : expected) {
+        const QString where = QStringLiteral(" FROM PrijatePlatby WHERE PohodaUhrada=%1;").arg(row.pohoda);
+        const auto value = [&](const char* column) { return Scalar(QStringLiteral("SELECT ") + column + where); };
+        EXPECT_EQ(Count(QStringLiteral("PrijatePlatby"), QStringLiteral("PohodaUhrada=%1").arg(row.pohoda)), 1) << row.pohoda;
+        EXPECT_EQ(value("PredpisID").toInt(), row.predpis.toInt()) << row.pohoda;
+        EXPECT_EQ(value("NajemnikID").toInt(), row.najemnik.toInt()) << row.pohoda;
+        EXPECT_EQ(value("PasportID").toInt(), row.pasport.toInt()) << row.pohoda;
+        EXPECT_EQ(value("Obdobi").toString(), row.obdobi) << row.pohoda;
+        EXPECT_EQ(value("Doklad").toString(), row.doklad) << row.pohoda;
+        EXPECT_EQ(value("VS").toString(), row.vs) << row.pohoda;
+        EXPECT_EQ(vb::CCur(value("Castka")), Kc(row.castka)) << row.pohoda;
+        EXPECT_EQ(value("Poznamka").toString(), QStringLiteral("Načtená platba z účetnictví POHODA"));
+        EXPECT_TRUE(value("ImportZelor").toBool());
+        EXPECT_EQ(value("Mena").toString(), QStringLiteral("CZK"));
+    }
+    // A payment without a prescription stores no payer of an empty key.
+    EXPECT_TRUE(Scalar(QStringLiteral("SELECT NajemnikID FROM PrijatePlatby WHERE PohodaUhrada=14;")).isNull());
+    EXPECT_EQ(Count(QStringLiteral("PredpisyPlatby")), 3);
+    EXPECT_EQ(vb::CCur(Scalar(QStringLiteral("SELECT Uhrada FROM PredpisyPlatby WHERE Predpis=%1;").arg(pVyssi))), Kc(500.01));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT Poznamka FROM PredpisyPlatby WHERE Predpis=%1;").arg(pOK)).toString(),
+              QStringLiteral("pozn 11"));
+    EXPECT_EQ(KUhrade(pOK), Kc(0));
+    EXPECT_EQ(KUhrade(pVyssi), Kc(-0.01));
+    EXPECT_EQ(KUhrade(pVice1), Kc(50));
+    EXPECT_EQ(KUhrade(pVice2), Kc(700));
+    EXPECT_EQ(uhrady.LastGUID(),
+              Scalar(QStringLiteral("SELECT RowGUID FROM PrijatePlatby WHERE PohodaUhrada=17;")).toString());
+
+    // A second run on the same items stores nothing twice; a new reading lists none of them.
+    ASSERT_TRUE(uhrady.VytvorUhrady());
+    EXPECT_EQ(Count(QStringLiteral("PrijatePlatby"), QStringLiteral("PohodaUhrada Is Not Null")), 6);
+    EXPECT_EQ(Count(QStringLiteral("PredpisyPlatby")), 3);
+    ASSERT_TRUE(uhrady.LoadData());
+    EXPECT_EQ(uhrady.Count(), 0);
+}
+
+TEST_F(PohodaImportTest, NothingTickedStoresNothingAndKeepsLastGUID)
+{
+    Month();
+    ASSERT_TRUE(uhrady.LoadData());
+    ASSERT_TRUE(uhrady.VytvorUhrady());
+    EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), 1);
+    EXPECT_TRUE(uhrady.LastGUID().isEmpty());
+    EXPECT_EQ(steps, 5 + 4);
+}
+
+TEST_F(PohodaImportTest, AFailedWriteStoresNothing)
+{
+    Month();
+    ASSERT_TRUE(uhrady.LoadData());
+    for (const auto& item : uhrady.Items())
+        item->setChecked(true);
+    // The first payment (no prescription) stores; the second cannot store its link.
+    passporttest::Execute(*connection, QStringLiteral("DROP TABLE PredpisyPlatby;"));
+    kvrtest::prompt().clear();
+    EXPECT_FALSE(uhrady.VytvorUhrady());
+    EXPECT_FALSE(kvrtest::prompt().shown().empty());
+    EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), 1);
+    EXPECT_EQ(KUhrade(pOK), Kc(1000));
+    EXPECT_TRUE(uhrady.LastGUID().isEmpty());
+}
+
+TEST_F(PohodaImportTest, EventsFollowEnableEventsAndAConnection)
+{
+    Month();
+    cPohodaUhrady bez;
+    bool fired = false;
+    bez.InitStatus.Connect([&](int) { fired = true; });
+    EXPECT_FALSE(bez.LoadData());
+    EXPECT_FALSE(fired);
+
+    uhrady.setEnableEvents(false);
+    ASSERT_TRUE(uhrady.LoadData());
+    EXPECT_EQ(uhrady.Count(), 4);
+    EXPECT_TRUE(events.isEmpty());
+    EXPECT_EQ(steps, 0);
+    uhrady.PriradPredpis(ByVS(QStringLiteral("77"))->Key(), Key(ByVS(QStringLiteral("77")), pVice1));
+    ASSERT_TRUE(uhrady.VytvorUhrady());
+    EXPECT_EQ(events, (QStringList {QStringLiteral("Changed 77"), QStringLiteral("Init 4")}));
+    EXPECT_EQ(steps, 4);
+}
+
+} // namespace
