@@ -1,10 +1,12 @@
 #include "KVR/exchange/frmPrijatePlatbyExportPohoda.h"
 
 #include "KVR/exchange/PohodaDialogy.h"
+#include "KVR/payments/frmPrijatePlatbyExportPredpisy.h"
 #include "KVR/shell/DoCmd.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/core/accounting/cPohodaData.h"
+#include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/jet/Statement.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/stringitems/modStringItems.h"
@@ -160,12 +162,13 @@ void frmPrijatePlatbyExportPohoda::cmdExport_Click()
         engine.ProcessError = [this](const QString& text) { m_Chyby << text; };
         engine.ProcessWindowRefres = [this] { repaint(); };
         engine.VyberPredpis = [this](const cPrijatePlatbyExportPohoda::Vyber& vyber) -> std::optional<int> {
-            return PrenosVyber() ? PrenosVyber()(vyber, this) : std::nullopt;
+            return PrenosVyber() ? PrenosVyber()(vyber, this) : VyberPredpis(vyber);
         };
         engine.ExportujPlatby();
     });
     DoCmd::SetBusyCursor(false);
     m_prbExport->setVisible(false);
+    m_Pasporty.reset();
     VytvorObdobi();
     UkazChyby();
 }
@@ -181,6 +184,27 @@ void frmPrijatePlatbyExportPohoda::UkazChyby() const
         prompt::msgBox(QStringLiteral("Platby, které nebyly exportovány:\r\n\r\n") + lines.join(QStringLiteral("\r\n")),
                        prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Export"));
     }
+}
+
+std::optional<int> frmPrijatePlatbyExportPohoda::VyberPredpis(const cPrijatePlatbyExportPohoda::Vyber& Vyber)
+{
+    // The unit paths come from the passports, read once for the run's picker.
+    if (!m_Pasporty) {
+        m_Pasporty = std::make_shared<cADODBRecordset>();
+        m_Pasporty->setMainConnection(m_Connection);
+        m_Pasporty->OpenRecordset(QStringLiteral("SELECT * FROM Pasporty ORDER BY ID;"));
+    }
+    frmPrijatePlatbyExportPredpisy picker(this);
+    picker.Value(QStringLiteral("Najemce"), Vyber.Najemce);
+    picker.Value(QStringLiteral("Datum"), Vyber.Datum);
+    picker.Value(QStringLiteral("Obdobi"), Vyber.Obdobi);
+    picker.Value(QStringLiteral("Castka"), Vyber.Castka);
+    picker.setPasporty(m_Pasporty);
+    for (const cPrijatePlatbyExportPohoda::Kandidat& predpis : Vyber.Predpisy)
+        picker.Predpis(predpis.Pasport, predpis.Celkem, predpis.ID, predpis.VS);
+    picker.exec();
+    picker.setPasporty(nullptr);
+    return picker.CloseStyle() == 1 ? std::optional<int>(picker.PredpisID()) : std::nullopt;
 }
 
 void frmPrijatePlatbyExportPohoda::reject()

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QCheckBox;
+class cADODBRecordset;
 class QComboBox;
 class QProgressBar;
 class QPushButton;
@@ -26,7 +27,8 @@ public:
     ~frmPrijatePlatbyExportPohoda() override;
 
     int CloseStyle() const { return m_CloseStyle; }
-    // The prescription picker for payments with several candidates; without one they are skipped.
+    // Stands in for the prescription picker "Výběr předpisu pro propojení" (a script in tests);
+    // an empty one gives the picker back.
     static void setVyberPredpisu(Vyber value);
 
     QComboBox* cboObdobi() const { return m_cboObdobi; }
@@ -47,9 +49,12 @@ protected:
 private:
     void Priprav(const std::shared_ptr<cConnection>& Pohoda);
     bool Odmitni(QWidget* Focus, const QString& Text);
+    // The clerk's choice in the picker; nullopt skips the payment.
+    std::optional<int> VyberPredpis(const cPrijatePlatbyExportPohoda::Vyber& Vyber);
     void UkazChyby() const;
     int m_CloseStyle = 2;
     QStringList m_Chyby;
+    std::shared_ptr<cADODBRecordset> m_Pasporty;
 
     QComboBox* m_cboRada = nullptr;
     QComboBox* m_cboKontace = nullptr;

@@ -15,6 +15,7 @@
 #include "tools/samplegen/lib/SamplePeers.h"
 #include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/payments/frmPrijatePlatby.h"
+#include "KVR/payments/frmPrijatePlatbyExportPredpisy.h"
 #include "KVR/payments/modPlatby.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/modPredpisy.h"
@@ -33,6 +34,7 @@
 #include <QDir>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTreeWidget>
 
 namespace {
 
@@ -195,4 +197,31 @@ TEST_F(PohodaExportDialogs, TransferOfTheSampleMonthPostsItsSipoPaymentsAndShows
     // "Pouze nové" keeps the month for its one payment left.
     EXPECT_EQ(dialog.cboObdobi()->count(), 1);
     EXPECT_FALSE(dialog.prbExport()->isVisible());
+}
+
+TEST_F(PohodaExportDialogs, APayerWithSeveralPrescriptionsIsAskedInThePickerAndTheChoiceTiesThePayment)
+{
+    frmPrijatePlatbyExportPohoda dialog(*agenda);
+    dialog.setConnection(agenda->DataDBConnection());
+    ASSERT_EQ(dialog.cboObdobi()->count(), 1);
+    const QString obdobi = QString::number(dialog.cboObdobi()->currentData().toInt());
+    const int platba = scalar(QStringLiteral("SELECT Min(ID) FROM PrijatePlatby WHERE ImportSIPO = True AND Obdobi = ? AND NajemnikID > 0;"),
+                              {obdobi}).toInt();
+    const QVariant najemnik = scalar(QStringLiteral("SELECT NajemnikID FROM PrijatePlatby WHERE ID = ?;"), {platba});
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE PrijatePlatby SET PredpisID = 0 WHERE ID = ?;"), {platba}));
+    ASSERT_TRUE(execute(QStringLiteral("INSERT INTO Predpisy (Pasport, Obdobi, Najemnik, Celkem, TypPredpisu, Export, KUhrade) "
+                                       "SELECT Pasport, Obdobi, Najemnik, 100, 6, False, 100 FROM Predpisy WHERE Obdobi = ? AND "
+                                       "Najemnik = ? AND TypPredpisu = 1;"),
+                        {obdobi, najemnik}));
+    int rows = 0;
+    systemdbtest::WhenModal<frmPrijatePlatbyExportPredpisy>([&rows](frmPrijatePlatbyExportPredpisy* picker) {
+        rows = picker->lvwPredpisy()->topLevelItemCount();
+        picker->lvwPredpisy()->setCurrentItem(picker->lvwPredpisy()->topLevelItem(0));
+        picker->cmdOK()->click();
+    });
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    dialog.cmdExport()->click();
+
+    EXPECT_GE(rows, 2);
+    EXPECT_NE(scalar(QStringLiteral("SELECT Nz(PredpisID, 0) FROM PrijatePlatby WHERE ID = ?;"), {platba}).toInt(), 0);
 }
