@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QProgressBar>
+#include <QPushButton>
 
 cPohodaDialog::cPohodaDialog(cAgenda& Agenda, const QString& Name, const QString& Title, QWidget* parent)
     : QDialog(parent)
@@ -51,6 +53,24 @@ void cPohodaDialog::Nacti(const std::function<void(const std::shared_ptr<cConnec
         m_Registered = true;
         Body(m_Agenda.PohodaData().Connection());
     });
+}
+
+QLayout* cPohodaDialog::SpodniRadek()
+{
+    m_prbExport = new QProgressBar(this);
+    m_prbExport->setObjectName(QStringLiteral("prbExport"));
+    m_prbExport->setTextVisible(false);
+    m_cmdExport = new QPushButton(QStringLiteral("&Export"), this);
+    m_cmdExport->setObjectName(QStringLiteral("cmdExport"));
+    m_cmdClose = new QPushButton(QStringLiteral("Zavří&t"), this);
+    m_cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    for (QPushButton* button : {m_cmdExport, m_cmdClose}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    // Esc rejects the dialog, as the close button does.
+    connect(m_cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    return PohodaDialogy::SpodniRadek(m_prbExport, m_cmdExport, m_cmdClose);
 }
 
 QGroupBox* cPohodaDialog::RamecObdobi(const QString& Title, QString SqlOnlyNew, QString SqlAll)

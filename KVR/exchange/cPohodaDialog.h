@@ -9,6 +9,9 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLayout;
+class QProgressBar;
+class QPushButton;
 class cAgenda;
 class cConnection;
 
@@ -29,6 +32,9 @@ protected:
     // The frame of the period list (cboObdobi) and its "Pouze nové" box (chkOnlyNew), which
     // selects the query of the list.
     QGroupBox* RamecObdobi(const QString& Title, QString SqlOnlyNew, QString SqlAll);
+    // The bottom row: the progress bar (prbExport) and the buttons "&Export" (cmdExport) and
+    // "Zavří&t" (cmdClose, Esc), none of them the default button.
+    QLayout* SpodniRadek();
     // A drop-down list in which Enter moves on.
     static QComboBox* Seznam(QWidget* parent, const char* name);
     // Runs a step in the error frame "<Name>.<Procedure>".
@@ -38,6 +44,9 @@ protected:
     std::shared_ptr<cConnection> m_Connection;
     QComboBox* m_cboObdobi = nullptr;
     QCheckBox* m_chkOnlyNew = nullptr;
+    QProgressBar* m_prbExport = nullptr;
+    QPushButton* m_cmdExport = nullptr;
+    QPushButton* m_cmdClose = nullptr;
 
 private:
     QString m_Name;

@@ -78,25 +78,11 @@ frmPredpisyExportPohoda::frmPredpisyExportPohoda(cAgenda& Agenda, QWidget* paren
     PohodaDialogy::ZapamatujPriOpusteni(m_cboPredkontace, kRegPredkontace);
     PohodaDialogy::ZapamatujPriOpusteni(m_cboStredisko, kRegStredisko);
 
-    m_prbExport = new QProgressBar(this);
-    m_prbExport->setObjectName(QStringLiteral("prbExport"));
-    m_prbExport->setTextVisible(false);
-    m_cmdExport = new QPushButton(QStringLiteral("&Export"), this);
-    m_cmdExport->setObjectName(QStringLiteral("cmdExport"));
-    m_cmdClose = new QPushButton(QStringLiteral("Zavří&t"), this);
-    m_cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    for (QPushButton* button : {m_cmdExport, m_cmdClose}) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
-    connect(m_cmdExport, &QPushButton::clicked, this, &frmPredpisyExportPohoda::cmdExport_Click);
-    // Esc rejects the dialog, as the close button does.
-    connect(m_cmdClose, &QPushButton::clicked, this, &QDialog::reject);
-
     auto* top = new QHBoxLayout;
     top->addWidget(predpisy, 1);
     top->addWidget(datum, 1);
-    QLayout* bottom = PohodaDialogy::SpodniRadek(m_prbExport, m_cmdExport, m_cmdClose);
+    QLayout* bottom = SpodniRadek();
+    connect(m_cmdExport, &QPushButton::clicked, this, &frmPredpisyExportPohoda::cmdExport_Click);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(ucetnictvi);

@@ -49,7 +49,4 @@ private:
     QComboBox* m_cboPredkontace = nullptr;
     QLabel* m_lblStredisko = nullptr;
     QComboBox* m_cboStredisko = nullptr;
-    QProgressBar* m_prbExport = nullptr;
-    QPushButton* m_cmdExport = nullptr;
-    QPushButton* m_cmdClose = nullptr;
 };

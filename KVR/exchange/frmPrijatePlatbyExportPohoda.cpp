@@ -84,23 +84,13 @@ frmPrijatePlatbyExportPohoda::frmPrijatePlatbyExportPohoda(cAgenda& Agenda, QWid
     PohodaDialogy::ZapamatujPriOpusteni(m_cboRada, kPrenosRegRada);
     PohodaDialogy::ZapamatujPriOpusteni(m_cboKontace, kPrenosRegKontace);
 
-    m_prbExport = new QProgressBar(this);
-    m_prbExport->setObjectName(QStringLiteral("prbExport"));
-    m_prbExport->setTextVisible(false);
-    m_cmdExport = new QPushButton(QStringLiteral("&Export"), this);
-    m_cmdExport->setObjectName(QStringLiteral("cmdExport"));
-    m_cmdClose = new QPushButton(QStringLiteral("Zavří&t"), this);
-    m_cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    for (QPushButton* button : {m_cmdExport, m_cmdClose})
-        button->setAutoDefault(false);
-    connect(m_cmdExport, &QPushButton::clicked, this, &frmPrijatePlatbyExportPohoda::cmdExport_Click);
-    connect(m_cmdClose, &QPushButton::clicked, this, &frmPrijatePlatbyExportPohoda::reject);
     connect(m_chkDatumUhrady, &QCheckBox::toggled, this, [this](bool checked) { m_txtDatum->setEnabled(!checked); });
 
     auto* top = new QHBoxLayout;
     top->addWidget(platby, 0, Qt::AlignTop);
     top->addWidget(ucetnictvi, 1);
-    QLayout* bottom = PohodaDialogy::SpodniRadek(m_prbExport, m_cmdExport, m_cmdClose);
+    QLayout* bottom = SpodniRadek();
+    connect(m_cmdExport, &QPushButton::clicked, this, &frmPrijatePlatbyExportPohoda::cmdExport_Click);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(bottom);

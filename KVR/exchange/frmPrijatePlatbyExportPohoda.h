@@ -60,7 +60,4 @@ private:
     QComboBox* m_cboKontace = nullptr;
     ucDateBox* m_txtDatum = nullptr;
     QCheckBox* m_chkDatumUhrady = nullptr;
-    QProgressBar* m_prbExport = nullptr;
-    QPushButton* m_cmdExport = nullptr;
-    QPushButton* m_cmdClose = nullptr;
 };
