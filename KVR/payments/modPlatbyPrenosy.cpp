@@ -3,6 +3,7 @@
 #include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/payments/frmPrijatePlatby.h"
 #include "KVR/payments/frmPrijatePlatbyImport.h"
+#include "KVR/payments/frmPrijatePlatbyImportPohoda.h"
 #include "KVR/shell/ListWindowParts.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
@@ -49,6 +50,15 @@ void ImportSIPO2000(cAgenda& agenda, frmPrijatePlatby& list)
         return;
     window.exec();
     list.RequeryData();
+}
+
+// The list stands on the last payment written.
+void ImportPohoda(cAgenda& agenda, frmPrijatePlatby& list)
+{
+    frmPrijatePlatbyImportPohoda window(agenda, &list);
+    window.exec();
+    if (window.CloseStyle() == 1)
+        list.RequeryData(window.LastRecord());
 }
 
 void Uhrady_Import(cAgenda&, frmPrijatePlatby& list)
@@ -127,6 +137,7 @@ void RegisterActions()
     RegisterListAction(QStringLiteral("frmPrijatePlatbyImport"), &ImportSIPO2000);
     RegisterListAction(QStringLiteral("PrijatePlatbyUhradyImport"), &Uhrady_Import);
     RegisterListAction(QStringLiteral("PrijatePlatbyUhradyExport"), &Uhrady_Export);
+    RegisterListAction(QStringLiteral("frmPrijatePlatbyImportPohoda"), &ImportPohoda);
 }
 
 void setMailProgram(const QString& Program)

@@ -13,6 +13,7 @@
 #include "KVR/persons/modNajemnici.h"
 #include "KVR/rent/modRent.h"
 #include "KVR/payments/modPlatby.h"
+#include "KVR/exchange/modPohodaExport.h"
 #include "KVR/prescriptions/modPredpisy.h"
 #include "KVR/shell/AppSetup.h"
 #include "KVR/shell/cProgramFolderInstall.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv)
     modRevize::RegisterWindows();
     modPredpisy::RegisterWindows();
     modPlatby::RegisterWindows();
+    modPohodaExport::RegisterWindows();
     modDokumenty::RegisterWindows();
     modMeridla::RegisterWindows();
     modNaklady::RegisterWindows();

@@ -187,7 +187,7 @@ TEST_F(PaymentsListWindow, ConfirmationSettingShowsTheTransferButtons)
     EXPECT_TRUE(list->ToolButton(QStringLiteral("POTVRZENO_SEP"))->isVisible());
     kvrtest::prompt().clear();
     list->ToolButton(QStringLiteral("EXCEL"))->trigger();
-    list->findChild<QAction*>(QStringLiteral("POHODAIMPORT"))->trigger();
+    list->findChild<QAction*>(QStringLiteral("SIPO_Chyby"))->trigger();
     EXPECT_EQ(shown(), (QStringList{QString::fromUtf8("Export není dostupný"), kvrtest::kNotAvailable}));
 }
 

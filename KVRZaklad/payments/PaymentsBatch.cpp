@@ -62,6 +62,11 @@ PaymentsBatch PaymentsBatch::Insert(jet::Database& Database, const QString& Tabl
     return batch;
 }
 
+PaymentsBatch PaymentsBatch::InsertRow(jet::Database& Database, const QString& Table, const QStringList& Columns)
+{
+    return PaymentsBatch(Database, Table, Columns, InsertSql(Table, Columns, 1));
+}
+
 PaymentsBatch::PaymentsBatch(jet::Database& Database, const QString& Table, const QStringList& Columns,
                              const QString& Sql)
     : m_Database(&Database)

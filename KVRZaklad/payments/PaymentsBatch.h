@@ -22,6 +22,9 @@ public:
     // statement (Flush writes the last ones), as every statement that may abort copies the pages
     // it changes to a statement journal first.
     static PaymentsBatch Insert(jet::Database& Database, const QString& Table, const QStringList& Columns);
+    // INSERT INTO Table (Columns) VALUES (? ...): one row at each run, so that the database's
+    // lastInsertId is the new row's key.
+    static PaymentsBatch InsertRow(jet::Database& Database, const QString& Table, const QStringList& Columns);
     PaymentsBatch(PaymentsBatch&&) noexcept;
     ~PaymentsBatch();
 

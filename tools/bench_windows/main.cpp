@@ -20,7 +20,8 @@
 // `--baserent` only the base-rent windows of a flat.
 // `--closings` only the settlement overview and the closings.
 // `--transfers` only the SIPO import and the transfer file (adds payments: give it a copy);
-// `--zelorplatby` only the Zelor payment export of a month's SIPO payments (writes: a copy too).
+// `--zelorplatby` only the Zelor payment export of a month's SIPO payments (writes: a copy too);
+// `--pohoda` only the Pohoda invoice export of a year and the SIPO transfer (writes: give it a copy).
 #include "KVR/codebooks/CodeBookList.h"
 #include "platform/core/process/HugePageHeap.h"
 #include "KVR/codebooks/modCiselniky.h"
@@ -39,6 +40,7 @@
 #include "tools/bench_windows/CiSoftBench.h"
 #include "KVR/exchange/modExportyCiSoftZelor.h"
 #include "tools/bench_windows/ZelorPlatbyBench.h"
+#include "tools/bench_windows/PohodaBench.h"
 #include "KVR/passports/frmPasportDomuWizard.h"
 #include "KVR/passports/modPasportKarta.h"
 #include "KVR/shell/cMultiForms.h"
@@ -73,6 +75,7 @@
 #include "KVRdata/access/cConnection.h"
 #include "KVR/prescriptions/frmNajemnePredpisNew.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
+#include "KVR/exchange/modPohodaExport.h"
 #include "KVR/prescriptions/modPredpisy.h"
 #include "KVRZaklad/passports/cPasportTree.h"
 #include "KVRZaklad/passports/cPasporty.h"
@@ -1027,6 +1030,7 @@ int main(int argc, char** argv)
     modTechnicke::RegisterWindows();
     modPredpisy::RegisterWindows();
     modPlatby::RegisterWindows();
+    modPohodaExport::RegisterWindows();
     modDokumenty::RegisterWindows();
     modMeridla::RegisterWindows();
     modVyuctovani::RegisterWindows();
@@ -1140,6 +1144,9 @@ int main(int argc, char** argv)
     // "--zelor" measures only the Zelor prescription export of a year.
     if (app.arguments().contains(QStringLiteral("--zelor"))) {
         MeasureZelorExport(*agenda, Measure);
+    // "--pohoda" measures only the Pohoda invoice export and SIPO transfer (writes: give it a copy).
+    if (app.arguments().contains(QStringLiteral("--pohoda"))) {
+        MeasurePohoda(*agenda, Measure);
         return g_Failed ? 1 : 0;
     }
     // "--money" measures only the prescription archive and the payments list.

@@ -3,7 +3,8 @@
 // and its filter dialog, its report chooser, the summaries and rent listing windows, the first
 // page of each archive report, and the payments list (whole, and narrowed to the cash payments)
 // with its filter dialog, the reminders wizard and the created reminders with their report, on
-// the sample agenda made in a temporary program folder.
+// the sample agenda made in a temporary program folder; then the Pohoda export dialogs on the
+// sample linked to its Pohoda stand-in.
 #include "KVR/payments/frmPrijatePlatby.h"
 #include "KVR/payments/frmPrijatePlatbyFilter.h"
 #include "KVR/payments/modPlatby.h"
@@ -32,6 +33,7 @@
 #include "tools/moneyshots/PrescriptionCardShots.h"
 #include "tools/moneyshots/PaymentImportShots.h"
 #include "tools/moneyshots/ZelorPlatbyShots.h"
+#include "tools/moneyshots/PohodaShots.h"
 #include "tools/shots/SampleShots.h"
 #include "tools/shots/WidgetShot.h"
 
@@ -259,6 +261,7 @@ int main(int argc, char** argv)
     PrescriptionCardShots(main, out);
     PaymentImportShots(main, out);
     ZelorPlatbyShots(main, out);
+    PohodaShots(main, out);
     main.MdiArea()->closeAllSubWindows();
     return 0;
 }

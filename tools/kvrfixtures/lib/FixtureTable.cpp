@@ -63,6 +63,13 @@ FixtureTable& FixtureTable::index(QString name, QStringList columns)
     return *this;
 }
 
+FixtureTable& FixtureTable::plainIndex(QString name, QStringList columns)
+{
+    indexes_ << QStringLiteral("CREATE INDEX ") + bracketed(name) + QStringLiteral(" ON ") + bracketed(name_) + QStringLiteral(" (")
+            + bracketedList(columns) + QLatin1Char(')');
+    return *this;
+}
+
 FixtureTable& FixtureTable::rows(QStringList columns, QList<QVariantList> values)
 {
     rowColumns_ = std::move(columns);

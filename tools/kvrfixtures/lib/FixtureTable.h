@@ -24,6 +24,8 @@ public:
 
     // A unique index over the columns.
     FixtureTable& index(QString name, QStringList columns);
+    // An index that allows duplicates.
+    FixtureTable& plainIndex(QString name, QStringList columns);
     // Rows for the named columns, in their order.
     FixtureTable& rows(QStringList columns, QList<QVariantList> values);
 

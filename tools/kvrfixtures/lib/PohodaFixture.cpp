@@ -31,7 +31,7 @@ FixtureTable VatTable()
                {QStringLiteral("UN Nezahrnovat do DPH"), 1}, {QStringLiteral("PD Přijaté plnění"), 2}});
 }
 
-// Number series: 24 marks the series of issued invoices.
+// Number series: 24 marks the series of issued invoices, 7 those of internal documents.
 FixtureTable SeriesTable()
 {
     return FixtureTable(QStringLiteral("sCRady"), {IdColumn(), QStringLiteral("SText TEXT(48)"), QStringLiteral("IDS TEXT(10)"),
@@ -39,18 +39,20 @@ FixtureTable SeriesTable()
         .rows({QStringLiteral("SText"), QStringLiteral("IDS"), QStringLiteral("Cislo"), QStringLiteral("RelCrAg")},
               {{QStringLiteral("Nájemné"), QStringLiteral("NA"), QStringLiteral("0001"), 24},
                {QStringLiteral("Vydané faktury"), QStringLiteral("FV"), QStringLiteral("0001"), 24},
-               {QStringLiteral("Interní doklady"), QStringLiteral("ID"), QStringLiteral("0001"), 25}});
+               {QStringLiteral("Interní doklady"), QStringLiteral("ID"), QStringLiteral("0001"), 25},
+               {QStringLiteral("Úhrady SIPO"), QStringLiteral("INT"), QStringLiteral("0001"), 7}});
 }
 
-// Pre-posting types: 6 marks those of issued invoices.
+// Pre-posting types: 6 marks those of issued invoices, 4 those of internal documents.
 FixtureTable PrePostingTable()
 {
-    return FixtureTable(QStringLiteral("pPK"),
-                        {IdColumn(), QStringLiteral("SText TEXT(48)"), QStringLiteral("UMD TEXT(10)"), QStringLiteral("RelPkAg LONG")})
-        .rows({QStringLiteral("SText"), QStringLiteral("UMD"), QStringLiteral("RelPkAg")},
-              {{QStringLiteral("Předpis nájemného"), QStringLiteral("311000"), 6},
-               {QStringLiteral("Předpis záloh na služby"), QStringLiteral("355000"), 6},
-               {QStringLiteral("Přijatá faktura"), QStringLiteral("321000"), 7}});
+    return FixtureTable(QStringLiteral("pPK"), {IdColumn(), QStringLiteral("SText TEXT(48)"), QStringLiteral("UMD TEXT(10)"),
+                                                QStringLiteral("RelPkAg LONG"), QStringLiteral("IDS TEXT(10)"), QStringLiteral("UD TEXT(10)")})
+        .rows({QStringLiteral("SText"), QStringLiteral("UMD"), QStringLiteral("RelPkAg"), QStringLiteral("IDS"), QStringLiteral("UD")},
+              {{QStringLiteral("Předpis nájemného"), QStringLiteral("311000"), 6, QStringLiteral("3Fv"), QVariant()},
+               {QStringLiteral("Předpis záloh na služby"), QStringLiteral("355000"), 6, QStringLiteral("3Fvz"), QVariant()},
+               {QStringLiteral("Přijatá faktura"), QStringLiteral("321000"), 7, QStringLiteral("1Fp"), QVariant()},
+               {QStringLiteral("Úhrada nájemného SIPO"), QStringLiteral("221000"), 4, QStringLiteral("2Int"), QStringLiteral("311000")}});
 }
 
 FixtureTable CentreTable()
@@ -84,7 +86,8 @@ FixtureTable InvoiceTable()
                        QStringLiteral("SHORT"))
             << Columns({QStringLiteral("RelCR"), QStringLiteral("RefAD"), QStringLiteral("RefStr")}, QStringLiteral("LONG"))
             << Columns({QStringLiteral("Cislo"), QStringLiteral("VarSym"), QStringLiteral("CisloZAK")}, QStringLiteral("TEXT(20)"))
-            << Columns({QStringLiteral("Datum"), QStringLiteral("DatUcP"), QStringLiteral("DatSplat"), QStringLiteral("DatZdPln")},
+            << Columns({QStringLiteral("Datum"), QStringLiteral("DatUcP"), QStringLiteral("DatSplat"), QStringLiteral("DatZdPln"),
+                        QStringLiteral("DatLikv")},
                        QStringLiteral("DATETIME"))
             << Columns({QStringLiteral("Kc0"), QStringLiteral("Kc1"), QStringLiteral("KcDPH1"), QStringLiteral("Kc2"),
                         QStringLiteral("KcDPH2"), QStringLiteral("KcZaloha"), QStringLiteral("KcCelkem"), QStringLiteral("KcLikv"),
@@ -100,7 +103,8 @@ FixtureTable InvoiceTable()
             << QStringLiteral("DIC TEXT(14)") << QStringLiteral("Pozn MEMO");
     // An invoice number is unique within its number series.
     return FixtureTable(QStringLiteral("FA"), columns)
-        .index(QStringLiteral("CisloRady"), {QStringLiteral("RelCR"), QStringLiteral("Cislo")});
+        .index(QStringLiteral("CisloRady"), {QStringLiteral("RelCR"), QStringLiteral("Cislo")})
+        .plainIndex(QStringLiteral("VarSymRady"), {QStringLiteral("RelCR"), QStringLiteral("VarSym")});
 }
 
 FixtureTable EntryTable()
@@ -127,8 +131,30 @@ FixtureTable PaymentTable()
             << Columns({QStringLiteral("RelAgH"), QStringLiteral("RelIDH"), QStringLiteral("RelAgU"), QStringLiteral("RelIDU")},
                        QStringLiteral("LONG"))
             << Columns({QStringLiteral("CisloH"), QStringLiteral("VarSymH"), QStringLiteral("CisloU")}, QStringLiteral("TEXT(20)"))
-            << QStringLiteral("KcU CURRENCY") << QStringLiteral("BZavaz BIT") << QStringLiteral("Pozn MEMO");
+            << QStringLiteral("KcU CURRENCY") << QStringLiteral("BZavaz BIT") << QStringLiteral("Pozn MEMO")
+            << Columns({QStringLiteral("CmH"), QStringLiteral("CmU"), QStringLiteral("KcKRozd")}, QStringLiteral("CURRENCY"));
     return FixtureTable(QStringLiteral("Uhrady"), columns);
+}
+
+// Internal documents: the SIPO payments posted against issued invoices.
+FixtureTable PohodaInternalDocumentTable()
+{
+    QStringList columns{IdColumn()};
+    columns << Columns({QStringLiteral("RefStr"), QStringLiteral("RelPk"), QStringLiteral("RelCR"), QStringLiteral("RefAD")},
+                       QStringLiteral("LONG"))
+            << Columns({QStringLiteral("RelTpDPH"), QStringLiteral("RelTpFak"), QStringLiteral("Lock")}, QStringLiteral("SHORT"))
+            << Columns({QStringLiteral("Cislo"), QStringLiteral("VarSym"), QStringLiteral("CisloZAK")}, QStringLiteral("TEXT(20)"))
+            << Columns({QStringLiteral("Datum"), QStringLiteral("DatUcP"), QStringLiteral("DatZdPln")}, QStringLiteral("DATETIME"))
+            << Columns({QStringLiteral("Kc0"), QStringLiteral("Kc1"), QStringLiteral("KcDPH1"), QStringLiteral("Kc2"),
+                        QStringLiteral("KcDPH2"), QStringLiteral("KcCelkem"), QStringLiteral("KcU")},
+                       QStringLiteral("CURRENCY"))
+            << Columns({QStringLiteral("SText"), QStringLiteral("Firma")}, QStringLiteral("TEXT(48)"))
+            << QStringLiteral("Ulice TEXT(32)") << QStringLiteral("Obec TEXT(35)") << QStringLiteral("PSC TEXT(7)")
+            << Columns({QStringLiteral("ICO"), QStringLiteral("Ucetni"), QStringLiteral("Creator")}, QStringLiteral("TEXT(10)"))
+            << QStringLiteral("DIC TEXT(14)");
+    // A document number is unique within its number series.
+    return FixtureTable(QStringLiteral("pINT"), columns)
+        .index(QStringLiteral("CisloRadyInt"), {QStringLiteral("RelCR"), QStringLiteral("Cislo")});
 }
 
 } // namespace
@@ -137,7 +163,7 @@ bool WritePohodaDatabase(const QString& fileName, jet::Error* error)
 {
     return WriteDatabase(fileName,
                          {ChartTable(), SeriesTable(), PrePostingTable(), CentreTable(), ContractTable(), AddressTable(),
-                          InvoiceTable(), EntryTable(), PaymentTable(), VatTypeTable(), VatTable()},
+                          InvoiceTable(), EntryTable(), PaymentTable(), VatTypeTable(), VatTable(), PohodaInternalDocumentTable()},
                          error);
 }
 

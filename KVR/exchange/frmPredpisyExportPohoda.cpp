@@ -1,0 +1,159 @@
+#include "KVR/exchange/frmPredpisyExportPohoda.h"
+
+#include "KVR/exchange/PohodaDialogy.h"
+#include "KVR/shell/DoCmd.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVRControls/controls/ucDateBox.h"
+#include "KVRZaklad/core/accounting/cPohodaData.h"
+#include "KVRZaklad/prescriptions/cPredpisyExportPohoda.h"
+#include "platform/core/jet/Statement.h"
+#include "platform/core/prompt/Prompt.h"
+#include "platform/core/vb/DateFormat.h"
+#include "platform/core/vb/VbError.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kExportPohodaName = QStringLiteral("frmPredpisyExportPohoda");
+const QString kExportPohodaTitle = QStringLiteral("Export POHODA");
+const QString kRegRada = QStringLiteral("PredpisyExportRadaPohoda");
+const QString kRegPredkontace = QStringLiteral("PredpisyExportPredkontace");
+const QString kRegStredisko = QStringLiteral("PredpisyExportStrediskoPohoda");
+
+QString ExportPohodaSText(const jet::Statement& row)
+{
+    return row.value(QStringLiteral("SText")).toString();
+}
+
+ucDateBox* ExportPohodaDate(QWidget* parent, const char* name)
+{
+    auto* box = new ucDateBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setMaxLength(10);
+    return box;
+}
+
+} // namespace
+
+frmPredpisyExportPohoda::frmPredpisyExportPohoda(cAgenda& Agenda, QWidget* parent)
+    : cPohodaDialog(Agenda, kExportPohodaName, QStringLiteral("Export předpisů"), parent)
+{
+    QGroupBox* predpisy = RamecObdobi(
+        QStringLiteral("Předpisy"),
+        QStringLiteral("SELECT Obdobi FROM Predpisy WHERE Export = False AND TypPredpisu = 1 GROUP BY Obdobi ORDER BY Obdobi;"),
+        QStringLiteral("SELECT Obdobi FROM Predpisy WHERE TypPredpisu = 1 GROUP BY Obdobi ORDER BY Obdobi;"));
+
+    auto* datum = new QGroupBox(QStringLiteral("Datum"), this);
+    m_txtVystaveno = ExportPohodaDate(datum, "txtVystaveno");
+    m_txtPlneni = ExportPohodaDate(datum, "txtPlneni");
+    m_txtSplatno = ExportPohodaDate(datum, "txtSplatno");
+    auto* datumLayout = new QFormLayout(datum);
+    datumLayout->addRow(QStringLiteral("vystavení:"), m_txtVystaveno);
+    datumLayout->addRow(QStringLiteral("plnění:"), m_txtPlneni);
+    datumLayout->addRow(QStringLiteral("splatnosti:"), m_txtSplatno);
+
+    auto* ucetnictvi = new QGroupBox(QStringLiteral("Účetnictví"), this);
+    m_cboRada = Seznam(ucetnictvi, "cboRada");
+    m_cboPredkontace = Seznam(ucetnictvi, "cboPredkontace");
+    m_cboStredisko = Seznam(ucetnictvi, "cboStredisko");
+    for (QComboBox* list : {m_cboRada, m_cboPredkontace, m_cboStredisko})
+        list->setMinimumContentsLength(24);
+    m_lblStredisko = new QLabel(QStringLiteral("Středisko:"), ucetnictvi);
+    m_lblStredisko->setObjectName(QStringLiteral("lblStredisko"));
+    auto* ucetnictviLayout = new QFormLayout(ucetnictvi);
+    ucetnictviLayout->addRow(QStringLiteral("Číselná řada:"), m_cboRada);
+    ucetnictviLayout->addRow(QStringLiteral("Předkontace:"), m_cboPredkontace);
+    ucetnictviLayout->addRow(m_lblStredisko, m_cboStredisko);
+    PohodaDialogy::ZapamatujPriOpusteni(m_cboRada, kRegRada);
+    PohodaDialogy::ZapamatujPriOpusteni(m_cboPredkontace, kRegPredkontace);
+    PohodaDialogy::ZapamatujPriOpusteni(m_cboStredisko, kRegStredisko);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(predpisy, 1);
+    top->addWidget(datum, 1);
+    QLayout* bottom = SpodniRadek();
+    connect(m_cmdExport, &QPushButton::clicked, this, &frmPredpisyExportPohoda::cmdExport_Click);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(ucetnictvi);
+    layout->addLayout(bottom);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    PohodaDialogy::PoradiTab({m_cboObdobi, m_chkOnlyNew, m_txtVystaveno, m_txtPlneni, m_txtSplatno, m_cboRada, m_cboPredkontace,
+                          m_cboStredisko, m_cmdExport, m_cmdClose});
+    Nacti([this](const std::shared_ptr<cConnection>& connection) { Priprav(connection); });
+}
+
+frmPredpisyExportPohoda::~frmPredpisyExportPohoda() = default;
+
+void frmPredpisyExportPohoda::Priprav(const std::shared_ptr<cConnection>& connection)
+{
+    PohodaDialogy::NaplnSeznam(m_cboRada, connection, QStringLiteral("SELECT * FROM sCRady WHERE RelCrAg = 24 ORDER BY SText;"),
+                               ExportPohodaSText);
+    PohodaDialogy::NaplnSeznam(m_cboPredkontace, connection, QStringLiteral("SELECT pPK.* FROM pPK WHERE RelPkAg = 6 ORDER BY SText;"),
+                               ExportPohodaSText);
+    PohodaDialogy::NaplnSeznam(m_cboStredisko, connection, QStringLiteral("SELECT * FROM sSTR ORDER BY SText;"), ExportPohodaSText);
+    const bool strediska = m_cboStredisko->count() > 0;
+    m_cboStredisko->setEnabled(strediska);
+    m_lblStredisko->setEnabled(strediska);
+    PohodaDialogy::VyberZapamatovany(m_cboRada, kRegRada);
+    PohodaDialogy::VyberZapamatovany(m_cboPredkontace, kRegPredkontace);
+    PohodaDialogy::VyberZapamatovany(m_cboStredisko, kRegStredisko);
+    const QDate today = QDate::currentDate();
+    m_txtVystaveno->setText(vb::DateFormat::shortDate(today));
+    m_txtPlneni->setText(vb::DateFormat::shortDate(today));
+    m_txtSplatno->setText(vb::DateFormat::shortDate(today.addDays(14)));
+    m_chkOnlyNew->setChecked(true);
+    m_prbExport->setVisible(false);
+}
+
+void frmPredpisyExportPohoda::cmdExport_Click()
+{
+    if (m_cboRada->currentIndex() < 0) {
+        prompt::msgBox(QStringLiteral("Musí být zvolena číselná řada !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
+                       kExportPohodaTitle);
+        m_cboRada->setFocus();
+        return;
+    }
+    if (m_cboPredkontace->currentIndex() < 0) {
+        prompt::msgBox(QStringLiteral("Musí být zvolen druh předkontace !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
+                       kExportPohodaTitle);
+        m_cboPredkontace->setFocus();
+        return;
+    }
+    if (prompt::msgBox(QStringLiteral("Exportovat předpisy nájemného do účetnictví Pohoda ?"), prompt::Buttons::YesNo,
+                       prompt::Icon::Question, QStringLiteral("Export dat"))
+        != prompt::Answer::Yes)
+        return;
+    DoCmd::SetBusyCursor(true);
+    m_prbExport->setVisible(true);
+    Krok("cmdExport_Click", [this] {
+        if (m_cboObdobi->currentIndex() < 0)
+            throw vb::VbError(vb::err::InvalidUseOfNull, QStringLiteral("Není zvoleno období."));
+        cPredpisyExportPohoda engine;
+        engine.setConnectionKVR(m_Connection);
+        engine.setConnectionPohoda(m_Agenda.PohodaData().Connection());
+        engine.setObdobi(QString::number(m_cboObdobi->currentData().toInt()));
+        engine.setOnlyNew(m_chkOnlyNew->isChecked());
+        engine.setDokladovaRada(PohodaDialogy::Vybrany(m_cboRada));
+        engine.setPredkontace(PohodaDialogy::Vybrany(m_cboPredkontace));
+        if (m_cboStredisko->currentIndex() >= 0)
+            engine.setStredisko(PohodaDialogy::Vybrany(m_cboStredisko));
+        engine.setVystaveno(PohodaDialogy::Datum(m_txtVystaveno->Text()).toDate());
+        engine.setPlneni(PohodaDialogy::Datum(m_txtPlneni->Text()).toDate());
+        engine.setSplatno(PohodaDialogy::Datum(m_txtSplatno->Text()).toDate());
+        engine.ProcessStep = [this](int done, int total) { PohodaDialogy::Prubeh(m_prbExport, done, total); };
+        engine.ExportujPredpisy();
+    });
+    DoCmd::SetBusyCursor(false);
+    m_prbExport->setVisible(false);
+}

@@ -1,0 +1,34 @@
+#include "KVR/exchange/modPohodaExport.h"
+
+#include "KVR/exchange/frmPredpisyExportPohoda.h"
+#include "KVR/exchange/frmPrijatePlatbyExportPohoda.h"
+#include "KVR/payments/frmPrijatePlatby.h"
+#include "KVR/shell/ListWindowParts.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVR/shell/cCommandRegistry.h"
+#include "KVR/shell/frmMain.h"
+
+namespace modPohodaExport {
+
+void RegisterWindows()
+{
+    cCommandRegistry::instance().Register(QStringLiteral("frmPredpisyExportPohoda"), [](QWidget* parent) -> QWidget* {
+        auto* main = dynamic_cast<frmMain*>(parent);
+        cAgenda* agenda = main ? main->Agenda() : nullptr;
+        return agenda ? new frmPredpisyExportPohoda(*agenda, parent) : nullptr;
+    });
+    // The payments window opens the transfer modally on the data file and reads nothing back.
+    cCommandRegistry::instance().RegisterAction(QStringLiteral("frmPrijatePlatbyExportPohoda"), [](QWidget* parent) {
+        auto* main = dynamic_cast<frmMain*>(parent);
+        cAgenda* agenda = main ? main->Agenda() : nullptr;
+        if (!agenda)
+            return;
+        frmPrijatePlatbyExportPohoda dialog(*agenda, parent);
+        dialog.setConnection(agenda->DataDBConnection());
+        dialog.exec();
+        if (auto* list = ListWindowParts::OpenWindow<frmPrijatePlatby>(*main))
+            list->RequeryData();
+    });
+}
+
+} // namespace modPohodaExport

@@ -1,0 +1,131 @@
+#pragma once
+// What the exports into Pohoda share: the units of work of a run and of one record on the data
+// file and the Pohoda file together, the payers of the data file, Pohoda's address book and a
+// number series of Pohoda. Values reach SQL only as bound parameters.
+#include "platform/core/log/ComponentLog.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <utility>
+
+namespace jet {
+class Database;
+}
+
+namespace pohoda {
+
+// The program's log: the exports report under "KVR." as the program's own procedures.
+const kvrlog::ComponentLog& Log();
+
+// Runs an action statement with its values bound; raises the engine's error on failure.
+void Proved(jet::Database& db, const QString& sql, const QVariantList& values);
+// Adds a row of the named columns, in their order; the new row's ID.
+using Sloupce = QList<std::pair<QString, QVariant>>;
+int Vloz(jet::Database& db, const QString& table, const Sloupce& columns);
+
+// A unit of work on both files: begun on both, committed on Pohoda first and on the data file
+// right after it (so that nothing is marked without its Pohoda rows), rolled back on both when
+// it is left uncommitted. Nested in a run it is one record's savepoint.
+class Zaznam {
+public:
+    Zaznam(jet::Database& data, jet::Database& pohoda);
+    ~Zaznam();
+    Zaznam(const Zaznam&) = delete;
+    Zaznam& operator=(const Zaznam&) = delete;
+    // Raises when either file refuses the commit.
+    void Potvrd();
+
+protected:
+    void Zrus();
+
+private:
+    jet::Database& m_Data;
+    jet::Database& m_Pohoda;
+    bool m_OpenData = false;
+    bool m_OpenPohoda = false;
+};
+
+// One run: its records stay together until the end; after an error the records done before
+// it are committed, then the error passes on.
+class Beh : public Zaznam {
+public:
+    using Zaznam::Zaznam;
+
+    template <class Body>
+    void Proved(Body&& body)
+    {
+        try {
+            body();
+        } catch (...) {
+            PotvrdPoChybe();
+            throw;
+        }
+        Potvrd();
+    }
+
+private:
+    void PotvrdPoChybe();
+};
+
+// A payer of the data file (table Najemnici) as Pohoda's address book takes it.
+struct Platce {
+    int ID = 0;
+    QString RowGUID;
+    int TypPoplatnika = 0;
+    QString Prijmeni, Jmeno, ObchJmeno, RCICO, DIC, Ulice, CisloPopisne, Obec, PSC;
+    // Surname and first name of a natural person, the trade name of any other.
+    QString Nazev() const;
+};
+
+class Platci {
+public:
+    void Nacti(jet::Database& data);
+    // Null when the register lacks the person.
+    const Platce* Najdi(int ID) const;
+
+private:
+    QHash<int, Platce> m_Platci;
+};
+
+// A row of Pohoda's address book as the documents copy it.
+struct Firma {
+    QVariant ID, Firma, Ulice, PSC, Obec, ICO, DIC;
+};
+
+// Pohoda's address book, looked up by IoID (the payer's RowGUID). Rows added by a record are
+// forgotten again when its work is rolled back.
+class Adresar {
+public:
+    void Nacti(jet::Database& pohoda);
+    // The payer's row; a new one is added when the book lacks it. An existing row stays as it is.
+    Firma Zajisti(jet::Database& pohoda, const Platce& platce);
+    void Potvrd();
+    void Zrus();
+
+private:
+    static QString Klic(const QString& IoID) { return IoID.toUpper(); }
+    QHash<QString, Firma> m_Firmy;
+    QStringList m_Nove;
+};
+
+// A number series of Pohoda (sCRady): each number is IDS followed by Cislo, and Cislo steps
+// on in its own width. A step that would outgrow the width raises instead of wrapping.
+class CiselnaRada {
+public:
+    // Raises when the series does not exist or its Cislo is no whole number.
+    void Nacti(jet::Database& pohoda, int ID);
+    // The next number; the series row is rewritten at once.
+    QString Dalsi(jet::Database& pohoda);
+    void Potvrd() { m_Potvrzeno = m_Cislo; }
+    void Zrus() { m_Cislo = m_Potvrzeno; }
+
+private:
+    int m_ID = 0;
+    QString m_IDS;
+    QString m_Cislo;
+    QString m_Potvrzeno;
+};
+
+} // namespace pohoda

@@ -1,0 +1,78 @@
+#pragma once
+// Posts the SIPO payments of one month into Pohoda: each payment is tied to a prescription of
+// its tenant in that month (by itself with one candidate, by the clerk's choice with more),
+// then recorded against the invoice of that prescription (same contract, same variable symbol)
+// as an internal document (pINT) with its journal row (pUD) and a settlement (Uhrady); the
+// invoice's paid and remaining amounts follow. The payment is then flagged as exported.
+//
+// One transaction per run on each file with a savepoint per payment: a payment is posted and
+// flagged together or not at all, and the payments before an error stay posted and flagged.
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class cConnection;
+
+class cPrijatePlatbyExportPohoda {
+public:
+    // What the prescription picker shows of a payment with several candidates.
+    struct Kandidat {
+        int Pasport = 0;
+        QVariant Celkem;
+        int ID = 0;
+        QVariant VS;
+    };
+    struct Vyber {
+        QString Najemce;
+        QVariant Datum;
+        QString Obdobi;
+        QVariant Castka;
+        QList<Kandidat> Predpisy;
+    };
+    // The problems that keep a payment from being posted.
+    enum Problem { kBezPredpisu = 1, kPredpisNenalezen = 2, kFakturaNenalezena = 4 };
+
+    cPrijatePlatbyExportPohoda();
+    ~cPrijatePlatbyExportPohoda();
+
+    void setConnectionKVR(std::shared_ptr<cConnection> value) { m_ConnectionKVR = std::move(value); }
+    // The shared connection of the agenda's Pohoda connector, held open by the opener.
+    void setConnectionPohoda(std::shared_ptr<cConnection> value) { m_ConnectionPohoda = std::move(value); }
+    void setObdobi(const QString& value) { m_Obdobi = value; }
+    void setOnlyNew(bool value) { m_OnlyNew = value; }
+    void setDokladovaRada(int value) { m_DokladovaRada = value; }
+    void setPredkontace(int value) { m_Predkontace = value; }
+    // The date of every document; Null: each takes its payment's date.
+    QVariant Datum() const { return m_Datum; }
+    void setDatum(const QVariant& value) { m_Datum = value; }
+    bool DatumUhrady() const { return m_DatumUhrady; }
+    void setDatumUhrady(bool value) { m_DatumUhrady = value; }
+
+    std::function<void(int, int)> ProcessStep;
+    // "ID=...;ErrNo=...;Desc=...;" for each payment that is not posted.
+    std::function<void(const QString&)> ProcessError;
+    std::function<void()> ProcessWindowRefres;
+    // The clerk's choice among several prescriptions; nullopt skips the payment.
+    std::function<std::optional<int>(const Vyber&)> VyberPredpis;
+
+    void ExportujPlatby();
+
+private:
+    struct Beh;
+    void Exportuj();
+    void Problem(int PlatbaID, int ErrNo, const QString& Text, bool Box);
+
+    std::shared_ptr<cConnection> m_ConnectionKVR;
+    std::shared_ptr<cConnection> m_ConnectionPohoda;
+    QString m_Obdobi;
+    bool m_OnlyNew = false;
+    int m_DokladovaRada = 0;
+    int m_Predkontace = 0;
+    QVariant m_Datum;
+    bool m_DatumUhrady = false;
+};

@@ -1,0 +1,74 @@
+#pragma once
+// Posts the rent prescriptions of one period into Pohoda as issued invoices (FA) with one
+// accounting entry (pUD) per item, the tenant in Pohoda's address book (AD), numbers from the
+// chosen series (sCRady), every invoice under the period's contract (sZAK); each prescription
+// is then marked as exported, with its variable symbol and the invoice's ID.
+//
+// The run works in one transaction on each file with a savepoint per prescription: each
+// prescription is all or nothing on both files, and those before a failing one stay posted and
+// marked. Prescriptions go in ID order. The run shows its end and its errors itself.
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <memory>
+
+class cConnection;
+
+class cPredpisyExportPohoda {
+public:
+    cPredpisyExportPohoda();
+    ~cPredpisyExportPohoda();
+
+    void setConnectionKVR(std::shared_ptr<cConnection> value) { m_ConnectionKVR = std::move(value); }
+    // The shared connection of the agenda's Pohoda connector, held open by the opener.
+    void setConnectionPohoda(std::shared_ptr<cConnection> value) { m_ConnectionPohoda = std::move(value); }
+    void setObdobi(const QString& value) { m_Obdobi = value; }
+    void setOnlyNew(bool value) { m_OnlyNew = value; }
+    void setDokladovaRada(int value) { m_DokladovaRada = value; }
+    // Null for no centre.
+    QVariant Stredisko() const { return m_Stredisko; }
+    void setStredisko(const QVariant& value) { m_Stredisko = value; }
+    QDate Vystaveno() const { return m_Vystaveno; }
+    void setVystaveno(const QDate& value) { m_Vystaveno = value; }
+    QDate Plneni() const { return m_Plneni; }
+    void setPlneni(const QDate& value) { m_Plneni = value; }
+    QDate Splatno() const { return m_Splatno; }
+    void setSplatno(const QDate& value) { m_Splatno = value; }
+    int Predkontace() const { return m_Predkontace; }
+    void setPredkontace(int value) { m_Predkontace = value; }
+    // Cislo of the contract the run filed its invoices under.
+    QString Zakazka() const { return m_Zakazka; }
+
+    // (done, total): once with 0 before the first prescription, then after each.
+    std::function<void(int, int)> ProcessStep;
+
+    // Runs the whole export; tells the end or the error itself.
+    void ExportujPredpisy();
+    // Whether the last run went through; a run for a tool may leave out the closing message.
+    bool Dokonceno() const { return m_Dokonceno; }
+    void setZpravaNaKonci(bool value) { m_ZpravaNaKonci = value; }
+
+    // The note lines of the items: the amount right-aligned in ten characters, two blanks, the text.
+    static QString PoznamkaPolozek(const QList<std::pair<QVariant, QVariant>>& CastkaPopis);
+    // The contract's text: "Nájemné za období 2004 / 03".
+    static QString TextZakazky(const QString& Obdobi);
+
+private:
+    struct Beh;
+    void Exportuj();
+
+    std::shared_ptr<cConnection> m_ConnectionKVR;
+    std::shared_ptr<cConnection> m_ConnectionPohoda;
+    QString m_Obdobi;
+    bool m_OnlyNew = false;
+    int m_DokladovaRada = 0;
+    QVariant m_Stredisko;
+    QDate m_Vystaveno;
+    QDate m_Plneni;
+    QDate m_Splatno;
+    int m_Predkontace = 0;
+    QString m_Zakazka;
+    bool m_Dokonceno = false;
+    bool m_ZpravaNaKonci = true;
+};

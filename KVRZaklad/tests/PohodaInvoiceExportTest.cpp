@@ -1,0 +1,228 @@
+// The invoice export into the Pohoda stand-in: every row it writes, the symbols and numbers it
+// gives, and what stays after a failing prescription.
+#include "KVRZaklad/prescriptions/cPredpisyExportPohoda.h"
+#include "KVRZaklad/tests/PohodaExportFixture.h"
+
+#include "platform/core/currency/Currency.h"
+#include "platform/core/jet/Database.h"
+#include "platform/testsupport/ScriptedPrompt.h"
+#include "platform/testsupport/TestHome.h"
+
+#include <QDate>
+
+using pohodatest::Guid;
+
+namespace {
+
+const QString kKonec = QStringLiteral("Export předpisů nájemného ukončen !");
+
+class PohodaInvoiceExport : public pohodatest::PohodaExport {
+protected:
+    void SetUp() override
+    {
+        PohodaExport::SetUp();
+        kvrtest::prompt().clear();
+    }
+    // Series "Nájemné" (NA), pre-posting "Předpis nájemného", March 2004.
+    void Export(bool onlyNew = true, const QVariant& stredisko = QVariant())
+    {
+        cPredpisyExportPohoda engine;
+        engine.setConnectionKVR(m_Data);
+        engine.setConnectionPohoda(m_Pohoda->Connection());
+        engine.setObdobi(QStringLiteral("200403"));
+        engine.setOnlyNew(onlyNew);
+        engine.setDokladovaRada(1);
+        engine.setPredkontace(1);
+        if (!stredisko.isNull())
+            engine.setStredisko(stredisko);
+        engine.setVystaveno(QDate(2004, 3, 1));
+        engine.setPlneni(QDate(2004, 3, 2));
+        engine.setSplatno(QDate(2004, 3, 15));
+        engine.ProcessStep = [this](int done, int total) { m_Steps << QStringLiteral("%1/%2").arg(done).arg(total); };
+        engine.ExportujPredpisy();
+    }
+    QStringList m_Steps;
+};
+
+QString Firm2()
+{
+    return QStringLiteral("Bytservis s.r.o. – správa a údržba nemovitostí pro bytová družstva").left(48);
+}
+
+} // namespace
+
+TEST_F(PohodaInvoiceExport, WritesInvoicesEntriesFirmsContractAndMarksEveryPrescriptionOfThePeriod)
+{
+    Export();
+
+    EXPECT_EQ(m_Steps, QStringList({"0/3", "1/3", "2/3", "3/3"}));
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{kKonec});
+    EXPECT_EQ(Pohoda("SELECT Cislo, SText, Ucetni, Creator FROM sZAK;"),
+              (QList<QStringList>{{"KVR200403", "Nájemné za období 2004 / 03", "@", "@"}}));
+    EXPECT_EQ(Pohoda("SELECT Cislo FROM sCRady WHERE ID = 1;"), (QList<QStringList>{{"0004"}}));
+    EXPECT_EQ(Pohoda("SELECT ID, IoID, Firma, Jmeno, ICO, DIC, Ulice, Obec, PSC FROM AD ORDER BY ID;"),
+              (QList<QStringList>{
+                  {"1", Guid(1), "Novák Jan", "Novák Jan", "-", "-", "Lipová 12", "Praha 4", "14000"},
+                  {"2", Guid(2), Firm2(), "-", "1234567890", "CZ12345678", "Dlouhá 7", "Brno", "60200"},
+                  {"3", Guid(3), "Dvořák ", "Dvořák ", "-", "-", "Krátká ", "Plzeň", "30100"},
+              }));
+    EXPECT_EQ(Pohoda("SELECT ID, Cislo, RelCR, VarSym, SText, Datum, DatUcP, DatSplat, DatZdPln, Kc0, KcCelkem, KcLikv, KcU, Kc1, "
+                     "RefAD, Firma, Firma2, Ulice2, ICO, RefStr, CisloZAK, KonstSym, RefUcet, RelPk, RelTpDPH, RelTpFak, RelForUh, "
+                     "Sel, Lock, Ucetni, Creator FROM FA ORDER BY ID;"),
+              (QList<QStringList>{
+                  {"1", "NA0001", "1", "0000010304", "Předpis nájemného", "2004-03-01", "2004-03-01", "2004-03-15", "2004-03-02",
+                   "5200", "5200", "5200", "0", "0", "1", "Novák Jan", "Novák Jan", "Lipová 12", "-", "-", "KVR200403", "0308", "2",
+                   "1", "5", "5", "1", "-1", "-1", "@", "@"},
+                  {"2", "NA0002", "1", "0000020304", "Předpis nájemného", "2004-03-01", "2004-03-01", "2004-03-15", "2004-03-02",
+                   "800", "800", "800", "0", "0", "2", Firm2(), Firm2(), "Dlouhá 7", "1234567890", "-", "KVR200403", "0308", "2",
+                   "1", "5", "5", "1", "-1", "-1", "@", "@"},
+                  {"3", "NA0003", "1", "123", "Předpis nájemného", "2004-03-01", "2004-03-01", "2004-03-15", "2004-03-02", "3000",
+                   "3000", "3000", "0", "0", "3", "Dvořák ", "Dvořák ", "Krátká ", "-", "-", "KVR200403", "0308", "2", "1", "5",
+                   "5", "1", "-1", "-1", "@", "@"},
+              }));
+    EXPECT_EQ(Pohoda("SELECT Pozn FROM FA ORDER BY ID;"),
+              (QList<QStringList>{{"  4 000,00  Nájemné\r\n  1 200,00  Záloha na vodné a stočné"},
+                                  {"    800,00  Předpis nájemného"},
+                                  {""}}));
+    EXPECT_EQ(Pohoda("SELECT TpUD, RelDruhUD, Datum, Cislo, OrderFld, RelUdAg, RelAgID, SText, UMD, UD, Kc, RefStr, CisloZAK, "
+                     "ParSym, RefAD, Firma, Ucetni, Creator FROM pUD ORDER BY ID;"),
+              (QList<QStringList>{
+                  {"0", "0", "2004-03-01", "NA0001", "1", "18", "1", "Nájemné", "311000", "602000", "4000", "-", "KVR200403",
+                   "0000010304", "1", "Novák Jan", "@", "@"},
+                  {"0", "0", "2004-03-01", "NA0001", "2", "18", "1", "Záloha na vodné a stočné", "311000", "000000", "1200", "-",
+                   "KVR200403", "0000010304", "1", "Novák Jan", "@", "@"},
+                  {"0", "0", "2004-03-01", "NA0002", "1", "18", "2", "Předpis nájemného", "311000", "000000", "800", "-",
+                   "KVR200403", "0000020304", "2", Firm2(), "@", "@"},
+              }));
+    EXPECT_EQ(Data("SELECT ID, Export, VS, PohodaFA, Poznamka FROM Predpisy ORDER BY ID;"),
+              (QList<QStringList>{
+                  {"1", "true", "0000010304", "1", "VS=0000010304;\r\n"},
+                  {"2", "true", "0000020304", "2", "VS=0000020304;\r\nstará poznámka"},
+                  {"3", "true", "123", "3", "VS=123;\r\n"},
+                  {"4", "false", "-", "-", "-"},
+                  {"5", "false", "-", "-", "-"},
+              }));
+}
+
+TEST_F(PohodaInvoiceExport, ContinuesTheSymbolsOfTheSeriesAndPeriodAndReusesContractAndFirms)
+{
+    PohodaSql("INSERT INTO FA (Cislo, RelCR, VarSym) VALUES ('X1', 1, '0000410304');");
+    PohodaSql("INSERT INTO FA (Cislo, RelCR, VarSym) VALUES ('X2', 1, '0000990305');");
+    PohodaSql("INSERT INTO FA (Cislo, RelCR, VarSym) VALUES ('X3', 2, '0000500304');");
+    PohodaSql("INSERT INTO sZAK (Cislo, SText) VALUES ('KVR200403', 'vlastní');");
+    PohodaSql("INSERT INTO AD (IoID, Firma) VALUES (?, 'Jan Novák, Lipová');", {Guid(1).toLower()});
+
+    Export(true, 2);
+
+    EXPECT_EQ(Pohoda("SELECT VarSym, RefAD, Firma, RefStr FROM FA WHERE Cislo Like 'NA%' ORDER BY ID;"),
+              (QList<QStringList>{{"0000420304", "1", "Jan Novák, Lipová", "2"},
+                                  {"0000430304", "2", Firm2(), "2"},
+                                  {"123", "3", "Dvořák ", "2"}}));
+    EXPECT_EQ(Pohoda("SELECT DISTINCT RefStr FROM pUD;"), (QList<QStringList>{{"2"}}));
+    EXPECT_EQ(Pohoda("SELECT SText FROM sZAK;"), (QList<QStringList>{{"vlastní"}}));
+    EXPECT_EQ(Pohoda("SELECT Count(*) FROM AD;"), (QList<QStringList>{{"3"}}));
+}
+
+TEST_F(PohodaInvoiceExport, OnlyNewLeavesExportedPrescriptionsAndAllExportsThemAgainWithASecondNoteLine)
+{
+    Export();
+    kvrtest::prompt().clear();
+    m_Steps.clear();
+    Export();
+    EXPECT_EQ(m_Steps, QStringList({"0/0"}));
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{kKonec});
+    EXPECT_EQ(Pohoda("SELECT Count(*) FROM FA;"), (QList<QStringList>{{"3"}}));
+
+    Export(false);
+    EXPECT_EQ(Data("SELECT VS, PohodaFA, Poznamka FROM Predpisy WHERE ID = 1;"),
+              (QList<QStringList>{{"0000010304", "4", "VS=0000010304;\r\nVS=0000010304;\r\n"}}));
+}
+
+TEST_F(PohodaInvoiceExport, AFailureInTheThirdPrescriptionKeepsTheFirstTwoPostedAndMarkedAndNothingOfTheThird)
+{
+    DataSql("UPDATE Predpisy SET Najemnik = 99 WHERE ID = 3;");
+
+    Export();
+
+    ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
+    EXPECT_EQ(kvrtest::prompt().shown()[0].title, QStringLiteral("Chyba"));
+    EXPECT_TRUE(kvrtest::prompt().shown()[0].text.startsWith(QStringLiteral("KVR.cPredpisyExportPohoda.ExportujPredpisy")));
+    EXPECT_EQ(m_Steps, QStringList({"0/3", "1/3", "2/3"}));
+    EXPECT_EQ(Pohoda("SELECT Cislo FROM FA ORDER BY ID;"), (QList<QStringList>{{"NA0001"}, {"NA0002"}}));
+    EXPECT_EQ(Pohoda("SELECT Cislo FROM sCRady WHERE ID = 1;"), (QList<QStringList>{{"0003"}}));
+    EXPECT_EQ(Data("SELECT ID, Export FROM Predpisy WHERE Obdobi = '200403' AND TypPredpisu = 1 ORDER BY ID;"),
+              (QList<QStringList>{{"1", "true"}, {"2", "true"}, {"3", "false"}}));
+    // Nothing stays open on the shared connection, which serves the next run.
+    EXPECT_EQ(PohodaDb().transactionDepth(), 0);
+    EXPECT_EQ(DataDb().transactionDepth(), 0);
+    DataSql("UPDATE Predpisy SET Najemnik = 3 WHERE ID = 3;");
+    Export();
+    EXPECT_EQ(Pohoda("SELECT Cislo, VarSym FROM FA WHERE ID = (SELECT Max(ID) FROM FA);"), (QList<QStringList>{{"NA0003", "123"}}));
+}
+
+TEST_F(PohodaInvoiceExport, AMarkThatCannotBeWrittenTakesTheInvoiceOfItsPrescriptionBackToo)
+{
+    ASSERT_TRUE(DataDb().executeNative(
+        QStringLiteral("CREATE TRIGGER Zamceno BEFORE UPDATE ON Predpisy WHEN OLD.ID = 2 BEGIN SELECT RAISE(ABORT, 'zamčeno'); END;")));
+
+    Export();
+
+    EXPECT_EQ(Pohoda("SELECT Cislo FROM FA ORDER BY ID;"), (QList<QStringList>{{"NA0001"}}));
+    EXPECT_EQ(Pohoda("SELECT Count(*) FROM AD;"), (QList<QStringList>{{"1"}}));
+    EXPECT_EQ(Data("SELECT ID, Export FROM Predpisy WHERE ID <= 2 ORDER BY ID;"), (QList<QStringList>{{"1", "true"}, {"2", "false"}}));
+}
+
+TEST_F(PohodaInvoiceExport, ExhaustedSeriesOrSymbolsEndTheRunBeforeAnythingOfThatRecordIsWritten)
+{
+    struct Case {
+        const char* setup;
+        QList<QStringList> invoices;
+    };
+    const Case cases[] = {
+        {"UPDATE sCRady SET Cislo = '9998' WHERE ID = 1;", {{"NA9998"}}},
+        {"INSERT INTO FA (Cislo, RelCR, VarSym) VALUES ('X1', 1, '9999980304');", {{"X1"}, {"NA0001"}}},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        PohodaSql(QString::fromUtf8(c.setup));
+        Export();
+        EXPECT_EQ(kvrtest::prompt().shown().size(), 1u) << c.setup;
+        EXPECT_EQ(Pohoda("SELECT Cislo FROM FA ORDER BY ID;"), c.invoices) << c.setup;
+        EXPECT_EQ(Data("SELECT Count(*) FROM Predpisy WHERE Export = True;"), (QList<QStringList>{{"1"}})) << c.setup;
+    }
+}
+
+TEST_F(PohodaInvoiceExport, MissingSeriesPrePostingOrTenantEndsTheRunWithItsErrorLine)
+{
+    struct Case {
+        int rada;
+        int predkontace;
+        int exported;
+    };
+    const Case cases[] = {{77, 1, 0}, {1, 77, 0}};
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        cPredpisyExportPohoda engine;
+        engine.setConnectionKVR(m_Data);
+        engine.setConnectionPohoda(m_Pohoda->Connection());
+        engine.setObdobi(QStringLiteral("200403"));
+        engine.setDokladovaRada(c.rada);
+        engine.setPredkontace(c.predkontace);
+        engine.setVystaveno(QDate(2004, 3, 1));
+        engine.ExportujPredpisy();
+        ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
+        EXPECT_EQ(kvrtest::prompt().shown()[0].title, QStringLiteral("Chyba"));
+        EXPECT_EQ(Data("SELECT Count(*) FROM Predpisy WHERE Export = True;"), (QList<QStringList>{{QString::number(c.exported)}}));
+        EXPECT_EQ(Pohoda("SELECT Count(*) FROM FA;"), (QList<QStringList>{{"0"}}));
+    }
+}
+
+TEST(PohodaInvoiceNote, AmountsStandRightAlignedInTenCharactersAndKeepTheirLastTen)
+{
+    const QList<std::pair<QVariant, QVariant>> items{{QVariant::fromValue(vb::Currency(12)), QStringLiteral("a")},
+                                                     {QVariant::fromValue(vb::Currency(12345678)), QVariant()}};
+    EXPECT_EQ(cPredpisyExportPohoda::PoznamkaPolozek(items),
+              QStringLiteral("     12,00  a\r\n345 678,00  Předpis nájemného"));
+}
