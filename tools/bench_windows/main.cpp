@@ -1144,6 +1144,8 @@ int main(int argc, char** argv)
     // "--zelor" measures only the Zelor prescription export of a year.
     if (app.arguments().contains(QStringLiteral("--zelor"))) {
         MeasureZelorExport(*agenda, Measure);
+        return g_Failed ? 1 : 0;
+    }
     // "--pohoda" measures only the Pohoda invoice export and SIPO transfer (writes: give it a copy).
     if (app.arguments().contains(QStringLiteral("--pohoda"))) {
         MeasurePohoda(*agenda, Measure);
