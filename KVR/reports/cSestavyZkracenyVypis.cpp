@@ -222,7 +222,9 @@ void cSestavyZkracenyVypis::Zapis(const QList<cSestavyMesicniPredpisUhrad>& Radk
     static const QStringList sloupce{"Pronajimatel", "Najemce", "ClenskeCislo", "Adresa", "AdresaObjektu", "VarSymbol",
                                      "CisloBytu", "Podlazi", "TypBytu", "VelikostBytu", "CelkovaPlocha", "OtapenaPlocha",
                                      "ObytnaPlocha", "PodlahovaPlocha", "PocetOsob", "PredpisID", "TypProstoru", "PlatiOd"};
-    const bool transakce = m_SestavyDB.BeginTrans();
+    // The report file opened first: a transaction begun before it would not cover it, and every
+    // row would wait for the disk.
+    const bool transakce = (m_SestavyDB.Database() || m_SestavyDB.OpenDatabase()) && m_SestavyDB.BeginTrans();
     bool ok = m_SestavyDB.Execute(QStringLiteral("DELETE * FROM MesicniPredpisUhrad;"));
     const auto rs = ok ? m_SestavyDB.OpenRecordset(QStringLiteral("MesicniPredpisUhrad"), 2) : nullptr;
     ok = ok && rs;
