@@ -9,6 +9,7 @@
 // `--open FILE SOURCE` instead opens a table, saved query or SELECT of an existing data file as
 // a static recordset three times (or RUNS times, a fourth argument) and prints how long each
 // opening took.
+// `--update FILE ROWS` times single-row updates of Predpisy by ID in one transaction (rolled back).
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/recordset/Recordset.h"
 
@@ -144,6 +145,31 @@ int openSource(const QString& file, const QString& source, int runs)
     return 0;
 }
 
+// The per-record mark of the accounting exports: ROWS single-row updates of Predpisy by ID in one
+// transaction, rolled back at the end.
+int updateRows(const QString& file, int rows)
+{
+    Error e;
+    auto db = Database::open(file, &e);
+    if (!check(bool(db), "open", e) || !check(db->beginTrans(), "begin", db->lastError()))
+        return 1;
+    QElapsedTimer timer;
+    timer.start();
+    for (int id = 1; id <= rows; ++id) {
+        const QString vs = QString::number(900000 + id);
+        if (!db->execute(QStringLiteral("UPDATE Predpisy SET Export = True, Poznamka = ?, VS = ?, Double_Doklad = ? "
+                                        "WHERE ID = ?;"),
+                         {QStringLiteral("VS=") + vs + QStringLiteral(";\r\n"), vs, QStringLiteral("0260042"), id},
+                         Dialect::Ado)) {
+            check(false, "update", db->lastError());
+            return 1;
+        }
+    }
+    std::printf("%d updates of Predpisy by ID: %lld ms\n", rows, timer.elapsed());
+    db->rollbackTrans();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -152,6 +178,8 @@ int main(int argc, char** argv)
     if ((argc == 4 || argc == 5) && QString::fromLocal8Bit(argv[1]) == u"--open")
         return openSource(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
                           argc == 5 ? QString::fromLocal8Bit(argv[4]).toInt() : 3);
+    if (argc == 4 && QString::fromLocal8Bit(argv[1]) == u"--update")
+        return updateRows(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]).toInt());
     const int rows = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
     const int saves = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 1000;
     QTemporaryDir dir;
