@@ -38,15 +38,17 @@ void cPrehledOkno::ActivationChanged()
         return;
     m_Active = now;
     SetToolbarPrintPreview(now && MaTisk());
+    Aktivace(now);
 }
 
 void cPrehledOkno::SetToolbarPrintPreview(bool Enabled)
 {
-    if (!m_TiskButton)
+    if (!m_Tiskne)
         return;
     m_Main.SetToolBar(QStringLiteral("PREVIEW"), Enabled);
     m_Main.SetToolBar(QStringLiteral("PRINT"), Enabled);
-    m_TiskButton->setEnabled(Enabled);
+    if (m_TiskButton)
+        m_TiskButton->setEnabled(Enabled);
 }
 
 void cPrehledOkno::showEvent(QShowEvent* event)
@@ -56,12 +58,18 @@ void cPrehledOkno::showEvent(QShowEvent* event)
         return;
     m_Placed = true;
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        frame->setGeometry(QRect(QPoint(0, 0), m_Main.MdiArea()->viewport()->size()));
+        Umisti(*frame);
+}
+
+void cPrehledOkno::Umisti(QMdiSubWindow& Ramec)
+{
+    Ramec.setGeometry(QRect(QPoint(0, 0), m_Main.MdiArea()->viewport()->size()));
 }
 
 void cPrehledOkno::closeEvent(QCloseEvent* event)
 {
     cPrehledStrom::Uvolni(m_TreeControl);
     SetToolbarPrintPreview(false);
+    Aktivace(false);
     event->accept();
 }

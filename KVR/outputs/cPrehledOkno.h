@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <memory>
 
+class QMdiSubWindow;
 class QPushButton;
 class QTreeWidget;
 class cAgenda;
@@ -29,11 +30,20 @@ protected:
     cPasportTree* TreeControl() const { return m_TreeControl.get(); }
     // Whether there is anything to print now; a window without printing keeps false.
     virtual bool MaTisk() const { return false; }
-    // The window's own print button, enabled with the toolbar's; a window without one leaves
-    // the toolbar alone.
-    void setTiskButton(QPushButton* value) { m_TiskButton = value; }
+    // A window that prints (with its own print button, enabled with the toolbar's, or without
+    // one); a window that does not leaves the toolbar's print buttons alone.
+    void setTisk(QPushButton* Tlacitko = nullptr)
+    {
+        m_Tiskne = true;
+        m_TiskButton = Tlacitko;
+    }
     void SetToolbarPrintPreview(bool Enabled);
+    // Told when the window becomes active or stops being so (also on closing), for toolbar keys
+    // of its own.
+    virtual void Aktivace(bool /*Aktivni*/) { }
 
+    // Where the window first stands: over the main window's whole inner area.
+    virtual void Umisti(QMdiSubWindow& Ramec);
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -46,6 +56,7 @@ private:
     QTreeWidget* m_Tree;
     std::unique_ptr<cPasportTree> m_TreeControl;
     QPushButton* m_TiskButton = nullptr;
+    bool m_Tiskne = false;
     bool m_Active = false;
     bool m_Placed = false;
 };

@@ -3,7 +3,6 @@
 #include "KVR/meters/MeridlaStrom.h"
 #include "KVR/outputs/cPrehledGrid.h"
 #include "KVR/inspections/cRevizeKalendar.h"
-#include "KVR/outputs/cPrehledStrom.h"
 #include "KVR/reports/SestavyTabulky.h"
 #include "KVR/reports/cSestavyAccess.h"
 #include "KVR/shell/ListWindowParts.h"
@@ -19,11 +18,8 @@
 #include "platform/core/vb/VbDate.h"
 #include "platform/widgets/twips/Twips.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -41,31 +37,28 @@ QDate PrehledyDatum(const ucDateBox* Box)
 } // namespace
 
 frmPrehledyPlateb::frmPrehledyPlateb(frmMain& Main, cAgenda& Agenda, QWidget* parent)
-    : QWidget(parent), m_Main(Main), m_Agenda(Agenda), m_Prehled(std::make_unique<cPrehledyPlateb>()),
-      m_Tree(new QTreeWidget(this)), m_Datum{new ucDateBox(this), new ucDateBox(this)},
+    : cPrehledOkno(Main, Agenda, QStringLiteral("frmPrehledyPlateb"), parent), m_Prehled(std::make_unique<cPrehledyPlateb>()),
+      m_Datum{new ucDateBox(this), new ucDateBox(this)},
       m_Create(new QPushButton(QStringLiteral("&Přehled"), this)), m_Print(new QPushButton(QStringLiteral("&Tisk"), this)),
       m_Grid(new cPrehledGrid(QStringLiteral("|<Označení|<Nájemce|>Předepsáno|>Zaplaceno|>Rozdíl"),
                               {360, 2000, 2000, 1200, 1200, 1200}, this))
 {
-    setObjectName(QStringLiteral("frmPrehledyPlateb"));
     setWindowTitle(QStringLiteral("Přehledy plateb"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    m_Tree->setObjectName(QStringLiteral("tvwDomy"));
-    m_Tree->setHeaderHidden(true);
-    m_Tree->setFixedWidth(twips::toPixels(3255));
+    setTisk(m_Print);
+    tvwDomy()->setFixedWidth(twips::toPixels(3255));
     m_Grid->setObjectName(QStringLiteral("fgPrehled"));
     auto* right = new QVBoxLayout;
     right->addWidget(BuildHeader());
     right->addWidget(m_Grid, 1);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_Tree);
+    layout->addWidget(tvwDomy());
     layout->addLayout(right, 1);
 
     bool nacteno = false;
-    m_TreeControl = cPrehledStrom::Vytvor(m_Agenda, m_Tree, objectName(), this, kPrehledyDum, false, nacteno);
+    VytvorStrom(kPrehledyDum, false, nacteno);
     if (nacteno)
-        m_Create->setEnabled(m_Tree->topLevelItemCount() > 0);
+        m_Create->setEnabled(tvwDomy()->topLevelItemCount() > 0);
     m_Prehled->setConnection(m_Agenda.DataDBConnection());
     m_Print->setEnabled(false);
     m_Grid->Sleduj(*m_Prehled, [this](bool Tisk) { SetToolbarPrintPreview(Tisk); });
@@ -74,12 +67,13 @@ frmPrehledyPlateb::frmPrehledyPlateb(frmMain& Main, cAgenda& Agenda, QWidget* pa
         m_Kalendar->Attach(box);
     connect(m_Create, &QPushButton::clicked, this, [this] { cmdCreate_Click(); });
     connect(m_Print, &QPushButton::clicked, this, [this] { ReportPreview(); });
-    connect(m_Main.MdiArea(), &QMdiArea::subWindowActivated, this, [this] { ActivationChanged(); });
 }
 
-frmPrehledyPlateb::~frmPrehledyPlateb()
+frmPrehledyPlateb::~frmPrehledyPlateb() = default;
+
+bool frmPrehledyPlateb::MaTisk() const
 {
-    cPrehledStrom::Uvolni(m_TreeControl);
+    return m_Prehled->Count() > 0;
 }
 
 QWidget* frmPrehledyPlateb::BuildHeader()
@@ -110,15 +104,15 @@ void frmPrehledyPlateb::cmdCreate_Click()
         m_Datum[0]->setValue(QDate(PrehledyDatum(m_Datum[1]).year(), 1, 1));
     const ListWindowParts::Busy busy;
     int dum = 0, blok = 0;
-    const QTreeWidgetItem* node = m_Tree->currentItem();
-    const auto pasport = node && m_TreeControl && m_TreeControl->Pasporty()
-        ? m_TreeControl->Pasporty()->Item(cPasportTree::NodeKey(node))
+    const QTreeWidgetItem* node = tvwDomy()->currentItem();
+    const auto pasport = node && TreeControl() && TreeControl()->Pasporty()
+        ? TreeControl()->Pasporty()->Item(cPasportTree::NodeKey(node))
         : nullptr;
     if (pasport && pasport->Level() == kPrehledyDum)
         dum = pasport->ID();
     else if (pasport && pasport->Level() == kPrehledyBlok)
         blok = pasport->ID();
-    const QString cesta = MeridlaStrom::CestaUzlu(m_Tree);
+    const QString cesta = MeridlaStrom::CestaUzlu(tvwDomy());
     m_Prehled->PasportTree = cesta;
     m_Prehled->VytvodDataPrehledu(dum, blok, PrehledyDatum(m_Datum[0]), PrehledyDatum(m_Datum[1]));
     setWindowTitle(QStringLiteral("Přehledy plateb -> %1  za období od: %2 do %3")
@@ -165,38 +159,4 @@ void frmPrehledyPlateb::TiskniSestavu(cAgenda& Agenda, const QList<std::shared_p
         return true;
     });
     Agenda.ZobrazSestavuAccess(4, ViewType, Parameters);
-}
-
-void frmPrehledyPlateb::ActivationChanged()
-{
-    QMdiSubWindow* active = m_Main.MdiArea()->activeSubWindow();
-    const bool now = active && active->widget() == this;
-    if (now == m_Active)
-        return;
-    m_Active = now;
-    SetToolbarPrintPreview(now && m_Prehled->Count() > 0);
-}
-
-void frmPrehledyPlateb::SetToolbarPrintPreview(bool Enabled)
-{
-    m_Main.SetToolBar(QStringLiteral("PREVIEW"), Enabled);
-    m_Main.SetToolBar(QStringLiteral("PRINT"), Enabled);
-    m_Print->setEnabled(Enabled);
-}
-
-void frmPrehledyPlateb::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (m_Placed)
-        return;
-    m_Placed = true;
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        frame->setGeometry(QRect(QPoint(0, 0), m_Main.MdiArea()->viewport()->size()));
-}
-
-void frmPrehledyPlateb::closeEvent(QCloseEvent* event)
-{
-    cPrehledStrom::Uvolni(m_TreeControl);
-    SetToolbarPrintPreview(false);
-    event->accept();
 }

@@ -3,40 +3,34 @@
 // range of dates give the payments overview of its units (all units for any other node): what
 // was prescribed for the range's months, paid within its days, and the difference, with the
 // totals, the grid's copy and report 4.
-#include "KVR/shell/MainFormChild.h"
+#include "KVR/outputs/cPrehledOkno.h"
 
-#include <QWidget>
 #include <memory>
 
 class QPushButton;
-class QTreeWidget;
-class cAgenda;
 class cRevizeKalendar;
-class cPasportTree;
 class cPrehledGrid;
 class cPrehledyPlateb;
 class cPrehledyPlatebItem;
 namespace reports {
 class ReportParameters;
 }
-class frmMain;
 class ucDateBox;
 
-class frmPrehledyPlateb : public QWidget, public MainFormChild {
+class frmPrehledyPlateb : public cPrehledOkno {
     Q_OBJECT
 public:
     frmPrehledyPlateb(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmPrehledyPlateb() override;
 
     cPrehledyPlateb& PrehledPlateb() const { return *m_Prehled; }
-    QTreeWidget* tvwDomy() const { return m_Tree; }
     ucDateBox* txtDatum(int Index) const { return m_Datum[Index]; }
     QPushButton* cmdCreate() const { return m_Create; }
     // The month calendar of the date boxes (Shift, Ctrl or Alt with Down).
     cRevizeKalendar* MonthView1() const { return m_Kalendar; }
     QPushButton* cmdPrint() const { return m_Print; }
     cPrehledGrid* fgPrehled() const { return m_Grid; }
-    cPasportTree* TreeControl() const { return m_TreeControl.get(); }
+    using cPrehledOkno::TreeControl;
 
     void cmdCreate_Click();
     bool ReportPreview() override;
@@ -46,25 +40,16 @@ public:
     bool ReportPrint() override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    bool MaTisk() const override;
 
 private:
     QWidget* BuildHeader();
     void PrintReport(int ViewType);
-    void ActivationChanged();
-    void SetToolbarPrintPreview(bool Enabled);
 
-    frmMain& m_Main;
-    cAgenda& m_Agenda;
-    std::unique_ptr<cPasportTree> m_TreeControl;
     std::unique_ptr<cPrehledyPlateb> m_Prehled;
-    QTreeWidget* m_Tree;
     ucDateBox* m_Datum[2];
     QPushButton* m_Create;
     QPushButton* m_Print;
     cPrehledGrid* m_Grid;
     cRevizeKalendar* m_Kalendar = nullptr;
-    bool m_Active = false;
-    bool m_Placed = false;
 };

@@ -20,11 +20,8 @@
 #include "platform/core/vb/VbDate.h"
 #include "platform/widgets/twips/Twips.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -63,18 +60,15 @@ QGroupBox* NeplaticiGroup(const QString& caption, QRadioButton* (&buttons)[2], c
 } // namespace
 
 frmPrehledyPlatebNeplatici::frmPrehledyPlatebNeplatici(frmMain& Main, cAgenda& Agenda, QWidget* parent)
-    : QWidget(parent), m_Main(Main), m_Agenda(Agenda), m_Prehled(std::make_unique<cPrehledyNeplatici>()),
-      m_Tree(new QTreeWidget(this)), m_Tabs(new QTabWidget(this)), m_Datum(new ucDateBox(this)),
+    : cPrehledOkno(Main, Agenda, QStringLiteral("frmPrehledyPlatebNeplatici"), parent),
+      m_Prehled(std::make_unique<cPrehledyNeplatici>()), m_Tabs(new QTabWidget(this)), m_Datum(new ucDateBox(this)),
       m_Rozdil(new ucTextBox(this)), m_Create(new QPushButton(QStringLiteral("&Vytvořit přehled"), this)),
       m_Grid(new cPrehledGrid(QStringLiteral("|<Označení|<Nájemce|>Předepsáno |>Zaplaceno |>Rozdíl "),
                               {360, 2000, 2000, 1200, 1200, 1200}, this))
 {
-    setObjectName(QStringLiteral("frmPrehledyPlatebNeplatici"));
     setWindowTitle(QStringLiteral("Přehled neplatičů"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    m_Tree->setObjectName(QStringLiteral("tvwDomy"));
-    m_Tree->setHeaderHidden(true);
-    m_Tree->setFixedWidth(twips::toPixels(3255));
+    setTisk();
+    tvwDomy()->setFixedWidth(twips::toPixels(3255));
     m_Grid->setObjectName(QStringLiteral("fgPrehled"));
     m_Tabs->addTab(BuildConditions(), QStringLiteral("Podmínky zobrazení"));
     m_Tabs->setTabToolTip(0, QStringLiteral("Nastavení podmínek zobrazení"));
@@ -82,7 +76,7 @@ frmPrehledyPlatebNeplatici::frmPrehledyPlatebNeplatici(frmMain& Main, cAgenda& A
     m_Tabs->setTabToolTip(1, QStringLiteral("Přehled dlužníků"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_Tree);
+    layout->addWidget(tvwDomy());
     layout->addWidget(m_Tabs, 1);
 
     m_Datum->setObjectName(QStringLiteral("txtDatum"));
@@ -95,15 +89,23 @@ frmPrehledyPlatebNeplatici::frmPrehledyPlatebNeplatici(frmMain& Main, cAgenda& A
     m_Rozdil->setEnabled(false);
 
     bool nacteno = false;
-    m_TreeControl = cPrehledStrom::Vytvor(m_Agenda, m_Tree, objectName(), this, 5, true, nacteno);
-    m_Create->setEnabled(nacteno && m_Tree->topLevelItemCount() > 0);
+    VytvorStrom(5, true, nacteno);
+    m_Create->setEnabled(nacteno && tvwDomy()->topLevelItemCount() > 0);
     m_Prehled->setConnection(m_Agenda.DataDBConnection());
     Connect();
 }
 
-frmPrehledyPlatebNeplatici::~frmPrehledyPlatebNeplatici()
+frmPrehledyPlatebNeplatici::~frmPrehledyPlatebNeplatici() = default;
+
+bool frmPrehledyPlatebNeplatici::MaTisk() const
 {
-    Release();
+    return m_Prehled->Count() > 0;
+}
+
+// Find in the tree is the window's own key.
+void frmPrehledyPlatebNeplatici::Aktivace(bool Aktivni)
+{
+    m_Main.SetToolBar(QStringLiteral("FIND"), Aktivni);
 }
 
 QWidget* frmPrehledyPlatebNeplatici::BuildConditions()
@@ -132,7 +134,6 @@ void frmPrehledyPlatebNeplatici::Connect()
     m_Kalendar = new cRevizeKalendar(this, false);
     m_Kalendar->Attach(m_Datum);
     connect(m_Create, &QPushButton::clicked, this, [this] { cmdCreate_Click(); });
-    connect(m_Main.MdiArea(), &QMdiArea::subWindowActivated, this, [this] { ActivationChanged(); });
     m_Grid->Sleduj(*m_Prehled, [this](bool Tisk) { SetToolbarPrintPreview(Tisk); });
     m_Prehled->MousePointer.Connect([this](short value) { value == 11 ? setCursor(Qt::WaitCursor) : unsetCursor(); });
 }
@@ -160,7 +161,7 @@ void frmPrehledyPlatebNeplatici::cmdCreate_Click()
     m_Prehled->setObdobiDatum(historie ? m_Datum->Value().toDate() : vb::Date());
     m_Prehled->setNedoplatky(hranice ? kvrNeplaticiNedoplatky_DleHranice : kvrNeplaticiNedoplatky_Vsechny);
     m_Prehled->setNedoplatkyHranice(hranice ? vb::CCur(m_Rozdil->Text()) : vb::Currency());
-    m_Prehled->setPasportTree(m_TreeControl.get());
+    m_Prehled->setPasportTree(TreeControl());
     m_Tabs->setCurrentIndex(1);
     {
         const ListWindowParts::Busy busy;
@@ -173,8 +174,8 @@ void frmPrehledyPlatebNeplatici::cmdCreate_Click()
 
 void frmPrehledyPlatebNeplatici::FindItem()
 {
-    if (m_TreeControl)
-        cPrehledStrom::Najdi(*m_TreeControl, m_Hledany,
+    if (TreeControl())
+        cPrehledStrom::Najdi(*TreeControl(), m_Hledany,
                              QStringLiteral("Zadejte jméno hledaného uživatele bytu nebo nebytového prostoru\r\n\r\n"
                                             "Vyhledá se pouze autální uživatel bytu nebo nebytového prostoru"));
 }
@@ -223,42 +224,3 @@ void frmPrehledyPlatebNeplatici::RunReport(int View)
     m_Agenda.ZobrazSestavuAccess(23, View, parameters);
 }
 
-void frmPrehledyPlatebNeplatici::ActivationChanged()
-{
-    QMdiSubWindow* active = m_Main.MdiArea()->activeSubWindow();
-    const bool now = active && active->widget() == this;
-    if (now == m_Active)
-        return;
-    m_Active = now;
-    SetToolbarPrintPreview(now && m_Prehled->Count() > 0);
-    m_Main.SetToolBar(QStringLiteral("FIND"), now);
-}
-
-void frmPrehledyPlatebNeplatici::SetToolbarPrintPreview(bool Enabled)
-{
-    m_Main.SetToolBar(QStringLiteral("PREVIEW"), Enabled);
-    m_Main.SetToolBar(QStringLiteral("PRINT"), Enabled);
-}
-
-void frmPrehledyPlatebNeplatici::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (m_Placed)
-        return;
-    m_Placed = true;
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        frame->setGeometry(QRect(QPoint(0, 0), m_Main.MdiArea()->viewport()->size()));
-}
-
-void frmPrehledyPlatebNeplatici::closeEvent(QCloseEvent* event)
-{
-    Release();
-    SetToolbarPrintPreview(false);
-    m_Main.SetToolBar(QStringLiteral("FIND"), false);
-    event->accept();
-}
-
-void frmPrehledyPlatebNeplatici::Release()
-{
-    cPrehledStrom::Uvolni(m_TreeControl);
-}

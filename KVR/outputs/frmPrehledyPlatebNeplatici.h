@@ -2,32 +2,26 @@
 // "Přehled neplatičů": the units of the passport tree (all or the ticked ones), a reference date
 // and an arrears filter on the first page; the debtors overview built from them on the second,
 // with its totals, the tenant search, the grid's copy and report 23.
-#include "KVR/shell/MainFormChild.h"
+#include "KVR/outputs/cPrehledOkno.h"
 
-#include <QWidget>
 #include <memory>
 
 class QRadioButton;
 class QPushButton;
 class QTabWidget;
-class QTreeWidget;
-class cAgenda;
 class cRevizeKalendar;
-class cPasportTree;
 class cPrehledGrid;
 class cPrehledyNeplatici;
-class frmMain;
 class ucDateBox;
 class ucTextBox;
 
-class frmPrehledyPlatebNeplatici : public QWidget, public MainFormChild {
+class frmPrehledyPlatebNeplatici : public cPrehledOkno {
     Q_OBJECT
 public:
     frmPrehledyPlatebNeplatici(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmPrehledyPlatebNeplatici() override;
 
     cPrehledyNeplatici& PrehledyNeplatici() const { return *m_Prehled; }
-    QTreeWidget* tvwDomy() const { return m_Tree; }
     QTabWidget* tsPrehled() const { return m_Tabs; }
     QRadioButton* optObjekty(int Index) const { return m_Objekty[Index]; }
     QRadioButton* optObdobi(int Index) const { return m_Obdobi[Index]; }
@@ -38,7 +32,7 @@ public:
     // The month calendar of the date boxes (Shift, Ctrl or Alt with Down).
     cRevizeKalendar* MonthView1() const { return m_Kalendar; }
     cPrehledGrid* fgPrehled() const { return m_Grid; }
-    cPasportTree* TreeControl() const { return m_TreeControl.get(); }
+    using cPrehledOkno::TreeControl;
 
     void cmdCreate_Click();
     void FindItem();
@@ -47,23 +41,16 @@ public:
     bool ReportPrint() override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    bool MaTisk() const override;
+    void Aktivace(bool Aktivni) override;
 
 private:
     QWidget* BuildConditions();
     void Connect();
     void RunReport(int View);
-    void ActivationChanged();
-    void SetToolbarPrintPreview(bool Enabled);
-    void Release();
 
-    frmMain& m_Main;
-    cAgenda& m_Agenda;
-    std::unique_ptr<cPasportTree> m_TreeControl;
     std::unique_ptr<cPrehledyNeplatici> m_Prehled;
     QString m_Hledany;
-    QTreeWidget* m_Tree;
     QTabWidget* m_Tabs;
     QRadioButton* m_Objekty[2];
     QRadioButton* m_Obdobi[2];
@@ -73,6 +60,4 @@ private:
     QPushButton* m_Create;
     cPrehledGrid* m_Grid;
     cRevizeKalendar* m_Kalendar = nullptr;
-    bool m_Active = false;
-    bool m_Placed = false;
 };

@@ -2,7 +2,6 @@
 
 #include "KVR/meters/MeridlaStrom.h"
 #include "KVR/outputs/cPrehledGrid.h"
-#include "KVR/outputs/cPrehledStrom.h"
 #include "KVR/outputs/frmPrehledyPlateb.h"
 #include "KVR/shell/ListWindowParts.h"
 #include "KVR/shell/cAgenda.h"
@@ -22,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -40,18 +38,15 @@ QDate SluzbyDatum(const MaskEdBox* Box)
 } // namespace
 
 frmPrehledyPlatebSluzby::frmPrehledyPlatebSluzby(frmMain& Main, cAgenda& Agenda, QWidget* parent)
-    : QWidget(parent), m_Main(Main), m_Agenda(Agenda), m_Prehled(std::make_unique<cPrehledyPlatebSluzby>()),
-      m_Tree(new QTreeWidget(this)), m_Datum{new MaskEdBox(this), new MaskEdBox(this)}, m_Sluzby(new QListWidget(this)),
+    : cPrehledOkno(Main, Agenda, QStringLiteral("frmPrehledyPlatebSluzby"), parent),
+      m_Prehled(std::make_unique<cPrehledyPlatebSluzby>()), m_Datum{new MaskEdBox(this), new MaskEdBox(this)}, m_Sluzby(new QListWidget(this)),
       m_Create(new QPushButton(QStringLiteral("&Přehled"), this)), m_Print(new QPushButton(QStringLiteral("&Tisk"), this)),
       m_Grid(new cPrehledGrid(QStringLiteral("|<Označení|<Nájemce|>Předepsáno|>Zaplaceno|>Rozdíl"),
                               {360, 2000, 2000, 1200, 1200, 1200}, this))
 {
-    setObjectName(QStringLiteral("frmPrehledyPlatebSluzby"));
     setWindowTitle(QStringLiteral("Přehled plateb podle služeb"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    m_Tree->setObjectName(QStringLiteral("tvwDomy"));
-    m_Tree->setHeaderHidden(true);
-    m_Tree->setFixedWidth(twips::toPixels(3255));
+    setTisk(m_Print);
+    tvwDomy()->setFixedWidth(twips::toPixels(3255));
     m_Sluzby->setObjectName(QStringLiteral("lstSluzby"));
     m_Sluzby->setToolTip(QStringLiteral("Zobrazované služby"));
     m_Sluzby->setFixedHeight(twips::toPixels(1100));
@@ -69,23 +64,24 @@ frmPrehledyPlatebSluzby::frmPrehledyPlatebSluzby(frmMain& Main, cAgenda& Agenda,
     right->addWidget(m_Grid, 1);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_Tree);
+    layout->addWidget(tvwDomy());
     layout->addLayout(right, 1);
 
     bool nacteno = false;
-    m_TreeControl = cPrehledStrom::Vytvor(m_Agenda, m_Tree, objectName(), this, kSluzbyOknoDum, false, nacteno);
+    VytvorStrom(kSluzbyOknoDum, false, nacteno);
     m_Prehled->setConnection(m_Agenda.DataDBConnection());
     m_Prehled->setNajemnici(m_Agenda.Najemnici());
     m_Print->setEnabled(false);
     m_Grid->Sleduj(*m_Prehled, [this](bool Tisk) { SetToolbarPrintPreview(Tisk); });
     connect(m_Create, &QPushButton::clicked, this, [this] { cmdCreate_Click(); });
     connect(m_Print, &QPushButton::clicked, this, [this] { ReportPreview(); });
-    connect(m_Main.MdiArea(), &QMdiArea::subWindowActivated, this, [this] { ActivationChanged(); });
 }
 
-frmPrehledyPlatebSluzby::~frmPrehledyPlatebSluzby()
+frmPrehledyPlatebSluzby::~frmPrehledyPlatebSluzby() = default;
+
+bool frmPrehledyPlatebSluzby::MaTisk() const
 {
-    cPrehledStrom::Uvolni(m_TreeControl);
+    return m_Prehled->Count() > 0;
 }
 
 QWidget* frmPrehledyPlatebSluzby::BuildHeader()
@@ -128,14 +124,14 @@ void frmPrehledyPlatebSluzby::cmdCreate_Click()
         m_Datum[0]->setFocus();
         return;
     }
-    const QTreeWidgetItem* node = m_Tree->currentItem();
+    const QTreeWidgetItem* node = tvwDomy()->currentItem();
     if (!node) {
         prompt::msgBox(QStringLiteral("Není vybrán žádný objekt !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
                        QStringLiteral("Přehled plateb"));
         return;
     }
     const ListWindowParts::Busy busy;
-    m_Cesta = MeridlaStrom::CestaUzlu(m_Tree);
+    m_Cesta = MeridlaStrom::CestaUzlu(tvwDomy());
     m_Prehled->VytvodDataPrehledu(cPasportTree::NodeKey(node), SluzbyDatum(m_Datum[0]), SluzbyDatum(m_Datum[1]));
     setWindowTitle(QStringLiteral("Přehledy plateb -> %1  za období od: %2 do %3")
                        .arg(m_Cesta, m_Datum[0]->Text(), m_Datum[1]->Text()));
@@ -164,39 +160,15 @@ void frmPrehledyPlatebSluzby::PrintReport(int ViewType)
     frmPrehledyPlateb::TiskniSestavu(m_Agenda, m_Prehled->Items(), parameters, ViewType);
 }
 
-void frmPrehledyPlatebSluzby::ActivationChanged()
-{
-    QMdiSubWindow* active = m_Main.MdiArea()->activeSubWindow();
-    const bool now = active && active->widget() == this;
-    if (now == m_Active)
-        return;
-    m_Active = now;
-    SetToolbarPrintPreview(now && m_Prehled->Count() > 0);
-}
-
-void frmPrehledyPlatebSluzby::SetToolbarPrintPreview(bool Enabled)
-{
-    m_Main.SetToolBar(QStringLiteral("PREVIEW"), Enabled);
-    m_Main.SetToolBar(QStringLiteral("PRINT"), Enabled);
-    m_Print->setEnabled(Enabled);
-}
-
 // The designed size, not the main window's whole area.
-void frmPrehledyPlatebSluzby::showEvent(QShowEvent* event)
+void frmPrehledyPlatebSluzby::Umisti(QMdiSubWindow& Ramec)
 {
-    QWidget::showEvent(event);
-    if (m_Placed)
-        return;
-    m_Placed = true;
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        frame->resize(twips::toPixels(13800), twips::toPixels(7800));
+    Ramec.resize(twips::toPixels(13800), twips::toPixels(7800));
 }
 
 void frmPrehledyPlatebSluzby::closeEvent(QCloseEvent* event)
 {
-    cPrehledStrom::Uvolni(m_TreeControl);
     if (m_Prehled)
         m_Prehled->CloseObject();
-    SetToolbarPrintPreview(false);
-    event->accept();
+    cPrehledOkno::closeEvent(event);
 }

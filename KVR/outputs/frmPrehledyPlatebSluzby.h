@@ -2,29 +2,23 @@
 // "Přehled plateb podle služeb": the twin of the payments overview window over the overview by
 // runs of one tenant. Masked date boxes without a calendar, no totals row, no copy; its print
 // shows its own rows. The main menu keeps its item disabled.
-#include "KVR/shell/MainFormChild.h"
+#include "KVR/outputs/cPrehledOkno.h"
 
-#include <QWidget>
 #include <memory>
 
 class MaskEdBox;
 class QListWidget;
 class QPushButton;
-class QTreeWidget;
-class cAgenda;
-class cPasportTree;
 class cPrehledGrid;
 class cPrehledyPlatebSluzby;
-class frmMain;
 
-class frmPrehledyPlatebSluzby : public QWidget, public MainFormChild {
+class frmPrehledyPlatebSluzby : public cPrehledOkno {
     Q_OBJECT
 public:
     frmPrehledyPlatebSluzby(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmPrehledyPlatebSluzby() override;
 
     cPrehledyPlatebSluzby& PrehledPlateb() const { return *m_Prehled; }
-    QTreeWidget* tvwDomy() const { return m_Tree; }
     MaskEdBox* txtDatum(int Index) const { return m_Datum[Index]; }
     QListWidget* lstSluzby() const { return m_Sluzby; }
     QPushButton* cmdCreate() const { return m_Create; }
@@ -36,26 +30,19 @@ public:
     bool ReportPrint() override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    bool MaTisk() const override;
+    void Umisti(QMdiSubWindow& Ramec) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     QWidget* BuildHeader();
     void PrintReport(int ViewType);
-    void ActivationChanged();
-    void SetToolbarPrintPreview(bool Enabled);
 
-    frmMain& m_Main;
-    cAgenda& m_Agenda;
-    std::unique_ptr<cPasportTree> m_TreeControl;
     std::unique_ptr<cPrehledyPlatebSluzby> m_Prehled;
-    QTreeWidget* m_Tree;
     MaskEdBox* m_Datum[2];
     QListWidget* m_Sluzby;
     QPushButton* m_Create;
     QPushButton* m_Print;
     cPrehledGrid* m_Grid;
     QString m_Cesta;
-    bool m_Active = false;
-    bool m_Placed = false;
 };

@@ -49,7 +49,7 @@ frmPrehledyUzivatelu::frmPrehledyUzivatelu(frmMain& Main, cAgenda& Agenda, QWidg
                               {360, 1200, 900, 1450, 1450, 1600, 1450, 2500, 1100, 1300, 1300}, this))
 {
     setWindowTitle(QStringLiteral("Přehled osob v jednotkách"));
-    setTiskButton(m_Print);
+    setTisk(m_Print);
     QTreeWidget* tree = tvwDomy();
     tree->setFixedWidth(twips::toPixels(3255));
     m_Grid->setObjectName(QStringLiteral("fgPrehled"));
