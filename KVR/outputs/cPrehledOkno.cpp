@@ -41,6 +41,22 @@ void cPrehledOkno::ActivationChanged()
     Aktivace(now);
 }
 
+bool cPrehledOkno::ReportPreview()
+{
+    if (!m_Tiskne)
+        return MainFormChild::ReportPreview();
+    Tiskni(2);
+    return true;
+}
+
+bool cPrehledOkno::ReportPrint()
+{
+    if (!m_Tiskne)
+        return MainFormChild::ReportPrint();
+    Tiskni(0);
+    return true;
+}
+
 void cPrehledOkno::SetToolbarPrintPreview(bool Enabled)
 {
     if (!m_Tiskne)

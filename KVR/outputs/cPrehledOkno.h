@@ -21,6 +21,9 @@ public:
     ~cPrehledOkno() override;
 
     QTreeWidget* tvwDomy() const { return m_Tree; }
+    // The main window's preview and print of a window that prints.
+    bool ReportPreview() override;
+    bool ReportPrint() override;
 
 protected:
     cPrehledOkno(frmMain& Main, cAgenda& Agenda, const QString& Name, QWidget* parent);
@@ -38,6 +41,8 @@ protected:
         m_TiskButton = Tlacitko;
     }
     void SetToolbarPrintPreview(bool Enabled);
+    // The window's report to the preview (2) or the printer (0).
+    virtual void Tiskni(int /*ViewType*/) { }
     // Told when the window becomes active or stops being so (also on closing), for toolbar keys
     // of its own.
     virtual void Aktivace(bool /*Aktivni*/) { }

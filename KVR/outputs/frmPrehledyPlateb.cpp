@@ -119,20 +119,8 @@ void frmPrehledyPlateb::cmdCreate_Click()
                        .arg(cesta, m_Datum[0]->Text(), m_Datum[1]->Text()));
 }
 
-bool frmPrehledyPlateb::ReportPreview()
-{
-    PrintReport(2);
-    return true;
-}
-
-bool frmPrehledyPlateb::ReportPrint()
-{
-    PrintReport(0);
-    return true;
-}
-
 // Report 4 reads the rows of the last build.
-void frmPrehledyPlateb::PrintReport(int ViewType)
+void frmPrehledyPlateb::Tiskni(int ViewType)
 {
     reports::ReportParameters parameters;
     parameters.set(QStringLiteral("ObdobiOd"), m_Prehled->ObdobiOd());

@@ -33,18 +33,16 @@ public:
     using cPrehledOkno::TreeControl;
 
     void cmdCreate_Click();
-    bool ReportPreview() override;
     // Report 4 of the given rows, or the message that there are none.
     static void TiskniSestavu(cAgenda& Agenda, const QList<std::shared_ptr<cPrehledyPlatebItem>>& Rows,
                               const reports::ReportParameters& Parameters, int ViewType);
-    bool ReportPrint() override;
 
 protected:
+    void Tiskni(int ViewType) override;
     bool MaTisk() const override;
 
 private:
     QWidget* BuildHeader();
-    void PrintReport(int ViewType);
 
     std::unique_ptr<cPrehledyPlateb> m_Prehled;
     ucDateBox* m_Datum[2];

@@ -188,20 +188,8 @@ std::optional<int> frmPrehledyPlatebNeplatici::MainFormAction(const QString& Act
     return Handled;
 }
 
-bool frmPrehledyPlatebNeplatici::ReportPreview()
-{
-    RunReport(2);
-    return true;
-}
-
-bool frmPrehledyPlatebNeplatici::ReportPrint()
-{
-    RunReport(0);
-    return true;
-}
-
 // Report 23 reads the rows of the last build.
-void frmPrehledyPlatebNeplatici::RunReport(int View)
+void frmPrehledyPlatebNeplatici::Tiskni(int View)
 {
     if (m_Prehled->Count() == 0) {
         NeplaticiWarn(QStringLiteral("Přehled plateb neobsahuje žádné záznamy !"), QStringLiteral("Tisk"));

@@ -37,17 +37,15 @@ public:
     void cmdCreate_Click();
     void FindItem();
     std::optional<int> MainFormAction(const QString& Action) override;
-    bool ReportPreview() override;
-    bool ReportPrint() override;
 
 protected:
+    void Tiskni(int ViewType) override;
     bool MaTisk() const override;
     void Aktivace(bool Aktivni) override;
 
 private:
     QWidget* BuildConditions();
     void Connect();
-    void RunReport(int View);
 
     std::unique_ptr<cPrehledyNeplatici> m_Prehled;
     QString m_Hledany;

@@ -137,20 +137,8 @@ void frmPrehledyPlatebSluzby::cmdCreate_Click()
                        .arg(m_Cesta, m_Datum[0]->Text(), m_Datum[1]->Text()));
 }
 
-bool frmPrehledyPlatebSluzby::ReportPreview()
-{
-    PrintReport(2);
-    return true;
-}
-
-bool frmPrehledyPlatebSluzby::ReportPrint()
-{
-    PrintReport(0);
-    return true;
-}
-
 // Report 4 of this window's own rows, headed with its months and node.
-void frmPrehledyPlatebSluzby::PrintReport(int ViewType)
+void frmPrehledyPlatebSluzby::Tiskni(int ViewType)
 {
     reports::ReportParameters parameters;
     parameters.set(QStringLiteral("ObdobiOd"), m_Prehled->ObdobiOd());

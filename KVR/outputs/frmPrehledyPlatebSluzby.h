@@ -26,17 +26,15 @@ public:
     cPrehledGrid* fgPrehled() const { return m_Grid; }
 
     void cmdCreate_Click();
-    bool ReportPreview() override;
-    bool ReportPrint() override;
 
 protected:
+    void Tiskni(int ViewType) override;
     bool MaTisk() const override;
     void Umisti(QMdiSubWindow& Ramec) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     QWidget* BuildHeader();
-    void PrintReport(int ViewType);
 
     std::unique_ptr<cPrehledyPlatebSluzby> m_Prehled;
     MaskEdBox* m_Datum[2];

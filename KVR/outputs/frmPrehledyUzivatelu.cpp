@@ -154,20 +154,8 @@ void frmPrehledyUzivatelu::cmdCreate_Click()
                        .arg(MeridlaStrom::CestaUzlu(tvwDomy()), m_Datum[0]->Text(), m_Datum[1]->Text()));
 }
 
-bool frmPrehledyUzivatelu::ReportPreview()
-{
-    RunReport(2);
-    return true;
-}
-
-bool frmPrehledyUzivatelu::ReportPrint()
-{
-    RunReport(0);
-    return true;
-}
-
 // Report 5 reads the rows of the last build under the node and the dates shown now.
-void frmPrehledyUzivatelu::RunReport(int ViewType)
+void frmPrehledyUzivatelu::Tiskni(int ViewType)
 {
     if (m_Prehled->Count() == 0) {
         prompt::msgBox(QStringLiteral("Přehled plateb neobsahuje žádné záznamy !"), prompt::Buttons::Ok,

@@ -26,18 +26,16 @@ public:
     cPrehledGrid* fgPrehled() const { return m_Grid; }
 
     void cmdCreate_Click();
-    bool ReportPreview() override;
-    bool ReportPrint() override;
     // The cells of a row from column 1.
     static QStringList Bunky(const cPrehledyUzivateluItem& Item);
 
 protected:
+    void Tiskni(int ViewType) override;
     bool MaTisk() const override;
 
 private:
     QWidget* BuildHeader();
     void NodeRule(const QTreeWidgetItem* Node);
-    void RunReport(int ViewType);
 
     std::unique_ptr<cPrehledyUzivatelu> m_Prehled;
     ucDateBox* m_Datum[2];
