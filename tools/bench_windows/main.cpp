@@ -18,6 +18,7 @@
 // `--baserent` only the base-rent windows of a flat.
 // `--closings` only the settlement overview and the closings.
 // `--transfers` only the SIPO import and the transfer file (adds payments: give it a copy).
+// `--pohodaimport` only the Pohoda payments import (the agenda made with samplegen --large --peers).
 #include "KVR/codebooks/CodeBookList.h"
 #include "platform/core/process/HugePageHeap.h"
 #include "KVR/codebooks/modCiselniky.h"
@@ -31,6 +32,7 @@
 #include "tools/bench_windows/SettlementBench.h"
 #include "tools/bench_windows/ClosingBench.h"
 #include "tools/bench_windows/PaymentTransfersBench.h"
+#include "tools/bench_windows/PohodaImportBench.h"
 #include "KVR/passports/frmPasportDomuWizard.h"
 #include "KVR/passports/modPasportKarta.h"
 #include "KVR/shell/cMultiForms.h"
@@ -1106,6 +1108,11 @@ int main(int argc, char** argv)
     // "--transfers" measures only the SIPO import and the transfer file.
     if (app.arguments().contains(QStringLiteral("--transfers"))) {
         MeasurePaymentTransfers(main, *agenda, Measure);
+        return g_Failed ? 1 : 0;
+    }
+    // "--pohodaimport" measures only the Pohoda payments import.
+    if (app.arguments().contains(QStringLiteral("--pohodaimport"))) {
+        MeasurePohodaImport(main, *agenda, Measure);
         return g_Failed ? 1 : 0;
     }
     // "--money" measures only the prescription archive and the payments list.

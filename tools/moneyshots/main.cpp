@@ -31,6 +31,7 @@
 #include "tools/moneyshots/PaymentCardShots.h"
 #include "tools/moneyshots/PrescriptionCardShots.h"
 #include "tools/moneyshots/PaymentImportShots.h"
+#include "tools/moneyshots/PohodaImportShots.h"
 #include "tools/shots/SampleShots.h"
 #include "tools/shots/WidgetShot.h"
 
@@ -257,6 +258,7 @@ int main(int argc, char** argv)
     PaymentCardShots(main, out);
     PrescriptionCardShots(main, out);
     PaymentImportShots(main, out);
+    PohodaImportShots(main, out);
     main.MdiArea()->closeAllSubWindows();
     return 0;
 }
