@@ -131,7 +131,7 @@ bool UhradyViceKandidatu(jet::Database& agenda, jet::Database& pohoda, const QSt
                           jet::Dialect::Ado);
 }
 
-// One payment of each invoice: most pay what is due, every seventh a crown more, and one
+// One payment of each invoice: most pay what is due, the first of every seven a crown more, and one
 // names an invoice Pohoda no longer holds.
 bool UhradyPlatby(jet::Database& agenda, jet::Database& pohoda, const QList<UhradyPredpis>& predpisy)
 {
@@ -145,7 +145,7 @@ bool UhradyPlatby(jet::Database& agenda, jet::Database& pohoda, const QList<Uhra
             continue;
         ++n;
         const vb::Currency due = vb::CCur(p.KUhrade);
-        const vb::Currency kc = n % 7 == 0 ? due + vb::Currency::fromUnits(1) : due;
+        const vb::Currency kc = n % 7 == 1 ? due + vb::Currency::fromUnits(1) : due;
         const QDate datum = QDate::fromString(p.Obdobi + QStringLiteral("01"), QStringLiteral("yyyyMMdd")).addDays(9 + n % 15);
         if (!pohoda.execute(sql,
                             {datum, fa, faktura->value(0), faktura->value(1), n % 3 == 0 ? 28 : 27, n,
