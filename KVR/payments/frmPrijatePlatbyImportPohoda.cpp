@@ -72,7 +72,7 @@ frmPrijatePlatbyImportPohoda::frmPrijatePlatbyImportPohoda(cAgenda& Agenda, QWid
     m_lvwPlatby->headerItem()->setTextAlignment(1, Qt::AlignCenter);
     m_lvwPlatby->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     m_lvwPlatby->headerItem()->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
-    const int widths[] = {120, 80, 100, 100, 95, 200};
+    const int widths[] = {115, 75, 95, 95, 95, 170};
     for (int i = 0; i < 6; ++i)
         m_lvwPlatby->setColumnWidth(i, widths[i]);
     m_lvwPlatby->header()->setSectionsClickable(true);
@@ -108,7 +108,7 @@ frmPrijatePlatbyImportPohoda::frmPrijatePlatbyImportPohoda(cAgenda& Agenda, QWid
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_lvwPlatby, 1);
     layout->addLayout(buttons);
-    resize(900, 480);
+    resize(980, 480);
 
     // A connector that cannot open its file says so itself; nothing is read then.
     const int members = m_Agenda.PohodaData().MembersCount();
