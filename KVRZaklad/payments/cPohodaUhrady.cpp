@@ -14,6 +14,7 @@
 #include "platform/core/log/CurrentError.h"
 
 #include <QHash>
+#include <QSet>
 #include <optional>
 
 namespace {
