@@ -71,7 +71,7 @@ frmPrijatePlatbyExportPredpisy::frmPrijatePlatbyExportPredpisy(QWidget* parent) 
     m_lvwPredpisy->setAllColumnsShowFocus(true);
     m_lvwPredpisy->setHeaderLabels({QStringLiteral("Pasport"), QStringLiteral("Předepsáno"), QStringLiteral("VS")});
     m_lvwPredpisy->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-    m_lvwPredpisy->setColumnWidth(0, 380);
+    m_lvwPredpisy->setColumnWidth(0, 520);
     m_lvwPredpisy->setColumnWidth(1, 110);
     label1->setBuddy(m_lvwPredpisy);
 
@@ -96,7 +96,7 @@ frmPrijatePlatbyExportPredpisy::frmPrijatePlatbyExportPredpisy(QWidget* parent) 
     layout->addWidget(label1);
     layout->addWidget(m_lvwPredpisy, 1);
     layout->addLayout(buttons);
-    resize(640, 380);
+    resize(780, 380);
 }
 
 frmPrijatePlatbyExportPredpisy::~frmPrijatePlatbyExportPredpisy() = default;

@@ -72,7 +72,7 @@ frmPrijatePlatbyImportPohoda::frmPrijatePlatbyImportPohoda(cAgenda& Agenda, QWid
     m_lvwPlatby->headerItem()->setTextAlignment(1, Qt::AlignCenter);
     m_lvwPlatby->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     m_lvwPlatby->headerItem()->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
-    const int widths[] = {120, 80, 100, 100, 95, 200};
+    const int widths[] = {115, 75, 95, 95, 95, 170};
     for (int i = 0; i < 6; ++i)
         m_lvwPlatby->setColumnWidth(i, widths[i]);
     m_lvwPlatby->header()->setSectionsClickable(true);
@@ -108,7 +108,7 @@ frmPrijatePlatbyImportPohoda::frmPrijatePlatbyImportPohoda(cAgenda& Agenda, QWid
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_lvwPlatby, 1);
     layout->addLayout(buttons);
-    resize(900, 480);
+    resize(980, 480);
 
     // A connector that cannot open its file says so itself; nothing is read then.
     const int members = m_Agenda.PohodaData().MembersCount();
@@ -135,13 +135,16 @@ void frmPrijatePlatbyImportPohoda::ConnectUhrady()
         return living && *living;
     };
     m_Uhrady->Cleared.Connect([this, guard]() {
-        if (guard())
-            m_lvwPlatby->clear();
+        if (!guard())
+            return;
+        m_Rows.clear();
+        m_lvwPlatby->clear();
     });
     m_Uhrady->NewRecord.Connect([this, guard](const cPohodaUhrady::ItemPtr& item) {
         if (!guard())
             return;
         auto* row = new ImportPohodaRow(m_lvwPlatby);
+        m_Rows.insert(item->Key(), row);
         ShowRow(row, *item);
         ++m_Added;
         // The list fills visibly and the window answers while a long reading runs.
@@ -155,7 +158,7 @@ void frmPrijatePlatbyImportPohoda::ConnectUhrady()
             ShowRow(row, *item);
     });
     m_Uhrady->ItemRemoved.Connect([this, guard](const cPohodaUhrady::ItemPtr& item) {
-        if (QTreeWidgetItem* row = guard() ? Row(item->Key()) : nullptr)
+        if (QTreeWidgetItem* row = guard() ? m_Rows.take(item->Key()) : nullptr)
             delete row;
     });
     m_Uhrady->InitStatus.Connect([this, guard](int count) {
@@ -201,12 +204,7 @@ void frmPrijatePlatbyImportPohoda::ShowRow(QTreeWidgetItem* Row, const cPohodaUh
 
 QTreeWidgetItem* frmPrijatePlatbyImportPohoda::Row(const QString& Key) const
 {
-    for (int i = 0; i < m_lvwPlatby->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* row = m_lvwPlatby->topLevelItem(i);
-        if (row->data(0, kImportPohodaKey).toString() == Key)
-            return row;
-    }
-    return nullptr;
+    return m_Rows.value(Key);
 }
 
 void frmPrijatePlatbyImportPohoda::NactiPlatby()

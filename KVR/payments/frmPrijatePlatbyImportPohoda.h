@@ -5,6 +5,7 @@
 // candidates ("Vyber předpis") and writes them as payments received. The window closes with
 // CloseStyle 1 only after a successful write; while a reading runs nothing else starts.
 #include <QDialog>
+#include <QHash>
 
 #include <memory>
 
@@ -66,6 +67,7 @@ private:
     int m_CloseStyle = 2;
     int m_Added = 0;
     QString m_LastRecord;
+    QHash<QString, QTreeWidgetItem*> m_Rows;
     QTreeWidget* m_lvwPlatby = nullptr;
     QProgressBar* m_pbStatus = nullptr;
     QPushButton* m_cmdImport = nullptr;

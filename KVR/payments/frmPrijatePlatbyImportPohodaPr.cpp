@@ -24,7 +24,7 @@ frmPrijatePlatbyImportPohodaPr::frmPrijatePlatbyImportPohodaPr(QWidget* parent)
     m_lvwPredpisy->headerItem()->setTextAlignment(1, Qt::AlignCenter);
     m_lvwPredpisy->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     m_lvwPredpisy->headerItem()->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
-    m_lvwPredpisy->setColumnWidth(0, 300);
+    m_lvwPredpisy->setColumnWidth(0, 260);
     m_lvwPredpisy->setColumnWidth(1, 80);
     m_lvwPredpisy->setColumnWidth(2, 100);
     cmdOK->setEnabled(false);
@@ -42,7 +42,7 @@ frmPrijatePlatbyImportPohodaPr::frmPrijatePlatbyImportPohodaPr(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_lvwPredpisy, 1);
     layout->addLayout(buttons);
-    resize(600, 260);
+    resize(640, 260);
 }
 
 void frmPrijatePlatbyImportPohodaPr::setPredpisy(const cPredpisy* Predpisy)

@@ -209,3 +209,37 @@ TEST_F(PohodaImportWindow, APaymentWithOneCandidateOffersNoChoice)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PohodaImportWindow, NothingElseStartsWhileAReadingRuns)
+{
+    TwoPayments();
+    frmPrijatePlatbyImportPohoda w(*agenda);
+    w.show();
+    int readings = 0;
+    int tries = 0;
+    w.Uhrady().InitStatus.Connect([&](int) { ++readings; });
+    // What a clerk's clicks would do while the window lets messages run mid-reading.
+    w.Uhrady().NewRecord.Connect([&](const cPohodaUhrady::ItemPtr&) {
+        if (tries++ > 0)
+            return;
+        EXPECT_TRUE(w.Reading());
+        EXPECT_FALSE(w.cmdImport()->isEnabled());
+        EXPECT_FALSE(w.cmdSave()->isEnabled());
+        EXPECT_FALSE(w.cmdClose()->isEnabled());
+        w.NactiPlatby();
+        w.ZapisPlatby();
+        w.reject();
+        w.close();
+    });
+    w.cmdImport()->click();
+    EXPECT_EQ(readings, 1);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.Reading());
+    EXPECT_TRUE(kvrtest::shownTexts().isEmpty());
+    EXPECT_EQ(w.lvwPlatby()->topLevelItemCount(), 2);
+    EXPECT_TRUE(w.cmdSave()->isEnabled());
+}
+
+} // namespace

@@ -14,6 +14,7 @@
 #include "platform/core/log/CurrentError.h"
 
 #include <QHash>
+#include <QSet>
 #include <optional>
 
 namespace {
@@ -51,8 +52,9 @@ void cPohodaUhrady::Add(const ItemPtr& Item, const QString& Key)
 
 void cPohodaUhrady::Clear()
 {
+    // From the end: taking the first out again and again moves every other one each time.
     while (Count() > 0)
-        Remove(m_Items.Items().first()->Key());
+        Remove(m_Items.Items().last()->Key());
     Fire(Cleared);
 }
 
@@ -75,13 +77,13 @@ void cPohodaUhrady::Remove(const QString& Key)
     Fire(ItemRemoved, item);
 }
 
-void cPohodaUhrady::Kandidati(cPohodaUhradyItem& Item)
+void cPohodaUhrady::Kandidati(cPohodaUhradyItem& Item, const QList<PredpisPtr>& Predpisy)
 {
-    const int count = m_Predpisy->Count();
+    const int count = int(Predpisy.size());
     if (count == 0) {
         Item.setStav(kvrPohodaUhrada_ZadnyPredpis);
     } else if (count == 1) {
-        const auto& predpis = m_Predpisy->Item(1);
+        const auto& predpis = Predpisy.first();
         Item.setPREDPIS(predpis->ID());
         Item.setObjekt(PohodaObjekt(*predpis));
         if (predpis->KUhrade() < Item.KcU())
@@ -89,8 +91,42 @@ void cPohodaUhrady::Kandidati(cPohodaUhradyItem& Item)
     } else {
         Item.setStav(kvrPohodaUhrada_VicePredpisu);
     }
-    for (const auto& predpis : m_Predpisy->Items())
-        Item.Predpisy().Add(std::static_pointer_cast<cPredpisyItem>(predpis), predpis->Key());
+    for (const auto& predpis : Predpisy)
+        Item.Predpisy().Add(predpis, predpis->Key());
+}
+
+QHash<int, QList<cPohodaUhrady::PredpisPtr>> cPohodaUhrady::PredpisyFaktur(const QList<ItemPtr>& Items) const
+{
+    // The prescriptions of the invoices paid, read at once: the invoices of a month lie
+    // together, so one range of their IDs holds them.
+    QHash<int, QList<PredpisPtr>> byInvoice;
+    int first = 0;
+    int last = 0;
+    for (const ItemPtr& item : Items) {
+        if (item->RelIDH() == 0)
+            continue;
+        first = first == 0 ? item->RelIDH() : qMin(first, item->RelIDH());
+        last = qMax(last, item->RelIDH());
+    }
+    if (last == 0)
+        return byInvoice;
+    cADODBRecordset rs;
+    EntityRows::Open(rs, m_Predpisy->Connection(),
+                     QStringLiteral("SELECT sqlPredpisyArchiv.* FROM sqlPredpisyArchiv WHERE (((PohodaFA) Between %1 And %2));")
+                         .arg(first)
+                         .arg(last),
+                     adoOpenStatic, adoLockReadOnly);
+    for (; !rs.isEOF(); EntityRows::MoveNext(rs)) {
+        auto predpis = std::make_shared<cPredpisyItem>();
+        if (!predpis->LoadData(rs))
+            continue;
+        predpis->setNazev(EntityRows::Text(rs, QStringLiteral("Nazev")));
+        predpis->setDum(EntityRows::Text(rs, QStringLiteral("Dum")));
+        predpis->setObjekt(EntityRows::Text(rs, QStringLiteral("Objekt")));
+        byInvoice[predpis->PohodaFA()].append(predpis);
+    }
+    rs.CloseMe();
+    return byInvoice;
 }
 
 bool cPohodaUhrady::LoadData()
@@ -102,15 +138,38 @@ bool cPohodaUhrady::LoadData()
         Clear();
         rs.setMainConnection(m_Connection);
         rs.OpenRecordset(kPohodaUhradySql, adoOpenStatic, adoLockReadOnly);
-        Fire(InitStatus, rs.RecordCount());
+        const int rows = rs.RecordCount();
+        Fire(InitStatus, rows);
+        // Null for a row not read or imported before.
+        QList<ItemPtr> read;
+        read.reserve(qMax(rows, 0));
         while (!rs.isEOF()) {
             auto item = std::make_shared<cPohodaUhradyItem>();
-            if (item->LoadData(rs) && !m_PrijatePlatby->NajdiPlatbuPohoda(item->ID())
-                && m_Predpisy->NactiPredpisyUhradyPohoda(item->RelIDH(), item->VarSymH(), item->IoID())) {
-                Kandidati(*item);
-                Add(item, item->Key());
-            }
+            const bool fresh = item->LoadData(rs) && !m_PrijatePlatby->NajdiPlatbuPohoda(item->ID());
+            read << (fresh ? item : nullptr);
             rs.MoveNext();
+        }
+        rs.CloseMe();
+        QList<ItemPtr> fresh;
+        for (const ItemPtr& item : read)
+            if (item)
+                fresh << item;
+        const auto byInvoice = PredpisyFaktur(fresh);
+        for (const ItemPtr& item : read) {
+            if (item) {
+                QList<PredpisPtr> predpisy = byInvoice.value(item->RelIDH());
+                bool found = true;
+                if (predpisy.isEmpty()) {
+                    // No prescription names the invoice: those of its variable symbol.
+                    found = m_Predpisy->NactiPredpisyUhradyPohoda(0, item->VarSymH(), item->IoID());
+                    for (const auto& predpis : m_Predpisy->Items())
+                        predpisy << std::static_pointer_cast<cPredpisyItem>(predpis);
+                }
+                if (found) {
+                    Kandidati(*item, predpisy);
+                    Add(item, item->Key());
+                }
+            }
             Fire(UpdateStatus);
         }
         return true;

@@ -7,13 +7,14 @@
 #include "KVRZaklad/core/entity/EntityEvent.h"
 #include "KVRZaklad/payments/cPohodaUhradyItem.h"
 
+#include <QHash>
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <memory>
 
 class cConnection;
 class cPredpisy;
+class cPredpisyItem;
 class cPrijatePlatby;
 
 class cPohodaUhrady {
@@ -70,7 +71,10 @@ private:
         if (m_EnableEvents)
             event.Raise(std::forward<Args>(args)...);
     }
-    void Kandidati(cPohodaUhradyItem& Item);
+    using PredpisPtr = std::shared_ptr<cPredpisyItem>;
+    void Kandidati(cPohodaUhradyItem& Item, const QList<PredpisPtr>& Predpisy);
+    // The prescriptions exported as the invoices the payments pay, by invoice.
+    QHash<int, QList<PredpisPtr>> PredpisyFaktur(const QList<ItemPtr>& Items) const;
     bool Zapis(int& Zapsano);
     // Person IDs under their RowGUID in upper case.
     QHash<QString, int> Najemnici() const;

@@ -63,7 +63,6 @@ public:
     static QString StavText(int Stav);
 
 private:
-    friend class cPohodaUhradyTestAccess;
     int m_ID = 0;
     QString m_RowGUID;
     QDate m_DatumU;

@@ -265,27 +265,23 @@ bool cPrijatePlatby::NajdiPlatbuPohoda(int PohodaUhrada)
 {
     return modMain::Trap(Where(QStringLiteral("NajdiPlatbuPohoda")), false, [&] {
         if (!m_Pohoda) {
-            auto rs = std::make_shared<cADODBRecordset>();
-            rs->setMainConnection(Connection());
-            rs->OpenRecordset(QStringLiteral("SELECT PrijatePlatby.ID, PrijatePlatby.PohodaUhrada FROM PrijatePlatby "
-                                             "ORDER BY PrijatePlatby.PohodaUhrada;"),
-                              adoOpenDynamic, adoLockOptimistic);
-            EntityCheck::Require(rs->State() == adoStateOpen, rs->CallError());
-            m_Pohoda = rs;
+            // One read of the imported documents, answered from memory: a filter over the
+            // whole table for every Pohoda payment of a month would read it thousands of times.
+            jet::Database& database = PaymentsDatabase::Of(Connection());
+            auto rows = database.query(QStringLiteral("SELECT PohodaUhrada FROM PrijatePlatby WHERE PohodaUhrada Is Not Null;"),
+                                       jet::Dialect::Ado, {});
+            EntityCheck::Require(rows != nullptr, database.lastError());
+            auto imported = std::make_shared<QSet<int>>();
+            while (rows->next())
+                imported->insert(rows->value(0).toInt());
+            m_Pohoda = imported;
         }
-        if (m_Pohoda->isEOF() && m_Pohoda->RecordCount() == 0)
-            return false;
-        m_Pohoda->setFilter(QStringLiteral("PohodaUhrada=%1").arg(PohodaUhrada));
-        const bool found = m_Pohoda->RecordCount() > 0;
-        m_Pohoda->setFilter(0);
-        return found;
+        return m_Pohoda->contains(PohodaUhrada);
     });
 }
 
 void cPrijatePlatby::CloseTempData()
 {
-    if (m_Pohoda)
-        m_Pohoda->CloseMe();
     m_Pohoda.reset();
 }
 

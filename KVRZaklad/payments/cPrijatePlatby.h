@@ -4,6 +4,7 @@
 #include "KVRZaklad/core/entity/cEntityCollection.h"
 #include "KVRZaklad/payments/cPrijatePlatbyItem.h"
 
+#include <QSet>
 #include <memory>
 
 class cPredpisy;
@@ -33,8 +34,8 @@ public:
     // Replaces the held payments by those linked to the prescription, each with its part
     // applied to it in Platba.
     bool NactiPrirazenePredpisy(int Predpis);
-    // True when a payment imported from that Pohoda document exists; the lookup rows stay
-    // open until CloseTempData.
+    // True when a payment imported from that Pohoda document exists; the lookup is read once
+    // and kept until CloseTempData.
     bool NajdiPlatbuPohoda(int PohodaUhrada);
     void CloseTempData();
     // A new payment with the given description and author; not added.
@@ -105,5 +106,6 @@ private:
 
     QString m_LoadWhere;
     QString m_LoadOrder;
-    std::shared_ptr<cADODBRecordset> m_Pohoda;
+    // The Pohoda documents imported so far, read once by the first NajdiPlatbuPohoda.
+    std::shared_ptr<QSet<int>> m_Pohoda;
 };

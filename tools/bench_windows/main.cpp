@@ -21,7 +21,8 @@
 // `--closings` only the settlement overview and the closings.
 // `--transfers` only the SIPO import and the transfer file (adds payments: give it a copy);
 // `--zelorplatby` only the Zelor payment export of a month's SIPO payments (writes: a copy too);
-// `--pohoda` only the Pohoda invoice export of a year and the SIPO transfer (writes: give it a copy).
+// `--pohoda` only the Pohoda invoice export of a year and the SIPO transfer (writes: give it a copy);
+// `--pohodaimport` only the Pohoda payments import (the agenda made with samplegen --large --peers).
 #include "KVR/codebooks/CodeBookList.h"
 #include "platform/core/process/HugePageHeap.h"
 #include "KVR/codebooks/modCiselniky.h"
@@ -41,6 +42,7 @@
 #include "KVR/exchange/modExportyCiSoftZelor.h"
 #include "tools/bench_windows/ZelorPlatbyBench.h"
 #include "tools/bench_windows/PohodaBench.h"
+#include "tools/bench_windows/PohodaImportBench.h"
 #include "KVR/passports/frmPasportDomuWizard.h"
 #include "KVR/passports/modPasportKarta.h"
 #include "KVR/shell/cMultiForms.h"
@@ -1149,6 +1151,11 @@ int main(int argc, char** argv)
     // "--pohoda" measures only the Pohoda invoice export and SIPO transfer (writes: give it a copy).
     if (app.arguments().contains(QStringLiteral("--pohoda"))) {
         MeasurePohoda(*agenda, Measure);
+        return g_Failed ? 1 : 0;
+    }
+    // "--pohodaimport" measures only the Pohoda payments import.
+    if (app.arguments().contains(QStringLiteral("--pohodaimport"))) {
+        MeasurePohodaImport(main, *agenda, Measure);
         return g_Failed ? 1 : 0;
     }
     // "--money" measures only the prescription archive and the payments list.

@@ -34,6 +34,7 @@
 #include "tools/moneyshots/PaymentImportShots.h"
 #include "tools/moneyshots/ZelorPlatbyShots.h"
 #include "tools/moneyshots/PohodaShots.h"
+#include "tools/moneyshots/PohodaImportShots.h"
 #include "tools/shots/SampleShots.h"
 #include "tools/shots/WidgetShot.h"
 
@@ -262,6 +263,7 @@ int main(int argc, char** argv)
     PaymentImportShots(main, out);
     ZelorPlatbyShots(main, out);
     PohodaShots(main, out);
+    PohodaImportShots(main, out);
     main.MdiArea()->closeAllSubWindows();
     return 0;
 }

@@ -19,9 +19,9 @@ bool PripojPartnery(const QString& agendaPath, QString* error)
             *error = QStringLiteral("Nelze vytvořit složku %1.").arg(folder);
         return false;
     }
-    return PripojPohodu(agendaPath, folder, error) && PripojZelor(agendaPath, folder, error)
-        && PripojDouble(agendaPath, folder, error) && PripojCiSoft(agendaPath, folder, error)
-        && PripojZelorPlatby(agendaPath, folder, error);
+    return PripojPohodu(agendaPath, folder, error) && PripojPohoduUhrady(agendaPath, folder, error)
+        && PripojZelor(agendaPath, folder, error) && PripojDouble(agendaPath, folder, error)
+        && PripojCiSoft(agendaPath, folder, error) && PripojZelorPlatby(agendaPath, folder, error);
 }
 
 } // namespace samplegen

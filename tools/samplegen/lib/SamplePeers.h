@@ -15,6 +15,7 @@ bool PripojPartnery(const QString& agendaPath, QString* error);
 
 // The stages, each in its own source file.
 bool PripojPohodu(const QString& agendaPath, const QString& folder, QString* error);
+bool PripojPohoduUhrady(const QString& agendaPath, const QString& folder, QString* error);
 bool PripojZelor(const QString& agendaPath, const QString& folder, QString* error);
 bool PripojDouble(const QString& agendaPath, const QString& folder, QString* error);
 bool PripojCiSoft(const QString& agendaPath, const QString& folder, QString* error);
