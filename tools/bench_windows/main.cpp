@@ -18,6 +18,7 @@
 // `--baserent` only the base-rent windows of a flat.
 // `--closings` only the settlement overview and the closings.
 // `--transfers` only the SIPO import and the transfer file (adds payments: give it a copy).
+// `--predpiskarta` only the prescription cards (removes payment links: give it a copy).
 #include "KVR/codebooks/CodeBookList.h"
 #include "platform/core/process/HugePageHeap.h"
 #include "KVR/codebooks/modCiselniky.h"
@@ -31,6 +32,7 @@
 #include "tools/bench_windows/SettlementBench.h"
 #include "tools/bench_windows/ClosingBench.h"
 #include "tools/bench_windows/PaymentTransfersBench.h"
+#include "tools/bench_windows/PredpisKartaBench.h"
 #include "KVR/passports/frmPasportDomuWizard.h"
 #include "KVR/passports/modPasportKarta.h"
 #include "KVR/shell/cMultiForms.h"
@@ -1112,6 +1114,11 @@ int main(int argc, char** argv)
     if (app.arguments().contains(QStringLiteral("--money"))) {
         MeasurePrescriptions(main);
         MeasurePayments(main, *agenda);
+        return g_Failed ? 1 : 0;
+    }
+    // "--predpiskarta" measures only the prescription cards.
+    if (app.arguments().contains(QStringLiteral("--predpiskarta"))) {
+        benchwindows::MeasurePredpisKarta(main, Measure);
         return g_Failed ? 1 : 0;
     }
     // "--protocols" measures only the reading protocols.

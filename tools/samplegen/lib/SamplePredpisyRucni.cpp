@@ -1,0 +1,128 @@
+#include "tools/samplegen/lib/SamplePredpisyRucni.h"
+
+#include "KVRZaklad/payments/cPredpisyPlatby.h"
+#include "KVRZaklad/payments/cPredpisyPlatbyItem.h"
+#include "KVRZaklad/payments/cPrijatePlatby.h"
+#include "KVRZaklad/prescriptions/cPredpisy.h"
+#include "KVRZaklad/prescriptions/cPredpisyItem.h"
+#include "KVRdata/access/cConnection.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbVariant.h"
+#include "tools/samplegen/lib/SampleContext.h"
+
+#include <QDate>
+
+namespace samplegen {
+
+namespace {
+
+struct RucniPredpis {
+    int Typ;
+    const char* Popis;
+    int Castka;
+    int Zaplaceno;   // the part a linked payment pays
+};
+
+const RucniPredpis kRucniPredpisy[] = {
+    {2, "Počáteční stav účtu nájemníka", 1850, 0},
+    {4, "Náhrada za poškozené dveře sklepa", 4200, 1500},
+    {5, "Penále z pozdních plateb", 312, 0},
+    {6, "Pokuta za parkování na chodníku", 500, 0},
+    {0, "Kopie nájemní smlouvy", 120, 0},
+};
+
+const Jednotka* RucniByt(const SampleContext& context)
+{
+    for (const Jednotka& jednotka : context.Jednotky) {
+        if (jednotka.Byt && jednotka.Dum == 2 && jednotka.Najemnik != 0)
+            return &jednotka;
+    }
+    return nullptr;
+}
+
+// A payment of the prescription's tenant by its symbol, stored and linked to it.
+bool RucniPlatba(SampleContext& context, const std::shared_ptr<cPredpisyItem>& predpis, vb::Currency castka, const QDate& datum,
+                 const QString& doklad)
+{
+    cPrijatePlatby platby;
+    platby.setConnection(context.Connection);
+    auto platba = platby.CreateItem(QStringLiteral("Platba předpisu ") + predpis->Doklad(), QStringLiteral("Ukázka"));
+    platba->setNajemnikID(predpis->Najemnik());
+    platba->setObdobi(predpis->Obdobi());
+    platba->setDatum(datum);
+    platba->setCastka(castka);
+    platba->setMena(QStringLiteral("CZK"));
+    platba->setVS(predpis->VS());
+    platba->setDoklad(doklad);
+    if (!platba->Insert(*context.Connection))
+        return false;
+    platby.Add(platba, platba->Key());
+    cPredpisyPlatby vazby;
+    vazby.setConnection(context.Connection);
+    auto vazba = vazby.CreateItem();
+    vazba->setPredpis(predpis->ID());
+    vazba->setPlatba(platba->ID());
+    vazba->setUhrada(castka);
+    vazby.Add(vazba, vazba->Key());
+    platba->setPredpisID(predpis->ID());
+    platba->setPasportID(predpis->Pasport());
+    return vazby.QuickInsert() && vazby.AktualizujPredpisy() && platby.SaveData(platba->Key(), nullptr, false, false);
+}
+
+// An unpaid rent prescription of the flat (else of any unit) paid by two payments of about half each.
+bool RucniNajemDvemaPlatbami(SampleContext& context, const Jednotka& byt)
+{
+    for (int pasport : {byt.Pasport, 0}) {
+        cPredpisy neuhrazene;
+        neuhrazene.setConnection(context.Connection);
+        if (!neuhrazene.NactiNeuhrazene(QString(), pasport, 0, QString(), nullptr, true))
+            return false;
+        for (const auto& held : neuhrazene.Items()) {
+            const auto predpis = cPredpisy::Typed(held);
+            if (predpis->TypPredpisu() != 1 || predpis->KUhrade() != predpis->Celkem() || predpis->Celkem().sign() <= 0)
+                continue;
+            const vb::Currency prvni = vb::Currency::fromUnits(predpis->Celkem().units() / 2);
+            const QDate datum = predpis->DatumSplatnosti();
+            return RucniPlatba(context, predpis, prvni, datum.addDays(-12), QStringLiteral("RP000001"))
+                && RucniPlatba(context, predpis, predpis->Celkem() - prvni, datum.addDays(-2), QStringLiteral("RP000002"));
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool VytvorRucniPredpisy(SampleContext& context)
+{
+    const Jednotka* byt = RucniByt(context);
+    if (!byt)
+        return true;
+    cPredpisy predpisy;
+    predpisy.setConnection(context.Connection);
+    const QDate vystaveno(context.Size.Rok, 2, 14);
+    int poradi = 0;
+    for (const RucniPredpis& r : kRucniPredpisy) {
+        const auto predpis = predpisy.CreateItem();
+        predpis->setTypPredpisu(r.Typ);
+        predpis->setPasport(byt->Pasport);
+        predpis->setNajemnik(byt->Najemnik);
+        predpis->setObdobi(QStringLiteral("%1%2").arg(context.Size.Rok).arg(2, 2, 10, QLatin1Char('0')));
+        predpis->setDatumTvorby(vystaveno);
+        predpis->setSplatno(QDate(context.Size.Rok, 2, 28));
+        predpis->setDoklad(QStringLiteral("R%1/%2").arg(++poradi).arg(context.Size.Rok % 100, 2, 10, QLatin1Char('0')));
+        predpis->setVS(byt->VS);
+        predpis->setPopis(QString::fromUtf8(r.Popis));
+        predpis->setVystavil(QStringLiteral("Ukázka"));
+        predpis->setCelkem(vb::Currency::fromUnits(r.Castka));
+        predpis->setKUhrade(vb::Currency::fromUnits(r.Castka));
+        if (!predpisy.SaveData(QString(), predpis))
+            return false;
+        if (r.Zaplaceno > 0
+            && !RucniPlatba(context, predpis, vb::Currency::fromUnits(r.Zaplaceno), vystaveno.addDays(10),
+                            QStringLiteral("RU%1").arg(poradi, 6, 10, QLatin1Char('0'))))
+            return false;
+    }
+    return RucniNajemDvemaPlatbami(context, *byt);
+}
+
+} // namespace samplegen
