@@ -527,3 +527,28 @@ TEST_F(ClosingWindows, ThePeriodsReportsByTenantAndASettlementsTwoReportsBuildTh
     EXPECT_EQ(frmVyuctovaniPrehled::CisloSestavyVyuctovani(0), 0);
     ReportOutput::install(nullptr);
 }
+
+TEST_F(ClosingWindows, ANewClosingOfAGroupBuildingOffersTheGroupsCommonSettlementAndNoneTickedGivesNothing)
+{
+    const int skupina = scalar(QStringLiteral("SELECT Min(ID) FROM Pasporty WHERE Level=2")).toInt();
+    const int spolecne = scalar(QStringLiteral("SELECT Min(ID) FROM Vyuctovani WHERE Pasport=%1").arg(skupina)).toInt();
+    ASSERT_GT(spolecne, 0);
+    // A building of the group: its own settlements are closed, the group's is not.
+    const int dum = scalar(QStringLiteral("SELECT Min(ID) FROM Pasporty WHERE ParentID=%1").arg(skupina)).toInt();
+    frmVyuctovaniZaverkaNew dialog(*agenda, window.get());
+    int row = -1;
+    for (int i = 0; i < dialog.lstDomy()->count(); ++i) {
+        if (dialog.lstDomy()->item(i)->data(Qt::UserRole).toInt() == dum)
+            row = i;
+    }
+    ASSERT_GE(row, 0);
+    dialog.lstDomy()->setCurrentRow(row);
+    emit dialog.lstDomy()->itemClicked(dialog.lstDomy()->item(row));
+    dialog.cmdPolozky_Click();
+    EXPECT_EQ(dialog.lstPolozky()->count(), 0);
+    ASSERT_EQ(dialog.lstSpolecne()->count(), 1);
+    EXPECT_EQ(dialog.VyuctovaniSpolecne(), QList<int>{spolecne});
+    EXPECT_TRUE(dialog.VyuctovaniPrime().isEmpty());
+    dialog.lstSpolecne()->item(0)->setCheckState(Qt::Unchecked);
+    EXPECT_TRUE(dialog.VyuctovaniSpolecne().isEmpty());
+}

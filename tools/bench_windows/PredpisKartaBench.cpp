@@ -10,6 +10,8 @@
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/core/registry/Keys.h"
+#include "platform/core/registry/Store.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -72,11 +74,24 @@ void PredpisKartaMeasure(frmMain& main, frmPredpisyArchiv& archiv, int id, int t
         card->lvwPlatby()->setCurrentItem(card->lvwPlatby()->topLevelItem(0));
         card->lvwPlatby()->topLevelItem(0)->setSelected(true);
         prompt::setService(std::make_shared<PredpisKartaAno>());
-        const QByteArray removes = QByteArray("prescription cards: ") + name + " link removed";
+        const QByteArray removes = QByteArray("prescription cards: ") + name + " link removed, archive re-read";
         measure(removes.constData(), [&] {
             card->MainFormMenuAction(22);
             return card->lvwPlatby()->topLevelItemCount() == pred - 1;
         });
+        // The removal's own part: with the archive closed nothing is re-read.
+        if (pred > 1) {
+            archiv.parentWidget()->close();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QApplication::processEvents();
+            card->lvwPlatby()->setCurrentItem(card->lvwPlatby()->topLevelItem(0));
+            card->lvwPlatby()->topLevelItem(0)->setSelected(true);
+            const QByteArray alone = QByteArray("prescription cards: ") + name + " link removed, archive closed";
+            measure(alone.constData(), [&] {
+                card->MainFormMenuAction(22);
+                return card->lvwPlatby()->topLevelItemCount() == pred - 2;
+            });
+        }
         prompt::setService(nullptr);
     }
     card->close();
@@ -89,6 +104,8 @@ namespace benchwindows {
 
 void MeasurePredpisKarta(frmMain& main, const std::function<void(const char*, const std::function<bool()>&)>& measure)
 {
+    // No start choice: the archive opens on the whole year.
+    registry::Store::instance().setDword(registry::configKey(), QStringLiteral("PredpisFilterStartSelect"), 0);
     frmPredpisyArchiv* archiv = nullptr;
     measure("prescription cards: archive opens", [&] {
         main.RunMenuCommand(QStringLiteral("mnuPredpisyArchiv"));
@@ -97,10 +114,11 @@ void MeasurePredpisKarta(frmMain& main, const std::function<void(const char*, co
     });
     if (!archiv)
         return;
-    PredpisKartaMeasure<frmPredpisyArchivDlg>(main, *archiv, PredpisKartaID(main, QStringLiteral("= 1")), 2, true,
-                                              "rent prescription card", measure);
     PredpisKartaMeasure<frmPredpisyArchivUser>(main, *archiv, PredpisKartaID(main, QStringLiteral("<> 1")), 1, true,
                                                "hand-made prescription card", measure);
+    // Last: its second removal closes the archive.
+    PredpisKartaMeasure<frmPredpisyArchivDlg>(main, *archiv, PredpisKartaID(main, QStringLiteral("= 1")), 2, true,
+                                              "rent prescription card", measure);
     main.MdiArea()->closeAllSubWindows();
 }
 
