@@ -83,8 +83,8 @@ bool RucniNajemDvemaPlatbami(SampleContext& context, const Jednotka& byt)
                 continue;
             const vb::Currency prvni = vb::Currency::fromUnits(predpis->Celkem().units() / 2);
             const QDate datum = predpis->DatumSplatnosti();
-            return RucniPlatba(context, predpis, prvni, datum.addDays(-12), QStringLiteral("RP000001"))
-                && RucniPlatba(context, predpis, predpis->Celkem() - prvni, datum.addDays(-2), QStringLiteral("RP000002"));
+            return RucniPlatba(context, predpis, prvni, datum.addDays(-12), QStringLiteral("BV7700001"))
+                && RucniPlatba(context, predpis, predpis->Celkem() - prvni, datum.addDays(-2), QStringLiteral("BV7700002"));
         }
     }
     return true;
@@ -99,17 +99,21 @@ bool VytvorRucniPredpisy(SampleContext& context)
         return true;
     cPredpisy predpisy;
     predpisy.setConnection(context.Connection);
-    const QDate vystaveno(context.Size.Rok, 2, 14);
+    // The months before the agenda's first year: no other prescription of the flat shares their
+    // periods (the archive's duplicate search pairs prescriptions by unit and period). The part
+    // paid comes in the first month of receipt the agenda has.
+    const int rok = context.Size.Rok - 2;
     int poradi = 0;
     for (const RucniPredpis& r : kRucniPredpisy) {
+        const QDate vystaveno(rok, 7 + poradi, 14);
         const auto predpis = predpisy.CreateItem();
         predpis->setTypPredpisu(r.Typ);
         predpis->setPasport(byt->Pasport);
         predpis->setNajemnik(byt->Najemnik);
-        predpis->setObdobi(QStringLiteral("%1%2").arg(context.Size.Rok).arg(2, 2, 10, QLatin1Char('0')));
+        predpis->setObdobi(vystaveno.toString(QStringLiteral("yyyyMM")));
         predpis->setDatumTvorby(vystaveno);
-        predpis->setSplatno(QDate(context.Size.Rok, 2, 28));
-        predpis->setDoklad(QStringLiteral("R%1/%2").arg(++poradi).arg(context.Size.Rok % 100, 2, 10, QLatin1Char('0')));
+        predpis->setSplatno(QDate(rok, vystaveno.month(), vystaveno.daysInMonth()));
+        predpis->setDoklad(QStringLiteral("R%1/%2").arg(++poradi).arg(rok % 100, 2, 10, QLatin1Char('0')));
         predpis->setVS(byt->VS);
         predpis->setPopis(QString::fromUtf8(r.Popis));
         predpis->setVystavil(QStringLiteral("Ukázka"));
@@ -118,8 +122,8 @@ bool VytvorRucniPredpisy(SampleContext& context)
         if (!predpisy.SaveData(QString(), predpis))
             return false;
         if (r.Zaplaceno > 0
-            && !RucniPlatba(context, predpis, vb::Currency::fromUnits(r.Zaplaceno), vystaveno.addDays(10),
-                            QStringLiteral("RU%1").arg(poradi, 6, 10, QLatin1Char('0'))))
+            && !RucniPlatba(context, predpis, vb::Currency::fromUnits(r.Zaplaceno), context.Od().addDays(19),
+                            QStringLiteral("BV771%1").arg(poradi, 4, 10, QLatin1Char('0'))))
             return false;
     }
     return RucniNajemDvemaPlatbami(context, *byt);
