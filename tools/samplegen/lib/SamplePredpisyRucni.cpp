@@ -5,6 +5,7 @@
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRZaklad/prescriptions/cPredpisyItem.h"
+#include "KVRZaklad/prescriptions/cPredpisyPolozky.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
@@ -119,7 +120,12 @@ bool VytvorRucniPredpisy(SampleContext& context)
         predpis->setVystavil(QStringLiteral("Ukázka"));
         predpis->setCelkem(vb::Currency::fromUnits(r.Castka));
         predpis->setKUhrade(vb::Currency::fromUnits(r.Castka));
-        if (!predpisy.SaveData(QString(), predpis))
+        // One line of the whole amount, as every prescription has its lines.
+        const auto radek = predpis->Polozky()->CreateItem();
+        radek->SetValue(QStringLiteral("Popis"), predpis->Popis());
+        radek->SetValue(QStringLiteral("Castka"), QVariant::fromValue(predpis->Celkem()));
+        predpis->Polozky()->Add(radek, radek->Key());
+        if (!predpisy.UlozPredpis(predpis))
             return false;
         if (r.Zaplaceno > 0
             && !RucniPlatba(context, predpis, vb::Currency::fromUnits(r.Zaplaceno), context.Od().addDays(19),
