@@ -1,6 +1,5 @@
 #include "KVR/prescriptions/frmPredpisyArchivDlg.h"
 
-#include "KVR/passports/cChildPosition.h"
 #include "KVR/prescriptions/cPredpisPlatbyTab.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/modPredpisy.h"
@@ -29,7 +28,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -39,8 +37,6 @@
 
 namespace {
 
-const QString kArchivDlgTop = QStringLiteral("PredpisyArchivDlgTop");
-const QString kArchivDlgLeft = QStringLiteral("PredpisyArchivDlgLeft");
 
 QString ArchivDlgCastka(vb::Currency value)
 {
@@ -68,7 +64,8 @@ QLineEdit* ArchivDlgPole(QWidget* parent, const char* name)
 } // namespace
 
 frmPredpisyArchivDlg::frmPredpisyArchivDlg(frmMain& Main, cAgenda& Agenda, QWidget* parent)
-    : QWidget(parent), m_Main(Main), m_Agenda(Agenda)
+    : QWidget(parent), m_Main(Main), m_Agenda(Agenda),
+      m_Poloha(QStringLiteral("PredpisyArchivDlgTop"), QStringLiteral("PredpisyArchivDlgLeft"), 3420, 2715)
 {
     setObjectName(QStringLiteral("frmPredpisyArchivDlg"));
     setWindowTitle(QStringLiteral("Předepsané nájemné"));
@@ -329,19 +326,12 @@ bool frmPredpisyArchivDlg::Ulozit()
 void frmPredpisyArchivDlg::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_Placed)
-        return;
-    m_Placed = true;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        cChildPosition::PlaceCorner(sub, m_Main.MdiArea()->viewport()->rect(), kArchivDlgTop, kArchivDlgLeft, 3420, 2715);
+    m_Poloha.Umisti(this, m_Main);
 }
 
 void frmPredpisyArchivDlg::closeEvent(QCloseEvent* event)
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && !sub->isMinimized())
-        cChildPosition::SaveCorner(sub, kArchivDlgTop, kArchivDlgLeft);
-    if (!m_MultiFormID.isEmpty())
-        m_Main.MultiForms().Remove(m_MultiFormID);
+    m_Poloha.Zavri(this, m_Main);
     setPredpisItem(nullptr);
     QWidget::closeEvent(event);
 }

@@ -4,6 +4,7 @@
 // the station allows it) the confirmation, and from the payments tab opens a payment or
 // removes a link.
 #include "KVR/prescriptions/IPredpisKarta.h"
+#include "KVR/prescriptions/cPredpisKartaPoloha.h"
 #include "KVR/shell/MainFormChild.h"
 
 #include <QWidget>
@@ -30,8 +31,8 @@ public:
     frmPredpisyArchivDlg(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmPredpisyArchivDlg() override;
 
-    QString MultiFormID() const { return m_MultiFormID; }
-    void setMultiFormID(const QString& value) override { m_MultiFormID = value; }
+    QString MultiFormID() const { return m_Poloha.MultiFormID(); }
+    void setMultiFormID(const QString& value) override { m_Poloha.setMultiFormID(value); }
     bool OnActiveReload() const { return m_OnActiveReload; }
     void setOnActiveReload(bool value) { m_OnActiveReload = value; }
     // Fills the card; null releases the lines and payments.
@@ -79,11 +80,10 @@ private:
 
     frmMain& m_Main;
     cAgenda& m_Agenda;
-    QString m_MultiFormID;
     std::shared_ptr<cPredpisyItem> m_Item;
     std::shared_ptr<cPredpisyPolozky> m_Polozky;
     bool m_OnActiveReload = false;
-    bool m_Placed = false;
+    cPredpisKartaPoloha m_Poloha;
     bool m_Filling = false;
 
     QTabWidget* m_Tabs = nullptr;

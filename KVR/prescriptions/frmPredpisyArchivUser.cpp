@@ -1,7 +1,6 @@
 #include "KVR/prescriptions/frmPredpisyArchivUser.h"
 
 #include "KVR/inspections/cRevizeKalendar.h"
-#include "KVR/passports/cChildPosition.h"
 #include "KVR/prescriptions/cPredpisPickers.h"
 #include "KVR/prescriptions/cPredpisPlatbyTab.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
@@ -30,7 +29,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
@@ -39,8 +37,6 @@
 
 namespace {
 
-const QString kUserTop = QStringLiteral("PredpisyArchivUserTop");
-const QString kUserLeft = QStringLiteral("PredpisyArchivUserLeft");
 const QString kUserKontrola = QStringLiteral("Kontrola dat");
 
 struct UserTyp {
@@ -92,7 +88,8 @@ ucTextBox* UserText(QWidget* parent, const char* name, const char* tip, int leng
 } // namespace
 
 frmPredpisyArchivUser::frmPredpisyArchivUser(frmMain& Main, cAgenda& Agenda, QWidget* parent)
-    : QWidget(parent), m_Main(Main), m_Agenda(Agenda)
+    : QWidget(parent), m_Main(Main), m_Agenda(Agenda),
+      m_Poloha(QStringLiteral("PredpisyArchivUserTop"), QStringLiteral("PredpisyArchivUserLeft"), 1440, 1440)
 {
     setObjectName(QStringLiteral("frmPredpisyArchivUser"));
     setWindowTitle(QStringLiteral("Předpis"));
@@ -444,19 +441,12 @@ void frmPredpisyArchivUser::cmdStorno_Click()
 void frmPredpisyArchivUser::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_Placed)
-        return;
-    m_Placed = true;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        cChildPosition::PlaceCorner(sub, m_Main.MdiArea()->viewport()->rect(), kUserTop, kUserLeft, 1440, 1440);
+    m_Poloha.Umisti(this, m_Main);
 }
 
 void frmPredpisyArchivUser::closeEvent(QCloseEvent* event)
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && !sub->isMinimized())
-        cChildPosition::SaveCorner(sub, kUserTop, kUserLeft);
-    if (!m_MultiFormID.isEmpty())
-        m_Main.MultiForms().Remove(m_MultiFormID);
+    m_Poloha.Zavri(this, m_Main);
     m_Platby->Release();
     QWidget::closeEvent(event);
 }

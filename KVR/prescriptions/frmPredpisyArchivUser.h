@@ -3,6 +3,7 @@
 // fine, other) and of any stored prescription but the monthly rent: the document, its house,
 // unit and tenant, the note, and the payments linked to it. OK checks and stores the one row.
 #include "KVR/prescriptions/IPredpisKarta.h"
+#include "KVR/prescriptions/cPredpisKartaPoloha.h"
 #include "KVR/shell/MainFormChild.h"
 
 #include <QWidget>
@@ -33,8 +34,8 @@ public:
     frmPredpisyArchivUser(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmPredpisyArchivUser() override;
 
-    QString MultiFormID() const { return m_MultiFormID; }
-    void setMultiFormID(const QString& value) override { m_MultiFormID = value; }
+    QString MultiFormID() const { return m_Poloha.MultiFormID(); }
+    void setMultiFormID(const QString& value) override { m_Poloha.setMultiFormID(value); }
     bool OnActiveReload() const { return m_OnActiveReload; }
     void setOnActiveReload(bool value) { m_OnActiveReload = value; }
     void setPasportyDomy(cPasporty* value) override;
@@ -85,11 +86,10 @@ private:
 
     frmMain& m_Main;
     cAgenda& m_Agenda;
-    QString m_MultiFormID;
     std::shared_ptr<cPredpisyItem> m_Item;
     bool m_OnActiveReload = false;
     bool m_Loading = false;
-    bool m_Placed = false;
+    cPredpisKartaPoloha m_Poloha;
 
     QTabWidget* m_Tabs = nullptr;
     ucTextBox* m_txtDoklad = nullptr;

@@ -1,6 +1,8 @@
 #include "KVR/settlement/cVyuctovaniVodaOkno.h"
 
+#include "KVR/inspections/cRevizeKalendar.h"
 #include "KVR/shell/DoCmd.h"
+#include "KVR/shell/cFieldKeys.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cAgendaData.h"
 #include "KVR/shell/cAgendaDataCorrections.h"
@@ -27,6 +29,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <algorithm>
@@ -127,12 +131,23 @@ QWidget* cVyuctovaniVodaOkno::StrankaDoplnujici()
     auto* g = new QGridLayout(frame);
     m_Datum = new ucDateBox;
     m_Datum->setObjectName(QStringLiteral("txtDatumZpracovani"));
+    m_cmdDatum = new QPushButton(QStringLiteral("..."));
+    m_cmdDatum->setObjectName(QStringLiteral("cmdDatumZpracovani"));
+    m_cmdDatum->setFixedWidth(24);
+    m_cmdDatum->setFocusPolicy(Qt::NoFocus);
+    auto* datum = new QHBoxLayout;
+    datum->setSpacing(0);
+    datum->addWidget(m_Datum, 1);
+    datum->addWidget(m_cmdDatum);
     m_Zpracoval = Box("txtZpracoval", false, 0, 50);
     m_Zaokrouhleni = new QComboBox;
     m_Zaokrouhleni->setObjectName(QStringLiteral("cboZakrouhleni"));
     m_Zaokrouhleni->addItems({QStringLiteral("celé koruny"), QStringLiteral("desetiny haléřů"), QStringLiteral("setiny haléřů")});
     m_Zaokrouhleni->setCurrentIndex(1);
-    Radek(g, 0, QStringLiteral("Datum zpracování:"), m_Datum, QString());
+    auto* lblDatum = new QLabel(QStringLiteral("Datum zpracování:"));
+    lblDatum->setBuddy(m_Datum);
+    g->addWidget(lblDatum, 0, 0);
+    g->addLayout(datum, 0, 1);
     Radek(g, 1, QStringLiteral("Zpracoval:"), m_Zpracoval, QString());
     Radek(g, 2, QStringLiteral("Zaokrouhlení výpočtu:"), m_Zaokrouhleni, QString());
     g->setRowStretch(3, 1);
@@ -143,10 +158,18 @@ QWidget* cVyuctovaniVodaOkno::StrankaDoplnujici()
     poznamka->addWidget(m_Poznamka);
     row->addWidget(frame, 1);
     row->addLayout(poznamka, 1);
+    // The calendar drops down under the date box from its button or the box's keys.
+    m_Kalendar = new cRevizeKalendar(this, false);
+    m_Kalendar->Attach(m_Datum);
+    connect(m_cmdDatum, &QPushButton::clicked, this, [this] { m_Kalendar->Show(m_Datum); });
+    // Enter moves on from the rounding list and the note.
+    cFieldKeys::Install(m_Zaokrouhleni, cFieldKeys::Mode::Text);
+    cFieldKeys::Install(m_Poznamka, cFieldKeys::Mode::Text);
     const auto zmena = [this] { setValuesChanged(true); };
     connect(m_Zpracoval, &ucTextBox::Change, this, zmena);
     connect(m_Datum, &ucDateBox::Change, this, zmena);
     connect(m_Poznamka, &QPlainTextEdit::textChanged, this, zmena);
+    m_Zamykane << m_Zaokrouhleni << m_Datum << m_cmdDatum;
     connect(m_Zpracoval, &ucTextBox::AfterUpdate, this, [this] {
         if (Vyuctovani() && !Zamceno())
             Vyuctovani()->setZpracoval(m_Zpracoval->Text());
@@ -167,12 +190,15 @@ void cVyuctovaniVodaOkno::Sestav(const QList<Stranka>& Stranky, const QList<Slou
         m_Tabs->addTab(s.Obsah, s.Nazev);
     m_Tabs->addTab(StrankaDoplnujici(), QStringLiteral("Doplňující údaje"));
     m_Tabs->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    cFieldKeys::Install(m_Tabs->tabBar(), cFieldKeys::Mode::Text);
     // Each page hands the focus to its first field.
     connect(m_Tabs, &QTabWidget::currentChanged, this, [this, Stranky](int index) {
         QWidget* field = index == m_Tabs->count() - 1 ? m_Datum : index >= 0 ? Stranky.at(index).Prvni : nullptr;
         if (field)
             field->setFocus();
     });
+    for (ucTextBox* box : Vstupy())
+        connect(box, &ucTextBox::Change, this, [this] { setValuesChanged(true); });
     m_Sloupce = Sloupce;
     m_Grid = new QTableWidget(1, int(Sloupce.size()) + 1);
     m_Grid->setObjectName(QStringLiteral("fgPrehled"));
@@ -245,7 +271,12 @@ void cVyuctovaniVodaOkno::PrevezmiOznaceni()
 void cVyuctovaniVodaOkno::PredUlozenim()
 {
     PrevezmiOznaceni();
-    PrevezmiHodnoty();
+    // The box still being edited hands its value to the header as leaving it would.
+    QWidget* focus = QApplication::focusWidget();
+    for (ucTextBox* box : Vstupy()) {
+        if (focus && box->isAncestorOf(focus))
+            emit box->AfterUpdate();
+    }
     cVyuctovaniItem* h = Vyuctovani();
     h->setZpracoval(m_Zpracoval->Text());
     h->setPoznamka(m_Poznamka->toPlainText());
@@ -253,23 +284,13 @@ void cVyuctovaniVodaOkno::PredUlozenim()
     h->setDatumZpracovani(vb::IsDate(datum) ? QVariant(vb::CDate(datum).date()) : QVariant());
 }
 
-void cVyuctovaniVodaOkno::PredejRozepsany(const QList<ucTextBox*>& Boxes)
-{
-    QWidget* focus = QApplication::focusWidget();
-    for (ucTextBox* box : Boxes) {
-        if (focus && box->isAncestorOf(focus))
-            emit box->AfterUpdate();
-    }
-}
-
 void cVyuctovaniVodaOkno::Zamknout()
 {
-    for (ucTextBox* box : {m_Oznaceni, m_Zpracoval})
+    for (ucTextBox* box : QList<ucTextBox*>{m_Oznaceni, m_Zpracoval} + Vstupy())
         box->setLocked(true);
-    m_Zaokrouhleni->setEnabled(false);
     m_Poznamka->setReadOnly(true);
-    m_Datum->setEnabled(false);
-    ZamkniHodnoty();
+    for (QWidget* control : m_Zamykane)
+        control->setEnabled(false);
 }
 
 void cVyuctovaniVodaOkno::Spocti(const std::function<void(cVyuctovaniService&)>& Metoda)

@@ -13,8 +13,10 @@ class QComboBox;
 class QGridLayout;
 class QGroupBox;
 class QPlainTextEdit;
+class QPushButton;
 class QTabWidget;
 class QTableWidget;
+class cRevizeKalendar;
 class cVyuctovaniService;
 class ucDateBox;
 class ucTextBox;
@@ -42,6 +44,8 @@ public:
     ucTextBox* utxObdobi(int Index) const { return Index == 1 ? m_ObdobiOd : m_ObdobiDo; }
     ucTextBox* txtZpracoval() const { return m_Zpracoval; }
     ucDateBox* txtDatumZpracovani() const { return m_Datum; }
+    QPushButton* cmdDatumZpracovani() const { return m_cmdDatum; }
+    cRevizeKalendar* MonthView1() const { return m_Kalendar; }
     QComboBox* cboZakrouhleni() const { return m_Zaokrouhleni; }
     QPlainTextEdit* txtPoznamka() const { return m_Poznamka; }
     QTabWidget* tsVyuctovani() const { return m_Tabs; }
@@ -79,12 +83,13 @@ protected:
     void PolozkaPridana(const std::shared_ptr<cVyuctovaniPolozkyItem>& Item) override;
     void PolozkaZmenena(const std::shared_ptr<cVyuctovaniPolozkyItem>& Item) override;
     void Uvolneni() override;
+    // The lock freezes the window's own value boxes and disables what was given to Zamykat.
     void Zamknout() override;
-    virtual void ZamkniHodnoty() = 0;
+    void Zamykat(QWidget* Control) { m_Zamykane << Control; }
     void PredUlozenim() override;
-    virtual void PrevezmiHodnoty() { }
-    // The box still being edited hands its value to the header as leaving it would.
-    static void PredejRozepsany(const QList<ucTextBox*>& Boxes);
+    // The boxes the clerk types the window's own values into: any change marks the window
+    // changed, the lock freezes them, a save takes what is still being typed in one.
+    virtual QList<ucTextBox*> Vstupy() const = 0;
     QString TextNadpisu() const override;
     // The totals row's texts from column 2 on.
     virtual QStringList Soucty() const = 0;
@@ -108,8 +113,11 @@ private:
     ucTextBox* m_ObdobiDo;
     ucTextBox* m_Zpracoval = nullptr;
     ucDateBox* m_Datum = nullptr;
+    QPushButton* m_cmdDatum = nullptr;
+    cRevizeKalendar* m_Kalendar = nullptr;
     QComboBox* m_Zaokrouhleni = nullptr;
     QPlainTextEdit* m_Poznamka = nullptr;
     QTableWidget* m_Grid = nullptr;
     QList<Sloupec> m_Sloupce;
+    QList<QWidget*> m_Zamykane;
 };

@@ -74,8 +74,6 @@ QWidget* frmVyuctovaniMeridla::StrankaZakladni()
 
 void frmVyuctovaniMeridla::PripojVstupy()
 {
-    for (ucTextBox* box : {m_Mnozstvi, m_Cena, m_Naklady, m_Jednotka})
-        connect(box, &ucTextBox::Change, this, [this] { setValuesChanged(true); });
     connect(m_Mnozstvi, &ucTextBox::AfterUpdate, this, [this] {
         const QVariant value = m_Mnozstvi->NumericValue(4);
         const float mnozstvi = vb::isNullOrEmpty(value) ? 0.0f : vb::CSng(value);
@@ -125,15 +123,9 @@ void frmVyuctovaniMeridla::Vlastnost(const QString& Property)
         m_Jednotka->setText(h->Merna_jednotka());
 }
 
-void frmVyuctovaniMeridla::ZamkniHodnoty()
+QList<ucTextBox*> frmVyuctovaniMeridla::Vstupy() const
 {
-    for (ucTextBox* box : {m_Mnozstvi, m_Cena, m_Naklady, m_Jednotka})
-        box->setLocked(true);
-}
-
-void frmVyuctovaniMeridla::PrevezmiHodnoty()
-{
-    PredejRozepsany({m_Mnozstvi, m_Cena, m_Naklady, m_Jednotka});
+    return {m_Mnozstvi, m_Cena, m_Naklady, m_Jednotka};
 }
 
 QString frmVyuctovaniMeridla::SkupinaSestav() const

@@ -20,8 +20,7 @@ public:
 
 protected:
     void Vlastnost(const QString& Property) override;
-    void ZamkniHodnoty() override;
-    void PrevezmiHodnoty() override;
+    QList<ucTextBox*> Vstupy() const override;
     QString SkupinaSestav() const override;
     QStringList Soucty() const override;
 

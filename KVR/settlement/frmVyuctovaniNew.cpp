@@ -162,6 +162,12 @@ frmVyuctovaniNew::~frmVyuctovaniNew()
         m_TreeControl->setTreeControl(nullptr);
         if (m_TreeControl->Pasporty())
             m_TreeControl->Pasporty()->Clear();
+        // Gives up the tree's place among the tenant lookup's users, so the next dialog can take it.
+        try {
+            m_TreeControl->setConnection(nullptr);
+        } catch (const std::exception&) {
+            // a lookup already closed with the agenda has no members left
+        }
     }
 }
 

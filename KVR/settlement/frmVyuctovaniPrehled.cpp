@@ -20,6 +20,7 @@
 #include "KVRZaklad/rent/cDruhySluzebItem.h"
 #include "platform/core/reports/ReportParameters.h"
 #include "platform/core/vb/VbFormat.h"
+#include "platform/widgets/twips/Twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -106,6 +107,12 @@ frmVyuctovaniPrehled::frmVyuctovaniPrehled(frmMain& Main, cAgenda& Agenda, QWidg
     m_Seznam->setObjectName(QStringLiteral("lvwPrehled"));
     m_Seznam->setRootIsDecorated(false);
     m_Seznam->setAllColumnsShowFocus(true);
+    // The divider stops short of either edge: the tree keeps more than 360 twips, the list
+    // more than the 480 twips of the right edge less the divider.
+    splitter->setChildrenCollapsible(false);
+    splitter->setHandleWidth(twips::toPixels(120));
+    m_Strom->setMinimumWidth(twips::toPixels(360) + 1);
+    m_Seznam->setMinimumWidth(twips::toPixels(480 - 120) + 1);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({360, 800});
     layout->addWidget(splitter);
@@ -305,6 +312,10 @@ void frmVyuctovaniPrehled::PrintReport(int ViewType)
     QTreeWidgetItem* uzel = m_Strom->currentItem();
     if (!uzel || !uzel->parent())
         return;
+    if (uzel->childCount() == 0 && uzel->parent()->parent()) {
+        TiskVyuctovani(uzel, ViewType);
+        return;
+    }
     frmVyuctovaniPrehledPrint chooser(this);
     chooser.move(mapToGlobal(QPoint(40, 40)));
     if (uzel->data(0, kPrehledObrazek).toString() == QLatin1String("ZAMEK"))
@@ -335,6 +346,40 @@ void frmVyuctovaniPrehled::PrintReport(int ViewType)
     }
     reports::ReportParameters parameters;
     parameters.set(QStringLiteral("Filter"), filtr);
+    m_Agenda.ZobrazSestavuAccess(cislo, ViewType, parameters);
+}
+
+int frmVyuctovaniPrehled::CisloSestavyVyuctovani(int ReportItem)
+{
+    switch (ReportItem) {
+    case 1: return 7;
+    case 2: return 8;
+    default: return 0;
+    }
+}
+
+void frmVyuctovaniPrehled::TiskVyuctovani(QTreeWidgetItem* Uzel, int ViewType)
+{
+    const auto item = m_Vyuctovani->Item(PrehledKey(Uzel));
+    if (!item)
+        return;
+    frmVyuctovaniPrehledPrint chooser(this, true);
+    chooser.move(mapToGlobal(QPoint(40, 40)));
+    chooser.exec();
+    const int cislo = chooser.CloseStyle() == 1 ? CisloSestavyVyuctovani(chooser.ReportItem()) : 0;
+    if (cislo == 0)
+        return;
+    if (cislo == 8) {
+        const ListWindowParts::Busy busy;
+        QApplication::processEvents();
+        if (item->Osoby()->Count() == 0)
+            item->Osoby()->LoadData(0);
+        if (item->Osoby()->Count() == 0)
+            item->CreateOsobyItems(true, false);
+    }
+    reports::ReportParameters parameters;
+    parameters.set(QStringLiteral("Vyuctovani"), QString::number(item->ID()));
+    parameters.set(QStringLiteral("Filter"), FiltrObdobi(item->ObdobiOd(), item->ObdobiDo(), item->Pasport()));
     m_Agenda.ZobrazSestavuAccess(cislo, ViewType, parameters);
 }
 

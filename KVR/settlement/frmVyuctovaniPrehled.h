@@ -2,7 +2,7 @@
 // "Přehled vyúčtování": every settlement of the agenda in a tree by building and period, the
 // node's contents in a list beside it (the periods of a building, the settlements of a period,
 // the flats of a settlement with their sums), the monthly breakdown of a flat read-only, and
-// the four summary reports of a period. Reads only.
+// the four summary reports of a period or the two of one settlement. Reads only.
 #include "KVR/shell/MainFormChild.h"
 
 #include <QWidget>
@@ -29,6 +29,8 @@ public:
     static QString FiltrObdobi(const QString& ObdobiOd, const QString& ObdobiDo, int Pasport);
     // The report of a chooser's entry; 0 for none.
     static int CisloSestavy(int ReportItem);
+    // The report of an entry of one settlement's chooser (its units, its users); 0 for none.
+    static int CisloSestavyVyuctovani(int ReportItem);
 
     QTreeWidget* tvwPrehled() const { return m_Strom; }
     QTreeWidget* lvwPrehled() const { return m_Seznam; }
@@ -49,6 +51,8 @@ private:
     void SeznamPolozek(QTreeWidgetItem* Vyuctovani);
     std::shared_ptr<cVyuctovaniItem> Polozky(const QString& Key) const;
     void NastavTisk(bool Tisk);
+    // A settlement's node prints that settlement's own two reports.
+    void TiskVyuctovani(QTreeWidgetItem* Uzel, int ViewType);
     void ActivationChanged();
 
     frmMain& m_Main;

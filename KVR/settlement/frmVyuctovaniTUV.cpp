@@ -109,6 +109,8 @@ QWidget* frmVyuctovaniTUV::StrankaZakladni()
     auto* g = new QGridLayout(nastaveni);
     m_udZakladni = TuvUpDown("udZakladni_slozka_teplo", 30);
     m_udSpotrebni = TuvUpDown("udSpotrebni_slozka_teplo", 70);
+    Zamykat(m_udZakladni);
+    Zamykat(m_udSpotrebni);
     auto* zakladni = new QHBoxLayout;
     zakladni->addWidget(Pridej("Zakladni_slozka_teplo", true));
     zakladni->addWidget(m_udZakladni);
@@ -159,7 +161,6 @@ void frmVyuctovaniTUV::PripojVstupy()
         if (!p.Vstup)
             continue;
         ucTextBox* box = Pole(QString::fromLatin1(p.Name));
-        connect(box, &ucTextBox::Change, this, [this] { setValuesChanged(true); });
         connect(box, &ucTextBox::AfterUpdate, this, [this, box] {
             if (!Vyuctovani() || Zamceno())
                 return;
@@ -234,24 +235,14 @@ void frmVyuctovaniTUV::Vlastnost(const QString& Property)
     }
 }
 
-void frmVyuctovaniTUV::ZamkniHodnoty()
-{
-    for (const TuvPole& p : kTuvPole) {
-        if (p.Vstup)
-            Pole(QString::fromLatin1(p.Name))->setLocked(true);
-    }
-    m_udZakladni->setEnabled(false);
-    m_udSpotrebni->setEnabled(false);
-}
-
-void frmVyuctovaniTUV::PrevezmiHodnoty()
+QList<ucTextBox*> frmVyuctovaniTUV::Vstupy() const
 {
     QList<ucTextBox*> vstupy;
     for (const TuvPole& p : kTuvPole) {
         if (p.Vstup)
             vstupy << Pole(QString::fromLatin1(p.Name));
     }
-    PredejRozepsany(vstupy);
+    return vstupy;
 }
 
 QString frmVyuctovaniTUV::SkupinaSestav() const

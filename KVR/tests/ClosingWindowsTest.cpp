@@ -29,6 +29,7 @@
 #include "platform/testsupport/TestFiles.h"
 #include "platform/testsupport/TestHome.h"
 #include "platform/widgets/reports/ReportPainter.h"
+#include "platform/widgets/twips/Twips.h"
 
 #include <QFile>
 
@@ -40,6 +41,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTreeWidget>
 
 namespace {
@@ -65,7 +67,8 @@ protected:
     int openBuilding() const
     {
         return scalar(QStringLiteral("SELECT Min(Pasport) FROM Vyuctovani WHERE ID NOT IN "
-                                     "(SELECT Vyuctovani FROM VyuctovaniZaverkaVyuctovani)"))
+                                     "(SELECT Vyuctovani FROM VyuctovaniZaverkaVyuctovani) AND Pasport NOT IN "
+                                     "(SELECT ID FROM Pasporty WHERE Level=2)"))
             .toInt();
     }
     QStringList column(const QString& sql) const
@@ -115,12 +118,17 @@ TEST_F(ClosingWindows, TheMenuOpensTheClosingsAndANewClosingBecomesTheCurrentRow
     QString key;
     WhenModal<frmVyuctovaniZaverkaNew>([&](frmVyuctovaniZaverkaNew* dialog) {
         dialogShown = true;
-        // Only buildings with a settlement no closing of theirs includes.
-        ASSERT_EQ(dialog->lstDomy()->count(), 1);
-        EXPECT_EQ(dialog->lstDomy()->item(0)->data(Qt::UserRole).toInt(), dum);
+        // Only buildings with a settlement no closing of theirs includes: the unclosed one and,
+        // through the group's common settlement, the group's two.
+        QList<int> domy;
+        for (int i = 0; i < dialog->lstDomy()->count(); ++i)
+            domy << dialog->lstDomy()->item(i)->data(Qt::UserRole).toInt();
+        ASSERT_EQ(domy.size(), 3);
+        const int row = int(domy.indexOf(dum));
+        ASSERT_GE(row, 0);
         EXPECT_FALSE(dialog->cmdPolozky()->isEnabled());
-        dialog->lstDomy()->setCurrentRow(0);
-        emit dialog->lstDomy()->itemClicked(dialog->lstDomy()->item(0));
+        dialog->lstDomy()->setCurrentRow(row);
+        emit dialog->lstDomy()->itemClicked(dialog->lstDomy()->item(row));
         dialog->cmdPolozky()->click();
         EXPECT_GT(dialog->lstPolozky()->count(), 0);
         EXPECT_TRUE(dialog->cmdCreate()->isEnabled());
@@ -401,4 +409,146 @@ TEST_F(ClosingWindows, TheSummariesOfAClosedPeriodAndTheConsumersStatementsPrint
     // A page per consumer.
     EXPECT_GT(kept->documents.back().pageCount(), 1);
     ReportOutput::install(nullptr);
+}
+
+TEST_F(ClosingWindows, TheOverviewsDividerStopsShortOfEitherEdge)
+{
+    window->RunMenuCommand(QStringLiteral("mnuVystupyPrehledVyuctovani"));
+    frmVyuctovaniPrehled* prehled = modVyuctovani::Prehled(*window);
+    ASSERT_TRUE(prehled);
+    prehled->resize(900, 500);
+    auto* splitter = prehled->findChild<QSplitter*>(QStringLiteral("pctMove"));
+    ASSERT_TRUE(splitter);
+    const int total = splitter->sizes().value(0) + splitter->sizes().value(1);
+    // Dragged to either edge, each side keeps its least width.
+    for (const QList<int>& sizes : {QList<int>{0, total}, QList<int>{total, 0}}) {
+        splitter->setSizes(sizes);
+        EXPECT_GT(prehled->tvwPrehled()->width(), twips::toPixels(360));
+        EXPECT_GT(prehled->lvwPrehled()->width(), twips::toPixels(480 - 120));
+    }
+}
+
+TEST_F(ClosingWindows, ThePeriodsReportsByTenantAndASettlementsTwoReportsBuildThePerTenantRows)
+{
+    auto kept = std::make_shared<KeptReports>();
+    ReportOutput::install(kept);
+    // The per-tenant rows of every settlement are gone: printing must make them again.
+    ASSERT_TRUE(execute(QStringLiteral("DELETE FROM VyuctovaniOsoby")));
+    window->RunMenuCommand(QStringLiteral("mnuVystupyPrehledVyuctovani"));
+    frmVyuctovaniPrehled* prehled = modVyuctovani::Prehled(*window);
+    ASSERT_TRUE(prehled);
+    QTreeWidget* tree = prehled->tvwPrehled();
+    // A locked period (the closed year) offers both reports by tenant.
+    QTreeWidgetItem* obdobi = nullptr;
+    for (int i = 0; i < tree->topLevelItemCount() && !obdobi; ++i) {
+        for (int j = 0; j < tree->topLevelItem(i)->childCount() && !obdobi; ++j) {
+            if (tree->topLevelItem(i)->child(j)->data(0, Qt::UserRole + 1).toString() == QLatin1String("ZAMEK"))
+                obdobi = tree->topLevelItem(i)->child(j);
+        }
+    }
+    ASSERT_TRUE(obdobi);
+    ASSERT_GT(obdobi->childCount(), 0);
+    tree->setCurrentItem(obdobi);
+    prehled->UzelKliknut(obdobi);
+    const auto choose = [&](int row) {
+        kept->documents.clear();
+        WhenModal<frmVyuctovaniPrehledPrint>([&](frmVyuctovaniPrehledPrint* chooser) {
+            chooser->lstSestavy()->setCurrentRow(row);
+            chooser->cmdOK_Click();
+        });
+        EXPECT_EQ(prehled->MainFormAction(QStringLiteral("PREVIEW")), 6);
+    };
+    const auto osoby = [&] { return scalar(QStringLiteral("SELECT Count(*) FROM VyuctovaniOsoby")).toInt(); };
+    struct Case {
+        int row;
+        const char* nazev;
+    };
+    for (const Case& c : {Case{1, "VyuctovaniSouhrnOsoby"}, Case{3, "VyuctovaniSouhrnOsoby2"}}) {
+        SCOPED_TRACE(c.nazev);
+        choose(c.row);
+        ASSERT_EQ(kept->documents.size(), 1U) << shown().join(u'|').toStdString();
+        EXPECT_EQ(kept->documents.back().Name, QString::fromLatin1(c.nazev));
+        // One row per tenant and month range of each settlement of the period, and shown.
+        EXPECT_GT(osoby(), obdobi->childCount());
+        const int prvni = prehled->Vyuctovani().Item(obdobi->child(0)->data(0, Qt::UserRole).toString())->ID();
+        const QString najemce = scalar(QStringLiteral("SELECT IIf(TypPoplatnika = 1, Prijmeni, ObchJmeno) FROM Najemnici WHERE "
+                                                      "ID=(SELECT Min(Najemce) FROM VyuctovaniOsoby WHERE Vyuctovani=%1)")
+                                           .arg(prvni))
+                                    .toString();
+        ASSERT_FALSE(najemce.isEmpty());
+        bool found = false;
+        for (int p = 0; p < kept->documents.back().pageCount() && !found; ++p) {
+            for (const QString& text : kept->documents.back().texts(p))
+                found = found || text.contains(najemce);
+        }
+        EXPECT_TRUE(found) << najemce.toStdString();
+    }
+    // A settlement's node of an open period: its own chooser, its units and its users.
+    QTreeWidgetItem* otevrene = nullptr;
+    for (int i = 0; i < tree->topLevelItemCount() && !otevrene; ++i) {
+        for (int j = 0; j < tree->topLevelItem(i)->childCount() && !otevrene; ++j) {
+            QTreeWidgetItem* o = tree->topLevelItem(i)->child(j);
+            if (o->data(0, Qt::UserRole + 1).toString() == QLatin1String("EDIT") && o->childCount() > 0)
+                otevrene = o;
+        }
+    }
+    ASSERT_TRUE(otevrene);
+    QTreeWidgetItem* vyuctovani = otevrene->child(0);
+    tree->setCurrentItem(vyuctovani);
+    prehled->UzelKliknut(vyuctovani);
+    const int id = prehled->Vyuctovani().Item(vyuctovani->data(0, Qt::UserRole).toString())->ID();
+    const auto jehoOsoby = [&] { return scalar(QStringLiteral("SELECT Count(*) FROM VyuctovaniOsoby WHERE Vyuctovani=%1").arg(id)).toInt(); };
+    ASSERT_EQ(jehoOsoby(), 0);
+    kept->documents.clear();
+    int entries = 0;
+    WhenModal<frmVyuctovaniPrehledPrint>([&](frmVyuctovaniPrehledPrint* chooser) {
+        entries = chooser->lstSestavy()->count();
+        EXPECT_EQ(chooser->objectName(), QStringLiteral("frmVyuctovaniDetailPrint"));
+        chooser->close();
+    });
+    prehled->MainFormAction(QStringLiteral("PREVIEW"));
+    EXPECT_EQ(entries, 2);
+    EXPECT_TRUE(kept->documents.empty());
+    for (const Case& c : {Case{0, "VyuctovaniPrehled"}, Case{1, "VyuctovaniPrehledOsoby"}}) {
+        SCOPED_TRACE(c.nazev);
+        choose(c.row);
+        ASSERT_EQ(kept->documents.size(), 1U) << shown().join(u'|').toStdString();
+        const reports::ReportDocument& document = kept->documents.back();
+        EXPECT_EQ(document.Name, QString::fromLatin1(c.nazev));
+        EXPECT_GT(document.texts(0).size(), 8);
+        const QString pdf = kvrtest::path(QString::fromLatin1(c.nazev) + QStringLiteral(".pdf"));
+        ASSERT_TRUE(reports::ReportPainter::writePdf(document, pdf));
+        EXPECT_GT(QFile(pdf).size(), 1000);
+    }
+    // The report by users made the settlement's per-tenant rows.
+    EXPECT_GT(jehoOsoby(), 0);
+    EXPECT_EQ(frmVyuctovaniPrehled::CisloSestavyVyuctovani(1), 7);
+    EXPECT_EQ(frmVyuctovaniPrehled::CisloSestavyVyuctovani(2), 8);
+    EXPECT_EQ(frmVyuctovaniPrehled::CisloSestavyVyuctovani(0), 0);
+    ReportOutput::install(nullptr);
+}
+
+TEST_F(ClosingWindows, ANewClosingOfAGroupBuildingOffersTheGroupsCommonSettlementAndNoneTickedGivesNothing)
+{
+    const int skupina = scalar(QStringLiteral("SELECT Min(ID) FROM Pasporty WHERE Level=2")).toInt();
+    const int spolecne = scalar(QStringLiteral("SELECT Min(ID) FROM Vyuctovani WHERE Pasport=%1").arg(skupina)).toInt();
+    ASSERT_GT(spolecne, 0);
+    // A building of the group: its own settlements are closed, the group's is not.
+    const int dum = scalar(QStringLiteral("SELECT Min(ID) FROM Pasporty WHERE ParentID=%1").arg(skupina)).toInt();
+    frmVyuctovaniZaverkaNew dialog(*agenda, window.get());
+    int row = -1;
+    for (int i = 0; i < dialog.lstDomy()->count(); ++i) {
+        if (dialog.lstDomy()->item(i)->data(Qt::UserRole).toInt() == dum)
+            row = i;
+    }
+    ASSERT_GE(row, 0);
+    dialog.lstDomy()->setCurrentRow(row);
+    emit dialog.lstDomy()->itemClicked(dialog.lstDomy()->item(row));
+    dialog.cmdPolozky_Click();
+    EXPECT_EQ(dialog.lstPolozky()->count(), 0);
+    ASSERT_EQ(dialog.lstSpolecne()->count(), 1);
+    EXPECT_EQ(dialog.VyuctovaniSpolecne(), QList<int>{spolecne});
+    EXPECT_TRUE(dialog.VyuctovaniPrime().isEmpty());
+    dialog.lstSpolecne()->item(0)->setCheckState(Qt::Unchecked);
+    EXPECT_TRUE(dialog.VyuctovaniSpolecne().isEmpty());
 }

@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <functional>
 
 namespace {
 
@@ -318,6 +319,102 @@ TEST_F(HandMadeCards, ANewTotalMovesTheAmountDueByTheStoredLinks)
     QApplication::processEvents();
     EXPECT_EQ(money(QStringLiteral("SELECT KUhrade FROM Predpisy WHERE ID = ?"), {user}), vb::Currency::fromUnits(800));
     EXPECT_EQ(money(QStringLiteral("SELECT Celkem FROM Predpisy WHERE ID = ?"), {user}), vb::Currency::fromUnits(1200));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HandMadeCards, OkChecksTheFieldsInOrderOnTheFirstTabAndLosesNothingTyped)
+{
+    frmPredpisyArchiv* archiv = openArchive();
+    ASSERT_NE(archiv, nullptr);
+    frmPredpisyArchivUser* card = newCard(archiv, 5);
+    ASSERT_NE(card, nullptr);
+    // Everything OK checks starts wrong.
+    card->txtVystaveno()->setValue(QVariant());
+    card->txtSplatno()->setValue(QVariant());
+    card->utxObdobi()->setObdobi(QString());
+    card->txtCelkem()->setText(QString());
+    const QString vs = QStringLiteral("5501");
+    const struct {
+        const char* Zprava;
+        const char* Titulek;
+        std::function<void()> Oprava;
+    } kroky[] = {
+        {"Musí být uveden variabilní symbol !", "Kontrola dat", [&] { card->txtVS()->setText(vs); }},
+        {"Musí být uvedeno datum vystavení dokladu !", "Kontrola dat", [&] { card->txtVystaveno()->setValue(QDate(2026, 2, 3)); }},
+        {"Musí být uvedeno datum splatnosti !", "Kontrola dat", [&] { card->txtSplatno()->setValue(QDate(2026, 2, 17)); }},
+        {"Musí být zvolen dům !", "Kontrola dat", [&] { pick(card->cboDum(), 0); }},
+        {"Musí být zvolen konkrétní objekt !", "Kontrola dat",
+         [&] {
+             pick(card->cboObjekt(), 0);
+             card->cboNajemnik()->setEditText(QStringLiteral("Nikdo Neznámý"));
+         }},
+        {"Musí být zvolen platný nájemník !", "Integrita dat", [&] { card->cboNajemnik()->setEditText(QString()); }},
+        {"Musí být uvedeno zúčtovací obodbí !", "Kontrola dat", [&] { card->utxObdobi()->setObdobi(QStringLiteral("202602")); }},
+        {"Musí být uvedena celková částka !", "Kontrola dat", [&] { card->txtCelkem()->setText(QStringLiteral("312")); }},
+    };
+    for (const auto& krok : kroky) {
+        SCOPED_TRACE(krok.Zprava);
+        card->tsPredpis()->setCurrentIndex(1);
+        kvrtest::prompt().clear();
+        card->cmdOK()->click();
+        ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
+        EXPECT_EQ(kvrtest::prompt().shown().front().text, QString::fromUtf8(krok.Zprava));
+        EXPECT_EQ(kvrtest::prompt().shown().front().title, QString::fromUtf8(krok.Titulek));
+        // Back on the first tab, nothing typed lost, the card still open.
+        EXPECT_EQ(card->tsPredpis()->currentIndex(), 0);
+        EXPECT_TRUE(window->MultiForms().Contains(QStringLiteral("PredpisArchivNEW5")));
+        krok.Oprava();
+    }
+    EXPECT_EQ(card->txtVS()->Text(), vs);
+    kvrtest::prompt().clear();
+    card->cmdOK()->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(kvrtest::prompt().shown().empty());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM Predpisy WHERE VS = ? AND TypPredpisu = 5 AND Obdobi = '202602'"), {vs})
+                  .toInt(),
+              1);
+}
+
+TEST_F(HandMadeCards, TheSamplesPartlyPaidReceivableShowsItsPaymentAndANewTotalKeepsThePaidPart)
+{
+    frmPredpisyArchiv* archiv = openArchive();
+    ASSERT_NE(archiv, nullptr);
+    const int id = scalar(QStringLiteral("SELECT Min(Predpisy.ID) FROM Predpisy INNER JOIN PredpisyPlatby ON Predpisy.ID = "
+                                         "PredpisyPlatby.Predpis WHERE Predpisy.TypPredpisu = 4"))
+                       .toInt();
+    ASSERT_GT(id, 0);
+    const vb::Currency celkem = money(QStringLiteral("SELECT Celkem FROM Predpisy WHERE ID = ?"), {id});
+    const vb::Currency due = money(QStringLiteral("SELECT KUhrade FROM Predpisy WHERE ID = ?"), {id});
+    ASSERT_GT(celkem, due);
+    ASSERT_GT(due, vb::Currency());
+    archiv->EditRecord(id);
+    auto* card = qobject_cast<frmPredpisyArchivUser*>(window->MultiForms().Item(QStringLiteral("PredpisArchiv%1").arg(id)));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->cboTypPredpisu()->currentText(), QStringLiteral("Pohledávka"));
+    EXPECT_EQ(card->lblUhrada()->text(),
+              QString::fromUtf8("Uhrazeno: %1 / Zbývá: %2").arg((celkem - due).toLocalString(2, true), due.toLocalString(2, true)));
+    card->tsPredpis()->setCurrentIndex(1);
+    EXPECT_EQ(card->lvwPlatby()->topLevelItemCount(), 1);
+    card->txtCelkem()->setText((celkem + vb::Currency::fromUnits(800)).toLocalString(2, false));
+    card->cmdOK()->click();
+    QApplication::processEvents();
+    EXPECT_EQ(money(QStringLiteral("SELECT KUhrade FROM Predpisy WHERE ID = ?"), {id}), due + vb::Currency::fromUnits(800));
+}
+
+TEST_F(PrescriptionCards, TheSampleHoldsEveryHandMadeTypeARentPaidTwiceAndASettlementResult)
+{
+    for (int typ : {0, 2, 3, 4, 5, 6}) {
+        SCOPED_TRACE(typ);
+        EXPECT_GT(scalar(QStringLiteral("SELECT Count(*) FROM Predpisy WHERE TypPredpisu = ?"), {typ}).toInt(), 0);
+    }
+    EXPECT_GT(scalar(QStringLiteral("SELECT Count(*) FROM (SELECT PredpisyPlatby.Predpis FROM PredpisyPlatby INNER JOIN Predpisy ON "
+                                    "PredpisyPlatby.Predpis = Predpisy.ID WHERE Predpisy.TypPredpisu = 1 AND Predpisy.KUhrade = 0 "
+                                    "GROUP BY PredpisyPlatby.Predpis HAVING Count(*) = 2)"))
+                  .toInt(),
+              0);
 }
 
 } // namespace

@@ -92,10 +92,10 @@ TEST_F(ReportFixture, NumbersWithoutAReportOpenNothing)
 
 TEST_F(ReportFixture, AReportWithoutADesignSaysSo)
 {
-    service->ShowReport(7);
+    service->ShowReport(6);
     EXPECT_TRUE(output->documents.empty());
     EXPECT_EQ(kvrtest::prompt().texts(),
-              QStringList{"Sestavu nelze zobrazit !!\nChyba č.: 2103\nSestava VyuctovaniPrehled neexistuje."});
+              QStringList{"Sestavu nelze zobrazit !!\nChyba č.: 2103\nSestava MesicniPredpisUhrad neexistuje."});
 }
 
 TEST_F(ReportFixture, ServiceColumnsChooseTheNarrowOrTheWideDesign)

@@ -111,6 +111,9 @@ protected:
         dialog->lstSluzby()->setCurrentItem(sluzby.first());
         dialog->cboMetoda()->setCurrentIndex(dialog->cboMetoda()->findText(method));
         emit dialog->cboMetoda()->activated(dialog->cboMetoda()->currentIndex());
+        // A settlement by meters reads the water meters unless the kind names its own.
+        if (dialog->cboTypMeridla()->isEnabled() && dialog->cboTypMeridla()->currentIndex() < 0)
+            dialog->cboTypMeridla()->setCurrentIndex(dialog->cboTypMeridla()->findData(2));
         dialog->cboObdobiOd()->setCurrentIndex(dialog->cboObdobiOd()->findText(rok + QStringLiteral(" / 01")));
         dialog->cboObdobiDo()->setCurrentIndex(dialog->cboObdobiDo()->findText(rok + QStringLiteral(" / 12")));
         // Without a building the settlement has nothing to settle (the tree may bring back the last one).

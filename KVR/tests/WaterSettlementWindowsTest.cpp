@@ -10,7 +10,13 @@
 #include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
 #include "platform/core/vb/VbFormat.h"
 
+#include "KVR/inspections/cRevizeKalendar.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -254,4 +260,115 @@ TEST_F(WaterSettlementWindows, AFailedSaveKeepsTheWindowItsChangesAndRefusesToPr
         okno->close();
     });
     EXPECT_EQ(note(), before);
+}
+
+TEST_F(WaterSettlementWindows, ANewHotWaterSettlementOpensInItsWindowComputesAndIsStored)
+{
+    frmVyuctovani* list = openList();
+    ASSERT_TRUE(list);
+    const auto pocet = [&] { return scalar(QStringLiteral("SELECT Count(*) FROM Vyuctovani WHERE Metoda=16")).toInt(); };
+    const int pred = pocet();
+    create<frmVyuctovaniTUV>(list, QStringLiteral("Ohřev teplé vody"), QStringLiteral("teplá voda"), [&](frmVyuctovaniTUV* okno) {
+        cVyuctovaniItem* h = okno->Vyuctovani();
+        EXPECT_EQ(h->ID(), 0);
+        EXPECT_EQ(okno->txtMetoda()->Text(), QStringLiteral("teplá voda dle Vyhl. 372/2001 Sb."));
+        EXPECT_EQ(okno->utxObdobi(1)->Text(), rok + QStringLiteral(" / 01"));
+        // The engine's shares of a new settlement stand in both boxes and their up-downs.
+        EXPECT_EQ(okno->Pole(QStringLiteral("Zakladni_slozka_teplo"))->Text(), QStringLiteral("30"));
+        EXPECT_EQ(okno->udSpotrebni_slozka_teplo()->value(), 70);
+        const int n = h->Polozky()->Count();
+        ASSERT_GT(n, 0);
+        EXPECT_EQ(okno->fgPrehled()->rowCount(), n + 1);
+        okno->tsVyuctovani()->setCurrentIndex(1);
+        VodaZadej(okno->Pole(QStringLiteral("Mnozstvi_teplo")), QStringLiteral("120"));
+        VodaZadej(okno->Pole(QStringLiteral("Zakladni_cena_teplo")), QStringLiteral("300"));
+        EXPECT_EQ(h->Zakladni_slozka(), vb::Currency::fromUnits(10800));
+        okno->ToolButton(QStringLiteral("CALC"))->trigger();
+        EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+        okno->ToolButton(QStringLiteral("SAVE"))->trigger();
+        EXPECT_FALSE(okno->ValuesChanged());
+        EXPECT_GT(h->ID(), 0);
+    });
+    EXPECT_EQ(pocet(), pred + 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Naklady_teplo FROM Vyuctovani WHERE ID=(SELECT Max(ID) FROM Vyuctovani)")).toDouble(),
+              36000.0);
+}
+
+TEST_F(WaterSettlementWindows, NewSettlementsByMetersOfBothMethodsOpenInTheMeterWindowAndAreStored)
+{
+    frmVyuctovani* list = openList();
+    ASSERT_TRUE(list);
+    const struct {
+        const char* Metoda;
+        int Kod;
+    } cases[] = {{"podle měřidel s poměrem", 2}, {"podle měřidel přímo", 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Metoda);
+        const QString metoda = QString::fromUtf8(c.Metoda);
+        const auto pocet = [&] { return scalar(QStringLiteral("SELECT Count(*) FROM Vyuctovani WHERE Metoda=%1").arg(c.Kod)).toInt(); };
+        const int pred = pocet();
+        create<frmVyuctovaniMeridla>(list, QStringLiteral("Studená voda a stočné"), metoda, [&](frmVyuctovaniMeridla* okno) {
+            cVyuctovaniItem* h = okno->Vyuctovani();
+            EXPECT_EQ(h->Metoda(), c.Kod);
+            EXPECT_EQ(okno->txtMetoda()->Text(), metoda);
+            // Not stored yet: closing it would ask.
+            EXPECT_TRUE(okno->ValuesChanged());
+            const int n = h->Polozky()->Count();
+            ASSERT_GT(n, 0);
+            EXPECT_EQ(okno->fgPrehled()->rowCount(), n + 1);
+            VodaZadej(okno->txtMnozstvi_vody(), QStringLiteral("100"));
+            VodaZadej(okno->txtZakladni_cena_voda(), QStringLiteral("12,5"));
+            EXPECT_EQ(okno->txtNaklady_voda()->Text(), QStringLiteral("1 250,00"));
+            okno->ToolButton(QStringLiteral("CALC"))->trigger();
+            EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+            okno->ToolButton(QStringLiteral("SAVE"))->trigger();
+            EXPECT_FALSE(okno->ValuesChanged());
+        });
+        EXPECT_EQ(pocet(), pred + 1);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT Naklady FROM Vyuctovani WHERE Metoda=%1 AND ID=(SELECT Max(ID) FROM Vyuctovani)")
+                             .arg(c.Kod))
+                      .toDouble(),
+                  1250.0);
+    }
+}
+
+TEST_F(WaterSettlementWindows, TheDateBoxDropsDownItsCalendarAndEnterMovesOnFromTheRoundingListAndTheNote)
+{
+    frmVyuctovani* list = openList();
+    ASSERT_TRUE(list);
+    open<frmVyuctovaniMeridla>(list, settlement(2, false), [&](frmVyuctovaniMeridla* okno) {
+        QApplication::setActiveWindow(okno);
+        okno->tsVyuctovani()->setCurrentIndex(okno->tsVyuctovani()->count() - 1);
+        ucDateBox* datum = okno->txtDatumZpracovani();
+        datum->setValue(QDate(2024, 3, 10));
+        okno->setValuesChanged(false);
+        okno->cmdDatumZpracovani()->click();
+        QCalendarWidget* kalendar = okno->MonthView1()->MonthView();
+        ASSERT_TRUE(kalendar);
+        EXPECT_TRUE(kalendar->isVisible());
+        EXPECT_EQ(kalendar->selectedDate(), QDate(2024, 3, 10));
+        // A click on a day writes it and leaves the calendar open; Enter writes and closes it.
+        emit kalendar->clicked(QDate(2024, 3, 12));
+        EXPECT_EQ(datum->Value().toDate(), QDate(2024, 3, 12));
+        EXPECT_TRUE(kalendar->isVisible());
+        EXPECT_TRUE(okno->ValuesChanged());
+        emit kalendar->activated(QDate(2024, 3, 14));
+        EXPECT_EQ(datum->Value().toDate(), QDate(2024, 3, 14));
+        EXPECT_FALSE(kalendar->isVisible());
+        // F4 in the box opens it again.
+        QTest::keyClick(datum->findChild<QLineEdit*>(), Qt::Key_F4);
+        EXPECT_TRUE(kalendar->isVisible());
+        okno->MonthView1()->Close();
+
+        for (QWidget* pole : {static_cast<QWidget*>(okno->cboZakrouhleni()), static_cast<QWidget*>(okno->txtPoznamka())}) {
+            pole->setFocus();
+            ASSERT_EQ(okno->focusWidget(), pole);
+            const QString poznamka = okno->txtPoznamka()->toPlainText();
+            QTest::keyClick(pole, Qt::Key_Return);
+            EXPECT_NE(okno->focusWidget(), pole) << pole->objectName().toStdString();
+            // Enter is not typed into the note.
+            EXPECT_EQ(okno->txtPoznamka()->toPlainText(), poznamka);
+        }
+        kvrtest::prompt().answer(prompt::Answer::No);
+    });
 }

@@ -20,11 +20,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -90,22 +92,30 @@ void SettlementBenchWater(frmMain& main, frmVyuctovani& list, SettlementBenchOut
                           const std::function<void(const char*, const std::function<bool()>&)>& measure)
 {
     const int service = SettlementBenchID(main, QStringLiteral("SELECT ID FROM DruhySluzeb WHERE Kod='%1'").arg(QLatin1String(kod)));
-    frmVyuctovaniNew dialog(*main.Agenda(), &main);
-    if (service == 0 || !SettlementBenchChoose(dialog, group, service, method)) {
+    auto dialog = std::make_unique<frmVyuctovaniNew>(*main.Agenda(), &main);
+    if (service == 0 || !SettlementBenchChoose(*dialog, group, service, method)) {
         std::printf("settlements: %s cannot be chosen\n", name);
         return;
     }
     Window* okno = nullptr;
     cVyuctovaniOkno* held = nullptr;
     const QByteArray computed = QByteArray(name) + ": new 500-unit settlement opened, computed and saved";
+    qint64 shown = 0, calculated = 0;
     measure(computed.constData(), [&] {
-        held = list.VytvorNove(dialog);
+        QElapsedTimer part;
+        part.start();
+        held = list.VytvorNove(*dialog);
+        dialog.reset();
         if (!SettlementBenchShown(held, okno))
             return false;
+        shown = part.restart();
         values(*okno);
         okno->Calculate();
+        calculated = part.restart();
         return okno->SaveData();
     });
+    std::printf("  (shown %lld ms, computed %lld ms, the rest saving)\n", static_cast<long long>(shown),
+                static_cast<long long>(calculated));
     if (!okno)
         return;
     const QByteArray printed = QByteArray(name) + ": the tenants' statement with its per-tenant rows";
@@ -135,17 +145,19 @@ void MeasureSettlements(frmMain& main, const std::function<void(const char*, con
     const int service = SettlementBenchID(main, QStringLiteral("SELECT ID FROM DruhySluzeb WHERE Kod='01'"));
     if (!list || group == 0 || service == 0)
         return;
-    frmVyuctovaniNew dialog(*main.Agenda(), &main);
-    if (!SettlementBenchChoose(dialog, group, service)) {
+    // The dialog lives as in the program: until its settlement is built.
+    auto dialog = std::make_unique<frmVyuctovaniNew>(*main.Agenda(), &main);
+    if (!SettlementBenchChoose(*dialog, group, service)) {
         std::printf("settlements: the group cannot be chosen\n");
         return;
     }
     frmVyuctovaniDetail* detail = nullptr;
     cVyuctovaniOkno* okno = nullptr;
     measure("settlements: new 500-unit settlement shown", [&] {
-        okno = list->VytvorNove(dialog);
+        okno = list->VytvorNove(*dialog);
         return SettlementBenchShown(okno, detail);
     });
+    dialog.reset();
     if (!detail)
         return;
     std::printf("  (%d items)\n", detail->Vyuctovani()->Polozky()->Count());
@@ -179,7 +191,7 @@ void MeasureSettlements(frmMain& main, const std::function<void(const char*, con
     measure("settlements: report 55 with its per-tenant rows", report55);
     detail->hide();
     list->Uvolni(okno);
-    SettlementBenchWater<frmVyuctovaniTUV>(main, *list, *output, group, "02", QStringLiteral("teplá voda dle Vyhl. 372/2001 Sb."),
+    SettlementBenchWater<frmVyuctovaniTUV>(main, *list, *output, group, "02", QStringLiteral("teplá voda"),
         [](frmVyuctovaniTUV& w) {
             cVyuctovaniItem& h = *w.Vyuctovani();
             h.setMnozstvi_teplo(1200);

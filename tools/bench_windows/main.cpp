@@ -22,7 +22,8 @@
 // `--transfers` only the SIPO import and the transfer file (adds payments: give it a copy);
 // `--zelorplatby` only the Zelor payment export of a month's SIPO payments (writes: a copy too);
 // `--pohoda` only the Pohoda invoice export of a year and the SIPO transfer (writes: give it a copy);
-// `--pohodaimport` only the Pohoda payments import (the agenda made with samplegen --large --peers).
+// `--pohodaimport` only the Pohoda payments import (the agenda made with samplegen --large --peers);
+// `--predpiskarta` only the prescription cards (removes payment links: give it a copy).
 #include "KVR/codebooks/CodeBookList.h"
 #include "platform/core/process/HugePageHeap.h"
 #include "KVR/codebooks/modCiselniky.h"
@@ -43,6 +44,7 @@
 #include "tools/bench_windows/ZelorPlatbyBench.h"
 #include "tools/bench_windows/PohodaBench.h"
 #include "tools/bench_windows/PohodaImportBench.h"
+#include "tools/bench_windows/PredpisKartaBench.h"
 #include "KVR/passports/frmPasportDomuWizard.h"
 #include "KVR/passports/modPasportKarta.h"
 #include "KVR/shell/cMultiForms.h"
@@ -1167,6 +1169,11 @@ int main(int argc, char** argv)
     // "--double" measures only the DOUBLE export window and the export of a year.
     if (app.arguments().contains(QStringLiteral("--double"))) {
         MeasureDouble(main, Measure);
+        return g_Failed ? 1 : 0;
+    }
+    // "--predpiskarta" measures only the prescription cards.
+    if (app.arguments().contains(QStringLiteral("--predpiskarta"))) {
+        benchwindows::MeasurePredpisKarta(main, Measure);
         return g_Failed ? 1 : 0;
     }
     // "--protocols" measures only the reading protocols.

@@ -8,10 +8,12 @@
 #include "KVR/settlement/frmVyuctovani.h"
 #include "KVR/settlement/frmVyuctovaniDetail.h"
 #include "KVR/settlement/frmVyuctovaniDetailObdobi.h"
+#include "KVR/inspections/cRevizeKalendar.h"
 #include "KVR/settlement/frmVyuctovaniMeridla.h"
 #include "KVR/settlement/frmVyuctovaniTUV.h"
 #include "KVR/settlement/frmVyuctovaniNew.h"
 #include "KVR/settlement/frmVyuctovaniPrehled.h"
+#include "KVR/settlement/frmVyuctovaniPrehledPrint.h"
 #include "KVR/settlement/frmVyuctovaniZaverka.h"
 #include "KVR/settlement/frmVyuctovaniZaverkaInfo.h"
 #include "KVR/settlement/frmVyuctovaniZaverkaNew.h"
@@ -34,6 +36,8 @@
 #include "tools/shots/WidgetShot.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QComboBox>
 #include <QListWidget>
 #include <QMdiArea>
@@ -77,6 +81,15 @@ void SettlementShotsStored(frmMain& main, frmVyuctovani& list, int id, const QSt
         tuv->tsVyuctovani()->setCurrentIndex(1);
         shots::save(*tuv, QString(file).replace(QStringLiteral(".png"), QStringLiteral("_naklady.png")));
     }
+    // The calendar dropped down under the processing date, the whole screen (it is a popup).
+    if (auto* voda = qobject_cast<cVyuctovaniVodaOkno*>(okno); voda && !voda->Vyuctovani()->LockMe()) {
+        voda->tsVyuctovani()->setCurrentIndex(voda->tsVyuctovani()->count() - 1);
+        shots::settle();
+        voda->cmdDatumZpracovani()->click();
+        shots::settle();
+        QGuiApplication::primaryScreen()->grabWindow(0).save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("_kalendar.png")));
+        voda->MonthView1()->Close();
+    }
     // The statement a tenant receives, as the stored settlement prints it.
     if (qobject_cast<cVyuctovaniVodaOkno*>(okno) && !okno->Vyuctovani()->LockMe())
         okno->TiskSestavy(QStringLiteral("VYUCTOVANI"));
@@ -107,6 +120,10 @@ void SettlementShotsZaverky(frmMain& main, const QString& out)
             prehled->UzelKliknut(dum->child(0));
         }
         shots::save(main, out + QStringLiteral("/frmVyuctovaniPrehled.png"));
+        // A settlement's own chooser: its units and its users.
+        frmVyuctovaniPrehledPrint rozpis(&main, true);
+        shots::save(rozpis, out + QStringLiteral("/frmVyuctovaniDetailPrint.png"));
+        rozpis.hide();
         prehled->close();
         main.MdiArea()->closeAllSubWindows();
     }

@@ -21,7 +21,9 @@
 #include "tools/samplegen/lib/SampleProtokoly.h"
 #include "tools/samplegen/lib/SampleRent.h"
 #include "tools/samplegen/lib/SampleSablony.h"
+#include "tools/samplegen/lib/SamplePredpisyRucni.h"
 #include "tools/samplegen/lib/SampleSipoPlatby.h"
+#include "tools/samplegen/lib/SampleSpolecneVyuctovani.h"
 #include "tools/samplegen/lib/SampleBaseRent.h"
 #include "tools/samplegen/lib/SampleRevize.h"
 #include "tools/samplegen/lib/SampleTechnicke.h"
@@ -77,6 +79,8 @@ const Stage kStages[] = {
     {"odečtové protokoly", VytvorOdectoveProtokoly, true},
     {"šablony předpisů", VytvorSablonyPredpisu, false},
     {"soubor zaplacených plateb SIPO", VytvorSouborZaplacenychSIPO, true},
+    {"společné vyúčtování skupiny domů", VytvorSpolecneVyuctovani, true},
+    {"ručně zadané předpisy", VytvorRucniPredpisy, false},
 };
 
 void Remove(const QString& file)

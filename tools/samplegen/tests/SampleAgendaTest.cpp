@@ -172,7 +172,8 @@ TEST_F(SampleAgendaTest, HoldsACooperativeOfThreeBuildings)
         // closed (their settlements linked and locked) with the prescriptions of their results.
         {"Predpisy WHERE Obdobi LIKE '2025%'", 516, 516},
         {"PrijatePlatby WHERE Obdobi LIKE '2025%'", 505, 515},
-        {"Vyuctovani WHERE ObdobiOd = '202501' AND ObdobiDo = '202512'", 18, 18},
+        // Six of each building and the group's common one.
+        {"Vyuctovani WHERE ObdobiOd = '202501' AND ObdobiDo = '202512'", 19, 19},
         {"Vyuctovani WHERE Lock = TRUE", 12, 12},
         {"VyuctovaniZaverka", 2, 2},
         {"VyuctovaniZaverkaVyuctovani", 12, 12},
@@ -296,8 +297,9 @@ TEST_F(SampleAgendaTest, MoneyAddsUp)
     // Each unit's payments are told apart by its own variable symbol.
     EXPECT_EQ(Count(*db, QStringLiteral("(SELECT DISTINCT VariabilniSymbol FROM Najemnici WHERE VariabilniSymbol Is Not Null)")),
               43);
-    EXPECT_GE(unpaid, 3);
-    EXPECT_LE(unpaid, 12);
+    // The few unpaid months and the five prescriptions made by hand, one of them partly paid.
+    EXPECT_GE(unpaid, 3 + 5);
+    EXPECT_LE(unpaid, 12 + 5);
     EXPECT_GE(Count(*db, QStringLiteral("PrijatePlatby P INNER JOIN Predpisy R ON P.PredpisID = R.ID "
                                         "WHERE P.Datum > R.Splatno")),
               5);
