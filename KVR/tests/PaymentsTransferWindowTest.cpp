@@ -10,6 +10,7 @@
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/frmMain.h"
 #include "KVR/tests/PersonRegisterFixture.h"
+#include "KVR/tests/ReportFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"
 #include "KVRdata/access/cADODBRecordset.h"
@@ -142,6 +143,19 @@ TEST_F(PaymentsTransferWindow, SipoFileIsImportedFromTheListAndASecondReadIsRefu
     EXPECT_EQ(kvrtest::prompt().shown()[1].title, QStringLiteral("Duplicita záznamů SIPO 2000"));
     EXPECT_EQ(kvrtest::prompt().shown()[2].text, QStringLiteral("Soubor nebyl z důvodu duplicity načten !"));
     EXPECT_EQ(payments(), before + 2);
+
+    // Report 38 lists the imported payment whose connection number names nobody.
+    const auto kept = std::make_shared<KeptReports>();
+    ReportOutput::install(kept);
+    list->VytvorSestavu(QStringLiteral("CHYBYSIPO"), 0, true);
+    ReportOutput::install(nullptr);
+    ASSERT_EQ(kept->documents.size(), 1U) << kvrtest::prompt().texts().join(u'|').toStdString();
+    QStringList texts;
+    for (int p = 0; p < kept->documents.back().pageCount(); ++p)
+        texts << kept->documents.back().texts(p);
+    const QString all = texts.join(u'\n');
+    EXPECT_TRUE(all.contains(QStringLiteral("SIPO007"))) << all.toStdString();
+    EXPECT_FALSE(all.contains(QStringLiteral("Nájemné prosinec"))) << all.toStdString();
 }
 
 TEST_F(PaymentsTransferWindow, MissingAccompanyingFileKeepsImportDisabledAndCancelShowsNothing)
