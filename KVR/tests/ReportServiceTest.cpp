@@ -92,10 +92,10 @@ TEST_F(ReportFixture, NumbersWithoutAReportOpenNothing)
 
 TEST_F(ReportFixture, AReportWithoutADesignSaysSo)
 {
-    service->ShowReport(6);
+    service->ShowReport(12);
     EXPECT_TRUE(output->documents.empty());
     EXPECT_EQ(kvrtest::prompt().texts(),
-              QStringList{"Sestavu nelze zobrazit !!\nChyba č.: 2103\nSestava MesicniPredpisUhrad neexistuje."});
+              QStringList{"Sestavu nelze zobrazit !!\nChyba č.: 2103\nSestava KmenoveListy neexistuje."});
 }
 
 TEST_F(ReportFixture, ServiceColumnsChooseTheNarrowOrTheWideDesign)
