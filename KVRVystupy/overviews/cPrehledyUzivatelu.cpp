@@ -73,14 +73,7 @@ void cPrehledyUzivatelu::VytvodDataPrehledu(const QString& NodeKey, const QDate&
     m_Od = ObdobiOd;
     m_Do = ObdobiDo;
     modVystupy::Trap(QStringLiteral("cPrehledyUzivatelu.VytvodDataPrehledu"), false, [&] {
-        if (!m_Tree) {
-            m_Tree = std::make_unique<cPasportItems>();
-            m_Tree->setConnection(m_Connection);
-            m_Tree->LoadTreeData();
-        }
-        const auto node = m_Tree->Item(NodeKey);
-        if (!node)
-            throw vb::VbError(vb::err::ObjectNotSet);
+        const auto node = cPasportItems::Uzel(m_Tree, m_Connection, NodeKey);
         NactiPrehledPasportu(node);
         return true;
     });

@@ -216,14 +216,7 @@ void cVystupyZaplZalohy::VytvorSeznamPasportu(const QString& NodeKey)
 {
     m_Pasporty.clear();
     modVystupy::Trap(QStringLiteral("cVystupyZaplZalohy.VytvorSeznamPasportu"), false, [&] {
-        if (!m_Tree) {
-            m_Tree = std::make_unique<cPasportItems>();
-            m_Tree->setConnection(m_Connection);
-            m_Tree->LoadTreeData();
-        }
-        const auto node = m_Tree->Item(NodeKey);
-        if (!node)
-            throw vb::VbError(vb::err::ObjectNotSet);
+        const auto node = cPasportItems::Uzel(m_Tree, m_Connection, NodeKey);
         NactiPotomkyPasport(node);
         return true;
     });

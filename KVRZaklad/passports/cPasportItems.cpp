@@ -83,3 +83,17 @@ bool cPasportItems::LoadTreeData()
         Clear();
     return loaded;
 }
+
+cPasportItems::Ptr cPasportItems::Uzel(std::unique_ptr<cPasportItems>& Strom, const std::shared_ptr<cConnection>& Connection,
+                                       const QString& Key)
+{
+    if (!Strom) {
+        Strom = std::make_unique<cPasportItems>();
+        Strom->setConnection(Connection);
+        Strom->LoadTreeData();
+    }
+    const auto node = Strom->Item(Key);
+    if (!node)
+        throw vb::VbError(vb::err::ObjectNotSet);
+    return node;
+}

@@ -35,6 +35,11 @@ public:
     // tree is never handed on as the whole.
     bool LoadTreeData();
 
+    // A node of a tree read from the file at its first use and kept in `Strom`; raises when the
+    // key names no node.
+    static Ptr Uzel(std::unique_ptr<cPasportItems>& Strom, const std::shared_ptr<cConnection>& Connection,
+                    const QString& Key);
+
 private:
     void AddRow(cADODBRecordset& rs);
 
