@@ -11,9 +11,11 @@
 #include "KVRVystupy/settlement/cVyuctovaniZaverka.h"
 #include "KVRVystupy/settlement/cVyuctovaniZaverkaItem.h"
 #include "KVRVystupy/settlement/cVyuctovaniZaverkaPolozky.h"
+#include "KVRdata/access/cConnection.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QMdiArea>
 #include <QTreeWidget>
@@ -46,6 +48,13 @@ void MeasureClosings(frmMain& main, const std::function<void(const char*, const 
         std::printf("closings: no building with an open settlement\n");
         return;
     }
+    // "--closing500": the floors of the other buildings of its group moved under this building
+    // (in the run's copy), so that the closing holds every unit of the group's settlements.
+    if (QCoreApplication::arguments().contains(QStringLiteral("--closing500")))
+        connection->Execute(QStringLiteral("UPDATE Pasporty SET ParentID = %1 WHERE Level = 4 AND ParentID IN "
+                                           "(SELECT ID FROM Pasporty WHERE Level = 3 AND ID <> %1 AND ParentID = "
+                                           "(SELECT ParentID FROM Pasporty WHERE ID = %1));")
+                                .arg(dum));
     frmVyuctovaniZaverka okno(*main.Agenda(), &main);
     okno.VytvorZaverku(dum, {}, ids);
     okno.show();

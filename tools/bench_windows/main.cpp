@@ -18,7 +18,7 @@
 // `--costs` only the cost invoice windows.
 // `--settlement` only the settlement windows.
 // `--baserent` only the base-rent windows of a flat.
-// `--closings` only the settlement overview and the closings.
+// `--closings` only the settlement overview and the closings (`--closing500`: over 500 units).
 // `--transfers` only the SIPO import and the transfer file (adds payments: give it a copy);
 // `--zelorplatby` only the Zelor payment export of a month's SIPO payments (writes: a copy too);
 // `--pohoda` only the Pohoda invoice export of a year and the SIPO transfer (writes: give it a copy);
