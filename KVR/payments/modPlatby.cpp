@@ -70,7 +70,10 @@ frmPrijatePlatby* Platby(frmMain& Main)
 
 void ZobrazPlatbu(frmMain& Main, int PlatbaID)
 {
-    if (!Main.OpenSingle(QStringLiteral("frmPrijatePlatby")))
+    // Neither an open card nor an open list is brought forward on the way.
+    if (ListWindowParts::FocusCard(Main, cMultiForms::MakeKey(QStringLiteral("IncomCash"), QString::number(PlatbaID))))
+        return;
+    if (!Platby(Main) && !Main.OpenSingle(QStringLiteral("frmPrijatePlatby")))
         return;
     if (frmPrijatePlatby* list = Platby(Main))
         list->EditRecord(PlatbaID);
@@ -83,9 +86,16 @@ void OtevriPredpis(frmMain& Main, int PredpisID)
         modStartup::ShowNotAvailable();
         return;
     }
+    // An open card or archive is not brought forward on the way: the card comes to the front.
+    if (ListWindowParts::FocusCard(Main, cMultiForms::MakeKey(QStringLiteral("PredpisArchiv"), QString::number(PredpisID))))
+        return;
     const ListWindowParts::Busy busy;
-    Main.RunMenuCommand(QStringLiteral("mnuPredpisyArchiv"));
-    if (frmPredpisyArchiv* archiv = modPredpisy::Archiv(Main))
+    frmPredpisyArchiv* archiv = modPredpisy::Archiv(Main);
+    if (!archiv) {
+        Main.RunMenuCommand(QStringLiteral("mnuPredpisyArchiv"));
+        archiv = modPredpisy::Archiv(Main);
+    }
+    if (archiv)
         QMetaObject::invokeMethod(archiv, "EditRecord", Q_ARG(int, PredpisID));
 }
 

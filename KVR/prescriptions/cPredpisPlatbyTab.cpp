@@ -176,7 +176,7 @@ void cPredpisPlatbyTab::OdstranitVazbu()
     const cPredpisKarta karta(m_Main.Agenda()->DataDBConnection());
     // The link, the payment's reference and the amount due go together; a link removed
     // elsewhere meanwhile leaves everything as it is.
-    const std::optional<vb::Currency> due = karta.OdstranVazbu(m_Predpis->ID(), platba->ID());
+    const std::optional<vb::Currency> due = karta.OdstranVazbu(m_Predpis->ID(), platba->ID(), m_Source);
     if (!due)
         return;
     m_Platby->Remove(platba->Key());

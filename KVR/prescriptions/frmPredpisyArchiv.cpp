@@ -108,7 +108,24 @@ frmPredpisyArchiv::frmPredpisyArchiv(frmMain& Main, cAgenda& Agenda, QWidget* pa
     Form_Load();
 }
 
-frmPredpisyArchiv::~frmPredpisyArchiv() = default;
+frmPredpisyArchiv::~frmPredpisyArchiv()
+{
+    // An open card still lists the persons from these rows.
+    if (m_Najemnici && m_Najemnici.use_count() == 1)
+        m_Najemnici->CloseMe();
+}
+
+std::shared_ptr<cADODBRecordset> frmPredpisyArchiv::Najemnici()
+{
+    if (!m_Najemnici) {
+        m_Najemnici = std::make_shared<cADODBRecordset>();
+        m_Najemnici->setSource(m_Agenda.DataDBName());
+        m_Najemnici->setMainConnection(m_Agenda.DataDBConnection());
+        m_Najemnici->setsDataMember(QStringLiteral("Najemnici"));
+        m_Najemnici->OpenRecordset(QStringLiteral("SELECT * FROM sqlNajemnici;"), adoOpenStatic, adoLockOptimistic);
+    }
+    return m_Najemnici;
+}
 
 void frmPredpisyArchiv::BuildToolbar()
 {
@@ -322,6 +339,7 @@ void frmPredpisyArchiv::NovyPredpis(int Typ)
     item->Polozky()->setConnection(rsADO()->MainConnection());
     card->setMultiFormID(key);
     card->setPasportyDomy(PasportyDomy());
+    card->setNajemnici(Najemnici());
     card->setPredpisItem(item);
     ListWindowParts::ShowCard(m_Main, window.release(), key);
 }
@@ -364,6 +382,8 @@ void frmPredpisyArchiv::OtevriKartu()
     item->setDumID(vb::CLng(vb::Nz(CurrentValue(QStringLiteral("DumID")), 0)));
     item->setObjekt(vb::CStr(vb::Nz(CurrentValue(QStringLiteral("Objekt")), QString())));
     card->setPasportyDomy(PasportyDomy());
+    if (!najemne)
+        card->setNajemnici(Najemnici());
     card->setPredpisItem(item);
     card->setMultiFormID(key);
     ListWindowParts::ShowCard(m_Main, window.release(), key);

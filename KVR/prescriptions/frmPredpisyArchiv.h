@@ -8,6 +8,7 @@
 #include <memory>
 
 class QComboBox;
+class cADODBRecordset;
 class cPasporty;
 namespace reports {
 class ReportParameters;
@@ -37,6 +38,9 @@ public:
 
     // Moves to the prescription and opens its card; nothing when the rows do not hold it.
     Q_INVOKABLE void EditRecord(int RecordID);
+    // The person rows ("SELECT * FROM sqlNajemnici;") handed to every card, read at the first
+    // request and kept.
+    std::shared_ptr<cADODBRecordset> Najemnici();
 
 protected:
     void ButtonClick(const QString& Key) override;
@@ -80,4 +84,5 @@ private:
 
     QComboBox* m_Typ = nullptr;
     QString m_FilterItems;
+    std::shared_ptr<cADODBRecordset> m_Najemnici;
 };

@@ -247,6 +247,11 @@ void frmPredpisyArchivUser::setNajemnici(std::shared_ptr<cADODBRecordset> value)
     m_Pickers->setNajemnici(std::move(value));
 }
 
+std::shared_ptr<cADODBRecordset> frmPredpisyArchivUser::Najemnici() const
+{
+    return m_Pickers->Najemnici();
+}
+
 void frmPredpisyArchivUser::RefreshNajemnik()
 {
     m_Pickers->RefreshNajemnik();
@@ -261,7 +266,7 @@ void frmPredpisyArchivUser::setPredpisItem(std::shared_ptr<cPredpisyItem> value)
     if (!m_Item)
         return;
     if (!m_Pickers->Najemnici()) {
-        // The archive shares no person rows: the card reads its own.
+        // Opened without the archive's person rows: the card reads its own.
         auto rows = std::make_shared<cADODBRecordset>();
         rows->setSource(m_Agenda.DataDBName());
         rows->setMainConnection(m_Agenda.DataDBConnection());

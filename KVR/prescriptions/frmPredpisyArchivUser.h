@@ -39,7 +39,7 @@ public:
     bool OnActiveReload() const { return m_OnActiveReload; }
     void setOnActiveReload(bool value) { m_OnActiveReload = value; }
     void setPasportyDomy(cPasporty* value) override;
-    void setNajemnici(std::shared_ptr<cADODBRecordset> value);
+    void setNajemnici(std::shared_ptr<cADODBRecordset> value) override;
     void setPredpisItem(std::shared_ptr<cPredpisyItem> value) override;
     const std::shared_ptr<cPredpisyItem>& PredpisItem() const { return m_Item; }
 
@@ -68,6 +68,8 @@ public:
     QTreeWidget* lvwPlatby() const { return m_lvwPlatby; }
     QPushButton* cmdOK() const { return m_cmdOK; }
     QPushButton* cmdStorno() const { return m_cmdStorno; }
+    cRevizeKalendar* Kalendar() const { return m_Kalendar; }
+    std::shared_ptr<cADODBRecordset> Najemnici() const;
 
 protected:
     void showEvent(QShowEvent* event) override;

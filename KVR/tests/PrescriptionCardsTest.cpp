@@ -11,7 +11,10 @@
 #include "KVR/shell/ucObdobi.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVR/prescriptions/modPredpisy.h"
+#include "KVR/inspections/cRevizeKalendar.h"
+#include "KVR/shell/ListWindowParts.h"
 #include "KVR/shell/cCommandRegistry.h"
+#include "KVR/shell/cLocalMenus.h"
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/shell/frmMain.h"
 #include "KVR/tests/PersonRegisterFixture.h"
@@ -19,11 +22,17 @@
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/payments/cPredpisyPlatbyItem.h"
 #include "KVRZaklad/prescriptions/cPredpisyItem.h"
+#include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
 #include "platform/core/vb/VbConvert.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QTest>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -415,6 +424,162 @@ TEST_F(PrescriptionCards, TheSampleHoldsEveryHandMadeTypeARentPaidTwiceAndASettl
                                     "GROUP BY PredpisyPlatby.Predpis HAVING Count(*) = 2)"))
                   .toInt(),
               0);
+}
+
+} // namespace
+
+namespace {
+
+// Activates the workspace window holding Widget.
+void activate(frmMain& Main, QWidget* Widget)
+{
+    for (QMdiSubWindow* sub : Main.MdiArea()->subWindowList())
+        if (sub->widget() == Widget)
+            Main.MdiArea()->setActiveSubWindow(sub);
+    QApplication::processEvents();
+}
+
+void rightRelease(QTreeWidget* List)
+{
+    const QPoint at = List->visualItemRect(List->topLevelItem(0)).center();
+    QMouseEvent release(QEvent::MouseButtonRelease, at, List->viewport()->mapToGlobal(at), Qt::RightButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(List->viewport(), &release);
+}
+
+TEST_F(PrescriptionCards, ThePaymentCardsUnlockDropsThePaymentFromTheCardWithoutWriting)
+{
+    const int id = linkedRent();
+    frmPredpisyArchivDlg* card = openCard(id);
+    ASSERT_NE(card, nullptr);
+    card->tsPredpis()->setCurrentIndex(2);
+    const int before = card->lvwPlatby()->topLevelItemCount();
+    ASSERT_GT(before, 0);
+    const vb::Currency due = card->PredpisItem()->KUhrade();
+    const QString key = card->lvwPlatby()->topLevelItem(0)->data(0, Qt::UserRole).toString();
+    const int links = scalar(QStringLiteral("SELECT Count(*) FROM PredpisyPlatby WHERE Predpis = ?"), {id}).toInt();
+
+    // The payment card calls it by name; a key the card does not list changes nothing.
+    for (const QString& payment : {QStringLiteral("nikdo"), key}) {
+        SCOPED_TRACE(payment.toStdString());
+        ASSERT_TRUE(QMetaObject::invokeMethod(card, "OdstranitPlatbu", Q_ARG(QString, payment)));
+    }
+    EXPECT_EQ(card->lvwPlatby()->topLevelItemCount(), before - 1);
+    EXPECT_GT(card->PredpisItem()->KUhrade(), due);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM PredpisyPlatby WHERE Predpis = ?"), {id}).toInt(), links);
+    EXPECT_TRUE(kvrtest::prompt().shown().empty());
+}
+
+TEST_F(PrescriptionCards, AReloadAskedForRunsAtTheCardsNextActivation)
+{
+    const int id = linkedRent();
+    frmPredpisyArchivDlg* card = openCard(id);
+    ASSERT_NE(card, nullptr);
+    card->tsPredpis()->setCurrentIndex(2);
+    activate(*window, card);
+    const int before = card->lvwPlatby()->topLevelItemCount();
+    ASSERT_GT(before, 0);
+    // Another window drops a link and asks the open cards to reload.
+    ASSERT_TRUE(execute(QStringLiteral("DELETE FROM PredpisyPlatby WHERE ID = (SELECT Min(ID) FROM PredpisyPlatby WHERE Predpis = ?)"),
+                        {id}));
+    activate(*window, modPredpisy::Archiv(*window));
+    card->setProperty("OnActiveReload", true);
+    EXPECT_EQ(card->lvwPlatby()->topLevelItemCount(), before);
+    activate(*window, card);
+    EXPECT_EQ(card->lvwPlatby()->topLevelItemCount(), before - 1);
+    EXPECT_FALSE(card->OnActiveReload());
+}
+
+TEST_F(PrescriptionCards, ThePaymentsMenuShowsOnlyForARowClickedFirst)
+{
+    frmPredpisyArchivDlg* card = openCard(linkedRent());
+    ASSERT_NE(card, nullptr);
+    card->tsPredpis()->setCurrentIndex(2);
+    QTreeWidget* list = card->lvwPlatby();
+    ASSERT_GT(list->topLevelItemCount(), 0);
+    QMenu* menu = window->LocalMenus().Menu(QStringLiteral("mnuLocalPredpisyArchiv"));
+    ASSERT_NE(menu, nullptr);
+
+    rightRelease(list);
+    EXPECT_FALSE(menu->isVisible());
+    click(list, 0);
+    rightRelease(list);
+    EXPECT_TRUE(menu->isVisible());
+    menu->close();
+    // The click is spent by the menu it opened.
+    rightRelease(list);
+    EXPECT_FALSE(menu->isVisible());
+}
+
+TEST_F(HandMadeCards, TheDateBoxesDropDownTheCalendarAndStornoClosesItFirst)
+{
+    frmPredpisyArchiv* archiv = openArchive();
+    ASSERT_NE(archiv, nullptr);
+    frmPredpisyArchivUser* card = newCard(archiv, 6);
+    ASSERT_NE(card, nullptr);
+    QApplication::setActiveWindow(card);
+    for (ucDateBox* box : {card->txtVystaveno(), card->txtSplatno()}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        QTest::keyClick(box->findChild<QLineEdit*>(), Qt::Key_F4);
+        QCalendarWidget* calendar = card->Kalendar()->MonthView();
+        ASSERT_NE(calendar, nullptr);
+        EXPECT_TRUE(calendar->isVisible());
+        EXPECT_EQ(card->Kalendar()->Box(), box);
+        emit calendar->activated(QDate(2026, 3, 14));
+        EXPECT_EQ(box->Value().toDate(), QDate(2026, 3, 14));
+        EXPECT_FALSE(calendar->isVisible());
+    }
+    // Storno with the calendar open closes only the calendar.
+    QTest::keyClick(card->txtSplatno()->findChild<QLineEdit*>(), Qt::Key_F4);
+    ASSERT_TRUE(card->Kalendar()->IsOpen());
+    card->cmdStorno()->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(card->Kalendar()->IsOpen());
+    EXPECT_TRUE(window->MultiForms().Contains(QStringLiteral("PredpisArchivNEW6")));
+    EXPECT_EQ(card->txtSplatno()->Value().toDate(), QDate(2026, 3, 14));
+}
+
+TEST_F(HandMadeCards, TheArchiveReadsThePersonRowsOnceForAllItsCards)
+{
+    frmPredpisyArchiv* archiv = openArchive();
+    ASSERT_NE(archiv, nullptr);
+    frmPredpisyArchivUser* first = newCard(archiv, 4);
+    frmPredpisyArchivUser* second = newCard(archiv, 5);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(first->Najemnici(), nullptr);
+    EXPECT_EQ(first->Najemnici(), archiv->Najemnici());
+    EXPECT_EQ(second->Najemnici(), archiv->Najemnici());
+    // The shared rows still serve the tenant picker.
+    EXPECT_GT(first->cboNajemnik()->count(), 0);
+}
+
+TEST_F(PrescriptionCards, OpeningAPrescriptionFromThePaymentsLeavesTheOpenArchiveBehind)
+{
+    const int id = linkedRent();
+    frmPredpisyArchiv* archiv = openArchive();
+    ASSERT_NE(archiv, nullptr);
+    window->RunMenuCommand(QStringLiteral("mnuNajemnePlatby"));
+    frmPrijatePlatby* platby = ListWindowParts::OpenWindow<frmPrijatePlatby>(*window);
+    ASSERT_NE(platby, nullptr);
+    activate(*window, platby);
+    QList<QWidget*> activated;
+    QObject::connect(window->MdiArea(), &QMdiArea::subWindowActivated, window.get(),
+                     [&](QMdiSubWindow* sub) { activated.append(sub ? sub->widget() : nullptr); });
+    // Twice: the card is opened, then the open card is brought back.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        activated.clear();
+        modPlatby::OtevriPredpis(*window, id);
+        QApplication::processEvents();
+        QWidget* card = window->MultiForms().Item(QStringLiteral("PredpisArchiv%1").arg(id));
+        ASSERT_NE(card, nullptr);
+        EXPECT_FALSE(activated.contains(archiv));
+        ASSERT_NE(window->MdiArea()->activeSubWindow(), nullptr);
+        EXPECT_EQ(window->MdiArea()->activeSubWindow()->widget(), card);
+        activate(*window, platby);
+    }
+    EXPECT_TRUE(kvrtest::prompt().shown().empty());
 }
 
 } // namespace

@@ -46,10 +46,10 @@ bool cPredpisKarta::UlozUpravy(const cPredpisyItem& Predpis) const
     });
 }
 
-std::optional<vb::Currency> cPredpisKarta::OdstranVazbu(int Predpis, int Platba) const
+std::optional<vb::Currency> cPredpisKarta::OdstranVazbu(int Predpis, int Platba, const QString& Source) const
 {
     std::optional<vb::Currency> due;
-    modMain::Trap(QStringLiteral("KVRZaklad.cPredpisKarta.OdstranVazbu"), false, [&] {
+    modMain::Trap(Source.isEmpty() ? QStringLiteral("KVRZaklad.cPredpisKarta.OdstranVazbu") : Source, false, [&] {
         jet::Database& database = PaymentsDatabase::Of(m_Connection);
         EntityTransaction transaction(m_Connection);
         const QVariant link = PredpisyKartaScalar(
