@@ -352,12 +352,19 @@ void frmPredpisyArchiv::OpenCurrent()
 
 void frmPredpisyArchiv::EditRecord(int RecordID)
 {
-    if (!rsADO() || rsADO()->RecordCount() <= 0)
+    // The rows are many: their IDs are compared directly rather than through a criteria text.
+    const auto rows = rsADO() ? rsADO()->innerRecordset() : nullptr;
+    if (!rows)
         return;
-    rsADO()->MoveFirst();
-    rsADO()->Find(QStringLiteral("ID=%1").arg(RecordID), 0, 1);
-    if (HasCurrentRow())
-        OtevriKartu();
+    const int column = rows->fieldIndex(QStringLiteral("ID"));
+    for (int row = 0; row < rows->viewCount(); ++row) {
+        if (rows->value(row, column).toInt() == RecordID) {
+            rsADO()->setAbsolutePosition(row + 1);
+            if (HasCurrentRow())
+                OtevriKartu();
+            return;
+        }
+    }
 }
 
 void frmPredpisyArchiv::OtevriKartu()

@@ -114,8 +114,22 @@ void MeasurePredpisKarta(frmMain& main, const std::function<void(const char*, co
     });
     if (!archiv)
         return;
-    PredpisKartaMeasure<frmPredpisyArchivUser>(main, *archiv, PredpisKartaID(main, QStringLiteral("<> 1")), 1, true,
-                                               "hand-made prescription card", measure);
+    const int user = PredpisKartaID(main, QStringLiteral("<> 1"));
+    PredpisKartaMeasure<frmPredpisyArchivUser>(main, *archiv, user, 1, true, "hand-made prescription card", measure);
+    if (user != 0) {
+        // Once the archive holds the person rows a card no longer reads them.
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        QWidget* again = nullptr;
+        measure("prescription cards: hand-made prescription card opens again", [&] {
+            archiv->EditRecord(user);
+            again = main.MultiForms().Item(cMultiForms::MakeKey(QStringLiteral("PredpisArchiv"), QString::number(user)));
+            return again && again->isVisible();
+        });
+        if (again)
+            again->close();
+        QApplication::processEvents();
+    }
     // Last: its second removal closes the archive.
     PredpisKartaMeasure<frmPredpisyArchivDlg>(main, *archiv, PredpisKartaID(main, QStringLiteral("= 1")), 2, true,
                                               "rent prescription card", measure);
