@@ -1,5 +1,6 @@
 #include "KVR/payments/frmPrijatePlatby.h"
 
+#include "KVR/persons/modNajemnici.h"
 #include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/datafiles/cUser.h"
 #include "KVR/payments/IPrijatePlatbaKarta.h"
@@ -413,13 +414,8 @@ QString frmPrijatePlatby::SumaText() const
 
 std::shared_ptr<cADODBRecordset> frmPrijatePlatby::Najemnici()
 {
-    if (!m_Najemnici) {
-        m_Najemnici = std::make_shared<cADODBRecordset>();
-        m_Najemnici->setSource(m_Agenda.DataDBName());
-        m_Najemnici->setMainConnection(m_Agenda.DataDBConnection());
-        m_Najemnici->setsDataMember(QStringLiteral("Najemnici"));
-        m_Najemnici->OpenRecordset(QStringLiteral("SELECT * FROM sqlNajemnici;"), adoOpenStatic, adoLockOptimistic);
-    }
+    if (!m_Najemnici)
+        m_Najemnici = modNajemnici::OtevriOsoby(m_Agenda);
     return m_Najemnici;
 }
 

@@ -1,8 +1,10 @@
 #include "KVR/persons/modNajemnici.h"
 
 #include "KVR/persons/frmNajemnici.h"
+#include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/frmMain.h"
+#include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/jet/SqlLiteral.h"
 #include "platform/core/jet/recordset/Recordset.h"
 
@@ -63,6 +65,16 @@ int NajdiOsobu(jet::Recordset& Rows, const QString& Text)
             return Rows.currentIndex();
     }
     return -1;
+}
+
+std::shared_ptr<cADODBRecordset> OtevriOsoby(cAgenda& Agenda)
+{
+    auto rows = std::make_shared<cADODBRecordset>();
+    rows->setSource(Agenda.DataDBName());
+    rows->setMainConnection(Agenda.DataDBConnection());
+    rows->setsDataMember(QStringLiteral("Najemnici"));
+    rows->OpenRecordset(QStringLiteral("SELECT * FROM sqlNajemnici;"), adoOpenStatic, adoLockOptimistic);
+    return rows;
 }
 
 } // namespace modNajemnici

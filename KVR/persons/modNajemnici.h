@@ -3,7 +3,10 @@
 // toolbar NAJEMNICI), and the way other windows ask it for a new person's card. Called once
 // at program start.
 #include <QString>
+#include <memory>
 
+class cADODBRecordset;
+class cAgenda;
 class frmMain;
 class frmNajemniciDlg;
 namespace jet {
@@ -20,5 +23,7 @@ frmNajemniciDlg* NovaOsoba(frmMain& Main);
 // else whose SIPO is Text, else whose RČ/IČO begins with it; -1 for none. Text is taken
 // literally: quotes, "%", "_" and "[" are characters.
 int NajdiOsobu(jet::Recordset& Rows, const QString& Text);
+// The person rows of the agenda ("SELECT * FROM sqlNajemnici;") for the pickers of the cards.
+std::shared_ptr<cADODBRecordset> OtevriOsoby(cAgenda& Agenda);
 
 } // namespace modNajemnici

@@ -1,5 +1,6 @@
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 
+#include "KVR/persons/modNajemnici.h"
 #include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/prescriptions/frmPredpisyArchivFilter.h"
 #include "KVR/prescriptions/frmPredpisyArchivSipo.h"
@@ -117,13 +118,8 @@ frmPredpisyArchiv::~frmPredpisyArchiv()
 
 std::shared_ptr<cADODBRecordset> frmPredpisyArchiv::Najemnici()
 {
-    if (!m_Najemnici) {
-        m_Najemnici = std::make_shared<cADODBRecordset>();
-        m_Najemnici->setSource(m_Agenda.DataDBName());
-        m_Najemnici->setMainConnection(m_Agenda.DataDBConnection());
-        m_Najemnici->setsDataMember(QStringLiteral("Najemnici"));
-        m_Najemnici->OpenRecordset(QStringLiteral("SELECT * FROM sqlNajemnici;"), adoOpenStatic, adoLockOptimistic);
-    }
+    if (!m_Najemnici)
+        m_Najemnici = modNajemnici::OtevriOsoby(m_Agenda);
     return m_Najemnici;
 }
 

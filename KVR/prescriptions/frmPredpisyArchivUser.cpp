@@ -1,5 +1,6 @@
 #include "KVR/prescriptions/frmPredpisyArchivUser.h"
 
+#include "KVR/persons/modNajemnici.h"
 #include "KVR/inspections/cRevizeKalendar.h"
 #include "KVR/prescriptions/cPredpisPickers.h"
 #include "KVR/prescriptions/cPredpisPlatbyTab.h"
@@ -265,15 +266,9 @@ void frmPredpisyArchivUser::setPredpisItem(std::shared_ptr<cPredpisyItem> value)
     m_Platby->setPredpis(m_Item);
     if (!m_Item)
         return;
-    if (!m_Pickers->Najemnici()) {
-        // Opened without the archive's person rows: the card reads its own.
-        auto rows = std::make_shared<cADODBRecordset>();
-        rows->setSource(m_Agenda.DataDBName());
-        rows->setMainConnection(m_Agenda.DataDBConnection());
-        rows->setsDataMember(QStringLiteral("Najemnici"));
-        rows->OpenRecordset(QStringLiteral("SELECT * FROM sqlNajemnici;"), adoOpenStatic, adoLockOptimistic);
-        m_Pickers->setNajemnici(std::move(rows));
-    }
+    // Opened without the archive's person rows: the card reads its own.
+    if (!m_Pickers->Najemnici())
+        m_Pickers->setNajemnici(modNajemnici::OtevriOsoby(m_Agenda));
     m_Loading = true;
     m_txtDoklad->setText(m_Item->Doklad());
     m_txtVS->setText(m_Item->VS());
