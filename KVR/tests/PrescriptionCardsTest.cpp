@@ -564,8 +564,9 @@ TEST_F(PrescriptionCards, OpeningAPrescriptionFromThePaymentsLeavesTheOpenArchiv
     ASSERT_NE(platby, nullptr);
     activate(*window, platby);
     QList<QWidget*> activated;
-    QObject::connect(window->MdiArea(), &QMdiArea::subWindowActivated, window.get(),
-                     [&](QMdiSubWindow* sub) { activated.append(sub ? sub->widget() : nullptr); });
+    const QMetaObject::Connection watch = QObject::connect(
+        window->MdiArea(), &QMdiArea::subWindowActivated, window.get(),
+        [&](QMdiSubWindow* sub) { activated.append(sub ? sub->widget() : nullptr); });
     // Twice: the card is opened, then the open card is brought back.
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
@@ -579,6 +580,8 @@ TEST_F(PrescriptionCards, OpeningAPrescriptionFromThePaymentsLeavesTheOpenArchiv
         EXPECT_EQ(window->MdiArea()->activeSubWindow()->widget(), card);
         activate(*window, platby);
     }
+    // The list lives on the stack; the window's closing activates windows too.
+    QObject::disconnect(watch);
     EXPECT_TRUE(kvrtest::prompt().shown().empty());
 }
 
