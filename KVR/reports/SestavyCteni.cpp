@@ -1,0 +1,41 @@
+#include "KVR/reports/SestavyCteni.h"
+
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/jet/recordset/Recordset.h"
+#include "platform/core/log/CurrentError.h"
+
+namespace SestavyCteni {
+
+QList<Radek> Cti(cDAODBServices& db, const QString& sql, const QVariantList& parametry)
+{
+    const auto rs = db.OpenRecordset(sql, 4, parametry);
+    if (!rs)
+        kvrlog::CurrentError::raise(3078, QStringLiteral("Data sestavy nelze načíst."));
+    QList<Radek> rows;
+    QStringList names;
+    for (int c = 0; c < rs->fieldCount(); ++c)
+        names << rs->fieldInfo(c).name;
+    for (; !rs->isEOF(); rs->MoveNext()) {
+        Radek row;
+        for (int c = 0; c < names.size(); ++c)
+            row.insert(names.at(c), rs->value(c));
+        rows.append(row);
+    }
+    rs->Close();
+    return rows;
+}
+
+QHash<int, QList<Radek>> Podle(const QList<Radek>& rows, const QString& key)
+{
+    QHash<int, QList<Radek>> out;
+    for (const Radek& row : rows)
+        out[row.value(key).toInt()].append(row);
+    return out;
+}
+
+QString Text(const Radek* row, const QString& column)
+{
+    return row ? row->value(column).toString() : QString();
+}
+
+} // namespace SestavyCteni
