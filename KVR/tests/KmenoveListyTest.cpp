@@ -2,15 +2,24 @@
 // matter (two tenancies, a legal entity, no tenancy, the variable symbol's sources, rent components
 // paid directly, as advances and as equipment, no base rent), the marks of exactly the rows on the
 // sheets, a failed fill that leaves Kmen and the marks as they were, and the window from the menu.
+#include "KVR/outputs/frmSestavyKmenoveListy.h"
 #include "KVR/reports/cSestavyAccess.h"
 #include "KVR/reports/cSestavyKmenoveListy.h"
 #include "KVR/shell/cAgenda.h"
+#include "KVR/shell/frmMain.h"
 #include "KVR/shell/modResourceUtil.h"
 #include "KVR/tests/TestTexts.h"
 #include "KVR/tests/UnitReportFixture.h"
+#include "KVRZaklad/passports/cPasportTree.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/currency/Currency.h"
 #include "platform/core/jet/recordset/Recordset.h"
+#include "platform/widgets/reports/ReportPainter.h"
+#include "KVRControls/controls/ucDateBox.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTreeWidget>
 
 namespace persontest {
 
@@ -150,6 +159,55 @@ TEST_F(KmenoveListy, RowsAndMarksFollowTheDay)
     EXPECT_ANY_THROW(listy.Zapis(spatna));
     EXPECT_FALSE(kmenRow(a, {"Najemce"}).isEmpty());
     EXPECT_EQ(marked(QStringLiteral("NajemZakladni")), QList<int>{zakladA});
+}
+
+TEST_F(KmenoveListy, TheWindowTicksABuildingBuildsTheSheetsAndPreviewsReport12)
+{
+    window->RunMenuCommand(QStringLiteral("mnuVystupnyKmenoveListy"));
+    auto* w = qobject_cast<frmSestavyKmenoveListy*>(window->ActiveChild());
+    ASSERT_TRUE(w) << kvrtest::prompt().texts().join(u'|').toStdString();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Sestava: Kmenové listy"));
+    EXPECT_EQ(w->txtDatum()->Value().toDate(), QDate::currentDate());
+    EXPECT_EQ(w->cmdStorno()->text(), QStringLiteral("Storno"));
+    QTreeWidgetItem* dum = nullptr;
+    for (QTreeWidgetItemIterator it(w->tvwDomy()); *it && !dum; ++it)
+        if ((*it)->text(0).startsWith(QStringLiteral("Květinová")))
+            dum = *it;
+    ASSERT_TRUE(dum);
+    dum->setCheckState(0, Qt::Checked);
+    w->txtDatum()->setText(QString());   // no date: the build runs for today
+    w->cmdReport()->click();
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{});
+    EXPECT_EQ(w->txtDatum()->Value().toDate(), QDate::currentDate());
+    EXPECT_EQ(w->cmdStorno()->text(), QStringLiteral("Zavří&t"));
+
+    // A row per flat of the building, nothing of any other.
+    const int dumID = cPasportTree::NodeKey(dum).mid(2).toInt();
+    const int flats = scalar(QStringLiteral("SELECT Count(*) FROM Pasporty INNER JOIN sqlPasporFullPath"
+                                            " ON Pasporty.ID = sqlPasporFullPath.ID WHERE Pasporty.PasportType = 2"
+                                            " AND sqlPasporFullPath.DumID = ?;"),
+                             {dumID}).toInt();
+    ASSERT_GT(flats, 0);
+    const auto rs = agenda->SestavyAccess().SestavyDB().OpenRecordset(
+        QStringLiteral("SELECT Count(*), Max(Ulice), Min(Najemce) FROM Kmen;"), 4);
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->value(0).toInt(), flats);
+    EXPECT_TRUE(dum->text(0).startsWith(rs->value(1).toString())) << rs->value(1).toString().toStdString();
+    // The marks belong to the building's flats only.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM Spolubydlici INNER JOIN sqlPasporFullPath"
+                                    " ON Spolubydlici.Pasport = sqlPasporFullPath.ID"
+                                    " WHERE Spolubydlici.rEvidencniList = TRUE AND sqlPasporFullPath.DumID <> ?;"),
+                     {dumID}).toInt(), 0);
+
+    ASSERT_EQ(output->documents.size(), 1U);
+    EXPECT_EQ(output->views.back(), 2);
+    const reports::ReportDocument& report = output->documents.back();
+    EXPECT_EQ(report.Name, QStringLiteral("KmenoveListy"));
+    ASSERT_GE(report.pageCount(), flats) << "a sheet a flat";
+    EXPECT_TRUE(report.texts(0).join(u'\n').contains(QStringLiteral("Spolubydlící"))) << report.texts(0).join(u'|').toStdString();
+    const QString pdf = kvrtest::path(QStringLiteral("KmenoveListy.pdf"));
+    ASSERT_TRUE(reports::ReportPainter::writePdf(report, pdf));
+    EXPECT_GT(QFile(pdf).size(), 1000);
 }
 
 } // namespace persontest
