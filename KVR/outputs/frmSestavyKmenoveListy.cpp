@@ -59,7 +59,11 @@ frmSestavyKmenoveListy::frmSestavyKmenoveListy(frmMain& Main, cAgenda& Agenda, Q
 {
     setWindowTitle(QStringLiteral("Sestava: Kmenové listy"));
     setFixedSize(twips::toPixels(6630), twips::toPixels(4680));
-    KmenoveListyPlace(new QLabel(QStringLiteral("Zobrazit záznamy platné ke dni:"), this), "Label2", 1320, 150, 2235, 195);
+    // Right-aligned and wider to the left: the text needs more room than its twips give it here.
+    auto* label = KmenoveListyPlace(new QLabel(QStringLiteral("Zobrazit záznamy platné ke dni:"), this), "Label2", 120, 120,
+                                    3500, 285);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setBuddy(m_Datum);
     KmenoveListyPlace(tvwDomy(), "tvwDomy", 120, 480, 5055, 4050);
     bool nacteno = false;
     VytvorStrom(kKmenoveListyJednotka, true, nacteno);
