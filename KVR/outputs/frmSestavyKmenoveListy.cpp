@@ -2,6 +2,7 @@
 
 #include "KVR/inspections/cRevizeKalendar.h"
 #include "KVR/outputs/cPrehledStrom.h"
+#include "KVR/reports/SestavyCteni.h"
 #include "KVR/reports/cSestavyAccess.h"
 #include "KVR/reports/cSestavyKmenoveListy.h"
 #include "KVR/shell/ListWindowParts.h"
@@ -35,15 +36,6 @@ W* KmenoveListyPlace(W* w, const char* name, int left, int top, int width, int h
     w->setObjectName(QString::fromLatin1(name));
     w->setGeometry(twips::toPixels(left), twips::toPixels(top), twips::toPixels(width), twips::toPixels(height));
     return w;
-}
-
-// The landlord's name and address from the data file's settings, in three lines.
-QString KmenoveListyPronajimatel(cAgenda& Agenda)
-{
-    cPropertyFields* p = Agenda.DataProperties();
-    const auto value = [p](const char* name) { return p ? p->Value(QString::fromLatin1(name)).toString() : QString(); };
-    return value("NazevKVR") + QStringLiteral("\r\n") + value("Ulice") + QStringLiteral("\r\n") + value("PSC") + u' '
-        + value("Mesto");
 }
 
 } // namespace
@@ -119,7 +111,7 @@ bool frmSestavyKmenoveListy::VytvoritSestavu()
         cSestavyKmenoveListy listy(*m_Agenda.DAODataDB(), m_Agenda.SestavyAccess().SestavyDB());
         const auto regiony = m_Agenda.Regiony();
         const auto sestava = listy.Sestav(
-            vyber, m_Datum->Value().toDate(), KmenoveListyPronajimatel(m_Agenda),
+            vyber, m_Datum->Value().toDate(), SestavyCteni::Pronajimatel(m_Agenda),
             [regiony](const QVariant& id) { return regiony ? regiony->FindName(id) : QString(); },
             [bar] {
                 if (bar)

@@ -1,5 +1,7 @@
 #include "KVR/reports/SestavyCteni.h"
 
+#include "KVR/datafiles/cPropertyFields.h"
+#include "KVR/shell/cAgenda.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/log/CurrentError.h"
@@ -36,6 +38,14 @@ QHash<int, QList<Radek>> Podle(const QList<Radek>& rows, const QString& key)
 QString Text(const Radek* row, const QString& column)
 {
     return row ? row->value(column).toString() : QString();
+}
+
+QString Pronajimatel(cAgenda& Agenda)
+{
+    cPropertyFields* p = Agenda.DataProperties();
+    const auto value = [p](const char* name) { return p ? p->Value(QString::fromLatin1(name)).toString() : QString(); };
+    return value("NazevKVR") + QStringLiteral("\r\n") + value("Ulice") + QStringLiteral("\r\n") + value("PSC") + u' '
+        + value("Mesto");
 }
 
 } // namespace SestavyCteni

@@ -6,6 +6,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+class cAgenda;
 class cDAODBServices;
 
 namespace SestavyCteni {
@@ -18,5 +19,7 @@ QList<Radek> Cti(cDAODBServices& db, const QString& sql, const QVariantList& par
 QHash<int, QList<Radek>> Podle(const QList<Radek>& rows, const QString& key);
 // A column's text; empty for no row.
 QString Text(const Radek* row, const QString& column);
+// The landlord's name and address from the data file's settings, in three lines.
+QString Pronajimatel(cAgenda& Agenda);
 
 } // namespace SestavyCteni

@@ -2,6 +2,7 @@
 // matter (two tenancies, a legal entity, no tenancy, the variable symbol's sources, rent components
 // paid directly, as advances and as equipment, no base rent), the marks of exactly the rows on the
 // sheets, a failed fill that leaves Kmen and the marks as they were, and the window from the menu.
+#include "KVR/inspections/cRevizeKalendar.h"
 #include "KVR/outputs/frmSestavyKmenoveListy.h"
 #include "KVR/reports/cSestavyAccess.h"
 #include "KVR/reports/cSestavyKmenoveListy.h"
@@ -19,6 +20,7 @@
 
 #include <QFile>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace persontest {
@@ -208,6 +210,39 @@ TEST_F(KmenoveListy, TheWindowTicksABuildingBuildsTheSheetsAndPreviewsReport12)
     const QString pdf = kvrtest::path(QStringLiteral("KmenoveListy.pdf"));
     ASSERT_TRUE(reports::ReportPainter::writePdf(report, pdf));
     EXPECT_GT(QFile(pdf).size(), 1000);
+}
+
+TEST_F(KmenoveListy, TheSearchStepsThroughTenantsAndEscClosesTheCalendarFirst)
+{
+    window->RunMenuCommand(QStringLiteral("mnuVystupnyKmenoveListy"));
+    auto* w = qobject_cast<frmSestavyKmenoveListy*>(window->ActiveChild());
+    ASSERT_TRUE(w);
+    kvrtest::prompt().input(QStringLiteral("Králová"));
+    w->cmdFind()->click();
+    EXPECT_EQ(w->cmdFind()->text(), QStringLiteral("Najdi &další"));
+    ASSERT_TRUE(w->tvwDomy()->currentItem());
+    const QString otazka = QStringLiteral("Zadejte jméno hledaného uživatele bytu nebo nebytového prostoru\r\n\r\n"
+                                          "Vyhledá se pouze autální uživatel bytu nebo nebytového prostoru");
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{otazka});
+    // Further presses ask nothing until no further unit is found.
+    for (int i = 0; i < 20 && w->cmdFind()->text() != QStringLiteral("&Hledej"); ++i)
+        w->cmdFind()->click();
+    EXPECT_EQ(kvrtest::prompt().texts(), (QStringList{otazka, QStringLiteral("Nenalezen žádný další odpovídající záznam !")}));
+    kvrtest::prompt().clear();
+    kvrtest::prompt().input(QStringLiteral("Xyzzyová"));
+    w->cmdFind()->click();
+    EXPECT_EQ(kvrtest::prompt().texts(), (QStringList{otazka, QStringLiteral("Nenalezen žádný odpovídající záznam !")}));
+    EXPECT_EQ(w->cmdFind()->text(), QStringLiteral("&Hledej"));
+
+    w->cmdDatum()->click();
+    ASSERT_TRUE(w->Kalendar().IsOpen());
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_FALSE(w->Kalendar().IsOpen());
+    EXPECT_EQ(window->ActiveChild(), w);
+    QPointer<frmSestavyKmenoveListy> zustal(w);
+    QTest::keyClick(w, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(zustal.isNull() || !zustal->isVisible());
 }
 
 } // namespace persontest
