@@ -40,6 +40,15 @@ QString Text(const Radek* row, const QString& column)
     return row ? row->value(column).toString() : QString();
 }
 
+QHash<int, QList<Radek>> Jednotky(cDAODBServices& db, const QString& Kde)
+{
+    return Podle(Cti(db, QStringLiteral("SELECT Pasporty.ID, Pasporty.PasportType, Pasporty.PasportSource,"
+                                        " sqlPasporFullPath.DumID FROM Pasporty LEFT JOIN sqlPasporFullPath"
+                                        " ON Pasporty.ID = sqlPasporFullPath.ID WHERE %1;")
+                                 .arg(Kde)),
+                 QStringLiteral("ID"));
+}
+
 QString Pronajimatel(cAgenda& Agenda)
 {
     cPropertyFields* p = Agenda.DataProperties();

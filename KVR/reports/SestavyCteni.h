@@ -19,6 +19,9 @@ QList<Radek> Cti(cDAODBServices& db, const QString& sql, const QVariantList& par
 QHash<int, QList<Radek>> Podle(const QList<Radek>& rows, const QString& key);
 // A column's text; empty for no row.
 QString Text(const Radek* row, const QString& column);
+// The units (ID, PasportType, PasportSource and their building's DumID) by ID; `Kde` is the
+// condition over Pasporty.
+QHash<int, QList<Radek>> Jednotky(cDAODBServices& db, const QString& Kde);
 // The landlord's name and address from the data file's settings, in three lines.
 QString Pronajimatel(cAgenda& Agenda);
 

@@ -88,11 +88,7 @@ cSestavyKmenoveListy::Sestava cSestavyKmenoveListy::Sestav(const QList<int>& Pas
                                                           const std::function<void()>& Krok) const
 {
     const QString id = QStringLiteral("ID");
-    const auto jednotky = SestavyCteni::Podle(
-        SestavyCteni::Cti(m_DataDB, QStringLiteral("SELECT Pasporty.ID, Pasporty.PasportType, Pasporty.PasportSource,"
-                                                   " sqlPasporFullPath.DumID FROM Pasporty LEFT JOIN sqlPasporFullPath"
-                                                   " ON Pasporty.ID = sqlPasporFullPath.ID WHERE Pasporty.PasportType = 2;")),
-        id);
+    const auto jednotky = SestavyCteni::Jednotky(m_DataDB, QStringLiteral("Pasporty.PasportType = 2"));
     const auto byty = SestavyCteni::Podle(
         SestavyCteni::Cti(m_DataDB, QStringLiteral("SELECT PasportyByty.ID, PasportyByty.Cislo, PasportyByty.VariabilniSymbol,"
                                                    " PasportyPatra.Level FROM PasportyByty LEFT JOIN PasportyPatra"

@@ -63,11 +63,7 @@ QList<cSestavyMesicniPredpisUhrad> cSestavyZkracenyVypis::Radky(const Vyber& Jed
 {
     const auto id = QStringLiteral("ID");
     const auto pasport = QStringLiteral("Pasport");
-    const auto jednotky = SestavyCteni::Podle(
-        SestavyCteni::Cti(m_DataDB, QStringLiteral("SELECT Pasporty.ID, Pasporty.PasportType, Pasporty.PasportSource,"
-                                                  " sqlPasporFullPath.DumID FROM Pasporty LEFT JOIN sqlPasporFullPath"
-                                                  " ON Pasporty.ID = sqlPasporFullPath.ID WHERE Pasporty.Level = 5;")),
-        id);
+    const auto jednotky = SestavyCteni::Jednotky(m_DataDB, QStringLiteral("Pasporty.Level = 5"));
     const auto byty = SestavyCteni::Podle(
         SestavyCteni::Cti(m_DataDB, QStringLiteral("SELECT PasportyByty.*, TypyBytuKody.Kod FROM PasportyByty"
                                                   " LEFT JOIN TypyBytuKody ON PasportyByty.TypBytu = TypyBytuKody.ID;")),
