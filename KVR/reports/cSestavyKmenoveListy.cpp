@@ -21,14 +21,38 @@ constexpr qsizetype kKmenDavka = 500;
 const QString kKmenPasport = QStringLiteral("Pasport");
 const QString kKmenNl = QStringLiteral("\r\n");
 
-// Rows of a time-bounded table valid on the day, by flat, the latest start first.
-KmenRadky KmenPlatne(cDAODBServices& db, const QString& columns, const QString& from, const QString& table,
-                     const QDate& den, const QString& order = {})
+QString KmenIds(const QList<int>& ids)
 {
-    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3.PlatiOd <= ? AND (%3.PlatiDo >= ? OR %3.PlatiDo IS NULL)"
-                                       " ORDER BY %3.Pasport, %4;")
-                            .arg(columns, from, table, order.isEmpty() ? table + QStringLiteral(".PlatiOd DESC") : order);
-    return SestavyCteni::Podle(SestavyCteni::Cti(db, sql, {den, den}), kKmenPasport);
+    QStringList out;
+    for (int id : ids)
+        out << QString::number(id);
+    return out.join(u',');
+}
+
+// The rows read for the chosen passports only, a batch of keys at a time, merged.
+template <class Read>
+KmenRadky KmenPoDavkach(const QList<int>& pasporty, const Read& read)
+{
+    KmenRadky out;
+    for (qsizetype i = 0; i < pasporty.size(); i += kKmenDavka) {
+        const KmenRadky davka = read(KmenIds(pasporty.mid(i, kKmenDavka)));
+        for (auto it = davka.constBegin(); it != davka.constEnd(); ++it)
+            out[it.key()].append(it.value());
+    }
+    return out;
+}
+
+// Rows of a time-bounded table valid on the day, by passport, the latest start first.
+KmenRadky KmenPlatne(cDAODBServices& db, const QList<int>& pasporty, const QString& columns, const QString& from,
+                     const QString& table, const QDate& den, const QString& order = {})
+{
+    return KmenPoDavkach(pasporty, [&](const QString& ids) {
+        const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3.Pasport IN (%5) AND %3.PlatiOd <= ?"
+                                           " AND (%3.PlatiDo >= ? OR %3.PlatiDo IS NULL) ORDER BY %3.Pasport, %4;")
+                                .arg(columns, from, table,
+                                     order.isEmpty() ? table + QStringLiteral(".PlatiOd DESC") : order, ids);
+        return SestavyCteni::Podle(SestavyCteni::Cti(db, sql, {den, den}), kKmenPasport);
+    });
 }
 
 const KmenRadek* KmenPrvni(const KmenRadky& rows, int pasport)
@@ -51,13 +75,6 @@ vb::Currency KmenCastka(const QVariant& value)
     return value.isNull() ? vb::Currency() : vb::CCur(value);
 }
 
-QString KmenIds(const QList<int>& ids)
-{
-    QStringList out;
-    for (int id : ids)
-        out << QString::number(id);
-    return out.join(u',');
-}
 
 } // namespace
 
@@ -88,7 +105,10 @@ cSestavyKmenoveListy::Sestava cSestavyKmenoveListy::Sestav(const QList<int>& Pas
                                                           const std::function<void()>& Krok) const
 {
     const QString id = QStringLiteral("ID");
-    const auto jednotky = SestavyCteni::Jednotky(m_DataDB, QStringLiteral("Pasporty.PasportType = 2"));
+    const QList<int> vybrane = QSet<int>(Pasporty.begin(), Pasporty.end()).values();
+    const auto jednotky = KmenPoDavkach(vybrane, [this](const QString& ids) {
+        return SestavyCteni::Jednotky(m_DataDB, QStringLiteral("Pasporty.PasportType = 2 AND Pasporty.ID IN (%1)").arg(ids));
+    });
     const auto byty = SestavyCteni::Podle(
         SestavyCteni::Cti(m_DataDB, QStringLiteral("SELECT PasportyByty.ID, PasportyByty.Cislo, PasportyByty.VariabilniSymbol,"
                                                    " PasportyPatra.Level FROM PasportyByty LEFT JOIN PasportyPatra"
@@ -99,17 +119,18 @@ cSestavyKmenoveListy::Sestava cSestavyKmenoveListy::Sestav(const QList<int>& Pas
                                                    " PasportyDum.CisloPopisne FROM Pasporty INNER JOIN PasportyDum"
                                                    " ON PasportyDum.ID = Pasporty.PasportSource WHERE Pasporty.PasportType = 1;")),
         id);
-    const auto najemci = KmenPlatne(m_DataDB, QStringLiteral("Najemce.Pasport, Najemce.PlatiOd AS UzivanoOd, Najemnici.*"),
+    const auto najemci = KmenPlatne(m_DataDB, vybrane,
+                                    QStringLiteral("Najemce.Pasport, Najemce.PlatiOd AS UzivanoOd, Najemnici.*"),
                                     QStringLiteral("Najemnici INNER JOIN Najemce ON Najemnici.ID = Najemce.Najemnik"),
                                     QStringLiteral("Najemce"), Den);
     const auto platne = [&](const char* table) {
         const QString t = QString::fromLatin1(table);
-        return KmenPlatne(m_DataDB, t + QStringLiteral(".*"), t, t, Den);
+        return KmenPlatne(m_DataDB, vybrane, t + QStringLiteral(".*"), t, t, Den);
     };
     const KmenRadky kategorie = platne("Kategorie"), zakladni = platne("NajemZakladni"), klozety = platne("Klozet"),
                     koupelny = platne("Koupelna"), vytapeni = platne("Vytapeni");
     const auto slozky = KmenPlatne(
-        m_DataDB,
+        m_DataDB, vybrane,
         QStringLiteral("Najemne.Pasport, Najemne.PlatiOd, NajemneSlozky.ID, NajemneSlozky.Castka, NajemneSlozky.Pouziti,"
                        " NajemneSlozky.VybaveniBytu"),
         QStringLiteral("Najemne INNER JOIN NajemneSlozky ON Najemne.ID = NajemneSlozky.Najemne"), QStringLiteral("Najemne"),
@@ -118,7 +139,7 @@ cSestavyKmenoveListy::Sestava cSestavyKmenoveListy::Sestav(const QList<int>& Pas
     const QStringList vsechny{QStringLiteral("Spolubydlici"), QStringLiteral("VybaveniBytu"), QStringLiteral("NajemneSlevy")};
     QHash<QString, KmenRadky> radkyTabulek;
     for (const QString& t : vsechny)
-        radkyTabulek.insert(t, KmenPlatne(m_DataDB, t + QStringLiteral(".ID, ") + t + QStringLiteral(".Pasport"), t, t, Den));
+        radkyTabulek.insert(t, KmenPlatne(m_DataDB, vybrane, t + QStringLiteral(".ID, ") + t + QStringLiteral(".Pasport"), t, t, Den));
 
     Sestava out;
     QSet<int> hotove;
@@ -201,7 +222,7 @@ void cSestavyKmenoveListy::Zapis(const Sestava& Vysledek) const
     const bool sestavy = (m_SestavyDB.Database() || m_SestavyDB.OpenDatabase()) && m_SestavyDB.BeginTrans();
     bool ok = data && sestavy;
     for (const QString& t : ZnaceneTabulky()) {
-        ok = ok && m_DataDB.Execute(QStringLiteral("UPDATE %1 SET %1.rEvidencniList = FALSE;").arg(t));
+        ok = ok && m_DataDB.Execute(QStringLiteral("UPDATE %1 SET rEvidencniList = FALSE WHERE rEvidencniList = TRUE;").arg(t));
         const QList<int> ids = Vysledek.Znacky.value(t);
         for (qsizetype i = 0; ok && i < ids.size(); i += kKmenDavka)
             ok = m_DataDB.Execute(QStringLiteral("UPDATE %1 SET rEvidencniList = TRUE WHERE ID IN (%2);")

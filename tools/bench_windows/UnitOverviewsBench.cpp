@@ -103,9 +103,17 @@ void MeasureUnitOverviews(frmMain& Main, const UnitOverviewsMeasureStep& Measure
     QTemporaryDir dir;
     auto output = std::make_shared<BenchPdfOutput>(dir.filePath(QStringLiteral("KmenoveListy.pdf")));
     ReportOutput::install(output);
-    Measure("unit overviews: record sheets of one building, Kmen and marks written, report 12 to PDF", [&] {
-        cSestavyKmenoveListy listy(*agenda.DAODataDB(), agenda.SestavyAccess().SestavyDB());
-        listy.Zapis(listy.Sestav(byty, QDate::currentDate(), SestavyCteni::Pronajimatel(agenda), {}));
+    cSestavyKmenoveListy listy(*agenda.DAODataDB(), agenda.SestavyAccess().SestavyDB());
+    cSestavyKmenoveListy::Sestava listyRadky;
+    Measure("unit overviews: record sheets of one building, rows made", [&] {
+        listyRadky = listy.Sestav(byty, QDate::currentDate(), SestavyCteni::Pronajimatel(agenda), {});
+        return listyRadky.Kmen.size() == byty.size();
+    });
+    Measure("unit overviews: record sheets, Kmen and marks written", [&] {
+        listy.Zapis(listyRadky);
+        return true;
+    });
+    Measure("unit overviews: record sheets, report 12 to PDF", [&] {
         agenda.ZobrazSestavuAccess(12, 2, QString());
         std::printf("    (%d flats, %d pages)\n", int(byty.size()), output->Pages);
         return output->Written;
