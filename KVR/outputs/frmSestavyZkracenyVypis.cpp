@@ -1,6 +1,7 @@
 #include "KVR/outputs/frmSestavyZkracenyVypis.h"
 
 #include "KVR/outputs/cPrehledStrom.h"
+#include "KVR/reports/SestavyCteni.h"
 #include "KVR/reports/cSestavyAccess.h"
 #include "KVR/reports/cSestavyZkracenyVypis.h"
 #include "KVR/shell/ListWindowParts.h"
@@ -28,15 +29,6 @@
 namespace {
 
 constexpr int kZkracenyVypisJednotka = 5;
-
-// The landlord's name and address from the data file's settings, in three lines.
-QString ZkracenyVypisPronajimatel(cAgenda& Agenda)
-{
-    cPropertyFields* p = Agenda.DataProperties();
-    const auto value = [p](const char* name) { return p ? p->Value(QString::fromLatin1(name)).toString() : QString(); };
-    return value("NazevKVR") + QStringLiteral("\r\n") + value("Ulice") + QStringLiteral("\r\n") + value("PSC") + u' '
-        + value("Mesto");
-}
 
 } // namespace
 
@@ -152,7 +144,7 @@ bool frmSestavyZkracenyVypis::VytvoritSestavu()
         const auto vyber = vypis.VyberJednotky(Jednotky(), Den());
         if (bar)
             bar->Activate(float(vyber.size()));
-        const auto radky = vypis.Radky(vyber, ZkracenyVypisPronajimatel(m_Agenda), [bar] {
+        const auto radky = vypis.Radky(vyber, SestavyCteni::Pronajimatel(m_Agenda), [bar] {
             if (bar)
                 bar->Increment();
         });

@@ -4,6 +4,7 @@
 #include "KVR/outputs/frmPrehledyPlatebNeplatici.h"
 #include "KVR/outputs/frmPrehledyPlatebSluzby.h"
 #include "KVR/outputs/frmPrehledyUzivatelu.h"
+#include "KVR/outputs/frmSestavyKmenoveListy.h"
 #include "KVR/outputs/frmSestavyZkracenyVypis.h"
 #include "KVR/outputs/frmVystupyZaplZalohy.h"
 #include "KVR/shell/AgendaWindow.h"
@@ -19,6 +20,7 @@ void RegisterWindows()
     RegisterOverAgenda<frmPrehledyUzivatelu>(QStringLiteral("frmPrehledyUzivatelu"));
     RegisterOverAgenda<frmVystupyZaplZalohy>(QStringLiteral("frmVystupyZaplZalohy"));
     RegisterOverAgenda<frmSestavyZkracenyVypis>(QStringLiteral("frmSestavyZkracenyVypis"));
+    RegisterOverAgenda<frmSestavyKmenoveListy>(QStringLiteral("frmSestavyKmenoveListy"));
 }
 
 } // namespace modPrehledy

@@ -1,47 +1,16 @@
 #include "KVR/reports/cSestavyZkracenyVypis.h"
 
+#include "KVR/reports/SestavyCteni.h"
 #include "KVR/shell/cNameTools.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/log/CurrentError.h"
 
-#include <QHash>
-#include <QVariantMap>
-
 namespace {
 
 constexpr int kZkracenyVypisByt = 2;
 
-using ZkracenyVypisRadek = QVariantMap;
-
-// Every row of a statement, its columns by name.
-QList<ZkracenyVypisRadek> ZkracenyVypisCti(cDAODBServices& db, const QString& sql, const QVariantList& parametry = {})
-{
-    const auto rs = db.OpenRecordset(sql, 4, parametry);
-    if (!rs)
-        kvrlog::CurrentError::raise(3078, QStringLiteral("Data výpisu nelze načíst."));
-    QList<ZkracenyVypisRadek> rows;
-    QStringList names;
-    for (int c = 0; c < rs->fieldCount(); ++c)
-        names << rs->fieldInfo(c).name;
-    for (; !rs->isEOF(); rs->MoveNext()) {
-        ZkracenyVypisRadek row;
-        for (int c = 0; c < names.size(); ++c)
-            row.insert(names.at(c), rs->value(c));
-        rows.append(row);
-    }
-    rs->Close();
-    return rows;
-}
-
-// The rows by a key column; the statement's order stays within a key.
-QHash<int, QList<ZkracenyVypisRadek>> ZkracenyVypisPodle(const QList<ZkracenyVypisRadek>& rows, const QString& key)
-{
-    QHash<int, QList<ZkracenyVypisRadek>> out;
-    for (const ZkracenyVypisRadek& row : rows)
-        out[row.value(key).toInt()].append(row);
-    return out;
-}
+using ZkracenyVypisRadek = SestavyCteni::Radek;
 
 // The first row (the latest, as the lists are sorted newest first) whose date column is on or
 // before the day; null when none is.
@@ -54,11 +23,6 @@ const ZkracenyVypisRadek* ZkracenyVypisPlatny(const QList<ZkracenyVypisRadek>& r
             return &row;
     }
     return nullptr;
-}
-
-QString ZkracenyVypisText(const ZkracenyVypisRadek* row, const QString& column)
-{
-    return row ? row->value(column).toString() : QString();
 }
 
 float ZkracenyVypisCislo(const ZkracenyVypisRadek& row, const QString& column)
@@ -80,8 +44,8 @@ QDate cSestavyZkracenyVypis::KonecMesice(int Rok, int Mesic)
 
 cSestavyZkracenyVypis::Vyber cSestavyZkracenyVypis::VyberJednotky(const QList<int>& Jednotky, const QDate& Den) const
 {
-    const auto najmy = ZkracenyVypisPodle(
-        ZkracenyVypisCti(m_DataDB,
+    const auto najmy = SestavyCteni::Podle(
+        SestavyCteni::Cti(m_DataDB,
                          QStringLiteral("SELECT Pasport, PlatiOd FROM Najemne WHERE PlatiOd <= ? ORDER BY Pasport, PlatiOd DESC;"),
                          {Den}),
         QStringLiteral("Pasport"));
@@ -99,35 +63,31 @@ QList<cSestavyMesicniPredpisUhrad> cSestavyZkracenyVypis::Radky(const Vyber& Jed
 {
     const auto id = QStringLiteral("ID");
     const auto pasport = QStringLiteral("Pasport");
-    const auto jednotky = ZkracenyVypisPodle(
-        ZkracenyVypisCti(m_DataDB, QStringLiteral("SELECT Pasporty.ID, Pasporty.PasportType, Pasporty.PasportSource,"
-                                                  " sqlPasporFullPath.DumID FROM Pasporty LEFT JOIN sqlPasporFullPath"
-                                                  " ON Pasporty.ID = sqlPasporFullPath.ID WHERE Pasporty.Level = 5;")),
-        id);
-    const auto byty = ZkracenyVypisPodle(
-        ZkracenyVypisCti(m_DataDB, QStringLiteral("SELECT PasportyByty.*, TypyBytuKody.Kod FROM PasportyByty"
+    const auto jednotky = SestavyCteni::Jednotky(m_DataDB, QStringLiteral("Pasporty.Level = 5"));
+    const auto byty = SestavyCteni::Podle(
+        SestavyCteni::Cti(m_DataDB, QStringLiteral("SELECT PasportyByty.*, TypyBytuKody.Kod FROM PasportyByty"
                                                   " LEFT JOIN TypyBytuKody ON PasportyByty.TypBytu = TypyBytuKody.ID;")),
         id);
-    const auto prostory = ZkracenyVypisPodle(ZkracenyVypisCti(m_DataDB, QStringLiteral("SELECT * FROM PasportyProstory;")), id);
-    const auto patra = ZkracenyVypisPodle(ZkracenyVypisCti(m_DataDB, QStringLiteral("SELECT ID, Level FROM PasportyPatra;")), id);
-    const auto domy = ZkracenyVypisPodle(
-        ZkracenyVypisCti(m_DataDB,
+    const auto prostory = SestavyCteni::Podle(SestavyCteni::Cti(m_DataDB, QStringLiteral("SELECT * FROM PasportyProstory;")), id);
+    const auto patra = SestavyCteni::Podle(SestavyCteni::Cti(m_DataDB, QStringLiteral("SELECT ID, Level FROM PasportyPatra;")), id);
+    const auto domy = SestavyCteni::Podle(
+        SestavyCteni::Cti(m_DataDB,
                          QStringLiteral("SELECT Pasporty.ID, Regiony.Obec, PasportyDum.Ulice, PasportyDum.CisloPopisne,"
                                         " PasportyDum.CisloOrientacni FROM (Pasporty LEFT JOIN PasportyDum"
                                         " ON PasportyDum.ID = Pasporty.PasportSource) LEFT JOIN Regiony"
                                         " ON Regiony.ID = PasportyDum.Obec WHERE Pasporty.PasportType = 1;")),
         id);
-    const auto osoby = ZkracenyVypisPodle(
-        ZkracenyVypisCti(m_DataDB, QStringLiteral("SELECT Pasport, PlatiOd, PocetObyvatel FROM PocetObyvatel"
+    const auto osoby = SestavyCteni::Podle(
+        SestavyCteni::Cti(m_DataDB, QStringLiteral("SELECT Pasport, PlatiOd, PocetObyvatel FROM PocetObyvatel"
                                                   " ORDER BY Pasport, PlatiOd DESC;")),
         pasport);
-    const auto najemci = ZkracenyVypisPodle(
-        ZkracenyVypisCti(m_DataDB, QStringLiteral("SELECT Najemce.Pasport, Najemce.PlatiOd, Najemnici.* FROM Najemnici"
+    const auto najemci = SestavyCteni::Podle(
+        SestavyCteni::Cti(m_DataDB, QStringLiteral("SELECT Najemce.Pasport, Najemce.PlatiOd, Najemnici.* FROM Najemnici"
                                                   " INNER JOIN Najemce ON Najemnici.ID = Najemce.Najemnik"
                                                   " ORDER BY Najemce.Pasport, Najemce.PlatiOd DESC;")),
         pasport);
-    const auto predpisy = ZkracenyVypisPodle(
-        ZkracenyVypisCti(m_DataDB, QStringLiteral("SELECT ID, Pasport, Obdobi, VS FROM Predpisy ORDER BY Pasport, Obdobi DESC;")),
+    const auto predpisy = SestavyCteni::Podle(
+        SestavyCteni::Cti(m_DataDB, QStringLiteral("SELECT ID, Pasport, Obdobi, VS FROM Predpisy ORDER BY Pasport, Obdobi DESC;")),
         pasport);
 
     QList<cSestavyMesicniPredpisUhrad> rows;
@@ -143,18 +103,18 @@ QList<cSestavyMesicniPredpisUhrad> cSestavyZkracenyVypis::Radky(const Vyber& Jed
         if (const ZkracenyVypisRadek* n = ZkracenyVypisPlatny(najemci.value(jednotka), QStringLiteral("PlatiOd"), od)) {
             if (n->value(QStringLiteral("TypPoplatnika")).toInt() == 1) {
                 cNameTools jmeno;
-                jmeno.setJmeno(ZkracenyVypisText(n, QStringLiteral("Jmeno")));
-                jmeno.setPrijmeni(ZkracenyVypisText(n, QStringLiteral("Prijmeni")));
-                jmeno.setTitul(ZkracenyVypisText(n, QStringLiteral("Titul")));
+                jmeno.setJmeno(SestavyCteni::Text(n, QStringLiteral("Jmeno")));
+                jmeno.setPrijmeni(SestavyCteni::Text(n, QStringLiteral("Prijmeni")));
+                jmeno.setTitul(SestavyCteni::Text(n, QStringLiteral("Titul")));
                 r.Najemce = QStringLiteral("Pan-paní ") + jmeno.PrijmeniJmeno();
             } else {
-                r.Najemce = ZkracenyVypisText(n, QStringLiteral("ObchJmeno"));
+                r.Najemce = SestavyCteni::Text(n, QStringLiteral("ObchJmeno"));
             }
-            r.Adresa = ZkracenyVypisText(n, QStringLiteral("Ulice")) + u' ' + ZkracenyVypisText(n, QStringLiteral("CisloPopisne"))
-                + QStringLiteral(", ") + ZkracenyVypisText(n, QStringLiteral("PSC")) + u' ' + ZkracenyVypisText(n, QStringLiteral("Obec"));
-            r.ClenskeCislo = ZkracenyVypisText(n, QStringLiteral("ClenskeCislo"));
+            r.Adresa = SestavyCteni::Text(n, QStringLiteral("Ulice")) + u' ' + SestavyCteni::Text(n, QStringLiteral("CisloPopisne"))
+                + QStringLiteral(", ") + SestavyCteni::Text(n, QStringLiteral("PSC")) + u' ' + SestavyCteni::Text(n, QStringLiteral("Obec"));
+            r.ClenskeCislo = SestavyCteni::Text(n, QStringLiteral("ClenskeCislo"));
             for (const char* column : {"VariabilniSymbol", "SIPO", "RCICO"}) {
-                r.VarSymbol = ZkracenyVypisText(n, QString::fromLatin1(column));
+                r.VarSymbol = SestavyCteni::Text(n, QString::fromLatin1(column));
                 if (!r.VarSymbol.isEmpty())
                     break;
             }
@@ -165,9 +125,9 @@ QList<cSestavyMesicniPredpisUhrad> cSestavyZkracenyVypis::Radky(const Vyber& Jed
         const QList<ZkracenyVypisRadek> dum = domy.value(u.value(QStringLiteral("DumID")).toInt());
         if (!dum.isEmpty()) {
             const ZkracenyVypisRadek& d = dum.first();
-            r.AdresaObjektu = ZkracenyVypisText(&d, QStringLiteral("Obec")) + QStringLiteral(", ") + ZkracenyVypisText(&d, QStringLiteral("Ulice"))
-                + u' ' + ZkracenyVypisText(&d, QStringLiteral("CisloPopisne"));
-            const QString orientacni = ZkracenyVypisText(&d, QStringLiteral("CisloOrientacni"));
+            r.AdresaObjektu = SestavyCteni::Text(&d, QStringLiteral("Obec")) + QStringLiteral(", ") + SestavyCteni::Text(&d, QStringLiteral("Ulice"))
+                + u' ' + SestavyCteni::Text(&d, QStringLiteral("CisloPopisne"));
+            const QString orientacni = SestavyCteni::Text(&d, QStringLiteral("CisloOrientacni"));
             if (!orientacni.isEmpty())
                 r.AdresaObjektu += u'/' + orientacni;
         }
@@ -179,18 +139,18 @@ QList<cSestavyMesicniPredpisUhrad> cSestavyZkracenyVypis::Radky(const Vyber& Jed
         const QList<ZkracenyVypisRadek> detail = (byt ? byty : prostory).value(zdroj);
         if (!detail.isEmpty()) {
             const ZkracenyVypisRadek& b = detail.first();
-            r.CisloBytu = ZkracenyVypisText(&b, QStringLiteral("Cislo"));
+            r.CisloBytu = SestavyCteni::Text(&b, QStringLiteral("Cislo"));
             r.CelkovaPlocha = ZkracenyVypisCislo(b, QStringLiteral("Celkova_plocha"));
             r.OtapenaPlocha = ZkracenyVypisCislo(b, QStringLiteral("Zapocitatelna_teplo"));
             r.PodlahovaPlocha = ZkracenyVypisCislo(b, QStringLiteral("Podlahova_plocha"));
             if (byt) {
-                const QString cisloBytu = ZkracenyVypisText(&b, QStringLiteral("CisloBytu"));
+                const QString cisloBytu = SestavyCteni::Text(&b, QStringLiteral("CisloBytu"));
                 if (!cisloBytu.isEmpty())
                     r.CisloBytu = cisloBytu;
-                r.TypBytu = ZkracenyVypisText(&b, QStringLiteral("Kod"));
-                r.VelikostBytu = ZkracenyVypisText(&b, QStringLiteral("VelikostBytu"));
+                r.TypBytu = SestavyCteni::Text(&b, QStringLiteral("Kod"));
+                r.VelikostBytu = SestavyCteni::Text(&b, QStringLiteral("VelikostBytu"));
                 r.ObytnaPlocha = ZkracenyVypisCislo(b, QStringLiteral("Zapocitatelna_tuv"));
-                const QString vs = ZkracenyVypisText(&b, QStringLiteral("VariabilniSymbol"));
+                const QString vs = SestavyCteni::Text(&b, QStringLiteral("VariabilniSymbol"));
                 if (!vs.isEmpty())
                     r.VarSymbol = vs;
             }

@@ -2,6 +2,7 @@
 #include "KVR/reports/modAccessAutomation.h"
 #include "ReportFixture.h"
 #include "platform/core/jet/TableDefs.h"
+#include "platform/core/reports/ReportLibrary.h"
 #include "platform/testsupport/TestHome.h"
 
 using reports::ReportParameters;
@@ -92,7 +93,11 @@ TEST_F(ReportFixture, NumbersWithoutAReportOpenNothing)
 
 TEST_F(ReportFixture, AReportWithoutADesignSaysSo)
 {
+    // Every report number has a design: look for them in an empty folder.
+    const QStringList folders = reports::ReportLibrary::folders();
+    reports::ReportLibrary::setFolders({kvrtest::path(QStringLiteral("BezNavrhu"))});
     service->ShowReport(12);
+    reports::ReportLibrary::setFolders(folders);
     EXPECT_TRUE(output->documents.empty());
     EXPECT_EQ(kvrtest::prompt().texts(),
               QStringList{"Sestavu nelze zobrazit !!\nChyba č.: 2103\nSestava KmenoveListy neexistuje."});

@@ -1,9 +1,10 @@
 #include "tools/bench_windows/OverviewsBench.h"
 
+#include "tools/bench_windows/BenchPdfOutput.h"
+
 #include "KVR/outputs/cPrehledGrid.h"
 #include "KVR/outputs/frmPrehledyPlateb.h"
 #include "KVR/outputs/frmPrehledyPlatebNeplatici.h"
-#include "KVR/reports/ReportOutput.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/frmMain.h"
 #include "KVRControls/controls/ucDateBox.h"
@@ -11,7 +12,6 @@
 #include "KVRVystupy/overviews/cPrehledyPlateb.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"
-#include "platform/widgets/reports/ReportPainter.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -23,23 +23,6 @@
 namespace benchwindows {
 
 namespace {
-
-// The report laid out and written to a PDF file instead of being shown.
-class OverviewsBenchOutput : public ReportOutput {
-public:
-    explicit OverviewsBenchOutput(QString file) : m_File(std::move(file)) {}
-    void show(const reports::ReportDocument& document, int view) override
-    {
-        Q_UNUSED(view);
-        Written = reports::ReportPainter::writePdf(document, m_File) && document.pageCount() > 0;
-        Pages = document.pageCount();
-    }
-    bool Written = false;
-    int Pages = 0;
-
-private:
-    QString m_File;
-};
 
 // The year of the newest prescriptions.
 int OverviewsBenchRok(frmMain& Main)
@@ -71,7 +54,7 @@ void MeasureOverviews(frmMain& Main, const OverviewsMeasureStep& Measure)
         return platby->PrehledPlateb().Count() > 0 && platby->fgPrehled()->rowCount() == platby->PrehledPlateb().Count() + 1;
     });
     QTemporaryDir dir;
-    auto output = std::make_shared<OverviewsBenchOutput>(dir.filePath(QStringLiteral("PrehledyPlateb.pdf")));
+    auto output = std::make_shared<BenchPdfOutput>(dir.filePath(QStringLiteral("PrehledyPlateb.pdf")));
     ReportOutput::install(output);
     Measure("overviews: report 4 of that overview to PDF", [&] {
         platby->ReportPrint();

@@ -1,8 +1,12 @@
 #include "tools/bench_windows/UnitOverviewsBench.h"
 
+#include "tools/bench_windows/BenchPdfOutput.h"
+
 #include "KVR/outputs/cPrehledGrid.h"
 #include "KVR/outputs/frmVystupyZaplZalohy.h"
+#include "KVR/reports/SestavyCteni.h"
 #include "KVR/reports/cSestavyAccess.h"
+#include "KVR/reports/cSestavyKmenoveListy.h"
 #include "KVR/reports/cSestavyZkracenyVypis.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/frmMain.h"
@@ -13,6 +17,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <cstdio>
 
@@ -33,6 +38,20 @@ int UnitOverviewsBenchRok(cDAODBServices& db)
 {
     const auto rs = db.OpenRecordset(QStringLiteral("SELECT Max(Obdobi) FROM Predpisy;"), 4);
     return rs && !rs->isEOF() ? rs->value(0).toString().left(4).toInt() : 0;
+}
+
+// The flats of the building of the first flat.
+QList<int> UnitOverviewsBenchByty(cDAODBServices& db)
+{
+    QList<int> out;
+    const auto rs = db.OpenRecordset(
+        QStringLiteral("SELECT p.ID FROM Pasporty AS p INNER JOIN sqlPasporFullPath AS f ON p.ID = f.ID"
+                       " WHERE p.PasportType = 2 AND f.DumID = (SELECT Min(DumID) FROM sqlPasporFullPath AS g"
+                       " INNER JOIN Pasporty AS q ON q.ID = g.ID WHERE q.PasportType = 2) ORDER BY p.ID;"),
+        4);
+    for (; rs && !rs->isEOF(); rs->MoveNext())
+        out.append(rs->value(0).toInt());
+    return out;
 }
 
 } // namespace
@@ -79,6 +98,27 @@ void MeasureUnitOverviews(frmMain& Main, const UnitOverviewsMeasureStep& Measure
         vypis.Zapis(radky);
         return true;
     });
+
+    const QList<int> byty = UnitOverviewsBenchByty(*agenda.DAODataDB());
+    QTemporaryDir dir;
+    auto output = std::make_shared<BenchPdfOutput>(dir.filePath(QStringLiteral("KmenoveListy.pdf")));
+    ReportOutput::install(output);
+    cSestavyKmenoveListy listy(*agenda.DAODataDB(), agenda.SestavyAccess().SestavyDB());
+    cSestavyKmenoveListy::Sestava listyRadky;
+    Measure("unit overviews: record sheets of one building, rows made", [&] {
+        listyRadky = listy.Sestav(byty, QDate::currentDate(), SestavyCteni::Pronajimatel(agenda), {});
+        return listyRadky.Kmen.size() == byty.size();
+    });
+    Measure("unit overviews: record sheets, Kmen and marks written", [&] {
+        listy.Zapis(listyRadky);
+        return true;
+    });
+    Measure("unit overviews: record sheets, report 12 to PDF", [&] {
+        agenda.ZobrazSestavuAccess(12, 2, QString());
+        std::printf("    (%d flats, %d pages)\n", int(byty.size()), output->Pages);
+        return output->Written;
+    });
+    ReportOutput::install(nullptr);
 }
 
 } // namespace benchwindows

@@ -1130,7 +1130,7 @@ int main(int argc, char** argv)
         MeasureCiSoft(main, *agenda, Measure);
         return g_Failed ? 1 : 0;
     }
-    // "--unitoverviews" measures only the paid advances and the abbreviated statement.
+    // "--unitoverviews" measures only the paid advances, the abbreviated statement and the record sheets.
     if (app.arguments().contains(QStringLiteral("--unitoverviews"))) {
         benchwindows::MeasureUnitOverviews(main, Measure);
         return g_Failed ? 1 : 0;

@@ -20,6 +20,7 @@
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/units/modTechnickeUdaje.h"
 #include "KVR/outputs/frmPrehledyUzivatelu.h"
+#include "KVR/outputs/frmSestavyKmenoveListy.h"
 #include "KVR/outputs/frmSestavyZkracenyVypis.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/outputs/frmVystupyZaplZalohy.h"
@@ -221,6 +222,22 @@ void ZkracenyVypisShots(frmMain& main, const QDir& out)
     shots::save(*dialog, out.filePath(QStringLiteral("frmSestavyZkracenyVypis.png")));
 }
 
+// The record sheets' window over the main window, a building ticked and opened.
+void KmenoveListyShots(frmMain& main, const QDir& out)
+{
+    main.RunMenuCommand(QStringLiteral("mnuVystupnyKmenoveListy"));
+    auto* window = qobject_cast<frmSestavyKmenoveListy*>(main.ActiveChild());
+    if (!window)
+        return;
+    for (QTreeWidgetItemIterator it(window->tvwDomy()); *it; ++it)
+        if ((*it)->text(0).startsWith(QStringLiteral("Květinová"))) {
+            (*it)->setCheckState(0, Qt::Checked);
+            (*it)->setExpanded(true);
+        }
+    QApplication::processEvents();
+    shots::save(main, out.filePath(QStringLiteral("frmSestavyKmenoveListy.png")));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -242,5 +259,6 @@ int main(int argc, char** argv)
     UzivateleShots(main, out);
     ZalohyShots(main, out);
     ZkracenyVypisShots(main, out);
+    KmenoveListyShots(main, out);
     return 0;
 }

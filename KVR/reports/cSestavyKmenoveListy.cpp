@@ -1,0 +1,259 @@
+#include "KVR/reports/cSestavyKmenoveListy.h"
+
+#include "KVR/reports/SestavyCteni.h"
+#include "KVR/shell/modResourceUtil.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/currency/Currency.h"
+#include "platform/core/jet/recordset/Recordset.h"
+#include "platform/core/log/CurrentError.h"
+#include "platform/core/vb/VbConvert.h"
+
+#include <QSet>
+
+namespace {
+
+using KmenRadek = SestavyCteni::Radek;
+using KmenRadky = QHash<int, QList<KmenRadek>>;
+
+constexpr int kKmenByt = 2;
+constexpr qsizetype kKmenDavka = 500;
+
+const QString kKmenPasport = QStringLiteral("Pasport");
+const QString kKmenNl = QStringLiteral("\r\n");
+
+QString KmenIds(const QList<int>& ids)
+{
+    QStringList out;
+    for (int id : ids)
+        out << QString::number(id);
+    return out.join(u',');
+}
+
+// The rows read for the chosen passports only, a batch of keys at a time, merged.
+template <class Read>
+KmenRadky KmenPoDavkach(const QList<int>& pasporty, const Read& read)
+{
+    KmenRadky out;
+    for (qsizetype i = 0; i < pasporty.size(); i += kKmenDavka) {
+        const KmenRadky davka = read(KmenIds(pasporty.mid(i, kKmenDavka)));
+        for (auto it = davka.constBegin(); it != davka.constEnd(); ++it)
+            out[it.key()].append(it.value());
+    }
+    return out;
+}
+
+// Rows of a time-bounded table valid on the day, by passport, the latest start first.
+KmenRadky KmenPlatne(cDAODBServices& db, const QList<int>& pasporty, const QString& columns, const QString& from,
+                     const QString& table, const QDate& den, const QString& order = {})
+{
+    return KmenPoDavkach(pasporty, [&](const QString& ids) {
+        const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3.Pasport IN (%5) AND %3.PlatiOd <= ?"
+                                           " AND (%3.PlatiDo >= ? OR %3.PlatiDo IS NULL) ORDER BY %3.Pasport, %4;")
+                                .arg(columns, from, table,
+                                     order.isEmpty() ? table + QStringLiteral(".PlatiOd DESC") : order, ids);
+        return SestavyCteni::Podle(SestavyCteni::Cti(db, sql, {den, den}), kKmenPasport);
+    });
+}
+
+const KmenRadek* KmenPrvni(const KmenRadky& rows, int pasport)
+{
+    const auto it = rows.constFind(pasport);
+    return it == rows.constEnd() || it->isEmpty() ? nullptr : &it->first();
+}
+
+QString KmenNajemce(const KmenRadek& n)
+{
+    const auto t = [&n](const char* column) { return SestavyCteni::Text(&n, QString::fromLatin1(column)); };
+    const QString prvni = n.value(QStringLiteral("TypPoplatnika")).toInt() == 1
+        ? t("Prijmeni") + u' ' + t("Jmeno") + u' ' + t("Titul")
+        : t("ObchJmeno");
+    return prvni + kKmenNl + t("Ulice") + u' ' + t("CisloPopisne") + kKmenNl + t("PSC") + u' ' + t("Obec");
+}
+
+vb::Currency KmenCastka(const QVariant& value)
+{
+    return value.isNull() ? vb::Currency() : vb::CCur(value);
+}
+
+
+} // namespace
+
+cSestavyKmenoveListy::cSestavyKmenoveListy(cDAODBServices& DataDB, cDAODBServices& SestavyDB)
+    : m_DataDB(DataDB), m_SestavyDB(SestavyDB)
+{
+}
+
+const QStringList& cSestavyKmenoveListy::ZnaceneTabulky()
+{
+    static const QStringList tables{QStringLiteral("Spolubydlici"), QStringLiteral("VybaveniBytu"),
+                                    QStringLiteral("NajemneSlevy"), QStringLiteral("NajemZakladni"),
+                                    QStringLiteral("NajemneSlozky")};
+    return tables;
+}
+
+QString cSestavyKmenoveListy::KategorieText(const QVariant& Kod)
+{
+    static const QStringList texts{QStringLiteral("I. kategorie"), QStringLiteral("II. kategorie"),
+                                   QStringLiteral("III. kategorie"), QStringLiteral("IV. kategorie")};
+    bool ok = false;
+    const int kod = Kod.isNull() ? 0 : Kod.toInt(&ok);
+    return ok && kod >= 1 && kod <= 4 ? texts.at(kod - 1) : QStringLiteral("nezjištěna");
+}
+
+cSestavyKmenoveListy::Sestava cSestavyKmenoveListy::Sestav(const QList<int>& Pasporty, const QDate& Den,
+                                                          const QString& Pronajimatel, const NazevObce& Obec,
+                                                          const std::function<void()>& Krok) const
+{
+    const QString id = QStringLiteral("ID");
+    const QList<int> vybrane = QSet<int>(Pasporty.begin(), Pasporty.end()).values();
+    const auto jednotky = KmenPoDavkach(vybrane, [this](const QString& ids) {
+        return SestavyCteni::Jednotky(m_DataDB, QStringLiteral("Pasporty.PasportType = 2 AND Pasporty.ID IN (%1)").arg(ids));
+    });
+    const auto byty = SestavyCteni::Podle(
+        SestavyCteni::Cti(m_DataDB, QStringLiteral("SELECT PasportyByty.ID, PasportyByty.Cislo, PasportyByty.VariabilniSymbol,"
+                                                   " PasportyPatra.Level FROM PasportyByty LEFT JOIN PasportyPatra"
+                                                   " ON PasportyPatra.ID = PasportyByty.LevelID;")),
+        id);
+    const auto domy = SestavyCteni::Podle(
+        SestavyCteni::Cti(m_DataDB, QStringLiteral("SELECT Pasporty.ID, PasportyDum.Obec, PasportyDum.Ulice,"
+                                                   " PasportyDum.CisloPopisne FROM Pasporty INNER JOIN PasportyDum"
+                                                   " ON PasportyDum.ID = Pasporty.PasportSource WHERE Pasporty.PasportType = 1;")),
+        id);
+    const auto najemci = KmenPlatne(m_DataDB, vybrane,
+                                    QStringLiteral("Najemce.Pasport, Najemce.PlatiOd AS UzivanoOd, Najemnici.*"),
+                                    QStringLiteral("Najemnici INNER JOIN Najemce ON Najemnici.ID = Najemce.Najemnik"),
+                                    QStringLiteral("Najemce"), Den);
+    const auto platne = [&](const char* table) {
+        const QString t = QString::fromLatin1(table);
+        return KmenPlatne(m_DataDB, vybrane, t + QStringLiteral(".*"), t, t, Den);
+    };
+    const KmenRadky kategorie = platne("Kategorie"), zakladni = platne("NajemZakladni"), klozety = platne("Klozet"),
+                    koupelny = platne("Koupelna"), vytapeni = platne("Vytapeni");
+    const auto slozky = KmenPlatne(
+        m_DataDB, vybrane,
+        QStringLiteral("Najemne.Pasport, Najemne.PlatiOd, NajemneSlozky.ID, NajemneSlozky.Castka, NajemneSlozky.Pouziti,"
+                       " NajemneSlozky.VybaveniBytu"),
+        QStringLiteral("Najemne INNER JOIN NajemneSlozky ON Najemne.ID = NajemneSlozky.Najemne"), QStringLiteral("Najemne"),
+        Den, QStringLiteral("NajemneSlozky.Poradi"));
+    // Co-residents, equipment and discounts: every row of a built flat valid on the day.
+    const QStringList vsechny{QStringLiteral("Spolubydlici"), QStringLiteral("VybaveniBytu"), QStringLiteral("NajemneSlevy")};
+    QHash<QString, KmenRadky> radkyTabulek;
+    for (const QString& t : vsechny)
+        radkyTabulek.insert(t, KmenPlatne(m_DataDB, vybrane, t + QStringLiteral(".ID, ") + t + QStringLiteral(".Pasport"), t, t, Den));
+
+    Sestava out;
+    QSet<int> hotove;
+    for (int pasport : Pasporty) {
+        const KmenRadek* u = KmenPrvni(jednotky, pasport);
+        if (u && !hotove.contains(pasport)) {
+            hotove.insert(pasport);
+            QVariantMap k;
+            k.insert(kKmenPasport, pasport);
+            k.insert(QStringLiteral("Pronajimatel"), Pronajimatel);
+            if (const KmenRadek* b = KmenPrvni(byty, u->value(QStringLiteral("PasportSource")).toInt())) {
+                k.insert(QStringLiteral("CisloBytu"), b->value(QStringLiteral("Cislo")));
+                k.insert(QStringLiteral("Podlazi"), b->value(QStringLiteral("Level")));
+                k.insert(QStringLiteral("VS"), b->value(QStringLiteral("VariabilniSymbol")));
+            }
+            if (const KmenRadek* d = KmenPrvni(domy, u->value(QStringLiteral("DumID")).toInt())) {
+                k.insert(QStringLiteral("Obec"), Obec ? Obec(d->value(QStringLiteral("Obec"))) : QString());
+                k.insert(QStringLiteral("Ulice"), d->value(QStringLiteral("Ulice")));
+                k.insert(QStringLiteral("CisloPopisne"), d->value(QStringLiteral("CisloPopisne")));
+            }
+            if (const KmenRadek* n = KmenPrvni(najemci, pasport)) {
+                k.insert(QStringLiteral("Najemce"), KmenNajemce(*n));
+                k.insert(QStringLiteral("RodneCislo"), n->value(QStringLiteral("RCICO")));
+                k.insert(QStringLiteral("UzivanoOd"), n->value(QStringLiteral("UzivanoOd")));
+                k.insert(QStringLiteral("SIPO"), n->value(QStringLiteral("SIPO")));
+                if (k.value(QStringLiteral("VS")).toString().isEmpty())
+                    k.insert(QStringLiteral("VS"), n->value(QStringLiteral("VariabilniSymbol")));
+            } else {
+                k.insert(QStringLiteral("Najemce"), QStringLiteral("nenalezen"));
+            }
+            if (const KmenRadek* c = KmenPrvni(kategorie, pasport))
+                k.insert(QStringLiteral("Kategorie"), KategorieText(c->value(QStringLiteral("Kategorie"))));
+            const QString typ = QStringLiteral("Typ");
+            if (const KmenRadek* r = KmenPrvni(klozety, pasport))
+                k.insert(QStringLiteral("Klozet"), modResourceUtil::KlozetText(r->value(typ)));
+            if (const KmenRadek* r = KmenPrvni(koupelny, pasport))
+                k.insert(QStringLiteral("Koupelna"), modResourceUtil::KoupelnaText(r->value(typ)));
+            if (const KmenRadek* r = KmenPrvni(vytapeni, pasport))
+                k.insert(QStringLiteral("Vytapeni"), modResourceUtil::VytapeniText(r->value(typ)));
+            vb::Currency zaklad;
+            if (const KmenRadek* z = KmenPrvni(zakladni, pasport)) {
+                zaklad = KmenCastka(z->value(QStringLiteral("Najem"))) + KmenCastka(z->value(QStringLiteral("NajemVybaveni")));
+                k.insert(QStringLiteral("MesicniNajemne"), z->value(QStringLiteral("Najem")));
+                k.insert(QStringLiteral("Najem_zakladni"), QVariant::fromValue(zaklad));
+                out.Znacky[QStringLiteral("NajemZakladni")].append(z->value(id).toInt());
+            }
+            const QList<KmenRadek> polozky = slozky.value(pasport);
+            if (!polozky.isEmpty()) {
+                const QDate od = polozky.first().value(QStringLiteral("PlatiOd")).toDate();
+                k.insert(QStringLiteral("PlatneMesic"), od.month());
+                k.insert(QStringLiteral("PlatneRok"), od.year());
+                vb::Currency prima, zaloha;
+                for (const KmenRadek& s : polozky) {
+                    out.Znacky[QStringLiteral("NajemneSlozky")].append(s.value(id).toInt());
+                    const QVariant vybaveni = s.value(QStringLiteral("VybaveniBytu"));
+                    if (vybaveni.isNull() || vybaveni.toBool())
+                        continue;
+                    const QVariant pouziti = s.value(QStringLiteral("Pouziti"));
+                    (!pouziti.isNull() && pouziti.toInt() < 2 ? prima : zaloha) += KmenCastka(s.value(QStringLiteral("Castka")));
+                }
+                k.insert(QStringLiteral("Platba_prima"), QVariant::fromValue(prima));
+                k.insert(QStringLiteral("Platba_zaloha"), QVariant::fromValue(zaloha));
+                k.insert(QStringLiteral("Platba_celkem"), QVariant::fromValue(zaklad + prima + zaloha));
+            }
+            for (const QString& t : vsechny)
+                for (const KmenRadek& r : radkyTabulek.value(t).value(pasport))
+                    out.Znacky[t].append(r.value(id).toInt());
+            out.Kmen.append(k);
+        }
+        if (Krok)
+            Krok();
+    }
+    return out;
+}
+
+void cSestavyKmenoveListy::Zapis(const Sestava& Vysledek) const
+{
+    // Both files opened first: a transaction begun before its file is open covers nothing.
+    const bool data = (m_DataDB.Database() || m_DataDB.OpenDatabase()) && m_DataDB.BeginTrans();
+    const bool sestavy = (m_SestavyDB.Database() || m_SestavyDB.OpenDatabase()) && m_SestavyDB.BeginTrans();
+    bool ok = data && sestavy;
+    for (const QString& t : ZnaceneTabulky()) {
+        ok = ok && m_DataDB.Execute(QStringLiteral("UPDATE %1 SET rEvidencniList = FALSE WHERE rEvidencniList = TRUE;").arg(t));
+        const QList<int> ids = Vysledek.Znacky.value(t);
+        for (qsizetype i = 0; ok && i < ids.size(); i += kKmenDavka)
+            ok = m_DataDB.Execute(QStringLiteral("UPDATE %1 SET rEvidencniList = TRUE WHERE ID IN (%2);")
+                                      .arg(t, KmenIds(ids.mid(i, kKmenDavka))));
+    }
+    ok = ok && m_SestavyDB.Execute(QStringLiteral("DELETE * FROM Kmen;"));
+    const auto rs = ok ? m_SestavyDB.OpenRecordset(QStringLiteral("Kmen"), 2) : nullptr;
+    ok = ok && rs;
+    QString reason;
+    for (qsizetype i = 0; ok && i < Vysledek.Kmen.size(); ++i) {
+        const QVariantMap& row = Vysledek.Kmen.at(i);
+        ok = rs->AddNew();
+        for (auto it = row.constBegin(); ok && it != row.constEnd(); ++it) {
+            const bool prazdny = it->isNull() || (it->typeId() == QMetaType::QString && it->toString().isEmpty());
+            ok = rs->setValue(it.key(), prazdny ? QVariant() : *it);
+        }
+        ok = ok && rs->Update();
+        if (!ok) {
+            reason = rs->lastError().description;
+            rs->CancelUpdate();
+        }
+    }
+    if (rs)
+        rs->Close();
+    ok = ok && m_SestavyDB.CommitTrans() && m_DataDB.CommitTrans();
+    if (!ok) {
+        if (sestavy)
+            m_SestavyDB.RollBack();
+        if (data)
+            m_DataDB.RollBack();
+        kvrlog::CurrentError::raise(3163, QStringLiteral("Evidenční listy nelze připravit.")
+                                              + (reason.isEmpty() ? QString() : u' ' + reason));
+    }
+}
