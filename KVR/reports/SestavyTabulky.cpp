@@ -1,6 +1,7 @@
 #include "KVR/reports/SestavyTabulky.h"
 
 #include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/log/CurrentError.h"
 
 void SestavyTabulky::Empty(cDAODBServices& db, const QString& statement)
@@ -8,6 +9,20 @@ void SestavyTabulky::Empty(cDAODBServices& db, const QString& statement)
     db.BeginTrans();
     db.Execute(statement);   // a failure is logged and shown by Execute; the filler goes on
     db.CommitTrans(false);
+}
+
+bool SestavyTabulky::AddRow(jet::Recordset& rs, const QStringList& columns, const QVariantList& values, QString* reason)
+{
+    bool ok = rs.AddNew();
+    for (int c = 0; ok && c < columns.size(); ++c)
+        ok = rs.setValue(columns[c], values.value(c));
+    ok = ok && rs.Update();
+    if (!ok) {
+        if (reason)
+            *reason = rs.lastError().description;
+        rs.CancelUpdate();
+    }
+    return ok;
 }
 
 void SestavyTabulky::AddRows(cDAODBServices& db, const QString& table, const QStringList& columns,
@@ -19,12 +34,8 @@ void SestavyTabulky::AddRows(cDAODBServices& db, const QString& table, const QSt
     // One transaction: a row at a time would wait for the disk at each row.
     const bool transakce = db.BeginTrans();
     for (const QVariantList& row : rows) {
-        bool ok = rs->AddNew();
-        for (int c = 0; ok && c < columns.size(); ++c)
-            ok = rs->setValue(columns[c], row.value(c));
-        if (!ok || !rs->Update()) {
-            const QString reason = rs->lastError().description;
-            rs->CancelUpdate();
+        QString reason;
+        if (!AddRow(*rs, columns, row, &reason)) {
             rs->Close();
             if (transakce)
                 db.RollBack();

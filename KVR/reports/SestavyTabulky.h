@@ -7,6 +7,9 @@
 #include <QVariant>
 
 class cDAODBServices;
+namespace jet {
+class Recordset;
+}
 
 class SestavyTabulky {
 public:
@@ -37,6 +40,9 @@ public:
                                    const QList<Meridlo>& rows);
     static void FillPrehledyUzivatelu(cDAODBServices& db, const QList<Uzivatel>& rows);
     static void FillPrehledyPlateb(cDAODBServices& db, int TypSestavy, const QList<Platba>& rows);
+    // Appends one row through an open dynaset; false with the engine's reason when it is refused
+    // (the half-made row is dropped).
+    static bool AddRow(jet::Recordset& rs, const QStringList& columns, const QVariantList& values, QString* reason);
 
 private:
     // Adds rows through an updatable recordset; an error raises after the row is cancelled.

@@ -1,6 +1,7 @@
 #include "KVR/reports/cSestavyKmenoveListy.h"
 
 #include "KVR/reports/SestavyCteni.h"
+#include "KVR/reports/SestavyTabulky.h"
 #include "KVR/shell/modResourceUtil.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/currency/Currency.h"
@@ -234,16 +235,12 @@ void cSestavyKmenoveListy::Zapis(const Sestava& Vysledek) const
     QString reason;
     for (qsizetype i = 0; ok && i < Vysledek.Kmen.size(); ++i) {
         const QVariantMap& row = Vysledek.Kmen.at(i);
-        ok = rs->AddNew();
-        for (auto it = row.constBegin(); ok && it != row.constEnd(); ++it) {
-            const bool prazdny = it->isNull() || (it->typeId() == QMetaType::QString && it->toString().isEmpty());
-            ok = rs->setValue(it.key(), prazdny ? QVariant() : *it);
-        }
-        ok = ok && rs->Update();
-        if (!ok) {
-            reason = rs->lastError().description;
-            rs->CancelUpdate();
-        }
+        // The report file refuses empty texts: they go in as Null.
+        QVariantList values;
+        for (const QVariant& value : row)
+            values << (value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isEmpty()) ? QVariant()
+                                                                                                              : value);
+        ok = SestavyTabulky::AddRow(*rs, row.keys(), values, &reason);
     }
     if (rs)
         rs->Close();

@@ -1,6 +1,7 @@
 #include "KVR/reports/cSestavyZkracenyVypis.h"
 
 #include "KVR/reports/SestavyCteni.h"
+#include "KVR/reports/SestavyTabulky.h"
 #include "KVR/shell/cNameTools.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"
@@ -189,17 +190,8 @@ void cSestavyZkracenyVypis::Zapis(const QList<cSestavyMesicniPredpisUhrad>& Radk
     const auto rs = ok ? m_SestavyDB.OpenRecordset(QStringLiteral("MesicniPredpisUhrad"), 2) : nullptr;
     ok = ok && rs;
     QString reason;
-    for (int i = 0; ok && i < Radky.size(); ++i) {
-        const QVariantList hodnoty = Radky.at(i).Hodnoty();
-        ok = rs->AddNew();
-        for (int c = 0; ok && c < sloupce.size(); ++c)
-            ok = rs->setValue(sloupce.at(c), hodnoty.at(c));
-        ok = ok && rs->Update();
-        if (!ok) {
-            reason = rs->lastError().description;
-            rs->CancelUpdate();
-        }
-    }
+    for (int i = 0; ok && i < Radky.size(); ++i)
+        ok = SestavyTabulky::AddRow(*rs, sloupce, Radky.at(i).Hodnoty(), &reason);
     if (rs)
         rs->Close();
     if (!ok) {
