@@ -41,6 +41,16 @@ void cPrehledOkno::ActivationChanged()
     Aktivace(now);
 }
 
+void cPrehledOkno::setTisk(QPushButton* Tlacitko)
+{
+    m_Tiskne = true;
+    m_TiskButton = Tlacitko;
+    if (!Tlacitko)
+        return;
+    Tlacitko->setEnabled(false);
+    connect(Tlacitko, &QPushButton::clicked, this, [this] { ReportPreview(); });
+}
+
 bool cPrehledOkno::ReportPreview()
 {
     if (!m_Tiskne)

@@ -35,11 +35,8 @@ protected:
     virtual bool MaTisk() const { return false; }
     // A window that prints (with its own print button, enabled with the toolbar's, or without
     // one); a window that does not leaves the toolbar's print buttons alone.
-    void setTisk(QPushButton* Tlacitko = nullptr)
-    {
-        m_Tiskne = true;
-        m_TiskButton = Tlacitko;
-    }
+    // The button, disabled until there is something to print, previews.
+    void setTisk(QPushButton* Tlacitko = nullptr);
     void SetToolbarPrintPreview(bool Enabled);
     // The window's report to the preview (2) or the printer (0).
     virtual void Tiskni(int /*ViewType*/) { }

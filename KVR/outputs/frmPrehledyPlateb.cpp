@@ -60,13 +60,11 @@ frmPrehledyPlateb::frmPrehledyPlateb(frmMain& Main, cAgenda& Agenda, QWidget* pa
     if (nacteno)
         m_Create->setEnabled(tvwDomy()->topLevelItemCount() > 0);
     m_Prehled->setConnection(m_Agenda.DataDBConnection());
-    m_Print->setEnabled(false);
     m_Grid->Sleduj(*m_Prehled, [this](bool Tisk) { SetToolbarPrintPreview(Tisk); });
     m_Kalendar = new cRevizeKalendar(this, false);
     for (ucDateBox* box : m_Datum)
         m_Kalendar->Attach(box);
     connect(m_Create, &QPushButton::clicked, this, [this] { cmdCreate_Click(); });
-    connect(m_Print, &QPushButton::clicked, this, [this] { ReportPreview(); });
 }
 
 frmPrehledyPlateb::~frmPrehledyPlateb() = default;

@@ -71,10 +71,8 @@ frmPrehledyPlatebSluzby::frmPrehledyPlatebSluzby(frmMain& Main, cAgenda& Agenda,
     VytvorStrom(kSluzbyOknoDum, false, nacteno);
     m_Prehled->setConnection(m_Agenda.DataDBConnection());
     m_Prehled->setNajemnici(m_Agenda.Najemnici());
-    m_Print->setEnabled(false);
     m_Grid->Sleduj(*m_Prehled, [this](bool Tisk) { SetToolbarPrintPreview(Tisk); });
     connect(m_Create, &QPushButton::clicked, this, [this] { cmdCreate_Click(); });
-    connect(m_Print, &QPushButton::clicked, this, [this] { ReportPreview(); });
 }
 
 frmPrehledyPlatebSluzby::~frmPrehledyPlatebSluzby() = default;

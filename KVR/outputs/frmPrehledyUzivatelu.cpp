@@ -70,7 +70,6 @@ frmPrehledyUzivatelu::frmPrehledyUzivatelu(frmMain& Main, cAgenda& Agenda, QWidg
     VytvorStrom(kPrehledyUzivateluDum, true, nacteno);
     m_Prehled->setConnection(m_Agenda.DataDBConnection());
     m_Create->setEnabled(false);
-    m_Print->setEnabled(false);
     m_Prehled->Cleared.Connect([this] {
         m_Grid->Vyprazdni();
         SetToolbarPrintPreview(false);
@@ -82,7 +81,6 @@ frmPrehledyUzivatelu::frmPrehledyUzivatelu(frmMain& Main, cAgenda& Agenda, QWidg
     connect(TreeControl(), &cPasportTree::NodeClick, this, [this](QTreeWidgetItem* Node) { NodeRule(Node); });
     connect(tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* Node) { NodeRule(Node); });
     connect(m_Create, &QPushButton::clicked, this, [this] { cmdCreate_Click(); });
-    connect(m_Print, &QPushButton::clicked, this, [this] { ReportPreview(); });
 }
 
 frmPrehledyUzivatelu::~frmPrehledyUzivatelu() = default;
