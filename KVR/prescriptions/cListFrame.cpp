@@ -33,6 +33,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTableView>
 #include <QToolBar>
@@ -46,6 +47,14 @@ const QString kListFrameSearchTitle = QStringLiteral("Vyhledávání");
 void ListFrameInfo(const QString& text)
 {
     prompt::msgBox(text, prompt::Buttons::Ok, prompt::Icon::Information, kListFrameSearchTitle);
+}
+
+// Whether a filter or sort text names the column (a whole word, any case, bracketed or not).
+bool ListFrameNames(const QString& Text, const QString& Column)
+{
+    const QRegularExpression name(QStringLiteral("(^|[^\\w])%1($|[^\\w])").arg(QRegularExpression::escape(Column)),
+                                  QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    return name.match(Text).hasMatch();
 }
 
 // A begins-with criterion in the recordset's language: the typed text taken literally (its
@@ -642,6 +651,41 @@ void cListFrame::RequeryData(const QString& RowGUID)
         return;
     m_rsADO->Find(QStringLiteral("RowGUID=%1").arg(jet::textLiteral(keep)), 0, 1);
     if (m_rsADO->isEOF())
+        m_rsADO->MoveFirst();
+}
+
+void cListFrame::RequeryRow(const QString& RowGUID)
+{
+    const auto rows = m_rsADO ? m_rsADO->innerRecordset() : nullptr;
+    const auto row = rows && !RowGUID.isEmpty() && !rows->DynamicProperty(QStringLiteral("Resync Command")).toString().isEmpty()
+                         ? rows->Clone()
+                         : nullptr;
+    const QString guid = QStringLiteral("RowGUID");
+    const auto held = [&] { return row->FindKey(guid, RowGUID) && !row->NoMatch(); };
+    if (!row || !held()) {
+        RequeryData(RowGUID);
+        return;
+    }
+    const ListWindowParts::Busy busy;
+    QVariantList before;
+    for (int c = 0; c < row->fieldCount(); ++c)
+        before << row->value(c);
+    const QVariant bookmark = row->Bookmark();
+    if (!row->Resync(jet::AffectEnum::Current) || !held()) {
+        RequeryData(RowGUID);
+        return;
+    }
+    const QVariant filter = rows->Filter();
+    const QString narrows = (filter.typeId() == QMetaType::QString ? filter.toString() : QString()) + u' ' + rows->Sort();
+    for (int c = 0; c < row->fieldCount(); ++c) {
+        if (!jet::sameValue(before[c], row->value(c)) && ListFrameNames(narrows, row->fieldInfo(c).name)) {
+            RequeryData(RowGUID);
+            return;
+        }
+    }
+    if (rows->indexOfBookmark(bookmark) >= 0)
+        m_rsADO->setBookmark(bookmark);
+    else
         m_rsADO->MoveFirst();
 }
 

@@ -64,6 +64,11 @@ public:
     // Re-reads the rows (filter and sort stay) and stands on the row of RowGUID, or on the
     // current one for ""; on the first row when that one is gone or filtered out.
     void RequeryData(const QString& RowGUID = QString());
+    // After a change that leaves the columns of the query's own order alone: reads the row of
+    // RowGUID again alone and stands on it as RequeryData does, the other rows, filter and sort
+    // as they were. Needs the rows' "Resync Command"; the whole rows are read again without one,
+    // when the row is not held or gone, or when what changed in it sorts or narrows the list.
+    void RequeryRow(const QString& RowGUID);
     // Re-read at the next activation.
     void setOnActiveReload(bool value) { m_OnActiveReload = value; }
     // By the grid's current column, one column only.

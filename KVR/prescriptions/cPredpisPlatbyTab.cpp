@@ -11,6 +11,8 @@
 #include "KVR/shell/cLocalMenus.h"
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/shell/frmMain.h"
+#include "KVR/shell/modUtils.h"
+#include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 #include "KVRZaklad/payments/cPrijatePlatbyItem.h"
 #include "KVRZaklad/prescriptions/cPredpisKarta.h"
@@ -176,14 +178,19 @@ void cPredpisPlatbyTab::OdstranitVazbu()
     const cPredpisKarta karta(m_Main.Agenda()->DataDBConnection());
     // The link, the payment's reference and the amount due go together; a link removed
     // elsewhere meanwhile leaves everything as it is.
-    const std::optional<vb::Currency> due = karta.OdstranVazbu(m_Predpis->ID(), platba->ID(), m_Source);
+    std::optional<vb::Currency> due;
+    {
+        // A failure is the card's own, in the program's log.
+        const modMain::ReportingAs asCard(modUtils::Log(), modMain::ErrObject());
+        due = karta.OdstranVazbu(m_Predpis->ID(), platba->ID(), m_Source);
+    }
     if (!due)
         return;
     m_Platby->Remove(platba->Key());
     m_Predpis->setKUhrade(*due);
     m_Shown();
     if (frmPredpisyArchiv* archiv = modPredpisy::Archiv(m_Main))
-        archiv->RequeryData(m_Predpis->RowGUID());
+        archiv->RequeryRow(m_Predpis->RowGUID());
     if (auto* card = qobject_cast<frmPrijatePlatbyDlg*>(
             m_Main.MultiForms().Item(cMultiForms::MakeKey(QStringLiteral("IncomCash"), QString::number(platba->ID())))))
         card->ZrusitVazbu(m_Predpis->Key());

@@ -16,7 +16,8 @@ class frmMain;
 class cPredpisPlatbyTab : public QObject {
     Q_OBJECT
 public:
-    // Shown: the card shows the amounts again; Removed: a link was stored away.
+    // Source: the card's "class.procedure" of a failed removal; Shown: the card shows the amounts
+    // again; Removed: a link was stored away.
     cPredpisPlatbyTab(frmMain& Main, QTreeWidget* List, const QString& Source, std::function<void()> Shown,
                       std::function<void()> Removed);
     ~cPredpisPlatbyTab() override;

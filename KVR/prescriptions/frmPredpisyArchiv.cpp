@@ -206,7 +206,12 @@ void frmPredpisyArchiv::Form_Load()
         ToolButton(QStringLiteral("POTVRZENO"))->setVisible(true);
         AddColumn(C{QStringLiteral("Potvrzeno"), QStringLiteral("Potvrzeno"), kvrGridColAllign_Center, {}}, 960);
     }
-    OpenList(QStringLiteral("sqlPredpisyArchiv"), QStringLiteral("PredpisyArchiv"));
+    if (!OpenList(QStringLiteral("sqlPredpisyArchiv"), QStringLiteral("PredpisyArchiv")))
+        return;
+    // A card's change shows in its row alone, the amounts computed by the view included.
+    const auto rows = rsADO()->Properties();
+    rows->setDynamicProperty(QStringLiteral("Unique Table"), QStringLiteral("Predpisy"));
+    rows->setDynamicProperty(QStringLiteral("Resync Command"), QStringLiteral("SELECT * FROM sqlPredpisyArchiv WHERE ID = ?;"));
 }
 
 QStringList frmPredpisyArchiv::RowButtons() const

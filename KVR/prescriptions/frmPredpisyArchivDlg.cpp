@@ -183,7 +183,7 @@ QWidget* frmPredpisyArchivDlg::BuildPlatby()
     m_lvwPlatby = new QTreeWidget(page);
     m_lvwPlatby->setObjectName(QStringLiteral("lvwPlatby"));
     m_Platby = new cPredpisPlatbyTab(
-        m_Main, m_lvwPlatby, QStringLiteral("KVR.frmPredpisyArchivDlg.OdstranitVazbu"), [this] { ZobrazUhradu(); },
+        m_Main, m_lvwPlatby, QStringLiteral("frmPredpisyArchivDlg.OdstranitVazbu"), [this] { ZobrazUhradu(); },
         [this] { m_cmdStorno->setText(QStringLiteral("Zavřít")); });
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(m_lvwPlatby);
@@ -317,7 +317,7 @@ bool frmPredpisyArchivDlg::Ulozit()
     m_Item->setVS(changed.VS());
     m_Item->setPoznamka(changed.Poznamka());
     if (frmPredpisyArchiv* archiv = modPredpisy::Archiv(m_Main))
-        archiv->RequeryData(m_Item->RowGUID());
+        archiv->RequeryRow(m_Item->RowGUID());
     return true;
 }
 

@@ -231,7 +231,7 @@ QWidget* frmPredpisyArchivUser::BuildPlatby()
     m_lvwPlatby = new QTreeWidget(page);
     m_lvwPlatby->setObjectName(QStringLiteral("lvwPlatby"));
     m_Platby = new cPredpisPlatbyTab(
-        m_Main, m_lvwPlatby, QStringLiteral("KVR.frmPredpisyArchivUser.OdstranitVazbu"), [this] { ZobrazUhradu(); },
+        m_Main, m_lvwPlatby, QStringLiteral("frmPredpisyArchivUser.OdstranitVazbu"), [this] { ZobrazUhradu(); },
         [this] { m_cmdStorno->setText(QStringLiteral("Zavřít")); });
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(m_lvwPlatby);

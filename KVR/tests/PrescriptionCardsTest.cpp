@@ -8,6 +8,7 @@
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/frmPredpisyArchivDlg.h"
 #include "KVR/prescriptions/frmPredpisyArchivUser.h"
+#include "KVR/shell/MainFormChild.h"
 #include "KVR/shell/ucObdobi.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVR/prescriptions/modPredpisy.h"
@@ -23,9 +24,15 @@
 #include "KVRZaklad/payments/cPredpisyPlatbyItem.h"
 #include "KVRZaklad/prescriptions/cPredpisyItem.h"
 #include "KVRdata/access/cADODBRecordset.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/home/ProgramFolder.h"
+#include "platform/core/log/ComponentLog.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
 #include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbFormat.h"
+#include "platform/testsupport/TestFiles.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -42,6 +49,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTreeWidget>
 #include <functional>
 
@@ -586,3 +594,149 @@ TEST_F(PrescriptionCards, OpeningAPrescriptionFromThePaymentsLeavesTheOpenArchiv
 }
 
 } // namespace
+
+namespace {
+
+// Either card, as the archive opens it, with its payments tab shown.
+class LinkRemoval : public PrescriptionCards {
+protected:
+    // The lowest prescription with a link among those of `Typ` ("= 1" rent, "<> 1" hand-made).
+    int linked(const char* Typ) const
+    {
+        return scalar(QStringLiteral("SELECT Min(Predpisy.ID) FROM Predpisy INNER JOIN PredpisyPlatby ON Predpisy.ID = "
+                                     "PredpisyPlatby.Predpis WHERE Predpisy.TypPredpisu %1")
+                          .arg(QString::fromLatin1(Typ)))
+            .toInt();
+    }
+
+    QWidget* openFromArchive(frmPredpisyArchiv* archiv, int id, int PaymentsTab)
+    {
+        archiv->EditRecord(id);
+        QWidget* card = window->MultiForms().Item(QStringLiteral("PredpisArchiv%1").arg(id));
+        if (card)
+            card->findChild<QTabWidget*>(QStringLiteral("tsPredpis"))->setCurrentIndex(PaymentsTab);
+        return card;
+    }
+
+    static QTreeWidget* payments(QWidget* card) { return card->findChild<QTreeWidget*>(QStringLiteral("lvwPlatby")); }
+
+    // The first payment's link removed with Yes.
+    static void removeFirst(QWidget* card)
+    {
+        click(payments(card), 0);
+        kvrtest::prompt().answer(prompt::Answer::Yes);
+        dynamic_cast<MainFormChild*>(card)->MainFormMenuAction(22);
+    }
+
+    static vb::Currency cardDue(QWidget* card)
+    {
+        if (auto* rent = qobject_cast<frmPredpisyArchivDlg*>(card))
+            return rent->PredpisItem()->KUhrade();
+        return qobject_cast<frmPredpisyArchivUser*>(card)->PredpisItem()->KUhrade();
+    }
+
+    // What the archive's grid shows in the column on its current row.
+    static QString gridText(frmPredpisyArchiv* archiv, int Column)
+    {
+        const int row = archiv->rsADO()->AbsolutePosition() - 1;
+        return archiv->Grid()->model()->index(row, Column).data().toString();
+    }
+};
+
+} // namespace
+
+TEST_F(LinkRemoval, TheOpenArchiveShowsTheNewAmountsOnTheCardsRowItsFilterAndOrderKept)
+{
+    constexpr int kUhradaColumn = 3;
+    constexpr int kKUhradeColumn = 4;
+    // In the archive's own order the row is read again alone; sorted by the amount due it must
+    // move to its new place. Each run takes the lowest rent prescription still linked.
+    for (const int sortColumn : {-1, kKUhradeColumn}) {
+        SCOPED_TRACE(sortColumn);
+        frmPredpisyArchiv* archiv = openArchive();
+        ASSERT_NE(archiv, nullptr);
+        archiv->cboTypPredpisu()->setCurrentIndex(archiv->cboTypPredpisu()->findData(1));
+        ASSERT_TRUE(archiv->FilterActive());
+        if (sortColumn >= 0) {
+            archiv->setCurrentColumn(sortColumn);
+            archiv->Sorting(false);
+        }
+        const QVariant filter = archiv->rsADO()->Filter();
+        const int listed = archiv->rsADO()->RecordCount();
+        const int id = linked("= 1");
+        QWidget* card = openFromArchive(archiv, id, 2);
+        ASSERT_NE(card, nullptr);
+        ASSERT_EQ(archiv->CurrentValue(QStringLiteral("ID")).toInt(), id);
+        const vb::Currency celkem = money(QStringLiteral("SELECT Celkem FROM Predpisy WHERE ID = ?"), {id});
+        const vb::Currency before = money(QStringLiteral("SELECT KUhrade FROM Predpisy WHERE ID = ?"), {id});
+
+        kvrtest::prompt().clear();
+        removeFirst(card);
+        const vb::Currency due = money(QStringLiteral("SELECT KUhrade FROM Predpisy WHERE ID = ?"), {id});
+        ASSERT_GT(due, before);
+        EXPECT_EQ(archiv->CurrentValue(QStringLiteral("ID")).toInt(), id);
+        EXPECT_EQ(gridText(archiv, kKUhradeColumn), vb::Format(QVariant::fromValue(due), QStringLiteral("# ##0.00")));
+        EXPECT_EQ(gridText(archiv, kUhradaColumn), vb::Format(QVariant::fromValue(celkem - due), QStringLiteral("# ##0.00")));
+        EXPECT_EQ(archiv->rsADO()->Filter(), filter);
+        EXPECT_EQ(archiv->rsADO()->RecordCount(), listed);
+        EXPECT_TRUE(archiv->FilterActive());
+        if (sortColumn >= 0) {
+            const auto rows = archiv->rsADO()->innerRecordset();
+            const int at = rows->currentIndex();
+            const int column = rows->fieldIndex(QStringLiteral("KUhrade"));
+            if (at > 0)
+                EXPECT_LE(vb::CCur(rows->value(at - 1, column)), due);
+            if (at + 1 < rows->viewCount())
+                EXPECT_GE(vb::CCur(rows->value(at + 1, column)), due);
+        }
+        EXPECT_EQ(kvrtest::prompt().shown().size(), 1u);
+        window->MdiArea()->closeAllSubWindows();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(LinkRemoval, ARefusedRemovalIsReportedAsTheCardsOwnAndLeavesCardAndFileAsTheyWere)
+{
+    struct Case {
+        const char* typ;
+        int tab;
+        const char* source;
+    };
+    const Case cases[] = {
+        {"= 1", 2, "KVR.frmPredpisyArchivDlg.OdstranitVazbu"},
+        {"<> 1", 1, "KVR.frmPredpisyArchivUser.OdstranitVazbu"},
+    };
+    ASSERT_TRUE(db->Database()->executeNative(QStringLiteral(
+        "CREATE TRIGGER kvrtest_refuse BEFORE DELETE ON PredpisyPlatby BEGIN SELECT RAISE(ABORT, 'odmítnuto'); END;")));
+    frmPredpisyArchiv* archiv = openArchive();
+    ASSERT_NE(archiv, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        const int id = linked(c.typ);
+        ASSERT_GT(id, 0);
+        const int links = scalar(QStringLiteral("SELECT Count(*) FROM PredpisyPlatby WHERE Predpis = ?"), {id}).toInt();
+        const vb::Currency due = money(QStringLiteral("SELECT KUhrade FROM Predpisy WHERE ID = ?"), {id});
+        const QVariant paidBy = scalar(QStringLiteral("SELECT Count(*) FROM PrijatePlatby WHERE PredpisID = ?"), {id});
+        QWidget* card = openFromArchive(archiv, id, c.tab);
+        ASSERT_NE(card, nullptr);
+        ASSERT_EQ(payments(card)->topLevelItemCount(), links);
+        const QString shownDue = gridText(archiv, 4);
+
+        kvrtest::prompt().clear();
+        removeFirst(card);
+        ASSERT_EQ(kvrtest::prompt().shown().size(), 2u);
+        const auto& box = kvrtest::prompt().shown().back();
+        EXPECT_TRUE(box.text.startsWith(QString::fromLatin1(c.source) + QStringLiteral(": "))) << box.text.toStdString();
+        EXPECT_EQ(box.title, QStringLiteral("Chyba"));
+        EXPECT_TRUE(QString::fromUtf8(kvrtest::readFile(home::programFile(QString::fromLatin1(kvrlog::ProgramLogFile))))
+                        .contains(QString::fromLatin1(c.source) + QStringLiteral(": ")));
+
+        EXPECT_EQ(payments(card)->topLevelItemCount(), links);
+        EXPECT_EQ(cardDue(card), due);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM PredpisyPlatby WHERE Predpis = ?"), {id}).toInt(), links);
+        EXPECT_EQ(money(QStringLiteral("SELECT KUhrade FROM Predpisy WHERE ID = ?"), {id}), due);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM PrijatePlatby WHERE PredpisID = ?"), {id}), paidBy);
+        EXPECT_EQ(gridText(archiv, 4), shownDue);
+        EXPECT_TRUE(window->MultiForms().Contains(QStringLiteral("PredpisArchiv%1").arg(id)));
+    }
+}

@@ -34,7 +34,7 @@ vb::Currency PredpisyKartaUhrazeno(jet::Database& database, int Predpis)
 
 bool cPredpisKarta::UlozUpravy(const cPredpisyItem& Predpis) const
 {
-    return modMain::Trap(QStringLiteral("KVRZaklad.cPredpisKarta.UlozUpravy"), false, [&] {
+    return modMain::Trap(QStringLiteral("cPredpisKarta.UlozUpravy"), false, [&] {
         jet::Database& database = PaymentsDatabase::Of(m_Connection);
         const QVariant vs = Predpis.VS().isEmpty() ? QVariant() : QVariant(Predpis.VS());
         const QVariant poznamka = Predpis.Poznamka().isEmpty() ? QVariant() : QVariant(Predpis.Poznamka());
@@ -49,7 +49,7 @@ bool cPredpisKarta::UlozUpravy(const cPredpisyItem& Predpis) const
 std::optional<vb::Currency> cPredpisKarta::OdstranVazbu(int Predpis, int Platba, const QString& Source) const
 {
     std::optional<vb::Currency> due;
-    modMain::Trap(Source.isEmpty() ? QStringLiteral("KVRZaklad.cPredpisKarta.OdstranVazbu") : Source, false, [&] {
+    modMain::Trap(Source.isEmpty() ? QStringLiteral("cPredpisKarta.OdstranVazbu") : Source, false, [&] {
         jet::Database& database = PaymentsDatabase::Of(m_Connection);
         EntityTransaction transaction(m_Connection);
         const QVariant link = PredpisyKartaScalar(
@@ -80,7 +80,7 @@ std::optional<vb::Currency> cPredpisKarta::OdstranVazbu(int Predpis, int Platba,
 std::optional<vb::Currency> cPredpisKarta::KUhradeDleVazeb(int Predpis, vb::Currency Celkem) const
 {
     std::optional<vb::Currency> due;
-    modMain::Trap(QStringLiteral("KVRZaklad.cPredpisKarta.KUhradeDleVazeb"), false, [&] {
+    modMain::Trap(QStringLiteral("cPredpisKarta.KUhradeDleVazeb"), false, [&] {
         due = Celkem - PredpisyKartaUhrazeno(PaymentsDatabase::Of(m_Connection), Predpis);
         return true;
     });

@@ -19,7 +19,8 @@ public:
     // Removes the lowest link of the prescription and the payment, clears the payment's
     // PredpisID when it names the prescription and stores the amount due recomputed from the
     // links that remain, in one transaction. The new amount due; nothing when no link was
-    // found or the removal failed (said under Source, the caller's name when given).
+    // found or the removal failed (said under Source, the caller's "class.procedure" in the log
+    // the library reports through, when given).
     std::optional<vb::Currency> OdstranVazbu(int Predpis, int Platba, const QString& Source = QString()) const;
     // Celkem less the sum of the prescription's links in the file.
     std::optional<vb::Currency> KUhradeDleVazeb(int Predpis, vb::Currency Celkem) const;

@@ -552,4 +552,44 @@ bool DatabaseRowSource::readByKey(const std::vector<FieldInfo>& fields, const Re
     return true;
 }
 
+bool DatabaseRowSource::readByCommand(const std::vector<FieldInfo>& fields, const QString& command,
+                                      const QVariantList& keys, std::vector<QVariantList>& rows, Error& error)
+{
+    if (commandSchema_ != db_->schemaVersion()) {
+        commandSql_.clear();
+        commandSchema_ = db_->schemaVersion();
+    }
+    auto translated = commandSql_.find(command);
+    if (translated == commandSql_.end()) {
+        const QString sql = db_->translate(command, dialect_);
+        if (sql.isEmpty()) {
+            error = db_->lastError();
+            return false;
+        }
+        translated = commandSql_.insert(command, sql);
+    }
+    sqlite3_stmt* stmt = prepare(*translated, error);
+    if (!stmt)
+        return false;
+    if (sqlite3_column_count(stmt) != int(fields.size()) || sqlite3_bind_parameter_count(stmt) != int(keys.size())) {
+        error = {err::InvalidOperation,
+                 QStringLiteral("The resync command does not match the columns or the key of the recordset.")};
+        return false;
+    }
+    StatementUse use{stmt};
+    for (int k = 0; k < int(keys.size()); ++k) {
+        if ((error = bindNatural(stmt, k + 1, keys[k])))
+            return false;
+    }
+    int rc = SQLITE_ROW;
+    db_->beforeStatement(stmt);
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        rows.push_back(rowValues(stmt, fields));
+    if (rc != SQLITE_DONE) {
+        error = sqliteError(db_->handle(), rc);
+        return false;
+    }
+    return true;
+}
+
 } // namespace jet

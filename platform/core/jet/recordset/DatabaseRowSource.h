@@ -41,6 +41,10 @@ public:
     RefreshPlan refreshPlan(const std::vector<FieldInfo>& fields) override;
     bool readByKey(const std::vector<FieldInfo>& fields, const RefreshPlan& plan, const QVariantList& values,
                    std::vector<QVariantList>& rows, Error& error) override;
+    // The rows a Jet SELECT with a `?` for each of `keys` yields now (ADO's "Resync Command"),
+    // read as this query's `fields`; false with an error when its columns are not those.
+    bool readByCommand(const std::vector<FieldInfo>& fields, const QString& command, const QVariantList& keys,
+                       std::vector<QVariantList>& rows, Error& error);
 
 private:
     QString statementText() const;
@@ -75,6 +79,8 @@ private:
     QString lastWritten_;
     QString byKeySql_;
     quint64 byKeySchema_ = 0;   // the schema version byKeySql_ was translated under
+    QHash<QString, QString> commandSql_;   // resync commands as translated, under commandSchema_
+    quint64 commandSchema_ = 0;
 };
 
 } // namespace jet

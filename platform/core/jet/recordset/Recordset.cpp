@@ -1,6 +1,7 @@
 #include "platform/core/jet/recordset/Recordset.h"
 
 #include "platform/core/jet/JetValue.h"
+#include "platform/core/jet/SchemaTypes.h"
 #include "platform/core/jet/recordset/DatabaseRowSource.h"
 #include "platform/core/jet/recordset/RecordsetView.h"
 #include "platform/core/jet/recordset/RowSearch.h"
@@ -41,6 +42,36 @@ QString textOf(const QVariant& value)
     if (type == QMetaType::QDateTime || type == QMetaType::QDate)
         return vb::Format(value, QStringLiteral("General Date"));
     return vb::CStrOrEmpty(value);
+}
+
+// A row read again through a resync command: the query's row of the unique table's key (the
+// key columns bound in the order the SELECT carries them), computed columns included. False
+// without an error when the query no longer yields the row.
+bool resyncByCommand(RowStore& store, const QString& uniqueTable, const QString& command, RowChange& row, Error& e)
+{
+    auto* database = dynamic_cast<DatabaseRowSource*>(store.source());
+    QVariantList keys;
+    for (int c = 0; c < store.fieldCount(); ++c) {
+        const FieldInfo& f = store.fields()[size_t(c)];
+        if (f.key && !uniqueTable.isEmpty() && sameName(f.baseTable, uniqueTable))
+            keys << row.original.value(c);
+    }
+    if (!database || keys.isEmpty()) {
+        e = {err::InvalidOperation, QStringLiteral("Insufficient key column information for updating or refreshing.")};
+        return false;
+    }
+    std::vector<QVariantList> rows;
+    if (!database->readByCommand(store.fields(), command, keys, rows, e))
+        return false;
+    if (rows.size() > 1) {
+        e = {err::InvalidOperation,
+             QStringLiteral("Key column information is insufficient or incorrect. Too many rows were affected by update.")};
+        return false;
+    }
+    if (rows.empty())
+        return false;
+    row.values = std::move(rows.front());
+    return true;
 }
 
 int bookmarkId(const QVariant& bookmark)
@@ -548,6 +579,7 @@ std::shared_ptr<Recordset> Recordset::Clone(LockTypeEnum lockType)
     if (lockType != LockTypeEnum::Unspecified)
         options.lockType = lockType;
     std::shared_ptr<Recordset> clone(new Recordset(store_, options));
+    clone->dynamicProperties_ = dynamicProperties_;
     clone->resetView(0);
     succeed();
     return clone;
@@ -589,10 +621,13 @@ bool Recordset::Resync(AffectEnum affect)
     if (!requireOpen())
         return false;
     finishEdit();
+    const QString command = DynamicProperty(QStringLiteral("Resync Command")).toString().trimmed();
     for (int id : rowsAffected(affect)) {
         RowChange row = changeOf(id);
         Error e;
-        if (!store_->source()->readRow(store_->fields(), row, e)) {
+        const bool found = command.isEmpty() ? store_->source()->readRow(store_->fields(), row, e)
+                                             : resyncByCommand(*store_, options_.uniqueTable, command, row, e);
+        if (!found) {
             if (e)
                 return fail(e.number, e.description);
             store_->remove(id);

@@ -269,3 +269,68 @@ TEST_F(RecordsetDatabase, RepeatedAndDifferentValuesOfALargeResultReadAsWritten)
     rs->Move(2);
     EXPECT_EQ(rs->value(2).toString(), QStringLiteral("lichý")) << "an edit changes only its own row";
 }
+
+TEST_F(RecordsetDatabase, AResyncCommandReadsOneRowOfASavedJoinAgainComputedColumnsIncluded)
+{
+    ASSERT_TRUE(db->createQueryDef(
+        QStringLiteral("qOsoby"),
+        QStringLiteral("SELECT Osoby.*, [Castka] * 2 AS Dvojnasobek, Skupiny.Nazev FROM Osoby INNER JOIN Skupiny ON "
+                       "Osoby.SkupinaID = Skupiny.ID ORDER BY Osoby.Jmeno")));
+    auto rs = open(QStringLiteral("SELECT * FROM qOsoby"));
+    ASSERT_TRUE(rs);
+    rs->setDynamicProperty(QStringLiteral("Unique Table"), QStringLiteral("Osoby"));
+    rs->setDynamicProperty(QStringLiteral("Resync Command"), QStringLiteral("SELECT * FROM qOsoby WHERE ID = ?"));
+    ASSERT_TRUE(rs->setFilter(QStringLiteral("Aktivni = True")));
+    ASSERT_TRUE(rs->FindKey(QStringLiteral("Jmeno"), QStringLiteral("Hrad")));
+    const QVariant standing = rs->Bookmark();
+    ASSERT_TRUE(db->execute(QStringLiteral("UPDATE Osoby SET Castka = 40 WHERE ID = 2")));
+    ASSERT_TRUE(db->execute(QStringLiteral("UPDATE Skupiny SET Nazev = 'Rada' WHERE ID = 2")));
+    ASSERT_TRUE(db->execute(QStringLiteral("DELETE FROM Osoby WHERE ID = 3")));
+
+    // A clone reaches a row the filter hides; the row changes under its own bookmark, for
+    // every cursor, while the other rows keep what they were read with.
+    auto clone = rs->Clone();
+    ASSERT_TRUE(clone && clone->FindKey(QStringLiteral("ID"), 2));
+    ASSERT_TRUE(clone->Resync(AffectEnum::Current)) << clone->lastError().description.toStdString();
+    EXPECT_EQ(clone->value(QStringLiteral("Dvojnasobek")).toDouble(), 80.0);
+    EXPECT_EQ(clone->value(QStringLiteral("Nazev")).toString(), QStringLiteral("Rada"));
+    EXPECT_EQ(clone->value(QStringLiteral("Castka")).value<vb::Currency>(), vb::Currency(40));
+    ASSERT_TRUE(clone->FindKey(QStringLiteral("ID"), 3));
+    EXPECT_EQ(clone->value(QStringLiteral("Nazev")).toString(), QString::fromUtf8("Členové"));
+
+    // A row the query no longer yields goes.
+    ASSERT_TRUE(clone->Resync(AffectEnum::Current)) << clone->lastError().description.toStdString();
+    ASSERT_TRUE(clone->FindKey(QStringLiteral("ID"), 3));
+    EXPECT_TRUE(clone->NoMatch());
+    EXPECT_EQ(rs->Bookmark(), standing);
+    EXPECT_EQ(rs->RecordCount(), 1);
+    ASSERT_TRUE(rs->setFilter(QVariant()));
+    ASSERT_TRUE(rs->FindKey(QStringLiteral("ID"), 2));
+    EXPECT_EQ(rs->value(QStringLiteral("Dvojnasobek")).toDouble(), 80.0);
+}
+
+TEST_F(RecordsetDatabase, AResyncCommandNeedsTheUniqueTablesKeyAndOneRowOfTheQuerysColumns)
+{
+    const QString sql = QStringLiteral("SELECT Osoby.ID, Osoby.Jmeno, Skupiny.Nazev FROM Osoby INNER JOIN Skupiny ON "
+                                       "Osoby.SkupinaID = Skupiny.ID ORDER BY Osoby.ID");
+    struct Case {
+        const char* uniqueTable;
+        const char* command;
+    };
+    const Case cases[] = {
+        {"", "SELECT Osoby.ID, Osoby.Jmeno, Skupiny.Nazev FROM Osoby INNER JOIN Skupiny ON Osoby.SkupinaID = Skupiny.ID "
+             "WHERE Osoby.ID = ?"},
+        {"Osoby", "SELECT Osoby.ID, Osoby.Jmeno FROM Osoby WHERE Osoby.ID = ?"},
+        {"Osoby", "SELECT Osoby.ID, Osoby.Jmeno, Skupiny.Nazev FROM Osoby, Skupiny WHERE Osoby.ID = ?"},
+    };
+    for (const Case& c : cases) {
+        auto rs = open(sql);
+        ASSERT_TRUE(rs);
+        rs->setDynamicProperty(QStringLiteral("Unique Table"), QString::fromUtf8(c.uniqueTable));
+        rs->setDynamicProperty(QStringLiteral("Resync Command"), QString::fromUtf8(c.command));
+        EXPECT_FALSE(rs->Resync(AffectEnum::Current)) << c.command;
+        EXPECT_EQ(rs->lastError().number, err::InvalidOperation) << c.command;
+        EXPECT_EQ(rs->value(QStringLiteral("Nazev")).toString(), QString::fromUtf8("Výbor")) << c.command;
+        EXPECT_EQ(rs->RecordCount(), 3) << c.command;
+    }
+}
