@@ -57,6 +57,23 @@ bool ListFrameNames(const QString& Text, const QString& Column)
     return name.match(Text).hasMatch();
 }
 
+// Puts the clone `Row` of `Rows` on the row of RowGUID: the list's current row mostly (a card
+// opened from it), else the one whose value matches, compared directly (the rows are many and
+// one search is not worth an index); false when the rows hold none.
+bool ListFrameStandOn(jet::Recordset& Rows, jet::Recordset& Row, const QString& RowGUID)
+{
+    const int column = Rows.fieldIndex(QStringLiteral("RowGUID"));
+    if (column < 0)
+        return false;
+    if (Rows.currentIndex() >= 0 && Rows.currentIndex() < Rows.viewCount() && Rows.value(column).toString() == RowGUID)
+        return Row.setBookmark(Rows.Bookmark());
+    for (int i = 0; i < Row.viewCount(); ++i) {
+        if (Row.value(i, column).toString() == RowGUID)
+            return Row.setCurrentIndex(i);
+    }
+    return false;
+}
+
 // A begins-with criterion in the recordset's language: the typed text taken literally (its
 // apostrophes inside the literal), a "*" of the clerk's standing for any characters, and any
 // rest after it.
@@ -660,9 +677,7 @@ void cListFrame::RequeryRow(const QString& RowGUID)
     const auto row = rows && !RowGUID.isEmpty() && !rows->DynamicProperty(QStringLiteral("Resync Command")).toString().isEmpty()
                          ? rows->Clone()
                          : nullptr;
-    const QString guid = QStringLiteral("RowGUID");
-    const auto held = [&] { return row->FindKey(guid, RowGUID) && !row->NoMatch(); };
-    if (!row || !held()) {
+    if (!row || !ListFrameStandOn(*rows, *row, RowGUID)) {
         RequeryData(RowGUID);
         return;
     }
@@ -671,7 +686,7 @@ void cListFrame::RequeryRow(const QString& RowGUID)
     for (int c = 0; c < row->fieldCount(); ++c)
         before << row->value(c);
     const QVariant bookmark = row->Bookmark();
-    if (!row->Resync(jet::AffectEnum::Current) || !held()) {
+    if (!row->Resync(jet::AffectEnum::Current) || !row->isValidBookmark(bookmark)) {
         RequeryData(RowGUID);
         return;
     }

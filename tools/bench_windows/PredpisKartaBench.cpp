@@ -7,6 +7,8 @@
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/shell/frmMain.h"
+#include "KVRZaklad/prescriptions/cPredpisyItem.h"
+#include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/prompt/Prompt.h"
@@ -74,10 +76,30 @@ void PredpisKartaMeasure(frmMain& main, frmPredpisyArchiv& archiv, int id, int t
         card->lvwPlatby()->setCurrentItem(card->lvwPlatby()->topLevelItem(0));
         card->lvwPlatby()->topLevelItem(0)->setSelected(true);
         prompt::setService(std::make_shared<PredpisKartaAno>());
-        const QByteArray removes = QByteArray("prescription cards: ") + name + " link removed, archive re-read";
+        const QByteArray removes = QByteArray("prescription cards: ") + name + " link removed, archive open";
         measure(removes.constData(), [&] {
             card->MainFormMenuAction(22);
             return card->lvwPlatby()->topLevelItemCount() == pred - 1;
+        });
+        // What follows the removal in the archive, alone: its row read again, and (as before)
+        // the whole archive read again.
+        const QString guid = card->PredpisItem()->RowGUID();
+        const QByteArray row = QByteArray("prescription cards: ") + name + " archive row read again";
+        measure(row.constData(), [&] {
+            archiv.RequeryRow(guid);
+            return archiv.CurrentValue(QStringLiteral("RowGUID")).toString() == guid;
+        });
+        // The clerk moved on in the archive meanwhile: the row is looked for.
+        archiv.rsADO()->MoveFirst();
+        const QByteArray found = QByteArray("prescription cards: ") + name + " archive row found, read again";
+        measure(found.constData(), [&] {
+            archiv.RequeryRow(guid);
+            return archiv.CurrentValue(QStringLiteral("RowGUID")).toString() == guid;
+        });
+        const QByteArray whole = QByteArray("prescription cards: ") + name + " archive re-read whole";
+        measure(whole.constData(), [&] {
+            archiv.RequeryData(guid);
+            return archiv.CurrentValue(QStringLiteral("RowGUID")).toString() == guid;
         });
         // The removal's own part: with the archive closed nothing is re-read.
         if (pred > 1) {
