@@ -8,11 +8,13 @@
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/shell/frmMain.h"
 #include "KVRdata/access/cADODBRecordset.h"
+#include "platform/core/prompt/Prompt.h"
 #include "tools/shots/WidgetShot.h"
 
 #include <QComboBox>
 #include <QMdiArea>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 namespace {
 
@@ -30,6 +32,18 @@ int PredpisShot(frmMain& main, const QString& where)
     rows.CloseMe();
     return id;
 }
+
+// Yes to the link removal's question; every other box its default, every input its text.
+class PrescriptionShotsPrompt : public prompt::IPrompt {
+public:
+    prompt::Answer msgBox(const QString& text, prompt::Buttons, prompt::Icon, const QString&, int) override
+    {
+        return text == QStringLiteral("Odstranit vazbu na zvolenou platbu ?") ? prompt::Answer::Yes : prompt::Answer::Ok;
+    }
+    std::optional<QString> inputBox(const QString&, const QString&, const QString& value) override { return value; }
+    QString openFileName(const prompt::FileDialog&) override { return {}; }
+    QString saveFileName(const prompt::FileDialog&) override { return {}; }
+};
 
 template <class Card>
 Card* CardShot(frmMain& main, const QString& key)
@@ -78,6 +92,23 @@ void PrescriptionCardShots(frmMain& main, const QString& out)
         shots::save(main, out + QStringLiteral("/frmPredpisyArchivUser.png"));
         card->tsPredpis()->setCurrentIndex(1);
         shots::save(main, out + QStringLiteral("/frmPredpisyArchivUser_platby.png"));
+    }
+    main.MdiArea()->closeAllSubWindows();
+    // A link removed on the rent card: the archive beside it shows the row's new amounts.
+    main.RunMenuCommand(QStringLiteral("mnuPredpisyArchiv"));
+    archiv = modPredpisy::Archiv(main);
+    if (!archiv)
+        return;
+    archiv->EditRecord(rent);
+    if (auto* card = CardShot<frmPredpisyArchivDlg>(main, QStringLiteral("PredpisArchiv%1").arg(rent))) {
+        card->tsPredpis()->setCurrentIndex(2);
+        if (QTreeWidgetItem* first = card->lvwPlatby()->topLevelItem(0)) {
+            main.MdiArea()->tileSubWindows();
+            card->lvwPlatby()->setCurrentItem(first);
+            prompt::setService(std::make_shared<PrescriptionShotsPrompt>());
+            card->MainFormMenuAction(22);
+            shots::save(main, out + QStringLiteral("/frmPredpisyArchiv_odstranena_vazba.png"));
+        }
     }
     main.MdiArea()->closeAllSubWindows();
 }
