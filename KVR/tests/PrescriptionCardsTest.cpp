@@ -148,6 +148,10 @@ TEST_F(PrescriptionCards, RentCardShowsLinesAndPaymentsAndSavesOnlyWhatItEdits)
     EXPECT_FALSE(window->MultiForms().Contains(QStringLiteral("PredpisArchiv%1").arg(id)));
     EXPECT_EQ(scalar(QStringLiteral("SELECT VS FROM Predpisy WHERE ID = ?"), {id}).toString(), QStringLiteral("77001"));
     EXPECT_EQ(money(QStringLiteral("SELECT KUhrade FROM Predpisy WHERE ID = ?"), {id}), vb::Currency::fromUnits(7));
+    // The open archive shows the row as stored, standing on it.
+    EXPECT_EQ(modPredpisy::Archiv(*window)->CurrentValue(QStringLiteral("ID")).toInt(), id);
+    EXPECT_EQ(modPredpisy::Archiv(*window)->CurrentValue(QStringLiteral("VS")).toString(), QStringLiteral("77001"));
+    EXPECT_EQ(vb::CCur(modPredpisy::Archiv(*window)->CurrentValue(QStringLiteral("KUhrade"))), vb::Currency::fromUnits(7));
     ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET KUhrade = ? WHERE ID = ?"), {QVariant::fromValue(due), id}));
 
     frmPredpisyArchivDlg* again = openCard(id);
