@@ -82,6 +82,21 @@ QVariantList rowValues(sqlite3_stmt* stmt, SharedValues& shared, int columns)
     return row;
 }
 
+// Steps a bound statement to its end, each row read as `fields`.
+bool stepRows(Database& db, sqlite3_stmt* stmt, const std::vector<FieldInfo>& fields, std::vector<QVariantList>& rows,
+              Error& error)
+{
+    int rc = SQLITE_ROW;
+    db.beforeStatement(stmt);
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        rows.push_back(rowValues(stmt, fields));
+    if (rc != SQLITE_DONE) {
+        error = sqliteError(db.handle(), rc);
+        return false;
+    }
+    return true;
+}
+
 Error conflict()
 {
     return {err::WriteConflict,
@@ -541,15 +556,7 @@ bool DatabaseRowSource::readByKey(const std::vector<FieldInfo>& fields, const Re
         if ((error = bindValue(stmt, index, values.value(plan.keyColumns()[k]), f.type, 0)))
             return false;
     }
-    int rc = SQLITE_ROW;
-    db_->beforeStatement(stmt);
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
-        rows.push_back(rowValues(stmt, fields));
-    if (rc != SQLITE_DONE) {
-        error = sqliteError(db_->handle(), rc);
-        return false;
-    }
-    return true;
+    return stepRows(*db_, stmt, fields, rows, error);
 }
 
 bool DatabaseRowSource::readByCommand(const std::vector<FieldInfo>& fields, const QString& command,
@@ -581,15 +588,7 @@ bool DatabaseRowSource::readByCommand(const std::vector<FieldInfo>& fields, cons
         if ((error = bindNatural(stmt, k + 1, keys[k])))
             return false;
     }
-    int rc = SQLITE_ROW;
-    db_->beforeStatement(stmt);
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
-        rows.push_back(rowValues(stmt, fields));
-    if (rc != SQLITE_DONE) {
-        error = sqliteError(db_->handle(), rc);
-        return false;
-    }
-    return true;
+    return stepRows(*db_, stmt, fields, rows, error);
 }
 
 } // namespace jet
