@@ -42,11 +42,24 @@ QString Text(const Radek* row, const QString& column)
 
 QHash<int, QList<Radek>> Jednotky(cDAODBServices& db, const QString& Kde)
 {
-    return Podle(Cti(db, QStringLiteral("SELECT Pasporty.ID, Pasporty.PasportType, Pasporty.PasportSource,"
-                                        " sqlPasporFullPath.DumID FROM Pasporty LEFT JOIN sqlPasporFullPath"
-                                        " ON Pasporty.ID = sqlPasporFullPath.ID WHERE %1;")
+    auto out = Podle(Cti(db, QStringLiteral("SELECT Pasporty.ID, Pasporty.PasportType, Pasporty.PasportSource FROM Pasporty"
+                                            " WHERE %1;")
                                  .arg(Kde)),
-                 QStringLiteral("ID"));
+                     QStringLiteral("ID"));
+    // The path query read whole and matched by key: joined to the units it is scanned again for
+    // every unit.
+    const auto rs = db.OpenRecordset(QStringLiteral("SELECT ID, DumID FROM sqlPasporFullPath;"), 4);
+    if (!rs)
+        kvrlog::CurrentError::raise(3078, QStringLiteral("Data sestavy nelze načíst."));
+    const QString dumId = QStringLiteral("DumID");
+    for (auto end = out.end(); !rs->isEOF(); rs->MoveNext()) {
+        const auto it = out.find(rs->value(0).toInt());
+        if (it != end)
+            for (Radek& row : *it)
+                row.insert(dumId, rs->value(1));
+    }
+    rs->Close();
+    return out;
 }
 
 QString Pronajimatel(cAgenda& Agenda)
