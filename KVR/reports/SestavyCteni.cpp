@@ -3,28 +3,69 @@
 #include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/Statement.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/log/CurrentError.h"
 
 namespace SestavyCteni {
 
+namespace {
+
+// Steps through a statement's rows without keeping them; a statement that cannot be run raises.
+void SestavyCteniProjdi(cDAODBServices& db, const QString& sql, const QVariantList& parametry,
+                        const std::function<void(const jet::Statement&)>& radek)
+{
+    const auto database = db.Database() || db.OpenDatabase() ? db.Database() : nullptr;
+    const auto rows = database ? database->query(sql, jet::Dialect::Dao, parametry) : nullptr;
+    if (!rows)
+        kvrlog::CurrentError::raise(3078, QStringLiteral("Data sestavy nelze načíst."));
+    while (rows->next())
+        radek(*rows);
+    if (rows->error().number != 0)
+        kvrlog::CurrentError::raise(3078, QStringLiteral("Data sestavy nelze načíst."));
+}
+
+Radek SestavyCteniRadek(const jet::Statement& rows, const QStringList& names)
+{
+    Radek row;
+    for (int c = 0; c < names.size(); ++c)
+        row.insert(names.at(c), rows.value(c));
+    return row;
+}
+
+} // namespace
+
 QList<Radek> Cti(cDAODBServices& db, const QString& sql, const QVariantList& parametry)
 {
-    const auto rs = db.OpenRecordset(sql, 4, parametry);
-    if (!rs)
-        kvrlog::CurrentError::raise(3078, QStringLiteral("Data sestavy nelze načíst."));
-    QList<Radek> rows;
+    QList<Radek> out;
     QStringList names;
-    for (int c = 0; c < rs->fieldCount(); ++c)
-        names << rs->fieldInfo(c).name;
-    for (; !rs->isEOF(); rs->MoveNext()) {
-        Radek row;
-        for (int c = 0; c < names.size(); ++c)
-            row.insert(names.at(c), rs->value(c));
-        rows.append(row);
-    }
-    rs->Close();
-    return rows;
+    SestavyCteniProjdi(db, sql, parametry, [&](const jet::Statement& rows) {
+        if (names.isEmpty())
+            names = rows.columnNames();
+        out.append(SestavyCteniRadek(rows, names));
+    });
+    return out;
+}
+
+QHash<int, Radek> Prvni(cDAODBServices& db, const QString& sql, const QString& key, const QString& Sloupec,
+                        const std::function<bool(int, const QVariant&)>& Plati, const QVariantList& parametry)
+{
+    QHash<int, Radek> out;
+    QStringList names;
+    qsizetype klic = -1;
+    qsizetype sloupec = -1;
+    SestavyCteniProjdi(db, sql, parametry, [&](const jet::Statement& rows) {
+        if (names.isEmpty()) {
+            names = rows.columnNames();
+            klic = names.indexOf(key, 0);
+            sloupec = names.indexOf(Sloupec, 0);
+        }
+        const int k = rows.value(int(klic)).toInt();
+        if (!out.contains(k) && Plati(k, rows.value(int(sloupec))))
+            out.insert(k, SestavyCteniRadek(rows, names));
+    });
+    return out;
 }
 
 QHash<int, QList<Radek>> Podle(const QList<Radek>& rows, const QString& key)
