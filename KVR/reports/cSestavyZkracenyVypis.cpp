@@ -1,10 +1,9 @@
 #include "KVR/reports/cSestavyZkracenyVypis.h"
 
 #include "KVR/reports/SestavyCteni.h"
-#include "KVR/reports/SestavyTabulky.h"
 #include "KVR/shell/cNameTools.h"
 #include "KVRdata/access/cDAODBServices.h"
-#include "platform/core/jet/recordset/Recordset.h"
+#include "platform/core/jet/Database.h"
 #include "platform/core/log/CurrentError.h"
 
 namespace {
@@ -187,21 +186,17 @@ QList<cSestavyMesicniPredpisUhrad> cSestavyZkracenyVypis::Radky(const Vyber& Jed
 
 void cSestavyZkracenyVypis::Zapis(const QList<cSestavyMesicniPredpisUhrad>& Radky) const
 {
-    static const QStringList sloupce{"Pronajimatel", "Najemce", "ClenskeCislo", "Adresa", "AdresaObjektu", "VarSymbol",
-                                     "CisloBytu", "Podlazi", "TypBytu", "VelikostBytu", "CelkovaPlocha", "OtapenaPlocha",
-                                     "ObytnaPlocha", "PodlahovaPlocha", "PocetOsob", "PredpisID", "TypProstoru", "PlatiOd"};
     // The report file opened first: a transaction begun before it would not cover it, and every
     // row would wait for the disk.
-    const bool transakce = (m_SestavyDB.Database() || m_SestavyDB.OpenDatabase()) && m_SestavyDB.BeginTrans();
+    const auto db = m_SestavyDB.Database() || m_SestavyDB.OpenDatabase() ? m_SestavyDB.Database() : nullptr;
+    const bool transakce = db && m_SestavyDB.BeginTrans();
     bool ok = m_SestavyDB.Execute(QStringLiteral("DELETE * FROM MesicniPredpisUhrad;"));
-    const auto rs = ok ? m_SestavyDB.OpenRecordset(QStringLiteral("MesicniPredpisUhrad"), 2) : nullptr;
-    ok = ok && rs;
-    QString reason;
+    // One prepared statement bound row by row.
+    const QString insert = cSestavyMesicniPredpisUhrad::SQLInsertParametry();
     for (int i = 0; ok && i < Radky.size(); ++i)
-        ok = SestavyTabulky::AddRow(*rs, sloupce, Radky.at(i).Hodnoty(), &reason);
-    if (rs)
-        rs->Close();
+        ok = db->execute(insert, Radky.at(i).Hodnoty(), jet::Dialect::Dao);
     if (!ok) {
+        const QString reason = db ? db->lastError().description : QString();
         if (transakce)
             m_SestavyDB.RollBack();
         kvrlog::CurrentError::raise(3163, QStringLiteral("Tabulku MesicniPredpisUhrad nelze naplnit.")
