@@ -5,25 +5,27 @@
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/Statement.h"
-#include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/log/CurrentError.h"
 
 namespace SestavyCteni {
 
 namespace {
 
-// Steps through a statement's rows without keeping them; a statement that cannot be run raises.
+// Steps through a statement's rows without keeping them; a statement that cannot be run raises
+// with the engine's reason.
 void SestavyCteniProjdi(cDAODBServices& db, const QString& sql, const QVariantList& parametry,
                         const std::function<void(const jet::Statement&)>& radek)
 {
     const auto database = db.Database() || db.OpenDatabase() ? db.Database() : nullptr;
     const auto rows = database ? database->query(sql, jet::Dialect::Dao, parametry) : nullptr;
-    if (!rows)
-        kvrlog::CurrentError::raise(3078, QStringLiteral("Data sestavy nelze načíst."));
-    while (rows->next())
-        radek(*rows);
-    if (rows->error().number != 0)
-        kvrlog::CurrentError::raise(3078, QStringLiteral("Data sestavy nelze načíst."));
+    if (rows)
+        while (rows->next())
+            radek(*rows);
+    if (!rows || rows->error()) {
+        const QString reason = rows ? rows->error().description : database ? database->lastError().description : QString();
+        kvrlog::CurrentError::raise(3078, QStringLiteral("Data sestavy nelze načíst.")
+                                              + (reason.isEmpty() ? QString() : u' ' + reason));
+    }
 }
 
 Radek SestavyCteniRadek(const jet::Statement& rows, const QStringList& names)
@@ -89,17 +91,13 @@ QHash<int, QList<Radek>> Jednotky(cDAODBServices& db, const QString& Kde)
                      QStringLiteral("ID"));
     // The path query read whole and matched by key: joined to the units it is scanned again for
     // every unit.
-    const auto rs = db.OpenRecordset(QStringLiteral("SELECT ID, DumID FROM sqlPasporFullPath;"), 4);
-    if (!rs)
-        kvrlog::CurrentError::raise(3078, QStringLiteral("Data sestavy nelze načíst."));
     const QString dumId = QStringLiteral("DumID");
-    for (auto end = out.end(); !rs->isEOF(); rs->MoveNext()) {
-        const auto it = out.find(rs->value(0).toInt());
-        if (it != end)
+    SestavyCteniProjdi(db, QStringLiteral("SELECT ID, DumID FROM sqlPasporFullPath;"), {}, [&](const jet::Statement& rows) {
+        const auto it = out.find(rows.value(0).toInt());
+        if (it != out.end())
             for (Radek& row : *it)
-                row.insert(dumId, rs->value(1));
-    }
-    rs->Close();
+                row.insert(dumId, rows.value(1));
+    });
     return out;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Whole statements read into memory for the report builders, and sorted out by a key column, so
-// that a unit's rows are found by its key instead of by a search from the first row.
+// Statements read for the report builders and sorted out by a key column, so that a unit's rows
+// are found by its key instead of by a search from the first row.
 #include <QHash>
 #include <QList>
 #include <QVariantList>
