@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTreeWidget>
 #include <algorithm>
 #include <functional>
@@ -209,10 +210,16 @@ TEST_F(ZkracenyVypis, TheMonthListOffersEveryRentStartNewestFirstAndTheChosenMon
     bool shown = false;
     WhenModal<frmSestavyZkracenyVypis>([&](frmSestavyZkracenyVypis* d) {
         shown = true;
+        // A failed assertion still closes the window, so the test ends.
+        const auto closes = qScopeGuard([d] {
+            if (d->isVisible())
+                d->reject();
+        });
         QComboBox* months = d->cboObdobi();
         QStringList offered;
         for (int i = 0; i < months->count(); ++i)
             offered << months->itemText(i);
+        ASSERT_GE(offered.size(), 5);
         EXPECT_EQ(offered.first(), thisMonth.addMonths(1).toString(QStringLiteral("yyyy / MM")));
         EXPECT_EQ(offered.mid(offered.size() - 3),
                   (QStringList{QStringLiteral("1990 / 09"), QStringLiteral("1990 / 03"), QStringLiteral("1990 / 03")}))
@@ -248,6 +255,11 @@ TEST_F(ZkracenyVypis, WithoutRentRecordsOnlyTheCurrentMonthIsOffered)
     bool shown = false;
     WhenModal<frmSestavyZkracenyVypis>([&](frmSestavyZkracenyVypis* d) {
         shown = true;
+        // A failed assertion still closes the window, so the test ends.
+        const auto closes = qScopeGuard([d] {
+            if (d->isVisible())
+                d->reject();
+        });
         EXPECT_EQ(d->cboObdobi()->count(), 0);
         EXPECT_FALSE(d->optObdobi(1)->isEnabled());
         EXPECT_TRUE(d->optObdobi(0)->isChecked());
@@ -285,6 +297,11 @@ TEST_F(ZkracenyVypis, TheTenantSearchStepsThroughTheTenanciesAndSaysWhenNoneOrNo
     bool shown = false;
     WhenModal<frmSestavyZkracenyVypis>([&](frmSestavyZkracenyVypis* d) {
         shown = true;
+        // A failed assertion still closes the window, so the test ends.
+        const auto closes = qScopeGuard([d] {
+            if (d->isVisible())
+                d->reject();
+        });
         EXPECT_EQ(d->cmdFind()->text(), hledej);
         for (const Step& step : steps) {
             SCOPED_TRACE(step.name);
