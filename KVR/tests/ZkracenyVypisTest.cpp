@@ -35,7 +35,25 @@ namespace persontest {
 
 using systemdbtest::WhenModal;
 
-class ZkracenyVypis : public UnitReportFixture {};
+class ZkracenyVypis : public UnitReportFixture {
+protected:
+    // Opens the window from the menu and hands it to `act`; the window is closed after it, also
+    // when an assertion failed, so the test ends.
+    void Okno(const std::function<void(frmSestavyZkracenyVypis*)>& act)
+    {
+        bool shown = false;
+        WhenModal<frmSestavyZkracenyVypis>([&](frmSestavyZkracenyVypis* d) {
+            shown = true;
+            const auto closes = qScopeGuard([d] {
+                if (d->isVisible())
+                    d->reject();
+            });
+            act(d);
+        });
+        window->RunMenuCommand(QStringLiteral("mnuVystupyZkracenyVypis"));
+        EXPECT_TRUE(shown);
+    }
+};
 
 TEST_F(ZkracenyVypis, RowsTakeTheRentRecordValidAtTheMonthsEndAndTheTenancyAtItsStart)
 {
@@ -207,14 +225,7 @@ TEST_F(ZkracenyVypis, TheMonthListOffersEveryRentStartNewestFirstAndTheChosenMon
         {"historie, March: the later of two March records; Z2 not yet rented", 1, QStringLiteral("1990 / 03"),
          {{QStringLiteral("Z1"), QDate(1990, 3, 15)}}},
     };
-    bool shown = false;
-    WhenModal<frmSestavyZkracenyVypis>([&](frmSestavyZkracenyVypis* d) {
-        shown = true;
-        // A failed assertion still closes the window, so the test ends.
-        const auto closes = qScopeGuard([d] {
-            if (d->isVisible())
-                d->reject();
-        });
+    Okno([&](frmSestavyZkracenyVypis* d) {
         QComboBox* months = d->cboObdobi();
         QStringList offered;
         for (int i = 0; i < months->count(); ++i)
@@ -243,8 +254,6 @@ TEST_F(ZkracenyVypis, TheMonthListOffersEveryRentStartNewestFirstAndTheChosenMon
         }
         d->cmdStorno()->click();
     });
-    window->RunMenuCommand(QStringLiteral("mnuVystupyZkracenyVypis"));
-    ASSERT_TRUE(shown);
     EXPECT_EQ(kvrtest::prompt().texts(), QStringList{});
     EXPECT_EQ(output->documents.size(), size_t(cases.size()));
 }
@@ -252,21 +261,12 @@ TEST_F(ZkracenyVypis, TheMonthListOffersEveryRentStartNewestFirstAndTheChosenMon
 TEST_F(ZkracenyVypis, WithoutRentRecordsOnlyTheCurrentMonthIsOffered)
 {
     ASSERT_TRUE(execute(QStringLiteral("DELETE FROM Najemne;")));
-    bool shown = false;
-    WhenModal<frmSestavyZkracenyVypis>([&](frmSestavyZkracenyVypis* d) {
-        shown = true;
-        // A failed assertion still closes the window, so the test ends.
-        const auto closes = qScopeGuard([d] {
-            if (d->isVisible())
-                d->reject();
-        });
+    Okno([&](frmSestavyZkracenyVypis* d) {
         EXPECT_EQ(d->cboObdobi()->count(), 0);
         EXPECT_FALSE(d->optObdobi(1)->isEnabled());
         EXPECT_TRUE(d->optObdobi(0)->isChecked());
         d->cmdStorno()->click();
     });
-    window->RunMenuCommand(QStringLiteral("mnuVystupyZkracenyVypis"));
-    EXPECT_TRUE(shown);
 }
 
 TEST_F(ZkracenyVypis, TheTenantSearchStepsThroughTheTenanciesAndSaysWhenNoneOrNoFurtherIsFound)
@@ -294,14 +294,7 @@ TEST_F(ZkracenyVypis, TheTenantSearchStepsThroughTheTenanciesAndSaysWhenNoneOrNo
         {"past the last", std::nullopt, QStringLiteral("Nenalezen žádný další odpovídající záznam !"), hledej, QString()},
         {"not found", QStringLiteral("Xyzzy"), QStringLiteral("Nenalezen žádný odpovídající záznam !"), hledej, QString()},
     };
-    bool shown = false;
-    WhenModal<frmSestavyZkracenyVypis>([&](frmSestavyZkracenyVypis* d) {
-        shown = true;
-        // A failed assertion still closes the window, so the test ends.
-        const auto closes = qScopeGuard([d] {
-            if (d->isVisible())
-                d->reject();
-        });
+    Okno([&](frmSestavyZkracenyVypis* d) {
         EXPECT_EQ(d->cmdFind()->text(), hledej);
         for (const Step& step : steps) {
             SCOPED_TRACE(step.name);
@@ -335,8 +328,6 @@ TEST_F(ZkracenyVypis, TheTenantSearchStepsThroughTheTenanciesAndSaysWhenNoneOrNo
         }
         d->cmdStorno()->click();
     });
-    window->RunMenuCommand(QStringLiteral("mnuVystupyZkracenyVypis"));
-    EXPECT_TRUE(shown);
 }
 
 } // namespace persontest
