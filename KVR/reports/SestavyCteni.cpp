@@ -3,28 +3,71 @@
 #include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVRdata/access/cDAODBServices.h"
-#include "platform/core/jet/recordset/Recordset.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/Statement.h"
 #include "platform/core/log/CurrentError.h"
 
 namespace SestavyCteni {
 
+namespace {
+
+// Steps through a statement's rows without keeping them; a statement that cannot be run raises
+// with the engine's reason.
+void SestavyCteniProjdi(cDAODBServices& db, const QString& sql, const QVariantList& parametry,
+                        const std::function<void(const jet::Statement&)>& radek)
+{
+    const auto database = db.Database() || db.OpenDatabase() ? db.Database() : nullptr;
+    const auto rows = database ? database->query(sql, jet::Dialect::Dao, parametry) : nullptr;
+    if (rows)
+        while (rows->next())
+            radek(*rows);
+    if (!rows || rows->error()) {
+        const QString reason = rows ? rows->error().description : database ? database->lastError().description : QString();
+        kvrlog::CurrentError::raise(3078, QStringLiteral("Data sestavy nelze načíst.")
+                                              + (reason.isEmpty() ? QString() : u' ' + reason));
+    }
+}
+
+Radek SestavyCteniRadek(const jet::Statement& rows, const QStringList& names)
+{
+    Radek row;
+    for (int c = 0; c < names.size(); ++c)
+        row.insert(names.at(c), rows.value(c));
+    return row;
+}
+
+} // namespace
+
 QList<Radek> Cti(cDAODBServices& db, const QString& sql, const QVariantList& parametry)
 {
-    const auto rs = db.OpenRecordset(sql, 4, parametry);
-    if (!rs)
-        kvrlog::CurrentError::raise(3078, QStringLiteral("Data sestavy nelze načíst."));
-    QList<Radek> rows;
+    QList<Radek> out;
     QStringList names;
-    for (int c = 0; c < rs->fieldCount(); ++c)
-        names << rs->fieldInfo(c).name;
-    for (; !rs->isEOF(); rs->MoveNext()) {
-        Radek row;
-        for (int c = 0; c < names.size(); ++c)
-            row.insert(names.at(c), rs->value(c));
-        rows.append(row);
-    }
-    rs->Close();
-    return rows;
+    SestavyCteniProjdi(db, sql, parametry, [&](const jet::Statement& rows) {
+        if (names.isEmpty())
+            names = rows.columnNames();
+        out.append(SestavyCteniRadek(rows, names));
+    });
+    return out;
+}
+
+QHash<int, Radek> Prvni(cDAODBServices& db, const QString& sql, const QString& key, const QString& Sloupec,
+                        const std::function<bool(int, const QVariant&)>& Plati, const QVariantList& parametry)
+{
+    QHash<int, Radek> out;
+    QStringList names;
+    qsizetype klic = -1;
+    qsizetype sloupec = -1;
+    SestavyCteniProjdi(db, sql, parametry, [&](const jet::Statement& rows) {
+        if (names.isEmpty()) {
+            names = rows.columnNames();
+            klic = names.indexOf(key, 0);
+            sloupec = names.indexOf(Sloupec, 0);
+        }
+        const int k = rows.value(int(klic)).toInt();
+        if (!out.contains(k) && Plati(k, rows.value(int(sloupec))))
+            out.insert(k, SestavyCteniRadek(rows, names));
+    });
+    return out;
 }
 
 QHash<int, QList<Radek>> Podle(const QList<Radek>& rows, const QString& key)
@@ -42,11 +85,20 @@ QString Text(const Radek* row, const QString& column)
 
 QHash<int, QList<Radek>> Jednotky(cDAODBServices& db, const QString& Kde)
 {
-    return Podle(Cti(db, QStringLiteral("SELECT Pasporty.ID, Pasporty.PasportType, Pasporty.PasportSource,"
-                                        " sqlPasporFullPath.DumID FROM Pasporty LEFT JOIN sqlPasporFullPath"
-                                        " ON Pasporty.ID = sqlPasporFullPath.ID WHERE %1;")
+    auto out = Podle(Cti(db, QStringLiteral("SELECT Pasporty.ID, Pasporty.PasportType, Pasporty.PasportSource FROM Pasporty"
+                                            " WHERE %1;")
                                  .arg(Kde)),
-                 QStringLiteral("ID"));
+                     QStringLiteral("ID"));
+    // The path query read whole and matched by key: joined to the units it is scanned again for
+    // every unit.
+    const QString dumId = QStringLiteral("DumID");
+    SestavyCteniProjdi(db, QStringLiteral("SELECT ID, DumID FROM sqlPasporFullPath;"), {}, [&](const jet::Statement& rows) {
+        const auto it = out.find(rows.value(0).toInt());
+        if (it != out.end())
+            for (Radek& row : *it)
+                row.insert(dumId, rows.value(1));
+    });
+    return out;
 }
 
 QString Pronajimatel(cAgenda& Agenda)

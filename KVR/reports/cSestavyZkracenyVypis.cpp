@@ -1,10 +1,9 @@
 #include "KVR/reports/cSestavyZkracenyVypis.h"
 
 #include "KVR/reports/SestavyCteni.h"
-#include "KVR/reports/SestavyTabulky.h"
 #include "KVR/shell/cNameTools.h"
 #include "KVRdata/access/cDAODBServices.h"
-#include "platform/core/jet/recordset/Recordset.h"
+#include "platform/core/jet/Database.h"
 #include "platform/core/log/CurrentError.h"
 
 namespace {
@@ -13,17 +12,10 @@ constexpr int kZkracenyVypisByt = 2;
 
 using ZkracenyVypisRadek = SestavyCteni::Radek;
 
-// The first row (the latest, as the lists are sorted newest first) whose date column is on or
-// before the day; null when none is.
-const ZkracenyVypisRadek* ZkracenyVypisPlatny(const QList<ZkracenyVypisRadek>& rows, const QString& column,
-                                              const QDate& den)
+const ZkracenyVypisRadek* ZkracenyVypisPrvni(const QHash<int, ZkracenyVypisRadek>& rows, int jednotka)
 {
-    for (const ZkracenyVypisRadek& row : rows) {
-        const QVariant value = row.value(column);
-        if (!value.isNull() && value.toDate() <= den)
-            return &row;
-    }
-    return nullptr;
+    const auto it = rows.constFind(jednotka);
+    return it == rows.constEnd() ? nullptr : &*it;
 }
 
 float ZkracenyVypisCislo(const ZkracenyVypisRadek& row, const QString& column)
@@ -45,16 +37,14 @@ QDate cSestavyZkracenyVypis::KonecMesice(int Rok, int Mesic)
 
 cSestavyZkracenyVypis::Vyber cSestavyZkracenyVypis::VyberJednotky(const QList<int>& Jednotky, const QDate& Den) const
 {
-    const auto najmy = SestavyCteni::Podle(
-        SestavyCteni::Cti(m_DataDB,
-                         QStringLiteral("SELECT Pasport, PlatiOd FROM Najemne WHERE PlatiOd <= ? ORDER BY Pasport, PlatiOd DESC;"),
-                         {Den}),
-        QStringLiteral("Pasport"));
+    const auto najmy = SestavyCteni::Prvni(
+        m_DataDB, QStringLiteral("SELECT Pasport, PlatiOd FROM Najemne WHERE PlatiOd <= ? ORDER BY Pasport, PlatiOd DESC;"),
+        QStringLiteral("Pasport"), QStringLiteral("PlatiOd"), [](int, const QVariant&) { return true; }, {Den});
     Vyber vyber;
     for (int id : Jednotky) {
         const auto it = najmy.constFind(id);
-        if (it != najmy.constEnd() && !it->isEmpty())
-            vyber.append({id, it->first().value(QStringLiteral("PlatiOd")).toDate()});
+        if (it != najmy.constEnd())
+            vyber.append({id, it->value(QStringLiteral("PlatiOd")).toDate()});
     }
     return vyber;
 }
@@ -66,7 +56,11 @@ QList<cSestavyMesicniPredpisUhrad> cSestavyZkracenyVypis::Radky(const Vyber& Jed
     const auto pasport = QStringLiteral("Pasport");
     const auto jednotky = SestavyCteni::Jednotky(m_DataDB, QStringLiteral("Pasporty.Level = 5"));
     const auto byty = SestavyCteni::Podle(
-        SestavyCteni::Cti(m_DataDB, QStringLiteral("SELECT PasportyByty.*, TypyBytuKody.Kod FROM PasportyByty"
+        SestavyCteni::Cti(m_DataDB, QStringLiteral("SELECT PasportyByty.ID, PasportyByty.Cislo, PasportyByty.CisloBytu,"
+                                                  " PasportyByty.VelikostBytu, PasportyByty.VariabilniSymbol,"
+                                                  " PasportyByty.LevelID, PasportyByty.Celkova_plocha,"
+                                                  " PasportyByty.Zapocitatelna_teplo, PasportyByty.Zapocitatelna_tuv,"
+                                                  " PasportyByty.Podlahova_plocha, TypyBytuKody.Kod FROM PasportyByty"
                                                   " LEFT JOIN TypyBytuKody ON PasportyByty.TypBytu = TypyBytuKody.ID;")),
         id);
     const auto prostory = SestavyCteni::Podle(SestavyCteni::Cti(m_DataDB, QStringLiteral("SELECT * FROM PasportyProstory;")), id);
@@ -78,18 +72,35 @@ QList<cSestavyMesicniPredpisUhrad> cSestavyZkracenyVypis::Radky(const Vyber& Jed
                                         " ON PasportyDum.ID = Pasporty.PasportSource) LEFT JOIN Regiony"
                                         " ON Regiony.ID = PasportyDum.Obec WHERE Pasporty.PasportType = 1;")),
         id);
-    const auto osoby = SestavyCteni::Podle(
-        SestavyCteni::Cti(m_DataDB, QStringLiteral("SELECT Pasport, PlatiOd, PocetObyvatel FROM PocetObyvatel"
-                                                  " ORDER BY Pasport, PlatiOd DESC;")),
-        pasport);
-    const auto najemci = SestavyCteni::Podle(
-        SestavyCteni::Cti(m_DataDB, QStringLiteral("SELECT Najemce.Pasport, Najemce.PlatiOd, Najemnici.* FROM Najemnici"
-                                                  " INNER JOIN Najemce ON Najemnici.ID = Najemce.Najemnik"
-                                                  " ORDER BY Najemce.Pasport, Najemce.PlatiOd DESC;")),
-        pasport);
-    const auto predpisy = SestavyCteni::Podle(
-        SestavyCteni::Cti(m_DataDB, QStringLiteral("SELECT ID, Pasport, Obdobi, VS FROM Predpisy ORDER BY Pasport, Obdobi DESC;")),
-        pasport);
+    // Of the rows dated by unit, the first (latest) that starts on or before the unit's rent record.
+    QHash<int, QDate> starts;
+    QHash<int, QString> months;
+    for (const auto& [jednotka, od] : Jednotky) {
+        starts.insert(jednotka, od);
+        months.insert(jednotka, od.toString(QStringLiteral("yyyyMM")));
+    }
+    const auto platne = [&starts](int jednotka, const QVariant& od) {
+        const auto it = starts.constFind(jednotka);
+        return it != starts.constEnd() && !od.isNull() && od.toDate() <= *it;
+    };
+    const auto osoby = SestavyCteni::Prvni(
+        m_DataDB, QStringLiteral("SELECT Pasport, PlatiOd, PocetObyvatel FROM PocetObyvatel ORDER BY Pasport, PlatiOd DESC;"),
+        pasport, QStringLiteral("PlatiOd"), platne);
+    const auto najemci = SestavyCteni::Prvni(
+        m_DataDB, QStringLiteral("SELECT Najemce.Pasport, Najemce.PlatiOd, Najemnici.TypPoplatnika, Najemnici.Jmeno,"
+                                 " Najemnici.Prijmeni, Najemnici.Titul, Najemnici.ObchJmeno, Najemnici.Ulice,"
+                                 " Najemnici.CisloPopisne, Najemnici.PSC, Najemnici.Obec, Najemnici.ClenskeCislo,"
+                                 " Najemnici.VariabilniSymbol, Najemnici.SIPO, Najemnici.RCICO FROM Najemnici"
+                                 " INNER JOIN Najemce ON Najemnici.ID = Najemce.Najemnik"
+                                 " ORDER BY Najemce.Pasport, Najemce.PlatiOd DESC;"),
+        pasport, QStringLiteral("PlatiOd"), platne);
+    // The latest prescription whose month is not after the rent record's.
+    const auto predpisy = SestavyCteni::Prvni(
+        m_DataDB, QStringLiteral("SELECT ID, Pasport, Obdobi, VS FROM Predpisy ORDER BY Pasport, Obdobi DESC;"), pasport,
+        QStringLiteral("Obdobi"), [&months](int jednotka, const QVariant& obdobi) {
+            const auto it = months.constFind(jednotka);
+            return it != months.constEnd() && obdobi.toString() <= *it;
+        });
 
     QList<cSestavyMesicniPredpisUhrad> rows;
     for (const auto& [jednotka, od] : Jednotky) {
@@ -101,7 +112,7 @@ QList<cSestavyMesicniPredpisUhrad> cSestavyZkracenyVypis::Radky(const Vyber& Jed
         r.TypProstoru = u.value(QStringLiteral("PasportType")).toInt();
 
         // The tenant of the latest tenancy that starts on or before the rent record.
-        if (const ZkracenyVypisRadek* n = ZkracenyVypisPlatny(najemci.value(jednotka), QStringLiteral("PlatiOd"), od)) {
+        if (const ZkracenyVypisRadek* n = ZkracenyVypisPrvni(najemci, jednotka)) {
             if (n->value(QStringLiteral("TypPoplatnika")).toInt() == 1) {
                 cNameTools jmeno;
                 jmeno.setJmeno(SestavyCteni::Text(n, QStringLiteral("Jmeno")));
@@ -132,7 +143,7 @@ QList<cSestavyMesicniPredpisUhrad> cSestavyZkracenyVypis::Radky(const Vyber& Jed
             if (!orientacni.isEmpty())
                 r.AdresaObjektu += u'/' + orientacni;
         }
-        if (const ZkracenyVypisRadek* o = ZkracenyVypisPlatny(osoby.value(jednotka), QStringLiteral("PlatiOd"), od))
+        if (const ZkracenyVypisRadek* o = ZkracenyVypisPrvni(osoby, jednotka))
             r.PocetOsob = ZkracenyVypisCislo(*o, QStringLiteral("PocetObyvatel"));
 
         const int zdroj = u.value(QStringLiteral("PasportSource")).toInt();
@@ -160,16 +171,11 @@ QList<cSestavyMesicniPredpisUhrad> cSestavyZkracenyVypis::Radky(const Vyber& Jed
                 r.Podlazi = patro.first().value(QStringLiteral("Level")).toInt();
         }
 
-        // The latest prescription whose month is not after the rent record's.
-        const QString mesic = od.toString(QStringLiteral("yyyyMM"));
-        for (const ZkracenyVypisRadek& p : predpisy.value(jednotka)) {
-            if (p.value(QStringLiteral("Obdobi")).toString() > mesic)
-                continue;
-            r.PredpisID = p.value(id).toInt();
-            const QString vs = p.value(QStringLiteral("VS")).toString();
+        if (const ZkracenyVypisRadek* p = ZkracenyVypisPrvni(predpisy, jednotka)) {
+            r.PredpisID = p->value(id).toInt();
+            const QString vs = p->value(QStringLiteral("VS")).toString();
             if (!vs.isEmpty())
                 r.VarSymbol = vs;
-            break;
         }
         rows.append(r);
         if (Krok)
@@ -180,21 +186,17 @@ QList<cSestavyMesicniPredpisUhrad> cSestavyZkracenyVypis::Radky(const Vyber& Jed
 
 void cSestavyZkracenyVypis::Zapis(const QList<cSestavyMesicniPredpisUhrad>& Radky) const
 {
-    static const QStringList sloupce{"Pronajimatel", "Najemce", "ClenskeCislo", "Adresa", "AdresaObjektu", "VarSymbol",
-                                     "CisloBytu", "Podlazi", "TypBytu", "VelikostBytu", "CelkovaPlocha", "OtapenaPlocha",
-                                     "ObytnaPlocha", "PodlahovaPlocha", "PocetOsob", "PredpisID", "TypProstoru", "PlatiOd"};
     // The report file opened first: a transaction begun before it would not cover it, and every
     // row would wait for the disk.
-    const bool transakce = (m_SestavyDB.Database() || m_SestavyDB.OpenDatabase()) && m_SestavyDB.BeginTrans();
+    const auto db = m_SestavyDB.Database() || m_SestavyDB.OpenDatabase() ? m_SestavyDB.Database() : nullptr;
+    const bool transakce = db && m_SestavyDB.BeginTrans();
     bool ok = m_SestavyDB.Execute(QStringLiteral("DELETE * FROM MesicniPredpisUhrad;"));
-    const auto rs = ok ? m_SestavyDB.OpenRecordset(QStringLiteral("MesicniPredpisUhrad"), 2) : nullptr;
-    ok = ok && rs;
-    QString reason;
+    // One prepared statement bound row by row.
+    const QString insert = cSestavyMesicniPredpisUhrad::SQLInsertParametry();
     for (int i = 0; ok && i < Radky.size(); ++i)
-        ok = SestavyTabulky::AddRow(*rs, sloupce, Radky.at(i).Hodnoty(), &reason);
-    if (rs)
-        rs->Close();
+        ok = db->execute(insert, Radky.at(i).Hodnoty(), jet::Dialect::Dao);
     if (!ok) {
+        const QString reason = db ? db->lastError().description : QString();
         if (transakce)
             m_SestavyDB.RollBack();
         kvrlog::CurrentError::raise(3163, QStringLiteral("Tabulku MesicniPredpisUhrad nelze naplnit.")

@@ -3,6 +3,7 @@
 // message of a command not yet available.
 #include "platform/testsupport/TestHome.h"
 
+#include <QDate>
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,12 @@
 inline void PrintTo(const QString& text, std::ostream* os)
 {
     *os << '"' << text.toStdString() << '"';
+}
+
+// And QDate values as dates.
+inline void PrintTo(const QDate& date, std::ostream* os)
+{
+    *os << date.toString(Qt::ISODate).toStdString();
 }
 
 namespace kvrtest {

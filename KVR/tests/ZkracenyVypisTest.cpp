@@ -1,7 +1,7 @@
 // The abbreviated rent statement on the sample agenda: the builder's rows for units added with
 // the cases that matter (two rent records, a tenant changing, a legal entity, no tenancy, the
 // variable symbol's sources, a space), the table filled in one transaction, and the window from
-// the menu ticking a building and previewing report 6.
+// the menu ticking a building and previewing report 6, its month list and its tenant search.
 #include "KVR/outputs/frmSestavyZkracenyVypis.h"
 #include "KVR/outputs/modPrehledy.h"
 #include "KVR/reports/cSestavyAccess.h"
@@ -16,20 +16,44 @@
 #include "KVR/tests/UnitReportFixture.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"
+#include "platform/testsupport/ScriptedPrompt.h"
 #include "platform/testsupport/TestHome.h"
 #include "platform/widgets/reports/ReportPainter.h"
 
 #include <QComboBox>
+#include <QMap>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTreeWidget>
+#include <algorithm>
+#include <functional>
+#include <optional>
 
 namespace persontest {
 
 using systemdbtest::WhenModal;
 
-class ZkracenyVypis : public UnitReportFixture {};
+class ZkracenyVypis : public UnitReportFixture {
+protected:
+    // Opens the window from the menu and hands it to `act`; the window is closed after it, also
+    // when an assertion failed, so the test ends.
+    void Okno(const std::function<void(frmSestavyZkracenyVypis*)>& act)
+    {
+        bool shown = false;
+        WhenModal<frmSestavyZkracenyVypis>([&](frmSestavyZkracenyVypis* d) {
+            shown = true;
+            const auto closes = qScopeGuard([d] {
+                if (d->isVisible())
+                    d->reject();
+            });
+            act(d);
+        });
+        window->RunMenuCommand(QStringLiteral("mnuVystupyZkracenyVypis"));
+        EXPECT_TRUE(shown);
+    }
+};
 
 TEST_F(ZkracenyVypis, RowsTakeTheRentRecordValidAtTheMonthsEndAndTheTenancyAtItsStart)
 {
@@ -154,6 +178,156 @@ TEST_F(ZkracenyVypis, TheWindowTicksABuildingFillsTheTableAndPreviewsReport6)
     const QString pdf = kvrtest::path(QStringLiteral("MesicniPredpisUhrad.pdf"));
     ASSERT_TRUE(reports::ReportPainter::writePdf(report, pdf));
     EXPECT_GT(QFile(pdf).size(), 1000);
+}
+
+namespace {
+
+// The report table's rows of the units numbered so: number -> the start of the rent record taken.
+QMap<QString, QDate> ZkracenyVypisRadky(cDAODBServices& sestavy, const QStringList& cisla)
+{
+    QMap<QString, QDate> out;
+    const auto rs = sestavy.OpenRecordset(QStringLiteral("SELECT CisloBytu, PlatiOd FROM MesicniPredpisUhrad;"), 4);
+    for (; rs && !rs->isEOF(); rs->MoveNext())
+        if (cisla.contains(rs->value(0).toString()))
+            out.insert(rs->value(0).toString(), rs->value(1).toDate());
+    return out;
+}
+
+void ZkracenyVypisZaskrtniVse(QTreeWidget* tree)
+{
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        tree->topLevelItem(i)->setCheckState(0, Qt::Checked);
+}
+
+} // namespace
+
+TEST_F(ZkracenyVypis, TheMonthListOffersEveryRentStartNewestFirstAndTheChosenMonthPicksTheRecordValidAtItsEnd)
+{
+    const QDate today = QDate::currentDate();
+    const QDate thisMonth(today.year(), today.month(), 1);
+    const int z1 = unit(true, QStringLiteral("Z1"), QString());
+    for (const QDate& od : {QDate(1990, 3, 1), QDate(1990, 3, 15), QDate(1990, 9, 1), thisMonth, thisMonth.addMonths(1)})
+        rent(z1, od);
+    const int z2 = unit(true, QStringLiteral("Z2"), QString());
+    rent(z2, QDate(1990, 9, 1));
+
+    struct Case {
+        const char* name;
+        int option;
+        QString month;
+        QMap<QString, QDate> rows;
+    };
+    const QList<Case> cases{
+        {"aktuální: this month's record, not next month's", 0, QString(),
+         {{QStringLiteral("Z1"), thisMonth}, {QStringLiteral("Z2"), QDate(1990, 9, 1)}}},
+        {"historie, September", 1, QStringLiteral("1990 / 09"),
+         {{QStringLiteral("Z1"), QDate(1990, 9, 1)}, {QStringLiteral("Z2"), QDate(1990, 9, 1)}}},
+        {"historie, March: the later of two March records; Z2 not yet rented", 1, QStringLiteral("1990 / 03"),
+         {{QStringLiteral("Z1"), QDate(1990, 3, 15)}}},
+    };
+    Okno([&](frmSestavyZkracenyVypis* d) {
+        QComboBox* months = d->cboObdobi();
+        QStringList offered;
+        for (int i = 0; i < months->count(); ++i)
+            offered << months->itemText(i);
+        ASSERT_GE(offered.size(), 5);
+        EXPECT_EQ(offered.first(), thisMonth.addMonths(1).toString(QStringLiteral("yyyy / MM")));
+        EXPECT_EQ(offered.mid(offered.size() - 3),
+                  (QStringList{QStringLiteral("1990 / 09"), QStringLiteral("1990 / 03"), QStringLiteral("1990 / 03")}))
+            << "two starts in one month give two entries";
+        QStringList sorted = offered;
+        std::sort(sorted.begin(), sorted.end(), std::greater<>());
+        EXPECT_EQ(offered, sorted);
+        EXPECT_EQ(months->currentIndex(), 0);
+        EXPECT_TRUE(d->optObdobi(1)->isEnabled());
+
+        ZkracenyVypisZaskrtniVse(d->tvwDomy());
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            d->optObdobi(c.option)->click();
+            EXPECT_EQ(months->isEnabled(), c.option == 1);
+            if (!c.month.isEmpty())
+                months->setCurrentIndex(months->findText(c.month));
+            d->cmdReport()->click();
+            EXPECT_EQ(ZkracenyVypisRadky(agenda->SestavyAccess().SestavyDB(), {QStringLiteral("Z1"), QStringLiteral("Z2")}),
+                      c.rows);
+        }
+        d->cmdStorno()->click();
+    });
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{});
+    EXPECT_EQ(output->documents.size(), size_t(cases.size()));
+}
+
+TEST_F(ZkracenyVypis, WithoutRentRecordsOnlyTheCurrentMonthIsOffered)
+{
+    ASSERT_TRUE(execute(QStringLiteral("DELETE FROM Najemne;")));
+    Okno([&](frmSestavyZkracenyVypis* d) {
+        EXPECT_EQ(d->cboObdobi()->count(), 0);
+        EXPECT_FALSE(d->optObdobi(1)->isEnabled());
+        EXPECT_TRUE(d->optObdobi(0)->isChecked());
+        d->cmdStorno()->click();
+    });
+}
+
+TEST_F(ZkracenyVypis, TheTenantSearchStepsThroughTheTenanciesAndSaysWhenNoneOrNoFurtherIsFound)
+{
+    const int z1 = unit(true, QStringLiteral("Z1"), QString());
+    const int z2 = unit(true, QStringLiteral("Z2"), QString());
+    const int tenant = person(1, QStringLiteral("Zkratková"), QString(), QString(), QString());
+    tenancy(z1, tenant, QDate(1991, 1, 1));
+    tenancy(z2, tenant, QDate(1990, 1, 1));
+    const QString otazka = QStringLiteral("Zadejte jméno hledaného uživatele bytu nebo nebytového prostoru\r\n\r\n"
+                                          "Vyhledá se pouze autální uživatel bytu nebo nebytového prostoru");
+    const QString hledej = QStringLiteral("&Hledej");
+    const QString dalsi = QStringLiteral("Najdi &další");
+    struct Step {
+        const char* name;
+        std::optional<QString> typed;   // an answer to the question, when it is asked
+        QString message;                // the box shown after it, if any
+        QString button;                 // the button's caption then
+        QString selected;               // the unit selected then, if any
+    };
+    const QList<Step> steps{
+        {"the question cancelled", std::nullopt, QString(), hledej, QString()},
+        {"found: the latest tenancy first", QStringLiteral("Zkratk"), QString(), dalsi, QStringLiteral("Z1")},
+        {"the next one", std::nullopt, QString(), dalsi, QStringLiteral("Z2")},
+        {"past the last", std::nullopt, QStringLiteral("Nenalezen žádný další odpovídající záznam !"), hledej, QString()},
+        {"not found", QStringLiteral("Xyzzy"), QStringLiteral("Nenalezen žádný odpovídající záznam !"), hledej, QString()},
+    };
+    Okno([&](frmSestavyZkracenyVypis* d) {
+        EXPECT_EQ(d->cmdFind()->text(), hledej);
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.name);
+            const bool asks = d->cmdFind()->text() == hledej;
+            kvrtest::prompt().clear();
+            if (asks)
+                kvrtest::prompt().input(step.typed);
+            d->cmdFind()->click();
+            const auto& boxes = kvrtest::prompt().shown();
+            size_t next = 0;
+            if (asks) {
+                ASSERT_GT(boxes.size(), next);
+                EXPECT_EQ(boxes.at(next).text, otazka);
+                EXPECT_EQ(boxes.at(next).title, QStringLiteral("Hledej"));
+                ++next;
+            }
+            if (step.message.isEmpty()) {
+                EXPECT_EQ(boxes.size(), next);
+            } else {
+                ASSERT_EQ(boxes.size(), next + 1);
+                EXPECT_EQ(boxes.at(next).text, step.message);
+                EXPECT_EQ(boxes.at(next).title, QStringLiteral("Vyhledávání"));
+                EXPECT_EQ(boxes.at(next).icon, prompt::Icon::Information);
+            }
+            EXPECT_EQ(d->cmdFind()->text(), step.button);
+            if (!step.selected.isEmpty()) {
+                ASSERT_TRUE(d->tvwDomy()->currentItem());
+                EXPECT_TRUE(d->tvwDomy()->currentItem()->text(0).startsWith(step.selected))
+                    << d->tvwDomy()->currentItem()->text(0).toStdString();
+            }
+        }
+        d->cmdStorno()->click();
+    });
 }
 
 } // namespace persontest

@@ -3,6 +3,7 @@
 #include "tools/bench_windows/BenchPdfOutput.h"
 
 #include "KVR/outputs/cPrehledGrid.h"
+#include "KVR/outputs/frmSestavyZkracenyVypis.h"
 #include "KVR/outputs/frmVystupyZaplZalohy.h"
 #include "KVR/reports/SestavyCteni.h"
 #include "KVR/reports/cSestavyAccess.h"
@@ -98,6 +99,24 @@ void MeasureUnitOverviews(frmMain& Main, const UnitOverviewsMeasureStep& Measure
         vypis.Zapis(radky);
         return true;
     });
+    // As the clerk does it: every building ticked in the window, then "Sestava" without the preview.
+    {
+        frmSestavyZkracenyVypis okno(Main, agenda);
+        Measure("unit overviews: abbreviated statement window, every building ticked", [&] {
+            QTreeWidget* tree = okno.tvwDomy();
+            for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                tree->topLevelItem(i)->setCheckState(0, Qt::Checked);
+            return tree->topLevelItemCount() > 0;
+        });
+        Measure("unit overviews: abbreviated statement window, rows and table of the ticked units", [&] {
+            if (!okno.VytvoritSestavu())
+                return false;
+            const auto rs = agenda.SestavyAccess().SestavyDB().OpenRecordset(
+                QStringLiteral("SELECT Count(*) FROM MesicniPredpisUhrad;"), 4);
+            std::printf("    (%d rows)\n", rs ? rs->value(0).toInt() : -1);
+            return true;
+        });
+    }
 
     const QList<int> byty = UnitOverviewsBenchByty(*agenda.DAODataDB());
     QTemporaryDir dir;
