@@ -9,10 +9,13 @@
 #include "platform/core/registry/Store.h"
 #include "tools/samplegen/lib/SampleAgenda.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <functional>
+#include <memory>
 
 namespace shots {
 
@@ -50,5 +53,35 @@ inline QString OutFolder(int argc, char** argv)
     QDir().mkpath(out);
     return out;
 }
+
+// The whole start of a picture tool on the sample agenda, first thing in main: the program
+// folder, the application, the windows registered by Register, then the main window loaded with
+// the sample.
+class SampleRun {
+public:
+    SampleRun(int& argc, char** argv, const std::function<void()>& Register)
+        : m_App(argc, argv)
+        , m_Out(OutFolder(argc, argv))
+    {
+        Register();
+        m_Main = std::make_unique<frmMain>();
+        m_Opened = OpenSample(m_Home.Dir, *m_Main);
+    }
+    // False when the sample or the main window failed (told on stderr).
+    bool Opened() const { return m_Opened; }
+    frmMain& Main() { return *m_Main; }
+    // The output folder.
+    const QString& Out() const { return m_Out; }
+
+private:
+    struct Home {
+        Home() { SampleHome(Dir); }
+        QTemporaryDir Dir;
+    } m_Home;
+    QApplication m_App;
+    const QString m_Out;
+    std::unique_ptr<frmMain> m_Main;
+    bool m_Opened = false;
+};
 
 } // namespace shots
