@@ -1,13 +1,18 @@
 #include "KVR/exchange/cExportDialog.h"
 
+#include "KVR/rent/RentSettings.h"
 #include "KVR/shell/DoCmd.h"
 #include "KVR/shell/cFieldKeys.h"
 #include "KVR/shell/modUtils.h"
+#include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/core/modMain.h"
+#include "KVRZaklad/prescriptions/cNovePredpisy.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/core/vb/VbConvert.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -84,6 +89,30 @@ void cExportDialog::VytvorObdobi()
     });
     ObdobiVytvorena();
     DoCmd::SetBusyCursor(false);
+}
+
+void cExportDialog::DatumyDnes(ucDateBox* Vystaveno, ucDateBox* Plneni, ucDateBox* Splatno)
+{
+    const QDate today = QDate::currentDate();
+    Vystaveno->setValue(today);
+    Plneni->setValue(today);
+    Splatno->setValue(today.addDays(14));
+}
+
+void cExportDialog::DatumyObdobi(ucDateBox* Vystaveno, ucDateBox* Plneni, ucDateBox* Splatno) const
+{
+    if (m_cboObdobi->currentIndex() < 0)
+        return;
+    const int obdobi = m_cboObdobi->currentData().toInt();
+    const int rok = obdobi / 100;
+    const int mesic = obdobi % 100;
+    if (!QDate(rok, mesic, 1).isValid())
+        return;
+    Vystaveno->setValue(QDate(rok, mesic, 1));
+    Plneni->setValue(QDate(rok, mesic, 1));
+    // Day 31 of a 30-day month carries into the next month, as the calendar does.
+    const QVariant den = RentSettingValue(m_Agenda, QStringLiteral("PredpisySplatnost"));
+    Splatno->setValue(cNovePredpisy::Splatnost(rok, mesic, den.isNull() ? 0 : qint32(vb::Val(vb::CStr(den)))));
 }
 
 bool cExportDialog::Krok(const char* Procedure, const std::function<void()>& Body)

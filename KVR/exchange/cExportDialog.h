@@ -17,6 +17,7 @@ class QProgressBar;
 class QPushButton;
 class cAgenda;
 class cConnection;
+class ucDateBox;
 
 class cExportDialog : public QDialog, public IPredpisyExport {
     Q_OBJECT
@@ -54,6 +55,11 @@ protected:
     // The progress bar (prbExport) and the buttons "&Export" (cmdExport) and "Zavří&t"
     // (cmdClose), neither pressed by Enter in another field; the caller lays them out.
     void VytvorTlacitka();
+    // The documents' dates: issued and delivered today, due in two weeks.
+    static void DatumyDnes(ucDateBox* Vystaveno, ucDateBox* Plneni, ucDateBox* Splatno);
+    // The documents' dates of the selected period: issued and delivered on its first day, due on
+    // the data file's day of payment ("PredpisySplatnost"; without one, the month's last day).
+    void DatumyObdobi(ucDateBox* Vystaveno, ucDateBox* Plneni, ucDateBox* Splatno) const;
     // Runs a step in the error frame "<Name>.<Procedure>"; false when it failed.
     bool Krok(const char* Procedure, const std::function<void()>& Body);
     // The clerk's Yes to the question before a run.

@@ -1,6 +1,5 @@
 #include "KVR/exchange/frmPredpisyExport.h"
 
-#include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/exchange/ExportDialogy.h"
 #include "KVR/exchange/cZelorPrihlaseni.h"
 #include "KVR/inspections/cRevizeKalendar.h"
@@ -175,10 +174,7 @@ void frmPredpisyExport::Form_Load()
     ExportDialogy::VyberZapamatovany(m_cboRada, kPredpisyExportRada, ExportDialogy::Chybejici::Prvni);
     ExportDialogy::VyberZapamatovany(m_cboStredisko, kPredpisyExportStredisko, ExportDialogy::Chybejici::Prvni);
     ExportDialogy::VyberZapamatovany(m_cboZakazka, kPredpisyExportZakazka, ExportDialogy::Chybejici::Prvni);
-    const QDate today = QDate::currentDate();
-    m_txtVystaveno->setValue(today);
-    m_txtPlneni->setValue(today);
-    m_txtSplatno->setValue(today.addDays(14));
+    DatumyDnes(m_txtVystaveno, m_txtPlneni, m_txtSplatno);
     m_chkOnlyNew->setChecked(true);
     m_Prihlaseni->LoadIfKnown();
     m_prbExport->setVisible(false);
@@ -238,21 +234,7 @@ void frmPredpisyExport::ObdobiVytvorena()
 
 void frmPredpisyExport::NastavDatumy()
 {
-    if (m_cboObdobi->currentIndex() < 0)
-        return;
-    const QString obdobi = m_cboObdobi->currentData().toString();
-    const QDate prvni(obdobi.left(4).toInt(), obdobi.right(2).toInt(), 1);
-    if (!prvni.isValid())
-        return;
-    m_txtVystaveno->setValue(prvni);
-    m_txtPlneni->setText(m_txtVystaveno->Text());
-    qint32 den = 0;
-    if (cPropertyFields* properties = m_Agenda.DataProperties()) {
-        const QVariant value = properties->Value(QStringLiteral("PredpisySplatnost"));
-        den = value.isNull() ? 0 : qint32(vb::Val(vb::CStr(value)));
-    }
-    // Day 31 of a 30-day month carries into the next month, as the calendar does.
-    m_txtSplatno->setValue(den > 0 ? prvni.addDays(den - 1) : prvni.addMonths(1).addDays(-1));
+    DatumyObdobi(m_txtVystaveno, m_txtPlneni, m_txtSplatno);
 }
 
 void frmPredpisyExport::cmdExport_Click()

@@ -8,7 +8,6 @@
 #include "KVR/shell/cFieldKeys.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVRControls/controls/ucDateBox.h"
-#include "KVRZaklad/prescriptions/cNovePredpisy.h"
 #include "KVRZaklad/prescriptions/cPredpisyExportDouble.h"
 #include "KVRdata/access/cDoubleDatabase.h"
 #include "platform/core/registry/Keys.h"
@@ -135,10 +134,7 @@ void frmPredpisyExportDouble::BuildLayout()
 
 void frmPredpisyExportDouble::Form_Load()
 {
-    const QDate today = QDate::currentDate();
-    m_Vystaveno->setValue(today);
-    m_Plneni->setValue(today);
-    m_Splatno->setValue(today.addDays(14));
+    DatumyDnes(m_Vystaveno, m_Plneni, m_Splatno);
     m_chkOnlyNew->setChecked(true);
     m_prbExport->hide();
     NactiDouble();
@@ -192,14 +188,7 @@ void frmPredpisyExportDouble::ObdobiVytvorena()
 
 void frmPredpisyExportDouble::NastavDatumy()
 {
-    if (m_cboObdobi->currentIndex() < 0)
-        return;
-    const int obdobi = m_cboObdobi->currentData().toInt();
-    const int rok = obdobi / 100;
-    const int mesic = obdobi % 100;
-    m_Vystaveno->setValue(QDate(rok, mesic, 1));
-    m_Plneni->setValue(QDate(rok, mesic, 1));
-    m_Splatno->setValue(cNovePredpisy::Splatnost(rok, mesic, RentSettingValue(m_Agenda, QStringLiteral("PredpisySplatnost")).toInt()));
+    DatumyObdobi(m_Vystaveno, m_Plneni, m_Splatno);
 }
 
 void frmPredpisyExportDouble::cboStredisko_Click()

@@ -7,12 +7,10 @@
 #include "KVRZaklad/core/accounting/cPohodaData.h"
 #include "KVRZaklad/prescriptions/cPredpisyExportPohoda.h"
 #include "platform/core/jet/Statement.h"
-#include "platform/core/vb/DateFormat.h"
 #include "platform/core/vb/VbError.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDate>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -106,10 +104,7 @@ void frmPredpisyExportPohoda::Priprav(const std::shared_ptr<cConnection>& connec
     ExportDialogy::VyberZapamatovany(m_cboRada, kRegRada);
     ExportDialogy::VyberZapamatovany(m_cboPredkontace, kRegPredkontace);
     ExportDialogy::VyberZapamatovany(m_cboStredisko, kRegStredisko);
-    const QDate today = QDate::currentDate();
-    m_txtVystaveno->setText(vb::DateFormat::shortDate(today));
-    m_txtPlneni->setText(vb::DateFormat::shortDate(today));
-    m_txtSplatno->setText(vb::DateFormat::shortDate(today.addDays(14)));
+    DatumyDnes(m_txtVystaveno, m_txtPlneni, m_txtSplatno);
     m_chkOnlyNew->setChecked(true);
     m_prbExport->setVisible(false);
 }
