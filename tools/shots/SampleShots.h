@@ -8,23 +8,15 @@
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
 #include "tools/samplegen/lib/SampleAgenda.h"
+#include "tools/shots/WidgetShot.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QLocale>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
 #include <memory>
 
 namespace shots {
-
-// Before the application: the program folder and the locale.
-inline void SampleHome(const QTemporaryDir& home)
-{
-    qputenv("KVR_HOME", home.path().toUtf8());
-    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
-}
 
 // After the application and the windows' registration: the sample agenda, the main window
 // loaded with it and shown. False (told on stderr) when either fails.
@@ -44,14 +36,6 @@ inline bool OpenSample(const QTemporaryDir& home, frmMain& main)
         return false;
     main.show();
     return true;
-}
-
-// The output folder named by the first argument (made when missing), else the current one.
-inline QString OutFolder(int argc, char** argv)
-{
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
-    QDir().mkpath(out);
-    return out;
 }
 
 // The whole start of a picture tool on the sample agenda, first thing in main: the program
