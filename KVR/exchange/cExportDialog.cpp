@@ -91,6 +91,14 @@ void cExportDialog::VytvorObdobi()
     DoCmd::SetBusyCursor(false);
 }
 
+void cExportDialog::VytvorDatumy(QWidget* Frame, ucDateBox*& Vystaveno, ucDateBox*& Plneni, ucDateBox*& Splatno)
+{
+    for (auto [box, name] : {std::pair{&Vystaveno, "txtVystaveno"}, std::pair{&Plneni, "txtPlneni"}, std::pair{&Splatno, "txtSplatno"}}) {
+        *box = new ucDateBox(Frame);
+        (*box)->setObjectName(QString::fromLatin1(name));
+    }
+}
+
 void cExportDialog::DatumyDnes(ucDateBox* Vystaveno, ucDateBox* Plneni, ucDateBox* Splatno)
 {
     const QDate today = QDate::currentDate();

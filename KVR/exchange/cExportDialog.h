@@ -55,6 +55,8 @@ protected:
     // The progress bar (prbExport) and the buttons "&Export" (cmdExport) and "Zavří&t"
     // (cmdClose), neither pressed by Enter in another field; the caller lays them out.
     void VytvorTlacitka();
+    // The documents' date boxes (txtVystaveno, txtPlneni, txtSplatno) made in the frame.
+    static void VytvorDatumy(QWidget* Frame, ucDateBox*& Vystaveno, ucDateBox*& Plneni, ucDateBox*& Splatno);
     // The documents' dates: issued and delivered today, due in two weeks.
     static void DatumyDnes(ucDateBox* Vystaveno, ucDateBox* Plneni, ucDateBox* Splatno);
     // The documents' dates of the selected period: issued and delivered on its first day, due on

@@ -40,13 +40,6 @@ QComboBox* PredpisyExportCombo(QWidget* parent, const char* name)
     return combo;
 }
 
-ucDateBox* PredpisyExportDate(QWidget* parent, const char* name)
-{
-    auto* box = new ucDateBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
-}
-
 QString PredpisyExportDlgText(const QVariant& value)
 {
     return value.isNull() ? QString() : vb::CStr(value);
@@ -141,9 +134,7 @@ QWidget* frmPredpisyExport::BuildUcetnictvi()
 QWidget* frmPredpisyExport::BuildDatum()
 {
     auto* frame = new QGroupBox(QStringLiteral("Datum"), this);
-    m_txtVystaveno = PredpisyExportDate(frame, "txtVystaveno");
-    m_txtPlneni = PredpisyExportDate(frame, "txtPlneni");
-    m_txtSplatno = PredpisyExportDate(frame, "txtSplatno");
+    VytvorDatumy(frame, m_txtVystaveno, m_txtPlneni, m_txtSplatno);
     auto* grid = new QGridLayout(frame);
     grid->addWidget(new QLabel(QStringLiteral("vystavení:"), frame), 0, 0);
     grid->addWidget(m_txtVystaveno, 0, 1);

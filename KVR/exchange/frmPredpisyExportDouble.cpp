@@ -36,13 +36,6 @@ QString ExportDoubleRegistry(const QString& name)
     return registry::Store::instance().getString(registry::configKey(), name, QString());
 }
 
-ucDateBox* ExportDoubleDate(QWidget* parent, const char* name)
-{
-    auto* box = new ucDateBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
-}
-
 QComboBox* ExportDoubleList(QWidget* parent, const char* name)
 {
     auto* list = new QComboBox(parent);
@@ -66,9 +59,7 @@ frmPredpisyExportDouble::~frmPredpisyExportDouble() = default;
 void frmPredpisyExportDouble::BuildLayout()
 {
     QGroupBox* predpisy = RamecObdobi(QStringLiteral("Předpisy"));
-    m_Vystaveno = ExportDoubleDate(this, "txtVystaveno");
-    m_Plneni = ExportDoubleDate(this, "txtPlneni");
-    m_Splatno = ExportDoubleDate(this, "txtSplatno");
+    VytvorDatumy(this, m_Vystaveno, m_Plneni, m_Splatno);
     m_DruhDokladu = ExportDoubleList(this, "cboDruhDokladu");
     m_Stredisko = ExportDoubleList(this, "cboStredisko");
     m_CenovaSkupina = ExportDoubleList(this, "cboCenovaSkupina");

@@ -32,14 +32,6 @@ QString ExportPohodaSText(const jet::Statement& row)
     return row.value(QStringLiteral("SText")).toString();
 }
 
-ucDateBox* ExportPohodaDate(QWidget* parent, const char* name)
-{
-    auto* box = new ucDateBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setMaxLength(10);
-    return box;
-}
-
 } // namespace
 
 frmPredpisyExportPohoda::frmPredpisyExportPohoda(cAgenda& Agenda, QWidget* parent)
@@ -51,9 +43,9 @@ frmPredpisyExportPohoda::frmPredpisyExportPohoda(cAgenda& Agenda, QWidget* paren
         QStringLiteral("SELECT Obdobi FROM Predpisy WHERE TypPredpisu = 1 GROUP BY Obdobi ORDER BY Obdobi;"));
 
     auto* datum = new QGroupBox(QStringLiteral("Datum"), this);
-    m_txtVystaveno = ExportPohodaDate(datum, "txtVystaveno");
-    m_txtPlneni = ExportPohodaDate(datum, "txtPlneni");
-    m_txtSplatno = ExportPohodaDate(datum, "txtSplatno");
+    VytvorDatumy(datum, m_txtVystaveno, m_txtPlneni, m_txtSplatno);
+    for (ucDateBox* box : {m_txtVystaveno, m_txtPlneni, m_txtSplatno})
+        box->setMaxLength(10);
     auto* datumLayout = new QFormLayout(datum);
     datumLayout->addRow(QStringLiteral("vystavení:"), m_txtVystaveno);
     datumLayout->addRow(QStringLiteral("plnění:"), m_txtPlneni);
