@@ -1,9 +1,8 @@
 #pragma once
-// What the Pohoda export dialogs share: the period list of the data file, the code lists read
-// from Pohoda, the choices remembered for the machine, Enter as Tab in the lists and the
-// progress bar driven by the engine.
-#include <QList>
+// What the Pohoda export dialogs share: the periods and the code lists read through the Pohoda
+// connector's queries, the bottom row and the dates typed by the clerk.
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <memory>
@@ -11,9 +10,7 @@
 class QComboBox;
 class QLayout;
 class QPushButton;
-class QDialog;
 class QProgressBar;
-class QWidget;
 class cConnection;
 namespace jet {
 class Statement;
@@ -21,24 +18,13 @@ class Statement;
 
 namespace PohodaDialogy {
 
-// One entry per row of the query (its first column a period YYYYMM): "2003 / 12", data 200312.
-// The first entry is selected. Raises on an error.
-void NaplnObdobi(QComboBox* List, const std::shared_ptr<cConnection>& Connection, const QString& Sql);
+// The first column of each row of the query (a period YYYYMM). Raises on an error.
+QStringList Obdobi(const std::shared_ptr<cConnection>& Connection, const QString& Sql);
 // One entry per row: the text made of the row, data the row's ID. Raises on an error.
 void NaplnSeznam(QComboBox* List, const std::shared_ptr<cConnection>& Connection, const QString& Sql,
                  const std::function<QString(const jet::Statement&)>& Text);
-// Selects the first entry, or the remembered one when a value is stored (none when it is gone).
-void VyberZapamatovany(QComboBox* List, const QString& ValueName);
-// Remembers the selected entry when the list loses the focus; nothing without a selection.
-void ZapamatujPriOpusteni(QComboBox* List, const QString& ValueName);
-// The data of the selected entry; 0 with none.
-int Vybrany(const QComboBox* List);
-// Enter in the widget moves the focus on as Tab does.
-void EnterJakoTab(QWidget* Widget);
-void PoradiTab(const QList<QWidget*>& Widgets);
 // The bottom row: the progress bar on the left (its place kept while hidden), the buttons right.
 QLayout* SpodniRadek(QProgressBar* Bar, QPushButton* Export, QPushButton* Close);
-void Prubeh(QProgressBar* Bar, int Done, int Total);
 // The date of a date field's text; raises when it is none.
 QVariant Datum(const QString& Text);
 

@@ -1,10 +1,8 @@
 #include "KVR/exchange/frmPredpisyExport.h"
 
-#include "KVR/datafiles/DataFilesLog.h"
-#include "KVR/datafiles/cPropertyFields.h"
+#include "KVR/exchange/ExportDialogy.h"
 #include "KVR/exchange/cZelorPrihlaseni.h"
 #include "KVR/inspections/cRevizeKalendar.h"
-#include "KVR/shell/DoCmd.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cFieldKeys.h"
 #include "KVRControls/controls/ucDateBox.h"
@@ -12,9 +10,6 @@
 #include "KVRZaklad/core/accounting/cZelorData.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
-#include "platform/core/prompt/Prompt.h"
-#include "platform/core/registry/Keys.h"
-#include "platform/core/registry/Store.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbError.h"
 
@@ -32,12 +27,9 @@
 namespace {
 
 const QString kPredpisyExportName = QStringLiteral("frmPredpisyExport");
-const QString kPredpisyExportTitle = QStringLiteral("Export");
-
-QString PredpisyExportSource(const char* procedure)
-{
-    return QStringLiteral("KVR.frmPredpisyExport.") + QLatin1String(procedure);
-}
+const QString kPredpisyExportRada = QStringLiteral("PredpisyExportRada");
+const QString kPredpisyExportStredisko = QStringLiteral("PredpisyExportStredisko");
+const QString kPredpisyExportZakazka = QStringLiteral("PredpisyExportZakazka");
 
 QComboBox* PredpisyExportCombo(QWidget* parent, const char* name)
 {
@@ -46,13 +38,6 @@ QComboBox* PredpisyExportCombo(QWidget* parent, const char* name)
     combo->setEditable(false);
     cFieldKeys::Install(combo, cFieldKeys::Mode::Text);
     return combo;
-}
-
-ucDateBox* PredpisyExportDate(QWidget* parent, const char* name)
-{
-    auto* box = new ucDateBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
 }
 
 QString PredpisyExportDlgText(const QVariant& value)
@@ -81,23 +66,16 @@ std::unique_ptr<cADODBRecordset> PredpisyExportRows(const std::shared_ptr<cConne
 
 } // namespace
 
-frmPredpisyExport::frmPredpisyExport(cAgenda& Agenda, QWidget* parent) : QDialog(parent), m_Agenda(Agenda)
+frmPredpisyExport::frmPredpisyExport(cAgenda& Agenda, QWidget* parent)
+    : cExportDialog(Agenda, kPredpisyExportName, QStringLiteral("Export předpisů"), parent)
 {
-    setObjectName(kPredpisyExportName);
-    setWindowTitle(QStringLiteral("Export předpisů"));
     // Joins the Zelor connector before anything is read through it.
     m_Prihlaseni = new cZelorPrihlaseni(m_Agenda, kPredpisyExportName, this);
-    m_prbExport = new QProgressBar(this);
-    m_prbExport->setObjectName(QStringLiteral("prbExport"));
-    m_cmdExport = new QPushButton(QStringLiteral("&Export"), this);
-    m_cmdExport->setObjectName(QStringLiteral("cmdExport"));
+    VytvorTlacitka();
     m_cmdExport->setDefault(true);
-    m_cmdClose = new QPushButton(QStringLiteral("Zavří&t"), this);
-    m_cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    m_cmdClose->setAutoDefault(false);
 
     auto* left = new QVBoxLayout;
-    left->addWidget(BuildPredpisy());
+    left->addWidget(RamecObdobi(QStringLiteral("Předpisy")));
     left->addWidget(m_Prihlaseni);
     left->addWidget(BuildDatum());
     auto* right = new QVBoxLayout;
@@ -119,47 +97,18 @@ frmPredpisyExport::frmPredpisyExport(cAgenda& Agenda, QWidget* parent) : QDialog
     for (ucDateBox* box : {m_txtVystaveno, m_txtPlneni, m_txtSplatno})
         m_Kalendar->Attach(box);
 
-    setTabOrder(m_cboObdobi, m_chkOnlyNew);
-    setTabOrder(m_chkOnlyNew, m_Prihlaseni->cboUsers());
-    setTabOrder(m_Prihlaseni->cboUsers(), m_Prihlaseni->txtPassword());
-    setTabOrder(m_Prihlaseni->txtPassword(), m_txtVystaveno);
-    setTabOrder(m_txtVystaveno, m_txtPlneni);
-    setTabOrder(m_txtPlneni, m_txtSplatno);
-    setTabOrder(m_txtSplatno, m_cboRada);
-    setTabOrder(m_cboRada, m_cboStredisko);
-    setTabOrder(m_cboStredisko, m_cboZakazka);
-    setTabOrder(m_cboZakazka, m_cmdExport);
-    setTabOrder(m_cmdExport, m_cmdClose);
+    ExportDialogy::PoradiTab({m_cboObdobi, m_chkOnlyNew, m_Prihlaseni->cboUsers(), m_Prihlaseni->txtPassword(), m_txtVystaveno,
+                              m_txtPlneni, m_txtSplatno, m_cboRada, m_cboStredisko, m_cboZakazka, m_cmdExport, m_cmdClose});
 
     connect(m_cboObdobi, &QComboBox::currentIndexChanged, this, [this] { NastavDatumy(); });
-    connect(m_chkOnlyNew, &QCheckBox::toggled, this, [this] { VytvorObdobi(); });
-    connect(m_cboRada, &QComboBox::activated, this, [this] { UlozVolbu(m_cboRada, QStringLiteral("PredpisyExportRada")); });
-    connect(m_cboStredisko, &QComboBox::activated, this,
-            [this] { UlozVolbu(m_cboStredisko, QStringLiteral("PredpisyExportStredisko")); });
-    connect(m_cboZakazka, &QComboBox::activated, this,
-            [this] { UlozVolbu(m_cboZakazka, QStringLiteral("PredpisyExportZakazka")); });
-    connect(m_cmdExport, &QPushButton::clicked, this, [this] { cmdExport_Click(); });
-    connect(m_cmdClose, &QPushButton::clicked, this, [this] { reject(); });
+    for (const auto& [list, setting] : {std::pair{m_cboRada, kPredpisyExportRada}, std::pair{m_cboStredisko, kPredpisyExportStredisko},
+                                        std::pair{m_cboZakazka, kPredpisyExportZakazka}})
+        connect(list, &QComboBox::activated, this, [list, setting] { ExportDialogy::Zapamatuj(list, setting); });
     Form_Load();
     resize(qMax(640, sizeHint().width()), sizeHint().height());
 }
 
 frmPredpisyExport::~frmPredpisyExport() = default;
-
-QWidget* frmPredpisyExport::BuildPredpisy()
-{
-    auto* frame = new QGroupBox(QStringLiteral("Předpisy"), this);
-    m_cboObdobi = PredpisyExportCombo(frame, "cboObdobi");
-    m_chkOnlyNew = new QCheckBox(QStringLiteral("Pouze nové"), frame);
-    m_chkOnlyNew->setObjectName(QStringLiteral("chkOnlyNew"));
-    cFieldKeys::Install(m_chkOnlyNew, cFieldKeys::Mode::Text);
-    auto* grid = new QGridLayout(frame);
-    grid->addWidget(new QLabel(QStringLiteral("Období:"), frame), 0, 0);
-    grid->addWidget(m_cboObdobi, 0, 1);
-    grid->addWidget(m_chkOnlyNew, 1, 1);
-    grid->setColumnStretch(1, 1);
-    return frame;
-}
 
 QWidget* frmPredpisyExport::BuildUcetnictvi()
 {
@@ -185,9 +134,7 @@ QWidget* frmPredpisyExport::BuildUcetnictvi()
 QWidget* frmPredpisyExport::BuildDatum()
 {
     auto* frame = new QGroupBox(QStringLiteral("Datum"), this);
-    m_txtVystaveno = PredpisyExportDate(frame, "txtVystaveno");
-    m_txtPlneni = PredpisyExportDate(frame, "txtPlneni");
-    m_txtSplatno = PredpisyExportDate(frame, "txtSplatno");
+    VytvorDatumy(frame, m_txtVystaveno, m_txtPlneni, m_txtSplatno);
     auto* grid = new QGridLayout(frame);
     grid->addWidget(new QLabel(QStringLiteral("vystavení:"), frame), 0, 0);
     grid->addWidget(m_txtVystaveno, 0, 1);
@@ -201,7 +148,7 @@ QWidget* frmPredpisyExport::BuildDatum()
 
 void frmPredpisyExport::Form_Load()
 {
-    datafiles::Trap(PredpisyExportSource("Form_Load"), false, [&] {
+    Krok("Form_Load", [this] {
         NactiParametry();
         NactiSeznam(m_cboRada, QStringLiteral("DokladoveRady"),
                     QStringLiteral("SELECT * FROM DokladoveRady WHERE (((Rada)=1) AND ((TreeIndent)=2)) ORDER BY Kod;"), 4,
@@ -210,19 +157,15 @@ void frmPredpisyExport::Form_Load()
             NactiSeznam(m_cboStredisko, QStringLiteral("Strediska"), QStringLiteral("SELECT * FROM Strediska ORDER BY Kod;"), 5, QString());
         if (m_ZakazkyUse)
             NactiSeznam(m_cboZakazka, QStringLiteral("Zakazky"), QStringLiteral("SELECT * FROM Zakazky ORDER BY Kod;"), 5, QString());
-        return true;
-    }, true);
+    });
     m_cboStredisko->setEnabled(m_StrediskaUse);
     m_lblStredisko->setEnabled(m_StrediskaUse);
     m_cboZakazka->setEnabled(m_ZakazkyUse);
     m_lblZakazka->setEnabled(m_ZakazkyUse);
-    VyberUlozene(m_cboRada, QStringLiteral("PredpisyExportRada"));
-    VyberUlozene(m_cboStredisko, QStringLiteral("PredpisyExportStredisko"));
-    VyberUlozene(m_cboZakazka, QStringLiteral("PredpisyExportZakazka"));
-    const QDate today = QDate::currentDate();
-    m_txtVystaveno->setValue(today);
-    m_txtPlneni->setValue(today);
-    m_txtSplatno->setValue(today.addDays(14));
+    ExportDialogy::VyberZapamatovany(m_cboRada, kPredpisyExportRada, ExportDialogy::Chybejici::Prvni);
+    ExportDialogy::VyberZapamatovany(m_cboStredisko, kPredpisyExportStredisko, ExportDialogy::Chybejici::Prvni);
+    ExportDialogy::VyberZapamatovany(m_cboZakazka, kPredpisyExportZakazka, ExportDialogy::Chybejici::Prvni);
+    DatumyDnes(m_txtVystaveno, m_txtPlneni, m_txtSplatno);
     m_chkOnlyNew->setChecked(true);
     m_Prihlaseni->LoadIfKnown();
     m_prbExport->setVisible(false);
@@ -260,113 +203,41 @@ void frmPredpisyExport::NactiSeznam(QComboBox* Combo, const QString& Member, con
     rs->CloseMe();
 }
 
-void frmPredpisyExport::VyberUlozene(QComboBox* Combo, const QString& Setting)
+QStringList frmPredpisyExport::Obdobi()
 {
-    if (Combo->count() == 0)
-        return;
-    Combo->setCurrentIndex(0);
-    const qint32 stored = registry::Store::instance().getLong(registry::configKey(), Setting, 0);
-    if (stored == 0)
-        return;
-    const int index = Combo->findData(stored);
-    if (index >= 0)
-        Combo->setCurrentIndex(index);
+    const QString sql = m_chkOnlyNew->isChecked()
+        ? QStringLiteral("SELECT Predpisy.Obdobi From Predpisy Where (((Predpisy.Export) = False) AND "
+                         "((Predpisy.TypPredpisu)= 1)) GROUP BY Predpisy.Obdobi ORDER BY Predpisy.Obdobi;")
+        : QStringLiteral("SELECT Predpisy.Obdobi From Predpisy Where (((Predpisy.TypPredpisu)= 1)) GROUP BY "
+                         "Predpisy.Obdobi ORDER BY Predpisy.Obdobi;");
+    auto rs = PredpisyExportRows(m_Connection, QStringLiteral("Obdobi"), sql);
+    QStringList obdobi;
+    for (; !rs->isEOF(); rs->MoveNext(true))
+        obdobi << vb::CStr(rs->Fields()->Item(0).Value());
+    rs->CloseMe();
+    return obdobi;
 }
 
-void frmPredpisyExport::UlozVolbu(QComboBox* Combo, const QString& Setting)
+void frmPredpisyExport::ObdobiVytvorena()
 {
-    if (Combo->currentIndex() >= 0)
-        registry::Store::instance().setDword(registry::configKey(), Setting, quint32(Combo->currentData().toInt()));
-}
-
-void frmPredpisyExport::setConnection(std::shared_ptr<cConnection> value)
-{
-    m_Connection = std::move(value);
-    if (m_Connection)
-        VytvorObdobi();
-}
-
-void frmPredpisyExport::VytvorObdobi()
-{
-    if (!m_Connection)
-        return;
-    DoCmd::SetBusyCursor(true);
-    datafiles::Trap(PredpisyExportSource("VytvorObdobi"), false, [&] {
-        const QString sql = m_chkOnlyNew->isChecked()
-            ? QStringLiteral("SELECT Predpisy.Obdobi From Predpisy Where (((Predpisy.Export) = False) AND "
-                             "((Predpisy.TypPredpisu)= 1)) GROUP BY Predpisy.Obdobi ORDER BY Predpisy.Obdobi;")
-            : QStringLiteral("SELECT Predpisy.Obdobi From Predpisy Where (((Predpisy.TypPredpisu)= 1)) GROUP BY "
-                             "Predpisy.Obdobi ORDER BY Predpisy.Obdobi;");
-        auto rs = PredpisyExportRows(m_Connection, QStringLiteral("Obdobi"), sql);
-        const QSignalBlocker quiet(m_cboObdobi);
-        m_cboObdobi->clear();
-        for (; !rs->isEOF(); rs->MoveNext(true)) {
-            const QString obdobi = vb::CStr(rs->Fields()->Item(0).Value());
-            m_cboObdobi->addItem(obdobi.left(4) + QStringLiteral(" / ") + obdobi.mid(4), obdobi.toInt());
-        }
-        rs->CloseMe();
-        return true;
-    }, true);
     m_cmdExport->setEnabled(m_cboObdobi->count() > 0);
-    if (m_cboObdobi->count() > 0) {
-        m_cboObdobi->setCurrentIndex(0);
-        NastavDatumy();
-    }
-    DoCmd::SetBusyCursor(false);
 }
 
 void frmPredpisyExport::NastavDatumy()
 {
-    if (m_cboObdobi->currentIndex() < 0)
-        return;
-    const QString obdobi = m_cboObdobi->currentData().toString();
-    const QDate prvni(obdobi.left(4).toInt(), obdobi.right(2).toInt(), 1);
-    if (!prvni.isValid())
-        return;
-    m_txtVystaveno->setValue(prvni);
-    m_txtPlneni->setText(m_txtVystaveno->Text());
-    qint32 den = 0;
-    if (cPropertyFields* properties = m_Agenda.DataProperties()) {
-        const QVariant value = properties->Value(QStringLiteral("PredpisySplatnost"));
-        den = value.isNull() ? 0 : qint32(vb::Val(vb::CStr(value)));
-    }
-    // Day 31 of a 30-day month carries into the next month, as the calendar does.
-    m_txtSplatno->setValue(den > 0 ? prvni.addDays(den - 1) : prvni.addMonths(1).addDays(-1));
-}
-
-bool frmPredpisyExport::Odmitni(const QString& Message, QWidget* Focus)
-{
-    prompt::msgBox(Message, prompt::Buttons::Ok, prompt::Icon::Exclamation, kPredpisyExportTitle);
-    Focus->setFocus();
-    return false;
+    DatumyObdobi(m_txtVystaveno, m_txtPlneni, m_txtSplatno);
 }
 
 void frmPredpisyExport::cmdExport_Click()
 {
-    if (m_StrediskaUse && m_cboStredisko->currentIndex() < 0) {
-        Odmitni(QStringLiteral("Musí být zvoleno středisko !"), m_cboStredisko);
+    if (m_StrediskaUse && m_cboStredisko->currentIndex() < 0)
+        return Odmitni(QStringLiteral("Musí být zvoleno středisko !"), m_cboStredisko);
+    if (m_ZakazkyUse && m_cboZakazka->currentIndex() < 0)
+        return Odmitni(QStringLiteral("Musí být zvolena zakázka !"), m_cboZakazka);
+    if (!m_Prihlaseni->Zkontroluj() || !Potvrzeno(QStringLiteral("Exportovat předpisy plateb do účetnictví ?")))
         return;
-    }
-    if (m_ZakazkyUse && m_cboZakazka->currentIndex() < 0) {
-        Odmitni(QStringLiteral("Musí být zvolena zakázka !"), m_cboZakazka);
-        return;
-    }
-    if (!m_Prihlaseni->Zkontroluj())
-        return;
-    if (prompt::msgBox(QStringLiteral("Exportovat předpisy plateb do účetnictví ?"), prompt::Buttons::YesNo,
-                       prompt::Icon::Question, QStringLiteral("Export dat"))
-        != prompt::Answer::Yes)
-        return;
-    DoCmd::SetBusyCursor(true);
-    m_prbExport->setVisible(true);
-    const bool done = datafiles::Trap(PredpisyExportSource("cmdExport_Click"), false, [&] {
-        Exportuj();
-        return true;
-    }, true);
-    if (done)
+    if (Spust([this] { Exportuj(); }))
         VytvorObdobi();
-    DoCmd::SetBusyCursor(false);
-    m_prbExport->setVisible(false);
 }
 
 void frmPredpisyExport::Exportuj()
@@ -396,17 +267,7 @@ void frmPredpisyExport::Exportuj()
     engine.setPlneni(plneni.toDate());
     engine.setSplatno(splatno.toDate());
     engine.setUserID(m_Prihlaseni->UserID());
-    // Repainted when the bar moves by a percent, not after each of thousands of prescriptions.
-    int shown = -1;
-    engine.ProcessStep = [this, &shown](qint32 done, qint32 total) {
-        m_prbExport->setRange(0, total == 0 ? 1 : total);
-        m_prbExport->setValue(done);
-        const int percent = total == 0 ? 100 : int(qint64(done) * 100 / total);
-        if (percent != shown) {
-            shown = percent;
-            m_prbExport->repaint();
-        }
-    };
+    engine.ProcessStep = [this](qint32 done, qint32 total) { Prubeh(done, total); };
     engine.ExportujPredpisy();
     engine.setConnectionKVR(nullptr);
 }

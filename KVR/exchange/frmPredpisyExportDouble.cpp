@@ -8,10 +8,8 @@
 #include "KVR/shell/cFieldKeys.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVRControls/controls/ucDateBox.h"
-#include "KVRZaklad/prescriptions/cNovePredpisy.h"
 #include "KVRZaklad/prescriptions/cPredpisyExportDouble.h"
 #include "KVRdata/access/cDoubleDatabase.h"
-#include "platform/core/prompt/Prompt.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
 
@@ -38,27 +36,20 @@ QString ExportDoubleRegistry(const QString& name)
     return registry::Store::instance().getString(registry::configKey(), name, QString());
 }
 
+QComboBox* ExportDoubleList(QWidget* parent, const char* name)
+{
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setMinimumContentsLength(32);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    return list;
+}
+
 } // namespace
 
 frmPredpisyExportDouble::frmPredpisyExportDouble(cAgenda& Agenda, QWidget* parent)
-    : QDialog(parent),
-      m_Agenda(Agenda),
-      m_Obdobi(new QComboBox(this)),
-      m_OnlyNew(new QCheckBox(QStringLiteral("Pouze nové"), this)),
-      m_Vystaveno(new ucDateBox(this)),
-      m_Plneni(new ucDateBox(this)),
-      m_Splatno(new ucDateBox(this)),
-      m_DruhDokladu(new QComboBox(this)),
-      m_Stredisko(new QComboBox(this)),
-      m_CenovaSkupina(new QComboBox(this)),
-      m_Prubeh(new QProgressBar(this)),
-      m_Export(new QPushButton(QStringLiteral("&Export"), this)),
-      m_Close(new QPushButton(QStringLiteral("Zavří&t"), this)),
-      m_MenuStredisko(new QMenu(QStringLiteral("Středisko"), this)),
-      m_Kalendar(new cRevizeKalendar(this, true))
+    : cExportDialog(Agenda, QStringLiteral("frmPredpisyExportDouble"), QStringLiteral("Export předpisů"), parent)
 {
-    setObjectName(QStringLiteral("frmPredpisyExportDouble"));
-    setWindowTitle(QStringLiteral("Export předpisů"));
     BuildLayout();
     Form_Load();
 }
@@ -67,28 +58,18 @@ frmPredpisyExportDouble::~frmPredpisyExportDouble() = default;
 
 void frmPredpisyExportDouble::BuildLayout()
 {
-    m_Obdobi->setObjectName(QStringLiteral("cboObdobi"));
-    m_OnlyNew->setObjectName(QStringLiteral("chkOnlyNew"));
-    m_Vystaveno->setObjectName(QStringLiteral("txtVystaveno"));
-    m_Plneni->setObjectName(QStringLiteral("txtPlneni"));
-    m_Splatno->setObjectName(QStringLiteral("txtSplatno"));
-    m_DruhDokladu->setObjectName(QStringLiteral("cboDruhDokladu"));
-    m_Stredisko->setObjectName(QStringLiteral("cboStredisko"));
-    m_CenovaSkupina->setObjectName(QStringLiteral("cboCenovaSkupina"));
-    m_Prubeh->setObjectName(QStringLiteral("prbExport"));
-    m_Export->setObjectName(QStringLiteral("cmdExport"));
-    m_Close->setObjectName(QStringLiteral("cmdClose"));
+    QGroupBox* predpisy = RamecObdobi(QStringLiteral("Předpisy"));
+    VytvorDatumy(this, m_Vystaveno, m_Plneni, m_Splatno);
+    m_DruhDokladu = ExportDoubleList(this, "cboDruhDokladu");
+    m_Stredisko = ExportDoubleList(this, "cboStredisko");
+    m_CenovaSkupina = ExportDoubleList(this, "cboCenovaSkupina");
+    VytvorTlacitka();
+    m_MenuStredisko = new QMenu(QStringLiteral("Středisko"), this);
     m_MenuStredisko->setObjectName(QStringLiteral("mnuStredisko"));
+    m_Kalendar = new cRevizeKalendar(this, true);
     QAction* clear = m_MenuStredisko->addAction(QStringLiteral("Zrušit výběr"));
     clear->setObjectName(QStringLiteral("mnuStrediskoClear"));
     connect(clear, &QAction::triggered, this, [this] { m_Stredisko->setCurrentIndex(-1); });
-
-    auto* predpisy = new QGroupBox(QStringLiteral("Předpisy"), this);
-    auto* predpisyForm = new QGridLayout(predpisy);
-    predpisyForm->addWidget(new QLabel(QStringLiteral("Období:"), predpisy), 0, 0);
-    predpisyForm->addWidget(m_Obdobi, 0, 1);
-    predpisyForm->addWidget(m_OnlyNew, 1, 1);
-    predpisyForm->setColumnStretch(1, 1);
 
     auto* datum = new QGroupBox(QStringLiteral("Datum"), this);
     auto* datumForm = new QGridLayout(datum);
@@ -119,46 +100,34 @@ void frmPredpisyExportDouble::BuildLayout()
     ucetnictviForm->addWidget(new QLabel(QStringLiteral("Cenová skupina:"), ucetnictvi), 2, 0);
     ucetnictviForm->addWidget(m_CenovaSkupina, 2, 1);
     ucetnictviForm->setColumnStretch(1, 1);
-    for (QComboBox* combo : {m_DruhDokladu, m_Stredisko, m_CenovaSkupina}) {
-        combo->setMinimumContentsLength(32);
-        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    }
 
     auto* top = new QHBoxLayout;
     top->addWidget(predpisy, 1);
     top->addWidget(datum, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(m_Export);
-    buttons->addWidget(m_Close);
+    buttons->addWidget(m_cmdExport);
+    buttons->addWidget(m_cmdClose);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(ucetnictvi);
-    layout->addWidget(m_Prubeh);
+    layout->addWidget(m_prbExport);
     layout->addLayout(buttons);
 
-    m_Export->setAutoDefault(false);
-    m_Close->setAutoDefault(false);
-    connect(m_Export, &QPushButton::clicked, this, [this] { cmdExport_Click(); });
-    connect(m_Close, &QPushButton::clicked, this, [this] { reject(); });
-    connect(m_OnlyNew, &QCheckBox::toggled, this, [this] { VytvorObdobi(); });
-    connect(m_Obdobi, &QComboBox::currentIndexChanged, this, [this] { NastavDatumy(); });
+    connect(m_cboObdobi, &QComboBox::currentIndexChanged, this, [this] { NastavDatumy(); });
     connect(m_Stredisko, &QComboBox::activated, this, [this] { cboStredisko_Click(); });
     m_DruhDokladu->installEventFilter(this);
     m_Stredisko->installEventFilter(this);
-    // Enter in the lists and on the option moves on.
-    for (QWidget* w : std::initializer_list<QWidget*>{m_Obdobi, m_DruhDokladu, m_Stredisko, m_CenovaSkupina, m_OnlyNew})
+    // Enter in the lists moves on.
+    for (QWidget* w : std::initializer_list<QWidget*>{m_DruhDokladu, m_Stredisko, m_CenovaSkupina})
         cFieldKeys::Install(w, cFieldKeys::Mode::Text);
 }
 
 void frmPredpisyExportDouble::Form_Load()
 {
-    const QDate today = QDate::currentDate();
-    m_Vystaveno->setValue(today);
-    m_Plneni->setValue(today);
-    m_Splatno->setValue(today.addDays(14));
-    m_OnlyNew->setChecked(true);
-    m_Prubeh->hide();
+    DatumyDnes(m_Vystaveno, m_Plneni, m_Splatno);
+    m_chkOnlyNew->setChecked(true);
+    m_prbExport->hide();
     NactiDouble();
     resize(sizeHint());
 }
@@ -198,40 +167,19 @@ void frmPredpisyExportDouble::NactiDouble()
         m_CenovaSkupina->setCurrentIndex(0);
 }
 
-void frmPredpisyExportDouble::setConnection(std::shared_ptr<cConnection> value)
+QStringList frmPredpisyExportDouble::Obdobi()
 {
-    m_Connection = std::move(value);
-    if (m_Connection)
-        VytvorObdobi();
+    return cPredpisyExportDouble::ObdobiKExportu(m_Connection, m_chkOnlyNew->isChecked());
 }
 
-void frmPredpisyExportDouble::VytvorObdobi()
+void frmPredpisyExportDouble::ObdobiVytvorena()
 {
-    if (!m_Connection)
-        return;
-    DoCmd::SetBusyCursor(true);
-    m_Obdobi->clear();
-    datafiles::Trap(QStringLiteral("KVR.frmPredpisyExportDouble.VytvorObdobi"), false, [this] {
-        for (const QString& obdobi : cPredpisyExportDouble::ObdobiKExportu(m_Connection, m_OnlyNew->isChecked()))
-            m_Obdobi->addItem(obdobi.left(4) + QStringLiteral(" / ") + obdobi.mid(4), obdobi.toInt());
-        return true;
-    }, true);
-    m_Export->setEnabled(m_Obdobi->count() > 0);
-    if (m_Obdobi->count() > 0)
-        m_Obdobi->setCurrentIndex(0);
-    DoCmd::SetBusyCursor(false);
+    m_cmdExport->setEnabled(m_cboObdobi->count() > 0);
 }
 
 void frmPredpisyExportDouble::NastavDatumy()
 {
-    if (m_Obdobi->currentIndex() < 0)
-        return;
-    const int obdobi = m_Obdobi->currentData().toInt();
-    const int rok = obdobi / 100;
-    const int mesic = obdobi % 100;
-    m_Vystaveno->setValue(QDate(rok, mesic, 1));
-    m_Plneni->setValue(QDate(rok, mesic, 1));
-    m_Splatno->setValue(cNovePredpisy::Splatnost(rok, mesic, RentSettingValue(m_Agenda, QStringLiteral("PredpisySplatnost")).toInt()));
+    DatumyObdobi(m_Vystaveno, m_Plneni, m_Splatno);
 }
 
 void frmPredpisyExportDouble::cboStredisko_Click()
@@ -273,32 +221,14 @@ void frmPredpisyExportDouble::reject()
 
 void frmPredpisyExportDouble::cmdExport_Click()
 {
-    if (m_Obdobi->currentIndex() < 0)
+    if (m_cboObdobi->currentIndex() < 0)
         return;
-    const QString titulek = QStringLiteral("Export");
-    if (m_DruhDokladu->currentIndex() < 0) {
-        prompt::msgBox(QStringLiteral("Musíte zvolit druh dokladu !"), prompt::Buttons::Ok, prompt::Icon::Exclamation, titulek);
-        m_DruhDokladu->setFocus();
-        return;
-    }
-    if (m_CenovaSkupina->currentIndex() < 0) {
-        prompt::msgBox(QStringLiteral("Musíte zvolit cenovou skupinu !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
-                       titulek);
-        m_CenovaSkupina->setFocus();
-        return;
-    }
-    if (prompt::msgBox(QStringLiteral("Exportovat předpisy plateb do účetnictví ?"), prompt::Buttons::YesNo,
-                       prompt::Icon::Question, QStringLiteral("Export dat"))
-        != prompt::Answer::Yes)
-        return;
-    DoCmd::SetBusyCursor(true);
-    m_Prubeh->show();
-    datafiles::Trap(QStringLiteral("KVR.frmPredpisyExportDouble.cmdExport_Click"), false, [this] {
-        Exportuj();
-        return true;
-    }, true);
-    DoCmd::SetBusyCursor(false);
-    m_Prubeh->hide();
+    if (m_DruhDokladu->currentIndex() < 0)
+        return Odmitni(QStringLiteral("Musíte zvolit druh dokladu !"), m_DruhDokladu);
+    if (m_CenovaSkupina->currentIndex() < 0)
+        return Odmitni(QStringLiteral("Musíte zvolit cenovou skupinu !"), m_CenovaSkupina);
+    if (Potvrzeno(QStringLiteral("Exportovat předpisy plateb do účetnictví ?")) && Spust([this] { Exportuj(); }))
+        VytvorObdobi();
 }
 
 void frmPredpisyExportDouble::Exportuj()
@@ -310,11 +240,11 @@ void frmPredpisyExportDouble::Exportuj()
         return value;
     };
     cPredpisyExportDouble export_;
-    connect(&export_, &cPredpisyExportDouble::ProcessStep, this, &frmPredpisyExportDouble::ProcessStep);
+    connect(&export_, &cPredpisyExportDouble::ProcessStep, this, [this](int done, int total) { Prubeh(done, total); });
     export_.setConnectionKVR(m_Connection);
     export_.setDoubleData(&m_Agenda.DoubleData());
-    export_.setObdobi(QString::number(m_Obdobi->currentData().toInt()));
-    export_.setOnlyNew(m_OnlyNew->isChecked());
+    export_.setObdobi(QString::number(m_cboObdobi->currentData().toInt()));
+    export_.setOnlyNew(m_chkOnlyNew->isChecked());
     export_.setDruhDokladu(m_DruhDokladu->currentText().left(2));
     export_.setStredisko(m_Stredisko->currentIndex() < 0 ? QStringLiteral("   ")
                                                          : m_Stredisko->currentText().left(3));
@@ -325,12 +255,4 @@ void frmPredpisyExportDouble::Exportuj()
     export_.ExportujPredpisy();
     export_.setConnectionKVR(nullptr);
     export_.setDoubleData(nullptr);
-    VytvorObdobi();
-}
-
-void frmPredpisyExportDouble::ProcessStep(int Done, int Total)
-{
-    m_Prubeh->setRange(0, Total == 0 ? 1 : Total);
-    m_Prubeh->setValue(Done);
-    m_Prubeh->repaint();
 }

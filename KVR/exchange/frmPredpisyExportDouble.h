@@ -2,33 +2,21 @@
 // "Export předpisů": the prescriptions of one period into DOUBLE 9.x. The clerk chooses the
 // period, the three dates and the document kind, cost centre and price group that DOUBLE
 // offers; the export itself is cPredpisyExportDouble. The window stays open after a run.
-#include "KVR/prescriptions/IPredpisyExport.h"
+#include "KVR/exchange/cExportDialog.h"
 
-#include <QDialog>
-#include <memory>
-
-class QAction;
-class QCheckBox;
-class QComboBox;
 class QMenu;
-class QProgressBar;
-class QPushButton;
-class cAgenda;
 class cRevizeKalendar;
 class ucDateBox;
 
-class frmPredpisyExportDouble : public QDialog, public IPredpisyExport {
+class frmPredpisyExportDouble : public cExportDialog {
     Q_OBJECT
 public:
     explicit frmPredpisyExportDouble(cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmPredpisyExportDouble() override;
 
-    void setConnection(std::shared_ptr<cConnection> value) override;
-    void VytvorObdobi();
     void NastavDatumy();
+    void cmdExport_Click() override;
 
-    QComboBox* cboObdobi() const { return m_Obdobi; }
-    QCheckBox* chkOnlyNew() const { return m_OnlyNew; }
     ucDateBox* txtVystaveno() const { return m_Vystaveno; }
     ucDateBox* txtPlneni() const { return m_Plneni; }
     ucDateBox* txtSplatno() const { return m_Splatno; }
@@ -36,10 +24,10 @@ public:
     QComboBox* cboStredisko() const { return m_Stredisko; }
     QComboBox* cboCenovaSkupina() const { return m_CenovaSkupina; }
     QMenu* mnuStredisko() const { return m_MenuStredisko; }
-    QPushButton* cmdExport() const { return m_Export; }
-    QPushButton* cmdClose() const { return m_Close; }
 
 protected:
+    QStringList Obdobi() override;
+    void ObdobiVytvorena() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void reject() override;
 
@@ -48,23 +36,14 @@ private:
     void Form_Load();
     void NactiDouble();
     void cboStredisko_Click();
-    void cmdExport_Click();
     void Exportuj();
-    void ProcessStep(int Done, int Total);
 
-    cAgenda& m_Agenda;
-    std::shared_ptr<cConnection> m_Connection;
-    QComboBox* m_Obdobi;
-    QCheckBox* m_OnlyNew;
-    ucDateBox* m_Vystaveno;
-    ucDateBox* m_Plneni;
-    ucDateBox* m_Splatno;
-    QComboBox* m_DruhDokladu;
-    QComboBox* m_Stredisko;
-    QComboBox* m_CenovaSkupina;
-    QProgressBar* m_Prubeh;
-    QPushButton* m_Export;
-    QPushButton* m_Close;
-    QMenu* m_MenuStredisko;
-    cRevizeKalendar* m_Kalendar;
+    ucDateBox* m_Vystaveno = nullptr;
+    ucDateBox* m_Plneni = nullptr;
+    ucDateBox* m_Splatno = nullptr;
+    QComboBox* m_DruhDokladu = nullptr;
+    QComboBox* m_Stredisko = nullptr;
+    QComboBox* m_CenovaSkupina = nullptr;
+    QMenu* m_MenuStredisko = nullptr;
+    cRevizeKalendar* m_Kalendar = nullptr;
 };

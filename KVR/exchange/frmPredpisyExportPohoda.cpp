@@ -1,19 +1,16 @@
 #include "KVR/exchange/frmPredpisyExportPohoda.h"
 
+#include "KVR/exchange/ExportDialogy.h"
 #include "KVR/exchange/PohodaDialogy.h"
-#include "KVR/shell/DoCmd.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/core/accounting/cPohodaData.h"
 #include "KVRZaklad/prescriptions/cPredpisyExportPohoda.h"
 #include "platform/core/jet/Statement.h"
-#include "platform/core/prompt/Prompt.h"
-#include "platform/core/vb/DateFormat.h"
 #include "platform/core/vb/VbError.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDate>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -35,14 +32,6 @@ QString ExportPohodaSText(const jet::Statement& row)
     return row.value(QStringLiteral("SText")).toString();
 }
 
-ucDateBox* ExportPohodaDate(QWidget* parent, const char* name)
-{
-    auto* box = new ucDateBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setMaxLength(10);
-    return box;
-}
-
 } // namespace
 
 frmPredpisyExportPohoda::frmPredpisyExportPohoda(cAgenda& Agenda, QWidget* parent)
@@ -54,9 +43,9 @@ frmPredpisyExportPohoda::frmPredpisyExportPohoda(cAgenda& Agenda, QWidget* paren
         QStringLiteral("SELECT Obdobi FROM Predpisy WHERE TypPredpisu = 1 GROUP BY Obdobi ORDER BY Obdobi;"));
 
     auto* datum = new QGroupBox(QStringLiteral("Datum"), this);
-    m_txtVystaveno = ExportPohodaDate(datum, "txtVystaveno");
-    m_txtPlneni = ExportPohodaDate(datum, "txtPlneni");
-    m_txtSplatno = ExportPohodaDate(datum, "txtSplatno");
+    VytvorDatumy(datum, m_txtVystaveno, m_txtPlneni, m_txtSplatno);
+    for (ucDateBox* box : {m_txtVystaveno, m_txtPlneni, m_txtSplatno})
+        box->setMaxLength(10);
     auto* datumLayout = new QFormLayout(datum);
     datumLayout->addRow(QStringLiteral("vystavení:"), m_txtVystaveno);
     datumLayout->addRow(QStringLiteral("plnění:"), m_txtPlneni);
@@ -74,21 +63,20 @@ frmPredpisyExportPohoda::frmPredpisyExportPohoda(cAgenda& Agenda, QWidget* paren
     ucetnictviLayout->addRow(QStringLiteral("Číselná řada:"), m_cboRada);
     ucetnictviLayout->addRow(QStringLiteral("Předkontace:"), m_cboPredkontace);
     ucetnictviLayout->addRow(m_lblStredisko, m_cboStredisko);
-    PohodaDialogy::ZapamatujPriOpusteni(m_cboRada, kRegRada);
-    PohodaDialogy::ZapamatujPriOpusteni(m_cboPredkontace, kRegPredkontace);
-    PohodaDialogy::ZapamatujPriOpusteni(m_cboStredisko, kRegStredisko);
+    ExportDialogy::ZapamatujPriOpusteni(m_cboRada, kRegRada);
+    ExportDialogy::ZapamatujPriOpusteni(m_cboPredkontace, kRegPredkontace);
+    ExportDialogy::ZapamatujPriOpusteni(m_cboStredisko, kRegStredisko);
 
     auto* top = new QHBoxLayout;
     top->addWidget(predpisy, 1);
     top->addWidget(datum, 1);
     QLayout* bottom = SpodniRadek();
-    connect(m_cmdExport, &QPushButton::clicked, this, &frmPredpisyExportPohoda::cmdExport_Click);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(ucetnictvi);
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    PohodaDialogy::PoradiTab({m_cboObdobi, m_chkOnlyNew, m_txtVystaveno, m_txtPlneni, m_txtSplatno, m_cboRada, m_cboPredkontace,
+    ExportDialogy::PoradiTab({m_cboObdobi, m_chkOnlyNew, m_txtVystaveno, m_txtPlneni, m_txtSplatno, m_cboRada, m_cboPredkontace,
                           m_cboStredisko, m_cmdExport, m_cmdClose});
     Nacti([this](const std::shared_ptr<cConnection>& connection) { Priprav(connection); });
 }
@@ -105,38 +93,23 @@ void frmPredpisyExportPohoda::Priprav(const std::shared_ptr<cConnection>& connec
     const bool strediska = m_cboStredisko->count() > 0;
     m_cboStredisko->setEnabled(strediska);
     m_lblStredisko->setEnabled(strediska);
-    PohodaDialogy::VyberZapamatovany(m_cboRada, kRegRada);
-    PohodaDialogy::VyberZapamatovany(m_cboPredkontace, kRegPredkontace);
-    PohodaDialogy::VyberZapamatovany(m_cboStredisko, kRegStredisko);
-    const QDate today = QDate::currentDate();
-    m_txtVystaveno->setText(vb::DateFormat::shortDate(today));
-    m_txtPlneni->setText(vb::DateFormat::shortDate(today));
-    m_txtSplatno->setText(vb::DateFormat::shortDate(today.addDays(14)));
+    ExportDialogy::VyberZapamatovany(m_cboRada, kRegRada);
+    ExportDialogy::VyberZapamatovany(m_cboPredkontace, kRegPredkontace);
+    ExportDialogy::VyberZapamatovany(m_cboStredisko, kRegStredisko);
+    DatumyDnes(m_txtVystaveno, m_txtPlneni, m_txtSplatno);
     m_chkOnlyNew->setChecked(true);
     m_prbExport->setVisible(false);
 }
 
 void frmPredpisyExportPohoda::cmdExport_Click()
 {
-    if (m_cboRada->currentIndex() < 0) {
-        prompt::msgBox(QStringLiteral("Musí být zvolena číselná řada !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
-                       kExportPohodaTitle);
-        m_cboRada->setFocus();
+    if (m_cboRada->currentIndex() < 0)
+        return Odmitni(QStringLiteral("Musí být zvolena číselná řada !"), m_cboRada, kExportPohodaTitle);
+    if (m_cboPredkontace->currentIndex() < 0)
+        return Odmitni(QStringLiteral("Musí být zvolen druh předkontace !"), m_cboPredkontace, kExportPohodaTitle);
+    if (!Potvrzeno(QStringLiteral("Exportovat předpisy nájemného do účetnictví Pohoda ?")))
         return;
-    }
-    if (m_cboPredkontace->currentIndex() < 0) {
-        prompt::msgBox(QStringLiteral("Musí být zvolen druh předkontace !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
-                       kExportPohodaTitle);
-        m_cboPredkontace->setFocus();
-        return;
-    }
-    if (prompt::msgBox(QStringLiteral("Exportovat předpisy nájemného do účetnictví Pohoda ?"), prompt::Buttons::YesNo,
-                       prompt::Icon::Question, QStringLiteral("Export dat"))
-        != prompt::Answer::Yes)
-        return;
-    DoCmd::SetBusyCursor(true);
-    m_prbExport->setVisible(true);
-    Krok("cmdExport_Click", [this] {
+    Spust([this] {
         if (m_cboObdobi->currentIndex() < 0)
             throw vb::VbError(vb::err::InvalidUseOfNull, QStringLiteral("Není zvoleno období."));
         cPredpisyExportPohoda engine;
@@ -144,16 +117,14 @@ void frmPredpisyExportPohoda::cmdExport_Click()
         engine.setConnectionPohoda(m_Agenda.PohodaData().Connection());
         engine.setObdobi(QString::number(m_cboObdobi->currentData().toInt()));
         engine.setOnlyNew(m_chkOnlyNew->isChecked());
-        engine.setDokladovaRada(PohodaDialogy::Vybrany(m_cboRada));
-        engine.setPredkontace(PohodaDialogy::Vybrany(m_cboPredkontace));
+        engine.setDokladovaRada(ExportDialogy::Vybrany(m_cboRada));
+        engine.setPredkontace(ExportDialogy::Vybrany(m_cboPredkontace));
         if (m_cboStredisko->currentIndex() >= 0)
-            engine.setStredisko(PohodaDialogy::Vybrany(m_cboStredisko));
+            engine.setStredisko(ExportDialogy::Vybrany(m_cboStredisko));
         engine.setVystaveno(PohodaDialogy::Datum(m_txtVystaveno->Text()).toDate());
         engine.setPlneni(PohodaDialogy::Datum(m_txtPlneni->Text()).toDate());
         engine.setSplatno(PohodaDialogy::Datum(m_txtSplatno->Text()).toDate());
-        engine.ProcessStep = [this](int done, int total) { PohodaDialogy::Prubeh(m_prbExport, done, total); };
+        engine.ProcessStep = [this](int done, int total) { Prubeh(done, total); };
         engine.ExportujPredpisy();
     });
-    DoCmd::SetBusyCursor(false);
-    m_prbExport->setVisible(false);
 }

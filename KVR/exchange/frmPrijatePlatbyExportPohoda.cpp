@@ -1,8 +1,8 @@
 #include "KVR/exchange/frmPrijatePlatbyExportPohoda.h"
 
+#include "KVR/exchange/ExportDialogy.h"
 #include "KVR/exchange/PohodaDialogy.h"
 #include "KVR/payments/frmPrijatePlatbyExportPredpisy.h"
-#include "KVR/shell/DoCmd.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/core/accounting/cPohodaData.h"
@@ -81,8 +81,8 @@ frmPrijatePlatbyExportPohoda::frmPrijatePlatbyExportPohoda(cAgenda& Agenda, QWid
     ucetnictviLayout->addRow(QStringLiteral("Předkontace:"), m_cboKontace);
     ucetnictviLayout->addRow(QStringLiteral("Datum:"), datum);
     ucetnictviLayout->labelForField(datum)->setToolTip(QStringLiteral("Datum zaúčtování platby"));
-    PohodaDialogy::ZapamatujPriOpusteni(m_cboRada, kPrenosRegRada);
-    PohodaDialogy::ZapamatujPriOpusteni(m_cboKontace, kPrenosRegKontace);
+    ExportDialogy::ZapamatujPriOpusteni(m_cboRada, kPrenosRegRada);
+    ExportDialogy::ZapamatujPriOpusteni(m_cboKontace, kPrenosRegKontace);
 
     connect(m_chkDatumUhrady, &QCheckBox::toggled, this, [this](bool checked) { m_txtDatum->setEnabled(!checked); });
 
@@ -90,12 +90,11 @@ frmPrijatePlatbyExportPohoda::frmPrijatePlatbyExportPohoda(cAgenda& Agenda, QWid
     top->addWidget(platby, 0, Qt::AlignTop);
     top->addWidget(ucetnictvi, 1);
     QLayout* bottom = SpodniRadek();
-    connect(m_cmdExport, &QPushButton::clicked, this, &frmPrijatePlatbyExportPohoda::cmdExport_Click);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    PohodaDialogy::PoradiTab({m_cboObdobi, m_chkOnlyNew, m_cboRada, m_cboKontace, m_txtDatum, m_chkDatumUhrady, m_cmdExport, m_cmdClose});
+    ExportDialogy::PoradiTab({m_cboObdobi, m_chkOnlyNew, m_cboRada, m_cboKontace, m_txtDatum, m_chkDatumUhrady, m_cmdExport, m_cmdClose});
     Nacti([this](const std::shared_ptr<cConnection>& connection) { Priprav(connection); });
 }
 
@@ -107,48 +106,37 @@ void frmPrijatePlatbyExportPohoda::Priprav(const std::shared_ptr<cConnection>& c
                                [](const jet::Statement& row) { return PrenosPolozka(row, 5, QStringLiteral(" ")); });
     PohodaDialogy::NaplnSeznam(m_cboKontace, connection, QStringLiteral("SELECT * FROM pPK WHERE RelPkAg = 4 ORDER BY SText;"),
                                [](const jet::Statement& row) { return PrenosPolozka(row, 11, QString()); });
-    PohodaDialogy::VyberZapamatovany(m_cboRada, kPrenosRegRada);
-    PohodaDialogy::VyberZapamatovany(m_cboKontace, kPrenosRegKontace);
+    ExportDialogy::VyberZapamatovany(m_cboRada, kPrenosRegRada);
+    ExportDialogy::VyberZapamatovany(m_cboKontace, kPrenosRegKontace);
     m_txtDatum->setText(vb::DateFormat::shortDate(QDate::currentDate()));
     m_chkOnlyNew->setChecked(true);
     m_prbExport->setVisible(false);
 }
 
-bool frmPrijatePlatbyExportPohoda::Odmitni(QWidget* Focus, const QString& Text)
-{
-    prompt::msgBox(Text, prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Export"));
-    Focus->setFocus();
-    return false;
-}
-
 void frmPrijatePlatbyExportPohoda::cmdExport_Click()
 {
     if (m_cboKontace->currentIndex() < 0)
-        return void(Odmitni(m_cboKontace, QStringLiteral("Musí být zvolen typ předkontace !")));
+        return Odmitni(QStringLiteral("Musí být zvolen typ předkontace !"), m_cboKontace);
     if (m_cboRada->currentIndex() < 0)
-        return void(Odmitni(m_cboRada, QStringLiteral("Musí být zvolena číselná řada !")));
+        return Odmitni(QStringLiteral("Musí být zvolena číselná řada !"), m_cboRada);
     if (m_cboObdobi->currentIndex() < 0)
-        return void(Odmitni(m_cboObdobi, QStringLiteral("Musí být zvoleno převáděné období !")));
-    if (prompt::msgBox(QStringLiteral("Exportovat přijaté platby SIPO do účetnictví ?"), prompt::Buttons::YesNo, prompt::Icon::Question,
-                       QStringLiteral("Export dat"))
-        != prompt::Answer::Yes)
+        return Odmitni(QStringLiteral("Musí být zvoleno převáděné období !"), m_cboObdobi);
+    if (!Potvrzeno(QStringLiteral("Exportovat přijaté platby SIPO do účetnictví ?")))
         return;
-    DoCmd::SetBusyCursor(true);
-    m_prbExport->setVisible(true);
     m_Chyby.clear();
-    Krok("cmdExport_Click", [this] {
+    Spust([this] {
         cPrijatePlatbyExportPohoda engine;
         engine.setConnectionKVR(m_Connection);
         engine.setConnectionPohoda(m_Agenda.PohodaData().Connection());
         engine.setObdobi(QString::number(m_cboObdobi->currentData().toInt()));
         engine.setOnlyNew(m_chkOnlyNew->isChecked());
-        engine.setDokladovaRada(PohodaDialogy::Vybrany(m_cboRada));
+        engine.setDokladovaRada(ExportDialogy::Vybrany(m_cboRada));
         const bool podleUhrady = m_chkDatumUhrady->isChecked();
         engine.setDatumUhrady(podleUhrady);
         const QString datum = m_txtDatum->Text().trimmed();
         engine.setDatum(podleUhrady || datum.isEmpty() ? QVariant() : PohodaDialogy::Datum(datum));
-        engine.setPredkontace(PohodaDialogy::Vybrany(m_cboKontace));
-        engine.ProcessStep = [this](int done, int total) { PohodaDialogy::Prubeh(m_prbExport, done, total); };
+        engine.setPredkontace(ExportDialogy::Vybrany(m_cboKontace));
+        engine.ProcessStep = [this](int done, int total) { Prubeh(done, total); };
         engine.ProcessError = [this](const QString& text) { m_Chyby << text; };
         engine.ProcessWindowRefres = [this] { repaint(); };
         engine.VyberPredpis = [this](const cPrijatePlatbyExportPohoda::Vyber& vyber) -> std::optional<int> {
@@ -156,8 +144,6 @@ void frmPrijatePlatbyExportPohoda::cmdExport_Click()
         };
         engine.ExportujPlatby();
     });
-    DoCmd::SetBusyCursor(false);
-    m_prbExport->setVisible(false);
     m_Pasporty.reset();
     VytvorObdobi();
     UkazChyby();

@@ -9,13 +9,7 @@
 #include <QStringList>
 #include <optional>
 
-class QCheckBox;
 class cADODBRecordset;
-class QComboBox;
-class QProgressBar;
-class QPushButton;
-class cAgenda;
-class cConnection;
 class ucDateBox;
 
 class frmPrijatePlatbyExportPohoda : public cPohodaDialog {
@@ -31,24 +25,18 @@ public:
     // an empty one gives the picker back.
     static void setVyberPredpisu(Vyber value);
 
-    QComboBox* cboObdobi() const { return m_cboObdobi; }
-    QCheckBox* chkOnlyNew() const { return m_chkOnlyNew; }
     QComboBox* cboRada() const { return m_cboRada; }
     QComboBox* cboKontace() const { return m_cboKontace; }
     ucDateBox* txtDatum() const { return m_txtDatum; }
     QCheckBox* chkDatumUhrady() const { return m_chkDatumUhrady; }
-    QProgressBar* prbExport() const { return m_prbExport; }
-    QPushButton* cmdExport() const { return m_cmdExport; }
-    QPushButton* cmdClose() const { return m_cmdClose; }
 
-    void cmdExport_Click();
+    void cmdExport_Click() override;
 
 protected:
     void reject() override;
 
 private:
     void Priprav(const std::shared_ptr<cConnection>& Pohoda);
-    bool Odmitni(QWidget* Focus, const QString& Text);
     // The clerk's choice in the picker; nullopt skips the payment.
     std::optional<int> VyberPredpis(const cPrijatePlatbyExportPohoda::Vyber& Vyber);
     void UkazChyby() const;

@@ -3,12 +3,16 @@
 #include "KVR/outputs/cPrehledStrom.h"
 #include "KVR/shell/frmMain.h"
 #include "KVRZaklad/passports/cPasportTree.h"
+#include "platform/widgets/twips/Twips.h"
 
 #include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 cPrehledOkno::cPrehledOkno(frmMain& Main, cAgenda& Agenda, const QString& Name, QWidget* parent)
     : QWidget(parent), m_Main(Main), m_Agenda(Agenda), m_Tree(new QTreeWidget(this))
@@ -28,6 +32,38 @@ cPrehledOkno::~cPrehledOkno()
 void cPrehledOkno::VytvorStrom(int Uroven, bool Zaskrtavani, bool& Nacteno)
 {
     m_TreeControl = cPrehledStrom::Vytvor(m_Agenda, m_Tree, objectName(), this, Uroven, Zaskrtavani, Nacteno);
+}
+
+void cPrehledOkno::Rozloz(std::initializer_list<QWidget*> Vpravo)
+{
+    m_Tree->setFixedWidth(twips::toPixels(3255));
+    auto* right = new QVBoxLayout;
+    for (QWidget* widget : Vpravo)
+        right->addWidget(widget, widget == *(Vpravo.end() - 1) ? 1 : 0);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_Tree);
+    layout->addLayout(right, 1);
+}
+
+QWidget* cPrehledOkno::RadekObdobi(QWidget* Od, QWidget* Do, std::initializer_list<QWidget*> Tlacitka)
+{
+    auto* header = new QWidget(this);
+    auto* row = new QHBoxLayout(header);
+    const std::pair<QWidget*, QString> boxes[] = {{Od, QStringLiteral("Období od:")}, {Do, QStringLiteral("Období do:")}};
+    for (int i = 0; i < 2; ++i) {
+        QWidget* box = boxes[i].first;
+        box->setObjectName(QStringLiteral("txtDatum%1").arg(i));
+        auto* label = new QLabel(boxes[i].second, header);
+        label->setObjectName(QStringLiteral("lblObdobi%1").arg(i));
+        label->setBuddy(box);
+        row->addWidget(label);
+        row->addWidget(box);
+    }
+    for (QWidget* button : Tlacitka)
+        row->addWidget(button);
+    row->addStretch();
+    return header;
 }
 
 void cPrehledOkno::ActivationChanged()

@@ -6,6 +6,7 @@
 #include "KVR/shell/MainFormChild.h"
 
 #include <QWidget>
+#include <initializer_list>
 #include <memory>
 
 class QMdiSubWindow;
@@ -31,6 +32,12 @@ protected:
     // The tree down to the units, with ticks or not; `Nacteno` false when it cannot be read.
     void VytvorStrom(int Uroven, bool Zaskrtavani, bool& Nacteno);
     cPasportTree* TreeControl() const { return m_TreeControl.get(); }
+    // The tree at its usual width on the left; on the right the widgets top-down, the last one
+    // taking the height.
+    void Rozloz(std::initializer_list<QWidget*> Vpravo);
+    // The row over the grid: "Období od:" and "Období do:" (lblObdobi0/1) before the date boxes
+    // (txtDatum0/1), then the buttons.
+    QWidget* RadekObdobi(QWidget* Od, QWidget* Do, std::initializer_list<QWidget*> Tlacitka);
     // Whether there is anything to print now; a window without printing keeps false.
     virtual bool MaTisk() const { return false; }
     // A window that prints (with its own print button, enabled with the toolbar's, or without

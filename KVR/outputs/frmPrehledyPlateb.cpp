@@ -16,13 +16,9 @@
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/reports/ReportParameters.h"
 #include "platform/core/vb/VbDate.h"
-#include "platform/widgets/twips/Twips.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -45,15 +41,8 @@ frmPrehledyPlateb::frmPrehledyPlateb(frmMain& Main, cAgenda& Agenda, QWidget* pa
 {
     setWindowTitle(QStringLiteral("Přehledy plateb"));
     setTisk(m_Print);
-    tvwDomy()->setFixedWidth(twips::toPixels(3255));
     m_Grid->setObjectName(QStringLiteral("fgPrehled"));
-    auto* right = new QVBoxLayout;
-    right->addWidget(BuildHeader());
-    right->addWidget(m_Grid, 1);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(tvwDomy());
-    layout->addLayout(right, 1);
+    Rozloz({RadekObdobi(m_Datum[0], m_Datum[1], {m_Create, m_Print}), m_Grid});
 
     bool nacteno = false;
     VytvorStrom(kPrehledyDum, false, nacteno);
@@ -72,25 +61,6 @@ frmPrehledyPlateb::~frmPrehledyPlateb() = default;
 bool frmPrehledyPlateb::MaTisk() const
 {
     return m_Prehled->Count() > 0;
-}
-
-QWidget* frmPrehledyPlateb::BuildHeader()
-{
-    auto* header = new QWidget(this);
-    auto* row = new QHBoxLayout(header);
-    const QString captions[] = {QStringLiteral("Období od:"), QStringLiteral("Období do:")};
-    for (int i = 0; i < 2; ++i) {
-        m_Datum[i]->setObjectName(QStringLiteral("txtDatum%1").arg(i));
-        auto* label = new QLabel(captions[i], header);
-        label->setObjectName(QStringLiteral("lblObdobi%1").arg(i));
-        label->setBuddy(m_Datum[i]);
-        row->addWidget(label);
-        row->addWidget(m_Datum[i]);
-    }
-    row->addWidget(m_Create);
-    row->addWidget(m_Print);
-    row->addStretch();
-    return header;
 }
 
 // Dates that are none become today and the first of its year; the node's level picks the limit.

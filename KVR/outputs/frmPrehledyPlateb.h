@@ -42,7 +42,6 @@ protected:
     bool MaTisk() const override;
 
 private:
-    QWidget* BuildHeader();
 
     std::unique_ptr<cPrehledyPlateb> m_Prehled;
     ucDateBox* m_Datum[2];

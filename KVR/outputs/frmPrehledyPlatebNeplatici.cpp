@@ -68,16 +68,12 @@ frmPrehledyPlatebNeplatici::frmPrehledyPlatebNeplatici(frmMain& Main, cAgenda& A
 {
     setWindowTitle(QStringLiteral("Přehled neplatičů"));
     setTisk();
-    tvwDomy()->setFixedWidth(twips::toPixels(3255));
     m_Grid->setObjectName(QStringLiteral("fgPrehled"));
     m_Tabs->addTab(BuildConditions(), QStringLiteral("Podmínky zobrazení"));
     m_Tabs->setTabToolTip(0, QStringLiteral("Nastavení podmínek zobrazení"));
     m_Tabs->addTab(m_Grid, QStringLiteral("Přehled dlužníků"));
     m_Tabs->setTabToolTip(1, QStringLiteral("Přehled dlužníků"));
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(tvwDomy());
-    layout->addWidget(m_Tabs, 1);
+    Rozloz({m_Tabs});
 
     m_Datum->setObjectName(QStringLiteral("txtDatum"));
     m_Datum->setValue(vb::Date());

@@ -18,13 +18,10 @@
 #include "platform/widgets/twips/Twips.h"
 
 #include <QCloseEvent>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -46,7 +43,6 @@ frmPrehledyPlatebSluzby::frmPrehledyPlatebSluzby(frmMain& Main, cAgenda& Agenda,
 {
     setWindowTitle(QStringLiteral("Přehled plateb podle služeb"));
     setTisk(m_Print);
-    tvwDomy()->setFixedWidth(twips::toPixels(3255));
     m_Sluzby->setObjectName(QStringLiteral("lstSluzby"));
     m_Sluzby->setToolTip(QStringLiteral("Zobrazované služby"));
     m_Sluzby->setFixedHeight(twips::toPixels(1100));
@@ -58,14 +54,7 @@ frmPrehledyPlatebSluzby::frmPrehledyPlatebSluzby(frmMain& Main, cAgenda& Agenda,
     }
     m_Grid->setObjectName(QStringLiteral("fgPrehled"));
     m_Grid->setKopirovani(false);
-    auto* right = new QVBoxLayout;
-    right->addWidget(BuildHeader());
-    right->addWidget(m_Sluzby);
-    right->addWidget(m_Grid, 1);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(tvwDomy());
-    layout->addLayout(right, 1);
+    Rozloz({BuildHeader(), m_Sluzby, m_Grid});
 
     bool nacteno = false;
     VytvorStrom(kSluzbyOknoDum, false, nacteno);
@@ -84,12 +73,7 @@ bool frmPrehledyPlatebSluzby::MaTisk() const
 
 QWidget* frmPrehledyPlatebSluzby::BuildHeader()
 {
-    auto* header = new QWidget(this);
-    auto* row = new QHBoxLayout(header);
-    const QString captions[] = {QStringLiteral("Období od:"), QStringLiteral("Období do:")};
-    for (int i = 0; i < 2; ++i) {
-        MaskEdBox* box = m_Datum[i];
-        box->setObjectName(QStringLiteral("txtDatum%1").arg(i));
+    for (MaskEdBox* box : m_Datum) {
         box->setFixedWidth(twips::toPixels(1200));
         cFieldKeys::Install(box, cFieldKeys::Mode::Date);
         // An empty box passes; text must be a date.
@@ -99,16 +83,8 @@ QWidget* frmPrehledyPlatebSluzby::BuildHeader()
                 prompt::msgBox(QStringLiteral("Musí být zadáno platné datum !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
                                QStringLiteral("Chybná hodnota"));
             });
-        auto* label = new QLabel(captions[i], header);
-        label->setObjectName(QStringLiteral("lblObdobi%1").arg(i));
-        label->setBuddy(box);
-        row->addWidget(label);
-        row->addWidget(box);
     }
-    row->addWidget(m_Create);
-    row->addWidget(m_Print);
-    row->addStretch();
-    return header;
+    return RadekObdobi(m_Datum[0], m_Datum[1], {m_Create, m_Print});
 }
 
 // The end defaults to today; a start is required. The highlighted node is the overview's root.

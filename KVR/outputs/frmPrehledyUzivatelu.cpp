@@ -18,11 +18,8 @@
 #include "platform/core/vb/VbFormat.h"
 #include "platform/widgets/twips/Twips.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -51,15 +48,10 @@ frmPrehledyUzivatelu::frmPrehledyUzivatelu(frmMain& Main, cAgenda& Agenda, QWidg
     setWindowTitle(QStringLiteral("Přehled osob v jednotkách"));
     setTisk(m_Print);
     QTreeWidget* tree = tvwDomy();
-    tree->setFixedWidth(twips::toPixels(3255));
     m_Grid->setObjectName(QStringLiteral("fgPrehled"));
-    auto* right = new QVBoxLayout;
-    right->addWidget(BuildHeader());
-    right->addWidget(m_Grid, 1);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(tree);
-    layout->addLayout(right, 1);
+    for (ucDateBox* box : m_Datum)
+        box->setFixedWidth(twips::toPixels(1215));
+    Rozloz({RadekObdobi(m_Datum[0], m_Datum[1], {m_Create, m_Print}), m_Grid});
     setTabOrder(tree, m_Datum[0]);
     setTabOrder(m_Datum[0], m_Datum[1]);
     setTabOrder(m_Datum[1], m_Create);
@@ -88,26 +80,6 @@ frmPrehledyUzivatelu::~frmPrehledyUzivatelu() = default;
 bool frmPrehledyUzivatelu::MaTisk() const
 {
     return m_Prehled->Count() > 0;
-}
-
-QWidget* frmPrehledyUzivatelu::BuildHeader()
-{
-    auto* header = new QWidget(this);
-    auto* row = new QHBoxLayout(header);
-    const QString captions[] = {QStringLiteral("Období od:"), QStringLiteral("Období do:")};
-    for (int i = 0; i < 2; ++i) {
-        m_Datum[i]->setObjectName(QStringLiteral("txtDatum%1").arg(i));
-        m_Datum[i]->setFixedWidth(twips::toPixels(1215));
-        auto* label = new QLabel(captions[i], header);
-        label->setObjectName(QStringLiteral("lblObdobi%1").arg(i));
-        label->setBuddy(m_Datum[i]);
-        row->addWidget(label);
-        row->addWidget(m_Datum[i]);
-    }
-    row->addWidget(m_Create);
-    row->addWidget(m_Print);
-    row->addStretch();
-    return header;
 }
 
 QStringList frmPrehledyUzivatelu::Bunky(const cPrehledyUzivateluItem& Item)

@@ -34,7 +34,6 @@ protected:
     bool MaTisk() const override;
 
 private:
-    QWidget* BuildHeader();
     void NodeRule(const QTreeWidgetItem* Node);
 
     std::unique_ptr<cPrehledyUzivatelu> m_Prehled;

@@ -5,12 +5,9 @@
 #include "KVR/outputs/frmPrehledyPlateb.h"
 #include "KVR/outputs/frmPrehledyPlatebNeplatici.h"
 #include "KVR/outputs/frmPrehledyPlatebSluzby.h"
-#include "KVR/outputs/modPrehledy.h"
-#include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/frmMain.h"
-#include "KVR/tests/PersonRegisterFixture.h"
-#include "KVR/tests/ReportFixture.h"
 #include "KVR/tests/TestTexts.h"
+#include "KVR/tests/UnitReportFixture.h"
 #include "KVRControls/controls/MaskEdBox.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
@@ -33,24 +30,8 @@
 
 namespace persontest {
 
-class PrehledyNeplaticiWindow : public PersonRegister {
+class PrehledyNeplaticiWindow : public UnitReportFixture {
 protected:
-    void SetUp() override
-    {
-        PersonRegister::SetUp();
-        modPrehledy::RegisterWindows();
-        output = std::make_shared<KeptReports>();
-        ReportOutput::install(output);
-        kvrtest::prompt().clear();
-    }
-    void TearDown() override
-    {
-        ReportOutput::install(nullptr);
-        PersonRegister::TearDown();
-        cCommandRegistry::instance().Unregister(QStringLiteral("frmPrehledyPlatebNeplatici"));
-        cCommandRegistry::instance().Unregister(QStringLiteral("frmPrehledyPlateb"));
-        cCommandRegistry::instance().Unregister(QStringLiteral("frmPrehledyPlatebSluzby"));
-    }
     frmPrehledyPlatebNeplatici* open()
     {
         window->RunMenuCommand(QStringLiteral("mnuVystupyPrehledPlatebNeplatici"));
@@ -72,7 +53,6 @@ protected:
         EXPECT_FALSE(k->IsOpen());
         EXPECT_EQ(box->Value().toDate(), QDate(2025, 2, 3));
     }
-    std::shared_ptr<KeptReports> output;
 };
 
 TEST_F(PrehledyNeplaticiWindow, BuildsOverTheWholeTreeWithTotalsCopiesAndPrints)

@@ -2,12 +2,9 @@
 // dates, build, read the grid, copy it and print report 5; the input checks and the node rule.
 #include "KVR/outputs/cPrehledGrid.h"
 #include "KVR/outputs/frmPrehledyUzivatelu.h"
-#include "KVR/outputs/modPrehledy.h"
-#include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/frmMain.h"
-#include "KVR/tests/PersonRegisterFixture.h"
-#include "KVR/tests/ReportFixture.h"
 #include "KVR/tests/TestTexts.h"
+#include "KVR/tests/UnitReportFixture.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRVystupy/overviews/cPrehledyUzivatelu.h"
 #include "KVRZaklad/passports/cPasportTree.h"
@@ -23,23 +20,8 @@
 
 namespace persontest {
 
-class PrehledyUzivateluWindow : public PersonRegister {
+class PrehledyUzivateluWindow : public UnitReportFixture {
 protected:
-    void SetUp() override
-    {
-        PersonRegister::SetUp();
-        modPrehledy::RegisterWindows();
-        output = std::make_shared<KeptReports>();
-        ReportOutput::install(output);
-        kvrtest::prompt().clear();
-    }
-    void TearDown() override
-    {
-        ReportOutput::install(nullptr);
-        PersonRegister::TearDown();
-        for (const char* name : {"frmPrehledyUzivatelu", "frmPrehledyPlatebNeplatici", "frmPrehledyPlateb"})
-            cCommandRegistry::instance().Unregister(QString::fromLatin1(name));
-    }
     frmPrehledyUzivatelu* open()
     {
         window->RunMenuCommand(QStringLiteral("frmVystupyPrehledUzivatelu"));
@@ -52,7 +34,6 @@ protected:
                 return *it;
         return nullptr;
     }
-    std::shared_ptr<KeptReports> output;
 };
 
 TEST_F(PrehledyUzivateluWindow, BuildsABuildingsUnitsCopiesAndPrintsReport5)

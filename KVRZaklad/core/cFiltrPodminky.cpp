@@ -11,6 +11,25 @@ QString cFiltrPodminky::Item(const char* Name) const
     return vb::CStr(GetStringItem(m_Items, QString::fromLatin1(Name), QString()));
 }
 
+qint32 cFiltrPodminky::IdItem(const char* Name) const
+{
+    const QString text = Item(Name);
+    const auto number = text.isEmpty() ? std::nullopt : vb::TryCDbl(text);
+    return number ? qint32(*number) : -1;
+}
+
+void cFiltrPodminky::Bounds(const char* Name, QString& Lower, QString& Upper, bool (*Valid)(const QString&)) const
+{
+    const QString one = Item(Name);
+    if (!one.isEmpty() && (!Valid || Valid(one)))
+        Lower = Upper = one;
+    const QByteArray name(Name);
+    if (const QString lower = Item((name + "Dolni").constData()); !lower.isEmpty())
+        Lower = lower;
+    if (const QString upper = Item((name + "Horni").constData()); !upper.isEmpty())
+        Upper = upper;
+}
+
 void cFiltrPodminky::Add(const QString& Condition)
 {
     if (!Condition.isEmpty())

@@ -25,6 +25,11 @@ public:
 
     // The item's text; empty when absent.
     QString Item(const char* Name) const;
+    // An ID item as a dialog shows it: -1 when absent or no number.
+    qint32 IdItem(const char* Name) const;
+    // The bounds a dialog shows for a value kept as one item (taken when Valid says it is one)
+    // or as the pair "<Name>Dolni" / "<Name>Horni", whose bounds win where set.
+    void Bounds(const char* Name, QString& Lower, QString& Upper, bool (*Valid)(const QString&) = nullptr) const;
     void Add(const QString& Condition);
     // "(Field = n)" for an ID item that is set (and not -1 when MinusOneIsNone).
     void Id(const char* Item, const char* Field, bool MinusOneIsNone = true);

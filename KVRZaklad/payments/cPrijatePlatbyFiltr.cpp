@@ -88,35 +88,15 @@ QString cPrijatePlatbyFiltr::PolozkyZPodminek(const Podminky& Dialog)
 cPrijatePlatbyFiltr::Podminky cPrijatePlatbyFiltr::PodminkyZPolozek(const QString& FilterItems)
 {
     const cFiltrPodminky items(FilterItems);
-    const auto item = [&](const char* name) { return items.Item(name); };
     Podminky p;
-    const auto id = [&](const char* name) {
-        const auto number = item(name).isEmpty() ? std::nullopt : vb::TryCDbl(item(name));
-        return number ? qint32(*number) : -1;
-    };
-    p.DumID = id("Dum");
-    p.ObjektID = id("Objekt");
-    if (cFiltrPodminky::ParseDate(item("Datum")).isValid())
-        p.DatumOd = p.DatumDo = item("Datum");
-    if (!item("DatumDolni").isEmpty())
-        p.DatumOd = item("DatumDolni");
-    if (!item("DatumHorni").isEmpty())
-        p.DatumDo = item("DatumHorni");
-    p.Doklad = item("Doklad");
-    if (!item("NajemnikID").isEmpty())
-        p.NajemceID = item("NajemnikID");
-    if (!item("Castka").isEmpty() && vb::IsNumeric(item("Castka")))
-        p.CastkaOd = p.CastkaDo = item("Castka");
-    if (!item("CastkaDolni").isEmpty())
-        p.CastkaOd = item("CastkaDolni");
-    if (!item("CastkaHorni").isEmpty())
-        p.CastkaDo = item("CastkaHorni");
-    if (!item("Obdobi").isEmpty())
-        p.ObdobiOd = p.ObdobiDo = item("Obdobi");
-    if (!item("ObdobiDolni").isEmpty())
-        p.ObdobiOd = item("ObdobiDolni");
-    if (!item("ObdobiHorni").isEmpty())
-        p.ObdobiDo = item("ObdobiHorni");
+    p.DumID = items.IdItem("Dum");
+    p.ObjektID = items.IdItem("Objekt");
+    items.Bounds("Datum", p.DatumOd, p.DatumDo, [](const QString& text) { return cFiltrPodminky::ParseDate(text).isValid(); });
+    p.Doklad = items.Item("Doklad");
+    if (!items.Item("NajemnikID").isEmpty())
+        p.NajemceID = items.Item("NajemnikID");
+    items.Bounds("Castka", p.CastkaOd, p.CastkaDo, [](const QString& text) { return vb::IsNumeric(text); });
+    items.Bounds("Obdobi", p.ObdobiOd, p.ObdobiDo);
     return p;
 }
 

@@ -98,30 +98,14 @@ QString cPredpisyArchivFiltr::PolozkyZPodminek(const Podminky& Dialog, int TypPr
 
 cPredpisyArchivFiltr::Podminky cPredpisyArchivFiltr::PodminkyZPolozek(const QString& FilterItems)
 {
-    const auto item = [&](const char* name) {
-        return vb::CStr(GetStringItem(FilterItems, QString::fromLatin1(name), QString()));
-    };
+    const cFiltrPodminky items(FilterItems);
     Podminky p;
-    const auto id = [&](const char* name, qint32 none) {
-        const auto number = item(name).isEmpty() ? std::nullopt : vb::TryCDbl(item(name));
-        return number ? qint32(*number) : none;
-    };
-    p.DumID = id("Dum", -1);
-    p.ObjektID = id("Objekt", -1);
-    if (!item("Najemnik").isEmpty())
-        p.NajemceID = item("Najemnik");
-    if (!item("Celkem").isEmpty() && vb::IsNumeric(item("Celkem")))
-        p.CastkaOd = p.CastkaDo = item("Celkem");
-    if (!item("CelkemDolni").isEmpty())
-        p.CastkaOd = item("CelkemDolni");
-    if (!item("CelkemHorni").isEmpty())
-        p.CastkaDo = item("CelkemHorni");
-    if (!item("Obdobi").isEmpty())
-        p.ObdobiOd = p.ObdobiDo = item("Obdobi");
-    if (!item("ObdobiDolni").isEmpty())
-        p.ObdobiOd = item("ObdobiDolni");
-    if (!item("ObdobiHorni").isEmpty())
-        p.ObdobiDo = item("ObdobiHorni");
+    p.DumID = items.IdItem("Dum");
+    p.ObjektID = items.IdItem("Objekt");
+    if (!items.Item("Najemnik").isEmpty())
+        p.NajemceID = items.Item("Najemnik");
+    items.Bounds("Celkem", p.CastkaOd, p.CastkaDo, [](const QString& text) { return vb::IsNumeric(text); });
+    items.Bounds("Obdobi", p.ObdobiOd, p.ObdobiDo);
     return p;
 }
 

@@ -16,10 +16,8 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QLocale>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -48,11 +46,9 @@ public:
 int main(int argc, char** argv)
 {
     QTemporaryDir home;
-    qputenv("KVR_HOME", home.path().toUtf8());
-    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    shots::SampleHome(home);
     QApplication app(argc, argv);
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
-    QDir().mkpath(out);
+    const QString out = shots::OutFolder(argc, argv);
     QFile::copy(QStringLiteral(KVR_RESOURCES_DIR "/Konstrukce.txt"), home.filePath(QStringLiteral("Konstrukce.txt")));
     const QString systemPath = home.filePath(QStringLiteral("KVR.MDB"));
     const QString dataPath = home.filePath(QStringLiteral("vzor.mdb"));

@@ -14,9 +14,7 @@
 #include "tools/shots/WidgetShot.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
-#include <QLocale>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
@@ -34,11 +32,9 @@ void shootAndHide(QWidget& w, const QString& file)
 int main(int argc, char** argv)
 {
     QTemporaryDir home;
-    qputenv("KVR_HOME", home.path().toUtf8());
-    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    shots::SampleHome(home);
     QApplication app(argc, argv);
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
-    QDir().mkpath(out);
+    const QString out = shots::OutFolder(argc, argv);
     const QString path = home.filePath(QStringLiteral("KVR.MDB"));
     if (!kvrdata::CreateSystemDatabase(path)) {
         QTextStream(stderr) << "cannot make the system database\n";

@@ -186,15 +186,14 @@ void ProtocolShots(frmMain& main, const QString& out)
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
-    shots::SampleHome(home);
-    QApplication app(argc, argv);
-    modPasporty::RegisterWindows();
-    modMeridla::RegisterWindows();
-    const QString out = shots::OutFolder(argc, argv);
-    frmMain main;
-    if (!shots::OpenSample(home, main))
+    shots::SampleRun run(argc, argv, [] {
+        modPasporty::RegisterWindows();
+        modMeridla::RegisterWindows();
+    });
+    if (!run.Opened())
         return 1;
+    frmMain& main = run.Main();
+    const QString& out = run.Out();
     PassportShots(main, out);
     BuildingShots(main, out);
     ProtocolShots(main, out);

@@ -311,14 +311,13 @@ void ResidentsShots(frmMain& main, const QString& out)
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
-    shots::SampleHome(home);
-    QApplication app(argc, argv);
-    modPasporty::RegisterWindows();
-    const QString out = shots::OutFolder(argc, argv);
-    frmMain main;
-    if (!shots::OpenSample(home, main))
+    shots::SampleRun run(argc, argv, [] {
+        modPasporty::RegisterWindows();
+    });
+    if (!run.Opened())
         return 1;
+    frmMain& main = run.Main();
+    const QString& out = run.Out();
 
     main.RunMenuCommand(QStringLiteral("mnuSpravaOpen"));
     auto* tree = qobject_cast<frmPasportsTree*>(main.ActiveChild());

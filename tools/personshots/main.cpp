@@ -157,16 +157,15 @@ void OutputShots(frmMain& main, frmNajemnici& list, const QString& out)
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
-    shots::SampleHome(home);
-    QApplication app(argc, argv);
-    modPasporty::RegisterWindows();
-    modNajemnici::RegisterWindows();
-    modDokumenty::RegisterWindows();
-    const QString out = shots::OutFolder(argc, argv);
-    frmMain main;
-    if (!shots::OpenSample(home, main))
+    shots::SampleRun run(argc, argv, [] {
+        modPasporty::RegisterWindows();
+        modNajemnici::RegisterWindows();
+        modDokumenty::RegisterWindows();
+    });
+    if (!run.Opened())
         return 1;
+    frmMain& main = run.Main();
+    const QString& out = run.Out();
 
     main.RunMenuCommand(QStringLiteral("mnuEvidenceNajemnici"));
     auto* list = qobject_cast<frmNajemnici*>(main.ActiveChild());

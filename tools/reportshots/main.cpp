@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
@@ -141,8 +140,7 @@ void windows()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    g_folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
-    QDir().mkpath(g_folder);
+    g_folder = shots::OutFolder(argc, argv);
     qputenv("KVR_HOME", g_folder.toLocal8Bit());
     auto agenda = std::make_shared<Agenda>();
     agenda->path = g_folder + QStringLiteral("/ukazka.mdb");

@@ -8,7 +8,6 @@
 #include "tools/shots/WidgetShot.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -115,8 +114,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
-    g_folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
-    QDir().mkpath(g_folder);
+    g_folder = shots::OutFolder(argc, argv);
     periodForm();
     progressWindows();
     banners();

@@ -8,20 +8,15 @@
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
 #include "tools/samplegen/lib/SampleAgenda.h"
+#include "tools/shots/WidgetShot.h"
 
-#include <QDir>
-#include <QLocale>
+#include <QApplication>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <functional>
+#include <memory>
 
 namespace shots {
-
-// Before the application: the program folder and the locale.
-inline void SampleHome(const QTemporaryDir& home)
-{
-    qputenv("KVR_HOME", home.path().toUtf8());
-    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
-}
 
 // After the application and the windows' registration: the sample agenda, the main window
 // loaded with it and shown. False (told on stderr) when either fails.
@@ -43,12 +38,34 @@ inline bool OpenSample(const QTemporaryDir& home, frmMain& main)
     return true;
 }
 
-// The output folder named by the first argument (made when missing), else the current one.
-inline QString OutFolder(int argc, char** argv)
-{
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
-    QDir().mkpath(out);
-    return out;
-}
+// The whole start of a picture tool on the sample agenda, first thing in main: the program
+// folder, the application, the windows registered by Register, then the main window loaded with
+// the sample.
+class SampleRun {
+public:
+    SampleRun(int& argc, char** argv, const std::function<void()>& Register)
+        : m_App(argc, argv)
+        , m_Out(OutFolder(argc, argv))
+    {
+        Register();
+        m_Main = std::make_unique<frmMain>();
+        m_Opened = OpenSample(m_Home.Dir, *m_Main);
+    }
+    // False when the sample or the main window failed (told on stderr).
+    bool Opened() const { return m_Opened; }
+    frmMain& Main() { return *m_Main; }
+    // The output folder.
+    const QString& Out() const { return m_Out; }
+
+private:
+    struct Home {
+        Home() { SampleHome(Dir); }
+        QTemporaryDir Dir;
+    } m_Home;
+    QApplication m_App;
+    const QString m_Out;
+    std::unique_ptr<frmMain> m_Main;
+    bool m_Opened = false;
+};
 
 } // namespace shots

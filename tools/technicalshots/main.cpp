@@ -108,15 +108,14 @@ void DialogShots(frmMain& main, const QString& out, int byt)
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
-    shots::SampleHome(home);
-    QApplication app(argc, argv);
-    modPasporty::RegisterWindows();
-    modTechnicke::RegisterWindows();
-    const QString out = shots::OutFolder(argc, argv);
-    frmMain main;
-    if (!shots::OpenSample(home, main))
+    shots::SampleRun run(argc, argv, [] {
+        modPasporty::RegisterWindows();
+        modTechnicke::RegisterWindows();
+    });
+    if (!run.Opened())
         return 1;
+    frmMain& main = run.Main();
+    const QString& out = run.Out();
     const int dum = FirstPasport(main, QStringLiteral("SELECT ID FROM Pasporty WHERE Level=3 ORDER BY Poradi"));
     const int byt = FirstPasport(main, QStringLiteral("SELECT ID FROM Pasporty WHERE Level=5 AND PasportType=2 ORDER BY ID"));
     ListShot(main, out, QStringLiteral("frmVytahy"), QStringLiteral("PASDUMVYT"), dum, QStringLiteral("Výtahy - Dům"));

@@ -1,0 +1,89 @@
+#pragma once
+// The frame of the accounting export dialogs (Zelor, Pohoda, DOUBLE): the data file's connection
+// given by the opener, which builds the period list, the period list with its "Pouze nové" box,
+// the bottom row's progress bar and buttons, the question before a run and the error frame of
+// each step.
+#include "KVR/prescriptions/IPredpisyExport.h"
+
+#include <QDialog>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QProgressBar;
+class QPushButton;
+class cAgenda;
+class cConnection;
+class ucDateBox;
+
+class cExportDialog : public QDialog, public IPredpisyExport {
+    Q_OBJECT
+public:
+    // The data file's connection; the period list is built from it.
+    void setConnection(std::shared_ptr<cConnection> value) override;
+    // Builds the period list anew: "2003 / 12", data 200312, the first selected.
+    void VytvorObdobi();
+
+    // "Export" and "Zavřít".
+    virtual void cmdExport_Click() = 0;
+    virtual void cmdClose_Click() { reject(); }
+
+    QComboBox* cboObdobi() const { return m_cboObdobi; }
+    QCheckBox* chkOnlyNew() const { return m_chkOnlyNew; }
+    QProgressBar* prbExport() const { return m_prbExport; }
+    QPushButton* cmdExport() const { return m_cmdExport; }
+    QPushButton* cmdClose() const { return m_cmdClose; }
+
+protected:
+    cExportDialog(cAgenda& Agenda, const QString& Name, const QString& Title, QWidget* parent);
+    ~cExportDialog() override;
+
+    // The periods (YYYYMM) of the data file to list, only those still to export with "Pouze
+    // nové"; raises on an error, which leaves the list as it was.
+    virtual QStringList Obdobi() = 0;
+    // After the period list is built (or failed to be).
+    virtual void ObdobiVytvorena() {}
+
+    // The period list (cboObdobi) and its "Pouze nové" box (chkOnlyNew), which builds the list
+    // anew, made in the frame; the caller lays them out.
+    void VytvorVyberObdobi(QWidget* Frame);
+    // A frame with the period list beside "Období:" and the box under it.
+    QGroupBox* RamecObdobi(const QString& Title);
+    // The progress bar (prbExport) and the buttons "&Export" (cmdExport) and "Zavří&t"
+    // (cmdClose), neither pressed by Enter in another field; the caller lays them out.
+    void VytvorTlacitka();
+    // The documents' date boxes (txtVystaveno, txtPlneni, txtSplatno) made in the frame.
+    static void VytvorDatumy(QWidget* Frame, ucDateBox*& Vystaveno, ucDateBox*& Plneni, ucDateBox*& Splatno);
+    // The documents' dates: issued and delivered today, due in two weeks.
+    static void DatumyDnes(ucDateBox* Vystaveno, ucDateBox* Plneni, ucDateBox* Splatno);
+    // The documents' dates of the selected period: issued and delivered on its first day, due on
+    // the data file's day of payment ("PredpisySplatnost"; without one, the month's last day).
+    void DatumyObdobi(ucDateBox* Vystaveno, ucDateBox* Plneni, ucDateBox* Splatno) const;
+    // Runs a step in the error frame "<Name>.<Procedure>"; false when it failed.
+    bool Krok(const char* Procedure, const std::function<void()>& Body);
+    // The clerk's Yes to the question before a run.
+    static bool Potvrzeno(const QString& Question);
+    // Runs the export with the busy cursor and the progress bar shown; false when it failed.
+    bool Spust(const std::function<void()>& Body);
+    // A missing choice: the message, then the focus to the field.
+    static void Odmitni(const QString& Message, QWidget* Focus, const QString& Title = QStringLiteral("Export"));
+    // The bar at Done of Total; painted at once when it moves by a percent, not after each of
+    // thousands of records.
+    void Prubeh(int Done, int Total);
+
+    cAgenda& m_Agenda;
+    std::shared_ptr<cConnection> m_Connection;
+    QComboBox* m_cboObdobi = nullptr;
+    QCheckBox* m_chkOnlyNew = nullptr;
+    QProgressBar* m_prbExport = nullptr;
+    QPushButton* m_cmdExport = nullptr;
+    QPushButton* m_cmdClose = nullptr;
+    // The dialog's name, that of its error frames.
+    const QString m_Name;
+
+private:
+    int m_Procento = -1;
+};
