@@ -1,6 +1,8 @@
 #include "KVRZaklad/core/accounting/cPredpisyExport.h"
 
+#include "KVRZaklad/core/accounting/cPredpisyExportDavka.h"
 #include "KVRZaklad/core/modMain.h"
+#include "KVRZaklad/payments/PaymentsBatch.h"
 #include "KVRdata/access/cConnection.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/guid/modGUID.h"
@@ -12,6 +14,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -73,38 +76,6 @@ qint32 PredpisyExportSequence(const QVariant& maxVS)
     return qint32(vb::Val(QStringLiteral("0") + vb::CStr(maxVS).left(6)));
 }
 
-const QString kPohledavkaInsert = QStringLiteral(
-    "INSERT INTO Pohledavky (TypDokladu, DokladovaRada, PoradoveCislo, VariabilniSymbol, Vystaveni, Vystaveno, "
-    "Plneni, ObdobiDPH, Splatno, Firma, Stredisko, Zakazka, Popis, CastkaSDPH, Castka, Uzivatel, KodKVR, KVRSign, "
-    "Zauctovat, DatumZauctovani) VALUES (1, ?, ?, ?, False, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, True, ?, ?)");
-const QString kPohledavkaPostedInsert = QStringLiteral(
-    "INSERT INTO Pohledavky (TypDokladu, DokladovaRada, PoradoveCislo, VariabilniSymbol, Vystaveni, Vystaveno, "
-    "Plneni, ObdobiDPH, Splatno, Firma, Stredisko, Zakazka, Popis, CastkaSDPH, Castka, Uzivatel, KodKVR, KVRSign) "
-    "VALUES (1, ?, ?, ?, False, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, True)");
-const QString kUcetInsert = QStringLiteral(
-    "INSERT INTO PohledavkyUcty (Pohledavka, Ucet, Castka, Popis, Stredisko, Zakazka, Osvobozeni, KodKVR, KVRSign, "
-    "PoradiDoklad) VALUES (?, ?, ?, ?, ?, ?, ?, ?, True, ?)");
-const QString kDalInsert = QStringLiteral(
-    "INSERT INTO HlavniKniha (Datum, CisloDokladu, DokladovaRada, Ucet, DAL, [Text], Stredisko, Zakazka, VS, Firma, "
-    "ObdobiDPH, Osvobozeni, Pohledavka, TypDokladu, KodKVR, KVRSign) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, True)");
-const QString kMdInsert = QStringLiteral(
-    "INSERT INTO HlavniKniha (Pohledavka, Stredisko, Zakazka, Datum, CisloDokladu, DokladovaRada, Ucet, MD, [Text], "
-    "Firma, ObdobiDPH, TypDokladu, VS, KodKVR, KVRSign) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, True)");
-const QString kZmenaInsert = QStringLiteral(
-    "INSERT INTO ZmenyDokladu (Tabulka, Doklad, Datum, [User], Operace, Popis) "
-    "VALUES ('Pohledavky', ?, ?, ?, 1, 'Export předpisu nájemného se systému KVR')");
-// The receivable's columns that the export leaves to the table's defaults come along too.
-const QString kFakturaInsert = QStringLiteral(
-    "INSERT INTO Faktury (RowGUID, Typ, Zdroj, Pohledavka, DokladovaRada, PoradoveCislo, HKUcet, Firma, Stredisko, "
-    "Zakazka, NadpisFaktury, Zavazek, VS, Popis, Vystaveno, Plneni, Splatno, Castka, KUhrade, Mena, Kurz, CastkaCizi, "
-    "KUhradeCizi, KodKVR, KVRSign, KVRObdobi) "
-    "SELECT ?, 1, 1, Pohledavky.ID, Pohledavky.DokladovaRada, Pohledavky.PoradoveCislo, DokladoveRady.Ucet, "
-    "Pohledavky.Firma, Pohledavky.Stredisko, Pohledavky.Zakazka, Pohledavky.NadpisFaktury, DokladoveRady.Zalohy, "
-    "Pohledavky.VariabilniSymbol, Pohledavky.Popis, Pohledavky.Vystaveno, Pohledavky.Plneni, Pohledavky.Splatno, "
-    "Pohledavky.CastkaSDPH, Pohledavky.CastkaSDPH, Pohledavky.Mena, Pohledavky.Kurz, Pohledavky.CelkemCizi, "
-    "Pohledavky.CelkemCizi, Pohledavky.KodKVR, Pohledavky.KVRSign, ? "
-    "FROM Pohledavky INNER JOIN DokladoveRady ON Pohledavky.DokladovaRada = DokladoveRady.ID "
-    "WHERE Pohledavky.ID = ?");
 const QString kAdresarInsert = QStringLiteral(
     "INSERT INTO Adresar (ZkracenyNazev, Nazev, ICO, DIC, Ulice, Mesto, PSC, KVR_Record) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
 
@@ -133,16 +104,17 @@ private:
     void Finish();
     void Release();
     void RollbackRecord();
-    void Post(const PredpisyExportPredpis& Predpis);
+    bool Zauctovat() const { return m_Faktury && !m_Zalohy; }
+    void PostBatch(qsizetype From, qsizetype To);
+    void Post(cPredpisyExportDavka& Davka, const PredpisyExportPredpis& Predpis);
     void Mark(const PredpisyExportPredpis& Predpis, const QString& VS);
     qint32 Firma(qint32 Najemnik);
     qint32 NextDoklad();
     void StoreDoklad();
     QString NextSymbol(const PredpisyExportPredpis& Predpis);
-    void Ledger(qint32 Pohledavka, qint32 Doklad, const QString& VS, qint32 Firma,
+    void Ledger(cPredpisyExportDavka& Davka, qint32 Pohledavka, qint32 Doklad, const QString& VS, qint32 Firma,
                 const std::vector<PredpisyExportPolozka>& Polozky, const QVariant& KodKVR);
     void ExecZelor(const QString& Sql, const QVariantList& Values, qint64* Affected = nullptr);
-    void ExecData(const QString& Sql, const QVariantList& Values);
 
     cPredpisyExport& m_Export;
     std::shared_ptr<jet::Database> m_Data;
@@ -152,6 +124,8 @@ private:
     QHash<qint32, std::vector<PredpisyExportPolozka>> m_Polozky;
     Persons m_Persons;
     QHash<qint32, qint32> m_Firmy;
+    QList<qint32> m_NoveFirmy;
+    std::unique_ptr<PaymentsBatch> m_Marks;
     QString m_Suffix;
     qint32 m_LastSequence = 0;
     bool m_SeriesFound = false;
@@ -328,15 +302,6 @@ void cPredpisyExport::Run::ExecZelor(const QString& Sql, const QVariantList& Val
         PredpisyExportRaise(m_ZelorDb->lastError());
 }
 
-void cPredpisyExport::Run::ExecData(const QString& Sql, const QVariantList& Values)
-{
-    qint64 affected = 0;
-    if (!m_Data->execute(Sql, Values, jet::Dialect::Ado, &affected))
-        PredpisyExportRaise(m_Data->lastError());
-    if (affected != 1)
-        throw vb::VbError(3021, QStringLiteral("No current record."));
-}
-
 qint32 cPredpisyExport::Run::Firma(qint32 Najemnik)
 {
     const auto found = m_Firmy.constFind(Najemnik);
@@ -367,6 +332,7 @@ qint32 cPredpisyExport::Run::Firma(qint32 Najemnik)
                Najemnik});
     const auto id = qint32(m_ZelorDb->lastInsertId());
     m_Firmy.insert(Najemnik, id);
+    m_NoveFirmy << Najemnik;
     return id;
 }
 
@@ -399,61 +365,86 @@ QString cPredpisyExport::Run::NextSymbol(const PredpisyExportPredpis& Predpis)
     return QStringLiteral("%1").arg(m_LastSequence, 6, 10, QLatin1Char('0')) + m_Suffix;
 }
 
-void cPredpisyExport::Run::Ledger(qint32 Pohledavka, qint32 Doklad, const QString& VS, qint32 Firma,
-                                  const std::vector<PredpisyExportPolozka>& Polozky, const QVariant& KodKVR)
+void cPredpisyExport::Run::Ledger(cPredpisyExportDavka& Davka, qint32 Pohledavka, qint32 Doklad, const QString& VS,
+                                  qint32 Firma, const std::vector<PredpisyExportPolozka>& Polozky, const QVariant& KodKVR)
 {
     const QVariant datum = m_Export.m_Plneni;
     const int mesic = m_Export.m_Plneni.month();
     const QVariant cislo = QString::number(Doklad);
     vb::Currency md;
     for (const PredpisyExportPolozka& polozka : Polozky) {
-        ExecZelor(kDalInsert, {datum, cislo, m_Export.m_DokladovaRada, polozka.UcetRadku(), polozka.Castka,
-                               polozka.PopisRadku(), m_Export.m_Stredisko, m_Export.m_Zakazka, VS, Firma, mesic,
-                               polozka.OsvobozeniRadku(), Pohledavka, KodKVR});
+        Davka.Dal({datum, cislo, m_Export.m_DokladovaRada, polozka.UcetRadku(), polozka.Castka, polozka.PopisRadku(),
+                   m_Export.m_Stredisko, m_Export.m_Zakazka, VS, Firma, mesic, polozka.OsvobozeniRadku(), Pohledavka, 1,
+                   KodKVR, true});
         if (!polozka.Castka.isNull())
             md = md + polozka.Castka.value<vb::Currency>();
     }
     // One group: every line of a run carries the same centre and contract.
     if (!Polozky.empty())
-        ExecZelor(kMdInsert, {Pohledavka, m_Export.m_Stredisko, m_Export.m_Zakazka, datum, cislo, m_Export.m_DokladovaRada,
-                              m_SeriesUcet, QVariant::fromValue(md), QStringLiteral("předpis nájemného"), Firma, mesic, VS,
-                              KodKVR});
+        Davka.Md({Pohledavka, m_Export.m_Stredisko, m_Export.m_Zakazka, datum, cislo, m_Export.m_DokladovaRada, m_SeriesUcet,
+                  QVariant::fromValue(md), QStringLiteral("předpis nájemného"), Firma, mesic, 1, VS, KodKVR, true});
 }
 
-void cPredpisyExport::Run::Post(const PredpisyExportPredpis& Predpis)
+void cPredpisyExport::Run::Post(cPredpisyExportDavka& Davka, const PredpisyExportPredpis& Predpis)
 {
     const qint32 firma = Firma(Predpis.Najemnik);
     const qint32 doklad = NextDoklad();
     const QString vs = NextSymbol(Predpis);
-    const bool zauctovat = m_Faktury && !m_Zalohy;
+    const bool zauctovat = Zauctovat();
     const QVariant splatno = Predpis.Splatno.isNull() ? QVariant(m_Export.m_Splatno) : Predpis.Splatno;
-    QVariantList values{m_Export.m_DokladovaRada, doklad, vs, m_Export.m_Vystaveno, m_Export.m_Plneni,
+    QVariantList values{1, m_Export.m_DokladovaRada, doklad, vs, false, m_Export.m_Vystaveno, m_Export.m_Plneni,
                         m_Export.m_Plneni.month(), splatno, firma, m_Export.m_Stredisko, m_Export.m_Zakazka,
                         QStringLiteral("předpis nájemného"), Predpis.Celkem, Predpis.Celkem, m_Export.m_UserID,
-                        Predpis.Pasport};
+                        Predpis.Pasport, true};
     if (zauctovat)
         values << true << m_Export.m_Plneni;
-    ExecZelor(zauctovat ? kPohledavkaInsert : kPohledavkaPostedInsert, values);
-    const auto pohledavka = qint32(m_ZelorDb->lastInsertId());
+    const qint32 pohledavka = Davka.Pohledavka(values);
     const std::vector<PredpisyExportPolozka> none;
     const auto items = m_Polozky.constFind(Predpis.ID);
     const std::vector<PredpisyExportPolozka>& polozky = items == m_Polozky.constEnd() ? none : items.value();
     qint32 n = 0;
     for (const PredpisyExportPolozka& polozka : polozky)
-        ExecZelor(kUcetInsert, {pohledavka, polozka.UcetRadku(), polozka.Castka, polozka.PopisRadku(), m_Export.m_Stredisko,
-                                m_Export.m_Zakazka, polozka.OsvobozeniRadku(), Predpis.Pasport, ++n});
+        Davka.Ucet({pohledavka, polozka.UcetRadku(), polozka.Castka, polozka.PopisRadku(), m_Export.m_Stredisko,
+                    m_Export.m_Zakazka, polozka.OsvobozeniRadku(), Predpis.Pasport, true, ++n});
     if (zauctovat)
-        Ledger(pohledavka, doklad, vs, firma, polozky, Predpis.Pasport);
-    ExecZelor(kZmenaInsert, {pohledavka, QDateTime::currentDateTime(), m_Export.m_UserID});
+        Ledger(Davka, pohledavka, doklad, vs, firma, polozky, Predpis.Pasport);
+    Davka.Zmena(pohledavka, QDateTime::currentDateTime(), m_Export.m_UserID);
     if (m_Faktury)
-        ExecZelor(kFakturaInsert, {NewGuidString(false), m_Export.m_Obdobi, pohledavka});
+        Davka.Faktura(pohledavka, NewGuidString(false));
     Mark(Predpis, vs);
 }
 
 void cPredpisyExport::Run::Mark(const PredpisyExportPredpis& Predpis, const QString& VS)
 {
-    ExecData(QStringLiteral("UPDATE Predpisy SET Export = True, Poznamka = ?, VS = ? WHERE ID = ?"),
-             {QStringLiteral("VS=") + VS + QStringLiteral(";\r\n") + PredpisyExportText(Predpis.Poznamka), VS, Predpis.ID});
+    m_Marks->Run({true, QStringLiteral("VS=") + VS + QStringLiteral(";\r\n") + PredpisyExportText(Predpis.Poznamka), VS,
+                  Predpis.ID});
+    if (m_Data->changes() != 1)
+        throw vb::VbError(3021, QStringLiteral("No current record."));
+}
+
+// Posts the prescriptions [From, To) under one savepoint on each file. On a failure nothing of
+// them is left and the counters are back where they were; the caller then knows which failed
+// by posting them one at a time.
+void cPredpisyExport::Run::PostBatch(qsizetype From, qsizetype To)
+{
+    Begin();
+    const qint32 sequence = m_LastSequence;
+    const qint32 doklad = m_Doklad;
+    m_NoveFirmy.clear();
+    try {
+        cPredpisyExportDavka davka(*m_ZelorDb, Zauctovat());
+        for (qsizetype i = From; i < To; ++i)
+            Post(davka, m_Predpisy.at(i));
+        davka.Zapis(m_Export.m_Obdobi);
+        Release();
+    } catch (...) {
+        m_LastSequence = sequence;
+        m_Doklad = doklad;
+        for (const qint32 najemnik : std::as_const(m_NoveFirmy))
+            m_Firmy.remove(najemnik);
+        RollbackRecord();
+        throw;
+    }
 }
 
 void cPredpisyExport::Run::Execute()
@@ -467,29 +458,46 @@ void cPredpisyExport::Run::Execute()
     ReadItems();
     ReadPersons();
     OpenZelor();
+    // The run touches more pages of both files than their usual caches hold.
+    const PaymentsBatch::HeldPages dataPages(*m_Data);
+    const PaymentsBatch::HeldPages zelorPages(*m_ZelorDb);
     Begin();
     ReadSeries();
     ReadFirms();
-    qint32 done = 0;
-    for (const PredpisyExportPredpis& predpis : m_Predpisy) {
-        Begin();
-        const qint32 sequence = m_LastSequence;
-        const qint32 doklad = m_Doklad;
-        try {
-            Post(predpis);
-            Release();
-        } catch (...) {
-            // The failing prescription leaves nothing behind, its series number included; the
-            // ones before it stay.
-            m_LastSequence = sequence;
-            m_Doklad = doklad;
-            RollbackRecord();
-            Finish();
-            throw;
+    m_Marks = std::make_unique<PaymentsBatch>(PaymentsBatch::Update(
+        *m_Data, QStringLiteral("Predpisy"), {QStringLiteral("Export"), QStringLiteral("Poznamka"), QStringLiteral("VS")},
+        QStringLiteral("ID")));
+    // The steps of a batch are told once it is kept.
+    const auto posted = [&](qsizetype To) {
+        while (m_Export.m_Exported < To) {
+            ++m_Export.m_Exported;
+            if (m_Export.ProcessStep)
+                m_Export.ProcessStep(m_Export.m_Exported, total);
         }
-        ++m_Export.m_Exported;
-        if (m_Export.ProcessStep)
-            m_Export.ProcessStep(++done, total);
+    };
+    const qsizetype davka = std::max<qsizetype>(1, m_Export.m_Davka);
+    for (qsizetype from = 0; from < total; from += davka) {
+        const qsizetype to = std::min<qsizetype>(total, from + davka);
+        try {
+            PostBatch(from, to);
+            posted(to);
+            continue;
+        } catch (...) {
+            // Done one at a time, the prescriptions before the failing one stay posted.
+            if (to - from == 1) {
+                Finish();
+                throw;
+            }
+        }
+        for (qsizetype i = from; i < to; ++i) {
+            try {
+                PostBatch(i, i + 1);
+            } catch (...) {
+                Finish();
+                throw;
+            }
+            posted(i + 1);
+        }
     }
     Finish();
 }
