@@ -97,6 +97,7 @@ private:
     void Select();
     void ReadItems();
     void ReadPersons();
+    void ByKeys(const QString& Sql, const QList<qint32>& Keys, const std::function<void(jet::Statement&)>& Row);
     void OpenZelor();
     void ReadSeries();
     void ReadFirms();
@@ -144,14 +145,18 @@ void cPredpisyExport::Run::Select()
     m_Data = ado ? ado->database() : nullptr;
     if (!m_Data)
         PredpisyExportRaise(m_Export.m_ConnectionKVR ? m_Export.m_ConnectionKVR->CallError() : jet::Error{});
-    QString sql = QStringLiteral(
-        "SELECT ID, Najemnik, VS, Splatno, Celkem, Pasport, Poznamka FROM Predpisy WHERE Obdobi = ? AND TypPredpisu = 1");
-    if (m_Export.m_OnlyNew)
-        sql += QStringLiteral(" AND Export = False");
-    auto rows = m_Data->query(sql, jet::Dialect::Ado, {m_Export.m_Obdobi});
+    // Only the period in the query, the kind and the mark checked here: the period's index is
+    // the one that narrows the rows.
+    auto rows = m_Data->query(QStringLiteral("SELECT ID, Najemnik, VS, Splatno, Celkem, Pasport, Poznamka, TypPredpisu, "
+                                             "Export FROM Predpisy WHERE Obdobi = ?"),
+                              jet::Dialect::Ado, {m_Export.m_Obdobi});
     if (!rows)
         PredpisyExportRaise(m_Data->lastError());
     while (rows->next()) {
+        const QVariant typ = rows->value(7);
+        const QVariant exportovan = rows->value(8);
+        if (typ.isNull() || vb::CLng(typ) != 1 || (m_Export.m_OnlyNew && (exportovan.isNull() || exportovan.toBool())))
+            continue;
         PredpisyExportPredpis p;
         p.ID = vb::CLng(rows->value(0));
         p.Najemnik = rows->value(1).isNull() ? 0 : vb::CLng(rows->value(1));
@@ -166,57 +171,77 @@ void cPredpisyExport::Run::Select()
         PredpisyExportRaise(rows->error());
 }
 
-void cPredpisyExport::Run::ReadItems()
+// Runs Sql, whose %1 stands for a list of keys, for the keys a few hundred at a time.
+void cPredpisyExport::Run::ByKeys(const QString& Sql, const QList<qint32>& Keys,
+                                  const std::function<void(jet::Statement&)>& Row)
 {
-    // Only the items of the period's prescriptions: the others are never asked for.
-    auto rows = m_Data->query(
-        QStringLiteral("SELECT Predpis, UcetZelor, Castka, Popis, Osvobozeni FROM PredpisyPolozky WHERE Predpis IN "
-                       "(SELECT ID FROM Predpisy WHERE Obdobi = ? AND TypPredpisu = 1) ORDER BY Predpis, Poradi"),
-        jet::Dialect::Ado, {m_Export.m_Obdobi});
-    if (!rows)
-        PredpisyExportRaise(m_Data->lastError());
-    while (rows->next())
-        m_Polozky[vb::CLng(rows->value(0))].push_back(
-            PredpisyExportPolozka{rows->value(1), rows->value(2), rows->value(3), rows->value(4)});
-    if (rows->error())
-        PredpisyExportRaise(rows->error());
+    constexpr qsizetype chunk = 500;
+    for (qsizetype from = 0; from < Keys.size(); from += chunk) {
+        const qsizetype to = std::min(Keys.size(), from + chunk);
+        QStringList marks;
+        QVariantList values;
+        for (qsizetype i = from; i < to; ++i) {
+            marks << QStringLiteral("?");
+            values << Keys.at(i);
+        }
+        auto rows = m_Data->query(Sql.arg(marks.join(QStringLiteral(", "))), jet::Dialect::Ado, values);
+        if (!rows)
+            PredpisyExportRaise(m_Data->lastError());
+        while (rows->next())
+            Row(*rows);
+        if (rows->error())
+            PredpisyExportRaise(rows->error());
+    }
 }
 
+void cPredpisyExport::Run::ReadItems()
+{
+    // Only the items of the selected prescriptions: the others are never asked for.
+    QList<qint32> predpisy;
+    for (const PredpisyExportPredpis& predpis : m_Predpisy)
+        predpisy << predpis.ID;
+    ByKeys(QStringLiteral("SELECT Predpis, UcetZelor, Castka, Popis, Osvobozeni FROM PredpisyPolozky WHERE Predpis IN "
+                          "(%1) ORDER BY Predpis, Poradi"),
+           predpisy, [&](jet::Statement& rows) {
+               m_Polozky[vb::CLng(rows.value(0))].push_back(
+                   PredpisyExportPolozka{rows.value(1), rows.value(2), rows.value(3), rows.value(4)});
+           });
+}
+
+// Only the payers that are not firms of Zelor yet are ever asked for.
 void cPredpisyExport::Run::ReadPersons()
 {
-    auto rows = m_Data->query(QStringLiteral("SELECT ID, TypPoplatnika, Prijmeni, Jmeno, Titul, ObchJmeno, RCICO, DIC, "
-                                             "Ulice, CisloPopisne, Obec, PSC FROM Najemnici ORDER BY ID"),
-                              jet::Dialect::Ado);
-    if (!rows)
-        PredpisyExportRaise(m_Data->lastError());
-    const QStringList names = rows->columnNames();
-    while (rows->next()) {
-        QHash<QString, QVariant> person;
-        for (int i = 0; i < names.size(); ++i)
-            person.insert(names.at(i), rows->value(i));
-        m_Persons.insert(vb::CLng(rows->value(0)), std::move(person));
-    }
-    if (rows->error())
-        PredpisyExportRaise(rows->error());
+    QList<qint32> najemnici;
+    for (const PredpisyExportPredpis& predpis : m_Predpisy)
+        if (!m_Firmy.contains(predpis.Najemnik) && !najemnici.contains(predpis.Najemnik))
+            najemnici << predpis.Najemnik;
+    ByKeys(QStringLiteral("SELECT ID, TypPoplatnika, Prijmeni, Jmeno, Titul, ObchJmeno, RCICO, DIC, Ulice, CisloPopisne, "
+                          "Obec, PSC FROM Najemnici WHERE ID IN (%1)"),
+           najemnici, [&](jet::Statement& rows) {
+               QHash<QString, QVariant> person;
+               const QStringList names = rows.columnNames();
+               for (int i = 0; i < names.size(); ++i)
+                   person.insert(names.at(i), rows.value(i));
+               m_Persons.insert(vb::CLng(rows.value(0)), std::move(person));
+           });
 }
 
 void cPredpisyExport::Run::OpenZelor()
 {
     m_Zelor.Init(m_Export.m_ZelorSource);
-    // The first query opens the database: the highest symbol of the series with the period's suffix.
-    const auto rs = m_Zelor.OpenRecordset(QStringLiteral("SELECT Max(VariabilniSymbol) AS MaxVS FROM Pohledavky "
-                                                         "WHERE DokladovaRada = ? AND VariabilniSymbol Like ?"),
-                                          cDAODBServices::dbOpenSnapshot,
-                                          {m_Export.m_DokladovaRada, QStringLiteral("??????") + m_Suffix});
-    if (!rs) {
-        jet::Error error = m_Zelor.CallError();
-        if (const int number = m_Zelor.LastError())
-            error = jet::Error{number, m_Zelor.ErrorDescription()};
-        PredpisyExportRaise(error);
-    }
-    m_LastSequence = rs->isEOF() ? 0 : PredpisyExportSequence(rs->value(0));
-    rs->Close();
+    if (!m_Zelor.OpenDatabase())
+        PredpisyExportRaise(m_Zelor.CallError());
     m_ZelorDb = m_Zelor.Database();
+    // The highest symbol of the series with the period's suffix: ten characters that end with it
+    // (as Like "??????" and the suffix matches them), compared by length and end rather than by a
+    // pattern for every receivable of the series.
+    auto rows = m_ZelorDb->queryNative(
+        QStringLiteral("SELECT max(VariabilniSymbol) FROM Pohledavky WHERE DokladovaRada = ?1 AND "
+                       "length(VariabilniSymbol) = 10 AND substr(VariabilniSymbol, 7) = ?2 COLLATE NOCASE"),
+        {m_Export.m_DokladovaRada, m_Suffix});
+    if (!rows || !rows->next())
+        PredpisyExportRaise(m_ZelorDb->lastError());
+    m_LastSequence = PredpisyExportSequence(rows->value(0));
     jet::TableDefs* tables = m_Zelor.TableDefs();
     m_Faktury = tables && tables->contains(QStringLiteral("Faktury"));
 }
@@ -456,7 +481,6 @@ void cPredpisyExport::Run::Execute()
     if (m_Export.ProcessStep)
         m_Export.ProcessStep(0, total);
     ReadItems();
-    ReadPersons();
     OpenZelor();
     // The run touches more pages of both files than their usual caches hold.
     const PaymentsBatch::HeldPages dataPages(*m_Data);
@@ -464,6 +488,7 @@ void cPredpisyExport::Run::Execute()
     Begin();
     ReadSeries();
     ReadFirms();
+    ReadPersons();
     m_Marks = std::make_unique<PaymentsBatch>(PaymentsBatch::Update(
         *m_Data, QStringLiteral("Predpisy"), {QStringLiteral("Export"), QStringLiteral("Poznamka"), QStringLiteral("VS")},
         QStringLiteral("ID")));
