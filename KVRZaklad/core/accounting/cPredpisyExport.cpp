@@ -126,7 +126,9 @@ private:
     Persons m_Persons;
     QHash<qint32, qint32> m_Firmy;
     QList<qint32> m_NoveFirmy;
+    // The marks; without VS for the prescriptions posted under the symbol they hold.
     std::unique_ptr<PaymentsBatch> m_Marks;
+    std::unique_ptr<PaymentsBatch> m_MarksKeepVS;
     QString m_Suffix;
     qint32 m_LastSequence = 0;
     bool m_SeriesFound = false;
@@ -441,8 +443,12 @@ void cPredpisyExport::Run::Post(cPredpisyExportDavka& Davka, const PredpisyExpor
 
 void cPredpisyExport::Run::Mark(const PredpisyExportPredpis& Predpis, const QString& VS)
 {
-    m_Marks->Run({true, QStringLiteral("VS=") + VS + QStringLiteral(";\r\n") + PredpisyExportText(Predpis.Poznamka), VS,
-                  Predpis.ID});
+    const QString poznamka = QStringLiteral("VS=") + VS + QStringLiteral(";\r\n") + PredpisyExportText(Predpis.Poznamka);
+    // Writing a symbol over itself would only rework the symbol's index.
+    if (!Predpis.VS.isNull() && Predpis.VS.toString() == VS)
+        m_MarksKeepVS->Run({true, poznamka, Predpis.ID});
+    else
+        m_Marks->Run({true, poznamka, VS, Predpis.ID});
     if (m_Data->changes() != 1)
         throw vb::VbError(3021, QStringLiteral("No current record."));
 }
@@ -492,6 +498,8 @@ void cPredpisyExport::Run::Execute()
     m_Marks = std::make_unique<PaymentsBatch>(PaymentsBatch::Update(
         *m_Data, QStringLiteral("Predpisy"), {QStringLiteral("Export"), QStringLiteral("Poznamka"), QStringLiteral("VS")},
         QStringLiteral("ID")));
+    m_MarksKeepVS = std::make_unique<PaymentsBatch>(PaymentsBatch::Update(
+        *m_Data, QStringLiteral("Predpisy"), {QStringLiteral("Export"), QStringLiteral("Poznamka")}, QStringLiteral("ID")));
     // The steps of a batch are told once it is kept.
     const auto posted = [&](qsizetype To) {
         while (m_Export.m_Exported < To) {
