@@ -114,7 +114,7 @@ private:
     void StoreDoklad();
     QString NextSymbol(const PredpisyExportPredpis& Predpis);
     void Ledger(cPredpisyExportDavka& Davka, qint32 Pohledavka, qint32 Doklad, const QString& VS, qint32 Firma,
-                const std::vector<PredpisyExportPolozka>& Polozky, const QVariant& KodKVR);
+                const std::vector<PredpisyExportPolozka>& Polozky, const QList<qint32>& Ucty, const QVariant& KodKVR);
     void ExecZelor(const QString& Sql, const QVariantList& Values, qint64* Affected = nullptr);
 
     cPredpisyExport& m_Export;
@@ -393,19 +393,18 @@ QString cPredpisyExport::Run::NextSymbol(const PredpisyExportPredpis& Predpis)
 }
 
 void cPredpisyExport::Run::Ledger(cPredpisyExportDavka& Davka, qint32 Pohledavka, qint32 Doklad, const QString& VS,
-                                  qint32 Firma, const std::vector<PredpisyExportPolozka>& Polozky, const QVariant& KodKVR)
+                                  qint32 Firma, const std::vector<PredpisyExportPolozka>& Polozky, const QList<qint32>& Ucty,
+                                  const QVariant& KodKVR)
 {
     const QVariant datum = m_Export.m_Plneni;
     const int mesic = m_Export.m_Plneni.month();
     const QVariant cislo = QString::number(Doklad);
+    for (const qint32 ucet : Ucty)
+        Davka.Dal(ucet);
     vb::Currency md;
-    for (const PredpisyExportPolozka& polozka : Polozky) {
-        Davka.Dal({datum, cislo, m_Export.m_DokladovaRada, polozka.UcetRadku(), polozka.Castka, polozka.PopisRadku(),
-                   m_Export.m_Stredisko, m_Export.m_Zakazka, VS, Firma, mesic, polozka.OsvobozeniRadku(), Pohledavka, 1,
-                   KodKVR, true});
+    for (const PredpisyExportPolozka& polozka : Polozky)
         if (!polozka.Castka.isNull())
             md = md + polozka.Castka.value<vb::Currency>();
-    }
     // One group: every line of a run carries the same centre and contract.
     if (!Polozky.empty())
         Davka.Md({Pohledavka, m_Export.m_Stredisko, m_Export.m_Zakazka, datum, cislo, m_Export.m_DokladovaRada, m_SeriesUcet,
@@ -429,12 +428,12 @@ void cPredpisyExport::Run::Post(cPredpisyExportDavka& Davka, const PredpisyExpor
     const std::vector<PredpisyExportPolozka> none;
     const auto items = m_Polozky.constFind(Predpis.ID);
     const std::vector<PredpisyExportPolozka>& polozky = items == m_Polozky.constEnd() ? none : items.value();
-    qint32 n = 0;
+    QList<qint32> ucty;
     for (const PredpisyExportPolozka& polozka : polozky)
-        Davka.Ucet({pohledavka, polozka.UcetRadku(), polozka.Castka, polozka.PopisRadku(), m_Export.m_Stredisko,
-                    m_Export.m_Zakazka, polozka.OsvobozeniRadku(), Predpis.Pasport, true, ++n});
+        ucty << Davka.Ucet({pohledavka, polozka.UcetRadku(), polozka.Castka, polozka.PopisRadku(), m_Export.m_Stredisko,
+                            m_Export.m_Zakazka, polozka.OsvobozeniRadku(), Predpis.Pasport, true, qint32(ucty.size() + 1)});
     if (zauctovat)
-        Ledger(Davka, pohledavka, doklad, vs, firma, polozky, Predpis.Pasport);
+        Ledger(Davka, pohledavka, doklad, vs, firma, polozky, ucty, Predpis.Pasport);
     Davka.Zmena(pohledavka, QDateTime::currentDateTime(), m_Export.m_UserID);
     if (m_Faktury)
         Davka.Faktura(pohledavka, NewGuidString(false));

@@ -13,8 +13,8 @@ QString PredpisyExportDavkaId(const QString& Name)
     return jet::sql::quoteIdentifier(Name);
 }
 
-// Invoices written by one statement: a batch's receivables are at most a few hundred.
-constexpr qsizetype kPredpisyExportDavkaFaktury = 200;
+// Rows copied by one statement.
+constexpr qsizetype kPredpisyExportDavkaKopie = 200;
 
 } // namespace
 
@@ -22,6 +22,7 @@ cPredpisyExportDavka::cPredpisyExportDavka(jet::Database& Zelor, bool Zauctovat)
     : m_Zelor(Zelor)
     , m_Zauctovat(Zauctovat)
     , m_NextPohledavka(NextKey(QStringLiteral("Pohledavky")))
+    , m_NextUcet(NextKey(QStringLiteral("PohledavkyUcty")))
     , m_NextRadek(NextKey(QStringLiteral("HlavniKniha")))
 {
 }
@@ -45,16 +46,6 @@ QStringList cPredpisyExportDavka::LineColumns()
             QStringLiteral("Popis"),      QStringLiteral("Stredisko"),  QStringLiteral("Zakazka"),
             QStringLiteral("Osvobozeni"), QStringLiteral("KodKVR"),     QStringLiteral("KVRSign"),
             QStringLiteral("PoradiDoklad")};
-}
-
-QStringList cPredpisyExportDavka::CreditColumns()
-{
-    return {QStringLiteral("Datum"),      QStringLiteral("CisloDokladu"), QStringLiteral("DokladovaRada"),
-            QStringLiteral("Ucet"),       QStringLiteral("DAL"),          QStringLiteral("Text"),
-            QStringLiteral("Stredisko"),  QStringLiteral("Zakazka"),      QStringLiteral("VS"),
-            QStringLiteral("Firma"),      QStringLiteral("ObdobiDPH"),    QStringLiteral("Osvobozeni"),
-            QStringLiteral("Pohledavka"), QStringLiteral("TypDokladu"),   QStringLiteral("KodKVR"),
-            QStringLiteral("KVRSign")};
 }
 
 QStringList cPredpisyExportDavka::DebitColumns()
@@ -87,14 +78,16 @@ qint32 cPredpisyExportDavka::Pohledavka(const QVariantList& Values)
     return id;
 }
 
-void cPredpisyExportDavka::Ucet(const QVariantList& Values)
+qint32 cPredpisyExportDavka::Ucet(const QVariantList& Values)
 {
-    m_Ucty << Values;
+    const qint32 id = m_NextUcet++;
+    m_Ucty << (QVariantList{id} + Values);
+    return id;
 }
 
-void cPredpisyExportDavka::Dal(const QVariantList& Values)
+void cPredpisyExportDavka::Dal(qint32 Ucet)
 {
-    m_Dal << (QVariantList{m_NextRadek++} + Values);
+    m_Dal << QVariantList{Ucet, m_NextRadek++};
 }
 
 void cPredpisyExportDavka::Md(const QVariantList& Values)
@@ -123,37 +116,48 @@ void cPredpisyExportDavka::Write(const QString& Table, const QStringList& Column
     batch.Flush();
 }
 
-// The receivable's columns the export leaves to the table's defaults come along into the invoice.
-void cPredpisyExportDavka::WriteInvoices(const QString& Obdobi, qsizetype From, qsizetype To)
+// Rows copied by INSERT ... SELECT from the rows of Keys, pairs of a source key and a value of
+// the new row: Sql holds %1 for the pairs, Leading are its parameters before them.
+void cPredpisyExportDavka::Copy(const QString& Sql, const QVariantList& Leading, const QList<QVariantList>& Keys)
 {
-    QStringList keys;
-    QVariantList values{Obdobi};
-    for (qsizetype i = From; i < To; ++i) {
-        keys << QStringLiteral("(?, ?)");
-        values << m_Faktury.at(i);
+    for (qsizetype from = 0; from < Keys.size(); from += kPredpisyExportDavkaKopie) {
+        const qsizetype to = std::min(Keys.size(), from + kPredpisyExportDavkaKopie);
+        QStringList pairs;
+        QVariantList values = Leading;
+        for (qsizetype i = from; i < to; ++i) {
+            pairs << QStringLiteral("(?, ?)");
+            values << Keys.at(i);
+        }
+        EntityCheck::Require(m_Zelor.executeNative(Sql.arg(pairs.join(QStringLiteral(", "))), values), m_Zelor.lastError());
     }
-    const QString sql = QStringLiteral(
-        "INSERT INTO Faktury (RowGUID, Typ, Zdroj, Pohledavka, DokladovaRada, PoradoveCislo, HKUcet, Firma, Stredisko, "
-        "Zakazka, NadpisFaktury, Zavazek, VS, Popis, Vystaveno, Plneni, Splatno, Castka, KUhrade, Mena, Kurz, CastkaCizi, "
-        "KUhradeCizi, KodKVR, KVRSign, KVRObdobi) "
-        "SELECT k.column2, 1, 1, p.ID, p.DokladovaRada, p.PoradoveCislo, r.Ucet, p.Firma, p.Stredisko, p.Zakazka, "
-        "p.NadpisFaktury, r.Zalohy, p.VariabilniSymbol, p.Popis, p.Vystaveno, p.Plneni, p.Splatno, p.CastkaSDPH, "
-        "p.CastkaSDPH, p.Mena, p.Kurz, p.CelkemCizi, p.CelkemCizi, p.KodKVR, p.KVRSign, ? "
-        "FROM (VALUES %1) AS k INNER JOIN Pohledavky AS p ON p.ID = k.column1 "
-        "INNER JOIN DokladoveRady AS r ON p.DokladovaRada = r.ID ORDER BY p.ID");
-    EntityCheck::Require(m_Zelor.executeNative(sql.arg(keys.join(QStringLiteral(", "))), values), m_Zelor.lastError());
 }
 
 void cPredpisyExportDavka::Zapis(const QString& Obdobi)
 {
     Write(QStringLiteral("Pohledavky"), QStringList{QStringLiteral("ID")} + ReceivableColumns(m_Zauctovat), m_Pohledavky);
-    Write(QStringLiteral("PohledavkyUcty"), LineColumns(), m_Ucty);
-    Write(QStringLiteral("HlavniKniha"), QStringList{QStringLiteral("ID")} + CreditColumns(), m_Dal);
+    Write(QStringLiteral("PohledavkyUcty"), QStringList{QStringLiteral("ID")} + LineColumns(), m_Ucty);
+    // A credit line is the account line's amount, text and codes on the receivable's document.
+    Copy(QStringLiteral("INSERT INTO HlavniKniha (Datum, CisloDokladu, DokladovaRada, Ucet, DAL, \"Text\", Stredisko, "
+                        "Zakazka, VS, Firma, ObdobiDPH, Osvobozeni, Pohledavka, TypDokladu, KodKVR, KVRSign, ID) "
+                        "SELECT p.Plneni, p.PoradoveCislo, p.DokladovaRada, u.Ucet, u.Castka, u.Popis, u.Stredisko, "
+                        "u.Zakazka, p.VariabilniSymbol, p.Firma, p.ObdobiDPH, u.Osvobozeni, p.ID, 1, u.KodKVR, u.KVRSign, "
+                        "k.column2 FROM (VALUES %1) AS k INNER JOIN PohledavkyUcty AS u ON u.ID = k.column1 "
+                        "INNER JOIN Pohledavky AS p ON p.ID = u.Pohledavka ORDER BY k.column2"),
+         {}, m_Dal);
     Write(QStringLiteral("HlavniKniha"), QStringList{QStringLiteral("ID")} + DebitColumns(), m_Md);
     Write(QStringLiteral("ZmenyDokladu"),
           {QStringLiteral("Tabulka"), QStringLiteral("Doklad"), QStringLiteral("Datum"), QStringLiteral("User"),
            QStringLiteral("Operace"), QStringLiteral("Popis")},
           m_Zmeny);
-    for (qsizetype from = 0; from < m_Faktury.size(); from += kPredpisyExportDavkaFaktury)
-        WriteInvoices(Obdobi, from, std::min(m_Faktury.size(), from + kPredpisyExportDavkaFaktury));
+    // The receivable's columns the export leaves to the table's defaults come along into the invoice.
+    Copy(QStringLiteral(
+             "INSERT INTO Faktury (RowGUID, Typ, Zdroj, Pohledavka, DokladovaRada, PoradoveCislo, HKUcet, Firma, Stredisko, "
+             "Zakazka, NadpisFaktury, Zavazek, VS, Popis, Vystaveno, Plneni, Splatno, Castka, KUhrade, Mena, Kurz, "
+             "CastkaCizi, KUhradeCizi, KodKVR, KVRSign, KVRObdobi) "
+             "SELECT k.column2, 1, 1, p.ID, p.DokladovaRada, p.PoradoveCislo, r.Ucet, p.Firma, p.Stredisko, p.Zakazka, "
+             "p.NadpisFaktury, r.Zalohy, p.VariabilniSymbol, p.Popis, p.Vystaveno, p.Plneni, p.Splatno, p.CastkaSDPH, "
+             "p.CastkaSDPH, p.Mena, p.Kurz, p.CelkemCizi, p.CelkemCizi, p.KodKVR, p.KVRSign, ? "
+             "FROM (VALUES %1) AS k INNER JOIN Pohledavky AS p ON p.ID = k.column1 "
+             "INNER JOIN DokladoveRady AS r ON p.DokladovaRada = r.ID ORDER BY p.ID"),
+         {Obdobi}, m_Faktury);
 }
