@@ -396,9 +396,6 @@ void cPredpisyExport::Run::Ledger(cPredpisyExportDavka& Davka, qint32 Pohledavka
                                   qint32 Firma, const std::vector<PredpisyExportPolozka>& Polozky, const QList<qint32>& Ucty,
                                   const QVariant& KodKVR)
 {
-    const QVariant datum = m_Export.m_Plneni;
-    const int mesic = m_Export.m_Plneni.month();
-    const QVariant cislo = QString::number(Doklad);
     for (const qint32 ucet : Ucty)
         Davka.Dal(ucet);
     vb::Currency md;
@@ -407,8 +404,7 @@ void cPredpisyExport::Run::Ledger(cPredpisyExportDavka& Davka, qint32 Pohledavka
             md = md + polozka.Castka.value<vb::Currency>();
     // One group: every line of a run carries the same centre and contract.
     if (!Polozky.empty())
-        Davka.Md({Pohledavka, m_Export.m_Stredisko, m_Export.m_Zakazka, datum, cislo, m_Export.m_DokladovaRada, m_SeriesUcet,
-                  QVariant::fromValue(md), QStringLiteral("předpis nájemného"), Firma, mesic, 1, VS, KodKVR, true});
+        Davka.Md(Pohledavka, QString::number(Doklad), QVariant::fromValue(md), Firma, VS, KodKVR);
 }
 
 void cPredpisyExport::Run::Post(cPredpisyExportDavka& Davka, const PredpisyExportPredpis& Predpis)
@@ -416,25 +412,18 @@ void cPredpisyExport::Run::Post(cPredpisyExportDavka& Davka, const PredpisyExpor
     const qint32 firma = Firma(Predpis.Najemnik);
     const qint32 doklad = NextDoklad();
     const QString vs = NextSymbol(Predpis);
-    const bool zauctovat = Zauctovat();
     const QVariant splatno = Predpis.Splatno.isNull() ? QVariant(m_Export.m_Splatno) : Predpis.Splatno;
-    QVariantList values{1, m_Export.m_DokladovaRada, doklad, vs, false, m_Export.m_Vystaveno, m_Export.m_Plneni,
-                        m_Export.m_Plneni.month(), splatno, firma, m_Export.m_Stredisko, m_Export.m_Zakazka,
-                        QStringLiteral("předpis nájemného"), Predpis.Celkem, Predpis.Celkem, m_Export.m_UserID,
-                        Predpis.Pasport, true};
-    if (zauctovat)
-        values << true << m_Export.m_Plneni;
-    const qint32 pohledavka = Davka.Pohledavka(values);
+    const qint32 pohledavka = Davka.Pohledavka(doklad, vs, splatno, firma, Predpis.Celkem, Predpis.Pasport);
     const std::vector<PredpisyExportPolozka> none;
     const auto items = m_Polozky.constFind(Predpis.ID);
     const std::vector<PredpisyExportPolozka>& polozky = items == m_Polozky.constEnd() ? none : items.value();
     QList<qint32> ucty;
     for (const PredpisyExportPolozka& polozka : polozky)
-        ucty << Davka.Ucet({pohledavka, polozka.UcetRadku(), polozka.Castka, polozka.PopisRadku(), m_Export.m_Stredisko,
-                            m_Export.m_Zakazka, polozka.OsvobozeniRadku(), Predpis.Pasport, true, qint32(ucty.size() + 1)});
-    if (zauctovat)
+        ucty << Davka.Ucet(pohledavka, polozka.UcetRadku(), polozka.Castka, polozka.PopisRadku(), polozka.OsvobozeniRadku(),
+                           Predpis.Pasport, qint32(ucty.size() + 1));
+    if (Zauctovat())
         Ledger(Davka, pohledavka, doklad, vs, firma, polozky, ucty, Predpis.Pasport);
-    Davka.Zmena(pohledavka, QDateTime::currentDateTime(), m_Export.m_UserID);
+    Davka.Zmena(pohledavka, QDateTime::currentDateTime());
     if (m_Faktury)
         Davka.Faktura(pohledavka, NewGuidString(false));
     Mark(Predpis, vs);
@@ -462,10 +451,12 @@ void cPredpisyExport::Run::PostBatch(qsizetype From, qsizetype To)
     const qint32 doklad = m_Doklad;
     m_NoveFirmy.clear();
     try {
-        cPredpisyExportDavka davka(*m_ZelorDb, Zauctovat());
+        cPredpisyExportDavka davka(*m_ZelorDb, {m_Export.m_DokladovaRada, m_Export.m_Vystaveno, m_Export.m_Plneni,
+                                                m_Export.m_Stredisko, m_Export.m_Zakazka, m_Export.m_UserID, m_SeriesUcet,
+                                                m_Export.m_Obdobi, Zauctovat()});
         for (qsizetype i = From; i < To; ++i)
             Post(davka, m_Predpisy.at(i));
-        davka.Zapis(m_Export.m_Obdobi);
+        davka.Zapis();
         Release();
     } catch (...) {
         m_LastSequence = sequence;

@@ -1,10 +1,12 @@
 #include "KVRZaklad/core/accounting/cPredpisyExportDavka.h"
 
 #include "KVRZaklad/core/entity/EntityCheck.h"
-#include "KVRZaklad/payments/PaymentsBatch.h"
 #include "platform/core/jet/Database.h"
+#include "platform/core/jet/JetValue.h"
 #include "platform/core/jet/Schema.h"
 #include "platform/core/jet/sql/Translator.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -13,48 +15,33 @@ QString PredpisyExportDavkaId(const QString& Name)
     return jet::sql::quoteIdentifier(Name);
 }
 
-// Rows copied by one statement.
+QStringList PredpisyExportDavkaNames(std::initializer_list<const char*> Names)
+{
+    QStringList names;
+    for (const char* name : Names)
+        names << QString::fromLatin1(name);
+    return names;
+}
+
+// Rows written or copied by one statement.
 constexpr qsizetype kPredpisyExportDavkaKopie = 200;
 
 } // namespace
 
-cPredpisyExportDavka::cPredpisyExportDavka(jet::Database& Zelor, bool Zauctovat)
+cPredpisyExportDavka::cPredpisyExportDavka(jet::Database& Zelor, const Run& Beh)
     : m_Zelor(Zelor)
-    , m_Zauctovat(Zauctovat)
+    , m_Beh(Beh)
     , m_NextPohledavka(NextKey(QStringLiteral("Pohledavky")))
     , m_NextUcet(NextKey(QStringLiteral("PohledavkyUcty")))
     , m_NextRadek(NextKey(QStringLiteral("HlavniKniha")))
+    , m_NextZmena(NextKey(QStringLiteral("ZmenyDokladu")))
 {
-}
-
-QStringList cPredpisyExportDavka::ReceivableColumns(bool Zauctovat)
-{
-    QStringList columns{QStringLiteral("TypDokladu"), QStringLiteral("DokladovaRada"), QStringLiteral("PoradoveCislo"),
-                        QStringLiteral("VariabilniSymbol"), QStringLiteral("Vystaveni"), QStringLiteral("Vystaveno"),
-                        QStringLiteral("Plneni"), QStringLiteral("ObdobiDPH"), QStringLiteral("Splatno"),
-                        QStringLiteral("Firma"), QStringLiteral("Stredisko"), QStringLiteral("Zakazka"),
-                        QStringLiteral("Popis"), QStringLiteral("CastkaSDPH"), QStringLiteral("Castka"),
-                        QStringLiteral("Uzivatel"), QStringLiteral("KodKVR"), QStringLiteral("KVRSign")};
-    if (Zauctovat)
-        columns << QStringLiteral("Zauctovat") << QStringLiteral("DatumZauctovani");
-    return columns;
-}
-
-QStringList cPredpisyExportDavka::LineColumns()
-{
-    return {QStringLiteral("Pohledavka"), QStringLiteral("Ucet"),       QStringLiteral("Castka"),
-            QStringLiteral("Popis"),      QStringLiteral("Stredisko"),  QStringLiteral("Zakazka"),
-            QStringLiteral("Osvobozeni"), QStringLiteral("KodKVR"),     QStringLiteral("KVRSign"),
-            QStringLiteral("PoradiDoklad")};
-}
-
-QStringList cPredpisyExportDavka::DebitColumns()
-{
-    return {QStringLiteral("Pohledavka"),    QStringLiteral("Stredisko"), QStringLiteral("Zakazka"),
-            QStringLiteral("Datum"),         QStringLiteral("CisloDokladu"), QStringLiteral("DokladovaRada"),
-            QStringLiteral("Ucet"),          QStringLiteral("MD"),        QStringLiteral("Text"),
-            QStringLiteral("Firma"),         QStringLiteral("ObdobiDPH"), QStringLiteral("TypDokladu"),
-            QStringLiteral("VS"),            QStringLiteral("KodKVR"),    QStringLiteral("KVRSign")};
+    m_Pohledavky.Columns = PredpisyExportDavkaNames(
+        {"ID", "PoradoveCislo", "VariabilniSymbol", "Splatno", "Firma", "CastkaSDPH", "Castka", "KodKVR"});
+    m_Ucty.Columns =
+        PredpisyExportDavkaNames({"ID", "Pohledavka", "Ucet", "Castka", "Popis", "Osvobozeni", "KodKVR", "PoradiDoklad"});
+    m_Md.Columns = PredpisyExportDavkaNames({"ID", "Pohledavka", "CisloDokladu", "MD", "Firma", "VS", "KodKVR"});
+    m_Zmeny.Columns = PredpisyExportDavkaNames({"ID", "Doklad", "Datum"});
 }
 
 // The counter continues after the highest key the table has held, rows deleted since included.
@@ -71,17 +58,19 @@ qint32 cPredpisyExportDavka::NextKey(const QString& Table) const
     return qint32(rows->value(0).toLongLong());
 }
 
-qint32 cPredpisyExportDavka::Pohledavka(const QVariantList& Values)
+qint32 cPredpisyExportDavka::Pohledavka(qint32 PoradoveCislo, const QString& VS, const QVariant& Splatno, qint32 Firma,
+                                        const QVariant& Celkem, const QVariant& KodKVR)
 {
     const qint32 id = m_NextPohledavka++;
-    m_Pohledavky << (QVariantList{id} + Values);
+    m_Pohledavky.Values << QVariantList{id, PoradoveCislo, VS, Splatno, Firma, Celkem, Celkem, KodKVR};
     return id;
 }
 
-qint32 cPredpisyExportDavka::Ucet(const QVariantList& Values)
+qint32 cPredpisyExportDavka::Ucet(qint32 Pohledavka, const QVariant& Ucet, const QVariant& Castka, const QVariant& Popis,
+                                  const QVariant& Osvobozeni, const QVariant& KodKVR, qint32 n)
 {
     const qint32 id = m_NextUcet++;
-    m_Ucty << (QVariantList{id} + Values);
+    m_Ucty.Values << QVariantList{id, Pohledavka, Ucet, Castka, Popis, Osvobozeni, KodKVR, n};
     return id;
 }
 
@@ -90,15 +79,15 @@ void cPredpisyExportDavka::Dal(qint32 Ucet)
     m_Dal << QVariantList{Ucet, m_NextRadek++};
 }
 
-void cPredpisyExportDavka::Md(const QVariantList& Values)
+void cPredpisyExportDavka::Md(qint32 Pohledavka, const QString& CisloDokladu, const QVariant& Castka, qint32 Firma,
+                              const QString& VS, const QVariant& KodKVR)
 {
-    m_Md << (QVariantList{m_NextRadek++} + Values);
+    m_Md.Values << QVariantList{m_NextRadek++, Pohledavka, CisloDokladu, Castka, Firma, VS, KodKVR};
 }
 
-void cPredpisyExportDavka::Zmena(qint32 Pohledavka, const QVariant& Datum, qint32 User)
+void cPredpisyExportDavka::Zmena(qint32 Pohledavka, const QVariant& Datum)
 {
-    m_Zmeny << QVariantList{QStringLiteral("Pohledavky"), Pohledavka, Datum, User, 1,
-                            QStringLiteral("Export předpisu nájemného se systému KVR")};
+    m_Zmeny.Values << QVariantList{m_NextZmena++, Pohledavka, Datum};
 }
 
 void cPredpisyExportDavka::Faktura(qint32 Pohledavka, const QString& RowGUID)
@@ -106,14 +95,53 @@ void cPredpisyExportDavka::Faktura(qint32 Pohledavka, const QString& RowGUID)
     m_Faktury << QVariantList{Pohledavka, RowGUID};
 }
 
-void cPredpisyExportDavka::Write(const QString& Table, const QStringList& Columns, const QList<QVariantList>& Rows)
+// Every value goes in as the column keeps it, as a statement bound by the column's type stores it.
+void cPredpisyExportDavka::Insert(const QString& Table, const Rows& Own, const Rows& Fixed)
 {
-    if (Rows.isEmpty())
-        return;
-    PaymentsBatch batch = PaymentsBatch::Insert(m_Zelor, Table, Columns);
-    for (const QVariantList& row : Rows)
-        batch.Run(row);
-    batch.Flush();
+    const jet::TableInfo* table = m_Zelor.schema().table(Table);
+    EntityCheck::Require(table != nullptr, {jet::err::TableNotFound, QStringLiteral("Tabulka %1 neexistuje.").arg(Table)});
+    const auto column = [&](const QString& name) {
+        const jet::ColumnInfo* info = table->column(name);
+        EntityCheck::Require(info != nullptr, {jet::err::FieldNotFound, QStringLiteral("Pole %1.%2 neexistuje.").arg(Table, name)});
+        return info;
+    };
+    const auto stored = [](const jet::ColumnInfo* info, const QVariant& value) {
+        jet::Error error;
+        QVariant result = jet::toStorage(value, info->type, info->size, &error);
+        EntityCheck::Require(!error, error);
+        return result;
+    };
+    QStringList names;
+    QStringList select;
+    QList<const jet::ColumnInfo*> own;
+    for (qsizetype i = 0; i < Own.Columns.size(); ++i) {
+        names << PredpisyExportDavkaId(Own.Columns.at(i));
+        select << QStringLiteral("k.column%1").arg(i + 1);
+        own << column(Own.Columns.at(i));
+    }
+    QVariantList fixed;
+    for (qsizetype i = 0; i < Fixed.Columns.size(); ++i) {
+        names << PredpisyExportDavkaId(Fixed.Columns.at(i));
+        select << QStringLiteral("?");
+        fixed << stored(column(Fixed.Columns.at(i)), Fixed.Values.at(0).at(i));
+    }
+    QStringList marks(Own.Columns.size(), QStringLiteral("?"));
+    const QString row = QStringLiteral("(") + marks.join(QStringLiteral(", ")) + QStringLiteral(")");
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM (VALUES %4) AS k")
+                            .arg(PredpisyExportDavkaId(Table), names.join(QStringLiteral(", ")),
+                                 select.join(QStringLiteral(", ")));
+    for (qsizetype from = 0; from < Own.Values.size(); from += kPredpisyExportDavkaKopie) {
+        const qsizetype to = std::min(Own.Values.size(), from + kPredpisyExportDavkaKopie);
+        QVariantList values = fixed;
+        values.reserve(fixed.size() + (to - from) * own.size());
+        for (qsizetype r = from; r < to; ++r) {
+            const QVariantList& row = Own.Values.at(r);
+            for (qsizetype i = 0; i < own.size(); ++i)
+                values.append(stored(own.at(i), row.at(i)));
+        }
+        const QStringList rows(to - from, row);
+        EntityCheck::Require(m_Zelor.executeNative(sql.arg(rows.join(QStringLiteral(", "))), values), m_Zelor.lastError());
+    }
 }
 
 // Rows copied by INSERT ... SELECT from the rows of Keys, pairs of a source key and a value of
@@ -132,10 +160,20 @@ void cPredpisyExportDavka::Copy(const QString& Sql, const QVariantList& Leading,
     }
 }
 
-void cPredpisyExportDavka::Zapis(const QString& Obdobi)
+void cPredpisyExportDavka::Zapis()
 {
-    Write(QStringLiteral("Pohledavky"), QStringList{QStringLiteral("ID")} + ReceivableColumns(m_Zauctovat), m_Pohledavky);
-    Write(QStringLiteral("PohledavkyUcty"), QStringList{QStringLiteral("ID")} + LineColumns(), m_Ucty);
+    const QVariant mesic = m_Beh.Plneni.month();
+    Rows pohledavky{PredpisyExportDavkaNames({"TypDokladu", "DokladovaRada", "Vystaveni", "Vystaveno", "Plneni", "ObdobiDPH",
+                                              "Stredisko", "Zakazka", "Popis", "Uzivatel", "KVRSign"}),
+                    {{1, m_Beh.DokladovaRada, false, m_Beh.Vystaveno, m_Beh.Plneni, mesic, m_Beh.Stredisko, m_Beh.Zakazka,
+                      QStringLiteral("předpis nájemného"), m_Beh.Uzivatel, true}}};
+    if (m_Beh.Zauctovat) {
+        pohledavky.Columns << QStringLiteral("Zauctovat") << QStringLiteral("DatumZauctovani");
+        pohledavky.Values[0] << true << m_Beh.Plneni;
+    }
+    Insert(QStringLiteral("Pohledavky"), m_Pohledavky, pohledavky);
+    Insert(QStringLiteral("PohledavkyUcty"), m_Ucty,
+           {PredpisyExportDavkaNames({"Stredisko", "Zakazka", "KVRSign"}), {{m_Beh.Stredisko, m_Beh.Zakazka, true}}});
     // A credit line is the account line's amount, text and codes on the receivable's document.
     Copy(QStringLiteral("INSERT INTO HlavniKniha (Datum, CisloDokladu, DokladovaRada, Ucet, DAL, \"Text\", Stredisko, "
                         "Zakazka, VS, Firma, ObdobiDPH, Osvobozeni, Pohledavka, TypDokladu, KodKVR, KVRSign, ID) "
@@ -144,11 +182,14 @@ void cPredpisyExportDavka::Zapis(const QString& Obdobi)
                         "k.column2 FROM (VALUES %1) AS k INNER JOIN PohledavkyUcty AS u ON u.ID = k.column1 "
                         "INNER JOIN Pohledavky AS p ON p.ID = u.Pohledavka ORDER BY k.column2"),
          {}, m_Dal);
-    Write(QStringLiteral("HlavniKniha"), QStringList{QStringLiteral("ID")} + DebitColumns(), m_Md);
-    Write(QStringLiteral("ZmenyDokladu"),
-          {QStringLiteral("Tabulka"), QStringLiteral("Doklad"), QStringLiteral("Datum"), QStringLiteral("User"),
-           QStringLiteral("Operace"), QStringLiteral("Popis")},
-          m_Zmeny);
+    Insert(QStringLiteral("HlavniKniha"), m_Md,
+           {PredpisyExportDavkaNames(
+                {"Stredisko", "Zakazka", "Datum", "DokladovaRada", "Ucet", "Text", "ObdobiDPH", "TypDokladu", "KVRSign"}),
+            {{m_Beh.Stredisko, m_Beh.Zakazka, m_Beh.Plneni, m_Beh.DokladovaRada, m_Beh.UcetRady,
+              QStringLiteral("předpis nájemného"), mesic, 1, true}}});
+    Insert(QStringLiteral("ZmenyDokladu"), m_Zmeny,
+           {PredpisyExportDavkaNames({"Tabulka", "User", "Operace", "Popis"}),
+            {{QStringLiteral("Pohledavky"), m_Beh.Uzivatel, 1, QStringLiteral("Export předpisu nájemného se systému KVR")}}});
     // The receivable's columns the export leaves to the table's defaults come along into the invoice.
     Copy(QStringLiteral(
              "INSERT INTO Faktury (RowGUID, Typ, Zdroj, Pohledavka, DokladovaRada, PoradoveCislo, HKUcet, Firma, Stredisko, "
@@ -159,5 +200,5 @@ void cPredpisyExportDavka::Zapis(const QString& Obdobi)
              "p.CastkaSDPH, p.Mena, p.Kurz, p.CelkemCizi, p.CelkemCizi, p.KodKVR, p.KVRSign, ? "
              "FROM (VALUES %1) AS k INNER JOIN Pohledavky AS p ON p.ID = k.column1 "
              "INNER JOIN DokladoveRady AS r ON p.DokladovaRada = r.ID ORDER BY p.ID"),
-         {Obdobi}, m_Faktury);
+         {m_Beh.Obdobi}, m_Faktury);
 }
