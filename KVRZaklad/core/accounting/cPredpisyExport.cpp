@@ -498,29 +498,26 @@ void cPredpisyExport::Run::Execute()
                 m_Export.ProcessStep(m_Export.m_Exported, total);
         }
     };
+    // A batch that fails is posted again one prescription at a time; done so, the prescriptions
+    // before the failing one stay posted.
+    const auto post = [&](qsizetype From, qsizetype To) {
+        try {
+            PostBatch(From, To);
+        } catch (...) {
+            if (To - From > 1)
+                return false;
+            Finish();
+            throw;
+        }
+        posted(To);
+        return true;
+    };
     const qsizetype davka = std::max<qsizetype>(1, m_Export.m_Davka);
     for (qsizetype from = 0; from < total; from += davka) {
         const qsizetype to = std::min<qsizetype>(total, from + davka);
-        try {
-            PostBatch(from, to);
-            posted(to);
-            continue;
-        } catch (...) {
-            // Done one at a time, the prescriptions before the failing one stay posted.
-            if (to - from == 1) {
-                Finish();
-                throw;
-            }
-        }
-        for (qsizetype i = from; i < to; ++i) {
-            try {
-                PostBatch(i, i + 1);
-            } catch (...) {
-                Finish();
-                throw;
-            }
-            posted(i + 1);
-        }
+        if (!post(from, to))
+            for (qsizetype i = from; i < to; ++i)
+                post(i, i + 1);
     }
     Finish();
 }
