@@ -122,7 +122,7 @@ struct ZelorExportRun {
     qint32 commits = 0;
 };
 
-ZelorExportRun Export(const QString& data, const QString& zelor, qint32 rada = 2, bool onlyNew = true)
+ZelorExportRun Export(const QString& data, const QString& zelor, qint32 rada = 2, bool onlyNew = true, qint32 davka = 500)
 {
     auto connection = std::make_shared<cConnection>();
     connection->setFileName(data);
@@ -139,6 +139,7 @@ ZelorExportRun Export(const QString& data, const QString& zelor, qint32 rada = 2
     engine.setPlneni(QDate(2026, 4, 2));
     engine.setSplatno(QDate(2026, 4, 15));
     engine.setUserID(1);
+    engine.setDavka(davka);
     engine.ProcessStep = [&](qint32 done, qint32 total) { run.steps << qMakePair(done, total); };
     engine.ExportujPredpisy();
     engine.setConnectionKVR(nullptr);
@@ -340,4 +341,80 @@ TEST(ZelorPredpisyExport, MissingZelorDatabaseWritesNothing)
     EXPECT_EQ(run.commits, 0);
     EXPECT_EQ(accountingtest::LogCount(u"KVRZaklad.cPredpisyExport.ExportujPredpisy: "_s), 1);
     EXPECT_EQ(Select(data, u"SELECT Count(*) FROM Predpisy WHERE Export = True"_s), (Rows{{u"0"_s}}));
+}
+
+namespace {
+
+// What an export leaves in Zelor and the data file, the invoices' GUIDs and the log's times aside.
+QList<Rows> ZelorExportOutcome(const QString& data, const QString& zelor)
+{
+    return {Select(zelor, u"SELECT * FROM Adresar ORDER BY ID"_s), Select(zelor, u"SELECT * FROM Pohledavky ORDER BY ID"_s),
+            Select(zelor, u"SELECT * FROM PohledavkyUcty ORDER BY ID"_s), Select(zelor, u"SELECT * FROM HlavniKniha ORDER BY ID"_s),
+            Select(zelor, u"SELECT ID, Tabulka, Doklad, [User], Operace, Popis FROM ZmenyDokladu ORDER BY ID"_s),
+            Select(zelor, u"SELECT ID, Pohledavka, PoradoveCislo, VS, Castka, KVRObdobi FROM Faktury ORDER BY ID"_s),
+            Select(zelor, u"SELECT Doklad FROM DokladoveRady ORDER BY ID"_s),
+            Select(data, u"SELECT ID, Export, VS, Poznamka FROM Predpisy ORDER BY ID"_s)};
+}
+
+void ZelorExportFresh()
+{
+    QFile::remove(kvrtest::path(u"Data.mdb"_s));
+    QFile::remove(kvrtest::path(u"Zelor.mdb"_s));
+}
+
+} // namespace
+
+// Batches of any size leave what posting one prescription at a time leaves; a failure inside a
+// later batch keeps the batches before it and the prescriptions of its own batch before the failing one.
+TEST(ZelorPredpisyExport, BatchesLeaveWhatSinglePrescriptionsLeave)
+{
+    ZelorExportFresh();
+    Export(ZelorExportDataFile(), ZelorExportZelorFile(), 2, true, 1);
+    const QList<Rows> single = ZelorExportOutcome(kvrtest::path(u"Data.mdb"_s), kvrtest::path(u"Zelor.mdb"_s));
+    ASSERT_EQ(single.at(1).size(), 7);
+    for (const qint32 davka : {2, 3, 500}) {
+        SCOPED_TRACE(davka);
+        ZelorExportFresh();
+        const ZelorExportRun run = Export(ZelorExportDataFile(), ZelorExportZelorFile(), 2, true, davka);
+        EXPECT_EQ(run.steps, (QList<QPair<qint32, qint32>>{{0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}}));
+        EXPECT_EQ(run.commits, 2);
+        EXPECT_EQ(ZelorExportOutcome(kvrtest::path(u"Data.mdb"_s), kvrtest::path(u"Zelor.mdb"_s)), single);
+        kvrtest::prompt().clear();
+    }
+}
+
+TEST(ZelorPredpisyExport, FailureInALaterBatchKeepsTheOnesBeforeIt)
+{
+    for (const qint32 davka : {1, 2, 3}) {
+        SCOPED_TRACE(davka);
+        ZelorExportFresh();
+        const QString data = ZelorExportDataFile();
+        const QString zelor = ZelorExportZelorFile();
+        // Zelor rejects the invoice of the third prescription, whose symbol is taken.
+        accountingtest::RunSql(zelor, u"CREATE UNIQUE INDEX JedinyVS ON Faktury (VS)"_s);
+        accountingtest::RunSql(zelor, u"INSERT INTO Faktury (VS) VALUES ('0000090426')"_s);
+        const ZelorExportRun run = Export(data, zelor, 2, true, davka);
+        EXPECT_EQ(run.steps, (QList<QPair<qint32, qint32>>{{0, 4}, {1, 4}, {2, 4}}));
+        EXPECT_EQ(run.commits, 2);
+        EXPECT_FALSE(kvrtest::prompt().texts().contains(u"Export předpisů nájemného ukončen !"_s));
+        EXPECT_EQ(Select(zelor, u"SELECT ID, PoradoveCislo, VariabilniSymbol FROM Pohledavky WHERE ID > 3"_s),
+                  (Rows{{u"4"_s, u"8"_s, u"0000080426"_s}, {u"5"_s, u"9"_s, u"7777"_s}}));
+        EXPECT_EQ(Select(zelor, u"SELECT Doklad FROM DokladoveRady WHERE ID = 2"_s), (Rows{{u"9"_s}}));
+        EXPECT_EQ(Select(zelor, u"SELECT Pohledavka, Count(*) FROM HlavniKniha GROUP BY Pohledavka"_s),
+                  (Rows{{u"4"_s, u"3"_s}, {u"5"_s, u"2"_s}}));
+        EXPECT_EQ(Select(zelor, u"SELECT Doklad FROM ZmenyDokladu ORDER BY ID"_s), (Rows{{u"4"_s}, {u"5"_s}}));
+        EXPECT_EQ(Select(zelor, u"SELECT Pohledavka FROM Faktury WHERE Pohledavka IS NOT NULL ORDER BY ID"_s),
+                  (Rows{{u"4"_s}, {u"5"_s}}));
+        EXPECT_EQ(Select(data, u"SELECT ID, Export, VS FROM Predpisy WHERE Obdobi = '202604' AND TypPredpisu = 1 ORDER BY ID"_s),
+                  (Rows{{u"1"_s, u"1"_s, u"0000080426"_s}, {u"2"_s, u"1"_s, u"7777"_s}, {u"3"_s, u"0"_s, u""_s}, {u"4"_s, u"0"_s, u"-"_s}}));
+        // A later run takes up where this one stopped, with the numbers that were given back.
+        accountingtest::RunSql(zelor, u"DROP INDEX JedinyVS ON Faktury"_s);
+        kvrtest::prompt().clear();
+        Export(data, zelor, 2, true, davka);
+        EXPECT_EQ(Select(zelor, u"SELECT ID, PoradoveCislo, VariabilniSymbol FROM Pohledavky WHERE ID > 5"_s),
+                  (Rows{{u"6"_s, u"10"_s, u"0000090426"_s}, {u"7"_s, u"11"_s, u"0000100426"_s}}));
+        EXPECT_EQ(Select(zelor, u"SELECT Pohledavka, Count(*) FROM HlavniKniha WHERE Pohledavka > 5 GROUP BY Pohledavka"_s),
+                  (Rows{{u"7"_s, u"2"_s}}));
+        kvrtest::prompt().clear();
+    }
 }

@@ -1,6 +1,8 @@
 #include "KVRZaklad/core/accounting/cPredpisyExport.h"
 
+#include "KVRZaklad/core/accounting/cPredpisyExportDavka.h"
 #include "KVRZaklad/core/modMain.h"
+#include "KVRZaklad/payments/PaymentsBatch.h"
 #include "KVRdata/access/cConnection.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/guid/modGUID.h"
@@ -12,6 +14,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -73,38 +76,6 @@ qint32 PredpisyExportSequence(const QVariant& maxVS)
     return qint32(vb::Val(QStringLiteral("0") + vb::CStr(maxVS).left(6)));
 }
 
-const QString kPohledavkaInsert = QStringLiteral(
-    "INSERT INTO Pohledavky (TypDokladu, DokladovaRada, PoradoveCislo, VariabilniSymbol, Vystaveni, Vystaveno, "
-    "Plneni, ObdobiDPH, Splatno, Firma, Stredisko, Zakazka, Popis, CastkaSDPH, Castka, Uzivatel, KodKVR, KVRSign, "
-    "Zauctovat, DatumZauctovani) VALUES (1, ?, ?, ?, False, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, True, ?, ?)");
-const QString kPohledavkaPostedInsert = QStringLiteral(
-    "INSERT INTO Pohledavky (TypDokladu, DokladovaRada, PoradoveCislo, VariabilniSymbol, Vystaveni, Vystaveno, "
-    "Plneni, ObdobiDPH, Splatno, Firma, Stredisko, Zakazka, Popis, CastkaSDPH, Castka, Uzivatel, KodKVR, KVRSign) "
-    "VALUES (1, ?, ?, ?, False, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, True)");
-const QString kUcetInsert = QStringLiteral(
-    "INSERT INTO PohledavkyUcty (Pohledavka, Ucet, Castka, Popis, Stredisko, Zakazka, Osvobozeni, KodKVR, KVRSign, "
-    "PoradiDoklad) VALUES (?, ?, ?, ?, ?, ?, ?, ?, True, ?)");
-const QString kDalInsert = QStringLiteral(
-    "INSERT INTO HlavniKniha (Datum, CisloDokladu, DokladovaRada, Ucet, DAL, [Text], Stredisko, Zakazka, VS, Firma, "
-    "ObdobiDPH, Osvobozeni, Pohledavka, TypDokladu, KodKVR, KVRSign) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, True)");
-const QString kMdInsert = QStringLiteral(
-    "INSERT INTO HlavniKniha (Pohledavka, Stredisko, Zakazka, Datum, CisloDokladu, DokladovaRada, Ucet, MD, [Text], "
-    "Firma, ObdobiDPH, TypDokladu, VS, KodKVR, KVRSign) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, True)");
-const QString kZmenaInsert = QStringLiteral(
-    "INSERT INTO ZmenyDokladu (Tabulka, Doklad, Datum, [User], Operace, Popis) "
-    "VALUES ('Pohledavky', ?, ?, ?, 1, 'Export předpisu nájemného se systému KVR')");
-// The receivable's columns that the export leaves to the table's defaults come along too.
-const QString kFakturaInsert = QStringLiteral(
-    "INSERT INTO Faktury (RowGUID, Typ, Zdroj, Pohledavka, DokladovaRada, PoradoveCislo, HKUcet, Firma, Stredisko, "
-    "Zakazka, NadpisFaktury, Zavazek, VS, Popis, Vystaveno, Plneni, Splatno, Castka, KUhrade, Mena, Kurz, CastkaCizi, "
-    "KUhradeCizi, KodKVR, KVRSign, KVRObdobi) "
-    "SELECT ?, 1, 1, Pohledavky.ID, Pohledavky.DokladovaRada, Pohledavky.PoradoveCislo, DokladoveRady.Ucet, "
-    "Pohledavky.Firma, Pohledavky.Stredisko, Pohledavky.Zakazka, Pohledavky.NadpisFaktury, DokladoveRady.Zalohy, "
-    "Pohledavky.VariabilniSymbol, Pohledavky.Popis, Pohledavky.Vystaveno, Pohledavky.Plneni, Pohledavky.Splatno, "
-    "Pohledavky.CastkaSDPH, Pohledavky.CastkaSDPH, Pohledavky.Mena, Pohledavky.Kurz, Pohledavky.CelkemCizi, "
-    "Pohledavky.CelkemCizi, Pohledavky.KodKVR, Pohledavky.KVRSign, ? "
-    "FROM Pohledavky INNER JOIN DokladoveRady ON Pohledavky.DokladovaRada = DokladoveRady.ID "
-    "WHERE Pohledavky.ID = ?");
 const QString kAdresarInsert = QStringLiteral(
     "INSERT INTO Adresar (ZkracenyNazev, Nazev, ICO, DIC, Ulice, Mesto, PSC, KVR_Record) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
 
@@ -126,6 +97,7 @@ private:
     void Select();
     void ReadItems();
     void ReadPersons();
+    void ByKeys(const QString& Sql, const QList<qint32>& Keys, const std::function<void(jet::Statement&)>& Row);
     void OpenZelor();
     void ReadSeries();
     void ReadFirms();
@@ -133,16 +105,17 @@ private:
     void Finish();
     void Release();
     void RollbackRecord();
-    void Post(const PredpisyExportPredpis& Predpis);
+    bool Zauctovat() const { return m_Faktury && !m_Zalohy; }
+    void PostBatch(qsizetype From, qsizetype To);
+    void Post(cPredpisyExportDavka& Davka, const PredpisyExportPredpis& Predpis);
     void Mark(const PredpisyExportPredpis& Predpis, const QString& VS);
     qint32 Firma(qint32 Najemnik);
     qint32 NextDoklad();
     void StoreDoklad();
     QString NextSymbol(const PredpisyExportPredpis& Predpis);
-    void Ledger(qint32 Pohledavka, qint32 Doklad, const QString& VS, qint32 Firma,
-                const std::vector<PredpisyExportPolozka>& Polozky, const QVariant& KodKVR);
+    void Ledger(cPredpisyExportDavka& Davka, qint32 Pohledavka, qint32 Doklad, const QString& VS, qint32 Firma,
+                const std::vector<PredpisyExportPolozka>& Polozky, const QList<qint32>& Ucty, const QVariant& KodKVR);
     void ExecZelor(const QString& Sql, const QVariantList& Values, qint64* Affected = nullptr);
-    void ExecData(const QString& Sql, const QVariantList& Values);
 
     cPredpisyExport& m_Export;
     std::shared_ptr<jet::Database> m_Data;
@@ -152,6 +125,10 @@ private:
     QHash<qint32, std::vector<PredpisyExportPolozka>> m_Polozky;
     Persons m_Persons;
     QHash<qint32, qint32> m_Firmy;
+    QList<qint32> m_NoveFirmy;
+    // The marks; without VS for the prescriptions posted under the symbol they hold.
+    std::unique_ptr<PaymentsBatch> m_Marks;
+    std::unique_ptr<PaymentsBatch> m_MarksKeepVS;
     QString m_Suffix;
     qint32 m_LastSequence = 0;
     bool m_SeriesFound = false;
@@ -170,14 +147,18 @@ void cPredpisyExport::Run::Select()
     m_Data = ado ? ado->database() : nullptr;
     if (!m_Data)
         PredpisyExportRaise(m_Export.m_ConnectionKVR ? m_Export.m_ConnectionKVR->CallError() : jet::Error{});
-    QString sql = QStringLiteral(
-        "SELECT ID, Najemnik, VS, Splatno, Celkem, Pasport, Poznamka FROM Predpisy WHERE Obdobi = ? AND TypPredpisu = 1");
-    if (m_Export.m_OnlyNew)
-        sql += QStringLiteral(" AND Export = False");
-    auto rows = m_Data->query(sql, jet::Dialect::Ado, {m_Export.m_Obdobi});
+    // Only the period in the query, the kind and the mark checked here: the period's index is
+    // the one that narrows the rows.
+    auto rows = m_Data->query(QStringLiteral("SELECT ID, Najemnik, VS, Splatno, Celkem, Pasport, Poznamka, TypPredpisu, "
+                                             "Export FROM Predpisy WHERE Obdobi = ?"),
+                              jet::Dialect::Ado, {m_Export.m_Obdobi});
     if (!rows)
         PredpisyExportRaise(m_Data->lastError());
     while (rows->next()) {
+        const QVariant typ = rows->value(7);
+        const QVariant exportovan = rows->value(8);
+        if (typ.isNull() || vb::CLng(typ) != 1 || (m_Export.m_OnlyNew && (exportovan.isNull() || exportovan.toBool())))
+            continue;
         PredpisyExportPredpis p;
         p.ID = vb::CLng(rows->value(0));
         p.Najemnik = rows->value(1).isNull() ? 0 : vb::CLng(rows->value(1));
@@ -192,57 +173,77 @@ void cPredpisyExport::Run::Select()
         PredpisyExportRaise(rows->error());
 }
 
-void cPredpisyExport::Run::ReadItems()
+// Runs Sql, whose %1 stands for a list of keys, for the keys a few hundred at a time.
+void cPredpisyExport::Run::ByKeys(const QString& Sql, const QList<qint32>& Keys,
+                                  const std::function<void(jet::Statement&)>& Row)
 {
-    // Only the items of the period's prescriptions: the others are never asked for.
-    auto rows = m_Data->query(
-        QStringLiteral("SELECT Predpis, UcetZelor, Castka, Popis, Osvobozeni FROM PredpisyPolozky WHERE Predpis IN "
-                       "(SELECT ID FROM Predpisy WHERE Obdobi = ? AND TypPredpisu = 1) ORDER BY Predpis, Poradi"),
-        jet::Dialect::Ado, {m_Export.m_Obdobi});
-    if (!rows)
-        PredpisyExportRaise(m_Data->lastError());
-    while (rows->next())
-        m_Polozky[vb::CLng(rows->value(0))].push_back(
-            PredpisyExportPolozka{rows->value(1), rows->value(2), rows->value(3), rows->value(4)});
-    if (rows->error())
-        PredpisyExportRaise(rows->error());
+    constexpr qsizetype chunk = 500;
+    for (qsizetype from = 0; from < Keys.size(); from += chunk) {
+        const qsizetype to = std::min(Keys.size(), from + chunk);
+        QStringList marks;
+        QVariantList values;
+        for (qsizetype i = from; i < to; ++i) {
+            marks << QStringLiteral("?");
+            values << Keys.at(i);
+        }
+        auto rows = m_Data->query(Sql.arg(marks.join(QStringLiteral(", "))), jet::Dialect::Ado, values);
+        if (!rows)
+            PredpisyExportRaise(m_Data->lastError());
+        while (rows->next())
+            Row(*rows);
+        if (rows->error())
+            PredpisyExportRaise(rows->error());
+    }
 }
 
+void cPredpisyExport::Run::ReadItems()
+{
+    // Only the items of the selected prescriptions: the others are never asked for.
+    QList<qint32> predpisy;
+    for (const PredpisyExportPredpis& predpis : m_Predpisy)
+        predpisy << predpis.ID;
+    ByKeys(QStringLiteral("SELECT Predpis, UcetZelor, Castka, Popis, Osvobozeni FROM PredpisyPolozky WHERE Predpis IN "
+                          "(%1) ORDER BY Predpis, Poradi"),
+           predpisy, [&](jet::Statement& rows) {
+               m_Polozky[vb::CLng(rows.value(0))].push_back(
+                   PredpisyExportPolozka{rows.value(1), rows.value(2), rows.value(3), rows.value(4)});
+           });
+}
+
+// Only the payers that are not firms of Zelor yet are ever asked for.
 void cPredpisyExport::Run::ReadPersons()
 {
-    auto rows = m_Data->query(QStringLiteral("SELECT ID, TypPoplatnika, Prijmeni, Jmeno, Titul, ObchJmeno, RCICO, DIC, "
-                                             "Ulice, CisloPopisne, Obec, PSC FROM Najemnici ORDER BY ID"),
-                              jet::Dialect::Ado);
-    if (!rows)
-        PredpisyExportRaise(m_Data->lastError());
-    const QStringList names = rows->columnNames();
-    while (rows->next()) {
-        QHash<QString, QVariant> person;
-        for (int i = 0; i < names.size(); ++i)
-            person.insert(names.at(i), rows->value(i));
-        m_Persons.insert(vb::CLng(rows->value(0)), std::move(person));
-    }
-    if (rows->error())
-        PredpisyExportRaise(rows->error());
+    QList<qint32> najemnici;
+    for (const PredpisyExportPredpis& predpis : m_Predpisy)
+        if (!m_Firmy.contains(predpis.Najemnik) && !najemnici.contains(predpis.Najemnik))
+            najemnici << predpis.Najemnik;
+    ByKeys(QStringLiteral("SELECT ID, TypPoplatnika, Prijmeni, Jmeno, Titul, ObchJmeno, RCICO, DIC, Ulice, CisloPopisne, "
+                          "Obec, PSC FROM Najemnici WHERE ID IN (%1)"),
+           najemnici, [&](jet::Statement& rows) {
+               QHash<QString, QVariant> person;
+               const QStringList names = rows.columnNames();
+               for (int i = 0; i < names.size(); ++i)
+                   person.insert(names.at(i), rows.value(i));
+               m_Persons.insert(vb::CLng(rows.value(0)), std::move(person));
+           });
 }
 
 void cPredpisyExport::Run::OpenZelor()
 {
     m_Zelor.Init(m_Export.m_ZelorSource);
-    // The first query opens the database: the highest symbol of the series with the period's suffix.
-    const auto rs = m_Zelor.OpenRecordset(QStringLiteral("SELECT Max(VariabilniSymbol) AS MaxVS FROM Pohledavky "
-                                                         "WHERE DokladovaRada = ? AND VariabilniSymbol Like ?"),
-                                          cDAODBServices::dbOpenSnapshot,
-                                          {m_Export.m_DokladovaRada, QStringLiteral("??????") + m_Suffix});
-    if (!rs) {
-        jet::Error error = m_Zelor.CallError();
-        if (const int number = m_Zelor.LastError())
-            error = jet::Error{number, m_Zelor.ErrorDescription()};
-        PredpisyExportRaise(error);
-    }
-    m_LastSequence = rs->isEOF() ? 0 : PredpisyExportSequence(rs->value(0));
-    rs->Close();
+    if (!m_Zelor.OpenDatabase())
+        PredpisyExportRaise(m_Zelor.CallError());
     m_ZelorDb = m_Zelor.Database();
+    // The highest symbol of the series with the period's suffix: ten characters that end with it
+    // (as Like "??????" and the suffix matches them), compared by length and end rather than by a
+    // pattern for every receivable of the series.
+    auto rows = m_ZelorDb->queryNative(
+        QStringLiteral("SELECT max(VariabilniSymbol) FROM Pohledavky WHERE DokladovaRada = ?1 AND "
+                       "length(VariabilniSymbol) = 10 AND substr(VariabilniSymbol, 7) = ?2 COLLATE NOCASE"),
+        {m_Export.m_DokladovaRada, m_Suffix});
+    if (!rows || !rows->next())
+        PredpisyExportRaise(m_ZelorDb->lastError());
+    m_LastSequence = PredpisyExportSequence(rows->value(0));
     jet::TableDefs* tables = m_Zelor.TableDefs();
     m_Faktury = tables && tables->contains(QStringLiteral("Faktury"));
 }
@@ -328,15 +329,6 @@ void cPredpisyExport::Run::ExecZelor(const QString& Sql, const QVariantList& Val
         PredpisyExportRaise(m_ZelorDb->lastError());
 }
 
-void cPredpisyExport::Run::ExecData(const QString& Sql, const QVariantList& Values)
-{
-    qint64 affected = 0;
-    if (!m_Data->execute(Sql, Values, jet::Dialect::Ado, &affected))
-        PredpisyExportRaise(m_Data->lastError());
-    if (affected != 1)
-        throw vb::VbError(3021, QStringLiteral("No current record."));
-}
-
 qint32 cPredpisyExport::Run::Firma(qint32 Najemnik)
 {
     const auto found = m_Firmy.constFind(Najemnik);
@@ -367,6 +359,7 @@ qint32 cPredpisyExport::Run::Firma(qint32 Najemnik)
                Najemnik});
     const auto id = qint32(m_ZelorDb->lastInsertId());
     m_Firmy.insert(Najemnik, id);
+    m_NoveFirmy << Najemnik;
     return id;
 }
 
@@ -399,61 +392,80 @@ QString cPredpisyExport::Run::NextSymbol(const PredpisyExportPredpis& Predpis)
     return QStringLiteral("%1").arg(m_LastSequence, 6, 10, QLatin1Char('0')) + m_Suffix;
 }
 
-void cPredpisyExport::Run::Ledger(qint32 Pohledavka, qint32 Doklad, const QString& VS, qint32 Firma,
-                                  const std::vector<PredpisyExportPolozka>& Polozky, const QVariant& KodKVR)
+void cPredpisyExport::Run::Ledger(cPredpisyExportDavka& Davka, qint32 Pohledavka, qint32 Doklad, const QString& VS,
+                                  qint32 Firma, const std::vector<PredpisyExportPolozka>& Polozky, const QList<qint32>& Ucty,
+                                  const QVariant& KodKVR)
 {
-    const QVariant datum = m_Export.m_Plneni;
-    const int mesic = m_Export.m_Plneni.month();
-    const QVariant cislo = QString::number(Doklad);
+    for (const qint32 ucet : Ucty)
+        Davka.Dal(ucet);
     vb::Currency md;
-    for (const PredpisyExportPolozka& polozka : Polozky) {
-        ExecZelor(kDalInsert, {datum, cislo, m_Export.m_DokladovaRada, polozka.UcetRadku(), polozka.Castka,
-                               polozka.PopisRadku(), m_Export.m_Stredisko, m_Export.m_Zakazka, VS, Firma, mesic,
-                               polozka.OsvobozeniRadku(), Pohledavka, KodKVR});
+    for (const PredpisyExportPolozka& polozka : Polozky)
         if (!polozka.Castka.isNull())
             md = md + polozka.Castka.value<vb::Currency>();
-    }
     // One group: every line of a run carries the same centre and contract.
     if (!Polozky.empty())
-        ExecZelor(kMdInsert, {Pohledavka, m_Export.m_Stredisko, m_Export.m_Zakazka, datum, cislo, m_Export.m_DokladovaRada,
-                              m_SeriesUcet, QVariant::fromValue(md), QStringLiteral("předpis nájemného"), Firma, mesic, VS,
-                              KodKVR});
+        Davka.Md(Pohledavka, QString::number(Doklad), QVariant::fromValue(md), Firma, VS, KodKVR);
 }
 
-void cPredpisyExport::Run::Post(const PredpisyExportPredpis& Predpis)
+void cPredpisyExport::Run::Post(cPredpisyExportDavka& Davka, const PredpisyExportPredpis& Predpis)
 {
     const qint32 firma = Firma(Predpis.Najemnik);
     const qint32 doklad = NextDoklad();
     const QString vs = NextSymbol(Predpis);
-    const bool zauctovat = m_Faktury && !m_Zalohy;
     const QVariant splatno = Predpis.Splatno.isNull() ? QVariant(m_Export.m_Splatno) : Predpis.Splatno;
-    QVariantList values{m_Export.m_DokladovaRada, doklad, vs, m_Export.m_Vystaveno, m_Export.m_Plneni,
-                        m_Export.m_Plneni.month(), splatno, firma, m_Export.m_Stredisko, m_Export.m_Zakazka,
-                        QStringLiteral("předpis nájemného"), Predpis.Celkem, Predpis.Celkem, m_Export.m_UserID,
-                        Predpis.Pasport};
-    if (zauctovat)
-        values << true << m_Export.m_Plneni;
-    ExecZelor(zauctovat ? kPohledavkaInsert : kPohledavkaPostedInsert, values);
-    const auto pohledavka = qint32(m_ZelorDb->lastInsertId());
+    const qint32 pohledavka = Davka.Pohledavka(doklad, vs, splatno, firma, Predpis.Celkem, Predpis.Pasport);
     const std::vector<PredpisyExportPolozka> none;
     const auto items = m_Polozky.constFind(Predpis.ID);
     const std::vector<PredpisyExportPolozka>& polozky = items == m_Polozky.constEnd() ? none : items.value();
-    qint32 n = 0;
+    QList<qint32> ucty;
     for (const PredpisyExportPolozka& polozka : polozky)
-        ExecZelor(kUcetInsert, {pohledavka, polozka.UcetRadku(), polozka.Castka, polozka.PopisRadku(), m_Export.m_Stredisko,
-                                m_Export.m_Zakazka, polozka.OsvobozeniRadku(), Predpis.Pasport, ++n});
-    if (zauctovat)
-        Ledger(pohledavka, doklad, vs, firma, polozky, Predpis.Pasport);
-    ExecZelor(kZmenaInsert, {pohledavka, QDateTime::currentDateTime(), m_Export.m_UserID});
+        ucty << Davka.Ucet(pohledavka, polozka.UcetRadku(), polozka.Castka, polozka.PopisRadku(), polozka.OsvobozeniRadku(),
+                           Predpis.Pasport, qint32(ucty.size() + 1));
+    if (Zauctovat())
+        Ledger(Davka, pohledavka, doklad, vs, firma, polozky, ucty, Predpis.Pasport);
+    Davka.Zmena(pohledavka, QDateTime::currentDateTime());
     if (m_Faktury)
-        ExecZelor(kFakturaInsert, {NewGuidString(false), m_Export.m_Obdobi, pohledavka});
+        Davka.Faktura(pohledavka, NewGuidString(false));
     Mark(Predpis, vs);
 }
 
 void cPredpisyExport::Run::Mark(const PredpisyExportPredpis& Predpis, const QString& VS)
 {
-    ExecData(QStringLiteral("UPDATE Predpisy SET Export = True, Poznamka = ?, VS = ? WHERE ID = ?"),
-             {QStringLiteral("VS=") + VS + QStringLiteral(";\r\n") + PredpisyExportText(Predpis.Poznamka), VS, Predpis.ID});
+    const QString poznamka = QStringLiteral("VS=") + VS + QStringLiteral(";\r\n") + PredpisyExportText(Predpis.Poznamka);
+    // Writing a symbol over itself would only rework the symbol's index.
+    if (!Predpis.VS.isNull() && Predpis.VS.toString() == VS)
+        m_MarksKeepVS->Run({true, poznamka, Predpis.ID});
+    else
+        m_Marks->Run({true, poznamka, VS, Predpis.ID});
+    if (m_Data->changes() != 1)
+        throw vb::VbError(3021, QStringLiteral("No current record."));
+}
+
+// Posts the prescriptions [From, To) under one savepoint on each file. On a failure nothing of
+// them is left and the counters are back where they were; the caller then knows which failed
+// by posting them one at a time.
+void cPredpisyExport::Run::PostBatch(qsizetype From, qsizetype To)
+{
+    Begin();
+    const qint32 sequence = m_LastSequence;
+    const qint32 doklad = m_Doklad;
+    m_NoveFirmy.clear();
+    try {
+        cPredpisyExportDavka davka(*m_ZelorDb, {m_Export.m_DokladovaRada, m_Export.m_Vystaveno, m_Export.m_Plneni,
+                                                m_Export.m_Stredisko, m_Export.m_Zakazka, m_Export.m_UserID, m_SeriesUcet,
+                                                m_Export.m_Obdobi, Zauctovat()});
+        for (qsizetype i = From; i < To; ++i)
+            Post(davka, m_Predpisy.at(i));
+        davka.Zapis();
+        Release();
+    } catch (...) {
+        m_LastSequence = sequence;
+        m_Doklad = doklad;
+        for (const qint32 najemnik : std::as_const(m_NoveFirmy))
+            m_Firmy.remove(najemnik);
+        RollbackRecord();
+        throw;
+    }
 }
 
 void cPredpisyExport::Run::Execute()
@@ -465,31 +477,47 @@ void cPredpisyExport::Run::Execute()
     if (m_Export.ProcessStep)
         m_Export.ProcessStep(0, total);
     ReadItems();
-    ReadPersons();
     OpenZelor();
+    // The run touches more pages of both files than their usual caches hold.
+    const PaymentsBatch::HeldPages dataPages(*m_Data);
+    const PaymentsBatch::HeldPages zelorPages(*m_ZelorDb);
     Begin();
     ReadSeries();
     ReadFirms();
-    qint32 done = 0;
-    for (const PredpisyExportPredpis& predpis : m_Predpisy) {
-        Begin();
-        const qint32 sequence = m_LastSequence;
-        const qint32 doklad = m_Doklad;
+    ReadPersons();
+    m_Marks = std::make_unique<PaymentsBatch>(PaymentsBatch::Update(
+        *m_Data, QStringLiteral("Predpisy"), {QStringLiteral("Export"), QStringLiteral("Poznamka"), QStringLiteral("VS")},
+        QStringLiteral("ID")));
+    m_MarksKeepVS = std::make_unique<PaymentsBatch>(PaymentsBatch::Update(
+        *m_Data, QStringLiteral("Predpisy"), {QStringLiteral("Export"), QStringLiteral("Poznamka")}, QStringLiteral("ID")));
+    // The steps of a batch are told once it is kept.
+    const auto posted = [&](qsizetype To) {
+        while (m_Export.m_Exported < To) {
+            ++m_Export.m_Exported;
+            if (m_Export.ProcessStep)
+                m_Export.ProcessStep(m_Export.m_Exported, total);
+        }
+    };
+    // A batch that fails is posted again one prescription at a time; done so, the prescriptions
+    // before the failing one stay posted.
+    const auto post = [&](qsizetype From, qsizetype To) {
         try {
-            Post(predpis);
-            Release();
+            PostBatch(From, To);
         } catch (...) {
-            // The failing prescription leaves nothing behind, its series number included; the
-            // ones before it stay.
-            m_LastSequence = sequence;
-            m_Doklad = doklad;
-            RollbackRecord();
+            if (To - From > 1)
+                return false;
             Finish();
             throw;
         }
-        ++m_Export.m_Exported;
-        if (m_Export.ProcessStep)
-            m_Export.ProcessStep(++done, total);
+        posted(To);
+        return true;
+    };
+    const qsizetype davka = std::max<qsizetype>(1, m_Export.m_Davka);
+    for (qsizetype from = 0; from < total; from += davka) {
+        const qsizetype to = std::min<qsizetype>(total, from + davka);
+        if (!post(from, to))
+            for (qsizetype i = from; i < to; ++i)
+                post(i, i + 1);
     }
     Finish();
 }

@@ -5,10 +5,13 @@
 // and issued invoice, and a line of Zelor's change log; then the prescription is marked as
 // exported in the data file with the variable symbol it went under.
 //
-// A run is one transaction on each file, each prescription a savepoint inside them: a
-// prescription is posted and marked whole or not at all, and the ones before a failure stay
-// posted and marked. The mark is written before the Zelor commit and committed right after it.
-// Every value reaches SQL bound. The run reports its end or its error to the clerk itself.
+// A run is one transaction on each file; the prescriptions go in batches, each a savepoint inside
+// them, their rows written many to a statement. A batch that fails is undone whole (its series
+// numbers and symbols given back) and posted again one prescription at a time, each its own
+// savepoint: so a prescription is posted and marked whole or not at all, and the ones before a
+// failure stay posted and marked. The marks are written before the Zelor commit and committed
+// right after it. Every value reaches SQL bound. The run reports its end or its error to the
+// clerk itself.
 #include "platform/core/currency/Currency.h"
 
 #include <QDate>
@@ -51,7 +54,11 @@ public:
     qint32 UserID() const { return m_UserID; }
     void setUserID(qint32 value) { m_UserID = value; }
 
-    // (done, total): once with 0 after the selection, then after every prescription.
+    // Prescriptions posted under one savepoint (at least 1).
+    void setDavka(qint32 value) { m_Davka = value; }
+
+    // (done, total): once with 0 after the selection, then for every prescription once its
+    // batch is kept.
     std::function<void(qint32, qint32)> ProcessStep;
 
     // Runs the export; tells the clerk its end ("Export předpisů nájemného ukončen !") or its
@@ -77,6 +84,7 @@ private:
     QDate m_Plneni;
     QDate m_Splatno;
     qint32 m_UserID = 0;
+    qint32 m_Davka = 500;
     qint32 m_Exported = 0;
     qint32 m_Commits = 0;
 };
