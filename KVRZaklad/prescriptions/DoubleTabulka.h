@@ -12,6 +12,7 @@ public:
     // `CodePage` is DOUBLE's code page (1 Kamenický, 2 Latin 2, 3 Windows).
     void Otevri(const QString& Name, const QString& Path, int CodePage);
     void Zavri();
+    const QString& Jmeno() const { return m_Name; }
 
     // The texts of the columns (without their filling blanks) of every live row, in file order;
     // read from the file at once, as DOUBLE's tables grow to hundreds of thousands of rows.
@@ -25,6 +26,16 @@ public:
 
     // Checks the row and keeps it for the next Zapis.
     void Priprav(const QVariantList& Row);
+    // The row whose values stand for the whole run but in the columns `Promenne` (positions,
+    // -1 for one the table lacks), which each Priprav of values fills anew; the run's rows
+    // then encode only those.
+    void Sablona(const QVariantList& Row, const QList<int>& Promenne);
+    // The row of the template with `Values` in its varying columns, checked and kept.
+    void PripravHodnoty(const QVariantList& Values);
+    // A text in the bytes the table keeps it in: passed as a value, it is written as it stands.
+    QByteArray Bajty(const QString& Text) const;
+    // The number of live rows, counted in the file.
+    int ZivychRadku();
     // Marks where the rows of the next prescription begin; ZahodOdZnacky drops them again.
     void Oznac() { m_Znacka = m_Pripraveno.size(); }
     void ZahodOdZnacky();
@@ -34,9 +45,16 @@ public:
     void OdstranPosledni(int Count);
 
 private:
+    [[noreturn]] void Selhani(int Number, const QString& Problem) const;
+    codepage::CodePage ZapisovaStranka() const;
+    QByteArray Soubor();
+
     QString m_Name;
     dbf::DbfTable m_Table;
     std::optional<codepage::CodePage> m_CodePage;
     QList<QByteArray> m_Pripraveno;
     qsizetype m_Znacka = 0;
+    QVariantList m_Sablona;
+    QByteArray m_SablonaBajty;   // empty while the template's rows go through the table's encoder
+    QList<int> m_Promenne;
 };

@@ -3,6 +3,7 @@
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/core/modMain.h"
+#include "KVRZaklad/payments/PaymentsBatch.h"
 #include "KVRZaklad/payments/PaymentsDatabase.h"
 #include "KVRZaklad/prescriptions/DoubleTabulka.h"
 #include "KVRdata/access/cConnection.h"
@@ -15,6 +16,7 @@
 #include "platform/core/vb/VbError.h"
 
 #include <QHash>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -71,28 +73,37 @@ struct cPredpisyExportDouble::Beh {
     QString Obsah;
     QString MD;
     QDate Dosla;
-    // Column positions of the rows the run writes, in the order of the names below.
-    QList<int> SloupcePOH1, SloupceFAKTUR, SloupceUCT2;
+    // The item texts in DOUBLE's bytes, as the invoice line and the journal keep them.
+    QHash<QString, std::pair<QByteArray, QByteArray>> TextyPolozek;
     // The marks of the prescriptions whose rows wait for the next batch.
     std::unique_ptr<EntityTransaction> Transakce;
+    std::optional<PaymentsBatch::HeldPages> Stranky;
+    std::optional<PaymentsBatch> Znacky;   // Predpisy: Export, Poznamka, VS, Double_Doklad by ID
+    std::optional<PaymentsBatch> Klice;    // Najemnici: Double_Klic by ID
 };
 
 namespace {
 
-const QStringList kExportDoublePOH1{
-    QStringLiteral("Datum"), QStringLiteral("DRUH"), QStringLiteral("DOKLAD"), QStringLiteral("ICOODB"), QStringLiteral("NAZODB"),
-    QStringLiteral("VYSTAVENA"), QStringLiteral("DOSLA"), QStringLiteral("SPLATNOST"), QStringLiteral("FORUHR"),
-    QStringLiteral("PREDMET"), QStringLiteral("KCS"), QStringLiteral("DENIK"), QStringLiteral("ZAKLAD0"), QStringLiteral("USKUT"),
-    QStringLiteral("VARIABIL"), QStringLiteral("CENSKUP"), QStringLiteral("STRED"), QStringLiteral("ZAPLKCS"),
-    QStringLiteral("DANKCS"), QStringLiteral("DENIKDAN"), QStringLiteral("ZAKLAD5"), QStringLiteral("ZAKLAD23"),
-    QStringLiteral("DAN5"), QStringLiteral("DAN23"), QStringLiteral("SLEVAPR"), QStringLiteral("ZALOHAKCS")};
-const QStringList kExportDoubleFAKTUR{QStringLiteral("DOKLAD"), QStringLiteral("Nazev"), QStringLiteral("Pocet"),
-                                      QStringLiteral("CENA"), QStringLiteral("KCS"), QStringLiteral("DAN")};
-const QStringList kExportDoubleUCT2{
-    QStringLiteral("Datum"), QStringLiteral("DRUH"), QStringLiteral("DOKLAD"), QStringLiteral("OBSAH"), QStringLiteral("MD"),
-    QStringLiteral("D"), QStringLiteral("KCS"), QStringLiteral("SLOZ"), QStringLiteral("VARIABIL"), QStringLiteral("Poznamka"),
-    QStringLiteral("PUVRADEK"), QStringLiteral("STRED")};
-// Prescriptions whose rows go into DOUBLE in one write each table.
+// The columns of the run's rows: those that hold the same value for the whole run, then those
+// each row fills.
+const QStringList kExportDoublePOH1Stale{
+    QStringLiteral("Datum"), QStringLiteral("DRUH"), QStringLiteral("VYSTAVENA"), QStringLiteral("DOSLA"),
+    QStringLiteral("SPLATNOST"), QStringLiteral("FORUHR"), QStringLiteral("PREDMET"), QStringLiteral("USKUT"),
+    QStringLiteral("CENSKUP"), QStringLiteral("STRED"), QStringLiteral("ZAPLKCS"), QStringLiteral("DANKCS"),
+    QStringLiteral("DENIKDAN"), QStringLiteral("ZAKLAD5"), QStringLiteral("ZAKLAD23"), QStringLiteral("DAN5"),
+    QStringLiteral("DAN23"), QStringLiteral("SLEVAPR"), QStringLiteral("ZALOHAKCS")};
+const QStringList kExportDoublePOH1{QStringLiteral("DOKLAD"), QStringLiteral("ICOODB"), QStringLiteral("NAZODB"),
+                                    QStringLiteral("KCS"), QStringLiteral("DENIK"), QStringLiteral("ZAKLAD0"),
+                                    QStringLiteral("VARIABIL")};
+const QStringList kExportDoubleFAKTURStale{QStringLiteral("Pocet"), QStringLiteral("DAN")};
+const QStringList kExportDoubleFAKTUR{QStringLiteral("DOKLAD"), QStringLiteral("Nazev"), QStringLiteral("CENA"),
+                                      QStringLiteral("KCS")};
+const QStringList kExportDoubleUCT2Stale{QStringLiteral("Datum"), QStringLiteral("DRUH"), QStringLiteral("OBSAH"),
+                                         QStringLiteral("MD"), QStringLiteral("SLOZ"), QStringLiteral("PUVRADEK"),
+                                         QStringLiteral("STRED")};
+const QStringList kExportDoubleUCT2{QStringLiteral("DOKLAD"), QStringLiteral("D"), QStringLiteral("KCS"),
+                                    QStringLiteral("VARIABIL"), QStringLiteral("Poznamka")};
+// Prescriptions whose rows go into DOUBLE in one write each table, their marks in one commit.
 constexpr int kExportDoubleDavka = 500;
 
 // Fills the row's columns in the order of their positions; a column the table lacks is skipped.
@@ -106,7 +117,8 @@ void ExportDoubleFill(QVariantList& row, const QList<int>& columns, const QVaria
 
 } // namespace
 
-cPredpisyExportDouble::cPredpisyExportDouble(QObject* parent) : QObject(parent), m_Generator(&DoubleFirma::GenerovanyKlic)
+cPredpisyExportDouble::cPredpisyExportDouble(QObject* parent)
+    : QObject(parent), m_Generator(&DoubleFirma::GenerovanyKlic), m_Davka(kExportDoubleDavka)
 {
 }
 
@@ -178,8 +190,15 @@ void cPredpisyExportDouble::Exportuj(Beh& beh)
                        prompt::Icon::Exclamation, QStringLiteral("Export předpisů"));
         return;
     }
-    OtevriTabulky(beh);
     beh.Dosla = QDate(m_Obdobi.left(4).toInt(), m_Obdobi.right(2).toInt(), 1);
+    OtevriTabulky(beh);
+    beh.Stranky.emplace(beh.Database);
+    beh.Znacky.emplace(PaymentsBatch::Update(beh.Database, QStringLiteral("Predpisy"),
+                                             {QStringLiteral("Export"), QStringLiteral("Poznamka"), QStringLiteral("VS"),
+                                              QStringLiteral("Double_Doklad")},
+                                             QStringLiteral("ID")));
+    beh.Klice.emplace(
+        PaymentsBatch::Update(beh.Database, QStringLiteral("Najemnici"), {QStringLiteral("Double_Klic")}, QStringLiteral("ID")));
 
     // DOUBLE's rows are written in batches, and the marks of a batch are committed only after
     // its rows stand in DOUBLE: a failure leaves no prescription marked without its rows, and
@@ -197,7 +216,7 @@ void cPredpisyExportDouble::Exportuj(Beh& beh)
             ZapisDavku(beh);
             throw;
         }
-        if ((i + 1) % kExportDoubleDavka == 0)
+        if ((i + 1) % m_Davka == 0)
             ZapisDavku(beh);
         emit ProcessStep(i + 1, total);
     }
@@ -216,13 +235,9 @@ void cPredpisyExportDouble::OtevriTabulky(Beh& beh)
     open(beh.UCT2, QStringLiteral("UCT2"));
     open(beh.POH1, QStringLiteral("POH1"));
     open(beh.FAKTUR, QStringLiteral("FAKTUR"));
-    beh.SloupcePOH1 = beh.POH1.Sloupce(kExportDoublePOH1);
-    beh.SloupceFAKTUR = beh.FAKTUR.Sloupce(kExportDoubleFAKTUR);
-    beh.SloupceUCT2 = beh.UCT2.Sloupce(kExportDoubleUCT2);
-
     for (const QStringList& firma : beh.ICO.Texty({QStringLiteral("KLIC"), QStringLiteral("Nazev")}))
         beh.Firmy.insert(firma.at(0), firma.at(1));
-    beh.RadkuUCT2 = int(beh.UCT2.Texty({}).size());
+    beh.RadkuUCT2 = beh.UCT2.ZivychRadku();
 
     // The documents number on from the highest DOKLAD of POH1, in its width.
     QString highest;
@@ -259,6 +274,31 @@ void cPredpisyExportDouble::OtevriTabulky(Beh& beh)
     }
     if (!found)
         throw vb::VbError(3021, QStringLiteral("Druh dokladu \"%1\" v účetnictví DOUBLE 9.x neexistuje.").arg(m_DruhDokladu));
+
+    const QVariant stred = m_Stredisko.isEmpty() ? QVariant() : QVariant(m_Stredisko);
+    QVariantList hlavicka{m_Vystaveno,
+                          m_DruhDokladu,
+                          m_Vystaveno,
+                          beh.Dosla,
+                          m_Splatno,
+                          DoubleFirma::Konvertuj(QStringLiteral("Převodní příkaz"), beh.CodePage),
+                          DoubleFirma::Konvertuj(QStringLiteral("Předpis měsíční platby"), beh.CodePage),
+                          m_Plneni,
+                          m_CenovaSkupina,
+                          stred};
+    // The columns from ZAPLKCS on hold 0.
+    while (hlavicka.size() < kExportDoublePOH1Stale.size())
+        hlavicka << 0;
+    const auto sablona = [](DoubleTabulka& table, const QStringList& stale, const QVariantList& hodnoty,
+                            const QStringList& promenne) {
+        QVariantList radek = table.PrazdnyRadek();
+        ExportDoubleFill(radek, table.Sloupce(stale), hodnoty);
+        table.Sablona(radek, table.Sloupce(promenne));
+    };
+    sablona(beh.POH1, kExportDoublePOH1Stale, hlavicka, kExportDoublePOH1);
+    sablona(beh.FAKTUR, kExportDoubleFAKTURStale, {1, 0}, kExportDoubleFAKTUR);
+    sablona(beh.UCT2, kExportDoubleUCT2Stale, {m_Vystaveno, m_DruhDokladu, beh.Obsah, beh.MD, true, 0, stred},
+            kExportDoubleUCT2);
 }
 
 void cPredpisyExportDouble::ZapisDavku(Beh& beh)
@@ -266,8 +306,11 @@ void cPredpisyExportDouble::ZapisDavku(Beh& beh)
     DoubleTabulka* const tables[] = {&beh.ICO, &beh.POH1, &beh.FAKTUR, &beh.UCT2};
     QList<std::pair<DoubleTabulka*, int>> written;
     try {
-        for (DoubleTabulka* table : tables)
+        for (DoubleTabulka* table : tables) {
+            if (m_PredZapisem)
+                m_PredZapisem(table->Jmeno());
             written.append({table, table->Zapis()});
+        }
     } catch (...) {
         // DOUBLE keeps no transactions: the rows of the batch already written are flagged deleted.
         for (const auto& [table, count] : written)
@@ -296,44 +339,29 @@ void cPredpisyExportDouble::ExportujPredpis(Beh& beh, int index)
     const QString klic = Firma(beh, *platce);
     const QString doklad = DalsiDoklad(beh);
     const QString variabil = predpis.VS.isEmpty() ? doklad : predpis.VS;
-    const bool stredisko = !m_Stredisko.isEmpty();
-
-    const QVariant stred = stredisko ? QVariant(m_Stredisko) : QVariant();
     const QVariant celkem = QVariant::fromValue(predpis.Celkem);
-    QVariantList hlavicka = beh.POH1.PrazdnyRadek();
-    QVariantList hodnoty{m_Vystaveno, m_DruhDokladu, doklad, klic, beh.Firmy.value(klic), m_Vystaveno, beh.Dosla, m_Splatno,
-                         DoubleFirma::Konvertuj(QStringLiteral("Převodní příkaz"), beh.CodePage),
-                         DoubleFirma::Konvertuj(QStringLiteral("Předpis měsíční platby"), beh.CodePage), celkem,
-                         beh.RadkuUCT2 + 1, celkem, m_Plneni, variabil, m_CenovaSkupina, stred};
-    // The columns from ZAPLKCS on hold 0.
-    while (hodnoty.size() < kExportDoublePOH1.size())
-        hodnoty << 0;
-    ExportDoubleFill(hlavicka, beh.SloupcePOH1, hodnoty);
-    beh.POH1.Priprav(hlavicka);
+    beh.POH1.PripravHodnoty({doklad, klic, beh.Firmy.value(klic), celkem, beh.RadkuUCT2 + 1, celkem, variabil});
 
     const QList<ExportDoublePolozka> polozky = beh.Polozky.value(predpis.ID);
+    QList<const std::pair<QByteArray, QByteArray>*> texty;
     for (const ExportDoublePolozka& polozka : polozky) {
+        auto text = beh.TextyPolozek.find(polozka.Popis);
+        if (text == beh.TextyPolozek.end())
+            text = beh.TextyPolozek.insert(
+                polozka.Popis, {beh.FAKTUR.Bajty(DoubleFirma::Konvertuj(polozka.Popis.left(25), beh.CodePage)),
+                                beh.UCT2.Bajty(DoubleFirma::Konvertuj(polozka.Popis.left(40), beh.CodePage))});
+        texty << &text.value();
         const QVariant castka = QVariant::fromValue(polozka.Castka);
-        QVariantList radek = beh.FAKTUR.PrazdnyRadek();
-        ExportDoubleFill(radek, beh.SloupceFAKTUR,
-                         {doklad, DoubleFirma::Konvertuj(polozka.Popis.left(25), beh.CodePage), 1, castka, castka, 0});
-        beh.FAKTUR.Priprav(radek);
+        beh.FAKTUR.PripravHodnoty({doklad, text->first, castka, castka});
     }
-    for (const ExportDoublePolozka& polozka : polozky) {
-        QVariantList radek = beh.UCT2.PrazdnyRadek();
-        ExportDoubleFill(radek, beh.SloupceUCT2,
-                         {m_Vystaveno, m_DruhDokladu, doklad, beh.Obsah, beh.MD, polozka.UcetZelor,
-                          QVariant::fromValue(polozka.Castka), true, variabil,
-                          DoubleFirma::Konvertuj(polozka.Popis.left(40), beh.CodePage), 0, stred});
-        beh.UCT2.Priprav(radek);
+    for (qsizetype i = 0; i < polozky.size(); ++i) {
+        const ExportDoublePolozka& polozka = polozky.at(i);
+        beh.UCT2.PripravHodnoty({doklad, polozka.UcetZelor, QVariant::fromValue(polozka.Castka), variabil, texty.at(i)->second});
         ++beh.RadkuUCT2;
     }
 
-    const QString poznamka = QStringLiteral("VS=") + variabil + QStringLiteral(";\r\n") + predpis.Poznamka;
-    EntityCheck::Require(beh.Database.execute(QStringLiteral("UPDATE Predpisy SET Export = True, Poznamka = ?, VS = ?, "
-                                                             "Double_Doklad = ? WHERE ID = ?;"),
-                                              {poznamka, variabil, doklad, predpis.ID}, jet::Dialect::Ado),
-                         beh.Database.lastError());
+    beh.Znacky->Run({true, QStringLiteral("VS=") + variabil + QStringLiteral(";\r\n") + predpis.Poznamka, variabil, doklad,
+                     predpis.ID});
 }
 
 QString cPredpisyExportDouble::Firma(Beh& beh, DoublePlatce& platce)
@@ -350,9 +378,7 @@ QString cPredpisyExportDouble::Firma(Beh& beh, DoublePlatce& platce)
         return NovaFirma(beh, platce);
     if (platce.Double_Klic.isEmpty()) {
         platce.Double_Klic = codepage::CzechLetters::KonvertCZ_CZ(hledany, beh.CodePage, 3);
-        EntityCheck::Require(beh.Database.execute(QStringLiteral("UPDATE Najemnici SET Double_Klic = ? WHERE ID = ?;"),
-                                                  {platce.Double_Klic, platce.ID}, jet::Dialect::Ado),
-                             beh.Database.lastError());
+        beh.Klice->Run({platce.Double_Klic, platce.ID});
     }
     return hledany;
 }
@@ -371,8 +397,6 @@ QString cPredpisyExportDouble::NovaFirma(Beh& beh, DoublePlatce& platce)
     klic = ExportDoubleKey(klic);
     beh.Firmy.insert(klic, ExportDoubleKey(radek.value(QStringLiteral("Nazev"))));
     platce.Double_Klic = klic;
-    EntityCheck::Require(beh.Database.execute(QStringLiteral("UPDATE Najemnici SET Double_Klic = ? WHERE ID = ?;"),
-                                              {platce.Double_Klic, platce.ID}, jet::Dialect::Ado),
-                         beh.Database.lastError());
+    beh.Klice->Run({platce.Double_Klic, platce.ID});
     return klic;
 }

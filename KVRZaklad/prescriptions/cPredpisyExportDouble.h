@@ -38,6 +38,11 @@ public:
     void setCenovaSkupina(const QString& value) { m_CenovaSkupina = value; }
     // The maker of keys for payers without a number (a new temporary name unless replaced).
     void setGenerator(std::function<QString()> value) { m_Generator = std::move(value); }
+    // Prescriptions whose rows go into DOUBLE in one write each table, their marks in one commit.
+    void setDavka(int value) { m_Davka = qMax(1, value); }
+    // Called before a batch of rows goes into a table ("ICO", "POH1", "FAKTUR", "UCT2"); an
+    // exception from it stands for a failed write (tests).
+    void setPredZapisem(std::function<void(const QString&)> value) { m_PredZapisem = std::move(value); }
 
     void ExportujPredpisy();
 
@@ -69,4 +74,6 @@ private:
     QString m_Stredisko;
     QString m_CenovaSkupina;
     std::function<QString()> m_Generator;
+    int m_Davka;
+    std::function<void(const QString&)> m_PredZapisem;
 };
