@@ -5,6 +5,9 @@
 // Errors: Otevri, Texty, Priprav and Zapis raise the file's error; OdstranPosledni ignores errors.
 #include "platform/core/dbf/DbfTable.h"
 
+#include <QHash>
+#include <functional>
+#include <optional>
 #include <QVariantMap>
 
 class DoubleTabulka {
@@ -17,6 +20,8 @@ public:
     // The texts of the columns (without their filling blanks) of every live row, in file order;
     // read from the file at once, as DOUBLE's tables grow to hundreds of thousands of rows.
     QList<QStringList> Texty(const QStringList& Columns);
+    // The highest text of the column among the live rows (as Texty gives it); none without rows.
+    std::optional<QString> Nejvyssi(const QString& Column);
 
     // Positions of the named columns (names without regard to case; -1 for one it lacks).
     QList<int> Sloupce(const QStringList& Names) const;
@@ -46,15 +51,18 @@ public:
 
 private:
     [[noreturn]] void Selhani(int Number, const QString& Problem) const;
-    codepage::CodePage ZapisovaStranka() const;
-    QByteArray Soubor();
+    QList<dbf::DbfField> Pole(const QStringList& Columns) const;
+    QString Text(QByteArrayView Row, const dbf::DbfField& Field) const;
+    void ProjdiRadky(const std::function<void(QByteArrayView)>& Each);
 
     QString m_Name;
     dbf::DbfTable m_Table;
-    std::optional<codepage::CodePage> m_CodePage;
+    std::optional<codepage::CodePage> m_Stranka;   // texts written
+    std::optional<codepage::CodePage> m_Cteni;     // texts read
     QList<QByteArray> m_Pripraveno;
     qsizetype m_Znacka = 0;
     QVariantList m_Sablona;
     QByteArray m_SablonaBajty;   // empty while the template's rows go through the table's encoder
     QList<int> m_Promenne;
+    QHash<int, QHash<qint64, QByteArray>> m_Castky;   // column -> amount -> its bytes
 };

@@ -16,6 +16,9 @@
 #include "platform/core/vb/VbError.h"
 
 #include <QHash>
+#include <QSet>
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -33,6 +36,7 @@ struct ExportDoublePolozka {
     QString Popis;
     vb::Currency Castka;
     QString UcetZelor;
+    double Poradi = 0;
 };
 
 QString ExportDoubleText(const QVariant& value)
@@ -75,10 +79,11 @@ struct cPredpisyExportDouble::Beh {
     QDate Dosla;
     // The item texts in DOUBLE's bytes, as the invoice line and the journal keep them.
     QHash<QString, std::pair<QByteArray, QByteArray>> TextyPolozek;
+    QHash<QString, QByteArray> Ucty;   // the items' accounts in the journal's bytes
     // The marks of the prescriptions whose rows wait for the next batch.
     std::unique_ptr<EntityTransaction> Transakce;
-    std::optional<PaymentsBatch::HeldPages> Stranky;
-    std::optional<PaymentsBatch> Znacky;   // Predpisy: Export, Poznamka, VS, Double_Doklad by ID
+    std::optional<PaymentsBatch> Znacky;      // Predpisy: Export, Poznamka, Double_Doklad by ID
+    std::optional<PaymentsBatch> ZnackySVS;   // the same and VS
     std::optional<PaymentsBatch> Klice;    // Najemnici: Double_Klic by ID
 };
 
@@ -152,26 +157,47 @@ QStringList cPredpisyExportDouble::ObdobiKExportu(const std::shared_ptr<cConnect
 
 void cPredpisyExportDouble::Exportuj(Beh& beh)
 {
-    const QString export_ = m_OnlyNew ? QStringLiteral(" AND Export = False") : QString();
-    const QString vyber = QStringLiteral("Obdobi = ? AND TypPredpisu = 1") + export_;
+    // The period is the one condition the engine is given, so that it reads the period's rows
+    // by their index (the other conditions would lead it to walk every prescription); the kind
+    // and the mark are checked here as the statement would: an empty value never matches.
     auto predpisy = ExportDoubleQuery(
-        beh.Database, QStringLiteral("SELECT ID, Najemnik, Celkem, VS, Poznamka FROM Predpisy WHERE %1 ORDER BY ID;").arg(vyber),
+        beh.Database, QStringLiteral("SELECT ID, Najemnik, Celkem, VS, Poznamka, TypPredpisu, Export FROM Predpisy WHERE Obdobi = ?;"),
         {m_Obdobi});
-    while (predpisy->next())
+    while (predpisy->next()) {
+        const QVariant typ = predpisy->value(5);
+        const QVariant exportovan = predpisy->value(6);
+        if (typ.isNull() || typ.toInt() != 1 || (m_OnlyNew && (exportovan.isNull() || exportovan.toBool())))
+            continue;
         beh.Predpisy.push_back({predpisy->value(0).toInt(), predpisy->value(1).toInt(), vb::CCur(modMain::Nz(predpisy->value(2))),
                                 ExportDoubleText(predpisy->value(3)), ExportDoubleText(predpisy->value(4))});
+    }
+    std::sort(beh.Predpisy.begin(), beh.Predpisy.end(),
+              [](const ExportDoublePredpis& a, const ExportDoublePredpis& b) { return a.ID < b.ID; });
     const int total = int(beh.Predpisy.size());
     emit ProcessStep(0, total);
 
+    // The period's items, each prescription's put in the order of Poradi.
+    QSet<int> vybrane;
+    for (const ExportDoublePredpis& predpis : beh.Predpisy)
+        vybrane.insert(predpis.ID);
     auto polozky = ExportDoubleQuery(
         beh.Database,
-        QStringLiteral("SELECT Predpis, Popis, Castka, UcetZelor FROM PredpisyPolozky WHERE Predpis IN "
-                       "(SELECT ID FROM Predpisy WHERE %1) ORDER BY Predpis, Poradi;").arg(vyber),
+        QStringLiteral("SELECT PredpisyPolozky.Predpis, PredpisyPolozky.Poradi, PredpisyPolozky.Popis, PredpisyPolozky.Castka, "
+                       "PredpisyPolozky.UcetZelor FROM PredpisyPolozky INNER JOIN Predpisy ON PredpisyPolozky.Predpis = "
+                       "Predpisy.ID WHERE Predpisy.Obdobi = ?;"),
         {m_Obdobi});
-    while (polozky->next())
-        beh.Polozky[polozky->value(0).toInt()].append({ExportDoubleText(polozky->value(1)),
-                                                       vb::CCur(modMain::Nz(polozky->value(2))),
-                                                       ExportDoubleText(polozky->value(3))});
+    while (polozky->next()) {
+        const int predpis = polozky->value(0).toInt();
+        if (!vybrane.contains(predpis))
+            continue;
+        const QVariant poradi = polozky->value(1);
+        beh.Polozky[predpis].append({ExportDoubleText(polozky->value(2)), vb::CCur(modMain::Nz(polozky->value(3))),
+                                     ExportDoubleText(polozky->value(4)),
+                                     poradi.isNull() ? -std::numeric_limits<double>::infinity() : poradi.toDouble()});
+    }
+    for (QList<ExportDoublePolozka>& seznam : beh.Polozky)
+        std::stable_sort(seznam.begin(), seznam.end(),
+                         [](const ExportDoublePolozka& a, const ExportDoublePolozka& b) { return a.Poradi < b.Poradi; });
     auto platci = ExportDoubleQuery(
         beh.Database,
         QStringLiteral("SELECT ID, Double_Klic, RCICO, SIPO, VariabilniSymbol, ClenskeCislo, TypPoplatnika, Prijmeni, "
@@ -192,11 +218,11 @@ void cPredpisyExportDouble::Exportuj(Beh& beh)
     }
     beh.Dosla = QDate(m_Obdobi.left(4).toInt(), m_Obdobi.right(2).toInt(), 1);
     OtevriTabulky(beh);
-    beh.Stranky.emplace(beh.Database);
-    beh.Znacky.emplace(PaymentsBatch::Update(beh.Database, QStringLiteral("Predpisy"),
-                                             {QStringLiteral("Export"), QStringLiteral("Poznamka"), QStringLiteral("VS"),
-                                              QStringLiteral("Double_Doklad")},
-                                             QStringLiteral("ID")));
+    // A prescription with its own VS keeps it, and its VS index entry is left alone.
+    const QStringList znacky{QStringLiteral("Export"), QStringLiteral("Poznamka"), QStringLiteral("Double_Doklad")};
+    beh.Znacky.emplace(PaymentsBatch::Update(beh.Database, QStringLiteral("Predpisy"), znacky, QStringLiteral("ID")));
+    beh.ZnackySVS.emplace(PaymentsBatch::Update(beh.Database, QStringLiteral("Predpisy"),
+                                                znacky + QStringList{QStringLiteral("VS")}, QStringLiteral("ID")));
     beh.Klice.emplace(
         PaymentsBatch::Update(beh.Database, QStringLiteral("Najemnici"), {QStringLiteral("Double_Klic")}, QStringLiteral("ID")));
 
@@ -240,14 +266,9 @@ void cPredpisyExportDouble::OtevriTabulky(Beh& beh)
     beh.RadkuUCT2 = beh.UCT2.ZivychRadku();
 
     // The documents number on from the highest DOKLAD of POH1, in its width.
-    QString highest;
-    bool any = false;
-    for (const QStringList& doklad : beh.POH1.Texty({QStringLiteral("DOKLAD")})) {
-        if (!any || doklad.at(0) > highest)
-            highest = doklad.at(0);
-        any = true;
-    }
-    if (!any)
+    const std::optional<QString> nejvyssi = beh.POH1.Nejvyssi(QStringLiteral("DOKLAD"));
+    const QString highest = nejvyssi.value_or(QString());
+    if (!nejvyssi)
         throw vb::VbError(3021, QStringLiteral("Tabulka POH1 neobsahuje žádný doklad, od kterého by číslování pokračovalo."));
     bool number = false;
     beh.Doklad = highest.toLongLong(&number);
@@ -343,25 +364,35 @@ void cPredpisyExportDouble::ExportujPredpis(Beh& beh, int index)
     beh.POH1.PripravHodnoty({doklad, klic, beh.Firmy.value(klic), celkem, beh.RadkuUCT2 + 1, celkem, variabil});
 
     const QList<ExportDoublePolozka> polozky = beh.Polozky.value(predpis.ID);
-    QList<const std::pair<QByteArray, QByteArray>*> texty;
+    QList<std::pair<QByteArray, QByteArray>> texty;
+    // The texts each line repeats, in the lines' bytes once.
+    const QByteArray dokladFAKTUR = beh.FAKTUR.Bajty(doklad);
+    const QByteArray dokladUCT2 = beh.UCT2.Bajty(doklad);
+    const QByteArray variabilUCT2 = beh.UCT2.Bajty(variabil);
     for (const ExportDoublePolozka& polozka : polozky) {
         auto text = beh.TextyPolozek.find(polozka.Popis);
         if (text == beh.TextyPolozek.end())
             text = beh.TextyPolozek.insert(
                 polozka.Popis, {beh.FAKTUR.Bajty(DoubleFirma::Konvertuj(polozka.Popis.left(25), beh.CodePage)),
                                 beh.UCT2.Bajty(DoubleFirma::Konvertuj(polozka.Popis.left(40), beh.CodePage))});
-        texty << &text.value();
+        texty << text.value();
         const QVariant castka = QVariant::fromValue(polozka.Castka);
-        beh.FAKTUR.PripravHodnoty({doklad, text->first, castka, castka});
+        beh.FAKTUR.PripravHodnoty({dokladFAKTUR, text->first, castka, castka});
     }
     for (qsizetype i = 0; i < polozky.size(); ++i) {
         const ExportDoublePolozka& polozka = polozky.at(i);
-        beh.UCT2.PripravHodnoty({doklad, polozka.UcetZelor, QVariant::fromValue(polozka.Castka), variabil, texty.at(i)->second});
+        auto ucet = beh.Ucty.constFind(polozka.UcetZelor);
+        if (ucet == beh.Ucty.constEnd())
+            ucet = beh.Ucty.insert(polozka.UcetZelor, beh.UCT2.Bajty(polozka.UcetZelor));
+        beh.UCT2.PripravHodnoty({dokladUCT2, *ucet, QVariant::fromValue(polozka.Castka), variabilUCT2, texty.at(i).second});
         ++beh.RadkuUCT2;
     }
 
-    beh.Znacky->Run({true, QStringLiteral("VS=") + variabil + QStringLiteral(";\r\n") + predpis.Poznamka, variabil, doklad,
-                     predpis.ID});
+    const QString poznamka = QStringLiteral("VS=") + variabil + QStringLiteral(";\r\n") + predpis.Poznamka;
+    if (predpis.VS.isEmpty())
+        beh.ZnackySVS->Run({true, poznamka, doklad, variabil, predpis.ID});
+    else
+        beh.Znacky->Run({true, poznamka, doklad, predpis.ID});
 }
 
 QString cPredpisyExportDouble::Firma(Beh& beh, DoublePlatce& platce)
