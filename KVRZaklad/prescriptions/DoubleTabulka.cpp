@@ -151,7 +151,7 @@ void DoubleTabulka::Sablona(const QVariantList& Row, const QList<int>& Promenne)
     m_Sablona = Row;
     m_Promenne = Promenne;
     m_SablonaBajty.clear();
-    m_Castky.clear();
+    m_Castky = QList<QHash<qint64, QByteArray>>(m_Table.fields().size());
 }
 
 void DoubleTabulka::PripravHodnoty(const QVariantList& Values)

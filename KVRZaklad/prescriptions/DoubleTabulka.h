@@ -64,5 +64,5 @@ private:
     QVariantList m_Sablona;
     QByteArray m_SablonaBajty;   // empty while the template's rows go through the table's encoder
     QList<int> m_Promenne;
-    QHash<int, QHash<qint64, QByteArray>> m_Castky;   // column -> amount -> its bytes
+    QList<QHash<qint64, QByteArray>> m_Castky;   // by column: amount -> its bytes
 };

@@ -84,7 +84,10 @@ struct cPredpisyExportDouble::Beh {
     std::unique_ptr<EntityTransaction> Transakce;
     std::optional<PaymentsBatch> Znacky;      // Predpisy: Export, Poznamka, Double_Doklad by ID
     std::optional<PaymentsBatch> ZnackySVS;   // the same and VS
-    std::optional<PaymentsBatch> Klice;    // Najemnici: Double_Klic by ID
+    std::optional<PaymentsBatch> Klice;       // Najemnici: Double_Klic by ID
+    // The payer's new key (ID, key), stored with the mark once the prescription's rows stand.
+    std::optional<std::pair<int, QString>> KlicPlatce;
+    int VDavce = 0;   // prescriptions whose rows wait for the next batch
 };
 
 namespace {
@@ -109,7 +112,7 @@ const QStringList kExportDoubleUCT2Stale{QStringLiteral("Datum"), QStringLiteral
 const QStringList kExportDoubleUCT2{QStringLiteral("DOKLAD"), QStringLiteral("D"), QStringLiteral("KCS"),
                                     QStringLiteral("VARIABIL"), QStringLiteral("Poznamka")};
 // Prescriptions whose rows go into DOUBLE in one write each table, their marks in one commit.
-constexpr int kExportDoubleDavka = 500;
+constexpr int kExportDoubleDavka = 2000;
 
 // Fills the row's columns in the order of their positions; a column the table lacks is skipped.
 void ExportDoubleFill(QVariantList& row, const QList<int>& columns, const QVariantList& values)
@@ -242,6 +245,7 @@ void cPredpisyExportDouble::Exportuj(Beh& beh)
             ZapisDavku(beh);
             throw;
         }
+        ++beh.VDavce;
         if ((i + 1) % m_Davka == 0)
             ZapisDavku(beh);
         emit ProcessStep(i + 1, total);
@@ -332,15 +336,28 @@ void cPredpisyExportDouble::ZapisDavku(Beh& beh)
                 m_PredZapisem(table->Jmeno());
             written.append({table, table->Zapis()});
         }
+    } catch (const vb::VbError& error) {
+        VratDavku(beh, written);
+        throw vb::VbError(error.number(), error.description()
+                                              + QStringLiteral(" Předpisy poslední dávky (%1) nejsou označeny jako exportované, "
+                                                               "jejich již zapsané řádky jsou v DOUBLE 9.x označeny jako smazané.")
+                                                    .arg(beh.VDavce));
     } catch (...) {
-        // DOUBLE keeps no transactions: the rows of the batch already written are flagged deleted.
-        for (const auto& [table, count] : written)
-            table->OdstranPosledni(count);
-        beh.Transakce.reset();
+        VratDavku(beh, written);
         throw;
     }
     EntityCheck::Require(beh.Transakce->Commit(), m_ConnectionKVR->CallError());
     beh.Transakce = std::make_unique<EntityTransaction>(m_ConnectionKVR);
+    beh.VDavce = 0;
+}
+
+void cPredpisyExportDouble::VratDavku(Beh& beh, const QList<std::pair<DoubleTabulka*, int>>& Zapsano)
+{
+    // DOUBLE keeps no transactions: the rows of the batch already written are flagged deleted,
+    // and the batch's marks are rolled back.
+    for (const auto& [table, count] : Zapsano)
+        table->OdstranPosledni(count);
+    beh.Transakce.reset();
 }
 
 QString cPredpisyExportDouble::DalsiDoklad(Beh& beh)
@@ -357,6 +374,7 @@ void cPredpisyExportDouble::ExportujPredpis(Beh& beh, int index)
         throw vb::VbError(3021, QStringLiteral("Plátce předpisu %1 (osoba %2) není v evidenci nájemníků.")
                                     .arg(predpis.ID)
                                     .arg(predpis.Najemnik));
+    beh.KlicPlatce.reset();
     const QString klic = Firma(beh, *platce);
     const QString doklad = DalsiDoklad(beh);
     const QString variabil = predpis.VS.isEmpty() ? doklad : predpis.VS;
@@ -388,6 +406,10 @@ void cPredpisyExportDouble::ExportujPredpis(Beh& beh, int index)
         ++beh.RadkuUCT2;
     }
 
+    if (beh.KlicPlatce) {
+        beh.Klice->Run({beh.KlicPlatce->second, beh.KlicPlatce->first});
+        beh.KlicPlatce.reset();
+    }
     const QString poznamka = QStringLiteral("VS=") + variabil + QStringLiteral(";\r\n") + predpis.Poznamka;
     if (predpis.VS.isEmpty())
         beh.ZnackySVS->Run({true, poznamka, doklad, variabil, predpis.ID});
@@ -409,7 +431,7 @@ QString cPredpisyExportDouble::Firma(Beh& beh, DoublePlatce& platce)
         return NovaFirma(beh, platce);
     if (platce.Double_Klic.isEmpty()) {
         platce.Double_Klic = codepage::CzechLetters::KonvertCZ_CZ(hledany, beh.CodePage, 3);
-        beh.Klice->Run({platce.Double_Klic, platce.ID});
+        beh.KlicPlatce.emplace(platce.ID, platce.Double_Klic);
     }
     return hledany;
 }
@@ -428,6 +450,6 @@ QString cPredpisyExportDouble::NovaFirma(Beh& beh, DoublePlatce& platce)
     klic = ExportDoubleKey(klic);
     beh.Firmy.insert(klic, ExportDoubleKey(radek.value(QStringLiteral("Nazev"))));
     platce.Double_Klic = klic;
-    beh.Klice->Run({platce.Double_Klic, platce.ID});
+    beh.KlicPlatce.emplace(platce.ID, platce.Double_Klic);
     return klic;
 }

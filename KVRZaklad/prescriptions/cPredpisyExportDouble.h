@@ -19,6 +19,7 @@
 
 class cConnection;
 class cDoubleDatabase;
+class DoubleTabulka;
 
 class cPredpisyExportDouble : public QObject {
     Q_OBJECT
@@ -62,6 +63,7 @@ private:
     QString NovaFirma(Beh& beh, DoublePlatce& platce);
     QString DalsiDoklad(Beh& beh);
     void ZapisDavku(Beh& beh);
+    static void VratDavku(Beh& beh, const QList<std::pair<DoubleTabulka*, int>>& Zapsano);
 
     std::shared_ptr<cConnection> m_ConnectionKVR;
     cDoubleDatabase* m_DoubleData = nullptr;
