@@ -82,6 +82,9 @@ struct cPredpisyExportDouble::Beh {
     QHash<QString, QByteArray> Ucty;   // the items' accounts in the journal's bytes
     // The marks of the prescriptions whose rows wait for the next batch.
     std::unique_ptr<EntityTransaction> Transakce;
+    // The run reads and changes more pages than the usual page cache holds: the prescriptions'
+    // pages read by the selection are changed by the marks later.
+    std::optional<PaymentsBatch::HeldPages> Stranky;
     std::optional<PaymentsBatch> Znacky;      // Predpisy: Export, Poznamka, Double_Doklad by ID
     std::optional<PaymentsBatch> ZnackySVS;   // the same and VS
     std::optional<PaymentsBatch> Klice;       // Najemnici: Double_Klic by ID
@@ -160,6 +163,7 @@ QStringList cPredpisyExportDouble::ObdobiKExportu(const std::shared_ptr<cConnect
 
 void cPredpisyExportDouble::Exportuj(Beh& beh)
 {
+    beh.Stranky.emplace(beh.Database);
     // The period is the one condition the engine is given, so that it reads the period's rows
     // by their index (the other conditions would lead it to walk every prescription); the kind
     // and the mark are checked here as the statement would: an empty value never matches.
