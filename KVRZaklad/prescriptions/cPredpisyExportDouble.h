@@ -5,10 +5,12 @@
 // and the payer linked to his firm. The caller sets the properties, runs ExportujPredpisy
 // once and releases the object.
 //
-// Errors: reported to the user and the log here; the caller sees none. DOUBLE keeps no
-// transactions, so the rows of a prescription that fails half way are flagged deleted again
-// and the prescription stays unmarked. The marks in the data file of the prescriptions done
-// are kept after a failure.
+// The rows go into DOUBLE a batch of prescriptions at a time, and the batch's marks are
+// committed once its rows stand there.
+// Errors: reported to the user and the log here; the caller sees none. A prescription that
+// fails leaves no row in DOUBLE and stays unmarked, as do those after it; those before it
+// are written and marked. DOUBLE keeps no transactions, so the rows of a batch whose write
+// fails half way are flagged deleted again and the batch's marks are rolled back.
 #include "KVRZaklad/prescriptions/DoubleFirma.h"
 
 #include "platform/core/currency/Currency.h"
