@@ -3,6 +3,7 @@
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/core/modMain.h"
+#include "KVRZaklad/payments/PaymentsBatch.h"
 #include "KVRZaklad/payments/PaymentsDatabase.h"
 #include "KVRZaklad/prescriptions/DoubleTabulka.h"
 #include "KVRdata/access/cConnection.h"
@@ -15,6 +16,10 @@
 #include "platform/core/vb/VbError.h"
 
 #include <QHash>
+#include <QSet>
+#include <algorithm>
+#include <limits>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -31,6 +36,7 @@ struct ExportDoublePolozka {
     QString Popis;
     vb::Currency Castka;
     QString UcetZelor;
+    double Poradi = 0;
 };
 
 QString ExportDoubleText(const QVariant& value)
@@ -71,29 +77,45 @@ struct cPredpisyExportDouble::Beh {
     QString Obsah;
     QString MD;
     QDate Dosla;
-    // Column positions of the rows the run writes, in the order of the names below.
-    QList<int> SloupcePOH1, SloupceFAKTUR, SloupceUCT2;
+    // The item texts in DOUBLE's bytes, as the invoice line and the journal keep them.
+    QHash<QString, std::pair<QByteArray, QByteArray>> TextyPolozek;
+    QHash<QString, QByteArray> Ucty;   // the items' accounts in the journal's bytes
     // The marks of the prescriptions whose rows wait for the next batch.
     std::unique_ptr<EntityTransaction> Transakce;
+    // The run reads and changes more pages than the usual page cache holds: the prescriptions'
+    // pages read by the selection are changed by the marks later.
+    std::optional<PaymentsBatch::HeldPages> Stranky;
+    std::optional<PaymentsBatch> Znacky;      // Predpisy: Export, Poznamka, Double_Doklad by ID
+    std::optional<PaymentsBatch> ZnackySVS;   // the same and VS
+    std::optional<PaymentsBatch> Klice;       // Najemnici: Double_Klic by ID
+    // The payer's new key (ID, key), stored with the mark once the prescription's rows stand.
+    std::optional<std::pair<int, QString>> KlicPlatce;
+    int VDavce = 0;   // prescriptions whose rows wait for the next batch
 };
 
 namespace {
 
-const QStringList kExportDoublePOH1{
-    QStringLiteral("Datum"), QStringLiteral("DRUH"), QStringLiteral("DOKLAD"), QStringLiteral("ICOODB"), QStringLiteral("NAZODB"),
-    QStringLiteral("VYSTAVENA"), QStringLiteral("DOSLA"), QStringLiteral("SPLATNOST"), QStringLiteral("FORUHR"),
-    QStringLiteral("PREDMET"), QStringLiteral("KCS"), QStringLiteral("DENIK"), QStringLiteral("ZAKLAD0"), QStringLiteral("USKUT"),
-    QStringLiteral("VARIABIL"), QStringLiteral("CENSKUP"), QStringLiteral("STRED"), QStringLiteral("ZAPLKCS"),
-    QStringLiteral("DANKCS"), QStringLiteral("DENIKDAN"), QStringLiteral("ZAKLAD5"), QStringLiteral("ZAKLAD23"),
-    QStringLiteral("DAN5"), QStringLiteral("DAN23"), QStringLiteral("SLEVAPR"), QStringLiteral("ZALOHAKCS")};
-const QStringList kExportDoubleFAKTUR{QStringLiteral("DOKLAD"), QStringLiteral("Nazev"), QStringLiteral("Pocet"),
-                                      QStringLiteral("CENA"), QStringLiteral("KCS"), QStringLiteral("DAN")};
-const QStringList kExportDoubleUCT2{
-    QStringLiteral("Datum"), QStringLiteral("DRUH"), QStringLiteral("DOKLAD"), QStringLiteral("OBSAH"), QStringLiteral("MD"),
-    QStringLiteral("D"), QStringLiteral("KCS"), QStringLiteral("SLOZ"), QStringLiteral("VARIABIL"), QStringLiteral("Poznamka"),
-    QStringLiteral("PUVRADEK"), QStringLiteral("STRED")};
-// Prescriptions whose rows go into DOUBLE in one write each table.
-constexpr int kExportDoubleDavka = 500;
+// The columns of the run's rows: those that hold the same value for the whole run, then those
+// each row fills.
+const QStringList kExportDoublePOH1Stale{
+    QStringLiteral("Datum"), QStringLiteral("DRUH"), QStringLiteral("VYSTAVENA"), QStringLiteral("DOSLA"),
+    QStringLiteral("SPLATNOST"), QStringLiteral("FORUHR"), QStringLiteral("PREDMET"), QStringLiteral("USKUT"),
+    QStringLiteral("CENSKUP"), QStringLiteral("STRED"), QStringLiteral("ZAPLKCS"), QStringLiteral("DANKCS"),
+    QStringLiteral("DENIKDAN"), QStringLiteral("ZAKLAD5"), QStringLiteral("ZAKLAD23"), QStringLiteral("DAN5"),
+    QStringLiteral("DAN23"), QStringLiteral("SLEVAPR"), QStringLiteral("ZALOHAKCS")};
+const QStringList kExportDoublePOH1{QStringLiteral("DOKLAD"), QStringLiteral("ICOODB"), QStringLiteral("NAZODB"),
+                                    QStringLiteral("KCS"), QStringLiteral("DENIK"), QStringLiteral("ZAKLAD0"),
+                                    QStringLiteral("VARIABIL")};
+const QStringList kExportDoubleFAKTURStale{QStringLiteral("Pocet"), QStringLiteral("DAN")};
+const QStringList kExportDoubleFAKTUR{QStringLiteral("DOKLAD"), QStringLiteral("Nazev"), QStringLiteral("CENA"),
+                                      QStringLiteral("KCS")};
+const QStringList kExportDoubleUCT2Stale{QStringLiteral("Datum"), QStringLiteral("DRUH"), QStringLiteral("OBSAH"),
+                                         QStringLiteral("MD"), QStringLiteral("SLOZ"), QStringLiteral("PUVRADEK"),
+                                         QStringLiteral("STRED")};
+const QStringList kExportDoubleUCT2{QStringLiteral("DOKLAD"), QStringLiteral("D"), QStringLiteral("KCS"),
+                                    QStringLiteral("VARIABIL"), QStringLiteral("Poznamka")};
+// Prescriptions whose rows go into DOUBLE in one write each table, their marks in one commit.
+constexpr int kExportDoubleDavka = 2000;
 
 // Fills the row's columns in the order of their positions; a column the table lacks is skipped.
 void ExportDoubleFill(QVariantList& row, const QList<int>& columns, const QVariantList& values)
@@ -106,7 +128,8 @@ void ExportDoubleFill(QVariantList& row, const QList<int>& columns, const QVaria
 
 } // namespace
 
-cPredpisyExportDouble::cPredpisyExportDouble(QObject* parent) : QObject(parent), m_Generator(&DoubleFirma::GenerovanyKlic)
+cPredpisyExportDouble::cPredpisyExportDouble(QObject* parent)
+    : QObject(parent), m_Generator(&DoubleFirma::GenerovanyKlic), m_Davka(kExportDoubleDavka)
 {
 }
 
@@ -140,26 +163,48 @@ QStringList cPredpisyExportDouble::ObdobiKExportu(const std::shared_ptr<cConnect
 
 void cPredpisyExportDouble::Exportuj(Beh& beh)
 {
-    const QString export_ = m_OnlyNew ? QStringLiteral(" AND Export = False") : QString();
-    const QString vyber = QStringLiteral("Obdobi = ? AND TypPredpisu = 1") + export_;
+    beh.Stranky.emplace(beh.Database);
+    // The period is the one condition the engine is given, so that it reads the period's rows
+    // by their index (the other conditions would lead it to walk every prescription); the kind
+    // and the mark are checked here as the statement would: an empty value never matches.
     auto predpisy = ExportDoubleQuery(
-        beh.Database, QStringLiteral("SELECT ID, Najemnik, Celkem, VS, Poznamka FROM Predpisy WHERE %1 ORDER BY ID;").arg(vyber),
+        beh.Database, QStringLiteral("SELECT ID, Najemnik, Celkem, VS, Poznamka, TypPredpisu, Export FROM Predpisy WHERE Obdobi = ?;"),
         {m_Obdobi});
-    while (predpisy->next())
+    while (predpisy->next()) {
+        const QVariant typ = predpisy->value(5);
+        const QVariant exportovan = predpisy->value(6);
+        if (typ.isNull() || typ.toInt() != 1 || (m_OnlyNew && (exportovan.isNull() || exportovan.toBool())))
+            continue;
         beh.Predpisy.push_back({predpisy->value(0).toInt(), predpisy->value(1).toInt(), vb::CCur(modMain::Nz(predpisy->value(2))),
                                 ExportDoubleText(predpisy->value(3)), ExportDoubleText(predpisy->value(4))});
+    }
+    std::sort(beh.Predpisy.begin(), beh.Predpisy.end(),
+              [](const ExportDoublePredpis& a, const ExportDoublePredpis& b) { return a.ID < b.ID; });
     const int total = int(beh.Predpisy.size());
     emit ProcessStep(0, total);
 
+    // The period's items, each prescription's put in the order of Poradi.
+    QSet<int> vybrane;
+    for (const ExportDoublePredpis& predpis : beh.Predpisy)
+        vybrane.insert(predpis.ID);
     auto polozky = ExportDoubleQuery(
         beh.Database,
-        QStringLiteral("SELECT Predpis, Popis, Castka, UcetZelor FROM PredpisyPolozky WHERE Predpis IN "
-                       "(SELECT ID FROM Predpisy WHERE %1) ORDER BY Predpis, Poradi;").arg(vyber),
+        QStringLiteral("SELECT PredpisyPolozky.Predpis, PredpisyPolozky.Poradi, PredpisyPolozky.Popis, PredpisyPolozky.Castka, "
+                       "PredpisyPolozky.UcetZelor FROM PredpisyPolozky INNER JOIN Predpisy ON PredpisyPolozky.Predpis = "
+                       "Predpisy.ID WHERE Predpisy.Obdobi = ?;"),
         {m_Obdobi});
-    while (polozky->next())
-        beh.Polozky[polozky->value(0).toInt()].append({ExportDoubleText(polozky->value(1)),
-                                                       vb::CCur(modMain::Nz(polozky->value(2))),
-                                                       ExportDoubleText(polozky->value(3))});
+    while (polozky->next()) {
+        const int predpis = polozky->value(0).toInt();
+        if (!vybrane.contains(predpis))
+            continue;
+        const QVariant poradi = polozky->value(1);
+        beh.Polozky[predpis].append({ExportDoubleText(polozky->value(2)), vb::CCur(modMain::Nz(polozky->value(3))),
+                                     ExportDoubleText(polozky->value(4)),
+                                     poradi.isNull() ? -std::numeric_limits<double>::infinity() : poradi.toDouble()});
+    }
+    for (QList<ExportDoublePolozka>& seznam : beh.Polozky)
+        std::stable_sort(seznam.begin(), seznam.end(),
+                         [](const ExportDoublePolozka& a, const ExportDoublePolozka& b) { return a.Poradi < b.Poradi; });
     auto platci = ExportDoubleQuery(
         beh.Database,
         QStringLiteral("SELECT ID, Double_Klic, RCICO, SIPO, VariabilniSymbol, ClenskeCislo, TypPoplatnika, Prijmeni, "
@@ -178,8 +223,15 @@ void cPredpisyExportDouble::Exportuj(Beh& beh)
                        prompt::Icon::Exclamation, QStringLiteral("Export předpisů"));
         return;
     }
-    OtevriTabulky(beh);
     beh.Dosla = QDate(m_Obdobi.left(4).toInt(), m_Obdobi.right(2).toInt(), 1);
+    OtevriTabulky(beh);
+    // A prescription with its own VS keeps it, and its VS index entry is left alone.
+    const QStringList znacky{QStringLiteral("Export"), QStringLiteral("Poznamka"), QStringLiteral("Double_Doklad")};
+    beh.Znacky.emplace(PaymentsBatch::Update(beh.Database, QStringLiteral("Predpisy"), znacky, QStringLiteral("ID")));
+    beh.ZnackySVS.emplace(PaymentsBatch::Update(beh.Database, QStringLiteral("Predpisy"),
+                                                znacky + QStringList{QStringLiteral("VS")}, QStringLiteral("ID")));
+    beh.Klice.emplace(
+        PaymentsBatch::Update(beh.Database, QStringLiteral("Najemnici"), {QStringLiteral("Double_Klic")}, QStringLiteral("ID")));
 
     // DOUBLE's rows are written in batches, and the marks of a batch are committed only after
     // its rows stand in DOUBLE: a failure leaves no prescription marked without its rows, and
@@ -197,7 +249,8 @@ void cPredpisyExportDouble::Exportuj(Beh& beh)
             ZapisDavku(beh);
             throw;
         }
-        if ((i + 1) % kExportDoubleDavka == 0)
+        ++beh.VDavce;
+        if ((i + 1) % m_Davka == 0)
             ZapisDavku(beh);
         emit ProcessStep(i + 1, total);
     }
@@ -216,23 +269,14 @@ void cPredpisyExportDouble::OtevriTabulky(Beh& beh)
     open(beh.UCT2, QStringLiteral("UCT2"));
     open(beh.POH1, QStringLiteral("POH1"));
     open(beh.FAKTUR, QStringLiteral("FAKTUR"));
-    beh.SloupcePOH1 = beh.POH1.Sloupce(kExportDoublePOH1);
-    beh.SloupceFAKTUR = beh.FAKTUR.Sloupce(kExportDoubleFAKTUR);
-    beh.SloupceUCT2 = beh.UCT2.Sloupce(kExportDoubleUCT2);
-
     for (const QStringList& firma : beh.ICO.Texty({QStringLiteral("KLIC"), QStringLiteral("Nazev")}))
         beh.Firmy.insert(firma.at(0), firma.at(1));
-    beh.RadkuUCT2 = int(beh.UCT2.Texty({}).size());
+    beh.RadkuUCT2 = beh.UCT2.ZivychRadku();
 
     // The documents number on from the highest DOKLAD of POH1, in its width.
-    QString highest;
-    bool any = false;
-    for (const QStringList& doklad : beh.POH1.Texty({QStringLiteral("DOKLAD")})) {
-        if (!any || doklad.at(0) > highest)
-            highest = doklad.at(0);
-        any = true;
-    }
-    if (!any)
+    const std::optional<QString> nejvyssi = beh.POH1.Nejvyssi(QStringLiteral("DOKLAD"));
+    const QString highest = nejvyssi.value_or(QString());
+    if (!nejvyssi)
         throw vb::VbError(3021, QStringLiteral("Tabulka POH1 neobsahuje žádný doklad, od kterého by číslování pokračovalo."));
     bool number = false;
     beh.Doklad = highest.toLongLong(&number);
@@ -259,6 +303,31 @@ void cPredpisyExportDouble::OtevriTabulky(Beh& beh)
     }
     if (!found)
         throw vb::VbError(3021, QStringLiteral("Druh dokladu \"%1\" v účetnictví DOUBLE 9.x neexistuje.").arg(m_DruhDokladu));
+
+    const QVariant stred = m_Stredisko.isEmpty() ? QVariant() : QVariant(m_Stredisko);
+    QVariantList hlavicka{m_Vystaveno,
+                          m_DruhDokladu,
+                          m_Vystaveno,
+                          beh.Dosla,
+                          m_Splatno,
+                          DoubleFirma::Konvertuj(QStringLiteral("Převodní příkaz"), beh.CodePage),
+                          DoubleFirma::Konvertuj(QStringLiteral("Předpis měsíční platby"), beh.CodePage),
+                          m_Plneni,
+                          m_CenovaSkupina,
+                          stred};
+    // The columns from ZAPLKCS on hold 0.
+    while (hlavicka.size() < kExportDoublePOH1Stale.size())
+        hlavicka << 0;
+    const auto sablona = [](DoubleTabulka& table, const QStringList& stale, const QVariantList& hodnoty,
+                            const QStringList& promenne) {
+        QVariantList radek = table.PrazdnyRadek();
+        ExportDoubleFill(radek, table.Sloupce(stale), hodnoty);
+        table.Sablona(radek, table.Sloupce(promenne));
+    };
+    sablona(beh.POH1, kExportDoublePOH1Stale, hlavicka, kExportDoublePOH1);
+    sablona(beh.FAKTUR, kExportDoubleFAKTURStale, {1, 0}, kExportDoubleFAKTUR);
+    sablona(beh.UCT2, kExportDoubleUCT2Stale, {m_Vystaveno, m_DruhDokladu, beh.Obsah, beh.MD, true, 0, stred},
+            kExportDoubleUCT2);
 }
 
 void cPredpisyExportDouble::ZapisDavku(Beh& beh)
@@ -266,17 +335,33 @@ void cPredpisyExportDouble::ZapisDavku(Beh& beh)
     DoubleTabulka* const tables[] = {&beh.ICO, &beh.POH1, &beh.FAKTUR, &beh.UCT2};
     QList<std::pair<DoubleTabulka*, int>> written;
     try {
-        for (DoubleTabulka* table : tables)
+        for (DoubleTabulka* table : tables) {
+            if (m_PredZapisem)
+                m_PredZapisem(table->Jmeno());
             written.append({table, table->Zapis()});
+        }
+    } catch (const vb::VbError& error) {
+        VratDavku(beh, written);
+        throw vb::VbError(error.number(), error.description()
+                                              + QStringLiteral(" Předpisy poslední dávky (%1) nejsou označeny jako exportované, "
+                                                               "jejich již zapsané řádky jsou v DOUBLE 9.x označeny jako smazané.")
+                                                    .arg(beh.VDavce));
     } catch (...) {
-        // DOUBLE keeps no transactions: the rows of the batch already written are flagged deleted.
-        for (const auto& [table, count] : written)
-            table->OdstranPosledni(count);
-        beh.Transakce.reset();
+        VratDavku(beh, written);
         throw;
     }
     EntityCheck::Require(beh.Transakce->Commit(), m_ConnectionKVR->CallError());
     beh.Transakce = std::make_unique<EntityTransaction>(m_ConnectionKVR);
+    beh.VDavce = 0;
+}
+
+void cPredpisyExportDouble::VratDavku(Beh& beh, const QList<std::pair<DoubleTabulka*, int>>& Zapsano)
+{
+    // DOUBLE keeps no transactions: the rows of the batch already written are flagged deleted,
+    // and the batch's marks are rolled back.
+    for (const auto& [table, count] : Zapsano)
+        table->OdstranPosledni(count);
+    beh.Transakce.reset();
 }
 
 QString cPredpisyExportDouble::DalsiDoklad(Beh& beh)
@@ -293,47 +378,47 @@ void cPredpisyExportDouble::ExportujPredpis(Beh& beh, int index)
         throw vb::VbError(3021, QStringLiteral("Plátce předpisu %1 (osoba %2) není v evidenci nájemníků.")
                                     .arg(predpis.ID)
                                     .arg(predpis.Najemnik));
+    beh.KlicPlatce.reset();
     const QString klic = Firma(beh, *platce);
     const QString doklad = DalsiDoklad(beh);
     const QString variabil = predpis.VS.isEmpty() ? doklad : predpis.VS;
-    const bool stredisko = !m_Stredisko.isEmpty();
-
-    const QVariant stred = stredisko ? QVariant(m_Stredisko) : QVariant();
     const QVariant celkem = QVariant::fromValue(predpis.Celkem);
-    QVariantList hlavicka = beh.POH1.PrazdnyRadek();
-    QVariantList hodnoty{m_Vystaveno, m_DruhDokladu, doklad, klic, beh.Firmy.value(klic), m_Vystaveno, beh.Dosla, m_Splatno,
-                         DoubleFirma::Konvertuj(QStringLiteral("Převodní příkaz"), beh.CodePage),
-                         DoubleFirma::Konvertuj(QStringLiteral("Předpis měsíční platby"), beh.CodePage), celkem,
-                         beh.RadkuUCT2 + 1, celkem, m_Plneni, variabil, m_CenovaSkupina, stred};
-    // The columns from ZAPLKCS on hold 0.
-    while (hodnoty.size() < kExportDoublePOH1.size())
-        hodnoty << 0;
-    ExportDoubleFill(hlavicka, beh.SloupcePOH1, hodnoty);
-    beh.POH1.Priprav(hlavicka);
+    beh.POH1.PripravHodnoty({doklad, klic, beh.Firmy.value(klic), celkem, beh.RadkuUCT2 + 1, celkem, variabil});
 
     const QList<ExportDoublePolozka> polozky = beh.Polozky.value(predpis.ID);
+    QList<std::pair<QByteArray, QByteArray>> texty;
+    // The texts each line repeats, in the lines' bytes once.
+    const QByteArray dokladFAKTUR = beh.FAKTUR.Bajty(doklad);
+    const QByteArray dokladUCT2 = beh.UCT2.Bajty(doklad);
+    const QByteArray variabilUCT2 = beh.UCT2.Bajty(variabil);
     for (const ExportDoublePolozka& polozka : polozky) {
+        auto text = beh.TextyPolozek.find(polozka.Popis);
+        if (text == beh.TextyPolozek.end())
+            text = beh.TextyPolozek.insert(
+                polozka.Popis, {beh.FAKTUR.Bajty(DoubleFirma::Konvertuj(polozka.Popis.left(25), beh.CodePage)),
+                                beh.UCT2.Bajty(DoubleFirma::Konvertuj(polozka.Popis.left(40), beh.CodePage))});
+        texty << text.value();
         const QVariant castka = QVariant::fromValue(polozka.Castka);
-        QVariantList radek = beh.FAKTUR.PrazdnyRadek();
-        ExportDoubleFill(radek, beh.SloupceFAKTUR,
-                         {doklad, DoubleFirma::Konvertuj(polozka.Popis.left(25), beh.CodePage), 1, castka, castka, 0});
-        beh.FAKTUR.Priprav(radek);
+        beh.FAKTUR.PripravHodnoty({dokladFAKTUR, text->first, castka, castka});
     }
-    for (const ExportDoublePolozka& polozka : polozky) {
-        QVariantList radek = beh.UCT2.PrazdnyRadek();
-        ExportDoubleFill(radek, beh.SloupceUCT2,
-                         {m_Vystaveno, m_DruhDokladu, doklad, beh.Obsah, beh.MD, polozka.UcetZelor,
-                          QVariant::fromValue(polozka.Castka), true, variabil,
-                          DoubleFirma::Konvertuj(polozka.Popis.left(40), beh.CodePage), 0, stred});
-        beh.UCT2.Priprav(radek);
+    for (qsizetype i = 0; i < polozky.size(); ++i) {
+        const ExportDoublePolozka& polozka = polozky.at(i);
+        auto ucet = beh.Ucty.constFind(polozka.UcetZelor);
+        if (ucet == beh.Ucty.constEnd())
+            ucet = beh.Ucty.insert(polozka.UcetZelor, beh.UCT2.Bajty(polozka.UcetZelor));
+        beh.UCT2.PripravHodnoty({dokladUCT2, *ucet, QVariant::fromValue(polozka.Castka), variabilUCT2, texty.at(i).second});
         ++beh.RadkuUCT2;
     }
 
+    if (beh.KlicPlatce) {
+        beh.Klice->Run({beh.KlicPlatce->second, beh.KlicPlatce->first});
+        beh.KlicPlatce.reset();
+    }
     const QString poznamka = QStringLiteral("VS=") + variabil + QStringLiteral(";\r\n") + predpis.Poznamka;
-    EntityCheck::Require(beh.Database.execute(QStringLiteral("UPDATE Predpisy SET Export = True, Poznamka = ?, VS = ?, "
-                                                             "Double_Doklad = ? WHERE ID = ?;"),
-                                              {poznamka, variabil, doklad, predpis.ID}, jet::Dialect::Ado),
-                         beh.Database.lastError());
+    if (predpis.VS.isEmpty())
+        beh.ZnackySVS->Run({true, poznamka, doklad, variabil, predpis.ID});
+    else
+        beh.Znacky->Run({true, poznamka, doklad, predpis.ID});
 }
 
 QString cPredpisyExportDouble::Firma(Beh& beh, DoublePlatce& platce)
@@ -350,9 +435,7 @@ QString cPredpisyExportDouble::Firma(Beh& beh, DoublePlatce& platce)
         return NovaFirma(beh, platce);
     if (platce.Double_Klic.isEmpty()) {
         platce.Double_Klic = codepage::CzechLetters::KonvertCZ_CZ(hledany, beh.CodePage, 3);
-        EntityCheck::Require(beh.Database.execute(QStringLiteral("UPDATE Najemnici SET Double_Klic = ? WHERE ID = ?;"),
-                                                  {platce.Double_Klic, platce.ID}, jet::Dialect::Ado),
-                             beh.Database.lastError());
+        beh.KlicPlatce.emplace(platce.ID, platce.Double_Klic);
     }
     return hledany;
 }
@@ -371,8 +454,6 @@ QString cPredpisyExportDouble::NovaFirma(Beh& beh, DoublePlatce& platce)
     klic = ExportDoubleKey(klic);
     beh.Firmy.insert(klic, ExportDoubleKey(radek.value(QStringLiteral("Nazev"))));
     platce.Double_Klic = klic;
-    EntityCheck::Require(beh.Database.execute(QStringLiteral("UPDATE Najemnici SET Double_Klic = ? WHERE ID = ?;"),
-                                              {platce.Double_Klic, platce.ID}, jet::Dialect::Ado),
-                         beh.Database.lastError());
+    beh.KlicPlatce.emplace(platce.ID, platce.Double_Klic);
     return klic;
 }

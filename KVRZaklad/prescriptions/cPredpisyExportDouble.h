@@ -5,10 +5,12 @@
 // and the payer linked to his firm. The caller sets the properties, runs ExportujPredpisy
 // once and releases the object.
 //
-// Errors: reported to the user and the log here; the caller sees none. DOUBLE keeps no
-// transactions, so the rows of a prescription that fails half way are flagged deleted again
-// and the prescription stays unmarked. The marks in the data file of the prescriptions done
-// are kept after a failure.
+// The rows go into DOUBLE a batch of prescriptions at a time, and the batch's marks are
+// committed once its rows stand there.
+// Errors: reported to the user and the log here; the caller sees none. A prescription that
+// fails leaves no row in DOUBLE and stays unmarked, as do those after it; those before it
+// are written and marked. DOUBLE keeps no transactions, so the rows of a batch whose write
+// fails half way are flagged deleted again and the batch's marks are rolled back.
 #include "KVRZaklad/prescriptions/DoubleFirma.h"
 
 #include "platform/core/currency/Currency.h"
@@ -19,6 +21,7 @@
 
 class cConnection;
 class cDoubleDatabase;
+class DoubleTabulka;
 
 class cPredpisyExportDouble : public QObject {
     Q_OBJECT
@@ -38,6 +41,11 @@ public:
     void setCenovaSkupina(const QString& value) { m_CenovaSkupina = value; }
     // The maker of keys for payers without a number (a new temporary name unless replaced).
     void setGenerator(std::function<QString()> value) { m_Generator = std::move(value); }
+    // Prescriptions whose rows go into DOUBLE in one write each table, their marks in one commit.
+    void setDavka(int value) { m_Davka = qMax(1, value); }
+    // Called before a batch of rows goes into a table ("ICO", "POH1", "FAKTUR", "UCT2"); an
+    // exception from it stands for a failed write (tests).
+    void setPredZapisem(std::function<void(const QString&)> value) { m_PredZapisem = std::move(value); }
 
     void ExportujPredpisy();
 
@@ -57,6 +65,7 @@ private:
     QString NovaFirma(Beh& beh, DoublePlatce& platce);
     QString DalsiDoklad(Beh& beh);
     void ZapisDavku(Beh& beh);
+    static void VratDavku(Beh& beh, const QList<std::pair<DoubleTabulka*, int>>& Zapsano);
 
     std::shared_ptr<cConnection> m_ConnectionKVR;
     cDoubleDatabase* m_DoubleData = nullptr;
@@ -69,4 +78,6 @@ private:
     QString m_Stredisko;
     QString m_CenovaSkupina;
     std::function<QString()> m_Generator;
+    int m_Davka;
+    std::function<void(const QString&)> m_PredZapisem;
 };

@@ -4,6 +4,7 @@
 #include "KVRdata/access/cDoubleDatabase.h"
 #include "platform/core/codepage/CodePage.h"
 #include "platform/core/dbf/DbfTable.h"
+#include "platform/core/vb/VbError.h"
 #include "platform/testsupport/TestFiles.h"
 #include "platform/testsupport/TestHome.h"
 #include "tools/kvrfixtures/lib/DoubleFixture.h"
@@ -69,7 +70,8 @@ protected:
                    {QStringLiteral("Castka"), castka}, {QStringLiteral("UcetZelor"), ucet}});
     }
 
-    void Export(bool onlyNew = true, const QStringList& klice = {QStringLiteral("KVR4711X00")})
+    void Export(bool onlyNew = true, const QStringList& klice = {QStringLiteral("KVR4711X00")}, int davka = 0,
+                const std::function<void(const QString&)>& predZapisem = {})
     {
         auto generated = std::make_shared<QStringList>(klice);
         cPredpisyExportDouble engine;
@@ -84,6 +86,9 @@ protected:
         engine.setStredisko(QStringLiteral("20 "));
         engine.setCenovaSkupina(QStringLiteral("2"));
         engine.setGenerator([generated] { return generated->isEmpty() ? QStringLiteral("KVRX") : generated->takeFirst(); });
+        if (davka > 0)
+            engine.setDavka(davka);
+        engine.setPredZapisem(predZapisem);
         QObject::connect(&engine, &cPredpisyExportDouble::ProcessStep,
                          [this](int done, int total) { steps_.append({done, total}); });
         engine.ExportujPredpisy();
@@ -264,6 +269,77 @@ TEST_P(PredpisyExportDoubleTest, AFailureInTheWriterTakesBackThePrescriptionInPr
     EXPECT_EQ(Value(QStringLiteral("SELECT Double_Doklad FROM Predpisy WHERE ID = %1").arg(p1)).toString(), QStringLiteral("0260042"));
     for (int unmarked : {p2, p3})
         EXPECT_EQ(Value(QStringLiteral("SELECT Export FROM Predpisy WHERE ID = %1").arg(unmarked)).toBool(), false);
+}
+
+TEST_P(PredpisyExportDoubleTest, AFailedBatchWriteTakesBackItsRowsAndMarksAndKeepsTheBatchBefore)
+{
+    const int p1 = Predpis(cermak_, 100, QString());
+    Polozka(p1, 1, QStringLiteral("Nájemné"), 100, QStringLiteral("602000"));
+    const int p2 = Predpis(druzstvo_, 200, QStringLiteral("8001"));
+    Polozka(p2, 1, QStringLiteral("Nájem nebytových prostor"), 200, QStringLiteral("602100"));
+    const int p3 = Predpis(bezCisla_, 300, QString(), QStringLiteral("Smlouva č. 7"));
+    Polozka(p3, 1, QStringLiteral("Nájemné"), 300, QStringLiteral("602000"));
+    const int p4 = Predpis(cermak_, 400, QString());
+    Polozka(p4, 1, QStringLiteral("Nájemné"), 400, QStringLiteral("602000"));
+
+    // Batches of two: the second batch's firm goes into ICO, then POH1 refuses its rows.
+    int zapisuPOH1 = 0;
+    Export(true, {QStringLiteral("KVR4711X00")}, 2, [&zapisuPOH1](const QString& tabulka) {
+        if (tabulka == u"POH1" && ++zapisuPOH1 == 2)
+            throw vb::VbError(61, QStringLiteral("Disk je plný."));
+    });
+
+    ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
+    const QString message = kvrtest::prompt().texts().first();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("KVRZaklad.cPredpisyExportDouble.ExportujPredpisy: ")) &&
+                message.contains(QStringLiteral("Disk je plný.")) &&
+                message.contains(QStringLiteral("Předpisy poslední dávky (2) nejsou označeny jako exportované")))
+        << message.toStdString();
+
+    // The first batch stands in DOUBLE and is marked.
+    ASSERT_EQ(Rows("POH1"), 3);
+    ExpectRow("POH1", 2, {{"DOKLAD", "0260043"}, {"ICOODB", "45678901"}, {"VARIABIL", "8001"}});
+    EXPECT_EQ(Rows("FAKTUR"), 3);
+    EXPECT_EQ(Rows("UCT2"), 3);
+    const auto doklad = [this](int id) {
+        return Value(QStringLiteral("SELECT Double_Doklad FROM Predpisy WHERE ID = %1").arg(id)).toString();
+    };
+    EXPECT_EQ(doklad(p1), QStringLiteral("0260042"));
+    EXPECT_EQ(doklad(p2), QStringLiteral("0260043"));
+    // The second batch's firm was written before the failure and is flagged deleted again;
+    // its marks, its payer's key and its notes are as they were.
+    ASSERT_EQ(Rows("ICO"), 3);
+    EXPECT_FALSE(Deleted("ICO", 1));
+    EXPECT_TRUE(Deleted("ICO", 2));
+    for (int unmarked : {p3, p4}) {
+        const QString where = QStringLiteral(" FROM Predpisy WHERE ID = %1").arg(unmarked);
+        EXPECT_FALSE(Value(QStringLiteral("SELECT Export") + where).toBool()) << unmarked;
+        EXPECT_TRUE(Value(QStringLiteral("SELECT Double_Doklad") + where).isNull()) << unmarked;
+    }
+    EXPECT_TRUE(Value(QStringLiteral("SELECT VS FROM Predpisy WHERE ID = %1").arg(p3)).isNull());
+    EXPECT_EQ(Value(QStringLiteral("SELECT Poznamka FROM Predpisy WHERE ID = %1").arg(p3)).toString(), QStringLiteral("Smlouva č. 7"));
+    EXPECT_TRUE(Value(QStringLiteral("SELECT Double_Klic FROM Najemnici WHERE ID = %1").arg(bezCisla_)).isNull());
+
+    // A second run takes the rest under the next numbers: none was used up by the failed batch.
+    kvrtest::prompt().clear();
+    Export(true, {QStringLiteral("KVR4711X01")});
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Export předpisů plateb dokončen !")});
+    ASSERT_EQ(Rows("POH1"), 5);
+    ExpectRow("POH1", 3, {{"DOKLAD", "0260044"}, {"ICOODB", "KVR4711X01"}, {"NAZODB", "Šťastný Ondřej"}, {"KCS", "300.00"}});
+    ExpectRow("POH1", 4, {{"DOKLAD", "0260045"}, {"ICOODB", "4567890"}, {"KCS", "400.00"}});
+    ExpectRow("UCT2", 4, {{"DOKLAD", "0260045"}, {"KCS", "400.00"}, {"VARIABIL", "0260045"}});
+    EXPECT_EQ(doklad(p4), QStringLiteral("0260045"));
+}
+
+TEST_P(PredpisyExportDoubleTest, APrescriptionThatFailsLeavesItsPayerWithoutTheKeyOfAnUnwrittenFirm)
+{
+    const int p1 = Predpis(bezCisla_, 100, QString());
+    // An amount wider than DOUBLE's column fails after the payer's new firm is made.
+    Polozka(p1, 1, QStringLiteral("Nájemné"), 123456789012.5, QStringLiteral("602000"));
+    Export();
+    ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
+    EXPECT_EQ(Rows("ICO"), 1);
+    EXPECT_TRUE(Value(QStringLiteral("SELECT Double_Klic FROM Najemnici WHERE ID = %1").arg(bezCisla_)).isNull());
 }
 
 TEST_P(PredpisyExportDoubleTest, DocumentNumbersThatOutgrowTheirWidthStopTheRunBeforeWriting)
