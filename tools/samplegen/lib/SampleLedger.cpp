@@ -13,6 +13,8 @@
 #include "tools/samplegen/lib/SampleContext.h"
 #include "tools/samplegen/lib/SamplePersons.h"
 
+#include <algorithm>
+
 namespace samplegen {
 
 namespace {
@@ -163,7 +165,8 @@ bool DvojitaPlatba(SampleContext& context, cPrijatePlatby& platby)
 
 bool VytvorPredpisy(SampleContext& context)
 {
-    // A building at a time, as one monthly run each, so that no run holds the whole year.
+    // A building at a time, so that no run holds the whole year; within it month after month,
+    // as the monthly runs of a real agenda store them (a month's rows lie together in the file).
     QList<std::shared_ptr<cPredpisyItem>> davka;
     for (int i = 0; i < context.Jednotky.size(); ++i) {
         if (!PredpisyJednotky(context, context.Jednotky[i], davka))
@@ -171,6 +174,8 @@ bool VytvorPredpisy(SampleContext& context)
         const bool posledniVDome = i + 1 == context.Jednotky.size()
                                 || context.Jednotky.at(i + 1).Dum != context.Jednotky.at(i).Dum;
         if (posledniVDome) {
+            std::stable_sort(davka.begin(), davka.end(),
+                             [](const auto& a, const auto& b) { return a->Obdobi() < b->Obdobi(); });
             cPredpisy predpisy;
             predpisy.setConnection(context.Connection);
             if (!predpisy.UlozPredpisy(davka))
