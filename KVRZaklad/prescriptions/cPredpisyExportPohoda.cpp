@@ -16,6 +16,7 @@
 #include <QHash>
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -45,6 +46,24 @@ QVariant PredpisExportNula()
     return QVariant::fromValue(vb::Currency());
 }
 
+QStringList PredpisExportNazvy(const pohoda::Sloupce& columns)
+{
+    QStringList names;
+    names.reserve(columns.size());
+    for (const auto& column : columns)
+        names << column.first;
+    return names;
+}
+
+QVariantList PredpisExportHodnoty(const pohoda::Sloupce& columns)
+{
+    QVariantList values;
+    values.reserve(columns.size());
+    for (const auto& column : columns)
+        values << column.second;
+    return values;
+}
+
 // The run writes rows of the same columns again and again: each shape is prepared once. Within
 // a run a table's rows differ in their values only (the centre is there for all or for none).
 class PredpisExportRadky {
@@ -57,17 +76,9 @@ public:
     {
         const QString key = table + QString::number(columns.size());
         auto batch = m_Batches.find(key);
-        if (batch == m_Batches.end()) {
-            QStringList names;
-            for (const auto& column : columns)
-                names << column.first;
-            batch = m_Batches.emplace(key, PaymentsBatch::InsertRow(m_Db, table, names)).first;
-        }
-        QVariantList values;
-        values.reserve(columns.size());
-        for (const auto& column : columns)
-            values << column.second;
-        batch->second.Run(values);
+        if (batch == m_Batches.end())
+            batch = m_Batches.emplace(key, PaymentsBatch::InsertRow(m_Db, table, PredpisExportNazvy(columns))).first;
+        batch->second.Run(PredpisExportHodnoty(columns));
         return int(m_Db.lastInsertId());
     }
 
@@ -76,10 +87,16 @@ private:
     std::map<QString, PaymentsBatch> m_Batches;
 };
 
+// Where the rows of a prescription wait for the ID of its invoice.
+constexpr int kPredpisExportRelAgID = 6;
+constexpr int kPredpisExportPohodaFA = 3;
+
 } // namespace
 
 // What one run reads once and keeps.
 struct cPredpisyExportPohoda::Beh {
+    jet::Database* Data = nullptr;
+    jet::Database* Pohoda = nullptr;
     QList<PredpisExportRow> Predpisy;
     QHash<int, QList<PredpisExportPolozka>> Polozky;
     pohoda::Platci Platci;
@@ -88,6 +105,16 @@ struct cPredpisyExportPohoda::Beh {
     QVariant UMD;   // null while the pre-posting does not exist
     QString Pripona;
     qint64 Citac = 0;
+    int Hotovo = 0;
+    std::optional<PredpisExportRadky> Radky;
+    std::optional<PaymentsBatch> Oznaceni;
+};
+
+// One prescription's rows, made in memory before any of them is written.
+struct cPredpisyExportPohoda::Doklad {
+    pohoda::Sloupce FA;
+    QList<pohoda::Sloupce> UD;   // RelAgID waits for the invoice's ID
+    QVariantList Oznaceni;       // the mark's values; PohodaFA waits too
 };
 
 cPredpisyExportPohoda::cPredpisyExportPohoda() = default;
@@ -204,14 +231,15 @@ void cPredpisyExportPohoda::Exportuj()
 {
     jet::Database& data = PaymentsDatabase::Of(m_ConnectionKVR);
     Beh beh;
+    beh.Data = &data;
     NactiExportPredpisy(data, m_Obdobi, m_OnlyNew, beh.Predpisy);
-    const int total = int(beh.Predpisy.size());
-    int done = 0;
+    const qsizetype total = beh.Predpisy.size();
     if (ProcessStep)
-        ProcessStep(0, total);
+        ProcessStep(0, int(total));
     NactiExportPolozky(data, m_Obdobi, beh.Polozky);
     beh.Platci.Nacti(data);
     jet::Database& pohodaDb = PaymentsDatabase::Of(m_ConnectionPohoda);
+    beh.Pohoda = &pohodaDb;
     if (m_Obdobi.size() != 6 || !std::all_of(m_Obdobi.begin(), m_Obdobi.end(), [](QChar c) { return c.isDigit(); }))
         throw vb::VbError(vb::err::InvalidProcedureCall, QStringLiteral("Období \"%1\" není ve tvaru RRRRMM.").arg(m_Obdobi));
     beh.Pripona = m_Obdobi.mid(4, 2) + m_Obdobi.mid(2, 2);
@@ -226,96 +254,174 @@ void cPredpisyExportPohoda::Exportuj()
     // The run touches more pages of both files than their usual caches hold.
     const PaymentsBatch::HeldPages dataPages(data);
     const PaymentsBatch::HeldPages pohodaPages(pohodaDb);
-    PredpisExportRadky radky(pohodaDb);
-    PaymentsBatch oznaceni = PaymentsBatch::Update(data, QStringLiteral("Predpisy"),
-                                                   {QStringLiteral("Export"), QStringLiteral("Poznamka"), QStringLiteral("VS"),
-                                                    QStringLiteral("PohodaFA")},
-                                                   QStringLiteral("ID"));
+    beh.Radky.emplace(pohodaDb);
+    beh.Oznaceni.emplace(PaymentsBatch::Update(data, QStringLiteral("Predpisy"),
+                                               {QStringLiteral("Export"), QStringLiteral("Poznamka"), QStringLiteral("VS"),
+                                                QStringLiteral("PohodaFA")},
+                                               QStringLiteral("ID")));
     pohoda::Beh run(data, pohodaDb);
     run.Proved([&] {
-        for (const PredpisExportRow& predpis : std::as_const(beh.Predpisy)) {
-            pohoda::Zaznam zaznam(data, pohodaDb);
-            const pohoda::Platce* platce = beh.Platci.Najdi(predpis.Najemnik);
-            if (!platce)
-                throw vb::VbError(3021, QStringLiteral("Nájemník (ID %1) předpisu %2 není v evidenci osob.")
-                                            .arg(predpis.Najemnik)
-                                            .arg(predpis.ID));
-            const pohoda::Firma firma = beh.Adresar.Zajisti(pohodaDb, *platce);
-            // Each prescription takes a symbol of the sequence, also one that keeps its own.
-            ++beh.Citac;
-            QString varSym = predpis.VS;
-            if (varSym.isEmpty()) {
-                if (beh.Citac > 999999)
-                    throw vb::VbError(vb::err::Overflow,
-                                      QStringLiteral("Variabilní symboly období %1 jsou vyčerpány.").arg(beh.Pripona));
-                varSym = QString::number(beh.Citac).rightJustified(6, QLatin1Char('0')) + beh.Pripona;
-            }
-            const QString cislo = beh.Rada.Dalsi(pohodaDb);
-            const QList<PredpisExportPolozka> polozky = beh.Polozky.value(predpis.ID);
-            QList<std::pair<QVariant, QVariant>> poznamka;
-            for (const PredpisExportPolozka& polozka : polozky)
-                poznamka << std::pair{polozka.Castka, polozka.Popis};
-
-            pohoda::Sloupce fa{{QStringLiteral("RefUcet"), 2},     {QStringLiteral("RelPk"), 1},     {QStringLiteral("RelTpDPH"), 5},
-                               {QStringLiteral("RelTpFak"), 5},    {QStringLiteral("RelForUh"), 1},  {QStringLiteral("ZaokrFV"), 0},
-                               {QStringLiteral("Sel"), -1},        {QStringLiteral("Polozky"), 0},   {QStringLiteral("Cislo"), cislo},
-                               {QStringLiteral("RelCR"), m_DokladovaRada},
-                               {QStringLiteral("VarSym"), varSym}, {QStringLiteral("SText"), kPredpisExportText},
-                               {QStringLiteral("Datum"), PredpisExportDen(m_Vystaveno)},
-                               {QStringLiteral("DatUcP"), PredpisExportDen(m_Vystaveno)},
-                               {QStringLiteral("DatSplat"), PredpisExportDen(m_Splatno)},
-                               {QStringLiteral("DatZdPln"), PredpisExportDen(m_Plneni)},
-                               {QStringLiteral("Kc0"), predpis.Celkem}};
-            for (const char* zero : {"Kc1", "KcDPH1", "Kc2", "KcDPH2", "KcZaloha"})
-                fa << std::pair{QString::fromLatin1(zero), PredpisExportNula()};
-            fa << std::pair{QStringLiteral("KcCelkem"), predpis.Celkem} << std::pair{QStringLiteral("KcLikv"), predpis.Celkem};
-            for (const char* zero : {"KcU", "KcZaokr", "KcP", "Cm0", "CmCelkem", "CmLikv", "CmU", "CmZaokr"})
-                fa << std::pair{QString::fromLatin1(zero), PredpisExportNula()};
-            fa << std::pair{QStringLiteral("KonstSym"), QStringLiteral("0308")} << std::pair{QStringLiteral("Ucetni"), QStringLiteral("@")}
-               << std::pair{QStringLiteral("Creator"), QStringLiteral("@")} << std::pair{QStringLiteral("TpStorn"), 0}
-               << std::pair{QStringLiteral("RefAD"), firma.ID} << std::pair{QStringLiteral("Firma"), firma.Firma}
-               << std::pair{QStringLiteral("Ulice"), firma.Ulice} << std::pair{QStringLiteral("PSC"), firma.PSC}
-               << std::pair{QStringLiteral("Obec"), firma.Obec} << std::pair{QStringLiteral("ICO"), firma.ICO}
-               << std::pair{QStringLiteral("DIC"), firma.DIC} << std::pair{QStringLiteral("Firma2"), firma.Firma}
-               << std::pair{QStringLiteral("Ulice2"), firma.Ulice} << std::pair{QStringLiteral("PSC2"), firma.PSC}
-               << std::pair{QStringLiteral("Obec2"), firma.Obec};
-            if (!m_Stredisko.isNull())
-                fa << std::pair{QStringLiteral("RefStr"), m_Stredisko};
-            fa << std::pair{QStringLiteral("CisloZAK"), m_Zakazka} << std::pair{QStringLiteral("Pozn"), PoznamkaPolozek(poznamka)}
-               << std::pair{QStringLiteral("Lock"), -1};
-            const int faID = radky.Vloz(QStringLiteral("FA"), fa);
-
-            int poradi = 0;
-            for (const PredpisExportPolozka& polozka : polozky) {
-                if (beh.UMD.isNull())
-                    throw vb::VbError(3021, QStringLiteral("Předkontace %1 v účetnictví Pohoda neexistuje.").arg(m_Predkontace));
-                pohoda::Sloupce ud{{QStringLiteral("TpUD"), 0},
-                                   {QStringLiteral("RelDruhUD"), 0},
-                                   {QStringLiteral("Datum"), PredpisExportDen(m_Vystaveno)},
-                                   {QStringLiteral("Cislo"), cislo},
-                                   {QStringLiteral("OrderFld"), ++poradi},
-                                   {QStringLiteral("RelUdAg"), 18},
-                                   {QStringLiteral("RelAgID"), faID},
-                                   {QStringLiteral("SText"), (polozka.Popis.isNull() ? kPredpisExportText : polozka.Popis.toString()).left(48)},
-                                   {QStringLiteral("UMD"), beh.UMD},
-                                   {QStringLiteral("UD"), polozka.UcetZelor.isNull() ? QStringLiteral("000000") : polozka.UcetZelor.toString()},
-                                   {QStringLiteral("Kc"), polozka.Castka}};
-                if (!m_Stredisko.isNull())
-                    ud << std::pair{QStringLiteral("RefStr"), m_Stredisko};
-                ud << std::pair{QStringLiteral("CisloZAK"), m_Zakazka} << std::pair{QStringLiteral("ParSym"), varSym}
-                   << std::pair{QStringLiteral("RefAD"), firma.ID} << std::pair{QStringLiteral("Firma"), firma.Firma}
-                   << std::pair{QStringLiteral("Ucetni"), QStringLiteral("@")} << std::pair{QStringLiteral("Creator"), QStringLiteral("@")};
-                radky.Vloz(QStringLiteral("pUD"), ud);
-            }
-
-            // The mark goes with the invoice: both stay or neither.
-            oznaceni.Run({true, QStringLiteral("VS=") + varSym + QStringLiteral(";\r\n") + predpis.Poznamka,
-                          predpis.VS.isEmpty() ? varSym : predpis.VS, faID, predpis.ID});
-            zaznam.Potvrd();
-            beh.Adresar.Potvrd();
-            beh.Rada.Potvrd();
-            if (ProcessStep)
-                ProcessStep(++done, total);
+        for (qsizetype from = 0; from < total; from += m_Davka) {
+            const qsizetype to = std::min(total, from + m_Davka);
+            if (!ZapisDavku(beh, from, to))
+                for (qsizetype index = from; index < to; ++index)
+                    ZapisPredpis(beh, index);
         }
     });
+}
+
+cPredpisyExportPohoda::Doklad cPredpisyExportPohoda::Priprav(Beh& beh, qsizetype index)
+{
+    const PredpisExportRow& predpis = beh.Predpisy.at(index);
+    jet::Database& pohodaDb = *beh.Pohoda;
+    const pohoda::Platce* platce = beh.Platci.Najdi(predpis.Najemnik);
+    if (!platce)
+        throw vb::VbError(3021, QStringLiteral("Nájemník (ID %1) předpisu %2 není v evidenci osob.")
+                                    .arg(predpis.Najemnik)
+                                    .arg(predpis.ID));
+    const pohoda::Firma firma = beh.Adresar.Zajisti(pohodaDb, *platce);
+    // Each prescription takes a symbol of the sequence, also one that keeps its own.
+    ++beh.Citac;
+    QString varSym = predpis.VS;
+    if (varSym.isEmpty()) {
+        if (beh.Citac > 999999)
+            throw vb::VbError(vb::err::Overflow,
+                              QStringLiteral("Variabilní symboly období %1 jsou vyčerpány.").arg(beh.Pripona));
+        varSym = QString::number(beh.Citac).rightJustified(6, QLatin1Char('0')) + beh.Pripona;
+    }
+    const QString cislo = beh.Rada.Posun();
+    const QList<PredpisExportPolozka> polozky = beh.Polozky.value(predpis.ID);
+    QList<std::pair<QVariant, QVariant>> poznamka;
+    for (const PredpisExportPolozka& polozka : polozky)
+        poznamka << std::pair{polozka.Castka, polozka.Popis};
+
+    pohoda::Sloupce fa{{QStringLiteral("RefUcet"), 2},     {QStringLiteral("RelPk"), 1},     {QStringLiteral("RelTpDPH"), 5},
+                       {QStringLiteral("RelTpFak"), 5},    {QStringLiteral("RelForUh"), 1},  {QStringLiteral("ZaokrFV"), 0},
+                       {QStringLiteral("Sel"), -1},        {QStringLiteral("Polozky"), 0},   {QStringLiteral("Cislo"), cislo},
+                       {QStringLiteral("RelCR"), m_DokladovaRada},
+                       {QStringLiteral("VarSym"), varSym}, {QStringLiteral("SText"), kPredpisExportText},
+                       {QStringLiteral("Datum"), PredpisExportDen(m_Vystaveno)},
+                       {QStringLiteral("DatUcP"), PredpisExportDen(m_Vystaveno)},
+                       {QStringLiteral("DatSplat"), PredpisExportDen(m_Splatno)},
+                       {QStringLiteral("DatZdPln"), PredpisExportDen(m_Plneni)},
+                       {QStringLiteral("Kc0"), predpis.Celkem}};
+    for (const QString& zero : {QStringLiteral("Kc1"), QStringLiteral("KcDPH1"), QStringLiteral("Kc2"), QStringLiteral("KcDPH2"),
+                                QStringLiteral("KcZaloha")})
+        fa << std::pair{zero, PredpisExportNula()};
+    fa << std::pair{QStringLiteral("KcCelkem"), predpis.Celkem} << std::pair{QStringLiteral("KcLikv"), predpis.Celkem};
+    for (const QString& zero : {QStringLiteral("KcU"), QStringLiteral("KcZaokr"), QStringLiteral("KcP"), QStringLiteral("Cm0"),
+                                QStringLiteral("CmCelkem"), QStringLiteral("CmLikv"), QStringLiteral("CmU"), QStringLiteral("CmZaokr")})
+        fa << std::pair{zero, PredpisExportNula()};
+    fa << std::pair{QStringLiteral("KonstSym"), QStringLiteral("0308")} << std::pair{QStringLiteral("Ucetni"), QStringLiteral("@")}
+       << std::pair{QStringLiteral("Creator"), QStringLiteral("@")} << std::pair{QStringLiteral("TpStorn"), 0}
+       << std::pair{QStringLiteral("RefAD"), firma.ID} << std::pair{QStringLiteral("Firma"), firma.Firma}
+       << std::pair{QStringLiteral("Ulice"), firma.Ulice} << std::pair{QStringLiteral("PSC"), firma.PSC}
+       << std::pair{QStringLiteral("Obec"), firma.Obec} << std::pair{QStringLiteral("ICO"), firma.ICO}
+       << std::pair{QStringLiteral("DIC"), firma.DIC} << std::pair{QStringLiteral("Firma2"), firma.Firma}
+       << std::pair{QStringLiteral("Ulice2"), firma.Ulice} << std::pair{QStringLiteral("PSC2"), firma.PSC}
+       << std::pair{QStringLiteral("Obec2"), firma.Obec};
+    if (!m_Stredisko.isNull())
+        fa << std::pair{QStringLiteral("RefStr"), m_Stredisko};
+    fa << std::pair{QStringLiteral("CisloZAK"), m_Zakazka} << std::pair{QStringLiteral("Pozn"), PoznamkaPolozek(poznamka)}
+       << std::pair{QStringLiteral("Lock"), -1};
+    Doklad doklad{std::move(fa), {}, {}};
+
+    int poradi = 0;
+    for (const PredpisExportPolozka& polozka : polozky) {
+        if (beh.UMD.isNull())
+            throw vb::VbError(3021, QStringLiteral("Předkontace %1 v účetnictví Pohoda neexistuje.").arg(m_Predkontace));
+        pohoda::Sloupce ud{{QStringLiteral("TpUD"), 0},
+                           {QStringLiteral("RelDruhUD"), 0},
+                           {QStringLiteral("Datum"), PredpisExportDen(m_Vystaveno)},
+                           {QStringLiteral("Cislo"), cislo},
+                           {QStringLiteral("OrderFld"), ++poradi},
+                           {QStringLiteral("RelUdAg"), 18},
+                           {QStringLiteral("RelAgID"), QVariant()},
+                           {QStringLiteral("SText"), (polozka.Popis.isNull() ? kPredpisExportText : polozka.Popis.toString()).left(48)},
+                           {QStringLiteral("UMD"), beh.UMD},
+                           {QStringLiteral("UD"), polozka.UcetZelor.isNull() ? QStringLiteral("000000") : polozka.UcetZelor.toString()},
+                           {QStringLiteral("Kc"), polozka.Castka}};
+        if (!m_Stredisko.isNull())
+            ud << std::pair{QStringLiteral("RefStr"), m_Stredisko};
+        ud << std::pair{QStringLiteral("CisloZAK"), m_Zakazka} << std::pair{QStringLiteral("ParSym"), varSym}
+           << std::pair{QStringLiteral("RefAD"), firma.ID} << std::pair{QStringLiteral("Firma"), firma.Firma}
+           << std::pair{QStringLiteral("Ucetni"), QStringLiteral("@")} << std::pair{QStringLiteral("Creator"), QStringLiteral("@")};
+        doklad.UD << ud;
+    }
+    doklad.Oznaceni = {true, QStringLiteral("VS=") + varSym + QStringLiteral(";\r\n") + predpis.Poznamka,
+                       predpis.VS.isEmpty() ? varSym : predpis.VS, QVariant(), predpis.ID};
+    return doklad;
+}
+
+void cPredpisyExportPohoda::ZapisPredpis(Beh& beh, qsizetype index)
+{
+    pohoda::Zaznam zaznam(*beh.Data, *beh.Pohoda);
+    Doklad doklad = Priprav(beh, index);
+    beh.Rada.Uloz(*beh.Pohoda);
+    const int faID = beh.Radky->Vloz(QStringLiteral("FA"), doklad.FA);
+    for (pohoda::Sloupce& ud : doklad.UD) {
+        ud[kPredpisExportRelAgID].second = faID;
+        beh.Radky->Vloz(QStringLiteral("pUD"), ud);
+    }
+    // The mark goes with the invoice: both stay or neither.
+    doklad.Oznaceni[kPredpisExportPohodaFA] = faID;
+    beh.Oznaceni->Run(doklad.Oznaceni);
+    zaznam.Potvrd();
+    beh.Adresar.Potvrd();
+    beh.Rada.Potvrd();
+    Krok(beh);
+}
+
+bool cPredpisyExportPohoda::ZapisDavku(Beh& beh, qsizetype from, qsizetype to)
+{
+    const qint64 citac = beh.Citac;
+    try {
+        pohoda::Zaznam davka(*beh.Data, *beh.Pohoda);
+        QList<Doklad> doklady;
+        doklady.reserve(to - from);
+        for (qsizetype index = from; index < to; ++index)
+            doklady << Priprav(beh, index);
+        beh.Rada.Uloz(*beh.Pohoda);
+        PaymentsBatch fa = PaymentsBatch::Insert(*beh.Pohoda, QStringLiteral("FA"), PredpisExportNazvy(doklady.first().FA));
+        for (const Doklad& doklad : std::as_const(doklady))
+            fa.Run(PredpisExportHodnoty(doklad.FA));
+        fa.Flush();
+        // Rows inserted one after another take the keys that follow the table's last one: the
+        // batch's invoices end at the last key given.
+        qint64 faID = beh.Pohoda->lastInsertId() - doklady.size();
+        std::optional<PaymentsBatch> ud;
+        for (Doklad& doklad : doklady) {
+            ++faID;
+            for (pohoda::Sloupce& radek : doklad.UD) {
+                radek[kPredpisExportRelAgID].second = faID;
+                if (!ud)
+                    ud.emplace(PaymentsBatch::Insert(*beh.Pohoda, QStringLiteral("pUD"), PredpisExportNazvy(radek)));
+                ud->Run(PredpisExportHodnoty(radek));
+            }
+            doklad.Oznaceni[kPredpisExportPohodaFA] = faID;
+            beh.Oznaceni->Run(doklad.Oznaceni);
+        }
+        if (ud)
+            ud->Flush();
+        davka.Potvrd();
+    } catch (...) {
+        // Nothing of the batch stays: it is written again one prescription at a time, which
+        // ends the run at the failing one.
+        beh.Citac = citac;
+        beh.Rada.Zrus();
+        beh.Adresar.Zrus();
+        return false;
+    }
+    beh.Adresar.Potvrd();
+    beh.Rada.Potvrd();
+    for (qsizetype index = from; index < to; ++index)
+        Krok(beh);
+    return true;
+}
+
+void cPredpisyExportPohoda::Krok(Beh& beh)
+{
+    ++beh.Hotovo;
+    if (ProcessStep)
+        ProcessStep(beh.Hotovo, int(beh.Predpisy.size()));
 }
