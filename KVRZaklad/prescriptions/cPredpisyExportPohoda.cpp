@@ -46,23 +46,16 @@ QVariant PredpisExportNula()
     return QVariant::fromValue(vb::Currency());
 }
 
-QStringList PredpisExportNazvy(const pohoda::Sloupce& columns)
-{
-    QStringList names;
-    names.reserve(columns.size());
-    for (const auto& column : columns)
-        names << column.first;
-    return names;
-}
-
-QVariantList PredpisExportHodnoty(const pohoda::Sloupce& columns)
-{
-    QVariantList values;
-    values.reserve(columns.size());
-    for (const auto& column : columns)
-        values << column.second;
-    return values;
-}
+// A run's columns whose values are one for all its rows.
+struct PredpisExportStejne {
+    QStringList Nazvy;
+    QVariantList Hodnoty;
+    void Pridej(const QString& name, const QVariant& value)
+    {
+        Nazvy << name;
+        Hodnoty << value;
+    }
+};
 
 // The run writes rows of the same columns again and again: each shape is prepared once. Within
 // a run a table's rows differ in their values only (the centre is there for all or for none).
@@ -72,13 +65,12 @@ public:
         : m_Db(db)
     {
     }
-    int Vloz(const QString& table, const pohoda::Sloupce& columns)
+    int Vloz(const QString& table, const QStringList& names, const QVariantList& values, const PredpisExportStejne& stejne)
     {
-        const QString key = table + QString::number(columns.size());
-        auto batch = m_Batches.find(key);
+        auto batch = m_Batches.find(table);
         if (batch == m_Batches.end())
-            batch = m_Batches.emplace(key, PaymentsBatch::InsertRow(m_Db, table, PredpisExportNazvy(columns))).first;
-        batch->second.Run(PredpisExportHodnoty(columns));
+            batch = m_Batches.emplace(table, PaymentsBatch::InsertRow(m_Db, table, names + stejne.Nazvy)).first;
+        batch->second.Run(values + stejne.Hodnoty);
         return int(m_Db.lastInsertId());
     }
 
@@ -87,8 +79,18 @@ private:
     std::map<QString, PaymentsBatch> m_Batches;
 };
 
-// Where the rows of a prescription wait for the ID of its invoice.
-constexpr int kPredpisExportRelAgID = 6;
+// The columns whose values differ from invoice to invoice and from entry to entry; the places
+// where an entry and a mark wait for the ID of their invoice.
+const QStringList kPredpisExportFA{QStringLiteral("Cislo"), QStringLiteral("VarSym"), QStringLiteral("Kc0"),
+                                   QStringLiteral("KcCelkem"), QStringLiteral("KcLikv"), QStringLiteral("RefAD"),
+                                   QStringLiteral("Firma"), QStringLiteral("Ulice"), QStringLiteral("PSC"),
+                                   QStringLiteral("Obec"), QStringLiteral("ICO"), QStringLiteral("DIC"),
+                                   QStringLiteral("Firma2"), QStringLiteral("Ulice2"), QStringLiteral("PSC2"),
+                                   QStringLiteral("Obec2"), QStringLiteral("Pozn")};
+const QStringList kPredpisExportUD{QStringLiteral("Cislo"), QStringLiteral("OrderFld"), QStringLiteral("RelAgID"),
+                                   QStringLiteral("SText"), QStringLiteral("UD"), QStringLiteral("Kc"),
+                                   QStringLiteral("ParSym"), QStringLiteral("RefAD"), QStringLiteral("Firma")};
+constexpr int kPredpisExportRelAgID = 2;
 constexpr int kPredpisExportPohodaFA = 3;
 
 } // namespace
@@ -106,15 +108,18 @@ struct cPredpisyExportPohoda::Beh {
     QString Pripona;
     qint64 Citac = 0;
     int Hotovo = 0;
+    PredpisExportStejne FA;
+    PredpisExportStejne UD;
     std::optional<PredpisExportRadky> Radky;
     std::optional<PaymentsBatch> Oznaceni;
 };
 
-// One prescription's rows, made in memory before any of them is written.
+// One prescription's rows, made in memory before any of them is written: the values of the
+// columns that differ from row to row.
 struct cPredpisyExportPohoda::Doklad {
-    pohoda::Sloupce FA;
-    QList<pohoda::Sloupce> UD;   // RelAgID waits for the invoice's ID
-    QVariantList Oznaceni;       // the mark's values; PohodaFA waits too
+    QVariantList FA;
+    QList<QVariantList> UD;   // RelAgID waits for the invoice's ID
+    QVariantList Oznaceni;    // the mark's values; PohodaFA waits too
 };
 
 cPredpisyExportPohoda::cPredpisyExportPohoda() = default;
@@ -254,6 +259,7 @@ void cPredpisyExportPohoda::Exportuj()
     // The run touches more pages of both files than their usual caches hold.
     const PaymentsBatch::HeldPages dataPages(data);
     const PaymentsBatch::HeldPages pohodaPages(pohodaDb);
+    PripravStejne(beh);
     beh.Radky.emplace(pohodaDb);
     beh.Oznaceni.emplace(PaymentsBatch::Update(data, QStringLiteral("Predpisy"),
                                                {QStringLiteral("Export"), QStringLiteral("Poznamka"), QStringLiteral("VS"),
@@ -268,6 +274,38 @@ void cPredpisyExportPohoda::Exportuj()
                     ZapisPredpis(beh, index);
         }
     });
+}
+
+void cPredpisyExportPohoda::PripravStejne(Beh& beh) const
+{
+    for (const auto& [name, value] : std::initializer_list<std::pair<QString, QVariant>>{
+             {QStringLiteral("RefUcet"), 2}, {QStringLiteral("RelPk"), 1}, {QStringLiteral("RelTpDPH"), 5},
+             {QStringLiteral("RelTpFak"), 5}, {QStringLiteral("RelForUh"), 1}, {QStringLiteral("ZaokrFV"), 0},
+             {QStringLiteral("Sel"), -1}, {QStringLiteral("Polozky"), 0}, {QStringLiteral("RelCR"), m_DokladovaRada},
+             {QStringLiteral("SText"), kPredpisExportText}, {QStringLiteral("Datum"), PredpisExportDen(m_Vystaveno)},
+             {QStringLiteral("DatUcP"), PredpisExportDen(m_Vystaveno)}, {QStringLiteral("DatSplat"), PredpisExportDen(m_Splatno)},
+             {QStringLiteral("DatZdPln"), PredpisExportDen(m_Plneni)}})
+        beh.FA.Pridej(name, value);
+    for (const QString& zero : {QStringLiteral("Kc1"), QStringLiteral("KcDPH1"), QStringLiteral("Kc2"), QStringLiteral("KcDPH2"),
+                                QStringLiteral("KcZaloha"), QStringLiteral("KcU"), QStringLiteral("KcZaokr"), QStringLiteral("KcP"),
+                                QStringLiteral("Cm0"), QStringLiteral("CmCelkem"), QStringLiteral("CmLikv"), QStringLiteral("CmU"),
+                                QStringLiteral("CmZaokr")})
+        beh.FA.Pridej(zero, PredpisExportNula());
+    for (const auto& [name, value] : std::initializer_list<std::pair<QString, QVariant>>{
+             {QStringLiteral("KonstSym"), QStringLiteral("0308")}, {QStringLiteral("Ucetni"), QStringLiteral("@")},
+             {QStringLiteral("Creator"), QStringLiteral("@")}, {QStringLiteral("TpStorn"), 0},
+             {QStringLiteral("CisloZAK"), m_Zakazka}, {QStringLiteral("Lock"), -1}})
+        beh.FA.Pridej(name, value);
+    for (const auto& [name, value] : std::initializer_list<std::pair<QString, QVariant>>{
+             {QStringLiteral("TpUD"), 0}, {QStringLiteral("RelDruhUD"), 0}, {QStringLiteral("Datum"), PredpisExportDen(m_Vystaveno)},
+             {QStringLiteral("RelUdAg"), 18}, {QStringLiteral("UMD"), beh.UMD}, {QStringLiteral("CisloZAK"), m_Zakazka},
+             {QStringLiteral("Ucetni"), QStringLiteral("@")}, {QStringLiteral("Creator"), QStringLiteral("@")}})
+        beh.UD.Pridej(name, value);
+    // No centre: neither the invoices nor the entries get the column.
+    if (!m_Stredisko.isNull()) {
+        beh.FA.Pridej(QStringLiteral("RefStr"), m_Stredisko);
+        beh.UD.Pridej(QStringLiteral("RefStr"), m_Stredisko);
+    }
 }
 
 cPredpisyExportPohoda::Doklad cPredpisyExportPohoda::Priprav(Beh& beh, qsizetype index)
@@ -295,58 +333,22 @@ cPredpisyExportPohoda::Doklad cPredpisyExportPohoda::Priprav(Beh& beh, qsizetype
     for (const PredpisExportPolozka& polozka : polozky)
         poznamka << std::pair{polozka.Castka, polozka.Popis};
 
-    pohoda::Sloupce fa{{QStringLiteral("RefUcet"), 2},     {QStringLiteral("RelPk"), 1},     {QStringLiteral("RelTpDPH"), 5},
-                       {QStringLiteral("RelTpFak"), 5},    {QStringLiteral("RelForUh"), 1},  {QStringLiteral("ZaokrFV"), 0},
-                       {QStringLiteral("Sel"), -1},        {QStringLiteral("Polozky"), 0},   {QStringLiteral("Cislo"), cislo},
-                       {QStringLiteral("RelCR"), m_DokladovaRada},
-                       {QStringLiteral("VarSym"), varSym}, {QStringLiteral("SText"), kPredpisExportText},
-                       {QStringLiteral("Datum"), PredpisExportDen(m_Vystaveno)},
-                       {QStringLiteral("DatUcP"), PredpisExportDen(m_Vystaveno)},
-                       {QStringLiteral("DatSplat"), PredpisExportDen(m_Splatno)},
-                       {QStringLiteral("DatZdPln"), PredpisExportDen(m_Plneni)},
-                       {QStringLiteral("Kc0"), predpis.Celkem}};
-    for (const QString& zero : {QStringLiteral("Kc1"), QStringLiteral("KcDPH1"), QStringLiteral("Kc2"), QStringLiteral("KcDPH2"),
-                                QStringLiteral("KcZaloha")})
-        fa << std::pair{zero, PredpisExportNula()};
-    fa << std::pair{QStringLiteral("KcCelkem"), predpis.Celkem} << std::pair{QStringLiteral("KcLikv"), predpis.Celkem};
-    for (const QString& zero : {QStringLiteral("KcU"), QStringLiteral("KcZaokr"), QStringLiteral("KcP"), QStringLiteral("Cm0"),
-                                QStringLiteral("CmCelkem"), QStringLiteral("CmLikv"), QStringLiteral("CmU"), QStringLiteral("CmZaokr")})
-        fa << std::pair{zero, PredpisExportNula()};
-    fa << std::pair{QStringLiteral("KonstSym"), QStringLiteral("0308")} << std::pair{QStringLiteral("Ucetni"), QStringLiteral("@")}
-       << std::pair{QStringLiteral("Creator"), QStringLiteral("@")} << std::pair{QStringLiteral("TpStorn"), 0}
-       << std::pair{QStringLiteral("RefAD"), firma.ID} << std::pair{QStringLiteral("Firma"), firma.Firma}
-       << std::pair{QStringLiteral("Ulice"), firma.Ulice} << std::pair{QStringLiteral("PSC"), firma.PSC}
-       << std::pair{QStringLiteral("Obec"), firma.Obec} << std::pair{QStringLiteral("ICO"), firma.ICO}
-       << std::pair{QStringLiteral("DIC"), firma.DIC} << std::pair{QStringLiteral("Firma2"), firma.Firma}
-       << std::pair{QStringLiteral("Ulice2"), firma.Ulice} << std::pair{QStringLiteral("PSC2"), firma.PSC}
-       << std::pair{QStringLiteral("Obec2"), firma.Obec};
-    if (!m_Stredisko.isNull())
-        fa << std::pair{QStringLiteral("RefStr"), m_Stredisko};
-    fa << std::pair{QStringLiteral("CisloZAK"), m_Zakazka} << std::pair{QStringLiteral("Pozn"), PoznamkaPolozek(poznamka)}
-       << std::pair{QStringLiteral("Lock"), -1};
-    Doklad doklad{std::move(fa), {}, {}};
-
+    Doklad doklad;
+    doklad.FA = {cislo, varSym, predpis.Celkem, predpis.Celkem, predpis.Celkem, firma.ID, firma.Firma, firma.Ulice, firma.PSC,
+                 firma.Obec, firma.ICO, firma.DIC, firma.Firma, firma.Ulice, firma.PSC, firma.Obec, PoznamkaPolozek(poznamka)};
     int poradi = 0;
     for (const PredpisExportPolozka& polozka : polozky) {
         if (beh.UMD.isNull())
             throw vb::VbError(3021, QStringLiteral("Předkontace %1 v účetnictví Pohoda neexistuje.").arg(m_Predkontace));
-        pohoda::Sloupce ud{{QStringLiteral("TpUD"), 0},
-                           {QStringLiteral("RelDruhUD"), 0},
-                           {QStringLiteral("Datum"), PredpisExportDen(m_Vystaveno)},
-                           {QStringLiteral("Cislo"), cislo},
-                           {QStringLiteral("OrderFld"), ++poradi},
-                           {QStringLiteral("RelUdAg"), 18},
-                           {QStringLiteral("RelAgID"), QVariant()},
-                           {QStringLiteral("SText"), (polozka.Popis.isNull() ? kPredpisExportText : polozka.Popis.toString()).left(48)},
-                           {QStringLiteral("UMD"), beh.UMD},
-                           {QStringLiteral("UD"), polozka.UcetZelor.isNull() ? QStringLiteral("000000") : polozka.UcetZelor.toString()},
-                           {QStringLiteral("Kc"), polozka.Castka}};
-        if (!m_Stredisko.isNull())
-            ud << std::pair{QStringLiteral("RefStr"), m_Stredisko};
-        ud << std::pair{QStringLiteral("CisloZAK"), m_Zakazka} << std::pair{QStringLiteral("ParSym"), varSym}
-           << std::pair{QStringLiteral("RefAD"), firma.ID} << std::pair{QStringLiteral("Firma"), firma.Firma}
-           << std::pair{QStringLiteral("Ucetni"), QStringLiteral("@")} << std::pair{QStringLiteral("Creator"), QStringLiteral("@")};
-        doklad.UD << ud;
+        doklad.UD << QVariantList{cislo,
+                                  ++poradi,
+                                  QVariant(),
+                                  (polozka.Popis.isNull() ? kPredpisExportText : polozka.Popis.toString()).left(48),
+                                  polozka.UcetZelor.isNull() ? QStringLiteral("000000") : polozka.UcetZelor.toString(),
+                                  polozka.Castka,
+                                  varSym,
+                                  firma.ID,
+                                  firma.Firma};
     }
     doklad.Oznaceni = {true, QStringLiteral("VS=") + varSym + QStringLiteral(";\r\n") + predpis.Poznamka,
                        predpis.VS.isEmpty() ? varSym : predpis.VS, QVariant(), predpis.ID};
@@ -358,10 +360,10 @@ void cPredpisyExportPohoda::ZapisPredpis(Beh& beh, qsizetype index)
     pohoda::Zaznam zaznam(*beh.Data, *beh.Pohoda);
     Doklad doklad = Priprav(beh, index);
     beh.Rada.Uloz(*beh.Pohoda);
-    const int faID = beh.Radky->Vloz(QStringLiteral("FA"), doklad.FA);
-    for (pohoda::Sloupce& ud : doklad.UD) {
-        ud[kPredpisExportRelAgID].second = faID;
-        beh.Radky->Vloz(QStringLiteral("pUD"), ud);
+    const int faID = beh.Radky->Vloz(QStringLiteral("FA"), kPredpisExportFA, doklad.FA, beh.FA);
+    for (QVariantList& ud : doklad.UD) {
+        ud[kPredpisExportRelAgID] = faID;
+        beh.Radky->Vloz(QStringLiteral("pUD"), kPredpisExportUD, ud, beh.UD);
     }
     // The mark goes with the invoice: both stay or neither.
     doklad.Oznaceni[kPredpisExportPohodaFA] = faID;
@@ -382,27 +384,24 @@ bool cPredpisyExportPohoda::ZapisDavku(Beh& beh, qsizetype from, qsizetype to)
         for (qsizetype index = from; index < to; ++index)
             doklady << Priprav(beh, index);
         beh.Rada.Uloz(*beh.Pohoda);
-        PaymentsBatch fa = PaymentsBatch::Insert(*beh.Pohoda, QStringLiteral("FA"), PredpisExportNazvy(doklady.first().FA));
+        PaymentsBatch fa = PaymentsBatch::Insert(*beh.Pohoda, QStringLiteral("FA"), kPredpisExportFA, beh.FA.Nazvy, beh.FA.Hodnoty);
         for (const Doklad& doklad : std::as_const(doklady))
-            fa.Run(PredpisExportHodnoty(doklad.FA));
+            fa.Run(doklad.FA);
         fa.Flush();
         // Rows inserted one after another take the keys that follow the table's last one: the
         // batch's invoices end at the last key given.
         qint64 faID = beh.Pohoda->lastInsertId() - doklady.size();
-        std::optional<PaymentsBatch> ud;
+        PaymentsBatch ud = PaymentsBatch::Insert(*beh.Pohoda, QStringLiteral("pUD"), kPredpisExportUD, beh.UD.Nazvy, beh.UD.Hodnoty);
         for (Doklad& doklad : doklady) {
             ++faID;
-            for (pohoda::Sloupce& radek : doklad.UD) {
-                radek[kPredpisExportRelAgID].second = faID;
-                if (!ud)
-                    ud.emplace(PaymentsBatch::Insert(*beh.Pohoda, QStringLiteral("pUD"), PredpisExportNazvy(radek)));
-                ud->Run(PredpisExportHodnoty(radek));
+            for (QVariantList& radek : doklad.UD) {
+                radek[kPredpisExportRelAgID] = faID;
+                ud.Run(radek);
             }
             doklad.Oznaceni[kPredpisExportPohodaFA] = faID;
             beh.Oznaceni->Run(doklad.Oznaceni);
         }
-        if (ud)
-            ud->Flush();
+        ud.Flush();
         davka.Potvrd();
     } catch (...) {
         // Nothing of the batch stays: it is written again one prescription at a time, which

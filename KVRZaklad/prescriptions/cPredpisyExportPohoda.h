@@ -63,6 +63,8 @@ private:
     struct Beh;
     struct Doklad;
     void Exportuj();
+    // The values that every invoice and entry of the run shares.
+    void PripravStejne(Beh& beh) const;
     // The rows of the prescription at index, numbered from the series and the symbols in memory.
     Doklad Priprav(Beh& beh, qsizetype index);
     // One prescription under its own savepoint.
