@@ -169,11 +169,12 @@ void NactiExportPredpisy(jet::Database& data, const QString& obdobi, bool onlyNe
 
 void NactiExportPolozky(jet::Database& data, const QString& obdobi, QHash<int, QList<PredpisExportPolozka>>& polozky)
 {
-    auto rows = data.query(QStringLiteral("SELECT PredpisyPolozky.Predpis, PredpisyPolozky.Castka, PredpisyPolozky.Popis, "
-                                          "PredpisyPolozky.UcetZelor FROM PredpisyPolozky INNER JOIN Predpisy ON "
-                                          "PredpisyPolozky.Predpis = Predpisy.ID WHERE Predpisy.Obdobi = ? AND "
-                                          "Predpisy.TypPredpisu = 1 ORDER BY PredpisyPolozky.Predpis, PredpisyPolozky.Poradi;"),
-                           jet::Dialect::Ado, {obdobi});
+    // The period's index finds the prescriptions (a type matches most of the file's rows).
+    auto rows = data.queryNative(QStringLiteral("SELECT PredpisyPolozky.Predpis, PredpisyPolozky.Castka, PredpisyPolozky.Popis, "
+                                                "PredpisyPolozky.UcetZelor FROM Predpisy INNER JOIN PredpisyPolozky ON "
+                                                "PredpisyPolozky.Predpis = Predpisy.ID WHERE Predpisy.Obdobi = ?1 AND "
+                                                "+Predpisy.TypPredpisu = 1 ORDER BY PredpisyPolozky.Predpis, PredpisyPolozky.Poradi;"),
+                                 {obdobi});
     EntityCheck::Require(rows != nullptr, data.lastError());
     while (rows->next())
         polozky[rows->value(0).toInt()] << PredpisExportPolozka{rows->value(1), rows->value(2), rows->value(3)};

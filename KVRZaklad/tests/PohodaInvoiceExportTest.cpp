@@ -38,10 +38,13 @@ protected:
         engine.setVystaveno(QDate(2004, 3, 1));
         engine.setPlneni(QDate(2004, 3, 2));
         engine.setSplatno(QDate(2004, 3, 15));
+        if (m_Davka > 0)
+            engine.setDavka(m_Davka);
         engine.ProcessStep = [this](int done, int total) { m_Steps << QStringLiteral("%1/%2").arg(done).arg(total); };
         engine.ExportujPredpisy();
     }
     QStringList m_Steps;
+    int m_Davka = 0;
 };
 
 QString Firm2()
@@ -158,6 +161,52 @@ TEST_F(PohodaInvoiceExport, AFailureInTheThirdPrescriptionKeepsTheFirstTwoPosted
     DataSql("UPDATE Predpisy SET Najemnik = 3 WHERE ID = 3;");
     Export();
     EXPECT_EQ(Pohoda("SELECT Cislo, VarSym FROM FA WHERE ID = (SELECT Max(ID) FROM FA);"), (QList<QStringList>{{"NA0003", "123"}}));
+}
+
+TEST_F(PohodaInvoiceExport, AFailureInsideABatchEndsTheRunWhereOneByOneItWould)
+{
+    // The batch is rolled back with its numbers, symbols and new firms and done again one
+    // prescription at a time: the prescriptions before the failing one keep what they would get.
+    struct Case {
+        int davka;
+        const char* pohodaSql;
+        const char* dataSql;
+        QList<QStringList> invoices;
+        QList<QStringList> marks;
+        QStringList steps;
+    };
+    const Case cases[] = {
+        {2, "CREATE TRIGGER Zamceno BEFORE INSERT ON FA WHEN NEW.VarSym = '0000020304' BEGIN SELECT RAISE(ABORT, 'x'); END;", "",
+         {{"NA0001", "0000010304", "1", "1"}}, {{"true", "1"}, {"false", "-"}, {"false", "-"}}, {"0/3", "1/3"}},
+        {2, "", "UPDATE Predpisy SET Najemnik = 99 WHERE ID = 3;",
+         {{"NA0001", "0000010304", "1", "1"}, {"NA0002", "0000020304", "2", "2"}},
+         {{"true", "1"}, {"true", "2"}, {"false", "-"}}, {"0/3", "1/3", "2/3"}},
+        {3, "", "CREATE TRIGGER Zamceno BEFORE UPDATE ON Predpisy WHEN OLD.ID = 2 BEGIN SELECT RAISE(ABORT, 'x'); END;",
+         {{"NA0001", "0000010304", "1", "1"}}, {{"true", "1"}, {"false", "-"}, {"false", "-"}}, {"0/3", "1/3"}},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        m_Steps.clear();
+        m_Davka = c.davka;
+        if (*c.pohodaSql)
+            ASSERT_TRUE(PohodaDb().executeNative(QString::fromUtf8(c.pohodaSql)));
+        if (*c.dataSql)
+            ASSERT_TRUE(DataDb().executeNative(QString::fromUtf8(c.dataSql)));
+
+        Export();
+
+        EXPECT_EQ(kvrtest::prompt().shown().size(), 1u) << c.davka;
+        EXPECT_EQ(m_Steps, c.steps);
+        EXPECT_EQ(Pohoda("SELECT Cislo, VarSym, RefAD, ID FROM FA ORDER BY ID;"), c.invoices);
+        // Two entries of the first prescription, one of the second.
+        const QList<QStringList> entries{{"1", "NA0001"}, {"1", "NA0001"}, {"2", "NA0002"}};
+        EXPECT_EQ(Pohoda("SELECT RelAgID, Cislo FROM pUD ORDER BY ID;"), entries.mid(0, c.invoices.size() == 1 ? 2 : 3));
+        EXPECT_EQ(Pohoda("SELECT Count(*) FROM AD;"), (QList<QStringList>{{QString::number(c.invoices.size())}}));
+        EXPECT_EQ(Pohoda("SELECT Cislo FROM sCRady WHERE ID = 1;"),
+                  (QList<QStringList>{{QStringLiteral("%1").arg(c.invoices.size() + 1, 4, 10, QLatin1Char('0'))}}));
+        EXPECT_EQ(Data("SELECT Export, PohodaFA FROM Predpisy WHERE Obdobi = '200403' AND TypPredpisu = 1 ORDER BY ID;"), c.marks);
+    }
 }
 
 TEST_F(PohodaInvoiceExport, AMarkThatCannotBeWrittenTakesTheInvoiceOfItsPrescriptionBackToo)
