@@ -91,7 +91,49 @@ const QStringList kPredpisExportUD{QStringLiteral("Cislo"), QStringLiteral("Orde
                                    QStringLiteral("SText"), QStringLiteral("UD"), QStringLiteral("Kc"),
                                    QStringLiteral("ParSym"), QStringLiteral("RefAD"), QStringLiteral("Firma")};
 constexpr int kPredpisExportRelAgID = 2;
-constexpr int kPredpisExportPohodaFA = 3;
+constexpr int kPredpisExportPohodaFA = 2;
+
+// The mark without VS for a prescription that keeps its own (its index stays untouched), with it
+// for one that takes the generated symbol.
+PaymentsBatch PredpisExportOznaceni(jet::Database& data, bool vs)
+{
+    QStringList columns{QStringLiteral("Export"), QStringLiteral("Poznamka"), QStringLiteral("PohodaFA")};
+    if (vs)
+        columns << QStringLiteral("VS");
+    return PaymentsBatch::Update(data, QStringLiteral("Predpisy"), columns, QStringLiteral("ID"));
+}
+
+// The items' amounts repeat from prescription to prescription: each one's text is made once a run.
+class PredpisExportCastky {
+public:
+    QString Text(const QVariant& castka)
+    {
+        if (castka.metaType() != QMetaType::fromType<vb::Currency>())
+            return vb::Format(castka, QStringLiteral("Standard"));
+        const qint64 raw = castka.value<vb::Currency>().raw();
+        auto text = m_Texty.constFind(raw);
+        if (text == m_Texty.constEnd())
+            text = m_Texty.insert(raw, vb::Format(castka, QStringLiteral("Standard")));
+        return text.value();
+    }
+
+private:
+    QHash<qint64, QString> m_Texty;
+};
+
+QString PredpisExportPoznamka(const QList<std::pair<QVariant, QVariant>>& CastkaPopis,
+                              const std::function<QString(const QVariant&)>& castkaText)
+{
+    QString text;
+    for (const auto& [castka, popis] : CastkaPopis) {
+        if (!text.isEmpty())
+            text += QStringLiteral("\r\n");
+        const QString amount = castkaText(castka);
+        text += (amount.size() > 10 ? amount.right(10) : amount.rightJustified(10)) + QStringLiteral("  ")
+                + (popis.isNull() ? kPredpisExportText : popis.toString());
+    }
+    return text;
+}
 
 } // namespace
 
@@ -112,6 +154,8 @@ struct cPredpisyExportPohoda::Beh {
     PredpisExportStejne UD;
     std::optional<PredpisExportRadky> Radky;
     std::optional<PaymentsBatch> Oznaceni;
+    std::optional<PaymentsBatch> OznaceniVS;
+    PredpisExportCastky Castky;
 };
 
 // One prescription's rows, made in memory before any of them is written: the values of the
@@ -120,6 +164,7 @@ struct cPredpisyExportPohoda::Doklad {
     QVariantList FA;
     QList<QVariantList> UD;   // RelAgID waits for the invoice's ID
     QVariantList Oznaceni;    // the mark's values; PohodaFA waits too
+    bool NovyVS = false;      // the mark writes the generated symbol into VS
 };
 
 cPredpisyExportPohoda::cPredpisyExportPohoda() = default;
@@ -127,15 +172,7 @@ cPredpisyExportPohoda::~cPredpisyExportPohoda() = default;
 
 QString cPredpisyExportPohoda::PoznamkaPolozek(const QList<std::pair<QVariant, QVariant>>& CastkaPopis)
 {
-    QString text;
-    for (const auto& [castka, popis] : CastkaPopis) {
-        if (!text.isEmpty())
-            text += QStringLiteral("\r\n");
-        const QString amount = vb::Format(castka, QStringLiteral("Standard"));
-        text += (amount.size() > 10 ? amount.right(10) : amount.rightJustified(10)) + QStringLiteral("  ")
-                + (popis.isNull() ? kPredpisExportText : popis.toString());
-    }
-    return text;
+    return PredpisExportPoznamka(CastkaPopis, [](const QVariant& castka) { return vb::Format(castka, QStringLiteral("Standard")); });
 }
 
 QString cPredpisyExportPohoda::TextZakazky(const QString& Obdobi)
@@ -262,10 +299,8 @@ void cPredpisyExportPohoda::Exportuj()
     const PaymentsBatch::HeldPages pohodaPages(pohodaDb);
     PripravStejne(beh);
     beh.Radky.emplace(pohodaDb);
-    beh.Oznaceni.emplace(PaymentsBatch::Update(data, QStringLiteral("Predpisy"),
-                                               {QStringLiteral("Export"), QStringLiteral("Poznamka"), QStringLiteral("VS"),
-                                                QStringLiteral("PohodaFA")},
-                                               QStringLiteral("ID")));
+    beh.Oznaceni.emplace(PredpisExportOznaceni(data, false));
+    beh.OznaceniVS.emplace(PredpisExportOznaceni(data, true));
     pohoda::Beh run(data, pohodaDb);
     run.Proved([&] {
         for (qsizetype from = 0; from < total; from += m_Davka) {
@@ -336,7 +371,8 @@ cPredpisyExportPohoda::Doklad cPredpisyExportPohoda::Priprav(Beh& beh, qsizetype
 
     Doklad doklad;
     doklad.FA = {cislo, varSym, predpis.Celkem, predpis.Celkem, predpis.Celkem, firma.ID, firma.Firma, firma.Ulice, firma.PSC,
-                 firma.Obec, firma.ICO, firma.DIC, firma.Firma, firma.Ulice, firma.PSC, firma.Obec, PoznamkaPolozek(poznamka)};
+                 firma.Obec, firma.ICO, firma.DIC, firma.Firma, firma.Ulice, firma.PSC, firma.Obec,
+                 PredpisExportPoznamka(poznamka, [&beh](const QVariant& castka) { return beh.Castky.Text(castka); })};
     int poradi = 0;
     for (const PredpisExportPolozka& polozka : polozky) {
         if (beh.UMD.isNull())
@@ -351,8 +387,11 @@ cPredpisyExportPohoda::Doklad cPredpisyExportPohoda::Priprav(Beh& beh, qsizetype
                                   firma.ID,
                                   firma.Firma};
     }
-    doklad.Oznaceni = {true, QStringLiteral("VS=") + varSym + QStringLiteral(";\r\n") + predpis.Poznamka,
-                       predpis.VS.isEmpty() ? varSym : predpis.VS, QVariant(), predpis.ID};
+    doklad.NovyVS = predpis.VS.isEmpty();
+    doklad.Oznaceni = {true, QStringLiteral("VS=") + varSym + QStringLiteral(";\r\n") + predpis.Poznamka, QVariant()};
+    if (doklad.NovyVS)
+        doklad.Oznaceni << varSym;
+    doklad.Oznaceni << predpis.ID;
     return doklad;
 }
 
@@ -368,7 +407,7 @@ void cPredpisyExportPohoda::ZapisPredpis(Beh& beh, qsizetype index)
     }
     // The mark goes with the invoice: both stay or neither.
     doklad.Oznaceni[kPredpisExportPohodaFA] = faID;
-    beh.Oznaceni->Run(doklad.Oznaceni);
+    Oznac(beh, doklad);
     zaznam.Potvrd();
     beh.Adresar.Potvrd();
     beh.Rada.Potvrd();
@@ -400,7 +439,7 @@ bool cPredpisyExportPohoda::ZapisDavku(Beh& beh, qsizetype from, qsizetype to)
                 ud.Run(radek);
             }
             doklad.Oznaceni[kPredpisExportPohodaFA] = faID;
-            beh.Oznaceni->Run(doklad.Oznaceni);
+            Oznac(beh, doklad);
         }
         ud.Flush();
         davka.Potvrd();
@@ -417,6 +456,11 @@ bool cPredpisyExportPohoda::ZapisDavku(Beh& beh, qsizetype from, qsizetype to)
     for (qsizetype index = from; index < to; ++index)
         Krok(beh);
     return true;
+}
+
+void cPredpisyExportPohoda::Oznac(Beh& beh, const Doklad& doklad)
+{
+    (doklad.NovyVS ? beh.OznaceniVS : beh.Oznaceni)->Run(doklad.Oznaceni);
 }
 
 void cPredpisyExportPohoda::Krok(Beh& beh)

@@ -71,6 +71,8 @@ private:
     void ZapisPredpis(Beh& beh, qsizetype index);
     // The prescriptions [from, to) under one savepoint; false when the batch was rolled back.
     bool ZapisDavku(Beh& beh, qsizetype from, qsizetype to);
+    // The prescription's mark, once its invoice's ID is in the values.
+    static void Oznac(Beh& beh, const Doklad& doklad);
     void Krok(Beh& beh);
 
     std::shared_ptr<cConnection> m_ConnectionKVR;
