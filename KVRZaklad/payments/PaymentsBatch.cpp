@@ -209,3 +209,20 @@ PaymentsBatch::HeldPages::~HeldPages()
     const QByteArray restore = "PRAGMA cache_spill=ON; PRAGMA cache_size=" + QByteArray::number(m_CacheSize);
     sqlite3_exec(m_Database.handle(), restore.constData(), nullptr, nullptr, nullptr);
 }
+
+PaymentsBatch::MappedPages::MappedPages(jet::Database& Database)
+    : m_Database(Database)
+{
+    sqlite3* db = m_Database.handle();
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA mmap_size", -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+        m_MmapSize = sqlite3_column_int64(stmt, 0);
+    sqlite3_finalize(stmt);
+    sqlite3_exec(db, "PRAGMA mmap_size=1073741824", nullptr, nullptr, nullptr);
+}
+
+PaymentsBatch::MappedPages::~MappedPages()
+{
+    const QByteArray restore = "PRAGMA mmap_size=" + QByteArray::number(m_MmapSize);
+    sqlite3_exec(m_Database.handle(), restore.constData(), nullptr, nullptr, nullptr);
+}

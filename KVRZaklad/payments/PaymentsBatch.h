@@ -48,6 +48,21 @@ public:
         qint64 m_CacheSize = -2000;
     };
 
+    // While it lives, the file is read through a memory map instead of a read call per page: a
+    // run reads again most pages of a file that its last run read (the page cache is given up at
+    // its end). The former map size comes back at the end.
+    class MappedPages {
+    public:
+        explicit MappedPages(jet::Database& Database);
+        ~MappedPages();
+        MappedPages(const MappedPages&) = delete;
+        MappedPages& operator=(const MappedPages&) = delete;
+
+    private:
+        jet::Database& m_Database;
+        qint64 m_MmapSize = 0;
+    };
+
     // Runs the statement once with the values of the columns (then the key's); a failure is
     // raised through EntityCheck with the engine's error.
     void Run(const QVariantList& Values);

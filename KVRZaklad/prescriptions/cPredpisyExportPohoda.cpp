@@ -273,6 +273,8 @@ QString NajdiZakazku(jet::Database& pohoda, const QString& obdobi)
 void cPredpisyExportPohoda::Exportuj()
 {
     jet::Database& data = PaymentsDatabase::Of(m_ConnectionKVR);
+    // A run reads a twelfth of the prescriptions, spread over the whole file.
+    const PaymentsBatch::MappedPages dataMap(data);
     Beh beh;
     beh.Data = &data;
     NactiExportPredpisy(data, m_Obdobi, m_OnlyNew, beh.Predpisy);
@@ -283,6 +285,7 @@ void cPredpisyExportPohoda::Exportuj()
     beh.Platci.Nacti(data);
     jet::Database& pohodaDb = PaymentsDatabase::Of(m_ConnectionPohoda);
     beh.Pohoda = &pohodaDb;
+    const PaymentsBatch::MappedPages pohodaMap(pohodaDb);
     if (m_Obdobi.size() != 6 || !std::all_of(m_Obdobi.begin(), m_Obdobi.end(), [](QChar c) { return c.isDigit(); }))
         throw vb::VbError(vb::err::InvalidProcedureCall, QStringLiteral("Období \"%1\" není ve tvaru RRRRMM.").arg(m_Obdobi));
     beh.Pripona = m_Obdobi.mid(4, 2) + m_Obdobi.mid(2, 2);
@@ -297,6 +300,7 @@ void cPredpisyExportPohoda::Exportuj()
     // The run touches more pages of both files than their usual caches hold.
     const PaymentsBatch::HeldPages dataPages(data);
     const PaymentsBatch::HeldPages pohodaPages(pohodaDb);
+
     PripravStejne(beh);
     beh.Radky.emplace(pohodaDb);
     beh.Oznaceni.emplace(PredpisExportOznaceni(data, false));
