@@ -193,14 +193,26 @@ void PaymentsBatch::Step(const QVariantList& Values)
     }
 }
 
+namespace {
+
+// The value a setting of the handle holds now; fallback when it cannot be read.
+qint64 PaymentsBatchPragma(sqlite3* db, const char* pragma, qint64 fallback)
+{
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray sql = QByteArray("PRAGMA ") + pragma;
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+        fallback = sqlite3_column_int64(stmt, 0);
+    sqlite3_finalize(stmt);
+    return fallback;
+}
+
+} // namespace
+
 PaymentsBatch::HeldPages::HeldPages(jet::Database& Database)
     : m_Database(Database)
 {
     sqlite3* db = m_Database.handle();
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA cache_size", -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
-        m_CacheSize = sqlite3_column_int64(stmt, 0);
-    sqlite3_finalize(stmt);
+    m_CacheSize = PaymentsBatchPragma(db, "cache_size", m_CacheSize);
     sqlite3_exec(db, "PRAGMA cache_spill=OFF; PRAGMA cache_size=-262144", nullptr, nullptr, nullptr);
 }
 
@@ -214,10 +226,7 @@ PaymentsBatch::MappedPages::MappedPages(jet::Database& Database)
     : m_Database(Database)
 {
     sqlite3* db = m_Database.handle();
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA mmap_size", -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
-        m_MmapSize = sqlite3_column_int64(stmt, 0);
-    sqlite3_finalize(stmt);
+    m_MmapSize = PaymentsBatchPragma(db, "mmap_size", m_MmapSize);
     sqlite3_exec(db, "PRAGMA mmap_size=1073741824", nullptr, nullptr, nullptr);
 }
 

@@ -1,6 +1,7 @@
 // The invoice export into the Pohoda stand-in: every row it writes, the symbols and numbers it
 // gives, and what stays after a failing prescription.
 #include "KVRZaklad/prescriptions/cPredpisyExportPohoda.h"
+#include "KVRZaklad/payments/PaymentsBatch.h"
 #include "KVRZaklad/tests/PohodaExportFixture.h"
 
 #include "platform/core/currency/Currency.h"
@@ -274,4 +275,22 @@ TEST(PohodaInvoiceNote, AmountsStandRightAlignedInTenCharactersAndKeepTheirLastT
                                                      {QVariant::fromValue(vb::Currency(12345678)), QVariant()}};
     EXPECT_EQ(cPredpisyExportPohoda::PoznamkaPolozek(items),
               QStringLiteral("     12,00  a\r\n345 678,00  Předpis nájemného"));
+}
+
+// The rows of a batch insert with fixed columns span whole statements and the rest that Flush
+// writes; each row gets its own values, every row the fixed ones, and the keys follow each other.
+TEST_F(PohodaInvoiceExport, ABatchInsertWithFixedColumnsWritesEveryRowWithItsOwnAndTheSharedValues)
+{
+    const int rows = 450;
+    {
+        PaymentsBatch batch = PaymentsBatch::Insert(PohodaDb(), QStringLiteral("FA"), {QStringLiteral("Cislo"), QStringLiteral("Kc0")},
+                                                    {QStringLiteral("RelCR"), QStringLiteral("SText")},
+                                                    {7, QStringLiteral("stejný")});
+        for (int i = 1; i <= rows; ++i)
+            batch.Run({QStringLiteral("C%1").arg(i), QVariant::fromValue(vb::Currency(i))});
+        batch.Flush();
+    }
+    EXPECT_EQ(Pohoda("SELECT Count(*), Min(ID), Max(ID) FROM FA WHERE RelCR = 7 AND SText = 'stejný';"),
+              (QList<QStringList>{{"450", "1", "450"}}));
+    EXPECT_EQ(Pohoda("SELECT Count(*) FROM FA WHERE Cislo <> 'C' & ID OR Kc0 <> ID;"), (QList<QStringList>{{"0"}}));
 }
