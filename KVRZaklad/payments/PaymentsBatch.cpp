@@ -62,6 +62,51 @@ PaymentsBatch PaymentsBatch::Insert(jet::Database& Database, const QString& Tabl
     return batch;
 }
 
+PaymentsBatch PaymentsBatch::Insert(jet::Database& Database, const QString& Table, const QStringList& Columns,
+                                    const QStringList& Fixed, const QVariantList& FixedValues)
+{
+    PaymentsBatch batch(Database);
+    batch.m_Columns = ColumnsOf(Database, Table, Columns);
+    batch.m_FixedColumns = ColumnsOf(Database, Table, Fixed);
+    batch.m_Table = Table;
+    batch.m_Names = Columns;
+    batch.m_FixedNames = Fixed;
+    batch.m_FixedValues = FixedValues;
+    batch.m_Rows = kPaymentsBatchRows;
+    batch.Prepare(batch.InsertFixedSql(batch.m_Rows));
+    return batch;
+}
+
+QString PaymentsBatch::InsertFixedSql(int Rows) const
+{
+    // Numbered parameters: the rows' values first, then the fixed ones that every row names.
+    const qsizetype columns = m_Names.size();
+    QStringList fixed;
+    for (qsizetype i = 0; i < m_FixedNames.size(); ++i)
+        fixed << QLatin1Char('?') + QString::number(Rows * columns + i + 1);
+    QStringList rows;
+    for (int row = 0; row < Rows; ++row) {
+        QStringList marks;
+        for (qsizetype i = 0; i < columns; ++i)
+            marks << QLatin1Char('?') + QString::number(row * columns + i + 1);
+        rows << QStringLiteral("(") + (marks + fixed).join(QStringLiteral(", ")) + QStringLiteral(")");
+    }
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES %3;")
+        .arg(jet::sql::quoteIdentifier(m_Table), PaymentsBatchList(m_Names + m_FixedNames, QString()),
+             rows.join(QStringLiteral(", ")));
+}
+
+void PaymentsBatch::BindFixed()
+{
+    sqlite3_stmt* stmt = m_Statement->handle();
+    const int first = int(m_Rows * m_Columns.size()) + 1;
+    for (qsizetype i = 0; i < m_FixedValues.size(); ++i) {
+        const Column& column = m_FixedColumns.at(i);
+        const jet::Error error = jet::bindValue(stmt, first + int(i), m_FixedValues.at(i), column.Type, column.Size);
+        EntityCheck::Require(!error, error);
+    }
+}
+
 PaymentsBatch PaymentsBatch::InsertRow(jet::Database& Database, const QString& Table, const QStringList& Columns)
 {
     return PaymentsBatch(Database, Table, Columns, InsertSql(Table, Columns, 1));
@@ -70,16 +115,28 @@ PaymentsBatch PaymentsBatch::InsertRow(jet::Database& Database, const QString& T
 PaymentsBatch::PaymentsBatch(jet::Database& Database, const QString& Table, const QStringList& Columns,
                              const QString& Sql)
     : m_Database(&Database)
+    , m_Columns(ColumnsOf(Database, Table, Columns))
+{
+    Prepare(Sql);
+}
+
+PaymentsBatch::PaymentsBatch(jet::Database& Database)
+    : m_Database(&Database)
+{
+}
+
+QList<PaymentsBatch::Column> PaymentsBatch::ColumnsOf(jet::Database& Database, const QString& Table, const QStringList& Columns)
 {
     const jet::TableInfo* table = Database.schema().table(Table);
     EntityCheck::Require(table != nullptr, {jet::err::TableNotFound, QStringLiteral("Tabulka %1 neexistuje.").arg(Table)});
+    QList<Column> columns;
     for (const QString& name : Columns) {
         const jet::ColumnInfo* column = table->column(name);
         EntityCheck::Require(column != nullptr,
                              {jet::err::FieldNotFound, QStringLiteral("Pole %1.%2 neexistuje.").arg(Table, name)});
-        m_Columns.append({column->type, column->size});
+        columns.append({column->type, column->size});
     }
-    Prepare(Sql);
+    return columns;
 }
 
 void PaymentsBatch::Prepare(const QString& Sql)
@@ -87,6 +144,8 @@ void PaymentsBatch::Prepare(const QString& Sql)
     m_Statement.reset();
     m_Statement = m_Database->queryNative(Sql);
     EntityCheck::Require(m_Statement != nullptr, m_Database->lastError());
+    if (!m_FixedNames.isEmpty())
+        BindFixed();
 }
 
 PaymentsBatch::PaymentsBatch(PaymentsBatch&&) noexcept = default;
@@ -109,8 +168,8 @@ void PaymentsBatch::Flush()
     if (m_Held.isEmpty())
         return;
     const int rows = int(m_Held.size() / m_Columns.size());
-    Prepare(InsertSql(m_Table, m_Names, rows));
     m_Rows = rows;
+    Prepare(m_FixedNames.isEmpty() ? InsertSql(m_Table, m_Names, rows) : InsertFixedSql(rows));
     Step(m_Held);
     m_Held.clear();
 }
@@ -134,19 +193,45 @@ void PaymentsBatch::Step(const QVariantList& Values)
     }
 }
 
+namespace {
+
+// The value a setting of the handle holds now; fallback when it cannot be read.
+qint64 PaymentsBatchPragma(sqlite3* db, const char* pragma, qint64 fallback)
+{
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray sql = QByteArray("PRAGMA ") + pragma;
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+        fallback = sqlite3_column_int64(stmt, 0);
+    sqlite3_finalize(stmt);
+    return fallback;
+}
+
+} // namespace
+
 PaymentsBatch::HeldPages::HeldPages(jet::Database& Database)
     : m_Database(Database)
 {
     sqlite3* db = m_Database.handle();
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA cache_size", -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
-        m_CacheSize = sqlite3_column_int64(stmt, 0);
-    sqlite3_finalize(stmt);
+    m_CacheSize = PaymentsBatchPragma(db, "cache_size", m_CacheSize);
     sqlite3_exec(db, "PRAGMA cache_spill=OFF; PRAGMA cache_size=-262144", nullptr, nullptr, nullptr);
 }
 
 PaymentsBatch::HeldPages::~HeldPages()
 {
     const QByteArray restore = "PRAGMA cache_spill=ON; PRAGMA cache_size=" + QByteArray::number(m_CacheSize);
+    sqlite3_exec(m_Database.handle(), restore.constData(), nullptr, nullptr, nullptr);
+}
+
+PaymentsBatch::MappedPages::MappedPages(jet::Database& Database)
+    : m_Database(Database)
+{
+    sqlite3* db = m_Database.handle();
+    m_MmapSize = PaymentsBatchPragma(db, "mmap_size", m_MmapSize);
+    sqlite3_exec(db, "PRAGMA mmap_size=1073741824", nullptr, nullptr, nullptr);
+}
+
+PaymentsBatch::MappedPages::~MappedPages()
+{
+    const QByteArray restore = "PRAGMA mmap_size=" + QByteArray::number(m_MmapSize);
     sqlite3_exec(m_Database.handle(), restore.constData(), nullptr, nullptr, nullptr);
 }

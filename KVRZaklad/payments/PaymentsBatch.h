@@ -22,6 +22,10 @@ public:
     // statement (Flush writes the last ones), as every statement that may abort copies the pages
     // it changes to a statement journal first.
     static PaymentsBatch Insert(jet::Database& Database, const QString& Table, const QStringList& Columns);
+    // The same with columns whose values are one for every row (Fixed, FixedValues): bound once
+    // per statement, and Run takes the values of Columns only.
+    static PaymentsBatch Insert(jet::Database& Database, const QString& Table, const QStringList& Columns,
+                                const QStringList& Fixed, const QVariantList& FixedValues);
     // INSERT INTO Table (Columns) VALUES (? ...): one row at each run, so that the database's
     // lastInsertId is the new row's key.
     static PaymentsBatch InsertRow(jet::Database& Database, const QString& Table, const QStringList& Columns);
@@ -44,6 +48,21 @@ public:
         qint64 m_CacheSize = -2000;
     };
 
+    // While it lives, the file is read through a memory map instead of a read call per page: a
+    // run reads again most pages of a file that its last run read (the page cache is given up at
+    // its end). The former map size comes back at the end.
+    class MappedPages {
+    public:
+        explicit MappedPages(jet::Database& Database);
+        ~MappedPages();
+        MappedPages(const MappedPages&) = delete;
+        MappedPages& operator=(const MappedPages&) = delete;
+
+    private:
+        jet::Database& m_Database;
+        qint64 m_MmapSize = 0;
+    };
+
     // Runs the statement once with the values of the columns (then the key's); a failure is
     // raised through EntityCheck with the engine's error.
     void Run(const QVariantList& Values);
@@ -52,7 +71,12 @@ public:
 
 private:
     PaymentsBatch(jet::Database& Database, const QString& Table, const QStringList& Columns, const QString& Sql);
+    explicit PaymentsBatch(jet::Database& Database);
+    struct Column;
+    static QList<Column> ColumnsOf(jet::Database& Database, const QString& Table, const QStringList& Columns);
     static QString InsertSql(const QString& Table, const QStringList& Columns, int Rows);
+    QString InsertFixedSql(int Rows) const;
+    void BindFixed();
     void Prepare(const QString& Sql);
     void Step(const QVariantList& Values);
 
@@ -63,6 +87,8 @@ private:
 
     jet::Database* m_Database;
     std::unique_ptr<jet::Statement> m_Statement;
-    struct Column;
     QList<Column> m_Columns;
+    QStringList m_FixedNames;
+    QVariantList m_FixedValues;
+    QList<Column> m_FixedColumns;
 };

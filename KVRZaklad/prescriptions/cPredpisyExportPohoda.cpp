@@ -16,6 +16,7 @@
 #include <QHash>
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -45,6 +46,17 @@ QVariant PredpisExportNula()
     return QVariant::fromValue(vb::Currency());
 }
 
+// A run's columns whose values are one for all its rows.
+struct PredpisExportStejne {
+    QStringList Nazvy;
+    QVariantList Hodnoty;
+    void Pridej(const QString& name, const QVariant& value)
+    {
+        Nazvy << name;
+        Hodnoty << value;
+    }
+};
+
 // The run writes rows of the same columns again and again: each shape is prepared once. Within
 // a run a table's rows differ in their values only (the centre is there for all or for none).
 class PredpisExportRadky {
@@ -53,21 +65,12 @@ public:
         : m_Db(db)
     {
     }
-    int Vloz(const QString& table, const pohoda::Sloupce& columns)
+    int Vloz(const QString& table, const QStringList& names, const QVariantList& values, const PredpisExportStejne& stejne)
     {
-        const QString key = table + QString::number(columns.size());
-        auto batch = m_Batches.find(key);
-        if (batch == m_Batches.end()) {
-            QStringList names;
-            for (const auto& column : columns)
-                names << column.first;
-            batch = m_Batches.emplace(key, PaymentsBatch::InsertRow(m_Db, table, names)).first;
-        }
-        QVariantList values;
-        values.reserve(columns.size());
-        for (const auto& column : columns)
-            values << column.second;
-        batch->second.Run(values);
+        auto batch = m_Batches.find(table);
+        if (batch == m_Batches.end())
+            batch = m_Batches.emplace(table, PaymentsBatch::InsertRow(m_Db, table, names + stejne.Nazvy)).first;
+        batch->second.Run(values + stejne.Hodnoty);
         return int(m_Db.lastInsertId());
     }
 
@@ -76,10 +79,68 @@ private:
     std::map<QString, PaymentsBatch> m_Batches;
 };
 
+// The columns whose values differ from invoice to invoice and from entry to entry; the places
+// where an entry and a mark wait for the ID of their invoice.
+const QStringList kPredpisExportFA{QStringLiteral("Cislo"), QStringLiteral("VarSym"), QStringLiteral("Kc0"),
+                                   QStringLiteral("KcCelkem"), QStringLiteral("KcLikv"), QStringLiteral("RefAD"),
+                                   QStringLiteral("Firma"), QStringLiteral("Ulice"), QStringLiteral("PSC"),
+                                   QStringLiteral("Obec"), QStringLiteral("ICO"), QStringLiteral("DIC"),
+                                   QStringLiteral("Firma2"), QStringLiteral("Ulice2"), QStringLiteral("PSC2"),
+                                   QStringLiteral("Obec2"), QStringLiteral("Pozn")};
+const QStringList kPredpisExportUD{QStringLiteral("Cislo"), QStringLiteral("OrderFld"), QStringLiteral("RelAgID"),
+                                   QStringLiteral("SText"), QStringLiteral("UD"), QStringLiteral("Kc"),
+                                   QStringLiteral("ParSym"), QStringLiteral("RefAD"), QStringLiteral("Firma")};
+constexpr int kPredpisExportRelAgID = 2;
+constexpr int kPredpisExportPohodaFA = 2;
+
+// The mark without VS for a prescription that keeps its own (its index stays untouched), with it
+// for one that takes the generated symbol.
+PaymentsBatch PredpisExportOznaceni(jet::Database& data, bool vs)
+{
+    QStringList columns{QStringLiteral("Export"), QStringLiteral("Poznamka"), QStringLiteral("PohodaFA")};
+    if (vs)
+        columns << QStringLiteral("VS");
+    return PaymentsBatch::Update(data, QStringLiteral("Predpisy"), columns, QStringLiteral("ID"));
+}
+
+// The items' amounts repeat from prescription to prescription: each one's text is made once a run.
+class PredpisExportCastky {
+public:
+    QString Text(const QVariant& castka)
+    {
+        if (castka.metaType() != QMetaType::fromType<vb::Currency>())
+            return vb::Format(castka, QStringLiteral("Standard"));
+        const qint64 raw = castka.value<vb::Currency>().raw();
+        auto text = m_Texty.constFind(raw);
+        if (text == m_Texty.constEnd())
+            text = m_Texty.insert(raw, vb::Format(castka, QStringLiteral("Standard")));
+        return text.value();
+    }
+
+private:
+    QHash<qint64, QString> m_Texty;
+};
+
+QString PredpisExportPoznamka(const QList<std::pair<QVariant, QVariant>>& CastkaPopis,
+                              const std::function<QString(const QVariant&)>& castkaText)
+{
+    QString text;
+    for (const auto& [castka, popis] : CastkaPopis) {
+        if (!text.isEmpty())
+            text += QStringLiteral("\r\n");
+        const QString amount = castkaText(castka);
+        text += (amount.size() > 10 ? amount.right(10) : amount.rightJustified(10)) + QStringLiteral("  ")
+                + (popis.isNull() ? kPredpisExportText : popis.toString());
+    }
+    return text;
+}
+
 } // namespace
 
 // What one run reads once and keeps.
 struct cPredpisyExportPohoda::Beh {
+    jet::Database* Data = nullptr;
+    jet::Database* Pohoda = nullptr;
     QList<PredpisExportRow> Predpisy;
     QHash<int, QList<PredpisExportPolozka>> Polozky;
     pohoda::Platci Platci;
@@ -88,6 +149,22 @@ struct cPredpisyExportPohoda::Beh {
     QVariant UMD;   // null while the pre-posting does not exist
     QString Pripona;
     qint64 Citac = 0;
+    int Hotovo = 0;
+    PredpisExportStejne FA;
+    PredpisExportStejne UD;
+    std::optional<PredpisExportRadky> Radky;
+    std::optional<PaymentsBatch> Oznaceni;
+    std::optional<PaymentsBatch> OznaceniVS;
+    PredpisExportCastky Castky;
+};
+
+// One prescription's rows, made in memory before any of them is written: the values of the
+// columns that differ from row to row.
+struct cPredpisyExportPohoda::Doklad {
+    QVariantList FA;
+    QList<QVariantList> UD;   // RelAgID waits for the invoice's ID
+    QVariantList Oznaceni;    // the mark's values; PohodaFA waits too
+    bool NovyVS = false;      // the mark writes the generated symbol into VS
 };
 
 cPredpisyExportPohoda::cPredpisyExportPohoda() = default;
@@ -95,15 +172,7 @@ cPredpisyExportPohoda::~cPredpisyExportPohoda() = default;
 
 QString cPredpisyExportPohoda::PoznamkaPolozek(const QList<std::pair<QVariant, QVariant>>& CastkaPopis)
 {
-    QString text;
-    for (const auto& [castka, popis] : CastkaPopis) {
-        if (!text.isEmpty())
-            text += QStringLiteral("\r\n");
-        const QString amount = vb::Format(castka, QStringLiteral("Standard"));
-        text += (amount.size() > 10 ? amount.right(10) : amount.rightJustified(10)) + QStringLiteral("  ")
-                + (popis.isNull() ? kPredpisExportText : popis.toString());
-    }
-    return text;
+    return PredpisExportPoznamka(CastkaPopis, [](const QVariant& castka) { return vb::Format(castka, QStringLiteral("Standard")); });
 }
 
 QString cPredpisyExportPohoda::TextZakazky(const QString& Obdobi)
@@ -137,11 +206,12 @@ void NactiExportPredpisy(jet::Database& data, const QString& obdobi, bool onlyNe
 
 void NactiExportPolozky(jet::Database& data, const QString& obdobi, QHash<int, QList<PredpisExportPolozka>>& polozky)
 {
-    auto rows = data.query(QStringLiteral("SELECT PredpisyPolozky.Predpis, PredpisyPolozky.Castka, PredpisyPolozky.Popis, "
-                                          "PredpisyPolozky.UcetZelor FROM PredpisyPolozky INNER JOIN Predpisy ON "
-                                          "PredpisyPolozky.Predpis = Predpisy.ID WHERE Predpisy.Obdobi = ? AND "
-                                          "Predpisy.TypPredpisu = 1 ORDER BY PredpisyPolozky.Predpis, PredpisyPolozky.Poradi;"),
-                           jet::Dialect::Ado, {obdobi});
+    // The period's index finds the prescriptions (a type matches most of the file's rows).
+    auto rows = data.queryNative(QStringLiteral("SELECT PredpisyPolozky.Predpis, PredpisyPolozky.Castka, PredpisyPolozky.Popis, "
+                                                "PredpisyPolozky.UcetZelor FROM Predpisy INNER JOIN PredpisyPolozky ON "
+                                                "PredpisyPolozky.Predpis = Predpisy.ID WHERE Predpisy.Obdobi = ?1 AND "
+                                                "+Predpisy.TypPredpisu = 1 ORDER BY PredpisyPolozky.Predpis, PredpisyPolozky.Poradi;"),
+                                 {obdobi});
     EntityCheck::Require(rows != nullptr, data.lastError());
     while (rows->next())
         polozky[rows->value(0).toInt()] << PredpisExportPolozka{rows->value(1), rows->value(2), rows->value(3)};
@@ -203,15 +273,19 @@ QString NajdiZakazku(jet::Database& pohoda, const QString& obdobi)
 void cPredpisyExportPohoda::Exportuj()
 {
     jet::Database& data = PaymentsDatabase::Of(m_ConnectionKVR);
+    // A run reads a twelfth of the prescriptions, spread over the whole file.
+    const PaymentsBatch::MappedPages dataMap(data);
     Beh beh;
+    beh.Data = &data;
     NactiExportPredpisy(data, m_Obdobi, m_OnlyNew, beh.Predpisy);
-    const int total = int(beh.Predpisy.size());
-    int done = 0;
+    const qsizetype total = beh.Predpisy.size();
     if (ProcessStep)
-        ProcessStep(0, total);
+        ProcessStep(0, int(total));
     NactiExportPolozky(data, m_Obdobi, beh.Polozky);
     beh.Platci.Nacti(data);
     jet::Database& pohodaDb = PaymentsDatabase::Of(m_ConnectionPohoda);
+    beh.Pohoda = &pohodaDb;
+    const PaymentsBatch::MappedPages pohodaMap(pohodaDb);
     if (m_Obdobi.size() != 6 || !std::all_of(m_Obdobi.begin(), m_Obdobi.end(), [](QChar c) { return c.isDigit(); }))
         throw vb::VbError(vb::err::InvalidProcedureCall, QStringLiteral("Období \"%1\" není ve tvaru RRRRMM.").arg(m_Obdobi));
     beh.Pripona = m_Obdobi.mid(4, 2) + m_Obdobi.mid(2, 2);
@@ -226,96 +300,176 @@ void cPredpisyExportPohoda::Exportuj()
     // The run touches more pages of both files than their usual caches hold.
     const PaymentsBatch::HeldPages dataPages(data);
     const PaymentsBatch::HeldPages pohodaPages(pohodaDb);
-    PredpisExportRadky radky(pohodaDb);
-    PaymentsBatch oznaceni = PaymentsBatch::Update(data, QStringLiteral("Predpisy"),
-                                                   {QStringLiteral("Export"), QStringLiteral("Poznamka"), QStringLiteral("VS"),
-                                                    QStringLiteral("PohodaFA")},
-                                                   QStringLiteral("ID"));
+
+    PripravStejne(beh);
+    beh.Radky.emplace(pohodaDb);
+    beh.Oznaceni.emplace(PredpisExportOznaceni(data, false));
+    beh.OznaceniVS.emplace(PredpisExportOznaceni(data, true));
     pohoda::Beh run(data, pohodaDb);
     run.Proved([&] {
-        for (const PredpisExportRow& predpis : std::as_const(beh.Predpisy)) {
-            pohoda::Zaznam zaznam(data, pohodaDb);
-            const pohoda::Platce* platce = beh.Platci.Najdi(predpis.Najemnik);
-            if (!platce)
-                throw vb::VbError(3021, QStringLiteral("Nájemník (ID %1) předpisu %2 není v evidenci osob.")
-                                            .arg(predpis.Najemnik)
-                                            .arg(predpis.ID));
-            const pohoda::Firma firma = beh.Adresar.Zajisti(pohodaDb, *platce);
-            // Each prescription takes a symbol of the sequence, also one that keeps its own.
-            ++beh.Citac;
-            QString varSym = predpis.VS;
-            if (varSym.isEmpty()) {
-                if (beh.Citac > 999999)
-                    throw vb::VbError(vb::err::Overflow,
-                                      QStringLiteral("Variabilní symboly období %1 jsou vyčerpány.").arg(beh.Pripona));
-                varSym = QString::number(beh.Citac).rightJustified(6, QLatin1Char('0')) + beh.Pripona;
-            }
-            const QString cislo = beh.Rada.Dalsi(pohodaDb);
-            const QList<PredpisExportPolozka> polozky = beh.Polozky.value(predpis.ID);
-            QList<std::pair<QVariant, QVariant>> poznamka;
-            for (const PredpisExportPolozka& polozka : polozky)
-                poznamka << std::pair{polozka.Castka, polozka.Popis};
-
-            pohoda::Sloupce fa{{QStringLiteral("RefUcet"), 2},     {QStringLiteral("RelPk"), 1},     {QStringLiteral("RelTpDPH"), 5},
-                               {QStringLiteral("RelTpFak"), 5},    {QStringLiteral("RelForUh"), 1},  {QStringLiteral("ZaokrFV"), 0},
-                               {QStringLiteral("Sel"), -1},        {QStringLiteral("Polozky"), 0},   {QStringLiteral("Cislo"), cislo},
-                               {QStringLiteral("RelCR"), m_DokladovaRada},
-                               {QStringLiteral("VarSym"), varSym}, {QStringLiteral("SText"), kPredpisExportText},
-                               {QStringLiteral("Datum"), PredpisExportDen(m_Vystaveno)},
-                               {QStringLiteral("DatUcP"), PredpisExportDen(m_Vystaveno)},
-                               {QStringLiteral("DatSplat"), PredpisExportDen(m_Splatno)},
-                               {QStringLiteral("DatZdPln"), PredpisExportDen(m_Plneni)},
-                               {QStringLiteral("Kc0"), predpis.Celkem}};
-            for (const char* zero : {"Kc1", "KcDPH1", "Kc2", "KcDPH2", "KcZaloha"})
-                fa << std::pair{QString::fromLatin1(zero), PredpisExportNula()};
-            fa << std::pair{QStringLiteral("KcCelkem"), predpis.Celkem} << std::pair{QStringLiteral("KcLikv"), predpis.Celkem};
-            for (const char* zero : {"KcU", "KcZaokr", "KcP", "Cm0", "CmCelkem", "CmLikv", "CmU", "CmZaokr"})
-                fa << std::pair{QString::fromLatin1(zero), PredpisExportNula()};
-            fa << std::pair{QStringLiteral("KonstSym"), QStringLiteral("0308")} << std::pair{QStringLiteral("Ucetni"), QStringLiteral("@")}
-               << std::pair{QStringLiteral("Creator"), QStringLiteral("@")} << std::pair{QStringLiteral("TpStorn"), 0}
-               << std::pair{QStringLiteral("RefAD"), firma.ID} << std::pair{QStringLiteral("Firma"), firma.Firma}
-               << std::pair{QStringLiteral("Ulice"), firma.Ulice} << std::pair{QStringLiteral("PSC"), firma.PSC}
-               << std::pair{QStringLiteral("Obec"), firma.Obec} << std::pair{QStringLiteral("ICO"), firma.ICO}
-               << std::pair{QStringLiteral("DIC"), firma.DIC} << std::pair{QStringLiteral("Firma2"), firma.Firma}
-               << std::pair{QStringLiteral("Ulice2"), firma.Ulice} << std::pair{QStringLiteral("PSC2"), firma.PSC}
-               << std::pair{QStringLiteral("Obec2"), firma.Obec};
-            if (!m_Stredisko.isNull())
-                fa << std::pair{QStringLiteral("RefStr"), m_Stredisko};
-            fa << std::pair{QStringLiteral("CisloZAK"), m_Zakazka} << std::pair{QStringLiteral("Pozn"), PoznamkaPolozek(poznamka)}
-               << std::pair{QStringLiteral("Lock"), -1};
-            const int faID = radky.Vloz(QStringLiteral("FA"), fa);
-
-            int poradi = 0;
-            for (const PredpisExportPolozka& polozka : polozky) {
-                if (beh.UMD.isNull())
-                    throw vb::VbError(3021, QStringLiteral("Předkontace %1 v účetnictví Pohoda neexistuje.").arg(m_Predkontace));
-                pohoda::Sloupce ud{{QStringLiteral("TpUD"), 0},
-                                   {QStringLiteral("RelDruhUD"), 0},
-                                   {QStringLiteral("Datum"), PredpisExportDen(m_Vystaveno)},
-                                   {QStringLiteral("Cislo"), cislo},
-                                   {QStringLiteral("OrderFld"), ++poradi},
-                                   {QStringLiteral("RelUdAg"), 18},
-                                   {QStringLiteral("RelAgID"), faID},
-                                   {QStringLiteral("SText"), (polozka.Popis.isNull() ? kPredpisExportText : polozka.Popis.toString()).left(48)},
-                                   {QStringLiteral("UMD"), beh.UMD},
-                                   {QStringLiteral("UD"), polozka.UcetZelor.isNull() ? QStringLiteral("000000") : polozka.UcetZelor.toString()},
-                                   {QStringLiteral("Kc"), polozka.Castka}};
-                if (!m_Stredisko.isNull())
-                    ud << std::pair{QStringLiteral("RefStr"), m_Stredisko};
-                ud << std::pair{QStringLiteral("CisloZAK"), m_Zakazka} << std::pair{QStringLiteral("ParSym"), varSym}
-                   << std::pair{QStringLiteral("RefAD"), firma.ID} << std::pair{QStringLiteral("Firma"), firma.Firma}
-                   << std::pair{QStringLiteral("Ucetni"), QStringLiteral("@")} << std::pair{QStringLiteral("Creator"), QStringLiteral("@")};
-                radky.Vloz(QStringLiteral("pUD"), ud);
-            }
-
-            // The mark goes with the invoice: both stay or neither.
-            oznaceni.Run({true, QStringLiteral("VS=") + varSym + QStringLiteral(";\r\n") + predpis.Poznamka,
-                          predpis.VS.isEmpty() ? varSym : predpis.VS, faID, predpis.ID});
-            zaznam.Potvrd();
-            beh.Adresar.Potvrd();
-            beh.Rada.Potvrd();
-            if (ProcessStep)
-                ProcessStep(++done, total);
+        for (qsizetype from = 0; from < total; from += m_Davka) {
+            const qsizetype to = std::min(total, from + m_Davka);
+            if (!ZapisDavku(beh, from, to))
+                for (qsizetype index = from; index < to; ++index)
+                    ZapisPredpis(beh, index);
         }
     });
+}
+
+void cPredpisyExportPohoda::PripravStejne(Beh& beh) const
+{
+    for (const auto& [name, value] : std::initializer_list<std::pair<QString, QVariant>>{
+             {QStringLiteral("RefUcet"), 2}, {QStringLiteral("RelPk"), 1}, {QStringLiteral("RelTpDPH"), 5},
+             {QStringLiteral("RelTpFak"), 5}, {QStringLiteral("RelForUh"), 1}, {QStringLiteral("ZaokrFV"), 0},
+             {QStringLiteral("Sel"), -1}, {QStringLiteral("Polozky"), 0}, {QStringLiteral("RelCR"), m_DokladovaRada},
+             {QStringLiteral("SText"), kPredpisExportText}, {QStringLiteral("Datum"), PredpisExportDen(m_Vystaveno)},
+             {QStringLiteral("DatUcP"), PredpisExportDen(m_Vystaveno)}, {QStringLiteral("DatSplat"), PredpisExportDen(m_Splatno)},
+             {QStringLiteral("DatZdPln"), PredpisExportDen(m_Plneni)}})
+        beh.FA.Pridej(name, value);
+    for (const QString& zero : {QStringLiteral("Kc1"), QStringLiteral("KcDPH1"), QStringLiteral("Kc2"), QStringLiteral("KcDPH2"),
+                                QStringLiteral("KcZaloha"), QStringLiteral("KcU"), QStringLiteral("KcZaokr"), QStringLiteral("KcP"),
+                                QStringLiteral("Cm0"), QStringLiteral("CmCelkem"), QStringLiteral("CmLikv"), QStringLiteral("CmU"),
+                                QStringLiteral("CmZaokr")})
+        beh.FA.Pridej(zero, PredpisExportNula());
+    for (const auto& [name, value] : std::initializer_list<std::pair<QString, QVariant>>{
+             {QStringLiteral("KonstSym"), QStringLiteral("0308")}, {QStringLiteral("Ucetni"), QStringLiteral("@")},
+             {QStringLiteral("Creator"), QStringLiteral("@")}, {QStringLiteral("TpStorn"), 0},
+             {QStringLiteral("CisloZAK"), m_Zakazka}, {QStringLiteral("Lock"), -1}})
+        beh.FA.Pridej(name, value);
+    for (const auto& [name, value] : std::initializer_list<std::pair<QString, QVariant>>{
+             {QStringLiteral("TpUD"), 0}, {QStringLiteral("RelDruhUD"), 0}, {QStringLiteral("Datum"), PredpisExportDen(m_Vystaveno)},
+             {QStringLiteral("RelUdAg"), 18}, {QStringLiteral("UMD"), beh.UMD}, {QStringLiteral("CisloZAK"), m_Zakazka},
+             {QStringLiteral("Ucetni"), QStringLiteral("@")}, {QStringLiteral("Creator"), QStringLiteral("@")}})
+        beh.UD.Pridej(name, value);
+    // No centre: neither the invoices nor the entries get the column.
+    if (!m_Stredisko.isNull()) {
+        beh.FA.Pridej(QStringLiteral("RefStr"), m_Stredisko);
+        beh.UD.Pridej(QStringLiteral("RefStr"), m_Stredisko);
+    }
+}
+
+cPredpisyExportPohoda::Doklad cPredpisyExportPohoda::Priprav(Beh& beh, qsizetype index)
+{
+    const PredpisExportRow& predpis = beh.Predpisy.at(index);
+    jet::Database& pohodaDb = *beh.Pohoda;
+    const pohoda::Platce* platce = beh.Platci.Najdi(predpis.Najemnik);
+    if (!platce)
+        throw vb::VbError(3021, QStringLiteral("Nájemník (ID %1) předpisu %2 není v evidenci osob.")
+                                    .arg(predpis.Najemnik)
+                                    .arg(predpis.ID));
+    const pohoda::Firma firma = beh.Adresar.Zajisti(pohodaDb, *platce);
+    // Each prescription takes a symbol of the sequence, also one that keeps its own.
+    ++beh.Citac;
+    QString varSym = predpis.VS;
+    if (varSym.isEmpty()) {
+        if (beh.Citac > 999999)
+            throw vb::VbError(vb::err::Overflow,
+                              QStringLiteral("Variabilní symboly období %1 jsou vyčerpány.").arg(beh.Pripona));
+        varSym = QString::number(beh.Citac).rightJustified(6, QLatin1Char('0')) + beh.Pripona;
+    }
+    const QString cislo = beh.Rada.Posun();
+    const QList<PredpisExportPolozka> polozky = beh.Polozky.value(predpis.ID);
+    QList<std::pair<QVariant, QVariant>> poznamka;
+    for (const PredpisExportPolozka& polozka : polozky)
+        poznamka << std::pair{polozka.Castka, polozka.Popis};
+
+    Doklad doklad;
+    doklad.FA = {cislo, varSym, predpis.Celkem, predpis.Celkem, predpis.Celkem, firma.ID, firma.Firma, firma.Ulice, firma.PSC,
+                 firma.Obec, firma.ICO, firma.DIC, firma.Firma, firma.Ulice, firma.PSC, firma.Obec,
+                 PredpisExportPoznamka(poznamka, [&beh](const QVariant& castka) { return beh.Castky.Text(castka); })};
+    int poradi = 0;
+    for (const PredpisExportPolozka& polozka : polozky) {
+        if (beh.UMD.isNull())
+            throw vb::VbError(3021, QStringLiteral("Předkontace %1 v účetnictví Pohoda neexistuje.").arg(m_Predkontace));
+        doklad.UD << QVariantList{cislo,
+                                  ++poradi,
+                                  QVariant(),
+                                  (polozka.Popis.isNull() ? kPredpisExportText : polozka.Popis.toString()).left(48),
+                                  polozka.UcetZelor.isNull() ? QStringLiteral("000000") : polozka.UcetZelor.toString(),
+                                  polozka.Castka,
+                                  varSym,
+                                  firma.ID,
+                                  firma.Firma};
+    }
+    doklad.NovyVS = predpis.VS.isEmpty();
+    doklad.Oznaceni = {true, QStringLiteral("VS=") + varSym + QStringLiteral(";\r\n") + predpis.Poznamka, QVariant()};
+    if (doklad.NovyVS)
+        doklad.Oznaceni << varSym;
+    doklad.Oznaceni << predpis.ID;
+    return doklad;
+}
+
+void cPredpisyExportPohoda::ZapisPredpis(Beh& beh, qsizetype index)
+{
+    pohoda::Zaznam zaznam(*beh.Data, *beh.Pohoda);
+    Doklad doklad = Priprav(beh, index);
+    beh.Rada.Uloz(*beh.Pohoda);
+    const int faID = beh.Radky->Vloz(QStringLiteral("FA"), kPredpisExportFA, doklad.FA, beh.FA);
+    for (QVariantList& ud : doklad.UD) {
+        ud[kPredpisExportRelAgID] = faID;
+        beh.Radky->Vloz(QStringLiteral("pUD"), kPredpisExportUD, ud, beh.UD);
+    }
+    // The mark goes with the invoice: both stay or neither.
+    doklad.Oznaceni[kPredpisExportPohodaFA] = faID;
+    Oznac(beh, doklad);
+    zaznam.Potvrd();
+    beh.Adresar.Potvrd();
+    beh.Rada.Potvrd();
+    Krok(beh);
+}
+
+bool cPredpisyExportPohoda::ZapisDavku(Beh& beh, qsizetype from, qsizetype to)
+{
+    const qint64 citac = beh.Citac;
+    try {
+        pohoda::Zaznam davka(*beh.Data, *beh.Pohoda);
+        QList<Doklad> doklady;
+        doklady.reserve(to - from);
+        for (qsizetype index = from; index < to; ++index)
+            doklady << Priprav(beh, index);
+        beh.Rada.Uloz(*beh.Pohoda);
+        PaymentsBatch fa = PaymentsBatch::Insert(*beh.Pohoda, QStringLiteral("FA"), kPredpisExportFA, beh.FA.Nazvy, beh.FA.Hodnoty);
+        for (const Doklad& doklad : std::as_const(doklady))
+            fa.Run(doklad.FA);
+        fa.Flush();
+        // Rows inserted one after another take the keys that follow the table's last one: the
+        // batch's invoices end at the last key given.
+        qint64 faID = beh.Pohoda->lastInsertId() - doklady.size();
+        PaymentsBatch ud = PaymentsBatch::Insert(*beh.Pohoda, QStringLiteral("pUD"), kPredpisExportUD, beh.UD.Nazvy, beh.UD.Hodnoty);
+        for (Doklad& doklad : doklady) {
+            ++faID;
+            for (QVariantList& radek : doklad.UD) {
+                radek[kPredpisExportRelAgID] = faID;
+                ud.Run(radek);
+            }
+            doklad.Oznaceni[kPredpisExportPohodaFA] = faID;
+            Oznac(beh, doklad);
+        }
+        ud.Flush();
+        davka.Potvrd();
+    } catch (...) {
+        // Nothing of the batch stays: it is written again one prescription at a time, which
+        // ends the run at the failing one.
+        beh.Citac = citac;
+        beh.Rada.Zrus();
+        beh.Adresar.Zrus();
+        return false;
+    }
+    beh.Adresar.Potvrd();
+    beh.Rada.Potvrd();
+    for (qsizetype index = from; index < to; ++index)
+        Krok(beh);
+    return true;
+}
+
+void cPredpisyExportPohoda::Oznac(Beh& beh, const Doklad& doklad)
+{
+    (doklad.NovyVS ? beh.OznaceniVS : beh.Oznaceni)->Run(doklad.Oznaceni);
+}
+
+void cPredpisyExportPohoda::Krok(Beh& beh)
+{
+    ++beh.Hotovo;
+    if (ProcessStep)
+        ProcessStep(beh.Hotovo, int(beh.Predpisy.size()));
 }

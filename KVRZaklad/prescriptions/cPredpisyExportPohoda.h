@@ -4,12 +4,14 @@
 // chosen series (sCRady), every invoice under the period's contract (sZAK); each prescription
 // is then marked as exported, with its variable symbol and the invoice's ID.
 //
-// The run works in one transaction on each file with a savepoint per prescription: each
-// prescription is all or nothing on both files, and those before a failing one stay posted and
-// marked. Prescriptions go in ID order. The run shows its end and its errors itself.
+// The run works in one transaction on each file with a savepoint per batch of prescriptions;
+// a batch that fails is done again with a savepoint per prescription: each prescription is all
+// or nothing on both files, and those before a failing one stay posted and marked. Prescriptions
+// go in ID order. The run shows its end and its errors itself.
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -48,6 +50,9 @@ public:
     // Whether the last run went through; a run for a tool may leave out the closing message.
     bool Dokonceno() const { return m_Dokonceno; }
     void setZpravaNaKonci(bool value) { m_ZpravaNaKonci = value; }
+    // Prescriptions written together under one savepoint, many rows to a statement; a batch
+    // that fails is written again one prescription at a time.
+    void setDavka(int value) { m_Davka = std::max(1, value); }
 
     // The note lines of the items: the amount right-aligned in ten characters, two blanks, the text.
     static QString PoznamkaPolozek(const QList<std::pair<QVariant, QVariant>>& CastkaPopis);
@@ -56,7 +61,19 @@ public:
 
 private:
     struct Beh;
+    struct Doklad;
     void Exportuj();
+    // The values that every invoice and entry of the run shares.
+    void PripravStejne(Beh& beh) const;
+    // The rows of the prescription at index, numbered from the series and the symbols in memory.
+    Doklad Priprav(Beh& beh, qsizetype index);
+    // One prescription under its own savepoint.
+    void ZapisPredpis(Beh& beh, qsizetype index);
+    // The prescriptions [from, to) under one savepoint; false when the batch was rolled back.
+    bool ZapisDavku(Beh& beh, qsizetype from, qsizetype to);
+    // The prescription's mark, once its invoice's ID is in the values.
+    static void Oznac(Beh& beh, const Doklad& doklad);
+    void Krok(Beh& beh);
 
     std::shared_ptr<cConnection> m_ConnectionKVR;
     std::shared_ptr<cConnection> m_ConnectionPohoda;
@@ -71,4 +88,5 @@ private:
     QString m_Zakazka;
     bool m_Dokonceno = false;
     bool m_ZpravaNaKonci = true;
+    qsizetype m_Davka = 500;
 };

@@ -1,6 +1,7 @@
 // The invoice export into the Pohoda stand-in: every row it writes, the symbols and numbers it
 // gives, and what stays after a failing prescription.
 #include "KVRZaklad/prescriptions/cPredpisyExportPohoda.h"
+#include "KVRZaklad/payments/PaymentsBatch.h"
 #include "KVRZaklad/tests/PohodaExportFixture.h"
 
 #include "platform/core/currency/Currency.h"
@@ -38,10 +39,13 @@ protected:
         engine.setVystaveno(QDate(2004, 3, 1));
         engine.setPlneni(QDate(2004, 3, 2));
         engine.setSplatno(QDate(2004, 3, 15));
+        if (m_Davka > 0)
+            engine.setDavka(m_Davka);
         engine.ProcessStep = [this](int done, int total) { m_Steps << QStringLiteral("%1/%2").arg(done).arg(total); };
         engine.ExportujPredpisy();
     }
     QStringList m_Steps;
+    int m_Davka = 0;
 };
 
 QString Firm2()
@@ -160,6 +164,52 @@ TEST_F(PohodaInvoiceExport, AFailureInTheThirdPrescriptionKeepsTheFirstTwoPosted
     EXPECT_EQ(Pohoda("SELECT Cislo, VarSym FROM FA WHERE ID = (SELECT Max(ID) FROM FA);"), (QList<QStringList>{{"NA0003", "123"}}));
 }
 
+TEST_F(PohodaInvoiceExport, AFailureInsideABatchEndsTheRunWhereOneByOneItWould)
+{
+    // The batch is rolled back with its numbers, symbols and new firms and done again one
+    // prescription at a time: the prescriptions before the failing one keep what they would get.
+    struct Case {
+        int davka;
+        const char* pohodaSql;
+        const char* dataSql;
+        QList<QStringList> invoices;
+        QList<QStringList> marks;
+        QStringList steps;
+    };
+    const Case cases[] = {
+        {2, "CREATE TRIGGER Zamceno BEFORE INSERT ON FA WHEN NEW.VarSym = '0000020304' BEGIN SELECT RAISE(ABORT, 'x'); END;", "",
+         {{"NA0001", "0000010304", "1", "1"}}, {{"true", "1"}, {"false", "-"}, {"false", "-"}}, {"0/3", "1/3"}},
+        {2, "", "UPDATE Predpisy SET Najemnik = 99 WHERE ID = 3;",
+         {{"NA0001", "0000010304", "1", "1"}, {"NA0002", "0000020304", "2", "2"}},
+         {{"true", "1"}, {"true", "2"}, {"false", "-"}}, {"0/3", "1/3", "2/3"}},
+        {3, "", "CREATE TRIGGER Zamceno BEFORE UPDATE ON Predpisy WHEN OLD.ID = 2 BEGIN SELECT RAISE(ABORT, 'x'); END;",
+         {{"NA0001", "0000010304", "1", "1"}}, {{"true", "1"}, {"false", "-"}, {"false", "-"}}, {"0/3", "1/3"}},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        m_Steps.clear();
+        m_Davka = c.davka;
+        if (*c.pohodaSql)
+            ASSERT_TRUE(PohodaDb().executeNative(QString::fromUtf8(c.pohodaSql)));
+        if (*c.dataSql)
+            ASSERT_TRUE(DataDb().executeNative(QString::fromUtf8(c.dataSql)));
+
+        Export();
+
+        EXPECT_EQ(kvrtest::prompt().shown().size(), 1u) << c.davka;
+        EXPECT_EQ(m_Steps, c.steps);
+        EXPECT_EQ(Pohoda("SELECT Cislo, VarSym, RefAD, ID FROM FA ORDER BY ID;"), c.invoices);
+        // Two entries of the first prescription, one of the second.
+        const QList<QStringList> entries{{"1", "NA0001"}, {"1", "NA0001"}, {"2", "NA0002"}};
+        EXPECT_EQ(Pohoda("SELECT RelAgID, Cislo FROM pUD ORDER BY ID;"), entries.mid(0, c.invoices.size() == 1 ? 2 : 3));
+        EXPECT_EQ(Pohoda("SELECT Count(*) FROM AD;"), (QList<QStringList>{{QString::number(c.invoices.size())}}));
+        EXPECT_EQ(Pohoda("SELECT Cislo FROM sCRady WHERE ID = 1;"),
+                  (QList<QStringList>{{QStringLiteral("%1").arg(c.invoices.size() + 1, 4, 10, QLatin1Char('0'))}}));
+        EXPECT_EQ(Data("SELECT Export, PohodaFA FROM Predpisy WHERE Obdobi = '200403' AND TypPredpisu = 1 ORDER BY ID;"), c.marks);
+    }
+}
+
 TEST_F(PohodaInvoiceExport, AMarkThatCannotBeWrittenTakesTheInvoiceOfItsPrescriptionBackToo)
 {
     ASSERT_TRUE(DataDb().executeNative(
@@ -225,4 +275,22 @@ TEST(PohodaInvoiceNote, AmountsStandRightAlignedInTenCharactersAndKeepTheirLastT
                                                      {QVariant::fromValue(vb::Currency(12345678)), QVariant()}};
     EXPECT_EQ(cPredpisyExportPohoda::PoznamkaPolozek(items),
               QStringLiteral("     12,00  a\r\n345 678,00  Předpis nájemného"));
+}
+
+// The rows of a batch insert with fixed columns span whole statements and the rest that Flush
+// writes; each row gets its own values, every row the fixed ones, and the keys follow each other.
+TEST_F(PohodaInvoiceExport, ABatchInsertWithFixedColumnsWritesEveryRowWithItsOwnAndTheSharedValues)
+{
+    const int rows = 450;
+    {
+        PaymentsBatch batch = PaymentsBatch::Insert(PohodaDb(), QStringLiteral("FA"), {QStringLiteral("Cislo"), QStringLiteral("Kc0")},
+                                                    {QStringLiteral("RelCR"), QStringLiteral("SText")},
+                                                    {7, QStringLiteral("stejný")});
+        for (int i = 1; i <= rows; ++i)
+            batch.Run({QStringLiteral("C%1").arg(i), QVariant::fromValue(vb::Currency(i))});
+        batch.Flush();
+    }
+    EXPECT_EQ(Pohoda("SELECT Count(*), Min(ID), Max(ID) FROM FA WHERE RelCR = 7 AND SText = 'stejný';"),
+              (QList<QStringList>{{"450", "1", "450"}}));
+    EXPECT_EQ(Pohoda("SELECT Count(*) FROM FA WHERE Cislo <> 'C' & ID OR Kc0 <> ID;"), (QList<QStringList>{{"0"}}));
 }

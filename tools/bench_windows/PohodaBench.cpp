@@ -13,8 +13,47 @@
 #include <QDate>
 #include <QDir>
 #include <QStringList>
+#include <cstring>
+#include <optional>
+#include <sqlite3.h>
 
 namespace {
+
+// Statements begun and transactions committed on one handle while it lives: counts that do
+// not depend on the machine's load.
+class PohodaBenchCounts {
+public:
+    explicit PohodaBenchCounts(jet::Database& db)
+        : m_Db(db.handle())
+    {
+        sqlite3_trace_v2(m_Db, SQLITE_TRACE_STMT, &PohodaBenchCounts::Statement, this);
+        sqlite3_commit_hook(m_Db, &PohodaBenchCounts::Commit, this);
+    }
+    ~PohodaBenchCounts()
+    {
+        sqlite3_trace_v2(m_Db, 0, nullptr, nullptr);
+        sqlite3_commit_hook(m_Db, nullptr, nullptr);
+    }
+    qint64 Statements() const { return m_Statements; }
+    qint64 Commits() const { return m_Commits; }
+
+private:
+    static int Statement(unsigned, void* self, void*, void* text)
+    {
+        // Statements of triggers come as comments: only the statements the program runs count.
+        if (std::strncmp(static_cast<const char*>(text), "--", 2) != 0)
+            ++static_cast<PohodaBenchCounts*>(self)->m_Statements;
+        return 0;
+    }
+    static int Commit(void* self)
+    {
+        ++static_cast<PohodaBenchCounts*>(self)->m_Commits;
+        return 0;
+    }
+    sqlite3* m_Db;
+    qint64 m_Statements = 0;
+    qint64 m_Commits = 0;
+};
 
 QStringList PohodaBenchPeriods(jet::Database& db, const QString& sql)
 {
@@ -52,6 +91,8 @@ void MeasurePohoda(cAgenda& agenda, const PohodaMeasure& measure)
                                                                 "ORDER BY Obdobi DESC;"));
     periods = periods.mid(0, 12);
     const int before = PohodaBenchCount(pohoda.Connection(), QStringLiteral("FA"));
+    std::optional<PohodaBenchCounts> dataCounts(std::in_place, db);
+    std::optional<PohodaBenchCounts> pohodaCounts(std::in_place, *pohoda.Connection()->Connection()->database());
     measure("Pohoda invoice export of the twelve latest periods (every prescription)", [&] {
         bool ok = periods.size() == 12;
         for (const QString& obdobi : std::as_const(periods)) {
@@ -60,7 +101,9 @@ void MeasurePohoda(cAgenda& agenda, const PohodaMeasure& measure)
             engine.setConnectionPohoda(pohoda.Connection());
             engine.setObdobi(obdobi);
             engine.setOnlyNew(false);
-            engine.setDokladovaRada(1);
+            // The sample's invoices of the series "Nájemné" carry numbers the series reaches
+            // within a year: the year goes to the series "FV".
+            engine.setDokladovaRada(2);
             engine.setPredkontace(1);
             engine.setVystaveno(QDate(obdobi.left(4).toInt(), obdobi.mid(4).toInt(), 1));
             engine.setPlneni(engine.Vystaveno());
@@ -71,8 +114,14 @@ void MeasurePohoda(cAgenda& agenda, const PohodaMeasure& measure)
         }
         const int written = PohodaBenchCount(pohoda.Connection(), QStringLiteral("FA")) - before;
         std::printf("  invoices written: %d\n", written);
+        const double perRecord = written > 0 ? 1.0 / written : 0.0;
+        std::printf("  statements per invoice: data file %.2f, Pohoda %.2f; commits: data file %lld, Pohoda %lld\n",
+                    double(dataCounts->Statements()) * perRecord, double(pohodaCounts->Statements()) * perRecord,
+                    dataCounts->Commits(), pohodaCounts->Commits());
         return ok && written >= 120000;
     });
+    dataCounts.reset();
+    pohodaCounts.reset();
     const QStringList sipo = PohodaBenchPeriods(db, QStringLiteral("SELECT Max(Obdobi) FROM PrijatePlatby WHERE ImportSIPO = True;"));
     measure("Pohoda transfer of the SIPO month's payments", [&] {
         cPrijatePlatbyExportPohoda engine;

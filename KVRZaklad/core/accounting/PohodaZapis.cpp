@@ -212,7 +212,7 @@ void CiselnaRada::Nacti(jet::Database& pohoda, int ID)
     m_Potvrzeno = m_Cislo;
 }
 
-QString CiselnaRada::Dalsi(jet::Database& pohoda)
+QString CiselnaRada::Nasledujici() const
 {
     const int width = int(m_Cislo.size());
     const QString next = QString::number(m_Cislo.toLongLong() + 1).rightJustified(width, QLatin1Char('0'));
@@ -220,10 +220,29 @@ QString CiselnaRada::Dalsi(jet::Database& pohoda)
     if (next.size() > width)
         throw vb::VbError(vb::err::Overflow,
                           QStringLiteral("Číselná řada %1 v účetnictví Pohoda je vyčerpána (číslo %2).").arg(m_IDS, m_Cislo));
+    return next;
+}
+
+QString CiselnaRada::Dalsi(jet::Database& pohoda)
+{
+    const QString next = Nasledujici();
     const QString number = m_IDS + m_Cislo;
     Proved(pohoda, QStringLiteral("UPDATE sCRady SET Cislo = ? WHERE ID = ?;"), {next, m_ID});
     m_Cislo = next;
     return number;
+}
+
+QString CiselnaRada::Posun()
+{
+    const QString next = Nasledujici();
+    const QString number = m_IDS + m_Cislo;
+    m_Cislo = next;
+    return number;
+}
+
+void CiselnaRada::Uloz(jet::Database& pohoda)
+{
+    Proved(pohoda, QStringLiteral("UPDATE sCRady SET Cislo = ? WHERE ID = ?;"), {m_Cislo, m_ID});
 }
 
 } // namespace pohoda

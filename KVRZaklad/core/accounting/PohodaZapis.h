@@ -118,10 +118,17 @@ public:
     void Nacti(jet::Database& pohoda, int ID);
     // The next number; the series row is rewritten at once.
     QString Dalsi(jet::Database& pohoda);
+    // The next number, kept in memory until Uloz writes the series row (a run of many records
+    // writes it once).
+    QString Posun();
+    void Uloz(jet::Database& pohoda);
     void Potvrd() { m_Potvrzeno = m_Cislo; }
     void Zrus() { m_Cislo = m_Potvrzeno; }
 
 private:
+    // The number after Cislo in its width; raises when it outgrows it.
+    QString Nasledujici() const;
+
     int m_ID = 0;
     QString m_IDS;
     QString m_Cislo;
