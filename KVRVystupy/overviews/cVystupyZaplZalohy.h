@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <QVariant>
 #include <memory>
 
@@ -17,6 +18,9 @@ class QListWidget;
 class cConnection;
 class cDruhySluzeb;
 class cPasportItems;
+namespace jet {
+class Database;
+}
 
 class cVystupyZaplZalohy {
 public:
@@ -79,9 +83,10 @@ private:
         QString Jmeno;
         QVariant PlatiOd, PlatiDo;
     };
+    // An advance item of a column's kind: its period (YYYYMM) and the column from 0.
     struct Zaloha {
         QString Obdobi;
-        int Druh = 0;
+        int Sloupec = 0;
         vb::Currency Castka;
     };
 
@@ -90,7 +95,8 @@ private:
     void VytvorSeznamPasportu(const QString& NodeKey);
     void NactiPotomkyPasport(const std::shared_ptr<class cPasportItem>& Node);
     void NactiData();
-    void NactiDavku(const QString& Pasporty);
+    void NactiNajmy(jet::Database& Database, const QString& Jednotky, const QSet<int>& Walk);
+    void NactiZalohy(jet::Database& Database, const QString& Jednotky, const QSet<int>& Walk);
     bool NactiDataPasportu(int Pasport);
     void SectiZalohy(cVystupyZaplZalohyItem& Row) const;
     void PridejDruh(int ID);
