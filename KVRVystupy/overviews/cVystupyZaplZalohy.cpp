@@ -249,10 +249,9 @@ void cVystupyZaplZalohy::NactiData()
 {
     m_Najmy.clear();
     m_Predpisy.clear();
-    constexpr int kDavka = 500;
     QString jednotky;
     QSet<int> walk;
-    if (m_Pasporty.size() <= kDavka) {
+    if (m_Pasporty.size() <= m_Davka) {
         QStringList ids;
         for (int id : std::as_const(m_Pasporty))
             ids << QString::number(id);

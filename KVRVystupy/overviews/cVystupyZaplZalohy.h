@@ -40,6 +40,8 @@ public:
     void setZalohyControl(QListWidget* value) { m_Zalohy = value; }
     // Ticks or clears every entry.
     void ZalohySelect(bool Select);
+    // Up to so many units the statements name them; more read the whole file's rows of the range.
+    void setDavka(int value) { m_Davka = value; }
 
     void setObdobiOd(const QDate& value);
     void setObdobiDo(const QDate& value);
@@ -113,6 +115,7 @@ private:
     QHash<int, QList<Najem>> m_Najmy;
     QHash<quint64, QList<Zaloha>> m_Predpisy;
     int m_Pocitadlo = 0;
+    int m_Davka = 500;
     int m_YearBegin = 2000;
     QDate m_Od;
     QDate m_Do;
