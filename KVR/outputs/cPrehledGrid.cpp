@@ -106,7 +106,9 @@ void cPrehledGrid::PridejSoucty(const QStringList& Cells)
 }
 
 // What resizing to the contents gives, from the first rows (as many as the view weighs) and the
-// last: a text is measured once, as the overviews repeat their floors, periods and amounts.
+// last. A text is measured once, and texts that differ only in their digits count as one: the
+// figures of the fonts are of one width, and the overviews' amounts, periods and unit names
+// differ mostly in their digits.
 int cPrehledGrid::SirkaSloupce(int Column)
 {
     int width = horizontalHeader()->sectionSizeHint(Column);
@@ -117,7 +119,10 @@ int cPrehledGrid::SirkaSloupce(int Column)
         const QTableWidgetItem* cell = item(Row, Column);
         if (!cell)
             return;
-        const QString key = (cell->font().bold() ? QStringLiteral("b") : QStringLiteral("r")) + cell->text();
+        QString key = (cell->font().bold() ? QStringLiteral("b") : QStringLiteral("r")) + cell->text();
+        for (QChar& ch : key)
+            if (ch.isDigit())
+                ch = u'0';
         auto known = m_Sirky.constFind(key);
         if (known == m_Sirky.cend())
             known = m_Sirky.insert(key, sizeHintForIndex(indexFromItem(cell)).width() + (showGrid() ? 1 : 0));

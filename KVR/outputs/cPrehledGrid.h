@@ -81,6 +81,7 @@ private:
     // The held-back rows take the empty row's place.
     bool m_BezPrazdneho = false;
     QList<Odlozeny> m_Odlozene;
-    // The widths of the texts measured so far ("b" or "r" for bold or regular, then the text).
+    // The widths of the texts measured so far ("b" or "r" for bold or regular, then the text
+    // with every digit a 0).
     QHash<QString, int> m_Sirky;
 };

@@ -243,33 +243,36 @@ void cVystupyZaplZalohy::NactiPotomkyPasport(const std::shared_ptr<cPasportItem>
 
 // The tenancies overlapping the range and the advances of its months for the units of the walk:
 // one statement of each, sorted out by unit in memory. Up to a batch of units the statements name
-// them; more units (a building group, the whole tree) read the whole file's rows of the range,
-// which costs less than naming thousands of units, and keep those of the walk.
+// them, as bound values padded to the batch's size, so that every building's build runs the same
+// prepared statement; more units (a building group, the whole tree) read the whole file's rows of
+// the range, which costs less than naming thousands of units, and keep those of the walk.
 void cVystupyZaplZalohy::NactiData()
 {
     m_Najmy.clear();
     m_Predpisy.clear();
-    QString jednotky;
-    QSet<int> walk;
-    if (m_Pasporty.size() <= m_Davka) {
-        QStringList ids;
-        for (int id : std::as_const(m_Pasporty))
-            ids << QString::number(id);
-        jednotky = ids.join(u',');
-    } else {
-        walk = QSet<int>(m_Pasporty.cbegin(), m_Pasporty.cend());
-    }
     if (m_Pasporty.isEmpty())
         return;
+    Vyber vyber;
+    if (m_Pasporty.size() <= m_Davka) {
+        for (int id : std::as_const(m_Pasporty))
+            vyber.Jednotky << id;
+        // No passport has the ID 0.
+        while (vyber.Jednotky.size() < m_Davka)
+            vyber.Jednotky << 0;
+        QStringList marks(vyber.Jednotky.size(), QStringLiteral("?"));
+        vyber.Podminka = QStringLiteral("In (%1)").arg(marks.join(u','));
+    } else {
+        vyber.Walk = QSet<int>(m_Pasporty.cbegin(), m_Pasporty.cend());
+    }
     const cReadScope scope(m_Connection);
     jet::Database& database = PaymentsDatabase::Of(m_Connection);
-    NactiNajmy(database, jednotky, walk);
-    NactiZalohy(database, jednotky, walk);
+    NactiNajmy(database, vyber);
+    NactiZalohy(database, vyber);
 }
 
-void cVystupyZaplZalohy::NactiNajmy(jet::Database& Database, const QString& Jednotky, const QSet<int>& Walk)
+void cVystupyZaplZalohy::NactiNajmy(jet::Database& Database, const Vyber& Jednotky)
 {
-    const QString unit = Jednotky.isEmpty() ? QString() : QStringLiteral("Najemce.Pasport In (%1) AND ").arg(Jednotky);
+    const QString unit = Jednotky.Podminka.isEmpty() ? QString() : QStringLiteral("Najemce.Pasport %1 AND ").arg(Jednotky.Podminka);
     const auto rows = Database.query(
         QStringLiteral("SELECT Najemce.Pasport, Najemce.Najemnik, Najemce.PlatiOd, Najemce.PlatiDo,"
                        " sqlNajemnici.Nazev AS NajemceNazev"
@@ -278,11 +281,11 @@ void cVystupyZaplZalohy::NactiNajmy(jet::Database& Database, const QString& Jedn
                        " AND (Najemce.PlatiDo Is Null Or Najemce.PlatiDo >= ?)"
                        " ORDER BY Najemce.Pasport, Najemce.PlatiOd, Najemce.ID;")
             .arg(unit),
-        jet::Dialect::Ado, {m_Do, m_Od});
+        jet::Dialect::Ado, Jednotky.Jednotky + QVariantList{m_Do, m_Od});
     EntityCheck::Require(rows != nullptr, Database.lastError());
     while (rows->next()) {
         const int pasport = rows->value(0).toInt();
-        if (!Walk.isEmpty() && !Walk.contains(pasport))
+        if (!Jednotky.Walk.isEmpty() && !Jednotky.Walk.contains(pasport))
             continue;
         Najem n;
         n.Najemnik = rows->value(1).toInt();
@@ -295,7 +298,7 @@ void cVystupyZaplZalohy::NactiNajmy(jet::Database& Database, const QString& Jedn
 }
 
 // The advance items of the range of the kinds that are columns; other uses and kinds count nowhere.
-void cVystupyZaplZalohy::NactiZalohy(jet::Database& Database, const QString& Jednotky, const QSet<int>& Walk)
+void cVystupyZaplZalohy::NactiZalohy(jet::Database& Database, const Vyber& Jednotky)
 {
     QHash<int, int> sloupce;
     for (int k = 0; k < m_Columns.size(); ++k)
@@ -304,15 +307,16 @@ void cVystupyZaplZalohy::NactiZalohy(jet::Database& Database, const QString& Jed
         return;
     // Named units: the engine walks their prescriptions, and the use is sorted out here; a
     // condition on it would let the engine walk every advance item of the file by its index.
-    const QString unit = Jednotky.isEmpty() ? QStringLiteral("PredpisyPolozky.Pouziti = %1 AND ").arg(kZaplZalohyPouzitiZaloha)
-                                            : QStringLiteral("Predpisy.Pasport In (%1) AND ").arg(Jednotky);
+    const QString unit = Jednotky.Podminka.isEmpty()
+                             ? QStringLiteral("PredpisyPolozky.Pouziti = %1 AND ").arg(kZaplZalohyPouzitiZaloha)
+                             : QStringLiteral("Predpisy.Pasport %1 AND ").arg(Jednotky.Podminka);
     const auto rows = Database.query(
         QStringLiteral("SELECT Predpisy.Pasport, Predpisy.Najemnik, Predpisy.Obdobi, PredpisyPolozky.DruhSluzby,"
                        " PredpisyPolozky.Pouziti, PredpisyPolozky.Castka"
                        " FROM Predpisy INNER JOIN PredpisyPolozky ON Predpisy.ID = PredpisyPolozky.Predpis"
                        " WHERE %1Predpisy.Obdobi Between ? And ?;")
             .arg(unit),
-        jet::Dialect::Ado, {ZaplZalohyMesic(m_Od), ZaplZalohyMesic(m_Do)});
+        jet::Dialect::Ado, Jednotky.Jednotky + QVariantList{ZaplZalohyMesic(m_Od), ZaplZalohyMesic(m_Do)});
     EntityCheck::Require(rows != nullptr, Database.lastError());
     while (rows->next()) {
         if (rows->value(4).toInt() != kZaplZalohyPouzitiZaloha)
@@ -321,7 +325,7 @@ void cVystupyZaplZalohy::NactiZalohy(jet::Database& Database, const QString& Jed
         if (sloupec == sloupce.cend())
             continue;
         const int pasport = rows->value(0).toInt();
-        if (!Walk.isEmpty() && !Walk.contains(pasport))
+        if (!Jednotky.Walk.isEmpty() && !Jednotky.Walk.contains(pasport))
             continue;
         const QVariant castka = rows->value(5);
         m_Predpisy[ZaplZalohyKlic(pasport, rows->value(1).toInt())].append(

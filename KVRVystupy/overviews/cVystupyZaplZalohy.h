@@ -97,8 +97,14 @@ private:
     void VytvorSeznamPasportu(const QString& NodeKey);
     void NactiPotomkyPasport(const std::shared_ptr<class cPasportItem>& Node);
     void NactiData();
-    void NactiNajmy(jet::Database& Database, const QString& Jednotky, const QSet<int>& Walk);
-    void NactiZalohy(jet::Database& Database, const QString& Jednotky, const QSet<int>& Walk);
+    // The units a build reads: named by a condition with bound IDs, or all and kept by the walk.
+    struct Vyber {
+        QString Podminka;
+        QVariantList Jednotky;
+        QSet<int> Walk;
+    };
+    void NactiNajmy(jet::Database& Database, const Vyber& Jednotky);
+    void NactiZalohy(jet::Database& Database, const Vyber& Jednotky);
     bool NactiDataPasportu(int Pasport);
     void SectiZalohy(cVystupyZaplZalohyItem& Row) const;
     void PridejDruh(int ID);
