@@ -175,27 +175,33 @@ void frmVystupyZaplZalohy::Sleduj()
     });
     z.CreateDataDone.Connect([this] { CreateDataDone(); });
     z.ChangeCaption.Connect([this](const QString& Text) { setWindowTitle(QStringLiteral("Přehled zaplacených záloh - ") + Text); });
+    // Every change of the bar repaints the main window at once: the bar shows once a build has
+    // run a tenth of a second (a building's build is over before) and then moves by whole
+    // percents, at most ten times a second.
     z.ProgressStart.Connect([this](int Pocet) {
         m_Pocet = Pocet;
         m_Hotovo = 0;
         m_Posun.start();
-        if (cProgressBar* bar = m_Main.ProgressBar())
-            bar->Activate(float(Pocet));
     });
-    // Every move of the bar repaints the main window at once: it moves by whole percents and
-    // at most ten times a second, so a building's few units do not move it at all.
     z.ProgressStep.Connect([this] {
         const qint64 pred = qint64(m_Hotovo) * 100 / qMax(m_Pocet, 1);
         ++m_Hotovo;
         if (qint64(m_Hotovo) * 100 / qMax(m_Pocet, 1) == pred || m_Posun.elapsed() < kZaplZalohyPosunMs)
             return;
         m_Posun.start();
-        if (cProgressBar* bar = m_Main.ProgressBar())
-            bar->setValue(float(m_Hotovo));
+        cProgressBar* bar = m_Main.ProgressBar();
+        if (!bar)
+            return;
+        if (!m_Prubeh)
+            bar->Activate(float(m_Pocet));
+        m_Prubeh = true;
+        bar->setValue(float(m_Hotovo));
     });
     z.ProgressEnd.Connect([this] {
-        if (cProgressBar* bar = m_Main.ProgressBar())
+        cProgressBar* bar = m_Main.ProgressBar();
+        if (bar && m_Prubeh)
             bar->Deactivate();
+        m_Prubeh = false;
     });
 }
 

@@ -55,4 +55,6 @@ private:
     int m_Pocet = 0;
     int m_Hotovo = 0;
     QElapsedTimer m_Posun;
+    // The bar is shown.
+    bool m_Prubeh = false;
 };
