@@ -241,33 +241,37 @@ void cVystupyZaplZalohy::NactiPotomkyPasport(const std::shared_ptr<cPasportItem>
     });
 }
 
-// The tenancies overlapping the range and the advances of its months for the units of the walk:
-// one statement of each, sorted out by unit in memory. Up to a batch of units the statements name
-// them, as bound values padded to the batch's size, so that every building's build runs the same
-// prepared statement; more units (a building group, the whole tree) read the whole file's rows of
-// the range, which costs less than naming thousands of units, and keep those of the walk.
+// The tenancies overlapping the range and the advances of its months for the units of the walk,
+// sorted out by unit in memory. A few batches of units are named in the statements, as bound
+// values padded to the batch's size, so that every batch and every building's build runs the same
+// prepared statement; more units (a large group, the whole tree) read the whole file's rows of the
+// range once, which then costs less, and keep those of the walk.
 void cVystupyZaplZalohy::NactiData()
 {
     m_Najmy.clear();
     m_Predpisy.clear();
     if (m_Pasporty.isEmpty())
         return;
-    Vyber vyber;
-    if (m_Pasporty.size() <= m_Davka) {
-        for (int id : std::as_const(m_Pasporty))
-            vyber.Jednotky << id;
-        // No passport has the ID 0.
-        while (vyber.Jednotky.size() < m_Davka)
-            vyber.Jednotky << 0;
-        QStringList marks(vyber.Jednotky.size(), QStringLiteral("?"));
-        vyber.Podminka = QStringLiteral("In (%1)").arg(marks.join(u','));
-    } else {
-        vyber.Walk = QSet<int>(m_Pasporty.cbegin(), m_Pasporty.cend());
-    }
     const cReadScope scope(m_Connection);
     jet::Database& database = PaymentsDatabase::Of(m_Connection);
-    NactiNajmy(database, vyber);
-    NactiZalohy(database, vyber);
+    constexpr int kDavky = 3;
+    if (m_Pasporty.size() > kDavky * m_Davka) {
+        Vyber vyber;
+        vyber.Walk = QSet<int>(m_Pasporty.cbegin(), m_Pasporty.cend());
+        NactiNajmy(database, vyber);
+        NactiZalohy(database, vyber);
+        return;
+    }
+    const QStringList marks(m_Davka, QStringLiteral("?"));
+    for (int from = 0; from < m_Pasporty.size(); from += m_Davka) {
+        Vyber vyber;
+        vyber.Podminka = QStringLiteral("In (%1)").arg(marks.join(u','));
+        for (int i = 0; i < m_Davka; ++i)
+            // No passport has the ID 0.
+            vyber.Jednotky << (from + i < m_Pasporty.size() ? m_Pasporty.at(from + i) : 0);
+        NactiNajmy(database, vyber);
+        NactiZalohy(database, vyber);
+    }
 }
 
 void cVystupyZaplZalohy::NactiNajmy(jet::Database& Database, const Vyber& Jednotky)

@@ -40,7 +40,8 @@ public:
     void setZalohyControl(QListWidget* value) { m_Zalohy = value; }
     // Ticks or clears every entry.
     void ZalohySelect(bool Select);
-    // Up to so many units the statements name them; more read the whole file's rows of the range.
+    // The statements name the units in batches of so many, up to three batches; more units read
+    // the whole file's rows of the range.
     void setDavka(int value) { m_Davka = value; }
 
     void setObdobiOd(const QDate& value);

@@ -186,9 +186,10 @@ TEST_F(VystupyZaplZalohyTest, ColumnsFollowTheTickedKindsAndTheNodeChosen)
     }
 }
 
-// A large node reads the whole file's rows of the range and keeps those of its units: the same
-// rows as when the statements name the units.
-TEST_F(VystupyZaplZalohyTest, TheWholeFileReadGivesTheRowsOfTheNamedUnits)
+// A node of more units than a batch reads them in batches, one of many batches reads the whole
+// file's rows of the range and keeps those of its units: the same rows as when one statement
+// names them.
+TEST_F(VystupyZaplZalohyTest, BatchesAndTheWholeFileReadGiveTheRowsOfTheNamedUnits)
 {
     struct Case {
         const char* name;
@@ -209,9 +210,12 @@ TEST_F(VystupyZaplZalohyTest, TheWholeFileReadGivesTheRowsOfTheNamedUnits)
         prehled.setDavka(500);
         Build(c.od, c.dodo, c.node);
         const QStringList named = Radky();
-        prehled.setDavka(0);
-        Build(c.od, c.dodo, c.node);
-        EXPECT_EQ(Radky(), named);
+        for (int davka : {1, 0}) {
+            SCOPED_TRACE(davka);
+            prehled.setDavka(davka);
+            Build(c.od, c.dodo, c.node);
+            EXPECT_EQ(Radky(), named);
+        }
         EXPECT_FALSE(named.isEmpty());
     }
     EXPECT_EQ(Shown(), QStringList{});
