@@ -24,6 +24,7 @@ cPrehledGrid::cPrehledGrid(const QString& Format, const QList<int>& Widths, QWid
 
 void cPrehledGrid::NastavSloupce(const QString& Format, const QList<int>& Widths)
 {
+    m_Sirky.clear();
     m_Align.clear();
     QStringList captions;
     for (const QString& column : Format.split(u'|')) {
@@ -42,12 +43,20 @@ void cPrehledGrid::NastavSloupce(const QString& Format, const QList<int>& Widths
 
 void cPrehledGrid::Vyprazdni()
 {
+    m_Odlozene.clear();
+    m_BezPrazdneho = false;
     setRowCount(0);
     setRowCount(1);
 }
 
 int cPrehledGrid::PridejRadek(int GridID, const QStringList& Cells, bool Prvni)
 {
+    if (m_Odlozit) {
+        if (Prvni && m_Odlozene.isEmpty())
+            m_BezPrazdneho = true;
+        m_Odlozene.append({GridID, Cells});
+        return (m_BezPrazdneho ? 0 : rowCount()) + int(m_Odlozene.size()) - 1;
+    }
     if (Prvni)
         setRowCount(0);
     const int row = rowCount();
@@ -57,8 +66,31 @@ int cPrehledGrid::PridejRadek(int GridID, const QStringList& Cells, bool Prvni)
     return row;
 }
 
+void cPrehledGrid::Dopln()
+{
+    m_Odlozit = false;
+    PridejOdlozene();
+}
+
+void cPrehledGrid::PridejOdlozene()
+{
+    if (m_BezPrazdneho)
+        setRowCount(0);
+    m_BezPrazdneho = false;
+    if (m_Odlozene.isEmpty())
+        return;
+    const int first = rowCount();
+    setRowCount(first + int(m_Odlozene.size()));
+    for (int i = 0; i < m_Odlozene.size(); ++i) {
+        SetCells(first + i, m_Odlozene.at(i).Cells);
+        item(first + i, 0)->setData(Qt::UserRole, m_Odlozene.at(i).GridID);
+    }
+    m_Odlozene.clear();
+}
+
 void cPrehledGrid::PridejSoucty(const QStringList& Cells)
 {
+    PridejOdlozene();
     const int row = rowCount();
     insertRow(row);
     SetCells(row, Cells);
@@ -69,11 +101,38 @@ void cPrehledGrid::PridejSoucty(const QStringList& Cells)
         item(row, c)->setFont(font);
     }
     // Bold totals are wider than the rows: a column grows to show them whole, never shrinks.
-    for (int c = 1; c < columnCount(); ++c) {
-        const int width = columnWidth(c);
-        resizeColumnToContents(c);
-        setColumnWidth(c, qMax(width, columnWidth(c)));
-    }
+    for (int c = 1; c < columnCount(); ++c)
+        setColumnWidth(c, qMax(columnWidth(c), SirkaSloupce(c)));
+}
+
+// What resizing to the contents gives, from the first rows (as many as the view weighs) and the
+// last. A text is measured once, and texts that differ only in their digits count as one: the
+// figures of the fonts are of one width, and the overviews' amounts, periods and unit names
+// differ mostly in their digits.
+int cPrehledGrid::SirkaSloupce(int Column)
+{
+    int width = horizontalHeader()->sectionSizeHint(Column);
+    const int rows = rowCount();
+    const int precision = horizontalHeader()->resizeContentsPrecision();
+    const int first = precision < 0 ? rows : qMin(rows, qMax(precision, 1));
+    auto measure = [&](int Row) {
+        const QTableWidgetItem* cell = item(Row, Column);
+        if (!cell)
+            return;
+        QString key = (cell->font().bold() ? QStringLiteral("b") : QStringLiteral("r")) + cell->text();
+        for (QChar& ch : key)
+            if (ch.isDigit())
+                ch = u'0';
+        auto known = m_Sirky.constFind(key);
+        if (known == m_Sirky.cend())
+            known = m_Sirky.insert(key, sizeHintForIndex(indexFromItem(cell)).width() + (showGrid() ? 1 : 0));
+        width = qMax(width, *known);
+    };
+    for (int r = 0; r < first; ++r)
+        measure(r);
+    if (first < rows)
+        measure(rows - 1);
+    return width;
 }
 
 void cPrehledGrid::SetCells(int Row, const QStringList& Cells)
@@ -127,6 +186,13 @@ QStringList cPrehledGrid::Bunky(const cPrehledRadek& Item)
 QString cPrehledGrid::Standard(const vb::Currency& Value)
 {
     return vb::Format(QVariant::fromValue(Value), QStringLiteral("Standard"));
+}
+
+void cPrehledGrid::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        m_Sirky.clear();
+    QTableWidget::changeEvent(event);
 }
 
 void cPrehledGrid::keyReleaseEvent(QKeyEvent* event)

@@ -6,6 +6,7 @@
 // grouping). It always keeps at least one row below the captions.
 #include "KVRVystupy/overviews/cPrehledRadek.h"
 
+#include <QHash>
 #include <QStringList>
 #include <QTableWidget>
 #include <functional>
@@ -21,7 +22,14 @@ public:
     // The caption row and one empty row.
     void Vyprazdni();
     // Appends a row with cells from column 1; the empty row goes when it is the first one.
+    // Returns the row's index. While rows are held back (Odloz) the row only gets its index and
+    // goes into the grid with the others at Dopln.
     int PridejRadek(int GridID, const QStringList& Cells, bool Prvni);
+    // Rows added from now on wait for Dopln: a build of many rows changes the grid once, and
+    // repaints meanwhile (the progress bar's) find nothing of it to paint.
+    void Odloz() { m_Odlozit = true; }
+    // The rows held back go in, and rows are added at once again.
+    void Dopln();
     void PridejSoucty(const QStringList& Cells);
     int RowData(int Row) const;
     // The whole grid as the copy puts it on the clipboard.
@@ -55,11 +63,25 @@ public:
     static QStringList Bunky(const cPrehledRadek& Item);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void SetCells(int Row, const QStringList& Cells);
+    void PridejOdlozene();
+    int SirkaSloupce(int Column);
 
+    struct Odlozeny {
+        int GridID;
+        QStringList Cells;
+    };
     QList<Qt::Alignment> m_Align;
     bool m_Kopirovani = true;
+    bool m_Odlozit = false;
+    // The held-back rows take the empty row's place.
+    bool m_BezPrazdneho = false;
+    QList<Odlozeny> m_Odlozene;
+    // The widths of the texts measured so far ("b" or "r" for bold or regular, then the text
+    // with every digit a 0).
+    QHash<QString, int> m_Sirky;
 };

@@ -23,6 +23,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -31,6 +32,7 @@
 namespace {
 
 constexpr int kZaplZalohyJednotka = 5;
+constexpr qint64 kZaplZalohyPosunMs = 100;
 const QString kZaplZalohyFormat = QStringLiteral("|^Patro|<Označení|<Nájemce|^Období");
 const QList<int> kZaplZalohySirky{360, 1200, 2000, 2000, 2000};
 
@@ -173,17 +175,33 @@ void frmVystupyZaplZalohy::Sleduj()
     });
     z.CreateDataDone.Connect([this] { CreateDataDone(); });
     z.ChangeCaption.Connect([this](const QString& Text) { setWindowTitle(QStringLiteral("Přehled zaplacených záloh - ") + Text); });
+    // Every change of the bar repaints the main window at once: the bar shows once a build has
+    // run a tenth of a second (a building's build is over before) and then moves by whole
+    // percents, at most ten times a second.
     z.ProgressStart.Connect([this](int Pocet) {
-        if (cProgressBar* bar = m_Main.ProgressBar())
-            bar->Activate(float(Pocet));
+        m_Pocet = Pocet;
+        m_Hotovo = 0;
+        m_Posun.start();
     });
     z.ProgressStep.Connect([this] {
-        if (cProgressBar* bar = m_Main.ProgressBar())
-            bar->Increment();
+        const qint64 pred = qint64(m_Hotovo) * 100 / qMax(m_Pocet, 1);
+        ++m_Hotovo;
+        if (qint64(m_Hotovo) * 100 / qMax(m_Pocet, 1) == pred || m_Posun.elapsed() < kZaplZalohyPosunMs)
+            return;
+        m_Posun.start();
+        cProgressBar* bar = m_Main.ProgressBar();
+        if (!bar)
+            return;
+        if (!m_Prubeh)
+            bar->Activate(float(m_Pocet));
+        m_Prubeh = true;
+        bar->setValue(float(m_Hotovo));
     });
     z.ProgressEnd.Connect([this] {
-        if (cProgressBar* bar = m_Main.ProgressBar())
+        cProgressBar* bar = m_Main.ProgressBar();
+        if (bar && m_Prubeh)
             bar->Deactivate();
+        m_Prubeh = false;
     });
 }
 
@@ -230,6 +248,9 @@ void frmVystupyZaplZalohy::cmdCreate_Click()
 {
     const QTreeWidgetItem* node = tvwDomy()->currentItem();
     const ListWindowParts::Busy busy;
+    // The rows go into the grid together, at the totals or when the build stops before them.
+    m_Grid->Odloz();
+    const auto dopln = qScopeGuard([this] { m_Grid->Dopln(); });
     m_Zalohy->VytvoritPrehled(node ? cPasportTree::NodeKey(node) : QString(), m_Datum[0]->Value().toDate(),
                               m_Datum[1]->Value().toDate());
 }

@@ -4,6 +4,7 @@
 // per kind, the row totals and a totals row. The list's popup ticks or clears every kind.
 #include "KVR/outputs/cPrehledOkno.h"
 
+#include <QElapsedTimer>
 #include <memory>
 
 class QListWidget;
@@ -50,4 +51,10 @@ private:
     ucDateBox* m_Datum[2];
     QPushButton* m_Create;
     cPrehledGrid* m_Grid;
+    // Units of the build under way and those done, for the progress bar.
+    int m_Pocet = 0;
+    int m_Hotovo = 0;
+    QElapsedTimer m_Posun;
+    // The bar is shown.
+    bool m_Prubeh = false;
 };

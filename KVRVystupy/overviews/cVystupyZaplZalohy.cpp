@@ -2,16 +2,22 @@
 
 #include "KVRVystupy/overviews/cPrehledyPlatby.h"
 #include "KVRVystupy/settlement/modVystupy.h"
+#include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
+#include "KVRZaklad/payments/PaymentsDatabase.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportItem.h"
 #include "KVRZaklad/passports/cPasportItems.h"
 #include "KVRZaklad/rent/cDruhySluzeb.h"
 #include "KVRdata/access/cADODBRecordset.h"
-#include "platform/core/jet/SqlLiteral.h"
+#include "KVRdata/access/cReadScope.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/Statement.h"
+#include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbError.h"
 
 #include <QListWidget>
+#include <QSet>
 
 namespace {
 
@@ -236,70 +242,100 @@ void cVystupyZaplZalohy::NactiPotomkyPasport(const std::shared_ptr<cPasportItem>
 }
 
 // The tenancies overlapping the range and the advances of its months for the units of the walk,
-// a query of each for a batch of units, sorted out in memory.
+// sorted out by unit in memory. A few batches of units are named in the statements, as bound
+// values padded to the batch's size, so that every batch and every building's build runs the same
+// prepared statement; more units (a large group, the whole tree) read the whole file's rows of the
+// range once, which then costs less, and keep those of the walk.
 void cVystupyZaplZalohy::NactiData()
 {
     m_Najmy.clear();
     m_Predpisy.clear();
-    constexpr int kDavka = 500;
-    for (int from = 0; from < m_Pasporty.size(); from += kDavka) {
-        QStringList ids;
-        for (int i = from; i < std::min(int(m_Pasporty.size()), from + kDavka); ++i)
-            ids << QString::number(m_Pasporty.at(i));
-        NactiDavku(ids.join(u','));
+    if (m_Pasporty.isEmpty())
+        return;
+    const cReadScope scope(m_Connection);
+    jet::Database& database = PaymentsDatabase::Of(m_Connection);
+    constexpr int kDavky = 3;
+    if (m_Pasporty.size() > kDavky * m_Davka) {
+        Vyber vyber;
+        vyber.Walk = QSet<int>(m_Pasporty.cbegin(), m_Pasporty.cend());
+        NactiNajmy(database, vyber);
+        NactiZalohy(database, vyber);
+        return;
+    }
+    const QStringList marks(m_Davka, QStringLiteral("?"));
+    for (int from = 0; from < m_Pasporty.size(); from += m_Davka) {
+        Vyber vyber;
+        vyber.Podminka = QStringLiteral("In (%1)").arg(marks.join(u','));
+        for (int i = 0; i < m_Davka; ++i)
+            // No passport has the ID 0.
+            vyber.Jednotky << (from + i < m_Pasporty.size() ? m_Pasporty.at(from + i) : 0);
+        NactiNajmy(database, vyber);
+        NactiZalohy(database, vyber);
     }
 }
 
-void cVystupyZaplZalohy::NactiDavku(const QString& Pasporty)
+void cVystupyZaplZalohy::NactiNajmy(jet::Database& Database, const Vyber& Jednotky)
 {
-    cADODBRecordset najmy;
-    EntityRows::Open(najmy, m_Connection,
-                     QStringLiteral("SELECT Najemce.Pasport, Najemce.Najemnik, Najemce.PlatiOd, Najemce.PlatiDo,"
-                                    " sqlNajemnici.Nazev AS NajemceNazev"
-                                    " FROM Najemce LEFT JOIN sqlNajemnici ON Najemce.Najemnik = sqlNajemnici.ID"
-                                    " WHERE ((Najemce.Pasport In (%3)) AND ((Najemce.PlatiOd) Is Null Or (Najemce.PlatiOd)<=%1)"
-                                    " AND ((Najemce.PlatiDo) Is Null Or (Najemce.PlatiDo)>=%2))"
-                                    " ORDER BY Najemce.Pasport, Najemce.PlatiOd, Najemce.ID;")
-                         .arg(jet::dateLiteral(m_Do), jet::dateLiteral(m_Od), Pasporty),
-                     adoOpenForwardOnly, adoLockReadOnly);
-    while (!najmy.isEOF()) {
-        Najem n;
-        n.Najemnik = EntityRows::Long(najmy, QStringLiteral("Najemnik"));
-        n.Jmeno = EntityRows::Text(najmy, QStringLiteral("NajemceNazev"));
-        n.PlatiOd = EntityRows::ColumnValue(najmy, QStringLiteral("PlatiOd"));
-        n.PlatiDo = EntityRows::ColumnValue(najmy, QStringLiteral("PlatiDo"));
-        m_Najmy[EntityRows::Long(najmy, QStringLiteral("Pasport"))].append(n);
-        EntityRows::MoveNext(najmy);
-    }
-    najmy.CloseMe();
-
-    cADODBRecordset zalohy;
-    EntityRows::Open(zalohy, m_Connection,
-                     // The use is sorted out here, not in the WHERE: a condition on it would let the engine
-                     // walk every advance item of the file through its index instead of the units' items.
-                     QStringLiteral("SELECT Predpisy.Pasport, Predpisy.Najemnik, Predpisy.Obdobi, PredpisyPolozky.DruhSluzby,"
-                                    " PredpisyPolozky.Pouziti, Sum(PredpisyPolozky.Castka) AS Zaloha"
-                                    " FROM Predpisy INNER JOIN PredpisyPolozky ON Predpisy.ID = PredpisyPolozky.Predpis"
-                                    " WHERE ((Predpisy.Pasport In (%3)) AND ((Predpisy.Obdobi) Between %1 And %2))"
-                                    " GROUP BY Predpisy.Pasport, Predpisy.Najemnik, Predpisy.Obdobi, PredpisyPolozky.DruhSluzby,"
-                                    " PredpisyPolozky.Pouziti;")
-                         .arg(jet::textLiteral(ZaplZalohyMesic(m_Od)), jet::textLiteral(ZaplZalohyMesic(m_Do)), Pasporty),
-                     adoOpenForwardOnly, adoLockReadOnly);
-    while (!zalohy.isEOF()) {
-        if (EntityRows::Long(zalohy, QStringLiteral("Pouziti")) != kZaplZalohyPouzitiZaloha) {
-            EntityRows::MoveNext(zalohy);
+    const QString unit = Jednotky.Podminka.isEmpty() ? QString() : QStringLiteral("Najemce.Pasport %1 AND ").arg(Jednotky.Podminka);
+    const auto rows = Database.query(
+        QStringLiteral("SELECT Najemce.Pasport, Najemce.Najemnik, Najemce.PlatiOd, Najemce.PlatiDo,"
+                       " sqlNajemnici.Nazev AS NajemceNazev"
+                       " FROM Najemce LEFT JOIN sqlNajemnici ON Najemce.Najemnik = sqlNajemnici.ID"
+                       " WHERE %1(Najemce.PlatiOd Is Null Or Najemce.PlatiOd <= ?)"
+                       " AND (Najemce.PlatiDo Is Null Or Najemce.PlatiDo >= ?)"
+                       " ORDER BY Najemce.Pasport, Najemce.PlatiOd, Najemce.ID;")
+            .arg(unit),
+        jet::Dialect::Ado, Jednotky.Jednotky + QVariantList{m_Do, m_Od});
+    EntityCheck::Require(rows != nullptr, Database.lastError());
+    while (rows->next()) {
+        const int pasport = rows->value(0).toInt();
+        if (!Jednotky.Walk.isEmpty() && !Jednotky.Walk.contains(pasport))
             continue;
-        }
-        Zaloha z;
-        z.Obdobi = EntityRows::Text(zalohy, QStringLiteral("Obdobi"));
-        z.Druh = EntityRows::Long(zalohy, QStringLiteral("DruhSluzby"));
-        z.Castka = cPrehledyPlatby::Castka(zalohy, QStringLiteral("Zaloha"));
-        m_Predpisy[ZaplZalohyKlic(EntityRows::Long(zalohy, QStringLiteral("Pasport")),
-                                  EntityRows::Long(zalohy, QStringLiteral("Najemnik")))]
-            .append(z);
-        EntityRows::MoveNext(zalohy);
+        Najem n;
+        n.Najemnik = rows->value(1).toInt();
+        n.PlatiOd = rows->value(2);
+        n.PlatiDo = rows->value(3);
+        n.Jmeno = rows->value(4).toString();
+        m_Najmy[pasport].append(n);
     }
-    zalohy.CloseMe();
+    EntityCheck::Require(!rows->error(), rows->error());
+}
+
+// The advance items of the range of the kinds that are columns; other uses and kinds count nowhere.
+void cVystupyZaplZalohy::NactiZalohy(jet::Database& Database, const Vyber& Jednotky)
+{
+    QHash<int, int> sloupce;
+    for (int k = 0; k < m_Columns.size(); ++k)
+        sloupce.insert(m_Columns.at(k).ID, k);
+    if (sloupce.isEmpty())
+        return;
+    // Named units: the engine walks their prescriptions, and the use is sorted out here; a
+    // condition on it would let the engine walk every advance item of the file by its index.
+    const QString unit = Jednotky.Podminka.isEmpty()
+                             ? QStringLiteral("PredpisyPolozky.Pouziti = %1 AND ").arg(kZaplZalohyPouzitiZaloha)
+                             : QStringLiteral("Predpisy.Pasport %1 AND ").arg(Jednotky.Podminka);
+    const auto rows = Database.query(
+        QStringLiteral("SELECT Predpisy.Pasport, Predpisy.Najemnik, Predpisy.Obdobi, PredpisyPolozky.DruhSluzby,"
+                       " PredpisyPolozky.Pouziti, PredpisyPolozky.Castka"
+                       " FROM Predpisy INNER JOIN PredpisyPolozky ON Predpisy.ID = PredpisyPolozky.Predpis"
+                       " WHERE %1Predpisy.Obdobi Between ? And ?;")
+            .arg(unit),
+        jet::Dialect::Ado, Jednotky.Jednotky + QVariantList{ZaplZalohyMesic(m_Od), ZaplZalohyMesic(m_Do)});
+    EntityCheck::Require(rows != nullptr, Database.lastError());
+    while (rows->next()) {
+        if (rows->value(4).toInt() != kZaplZalohyPouzitiZaloha)
+            continue;
+        const auto sloupec = sloupce.constFind(rows->value(3).toInt());
+        if (sloupec == sloupce.cend())
+            continue;
+        const int pasport = rows->value(0).toInt();
+        if (!Jednotky.Walk.isEmpty() && !Jednotky.Walk.contains(pasport))
+            continue;
+        const QVariant castka = rows->value(5);
+        m_Predpisy[ZaplZalohyKlic(pasport, rows->value(1).toInt())].append(
+            {rows->value(2).toString(), *sloupec, castka.isNull() ? vb::Currency() : vb::CCur(castka)});
+    }
+    EntityCheck::Require(!rows->error(), rows->error());
 }
 
 // A row per tenancy of the unit: every tenancy record its own row, also when it names the
@@ -342,13 +378,15 @@ void cVystupyZaplZalohy::SectiZalohy(cVystupyZaplZalohyItem& Row) const
 {
     const QString od = ZaplZalohyMesic(Row.ObdobiOd);
     const QString po = ZaplZalohyMesic(Row.ObdobiDo);
-    for (const Zaloha& z : m_Predpisy.value(ZaplZalohyKlic(Row.Pasport, Row.NajemceID))) {
-        if (z.Obdobi < od || z.Obdobi > po)
-            continue;
-        for (int k = 0; k < m_Columns.size(); ++k)
-            if (m_Columns.at(k).ID == z.Druh)
-                Row.setZaloha(k + 1, Row.Zaloha(k + 1) + z.Castka);
-    }
+    const auto zalohy = m_Predpisy.constFind(ZaplZalohyKlic(Row.Pasport, Row.NajemceID));
+    if (zalohy == m_Predpisy.cend())
+        return;
+    QList<vb::Currency> sumy(m_Columns.size());
+    for (const Zaloha& z : *zalohy)
+        if (z.Obdobi >= od && z.Obdobi <= po)
+            sumy[z.Sloupec] += z.Castka;
+    for (int k = 0; k < sumy.size(); ++k)
+        Row.setZaloha(k + 1, sumy.at(k));
 }
 
 vb::Currency cVystupyZaplZalohy::ZalohaSum(int Sloupec) const

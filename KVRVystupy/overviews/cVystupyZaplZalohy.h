@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <QVariant>
 #include <memory>
 
@@ -17,6 +18,9 @@ class QListWidget;
 class cConnection;
 class cDruhySluzeb;
 class cPasportItems;
+namespace jet {
+class Database;
+}
 
 class cVystupyZaplZalohy {
 public:
@@ -36,6 +40,9 @@ public:
     void setZalohyControl(QListWidget* value) { m_Zalohy = value; }
     // Ticks or clears every entry.
     void ZalohySelect(bool Select);
+    // The statements name the units in batches of so many, up to three batches; more units read
+    // the whole file's rows of the range.
+    void setDavka(int value) { m_Davka = value; }
 
     void setObdobiOd(const QDate& value);
     void setObdobiDo(const QDate& value);
@@ -79,9 +86,10 @@ private:
         QString Jmeno;
         QVariant PlatiOd, PlatiDo;
     };
+    // An advance item of a column's kind: its period (YYYYMM) and the column from 0.
     struct Zaloha {
         QString Obdobi;
-        int Druh = 0;
+        int Sloupec = 0;
         vb::Currency Castka;
     };
 
@@ -90,7 +98,14 @@ private:
     void VytvorSeznamPasportu(const QString& NodeKey);
     void NactiPotomkyPasport(const std::shared_ptr<class cPasportItem>& Node);
     void NactiData();
-    void NactiDavku(const QString& Pasporty);
+    // The units a build reads: named by a condition with bound IDs, or all and kept by the walk.
+    struct Vyber {
+        QString Podminka;
+        QVariantList Jednotky;
+        QSet<int> Walk;
+    };
+    void NactiNajmy(jet::Database& Database, const Vyber& Jednotky);
+    void NactiZalohy(jet::Database& Database, const Vyber& Jednotky);
     bool NactiDataPasportu(int Pasport);
     void SectiZalohy(cVystupyZaplZalohyItem& Row) const;
     void PridejDruh(int ID);
@@ -107,6 +122,7 @@ private:
     QHash<int, QList<Najem>> m_Najmy;
     QHash<quint64, QList<Zaloha>> m_Predpisy;
     int m_Pocitadlo = 0;
+    int m_Davka = 500;
     int m_YearBegin = 2000;
     QDate m_Od;
     QDate m_Do;

@@ -186,6 +186,41 @@ TEST_F(VystupyZaplZalohyTest, ColumnsFollowTheTickedKindsAndTheNodeChosen)
     }
 }
 
+// A node of more units than a batch reads them in batches, one of many batches reads the whole
+// file's rows of the range and keeps those of its units: the same rows as when one statement
+// names them.
+TEST_F(VystupyZaplZalohyTest, BatchesAndTheWholeFileReadGiveTheRowsOfTheNamedUnits)
+{
+    struct Case {
+        const char* name;
+        int node;
+        QDate od, dodo;
+    };
+    const QList<Case> cases{
+        {"the building", 0, QDate(2026, 1, 1), QDate(2026, 4, 30)},
+        {"a unit", byt1, QDate(2026, 1, 1), QDate(2026, 4, 30)},
+        {"from mid-March", 0, QDate(2026, 3, 15), QDate(2026, 12, 31)},
+        {"February only", 0, QDate(2026, 2, 1), QDate(2026, 2, 28)},
+    };
+    // Water paid directly counts nowhere, whichever way it is read.
+    Predpis(byt1, novak, "202602", {{voda, "999", 1}});
+    list.item(1)->setCheckState(Qt::Unchecked);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prehled.setDavka(500);
+        Build(c.od, c.dodo, c.node);
+        const QStringList named = Radky();
+        for (int davka : {1, 0}) {
+            SCOPED_TRACE(davka);
+            prehled.setDavka(davka);
+            Build(c.od, c.dodo, c.node);
+            EXPECT_EQ(Radky(), named);
+        }
+        EXPECT_FALSE(named.isEmpty());
+    }
+    EXPECT_EQ(Shown(), QStringList{});
+}
+
 TEST_F(VystupyZaplZalohyTest, AStartInsideAMonthCountsThatMonthAndAMissingBoundComesFromThePrescriptions)
 {
     QList<QPair<QDate, bool>> bounds;

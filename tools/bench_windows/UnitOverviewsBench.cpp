@@ -13,6 +13,7 @@
 #include "KVR/shell/frmMain.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRVystupy/overviews/cVystupyZaplZalohy.h"
+#include "KVRZaklad/passports/cPasportTree.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"
 
@@ -39,6 +40,13 @@ int UnitOverviewsBenchRok(cDAODBServices& db)
 {
     const auto rs = db.OpenRecordset(QStringLiteral("SELECT Max(Obdobi) FROM Predpisy;"), 4);
     return rs && !rs->isEOF() ? rs->value(0).toString().left(4).toInt() : 0;
+}
+
+// The top node of a group of buildings.
+int UnitOverviewsBenchSkupina(cDAODBServices& db)
+{
+    const auto rs = db.OpenRecordset(QStringLiteral("SELECT Min(ID) FROM Pasporty WHERE Level = 2;"), 4);
+    return rs && !rs->isEOF() ? rs->value(0).toInt() : 0;
 }
 
 // The flats of the building of the first flat.
@@ -84,6 +92,27 @@ void MeasureUnitOverviews(frmMain& Main, const UnitOverviewsMeasureStep& Measure
             std::printf("    (%d rows, %d kinds)\n", rows, int(zalohy->Zalohy().Columns().size()));
             return rows > 0;
         });
+        // The group of buildings at the top of the tree read both ways: its units named in the
+        // statements, and the whole file's rows of the year kept by the walk.
+        QTreeWidget* tree = zalohy->tvwDomy();
+        const QString skupina = QStringLiteral("ID%1").arg(UnitOverviewsBenchSkupina(*agenda.DAODataDB()));
+        QTreeWidgetItem* uzel = nullptr;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            if (cPasportTree::NodeKey(tree->topLevelItem(i)) == skupina)
+                uzel = tree->topLevelItem(i);
+        for (int davka : {500, 0}) {
+            Measure(davka ? "unit overviews: paid advances of a year, a group of buildings, its units named"
+                          : "unit overviews: paid advances of a year, a group of buildings, the whole file read",
+                    [&] {
+                        zalohy->Zalohy().setDavka(davka);
+                        tree->setCurrentItem(uzel);
+                        zalohy->cmdCreate()->click();
+                        QApplication::processEvents();
+                        std::printf("    (%d rows)\n", zalohy->Zalohy().Count());
+                        return uzel && zalohy->Zalohy().Count() > 0;
+                    });
+        }
+        zalohy->Zalohy().setDavka(500);
     }
     const QList<int> jednotky = UnitOverviewsBenchJednotky(*agenda.DAODataDB());
     cSestavyZkracenyVypis vypis(*agenda.DAODataDB(), agenda.SestavyAccess().SestavyDB());

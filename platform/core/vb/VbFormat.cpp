@@ -8,7 +8,9 @@
 #include "platform/core/vb/VbError.h"
 #include "platform/core/vb/VbVariant.h"
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace vb {
 
@@ -45,19 +47,31 @@ QString textOf(const QVariant& value)
     return isNullOrEmpty(value) ? QString() : CStr(value);
 }
 
+// The number sections of a format parsed: positive;negative;zero (an empty one after the first
+// is none). The named formats parse theirs once.
+using NumberSections = QList<std::optional<NumberFormat>>;
+
+NumberSections parseNumberSections(const QStringList& sections)
+{
+    NumberSections out;
+    for (qsizetype i = 0; i < std::min<qsizetype>(sections.size(), 3); ++i)
+        out.append(i == 0 || !sections[i].isEmpty() ? std::optional<NumberFormat>(NumberFormat(sections[i])) : std::nullopt);
+    return out;
+}
+
 // Lays the sections of a number format over the value: positive;negative;zero;null.
-QString formatNumber(const QVariant& value, const QStringList& sections)
+QString formatNumber(const QVariant& value, const NumberSections& sections)
 {
     const auto number = asNumber(value);
     if (!number)
         return textOf(value);
     DecimalDigits digits = DecimalDigits::of(*number);
-    const auto usable = [&](int i) { return i < sections.size() && !sections[i].isEmpty(); };
+    const auto usable = [&](int i) { return i < sections.size() && sections[i].has_value(); };
     if (digits.isZero() && usable(2))
-        return NumberFormat(sections[2]).apply(digits, false);
+        return sections[2]->apply(digits, false);
     if (digits.negative() && usable(1))
-        return NumberFormat(sections[1]).apply(digits, false);
-    return NumberFormat(sections[0]).apply(digits, digits.negative());
+        return sections[1]->apply(digits, false);
+    return sections[0]->apply(digits, digits.negative());
 }
 
 QString formatDate(const QVariant& value, const QStringList& sections)
@@ -144,7 +158,7 @@ using Named = std::function<QString(const QVariant&)>;
 
 Named numberPattern(const QString& pattern)
 {
-    return [sections = splitFormatSections(pattern)](const QVariant& v) { return formatNumber(v, sections); };
+    return [sections = parseNumberSections(splitFormatSections(pattern))](const QVariant& v) { return formatNumber(v, sections); };
 }
 
 Named datePattern(const QString& pattern)
@@ -188,12 +202,12 @@ QString Format(const QVariant& value, const QString& format)
     if (isNull(value))
         return sections.size() >= 4 ? formatText(QString(), sections[3]) : QString();
     if (NumberFormat::isNumberPattern(format))
-        return formatNumber(value, sections);
+        return formatNumber(value, parseNumberSections(sections));
     if (DateFormat::isDatePattern(format))
         return formatDate(value, sections);
     if (isTextPattern(format))
         return formatText(textOf(value), sections[0]);
-    return asNumber(value) ? formatNumber(value, sections) : formatText(textOf(value), sections[0]);
+    return asNumber(value) ? formatNumber(value, parseNumberSections(sections)) : formatText(textOf(value), sections[0]);
 }
 
 QString MonthName(int month, bool abbreviate)
