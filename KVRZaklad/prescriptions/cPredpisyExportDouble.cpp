@@ -6,6 +6,7 @@
 #include "KVRZaklad/payments/PaymentsBatch.h"
 #include "KVRZaklad/payments/PaymentsDatabase.h"
 #include "KVRZaklad/prescriptions/DoubleTabulka.h"
+#include "KVRZaklad/prescriptions/PredpisyKExportu.h"
 #include "KVRdata/access/cConnection.h"
 #include "KVRdata/access/cDoubleDatabase.h"
 #include "platform/core/codepage/CzechLetters.h"
@@ -164,22 +165,9 @@ QStringList cPredpisyExportDouble::ObdobiKExportu(const std::shared_ptr<cConnect
 void cPredpisyExportDouble::Exportuj(Beh& beh)
 {
     beh.Stranky.emplace(beh.Database);
-    // The period is the one condition the engine is given, so that it reads the period's rows
-    // by their index (the other conditions would lead it to walk every prescription); the kind
-    // and the mark are checked here as the statement would: an empty value never matches.
-    auto predpisy = ExportDoubleQuery(
-        beh.Database, QStringLiteral("SELECT ID, Najemnik, Celkem, VS, Poznamka, TypPredpisu, Export FROM Predpisy WHERE Obdobi = ?;"),
-        {m_Obdobi});
-    while (predpisy->next()) {
-        const QVariant typ = predpisy->value(5);
-        const QVariant exportovan = predpisy->value(6);
-        if (typ.isNull() || typ.toInt() != 1 || (m_OnlyNew && (exportovan.isNull() || exportovan.toBool())))
-            continue;
-        beh.Predpisy.push_back({predpisy->value(0).toInt(), predpisy->value(1).toInt(), vb::CCur(modMain::Nz(predpisy->value(2))),
-                                ExportDoubleText(predpisy->value(3)), ExportDoubleText(predpisy->value(4))});
-    }
-    std::sort(beh.Predpisy.begin(), beh.Predpisy.end(),
-              [](const ExportDoublePredpis& a, const ExportDoublePredpis& b) { return a.ID < b.ID; });
+    for (const PredpisyKExportu::Predpis& predpis : PredpisyKExportu::Nacti(beh.Database, m_Obdobi, m_OnlyNew))
+        beh.Predpisy.push_back({predpis.ID, predpis.Najemnik, vb::CCur(modMain::Nz(predpis.Celkem)),
+                                ExportDoubleText(predpis.VS), ExportDoubleText(predpis.Poznamka)});
     const int total = int(beh.Predpisy.size());
     emit ProcessStep(0, total);
 

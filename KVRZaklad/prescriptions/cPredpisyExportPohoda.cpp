@@ -5,6 +5,7 @@
 #include "KVRZaklad/payments/PaymentsDatabase.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/modMain.h"
+#include "KVRZaklad/prescriptions/PredpisyKExportu.h"
 #include "platform/core/currency/Currency.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/Statement.h"
@@ -21,14 +22,6 @@
 namespace {
 
 const QString kPredpisExportText = QStringLiteral("Předpis nájemného");
-
-struct PredpisExportRow {
-    int ID = 0;
-    int Najemnik = 0;
-    QString VS;
-    QVariant Celkem;
-    QString Poznamka;
-};
 
 struct PredpisExportPolozka {
     QVariant Castka;
@@ -141,7 +134,7 @@ QString PredpisExportPoznamka(const QList<std::pair<QVariant, QVariant>>& Castka
 struct cPredpisyExportPohoda::Beh {
     jet::Database* Data = nullptr;
     jet::Database* Pohoda = nullptr;
-    QList<PredpisExportRow> Predpisy;
+    QList<PredpisyKExportu::Predpis> Predpisy;
     QHash<int, QList<PredpisExportPolozka>> Polozky;
     pohoda::Platci Platci;
     pohoda::Adresar Adresar;
@@ -190,19 +183,6 @@ void cPredpisyExportPohoda::ExportujPredpisy()
 }
 
 namespace {
-
-void NactiExportPredpisy(jet::Database& data, const QString& obdobi, bool onlyNew, QList<PredpisExportRow>& predpisy)
-{
-    const QString sql = QStringLiteral("SELECT ID, Najemnik, VS, Celkem, Poznamka FROM Predpisy WHERE ")
-                        + (onlyNew ? QStringLiteral("Export = False AND ") : QString())
-                        + QStringLiteral("Obdobi = ? AND TypPredpisu = 1 ORDER BY ID;");
-    auto rows = data.query(sql, jet::Dialect::Ado, {obdobi});
-    EntityCheck::Require(rows != nullptr, data.lastError());
-    while (rows->next())
-        predpisy << PredpisExportRow{rows->value(0).toInt(), rows->value(1).toInt(), rows->value(2).toString(), rows->value(3),
-                                     rows->value(4).toString()};
-    EntityCheck::Require(rows->error().number == 0, rows->error());
-}
 
 void NactiExportPolozky(jet::Database& data, const QString& obdobi, QHash<int, QList<PredpisExportPolozka>>& polozky)
 {
@@ -277,7 +257,7 @@ void cPredpisyExportPohoda::Exportuj()
     const PaymentsBatch::MappedPages dataMap(data);
     Beh beh;
     beh.Data = &data;
-    NactiExportPredpisy(data, m_Obdobi, m_OnlyNew, beh.Predpisy);
+    beh.Predpisy = PredpisyKExportu::Nacti(data, m_Obdobi, m_OnlyNew);
     const qsizetype total = beh.Predpisy.size();
     if (ProcessStep)
         ProcessStep(0, int(total));
@@ -350,7 +330,7 @@ void cPredpisyExportPohoda::PripravStejne(Beh& beh) const
 
 cPredpisyExportPohoda::Doklad cPredpisyExportPohoda::Priprav(Beh& beh, qsizetype index)
 {
-    const PredpisExportRow& predpis = beh.Predpisy.at(index);
+    const PredpisyKExportu::Predpis& predpis = beh.Predpisy.at(index);
     jet::Database& pohodaDb = *beh.Pohoda;
     const pohoda::Platce* platce = beh.Platci.Najdi(predpis.Najemnik);
     if (!platce)
@@ -360,7 +340,7 @@ cPredpisyExportPohoda::Doklad cPredpisyExportPohoda::Priprav(Beh& beh, qsizetype
     const pohoda::Firma firma = beh.Adresar.Zajisti(pohodaDb, *platce);
     // Each prescription takes a symbol of the sequence, also one that keeps its own.
     ++beh.Citac;
-    QString varSym = predpis.VS;
+    QString varSym = predpis.VS.toString();
     if (varSym.isEmpty()) {
         if (beh.Citac > 999999)
             throw vb::VbError(vb::err::Overflow,
@@ -391,8 +371,8 @@ cPredpisyExportPohoda::Doklad cPredpisyExportPohoda::Priprav(Beh& beh, qsizetype
                                   firma.ID,
                                   firma.Firma};
     }
-    doklad.NovyVS = predpis.VS.isEmpty();
-    doklad.Oznaceni = {true, QStringLiteral("VS=") + varSym + QStringLiteral(";\r\n") + predpis.Poznamka, QVariant()};
+    doklad.NovyVS = predpis.VS.toString().isEmpty();
+    doklad.Oznaceni = {true, QStringLiteral("VS=") + varSym + QStringLiteral(";\r\n") + predpis.Poznamka.toString(), QVariant()};
     if (doklad.NovyVS)
         doklad.Oznaceni << varSym;
     doklad.Oznaceni << predpis.ID;

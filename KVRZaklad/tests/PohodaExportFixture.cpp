@@ -48,7 +48,7 @@ QVariant Kc(int units)
 
 FixtureTable Prescriptions()
 {
-    return FixtureTable(S("Predpisy"), {IdColumn(), S("Pasport LONG"), S("Obdobi TEXT(6)"), S("Najemnik LONG"), S("Celkem CURRENCY"),
+    return FixtureTable(S("Predpisy"), {IdColumn(), S("Pasport LONG"), S("Obdobi TEXT(6)"), S("Najemnik LONG"), S("Celkem CURRENCY"), S("Splatno DATETIME"),
                                         S("Poznamka MEMO"), S("Export BIT"), S("VS TEXT(10)"), S("TypPredpisu SHORT"),
                                         S("KUhrade CURRENCY"), S("PohodaFA LONG")})
         .rows({S("Pasport"), S("Obdobi"), S("Najemnik"), S("Celkem"), S("Poznamka"), S("Export"), S("VS"), S("TypPredpisu"),

@@ -3,6 +3,7 @@
 #include "KVRZaklad/core/accounting/cPredpisyExportDavka.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/payments/PaymentsBatch.h"
+#include "KVRZaklad/prescriptions/PredpisyKExportu.h"
 #include "KVRdata/access/cConnection.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/guid/modGUID.h"
@@ -19,15 +20,7 @@
 
 namespace {
 
-struct PredpisyExportPredpis {
-    qint32 ID = 0;
-    qint32 Najemnik = 0;
-    QVariant VS;
-    QVariant Splatno;
-    QVariant Celkem;
-    QVariant Pasport;
-    QVariant Poznamka;
-};
+using PredpisyExportPredpis = PredpisyKExportu::Predpis;
 
 // An item as its account line carries it: the account, text and exemption with their defaults.
 struct PredpisyExportPolozka {
@@ -121,7 +114,7 @@ private:
     std::shared_ptr<jet::Database> m_Data;
     cDAODBServices m_Zelor;
     std::shared_ptr<jet::Database> m_ZelorDb;
-    std::vector<PredpisyExportPredpis> m_Predpisy;
+    QList<PredpisyExportPredpis> m_Predpisy;
     QHash<qint32, std::vector<PredpisyExportPolozka>> m_Polozky;
     Persons m_Persons;
     QHash<qint32, qint32> m_Firmy;
@@ -147,30 +140,7 @@ void cPredpisyExport::Run::Select()
     m_Data = ado ? ado->database() : nullptr;
     if (!m_Data)
         PredpisyExportRaise(m_Export.m_ConnectionKVR ? m_Export.m_ConnectionKVR->CallError() : jet::Error{});
-    // Only the period in the query, the kind and the mark checked here: the period's index is
-    // the one that narrows the rows.
-    auto rows = m_Data->query(QStringLiteral("SELECT ID, Najemnik, VS, Splatno, Celkem, Pasport, Poznamka, TypPredpisu, "
-                                             "Export FROM Predpisy WHERE Obdobi = ?"),
-                              jet::Dialect::Ado, {m_Export.m_Obdobi});
-    if (!rows)
-        PredpisyExportRaise(m_Data->lastError());
-    while (rows->next()) {
-        const QVariant typ = rows->value(7);
-        const QVariant exportovan = rows->value(8);
-        if (typ.isNull() || vb::CLng(typ) != 1 || (m_Export.m_OnlyNew && (exportovan.isNull() || exportovan.toBool())))
-            continue;
-        PredpisyExportPredpis p;
-        p.ID = vb::CLng(rows->value(0));
-        p.Najemnik = rows->value(1).isNull() ? 0 : vb::CLng(rows->value(1));
-        p.VS = rows->value(2);
-        p.Splatno = rows->value(3);
-        p.Celkem = rows->value(4);
-        p.Pasport = rows->value(5);
-        p.Poznamka = rows->value(6);
-        m_Predpisy.push_back(std::move(p));
-    }
-    if (rows->error())
-        PredpisyExportRaise(rows->error());
+    m_Predpisy = PredpisyKExportu::Nacti(*m_Data, m_Export.m_Obdobi, m_Export.m_OnlyNew);
 }
 
 // Runs Sql, whose %1 stands for a list of keys, for the keys a few hundred at a time.
