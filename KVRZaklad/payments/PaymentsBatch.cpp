@@ -8,6 +8,8 @@
 #include "platform/core/jet/Statement.h"
 #include "platform/core/jet/sql/Translator.h"
 
+#include <QHash>
+#include <functional>
 #include <sqlite3.h>
 
 struct PaymentsBatch::Column {
@@ -38,9 +40,27 @@ PaymentsBatch PaymentsBatch::Update(jet::Database& Database, const QString& Tabl
 
 namespace {
 constexpr int kPaymentsBatchRows = 200;
+
+// The text of a many-row statement, made once a thread: runs write their rows batch after batch,
+// each batch with statements of the same few shapes.
+QString PaymentsBatchText(const QStringList& Key, const std::function<QString()>& Make)
+{
+    thread_local QHash<QString, QString> texts;
+    const QString key = Key.join(QChar(0x1f));
+    auto found = texts.constFind(key);
+    if (found == texts.constEnd())
+        found = texts.insert(key, Make());
+    return found.value();
+}
 }
 
 QString PaymentsBatch::InsertSql(const QString& Table, const QStringList& Columns, int Rows)
+{
+    return PaymentsBatchText({Table, Columns.join(u','), QString(), QString::number(Rows)},
+                             [&] { return MakeInsertSql(Table, Columns, Rows); });
+}
+
+QString PaymentsBatch::MakeInsertSql(const QString& Table, const QStringList& Columns, int Rows)
 {
     QStringList marks;
     for (qsizetype i = 0; i < Columns.size(); ++i)
@@ -78,6 +98,12 @@ PaymentsBatch PaymentsBatch::Insert(jet::Database& Database, const QString& Tabl
 }
 
 QString PaymentsBatch::InsertFixedSql(int Rows) const
+{
+    return PaymentsBatchText({m_Table, m_Names.join(u','), m_FixedNames.join(u','), QString::number(Rows)},
+                             [&] { return MakeInsertFixedSql(Rows); });
+}
+
+QString PaymentsBatch::MakeInsertFixedSql(int Rows) const
 {
     // Numbered parameters: the rows' values first, then the fixed ones that every row names.
     const qsizetype columns = m_Names.size();
@@ -165,12 +191,20 @@ void PaymentsBatch::Run(const QVariantList& Values)
 
 void PaymentsBatch::Flush()
 {
-    if (m_Held.isEmpty())
-        return;
-    const int rows = int(m_Held.size() / m_Columns.size());
-    m_Rows = rows;
-    Prepare(m_FixedNames.isEmpty() ? InsertSql(m_Table, m_Names, rows) : InsertFixedSql(rows));
-    Step(m_Held);
+    // The rows left go in chunks of powers of two, so that however many rows each flush leaves,
+    // a run prepares only a handful of statement shapes.
+    const qsizetype width = m_Columns.size();
+    qsizetype done = 0;
+    for (qsizetype left = width ? m_Held.size() / width : 0; left > 0;) {
+        int rows = 1;
+        while (rows * 2 <= left)
+            rows *= 2;
+        m_Rows = rows;
+        Prepare(m_FixedNames.isEmpty() ? InsertSql(m_Table, m_Names, rows) : InsertFixedSql(rows));
+        Step(m_Held.mid(done * width, rows * width));
+        done += rows;
+        left -= rows;
+    }
     m_Held.clear();
 }
 

@@ -75,7 +75,9 @@ private:
     struct Column;
     static QList<Column> ColumnsOf(jet::Database& Database, const QString& Table, const QStringList& Columns);
     static QString InsertSql(const QString& Table, const QStringList& Columns, int Rows);
+    static QString MakeInsertSql(const QString& Table, const QStringList& Columns, int Rows);
     QString InsertFixedSql(int Rows) const;
+    QString MakeInsertFixedSql(int Rows) const;
     void BindFixed();
     void Prepare(const QString& Sql);
     void Step(const QVariantList& Values);
