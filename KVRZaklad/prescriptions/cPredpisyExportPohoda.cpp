@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -114,16 +115,24 @@ private:
     QHash<qint64, QString> m_Texty;
 };
 
-QString PredpisExportPoznamka(const QList<std::pair<QVariant, QVariant>>& CastkaPopis,
-                              const std::function<QString(const QVariant&)>& castkaText)
+// Each item's amount right-aligned in ten characters and its text, a line each; Item gives the
+// amount and the text of an element of the items.
+template <class Items, class Item, class AmountText>
+QString PredpisExportPoznamka(const Items& items, Item item, AmountText castkaText)
 {
     QString text;
-    for (const auto& [castka, popis] : CastkaPopis) {
+    text.reserve(items.size() * 48);
+    for (const auto& element : items) {
+        const auto [castka, popis] = item(element);
         if (!text.isEmpty())
             text += QStringLiteral("\r\n");
         const QString amount = castkaText(castka);
-        text += (amount.size() > 10 ? amount.right(10) : amount.rightJustified(10)) + QStringLiteral("  ")
-                + (popis.isNull() ? kPredpisExportText : popis.toString());
+        if (amount.size() > 10)
+            text += QStringView(amount).right(10);
+        else
+            text += QString(10 - amount.size(), QLatin1Char(' ')) + amount;
+        text += QStringLiteral("  ");
+        text += popis.isNull() ? kPredpisExportText : popis.toString();
     }
     return text;
 }
@@ -165,7 +174,9 @@ cPredpisyExportPohoda::~cPredpisyExportPohoda() = default;
 
 QString cPredpisyExportPohoda::PoznamkaPolozek(const QList<std::pair<QVariant, QVariant>>& CastkaPopis)
 {
-    return PredpisExportPoznamka(CastkaPopis, [](const QVariant& castka) { return vb::Format(castka, QStringLiteral("Standard")); });
+    return PredpisExportPoznamka(
+        CastkaPopis, [](const std::pair<QVariant, QVariant>& item) { return std::tie(item.first, item.second); },
+        [](const QVariant& castka) { return vb::Format(castka, QStringLiteral("Standard")); });
 }
 
 QString cPredpisyExportPohoda::TextZakazky(const QString& Obdobi)
@@ -262,7 +273,7 @@ void cPredpisyExportPohoda::Exportuj()
     if (ProcessStep)
         ProcessStep(0, int(total));
     NactiExportPolozky(data, m_Obdobi, beh.Polozky);
-    beh.Platci.Nacti(data);
+    beh.Platci.NactiKlice(data);
     jet::Database& pohodaDb = PaymentsDatabase::Of(m_ConnectionPohoda);
     beh.Pohoda = &pohodaDb;
     const PaymentsBatch::MappedPages pohodaMap(pohodaDb);
@@ -337,26 +348,36 @@ cPredpisyExportPohoda::Doklad cPredpisyExportPohoda::Priprav(Beh& beh, qsizetype
         throw vb::VbError(3021, QStringLiteral("Nájemník (ID %1) předpisu %2 není v evidenci osob.")
                                     .arg(predpis.Najemnik)
                                     .arg(predpis.ID));
-    const pohoda::Firma firma = beh.Adresar.Zajisti(pohodaDb, *platce);
+    // After the first period every payer is in the address book: only a new one is read whole.
+    const pohoda::Firma* found = beh.Adresar.Najdi(platce->RowGUID);
+    pohoda::Firma added;
+    if (!found) {
+        added = beh.Adresar.Zajisti(pohodaDb, beh.Platci.Uplny(*beh.Data, *platce));
+        found = &added;
+    }
+    const pohoda::Firma& firma = *found;
     // Each prescription takes a symbol of the sequence, also one that keeps its own.
     ++beh.Citac;
     QString varSym = predpis.VS.toString();
-    if (varSym.isEmpty()) {
+    const bool novyVS = varSym.isEmpty();
+    if (novyVS) {
         if (beh.Citac > 999999)
             throw vb::VbError(vb::err::Overflow,
                               QStringLiteral("Variabilní symboly období %1 jsou vyčerpány.").arg(beh.Pripona));
         varSym = QString::number(beh.Citac).rightJustified(6, QLatin1Char('0')) + beh.Pripona;
     }
     const QString cislo = beh.Rada.Posun();
-    const QList<PredpisExportPolozka> polozky = beh.Polozky.value(predpis.ID);
-    QList<std::pair<QVariant, QVariant>> poznamka;
-    for (const PredpisExportPolozka& polozka : polozky)
-        poznamka << std::pair{polozka.Castka, polozka.Popis};
+    static const QList<PredpisExportPolozka> zadne;
+    const auto items = beh.Polozky.constFind(predpis.ID);
+    const QList<PredpisExportPolozka>& polozky = items == beh.Polozky.constEnd() ? zadne : items.value();
 
     Doklad doklad;
     doklad.FA = {cislo, varSym, predpis.Celkem, predpis.Celkem, predpis.Celkem, firma.ID, firma.Firma, firma.Ulice, firma.PSC,
                  firma.Obec, firma.ICO, firma.DIC, firma.Firma, firma.Ulice, firma.PSC, firma.Obec,
-                 PredpisExportPoznamka(poznamka, [&beh](const QVariant& castka) { return beh.Castky.Text(castka); })};
+                 PredpisExportPoznamka(
+                     polozky, [](const PredpisExportPolozka& polozka) { return std::tie(polozka.Castka, polozka.Popis); },
+                     [&beh](const QVariant& castka) { return beh.Castky.Text(castka); })};
+    doklad.UD.reserve(polozky.size());
     int poradi = 0;
     for (const PredpisExportPolozka& polozka : polozky) {
         if (beh.UMD.isNull())
@@ -371,7 +392,7 @@ cPredpisyExportPohoda::Doklad cPredpisyExportPohoda::Priprav(Beh& beh, qsizetype
                                   firma.ID,
                                   firma.Firma};
     }
-    doklad.NovyVS = predpis.VS.toString().isEmpty();
+    doklad.NovyVS = novyVS;
     doklad.Oznaceni = {true, QStringLiteral("VS=") + varSym + QStringLiteral(";\r\n") + predpis.Poznamka.toString(), QVariant()};
     if (doklad.NovyVS)
         doklad.Oznaceni << varSym;

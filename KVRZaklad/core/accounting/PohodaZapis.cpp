@@ -103,9 +103,21 @@ QString Platce::Nazev() const
     return TypPoplatnika == 1 ? PohodaSpoj(Prijmeni, Jmeno) : ObchJmeno;
 }
 
+void Platci::Vypln(Platce& platce, const jet::Statement& row, int first)
+{
+    platce.TypPoplatnika = row.value(first).toInt();
+    // By position, in the order of the SELECT: a register holds thousands of payers.
+    QString* texts[] = {&platce.Prijmeni, &platce.Jmeno, &platce.ObchJmeno, &platce.RCICO, &platce.DIC,
+                        &platce.Ulice, &platce.CisloPopisne, &platce.Obec, &platce.PSC};
+    for (int i = 0; i < 9; ++i)
+        *texts[i] = row.value(first + 1 + i).toString();
+}
+
 void Platci::Nacti(jet::Database& data)
 {
     m_Platci.clear();
+    m_Uplni.clear();
+    m_JenKlice = false;
     auto rows = data.query(QStringLiteral("SELECT ID, RowGUID, TypPoplatnika, Prijmeni, Jmeno, ObchJmeno, RCICO, DIC, Ulice, "
                                           "CisloPopisne, Obec, PSC FROM Najemnici;"),
                            jet::Dialect::Ado);
@@ -114,14 +126,42 @@ void Platci::Nacti(jet::Database& data)
         Platce p;
         p.ID = rows->value(0).toInt();
         p.RowGUID = rows->value(1).toString();
-        p.TypPoplatnika = rows->value(2).toInt();
-        // By position, in the order of the SELECT: a register holds thousands of payers.
-        QString* texts[] = {&p.Prijmeni, &p.Jmeno, &p.ObchJmeno, &p.RCICO, &p.DIC, &p.Ulice, &p.CisloPopisne, &p.Obec, &p.PSC};
-        for (int i = 0; i < 9; ++i)
-            *texts[i] = rows->value(3 + i).toString();
+        Vypln(p, *rows, 2);
         m_Platci.insert(p.ID, p);
     }
     EntityCheck::Require(rows->error().number == 0, rows->error());
+}
+
+void Platci::NactiKlice(jet::Database& data)
+{
+    m_Platci.clear();
+    m_Uplni.clear();
+    m_JenKlice = true;
+    auto rows = data.query(QStringLiteral("SELECT ID, RowGUID FROM Najemnici;"), jet::Dialect::Ado);
+    EntityCheck::Require(rows != nullptr, data.lastError());
+    while (rows->next()) {
+        Platce p;
+        p.ID = rows->value(0).toInt();
+        p.RowGUID = rows->value(1).toString();
+        m_Platci.insert(p.ID, p);
+    }
+    EntityCheck::Require(rows->error().number == 0, rows->error());
+}
+
+const Platce& Platci::Uplny(jet::Database& data, const Platce& platce)
+{
+    if (!m_JenKlice || m_Uplni.contains(platce.ID))
+        return platce;
+    auto rows = data.query(QStringLiteral("SELECT TypPoplatnika, Prijmeni, Jmeno, ObchJmeno, RCICO, DIC, Ulice, CisloPopisne, "
+                                          "Obec, PSC FROM Najemnici WHERE ID = ?;"),
+                           jet::Dialect::Ado, {platce.ID});
+    EntityCheck::Require(rows != nullptr, data.lastError());
+    Platce& stored = m_Platci[platce.ID];
+    if (rows->next())
+        Vypln(stored, *rows, 0);
+    EntityCheck::Require(rows->error().number == 0, rows->error());
+    m_Uplni.insert(platce.ID);
+    return stored;
 }
 
 const Platce* Platci::Najdi(int ID) const
@@ -147,6 +187,12 @@ void Adresar::Nacti(jet::Database& pohoda)
                                  rows->value(7)});
     }
     EntityCheck::Require(rows->error().number == 0, rows->error());
+}
+
+const Firma* Adresar::Najdi(const QString& IoID) const
+{
+    const auto found = m_Firmy.constFind(Klic(IoID));
+    return found == m_Firmy.constEnd() ? nullptr : &found.value();
 }
 
 Firma Adresar::Zajisti(jet::Database& pohoda, const Platce& platce)

@@ -6,12 +6,14 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <utility>
 
 namespace jet {
 class Database;
+class Statement;
 }
 
 namespace pohoda {
@@ -82,11 +84,19 @@ struct Platce {
 class Platci {
 public:
     void Nacti(jet::Database& data);
+    // ID and RowGUID of every payer only: the rest is read by Uplny for the few a run adds to
+    // the address book.
+    void NactiKlice(jet::Database& data);
     // Null when the register lacks the person.
     const Platce* Najdi(int ID) const;
+    // The payer with every column, read when only its keys are known yet.
+    const Platce& Uplny(jet::Database& data, const Platce& platce);
 
 private:
+    static void Vypln(Platce& platce, const jet::Statement& row, int first);
     QHash<int, Platce> m_Platci;
+    QSet<int> m_Uplni;
+    bool m_JenKlice = false;
 };
 
 // A row of Pohoda's address book as the documents copy it.
@@ -101,6 +111,8 @@ public:
     void Nacti(jet::Database& pohoda);
     // The payer's row; a new one is added when the book lacks it. An existing row stays as it is.
     Firma Zajisti(jet::Database& pohoda, const Platce& platce);
+    // The row of the payer of this IoID already in the book; null when there is none.
+    const Firma* Najdi(const QString& IoID) const;
     void Potvrd();
     void Zrus();
 
