@@ -183,6 +183,22 @@ void PaymentsBatch::Run(const QVariantList& Values)
         return Step(Values);
     for (qsizetype i = 0; i < m_Columns.size(); ++i)
         m_Held.append(Values.value(i));
+    StepWhenFull();
+}
+
+void PaymentsBatch::Run(QVariantList&& Values)
+{
+    if (m_Rows == 1 || Values.size() < m_Columns.size())
+        return Run(std::as_const(Values));
+    if (m_Held.isEmpty())
+        m_Held.reserve(m_Rows * m_Columns.size());
+    for (qsizetype i = 0; i < m_Columns.size(); ++i)
+        m_Held.append(std::move(Values[i]));
+    StepWhenFull();
+}
+
+void PaymentsBatch::StepWhenFull()
+{
     if (m_Held.size() == m_Rows * m_Columns.size()) {
         Step(m_Held);
         m_Held.clear();

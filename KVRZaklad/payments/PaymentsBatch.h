@@ -66,6 +66,8 @@ public:
     // Runs the statement once with the values of the columns (then the key's); a failure is
     // raised through EntityCheck with the engine's error.
     void Run(const QVariantList& Values);
+    // The same, taking the values over: a many-row insert holds them without copying.
+    void Run(QVariantList&& Values);
     // Writes the rows an insert still holds.
     void Flush();
 
@@ -81,6 +83,7 @@ private:
     void BindFixed();
     void Prepare(const QString& Sql);
     void Step(const QVariantList& Values);
+    void StepWhenFull();
 
     QString m_Table;
     QStringList m_Names;

@@ -430,8 +430,8 @@ bool cPredpisyExportPohoda::ZapisDavku(Beh& beh, qsizetype from, qsizetype to)
             doklady << Priprav(beh, index);
         beh.Rada.Uloz(*beh.Pohoda);
         PaymentsBatch fa = PaymentsBatch::Insert(*beh.Pohoda, QStringLiteral("FA"), kPredpisExportFA, beh.FA.Nazvy, beh.FA.Hodnoty);
-        for (const Doklad& doklad : std::as_const(doklady))
-            fa.Run(doklad.FA);
+        for (Doklad& doklad : doklady)
+            fa.Run(std::move(doklad.FA));
         fa.Flush();
         // Rows inserted one after another take the keys that follow the table's last one: the
         // batch's invoices end at the last key given.
@@ -441,7 +441,7 @@ bool cPredpisyExportPohoda::ZapisDavku(Beh& beh, qsizetype from, qsizetype to)
             ++faID;
             for (QVariantList& radek : doklad.UD) {
                 radek[kPredpisExportRelAgID] = faID;
-                ud.Run(radek);
+                ud.Run(std::move(radek));
             }
             doklad.Oznaceni[kPredpisExportPohodaFA] = faID;
             Oznac(beh, doklad);
