@@ -283,28 +283,36 @@ void cPredpisyExportPohoda::Exportuj()
     beh.Citac = NejvyssiExportSymbol(pohodaDb, m_DokladovaRada, beh.Pripona);
     beh.Adresar.Nacti(pohodaDb);
     beh.UMD = NactiExportUMD(pohodaDb, m_Predkontace);
-    m_Zakazka = NajdiZakazku(pohodaDb, m_Obdobi);
-    if (beh.Predpisy.isEmpty())
-        return;
-    beh.Rada.Nacti(pohodaDb, m_DokladovaRada);
-
-    // The run touches more pages of both files than their usual caches hold.
+    // The run touches more pages of both files than their usual caches hold; they are given up
+    // after its commit.
     const PaymentsBatch::HeldPages dataPages(data);
     const PaymentsBatch::HeldPages pohodaPages(pohodaDb);
+    // The contract goes in the run's unit of work: one commit a run, and it stays even when
+    // nothing is exported or a record fails.
+    pohoda::Beh run(data, pohodaDb);
+    run.Proved([&] {
+        m_Zakazka = NajdiZakazku(pohodaDb, m_Obdobi);
+        if (!beh.Predpisy.isEmpty())
+            ZapisBeh(beh);
+    });
+}
 
+void cPredpisyExportPohoda::ZapisBeh(Beh& beh)
+{
+    jet::Database& data = *beh.Data;
+    jet::Database& pohodaDb = *beh.Pohoda;
+    const qsizetype total = beh.Predpisy.size();
+    beh.Rada.Nacti(pohodaDb, m_DokladovaRada);
     PripravStejne(beh);
     beh.Radky.emplace(pohodaDb);
     beh.Oznaceni.emplace(PredpisExportOznaceni(data, false));
     beh.OznaceniVS.emplace(PredpisExportOznaceni(data, true));
-    pohoda::Beh run(data, pohodaDb);
-    run.Proved([&] {
-        for (qsizetype from = 0; from < total; from += m_Davka) {
-            const qsizetype to = std::min(total, from + m_Davka);
-            if (!ZapisDavku(beh, from, to))
-                for (qsizetype index = from; index < to; ++index)
-                    ZapisPredpis(beh, index);
-        }
-    });
+    for (qsizetype from = 0; from < total; from += m_Davka) {
+        const qsizetype to = std::min(total, from + m_Davka);
+        if (!ZapisDavku(beh, from, to))
+            for (qsizetype index = from; index < to; ++index)
+                ZapisPredpis(beh, index);
+    }
 }
 
 void cPredpisyExportPohoda::PripravStejne(Beh& beh) const

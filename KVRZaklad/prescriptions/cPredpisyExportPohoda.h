@@ -66,6 +66,8 @@ private:
     // The values that every invoice and entry of the run shares.
     void PripravStejne(Beh& beh) const;
     // The rows of the prescription at index, numbered from the series and the symbols in memory.
+    // Writes the run's records, batch after batch.
+    void ZapisBeh(Beh& beh);
     Doklad Priprav(Beh& beh, qsizetype index);
     // One prescription under its own savepoint.
     void ZapisPredpis(Beh& beh, qsizetype index);
