@@ -73,6 +73,45 @@ QString PaymentsBatch::MakeInsertSql(const QString& Table, const QStringList& Co
         .arg(jet::sql::quoteIdentifier(Table), PaymentsBatchList(Columns, QString()), rows.join(QStringLiteral(", ")));
 }
 
+PaymentsBatch PaymentsBatch::UpdateMany(jet::Database& Database, const QString& Table, const QStringList& Columns,
+                                        const QString& Key)
+{
+    PaymentsBatch batch(Database);
+    batch.m_Columns = ColumnsOf(Database, Table, Columns + QStringList{Key});
+    batch.m_Table = Table;
+    batch.m_Names = Columns;
+    batch.m_Key = Key;
+    batch.m_Rows = kPaymentsBatchRows;
+    batch.Prepare(batch.ManySql(batch.m_Rows));
+    return batch;
+}
+
+QString PaymentsBatch::MakeUpdateManySql(int Rows) const
+{
+    QStringList sets;
+    for (qsizetype i = 0; i < m_Names.size(); ++i)
+        sets << jet::sql::quoteIdentifier(m_Names.at(i)) + QStringLiteral(" = v.column") + QString::number(i + 1);
+    QStringList marks;
+    for (qsizetype i = 0; i <= m_Names.size(); ++i)
+        marks << QStringLiteral("?");
+    const QString row = QStringLiteral("(") + marks.join(QStringLiteral(", ")) + QStringLiteral(")");
+    QStringList rows;
+    for (int i = 0; i < Rows; ++i)
+        rows << row;
+    const QString table = jet::sql::quoteIdentifier(m_Table);
+    return QStringLiteral("UPDATE %1 SET %2 FROM (VALUES %3) AS v WHERE %1.%4 = v.column%5;")
+        .arg(table, sets.join(QStringLiteral(", ")), rows.join(QStringLiteral(", ")), jet::sql::quoteIdentifier(m_Key),
+             QString::number(m_Names.size() + 1));
+}
+
+QString PaymentsBatch::ManySql(int Rows) const
+{
+    if (!m_Key.isEmpty())
+        return PaymentsBatchText({m_Table, m_Names.join(u','), QStringLiteral("UPDATE ") + m_Key, QString::number(Rows)},
+                                 [&] { return MakeUpdateManySql(Rows); });
+    return m_FixedNames.isEmpty() ? InsertSql(m_Table, m_Names, Rows) : InsertFixedSql(Rows);
+}
+
 PaymentsBatch PaymentsBatch::Insert(jet::Database& Database, const QString& Table, const QStringList& Columns)
 {
     PaymentsBatch batch(Database, Table, Columns, InsertSql(Table, Columns, kPaymentsBatchRows));
@@ -93,7 +132,7 @@ PaymentsBatch PaymentsBatch::Insert(jet::Database& Database, const QString& Tabl
     batch.m_FixedNames = Fixed;
     batch.m_FixedValues = FixedValues;
     batch.m_Rows = kPaymentsBatchRows;
-    batch.Prepare(batch.InsertFixedSql(batch.m_Rows));
+    batch.Prepare(batch.ManySql(batch.m_Rows));
     return batch;
 }
 
@@ -216,7 +255,7 @@ void PaymentsBatch::Flush()
         while (rows * 2 <= left)
             rows *= 2;
         m_Rows = rows;
-        Prepare(m_FixedNames.isEmpty() ? InsertSql(m_Table, m_Names, rows) : InsertFixedSql(rows));
+        Prepare(ManySql(rows));
         Step(m_Held.mid(done * width, rows * width));
         done += rows;
         left -= rows;

@@ -18,6 +18,11 @@ public:
     // UPDATE Table SET Columns = ? ... WHERE Key = ?
     static PaymentsBatch Update(jet::Database& Database, const QString& Table, const QStringList& Columns,
                                 const QString& Key);
+    // UPDATE Table SET Columns = v.column1 ... FROM (VALUES (? ...), (? ...) ...) AS v WHERE
+    // Key = v.columnN: rows are changed many to a statement as the inserts below (Flush writes
+    // the last ones); Run takes the values of Columns, then the key's.
+    static PaymentsBatch UpdateMany(jet::Database& Database, const QString& Table, const QStringList& Columns,
+                                    const QString& Key);
     // INSERT INTO Table (Columns) VALUES (? ...), (? ...) ...: rows are inserted many to a
     // statement (Flush writes the last ones), as every statement that may abort copies the pages
     // it changes to a statement journal first.
@@ -78,6 +83,8 @@ private:
     static QList<Column> ColumnsOf(jet::Database& Database, const QString& Table, const QStringList& Columns);
     static QString InsertSql(const QString& Table, const QStringList& Columns, int Rows);
     static QString MakeInsertSql(const QString& Table, const QStringList& Columns, int Rows);
+    QString ManySql(int Rows) const;
+    QString MakeUpdateManySql(int Rows) const;
     QString InsertFixedSql(int Rows) const;
     QString MakeInsertFixedSql(int Rows) const;
     void BindFixed();
@@ -87,6 +94,7 @@ private:
 
     QString m_Table;
     QStringList m_Names;
+    QString m_Key;   // set for UpdateMany
     int m_Rows = 1;
     QVariantList m_Held;
 

@@ -89,12 +89,23 @@ constexpr int kPredpisExportPohodaFA = 2;
 
 // The mark without VS for a prescription that keeps its own (its index stays untouched), with it
 // for one that takes the generated symbol.
-PaymentsBatch PredpisExportOznaceni(jet::Database& data, bool vs)
+QStringList PredpisExportOznaceniSloupce(bool vs)
 {
     QStringList columns{QStringLiteral("Export"), QStringLiteral("Poznamka"), QStringLiteral("PohodaFA")};
     if (vs)
         columns << QStringLiteral("VS");
-    return PaymentsBatch::Update(data, QStringLiteral("Predpisy"), columns, QStringLiteral("ID"));
+    return columns;
+}
+
+PaymentsBatch PredpisExportOznaceni(jet::Database& data, bool vs)
+{
+    return PaymentsBatch::Update(data, QStringLiteral("Predpisy"), PredpisExportOznaceniSloupce(vs), QStringLiteral("ID"));
+}
+
+// A batch's marks, many to a statement.
+PaymentsBatch PredpisExportOznaceniDavky(jet::Database& data, bool vs)
+{
+    return PaymentsBatch::UpdateMany(data, QStringLiteral("Predpisy"), PredpisExportOznaceniSloupce(vs), QStringLiteral("ID"));
 }
 
 // The items' amounts repeat from prescription to prescription: each one's text is made once a run.
@@ -445,6 +456,8 @@ bool cPredpisyExportPohoda::ZapisDavku(Beh& beh, qsizetype from, qsizetype to)
         // batch's invoices end at the last key given.
         qint64 faID = beh.Pohoda->lastInsertId() - doklady.size();
         PaymentsBatch ud = PaymentsBatch::Insert(*beh.Pohoda, QStringLiteral("pUD"), kPredpisExportUD, beh.UD.Nazvy, beh.UD.Hodnoty);
+        PaymentsBatch oznaceni = PredpisExportOznaceniDavky(*beh.Data, false);
+        PaymentsBatch oznaceniVS = PredpisExportOznaceniDavky(*beh.Data, true);
         for (Doklad& doklad : doklady) {
             ++faID;
             for (QVariantList& radek : doklad.UD) {
@@ -452,9 +465,11 @@ bool cPredpisyExportPohoda::ZapisDavku(Beh& beh, qsizetype from, qsizetype to)
                 ud.Run(std::move(radek));
             }
             doklad.Oznaceni[kPredpisExportPohodaFA] = faID;
-            Oznac(beh, doklad);
+            (doklad.NovyVS ? oznaceniVS : oznaceni).Run(std::move(doklad.Oznaceni));
         }
         ud.Flush();
+        oznaceni.Flush();
+        oznaceniVS.Flush();
         davka.Potvrd();
     } catch (...) {
         // Nothing of the batch stays: it is written again one prescription at a time, which
