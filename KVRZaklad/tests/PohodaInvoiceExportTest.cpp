@@ -294,3 +294,24 @@ TEST_F(PohodaInvoiceExport, ABatchInsertWithFixedColumnsWritesEveryRowWithItsOwn
               (QList<QStringList>{{"450", "1", "450"}}));
     EXPECT_EQ(Pohoda("SELECT Count(*) FROM FA WHERE Cislo <> 'C' & ID OR Kc0 <> ID;"), (QList<QStringList>{{"0"}}));
 }
+
+TEST_F(PohodaInvoiceExport, ABatchUpdateManyToAStatementChangesEveryRowByItsKeyAndNoOther)
+{
+    const int rows = 451;
+    {
+        PaymentsBatch insert = PaymentsBatch::Insert(PohodaDb(), QStringLiteral("FA"), {QStringLiteral("Cislo"), QStringLiteral("Kc0")},
+                                                     {QStringLiteral("RelCR")}, {7});
+        for (int i = 1; i <= rows; ++i)
+            insert.Run({QStringLiteral("C%1").arg(i), QVariant::fromValue(vb::Currency(i))});
+        insert.Flush();
+        // Every row but the first: the last batch's rows go in chunks of several sizes.
+        PaymentsBatch update = PaymentsBatch::UpdateMany(PohodaDb(), QStringLiteral("FA"), {QStringLiteral("Cislo"), QStringLiteral("Kc0")},
+                                                         QStringLiteral("ID"));
+        for (int i = 2; i <= rows; ++i)
+            update.Run(QVariantList{QStringLiteral("U%1").arg(i), QVariant::fromValue(vb::Currency(2 * i)), i});
+        update.Flush();
+    }
+    EXPECT_EQ(Pohoda("SELECT Cislo, Kc0 FROM FA WHERE ID = 1;"), (QList<QStringList>{{"C1", "1"}}));
+    EXPECT_EQ(Pohoda("SELECT Count(*) FROM FA WHERE ID > 1 AND Cislo = 'U' & ID AND Kc0 = 2 * ID;"),
+              (QList<QStringList>{{"450"}}));
+}
