@@ -60,17 +60,27 @@ QString PaymentsBatch::InsertSql(const QString& Table, const QStringList& Column
                              [&] { return MakeInsertSql(Table, Columns, Rows); });
 }
 
-QString PaymentsBatch::MakeInsertSql(const QString& Table, const QStringList& Columns, int Rows)
+namespace {
+
+// Rows of plain parameters: "(?, ?), (?, ?)".
+QString PaymentsBatchMarks(qsizetype Columns, int Rows)
 {
     QStringList marks;
-    for (qsizetype i = 0; i < Columns.size(); ++i)
+    for (qsizetype i = 0; i < Columns; ++i)
         marks << QStringLiteral("?");
     const QString row = QStringLiteral("(") + marks.join(QStringLiteral(", ")) + QStringLiteral(")");
     QStringList rows;
     for (int i = 0; i < Rows; ++i)
         rows << row;
+    return rows.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QString PaymentsBatch::MakeInsertSql(const QString& Table, const QStringList& Columns, int Rows)
+{
     return QStringLiteral("INSERT INTO %1 (%2) VALUES %3;")
-        .arg(jet::sql::quoteIdentifier(Table), PaymentsBatchList(Columns, QString()), rows.join(QStringLiteral(", ")));
+        .arg(jet::sql::quoteIdentifier(Table), PaymentsBatchList(Columns, QString()), PaymentsBatchMarks(Columns.size(), Rows));
 }
 
 PaymentsBatch PaymentsBatch::UpdateMany(jet::Database& Database, const QString& Table, const QStringList& Columns,
@@ -78,11 +88,8 @@ PaymentsBatch PaymentsBatch::UpdateMany(jet::Database& Database, const QString& 
 {
     PaymentsBatch batch(Database);
     batch.m_Columns = ColumnsOf(Database, Table, Columns + QStringList{Key});
-    batch.m_Table = Table;
-    batch.m_Names = Columns;
     batch.m_Key = Key;
-    batch.m_Rows = kPaymentsBatchRows;
-    batch.Prepare(batch.ManySql(batch.m_Rows));
+    batch.StartMany(Table, Columns);
     return batch;
 }
 
@@ -91,17 +98,17 @@ QString PaymentsBatch::MakeUpdateManySql(int Rows) const
     QStringList sets;
     for (qsizetype i = 0; i < m_Names.size(); ++i)
         sets << jet::sql::quoteIdentifier(m_Names.at(i)) + QStringLiteral(" = v.column") + QString::number(i + 1);
-    QStringList marks;
-    for (qsizetype i = 0; i <= m_Names.size(); ++i)
-        marks << QStringLiteral("?");
-    const QString row = QStringLiteral("(") + marks.join(QStringLiteral(", ")) + QStringLiteral(")");
-    QStringList rows;
-    for (int i = 0; i < Rows; ++i)
-        rows << row;
-    const QString table = jet::sql::quoteIdentifier(m_Table);
     return QStringLiteral("UPDATE %1 SET %2 FROM (VALUES %3) AS v WHERE %1.%4 = v.column%5;")
-        .arg(table, sets.join(QStringLiteral(", ")), rows.join(QStringLiteral(", ")), jet::sql::quoteIdentifier(m_Key),
-             QString::number(m_Names.size() + 1));
+        .arg(jet::sql::quoteIdentifier(m_Table), sets.join(QStringLiteral(", ")), PaymentsBatchMarks(m_Names.size() + 1, Rows),
+             jet::sql::quoteIdentifier(m_Key), QString::number(m_Names.size() + 1));
+}
+
+void PaymentsBatch::StartMany(const QString& Table, const QStringList& Columns)
+{
+    m_Table = Table;
+    m_Names = Columns;
+    m_Rows = kPaymentsBatchRows;
+    Prepare(ManySql(m_Rows));
 }
 
 QString PaymentsBatch::ManySql(int Rows) const
@@ -127,12 +134,9 @@ PaymentsBatch PaymentsBatch::Insert(jet::Database& Database, const QString& Tabl
     PaymentsBatch batch(Database);
     batch.m_Columns = ColumnsOf(Database, Table, Columns);
     batch.m_FixedColumns = ColumnsOf(Database, Table, Fixed);
-    batch.m_Table = Table;
-    batch.m_Names = Columns;
     batch.m_FixedNames = Fixed;
     batch.m_FixedValues = FixedValues;
-    batch.m_Rows = kPaymentsBatchRows;
-    batch.Prepare(batch.ManySql(batch.m_Rows));
+    batch.StartMany(Table, Columns);
     return batch;
 }
 

@@ -83,6 +83,8 @@ private:
     static QList<Column> ColumnsOf(jet::Database& Database, const QString& Table, const QStringList& Columns);
     static QString InsertSql(const QString& Table, const QStringList& Columns, int Rows);
     static QString MakeInsertSql(const QString& Table, const QStringList& Columns, int Rows);
+    // Names the table and the columns of a many-row statement and prepares it.
+    void StartMany(const QString& Table, const QStringList& Columns);
     QString ManySql(int Rows) const;
     QString MakeUpdateManySql(int Rows) const;
     QString InsertFixedSql(int Rows) const;
