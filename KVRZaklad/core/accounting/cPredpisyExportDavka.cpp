@@ -1,8 +1,8 @@
 #include "KVRZaklad/core/accounting/cPredpisyExportDavka.h"
 
 #include "KVRZaklad/core/entity/EntityCheck.h"
+#include "KVRZaklad/payments/PaymentsBatch.h"
 #include "platform/core/jet/Database.h"
-#include "platform/core/jet/JetValue.h"
 #include "platform/core/jet/Schema.h"
 #include "platform/core/jet/sql/Translator.h"
 
@@ -98,50 +98,11 @@ void cPredpisyExportDavka::Faktura(qint32 Pohledavka, const QString& RowGUID)
 // Every value goes in as the column keeps it, as a statement bound by the column's type stores it.
 void cPredpisyExportDavka::Insert(const QString& Table, const Rows& Own, const Rows& Fixed)
 {
-    const jet::TableInfo* table = m_Zelor.schema().table(Table);
-    EntityCheck::Require(table != nullptr, {jet::err::TableNotFound, QStringLiteral("Tabulka %1 neexistuje.").arg(Table)});
-    const auto column = [&](const QString& name) {
-        const jet::ColumnInfo* info = table->column(name);
-        EntityCheck::Require(info != nullptr, {jet::err::FieldNotFound, QStringLiteral("Pole %1.%2 neexistuje.").arg(Table, name)});
-        return info;
-    };
-    const auto stored = [](const jet::ColumnInfo* info, const QVariant& value) {
-        jet::Error error;
-        QVariant result = jet::toStorage(value, info->type, info->size, &error);
-        EntityCheck::Require(!error, error);
-        return result;
-    };
-    QStringList names;
-    QStringList select;
-    QList<const jet::ColumnInfo*> own;
-    for (qsizetype i = 0; i < Own.Columns.size(); ++i) {
-        names << PredpisyExportDavkaId(Own.Columns.at(i));
-        select << QStringLiteral("k.column%1").arg(i + 1);
-        own << column(Own.Columns.at(i));
-    }
-    QVariantList fixed;
-    for (qsizetype i = 0; i < Fixed.Columns.size(); ++i) {
-        names << PredpisyExportDavkaId(Fixed.Columns.at(i));
-        select << QStringLiteral("?");
-        fixed << stored(column(Fixed.Columns.at(i)), Fixed.Values.at(0).at(i));
-    }
-    QStringList marks(Own.Columns.size(), QStringLiteral("?"));
-    const QString row = QStringLiteral("(") + marks.join(QStringLiteral(", ")) + QStringLiteral(")");
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM (VALUES %4) AS k")
-                            .arg(PredpisyExportDavkaId(Table), names.join(QStringLiteral(", ")),
-                                 select.join(QStringLiteral(", ")));
-    for (qsizetype from = 0; from < Own.Values.size(); from += kPredpisyExportDavkaKopie) {
-        const qsizetype to = std::min(Own.Values.size(), from + kPredpisyExportDavkaKopie);
-        QVariantList values = fixed;
-        values.reserve(fixed.size() + (to - from) * own.size());
-        for (qsizetype r = from; r < to; ++r) {
-            const QVariantList& row = Own.Values.at(r);
-            for (qsizetype i = 0; i < own.size(); ++i)
-                values.append(stored(own.at(i), row.at(i)));
-        }
-        const QStringList rows(to - from, row);
-        EntityCheck::Require(m_Zelor.executeNative(sql.arg(rows.join(QStringLiteral(", "))), values), m_Zelor.lastError());
-    }
+    const QVariantList fixed = Fixed.Columns.isEmpty() ? QVariantList() : Fixed.Values.at(0);
+    PaymentsBatch rows = PaymentsBatch::Insert(m_Zelor, Table, Own.Columns, Fixed.Columns, fixed);
+    for (const QVariantList& row : Own.Values)
+        rows.Run(row);
+    rows.Flush();
 }
 
 // Rows copied by INSERT ... SELECT from the rows of Keys, pairs of a source key and a value of
