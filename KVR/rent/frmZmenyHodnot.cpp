@@ -271,7 +271,9 @@ bool frmZmenyHodnot::ZmenitHodnoty()
     const bool result = modUtils::Log().Frame(QStringLiteral("frmZmenyHodnot.ZmenitHodnoty"), false, [&] {
         engine.setDAODB(m_Agenda.DAODataDB());
         if (m_chkDomy->isChecked()) {
-            for (const auto& pasport : m_oTreeControl->CreateSelectionList()->NewEnum())
+            // The list is held while walked: its items live in it.
+            const auto vyber = m_oTreeControl->CreateSelectionList();
+            for (const auto& pasport : vyber->NewEnum())
                 engine.AddPasport(pasport->ID(), pasport->Level());
         }
         engine.setDatumPlatnosti(ZmenyHodnotDate(m_txtDatum->text()));
