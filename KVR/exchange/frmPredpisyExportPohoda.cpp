@@ -5,6 +5,7 @@
 #include "KVR/shell/cAgenda.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/core/accounting/cPohodaData.h"
+#include "KVRZaklad/core/accounting/PohodaZapis.h"
 #include "KVRZaklad/prescriptions/cPredpisyExportPohoda.h"
 #include "platform/core/jet/Statement.h"
 #include "platform/core/vb/VbError.h"
@@ -125,6 +126,9 @@ void frmPredpisyExportPohoda::cmdExport_Click()
         engine.setPlneni(PohodaDialogy::Datum(m_txtPlneni->Text()).toDate());
         engine.setSplatno(PohodaDialogy::Datum(m_txtSplatno->Text()).toDate());
         engine.ProcessStep = [this](int done, int total) { Prubeh(done, total); };
+        if (!m_Pamet)
+            m_Pamet = std::make_shared<pohoda::Pamet>();
+        engine.setPamet(m_Pamet);
         engine.ExportujPredpisy();
     });
 }

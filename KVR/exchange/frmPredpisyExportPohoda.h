@@ -5,8 +5,13 @@
 // the machine); the engine shows the end or the error itself and the dialog stays open.
 #include "KVR/exchange/cPohodaDialog.h"
 
+#include <memory>
+
 class QLabel;
 class ucDateBox;
+namespace pohoda {
+struct Pamet;
+}
 
 class frmPredpisyExportPohoda : public cPohodaDialog {
     Q_OBJECT
@@ -34,4 +39,6 @@ private:
     QComboBox* m_cboPredkontace = nullptr;
     QLabel* m_lblStredisko = nullptr;
     QComboBox* m_cboStredisko = nullptr;
+    // The payers and the address book the periods exported from this dialog share.
+    std::shared_ptr<pohoda::Pamet> m_Pamet;
 };

@@ -271,9 +271,11 @@ void PaymentsBatch::Step(const QVariantList& Values)
 {
     sqlite3_stmt* stmt = m_Statement->handle();
     sqlite3_reset(stmt);
+    // The texts of the last step are no longer read once the statement is reset.
+    m_Texts.Clear();
     for (qsizetype i = 0; i < Values.size(); ++i) {
         const Column& column = m_Columns.at(i % m_Columns.size());
-        const jet::Error error = jet::bindValue(stmt, int(i) + 1, Values.at(i), column.Type, column.Size);
+        const jet::Error error = jet::bindValue(stmt, int(i) + 1, Values.at(i), column.Type, column.Size, m_Texts);
         EntityCheck::Require(!error, error);
     }
     m_Database->beforeStatement(stmt);

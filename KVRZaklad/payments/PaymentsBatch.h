@@ -3,6 +3,8 @@
 // transaction. Values are bound as the types of the table's columns, so they are stored as a
 // translated statement would store them, without translating and looking the statement up for
 // every row.
+#include "platform/core/jet/BoundTexts.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -101,6 +103,8 @@ private:
     QVariantList m_Held;
 
     jet::Database* m_Database;
+    // Before the statement, which may read its texts until it goes.
+    jet::BoundTexts m_Texts;
     std::unique_ptr<jet::Statement> m_Statement;
     QList<Column> m_Columns;
     QStringList m_FixedNames;

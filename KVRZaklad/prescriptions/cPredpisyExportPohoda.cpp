@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -28,6 +29,7 @@ struct PredpisExportPolozka {
     QVariant Castka;
     QVariant Popis;
     QVariant UcetZelor;
+    double Poradi = 0;   // a missing order first, as the database sorts it
 };
 
 QVariant PredpisExportDen(const QDate& date)
@@ -156,8 +158,7 @@ struct cPredpisyExportPohoda::Beh {
     jet::Database* Pohoda = nullptr;
     QList<PredpisyKExportu::Predpis> Predpisy;
     QHash<int, QList<PredpisExportPolozka>> Polozky;
-    pohoda::Platci Platci;
-    pohoda::Adresar Adresar;
+    std::shared_ptr<pohoda::Pamet> Pamet;
     pohoda::CiselnaRada Rada;
     QVariant UMD;   // null while the pre-posting does not exist
     QString Pripona;
@@ -208,16 +209,26 @@ namespace {
 
 void NactiExportPolozky(jet::Database& data, const QString& obdobi, QHash<int, QList<PredpisExportPolozka>>& polozky)
 {
-    // The period's index finds the prescriptions (a type matches most of the file's rows).
+    // The period's index finds the prescriptions (a type matches most of the file's rows); the
+    // few items of each are put in order here, not the period's rows by the database's sorter.
     auto rows = data.queryNative(QStringLiteral("SELECT PredpisyPolozky.Predpis, PredpisyPolozky.Castka, PredpisyPolozky.Popis, "
-                                                "PredpisyPolozky.UcetZelor FROM Predpisy INNER JOIN PredpisyPolozky ON "
-                                                "PredpisyPolozky.Predpis = Predpisy.ID WHERE Predpisy.Obdobi = ?1 AND "
-                                                "+Predpisy.TypPredpisu = 1 ORDER BY PredpisyPolozky.Predpis, PredpisyPolozky.Poradi;"),
+                                                "PredpisyPolozky.UcetZelor, PredpisyPolozky.Poradi FROM Predpisy INNER JOIN "
+                                                "PredpisyPolozky ON PredpisyPolozky.Predpis = Predpisy.ID WHERE Predpisy.Obdobi = ?1 "
+                                                "AND +Predpisy.TypPredpisu = 1;"),
                                  {obdobi});
     EntityCheck::Require(rows != nullptr, data.lastError());
-    while (rows->next())
-        polozky[rows->value(0).toInt()] << PredpisExportPolozka{rows->value(1), rows->value(2), rows->value(3)};
+    while (rows->next()) {
+        const QVariant poradi = rows->value(4);
+        polozky[rows->value(0).toInt()] << PredpisExportPolozka{rows->value(1), rows->value(2), rows->value(3),
+                                                               poradi.isNull() ? -std::numeric_limits<double>::infinity()
+                                                                               : poradi.toDouble()};
+    }
     EntityCheck::Require(rows->error().number == 0, rows->error());
+    const auto dopredu = [](const PredpisExportPolozka& a, const PredpisExportPolozka& b) { return a.Poradi < b.Poradi; };
+    for (QList<PredpisExportPolozka>& seznam : polozky) {
+        if (!std::is_sorted(seznam.cbegin(), seznam.cend(), dopredu))
+            std::stable_sort(seznam.begin(), seznam.end(), dopredu);
+    }
 }
 
 // The sequence of the highest symbol of the series that is six characters and the suffix.
@@ -279,12 +290,13 @@ void cPredpisyExportPohoda::Exportuj()
     const PaymentsBatch::MappedPages dataMap(data);
     Beh beh;
     beh.Data = &data;
+    beh.Pamet = m_Pamet ? m_Pamet : std::make_shared<pohoda::Pamet>();
     beh.Predpisy = PredpisyKExportu::Nacti(data, m_Obdobi, m_OnlyNew);
     const qsizetype total = beh.Predpisy.size();
     if (ProcessStep)
         ProcessStep(0, int(total));
     NactiExportPolozky(data, m_Obdobi, beh.Polozky);
-    beh.Platci.NactiKlice(data);
+    beh.Pamet->Platci.NactiKlice(data);
     jet::Database& pohodaDb = PaymentsDatabase::Of(m_ConnectionPohoda);
     beh.Pohoda = &pohodaDb;
     const PaymentsBatch::MappedPages pohodaMap(pohodaDb);
@@ -292,7 +304,7 @@ void cPredpisyExportPohoda::Exportuj()
         throw vb::VbError(vb::err::InvalidProcedureCall, QStringLiteral("Období \"%1\" není ve tvaru RRRRMM.").arg(m_Obdobi));
     beh.Pripona = m_Obdobi.mid(4, 2) + m_Obdobi.mid(2, 2);
     beh.Citac = NejvyssiExportSymbol(pohodaDb, m_DokladovaRada, beh.Pripona);
-    beh.Adresar.Nacti(pohodaDb);
+    beh.Pamet->Adresar.Nacti(pohodaDb);
     beh.UMD = NactiExportUMD(pohodaDb, m_Predkontace);
     // The run touches more pages of both files than their usual caches hold; they are given up
     // after its commit.
@@ -306,6 +318,7 @@ void cPredpisyExportPohoda::Exportuj()
         if (!beh.Predpisy.isEmpty())
             ZapisBeh(beh);
     });
+    beh.Pamet->Adresar.Zapamatuj(pohodaDb);
 }
 
 void cPredpisyExportPohoda::ZapisBeh(Beh& beh)
@@ -362,16 +375,16 @@ cPredpisyExportPohoda::Doklad cPredpisyExportPohoda::Priprav(Beh& beh, qsizetype
 {
     const PredpisyKExportu::Predpis& predpis = beh.Predpisy.at(index);
     jet::Database& pohodaDb = *beh.Pohoda;
-    const pohoda::Platce* platce = beh.Platci.Najdi(predpis.Najemnik);
+    const pohoda::Platce* platce = beh.Pamet->Platci.Najdi(predpis.Najemnik);
     if (!platce)
         throw vb::VbError(3021, QStringLiteral("Nájemník (ID %1) předpisu %2 není v evidenci osob.")
                                     .arg(predpis.Najemnik)
                                     .arg(predpis.ID));
     // After the first period every payer is in the address book: only a new one is read whole.
-    const pohoda::Firma* found = beh.Adresar.Najdi(platce->RowGUID);
+    const pohoda::Firma* found = beh.Pamet->Adresar.Najdi(platce->RowGUID);
     pohoda::Firma added;
     if (!found) {
-        added = beh.Adresar.Zajisti(pohodaDb, beh.Platci.Uplny(*beh.Data, *platce));
+        added = beh.Pamet->Adresar.Zajisti(pohodaDb, beh.Pamet->Platci.Uplny(*beh.Data, *platce));
         found = &added;
     }
     const pohoda::Firma& firma = *found;
@@ -433,7 +446,7 @@ void cPredpisyExportPohoda::ZapisPredpis(Beh& beh, qsizetype index)
     doklad.Oznaceni[kPredpisExportPohodaFA] = faID;
     Oznac(beh, doklad);
     zaznam.Potvrd();
-    beh.Adresar.Potvrd();
+    beh.Pamet->Adresar.Potvrd();
     beh.Rada.Potvrd();
     Krok(beh);
 }
@@ -476,10 +489,10 @@ bool cPredpisyExportPohoda::ZapisDavku(Beh& beh, qsizetype from, qsizetype to)
         // ends the run at the failing one.
         beh.Citac = citac;
         beh.Rada.Zrus();
-        beh.Adresar.Zrus();
+        beh.Pamet->Adresar.Zrus();
         return false;
     }
-    beh.Adresar.Potvrd();
+    beh.Pamet->Adresar.Potvrd();
     beh.Rada.Potvrd();
     for (qsizetype index = from; index < to; ++index)
         Krok(beh);

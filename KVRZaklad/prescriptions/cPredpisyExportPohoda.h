@@ -16,6 +16,9 @@
 #include <memory>
 
 class cConnection;
+namespace pohoda {
+struct Pamet;
+}
 
 class cPredpisyExportPohoda {
 public:
@@ -53,6 +56,9 @@ public:
     // Prescriptions written together under one savepoint, many rows to a statement; a batch
     // that fails is written again one prescription at a time.
     void setDavka(int value) { m_Davka = std::max(1, value); }
+    // The payers' keys and Pohoda's address book, kept by a dialog from one run to the next; each
+    // run reads them again when the files have changed meanwhile. None: the run reads its own.
+    void setPamet(std::shared_ptr<pohoda::Pamet> value) { m_Pamet = std::move(value); }
 
     // The note lines of the items: the amount right-aligned in ten characters, two blanks, the text.
     static QString PoznamkaPolozek(const QList<std::pair<QVariant, QVariant>>& CastkaPopis);
@@ -91,4 +97,5 @@ private:
     bool m_Dokonceno = false;
     bool m_ZpravaNaKonci = true;
     qsizetype m_Davka = 500;
+    std::shared_ptr<pohoda::Pamet> m_Pamet;
 };

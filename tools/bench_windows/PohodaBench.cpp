@@ -2,6 +2,7 @@
 
 #include "KVR/shell/cAgenda.h"
 #include "KVRZaklad/core/accounting/cPohodaData.h"
+#include "KVRZaklad/core/accounting/PohodaZapis.h"
 #include "KVRZaklad/payments/cPrijatePlatbyExportPohoda.h"
 #include "KVRZaklad/prescriptions/cPredpisyExportPohoda.h"
 #include "KVRdata/access/AdoConnection.h"
@@ -95,8 +96,11 @@ void MeasurePohoda(cAgenda& agenda, const PohodaMeasure& measure)
     std::optional<PohodaBenchCounts> pohodaCounts(std::in_place, *pohoda.Connection()->Connection()->database());
     measure("Pohoda invoice export of the twelve latest periods (every prescription)", [&] {
         bool ok = periods.size() == 12;
+        // As the dialog does: the periods share what they read of the payers and the address book.
+        const auto pamet = std::make_shared<pohoda::Pamet>();
         for (const QString& obdobi : std::as_const(periods)) {
             cPredpisyExportPohoda engine;
+            engine.setPamet(pamet);
             engine.setConnectionKVR(data);
             engine.setConnectionPohoda(pohoda.Connection());
             engine.setObdobi(obdobi);

@@ -118,6 +118,7 @@ void Platci::Nacti(jet::Database& data)
     m_Platci.clear();
     m_Uplni.clear();
     m_JenKlice = false;
+    m_Stopa = {};
     auto rows = data.query(QStringLiteral("SELECT ID, RowGUID, TypPoplatnika, Prijmeni, Jmeno, ObchJmeno, RCICO, DIC, Ulice, "
                                           "CisloPopisne, Obec, PSC FROM Najemnici;"),
                            jet::Dialect::Ado);
@@ -132,10 +133,30 @@ void Platci::Nacti(jet::Database& data)
     EntityCheck::Require(rows->error().number == 0, rows->error());
 }
 
+Stopa Stopa::Zjisti(jet::Database& db, const QString& table)
+{
+    Stopa stopa;
+    auto version = db.queryNative(QStringLiteral("PRAGMA data_version;"));
+    EntityCheck::Require(version != nullptr, db.lastError());
+    stopa.Verze = version->next() ? version->value(0).toLongLong() : -1;
+    EntityCheck::Require(version->error().number == 0, version->error());
+    auto last = db.queryNative(QStringLiteral("SELECT max(ID) FROM [%1];").arg(table));
+    EntityCheck::Require(last != nullptr, db.lastError());
+    if (last->next())
+        stopa.Posledni = last->value(0);
+    EntityCheck::Require(last->error().number == 0, last->error());
+    return stopa;
+}
+
 void Platci::NactiKlice(jet::Database& data)
 {
-    m_Platci.clear();
+    // A full row read by an earlier run may be out of date: only the keys are kept.
     m_Uplni.clear();
+    const Stopa stopa = Stopa::Zjisti(data, QStringLiteral("Najemnici"));
+    if (m_JenKlice && m_Stopa.Platna() && m_Stopa == stopa)
+        return;
+    m_Stopa = stopa;
+    m_Platci.clear();
     m_JenKlice = true;
     auto rows = data.query(QStringLiteral("SELECT ID, RowGUID FROM Najemnici;"), jet::Dialect::Ado);
     EntityCheck::Require(rows != nullptr, data.lastError());
@@ -174,8 +195,13 @@ const Platce* Platci::Najdi(int ID) const
 
 void Adresar::Nacti(jet::Database& pohoda)
 {
-    m_Firmy.clear();
+    const Stopa stopa = m_Stopa;
+    // Until this run's commit, what is in memory may differ from the file.
+    m_Stopa = {};
     m_Nove.clear();
+    if (stopa.Platna() && stopa == Stopa::Zjisti(pohoda, QStringLiteral("AD")))
+        return;
+    m_Firmy.clear();
     auto rows = pohoda.query(QStringLiteral("SELECT ID, IoID, Firma, Ulice, PSC, Obec, ICO, DIC FROM AD ORDER BY ID;"),
                              jet::Dialect::Ado);
     EntityCheck::Require(rows != nullptr, pohoda.lastError());
@@ -187,6 +213,11 @@ void Adresar::Nacti(jet::Database& pohoda)
                                  rows->value(7)});
     }
     EntityCheck::Require(rows->error().number == 0, rows->error());
+}
+
+void Adresar::Zapamatuj(jet::Database& pohoda)
+{
+    m_Stopa = Stopa::Zjisti(pohoda, QStringLiteral("AD"));
 }
 
 const Firma* Adresar::Najdi(const QString& IoID) const

@@ -71,6 +71,17 @@ private:
     void PotvrdPoChybe();
 };
 
+// What a file looked like when a table of it was read, to tell whether the next run may keep
+// what it read: the file's data version (moved by any other connection's commit) and the
+// table's highest key (moved by this connection's inserts and by their rollback).
+struct Stopa {
+    qint64 Verze = -1;
+    QVariant Posledni;
+    static Stopa Zjisti(jet::Database& db, const QString& table);
+    bool Platna() const { return Verze >= 0; }
+    bool operator==(const Stopa& other) const { return Verze == other.Verze && Posledni == other.Posledni; }
+};
+
 // A payer of the data file (table Najemnici) as Pohoda's address book takes it.
 struct Platce {
     int ID = 0;
@@ -85,7 +96,7 @@ class Platci {
 public:
     void Nacti(jet::Database& data);
     // ID and RowGUID of every payer only: the rest is read by Uplny for the few a run adds to
-    // the address book.
+    // the address book. The keys of an earlier run are kept while the register is as it was.
     void NactiKlice(jet::Database& data);
     // Null when the register lacks the person.
     const Platce* Najdi(int ID) const;
@@ -97,6 +108,7 @@ private:
     QHash<int, Platce> m_Platci;
     QSet<int> m_Uplni;
     bool m_JenKlice = false;
+    Stopa m_Stopa;
 };
 
 // A row of Pohoda's address book as the documents copy it.
@@ -108,7 +120,11 @@ struct Firma {
 // forgotten again when its work is rolled back.
 class Adresar {
 public:
+    // The book as an earlier run left it when nothing has changed it since that run's commit
+    // (see Zapamatuj); read again otherwise.
     void Nacti(jet::Database& pohoda);
+    // After a run's commit: the book in memory is the file's, and the next run may keep it.
+    void Zapamatuj(jet::Database& pohoda);
     // The payer's row; a new one is added when the book lacks it. An existing row stays as it is.
     Firma Zajisti(jet::Database& pohoda, const Platce& platce);
     // The row of the payer of this IoID already in the book; null when there is none.
@@ -120,6 +136,13 @@ private:
     static QString Klic(const QString& IoID) { return IoID.toUpper(); }
     QHash<QString, Firma> m_Firmy;
     QStringList m_Nove;
+    Stopa m_Stopa;
+};
+
+// What the runs of one export dialog keep from run to run.
+struct Pamet {
+    pohoda::Platci Platci;
+    pohoda::Adresar Adresar;
 };
 
 // A number series of Pohoda (sCRady): each number is IDS followed by Cislo, and Cislo steps

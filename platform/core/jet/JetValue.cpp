@@ -1,6 +1,7 @@
 #include "platform/core/jet/JetValue.h"
 
 #include "platform/core/currency/Currency.h"
+#include "platform/core/jet/BoundTexts.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbDate.h"
 #include "platform/core/vb/VbError.h"
@@ -8,6 +9,8 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <QStringEncoder>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace jet {
@@ -105,7 +108,27 @@ QVariant convertStorage(const QVariant& value, DataType type, int size, Error* e
     return value;
 }
 
-Error bindStorage(sqlite3_stmt* stmt, int index, const QVariant& stored)
+// Texts are turned into UTF-8 in one buffer a thread: SQLite copies the bound text, so the
+// buffer is free again when the call returns, and a long write makes no allocation a value.
+// With `texts`, SQLite reads the text where it was put and copies nothing.
+int bindText(sqlite3_stmt* stmt, int index, QStringView text, BoundTexts* texts)
+{
+    if (texts) {
+        qsizetype length = 0;
+        const char* utf8 = texts->Put(text, &length);
+        return sqlite3_bind_text64(stmt, index, utf8, sqlite3_uint64(length), SQLITE_STATIC, SQLITE_UTF8);
+    }
+    thread_local QByteArray buffer;
+    thread_local QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const qsizetype need = encoder.requiredSpace(text.size());
+    if (buffer.size() < need)
+        buffer.resize(std::max<qsizetype>(need, 256));
+    const char* end = encoder.appendToBuffer(buffer.data(), text);
+    return sqlite3_bind_text64(stmt, index, buffer.constData(), sqlite3_uint64(end - buffer.constData()), SQLITE_TRANSIENT,
+                               SQLITE_UTF8);
+}
+
+Error bindStorage(sqlite3_stmt* stmt, int index, const QVariant& stored, BoundTexts* texts = nullptr)
 {
     int rc = SQLITE_OK;
     switch (stored.userType()) {
@@ -118,11 +141,8 @@ Error bindStorage(sqlite3_stmt* stmt, int index, const QVariant& stored)
                                  SQLITE_TRANSIENT);
         break;
     }
-    default: {
-        const QByteArray utf8 = stored.toString().toUtf8();
-        rc = sqlite3_bind_text64(stmt, index, utf8.constData(), sqlite3_uint64(utf8.size()),
-                                 SQLITE_TRANSIENT, SQLITE_UTF8);
-    }
+    case QMetaType::QString: rc = bindText(stmt, index, *static_cast<const QString*>(stored.constData()), texts); break;
+    default: rc = bindText(stmt, index, stored.toString(), texts);
     }
     if (rc != SQLITE_OK)
         return {err::InvalidArgument, QString::fromUtf8(sqlite3_errstr(rc))};
@@ -254,13 +274,27 @@ QVariant fromStorage(const QVariant& stored, DataType type)
     return stored;
 }
 
-Error bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, DataType type, int size)
+namespace {
+
+Error bindConverted(sqlite3_stmt* stmt, int index, const QVariant& value, DataType type, int size, BoundTexts* texts)
 {
     Error error;
     const QVariant stored = toStorage(value, type, size, &error);
     if (error)
         return error;
-    return bindStorage(stmt, index, stored);
+    return bindStorage(stmt, index, stored, texts);
+}
+
+} // namespace
+
+Error bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, DataType type, int size)
+{
+    return bindConverted(stmt, index, value, type, size, nullptr);
+}
+
+Error bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, DataType type, int size, BoundTexts& texts)
+{
+    return bindConverted(stmt, index, value, type, size, &texts);
 }
 
 Error bindNatural(sqlite3_stmt* stmt, int index, const QVariant& value)

@@ -37,9 +37,14 @@ QVariant toStorage(const QVariant& value, DataType type, int size, Error* error)
 // vb::Currency, dates as QDateTime, Yes/No as bool, Byte/Integer/Long as int, Single as float.
 QVariant fromStorage(const QVariant& stored, DataType type);
 
+class BoundTexts;
+
 // Binds `value` as the Jet type to parameter `index` (1-based) of a statement.
 // Returns the error of toStorage, or the binding error; never throws.
 Error bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, DataType type, int size = 0);
+// The same, a text bound in place from `texts`, which must keep it until the statement is
+// reset and bound again.
+Error bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, DataType type, int size, BoundTexts& texts);
 
 // Binds a value by its own C++ type (for parameters of statements whose target type is not
 // known): bool as -1/0, Currency and dates as their storage.
