@@ -1,6 +1,7 @@
 // The invoice export into the Pohoda stand-in: every row it writes, the symbols and numbers it
 // gives, and what stays after a failing prescription.
 #include "KVRZaklad/prescriptions/cPredpisyExportPohoda.h"
+#include "KVRZaklad/core/accounting/PohodaZapis.h"
 #include "KVRZaklad/payments/PaymentsBatch.h"
 #include "KVRZaklad/tests/PohodaExportFixture.h"
 
@@ -10,6 +11,8 @@
 #include "platform/testsupport/TestHome.h"
 
 #include <QDate>
+#include <QFile>
+#include <sqlite3.h>
 
 using pohodatest::Guid;
 
@@ -28,6 +31,7 @@ protected:
     void Export(bool onlyNew = true, const QVariant& stredisko = QVariant())
     {
         cPredpisyExportPohoda engine;
+        engine.setPamet(m_Pamet);
         engine.setConnectionKVR(m_Data);
         engine.setConnectionPohoda(m_Pohoda->Connection());
         engine.setObdobi(QStringLiteral("200403"));
@@ -46,6 +50,7 @@ protected:
     }
     QStringList m_Steps;
     int m_Davka = 0;
+    std::shared_ptr<pohoda::Pamet> m_Pamet;   // none: each run reads its own
 };
 
 QString Firm2()
@@ -140,6 +145,31 @@ TEST_F(PohodaInvoiceExport, OnlyNewLeavesExportedPrescriptionsAndAllExportsThemA
     Export(false);
     EXPECT_EQ(Data("SELECT VS, PohodaFA, Poznamka FROM Predpisy WHERE ID = 1;"),
               (QList<QStringList>{{"0000010304", "4", "VS=0000010304;\r\nVS=0000010304;\r\n"}}));
+}
+
+// Runs of one dialog keep the address book only while nothing else has changed it: a firm
+// renamed by another program is copied as renamed, a firm gone from the book is added again.
+TEST_F(PohodaInvoiceExport, RunsOfOneDialogFollowChangesOfTheAddressBookMadeBetweenThem)
+{
+    m_Pamet = std::make_shared<pohoda::Pamet>();
+    Export(false);
+    {
+        // Pohoda itself, on a handle of its own.
+        sqlite3* pohoda = nullptr;
+        sqlite3_open_v2(QFile::encodeName(m_PohodaFile).constData(), &pohoda, SQLITE_OPEN_READWRITE, nullptr);
+        const int rc = sqlite3_exec(pohoda, "UPDATE AD SET Firma = 'Novák Jan ml.', Ulice = 'Nová 1' WHERE ID = 1;", nullptr,
+                                    nullptr, nullptr);
+        sqlite3_close_v2(pohoda);
+        ASSERT_EQ(rc, SQLITE_OK);
+    }
+    Export(false);
+    EXPECT_EQ(Pohoda("SELECT RefAD, Firma, Ulice2 FROM FA WHERE ID = 4;"), (QList<QStringList>{{"1", "Novák Jan ml.", "Nová 1"}}));
+    // The book's last firm removed through the dialog's own connection.
+    PohodaSql(QStringLiteral("DELETE FROM AD WHERE ID = 3;"));
+    Export(false);
+    EXPECT_EQ(Pohoda("SELECT ID, IoID FROM AD ORDER BY ID;"),
+              (QList<QStringList>{{"1", Guid(1)}, {"2", Guid(2)}, {"4", Guid(3)}}));
+    EXPECT_EQ(Pohoda("SELECT RefAD FROM FA WHERE ID > 6 ORDER BY ID;"), (QList<QStringList>{{"1"}, {"2"}, {"4"}}));
 }
 
 TEST_F(PohodaInvoiceExport, AFailureInTheThirdPrescriptionKeepsTheFirstTwoPostedAndMarkedAndNothingOfTheThird)
