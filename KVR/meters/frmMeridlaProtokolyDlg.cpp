@@ -148,7 +148,11 @@ frmMeridlaProtokolyDlg::frmMeridlaProtokolyDlg(QWidget* parent)
     resize(twips::toPixels(17400), twips::toPixels(7800));
 }
 
-frmMeridlaProtokolyDlg::~frmMeridlaProtokolyDlg() = default;
+frmMeridlaProtokolyDlg::~frmMeridlaProtokolyDlg()
+{
+    // Children closing below would move the focus and call the focus watcher on a half-gone window.
+    disconnect(qApp, nullptr, this, nullptr);
+}
 
 QMenu* frmMeridlaProtokolyDlg::NoveMenu(const QString& Name, const QString& Title, const QString& First,
                                         void (frmMeridlaProtokolyDlg::*Akce)())

@@ -147,6 +147,8 @@ frmMeridlaProtokolyNew::frmMeridlaProtokolyNew(frmMain& Main, cAgenda& Agenda, Q
 
 frmMeridlaProtokolyNew::~frmMeridlaProtokolyNew()
 {
+    // Children closing below would move the focus and call the focus watcher on a half-gone window.
+    disconnect(qApp, nullptr, this, nullptr);
     Uvolni();
 }
 

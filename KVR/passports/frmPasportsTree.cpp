@@ -512,7 +512,9 @@ void frmPasportsTree::tmPasport_Timer()
 
 bool frmPasportsTree::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_Tree->viewport()) {
+    const bool button = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease;
+    // The type first: the tree's own ending sends its viewport other events.
+    if (button && watched == m_Tree->viewport()) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         // The right button neither selects nor edits: its menu concerns the selected node.
         if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::RightButton)

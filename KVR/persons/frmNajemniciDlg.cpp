@@ -674,7 +674,9 @@ void frmNajemniciDlg::SetPrintButton()
 
 bool frmNajemniciDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_Objekty->viewport()) {
+    const bool button = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease;
+    // The type first: the list's own ending sends its viewport other events.
+    if (button && watched == m_Objekty->viewport()) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (event->type() == QEvent::MouseButtonPress && m_Objekty->itemAt(mouse->position().toPoint()))
             m_PopupFlag = true;

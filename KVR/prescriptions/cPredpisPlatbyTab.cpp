@@ -233,7 +233,8 @@ void cPredpisPlatbyTab::Release()
 
 bool cPredpisPlatbyTab::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_List->viewport() && event->type() == QEvent::MouseButtonRelease
+    // The type first: the list's own ending sends its viewport other events.
+    if (event->type() == QEvent::MouseButtonRelease && watched == m_List->viewport()
         && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         // The menu only for a row clicked first.
         if (m_ItemClicked) {

@@ -233,7 +233,8 @@ void cNajemnePolozkyList::Posun(int Smer)
 
 bool cNajemnePolozkyList::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_List->viewport() && event->type() == QEvent::MouseButtonRelease
+    // The type first: the list's own ending sends its viewport other events.
+    if (event->type() == QEvent::MouseButtonRelease && watched == m_List->viewport()
         && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         if (m_ItemClicked) {
             m_ItemClicked = false;

@@ -137,6 +137,8 @@ frmNajemneDlg::frmNajemneDlg(cAgenda& Agenda, std::shared_ptr<cSipoKody> SIPOKod
 
 frmNajemneDlg::~frmNajemneDlg()
 {
+    // Children closing below would move the focus and call the focus watcher on a half-gone window.
+    disconnect(qApp, nullptr, this, nullptr);
     m_List->Hold(nullptr);
     m_Pickery.reset();
     m_Sablony.reset();

@@ -38,7 +38,8 @@ void cSplitBar::Apply()
 
 bool cSplitBar::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_Bar)
+    const auto type = event->type();
+    if (watched != m_Bar || (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease))
         return QObject::eventFilter(watched, event);
     const auto* mouse = static_cast<QMouseEvent*>(event);
     switch (event->type()) {
