@@ -37,7 +37,8 @@ void cPrehledGrid::NastavSloupce(const QString& Format, const QList<int>& Widths
     setHorizontalHeaderLabels(captions);
     for (int c = 0; c < columnCount(); ++c) {
         horizontalHeaderItem(c)->setTextAlignment(m_Align.at(c));
-        setColumnWidth(c, twips::toPixels(Widths.value(c, 1200)));
+        // The widths were made for a narrower font: a caption is never cut.
+        setColumnWidth(c, qMax(twips::toPixels(Widths.value(c, 1200)), horizontalHeader()->sectionSizeHint(c)));
     }
 }
 
