@@ -108,9 +108,9 @@ QVariant convertStorage(const QVariant& value, DataType type, int size, Error* e
     return value;
 }
 
-// Texts are turned into UTF-8 in one buffer a thread: SQLite copies the bound text, so the
-// buffer is free again when the call returns, and a long write makes no allocation a value.
-// With `texts`, SQLite reads the text where it was put and copies nothing.
+// Texts are turned into UTF-8 in one buffer a thread (a long text in one of its own, not kept):
+// SQLite copies the bound text, so the buffer is free again when the call returns. With
+// `texts`, SQLite reads the text where it was put and copies nothing.
 int bindText(sqlite3_stmt* stmt, int index, QStringView text, BoundTexts* texts)
 {
     if (texts) {
@@ -118,9 +118,14 @@ int bindText(sqlite3_stmt* stmt, int index, QStringView text, BoundTexts* texts)
         const char* utf8 = texts->Put(text, &length);
         return sqlite3_bind_text64(stmt, index, utf8, sqlite3_uint64(length), SQLITE_STATIC, SQLITE_UTF8);
     }
+    constexpr qsizetype kKeptBuffer = 64 * 1024;
     thread_local QByteArray buffer;
-    thread_local QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     const qsizetype need = encoder.requiredSpace(text.size());
+    if (need > kKeptBuffer) {
+        const QByteArray utf8 = text.toUtf8();
+        return sqlite3_bind_text64(stmt, index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
     if (buffer.size() < need)
         buffer.resize(std::max<qsizetype>(need, 256));
     const char* end = encoder.appendToBuffer(buffer.data(), text);
