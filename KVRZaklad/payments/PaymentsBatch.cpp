@@ -301,32 +301,37 @@ qint64 PaymentsBatchPragma(sqlite3* db, const char* pragma, qint64 fallback)
     return fallback;
 }
 
+// Gives a setting of the handle a value; a setting refused changes nothing.
+void PaymentsBatchSet(jet::Database& db, const char* pragma, const QByteArray& value)
+{
+    const QByteArray sql = QByteArray("PRAGMA ") + pragma + '=' + value;
+    sqlite3_exec(db.handle(), sql.constData(), nullptr, nullptr, nullptr);
+}
+
 } // namespace
 
 PaymentsBatch::HeldPages::HeldPages(jet::Database& Database)
     : m_Database(Database)
 {
-    sqlite3* db = m_Database.handle();
-    m_CacheSize = PaymentsBatchPragma(db, "cache_size", m_CacheSize);
-    sqlite3_exec(db, "PRAGMA cache_spill=OFF; PRAGMA cache_size=-262144", nullptr, nullptr, nullptr);
+    m_CacheSize = PaymentsBatchPragma(m_Database.handle(), "cache_size", m_CacheSize);
+    PaymentsBatchSet(m_Database, "cache_spill", "OFF");
+    PaymentsBatchSet(m_Database, "cache_size", "-262144");
 }
 
 PaymentsBatch::HeldPages::~HeldPages()
 {
-    const QByteArray restore = "PRAGMA cache_spill=ON; PRAGMA cache_size=" + QByteArray::number(m_CacheSize);
-    sqlite3_exec(m_Database.handle(), restore.constData(), nullptr, nullptr, nullptr);
+    PaymentsBatchSet(m_Database, "cache_spill", "ON");
+    PaymentsBatchSet(m_Database, "cache_size", QByteArray::number(m_CacheSize));
 }
 
 PaymentsBatch::MappedPages::MappedPages(jet::Database& Database)
     : m_Database(Database)
 {
-    sqlite3* db = m_Database.handle();
-    m_MmapSize = PaymentsBatchPragma(db, "mmap_size", m_MmapSize);
-    sqlite3_exec(db, "PRAGMA mmap_size=1073741824", nullptr, nullptr, nullptr);
+    m_MmapSize = PaymentsBatchPragma(m_Database.handle(), "mmap_size", m_MmapSize);
+    PaymentsBatchSet(m_Database, "mmap_size", "1073741824");
 }
 
 PaymentsBatch::MappedPages::~MappedPages()
 {
-    const QByteArray restore = "PRAGMA mmap_size=" + QByteArray::number(m_MmapSize);
-    sqlite3_exec(m_Database.handle(), restore.constData(), nullptr, nullptr, nullptr);
+    PaymentsBatchSet(m_Database, "mmap_size", QByteArray::number(m_MmapSize));
 }

@@ -319,6 +319,7 @@ void cPredpisyExportPohoda::Exportuj()
             ZapisBeh(beh);
     });
     beh.Pamet->Adresar.Zapamatuj(pohodaDb);
+    beh.Pamet->Platci.Zapamatuj(data);
 }
 
 void cPredpisyExportPohoda::ZapisBeh(Beh& beh)

@@ -5,6 +5,8 @@
 #include "platform/core/jet/Statement.h"
 #include "platform/core/vb/VbError.h"
 
+#include <utility>
+
 namespace pohoda {
 
 namespace {
@@ -118,7 +120,7 @@ void Platci::Nacti(jet::Database& data)
     m_Platci.clear();
     m_Uplni.clear();
     m_JenKlice = false;
-    m_Stopa = {};
+    m_Generace.reset();
     auto rows = data.query(QStringLiteral("SELECT ID, RowGUID, TypPoplatnika, Prijmeni, Jmeno, ObchJmeno, RCICO, DIC, Ulice, "
                                           "CisloPopisne, Obec, PSC FROM Najemnici;"),
                            jet::Dialect::Ado);
@@ -133,29 +135,13 @@ void Platci::Nacti(jet::Database& data)
     EntityCheck::Require(rows->error().number == 0, rows->error());
 }
 
-Stopa Stopa::Zjisti(jet::Database& db, const QString& table)
-{
-    Stopa stopa;
-    auto version = db.queryNative(QStringLiteral("PRAGMA data_version;"));
-    EntityCheck::Require(version != nullptr, db.lastError());
-    stopa.Verze = version->next() ? version->value(0).toLongLong() : -1;
-    EntityCheck::Require(version->error().number == 0, version->error());
-    auto last = db.queryNative(QStringLiteral("SELECT max(ID) FROM [%1];").arg(table));
-    EntityCheck::Require(last != nullptr, db.lastError());
-    if (last->next())
-        stopa.Posledni = last->value(0);
-    EntityCheck::Require(last->error().number == 0, last->error());
-    return stopa;
-}
-
 void Platci::NactiKlice(jet::Database& data)
 {
     // A full row read by an earlier run may be out of date: only the keys are kept.
     m_Uplni.clear();
-    const Stopa stopa = Stopa::Zjisti(data, QStringLiteral("Najemnici"));
-    if (m_JenKlice && m_Stopa.Platna() && m_Stopa == stopa)
+    const auto generace = std::exchange(m_Generace, std::nullopt);
+    if (m_JenKlice && generace == data.dataGeneration())
         return;
-    m_Stopa = stopa;
     m_Platci.clear();
     m_JenKlice = true;
     auto rows = data.query(QStringLiteral("SELECT ID, RowGUID FROM Najemnici;"), jet::Dialect::Ado);
@@ -185,6 +171,11 @@ const Platce& Platci::Uplny(jet::Database& data, const Platce& platce)
     return stored;
 }
 
+void Platci::Zapamatuj(jet::Database& data)
+{
+    m_Generace = data.dataGeneration();
+}
+
 const Platce* Platci::Najdi(int ID) const
 {
     const auto found = m_Platci.constFind(ID);
@@ -195,11 +186,10 @@ const Platce* Platci::Najdi(int ID) const
 
 void Adresar::Nacti(jet::Database& pohoda)
 {
-    const Stopa stopa = m_Stopa;
     // Until this run's commit, what is in memory may differ from the file.
-    m_Stopa = {};
+    const auto generace = std::exchange(m_Generace, std::nullopt);
     m_Nove.clear();
-    if (stopa.Platna() && stopa == Stopa::Zjisti(pohoda, QStringLiteral("AD")))
+    if (generace == pohoda.dataGeneration())
         return;
     m_Firmy.clear();
     auto rows = pohoda.query(QStringLiteral("SELECT ID, IoID, Firma, Ulice, PSC, Obec, ICO, DIC FROM AD ORDER BY ID;"),
@@ -217,7 +207,7 @@ void Adresar::Nacti(jet::Database& pohoda)
 
 void Adresar::Zapamatuj(jet::Database& pohoda)
 {
-    m_Stopa = Stopa::Zjisti(pohoda, QStringLiteral("AD"));
+    m_Generace = pohoda.dataGeneration();
 }
 
 const Firma* Adresar::Najdi(const QString& IoID) const

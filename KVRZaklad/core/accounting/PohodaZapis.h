@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QString>
 #include <QVariant>
+#include <optional>
 #include <utility>
 
 namespace jet {
@@ -71,17 +72,6 @@ private:
     void PotvrdPoChybe();
 };
 
-// What a file looked like when a table of it was read, to tell whether the next run may keep
-// what it read: the file's data version (moved by any other connection's commit) and the
-// table's highest key (moved by this connection's inserts and by their rollback).
-struct Stopa {
-    qint64 Verze = -1;
-    QVariant Posledni;
-    static Stopa Zjisti(jet::Database& db, const QString& table);
-    bool Platna() const { return Verze >= 0; }
-    bool operator==(const Stopa& other) const { return Verze == other.Verze && Posledni == other.Posledni; }
-};
-
 // A payer of the data file (table Najemnici) as Pohoda's address book takes it.
 struct Platce {
     int ID = 0;
@@ -96,8 +86,11 @@ class Platci {
 public:
     void Nacti(jet::Database& data);
     // ID and RowGUID of every payer only: the rest is read by Uplny for the few a run adds to
-    // the address book. The keys of an earlier run are kept while the register is as it was.
+    // the address book. The keys of an earlier run are kept while nothing has written the file
+    // since that run's commit (see Zapamatuj).
     void NactiKlice(jet::Database& data);
+    // After a run's commit: the keys in memory are the file's, and the next run may keep them.
+    void Zapamatuj(jet::Database& data);
     // Null when the register lacks the person.
     const Platce* Najdi(int ID) const;
     // The payer with every column, read when only its keys are known yet.
@@ -108,7 +101,8 @@ private:
     QHash<int, Platce> m_Platci;
     QSet<int> m_Uplni;
     bool m_JenKlice = false;
-    Stopa m_Stopa;
+    // The file's data generation when the keys were last known to be its own.
+    std::optional<quint64> m_Generace;
 };
 
 // A row of Pohoda's address book as the documents copy it.
@@ -120,8 +114,8 @@ struct Firma {
 // forgotten again when its work is rolled back.
 class Adresar {
 public:
-    // The book as an earlier run left it when nothing has changed it since that run's commit
-    // (see Zapamatuj); read again otherwise.
+    // The book as an earlier run left it when nothing has written the file since that run's
+    // commit (see Zapamatuj); read again otherwise.
     void Nacti(jet::Database& pohoda);
     // After a run's commit: the book in memory is the file's, and the next run may keep it.
     void Zapamatuj(jet::Database& pohoda);
@@ -136,7 +130,7 @@ private:
     static QString Klic(const QString& IoID) { return IoID.toUpper(); }
     QHash<QString, Firma> m_Firmy;
     QStringList m_Nove;
-    Stopa m_Stopa;
+    std::optional<quint64> m_Generace;
 };
 
 // What the runs of one export dialog keep from run to run.
