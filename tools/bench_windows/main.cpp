@@ -20,6 +20,8 @@
 // `--baserent` only the base-rent windows of a flat.
 // `--closings` only the settlement overview and the closings (`--closing500`: over 500 units).
 // `--transfers` only the SIPO import and the transfer file (adds payments: give it a copy);
+// `--imports` only the files read in at their largest: a 50 MB SIPO file and 16,000 equipment
+// types (adds payments and types: a copy too);
 // `--zelorplatby` only the Zelor payment export of a month's SIPO payments (writes: a copy too);
 // `--pohoda` only the Pohoda invoice export of a year and the SIPO transfer (writes: give it a copy);
 // `--pohodaimport` only the Pohoda payments import (the agenda made with samplegen --large --peers);
@@ -39,6 +41,7 @@
 #include "tools/bench_windows/ClosingBench.h"
 #include "tools/bench_windows/DoubleBench.h"
 #include "tools/bench_windows/PaymentTransfersBench.h"
+#include "tools/bench_windows/FileImportsBench.h"
 #include "tools/bench_windows/CiSoftBench.h"
 #include "KVR/exchange/modExportyCiSoftZelor.h"
 #include "tools/bench_windows/ZelorPlatbyBench.h"
@@ -1138,6 +1141,11 @@ int main(int argc, char** argv)
     // "--transfers" measures only the SIPO import and the transfer file.
     if (app.arguments().contains(QStringLiteral("--transfers"))) {
         MeasurePaymentTransfers(main, *agenda, Measure);
+        return g_Failed ? 1 : 0;
+    }
+    // "--imports" measures only the largest files read in (adds payments and types: give it a copy).
+    if (app.arguments().contains(QStringLiteral("--imports"))) {
+        MeasureFileImports(main, *agenda, Measure);
         return g_Failed ? 1 : 0;
     }
     // "--zelorplatby" measures only the Zelor payment export (writes: give it a copy).

@@ -269,13 +269,19 @@ void cEntityItem::AppendColumns(QVariantList& names, QVariantList& values, bool 
     }
 }
 
+jet::Database& cEntityItem::Database(cConnection& Connection)
+{
+    const auto ado = Connection.Connection();
+    const auto database = ado ? ado->database() : nullptr;
+    if (!database)
+        EntityCheck::Require(false, Connection.CallError());
+    return *database;
+}
+
 bool cEntityItem::Insert(cConnection& Connection)
 {
     return modMain::Trap(Where(QStringLiteral("SaveData")), false, [&] {
-        const auto ado = Connection.Connection();
-        const auto database = ado ? ado->database() : nullptr;
-        if (!database)
-            EntityCheck::Require(false, Connection.CallError());
+        jet::Database* database = &Database(Connection);
         BeforeInsert();
         QVariantList names;
         QVariantList values;
@@ -290,6 +296,29 @@ bool cEntityItem::Insert(cConnection& Connection)
         EntityCheck::Require(database->execute(sql, values, jet::Dialect::Ado), database->lastError());
         SetID(int(database->lastInsertId()));
         m_NewRecord = false;
+        m_Changed = false;
+        return true;
+    });
+}
+
+bool cEntityItem::Update(cConnection& Connection)
+{
+    return modMain::Trap(Where(QStringLiteral("SaveData")), false, [&] {
+        jet::Database& database = Database(Connection);
+        QVariantList names;
+        QVariantList values;
+        AppendColumns(names, values, true);
+        QStringList columns;
+        for (const QVariant& name : names)
+            columns << name.toString() + QStringLiteral(" = ?");
+        const bool byID = m_ID != 0;
+        values << (byID ? QVariant(m_ID) : QVariant(m_RowGUID));
+        const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?;")
+                                .arg(m_Shape->Table, columns.join(QStringLiteral(", ")), byID ? QStringLiteral("ID") : m_Shape->GuidColumn);
+        qint64 affected = 0;
+        EntityCheck::Require(database.execute(sql, values, jet::Dialect::Ado, &affected), database.lastError());
+        if (affected != 1)
+            return false;
         m_Changed = false;
         return true;
     });

@@ -13,6 +13,9 @@
 
 class cADODBRecordset;
 class cConnection;
+namespace jet {
+class Database;
+}
 
 class cEntityItem {
 public:
@@ -40,6 +43,9 @@ public:
     // Stores a new item by one prepared INSERT on the connection (no recordset) and takes its
     // ID; for long runs of new rows. Trapped like SaveData.
     bool Insert(cConnection& Connection);
+    // Rewrites the stored row of the item (by ID, by RowGUID while the ID is 0) by one prepared
+    // UPDATE, for long runs like Insert; false when no row was found.
+    bool Update(cConnection& Connection);
     void NewID(int lNewID) { SetID(lNewID); }
     // For rows written or rolled back outside SaveData: False marks the row as stored, True
     // makes the item new again (its ID back to 0).
@@ -73,6 +79,8 @@ private:
     // The held value of a column; null when the item has none of that name.
     const QVariant* Find(const QString& column) const;
     void SetID(int value);
+    // The engine under the connection; raises the connection's error when there is none.
+    static jet::Database& Database(cConnection& Connection);
     void ReadRow(cADODBRecordset& Recordset);
     void InsertRow(cADODBRecordset& Recordset, bool BatchUpdate);
     void InsertFields(QVariantList& names, QVariantList& values) const;
