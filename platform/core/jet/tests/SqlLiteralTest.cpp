@@ -67,7 +67,7 @@ TEST(SqlLiteral, LikePatternsEscapeTheSyntaxOwnSigns)
         QString anyText, oneChar, pattern;
     };
     const Case cases[] = {
-        {QStringLiteral("50% [A]_b*"), jet::LikeSyntax::Ado, {}, {}, QStringLiteral("50[%] [[]A]__b*")},
+        {QStringLiteral("50% [A]_b*"), jet::LikeSyntax::Ado, {}, {}, QStringLiteral("50[%] [[]A][_]b*")},
         {QStringLiteral("Nov*k_1%"), jet::LikeSyntax::Ado, QStringLiteral("*"), {}, QStringLiteral("Nov%k[_]1[%]")},
         {QStringLiteral("F%0_1*?#[x"), jet::LikeSyntax::Dao, QStringLiteral("%"), QStringLiteral("_"),
          QStringLiteral("F*0?1[*][?][#][[]x")},
