@@ -25,7 +25,7 @@
 // `--pohodaimport` only the Pohoda payments import (the agenda made with samplegen --large --peers);
 // `--predpiskarta` only the prescription cards (removes payment links: give it a copy).
 #include "KVR/codebooks/CodeBookList.h"
-#include "platform/core/process/HugePageHeap.h"
+#include "platform/core/process/HeapGrowth.h"
 #include "KVR/codebooks/modCiselniky.h"
 #include "KVR/datafiles/modMoznosti.h"
 #include "KVR/meters/frmMeridla.h"
@@ -1019,7 +1019,7 @@ void MeasureUnitHistory(frmMain& main, cAgenda& agenda)
 int main(int argc, char** argv)
 {
     // The heap as the program sets it up.
-    platform::HugePageHeap::use(argv);
+    platform::HeapGrowth::use();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir dir;
