@@ -62,6 +62,15 @@ void report(Error* out, const Error& error)
         *out = error;
 }
 
+// SQLite counts every allocation of its own under a lock of the whole process unless told not
+// to before its first use; nothing here reads those counts. Too late (the library in use
+// already) it stays as it is.
+void configureLibrary()
+{
+    static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    Q_UNUSED(configured);
+}
+
 } // namespace
 
 static void dropKeptJournal(sqlite3* db);
@@ -146,6 +155,7 @@ static void dropKeptJournal(sqlite3* db)
 
 static Error openHandle(const QString& fileName, bool create, sqlite3** out)
 {
+    configureLibrary();
     if (!create && !looksLikeDataFile(fileName))
         return fileError(err::NotADatabase, fileName);
     // A connection serves one thread (the program's own); without SQLite's lock around every
@@ -157,8 +167,10 @@ static Error openHandle(const QString& fileName, bool create, sqlite3** out)
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, busyTimeoutMs);
         // A monthly run writes tens of thousands of rows in one transaction: with SQLite's
-        // default 2 MB page cache it spills pages to the file before the commit.
-        sqlite3_exec(db, "PRAGMA cache_size=-32768", nullptr, nullptr, nullptr);
+        // default 2 MB page cache it spills pages to the file before the commit. The pages kept
+        // for rolling back to a savepoint stay in memory too: nested transactions (a unit's
+        // within a batch's) wrote them page by page to a temporary file.
+        sqlite3_exec(db, "PRAGMA cache_size=-32768; PRAGMA temp_store=MEMORY", nullptr, nullptr, nullptr);
         rc = sql::registerJetFunctions(db);
     }
     // Reading the schema tells a data file from any other file.
