@@ -24,13 +24,13 @@
 #include "KVR/inspections/modRevize.h"
 #include "KVR/technical/modTechnicke.h"
 #include "KVR/exchange/modZelor.h"
-#include "platform/core/process/HugePageHeap.h"
+#include "platform/core/process/HeapGrowth.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
-    platform::HugePageHeap::use(argv);
+    platform::HeapGrowth::use();
     QApplication app(argc, argv);
     AppSetup::SetUp();
     cProgramFolderInstall::Install();

@@ -26,8 +26,9 @@
 // `--pohoda` only the Pohoda invoice export of a year and the SIPO transfer (writes: give it a copy);
 // `--pohodaimport` only the Pohoda payments import (the agenda made with samplegen --large --peers);
 // `--predpiskarta` only the prescription cards (removes payment links: give it a copy).
+// `--bulkchange` only the bulk change of a kind of service over every unit (writes: a copy too).
 #include "KVR/codebooks/CodeBookList.h"
-#include "platform/core/process/HugePageHeap.h"
+#include "platform/core/process/HeapGrowth.h"
 #include "KVR/codebooks/modCiselniky.h"
 #include "KVR/datafiles/modMoznosti.h"
 #include "KVR/meters/frmMeridla.h"
@@ -1022,7 +1023,7 @@ void MeasureUnitHistory(frmMain& main, cAgenda& agenda)
 int main(int argc, char** argv)
 {
     // The heap as the program sets it up.
-    platform::HugePageHeap::use(argv);
+    platform::HeapGrowth::use();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir dir;
@@ -1182,6 +1183,11 @@ int main(int argc, char** argv)
     // "--predpiskarta" measures only the prescription cards.
     if (app.arguments().contains(QStringLiteral("--predpiskarta"))) {
         benchwindows::MeasurePredpisKarta(main, Measure);
+        return g_Failed ? 1 : 0;
+    }
+    // "--bulkchange" measures only the bulk change over every unit.
+    if (app.arguments().contains(QStringLiteral("--bulkchange"))) {
+        MeasureBulkChange(main, *agenda);
         return g_Failed ? 1 : 0;
     }
     // "--protocols" measures only the reading protocols.

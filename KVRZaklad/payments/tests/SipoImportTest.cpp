@@ -1,5 +1,5 @@
 // The Czech Post file of paid SIPO payments read into payments received, on exact bytes.
-#include "KVRZaklad/payments/PaymentsDatabase.h"
+#include "KVRZaklad/core/bulk/BulkDatabase.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 #include "KVRZaklad/payments/cPrijatePlatbySipo.h"
 #include "KVRZaklad/payments/tests/PaymentsFixture.h"
@@ -298,7 +298,7 @@ TEST_F(SipoImportTest, FailedStoreLeavesNothingAndNothingToStoreLater)
                           QStringLiteral("15.03.2026"));
     const QString path = WriteLines(QStringLiteral("ZA1.003"), lines);
     // The table refuses the third row.
-    jet::Database& database = PaymentsDatabase::Of(connection);
+    jet::Database& database = BulkDatabase::Of(connection);
     ASSERT_TRUE(database.executeNative(QStringLiteral("CREATE TRIGGER SipoRefuse BEFORE INSERT ON PrijatePlatby "
                                                       "WHEN (SELECT Count(*) FROM PrijatePlatby) >= 2 "
                                                       "BEGIN SELECT RAISE(ABORT, 'refused'); END;")));
