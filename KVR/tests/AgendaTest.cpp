@@ -1,6 +1,7 @@
 // The agenda's opening and revision check, its tools, and the archive of data files.
 #include "KVR/datafiles/cDataFileArchive.h"
 #include "KVR/datafiles/cHeldTemporaryFile.h"
+#include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cAgendaData.h"
 #include "KVR/shell/cAgendaTools.h"
@@ -14,6 +15,7 @@
 #include "KVRdata/schema/CreateDataFile.h"
 #include "KVRdata/upgrades/cAgendaVerze.h"
 #include "platform/core/jet/Database.h"
+#include "platform/core/vb/VbVariant.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <QApplication>
@@ -199,6 +201,35 @@ TEST(Agenda, AFileWithoutARevisionRowIsUpgradedAndTheRevisionStored)
     ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
     EXPECT_EQ(Revize(*agenda.DAODataDB()).toInt(), cAgendaVerze::CurrentRevision);
     EXPECT_EQ(Scalar(*agenda.DAODataDB(), QStringLiteral("SELECT COUNT(*) FROM ParametryKVR WHERE ValueName = 'Revize'")).toInt(), 1);
+}
+
+TEST(Agenda, NewAndOlderFilesHoldTheAdministratorsItemsThatReportsRead)
+{
+    // Without these rows every report that prints the administrator stopped with error 91.
+    const QStringList items{QStringLiteral("NazevKVR"), QStringLiteral("Ulice"), QStringLiteral("Mesto"),
+                            QStringLiteral("ICO"),      QStringLiteral("PSC"),   QStringLiteral("DIC"),
+                            QStringLiteral("Telefon"),  QStringLiteral("ObchRejstrik")};
+    const QString path = NewDataFile(QStringLiteral("Novy.mdb"));
+    {
+        auto db = Dao(path);
+        for (const QString& name : items)
+            EXPECT_EQ(Scalar(*db, QStringLiteral("SELECT COUNT(*) FROM ParametryKVR WHERE UserID = 0 AND ValueName = '%1'").arg(name)).toInt(), 1)
+                << name.toStdString();
+        // An older file: the rows of the address are gone.
+        ASSERT_TRUE(db->Execute(QStringLiteral("DELETE FROM ParametryKVR WHERE ValueName IN ('Ulice', 'Mesto', 'ICO', 'PSC', 'DIC')")));
+        db->CloseDatabase();
+    }
+    cAgenda agenda;
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+    cPropertyFields* settings = agenda.DataProperties();
+    ASSERT_TRUE(settings);
+    for (const QString& name : items) {
+        const std::optional<QVariant> value = settings->ReadValue(name);
+        ASSERT_TRUE(value) << name.toStdString();
+        EXPECT_TRUE(settings->Item(name)) << name.toStdString();
+    }
+    EXPECT_TRUE(vb::isNull(settings->Value(QStringLiteral("Ulice"))));
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << kvrtest::prompt().texts().join(u'\n').toStdString();
 }
 
 TEST(Agenda, TheOpeningWiresTheServicesAndTheAccountingPathsOfTheSettings)

@@ -116,11 +116,11 @@ public:
     QString Text(const QVariant& castka)
     {
         if (castka.metaType() != QMetaType::fromType<vb::Currency>())
-            return vb::Format(castka, QStringLiteral("Standard"));
+            return vb::FormatPlainSpace(castka, QStringLiteral("Standard"));
         const qint64 raw = castka.value<vb::Currency>().raw();
         auto text = m_Texty.constFind(raw);
         if (text == m_Texty.constEnd())
-            text = m_Texty.insert(raw, vb::Format(castka, QStringLiteral("Standard")));
+            text = m_Texty.insert(raw, vb::FormatPlainSpace(castka, QStringLiteral("Standard")));
         return text.value();
     }
 
@@ -188,7 +188,7 @@ QString cPredpisyExportPohoda::PoznamkaPolozek(const QList<std::pair<QVariant, Q
 {
     return PredpisExportPoznamka(
         CastkaPopis, [](const std::pair<QVariant, QVariant>& item) { return std::tie(item.first, item.second); },
-        [](const QVariant& castka) { return vb::Format(castka, QStringLiteral("Standard")); });
+        [](const QVariant& castka) { return vb::FormatPlainSpace(castka, QStringLiteral("Standard")); });
 }
 
 QString cPredpisyExportPohoda::TextZakazky(const QString& Obdobi)

@@ -304,7 +304,7 @@ TEST_F(RentRecordsTest, ARecordIsStoredWithItsComponentsOrNotAtAll)
             slozka->setTableType(0);
         zaznam->Slozky()->Add(slozka, slozka->Key(), true);
         kvrtest::prompt().clear();
-        if (c.novy && !c.vadnaSlozka)
+        if (c.novy)
             kvrtest::prompt().answer(prompt::Answer::Yes);
 
         const bool ok = najemne->UlozZaznam(zaznam, c.novy);
@@ -314,9 +314,9 @@ TEST_F(RentRecordsTest, ARecordIsStoredWithItsComponentsOrNotAtAll)
         EXPECT_EQ(Rows(QStringLiteral("NajemneSlozky"), QStringLiteral("Nazev = 'B'")), stored ? 1 : 0);
         EXPECT_EQ(Rows(QStringLiteral("Najemne")), c.novy && stored ? 2 : 1);
         EXPECT_EQ(najemne->Count(), c.novy && !stored ? 1 : c.novy ? 2 : 1);
-        // Only a stored new record may end the older open one.
+        // A new record asks before anything is written; only a stored one ends the older open one.
         const bool asked = kvrtest::prompt().texts().contains(QStringLiteral("Ukončit platnost předchozích záznamů ?"));
-        EXPECT_EQ(asked, c.novy && stored);
+        EXPECT_EQ(asked, c.novy);
         EXPECT_EQ(Rows(QStringLiteral("Najemne"), QStringLiteral("PlatiDo = #12/31/2004#")), c.novy && stored ? 1 : 0);
     }
 }
