@@ -483,3 +483,44 @@ TEST_F(RentRecordsTest, ATemplateIsStoredWithItsRowsOrNotAtAllAndRemovedWithThem
     EXPECT_EQ(Rows(QStringLiteral("NajemneDefinice")), 3);
     EXPECT_FALSE(list.OdstranSablonu(QStringLiteral("Gnone")));
 }
+
+TEST_F(RentRecordsTest, ARecordChangedAtAnotherStationIsNotOverwritten)
+{
+    Rent(QDate(2024, 1, 1));
+    auto jinde = std::make_shared<cConnection>();
+    jinde->setFileName(kvrtest::path(QStringLiteral("KVR.MDB")));
+    ASSERT_TRUE(jinde->Connection());
+    // Both stations read the record; the other one stores its note first, then this one
+    // stores its account, or a note of its own.
+    for (const bool stejnePole : {false, true}) {
+        auto zde = Loaded<cNajemne>(ids.byt1);
+        cNajemne tam;
+        tam.setConnection(jinde);
+        tam.setPasport(ids.byt1);
+        ASSERT_TRUE(tam.LoadData(0));
+        const QString jejich = stejnePole ? QStringLiteral("poznámka tam 2") : QStringLiteral("poznámka tam");
+        tam.Item(1)->setPoznamka(jejich);
+        ASSERT_TRUE(tam.UlozZaznam(tam.Item(1), false));
+        kvrtest::prompt().clear();
+
+        const auto zaznam = zde->Item(1);
+        if (stejnePole)
+            zaznam->setPoznamka(QStringLiteral("poznámka zde"));
+        else
+            zaznam->setZakladniUcet(QStringLiteral("311"));
+        EXPECT_FALSE(zde->UlozZaznam(zaznam, false));
+        EXPECT_EQ(Rows(QStringLiteral("Najemne"), QStringLiteral("Poznamka = '%1' AND ZakladniUcet Is Null").arg(jejich)), 1);
+        EXPECT_EQ(stejnePole ? zaznam->Poznamka() : zaznam->ZakladniUcet(),
+                  stejnePole ? QStringLiteral("poznámka zde") : QStringLiteral("311"));
+        ASSERT_EQ(kvrtest::prompt().texts().size(), 1);
+        EXPECT_TRUE(kvrtest::prompt().texts().last().contains(QStringLiteral("3197 - Záznam mezitím změnil")))
+            << kvrtest::prompt().texts().last().toStdString();
+    }
+
+    // Read again, the record takes the account over the other station's note.
+    auto zde = Loaded<cNajemne>(ids.byt1);
+    const auto zaznam = zde->Item(1);
+    zaznam->setZakladniUcet(QStringLiteral("311"));
+    EXPECT_TRUE(zde->UlozZaznam(zaznam, false));
+    EXPECT_EQ(Rows(QStringLiteral("Najemne"), QStringLiteral("Poznamka = 'poznámka tam 2' AND ZakladniUcet = '311'")), 1);
+}
