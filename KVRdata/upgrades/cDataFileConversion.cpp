@@ -131,8 +131,7 @@ bool cDataFileConversion::Convert(jet::TableSource& source, const QString& targe
     if (!hasAll(tables, kDataFileTables)) {
         if (hasAll(tables, kSystemTables))
             return refuse(jet::err::NotADatabase,
-                          QStringLiteral("Soubor je systémovou databází předchozí verze programu, ne datovým souborem. "
-                                         "Převezměte ji v seznamu datových souborů."),
+                          QStringLiteral("Soubor je systémovou databází předchozí verze programu, ne datovým souborem."),
                           error);
         return refuse(jet::err::NotADatabase, QStringLiteral("Soubor není datovým souborem programu KVR."), error);
     }
