@@ -153,7 +153,7 @@ bool cDataFileConversion::build(jet::TableSource& source, const QList<jet::Sourc
         return false;
     jet::TableImport import(*built->engine);
     const auto importFailed = [&] { return refuse(import.lastError().number, import.lastError().description, error); };
-    if (!import.suspendTriggers())
+    if (!import.setAside())
         return importFailed();
     for (int i = 0; i < tables.size(); ++i) {
         const jet::SourceTable& table = tables[i];
@@ -166,7 +166,7 @@ bool cDataFileConversion::build(jet::TableSource& source, const QList<jet::Sourc
             return importFailed();
         m_Report.tables << count;
     }
-    if (!import.restoreTriggers())
+    if (!import.restore())
         return importFailed();
     m_Report.added = import.added();
     cAgendaVerze upgrade;

@@ -69,13 +69,13 @@ bool cSystemDatabaseConversion::build(jet::TableSource& source, const QString& f
                       openError ? openError.description : engine->lastError().description, error);
     jet::TableImport import(*engine);
     const auto importFailed = [&] { return refuse(import.lastError().number, import.lastError().description, error); };
-    if (!import.suspendTriggers())
+    if (!import.setAside())
         return importFailed();
     for (const jet::SourceTable& table : source.tables()) {
         if (!import.copy(source, table, nullptr, nullptr))
             return importFailed();
     }
-    if (!import.restoreTriggers())
+    if (!import.restore())
         return importFailed();
     const auto db = std::make_shared<cDAODBServices>();
     if (!db->Init(file) || !hashPasswords(*db))

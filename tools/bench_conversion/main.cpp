@@ -33,9 +33,35 @@ int main(int argc, char** argv)
         return 1;
     }
     jet::DataFileSource source(old);
+    // The share of the source itself: every row read and dropped.
+    QElapsedTimer reading;
+    reading.start();
+    qint64 seen = 0;
+    for (const auto& table : source.tables())
+        source.readRows(table.name, [&](const QVariantList&) { return ++seen > 0; });
+    std::printf("reading the %lld rows through the source interface alone: %lld ms\n", static_cast<long long>(seen),
+                static_cast<long long>(reading.elapsed()));
     cDataFileConversion conversion;
     jet::Error failure;
     QElapsedTimer timer;
+    qint64 schemaMade = -1, lastRows = -1;
+    QString slowest;
+    qint64 slowestMs = 0, tableStart = 0;
+    QString current;
+    conversion.setProgress([&](const QString& table, int, int, qint64) {
+        const qint64 now = timer.elapsed();
+        if (schemaMade < 0)
+            schemaMade = now;
+        if (table != current) {
+            if (now - tableStart > slowestMs) {
+                slowestMs = now - tableStart;
+                slowest = current;
+            }
+            current = table;
+            tableStart = now;
+        }
+        lastRows = now;
+    });
     timer.start();
     const bool converted = conversion.Convert(source, dir.filePath(QStringLiteral("Prevedeno.mdb")), &failure);
     const qint64 ms = timer.elapsed();
@@ -46,5 +72,9 @@ int main(int argc, char** argv)
                 converted ? "ok" : qPrintable(QStringLiteral("FAILED: ") + failure.description),
                 static_cast<long long>(ms), static_cast<long long>(rows),
                 static_cast<long long>(conversion.LastReport().tables.size()));
+    std::printf("  schema of the revision made after %lld ms, the last table begun at %lld ms, the longest table %s "
+                "(%lld ms)\n",
+                static_cast<long long>(schemaMade), static_cast<long long>(lastRows), qPrintable(slowest),
+                static_cast<long long>(slowestMs));
     return converted ? 0 : 1;
 }

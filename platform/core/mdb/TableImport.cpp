@@ -62,30 +62,34 @@ bool TableImport::fail(int number, const QString& description)
     return false;
 }
 
-bool TableImport::suspendTriggers()
+bool TableImport::setAside()
 {
-    triggers_.clear();
-    auto q = db_.queryNative(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'trigger' AND sql IS NOT NULL"));
+    aside_.clear();
+    auto q = db_.queryNative(QStringLiteral(
+        "SELECT name, sql FROM sqlite_master WHERE type IN ('trigger', 'index') AND sql IS NOT NULL ORDER BY type"));
     while (q && q->next())
-        triggers_.append({q->value(0).toString(), q->value(1).toString()});
-    for (const auto& trigger : triggers_)
-        if (!db_.executeNative(QStringLiteral("DROP TRIGGER %1").arg(quoted(trigger.first))))
+        aside_.append({q->value(0).toString(), q->value(1).toString()});
+    q.reset();
+    for (const auto& object : std::as_const(aside_)) {
+        const bool trigger = object.second.startsWith(QStringLiteral("CREATE TRIGGER"), Qt::CaseInsensitive);
+        if (!db_.executeNative(QStringLiteral("DROP %1 %2").arg(trigger ? QStringLiteral("TRIGGER") : QStringLiteral("INDEX"),
+                                                                quoted(object.first))))
             return fail(db_.lastError().number, db_.lastError().description);
+    }
     return true;
 }
 
-bool TableImport::restoreTriggers()
+bool TableImport::restore()
 {
-    // A table rebuilt meanwhile (a column added) may have its rules made again already.
-    for (const auto& trigger : std::as_const(triggers_)) {
-        auto there = db_.queryNative(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'trigger' AND name = ?"),
-                                     {trigger.first});
-        if (there && there->next())
-            continue;
-        if (!db_.executeNative(trigger.second))
+    // A table rebuilt meanwhile (a column added) may have its indexes and rules made again already.
+    for (const auto& object : std::as_const(aside_)) {
+        auto there = db_.queryNative(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = ?"), {object.first});
+        const bool exists = there && there->next();
+        there.reset();
+        if (!exists && !db_.executeNative(object.second))
             return fail(db_.lastError().number, db_.lastError().description);
     }
-    triggers_.clear();
+    aside_.clear();
     return true;
 }
 

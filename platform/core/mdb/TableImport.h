@@ -21,10 +21,11 @@ public:
     // Called after every block of rows with the rows of the table copied so far.
     void setProgress(std::function<void(qint64)> progress) { progress_ = std::move(progress); }
 
-    // The file's triggers (the rules of its relations) go while the rows come in, in whatever
-    // order the source gives them, and are made again afterwards.
-    bool suspendTriggers();
-    bool restoreTriggers();
+    // The file's indexes and triggers (the rules of its relations) go while the rows come in,
+    // in whatever order the source gives them, and are made again afterwards: an index is
+    // built far quicker at once than row by row.
+    bool setAside();
+    bool restore();
 
     bool copy(TableSource& source, const SourceTable& table, qint64* read, qint64* written);
 
@@ -48,7 +49,7 @@ private:
 
     Database& db_;
     std::function<void(qint64)> progress_;
-    QList<QPair<QString, QString>> triggers_;
+    QList<QPair<QString, QString>> aside_;
     QStringList added_;
     Error error_;
 };
