@@ -128,11 +128,11 @@ static bool looksLikeDataFile(const QString& fileName)
 // The header mark of the engine's own files.
 constexpr qint64 applicationId = 1263948365;
 
-// The journal of a write is kept for the next one rather than made and deleted with each (a
-// rollback journal, as a file on a shared folder needs; a journal left by a killed writer still
-// rolls its transaction back). A kept journal is marked empty and reads so to any SQLite tool;
-// after a large transaction it shrinks back to a few pages.
-constexpr const char* ownJournalMode = "PRAGMA journal_mode=PERSIST; PRAGMA journal_size_limit=1048576";
+// A rollback journal, as a file on a shared folder needs (a journal left by a killed writer still
+// rolls its transaction back). Its file stays between writes, cut to nothing at each commit: no
+// old page image of a changed password or a deleted person stays in it, and an empty journal is
+// not even opened by the next read. Deleted rows are overwritten in the file itself too.
+constexpr const char* ownJournalMode = "PRAGMA journal_mode=TRUNCATE; PRAGMA secure_delete=ON";
 
 static bool isOwnFile(sqlite3* db)
 {
@@ -144,8 +144,8 @@ static bool isOwnFile(sqlite3* db)
     return own;
 }
 
-// The kept journal goes with the last user of the file: SQLite deletes it only when no other
-// connection is writing, and no other tool or copy of the folder finds it beside the file.
+// The kept (empty) journal goes with the last user of the file: SQLite deletes it only when no
+// other connection is writing, and no other tool or copy of the folder finds it beside the file.
 static void dropKeptJournal(sqlite3* db)
 {
     if (db && isOwnFile(db))
