@@ -1,5 +1,7 @@
 #include "KVR/datafiles/cDataFileArchive.h"
 
+#include "platform/core/mdb/MdbFile.h"
+
 #include "KVR/datafiles/DataFilesLog.h"
 #include "KVR/datafiles/cDataFileCheck.h"
 #include "KVR/datafiles/cHeldTemporaryFile.h"
@@ -249,7 +251,8 @@ QString cDataFileArchive::Extract(const QString& archivePath, const QString& fol
                                     .arg(dataFiles.join(QStringLiteral(", "))));
         return {};
     }
-    if (!ok || !IsDataFile(partial) || !renameOver(partial, target)) {
+    // A backup of the Windows version holds a Jet file, which the restore converts.
+    if (!ok || !(IsDataFile(partial) || jet::MdbFile::isJetFile(partial)) || !renameOver(partial, target)) {
         fail(cDataFileArchiveSource("Extract"), failed);
         return {};
     }

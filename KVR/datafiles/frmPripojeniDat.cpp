@@ -1,5 +1,6 @@
 #include "KVR/datafiles/frmPripojeniDat.h"
 
+#include "KVR/datafiles/cPrevodDat.h"
 #include "platform/core/registry/Keys.h"
 #include "KVR/datafiles/DataFilesLog.h"
 #include "KVR/datafiles/IDataFileHost.h"
@@ -53,6 +54,7 @@ const Button kButtons[] = {
     {"JOIN", QStyle::SP_FileLinkIcon, "Připojení existující databáze"},
     {"BACKUP", QStyle::SP_DriveFDIcon, "Záloha databáze"},
     {"RESTORE", QStyle::SP_BrowserReload, "Obnova databáze"},
+    {"TAKEOVER", QStyle::SP_ArrowUp, "Převzetí systémové databáze předchozí verze"},
     {"TOOLS", QStyle::SP_DriveHDIcon, "Údržba databáze"},
     {"PRINT", QStyle::SP_FileDialogDetailedView, "Tisk seznamu správ"},
     {"PROPERTY", QStyle::SP_FileDialogInfoView, "Nastavení vlastností databáze"},
@@ -159,6 +161,7 @@ void frmPripojeniDat::buildToolbar()
     connect(ToolbarAction(QStringLiteral("JOIN")), &QAction::triggered, this, [this] { PripojExistujici(false); });
     connect(ToolbarAction(QStringLiteral("BACKUP")), &QAction::triggered, this, &frmPripojeniDat::ZalohaDatabaze);
     connect(ToolbarAction(QStringLiteral("RESTORE")), &QAction::triggered, this, &frmPripojeniDat::ObnovaDatabaze);
+    connect(ToolbarAction(QStringLiteral("TAKEOVER")), &QAction::triggered, this, &frmPripojeniDat::PrevzitSystemovouDatabazi);
     connect(ToolbarAction(QStringLiteral("TOOLS")), &QAction::triggered, this, &frmPripojeniDat::UdrzbaDatabase);
     connect(ToolbarAction(QStringLiteral("PRINT")), &QAction::triggered, this,
             [] { prompt::msgBox(QStringLiteral("Tisk seznamu evidovaných databází")); });
@@ -276,9 +279,16 @@ void frmPripojeniDat::cmdOpen_Click()
 
 int frmPripojeniDat::OtevriDatabazi()
 {
-    const QString location = currentLocation();
+    QString location = currentLocation();
     if (location.isEmpty())
         return Failed;
+    // A file of the Windows version is converted first; its new file takes the entry's place.
+    if (cPrevodDat::JeStaraVerze(location)) {
+        location = cPrevodDat::Preved(location, m_Host.DAOSystemDB().get());
+        if (location.isEmpty())
+            return Declined;
+        LoadData(location);
+    }
     if (m_Host.Agenda() && m_Host.Agenda()->DAODataDB()
         && prompt::msgBox(QStringLiteral("Uzavřít stávající databázi a otevřít zvolenou ?"), prompt::Buttons::YesNo,
                           prompt::Icon::Question, QStringLiteral("Otevření databáze"), 2)
@@ -346,6 +356,11 @@ void frmPripojeniDat::PripojExistujici(bool ukazka)
                  QStringLiteral("Připojení dat"));
             return false;
         }
+        if (cPrevodDat::JeStaraVerze(path)) {
+            path = cPrevodDat::Preved(path, nullptr);
+            if (path.isEmpty())
+                return false;
+        }
         // Only a data file of this system is registered: its settings table and revision.
         const std::optional<QString> name = DataFileName(path);
         if (!name) {
@@ -358,6 +373,29 @@ void frmPripojeniDat::PripojExistujici(bool ukazka)
         LoadData(path);
         return true;
     }, true);
+}
+
+void frmPripojeniDat::PrevzitSystemovouDatabazi()
+{
+    prompt::FileDialog dialog;
+    dialog.directory = home::programFolder();
+    dialog.title = QStringLiteral("Systémová databáze předchozí verze");
+    dialog.fileName = QStringLiteral("KVR.MDB");
+    dialog.filter = QStringLiteral("Systémová databáze (KVR.MDB);;Databáze Access (*.mdb *.MDB);;Všechny soubory (*)");
+    const QString path = prompt::service().openFileName(dialog);
+    if (path.isEmpty())
+        return;
+    if (!cPrevodDat::JeStaraVerze(path)) {
+        datafiles::Warn(QStringLiteral("Zvolený soubor není databází předchozí verze programu !"), QStringLiteral("Převzetí dat"));
+        return;
+    }
+    const QString taken = cPrevodDat::PrevzitSystemovouDatabazi(path);
+    if (taken.isEmpty())
+        return;
+    // The open system database serves this session; the taken-over one from the next start.
+    modAPI::SaveRegValue(modAPI::ConfigKey, QStringLiteral("SystemDB"), taken, modAPI::REG_SZ);
+    prompt::msgBox(QStringLiteral("Převzatá systémová databáze se použije od příštího spuštění programu."),
+                   prompt::Buttons::Ok, prompt::Icon::Information, QStringLiteral("Převzetí dat"));
 }
 
 void frmPripojeniDat::CreateNewKVRData()

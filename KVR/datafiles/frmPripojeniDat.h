@@ -25,6 +25,8 @@ public:
     void PripojExistujici(bool ukazka);
     int OtevriDatabazi();
     void CreateNewKVRData();
+    // Takes over the system database of the Windows version for the next start.
+    void PrevzitSystemovouDatabazi();
     void Odstranit();
     void Vlastnosti();
     void ZalohaDatabaze();

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QProgressBar>
 #include <QPushButton>
 
 cPohodaDialog::cPohodaDialog(cAgenda& Agenda, const QString& Name, const QString& Title, QWidget* parent)

@@ -2,6 +2,7 @@
 
 #include "KVR/datafiles/DataFilesLog.h"
 #include "KVR/datafiles/cDataFileArchive.h"
+#include "KVR/datafiles/cPrevodDat.h"
 #include "KVR/datafiles/cUser.h"
 #include "KVR/datafiles/frmDatabaseInfo.h"
 #include "KVR/shell/cAgenda.h"
@@ -16,6 +17,7 @@
 #include "platform/core/vb/VbVariant.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -314,15 +316,30 @@ bool cAgendaTools::ObnovaDatabaze(QString archivePath, QString target)
             return false;
     }
     datafiles::cDataFileArchive archive;
-    const QString extracted = archive.Extract(archivePath, home::programFile(QStringLiteral("Extr")));
+    QString extracted = archive.Extract(archivePath, home::programFile(QStringLiteral("Extr")));
     if (extracted.isEmpty()) {
         prompt::msgBox(archive.LastError(), prompt::Buttons::Ok, prompt::Icon::Exclamation, kArchivace);
         return false;
     }
+    const QString archived = QFileInfo(extracted).fileName();
+    // A backup of the Windows version: its data file is converted and restored in the new form
+    // under the archived name.
+    if (cPrevodDat::JeStaraVerze(extracted)) {
+        const QString jetFile = extracted;
+        const QString converted = cPrevodDat::Preved(jetFile, nullptr);
+        QFile::remove(jetFile);
+        if (converted.isEmpty())
+            return false;
+        extracted = jetFile + QStringLiteral(".prevedeno");
+        if (!QFile::rename(converted, extracted)) {
+            QFile::remove(converted);
+            return false;
+        }
+    }
     // The archived name is compared as a name, never as a pattern.
     const bool targetNamed = !target.isEmpty()
-        && QFileInfo(target).fileName().compare(QFileInfo(extracted).fileName(), Qt::CaseInsensitive) == 0;
-    const QString destination = targetNamed ? target : home::programFile(QFileInfo(extracted).fileName());
+        && QFileInfo(target).fileName().compare(archived, Qt::CaseInsensitive) == 0;
+    const QString destination = targetNamed ? target : home::programFile(archived);
     const bool ownFile = sameFile(destination, agendaFile());
     if (QFileInfo::exists(destination) && !PotvrdPrepsani(destination, extracted)) {
         QFile::remove(extracted);

@@ -1,5 +1,6 @@
 #include "KVR/shell/cKVRApplication.h"
 
+#include "KVR/datafiles/cPrevodDat.h"
 #include "KVR/shell/IAgenda.h"
 #include "KVR/shell/StepAside.h"
 #include "KVR/shell/cAgenda.h"
@@ -159,7 +160,10 @@ void cKVRApplication::stampLastUse(const QString& path, const QString& name)
 
 bool cKVRApplication::PripojDataKVR(QWidget* parent)
 {
-    const QString path = registry::Store::instance().getString(registry::configKey(), QStringLiteral("LastKVRData"));
+    QString path = registry::Store::instance().getString(registry::configKey(), QStringLiteral("LastKVRData"));
+    // The last file may be one of the Windows version: it is converted before it opens.
+    if (cPrevodDat::JeStaraVerze(path))
+        path = cPrevodDat::Preved(path, m_DAOSystemDB.get());
     if (path.isEmpty()) {
         showDataFileWindow(parent);
         return true;

@@ -1,6 +1,7 @@
 #include "KVR/shell/modFileDialog.h"
 
 #include "KVR/datafiles/DataFilesLog.h"
+#include "KVR/datafiles/cPrevodDat.h"
 #include "KVR/shell/frmWelcomeWiz.h"
 #include "KVR/shell/modAPI.h"
 #include "KVRdata/schema/SystemDatabase.h"
@@ -33,6 +34,13 @@ QString askForSystemDatabase()
         const QString path = prompt::service().openFileName(SystemDatabaseDialog());
         if (path.isEmpty() || kvrdata::IsSystemDatabase(path))
             return path;
+        // The system database of the Windows version is taken over into a new one.
+        if (cPrevodDat::JeStaraVerze(path)) {
+            const QString taken = cPrevodDat::PrevzitSystemovouDatabazi(path);
+            if (!taken.isEmpty())
+                return taken;
+            continue;
+        }
         prompt::msgBox(QStringLiteral("Zvolený soubor není systémovou databází programu Kaveron !\r\n%1").arg(path),
                        prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Databáze"));
     }

@@ -1,6 +1,8 @@
 // The data-file register driven as a user would: attach, open, remove, properties, first start.
 #include "KVR/datafiles/IDataFileHost.h"
+#include "KVR/datafiles/cPrevodDat.h"
 #include "KVR/datafiles/cUser.h"
+#include "KVR/datafiles/modSecurity.h"
 #include "KVR/datafiles/frmDatabaseInfo.h"
 #include "KVR/datafiles/frmPripojeniDat.h"
 #include "KVR/datafiles/frmPripojeniDatFirst.h"
@@ -13,6 +15,9 @@
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/schema/CreateDataFile.h"
+#include "KVRdata/schema/SystemDatabase.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/mdb/DataFileSource.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <QAction>
@@ -256,4 +261,133 @@ TEST(DataFileRegister, InformationWindowRows)
     EXPECT_EQ(window.lvwInfo()->topLevelItem(0)->text(1), QStringLiteral("0.019"));
     EXPECT_EQ(window.lvwInfo()->topLevelItem(1)->toolTip(1), QStringLiteral("/x/y.mdb"));
     EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("cmdProperties"))->isEnabled());
+}
+
+namespace {
+
+// A file of the Windows version: the Jet header, its tables read from an old data file of this
+// program that the schema code makes at revision 15 (no Jet file of this system can be written
+// here). The original's bytes are checked to stay as they were.
+class OldVersionFile {
+public:
+    explicit OldVersionFile(bool dataFile)
+    {
+        const QString tables = kvrtest::path(QStringLiteral("tabulky.sqlite"));
+        jet::Error error;
+        if (dataFile) {
+            auto built = kvrdata::BuildDataFile(tables, 15, &error);
+            EXPECT_TRUE(built) << error.description.toStdString();
+            EXPECT_TRUE(built->db->Execute(QStringLiteral(
+                "INSERT INTO ParametryKVR (UserID, ValueName, ValueType, ValueLong) VALUES (0, 'Revize', 3, 15);")));
+            EXPECT_TRUE(built->db->Execute(QStringLiteral(
+                "INSERT INTO ParametryKVR (UserID, ValueName, ValueType, ValueString) VALUES (0, 'NazevKVR', 8, 'Stará správa');")));
+            built->db->CloseDatabase();
+            EXPECT_TRUE(built->engine->commitTrans());
+            engine = built->engine;
+        } else {
+            engine = jet::Database::create(tables, &error);
+            EXPECT_TRUE(engine && engine->execute(QStringLiteral("CREATE TABLE Faktury (ID COUNTER, Cislo TEXT(10));")));
+        }
+        path = kvrtest::path(QStringLiteral("Agenda.mdb"));
+        QFile jet(path);
+        EXPECT_TRUE(jet.open(QIODevice::WriteOnly));
+        bytes = QByteArray("\x00\x01\x00\x00Standard Jet DB\x00\x01", 21) + QByteArray(4075, '\0');
+        jet.write(bytes);
+        jet.close();
+        cPrevodDat::setSource([db = engine](const QString&, jet::Error*) { return std::make_unique<jet::DataFileSource>(db); });
+    }
+    ~OldVersionFile() { cPrevodDat::setSource(nullptr); }
+
+    bool unchanged() const
+    {
+        QFile jet(path);
+        return jet.open(QIODevice::ReadOnly) && jet.readAll() == bytes;
+    }
+
+    std::shared_ptr<jet::Database> engine;
+    QString path;
+    QByteArray bytes;
+};
+
+QString ConvertedPath()
+{
+    return kvrtest::path(QStringLiteral("Agenda (převedeno).mdb"));
+}
+
+} // namespace
+
+TEST(DataFileRegister, AFileOfTheWindowsVersionIsConvertedBesideItAndOpened)
+{
+    FakeDataFileHost host;
+    const OldVersionFile old(true);
+    ASSERT_TRUE(cPrevodDat::JeStaraVerze(old.path));
+    host.system->Execute(QStringLiteral("INSERT INTO SeznamKVR (Nazev, Location) VALUES ('Stará správa', ?)"), {old.path});
+    frmPripojeniDat window(host);
+    window.LoadData(old.path);
+
+    // Declined: nothing is made and the entry stays.
+    kvrtest::prompt().answer(prompt::Answer::No);
+    EXPECT_EQ(window.OtevriDatabazi(), frmPripojeniDat::Declined);
+    EXPECT_FALSE(QFileInfo::exists(ConvertedPath()));
+    EXPECT_EQ(Scalar(*host.system, QStringLiteral("SELECT Location FROM SeznamKVR")).toString(), old.path);
+
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    EXPECT_EQ(window.OtevriDatabazi(), frmPripojeniDat::Opened);
+    const QStringList told = kvrtest::prompt().texts();
+    ASSERT_EQ(told.size(), 2) << told.join(u'|').toStdString();
+    EXPECT_TRUE(told[0].contains(QStringLiteral("předchozí verze programu")));
+    EXPECT_TRUE(told[0].contains(QStringLiteral("původní soubor zůstane beze změny")));
+    EXPECT_TRUE(told[1].contains(QStringLiteral("Revize datového souboru: 15 → 19")));
+    ASSERT_NE(host.agenda, nullptr);
+    EXPECT_EQ(host.agenda->DataDBName(), ConvertedPath());
+    EXPECT_EQ(Rows(host), 1);
+    EXPECT_EQ(Scalar(*host.system, QStringLiteral("SELECT Location FROM SeznamKVR")).toString(), ConvertedPath());
+    EXPECT_EQ(modAPI::GetRegSetting(modAPI::ConfigKey, QStringLiteral("LastKVRData")).toString(), ConvertedPath());
+    EXPECT_TRUE(old.unchanged());
+}
+
+TEST(DataFileRegister, AJetFileThatIsNoDataFileIsNotAttached)
+{
+    FakeDataFileHost host;
+    const OldVersionFile foreign(false);
+    frmPripojeniDat window(host);
+    kvrtest::prompt().file(foreign.path);
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    window.ToolbarAction(QStringLiteral("JOIN"))->trigger();
+    EXPECT_EQ(Rows(host), 0);
+    EXPECT_EQ(kvrtest::prompt().texts().filter(QStringLiteral("není datovým souborem programu KVR")).size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(ConvertedPath()));
+    EXPECT_TRUE(foreign.unchanged());
+}
+
+TEST(DataFileRegister, TheSystemDatabaseOfTheWindowsVersionIsTakenOverForTheNextStart)
+{
+    FakeDataFileHost host;
+    const QString tables = kvrtest::path(QStringLiteral("system.sqlite"));
+    ASSERT_TRUE(kvrdata::CreateSystemDatabase(tables));
+    const auto old = jet::Database::open(tables);
+    ASSERT_TRUE(old->execute(QStringLiteral("INSERT INTO Uzivatele (ID, Jmeno, [User], [Password]) VALUES (5, 'Eva Malá', 'eva', 'kvetina');")));
+    const QString jetPath = kvrtest::path(QStringLiteral("STARY.MDB"));
+    QFile jet(jetPath);
+    ASSERT_TRUE(jet.open(QIODevice::WriteOnly));
+    jet.write(QByteArray("\x00\x01\x00\x00Standard Jet DB\x00\x00", 21) + QByteArray(4075, '\0'));
+    jet.close();
+    cPrevodDat::setSource([old](const QString&, jet::Error*) { return std::make_unique<jet::DataFileSource>(old); });
+    frmPripojeniDat window(host);
+    kvrtest::prompt().file(jetPath);
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    window.ToolbarAction(QStringLiteral("TAKEOVER"))->trigger();
+    cPrevodDat::setSource(nullptr);
+    const QString taken = modAPI::GetRegSetting(modAPI::ConfigKey, QStringLiteral("SystemDB")).toString();
+    EXPECT_EQ(QFileInfo(taken).fileName(), QStringLiteral("STARY (převedeno).MDB"));
+    ASSERT_TRUE(kvrdata::IsSystemDatabase(taken));
+    const auto db = jet::Database::open(taken);
+    auto q = db->queryNative(QStringLiteral("SELECT Password FROM Uzivatele WHERE ID = 5"));
+    ASSERT_TRUE(q && q->next());
+    EXPECT_TRUE(q->value(0).toString().startsWith(modSecurity::HashMarker()));
+    EXPECT_TRUE(modSecurity::PasswordVerify(QStringLiteral("kvetina"), q->value(0).toString()));
+    // The password is never shown in what the clerk is told.
+    EXPECT_TRUE(kvrtest::prompt().texts().filter(QStringLiteral("kvetina")).isEmpty());
+    EXPECT_TRUE(kvrtest::prompt().texts().filter(QStringLiteral("Uživatelů: 2")).size() == 1);
 }

@@ -4,6 +4,14 @@
 #include "platform/core/jet/JetTypes.h"
 
 #include <QString>
+#include <memory>
+#include <optional>
+
+class cDAODBServices;
+
+namespace jet {
+class Database;
+}
 
 namespace kvrdata {
 
@@ -11,5 +19,17 @@ namespace kvrdata {
 // renamed into place when complete. False with the error in *error when it cannot be made or does
 // not reach the current revision; then no new file is left and a file that was there stays.
 bool CreateDataFile(const QString& path, jet::Error* error = nullptr);
+
+// A file being built: the engine holds it open in one transaction that the builder commits.
+struct NewDataFile {
+    std::shared_ptr<jet::Database> engine;
+    std::shared_ptr<cDAODBServices> db;
+    int revision = 0;
+};
+
+// Gives the new, empty file `file` the base schema, the template queries and rows and the upgrade
+// steps up to `lastRevision` (without the rows that record a revision and a name). nullopt with
+// the error when the schema cannot be made or stops short of `lastRevision`.
+std::optional<NewDataFile> BuildDataFile(const QString& file, int lastRevision, jet::Error* error);
 
 } // namespace kvrdata

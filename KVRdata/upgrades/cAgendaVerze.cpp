@@ -18,10 +18,11 @@ namespace {
 
 constexpr int LastHistoricRevision = 15;
 
-int runHistoricSteps(const std::shared_ptr<cDAODBServices>& services, int revision)
+int runHistoricSteps(const std::shared_ptr<cDAODBServices>& services, int revision, int lastRevision)
 {
     cAgendaVerzeOld old;
     old.setDAODataDB(services);
+    old.setLastRevision(qMin(lastRevision, LastHistoricRevision));
     return old.ProverVerziDatabaze(revision);
 }
 
@@ -40,7 +41,10 @@ void logError(const QString& procedure, const vb::VbError& e)
 
 } // namespace
 
-cAgendaVerze::cAgendaVerze() : m_HistoricSteps(runHistoricSteps)
+cAgendaVerze::cAgendaVerze()
+    : m_HistoricSteps([this](const std::shared_ptr<cDAODBServices>& services, int revision) {
+          return runHistoricSteps(services, revision, m_LastRevision);
+      })
 {
     kvrdata::Main();
 }
@@ -52,11 +56,11 @@ void cAgendaVerze::ProverVerziDatabaze()
     if (!m_DAODataDB)
         return kvrdata::LogError(QStringLiteral("cAgendaVerze.ProverVerziDatabaze"), 91,
                                  vb::ErrorText(91), true);
-    if (m_Revize < LastHistoricRevision)
+    if (m_Revize < LastHistoricRevision && m_Revize < m_LastRevision)
         m_Revize = m_HistoricSteps(m_DAODataDB, m_Revize);
     // A step that failed must not be passed over by a later one, or it would never run again.
-    for (int revision = LastHistoricRevision + 1; m_Revize >= LastHistoricRevision && revision <= CurrentRevision;
-         ++revision) {
+    const int last = qMin(m_LastRevision, CurrentRevision);
+    for (int revision = LastHistoricRevision + 1; m_Revize >= LastHistoricRevision && revision <= last; ++revision) {
         if (m_Revize < revision && !runStep(revision))
             break;
     }

@@ -37,6 +37,10 @@ public:
     using HistoricSteps = std::function<int(const std::shared_ptr<cDAODBServices>&, int)>;
     void setHistoricSteps(HistoricSteps steps) { m_HistoricSteps = std::move(steps); }
 
+    // The steps stop after this revision: a new file is given the schema of an older revision
+    // to take the rows of a file of that revision.
+    void setLastRevision(qint32 value) { m_LastRevision = value; }
+
 private:
     bool runStep(int revision);
     void Revize_Obdobi();
@@ -47,5 +51,6 @@ private:
     qint32 m_Revize = 0;
     qint32 m_YearBegin = 2000;
     qint16 m_MaxYear = 0;
+    qint32 m_LastRevision = CurrentRevision;
     HistoricSteps m_HistoricSteps;
 };
