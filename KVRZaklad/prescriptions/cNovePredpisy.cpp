@@ -118,8 +118,11 @@ bool cNovePredpisy::Vytvor(const cPasporty& Pasporty, const std::function<bool(c
     // The month is counted again under the write lock: a run of the same month at another
     // workstation either has stored before this count or waits until this run has.
     cWriteScope zapis(m_Connection);
+    const auto odmitnuto = [&] {
+        return NovePredpisyChyba(Chyba, m_Connection ? m_Connection->CallError().description : QString());
+    };
     if (!zapis.IsOpen())
-        return NovePredpisyChyba(Chyba, m_Connection->CallError().description);
+        return odmitnuto();
     cPredpisy archiv;
     archiv.setConnection(m_Connection);
     if (archiv.CountRecord(Data.Obdobi) > Data.Existujici)
@@ -128,7 +131,7 @@ bool cNovePredpisy::Vytvor(const cPasporty& Pasporty, const std::function<bool(c
     if (!archiv.UlozPredpisy(predpisy))
         return false;
     if (!zapis.Commit())
-        return NovePredpisyChyba(Chyba, m_Connection->CallError().description);
+        return odmitnuto();
     m_Ulozeno = int(predpisy.size());
     return true;
 }

@@ -35,6 +35,18 @@ protected:
                 QStringLiteral("UPDATE PrijatePlatby SET PredpisID = %1 WHERE ID = %2").arg(predpis).arg(platba),
                 QStringLiteral("UPDATE Predpisy SET KUhrade = %1 WHERE ID = %2").arg(kUhrade).arg(predpis)};
     }
+    // The payment the matching left (above its amount due), its one candidate marked with the
+    // whole payment; null when it was not left so.
+    std::shared_ptr<cPrijatePlatbyItem> Marked(int platba, QString* key)
+    {
+        EXPECT_TRUE(platby.NactiNeprirazenePlatby());
+        const auto payment = platby.FindItem(platba);
+        if (!payment || platby.NactiKandidaty(payment->Key()) != 1)
+            return nullptr;
+        *key = payment->Predpisy()->Items().front()->Key();
+        payment->Predpisy()->OznacPlatbu(*key, payment->Castka());
+        return payment;
+    }
     bool Shown(const QString& text) const
     {
         for (const QString& shown : kvrtest::prompt().texts())
@@ -95,12 +107,9 @@ TEST_F(PaymentsTwoStations, ASecondJoinToThePrescriptionWaitsAndCountsBothPaymen
     const int predpis = InsertPredpis(ids.novak, M, 800, 800);
     const int vyssi = InsertPlatba(ids.novak, QString(), 1000);   // above the amount due: left for the clerk
     const int bezPlatce = InsertPlatba(0, M, 300);                 // no payer: left for the clerk
-    ASSERT_TRUE(platby.NactiNeprirazenePlatby());
-    const auto payment = platby.FindItem(vyssi);
+    QString key;
+    const auto payment = Marked(vyssi, &key);
     ASSERT_TRUE(payment);
-    ASSERT_EQ(platby.NactiKandidaty(payment->Key()), 1);
-    const QString key = payment->Predpisy()->Items().front()->Key();
-    payment->Predpisy()->OznacPlatbu(key, payment->Castka());
     kvrtest::OtherStation other(connection->FileName());
     ASSERT_EQ(other.Hold(Join(predpis, bezPlatce, 300, 500)), QString());
     other.CommitAfter(300);
@@ -116,12 +125,9 @@ TEST_F(PaymentsTwoStations, AJoinRefusedByAHeldFileKeepsThePayment)
     jet::Database::setLockWait(100);
     const int predpis = InsertPredpis(ids.novak, M, 800, 800);
     const int vyssi = InsertPlatba(ids.novak, QString(), 1000);
-    ASSERT_TRUE(platby.NactiNeprirazenePlatby());
-    const auto payment = platby.FindItem(vyssi);
+    QString key;
+    const auto payment = Marked(vyssi, &key);
     ASSERT_TRUE(payment);
-    ASSERT_EQ(platby.NactiKandidaty(payment->Key()), 1);
-    const QString key = payment->Predpisy()->Items().front()->Key();
-    payment->Predpisy()->OznacPlatbu(key, payment->Castka());
     kvrtest::OtherStation other(connection->FileName());
     ASSERT_EQ(other.Hold({QStringLiteral("UPDATE Predpisy SET Poznamka = 'x' WHERE ID = %1").arg(predpis)}), QString());
 
