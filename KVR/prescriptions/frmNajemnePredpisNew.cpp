@@ -263,7 +263,8 @@ bool frmNajemnePredpisNew::cmdCreate_Click()
         if (answer != prompt::Answer::Yes)
             return false;
     }
-    VytvorPredpisy();
+    if (!VytvorPredpisy(before))
+        return false;
     cPredpisy predpisy;
     predpisy.setConnection(m_Agenda.DataDBConnection());
     return predpisy.CountRecord(Obdobi()) > before;
@@ -281,7 +282,7 @@ void frmNajemnePredpisNew::SetRunning(bool Running)
     DoCmd::SetBusyCursor(Running);
 }
 
-void frmNajemnePredpisNew::VytvorPredpisy()
+bool frmNajemnePredpisNew::VytvorPredpisy(int Existujici)
 {
     SetRunning(true);
     std::shared_ptr<cPasportTreeSelection> vyber;
@@ -304,6 +305,7 @@ void frmNajemnePredpisNew::VytvorPredpisy()
     udaje.Vystaveno = m_Vystaveno->Value().toDate();
     udaje.Splatno = m_Splatno->Value().toDate();
     udaje.Ucet = m_UcetCombo->Ucet();
+    udaje.Existujici = Existujici;
     const auto vybran = [&](const cPasport& pasport) {
         return !vyber || vyber->InCollection(QStringLiteral("ID%1").arg(pasport.ID()));
     };
@@ -318,13 +320,14 @@ void frmNajemnePredpisNew::VytvorPredpisy()
     if (ok) {
         prompt::msgBox(QStringLiteral("Tvorba předpisů nájemného byla úspěšně ukončena !"), prompt::Buttons::Ok,
                        prompt::Icon::Information, QStringLiteral("Tvorba předpisů"));
-        return;
+        return true;
     }
     if (!chyba.isEmpty()) {
         modUtils::WriteLog(QStringLiteral("KVR.frmNajemnePredpisNew.VytvorPredpisy: 5 - %1").arg(chyba), false, 0);
         prompt::msgBox(chyba + QStringLiteral("\r\n\r\nŽádný předpis období nebyl uložen."), prompt::Buttons::Ok,
                        prompt::Icon::Exclamation, QStringLiteral("Chyba"));
     }
+    return false;
 }
 
 // ---- finding a tenant in the tree

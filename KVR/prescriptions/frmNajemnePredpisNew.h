@@ -53,7 +53,9 @@ private:
     void BuildLayout();
     void Form_Load();
     void NastavDatumy();
-    void VytvorPredpisy();
+    // Existujici: the prescriptions of the period the clerk was told of before the run. False
+    // when nothing was stored (said).
+    bool VytvorPredpisy(int Existujici);
     // The first (or the next) unit whose tenant's name holds the text.
     void Vyhledej(const QString& Text, bool Dalsi);
     void chkDomy_Click();

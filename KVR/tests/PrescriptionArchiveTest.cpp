@@ -13,6 +13,7 @@
 #include "KVR/tests/PersonRegisterFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"
+#include "KVR/shell/cAgenda.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/passports/cPasportTree.h"
 #include "KVRdata/access/cADODBRecordset.h"
@@ -21,6 +22,7 @@
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
+#include "platform/testsupport/OtherStation.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <QAction>
@@ -195,6 +197,33 @@ TEST_F(PrescriptionArchive, CreatesThePrescriptionsOfCheckedBuildingsThenOfAllAn
     archiv->setObdobiStart(202703);
     EXPECT_EQ(rows(archiv), vse);
     EXPECT_EQ(archiv->lblStatus()->text(), QStringLiteral("Záznam: 1 / %1").arg(vse));
+}
+
+// Another workstation stores the month's prescriptions while this one counts and makes them:
+// neither was told of a duplicate, so this run stores nothing and says why.
+TEST_F(PrescriptionArchive, AMonthStoredMeanwhileAtAnotherStationIsNotStoredTwice)
+{
+    const QString obdobi = QStringLiteral("Obdobi='202704'");
+    ASSERT_EQ(count(obdobi), 0);
+    kvrtest::OtherStation other(agenda->DataDBName());
+    ASSERT_EQ(other.Hold({QStringLiteral("INSERT INTO Predpisy (RowGUID, Pasport, Obdobi, Najemnik, Celkem, KUhrade, DatumTvorby) "
+                                         "SELECT '0000000000000000000000000000AB04', Pasport, '202704', Najemnik, Celkem, "
+                                         "Celkem, DatumTvorby FROM Predpisy ORDER BY ID LIMIT 1")}),
+              QString());
+    other.CommitAfter(300);
+    withNewWindow([&](frmNajemnePredpisNew* w) {
+        choosePeriod(w, 2027, 4);
+        kvrtest::prompt().clear();
+        kvrtest::prompt().answer(prompt::Answer::Yes);
+        EXPECT_FALSE(w->cmdCreate_Click());
+        ASSERT_EQ(shown().size(), 2) << shown().join(u'|').toStdString();
+        EXPECT_EQ(shown().value(1), QString::fromUtf8("Archiv předpisů již obsahuje předpisy pro zvolené období !\r\n\r\n"
+                                                      "Mezitím je vytvořila jiná pracovní stanice.\r\n\r\n"
+                                                      "Žádný předpis období nebyl uložen."));
+    });
+    EXPECT_EQ(count(obdobi), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM PredpisyPolozky INNER JOIN Predpisy ON PredpisyPolozky.Predpis = "
+                                    "Predpisy.ID WHERE Predpisy.Obdobi='202704'")).toInt(), 0);
 }
 
 TEST_F(PrescriptionArchive, StartDialogNarrowsToAYearOrAPeriodOrShowsAll)

@@ -7,7 +7,9 @@
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRZaklad/prescriptions/cPredpisyItem.h"
 #include "KVRZaklad/rent/cPredpisyPreload.h"
+#include "KVRdata/access/cConnection.h"
 #include "KVRdata/access/cReadScope.h"
+#include "KVRdata/access/cWriteScope.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
 
@@ -51,6 +53,13 @@ int NovePredpisyUcetNadrazeny(const QHash<int, const cPasport*>& uzly, const cPa
         parent = uzel->ParentID();
     }
     return 0;
+}
+
+bool NovePredpisyChyba(QString* chyba, const QString& text)
+{
+    if (chyba)
+        *chyba = text;
+    return false;
 }
 
 QString NovePredpisyNazev(const cPasport& pasport)
@@ -106,10 +115,23 @@ bool cNovePredpisy::Vytvor(const cPasporty& Pasporty, const std::function<bool(c
     QList<std::shared_ptr<cPredpisyItem>> predpisy;
     if (!Vyrob(Pasporty, Vybran, Data, Krok, predpisy, Chyba))
         return false;
+    // The month is counted again under the write lock: a run of the same month at another
+    // workstation either has stored before this count or waits until this run has.
+    cWriteScope zapis(m_Connection);
+    const auto odmitnuto = [&] {
+        return NovePredpisyChyba(Chyba, m_Connection ? m_Connection->CallError().description : QString());
+    };
+    if (!zapis.IsOpen())
+        return odmitnuto();
     cPredpisy archiv;
     archiv.setConnection(m_Connection);
+    if (archiv.CountRecord(Data.Obdobi) > Data.Existujici)
+        return NovePredpisyChyba(Chyba, QStringLiteral("Archiv předpisů již obsahuje předpisy pro zvolené období !\r\n\r\n"
+                                                       "Mezitím je vytvořila jiná pracovní stanice."));
     if (!archiv.UlozPredpisy(predpisy))
         return false;
+    if (!zapis.Commit())
+        return odmitnuto();
     m_Ulozeno = int(predpisy.size());
     return true;
 }

@@ -23,6 +23,9 @@ public:
         QDate Vystaveno;     // invalid: the moment the prescription was made
         QDate Splatno;       // invalid: no due date
         qint32 Ucet = 0;     // the account of units whose building has none
+        // The prescriptions of the period that the clerk knew of when he started the run: more
+        // found when the run stores were made meanwhile at another workstation.
+        int Existujici = 0;
     };
 
     // The months by name in the nominative, January first.
@@ -40,8 +43,10 @@ public:
     void setNajemnici(cNajemnici* value) { m_Najemnici = value; }
 
     // Makes and stores the prescriptions of the passports that Vybran takes (all when it is
-    // empty); Krok is told after every passport. False when nothing was stored: Chyba names
-    // the unit and the reason (empty when the storing reported its failure itself).
+    // empty); Krok is told after every passport. The period is counted again under the write
+    // lock before anything is stored: when it holds more prescriptions than Data.Existujici,
+    // nothing is stored. False when nothing was stored: Chyba names the unit and the reason,
+    // or the period made meanwhile (empty when the storing reported its failure itself).
     bool Vytvor(const cPasporty& Pasporty, const std::function<bool(const cPasport&)>& Vybran, const Udaje& Data,
                 const std::function<void(int Hotovo)>& Krok, QString* Chyba);
     // Prescriptions stored by the last run.

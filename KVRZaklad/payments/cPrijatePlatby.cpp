@@ -3,6 +3,7 @@
 #include "KVRdata/access/AdoConnection.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
+#include "KVRdata/access/cWriteScope.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
@@ -332,27 +333,24 @@ bool cPrijatePlatby::NactiNeprirazenePlatby()
         jet::Database& database = BulkDatabase::Of(Connection());
         const BulkStatement::HeldPages held(database);
         Run run;
-        auto due = database.query(QStringLiteral("SELECT ID, Najemnik, Obdobi, Pasport, VS, KUhrade FROM Predpisy "
-                                                 "WHERE (Predpisy.KUhrade <> 0) ORDER BY Predpisy.Obdobi, Predpisy.ID;"),
-                                  jet::Dialect::Ado);
-        EntityCheck::Require(due != nullptr, database.lastError());
-        while (due->next()) {
-            Due row{due->value(0).toInt(), due->value(2).toString(), modMain::Nz(due->value(3), 0).toInt(),
-                    due->value(4).isNull() ? QString() : due->value(4).toString(), vb::CCur(due->value(5))};
-            run.DueByPayer[modMain::Nz(due->value(1), 0).toInt()].append(row);
+        {
+            // What is due and what is unlinked is read under the write lock: a run at another
+            // workstation waits, then finds the links of this one made and makes none twice.
+            cWriteScope scope(Connection());
+            EntityCheck::Require(scope.IsOpen(), Connection()->CallError());
+            ReadDue(run);
+            ReadUnlinked(run);
+            InitProgress.Raise(int(run.Unlinked.size()));
+            for (const Received& payment : run.Unlinked) {
+                const enmPredpisJoinStates state = Match(run, payment);
+                if (state != kvrPrijatePlatbyJoin_Unknow)
+                    run.Left.insert(payment.ID, state);
+                UpdateProgress.Raise();
+            }
+            StatusText.Raise(QStringLiteral("Uložení vytvořených vazeb ..."));
+            Store(run);
+            EntityCheck::Require(scope.Commit(), Connection()->CallError());
         }
-        EntityCheck::Require(!due->error(), due->error());
-        due.reset();
-        ReadUnlinked(run);
-        InitProgress.Raise(int(run.Unlinked.size()));
-        for (const Received& payment : run.Unlinked) {
-            const enmPredpisJoinStates state = Match(run, payment);
-            if (state != kvrPrijatePlatbyJoin_Unknow)
-                run.Left.insert(payment.ID, state);
-            UpdateProgress.Raise();
-        }
-        StatusText.Raise(QStringLiteral("Uložení vytvořených vazeb ..."));
-        Store(run);
         HoldUnlinked(run, rs);
         return true;
     });
@@ -361,6 +359,21 @@ bool cPrijatePlatby::NactiNeprirazenePlatby()
         DataLoad.Raise();
     StatusText.Raise(QString());
     return matched;
+}
+
+void cPrijatePlatby::ReadDue(Run& run) const
+{
+    jet::Database& database = PaymentsDatabase::Of(Connection());
+    auto due = database.query(QStringLiteral("SELECT ID, Najemnik, Obdobi, Pasport, VS, KUhrade FROM Predpisy "
+                                             "WHERE (Predpisy.KUhrade <> 0) ORDER BY Predpisy.Obdobi, Predpisy.ID;"),
+                              jet::Dialect::Ado);
+    EntityCheck::Require(due != nullptr, database.lastError());
+    while (due->next()) {
+        Due row{due->value(0).toInt(), due->value(2).toString(), modMain::Nz(due->value(3), 0).toInt(),
+                due->value(4).isNull() ? QString() : due->value(4).toString(), vb::CCur(due->value(5))};
+        run.DueByPayer[modMain::Nz(due->value(1), 0).toInt()].append(row);
+    }
+    EntityCheck::Require(!due->error(), due->error());
 }
 
 void cPrijatePlatby::ReadUnlinked(Run& run) const

@@ -49,8 +49,9 @@ public:
     // Sets the reason of the payment under Key and tells ItemChanged.
     void ChangeState(const QString& Key, enmPredpisJoinStates State);
     // Links every unlinked payment to one prescription of its payer and period where the rules
-    // find one, and holds the rest with their reason. All or nothing: the links, the payments'
-    // prescription and the amounts still due are written in one transaction.
+    // find one, and holds the rest with their reason. All or nothing: what is due and unlinked
+    // is read, and the links, the payments' prescription and the amounts still due are written,
+    // in one transaction that holds the file's write lock from its start.
     bool NactiNeprirazenePlatby();
     // Fills the Predpisy of the payment under Key with its candidates, step by step until one
     // finds any: its payer in its period, its payer and variable symbol, its payer alone, its
@@ -98,6 +99,7 @@ private:
     struct Due;
     struct Received;
     struct Run;
+    void ReadDue(Run& run) const;
     void ReadUnlinked(Run& run) const;
     static enmPredpisJoinStates Match(Run& run, const Received& payment);
     static void Link(Run& run, const Received& payment, Due& prescription);

@@ -17,6 +17,7 @@
 #include "platform/core/jet/sql/Translator.h"
 
 #include <array>
+#include <atomic>
 #include <variant>
 #include <QDir>
 #include <QFile>
@@ -30,7 +31,8 @@ namespace jet {
 
 namespace {
 
-constexpr int busyTimeoutMs = 5000;
+// Longer than a clerk's save or a monthly run usually holds the file at another workstation.
+std::atomic<int> lockWaitMs{30000};
 
 QMutex registryMutex;
 QHash<QString, std::weak_ptr<Database>>& registry()
@@ -86,6 +88,7 @@ struct Database::Private {
     QHash<QString, QString> attached;   // schema alias -> file
     Error lastError;
     int depth = 0;
+    bool outerBegun = false;   // the outermost level is a transaction begun by this object
     QList<quint64> schemaAtLevel;   // the schema version when each open level began
     quint64 generation = 0;
     std::array<qint64, 3> seen{-1, -1, -1};   // total changes, data_version, schema version
@@ -165,7 +168,7 @@ static Error openHandle(const QString& fileName, bool create, sqlite3** out)
     int rc = sqlite3_open_v2(QFile::encodeName(fileName).constData(), &db, flags, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_extended_result_codes(db, 1);
-        sqlite3_busy_timeout(db, busyTimeoutMs);
+        sqlite3_busy_timeout(db, lockWaitMs);
         // A monthly run writes tens of thousands of rows in one transaction: with SQLite's
         // default 2 MB page cache it spills pages to the file before the commit. The pages kept
         // for rolling back to a savepoint stay in memory too: nested transactions (a unit's
@@ -665,21 +668,60 @@ bool Database::intoTable(sql::Translation& t)
 
 bool Database::beginTrans()
 {
-    if (!executeNative(QStringLiteral("SAVEPOINT kvr%1").arg(d->depth + 1)))
+    if (d->depth == 0) {
+        d->hold.release(d->db);
+        // Within a transaction begun outside the engine's own levels only a savepoint can nest.
+        d->outerBegun = sqlite3_get_autocommit(d->db) != 0;
+    }
+    const bool begun = d->depth == 0 && d->outerBegun ? beginWriting()
+                                                       : executeNative(QStringLiteral("SAVEPOINT kvr%1").arg(d->depth + 1));
+    if (!begun)
         return false;
     ++d->depth;
     d->schemaAtLevel.append(d->schema->version());
     return true;
 }
 
+// A transaction that read first and then wrote would be refused at once when another
+// workstation writes: SQLite cannot wait for the upgrade of its lock without risking a deadlock.
+// So the write lock comes first, waited for. BEGIN IMMEDIATE locks every attached file as well;
+// with files attached (read by links, and maybe open for writing by another handle of this
+// process) the lock of the file alone is taken by writing its own header mark again. A file
+// that cannot be written (a template in a read-only folder) is only read.
+bool Database::beginWriting()
+{
+    if (sqlite3_db_readonly(d->db, "main") == 1 || (!d->attached.isEmpty() && !isOwnFile(d->db)))
+        return executeNative(QStringLiteral("BEGIN"));
+    if (d->attached.isEmpty())
+        return executeNative(QStringLiteral("BEGIN IMMEDIATE"));
+    if (!executeNative(QStringLiteral("BEGIN")))
+        return false;
+    if (executeNative(QStringLiteral("PRAGMA main.application_id=%1").arg(applicationId)))
+        return true;
+    const Error error = lastError();
+    executeNative(QStringLiteral("ROLLBACK"));
+    setError(error);
+    return false;
+}
+
 bool Database::commitTrans()
 {
     if (d->depth == 0)
         return fail(err::NoTransaction, QStringLiteral("You tried to commit or rollback a transaction without first beginning a transaction."));
+    if (d->depth == 1 && d->outerBegun) {
+        if (executeNative(QStringLiteral("COMMIT"))) {
+            closeLevel();
+            return true;
+        }
+        // Left open, the failed transaction would swallow every later one of the handle.
+        const Error error = lastError();
+        rollbackTrans();
+        setError(error);
+        return false;
+    }
     if (!executeNative(QStringLiteral("RELEASE kvr%1").arg(d->depth)))
         return false;
-    --d->depth;
-    d->schemaAtLevel.removeLast();
+    closeLevel();
     return true;
 }
 
@@ -687,15 +729,26 @@ bool Database::rollbackTrans()
 {
     if (d->depth == 0)
         return fail(err::NoTransaction, QStringLiteral("You tried to commit or rollback a transaction without first beginning a transaction."));
-    const QString name = QStringLiteral("kvr%1").arg(d->depth);
-    if (!executeNative(QStringLiteral("ROLLBACK TO ") + name) || !executeNative(QStringLiteral("RELEASE ") + name))
-        return false;
-    --d->depth;
+    if (d->depth == 1 && d->outerBegun) {
+        // An error of the engine may have ended the transaction already.
+        if (!sqlite3_get_autocommit(d->db) && !executeNative(QStringLiteral("ROLLBACK")))
+            return false;
+    } else {
+        const QString name = QStringLiteral("kvr%1").arg(d->depth);
+        if (!executeNative(QStringLiteral("ROLLBACK TO ") + name) || !executeNative(QStringLiteral("RELEASE ") + name))
+            return false;
+    }
     ++d->generation;   // ROLLBACK TO is not seen by the rollback hook
     // Schema changes made inside the level are gone from the file: read it again.
-    if (d->schemaAtLevel.takeLast() != d->schema->version())
+    if (closeLevel() != d->schema->version())
         d->schema->load();
     return true;
+}
+
+quint64 Database::closeLevel()
+{
+    --d->depth;
+    return d->schemaAtLevel.takeLast();
 }
 
 int Database::transactionDepth() const
@@ -885,6 +938,20 @@ bool Database::compactDatabase(const QString& source, const QString& target, Err
     const bool ok = db->executeNative(QStringLiteral("VACUUM INTO ?"), {target});
     report(error, db->lastError());
     return ok;
+}
+
+void Database::setLockWait(int milliseconds)
+{
+    lockWaitMs = milliseconds;
+    QMutexLocker lock(&registryMutex);
+    for (const auto& weak : std::as_const(registry()))
+        if (const auto db = weak.lock())
+            sqlite3_busy_timeout(db->d->db, milliseconds);
+}
+
+int Database::lockWait()
+{
+    return lockWaitMs;
 }
 
 bool Database::isOpen(const QString& fileName)

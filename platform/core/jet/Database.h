@@ -59,12 +59,20 @@ public:
     // Empty on an error.
     QString translate(const QString& jetSql, Dialect dialect = Dialect::Dao);
 
-    // Transactions nest: each begin opens a savepoint; commit and rollback close the
-    // innermost one. Commit or rollback with none pending fails (3034).
+    // Transactions nest: the outermost takes the file's write lock before anything is read in
+    // it, so that what it reads stays as read until it ends: a transaction at another
+    // workstation waits for it (see setLockWait), and then reads what it stored. Inner ones are
+    // savepoints; commit and rollback close the innermost one. Commit or rollback with none
+    // pending fails (3034); an outermost commit that fails rolls the transaction back.
     bool beginTrans();
     bool commitTrans();
     bool rollbackTrans();
     int transactionDepth() const;
+
+    // How long a statement or a transaction waits for another workstation's write before it
+    // fails with 3260: for every file open in the process and those opened later.
+    static void setLockWait(int milliseconds);
+    static int lockWait();
 
     // Reads between beginRead and endRead (a window's loads, a run's) share one shared lock of
     // the file instead of taking it for each statement; it is given up after a short hold and
@@ -134,6 +142,9 @@ private:
     bool intoTable(sql::Translation& t);
     // Steps a statement to its end; false (with lastError) when it is null or fails.
     bool runToEnd(std::unique_ptr<Statement> statement);
+    bool beginWriting();
+    // Forgets the innermost level; the schema version when it began.
+    quint64 closeLevel();
     // Counts every rollback of the current handle in the data generation.
     void watchRollbacks();
     qint64 dataVersion() const;

@@ -54,7 +54,11 @@ Error sqliteError(sqlite3* db, int rc)
     const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
     switch (rc & 0xff) {
     case SQLITE_CONSTRAINT: return constraintError(message, rc);
+    // After the engine's whole wait: the clerk is told why, and that the work is still there to
+    // be done again (a failed save rolls back and keeps what was typed).
     case SQLITE_BUSY:
+        return {err::Locked, QStringLiteral("Soubor dat právě zapisuje jiná pracovní stanice. Nic nebylo ztraceno, "
+                                            "zkuste to prosím za chvíli znovu.")};
     case SQLITE_LOCKED:
         return {err::Locked, QStringLiteral("The database is locked by another user (%1).").arg(message)};
     case SQLITE_CORRUPT: return {err::Corrupt, QStringLiteral("The database is corrupted: %1").arg(message)};

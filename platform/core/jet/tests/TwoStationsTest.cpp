@@ -1,0 +1,134 @@
+// Two workstations on one data file: a transaction takes the file's write lock before it reads,
+// waits for another station's write, and a write held longer than the wait is refused in the
+// clerk's words with nothing lost.
+#include "platform/core/jet/tests/JetFixture.h"
+#include "platform/testsupport/OtherStation.h"
+
+namespace {
+
+class TwoStations : public JetTest {
+protected:
+    void SetUp() override
+    {
+        JetTest::SetUp();
+        run({"CREATE TABLE T (ID LONG CONSTRAINT PK PRIMARY KEY, Val LONG)", "INSERT INTO T VALUES (1, 10)",
+             "INSERT INTO T VALUES (2, 20)"});
+    }
+    void TearDown() override { jet::Database::setLockWait(wait); }
+
+    int val(int id) { return scalar(QStringLiteral("SELECT Val FROM T WHERE ID = %1").arg(id)).toInt(); }
+
+    const int wait = jet::Database::lockWait();
+};
+
+bool isBusyMessage(const jet::Error& error)
+{
+    return error.number == 3260
+        && error.description == QString::fromUtf8("Soubor dat právě zapisuje jiná pracovní stanice. Nic nebylo ztraceno, "
+                                                  "zkuste to prosím za chvíli znovu.");
+}
+
+} // namespace
+
+TEST_F(TwoStations, ATransactionThatReadsBeforeItWritesWaitsForTheOtherStationAndReadsItsWork)
+{
+    kvrtest::OtherStation other(db->fileName());
+    ASSERT_EQ(other.Hold({QStringLiteral("UPDATE T SET Val = 11 WHERE ID = 1")}), QString());
+    other.CommitAfter(300);
+    ASSERT_TRUE(db->beginTrans()) << db->lastError().description.toStdString();
+    // Read under the lock: the other station's work is there, and what is written on it stays.
+    const int read = val(1);
+    EXPECT_EQ(read, 11);
+    ASSERT_TRUE(db->execute(QStringLiteral("UPDATE T SET Val = %1 WHERE ID = 2").arg(read + 100)))
+        << db->lastError().description.toStdString();
+    ASSERT_TRUE(db->commitTrans()) << db->lastError().description.toStdString();
+    EXPECT_EQ(db->transactionDepth(), 0);
+    EXPECT_EQ(other.Value(QStringLiteral("SELECT Val FROM T WHERE ID = 2")), QStringLiteral("111"));
+}
+
+TEST_F(TwoStations, AWriteHeldLongerThanTheWaitIsRefusedInCzechAndNothingIsLost)
+{
+    jet::Database::setLockWait(100);
+    kvrtest::OtherStation other(db->fileName());
+    ASSERT_EQ(other.Hold({QStringLiteral("UPDATE T SET Val = 11 WHERE ID = 1")}), QString());
+    EXPECT_FALSE(db->beginTrans());
+    EXPECT_TRUE(isBusyMessage(db->lastError())) << db->lastError().description.toStdString();
+    EXPECT_EQ(db->transactionDepth(), 0);
+    // A single statement outside a transaction waits and is refused the same way.
+    EXPECT_FALSE(db->execute(QStringLiteral("UPDATE T SET Val = 21 WHERE ID = 2")));
+    EXPECT_TRUE(isBusyMessage(db->lastError())) << db->lastError().description.toStdString();
+    ASSERT_EQ(other.Commit(), QString());
+    // The other station's work stands; this one's is done again once the file is free.
+    EXPECT_EQ(val(1), 11);
+    EXPECT_EQ(val(2), 20);
+    ASSERT_TRUE(db->beginTrans());
+    ASSERT_TRUE(db->execute(QStringLiteral("UPDATE T SET Val = 21 WHERE ID = 2")));
+    ASSERT_TRUE(db->commitTrans());
+    EXPECT_EQ(val(2), 21);
+}
+
+// The commit waits for readers to leave the file; one that stays longer leaves the transaction
+// rolled back, not open to swallow the handle's later work.
+TEST_F(TwoStations, ACommitThatCannotHaveTheFileIsRolledBack)
+{
+    jet::Database::setLockWait(100);
+    kvrtest::OtherStation other(db->fileName());
+    ASSERT_TRUE(db->beginTrans());
+    ASSERT_TRUE(db->execute(QStringLiteral("UPDATE T SET Val = 12 WHERE ID = 1")));
+    ASSERT_EQ(other.HoldRead(QStringLiteral("SELECT * FROM T")), QString());
+    EXPECT_FALSE(db->commitTrans());
+    EXPECT_TRUE(isBusyMessage(db->lastError())) << db->lastError().description.toStdString();
+    EXPECT_EQ(db->transactionDepth(), 0);
+    other.Rollback();
+    EXPECT_EQ(val(1), 10);
+    ASSERT_TRUE(db->beginTrans());
+    ASSERT_TRUE(db->execute(QStringLiteral("UPDATE T SET Val = 13 WHERE ID = 1")));
+    ASSERT_TRUE(db->commitTrans());
+    EXPECT_EQ(other.Value(QStringLiteral("SELECT Val FROM T WHERE ID = 1")), QStringLiteral("13"));
+}
+
+// Inner levels roll back alone; the outermost commits what they kept.
+TEST_F(TwoStations, NestedLevelsInsideTheLockedTransaction)
+{
+    ASSERT_TRUE(db->beginTrans());
+    ASSERT_TRUE(db->execute(QStringLiteral("UPDATE T SET Val = 30 WHERE ID = 1")));
+    ASSERT_TRUE(db->beginTrans());
+    ASSERT_TRUE(db->execute(QStringLiteral("UPDATE T SET Val = 40 WHERE ID = 2")));
+    ASSERT_TRUE(db->rollbackTrans());
+    ASSERT_TRUE(db->beginTrans());
+    ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO T VALUES (3, 50)")));
+    ASSERT_TRUE(db->commitTrans());
+    ASSERT_TRUE(db->commitTrans());
+    EXPECT_EQ(column(QStringLiteral("SELECT Val FROM T ORDER BY ID")), (QVariantList{30, 20, 50}));
+    ASSERT_TRUE(db->beginTrans());
+    ASSERT_TRUE(db->execute(QStringLiteral("DELETE FROM T")));
+    ASSERT_TRUE(db->rollbackTrans());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM T")).toInt(), 3);
+    EXPECT_FALSE(db->rollbackTrans());
+    EXPECT_EQ(db->lastError().number, 3034);
+}
+
+// A file that a statement reads through a link stays free for the station that writes it (it
+// may be this process's own other handle).
+TEST_F(TwoStations, AFileReadThroughALinkIsNotLockedByATransaction)
+{
+    const QString linked = kvrtest::path(QStringLiteral("druhy.mdb"));
+    {
+        auto second = jet::Database::create(linked);
+        ASSERT_TRUE(second);
+        ASSERT_TRUE(second->execute(QStringLiteral("CREATE TABLE U (ID LONG, Val LONG)")));
+        ASSERT_TRUE(second->execute(QStringLiteral("INSERT INTO U VALUES (1, 5)")));
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Val FROM U IN '%1'").arg(linked)).toInt(), 5);
+    ASSERT_TRUE(db->beginTrans());
+    const int read = scalar(QStringLiteral("SELECT Val FROM U IN '%1'").arg(linked)).toInt();
+    ASSERT_TRUE(db->execute(QStringLiteral("UPDATE T SET Val = %1 WHERE ID = 1").arg(10 + read)));
+    kvrtest::OtherStation linkedWriter(linked, 0);
+    EXPECT_EQ(linkedWriter.Hold({QStringLiteral("UPDATE U SET Val = 6")}), QString());
+    // The file itself is locked all the same.
+    kvrtest::OtherStation writer(db->fileName(), 0);
+    EXPECT_NE(writer.Hold(), QString());
+    ASSERT_TRUE(db->commitTrans());
+    EXPECT_EQ(linkedWriter.Commit(), QString());
+    EXPECT_EQ(val(1), 15);
+}
