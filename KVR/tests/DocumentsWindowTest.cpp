@@ -29,6 +29,8 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QTest>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -429,6 +431,39 @@ TEST_F(DocumentsWindow, DeadlinesOpenAfterLoginWithTheUsersDueTasks)
     ASSERT_TRUE(execute("UPDATE Ukoly SET Splneno = True"));
     window->Show();
     EXPECT_TRUE(window->MdiArea()->subWindowList().isEmpty());
+}
+
+TEST_F(DocumentsWindow, DeadlinesOpenOnceAsAnOrdinaryChildWindowTheClerkCanClose)
+{
+    const auto system = systemdbtest::NewSystemDb(QStringLiteral("System.mdb"));
+    auto user = std::make_shared<cUser>();
+    user->setDAODB(system);
+    ASSERT_TRUE(user->Login(1, true));
+    window->KVRAppl().setCurrentUser(user);
+    // The first start opens the agenda through the register and then shows the main window.
+    window->AgendaOpened();
+    window->Show();
+    const auto subs = window->MdiArea()->subWindowList();
+    ASSERT_EQ(subs.size(), 1);
+    QMdiSubWindow* deadlines = subs.front();
+    EXPECT_TRUE(deadlines->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(deadlines->windowFlags() & Qt::WindowSystemMenuHint);
+    EXPECT_FALSE((deadlines->windowFlags() & Qt::Tool) == Qt::Tool);
+    // Another child window closing leaves the clerk's order: the deadlines stay behind.
+    auto* other = window->MdiArea()->addSubWindow(new QWidget);
+    other->show();
+    auto* third = window->MdiArea()->addSubWindow(new QWidget);
+    third->show();
+    window->MdiArea()->setActiveSubWindow(third);
+    third->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->MdiArea()->activeSubWindow(), other);
+    // Ctrl+F4 closes it as any child window.
+    window->MdiArea()->setActiveSubWindow(deadlines);
+    QPointer<QMdiSubWindow> kept(deadlines);
+    QTest::keyClick(deadlines->widget(), Qt::Key_F4, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!kept || !kept->isVisible());
 }
 
 TEST_F(DocumentsWindow, DialogOpensTheFileAndShowsItsPropertiesStornoStoresNothing)

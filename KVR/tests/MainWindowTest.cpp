@@ -33,6 +33,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -408,12 +409,26 @@ TEST_F(MainWindow, ClosingWritesThePositionFirstAndAChildMayCancel)
     EXPECT_FALSE(window->close());
     const registry::Store& store = registry::Store::instance();
     EXPECT_EQ(store.getLong(registry::formsKey(), "MainWidth"), window->geometry().width() * 15);
-    EXPECT_EQ(store.getLong(registry::formsKey(), "MainTop"), window->geometry().top() * 15);
+    // The stored corner is the frame's, as the window is placed again at the next start.
+    EXPECT_EQ(store.getLong(registry::formsKey(), "MainTop"), window->pos().y() * 15);
     ASSERT_NE(window->ProgressBar(), nullptr);
     EXPECT_NE(window->ProgressBar()->Control(), nullptr);
 
     made[0]->refuseClose = false;
     EXPECT_TRUE(window->close());
+}
+
+TEST_F(MainWindow, TheStoredCornerPlacesTheFrameSoTheTitleBarIsOnTheScreen)
+{
+    registry::Store::instance().setDword(registry::formsKey(), "MainTop", 0);
+    registry::Store::instance().setDword(registry::formsKey(), "MainLeft", 0);
+    registry::Store::instance().setDword(registry::formsKey(), "MainWidth", 600 * 15);
+    registry::Store::instance().setDword(registry::formsKey(), "MainHeight", 400 * 15);
+    ASSERT_TRUE(window->Load());
+    window->show();
+    QApplication::processEvents();
+    const QRect screen = window->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(window->frameGeometry())) << window->frameGeometry().y();
 }
 
 TEST_F(MainWindow, AMinimizedWindowKeepsTheStoredPosition)

@@ -10,15 +10,6 @@ namespace fit {
 
 namespace {
 
-QHeaderView* columnsOf(QAbstractItemView& view)
-{
-    if (auto* tree = qobject_cast<QTreeView*>(&view))
-        return tree->header();
-    if (auto* table = qobject_cast<QTableView*>(&view))
-        return table->horizontalHeader();
-    return nullptr;
-}
-
 // A tree's rows as shown (unfolded branches included), at most `limit` of them.
 int treeNeed(const QTreeView& tree, int column, int limit)
 {
@@ -63,8 +54,7 @@ int ColumnFit::Need(const QAbstractItemView& view, int column)
 {
     if (!view.model())
         return 0;
-    auto& self = const_cast<QAbstractItemView&>(view);
-    const QHeaderView* header = columnsOf(self);
+    const QHeaderView* header = TextRoom::Columns(view);
     int need = header ? TextRoom::HeaderNeed(*header, column) : 0;
     const auto* tree = qobject_cast<const QTreeView*>(&view);
     if (tree && tree->model()->hasChildren(tree->model()->index(0, 0)))
@@ -77,7 +67,7 @@ int ColumnFit::Need(const QAbstractItemView& view, int column)
 
 void ColumnFit::Fit(QAbstractItemView& view)
 {
-    QHeaderView* header = columnsOf(view);
+    QHeaderView* header = TextRoom::Columns(view);
     if (!header || !view.model())
         return;
     int last = -1;

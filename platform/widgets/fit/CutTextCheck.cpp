@@ -1,6 +1,7 @@
 #include "platform/widgets/fit/CutTextCheck.h"
 
 #include "platform/widgets/fit/TextRoom.h"
+#include "platform/widgets/fit/WindowFit.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -17,7 +18,6 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
@@ -147,15 +147,6 @@ void checkHeader(QList<CutText>& cuts, const QHeaderView& header)
     }
 }
 
-const QHeaderView* columnsOf(const QAbstractItemView& view)
-{
-    if (const auto* tree = qobject_cast<const QTreeView*>(&view))
-        return tree->header();
-    if (const auto* table = qobject_cast<const QTableView*>(&view))
-        return table->horizontalHeader();
-    return nullptr;
-}
-
 void checkCell(QList<CutText>& cuts, const QAbstractItemView& view, const QModelIndex& index)
 {
     const QRect rect = view.visualRect(index);
@@ -187,7 +178,7 @@ QList<CutText> CutTextCheck::ViewTexts(const QAbstractItemView& view)
     QList<CutText> cuts;
     if (!view.model())
         return cuts;
-    const QHeaderView* header = columnsOf(view);
+    const QHeaderView* header = TextRoom::Columns(view);
     if (header)
         checkHeader(cuts, *header);
     if (const auto* list = qobject_cast<const QListView*>(&view); list && list->viewMode() != QListView::ListMode)
@@ -236,17 +227,9 @@ QList<CutText> CutTextCheck::Texts(const QWidget& window)
     return cuts;
 }
 
-QRect CutTextCheck::Room(const QWidget& window)
-{
-    if (const auto* sub = qobject_cast<const QMdiSubWindow*>(&window); sub && sub->mdiArea())
-        return sub->mdiArea()->viewport()->rect();
-    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect();
-}
-
 bool CutTextCheck::Outside(const QWidget& window)
 {
-    const QRect room = Room(window);
+    const QRect room = WindowFit::Room(window);
     if (room.isEmpty())
         return false;
     const QRect frame = qobject_cast<const QMdiSubWindow*>(&window) ? window.geometry() : window.frameGeometry();

@@ -3,7 +3,6 @@
 // button or header has, a grid cell shown elided, and a window lying outside the screen or the
 // main window's work area. Used by the developer tool that walks every window and by the tests.
 #include <QList>
-#include <QRect>
 #include <QString>
 
 class QAbstractItemView;
@@ -28,8 +27,6 @@ public:
     // True when the window's frame leaves the available screen, or a child window of a
     // multiple-document area leaves the area.
     static bool Outside(const QWidget& window);
-    // The area the window must keep inside: the screen's available area or the document area.
-    static QRect Room(const QWidget& window);
 };
 
 } // namespace fit

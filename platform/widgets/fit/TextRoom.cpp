@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTableView>
+#include <QTreeView>
 
 namespace fit {
 
@@ -39,6 +41,15 @@ int TextRoom::CellNeed(const QAbstractItemView& view, const QModelIndex& index)
     if (index.data(Qt::CheckStateRole).isValid())
         need += style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &view) + 4;
     return need;
+}
+
+QHeaderView* TextRoom::Columns(const QAbstractItemView& view)
+{
+    if (const auto* tree = qobject_cast<const QTreeView*>(&view))
+        return tree->header();
+    if (const auto* table = qobject_cast<const QTableView*>(&view))
+        return table->horizontalHeader();
+    return nullptr;
 }
 
 int TextRoom::HeaderNeed(const QHeaderView& header, int section)

@@ -19,6 +19,8 @@ public:
     // The width the cell's content takes: text, icon, check box and focus frame; indentation
     // of a tree's nested rows not included.
     static int CellNeed(const QAbstractItemView& view, const QModelIndex& index);
+    // The header over the view's columns; null for a view without one.
+    static QHeaderView* Columns(const QAbstractItemView& view);
     // The width the section's caption takes with its margins and, when shown, the sort mark.
     static int HeaderNeed(const QHeaderView& header, int section);
 };
