@@ -678,14 +678,12 @@ void frmMain::codeExport()
 
 void frmMain::showHelp(bool Index)
 {
-    const QString file = registry::Store::instance().getString(registry::configKey(), QStringLiteral("HelpFile"));
-    if (file.isEmpty() || !QFileInfo::exists(file)) {
-        prompt::msgBox(QStringLiteral("Unable to display Help Contents. There is no Help associated with this project."),
-                       prompt::Buttons::Ok, prompt::Icon::Information, windowTitle());
-        return;
-    }
     Q_UNUSED(Index);
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file)) && Index)
+    // A help file the station names; else the help pages the program ships.
+    QString file = registry::Store::instance().getString(registry::configKey(), QStringLiteral("HelpFile"));
+    if (file.isEmpty() || !QFileInfo::exists(file))
+        file = modNapoveda::Obsah();
+    if (file.isEmpty() || !QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
         prompt::msgBox(QStringLiteral("Nápovědu nelze otevřít."), prompt::Buttons::Ok, prompt::Icon::Exclamation, windowTitle());
 }
 

@@ -26,6 +26,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
 #include <QDialog>
 #include <QFile>
 #include <QMdiArea>
@@ -473,13 +478,35 @@ TEST_F(MainWindow, CodeExportNeedsAnOpenDataFile)
     EXPECT_EQ(shown(), QStringList{"Není otevřena žádná Kaveron !"});
 }
 
-TEST_F(MainWindow, HelpWithoutAHelpFileSaysSo)
+// Records the pages given to the browser.
+class HelpPages : public QObject {
+    Q_OBJECT
+public:
+    HelpPages() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~HelpPages() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+TEST_F(MainWindow, HelpWithoutAHelpFileOpensTheShippedCzechPages)
 {
     ASSERT_TRUE(window->Load());
-    window->RunMenuCommand("mnuHelpHelp");
-    ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
-    EXPECT_EQ(kvrtest::prompt().shown()[0].title, "Kaveron");
-    EXPECT_EQ(shown(), QStringList{"Unable to display Help Contents. There is no Help associated with this project."});
+    HelpPages pages;
+    for (const char* command : {"mnuHelpHelp", "mnuHelpContent"})
+        window->RunMenuCommand(command);
+    EXPECT_TRUE(shown().isEmpty());
+    ASSERT_EQ(pages.opened.size(), 2);
+    const QString contents = pages.opened[0].toLocalFile();
+    EXPECT_TRUE(contents.endsWith(QStringLiteral("Napoveda/obsah.html")));
+    QFile page(contents);
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(page.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("Obsah a rejstřík")));
+    // Every page it links to lies beside it.
+    static const QRegularExpression link(QStringLiteral("href=\"([^\"]+)\""));
+    for (const auto& match : link.globalMatch(text))
+        EXPECT_TRUE(QFileInfo::exists(QFileInfo(contents).dir().filePath(match.captured(1)))) << match.captured(1).toStdString();
 }
 
 TEST_F(MainWindow, InspectionCheckNeedsAnAgendaAndIsQuietAtStartup)
