@@ -6,10 +6,13 @@
 #include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 
 namespace fit {
@@ -18,6 +21,28 @@ namespace {
 
 const char* const kWatchedModel = "kvrFitModel";
 const char* const kFitPending = "kvrFitPending";
+
+const char* const kWatchedBox = "kvrFitBox";
+
+// The pixels a box's text lacks: its frame, the box's own margins and the cursor beside it.
+int missingWidth(const QLineEdit& box)
+{
+    const int frame = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &box) : 0;
+    const QMargins margins = box.textMargins();
+    const int have = box.width() - 2 * frame - margins.left() - margins.right() - 4;
+    return box.fontMetrics().horizontalAdvance(box.text()) + 1 - have;
+}
+
+// A read-only box in a layout shows a value the clerk cannot scroll to: it is made wide enough
+// for it, and the layout gives it the room.
+void widenShownValue(QLineEdit& box)
+{
+    if (!box.isReadOnly() || !box.parentWidget() || !box.parentWidget()->layout() || box.echoMode() != QLineEdit::Normal)
+        return;
+    const int missing = missingWidth(box);
+    if (missing > 0)
+        box.setMinimumWidth(box.width() + missing);
+}
 
 bool isPlacedWindow(const QWidget& widget)
 {
@@ -107,6 +132,12 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event)
     auto* widget = static_cast<QWidget*>(watched);
     if (auto* view = qobject_cast<QAbstractItemView*>(widget); view && !qobject_cast<QHeaderView*>(widget)) {
         watch(*view);
+    } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+        widenShownValue(*box);
+        if (!box->property(kWatchedBox).toBool()) {
+            box->setProperty(kWatchedBox, true);
+            connect(box, &QLineEdit::textChanged, box, [box] { widenShownValue(*box); });
+        }
     } else if (isPlacedWindow(*widget)) {
         if (qobject_cast<QMdiSubWindow*>(widget))
             widget->setMinimumSize(widget->minimumSize().expandedTo(UsableMinimum.boundedTo(widget->size())));

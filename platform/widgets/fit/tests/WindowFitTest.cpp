@@ -3,6 +3,7 @@
 #include "platform/widgets/fit/WindowFit.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -106,6 +107,22 @@ TEST(WindowFitTest, WindowsLargerThanTheScreenAreMadeToFitIt)
     window.show();
     QTest::qWait(20);
     EXPECT_FALSE(fit::CutTextCheck::Outside(window));
+}
+
+TEST(WindowFitTest, AReadOnlyBoxInALayoutWidensToTheValueItShows)
+{
+    fit::WindowFit::Install();
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* box = new QLineEdit(&window);
+    box->setReadOnly(true);
+    box->setMaximumWidth(QWIDGETSIZE_MAX);
+    layout->addWidget(box);
+    window.resize(120, 40);
+    window.show();
+    box->setText(QStringLiteral("Sídliště Na Výsluní / Květinová 1032/3, Horní Lhota"));
+    QTest::qWait(20);
+    EXPECT_TRUE(fit::CutTextCheck::Texts(window).isEmpty());
 }
 
 TEST(WindowFitTest, CheckFindsACutBoxAndLabel)
