@@ -2,7 +2,8 @@
 // toolbar, the cards and the lists reach on the sample agenda (or a copy of FILE, such as the
 // large agenda of samplegen --large) on an offscreen screen of the given size (1024x768 by
 // default), and lists for each window how many texts are cut and whether it lies outside the
-// screen or the work area; --list names every cut text, --all names the clean windows too. Exit 1 when anything is found.
+// screen or the work area; --list names every cut text, --all names the clean windows too,
+// --shots FOLDER saves a picture of each window there (run under Xvfb to see the desktop's frames). Exit 1 when anything is found.
 #include "KVR/app/AllWindows.h"
 #include "KVR/shell/AppSetup.h"
 #include "KVR/shell/MainMenuTable.h"
@@ -40,6 +41,7 @@ struct Options {
     QString Agenda;
     bool List = false;
     bool All = false;
+    QString Shots;
 };
 
 Options parse(int argc, char** argv)
@@ -54,6 +56,8 @@ Options parse(int argc, char** argv)
             options.List = true;
         else if (!std::strcmp(argv[i], "--all"))
             options.All = true;
+        else if (!std::strcmp(argv[i], "--shots") && i + 1 < argc)
+            options.Shots = QString::fromLocal8Bit(argv[++i]);
     }
     return options;
 }
@@ -76,7 +80,8 @@ void useScreen(const QTemporaryDir& dir, const QByteArray& size)
 
 class Walk {
 public:
-    Walk(frmMain& main, const Options& options) : m_Main(main), m_List(options.List), m_All(options.All)
+    Walk(frmMain& main, const Options& options)
+        : m_Main(main), m_List(options.List), m_All(options.All), m_Shots(options.Shots)
     {
         // Modal windows run their own loop: they are looked at and closed from a timer.
         m_Modal.setInterval(40);
@@ -246,6 +251,8 @@ private:
     void report(const QString& name, const QWidget& window)
     {
         ++m_Views;
+        if (!m_Shots.isEmpty())
+            const_cast<QWidget&>(window).grab().save(QStringLiteral("%1/%2-%3.png").arg(m_Shots).arg(m_Views, 3, 10, QLatin1Char('0')).arg(name));
         const QList<fit::CutText> cuts = fit::CutTextCheck::Texts(window);
         const bool outside = fit::CutTextCheck::Outside(window);
         if (cuts.isEmpty() && !outside) {
@@ -272,6 +279,7 @@ private:
     frmMain& m_Main;
     bool m_List;
     bool m_All;
+    QString m_Shots;
     QTimer m_Modal;
     bool m_InModal = false;
     QSet<const QWidget*> m_Seen;

@@ -67,6 +67,14 @@ int ColumnFit::Need(const QAbstractItemView& view, int column)
 
 void ColumnFit::Fit(QAbstractItemView& view)
 {
+    // A table's row numbers: a long list outgrows the record selector's designed width.
+    if (auto* table = qobject_cast<QTableView*>(&view); table && table->verticalHeader()->isVisible()) {
+        QHeaderView* rows = table->verticalHeader();
+        if (const int need = TextRoom::RowNumbersNeed(*rows); need > rows->width()) {
+            const bool fixed = rows->minimumWidth() == rows->maximumWidth();
+            fixed ? rows->setFixedWidth(need) : rows->setMinimumWidth(need);
+        }
+    }
     QHeaderView* header = TextRoom::Columns(view);
     if (!header || !view.model())
         return;

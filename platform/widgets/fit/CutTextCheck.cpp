@@ -181,6 +181,11 @@ QList<CutText> CutTextCheck::ViewTexts(const QAbstractItemView& view)
     const QHeaderView* header = TextRoom::Columns(view);
     if (header)
         checkHeader(cuts, *header);
+    if (const auto* table = qobject_cast<const QTableView*>(&view); table && table->verticalHeader()->isVisible()) {
+        const QHeaderView& rows = *table->verticalHeader();
+        add(cuts, rows, "header", rows.model()->headerData(rows.model()->rowCount() - 1, Qt::Vertical).toString(),
+            TextRoom::RowNumbersNeed(rows), rows.width());
+    }
     if (const auto* list = qobject_cast<const QListView*>(&view); list && list->viewMode() != QListView::ListMode)
         return cuts;
     const int bottom = view.viewport()->height();

@@ -52,6 +52,16 @@ QHeaderView* TextRoom::Columns(const QAbstractItemView& view)
     return nullptr;
 }
 
+int TextRoom::RowNumbersNeed(const QHeaderView& header)
+{
+    const int rows = header.model() ? header.model()->rowCount() : 0;
+    if (rows == 0)
+        return 0;
+    const QString last = header.model()->headerData(rows - 1, Qt::Vertical).toString();
+    const int margin = header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    return last.isEmpty() ? 0 : TextWidth(header.fontMetrics(), last) + 2 * margin + 2;
+}
+
 int TextRoom::HeaderNeed(const QHeaderView& header, int section)
 {
     if (!header.model())

@@ -21,6 +21,8 @@ public:
     static int CellNeed(const QAbstractItemView& view, const QModelIndex& index);
     // The header over the view's columns; null for a view without one.
     static QHeaderView* Columns(const QAbstractItemView& view);
+    // The width the vertical header needs for its widest caption: the last row's number.
+    static int RowNumbersNeed(const QHeaderView& header);
     // The width the section's caption takes with its margins and, when shown, the sort mark.
     static int HeaderNeed(const QHeaderView& header, int section);
 };

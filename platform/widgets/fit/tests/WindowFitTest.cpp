@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -123,6 +125,19 @@ TEST(WindowFitTest, AReadOnlyBoxInALayoutWidensToTheValueItShows)
     box->setText(QStringLiteral("Sídliště Na Výsluní / Květinová 1032/3, Horní Lhota"));
     QTest::qWait(20);
     EXPECT_TRUE(fit::CutTextCheck::Texts(window).isEmpty());
+}
+
+TEST(WindowFitTest, TheRowNumbersOfALongTableAreShownWhole)
+{
+    QStandardItemModel model(120005, 1);
+    QTableView table;
+    table.setModel(&model);
+    table.verticalHeader()->setFixedWidth(19);
+    table.resize(300, 200);
+    table.show();
+    fit::ColumnFit::Fit(table);
+    QTest::qWait(10);
+    EXPECT_TRUE(fit::CutTextCheck::Texts(table).isEmpty());
 }
 
 TEST(WindowFitTest, CheckFindsACutBoxAndLabel)
