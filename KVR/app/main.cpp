@@ -6,13 +6,13 @@
 #include "KVR/shell/frmMain.h"
 #include "KVR/shell/frmSplash.h"
 #include "KVR/shell/modStartup.h"
-#include "platform/core/process/HugePageHeap.h"
+#include "platform/core/process/HeapGrowth.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
-    platform::HugePageHeap::use(argv);
+    platform::HeapGrowth::use();
     QApplication app(argc, argv);
     AppSetup::SetUp();
     cProgramFolderInstall::Install();

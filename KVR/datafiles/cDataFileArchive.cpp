@@ -2,26 +2,20 @@
 
 #include "KVR/datafiles/DataFilesLog.h"
 #include "KVR/datafiles/cDataFileCheck.h"
+#include "KVR/datafiles/cHeldTemporaryFile.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/TableDefs.h"
 
-#include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSysInfo>
-#include <QUuid>
 
 #include <archive.h>
 #include <archive_entry.h>
-#include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <memory>
-#include <unistd.h>
 
 namespace datafiles {
 
@@ -44,27 +38,6 @@ QString baseName(const QString& path)
     return dot < 0 ? name : name.left(dot);
 }
 
-// This computer in the names of temporary files, so that a shared folder tells whose they are.
-QString hostTag()
-{
-    static const QString tag = QString::fromLatin1(
-        QCryptographicHash::hash(QSysInfo::machineHostName().toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
-    return tag;
-}
-
-// "~<file name>.<tag>.<computer>-<process>.<random>": a new, unused name beside `path`.
-QString siblingTemporary(const QString& path, const QString& tag)
-{
-    const QFileInfo info(path);
-    return info.absolutePath() + QStringLiteral("/~") + info.fileName() + u'.' + tag + u'.' + hostTag() + u'-'
-        + QString::number(QCoreApplication::applicationPid()) + u'.' + QUuid::createUuid().toString(QUuid::Id128).left(8);
-}
-
-bool processRuns(qint64 pid)
-{
-    return pid == QCoreApplication::applicationPid() || ::kill(pid_t(pid), 0) == 0 || errno != ESRCH;
-}
-
 bool renameOver(const QString& from, const QString& to)
 {
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
@@ -74,12 +47,6 @@ void removeJournals(const QString& path)
 {
     for (const char* suffix : {"-journal", "-wal", "-shm"})
         QFile::remove(path + QLatin1String(suffix));
-}
-
-void removeWithJournals(const QString& path)
-{
-    QFile::remove(path);
-    removeJournals(path);
 }
 
 // "<name>_poskozeny_<yyyyMMdd_hhmmss>.<suffix>" beside the damaged file, not yet taken.
@@ -140,7 +107,7 @@ bool cDataFileArchive::IsDataFile(const QString& path)
 int cDataFileArchive::RemoveStaleTemporaries(const QString& folder)
 {
     static const QRegularExpression own(
-        QStringLiteral("^~.+\\.(?:snapshot|part|compact)\\.([0-9a-f]{8})-([0-9]+)\\.[0-9a-f]{8}(?:-journal)?$"));
+        QStringLiteral("^~.+\\.(?:snapshot|part|compact)\\.([0-9a-f]{8})-[0-9]+\\.[0-9a-f]{8}(-journal)?$"));
     const QDateTime now = QDateTime::currentDateTime();
     int removed = 0;
     const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("~*")}, QDir::Files | QDir::Hidden);
@@ -148,8 +115,18 @@ int cDataFileArchive::RemoveStaleTemporaries(const QString& folder)
         const QRegularExpressionMatch match = own.match(file.fileName());
         if (!match.hasMatch())
             continue;
-        const bool ownGone = match.captured(1) == hostTag() && !processRuns(match.captured(2).toLongLong());
-        if ((ownGone || file.lastModified().secsTo(now) > kStaleAfterSeconds) && QFile::remove(file.absoluteFilePath()))
+        const bool ownComputer = match.captured(1) == cHeldTemporaryFile::HostTag();
+        const bool old = file.lastModified().secsTo(now) > kStaleAfterSeconds;
+        const QString path = file.absoluteFilePath();
+        if (match.capturedLength(2) > 0) {
+            // A journal goes with its file; alone it is left from a file removed meanwhile.
+            const QString main = path.chopped(match.capturedLength(2));
+            if (!QFileInfo::exists(main) && (ownComputer || old) && QFile::remove(path))
+                ++removed;
+            continue;
+        }
+        // Another computer's lock may not show through a shared folder: its files wait a day.
+        if (cHeldTemporaryFile::RemoveUnheld(path, ownComputer || old, old))
             ++removed;
     }
     return removed;
@@ -168,25 +145,23 @@ bool cDataFileArchive::Backup(const QString& dataFile, const QString& archive, c
     if (!QFileInfo(dataFile).isFile())
         return fail(cDataFileArchiveSource("Backup"), QStringLiteral("Soubor nebyl nalezen: ") + dataFile);
     RemoveStaleTemporaries(QFileInfo(archive).absolutePath());
-    const QString snapshot = siblingTemporary(archive, QStringLiteral("snapshot"));
-    jet::Error error;
+    // Both temporary files go when this ends, however it ends; a kill leaves them to the next run.
+    const cHeldTemporaryFile snapshot(archive, QStringLiteral("snapshot"));
+    const cHeldTemporaryFile partial(archive, QStringLiteral("part"));
+    if (!snapshot.IsOpen() || !partial.IsOpen())
+        return fail(cDataFileArchiveSource("Backup"), QStringLiteral("Dočasný soubor nelze vytvořit: ") + archive);
     if (progress)
         progress(0);
-    if (!jet::Database::compactDatabase(dataFile, snapshot, &error)) {
-        removeWithJournals(snapshot);
-        return fail(cDataFileArchiveSource("Backup"), error.description);
+    {
+        jet::Error error;
+        auto db = jet::Database::open(dataFile, &error);
+        if (!db || !db->executeNative(QStringLiteral("VACUUM INTO ?"), {snapshot.FileName()}))
+            return fail(cDataFileArchiveSource("Backup"), db ? db->lastError().description : error.description);
     }
-    const QString partial = siblingTemporary(archive, QStringLiteral("part"));
-    const bool written = writeZip(snapshot, QFileInfo(dataFile).fileName(), partial, progress);
-    QFile::remove(snapshot);
-    if (!written) {
-        QFile::remove(partial);
+    if (!writeZip(snapshot.FileName(), QFileInfo(dataFile).fileName(), partial.FileName(), progress))
         return false;
-    }
-    if (!renameOver(partial, archive)) {
-        QFile::remove(partial);
+    if (!renameOver(partial.FileName(), archive))
         return fail(cDataFileArchiveSource("Backup"), QStringLiteral("Archiv nelze uložit: ") + archive);
-    }
     return true;
 }
 
@@ -237,6 +212,7 @@ QString cDataFileArchive::Extract(const QString& archivePath, const QString& fol
     RemoveStaleTemporaries(folder);
     QStringList dataFiles;   // every entry named as a data file
     QString target;          // the first one fit to be restored
+    std::unique_ptr<cHeldTemporaryFile> held;
     QString partial;
     bool ok = true;
     archive_entry* entry = nullptr;
@@ -251,9 +227,10 @@ QString cDataFileArchive::Extract(const QString& archivePath, const QString& fol
         if (!target.isEmpty() || archive_entry_filetype(entry) != AE_IFREG || !IsBareName(name) || IsProgramFile(name))
             continue;
         target = QDir(folder).filePath(name);
-        partial = siblingTemporary(target, QStringLiteral("part"));
+        held = std::make_unique<cHeldTemporaryFile>(target, QStringLiteral("part"));
+        partial = held->FileName();
         QFile out(partial);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (!held->IsOpen() || !out.open(QIODevice::WriteOnly)) {
             LogError(cDataFileArchiveSource("Extract"), kFileError, out.errorString());
             fail(cDataFileArchiveSource("Extract"), failed);
             return {};
@@ -268,14 +245,11 @@ QString cDataFileArchive::Extract(const QString& archivePath, const QString& fol
     }
     ok = ok && status == ARCHIVE_EOF && !target.isEmpty();
     if (dataFiles.size() > 1) {
-        QFile::remove(partial);
         fail(cDataFileArchiveSource("Extract"), QStringLiteral("Záložní soubor obsahuje více databází (%1) ! Obnova nebyla provedena.")
                                     .arg(dataFiles.join(QStringLiteral(", "))));
         return {};
     }
     if (!ok || !IsDataFile(partial) || !renameOver(partial, target)) {
-        if (!partial.isEmpty())
-            removeWithJournals(partial);
         fail(cDataFileArchiveSource("Extract"), failed);
         return {};
     }
@@ -316,7 +290,10 @@ bool cDataFileArchive::RepairCompact(const QString& dataFile, qint64* sizeBefore
     // place with its indexes as they are, proven to match their tables. A damaged file is read
     // table by table into a new file instead.
     tell(RepairStage::Repair);
-    const QString compacted = siblingTemporary(dataFile, QStringLiteral("compact"));
+    const cHeldTemporaryFile held(dataFile, QStringLiteral("compact"));
+    if (!held.IsOpen())
+        return fail(cDataFileArchiveSource("RepairCompact"), QStringLiteral("Dočasný soubor nelze vytvořit: ") + dataFile);
+    const QString compacted = held.FileName();
     cDataFileCheck check(dataFile);
     check.Start();
     QString compactError;
@@ -333,12 +310,15 @@ bool cDataFileArchive::RepairCompact(const QString& dataFile, qint64* sizeBefore
     }
     const QStringList problems = check.Problems();
     const bool damaged = !problems.isEmpty();
-    if (damaged || !compactError.isEmpty())
-        removeWithJournals(compacted);
+    // Emptied rather than removed: the name stays held for the recovered copy.
+    if (damaged || !compactError.isEmpty()) {
+        removeJournals(compacted);
+        QFile::resize(compacted, 0);
+    }
     if (damaged) {
         LogError(cDataFileArchiveSource("RepairCompact"), jet::err::Corrupt, problems.join(QStringLiteral("; ")).left(2000));
         tell(RepairStage::Recover);
-        if (!m_Rescue.Copy(dataFile, compacted))
+        if (!m_Rescue.Copy(dataFile, compacted, problems))
             return fail(cDataFileArchiveSource("RepairCompact"), m_Rescue.LastError());
     } else if (!compactError.isEmpty()) {
         return fail(cDataFileArchiveSource("RepairCompact"), compactError);

@@ -22,8 +22,8 @@ public:
     // True when `fileName` is a plain name: no folder, no "..", not absolute.
     static bool IsBareName(const QString& fileName);
     // Removes from `folder` the temporary files of backups, restores and repairs whose work has
-    // ended without them: those of this computer whose process is gone, any left for a day.
-    // Files of other naming stay. Returns how many were removed.
+    // ended without them: those of this computer that no running work holds, those of other
+    // computers left for a day. Files of other naming stay. Returns how many were removed.
     static int RemoveStaleTemporaries(const QString& folder);
 
     // Told while a backup runs: the share done, 0 to 100.

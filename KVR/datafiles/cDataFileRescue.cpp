@@ -3,10 +3,13 @@
 #include "platform/core/jet/sql/JetFunctions.h"
 
 #include <QFile>
+#include <QHash>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <memory>
 #include <sqlite3.h>
 
@@ -107,6 +110,25 @@ QString number(qint64 value)
     return QLocale().toString(value);
 }
 
+// A line of the integrity check about an index's entries or a stored value: the indexes are
+// built anew from the rows and no row is missing for it.
+bool isAboutEntries(const QString& line)
+{
+    static const QRegularExpression entries(QStringLiteral("\\bindex \\S+$|^NULL value in |^CHECK constraint failed|^\\*\\*\\* in database"));
+    return entries.match(line).hasMatch();
+}
+
+// The pages a line of the check names ("Fragmentation of 371 bytes reported as 0 on page 5",
+// "Page 12: never used", "On tree page 7 cell 3: ...").
+QList<qint64> pagesNamed(const QString& line)
+{
+    static const QRegularExpression page(QStringLiteral("\\bpage (\\d+)"), QRegularExpression::CaseInsensitiveOption);
+    QList<qint64> pages;
+    for (auto it = page.globalMatch(line); it.hasNext();)
+        pages << it.next().captured(1).toLongLong();
+    return pages;
+}
+
 } // namespace
 
 qint64 cDataFileRescue::Shown() const
@@ -125,16 +147,22 @@ qint64 cDataFileRescue::Recovered() const
     return total;
 }
 
+bool cDataFileRescue::UnseenDamage() const
+{
+    return m_UnplacedDamage || std::any_of(m_Tables.begin(), m_Tables.end(), [](const Table& table) { return table.Unseen; });
+}
+
 bool cDataFileRescue::fail(sqlite3* db, const QString& what)
 {
     m_LastError = what + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(db));
     return false;
 }
 
-bool cDataFileRescue::Copy(const QString& damaged, const QString& target)
+bool cDataFileRescue::Copy(const QString& damaged, const QString& target, const QStringList& problems)
 {
     m_Source = damaged;
     m_Tables.clear();
+    m_UnplacedDamage = false;
     m_LastError.clear();
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
@@ -143,7 +171,7 @@ bool cDataFileRescue::Copy(const QString& damaged, const QString& target)
     if (!ok)
         fail(db, QStringLiteral("Soubor nelze vytvořit: ") + target);
     else
-        ok = copyInto(db);
+        ok = copyInto(db, problems);
     sqlite3_close_v2(db);
     if (!ok) {
         QFile::remove(target);
@@ -152,7 +180,7 @@ bool cDataFileRescue::Copy(const QString& damaged, const QString& target)
     return ok;
 }
 
-bool cDataFileRescue::copyInto(sqlite3* db)
+bool cDataFileRescue::copyInto(sqlite3* db, const QStringList& problems)
 {
     Statement attach = prepare(db, QStringLiteral("ATTACH DATABASE ? AS damaged"));
     const QByteArray path = QFile::encodeName(m_Source);
@@ -198,6 +226,7 @@ bool cDataFileRescue::copyInto(sqlite3* db)
                                "damaged.sqlite_sequence d WHERE d.name = main.sqlite_sequence.name), 0))"));
     if (!execute(db, QStringLiteral("COMMIT")))
         return fail(db, QStringLiteral("Kopii nelze uložit"));
+    weigh(db, problems, schema);
     Statement check = prepare(db, QStringLiteral("PRAGMA main.quick_check(1)"));
     if (!check || sqlite3_step(check.get()) != SQLITE_ROW || columnText(check.get(), 0) != u"ok")
         return fail(db, QStringLiteral("Kopie neprošla kontrolou"));
@@ -258,14 +287,62 @@ bool cDataFileRescue::copyTable(sqlite3* db, const QString& name, const QList<Sc
     return true;
 }
 
+void cDataFileRescue::weigh(sqlite3* db, const QStringList& problems, const QList<SchemaEntry>& schema)
+{
+    QSet<qint64> pages;
+    for (const QString& problem : problems)
+        for (const QString& line : problem.split(u'\n', Qt::SkipEmptyParts)) {
+            if (isAboutEntries(line))
+                continue;
+            const QList<qint64> named = pagesNamed(line);
+            m_UnplacedDamage = m_UnplacedDamage || named.isEmpty();
+            for (qint64 page : named)
+                pages.insert(page);
+        }
+    // The tree each damaged page belongs to, as far as the trees still reach it.
+    QHash<qint64, QString> owners;
+    Statement trees = pages.isEmpty() ? nullptr : prepare(db, QStringLiteral("SELECT pageno, name FROM dbstat WHERE schema = 'damaged'"));
+    while (trees && owners.size() < pages.size() && sqlite3_step(trees.get()) == SQLITE_ROW)
+        if (const qint64 page = sqlite3_column_int64(trees.get(), 0); pages.contains(page))
+            owners.insert(page, columnText(trees.get(), 1));
+    for (qint64 page : std::as_const(pages)) {
+        const QString owner = owners.value(page);
+        const auto table = std::find_if(m_Tables.begin(), m_Tables.end(), [&owner](const Table& t) {
+            return t.Name.compare(owner, Qt::CaseInsensitive) == 0;
+        });
+        const bool index = std::any_of(schema.begin(), schema.end(), [&owner](const SchemaEntry& entry) {
+            return entry.type == u"index" && entry.name.compare(owner, Qt::CaseInsensitive) == 0;
+        });
+        if (table != m_Tables.end())
+            table->Unseen = true;
+        else if (!index)
+            m_UnplacedDamage = true;
+    }
+}
+
+QString cDataFileRescue::unseenDamageReport() const
+{
+    const QString crlf = QStringLiteral("\r\n");
+    QString text = crlf
+        + QStringLiteral("Kontrola souboru našla poškození, které počty záznamů neukazují: mohly být ztraceny i další záznamy.")
+        + crlf;
+    QStringList names;
+    for (const Table& table : m_Tables)
+        if (table.Unseen)
+            names << table.Name;
+    if (!names.isEmpty())
+        text += QStringLiteral("Tabulky, ve kterých mohly být ztraceny další záznamy:") + crlf + names.join(crlf) + crlf;
+    return text;
+}
+
 QString cDataFileRescue::Report(const QString& keptOriginal) const
 {
     const QString crlf = QStringLiteral("\r\n");
     QString text = QStringLiteral("Databáze byla poškozena a byla opravena z dat, která šla přečíst.") + crlf + crlf
         + QStringLiteral("Obnovené záznamy: %1 z %2").arg(number(Recovered()), number(Shown())) + crlf;
-    if (Recovered() >= Shown()) {
+    if (Recovered() >= Shown() && !UnseenDamage()) {
         text += QStringLiteral("Žádné záznamy nebyly ztraceny.") + crlf;
-    } else {
+    } else if (Recovered() < Shown()) {
         text += QStringLiteral("Ztracené záznamy: %1").arg(number(Shown() - Recovered())) + crlf + crlf
             + QStringLiteral("Tabulky se ztrátou záznamů:") + crlf;
         for (const Table& table : m_Tables)
@@ -274,6 +351,8 @@ QString cDataFileRescue::Report(const QString& keptOriginal) const
                             .arg(table.Name, number(table.Recovered), number(table.Shown), number(table.Shown - table.Recovered))
                     + crlf;
     }
+    if (UnseenDamage())
+        text += unseenDamageReport();
     return text + crlf + QStringLiteral("Původní poškozený soubor byl uložen jako:") + crlf + keptOriginal + crlf;
 }
 

@@ -1,7 +1,7 @@
 #include "KVR/exchange/PohodaDialogy.h"
 
-#include "KVRZaklad/core/accounting/PohodaZapis.h"
-#include "KVRZaklad/payments/PaymentsDatabase.h"
+#include "KVRZaklad/accounting/PohodaZapis.h"
+#include "KVRZaklad/core/bulk/BulkDatabase.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/Statement.h"
@@ -19,7 +19,7 @@ namespace {
 
 std::unique_ptr<jet::Statement> PohodaDialogQuery(const std::shared_ptr<cConnection>& Connection, const QString& Sql)
 {
-    jet::Database& db = PaymentsDatabase::Of(Connection);
+    jet::Database& db = BulkDatabase::Of(Connection);
     auto rows = db.query(Sql, jet::Dialect::Ado);
     EntityCheck::Require(rows != nullptr, db.lastError());
     return rows;

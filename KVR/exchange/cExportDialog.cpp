@@ -6,7 +6,7 @@
 #include "KVR/shell/modUtils.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/core/modMain.h"
-#include "KVRZaklad/prescriptions/cNovePredpisy.h"
+#include "KVRZaklad/billing/cNovePredpisy.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 

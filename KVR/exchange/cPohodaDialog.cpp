@@ -4,7 +4,7 @@
 #include "KVR/exchange/PohodaDialogy.h"
 #include "KVR/shell/MainToolbarTable.h"
 #include "KVR/shell/cAgenda.h"
-#include "KVRZaklad/core/accounting/cPohodaData.h"
+#include "KVRZaklad/accounting/cPohodaData.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,8 +5,8 @@
 #include "KVR/shell/DoCmd.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cFieldKeys.h"
-#include "KVRZaklad/core/accounting/cZelorData.h"
-#include "KVRZaklad/core/accounting/cZelorUsers.h"
+#include "KVRZaklad/accounting/cZelorData.h"
+#include "KVRZaklad/accounting/cZelorUsers.h"
 #include "platform/core/prompt/Prompt.h"
 
 #include <QComboBox>

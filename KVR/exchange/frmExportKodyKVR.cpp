@@ -5,7 +5,7 @@
 #include "KVR/shell/frmMain.h"
 #include "KVR/shell/modUtils.h"
 #include "KVRVystupy/outputs/cKodyKVR.h"
-#include "KVRZaklad/core/accounting/cZelorData.h"
+#include "KVRZaklad/accounting/cZelorData.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/jet/Database.h"

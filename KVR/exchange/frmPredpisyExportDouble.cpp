@@ -8,7 +8,7 @@
 #include "KVR/shell/cFieldKeys.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVRControls/controls/ucDateBox.h"
-#include "KVRZaklad/prescriptions/cPredpisyExportDouble.h"
+#include "KVRZaklad/accounting/cPredpisyExportDouble.h"
 #include "KVRdata/access/cDoubleDatabase.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"

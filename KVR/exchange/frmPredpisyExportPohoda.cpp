@@ -4,9 +4,9 @@
 #include "KVR/exchange/PohodaDialogy.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVRControls/controls/ucDateBox.h"
-#include "KVRZaklad/core/accounting/cPohodaData.h"
-#include "KVRZaklad/core/accounting/PohodaZapis.h"
-#include "KVRZaklad/prescriptions/cPredpisyExportPohoda.h"
+#include "KVRZaklad/accounting/cPohodaData.h"
+#include "KVRZaklad/accounting/PohodaZapis.h"
+#include "KVRZaklad/accounting/cPredpisyExportPohoda.h"
 #include "platform/core/jet/Statement.h"
 #include "platform/core/vb/VbError.h"
 

@@ -5,7 +5,7 @@
 #include "KVR/payments/frmPrijatePlatbyExportPredpisy.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVRControls/controls/ucDateBox.h"
-#include "KVRZaklad/core/accounting/cPohodaData.h"
+#include "KVRZaklad/accounting/cPohodaData.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/jet/Statement.h"
 #include "platform/core/prompt/Prompt.h"

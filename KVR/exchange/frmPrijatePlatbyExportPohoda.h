@@ -4,7 +4,7 @@
 // series and pre-posting (remembered for the machine) and the booking date, or books each
 // payment on its own date. The problems of single payments are shown together after the run.
 #include "KVR/exchange/cPohodaDialog.h"
-#include "KVRZaklad/payments/cPrijatePlatbyExportPohoda.h"
+#include "KVRZaklad/accounting/cPrijatePlatbyExportPohoda.h"
 
 #include <QStringList>
 #include <optional>

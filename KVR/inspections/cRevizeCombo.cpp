@@ -158,7 +158,7 @@ bool cRevizeCombo::VyberFirmu(QComboBox* Box, cADODBRecordset& Dodavatele)
     if (text.isEmpty() || FirmaID(Box) != 0)
         return true;
     // Escaped so that * ? # [ in the text match themselves.
-    const QString pattern = cRevizeFiltr::LikeVzor(text, false);
+    const QString pattern = jet::likePattern(text, jet::LikeSyntax::Ado);
     const QStringList criteria{
         QStringLiteral("Nazev LIKE %1").arg(jet::textLiteral(pattern + u'%')),
         QStringLiteral("Nazev LIKE %1").arg(jet::textLiteral(u'%' + pattern + u'%')),

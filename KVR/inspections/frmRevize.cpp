@@ -216,7 +216,7 @@ bool frmRevize::FindFirst(const QString& FindString, const QString& FindField)
     const auto criterion = [&date](const QString& Field, const QString& Text) {
         if (date.isValid())
             return QStringLiteral("(%1) >= %2").arg(Field, jet::dateLiteral(date));
-        return QStringLiteral("(%1) Like %2").arg(Field, jet::textLiteral(cRevizeFiltr::LikeVzor(Text.endsWith(u'*') ? Text : Text + u'*')));
+        return QStringLiteral("(%1) Like %2").arg(Field, jet::textLiteral(jet::likePattern(Text.endsWith(u'*') ? Text : Text + u'*', jet::LikeSyntax::Ado, u"*")));
     };
     return ListWindowParts::FindFirst(*rsADO(), ListWindowParts::FindCriteria(*this, FindString, FindField, criterion),
                                       !FindField.isEmpty(), &m_Hledani);

@@ -577,17 +577,8 @@ bool frmRevizeDlg::SaveData()
         const QString lhuta = m_Lhuta->Text().trimmed();
         m_Item->setLhuta(!lhuta.isEmpty() && vb::IsNumeric(lhuta) ? vb::CLng(lhuta) : 0);
         m_Item->setPoznamka(m_Poznamka->toPlainText());
-        const bool nova = m_Item->NewRecord();
-        bool ok = nova ? m_Revize->SaveData(QString(), m_Item, false) : m_Revize->SaveData(m_Item->Key(), nullptr, false);
-        // Records kept in memory for a new device follow it once it has its ID.
-        if (ok && m_Polozky) {
-            bool waiting = false;
-            for (const auto& polozka : *m_Polozky)
-                waiting = waiting || polozka->NewRecord();
-            if (waiting)
-                ok = m_Polozky->SaveData(QString(), nullptr, false);
-        }
-        return ok;
+        // Records kept in memory for a new device follow it once it has its ID, in the same write.
+        return m_Revize->UlozKartu(m_Item);
     } catch (const std::exception& e) {
         ReportError(QStringLiteral("SaveData"), QString::fromUtf8(e.what()));
         return false;

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMdiArea>
@@ -221,9 +222,20 @@ void frmRevizeTypy::cmdImport_Click(const QString& Path)
     if (path.isEmpty())
         return;
     const ListWindowParts::Busy busy;
-    const auto result = cRevizeTypySoubor::Importuj(path, *m_Typy, [] {
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Paint now and then while it runs: every line would cost more than the line itself.
+    QElapsedTimer sincePaint;
+    sincePaint.start();
+    const auto result = cRevizeTypySoubor::Importuj(path, *m_Typy, [&sincePaint] {
+        if (sincePaint.elapsed() >= 50) {
+            sincePaint.start();
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
     });
+    if (!result.Chyba.isEmpty()) {
+        modUtils::WriteLog(QStringLiteral("KVR.frmRevizeTypy.cmdImport_Click: ") + result.Chyba, false, 48);
+        prompt::msgBox(result.Chyba, prompt::Buttons::Ok, prompt::Icon::Exclamation, kRevizeTypyTitle);
+        return;
+    }
     if (!result.Ok) {
         modUtils::WriteLog(QStringLiteral("KVR.frmRevizeTypy.cmdImport_Click: Seznam typů zařízení nebyl načten: %1").arg(path),
                            true, 48);

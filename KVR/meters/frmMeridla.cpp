@@ -84,8 +84,8 @@ void frmMeridla::FillRow(QTreeWidgetItem* Row, const cMeridlaItem& Item) const
 void frmMeridla::cmdAdd_Click()
 {
     modUtils::Log().Frame(QStringLiteral("frmMeridla.cmdAdd_Click"), [&] {
-        if (const auto meter = modMeridla::NoveMeridlo(this, m_Meridla->Urceni(), m_Mistnosti))
-            m_Meridla->CreateNewRecord(meter, 0, 0);
+        modMeridla::NoveMeridlo(this, m_Meridla->Urceni(), m_Mistnosti,
+                                [this](const auto& meter) { return m_Meridla->CreateNewRecord(meter, 0, 0); });
     });
 }
 

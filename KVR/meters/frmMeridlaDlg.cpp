@@ -351,7 +351,8 @@ void frmMeridlaDlg::accept()
     }
     if (!m_Meridlo)
         m_Meridlo = std::make_shared<cMeridlaItem>();
-    ZapisMeridlo();
+    if (!m_Store.Commit(m_Meridlo.get(), [this] { ZapisMeridlo(); }))
+        return;
     cOkStornoDialog::accept();
 }
 

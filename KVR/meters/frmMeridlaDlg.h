@@ -1,10 +1,12 @@
 #pragma once
 // The modal card of one meter: designation, dates, serial number, the heating meter's
 // coefficient, verification, reading method, states, unit, note and, for a flat's meter, its
-// room. OK writes the typed values into the meter handed in (a new one when none was) and never
-// stores it: the opener stores it. "..." proposes the final state from the stored readings;
-// a missing initial reading it proposes is stored with the meter by the opener.
+// room. OK writes the typed values into the meter handed in (a new one when none was) and runs
+// the opener's store before the card closes: a failed store keeps the card open with what was
+// typed. "..." proposes the final state from the stored readings; a missing initial reading it
+// proposes is stored with the meter by the opener's store.
 #include "KVR/passports/cOkStornoDialog.h"
+#include "KVR/shell/cDialogStore.h"
 
 #include <memory>
 
@@ -28,6 +30,7 @@ public:
     void setMistnosti(std::shared_ptr<cMistnosti> value);
     std::shared_ptr<cMeridlaItem> Meridlo() const { return m_Meridlo; }
     void setMeridlo(std::shared_ptr<cMeridlaItem> value);
+    void setStore(cDialogStore::Store value) { m_Store.setStore(std::move(value)); }
 
     QTabWidget* tsPage() const { return m_Page; }
     ucTextBox* txtPopis() const { return m_Popis; }
@@ -60,6 +63,7 @@ private:
     void ZapisMeridlo();
 
     std::shared_ptr<cMeridlaItem> m_Meridlo;
+    cDialogStore m_Store;
     std::shared_ptr<cMistnosti> m_Rooms;
     QTabWidget* m_Page = nullptr;
     ucTextBox* m_Popis = nullptr;

@@ -4,8 +4,8 @@
 #include "KVR/meters/cMeridlaSeznam.h"
 #include "KVR/meters/frmMeridlaOdectyDlg.h"
 #include "KVR/meters/modMeridla.h"
-#include "KVR/shell/cDialogStore.h"
 #include "KVR/shell/modUtils.h"
+#include "KVRZaklad/core/entity/EntityNewItem.h"
 #include "KVRZaklad/costs/cMeridlaHodnoty.h"
 #include "KVRZaklad/costs/cMeridlaItem.h"
 #include "platform/widgets/twips/Twips.h"
@@ -76,16 +76,26 @@ std::shared_ptr<cMeridlaHodnotyItem> frmMeridlaOdecty::RunDialog(const std::shar
     dialog.setMeridlo(m_Meridlo);
     if (Reading)
         dialog.setHodnota(Reading);
+    dialog.setStore([&] { return Uloz(dialog.Hodnota(), !Reading); });
     dialog.exec();
     return dialog.CloseStyle() == 1 ? dialog.Hodnota() : nullptr;
 }
 
+bool frmMeridlaOdecty::Uloz(const std::shared_ptr<cMeridlaHodnotyItem>& Reading, bool Nova)
+{
+    cMeridlaHodnoty& hodnoty = *m_Meridlo->Hodnoty();
+    if (!Nova)
+        return hodnoty.SaveData(Reading->Key(), nullptr, false);
+    if (hodnoty.SaveData(QString(), Reading, false))
+        return true;
+    // A reading that was not stored is not listed, and the next OK adds it anew.
+    EntityNewItem::TakeBack(hodnoty, Reading);
+    return false;
+}
+
 void frmMeridlaOdecty::cmdAdd_Click()
 {
-    modUtils::Log().Frame(QStringLiteral("frmMeridlaOdecty.cmdAdd_Click"), [&] {
-        if (const auto reading = RunDialog(nullptr))
-            m_Meridlo->Hodnoty()->SaveData(QString(), reading, false);
-    });
+    modUtils::Log().Frame(QStringLiteral("frmMeridlaOdecty.cmdAdd_Click"), [&] { RunDialog(nullptr); });
 }
 
 void frmMeridlaOdecty::cmdEdit_Click()
@@ -98,11 +108,7 @@ void frmMeridlaOdecty::cmdEdit_Click()
         if (!held)
             return;
         // A failed store puts the held reading back as the data file has it.
-        const QVariantList before = cDialogStore::Values(*held);
-        if (!RunDialog(held))
-            return;
-        if (!m_Meridlo->Hodnoty()->SaveData(key, nullptr, false))
-            cDialogStore::PutBack(*held, before);
+        RunDialog(held);
     });
 }
 

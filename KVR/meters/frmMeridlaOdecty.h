@@ -30,7 +30,9 @@ private:
     void Attach();
     static void FillRow(QTreeWidgetItem* Row, const cMeridlaHodnotyItem& Item);
     // Runs the reading dialog over Reading (null for a new one); the confirmed reading or null.
+    // The dialog of a reading, new when none is given, stored before the dialog closes.
     std::shared_ptr<cMeridlaHodnotyItem> RunDialog(const std::shared_ptr<cMeridlaHodnotyItem>& Reading);
+    bool Uloz(const std::shared_ptr<cMeridlaHodnotyItem>& Reading, bool Nova);
 
     std::shared_ptr<cMeridlaItem> m_Meridlo;
     cMeridlaSeznam* m_Seznam;

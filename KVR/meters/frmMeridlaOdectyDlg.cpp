@@ -156,19 +156,29 @@ void frmMeridlaOdectyDlg::accept()
                                 kOdectyDlgCaption);
         return;
     }
-    const std::optional<double> number = vb::TryCDbl(m_Value->Text());
-    if (!number)
+    // An empty box is a reading of 0; a text that is no number never becomes one.
+    const QString typed = m_Value->Text().trimmed();
+    const std::optional<double> number = typed.isEmpty() ? std::optional<double>(0.0) : vb::TryCDbl(typed);
+    if (!number || !(std::abs(*number) <= 3.4e38)) {
+        cEvidenceDialog::Refuse(m_Value, QStringLiteral("Hodnota odečtu musí být číslo !"), kOdectyDlgCaption);
+        return;
+    }
+    if (typed.isEmpty())
         m_Value->setText(QStringLiteral("0"));
     if (!m_Hodnota) {
         m_Hodnota = std::make_shared<cMeridlaHodnotyItem>();
         m_Hodnota->setMeridlo(m_Meridlo ? m_Meridlo->ID() : 0);
     }
-    m_Hodnota->setOdecet(datum.toDate());
-    m_Hodnota->setHodnota(number && std::abs(*number) <= 3.4e38 ? float(*number) : 0.0f);
-    m_Hodnota->setPrvniHodnota(m_PocStav->isChecked());
-    m_Hodnota->setPoznamka(m_Poznamka->text());
-    m_Hodnota->setOdecetObdobi(m_OdecetObdobi->Obdobi());
-    m_Hodnota->setObdobiOd(m_ObdobiOd->Obdobi());
-    m_Hodnota->setObdobiDo(m_ObdobiDo->Obdobi());
+    const bool stored = m_Store.Commit(m_Hodnota.get(), [&] {
+        m_Hodnota->setOdecet(datum.toDate());
+        m_Hodnota->setHodnota(float(*number));
+        m_Hodnota->setPrvniHodnota(m_PocStav->isChecked());
+        m_Hodnota->setPoznamka(m_Poznamka->text());
+        m_Hodnota->setOdecetObdobi(m_OdecetObdobi->Obdobi());
+        m_Hodnota->setObdobiOd(m_ObdobiOd->Obdobi());
+        m_Hodnota->setObdobiDo(m_ObdobiDo->Obdobi());
+    });
+    if (!stored)
+        return;
     cOkStornoDialog::accept();
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The modal dialog of one reading of a meter: date, value, the initial-reading mark, the period
 // it is used for (a cumulative meter) or the settlement period from and to (a meter read per
-// period), and a note. It fills the reading handed in, or a new one it makes on OK; storing is
-// the opener's work.
+// period), and a note. It fills the reading handed in, or a new one it makes on OK, and runs the
+// opener's store before it closes: a value that is not a number is refused, and a failed store
+// keeps the dialog open with what was typed.
 #include "KVR/passports/cOkStornoDialog.h"
+#include "KVR/shell/cDialogStore.h"
 
 #include <memory>
 
@@ -25,6 +27,7 @@ public:
     std::shared_ptr<cMeridlaHodnotyItem> Hodnota() const { return m_Hodnota; }
     void setHodnota(std::shared_ptr<cMeridlaHodnotyItem> value);
     void setMeridlo(std::shared_ptr<cMeridlaItem> value);
+    void setStore(cDialogStore::Store value) { m_Store.setStore(std::move(value)); }
 
     ucDateBox* txtDatum() const { return m_Datum; }
     ucTextBox* txtHodnota() const { return m_Value; }
@@ -52,4 +55,5 @@ private:
     QLineEdit* m_Poznamka;
     QGroupBox* m_fraOdecetObdobi;
     QGroupBox* m_fraObdobi;
+    cDialogStore m_Store;
 };

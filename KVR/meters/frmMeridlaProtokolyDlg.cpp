@@ -18,6 +18,7 @@
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbError.h"
+#include "platform/core/vb/VbFormat.h"
 #include "platform/core/vb/VbVariant.h"
 #include "platform/widgets/twips/Twips.h"
 
@@ -364,12 +365,12 @@ bool frmMeridlaProtokolyDlg::KeyPress(QKeyEvent* Event)
             if (rozsah)
                 KopirujVse();
             else
-                clipboard->setText(text(row, column));
+                clipboard->setText(vb::UngroupedNumber(text(row, column)));
         } else if (editovatelna && !rozsah) {
             if (Event->key() == Qt::Key_V) {
                 setText(row, column, clipboard->text());
             } else {
-                clipboard->setText(text(row, column));
+                clipboard->setText(vb::UngroupedNumber(text(row, column)));
                 setText(row, column, QString());
             }
             m_Upraveno = true;
@@ -428,7 +429,7 @@ void frmMeridlaProtokolyDlg::KopirujVse()
     for (int r = -1; r < m_Grid->rowCount(); ++r) {
         QStringList cells;
         for (int c = colJednotka; c < colPocet; ++c)
-            cells << (r < 0 ? m_Grid->horizontalHeaderItem(c)->text() : text(r, c));
+            cells << (r < 0 ? m_Grid->horizontalHeaderItem(c)->text() : vb::UngroupedNumber(text(r, c)));
         out += cells.join(u'\t') + QStringLiteral("\r\n");
     }
     QApplication::clipboard()->clear();
@@ -502,16 +503,19 @@ bool frmMeridlaProtokolyDlg::VytvorMeridlo(int Row)
     meter->setUrceni(text(Row, colTyp) == QStringLiteral("SV") ? kvrMeridlaUrceni_StudenaVoda : kvrMeridlaUrceni_TeplaVoda);
     meter->setPopis(text(Row, colPopis));
     meter->setVyrobniCislo(text(Row, colVyrobniCislo));
+    std::shared_ptr<cMeridlaHodnotyItem> reading;
     {
+        // The meter and its reading are stored before the card closes: a failure keeps what was typed.
         frmMeridlaDlg card(this);
         card.setMeridlo(meter);
+        card.setStore([&] {
+            reading = protocol->VytvorMeridlo(meter);
+            return bool(reading);
+        });
         card.exec();
-        if (card.CloseStyle() != 1)
+        if (card.CloseStyle() != 1 || !reading)
             return false;
     }
-    const auto reading = protocol->VytvorMeridlo(meter);
-    if (!reading)
-        return false;
     setText(Row, colPopis, meter->Popis());
     setText(Row, colVyrobniCislo, meter->VyrobniCislo());
     setText(Row, colPredchozi, Cislo(reading->Predchozi()));

@@ -101,12 +101,14 @@ void frmMeridlaVDomeNew::cmdCreate_Click()
         if (!druh || !node || !m_Meridla)
             return;
         const int urceni = druh->data(Qt::UserRole).toInt();
-        const auto meter = modMeridla::NoveMeridlo(this, urceni, nullptr);
-        if (!meter)
-            return;
-        meter->setCaption(node->text(0));
         const auto pasport = m_TreeControl->Pasporty()->Item(cPasportTree::NodeKey(node));
-        if (pasport && m_Meridla->CreateNewRecord(meter, pasport->ID(), urceni))
+        if (!pasport)
+            return;
+        const auto stored = modMeridla::NoveMeridlo(this, urceni, nullptr, [&](const auto& meter) {
+            meter->setCaption(node->text(0));
+            return m_Meridla->CreateNewRecord(meter, pasport->ID(), urceni);
+        });
+        if (stored)
             m_CloseStyle = 1;
     });
 }

@@ -8,7 +8,6 @@
 #include "KVR/meters/frmMeridlaVDome.h"
 #include "KVR/meters/frmOdectyMeridel.h"
 #include "KVR/shell/AgendaWindow.h"
-#include "KVR/shell/cDialogStore.h"
 #include "KVRZaklad/costs/cMeridla.h"
 #include "platform/core/prompt/Prompt.h"
 
@@ -26,28 +25,25 @@ void RegisterWindows()
 bool UpravMeridlo(QWidget* Parent, cMeridla& Meridla, const std::shared_ptr<cMeridlaItem>& Meridlo,
                   const std::shared_ptr<cMistnosti>& Mistnosti)
 {
-    const QVariantList before = cDialogStore::Values(*Meridlo);
     frmMeridlaDlg card(Parent);
     card.setMistnosti(Mistnosti);
     card.setMeridlo(Meridlo);
+    card.setStore([&] { return Meridla.UlozMeridlo(Meridlo->Key()); });
     card.exec();
-    if (card.CloseStyle() != 1)
-        return false;
-    if (Meridla.UlozMeridlo(Meridlo->Key()))
-        return true;
-    cDialogStore::PutBack(*Meridlo, before);
-    return false;
+    return card.CloseStyle() == 1;
 }
 
-std::shared_ptr<cMeridlaItem> NoveMeridlo(QWidget* Parent, int Urceni, const std::shared_ptr<cMistnosti>& Mistnosti)
+std::shared_ptr<cMeridlaItem> NoveMeridlo(QWidget* Parent, int Urceni, const std::shared_ptr<cMistnosti>& Mistnosti,
+                                          const UlozNove& Store)
 {
     auto meter = std::make_shared<cMeridlaItem>();
     meter->setUrceni(Urceni);
     frmMeridlaDlg card(Parent);
     card.setMistnosti(Mistnosti);
     card.setMeridlo(meter);
+    card.setStore([&] { return Store(meter); });
     card.exec();
-    return card.CloseStyle() == 1 ? card.Meridlo() : nullptr;
+    return card.CloseStyle() == 1 ? meter : nullptr;
 }
 
 void OdectyMeridla(QWidget* Parent, const std::shared_ptr<cMeridlaItem>& Meridlo)

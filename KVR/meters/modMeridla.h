@@ -3,6 +3,7 @@
 // frmMeridlaKVymene, frmOdectyMeridel and frmMeridlaProtokoly by their names), and the steps
 // the meter lists share: a meter edited on its card and stored, a new meter stored, the
 // readings of a meter shown.
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -14,12 +15,16 @@ namespace modMeridla {
 
 void RegisterWindows();
 
-// Edits a held meter on its card and stores it with what the card proposed; a failed store
-// puts the meter back as it was. True when a confirmed card was stored.
+// Edits a held meter on its card and stores it with what the card proposed before the card
+// closes; a failed store puts the meter back as it was and keeps the card open with what was
+// typed. True when a confirmed card was stored.
 bool UpravMeridlo(QWidget* Parent, cMeridla& Meridla, const std::shared_ptr<cMeridlaItem>& Meridlo,
                   const std::shared_ptr<cMistnosti>& Mistnosti);
-// The card for a new meter of the purpose; the confirmed meter, not yet stored, or null.
-std::shared_ptr<cMeridlaItem> NoveMeridlo(QWidget* Parent, int Urceni, const std::shared_ptr<cMistnosti>& Mistnosti);
+// The card for a new meter of the purpose, stored by `Store` before the card closes (a failed
+// store keeps the card open); the stored meter, or null when the card was left.
+using UlozNove = std::function<bool(const std::shared_ptr<cMeridlaItem>&)>;
+std::shared_ptr<cMeridlaItem> NoveMeridlo(QWidget* Parent, int Urceni, const std::shared_ptr<cMistnosti>& Mistnosti,
+                                          const UlozNove& Store);
 // The readings of a meter, modal; "Nelze načíst uložené stavy měřidel !" when they cannot load.
 void OdectyMeridla(QWidget* Parent, const std::shared_ptr<cMeridlaItem>& Meridlo);
 // The removal question of the meter lists (Help opens its topic): true for Yes.

@@ -151,7 +151,7 @@ int cPrehledGrid::RowData(int Row) const
     return cell ? cell->data(Qt::UserRole).toInt() : 0;
 }
 
-// Columns from 1; a cell that reads as a number loses its grouping spaces; CR LF between rows.
+// Columns from 1; a cell that reads as a number loses its grouping blanks; CR LF between rows.
 QString cPrehledGrid::Text() const
 {
     QString text;
@@ -159,7 +159,7 @@ QString cPrehledGrid::Text() const
         QStringList cells;
         for (int c = 1; c < columnCount(); ++c) {
             const QString value = cellText(c);
-            cells << (vb::IsNumeric(value) ? QString(value).remove(QChar(0x00A0)) : value);
+            cells << vb::UngroupedNumber(value);
         }
         if (!text.isEmpty())
             text += QStringLiteral("\r\n");

@@ -1,7 +1,7 @@
 #pragma once
 // The Zelor payment export's questions put to the clerk in the program's dialogs: the
 // prescription picker and the variable-symbol dialog, each shown modally over the export dialog.
-#include "KVRZaklad/payments/IPrijatePlatbyExportDotazy.h"
+#include "KVRZaklad/accounting/IPrijatePlatbyExportDotazy.h"
 
 class QWidget;
 

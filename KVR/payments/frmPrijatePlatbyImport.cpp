@@ -1,6 +1,7 @@
 #include "KVR/payments/frmPrijatePlatbyImport.h"
 
 #include "KVR/shell/MainToolbarTable.h"
+#include "KVR/shell/cLongWork.h"
 #include "KVR/shell/modUtils.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/datafiles/cPropertyFields.h"
@@ -12,8 +13,8 @@
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
 
-#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -21,7 +22,13 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
+
+// The count of lines read is shown this often: a repaint for every line of a large file would
+// take longer than reading it.
+constexpr qint64 kPocetMs = 100;
 
 QString SipoImportVlastnost(cAgenda& agenda, const QString& name)
 {
@@ -127,20 +134,32 @@ int frmPrijatePlatbyImport::ImportujSoubor()
                        prompt::Icon::Exclamation, QStringLiteral("SIPO 2000"));
         return -1;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const cLongWork busy;
     cPrijatePlatbySipo::Platci platci;
     if (m_Najemnici)
         platci = cPrijatePlatbySipo::NactiPlatce(*m_Najemnici);
     cPrijatePlatbySipo import;
-    const int count = import.Importuj(*m_PrijatePlatby, platci, path, [this](int n) {
-        m_Count->setText(QString::number(n));
-        m_Count->repaint();
+    std::optional<cLongWork> progress;
+    QElapsedTimer sinceShown;
+    const int count = import.Importuj(*m_PrijatePlatby, platci, path, [&](int precteno, int ulozeno, int celkem) {
+        // The main window's bar counts both halves: the lines read, then the payments stored.
+        if (!progress)
+            progress.emplace(2 * celkem);
+        progress->Step();
+        if (ulozeno == 0 && (precteno == celkem || !sinceShown.isValid() || sinceShown.elapsed() >= kPocetMs)) {
+            sinceShown.start();
+            m_Count->setText(QString::number(precteno));
+            m_Count->repaint();
+        }
     });
-    QApplication::restoreOverrideCursor();
+    progress.reset();
     if (count >= 0)
         prompt::msgBox(QStringLiteral("Import souboru byl úspěšně dokončen !"), prompt::Buttons::Ok,
                        prompt::Icon::Information, QStringLiteral("SIPO 2000"));
-    else if (!import.Chyba().isEmpty())
+    else if (import.Odmitnut()) {
+        modUtils::WriteLog(QStringLiteral("KVR.frmPrijatePlatbyImport.ImportujSoubor: ") + import.Chyba(), false, 48);
+        prompt::msgBox(import.Chyba(), prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("SIPO 2000"));
+    } else if (!import.Chyba().isEmpty())
         modUtils::WriteLog(QStringLiteral("KVR.frmPrijatePlatbyImport.ImportujSoubor: ") + import.Chyba(), true, 48);
     return count;
 }

@@ -4,7 +4,7 @@
 #include "KVR/shell/DoCmd.h"
 #include "KVR/shell/MainToolbarTable.h"
 #include "KVR/shell/cAgenda.h"
-#include "KVRZaklad/core/accounting/cPohodaData.h"
+#include "KVRZaklad/accounting/cPohodaData.h"
 #include "KVRZaklad/payments/cPohodaUhrady.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"

@@ -29,10 +29,7 @@ frmNajemnici* OpenRegister(frmMain& Main)
 // A typed text inside a begins-with pattern of the recordset's language.
 QString NajemniciBeginsWith(const QString& text)
 {
-    QString pattern;
-    for (const QChar c : text)
-        pattern += (c == u'%' || c == u'_' || c == u'[') ? u'[' + QString(c) + u']' : QString(c);
-    return jet::textLiteral(pattern + u'%');
+    return jet::textLiteral(jet::likePattern(text, jet::LikeSyntax::Ado) + u'%');
 }
 
 } // namespace

@@ -15,7 +15,7 @@
 #include "KVRZaklad/passports/cPasportTree.h"
 #include "KVRZaklad/passports/cPasportTreeSelection.h"
 #include "KVRZaklad/passports/cPasporty.h"
-#include "KVRZaklad/prescriptions/cNovePredpisy.h"
+#include "KVRZaklad/billing/cNovePredpisy.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/registry/Keys.h"

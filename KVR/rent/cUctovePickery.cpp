@@ -2,7 +2,7 @@
 
 #include "KVR/rent/cDataPicker.h"
 #include "KVR/shell/modUtils.h"
-#include "KVRZaklad/core/accounting/cAccountingLink.h"
+#include "KVRZaklad/accounting/cAccountingLink.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/prompt/Prompt.h"
 

@@ -157,7 +157,7 @@ void cVyuctovaniMrizka::keyPressEvent(QKeyEvent* event)
         && (selectedRanges().isEmpty() || (selectedRanges().first().rowCount() == 1 && selectedRanges().first().columnCount() == 1));
     if (ctrl && event->key() == Qt::Key_C) {
         if (jednaBunka) {
-            QApplication::clipboard()->setText(Text(row, column));
+            QApplication::clipboard()->setText(vb::UngroupedNumber(Text(row, column)));
         } else {
             KopirujVse();
         }
@@ -169,7 +169,7 @@ void cVyuctovaniMrizka::keyPressEvent(QKeyEvent* event)
         if (!IsCellEditable())
             return;
         if (event->key() == Qt::Key_X) {
-            QApplication::clipboard()->setText(Text(row, column));
+            QApplication::clipboard()->setText(vb::UngroupedNumber(Text(row, column)));
             setText(row, column, QString());
         } else {
             setText(row, column, QApplication::clipboard()->text());
@@ -234,7 +234,7 @@ void cVyuctovaniMrizka::KopirujVse() const
     for (int r = 0; r < rowCount(); ++r) {
         line.clear();
         for (int c = 1; c < columnCount(); ++c)
-            line << Text(r, c);
+            line << vb::UngroupedNumber(Text(r, c));
         out += line.join(u'\t') + QStringLiteral("\r\n");
     }
     QApplication::clipboard()->setText(out);

@@ -3,7 +3,7 @@
 #include "KVR/shell/IStartupWindow.h"
 #include "KVR/shell/modAPI.h"
 #include "KVR/shell/modStartupUpkeep.h"
-#include "KVRZaklad/core/accounting/cAccountingLink.h"
+#include "KVRZaklad/accounting/cAccountingLink.h"
 #include "KVRZaklad/core/modMain.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"

@@ -1,10 +1,12 @@
 // The agenda's opening and revision check, its tools, and the archive of data files.
 #include "KVR/datafiles/cDataFileArchive.h"
+#include "KVR/datafiles/cHeldTemporaryFile.h"
+#include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cAgendaData.h"
 #include "KVR/shell/cAgendaTools.h"
-#include "KVRZaklad/core/accounting/cPohodaData.h"
-#include "KVRZaklad/core/accounting/cZelorData.h"
+#include "KVRZaklad/accounting/cPohodaData.h"
+#include "KVRZaklad/accounting/cZelorData.h"
 #include "KVRdata/access/cConnection.h"
 #include "KVR/tests/DataFileFixture.h"
 #include "KVR/tests/RecordingFeedback.h"
@@ -13,6 +15,7 @@
 #include "KVRdata/schema/CreateDataFile.h"
 #include "KVRdata/upgrades/cAgendaVerze.h"
 #include "platform/core/jet/Database.h"
+#include "platform/core/vb/VbVariant.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <QApplication>
@@ -26,9 +29,12 @@
 #include <QTemporaryDir>
 #include <archive.h>
 #include <archive_entry.h>
+#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using datafiles::cDataFileArchive;
 using datafiletest::NewDataFile;
@@ -102,8 +108,9 @@ void AddPokus(const QString& path, int rows)
 }
 
 // Lowers the cell count of the first leaf page below the b-tree root `object` (table or index):
-// the page stays readable, the rows at its end are no longer reached through it.
-void LowerFirstLeafCount(const QString& path, const QString& object, int by)
+// the page stays readable, the rows at its end are no longer reached through it. With `atRoot`
+// the root's own count is lowered: whole pages drop out of the tree.
+void LowerFirstLeafCount(const QString& path, const QString& object, int by, bool atRoot = false)
 {
     const qint64 pageSize = NativeCount(path, QStringLiteral("PRAGMA page_size"));
     qint64 page = NativeCount(path, QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = '%1'").arg(object));
@@ -115,7 +122,7 @@ void LowerFirstLeafCount(const QString& path, const QString& object, int by)
         file.seek((page - 1) * pageSize);
         const QByteArray bytes = file.read(pageSize);
         const quint8 type = quint8(bytes[0]);
-        if (type == 0x0D || type == 0x0A) {   // leaf of a table or an index
+        if (type == 0x0D || type == 0x0A || atRoot) {   // leaf of a table or an index
             const int cells = u16(bytes, 3);
             ASSERT_GT(cells, by);
             file.seek((page - 1) * pageSize + 3);
@@ -194,6 +201,35 @@ TEST(Agenda, AFileWithoutARevisionRowIsUpgradedAndTheRevisionStored)
     ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
     EXPECT_EQ(Revize(*agenda.DAODataDB()).toInt(), cAgendaVerze::CurrentRevision);
     EXPECT_EQ(Scalar(*agenda.DAODataDB(), QStringLiteral("SELECT COUNT(*) FROM ParametryKVR WHERE ValueName = 'Revize'")).toInt(), 1);
+}
+
+TEST(Agenda, NewAndOlderFilesHoldTheAdministratorsItemsThatReportsRead)
+{
+    // Without these rows every report that prints the administrator stopped with error 91.
+    const QStringList items{QStringLiteral("NazevKVR"), QStringLiteral("Ulice"), QStringLiteral("Mesto"),
+                            QStringLiteral("ICO"),      QStringLiteral("PSC"),   QStringLiteral("DIC"),
+                            QStringLiteral("Telefon"),  QStringLiteral("ObchRejstrik")};
+    const QString path = NewDataFile(QStringLiteral("Novy.mdb"));
+    {
+        auto db = Dao(path);
+        for (const QString& name : items)
+            EXPECT_EQ(Scalar(*db, QStringLiteral("SELECT COUNT(*) FROM ParametryKVR WHERE UserID = 0 AND ValueName = '%1'").arg(name)).toInt(), 1)
+                << name.toStdString();
+        // An older file: the rows of the address are gone.
+        ASSERT_TRUE(db->Execute(QStringLiteral("DELETE FROM ParametryKVR WHERE ValueName IN ('Ulice', 'Mesto', 'ICO', 'PSC', 'DIC')")));
+        db->CloseDatabase();
+    }
+    cAgenda agenda;
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+    cPropertyFields* settings = agenda.DataProperties();
+    ASSERT_TRUE(settings);
+    for (const QString& name : items) {
+        const std::optional<QVariant> value = settings->ReadValue(name);
+        ASSERT_TRUE(value) << name.toStdString();
+        EXPECT_TRUE(settings->Item(name)) << name.toStdString();
+    }
+    EXPECT_TRUE(vb::isNull(settings->Value(QStringLiteral("Ulice"))));
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << kvrtest::prompt().texts().join(u'\n').toStdString();
 }
 
 TEST(Agenda, TheOpeningWiresTheServicesAndTheAccountingPathsOfTheSettings)
@@ -624,6 +660,44 @@ TEST(DataFileArchive, RepairOfADamagedIndexRecoversEveryRowAndSaysSo)
     EXPECT_EQ(NativeCount(path, QStringLiteral("SELECT count(*) FROM Pokus INDEXED BY PokusNazev WHERE Nazev > ''")), 3000);
 }
 
+// Rows hidden where no count can see them (a table without an index whose page lost cells, or
+// lost whole pages): the report never says that nothing was lost.
+TEST(DataFileArchive, RepairOfRowsNoCountSeesNeverSaysNothingWasLost)
+{
+    const struct {
+        const char* what;
+        bool atRoot;
+    } cases[] = {
+        {"cells of a leaf", false},
+        {"pages below the root", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
+        AddPokus(path, 3000);
+        ASSERT_TRUE(jet::Database::open(path)->executeNative(QStringLiteral("DROP INDEX PokusNazev")));
+        LowerFirstLeafCount(path, QStringLiteral("Pokus"), 7, c.atRoot);
+        const qint64 left = NativeCount(path, QStringLiteral("SELECT count(*) FROM Pokus"));
+        ASSERT_LT(left, 3000);
+
+        cDataFileArchive archive;
+        ASSERT_TRUE(archive.RepairCompact(path)) << archive.LastError().toStdString();
+        ASSERT_TRUE(archive.WasDamaged());
+        EXPECT_EQ(archive.Rescue().Recovered(), archive.Rescue().Shown());   // the counts see no loss
+        EXPECT_EQ(NativeCount(path, QStringLiteral("SELECT count(*) FROM Pokus")), left);
+        EXPECT_TRUE(archive.Rescue().UnseenDamage());
+        const QString report = archive.Rescue().Report(archive.KeptOriginal());
+        EXPECT_FALSE(report.contains(QStringLiteral("Žádné záznamy nebyly ztraceny."))) << report.toStdString();
+        EXPECT_TRUE(report.contains(QStringLiteral("\r\n\r\nKontrola souboru našla poškození, které počty záznamů "
+                                                   "neukazují: mohly být ztraceny i další záznamy.\r\n"
+                                                   "Tabulky, ve kterých mohly být ztraceny další záznamy:\r\nPokus\r\n"
+                                                   "\r\nPůvodní poškozený soubor")))
+            << report.toStdString();
+        QFile::remove(archive.KeptOriginal());
+        QFile::remove(path);
+    }
+}
+
 TEST(DataFileArchive, RestoreRefusesAnArchiveOfMoreThanOneDataFile)
 {
     const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
@@ -649,8 +723,8 @@ TEST(DataFileArchive, RestoreRefusesAnArchiveOfMoreThanOneDataFile)
     EXPECT_FALSE(QFileInfo::exists(kvrtest::path(QStringLiteral("Domy.mdb"))));
 }
 
-// What a killed backup left is removed by the next one; files of other naming, of other
-// computers (until a day old) and of running processes stay.
+// What a killed backup left is removed by the next one, also when a later process carries its
+// number; files of other naming, of other computers (until a day old) and of running work stay.
 TEST(DataFileArchive, StaleTemporaryFilesOfKilledWorkAreRemoved)
 {
     const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
@@ -667,7 +741,7 @@ TEST(DataFileArchive, StaleTemporaryFilesOfKilledWorkAreRemoved)
         {QStringLiteral("~Byty_261216.zip.part.%1-%2.0a1b2c3d").arg(host, ended), false, false},
         {QStringLiteral("~Byty_261216.zip.snapshot.%1-%2.0a1b2c3d-journal").arg(host, ended), false, false},
         {QStringLiteral("~Byty.mdb.compact.%1-%2.0a1b2c3d").arg(host, ended), false, false},
-        {QStringLiteral("~Byty_261216.zip.part.%1-%2.0a1b2c3d").arg(host, running), false, true},
+        {QStringLiteral("~Byty_261216.zip.part.%1-%2.0a1b2c3d").arg(host, running), false, false},
         {QStringLiteral("~Byty_261216.zip.part.ffffffff-%1.0a1b2c3d").arg(ended), false, true},
         {QStringLiteral("~Byty_261216.zip.part.ffffffff-%1.0a1b2c3d").arg(running), true, false},
         {QStringLiteral("~Byty_261216.zip.part.0a1b2c3d4e5f"), true, true},
@@ -683,8 +757,45 @@ TEST(DataFileArchive, StaleTemporaryFilesOfKilledWorkAreRemoved)
         if (c.old)
             file.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime);
     }
+    const datafiles::cHeldTemporaryFile held(kvrtest::path(QStringLiteral("Byty_261216.zip")), QStringLiteral("part"));
+    ASSERT_TRUE(held.IsOpen());
     cDataFileArchive archive;
     ASSERT_TRUE(archive.Backup(path, kvrtest::path(QStringLiteral("Byty_261217.zip"))));
     for (const Case& c : cases)
         EXPECT_EQ(QFileInfo::exists(kvrtest::path(c.name)), c.stays) << c.name.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(held.FileName()));
+}
+
+// A backup killed half way, its process not yet reaped: the next backup removes what it left
+// and keeps nothing else; the archive it was to replace stays whole meanwhile.
+TEST(DataFileArchive, WhatABackupKilledHalfWayLeftGoesWithTheNextBackup)
+{
+    const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
+    AddPokus(path, 3000);
+    const QString zip = kvrtest::path(QStringLiteral("Byty_261218.zip"));
+    cDataFileArchive archive;
+    ASSERT_TRUE(archive.Backup(path, zip));
+    const QByteArray before = FileBytes(zip);
+    const auto temporaries = [] { return QDir(kvrtest::home()).entryList({QStringLiteral("~*")}, QDir::Files | QDir::Hidden); };
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        cDataFileArchive killed;
+        killed.Backup(path, zip, [](int percent) {
+            if (percent > 0)
+                ::raise(SIGKILL);
+        });
+        ::_exit(1);
+    }
+    ASSERT_GT(child, 0);
+    siginfo_t ended{};
+    ASSERT_EQ(::waitid(P_PID, id_t(child), &ended, WEXITED | WNOWAIT), 0);   // dead, not reaped
+    EXPECT_EQ(ended.si_code, CLD_KILLED);
+    EXPECT_EQ(temporaries().size(), 2) << temporaries().join(u' ').toStdString();
+    EXPECT_EQ(FileBytes(zip), before);
+
+    ASSERT_TRUE(archive.Backup(path, zip));
+    EXPECT_EQ(temporaries(), QStringList());
+    ::waitpid(child, nullptr, 0);
+    EXPECT_FALSE(archive.Extract(zip, kvrtest::path(QStringLiteral("Extr"))).isEmpty());
 }

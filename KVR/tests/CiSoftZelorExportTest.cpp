@@ -14,7 +14,7 @@
 #include "KVR/tests/TestTexts.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRVystupy/outputs/cKodyKVR.h"
-#include "KVRZaklad/core/accounting/cZelorData.h"
+#include "KVRZaklad/accounting/cZelorData.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/codepage/CodePage.h"
 #include "platform/core/jet/Database.h"

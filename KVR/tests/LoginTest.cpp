@@ -4,6 +4,7 @@
 #include "KVR/datafiles/modSecurity.h"
 #include "KVR/shell/modAPI.h"
 #include "KVR/tests/SystemDbFixture.h"
+#include "platform/testsupport/TestFiles.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <QApplication>
@@ -121,6 +122,18 @@ TEST_F(Login, PlainStoredPasswordIsReplacedByItsHash)
     EXPECT_TRUE(modSecurity::PasswordVerify(QStringLiteral("tajne"), stored));
     EXPECT_EQ(login(QStringLiteral("eva"), QStringLiteral("tajne")), 22);
     EXPECT_EQ(login(QStringLiteral("eva"), QStringLiteral("TAJNE")), 0);
+}
+
+// The plain password replaced by its hash stays nowhere in the system database's files.
+TEST_F(Login, TheReplacedPlainPasswordLeavesNoTraceInTheFiles)
+{
+    const QString plain = QStringLiteral("Otevrene-Heslo-4711");
+    systemdbtest::AddUser(*db, 27, QStringLiteral("Olga Stará"), QStringLiteral("olga"), plain);
+    EXPECT_EQ(login(QStringLiteral("olga"), plain), 27);
+    ASSERT_TRUE(Scalar(*db, QStringLiteral("SELECT [Password] FROM Uzivatele WHERE ID = 27")).toString().startsWith(modSecurity::HashMarker()));
+    const QString file = kvrtest::path(QStringLiteral("KVR.MDB"));
+    for (const QString& name : {file, file + QStringLiteral("-journal")})
+        EXPECT_FALSE(kvrtest::readFile(name).contains(plain.toUtf8())) << name.toStdString();
 }
 
 TEST_F(Login, UserOneSetsAPasswordAtTheFirstLogin)

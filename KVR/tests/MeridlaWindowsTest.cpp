@@ -9,6 +9,7 @@
 #include "KVR/meters/frmMeridlaKVymene.h"
 #include "KVR/meters/frmMeridlaOdecty.h"
 #include "KVR/meters/frmMeridlaOdectyDlg.h"
+#include "KVRZaklad/costs/cMeridlaHodnotyItem.h"
 #include "KVR/meters/frmMeridlaVDome.h"
 #include "KVR/meters/modMeridla.h"
 #include "KVR/passports/modPasportKarta.h"
@@ -429,6 +430,117 @@ TEST_F(MeridlaWindows, EnterInTheNotesMovesToTheNextField)
     reading.txtPoznamka()->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(reading.txtPoznamka(), Qt::Key_Return);
     EXPECT_FALSE(reading.txtPoznamka()->hasFocus());
+}
+
+// A meter that the file refuses keeps its card open with what was typed; stored or left, the
+// list shows what the file holds.
+TEST_F(MeridlaWindows, AMeterThatCannotBeStoredKeepsItsCardWithWhatWasTyped)
+{
+    frmMeridla* w = openMeters("Dům Lipová 1", 1, QStringLiteral("Měřidla"));
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(db->Database()->executeNative(QStringLiteral(
+        "CREATE TRIGGER kvrtest_refuse BEFORE INSERT ON Meridla BEGIN SELECT RAISE(ABORT, 'odmítnuto'); END")));
+    bool stayed = false;
+    QString kept;
+    int listed = -1;
+    WhenModal<frmMeridlaDlg>([&](frmMeridlaDlg* card) {
+        card->txtPopis()->setText(QStringLiteral("Vodoměr B"));
+        card->txtDatum(0)->setText(QStringLiteral("1.3.2024"));
+        card->txtPocStav()->setText(QStringLiteral("7"));
+        clickOK(card);
+        stayed = card->isVisible();
+        kept = card->txtPopis()->Text();
+        listed = w->lvwMeridla()->topLevelItemCount();
+        // Once the file takes it, the same OK stores the meter with its initial reading, once.
+        EXPECT_TRUE(db->Database()->executeNative(QStringLiteral("DROP TRIGGER kvrtest_refuse")));
+        clickOK(card);
+    });
+    w->Seznam().cmdAdd()->click();
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(kept, QStringLiteral("Vodoměr B"));
+    EXPECT_EQ(listed, 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM Meridla")).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM MeridlaHodnoty WHERE PrvniHodnota")).toInt(), 1);
+    EXPECT_EQ(rowTexts(w->lvwMeridla()), QStringList{"Vodoměr B|1.3.2024||"});
+
+    // A change refused by the file: the card stays with it, the meter keeps what is stored.
+    ASSERT_TRUE(db->Database()->executeNative(QStringLiteral(
+        "CREATE TRIGGER kvrtest_refuse BEFORE UPDATE ON Meridla BEGIN SELECT RAISE(ABORT, 'odmítnuto'); END")));
+    clickRow(w->lvwMeridla(), 0);
+    stayed = false;
+    WhenModal<frmMeridlaDlg>([&](frmMeridlaDlg* card) {
+        card->txtPopis()->setText(QStringLiteral("Vodoměr C"));
+        clickOK(card);
+        stayed = card->isVisible();
+        kept = card->txtPopis()->Text();
+        card->reject();
+    });
+    w->Seznam().cmdEdit()->click();
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(kept, QStringLiteral("Vodoměr C"));
+    EXPECT_EQ(w->Meridla()->Item(1)->Popis(), QStringLiteral("Vodoměr B"));
+    EXPECT_EQ(rowTexts(w->lvwMeridla()), QStringList{"Vodoměr B|1.3.2024||"});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Popis FROM Meridla")).toString(), QStringLiteral("Vodoměr B"));
+}
+
+TEST_F(MeridlaWindows, AReadingTypedAsTextIsRefusedNotStoredAsZero)
+{
+    auto meter = std::make_shared<cMeridlaItem>();
+    meter->setMetodaOdectu(1);
+    frmMeridlaOdectyDlg dialog;
+    dialog.setMeridlo(meter);
+    dialog.show();
+    dialog.txtDatum()->setText(QStringLiteral("15.1.2004"));
+    dialog.utxOdecetObdobi()->setObdobi(QStringLiteral("200312"));
+    for (const char* typed : {"dvanáct", "12x4", "1e999"}) {
+        kvrtest::prompt().clear();
+        dialog.txtHodnota()->setText(QString::fromUtf8(typed));
+        clickOK(&dialog);
+        EXPECT_TRUE(dialog.isVisible()) << typed;
+        EXPECT_FALSE(dialog.Hodnota()) << typed;
+        ASSERT_EQ(kvrtest::prompt().shown().size(), 1U) << typed;
+        EXPECT_EQ(kvrtest::prompt().shown()[0].text, QStringLiteral("Hodnota odečtu musí být číslo !"));
+        EXPECT_EQ(dialog.txtHodnota()->Text(), QString::fromUtf8(typed));
+    }
+    dialog.txtHodnota()->setText(QStringLiteral("1\u00A0234,5"));
+    clickOK(&dialog);
+    EXPECT_FALSE(dialog.isVisible());
+    ASSERT_TRUE(dialog.Hodnota());
+    EXPECT_FLOAT_EQ(dialog.Hodnota()->Hodnota(), 1234.5f);
+}
+
+TEST_F(MeridlaWindows, AReadingThatCannotBeStoredKeepsItsDialogAndIsStoredOnceLater)
+{
+    const int m = meter("Dům Lipová 1", 1, "Vodoměr", "2003-06-01");
+    reading(m, "2003-06-01", 5, true);
+    frmMeridla* w = openMeters("Dům Lipová 1", 1, QStringLiteral("Měřidla"));
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(db->Database()->executeNative(QStringLiteral(
+        "CREATE TRIGGER kvrtest_refuse BEFORE INSERT ON MeridlaHodnoty BEGIN SELECT RAISE(ABORT, 'odmítnuto'); END")));
+    bool stayed = false;
+    QString kept;
+    QStringList rows;
+    WhenModal<frmMeridlaOdecty>([&](frmMeridlaOdecty* readings) {
+        WhenModal<frmMeridlaOdectyDlg>([&](frmMeridlaOdectyDlg* dialog) {
+            dialog->txtDatum()->setText(QStringLiteral("15.1.2004"));
+            dialog->utxOdecetObdobi()->setObdobi(QStringLiteral("200312"));
+            dialog->txtHodnota()->setText(QStringLiteral("30,5"));
+            clickOK(dialog);
+            stayed = dialog->isVisible();
+            kept = dialog->txtHodnota()->Text();
+            EXPECT_TRUE(db->Database()->executeNative(QStringLiteral("DROP TRIGGER kvrtest_refuse")));
+            clickOK(dialog);
+        });
+        readings->Seznam().cmdAdd()->click();
+        rows = rowTexts(readings->Seznam().List());
+        readings->Seznam().cmdClose()->click();
+    });
+    clickRow(w->lvwMeridla(), 0);
+    w->Seznam().cmdExtra()->click();
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(kept, QStringLiteral("30,5"));
+    EXPECT_EQ(rows, (QStringList{"1.6.2003|5|ANO", "15.1.2004|30,5|"}));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM MeridlaHodnoty")).toInt(), 2);
 }
 
 } // namespace

@@ -226,7 +226,7 @@ TEST_F(PasportDomu, ValuesListShowsTextsByTypeAndFixedName)
     showGroup(card, "Ostatní údaje");
     EXPECT_EQ(row(card, "VLASTNIK")->text(1), "nájemce");
     EXPECT_EQ(row(card, "PLOCHA")->text(1), "412,75");
-    EXPECT_EQ(row(card, "CENA")->text(1), "1 234,57");
+    EXPECT_EQ(row(card, "CENA")->text(1), "1\u00A0234,57");
     EXPECT_EQ(row(card, "KOLAUDACE")->text(1), "14.5.1998");
     EXPECT_EQ(row(card, "VYTAH")->text(1), "");
     EXPECT_EQ(row(card, "MISTNOSTI")->text(1), "viz tabulka");
@@ -295,7 +295,7 @@ TEST_F(PasportDomu, GeneralEditorTakesAnswersByTypeAndCancelChangesNothing)
     const Case cases[] = {
         {"POCET", std::nullopt, "2", false},
         {"POCET", QStringLiteral("12,7"), "12", true},
-        {"PLOCHA", QStringLiteral("1234,5"), "1 234,50", true},
+        {"PLOCHA", QStringLiteral("1234,5"), "1\u00A0234,50", true},
         {"CENA", QString(""), "", true},
         {"KOLAUDACE", QStringLiteral("abc"), "14.5.1998", false},
         {"KOLAUDACE", QStringLiteral("1.2.2001"), "1.2.2001", true},

@@ -57,9 +57,9 @@ TEST_F(PaymentExportPicker, RowsShowThePathUpTheTreeTheAmountAndTheSymbol)
     picker->Predpis(id.value(QStringLiteral("Dům Jižní 5")), 0, 74, QStringLiteral("8"));
 
     const QList<QStringList> expected = {
-        {QStringLiteral("Byt 1 -> 1. patro -> Dům Lipová 1"), QStringLiteral("1 234,50"), QStringLiteral("0000011226")},
+        {QStringLiteral("Byt 1 -> 1. patro -> Dům Lipová 1"), QStringLiteral("1\u00A0234,50"), QStringLiteral("0000011226")},
         {QStringLiteral("Byt 1 -> 1. patro -> Dům Lipová 1"), QStringLiteral("80,00"), QString()},
-        {QStringLiteral("Garáž"), QStringLiteral("15 000,00"), QStringLiteral("77")},
+        {QStringLiteral("Garáž"), QStringLiteral("15\u00A0000,00"), QStringLiteral("77")},
         {QStringLiteral("Dům Jižní 5 -> Blok Jih"), QStringLiteral("0,00"), QStringLiteral("8")},
     };
     ASSERT_EQ(picker->lvwPredpisy()->topLevelItemCount(), expected.size());
@@ -92,7 +92,7 @@ TEST_F(PaymentExportPicker, ValueFillsTheBoxOfItsFieldWhateverTheCase)
         {QStringLiteral("NAJEMCE"), QVariant(), 0, QString()},
         {QStringLiteral("DATUM"), QDate(2026, 3, 5), 1, QStringLiteral("5.3.2026")},
         {QStringLiteral("Obdobi"), QStringLiteral("202603"), 2, QStringLiteral("2026 / 03")},
-        {QStringLiteral("castka"), QVariant::fromValue(vb::Currency::fromDouble(12500.4)), 3, QStringLiteral("12 500,40")},
+        {QStringLiteral("castka"), QVariant::fromValue(vb::Currency::fromDouble(12500.4)), 3, QStringLiteral("12\u00A0500,40")},
     };
     for (const Case& c : cases) {
         picker->Value(c.field, c.value);

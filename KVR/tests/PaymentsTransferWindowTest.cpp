@@ -64,14 +64,14 @@ protected:
     }
     // A paid-payments file of the sample's organisation: a payer of the sample, an unknown
     // number with a bad date, and the accompanying file in another letter case.
-    QString sipoFile(bool withPruvodka = true)
+    QString sipoFile(bool withPruvodka = true, const QString& lastDate = QStringLiteral("31.12.2026"))
     {
         const QString sipo = scalar(QStringLiteral("SELECT First(SIPO) FROM Najemnici WHERE SIPO Is Not Null")).toString();
         payer = scalar(QStringLiteral("SELECT First(ID) FROM Najemnici WHERE SIPO=?"), {sipo}).toInt();
         const QString path = dir.filePath(QStringLiteral("za274512.007"));
         write(path, codepage::CodePage::windows1250().fromUnicode(
                         QStringLiteral("000001") + sipo.leftJustified(10) + QStringLiteral("122026111  2500,00") +
-                        QStringLiteral("15.12.2026Nájemné prosinec\r\n") + QStringLiteral("0000019999999999122026111   100.5031.12.20X6\r\n")));
+                        QStringLiteral("15.12.2026Nájemné prosinec\r\n") + QStringLiteral("0000019999999999122026111   100.50") + lastDate + QStringLiteral("\r\n")));
         if (withPruvodka)
             write(dir.filePath(QStringLiteral("PZ274512.007")), "x");
         return path;
@@ -128,7 +128,7 @@ TEST_F(PaymentsTransferWindow, SipoFileIsImportedFromTheListAndASecondReadIsRefu
     EXPECT_EQ(list->rsADO()->RecordCount(), rows + 2);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Poznamka FROM PrijatePlatby WHERE Doklad='SIPO007' AND NajemnikID=?"), {payer}).toString(),
               QStringLiteral("Nájemné prosinec"));
-    EXPECT_EQ(payments(QStringLiteral("Doklad='SIPO007' AND NajemnikID Is Null AND Datum Is Null")), 1);
+    EXPECT_EQ(payments(QStringLiteral("Doklad='SIPO007' AND NajemnikID Is Null AND Datum = #2026-12-31#")), 1);
 
     // The same file again: the question, and No stores nothing.
     kvrtest::prompt().clear();
@@ -156,6 +156,30 @@ TEST_F(PaymentsTransferWindow, SipoFileIsImportedFromTheListAndASecondReadIsRefu
     const QString all = texts.join(u'\n');
     EXPECT_TRUE(all.contains(QStringLiteral("SIPO007"))) << all.toStdString();
     EXPECT_FALSE(all.contains(QStringLiteral("Nájemné prosinec"))) << all.toStdString();
+}
+
+// A line that is no payment: the clerk is told which and why, not that the import succeeded.
+TEST_F(PaymentsTransferWindow, SipoFileWithABadLineIsRefusedAndTheWindowSaysSo)
+{
+    frmPrijatePlatby* list = openList();
+    ASSERT_TRUE(list);
+    const int before = payments();
+    kvrtest::prompt().file(sipoFile(true, QStringLiteral("31.12.20X6")));
+    QString count = QStringLiteral("-");
+    systemdbtest::WhenModal<frmPrijatePlatbyImport>([&](frmPrijatePlatbyImport* dialog) {
+        dialog->cmdImport()->click();
+        count = dialog->txtCount()->text();
+        dialog->reject();
+    });
+    list->ToolButton(QStringLiteral("IMPORT"))->trigger();
+    ASSERT_EQ(kvrtest::prompt().shown().size(), 2u) << kvrtest::shownTexts().join(u'|').toStdString();
+    const auto& refusal = kvrtest::prompt().shown()[1];
+    EXPECT_EQ(refusal.title, QStringLiteral("SIPO 2000"));
+    EXPECT_TRUE(refusal.text.contains(QStringLiteral("řádek 2: datum úhrady \"31.12.20X6\" není platné datum"))) << refusal.text.toStdString();
+    EXPECT_TRUE(refusal.text.contains(QStringLiteral("Žádná platba nebyla uložena.")));
+    EXPECT_FALSE(kvrtest::shownTexts().contains(QStringLiteral("Import souboru byl úspěšně dokončen !")));
+    EXPECT_TRUE(count.isEmpty());
+    EXPECT_EQ(payments(), before);
 }
 
 TEST_F(PaymentsTransferWindow, MissingAccompanyingFileKeepsImportDisabledAndCancelShowsNothing)

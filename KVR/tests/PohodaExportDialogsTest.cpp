@@ -7,7 +7,7 @@
 #include "KVR/shell/modAPI.h"
 #include "KVR/tests/PersonRegisterFixture.h"
 #include "KVR/tests/TestTexts.h"
-#include "KVRZaklad/core/accounting/cPohodaData.h"
+#include "KVRZaklad/accounting/cPohodaData.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/Statement.h"
 #include "platform/testsupport/ScriptedPrompt.h"

@@ -11,7 +11,7 @@
 #include "KVR/tests/PersonRegisterFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"
-#include "KVRZaklad/core/accounting/cPohodaData.h"
+#include "KVRZaklad/accounting/cPohodaData.h"
 #include "KVRZaklad/payments/cPohodaUhrady.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/registry/Keys.h"

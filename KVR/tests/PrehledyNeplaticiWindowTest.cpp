@@ -15,6 +15,7 @@
 #include "KVRVystupy/overviews/cPrehledyPlateb.h"
 #include "KVRVystupy/overviews/cPrehledyPlatebSluzby.h"
 #include "KVRZaklad/units/modTechnickeUdaje.h"
+#include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbDate.h"
 #include "KVRZaklad/passports/cPasportTree.h"
 #include "platform/testsupport/TestHome.h"
@@ -84,6 +85,13 @@ TEST_F(PrehledyNeplaticiWindow, BuildsOverTheWholeTreeWithTotalsCopiesAndPrints)
     ASSERT_EQ(lines.size(), grid->rowCount() + 1);
     EXPECT_EQ(lines.front(), QStringLiteral("Označení\tNájemce\tPředepsáno \tZaplaceno \tRozdíl "));
     EXPECT_FALSE(lines.back().contains(QChar(0x00A0)));
+    // The amounts are plain numbers: no blank of either kind between their digits.
+    const QStringList total = lines.back().split(u'\t');
+    ASSERT_EQ(total.size(), 5);
+    for (int c = 2; c < 5; ++c) {
+        EXPECT_FALSE(total[c].contains(u' ')) << total[c].toStdString();
+        EXPECT_EQ(vb::CCur(total[c]), vb::CCur(grid->item(last, c + 1)->text()));
+    }
     EXPECT_TRUE(lines.back().startsWith(QStringLiteral("\tC E L K E M\t")));
 
     EXPECT_TRUE(w->ReportPreview());

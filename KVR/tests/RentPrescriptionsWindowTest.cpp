@@ -14,9 +14,13 @@
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/rent/cNajemne.h"
 #include "KVRZaklad/rent/cNajemneSlozky.h"
+#include "KVRdata/access/cConnection.h"
+#include "platform/core/guid/modGUID.h"
+#include "platform/testsupport/TestHome.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -150,6 +154,49 @@ TEST_F(RentPrescriptionsWindow, RecordsAreStoredWithTheirComponentsAndEditsLeftB
     EXPECT_EQ(list->topLevelItemCount(), 1);
     EXPECT_EQ(rows("Najemne"), 1);
     EXPECT_EQ(rows("NajemneSlozky"), 1);
+    w->close();
+}
+
+TEST_F(RentPrescriptionsWindow, AnEditRefusedOverAnotherStationsChangeKeepsWhatWasTyped)
+{
+    ASSERT_TRUE(execute(QStringLiteral("INSERT INTO Najemne (RowGUID, Pasport, PlatiOd) VALUES ('%1', %2, #1/1/2024#)")
+                            .arg(NewGuidString(false))
+                            .arg(id["Byt 1"])));
+    cUnitRecordWindow* w = open();
+    ASSERT_TRUE(w);
+    QTreeWidget* list = w->List();
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(0)).center());
+
+    // Another station stores a note after this one read the record.
+    auto jinde = std::make_shared<cConnection>();
+    jinde->setFileName(kvrtest::path(QStringLiteral("Stromy.mdb")));
+    ASSERT_TRUE(jinde->Connection());
+    ASSERT_TRUE(jinde->Execute(QStringLiteral("UPDATE Najemne SET Poznamka = 'tam'")));
+
+    const auto typeNote = [](const QString& note) {
+        WhenModal<frmNajemneDlg>([note](frmNajemneDlg* d) {
+            d->txtPoznamka()->setPlainText(note);
+            d->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        });
+    };
+    typeNote(QStringLiteral("zde"));
+    w->cmdEdit()->click();
+    ASSERT_EQ(kvrtest::prompt().texts().size(), 1);
+    EXPECT_TRUE(kvrtest::prompt().texts().at(0).contains(QStringLiteral("3197 - Záznam mezitím změnil nebo odstranil jiný uživatel.")))
+        << kvrtest::prompt().texts().at(0).toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Poznamka FROM Najemne")).toString(), QStringLiteral("tam"));
+
+    // Opened again, the record shows what was typed; left by Storno it reads the stored one.
+    WhenModal<frmNajemneDlg>([](frmNajemneDlg* d) {
+        EXPECT_EQ(d->txtPoznamka()->toPlainText(), QStringLiteral("zde"));
+        d->reject();
+    });
+    w->cmdEdit()->click();
+    typeNote(QStringLiteral("tam a zde"));
+    w->cmdEdit()->click();
+    EXPECT_EQ(kvrtest::prompt().texts().size(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Poznamka FROM Najemne")).toString(), QStringLiteral("tam a zde"));
     w->close();
 }
 

@@ -137,9 +137,9 @@ TEST_F(ReportFixture, PrescriptionTableHasAColumnPerServiceAndAPagePerBuilding)
     EXPECT_FALSE(doc.Landscape);
     ASSERT_EQ(doc.pageCount(), 2);
     EXPECT_EQ(doc.lineOf(QStringLiteral("Objekt")), (QStringList{"Objekt", "Nájemce", "90", "02", "Celkem"}));
-    EXPECT_EQ(doc.lineOf(QStringLiteral("Byt 1")), (QStringList{"Byt 1", "Novák Jan", "2 500,00", "1 000,00", "3 500,00"}));
-    EXPECT_EQ(doc.lineOf(QStringLiteral("Byt 2")), (QStringList{"Byt 2", "Dvořáková Eva", "1 200,50", "1 200,50"}));
-    EXPECT_EQ(doc.lineOf(QStringLiteral("Celkem za dům")), (QStringList{"Celkem za dům", "2 500,00", "2 200,50", "4 700,50"}));
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Byt 1")), (QStringList{"Byt 1", "Novák Jan", "2\u00A0500,00", "1\u00A0000,00", "3\u00A0500,00"}));
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Byt 2")), (QStringList{"Byt 2", "Dvořáková Eva", "1\u00A0200,50", "1\u00A0200,50"}));
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Celkem za dům")), (QStringList{"Celkem za dům", "2\u00A0500,00", "2\u00A0200,50", "4\u00A0700,50"}));
     EXPECT_EQ(doc.pageOf(QStringLiteral("Dům: Slezská 5")), 1);
     EXPECT_TRUE(doc.texts(1).contains(QStringLiteral("Strana 2 z 2")));
     EXPECT_TRUE(doc.texts(0).contains(QStringLiteral("Období 202612")));

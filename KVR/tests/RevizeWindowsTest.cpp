@@ -46,6 +46,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -397,6 +398,31 @@ TEST_F(RevizeWindows, TypesImportTwiceAndPrint)
     window->ToolbarClick(QStringLiteral("PREVIEW"));
     ASSERT_FALSE(output->documents.empty());
     EXPECT_EQ(output->documents.back().Name, QStringLiteral("RevizeTypy"));
+}
+
+// A list with a line that is no type: the clerk reads which line and why, nothing is stored.
+TEST_F(RevizeWindows, TypesImportOfABadListSaysWhichLineAndStoresNothing)
+{
+    window->RunMenuCommand(QStringLiteral("mnuEvidenceRevizeTypy"));
+    auto* types = qobject_cast<frmRevizeTypy*>(window->ActiveChild());
+    ASSERT_TRUE(types);
+    const int rows = scalar(QStringLiteral("SELECT Count(*) FROM RevizeTypy")).toInt();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Revize.kvr"));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("\tNov\xfd typ\t\t12\r\n\tZ\xe1porn\xfd\t\t-6\r\n");
+    out.close();
+    kvrtest::prompt().clear();
+    kvrtest::prompt().file(file);
+    types->cmdImport()->click();
+    ASSERT_FALSE(kvrtest::prompt().shown().empty());
+    const auto& said = kvrtest::prompt().shown().back();
+    EXPECT_EQ(said.title, QStringLiteral("Typy zařízení"));
+    EXPECT_TRUE(said.text.contains(QStringLiteral("řádek 2: lhůta \"-6\" není kladný počet měsíců"))) << said.text.toStdString();
+    EXPECT_FALSE(shown().contains(QStringLiteral("Načtení seznamu typů zařízení a jejich lhůt revizí dokončeno.")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM RevizeTypy")).toInt(), rows);
+    EXPECT_EQ(types->lvRevize()->topLevelItemCount(), rows);
 }
 
 // A type whose store fails keeps its dialog open with what was typed; Storno then leaves the

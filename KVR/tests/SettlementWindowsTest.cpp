@@ -109,7 +109,7 @@ TEST_F(SettlementWindows, ANewSettlementByFloorAreaIsComputedEditedSavedReopened
         QTest::keyClicks(grid, QStringLiteral("1n234,5"));
         grid->setCurrentCell(0, 7);
         EXPECT_EQ(first->Naklady(), *vb::Currency::fromText(QStringLiteral("1234.5")));
-        EXPECT_EQ(grid->Text(0, 4), QStringLiteral("1 234,50"));
+        EXPECT_EQ(grid->Text(0, 4), QStringLiteral("1\u00A0234,50"));
         QTest::keyClicks(grid, QStringLiteral("rohovy byt"));
         QTest::keyClick(grid, Qt::Key_Return);
         EXPECT_EQ(first->Poznamka(), QStringLiteral("rohovy byt"));
@@ -123,13 +123,15 @@ TEST_F(SettlementWindows, ANewSettlementByFloorAreaIsComputedEditedSavedReopened
         // Clipboard keys: a cell, then the whole grid without its first column.
         grid->setCurrentCell(0, 4);
         QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
-        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("1 234,50"));
+        // A spreadsheet takes the copy as a number: no grouping blank of either kind.
+        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("1234,50"));
         grid->setRangeSelected(QTableWidgetSelectionRange(0, 1, 2, 4), true);
         QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
         const QStringList lines = QApplication::clipboard()->text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         EXPECT_EQ(lines.size(), n + 2);
         EXPECT_TRUE(lines.first().startsWith(QStringLiteral("Objekt\tPlocha\t")));
         EXPECT_TRUE(lines.last().startsWith(QStringLiteral("Součet za položky")));
+        EXPECT_TRUE(lines.at(1).split(u'\t').contains(QStringLiteral("1234,50"))) << lines.at(1).toStdString();
         grid->clearSelection();
         // The totals row is never edited.
         grid->setCurrentCell(n, 4);
@@ -155,9 +157,9 @@ TEST_F(SettlementWindows, ANewSettlementByFloorAreaIsComputedEditedSavedReopened
         EXPECT_FALSE(detail->ValuesChanged());
         cVyuctovaniMrizka* grid = detail->fgPrehled();
         EXPECT_EQ(grid->Text(0, 2), QStringLiteral("12,5"));
-        EXPECT_EQ(grid->Text(0, 4), QStringLiteral("1 234,50"));
+        EXPECT_EQ(grid->Text(0, 4), QStringLiteral("1\u00A0234,50"));
         EXPECT_EQ(grid->Text(0, 7), QStringLiteral("rohovy byt"));
-        EXPECT_EQ(detail->txtNaklady()->Text(), QStringLiteral("120 000,00"));
+        EXPECT_EQ(detail->txtNaklady()->Text(), QStringLiteral("120\u00A0000,00"));
         EXPECT_EQ(detail->Vyuctovani()->Polozky()->Item(1)->Obdobi().Count(), 12);
         print(detail, 1, QStringLiteral("VyuctovaniPrehledOsoby_Plocha"));
     });

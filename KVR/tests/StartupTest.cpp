@@ -14,7 +14,7 @@
 #include "KVR/shell/modAPI.h"
 #include "KVR/shell/modStartup.h"
 #include "KVR/tests/SystemDbFixture.h"
-#include "KVRZaklad/core/accounting/cAccountingLink.h"
+#include "KVRZaklad/accounting/cAccountingLink.h"
 #include "KVRdata/schema/SystemDatabase.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/registry/Store.h"

@@ -177,7 +177,7 @@ std::vector<FamilyCase> Family(int eva, int skupina1)
              ClickOK(d);
          }},
         {"frmNajemneZakladni", "PASBYTZAKLNAJ", "NajemZakladni", {"Popis", "Nájemné", "Platí od", "Platí do"},
-         {"nájemné", "1 000,00", "1.3.2021 ", " "}, true, true, true, "Odstranit aktuální záznam ?", "Základní nájemné", 0,
+         {"nájemné", "1\u00A0000,00", "1.3.2021 ", " "}, true, true, true, "Odstranit aktuální záznam ?", "Základní nájemné", 0,
          "Nájemce", 2055, true,
          [](IPasportHistorie& w, auto connection, int pasport) {
              auto c = UnitCollection<cNajemZakladni>(connection, pasport);
@@ -187,7 +187,7 @@ std::vector<FamilyCase> Family(int eva, int skupina1)
          [](cEntityItem& item) { static_cast<cNajemZakladniItem&>(item).setNajem(1000); },
          [](cUnitRecordDialog* d, const QString& from) {
              // The new record carries the latest rent; the start is the clerk's.
-             EXPECT_EQ(static_cast<frmNajemneZakladniDlg*>(d)->txtNajemne()->Text(), "1 000,00");
+             EXPECT_EQ(static_cast<frmNajemneZakladniDlg*>(d)->txtNajemne()->Text(), "1\u00A0000,00");
              d->txtDatum(0)->setText(from);
              ClickOK(d);
          }},

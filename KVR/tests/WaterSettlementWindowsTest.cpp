@@ -86,7 +86,7 @@ TEST_F(WaterSettlementWindows, AHotWaterSettlementShowsItsValuesComputesSavesReo
         okno->tsVyuctovani()->setCurrentIndex(0);
         VodaZadej(okno->Pole(QStringLiteral("Zakladni_slozka_teplo")), QStringLiteral("30"));
         EXPECT_TRUE(okno->ValuesChanged());
-        EXPECT_EQ(okno->Pole(QStringLiteral("Naklady_teplo"))->Text(), QStringLiteral("36 000,00"));
+        EXPECT_EQ(okno->Pole(QStringLiteral("Naklady_teplo"))->Text(), QStringLiteral("36\u00A0000,00"));
         EXPECT_EQ(h->Zakladni_slozka(), vb::Currency::fromUnits(10800));
         EXPECT_EQ(h->Spotrebni_slozka(), vb::Currency::fromUnits(25200));
         // 25 typed into the base share shows 75 in the other box and its up-down.
@@ -119,7 +119,7 @@ TEST_F(WaterSettlementWindows, AHotWaterSettlementShowsItsValuesComputesSavesReo
     EXPECT_EQ(scalar(QStringLiteral("SELECT Poznamka FROM Vyuctovani WHERE ID=%1").arg(id)).toString(), QStringLiteral("TUV přepočteno"));
     open<frmVyuctovaniTUV>(list, id, [&](frmVyuctovaniTUV* okno) {
         EXPECT_FALSE(okno->ValuesChanged());
-        EXPECT_EQ(okno->Pole(QStringLiteral("Naklady_teplo"))->Text(), QStringLiteral("36 000,00"));
+        EXPECT_EQ(okno->Pole(QStringLiteral("Naklady_teplo"))->Text(), QStringLiteral("36\u00A0000,00"));
         EXPECT_EQ(okno->Pole(QStringLiteral("Zakladni_cena_teplo"))->Text(), QStringLiteral("300,00"));
         EXPECT_EQ(okno->udZakladni_slozka_teplo()->value(), 30);
         // Costs of 0 compute nothing.
@@ -154,7 +154,7 @@ TEST_F(WaterSettlementWindows, AMeterSettlementDerivesCostsOrPriceComputesSavesA
         EXPECT_EQ(VodaCell(grid, n, 3), okno->txtPomerove_namery()->Text());
         VodaZadej(okno->txtMnozstvi_vody(), QStringLiteral("100"));
         VodaZadej(okno->txtZakladni_cena_voda(), QStringLiteral("12,5"));
-        EXPECT_EQ(okno->txtNaklady_voda()->Text(), QStringLiteral("1 250,00"));
+        EXPECT_EQ(okno->txtNaklady_voda()->Text(), QStringLiteral("1\u00A0250,00"));
         // A price of 0 typed over the costs leaves them.
         VodaZadej(okno->txtZakladni_cena_voda(), QStringLiteral("0"));
         EXPECT_EQ(h->Naklady_voda(), vb::Currency::fromUnits(1250));
@@ -177,7 +177,7 @@ TEST_F(WaterSettlementWindows, AMeterSettlementDerivesCostsOrPriceComputesSavesA
     EXPECT_EQ(scalar(QStringLiteral("SELECT Naklady FROM Vyuctovani WHERE ID=%1").arg(id)).toDouble(), 1250.0);
     open<frmVyuctovaniMeridla>(list, id, [&](frmVyuctovaniMeridla* okno) {
         EXPECT_FALSE(okno->ValuesChanged());
-        EXPECT_EQ(okno->txtNaklady_voda()->Text(), QStringLiteral("1 250,00"));
+        EXPECT_EQ(okno->txtNaklady_voda()->Text(), QStringLiteral("1\u00A0250,00"));
         // Without a quantity neither is derived; quantity 3 over costs 100 without a price gives it.
         VodaZadej(okno->txtMnozstvi_vody(), QStringLiteral("0"));
         VodaZadej(okno->txtZakladni_cena_voda(), QStringLiteral("0"));
@@ -318,7 +318,7 @@ TEST_F(WaterSettlementWindows, NewSettlementsByMetersOfBothMethodsOpenInTheMeter
             EXPECT_EQ(okno->fgPrehled()->rowCount(), n + 1);
             VodaZadej(okno->txtMnozstvi_vody(), QStringLiteral("100"));
             VodaZadej(okno->txtZakladni_cena_voda(), QStringLiteral("12,5"));
-            EXPECT_EQ(okno->txtNaklady_voda()->Text(), QStringLiteral("1 250,00"));
+            EXPECT_EQ(okno->txtNaklady_voda()->Text(), QStringLiteral("1\u00A0250,00"));
             okno->ToolButton(QStringLiteral("CALC"))->trigger();
             EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
             okno->ToolButton(QStringLiteral("SAVE"))->trigger();

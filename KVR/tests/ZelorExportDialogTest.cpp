@@ -10,7 +10,7 @@
 #include "KVR/tests/PersonRegisterFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVRControls/controls/ucDateBox.h"
-#include "KVRZaklad/core/accounting/cZelorData.h"
+#include "KVRZaklad/accounting/cZelorData.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/registry/Keys.h"

@@ -17,7 +17,7 @@
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"
 #include "KVRControls/controls/ucDateBox.h"
-#include "KVRZaklad/core/accounting/cZelorData.h"
+#include "KVRZaklad/accounting/cZelorData.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/registry/Keys.h"

@@ -5,6 +5,7 @@
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
+#include "KVRZaklad/core/entity/EntityNewItem.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "platform/core/vb/VbConvert.h"
@@ -163,4 +164,31 @@ bool cRevize::SetSkupinaReport(qint16 SkupinaReport)
         EntityCheck::Require(transaction.Commit(), Connection()->CallError());
         return true;
     });
+}
+
+bool cRevize::UlozKartu(const TypedPtr& Zarizeni)
+{
+    if (!Zarizeni)
+        return false;
+    const bool nova = Zarizeni->NewRecord();
+    QList<ItemPtr> cekajici;
+    for (const auto& polozka : Zarizeni->Polozky())
+        if (polozka->NewRecord())
+            cekajici << polozka;
+    const bool stored = modVystupy::Trap(QStringLiteral("cRevize.UlozKartu"), false, [&] {
+        RequireConnection(Connection());
+        EntityTransaction transaction(Connection());
+        const bool zarizeni = nova ? SaveData(QString(), Zarizeni, false) : SaveData(Zarizeni->Key(), nullptr, false);
+        if (!zarizeni || (!cekajici.isEmpty() && !Zarizeni->Polozky().SaveData(QString(), nullptr, false)))
+            return false;
+        EntityCheck::Require(transaction.Commit(), Connection()->CallError());
+        return true;
+    });
+    if (stored)
+        return true;
+    if (nova)
+        EntityNewItem::TakeBack(*this, Zarizeni);
+    for (const ItemPtr& polozka : cekajici)
+        polozka->setNewRecord(true);
+    return false;
 }

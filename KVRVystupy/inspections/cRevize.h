@@ -36,6 +36,10 @@ public:
     // runs in the same transaction, so a report never reads half-marked rows. False (reported)
     // when the marks could not be written; the rows then stay as they were.
     bool SetSkupinaReport(qint16 SkupinaReport);
+    // Stores a device card, new or held, with the records it keeps in memory for a new device,
+    // in one transaction. After a failure nothing is stored: a new device leaves the collection
+    // and it and its waiting records are new again, for the card to store them once more.
+    bool UlozKartu(const TypedPtr& Zarizeni);
 
     // The due group of a next inspection date seen from `today`: 2 missing or past, 1 at most
     // two month boundaries ahead, 3 later.

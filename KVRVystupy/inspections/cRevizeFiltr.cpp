@@ -101,21 +101,7 @@ QString cRevizeFiltr::TextCondition(const QString& Field, const QString& Value)
         QString exact = Value;
         return QStringLiteral("((%1) = %2)").arg(Field, jet::textLiteral(exact.replace(u'*', u'%')));
     }
-    return QStringLiteral("((%1) LIKE %2)").arg(Field, jet::textLiteral(LikeVzor(Value)));
-}
-
-QString cRevizeFiltr::LikeVzor(const QString& Text, bool Hvezdicka)
-{
-    QString pattern;
-    for (const QChar c : Text) {
-        if (c == u'*' && Hvezdicka)
-            pattern += u'%';
-        else if (c == u'%' || c == u'_' || c == u'[')
-            pattern += u'[' + QString(c) + u']';
-        else
-            pattern += c;
-    }
-    return pattern;
+    return QStringLiteral("((%1) LIKE %2)").arg(Field, jet::textLiteral(jet::likePattern(Value, jet::LikeSyntax::Ado, u"*")));
 }
 
 std::optional<QString> cRevizeFiltr::FilterText(const QString& FilterItems, QString* Chyba)

@@ -31,9 +31,6 @@ public:
     static std::optional<QString> FilterText(const QString& FilterItems, QString* Chyba = nullptr);
     // The condition of a text column: only a trailing "*" makes a begins-with match.
     static QString TextCondition(const QString& Field, const QString& Value);
-    // A typed text as a Like pattern of the filter language: "*" any characters (unless
-    // Hvezdicka is false: then a plain value), the pattern's own signs taken literally.
-    static QString LikeVzor(const QString& Text, bool Hvezdicka = true);
 
     // The items of a confirmed dialog (TypZarizeni and AdresaID always, Operator when any).
     static QString PolozkyZPodminek(const Podminky& Dialog);

@@ -1,93 +1,188 @@
 #include "KVRVystupy/inspections/cRevizeTypySoubor.h"
 
+#include "KVRVystupy/settlement/modVystupy.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
-#include "platform/core/codepage/CodePage.h"
+#include "KVRdata/access/cConnection.h"
+#include "platform/core/codepage/TextFileLines.h"
+#include "platform/core/guid/modGUID.h"
 #include "platform/core/vb/VbConvert.h"
 
+#include <QDir>
 #include <QFile>
-#include <QRegularExpression>
+#include <QHash>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kNazevZnaku = 50;
+
+// The four fields of a line: cut at its first three TABs, the last one the rest of the line.
+QStringList RevizePole(const QString& line)
+{
+    QStringList fields = line.split(u'\t');
+    if (fields.size() > 4)
+        fields = fields.mid(0, 3) << QStringList(fields.mid(3)).join(u'\t');
+    return fields;
+}
+
+// A header names its columns: an interval without a single digit.
+bool RevizeZahlavi(const QString& line)
+{
+    const QStringList fields = RevizePole(line);
+    return fields.size() == 4 && !IsGuidString(fields.at(0).trimmed())
+           && std::none_of(fields.at(3).begin(), fields.at(3).end(), [](QChar c) { return c.isDigit(); });
+}
+
+QByteArray RevizeBajty(const QString& path, QString& chyba)
+{
+    QFile file(path);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError)
+        chyba = QStringLiteral("Soubor %1 nelze přečíst: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    return bytes;
+}
+
+// Why the file's types cannot be stored; "" when they can.
+QString RevizeOdmitnuti(const cRevizeTypySoubor::Obsah& obsah, const QString& path)
+{
+    const QString name = QDir::toNativeSeparators(path);
+    if (!obsah.Text)
+        return QStringLiteral("Soubor %1 není textový seznam typů zařízení. Nic nebylo uloženo.").arg(name);
+    if (!obsah.Chyby.isEmpty())
+        return QStringLiteral("Soubor %1 nebyl načten: tyto řádky nejsou typem zařízení ve tvaru seznamu typů "
+                              "(ID, název, popis a lhůta v měsících oddělené tabulátorem).\n\n%2\n\nNic nebylo uloženo.")
+            .arg(name, obsah.Chyby.Text());
+    if (obsah.Typy.isEmpty())
+        return QStringLiteral("Soubor %1 neobsahuje žádný typ zařízení. Nic nebylo uloženo.").arg(name);
+    return QString();
+}
+
+} // namespace
+
+bool cRevizeTypySoubor::Rozdel(const QString& Line, Radek& Typ, QString& Duvod)
+{
+    const qsizetype control = codepage::TextFileLines::controlCharacter(Line);
+    if (control >= 0) {
+        Duvod = QStringLiteral("obsahuje neplatný znak na pozici %1").arg(control + 1);
+        return false;
+    }
+    const QStringList fields = RevizePole(Line);
+    if (fields.size() < 4) {
+        Duvod = QStringLiteral("nemá čtyři pole oddělená tabulátorem");
+        return false;
+    }
+    Typ.RowGUID = fields.at(0).trimmed();
+    // The same form as every RowGUID of the data file, or empty for a new type.
+    if (!Typ.RowGUID.isEmpty() && !IsGuidString(Typ.RowGUID)) {
+        Duvod = QStringLiteral("ID typu \"%1\" není 32 šestnáctkových číslic").arg(Typ.RowGUID);
+        return false;
+    }
+    Typ.Nazev = fields.at(1).left(kNazevZnaku);
+    if (Typ.Nazev.trimmed().isEmpty()) {
+        Duvod = QStringLiteral("chybí název typu");
+        return false;
+    }
+    Typ.Popis = fields.at(2);
+    const QString lhuta = fields.at(3).trimmed();
+    const double months = lhuta.isEmpty() || !vb::IsNumeric(lhuta) ? 0 : vb::CDbl(lhuta);
+    // Rounded as the program rounds to whole months; a type is inspected at least monthly.
+    if (!(months >= 0.5 && months <= 2147483647.0) || vb::CLng(months) < 1) {
+        Duvod = QStringLiteral("lhůta \"%1\" není kladný počet měsíců").arg(lhuta);
+        return false;
+    }
+    Typ.Lhuta = vb::CLng(months);
+    return true;
+}
+
+cRevizeTypySoubor::Obsah cRevizeTypySoubor::Precti(const QByteArray& Bytes)
+{
+    Obsah obsah;
+    const auto lines = codepage::TextFileLines::read(Bytes, codepage::CodePage::windows1250());
+    if (!lines) {
+        obsah.Text = false;
+        return obsah;
+    }
+    Radek typ;
+    QString duvod;
+    for (qsizetype i = 0; i < lines->size(); ++i) {
+        const QString& line = lines->at(i);
+        if (line.trimmed().isEmpty() || (i == 0 && RevizeZahlavi(line)))
+            continue;
+        if (Rozdel(line, typ, duvod))
+            obsah.Typy << typ;
+        else
+            obsah.Chyby.Pridej(int(i + 1), duvod);
+    }
+    return obsah;
+}
 
 QList<cRevizeTypy::TypedPtr> cRevizeTypySoubor::Nacti(const QString& path, const cRevizeTypy& typy)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QString chyba;
+    const Obsah obsah = Precti(RevizeBajty(path, chyba));
+    const bool vsechnySGuid = std::all_of(obsah.Typy.begin(), obsah.Typy.end(), [](const Radek& r) { return !r.RowGUID.isEmpty(); });
+    if (!chyba.isEmpty() || !RevizeOdmitnuti(obsah, path).isEmpty() || !vsechnySGuid)
         return {};
-    const QString text = codepage::CodePage::windows1250().toUnicode(file.readAll());
-    static const QRegularExpression guid(QStringLiteral("^[0-9A-F]{32}$"));
     QList<cRevizeTypy::TypedPtr> types;
-    for (const QString& line : text.split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts)) {
-        const QStringList parts = line.split(u'\t');
-        bool whole = false;
-        const int lhuta = parts.size() == 4 ? parts.at(3).trimmed().toInt(&whole) : 0;
-        if (!whole || !guid.match(parts.at(0)).hasMatch() || parts.at(1).trimmed().isEmpty())
-            return {};
-        auto type = typy.CreateItem(parts.at(0));
-        type->setNazev(parts.at(1).trimmed());
-        type->setPopis(parts.at(2).trimmed());
-        type->setLhuta(lhuta);
+    for (const Radek& row : obsah.Typy) {
+        auto type = typy.CreateItem(row.RowGUID);
+        type->setNazev(row.Nazev.trimmed());
+        type->setPopis(row.Popis.trimmed());
+        type->setLhuta(row.Lhuta);
         types << type;
     }
     return types;
 }
 
-QList<cRevizeTypySoubor::Radek> cRevizeTypySoubor::Radky(const QString& text)
-{
-    QList<Radek> rows;
-    QString normal = text;
-    normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    for (const QString& line : normal.split(u'\n')) {
-        QStringList fields = line.split(u'\t');
-        // The fourth field is the rest of the line.
-        if (fields.size() > 4)
-            fields = fields.mid(0, 3) << QStringList(fields.mid(3)).join(u'\t');
-        while (fields.size() < 4)
-            fields << QString();
-        const QString nazev = fields.at(1).left(50);
-        const QString lhuta = fields.at(3).trimmed();
-        if (nazev.isEmpty() || lhuta.isEmpty() || !vb::IsNumeric(lhuta))
-            continue;
-        const double months = vb::CDbl(lhuta);
-        if (months < -2147483648.0 || months > 2147483647.0)
-            continue;
-        rows << Radek{fields.at(0).trimmed(), nazev, fields.at(2), vb::CLng(months)};
-    }
-    return rows;
-}
-
 cRevizeTypySoubor::Vysledek cRevizeTypySoubor::Importuj(const QString& path, cRevizeTypy& typy,
                                                           const std::function<void()>& Step)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QList<Radek> rows = Radky(codepage::CodePage::windows1250().toUnicode(file.readAll()));
-    file.close();
     Vysledek result;
+    const Obsah obsah = Precti(RevizeBajty(path, result.Chyba));
+    if (result.Chyba.isEmpty())
+        result.Chyba = RevizeOdmitnuti(obsah, path);
+    if (!result.Chyba.isEmpty() || !typy.Connection())
+        return result;
+    // The stored types are found by the collection's keys.
+    if (typy.Count() == 0 && !typy.LoadData())
+        return result;
     {
+        const auto reporting = modVystupy::Reporting();
         EntityTransaction transaction(typy.Connection());
+        cConnection& connection = *typy.Connection();
+        // The types of this file by GUID: a later line of one GUID rewrites the same row.
+        QHash<QString, cRevizeTypy::TypedPtr> zapsane;
         bool ok = true;
-        for (const Radek& row : rows) {
-            auto type = typy.Item(QStringLiteral("G") + row.RowGUID);
-            const bool nova = !type || row.RowGUID.isEmpty();
-            if (nova)
+        for (const Radek& row : obsah.Typy) {
+            cRevizeTypy::TypedPtr type;
+            if (!row.RowGUID.isEmpty()) {
+                type = zapsane.value(row.RowGUID);
+                if (!type)
+                    type = typy.Item(QStringLiteral("G") + row.RowGUID);
+            }
+            if (!type)
                 type = typy.CreateItem(row.RowGUID);
             type->setNazev(row.Nazev);
             type->setPopis(row.Popis);
             type->setLhuta(row.Lhuta);
-            ok = nova ? typy.SaveData(QString(), type, false) : typy.SaveData(type->Key(), nullptr, false);
+            ok = type->NewRecord() ? type->Insert(connection) : type->Update(connection);
             if (!ok)
                 break;
+            zapsane.insert(type->RowGUID(), type);
             ++result.Ulozeno;
             if (Step)
                 Step();
         }
         result.Ok = ok && transaction.Commit();
     }
-    if (!result.Ok) {
-        // What the collection took in memory went with the rolled-back rows.
-        typy.Clear();
-        typy.LoadData();
+    // What the collection held in memory went with a rolled-back store, and a store of many
+    // rows is shown at once: the collection reads the table again either way.
+    typy.Clear();
+    typy.LoadData();
+    if (!result.Ok)
         result.Ulozeno = 0;
-    }
     return result;
 }

@@ -1,36 +1,51 @@
 #pragma once
-// The list of equipment types shipped as "Revize.kvr" (windows-1250, one type a line: RowGUID,
-// name, description and interval in months, separated by TABs).
+// The list of equipment types shipped as "Revize.kvr" (windows-1250, or a copy saved again as
+// UTF-8 or UTF-16; one type a line: RowGUID, name, description and interval in months,
+// separated by TABs). A file with a line that is no type is refused whole.
 #include "KVRVystupy/inspections/cRevizeTypy.h"
+#include "KVRZaklad/core/cChybneRadky.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <functional>
 
 class cRevizeTypySoubor {
 public:
-    // One usable line of the file as the equipment types window reads it.
+    // One line of the file as the equipment types window reads it.
     struct Radek {
         QString RowGUID;   // empty: a new type with a fresh RowGUID
         QString Nazev;     // at most 50 characters
         QString Popis;
-        int Lhuta = 0;     // rounded to whole months, halves to the even one
+        int Lhuta = 0;     // whole months (rounded, halves to the even one), at least 1
     };
-    // What an import did: the lines stored, or nothing and why.
+    // What a file holds: its types, or the lines that are none. Text is false for bytes that
+    // are no text file at all.
+    struct Obsah {
+        QList<Radek> Typy;
+        cChybneRadky Chyby;
+        bool Text = true;
+    };
+    // What an import did: the lines stored, or nothing and why (Chyba empty when the model
+    // has reported a failed store itself).
     struct Vysledek {
         bool Ok = false;
         int Ulozeno = 0;
+        QString Chyba;
     };
 
+    // The type of one line; false with the reason in Duvod when the line is none.
+    static bool Rozdel(const QString& Line, Radek& Typ, QString& Duvod);
+    // Every line of the file's bytes. Blank lines are no types and are passed over; a first
+    // line whose interval is a word without digits is taken for a header.
+    static Obsah Precti(const QByteArray& Bytes);
+
     // New types (not added, not saved) for the lines of the file, with the file's GUIDs; empty
-    // when the file cannot be read or a line is not a type.
+    // when the file cannot be read or a line is not a type with its GUID.
     static QList<cRevizeTypy::TypedPtr> Nacti(const QString& path, const cRevizeTypy& typy);
 
-    // The lines of a file's text (lines end at CR LF or a lone CR; fields at the first three
-    // TABs): a line without a name, or whose interval is no number in the Czech form, is left out.
-    static QList<Radek> Radky(const QString& text);
-    // Reads the file and stores every usable line into the types (found by "G" + RowGUID, else
-    // new), all in one transaction: a failed line leaves the table and the collection as before
-    // (the collection is read again). `Step` runs after each line.
+    // Reads the file and stores every type into the table (found by "G" + RowGUID, else new),
+    // all in one transaction and by one prepared statement a row; the collection is read again
+    // afterwards, so its windows show the list as stored. `Step` runs after each line.
     static Vysledek Importuj(const QString& path, cRevizeTypy& typy, const std::function<void()>& Step = {});
 };

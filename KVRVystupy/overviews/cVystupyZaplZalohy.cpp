@@ -4,7 +4,7 @@
 #include "KVRVystupy/settlement/modVystupy.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
-#include "KVRZaklad/payments/PaymentsDatabase.h"
+#include "KVRZaklad/core/bulk/BulkDatabase.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportItem.h"
 #include "KVRZaklad/passports/cPasportItems.h"
@@ -253,7 +253,7 @@ void cVystupyZaplZalohy::NactiData()
     if (m_Pasporty.isEmpty())
         return;
     const cReadScope scope(m_Connection);
-    jet::Database& database = PaymentsDatabase::Of(m_Connection);
+    jet::Database& database = BulkDatabase::Of(m_Connection);
     constexpr int kDavky = 3;
     if (m_Pasporty.size() > kDavky * m_Davka) {
         Vyber vyber;

@@ -360,3 +360,33 @@ TEST_F(RevizeModelTest, LoadingANodeReplacesTheHeldDevices)
     cRevize none;
     EXPECT_FALSE(none.LoadData(0, 0));
 }
+
+TEST_F(RevizeModelTest, ADeviceCardAndItsWaitingRecordsAreStoredInOneWrite)
+{
+    auto revize = Devices();
+    auto device = NewDevice(*revize, kotel, QStringLiteral("Kotel"));
+    for (const char* protokol : {"P-1", "P-2"}) {
+        auto record = device->Polozky().CreateItem();
+        record->setDatumRevize(QDateTime(QDate(2025, 3, 1), QTime()));
+        record->setProtokol(QString::fromLatin1(protokol));
+        device->Polozky().Add(record, record->Key(), true);
+    }
+    // The second record is refused: the device must not stay stored without its records.
+    ASSERT_TRUE(connection->Connection()->database()->executeNative(QStringLiteral(
+        "CREATE TRIGGER refuseRecord BEFORE INSERT ON RevizePolozky WHEN NEW.Protokol = 'P-2' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END;")));
+    EXPECT_FALSE(revize->UlozKartu(device));
+    EXPECT_EQ(Count(QStringLiteral("Revize")), 0);
+    EXPECT_EQ(Count(QStringLiteral("RevizePolozky")), 0);
+    EXPECT_EQ(revize->Count(), 0);
+    EXPECT_TRUE(device->NewRecord());
+    for (const auto& record : device->Polozky())
+        EXPECT_TRUE(record->NewRecord());
+
+    // Once the file takes them, the same card stores the device and both records once.
+    ASSERT_TRUE(connection->Connection()->database()->executeNative(QStringLiteral("DROP TRIGGER refuseRecord;")));
+    ASSERT_TRUE(revize->UlozKartu(device)) << Logged().join(u'\n').toStdString();
+    EXPECT_EQ(Count(QStringLiteral("Revize")), 1);
+    EXPECT_EQ(Count(QStringLiteral("RevizePolozky"), QStringLiteral("Revize=%1").arg(device->ID())), 2);
+    EXPECT_EQ(revize->Count(), 1);
+}

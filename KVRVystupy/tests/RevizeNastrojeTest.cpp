@@ -139,23 +139,58 @@ TEST(RevizeTerminy, TheNewestRecordMovesTheBoxesAndTellsOnlyOfMovesForward)
 
 TEST(RevizeTypySoubor, LinesAreCutAtTheirFirstThreeTabsAndRoundedTheCzechWay)
 {
+    const QString guid = QStringLiteral("F38B2FFC80A44F5A91C9BC701E7EA419");
     const QString name60 = QString(60, u'x');
-    const QString text = QStringLiteral("A1\tKotel\tPopis\t12\r\n"
+    const QString text = QStringLiteral("%1\tKotel\tPopis\t12\r\n"
                                         "\tNový typ\t\t2,5\r"
-                                        "B2\t%1\tDlouhý\t3,5\n"
-                                        "C3\tBez čísla\t\tdvanáct\r\n"
-                                        "D4\t\tBez názvu\t12\r\n"
-                                        "E5\tKrátký\r\n"
-                                        "Guid\tNázev\tPopis\tLhůta\r\n")
-                             .arg(name60);
-    const auto rows = cRevizeTypySoubor::Radky(text);
-    ASSERT_EQ(rows.size(), 3);
-    EXPECT_EQ(rows[0].RowGUID, QStringLiteral("A1"));
-    EXPECT_EQ(rows[0].Lhuta, 12);
-    EXPECT_TRUE(rows[1].RowGUID.isEmpty());
-    EXPECT_EQ(rows[1].Lhuta, 2);   // a half to the even month
-    EXPECT_EQ(rows[2].Nazev, QString(50, u'x'));
-    EXPECT_EQ(rows[2].Lhuta, 4);
+                                        "\r\n"
+                                        "%1\t%2\tDlouhý\t3,5\n")
+                             .arg(guid, name60);
+    const auto obsah = cRevizeTypySoubor::Precti(codepage::CodePage::windows1250().fromUnicode(text));
+    EXPECT_TRUE(obsah.Chyby.isEmpty()) << obsah.Chyby.Text().toStdString();
+    ASSERT_EQ(obsah.Typy.size(), 3);
+    EXPECT_EQ(obsah.Typy[0].RowGUID, guid);
+    EXPECT_EQ(obsah.Typy[0].Lhuta, 12);
+    EXPECT_TRUE(obsah.Typy[1].RowGUID.isEmpty());
+    EXPECT_EQ(obsah.Typy[1].Lhuta, 2);   // a half to the even month
+    EXPECT_EQ(obsah.Typy[2].Nazev, QString(50, u'x'));
+    EXPECT_EQ(obsah.Typy[2].Popis, QStringLiteral("Dlouhý"));
+    EXPECT_EQ(obsah.Typy[2].Lhuta, 4);
+}
+
+TEST(RevizeTypySoubor, ALineThatIsNoTypeIsNamedWithWhy)
+{
+    const struct {
+        QString line;
+        QString why;
+    } cases[] = {
+        {QStringLiteral("\"F38B2FFC80A44F5A91C9BC701E7EA419\"\tKotel\t\t12"),
+         QStringLiteral("ID typu \"\"F38B2FFC80A44F5A91C9BC701E7EA419\"\" není 32 šestnáctkových číslic")},
+        {QStringLiteral("f38b2ffc80a44f5a91c9bc701e7ea419\tKotel\t\t12"),
+         QStringLiteral("ID typu \"f38b2ffc80a44f5a91c9bc701e7ea419\" není 32 šestnáctkových číslic")},
+        {QStringLiteral("A1\tKotel\t\t12"), QStringLiteral("ID typu \"A1\" není 32 šestnáctkových číslic")},
+        {QStringLiteral("\tKotel\t\t-12"), QStringLiteral("lhůta \"-12\" není kladný počet měsíců")},
+        {QStringLiteral("\tKotel\t\t0"), QStringLiteral("lhůta \"0\" není kladný počet měsíců")},
+        {QStringLiteral("\tKotel\t\t0,5"), QStringLiteral("lhůta \"0,5\" není kladný počet měsíců")},
+        {QStringLiteral("\tKotel\t\tdvanáct"), QStringLiteral("lhůta \"dvanáct\" není kladný počet měsíců")},
+        {QStringLiteral("\tKotel\t\t"), QStringLiteral("lhůta \"\" není kladný počet měsíců")},
+        {QStringLiteral("\tKotel\t\t1e308"), QStringLiteral("lhůta \"1e308\" není kladný počet měsíců")},
+        // The fourth field is the rest of the line.
+        {QStringLiteral("\tKotel\tpopis\t3\t4"), QStringLiteral("lhůta \"3\t4\" není kladný počet měsíců")},
+        {QStringLiteral("\t  \tBez názvu\t12"), QStringLiteral("chybí název typu")},
+        {QStringLiteral("\tKrátký"), QStringLiteral("nemá čtyři pole oddělená tabulátorem")},
+        {QStringLiteral("\tKo\x01tel\t\t12"), QStringLiteral("obsahuje neplatný znak na pozici 4")},
+    };
+    for (const auto& c : cases) {
+        cRevizeTypySoubor::Radek typ;
+        QString why;
+        EXPECT_FALSE(cRevizeTypySoubor::Rozdel(c.line, typ, why)) << c.line.toStdString();
+        EXPECT_EQ(why, c.why) << c.line.toStdString();
+    }
+    // A first line that names the columns is a header; the same further down is a fault.
+    const auto obsah = cRevizeTypySoubor::Precti("Guid\tN\xe1zev\tPopis\tLh\xf9ta\r\n\tKotel\t\t12\r\nGuid\tN\xe1zev\tPopis\tLh\xf9ta\r\n");
+    ASSERT_EQ(obsah.Typy.size(), 1);
+    EXPECT_EQ(obsah.Chyby.Radky(), QList<int>{3});
 }
 
 namespace revizetest {
@@ -182,7 +217,7 @@ TEST_F(RevizeImportTest, ImportTwiceUpdatesByGuidAndKeepsTheNote)
                                                "11111111111111111111111111111111\tHromosvod\tRevize\t48\r\n"));
     int steps = 0;
     const auto first = cRevizeTypySoubor::Importuj(path, typy, [&steps] { ++steps; });
-    EXPECT_TRUE(first.Ok);
+    EXPECT_TRUE(first.Ok) << first.Chyba.toStdString();
     EXPECT_EQ(first.Ulozeno, 3);
     EXPECT_EQ(steps, 3);
     EXPECT_TRUE(cRevizeTypySoubor::Importuj(path, typy).Ok);
@@ -192,6 +227,11 @@ TEST_F(RevizeImportTest, ImportTwiceUpdatesByGuidAndKeepsTheNote)
     EXPECT_EQ(Scalar(QStringLiteral("SELECT Poznamka FROM RevizeTypy WHERE ID = %1;").arg(kotel)).toString(), QStringLiteral("vlastní"));
     // The last line of one GUID wins.
     EXPECT_EQ(Scalar(QStringLiteral("SELECT Lhuta FROM RevizeTypy WHERE Nazev = 'Hromosvod';")).toInt(), 48);
+    // The collection holds the types as stored, in name order.
+    ASSERT_TRUE(typy.FindItem(kotel));
+    EXPECT_EQ(typy.FindItem(kotel)->Nazev(), QStringLiteral("Kotel plynový"));
+    EXPECT_EQ(typy.FindItem(kotel)->Poznamka(), QStringLiteral("vlastní"));
+    EXPECT_EQ(typy.Item(1)->Nazev(), QStringLiteral("Hromosvod"));
 }
 
 TEST_F(RevizeImportTest, AFailedLineLeavesTheTableAndTheCollectionAsBefore)
@@ -206,6 +246,48 @@ TEST_F(RevizeImportTest, AFailedLineLeavesTheTableAndTheCollectionAsBefore)
     EXPECT_EQ(Scalar(QStringLiteral("SELECT Nazev FROM RevizeTypy WHERE ID = %1;").arg(kotel)).toString(), QStringLiteral("Kotel"));
     ASSERT_EQ(typy.Count(), 2);
     EXPECT_EQ(typy.FindItem(kotel)->Nazev(), QStringLiteral("Kotel"));
+}
+
+// A file with a line that is no type stores nothing and names the line; so does one of no type.
+TEST_F(RevizeImportTest, AFileWithABadLineOrNoTypeIsRefusedWhole)
+{
+    typy.setConnection(connection);
+    ASSERT_TRUE(typy.LoadData());
+    const struct {
+        const char* what;
+        QString text;
+        QString said;
+    } cases[] = {
+        {"a quoted ID", QStringLiteral("\tHromosvod\t\t48\r\n\"0000000000000000000000000000000A\"\tKotel\t\t6\r\n"),
+         QStringLiteral("řádek 2: ID typu \"\"0000000000000000000000000000000A\"\" není 32 šestnáctkových číslic")},
+        {"a negative interval", QStringLiteral("\tHromosvod\t\t48\n0000000000000000000000000000000A\tKotel\t\t-6\n"),
+         QStringLiteral("řádek 2: lhůta \"-6\" není kladný počet měsíců")},
+        {"no usable line", QStringLiteral("\r\n  \r\n"), QStringLiteral("neobsahuje žádný typ zařízení")},
+        {"an empty file", QString(), QStringLiteral("neobsahuje žádný typ zařízení")},
+    };
+    for (const auto& c : cases) {
+        const auto result = cRevizeTypySoubor::Importuj(Soubor(c.text), typy);
+        EXPECT_FALSE(result.Ok) << c.what;
+        EXPECT_EQ(result.Ulozeno, 0) << c.what;
+        EXPECT_TRUE(result.Chyba.contains(c.said)) << c.what << ": " << result.Chyba.toStdString();
+        EXPECT_EQ(Count(QStringLiteral("RevizeTypy")), 2) << c.what;
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT Lhuta FROM RevizeTypy WHERE ID = %1;").arg(kotel)).toInt(), 12) << c.what;
+        EXPECT_EQ(typy.Count(), 2) << c.what;
+    }
+    // The other reader of the file uses the same check of the ID.
+    EXPECT_TRUE(cRevizeTypySoubor::Nacti(Soubor(cases[0].text), typy).isEmpty());
+    EXPECT_EQ(cRevizeTypySoubor::Nacti(Soubor(QStringLiteral("0000000000000000000000000000000C\tKomín\t\t12\r\n")), typy).size(), 1);
+}
+
+TEST_F(RevizeImportTest, AFileSavedAsUtf8IsReadAsSuch)
+{
+    typy.setConnection(connection);
+    ASSERT_TRUE(typy.LoadData());
+    const QString path = kvrtest::path(QStringLiteral("Revize.kvr"));
+    kvrtest::writeFile(path, QStringLiteral("\tPlynový kotel\tKontrola a čištění\t12\r\n").toUtf8());
+    ASSERT_TRUE(cRevizeTypySoubor::Importuj(path, typy).Ok);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT Popis FROM RevizeTypy WHERE Nazev = 'Plynový kotel';")).toString(),
+              QStringLiteral("Kontrola a čištění"));
 }
 
 } // namespace revizetest

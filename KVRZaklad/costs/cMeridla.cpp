@@ -1,5 +1,7 @@
 #include "KVRZaklad/costs/cMeridla.h"
 
+#include "KVRZaklad/core/entity/EntityNewItem.h"
+
 #include "KVRdata/access/cConnection.h"
 #include "KVRZaklad/core/cUtils.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
@@ -67,21 +69,22 @@ void cMeridla::LoadRows(cADODBRecordset& rs)
 
 bool cMeridla::CreateNewRecord(const TypedPtr& Item, int NewPasportID, int NewUrceni)
 {
-    return modMain::Trap(QStringLiteral("cMeridla.CreateNewRecord"), false, [&] {
+    const bool created = modMain::Trap(QStringLiteral("cMeridla.CreateNewRecord"), false, [&] {
         Item->setPasport(NewPasportID != 0 ? NewPasportID : Pasport());
         Item->setUrceni(NewUrceni != 0 ? NewUrceni : m_Urceni);
         EntityTransaction transaction(Connection());
         if (!SaveData(QString(), Item, false))
             return false;
         const bool initial = Item->PocatecniStav() != 0 && !vb::isNullOrEmpty(Item->Montaz()) && vb::IsDate(Item->Montaz());
-        if (initial && !Item->Hodnoty()->VytvorPocatecniStav(*Item)) {
-            Remove(Item->Key());
-            Item->setNewRecord(true);
+        if (initial && !Item->Hodnoty()->VytvorPocatecniStav(*Item))
             return false;
-        }
         EntityCheck::Require(transaction.Commit(), Connection()->CallError());
         return true;
     });
+    // Nothing of a failed meter stays: the list does not show it and a second OK adds it anew.
+    if (!created)
+        EntityNewItem::TakeBack(*this, Item);
+    return created;
 }
 
 bool cMeridla::UlozMeridlo(const QString& Key)

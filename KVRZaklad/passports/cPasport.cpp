@@ -246,7 +246,10 @@ void cPasport::WriteValue(const cPasportValue& value, cADODBRecordset& rs)
     // A value without a row (one of a new tree) is passed over.
     if (!rs.FindKey(QStringLiteral("ID"), value.RecordID()))
         return;
-    EntityRows::Require(rs.Update(value.FieldName(), value.Value()), rs);
+    // The value columns refuse the empty text; whatever type the value has, empty is Null.
+    const QVariant stored = value.Value();
+    const bool empty = !vb::isNull(stored) && stored.typeId() == QMetaType::QString && stored.toString().isEmpty();
+    EntityRows::Require(rs.Update(value.FieldName(), empty ? QVariant() : stored), rs);
 }
 
 QString cPasport::FullPathName() const

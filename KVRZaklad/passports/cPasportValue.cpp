@@ -53,8 +53,10 @@ QString cPasportValue::ValueSQL() const
     case kvrDate:
         return modMain::Utils().SQLDate(m_Value);
     case kvrString:
-    case kvrMemo:
-        return jet::textLiteral(vb::CStr(m_Value));
+    case kvrMemo: {
+        const QString text = vb::CStr(m_Value);
+        return text.isEmpty() ? jet::nullLiteral() : jet::textLiteral(text);
+    }
     default:
         return QString();
     }

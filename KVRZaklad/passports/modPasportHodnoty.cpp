@@ -123,9 +123,9 @@ Vysledek Prijmi(VarType_Const Typ, const std::optional<QString>& Odpoved)
 
 QVariant MemoValue(const QString& Text)
 {
-    if (Text.isEmpty())
-        return QVariant();
-    return Text.trimmed();
+    // A memo of blanks is no memo: the column takes Null, never the empty text.
+    const QString trimmed = Text.trimmed();
+    return trimmed.isEmpty() ? QVariant() : QVariant(trimmed);
 }
 
 } // namespace modPasportHodnoty

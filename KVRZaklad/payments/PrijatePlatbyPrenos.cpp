@@ -3,7 +3,7 @@
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/core/modMain.h"
-#include "KVRZaklad/payments/PaymentsDatabase.h"
+#include "KVRZaklad/core/bulk/BulkDatabase.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/codepage/CodePage.h"
 #include "platform/core/codepage/UnicodeForm.h"
@@ -271,7 +271,7 @@ QString PrijatePlatbyPrenos::DecodeText(const QString& field)
 QString PrijatePlatbyPrenos::Export(const QString& App_Path, const QDate& Den) const
 {
     return modMain::Trap(kSource + QStringLiteral("Uhrady_Export"), QString(), [&] {
-        jet::Database& database = PaymentsDatabase::Of(m_Connection);
+        jet::Database& database = BulkDatabase::Of(m_Connection);
         const QString folder = App_Path + QStringLiteral("/Exporty");
         QDir().mkpath(folder);
         const QString path = folder + QStringLiteral("/Uhrady_") + Den.toString(QStringLiteral("yyyyMMdd"))
@@ -312,7 +312,7 @@ QString PrijatePlatbyPrenos::Export(const QString& App_Path, const QDate& Den) c
 bool PrijatePlatbyPrenos::Import(const QString& FileName) const
 {
     return modMain::Trap(kSource + QStringLiteral("Uhrady_Import"), false, [&] {
-        jet::Database& database = PaymentsDatabase::Of(m_Connection);
+        jet::Database& database = BulkDatabase::Of(m_Connection);
         QFile file(FileName);
         if (!file.open(QIODevice::ReadOnly))
             throw vb::VbError(53, QStringLiteral("Soubor %1 nelze otevřít.").arg(FileName));

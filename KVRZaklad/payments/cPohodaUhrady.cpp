@@ -4,7 +4,7 @@
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/core/modMain.h"
-#include "KVRZaklad/payments/PaymentsDatabase.h"
+#include "KVRZaklad/core/bulk/BulkDatabase.h"
 #include "KVRZaklad/payments/cPredpisyPlatby.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
@@ -198,7 +198,7 @@ void cPohodaUhrady::PriradPredpis(const QString& Key, const QString& PredpisKey)
 QHash<QString, int> cPohodaUhrady::Najemnici() const
 {
     QHash<QString, int> byGuid;
-    jet::Database& database = PaymentsDatabase::Of(m_PrijatePlatby->Connection());
+    jet::Database& database = BulkDatabase::Of(m_PrijatePlatby->Connection());
     auto rows = database.query(QStringLiteral("SELECT ID, RowGUID FROM Najemnici WHERE RowGUID Is Not Null;"),
                                jet::Dialect::Ado, {});
     EntityCheck::Require(rows != nullptr, database.lastError());
@@ -211,7 +211,7 @@ bool cPohodaUhrady::Zapis(int& Zapsano)
 {
     const auto connection = m_PrijatePlatby->Connection();
     EntityTransaction transaction(connection);
-    jet::Database& database = PaymentsDatabase::Of(connection);
+    jet::Database& database = BulkDatabase::Of(connection);
     // What was imported meanwhile (another window, a second run) is not stored twice.
     QSet<int> ulozene;
     auto rows = database.query(QStringLiteral("SELECT PohodaUhrada FROM PrijatePlatby WHERE PohodaUhrada Is Not Null;"),

@@ -6,7 +6,7 @@
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/core/modMain.h"
-#include "KVRZaklad/payments/PaymentsDatabase.h"
+#include "KVRZaklad/core/bulk/BulkDatabase.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/vb/VbError.h"
 
@@ -37,7 +37,7 @@ void cPredpisyPlatby::LoadRows(cADODBRecordset& rs)
 bool cPredpisyPlatby::QuickInsert()
 {
     return modMain::Trap(Where(QStringLiteral("QuickInsert")), false, [&] {
-        jet::Database& database = PaymentsDatabase::Of(Connection());
+        jet::Database& database = BulkDatabase::Of(Connection());
         // Rolled back by its end unless committed: a failed link leaves none of the batch.
         EntityTransaction transaction(Connection());
         const QString sql = cPredpisyPlatbyItem::InsertSQL();
@@ -54,7 +54,7 @@ bool cPredpisyPlatby::AktualizujPredpisy()
     return modMain::Trap(Where(QStringLiteral("AktualizujPredpisy")), false, [&] {
         if (Count() == 0)
             return true;
-        jet::Database& database = PaymentsDatabase::Of(Connection());
+        jet::Database& database = BulkDatabase::Of(Connection());
         EntityTransaction transaction(Connection());
         const QString sql = QStringLiteral(
             "UPDATE Predpisy SET KUhrade = Nz(Celkem, 0) - Nz((SELECT Sum(PredpisyPlatby.Uhrada) FROM PredpisyPlatby "

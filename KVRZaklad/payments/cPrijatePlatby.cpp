@@ -8,8 +8,8 @@
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/core/cUtils.h"
 #include "KVRZaklad/core/modMain.h"
-#include "KVRZaklad/payments/PaymentsBatch.h"
-#include "KVRZaklad/payments/PaymentsDatabase.h"
+#include "KVRZaklad/core/bulk/BulkStatement.h"
+#include "KVRZaklad/core/bulk/BulkDatabase.h"
 #include "KVRZaklad/payments/PrijatePlatbyPrenos.h"
 #include "KVRZaklad/payments/cPredpisyPlatby.h"
 #include "platform/core/guid/modGUID.h"
@@ -267,7 +267,7 @@ bool cPrijatePlatby::NajdiPlatbuPohoda(int PohodaUhrada)
         if (!m_Pohoda) {
             // One read of the imported documents, answered from memory: a filter over the
             // whole table for every Pohoda payment of a month would read it thousands of times.
-            jet::Database& database = PaymentsDatabase::Of(Connection());
+            jet::Database& database = BulkDatabase::Of(Connection());
             auto rows = database.query(QStringLiteral("SELECT PohodaUhrada FROM PrijatePlatby WHERE PohodaUhrada Is Not Null;"),
                                        jet::Dialect::Ado, {});
             EntityCheck::Require(rows != nullptr, database.lastError());
@@ -299,7 +299,7 @@ cPrijatePlatby::TypedPtr cPrijatePlatby::CreateItem(const QString& Popis, const 
 int cPrijatePlatby::PocetDokladuSIPO(const QString& Doklad) const
 {
     return modMain::Trap(Where(QStringLiteral("PocetDokladuSIPO")), 0, [&] {
-        jet::Database& database = PaymentsDatabase::Of(Connection());
+        jet::Database& database = BulkDatabase::Of(Connection());
         auto rows = database.query(QStringLiteral("SELECT Count(*) AS Pocet FROM PrijatePlatby WHERE Doklad = ?;"),
                                    jet::Dialect::Ado, {Doklad});
         EntityCheck::Require(rows != nullptr, database.lastError());
@@ -329,8 +329,8 @@ bool cPrijatePlatby::NactiNeprirazenePlatby()
     StatusText.Raise(QStringLiteral("Připojení k databázi ..."));
     cADODBRecordset rs;
     const bool matched = modMain::Trap(Where(QStringLiteral("NactiNeprirazenePlatby")), false, [&] {
-        jet::Database& database = PaymentsDatabase::Of(Connection());
-        const PaymentsBatch::HeldPages held(database);
+        jet::Database& database = BulkDatabase::Of(Connection());
+        const BulkStatement::HeldPages held(database);
         Run run;
         auto due = database.query(QStringLiteral("SELECT ID, Najemnik, Obdobi, Pasport, VS, KUhrade FROM Predpisy "
                                                  "WHERE (Predpisy.KUhrade <> 0) ORDER BY Predpisy.Obdobi, Predpisy.ID;"),
@@ -365,7 +365,7 @@ bool cPrijatePlatby::NactiNeprirazenePlatby()
 
 void cPrijatePlatby::ReadUnlinked(Run& run) const
 {
-    jet::Database& database = PaymentsDatabase::Of(Connection());
+    jet::Database& database = BulkDatabase::Of(Connection());
     auto rows = database.query(QStringLiteral("SELECT PrijatePlatby.ID, PrijatePlatby.NajemnikID, PrijatePlatby.Obdobi, "
                                               "PrijatePlatby.Castka, PrijatePlatby.VS ")
                                    + QLatin1String(kNeprirazeneFrom) + QLatin1String(kNeprirazeneWhere),
@@ -422,13 +422,13 @@ void cPrijatePlatby::Link(Run& run, const Received& payment, Due& prescription)
 
 void cPrijatePlatby::Store(Run& run) const
 {
-    jet::Database& database = PaymentsDatabase::Of(Connection());
+    jet::Database& database = BulkDatabase::Of(Connection());
     EntityTransaction transaction(Connection());
     {
         // Prepared once each, bound row by row: a run writes hundreds of thousands of rows.
         const QStringList columns{QStringLiteral("PredpisID"), QStringLiteral("PasportID")};
-        PaymentsBatch payments = PaymentsBatch::Update(database, QStringLiteral("PrijatePlatby"), columns, QStringLiteral("ID"));
-        PaymentsBatch paymentsVS = PaymentsBatch::Update(database, QStringLiteral("PrijatePlatby"),
+        BulkStatement payments = BulkStatement::Update(database, QStringLiteral("PrijatePlatby"), columns, QStringLiteral("ID"));
+        BulkStatement paymentsVS = BulkStatement::Update(database, QStringLiteral("PrijatePlatby"),
                                                          columns + QStringList{QStringLiteral("VS")}, QStringLiteral("ID"));
         for (const auto& p : run.Payments) {
             const QVariant pasport = p.Pasport != 0 ? QVariant(p.Pasport) : QVariant();
@@ -437,8 +437,8 @@ void cPrijatePlatby::Store(Run& run) const
             else
                 paymentsVS.Run({p.Predpis, pasport, p.VS.isEmpty() ? QVariant() : QVariant(p.VS), p.Platba});
         }
-        PaymentsBatch amounts =
-            PaymentsBatch::Update(database, QStringLiteral("Predpisy"), {QStringLiteral("KUhrade")}, QStringLiteral("ID"));
+        BulkStatement amounts =
+            BulkStatement::Update(database, QStringLiteral("Predpisy"), {QStringLiteral("KUhrade")}, QStringLiteral("ID"));
         // In the order of their rows: the pages are read and written once, one after another.
         QList<const Due*> changed;
         for (const auto& list : run.DueByPayer)
@@ -448,7 +448,7 @@ void cPrijatePlatby::Store(Run& run) const
         std::sort(changed.begin(), changed.end(), [](const Due* a, const Due* b) { return a->ID < b->ID; });
         for (const Due* due : changed)
             amounts.Run({QVariant::fromValue(due->KUhrade), due->ID});
-        PaymentsBatch links = PaymentsBatch::Insert(database, QStringLiteral("PredpisyPlatby"),
+        BulkStatement links = BulkStatement::Insert(database, QStringLiteral("PredpisyPlatby"),
                                                     cPredpisyPlatbyItem::InsertColumns());
         for (const auto& link : run.Links)
             links.Run(cPredpisyPlatbyItem::InsertValues(NewGuidString(false), link.Predpis, link.Platba, link.Uhrada));

@@ -17,18 +17,7 @@ QString cPrijatePlatbyFiltr::DokladVzor(const QString& Doklad)
 
 QString cPrijatePlatbyFiltr::VzorProSestavy(const QString& Vzor)
 {
-    QString pattern;
-    for (const QChar c : Vzor) {
-        if (c == u'%')
-            pattern += u'*';
-        else if (c == u'_')
-            pattern += u'?';
-        else if (c == u'*' || c == u'?' || c == u'#' || c == u'[')
-            pattern += u'[' + QString(c) + u']';
-        else
-            pattern += c;
-    }
-    return pattern;
+    return jet::likePattern(Vzor, jet::LikeSyntax::Dao, u"%", u"_");
 }
 
 std::optional<QString> cPrijatePlatbyFiltr::FilterText(const QString& FilterItems, QString* Chyba, bool ForReports)

@@ -3,7 +3,7 @@
 
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/modMain.h"
-#include "KVRZaklad/payments/PaymentsDatabase.h"
+#include "KVRZaklad/core/bulk/BulkDatabase.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "platform/core/jet/Database.h"
 
@@ -39,7 +39,7 @@ cPrijatePlatby::Platce cPrijatePlatby::VyhledejPlatce(cPredpisy& Predpisy, const
         }
     }
     modMain::Trap(Where(QStringLiteral("VyhledejPlatce")), false, [&] {
-        jet::Database& database = PaymentsDatabase::Of(Connection());
+        jet::Database& database = BulkDatabase::Of(Connection());
         platce.NajemnikID =
             PlatcePrvniID(database, QStringLiteral("SELECT ID FROM Najemnici WHERE VariabilniSymbol = ? ORDER BY ID;"), {VS});
         if (platce.NajemnikID != 0)

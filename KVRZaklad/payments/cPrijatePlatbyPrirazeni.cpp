@@ -3,7 +3,7 @@
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 
 #include "KVRdata/access/cConnection.h"
-#include "KVRZaklad/payments/PaymentsDatabase.h"
+#include "KVRZaklad/core/bulk/BulkDatabase.h"
 #include "platform/core/jet/Database.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
@@ -178,7 +178,7 @@ bool cPrijatePlatby::UlozPlatbu(const TypedPtr& Platba, bool NahraditVazby)
                     links->Remove(key);
                 if (!stare.LoadData(0, Platba->ID()))
                     return false;
-                jet::Database& database = PaymentsDatabase::Of(Connection());
+                jet::Database& database = BulkDatabase::Of(Connection());
                 EntityCheck::Require(database.execute(QStringLiteral("DELETE FROM PredpisyPlatby WHERE Platba = ?;"),
                                                       {Platba->ID()}, jet::Dialect::Ado),
                                      database.lastError());

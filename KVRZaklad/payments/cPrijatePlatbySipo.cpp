@@ -4,14 +4,21 @@
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 #include "KVRdata/access/cADODBRecordset.h"
-#include "platform/core/codepage/CodePage.h"
-#include "platform/core/vb/VbConvert.h"
+#include "platform/core/codepage/TextFileLines.h"
+#include "platform/core/vb/VbDate.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
+
+// The fields of a payment end in column 44; the text after them may be left out.
+constexpr int kDelkaPlatby = 44;
+// No SIPO payment is older.
+constexpr int kPrvniRok = 1990;
 
 // The text of the line from a 1-based column, at most Width characters (-1: to the end).
 QString SipoPole(const QString& line, int column, int width = -1)
@@ -19,45 +26,115 @@ QString SipoPole(const QString& line, int column, int width = -1)
     return line.size() < column ? QString() : line.mid(column - 1, width);
 }
 
-QDate SipoDatum(const QString& text)
+bool SipoCislice(QStringView text)
 {
-    // Only DD.MM.YYYY and what the Czech date setting reads as a date of that length.
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty() || trimmed.contains(QLatin1Char(':')))
-        return QDate();
-    const QDate date = QDate::fromString(trimmed, QStringLiteral("dd.MM.yyyy"));
-    if (date.isValid())
-        return date;
-    return QDate::fromString(trimmed, QStringLiteral("d.M.yyyy"));
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+bool SipoRok(int rok)
+{
+    return rok >= kPrvniRok && rok <= vb::Date().year() + 1;
+}
+
+// Whole crowns, with a decimal point or comma and one or two digits of hellers.
+std::optional<vb::Currency> SipoCastka(const QString& field)
+{
+    const QString text = field.trimmed();
+    qsizetype point = text.indexOf(u'.');
+    if (point < 0)
+        point = text.indexOf(u',');
+    const QStringView whole = point < 0 ? QStringView(text) : QStringView(text).left(point);
+    const QStringView hellers = point < 0 ? QStringView() : QStringView(text).mid(point + 1);
+    if (!SipoCislice(whole) || (point >= 0 && (hellers.size() > 2 || !SipoCislice(hellers))))
+        return std::nullopt;
+    const qint64 part = hellers.toString().leftJustified(2, u'0').toLongLong();
+    return vb::Currency::fromRaw(whole.toLongLong() * vb::Currency::Scale + part * (vb::Currency::Scale / 100));
+}
+
+QDate SipoDatum(const QString& field)
+{
+    // DD.MM.YYYY, and the same without leading zeros as the Czech date setting reads it.
+    const QString text = field.trimmed();
+    QDate date = QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
+    if (!date.isValid())
+        date = QDate::fromString(text, QStringLiteral("d.M.yyyy"));
+    return date.isValid() && SipoRok(date.year()) ? date : QDate();
+}
+
+// MMYYYY as YYYYMM; "" when it is no month of a year.
+QString SipoObdobi(const QString& field)
+{
+    if (field.size() != 6 || !SipoCislice(field))
+        return QString();
+    const int mesic = field.left(2).toInt();
+    if (mesic < 1 || mesic > 12 || !SipoRok(field.mid(2).toInt()))
+        return QString();
+    return field.mid(2) + field.left(2);
+}
+
+std::optional<cPrijatePlatbySipo::Radek> SipoNeni(QString* duvod, const QString& text)
+{
+    if (duvod)
+        *duvod = text;
+    return std::nullopt;
 }
 
 } // namespace
 
-cPrijatePlatbySipo::Radek cPrijatePlatbySipo::Rozdel(const QString& Line)
+std::optional<cPrijatePlatbySipo::Radek> cPrijatePlatbySipo::Rozdel(const QString& Line, QString* Duvod)
 {
+    // Fixed columns hold no TAB either.
+    qsizetype control = codepage::TextFileLines::controlCharacter(Line);
+    const qsizetype tab = Line.indexOf(u'\t');
+    if (tab >= 0 && (control < 0 || tab < control))
+        control = tab;
+    if (control >= 0)
+        return SipoNeni(Duvod, QStringLiteral("obsahuje neplatný znak na pozici %1").arg(control + 1));
+    if (Line.trimmed().isEmpty())
+        return SipoNeni(Duvod, QStringLiteral("je prázdný"));
+    if (Line.size() < kDelkaPlatby)
+        return SipoNeni(Duvod, QStringLiteral("je zkrácený: má %1 znaků, platba jich má nejméně %2").arg(Line.size()).arg(kDelkaPlatby));
     Radek radek;
     radek.SpojoveCislo = SipoPole(Line, 7, 10);
+    if (!SipoCislice(radek.SpojoveCislo))
+        return SipoNeni(Duvod, QStringLiteral("spojové číslo \"%1\" není deset číslic").arg(radek.SpojoveCislo));
     const QString obdobi = SipoPole(Line, 17, 6);
-    radek.Obdobi = obdobi.mid(2, 4) + obdobi.left(2);
+    radek.Obdobi = SipoObdobi(obdobi);
+    if (radek.Obdobi.isEmpty())
+        return SipoNeni(Duvod, QStringLiteral("období \"%1\" není měsíc a rok (MMRRRR)").arg(obdobi));
     radek.KodSIPO = SipoPole(Line, 23, 3);
-    QString castka = SipoPole(Line, 26, 9).trimmed();
-    castka.replace(QLatin1Char('.'), QLatin1Char(','));
-    // The Czech form only: a decimal comma and no point.
-    if (!castka.isEmpty())
-        radek.Castka = vb::Currency::fromText(castka).value_or(vb::Currency());
-    radek.Datum = SipoDatum(SipoPole(Line, 35, 10));
+    if (radek.KodSIPO.trimmed().isEmpty())
+        return SipoNeni(Duvod, QStringLiteral("chybí kód poplatku"));
+    const QString castka = SipoPole(Line, 26, 9);
+    const auto kc = SipoCastka(castka);
+    if (!kc)
+        return SipoNeni(Duvod, QStringLiteral("částka \"%1\" není částka v korunách").arg(castka.trimmed()));
+    radek.Castka = *kc;
+    const QString datum = SipoPole(Line, 35, 10);
+    radek.Datum = SipoDatum(datum);
+    if (!radek.Datum.isValid())
+        return SipoNeni(Duvod, QStringLiteral("datum úhrady \"%1\" není platné datum").arg(datum.trimmed()));
     radek.Text = SipoPole(Line, 45);
     return radek;
 }
 
-QStringList cPrijatePlatbySipo::Radky(const QByteArray& Bytes)
+cPrijatePlatbySipo::Obsah cPrijatePlatbySipo::Precti(const QByteArray& Bytes)
 {
-    if (Bytes.isEmpty())
-        return {};
-    QStringList lines = codepage::CodePage::windows1250().toUnicode(Bytes).split(QStringLiteral("\r\n"));
-    if (lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
+    Obsah obsah;
+    const auto lines = codepage::TextFileLines::read(Bytes, codepage::CodePage::windows1250());
+    if (!lines) {
+        obsah.Text = false;
+        return obsah;
+    }
+    obsah.Platby.reserve(lines->size());
+    QString duvod;
+    for (qsizetype i = 0; i < lines->size(); ++i) {
+        if (const auto radek = Rozdel(lines->at(i), &duvod))
+            obsah.Platby << *radek;
+        else
+            obsah.Chyby.Pridej(int(i + 1), duvod);
+    }
+    return obsah;
 }
 
 QString cPrijatePlatbySipo::Doklad(const QString& Path)
@@ -105,31 +182,54 @@ cPrijatePlatbySipo::Platci cPrijatePlatbySipo::NactiPlatce(cADODBRecordset& Naje
     return platci;
 }
 
+void cPrijatePlatbySipo::Odmitni(const QString& Text)
+{
+    m_Chyba = Text;
+    m_Odmitnut = true;
+}
+
 int cPrijatePlatbySipo::Importuj(cPrijatePlatby& Platby, const Platci& Najemnici, const QString& Path,
-                                 const std::function<void(int)>& Progress)
+                                 const Prubeh& Progress)
 {
     m_Chyba.clear();
+    m_Odmitnut = false;
+    const QString name = QDir::toNativeSeparators(Path);
     QFile file(Path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_Chyba = QStringLiteral("Soubor %1 nelze přečíst: %2").arg(QDir::toNativeSeparators(Path), file.errorString());
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        m_Chyba = QStringLiteral("Soubor %1 nelze přečíst: %2").arg(name, file.errorString());
         return -1;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        m_Chyba = QStringLiteral("Soubor %1 nelze přečíst: %2").arg(QDir::toNativeSeparators(Path), file.errorString());
+    file.close();
+    const Obsah obsah = Precti(bytes);
+    if (!obsah.Text) {
+        Odmitni(QStringLiteral("Soubor %1 není textový soubor zaplacených plateb SIPO. Žádná platba nebyla uložena.").arg(name));
         return -1;
     }
+    if (!obsah.Chyby.isEmpty()) {
+        Odmitni(QStringLiteral("Soubor %1 nebyl načten: tyto řádky nejsou platbou ve tvaru souboru zaplacených plateb SIPO.\n\n%2"
+                               "\n\nŽádná platba nebyla uložena.")
+                    .arg(name, obsah.Chyby.Text()));
+        return -1;
+    }
+    if (obsah.Platby.isEmpty()) {
+        Odmitni(QStringLiteral("Soubor %1 neobsahuje žádnou platbu. Nic nebylo uloženo.").arg(name));
+        return -1;
+    }
+    const int celkem = int(obsah.Platby.size());
     const QString doklad = Doklad(Path);
     QList<std::shared_ptr<cPrijatePlatbyItem>> nove;
+    nove.reserve(celkem);
     const bool events = Platby.EnableEvents();
     Platby.setEnableEvents(false);
-    for (const QString& line : Radky(bytes)) {
-        const Radek radek = Rozdel(line);
+    for (const Radek& radek : obsah.Platby) {
         const int platce = Najemnici.value(radek.SpojoveCislo, 0);
         auto item = Platby.CreateItem();
         if (platce != 0)
             item->setNajemnikID(platce);
-        item->setDatum(radek.Datum.isValid() ? QVariant(radek.Datum) : QVariant());
+        item->setDatum(radek.Datum);
         item->setObdobi(radek.Obdobi);
         item->setDoklad(doklad);
         item->setCastka(radek.Castka);
@@ -144,7 +244,7 @@ int cPrijatePlatbySipo::Importuj(cPrijatePlatby& Platby, const Platci& Najemnici
         Platby.Add(item, item->Key());
         nove << item;
         if (Progress)
-            Progress(nove.size());
+            Progress(int(nove.size()), 0, celkem);
     }
     Platby.setEnableEvents(events);
     // One transaction for the file, one prepared insert a row: a save through the collection
@@ -152,14 +252,13 @@ int cPrijatePlatbySipo::Importuj(cPrijatePlatby& Platby, const Platci& Najemnici
     {
         EntityTransaction transaction(Platby.Connection());
         bool stored = Platby.Connection() != nullptr;
-        for (const auto& item : nove) {
-            if (!stored || !item->Insert(*Platby.Connection())) {
-                stored = false;
-                break;
-            }
+        for (int i = 0; stored && i < celkem; ++i) {
+            stored = nove[i]->Insert(*Platby.Connection());
+            if (stored && Progress)
+                Progress(celkem, i + 1, celkem);
         }
         if (stored && transaction.Commit())
-            return nove.size();
+            return celkem;
     }
     // Rolled back: new again and out of the collection, so that no later store writes them twice.
     const bool quiet = Platby.EnableEvents();

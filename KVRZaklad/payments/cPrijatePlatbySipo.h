@@ -1,33 +1,46 @@
 #pragma once
 // The Czech Post file of paid SIPO payments ("ZA" + organisation code + "." + extension, with
-// its accompanying "PZ" file beside it): Windows-1250 lines in fixed columns, each one paid
-// payment. Read into new payments of a payments collection and stored all or nothing.
+// its accompanying "PZ" file beside it): lines in fixed columns, each one paid payment, in
+// windows-1250 (a copy saved again as UTF-8 or UTF-16 is read as such). A file with a line that
+// is not a payment of this form is refused whole; a good one is stored all or nothing.
+#include "KVRZaklad/core/cChybneRadky.h"
 #include "platform/core/currency/Currency.h"
 
 #include <QByteArray>
 #include <QDate>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class cADODBRecordset;
 class cPrijatePlatby;
 
 class cPrijatePlatbySipo {
 public:
-    // The fields of one line; a line too short for a field leaves it empty.
+    // The fields of one line.
     struct Radek {
-        QString SpojoveCislo;   // untrimmed, as the tenants' SIPO column holds it
-        QString Obdobi;         // YYYYMM from the file's MMYYYY, unchecked
+        QString SpojoveCislo;   // ten digits, as the tenants' SIPO column holds them
+        QString Obdobi;         // YYYYMM from the file's MMYYYY
         QString KodSIPO;
-        vb::Currency Castka;    // 0 when not a number
-        QDate Datum;            // invalid when not a date
+        vb::Currency Castka;
+        QDate Datum;
         QString Text;           // the rest of the line from column 45
     };
-    static Radek Rozdel(const QString& Line);
-    // The lines of the file's bytes: each ended by CR LF; the last one's CR LF adds none.
-    static QStringList Radky(const QByteArray& Bytes);
+    // The payment of one line; nullopt when the line is not one, with the reason in Duvod.
+    static std::optional<Radek> Rozdel(const QString& Line, QString* Duvod = nullptr);
+
+    // What a file holds: its payments, or the lines that are not payments. Text is false for
+    // bytes that are no text file at all.
+    struct Obsah {
+        QList<Radek> Platby;
+        cChybneRadky Chyby;
+        bool Text = true;
+    };
+    static Obsah Precti(const QByteArray& Bytes);
+
     // "SIPO" + the last three characters of the path: the document number of the import.
     static QString Doklad(const QString& Path);
     // The accompanying file in the data file's folder, found whatever the case of its name;
@@ -41,14 +54,19 @@ public:
     using Platci = QHash<QString, int>;
     static Platci NactiPlatce(cADODBRecordset& Najemnici);
 
-    // Reads the file into new payments of Platby and stores them in one transaction. Progress
-    // gets the count after every line. The number of payments stored, or -1 after a failure:
-    // then nothing is stored, the payments of this run leave the collection, and Chyba holds
-    // the reason (an unreadable file is said here; a failed store has reported itself).
-    int Importuj(cPrijatePlatby& Platby, const Platci& Najemnici, const QString& Path,
-                 const std::function<void(int)>& Progress = {});
+    // Progress of an import: lines made into payments, payments stored, payments of the file.
+    using Prubeh = std::function<void(int Precteno, int Ulozeno, int Celkem)>;
+    // Reads the file into new payments of Platby and stores them in one transaction. The
+    // number of payments stored, or -1: then nothing is stored, no payment of this run stays in
+    // the collection, and Chyba says why (Odmitnut: the file's content is not the Post's form;
+    // a failed store has reported itself and leaves Chyba empty).
+    int Importuj(cPrijatePlatby& Platby, const Platci& Najemnici, const QString& Path, const Prubeh& Progress = {});
     QString Chyba() const { return m_Chyba; }
+    bool Odmitnut() const { return m_Odmitnut; }
 
 private:
+    void Odmitni(const QString& Text);
+
     QString m_Chyba;
+    bool m_Odmitnut = false;
 };

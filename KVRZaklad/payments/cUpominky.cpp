@@ -4,7 +4,7 @@
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/core/modMain.h"
-#include "KVRZaklad/payments/PaymentsDatabase.h"
+#include "KVRZaklad/core/bulk/BulkDatabase.h"
 #include "KVRZaklad/payments/cUpominkyPredpisy.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
@@ -250,7 +250,7 @@ bool cUpominky::DeleteRecord(const QString& Key)
     if (!upominka)
         return false;
     const bool deleted = modMain::Trap(Where(QStringLiteral("DeleteRecord")), false, [&] {
-        jet::Database& database = PaymentsDatabase::Of(Connection());
+        jet::Database& database = BulkDatabase::Of(Connection());
         EntityTransaction transaction(Connection());
         const QVariantList id{upominka->ID()};
         EntityCheck::Require(database.execute(QStringLiteral("DELETE FROM UpominkyPredpisy WHERE Upominka = ?;"), id,

@@ -3,7 +3,7 @@
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/core/modMain.h"
-#include "KVRZaklad/payments/PaymentsDatabase.h"
+#include "KVRZaklad/core/bulk/BulkDatabase.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/jet/Database.h"
 
@@ -30,7 +30,7 @@ void cUpominkyPredpisy::setUpominka(int value)
 bool cUpominkyPredpisy::QuickInsert(bool Reload)
 {
     const bool stored = modMain::Trap(Where(QStringLiteral("QuickInsert")), false, [&] {
-        jet::Database& database = PaymentsDatabase::Of(Connection());
+        jet::Database& database = BulkDatabase::Of(Connection());
         EntityTransaction transaction(Connection());
         const QString sql = cUpominkyPredpisyItem::InsertSQL();
         for (const auto& line : *this)
@@ -51,7 +51,7 @@ bool cUpominkyPredpisy::AktualizujPredpisy()
     return modMain::Trap(Where(QStringLiteral("AktualizujPredpisy")), false, [&] {
         if (Count() == 0)
             return true;
-        jet::Database& database = PaymentsDatabase::Of(Connection());
+        jet::Database& database = BulkDatabase::Of(Connection());
         EntityTransaction transaction(Connection());
         const QString sql = QStringLiteral("UPDATE Predpisy SET Upominka = ? WHERE ID = ?;");
         for (const auto& line : *this)

@@ -3,7 +3,7 @@
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/core/modMain.h"
-#include "KVRZaklad/payments/PaymentsDatabase.h"
+#include "KVRZaklad/core/bulk/BulkDatabase.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/Statement.h"
@@ -35,7 +35,7 @@ vb::Currency PredpisyKartaUhrazeno(jet::Database& database, int Predpis)
 bool cPredpisKarta::UlozUpravy(const cPredpisyItem& Predpis) const
 {
     return modMain::Trap(QStringLiteral("cPredpisKarta.UlozUpravy"), false, [&] {
-        jet::Database& database = PaymentsDatabase::Of(m_Connection);
+        jet::Database& database = BulkDatabase::Of(m_Connection);
         const QVariant vs = Predpis.VS().isEmpty() ? QVariant() : QVariant(Predpis.VS());
         const QVariant poznamka = Predpis.Poznamka().isEmpty() ? QVariant() : QVariant(Predpis.Poznamka());
         EntityCheck::Require(
@@ -50,7 +50,7 @@ std::optional<vb::Currency> cPredpisKarta::OdstranVazbu(int Predpis, int Platba,
 {
     std::optional<vb::Currency> due;
     modMain::Trap(Source.isEmpty() ? QStringLiteral("cPredpisKarta.OdstranVazbu") : Source, false, [&] {
-        jet::Database& database = PaymentsDatabase::Of(m_Connection);
+        jet::Database& database = BulkDatabase::Of(m_Connection);
         EntityTransaction transaction(m_Connection);
         const QVariant link = PredpisyKartaScalar(
             database, QStringLiteral("SELECT Min(ID) FROM PredpisyPlatby WHERE Predpis = ? AND Platba = ?;"),
@@ -81,7 +81,7 @@ std::optional<vb::Currency> cPredpisKarta::KUhradeDleVazeb(int Predpis, vb::Curr
 {
     std::optional<vb::Currency> due;
     modMain::Trap(QStringLiteral("cPredpisKarta.KUhradeDleVazeb"), false, [&] {
-        due = Celkem - PredpisyKartaUhrazeno(PaymentsDatabase::Of(m_Connection), Predpis);
+        due = Celkem - PredpisyKartaUhrazeno(BulkDatabase::Of(m_Connection), Predpis);
         return true;
     });
     return due;

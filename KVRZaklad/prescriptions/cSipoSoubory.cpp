@@ -3,7 +3,7 @@
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/core/modMain.h"
-#include "KVRZaklad/payments/PaymentsDatabase.h"
+#include "KVRZaklad/core/bulk/BulkDatabase.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/codepage/CodePage.h"
 #include "platform/core/guid/modGUID.h"
@@ -300,7 +300,7 @@ QByteArray cSipoSoubory::Pruvodka(const Vstup& vstup, const QString& obdobi, int
 std::optional<QString> cSipoSoubory::VytvoritCelyKmen(const Vstup& vstup) const
 {
     return modMain::Trap(kSipoSource + QStringLiteral("VytvoritCelyKmen"), std::optional<QString>(), [&] {
-        jet::Database& database = PaymentsDatabase::Of(m_Connection);
+        jet::Database& database = BulkDatabase::Of(m_Connection);
         const QString obdobi = SipoPeriod(database);
         SipoRadky radky = SipoSelection(database, obdobi);
         SipoCheckFits(database, vstup, radky);
@@ -321,7 +321,7 @@ std::optional<QString> cSipoSoubory::VytvoritCelyKmen(const Vstup& vstup) const
 std::optional<QString> cSipoSoubory::VytvoritZmenovySoubor(const Vstup& vstup) const
 {
     return modMain::Trap(kSipoSource + QStringLiteral("VytvoritZmenovySoubor"), std::optional<QString>(), [&] {
-        jet::Database& database = PaymentsDatabase::Of(m_Connection);
+        jet::Database& database = BulkDatabase::Of(m_Connection);
         const QString obdobi = SipoPeriod(database);
         const SipoRadky selected = SipoSelection(database, obdobi);
         SipoCheckFits(database, vstup, selected);

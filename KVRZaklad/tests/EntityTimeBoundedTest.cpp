@@ -147,3 +147,33 @@ TEST_F(EntityTimeBoundedTest, StrictEntityRefusesAnUnsetStart)
     prisne.Add(nezadana, nezadana->Key());   // appended without ordering, no date needed
     EXPECT_EQ(prisne.Item(2), nezadana);
 }
+
+TEST_F(EntityTimeBoundedTest, ANewRecordAndTheEndsOfTheOlderOnesAreStoredTogetherOrNotAtAll)
+{
+    InsertRow(*connection, 7, QStringLiteral("prvni"), QStringLiteral("01/01/2024"));
+    InsertRow(*connection, 7, QStringLiteral("druhy"), QStringLiteral("01/01/2025"));
+    auto polozky = Loaded();
+    // The second older record cannot be ended: the new one must not stay stored without it.
+    ASSERT_TRUE(connection->Connection()->database()->executeNative(QStringLiteral(
+        "CREATE TRIGGER refuseEnd BEFORE UPDATE ON Polozky WHEN NEW.Nazev = 'druhy' BEGIN SELECT RAISE(ABORT, 'refused'); END;")));
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    auto item = polozky->CreateItem();
+    item->setNazev(QStringLiteral("nova"));
+    item->setPlatiOd(QDate(2025, 7, 1));
+    EXPECT_FALSE(polozky->SaveNew(item));
+    EXPECT_EQ(CountRows(*connection), 2);
+    EXPECT_EQ(CountRows(*connection, QStringLiteral("PlatiDo IS NULL")), 2);
+    EXPECT_EQ(polozky->Count(), 2);
+    EXPECT_TRUE(vb::isNull(polozky->Item(1)->PlatiDo())) << "the ends in memory are put back";
+    EXPECT_TRUE(item->NewRecord());
+
+    // Once the file takes it, the same item is stored with both ends, after one question.
+    ASSERT_TRUE(connection->Connection()->database()->executeNative(QStringLiteral("DROP TRIGGER refuseEnd;")));
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    EXPECT_TRUE(polozky->SaveNew(item));
+    EXPECT_EQ(kvrtest::prompt().shown().size(), 1u);
+    EXPECT_EQ(CountRows(*connection), 3);
+    EXPECT_EQ(CountRows(*connection, QStringLiteral("PlatiDo = #06/30/2025#")), 2);
+    EXPECT_EQ(polozky->Count(), 3);
+}

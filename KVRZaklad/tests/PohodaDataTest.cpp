@@ -1,4 +1,4 @@
-#include "KVRZaklad/core/accounting/cPohodaData.h"
+#include "KVRZaklad/accounting/cPohodaData.h"
 
 #include "tools/kvrfixtures/lib/AccountingFixtures.h"
 #include "platform/testsupport/TestHome.h"

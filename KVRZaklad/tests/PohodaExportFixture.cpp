@@ -1,7 +1,7 @@
 #include "KVRZaklad/tests/PohodaExportFixture.h"
 
-#include "KVRZaklad/core/accounting/PohodaZapis.h"
-#include "KVRZaklad/payments/PaymentsDatabase.h"
+#include "KVRZaklad/accounting/PohodaZapis.h"
+#include "KVRZaklad/core/bulk/BulkDatabase.h"
 #include "KVRZaklad/tests/UctovaOsnovaTestSupport.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/currency/Currency.h"
@@ -146,12 +146,12 @@ QList<QStringList> PohodaExport::Rows(jet::Database& db, const QString& sql, con
 
 jet::Database& PohodaExport::DataDb() const
 {
-    return PaymentsDatabase::Of(m_Data);
+    return BulkDatabase::Of(m_Data);
 }
 
 jet::Database& PohodaExport::PohodaDb() const
 {
-    return PaymentsDatabase::Of(m_Pohoda->Connection());
+    return BulkDatabase::Of(m_Pohoda->Connection());
 }
 
 QList<QStringList> PohodaExport::Data(const QString& sql, const QVariantList& values) const

@@ -2,7 +2,7 @@
 // A small data file (payers, rent prescriptions of March 2004 with their items, SIPO payments)
 // beside a new Pohoda stand-in, with a connector holding its shared connection, as the Pohoda
 // exports find them.
-#include "KVRZaklad/core/accounting/cPohodaData.h"
+#include "KVRZaklad/accounting/cPohodaData.h"
 
 #include <QList>
 #include <QString>

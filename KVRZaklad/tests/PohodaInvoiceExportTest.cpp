@@ -1,8 +1,8 @@
 // The invoice export into the Pohoda stand-in: every row it writes, the symbols and numbers it
 // gives, and what stays after a failing prescription.
-#include "KVRZaklad/prescriptions/cPredpisyExportPohoda.h"
-#include "KVRZaklad/core/accounting/PohodaZapis.h"
-#include "KVRZaklad/payments/PaymentsBatch.h"
+#include "KVRZaklad/accounting/cPredpisyExportPohoda.h"
+#include "KVRZaklad/accounting/PohodaZapis.h"
+#include "KVRZaklad/core/bulk/BulkStatement.h"
 #include "KVRZaklad/tests/PohodaExportFixture.h"
 
 #include "platform/core/currency/Currency.h"
@@ -313,7 +313,7 @@ TEST_F(PohodaInvoiceExport, ABatchInsertWithFixedColumnsWritesEveryRowWithItsOwn
 {
     const int rows = 450;
     {
-        PaymentsBatch batch = PaymentsBatch::Insert(PohodaDb(), QStringLiteral("FA"), {QStringLiteral("Cislo"), QStringLiteral("Kc0")},
+        BulkStatement batch = BulkStatement::Insert(PohodaDb(), QStringLiteral("FA"), {QStringLiteral("Cislo"), QStringLiteral("Kc0")},
                                                     {QStringLiteral("RelCR"), QStringLiteral("SText")},
                                                     {7, QStringLiteral("stejný")});
         for (int i = 1; i <= rows; ++i)
@@ -329,13 +329,13 @@ TEST_F(PohodaInvoiceExport, ABatchUpdateManyToAStatementChangesEveryRowByItsKeyA
 {
     const int rows = 451;
     {
-        PaymentsBatch insert = PaymentsBatch::Insert(PohodaDb(), QStringLiteral("FA"), {QStringLiteral("Cislo"), QStringLiteral("Kc0")},
+        BulkStatement insert = BulkStatement::Insert(PohodaDb(), QStringLiteral("FA"), {QStringLiteral("Cislo"), QStringLiteral("Kc0")},
                                                      {QStringLiteral("RelCR")}, {7});
         for (int i = 1; i <= rows; ++i)
             insert.Run({QStringLiteral("C%1").arg(i), QVariant::fromValue(vb::Currency(i))});
         insert.Flush();
         // Every row but the first: the last batch's rows go in chunks of several sizes.
-        PaymentsBatch update = PaymentsBatch::UpdateMany(PohodaDb(), QStringLiteral("FA"), {QStringLiteral("Cislo"), QStringLiteral("Kc0")},
+        BulkStatement update = BulkStatement::UpdateMany(PohodaDb(), QStringLiteral("FA"), {QStringLiteral("Cislo"), QStringLiteral("Kc0")},
                                                          QStringLiteral("ID"));
         for (int i = 2; i <= rows; ++i)
             update.Run(QVariantList{QStringLiteral("U%1").arg(i), QVariant::fromValue(vb::Currency(2 * i)), i});

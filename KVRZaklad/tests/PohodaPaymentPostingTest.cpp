@@ -1,7 +1,7 @@
 // The posting of SIPO payments into the Pohoda stand-in: ties to prescriptions, the documents,
 // journal rows and settlements written, the invoices' paid amounts, and the skipped payments.
-#include "KVRZaklad/payments/cPrijatePlatbyExportPohoda.h"
-#include "KVRZaklad/prescriptions/cPredpisyExportPohoda.h"
+#include "KVRZaklad/accounting/cPrijatePlatbyExportPohoda.h"
+#include "KVRZaklad/accounting/cPredpisyExportPohoda.h"
 #include "KVRZaklad/tests/PohodaExportFixture.h"
 
 #include "platform/core/currency/Currency.h"

@@ -2,9 +2,9 @@
 #include "tools/kvrfixtures/lib/AccountingFixtures.h"
 #include "platform/testsupport/TestHome.h"
 #include "KVRZaklad/tests/UctovaOsnovaTestSupport.h"
-#include "KVRZaklad/core/accounting/cPohodaData.h"
-#include "KVRZaklad/core/accounting/cZelorData.h"
-#include "KVRZaklad/core/accounting/cZelorUsers.h"
+#include "KVRZaklad/accounting/cPohodaData.h"
+#include "KVRZaklad/accounting/cZelorData.h"
+#include "KVRZaklad/accounting/cZelorUsers.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "KVRZaklad/core/accounting/cUctovaOsnova.h"
+#include "KVRZaklad/accounting/cUctovaOsnova.h"
 
 #include "platform/testsupport/TestHome.h"
 #include "KVRZaklad/tests/UctovaOsnovaTestSupport.h"

@@ -1,7 +1,7 @@
 #pragma once
 // What the tests of the accounting connectors share: fixture files in the test's program
 // folder, statements run on them behind the connector's back, and the library's log.
-#include "KVRZaklad/core/accounting/cUctovaOsnova.h"
+#include "KVRZaklad/accounting/cUctovaOsnova.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "KVRZaklad/core/accounting/cZelorData.h"
+#include "KVRZaklad/accounting/cZelorData.h"
 
 #include "tools/kvrfixtures/lib/AccountingFixtures.h"
 #include "platform/testsupport/TestHome.h"

@@ -1,4 +1,4 @@
-#include "KVRZaklad/core/accounting/cPredpisyExport.h"
+#include "KVRZaklad/accounting/cPredpisyExport.h"
 
 #include "KVRZaklad/tests/UctovaOsnovaTestSupport.h"
 #include "KVRdata/access/cConnection.h"

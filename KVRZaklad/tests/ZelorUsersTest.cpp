@@ -1,4 +1,4 @@
-#include "KVRZaklad/core/accounting/cZelorUsers.h"
+#include "KVRZaklad/accounting/cZelorUsers.h"
 
 #include "tools/kvrfixtures/lib/AccountingFixtures.h"
 #include "platform/testsupport/TestHome.h"

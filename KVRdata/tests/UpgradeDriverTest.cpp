@@ -32,6 +32,14 @@ QStringList settingNames(cDAODBServices& db)
     return names;
 }
 
+// The settings that every opening gives a file lacking them, in the order they are made.
+QStringList readSettings()
+{
+    return {QStringLiteral("Ulice"), QStringLiteral("Mesto"),    QStringLiteral("PSC"),   QStringLiteral("ICO"),
+            QStringLiteral("DIC"),   QStringLiteral("SIPO"),     QStringLiteral("SIPOPATH"), QStringLiteral("ZELOR"),
+            QStringLiteral("ZELOR_SYSTEM"), QStringLiteral("Druzstvo"), QStringLiteral("PasShowNajemce")};
+}
+
 } // namespace
 
 TEST(UpgradeDriverTest, FromRevision18TheFileReachesTheCurrentRevision)
@@ -80,10 +88,10 @@ TEST(UpgradeDriverTest, CurrentAndNewerFilesOnlyGetTheEveryOpeningSteps)
             for (const char* prefix : {"ZELOR", "POHODA", "DOUBLE"})
                 if (QLatin1String(prefix) + QString::number(year) != QStringLiteral("POHODA2001"))
                     expected << QLatin1String(prefix) + QString::number(year);
-        EXPECT_EQ(settingNames(*db), expected);
+        EXPECT_EQ(settingNames(*db), expected + readSettings());
         EXPECT_EQ(scalar(*db, QStringLiteral("SELECT ValueLong FROM ParametryKVR WHERE ValueName='POHODA2001'")).toInt(), 7);
         runDriver(db, revision, 1999, 2003);
-        EXPECT_EQ(settingNames(*db).size(), 15);
+        EXPECT_EQ(settingNames(*db).size(), 15 + readSettings().size());
     }
 }
 
@@ -92,9 +100,32 @@ TEST(UpgradeDriverTest, NoYearRangeMakesNoSettingsRows)
     for (const auto& [begin, max] : {std::pair{2000, 0}, {2005, 2003}}) {
         const auto db = dataFile();
         runDriver(db, 19, begin, qint16(max));
-        EXPECT_TRUE(settingNames(*db).isEmpty());
+        EXPECT_EQ(settingNames(*db), readSettings());
         EXPECT_TRUE(kvrtest::prompt().texts().isEmpty());
     }
+}
+
+TEST(UpgradeDriverTest, SettingsTheProgramReadsAreMadeEmptyAndKeptWhenPresent)
+{
+    // A file without the administrator's items stopped every report that prints them.
+    const auto db = dataFile();
+    ASSERT_TRUE(db->Execute(QStringLiteral("INSERT INTO ParametryKVR (UserID, ValueName, ValueType, ValueString) "
+                                           "VALUES (0, 'Ulice', 8, 'Lipová 12');")));
+    ASSERT_TRUE(db->Execute(QStringLiteral("INSERT INTO ParametryKVR (UserID, ValueName, ValueType, ValueLong) "
+                                           "VALUES (0, 'Druzstvo', 2, 1);")));
+    runDriver(db, 19);
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << kvrtest::prompt().texts().join(u'\n').toStdString();
+    for (const QString& name : readSettings())
+        EXPECT_EQ(scalar(*db, QStringLiteral("SELECT Count(*) FROM ParametryKVR WHERE UserID=0 AND ValueName='%1'").arg(name)).toInt(), 1)
+            << name.toStdString();
+    EXPECT_EQ(scalar(*db, QStringLiteral("SELECT ValueString FROM ParametryKVR WHERE ValueName='Ulice'")).toString(),
+              QStringLiteral("Lipová 12"));
+    EXPECT_EQ(scalar(*db, QStringLiteral("SELECT ValueLong FROM ParametryKVR WHERE ValueName='Druzstvo'")).toInt(), 1);
+    for (const char* text : {"Mesto", "PSC", "ICO", "DIC"}) {
+        EXPECT_EQ(scalar(*db, QStringLiteral("SELECT ValueType FROM ParametryKVR WHERE ValueName='%1'").arg(QLatin1String(text))).toInt(), 1);
+        EXPECT_TRUE(scalar(*db, QStringLiteral("SELECT ValueString FROM ParametryKVR WHERE ValueName='%1'").arg(QLatin1String(text))).isNull());
+    }
+    EXPECT_EQ(scalar(*db, QStringLiteral("SELECT ValueLong FROM ParametryKVR WHERE ValueName='PasShowNajemce'")).toInt(), 0);
 }
 
 TEST(UpgradeDriverTest, PaymentsWithoutRowGuidGetOneEach)

@@ -61,6 +61,7 @@ void cAgendaVerze::ProverVerziDatabaze()
             break;
     }
     Revize_Obdobi();
+    Revize_Nastaveni();
     KontrolujUhrady();
 }
 
@@ -92,6 +93,37 @@ void cAgendaVerze::Revize_Obdobi()
         rs->Close();
     } catch (const vb::VbError& e) {
         logError(QStringLiteral("Revize_Obdobi"), e);
+    }
+}
+
+void cAgendaVerze::Revize_Nastaveni()
+{
+    // Settings that the program reads (the administrator's items of the reports among them) and
+    // that no step creates: each gets its row, empty, so that no reader ever finds none.
+    struct Setting {
+        const char* name;
+        int valueType;   // 1 a text kept in ValueString, 3 a whole number kept in ValueLong
+    };
+    static constexpr Setting settings[] = {
+        {"Ulice", 1}, {"Mesto", 1},    {"PSC", 1},   {"ICO", 1},          {"DIC", 1},
+        {"SIPO", 1},  {"SIPOPATH", 1}, {"ZELOR", 1}, {"ZELOR_SYSTEM", 1}, {"Druzstvo", 3},
+        {"PasShowNajemce", 3},
+    };
+    // All rows or none, inside whatever transaction the file is already in.
+    if (!m_DAODataDB->BeginTrans())
+        return logError(QStringLiteral("Revize_Nastaveni"),
+                        vb::VbError(m_DAODataDB->CallError().number, m_DAODataDB->CallError().description));
+    try {
+        const auto rs = openDynaset(*m_DAODataDB, QStringLiteral("SELECT * FROM ParametryKVR ORDER BY ValueName;"));
+        for (const Setting& setting : settings)
+            cUpgradeSchema::ensureSetting(*rs, QString::fromLatin1(setting.name), setting.valueType,
+                                          setting.valueType == 3 ? QVariant(0) : QVariant());
+        rs->Close();
+        if (!m_DAODataDB->CommitTrans())
+            throw vb::VbError(m_DAODataDB->CallError().number, m_DAODataDB->CallError().description);
+    } catch (const vb::VbError& e) {
+        m_DAODataDB->RollBack();
+        logError(QStringLiteral("Revize_Nastaveni"), e);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Brings a data file up to the current schema when it is opened (historic steps, steps 16 to
-// 19, then the per-year settings rows and the payments without a row key), and gives the
-// system database what it lacks. The caller stores the revision it reads back.
+// 19, then the per-year settings rows, the settings that the program reads and the payments
+// without a row key), and gives the system database what it lacks. The caller stores the
+// revision it reads back.
 #include <QtGlobal>
 #include <functional>
 #include <memory>
@@ -39,6 +40,7 @@ public:
 private:
     bool runStep(int revision);
     void Revize_Obdobi();
+    void Revize_Nastaveni();
     void KontrolujUhrady();
 
     std::shared_ptr<cDAODBServices> m_DAODataDB;

@@ -1,6 +1,7 @@
-// Entity collection benchmark: loads collections of 1,000 to 32,000 rows of one parent and
-// looks every item up by its key, so that the cost per row shows whether loading stays
-// linear. Prints the times; the data file and the log go to a temporary folder.
+// Entity collection benchmark: loads collections of 1,000 to 32,000 rows of one parent, looks
+// every item up by its key and saves every item changed, so that the cost per row shows
+// whether loading and saving stay linear. Prints the times; the data file and the log go to a
+// temporary folder.
 // With --large [--agenda <file>] it measures instead on the large sample agenda (made, or a
 // file samplegen --large left).
 #include "KVRdata/access/cConnection.h"
@@ -73,7 +74,7 @@ int main(int argc, char** argv)
                                                "Nazev TEXT(50), Poradi LONG)")))
         return 1;
 
-    std::printf("%8s %10s %12s %10s\n", "rows", "load ms", "lookup ms", "us/row");
+    std::printf("%8s %10s %12s %10s %10s %12s\n", "rows", "load ms", "lookup ms", "us/row", "save ms", "save us/row");
     int held = 0;
     for (int rows = 1000; rows <= 32000; rows *= 2) {
         if (!Fill(*connection, held, rows))
@@ -92,8 +93,15 @@ int main(int argc, char** argv)
                 return 1;
         }
         const qint64 lookup = timer.elapsed();
-        std::printf("%8d %10lld %12lld %10.1f\n", rows, static_cast<long long>(load), static_cast<long long>(lookup),
-                    1000.0 * double(load) / rows);
+        for (const auto& item : radky)
+            item->SetValue(cRadekItem::Col::Nazev, QStringLiteral("Změněný %1").arg(item->ID()));
+        timer.restart();
+        if (!radky.SaveData())
+            return 1;
+        const qint64 save = timer.elapsed();
+        std::printf("%8d %10lld %12lld %10.1f %10lld %12.1f\n", rows, static_cast<long long>(load),
+                    static_cast<long long>(lookup), 1000.0 * double(load) / rows, static_cast<long long>(save),
+                    1000.0 * double(save) / rows);
     }
     return 0;
 }

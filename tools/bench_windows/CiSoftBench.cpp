@@ -5,7 +5,7 @@
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/frmMain.h"
-#include "KVRZaklad/core/accounting/cZelorData.h"
+#include "KVRZaklad/accounting/cZelorData.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/Statement.h"

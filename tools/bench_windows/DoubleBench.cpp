@@ -4,7 +4,7 @@
 #include "KVR/exchange/frmPredpisyExportDouble.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/frmMain.h"
-#include "KVRZaklad/prescriptions/cPredpisyExportDouble.h"
+#include "KVRZaklad/accounting/cPredpisyExportDouble.h"
 #include "KVRdata/access/cDoubleDatabase.h"
 #include "platform/core/dbf/DbfTable.h"
 #include "platform/core/registry/Keys.h"

@@ -1,8 +1,8 @@
 #include "tools/bench_windows/ZelorBench.h"
 
 #include "KVR/shell/cAgenda.h"
-#include "KVRZaklad/core/accounting/cPredpisyExport.h"
-#include "KVRZaklad/core/accounting/cZelorData.h"
+#include "KVRZaklad/accounting/cPredpisyExport.h"
+#include "KVRZaklad/accounting/cZelorData.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "tools/samplegen/lib/SamplePeers.h"

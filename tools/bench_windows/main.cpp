@@ -20,12 +20,15 @@
 // `--baserent` only the base-rent windows of a flat.
 // `--closings` only the settlement overview and the closings (`--closing500`: over 500 units).
 // `--transfers` only the SIPO import and the transfer file (adds payments: give it a copy);
+// `--imports` only the files read in at their largest: a 50 MB SIPO file and 16,000 equipment
+// types (adds payments and types: a copy too);
 // `--zelorplatby` only the Zelor payment export of a month's SIPO payments (writes: a copy too);
 // `--pohoda` only the Pohoda invoice export of a year and the SIPO transfer (writes: give it a copy);
 // `--pohodaimport` only the Pohoda payments import (the agenda made with samplegen --large --peers);
 // `--predpiskarta` only the prescription cards (removes payment links: give it a copy).
+// `--bulkchange` only the bulk change of a kind of service over every unit (writes: a copy too).
 #include "KVR/codebooks/CodeBookList.h"
-#include "platform/core/process/HugePageHeap.h"
+#include "platform/core/process/HeapGrowth.h"
 #include "KVR/codebooks/modCiselniky.h"
 #include "KVR/datafiles/modMoznosti.h"
 #include "KVR/meters/frmMeridla.h"
@@ -39,6 +42,7 @@
 #include "tools/bench_windows/ClosingBench.h"
 #include "tools/bench_windows/DoubleBench.h"
 #include "tools/bench_windows/PaymentTransfersBench.h"
+#include "tools/bench_windows/FileImportsBench.h"
 #include "tools/bench_windows/CiSoftBench.h"
 #include "KVR/exchange/modExportyCiSoftZelor.h"
 #include "tools/bench_windows/ZelorPlatbyBench.h"
@@ -1019,7 +1023,7 @@ void MeasureUnitHistory(frmMain& main, cAgenda& agenda)
 int main(int argc, char** argv)
 {
     // The heap as the program sets it up.
-    platform::HugePageHeap::use(argv);
+    platform::HeapGrowth::use();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir dir;
@@ -1140,6 +1144,11 @@ int main(int argc, char** argv)
         MeasurePaymentTransfers(main, *agenda, Measure);
         return g_Failed ? 1 : 0;
     }
+    // "--imports" measures only the largest files read in (adds payments and types: give it a copy).
+    if (app.arguments().contains(QStringLiteral("--imports"))) {
+        MeasureFileImports(main, *agenda, Measure);
+        return g_Failed ? 1 : 0;
+    }
     // "--zelorplatby" measures only the Zelor payment export (writes: give it a copy).
     if (app.arguments().contains(QStringLiteral("--zelorplatby"))) {
         MeasureZelorPlatby(*agenda, Measure);
@@ -1174,6 +1183,11 @@ int main(int argc, char** argv)
     // "--predpiskarta" measures only the prescription cards.
     if (app.arguments().contains(QStringLiteral("--predpiskarta"))) {
         benchwindows::MeasurePredpisKarta(main, Measure);
+        return g_Failed ? 1 : 0;
+    }
+    // "--bulkchange" measures only the bulk change over every unit.
+    if (app.arguments().contains(QStringLiteral("--bulkchange"))) {
+        MeasureBulkChange(main, *agenda);
         return g_Failed ? 1 : 0;
     }
     // "--protocols" measures only the reading protocols.

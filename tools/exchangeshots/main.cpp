@@ -8,7 +8,7 @@
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/frmMain.h"
 #include "KVRControls/controls/ucTextBox.h"
-#include "KVRZaklad/core/accounting/cZelorData.h"
+#include "KVRZaklad/accounting/cZelorData.h"
 #include "platform/core/jet/Database.h"
 #include "tools/samplegen/lib/SamplePeers.h"
 #include "tools/shots/SampleShots.h"

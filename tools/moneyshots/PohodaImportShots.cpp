@@ -7,7 +7,7 @@
 #include "KVR/payments/modPlatby.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/frmMain.h"
-#include "KVRZaklad/core/accounting/cPohodaData.h"
+#include "KVRZaklad/accounting/cPohodaData.h"
 #include "KVRZaklad/payments/cPohodaUhrady.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRdata/access/cADODBRecordset.h"

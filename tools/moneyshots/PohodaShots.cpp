@@ -4,7 +4,7 @@
 #include "KVR/exchange/frmPrijatePlatbyExportPohoda.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/frmMain.h"
-#include "KVRZaklad/core/accounting/cPohodaData.h"
+#include "KVRZaklad/accounting/cPohodaData.h"
 #include "KVRdata/access/cConnection.h"
 #include "tools/samplegen/lib/SamplePeers.h"
 #include "tools/shots/WidgetShot.h"

@@ -6,7 +6,7 @@
 #include "KVR/payments/frmPrijatePlatbyInfo1.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/frmMain.h"
-#include "KVRZaklad/core/accounting/cZelorData.h"
+#include "KVRZaklad/accounting/cZelorData.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/prompt/Prompt.h"

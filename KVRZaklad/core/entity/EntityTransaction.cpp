@@ -2,16 +2,36 @@
 
 #include "KVRdata/access/cConnection.h"
 
+#include <QHash>
+
+namespace {
+
+// The innermost open transaction of each connection; the outer ones hang on it.
+QHash<const cConnection*, EntityTransaction*>& Innermost()
+{
+    static QHash<const cConnection*, EntityTransaction*> innermost;
+    return innermost;
+}
+
+} // namespace
+
 EntityTransaction::EntityTransaction(std::shared_ptr<cConnection> connection)
     : m_Connection(std::move(connection))
     , m_Open(m_Connection && m_Connection->BeginTrans())
 {
+    if (!m_Open)
+        return;
+    EntityTransaction*& innermost = Innermost()[m_Connection.get()];
+    m_Outer = innermost;
+    innermost = this;
 }
 
 EntityTransaction::~EntityTransaction()
 {
-    if (m_Open)
-        m_Connection->RollbackTrans();
+    if (!m_Open)
+        return;
+    m_Connection->RollbackTrans();
+    Leave(false);
 }
 
 bool EntityTransaction::Commit()
@@ -19,5 +39,40 @@ bool EntityTransaction::Commit()
     if (!m_Open)
         return true;
     m_Open = false;
-    return m_Connection->CommitTrans();
+    const bool committed = m_Connection->CommitTrans();
+    Leave(committed);
+    return committed;
+}
+
+void EntityTransaction::OnRollback(const cConnection* connection, std::function<void()> undo)
+{
+    if (EntityTransaction* innermost = Innermost().value(connection))
+        innermost->m_Undo.push_back(std::move(undo));
+}
+
+void EntityTransaction::Leave(bool committed)
+{
+    auto& all = Innermost();
+    const auto found = all.find(m_Connection.get());
+    if (found != all.end()) {
+        // Normally this one is the innermost; one left out of order is unhooked where it hangs.
+        EntityTransaction** link = &found.value();
+        while (*link && *link != this)
+            link = &(*link)->m_Outer;
+        if (*link)
+            *link = m_Outer;
+        if (!found.value())
+            all.erase(found);
+    }
+    std::vector<std::function<void()>> undo;
+    undo.swap(m_Undo);
+    if (committed && m_Outer) {
+        m_Outer->m_Undo.insert(m_Outer->m_Undo.end(), std::make_move_iterator(undo.begin()),
+                               std::make_move_iterator(undo.end()));
+        return;
+    }
+    if (!committed) {
+        for (auto it = undo.rbegin(); it != undo.rend(); ++it)
+            (*it)();
+    }
 }

@@ -1,7 +1,11 @@
 #pragma once
 // A transaction on a connection for the life of a scope: rolled back unless committed. When
-// the connection cannot begin one, the work runs without it.
+// the connection cannot begin one, the work runs without it. Transactions of one connection
+// nest; what items remember of a save inside one is put back when it, or one around it, rolls
+// back, and forgotten when the outermost commits.
+#include <functional>
 #include <memory>
+#include <vector>
 
 class cConnection;
 
@@ -14,7 +18,17 @@ public:
 
     bool Commit();
 
+    // Runs undo when the innermost open transaction of the connection rolls back, or the one
+    // it is committed into; nothing when none is open.
+    static void OnRollback(const cConnection* connection, std::function<void()> undo);
+
 private:
+    // Takes the transaction out of its connection's nesting; a commit hands the undo work to
+    // the transaction around it, a rollback runs it.
+    void Leave(bool committed);
+
     std::shared_ptr<cConnection> m_Connection;
     bool m_Open = false;
+    EntityTransaction* m_Outer = nullptr;
+    std::vector<std::function<void()>> m_Undo;
 };

@@ -4,8 +4,11 @@
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/jet/Database.h"
+#include "platform/core/jet/WriteConflict.h"
 #include "KVRZaklad/core/cUtils.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
+#include "KVRZaklad/core/entity/EntityStoredValue.h"
+#include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "platform/core/currency/Currency.h"
 #include "platform/core/guid/modGUID.h"
 #include "KVRZaklad/core/modMain.h"
@@ -106,6 +109,9 @@ void cEntityItem::setShape(const EntityShape& shape)
     m_Layout = layout;
     m_Values = values;
     m_Extra = extra;
+    // What was known of a row of the other table says nothing about this one.
+    m_Stored.clear();
+    m_StoredKnown = false;
 }
 
 const QVariant* cEntityItem::Find(const QString& column) const
@@ -181,6 +187,8 @@ void cEntityItem::SetID(int value)
 void cEntityItem::setNewRecord(bool value)
 {
     m_NewRecord = value;
+    m_Stored = value ? QVariantList() : m_Values;
+    m_StoredKnown = !value;
     if (value)
         m_ID = 0;
 }
@@ -192,6 +200,8 @@ bool cEntityItem::LoadData(cADODBRecordset& Recordset)
             return false;
         const int previous = m_ID;
         ReadRow(Recordset);
+        m_Stored = m_Values;
+        m_StoredKnown = true;
         m_NewRecord = false;
         m_Changed = false;
         m_Loading = true;
@@ -231,9 +241,26 @@ bool cEntityItem::SaveData(cADODBRecordset& Recordset, bool BatchUpdate)
     // A half-made row left by an error is dropped; errors here do not matter.
     if (!BatchUpdate && Recordset.State() == adoStateOpen && Recordset.EditingRecord())
         Recordset.Cancel();
-    if (saved)
+    if (saved) {
+        Stored(Recordset.MainConnection().get());
         m_Changed = false;
+    }
     return saved;
+}
+
+void cEntityItem::Stored(const cConnection* connection)
+{
+    if (!m_Self)
+        m_Self = std::make_shared<cEntityItem*>(this);
+    EntityTransaction::OnRollback(connection, [self = std::weak_ptr<cEntityItem*>(m_Self), before = m_Stored,
+                                               known = m_StoredKnown] {
+        if (const auto item = self.lock()) {
+            (*item)->m_Stored = before;
+            (*item)->m_StoredKnown = known;
+        }
+    });
+    m_Stored = m_Values;
+    m_StoredKnown = true;
 }
 
 QVariant cEntityItem::StoredValue(const EntityColumn& column) const
@@ -269,13 +296,19 @@ void cEntityItem::AppendColumns(QVariantList& names, QVariantList& values, bool 
     }
 }
 
+jet::Database& cEntityItem::Database(cConnection& Connection)
+{
+    const auto ado = Connection.Connection();
+    const auto database = ado ? ado->database() : nullptr;
+    if (!database)
+        EntityCheck::Require(false, Connection.CallError());
+    return *database;
+}
+
 bool cEntityItem::Insert(cConnection& Connection)
 {
     return modMain::Trap(Where(QStringLiteral("SaveData")), false, [&] {
-        const auto ado = Connection.Connection();
-        const auto database = ado ? ado->database() : nullptr;
-        if (!database)
-            EntityCheck::Require(false, Connection.CallError());
+        jet::Database* database = &Database(Connection);
         BeforeInsert();
         QVariantList names;
         QVariantList values;
@@ -290,6 +323,30 @@ bool cEntityItem::Insert(cConnection& Connection)
         EntityCheck::Require(database->execute(sql, values, jet::Dialect::Ado), database->lastError());
         SetID(int(database->lastInsertId()));
         m_NewRecord = false;
+        Stored(&Connection);
+        m_Changed = false;
+        return true;
+    });
+}
+
+bool cEntityItem::Update(cConnection& Connection)
+{
+    return modMain::Trap(Where(QStringLiteral("SaveData")), false, [&] {
+        jet::Database& database = Database(Connection);
+        QVariantList names;
+        QVariantList values;
+        AppendColumns(names, values, true);
+        QStringList columns;
+        for (const QVariant& name : names)
+            columns << name.toString() + QStringLiteral(" = ?");
+        const bool byID = m_ID != 0;
+        values << (byID ? QVariant(m_ID) : QVariant(m_RowGUID));
+        const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?;")
+                                .arg(m_Shape->Table, columns.join(QStringLiteral(", ")), byID ? QStringLiteral("ID") : m_Shape->GuidColumn);
+        qint64 affected = 0;
+        EntityCheck::Require(database.execute(sql, values, jet::Dialect::Ado, &affected), database.lastError());
+        if (affected != 1)
+            return false;
         m_Changed = false;
         return true;
     });
@@ -329,9 +386,25 @@ bool cEntityItem::UpdateRow(cADODBRecordset& Recordset)
         return false;
     // Through the wrapper's own Update, so a refused value (a text too long for its column)
     // reaches the caller as the engine's error; SaveData then drops the half-made edit.
+    RequireUnchanged(Recordset);
     QVariantList names;
     QVariantList values;
     AppendColumns(names, values, true);
     EntityCheck::Require(Recordset.Update(names, values), Recordset.CallError());
     return true;
+}
+
+void cEntityItem::RequireUnchanged(cADODBRecordset& Recordset) const
+{
+    if (!m_StoredKnown)
+        return;
+    for (int i = 0; i < m_Shape->Columns.size(); ++i) {
+        const EntityColumn& column = m_Shape->Columns.at(i);
+        if (!column.Stored || column.InsertOnly)
+            continue;
+        if (!EntityStoredValue::Same(column, m_Stored.at(i), FieldValue(Recordset, column.Name))) {
+            const jet::Error conflict = jet::writeConflict();
+            throw vb::VbError(conflict.number, conflict.description);
+        }
+    }
 }

@@ -13,6 +13,9 @@
 
 class cADODBRecordset;
 class cConnection;
+namespace jet {
+class Database;
+}
 
 class cEntityItem {
 public:
@@ -35,14 +38,19 @@ public:
     // Reads the current row; False at the end of the rows (item unchanged) or on failure.
     bool LoadData(cADODBRecordset& Recordset);
     // Writes the item into an open, writable recordset over the entity's table (an entity that
-    // owns rows of its own extends it to save them too).
+    // owns rows of its own extends it to save them too). A stored row that no longer holds what
+    // this item last read or wrote there (another user changed it meanwhile) is not overwritten:
+    // the save fails with 3197 and the item keeps its values.
     virtual bool SaveData(cADODBRecordset& Recordset, bool BatchUpdate = false);
     // Stores a new item by one prepared INSERT on the connection (no recordset) and takes its
     // ID; for long runs of new rows. Trapped like SaveData.
     bool Insert(cConnection& Connection);
+    // Rewrites the stored row of the item (by ID, by RowGUID while the ID is 0) by one prepared
+    // UPDATE, for long runs like Insert; false when no row was found.
+    bool Update(cConnection& Connection);
     void NewID(int lNewID) { SetID(lNewID); }
-    // For rows written or rolled back outside SaveData: False marks the row as stored, True
-    // makes the item new again (its ID back to 0).
+    // For rows written or rolled back outside SaveData: False marks the row as stored with the
+    // values held now, True makes the item new again (its ID back to 0).
     void setNewRecord(bool value);
 
     // The held value of a column (Null, Empty or a value).
@@ -73,12 +81,20 @@ private:
     // The held value of a column; null when the item has none of that name.
     const QVariant* Find(const QString& column) const;
     void SetID(int value);
+    // The engine under the connection; raises the connection's error when there is none.
+    static jet::Database& Database(cConnection& Connection);
     void ReadRow(cADODBRecordset& Recordset);
     void InsertRow(cADODBRecordset& Recordset, bool BatchUpdate);
     void InsertFields(QVariantList& names, QVariantList& values) const;
     // The stored columns (without the insert-only ones when Updating) and their values.
     void AppendColumns(QVariantList& names, QVariantList& values, bool Updating) const;
     bool UpdateRow(cADODBRecordset& Recordset);
+    // Fails with 3197 when the recordset's current row holds other values than the item last
+    // read or wrote in the columns an update writes.
+    void RequireUnchanged(cADODBRecordset& Recordset) const;
+    // The held values are what the row holds now: read, or written through `connection`, whose
+    // rollback puts back what was known before.
+    void Stored(const cConnection* connection);
     void ReadBackID(cADODBRecordset& Recordset);
     QVariant StoredValue(const EntityColumn& column) const;
     QString Where(const QString& procedure) const;
@@ -93,6 +109,12 @@ private:
     // Values in the order of the shape's columns, placed by the layout all its items share.
     std::shared_ptr<const EntityLayout> m_Layout;
     QVariantList m_Values;
+    // The values of the row as this item last read or wrote them, in the same places; unknown
+    // for an item never stored.
+    QVariantList m_Stored;
+    bool m_StoredKnown = false;
+    // Lets a rollback that comes after the item is gone pass it by.
+    std::shared_ptr<cEntityItem*> m_Self;
     // Values of names the shape lacks (as first given), found case-blind.
     QList<std::pair<QString, QVariant>> m_Extra;
 };

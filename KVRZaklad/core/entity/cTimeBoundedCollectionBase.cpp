@@ -1,5 +1,6 @@
 #include "KVRZaklad/core/entity/cTimeBoundedCollectionBase.h"
 
+#include "KVRZaklad/core/entity/EntityNewItem.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/core/modMain.h"
 #include "platform/core/prompt/Prompt.h"
@@ -7,7 +8,6 @@
 #include "platform/core/vb/VbError.h"
 #include "platform/core/vb/VbFormat.h"
 
-#include <optional>
 
 namespace {
 
@@ -52,34 +52,60 @@ cEntityCollectionBase::ItemPtr cTimeBoundedCollectionBase::ActiveItem() const
 void cTimeBoundedCollectionBase::CommitOlder(const ItemPtr& NovaPolozka, bool PotvrditUkonceni)
 {
     // Trapped like the other members, so that no error leaves the library.
-    modMain::Trap(Where(QStringLiteral("CommitOlder")), [&] { EndOlder(NovaPolozka, PotvrditUkonceni); });
+    modMain::Trap(Where(QStringLiteral("CommitOlder")), [&] {
+        const QList<ItemPtr> older = OlderToEnd(NovaPolozka, PotvrditUkonceni);
+        const QVariantList ends = EndsOf(older);
+        EntityTransaction transaction(Connection());
+        if (!(EndOlder(older, Bounded(NovaPolozka).PlatiOd()) && transaction.Commit()))
+            PutEndsBack(older, ends);
+    });
 }
 
-void cTimeBoundedCollectionBase::EndOlder(const ItemPtr& NovaPolozka, bool PotvrditUkonceni)
+QList<cEntityCollectionBase::ItemPtr> cTimeBoundedCollectionBase::OlderToEnd(const ItemPtr& NovaPolozka,
+                                                                             bool PotvrditUkonceni) const
 {
-    std::optional<prompt::Answer> answer;
-    if (!PotvrditUkonceni)
-        answer = prompt::Answer::Yes;
-    // A copy: the saves below raise events whose handlers may touch the collection.
-    const QList<ItemPtr> items = Items();
-    for (const ItemPtr& item : items) {
-        if (item == NovaPolozka)
-            continue;
-        cTimeBoundedItem& older = Bounded(item);
-        const QVariant start = Bounded(NovaPolozka).PlatiOd();
-        if (!(DateOf(start) > DateOf(older.PlatiOd())) || cTimeBoundedItem::IsDate(older.PlatiDo()))
-            continue;
-        if (!answer)
-            answer = prompt::msgBox(QStringLiteral("Ukončit platnost předchozích záznamů ?"), prompt::Buttons::YesNoCancel,
-                                    prompt::Icon::Question, Shape().CommitOlderTitle, 1);
-        if (*answer == prompt::Answer::Cancel)
-            return;
-        if (*answer != prompt::Answer::Yes)
-            continue;
-        // The day before, with the time of day of the new start carried over.
-        older.setPlatiDo(vb::CDate(start).addDays(-1));
-        SaveData(item->Key());
+    const QVariant start = Bounded(NovaPolozka).PlatiOd();
+    QList<ItemPtr> older;
+    if (!cTimeBoundedItem::IsDate(start))
+        return older;
+    for (const ItemPtr& item : Items()) {
+        const cTimeBoundedItem& bounded = Bounded(item);
+        if (item != NovaPolozka && cTimeBoundedItem::IsDate(bounded.PlatiOd()) && DateOf(start) > DateOf(bounded.PlatiOd())
+            && !cTimeBoundedItem::IsDate(bounded.PlatiDo()))
+            older << item;
     }
+    if (older.isEmpty() || !PotvrditUkonceni)
+        return older;
+    // Asked before anything is written: no question waits inside the file's transaction.
+    const prompt::Answer answer = prompt::msgBox(QStringLiteral("Ukončit platnost předchozích záznamů ?"),
+                                                 prompt::Buttons::YesNoCancel, prompt::Icon::Question,
+                                                 Shape().CommitOlderTitle, 1);
+    return answer == prompt::Answer::Yes ? older : QList<ItemPtr>();
+}
+
+bool cTimeBoundedCollectionBase::EndOlder(const QList<ItemPtr>& Older, const QVariant& Start)
+{
+    for (const ItemPtr& item : Older) {
+        // The day before, with the time of day of the new start carried over.
+        Bounded(item).setPlatiDo(vb::CDate(Start).addDays(-1));
+        if (!SaveData(item->Key()))
+            return false;
+    }
+    return true;
+}
+
+QVariantList cTimeBoundedCollectionBase::EndsOf(const QList<ItemPtr>& Items)
+{
+    QVariantList ends;
+    for (const ItemPtr& item : Items)
+        ends << Bounded(item).PlatiDo();
+    return ends;
+}
+
+void cTimeBoundedCollectionBase::PutEndsBack(const QList<ItemPtr>& Items, const QVariantList& Ends)
+{
+    for (qsizetype i = 0; i < Items.size() && i < Ends.size(); ++i)
+        Bounded(Items[i]).setPlatiDo(Ends[i]);
 }
 
 QString cTimeBoundedCollectionBase::CaptionForPasport() const
@@ -100,17 +126,25 @@ bool cTimeBoundedCollectionBase::SaveWithChildren(const ItemPtr& Zaznam, bool No
 {
     if (!Zaznam)
         return false;
+    const QList<ItemPtr> older = Novy ? OlderToEnd(Zaznam, true) : QList<ItemPtr>();
+    const QVariantList ends = EndsOf(older);
     bool ok = false;
     {
+        // The record, its own rows and the ends of the older records: one write or none.
         EntityTransaction transaction(Connection());
-        ok = (Novy ? SaveData(QString(), Zaznam) : SaveData(Zaznam->Key())) && Children() && transaction.Commit();
+        ok = (Novy ? SaveData(QString(), Zaznam) : SaveData(Zaznam->Key())) && Children()
+            && EndOlder(older, Bounded(Zaznam).PlatiOd()) && transaction.Commit();
     }
     if (!ok) {
-        if (Novy && ItemAt(Zaznam->Key()) == Zaznam)
-            Remove(Zaznam->Key());
+        PutEndsBack(older, ends);
+        if (Novy)
+            EntityNewItem::TakeBack(*this, Zaznam);
         return false;
     }
-    if (Novy)
-        CommitOlder(Zaznam, true);
     return true;
+}
+
+bool cTimeBoundedCollectionBase::SaveNew(const ItemPtr& NovaPolozka)
+{
+    return SaveWithChildren(NovaPolozka, true, [] { return true; });
 }

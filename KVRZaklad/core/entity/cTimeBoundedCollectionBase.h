@@ -16,19 +16,28 @@ public:
     // The latest item: the last one held; null when none.
     ItemPtr ActiveItem() const;
     // Asks once whether the older open items end; on Yes each ends the day before
-    // NovaPolozka starts and is saved. Without PotvrditUkonceni nothing is asked: Yes.
+    // NovaPolozka starts and they are saved together (all or none). Without PotvrditUkonceni
+    // nothing is asked: Yes.
     void CommitOlder(const ItemPtr& NovaPolozka, bool PotvrditUkonceni = true);
+    // Stores a new item and the ends of the older open ones (after the question) in one
+    // transaction; a failure leaves the collection and the older items as they were.
+    bool SaveNew(const ItemPtr& NovaPolozka);
     // The latest item's caption with its validity, "Caption (from - to)"; "není uvedeno"
     // while none is held.
     QString CaptionForPasport() const;
 
 protected:
-    // Stores a record and then what Children writes of its own rows, in one transaction. A new
-    // record joins the collection and, once stored, may end the older open ones after the
-    // question; a new one whose store failed leaves the collection again. False after a failure.
+    // Stores a record, what Children writes of its own rows and, for a new record, the ends of
+    // the older open ones (asked first), in one transaction. A new record joins the collection;
+    // one whose store failed leaves it again and the older ones keep their ends. False after a
+    // failure.
     bool SaveWithChildren(const ItemPtr& Zaznam, bool Novy, const std::function<bool()>& Children);
 
 private:
-    void EndOlder(const ItemPtr& NovaPolozka, bool PotvrditUkonceni);
+    // The older open items that a new one ends, after the question; none on No or Cancel.
+    QList<ItemPtr> OlderToEnd(const ItemPtr& NovaPolozka, bool PotvrditUkonceni) const;
+    bool EndOlder(const QList<ItemPtr>& Older, const QVariant& Start);
+    static QVariantList EndsOf(const QList<ItemPtr>& Items);
+    static void PutEndsBack(const QList<ItemPtr>& Items, const QVariantList& Ends);
     static cTimeBoundedItem& Bounded(const ItemPtr& item);
 };

@@ -68,11 +68,11 @@ TEST(PasportHodnotyTest, AnswersBecomeValuesByType)
         {kvrLong, QStringLiteral("abc"), V::SpatnyFormat, {}, {}},
         {kvrLong, QString(""), V::Zmena, QVariant(), QString()},
         {kvrLong, std::nullopt, V::Beze, {}, {}},
-        {kvrDouble, QStringLiteral("1234,5"), V::Zmena, 1234.5, QStringLiteral("1 234,50")},
+        {kvrDouble, QStringLiteral("1234,5"), V::Zmena, 1234.5, QStringLiteral("1\u00A0234,50")},
         {kvrDouble, QStringLiteral("x1"), V::SpatnyFormat, {}, {}},
         {kvrDouble, QString(""), V::Zmena, QVariant(), QString()},
         {kvrCurrency, QStringLiteral("1234,5"), V::Zmena, QVariant::fromValue(vb::Currency::fromRaw(12345000)),
-         QStringLiteral("1 234,50")},
+         QStringLiteral("1\u00A0234,50")},
         {kvrCurrency, std::nullopt, V::Beze, {}, {}},
         {kvrDate, QStringLiteral("14.5.1998"), V::Zmena, QDateTime(QDate(1998, 5, 14), QTime(0, 0)),
          QStringLiteral("14.5.1998")},
@@ -100,7 +100,7 @@ TEST(PasportHodnotyTest, AnswersBecomeValuesByType)
 TEST(PasportHodnotyTest, ListTextsAndProposalsByType)
 {
     EXPECT_EQ(modPasportHodnoty::HodnotaText(QVariant::fromValue(vb::Currency::fromRaw(12345678)), kvrCurrency),
-              QStringLiteral("1 234,57"));
+              QStringLiteral("1\u00A0234,57"));
     EXPECT_EQ(modPasportHodnoty::HodnotaText(QDate(1998, 5, 14), kvrDate), QStringLiteral("14.5.1998"));
     EXPECT_EQ(modPasportHodnoty::HodnotaText(-1, kvrBoolean), QStringLiteral("a n o"));
     EXPECT_EQ(modPasportHodnoty::HodnotaText(0, kvrBoolean), QStringLiteral("n e"));
@@ -110,7 +110,8 @@ TEST(PasportHodnotyTest, ListTextsAndProposalsByType)
     EXPECT_EQ(modPasportHodnoty::HodnotaText(QVariant(), kvrLong), QString());
     EXPECT_EQ(modPasportHodnoty::Proposal(412.75, kvrDouble), QStringLiteral("412,75"));
     EXPECT_EQ(modPasportHodnoty::Proposal(QVariant(), kvrDate), QString());
-    EXPECT_EQ(modPasportHodnoty::MemoValue(QStringLiteral("   ")), QVariant(QString()));
+    EXPECT_TRUE(vb::isNull(modPasportHodnoty::MemoValue(QStringLiteral("   "))));
+    EXPECT_TRUE(vb::isNull(modPasportHodnoty::MemoValue(QStringLiteral(" \r\n\t "))));
     EXPECT_TRUE(vb::isNull(modPasportHodnoty::MemoValue(QString())));
     EXPECT_EQ(modPasportHodnoty::MemoValue(QStringLiteral(" Cihlový dům ")), QVariant(QStringLiteral("Cihlový dům")));
 }

@@ -9,6 +9,7 @@
 #include "KVRZaklad/passports/cPasportProstor.h"
 #include "KVRZaklad/passports/cPasportValue.h"
 #include "KVRZaklad/passports/cPasportValues.h"
+#include "KVRZaklad/passports/modPasportHodnoty.h"
 #include "KVRZaklad/persons/cNajemce.h"
 #include "platform/core/vb/VbError.h"
 #include "platform/core/vb/VbVariant.h"
@@ -152,6 +153,26 @@ TEST_F(PassportTest, ValuesOfEveryTypeRoundTripThroughTheTable)
     EXPECT_TRUE(vb::isNull(Scalar(*connection,
                                   QStringLiteral("SELECT ValueString FROM PasportyHodnoty WHERE ID=%1;")
                                       .arg(back->ValueObject(QStringLiteral("CENA"))->RecordID()))));
+}
+
+TEST_F(PassportTest, EmptyValuesOfEveryTypeAreStoredAsNullAndTheSaveGoesOn)
+{
+    // A memo typed as blanks must not stop the card's other changes.
+    const auto dum = Loaded(connection, ids.dum1);
+    dum->setCaption(QStringLiteral("Lipová 1 - nová"));
+    dum->setValue(QStringLiteral("POPIS"), modPasportHodnoty::MemoValue(QStringLiteral("   ")));
+    for (const char* name : {"POPIS", "ADRESY\\ADR_ULICE", "POCET_BYTU", "PLOCHA", "CENA", "KOLAUDACE"}) {
+        const auto value = dum->ValueObject(QString::fromLatin1(name));
+        ASSERT_TRUE(value) << name;
+        value->setValue(QString(""));
+    }
+    ASSERT_TRUE(dum->SaveData()) << ShownTexts().join(u'|').toStdString();
+    EXPECT_TRUE(ShownTexts().isEmpty());
+    EXPECT_EQ(Scalar(*connection, QStringLiteral("SELECT Caption FROM Pasporty WHERE ID=%1;").arg(ids.dum1)).toString(),
+              QStringLiteral("Lipová 1 - nová"));
+    const auto back = Loaded(connection, ids.dum1);
+    for (const char* name : {"POPIS", "ADRESY\\ADR_ULICE", "POCET_BYTU", "PLOCHA", "CENA", "KOLAUDACE"})
+        EXPECT_TRUE(vb::isNull(back->Value(QString::fromLatin1(name)))) << name;
 }
 
 TEST_F(PassportTest, SaveDataHeadOnlyWritesTheRowWithNullsForEmpties)

@@ -89,7 +89,7 @@ TEST(PasportValueTest, ValueSQLWritesJetLiterals)
     const std::tuple<int, QVariant, const char*> cases[] = {
         {kvrString, QStringLiteral("it's"), "'it''s'"},
         {kvrMemo, QStringLiteral("a 'quoted' word"), "'a ''quoted'' word'"},
-        {kvrString, QString(), "''"},
+        {kvrString, QString(), "NULL"},   // the column refuses the empty text
         {kvrDouble, QStringLiteral("12,5"), "12.5"},
         {kvrDouble, 12.5, "12.5"},
         {kvrLong, 42, "42"},

@@ -1,5 +1,5 @@
 // The Czech Post file of paid SIPO payments read into payments received, on exact bytes.
-#include "KVRZaklad/payments/PaymentsDatabase.h"
+#include "KVRZaklad/core/bulk/BulkDatabase.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 #include "KVRZaklad/payments/cPrijatePlatbySipo.h"
 #include "KVRZaklad/payments/tests/PaymentsFixture.h"
@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 using paymentstest::Kc;
@@ -61,19 +62,32 @@ protected:
     cPrijatePlatbySipo import;
 };
 
+// A good line of the Post's form; Cislo names the payer (Novák) unless given.
+QString GoodLine(const QString& castka = QStringLiteral("100.00"), const QString& text = QStringLiteral("Nájem"))
+{
+    return SipoLine(QStringLiteral("1234567890"), QStringLiteral("032026"), QStringLiteral("111"), castka,
+                    QStringLiteral("15.03.2026"), text);
+}
+
 TEST_F(SipoImportTest, LinesBecomePaymentsOfTheirPayers)
 {
     const QString path = WriteLines(QStringLiteral("ZA12345678.001"),
                                     {SipoLine(QStringLiteral("1234567890"), QStringLiteral("032026"), QStringLiteral("111"),
                                               QStringLiteral("1234.50"), QStringLiteral("15.03.2026"), QStringLiteral("Nájem břízen")),
-                                     SipoLine(QStringLiteral("9999999999"), QStringLiteral("132026"), QStringLiteral("222"),
-                                              QStringLiteral("99,9"), QStringLiteral("31.02.2026"), QStringLiteral("zahozeno")),
-                                     QStringLiteral("0000015555555555032026333"),
-                                     QString()});
-    int last = 0;
-    ASSERT_EQ(import.Importuj(platby, platci, path, [&](int n) { last = n; }), 4);
-    EXPECT_EQ(last, 4);
-    EXPECT_EQ(Count(QStringLiteral("PrijatePlatby"), QStringLiteral("Doklad='SIPO001'")), 4);
+                                     SipoLine(QStringLiteral("9999999999"), QStringLiteral("122026"), QStringLiteral("222"),
+                                              QStringLiteral("99,9"), QStringLiteral("1.12.2026 "), QStringLiteral("zahozeno")),
+                                     SipoLine(QStringLiteral("5555555555"), QStringLiteral("012027"), QStringLiteral("333"),
+                                              QStringLiteral("0"), QStringLiteral("02.01.2027"))});
+    int read = 0;
+    int stored = 0;
+    ASSERT_EQ(import.Importuj(platby, platci, path, [&](int precteno, int ulozeno, int celkem) {
+        EXPECT_EQ(celkem, 3);
+        read = precteno;
+        stored = ulozeno;
+    }), 3) << import.Chyba().toStdString();
+    EXPECT_EQ(read, 3);
+    EXPECT_EQ(stored, 3);
+    EXPECT_EQ(Count(QStringLiteral("PrijatePlatby"), QStringLiteral("Doklad='SIPO001'")), 3);
 
     const QString found = QStringLiteral("KodSIPO='111'");
     EXPECT_EQ(Field(QStringLiteral("NajemnikID"), found).toInt(), ids.novak);
@@ -85,22 +99,147 @@ TEST_F(SipoImportTest, LinesBecomePaymentsOfTheirPayers)
     EXPECT_EQ(Field(QStringLiteral("Popis"), found).toString(), QStringLiteral("platba SIPO"));
     EXPECT_TRUE(vb::CBool(Field(QStringLiteral("ImportSIPO"), found)));
 
-    // Unknown number: no payer, the number in the note; month 13 kept; a comma amount; no date.
+    // Unknown number: no payer, the number in the note; a comma amount; a date without zeros.
     const QString unknown = QStringLiteral("KodSIPO='222'");
     EXPECT_TRUE(Field(QStringLiteral("NajemnikID"), unknown).isNull());
     EXPECT_EQ(Field(QStringLiteral("Poznamka"), unknown).toString(), QStringLiteral("'Spojové číslo nenalezeno: 9999999999', "));
-    EXPECT_EQ(Field(QStringLiteral("Obdobi"), unknown).toString(), QStringLiteral("202613"));
+    EXPECT_EQ(Field(QStringLiteral("Obdobi"), unknown).toString(), QStringLiteral("202612"));
     EXPECT_EQ(vb::CCur(Field(QStringLiteral("Castka"), unknown)), Kc(99.9));
-    EXPECT_TRUE(Field(QStringLiteral("Datum"), unknown).isNull());
+    EXPECT_EQ(Field(QStringLiteral("Datum"), unknown).toDate(), QDate(2026, 12, 1));
 
-    // A short line: payer found, amount 0 and no note; a blank line is a payment too.
+    // A line that ends with its date: payer found, no note; next year's period is accepted.
     const QString shortLine = QStringLiteral("KodSIPO='333'");
     EXPECT_EQ(Field(QStringLiteral("NajemnikID"), shortLine).toInt(), ids.dvorak);
+    EXPECT_EQ(Field(QStringLiteral("Obdobi"), shortLine).toString(), QStringLiteral("202701"));
     EXPECT_EQ(vb::CCur(Field(QStringLiteral("Castka"), shortLine)), Kc(0));
     EXPECT_TRUE(Field(QStringLiteral("Poznamka"), shortLine).isNull());
-    EXPECT_EQ(Count(QStringLiteral("PrijatePlatby"), QStringLiteral("Doklad='SIPO001' AND KodSIPO IS NULL")), 1);
-    EXPECT_EQ(platby.Count(), 4);
-    EXPECT_EQ(platby.PocetDokladuSIPO(QStringLiteral("SIPO001")), 4);
+    EXPECT_EQ(platby.Count(), 3);
+    EXPECT_EQ(platby.PocetDokladuSIPO(QStringLiteral("SIPO001")), 3);
+}
+
+// Each line between two good ones: the file is refused, the line named with why, nothing stored.
+TEST_F(SipoImportTest, ALineNotOfThePostsFormRefusesTheWholeFile)
+{
+    const auto bytes = [](const QString& line) { return codepage::CodePage::windows1250().fromUnicode(line); };
+    // A payment of 10 Kč of the period and date given.
+    const auto dated = [&](const char* mmyyyy, const char* datum, const char* cislo = "1234567890", const char* kod = "111") {
+        return bytes(SipoLine(QString::fromLatin1(cislo), QString::fromLatin1(mmyyyy), QString::fromLatin1(kod), QStringLiteral("10"),
+                              QString::fromLatin1(datum)));
+    };
+    const QByteArray good = bytes(GoodLine()) + "\r\n";
+    const struct {
+        const char* what;
+        QByteArray line;
+        QString why;
+    } cases[] = {
+        {"truncated", bytes(GoodLine().left(30)), QStringLiteral("je zkrácený: má 30 znaků")},
+        {"blanks", QByteArray(60, ' '), QStringLiteral("je prázdný")},
+        {"empty", QByteArray(), QStringLiteral("je prázdný")},
+        {"garbage bytes", QByteArray("\x01\x9f\x13garbage\x02\x03\x04\x05\x06\x07\x08\x0b\x0c\x0e\x0f\x10\x11\x12\x14\x15\x16\x17\x18"
+                                     "\x19\x1b\x1c\x1d\x1e\x1f\x7f\x81\x83\x88\x90\x98"),
+         QStringLiteral("obsahuje neplatný znak na pozici 1")},
+        {"a TAB", bytes(GoodLine().replace(40, 1, u'\t')), QStringLiteral("obsahuje neplatný znak na pozici 41")},
+        {"exponent", bytes(GoodLine(QStringLiteral("1e308"))), QStringLiteral("částka \"1e308\" není částka v korunách")},
+        {"letter in the amount", bytes(GoodLine(QStringLiteral("12x4.00"))), QStringLiteral("částka \"12x4.00\" není částka v korunách")},
+        {"three decimals", bytes(GoodLine(QStringLiteral("12.345"))), QStringLiteral("částka \"12.345\" není částka v korunách")},
+        {"negative amount", bytes(GoodLine(QStringLiteral("-12.00"))), QStringLiteral("částka \"-12.00\" není částka v korunách")},
+        {"no amount", bytes(GoodLine(QString())), QStringLiteral("částka \"\" není částka v korunách")},
+        {"31 February", dated("022026", "31.02.2026"), QStringLiteral("datum úhrady \"31.02.2026\" není platné datum")},
+        {"zero date", dated("022026", "00.00.0000"), QStringLiteral("datum úhrady \"00.00.0000\" není platné datum")},
+        {"date too late", dated("022026", "01.01.2031"), QStringLiteral("datum úhrady \"01.01.2031\" není platné datum")},
+        {"month 13", dated("132026", "15.03.2026"), QStringLiteral("období \"132026\" není měsíc a rok (MMRRRR)")},
+        {"month 00", dated("002026", "15.03.2026"), QStringLiteral("období \"002026\" není měsíc a rok (MMRRRR)")},
+        {"year far ahead", dated("012031", "15.03.2026"), QStringLiteral("období \"012031\" není měsíc a rok (MMRRRR)")},
+        {"no connection number", dated("032026", "15.03.2026", ""), QStringLiteral("spojové číslo \"          \" není deset číslic")},
+        {"letters in the number", dated("032026", "15.03.2026", "12345X7890"),
+         QStringLiteral("spojové číslo \"12345X7890\" není deset číslic")},
+        {"no fee code", dated("032026", "15.03.2026", "1234567890", "   "), QStringLiteral("chybí kód poplatku")},
+    };
+    for (const auto& c : cases) {
+        const QString path = Write(QStringLiteral("ZA1.001"), good + c.line + "\r\n" + good);
+        EXPECT_EQ(import.Importuj(platby, platci, path), -1) << c.what;
+        EXPECT_TRUE(import.Odmitnut()) << c.what;
+        EXPECT_TRUE(import.Chyba().contains(QStringLiteral("řádek 2: ") + c.why)) << c.what << ": " << import.Chyba().toStdString();
+        EXPECT_FALSE(import.Chyba().contains(QStringLiteral("řádek 1:"))) << c.what;
+        EXPECT_TRUE(import.Chyba().contains(QStringLiteral("Žádná platba nebyla uložena."))) << c.what;
+        EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), 0) << c.what;
+        EXPECT_EQ(platby.Count(), 0) << c.what;
+    }
+}
+
+TEST_F(SipoImportTest, ManyBadLinesAreListedAHandfulThenCounted)
+{
+    QStringList lines{GoodLine()};
+    for (int i = 0; i < 8; ++i)
+        lines << GoodLine(QStringLiteral("x"));
+    EXPECT_EQ(import.Importuj(platby, platci, WriteLines(QStringLiteral("ZA1.001"), lines)), -1);
+    for (int line = 2; line <= 6; ++line)
+        EXPECT_TRUE(import.Chyba().contains(QStringLiteral("řádek %1: ").arg(line))) << line;
+    EXPECT_FALSE(import.Chyba().contains(QStringLiteral("řádek 7: ")));
+    EXPECT_TRUE(import.Chyba().contains(QStringLiteral("a další (chybných řádků je celkem 8)"))) << import.Chyba().toStdString();
+}
+
+TEST_F(SipoImportTest, AnyLineEndIsReadAndEmptyLinesAtTheEndAreNoPayments)
+{
+    const QByteArray line = codepage::CodePage::windows1250().fromUnicode(GoodLine());
+    const struct {
+        const char* what;
+        QByteArray end;
+        QByteArray tail;
+    } cases[] = {
+        {"CR LF", "\r\n", ""},
+        {"LF", "\n", ""},
+        {"CR", "\r", ""},
+        {"CR LF and empty lines", "\r\n", "\r\n\r\n   \r\n"},
+        {"LF and a DOS end mark", "\n", "\x1a"},
+    };
+    for (const auto& c : cases) {
+        QByteArray bytes;
+        for (int i = 0; i < 5; ++i)
+            bytes += line + c.end;
+        const QString name = QStringLiteral("ZA1.%1").arg(&c - cases, 3, 10, QLatin1Char('0'));
+        EXPECT_EQ(import.Importuj(platby, platci, Write(name, bytes + c.tail)), 5) << c.what << import.Chyba().toStdString();
+    }
+    // The last line without its end is a payment too.
+    EXPECT_EQ(import.Importuj(platby, platci, Write(QStringLiteral("ZA1.100"), line + "\n" + line)), 2);
+    EXPECT_EQ(Count(QStringLiteral("PrijatePlatby"), QStringLiteral("Castka = 100 AND Datum Is Not Null")), 27);
+}
+
+TEST_F(SipoImportTest, AFileSavedAsUnicodeIsReadAsSuch)
+{
+    const QString text = GoodLine(QStringLiteral("100.00"), QStringLiteral("Žluťoučký kůň")) + QStringLiteral("\r\n");
+    QStringEncoder utf16(QStringEncoder::Utf16LE);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"windows-1250", codepage::CodePage::windows1250().fromUnicode(text)},
+        {"UTF-8", text.toUtf8()},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + text.toUtf8()},
+        {"UTF-16 with its mark", "\xFF\xFE" + QByteArray(utf16(text))},
+    };
+    for (const auto& c : cases) {
+        const QString name = QStringLiteral("ZA1.%1").arg(&c - cases, 3, 10, QLatin1Char('0'));
+        ASSERT_EQ(import.Importuj(platby, platci, Write(name, c.bytes)), 1) << c.what << import.Chyba().toStdString();
+        EXPECT_EQ(Field(QStringLiteral("Poznamka"), QStringLiteral("Doklad='SIPO%1'").arg(name.right(3))).toString(),
+                  QStringLiteral("Žluťoučký kůň"))
+            << c.what;
+    }
+    // UTF-16 without its mark is no text this reader can tell.
+    QStringEncoder bare(QStringEncoder::Utf16LE);
+    EXPECT_EQ(import.Importuj(platby, platci, Write(QStringLiteral("ZA1.009"), bare(text))), -1);
+    EXPECT_TRUE(import.Chyba().contains(QStringLiteral("není textový soubor"))) << import.Chyba().toStdString();
+    EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), 4);
+}
+
+TEST_F(SipoImportTest, AFileWithoutAPaymentIsSaidToHoldNone)
+{
+    for (const QByteArray& bytes : {QByteArray(), QByteArray("\r\n\r\n")}) {
+        EXPECT_EQ(import.Importuj(platby, platci, Write(QStringLiteral("ZA1.001"), bytes)), -1);
+        EXPECT_TRUE(import.Odmitnut());
+        EXPECT_TRUE(import.Chyba().contains(QStringLiteral("neobsahuje žádnou platbu"))) << import.Chyba().toStdString();
+    }
+    EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), 0);
 }
 
 TEST_F(SipoImportTest, FieldsOfOneLine)
@@ -112,28 +251,24 @@ TEST_F(SipoImportTest, FieldsOfOneLine)
         QDate datum;
     };
     const Case cases[] = {
-        {SipoLine(QStringLiteral("1"), QStringLiteral("122025"), QStringLiteral("001"), QStringLiteral("123.50 "), QStringLiteral("01.12.2025")),
+        {SipoLine(QStringLiteral("0000000001"), QStringLiteral("122025"), QStringLiteral("001"), QStringLiteral("123.50 "),
+                  QStringLiteral("01.12.2025")),
          QStringLiteral("202512"), 123.5, QDate(2025, 12, 1)},
-        {SipoLine(QStringLiteral("1"), QStringLiteral("122025"), QStringLiteral("001"), QStringLiteral("abc"), QStringLiteral("1.12.2025 ")),
-         QStringLiteral("202512"), 0, QDate(2025, 12, 1)},
-        {QStringLiteral("0000011234567890"), QString(), 0, QDate()},
-        {QString(), QString(), 0, QDate()},
+        {SipoLine(QStringLiteral("0000000001"), QStringLiteral("122025"), QStringLiteral("001"), QStringLiteral("123,5"),
+                  QStringLiteral("1.12.2025 ")),
+         QStringLiteral("202512"), 123.5, QDate(2025, 12, 1)},
+        {SipoLine(QStringLiteral("0000000001"), QStringLiteral("011990"), QStringLiteral("001"), QStringLiteral("999999999"),
+                  QStringLiteral("31.12.2027")),
+         QStringLiteral("199001"), 999999999, QDate(2027, 12, 31)},
     };
     for (const Case& c : cases) {
         const auto radek = cPrijatePlatbySipo::Rozdel(c.line);
-        EXPECT_EQ(radek.Obdobi, c.obdobi) << c.line.toStdString();
-        EXPECT_EQ(radek.Castka, Kc(c.castka)) << c.line.toStdString();
-        EXPECT_EQ(radek.Datum, c.datum) << c.line.toStdString();
+        ASSERT_TRUE(radek) << c.line.toStdString();
+        EXPECT_EQ(radek->Obdobi, c.obdobi) << c.line.toStdString();
+        EXPECT_EQ(radek->Castka, Kc(c.castka)) << c.line.toStdString();
+        EXPECT_EQ(radek->Datum, c.datum) << c.line.toStdString();
+        EXPECT_EQ(radek->SpojoveCislo, QStringLiteral("0000000001"));
     }
-    EXPECT_EQ(cPrijatePlatbySipo::Rozdel(QStringLiteral("0000011234567890")).SpojoveCislo, QStringLiteral("1234567890"));
-}
-
-TEST_F(SipoImportTest, LastLineEndMakesNoPaymentAndCzechLettersAreWindows1250)
-{
-    EXPECT_TRUE(cPrijatePlatbySipo::Radky(QByteArray()).isEmpty());
-    EXPECT_EQ(cPrijatePlatbySipo::Radky("a\r\nb\r\n"), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
-    EXPECT_EQ(cPrijatePlatbySipo::Radky("a\r\n\r\nb"), (QStringList{QStringLiteral("a"), QString(), QStringLiteral("b")}));
-    EXPECT_EQ(cPrijatePlatbySipo::Radky("\xf8\xe1\x64"), QStringList{QStringLiteral("řád")});
 }
 
 TEST_F(SipoImportTest, AccompanyingFileAndDocumentNumber)
@@ -163,7 +298,7 @@ TEST_F(SipoImportTest, FailedStoreLeavesNothingAndNothingToStoreLater)
                           QStringLiteral("15.03.2026"));
     const QString path = WriteLines(QStringLiteral("ZA1.003"), lines);
     // The table refuses the third row.
-    jet::Database& database = PaymentsDatabase::Of(connection);
+    jet::Database& database = BulkDatabase::Of(connection);
     ASSERT_TRUE(database.executeNative(QStringLiteral("CREATE TRIGGER SipoRefuse BEFORE INSERT ON PrijatePlatby "
                                                       "WHEN (SELECT Count(*) FROM PrijatePlatby) >= 2 "
                                                       "BEGIN SELECT RAISE(ABORT, 'refused'); END;")));

@@ -2,7 +2,7 @@
 // prescription (none, one, two of the payer), the symbol and account questions, the documents,
 // items, ledger lines and change log written, the advance invoice paid in full or in part, and a
 // failure in the middle rolled back.
-#include "KVRZaklad/payments/cPrijatePlatbyExport.h"
+#include "KVRZaklad/accounting/cPrijatePlatbyExport.h"
 #include "KVRZaklad/payments/tests/PaymentsFixture.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/Database.h"

@@ -209,3 +209,27 @@ TEST_F(NajemceTest, BatchSavedTenancyIsFoundByItsRowGuid)
     ASSERT_TRUE(najemce.SaveData(druhy->Key()));
     EXPECT_EQ(Rows(QStringLiteral("Najemce"), QStringLiteral("Poznamka = 'po dávce'")), 1);
 }
+
+TEST_F(NajemceTest, ATenancyEndedAtAnotherStationIsNotReopenedByOneThatReadItBefore)
+{
+    InsertDated(QStringLiteral("Najemce"), ids.byt1, QDate(2026, 1, 1), QDate(), {{QStringLiteral("Najemnik"), ids.novak}});
+    auto jinde = std::make_shared<cConnection>();
+    jinde->setFileName(kvrtest::path(QStringLiteral("KVR.MDB")));
+    ASSERT_TRUE(jinde->Connection());
+    cNajemce tam;
+    tam.setConnection(jinde);
+    tam.setPasport(ids.byt1);
+    ASSERT_TRUE(tam.LoadData(0));
+
+    auto zde = Loaded<cNajemce>(ids.byt1);
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    Change(*zde, ids.dvorak, QDate(2026, 5, 1));
+    kvrtest::prompt().clear();
+
+    tam.Item(1)->setPoznamka(QStringLiteral("smlouva"));
+    EXPECT_FALSE(tam.SaveData(tam.Item(1)->Key()));
+    EXPECT_EQ(Rows(QStringLiteral("Najemce"), QStringLiteral("PlatiDo = #04/30/2026#")), 1);
+    EXPECT_EQ(Rows(QStringLiteral("Najemce"), QStringLiteral("PlatiDo Is Null AND Najemnik = %1").arg(ids.dvorak)), 1);
+    EXPECT_EQ(Rows(QStringLiteral("Najemce"), QStringLiteral("Poznamka Is Null")), 2);
+    EXPECT_EQ(kvrtest::prompt().shown().size(), 1u);
+}

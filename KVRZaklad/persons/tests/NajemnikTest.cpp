@@ -123,7 +123,7 @@ TEST(NajemnikPrehledyTest, PeriodAndAmountTexts)
 {
     EXPECT_EQ(cNajemnikPrehledy::Obdobi(200305), QStringLiteral("2003 / 05"));
     EXPECT_EQ(cNajemnikPrehledy::Obdobi(QStringLiteral("202612")), QStringLiteral("2026 / 12"));
-    EXPECT_EQ(cNajemnikPrehledy::Castka(vb::Currency(1234)), QStringLiteral("1 234,00"));
+    EXPECT_EQ(cNajemnikPrehledy::Castka(vb::Currency(1234)), QStringLiteral("1\u00A0234,00"));
     EXPECT_EQ(cNajemnikPrehledy::Castka(vb::Currency()), QStringLiteral("0,00"));
 }
 
@@ -189,7 +189,7 @@ TEST_F(NajemnikDataTest, TotalsAndTheDifference)
     ASSERT_EQ(platby.Predpisy.size(), 2);
     EXPECT_EQ(platby.Predpisy.at(0), (QStringList{"2026 / 01", "400,00", "77"}));
     EXPECT_EQ(platby.Prijate.at(0), (QStringList{"2026 / 01", "800,00", "15.1.2026", "P-1"}));
-    EXPECT_EQ(cNajemnikPrehledy::Castka(platby.PredpisyCelkem), QStringLiteral("1 000,00"));
+    EXPECT_EQ(cNajemnikPrehledy::Castka(platby.PredpisyCelkem), QStringLiteral("1\u00A0000,00"));
     EXPECT_EQ(cNajemnikPrehledy::Castka(platby.Rozdil()), QStringLiteral("-200,00"));
     EXPECT_TRUE(platby.Dluh());
 }

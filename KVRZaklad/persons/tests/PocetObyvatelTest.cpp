@@ -205,9 +205,9 @@ TEST_F(PocetObyvatelTest, ARecordIsStoredWithItsRowsOrNotAtAll)
         EXPECT_EQ(Rows(QStringLiteral("PocetObyvatelSluzby"), QStringLiteral("DruhSluzby = %1").arg(odpad)), stored ? 1 : 0);
         EXPECT_EQ(Rows(QStringLiteral("PocetObyvatelSluzby")), stored ? 2 : 1);
         EXPECT_EQ(pocty->Count(), c.novy && stored ? 2 : 1);
-        // Only a stored new record asks about the older open one.
+        // A new record asks before anything is written; only a stored one ends the older open one.
         const bool asked = kvrtest::prompt().texts().contains(QStringLiteral("Ukončit platnost předchozích záznamů ?"));
-        EXPECT_EQ(asked, c.novy && stored);
+        EXPECT_EQ(asked, c.novy);
         EXPECT_EQ(Rows(QStringLiteral("PocetObyvatel"), QStringLiteral("PlatiDo = #12/31/2024#")), c.novy && stored ? 1 : 0);
         // An edit that failed holds the stored rows again, none with an ID of the rolled-back write.
         if (!c.novy && !stored) {

@@ -1,4 +1,4 @@
-#include "KVRZaklad/prescriptions/cNovePredpisy.h"
+#include "KVRZaklad/billing/cNovePredpisy.h"
 #include "KVRZaklad/prescriptions/cPredpisyArchivFiltr.h"
 #include "platform/core/currency/Currency.h"
 #include "platform/core/jet/recordset/MemoryRowSource.h"

@@ -1,6 +1,6 @@
 #include "KVRZaklad/passports/tests/PassportFixture.h"
-#include "KVRZaklad/prescriptions/DoubleFirma.h"
-#include "KVRZaklad/prescriptions/cPredpisyExportDouble.h"
+#include "KVRZaklad/accounting/DoubleFirma.h"
+#include "KVRZaklad/accounting/cPredpisyExportDouble.h"
 #include "KVRdata/access/cDoubleDatabase.h"
 #include "platform/core/codepage/CodePage.h"
 #include "platform/core/dbf/DbfTable.h"

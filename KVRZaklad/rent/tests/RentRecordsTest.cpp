@@ -304,7 +304,7 @@ TEST_F(RentRecordsTest, ARecordIsStoredWithItsComponentsOrNotAtAll)
             slozka->setTableType(0);
         zaznam->Slozky()->Add(slozka, slozka->Key(), true);
         kvrtest::prompt().clear();
-        if (c.novy && !c.vadnaSlozka)
+        if (c.novy)
             kvrtest::prompt().answer(prompt::Answer::Yes);
 
         const bool ok = najemne->UlozZaznam(zaznam, c.novy);
@@ -314,9 +314,9 @@ TEST_F(RentRecordsTest, ARecordIsStoredWithItsComponentsOrNotAtAll)
         EXPECT_EQ(Rows(QStringLiteral("NajemneSlozky"), QStringLiteral("Nazev = 'B'")), stored ? 1 : 0);
         EXPECT_EQ(Rows(QStringLiteral("Najemne")), c.novy && stored ? 2 : 1);
         EXPECT_EQ(najemne->Count(), c.novy && !stored ? 1 : c.novy ? 2 : 1);
-        // Only a stored new record may end the older open one.
+        // A new record asks before anything is written; only a stored one ends the older open one.
         const bool asked = kvrtest::prompt().texts().contains(QStringLiteral("Ukončit platnost předchozích záznamů ?"));
-        EXPECT_EQ(asked, c.novy && stored);
+        EXPECT_EQ(asked, c.novy);
         EXPECT_EQ(Rows(QStringLiteral("Najemne"), QStringLiteral("PlatiDo = #12/31/2004#")), c.novy && stored ? 1 : 0);
     }
 }
@@ -482,4 +482,45 @@ TEST_F(RentRecordsTest, ATemplateIsStoredWithItsRowsOrNotAtAllAndRemovedWithThem
     // The other template keeps its two rows.
     EXPECT_EQ(Rows(QStringLiteral("NajemneDefinice")), 3);
     EXPECT_FALSE(list.OdstranSablonu(QStringLiteral("Gnone")));
+}
+
+TEST_F(RentRecordsTest, ARecordChangedAtAnotherStationIsNotOverwritten)
+{
+    Rent(QDate(2024, 1, 1));
+    auto jinde = std::make_shared<cConnection>();
+    jinde->setFileName(kvrtest::path(QStringLiteral("KVR.MDB")));
+    ASSERT_TRUE(jinde->Connection());
+    // Both stations read the record; the other one stores its note first, then this one
+    // stores its account, or a note of its own.
+    for (const bool stejnePole : {false, true}) {
+        auto zde = Loaded<cNajemne>(ids.byt1);
+        cNajemne tam;
+        tam.setConnection(jinde);
+        tam.setPasport(ids.byt1);
+        ASSERT_TRUE(tam.LoadData(0));
+        const QString jejich = stejnePole ? QStringLiteral("poznámka tam 2") : QStringLiteral("poznámka tam");
+        tam.Item(1)->setPoznamka(jejich);
+        ASSERT_TRUE(tam.UlozZaznam(tam.Item(1), false));
+        kvrtest::prompt().clear();
+
+        const auto zaznam = zde->Item(1);
+        if (stejnePole)
+            zaznam->setPoznamka(QStringLiteral("poznámka zde"));
+        else
+            zaznam->setZakladniUcet(QStringLiteral("311"));
+        EXPECT_FALSE(zde->UlozZaznam(zaznam, false));
+        EXPECT_EQ(Rows(QStringLiteral("Najemne"), QStringLiteral("Poznamka = '%1' AND ZakladniUcet Is Null").arg(jejich)), 1);
+        EXPECT_EQ(stejnePole ? zaznam->Poznamka() : zaznam->ZakladniUcet(),
+                  stejnePole ? QStringLiteral("poznámka zde") : QStringLiteral("311"));
+        ASSERT_EQ(kvrtest::prompt().texts().size(), 1);
+        EXPECT_TRUE(kvrtest::prompt().texts().last().contains(QStringLiteral("3197 - Záznam mezitím změnil")))
+            << kvrtest::prompt().texts().last().toStdString();
+    }
+
+    // Read again, the record takes the account over the other station's note.
+    auto zde = Loaded<cNajemne>(ids.byt1);
+    const auto zaznam = zde->Item(1);
+    zaznam->setZakladniUcet(QStringLiteral("311"));
+    EXPECT_TRUE(zde->UlozZaznam(zaznam, false));
+    EXPECT_EQ(Rows(QStringLiteral("Najemne"), QStringLiteral("Poznamka = 'poznámka tam 2' AND ZakladniUcet = '311'")), 1);
 }

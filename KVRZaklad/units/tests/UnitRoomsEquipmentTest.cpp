@@ -428,5 +428,5 @@ TEST(EquipmentRentTest, CaptionCountsEveryItemAndSumsTodaysRent)
         item->setNajemne(vb::Currency::fromDouble(i.najemne));
         vybaveni.Add(item, item->Key());
     }
-    EXPECT_EQ(vybaveni.CaptionForPasport(), QStringLiteral("5 ks -> 1 234,75 Kč/měs"));
+    EXPECT_EQ(vybaveni.CaptionForPasport(), QStringLiteral("5 ks -> 1\u00A0234,75 Kč/měs"));
 }

@@ -45,6 +45,9 @@ IniFile::IniFile(QString fileName, TextCodec codec)
 
 IniText IniFile::read() const
 {
+    // No file named (a setting left empty) reads as an empty file, without a warning from Qt.
+    if (fileName_.isEmpty())
+        return IniText();
     QFile file(fileName_);
     if (!file.open(QIODevice::ReadOnly))
         return IniText();
@@ -53,6 +56,8 @@ IniText IniFile::read() const
 
 bool IniFile::write(const IniText& text) const
 {
+    if (fileName_.isEmpty())
+        return false;
     QSaveFile file(fileName_);
     return file.open(QIODevice::WriteOnly) && file.write(codec_.encode(text.toText())) >= 0
            && file.commit();

@@ -13,16 +13,15 @@
 #include "platform/core/jet/TableDefs.h"
 #include "platform/core/jet/sql/JetFunctions.h"
 #include "platform/core/jet/sql/Lexer.h"
+#include "platform/core/jet/sql/StatementShape.h"
 #include "platform/core/jet/sql/Translator.h"
 
 #include <array>
-#include <charconv>
 #include <variant>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
-#include <QSet>
 #include <cmath>
 #include <cstdio>
 #include <sqlite3.h>
@@ -63,6 +62,15 @@ void report(Error* out, const Error& error)
         *out = error;
 }
 
+// SQLite counts every allocation of its own under a lock of the whole process unless told not
+// to before its first use; nothing here reads those counts. Too late (the library in use
+// already) it stays as it is.
+void configureLibrary()
+{
+    static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    Q_UNUSED(configured);
+}
+
 } // namespace
 
 static void dropKeptJournal(sqlite3* db);
@@ -76,13 +84,6 @@ struct Database::Private {
     std::unique_ptr<Relations> relations;
     std::unique_ptr<QueryDefs> queryDefs;
     QHash<QString, QString> attached;   // schema alias -> file
-    // What each recent statement's text was read as, so that a text sent again is not read again.
-    struct TextMemo {
-        QString shapeKey;
-        QList<sql::Token> tokens;
-        quint64 schemaVersion = 0;
-    };
-    QHash<QString, TextMemo> texts;
     Error lastError;
     int depth = 0;
     QList<quint64> schemaAtLevel;   // the schema version when each open level began
@@ -128,11 +129,11 @@ static bool looksLikeDataFile(const QString& fileName)
 // The header mark of the engine's own files.
 constexpr qint64 applicationId = 1263948365;
 
-// The journal of a write is kept for the next one rather than made and deleted with each (a
-// rollback journal, as a file on a shared folder needs; a journal left by a killed writer still
-// rolls its transaction back). A kept journal is marked empty and reads so to any SQLite tool;
-// after a large transaction it shrinks back to a few pages.
-constexpr const char* ownJournalMode = "PRAGMA journal_mode=PERSIST; PRAGMA journal_size_limit=1048576";
+// A rollback journal, as a file on a shared folder needs (a journal left by a killed writer still
+// rolls its transaction back). Its file stays between writes, cut to nothing at each commit: no
+// old page image of a changed password or a deleted person stays in it, and an empty journal is
+// not even opened by the next read. Deleted rows are overwritten in the file itself too.
+constexpr const char* ownJournalMode = "PRAGMA journal_mode=TRUNCATE; PRAGMA secure_delete=ON";
 
 static bool isOwnFile(sqlite3* db)
 {
@@ -144,8 +145,8 @@ static bool isOwnFile(sqlite3* db)
     return own;
 }
 
-// The kept journal goes with the last user of the file: SQLite deletes it only when no other
-// connection is writing, and no other tool or copy of the folder finds it beside the file.
+// The kept (empty) journal goes with the last user of the file: SQLite deletes it only when no
+// other connection is writing, and no other tool or copy of the folder finds it beside the file.
 static void dropKeptJournal(sqlite3* db)
 {
     if (db && isOwnFile(db))
@@ -154,6 +155,7 @@ static void dropKeptJournal(sqlite3* db)
 
 static Error openHandle(const QString& fileName, bool create, sqlite3** out)
 {
+    configureLibrary();
     if (!create && !looksLikeDataFile(fileName))
         return fileError(err::NotADatabase, fileName);
     // A connection serves one thread (the program's own); without SQLite's lock around every
@@ -165,8 +167,10 @@ static Error openHandle(const QString& fileName, bool create, sqlite3** out)
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, busyTimeoutMs);
         // A monthly run writes tens of thousands of rows in one transaction: with SQLite's
-        // default 2 MB page cache it spills pages to the file before the commit.
-        sqlite3_exec(db, "PRAGMA cache_size=-32768", nullptr, nullptr, nullptr);
+        // default 2 MB page cache it spills pages to the file before the commit. The pages kept
+        // for rolling back to a savepoint stay in memory too: nested transactions (a unit's
+        // within a batch's) wrote them page by page to a temporary file.
+        sqlite3_exec(db, "PRAGMA cache_size=-32768; PRAGMA temp_store=MEMORY", nullptr, nullptr, nullptr);
         rc = sql::registerJetFunctions(db);
     }
     // Reading the schema tells a data file from any other file.
@@ -331,47 +335,60 @@ QString shapeKey(const QString& shape, Dialect dialect)
     return (dialect == Dialect::Ado ? QStringLiteral("SA") : QStringLiteral("SD")) + shape;
 }
 
-// The literals a translation wrote into its SQL (those it did not bind), in token order.
-QStringList writtenLiterals(const QList<sql::Token>& tokens, const QList<int>& bound)
+// The ordinal among the statement's literals of each literal token a translation bound (slot
+// by slot: the slots need not follow the tokens' order).
+QList<int> literalOrdinals(const QList<sql::Token>& tokens, const QList<int>& bound)
 {
-    const QSet<int> boundSet(bound.cbegin(), bound.cend());
+    QList<int> ordinalOf(tokens.size(), -1);
+    for (int i = 0, ordinal = 0; i < tokens.size(); ++i)
+        if (sql::isLiteral(tokens[i]))
+            ordinalOf[i] = ordinal++;
+    QList<int> ordinals;
+    for (const int token : bound)
+        ordinals << ordinalOf.value(token, -1);
+    return ordinals;
+}
+
+// Which of a statement's literals its translation bound.
+QList<bool> boundMask(qsizetype literals, const QList<int>& ordinals)
+{
+    QList<bool> bound(literals, false);
+    for (const int ordinal : ordinals)
+        if (ordinal >= 0 && ordinal < literals)
+            bound[ordinal] = true;
+    return bound;
+}
+
+QStringView writtenText(const QString& text, const sql::ShapeLiteral& literal)
+{
+    return QStringView(text).mid(literal.start, literal.end - literal.start);
+}
+
+// The literals a translation wrote into its SQL (those it did not bind) as the text has them.
+QStringList writtenLiterals(const QString& text, const sql::StatementShape& shape, const QList<int>& ordinals)
+{
+    const QList<bool> bound = boundMask(shape.literals().size(), ordinals);
     QStringList written;
-    for (int i = 0; i < tokens.size(); ++i)
-        if (sql::isLiteral(tokens[i]) && !boundSet.contains(i))
-            written << tokens[i].text;
+    for (qsizetype i = 0; i < bound.size(); ++i)
+        if (!bound[i])
+            written << writtenText(text, shape.literals()[i]).toString();
     return written;
 }
 
-// A statement with more literals than this (a long IN list) is translated with them written:
-// SQLite takes a few thousand parameters at most, and such a statement is seldom run twice.
-constexpr qsizetype maxBoundLiterals = 500;
-
-bool manyLiterals(const QList<sql::Token>& tokens)
+// Whether a statement of the entry's shape has the literals that the entry's SQL has written in.
+bool writesAlike(const CachedStatement& entry, const QString& text, const sql::StatementShape& shape)
 {
-    qsizetype count = 0;
-    for (const sql::Token& t : tokens)
-        if (sql::isLiteral(t) && ++count > maxBoundLiterals)
-            return true;
-    return false;
-}
-
-// A number token (digits, a point, an exponent) as a whole number within 64 bits, else a real.
-std::variant<qint64, double> numberOf(const QString& text)
-{
-    std::array<char, 64> ascii{};
-    const qsizetype n = text.size();
-    if (n >= qsizetype(ascii.size()))
-        return text.toDouble();
-    for (qsizetype i = 0; i < n; ++i)
-        ascii[i] = char(text[i].unicode());
-    const char* end = ascii.data() + n;
-    qint64 whole = 0;
-    if (const auto [at, ec] = std::from_chars(ascii.data(), end, whole); ec == std::errc() && at == end)
-        return whole;
-    double real = 0;
-    if (const auto [at, ec] = std::from_chars(ascii.data(), end, real); ec == std::errc() && at == end)
-        return real;
-    return text.toDouble();
+    if (entry.writtenLiterals.isEmpty())
+        return true;   // every literal is bound
+    const QList<bool> bound = boundMask(shape.literals().size(), entry.literalTokens);
+    qsizetype w = 0;
+    for (qsizetype i = 0; i < bound.size(); ++i) {
+        if (bound[i])
+            continue;
+        if (w >= entry.writtenLiterals.size() || writtenText(text, shape.literals()[i]) != entry.writtenLiterals[w++])
+            return false;
+    }
+    return w == entry.writtenLiterals.size();
 }
 
 // A statement that begins with one of these words and goes on is no name of a table or query.
@@ -389,32 +406,34 @@ bool isStatementText(const QString& trimmed)
 
 // A literal bound as SQLite reads it when written: a whole number within 64 bits as an
 // integer, another number as a real, a text as text. A date is written as its day number.
-void bindLiteral(sqlite3_stmt* stmt, int index, const sql::Token& token)
+void bindLiteral(sqlite3_stmt* stmt, int index, const QString& text, const sql::ShapeLiteral& literal)
 {
-    if (token.kind == sql::TokenKind::String) {
-        const QByteArray utf8 = token.text.toUtf8();
+    if (literal.kind == sql::TokenKind::String) {
+        const QStringView written = writtenText(text, literal);
+        const QStringView inner = written.mid(1, written.size() - 2);
+        const QByteArray utf8 = inner.contains(written.front()) ? sql::Lexer::stringValue(written).toUtf8() : inner.toUtf8();
         sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
         return;
     }
-    if (token.kind == sql::TokenKind::Date) {
-        const double day = token.oleDate; // dates lie far within 64 bits
+    if (literal.kind == sql::TokenKind::Date) {
+        const double day = literal.oleDate; // dates lie far within 64 bits
         if (day == std::trunc(day))
             sqlite3_bind_int64(stmt, index, qint64(day));
         else
             sqlite3_bind_double(stmt, index, day);
         return;
     }
-    const auto number = numberOf(token.text);
-    if (const auto* whole = std::get_if<qint64>(&number))
+    if (const auto* whole = std::get_if<qint64>(&literal.number))
         sqlite3_bind_int64(stmt, index, *whole);
     else
-        sqlite3_bind_double(stmt, index, std::get<double>(number));
+        sqlite3_bind_double(stmt, index, std::get<double>(literal.number));
 }
 
-std::shared_ptr<CachedStatement> bindLiterals(const std::shared_ptr<CachedStatement>& entry, const QList<sql::Token>& tokens)
+std::shared_ptr<CachedStatement> bindLiterals(const std::shared_ptr<CachedStatement>& entry, const QString& text,
+                                              const sql::StatementShape& shape)
 {
     for (int slot = 0; slot < entry->literalTokens.size(); ++slot)
-        bindLiteral(entry->stmt, slot + 1, tokens[entry->literalTokens[slot]]);
+        bindLiteral(entry->stmt, slot + 1, text, shape.literals()[entry->literalTokens[slot]]);
     return entry;
 }
 
@@ -524,24 +543,33 @@ bool Database::attach(const QList<sql::Attachment>& attachments)
 
 std::shared_ptr<CachedStatement> Database::prepare(const QString& text, Dialect dialect, bool native)
 {
-    const QString key = native ? QStringLiteral("N") + text : cacheKey(text, dialect);
-    // SQLite prepares a native statement again by itself after a schema change; a translated one
-    // depends on the schema the translation read.
-    const quint64 version = native ? 0 : schema().version();
-    if (auto entry = d->cache->take(key, version))
-        return entry;
     if (native) {
+        // SQLite prepares a native statement again by itself after a schema change.
+        const QString key = QStringLiteral("N") + text;
+        if (auto entry = d->cache->take(key, 0))
+            return entry;
         sql::Translation t;
         t.sql = text;
-        return prepareTranslation(key, t, version, true);
+        return prepareTranslation(key, t, 0, true);
     }
-    if (const auto memo = d->texts.constFind(key); memo != d->texts.constEnd() && memo->schemaVersion == version) {
-        const Private::TextMemo known = *memo;
-        return prepareShape(known.shapeKey, key, known.tokens, text, dialect);
-    }
+    // A translated statement depends on the schema the translation read.
+    const quint64 version = schema().version();
     const QString trimmed = text.trimmed();
+    const bool statement = isStatementText(trimmed);
+    const sql::StatementShape shape = statement ? sql::StatementShape(text) : sql::StatementShape(QString());
+    const QString sharedKey = shape.key().isEmpty() ? QString() : shapeKey(shape.key(), dialect);
+    if (!sharedKey.isEmpty()) {
+        if (auto entry = d->cache->take(sharedKey, version)) {
+            if (writesAlike(*entry, text, shape))
+                return bindLiterals(entry, text, shape);
+            d->cache->release(entry);
+        }
+    }
+    const QString key = cacheKey(text, dialect);
+    if (auto entry = d->cache->take(key, version))
+        return entry;
     // A table or saved query named alone reads all of it.
-    if (!isStatementText(trimmed) && schema().objectKind(trimmed) != sql::ObjectKind::None) {
+    if (!statement && schema().objectKind(trimmed) != sql::ObjectKind::None) {
         sql::Translation t = sql::translate(QStringLiteral("SELECT * FROM [%1]").arg(trimmed), dialect, schema());
         return prepareTranslation(key, t, version, false);
     }
@@ -551,38 +579,27 @@ std::shared_ptr<CachedStatement> Database::prepare(const QString& text, Dialect 
         setError(lexError);
         return nullptr;
     }
-    const QString shape = manyLiterals(tokens) ? QString() : sql::statementShape(tokens);
-    if (shape.isEmpty()) {
-        sql::Translation t = sql::translate(tokens, text, dialect, schema(), false);
-        return prepareTranslation(key, t, version, false);
-    }
-    constexpr qsizetype keptTexts = 512;
-    if (d->texts.size() >= keptTexts)
-        d->texts.clear();
-    const QString sharedKey = shapeKey(shape, dialect);
-    d->texts.insert(key, {sharedKey, tokens, version});
-    return prepareShape(sharedKey, key, tokens, text, dialect);
+    if (!sharedKey.isEmpty())
+        return prepareShape(sharedKey, key, tokens, text, dialect);
+    sql::Translation t = sql::translate(tokens, text, dialect, schema(), false);
+    return prepareTranslation(key, t, version, false);
 }
 
-// Statements that differ only in their literals share one translation and one prepared
-// statement; the literals are bound to it.
+// A statement translated with its literals bound, kept under its shape for the statements that
+// differ from it only in their literals' values.
 std::shared_ptr<CachedStatement> Database::prepareShape(const QString& key, const QString& textKey,
                                                         const QList<sql::Token>& tokens, const QString& text,
                                                         Dialect dialect)
 {
-    const quint64 version = schema().version();
-    if (auto entry = d->cache->take(key, version)) {
-        if (entry->writtenLiterals == writtenLiterals(tokens, entry->literalTokens))
-            return bindLiterals(entry, tokens);
-        d->cache->release(entry);
-    }
     sql::Translation t = sql::translate(tokens, text, dialect, schema(), true);
-    auto entry = prepareTranslation(t.literalTokens.isEmpty() ? textKey : key, t, version, false);
+    // A statement that bound none of its literals is kept by its own text.
+    auto entry = prepareTranslation(t.literalTokens.isEmpty() ? textKey : key, t, schema().version(), false);
     if (!entry || t.literalTokens.isEmpty())
         return entry;
-    entry->literalTokens = t.literalTokens;
-    entry->writtenLiterals = writtenLiterals(tokens, t.literalTokens);
-    return bindLiterals(entry, tokens);
+    const sql::StatementShape shape(text);
+    entry->literalTokens = literalOrdinals(tokens, t.literalTokens);
+    entry->writtenLiterals = writtenLiterals(text, shape, entry->literalTokens);
+    return bindLiterals(entry, text, shape);
 }
 
 std::shared_ptr<CachedStatement> Database::prepareTranslation(const QString& key, sql::Translation& t, quint64 version,

@@ -112,4 +112,23 @@ std::optional<QString> literal(const QVariant& value)
     }
 }
 
+QString likePattern(const QString& text, LikeSyntax syntax, QStringView anyText, QStringView oneChar)
+{
+    const bool ado = syntax == LikeSyntax::Ado;
+    const QStringView special = ado ? u"%_[" : u"*?#[";
+    QString pattern;
+    pattern.reserve(text.size());
+    for (const QChar c : text) {
+        if (anyText.contains(c))
+            pattern += ado ? u'%' : u'*';
+        else if (oneChar.contains(c))
+            pattern += ado ? u'_' : u'?';
+        else if (special.contains(c))
+            pattern += u'[' + QString(c) + u']';
+        else
+            pattern += c;
+    }
+    return pattern;
+}
+
 } // namespace jet

@@ -31,4 +31,10 @@ std::optional<QString> numberLiteral(const QVariant& value);
 // for a value that has no literal.
 std::optional<QString> literal(const QVariant& value);
 
+// The wildcards of a LIKE pattern: ADO's (% any text, _ one character) or DAO's (* and ?).
+enum class LikeSyntax { Ado, Dao };
+// A LIKE pattern that matches text as typed: every character special to the syntax is escaped in
+// brackets, except those listed in anyText and oneChar, which become the syntax's wildcards.
+QString likePattern(const QString& text, LikeSyntax syntax, QStringView anyText = {}, QStringView oneChar = {});
+
 } // namespace jet

@@ -22,8 +22,9 @@ struct CachedStatement {
     QList<std::optional<DataType>> parameterTypes;
     QList<std::optional<ColumnType>> columnTypes; // per result column
     quint64 schemaVersion = 0;
-    // A statement shared by the statements of one shape: the token index of the literal bound
-    // to ?1, ?2 ..., and the literals its SQL has written in (which must match to share it).
+    // A statement shared by the statements of one shape: which of the statement's literals (by
+    // their order in it) is bound to ?1, ?2 ..., and the literals its SQL has written in, as
+    // written (which must match to share it).
     QList<int> literalTokens;
     QStringList writtenLiterals;
     bool inUse = false;

@@ -7,7 +7,8 @@ namespace vb {
 namespace {
 
 constexpr QChar DecimalPoint = u',';
-constexpr QChar GroupSeparator = u' ';
+// The Czech settings group with the no-break space: an amount never breaks across lines.
+constexpr QChar GroupSeparator = QChar(0x00A0);
 
 bool isPlaceholder(const FormatToken& t)
 {

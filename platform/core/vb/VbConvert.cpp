@@ -364,7 +364,8 @@ double Val(const QString& text)
 {
     QString s;
     for (QChar c : text) {
-        if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r')
+        // Grouped amounts of Format come back with their no-break spaces.
+        if (c != u'\t' && c != u'\n' && c != u'\r' && !isBlank(c))
             s += c;
     }
     if (s.size() > 1 && s[0] == u'&') {

@@ -210,6 +210,26 @@ QString Format(const QVariant& value, const QString& format)
     return asNumber(value) ? formatNumber(value, parseNumberSections(sections)) : formatText(textOf(value), sections[0]);
 }
 
+QString FormatPlainSpace(const QVariant& value, const QString& format)
+{
+    return Format(value, format).replace(QChar(0x00A0), u' ');
+}
+
+QString UngroupedNumber(const QString& text)
+{
+    if (!IsNumeric(text))
+        return text;
+    const auto blank = [](QChar c) { return c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F); };
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool between = i > 0 && i + 1 < text.size() && text[i - 1].isDigit() && text[i + 1].isDigit();
+        if (!(blank(text[i]) && between))
+            out += text[i];
+    }
+    return out;
+}
+
 QString MonthName(int month, bool abbreviate)
 {
     if (month < 1 || month > 12)

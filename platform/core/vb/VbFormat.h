@@ -11,7 +11,7 @@ namespace vb {
 //   "Medium Date", "Short Date", "Long Time", "Medium Time", "Short Time" (case-blind);
 // - custom number formats: 0 # . , % E+ E- e+ e-, literal text, "\" escapes, "quoted"
 //   literals, sections positive;negative;zero;null; "," between digits groups thousands with
-//   the locale's separator (a blank), "." stands for the decimal comma; halves round away
+//   the locale's separator (the no-break space U+00A0), "." stands for the decimal comma; halves round away
 //   from zero on the value's 15 significant digits;
 // - custom date formats: d dd ddd dddd ddddd dddddd m mm mmm mmmm (nominative: "leden")
 //   y yy yyyy q w ww h hh n nn s ss ttttt c AM/PM am/pm A/P a/p AMPM, "/" and ":" as the
@@ -20,6 +20,11 @@ namespace vb {
 // An empty format gives CStr of the value. Null gives "" (or the null section). A text that
 // does not read as a number or date with a number or date format comes back unchanged.
 QString Format(const QVariant& value, const QString& format = {});
+// Format with the plain space between groups, as files exchanged with peers have always held it.
+QString FormatPlainSpace(const QVariant& value, const QString& format);
+// A text that reads as a number without the blanks that group its digits, as a spreadsheet
+// takes it from the clipboard; any other text comes back unchanged.
+QString UngroupedNumber(const QString& text);
 
 // Czech month names in the nominative ("leden" … "prosinec"); abbreviated "led" … "pro".
 // Months outside 1..12 raise VbError 5.

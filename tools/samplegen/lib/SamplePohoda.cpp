@@ -4,7 +4,7 @@
 #include "tools/samplegen/lib/SamplePeers.h"
 
 #include "KVR/datafiles/cPropertyFields.h"
-#include "KVRZaklad/prescriptions/cPredpisyExportPohoda.h"
+#include "KVRZaklad/accounting/cPredpisyExportPohoda.h"
 #include "KVRdata/access/cConnection.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/Database.h"

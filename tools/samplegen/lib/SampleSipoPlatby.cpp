@@ -41,8 +41,8 @@ bool VytvorSouborZaplacenychSIPO(SampleContext& context)
             continue;
         const QString sipo = QString::number(4000000000LL + qint64(jednotka.Najemnik) * 1031);
         const vb::Currency castka = jednotka.Predepsano.isEmpty() ? vb::Currency() : jednotka.Predepsano.last();
-        // The first payer paid a day late, and the Post's date of it came garbled.
-        const QString den = lines.isEmpty() ? QStringLiteral("11.13.") + QString::number(obdobi.year()) : datum;
+        // The first payer paid a day late.
+        const QString den = lines.isEmpty() ? QDate(obdobi.year(), obdobi.month(), 11).toString(QStringLiteral("dd.MM.yyyy")) : datum;
         lines << SipoPlatbaRadek(sipo, obdobi, castka, den, QStringLiteral("Nájemné a služby"));
     }
     lines << SipoPlatbaRadek(QStringLiteral("9999999999"), obdobi, vb::Currency::fromUnits(1500), datum, QString());

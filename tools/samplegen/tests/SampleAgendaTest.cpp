@@ -116,21 +116,21 @@ TEST_F(SampleAgendaTest, HoldsAPaidPaymentsFileOfTheMonthAfterItsPayments)
     EXPECT_FALSE(cPrijatePlatbySipo::Pruvodka(sipo).isEmpty());
     QFile file(sipo);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QStringList lines = cPrijatePlatbySipo::Radky(file.readAll());
+    const auto obsah = cPrijatePlatbySipo::Precti(file.readAll());
+    EXPECT_TRUE(obsah.Chyby.isEmpty()) << obsah.Chyby.Text().toStdString();
     const int payers = Count(*db, QStringLiteral("Najemnici WHERE SIPO Is Not Null"));
     ASSERT_GT(payers, 0);
-    ASSERT_EQ(lines.size(), payers + 1);
+    ASSERT_EQ(obsah.Platby.size(), payers + 1);
     int unknown = 0;
-    int undated = 0;
-    for (const QString& line : lines) {
-        const auto radek = cPrijatePlatbySipo::Rozdel(line);
+    int late = 0;
+    for (const auto& radek : obsah.Platby) {
         EXPECT_EQ(radek.Obdobi, QStringLiteral("202701"));
         EXPECT_GT(radek.Castka, vb::Currency());
         unknown += Count(*db, QStringLiteral("Najemnici WHERE SIPO='%1'").arg(radek.SpojoveCislo)) == 0;
-        undated += !radek.Datum.isValid();
+        late += radek.Datum == QDate(2027, 1, 11);
     }
     EXPECT_EQ(unknown, 1);
-    EXPECT_EQ(undated, 1);
+    EXPECT_EQ(late, 1);
 }
 
 TEST_F(SampleAgendaTest, HoldsACooperativeOfThreeBuildings)

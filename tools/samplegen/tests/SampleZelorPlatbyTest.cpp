@@ -1,6 +1,6 @@
 // The Zelor payment stage of the sample's peers: once the sample is linked to a Zelor database,
 // the latest period of SIPO payments posts without a question.
-#include "KVRZaklad/payments/cPrijatePlatbyExport.h"
+#include "KVRZaklad/accounting/cPrijatePlatbyExport.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/Statement.h"

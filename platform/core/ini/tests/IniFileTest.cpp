@@ -105,6 +105,28 @@ TEST(IniFile, MissingFileGivesDefaultsAndBufferLimitsLength)
     EXPECT_EQ(file.getString(QStringLiteral("System"), QStringLiteral("Chybí"), QStringLiteral("abcdef"), 4), QStringLiteral("abc"));
 }
 
+namespace {
+QStringList g_warnings;
+void keepWarning(QtMsgType, const QMessageLogContext&, const QString& text) { g_warnings << text; }
+} // namespace
+
+TEST(IniFile, NoFileNamedReadsAsEmptyWithoutOpeningAnything)
+{
+    // An empty path setting is the usual state of a data file without a Pohoda link.
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
+    const IniFile unnamed{QString()};
+    const QString value = unnamed.getString(QStringLiteral("Pohoda"), QStringLiteral("Access"), QStringLiteral("x"));
+    const bool sections = unnamed.sections().isEmpty();
+    IniFile writable{QString()};
+    const bool written = writable.setString(QStringLiteral("Pohoda"), QStringLiteral("Access"), QStringLiteral("NET"));
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(value, QStringLiteral("x"));
+    EXPECT_TRUE(sections);
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join(u'|').toStdString();
+}
+
 TEST(IniFile, WritesKeepTheRestOfTheFile)
 {
     using Change = std::function<bool(IniFile&)>;

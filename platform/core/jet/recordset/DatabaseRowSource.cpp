@@ -7,6 +7,7 @@
 #include "platform/core/jet/Schema.h"
 #include "platform/core/jet/SqliteError.h"
 #include "platform/core/jet/Statement.h"
+#include "platform/core/jet/WriteConflict.h"
 #include "platform/core/jet/recordset/ResultOrder.h"
 #include "platform/core/jet/recordset/RowStore.h"
 #include "platform/core/jet/recordset/SharedValues.h"
@@ -95,13 +96,6 @@ bool stepRows(Database& db, sqlite3_stmt* stmt, const std::vector<FieldInfo>& fi
         return false;
     }
     return true;
-}
-
-Error conflict()
-{
-    return {err::WriteConflict,
-            QStringLiteral("The Microsoft Jet database engine stopped the process because you and another user "
-                           "are attempting to change the same data at the same time.")};
 }
 
 } // namespace
@@ -308,7 +302,7 @@ bool DatabaseRowSource::locate(const std::vector<FieldInfo>& fields, const QStri
     }
     if (!same) {
         if (check)
-            error = conflict();
+            error = writeConflict();
         return false;
     }
     rowid = sqlite3_column_int64(stmt, 0);

@@ -1,18 +1,11 @@
 #include "platform/core/jet/recordset/MemoryRowSource.h"
 
+#include "platform/core/jet/WriteConflict.h"
 #include "platform/core/jet/recordset/RowStore.h"
 
 #include <algorithm>
 
 namespace jet {
-namespace {
-
-Error changedMeanwhile()
-{
-    return {err::WriteConflict, QStringLiteral("The row was changed by another user.")};
-}
-
-} // namespace
 
 MemoryRowSource::MemoryRowSource(std::vector<FieldInfo> fields, std::vector<QVariantList> rows)
     : fields_(std::move(fields))
@@ -58,12 +51,12 @@ int MemoryRowSource::findUnchanged(const QVariantList& original, Error& error) c
     const int i = find(original);
     for (int c = 0; i >= 0 && c < original.size(); ++c) {
         if (!sameValue(rows_[i].value(c), original[c])) {
-            error = changedMeanwhile();
+            error = writeConflict();
             return -1;
         }
     }
     if (i < 0)
-        error = changedMeanwhile();
+        error = writeConflict();
     return i;
 }
 

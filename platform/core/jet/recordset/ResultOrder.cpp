@@ -11,17 +11,46 @@
 
 namespace jet {
 
-using sql::Token;
 using sql::TokenKind;
+using sql::TokenSpan;
 
 namespace {
 
+// The statement's tokens read where they stand in its text, no string made for each (a
+// recordset opened row by row asks this of every statement). Past the last token stands End.
+class SpanTokens {
+public:
+    explicit SpanTokens(const QString& text, Error* error) : text_(text), spans_(sql::Lexer::spans(text, error)) {}
+
+    int size() const { return int(spans_.size()) + 1; }
+    TokenKind kind(int i) const { return i < spans_.size() ? spans_[i].kind : TokenKind::End; }
+    int position(int i) const { return i < spans_.size() ? spans_[i].start : int(text_.size()); }
+    bool isWord(int i, QStringView word) const
+    {
+        return kind(i) == TokenKind::Identifier && span(i).compare(word, Qt::CaseInsensitive) == 0;
+    }
+    bool isPunct(int i, QStringView mark) const { return kind(i) == TokenKind::Punct && span(i) == mark; }
+    bool isName(int i) const { return kind(i) == TokenKind::Identifier || kind(i) == TokenKind::BracketName; }
+    // A name as it reads (a bracketed one without its brackets), in lower case.
+    QString lowerName(int i) const
+    {
+        const QStringView s = span(i);
+        return (kind(i) == TokenKind::BracketName ? s.mid(1, s.size() - 2) : s).toString().toLower();
+    }
+
+private:
+    QStringView span(int i) const { return QStringView(text_).mid(spans_[i].start, spans_[i].end - spans_[i].start); }
+
+    const QString& text_;
+    sql::Lexer::Spans spans_;
+};
+
 // Words that make the order part of what the statement means, or the select list part of its shape.
-bool refusedAtTop(const Token& t)
+bool refusedAtTop(const SpanTokens& t, int i)
 {
     static const QStringView words[] = {u"top",   u"distinct", u"distinctrow", u"union",  u"group", u"having",
                                         u"into",  u"transform", u"pivot",      u"select", u"with",  u"parameters"};
-    return std::any_of(std::begin(words), std::end(words), [&](QStringView w) { return t.isWord(w); });
+    return std::any_of(std::begin(words), std::end(words), [&](QStringView w) { return t.isWord(i, w); });
 }
 
 // One term of ORDER BY: tokens [first, last) without its ASC/DESC.
@@ -31,48 +60,55 @@ struct OrderTerm {
     bool descending = false;
 };
 
+int depthChange(const SpanTokens& t, int i)
+{
+    return t.isPunct(i, u"(") ? 1 : (t.isPunct(i, u")") ? -1 : 0);
+}
+
 // The names the select list gives its columns with AS (SQLite would take a bare term for them).
-QStringList selectAliases(const QList<Token>& t, int from)
+QStringList selectAliases(const SpanTokens& t, int from)
 {
     QStringList aliases;
     int depth = 0;
     for (int i = 1; i + 1 < from; ++i) {
-        depth += t[i].isPunct(u"(") ? 1 : (t[i].isPunct(u")") ? -1 : 0);
-        if (depth == 0 && t[i].isWord(u"as") && t[i + 1].isName())
-            aliases << t[i + 1].text.toLower();
+        depth += depthChange(t, i);
+        if (depth == 0 && t.isWord(i, u"as") && t.isName(i + 1))
+            aliases << t.lowerName(i + 1);
     }
     return aliases;
 }
 
 // A bare name in the term that the select list also gives as a column name.
-bool namesAlias(const QList<Token>& t, const OrderTerm& term, const QStringList& aliases)
+bool namesAlias(const SpanTokens& t, const OrderTerm& term, const QStringList& aliases)
 {
+    if (aliases.isEmpty())
+        return false;
+    const auto qualifier = [&](int i) { return t.isPunct(i, u".") || t.isPunct(i, u"!"); };
     for (int i = term.first; i < term.last; ++i) {
-        const bool qualified = (i > term.first && (t[i - 1].isPunct(u".") || t[i - 1].isPunct(u"!")))
-            || (i + 1 < term.last && (t[i + 1].isPunct(u".") || t[i + 1].isPunct(u"!")));
-        if (t[i].isName() && !qualified && aliases.contains(t[i].text.toLower()))
+        const bool qualified = (i > term.first && qualifier(i - 1)) || (i + 1 < term.last && qualifier(i + 1));
+        if (t.isName(i) && !qualified && aliases.contains(t.lowerName(i)))
             return true;
     }
     return false;
 }
 
-bool readTerms(const QList<Token>& t, int begin, int end, std::vector<OrderTerm>& terms)
+bool readTerms(const SpanTokens& t, int begin, int end, std::vector<OrderTerm>& terms)
 {
     int depth = 0;
     OrderTerm term{begin, begin, false};
     for (int i = begin; i <= end; ++i) {
         if (i < end) {
-            depth += t[i].isPunct(u"(") ? 1 : (t[i].isPunct(u")") ? -1 : 0);
-            if (depth != 0 || !t[i].isPunct(u","))
+            depth += depthChange(t, i);
+            if (depth != 0 || !t.isPunct(i, u","))
                 continue;
         }
         term.last = i;
-        if (term.last > term.first && (t[term.last - 1].isWord(u"asc") || t[term.last - 1].isWord(u"desc"))) {
-            term.descending = t[term.last - 1].isWord(u"desc");
+        if (term.last > term.first && (t.isWord(term.last - 1, u"asc") || t.isWord(term.last - 1, u"desc"))) {
+            term.descending = t.isWord(term.last - 1, u"desc");
             --term.last;
         }
         // ORDER BY 2 names a result column; as a column of its own it would be a constant.
-        if (term.last == term.first || (term.last == term.first + 1 && t[term.first].kind == TokenKind::Number))
+        if (term.last == term.first || (term.last == term.first + 1 && t.kind(term.first) == TokenKind::Number))
             return false;
         terms.push_back(term);
         term = OrderTerm{i + 1, i + 1, false};
@@ -200,29 +236,28 @@ private:
 ResultOrder ResultOrder::of(const QString& jetSql)
 {
     Error error;
-    const QList<Token> t = sql::Lexer::tokenize(jetSql, &error);
-    if (error || t.isEmpty() || !t.front().isWord(u"select"))
+    const SpanTokens t(jetSql, &error);
+    if (error || t.size() == 1 || !t.isWord(0, u"select"))
         return {};
     int depth = 0, from = -1, order = -1, end = -1;
-    for (int i = 0; i < int(t.size()) && end < 0; ++i) {
-        const Token& k = t[i];
+    for (int i = 0; i < t.size() && end < 0; ++i) {
         // A positional parameter would move to another place among the others.
-        if (k.kind == TokenKind::Parameter)
+        if (t.kind(i) == TokenKind::Parameter)
             return {};
-        depth += k.isPunct(u"(") ? 1 : (k.isPunct(u")") ? -1 : 0);
+        depth += depthChange(t, i);
         if (depth != 0)
             continue;
-        if (k.kind == TokenKind::End || k.isPunct(u";"))
+        if (t.kind(i) == TokenKind::End || t.isPunct(i, u";"))
             end = i;
-        else if (i > 0 && refusedAtTop(k))
+        else if (i > 0 && refusedAtTop(t, i))
             return {};
-        else if (k.isWord(u"from") && from < 0)
+        else if (t.isWord(i, u"from") && from < 0)
             from = i;
-        else if (k.isWord(u"order") && i + 1 < int(t.size()) && t[i + 1].isWord(u"by"))
+        else if (t.isWord(i, u"order") && i + 1 < t.size() && t.isWord(i + 1, u"by"))
             order = order < 0 ? i : -2;
     }
     // Nothing but the closing ';' may follow the statement.
-    if (from < 0 || order < from || end < 0 || (t[end].kind != TokenKind::End && t[end + 1].kind != TokenKind::End))
+    if (from < 0 || order < from || end < 0 || (t.kind(end) != TokenKind::End && t.kind(end + 1) != TokenKind::End))
         return {};
     std::vector<OrderTerm> terms;
     if (!readTerms(t, order + 2, end, terms))
@@ -233,13 +268,13 @@ ResultOrder ResultOrder::of(const QString& jetSql)
         if (namesAlias(t, term, aliases))
             return {};
         columns << QStringLiteral("%1 AS [kvr_order%2]")
-                       .arg(jetSql.mid(t[term.first].position, t[term.last].position - t[term.first].position).trimmed())
+                       .arg(jetSql.mid(t.position(term.first), t.position(term.last) - t.position(term.first)).trimmed())
                        .arg(columns.size() + 1);
     }
     ResultOrder result;
-    const int fromAt = t[from].position;
+    const int fromAt = t.position(from);
     result.sql_ = jetSql.left(fromAt).trimmed() + QStringLiteral(", ") + columns.join(QStringLiteral(", "))
-        + u' ' + jetSql.mid(fromAt, t[order].position - fromAt).trimmed() + jetSql.mid(t[end].position);
+        + u' ' + jetSql.mid(fromAt, t.position(order) - fromAt).trimmed() + jetSql.mid(t.position(end));
     result.terms_ = int(terms.size());
     for (const OrderTerm& term : terms)
         result.descending_.push_back(term.descending);

@@ -127,17 +127,16 @@ std::optional<double> Lexer::parseDateLiteral(QStringView body)
     return days >= 0 ? days + fraction : days - fraction;
 }
 
-QList<Token> Lexer::tokenize(const QString& text, Error* error)
+Lexer::Spans Lexer::spans(const QString& text, Error* error)
 {
-    QList<Token> out;
+    Spans out;
     const int n = int(text.size());
-    out.reserve(n / 4 + 2);
     int i = 0;
     auto fail = [&](const QString& what, int at) {
         if (error)
             *error = lexError(what, at);
     };
-    auto push = [&](TokenKind kind, const QString& t, int at) { out.append(Token{kind, t, 0, at}); };
+    auto push = [&](TokenKind kind, int start, int end) { out.append(TokenSpan{kind, start, end, 0}); };
 
     while (i < n) {
         const QChar c = text[i];
@@ -147,41 +146,33 @@ QList<Token> Lexer::tokenize(const QString& text, Error* error)
         } else if (isNameStart(c)) {
             while (i < n && isNamePart(text[i]))
                 ++i;
-            push(TokenKind::Identifier, text.mid(start, i - start), start);
+            push(TokenKind::Identifier, start, i);
         } else if (c == u'[') {
             const int close = int(text.indexOf(u']', i + 1));
             if (close < 0) {
                 fail(QStringLiteral("missing ]"), start);
                 break;
             }
-            push(TokenKind::BracketName, text.mid(i + 1, close - i - 1), start);
             i = close + 1;
+            push(TokenKind::BracketName, start, i);
         } else if (c == u'\'' || c == u'"') {
-            QString value;
             ++i;
             bool closed = false;
-            int from = i; // start of the run not yet copied into value
             while (i < n) {
-                if (text[i] != c) {
+                if (text[i++] != c)
+                    continue;
+                if (i < n && text[i] == c) { // a doubled quote stands for one
                     ++i;
                     continue;
                 }
-                value += QStringView(text).mid(from, i - from);
-                if (i + 1 < n && text[i + 1] == c) { // a doubled quote stands for one
-                    value += c;
-                    i += 2;
-                    from = i;
-                    continue;
-                }
                 closed = true;
-                ++i;
                 break;
             }
             if (!closed) {
                 fail(QStringLiteral("missing closing quote"), start);
                 break;
             }
-            push(TokenKind::String, value, start);
+            push(TokenKind::String, start, i);
         } else if (c.isDigit() || (c == u'.' && i + 1 < n && text[i + 1].isDigit())) {
             while (i < n && (text[i].isDigit() || text[i] == u'.'))
                 ++i;
@@ -195,15 +186,13 @@ QList<Token> Lexer::tokenize(const QString& text, Error* error)
                         ++i;
                 }
             }
-            push(TokenKind::Number, text.mid(start, i - start), start);
+            push(TokenKind::Number, start, i);
         } else if (c == u'&' && i + 1 < n && (text[i + 1] == u'H' || text[i + 1] == u'h')
                    && i + 2 < n && isxdigit(text[i + 2].toLatin1())) {
             i += 2;
             while (i < n && isxdigit(text[i].toLatin1()))
                 ++i;
-            bool ok = false;
-            const qlonglong v = text.mid(start + 2, i - start - 2).toLongLong(&ok, 16);
-            push(TokenKind::Number, QString::number(v), start);
+            push(TokenKind::Number, start, i);
         } else if (c == u'#') {
             const int close = int(text.indexOf(u'#', i + 1));
             const auto value = close < 0 ? std::nullopt : parseDateLiteral(QStringView(text).mid(i + 1, close - i - 1));
@@ -211,28 +200,68 @@ QList<Token> Lexer::tokenize(const QString& text, Error* error)
                 fail(QStringLiteral("invalid date %1").arg(text.mid(start, close < 0 ? 12 : close - start + 1)), start);
                 break;
             }
-            out.append(Token{TokenKind::Date, text.mid(start, close - start + 1), *value, start});
             i = close + 1;
+            out.append(TokenSpan{TokenKind::Date, start, i, *value});
         } else if (c == u'?') {
-            push(TokenKind::Parameter, QStringLiteral("?"), start);
             ++i;
+            push(TokenKind::Parameter, start, i);
         } else if (c == u'<' || c == u'>') {
             ++i;
             if (i < n && (text[i] == u'=' || (c == u'<' && text[i] == u'>')))
                 ++i;
-            push(TokenKind::Operator, text.mid(start, i - start), start);
+            push(TokenKind::Operator, start, i);
         } else if (QStringView(u"=+-*/\\^&").contains(c)) {
-            push(TokenKind::Operator, singleCharacter(c), start);
             ++i;
+            push(TokenKind::Operator, start, i);
         } else if (QStringView(u"(),.;!{}").contains(c)) {
-            push(TokenKind::Punct, singleCharacter(c), start);
             ++i;
+            push(TokenKind::Punct, start, i);
         } else {
             fail(QStringLiteral("unexpected character '%1'").arg(c), start);
             break;
         }
     }
-    out.append(Token{TokenKind::End, {}, 0, n});
+    return out;
+}
+
+bool Lexer::isHexNumber(QStringView span)
+{
+    return span.size() > 2 && span[0] == u'&';
+}
+
+QString Lexer::stringValue(QStringView span)
+{
+    const QChar quote = span.front();
+    const QStringView inner = span.mid(1, span.size() - 2);
+    if (!inner.contains(quote))
+        return inner.toString();
+    QString value = inner.toString();
+    value.replace(QString(2, quote), QString(quote));
+    return value;
+}
+
+QList<Token> Lexer::tokenize(const QString& text, Error* error)
+{
+    const Spans spans = Lexer::spans(text, error);
+    QList<Token> out;
+    out.reserve(spans.size() + 1);
+    for (const TokenSpan& s : spans) {
+        const QStringView span = QStringView(text).mid(s.start, s.end - s.start);
+        QString value;
+        switch (s.kind) {
+        case TokenKind::BracketName: value = span.mid(1, span.size() - 2).toString(); break;
+        case TokenKind::String: value = stringValue(span); break;
+        case TokenKind::Number:
+            value = isHexNumber(span) ? QString::number(span.mid(2).toLongLong(nullptr, 16)) : span.toString();
+            break;
+        case TokenKind::Parameter: value = QStringLiteral("?"); break;
+        case TokenKind::Operator:
+        case TokenKind::Punct: value = span.size() == 1 ? singleCharacter(span.front()) : span.toString(); break;
+        default: value = span.toString(); break;
+        }
+        out.append(Token{s.kind, value, s.oleDate, s.start});
+    }
+    out.append(Token{TokenKind::End, {}, 0, int(text.size())});
     return out;
 }
 

@@ -33,4 +33,13 @@ struct Token {
     bool isOperator(QStringView t) const { return is(TokenKind::Operator, t); }
 };
 
+// Where a token stands in the text: [start, end) covers all of it (quotes, brackets, # and the
+// &H of a hex number included). A date's value is read already.
+struct TokenSpan {
+    TokenKind kind = TokenKind::End;
+    int start = 0;
+    int end = 0;
+    double oleDate = 0;
+};
+
 } // namespace jet::sql

@@ -39,32 +39,6 @@ bool isLiteral(const Token& token)
     return token.kind == TokenKind::Number || token.kind == TokenKind::String || token.kind == TokenKind::Date;
 }
 
-QString statementShape(const QList<Token>& tokens)
-{
-    QString shape;
-    shape.reserve(256);
-    bool anyLiteral = false;
-    for (const Token& t : tokens) {
-        shape += QChar(u'a' + int(t.kind));
-        if (!isLiteral(t)) {
-            shape += t.text;
-            shape += QChar(0x1f);
-            continue;
-        }
-        anyLiteral = true;
-        if (t.kind != TokenKind::Number)
-            continue;
-        bool isNumber = false;
-        t.text.toDouble(&isNumber);
-        if (!isNumber)
-            return {};
-        bool isInt = false;
-        t.text.toInt(&isInt);
-        shape += isInt ? u'i' : u'f';
-    }
-    return anyLiteral ? shape : QString();
-}
-
 QString quoteIdentifier(const QString& name)
 {
     QString q = name;

@@ -21,16 +21,12 @@ namespace jet::sql {
 Translation translate(const QString& jetSql, Dialect dialect, const SchemaLookup& schema);
 // The same from the statement's tokens. With `bindLiterals` the literals of its expressions
 // (numbers, texts, dates) become ?1, ?2 ... slots listed in Translation::literalTokens, so that
-// statements of one shape share one translation; literals whose value shapes the SQL (ORDER BY 2,
+// statements of one shape (see StatementShape) share one translation; literals whose value shapes the SQL (ORDER BY 2,
 // TOP n, IN 'file', AS 'name', a saved query's) stay written. A statement with parameters of its
 // own keeps all its literals written.
 Translation translate(const QList<Token>& tokens, const QString& jetSql, Dialect dialect, const SchemaLookup& schema,
                       bool bindLiterals);
 
-// What a statement's translation depends on when its literals are bound: its tokens with each
-// literal reduced to its kind (and a number to whole or not). Empty when the statement has no
-// literal, or one (such as 1.2.3) that would not stand as an SQLite number.
-QString statementShape(const QList<Token>& tokens);
 // Whether a token is a literal that translate() may bind.
 bool isLiteral(const Token& token);
 

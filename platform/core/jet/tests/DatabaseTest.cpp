@@ -184,9 +184,9 @@ TEST(JetDatabase, ReadingAnotherProgramsFileLeavesItUnchanged)
     EXPECT_EQ(db->schema().table(QStringLiteral("Zbozi"))->columns.size(), 3);
 }
 
-// The engine's files keep their journal between writes. The files as a writer killed inside a
-// transaction leaves them (part of the transaction in the file, the journal beside it) open
-// as they were before the transaction.
+// The engine's files keep their journal file between writes, empty. The files as a writer killed
+// inside a transaction leaves them (part of the transaction in the file, the journal beside it)
+// open as they were before the transaction.
 TEST(JetDatabase, AWriterKilledInsideATransactionLeavesTheFileAsBefore)
 {
     const QString name = kvrtest::path(QStringLiteral("zapis.mdb"));
@@ -197,16 +197,17 @@ TEST(JetDatabase, AWriterKilledInsideATransactionLeavesTheFileAsBefore)
         ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO T VALUES (1, 'před')")));
         auto mode = db->queryNative(QStringLiteral("PRAGMA journal_mode"));
         ASSERT_TRUE(mode && mode->next());
-        EXPECT_EQ(mode->value(0).toString(), QStringLiteral("persist"));
+        EXPECT_EQ(mode->value(0).toString(), QStringLiteral("truncate"));
         mode.reset();
         EXPECT_TRUE(QFileInfo::exists(name + QStringLiteral("-journal")));
+        EXPECT_EQ(QFileInfo(name + QStringLiteral("-journal")).size(), 0);
     }
     // The last user of the file takes its kept journal away.
     EXPECT_FALSE(QFileInfo::exists(name + QStringLiteral("-journal")));
     sqlite3* writer = nullptr;
     ASSERT_EQ(sqlite3_open(QFile::encodeName(name).constData(), &writer), SQLITE_OK);
     ASSERT_EQ(jet::sql::registerJetFunctions(writer), SQLITE_OK);   // the collation of the text column
-    ASSERT_EQ(sqlite3_exec(writer, "PRAGMA journal_mode=PERSIST; PRAGMA cache_size=5; BEGIN;"
+    ASSERT_EQ(sqlite3_exec(writer, "PRAGMA journal_mode=TRUNCATE; PRAGMA cache_size=5; BEGIN;"
                                    "WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 3000)"
                                    " INSERT INTO T SELECT i, printf('%.500c', 'x') FROM n;"
                                    "UPDATE T SET Text = 'po' WHERE ID = 1",
@@ -228,6 +229,38 @@ TEST(JetDatabase, AWriterKilledInsideATransactionLeavesTheFileAsBefore)
     EXPECT_EQ(rows->value(1).toString(), QStringLiteral("před"));
     rows.reset();
     EXPECT_TRUE(db->repair());
+}
+
+// What a change or a delete replaced stays neither in the journal nor in the file's free space
+// once the change is committed: not a former password, not a deleted person.
+TEST(JetDatabase, NoOldContentStaysBehindACommit)
+{
+    const QString name = kvrtest::path(QStringLiteral("stare.mdb"));
+    const QByteArray password("Heslo-v-otevrene-podobe-4711");
+    const QByteArray person("Bohuslav Zapomenuty-Vymazal");
+    auto db = Database::create(name);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->execute(QStringLiteral("CREATE TABLE Uzivatele (ID LONG, Heslo TEXT(255))")));
+    ASSERT_TRUE(db->execute(QStringLiteral("CREATE TABLE Osoby (ID LONG, Jmeno TEXT(255), Poznamka MEMO)")));
+    ASSERT_TRUE(db->beginTrans());
+    ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO Uzivatele VALUES (1, ?)"), {QString::fromLatin1(password)}, jet::Dialect::Dao));
+    for (int id = 1; id <= 200; ++id)
+        ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO Osoby VALUES (?, ?, ?)"),
+                                {id, QString::fromLatin1(person) + QString::number(id), QString(300, u'p')}, jet::Dialect::Dao));
+    ASSERT_TRUE(db->commitTrans());
+
+    // The larger write first: the journal of the smaller one would cover only its beginning.
+    ASSERT_TRUE(db->execute(QStringLiteral("DELETE FROM Osoby")));
+    ASSERT_TRUE(db->execute(QStringLiteral("UPDATE Uzivatele SET Heslo = 'pbkdf2$hash' WHERE ID = 1")));
+    // Read while the file is still open, as another program of the computer could.
+    const QByteArray journal = kvrtest::readFile(name + QStringLiteral("-journal"));
+    const QByteArray file = kvrtest::readFile(name);
+    for (const QByteArray& gone : {password, person}) {
+        EXPECT_FALSE(journal.contains(gone)) << gone.constData();
+        EXPECT_FALSE(file.contains(gone)) << gone.constData();
+    }
+    // An empty journal: a read of another connection has nothing to look at.
+    EXPECT_EQ(journal.size(), 0);
 }
 
 // A statement kept from before a change of the schema is not run against the old shape.

@@ -147,3 +147,45 @@ TEST_F(LiteralBinding, LongInListsRun)
             << count;
     }
 }
+
+TEST_F(LiteralBinding, HexNumbersQuotesAndWrittenLiteralsOfOneShape)
+{
+    for (const char* statement : {
+             "INSERT INTO T (Nazev, Pocet) VALUES ('a''b', &H1F)",
+             "INSERT INTO T (Nazev, Pocet) VALUES (\"c\"\"d\", &HFF)",
+             "INSERT INTO T (Nazev, Pocet) VALUES ('e', 7)",
+             "INSERT INTO T (Nazev, Pocet) VALUES ('', 8)",
+         })
+        runBoth(QString::fromUtf8(statement));
+    expectSameFiles();
+    // ORDER BY n is written into the SQL: statements differing there must not share it.
+    for (const char* select : {"SELECT TOP 2 Nazev, Pocet + 1 AS P FROM T ORDER BY 1", "SELECT TOP 2 Nazev, Pocet + 1 AS P FROM T ORDER BY 2",
+                               "SELECT TOP 3 Nazev, Pocet + 2 AS P FROM T ORDER BY 1", "SELECT TOP 2 Nazev, Pocet + 3 AS P FROM T ORDER BY 2"}) {
+        const QString text = QString::fromUtf8(select);
+        EXPECT_EQ(read(*db, text, Run::BoundUntyped).toStdString(), read(*written, text, Run::Written).toStdString()) << select;
+    }
+}
+
+// Statements that differ in their literals alone (a row's key in each) are prepared once.
+TEST_F(LiteralBinding, StatementsOfOneShapeArePreparedOnce)
+{
+    const auto prepared = [this] {
+        int count = 0;
+        for (sqlite3_stmt* s = sqlite3_next_stmt(db->handle(), nullptr); s; s = sqlite3_next_stmt(db->handle(), s))
+            ++count;
+        return count;
+    };
+    ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO T (Nazev, Pocet) VALUES ('x', 0)")));
+    const int before = prepared();
+    ASSERT_TRUE(db->beginTrans());
+    for (int i = 1; i <= 600; ++i) {
+        ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO T (Nazev, Pocet) VALUES ('x%1', %1)").arg(i)));
+        ASSERT_TRUE(db->execute(QStringLiteral("UPDATE T SET Castka = %1.5 WHERE ID = %1").arg(i)));
+        auto row = db->query(QStringLiteral("SELECT Nazev, Castka FROM T WHERE Pocet = %1").arg(i));
+        ASSERT_TRUE(row && row->next());
+        EXPECT_EQ(row->value(0).toString(), QStringLiteral("x%1").arg(i));
+    }
+    ASSERT_TRUE(db->commitTrans());
+    EXPECT_LE(prepared(), before + 2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM T WHERE Castka = ID + 0.5")).toInt(), 600);
+}

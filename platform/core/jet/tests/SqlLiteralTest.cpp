@@ -1,5 +1,6 @@
 #include "platform/core/jet/SqlLiteral.h"
 #include "platform/core/currency/Currency.h"
+#include "platform/core/jet/sql/JetLike.h"
 #include "platform/core/jet/tests/JetFixture.h"
 #include "platform/core/vb/VbVariant.h"
 
@@ -56,4 +57,35 @@ TEST_F(SqlLiteralRoundTrip, TheEngineReadsBackWhatWasWritten)
     EXPECT_EQ(scalar(QStringLiteral("SELECT Datum FROM T")).toDateTime(), moment);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Castka FROM T")).value<vb::Currency>().toString(), QStringLiteral("-12.3456"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM T WHERE Nazev = %1").arg(jet::textLiteral(nasty))).toInt(), 1);
+}
+
+TEST(SqlLiteral, LikePatternsEscapeTheSyntaxOwnSigns)
+{
+    struct Case {
+        QString text;
+        jet::LikeSyntax syntax;
+        QString anyText, oneChar, pattern;
+    };
+    const Case cases[] = {
+        {QStringLiteral("50% [A]_b*"), jet::LikeSyntax::Ado, {}, {}, QStringLiteral("50[%] [[]A][_]b*")},
+        {QStringLiteral("Nov*k_1%"), jet::LikeSyntax::Ado, QStringLiteral("*"), {}, QStringLiteral("Nov%k[_]1[%]")},
+        {QStringLiteral("F%0_1*?#[x"), jet::LikeSyntax::Dao, QStringLiteral("%"), QStringLiteral("_"),
+         QStringLiteral("F*0?1[*][?][#][[]x")},
+        {QStringLiteral("č. 12"), jet::LikeSyntax::Dao, {}, {}, QStringLiteral("č. 12")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(jet::likePattern(c.text, c.syntax, c.anyText, c.oneChar), c.pattern) << c.text.toStdString();
+}
+
+TEST(SqlLiteral, AnEscapedPatternMatchesTheTextAsTypedOnly)
+{
+    using jet::sql::JetLike;
+    const QString typed = QStringLiteral("50% [sleva]_*?#");
+    const QString near = QStringLiteral("500 [sleva]x*?#");
+    for (const auto [syntax, dialect] : {std::pair{jet::LikeSyntax::Ado, jet::Dialect::Ado},
+                                         std::pair{jet::LikeSyntax::Dao, jet::Dialect::Dao}}) {
+        const QString pattern = jet::likePattern(typed, syntax);
+        EXPECT_TRUE(JetLike::matches(typed, pattern, dialect)) << pattern.toStdString();
+        EXPECT_FALSE(JetLike::matches(near, pattern, dialect)) << pattern.toStdString();
+    }
 }

@@ -1,6 +1,7 @@
 #include "platform/core/vb/tests/VbTestUtil.h"
 #include "platform/core/vb/VbFormat.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/core/vb/VbConvert.h"
 #include "platform/core/currency/Currency.h"
 
 #include <gtest/gtest.h>
@@ -33,16 +34,16 @@ QVariant money(const char* text)
 TEST(VbFormat, NamedNumberFormats)
 {
     check({
-        {1234.5, "Standard", "1 234,50"},      {-1234.5, "Standard", "-1 234,50"},
-        {0, "Standard", "0,00"},               {1234567.891, "standard", "1 234 567,89"},
+        {1234.5, "Standard", "1\u00A0234,50"},      {-1234.5, "Standard", "-1\u00A0234,50"},
+        {0, "Standard", "0,00"},               {1234567.891, "standard", "1\u00A0234\u00A0567,89"},
         {1234.5, "Fixed", "1234,50"},          {-0.004, "Fixed", "0,00"},
-        {0.125, "Percent", "12,50%"},          {1234.5, "Currency", "1 234,50 Kč"},
+        {0.125, "Percent", "12,50%"},          {1234.5, "Currency", "1\u00A0234,50 Kč"},
         {-5, "Currency", "-5,00 Kč"},          {1234.5, "Scientific", "1,23E+03"},
         {1234.5, "General Number", "1234,5"},  {QVariant(64.3f), "General Number", "64,3"},
         {true, "Yes/No", "Yes"},               {0, "Yes/No", "No"},
         {1, "On/Off", "On"},                   {0.0, "True/False", "False"},
-        {money("1234.5678"), "Standard", "1 234,57"},
-        {QStringLiteral("1234,5"), "Standard", "1 234,50"}, {QStringLiteral("abc"), "Standard", "abc"},
+        {money("1234.5678"), "Standard", "1\u00A0234,57"},
+        {QStringLiteral("1234,5"), "Standard", "1\u00A0234,50"}, {QStringLiteral("abc"), "Standard", "abc"},
         {Null(), "Standard", ""},              {Empty(), "Fixed", "0,00"},
     });
 }
@@ -52,18 +53,18 @@ TEST(VbFormat, CustomNumberFormats)
     check({
         {2.675, "0.00", "2,68"},                {2.5, "0", "3"},                   {-2.5, "0", "-3"},
         {0.5, "0", "1"},                        {5, "#0.0", "5,0"},                {QVariant(64.3f), "#0.0", "64,3"},
-        {-0.04, "#0.0", "0,0"},                 {1234567.891, "#,##0.00", "1 234 567,89"},
+        {-0.04, "#0.0", "0,0"},                 {1234567.891, "#,##0.00", "1\u00A0234\u00A0567,89"},
         {1234.5, "# ##0.00", "1 234,50"},        {1234567, "# ##0.00", "1234 567,00"},
-        {123.4, "# ##0.00", " 123,40"},          {1234.5, "#,##.00", "1 234,50"},
+        {123.4, "# ##0.00", " 123,40"},          {1234.5, "#,##.00", "1\u00A0234,50"},
         {0.5, "#,##.00", ",50"},                {5, "000", "005"},                 {1234, "000", "1234"},
         {123456, "0000\\ \\/\\ 00", "1234 / 56"}, {56, "0000\\ \\/\\ 00", "0000 / 56"},
-        {5, "0 cm", "5 cm"},                    {1500000, "#,##0,", "1 500"},      {2500, "0,", "3"},
+        {5, "0 cm", "5 cm"},                    {1500000, "#,##0,", "1\u00A0500"},      {2500, "0,", "3"},
         {0.123, "0.0%", "12,3%"},               {12345, "0.00E+00", "1,23E+04"},
         {0.000123, "0.00E-00", "1,23E-04"},      {9.999, "0.00E+00", "1,00E+01"},   {1234, "0.0e-0", "1,2e3"},
         {1.5, "0.0#", "1,5"},                   {1.25, "0.0#", "1,25"},            {1.255, "0.0#", "1,26"},
         {0, "#", ""},                           {0, "#.##", ","},                  {5, "0.", "5,"},
         {1234.5, "\"Kč \"0.00", "Kč 1234,50"},   {money("0.125"), "0.00", "0,13"},
-        {money("-12.345"), "0.00", "-12,35"},   {true, "0", "-1"},                 {999999999999999.0, "#,##0", "999 999 999 999 999"},
+        {money("-12.345"), "0.00", "-12,35"},   {true, "0", "-1"},                 {999999999999999.0, "#,##0", "999\u00A0999\u00A0999\u00A0999\u00A0999"},
         {1e20, "0", "100000000000000000000"},   {19, "0.000", "19,000"},
     });
 }
@@ -130,4 +131,41 @@ TEST(VbFormat, CzechNamesOfMonthsAndDays)
     EXPECT_EQ(WeekdayName(1, false, 2), QString::fromUtf8("pondělí"));
     EXPECT_EQ(WeekdayName(7, true, 2), QString::fromUtf8("ne"));
     EXPECT_EQ(ErrorNumberOf([] { MonthName(13); }), err::InvalidProcedureCall);
+}
+
+TEST(VbFormat, GroupedAmountsKeepTogetherAndReadBack)
+{
+    // Grouping never gives a plain space that a line could break at.
+    const QString standard = Format(1234567.5, QStringLiteral("Standard"));
+    EXPECT_FALSE(standard.contains(u' '));
+    EXPECT_EQ(standard, QStringLiteral("1\u00A0234\u00A0567,50"));
+    EXPECT_DOUBLE_EQ(CDbl(standard), 1234567.5);
+    EXPECT_EQ(CCur(standard), Currency::fromText(QStringLiteral("1234567.5")).value());
+    EXPECT_DOUBLE_EQ(Val(QStringLiteral("1\u00A0234.5")), 1234.5);
+    EXPECT_DOUBLE_EQ(Val(QStringLiteral("1 234.5")), 1234.5);
+    EXPECT_TRUE(IsNumeric(standard));
+}
+
+TEST(VbFormat, PlainSpaceFormKeepsTheBytesOfFilesForPeers)
+{
+    EXPECT_EQ(FormatPlainSpace(1234567.5, QStringLiteral("Standard")), QStringLiteral("1 234 567,50"));
+    EXPECT_EQ(FormatPlainSpace(money("-1234.5"), QStringLiteral("#,##0.00")), QStringLiteral("-1 234,50"));
+    EXPECT_EQ(FormatPlainSpace(12.5, QStringLiteral("Standard")), QStringLiteral("12,50"));
+}
+
+TEST(VbFormat, UngroupedNumbersForTheClipboard)
+{
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("1\u00A0234,50"), QStringLiteral("1234,50")},
+        {QStringLiteral("1 234,50"), QStringLiteral("1234,50")},
+        {QStringLiteral("-1\u00A0234\u00A0567,89"), QStringLiteral("-1234567,89")},
+        {QStringLiteral("1\u202F234"), QStringLiteral("1234")},
+        {QStringLiteral("1\u00A0234,50 Kč"), QStringLiteral("1234,50 Kč")},
+        {QStringLiteral("Byt 1 234"), QStringLiteral("Byt 1 234")},
+        {QStringLiteral("Lipová 12"), QStringLiteral("Lipová 12")},
+        {QString(), QString()},
+        {QStringLiteral("12,5"), QStringLiteral("12,5")},
+    };
+    for (const auto& [shown, copied] : cases)
+        EXPECT_EQ(UngroupedNumber(shown), copied) << shown.toStdString();
 }

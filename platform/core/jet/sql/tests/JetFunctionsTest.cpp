@@ -52,7 +52,7 @@ TEST(JetFunctions, TextFunctionsWithCzechLetters)
         {"UCase('čáp'), LCase('ŽOFIE'), InStr('Hrad', 'R'), InStr(3, 'abcabc', 'a'), InStr('abc', 'z')", "ČÁP|žofie|2|4|0"},
         {"Replace('aAa', 'a', 'x'), Replace('a-b-c', '-', '', 1, 1), Space(2) & '|', String(3, 'xy')", "xxx|ab-c|  ||xxx"},
         {"Asc('A'), Chr(65), Chr(200), Asc('Č'), StrComp('a', 'A'), StrComp('a', 'b'), StrComp('a', 'A', 0)", "65|A|Č|200|0|-1|1"},
-        {"Format(1234.5, '#,##0.00'), Format(0.5, 'Percent'), Format(#1/31/2003#, 'd. mmmm yyyy')", "1 234,50|50,00%|31. leden 2003"},
+        {"Format(1234.5, '#,##0.00'), Format(0.5, 'Percent'), Format(#1/31/2003#, 'd. mmmm yyyy')", "1\u00A0234,50|50,00%|31. leden 2003"},
         {"IsNumeric('12'), IsNumeric('x'), IsNull(Null), IsNull(0), IsDate('31.1.2003')", "-1|0|-1|0|-1"},
         {"'ČÁP' Like 'čáp', 'cap' Like 'čáp', 'a1' Like 'a#', 'b' Like '[a-c]'", "-1|0|-1|-1"},
     });

@@ -1,16 +1,16 @@
 #include "platform/core/jet/sql/tests/SqlTestDb.h"
 #include "platform/core/jet/sql/Lexer.h"
+#include "platform/core/jet/sql/StatementShape.h"
 #include <gtest/gtest.h>
 
 using jet::Dialect;
 using jet::sql::Lexer;
-using jet::sql::statementShape;
 
 namespace {
 
 QString shape(const char* jet)
 {
-    return statementShape(Lexer::tokenize(QString::fromUtf8(jet)));
+    return jet::sql::StatementShape(QString::fromUtf8(jet)).key();
 }
 
 jet::sql::Translation bound(const SqlTestDb& db, const char* jet)
@@ -56,4 +56,34 @@ TEST(LiteralShape, OnlyLiteralsThatDoNotShapeTheSqlAreBound)
             EXPECT_TRUE(t.sql.contains(QString::fromUtf8(c.kept))) << c.jet << " -> " << t.sql.toStdString();
         }
     }
+}
+
+TEST(LiteralShape, LiteralsAreReadWhereTheyAreWritten)
+{
+    const QString text = QStringLiteral("UPDATE t SET a = 'it''s', b = &H1F, c = 1.5, d = #1/31/2003# WHERE e = 3000000000");
+    const jet::sql::StatementShape shape(text);
+    ASSERT_FALSE(shape.key().isEmpty());
+    const auto& literals = shape.literals();
+    ASSERT_EQ(literals.size(), 5);
+    QStringList written;
+    for (const auto& l : literals)
+        written << text.mid(l.start, l.end - l.start);
+    EXPECT_EQ(written, QStringList({"'it''s'", "&H1F", "1.5", "#1/31/2003#", "3000000000"}));
+    EXPECT_EQ(std::get<qint64>(literals[1].number), 31);
+    EXPECT_EQ(std::get<double>(literals[2].number), 1.5);
+    EXPECT_EQ(literals[3].oleDate, 37652);
+    EXPECT_EQ(std::get<qint64>(literals[4].number), 3000000000);
+}
+
+TEST(LiteralShape, TextsThatCannotShareHaveNoShape)
+{
+    QStringList ids;
+    for (int i = 0; i <= jet::sql::StatementShape::maxLiterals; ++i)
+        ids << QString::number(i);
+    for (const QString& text : {QStringLiteral("SELECT a FROM t WHERE b = 'open"), QStringLiteral("SELECT a FROM t WHERE b = 1e999"),
+                                QStringLiteral("SELECT a FROM t WHERE b = '\x01' AND c = 1"),
+                                QStringLiteral("SELECT a FROM t WHERE b IN (%1)").arg(ids.join(u','))})
+        EXPECT_TRUE(jet::sql::StatementShape(text).key().isEmpty()) << text.left(60).toStdString();
+    ids.removeLast();
+    EXPECT_FALSE(jet::sql::StatementShape(QStringLiteral("SELECT a FROM t WHERE b IN (%1)").arg(ids.join(u','))).key().isEmpty());
 }

@@ -1,0 +1,37 @@
+#include "KVRZaklad/accounting/PredpisyKExportu.h"
+
+#include "KVRZaklad/core/entity/EntityCheck.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/Statement.h"
+#include "platform/core/vb/VbConvert.h"
+
+#include <algorithm>
+
+QList<PredpisyKExportu::Predpis> PredpisyKExportu::Nacti(jet::Database& Data, const QString& Obdobi, bool OnlyNew)
+{
+    // Only the period goes to the statement: with the kind or the mark beside it the engine
+    // may take their index and walk every prescription of the file for each period.
+    auto rows = Data.query(QStringLiteral("SELECT ID, Najemnik, VS, Splatno, Celkem, Pasport, Poznamka, TypPredpisu, "
+                                          "Export FROM Predpisy WHERE Obdobi = ?"),
+                           jet::Dialect::Ado, {Obdobi});
+    EntityCheck::Require(rows != nullptr, Data.lastError());
+    QList<Predpis> predpisy;
+    while (rows->next()) {
+        const QVariant typ = rows->value(7);
+        const QVariant exportovan = rows->value(8);
+        if (typ.isNull() || vb::CLng(typ) != 1 || (OnlyNew && (exportovan.isNull() || exportovan.toBool())))
+            continue;
+        Predpis p;
+        p.ID = vb::CLng(rows->value(0));
+        p.Najemnik = rows->value(1).isNull() ? 0 : vb::CLng(rows->value(1));
+        p.VS = rows->value(2);
+        p.Splatno = rows->value(3);
+        p.Celkem = rows->value(4);
+        p.Pasport = rows->value(5);
+        p.Poznamka = rows->value(6);
+        predpisy.push_back(std::move(p));
+    }
+    EntityCheck::Require(rows->error().number == 0, rows->error());
+    std::sort(predpisy.begin(), predpisy.end(), [](const Predpis& a, const Predpis& b) { return a.ID < b.ID; });
+    return predpisy;
+}

@@ -1,0 +1,1 @@
+#include "KVRZaklad/accounting/cFilePath.h"

@@ -1,0 +1,158 @@
+#include "KVRZaklad/billing/cNovePredpisy.h"
+
+#include "KVRZaklad/passports/cPasport.h"
+#include "KVRZaklad/passports/cPasportBytu.h"
+#include "KVRZaklad/passports/cPasportProstor.h"
+#include "KVRZaklad/passports/cPasporty.h"
+#include "KVRZaklad/prescriptions/cPredpisy.h"
+#include "KVRZaklad/prescriptions/cPredpisyItem.h"
+#include "KVRZaklad/rent/cPredpisyPreload.h"
+#include "KVRdata/access/cReadScope.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbVariant.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QLocale>
+#include <optional>
+
+namespace {
+
+// From this many units a run preloads their rent: below it the whole tables cost more to read
+// than the units' own loads.
+constexpr int kPreloadFrom = 100;
+
+// The unit's prescription; null without a rent of the period, or on failure with *chyba set.
+std::shared_ptr<cPredpisyItem> NovePredpisyJednotky(cPasport& pasport, const QString& obdobi, cNajemnici* najemnici,
+                                                    QString& chyba)
+{
+    if (pasport.PasportType() == kvrTypPasportuByt) {
+        const auto byt = pasport.PasportBytu();
+        return byt ? byt->VytvorPredpis(obdobi, najemnici, &chyba) : nullptr;
+    }
+    if (pasport.PasportType() == kvrTypPasportuProstor) {
+        const auto prostor = pasport.PasportProstor();
+        return prostor ? prostor->VytvorPredpis(obdobi, najemnici, &chyba) : nullptr;
+    }
+    return nullptr;
+}
+
+// The account of the nearest ancestor that carries one: the floor's, else the building's; 0 for
+// none.
+int NovePredpisyUcetNadrazeny(const QHash<int, const cPasport*>& uzly, const cPasport& jednotka)
+{
+    QVariant parent = jednotka.ParentID();
+    for (int depth = 0; depth < 8 && !vb::isNullOrEmpty(parent); ++depth) {
+        const cPasport* uzel = uzly.value(vb::CLng(parent));
+        if (!uzel)
+            return 0;
+        if (uzel->BankovniUcet() != 0)
+            return uzel->BankovniUcet();
+        parent = uzel->ParentID();
+    }
+    return 0;
+}
+
+QString NovePredpisyNazev(const cPasport& pasport)
+{
+    const QString caption = vb::CStr(vb::Nz(pasport.Caption(), QString()));
+    return caption.isEmpty() ? QStringLiteral("ID %1").arg(pasport.ID()) : caption;
+}
+
+} // namespace
+
+QStringList cNovePredpisy::Mesice()
+{
+    QStringList mesice;
+    const QLocale locale;
+    for (int m = 1; m <= 12; ++m)
+        mesice << locale.standaloneMonthName(m, QLocale::LongFormat);
+    return mesice;
+}
+
+QList<int> cNovePredpisy::Roky(int YearBegin, const QDate& Dnes)
+{
+    const int posledni = Dnes.year() + 1;
+    QList<int> roky;
+    for (int rok = qMin(YearBegin, VychoziObdobi(Dnes).year()); rok <= posledni; ++rok)
+        roky << rok;
+    return roky;
+}
+
+QDate cNovePredpisy::VychoziObdobi(const QDate& Dnes)
+{
+    return QDate(Dnes.year(), Dnes.month(), 1).addMonths(1);
+}
+
+QDate cNovePredpisy::Splatnost(int Rok, int Mesic, int Den)
+{
+    if (Den <= 0) {
+        Den = 0;
+        ++Mesic;
+    }
+    // Month and day carry as the date-serial function of the original does.
+    return QDate(Rok, 1, 1).addMonths(Mesic - 1).addDays(Den - 1);
+}
+
+QString cNovePredpisy::Obdobi(int Rok, int Mesic)
+{
+    return QStringLiteral("%1%2").arg(Rok).arg(Mesic, 2, 10, QLatin1Char('0'));
+}
+
+bool cNovePredpisy::Vytvor(const cPasporty& Pasporty, const std::function<bool(const cPasport&)>& Vybran,
+                           const Udaje& Data, const std::function<void(int Hotovo)>& Krok, QString* Chyba)
+{
+    m_Ulozeno = 0;
+    QList<std::shared_ptr<cPredpisyItem>> predpisy;
+    if (!Vyrob(Pasporty, Vybran, Data, Krok, predpisy, Chyba))
+        return false;
+    cPredpisy archiv;
+    archiv.setConnection(m_Connection);
+    if (!archiv.UlozPredpisy(predpisy))
+        return false;
+    m_Ulozeno = int(predpisy.size());
+    return true;
+}
+
+bool cNovePredpisy::Vyrob(const cPasporty& Pasporty, const std::function<bool(const cPasport&)>& Vybran,
+                          const Udaje& Data, const std::function<void(int Hotovo)>& Krok,
+                          QList<std::shared_ptr<cPredpisyItem>>& Predpisy, QString* Chyba)
+{
+    // Every unit's rent and tenants read under one lock of the file.
+    const cReadScope scope(m_Connection);
+    QHash<int, const cPasport*> uzly;
+    int vybrane = 0;
+    for (const auto& pasport : Pasporty) {
+        if (!uzly.contains(pasport->ID()))
+            uzly.insert(pasport->ID(), pasport.get());
+        if (!Vybran || Vybran(*pasport))
+            ++vybrane;
+    }
+    // Many units: their rent records are read by one SELECT a kind instead of unit by unit.
+    std::optional<cPredpisyPreload> preload;
+    if (vybrane >= kPreloadFrom)
+        preload.emplace(m_Connection);
+    int hotovo = 0;
+    for (const auto& pasport : Pasporty) {
+        if (!Vybran || Vybran(*pasport)) {
+            QString chyba;
+            const auto predpis = NovePredpisyJednotky(*pasport, Data.Obdobi, m_Najemnici, chyba);
+            if (!chyba.isEmpty()) {
+                if (Chyba)
+                    *Chyba = QStringLiteral("Předpis jednotky %1 nelze vytvořit: %2").arg(NovePredpisyNazev(*pasport), chyba);
+                return false;
+            }
+            if (predpis) {
+                if (Data.Vystaveno.isValid())
+                    predpis->setDatumTvorby(QDateTime(Data.Vystaveno, QTime(0, 0)));
+                predpis->setSplatno(Data.Splatno.isValid() ? QVariant(Data.Splatno) : QVariant());
+                const int ucetDomu = NovePredpisyUcetNadrazeny(uzly, *pasport);
+                predpis->setBankovniUcet(ucetDomu != 0 ? ucetDomu : Data.Ucet);
+                Predpisy << predpis;
+            }
+        }
+        if (Krok)
+            Krok(++hotovo);
+    }
+    return true;
+}

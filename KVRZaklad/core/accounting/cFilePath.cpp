@@ -1,1 +1,0 @@
-#include "KVRZaklad/core/accounting/cFilePath.h"

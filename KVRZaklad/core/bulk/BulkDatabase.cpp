@@ -1,0 +1,18 @@
+#include "KVRZaklad/core/bulk/BulkDatabase.h"
+
+#include "KVRZaklad/core/entity/EntityCheck.h"
+#include "KVRdata/access/AdoConnection.h"
+#include "KVRdata/access/cConnection.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/vb/VbError.h"
+
+jet::Database& BulkDatabase::Of(const std::shared_ptr<cConnection>& connection)
+{
+    if (!connection)
+        throw vb::VbError(vb::err::ObjectNotSet);
+    const auto ado = connection->Connection();
+    const auto database = ado ? ado->database() : nullptr;
+    if (!database)
+        EntityCheck::Require(false, connection->CallError());
+    return *database;
+}

@@ -1,0 +1,116 @@
+#include "tools/bench_windows/FileImportsBench.h"
+
+#include "KVR/inspections/frmRevizeTypy.h"
+#include "KVR/payments/frmPrijatePlatby.h"
+#include "KVR/payments/frmPrijatePlatbyImport.h"
+#include "KVR/payments/modPlatby.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVR/shell/frmMain.h"
+#include "KVRZaklad/payments/cPrijatePlatbySipo.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/codepage/CodePage.h"
+#include "platform/core/guid/modGUID.h"
+#include "platform/core/jet/recordset/Recordset.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <cstdio>
+
+namespace {
+
+constexpr qint64 kSipoBytes = 50LL * 1024 * 1024;
+constexpr int kTypes = 16000;
+
+bool FileImportsWrite(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The agenda's payers one a line, over and over, until the file has 50 MB.
+QByteArray FileImportsSipo(cAgenda& agenda, int* lines)
+{
+    QList<QByteArray> payers;
+    const auto db = agenda.DAODataDB();
+    const auto rs = db ? db->OpenRecordset(QStringLiteral("SELECT SIPO FROM Najemnici WHERE SIPO Is Not Null ORDER BY SIPO"), 4)
+                       : nullptr;
+    for (; rs && !rs->isEOF(); rs->MoveNext())
+        payers << codepage::CodePage::windows1250().fromUnicode(
+            QStringLiteral("000001") + rs->value(0).toString().leftJustified(10).left(10)
+            + QStringLiteral("012027111  1500.0010.01.2027Nájemné a služby\r\n"));
+    QByteArray bytes;
+    if (payers.isEmpty())
+        return bytes;
+    bytes.reserve(kSipoBytes + 100);
+    while (bytes.size() < kSipoBytes)
+        bytes += payers.at((*lines)++ % payers.size());
+    return bytes;
+}
+
+QByteArray FileImportsTypes()
+{
+    QByteArray bytes;
+    for (int i = 0; i < kTypes; ++i)
+        bytes += codepage::CodePage::windows1250().fromUnicode(
+            NewGuidString() + QStringLiteral("\tTyp zařízení %1\tKontrola a zkouška číslo %1\t%2\r\n").arg(i).arg(1 + i % 60));
+    return bytes;
+}
+
+void MeasureSipoFile(frmMain& main, cAgenda& agenda, const QString& folder, const FileImportsMeasure& measure)
+{
+    main.RunMenuCommand(QStringLiteral("mnuNajemnePlatby"));
+    frmPrijatePlatby* platby = modPlatby::Platby(main);
+    int lines = 0;
+    const QString path = folder + QStringLiteral("/ZA274512.950");
+    if (!platby || !FileImportsWrite(path, FileImportsSipo(agenda, &lines))
+        || !FileImportsWrite(folder + QStringLiteral("/PZ274512.950"), "PRUVODKA\r\n"))
+        return;
+    std::printf("%-52s %10d lines, %lld bytes\n", "  SIPO file", lines, static_cast<long long>(QFileInfo(path).size()));
+    frmPrijatePlatbyImport okno(agenda, &main);
+    okno.setPrijatePlatby(platby->PrijatePlatby());
+    okno.setNajemnici(platby->Najemnici());
+    okno.txtFile()->setText(path);
+    okno.txtPruvodka()->setText(cPrijatePlatbySipo::Pruvodka(path));
+    okno.show();
+    measure("SIPO paid-payments file of 50 MB read in its window", [&] { return okno.ImportujSoubor() == lines; });
+    okno.close();
+    main.MdiArea()->closeAllSubWindows();
+}
+
+void MeasureTypesFile(frmMain& main, cAgenda& agenda, const QString& folder, const FileImportsMeasure& measure)
+{
+    const QString path = folder + QStringLiteral("/Revize.kvr");
+    if (!FileImportsWrite(path, FileImportsTypes()))
+        return;
+    main.RunMenuCommand(QStringLiteral("mnuEvidenceRevizeTypy"));
+    auto* types = qobject_cast<frmRevizeTypy*>(main.ActiveChild());
+    const auto db = agenda.DAODataDB();
+    if (!types || !db)
+        return;
+    const auto stored = [&] {
+        const auto rs = db->OpenRecordset(QStringLiteral("SELECT Count(*) FROM RevizeTypy"), 4);
+        return rs && !rs->isEOF() ? rs->value(0).toInt() : -1;
+    };
+    const int before = stored();
+    for (const char* what : {"equipment types list of 16,000 new types", "the same list again (16,000 types updated)"}) {
+        measure(what, [&] {
+            types->cmdImport_Click(path);
+            return stored() == before + kTypes && types->lvRevize()->topLevelItemCount() == before + kTypes;
+        });
+    }
+    main.MdiArea()->closeAllSubWindows();
+}
+
+} // namespace
+
+void MeasureFileImports(frmMain& main, cAgenda& agenda, const FileImportsMeasure& measure)
+{
+    QTemporaryDir dir;
+    MeasureSipoFile(main, agenda, dir.path(), measure);
+    MeasureTypesFile(main, agenda, dir.path(), measure);
+}
