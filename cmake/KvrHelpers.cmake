@@ -91,9 +91,14 @@ function(kvr_add_tests name dir)
     endif()
   endforeach()
   kvr_use_pch(${name} ${pch})
+  # A caller may set KVR_TEST_PLATFORM for a program that needs another screen.
+  set(platform offscreen)
+  if(KVR_TEST_PLATFORM)
+    set(platform ${KVR_TEST_PLATFORM})
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${platform}"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

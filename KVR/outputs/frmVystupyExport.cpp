@@ -7,6 +7,7 @@
 #include "platform/core/prompt/Prompt.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -135,6 +136,10 @@ void frmVystupyExport::cmdExport_Click()
         return;
     m_ExportButton->setEnabled(false);
     m_Export->setFileName(file);
-    m_Export->ExportujData();
+    // The clerk learns what was written and where.
+    if (m_Export->ExportujData())
+        prompt::msgBox(QStringLiteral("Export „%1“ je hotov.\nData jsou zapsána v souboru:\n%2")
+                           .arg(cVystupyExport::KindName(m_Export->ExportType()), QDir::toNativeSeparators(file)),
+                       prompt::Buttons::Ok, prompt::Icon::Information, QStringLiteral("Export dat"));
     accept();
 }

@@ -1,4 +1,5 @@
 #include "KVR/passports/cChildPosition.h"
+#include "platform/widgets/fit/WindowFit.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include "KVR/shell/frmMain.h"
@@ -6,11 +7,6 @@
 #include "platform/core/registry/Store.h"
 
 #include <QWidget>
-
-namespace {
-
-
-} // namespace
 
 void cChildPosition::Restore(QWidget* Frame, const QRect& Area, const Names& Values, const std::optional<Twips>& Defaults)
 {
@@ -34,7 +30,9 @@ void cChildPosition::Save(const QWidget* Frame, const Names& Values)
     if (Frame->isMinimized())
         return;
     const QRect rect = Frame->geometry();
-    const Twips position{rect.top(), rect.left(), rect.width(), rect.height()};
+    // A window squeezed to its title bar (cascaded, dragged) opens usable the next time.
+    const QSize size = rect.size().expandedTo(fit::WindowFit::UsableMinimum);
+    const Twips position{rect.top(), rect.left(), size.width(), size.height()};
     registry::Store& store = registry::Store::instance();
     for (size_t i = 0; i < position.size(); ++i)
         store.setDword(registry::formsKey(), Values[i], quint32(qMax(0, position[i]) * twips::PerPixel));

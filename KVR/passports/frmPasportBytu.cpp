@@ -56,23 +56,24 @@ void frmPasportBytu::BuildZakladni(QWidget* Zakladni)
     label("Číslo bytu:", 4560, 600, 1400);
     txtCisloBytu = place(new QLineEdit(Zakladni), "txtCisloBytu", 6000, 600, 1455);
     txtCisloBytu->setToolTip(QStringLiteral("Číslo bytu"));
+    // The type's code and name need the width of the name box; the size moves below the form.
     label("Typ bytu:", 45, 960, 940);
-    cboTypBytu = place(new QComboBox(Zakladni), "cboTypBytu", 1000, 960, 1300, 315);
-    cmdTypBytu = place(new QPushButton(QStringLiteral("..."), Zakladni), "cmdTypBytu", 2315, 960, 285);
+    cboTypBytu = place(new QComboBox(Zakladni), "cboTypBytu", 1000, 960, 3000, 315);
+    cmdTypBytu = place(new QPushButton(QStringLiteral("..."), Zakladni), "cmdTypBytu", 4015, 960, 285);
     cmdTypBytu->setToolTip(QStringLiteral("Aktualizace seznamu typů bytů"));
-    label("Velikost bytu:", 2610, 960, 1330);
-    cboVelikostBytu = place(new QComboBox(Zakladni), "cboVelikostBytu", 3960, 960, 900, 315);
-    cboVelikostBytu->setEditable(true);
-    label("Forma bytu:", 4870, 960, 1090);
+    label("Forma bytu:", 4560, 960, 1400);
     cboFormaBytu = place(new QComboBox(Zakladni), "cboFormaBytu", 6000, 960, 1455, 315);
     cboFormaBytu->addItems({QStringLiteral("samostatný"), QStringLiteral("rozdělený")});
     cboFormaBytu->setCurrentIndex(-1);
-    auto* skupina = place(new QPushButton(QStringLiteral("Skupina"), Zakladni), "Command2", 120, 1440, 855, 315);
+    label("Velikost bytu:", 4560, 1380, 1400);
+    cboVelikostBytu = place(new QComboBox(Zakladni), "cboVelikostBytu", 6000, 1380, 1455, 315);
+    cboVelikostBytu->setEditable(true);
+    auto* skupina = place(new QPushButton(QStringLiteral("Skupina"), Zakladni), "Command2", 120, 1800, 855, 315);
     skupina->setEnabled(false);
-    place(new QLineEdit(Zakladni), "Text1", 1080, 1440, 6375);
+    place(new QLineEdit(Zakladni), "Text1", 1080, 1800, 6375);
 
     const QList<QWidget*> order{txtNazev, txtNajemce, cmdNajemce, txtCislo, txtCisloBytu, cboTypBytu,
-                                cmdTypBytu, cboVelikostBytu, cboFormaBytu};
+                                cmdTypBytu, cboFormaBytu, cboVelikostBytu};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     for (QWidget* box : {static_cast<QWidget*>(txtNazev), static_cast<QWidget*>(txtCislo),

@@ -120,7 +120,7 @@ void frmPasportDomu::BuildForm()
     txtCisloDomu->setAlignment(2);
     txtCisloDomu->setToolTip(QStringLiteral("Číslo domu pro kód majetkové skupiny"));
     label("Label2", "Bankovní účet", 4320, 1080);
-    cboBankovniUcet = field(new QComboBox(Frame1), "cboBankovniUcet", 5520, 1080, 2055, 315);
+    cboBankovniUcet = field(new QComboBox(Frame1), "cboBankovniUcet", 5520, 1080, 2235, 315);
 
     tvwSkupiny = new QTreeWidget(this);
     tvwSkupiny->setObjectName(QStringLiteral("tvwSkupiny"));

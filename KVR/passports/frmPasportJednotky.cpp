@@ -81,8 +81,8 @@ QString frmPasportJednotky::Zdroj(const char* Procedure) const
 
 void frmPasportJednotky::BuildForm()
 {
-    const int tabHeight = m_Byt ? 2415 : 2175;
-    const int top = m_Byt ? 2640 : 2400;
+    const int tabHeight = m_Byt ? 2775 : 2175;
+    const int top = m_Byt ? 3000 : 2400;
     const int height = m_Byt ? 2775 : 3015;
     tsPasport = new QTabWidget(this);
     tsPasport->setObjectName(m_Byt ? QStringLiteral("tsPasportBytu") : QStringLiteral("tsPasport"));
@@ -138,7 +138,7 @@ void frmPasportJednotky::BuildForm()
     lvwPolozky = new QTreeWidget(this);
     lvwPolozky->setObjectName(QStringLiteral("lvwPolozky"));
     lvwPolozky->setRootIsDecorated(false);
-    lvwPolozky->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Value")});
+    lvwPolozky->setHeaderLabels({QStringLiteral("Položka"), QStringLiteral("Hodnota")});
     lvwPolozky->setColumnWidth(0, twips::toPixels(3000));
     lvwPolozky->setColumnWidth(1, twips::toPixels(m_Byt ? 2160 : 2000));
     lvwPolozky->setGeometry(TwipsRect(2790, top, 5175, height));
@@ -196,7 +196,7 @@ void frmPasportJednotky::Form_Load()
 
 QSize frmPasportJednotky::sizeHint() const
 {
-    return TwipsRect(0, 0, m_Byt ? 8400 : 8235, 6825).size();
+    return TwipsRect(0, 0, m_Byt ? 8400 : 8235, m_Byt ? 7185 : 6825).size();
 }
 
 // ---- reading and saving

@@ -31,7 +31,7 @@ void frmPasportProstor::BuildZakladni(QWidget* Zakladni)
     txtNazev->setMaxLength(50);
     txtCislo = field("Číslo pasportu:", "txtCislo", 3900, 5400, 360, 2055);
     txtCislo->setNumericOnly(true);
-    txtCisloProstoru = field("Číslo nebytového prostoru:", "txtCisloProstoru", 2940, 5400, 720, 1335);
+    txtCisloProstoru = field("Číslo nebytového prostoru:", "txtCisloProstoru", 2700, 5400, 720, 1335);
     txtCisloProstoru->setMaxLength(20);
     for (const char* name : {"Skupina", "Poznámka"}) {
         auto* hidden = new QPushButton(QString::fromUtf8(name), Zakladni);

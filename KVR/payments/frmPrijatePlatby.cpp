@@ -113,7 +113,8 @@ frmPrijatePlatby::frmPrijatePlatby(frmMain& Main, cAgenda& Agenda, QWidget* pare
     setWindowIcon(ToolButtonIcon(QStringLiteral("HOTOVOST"), style()));
     Toolbar()->setObjectName(QStringLiteral("tbPlatby"));
     Grid()->setObjectName(QStringLiteral("dgdVyber"));
-    setSwitchesTableNew(false);
+    // "Nový záznam" (F5) opens a new payment card as the toolbar's "Nový doklad" does.
+    setSwitchesTableNew(true);
     BuildToolbar();
     Form_Load();
 }

@@ -119,9 +119,14 @@ frmUkolyStartup* frmUkolyStartup::OpenWhenDue(frmMain& Main, int UserID)
     });
     if (!due)
         return nullptr;
+    // The agenda opened through the register and the main window shown both ask: one window.
+    for (QMdiSubWindow* open : Main.MdiArea()->subWindowList())
+        if (open->widget() && open->widget()->objectName() == QLatin1String("frmUkolyStartup"))
+            delete open;
     auto* window = new frmUkolyStartup(ukoly);
+    // An ordinary child window: a close button, Ctrl+F4, and no place in front of the others.
     QMdiSubWindow* sub = Main.MdiArea()->addSubWindow(
-        window, Qt::SubWindow | Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        window, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     const QSize size(twips::toPixels(6900), twips::toPixels(3555));
     sub->setGeometry(Main.MdiArea()->viewport()->width() - size.width(), 0, size.width(), size.height());

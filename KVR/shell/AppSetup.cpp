@@ -4,6 +4,7 @@
 #include "KVR/shell/HouseIcon.h"
 #include "platform/core/home/ProgramFolder.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/widgets/fit/WindowFit.h"
 #include "platform/widgets/prompt/QtPrompt.h"
 
 #include <QApplication>
@@ -33,6 +34,8 @@ void SetUp()
     LoadQtTranslation();
     home::programFolder();
     prompt::setService(std::make_shared<prompt::QtPrompt>());
+    // Layouts in twips were made for narrower fonts: grids and windows are fitted as they show.
+    fit::WindowFit::Install();
 }
 
 } // namespace AppSetup

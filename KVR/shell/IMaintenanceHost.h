@@ -16,6 +16,8 @@ public:
     virtual QVariant UserRight(const QString& Area) const = 0;
     // Closes every window but the main one; false when one refused to close.
     virtual bool UnloadAllForms() = 0;
+    // True while child windows are open (closing them asks the clerk first).
+    virtual bool HasOpenWindows() const { return false; }
     // The agenda's code-book cache is cleared.
     virtual void ClearCodeBooks() = 0;
     // Closes the data file's DAO database and connection; both reopen on next use.

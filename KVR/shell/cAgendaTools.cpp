@@ -289,6 +289,8 @@ bool cAgendaTools::ZalohaDatabaze(const QString& path, bool chooseAgain)
         prompt::msgBox(QStringLiteral("Archivace neúspěšná !"), prompt::Buttons::Ok, prompt::Icon::Exclamation, kArchivace);
         return false;
     }
+    prompt::msgBox(QStringLiteral("Archivace dokončena.\nZáloha je uložena v souboru:\n%1").arg(QDir::toNativeSeparators(target)),
+                   prompt::Buttons::Ok, prompt::Icon::Information, kArchivace);
     return true;
 }
 

@@ -44,6 +44,11 @@ QVariant cMainMaintenanceHost::UserRight(const QString& Area) const
     return user ? QVariant(user->Right(Area)) : QVariant();
 }
 
+bool cMainMaintenanceHost::HasOpenWindows() const
+{
+    return !m_Window.MdiArea()->subWindowList().isEmpty();
+}
+
 bool cMainMaintenanceHost::UnloadAllForms()
 {
     m_Window.UnloadAllForms();

@@ -19,6 +19,7 @@ public:
     int UserID() const override;
     QVariant UserRight(const QString& Area) const override;
     bool UnloadAllForms() override;
+    bool HasOpenWindows() const override;
     void ClearCodeBooks() override;
     void CloseDataFile() override;
     IAgendaMaintenance* Tools() override;

@@ -97,6 +97,12 @@ void cMaintenanceCommands::WholeFile(bool Backup)
     if (!MayUseDatabase(Backup ? QStringLiteral("Backup") : QStringLiteral("DataTools")) || !NeedsAgenda())
         return;
     const QString path = m_Host.DataDBName();
+    // The data file is released first: the open windows close, and the clerk says whether now.
+    if (m_Host.HasOpenWindows()
+        && prompt::msgBox(QStringLiteral("Všechna otevřená okna budou zavřena. Pokračovat ?"), prompt::Buttons::YesNo,
+                          prompt::Icon::Question, UdrzbaTitle)
+            != prompt::Answer::Yes)
+        return;
     {
         cLongWork busy;
         if (!ReleaseDataFile())

@@ -29,6 +29,7 @@
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
+#include "platform/widgets/fit/WindowFit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -43,6 +44,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
@@ -119,6 +121,14 @@ frmMain::frmMain(IMainWindowSession* session, QWidget* parent)
         registry.Register(QStringLiteral("frmPripojeniDat"),
                           [this](QWidget* parent) { return new frmPripojeniDat(*this, parent); });
         m_OwnsDataFileWindow = true;
+    }
+    // Ctrl+F4 closes the active child window, where the desktop does not bind it already.
+    if (!QKeySequence::keyBindings(QKeySequence::Close).contains(QKeySequence(Qt::CTRL | Qt::Key_F4))) {
+        auto* closeChild = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), this);
+        connect(closeChild, &QShortcut::activated, this, [this] {
+            if (QMdiSubWindow* sub = m_Mdi->activeSubWindow())
+                sub->close();
+        });
     }
     cLongWork::setFeedback(this);
     // The Help buttons of the questions open the program's help at their topic.
@@ -225,7 +235,9 @@ void frmMain::restorePosition()
     // child windows, so the window takes most of the screen.
     if (!store.value(key, kWidth) && !available.isEmpty())
         rect = QRect(available.topLeft(), available.size() * 0.9);
-    setGeometry(rect);
+    // The stored corner is the frame's, so the title bar stays on the screen.
+    resize(rect.size());
+    move(rect.topLeft());
 }
 
 void frmMain::savePosition()
@@ -234,7 +246,7 @@ void frmMain::savePosition()
         return;
     registry::Store& store = registry::Store::instance();
     const QString key = registry::formsKey();
-    const QRect rect = geometry();
+    const QRect rect(pos(), size().expandedTo(fit::WindowFit::UsableMinimum));
     store.setDword(key, kTop, quint32(rect.top() * TwipsPerPixel));
     store.setDword(key, kLeft, quint32(rect.left() * TwipsPerPixel));
     store.setDword(key, kWidth, quint32(rect.width() * TwipsPerPixel));
@@ -666,14 +678,12 @@ void frmMain::codeExport()
 
 void frmMain::showHelp(bool Index)
 {
-    const QString file = registry::Store::instance().getString(registry::configKey(), QStringLiteral("HelpFile"));
-    if (file.isEmpty() || !QFileInfo::exists(file)) {
-        prompt::msgBox(QStringLiteral("Unable to display Help Contents. There is no Help associated with this project."),
-                       prompt::Buttons::Ok, prompt::Icon::Information, windowTitle());
-        return;
-    }
     Q_UNUSED(Index);
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file)) && Index)
+    // A help file the station names; else the help pages the program ships.
+    QString file = registry::Store::instance().getString(registry::configKey(), QStringLiteral("HelpFile"));
+    if (file.isEmpty() || !QFileInfo::exists(file))
+        file = modNapoveda::Obsah();
+    if (file.isEmpty() || !QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
         prompt::msgBox(QStringLiteral("Nápovědu nelze otevřít."), prompt::Buttons::Ok, prompt::Icon::Exclamation, windowTitle());
 }
 

@@ -17,11 +17,11 @@ QString Stranka(int Context)
     return map.value(Context);
 }
 
-QString Soubor(int Context)
+namespace {
+
+// The shipped page written out into the program folder; empty when it could not be.
+QString napis(const QString& page)
 {
-    const QString page = Stranka(Context);
-    if (page.isEmpty())
-        return {};
     QFile shipped(QStringLiteral(":/help/") + page);
     if (!shipped.open(QIODevice::ReadOnly))
         return {};
@@ -37,6 +37,24 @@ QString Soubor(int Context)
     if (!QDir().mkpath(folder) || !out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit())
         return {};
     return path;
+}
+
+} // namespace
+
+QString Soubor(int Context)
+{
+    const QString page = Stranka(Context);
+    return page.isEmpty() ? QString() : napis(page);
+}
+
+QString Obsah()
+{
+    // The pages the contents link to go beside it.
+    static const QHash<int, QString> map = ReadNumberedLines(QStringLiteral(":/help/HelpMap.txt"));
+    for (const QString& page : map)
+        if (napis(page).isEmpty())
+            return {};
+    return napis(QStringLiteral("obsah.html"));
 }
 
 bool ZobrazTema(int Context)

@@ -386,6 +386,8 @@ TEST(DataFileArchive, BackupThenRestoreOverTheOpenAgendaBringsBackTheContent)
     ASSERT_TRUE(agenda.Tools().ZalohaDatabaze(agenda.DataDBName()));
     ASSERT_TRUE(QFileInfo::exists(zip));
     EXPECT_TRUE(QDir(kvrtest::home()).entryList({QStringLiteral("~*")}, QDir::Files).isEmpty());
+    // The backup ends with a word on where the archive lies.
+    EXPECT_EQ(kvrtest::prompt().texts().value(1), QStringLiteral("Archivace dokončena.\nZáloha je uložena v souboru:\n") + zip);
 
     ASSERT_TRUE(agenda.DAODataDB()->Execute(
         QStringLiteral("UPDATE ParametryKVR SET ValueString = 'Po záloze' WHERE ValueName = 'NazevKVR'")));

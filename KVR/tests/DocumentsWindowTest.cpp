@@ -29,6 +29,8 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QTest>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -43,6 +45,16 @@
 namespace {
 
 using prompt::Answer;
+
+// User 1 logged in on a new system database as the main window's current user.
+void loginAdmin(frmMain& main)
+{
+    const auto system = systemdbtest::NewSystemDb(QStringLiteral("System.mdb"));
+    auto user = std::make_shared<cUser>();
+    user->setDAODB(system);
+    ASSERT_TRUE(user->Login(1, true));
+    main.KVRAppl().setCurrentUser(user);
+}
 
 class DocumentsWindow : public persontest::PersonRegister {
 protected:
@@ -394,11 +406,7 @@ TEST_F(DocumentsWindow, NewDocumentFromATemplateInBothModes)
 
 TEST_F(DocumentsWindow, DeadlinesOpenAfterLoginWithTheUsersDueTasks)
 {
-    const auto system = systemdbtest::NewSystemDb(QStringLiteral("System.mdb"));
-    auto user = std::make_shared<cUser>();
-    user->setDAODB(system);
-    ASSERT_TRUE(user->Login(1, true));
-    window->KVRAppl().setCurrentUser(user);
+    loginAdmin(*window);
     window->Show();
     frmUkolyStartup* deadlines = nullptr;
     for (QMdiSubWindow* sub : window->MdiArea()->subWindowList()) {
@@ -429,6 +437,27 @@ TEST_F(DocumentsWindow, DeadlinesOpenAfterLoginWithTheUsersDueTasks)
     ASSERT_TRUE(execute("UPDATE Ukoly SET Splneno = True"));
     window->Show();
     EXPECT_TRUE(window->MdiArea()->subWindowList().isEmpty());
+}
+
+TEST_F(DocumentsWindow, DeadlinesOpenOnceAsAnOrdinaryChildWindowTheClerkCanClose)
+{
+    loginAdmin(*window);
+    // The first start opens the agenda through the register and then shows the main window.
+    window->AgendaOpened();
+    window->Show();
+    const auto subs = window->MdiArea()->subWindowList();
+    ASSERT_EQ(subs.size(), 1);
+    QMdiSubWindow* deadlines = subs.front();
+    EXPECT_TRUE(deadlines->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(deadlines->windowFlags() & Qt::WindowSystemMenuHint);
+    EXPECT_FALSE((deadlines->windowFlags() & Qt::Tool) == Qt::Tool);
+    // Ctrl+F4 closes it as any child window.
+    QApplication::setActiveWindow(&*window);
+    window->MdiArea()->setActiveSubWindow(deadlines);
+    QPointer<QMdiSubWindow> kept(deadlines);
+    QTest::keyClick(deadlines->widget(), Qt::Key_F4, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!kept || !kept->isVisible());
 }
 
 TEST_F(DocumentsWindow, DialogOpensTheFileAndShowsItsPropertiesStornoStoresNothing)

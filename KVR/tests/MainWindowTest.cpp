@@ -26,6 +26,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
 #include <QDialog>
 #include <QFile>
 #include <QMdiArea>
@@ -33,6 +38,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -408,12 +414,26 @@ TEST_F(MainWindow, ClosingWritesThePositionFirstAndAChildMayCancel)
     EXPECT_FALSE(window->close());
     const registry::Store& store = registry::Store::instance();
     EXPECT_EQ(store.getLong(registry::formsKey(), "MainWidth"), window->geometry().width() * 15);
-    EXPECT_EQ(store.getLong(registry::formsKey(), "MainTop"), window->geometry().top() * 15);
+    // The stored corner is the frame's, as the window is placed again at the next start.
+    EXPECT_EQ(store.getLong(registry::formsKey(), "MainTop"), window->pos().y() * 15);
     ASSERT_NE(window->ProgressBar(), nullptr);
     EXPECT_NE(window->ProgressBar()->Control(), nullptr);
 
     made[0]->refuseClose = false;
     EXPECT_TRUE(window->close());
+}
+
+TEST_F(MainWindow, TheStoredCornerPlacesTheFrameSoTheTitleBarIsOnTheScreen)
+{
+    registry::Store::instance().setDword(registry::formsKey(), "MainTop", 0);
+    registry::Store::instance().setDword(registry::formsKey(), "MainLeft", 0);
+    registry::Store::instance().setDword(registry::formsKey(), "MainWidth", 600 * 15);
+    registry::Store::instance().setDword(registry::formsKey(), "MainHeight", 400 * 15);
+    ASSERT_TRUE(window->Load());
+    window->show();
+    QApplication::processEvents();
+    const QRect screen = window->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(window->frameGeometry())) << window->frameGeometry().y();
 }
 
 TEST_F(MainWindow, AMinimizedWindowKeepsTheStoredPosition)
@@ -458,13 +478,35 @@ TEST_F(MainWindow, CodeExportNeedsAnOpenDataFile)
     EXPECT_EQ(shown(), QStringList{"Není otevřena žádná Kaveron !"});
 }
 
-TEST_F(MainWindow, HelpWithoutAHelpFileSaysSo)
+// Records the pages given to the browser.
+class HelpPages : public QObject {
+    Q_OBJECT
+public:
+    HelpPages() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~HelpPages() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+TEST_F(MainWindow, HelpWithoutAHelpFileOpensTheShippedCzechPages)
 {
     ASSERT_TRUE(window->Load());
-    window->RunMenuCommand("mnuHelpHelp");
-    ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
-    EXPECT_EQ(kvrtest::prompt().shown()[0].title, "Kaveron");
-    EXPECT_EQ(shown(), QStringList{"Unable to display Help Contents. There is no Help associated with this project."});
+    HelpPages pages;
+    for (const char* command : {"mnuHelpHelp", "mnuHelpContent"})
+        window->RunMenuCommand(command);
+    EXPECT_TRUE(shown().isEmpty());
+    ASSERT_EQ(pages.opened.size(), 2);
+    const QString contents = pages.opened[0].toLocalFile();
+    EXPECT_TRUE(contents.endsWith(QStringLiteral("Napoveda/obsah.html")));
+    QFile page(contents);
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(page.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("Obsah a rejstřík")));
+    // Every page it links to lies beside it.
+    static const QRegularExpression link(QStringLiteral("href=\"([^\"]+)\""));
+    for (const auto& match : link.globalMatch(text))
+        EXPECT_TRUE(QFileInfo::exists(QFileInfo(contents).dir().filePath(match.captured(1)))) << match.captured(1).toStdString();
 }
 
 TEST_F(MainWindow, InspectionCheckNeedsAnAgendaAndIsQuietAtStartup)

@@ -32,6 +32,7 @@ struct FakeMaintenanceHost : IMaintenanceHost {
     FakeTools tools{log};
     bool agenda = true;
     bool windowsClose = true;
+    bool windowsOpen = false;
     int user = 2;
     QMap<QString, QVariant> rights;
     QVariant splatnost;
@@ -46,6 +47,7 @@ struct FakeMaintenanceHost : IMaintenanceHost {
         log << "unload";
         return windowsClose;
     }
+    bool HasOpenWindows() const override { return windowsOpen; }
     void ClearCodeBooks() override { log << "clear"; }
     void CloseDataFile() override { log << "close"; }
     IAgendaMaintenance* Tools() override { return agenda ? &tools : nullptr; }
@@ -73,6 +75,19 @@ TEST_F(MaintenanceFixture, BackupAndRepairCloseEverythingThenCallTheTool)
     commands.Run("mnuToolsDataRepair");
     EXPECT_EQ(host.log, (QStringList{"unload", "clear", "close", "backup /data/KVR.MDB", "unload", "clear", "close",
                                      "repair /data/KVR.MDB 0"}));
+}
+
+TEST_F(MaintenanceFixture, OpenWindowsCloseForABackupOnlyWhenTheClerkAgrees)
+{
+    host.rights = {{"Backup", 1}};
+    host.windowsOpen = true;
+    kvrtest::prompt().answer(prompt::Answer::No);
+    commands.Run("mnuToolsDataBackup");
+    EXPECT_TRUE(host.log.isEmpty());
+    ASSERT_EQ(kvrtest::prompt().texts(), QStringList{"Všechna otevřená okna budou zavřena. Pokračovat ?"});
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    commands.Run("mnuToolsDataBackup");
+    EXPECT_EQ(host.log, (QStringList{"unload", "clear", "close", "backup /data/KVR.MDB"}));
 }
 
 TEST_F(MaintenanceFixture, RightsOrUserOne)

@@ -137,13 +137,14 @@ TEST_F(PaymentsListWindow, OpensFromTheMenuTheToolbarAndTheQuickAction)
 {
     kvrtest::prompt().clear();
     QAction* novy = window->MenuItem(QStringLiteral("mnuTableNew"));
-    const bool novyPred = novy && novy->isEnabled();
+    ASSERT_TRUE(novy);
+    novy->setEnabled(false);
     frmPrijatePlatby* list = openList();
     ASSERT_TRUE(list);
     EXPECT_EQ(window->ActiveChild(), list);
-    // The list shows the table menu but leaves its "Nový záznam" as it was.
+    // The list shows the table menu with "Nový záznam", as its toolbar offers "Nový doklad".
     EXPECT_TRUE(window->MenuItem(QStringLiteral("mnuTable"))->isVisible());
-    EXPECT_EQ(novy && novy->isEnabled(), novyPred);
+    EXPECT_TRUE(novy->isEnabled());
     EXPECT_EQ(list->windowTitle(), QString::fromUtf8("Přijaté platby"));
     EXPECT_EQ(list->lblStatus()->text(), QStringLiteral("Záznam: 1 / %1").arg(payments()));
     EXPECT_EQ(list->FindColumnCaption(2), QString::fromUtf8("Nájemce (uživatel)"));
@@ -199,10 +200,11 @@ TEST_F(PaymentsListWindow, CardCommandsAskForTheCardAndAnOpenCardBlocksTheDelete
     cCommandRegistry::instance().Unregister(QStringLiteral("frmPrijatePlatbyDlg"));
     kvrtest::prompt().clear();
     list->HotKeyF5();
+    window->MenuItem(QStringLiteral("mnuTableNew"))->trigger();
     list->HotKeyF3();
     list->ToolButton(QStringLiteral("EDIT"))->trigger();
     emit list->Grid()->doubleClicked(list->Grid()->model()->index(0, 0));
-    EXPECT_EQ(shown(), QStringList(4, kvrtest::kNotAvailable));
+    EXPECT_EQ(shown(), QStringList(5, kvrtest::kNotAvailable));
     EXPECT_EQ(window->MultiForms().Count(), 0);
 
     fakeCards();

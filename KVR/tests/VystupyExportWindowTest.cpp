@@ -68,7 +68,9 @@ TEST_F(VystupyExportWindowTest, ThePersonsExportRunsFromTheMenuIntoTheProgramFol
     const QByteArray text = kvrtest::readFile(file);
     EXPECT_TRUE(text.startsWith("ID\tTypPoplatnika\tJmeno\tPrijmeni\t")) << text.constData();
     EXPECT_EQ(text.count("\r\n"), 3);
-    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << kvrtest::prompt().texts().join(u'|').toStdString();
+    // The export ends with a word on what was written and where.
+    EXPECT_EQ(kvrtest::prompt().texts(),
+              QStringList{QStringLiteral("Export „Nájemníci“ je hotov.\nData jsou zapsána v souboru:\n") + file});
 }
 
 TEST_F(VystupyExportWindowTest, AnExistingFileIsReplacedOnlyWhenTheUserAgrees)
@@ -92,7 +94,9 @@ TEST_F(VystupyExportWindowTest, AnExistingFileIsReplacedOnlyWhenTheUserAgrees)
         Click(w, "cmdExport");
     });
     EXPECT_EQ(kvrtest::prompt().texts(), (QStringList{QStringLiteral("Výstupní soubor"), QStringLiteral("Soubor existuje! Přepsat ?"),
-                                                      QStringLiteral("Soubor existuje! Přepsat ?")}));
+                                                      QStringLiteral("Soubor existuje! Přepsat ?"),
+                                                      QStringLiteral("Export „Druhy služeb“ je hotov.\nData jsou zapsána v souboru:\n")
+                                                          + file}));
     EXPECT_TRUE(kvrtest::readFile(file).startsWith("ID\tIDKey\tUse\tKod\tNazev\tPouziti\tVyuctovani\tPoznamka\r\n"));
 }
 

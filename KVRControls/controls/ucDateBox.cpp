@@ -12,6 +12,9 @@
 #include "platform/widgets/color/OleColor.h"
 #include "platform/widgets/keys/KeyCodes.h"
 
+#include <QEvent>
+#include <QStyle>
+
 namespace {
 
 using Kind = StoredProperty::Kind;
@@ -36,6 +39,21 @@ ucDateBox::ucDateBox(QWidget* parent) : ucEditControl(new MaskEdBox, parent)
     setObjectName(QStringLiteral("ucDateBox"));
     m_Box->setObjectName(QStringLiteral("txtDate"));
     setMinimumHeightTwips(MinimumHeightTwips());
+    FitDateWidth();
+}
+
+void ucDateBox::FitDateWidth()
+{
+    // The text, the box's frame and inner margins, and the cursor.
+    const int frame = m_Box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, m_Box);
+    setMinimumWidth(m_Box->fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000")) + 2 * frame + 6);
+}
+
+void ucDateBox::changeEvent(QEvent* event)
+{
+    ucEditControl::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        FitDateWidth();
 }
 
 const QList<StoredProperty>& ucDateBox::Stored()

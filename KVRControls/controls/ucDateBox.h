@@ -72,8 +72,11 @@ protected:
     void OnKeyDown(qint16& keyCode, qint16 shift) override;
     void OnKeyPress(qint16& keyAscii) override;
     void OnKeyUp(qint16& keyCode, qint16 shift) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Wide enough for a whole date (dd.mm.yyyy) in the box's font, whatever the twips said.
+    void FitDateWidth();
     // Writes the date in the short date form and selects it.
     void PutDate(const QDate& date);
     static const QList<StoredProperty>& Stored();

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -92,6 +94,18 @@ QString QtPrompt::qtFilter(const QString& filter)
     return entries.join(QStringLiteral(";;"));
 }
 
+void QtPrompt::KeepTitleRoom(QMessageBox& box)
+{
+    // A short message makes a narrow box whose title bar cuts the title: the bar's icon and
+    // buttons take about as much again as a bold title.
+    QFont bold = box.font();
+    bold.setBold(true);
+    const int title = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + 140;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(title, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+}
+
 Answer QtPrompt::msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title,
                         int defaultButton)
 {
@@ -109,6 +123,7 @@ Answer QtPrompt::msgBox(const QString& text, Buttons buttons, Icon icon, const Q
     // Help shows the topic and leaves the question open.
     const int topic = prompt::helpTopic();
     QAbstractButton* help = topic > 0 ? box.addButton(QStringLiteral("Nápověda"), QMessageBox::HelpRole) : nullptr;
+    KeepTitleRoom(box);
     box.exec();
     while (help && box.clickedButton() == help) {
         prompt::showHelpTopic(topic);

@@ -3,6 +3,8 @@
 // Czech button texts, over the window that is active at the moment.
 #include "platform/core/prompt/Prompt.h"
 
+class QMessageBox;
+
 namespace prompt {
 
 class QtPrompt : public IPrompt {
@@ -19,6 +21,8 @@ public:
                                     const QString& defaultValue) override;
     QString openFileName(const FileDialog& dialog) override;
     QString saveFileName(const FileDialog& dialog) override;
+    // Widens the box so that its title bar shows the whole title.
+    static void KeepTitleRoom(QMessageBox& box);
 
 private:
     QString fileName(const FileDialog& dialog, bool save);

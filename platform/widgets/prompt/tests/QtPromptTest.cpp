@@ -228,3 +228,24 @@ TEST(QtPrompt, CommonDialogFiltersBecomeQtFilters)
     for (const auto& c : cases)
         EXPECT_EQ(QtPrompt::qtFilter(c.given), c.expected) << c.given.toStdString();
 }
+
+namespace {
+
+TEST(QtPrompt, AShortMessageLeavesRoomForTheWholeTitle)
+{
+    QtPrompt prompt;
+    int width = 0;
+    int title = 0;
+    whenShown<QMessageBox>([&](QMessageBox* box) {
+        QFont bold = box->font();
+        bold.setBold(true);
+        title = QFontMetrics(bold).horizontalAdvance(box->windowTitle());
+        width = box->width();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    prompt.msgBox(QStringLiteral("OK"), Buttons::Ok, Icon::None, QStringLiteral("Kaveron – zálohování dat"));
+    // The title bar's icon and buttons beside the title.
+    EXPECT_GE(width, title + 100);
+}
+
+} // namespace

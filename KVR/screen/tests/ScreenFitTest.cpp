@@ -1,0 +1,117 @@
+// The program's main windows on the sample agenda, on a screen of 1024×768 (the test program runs
+// on such a screen): no text cut, no window outside the screen or the main window's work area.
+#include "KVR/app/AllWindows.h"
+#include "KVR/shell/AppSetup.h"
+#include "KVR/shell/MainMenuTable.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVR/shell/frmMain.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/jet/recordset/Recordset.h"
+#include "platform/core/prompt/Prompt.h"
+#include "platform/core/registry/Keys.h"
+#include "platform/core/registry/Store.h"
+#include "platform/testsupport/TestHome.h"
+#include "platform/widgets/fit/CutTextCheck.h"
+#include "tools/samplegen/lib/SampleAgenda.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ScreenFit : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qputenv("KVR_SHARE", QFileInfo(QStringLiteral(KVR_TEMPLATE_FILE)).absolutePath().toUtf8());
+        AppSetup::SetUp();
+        prompt::setService(nullptr);
+        AllWindows::Register();
+        const QString path = kvrtest::path(QStringLiteral("Ukazka.mdb"));
+        QString error;
+        ASSERT_TRUE(samplegen::VytvorUkazku(path, samplegen::SampleSize::Small(), &error)) << error.toStdString();
+        registry::Store::instance().setString(registry::configKey(), QStringLiteral("LastKVRData"), path);
+        main = std::make_unique<frmMain>();
+        ASSERT_TRUE(main->Load());
+        ASSERT_NE(main->Agenda(), nullptr);
+        main->Show();
+        QTest::qWait(50);
+    }
+
+    void TearDown() override
+    {
+        main.reset();
+        prompt::setService(nullptr);
+    }
+
+    // What a clerk could not read on the window, one line each.
+    static QStringList faults(const QWidget& window, const QString& name)
+    {
+        QStringList found;
+        for (const fit::CutText& cut : fit::CutTextCheck::Texts(window))
+            found << QStringLiteral("%1: %2 %3 \"%4\" needs %5 px, has %6")
+                         .arg(name, cut.Kind, cut.Widget, cut.Text).arg(cut.Need).arg(cut.Have);
+        if (fit::CutTextCheck::Outside(window))
+            found << name + QStringLiteral(": outside the screen or the work area");
+        return found;
+    }
+
+    // Runs the command, looks at the child windows it opened and closes them.
+    QStringList open(const QString& what, const std::function<void()>& command)
+    {
+        const auto before = main->MdiArea()->subWindowList();
+        command();
+        QTest::qWait(30);
+        QStringList found;
+        for (QMdiSubWindow* sub : main->MdiArea()->subWindowList()) {
+            if (before.contains(sub))
+                continue;
+            found += faults(*sub, what);
+            sub->close();
+            QTest::qWait(10);
+        }
+        return found;
+    }
+
+    std::unique_ptr<frmMain> main;
+};
+
+TEST_F(ScreenFit, TheScreenIsTheSmallOneTheProgramMustFit)
+{
+    EXPECT_EQ(QGuiApplication::primaryScreen()->geometry().size(), QSize(1024, 768));
+}
+
+TEST_F(ScreenFit, TheMainWindowAndItsListsShowEverything)
+{
+    QStringList found = faults(*main, QStringLiteral("frmMain"));
+    for (const MenuItemDef& item : MainMenuItems())
+        if ((item.Open == enmMenuOpen::Single || item.Open == enmMenuOpen::Child) && !item.Window.isEmpty())
+            found += open(item.Name, [&] { main->RunMenuCommand(item.Name); });
+    EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+}
+
+TEST_F(ScreenFit, TheCardsOfABuildingAFlatAndASpaceShowEverything)
+{
+    const auto db = main->Agenda()->DAODataDB();
+    QStringList found;
+    for (int type : {1, 2, 3}) {
+        const auto rs = db->OpenRecordset(
+            QStringLiteral("SELECT ID, Caption FROM Pasporty WHERE PasportType = %1 ORDER BY ID").arg(type), 4);
+        ASSERT_TRUE(rs && !rs->isEOF());
+        const qint32 id = rs->value(0).toInt();
+        const QString caption = rs->value(1).toString();
+        found += open(caption, [&] {
+            type == 1   ? main->OtevriPasportDomu(id, caption)
+            : type == 2 ? main->OtevriPasportBytu(id, caption, 0)
+                        : main->OtevriPasportProstoru(id, caption, 0);
+        });
+    }
+    EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+}
+
+} // namespace

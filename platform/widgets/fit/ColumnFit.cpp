@@ -1,0 +1,99 @@
+#include "platform/widgets/fit/ColumnFit.h"
+
+#include "platform/widgets/fit/TextRoom.h"
+
+#include <QHeaderView>
+#include <QTableView>
+#include <QTreeView>
+
+namespace fit {
+
+namespace {
+
+// A tree's rows as shown (unfolded branches included), at most `limit` of them.
+int treeNeed(const QTreeView& tree, int column, int limit)
+{
+    const bool first = tree.header()->visualIndex(column) == 0;
+    int need = 0;
+    QModelIndex row = tree.model()->index(0, 0);
+    for (int n = 0; row.isValid() && n < limit; ++n, row = tree.indexBelow(row)) {
+        int width = TextRoom::CellNeed(tree, row.siblingAtColumn(column));
+        if (first) {
+            int depth = 0;
+            for (QModelIndex up = row.parent(); up.isValid(); up = up.parent())
+                ++depth;
+            width += tree.indentation() * (depth + (tree.rootIsDecorated() ? 1 : 0));
+        }
+        need = std::max(need, width);
+    }
+    return need;
+}
+
+// A flat list's first and last rows and the shown ones.
+int listNeed(const QAbstractItemView& view, int column)
+{
+    const QAbstractItemModel& model = *view.model();
+    const int rows = model.rowCount();
+    const int shown = std::max(0, view.indexAt(QPoint(1, 1)).row());
+    int need = 0;
+    const auto measure = [&](int from, int to) {
+        for (int row = std::max(0, from); row < std::min(rows, to); ++row)
+            need = std::max(need, TextRoom::CellNeed(view, model.index(row, column)));
+    };
+    measure(0, ColumnFit::EdgeRows);
+    if (rows > ColumnFit::EdgeRows) {
+        measure(std::max(ColumnFit::EdgeRows, rows - ColumnFit::EdgeRows), rows);
+        measure(shown, shown + 100);
+    }
+    return need;
+}
+
+} // namespace
+
+int ColumnFit::Need(const QAbstractItemView& view, int column)
+{
+    if (!view.model())
+        return 0;
+    const QHeaderView* header = TextRoom::Columns(view);
+    int need = header ? TextRoom::HeaderNeed(*header, column) : 0;
+    const auto* tree = qobject_cast<const QTreeView*>(&view);
+    if (tree && tree->model()->hasChildren(tree->model()->index(0, 0)))
+        return std::max(need, treeNeed(*tree, column, 2 * EdgeRows));
+    int cells = listNeed(view, column);
+    if (tree && tree->rootIsDecorated() && header->visualIndex(column) == 0)
+        cells += tree->indentation();
+    return std::max(need, cells);
+}
+
+void ColumnFit::Fit(QAbstractItemView& view)
+{
+    // A table's row numbers: a long list outgrows the record selector's designed width.
+    if (auto* table = qobject_cast<QTableView*>(&view); table && table->verticalHeader()->isVisible()) {
+        QHeaderView* rows = table->verticalHeader();
+        if (const int need = TextRoom::RowNumbersNeed(*rows); need > rows->width()) {
+            const bool fixed = rows->minimumWidth() == rows->maximumWidth();
+            fixed ? rows->setFixedWidth(need) : rows->setMinimumWidth(need);
+        }
+    }
+    QHeaderView* header = TextRoom::Columns(view);
+    if (!header || !view.model())
+        return;
+    int last = -1;
+    for (int visual = header->count() - 1; visual >= 0 && last < 0; --visual)
+        if (!header->isSectionHidden(header->logicalIndex(visual)))
+            last = header->logicalIndex(visual);
+    for (int column = 0; column < header->count(); ++column) {
+        // A hidden or zero-width column is a key the grid keeps out of sight.
+        if (header->isSectionHidden(column) || header->sectionSize(column) == 0
+            || header->sectionResizeMode(column) != QHeaderView::Interactive)
+            continue;
+        const int need = Need(view, column);
+        if (need <= header->sectionSize(column))
+            continue;
+        if (column == last && header->stretchLastSection())
+            header->setStretchLastSection(false);
+        header->resizeSection(column, need);
+    }
+}
+
+} // namespace fit

@@ -1,0 +1,20 @@
+#pragma once
+// Widens the shown columns of a grid to their caption and the widest value of the loaded rows.
+// Stored column widths come from twips made for narrower fonts; a column is never narrowed, so
+// a width the clerk set wider stays.
+class QAbstractItemView;
+
+namespace fit {
+
+class ColumnFit {
+public:
+    // Rows measured of a long list: this many at its start, at its end and the shown ones.
+    static constexpr int EdgeRows = 1000;
+
+    // Widens the view's interactive columns that need it.
+    static void Fit(QAbstractItemView& view);
+    // The width the column needs for its caption and the measured rows' values.
+    static int Need(const QAbstractItemView& view, int column);
+};
+
+} // namespace fit

@@ -1,0 +1,244 @@
+#include "platform/widgets/fit/CutTextCheck.h"
+
+#include "platform/widgets/fit/TextRoom.h"
+#include "platform/widgets/fit/WindowFit.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTableView>
+#include <QTextDocument>
+#include <QTreeView>
+
+namespace fit {
+
+namespace {
+
+QString widgetName(const QWidget& widget)
+{
+    if (!widget.objectName().isEmpty())
+        return widget.objectName();
+    const QWidget* up = widget.parentWidget();
+    while (up && up->objectName().isEmpty())
+        up = up->parentWidget();
+    const QString kind = QString::fromLatin1(widget.metaObject()->className());
+    return up ? up->objectName() + u'/' + kind : kind;
+}
+
+void add(QList<CutText>& cuts, const QWidget& widget, const char* kind, const QString& text, int need, int have)
+{
+    if (need > have)
+        cuts.append({widgetName(widget), QString::fromLatin1(kind), text, need, have});
+}
+
+int pixelMetric(const QWidget& widget, QStyle::PixelMetric metric)
+{
+    return widget.style()->pixelMetric(metric, nullptr, &widget);
+}
+
+void checkLabel(QList<CutText>& cuts, const QLabel& label)
+{
+    const QString text = label.text();
+    if (text.isEmpty() || label.wordWrap() || label.textFormat() == Qt::RichText
+        || (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
+        return;
+    const QFontMetrics metrics = label.fontMetrics();
+    int indent = label.indent();
+    if (indent < 0)
+        indent = label.frameWidth() > 0 ? metrics.horizontalAdvance(u'x') / 2 : 0;
+    add(cuts, label, "label", text, TextRoom::TextWidth(metrics, text),
+        label.contentsRect().width() - 2 * label.margin() - indent);
+}
+
+void checkButton(QList<CutText>& cuts, const QAbstractButton& button)
+{
+    const QString text = button.text();
+    if (text.isEmpty())
+        return;
+    const int iconWidth = button.icon().isNull() ? 0 : button.iconSize().width() + 4;
+    int need = TextRoom::TextWidth(button.fontMetrics(), text) + iconWidth;
+    int have = button.width();
+    if (qobject_cast<const QCheckBox*>(&button) || qobject_cast<const QRadioButton*>(&button)) {
+        need += pixelMetric(button, QStyle::PM_IndicatorWidth) + pixelMetric(button, QStyle::PM_CheckBoxLabelSpacing);
+    } else if (qobject_cast<const QPushButton*>(&button)) {
+        QStyleOptionButton option;
+        option.initFrom(&button);
+        option.text = text;
+        have = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width();
+    } else {
+        return;
+    }
+    add(cuts, button, "button", text, need, have);
+}
+
+void checkLineEdit(QList<CutText>& cuts, const QLineEdit& box)
+{
+    const QString text = box.displayText();
+    if (text.isEmpty() || box.echoMode() != QLineEdit::Normal)
+        return;
+    const int frame = box.hasFrame() ? pixelMetric(box, QStyle::PM_DefaultFrameWidth) : 0;
+    const QMargins margins = box.textMargins();
+    // The box keeps two pixels of its own on either side and one for the cursor.
+    const int have = box.width() - 2 * frame - margins.left() - margins.right() - 4;
+    add(cuts, box, "box", text, box.fontMetrics().horizontalAdvance(text) + 1, have);
+}
+
+void checkCombo(QList<CutText>& cuts, const QComboBox& combo)
+{
+    const QString text = combo.currentText();
+    if (combo.isEditable() || text.isEmpty())
+        return;
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.editable = false;
+    option.frame = combo.hasFrame();
+    option.currentText = text;
+    option.subControls = QStyle::SC_All;
+    const QRect field = combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
+    const int iconWidth = combo.itemIcon(combo.currentIndex()).isNull() ? 0 : combo.iconSize().width() + 4;
+    add(cuts, combo, "box", text, combo.fontMetrics().horizontalAdvance(text) + iconWidth, field.width());
+}
+
+void checkGroup(QList<CutText>& cuts, const QGroupBox& group)
+{
+    if (group.title().isEmpty() || group.isFlat())
+        return;
+    const int indicator = group.isCheckable() ? pixelMetric(group, QStyle::PM_IndicatorWidth) + 4 : 0;
+    add(cuts, group, "label", group.title(), TextRoom::TextWidth(group.fontMetrics(), group.title()) + indicator + 12,
+        group.width());
+}
+
+void checkTabs(QList<CutText>& cuts, const QTabBar& tabs)
+{
+    const int space = pixelMetric(tabs, QStyle::PM_TabBarTabHSpace);
+    for (int i = 0; i < tabs.count(); ++i) {
+        if (!tabs.isTabVisible(i))
+            continue;
+        const int iconWidth = tabs.tabIcon(i).isNull() ? 0 : tabs.iconSize().width() + 4;
+        add(cuts, tabs, "tab", tabs.tabText(i), TextRoom::TextWidth(tabs.fontMetrics(), tabs.tabText(i)) + iconWidth + space,
+            tabs.tabRect(i).width());
+    }
+}
+
+void checkHeader(QList<CutText>& cuts, const QHeaderView& header)
+{
+    if (!header.isVisible() || header.orientation() != Qt::Horizontal || !header.model())
+        return;
+    for (int section = 0; section < header.count(); ++section) {
+        if (header.isSectionHidden(section) || header.sectionSize(section) == 0)
+            continue;
+        add(cuts, header, "header", header.model()->headerData(section, Qt::Horizontal).toString(),
+            TextRoom::HeaderNeed(header, section), header.sectionSize(section));
+    }
+}
+
+void checkCell(QList<CutText>& cuts, const QAbstractItemView& view, const QModelIndex& index)
+{
+    const QRect rect = view.visualRect(index);
+    if (rect.width() <= 0 || rect.right() < 0 || rect.left() >= view.viewport()->width())
+        return;
+    add(cuts, view, "cell", TextRoom::CellText(view, index), TextRoom::CellNeed(view, index), rect.width());
+}
+
+QModelIndex nextRow(const QAbstractItemView& view, const QModelIndex& row)
+{
+    if (const auto* tree = qobject_cast<const QTreeView*>(&view))
+        return tree->indexBelow(row);
+    return row.sibling(row.row() + 1, 0);
+}
+
+// A widget of a child window inside the window's document area belongs to that child window.
+bool inChildWindow(const QWidget& widget, const QWidget& window)
+{
+    for (const QWidget* up = widget.parentWidget(); up && up != &window; up = up->parentWidget())
+        if (qobject_cast<const QMdiSubWindow*>(up))
+            return true;
+    return false;
+}
+
+} // namespace
+
+QList<CutText> CutTextCheck::ViewTexts(const QAbstractItemView& view)
+{
+    QList<CutText> cuts;
+    if (!view.model())
+        return cuts;
+    const QHeaderView* header = TextRoom::Columns(view);
+    if (header)
+        checkHeader(cuts, *header);
+    if (const auto* table = qobject_cast<const QTableView*>(&view); table && table->verticalHeader()->isVisible()) {
+        const QHeaderView& rows = *table->verticalHeader();
+        add(cuts, rows, "header", rows.model()->headerData(rows.model()->rowCount() - 1, Qt::Vertical).toString(),
+            TextRoom::RowNumbersNeed(rows), rows.width());
+    }
+    if (const auto* list = qobject_cast<const QListView*>(&view); list && list->viewMode() != QListView::ListMode)
+        return cuts;
+    const int bottom = view.viewport()->height();
+    QModelIndex row = view.indexAt(QPoint(1, 1)).siblingAtColumn(0);
+    for (int shown = 0; row.isValid() && shown < 500; ++shown, row = nextRow(view, row)) {
+        if (view.visualRect(row.siblingAtColumn(0)).top() >= bottom)
+            break;
+        const int columns = view.model()->columnCount(row.parent());
+        for (int column = 0; column < columns; ++column) {
+            if (header && (header->isSectionHidden(column) || header->sectionSize(column) == 0))
+                continue;
+            if (const auto* list = qobject_cast<const QListView*>(&view); list && column != list->modelColumn())
+                continue;
+            checkCell(cuts, view, row.siblingAtColumn(column));
+        }
+    }
+    return cuts;
+}
+
+QList<CutText> CutTextCheck::Texts(const QWidget& window)
+{
+    QList<CutText> cuts;
+    QList<const QWidget*> widgets{&window};
+    for (const QWidget* child : window.findChildren<QWidget*>())
+        widgets.append(child);
+    for (const QWidget* widget : widgets) {
+        if (!widget->isVisible() || widget->width() <= 0 || inChildWindow(*widget, window))
+            continue;
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            checkLabel(cuts, *label);
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            checkButton(cuts, *button);
+        else if (const auto* box = qobject_cast<const QLineEdit*>(widget))
+            checkLineEdit(cuts, *box);
+        else if (const auto* combo = qobject_cast<const QComboBox*>(widget))
+            checkCombo(cuts, *combo);
+        else if (const auto* group = qobject_cast<const QGroupBox*>(widget))
+            checkGroup(cuts, *group);
+        else if (const auto* tabs = qobject_cast<const QTabBar*>(widget))
+            checkTabs(cuts, *tabs);
+        else if (const auto* view = qobject_cast<const QAbstractItemView*>(widget); view && !qobject_cast<const QHeaderView*>(widget))
+            cuts += ViewTexts(*view);
+    }
+    return cuts;
+}
+
+bool CutTextCheck::Outside(const QWidget& window)
+{
+    const QRect room = WindowFit::Room(window);
+    if (room.isEmpty())
+        return false;
+    const QRect frame = qobject_cast<const QMdiSubWindow*>(&window) ? window.geometry() : window.frameGeometry();
+    return !room.contains(frame);
+}
+
+} // namespace fit

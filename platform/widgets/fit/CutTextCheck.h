@@ -1,0 +1,32 @@
+#pragma once
+// Finds what a clerk cannot read on a window: a text that needs more room than its box, label,
+// button or header has, a grid cell shown elided, and a window lying outside the screen or the
+// main window's work area. Used by the developer tool that walks every window and by the tests.
+#include <QList>
+#include <QString>
+
+class QAbstractItemView;
+class QWidget;
+
+namespace fit {
+
+struct CutText {
+    QString Widget;   // the object name, or its class when unnamed
+    QString Kind;     // "label", "box", "button", "header", "cell", "tab", "window"
+    QString Text;
+    int Need = 0;     // pixels the text takes
+    int Have = 0;     // pixels it is given
+};
+
+class CutTextCheck {
+public:
+    // Every cut text among the visible widgets of `window` (its own frame included).
+    static QList<CutText> Texts(const QWidget& window);
+    // The cells of the view's visible rows shown elided, and its cut headers.
+    static QList<CutText> ViewTexts(const QAbstractItemView& view);
+    // True when the window's frame leaves the available screen, or a child window of a
+    // multiple-document area leaves the area.
+    static bool Outside(const QWidget& window);
+};
+
+} // namespace fit

@@ -1,0 +1,80 @@
+#include "platform/widgets/fit/TextRoom.h"
+
+#include <QAbstractItemView>
+#include <QHeaderView>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QTreeView>
+
+namespace fit {
+
+int TextRoom::TextWidth(const QFontMetrics& metrics, const QString& text)
+{
+    QString shown = text;
+    shown.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
+    int widest = 0;
+    for (const QString& line : shown.split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+QString TextRoom::CellText(const QAbstractItemView& view, const QModelIndex& index)
+{
+    const QVariant value = index.data(Qt::DisplayRole);
+    if (const auto* delegate = qobject_cast<const QStyledItemDelegate*>(view.itemDelegateForIndex(index)))
+        return delegate->displayText(value, view.locale());
+    return value.toString();
+}
+
+int TextRoom::CellNeed(const QAbstractItemView& view, const QModelIndex& index)
+{
+    const QString text = CellText(view, index);
+    const QVariant font = index.data(Qt::FontRole);
+    const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : view.font());
+    const QStyle* style = view.style();
+    int need = text.isEmpty() ? 0 : TextWidth(metrics, text) + 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1);
+    if (index.data(Qt::DecorationRole).isValid()) {
+        const QSize icon = view.iconSize().isValid() ? view.iconSize() : QSize(16, 16);
+        need += icon.width() + 4;
+    }
+    if (index.data(Qt::CheckStateRole).isValid())
+        need += style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &view) + 4;
+    return need;
+}
+
+QHeaderView* TextRoom::Columns(const QAbstractItemView& view)
+{
+    if (const auto* tree = qobject_cast<const QTreeView*>(&view))
+        return tree->header();
+    if (const auto* table = qobject_cast<const QTableView*>(&view))
+        return table->horizontalHeader();
+    return nullptr;
+}
+
+int TextRoom::RowNumbersNeed(const QHeaderView& header)
+{
+    const int rows = header.model() ? header.model()->rowCount() : 0;
+    if (rows == 0)
+        return 0;
+    const QString last = header.model()->headerData(rows - 1, Qt::Vertical).toString();
+    const int margin = header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    return last.isEmpty() ? 0 : TextWidth(header.fontMetrics(), last) + 2 * margin + 2;
+}
+
+int TextRoom::HeaderNeed(const QHeaderView& header, int section)
+{
+    if (!header.model())
+        return 0;
+    const QString text = header.model()->headerData(section, header.orientation()).toString();
+    if (text.isEmpty())
+        return 0;
+    const QStyle* style = header.style();
+    const int margin = style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    int need = TextWidth(header.fontMetrics(), text) + 2 * margin;
+    if (header.isSortIndicatorShown() && header.sortIndicatorSection() == section)
+        need += style->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, &header) + margin;
+    return need;
+}
+
+} // namespace fit

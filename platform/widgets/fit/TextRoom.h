@@ -1,0 +1,30 @@
+#pragma once
+// How many pixels a text takes where it is shown: a grid cell, a header section. Shared by the
+// check of cut texts and by the widening of grid columns, so both measure alike.
+#include <QFontMetrics>
+#include <QString>
+
+class QAbstractItemView;
+class QHeaderView;
+class QModelIndex;
+
+namespace fit {
+
+class TextRoom {
+public:
+    // The widest line of the text as drawn (mnemonic ampersands gone).
+    static int TextWidth(const QFontMetrics& metrics, const QString& text);
+    // The text a cell shows: its value as the view's delegate writes it.
+    static QString CellText(const QAbstractItemView& view, const QModelIndex& index);
+    // The width the cell's content takes: text, icon, check box and focus frame; indentation
+    // of a tree's nested rows not included.
+    static int CellNeed(const QAbstractItemView& view, const QModelIndex& index);
+    // The header over the view's columns; null for a view without one.
+    static QHeaderView* Columns(const QAbstractItemView& view);
+    // The width the vertical header needs for its widest caption: the last row's number.
+    static int RowNumbersNeed(const QHeaderView& header);
+    // The width the section's caption takes with its margins and, when shown, the sort mark.
+    static int HeaderNeed(const QHeaderView& header, int section);
+};
+
+} // namespace fit

@@ -1,0 +1,37 @@
+#pragma once
+// Keeps the program's windows readable wherever they come from: a grid's columns are fitted to
+// their captions and values as its rows come, and a window that is shown is placed inside the
+// available screen (a child window inside the main window's document area), made no larger than
+// that room and never smaller than a usable size. One filter watches the whole application.
+#include <QObject>
+#include <QRect>
+#include <QSize>
+
+class QAbstractItemView;
+class QWidget;
+
+namespace fit {
+
+class WindowFit : public QObject {
+    Q_OBJECT
+public:
+    // Below this a window shows little more than its title bar.
+    static constexpr QSize UsableMinimum{200, 150};
+
+    // Starts watching the application's windows; once is enough.
+    static void Install();
+    // The area the window must keep inside: the screen's available area or the document area.
+    static QRect Room(const QWidget& window);
+    // Moves the window inside its room; a window larger than the room is made as large as it.
+    static void Place(QWidget& window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit WindowFit(QObject* parent) : QObject(parent) { }
+    void watch(QAbstractItemView& view);
+    static void fitLater(QAbstractItemView& view);
+};
+
+} // namespace fit

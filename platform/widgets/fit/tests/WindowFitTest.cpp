@@ -1,0 +1,157 @@
+#include "platform/widgets/fit/ColumnFit.h"
+#include "platform/widgets/fit/CutTextCheck.h"
+#include "platform/widgets/fit/WindowFit.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A list as the windows make it: columns in twips for narrower fonts, a hidden key column.
+std::unique_ptr<QTreeWidget> narrowList()
+{
+    auto list = std::make_unique<QTreeWidget>();
+    list->setRootIsDecorated(false);
+    list->setHeaderLabels({QStringLiteral("Klíč"), QStringLiteral("Dodavatel"), QStringLiteral("K úhradě")});
+    list->hideColumn(0);
+    list->header()->setStretchLastSection(false);
+    list->header()->resizeSection(1, 40);
+    list->header()->resizeSection(2, 30);
+    for (int i = 0; i < 3; ++i)
+        new QTreeWidgetItem(list.get(), {QString::number(i), QStringLiteral("Teplárna Horní Lhota a.s."), QStringLiteral("1 234 567,89")});
+    list->resize(500, 200);
+    return list;
+}
+
+int cutsOfKind(const QList<fit::CutText>& cuts, const QString& kind)
+{
+    return static_cast<int>(std::count_if(cuts.begin(), cuts.end(), [&](const fit::CutText& cut) { return cut.Kind == kind; }));
+}
+
+TEST(WindowFitTest, CheckFindsCutCellsAndHeadersOfANarrowList)
+{
+    auto list = narrowList();
+    list->show();
+    QTest::qWait(10);
+    const auto cuts = fit::CutTextCheck::Texts(*list);
+    EXPECT_EQ(cutsOfKind(cuts, QStringLiteral("cell")), 6);
+    EXPECT_EQ(cutsOfKind(cuts, QStringLiteral("header")), 2);
+}
+
+TEST(WindowFitTest, ColumnsWidenToHeaderAndValuesButTheKeyStaysHidden)
+{
+    auto list = narrowList();
+    list->show();
+    fit::ColumnFit::Fit(*list);
+    QTest::qWait(10);
+    EXPECT_EQ(list->header()->sectionSize(0), 0);
+    EXPECT_GE(list->header()->sectionSize(1), list->fontMetrics().horizontalAdvance(QStringLiteral("Teplárna Horní Lhota a.s.")));
+    EXPECT_TRUE(fit::CutTextCheck::Texts(*list).isEmpty());
+}
+
+TEST(WindowFitTest, ColumnsAreNeverNarrowed)
+{
+    auto list = narrowList();
+    list->header()->resizeSection(1, 400);
+    fit::ColumnFit::Fit(*list);
+    EXPECT_EQ(list->header()->sectionSize(1), 400);
+}
+
+TEST(WindowFitTest, RowsThatComeLaterWidenTheColumnsOfAWatchedList)
+{
+    fit::WindowFit::Install();
+    QTreeWidget list;
+    list.setHeaderLabels({QStringLiteral("Částka")});
+    list.header()->resizeSection(0, 30);
+    list.header()->setStretchLastSection(false);
+    list.show();
+    QTest::qWait(10);
+    new QTreeWidgetItem(&list, {QStringLiteral("9 999 999,99")});
+    QTest::qWait(10);
+    EXPECT_TRUE(fit::CutTextCheck::Texts(list).isEmpty());
+}
+
+TEST(WindowFitTest, ChildWindowsArePlacedInsideTheDocumentAreaAndKeepAUsableSize)
+{
+    fit::WindowFit::Install();
+    QMdiArea area;
+    area.resize(600, 400);
+    area.show();
+    auto* inner = new QLabel(QStringLiteral("Spolubydlící"));
+    QMdiSubWindow* sub = area.addSubWindow(inner);
+    sub->setGeometry(450, 300, 300, 200);
+    sub->show();
+    QTest::qWait(20);
+    EXPECT_FALSE(fit::CutTextCheck::Outside(*sub));
+    EXPECT_TRUE(area.viewport()->rect().contains(sub->geometry()));
+    sub->resize(10, 10);
+    EXPECT_GE(sub->width(), fit::WindowFit::UsableMinimum.width());
+    EXPECT_GE(sub->height(), fit::WindowFit::UsableMinimum.height());
+}
+
+TEST(WindowFitTest, WindowsLargerThanTheScreenAreMadeToFitIt)
+{
+    fit::WindowFit::Install();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget window;
+    window.setGeometry(screen.right() - 50, screen.bottom() - 50, screen.width() + 200, 300);
+    window.show();
+    QTest::qWait(20);
+    EXPECT_FALSE(fit::CutTextCheck::Outside(window));
+}
+
+TEST(WindowFitTest, AReadOnlyBoxInALayoutWidensToTheValueItShows)
+{
+    fit::WindowFit::Install();
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* box = new QLineEdit(&window);
+    box->setReadOnly(true);
+    box->setMaximumWidth(QWIDGETSIZE_MAX);
+    layout->addWidget(box);
+    window.resize(120, 40);
+    window.show();
+    box->setText(QStringLiteral("Sídliště Na Výsluní / Květinová 1032/3, Horní Lhota"));
+    QTest::qWait(20);
+    EXPECT_TRUE(fit::CutTextCheck::Texts(window).isEmpty());
+}
+
+TEST(WindowFitTest, TheRowNumbersOfALongTableAreShownWhole)
+{
+    QStandardItemModel model(120005, 1);
+    QTableView table;
+    table.setModel(&model);
+    table.verticalHeader()->setFixedWidth(19);
+    table.resize(300, 200);
+    table.show();
+    fit::ColumnFit::Fit(table);
+    QTest::qWait(10);
+    EXPECT_TRUE(fit::CutTextCheck::Texts(table).isEmpty());
+}
+
+TEST(WindowFitTest, CheckFindsACutBoxAndLabel)
+{
+    QWidget window;
+    auto* box = new QLineEdit(QStringLiteral("1 234 567,89"), &window);
+    box->setGeometry(0, 0, 30, 20);
+    auto* label = new QLabel(QStringLiteral("Číslo nebytového prostoru:"), &window);
+    label->setGeometry(0, 30, 40, 20);
+    window.show();
+    QTest::qWait(10);
+    const auto cuts = fit::CutTextCheck::Texts(window);
+    EXPECT_EQ(cutsOfKind(cuts, QStringLiteral("box")), 1);
+    EXPECT_EQ(cutsOfKind(cuts, QStringLiteral("label")), 1);
+}
+
+} // namespace

@@ -1,0 +1,333 @@
+// cutcheck [--screen WxH] [--agenda FILE] [--list]: opens every window that the menus, the
+// toolbar, the cards and the lists reach on the sample agenda (or a copy of FILE, such as the
+// large agenda of samplegen --large) on an offscreen screen of the given size (1024x768 by
+// default), and lists for each window how many texts are cut and whether it lies outside the
+// screen or the work area; --list names every cut text, --all names the clean windows too,
+// --shots FOLDER saves a picture of each window there (run under Xvfb to see the desktop's frames). Exit 1 when anything is found.
+#include "KVR/app/AllWindows.h"
+#include "KVR/shell/AppSetup.h"
+#include "KVR/shell/MainMenuTable.h"
+#include "KVR/shell/MainToolbarTable.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVR/shell/frmMain.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/jet/recordset/Recordset.h"
+#include "platform/core/prompt/Prompt.h"
+#include "platform/core/registry/Keys.h"
+#include "platform/core/registry/Store.h"
+#include "platform/widgets/fit/CutTextCheck.h"
+#include "tools/samplegen/lib/SampleAgenda.h"
+#include "tools/shots/WidgetShot.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+struct Options {
+    QByteArray Screen = "1024x768";
+    QString Agenda;
+    bool List = false;
+    bool All = false;
+    QString Shots;
+};
+
+Options parse(int argc, char** argv)
+{
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--screen") && i + 1 < argc)
+            options.Screen = argv[++i];
+        else if (!std::strcmp(argv[i], "--agenda") && i + 1 < argc)
+            options.Agenda = QString::fromLocal8Bit(argv[++i]);
+        else if (!std::strcmp(argv[i], "--list"))
+            options.List = true;
+        else if (!std::strcmp(argv[i], "--all"))
+            options.All = true;
+        else if (!std::strcmp(argv[i], "--shots") && i + 1 < argc)
+            options.Shots = QString::fromLocal8Bit(argv[++i]);
+    }
+    return options;
+}
+
+// The offscreen platform with one screen of the asked size, unless another platform is set.
+void useScreen(const QTemporaryDir& dir, const QByteArray& size)
+{
+    const QList<QByteArray> parts = size.split('x');
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (parts.size() != 2 || (!platform.isEmpty() && platform != "offscreen"))
+        return;
+    QFile config(dir.filePath(QStringLiteral("screen.json")));
+    config.open(QIODevice::WriteOnly);
+    config.write("{ \"screens\": [ { \"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": " + parts[0]
+                 + ", \"height\": " + parts[1] + ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1 } ], "
+                 "\"windowFrameMargins\": true }");
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+}
+
+class Walk {
+public:
+    Walk(frmMain& main, const Options& options)
+        : m_Main(main), m_List(options.List), m_All(options.All), m_Shots(options.Shots)
+    {
+        // Modal windows run their own loop: they are looked at and closed from a timer.
+        m_Modal.setInterval(40);
+        QObject::connect(&m_Modal, &QTimer::timeout, [this] { modal(); });
+        m_Modal.start();
+    }
+
+    void Menus()
+    {
+        for (const MenuItemDef& item : MainMenuItems()) {
+            const bool window = item.Open == enmMenuOpen::Single || item.Open == enmMenuOpen::Child
+                || item.Open == enmMenuOpen::Dialog || (item.Open == enmMenuOpen::Own && !item.Window.isEmpty());
+            if (window && !item.Window.isEmpty())
+                run(item.Name, [&] { m_Main.RunMenuCommand(item.Name); });
+        }
+    }
+
+    void Toolbar()
+    {
+        for (const ToolButtonDef& button : MainToolButtons()) {
+            QAction* action = m_Main.ToolButton(button.Key);
+            if (action && action->isEnabled() && isWindowButton(button.Key))
+                run(QStringLiteral("toolbar ") + button.Key, [&] { m_Main.ToolbarClick(button.Key); });
+        }
+    }
+
+    // The first building's, flat's and space's cards.
+    void Cards()
+    {
+        const auto db = m_Main.Agenda() ? m_Main.Agenda()->DAODataDB() : nullptr;
+        if (!db)
+            return;
+        for (int type : {1, 2, 3}) {
+            const auto rs = db->OpenRecordset(
+                QStringLiteral("SELECT ID, Caption FROM Pasporty WHERE PasportType = %1 ORDER BY ID").arg(type), 4);
+            if (!rs || rs->isEOF())
+                continue;
+            const qint32 id = rs->value(0).toInt();
+            const QString caption = rs->value(1).toString();
+            run(QStringLiteral("card %1").arg(caption), [&] {
+                type == 1 ? m_Main.OtevriPasportDomu(id, caption)
+                          : type == 2 ? m_Main.OtevriPasportBytu(id, caption, 0) : m_Main.OtevriPasportProstoru(id, caption, 0);
+            });
+        }
+    }
+
+    // The main window and what its start showed.
+    void Start()
+    {
+        report(QStringLiteral("frmMain"), m_Main);
+        for (QMdiSubWindow* sub : m_Main.MdiArea()->subWindowList())
+            look(sub->widget() ? sub->widget()->objectName() : QStringLiteral("?"), *sub, 1);
+        closeNew({}, {});
+    }
+
+    int Views() const { return m_Views; }
+    int Faulty() const { return m_Faulty; }
+    int Cuts() const { return m_Cuts; }
+    int Outside() const { return m_Outside; }
+
+private:
+    static bool isWindowButton(const QString& key)
+    {
+        // The buttons that write, print or delete are left alone.
+        static const QSet<QString> skip{QStringLiteral("SAVE"), QStringLiteral("PRINT"), QStringLiteral("DELETE"),
+                                        QStringLiteral("EXIT"), QStringLiteral("PREVIEW")};
+        return !skip.contains(key);
+    }
+
+    void run(const QString& what, const std::function<void()>& command)
+    {
+        const auto subs = m_Main.MdiArea()->subWindowList();
+        const auto tops = QApplication::topLevelWidgets();
+        m_Origin = what;
+        command();
+        shots::settle();
+        closeNew(subs, tops, 1);
+    }
+
+    // Looks at the windows that came since the lists, then closes them.
+    void closeNew(const QList<QMdiSubWindow*>& subs, const QWidgetList& tops, int depth = 1)
+    {
+        for (QMdiSubWindow* sub : m_Main.MdiArea()->subWindowList()) {
+            if (subs.contains(sub))
+                continue;
+            QPointer<QMdiSubWindow> kept(sub);
+            if (!m_Seen.contains(sub))
+                look(sub->widget() ? sub->widget()->objectName() : QStringLiteral("?"), *sub, depth);
+            if (kept)
+                kept->close();
+            shots::settle();
+        }
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (tops.contains(top) || !top->isVisible() || top == &m_Main || top->isModal() || top->inherits("QMenu"))
+                continue;
+            QPointer<QWidget> kept(top);
+            if (!m_Seen.contains(top))
+                look(top->objectName(), *top, depth);
+            if (kept)
+                kept->close();
+            shots::settle();
+        }
+    }
+
+    void look(const QString& name, QWidget& window, int depth)
+    {
+        m_Seen.insert(&window);
+        shots::settle();
+        report(name, window);
+        if (depth < 2)
+            openFromLists(window, depth);
+    }
+
+    // Double-clicks the first row of every list of the window: the cards and dialogs it opens.
+    void openFromLists(QWidget& window, int depth)
+    {
+        for (QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
+            if (!view->isVisible() || !view->model() || view->model()->rowCount() == 0 || view->inherits("QHeaderView"))
+                continue;
+            const QModelIndex first = firstShown(*view);
+            const QRect rect = view->visualRect(first);
+            if (!first.isValid() || !rect.isValid())
+                continue;
+            const auto subs = m_Main.MdiArea()->subWindowList();
+            const auto tops = QApplication::topLevelWidgets();
+            QPointer<QAbstractItemView> kept(view);
+            view->setCurrentIndex(first);
+            // A clerk's double-click: the windows that want a click first get one.
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+            shots::settle();
+            closeNew(subs, tops, depth + 1);
+            if (!kept)
+                return;
+        }
+    }
+
+    // The first row's first cell with room on the screen (key columns are kept zero wide).
+    static QModelIndex firstShown(const QAbstractItemView& view)
+    {
+        for (int column = 0; column < view.model()->columnCount(); ++column) {
+            const QModelIndex index = view.model()->index(0, column);
+            if (view.visualRect(index).width() > 0)
+                return index;
+        }
+        return {};
+    }
+
+    void modal()
+    {
+        QWidget* window = QApplication::activeModalWidget();
+        if (!window || m_InModal)
+            return;
+        m_InModal = true;
+        if (!m_Seen.contains(window)) {
+            m_Seen.insert(window);
+            report(window->objectName(), *window);
+        }
+        if (auto* dialog = qobject_cast<QDialog*>(window))
+            dialog->QDialog::done(QDialog::Rejected);
+        else
+            window->close();
+        m_InModal = false;
+    }
+
+    // One line per window; with --list every cut text under it.
+    void report(const QString& name, const QWidget& window)
+    {
+        ++m_Views;
+        if (!m_Shots.isEmpty())
+            const_cast<QWidget&>(window).grab().save(QStringLiteral("%1/%2-%3.png").arg(m_Shots).arg(m_Views, 3, 10, QLatin1Char('0')).arg(name));
+        const QList<fit::CutText> cuts = fit::CutTextCheck::Texts(window);
+        const bool outside = fit::CutTextCheck::Outside(window);
+        if (cuts.isEmpty() && !outside) {
+            if (m_All)
+                std::printf("%-28s    -       (%s: %s)\n", qPrintable(name), qPrintable(m_Origin), qPrintable(window.windowTitle()));
+            return;
+        }
+        ++m_Faulty;
+        m_Cuts += static_cast<int>(cuts.size());
+        m_Outside += outside ? 1 : 0;
+        std::printf("%-28s %4lld cut%s  (%s: %s)\n", qPrintable(name), static_cast<long long>(cuts.size()),
+                    outside ? "  OUTSIDE" : "", qPrintable(m_Origin), qPrintable(window.windowTitle()));
+        if (!m_List)
+            return;
+        for (const fit::CutText& cut : cuts)
+            std::printf("    %-7s %-32s %4d > %4d  %s\n", qPrintable(cut.Kind), qPrintable(cut.Widget), cut.Need, cut.Have,
+                        qPrintable(cut.Text.left(60)));
+        if (outside) {
+            const QRect r = window.frameGeometry();
+            std::printf("    window at %d,%d %dx%d\n", r.x(), r.y(), r.width(), r.height());
+        }
+    }
+
+    frmMain& m_Main;
+    bool m_List;
+    bool m_All;
+    QString m_Shots;
+    QTimer m_Modal;
+    bool m_InModal = false;
+    QSet<const QWidget*> m_Seen;
+    QString m_Origin = QStringLiteral("start");
+    int m_Views = 0;
+    int m_Faulty = 0;
+    int m_Cuts = 0;
+    int m_Outside = 0;
+};
+
+bool openAgenda(const QTemporaryDir& home, const QString& source)
+{
+    const QString path = home.filePath(QStringLiteral("Ukazka.mdb"));
+    QString error;
+    if (source.isEmpty() ? !samplegen::VytvorUkazku(path, samplegen::SampleSize::Small(), &error)
+                         : !QFile::copy(source, path)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error.isEmpty() ? QStringLiteral("cannot copy ") + source : error));
+        return false;
+    }
+    registry::Store::instance().setString(registry::configKey(), QStringLiteral("LastKVRData"), path);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const Options options = parse(argc, argv);
+    QTemporaryDir home;
+    useScreen(home, options.Screen);
+    shots::SampleHome(home);
+    QApplication app(argc, argv);
+    AppSetup::SetUp();
+    prompt::setService(nullptr);
+    AllWindows::Register();
+    if (!openAgenda(home, options.Agenda))
+        return 2;
+    frmMain main;
+    if (!main.Load() || !main.Agenda())
+        return 2;
+    main.Show();
+    shots::settle();
+    Walk walk(main, options);
+    walk.Start();
+    walk.Menus();
+    walk.Toolbar();
+    walk.Cards();
+    std::printf("%d windows looked at on a %s screen, %d with a cut text or outside: %d cut texts, %d windows outside\n",
+                walk.Views(), options.Screen.constData(), walk.Faulty(), walk.Cuts(), walk.Outside());
+    return walk.Faulty() ? 1 : 0;
+}
