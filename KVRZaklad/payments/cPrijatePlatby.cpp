@@ -363,7 +363,7 @@ bool cPrijatePlatby::NactiNeprirazenePlatby()
 
 void cPrijatePlatby::ReadDue(Run& run) const
 {
-    jet::Database& database = PaymentsDatabase::Of(Connection());
+    jet::Database& database = BulkDatabase::Of(Connection());
     auto due = database.query(QStringLiteral("SELECT ID, Najemnik, Obdobi, Pasport, VS, KUhrade FROM Predpisy "
                                              "WHERE (Predpisy.KUhrade <> 0) ORDER BY Predpisy.Obdobi, Predpisy.ID;"),
                               jet::Dialect::Ado);
