@@ -104,8 +104,12 @@ void frmRevizeTypy::Connect()
     m_Typy->DataLoad.Connect([this, live] {
         if (!live() || m_List->topLevelItemCount() > 0)
             return;
+        // All rows in one insertion: the tree lays itself out again at every row it is given.
+        QList<QTreeWidgetItem*> rows;
+        rows.reserve(m_Typy->Count());
         for (const auto& item : *m_Typy)
-            AddRow(*cRevizeTypy::Typed(item), -1);
+            rows << NewRow(*cRevizeTypy::Typed(item));
+        m_List->addTopLevelItems(rows);
         if (m_List->topLevelItemCount() > 0) {
             m_List->setCurrentItem(m_List->topLevelItem(0));
             m_Edit->setEnabled(true);
@@ -116,6 +120,12 @@ void frmRevizeTypy::Connect()
                                                   const cEntityCollectionBase::ItemPtr& before) {
         if (!live())
             return;
+        // The reload after an import gives every row in order: made current one by one, each
+        // would lay the whole list out again.
+        if (m_Importing) {
+            AddRow(*typed(item), -1);
+            return;
+        }
         QTreeWidgetItem* next = before ? Row(before->Key()) : nullptr;
         m_List->setCurrentItem(AddRow(*typed(item), next ? m_List->indexOfTopLevelItem(next) : -1));
     });
@@ -147,12 +157,18 @@ void frmRevizeTypy::Fill(QTreeWidgetItem* Row, const cRevizeTypyItem& Item) cons
     Row->setData(0, Qt::UserRole + 1, QStringLiteral("ID=%1").arg(Item.ID()));
 }
 
-QTreeWidgetItem* frmRevizeTypy::AddRow(const cRevizeTypyItem& Item, int Position)
+QTreeWidgetItem* frmRevizeTypy::NewRow(const cRevizeTypyItem& Item) const
 {
     auto* row = new QTreeWidgetItem;
     row->setData(0, Qt::UserRole, Item.Key());
     row->setTextAlignment(1, Qt::AlignCenter);
     Fill(row, Item);
+    return row;
+}
+
+QTreeWidgetItem* frmRevizeTypy::AddRow(const cRevizeTypyItem& Item, int Position)
+{
+    QTreeWidgetItem* row = NewRow(Item);
     if (Position < 0)
         m_List->addTopLevelItem(row);
     else
@@ -225,12 +241,16 @@ void frmRevizeTypy::cmdImport_Click(const QString& Path)
     // Paint now and then while it runs: every line would cost more than the line itself.
     QElapsedTimer sincePaint;
     sincePaint.start();
+    m_Importing = true;
     const auto result = cRevizeTypySoubor::Importuj(path, *m_Typy, [&sincePaint] {
         if (sincePaint.elapsed() >= 50) {
             sincePaint.start();
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
     });
+    m_Importing = false;
+    if (m_List->topLevelItemCount() > 0 && !m_List->currentItem())
+        m_List->setCurrentItem(m_List->topLevelItem(0));
     if (!result.Chyba.isEmpty()) {
         modUtils::WriteLog(QStringLiteral("KVR.frmRevizeTypy.cmdImport_Click: ") + result.Chyba, false, 48);
         prompt::msgBox(result.Chyba, prompt::Buttons::Ok, prompt::Icon::Exclamation, kRevizeTypyTitle);

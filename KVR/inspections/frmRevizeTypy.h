@@ -45,6 +45,7 @@ private:
     void Connect();
     void Fill(QTreeWidgetItem* Row, const cRevizeTypyItem& Item) const;
     QTreeWidgetItem* Row(const QString& Key) const;
+    QTreeWidgetItem* NewRow(const cRevizeTypyItem& Item) const;
     QTreeWidgetItem* AddRow(const cRevizeTypyItem& Item, int Position);
     void SetToolbar(bool Enabled);
     void ActivationChanged();
@@ -54,6 +55,7 @@ private:
     std::shared_ptr<cRevizeTypy> m_Typy;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
     bool m_ItemClicked = false;
+    bool m_Importing = false;   // an import runs: its reload adds rows without making each current
     bool m_Active = false;
     bool m_Placed = false;
     QTreeWidget* m_List;
