@@ -4,6 +4,7 @@
 #include "KVR/settlement/cVyuctovaniMrizka.h"
 #include "KVR/settlement/frmVyuctovaniDetailObdobi.h"
 #include "KVR/shell/DoCmd.h"
+#include "KVR/shell/cFieldKeys.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cAgendaData.h"
 #include "KVR/shell/cAgendaDataCorrections.h"
@@ -36,6 +37,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -110,7 +112,11 @@ frmVyuctovaniDetail::frmVyuctovaniDetail(frmMain& Main, cAgenda& Agenda)
     m_Tabs->addTab(StrankaDoplnkove(), QStringLiteral("Doplňkové údaje"));
     m_Poznamka = new QPlainTextEdit;
     m_Poznamka->setObjectName(QStringLiteral("txtPoznamka"));
+    m_Poznamka->setTabChangesFocus(true);
     m_Tabs->addTab(m_Poznamka, QStringLiteral("Poznámka"));
+    // Enter moves on from these as from every field; the note selects its text when entered.
+    for (QWidget* field : std::initializer_list<QWidget*>{m_Poznamka, m_Zaokrouhleni, m_Pomery, m_Tabs->tabBar()})
+        cFieldKeys::Install(field, cFieldKeys::Mode::Text);
     const char* const tips[] = {"Základní údaje o provedeném vyúčtování", "Nastavení poměrů rozdělení pro období vyúčtování",
                                 "Doplňující údaje k provedenému vyúčtování", "Poznámka k provedenému vyúčtování"};
     for (int i = 0; i < 4; ++i)

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTreeView>
 
 #include <optional>
@@ -94,6 +95,10 @@ void KeyPressFilter(int& KeyAscii, bool NumericOnly)
 
 void SelectAllText(QWidget* Control)
 {
+    if (auto* note = qobject_cast<QPlainTextEdit*>(Control)) {
+        note->selectAll();
+        return;
+    }
     QLineEdit* field = TextField(Control);
     if (field && !field->text().isEmpty())
         field->setSelection(0, int(field->text().size()));

@@ -39,6 +39,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -234,6 +235,39 @@ TEST_F(SettlementWindows, TheMonthWeightsFollowTheDecreeAnEvenSplitAndTheValuesT
         EXPECT_EQ(pomery->currentItem(), pomery->topLevelItem(1));
         EXPECT_TRUE(detail->ValuesChanged());
         EXPECT_EQ(detail->Vyuctovani()->Pomery()->Soucet(), 13.5f);
+        kvrtest::prompt().answer(prompt::Answer::No);
+    });
+}
+
+TEST_F(SettlementWindows, EnterMovesOnFromTheNoteTheRoundingTheWeightsAndTheTabsAndTheNoteSelectsItsText)
+{
+    frmVyuctovani* list = openList();
+    ASSERT_TRUE(list);
+    open(list, settlement(8, false), [&](frmVyuctovaniDetail* detail) {
+        detail->activateWindow();
+        detail->tsZahlavi()->setCurrentIndex(3);
+        QPlainTextEdit* note = detail->txtPoznamka();
+        note->setPlainText(QStringLiteral("Vyúčtování za rok"));
+        note->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), note);
+        EXPECT_EQ(note->textCursor().selectedText(), QStringLiteral("Vyúčtování za rok"));
+        QTest::keyClick(note, Qt::Key_Right);
+        QTest::keyClick(note, Qt::Key_Return);
+        EXPECT_EQ(note->toPlainText(), QStringLiteral("Vyúčtování za rok"));
+        EXPECT_NE(QApplication::focusWidget(), note);
+        detail->tsZahlavi()->setCurrentIndex(2);
+        QWidget* const fields[] = {detail->cboZakrouhleni(), detail->lvwPomery(),
+                                   detail->tsZahlavi()->tabBar()};
+        for (QWidget* field : fields) {
+            if (!field->isVisible())
+                detail->tsZahlavi()->setCurrentIndex(1);
+            field->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            ASSERT_EQ(QApplication::focusWidget(), field) << field->objectName().toStdString();
+            QTest::keyClick(field, Qt::Key_Return);
+            EXPECT_NE(QApplication::focusWidget(), field) << field->objectName().toStdString();
+        }
         kvrtest::prompt().answer(prompt::Answer::No);
     });
 }
