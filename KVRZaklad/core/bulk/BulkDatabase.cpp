@@ -10,9 +10,14 @@ jet::Database& BulkDatabase::Of(const std::shared_ptr<cConnection>& connection)
 {
     if (!connection)
         throw vb::VbError(vb::err::ObjectNotSet);
-    const auto ado = connection->Connection();
+    return Of(*connection);
+}
+
+jet::Database& BulkDatabase::Of(cConnection& connection)
+{
+    const auto ado = connection.Connection();
     const auto database = ado ? ado->database() : nullptr;
     if (!database)
-        EntityCheck::Require(false, connection->CallError());
+        EntityCheck::Require(false, connection.CallError());
     return *database;
 }

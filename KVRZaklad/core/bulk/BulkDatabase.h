@@ -12,4 +12,5 @@ class BulkDatabase {
 public:
     // Raises the connection's error when it has no open database.
     static jet::Database& Of(const std::shared_ptr<cConnection>& connection);
+    static jet::Database& Of(cConnection& connection);
 };

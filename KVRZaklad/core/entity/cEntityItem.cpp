@@ -1,5 +1,6 @@
 #include "KVRZaklad/core/entity/cEntityItem.h"
 
+#include "KVRZaklad/core/bulk/BulkDatabase.h"
 #include "KVRdata/access/AdoConnection.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
@@ -296,19 +297,10 @@ void cEntityItem::AppendColumns(QVariantList& names, QVariantList& values, bool 
     }
 }
 
-jet::Database& cEntityItem::Database(cConnection& Connection)
-{
-    const auto ado = Connection.Connection();
-    const auto database = ado ? ado->database() : nullptr;
-    if (!database)
-        EntityCheck::Require(false, Connection.CallError());
-    return *database;
-}
-
 bool cEntityItem::Insert(cConnection& Connection)
 {
     return modMain::Trap(Where(QStringLiteral("SaveData")), false, [&] {
-        jet::Database* database = &Database(Connection);
+        jet::Database* database = &BulkDatabase::Of(Connection);
         BeforeInsert();
         QVariantList names;
         QVariantList values;
@@ -332,7 +324,7 @@ bool cEntityItem::Insert(cConnection& Connection)
 bool cEntityItem::Update(cConnection& Connection)
 {
     return modMain::Trap(Where(QStringLiteral("SaveData")), false, [&] {
-        jet::Database& database = Database(Connection);
+        jet::Database& database = BulkDatabase::Of(Connection);
         QVariantList names;
         QVariantList values;
         AppendColumns(names, values, true);

@@ -81,8 +81,6 @@ private:
     // The held value of a column; null when the item has none of that name.
     const QVariant* Find(const QString& column) const;
     void SetID(int value);
-    // The engine under the connection; raises the connection's error when there is none.
-    static jet::Database& Database(cConnection& Connection);
     void ReadRow(cADODBRecordset& Recordset);
     void InsertRow(cADODBRecordset& Recordset, bool BatchUpdate);
     void InsertFields(QVariantList& names, QVariantList& values) const;
