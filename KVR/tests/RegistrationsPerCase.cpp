@@ -1,10 +1,12 @@
-// The command registry, the building card's sources and the report automation's file, parameters
-// and design folders are one for the whole program, and the cases set what they need: each case
+// The command registry, the building card's sources, the region picker, the export window and the
+// report automation's file, parameters and design folders are one for the whole program, and the cases set what they need: each case
 // starts from what the program started with, so a case that wants one missing does not find what
 // a case before it set.
 #include "KVR/passports/cPasportDomuSluzby.h"
 #include "KVR/reports/modAccessAutomation.h"
 #include "KVR/shell/cCommandRegistry.h"
+#include "KVRVystupy/outputs/cVystupyExport.h"
+#include "KVRZaklad/units/cRegiony.h"
 #include "platform/core/reports/ReportLibrary.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +30,8 @@ public:
         reports::ReportLibrary::setFolders(m_ReportFolders);
         modAccessAutomation::setSestavyPath(QString());
         modAccessAutomation::NastavParametry({});
+        cRegiony::setPickerFactory(nullptr);
+        cVystupyExport::setWindowRunner(nullptr);
     }
 
 private:
