@@ -100,7 +100,7 @@ public:
             if (window && !item.Window.isEmpty())
                 run(item.Name, [&] {
                     m_Main.RunMenuCommand(item.Name);
-                    previewOnce();
+                    preview();
                 });
         }
     }
@@ -157,14 +157,14 @@ private:
         return !skip.contains(key);
     }
 
-    // The report preview of the first list window that offers one.
-    void previewOnce()
+    // The report preview of a list window that offers one: a printout window, a preview dialog,
+    // or the choice of reports.
+    void preview()
     {
-        QAction* preview = m_Main.ToolButton(QStringLiteral("PREVIEW"));
-        if (m_Previewed || !preview || !preview->isEnabled())
+        QAction* button = m_Main.ToolButton(QStringLiteral("PREVIEW"));
+        if (!button || !button->isEnabled())
             return;
         shots::settle();
-        m_Previewed = true;
         const QString origin = m_Origin;
         m_Origin += QStringLiteral(" PREVIEW");
         m_Main.ToolbarClick(QStringLiteral("PREVIEW"));
@@ -407,7 +407,6 @@ private:
     QString m_Shots;
     QTimer m_Modal;
     bool m_InModal = false;
-    bool m_Previewed = false;
     QSet<const QWidget*> m_Seen;
     QString m_Origin = QStringLiteral("start");
     int m_Views = 0;

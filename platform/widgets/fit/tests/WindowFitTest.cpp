@@ -242,6 +242,7 @@ TEST(WindowFitTest, AnUnfoldedBranchWidensTheColumnToItsRows)
     fit::WindowFit::Install();
     QTreeWidget tree;
     tree.setHeaderHidden(true);
+    new QTreeWidgetItem(&tree, {QStringLiteral("Všechny domy")});
     auto* top = new QTreeWidgetItem(&tree, {QStringLiteral("Sídliště")});
     new QTreeWidgetItem(top, {QStringLiteral("Květinová 1032/3, Horní Lhota a dlouhý konec adresy")});
     tree.header()->setStretchLastSection(false);
@@ -249,7 +250,7 @@ TEST(WindowFitTest, AnUnfoldedBranchWidensTheColumnToItsRows)
     tree.resize(600, 200);
     tree.show();
     QTest::qWait(20);
-    tree.expand(tree.model()->index(0, 0));
+    tree.expand(tree.model()->index(1, 0));
     QTest::qWait(20);
     EXPECT_TRUE(fit::CutTextCheck::Texts(tree).isEmpty());
 }
