@@ -147,6 +147,14 @@ void WindowFit::fitLater(QAbstractItemView& view)
     });
 }
 
+void WindowFit::refitNarrowed(QWidget& viewport)
+{
+    // A stretched last column narrows with its view, as when a scroll bar comes.
+    auto* view = qobject_cast<QAbstractItemView*>(viewport.parentWidget());
+    if (view && view->viewport() == &viewport && view->property(kWatchedModel).isValid() && view->isVisible())
+        fitLater(*view);
+}
+
 void WindowFit::watch(QAbstractItemView& view)
 {
     QAbstractItemModel* model = view.model();
@@ -173,6 +181,8 @@ void WindowFit::watch(QAbstractItemView& view)
 
 bool WindowFit::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Resize && watched->isWidgetType())
+        refitNarrowed(*static_cast<QWidget*>(watched));
     if (event->type() != QEvent::Show || !watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);

@@ -282,4 +282,20 @@ TEST(WindowFitTest, AFittedColumnHasRoomForTheFractionsOfItsTextsWidth)
     EXPECT_GE(list.header()->sectionSize(1), QFontMetricsF(list.font()).horizontalAdvance(value) + margins);
 }
 
+TEST(WindowFitTest, AStretchedColumnThatANarrowerViewSqueezesIsWidenedAgain)
+{
+    fit::WindowFit::Install();
+    QTreeWidget tree;
+    tree.setHeaderHidden(true);
+    const QString text = QStringLiteral("Květinová 1032/3, Horní Lhota");
+    new QTreeWidgetItem(&tree, {text});
+    tree.resize(tree.fontMetrics().horizontalAdvance(text) + 60, 200);
+    tree.show();
+    QTest::qWait(20);
+    ASSERT_TRUE(fit::CutTextCheck::Texts(tree).isEmpty());
+    tree.resize(tree.width() - 40, 200);
+    QTest::qWait(20);
+    EXPECT_TRUE(fit::CutTextCheck::Texts(tree).isEmpty());
+}
+
 } // namespace
