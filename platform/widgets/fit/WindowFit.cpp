@@ -47,12 +47,15 @@ void growToLayout(QWidget& widget)
     const QSize want = now.expandedTo(window->layout()->totalMinimumSize());
     if (want == now)
         return;
+    auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    const QSize frame = sub ? sub->size() - now : QSize();
     if (window->minimumSize() == window->maximumSize())
         window->setFixedSize(want);
     else
         window->resize(want);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
-        sub->resize(sub->size() + (want - now));
+    // The child window may have followed its content already.
+    if (sub)
+        sub->resize(sub->size().expandedTo(want + frame));
 }
 
 // The widget a layout places for the box: the box, or the control it fills.
