@@ -5,15 +5,20 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLocale>
+#include <QStorageInfo>
 
 namespace {
 
 // The cases commit many small transactions; on a disk each commit waits for its flush, in memory
-// it does not. A TMPDIR the caller gives is kept.
+// it does not. A TMPDIR the caller gives is kept, and a small /dev/shm (a container's 64 MB) is
+// left alone: the cases copy agendas of several megabytes side by side.
 void tempFilesInMemory()
 {
-    const QFileInfo memory(QStringLiteral("/dev/shm"));
-    if (!qEnvironmentVariableIsSet("TMPDIR") && memory.isDir() && memory.isWritable())
+    constexpr qint64 enoughRoom = qint64(2) << 30;
+    const QString memoryPath = QStringLiteral("/dev/shm");
+    const QFileInfo memory(memoryPath);
+    if (!qEnvironmentVariableIsSet("TMPDIR") && memory.isDir() && memory.isWritable()
+        && QStorageInfo(memoryPath).bytesAvailable() >= enoughRoom)
         qputenv("TMPDIR", "/dev/shm");
 }
 
