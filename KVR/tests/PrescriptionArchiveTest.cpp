@@ -27,6 +27,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -133,6 +134,29 @@ TEST_F(PrescriptionArchive, NewPrescriptionsWindowOffersPeriodsUpToNextYearWithD
         w->chkDomy()->setChecked(true);
         EXPECT_TRUE(w->tvwDomy()->isEnabled());
         EXPECT_TRUE(w->cmdFind()->isEnabled());
+    });
+}
+
+TEST_F(PrescriptionArchive, NewPrescriptionsDatesTakeADayFromTheCalendarAndEscapeClosesOnlyTheCalendar)
+{
+    withNewWindow([&](frmNajemnePredpisNew* w) {
+        choosePeriod(w, 2027, 2);
+        QTest::keyClick(w->txtSplatno()->findChild<QLineEdit*>(), Qt::Key_F4);
+        auto* calendar = w->findChild<QCalendarWidget*>(QStringLiteral("MonthView1"));
+        ASSERT_TRUE(calendar);
+        EXPECT_TRUE(calendar->isVisible());
+        EXPECT_EQ(calendar->selectedDate(), QDate(2027, 2, 15));
+        emit calendar->activated(QDate(2027, 2, 20));
+        EXPECT_EQ(w->txtSplatno()->Value().toDate(), QDate(2027, 2, 20));
+        EXPECT_FALSE(calendar->isVisible());
+
+        QTest::keyClick(w->txtVystaveno()->findChild<QLineEdit*>(), Qt::Key_F4);
+        EXPECT_TRUE(calendar->isVisible());
+        EXPECT_EQ(calendar->selectedDate(), QDate(2027, 2, 1));
+        w->reject();
+        EXPECT_FALSE(calendar->isVisible());
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->txtVystaveno()->Value().toDate(), QDate(2027, 2, 1));
     });
 }
 
