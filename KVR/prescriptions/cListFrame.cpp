@@ -175,22 +175,30 @@ void cListFrame::SetTableMenus(bool Enabled)
         item->setEnabled(Enabled);
 }
 
+std::optional<QString> cListFrame::RequeryRows(const QString& RowGUID)
+{
+    QString keep = RowGUID;
+    if (keep.isEmpty() && HasCurrentRow())
+        keep = vb::CStr(vb::Nz(CurrentValue(QStringLiteral("RowGUID")), QString()));
+    if (!rsADO()->Requery()) {
+        ReportError(QStringLiteral("RequeryData"), rsADO()->CallError().description, rsADO()->CallError().number);
+        return std::nullopt;
+    }
+    return keep;
+}
+
 void cListFrame::RequeryData(const QString& RowGUID)
 {
     if (!rsADO())
         return;
-    QString keep = RowGUID;
-    if (keep.isEmpty() && HasCurrentRow())
-        keep = vb::CStr(vb::Nz(CurrentValue(QStringLiteral("RowGUID")), QString()));
     const ListWindowParts::Busy busy;
-    if (!rsADO()->Requery()) {
-        ReportError(QStringLiteral("RequeryData"), rsADO()->CallError().description, rsADO()->CallError().number);
+    const auto keep = RequeryRows(RowGUID);
+    if (!keep)
         return;
-    }
     rsADO()->MoveFirst();
-    if (keep.isEmpty())
+    if (keep->isEmpty())
         return;
-    rsADO()->Find(QStringLiteral("RowGUID=%1").arg(jet::textLiteral(keep)), 0, 1);
+    rsADO()->Find(QStringLiteral("RowGUID=%1").arg(jet::textLiteral(*keep)), 0, 1);
     if (rsADO()->isEOF())
         rsADO()->MoveFirst();
 }

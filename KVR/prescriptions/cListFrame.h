@@ -44,6 +44,9 @@ protected:
     void SetTableMenus(bool Visible) override;
     void Activated() override;
 
+    // Reads the rows again (filter and sort stay); the RowGUID to stand on then: RowGUID, or the
+    // current row's for "". nullopt when they could not be read (reported as RequeryData).
+    std::optional<QString> RequeryRows(const QString& RowGUID);
     // Opens (or opens again) the rows of the agenda and binds the grid; false when nothing
     // could be opened.
     bool OpenList(const QString& Source, const QString& DataMember);
