@@ -10,7 +10,7 @@
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/shell/frmMain.h"
-#include "KVR/tests/PersonRegisterFixture.h"
+#include "KVR/tests/PrescriptionWindowsFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"
 #include "KVR/shell/cAgenda.h"
@@ -40,22 +40,8 @@
 
 namespace {
 
-class PrescriptionArchive : public persontest::PersonRegister {
+class PrescriptionArchive : public prescriptiontest::PrescriptionWindows {
 protected:
-    void SetUp() override
-    {
-        persontest::PersonRegister::SetUp();
-        modPredpisy::RegisterWindows();
-        registry::Store::instance().setDword(registry::configKey(), QStringLiteral("PredpisFilterStartSelect"), 0);
-    }
-
-    void TearDown() override
-    {
-        persontest::PersonRegister::TearDown();
-        for (const char* name : {"frmNajemnePredpisNew", "frmPredpisyArchiv"})
-            cCommandRegistry::instance().Unregister(QString::fromLatin1(name));
-    }
-
     QStringList shown() const
     {
         QStringList texts;
@@ -83,12 +69,6 @@ protected:
     {
         w->cboRok()->setCurrentIndex(w->cboRok()->findData(rok));
         w->cboMesic()->setCurrentIndex(mesic - 1);
-    }
-
-    frmPredpisyArchiv* openArchive()
-    {
-        window->RunMenuCommand(QStringLiteral("mnuPredpisyArchiv"));
-        return modPredpisy::Archiv(*window);
     }
 
     int rows(frmPredpisyArchiv* archiv) const { return archiv->rsADO()->RecordCount(); }
