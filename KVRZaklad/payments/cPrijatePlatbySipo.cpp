@@ -123,21 +123,14 @@ std::optional<cPrijatePlatbySipo::Radek> cPrijatePlatbySipo::Rozdel(const QStrin
 cPrijatePlatbySipo::Obsah cPrijatePlatbySipo::Precti(const QByteArray& Bytes, const std::function<void(int Radky)>& Radky)
 {
     Obsah obsah;
-    const auto lines = codepage::TextFileLines::read(Bytes, codepage::CodePage::windows1250());
-    if (!lines) {
-        obsah.Text = false;
-        return obsah;
-    }
-    obsah.Platby.reserve(lines->size());
-    QString duvod;
-    for (qsizetype i = 0; i < lines->size(); ++i) {
-        if (const auto radek = Rozdel(lines->at(i), &duvod))
+    obsah.Text = obsah.Chyby.Projdi(Bytes, [&obsah, &Radky](qsizetype i, const QString& line, QString& duvod) {
+        const auto radek = Rozdel(line, &duvod);
+        if (radek)
             obsah.Platby << *radek;
-        else
-            obsah.Chyby.Pridej(int(i + 1), duvod);
         if (Radky && (i + 1) % kRadkuNaZpravu == 0)
             Radky(int(i + 1));
-    }
+        return radek.has_value();
+    });
     return obsah;
 }
 
