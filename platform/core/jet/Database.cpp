@@ -18,6 +18,7 @@
 
 #include <array>
 #include <atomic>
+#include <optional>
 #include <variant>
 #include <QDir>
 #include <QFile>
@@ -325,6 +326,18 @@ bool Database::fail(int number, const QString& description)
 // ---- statements ----------------------------------------------------------------------
 
 namespace {
+
+// A schema that could not be read is why no statement can be translated: the file is damaged
+// (or held by another writer).
+std::optional<Error> schemaFailure(const Schema& schema, const QString& fileName)
+{
+    Error e = schema.readError();
+    if (!e)
+        return std::nullopt;
+    if (e.number != err::Corrupt && e.number != err::NotADatabase && e.number != err::Locked)
+        e = {err::Corrupt, QStringLiteral("The database '%1' is corrupted: %2").arg(fileName, e.description)};
+    return e;
+}
 
 // Whether SQLite has read the schema of the file (a statement naming a table made it).
 bool schemaParsed(sqlite3* db)
@@ -659,7 +672,7 @@ std::shared_ptr<CachedStatement> Database::prepareTranslation(const QString& key
     sqlite3* handle = d->db;
     if (!native) {
         if (!t.ok()) {
-            db.setError(schemaFailure().value_or(t.error));
+            db.setError(schemaFailure(*d->schema, d->fileName).value_or(t.error));
             return nullptr;
         }
         if (t.kind == sql::StatementKind::Ddl) {
@@ -691,18 +704,6 @@ std::shared_ptr<CachedStatement> Database::prepareTranslation(const QString& key
         entry->key = QStringLiteral("I");   // made the table: never run again from the cache
     d->cache->keep(entry);
     return entry;
-}
-
-// A schema that could not be read is why no statement can be translated: the file is damaged
-// (or held by another writer).
-std::optional<Error> Database::schemaFailure() const
-{
-    Error e = d->schema->readError();
-    if (!e)
-        return std::nullopt;
-    if (e.number != err::Corrupt && e.number != err::NotADatabase && e.number != err::Locked)
-        e = {err::Corrupt, QStringLiteral("The database '%1' is corrupted: %2").arg(d->fileName, e.description)};
-    return e;
 }
 
 bool Database::intoTable(sql::Translation& t)

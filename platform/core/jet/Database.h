@@ -9,7 +9,6 @@
 #include <QString>
 #include <QVariantList>
 #include <memory>
-#include <optional>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -141,7 +140,6 @@ private:
                                                         bool native);
     bool attach(const QList<sql::Attachment>& attachments);
     bool intoTable(sql::Translation& t);
-    std::optional<Error> schemaFailure() const;
     // Steps a statement to its end; false (with lastError) when it is null or fails.
     bool runToEnd(std::unique_ptr<Statement> statement);
     bool beginWriting();
