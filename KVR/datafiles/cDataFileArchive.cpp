@@ -5,6 +5,7 @@
 #include "KVR/datafiles/DataFilesLog.h"
 #include "KVR/datafiles/cDataFileCheck.h"
 #include "KVR/datafiles/cHeldTemporaryFile.h"
+#include "KVR/datafiles/cParallelZip.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/PageCopy.h"
 #include "platform/core/jet/TableDefs.h"
@@ -188,6 +189,11 @@ bool cDataFileArchive::Backup(const QString& dataFile, const QString& archive, c
 bool cDataFileArchive::writeZip(const QString& snapshot, const QString& entryName, const QString& zipFile,
                                 const Progress& progress)
 {
+    if (cParallelZip::Fits(QFileInfo(snapshot).size())) {
+        cParallelZip zip;
+        return zip.Write(snapshot, entryName, zipFile, kZipLevel, progress)
+            || fail(cDataFileArchiveSource("Backup"), zip.LastError());
+    }
     QFile in(snapshot);
     if (!in.open(QIODevice::ReadOnly))
         return fail(cDataFileArchiveSource("Backup"), in.errorString());
