@@ -20,9 +20,9 @@ done | python3 -c '
 import statistics as st, sys
 names = sys.argv[1:]
 rows = [[int(x) / 1000 for x in l.split()] for l in sys.stdin]
-def span(v): return "min %.1f  median %.1f  max %.1f" % (min(v), st.median(v), max(v))
+def span(v, f="%.1f"): return ("min " + f + "  median " + f + "  max " + f) % (min(v), st.median(v), max(v))
 print("%-40s %s ms" % ("sqlite3", span([r[0] for r in rows])))
 for i, name in enumerate(names, 1):
     print("%-40s %s ms" % (name[-40:], span([r[i] for r in rows])))
-    print("%-40s %s" % ("  ratio to sqlite3", span([r[i] / r[0] for r in rows])))
+    print("%-40s %s" % ("  ratio to sqlite3", span([r[i] / r[0] for r in rows], "%.2f")))
 ' "${PROGRAMS[@]}"
