@@ -142,7 +142,7 @@ bool cParallelZip::Write(const QString& source, const QString& entryName, const 
 {
     m_LastError.clear();
     QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return fail(in.errorString());
     const qint64 total = in.size();
     if (!Fits(total))
