@@ -11,7 +11,10 @@ struct SampleContext;
 
 // The storage folder of the agenda at `path`: "<name>-dokumenty" beside it.
 QString SlozkaDokumentu(const QString& path);
-// The four storage folders under it, by kind 1 to 4.
+// The same as the agenda stores it, relative to its own folder, so that the agenda finds its
+// documents wherever the two are installed or copied together.
+QString UlozenaSlozkaDokumentu(const QString& path);
+// The four storage folders under either, by kind 1 to 4.
 QString SlozkaDruhu(const QString& slozka, int TypDokumentu);
 
 bool VytvorDokumenty(SampleContext& context);
