@@ -1,7 +1,6 @@
 #include "KVR/outputs/frmPrehledyPlateb.h"
 
 #include "KVR/meters/MeridlaStrom.h"
-#include "KVR/outputs/cObdobiBox.h"
 #include "KVR/outputs/cPrehledGrid.h"
 #include "KVR/inspections/cRevizeKalendar.h"
 #include "KVR/reports/SestavyTabulky.h"

@@ -7,7 +7,6 @@
 #include "KVR/shell/ListWindowParts.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/frmMain.h"
-#include "KVR/outputs/cObdobiBox.h"
 #include "KVRVystupy/overviews/cPrehledyUzivatelu.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportTree.h"
