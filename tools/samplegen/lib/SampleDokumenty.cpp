@@ -6,6 +6,7 @@
 #include "tools/samplegen/lib/SampleContext.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -107,6 +108,21 @@ QString SlozkaDokumentu(const QString& path)
 QString SlozkaDruhu(const QString& slozka, int TypDokumentu)
 {
     return slozka + u'/' + QString::fromLatin1(kSampleDokumentySlozky[TypDokumentu - 1]);
+}
+
+bool KopirujDokumenty(const QString& path, const QString& slozka)
+{
+    const QDir zdroj(SlozkaDokumentu(path));
+    const QDir cil(QDir(slozka).filePath(UlozenaSlozkaDokumentu(path)));
+    for (QDirIterator it(zdroj.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString puvodni = it.next();
+        const QString soubor = cil.filePath(zdroj.relativeFilePath(puvodni));
+        if (QFileInfo::exists(soubor))
+            continue;
+        if (!QDir().mkpath(QFileInfo(soubor).absolutePath()) || !QFile::copy(puvodni, soubor))
+            return false;
+    }
+    return true;
 }
 
 bool VytvorDokumenty(SampleContext& context)

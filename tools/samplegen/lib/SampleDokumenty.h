@@ -18,5 +18,8 @@ QString UlozenaSlozkaDokumentu(const QString& path);
 QString SlozkaDruhu(const QString& slozka, int TypDokumentu);
 
 bool VytvorDokumenty(SampleContext& context);
+// Copies the documents folder of the agenda at `path` under its own name into `slozka`, where
+// a copy of the agenda finds it; true when there is none.
+bool KopirujDokumenty(const QString& path, const QString& slozka);
 
 } // namespace samplegen

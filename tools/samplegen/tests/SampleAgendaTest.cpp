@@ -14,9 +14,9 @@
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/Statement.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/testsupport/TestFiles.h"
 #include "platform/testsupport/TestHome.h"
 #include "tools/samplegen/lib/SampleAgenda.h"
+#include "tools/samplegen/lib/SampleDokumenty.h"
 
 #include <QDir>
 #include <QFile>
@@ -386,7 +386,7 @@ TEST_F(SampleAgendaTest, ItsDocumentsOpenWhereverTheAgendaIsCopied)
     QTemporaryDir installed;
     const QString copy = installed.filePath(QStringLiteral("Ukazka.mdb"));
     ASSERT_TRUE(QFile::copy(path, copy));
-    kvrtest::copyFolder(folder->filePath(QStringLiteral("Ukazka-dokumenty")), installed.filePath(QStringLiteral("Ukazka-dokumenty")));
+    ASSERT_TRUE(samplegen::KopirujDokumenty(path, installed.path()));
     cAgenda agenda;
     auto dao = std::make_shared<cDAODBServices>();
     ASSERT_TRUE(dao->Init(copy));
