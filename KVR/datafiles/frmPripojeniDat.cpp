@@ -12,6 +12,7 @@
 #include "KVR/shell/cAgendaTools.h"
 #include "KVR/shell/modAPI.h"
 #include "KVRdata/access/cDAODBServices.h"
+#include "KVRdata/upgrades/cUmisteniDat.h"
 #include "platform/core/home/ProgramFolder.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/prompt/Prompt.h"
@@ -282,6 +283,11 @@ int frmPripojeniDat::OtevriDatabazi()
     QString location = currentLocation();
     if (location.isEmpty())
         return Failed;
+    if (!QFileInfo::exists(location) && cUmisteniDat::JeCestaWindows(location)) {
+        location = NajdiPresunutySoubor(location);
+        if (location.isEmpty())
+            return Declined;
+    }
     // A file of the Windows version is converted first; its new file takes the entry's place.
     if (cPrevodDat::JeStaraVerze(location)) {
         location = cPrevodDat::Preved(location, m_Host.DAOSystemDB().get());
@@ -321,6 +327,36 @@ int frmPripojeniDat::OtevriDatabazi()
         m_Host.NastavProstredi();
     unsetCursor();
     return result;
+}
+
+// An entry taken over from the Windows version names its file by a Windows path: the file is
+// looked for by its name beside the system database and in the program folder, else the clerk
+// finds it. The entry keeps the path found.
+QString frmPripojeniDat::NajdiPresunutySoubor(const QString& location)
+{
+    const QString systemDb = m_Host.DAOSystemDB() ? m_Host.DAOSystemDB()->DatabaseName() : QString();
+    QStringList folders;
+    if (!systemDb.isEmpty())
+        folders << QFileInfo(systemDb).absolutePath();
+    folders << home::programFolder();
+    QString found = cUmisteniDat::Najdi(location, folders);
+    if (found.isEmpty()) {
+        const QString name = cUmisteniDat::NazevSouboru(location);
+        prompt::FileDialog dialog;
+        dialog.directory = home::programFolder();
+        dialog.title = QStringLiteral("Vyhledání databáze \"%1\"").arg(current()->text(0));
+        dialog.fileName = name.isEmpty() ? QStringLiteral("*.mdb") : name;
+        dialog.filter = QStringLiteral("Databáze Kaveron (*.mdb *.MDB);;Všechny soubory (*)");
+        found = prompt::service().openFileName(dialog);
+        if (found.isEmpty())
+            return {};
+    }
+    datafiles::Trap(frmPripojeniDatSource("NajdiPresunutySoubor"), false, [&] {
+        return m_Host.DAOSystemDB()->Execute(QStringLiteral("UPDATE SeznamKVR SET Location = ? WHERE ID = ?"),
+                                             {found, currentID()});
+    }, true);
+    current()->setData(0, kLocationRole, found);
+    return found;
 }
 
 bool frmPripojeniDat::addEntry(const QString& name, const QString& location, const QVariant& note)

@@ -53,6 +53,7 @@ private:
     QString currentLocation() const;
     int currentID() const;
     bool addEntry(const QString& name, const QString& location, const QVariant& note);
+    QString NajdiPresunutySoubor(const QString& location);
 
     IDataFileHost& m_Host;
     QTreeWidget* m_lvwData;

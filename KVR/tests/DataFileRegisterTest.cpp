@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -151,6 +152,52 @@ TEST(DataFileRegister, OpeningAMissingFileKeepsTheAgenda)
     EXPECT_EQ(host.agenda, nullptr);
     EXPECT_EQ(host.unloads, 1);
     EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Zvolenou databázi nelze otevřít !")});
+}
+
+TEST(DataFileRegister, AnEntryWithAWindowsPathFindsItsFileOrAsksForItAndKeepsThePathFound)
+{
+    FakeDataFileHost host;
+    const QString byty = NewDataFile(QStringLiteral("Byty.mdb"));
+    ASSERT_TRUE(QDir().mkpath(kvrtest::path(QStringLiteral("jinde"))));
+    const QString elsewhere = kvrtest::path(QStringLiteral("jinde/Domy.mdb"));
+    ASSERT_TRUE(QFile::rename(NewDataFile(QStringLiteral("Domy.mdb")), elsewhere));
+    const QString oldByty = QStringLiteral("C:\\Program Files\\KVR\\Data\\BYTY.MDB");
+    const QString oldDomy = QStringLiteral("\\\\server\\kvr\\Domy.mdb");
+    for (const QString& location : {oldByty, oldDomy})
+        host.system->Execute(QStringLiteral("INSERT INTO SeznamKVR (Nazev, Location) VALUES (?, ?)"),
+                             {location == oldByty ? QStringLiteral("Byty") : QStringLiteral("Domy"), location});
+    const auto storedFor = [&](const QString& name) {
+        return Scalar(*host.system, QStringLiteral("SELECT Location FROM SeznamKVR WHERE Nazev = ?"), {name}).toString();
+    };
+    frmPripojeniDat window(host);
+
+    // Found by its name in the program folder, without a question.
+    window.LoadData(oldByty);
+    EXPECT_EQ(window.OtevriDatabazi(), frmPripojeniDat::Opened);
+    ASSERT_NE(host.agenda, nullptr);
+    EXPECT_EQ(host.agenda->DataDBName(), byty);
+    EXPECT_EQ(storedFor(QStringLiteral("Byty")), byty);
+    EXPECT_TRUE(kvrtest::prompt().fileDialogs().empty());
+
+    // Not found: the clerk is asked; cancelling leaves the entry and the agenda as they were.
+    cAgenda* before = host.agenda.get();
+    kvrtest::prompt().clear();
+    window.LoadData(oldDomy);
+    EXPECT_EQ(window.OtevriDatabazi(), frmPripojeniDat::Declined);
+    ASSERT_EQ(kvrtest::prompt().fileDialogs().size(), 1u);
+    EXPECT_EQ(kvrtest::prompt().fileDialogs()[0].title, QStringLiteral("Vyhledání databáze \"Domy\""));
+    EXPECT_EQ(kvrtest::prompt().fileDialogs()[0].fileName, QStringLiteral("Domy.mdb"));
+    EXPECT_EQ(storedFor(QStringLiteral("Domy")), oldDomy);
+    EXPECT_EQ(host.agenda.get(), before);
+
+    // The file the clerk finds is opened and stays in the entry.
+    kvrtest::prompt().clear();
+    kvrtest::prompt().file(elsewhere);
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    EXPECT_EQ(window.OtevriDatabazi(), frmPripojeniDat::Opened);
+    EXPECT_EQ(host.agenda->DataDBName(), elsewhere);
+    EXPECT_EQ(storedFor(QStringLiteral("Domy")), elsewhere);
+    EXPECT_EQ(storedFor(QStringLiteral("Byty")), byty);
 }
 
 TEST(DataFileRegister, FirstStartOpensTheSampleData)

@@ -7,6 +7,7 @@
 #include "KVRdata/schema/TemplateTables.h"
 #include "KVRdata/schema/cDatabaseCreate.h"
 #include "KVRdata/upgrades/cAgendaVerze.h"
+#include "KVRdata/upgrades/historic/HistoricSchema.h"
 #include "platform/core/jet/Database.h"
 
 #include <QFileInfo>
@@ -14,9 +15,6 @@
 namespace kvrdata {
 
 namespace {
-
-// The base schema holds everything up to this revision.
-constexpr int BaseRevision = 7;
 
 bool Fail(const jet::Error& engineError, jet::Error* error)
 {
@@ -30,7 +28,7 @@ int Upgrade(const std::shared_ptr<cDAODBServices>& db, int lastRevision)
 {
     cAgendaVerze check;
     check.setDAODataDB(db);
-    check.setRevize(BaseRevision);
+    check.setRevize(HistoricSchema::BaseRevision);
     check.setLastRevision(lastRevision);
     check.ProverVerziDatabaze();
     check.setDAODataDB(nullptr);
@@ -82,6 +80,14 @@ std::optional<NewDataFile> BuildDataFile(const QString& file, int lastRevision, 
     if (!CreateTemplateQueries(*built.db, error) || !CreateTemplateTables(*built.db, error)
         || !CreatePassportTemplates(*built.db, error))
         return std::nullopt;
+    // An older revision than the base schema's is made by taking away what the later steps add,
+    // so that those steps still run (with their fixes of the rows) on the file's rows.
+    if (lastRevision < HistoricSchema::BaseRevision) {
+        if (!HistoricSchema::TakeBackTo(*built.engine, qMax(lastRevision, 0), error))
+            return std::nullopt;
+        built.revision = qMax(lastRevision, 0);
+        return built;
+    }
     built.revision = Upgrade(built.db, lastRevision);
     const int wanted = qMin(lastRevision, cAgendaVerze::CurrentRevision);
     if (built.revision < wanted) {

@@ -28,8 +28,9 @@ struct NewDataFile {
 };
 
 // Gives the new, empty file `file` the base schema, the template queries and rows and the upgrade
-// steps up to `lastRevision` (without the rows that record a revision and a name). nullopt with
-// the error when the schema cannot be made or stops short of `lastRevision`.
+// steps up to `lastRevision` (without the rows that record a revision and a name); below the base
+// schema's revision, the schema of `lastRevision` itself. nullopt with the error when the schema
+// cannot be made or stops short of `lastRevision`.
 std::optional<NewDataFile> BuildDataFile(const QString& file, int lastRevision, jet::Error* error);
 
 } // namespace kvrdata

@@ -9,6 +9,7 @@
 #include "KVRdata/schema/SchemaListing.h"
 #include "KVRdata/upgrades/cAgendaVerze.h"
 #include "KVRdata/upgrades/cDataFileConversion.h"
+#include "KVRdata/upgrades/historic/HistoricSchema.h"
 #include "platform/core/currency/Currency.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/mdb/DataFileSource.h"
@@ -90,6 +91,40 @@ protected:
 
     QString target() const { return kvrtest::path(QStringLiteral("novy.mdb")); }
 
+    // A copy of the old file upgraded as the program upgrades a file when it opens it; its schema.
+    static QStringList upgradedInPlace(jet::Database& old, int revision)
+    {
+        const QString copy = kvrtest::path(QStringLiteral("namiste%1.mdb").arg(revision));
+        QFile::remove(copy);
+        EXPECT_TRUE(QFile::copy(old.fileName(), copy));
+        auto services = std::make_shared<cDAODBServices>();
+        EXPECT_TRUE(services->Init(copy));
+        cAgendaVerze upgrade;
+        upgrade.setDAODataDB(services);
+        upgrade.setRevize(revision);
+        upgrade.ProverVerziDatabaze();
+        upgrade.setDAODataDB(nullptr);
+        EXPECT_EQ(upgrade.Revize(), cAgendaVerze::CurrentRevision);
+        services->CloseDatabase();
+        const auto upgraded = jet::Database::open(copy);
+        return upgraded ? kvrdata::SchemaListing(*upgraded) : QStringList();
+    }
+
+    // "Table.Column Type" of every column, in order of the names: no settings, indexes or relations.
+    static QStringList tablesAndColumns(const QStringList& listing)
+    {
+        QStringList names;
+        QString table;
+        for (const QString& line : listing) {
+            if (line.startsWith(QStringLiteral("table\t")))
+                table = line.section(u'\t', 1, 1);
+            else if (line.startsWith(QStringLiteral("column\t")))
+                names << table + u'.' + line.section(u'\t', 1, 1) + u' ' + line.section(u'\t', 2, 3);
+        }
+        names.sort();
+        return names;
+    }
+
     bool convert(jet::TableSource& source, jet::Error* error = nullptr)
     {
         jet::Error e;
@@ -125,7 +160,7 @@ TEST_F(DataFileConversion, OldRevisionsBecomeTheCurrentSchemaWithEveryRow)
         const auto made = jet::Database::open(kvrtest::path(QStringLiteral("vzor.mdb")));
         fresh = kvrdata::SchemaListing(*made);
     }
-    for (const int revision : {3, 7, 12, 15, 17, cAgendaVerze::CurrentRevision}) {
+    for (const int revision : {0, 3, 7, 12, 15, 17, cAgendaVerze::CurrentRevision}) {
         SCOPED_TRACE(revision);
         const auto old = oldFile(revision);
         ASSERT_TRUE(old);
@@ -134,7 +169,15 @@ TEST_F(DataFileConversion, OldRevisionsBecomeTheCurrentSchemaWithEveryRow)
         {
             const auto converted = jet::Database::open(target());
             ASSERT_TRUE(converted);
-            EXPECT_EQ(kvrdata::SchemaListing(*converted), fresh);
+            // Below the base schema's revision the steps that an opening runs make the schema (their
+            // column settings and relations with it): as the old file's own upgrade in place does.
+            const QStringList listing = kvrdata::SchemaListing(*converted);
+            if (revision < HistoricSchema::BaseRevision) {
+                EXPECT_EQ(listing, upgradedInPlace(*old, revision));
+                EXPECT_EQ(tablesAndColumns(listing), tablesAndColumns(fresh));
+            } else {
+                EXPECT_EQ(listing, fresh);
+            }
             EXPECT_EQ(scalar(*converted, QStringLiteral("SELECT ValueLong FROM ParametryKVR WHERE ValueName = 'Revize'")).toInt(),
                       cAgendaVerze::CurrentRevision);
             EXPECT_EQ(scalar(*converted, QStringLiteral("SELECT COUNT(*) FROM ParametryKVR WHERE ValueName = 'Revize'")).toInt(), 1);
@@ -162,6 +205,59 @@ TEST_F(DataFileConversion, OldRevisionsBecomeTheCurrentSchemaWithEveryRow)
         EXPECT_EQ(pasporty->written, 2);
         EXPECT_TRUE(report.Text().contains(QStringLiteral("Pasporty: přečteno 2, zapsáno 2")));
         ASSERT_TRUE(QFile::remove(target()));
+    }
+}
+
+TEST_F(DataFileConversion, AFileBelowTheBaseRevisionGetsTheRowFixesOfEveryStepAsWhenUpgradedInPlace)
+{
+    const auto old = oldFile(0);
+    ASSERT_TRUE(old);
+    // Rows that the steps to the base schema's revision fix: a symbol in an exported
+    // prescription's note, a period of an imported payment, rows without the exemption, use,
+    // report mark and keys that later columns bring, an old flat item and the Zelor data path.
+    for (const char* sql : {
+             "INSERT INTO Predpisy (ID, Pasport, Obdobi, Najemnik, Export, Poznamka) VALUES (7, 40, '199901', 1, True, 'VS=4455');",
+             "INSERT INTO PrijatePlatby (ID, Castka, Obdobi, ImportZelor) VALUES (8, 10, '000700', True);",
+             "INSERT INTO Najemne (ID, Pasport) VALUES (9, 40);",
+             "INSERT INTO NajemneSlozky (Najemne, Nazev) VALUES (9, 'Nájem');",
+             "INSERT INTO PasportyHodnoty (PasportID, ValueName, ValueType) VALUES (40, 'BID12000', 5);",
+             "INSERT INTO DruhySluzeb (Kod, Nazev) VALUES ('77', 'Výtah');",
+             "INSERT INTO Meridla (Pasport, Urceni) VALUES (40, 1);",
+             "INSERT INTO ParametryKVR (UserID, ValueName, ValueType, ValueString) VALUES (0, 'ZELOR', 1, '/data/zelor');",
+         })
+        ASSERT_TRUE(old->execute(QString::fromUtf8(sql))) << sql << ": " << old->lastError().description.toStdString();
+    upgradedInPlace(*old, 0);
+    const QString inPlace = kvrtest::path(QStringLiteral("namiste0.mdb"));
+    jet::DataFileSource source(old);
+    jet::Error error;
+    ASSERT_TRUE(convert(source, &error)) << error.description.toStdString();
+
+    const struct {
+        const char* sql;
+        QString fixed;
+    } cases[] = {
+        {"SELECT VS FROM Predpisy WHERE ID = 7", QStringLiteral("4455")},
+        {"SELECT Obdobi FROM PrijatePlatby WHERE ID = 8", QStringLiteral("200007")},
+        {"SELECT ExportZelor FROM PrijatePlatby WHERE ID = 8", QStringLiteral("0")},
+        {"SELECT Osvobozeni FROM Najemne WHERE ID = 9", QStringLiteral("0")},
+        {"SELECT Marked FROM Najemne WHERE ID = 9", QStringLiteral("0")},
+        {"SELECT length(RowGUID) FROM Najemne WHERE ID = 9", QStringLiteral("32")},
+        {"SELECT Osvobozeni FROM NajemneSlozky WHERE Najemne = 9", QStringLiteral("0")},
+        {"SELECT Pouziti FROM NajemneSlozky WHERE Najemne = 9", QStringLiteral("0")},
+        {"SELECT ValueType FROM PasportyHodnoty WHERE ValueName = 'BID12000'", QStringLiteral("64")},
+        {"SELECT length(IDKey) FROM DruhySluzeb WHERE Kod = '77'", QStringLiteral("32")},
+        {"SELECT RokOvereni FROM Meridla WHERE Pasport = 40", QStringLiteral("0")},
+        {"SELECT length(RowGUID) FROM Meridla WHERE Pasport = 40", QStringLiteral("32")},
+        {"SELECT ValueString FROM ParametryKVR WHERE ValueName = 'ZELOR2000'", QStringLiteral("/data/zelor")},
+        {"SELECT ValueLong FROM ParametryKVR WHERE ValueName = 'ZELORJOIN'", QStringLiteral("1")},
+    };
+    const auto converted = jet::Database::open(target());
+    const auto upgraded = jet::Database::open(inPlace);
+    ASSERT_TRUE(converted && upgraded);
+    for (const auto& c : cases) {
+        const QString sql = QString::fromUtf8(c.sql);
+        EXPECT_EQ(scalar(*upgraded, sql).toString(), c.fixed) << c.sql;
+        EXPECT_EQ(scalar(*converted, sql).toString(), c.fixed) << c.sql;
     }
 }
 

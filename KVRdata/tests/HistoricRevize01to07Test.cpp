@@ -10,51 +10,13 @@
 #include "platform/core/jet/Relation.h"
 #include "platform/core/jet/TableDef.h"
 #include "KVRdata/upgrades/historic/HistoricQueries.h"
+#include "KVRdata/upgrades/historic/HistoricSchema.h"
 #include "KVRdata/upgrades/historic/cAgendaVerzeOld.h"
 
 #include <QRegularExpression>
 #include <span>
 
 namespace {
-
-// What each of the steps 1 to 7 adds to a data file; taken away again, newest first, it turns
-// the base file back into an older one.
-struct StepObjects {
-    QStringList tables;
-    QStringList columns; // "Table.Column"
-    QStringList indexes; // "Table.Index" made on a column the older file already had
-    QStringList queries;
-};
-
-const StepObjects kAdded[] = {
-    {},
-    {{}, {"PrijatePlatby.ExportZelor", "PrijatePlatby.VS", "Predpisy.VS"}, {}, {}},
-    {{}, {"NajemneSlozky.Osvobozeni", "PredpisyPolozky.Osvobozeni"}, {}, {}},
-    {{}, {"Najemne.Osvobozeni"}, {}, {}},
-    {{"Spolubydlici", "VybaveniBytu"}, {}, {}, {}},
-    {{"ZelorKVRID", "Mistnosti", "Koupelna", "Klozet", "Vytapeni"},
-     {"Pasporty.Najemce", "NajemZakladni.KoefRustu", "NajemZakladni.NajemM2", "NajemZakladni.NajemM2Old",
-      "NajemZakladni.ZapPlocha", "NajemZakladni.NajemZaklad", "NajemZakladni.NajemVybaveni",
-      "NajemZakladni.SlevaKvalita", "NajemZakladni.SlevaKvalitaKC", "NajemZakladni.Poloha", "NajemZakladni.PolohaKC",
-      "NajemZakladni.Prirazka", "NajemZakladni.PrirazkaKC"},
-     {},
-     {}},
-    {{"TypyBytuKody", "TypBytu"},
-     {"NajemneDefinice.Osvobozeni", "DruhySluzeb.IDKey", "PasportyByty.VelikostBytu", "PasportyByty.ObytnaPlocha",
-      "PasportyByty.OtapenaPlocha", "PasportyByty.CelkovaPlocha", "PasportyByty.VariabilniSymbol",
-      "PasportyByty.CisloBytu", "PasportyByty.TypBytu", "Najemnici.ClenskeCislo", "Najemnici.VariabilniSymbol",
-      "Najemnici.DruhClenstvi", "Najemnici.DatumClenstviOd", "Najemnici.DatumClenstviDo", "Najemnici.ClenskyPodil"},
-     {},
-     {}},
-    {{"MeridlaProtokol", "HlasovaniUcastnici", "HlasovaniSkupiny", "HlasovaniOtazky", "HlasovaniVysledky"},
-     {"NajemneSlozky.VybaveniBytu", "NajemneSlozky.Pouziti", "NajemneDefinice.VybaveniBytu", "NajemneDefinice.Pouziti",
-      "DruhySluzeb.Pouziti", "PredpisyPolozky.Pouziti", "Meridla.VyrobniCislo", "Meridla.RokOvereni",
-      "Meridla.DobaPlatnosti", "Meridla.PocatecniStav", "Meridla.KonecnyStav", "Meridla.Demontaz",
-      "MeridlaHodnoty.PrvniHodnota", "MeridlaHodnoty.Protokol", "Meridla.RowGUID", "MeridlaHodnoty.RowGUID",
-      "Najemne.RowGUID", "NajemneSlozky.RowGUID", "Najemne.Marked"},
-     {"Meridla.Urceni"},
-     {"sqlNajemnici2"}},
-};
 
 // Relations the steps make, with their attributes.
 const std::pair<const char*, int> kRelations[] = {
@@ -83,8 +45,8 @@ protected:
     void rollBackTo(int revision)
     {
         exec(QStringLiteral("DROP TABLE VztahNajemce;"));
-        for (int step = 7; step > revision; --step)
-            takeAway(kAdded[step]);
+        jet::Error error;
+        ASSERT_TRUE(HistoricSchema::TakeBackTo(*db->Database(), revision, &error)) << error.description.toStdString();
         db->TableDefs()->Refresh();
         db->Relations()->Refresh();
     }
@@ -97,32 +59,10 @@ protected:
             exec(QString::fromUtf8(sql));
     }
 
-    void takeAway(const StepObjects& objects)
-    {
-        for (const QString& query : objects.queries) {
-            if (db->QueryDefs()->contains(query)) {
-                ASSERT_TRUE(db->QueryDefs()->Delete(query));
-            }
-        }
-        for (const QString& table : objects.tables)
-            exec(QStringLiteral("DROP TABLE %1;").arg(table));
-        for (const QString& index : objects.indexes) {
-            const QStringList parts = index.split(u'.');
-            exec(QStringLiteral("DROP INDEX %1 ON %2;").arg(parts.at(1), parts.at(0)));
-        }
-        for (const QString& column : objects.columns)
-            dropColumn(column.section(u'.', 0, 0), column.section(u'.', 1));
-    }
-
     void dropColumn(const QString& table, const QString& column)
     {
+        ASSERT_TRUE(HistoricSchema::DropColumn(*db->Database(), table, column)) << table.toStdString();
         db->TableDefs()->Refresh();
-        const auto def = db->TableDefs()->Item(table);
-        ASSERT_TRUE(def) << table.toStdString();
-        for (const auto& index : def->Indexes().items())
-            if (index->Fields().contains(column))
-                exec(QStringLiteral("DROP INDEX %1 ON %2;").arg(index->Name(), table));
-        exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2;").arg(table, column));
     }
 
     void exec(const QString& sql) { ASSERT_TRUE(db->Execute(sql)) << sql.toStdString(); }
@@ -220,18 +160,18 @@ TEST_F(HistoricRevize, FromRevisionZeroTheStepsRestoreEverythingTheyAdd)
 {
     rollBackTo(0);
     for (int step = 1; step <= 7; ++step) {
-        for (const QString& table : kAdded[step].tables)
+        for (const QString& table : HistoricSchema::AddedBy(step).tables)
             ASSERT_FALSE(hasTable(table)) << table.toStdString();
-        for (const QString& name : kAdded[step].columns)
+        for (const QString& name : HistoricSchema::AddedBy(step).columns)
             ASSERT_FALSE(hasColumn(name.section(u'.', 0, 0), name.section(u'.', 1))) << name.toStdString();
     }
 
     EXPECT_EQ(upgrade(0), 7);
     EXPECT_TRUE(unexpectedLog().isEmpty()) << unexpectedLog().join(u'\n').toStdString();
     for (int step = 1; step <= 7; ++step) {
-        for (const QString& table : kAdded[step].tables)
+        for (const QString& table : HistoricSchema::AddedBy(step).tables)
             EXPECT_TRUE(hasTable(table)) << table.toStdString();
-        for (const QString& name : kAdded[step].columns)
+        for (const QString& name : HistoricSchema::AddedBy(step).columns)
             EXPECT_TRUE(hasColumn(name.section(u'.', 0, 0), name.section(u'.', 1))) << name.toStdString();
     }
     for (const auto& [name, attributes] : kRelations) {

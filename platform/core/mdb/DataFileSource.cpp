@@ -15,35 +15,39 @@ QList<SourceTable> DataFileSource::tables()
     auto names = db_->queryNative(QStringLiteral(
         "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
         "AND name NOT LIKE 'MSys%' ORDER BY name"));
-    while (names && names->next()) {
-        SourceTable table{names->value(0).toString(), {}};
-        auto info = db_->queryNative(QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?)"), {table.name});
-        while (info && info->next()) {
-            SourceColumn c;
-            c.name = info->value(0).toString();
-            const QString decl = info->value(1).toString();
-            if (const auto type = columnTypeFromDecl(decl)) {
-                c.type = type->type;
-                c.size = type->size;
-                c.autoIncrement = type->autoIncrement;
-            } else {
-                // The counter is SQLite's INTEGER row key.
-                c.type = DataType::Long;
-                c.autoIncrement = decl.compare(QStringLiteral("INTEGER"), Qt::CaseInsensitive) == 0 && info->value(2).toInt() > 0;
-            }
-            table.columns << c;
-        }
-        result << table;
-    }
+    while (names && names->next())
+        result << definition(names->value(0).toString());
     return result;
+}
+
+SourceTable DataFileSource::definition(const QString& name)
+{
+    SourceTable table{name, {}};
+    auto info = db_->queryNative(QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?)"), {name});
+    while (info && info->next()) {
+        SourceColumn c;
+        c.name = info->value(0).toString();
+        const QString decl = info->value(1).toString();
+        if (const auto type = columnTypeFromDecl(decl)) {
+            c.type = type->type;
+            c.size = type->size;
+            c.autoIncrement = type->autoIncrement;
+        } else {
+            // The counter is SQLite's INTEGER row key.
+            c.type = DataType::Long;
+            c.autoIncrement = decl.compare(QStringLiteral("INTEGER"), Qt::CaseInsensitive) == 0 && info->value(2).toInt() > 0;
+        }
+        table.columns << c;
+    }
+    return table;
 }
 
 bool DataFileSource::readRows(const QString& table, const std::function<bool(const QVariantList&)>& row)
 {
-    SourceTable def;
-    for (const SourceTable& t : tables())
-        if (t.name.compare(table, Qt::CaseInsensitive) == 0)
-            def = t;
+    auto named = db_->queryNative(QStringLiteral(
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"), {table});
+    const SourceTable def = named && named->next() ? definition(named->value(0).toString()) : SourceTable{};
+    named.reset();
     if (def.name.isEmpty()) {
         error_ = Error{err::TableNotFound, table};
         return false;

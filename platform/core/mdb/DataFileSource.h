@@ -18,6 +18,8 @@ public:
     Error lastError() const override { return error_; }
 
 private:
+    SourceTable definition(const QString& name);
+
     std::shared_ptr<Database> db_;
     Error error_;
 };

@@ -1,6 +1,7 @@
 #include "platform/core/mdb/TableImport.h"
 
 #include "platform/core/currency/Currency.h"
+#include "platform/core/jet/BoundTexts.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/JetValue.h"
 
@@ -185,13 +186,14 @@ bool TableImport::copy(TableSource& source, const SourceTable& table, qint64* re
         return fail(err::SyntaxErrorInStatement, QString::fromUtf8(sqlite3_errmsg(db_.handle())));
     qint64 in = 0, out = 0;
     bool ok = true;
+    BoundTexts texts;   // read in place by SQLite, cleared after each row's step
     const bool complete = source.readRows(table.name, [&](const QVariantList& row) {
         ++in;
         for (int i = 0; i < target.columns.size() && ok; ++i) {
             QVariant value = row.value(i);
             if (table.columns[i].decimal && value.isValid())
                 value = decimalValue(value.toString(), target.types[i]);
-            const Error e = bindValue(stmt, i + 1, value, target.types[i], target.sizes[i]);
+            const Error e = bindValue(stmt, i + 1, value, target.types[i], target.sizes[i], texts);
             if (e)
                 ok = fail(e.number, QStringLiteral("Tabulka %1, sloupec %2, řádek %3: %4")
                                         .arg(table.name, target.columns[i]).arg(in).arg(e.description));
@@ -200,6 +202,7 @@ bool TableImport::copy(TableSource& source, const SourceTable& table, qint64* re
             ok = fail(err::InvalidOperation, QStringLiteral("Tabulka %1, řádek %2: %3")
                                                  .arg(table.name).arg(in).arg(QString::fromUtf8(sqlite3_errmsg(db_.handle()))));
         sqlite3_reset(stmt);
+        texts.Clear();
         if (ok)
             ++out;
         if (progress_ && in % ProgressBlock == 0)
