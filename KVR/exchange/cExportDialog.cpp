@@ -1,6 +1,6 @@
 #include "KVR/exchange/cExportDialog.h"
 
-#include "KVR/rent/RentSettings.h"
+#include "KVR/shell/cAgenda.h"
 #include "KVR/shell/DoCmd.h"
 #include "KVR/shell/cFieldKeys.h"
 #include "KVR/shell/modUtils.h"
@@ -119,7 +119,7 @@ void cExportDialog::DatumyObdobi(ucDateBox* Vystaveno, ucDateBox* Plneni, ucDate
     Vystaveno->setValue(QDate(rok, mesic, 1));
     Plneni->setValue(QDate(rok, mesic, 1));
     // Day 31 of a 30-day month carries into the next month, as the calendar does.
-    const QVariant den = RentSettingValue(m_Agenda, QStringLiteral("PredpisySplatnost"));
+    const QVariant den = m_Agenda.Nastaveni(QStringLiteral("PredpisySplatnost"));
     Splatno->setValue(cNovePredpisy::Splatnost(rok, mesic, den.isNull() ? 0 : qint32(vb::Val(vb::CStr(den)))));
 }
 

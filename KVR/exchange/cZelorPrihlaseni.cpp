@@ -58,9 +58,7 @@ QString cZelorPrihlaseni::Source(const char* Procedure) const
 
 QString cZelorPrihlaseni::SystemDB() const
 {
-    cPropertyFields* properties = m_Agenda.DataProperties();
-    const QVariant value = properties ? properties->Value(kZelorSystemProperty) : QVariant();
-    return value.isNull() ? QString() : value.toString();
+    return m_Agenda.Nastaveni(kZelorSystemProperty).toString();
 }
 
 QString cZelorPrihlaseni::ZelorSource() const

@@ -1,6 +1,5 @@
 #include "KVR/exchange/frmPredpisyArchivCiSoft.h"
 
-#include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/prescriptions/frmPredpisyArchivUpominky.h"
 #include "KVR/shell/DoCmd.h"
 #include "KVR/shell/MainToolbarTable.h"
@@ -116,8 +115,7 @@ QWidget* frmPredpisyArchivCiSoft::VystupniSoubor()
 
 QVariant frmPredpisyArchivCiSoft::Setting(const QString& Name) const
 {
-    cPropertyFields* settings = m_Agenda.DataProperties();
-    return settings ? settings->Value(Name) : QVariant();
+    return m_Agenda.Nastaveni(Name);
 }
 
 void frmPredpisyArchivCiSoft::Form_Load()

@@ -2,11 +2,10 @@
 
 #include "KVR/datafiles/DataFilesLog.h"
 #include "KVR/inspections/cRevizeKalendar.h"
-#include "KVR/rent/RentSettings.h"
+#include "KVR/shell/cAgenda.h"
 #include "KVR/rent/cDoubleOsnova.h"
 #include "KVR/shell/DoCmd.h"
 #include "KVR/shell/cFieldKeys.h"
-#include "KVR/shell/cAgenda.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/accounting/cPredpisyExportDouble.h"
 #include "KVRdata/access/cDoubleDatabase.h"
@@ -137,9 +136,9 @@ void frmPredpisyExportDouble::NactiDouble()
     cDoubleDatabase& data = m_Agenda.DoubleData();
     if (!data.JoinConfigTable(cDoubleOsnova::DoublePath()))
         return;
-    data.setCodePage(static_cast<enmDoubleCodePage>(RentSettingValue(m_Agenda, QStringLiteral("DOUBLECODEPAGE")).toInt()));
-    const QString active = RentSettingValue(m_Agenda, QStringLiteral("DOUBLEACTIVE")).toString();
-    data.setStatusFirma(RentSettingValue(m_Agenda, QStringLiteral("DOUBLE") + active).toString());
+    data.setCodePage(static_cast<enmDoubleCodePage>(m_Agenda.Nastaveni(QStringLiteral("DOUBLECODEPAGE")).toInt()));
+    const QString active = m_Agenda.Nastaveni(QStringLiteral("DOUBLEACTIVE")).toString();
+    data.setStatusFirma(m_Agenda.Nastaveni(QStringLiteral("DOUBLE") + active).toString());
 
     DoubleRows rows;
     const int druhy = data.DruhDokladu(QStringLiteral("FV"), rows);

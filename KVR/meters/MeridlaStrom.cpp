@@ -1,6 +1,5 @@
 #include "KVR/meters/MeridlaStrom.h"
 
-#include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/modUtils.h"
 #include "KVRZaklad/passports/cPasportTree.h"
@@ -17,9 +16,7 @@ namespace MeridlaStrom {
 
 bool Nastav(cPasportTree& Tree, cAgenda& Agenda, QTreeWidget* View, QWidget* Window, bool SNajemci)
 {
-    cPropertyFields* settings = Agenda.DataProperties();
-    const auto show = vb::TryCDbl(settings ? settings->Value(QStringLiteral("PasShowNajemce")) : QVariant());
-    Tree.setPasShowNajemce(show && *show != 0);
+    Tree.setPasShowNajemce(Agenda.NastaveniZapnuto(QStringLiteral("PasShowNajemce")));
     Tree.setConnection(Agenda.DataDBConnection());
     // The agenda owns the tenant lookup and outlives the window.
     Tree.setNajemnici(std::shared_ptr<cNajemnici>(Agenda.Najemnici(), [](cNajemnici*) {}));

@@ -1,6 +1,5 @@
 #include "KVR/meters/cMeridlaKVymene.h"
 
-#include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cProgressBar.h"
 #include "KVR/shell/modUtils.h"
@@ -20,9 +19,7 @@
 cMeridlaKVymene::cMeridlaKVymene(cAgenda& Agenda, QObject* parent)
     : QObject(parent), m_Agenda(Agenda), m_Tree(std::make_unique<cPasportTree>())
 {
-    cPropertyFields* settings = Agenda.DataProperties();
-    const auto show = vb::TryCDbl(settings ? settings->Value(QStringLiteral("PasShowNajemce")) : QVariant());
-    m_Tree->setPasShowNajemce(show && *show != 0);
+    m_Tree->setPasShowNajemce(Agenda.NastaveniZapnuto(QStringLiteral("PasShowNajemce")));
     m_Tree->setNajemnici(std::shared_ptr<cNajemnici>(Agenda.Najemnici(), [](cNajemnici*) {}));
 }
 

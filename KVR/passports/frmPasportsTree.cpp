@@ -1,7 +1,6 @@
 #include "KVR/passports/frmPasportsTree.h"
 
 #include "KVR/datafiles/DataFilesLog.h"
-#include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/passports/cChildPosition.h"
 #include "KVR/passports/cPasportCaption.h"
 #include "KVR/datafiles/cUser.h"
@@ -293,10 +292,7 @@ QString frmPasportsTree::TenantSuffix(const QVariant& Najemce) const
 
 bool frmPasportsTree::PasShowNajemce() const
 {
-    cPropertyFields* settings = m_Agenda.DataProperties();
-    const QVariant value = settings ? settings->Value(QStringLiteral("PasShowNajemce")) : QVariant();
-    const auto number = vb::TryCDbl(value);
-    return !vb::isNull(value) && number && *number != 0;
+    return m_Agenda.NastaveniZapnuto(QStringLiteral("PasShowNajemce"));
 }
 
 // ---- the selected node

@@ -1,7 +1,6 @@
 #include "KVR/payments/frmPrijatePlatby.h"
 
 #include "KVR/persons/modNajemnici.h"
-#include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/datafiles/cUser.h"
 #include "KVR/payments/IPrijatePlatbaKarta.h"
 #include "KVR/payments/frmPrijatePlatbyFilter.h"
@@ -99,9 +98,7 @@ const PlatbySestava kPlatbySestavy[] = {
 // A data file setting that is set: not Null and not empty.
 bool PlatbyVlastnost(cAgenda& agenda, const char* name)
 {
-    cPropertyFields* settings = agenda.DataProperties();
-    const QVariant value = settings ? settings->Value(QString::fromLatin1(name)) : QVariant();
-    return !vb::isNullOrEmpty(value) && !vb::CStr(value).trimmed().isEmpty();
+    return !agenda.NastaveniText(QString::fromLatin1(name)).trimmed().isEmpty();
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "KVR/shell/cLongWork.h"
 #include "KVR/shell/modUtils.h"
 #include "KVR/shell/cAgenda.h"
-#include "KVR/datafiles/cPropertyFields.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 #include "KVRZaklad/payments/cPrijatePlatbySipo.h"
 #include "KVRdata/access/cADODBRecordset.h"
@@ -33,9 +32,7 @@ constexpr qint64 kPocetMs = 100;
 
 QString SipoImportVlastnost(cAgenda& agenda, const QString& name)
 {
-    cPropertyFields* settings = agenda.DataProperties();
-    const QVariant value = settings ? settings->Value(name) : QVariant();
-    return vb::isNullOrEmpty(value) ? QString() : vb::CStr(value);
+    return agenda.NastaveniText(name);
 }
 
 // A path box that takes no typing: the paths come from the file dialog alone.

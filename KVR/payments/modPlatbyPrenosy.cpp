@@ -1,6 +1,5 @@
 #include "KVR/payments/modPlatbyPrenosy.h"
 
-#include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/payments/frmPrijatePlatby.h"
 #include "KVR/payments/frmPrijatePlatbyImport.h"
 #include "KVR/payments/frmPrijatePlatbyImportPohoda.h"
@@ -35,9 +34,7 @@ QString& MailProgram()
 
 void ImportSIPO2000(cAgenda& agenda, frmPrijatePlatby& list)
 {
-    cPropertyFields* settings = agenda.DataProperties();
-    const QVariant sipo = settings ? settings->Value(QStringLiteral("SIPO")) : QVariant();
-    if (vb::isNullOrEmpty(sipo) || vb::CStr(sipo).trimmed().isEmpty()) {
+    if (agenda.NastaveniText(QStringLiteral("SIPO")).trimmed().isEmpty()) {
         const prompt::HelpTopic help(kSipoHelp);
         prompt::msgBox(QStringLiteral("Není nastaven SIPO kód organizace !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
                        QStringLiteral("Chyba"));

@@ -1,6 +1,5 @@
 #include "KVR/persons/frmDokumenty.h"
 
-#include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/persons/frmDokumentyDlg.h"
 #include "KVR/persons/modDokumenty.h"
 #include "KVR/shell/DoCmd.h"
@@ -91,9 +90,7 @@ void DokumentyMessage(const QString& Text, prompt::Icon Icon = prompt::Icon::Exc
 
 QString DokumentySetting(cAgenda& Agenda, const char* Name)
 {
-    cPropertyFields* settings = Agenda.DataProperties();
-    const QVariant value = settings ? settings->Value(QString::fromLatin1(Name)) : QVariant();
-    return vb::isNullOrEmpty(value) ? QString() : vb::CStr(value);
+    return Agenda.NastaveniText(QString::fromLatin1(Name));
 }
 
 

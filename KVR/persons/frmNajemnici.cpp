@@ -1,6 +1,5 @@
 #include "KVR/persons/frmNajemnici.h"
 
-#include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/persons/frmNajemniciDlg.h"
 #include "KVR/persons/frmNajemniciFilter.h"
 #include "KVR/persons/modDokumenty.h"
@@ -55,14 +54,12 @@ const QString kNajemniciSoupis = QStringLiteral("Report_NajemniciSoupis");
 
 QVariant NajemniciSetting(cAgenda& agenda, const QString& name)
 {
-    cPropertyFields* settings = agenda.DataProperties();
-    return settings ? settings->Value(name) : QVariant();
+    return agenda.Nastaveni(name);
 }
 
 bool SettingIsOne(cAgenda& agenda, const QString& name)
 {
-    const QVariant value = NajemniciSetting(agenda, name);
-    const auto number = vb::isNullOrEmpty(value) ? std::nullopt : vb::TryCDbl(value);
+    const auto number = agenda.NastaveniCislo(name);
     return number && *number == 1;
 }
 

@@ -3,7 +3,6 @@
 #include "KVR/inspections/cRevizeKalendar.h"
 #include "KVR/meters/MeridlaStrom.h"
 
-#include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/passports/cBankovniUcetCombo.h"
 #include "KVR/shell/DoCmd.h"
 #include "KVR/shell/cAgenda.h"
@@ -42,9 +41,7 @@ const QString kNovePredpisyUcet = QStringLiteral("NovePredpisyUcet");
 
 int NovePredpisySetting(cAgenda& agenda, const QString& name)
 {
-    cPropertyFields* settings = agenda.DataProperties();
-    const QVariant value = settings ? settings->Value(name) : QVariant();
-    const auto number = vb::isNullOrEmpty(value) ? std::nullopt : vb::TryCDbl(value);
+    const auto number = agenda.NastaveniCislo(name);
     return number ? int(*number) : 0;
 }
 

@@ -1,7 +1,6 @@
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 
 #include "KVR/persons/modNajemnici.h"
-#include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/prescriptions/frmPredpisyArchivFilter.h"
 #include "KVR/prescriptions/frmPredpisyArchivSipo.h"
 #include "KVR/prescriptions/IPredpisKarta.h"
@@ -90,10 +89,7 @@ const QString kArchivTitulek = QStringLiteral("Archiv předpisů");
 // The data file's switch of an outside program's join: 1 (or True) is on.
 bool ArchivJoined(cAgenda& agenda, const char* name)
 {
-    cPropertyFields* settings = agenda.DataProperties();
-    const QVariant value = settings ? settings->Value(QString::fromLatin1(name)) : QVariant();
-    const auto number = vb::isNullOrEmpty(value) ? std::nullopt : vb::TryCDbl(value);
-    return number && *number != 0;
+    return agenda.NastaveniZapnuto(QString::fromLatin1(name));
 }
 
 } // namespace
@@ -513,9 +509,7 @@ QString frmPredpisyArchiv::ArchivFilter() const
 
 void frmPredpisyArchiv::ZobrazSipo(int KodZmeny)
 {
-    cPropertyFields* settings = m_Agenda.DataProperties();
-    const QVariant sipo = settings ? settings->Value(QStringLiteral("SIPO")) : QVariant();
-    if (vb::CStr(vb::Nz(sipo, QString())).isEmpty()) {
+    if (m_Agenda.NastaveniText(QStringLiteral("SIPO")).isEmpty()) {
         prompt::msgBox(QStringLiteral("Není definová spojové číslo organizace !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
                        QStringLiteral("SIPO"));
         return;

@@ -1,6 +1,5 @@
 #include "KVR/prescriptions/frmPredpisyArchivSipo.h"
 
-#include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/shell/DoCmd.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVRZaklad/prescriptions/cSipoSoubory.h"
@@ -105,8 +104,7 @@ frmPredpisyArchivSipo::frmPredpisyArchivSipo(cAgenda& Agenda, QWidget* parent)
 
 QString frmPredpisyArchivSipo::Property(const QString& name) const
 {
-    cPropertyFields* properties = m_Agenda.DataProperties();
-    return properties ? vb::CStr(vb::Nz(properties->Value(name), QString())) : QString();
+    return m_Agenda.NastaveniText(name);
 }
 
 void frmPredpisyArchivSipo::setKodZmeny(int value)

@@ -67,9 +67,7 @@ QRadioButton* UpominkyVolba(const QString& caption, const QString& name, QButton
 // The text of a data property; an absent one gives "".
 QString UpominkyVlastnost(cAgenda& agenda, const char* name)
 {
-    cPropertyFields* settings = agenda.DataProperties();
-    const QVariant value = settings ? settings->Value(QString::fromLatin1(name)) : QVariant();
-    return vb::isNullOrEmpty(value) ? QString() : vb::CStr(value);
+    return agenda.NastaveniText(QString::fromLatin1(name));
 }
 
 } // namespace

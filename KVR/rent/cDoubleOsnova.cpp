@@ -1,20 +1,20 @@
 #include "KVR/rent/cDoubleOsnova.h"
 
-#include "KVR/rent/RentSettings.h"
+#include "KVR/shell/cAgenda.h"
 #include "KVR/shell/modAPI.h"
 #include "KVRdata/access/cDoubleDatabase.h"
 
 cDoubleOsnova::cDoubleOsnova(cAgenda& Agenda) : m_Agenda(Agenda)
 {
-    if (!RentSetting(Agenda, "DOUBLEJOIN"))
+    if (!Agenda.NastaveniZapnuto(QStringLiteral("DOUBLEJOIN")))
         return;
     cDoubleDatabase& data = Agenda.DoubleData();
     m_Joined = data.JoinConfigTable(DoublePath());
     if (!m_Joined)
         return;
-    data.setCodePage(static_cast<enmDoubleCodePage>(RentSettingValue(Agenda, QStringLiteral("DOUBLECODEPAGE")).toInt()));
-    const QString active = RentSettingValue(Agenda, QStringLiteral("DOUBLEACTIVE")).toString();
-    data.setStatusFirma(RentSettingValue(Agenda, QStringLiteral("DOUBLE") + active).toString());
+    data.setCodePage(static_cast<enmDoubleCodePage>(Agenda.Nastaveni(QStringLiteral("DOUBLECODEPAGE")).toInt()));
+    const QString active = Agenda.Nastaveni(QStringLiteral("DOUBLEACTIVE")).toString();
+    data.setStatusFirma(Agenda.Nastaveni(QStringLiteral("DOUBLE") + active).toString());
 }
 
 QString cDoubleOsnova::DoublePath()

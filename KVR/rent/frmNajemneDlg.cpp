@@ -1,7 +1,7 @@
 #include "KVR/rent/frmNajemneDlg.h"
 
 #include "KVR/exchange/modDouble.h"
-#include "KVR/rent/RentSettings.h"
+#include "KVR/shell/cAgenda.h"
 #include "KVR/rent/cDataPicker.h"
 #include "KVR/rent/cNajemnePolozkyList.h"
 #include "KVR/rent/cUctovePickery.h"
@@ -100,9 +100,9 @@ frmNajemneDlg::frmNajemneDlg(cAgenda& Agenda, std::shared_ptr<cSipoKody> SIPOKod
     txtDatum(0)->installEventFilter(this);
 
     modUtils::Log().Frame(QStringLiteral("KVR.frmNajemneDlg.Form_Load"), [&] {
-        m_ZelorJoin = RentSetting(m_Agenda, "ZELORJOIN");
-        m_PohodaJoin = RentSetting(m_Agenda, "POHODAJOIN");
-        m_DoubleJoin = RentSetting(m_Agenda, "DOUBLEJOIN");
+        m_ZelorJoin = m_Agenda.NastaveniZapnuto(QStringLiteral("ZELORJOIN"));
+        m_PohodaJoin = m_Agenda.NastaveniZapnuto(QStringLiteral("POHODAJOIN"));
+        m_DoubleJoin = m_Agenda.NastaveniZapnuto(QStringLiteral("DOUBLEJOIN"));
         m_Pickery = std::make_unique<cUctovePickery>(QStringLiteral("frmNajemneDlg"), QStringLiteral("KVR.frmNajemneDlg.Form_Unload"),
                                                      m_dcboZelor, m_dcboOsvobozeni);
         if (m_ZelorJoin) {

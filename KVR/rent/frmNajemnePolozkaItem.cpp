@@ -2,15 +2,13 @@
 
 #include "KVR/codebooks/WhileAlive.h"
 #include "KVR/exchange/modDouble.h"
-#include "KVR/datafiles/cPropertyFields.h"
-#include "KVR/rent/RentSettings.h"
+#include "KVR/shell/cAgenda.h"
 #include "KVR/rent/RentTabOrder.h"
 #include "KVR/rent/cDataPicker.h"
 #include "KVR/rent/cNajemneNazvy.h"
 #include "KVR/rent/cUctovePickery.h"
 #include "KVR/shell/DoCmd.h"
 #include "KVR/shell/HouseIcon.h"
-#include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cAgendaData.h"
 #include "KVR/shell/cFieldKeys.h"
 #include "KVR/shell/modAPI.h"
@@ -173,7 +171,7 @@ frmNajemnePolozkaItem::frmNajemnePolozkaItem(cAgenda& Agenda, std::shared_ptr<cS
     m_Pickery = std::make_unique<cUctovePickery>(kPolozkaMember, QStringLiteral("frmNajemnePolozkaItem.Form_Unload"), m_cboZelor,
                                                  m_cboOsvobozeni);
     modUtils::Log().Frame(QStringLiteral("frmNajemnePolozkaItem.Form_Load"), [&] {
-        SetUpLink(RentSetting(m_Agenda, "ZELORJOIN"), RentSetting(m_Agenda, "POHODAJOIN"), RentSetting(m_Agenda, "DOUBLEJOIN"));
+        SetUpLink(m_Agenda.NastaveniZapnuto(QStringLiteral("ZELORJOIN")), m_Agenda.NastaveniZapnuto(QStringLiteral("POHODAJOIN")), m_Agenda.NastaveniZapnuto(QStringLiteral("DOUBLEJOIN")));
         if (m_oSIPOKody) {
             m_oSIPOKody->DataLoad.Connect(WhileAlive(m_Alive, [this] { NactiSIPO(); }));
             m_oSIPOKody->LoadData(0);

@@ -15,7 +15,6 @@
 #include "KVRZaklad/persons/cNajemnici.h"
 #include "KVRZaklad/rent/cDruhySluzeb.h"
 #include "KVRZaklad/rent/cZmenyHodnot.h"
-#include "KVR/datafiles/cPropertyFields.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/widgets/imagelist/cImageList.h"
@@ -138,9 +137,7 @@ frmZmenyHodnot::frmZmenyHodnot(frmMain& main, cAgenda& agenda)
 
     // The tree of the data file, with check boxes; without it only every unit can change.
     m_oTreeControl = std::make_unique<cPasportTree>();
-    cPropertyFields* settings = m_Agenda.DataProperties();
-    const auto show = vb::TryCDbl(settings ? settings->Value(QStringLiteral("PasShowNajemce")) : QVariant());
-    m_oTreeControl->setPasShowNajemce(show && *show != 0);
+    m_oTreeControl->setPasShowNajemce(m_Agenda.NastaveniZapnuto(QStringLiteral("PasShowNajemce")));
     m_oTreeControl->setConnection(m_Agenda.DataDBConnection());
     // The agenda owns the tenant lookup and outlives the window.
     m_oTreeControl->setNajemnici(std::shared_ptr<cNajemnici>(m_Agenda.Najemnici(), [](cNajemnici*) {}));

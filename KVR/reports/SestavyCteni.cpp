@@ -1,6 +1,5 @@
 #include "KVR/reports/SestavyCteni.h"
 
-#include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/Database.h"
@@ -103,8 +102,7 @@ QHash<int, QList<Radek>> Jednotky(cDAODBServices& db, const QString& Kde)
 
 QString Pronajimatel(cAgenda& Agenda)
 {
-    cPropertyFields* p = Agenda.DataProperties();
-    const auto value = [p](const char* name) { return p ? p->Value(QString::fromLatin1(name)).toString() : QString(); };
+    const auto value = [&Agenda](const char* name) { return Agenda.Nastaveni(QString::fromLatin1(name)).toString(); };
     return value("NazevKVR") + QStringLiteral("\r\n") + value("Ulice") + QStringLiteral("\r\n") + value("PSC") + u' '
         + value("Mesto");
 }

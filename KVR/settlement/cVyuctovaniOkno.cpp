@@ -1,6 +1,5 @@
 #include "KVR/settlement/cVyuctovaniOkno.h"
 
-#include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/shell/DoCmd.h"
 #include "KVR/shell/MainToolbarTable.h"
@@ -198,9 +197,7 @@ QString cVyuctovaniOkno::PopisJednotky(const cVyuctovaniPolozkyItem& Item) const
     if (!pasport)
         throw std::runtime_error("Jednotka položky není v seznamu pasportů.");
     QString najemce;
-    cPropertyFields* settings = m_Agenda.DataProperties();
-    const QVariant show = settings ? settings->Value(QStringLiteral("PasShowNajemce")) : QVariant();
-    if (!vb::isNullOrEmpty(show) && vb::CBool(show) && m_Agenda.Najemnici()) {
+    if (m_Agenda.NastaveniZapnuto(QStringLiteral("PasShowNajemce")) && m_Agenda.Najemnici()) {
         pasport->setNajemceCaption(m_Agenda.Najemnici()->FindName(pasport->Najemce()));
         najemce = vb::CStr(vb::Nz(pasport->NajemceCaption(), QString()));
     }

@@ -1,6 +1,5 @@
 #include "KVR/settlement/frmVyuctovaniNew.h"
 
-#include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cAgendaData.h"
 #include "KVRVystupy/settlement/VyuctovaniUpravy.h"
@@ -177,9 +176,7 @@ void frmVyuctovaniNew::Form_Load()
     auto images = std::make_shared<cImageList>();
     cPasportTreeImages::Fill(*images);
     m_TreeControl = std::make_unique<cPasportTree>();
-    cPropertyFields* settings = m_Agenda.DataProperties();
-    const QVariant show = settings ? settings->Value(QStringLiteral("PasShowNajemce")) : QVariant();
-    m_TreeControl->setPasShowNajemce(!vb::isNullOrEmpty(show) && vb::CBool(show));
+    m_TreeControl->setPasShowNajemce(m_Agenda.NastaveniZapnuto(QStringLiteral("PasShowNajemce")));
     m_TreeControl->setConnection(m_Agenda.DataDBConnection());
     m_TreeControl->setNajemnici(std::shared_ptr<cNajemnici>(m_Agenda.Najemnici(), [](cNajemnici*) { }));
     m_TreeControl->setFormName(objectName());

@@ -23,6 +23,7 @@
 #include "KVRdata/upgrades/cAgendaVerze.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/TableDefs.h"
+#include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
 
 #include <QFileInfo>
@@ -202,6 +203,30 @@ cPropertyFields* cAgenda::DataProperties()
         m_DataProperties->Init(kParametryKVR, 0, m_DAODataDB, cPropertyFields::TableShared, true);
     }
     return m_DataProperties.get();
+}
+
+QVariant cAgenda::Nastaveni(const QString& Name)
+{
+    cPropertyFields* settings = DataProperties();
+    return settings ? settings->Value(Name) : QVariant();
+}
+
+QString cAgenda::NastaveniText(const QString& Name)
+{
+    const QVariant value = Nastaveni(Name);
+    return vb::isNullOrEmpty(value) ? QString() : vb::CStr(value);
+}
+
+std::optional<double> cAgenda::NastaveniCislo(const QString& Name)
+{
+    const QVariant value = Nastaveni(Name);
+    return vb::isNullOrEmpty(value) ? std::nullopt : vb::TryCDbl(value);
+}
+
+bool cAgenda::NastaveniZapnuto(const QString& Name)
+{
+    const auto number = NastaveniCislo(Name);
+    return number && *number != 0;
 }
 
 QString cAgenda::NazevKVR() const

@@ -5,7 +5,9 @@
 #include "KVR/shell/IAgenda.h"
 
 #include <QString>
+#include <QVariant>
 #include <memory>
+#include <optional>
 
 class cAdresar;
 class cAgendaData;
@@ -46,6 +48,14 @@ public:
     QString DataDBName() const override;
     // Null without an open data file; made on first read, read at once.
     cPropertyFields* DataProperties();
+    // One setting of the open data file: Null without a data file or when it is missing.
+    QVariant Nastaveni(const QString& Name);
+    // Its text; "" when Null or missing.
+    QString NastaveniText(const QString& Name);
+    // Its number; nullopt when Null, empty, missing or not a number.
+    std::optional<double> NastaveniCislo(const QString& Name);
+    // A switch: on when it holds a number other than 0.
+    bool NastaveniZapnuto(const QString& Name);
     QString NazevKVR() const override;
     // Made on first read.
     cAgendaTools& Tools();

@@ -232,6 +232,44 @@ TEST(Agenda, NewAndOlderFilesHoldTheAdministratorsItemsThatReportsRead)
     EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << kvrtest::prompt().texts().join(u'\n').toStdString();
 }
 
+TEST(Agenda, SettingsReadAsTextNumberAndSwitchWithTheirDefaults)
+{
+    cAgenda agenda;
+    EXPECT_TRUE(vb::isNull(agenda.Nastaveni(QStringLiteral("SIPO"))));
+    EXPECT_TRUE(agenda.NastaveniText(QStringLiteral("SIPO")).isEmpty());
+    EXPECT_FALSE(agenda.NastaveniCislo(QStringLiteral("PasShowNajemce")));
+    EXPECT_FALSE(agenda.NastaveniZapnuto(QStringLiteral("PasShowNajemce")));
+
+    const QString path = NewDataFile(QStringLiteral("Nastaveni.mdb"));
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+    cPropertyFields* settings = agenda.DataProperties();
+    ASSERT_TRUE(settings);
+    struct Case {
+        QVariant stored;
+        QString text;
+        std::optional<double> number;
+        bool on;
+    };
+    const Case cases[] = {
+        {QVariant(), QString(), std::nullopt, false},
+        {QStringLiteral(""), QString(), std::nullopt, false},
+        {QStringLiteral("12345"), QStringLiteral("12345"), 12345.0, true},
+        {QStringLiteral("abc"), QStringLiteral("abc"), std::nullopt, false},
+        {0, QStringLiteral("0"), 0.0, false},
+        {-1, QStringLiteral("-1"), -1.0, true},
+        {1, QStringLiteral("1"), 1.0, true},
+    };
+    for (const Case& c : cases) {
+        settings->setValue(QStringLiteral("Pokus"), c.stored);
+        const std::string what = c.stored.toString().toStdString();
+        EXPECT_EQ(agenda.NastaveniText(QStringLiteral("Pokus")), c.text) << what;
+        EXPECT_EQ(agenda.NastaveniCislo(QStringLiteral("pokus")), c.number) << what;
+        EXPECT_EQ(agenda.NastaveniZapnuto(QStringLiteral("POKUS")), c.on) << what;
+    }
+    EXPECT_TRUE(vb::isNull(agenda.Nastaveni(QStringLiteral("NicTakovehoNeni"))));
+    EXPECT_FALSE(agenda.NastaveniZapnuto(QStringLiteral("NicTakovehoNeni")));
+}
+
 TEST(Agenda, TheOpeningWiresTheServicesAndTheAccountingPathsOfTheSettings)
 {
     const QString path = NewDataFile(QStringLiteral("Ucto.mdb"));
