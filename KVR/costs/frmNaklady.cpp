@@ -122,13 +122,9 @@ QStringList frmNaklady::RowButtons() const
 void frmNaklady::ButtonClick(const QString& Key)
 {
     const QString key = Key.toUpper();
-    if (key == QLatin1String("FILTER"))
-        FilterButton();
-    else if (key == QLatin1String("FILTEREDIT"))
-        FilterEditButton();
-    else if (key == QLatin1String("FILTERSELECT"))
-        FilterSelectButton();
-    else if (key == QLatin1String("COPY"))
+    if (FilterCommand(key))
+        return;
+    if (key == QLatin1String("COPY"))
         CopyToClipboard();
     else if (key == QLatin1String("FIELDLIST"))
         ChooseColumns();
@@ -211,16 +207,6 @@ void frmNaklady::ActivateFilter()
         return;
     }
     ApplyFilter(m_Filter.RecordsetFilter(), QString());
-}
-
-void frmNaklady::FilterButton()
-{
-    if (FilterActive())
-        FilterOff();
-    else if (!m_FilterString.isEmpty())
-        ActivateFilter();
-    else
-        FilterEditButton();
 }
 
 void frmNaklady::FilterEditButton()

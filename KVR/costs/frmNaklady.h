@@ -22,10 +22,9 @@ public:
     bool ReportPrint() override;
     bool HotKeyF4();
 
-    void ActivateFilter();
-    void FilterButton();
-    void FilterEditButton();
-    void FilterSelectButton();
+    void ActivateFilter() override;
+    void FilterEditButton() override;
+    void FilterSelectButton() override;
     void ChooseColumns();
     void CopyToClipboard();
     void ShowHelp();
@@ -41,6 +40,7 @@ public:
 
 protected:
     void ButtonClick(const QString& Key) override;
+    bool HasFilterConditions() const override { return !m_FilterString.isEmpty(); }
     void NewRecord() override;
     void OpenCurrent() override;
     void DeleteCurrent() override;

@@ -93,13 +93,7 @@ std::optional<int> frmRevize::MainFormAction(const QString& Action)
 
 void frmRevize::ButtonClick(const QString& Key)
 {
-    const QString key = Key.toUpper();
-    if (key == QLatin1String("FILTER"))
-        FilterButton();
-    else if (key == QLatin1String("FILTEREDIT"))
-        FilterEditButton();
-    else if (key == QLatin1String("FILTERSELECT"))
-        FilterSelectButton();
+    FilterCommand(Key);
 }
 
 std::shared_ptr<cADODBRecordset> frmRevize::GetDodavatele()
@@ -223,25 +217,19 @@ bool frmRevize::FindNext()
 
 // ---- the filter
 
+void frmRevize::FilterReset()
+{
+    const ListWindowParts::Busy busy;
+    rsADO()->setFilter(QVariant(0));
+    SetFilterImage(false);
+    UpdateStatus();
+}
+
 void frmRevize::ActivateFilter()
 {
     QString chyba;
     const auto text = cRevizeFiltr::FilterText(m_FilterString, &chyba);
     ApplyFilter(text, chyba);
-}
-
-void frmRevize::FilterButton()
-{
-    if (FilterActive()) {
-        const ListWindowParts::Busy busy;
-        rsADO()->setFilter(QVariant(0));
-        SetFilterImage(false);
-        UpdateStatus();
-    } else if (!m_FilterString.isEmpty()) {
-        ActivateFilter();
-    } else {
-        FilterEditButton();
-    }
 }
 
 void frmRevize::FilterEditButton()

@@ -35,15 +35,16 @@ public:
 
     QString FilterString() const { return m_FilterString; }
     void setFilterString(const QString& value) { m_FilterString = value; }
-    void ActivateFilter();
-    void FilterButton();
-    void FilterEditButton();
-    void FilterSelectButton();
+    void ActivateFilter() override;
+    void FilterEditButton() override;
+    void FilterSelectButton() override;
     std::shared_ptr<cRevize> Revize() const;
     std::shared_ptr<cADODBRecordset> GetDodavatele();
 
 protected:
     void ButtonClick(const QString& Key) override;
+    bool HasFilterConditions() const override { return !m_FilterString.isEmpty(); }
+    void FilterReset() override;
     void NewRecord() override;
     void OpenCurrent() override;
     void DeleteCurrent() override;

@@ -224,13 +224,9 @@ QString frmPrijatePlatby::FindCriterion(const QString& Field, const QString& Tex
 void frmPrijatePlatby::ButtonClick(const QString& Key)
 {
     const QString key = Key.toUpper();
-    if (key == QLatin1String("FILTER"))
-        FilterButton();
-    else if (key == QLatin1String("FILTEREDIT"))
-        FilterEditButton();
-    else if (key == QLatin1String("FILTERSELECT"))
-        FilterSelectButton();
-    else if (key == QLatin1String("SUMA"))
+    if (FilterCommand(key))
+        return;
+    if (key == QLatin1String("SUMA"))
         SumaCalculate();
     else if (key == QLatin1String("EXCEL"))
         prompt::msgBox(QStringLiteral("Export není dostupný"), prompt::Buttons::Ok, prompt::Icon::None, QString());
@@ -330,23 +326,17 @@ void frmPrijatePlatby::DeleteCurrent()
 
 // ---- the filter
 
+void frmPrijatePlatby::FilterReset()
+{
+    FilterOff();
+    m_SestavyFilter.clear();
+}
+
 void frmPrijatePlatby::ActivateFilter()
 {
     QString chyba;
     if (ApplyFilter(cPrijatePlatbyFiltr::FilterText(m_FilterItems, &chyba), chyba))
         m_SestavyFilter = cPrijatePlatbyFiltr::FilterText(m_FilterItems, nullptr, true).value_or(QString());
-}
-
-void frmPrijatePlatby::FilterButton()
-{
-    if (FilterActive()) {
-        FilterOff();
-        m_SestavyFilter.clear();
-    } else if (!m_FilterItems.isEmpty()) {
-        ActivateFilter();
-    } else {
-        FilterEditButton();
-    }
 }
 
 void frmPrijatePlatby::FilterEditButton()

@@ -27,10 +27,9 @@ public:
 
     QString FilterItems() const { return m_FilterItems; }
     void setFilterItems(const QString& value) { m_FilterItems = value; }
-    void ActivateFilter();
-    void FilterButton();
-    void FilterEditButton();
-    void FilterSelectButton();
+    void ActivateFilter() override;
+    void FilterEditButton() override;
+    void FilterSelectButton() override;
     void SumaCalculate();
     QString SumaText() const;
 
@@ -46,6 +45,8 @@ public:
 
 protected:
     void ButtonClick(const QString& Key) override;
+    bool HasFilterConditions() const override { return !m_FilterItems.isEmpty(); }
+    void FilterReset() override;
     void NewRecord() override;
     void OpenCurrent() override;
     void DeleteCurrent() override;

@@ -157,13 +157,9 @@ void frmNajemnici::ShowReport(bool Preview)
 void frmNajemnici::ButtonClick(const QString& Key)
 {
     const QString key = Key.toUpper();
-    if (key == QLatin1String("FILTER"))
-        FilterButton();
-    else if (key == QLatin1String("FILTEREDIT"))
-        FilterEditButton();
-    else if (key == QLatin1String("FILTERSELECT"))
-        FilterSelectButton();
-    else if (key == QLatin1String("EXCEL"))
+    if (FilterCommand(key))
+        return;
+    if (key == QLatin1String("EXCEL"))
         ExportExcel();
     else if (key == QLatin1String("CISOFT"))
         ExportSlozenkyCiSoft();
@@ -266,19 +262,13 @@ void frmNajemnici::ShowReportInUse(bool Preview, bool Skupiny)
 
 // ---- filter
 
-void frmNajemnici::FilterButton()
+void frmNajemnici::FilterReset()
 {
-    if (FilterActive()) {
-        const ListWindowParts::Busy busy;
-        rsADO()->setFilter(QString());
-        rsADO()->Requery();
-        SetFilterImage(false);
-        UpdateStatus();
-    } else if (!m_FilterItems.isEmpty()) {
-        ActivateFilter();
-    } else {
-        FilterEditButton();
-    }
+    const ListWindowParts::Busy busy;
+    rsADO()->setFilter(QString());
+    rsADO()->Requery();
+    SetFilterImage(false);
+    UpdateStatus();
 }
 
 void frmNajemnici::ActivateFilter()

@@ -53,10 +53,10 @@ public:
     // Reports 18 (by buildings) and 19 (by names) of the list's rows, its filter handed over.
     void ShowReportInUse(bool Preview, bool Skupiny);
     // The kept conditions applied to the list, or the filter removed when none results.
-    void ActivateFilter();
-    void FilterEditButton();
+    void ActivateFilter() override;
+    void FilterEditButton() override;
     // The one condition of the grid's current cell, in place of every other.
-    void FilterSelectButton();
+    void FilterSelectButton() override;
     // The list as a new workbook in Exporty/, opened with the desktop's spreadsheet program.
     void ExportExcel();
     // The address file of the postal-order program, at the place the user chooses.
@@ -66,6 +66,8 @@ public:
 
 protected:
     void ButtonClick(const QString& Key) override;
+    bool HasFilterConditions() const override { return !m_FilterItems.isEmpty(); }
+    void FilterReset() override;
     void NewRecord() override;
     void OpenCurrent() override;
     void ShowReport(bool Preview) override;
@@ -73,7 +75,6 @@ protected:
 private:
     void Form_Load();
     void BuildToolbar();
-    void FilterButton();
     // A copy of the list's rows in its filter and sort, for the outputs.
     std::shared_ptr<jet::Recordset> ListRows() const;
     // The key of the current person's card; empty without a current row.

@@ -127,6 +127,30 @@ void cListFrame::FilterOff()
     UpdateStatus();
 }
 
+bool cListFrame::FilterCommand(const QString& Key)
+{
+    const QString key = Key.toUpper();
+    if (key == QLatin1String("FILTER"))
+        FilterButton();
+    else if (key == QLatin1String("FILTEREDIT"))
+        FilterEditButton();
+    else if (key == QLatin1String("FILTERSELECT"))
+        FilterSelectButton();
+    else
+        return false;
+    return true;
+}
+
+void cListFrame::FilterButton()
+{
+    if (FilterActive())
+        FilterReset();
+    else if (HasFilterConditions())
+        ActivateFilter();
+    else
+        FilterEditButton();
+}
+
 void cListFrame::ShowSum(const QString& Title, const std::function<QString()>& Text) const
 {
     const QString text = [&] {

@@ -38,6 +38,14 @@ public:
     bool FilterActive() const { return m_FilterActive; }
     // Every building of the agenda, read at the first request and kept (the filter's houses).
     cPasporty* PasportyDomy();
+    // FILTER: takes the filter off, or lays the kept conditions on the rows, or asks for them
+    // when none are kept.
+    void FilterButton();
+    // The window's own: lays its kept conditions on the rows; asks for the conditions; takes
+    // the conditions from the current cell and lays them on.
+    virtual void ActivateFilter() {}
+    virtual void FilterEditButton() {}
+    virtual void FilterSelectButton() {}
 
 protected:
     void Refresh() override { RequeryData(); }
@@ -58,6 +66,12 @@ protected:
     bool ApplyFilter(const std::optional<QString>& Text, const QString& Chyba);
     // Takes the filter off the rows.
     void FilterOff();
+    // FILTER, FILTEREDIT and FILTERSELECT run; false for any other key.
+    bool FilterCommand(const QString& Key);
+    // Whether conditions are kept for FILTER to lay on again.
+    virtual bool HasFilterConditions() const { return false; }
+    // How FILTER takes the filter off; the window adds its own clearing.
+    virtual void FilterReset() { FilterOff(); }
     // Whether activation switches the item Tabulka > "Nový záznam" too (the archive's does).
     void setSwitchesTableNew(bool value) { m_SwitchesTableNew = value; }
     // The sums box: the text made under the hourglass.

@@ -222,12 +222,8 @@ void frmPredpisyArchiv::ButtonClick(const QString& Key)
     const QString key = Key.toUpper();
     if (key.startsWith(QLatin1String("NEW_")))
         NovyPredpis(key.mid(4).toInt());
-    else if (key == QLatin1String("FILTER"))
-        FilterButton();
-    else if (key == QLatin1String("FILTEREDIT"))
-        FilterEditButton();
-    else if (key == QLatin1String("FILTERSELECT"))
-        FilterSelectButton();
+    else if (FilterCommand(key))
+        return;
     else if (key == QLatin1String("SUMA"))
         SumaCalculate();
     else if (key == QLatin1String("TOOLS"))
@@ -655,24 +651,18 @@ void frmPredpisyArchiv::ResetTyp()
 
 // ---- the filter of the conditions
 
+void frmPredpisyArchiv::FilterReset()
+{
+    FilterOff();
+    ResetTyp();
+    m_FilterItems = SetStringItem(m_FilterItems, QStringLiteral("TypPredpisu"), -1);
+}
+
 void frmPredpisyArchiv::ActivateFilter()
 {
     QString chyba;
     const auto text = cPredpisyArchivFiltr::FilterText(m_FilterItems, &chyba);
     ApplyFilter(text, chyba);
-}
-
-void frmPredpisyArchiv::FilterButton()
-{
-    if (FilterActive()) {
-        FilterOff();
-        ResetTyp();
-        m_FilterItems = SetStringItem(m_FilterItems, QStringLiteral("TypPredpisu"), -1);
-    } else if (!m_FilterItems.isEmpty()) {
-        ActivateFilter();
-    } else {
-        FilterEditButton();
-    }
 }
 
 void frmPredpisyArchiv::FilterEditButton()

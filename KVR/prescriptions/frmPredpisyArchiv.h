@@ -26,10 +26,9 @@ public:
     // The filter of the conditions: the conditions kept as items, and whether it is on.
     QString FilterItems() const { return m_FilterItems; }
     void setFilterItems(const QString& value) { m_FilterItems = value; }
-    void ActivateFilter();
-    void FilterButton();
-    void FilterEditButton();
-    void FilterSelectButton();
+    void ActivateFilter() override;
+    void FilterEditButton() override;
+    void FilterSelectButton() override;
     void SumaCalculate();
     // The text the sums box shows for the rows that pass.
     QString SumaText() const;
@@ -44,6 +43,8 @@ public:
 
 protected:
     void ButtonClick(const QString& Key) override;
+    bool HasFilterConditions() const override { return !m_FilterItems.isEmpty(); }
+    void FilterReset() override;
     void NewRecord() override;
     void OpenCurrent() override;
     void DeleteCurrent() override;
