@@ -70,8 +70,8 @@ function(kvr_sources out)
 endfunction()
 
 # kvr_add_tests(NAME DIR LIBS...): one test executable from every .cpp below DIR that lies in a
-# tests/ folder, each GoogleTest case registered with CTest. All of them reuse one precompiled
-# header.
+# tests/ folder. All of them reuse one precompiled header. The program is registered with CTest as
+# a few shards of its cases (see kvr_test_shards).
 function(kvr_add_tests name dir)
   if(NOT KVR_BUILD_TESTS)
     return()
@@ -96,10 +96,35 @@ function(kvr_add_tests name dir)
   if(KVR_TEST_PLATFORM)
     set(platform ${KVR_TEST_PLATFORM})
   endif()
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${platform}"
-    DISCOVERY_TIMEOUT 60)
+  set(cases ${srcs})
+  list(FILTER cases INCLUDE REGEX "\\.cpp$")
+  list(LENGTH cases files)
+  set(weight 1)
+  if(pch STREQUAL "WIDGET_TESTS")
+    set(weight 3)
+  endif()
+  kvr_test_shards(${name} ${files} ${weight} "QT_QPA_PLATFORM=${platform}")
+endfunction()
+
+# kvr_test_shards(NAME FILES WEIGHT ENV): CTest runs the program as shards of about
+# KVR_TEST_FILES_PER_SHARD source files' worth of cases, GoogleTest dealing the cases out in turn.
+# The cases of a shard share one start-up and what the program makes once (a template data file)
+# instead of each paying for its own process; the shards still run side by side. A failing shard's
+# output lists its failing cases; one case alone runs as the program with --gtest_filter=Suite.Case.
+# The shards cost their files times the weight (window tests weigh more), so a fresh build folder
+# starts the longest first; later runs order by the times CTest measured.
+set(KVR_TEST_FILES_PER_SHARD 6)
+function(kvr_test_shards name files weight env)
+  math(EXPR shards "(${files} + ${KVR_TEST_FILES_PER_SHARD} - 1) / ${KVR_TEST_FILES_PER_SHARD}")
+  math(EXPR cost "${files} * ${weight} / ${shards}")
+  math(EXPR last "${shards} - 1")
+  foreach(index RANGE ${last})
+    math(EXPR number "${index} + 1")
+    set(test ${name}.${number}of${shards})
+    add_test(NAME ${test} COMMAND ${name})
+    set_tests_properties(${test} PROPERTIES COST ${cost}
+      ENVIRONMENT "${env};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+  endforeach()
 endfunction()
 
 # kvr_add_library(NAME DIRS <folders> LIBS <libs>): a shared library of the sources in the folders.

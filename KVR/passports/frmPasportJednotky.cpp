@@ -112,13 +112,13 @@ void frmPasportJednotky::BuildForm()
         txtPlocha[i]->setGeometry(TwipsRect(2040, 240 + 360 * i, 1170, 285));
     }
     BuildPlocha(plocha);
-    label("Počet místností:", right - 1650, 240, 1590);
+    label("Počet místností:", right - 1650, 240, 1620);
     txtPocetMistnosti = new ucTextBox(plocha);
     txtPocetMistnosti->setObjectName(QStringLiteral("txtPocetMistnosti"));
     txtPocetMistnosti->setNumericOnly(true);
     txtPocetMistnosti->setAlignment(m_Byt ? 0 : 1);
     txtPocetMistnosti->setGeometry(TwipsRect(right, 240, 1095, 285));
-    label("Variabilní symbol:", right - 1650, 600, 1590);
+    label("Variabilní symbol:", right - 1650, 600, 1620);
     txtVarSymbol = new ucTextBox(plocha);
     txtVarSymbol->setObjectName(QStringLiteral("txtVarSymbol"));
     txtVarSymbol->setMaxLength(20);

@@ -32,6 +32,7 @@
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/fit/FieldRoom.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QAction>
@@ -68,6 +69,13 @@ const QString kKartaLeft = QStringLiteral("PrijatePlatbyDlgLeft");
 QString KartaCastka(vb::Currency value)
 {
     return value.toLocalString(2, true);
+}
+
+// The stored amount as the other amounts show it; a rare third or fourth decimal is kept, so that
+// saving the card unchanged never rounds the payment.
+QString KartaUlozenaCastka(vb::Currency value)
+{
+    return value == value.roundHalfEven(2) ? KartaCastka(value) : value.toLocalString(4, true);
 }
 
 QString KartaObdobi(const QString& obdobi)
@@ -216,6 +224,7 @@ QWidget* frmPrijatePlatbyDlg::BuildPlatba()
     m_txtCastka->setNumericOnly(true);
     m_txtCastka->setAlignment(1);
     m_txtCastka->setFixedWidth(twips::toPixels(1500));
+    fit::FieldRoom::SetLongest(*m_txtCastka, fit::FieldRoom::Amount());
     connect(m_txtCastka, &ucTextBox::AfterUpdate, this, [this] { txtCastka_AfterUpdate(); });
     m_cboSIPO = new QComboBox(platba);
     m_cboSIPO->setObjectName(QStringLiteral("cboSIPO"));
@@ -446,7 +455,7 @@ void frmPrijatePlatbyDlg::LoadPayment()
     m_txtPopis->setText(p.Popis());
     m_txtVystavil->setText(p.Vystavil());
     m_txtVS->setText(p.VS());
-    m_txtCastka->setText(p.Castka().toLocalString());
+    m_txtCastka->setText(KartaUlozenaCastka(p.Castka()));
     const QString kod = p.KodSIPO().trimmed();
     m_cboSIPO->setCurrentIndex(-1);
     for (int i = 0; !kod.isEmpty() && i < m_cboSIPO->count(); ++i) {

@@ -15,6 +15,7 @@
 #include "KVRZaklad/prescriptions/cPredpisyPolozky.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
+#include "platform/widgets/fit/FieldRoom.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QCheckBox>
@@ -118,8 +119,10 @@ QWidget* frmPredpisyArchivDlg::BuildZaklad()
     auto* predpis = new QGroupBox(QStringLiteral("Předpis"), page);
     m_txtCelkem = ArchivDlgPole(predpis, "txtCelkem");
     m_txtUhrada = ArchivDlgPole(predpis, "txtUhrada");
-    for (QLineEdit* amount : {m_txtCelkem, m_txtUhrada})
+    for (QLineEdit* amount : {m_txtCelkem, m_txtUhrada}) {
         amount->setAlignment(Qt::AlignRight);
+        fit::FieldRoom::SetLongest(*amount, fit::FieldRoom::Amount());
+    }
     m_lblZbyva = new QLabel(QStringLiteral("Zbývá: 0,00"), predpis);
     m_lblZbyva->setObjectName(QStringLiteral("lblZbyva"));
     m_txtVytvoreno = ArchivDlgPole(predpis, "txtVytvoreno");

@@ -6,6 +6,7 @@
 #include "KVRZaklad/units/modTechnickeUdaje.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/fit/FieldRoom.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -76,6 +77,8 @@ MaskEdBox* cEvidenceDialog::NewDateBox(QWidget* parent, const QString& Name)
 void cEvidenceDialog::AreaBox(QLineEdit* Box)
 {
     Box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Room for the area of a whole building, not only of a room.
+    fit::FieldRoom::SetLongest(*Box, PlochaText(QVariant(99999.99)));
     cFieldKeys::Install(Box, cFieldKeys::Mode::Text);
     LeaveCheck::Attach(
         Box,

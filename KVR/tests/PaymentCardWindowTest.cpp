@@ -153,7 +153,7 @@ TEST_F(PaymentCardWindow, NewPaymentFoundByItsSymbolPaysTheClickedPrescription)
     EXPECT_TRUE(shown().isEmpty());
     EXPECT_EQ(c->windowTitle(), QString::fromUtf8("Přijatá platba"));
     EXPECT_EQ(c->txtDatum()->Value().toDate(), QDate::currentDate());
-    EXPECT_EQ(c->txtCastka()->Text(), QStringLiteral("0"));
+    EXPECT_EQ(c->txtCastka()->Text(), QStringLiteral("0,00"));
     EXPECT_EQ(c->txtPopis()->Text(), QString::fromUtf8("úhrada nájemného"));
     EXPECT_FALSE(c->cmdOK()->isHidden());
     EXPECT_TRUE(c->cmdUnlock()->isHidden());
@@ -285,7 +285,9 @@ TEST_F(PaymentCardWindow, SplitOverTwoIsRefusedUntilWholeThenLockedUnlockedAndRe
     EXPECT_EQ(row1->text(3), d1.toLocalString(2, true));
     EXPECT_TRUE(stored->chkMultiPay()->isEnabled());
     click(stored->lvwPredpisy(), stored->lvwPredpisy()->indexOfTopLevelItem(row1));
-    EXPECT_EQ(stored->txtCastka()->Text(), castka.toLocalString());
+    // The stored amount shows as the amounts elsewhere, grouped with two decimals.
+    EXPECT_EQ(stored->txtCastka()->Text(), castka.toLocalString(2, true));
+    EXPECT_TRUE(stored->txtCastka()->Text().contains(u' ')) << stored->txtCastka()->Text().toStdString();
     stored->cmdOK()->click();
     EXPECT_FALSE(window->MultiForms().Contains(QStringLiteral("IncomCash%1").arg(id)));
     EXPECT_EQ(links(id), 1);

@@ -16,6 +16,8 @@
 #include "KVR/shell/cAgendaData.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"
+#include "platform/widgets/fit/CutTextCheck.h"
+#include "platform/widgets/fit/WindowFit.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -196,6 +198,31 @@ TEST_F(Rooms, EditingRewritesTheRowInPlaceThroughTheDialog)
     EXPECT_EQ(stored(), (QStringList{"1:Ložnice", "2:Kuchyň"}));
     EXPECT_EQ(scalar(QStringLiteral("SELECT Pouziti FROM Mistnosti WHERE Poradi=1 AND Pasport=%1").arg(byt)).toInt(),
               kvrMistnostiPouziti_Prislusenstvi);
+    w->close();
+}
+
+TEST_F(Rooms, DialogShowsEveryAreaWhole)
+{
+    fit::WindowFit::Install();
+    seedRoom(1, "Obývací pokoj", 12);
+    seedRoom(2, "Sál", 12345.67);
+    frmMistnosti* w = open();
+    ASSERT_TRUE(w);
+    QTreeWidget* list = w->List();
+    for (int row : {0, 1}) {
+        list->setCurrentItem(list->topLevelItem(row));
+        WhenModal<frmMistnostiDlg>([row](frmMistnostiDlg* d) {
+            QTest::qWait(20);
+            if (row == 0)
+                EXPECT_EQ(d->txtPlocha(0)->text(), QStringLiteral("12,00"));
+            QStringList cut;
+            for (const fit::CutText& text : fit::CutTextCheck::Texts(*d))
+                cut << text.Widget + u' ' + text.Text;
+            EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
+            Press(d, "cmdStorno");
+        });
+        w->cmdEdit()->click();
+    }
     w->close();
 }
 

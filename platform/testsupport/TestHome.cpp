@@ -2,11 +2,35 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <QWidget>
 
 namespace kvrtest {
 namespace {
 std::unique_ptr<QTemporaryDir> g_home;
 std::shared_ptr<ScriptedPrompt> g_prompt;
+
+// Takes the release of any button a case left pressed.
+class MouseSink : public QWidget {
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
+};
+
+// QTest's double click presses its button and never releases it, and the application then takes
+// the button for held: a later case's click in an item view selects otherwise. The cases of one
+// program each start with the mouse up.
+void releaseMouseButtons()
+{
+    const Qt::MouseButtons held = QGuiApplication::mouseButtons() | QTestPrivate::qtestMouseButtons;
+    if (held == Qt::NoButton)
+        return;
+    MouseSink sink;
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+        if (held.testFlag(button))
+            QTest::mouseRelease(&sink, button);
+}
 }
 
 QString home() { return g_home ? g_home->path() : QString(); }
@@ -23,6 +47,7 @@ void Environment::OnTestStart(const ::testing::TestInfo&)
     QFile::copy(QStringLiteral(KVR_RESOURCES_DIR "/Konstrukce.txt"), path(QStringLiteral("Konstrukce.txt")));
     g_prompt = std::make_shared<ScriptedPrompt>();
     prompt::setService(g_prompt);
+    releaseMouseButtons();
 }
 
 void Environment::OnTestEnd(const ::testing::TestInfo&)

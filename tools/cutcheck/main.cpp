@@ -19,6 +19,7 @@
 #include "tools/samplegen/lib/SampleAgenda.h"
 #include "tools/shots/WidgetShot.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -30,7 +31,9 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTabWidget>
 #include <QTimer>
+#include <QTreeView>
 #include <cstdio>
 #include <cstring>
 
@@ -95,7 +98,10 @@ public:
             const bool window = item.Open == enmMenuOpen::Single || item.Open == enmMenuOpen::Child
                 || item.Open == enmMenuOpen::Dialog || (item.Open == enmMenuOpen::Own && !item.Window.isEmpty());
             if (window && !item.Window.isEmpty())
-                run(item.Name, [&] { m_Main.RunMenuCommand(item.Name); });
+                run(item.Name, [&] {
+                    m_Main.RunMenuCommand(item.Name);
+                    preview();
+                });
         }
     }
 
@@ -151,6 +157,21 @@ private:
         return !skip.contains(key);
     }
 
+    // The report preview of a list window that offers one: a printout window, a preview dialog,
+    // or the choice of reports.
+    void preview()
+    {
+        QAction* button = m_Main.ToolButton(QStringLiteral("PREVIEW"));
+        if (!button || !button->isEnabled())
+            return;
+        shots::settle();
+        const QString origin = m_Origin;
+        m_Origin += QStringLiteral(" PREVIEW");
+        m_Main.ToolbarClick(QStringLiteral("PREVIEW"));
+        shots::settle();
+        m_Origin = origin;
+    }
+
     void run(const QString& what, const std::function<void()>& command)
     {
         const auto subs = m_Main.MdiArea()->subWindowList();
@@ -191,27 +212,127 @@ private:
         m_Seen.insert(&window);
         shots::settle();
         report(name, window);
-        if (depth < 2)
-            openFromLists(window, depth);
+        if (depth >= 3)
+            return;
+        QPointer<QWidget> kept(&window);
+        openFromLists(window, depth, {});
+        if (kept)
+            visitTabs(name, *kept);
+        if (kept)
+            visitNodes(name, *kept, depth);
+        if (kept)
+            pressOpeners(*kept, depth);
     }
 
-    // Double-clicks the first row of every list of the window: the cards and dialogs it opens.
-    void openFromLists(QWidget& window, int depth)
+    // A clerk's double-click on the row: the cards and dialogs it opens are looked at and closed.
+    // False when the view went away with it.
+    bool openRow(QAbstractItemView& view, const QModelIndex& index, int depth)
+    {
+        const QRect rect = view.visualRect(index);
+        if (!index.isValid() || !rect.isValid())
+            return true;
+        const auto subs = m_Main.MdiArea()->subWindowList();
+        const auto tops = QApplication::topLevelWidgets();
+        QPointer<QAbstractItemView> kept(&view);
+        view.setCurrentIndex(index);
+        // The windows that want a click first get one.
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, rect.center());
+        shots::settle();
+        closeNew(subs, tops, depth + 1);
+        return !kept.isNull();
+    }
+
+    // Double-clicks rows of every list of the window but the one left out: the first `rows` of
+    // them, and the last one too (a list's first and last rows are often of different kinds).
+    void openFromLists(QWidget& window, int depth, const QAbstractItemView* leftOut, int rows = 1)
     {
         for (QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
-            if (!view->isVisible() || !view->model() || view->model()->rowCount() == 0 || view->inherits("QHeaderView"))
+            if (view == leftOut || !view->isVisible() || !view->model() || view->model()->rowCount() == 0
+                || view->inherits("QHeaderView"))
                 continue;
-            const QModelIndex first = firstShown(*view);
-            const QRect rect = view->visualRect(first);
-            if (!first.isValid() || !rect.isValid())
+            const int column = firstShown(*view).column();
+            const int count = view->model()->rowCount();
+            QList<int> chosen;
+            for (int row = 0; row < std::min(rows, count); ++row)
+                chosen << row;
+            if (count > rows)
+                chosen << count - 1;
+            // Opening a row may rebuild the list: each row is asked of the model afresh.
+            for (int row : chosen) {
+                if (column < 0 || row >= view->model()->rowCount())
+                    break;
+                view->scrollTo(view->model()->index(row, column));
+                if (!openRow(*view, view->model()->index(row, column), depth))
+                    return;
+            }
+        }
+    }
+
+    // Every page of the window's tab strips is shown in turn and checked; the first is shown again.
+    void visitTabs(const QString& name, QWidget& window)
+    {
+        for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+            if (!tabs->isVisible())
+                continue;
+            const int first = tabs->currentIndex();
+            for (int page = 0; page < tabs->count(); ++page) {
+                if (page == first || !tabs->isTabEnabled(page) || !tabs->isTabVisible(page))
+                    continue;
+                tabs->setCurrentIndex(page);
+                shots::settle();
+                if (!fit::CutTextCheck::Texts(window).isEmpty())
+                    report(name + QStringLiteral(" > ") + tabs->tabText(page).remove(u'&'), window);
+            }
+            tabs->setCurrentIndex(first);
+            shots::settle();
+        }
+    }
+
+    // A card's tree of groups (a tree without a header): every group is chosen in turn, what it
+    // shows is checked, and the rows it lists are opened.
+    void visitNodes(const QString& name, QWidget& window, int depth)
+    {
+        QPointer<QWidget> kept(&window);
+        for (QTreeView* tree : window.findChildren<QTreeView*>()) {
+            if (!tree->isVisible() || !tree->isHeaderHidden() || !tree->model() || tree->model()->rowCount() < 1)
+                continue;
+            QPointer<QTreeView> keptTree(tree);
+            QModelIndex node = tree->model()->index(0, 0);
+            for (int n = 0; n < kNodes && node.isValid(); ++n) {
+                const QString caption = node.data().toString();
+                tree->setCurrentIndex(node);
+                if (const QRect rect = tree->visualRect(node); rect.isValid())
+                    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
+                // Branches are unfolded one at a time, as a clerk does: a lazy tree fills them then.
+                tree->expand(node);
+                shots::settle();
+                if (!kept || !keptTree)
+                    return;
+                if (!fit::CutTextCheck::Texts(window).isEmpty())
+                    report(name + QStringLiteral(" > ") + caption, window);
+                openFromLists(window, depth, tree, kRowsPerNode);
+                if (!kept || !keptTree)
+                    return;
+                node = tree->indexBelow(node);
+            }
+        }
+    }
+
+    // Buttons that open a window of their own: those whose caption ends with an ellipsis, and the
+    // few the cards name without one.
+    void pressOpeners(QWidget& window, int depth)
+    {
+        static const QSet<QString> openers{QStringLiteral("cmdSpolubydlici")};
+        QPointer<QWidget> kept(&window);
+        for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+            const QString text = button->text().trimmed();
+            const bool opens = openers.contains(button->objectName()) || text.endsWith(QStringLiteral("...")) || text.endsWith(u'…');
+            if (!opens || !button->isVisible() || !button->isEnabled())
                 continue;
             const auto subs = m_Main.MdiArea()->subWindowList();
             const auto tops = QApplication::topLevelWidgets();
-            QPointer<QAbstractItemView> kept(view);
-            view->setCurrentIndex(first);
-            // A clerk's double-click: the windows that want a click first get one.
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
-            QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+            button->click();
             shots::settle();
             closeNew(subs, tops, depth + 1);
             if (!kept)
@@ -275,6 +396,10 @@ private:
             std::printf("    window at %d,%d %dx%d\n", r.x(), r.y(), r.width(), r.height());
         }
     }
+
+    // Groups of a card's tree chosen, and rows of the list each group shows opened.
+    static constexpr int kNodes = 40;
+    static constexpr int kRowsPerNode = 12;
 
     frmMain& m_Main;
     bool m_List;

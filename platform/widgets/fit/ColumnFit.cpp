@@ -29,6 +29,16 @@ int treeNeed(const QTreeView& tree, int column, int limit)
     return need;
 }
 
+// Branches among the first rows: a tree, not a list in a tree's clothes.
+bool hasBranches(const QTreeView& tree)
+{
+    const QAbstractItemModel& model = *tree.model();
+    for (int row = 0; row < std::min(model.rowCount(), 200); ++row)
+        if (model.hasChildren(model.index(row, 0)))
+            return true;
+    return false;
+}
+
 // A flat list's first and last rows and the shown ones.
 int listNeed(const QAbstractItemView& view, int column)
 {
@@ -57,7 +67,9 @@ int ColumnFit::Need(const QAbstractItemView& view, int column)
     const QHeaderView* header = TextRoom::Columns(view);
     int need = header ? TextRoom::HeaderNeed(*header, column) : 0;
     const auto* tree = qobject_cast<const QTreeView*>(&view);
-    if (tree && tree->model()->hasChildren(tree->model()->index(0, 0)))
+    // A tree with branches is measured as shown, its unfolded rows included: its first row may
+    // well be a leaf.
+    if (tree && hasBranches(*tree))
         return std::max(need, treeNeed(*tree, column, 2 * EdgeRows));
     int cells = listNeed(view, column);
     if (tree && tree->rootIsDecorated() && header->visualIndex(column) == 0)

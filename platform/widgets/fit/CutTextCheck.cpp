@@ -1,5 +1,6 @@
 #include "platform/widgets/fit/CutTextCheck.h"
 
+#include "platform/widgets/fit/FieldRoom.h"
 #include "platform/widgets/fit/TextRoom.h"
 #include "platform/widgets/fit/WindowFit.h"
 
@@ -61,7 +62,7 @@ void checkLabel(QList<CutText>& cuts, const QLabel& label)
     int indent = label.indent();
     if (indent < 0)
         indent = label.frameWidth() > 0 ? metrics.horizontalAdvance(u'x') / 2 : 0;
-    add(cuts, label, "label", text, TextRoom::TextWidth(metrics, text),
+    add(cuts, label, "label", text, TextRoom::TextWidth(label.font(), text),
         label.contentsRect().width() - 2 * label.margin() - indent);
 }
 
@@ -71,7 +72,7 @@ void checkButton(QList<CutText>& cuts, const QAbstractButton& button)
     if (text.isEmpty())
         return;
     const int iconWidth = button.icon().isNull() ? 0 : button.iconSize().width() + 4;
-    int need = TextRoom::TextWidth(button.fontMetrics(), text) + iconWidth;
+    int need = TextRoom::TextWidth(button.font(), text) + iconWidth;
     int have = button.width();
     if (qobject_cast<const QCheckBox*>(&button) || qobject_cast<const QRadioButton*>(&button)) {
         need += pixelMetric(button, QStyle::PM_IndicatorWidth) + pixelMetric(button, QStyle::PM_CheckBoxLabelSpacing);
@@ -91,11 +92,7 @@ void checkLineEdit(QList<CutText>& cuts, const QLineEdit& box)
     const QString text = box.displayText();
     if (text.isEmpty() || box.echoMode() != QLineEdit::Normal)
         return;
-    const int frame = box.hasFrame() ? pixelMetric(box, QStyle::PM_DefaultFrameWidth) : 0;
-    const QMargins margins = box.textMargins();
-    // The box keeps two pixels of its own on either side and one for the cursor.
-    const int have = box.width() - 2 * frame - margins.left() - margins.right() - 4;
-    add(cuts, box, "box", text, box.fontMetrics().horizontalAdvance(text) + 1, have);
+    add(cuts, box, "box", text, FieldRoom::Need(box, text), box.width());
 }
 
 void checkCombo(QList<CutText>& cuts, const QComboBox& combo)
@@ -119,7 +116,7 @@ void checkGroup(QList<CutText>& cuts, const QGroupBox& group)
     if (group.title().isEmpty() || group.isFlat())
         return;
     const int indicator = group.isCheckable() ? pixelMetric(group, QStyle::PM_IndicatorWidth) + 4 : 0;
-    add(cuts, group, "label", group.title(), TextRoom::TextWidth(group.fontMetrics(), group.title()) + indicator + 12,
+    add(cuts, group, "label", group.title(), TextRoom::TextWidth(group.font(), group.title()) + indicator + 12,
         group.width());
 }
 
@@ -130,7 +127,7 @@ void checkTabs(QList<CutText>& cuts, const QTabBar& tabs)
         if (!tabs.isTabVisible(i))
             continue;
         const int iconWidth = tabs.tabIcon(i).isNull() ? 0 : tabs.iconSize().width() + 4;
-        add(cuts, tabs, "tab", tabs.tabText(i), TextRoom::TextWidth(tabs.fontMetrics(), tabs.tabText(i)) + iconWidth + space,
+        add(cuts, tabs, "tab", tabs.tabText(i), TextRoom::TextWidth(tabs.font(), tabs.tabText(i)) + iconWidth + space,
             tabs.tabRect(i).width());
     }
 }
@@ -169,6 +166,13 @@ bool inChildWindow(const QWidget& widget, const QWidget& window)
         if (qobject_cast<const QMdiSubWindow*>(up))
             return true;
     return false;
+}
+
+// A cell's editor grows with what is typed and goes when the cell is left.
+bool isCellEditor(const QWidget& widget)
+{
+    const QWidget* parent = widget.parentWidget();
+    return parent && qobject_cast<const QAbstractItemView*>(parent->parentWidget());
 }
 
 } // namespace
@@ -218,7 +222,7 @@ QList<CutText> CutTextCheck::Texts(const QWidget& window)
             checkLabel(cuts, *label);
         else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
             checkButton(cuts, *button);
-        else if (const auto* box = qobject_cast<const QLineEdit*>(widget))
+        else if (const auto* box = qobject_cast<const QLineEdit*>(widget); box && !isCellEditor(*box))
             checkLineEdit(cuts, *box);
         else if (const auto* combo = qobject_cast<const QComboBox*>(widget))
             checkCombo(cuts, *combo);

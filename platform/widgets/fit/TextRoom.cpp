@@ -1,22 +1,40 @@
 #include "platform/widgets/fit/TextRoom.h"
 
 #include <QAbstractItemView>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTreeView>
 
+#include <cmath>
+
 namespace fit {
 
-int TextRoom::TextWidth(const QFontMetrics& metrics, const QString& text)
+namespace {
+
+qreal widestLine(const QFont& font, const QString& text)
 {
     QString shown = text;
     shown.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
-    int widest = 0;
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
     for (const QString& line : shown.split(u'\n'))
         widest = std::max(widest, metrics.horizontalAdvance(line));
     return widest;
+}
+
+} // namespace
+
+int TextRoom::TextWidth(const QFont& font, const QString& text)
+{
+    return qRound(widestLine(font, text));
+}
+
+int TextRoom::ElidedWidth(const QFont& font, const QString& text)
+{
+    return static_cast<int>(std::ceil(widestLine(font, text) - 0.01));
 }
 
 QString TextRoom::CellText(const QAbstractItemView& view, const QModelIndex& index)
@@ -31,9 +49,9 @@ int TextRoom::CellNeed(const QAbstractItemView& view, const QModelIndex& index)
 {
     const QString text = CellText(view, index);
     const QVariant font = index.data(Qt::FontRole);
-    const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : view.font());
     const QStyle* style = view.style();
-    int need = text.isEmpty() ? 0 : TextWidth(metrics, text) + 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1);
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+    int need = text.isEmpty() ? 0 : ElidedWidth(font.isValid() ? font.value<QFont>() : view.font(), text) + 2 * margin;
     if (index.data(Qt::DecorationRole).isValid()) {
         const QSize icon = view.iconSize().isValid() ? view.iconSize() : QSize(16, 16);
         need += icon.width() + 4;
@@ -59,7 +77,7 @@ int TextRoom::RowNumbersNeed(const QHeaderView& header)
         return 0;
     const QString last = header.model()->headerData(rows - 1, Qt::Vertical).toString();
     const int margin = header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
-    return last.isEmpty() ? 0 : TextWidth(header.fontMetrics(), last) + 2 * margin + 2;
+    return last.isEmpty() ? 0 : ElidedWidth(header.font(), last) + 2 * margin + 2;
 }
 
 int TextRoom::HeaderNeed(const QHeaderView& header, int section)
@@ -71,7 +89,7 @@ int TextRoom::HeaderNeed(const QHeaderView& header, int section)
         return 0;
     const QStyle* style = header.style();
     const int margin = style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
-    int need = TextWidth(header.fontMetrics(), text) + 2 * margin;
+    int need = ElidedWidth(header.font(), text) + 2 * margin;
     if (header.isSortIndicatorShown() && header.sortIndicatorSection() == section)
         need += style->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, &header) + margin;
     return need;

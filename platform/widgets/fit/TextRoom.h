@@ -1,7 +1,7 @@
 #pragma once
 // How many pixels a text takes where it is shown: a grid cell, a header section. Shared by the
 // check of cut texts and by the widening of grid columns, so both measure alike.
-#include <QFontMetrics>
+#include <QFont>
 #include <QString>
 
 class QAbstractItemView;
@@ -13,7 +13,10 @@ namespace fit {
 class TextRoom {
 public:
     // The widest line of the text as drawn (mnemonic ampersands gone).
-    static int TextWidth(const QFontMetrics& metrics, const QString& text);
+    static int TextWidth(const QFont& font, const QString& text);
+    // The same, rounded up: a cell, a header or a box shortens its text when it is wider by any
+    // fraction of a pixel.
+    static int ElidedWidth(const QFont& font, const QString& text);
     // The text a cell shows: its value as the view's delegate writes it.
     static QString CellText(const QAbstractItemView& view, const QModelIndex& index);
     // The width the cell's content takes: text, icon, check box and focus frame; indentation

@@ -1,6 +1,7 @@
 #include "platform/widgets/fit/WindowFit.h"
 
 #include "platform/widgets/fit/ColumnFit.h"
+#include "platform/widgets/fit/FieldRoom.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+#include <QTreeView>
 
 namespace fit {
 
@@ -24,24 +26,68 @@ const char* const kFitPending = "kvrFitPending";
 
 const char* const kWatchedBox = "kvrFitBox";
 
-// The pixels a box's text lacks: its frame, the box's own margins and the cursor beside it.
-int missingWidth(const QLineEdit& box)
+// The window a widget belongs to: a window of its own, or the content of a child window.
+QWidget* holder(QWidget& widget)
 {
-    const int frame = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &box) : 0;
-    const QMargins margins = box.textMargins();
-    const int have = box.width() - 2 * frame - margins.left() - margins.right() - 4;
-    return box.fontMetrics().horizontalAdvance(box.text()) + 1 - have;
+    QWidget* up = &widget;
+    while (up && !up->isWindow() && !qobject_cast<QMdiSubWindow*>(up->parentWidget()))
+        up = up->parentWidget();
+    return up;
 }
 
-// A read-only box in a layout shows a value the clerk cannot scroll to: it is made wide enough
-// for it, and the layout gives it the room.
-void widenShownValue(QLineEdit& box)
+// A window made at a fixed size from twips grows to what its layout needs, when a value or a
+// font asks for more room than the design gave.
+void growToLayout(QWidget& widget)
 {
-    if (!box.isReadOnly() || !box.parentWidget() || !box.parentWidget()->layout() || box.echoMode() != QLineEdit::Normal)
+    QWidget* window = holder(widget);
+    if (!window || !window->layout())
         return;
-    const int missing = missingWidth(box);
-    if (missing > 0)
-        box.setMinimumWidth(box.width() + missing);
+    window->layout()->activate();
+    const QSize now = window->size();
+    const QSize want = now.expandedTo(window->layout()->totalMinimumSize());
+    if (want == now)
+        return;
+    auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    const QSize frame = sub ? sub->size() - now : QSize();
+    if (window->minimumSize() == window->maximumSize())
+        window->setFixedSize(want);
+    else
+        window->resize(want);
+    // The child window may have followed its content already.
+    if (sub)
+        sub->resize(sub->size().expandedTo(want + frame));
+}
+
+// The widget a layout places for the box: the box, or the control it fills.
+QWidget& placed(QLineEdit& box)
+{
+    QWidget* parent = box.parentWidget();
+    const bool fills = parent && !parent->layout() && !parent->isWindow() && box.geometry() == parent->rect();
+    return fills ? *parent : box;
+}
+
+// A box in a layout shows its value whole and has room for its field's longest value. A box the
+// clerk types into is not widened under the typing; it scrolls as it always did.
+void widenBox(QLineEdit& box)
+{
+    QWidget& sized = placed(box);
+    if (!sized.parentWidget() || !sized.parentWidget()->layout() || box.echoMode() != QLineEdit::Normal)
+        return;
+    const int need = box.isReadOnly() || !box.hasFocus() ? FieldRoom::Need(box) : FieldRoom::Need(box, FieldRoom::Longest(box));
+    // A box laid out but not yet shown may not have its width: its minimum is what holds.
+    // A value longer than most of the screen (a path) is not worth a window wider than it.
+    const QRect screen = box.screen() ? box.screen()->availableGeometry() : QRect();
+    const int cap = screen.isEmpty() ? need : screen.width() * 2 / 3;
+    const int target = std::min(need, cap) + (sized.width() - box.width());
+    const bool fixed = sized.minimumWidth() == sized.maximumWidth();
+    if (fixed ? sized.width() >= target : sized.minimumWidth() >= target)
+        return;
+    if (fixed)
+        sized.setFixedWidth(target);
+    else
+        sized.setMinimumWidth(target);
+    if (sized.isVisible())
+        growToLayout(sized);
 }
 
 bool isPlacedWindow(const QWidget& widget)
@@ -104,6 +150,14 @@ void WindowFit::fitLater(QAbstractItemView& view)
     });
 }
 
+void WindowFit::refitNarrowed(QWidget& viewport)
+{
+    // A stretched last column narrows with its view, as when a scroll bar comes.
+    auto* view = qobject_cast<QAbstractItemView*>(viewport.parentWidget());
+    if (view && view->viewport() == &viewport && view->property(kWatchedModel).isValid() && view->isVisible())
+        fitLater(*view);
+}
+
 void WindowFit::watch(QAbstractItemView& view)
 {
     QAbstractItemModel* model = view.model();
@@ -123,27 +177,36 @@ void WindowFit::watch(QAbstractItemView& view)
     connect(model, &QAbstractItemModel::layoutChanged, &view, refit);
     connect(model, &QAbstractItemModel::dataChanged, &view, refit);
     connect(model, &QAbstractItemModel::headerDataChanged, &view, refit);
+    // A branch unfolded shows rows no model signal announces.
+    if (auto* tree = qobject_cast<QTreeView*>(&view))
+        connect(tree, &QTreeView::expanded, &view, refit);
 }
 
 bool WindowFit::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Resize && watched->isWidgetType())
+        refitNarrowed(*static_cast<QWidget*>(watched));
     if (event->type() != QEvent::Show || !watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);
     if (auto* view = qobject_cast<QAbstractItemView*>(widget); view && !qobject_cast<QHeaderView*>(widget)) {
         watch(*view);
     } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
-        widenShownValue(*box);
+        widenBox(*box);
         if (!box->property(kWatchedBox).toBool()) {
             box->setProperty(kWatchedBox, true);
-            connect(box, &QLineEdit::textChanged, box, [box] { widenShownValue(*box); });
+            connect(box, &QLineEdit::textChanged, box, [box] { widenBox(*box); });
         }
     } else if (isPlacedWindow(*widget)) {
         if (qobject_cast<QMdiSubWindow*>(widget))
             widget->setMinimumSize(widget->minimumSize().expandedTo(UsableMinimum.boundedTo(widget->size())));
         QTimer::singleShot(0, widget, [pointer = QPointer<QWidget>(widget)] {
-            if (pointer && pointer->isVisible())
-                Place(*pointer);
+            if (!pointer || !pointer->isVisible())
+                return;
+            const auto* sub = qobject_cast<QMdiSubWindow*>(pointer.data());
+            if (QWidget* content = sub ? sub->widget() : pointer.data())
+                growToLayout(*content);
+            Place(*pointer);
         });
     }
     return false;

@@ -32,6 +32,7 @@ private:
     explicit WindowFit(QObject* parent) : QObject(parent) { }
     void watch(QAbstractItemView& view);
     static void fitLater(QAbstractItemView& view);
+    static void refitNarrowed(QWidget& viewport);
 };
 
 } // namespace fit

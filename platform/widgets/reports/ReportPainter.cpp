@@ -4,6 +4,7 @@
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
+#include <QScreen>
 #include <QPrinter>
 
 namespace reports {
@@ -112,7 +113,9 @@ void ReportPainter::preview(const ReportDocument& document, QWidget* parent)
     dialog.setWindowTitle(document.Title);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&document](QPrinter* target) { paint(document, *target); });
-    dialog.resize(1000, 800);
+    // A page at a readable size, within a small screen.
+    const QRect screen = dialog.screen() ? dialog.screen()->availableGeometry() : QRect(0, 0, 1000, 800);
+    dialog.resize(QSize(1000, 800).boundedTo(screen.size() * 9 / 10));
     dialog.exec();
 }
 

@@ -1,8 +1,11 @@
 #include "platform/widgets/fit/ColumnFit.h"
 #include "platform/widgets/fit/CutTextCheck.h"
+#include "platform/widgets/fit/FieldRoom.h"
 #include "platform/widgets/fit/WindowFit.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QStyle>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QStandardItemModel>
@@ -152,6 +155,147 @@ TEST(WindowFitTest, CheckFindsACutBoxAndLabel)
     const auto cuts = fit::CutTextCheck::Texts(window);
     EXPECT_EQ(cutsOfKind(cuts, QStringLiteral("box")), 1);
     EXPECT_EQ(cutsOfKind(cuts, QStringLiteral("label")), 1);
+}
+
+// A window laid out at a fixed size from twips, as many dialogs are, with a box in a squeezed
+// column: the box and the window must make room for what the box shows.
+struct FixedDialog {
+    QWidget window;
+    QLineEdit* box = new QLineEdit(&window);
+    FixedDialog()
+    {
+        auto* layout = new QHBoxLayout(&window);
+        layout->addWidget(new QLabel(QStringLiteral("Popis:"), &window));
+        layout->addWidget(box);
+        box->setMaximumWidth(QWIDGETSIZE_MAX);
+        window.setFixedSize(90, 40);
+    }
+};
+
+TEST(WindowFitTest, AnEditableBoxShowsTheValueItWasGivenAndAFixedWindowGrowsForIt)
+{
+    fit::WindowFit::Install();
+    FixedDialog dialog;
+    dialog.box->setText(QStringLiteral("Teplárna Horní Lhota a.s. – dodávka tepla"));
+    dialog.window.show();
+    QTest::qWait(20);
+    EXPECT_TRUE(fit::CutTextCheck::Texts(dialog.window).isEmpty());
+    EXPECT_GT(dialog.window.width(), 90);
+}
+
+TEST(WindowFitTest, ABoxHasRoomForTheLongestValueOfItsField)
+{
+    fit::WindowFit::Install();
+    FixedDialog dialog;
+    dialog.box->setAlignment(Qt::AlignRight);
+    fit::FieldRoom::SetLongest(*dialog.box, fit::FieldRoom::Amount());
+    dialog.window.show();
+    QTest::qWait(20);
+    dialog.box->setText(fit::FieldRoom::Amount());
+    EXPECT_TRUE(fit::CutTextCheck::Texts(dialog.window).isEmpty());
+}
+
+// A control that keeps a box over its whole face, as the program's text and date controls do.
+class WrappedBox : public QWidget {
+public:
+    explicit WrappedBox(QWidget* parent) : QWidget(parent) { }
+    QLineEdit* box = new QLineEdit(this);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        box->setGeometry(rect());
+    }
+};
+
+TEST(WindowFitTest, AControlThatWrapsItsBoxWidensAsAWhole)
+{
+    fit::WindowFit::Install();
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* control = new WrappedBox(&window);
+    control->setFixedWidth(30);
+    layout->addWidget(control);
+    layout->addStretch(1);
+    fit::FieldRoom::SetLongest(*control, QStringLiteral("12 345,67"));
+    window.resize(300, 40);
+    window.show();
+    QTest::qWait(20);
+    EXPECT_GE(control->width(), fit::FieldRoom::Need(*control->box, QStringLiteral("12 345,67")));
+}
+
+TEST(WindowFitTest, ABoxTheClerkTypesIntoIsNotWidenedUnderTheTyping)
+{
+    fit::WindowFit::Install();
+    FixedDialog dialog;
+    dialog.window.show();
+    QTest::qWait(20);
+    const int width = dialog.box->width();
+    dialog.box->setFocus();
+    QTest::keyClicks(dialog.box, QStringLiteral("Teplarna Horni Lhota a.s., dodavka tepla"));
+    EXPECT_EQ(dialog.box->width(), width);
+}
+
+TEST(WindowFitTest, AnUnfoldedBranchWidensTheColumnToItsRows)
+{
+    fit::WindowFit::Install();
+    QTreeWidget tree;
+    tree.setHeaderHidden(true);
+    new QTreeWidgetItem(&tree, {QStringLiteral("Všechny domy")});
+    auto* top = new QTreeWidgetItem(&tree, {QStringLiteral("Sídliště")});
+    new QTreeWidgetItem(top, {QStringLiteral("Květinová 1032/3, Horní Lhota a dlouhý konec adresy")});
+    tree.header()->setStretchLastSection(false);
+    tree.header()->resizeSection(0, 80);
+    tree.resize(600, 200);
+    tree.show();
+    QTest::qWait(20);
+    tree.expand(tree.model()->index(1, 0));
+    QTest::qWait(20);
+    EXPECT_TRUE(fit::CutTextCheck::Texts(tree).isEmpty());
+}
+
+TEST(WindowFitTest, TheCheckLeavesACellEditorAlone)
+{
+    QTreeWidget tree;
+    auto* row = new QTreeWidgetItem(&tree, {QStringLiteral("a")});
+    row->setFlags(row->flags() | Qt::ItemIsEditable);
+    tree.resize(300, 200);
+    tree.show();
+    tree.editItem(row, 0);
+    auto* editor = tree.viewport()->findChild<QLineEdit*>();
+    ASSERT_TRUE(editor);
+    editor->setText(QStringLiteral("Květinová 1032/3, Horní Lhota a velmi dlouhý text, který editor nepojme celý"));
+    EXPECT_TRUE(fit::CutTextCheck::Texts(tree).isEmpty());
+}
+
+TEST(WindowFitTest, AFittedColumnHasRoomForTheFractionsOfItsTextsWidth)
+{
+    QTreeWidget list;
+    list.setHeaderLabels({QStringLiteral("Položka"), QStringLiteral("Hodnota")});
+    const QString value = QStringLiteral("smluvní (volné) (1.1.2025)");
+    new QTreeWidgetItem(&list, {QStringLiteral("Forma nájmu"), value});
+    list.header()->setStretchLastSection(false);
+    list.header()->resizeSection(1, 20);
+    fit::ColumnFit::Fit(list);
+    const int margins = 2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1);
+    EXPECT_GE(list.header()->sectionSize(1), QFontMetricsF(list.font()).horizontalAdvance(value) + margins);
+}
+
+TEST(WindowFitTest, AStretchedColumnThatANarrowerViewSqueezesIsWidenedAgain)
+{
+    fit::WindowFit::Install();
+    QTreeWidget tree;
+    tree.setHeaderHidden(true);
+    const QString text = QStringLiteral("Květinová 1032/3, Horní Lhota");
+    new QTreeWidgetItem(&tree, {text});
+    tree.resize(tree.fontMetrics().horizontalAdvance(text) + 60, 200);
+    tree.show();
+    QTest::qWait(20);
+    ASSERT_TRUE(fit::CutTextCheck::Texts(tree).isEmpty());
+    tree.resize(tree.width() - 40, 200);
+    QTest::qWait(20);
+    EXPECT_TRUE(fit::CutTextCheck::Texts(tree).isEmpty());
 }
 
 } // namespace

@@ -2,9 +2,12 @@
 #include "platform/testsupport/TestHome.h"
 #include "platform/widgets/reports/ReportPainter.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace reports;
@@ -56,4 +59,21 @@ TEST(ReportPainter, PaintsInkWhereTheModelPutsText)
     };
     EXPECT_TRUE(dark(12 * 4, 19 * 4));
     EXPECT_FALSE(dark(0, 10 * 4));
+}
+
+TEST(ReportPainter, ThePreviewOpensWithinTheScreen)
+{
+    const auto doc = sample();
+    QRect shown;
+    QTimer::singleShot(0, [&shown] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_TRUE(dialog);
+        shown = dialog->frameGeometry();
+        dialog->close();
+    });
+    ReportPainter::preview(doc);
+    ASSERT_TRUE(shown.isValid());
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(shown.width(), screen.width());
+    EXPECT_LE(shown.height(), screen.height());
 }
