@@ -462,7 +462,9 @@ int compareCzech(void* collator, int lenA, const void* a, int lenB, const void* 
     const auto* textB = static_cast<const char*>(b);
     if (lenA == lenB && std::memcmp(textA, textB, size_t(lenA)) == 0)
         return 0;
-    if (plainHex(textA, lenA) && plainHex(textB, lenB)) {
+    // Only short texts are looked at: a long one (a memo checked against '') is rarely plain hex.
+    constexpr int kShort = 64;
+    if (lenA <= kShort && lenB <= kShort && plainHex(textA, lenA) && plainHex(textB, lenB)) {
         const int common = std::memcmp(textA, textB, size_t(std::min(lenA, lenB)));
         return common != 0 ? (common < 0 ? -1 : 1) : (lenA < lenB ? -1 : 1);
     }
