@@ -441,12 +441,11 @@ void pickFinal(sqlite3_context* ctx)
         sqlite3_result_null(ctx);
 }
 
-// Whether the text is ASCII digits and capital letters A to F only (periods, numbers and row
-// GUIDs as text): such texts order as their bytes do, no Czech rule touching those letters.
-bool plainHex(const char* text, int length)
+// Whether the text is ASCII digits only: such texts order as their bytes do.
+bool digitsOnly(const char* text, int length)
 {
     for (int i = 0; i < length; ++i) {
-        if ((text[i] < '0' || text[i] > '9') && (text[i] < 'A' || text[i] > 'F'))
+        if (text[i] < '0' || text[i] > '9')
             return false;
     }
     return true;
@@ -456,15 +455,13 @@ bool plainHex(const char* text, int length)
 // files store, so that SQLite hands the texts over without converting them.
 int compareCzech(void* collator, int lenA, const void* a, int lenB, const void* b)
 {
-    // Equal bytes are equal texts, and digits and hex letters need no collator: sorting a long
-    // list by period, or indexing the rows' GUIDs, would spend its time there.
+    // Equal bytes are equal texts, and digits (periods, numbers as text) need no collator:
+    // sorting a long list by period would spend its time there.
     const auto* textA = static_cast<const char*>(a);
     const auto* textB = static_cast<const char*>(b);
     if (lenA == lenB && std::memcmp(textA, textB, size_t(lenA)) == 0)
         return 0;
-    // Only short texts are looked at: a long one (a memo checked against '') is rarely plain hex.
-    constexpr int kShort = 64;
-    if (lenA <= kShort && lenB <= kShort && plainHex(textA, lenA) && plainHex(textB, lenB)) {
+    if (digitsOnly(textA, lenA) && digitsOnly(textB, lenB)) {
         const int common = std::memcmp(textA, textB, size_t(std::min(lenA, lenB)));
         return common != 0 ? (common < 0 ? -1 : 1) : (lenA < lenB ? -1 : 1);
     }
