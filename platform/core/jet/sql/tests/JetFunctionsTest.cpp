@@ -87,7 +87,7 @@ TEST(JetFunctions, CzechCollationIsCaseBlindButAccentAware)
     EXPECT_EQ(db.run("SELECT 'a' = 'A', 'á' = 'a', 'b' > 'Á'").toStdString(), "1|0|1");
 }
 
-// Digits and capital hex letters (periods, row GUIDs) skip the collator: they must order as it does.
+// Texts of digits and hex letters (periods, row GUIDs) order as Czech letters do, "CH" after "H".
 TEST(JetFunctions, CzechCollationOrdersHexTextsAsItsLetters)
 {
     SqlTestDb db;
