@@ -5,17 +5,18 @@
 set(KVR_SHIPPED ${KVR_SHARE_DIR}/vzor.mdb ${KVR_SHARE_DIR}/Konstrukce.txt ${KVR_SHARE_DIR}/Revize.kvr)
 
 # The sample agenda "Ukázková správa", written by the generator through the business classes
-# whenever the generator or the libraries it writes through change. Made under another name and
-# renamed when complete, so a failed run leaves no file that looks finished.
+# whenever the generator or the libraries it writes through change, with its documents folder
+# "Ukazka-dokumenty" beside it (the agenda names its documents relative to its own folder). The
+# generator writes the file under its name only when complete, so a failed run leaves no file
+# that looks finished; it is made under its own name, which the documents folder is named after.
 if(TARGET samplegen)
   set(KVR_SAMPLE ${KVR_SHARE_DIR}/Ukazka.mdb)
-  set(KVR_SAMPLE_MAKING ${KVR_SHARE_DIR}/Ukazka.making.mdb)
+  set(KVR_SAMPLE_DOCUMENTS ${KVR_SHARE_DIR}/Ukazka-dokumenty)
   add_custom_command(OUTPUT ${KVR_SAMPLE}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/samplegen-home
-    COMMAND ${CMAKE_COMMAND} -E rm -f ${KVR_SAMPLE_MAKING}
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${KVR_SAMPLE_DOCUMENTS} ${KVR_SHARE_DIR}/Ukazka.making-dokumenty
     COMMAND ${CMAKE_COMMAND} -E env --unset=KVR_SHARE KVR_HOME=${CMAKE_BINARY_DIR}/samplegen-home
-            $<TARGET_FILE:samplegen> ${KVR_SAMPLE_MAKING}
-    COMMAND ${CMAKE_COMMAND} -E rename ${KVR_SAMPLE_MAKING} ${KVR_SAMPLE}
+            $<TARGET_FILE:samplegen> ${KVR_SAMPLE}
     DEPENDS samplegen KVRZaklad KVRdata KVRVystupy ${CMAKE_SOURCE_DIR}/resources/Konstrukce.txt
             ${CMAKE_SOURCE_DIR}/resources/Revize.kvr
     COMMENT "Making the sample agenda Ukazka.mdb")
@@ -35,3 +36,6 @@ install(TARGETS kvr ${kvr_installed_libraries}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(FILES ${KVR_SHIPPED} DESTINATION ${CMAKE_INSTALL_DATADIR}/kaveron)
+if(TARGET samplegen)
+  install(DIRECTORY ${KVR_SAMPLE_DOCUMENTS} DESTINATION ${CMAKE_INSTALL_DATADIR}/kaveron)
+endif()

@@ -5,7 +5,9 @@
 #include "KVR/datafiles/DataFilesLog.h"
 #include "KVR/datafiles/cDataFileCheck.h"
 #include "KVR/datafiles/cHeldTemporaryFile.h"
+#include "KVR/datafiles/cParallelZip.h"
 #include "platform/core/jet/Database.h"
+#include "platform/core/jet/PageCopy.h"
 #include "platform/core/jet/TableDefs.h"
 
 #include <QDateTime>
@@ -27,6 +29,23 @@ constexpr int kFileError = 75;
 // Deflate level of the backups: a quarter of the default's time for an archive a few percent larger.
 constexpr int kZipLevel = 1;
 constexpr qint64 kStaleAfterSeconds = 24 * 60 * 60;
+
+// The file's pages copied under one read lock, which is held for the copy only, not while the
+// copy is packed: a writer at another workstation waits no longer than that.
+bool writeSnapshot(jet::Database& db, const QString& snapshot, jet::Error* error)
+{
+    QFile out(snapshot);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        *error = {jet::err::DiskIO, out.errorString()};
+        return false;
+    }
+    const bool copied = jet::PageCopy::copy(db, [&](const char* data, qint64 size) { return out.write(data, size) == size; }, error);
+    if (!out.flush() || out.error() != QFileDevice::NoError) {
+        *error = {jet::err::DiskIO, out.errorString()};
+        return false;
+    }
+    return copied;
+}
 
 QString cDataFileArchiveSource(const char* procedure)
 {
@@ -157,8 +176,8 @@ bool cDataFileArchive::Backup(const QString& dataFile, const QString& archive, c
     {
         jet::Error error;
         auto db = jet::Database::open(dataFile, &error);
-        if (!db || !db->executeNative(QStringLiteral("VACUUM INTO ?"), {snapshot.FileName()}))
-            return fail(cDataFileArchiveSource("Backup"), db ? db->lastError().description : error.description);
+        if (!db || !writeSnapshot(*db, snapshot.FileName(), &error))
+            return fail(cDataFileArchiveSource("Backup"), error.description);
     }
     if (!writeZip(snapshot.FileName(), QFileInfo(dataFile).fileName(), partial.FileName(), progress))
         return false;
@@ -170,6 +189,11 @@ bool cDataFileArchive::Backup(const QString& dataFile, const QString& archive, c
 bool cDataFileArchive::writeZip(const QString& snapshot, const QString& entryName, const QString& zipFile,
                                 const Progress& progress)
 {
+    if (cParallelZip::Fits(QFileInfo(snapshot).size())) {
+        cParallelZip zip;
+        return zip.Write(snapshot, entryName, zipFile, kZipLevel, progress)
+            || fail(cDataFileArchiveSource("Backup"), zip.LastError());
+    }
     QFile in(snapshot);
     if (!in.open(QIODevice::ReadOnly))
         return fail(cDataFileArchiveSource("Backup"), in.errorString());

@@ -1,5 +1,6 @@
 #include "KVR/inspections/cRevizeCombo.h"
 
+#include "KVR/shell/DoCmd.h"
 #include "KVRVystupy/inspections/cRevizeFiltr.h"
 #include "KVRVystupy/inspections/cRevizeOsoby.h"
 #include "KVRVystupy/inspections/cRevizeTypy.h"
@@ -9,6 +10,7 @@
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/widgets/keys/KeyCodes.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -80,13 +82,8 @@ bool cRevizeCombo::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            // Return moves the focus like Tab.
-            QWidget* next = m_Box->nextInFocusChain();
-            while (next && next != m_Box && (m_Box->isAncestorOf(next) || !(next->focusPolicy() & Qt::TabFocus)
-                                             || !next->isVisible() || !next->isEnabled()))
-                next = next->nextInFocusChain();
-            if (next)
-                next->setFocus(Qt::TabFocusReason);
+            int ascii = kvrkeys::Return;
+            DoCmd::KeyPressFilter(ascii, false);
             return true;
         }
         break;

@@ -117,19 +117,13 @@ void frmRevize::RequeryData(const QString& RowGUID)
 {
     if (!rsADO())
         return;
-    QString keep = RowGUID;
-    if (keep.isEmpty() && HasCurrentRow())
-        keep = vb::CStr(vb::Nz(CurrentValue(QStringLiteral("RowGUID")), QString()));
     const ListWindowParts::Busy busy;
-    if (!rsADO()->Requery()) {
-        ReportError(QStringLiteral("RequeryData"), rsADO()->CallError().description, rsADO()->CallError().number);
-        return;
-    }
-    if (keep.isEmpty() || rsADO()->RecordCount() <= 0)
+    const auto keep = RequeryRows(RowGUID);
+    if (!keep || keep->isEmpty() || rsADO()->RecordCount() <= 0)
         return;
     rsADO()->MoveFirst();
     // A device the filter hides leaves the list past its end.
-    rsADO()->FindKey(QStringLiteral("RowGUID"), keep);
+    rsADO()->FindKey(QStringLiteral("RowGUID"), *keep);
     UpdateStatus();
 }
 

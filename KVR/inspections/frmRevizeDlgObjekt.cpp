@@ -1,16 +1,8 @@
 #include "KVR/inspections/frmRevizeDlgObjekt.h"
 
-#include "KVR/datafiles/cPropertyFields.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/meters/MeridlaStrom.h"
 #include "KVRZaklad/passports/cPasportTree.h"
-#include "KVRZaklad/passports/cPasportTreeImages.h"
-#include "KVRZaklad/passports/cPasporty.h"
-#include "KVRZaklad/persons/cNajemnici.h"
 #include "platform/core/prompt/Prompt.h"
-#include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbVariant.h"
-#include "platform/widgets/imagelist/cImageList.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QMenu>
@@ -37,26 +29,11 @@ frmRevizeDlgObjekt::frmRevizeDlgObjekt(cAgenda& Agenda, QWidget* parent)
     m_Menu->addSeparator();
     m_Menu->addAction(QStringLiteral("&Hledej"), this, [this] { FindItem(); })->setObjectName(QStringLiteral("mnuObjektFind"));
 
-    auto images = std::make_shared<cImageList>();
-    cPasportTreeImages::Fill(*images);
     m_TreeControl = std::make_unique<cPasportTree>();
-    cPropertyFields* settings = m_Agenda.DataProperties();
-    const QVariant show = settings ? settings->Value(QStringLiteral("PasShowNajemce")) : QVariant();
-    m_TreeControl->setPasShowNajemce(!vb::isNullOrEmpty(show) && vb::TryCDbl(show).value_or(0) != 0);
-    m_TreeControl->setConnection(m_Agenda.DataDBConnection());
-    // The agenda keeps the shared tenant lookup; the tree only borrows it.
-    m_TreeControl->setNajemnici(std::shared_ptr<cNajemnici>(m_Agenda.Najemnici(), [](cNajemnici*) { }));
-    m_TreeControl->setTreeControl(m_Tree);
-    m_TreeControl->setImageList(images);
     m_TreeControl->setDisableAutoCheck(false);
-    m_TreeControl->setFormName(objectName());
     m_TreeControl->setLevelRestriction(5);
-    connect(m_TreeControl.get(), &cPasportTree::MousePointer, this,
-            [this](short value) { value == 11 ? setCursor(Qt::WaitCursor) : unsetCursor(); });
     connect(m_TreeControl.get(), &cPasportTree::PopupMenu, this, [this](const QString&) { m_Menu->popup(QCursor::pos()); });
-    if (!m_TreeControl->LoadBasicData())
-        prompt::msgBox(QStringLiteral("Nelze načíst strukturu domů !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
-                       QStringLiteral("Chyba"));
+    MeridlaStrom::Nastav(*m_TreeControl, m_Agenda, m_Tree, this);
 }
 
 frmRevizeDlgObjekt::~frmRevizeDlgObjekt()
@@ -66,16 +43,7 @@ frmRevizeDlgObjekt::~frmRevizeDlgObjekt()
 
 void frmRevizeDlgObjekt::Detach()
 {
-    if (!m_TreeControl)
-        return;
-    try {
-        m_TreeControl->setTreeControl(nullptr);
-        m_TreeControl->setConnection(nullptr);
-        if (m_TreeControl->Pasporty())
-            m_TreeControl->Pasporty()->Clear();
-    } catch (...) {
-    }
-    m_TreeControl.reset();
+    MeridlaStrom::Uvolni(m_TreeControl);
 }
 
 int frmRevizeDlgObjekt::Pasport() const
@@ -92,10 +60,7 @@ void frmRevizeDlgObjekt::setPasport(int value)
 
 QString frmRevizeDlgObjekt::FullPath() const
 {
-    QStringList captions;
-    for (const QTreeWidgetItem* node = m_Tree->currentItem(); node; node = node->parent())
-        captions.prepend(node->text(0));
-    return captions.join(QStringLiteral(" / "));
+    return MeridlaStrom::CestaUzlu(m_Tree, QStringLiteral(" / "));
 }
 
 void frmRevizeDlgObjekt::Vyber()

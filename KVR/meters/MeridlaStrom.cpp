@@ -45,12 +45,12 @@ bool Nastav(cPasportTree& Tree, cAgenda& Agenda, QTreeWidget* View, QWidget* Win
     return loaded;
 }
 
-QString CestaUzlu(const QTreeWidget* View)
+QString CestaUzlu(const QTreeWidget* View, const QString& Separator)
 {
     QStringList parts;
     for (const QTreeWidgetItem* node = View->currentItem(); node; node = node->parent())
         parts.prepend(node->text(0));
-    return parts.join(u'\\');
+    return parts.join(Separator);
 }
 
 void Uvolni(std::unique_ptr<cPasportTree>& Tree)

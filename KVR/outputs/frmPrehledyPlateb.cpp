@@ -8,7 +8,6 @@
 #include "KVR/shell/ListWindowParts.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/frmMain.h"
-#include "KVRControls/controls/ucDateBox.h"
 #include "KVRVystupy/overviews/cPrehledyPlateb.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportTree.h"
@@ -25,16 +24,16 @@ namespace {
 constexpr int kPrehledyBlok = 2;
 constexpr int kPrehledyDum = 3;
 
-QDate PrehledyDatum(const ucDateBox* Box)
+QDate PrehledyDatum(const cObdobiBox* Box)
 {
-    return Box->Value().toDate();
+    return Box->Datum();
 }
 
 } // namespace
 
 frmPrehledyPlateb::frmPrehledyPlateb(frmMain& Main, cAgenda& Agenda, QWidget* parent)
     : cPrehledOkno(Main, Agenda, QStringLiteral("frmPrehledyPlateb"), parent), m_Prehled(std::make_unique<cPrehledyPlateb>()),
-      m_Datum{new ucDateBox(this), new ucDateBox(this)},
+      m_Datum{new cObdobiBox(false, this), new cObdobiBox(true, this)},
       m_Create(new QPushButton(QStringLiteral("&Přehled"), this)), m_Print(new QPushButton(QStringLiteral("&Tisk"), this)),
       m_Grid(new cPrehledGrid(QStringLiteral("|<Označení|<Nájemce|>Předepsáno|>Zaplaceno|>Rozdíl"),
                               {360, 2000, 2000, 1200, 1200, 1200}, this))
@@ -51,7 +50,7 @@ frmPrehledyPlateb::frmPrehledyPlateb(frmMain& Main, cAgenda& Agenda, QWidget* pa
     m_Prehled->setConnection(m_Agenda.DataDBConnection());
     m_Grid->Sleduj(*m_Prehled, [this](bool Tisk) { SetToolbarPrintPreview(Tisk); });
     m_Kalendar = new cRevizeKalendar(this, false);
-    for (ucDateBox* box : m_Datum)
+    for (cObdobiBox* box : m_Datum)
         m_Kalendar->Attach(box);
     connect(m_Create, &QPushButton::clicked, this, [this] { cmdCreate_Click(); });
 }
@@ -63,9 +62,11 @@ bool frmPrehledyPlateb::MaTisk() const
     return m_Prehled->Count() > 0;
 }
 
-// Dates that are none become today and the first of its year; the node's level picks the limit.
+// Empty boxes become today and the first of its year; the node's level picks the limit.
 void frmPrehledyPlateb::cmdCreate_Click()
 {
+    if (!m_Datum[0]->Zkontroluj() || !m_Datum[1]->Zkontroluj())
+        return;
     if (!PrehledyDatum(m_Datum[1]).isValid())
         m_Datum[1]->setValue(vb::Date());
     if (!PrehledyDatum(m_Datum[0]).isValid())

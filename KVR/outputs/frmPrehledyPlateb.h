@@ -3,6 +3,7 @@
 // range of dates give the payments overview of its units (all units for any other node): what
 // was prescribed for the range's months, paid within its days, and the difference, with the
 // totals, the grid's copy and report 4.
+#include "KVR/outputs/cObdobiBox.h"
 #include "KVR/outputs/cPrehledOkno.h"
 
 #include <memory>
@@ -15,7 +16,6 @@ class cPrehledyPlatebItem;
 namespace reports {
 class ReportParameters;
 }
-class ucDateBox;
 
 class frmPrehledyPlateb : public cPrehledOkno {
     Q_OBJECT
@@ -24,7 +24,7 @@ public:
     ~frmPrehledyPlateb() override;
 
     cPrehledyPlateb& PrehledPlateb() const { return *m_Prehled; }
-    ucDateBox* txtDatum(int Index) const { return m_Datum[Index]; }
+    cObdobiBox* txtDatum(int Index) const { return m_Datum[Index]; }
     QPushButton* cmdCreate() const { return m_Create; }
     // The month calendar of the date boxes (Shift, Ctrl or Alt with Down).
     cRevizeKalendar* MonthView1() const { return m_Kalendar; }
@@ -44,7 +44,7 @@ protected:
 private:
 
     std::unique_ptr<cPrehledyPlateb> m_Prehled;
-    ucDateBox* m_Datum[2];
+    cObdobiBox* m_Datum[2];
     QPushButton* m_Create;
     QPushButton* m_Print;
     cPrehledGrid* m_Grid;

@@ -9,6 +9,7 @@
 #include "KVR/shell/frmMain.h"
 #include "KVRControls/controls/LeaveCheck.h"
 #include "KVRControls/controls/MaskEdBox.h"
+#include "KVRVystupy/overviews/cObdobiZadani.h"
 #include "KVRVystupy/overviews/cPrehledyPlatebSluzby.h"
 #include "KVRZaklad/passports/cPasportTree.h"
 #include "KVRZaklad/units/modTechnickeUdaje.h"
@@ -27,9 +28,11 @@ namespace {
 
 constexpr int kSluzbyOknoDum = 3;
 
-QDate SluzbyDatum(const MaskEdBox* Box)
+// A month or a year stands for its first day in the first box and its last day in the second.
+QDate SluzbyDatum(const MaskEdBox* Box, bool Konec)
 {
-    return modTechnickeUdaje::DatumHodnota(Box->Text()).toDate();
+    const auto datum = Konec ? cObdobiZadani::Konec(Box->Text()) : cObdobiZadani::Zacatek(Box->Text());
+    return datum.value_or(QDate());
 }
 
 } // namespace
@@ -76,11 +79,12 @@ QWidget* frmPrehledyPlatebSluzby::BuildHeader()
     for (MaskEdBox* box : m_Datum) {
         box->setFixedWidth(twips::toPixels(1200));
         cFieldKeys::Install(box, cFieldKeys::Mode::Date);
-        // An empty box passes; text must be a date.
+        box->setToolTip(cObdobiZadani::Napoveda());
+        // An empty box passes; text must be a date, a month or a year.
         LeaveCheck::Attach(
-            box, [box] { return box->Text().trimmed().isEmpty() || SluzbyDatum(box).isValid(); },
+            box, [box] { return box->Text().trimmed().isEmpty() || SluzbyDatum(box, false).isValid(); },
             [] {
-                prompt::msgBox(QStringLiteral("Musí být zadáno platné datum !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
+                prompt::msgBox(cObdobiZadani::Chyba(), prompt::Buttons::Ok, prompt::Icon::Exclamation,
                                QStringLiteral("Chybná hodnota"));
             });
     }
@@ -90,9 +94,9 @@ QWidget* frmPrehledyPlatebSluzby::BuildHeader()
 // The end defaults to today; a start is required. The highlighted node is the overview's root.
 void frmPrehledyPlatebSluzby::cmdCreate_Click()
 {
-    if (!SluzbyDatum(m_Datum[1]).isValid())
+    if (!SluzbyDatum(m_Datum[1], true).isValid())
         m_Datum[1]->setText(modTechnickeUdaje::DatumText(vb::Date()));
-    if (!SluzbyDatum(m_Datum[0]).isValid()) {
+    if (!SluzbyDatum(m_Datum[0], false).isValid()) {
         prompt::msgBox(QStringLiteral("Není uvedeno počáteční datum zpracovávaného období !"), prompt::Buttons::Ok,
                        prompt::Icon::Exclamation, QStringLiteral("Přehled plateb"));
         m_Datum[0]->setFocus();
@@ -106,7 +110,7 @@ void frmPrehledyPlatebSluzby::cmdCreate_Click()
     }
     const ListWindowParts::Busy busy;
     m_Cesta = MeridlaStrom::CestaUzlu(tvwDomy());
-    m_Prehled->VytvodDataPrehledu(cPasportTree::NodeKey(node), SluzbyDatum(m_Datum[0]), SluzbyDatum(m_Datum[1]));
+    m_Prehled->VytvodDataPrehledu(cPasportTree::NodeKey(node), SluzbyDatum(m_Datum[0], false), SluzbyDatum(m_Datum[1], true));
     setWindowTitle(QStringLiteral("Přehledy plateb -> %1  za období od: %2 do %3")
                        .arg(m_Cesta, m_Datum[0]->Text(), m_Datum[1]->Text()));
 }

@@ -7,7 +7,6 @@
 #include "KVR/shell/ListWindowParts.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/frmMain.h"
-#include "KVRControls/controls/ucDateBox.h"
 #include "KVRVystupy/overviews/cPrehledyUzivatelu.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportTree.h"
@@ -39,7 +38,7 @@ QString PrehledyUzivateluDen(const QDate& Value)
 
 frmPrehledyUzivatelu::frmPrehledyUzivatelu(frmMain& Main, cAgenda& Agenda, QWidget* parent)
     : cPrehledOkno(Main, Agenda, QStringLiteral("frmPrehledyUzivatelu"), parent),
-      m_Prehled(std::make_unique<cPrehledyUzivatelu>()), m_Datum{new ucDateBox(this), new ucDateBox(this)},
+      m_Prehled(std::make_unique<cPrehledyUzivatelu>()), m_Datum{new cObdobiBox(false, this), new cObdobiBox(true, this)},
       m_Create(new QPushButton(QStringLiteral("&Přehled"), this)), m_Print(new QPushButton(QStringLiteral("&Tisk"), this)),
       m_Grid(new cPrehledGrid(QStringLiteral("|<Patro|<Označení|>Počet místností|>Celková plocha|>Podlahová plocha"
                                              "|>Otápěná plocha|<Nájemce|^Počet osob|^Platí od|^Platí do"),
@@ -49,7 +48,7 @@ frmPrehledyUzivatelu::frmPrehledyUzivatelu(frmMain& Main, cAgenda& Agenda, QWidg
     setTisk(m_Print);
     QTreeWidget* tree = tvwDomy();
     m_Grid->setObjectName(QStringLiteral("fgPrehled"));
-    for (ucDateBox* box : m_Datum)
+    for (cObdobiBox* box : m_Datum)
         box->setFixedWidth(twips::toPixels(1215));
     Rozloz({RadekObdobi(m_Datum[0], m_Datum[1], {m_Create, m_Print}), m_Grid});
     setTabOrder(tree, m_Datum[0]);
@@ -107,9 +106,11 @@ void frmPrehledyUzivatelu::NodeRule(const QTreeWidgetItem* Node)
 
 void frmPrehledyUzivatelu::cmdCreate_Click()
 {
-    if (!m_Datum[1]->Value().toDate().isValid())
+    if (!m_Datum[0]->Zkontroluj() || !m_Datum[1]->Zkontroluj())
+        return;
+    if (!m_Datum[1]->Datum().isValid())
         m_Datum[1]->setValue(vb::Date());
-    if (!m_Datum[0]->Value().toDate().isValid()) {
+    if (!m_Datum[0]->Datum().isValid()) {
         prompt::msgBox(QStringLiteral("Není uvedeno počáteční datum zpracovávaného období !"), prompt::Buttons::Ok,
                        prompt::Icon::Exclamation, QStringLiteral("Přehled uživatelů"));
         m_Datum[0]->setFocus();
@@ -119,7 +120,7 @@ void frmPrehledyUzivatelu::cmdCreate_Click()
     if (!node)
         return;
     const ListWindowParts::Busy busy;
-    m_Prehled->VytvodDataPrehledu(cPasportTree::NodeKey(node), m_Datum[0]->Value().toDate(), m_Datum[1]->Value().toDate());
+    m_Prehled->VytvodDataPrehledu(cPasportTree::NodeKey(node), m_Datum[0]->Datum(), m_Datum[1]->Datum());
     setWindowTitle(QStringLiteral("Přehled uživatelů bytů -> %1  za období od: %2 do %3")
                        .arg(MeridlaStrom::CestaUzlu(tvwDomy()), m_Datum[0]->Text(), m_Datum[1]->Text()));
 }

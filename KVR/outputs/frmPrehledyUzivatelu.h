@@ -2,6 +2,7 @@
 // "Přehled osob v jednotkách": a building chosen in the passport tree and two dates give the
 // units of the building with their floor, areas, tenant and number of persons, a row for each
 // stretch of the range; the grid's copy and report 5.
+#include "KVR/outputs/cObdobiBox.h"
 #include "KVR/outputs/cPrehledOkno.h"
 
 #include <memory>
@@ -11,7 +12,6 @@ class QTreeWidgetItem;
 class cPrehledGrid;
 class cPrehledyUzivatelu;
 class cPrehledyUzivateluItem;
-class ucDateBox;
 
 class frmPrehledyUzivatelu : public cPrehledOkno {
     Q_OBJECT
@@ -20,7 +20,7 @@ public:
     ~frmPrehledyUzivatelu() override;
 
     cPrehledyUzivatelu& PrehledUzivatelu() const { return *m_Prehled; }
-    ucDateBox* txtDatum(int Index) const { return m_Datum[Index]; }
+    cObdobiBox* txtDatum(int Index) const { return m_Datum[Index]; }
     QPushButton* cmdCreate() const { return m_Create; }
     QPushButton* cmdPrint() const { return m_Print; }
     cPrehledGrid* fgPrehled() const { return m_Grid; }
@@ -37,7 +37,7 @@ private:
     void NodeRule(const QTreeWidgetItem* Node);
 
     std::unique_ptr<cPrehledyUzivatelu> m_Prehled;
-    ucDateBox* m_Datum[2];
+    cObdobiBox* m_Datum[2];
     QPushButton* m_Create;
     QPushButton* m_Print;
     cPrehledGrid* m_Grid;

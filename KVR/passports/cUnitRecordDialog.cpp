@@ -24,8 +24,8 @@ void cUnitRecordDialog::accept()
         return;
     if (!m_Item)
         m_Item = NewItem();
-    if (m_Item)
-        Write(*m_Item);
+    if (m_Item && !m_Store.Commit(m_Item.get(), [this] { Write(*m_Item); }))
+        return;
     cOkStornoDialog::accept();
 }
 

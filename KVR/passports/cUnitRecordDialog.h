@@ -1,7 +1,9 @@
 #pragma once
 // The record dialog of a unit's history window: it edits the one item its opener hands in and
-// writes the confirmed controls into that very item; the opener stores it through its
-// collection. A stored item fills the controls; a new one keeps the defaults of the load.
+// writes the confirmed controls into that very item; the opener's store runs before the dialog
+// closes, and a failed store keeps it open with what was typed. A stored item fills the
+// controls; a new one keeps the defaults of the load.
+#include "KVR/shell/cDialogStore.h"
 #include "KVR/technical/cEvidenceDialog.h"
 
 #include <memory>
@@ -16,6 +18,8 @@ public:
 
     ItemPtr Item() const { return m_Item; }
     void setItem(ItemPtr Item);
+    // What OK runs once the controls are written into the item; none: OK only writes them.
+    void setStore(cDialogStore::Store value) { m_Store.setStore(std::move(value)); }
 
     void accept() override;
 
@@ -42,4 +46,5 @@ protected:
 
 private:
     ItemPtr m_Item;
+    cDialogStore m_Store;
 };

@@ -4,6 +4,7 @@
 #include "KVR/passports/cUnitRecordDialog.h"
 #include "KVR/shell/ListWindowParts.h"
 #include "KVR/shell/modUtils.h"
+#include "KVRZaklad/core/entity/EntityNewItem.h"
 #include "KVRZaklad/core/entity/cTimeBoundedCollectionBase.h"
 #include "KVRZaklad/units/modTechnickeUdaje.h"
 #include "platform/core/prompt/Prompt.h"
@@ -136,12 +137,11 @@ void cUnitRecordWindow::Cleared()
 
 void cUnitRecordWindow::TakeBack(const ItemPtr& Item)
 {
-    if (m_Collection->ItemAt(Item->Key()) == Item)
-        m_Collection->Remove(Item->Key());
+    EntityNewItem::TakeBack(*m_Collection, Item);
     delete RowOf(Item->Key());
 }
 
-void cUnitRecordWindow::RunDialog(const char* Procedure, const ItemPtr& Item, const std::function<void(const ItemPtr&)>& store,
+void cUnitRecordWindow::RunDialog(const char* Procedure, const ItemPtr& Item, const std::function<bool(const ItemPtr&)>& store,
                                   const std::function<void(const ItemPtr&)>& abandoned)
 {
     std::unique_ptr<cUnitRecordDialog> dialog;
@@ -149,10 +149,10 @@ void cUnitRecordWindow::RunDialog(const char* Procedure, const ItemPtr& Item, co
         dialog = NewDialog();
         dialog->setItem(Item);
         PrepareDialog(*dialog);
+        cUnitRecordDialog* shown = dialog.get();
+        dialog->setStore([&store, shown] { return store(shown->Item()); });
         dialog->exec();
-        if (dialog->CloseStyle() == 1) {
-            store(dialog->Item());
-        } else if (abandoned) {
+        if (dialog->CloseStyle() != 1 && abandoned) {
             // The dialog lets the record go before the record is read back.
             dialog->setItem(nullptr);
             abandoned(Item);
@@ -169,16 +169,14 @@ cUnitRecordWindow::ItemPtr cUnitRecordWindow::NewEntry() const
 
 bool cUnitRecordWindow::StoreNew(const ItemPtr& Item)
 {
-    if (!m_Collection->SaveData(QString(), Item))
-        return false;
     if (m_Dated && m_Member.CommitsOlder)
-        m_Dated->CommitOlder(Item);
-    return true;
+        return m_Dated->SaveNew(Item);
+    return m_Collection->SaveData(QString(), Item);
 }
 
-void cUnitRecordWindow::StoreEdited(const ItemPtr& Item)
+bool cUnitRecordWindow::StoreEdited(const ItemPtr& Item)
 {
-    m_Collection->SaveData(Item->Key());
+    return m_Collection->SaveData(Item->Key());
 }
 
 void cUnitRecordWindow::DeleteEntry(const QString& Key)
@@ -195,9 +193,10 @@ void cUnitRecordWindow::cmdAdd_Click()
     if (!entry)
         return;
     RunDialog("cmdAdd_Click", entry, [this](const ItemPtr& item) {
-        const ListWindowParts::Busy busy;
-        if (!StoreNew(item))
-            TakeBack(item);
+        if (StoreNew(item))
+            return true;
+        TakeBack(item);
+        return false;
     });
 }
 
@@ -209,10 +208,7 @@ void cUnitRecordWindow::cmdEdit_Click()
         return;
     RunDialog(
         "cmdEdit_Click", item,
-        [this](const ItemPtr& edited) {
-            const ListWindowParts::Busy busy;
-            StoreEdited(edited);
-        },
+        [this](const ItemPtr& edited) { return StoreEdited(edited); },
         [this](const ItemPtr& abandoned) { EditAbandoned(abandoned); });
 }
 

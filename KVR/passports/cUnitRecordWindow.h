@@ -2,9 +2,10 @@
 // A history window of one unit's dated records (tenants, category, form of tenancy, relations,
 // property groups, ...): the list of the collection that the unit card hands in, shared with
 // the card, edited one record at a time in the member's record dialog. The window keeps no copy:
-// every change goes through the collection, whose events redraw the rows. A new record is stored
-// first and only then may end the older open ones (in a dated collection); one whose store
-// failed is taken back out.
+// every change goes through the collection, whose events redraw the rows. The dialog stores
+// before it closes: a new record and the ends of the older open ones (in a dated collection) in
+// one write; one whose store failed is taken back out, and the dialog stays open with what was
+// typed.
 #include "KVR/passports/IPasportHistorie.h"
 #include "KVR/technical/cEvidenceFrame.h"
 
@@ -69,10 +70,10 @@ protected:
     virtual void PrepareDialog(cUnitRecordDialog& /*Dialog*/) { }
     // The record a new entry starts from, neither held nor stored; null adds nothing.
     virtual ItemPtr NewEntry() const;
-    // Stores a confirmed new record and, once stored, ends the older open ones; false leaves
-    // it out of the collection.
+    // Stores a confirmed new record and the ends of the older open ones in one write; false
+    // leaves it out of the collection.
     virtual bool StoreNew(const ItemPtr& Item);
-    virtual void StoreEdited(const ItemPtr& Item);
+    virtual bool StoreEdited(const ItemPtr& Item);
     // An edit not confirmed; the dialog may have changed what the record holds.
     virtual void EditAbandoned(const ItemPtr& /*Item*/) { }
     virtual void DeleteEntry(const QString& Key);
@@ -80,8 +81,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Loads the dialog with the item, shows it and runs store on a confirmation.
-    void RunDialog(const char* Procedure, const ItemPtr& Item, const std::function<void(const ItemPtr&)>& store,
+    // Loads the dialog with the item and shows it; its OK runs store and closes it once that
+    // succeeded.
+    void RunDialog(const char* Procedure, const ItemPtr& Item, const std::function<bool(const ItemPtr&)>& store,
                    const std::function<void(const ItemPtr&)>& abandoned = nullptr);
     QTreeWidgetItem* NewRow(const ItemPtr& Item, int Position);
     void FillRow(QTreeWidgetItem* Row, const cEntityItem& Item) const;
@@ -90,7 +92,7 @@ private:
     void ItemChanged(const ItemPtr& Item);
     void ItemDeleted(const ItemPtr& Item);
     void Cleared();
-    // A new record whose store failed leaves the collection and the list.
+    // A new record whose store failed leaves the collection and the list, new again.
     void TakeBack(const ItemPtr& Item);
 
     const Member m_Member;

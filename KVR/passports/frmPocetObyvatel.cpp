@@ -100,9 +100,9 @@ bool frmPocetObyvatel::StoreNew(const ItemPtr& Item)
     return PocetObyvatel().UlozZaznam(cPocetObyvatel::Typed(Item), true);
 }
 
-void frmPocetObyvatel::StoreEdited(const ItemPtr& Item)
+bool frmPocetObyvatel::StoreEdited(const ItemPtr& Item)
 {
-    PocetObyvatel().UlozZaznam(cPocetObyvatel::Typed(Item), false);
+    return PocetObyvatel().UlozZaznam(cPocetObyvatel::Typed(Item), false);
 }
 
 void frmPocetObyvatel::EditAbandoned(const ItemPtr& Item)

@@ -28,7 +28,7 @@ protected:
     QStringList RowTexts(const cEntityItem& Item) const override;
     std::unique_ptr<cUnitRecordDialog> NewDialog() override;
     bool StoreNew(const ItemPtr& Item) override;
-    void StoreEdited(const ItemPtr& Item) override;
+    bool StoreEdited(const ItemPtr& Item) override;
     // The further persons changed in the dialog are read back from the file.
     void EditAbandoned(const ItemPtr& Item) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -13,6 +13,7 @@
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFormLayout>
@@ -142,6 +143,15 @@ int frmPrijatePlatbyImport::ImportujSoubor()
     std::optional<cLongWork> progress;
     QElapsedTimer sinceShown;
     const int count = import.Importuj(*m_PrijatePlatby, platci, path, [&](int precteno, int ulozeno, int celkem) {
+        if (celkem == 0) {
+            // Still reading the file's lines: the count moves and the windows paint.
+            if (!sinceShown.isValid() || sinceShown.elapsed() >= kPocetMs) {
+                sinceShown.start();
+                m_Count->setText(QString::number(precteno));
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            }
+            return;
+        }
         // The main window's bar counts both halves: the lines read, then the payments stored.
         if (!progress)
             progress.emplace(2 * celkem);

@@ -263,7 +263,7 @@ void frmDokumenty::OnNewRecord(const cDokumenty::TypedPtr& Item, const cDokument
         m_List->addItem(entry);
     if (m_Dokumenty->Count() == 1)
         m_Poznamka->setPlainText(Item->Poznamka());
-    SetIcon(entry, Item->FileName());
+    SetIcon(entry, Umisteni(*Item));
 }
 
 QListWidgetItem* frmDokumenty::Entry(const QString& Key) const
@@ -388,7 +388,18 @@ cDokumentySoubory frmDokumenty::Soubory() const
     return cDokumentySoubory({number && value == 1, DokumentySetting(m_Agenda, "DokumentyTexty"),
                               DokumentySetting(m_Agenda, "DokumentyTabulky"),
                               DokumentySetting(m_Agenda, "DokumentyObrazky"),
-                              DokumentySetting(m_Agenda, "DokumentyVzory")});
+                              DokumentySetting(m_Agenda, "DokumentyVzory"), Zaklad()});
+}
+
+QString frmDokumenty::Zaklad() const
+{
+    const QString soubor = m_Agenda.DataDBName();
+    return soubor.isEmpty() ? QString() : QFileInfo(soubor).absolutePath();
+}
+
+QString frmDokumenty::Umisteni(const cDokumentyItem& Item) const
+{
+    return Soubory().Umisteni(Item.FileName());
 }
 
 bool frmDokumenty::Povolen(const QString& Path) const
@@ -428,7 +439,7 @@ void frmDokumenty::VlozDokument(const QString& Path)
     item->setLastUseDate(QDateTime::currentDateTime());
     item->setKopie(!folder.isEmpty());
     frmDokumentyDlg dialog(this);
-    dialog.setDokumentItem(item);
+    dialog.setDokumentItem(item, Umisteni(*item));
     dialog.exec();
     if (dialog.CloseStyle() != 1)
         return;
@@ -471,7 +482,7 @@ void frmDokumenty::VlastnostiDokumentu()
     if (!item)
         return;
     frmDokumentyDlg dialog(this);
-    dialog.setDokumentItem(item);
+    dialog.setDokumentItem(item, Umisteni(*item));
     dialog.exec();
     if (dialog.CloseStyle() != 1)
         return;
@@ -485,7 +496,7 @@ void frmDokumenty::OtevriDokument()
     const auto item = SelectedItem();
     if (!item)
         return;
-    if (!modDokumenty::OtevriSeZpravou(item->FileName(),
+    if (!modDokumenty::OtevriSeZpravou(Umisteni(*item),
                                        QStringLiteral("Nebyla nalezena aplikace, která otevírá zvolený dokument !")))
         return;
     item->setLastUseDate(QDateTime::currentDateTime());
@@ -531,7 +542,7 @@ void frmDokumenty::NactiNoveVzory()
         const QString text =
             QStringLiteral("Nový vzor: \"%1\" již v evidenci existuje!\n\nStávající vzor byl aktualizován: %2\n"
                            "Nový vzor byl vytvořen dne:      %3\n\nNahradit stávající vzor novým ?")
-                .arg(name, vb::DateFormat::shortDate(QFileInfo(vzor->FileName()).lastModified().date()),
+                .arg(name, vb::DateFormat::shortDate(QFileInfo(Umisteni(*vzor)).lastModified().date()),
                      vb::DateFormat::shortDate(QFileInfo(path).lastModified().date()));
         const auto answer = prompt::msgBox(text, prompt::Buttons::YesNoCancel, prompt::Icon::Question,
                                            QStringLiteral("Nové vzory"), 2);
@@ -545,7 +556,7 @@ void frmDokumenty::NactiNoveVzory()
 
 void frmDokumenty::NahradVzor(const cDokumenty::TypedPtr& Vzor, const QString& Path)
 {
-    const QString target = Vzor->FileName();
+    const QString target = Umisteni(*Vzor);
     if (QFileInfo(target).canonicalFilePath() != QFileInfo(Path).canonicalFilePath()) {
         // Through a new file beside the old one, so that a failed copy leaves the old template.
         const QString fresh = target + QStringLiteral(".novy");
@@ -562,7 +573,7 @@ void frmDokumenty::NahradVzor(const cDokumenty::TypedPtr& Vzor, const QString& P
 
 QString frmDokumenty::CilDleVzoru(const cDokumenty::TypedPtr& Vzor, bool Tabulka, bool& Ulozne)
 {
-    const QString source = Vzor->FileName();
+    const QString source = Umisteni(*Vzor);
     const QString extension = modUtils::ParseFileName(source, 3);
     const QString folder = Soubory().UlozneAdresar(Tabulka ? kvrDokumentyTypDokumentu_Tabulka : kvrDokumentyTypDokumentu_Text);
     const QString title = QStringLiteral("Nový dokument");
@@ -595,7 +606,7 @@ void frmDokumenty::NovyDleVzoru()
     const auto vzor = SelectedItem();
     if (!vzor)
         return;
-    const QString source = vzor->FileName();
+    const QString source = Umisteni(*vzor);
     const bool tabulka = cDokumentySoubory::JeTabulka(source);
     const QString title = QStringLiteral("Nový dokument");
     bool ulozne = false;

@@ -31,6 +31,8 @@ public:
     void VlozDokument(const QString& Path);
     // Dropped files, one after another, each with its own dialog.
     void VlozSoubory(const QStringList& Paths);
+    // Where the document's file lies: its stored name, a relative one below the data file's folder.
+    QString Umisteni(const cDokumentyItem& Item) const;
     void VlastnostiDokumentu();
     void OtevriDokument();
     void DeleteItem();
@@ -65,6 +67,8 @@ private:
     void SetIcon(QListWidgetItem* Entry, const QString& FileName);
     QString NactiIkonuSouboru(const QString& FileName, const QString& Key);
     cDokumentySoubory Soubory() const;
+    // The open data file's folder, below which relative stored paths lie.
+    QString Zaklad() const;
     int Kind() const;
     // Refuses a program file with its message; true when the file may be registered.
     bool Povolen(const QString& Path) const;

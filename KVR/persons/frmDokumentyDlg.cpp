@@ -112,20 +112,20 @@ ucTextBox* frmDokumentyDlg::LockedField(bool Centred)
     return field;
 }
 
-void frmDokumentyDlg::setDokumentItem(std::shared_ptr<cDokumentyItem> Item)
+void frmDokumentyDlg::setDokumentItem(std::shared_ptr<cDokumentyItem> Item, const QString& Umisteni)
 {
     m_Item = std::move(Item);
     if (!m_Item)
         return;
     m_Typ->setText(cDokumentySoubory::NazevTypu(m_Item->TypDokumentu()));
     m_Popis->setText(m_Item->Popis());
-    m_FileName->setText(m_Item->FileName());
+    m_FileName->setText(Umisteni);
     m_FileName->setSelStart(0);
     m_InsertDate->setText(vb::DateFormat::shortDate(m_Item->InsertDate().date()));
     m_LastUse->setText(vb::DateFormat::generalDate(m_Item->LastUseDate()));
     m_Poznamka->setPlainText(m_Item->Poznamka());
     m_Ponechat->setVisible(m_Item->NewRecord() && m_Item->Kopie());
-    const bool exists = QFileInfo(m_Item->FileName()).isFile();
+    const bool exists = QFileInfo(Umisteni).isFile();
     m_OK->setEnabled(exists);
     m_Open->setEnabled(exists);
     m_Properties->setEnabled(exists);

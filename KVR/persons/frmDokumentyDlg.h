@@ -19,7 +19,8 @@ class frmDokumentyDlg : public QDialog {
 public:
     explicit frmDokumentyDlg(QWidget* parent = nullptr);
 
-    void setDokumentItem(std::shared_ptr<cDokumentyItem> Item);
+    // Umisteni: where the document's file lies (its stored name resolved).
+    void setDokumentItem(std::shared_ptr<cDokumentyItem> Item, const QString& Umisteni);
     // 1 after OK, 2 after Storno or a close by the frame.
     int CloseStyle() const { return m_CloseStyle; }
 

@@ -1,5 +1,6 @@
 #include "KVR/prescriptions/frmNajemnePredpisNew.h"
 
+#include "KVR/inspections/cRevizeKalendar.h"
 #include "KVR/meters/MeridlaStrom.h"
 
 #include "KVR/datafiles/cPropertyFields.h"
@@ -24,7 +25,6 @@
 #include "platform/core/vb/VbVariant.h"
 
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -130,8 +130,9 @@ void frmNajemnePredpisNew::BuildLayout()
     connect(m_Domy, &QCheckBox::toggled, this, [this] { chkDomy_Click(); });
     connect(m_Mesic, &QComboBox::currentIndexChanged, this, [this] { NastavDatumy(); });
     connect(m_Rok, &QComboBox::currentIndexChanged, this, [this] { NastavDatumy(); });
-    connect(m_Vystaveno, &ucDateBox::ShowMonthView, this, [this] { ShowCalendar(m_Vystaveno); });
-    connect(m_Splatno, &ucDateBox::ShowMonthView, this, [this] { ShowCalendar(m_Splatno); });
+    m_Kalendar = new cRevizeKalendar(this, true);
+    m_Kalendar->Attach(m_Vystaveno);
+    m_Kalendar->Attach(m_Splatno);
 }
 
 void frmNajemnePredpisNew::Form_Load()
@@ -203,42 +204,8 @@ void frmNajemnePredpisNew::chkDomy_Click()
 
 void frmNajemnePredpisNew::reject()
 {
-    if (m_Calendar && m_Calendar->isVisible()) {
-        m_Calendar->hide();
-        if (m_CalendarBox)
-            m_CalendarBox->setFocus();
-        return;
-    }
-    QDialog::reject();
-}
-
-void frmNajemnePredpisNew::ShowCalendar(ucDateBox* Box)
-{
-    if (!m_Calendar) {
-        m_Calendar = new QCalendarWidget(this);
-        m_Calendar->setObjectName(QStringLiteral("MonthView1"));
-        m_Calendar->setWindowFlags(Qt::Popup);
-        connect(m_Calendar, &QCalendarWidget::clicked, this, [this](const QDate& date) {
-            if (m_CalendarBox)
-                m_CalendarBox->setValue(date);
-        });
-        connect(m_Calendar, &QCalendarWidget::activated, this, [this](const QDate& date) {
-            if (m_CalendarBox)
-                m_CalendarBox->setValue(date);
-            m_Calendar->hide();
-            if (m_CalendarBox)
-                m_CalendarBox->setFocus();
-        });
-    }
-    m_CalendarBox = Box;
-    const QVariant value = Box->Value();
-    if (value.canConvert<QDate>() && value.toDate().isValid())
-        m_Calendar->setSelectedDate(value.toDate());
-    const QSize size = m_Calendar->sizeHint();
-    const QPoint below = Box->mapToGlobal(QPoint(Box->width() - size.width(), Box->height()));
-    m_Calendar->setGeometry(QRect(below, size));
-    m_Calendar->show();
-    m_Calendar->setFocus();
+    if (!m_Kalendar->Close())
+        QDialog::reject();
 }
 
 // ---- the run

@@ -8,7 +8,6 @@
 #include <QDialog>
 #include <memory>
 
-class QCalendarWidget;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -17,6 +16,7 @@ class QPushButton;
 class QTreeWidget;
 class cAgenda;
 class cBankovniUcetCombo;
+class cRevizeKalendar;
 class cPasportTree;
 class frmMain;
 class ucDateBox;
@@ -59,7 +59,6 @@ private:
     // The first (or the next) unit whose tenant's name holds the text.
     void Vyhledej(const QString& Text, bool Dalsi);
     void chkDomy_Click();
-    void ShowCalendar(ucDateBox* Box);
     void SetRunning(bool Running);
 
     frmMain& m_Main;
@@ -77,8 +76,7 @@ private:
     QPushButton* m_Storno;
     QLabel* m_Count;
     QProgressBar* m_Prubeh;
-    QCalendarWidget* m_Calendar = nullptr;
-    ucDateBox* m_CalendarBox = nullptr;
+    cRevizeKalendar* m_Kalendar = nullptr;
     cBankovniUcetCombo* m_UcetCombo = nullptr;
     std::unique_ptr<cPasportTree> m_TreeControl;
     QString m_HledanyUzivatel;

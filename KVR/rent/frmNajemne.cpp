@@ -81,9 +81,9 @@ bool frmNajemne::StoreNew(const ItemPtr& Item)
     return Najemne().UlozZaznam(cNajemne::Typed(Item), true);
 }
 
-void frmNajemne::StoreEdited(const ItemPtr& Item)
+bool frmNajemne::StoreEdited(const ItemPtr& Item)
 {
-    Najemne().UlozZaznam(cNajemne::Typed(Item), false);
+    return Najemne().UlozZaznam(cNajemne::Typed(Item), false);
 }
 
 void frmNajemne::EditAbandoned(const ItemPtr& Item)

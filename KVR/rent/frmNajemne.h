@@ -18,7 +18,7 @@ protected:
     std::unique_ptr<cUnitRecordDialog> NewDialog() override;
     ItemPtr NewEntry() const override;
     bool StoreNew(const ItemPtr& Item) override;
-    void StoreEdited(const ItemPtr& Item) override;
+    bool StoreEdited(const ItemPtr& Item) override;
     void EditAbandoned(const ItemPtr& Item) override;
     void DeleteEntry(const QString& Key) override;
 

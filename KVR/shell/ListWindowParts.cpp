@@ -74,7 +74,7 @@ QWidget* NavigationStrip(QWidget* Owner, std::function<cADODBRecordset*()> Rows,
 QString StatusText(cADODBRecordset* Rows)
 {
     const int position = Rows ? Rows->AbsolutePosition() : -1;
-    return position < 0 ? QStringLiteral("žádný záznam")
+    return position <= 0 ? QStringLiteral("žádný záznam")
                         : QStringLiteral("Záznam: %1 / %2").arg(position).arg(Rows->RecordCount());
 }
 

@@ -7,6 +7,8 @@
 #include "platform/core/home/ProgramFolder.h"
 #include "platform/core/home/ShippedFiles.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -106,6 +108,31 @@ const QStringList& cProgramFolderInstall::ShippedFiles()
     return files;
 }
 
+const QStringList& cProgramFolderInstall::ShippedFolders()
+{
+    static const QStringList folders = {QStringLiteral("Ukazka-dokumenty")};
+    return folders;
+}
+
+bool cProgramFolderInstall::CopyShippedFolder(const QString& name)
+{
+    const QDir source(home::shareFolder() + QLatin1Char('/') + name);
+    if (!source.exists())
+        return true;
+    bool complete = true;
+    for (QDirIterator it(source.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString file = name + QLatin1Char('/') + source.relativeFilePath(it.next());
+        const QString folder = QFileInfo(home::programFile(file)).absolutePath();
+        if (!QDir().mkpath(folder)) {
+            logProblem(kFileError, QStringLiteral("Složku nelze vytvořit"), folder);
+            complete = false;
+        } else if (!CopyShippedFile(file)) {
+            complete = false;
+        }
+    }
+    return complete;
+}
+
 bool cProgramFolderInstall::CopyShippedFile(const QString& name)
 {
     const QString target = home::programFile(name);
@@ -128,6 +155,10 @@ bool cProgramFolderInstall::Install()
     bool complete = true;
     for (const QString& name : ShippedFiles()) {
         if (!CopyShippedFile(name))
+            complete = false;
+    }
+    for (const QString& name : ShippedFolders()) {
+        if (!CopyShippedFolder(name))
             complete = false;
     }
     if (!modFileDialog::InstallSystemDatabase())

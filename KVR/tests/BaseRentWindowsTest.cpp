@@ -284,13 +284,18 @@ TEST_F(BaseRent, DiscountsGoInByStartDateAreCheckedEditedAndRemoved)
     EXPECT_FALSE(w->cmdEdit()->isEnabled());
     EXPECT_EQ(slevyRows(), 2);
 
-    // A store that fails leaves no row behind.
+    // A store that fails keeps the dialog open with what was typed and leaves no row behind.
     ASSERT_TRUE(execute("DROP TABLE NajemneSlevy"));
     kvrtest::prompt().clear();
-    WhenModal<frmNajemneSlevyDlg>([](frmNajemneSlevyDlg* d) {
+    WhenModal<frmNajemneSlevyDlg>([&](frmNajemneSlevyDlg* d) {
         d->txtPopis()->setText(QStringLiteral("Ztracená"));
         d->txtDatum(0)->setText(QStringLiteral("1.1.2022"));
         BaseRentOK(d);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->txtPopis()->Text(), QStringLiteral("Ztracená"));
+        EXPECT_EQ(d->txtDatum(0)->Text(), QStringLiteral("1.1.2022"));
+        EXPECT_EQ(list->topLevelItemCount(), 2);
+        d->findChild<QPushButton*>(QStringLiteral("cmdStorno"))->click();
     });
     w->cmdAdd()->click();
     EXPECT_FALSE(kvrtest::prompt().shown().empty());

@@ -17,6 +17,7 @@
 #include "KVRZaklad/accounting/cZelorData.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/codepage/CodePage.h"
+#include "platform/core/home/ProgramFolder.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
@@ -157,7 +158,9 @@ TEST_F(CiSoftZelorExport, PostalOrderFileOfTheArchiveSelection)
     const prompt::FileDialog asked = kvrtest::prompt().fileDialogs().front();
     EXPECT_EQ(asked.title, QStringLiteral("Export předpisů pro Složenky"));
     EXPECT_EQ(asked.fileName, QStringLiteral("Slozenky.txt"));
-    EXPECT_EQ(asked.directory, agenda->DataProperties()->Value(QStringLiteral("CiSoftAdresar")).toString());
+    // The sample names no folder of its own for the postal-order files: the program folder.
+    EXPECT_TRUE(agenda->DataProperties()->Value(QStringLiteral("CiSoftAdresar")).toString().isEmpty());
+    EXPECT_EQ(asked.directory, home::programFolder());
     EXPECT_EQ(kvrtest::prompt().texts(),
               (QStringList{QStringLiteral("Export předpisů pro Složenky"), QStringLiteral("Export dat byl ukončen !")}));
 

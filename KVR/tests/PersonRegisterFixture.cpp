@@ -11,6 +11,7 @@
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"
+#include "platform/testsupport/TestFiles.h"
 #include "platform/testsupport/TestHome.h"
 #include "tools/samplegen/lib/SampleAgenda.h"
 
@@ -52,6 +53,9 @@ void PersonRegister::SetUp()
     const QString copy = kvrtest::path(QStringLiteral("Ukazka.mdb"));
     ASSERT_TRUE(QFile::copy(SamplePath(), copy));
     QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    // Its documents come along, as the program folder holds them beside it.
+    kvrtest::copyFolder(SampleFolder().filePath(QStringLiteral("Ukazka-dokumenty")),
+                        kvrtest::path(QStringLiteral("Ukazka-dokumenty")));
     cCommandRegistry::instance().Register(QStringLiteral("frmPripojeniDat"),
                                           [](QWidget* parent) { return new ClosingRegister(parent); });
     modPasporty::RegisterWindows();

@@ -20,6 +20,7 @@
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/testsupport/TestFiles.h"
+#include "platform/core/home/ProgramFolder.h"
 #include "platform/testsupport/TestHome.h"
 #include "platform/widgets/reports/ReportPainter.h"
 
@@ -387,7 +388,9 @@ TEST_F(PersonRegisterOutputs, AddressFileOfTheListAtTheChosenPlace)
     const prompt::FileDialog asked = kvrtest::prompt().fileDialogs().front();
     EXPECT_EQ(asked.fileName, QStringLiteral("Adresar.txt"));
     EXPECT_EQ(asked.title, QStringLiteral("Export adresáře pro složenky"));
-    EXPECT_EQ(asked.directory, agenda->DataProperties()->Value(QStringLiteral("CiSoftAdresar")).toString());
+    // The sample names no folder of its own for the postal-order files: the program folder.
+    EXPECT_TRUE(agenda->DataProperties()->Value(QStringLiteral("CiSoftAdresar")).toString().isEmpty());
+    EXPECT_EQ(asked.directory, home::programFolder());
 
     const QString path = kvrtest::path(QStringLiteral("Adresar.txt"));
     kvrtest::writeFile(path, QByteArray(100000, 'x'));

@@ -11,6 +11,7 @@
 #include "KVRControls/controls/MaskEdBox.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
+#include "KVRVystupy/overviews/cObdobiZadani.h"
 #include "KVRVystupy/overviews/cPrehledyNeplatici.h"
 #include "KVRVystupy/overviews/cPrehledyPlateb.h"
 #include "KVRVystupy/overviews/cPrehledyPlatebSluzby.h"
@@ -172,6 +173,63 @@ TEST_F(PrehledyNeplaticiWindow, PaymentsOverviewOfTheFileAndOfABuildingPrints)
     EXPECT_EQ(output->documents.back().Name, QStringLiteral("PrehledyPlateb"));
 }
 
+// The period boxes take a month as typed either way round, or a six-digit period, and span its
+// days; what is none of them is refused in the box and at the build.
+TEST_F(PrehledyNeplaticiWindow, PaymentsOverviewTakesTypedMonths)
+{
+    window->RunMenuCommand(QStringLiteral("mnuVystupyPrehledPlatebCelkovy"));
+    auto* w = qobject_cast<frmPrehledyPlateb*>(window->ActiveChild());
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->txtDatum(0)->toolTip().contains(QStringLiteral("01/2026")));
+    w->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w->window()));
+    const auto type = [&](int box, const QString& text) {
+        w->txtDatum(box)->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        w->txtDatum(1 - box)->setFocus(Qt::MouseFocusReason);
+    };
+    const struct {
+        const char* Od;
+        const char* Do;
+        QDate Zacatek;
+        QDate Konec;
+        const char* Zapis;
+    } cases[] = {
+        {"2026/01", "01/2026", QDate(2026, 1, 1), QDate(2026, 1, 31), "01/2026"},
+        {"202602", "2026/03", QDate(2026, 2, 1), QDate(2026, 3, 31), "02/2026"},
+    };
+    for (const auto& c : cases) {
+        w->txtDatum(0)->setText(QString());
+        w->txtDatum(1)->setText(QString());
+        kvrtest::prompt().clear();
+        type(0, QString::fromLatin1(c.Od));
+        type(1, QString::fromLatin1(c.Do));
+        EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << kvrtest::prompt().texts().join(u'|').toStdString();
+        EXPECT_EQ(w->txtDatum(0)->Text(), QString::fromLatin1(c.Zapis));
+        w->cmdCreate()->click();
+        EXPECT_EQ(w->PrehledPlateb().DatumOd(), c.Zacatek) << c.Od;
+        EXPECT_EQ(w->PrehledPlateb().DatumDo(), c.Konec) << c.Do;
+        EXPECT_GT(w->PrehledPlateb().Count(), 0);
+        EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral("za období od: %1 do %2").arg(QString::fromLatin1(c.Zapis),
+                                                                                           w->txtDatum(1)->Text())));
+    }
+
+    // Nonsense keeps the focus in its box with the message of what the box takes.
+    w->txtDatum(0)->setText(QString());
+    kvrtest::prompt().clear();
+    type(0, QStringLiteral("leden"));
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{cObdobiZadani::Chyba()});
+    EXPECT_TRUE(w->txtDatum(0)->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == w->txtDatum(0));
+    EXPECT_TRUE(cObdobiZadani::Chyba().startsWith(QStringLiteral("Období se zadává jako datum")));
+    // Nor is it built over when the build comes without leaving the box.
+    const QDate predtim = w->PrehledPlateb().DatumOd();
+    kvrtest::prompt().clear();
+    w->cmdCreate_Click();
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{cObdobiZadani::Chyba()});
+    EXPECT_EQ(w->txtDatum(0)->Text(), QStringLiteral("leden"));
+    EXPECT_EQ(w->PrehledPlateb().DatumOd(), predtim);
+}
+
 // The by-service twin: out of the menu's reach, opened through the registry; a start date is
 // required, rows without totals, no copy, and its print shows its own rows.
 TEST_F(PrehledyNeplaticiWindow, PaymentsByServiceWindowThroughTheRegistry)
@@ -239,7 +297,7 @@ TEST_F(PrehledyNeplaticiWindow, PaymentsByServiceWindowThroughTheRegistry)
     w->txtDatum(0)->setText(QStringLiteral("31/02/2026"));
     kvrtest::prompt().clear();
     w->txtDatum(1)->setFocus(Qt::MouseFocusReason);
-    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Musí být zadáno platné datum !")});
+    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{cObdobiZadani::Chyba()});
     EXPECT_EQ(QApplication::focusWidget(), w->txtDatum(0));
 }
 

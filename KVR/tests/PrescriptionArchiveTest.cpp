@@ -10,7 +10,7 @@
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/shell/frmMain.h"
-#include "KVR/tests/PersonRegisterFixture.h"
+#include "KVR/tests/PrescriptionWindowsFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"
 #include "KVR/shell/cAgenda.h"
@@ -27,6 +27,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -39,22 +40,8 @@
 
 namespace {
 
-class PrescriptionArchive : public persontest::PersonRegister {
+class PrescriptionArchive : public prescriptiontest::PrescriptionWindows {
 protected:
-    void SetUp() override
-    {
-        persontest::PersonRegister::SetUp();
-        modPredpisy::RegisterWindows();
-        registry::Store::instance().setDword(registry::configKey(), QStringLiteral("PredpisFilterStartSelect"), 0);
-    }
-
-    void TearDown() override
-    {
-        persontest::PersonRegister::TearDown();
-        for (const char* name : {"frmNajemnePredpisNew", "frmPredpisyArchiv"})
-            cCommandRegistry::instance().Unregister(QString::fromLatin1(name));
-    }
-
     QStringList shown() const
     {
         QStringList texts;
@@ -82,12 +69,6 @@ protected:
     {
         w->cboRok()->setCurrentIndex(w->cboRok()->findData(rok));
         w->cboMesic()->setCurrentIndex(mesic - 1);
-    }
-
-    frmPredpisyArchiv* openArchive()
-    {
-        window->RunMenuCommand(QStringLiteral("mnuPredpisyArchiv"));
-        return modPredpisy::Archiv(*window);
     }
 
     int rows(frmPredpisyArchiv* archiv) const { return archiv->rsADO()->RecordCount(); }
@@ -133,6 +114,29 @@ TEST_F(PrescriptionArchive, NewPrescriptionsWindowOffersPeriodsUpToNextYearWithD
         w->chkDomy()->setChecked(true);
         EXPECT_TRUE(w->tvwDomy()->isEnabled());
         EXPECT_TRUE(w->cmdFind()->isEnabled());
+    });
+}
+
+TEST_F(PrescriptionArchive, NewPrescriptionsDatesTakeADayFromTheCalendarAndEscapeClosesOnlyTheCalendar)
+{
+    withNewWindow([&](frmNajemnePredpisNew* w) {
+        choosePeriod(w, 2027, 2);
+        QTest::keyClick(w->txtSplatno()->findChild<QLineEdit*>(), Qt::Key_F4);
+        auto* calendar = w->findChild<QCalendarWidget*>(QStringLiteral("MonthView1"));
+        ASSERT_TRUE(calendar);
+        EXPECT_TRUE(calendar->isVisible());
+        EXPECT_EQ(calendar->selectedDate(), QDate(2027, 2, 15));
+        emit calendar->activated(QDate(2027, 2, 20));
+        EXPECT_EQ(w->txtSplatno()->Value().toDate(), QDate(2027, 2, 20));
+        EXPECT_FALSE(calendar->isVisible());
+
+        QTest::keyClick(w->txtVystaveno()->findChild<QLineEdit*>(), Qt::Key_F4);
+        EXPECT_TRUE(calendar->isVisible());
+        EXPECT_EQ(calendar->selectedDate(), QDate(2027, 2, 1));
+        w->reject();
+        EXPECT_FALSE(calendar->isVisible());
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->txtVystaveno()->Value().toDate(), QDate(2027, 2, 1));
     });
 }
 

@@ -12,7 +12,7 @@
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/frmMain.h"
-#include "KVR/tests/PersonRegisterFixture.h"
+#include "KVR/tests/PrescriptionWindowsFixture.h"
 #include "KVR/tests/ReportFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"
@@ -39,31 +39,8 @@
 
 namespace {
 
-class PrescriptionReports : public persontest::PersonRegister {
+class PrescriptionReports : public prescriptiontest::PrescriptionWindows {
 protected:
-    void SetUp() override
-    {
-        persontest::PersonRegister::SetUp();
-        modPredpisy::RegisterWindows();
-        registry::Store::instance().setDword(registry::configKey(), QStringLiteral("PredpisFilterStartSelect"), 0);
-        output = std::make_shared<KeptReports>();
-        ReportOutput::install(output);
-    }
-
-    void TearDown() override
-    {
-        ReportOutput::install(nullptr);
-        persontest::PersonRegister::TearDown();
-        for (const char* name : {"frmNajemnePredpisNew", "frmPredpisyArchiv"})
-            cCommandRegistry::instance().Unregister(QString::fromLatin1(name));
-    }
-
-    frmPredpisyArchiv* openArchive()
-    {
-        window->RunMenuCommand(QStringLiteral("mnuPredpisyArchiv"));
-        return modPredpisy::Archiv(*window);
-    }
-
     QStringList shown() const { return kvrtest::prompt().texts(); }
     QString newest() const { return scalar(QStringLiteral("SELECT Max(Obdobi) FROM Predpisy")).toString(); }
     int count(const QString& where) const
@@ -127,7 +104,6 @@ protected:
         ASSERT_TRUE(archiv->FilterActive());
     }
 
-    std::shared_ptr<KeptReports> output;
 };
 
 TEST_F(PrescriptionReports, ChooserOffersThreeGroupsWithDescriptionsAndThePeriodsNewestFirst)

@@ -154,6 +154,24 @@ TEST(ProgramFolderInstall, FillsAFreshProgramFolderThatThenOpens)
     EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << kvrtest::prompt().texts().join(u'|').toStdString();
 }
 
+// The sample agenda names its documents relative to its folder: they come along into the
+// program folder, without replacing a file the clerk has there.
+TEST(ProgramFolderInstall, TheSamplesDocumentsComeIntoTheProgramFolder)
+{
+    makeShareFolder();
+    ASSERT_TRUE(QDir().mkpath(shared(QStringLiteral("Ukazka-dokumenty/Texty"))));
+    ASSERT_TRUE(QDir().mkpath(shared(QStringLiteral("Ukazka-dokumenty/Vzory"))));
+    write(shared(QStringLiteral("Ukazka-dokumenty/Texty/Oznámení.rtf")), "{\\rtf1 shipped}");
+    write(shared(QStringLiteral("Ukazka-dokumenty/Vzory/Vzor dopisu.rtf")), "{\\rtf1 shipped template}");
+    ASSERT_TRUE(QDir().mkpath(kvrtest::path(QStringLiteral("Ukazka-dokumenty/Vzory"))));
+    write(kvrtest::path(QStringLiteral("Ukazka-dokumenty/Vzory/Vzor dopisu.rtf")), "the clerk's template");
+    EXPECT_TRUE(cProgramFolderInstall::Install());
+    EXPECT_EQ(contents(kvrtest::path(QStringLiteral("Ukazka-dokumenty/Texty/Oznámení.rtf"))), "{\\rtf1 shipped}");
+    EXPECT_EQ(contents(kvrtest::path(QStringLiteral("Ukazka-dokumenty/Vzory/Vzor dopisu.rtf"))), "the clerk's template");
+    for (const char* sub : {"Ukazka-dokumenty/Texty", "Ukazka-dokumenty/Vzory"})
+        EXPECT_EQ(QDir(kvrtest::path(QString::fromLatin1(sub))).entryList(QDir::Files | QDir::Hidden).size(), 1) << sub;
+}
+
 TEST(ProgramFolderInstall, NeverReplacesWhatTheFolderHolds)
 {
     makeShareFolder();

@@ -12,7 +12,7 @@
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/frmMain.h"
-#include "KVR/tests/PersonRegisterFixture.h"
+#include "KVR/tests/PrescriptionWindowsFixture.h"
 #include "KVR/tests/ReportFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"
@@ -51,33 +51,8 @@
 
 namespace {
 
-class RemindersWindows : public persontest::PersonRegister {
+class RemindersWindows : public prescriptiontest::PrescriptionWindows {
 protected:
-    void SetUp() override
-    {
-        persontest::PersonRegister::SetUp();
-        modPredpisy::RegisterWindows();
-        registry::Store::instance().setDword(registry::configKey(), QStringLiteral("PredpisFilterStartSelect"), 0);
-        output = std::make_shared<KeptReports>();
-        ReportOutput::install(output);
-    }
-
-    void TearDown() override
-    {
-        ReportOutput::install(nullptr);
-        modDokumenty::setOpener(nullptr);
-        persontest::PersonRegister::TearDown();
-        for (const char* name : {"frmNajemnePredpisNew", "frmPredpisyArchiv", "frmPredpisyArchivSipo",
-                                 "frmPredpisyArchivUpominky", "frmPredpisyArchivUpominkyList"})
-            cCommandRegistry::instance().Unregister(QString::fromLatin1(name));
-    }
-
-    frmPredpisyArchiv* openArchive()
-    {
-        window->RunMenuCommand(QStringLiteral("mnuPredpisyArchiv"));
-        return modPredpisy::Archiv(*window);
-    }
-
     // The wizard from the archive's report chooser; `act` drives it while it is shown.
     void withWizard(frmPredpisyArchiv* archiv, const std::function<void(frmPredpisyArchivUpominky*)>& act)
     {
@@ -159,7 +134,6 @@ protected:
         EXPECT_GT(QFile(pdf).size(), 1000);
     }
 
-    std::shared_ptr<KeptReports> output;
 };
 
 TEST_F(RemindersWindows, WizardChecksTheDaysAndTheBuildingAndKeepsTheFocus)

@@ -174,26 +174,30 @@ TEST_F(RentPrescriptionsWindow, AnEditRefusedOverAnotherStationsChangeKeepsWhatW
     ASSERT_TRUE(jinde->Connection());
     ASSERT_TRUE(jinde->Execute(QStringLiteral("UPDATE Najemne SET Poznamka = 'tam'")));
 
-    const auto typeNote = [](const QString& note) {
-        WhenModal<frmNajemneDlg>([note](frmNajemneDlg* d) {
-            d->txtPoznamka()->setPlainText(note);
-            d->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
-        });
-    };
-    typeNote(QStringLiteral("zde"));
+    // OK refused: the dialog stays open with what was typed, the file keeps the other note.
+    WhenModal<frmNajemneDlg>([&](frmNajemneDlg* d) {
+        d->txtPoznamka()->setPlainText(QStringLiteral("zde"));
+        d->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->txtPoznamka()->toPlainText(), QStringLiteral("zde"));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT Poznamka FROM Najemne")).toString(), QStringLiteral("tam"));
+        d->reject();
+    });
     w->cmdEdit()->click();
     ASSERT_EQ(kvrtest::prompt().texts().size(), 1);
     EXPECT_TRUE(kvrtest::prompt().texts().at(0).contains(QStringLiteral("3197 - Záznam mezitím změnil nebo odstranil jiný uživatel.")))
         << kvrtest::prompt().texts().at(0).toStdString();
     EXPECT_EQ(scalar(QStringLiteral("SELECT Poznamka FROM Najemne")).toString(), QStringLiteral("tam"));
 
-    // Opened again, the record shows what was typed; left by Storno it reads the stored one.
+    // Left by Storno, the record reads the stored one again; changed on top of it, it goes in.
     WhenModal<frmNajemneDlg>([](frmNajemneDlg* d) {
-        EXPECT_EQ(d->txtPoznamka()->toPlainText(), QStringLiteral("zde"));
-        d->reject();
+        EXPECT_EQ(d->txtPoznamka()->toPlainText(), QStringLiteral("tam"));
+        d->txtPoznamka()->setPlainText(QStringLiteral("tam a zde"));
+        d->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        EXPECT_FALSE(d->isVisible());
+        if (d->isVisible())
+            d->reject();
     });
-    w->cmdEdit()->click();
-    typeNote(QStringLiteral("tam a zde"));
     w->cmdEdit()->click();
     EXPECT_EQ(kvrtest::prompt().texts().size(), 1);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Poznamka FROM Najemne")).toString(), QStringLiteral("tam a zde"));

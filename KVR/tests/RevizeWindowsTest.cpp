@@ -36,6 +36,7 @@
 #include "platform/testsupport/TestFiles.h"
 #include "platform/testsupport/TestHome.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -46,6 +47,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QUrl>
@@ -129,10 +131,18 @@ TEST_F(RevizeWindows, ListOpensFromTheMenuAndFiltersByCellAndByDialog)
     // By the dialog, which shows the cell's type: the name's beginning and a bound of the next date.
     const QDate limit = vb::Date().addMonths(3);
     bool preset = false;
+    bool movedOn = false;
     systemdbtest::WhenModal<frmRevizeFilter>([&](frmRevizeFilter* dialog) {
         preset = dialog->TypZarizeni() == typ && dialog->chkPodminka()->isChecked();
         dialog->cmdClear()->click();   // answered No: nothing emptied
         preset = preset && dialog->TypZarizeni() == typ;
+        // Enter in a combo moves on as Tab does and leaves the dialog open.
+        QApplication::setActiveWindow(dialog);
+        dialog->cboTypZarizeni()->setFocus();
+        QTest::keyClick(dialog->cboTypZarizeni(), Qt::Key_Return);
+        QWidget* focus = QApplication::focusWidget();
+        movedOn = dialog->isVisible() && focus && focus != dialog->cboTypZarizeni()
+                  && !dialog->cboTypZarizeni()->isAncestorOf(focus) && dialog->isAncestorOf(focus);
         dialog->cboTypZarizeni()->setCurrentIndex(-1);
         dialog->cboTypZarizeni()->setEditText(QString());
         dialog->txtNazev()->setText(QStringLiteral("Kotel*"));
@@ -142,6 +152,7 @@ TEST_F(RevizeWindows, ListOpensFromTheMenuAndFiltersByCellAndByDialog)
     kvrtest::prompt().answer(prompt::Answer::No);
     list->FilterEditButton();
     EXPECT_TRUE(preset);
+    EXPECT_TRUE(movedOn);
     const int expected = scalar(QStringLiteral("SELECT Count(*) FROM Revize WHERE Nazev Like 'Kotel*' AND DatumPristi <= ?"),
                                 {QDateTime(limit, QTime(0, 0))})
                              .toInt();

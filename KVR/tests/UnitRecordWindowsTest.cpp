@@ -31,7 +31,9 @@
 #include "KVRZaklad/units/cKategorie.h"
 #include "KVRZaklad/units/cMajetkovaSkupina.h"
 #include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/jet/Database.h"
 #include "platform/core/jet/SqlLiteral.h"
+#include "platform/testsupport/OtherStation.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QApplication>
@@ -297,11 +299,18 @@ protected:
         return scalar(QStringLiteral("SELECT Count(*) FROM %1 WHERE Pasport=%2").arg(QLatin1String(table)).arg(id["Byt 1"])).toInt();
     }
 
+    void TearDown() override
+    {
+        jet::Database::setLockWait(lockWait);
+        PasportTree::TearDown();
+    }
+
     struct Scratch : IPasportHistorie {
         void setMultiFormID(const QString&) override { }
     } scratch;
     Collection collection;
     int skupina1 = 0;
+    const int lockWait = jet::Database::lockWait();
 };
 
 TEST_F(UnitRecords, EveryMemberListsAddsEditsAndRemovesThroughItsCollection)
@@ -396,13 +405,59 @@ TEST_F(UnitRecords, EveryMemberListsAddsEditsAndRemovesThroughItsCollection)
         EXPECT_FALSE(w->cmdRemove()->isEnabled());
         EXPECT_EQ(count(member.table), 4);
 
-        // A store that fails leaves no row and no record behind.
-        ASSERT_TRUE(execute(QStringLiteral("DROP TABLE %1").arg(QLatin1String(member.table))));
-        kvrtest::prompt().clear();
-        add(w, member, QStringLiteral("1.1.2025"));
-        EXPECT_FALSE(kvrtest::prompt().shown().empty());
-        EXPECT_EQ(list->topLevelItemCount(), 4);
-        EXPECT_EQ(collection->Count(), 4);
+        // A store that fails while another station writes keeps the dialog open with what was
+        // typed and leaves no row and no record behind; OK once the file is free stores it once.
+        {
+            kvrtest::OtherStation other(agenda->DataDBName());
+            ASSERT_EQ(other.Hold(), QString());
+            jet::Database::setLockWait(50);
+            kvrtest::prompt().clear();
+            WhenModal<cUnitRecordDialog>([&](cUnitRecordDialog* d) {
+                member.fill(d, QStringLiteral("1.1.2025"));
+                jet::Database::setLockWait(lockWait);
+                EXPECT_TRUE(d->isVisible());
+                EXPECT_EQ(d->txtDatum(0)->Text(), QStringLiteral("1.1.2025"));
+                EXPECT_TRUE(kvrtest::prompt().texts().join(u'|').contains(QStringLiteral("zapisuje jiná pracovní stanice")))
+                    << kvrtest::prompt().texts().join(u'|').toStdString();
+                EXPECT_EQ(list->topLevelItemCount(), 4);
+                EXPECT_EQ(collection->Count(), 4);
+                EXPECT_EQ(count(member.table), 4);
+                other.Rollback();
+                kvrtest::prompt().clear();
+                ClickOK(d);
+                EXPECT_FALSE(d->isVisible());
+                if (d->isVisible())
+                    d->reject();
+            });
+            w->cmdAdd()->click();
+        }
+        EXPECT_EQ(list->topLevelItemCount(), 5);
+        EXPECT_EQ(collection->Count(), 5);
+        EXPECT_EQ(count(member.table), 5);
+
+        // An edit refused because another station changed the record meanwhile keeps the dialog
+        // open with what was typed, and the list and the file keep the other station's record.
+        {
+            kvrtest::OtherStation other(agenda->DataDBName());
+            ASSERT_EQ(other.Hold({QStringLiteral("UPDATE %1 SET Poznamka='tam'").arg(QLatin1String(member.table))}), QString());
+            ASSERT_EQ(other.Commit(), QString());
+            Click(list, 0);
+            const QStringList shownBefore = RowTexts(list->topLevelItem(0));
+            kvrtest::prompt().clear();
+            WhenModal<cUnitRecordDialog>([&](cUnitRecordDialog* d) {
+                d->txtPoznamka()->setPlainText(QStringLiteral("zde"));
+                ClickOK(d);
+                EXPECT_TRUE(d->isVisible());
+                EXPECT_EQ(d->txtPoznamka()->toPlainText(), QStringLiteral("zde"));
+                EXPECT_TRUE(kvrtest::prompt().texts().join(u'|').contains(QStringLiteral("Záznam mezitím změnil")))
+                    << kvrtest::prompt().texts().join(u'|').toStdString();
+                d->reject();
+            });
+            w->cmdEdit()->click();
+            EXPECT_EQ(RowTexts(list->topLevelItem(0)), shownBefore);
+            EXPECT_EQ(count(member.table), 5);
+            EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM %1 WHERE Poznamka='zde'").arg(QLatin1String(member.table))).toInt(), 0);
+        }
 
         // The height threshold of the member, then Esc.
         QPushButton* close = w->cmdClose();

@@ -1,97 +1,55 @@
 #include "KVRVystupy/inspections/cRevizeFiltr.h"
 
+#include "KVRZaklad/core/cFiltrPodminky.h"
 #include "platform/core/jet/SqlLiteral.h"
 #include "platform/core/stringitems/modStringItems.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
 
-#include <QStringList>
-
 namespace {
 
-QString RevizeFiltrItem(const QString& items, const char* name)
+void RevizeFiltrText(cFiltrPodminky& Filtr, const char* Item)
 {
-    return vb::CStr(GetStringItem(items, QString::fromLatin1(name), QString())).trimmed();
+    const QString value = Filtr.Item(Item);
+    if (!value.isEmpty())
+        Filtr.Add(cRevizeFiltr::TextCondition(QString::fromLatin1(Item), value));
 }
 
-// Collects the conditions; the first failure stops the text.
-class RevizeFiltrText {
-public:
-    explicit RevizeFiltrText(const QString& items) : m_Items(items) { }
+// An ID item; 0 is no condition, as the dialog keeps it.
+void RevizeFiltrId(cFiltrPodminky& Filtr, const char* Item, const char* Field)
+{
+    const QString value = Filtr.Item(Item);
+    if (value.isEmpty() || value == QLatin1String("0"))
+        return;
+    const QString number = Filtr.Number(value, QStringLiteral("Podmínka %1").arg(QString::fromLatin1(Item)));
+    if (!number.isEmpty())
+        Filtr.Add(QStringLiteral("((%1)=%2)").arg(QString::fromLatin1(Field), number));
+}
 
-    QString Item(const char* name) const { return RevizeFiltrItem(m_Items, name); }
-
-    void Add(const QString& condition)
-    {
-        if (!condition.isEmpty())
-            m_Parts << condition;
+QString RevizeFiltrBound(cFiltrPodminky& Filtr, const char* Field, const char* Comparison, const QString& Text)
+{
+    if (Text.isEmpty())
+        return QString();
+    const QDate date = cRevizeFiltr::Datum(Text);
+    if (!date.isValid()) {
+        Filtr.Fail(QStringLiteral("„%1“ není platné datum.").arg(Text));
+        return QString();
     }
+    return QStringLiteral("((%1)%2%3)").arg(QString::fromLatin1(Field), QString::fromLatin1(Comparison), jet::dateLiteral(date));
+}
 
-    void Text(const char* item)
-    {
-        const QString value = Item(item);
-        if (!value.isEmpty())
-            Add(cRevizeFiltr::TextCondition(QString::fromLatin1(item), value));
-    }
-
-    void Id(const char* item, const char* field)
-    {
-        const QString value = Item(item);
-        if (value.isEmpty() || value == QLatin1String("0"))
-            return;
-        const auto literal = jet::numberLiteral(value);
-        if (!literal || *literal == jet::nullLiteral())
-            return Fail(QStringLiteral("Podmínka %1 „%2“ není číslo.").arg(QString::fromLatin1(item), value));
-        Add(QStringLiteral("((%1)=%2)").arg(QString::fromLatin1(field), *literal));
-    }
-
-    // The bounds of a date column; one date of a cell stands in for absent bounds.
-    void Range(const char* field, const char* single, const char* lower, const char* upper)
-    {
-        QString low = Item(lower);
-        QString high = Item(upper);
-        if (low.isEmpty() && high.isEmpty())
-            low = high = Item(single);
-        const QString from = Bound(field, ">=", low);
-        const QString to = Bound(field, "<=", high);
-        if (!from.isEmpty() && !to.isEmpty())
-            Add(QStringLiteral("(%1 AND %2)").arg(from, to));
-        else
-            Add(from + to);
-    }
-
-    QString Failure() const { return m_Failure; }
-
-    QString Joined() const
-    {
-        const bool any = Item("Operator").compare(QLatin1String("OR"), Qt::CaseInsensitive) == 0;
-        return m_Parts.join(any ? QStringLiteral(" OR ") : QStringLiteral(" AND "));
-    }
-
-private:
-    QString Bound(const char* field, const char* comparison, const QString& text)
-    {
-        if (text.isEmpty())
-            return QString();
-        const QDate date = cRevizeFiltr::Datum(text);
-        if (!date.isValid()) {
-            Fail(QStringLiteral("„%1“ není platné datum.").arg(text));
-            return QString();
-        }
-        return QStringLiteral("((%1)%2%3)")
-            .arg(QString::fromLatin1(field), QString::fromLatin1(comparison), jet::dateLiteral(date));
-    }
-
-    void Fail(const QString& reason)
-    {
-        if (m_Failure.isEmpty())
-            m_Failure = reason;
-    }
-
-    QString m_Items;
-    QStringList m_Parts;
-    QString m_Failure;
-};
+// The bounds of a date column; one date of a cell stands in for absent bounds.
+void RevizeFiltrRange(cFiltrPodminky& Filtr, const char* Field, const char* Single)
+{
+    const QByteArray single(Single);
+    QString low = Filtr.Item((single + "Dolni").constData());
+    QString high = Filtr.Item((single + "Horni").constData());
+    if (low.isEmpty() && high.isEmpty())
+        low = high = Filtr.Item(Single);
+    const QString from = RevizeFiltrBound(Filtr, Field, ">=", low);
+    const QString to = RevizeFiltrBound(Filtr, Field, "<=", high);
+    Filtr.Add(from.isEmpty() || to.isEmpty() ? from + to : QStringLiteral("(%1 AND %2)").arg(from, to));
+}
 
 } // namespace
 
@@ -106,20 +64,15 @@ QString cRevizeFiltr::TextCondition(const QString& Field, const QString& Value)
 
 std::optional<QString> cRevizeFiltr::FilterText(const QString& FilterItems, QString* Chyba)
 {
-    RevizeFiltrText text(FilterItems);
-    text.Text("Nazev");
-    text.Id("TypZarizeni", "TypZarizeni");
-    text.Range("DatumPosledni", "Posledni", "PosledniDolni", "PosledniHorni");
-    text.Range("DatumPristi", "Pristi", "PristiDolni", "PristiHorni");
-    text.Text("Umisteni");
-    text.Text("Osoba");
-    text.Id("AdresaID", "Adresa");
-    if (!text.Failure().isEmpty()) {
-        if (Chyba)
-            *Chyba = text.Failure();
-        return std::nullopt;
-    }
-    return text.Joined();
+    cFiltrPodminky filtr(FilterItems, true);
+    RevizeFiltrText(filtr, "Nazev");
+    RevizeFiltrId(filtr, "TypZarizeni", "TypZarizeni");
+    RevizeFiltrRange(filtr, "DatumPosledni", "Posledni");
+    RevizeFiltrRange(filtr, "DatumPristi", "Pristi");
+    RevizeFiltrText(filtr, "Umisteni");
+    RevizeFiltrText(filtr, "Osoba");
+    RevizeFiltrId(filtr, "AdresaID", "Adresa");
+    return filtr.Result(Chyba);
 }
 
 QString cRevizeFiltr::PolozkyZPodminek(const Podminky& Dialog)
@@ -147,21 +100,14 @@ QString cRevizeFiltr::PolozkyZPodminek(const Podminky& Dialog)
 cRevizeFiltr::Podminky cRevizeFiltr::PodminkyZPolozek(const QString& FilterItems)
 {
     Podminky p;
-    const auto item = [&](const char* name) { return RevizeFiltrItem(FilterItems, name); };
-    const auto bounds = [&](const char* single, const char* lower, const char* upper, QString& from, QString& to) {
-        from = to = item(single);
-        if (!item(lower).isEmpty())
-            from = item(lower);
-        if (!item(upper).isEmpty())
-            to = item(upper);
-    };
-    p.Nazev = item("Nazev");
-    p.TypZarizeni = item("TypZarizeni").toInt();
-    bounds("Posledni", "PosledniDolni", "PosledniHorni", p.PosledniOd, p.PosledniDo);
-    bounds("Pristi", "PristiDolni", "PristiHorni", p.PristiOd, p.PristiDo);
-    p.Umisteni = item("Umisteni");
-    p.Osoba = item("Osoba");
-    p.AdresaID = item("AdresaID").toInt();
+    const cFiltrPodminky items(FilterItems, true);
+    p.Nazev = items.Item("Nazev");
+    p.TypZarizeni = items.Item("TypZarizeni").toInt();
+    items.Bounds("Posledni", p.PosledniOd, p.PosledniDo);
+    items.Bounds("Pristi", p.PristiOd, p.PristiDo);
+    p.Umisteni = items.Item("Umisteni");
+    p.Osoba = items.Item("Osoba");
+    p.AdresaID = items.Item("AdresaID").toInt();
     return p;
 }
 
@@ -169,15 +115,12 @@ QString cRevizeFiltr::VyberDleSloupce(const QString& DataField, const std::funct
                                       const QString& TextBunky)
 {
     const auto is = [&DataField](const char* name) { return DataField.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
-    if (is("NazevTypu"))
-        return SetStringItem(QString(), QStringLiteral("TypZarizeni"), vb::CStr(vb::Nz(Pole(QStringLiteral("TypZarizeni")), QString())));
-    if (is("NazevAdresa"))
-        return SetStringItem(QString(), QStringLiteral("AdresaID"), vb::CStr(vb::Nz(Pole(QStringLiteral("Adresa")), QString())));
     if (is("DatumPosledni") || is("DatumPristi")) {
         const QString item = is("DatumPosledni") ? QStringLiteral("Posledni") : QStringLiteral("Pristi");
         return SetStringItem(QString(), item, DatumText(Pole(DataField)));
     }
-    return SetStringItem(QString(), DataField, TextBunky);
+    return cFiltrPodminky::VyberDleSloupce(DataField, Pole, TextBunky,
+                                           {{"NazevTypu", "TypZarizeni", "TypZarizeni"}, {"NazevAdresa", "AdresaID", "Adresa"}});
 }
 
 QDate cRevizeFiltr::Datum(const QString& Text)

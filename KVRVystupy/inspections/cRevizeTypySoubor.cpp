@@ -100,22 +100,15 @@ bool cRevizeTypySoubor::Rozdel(const QString& Line, Radek& Typ, QString& Duvod)
 cRevizeTypySoubor::Obsah cRevizeTypySoubor::Precti(const QByteArray& Bytes)
 {
     Obsah obsah;
-    const auto lines = codepage::TextFileLines::read(Bytes, codepage::CodePage::windows1250());
-    if (!lines) {
-        obsah.Text = false;
-        return obsah;
-    }
     Radek typ;
-    QString duvod;
-    for (qsizetype i = 0; i < lines->size(); ++i) {
-        const QString& line = lines->at(i);
+    obsah.Text = obsah.Chyby.Projdi(Bytes, [&obsah, &typ](qsizetype i, const QString& line, QString& duvod) {
         if (line.trimmed().isEmpty() || (i == 0 && RevizeZahlavi(line)))
-            continue;
-        if (Rozdel(line, typ, duvod))
-            obsah.Typy << typ;
-        else
-            obsah.Chyby.Pridej(int(i + 1), duvod);
-    }
+            return true;
+        if (!Rozdel(line, typ, duvod))
+            return false;
+        obsah.Typy << typ;
+        return true;
+    });
     return obsah;
 }
 

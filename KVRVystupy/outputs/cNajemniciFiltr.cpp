@@ -1,19 +1,14 @@
 #include "KVRVystupy/outputs/cNajemniciFiltr.h"
 
+#include "KVRZaklad/core/cFiltrPodminky.h"
 #include "platform/core/jet/SqlLiteral.h"
 #include "platform/core/stringitems/modStringItems.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
 
 #include <QDate>
-#include <QStringList>
 
 namespace {
-
-QString NajemniciFiltrItem(const QString& items, const char* name)
-{
-    return vb::CStr(GetStringItem(items, QString::fromLatin1(name), QString()));
-}
 
 // "((Field)=n)" for an ID item that is a number other than -1.
 QString NajemniciFiltrId(const QString& value, const char* field)
@@ -53,27 +48,21 @@ QString cNajemniciFiltr::TextovaPodminka(const QString& Column, QString Value)
 
 QString cNajemniciFiltr::FilterText(const QString& FilterItems, bool InUseView)
 {
-    QStringList parts;
-    const auto add = [&parts](const QString& part) {
-        if (!part.isEmpty())
-            parts << part;
-    };
+    cFiltrPodminky filtr(FilterItems);
     if (InUseView) {
-        add(NajemniciFiltrId(NajemniciFiltrItem(FilterItems, "Dum"), "DumID"));
-        add(NajemniciFiltrId(NajemniciFiltrItem(FilterItems, "Objekt"), "Pasport"));
+        filtr.Add(NajemniciFiltrId(filtr.Item("Dum"), "DumID"));
+        filtr.Add(NajemniciFiltrId(filtr.Item("Objekt"), "Pasport"));
     }
     static const std::pair<const char*, const char*> kTexty[] = {{"Nazev", "Nazev"}, {"Ulice", "UliceFull"},
                                                                  {"Mesto", "Obec"},  {"RCICO", "RCICO"},
                                                                  {"SIPO", "SIPO"},   {"ClenskeCislo", "ClenskeCislo"}};
     for (const auto& [item, column] : kTexty)
-        add(TextovaPodminka(QString::fromLatin1(column), NajemniciFiltrItem(FilterItems, item)));
+        filtr.Add(TextovaPodminka(QString::fromLatin1(column), filtr.Item(item)));
     if (InUseView) {
-        add(NajemniciFiltrDatum(NajemniciFiltrItem(FilterItems, "PlatiOd"), "PlatiOd"));
-        add(NajemniciFiltrDatum(NajemniciFiltrItem(FilterItems, "PlatiDo"), "PlatiDo"));
+        filtr.Add(NajemniciFiltrDatum(filtr.Item("PlatiOd"), "PlatiOd"));
+        filtr.Add(NajemniciFiltrDatum(filtr.Item("PlatiDo"), "PlatiDo"));
     }
-    const bool any =
-        NajemniciFiltrItem(FilterItems, "Operator").trimmed().compare(QLatin1String("OR"), Qt::CaseInsensitive) == 0;
-    return parts.join(any ? QStringLiteral(" OR ") : QStringLiteral(" AND "));
+    return filtr.Result(nullptr).value_or(QString());
 }
 
 QString cNajemniciFiltr::PolozkyZPodminek(const Podminky& Dialog)
@@ -95,39 +84,18 @@ QString cNajemniciFiltr::PolozkyZPodminek(const Podminky& Dialog)
 cNajemniciFiltr::Podminky cNajemniciFiltr::PodminkyZPolozek(const QString& FilterItems)
 {
     Podminky p;
-    const auto id = [&FilterItems](const char* name) {
-        const auto number = vb::TryCDbl(NajemniciFiltrItem(FilterItems, name));
-        return number ? qint32(*number) : -1;
-    };
-    p.DumID = id("Dum");
-    p.ObjektID = id("Objekt");
-    p.Nazev = NajemniciFiltrItem(FilterItems, "Nazev");
-    p.Ulice = NajemniciFiltrItem(FilterItems, "Ulice");
-    p.Mesto = NajemniciFiltrItem(FilterItems, "Mesto");
+    const cFiltrPodminky items(FilterItems);
+    p.DumID = items.IdItem("Dum");
+    p.ObjektID = items.IdItem("Objekt");
+    p.Nazev = items.Item("Nazev");
+    p.Ulice = items.Item("Ulice");
+    p.Mesto = items.Item("Mesto");
     return p;
 }
 
 QString cNajemniciFiltr::VyberDleSloupce(const QString& DataField, const std::function<QVariant(const QString&)>& Pole,
                                          const QString& TextBunky)
 {
-    static const struct {
-        const char* Sloupec;
-        const char* Polozka;
-        const char* Pole; // read from the row; null: the cell's text
-    } kSloupce[] = {
-        {"Nazev", "Nazev", nullptr}, {"RCICO", "RCICO", nullptr},     {"UliceFull", "Ulice", "UliceFull"},
-        {"Obec", "Mesto", "Obec"},   {"SIPO", "SIPO", nullptr},       {"ClenskeCislo", "ClenskeCislo", nullptr},
-        {"InUse", "Dum", "DumID"},   {"PlatiOd", "PlatiOd", nullptr}, {"PlatiDo", "PlatiDo", nullptr},
-    };
-    QString key = DataField;
-    QString value = TextBunky;
-    for (const auto& sloupec : kSloupce) {
-        if (DataField.compare(QLatin1String(sloupec.Sloupec), Qt::CaseInsensitive) != 0)
-            continue;
-        key = QString::fromLatin1(sloupec.Polozka);
-        if (sloupec.Pole)
-            value = vb::CStr(vb::Nz(Pole(QString::fromLatin1(sloupec.Pole)), QString()));
-        break;
-    }
-    return value.isEmpty() ? QString() : SetStringItem(QString(), key, value);
+    return cFiltrPodminky::VyberDleSloupce(
+        DataField, Pole, TextBunky, {{"UliceFull", "Ulice", "UliceFull"}, {"Obec", "Mesto", "Obec"}, {"InUse", "Dum", "DumID"}});
 }

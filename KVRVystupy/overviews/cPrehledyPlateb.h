@@ -22,6 +22,9 @@ public:
     // The months of the last build, "YYYYMM".
     QString ObdobiOd() const { return m_ObdobiOd; }
     QString ObdobiDo() const { return m_ObdobiDo; }
+    // The days of the last build, both included.
+    QDate DatumOd() const { return m_Od; }
+    QDate DatumDo() const { return m_Do; }
 
     // Builds the overview anew (0: no limit by building or group). An error is reported and
     // ends the build: the rows made before it stay, DataLoad is not raised.

@@ -2,6 +2,7 @@
 #include "KVRVystupy/inspections/cRevizePolozky.h"
 #include "KVRVystupy/inspections/cRevizeTypy.h"
 #include "KVRVystupy/tests/RevizeFixture.h"
+#include "platform/core/jet/Database.h"
 #include "platform/core/vb/VbDate.h"
 
 #include <QDate>

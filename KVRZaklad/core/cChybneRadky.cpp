@@ -1,5 +1,7 @@
 #include "KVRZaklad/core/cChybneRadky.h"
 
+#include "platform/core/codepage/TextFileLines.h"
+
 #include <QStringList>
 
 namespace {
@@ -8,6 +10,19 @@ namespace {
 constexpr int kKept = 100;
 
 } // namespace
+
+bool cChybneRadky::Projdi(const QByteArray& Bytes, const Zpracuj& Radek)
+{
+    const auto lines = codepage::TextFileLines::read(Bytes, codepage::CodePage::windows1250());
+    if (!lines)
+        return false;
+    QString duvod;
+    for (qsizetype i = 0; i < lines->size(); ++i) {
+        if (!Radek(i, lines->at(i), duvod))
+            Pridej(int(i + 1), duvod);
+    }
+    return true;
+}
 
 void cChybneRadky::Pridej(int Radek, const QString& Duvod)
 {

@@ -1,11 +1,19 @@
 #pragma once
 // The lines of a file read in that are not what the file's form says, with why: gathered over
 // the whole file, so that the clerk learns every fault at once and the file is refused whole.
+#include <QByteArray>
 #include <QList>
 #include <QString>
+#include <functional>
 
 class cChybneRadky {
 public:
+    // Zpracuj takes a line (Index from 0) or refuses it with the reason in Duvod.
+    using Zpracuj = std::function<bool(qsizetype Index, const QString& Line, QString& Duvod)>;
+    // Gives every line of a text file in windows-1250 (or in a Unicode form) to Radek; each one
+    // it refuses is added with its number. False when the bytes are no text.
+    bool Projdi(const QByteArray& Bytes, const Zpracuj& Radek);
+
     // Line numbers count from 1.
     void Pridej(int Radek, const QString& Duvod);
     bool isEmpty() const { return m_Radky.isEmpty(); }

@@ -8,7 +8,8 @@
 
 QString cFiltrPodminky::Item(const char* Name) const
 {
-    return vb::CStr(GetStringItem(m_Items, QString::fromLatin1(Name), QString()));
+    const QString text = vb::CStr(GetStringItem(m_Items, QString::fromLatin1(Name), QString()));
+    return m_Trimmed ? text.trimmed() : text;
 }
 
 qint32 cFiltrPodminky::IdItem(const char* Name) const

@@ -21,7 +21,8 @@ class Recordset;
 
 class cFiltrPodminky {
 public:
-    explicit cFiltrPodminky(const QString& FilterItems) : m_Items(FilterItems) { }
+    // Trimmed: every item is read without its surrounding blanks.
+    explicit cFiltrPodminky(const QString& FilterItems, bool Trimmed = false) : m_Items(FilterItems), m_Trimmed(Trimmed) { }
 
     // The item's text; empty when absent.
     QString Item(const char* Name) const;
@@ -78,6 +79,7 @@ public:
 
 private:
     QString m_Items;
+    bool m_Trimmed = false;
     QStringList m_Parts;
     QString m_Failure;
 };

@@ -20,10 +20,12 @@ void StoreRadek(cADODBRecordset& Recordset)
         FailRadek(Recordset, 5, QStringLiteral("Invalid procedure call or argument"));
 }
 
-void FindRadek(cADODBRecordset& Recordset, const QString& Criteria)
+void FindRadek(cADODBRecordset& Recordset, const QString& Criteria, const EntityRowAsRead& AsRead = EntityRowAsRead())
 {
     Recordset.MoveFirst();
     Recordset.Find(Criteria, 0, 1);
+    if (Recordset.isEOF() && AsRead.Known())
+        EntityRowAsRead::Refuse();   // deleted meanwhile
     if (Recordset.isEOF())
         throw vb::VbError(3021, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
 }
@@ -44,6 +46,7 @@ void Zapis(cADODBRecordset& Recordset, const QString& Column, const QVariant& Va
 }
 
 int Uloz(cADODBRecordset& Recordset, int ID, const QString& RowGUID, const QVariantMap& Klice,
+         const EntityRowAsRead& AsRead, const QList<EntityColumn>& Sloupce,
          const std::function<void(cADODBRecordset&)>& ZapisPole)
 {
     try {
@@ -59,7 +62,8 @@ int Uloz(cADODBRecordset& Recordset, int ID, const QString& RowGUID, const QVari
             FindRadek(Recordset, QStringLiteral("RowGUID='%1'").arg(RowGUID));
             ID = vb::CLng(Recordset.Fields()->Item(QStringLiteral("ID")).Value());
         } else {
-            FindRadek(Recordset, QStringLiteral("ID=%1").arg(ID));
+            FindRadek(Recordset, QStringLiteral("ID=%1").arg(ID), AsRead);
+            AsRead.RequireUnchanged(Sloupce, [&](const QString& Column) { return Hodnota(Recordset, Column); });
         }
         ZapisPole(Recordset);
         StoreRadek(Recordset);

@@ -9,6 +9,20 @@
 using MeridlaProtokolRadek::Hodnota;
 using MeridlaProtokolRadek::Zapis;
 
+namespace {
+
+// The columns a save rewrites, in the order of the values known of the row.
+const QList<EntityColumn>& ProtokolSloupce()
+{
+    static const QList<EntityColumn> sloupce{{QStringLiteral("Pasport"), EntityType::Long, 0},
+                                             {QStringLiteral("TypMeridla"), EntityType::Long, -1},
+                                             {QStringLiteral("DatumOdectu"), EntityType::Date},
+                                             {QStringLiteral("Poznamka"), EntityType::TextNull}};
+    return sloupce;
+}
+
+} // namespace
+
 cMeridlaProtokol::cMeridlaProtokol() : m_RowGUID(NewGuidString(false))
 {
 }
@@ -25,6 +39,7 @@ bool cMeridlaProtokol::LoadData(cADODBRecordset& Recordset)
         const QVariant datum = Hodnota(Recordset, QStringLiteral("DatumOdectu"));
         m_DatumOdectu = vb::isNull(datum) ? QVariant() : datum;
         m_Poznamka = modMain::Nz(Hodnota(Recordset, QStringLiteral("Poznamka")), QString()).toString();
+        m_AsRead.Set(Hodnoty());
         return true;
     });
 }
@@ -32,14 +47,20 @@ bool cMeridlaProtokol::LoadData(cADODBRecordset& Recordset)
 bool cMeridlaProtokol::SaveData(cADODBRecordset& Recordset)
 {
     return modMain::Trap(QStringLiteral("cMeridlaProtokol.SaveData"), false, [&] {
-        m_ID = MeridlaProtokolRadek::Uloz(Recordset, m_ID, m_RowGUID, {{QStringLiteral("Pasport"), m_Pasport}},
-                                          [this](cADODBRecordset& rs) {
+        m_ID = MeridlaProtokolRadek::Uloz(Recordset, m_ID, m_RowGUID, {{QStringLiteral("Pasport"), m_Pasport}}, m_AsRead,
+                                          ProtokolSloupce(), [this](cADODBRecordset& rs) {
                                               Zapis(rs, QStringLiteral("Pasport"), m_Pasport);
                                               Zapis(rs, QStringLiteral("TypMeridla"), m_TypMeridla);
                                               Zapis(rs, QStringLiteral("DatumOdectu"), m_DatumOdectu);
                                               Zapis(rs, QStringLiteral("Poznamka"),
                                                     m_Poznamka.isEmpty() ? QVariant() : QVariant(m_Poznamka));
                                           });
+        m_AsRead.Set(Hodnoty(), Recordset.MainConnection().get());
         return true;
     });
+}
+
+QVariantList cMeridlaProtokol::Hodnoty() const
+{
+    return {m_Pasport, m_TypMeridla, m_DatumOdectu, m_Poznamka};
 }

@@ -5,6 +5,19 @@
 #include "platform/core/guid/modGUID.h"
 #include "platform/core/vb/VbConvert.h"
 
+namespace {
+
+// The columns a save rewrites (the keys are written only with a new row), in the order of the
+// values known of the row.
+const QList<EntityColumn>& RadekSloupce()
+{
+    static const QList<EntityColumn> sloupce{{QStringLiteral("Hodnota"), EntityType::Long, 0},
+                                             {QStringLiteral("Poznamka"), EntityType::TextNull}};
+    return sloupce;
+}
+
+} // namespace
+
 cMeridlaProtokolItem::cMeridlaProtokolItem() : m_RowGUID(NewGuidString(false))
 {
 }
@@ -25,6 +38,7 @@ bool cMeridlaProtokolItem::LoadData(cADODBRecordset& Recordset)
         m_Meridlo = cislo("Meridlo");
         m_Hodnota = cislo("Hodnota");
         m_Poznamka = modMain::Nz(Hodnota(Recordset, QStringLiteral("Poznamka")), QString()).toString();
+        m_AsRead.Set({m_Hodnota, m_Poznamka});
         return true;
     });
 }
@@ -36,10 +50,11 @@ bool cMeridlaProtokolItem::SaveData(cADODBRecordset& Recordset)
         const QVariantMap klice{{QStringLiteral("Protokol"), m_Protokol},
                                 {QStringLiteral("Pasport"), m_Pasport},
                                 {QStringLiteral("Meridlo"), m_Meridlo}};
-        m_ID = MeridlaProtokolRadek::Uloz(Recordset, m_ID, m_RowGUID, klice, [this](cADODBRecordset& rs) {
+        m_ID = MeridlaProtokolRadek::Uloz(Recordset, m_ID, m_RowGUID, klice, m_AsRead, RadekSloupce(), [this](cADODBRecordset& rs) {
             Zapis(rs, QStringLiteral("Hodnota"), m_Hodnota);
             Zapis(rs, QStringLiteral("Poznamka"), m_Poznamka.isEmpty() ? QVariant() : QVariant(m_Poznamka));
         });
+        m_AsRead.Set({m_Hodnota, m_Poznamka}, Recordset.MainConnection().get());
         return true;
     });
 }

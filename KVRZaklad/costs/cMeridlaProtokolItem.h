@@ -2,6 +2,8 @@
 // One line of a protocol of the older table MeridlaProtokol: a meter of a unit with the value
 // read as a whole number. It reads itself from, and writes itself into, the current row of a
 // recordset its caller opened over the table of the lines.
+#include "KVRZaklad/core/entity/EntityRowAsRead.h"
+
 #include <QString>
 
 class cADODBRecordset;
@@ -26,7 +28,8 @@ public:
 
     // Reads the current row; false at the end or on an unreadable row (logged and shown).
     bool LoadData(cADODBRecordset& Recordset);
-    // Writes the item into its row; a new item adds the row first and takes its ID.
+    // Writes the item into its row; a new item adds the row first and takes its ID. A row that
+    // another user changed or deleted since this item read or wrote it is refused (3197).
     bool SaveData(cADODBRecordset& Recordset);
 
 private:
@@ -37,4 +40,5 @@ private:
     int m_Meridlo = 0;
     int m_Hodnota = 0;
     QString m_Poznamka;
+    EntityRowAsRead m_AsRead;
 };

@@ -71,6 +71,7 @@ void cMeridlaProtokolyItem::IDAssigned(int previousID)
 std::shared_ptr<cMeridlaHodnotyItem> cMeridlaProtokolyItem::VytvorMeridlo(const std::shared_ptr<cMeridlaItem>& Meridlo)
 {
     std::shared_ptr<cMeridlaHodnotyItem> reading;
+    std::shared_ptr<cMeridlaHodnotyItem> novy;
     modMain::Trap(QStringLiteral("cMeridlaProtokolyItem.VytvorMeridlo"), [&] {
         if (!m_Meridla->Connection())
             m_Meridla->setConnection(m_Hodnoty->Connection());
@@ -84,7 +85,7 @@ std::shared_ptr<cMeridlaHodnotyItem> cMeridlaProtokolyItem::VytvorMeridlo(const 
         EntityTransaction transaction(connection);
         if (!m_Meridla->CreateNewRecord(Meridlo, 0, Meridlo->Urceni()))
             return;
-        const auto novy = m_Hodnoty->CreateItem();
+        novy = m_Hodnoty->CreateItem();
         novy->setMeridlo(Meridlo->ID());
         novy->setProtokol(ID());
         novy->setPredchozi(Meridlo->KonecnyStav());
@@ -96,12 +97,8 @@ std::shared_ptr<cMeridlaHodnotyItem> cMeridlaProtokolyItem::VytvorMeridlo(const 
     });
     if (!reading) {
         // Nothing was stored: neither the meter nor a reading stays held.
-        for (const auto& held : m_Hodnoty->Items()) {
-            if (cMeridlaHodnoty::Typed(held)->Meridlo() == Meridlo->ID() && Meridlo->ID() != 0) {
-                m_Hodnoty->Remove(held->Key());
-                break;
-            }
-        }
+        if (novy)
+            m_Hodnoty->Remove(novy->Key());
         if (m_Meridla->Item(Meridlo->Key()))
             m_Meridla->Remove(Meridlo->Key());
         Meridlo->setNewRecord(true);

@@ -4,6 +4,7 @@
 #include "KVRdata/access/cConnection.h"
 #include "KVRZaklad/core/cUtils.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
+#include "KVRZaklad/core/entity/EntityStoredValue.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
@@ -27,6 +28,41 @@ namespace {
 QString RowSQL(const QString& table, int id)
 {
     return QStringLiteral("SELECT * FROM %1 WHERE ((ID)=%2);").arg(table).arg(id);
+}
+
+// The columns of Pasporty a save writes, in the order of RowValues.
+const QList<EntityColumn>& RowColumns()
+{
+    static const QList<EntityColumn> columns{{QStringLiteral("Caption"), EntityType::TextNull},
+                                             {QStringLiteral("Note"), EntityType::TextNull},
+                                             {QStringLiteral("Cislo"), EntityType::TextNull},
+                                             {QStringLiteral("Najemce"), EntityType::TextNull},
+                                             {QStringLiteral("MajetkovaSkupina"), EntityType::TextNull},
+                                             {QStringLiteral("Poradi"), EntityType::Long, 0},
+                                             {QStringLiteral("BankovniUcet"), EntityType::LongZeroNull}};
+    return columns;
+}
+
+// The value columns refuse the empty text; whatever type the value has, empty is Null.
+QVariant StoredForm(const QVariant& value)
+{
+    const bool empty = !vb::isNull(value) && value.typeId() == QMetaType::QString && value.toString().isEmpty();
+    return empty ? QVariant() : value;
+}
+
+// How a value's column is compared with what its row holds now.
+EntityColumn ValueColumn(const cPasportValue& value)
+{
+    switch (value.ValueTyp()) {
+    case kvrLong: return {value.FieldName(), EntityType::Long};
+    case kvrDouble: return {value.FieldName(), EntityType::Double};
+    case kvrCurrency: return {value.FieldName(), EntityType::Currency};
+    case kvrDate: return {value.FieldName(), EntityType::Date};
+    case kvrBoolean: return {value.FieldName(), EntityType::Boolean};
+    case kvrString:
+    case kvrMemo: return {value.FieldName(), EntityType::TextNull};
+    default: return {value.FieldName(), EntityType::Variant};
+    }
 }
 
 // The filter of the members of a group (Null: the top of the tree).
@@ -107,6 +143,7 @@ void cPasport::GetDataRS(cADODBRecordset& Recordset)
     m_MajetkovaSkupina = TextOf(ColumnValue(Recordset, QStringLiteral("MajetkovaSkupina")));
     m_Poradi = vb::CLng(vb::Nz(ColumnValue(Recordset, QStringLiteral("Poradi")), 0));
     m_BankovniUcet = vb::CLng(vb::Nz(ColumnValue(Recordset, QStringLiteral("BankovniUcet")), 0));
+    m_AsRead.Set(RowValues());
     if (!m_Connection)
         m_Connection = Recordset.MainConnection();
 }
@@ -171,12 +208,14 @@ void cPasport::ReadValue(cPasportValue& value, cADODBRecordset& row)
     value.setSourceID(vb::CLng(vb::Nz(ColumnValue(row, QStringLiteral("SourceID")), -1)));
     value.setValueTyp(VarType_Const(vb::CLng(ColumnValue(row, QStringLiteral("ValueType")))));
     value.setValue(ColumnValue(row, value.FieldName()));
+    value.setStored(value.Value());
 }
 
 bool cPasport::SaveData(bool HeadOnly)
 {
     // The row and its values go together or not at all.
     std::optional<EntityTransaction> transaction;
+    m_Written.clear();
     const bool saved = modMain::Trap(QStringLiteral("cPasport.SaveData"), false, [&] {
         transaction.emplace(m_Connection);
         WriteRow();
@@ -192,35 +231,47 @@ bool cPasport::SaveData(bool HeadOnly)
     });
     if (!saved)
         return false;
-    return modMain::Trap(QStringLiteral("cPasport.SaveData"), false, [&] {
+    const bool committed = modMain::Trap(QStringLiteral("cPasport.SaveData"), false, [&] {
         EntityCheck::Require(transaction->Commit(), m_Connection->CallError());
         return true;
     });
+    // Only a committed value is what its row holds.
+    if (committed) {
+        for (cPasportValue* value : m_Written)
+            value->setStored(StoredForm(value->Value()));
+    }
+    m_Written.clear();
+    return committed;
 }
 
 void cPasport::WriteRow()
 {
-    const cUtils& utils = modMain::Utils();
     cADODBRecordset rs;
     EntityRows::Open(rs, m_Connection, RowSQL(QStringLiteral("Pasporty"), m_ID));
+    if (rs.isEOF() && m_AsRead.Known())
+        EntityRowAsRead::Refuse();   // deleted meanwhile
     if (rs.isEOF())
         throw vb::VbError(jet::err::NoCurrentRecord, QStringLiteral("No current record."));
-    const QStringList columns{QStringLiteral("Caption"),
-                              QStringLiteral("Note"),
-                              QStringLiteral("Cislo"),
-                              QStringLiteral("Najemce"),
-                              QStringLiteral("MajetkovaSkupina"),
-                              QStringLiteral("Poradi"),
-                              QStringLiteral("BankovniUcet")};
-    const QVariantList values{utils.StringNull(m_Caption),
-                              utils.StringNull(m_Note),
-                              utils.StringNull(m_Cislo),
-                              utils.StringNull(m_Najemce),
-                              utils.StringNull(m_MajetkovaSkupina),
-                              m_Poradi,
-                              m_BankovniUcet == 0 ? QVariant() : QVariant(m_BankovniUcet)};
+    m_AsRead.RequireUnchanged(RowColumns(), [&](const QString& name) { return ColumnValue(rs, name); });
+    QStringList columns;
+    for (const EntityColumn& column : RowColumns())
+        columns << column.Name;
+    const QVariantList values = RowValues();
     EntityRows::Require(rs.Update(columns, values), rs);
+    m_AsRead.Set(values, m_Connection.get());
     rs.CloseMe();
+}
+
+QVariantList cPasport::RowValues() const
+{
+    const cUtils& utils = modMain::Utils();
+    return {utils.StringNull(m_Caption),
+            utils.StringNull(m_Note),
+            utils.StringNull(m_Cislo),
+            utils.StringNull(m_Najemce),
+            utils.StringNull(m_MajetkovaSkupina),
+            m_Poradi,
+            m_BankovniUcet == 0 ? QVariant() : QVariant(m_BankovniUcet)};
 }
 
 bool cPasport::SaveValues(const cPasportValues* values, cADODBRecordset& rs)
@@ -241,15 +292,15 @@ bool cPasport::SaveValues(const cPasportValues* values, cADODBRecordset& rs)
     return saved;
 }
 
-void cPasport::WriteValue(const cPasportValue& value, cADODBRecordset& rs)
+void cPasport::WriteValue(cPasportValue& value, cADODBRecordset& rs)
 {
     // A value without a row (one of a new tree) is passed over.
     if (!rs.FindKey(QStringLiteral("ID"), value.RecordID()))
         return;
-    // The value columns refuse the empty text; whatever type the value has, empty is Null.
-    const QVariant stored = value.Value();
-    const bool empty = !vb::isNull(stored) && stored.typeId() == QMetaType::QString && stored.toString().isEmpty();
-    EntityRows::Require(rs.Update(value.FieldName(), empty ? QVariant() : stored), rs);
+    if (value.Stored() && !EntityStoredValue::Same(ValueColumn(value), *value.Stored(), ColumnValue(rs, value.FieldName())))
+        EntityRowAsRead::Refuse();
+    EntityRows::Require(rs.Update(value.FieldName(), StoredForm(value.Value())), rs);
+    m_Written.push_back(&value);
 }
 
 QString cPasport::FullPathName() const

@@ -2,11 +2,13 @@
 // One node of the property hierarchy: a row of Pasporty (a group of buildings, a building, a
 // floor or a unit) with the tree of its typed attribute values.
 #include "KVRZaklad/core/entity/EntityEvent.h"
+#include "KVRZaklad/core/entity/EntityRowAsRead.h"
 
 #include <QString>
 #include <QVariant>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class cADODBRecordset;
 class cConnection;
@@ -113,8 +115,10 @@ private:
     bool LoadValues(cPasportValues& values, const QVariant& group, cADODBRecordset& rs);
     static void ReadValue(cPasportValue& value, cADODBRecordset& row);
     bool SaveValues(const cPasportValues* values, cADODBRecordset& rs);
+    // The row's columns a save writes, in the form it writes them.
+    QVariantList RowValues() const;
     void WriteRow();
-    static void WriteValue(const cPasportValue& value, cADODBRecordset& rs);
+    void WriteValue(cPasportValue& value, cADODBRecordset& rs);
     std::shared_ptr<cPasportValue> ValueByPath(const QString& Name) const;
 
     std::shared_ptr<cPasportValues> m_Values;
@@ -133,6 +137,10 @@ private:
     QString m_MajetkovaSkupina;
     int m_Poradi = 0;
     int m_BankovniUcet = 0;
+    // The row as last read or written, and the values written by a save not yet committed: a
+    // row or value another user changed meanwhile is refused, not overwritten.
+    EntityRowAsRead m_AsRead;
+    std::vector<cPasportValue*> m_Written;
     std::shared_ptr<cMajetkovaSkupina> oMajetkovaSkupina;
     std::shared_ptr<cNajemce> oNajemce;
     std::shared_ptr<cPocetObyvatel> oPocetObyvatel;

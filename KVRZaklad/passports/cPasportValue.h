@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <optional>
 
 class cPasportValues;
 class cPasportValueTableFields;
@@ -49,6 +50,9 @@ public:
     void setCaption(const QVariant& value) { m_Caption = value; }
     bool Update() const { return m_Update; }
     void setUpdate(bool value) { m_Update = value; }
+    // What the value's row held when read or last stored; nothing for a value not read from a row.
+    const std::optional<QVariant>& Stored() const { return m_Stored; }
+    void setStored(const QVariant& value) { m_Stored = value; }
 
     // Value as a Jet SQL literal by ValueTyp; a date type holding no date raises 13.
     QString ValueSQL() const;
@@ -78,6 +82,7 @@ private:
     QVariant m_Caption;
     bool m_Update = false;
     bool m_FirstAssignment = true;
+    std::optional<QVariant> m_Stored;
     std::shared_ptr<cPasportValueTableFields> m_Table;
     std::shared_ptr<cPasportValues> m_Values;
 };

@@ -4,8 +4,7 @@
 #include "KVRZaklad/payments/cPredpisyPlatby.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 
-cPrijatePlatbyItem::cPrijatePlatbyItem()
-    : cEntityItem(Shape()), m_PredpisyPlatby(std::make_shared<cPredpisyPlatby>()), m_Predpisy(std::make_shared<cPredpisy>())
+cPrijatePlatbyItem::cPrijatePlatbyItem() : cEntityItem(Shape())
 {
 }
 
@@ -47,14 +46,33 @@ bool cPrijatePlatbyItem::LoadData(cADODBRecordset& Recordset, bool AutoLoadPredp
 {
     if (!cEntityItem::LoadData(Recordset))
         return false;
-    m_PredpisyPlatby->setConnection(Recordset.MainConnection());
+    m_Connection = Recordset.MainConnection();
+    if (m_PredpisyPlatby)
+        m_PredpisyPlatby->setConnection(m_Connection);
     if (AutoLoadPredpisy)
-        m_PredpisyPlatby->LoadData(0, ID());
+        PredpisyPlatby()->LoadData(0, ID());
     return true;
+}
+
+const std::shared_ptr<cPredpisyPlatby>& cPrijatePlatbyItem::PredpisyPlatby() const
+{
+    if (!m_PredpisyPlatby) {
+        m_PredpisyPlatby = std::make_shared<cPredpisyPlatby>();
+        m_PredpisyPlatby->setConnection(m_Connection);
+    }
+    return m_PredpisyPlatby;
+}
+
+const std::shared_ptr<cPredpisy>& cPrijatePlatbyItem::Predpisy() const
+{
+    if (!m_Predpisy)
+        m_Predpisy = std::make_shared<cPredpisy>();
+    return m_Predpisy;
 }
 
 void cPrijatePlatbyItem::IDAssigned(int previousID)
 {
     (void)previousID;
-    m_PredpisyPlatby->setPlatba(ID());
+    if (m_PredpisyPlatby)
+        m_PredpisyPlatby->setPlatba(ID());
 }

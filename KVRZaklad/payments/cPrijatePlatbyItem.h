@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class cConnection;
 class cPredpisy;
 class cPredpisyPlatby;
 
@@ -83,9 +84,11 @@ public:
     enmPredpisJoinStates PredpisJoinState() const { return m_PredpisJoinState; }
     void setPredpisJoinState(enmPredpisJoinStates value) { m_PredpisJoinState = value; }
 
-    const std::shared_ptr<cPredpisyPlatby>& PredpisyPlatby() const { return m_PredpisyPlatby; }
+    // The links and the candidates are made at their first use: a list of every payment holds
+    // mostly payments whose links nobody looks at.
+    const std::shared_ptr<cPredpisyPlatby>& PredpisyPlatby() const;
     // Candidate prescriptions of this payment: empty and without a connection until filled.
-    const std::shared_ptr<cPredpisy>& Predpisy() const { return m_Predpisy; }
+    const std::shared_ptr<cPredpisy>& Predpisy() const;
     // Set by a save of only the new payments around the stored ones.
     bool SkipsSave() const { return m_SkipsSave; }
     void setSkipsSave(bool value) { m_SkipsSave = value; }
@@ -96,7 +99,9 @@ protected:
 private:
     bool m_NoShow = false;
     enmPredpisJoinStates m_PredpisJoinState = kvrPrijatePlatbyJoin_Unknow;
-    std::shared_ptr<cPredpisyPlatby> m_PredpisyPlatby;
-    std::shared_ptr<cPredpisy> m_Predpisy;
+    mutable std::shared_ptr<cPredpisyPlatby> m_PredpisyPlatby;
+    mutable std::shared_ptr<cPredpisy> m_Predpisy;
+    // The connection the payment was read through, for links made later.
+    std::shared_ptr<cConnection> m_Connection;
     bool m_SkipsSave = false;
 };

@@ -17,6 +17,8 @@ namespace {
 
 // The fields of a payment end in column 44; the text after them may be left out.
 constexpr int kDelkaPlatby = 44;
+// A long file's reading is heard of every so many lines, so that the window can paint meanwhile.
+constexpr qsizetype kRadkuNaZpravu = 4096;
 // No SIPO payment is older.
 constexpr int kPrvniRok = 1990;
 
@@ -118,22 +120,17 @@ std::optional<cPrijatePlatbySipo::Radek> cPrijatePlatbySipo::Rozdel(const QStrin
     return radek;
 }
 
-cPrijatePlatbySipo::Obsah cPrijatePlatbySipo::Precti(const QByteArray& Bytes)
+cPrijatePlatbySipo::Obsah cPrijatePlatbySipo::Precti(const QByteArray& Bytes, const std::function<void(int Radky)>& Radky)
 {
     Obsah obsah;
-    const auto lines = codepage::TextFileLines::read(Bytes, codepage::CodePage::windows1250());
-    if (!lines) {
-        obsah.Text = false;
-        return obsah;
-    }
-    obsah.Platby.reserve(lines->size());
-    QString duvod;
-    for (qsizetype i = 0; i < lines->size(); ++i) {
-        if (const auto radek = Rozdel(lines->at(i), &duvod))
+    obsah.Text = obsah.Chyby.Projdi(Bytes, [&obsah, &Radky](qsizetype i, const QString& line, QString& duvod) {
+        const auto radek = Rozdel(line, &duvod);
+        if (radek)
             obsah.Platby << *radek;
-        else
-            obsah.Chyby.Pridej(int(i + 1), duvod);
-    }
+        if (Radky && (i + 1) % kRadkuNaZpravu == 0)
+            Radky(int(i + 1));
+        return radek.has_value();
+    });
     return obsah;
 }
 
@@ -194,16 +191,23 @@ int cPrijatePlatbySipo::Importuj(cPrijatePlatby& Platby, const Platci& Najemnici
     m_Chyba.clear();
     m_Odmitnut = false;
     const QString name = QDir::toNativeSeparators(Path);
-    QFile file(Path);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-        m_Chyba = QStringLiteral("Soubor %1 nelze přečíst: %2").arg(name, file.errorString());
-        return -1;
+    Obsah obsah;
+    {
+        // The file's bytes are let go once read into lines.
+        QFile file(Path);
+        QByteArray bytes;
+        if (file.open(QIODevice::ReadOnly))
+            bytes = file.readAll();
+        if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+            m_Chyba = QStringLiteral("Soubor %1 nelze přečíst: %2").arg(name, file.errorString());
+            return -1;
+        }
+        file.close();
+        obsah = Precti(bytes, [&](int radky) {
+            if (Progress)
+                Progress(radky, 0, 0);
+        });
     }
-    file.close();
-    const Obsah obsah = Precti(bytes);
     if (!obsah.Text) {
         Odmitni(QStringLiteral("Soubor %1 není textový soubor zaplacených plateb SIPO. Žádná platba nebyla uložena.").arg(name));
         return -1;
@@ -224,7 +228,7 @@ int cPrijatePlatbySipo::Importuj(cPrijatePlatby& Platby, const Platci& Najemnici
     nove.reserve(celkem);
     const bool events = Platby.EnableEvents();
     Platby.setEnableEvents(false);
-    for (const Radek& radek : obsah.Platby) {
+    for (const Radek& radek : std::as_const(obsah.Platby)) {
         const int platce = Najemnici.value(radek.SpojoveCislo, 0);
         auto item = Platby.CreateItem();
         if (platce != 0)
@@ -247,6 +251,8 @@ int cPrijatePlatbySipo::Importuj(cPrijatePlatby& Platby, const Platci& Najemnici
             Progress(int(nove.size()), 0, celkem);
     }
     Platby.setEnableEvents(events);
+    // The lines are payments now: their second copy goes before the long store.
+    obsah = Obsah();
     // One transaction for the file, one prepared insert a row: a save through the collection
     // would read the whole payments table first.
     {

@@ -39,7 +39,8 @@ public:
         cChybneRadky Chyby;
         bool Text = true;
     };
-    static Obsah Precti(const QByteArray& Bytes);
+    // Radky, when given, hears the number of lines read now and then while a long file is read.
+    static Obsah Precti(const QByteArray& Bytes, const std::function<void(int Radky)>& Radky = {});
 
     // "SIPO" + the last three characters of the path: the document number of the import.
     static QString Doklad(const QString& Path);
@@ -55,6 +56,8 @@ public:
     static Platci NactiPlatce(cADODBRecordset& Najemnici);
 
     // Progress of an import: lines made into payments, payments stored, payments of the file.
+    // While a long file's lines are still being read, now and then the lines read so far with
+    // Ulozeno and Celkem 0.
     using Prubeh = std::function<void(int Precteno, int Ulozeno, int Celkem)>;
     // Reads the file into new payments of Platby and stores them in one transaction. The
     // number of payments stored, or -1: then nothing is stored, no payment of this run stays in

@@ -3,6 +3,7 @@
 #include "KVRZaklad/persons/enmKVRTypDokumentu.h"
 #include "platform/core/home/ProgramFolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -25,12 +26,21 @@ QString cDokumentySoubory::UlozneAdresar(int TypDokumentu) const
     if (!m_Nastaveni.Adresare)
         return {};
     switch (TypDokumentu) {
-    case kvrDokumentyTypDokumentu_Text: return m_Nastaveni.Texty.trimmed();
-    case kvrDokumentyTypDokumentu_Tabulka: return m_Nastaveni.Tabulky.trimmed();
-    case kvrDokumentyTypDokumentu_Obrazky: return m_Nastaveni.Obrazky.trimmed();
-    case kvrDokumentyTypDokumentu_Vzory: return m_Nastaveni.Vzory.trimmed();
+    case kvrDokumentyTypDokumentu_Text: return Umisteni(m_Nastaveni.Texty);
+    case kvrDokumentyTypDokumentu_Tabulka: return Umisteni(m_Nastaveni.Tabulky);
+    case kvrDokumentyTypDokumentu_Obrazky: return Umisteni(m_Nastaveni.Obrazky);
+    case kvrDokumentyTypDokumentu_Vzory: return Umisteni(m_Nastaveni.Vzory);
     default: return {};
     }
+}
+
+QString cDokumentySoubory::Umisteni(const QString& Ulozena) const
+{
+    QString cesta = Ulozena.trimmed();
+    if (cesta.isEmpty() || QDir::isAbsolutePath(cesta) || m_Nastaveni.Zaklad.isEmpty())
+        return cesta;
+    cesta.replace(u'\\', u'/');
+    return QDir::cleanPath(QDir(m_Nastaveni.Zaklad).filePath(cesta));
 }
 
 QString cDokumentySoubory::CilKopie(const QString& Adresar, const QString& Zdroj)

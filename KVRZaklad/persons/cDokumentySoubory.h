@@ -13,12 +13,17 @@ public:
         QString Tabulky;
         QString Obrazky;
         QString Vzory;
+        // The data file's folder: a relative stored path lies below it.
+        QString Zaklad;
     };
 
     explicit cDokumentySoubory(Nastaveni nastaveni) : m_Nastaveni(std::move(nastaveni)) { }
 
     // The storage folder of a kind; empty when documents stay where they lie.
     QString UlozneAdresar(int TypDokumentu) const;
+    // Where a stored file or folder lies: an absolute path as it stands, a relative one (the
+    // sample's, or one of the Windows version with backslashes) below the data file's folder.
+    QString Umisteni(const QString& Ulozena) const;
     bool Adresare() const { return m_Nastaveni.Adresare; }
 
     // The storage folder followed by the file's name.

@@ -174,6 +174,36 @@ TEST_F(EntityWriteConflictTest, ASaveRolledBackAroundItLeavesTheItemAsLoaded)
     EXPECT_EQ(CountRows(*connection, QStringLiteral("Nazev='vnoreny' AND Poradi=8")), 1);
 }
 
+// A dialog that stays open after a failed store saves the same items again: a row whose insert
+// was rolled back is added anew, not sought.
+TEST_F(EntityWriteConflictTest, ANewRowRolledBackMakesTheItemNewAgain)
+{
+    auto here = Loaded();
+    auto novy = here->CreateItem();
+    novy->setNazev(QStringLiteral("znovu"));
+    novy->setPlatiOd(QDate(2025, 6, 1));
+    auto rychly = here->CreateItem();
+    rychly->setNazev(QStringLiteral("rychly"));
+    {
+        EntityTransaction transaction(connection);
+        ASSERT_TRUE(here->SaveData(QString(), novy));
+        ASSERT_TRUE(rychly->Insert(*connection));
+        EXPECT_NE(novy->ID(), 0);
+    }
+    for (const auto& item : {novy, rychly}) {
+        EXPECT_TRUE(item->NewRecord());
+        EXPECT_EQ(item->ID(), 0);
+        EXPECT_TRUE(item->Changed());
+    }
+    EXPECT_EQ(CountRows(*connection), 1);
+    ASSERT_TRUE(here->SaveData(novy->Key()));
+    ASSERT_TRUE(rychly->Insert(*connection));
+    EXPECT_EQ(CountRows(*connection, QStringLiteral("Nazev='znovu'")), 1);
+    EXPECT_EQ(CountRows(*connection, QStringLiteral("Nazev='rychly'")), 1);
+    EXPECT_FALSE(novy->NewRecord());
+    EXPECT_NE(novy->ID(), 0);
+}
+
 TEST_F(EntityWriteConflictTest, AnItemGoneBeforeTheRollbackIsPassedBy)
 {
     EntityTransaction transaction(connection);

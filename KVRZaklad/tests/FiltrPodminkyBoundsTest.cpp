@@ -46,3 +46,22 @@ TEST(FiltrPodminkyBounds, IdItemIsMinusOneWhenAbsentOrNoNumber)
     EXPECT_EQ(cFiltrPodminky(QStringLiteral("Dum=x;")).IdItem("Dum"), -1);
     EXPECT_EQ(cFiltrPodminky(QStringLiteral("Objekt=5;")).IdItem("Dum"), -1);
 }
+
+TEST(FiltrPodminkyBounds, TrimmedItemsLoseTheirBlanksAsLiteralsAndBounds)
+{
+    const QString items = QStringLiteral("Nazev=  Kotel ;Posledni= 1.3.2026 ;PosledniHorni= ;Operator= OR ;");
+    const cFiltrPodminky asTyped(items);
+    EXPECT_EQ(asTyped.Item("Nazev"), QStringLiteral("  Kotel "));
+
+    cFiltrPodminky trimmed(items, true);
+    EXPECT_EQ(trimmed.Item("Nazev"), QStringLiteral("Kotel"));
+    QString lower;
+    QString upper;
+    // A blank bound is no bound once trimmed: the single date stands in for both.
+    trimmed.Bounds("Posledni", lower, upper);
+    EXPECT_EQ(lower, QStringLiteral("1.3.2026"));
+    EXPECT_EQ(upper, QStringLiteral("1.3.2026"));
+    trimmed.Add(QStringLiteral("(A = 1)"));
+    trimmed.Add(QStringLiteral("(B = 2)"));
+    EXPECT_EQ(trimmed.Result(nullptr).value_or(QString()), QStringLiteral("(A = 1) OR (B = 2)"));
+}

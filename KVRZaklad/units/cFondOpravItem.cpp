@@ -1,5 +1,6 @@
 #include "KVRZaklad/units/cFondOpravItem.h"
 
+#include "KVRZaklad/core/entity/EntityShape.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/units/FondOpravLog.h"
 #include "KVRdata/access/cADODBRecordset.h"
@@ -8,6 +9,18 @@
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbError.h"
 #include "platform/core/vb/VbVariant.h"
+
+namespace {
+
+// The columns a save writes, in the order of the values known of the row.
+const QList<EntityColumn>& FondOpravColumns()
+{
+    static const QList<EntityColumn> columns{{QStringLiteral("Pasport"), EntityType::Long},
+                                             {QStringLiteral("Poznamka"), EntityType::TextNull}};
+    return columns;
+}
+
+} // namespace
 
 cFondOpravItem::cFondOpravItem() : m_RowGUID(NewGuidString(false))
 {
@@ -44,6 +57,7 @@ bool cFondOpravItem::LoadData(cADODBRecordset& Recordset)
         setRowGUID(vb::CStr(guid));
         setPasport(vb::CLng(pasport));
         setPoznamka(modMain::Nz(fields->Item(QStringLiteral("Poznamka")).Value(), QString()).toString());
+        m_AsRead.Set({m_Pasport, m_Poznamka});
         return true;
     });
     m_AllowChangeEvent = allow;
@@ -58,6 +72,7 @@ bool cFondOpravItem::SaveData(cADODBRecordset& Recordset)
             // Every row is sought from the first, whatever row the previous item stood on.
             Recordset.MoveFirst();
             Recordset.Find(QStringLiteral("ID=%1").arg(m_ID), 0, 1);
+            RequireUnchanged(Recordset);
         } else {
             Recordset.AddNew();
             fondoprav::Write(Recordset, QStringLiteral("RowGUID"), m_RowGUID);
@@ -75,6 +90,7 @@ bool cFondOpravItem::SaveData(cADODBRecordset& Recordset)
             fondoprav::Write(Recordset, QStringLiteral("Poznamka"),
                              m_Poznamka.isEmpty() ? QVariant() : QVariant(m_Poznamka));
             fondoprav::Store(Recordset);
+            m_AsRead.Set({m_Pasport, m_Poznamka}, Recordset.MainConnection().get());
             saved = true;
         }
         DataSaved.Raise();
@@ -83,4 +99,14 @@ bool cFondOpravItem::SaveData(cADODBRecordset& Recordset)
     if (Recordset.EditingRecord())
         Recordset.Cancel();
     return done;
+}
+
+void cFondOpravItem::RequireUnchanged(cADODBRecordset& Recordset) const
+{
+    if (!m_AsRead.Known())
+        return;
+    // A row deleted meanwhile is not written again either.
+    if (Recordset.isEOF())
+        EntityRowAsRead::Refuse();
+    m_AsRead.RequireUnchanged(FondOpravColumns(), [&](const QString& name) { return Recordset.Fields()->Item(name).Value(); });
 }

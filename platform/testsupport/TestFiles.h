@@ -9,5 +9,8 @@ namespace kvrtest {
 QByteArray readFile(const QString& path);
 // Writes the bytes as the whole file, making its folder first; a failed write fails the test.
 void writeFile(const QString& path, const QByteArray& bytes);
+// Copies every file below `from` to the same place below `to`, making the folders; a failed
+// copy fails the test.
+void copyFolder(const QString& from, const QString& to);
 
 } // namespace kvrtest

@@ -16,9 +16,14 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -61,6 +66,41 @@ QByteArray FileImportsTypes()
     return bytes;
 }
 
+// The process's peak resident memory so far, in MB.
+long FileImportsPeakMB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+// The longest time the event loop did not run while a piece of work ran: a timer that should
+// fire every 10 ms notes the longest gap between its firings.
+class FileImportsFreeze {
+public:
+    FileImportsFreeze()
+    {
+        m_Timer.setInterval(10);
+        QObject::connect(&m_Timer, &QTimer::timeout, [this] {
+            m_Longest = std::max(m_Longest, m_Since.restart());
+            ++m_Firings;
+        });
+        m_Since.start();
+        m_Timer.start();
+    }
+    void Report() const
+    {
+        std::printf("%-52s %7lld ms longest, %d times run\n", "  event loop kept waiting", static_cast<long long>(m_Longest),
+                    m_Firings);
+    }
+
+private:
+    QTimer m_Timer;
+    QElapsedTimer m_Since;
+    qint64 m_Longest = 0;
+    int m_Firings = 0;
+};
+
 void MeasureSipoFile(frmMain& main, cAgenda& agenda, const QString& folder, const FileImportsMeasure& measure)
 {
     main.RunMenuCommand(QStringLiteral("mnuNajemnePlatby"));
@@ -77,7 +117,13 @@ void MeasureSipoFile(frmMain& main, cAgenda& agenda, const QString& folder, cons
     okno.txtFile()->setText(path);
     okno.txtPruvodka()->setText(cPrijatePlatbySipo::Pruvodka(path));
     okno.show();
-    measure("SIPO paid-payments file of 50 MB read in its window", [&] { return okno.ImportujSoubor() == lines; });
+    const long peakBefore = FileImportsPeakMB();
+    {
+        const FileImportsFreeze freeze;
+        measure("SIPO paid-payments file of 50 MB read in its window", [&] { return okno.ImportujSoubor() == lines; });
+        freeze.Report();
+    }
+    std::printf("%-52s %7ld MB before, %ld MB after\n", "  peak memory of the process", peakBefore, FileImportsPeakMB());
     okno.close();
     main.MdiArea()->closeAllSubWindows();
 }

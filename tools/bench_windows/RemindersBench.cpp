@@ -1,4 +1,5 @@
 #include "tools/bench_windows/RemindersBench.h"
+#include "tools/bench_windows/BenchMeasure.h"
 
 #include "KVR/persons/modDokumenty.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
@@ -28,17 +29,6 @@
 
 namespace {
 
-bool RemindersMeasure(const char* what, const std::function<bool()>& step)
-{
-    QElapsedTimer timer;
-    timer.start();
-    const bool ok = step();
-    QApplication::processEvents();
-    std::printf("%-52s %10.1f ms%s\n", what, timer.nsecsElapsed() / 1e6, ok ? "" : "  FAILED");
-    std::fflush(stdout);
-    return ok;
-}
-
 template <class T>
 std::unique_ptr<T> RemindersWindow(frmMain& main, const char* name)
 {
@@ -62,13 +52,13 @@ bool MeasureReminders(frmMain& main)
         model.setPodminka(kvrUpominkyPodminka_VsechnyNedoplatky);
         model.setPenale(kvrUpominkyPenale_Promile);
         model.setPenalePromile(2.5f);
-        ok &= RemindersMeasure("reminders model: proposals of every unpaid one", [&] {
+        ok &= BenchMeasure("reminders model: proposals of every unpaid one", [&] {
             model.VytvorUpominky();
             return model.Count() > 0;
         });
     }
     std::unique_ptr<frmPredpisyArchivUpominky> wizard;
-    ok &= RemindersMeasure("reminders wizard opens", [&] {
+    ok &= BenchMeasure("reminders wizard opens", [&] {
         wizard = RemindersWindow<frmPredpisyArchivUpominky>(main, "frmPredpisyArchivUpominky");
         if (wizard)
             wizard->show();
@@ -78,7 +68,7 @@ bool MeasureReminders(frmMain& main)
         wizard->optNeuhrazene(2)->setChecked(true);
         wizard->optPenale(2)->setChecked(true);
         wizard->cmdNext()->click();
-        ok &= RemindersMeasure("reminders wizard: proposals of every unpaid one", [&] {
+        ok &= BenchMeasure("reminders wizard: proposals of every unpaid one", [&] {
             wizard->cmdNext()->click();
             return wizard->Krok() == 3 && wizard->lvwUpominky()->topLevelItemCount() > 0;
         });
@@ -87,14 +77,14 @@ bool MeasureReminders(frmMain& main)
     }
 
     std::unique_ptr<frmPredpisyArchivUpominkyList> list;
-    ok &= RemindersMeasure("created reminders list opens", [&] {
+    ok &= BenchMeasure("created reminders list opens", [&] {
         list = RemindersWindow<frmPredpisyArchivUpominkyList>(main, "frmPredpisyArchivUpominkyList");
         if (list)
             list->show();
         return list != nullptr;
     });
     if (list && list->lstPrehled()->count() > 0) {
-        ok &= RemindersMeasure("created reminders list: a run chosen", [&] {
+        ok &= BenchMeasure("created reminders list: a run chosen", [&] {
             list->lstPrehled()->setCurrentRow(0);
             return list->lvwUpominky()->topLevelItemCount() > 0;
         });
@@ -114,7 +104,7 @@ bool MeasureReminders(frmMain& main)
         return true;
     });
     const int rows = archiv->rsADO()->RecordCount();
-    ok &= RemindersMeasure("archive: workbook of one period (EXCEL)", [&] {
+    ok &= BenchMeasure("archive: workbook of one period (EXCEL)", [&] {
         archiv->ToolButton(QStringLiteral("EXCEL"))->trigger();
         return opened == 1;
     });

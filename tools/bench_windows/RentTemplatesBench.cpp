@@ -1,4 +1,5 @@
 #include "tools/bench_windows/RentTemplatesBench.h"
+#include "tools/bench_windows/BenchMeasure.h"
 
 #include "KVR/passports/cUnitRecordWindow.h"
 #include "KVR/rent/frmNajemneDlg.h"
@@ -21,17 +22,6 @@
 #include <functional>
 
 namespace {
-
-bool RentTemplatesMeasure(const char* what, const std::function<bool()>& step)
-{
-    QElapsedTimer timer;
-    timer.start();
-    const bool ok = step();
-    QApplication::processEvents();
-    std::printf("%-52s %10.1f ms%s\n", what, timer.nsecsElapsed() / 1e6, ok ? "" : "  FAILED");
-    std::fflush(stdout);
-    return ok;
-}
 
 // The unit's rent records as its card holds them, with the base rent and the residents.
 std::shared_ptr<cNajemne> RentTemplatesUnit(cAgenda& agenda, int pasport)
@@ -68,7 +58,7 @@ bool MeasureRentTemplates(frmMain& main, cAgenda& agenda)
         rs->Close();
     bool ok = byt != 0;
     std::shared_ptr<cNajemne> najemne;
-    ok = RentTemplatesMeasure("rent: prescriptions window of a flat", [&] {
+    ok = BenchMeasure("rent: prescriptions window of a flat", [&] {
         najemne = RentTemplatesUnit(agenda, byt);
         std::unique_ptr<QWidget> made(cCommandRegistry::instance().Create(QStringLiteral("frmNajemne"), &main));
         auto* window = dynamic_cast<cUnitRecordWindow*>(made.get());
@@ -79,7 +69,7 @@ bool MeasureRentTemplates(frmMain& main, cAgenda& agenda)
         QApplication::processEvents();
         return window->List()->topLevelItemCount() > 0;
     }) && ok;
-    ok = RentTemplatesMeasure("rent: prescription dialog, components, rent, persons", [&] {
+    ok = BenchMeasure("rent: prescription dialog, components, rent, persons", [&] {
         if (!najemne || najemne->Count() == 0)
             return false;
         frmNajemneDlg dialog(agenda, main.KVRAppl().SIPOKody(), &main);
@@ -90,7 +80,7 @@ bool MeasureRentTemplates(frmMain& main, cAgenda& agenda)
         QApplication::processEvents();
         return dialog.lvwPolozky()->topLevelItemCount() > 1;
     }) && ok;
-    ok = RentTemplatesMeasure("rent: prescription templates list", [&] {
+    ok = BenchMeasure("rent: prescription templates list", [&] {
         frmNajemneSablony list(main, agenda);
         list.show();
         QApplication::processEvents();

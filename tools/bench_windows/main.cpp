@@ -28,6 +28,7 @@
 // `--predpiskarta` only the prescription cards (removes payment links: give it a copy).
 // `--bulkchange` only the bulk change of a kind of service over every unit (writes: a copy too).
 #include "KVR/codebooks/CodeBookList.h"
+#include "tools/bench_windows/BenchMeasure.h"
 #include "platform/core/process/HeapGrowth.h"
 #include "KVR/codebooks/modCiselniky.h"
 #include "KVR/datafiles/modMoznosti.h"
@@ -188,14 +189,7 @@ bool g_Failed = false;
 // Times `step`, lets the windows paint, and prints the line.
 void Measure(const char* what, const std::function<bool()>& step)
 {
-    QElapsedTimer timer;
-    timer.start();
-    const bool ok = step();
-    QApplication::processEvents();
-    const double ms = timer.nsecsElapsed() / 1e6;
-    std::printf("%-52s %10.1f ms%s\n", what, ms, ok ? "" : "  FAILED");
-    std::fflush(stdout);
-    g_Failed = g_Failed || !ok;
+    g_Failed = !BenchMeasure(what, step) || g_Failed;
 }
 
 // A window of the command registry shown as the menu shows it, then closed.

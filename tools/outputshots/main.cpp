@@ -154,6 +154,11 @@ void PrehledyShots(frmMain& main, const QDir& out)
         platby->MonthView1()->Show(platby->txtDatum(0));
         shots::save(main, out.filePath(QStringLiteral("frmPrehledyPlateb_kalendar.png")));
         platby->MonthView1()->Close();
+        // Months typed in place of dates, with the boxes' tip.
+        platby->txtDatum(0)->setText(QStringLiteral("01/2026"));
+        platby->txtDatum(1)->setText(QStringLiteral("03/2026"));
+        platby->cmdCreate_Click();
+        shots::save(main, out.filePath(QStringLiteral("frmPrehledyPlateb_mesice.png")));
     }
     CloseChildren(main);
 

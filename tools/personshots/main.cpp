@@ -93,9 +93,10 @@ void DocumentShots(frmMain& main, const QString& out)
     shots::save(main, out + QStringLiteral("/frmDokumentyVzory.png"));
     documents->tsDokumenty()->setCurrentIndex(0);
     frmDokumentyDlg dialog(&main);
-    dialog.setDokumentItem(documents->Dokumenty().Item(1));
+    const auto dokument = documents->Dokumenty().Item(1);
+    dialog.setDokumentItem(dokument, documents->Umisteni(*dokument));
     shots::save(dialog, out + QStringLiteral("/frmDokumentyDlg.png"));
-    frmVlastnostiSouboru sheet(documents->Dokumenty().Item(1)->FileName(), &main);
+    frmVlastnostiSouboru sheet(documents->Umisteni(*dokument), &main);
     shots::save(sheet, out + QStringLiteral("/frmVlastnostiSouboru.png"));
     dialog.hide();
     sheet.hide();

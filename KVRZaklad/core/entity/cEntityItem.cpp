@@ -5,11 +5,8 @@
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/jet/Database.h"
-#include "platform/core/jet/WriteConflict.h"
 #include "KVRZaklad/core/cUtils.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
-#include "KVRZaklad/core/entity/EntityStoredValue.h"
-#include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "platform/core/currency/Currency.h"
 #include "platform/core/guid/modGUID.h"
 #include "KVRZaklad/core/modMain.h"
@@ -111,8 +108,7 @@ void cEntityItem::setShape(const EntityShape& shape)
     m_Values = values;
     m_Extra = extra;
     // What was known of a row of the other table says nothing about this one.
-    m_Stored.clear();
-    m_StoredKnown = false;
+    m_AsRead.Forget();
 }
 
 const QVariant* cEntityItem::Find(const QString& column) const
@@ -188,8 +184,10 @@ void cEntityItem::SetID(int value)
 void cEntityItem::setNewRecord(bool value)
 {
     m_NewRecord = value;
-    m_Stored = value ? QVariantList() : m_Values;
-    m_StoredKnown = !value;
+    if (value)
+        m_AsRead.Forget();
+    else
+        m_AsRead.Set(m_Values);
     if (value)
         m_ID = 0;
 }
@@ -201,8 +199,7 @@ bool cEntityItem::LoadData(cADODBRecordset& Recordset)
             return false;
         const int previous = m_ID;
         ReadRow(Recordset);
-        m_Stored = m_Values;
-        m_StoredKnown = true;
+        m_AsRead.Set(m_Values);
         m_NewRecord = false;
         m_Changed = false;
         m_Loading = true;
@@ -233,6 +230,7 @@ void cEntityItem::ReadRow(cADODBRecordset& Recordset)
 
 bool cEntityItem::SaveData(cADODBRecordset& Recordset, bool BatchUpdate)
 {
+    const bool inserting = m_NewRecord;
     const bool saved = modMain::Trap(Where(QStringLiteral("SaveData")), false, [&] {
         if (!m_NewRecord)
             return UpdateRow(Recordset);
@@ -243,25 +241,25 @@ bool cEntityItem::SaveData(cADODBRecordset& Recordset, bool BatchUpdate)
     if (!BatchUpdate && Recordset.State() == adoStateOpen && Recordset.EditingRecord())
         Recordset.Cancel();
     if (saved) {
-        Stored(Recordset.MainConnection().get());
+        Stored(Recordset.MainConnection().get(), inserting);
         m_Changed = false;
     }
     return saved;
 }
 
-void cEntityItem::Stored(const cConnection* connection)
+void cEntityItem::Stored(const cConnection* connection, bool inserted)
 {
-    if (!m_Self)
-        m_Self = std::make_shared<cEntityItem*>(this);
-    EntityTransaction::OnRollback(connection, [self = std::weak_ptr<cEntityItem*>(m_Self), before = m_Stored,
-                                               known = m_StoredKnown] {
-        if (const auto item = self.lock()) {
-            (*item)->m_Stored = before;
-            (*item)->m_StoredKnown = known;
-        }
+    if (!inserted) {
+        m_AsRead.Set(m_Values, connection);
+        return;
+    }
+    // A row whose insert is rolled back is gone: the item is new again, so that a second save
+    // (a dialog kept open after a failure) adds it anew instead of seeking it.
+    m_AsRead.Set(m_Values, connection, [this] {
+        m_NewRecord = true;
+        m_ID = 0;
+        m_Changed = true;
     });
-    m_Stored = m_Values;
-    m_StoredKnown = true;
 }
 
 QVariant cEntityItem::StoredValue(const EntityColumn& column) const
@@ -315,7 +313,7 @@ bool cEntityItem::Insert(cConnection& Connection)
         EntityCheck::Require(database->execute(sql, values, jet::Dialect::Ado), database->lastError());
         SetID(int(database->lastInsertId()));
         m_NewRecord = false;
-        Stored(&Connection);
+        Stored(&Connection, true);
         m_Changed = false;
         return true;
     });
@@ -388,15 +386,5 @@ bool cEntityItem::UpdateRow(cADODBRecordset& Recordset)
 
 void cEntityItem::RequireUnchanged(cADODBRecordset& Recordset) const
 {
-    if (!m_StoredKnown)
-        return;
-    for (int i = 0; i < m_Shape->Columns.size(); ++i) {
-        const EntityColumn& column = m_Shape->Columns.at(i);
-        if (!column.Stored || column.InsertOnly)
-            continue;
-        if (!EntityStoredValue::Same(column, m_Stored.at(i), FieldValue(Recordset, column.Name))) {
-            const jet::Error conflict = jet::writeConflict();
-            throw vb::VbError(conflict.number, conflict.description);
-        }
-    }
+    m_AsRead.RequireUnchanged(m_Shape->Columns, [&](const QString& name) { return FieldValue(Recordset, name); });
 }

@@ -2,6 +2,7 @@
 // One row of an entity's table: ID, RowGUID, Key, NewRecord, the parent ID and the entity's
 // columns in a small typed store. A concrete item states its shape and gives its columns
 // typed accessors over Value/SetValue.
+#include "KVRZaklad/core/entity/EntityRowAsRead.h"
 #include "KVRZaklad/core/entity/EntityShape.h"
 
 #include "platform/core/currency/Currency.h"
@@ -91,8 +92,8 @@ private:
     // read or wrote in the columns an update writes.
     void RequireUnchanged(cADODBRecordset& Recordset) const;
     // The held values are what the row holds now: read, or written through `connection`, whose
-    // rollback puts back what was known before.
-    void Stored(const cConnection* connection);
+    // rollback puts back what was known before (and makes an inserted item new again).
+    void Stored(const cConnection* connection, bool inserted);
     void ReadBackID(cADODBRecordset& Recordset);
     QVariant StoredValue(const EntityColumn& column) const;
     QString Where(const QString& procedure) const;
@@ -109,10 +110,7 @@ private:
     QVariantList m_Values;
     // The values of the row as this item last read or wrote them, in the same places; unknown
     // for an item never stored.
-    QVariantList m_Stored;
-    bool m_StoredKnown = false;
-    // Lets a rollback that comes after the item is gone pass it by.
-    std::shared_ptr<cEntityItem*> m_Self;
+    EntityRowAsRead m_AsRead;
     // Values of names the shape lacks (as first given), found case-blind.
     QList<std::pair<QString, QVariant>> m_Extra;
 };

@@ -12,8 +12,10 @@
 #include "KVRZaklad/persons/cPocetObyvatel.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
+#include "platform/testsupport/TestHome.h"
 
 #include <QDate>
+#include <memory>
 
 using coststest::CostsTest;
 
@@ -70,6 +72,25 @@ protected:
     }
 
     cMeridlaProtokolyPrehled prehled;
+    // The tables of the older protocol classes, as older data files held them.
+    void OlderTables()
+    {
+        passporttest::Execute(*connection, QStringLiteral("CREATE TABLE MeridlaProtokolStary (ID COUNTER NOT NULL PRIMARY KEY, "
+                                                          "RowGUID TEXT(32), Pasport LONG NOT NULL, TypMeridla LONG, "
+                                                          "DatumOdectu DATETIME, Poznamka MEMO);"));
+        passporttest::Execute(*connection, QStringLiteral("CREATE TABLE MeridlaProtokolRadky (ID COUNTER NOT NULL PRIMARY KEY, "
+                                                          "RowGUID TEXT(32), Protokol LONG, Pasport LONG, Meridlo LONG, "
+                                                          "Hodnota LONG, Poznamka MEMO);"));
+    }
+    // A recordset over a table, opened at save time as the callers open it.
+    std::unique_ptr<cADODBRecordset> Opened(const QString& table)
+    {
+        auto rs = std::make_unique<cADODBRecordset>();
+        rs->setMainConnection(connection);
+        rs->OpenRecordset(QStringLiteral("SELECT * FROM %1 ORDER BY ID;").arg(table), adoOpenDynamic, adoLockOptimistic);
+        return rs;
+    }
+
     int studena = 0;
 };
 
@@ -201,12 +222,7 @@ TEST_F(ProtokolyDavkaTest, AMeterForAMissingTypeIsStoredWithItsFirstReading)
 
 TEST_F(ProtokolyDavkaTest, TheOlderProtocolClassesReadAndWriteTheirRows)
 {
-    passporttest::Execute(*connection, QStringLiteral("CREATE TABLE MeridlaProtokolStary (ID COUNTER NOT NULL PRIMARY KEY, "
-                                                      "RowGUID TEXT(32), Pasport LONG NOT NULL, TypMeridla LONG, "
-                                                      "DatumOdectu DATETIME, Poznamka MEMO);"));
-    passporttest::Execute(*connection, QStringLiteral("CREATE TABLE MeridlaProtokolRadky (ID COUNTER NOT NULL PRIMARY KEY, "
-                                                      "RowGUID TEXT(32), Protokol LONG, Pasport LONG, Meridlo LONG, "
-                                                      "Hodnota LONG, Poznamka MEMO);"));
+    OlderTables();
     cMeridlaProtokol novy;
     EXPECT_EQ(novy.TypMeridla(), -1);
     novy.setPasport(ids.byt2);
@@ -245,6 +261,63 @@ TEST_F(ProtokolyDavkaTest, TheOlderProtocolClassesReadAndWriteTheirRows)
     EXPECT_EQ(cteny.Meridlo(), studena);
     lines.MoveNext();
     EXPECT_FALSE(cteny.LoadData(lines)) << "at the end";
+}
+
+// Two stations on one data file: a protocol or a line changed or deleted at the other one since
+// this one wrote it is refused, not overwritten, and the item keeps what was typed.
+TEST_F(ProtokolyDavkaTest, TheOlderProtocolRowsChangedAtAnotherStationAreNotOverwritten)
+{
+    OlderTables();
+    const QString stary = QStringLiteral("MeridlaProtokolStary");
+    const QString radky = QStringLiteral("MeridlaProtokolRadky");
+    cMeridlaProtokol protokol;
+    protokol.setPasport(ids.byt2);
+    protokol.setDatumOdectu(QDate(2004, 1, 15));
+    ASSERT_TRUE(protokol.SaveData(*Opened(stary)));
+    cMeridlaProtokolItem radek;
+    radek.setProtokol(protokol.ID());
+    radek.setMeridlo(studena);
+    radek.setHodnota(125);
+    ASSERT_TRUE(radek.SaveData(*Opened(radky)));
+    // This station's own saves follow one another.
+    radek.setHodnota(126);
+    ASSERT_TRUE(radek.SaveData(*Opened(radky)));
+
+    auto other = std::make_shared<cConnection>();
+    other->setFileName(connection->FileName());
+    ASSERT_TRUE(other->Connection());
+    ASSERT_TRUE(other->Execute(QStringLiteral("UPDATE MeridlaProtokolStary SET TypMeridla = 3")));
+    ASSERT_TRUE(other->Execute(QStringLiteral("UPDATE MeridlaProtokolRadky SET Hodnota = 130")));
+    const auto refused = [] {
+        const auto& shown = kvrtest::prompt().shown();
+        return !shown.empty() && shown.back().text.contains(QStringLiteral("3197 - Záznam mezitím změnil nebo odstranil jiný uživatel."));
+    };
+    kvrtest::prompt().clear();
+    protokol.setPoznamka(QStringLiteral("zde"));
+    EXPECT_FALSE(protokol.SaveData(*Opened(stary)));
+    EXPECT_TRUE(refused());
+    EXPECT_EQ(Count(stary, QStringLiteral("TypMeridla = 3 AND Poznamka Is Null")), 1);
+    EXPECT_EQ(protokol.Poznamka(), QStringLiteral("zde"));
+    kvrtest::prompt().clear();
+    radek.setPoznamka(QStringLiteral("zde"));
+    EXPECT_FALSE(radek.SaveData(*Opened(radky)));
+    EXPECT_TRUE(refused());
+    EXPECT_EQ(Count(radky, QStringLiteral("Hodnota = 130 AND Poznamka Is Null")), 1);
+    EXPECT_EQ(radek.Hodnota(), 126);
+
+    // Read again, the protocol takes the change on top of the other station's.
+    auto rs = Opened(stary);
+    cMeridlaProtokol nacteny;
+    ASSERT_TRUE(nacteny.LoadData(*rs));
+    nacteny.setPoznamka(QStringLiteral("zde"));
+    EXPECT_TRUE(nacteny.SaveData(*rs));
+    EXPECT_EQ(Count(stary, QStringLiteral("TypMeridla = 3 AND Poznamka = 'zde'")), 1);
+
+    ASSERT_TRUE(other->Execute(QStringLiteral("DELETE FROM MeridlaProtokolRadky")));
+    kvrtest::prompt().clear();
+    EXPECT_FALSE(radek.SaveData(*Opened(radky)));
+    EXPECT_TRUE(refused());
+    EXPECT_EQ(Count(radky), 0);
 }
 
 } // namespace

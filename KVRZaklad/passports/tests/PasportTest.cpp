@@ -1,5 +1,6 @@
 #include "KVRZaklad/passports/tests/PassportFixture.h"
 
+#include "platform/testsupport/OtherStation.h"
 #include "platform/testsupport/TestHome.h"
 #include "platform/core/currency/Currency.h"
 #include "KVRZaklad/passports/cPasport.h"
@@ -208,9 +209,55 @@ TEST_F(PassportTest, ChangedValueIsWrittenByEveryLaterSave)
     EXPECT_TRUE(dum->ValueObject(QStringLiteral("POCET_BYTU"))->Update());
     EXPECT_EQ(Loaded(connection, ids.dum1)->Value(QStringLiteral("POCET_BYTU")).toInt(), 2);
     ASSERT_TRUE(dum->SaveData());
-    Execute(*connection, QStringLiteral("UPDATE PasportyHodnoty SET ValueLong = 99 WHERE ValueName='POCET_BYTU';"));
+    EXPECT_EQ(Loaded(connection, ids.dum1)->Value(QStringLiteral("POCET_BYTU")).toInt(), 3);
     ASSERT_TRUE(dum->SaveData());
     EXPECT_EQ(Loaded(connection, ids.dum1)->Value(QStringLiteral("POCET_BYTU")).toInt(), 3);
+}
+
+TEST_F(PassportTest, ARowOrValueChangedAtAnotherStationIsNotOverwritten)
+{
+    const QString file = kvrtest::path(QStringLiteral("KVR.MDB"));
+    const auto dum = Loaded(connection, ids.dum1);
+    dum->setValue(QStringLiteral("POCET_BYTU"), 3);
+    ASSERT_TRUE(dum->SaveData());
+    // The other station renames the building and changes the number of flats.
+    {
+        kvrtest::OtherStation other(file);
+        ASSERT_EQ(other.Hold({QStringLiteral("UPDATE Pasporty SET Note = 'druhá stanice' WHERE ID = %1").arg(ids.dum1)}),
+                  QString());
+        ASSERT_EQ(other.Commit(), QString());
+    }
+    dum->setNote(QStringLiteral("první stanice"));
+    EXPECT_FALSE(dum->SaveData(true));
+    ASSERT_FALSE(ShownTexts().isEmpty());
+    EXPECT_TRUE(ShownTexts().last().contains(QStringLiteral("jiný uživatel"))) << ShownTexts().last().toStdString();
+    EXPECT_EQ(Scalar(*connection, QStringLiteral("SELECT Note FROM Pasporty WHERE ID=%1;").arg(ids.dum1)).toString(),
+              QStringLiteral("druhá stanice"));
+    EXPECT_EQ(dum->Note().toString(), QStringLiteral("první stanice"));
+
+    // Read again, the row saves; a value changed meanwhile is refused with the whole save.
+    const auto again = Loaded(connection, ids.dum1);
+    again->setNote(QStringLiteral("první stanice"));
+    again->setValue(QStringLiteral("POCET_BYTU"), 5);
+    {
+        kvrtest::OtherStation other(file);
+        ASSERT_EQ(other.Hold({QStringLiteral("UPDATE PasportyHodnoty SET ValueLong = 99 WHERE ValueName = 'POCET_BYTU'")}),
+                  QString());
+        ASSERT_EQ(other.Commit(), QString());
+    }
+    EXPECT_FALSE(again->SaveData());
+    EXPECT_EQ(Scalar(*connection, QStringLiteral("SELECT Note FROM Pasporty WHERE ID=%1;").arg(ids.dum1)).toString(),
+              QStringLiteral("druhá stanice"));
+    EXPECT_EQ(Loaded(connection, ids.dum1)->Value(QStringLiteral("POCET_BYTU")).toInt(), 99);
+    EXPECT_EQ(again->Value(QStringLiteral("POCET_BYTU")).toInt(), 5);
+
+    // A failed save leaves nothing known that the file does not hold: read again, it saves.
+    const auto third = Loaded(connection, ids.dum1);
+    third->setValue(QStringLiteral("POCET_BYTU"), 6);
+    third->setNote(QStringLiteral("třetí"));
+    EXPECT_TRUE(third->SaveData());
+    EXPECT_TRUE(third->SaveData());
+    EXPECT_EQ(Loaded(connection, ids.dum1)->Value(QStringLiteral("POCET_BYTU")).toInt(), 6);
 }
 
 TEST_F(PassportTest, FailedValueSaveLeavesTheRowAsItWas)

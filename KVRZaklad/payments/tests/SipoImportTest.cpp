@@ -118,6 +118,31 @@ TEST_F(SipoImportTest, LinesBecomePaymentsOfTheirPayers)
 }
 
 // Each line between two good ones: the file is refused, the line named with why, nothing stored.
+// A long file is heard of while its lines are still being read, before anything is counted or
+// stored, so that the window can paint meanwhile; the counts then run as before.
+TEST_F(SipoImportTest, ALongFileIsHeardOfWhileItsLinesAreRead)
+{
+    const QString path = WriteLines(QStringLiteral("ZA12345678.002"), QStringList(10000, GoodLine()));
+    QList<int> reading;
+    int counted = 0;
+    int stored = 0;
+    ASSERT_EQ(import.Importuj(platby, platci, path, [&](int precteno, int ulozeno, int celkem) {
+        if (celkem == 0) {
+            EXPECT_EQ(ulozeno, 0);
+            EXPECT_EQ(counted + stored, 0) << "lines are heard of only before the count";
+            reading << precteno;
+            return;
+        }
+        EXPECT_EQ(celkem, 10000);
+        counted = precteno;
+        stored = ulozeno;
+    }), 10000) << import.Chyba().toStdString();
+    EXPECT_EQ(reading, (QList<int>{4096, 8192}));
+    EXPECT_EQ(counted, 10000);
+    EXPECT_EQ(stored, 10000);
+    EXPECT_EQ(Count(QStringLiteral("PrijatePlatby"), QStringLiteral("Doklad='SIPO002'")), 10000);
+}
+
 TEST_F(SipoImportTest, ALineNotOfThePostsFormRefusesTheWholeFile)
 {
     const auto bytes = [](const QString& line) { return codepage::CodePage::windows1250().fromUnicode(line); };

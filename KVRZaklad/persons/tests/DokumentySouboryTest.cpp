@@ -21,6 +21,20 @@ TEST(DokumentySoubory, StorageFolderOnlyWithTheSwitchAndAFolder)
     EXPECT_EQ(cDokumentySoubory(nastaveni).UlozneAdresar(1), "");
 }
 
+TEST(DokumentySoubory, RelativeStoredPathsLieBelowTheDataFilesFolder)
+{
+    cDokumentySoubory::Nastaveni nastaveni{true, "Ukazka-dokumenty/Texty", "Ukazka-dokumenty\\Tabulky", "/dok/obrazky", ""};
+    nastaveni.Zaklad = "/opt/kaveron/data";
+    const cDokumentySoubory soubory(nastaveni);
+    EXPECT_EQ(soubory.UlozneAdresar(1), "/opt/kaveron/data/Ukazka-dokumenty/Texty");
+    EXPECT_EQ(soubory.UlozneAdresar(2), "/opt/kaveron/data/Ukazka-dokumenty/Tabulky");
+    EXPECT_EQ(soubory.UlozneAdresar(3), "/dok/obrazky");
+    EXPECT_EQ(soubory.UlozneAdresar(4), "");
+    EXPECT_EQ(soubory.Umisteni(" Ukazka-dokumenty/Texty/Dopis.rtf "), "/opt/kaveron/data/Ukazka-dokumenty/Texty/Dopis.rtf");
+    EXPECT_EQ(soubory.Umisteni("/home/spravce/Dopis.rtf"), "/home/spravce/Dopis.rtf");
+    EXPECT_EQ(soubory.Umisteni(""), "");
+}
+
 TEST(DokumentySoubory, CopyTargetWithOrWithoutClosingSlash)
 {
     EXPECT_EQ(cDokumentySoubory::CilKopie("/dok", "/data/Smlouva.doc"), "/dok/Smlouva.doc");

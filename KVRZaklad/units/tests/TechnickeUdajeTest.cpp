@@ -230,6 +230,58 @@ TEST_F(FondOpravTest, AFailedNewItemStaysOutAndDeletesNeedAKnownItem)
     EXPECT_FALSE(kvrtest::prompt().shown().empty());
 }
 
+// Two stations on one data file: a record changed or deleted at the other one since this one
+// read it is not overwritten, and the item keeps what was typed.
+TEST_F(FondOpravTest, ARecordChangedOrDeletedAtAnotherStationIsNotOverwritten)
+{
+    const int a = Row(QStringLiteral("A1"), ids.dum1, QStringLiteral("a"));
+    const int b = Row(QStringLiteral("B2"), ids.dum1, QStringLiteral("b"));
+    ASSERT_TRUE(fond.LoadData());
+    auto other = std::make_shared<cConnection>();
+    other->setFileName(connection->FileName());
+    ASSERT_TRUE(other->Connection());
+    cFondOprav there;
+    there.setConnection(other);
+    ASSERT_TRUE(there.LoadData());
+    there.Item(QStringLiteral("GA1"))->setPoznamka(QStringLiteral("tam"));
+    ASSERT_TRUE(there.SaveData(QStringLiteral("GA1")));
+
+    const auto refused = [] {
+        const auto& shown = kvrtest::prompt().shown();
+        return !shown.empty() && shown.back().text.contains(QStringLiteral("3197 - Záznam mezitím změnil nebo odstranil jiný uživatel."));
+    };
+    const auto here = fond.Item(QStringLiteral("GA1"));
+    here->setPoznamka(QStringLiteral("zde"));
+    kvrtest::prompt().clear();
+    EXPECT_FALSE(fond.SaveData(QStringLiteral("GA1")));
+    EXPECT_TRUE(refused());
+    EXPECT_EQ(Note(a), "tam");
+    EXPECT_EQ(here->Poznamka(), "zde");
+    // Saving all stops at the same row.
+    kvrtest::prompt().clear();
+    EXPECT_FALSE(fond.SaveData());
+    EXPECT_TRUE(refused());
+    EXPECT_EQ(Note(a), "tam");
+
+    ASSERT_TRUE(other->Execute(QStringLiteral("DELETE FROM FondOprav WHERE ID=%1").arg(b)));
+    fond.Item(QStringLiteral("GB2"))->setPoznamka(QStringLiteral("znovu"));
+    kvrtest::prompt().clear();
+    EXPECT_FALSE(fond.SaveData(QStringLiteral("GB2")));
+    EXPECT_TRUE(refused());
+    EXPECT_EQ(Scalar(*connection, QStringLiteral("SELECT Count(*) FROM FondOprav")).toInt(), 1);
+
+    // Read again, the record takes the change; the other station's next save is refused in turn.
+    cFondOprav again;
+    again.setConnection(connection);
+    ASSERT_TRUE(again.LoadData());
+    again.Item(QStringLiteral("GA1"))->setPoznamka(QStringLiteral("zde"));
+    EXPECT_TRUE(again.SaveData(QStringLiteral("GA1")));
+    EXPECT_EQ(Note(a), "zde");
+    there.Item(QStringLiteral("GA1"))->setPoznamka(QStringLiteral("tam znovu"));
+    EXPECT_FALSE(there.SaveData(QStringLiteral("GA1")));
+    EXPECT_EQ(Note(a), "zde");
+}
+
 TEST(FondOpravItem, NewItemsTakeFreshKeysAndRaiseChangesOnlyWhenAllowed)
 {
     cFondOpravItem one, two;

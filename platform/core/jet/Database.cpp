@@ -18,6 +18,7 @@
 
 #include <array>
 #include <atomic>
+#include <optional>
 #include <variant>
 #include <QDir>
 #include <QFile>
@@ -76,10 +77,13 @@ void configureLibrary()
 } // namespace
 
 static void dropKeptJournal(sqlite3* db);
+static void settleHandle(sqlite3* db, bool own);
 
 struct Database::Private {
     QString fileName;
     sqlite3* db = nullptr;
+    bool own = false;       // the file is one of the engine's own
+    bool settled = false;   // the settings that read the whole schema are made
     std::shared_ptr<StatementCache> cache = std::make_shared<StatementCache>();
     std::unique_ptr<Schema> schema;
     std::unique_ptr<TableDefs> tableDefs;
@@ -103,11 +107,30 @@ struct Database::Private {
         dataVersion = nullptr;
     }
 
+    // The page cache and the journal mode are set on the first statement that reads the
+    // schema: setting them reads it at once, and a statement that names no table needs none.
+    void settle()
+    {
+        if (!settled && db)
+            settled = (settleHandle(db, own), true);
+    }
+
+    // A handle that never wrote kept no journal of its own, but one left by a killed writer
+    // still goes with it.
+    void closeHandle()
+    {
+        if (own && !settled && QFileInfo::exists(fileName + QStringLiteral("-journal")))
+            settle();
+        if (settled)
+            dropKeptJournal(db);
+        settled = false;
+    }
+
     ~Private()
     {
         dropHandleState();
         cache->clear();
-        dropKeptJournal(db);
+        closeHandle();
         sqlite3_close_v2(db);
     }
 };
@@ -136,16 +159,38 @@ constexpr qint64 applicationId = 1263948365;
 // rolls its transaction back). Its file stays between writes, cut to nothing at each commit: no
 // old page image of a changed password or a deleted person stays in it, and an empty journal is
 // not even opened by the next read. Deleted rows are overwritten in the file itself too.
-constexpr const char* ownJournalMode = "PRAGMA journal_mode=TRUNCATE; PRAGMA secure_delete=ON";
+constexpr const char* ownJournalMode = "PRAGMA journal_mode=TRUNCATE";
+constexpr const char* ownDeleting = "PRAGMA secure_delete=ON";
+
+// Reads the header mark: the first read of the file, which refuses a file that is no database.
+static int readApplicationId(sqlite3* db, qint64* id)
+{
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA application_id", -1, &stmt, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) {
+        *id = sqlite3_column_int64(stmt, 0);
+        rc = SQLITE_OK;
+    }
+    sqlite3_finalize(stmt);
+    return rc;
+}
 
 static bool isOwnFile(sqlite3* db)
 {
-    sqlite3_stmt* stmt = nullptr;
-    bool own = false;
-    if (sqlite3_prepare_v2(db, "PRAGMA application_id", -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
-        own = sqlite3_column_int64(stmt, 0) == applicationId;
-    sqlite3_finalize(stmt);
-    return own;
+    qint64 id = 0;
+    return readApplicationId(db, &id) == SQLITE_OK && id == applicationId;
+}
+
+// A monthly run writes tens of thousands of rows in one transaction: with SQLite's default 2 MB
+// page cache it spills pages to the file before the commit. The engine's own files keep their
+// journal between writes; any other file is left in the journal mode it has.
+static void settleHandle(sqlite3* db, bool own)
+{
+    sqlite3_exec(db, "PRAGMA cache_size=-32768", nullptr, nullptr, nullptr);
+    if (own)
+        sqlite3_exec(db, ownJournalMode, nullptr, nullptr, nullptr);
 }
 
 // The kept (empty) journal goes with the last user of the file: SQLite deletes it only when no
@@ -156,7 +201,7 @@ static void dropKeptJournal(sqlite3* db)
         sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
 }
 
-static Error openHandle(const QString& fileName, bool create, sqlite3** out)
+static Error openHandle(const QString& fileName, bool create, sqlite3** out, bool* own = nullptr)
 {
     configureLibrary();
     if (!create && !looksLikeDataFile(fileName))
@@ -169,24 +214,22 @@ static Error openHandle(const QString& fileName, bool create, sqlite3** out)
     if (rc == SQLITE_OK) {
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, lockWaitMs);
-        // A monthly run writes tens of thousands of rows in one transaction: with SQLite's
-        // default 2 MB page cache it spills pages to the file before the commit. The pages kept
-        // for rolling back to a savepoint stay in memory too: nested transactions (a unit's
-        // within a batch's) wrote them page by page to a temporary file.
-        sqlite3_exec(db, "PRAGMA cache_size=-32768; PRAGMA temp_store=MEMORY", nullptr, nullptr, nullptr);
+        // The pages kept for rolling back to a savepoint stay in memory: nested transactions
+        // (a unit's within a batch's) wrote them page by page to a temporary file.
+        sqlite3_exec(db, "PRAGMA temp_store=MEMORY", nullptr, nullptr, nullptr);
         rc = sql::registerJetFunctions(db);
     }
-    // Reading the schema tells a data file from any other file.
-    if (rc == SQLITE_OK)
-        rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     // A new file gets its header at once (an empty file is refused when opened).
     if (rc == SQLITE_OK && create)
         rc = sqlite3_exec(db, ("PRAGMA application_id=" + QByteArray::number(applicationId)).constData(), nullptr,
                           nullptr, nullptr);
-    // The engine's own files keep their journal between writes; any other file is left in the
-    // journal mode it has.
-    if (rc == SQLITE_OK && isOwnFile(db))
-        rc = sqlite3_exec(db, ownJournalMode, nullptr, nullptr, nullptr);
+    // Reading the header tells a database from any other file; the schema is read at its
+    // first use.
+    qint64 id = 0;
+    if (rc == SQLITE_OK)
+        rc = readApplicationId(db, &id);
+    if (rc == SQLITE_OK && id == applicationId)
+        rc = sqlite3_exec(db, ownDeleting, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         Error error = sqliteError(db, rc);
         if (error.number == err::SyntaxErrorInStatement || error.number == err::InvalidOperation)
@@ -195,6 +238,8 @@ static Error openHandle(const QString& fileName, bool create, sqlite3** out)
         return error;
     }
     *out = db;
+    if (own)
+        *own = id == applicationId;
     return {};
 }
 
@@ -216,20 +261,14 @@ std::shared_ptr<Database> Database::open(const QString& fileName, Error* error)
         return existing;
     auto p = std::make_unique<Private>();
     p->fileName = fileName;
-    if (const Error e = openHandle(fileName, false, &p->db)) {
+    if (const Error e = openHandle(fileName, false, &p->db, &p->own)) {
         report(error, e);
         return nullptr;
     }
     std::shared_ptr<Database> db(new Database(std::move(p)));
     db->watchRollbacks();
     db->d->schema = std::make_unique<Schema>(*db);
-    if (!db->d->schema->load()) {
-        Error e = db->lastError();
-        if (e.number != err::Corrupt && e.number != err::NotADatabase && e.number != err::Locked)
-            e = {err::Corrupt, QStringLiteral("The database '%1' is corrupted: %2").arg(fileName, e.description)};
-        report(error, e);
-        return nullptr;
-    }
+    db->d->schema->loadLater();
     QMutexLocker lock(&registryMutex);
     registry().insert(key, db);
     return db;
@@ -287,6 +326,26 @@ bool Database::fail(int number, const QString& description)
 // ---- statements ----------------------------------------------------------------------
 
 namespace {
+
+// A schema that could not be read is why no statement can be translated: the file is damaged
+// (or held by another writer).
+std::optional<Error> schemaFailure(const Schema& schema, const QString& fileName)
+{
+    Error e = schema.readError();
+    if (!e)
+        return std::nullopt;
+    if (e.number != err::Corrupt && e.number != err::NotADatabase && e.number != err::Locked)
+        e = {err::Corrupt, QStringLiteral("The database '%1' is corrupted: %2").arg(fileName, e.description)};
+    return e;
+}
+
+// Whether SQLite has read the schema of the file (a statement naming a table made it).
+bool schemaParsed(sqlite3* db)
+{
+    int used = 0;
+    int highest = 0;
+    return sqlite3_db_status(db, SQLITE_DBSTATUS_SCHEMA_USED, &used, &highest, 0) == SQLITE_OK && used > 0;
+}
 
 Error bindParameters(sqlite3_stmt* stmt, const CachedStatement& entry, const QVariantList& parameters)
 {
@@ -547,6 +606,7 @@ bool Database::attach(const QList<sql::Attachment>& attachments)
 std::shared_ptr<CachedStatement> Database::prepare(const QString& text, Dialect dialect, bool native)
 {
     if (native) {
+        d->settle();
         // SQLite prepares a native statement again by itself after a schema change.
         const QString key = QStringLiteral("N") + text;
         if (auto entry = d->cache->take(key, 0))
@@ -612,7 +672,7 @@ std::shared_ptr<CachedStatement> Database::prepareTranslation(const QString& key
     sqlite3* handle = d->db;
     if (!native) {
         if (!t.ok()) {
-            db.setError(t.error);
+            db.setError(schemaFailure(*d->schema, d->fileName).value_or(t.error));
             return nullptr;
         }
         if (t.kind == sql::StatementKind::Ddl) {
@@ -634,6 +694,8 @@ std::shared_ptr<CachedStatement> Database::prepareTranslation(const QString& key
         db.setError(rc != SQLITE_OK ? sqliteError(handle, rc) : Error{err::SyntaxErrorInStatement, QStringLiteral("Empty statement.")});
         return nullptr;
     }
+    if (!d->settled && schemaParsed(handle))
+        d->settle();
     entry->parameters = t.parameters;
     entry->parameterTypes = t.parameterTypes;
     if (!native)
@@ -905,14 +967,14 @@ bool Database::compact()
     d->cache->clear();
     d->attached.clear();
     d->dropHandleState();
-    dropKeptJournal(d->db);
+    d->closeHandle();
     if (sqlite3_close(d->db) != SQLITE_OK) {   // a reader still holds a statement of its own
         QFile::remove(temporary);
         return fail(err::DatabaseInUse, QStringLiteral("The database '%1' is in use.").arg(d->fileName));
     }
     d->db = nullptr;
     const bool swapped = std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(d->fileName).constData()) == 0;
-    const Error reopened = openHandle(d->fileName, false, &d->db);
+    const Error reopened = openHandle(d->fileName, false, &d->db, &d->own);
     if (reopened) {
         setError(reopened);
         return false;

@@ -113,14 +113,40 @@ Schema::Schema(Database& db) : db_(db) {}
 
 bool Schema::load()
 {
+    const bool ok = read();
+    changed();
+    return ok;
+}
+
+void Schema::loadLater()
+{
+    unreadAll_ = true;
+}
+
+bool Schema::read()
+{
+    unreadAll_ = false;
     tables_.clear();
     tableIndex_.clear();
     unread_.clear();
     relations_.clear();
     queries_.clear();
     const bool ok = loadTables() && loadRelations() && loadQueries();
-    changed();
+    readError_ = ok ? Error{} : db_.lastError();
     return ok;
+}
+
+// Reading is no part of the caller's statement; a failed reading is tried again at the next
+// lookup. The version stays: the file's schema has not changed by being read.
+void Schema::ensureRead() const
+{
+    if (!unreadAll_)
+        return;
+    auto* self = const_cast<Schema*>(this);
+    const Error before = db_.lastError();
+    if (!self->read())
+        self->unreadAll_ = true;
+    db_.setError(before);
 }
 
 // The metadata tables come with the first change of the schema, so that a file that is only
@@ -324,6 +350,7 @@ bool Schema::loadQueries()
 
 TableInfo* Schema::findTable(const QString& name)
 {
+    ensureRead();
     const QString key = lower(name);
     const auto it = tableIndex_.constFind(key);
     if (it == tableIndex_.constEnd())
@@ -341,14 +368,28 @@ const TableInfo* Schema::table(const QString& name) const
 
 QStringList Schema::tableNames() const
 {
+    ensureRead();
     QStringList names;
     for (const auto& t : tables_)
         names << t.name;
     return names;
 }
 
+const QList<RelationInfo>& Schema::relations() const
+{
+    ensureRead();
+    return relations_;
+}
+
+const QList<QueryInfo>& Schema::queries() const
+{
+    ensureRead();
+    return queries_;
+}
+
 const RelationInfo* Schema::relation(const QString& name) const
 {
+    ensureRead();
     for (const auto& r : relations_)
         if (sameName(r.name, name))
             return &r;
@@ -357,6 +398,7 @@ const RelationInfo* Schema::relation(const QString& name) const
 
 const QueryInfo* Schema::query(const QString& name) const
 {
+    ensureRead();
     for (const auto& q : queries_)
         if (sameName(q.name, name))
             return &q;
@@ -402,6 +444,7 @@ std::optional<sql::AttachedSource> Schema::attachedSource(const QString& name) c
 
 QList<const RelationInfo*> Schema::relationsOf(const QString& tableName) const
 {
+    ensureRead();
     QList<const RelationInfo*> found;
     for (const auto& r : relations_)
         if (sameName(r.table, tableName) || sameName(r.foreignTable, tableName))

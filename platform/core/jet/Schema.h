@@ -24,14 +24,19 @@ public:
     // table's columns and indexes are read when it is first asked for. Writes nothing: the
     // metadata tables are made by the first change of the schema.
     bool load();
+    // Reads it all at the first lookup instead (a file opened for a statement that names no
+    // table is never read).
+    void loadLater();
+    // Why the last reading failed (none when it did not).
+    const Error& readError() const { return readError_; }
     quint64 version() const { return version_; }
 
     // Lookups (names without regard to case). Hidden MSys tables are never listed.
     const TableInfo* table(const QString& name) const;
     QStringList tableNames() const;
-    const QList<RelationInfo>& relations() const { return relations_; }
+    const QList<RelationInfo>& relations() const;
     const RelationInfo* relation(const QString& name) const;
-    const QList<QueryInfo>& queries() const { return queries_; }
+    const QList<QueryInfo>& queries() const;
     const QueryInfo* query(const QString& name) const;
 
     // sql::SchemaLookup
@@ -75,6 +80,9 @@ public:
     static QString linkedFile(const QString& connect);
 
 private:
+    bool read();
+    // Reads what loadLater left unread.
+    void ensureRead() const;
     TableInfo* findTable(const QString& name);
     bool loadTables();
     // The columns, indexes and properties of a table whose name alone has been read.
@@ -120,6 +128,8 @@ private:
     QList<RelationInfo> relations_;
     QList<QueryInfo> queries_;
     quint64 version_ = 1;
+    bool unreadAll_ = false;             // loadLater: nothing read yet
+    Error readError_;
 };
 
 } // namespace jet

@@ -148,15 +148,16 @@ bool Pojmenuj(const QString& file, const QString& slozkaDokumentu)
             {"PasShowNajemce", -1},
             // Prescriptions fall due on the 15th of their month.
             {"PredpisySplatnost", 15},
-            // Inserted documents are copied into the storage folders beside the file.
+            // Inserted documents are copied into the storage folders beside the file, named
+            // relative to it.
             {"DokumentyAdresare", 1},
             {"DokumentyTexty", SlozkaDruhu(slozkaDokumentu, 1)},
             {"DokumentyTabulky", SlozkaDruhu(slozkaDokumentu, 2)},
             {"DokumentyObrazky", SlozkaDruhu(slozkaDokumentu, 3)},
             {"DokumentyVzory", SlozkaDruhu(slozkaDokumentu, 4)},
-            // The postal-order program is joined; its files go beside the data file.
+            // The postal-order program is joined; with no folder of its own its files go to the
+            // program folder.
             {"CiSoftJoin", 1},
-            {"CiSoftAdresar", QFileInfo(slozkaDokumentu).absolutePath()},
             // The Czech Post collects the rent through SIPO; its files go to the SIPO folder of the program.
             {"SIPO", QStringLiteral("274512")},
             {"SIPOKODOZ", QStringLiteral("07")},
@@ -265,7 +266,7 @@ bool VytvorUkazku(const QString& path, const SampleSize& size, QString* error, c
     const QString scratch = Scratch(path, chyba);
     if (scratch.isEmpty())
         return false;
-    if (!Pojmenuj(scratch, SlozkaDokumentu(path))) {
+    if (!Pojmenuj(scratch, UlozenaSlozkaDokumentu(path))) {
         *chyba = QStringLiteral("Ukázková data nelze vytvořit: název datového souboru nelze zapsat.");
         Remove(scratch);
         return false;

@@ -1,6 +1,7 @@
 #include "tools/samplegen/lib/SampleBench.h"
 
 #include "tools/samplegen/lib/SampleAgenda.h"
+#include "tools/samplegen/lib/SampleDokumenty.h"
 
 #include "KVRdata/access/cConnection.h"
 #include "KVRdata/access/cDAODBServices.h"
@@ -49,7 +50,7 @@ bool OtevriVelkouAgendu(const QStringList& arguments, bool kopie, OtevrenaAgenda
     agenda.Path = VelkaAgenda(given, folder, SampleSize::Large(), &error);
     if (kopie && !given.isEmpty() && !agenda.Path.isEmpty()) {
         const QString copy = QDir(folder).filePath(QStringLiteral("Velka.mdb"));
-        agenda.Path = QFile::copy(agenda.Path, copy) ? copy : QString();
+        agenda.Path = QFile::copy(agenda.Path, copy) && KopirujDokumenty(agenda.Path, folder) ? copy : QString();
         if (agenda.Path.isEmpty())
             error = QStringLiteral("Soubor %1 nelze zkopírovat.").arg(given);
     }

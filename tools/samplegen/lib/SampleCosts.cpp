@@ -111,7 +111,7 @@ struct Faktura {
 };
 
 const Faktura kFaktury[] = {{"01", "Teplárna Horní Lhota a.s. – dodávka tepla", 412000},
-                            {"02", "Teplárna Horní Lhota a.s. – ohřev teplé vody", 168000},
+                            {"02", "Teplárna Horní Lhota a.s. – ohřev teplé vody", 56000},
                             {"03", "Vodovody a kanalizace – vodné a stočné", 121000},
                             {"04", "Výtahy Kříž s.r.o. – servis výtahu", 38500},
                             {"05", "Energie pro domy – elektřina společných prostor", 14200},

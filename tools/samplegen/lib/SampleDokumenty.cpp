@@ -6,6 +6,7 @@
 #include "tools/samplegen/lib/SampleContext.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -94,15 +95,34 @@ bool SampleDokumentyUkoly(SampleContext& context)
 
 } // namespace
 
+QString UlozenaSlozkaDokumentu(const QString& path)
+{
+    return QFileInfo(path).completeBaseName() + QStringLiteral("-dokumenty");
+}
+
 QString SlozkaDokumentu(const QString& path)
 {
-    const QFileInfo info(path);
-    return info.absoluteDir().filePath(info.completeBaseName() + QStringLiteral("-dokumenty"));
+    return QFileInfo(path).absoluteDir().filePath(UlozenaSlozkaDokumentu(path));
 }
 
 QString SlozkaDruhu(const QString& slozka, int TypDokumentu)
 {
     return slozka + u'/' + QString::fromLatin1(kSampleDokumentySlozky[TypDokumentu - 1]);
+}
+
+bool KopirujDokumenty(const QString& path, const QString& slozka)
+{
+    const QDir zdroj(SlozkaDokumentu(path));
+    const QDir cil(QDir(slozka).filePath(UlozenaSlozkaDokumentu(path)));
+    for (QDirIterator it(zdroj.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString puvodni = it.next();
+        const QString soubor = cil.filePath(zdroj.relativeFilePath(puvodni));
+        if (QFileInfo::exists(soubor))
+            continue;
+        if (!QDir().mkpath(QFileInfo(soubor).absolutePath()) || !QFile::copy(puvodni, soubor))
+            return false;
+    }
+    return true;
 }
 
 bool VytvorDokumenty(SampleContext& context)
@@ -113,6 +133,9 @@ bool VytvorDokumenty(SampleContext& context)
             return false;
     }
     const auto soubor = [&](int typ, const char* name) { return SlozkaDruhu(slozka, typ) + u'/' + QString::fromUtf8(name); };
+    // The rows name the files relative to the agenda's folder.
+    const QString ulozena = QFileInfo(slozka).fileName();
+    const auto radek = [&](int typ, const char* name) { return SlozkaDruhu(ulozena, typ) + u'/' + QString::fromUtf8(name); };
     const QByteArray rozpis = SampleDokumentyTabulka({{"Dům", "Záloha na teplo", "Záloha na vodu"},
                                                       {"Lipová 1", "1 450", "620"},
                                                       {"Jižní 5", "1 380", "590"}});
@@ -146,11 +169,11 @@ bool VytvorDokumenty(SampleContext& context)
         evidence.Add(dokument, dokument->Key());
     };
     for (const SampleDokument& d : dokumenty)
-        pridej(d.Typ, soubor(d.Typ, d.Soubor), QString::fromUtf8(d.Popis), QString::fromUtf8(d.Poznamka), d.DnuZpet);
+        pridej(d.Typ, radek(d.Typ, d.Soubor), QString::fromUtf8(d.Popis), QString::fromUtf8(d.Poznamka), d.DnuZpet);
     // The large agenda: a kind of 1,000 letters, a few files shared among them.
     if (context.Size.Hromadne) {
         for (int i = 0; i < 1000; ++i)
-            pridej(1, soubor(1, i % 2 ? "Oznámení nájemníkům.rtf" : "Smlouva o údržbě.rtf"),
+            pridej(1, radek(1, i % 2 ? "Oznámení nájemníkům.rtf" : "Smlouva o údržbě.rtf"),
                    QStringLiteral("Dopis nájemníkovi %1").arg(i + 1),
                    QString(), 1 + i % 365);
     }

@@ -11,9 +11,15 @@ struct SampleContext;
 
 // The storage folder of the agenda at `path`: "<name>-dokumenty" beside it.
 QString SlozkaDokumentu(const QString& path);
-// The four storage folders under it, by kind 1 to 4.
+// The same as the agenda stores it, relative to its own folder, so that the agenda finds its
+// documents wherever the two are installed or copied together.
+QString UlozenaSlozkaDokumentu(const QString& path);
+// The four storage folders under either, by kind 1 to 4.
 QString SlozkaDruhu(const QString& slozka, int TypDokumentu);
 
 bool VytvorDokumenty(SampleContext& context);
+// Copies the documents folder of the agenda at `path` under its own name into `slozka`, where
+// a copy of the agenda finds it; true when there is none.
+bool KopirujDokumenty(const QString& path, const QString& slozka);
 
 } // namespace samplegen

@@ -202,7 +202,9 @@ vb::Currency VyuctovaniFaktury(const SampleContext& context, int dum, int sluzba
 }
 
 // The cost split as the settlement windows take it from the clerk: hot water by its basic
-// part (30 % of the heat, by area) and consumption, the water itself 30 % of the whole.
+// part (30 % of the heat, by area) and consumption, the water itself 30 % of the whole; the
+// consumption and the water shared by the hot-water meters' readings, the water delivered as
+// they measured it, heated by 0.3 GJ a cubic metre.
 bool VyuctovaniSpocti(cVyuctovaniItem& header, int metoda, vb::Currency naklady)
 {
     cVyuctovaniService& service = header.Service();
@@ -229,9 +231,15 @@ bool VyuctovaniSpocti(cVyuctovaniItem& header, int metoda, vb::Currency naklady)
         header.setSpotrebni_slozka(teplo - zakladni);
         if (header.Zapocitatelna_plocha() != 0.0f)
             header.setZakladni_slozka_m2(zakladni / double(header.Zapocitatelna_plocha()));
-        if (header.Mnozstvi_vody() != 0.0f) {
-            header.setSpotrebni_slozka_m3(header.Spotrebni_slozka() / double(header.Mnozstvi_vody()));
-            header.setMerne_naklady_voda(voda / double(header.Mnozstvi_vody()));
+        const float namereno = header.Pomerove_namery();
+        if (namereno != 0.0f) {
+            const float teplaVoda = namereno * 0.3f;
+            header.setMnozstvi_vody(namereno);
+            header.setMnozstvi_teplo(teplaVoda);
+            header.setZakladni_cena_voda(voda / double(namereno));
+            header.setZakladni_cena_teplo(teplo / double(teplaVoda));
+            header.setSpotrebni_slozka_m3(header.Spotrebni_slozka() / double(namereno));
+            header.setMerne_naklady_voda(voda / double(namereno));
         }
         return service.VypocetVyuctovaniTeplaVoda();
     }

@@ -8,6 +8,7 @@
 #include "KVRZaklad/core/cUtils.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/payments/cPrijatePlatbySipo.h"
+#include "KVRZaklad/persons/cDokumentySoubory.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/currency/Currency.h"
 #include "platform/core/jet/Database.h"
@@ -15,6 +16,7 @@
 #include "platform/core/vb/VbConvert.h"
 #include "platform/testsupport/TestHome.h"
 #include "tools/samplegen/lib/SampleAgenda.h"
+#include "tools/samplegen/lib/SampleDokumenty.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,7 +97,8 @@ TEST_F(SampleAgendaTest, OpensAsTheSampleAgendaWithNothingLeftBeside)
     // The administrator's details and account, as the options show them.
     EXPECT_EQ(agenda.DataProperties()->Value(QStringLiteral("ICO")).toString(), QStringLiteral("27145204"));
     EXPECT_EQ(agenda.DataProperties()->Value(QStringLiteral("CiSoftJoin")).toInt(), 1);
-    EXPECT_TRUE(QFileInfo(agenda.DataProperties()->Value(QStringLiteral("CiSoftAdresar")).toString()).isDir());
+    // No folder of its own: the postal-order files go to the program folder, wherever it is.
+    EXPECT_TRUE(agenda.DataProperties()->Value(QStringLiteral("CiSoftAdresar")).toString().isEmpty());
     // The SIPO files for the Post: the organisation number, the branch, the text and the folder.
     const std::pair<const char*, const char*> sipo[] = {{"SIPO", "274512"}, {"SIPOKODOZ", "07"}, {"SIPOPATH", "SIPO"}};
     for (const auto& [nazev, hodnota] : sipo)
@@ -349,16 +352,83 @@ TEST_F(SampleAgendaTest, DocumentsOfEveryKindAndTasksOfUserOne)
     for (const char* kind : {"1", "2", "3", "4"})
         EXPECT_GE(Count(*db, QStringLiteral("Dokumenty WHERE TypDokumentu = ") + QString::fromLatin1(kind)), 1) << kind;
     EXPECT_EQ(Count(*db, QStringLiteral("Dokumenty WHERE TypDokumentu = 4")), 2);
-    // Every file is written into the storage folders but one, whose file has gone.
+    // Every file is written into the storage folders beside the agenda but one, whose file has
+    // gone; the rows name them relative to the agenda's folder.
     int missing = 0;
+    const QDir beside(QFileInfo(path).absolutePath());
     for (const QVariantList& row : Rows(*db, QStringLiteral("SELECT FileName FROM Dokumenty"))) {
         const QString file = row.front().toString();
-        EXPECT_TRUE(file.startsWith(QFileInfo(path).absolutePath() + QStringLiteral("/Ukazka-dokumenty/"))) << qPrintable(file);
-        missing += QFileInfo::exists(file) ? 0 : 1;
+        EXPECT_TRUE(file.startsWith(QStringLiteral("Ukazka-dokumenty/"))) << qPrintable(file);
+        missing += QFileInfo::exists(beside.filePath(file)) ? 0 : 1;
     }
     EXPECT_EQ(missing, 1);
     // The deadlines window shows the two due within five days (its own test).
     EXPECT_EQ(Count(*db, QStringLiteral("Ukoly WHERE UrcenoPro = 1")), 4);
+}
+
+TEST_F(SampleAgendaTest, HoldsNoPathOfTheFolderItWasMadeIn)
+{
+    const QString made = QFileInfo(path).absolutePath();
+    for (const char* sql : {"SELECT ValueString FROM ParametryKVR WHERE ValueString Is Not Null",
+                            "SELECT FileName FROM Dokumenty"}) {
+        for (const QVariantList& row : Rows(*db, QString::fromLatin1(sql))) {
+            const QString value = row.front().toString();
+            EXPECT_FALSE(value.contains(made) || value.contains(QStringLiteral(".making")) || value.startsWith(u'/'))
+                << sql << ": " << qPrintable(value);
+        }
+    }
+}
+
+// The agenda and its documents folder copied elsewhere, as the installation and the program
+// folder hold them: the documents window finds every file there.
+TEST_F(SampleAgendaTest, ItsDocumentsOpenWhereverTheAgendaIsCopied)
+{
+    QTemporaryDir installed;
+    const QString copy = installed.filePath(QStringLiteral("Ukazka.mdb"));
+    ASSERT_TRUE(QFile::copy(path, copy));
+    ASSERT_TRUE(samplegen::KopirujDokumenty(path, installed.path()));
+    cAgenda agenda;
+    auto dao = std::make_shared<cDAODBServices>();
+    ASSERT_TRUE(dao->Init(copy));
+    ASSERT_TRUE(agenda.setDAODataDB(dao));
+    const auto setting = [&](const char* name) { return agenda.DataProperties()->Value(QString::fromLatin1(name)).toString(); };
+    cDokumentySoubory::Nastaveni nastaveni{true, setting("DokumentyTexty"), setting("DokumentyTabulky"),
+                                           setting("DokumentyObrazky"), setting("DokumentyVzory")};
+    nastaveni.Zaklad = QFileInfo(agenda.DataDBName()).absolutePath();
+    const cDokumentySoubory soubory(nastaveni);
+    for (int kind = 1; kind <= 4; ++kind) {
+        EXPECT_TRUE(soubory.UlozneAdresar(kind).startsWith(installed.path() + u'/')) << kind;
+        EXPECT_TRUE(QFileInfo(soubory.UlozneAdresar(kind)).isDir()) << kind;
+    }
+    const auto other = jet::Database::open(copy);
+    ASSERT_TRUE(other);
+    int found = 0;
+    for (const QVariantList& row : Rows(*other, QStringLiteral("SELECT FileName FROM Dokumenty")))
+        found += QFileInfo(soubory.Umisteni(row.front().toString())).isFile() ? 1 : 0;
+    EXPECT_EQ(found, Count(*other, QStringLiteral("Dokumenty")) - 1);   // the one whose file has gone
+    agenda.setDAODataDB(nullptr);
+}
+
+// Each building's hot-water settlement shares its whole cost: the heat's basic part by area,
+// the consumption and the water by the hot-water meters, each share rounded to tenths.
+TEST_F(SampleAgendaTest, HotWaterSettlementsShareTheWholeCost)
+{
+    const auto settlements = Rows(*db, QStringLiteral("SELECT ID, Naklady, Naklady_voda, Spotrebni_slozka, Mnozstvi_vody, "
+                                                      "Mnozstvi_teplo FROM Vyuctovani WHERE Metoda = 16"));
+    ASSERT_EQ(settlements.size(), 3);
+    for (const QVariantList& h : settlements) {
+        const auto shares = Rows(*db, QStringLiteral("SELECT Sum(Naklady), Sum(Naklady_voda), Sum(Spotrebni_slozka), Count(*) "
+                                                     "FROM VyuctovaniPolozky WHERE Vyuctovani = %1").arg(h[0].toInt()));
+        ASSERT_EQ(shares.size(), 1);
+        const double rounding = 0.05 * shares[0][3].toDouble();
+        EXPECT_GT(Money(h[1]).toDouble(), 0.0);
+        EXPECT_NEAR(Money(shares[0][0]).toDouble(), Money(h[1]).toDouble(), 3 * rounding) << h[0].toInt();
+        EXPECT_NEAR(Money(shares[0][1]).toDouble(), Money(h[2]).toDouble(), rounding) << h[0].toInt();
+        EXPECT_NEAR(Money(shares[0][2]).toDouble(), Money(h[3]).toDouble(), rounding) << h[0].toInt();
+        // The window's values of the water and the heat are filled.
+        EXPECT_GT(h[4].toDouble(), 0.0);
+        EXPECT_GT(h[5].toDouble(), 0.0);
+    }
 }
 
 TEST_F(SampleAgendaTest, IsTheSameEveryRun)

@@ -483,6 +483,12 @@ int registerCollation(sqlite3* db)
     return sqlite3_create_collation_v2(db, "JETCZ", SQLITE_UTF8, collator, compareCzech, closeCollator);
 }
 
+void collationNeeded(void*, sqlite3* db, int, const char* name)
+{
+    if (!qstricmp(name, "JETCZ"))
+        registerCollation(db);
+}
+
 } // namespace
 
 int registerJetFunctions(sqlite3* db)
@@ -505,7 +511,9 @@ int registerJetFunctions(sqlite3* db)
         rc = sqlite3_create_function_v2(db, "jet_first", 1, utf8, nullptr, nullptr, pickStep<false>, pickFinal, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function_v2(db, "jet_last", 1, utf8, nullptr, nullptr, pickStep<true>, pickFinal, nullptr);
-    return rc == SQLITE_OK ? registerCollation(db) : rc;
+    // The collator is opened when a statement first needs it: a statement that compares no
+    // text opens the file without loading ICU's Czech rules.
+    return rc == SQLITE_OK ? sqlite3_collation_needed(db, nullptr, collationNeeded) : rc;
 }
 
 } // namespace jet::sql

@@ -312,3 +312,81 @@ TEST_F(JetTest, TextsOrderTheCzechWayDigitsByTheirCharacters)
     EXPECT_EQ(column("SELECT ID FROM T ORDER BY Name, ID"),
               QVariantList({9, 7, 6, 8, 5, 10, 4, 3, 2, 11, 1}));
 }
+
+namespace {
+
+int sqliteSchemaBytes(sqlite3* handle)
+{
+    int used = 0;
+    int highest = 0;
+    sqlite3_db_status(handle, SQLITE_DBSTATUS_SCHEMA_USED, &used, &highest, 0);
+    return used;
+}
+
+QString pragma(sqlite3* handle, const char* name)
+{
+    sqlite3_stmt* stmt = nullptr;
+    QString value;
+    if (sqlite3_prepare_v2(handle, name, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+        value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    sqlite3_finalize(stmt);
+    return value;
+}
+
+} // namespace
+
+// A statement that names no table reads no schema; the first that does gets the page cache and
+// the kept journal before it runs.
+TEST(JetDatabase, TheSchemaIsReadByTheFirstStatementThatNeedsIt)
+{
+    const QString name = kvrtest::path(QStringLiteral("lazy.mdb"));
+    {
+        auto db = Database::create(name);
+        ASSERT_TRUE(db && db->execute(QStringLiteral("CREATE TABLE T (ID LONG, Name TEXT(20))")));
+        ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO T VALUES (1, 'jedna')")));
+    }
+    auto db = Database::open(name);
+    ASSERT_TRUE(db);
+    auto one = db->query(QStringLiteral("SELECT 1 + 1"));
+    ASSERT_TRUE(one && one->next());
+    EXPECT_EQ(one->value(0).toInt(), 2);
+    one.reset();
+    EXPECT_EQ(sqliteSchemaBytes(db->handle()), 0);
+
+    auto rows = db->query(QStringLiteral("SELECT Name FROM T"));
+    ASSERT_TRUE(rows && rows->next());
+    EXPECT_EQ(rows->value(0).toString(), QStringLiteral("jedna"));
+    rows.reset();
+    EXPECT_EQ(pragma(db->handle(), "PRAGMA cache_size"), QStringLiteral("-32768"));
+    EXPECT_EQ(pragma(db->handle(), "PRAGMA journal_mode"), QStringLiteral("truncate"));
+    EXPECT_EQ(pragma(db->handle(), "PRAGMA secure_delete"), QStringLiteral("1"));
+    EXPECT_EQ(db->tableDefs().Item(QStringLiteral("T"))->Fields().Count(), 2);
+}
+
+// A file whose schema cannot be read opens (its header is sound) and says it is damaged at its
+// first statement.
+TEST(JetDatabase, ADamagedSchemaIsReportedAtTheFirstStatement)
+{
+    const QString name = kvrtest::path(QStringLiteral("schema.mdb"));
+    {
+        auto db = Database::create(name);
+        ASSERT_TRUE(db && db->execute(QStringLiteral("CREATE TABLE T (ID LONG)")));
+    }
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(name).constData(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw, "PRAGMA writable_schema=ON; UPDATE sqlite_master SET sql = 'CREATE TABLE T (' WHERE name = 'T'",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(raw);
+
+    jet::Error error;
+    auto db = Database::open(name, &error);
+    if (!db) {
+        EXPECT_EQ(error.number, err::Corrupt);
+        return;
+    }
+    EXPECT_FALSE(db->query(QStringLiteral("SELECT ID FROM T")));
+    EXPECT_EQ(db->lastError().number, err::Corrupt) << db->lastError().description.toStdString();
+    EXPECT_FALSE(db->execute(QStringLiteral("DELETE FROM T")));
+    EXPECT_EQ(db->lastError().number, err::Corrupt) << db->lastError().description.toStdString();
+}
