@@ -151,6 +151,9 @@ bool cDataFileConversion::build(jet::TableSource& source, const QList<jet::Sourc
     std::optional<kvrdata::NewDataFile> built = kvrdata::BuildDataFile(file, m_Report.revisionBefore, error);
     if (!built)
         return false;
+    // The whole new file is built in one transaction: held in memory it is written once, at the end.
+    if (!built->engine->executeNative(QStringLiteral("PRAGMA cache_size = -262144")))
+        return refuse(built->engine->lastError().number, built->engine->lastError().description, error);
     jet::TableImport import(*built->engine);
     const auto importFailed = [&] { return refuse(import.lastError().number, import.lastError().description, error); };
     if (!import.setAside())

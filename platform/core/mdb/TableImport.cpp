@@ -4,6 +4,7 @@
 #include "platform/core/jet/BoundTexts.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/JetValue.h"
+#include "platform/core/mdb/RowReader.h"
 
 #include <sqlite3.h>
 
@@ -187,7 +188,7 @@ bool TableImport::copy(TableSource& source, const SourceTable& table, qint64* re
     qint64 in = 0, out = 0;
     bool ok = true;
     BoundTexts texts;   // read in place by SQLite, cleared after each row's step
-    const bool complete = source.readRows(table.name, [&](const QVariantList& row) {
+    const bool complete = RowReader::readRows(source, table.name, [&](const QVariantList& row) {
         ++in;
         for (int i = 0; i < target.columns.size() && ok; ++i) {
             QVariant value = row.value(i);

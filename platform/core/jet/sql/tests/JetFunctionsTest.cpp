@@ -86,3 +86,16 @@ TEST(JetFunctions, CzechCollationIsCaseBlindButAccentAware)
     EXPECT_EQ(db.run("SELECT Count(*) FROM Slova GROUP BY Slovo HAVING Count(*) > 1").toStdString(), "2");
     EXPECT_EQ(db.run("SELECT 'a' = 'A', 'á' = 'a', 'b' > 'Á'").toStdString(), "1|0|1");
 }
+
+// Texts of digits and hex letters (periods, row GUIDs) order as Czech letters do, "CH" after "H".
+TEST(JetFunctions, CzechCollationOrdersHexTextsAsItsLetters)
+{
+    SqlTestDb db;
+    db.exec("CREATE TABLE Slova (Slovo TEXT COLLATE JETCZ)");
+    db.exec("INSERT INTO Slova VALUES ('CH'), ('FF'), ('ab'), ('0A'), ('G'), ('A0'), ('CI'), ('1F'), ('B'), ('a0'), ('09'), "
+            "('F0'), ('AB'), ('C9'), ('A'), ('2026'), ('202612')");
+    EXPECT_EQ(db.run("SELECT Slovo FROM Slova ORDER BY Slovo, Asc(Slovo)").toStdString(),
+              "09;0A;1F;2026;202612;A;A0;a0;AB;ab;B;C9;CI;F0;FF;G;CH");
+    EXPECT_EQ(db.run("SELECT Count(*) FROM Slova WHERE Slovo = 'Ab'").toStdString(), "2");
+    EXPECT_EQ(db.run("SELECT 'A0' < 'A1', 'F' > 'E9', '9F' < 'A', 'ABC' > 'AB'").toStdString(), "1|1|1|1");
+}
