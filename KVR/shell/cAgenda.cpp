@@ -225,8 +225,10 @@ std::optional<double> cAgenda::NastaveniCislo(const QString& Name)
 
 bool cAgenda::NastaveniZapnuto(const QString& Name)
 {
-    const auto number = NastaveniCislo(Name);
-    return number && *number != 0;
+    // A switch is a number (-1 or 0 as the options store it), or a Boolean typed as text.
+    if (const auto number = NastaveniCislo(Name))
+        return *number != 0;
+    return NastaveniText(Name).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
 }
 
 QString cAgenda::NazevKVR() const

@@ -258,6 +258,8 @@ TEST(Agenda, SettingsReadAsTextNumberAndSwitchWithTheirDefaults)
         {0, QStringLiteral("0"), 0.0, false},
         {-1, QStringLiteral("-1"), -1.0, true},
         {1, QStringLiteral("1"), 1.0, true},
+        {QStringLiteral("True"), QStringLiteral("True"), std::nullopt, true},
+        {QStringLiteral("false"), QStringLiteral("false"), std::nullopt, false},
     };
     for (const Case& c : cases) {
         settings->setValue(QStringLiteral("Pokus"), c.stored);
