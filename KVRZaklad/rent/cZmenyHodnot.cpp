@@ -3,6 +3,7 @@
 #include "KVRZaklad/core/modMain.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/guid/modGUID.h"
+#include "platform/core/jet/Database.h"
 #include "platform/core/jet/SqlLiteral.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/prompt/Prompt.h"
@@ -165,7 +166,20 @@ void cZmenyHodnot::Projdi(int Count, const std::function<std::pair<int, int>(int
     // The units' own transactions nest in one that reaches the disk every few hundred units:
     // a commit of each unit alone would wait for the disk ten thousand times.
     bool davka = m_DAODB && m_DAODB->BeginTrans();
+    // The units of a transaction are read at its start, under its write lock.
+    const auto jednotky = [&](int from) {
+        QList<int> ids;
+        for (int i = from; i < std::min(Count, from + kZmenyHodnotDavka); ++i) {
+            if (const auto [id, level] = Pasport(i); level == 5)
+                ids.append(id);
+        }
+        return ids;
+    };
     for (int index = 0; index < Count && m_Stav != -1; ++index) {
+        if (davka && index % kZmenyHodnotDavka == 0 && !Nacti(jednotky(index))) {
+            m_Stav = -1;
+            break;
+        }
         const auto [id, level] = Pasport(index);
         if (level == 5 && !AktualizujPasport(id))
             m_Stav = -1;
@@ -174,6 +188,7 @@ void cZmenyHodnot::Projdi(int Count, const std::function<std::pair<int, int>(int
         if (davka && (index + 1) % kZmenyHodnotDavka == 0)
             davka = m_DAODB->CommitTrans() && m_DAODB->BeginTrans();
     }
+    m_Nactene.clear();
     // What was done stays, also after a stop: a failed unit has rolled back its own part.
     if (davka)
         m_DAODB->CommitTrans();
@@ -209,40 +224,116 @@ cZmenyHodnot::Akce cZmenyHodnot::Rozhodni(const QDate& PlatiOd, const QDate& Pla
 
 bool cZmenyHodnot::AktualizujPasport(int ID)
 {
-    int najemne = 0;
-    QDate platiOd;
-    QDate platiDo;
-    QList<Slozka> slozky;   // every component of that record, in order
-    const bool ok = modMain::Trap(QStringLiteral("cZmenyHodnot.AktualizujPasport"), false, [&] {
-        // The unit's records latest first, then the components of each until one holds the kind:
-        // two lookups by the unit and the record, not a walk over every component of the kind.
-        const auto rs = m_DAODB ? m_DAODB->OpenRecordset(QStringLiteral("SELECT ID, PlatiOd, PlatiDo FROM Najemne WHERE Pasport = %1 "
-                                                                        "ORDER BY PlatiOd DESC, ID DESC")
-                                                             .arg(ID),
-                                                         4)
-                                : nullptr;
-        if (!rs)
-            throw std::runtime_error("Nelze načíst předpisy nájemného jednotky.");
-        for (; !rs->isEOF() && najemne == 0; rs->MoveNext()) {
-            slozky = Slozky(rs->value(0).toInt());
-            if (std::any_of(slozky.cbegin(), slozky.cend(), [this](const Slozka& s) { return s.Druh == m_SkupinaSluzeb; })) {
-                najemne = rs->value(0).toInt();
-                platiOd = ZmenyHodnotDate(rs->value(1));
-                platiDo = ZmenyHodnotDate(rs->value(2));
-            }
-        }
-        rs->Close();
-        return true;
-    });
-    if (!ok)
+    Zaznam zaznam;
+    if (!modMain::Trap(QStringLiteral("cZmenyHodnot.AktualizujPasport"), false, [&] {
+            zaznam = Najdi(ID);
+            return true;
+        }))
         return false;
-    if (najemne == 0)
+    if (zaznam.ID == 0)
         return true;
-    switch (Rozhodni(platiOd, platiDo)) {
-    case Akce::Oprava: return Oprav(slozky);
-    case Akce::NovaVerze: return NovaVerze(najemne, slozky);
+    switch (Rozhodni(zaznam.PlatiOd, zaznam.PlatiDo)) {
+    case Akce::Oprava: return Oprav(zaznam.Slozky);
+    case Akce::NovaVerze: return NovaVerze(zaznam.ID, zaznam.Slozky);
     default: return true;
     }
+}
+
+cZmenyHodnot::Zaznam cZmenyHodnot::Najdi(int ID)
+{
+    // What was read ahead serves one turn: a unit chosen twice reads its first turn's writes.
+    if (m_Nactene.contains(ID))
+        return NajdiNacteny(m_Nactene.take(ID));
+    return NajdiVSouboru(ID);
+}
+
+cZmenyHodnot::Zaznam cZmenyHodnot::NajdiNacteny(const QList<Zaznam>& Zaznamy) const
+{
+    for (const Zaznam& zaznam : Zaznamy) {
+        if (std::any_of(zaznam.Slozky.cbegin(), zaznam.Slozky.cend(), [this](const Slozka& s) { return s.Druh == m_SkupinaSluzeb; }))
+            return zaznam;
+    }
+    return {};
+}
+
+cZmenyHodnot::Zaznam cZmenyHodnot::NajdiVSouboru(int ID) const
+{
+    // The unit's records latest first, then the components of each until one holds the kind:
+    // two lookups by the unit and the record, not a walk over every component of the kind.
+    const auto rs = m_DAODB ? m_DAODB->OpenRecordset(QStringLiteral("SELECT ID, PlatiOd, PlatiDo FROM Najemne WHERE Pasport = %1 "
+                                                                    "ORDER BY PlatiOd DESC, ID DESC")
+                                                         .arg(ID),
+                                                     4)
+                            : nullptr;
+    if (!rs)
+        throw std::runtime_error("Nelze načíst předpisy nájemného jednotky.");
+    Zaznam nalezeny;
+    for (; !rs->isEOF() && nalezeny.ID == 0; rs->MoveNext()) {
+        QList<Slozka> slozky = Slozky(rs->value(0).toInt());
+        if (std::any_of(slozky.cbegin(), slozky.cend(), [this](const Slozka& s) { return s.Druh == m_SkupinaSluzeb; }))
+            nalezeny = {rs->value(0).toInt(), ZmenyHodnotDate(rs->value(1)), ZmenyHodnotDate(rs->value(2)), std::move(slozky)};
+    }
+    rs->Close();
+    return nalezeny;
+}
+
+bool cZmenyHodnot::Nacti(const QList<int>& Jednotky)
+{
+    m_Nactene.clear();
+    QStringList znacky;
+    QVariantList jednotky;
+    for (int id : Jednotky) {
+        m_Nactene.insert(id, {});
+        znacky << QStringLiteral("?");
+        jednotky << id;
+    }
+    if (Jednotky.isEmpty())
+        return true;
+    const QString seznam = znacky.join(QStringLiteral(", "));
+    const bool ok = modMain::Trap(QStringLiteral("cZmenyHodnot.AktualizujPasport"), false,
+                                  [&] { return NactiZaznamy(seznam, jednotky) && NactiSlozky(seznam, jednotky); });
+    if (!ok)
+        m_Nactene.clear();
+    return ok;
+}
+
+bool cZmenyHodnot::NactiZaznamy(const QString& Seznam, const QVariantList& Jednotky)
+{
+    const auto rs = m_DAODB->OpenRecordset(QStringLiteral("SELECT ID, Pasport, PlatiOd, PlatiDo FROM Najemne WHERE Pasport IN (%1) "
+                                                          "ORDER BY Pasport, PlatiOd DESC, ID DESC")
+                                               .arg(Seznam),
+                                           4, Jednotky);
+    if (!rs)
+        throw std::runtime_error("Nelze načíst předpisy nájemného jednotky.");
+    for (; !rs->isEOF(); rs->MoveNext())
+        m_Nactene[rs->value(1).toInt()].append({rs->value(0).toInt(), ZmenyHodnotDate(rs->value(2)), ZmenyHodnotDate(rs->value(3)), {}});
+    rs->Close();
+    return true;
+}
+
+bool cZmenyHodnot::NactiSlozky(const QString& Seznam, const QVariantList& Jednotky)
+{
+    // Where each record lies: its unit and its place among the unit's records.
+    QHash<int, std::pair<int, qsizetype>> mista;
+    for (auto it = m_Nactene.cbegin(); it != m_Nactene.cend(); ++it) {
+        for (qsizetype i = 0; i < it.value().size(); ++i)
+            mista.insert(it.value().at(i).ID, {it.key(), i});
+    }
+    const auto rs = m_DAODB->OpenRecordset(
+        QStringLiteral("SELECT s.ID, s.Najemne, s.DruhSluzby, s.Castka FROM NajemneSlozky AS s INNER JOIN Najemne AS n "
+                       "ON s.Najemne = n.ID WHERE n.Pasport IN (%1) ORDER BY s.Najemne, s.Poradi, s.ID")
+            .arg(Seznam),
+        4, Jednotky);
+    if (!rs)
+        throw std::runtime_error("Nelze načíst složky předpisu nájemného.");
+    for (; !rs->isEOF(); rs->MoveNext()) {
+        const auto misto = mista.constFind(rs->value(1).toInt());
+        if (misto != mista.cend())
+            m_Nactene[misto->first][misto->second].Slozky.append(
+                {rs->value(0).toInt(), modMain::Nz(rs->value(2), 0).toInt(), ZmenyHodnotCastka(rs->value(3))});
+    }
+    rs->Close();
+    return true;
 }
 
 QList<cZmenyHodnot::Slozka> cZmenyHodnot::Slozky(int NajemneID) const
@@ -301,11 +392,9 @@ bool cZmenyHodnot::NovaVerze(int NajemneID, const QList<Slozka>& Slozky)
                      jet::textLiteral(guid))
                 .arg(NajemneID)))
             return false;
-        const auto nova = m_DAODB->OpenRecordset(QStringLiteral("SELECT ID FROM Najemne WHERE RowGUID = %1").arg(jet::textLiteral(guid)), 4);
-        if (!nova || nova->isEOF())
+        if (m_DAODB->RecordsAffected() != 1)
             throw std::runtime_error("Nová verze předpisu nájemného nebyla nalezena.");
-        const int noveID = nova->value(0).toInt();
-        nova->Close();
+        const int noveID = int(m_DAODB->Database()->lastInsertId());
         for (const Slozka& slozka : Slozky) {
             const QString castka = slozka.Druh == m_SkupinaSluzeb ? ZmenyHodnotNumber(NovaCastka(slozka.Castka)) : QStringLiteral("Castka");
             if (!Run(QStringLiteral("INSERT INTO NajemneSlozky (Najemne, Nazev, Poradi, Castka, Mena, KodSIPO, UcetZelor, DruhSluzby, "
