@@ -4,7 +4,6 @@
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/guid/modGUID.h"
 #include "platform/core/jet/Database.h"
-#include "platform/core/jet/SqlLiteral.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/prompt/Prompt.h"
 
@@ -50,11 +49,6 @@ vb::Currency ZmenyHodnotCastka(const QVariant& value)
     if (value.metaType() == QMetaType::fromType<vb::Currency>())
         return value.value<vb::Currency>();
     return value.isNull() ? vb::Currency() : vb::Currency::fromDouble(value.toDouble());
-}
-
-QString ZmenyHodnotNumber(vb::Currency value)
-{
-    return jet::numberLiteral(QVariant::fromValue(value)).value_or(QStringLiteral("0"));
 }
 
 } // namespace
@@ -349,10 +343,10 @@ QList<cZmenyHodnot::Slozka> cZmenyHodnot::Slozky(int NajemneID) const
     return slozky;
 }
 
-bool cZmenyHodnot::Run(const QString& sql)
+bool cZmenyHodnot::Run(const QString& sql, const QVariantList& Hodnoty)
 {
     // The service object reports a failed statement itself.
-    return m_DAODB->Execute(sql);
+    return m_DAODB->Execute(sql, Hodnoty);
 }
 
 bool cZmenyHodnot::Jednotka(const std::function<bool()>& Zapis)
@@ -370,9 +364,8 @@ bool cZmenyHodnot::Oprav(const QList<Slozka>& Slozky)
     return Jednotka([&] {
         for (const Slozka& slozka : Slozky) {
             if (slozka.Druh == m_SkupinaSluzeb
-                && !Run(QStringLiteral("UPDATE NajemneSlozky SET Castka = %1 WHERE ID = %2")
-                            .arg(ZmenyHodnotNumber(NovaCastka(slozka.Castka)))
-                            .arg(slozka.ID)))
+                && !Run(QStringLiteral("UPDATE NajemneSlozky SET Castka = ? WHERE ID = ?"),
+                        {QVariant::fromValue(NovaCastka(slozka.Castka)), slozka.ID}))
                 return false;
         }
         return true;
@@ -381,29 +374,34 @@ bool cZmenyHodnot::Oprav(const QList<Slozka>& Slozky)
 
 bool cZmenyHodnot::NovaVerze(int NajemneID, const QList<Slozka>& Slozky)
 {
+    // The texts stay the same from unit to unit, so each is translated once.
+    static const QString ukonci = QStringLiteral("UPDATE Najemne SET PlatiDo = ? WHERE ID = ?");
+    static const QString verze = QStringLiteral(
+        "INSERT INTO Najemne (Pasport, Zakladni, ZakladniUcet, ZakladniSIPO, Sablona, Osvobozeni, PlatiOd, Poznamka, RowGUID) "
+        "SELECT Pasport, Zakladni, ZakladniUcet, ZakladniSIPO, Sablona, Osvobozeni, ? AS Platnost, ? AS Koment, ? AS Ident "
+        "FROM Najemne WHERE ID = ?");
+    const auto slozka = [](const char* castka) {
+        return QStringLiteral("INSERT INTO NajemneSlozky (Najemne, Nazev, Poradi, Castka, Mena, KodSIPO, UcetZelor, DruhSluzby, "
+                              "Osvobozeni, VybaveniBytu, RowGUID, Pouziti, Jednotkove) SELECT ? AS NajemneID, Nazev, Poradi, "
+                              "%1 AS NovaSazba, Mena, KodSIPO, UcetZelor, DruhSluzby, Osvobozeni, VybaveniBytu, ? AS Ident, "
+                              "Pouziti, Jednotkove FROM NajemneSlozky WHERE ID = ?")
+            .arg(QLatin1String(castka));
+    };
+    static const QString nova = slozka("?");
+    static const QString stejna = slozka("Castka");
     return Jednotka([&] {
-        if (!Run(QStringLiteral("UPDATE Najemne SET PlatiDo = %1 WHERE ID = %2").arg(jet::dateLiteral(m_DatumPlatnosti.addDays(-1))).arg(NajemneID)))
+        if (!Run(ukonci, {m_DatumPlatnosti.addDays(-1), NajemneID}))
             return false;
-        const QString guid = NewGuidString();
-        if (!Run(QStringLiteral("INSERT INTO Najemne (Pasport, Zakladni, ZakladniUcet, ZakladniSIPO, Sablona, Osvobozeni, PlatiOd, "
-                           "Poznamka, RowGUID) SELECT Pasport, Zakladni, ZakladniUcet, ZakladniSIPO, Sablona, Osvobozeni, "
-                           "%1 AS Platnost, %2 AS Koment, %3 AS Ident FROM Najemne WHERE ID = %4")
-                .arg(jet::dateLiteral(m_DatumPlatnosti), jet::textLiteral(QStringLiteral("automatická aktualizace")),
-                     jet::textLiteral(guid))
-                .arg(NajemneID)))
+        if (!Run(verze, {m_DatumPlatnosti, QStringLiteral("automatická aktualizace"), NewGuidString(), NajemneID}))
             return false;
         if (m_DAODB->RecordsAffected() != 1)
             throw std::runtime_error("Nová verze předpisu nájemného nebyla nalezena.");
         const int noveID = int(m_DAODB->Database()->lastInsertId());
-        for (const Slozka& slozka : Slozky) {
-            const QString castka = slozka.Druh == m_SkupinaSluzeb ? ZmenyHodnotNumber(NovaCastka(slozka.Castka)) : QStringLiteral("Castka");
-            if (!Run(QStringLiteral("INSERT INTO NajemneSlozky (Najemne, Nazev, Poradi, Castka, Mena, KodSIPO, UcetZelor, DruhSluzby, "
-                               "Osvobozeni, VybaveniBytu, RowGUID, Pouziti, Jednotkove) SELECT %1 AS NajemneID, Nazev, Poradi, "
-                               "%2 AS NovaSazba, Mena, KodSIPO, UcetZelor, DruhSluzby, Osvobozeni, VybaveniBytu, %3 AS Ident, "
-                               "Pouziti, Jednotkove FROM NajemneSlozky WHERE ID = %4")
-                    .arg(noveID)
-                    .arg(castka, jet::textLiteral(NewGuidString()))
-                    .arg(slozka.ID)))
+        for (const Slozka& s : Slozky) {
+            const bool zmenena = s.Druh == m_SkupinaSluzeb;
+            const QVariantList hodnoty = zmenena ? QVariantList{noveID, QVariant::fromValue(NovaCastka(s.Castka)), NewGuidString(), s.ID}
+                                                 : QVariantList{noveID, NewGuidString(), s.ID};
+            if (!Run(zmenena ? nova : stejna, hodnoty))
                 return false;
         }
         return true;

@@ -98,7 +98,7 @@ private:
     QList<Slozka> Slozky(int NajemneID) const;
     bool Oprav(const QList<Slozka>& Slozky);
     bool NovaVerze(int NajemneID, const QList<Slozka>& Slozky);
-    bool Run(const QString& sql);
+    bool Run(const QString& sql, const QVariantList& Hodnoty);
 
     std::shared_ptr<cDAODBServices> m_DAODB;
     QList<Vyber> m_Pasporty;
