@@ -12,8 +12,10 @@
 namespace {
 
 const QString kZmenyHodnotTitle = QStringLiteral("Změna hodnot");
-// Units written between two commits that reach the disk.
-constexpr int kZmenyHodnotDavka = 500;
+// Units written between two commits that reach the disk: each commit writes the pages it
+// changed twice (journal and file), and the units' index pages are much the same from
+// commit to commit.
+constexpr int kZmenyHodnotDavka = 2000;
 
 qint64 ZmenyHodnotPow10(int n)
 {
@@ -157,7 +159,7 @@ void cZmenyHodnot::Projdi(int Count, const std::function<std::pair<int, int>(int
 {
     if (m_Progress.Activate)
         m_Progress.Activate(Count);
-    // The units' own transactions nest in one that reaches the disk every few hundred units:
+    // The units' own transactions nest in one that reaches the disk every two thousand units:
     // a commit of each unit alone would wait for the disk ten thousand times.
     bool davka = m_DAODB && m_DAODB->BeginTrans();
     // The units of a transaction are read at its start, under its write lock.

@@ -3,9 +3,9 @@
 // unit its latest rent record with a component of that kind is corrected in place, or ended
 // the day before the date and followed by a new version carrying the new amount.
 //
-// Each unit is one transaction (nested in one per few hundred units): a stop ("Přerušit" or a
+// Each unit is one transaction (nested in one per two thousand units): a stop ("Přerušit" or a
 // failed unit) keeps the units done before it. The amounts are computed in decimal from the stored amount and the value as typed.
-// The records of each few hundred units are read at once when their transaction begins.
+// The records of those units are read at once when their transaction begins.
 #include "platform/core/currency/Currency.h"
 
 #include <QDate>
