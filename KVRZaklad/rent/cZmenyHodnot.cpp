@@ -243,30 +243,30 @@ cZmenyHodnot::Zaznam cZmenyHodnot::Najdi(int ID)
     return NajdiVSouboru(ID);
 }
 
+bool cZmenyHodnot::MaDruh(const QList<Slozka>& Slozky) const
+{
+    return std::any_of(Slozky.cbegin(), Slozky.cend(), [this](const Slozka& s) { return s.Druh == m_SkupinaSluzeb; });
+}
+
 cZmenyHodnot::Zaznam cZmenyHodnot::NajdiNacteny(const QList<Zaznam>& Zaznamy) const
 {
-    for (const Zaznam& zaznam : Zaznamy) {
-        if (std::any_of(zaznam.Slozky.cbegin(), zaznam.Slozky.cend(), [this](const Slozka& s) { return s.Druh == m_SkupinaSluzeb; }))
-            return zaznam;
-    }
-    return {};
+    const auto zaznam = std::find_if(Zaznamy.cbegin(), Zaznamy.cend(), [this](const Zaznam& z) { return MaDruh(z.Slozky); });
+    return zaznam == Zaznamy.cend() ? Zaznam{} : *zaznam;
 }
 
 cZmenyHodnot::Zaznam cZmenyHodnot::NajdiVSouboru(int ID) const
 {
     // The unit's records latest first, then the components of each until one holds the kind:
     // two lookups by the unit and the record, not a walk over every component of the kind.
-    const auto rs = m_DAODB ? m_DAODB->OpenRecordset(QStringLiteral("SELECT ID, PlatiOd, PlatiDo FROM Najemne WHERE Pasport = %1 "
-                                                                    "ORDER BY PlatiOd DESC, ID DESC")
-                                                         .arg(ID),
-                                                     4)
+    const auto rs = m_DAODB ? m_DAODB->OpenRecordset(
+                                  QStringLiteral("SELECT ID, PlatiOd, PlatiDo FROM Najemne WHERE Pasport = ? ORDER BY PlatiOd DESC, ID DESC"), 4, {ID})
                             : nullptr;
     if (!rs)
         throw std::runtime_error("Nelze načíst předpisy nájemného jednotky.");
     Zaznam nalezeny;
     for (; !rs->isEOF() && nalezeny.ID == 0; rs->MoveNext()) {
         QList<Slozka> slozky = Slozky(rs->value(0).toInt());
-        if (std::any_of(slozky.cbegin(), slozky.cend(), [this](const Slozka& s) { return s.Druh == m_SkupinaSluzeb; }))
+        if (MaDruh(slozky))
             nalezeny = {rs->value(0).toInt(), ZmenyHodnotDate(rs->value(1)), ZmenyHodnotDate(rs->value(2)), std::move(slozky)};
     }
     rs->Close();
@@ -287,13 +287,17 @@ bool cZmenyHodnot::Nacti(const QList<int>& Jednotky)
         return true;
     const QString seznam = znacky.join(QStringLiteral(", "));
     const bool ok = modMain::Trap(QStringLiteral("cZmenyHodnot.AktualizujPasport"), false,
-                                  [&] { return NactiZaznamy(seznam, jednotky) && NactiSlozky(seznam, jednotky); });
+                                  [&] {
+                                      NactiZaznamy(seznam, jednotky);
+                                      NactiSlozky(seznam, jednotky);
+                                      return true;
+                                  });
     if (!ok)
         m_Nactene.clear();
     return ok;
 }
 
-bool cZmenyHodnot::NactiZaznamy(const QString& Seznam, const QVariantList& Jednotky)
+void cZmenyHodnot::NactiZaznamy(const QString& Seznam, const QVariantList& Jednotky)
 {
     const auto rs = m_DAODB->OpenRecordset(QStringLiteral("SELECT ID, Pasport, PlatiOd, PlatiDo FROM Najemne WHERE Pasport IN (%1) "
                                                           "ORDER BY Pasport, PlatiOd DESC, ID DESC")
@@ -304,10 +308,9 @@ bool cZmenyHodnot::NactiZaznamy(const QString& Seznam, const QVariantList& Jedno
     for (; !rs->isEOF(); rs->MoveNext())
         m_Nactene[rs->value(1).toInt()].append({rs->value(0).toInt(), ZmenyHodnotDate(rs->value(2)), ZmenyHodnotDate(rs->value(3)), {}});
     rs->Close();
-    return true;
 }
 
-bool cZmenyHodnot::NactiSlozky(const QString& Seznam, const QVariantList& Jednotky)
+void cZmenyHodnot::NactiSlozky(const QString& Seznam, const QVariantList& Jednotky)
 {
     // Where each record lies: its unit and its place among the unit's records.
     QHash<int, std::pair<int, qsizetype>> mista;
@@ -329,13 +332,12 @@ bool cZmenyHodnot::NactiSlozky(const QString& Seznam, const QVariantList& Jednot
                 {rs->value(0).toInt(), modMain::Nz(rs->value(2), 0).toInt(), ZmenyHodnotCastka(rs->value(3))});
     }
     rs->Close();
-    return true;
 }
 
 QList<cZmenyHodnot::Slozka> cZmenyHodnot::Slozky(int NajemneID) const
 {
     const auto rs = m_DAODB->OpenRecordset(
-        QStringLiteral("SELECT ID, DruhSluzby, Castka FROM NajemneSlozky WHERE Najemne = %1 ORDER BY Poradi, ID").arg(NajemneID), 4);
+        QStringLiteral("SELECT ID, DruhSluzby, Castka FROM NajemneSlozky WHERE Najemne = ? ORDER BY Poradi, ID"), 4, {NajemneID});
     if (!rs)
         throw std::runtime_error("Nelze načíst složky předpisu nájemného.");
     QList<Slozka> slozky;

@@ -89,13 +89,15 @@ private:
     Zaznam NajdiVSouboru(int ID) const;
     // Reads the records of the units with their components, for the units' turns.
     bool Nacti(const QList<int>& Jednotky);
-    bool NactiZaznamy(const QString& Seznam, const QVariantList& Jednotky);
-    bool NactiSlozky(const QString& Seznam, const QVariantList& Jednotky);
+    void NactiZaznamy(const QString& Seznam, const QVariantList& Jednotky);
+    void NactiSlozky(const QString& Seznam, const QVariantList& Jednotky);
     Akce Rozhodni(const QDate& PlatiOd, const QDate& PlatiDo);
     // One unit's writes as one step: committed whole, or rolled back whole.
     bool Jednotka(const std::function<bool()>& Zapis);
     // The components of a rent record in their order.
     QList<Slozka> Slozky(int NajemneID) const;
+    // Whether one of the components is of the kind changed.
+    bool MaDruh(const QList<Slozka>& Slozky) const;
     bool Oprav(const QList<Slozka>& Slozky);
     bool NovaVerze(int NajemneID, const QList<Slozka>& Slozky);
     bool Run(const QString& sql, const QVariantList& Hodnoty);
