@@ -15,9 +15,6 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#if defined(__x86_64__) || defined(__i386__)
-#include <x86intrin.h>
-#endif
 
 namespace {
 
@@ -36,7 +33,7 @@ const char* const kMoments[] = {"libraries", "main", "qt application", "main win
                                 "main painted", "idle"};
 constexpr int kTyping = 7;   // the part ending at "typed": the clerk's, not the program's
 
-long long cycles(const QString& text, const char* label)
+long long counted(const QString& text, const char* label)
 {
     const QRegularExpression pattern(QStringLiteral("%1: *(\\d+)").arg(QLatin1String(label)));
     const QRegularExpressionMatch match = pattern.match(text);
@@ -62,21 +59,6 @@ const QStringList& StartRun::PartNames()
         QStringLiteral("painted to the idle event loop"),
     };
     return names;
-}
-
-double StartRun::NsPerCycle()
-{
-    static const double rate = [] {
-#if defined(__x86_64__) || defined(__i386__)
-        const long long start = monotonicNs();
-        const unsigned long long first = __rdtsc();
-        QThread::msleep(50);
-        return double(monotonicNs() - start) / double(__rdtsc() - first);
-#else
-        return 0.0;
-#endif
-    }();
-    return rate;
 }
 
 bool StartRun::Run(const QString& program, const QString& hook, const StartHome& home, const QString& workFolder)
@@ -177,7 +159,5 @@ void StartRun::readLoaderStatistics(const QString& prefix)
     if (!file.open(QIODevice::ReadOnly))
         return;
     const QString text = QString::fromLocal8Bit(file.readAll());
-    m_LoaderMs = cycles(text, "total startup time in dynamic loader") * NsPerCycle() / 1e6;
-    m_RelocationMs = cycles(text, "time needed for relocation") * NsPerCycle() / 1e6;
-    m_Relocations = cycles(text, "number of relocations") + cycles(text, "number of relative relocations");
+    m_SymbolLookups = counted(text, "number of relocations") + counted(text, "number of relocations from cache");
 }

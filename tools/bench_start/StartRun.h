@@ -19,14 +19,9 @@ public:
 
     const std::vector<double>& Parts() const { return m_Parts; }
     double Total() const { return m_Total; }
-    // The dynamic loader's own time and the part of it spent relocating.
-    double LoaderMs() const { return m_LoaderMs; }
-    double RelocationMs() const { return m_RelocationMs; }
-    long long Relocations() const { return m_Relocations; }
+    // The symbol lookups of the dynamic loader before main(), as it counts them.
+    long long SymbolLookups() const { return m_SymbolLookups; }
     const QString& Problem() const { return m_Problem; }
-
-    // Nanoseconds of the processor's time-stamp counter per cycle, measured once.
-    static double NsPerCycle();
 
 private:
     bool spawnAndWait(const QString& program, const QStringList& environment);
@@ -35,8 +30,6 @@ private:
 
     std::vector<double> m_Parts;
     double m_Total = 0;
-    double m_LoaderMs = 0;
-    double m_RelocationMs = 0;
-    long long m_Relocations = 0;
+    long long m_SymbolLookups = 0;
     QString m_Problem;
 };

@@ -33,9 +33,7 @@ struct Program {
     QString Work;
     std::vector<std::vector<double>> Parts;   // per part, per run
     std::vector<double> Totals;
-    std::vector<double> Loader;
-    std::vector<double> Relocation;
-    long long Relocations = 0;
+    long long SymbolLookups = 0;
 };
 
 struct Spread {
@@ -56,6 +54,11 @@ void PrintSpread(const QString& what, const std::vector<double>& values)
     std::printf("  %-50s %8.1f %8.1f %8.1f\n", qPrintable(what), spread.min, spread.median, spread.max);
 }
 
+QString DefaultProgram()
+{
+    return QFileInfo(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("kvr"))).absoluteFilePath();
+}
+
 QStringList Programs(const QStringList& arguments)
 {
     QStringList programs;
@@ -63,7 +66,7 @@ QStringList Programs(const QStringList& arguments)
          at = arguments.indexOf(QStringLiteral("--kvr"), at + 2))
         programs << QFileInfo(arguments[at + 1]).absoluteFilePath();
     if (programs.isEmpty())
-        programs << QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("kvr"));
+        programs << DefaultProgram();
     return programs;
 }
 
@@ -102,14 +105,13 @@ bool Start(Program& program, const QString& hook, bool measured)
     for (size_t i = 0; i < run.Parts().size(); ++i)
         program.Parts[i].push_back(run.Parts()[i]);
     program.Totals.push_back(run.Total());
-    program.Loader.push_back(run.LoaderMs());
-    program.Relocation.push_back(run.RelocationMs());
-    program.Relocations = run.Relocations();
+    program.SymbolLookups = run.SymbolLookups();
     std::printf("run %-3zu %-60s %8.1f ms\n", program.Totals.size(), qPrintable(program.Path), run.Total());
     std::fflush(stdout);
     return true;
 }
 
+// `password` is the check of this tool's own build: its share is told for the kvr beside it.
 void PrintProgram(const Program& program, double password)
 {
     std::printf("\n%s%*s%8s %8s %8s  ms\n", qPrintable(program.Path),
@@ -117,15 +119,12 @@ void PrintProgram(const Program& program, double password)
     const QStringList& names = StartRun::PartNames();
     for (int i = 0; i < names.size(); ++i) {
         PrintSpread(names[i], program.Parts[i]);
-        if (i == 0) {
-            PrintSpread(QStringLiteral("  of it the dynamic loader"), program.Loader);
-            PrintSpread(QStringLiteral("  of it relocation (%1 relocations)").arg(program.Relocations),
-                        program.Relocation);
-        }
     }
     PrintSpread(QStringLiteral("total (without the typing)"), program.Totals);
+    std::printf("  symbol lookups of the dynamic loader: %lld\n", program.SymbolLookups);
     const double total = SpreadOf(program.Totals).median;
-    std::printf("  the password check is %.0f %% of the median total\n", total > 0 ? 100 * password / total : 0);
+    if (program.Path == DefaultProgram() && total > 0)
+        std::printf("  the password check alone is %.0f %% of the median total\n", 100 * password / total);
 }
 
 } // namespace
@@ -169,7 +168,8 @@ int main(int argc, char** argv)
         return 1;
     }
     const double password = SpreadOf(checks).median;
-    std::printf("%-58s %8.1f ms (median of %d)\n", "password check alone (PBKDF2 of the login)", password, runs);
+    std::printf("%-58s %8.1f ms (median of %d)\n", "password check alone (PBKDF2 of the login, this build)", password,
+                runs);
     for (auto& program : programs) {
         if (!Start(*program, hook, false))
             return 1;
