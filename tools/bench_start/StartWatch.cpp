@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTimer>
 #include <QWidget>
 
 #include <atomic>
@@ -113,7 +114,7 @@ void StartWatch::idle()
         Mark("idle");
         m_Stage = Stage::Done;
         writeReport();
-        QMetaObject::invokeMethod(m_Main, "close", Qt::QueuedConnection);
+        QTimer::singleShot(qEnvironmentVariableIntValue(KeepVariable), m_Main, &QWidget::close);
     }
 }
 

@@ -3,7 +3,8 @@
 // LD_PRELOAD): notes the moments the start passes (the splash, the login dialog, the main window
 // shown, its first paint), types the password into the login dialog once it is painted and the
 // event loop waits for the clerk, and when the main window has painted and the loop is idle
-// writes the moments to the report file and closes the main window. A window it does not expect
+// writes the moments to the report file and closes the main window (after KVR_START_KEEP_MS
+// milliseconds, for a look at it; at once by default). A window it does not expect
 // (a message, a question) ends the run with its text in the report.
 #include <QObject>
 #include <QPointer>
@@ -16,6 +17,7 @@ public:
     static constexpr const char* ReportVariable = "KVR_START_REPORT";
     static constexpr const char* UserVariable = "KVR_START_USER";
     static constexpr const char* PasswordVariable = "KVR_START_PASSWORD";
+    static constexpr const char* KeepVariable = "KVR_START_KEEP_MS";
 
     // Notes the moment `name` (a literal) on the monotonic clock; safe before Qt is up.
     static void Mark(const char* name);
