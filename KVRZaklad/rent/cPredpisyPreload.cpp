@@ -6,6 +6,7 @@
 #include "KVRZaklad/rent/cNajemZakladniItem.h"
 #include "KVRZaklad/rent/cNajemneItem.h"
 #include "KVRZaklad/rent/cNajemnePolozkaItem.h"
+#include "KVRZaklad/rent/cNajemneSlevyItem.h"
 #include "KVRZaklad/units/cVybaveniBytuItem.h"
 #include "KVRdata/access/cReadScope.h"
 
@@ -13,7 +14,8 @@ cPredpisyPreload::cPredpisyPreload(const std::shared_ptr<cConnection>& connectio
 {
     const cReadScope scope(connection);
     for (const EntityShape* shape : {&cNajemceItem::Shape(), &cPocetObyvatelItem::Shape(), &cNajemZakladniItem::Shape(),
-                                     &cNajemneItem::Shape(), &cNajemnePolozkaItem::Shape(), &cVybaveniBytuItem::Shape()})
+                                     &cNajemneItem::Shape(), &cNajemnePolozkaItem::Shape(), &cNajemneSlevyItem::Shape(),
+                                     &cVybaveniBytuItem::Shape()})
         m_Preloads.push_back(std::make_unique<cEntityPreload>(connection, *shape));
 }
 
