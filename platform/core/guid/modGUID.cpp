@@ -1,10 +1,10 @@
 #include "platform/core/guid/modGUID.h"
 
 #include <QRandomGenerator64>
-#include <QUuid>
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -21,25 +21,27 @@ QRandomGenerator64& GuidGenerator()
     return generator;
 }
 
-// A random GUID of version 4.
-QUuid NewUuid()
+} // namespace
+
+// A random GUID of version 4, its bytes written as hex digits in their order.
+QString NewGuidString(bool WithDashes)
 {
     std::array<quint64, 2> bits{};
     GuidGenerator().fillRange(bits.data(), qsizetype(bits.size()));
-    QByteArray bytes(reinterpret_cast<const char*>(bits.data()), int(sizeof(bits)));
-    bytes[6] = char((bytes[6] & 0x0F) | 0x40);
-    bytes[8] = char((bytes[8] & 0x3F) | 0x80);
-    return QUuid::fromRfc4122(bytes);
-}
-
-} // namespace
-
-QString NewGuidString(bool WithDashes)
-{
-    const QUuid id = NewUuid();
-    if (id.isNull())
-        return {};
-    return id.toString(WithDashes ? QUuid::WithoutBraces : QUuid::Id128).toUpper();
+    std::array<uchar, 16> bytes{};
+    std::memcpy(bytes.data(), bits.data(), bytes.size());
+    bytes[6] = uchar((bytes[6] & 0x0F) | 0x40);
+    bytes[8] = uchar((bytes[8] & 0x3F) | 0x80);
+    static constexpr char16_t digits[] = u"0123456789ABCDEF";
+    QString text(WithDashes ? 36 : 32, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (int i = 0; i < 16; ++i) {
+        if (WithDashes && (i == 4 || i == 6 || i == 8 || i == 10))
+            *out++ = u'-';
+        *out++ = digits[bytes[i] >> 4];
+        *out++ = digits[bytes[i] & 0x0F];
+    }
+    return text;
 }
 
 bool IsGuidString(const QString& Text)
