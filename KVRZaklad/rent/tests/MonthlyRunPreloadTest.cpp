@@ -29,12 +29,17 @@ protected:
     {
         PersonsTest::SetUp();
         InsertDetail(*connection, QStringLiteral("PasportyByty"), ids.byt1,
-                     {{QStringLiteral("Nazev"), QStringLiteral("Byt 1")}, {QStringLiteral("VariabilniSymbol"), QStringLiteral("1001")}});
-        InsertDetail(*connection, QStringLiteral("PasportyByty"), ids.byt2, {{QStringLiteral("Nazev"), QStringLiteral("Byt 2")}});
-        InsertDetail(*connection, QStringLiteral("PasportyByty"), ids.byt3, {{QStringLiteral("Nazev"), QStringLiteral("Byt 3")}});
+                     {{QStringLiteral("Nazev"), QStringLiteral("Byt 1")},
+                      {QStringLiteral("VariabilniSymbol"), QStringLiteral("1001")}});
+        InsertDetail(*connection, QStringLiteral("PasportyByty"), ids.byt2,
+                     {{QStringLiteral("Nazev"), QStringLiteral("Byt 2")}});
+        InsertDetail(*connection, QStringLiteral("PasportyByty"), ids.byt3,
+                     {{QStringLiteral("Nazev"), QStringLiteral("Byt 3")}});
         InsertDetail(*connection, QStringLiteral("PasportyProstory"), ids.obchod,
-                     {{QStringLiteral("Nazev"), QStringLiteral("Obchod")}, {QStringLiteral("VariabilniSymbol"), QStringLiteral("9")}});
-        Execute(*connection, QStringLiteral("UPDATE Najemnici SET VariabilniSymbol = '3003' WHERE ID = %1;").arg(ids.dvorak));
+                     {{QStringLiteral("Nazev"), QStringLiteral("Obchod")},
+                      {QStringLiteral("VariabilniSymbol"), QStringLiteral("9")}});
+        Execute(*connection,
+                QStringLiteral("UPDATE Najemnici SET VariabilniSymbol = '3003' WHERE ID = %1;").arg(ids.dvorak));
 
         // Flat 1: the rent and the base rent change on 15 June, the residents on 10 June.
         const int jaro = Rent(ids.byt1, QDate(2024, 1, 1), QDate(2024, 6, 14), true);
@@ -44,38 +49,53 @@ protected:
         Component(leto, 1, QStringLiteral("Vodné"), QStringLiteral("130"), true, false);
         Component(leto, 2, QStringLiteral("Správa"), QStringLiteral("100"), false, false);
         Component(leto, 3, QStringLiteral("Vybavení"), QStringLiteral("999"), false, true);
-        InsertDated(QStringLiteral("NajemZakladni"), ids.byt1, QDate(2024, 1, 1), QDate(2024, 6, 14), {{QStringLiteral("Najem"), 3000}});
-        InsertDated(QStringLiteral("NajemZakladni"), ids.byt1, QDate(2024, 6, 15), QDate(), {{QStringLiteral("Najem"), 3300}});
+        InsertDated(QStringLiteral("NajemZakladni"), ids.byt1, QDate(2024, 1, 1), QDate(2024, 6, 14),
+                    {{QStringLiteral("Najem"), 3000}});
+        InsertDated(QStringLiteral("NajemZakladni"), ids.byt1, QDate(2024, 6, 15), QDate(),
+                    {{QStringLiteral("Najem"), 3300}});
         InsertDated(QStringLiteral("NajemneSlevy"), ids.byt1, QDate(2024, 1, 1), QDate(),
                     {{QStringLiteral("Procento"), -10}, {QStringLiteral("Popis"), QStringLiteral("Kvalita")}});
-        InsertDated(QStringLiteral("VybaveniBytu"), ids.byt1, QDate(2024, 1, 1), QDate(), {{QStringLiteral("Najemne"), 150}});
-        InsertDated(QStringLiteral("PocetObyvatel"), ids.byt1, QDate(2024, 1, 1), QDate(2024, 6, 9), {{QStringLiteral("PocetObyvatel"), 3}});
-        InsertDated(QStringLiteral("PocetObyvatel"), ids.byt1, QDate(2024, 6, 10), QDate(), {{QStringLiteral("PocetObyvatel"), 2}});
-        InsertDated(QStringLiteral("Najemce"), ids.byt1, QDate(2024, 1, 1), QDate(), {{QStringLiteral("Najemnik"), ids.novak}});
+        InsertDated(QStringLiteral("VybaveniBytu"), ids.byt1, QDate(2024, 1, 1), QDate(),
+                    {{QStringLiteral("Najemne"), 150}});
+        InsertDated(QStringLiteral("PocetObyvatel"), ids.byt1, QDate(2024, 1, 1), QDate(2024, 6, 9),
+                    {{QStringLiteral("PocetObyvatel"), 3}});
+        InsertDated(QStringLiteral("PocetObyvatel"), ids.byt1, QDate(2024, 6, 10), QDate(),
+                    {{QStringLiteral("PocetObyvatel"), 2}});
+        InsertDated(QStringLiteral("Najemce"), ids.byt1, QDate(2024, 1, 1), QDate(),
+                    {{QStringLiteral("Najemnik"), ids.novak}});
         // Flat 2 has a tenant and no rent. Flat 3's tenancy ends with May.
-        InsertDated(QStringLiteral("Najemce"), ids.byt2, QDate(2024, 1, 1), QDate(), {{QStringLiteral("Najemnik"), ids.novak}});
-        Component(Rent(ids.byt3, QDate(2024, 1, 1), QDate(), false), 1, QStringLiteral("Výtah"), QStringLiteral("50"), false, false);
-        InsertDated(QStringLiteral("Najemce"), ids.byt3, QDate(2024, 1, 1), QDate(2024, 5, 31), {{QStringLiteral("Najemnik"), ids.dvorak}});
+        InsertDated(QStringLiteral("Najemce"), ids.byt2, QDate(2024, 1, 1), QDate(),
+                    {{QStringLiteral("Najemnik"), ids.novak}});
+        Component(Rent(ids.byt3, QDate(2024, 1, 1), QDate(), false), 1, QStringLiteral("Výtah"), QStringLiteral("50"),
+                  false, false);
+        InsertDated(QStringLiteral("Najemce"), ids.byt3, QDate(2024, 1, 1), QDate(2024, 5, 31),
+                    {{QStringLiteral("Najemnik"), ids.dvorak}});
         // The space: components only, its equipment line stays zero.
         const int obchod = Rent(ids.obchod, QDate(2024, 3, 1), QDate(), false);
         Component(obchod, 1, QStringLiteral("Nájem prostoru"), QStringLiteral("8000"), false, false);
         Component(obchod, 2, QStringLiteral("Vybavení"), QStringLiteral("500"), false, true);
-        InsertDated(QStringLiteral("Najemce"), ids.obchod, QDate(2024, 3, 1), QDate(), {{QStringLiteral("Najemnik"), ids.dvorak}});
+        InsertDated(QStringLiteral("Najemce"), ids.obchod, QDate(2024, 3, 1), QDate(),
+                    {{QStringLiteral("Najemnik"), ids.dvorak}});
     }
 
     int Rent(int pasport, const QDate& od, const QDate& do_, bool zakladni)
     {
         return InsertDated(QStringLiteral("Najemne"), pasport, od, do_,
-                           {{QStringLiteral("Zakladni"), zakladni}, {QStringLiteral("ZakladniSIPO"), QStringLiteral("101")},
+                           {{QStringLiteral("Zakladni"), zakladni},
+                            {QStringLiteral("ZakladniSIPO"), QStringLiteral("101")},
                             {QStringLiteral("Jednotkove"), true}});
     }
 
     void Component(int najemne, int poradi, const QString& nazev, const QString& castka, bool jednotkove, bool vybaveni)
     {
         InsertRow(*connection, QStringLiteral("NajemneSlozky"),
-                  {{QStringLiteral("Najemne"), najemne}, {QStringLiteral("Nazev"), nazev}, {QStringLiteral("Poradi"), poradi},
-                   {QStringLiteral("Castka"), castka.toDouble()}, {QStringLiteral("KodSIPO"), QStringLiteral("2%1").arg(poradi)},
-                   {QStringLiteral("Jednotkove"), jednotkove}, {QStringLiteral("VybaveniBytu"), vybaveni}});
+                  {{QStringLiteral("Najemne"), najemne},
+                   {QStringLiteral("Nazev"), nazev},
+                   {QStringLiteral("Poradi"), poradi},
+                   {QStringLiteral("Castka"), castka.toDouble()},
+                   {QStringLiteral("KodSIPO"), QStringLiteral("2%1").arg(poradi)},
+                   {QStringLiteral("Jednotkove"), jednotkove},
+                   {QStringLiteral("VybaveniBytu"), vybaveni}});
     }
 
     // Every node of the tree, freshly read, as the run's window hands them over.
@@ -114,14 +134,18 @@ protected:
         udaje.Splatno = QDate(2024, 6, 15);
         QString chyba;
         EXPECT_TRUE(beh.Vytvor(*Tree(), nullptr, udaje, nullptr, &chyba)) << chyba.toStdString();
-        const QStringList rows = Rows(QStringLiteral("SELECT Pasport, Najemnik, Celkem, KUhrade, VS, Jednotkove, PocetObyvatel, "
-                                                     "TypPredpisu, DatumTvorby, Splatno, BankovniUcet, Mena FROM Predpisy "
-                                                     "WHERE Obdobi = '%1' ORDER BY Pasport;").arg(obdobi))
-            + Rows(QStringLiteral("SELECT Predpisy.Pasport, PredpisyPolozky.Popis, PredpisyPolozky.Poradi, PredpisyPolozky.Castka, "
-                                  "PredpisyPolozky.KodSIPO, PredpisyPolozky.UcetZelor, PredpisyPolozky.Osvobozeni, "
-                                  "PredpisyPolozky.Pouziti, PredpisyPolozky.Jednotkove, PredpisyPolozky.CastkaJednotka "
-                                  "FROM PredpisyPolozky INNER JOIN Predpisy ON PredpisyPolozky.Predpis = Predpisy.ID "
-                                  "WHERE Predpisy.Obdobi = '%1' ORDER BY Predpisy.Pasport, PredpisyPolozky.Poradi;").arg(obdobi));
+        const QStringList rows =
+            Rows(QStringLiteral("SELECT Pasport, Najemnik, Celkem, KUhrade, VS, Jednotkove, PocetObyvatel, "
+                                "TypPredpisu, DatumTvorby, Splatno, BankovniUcet, Mena FROM Predpisy "
+                                "WHERE Obdobi = '%1' ORDER BY Pasport;")
+                     .arg(obdobi)) +
+            Rows(QStringLiteral(
+                     "SELECT Predpisy.Pasport, PredpisyPolozky.Popis, PredpisyPolozky.Poradi, PredpisyPolozky.Castka, "
+                     "PredpisyPolozky.KodSIPO, PredpisyPolozky.UcetZelor, PredpisyPolozky.Osvobozeni, "
+                     "PredpisyPolozky.Pouziti, PredpisyPolozky.Jednotkove, PredpisyPolozky.CastkaJednotka "
+                     "FROM PredpisyPolozky INNER JOIN Predpisy ON PredpisyPolozky.Predpis = Predpisy.ID "
+                     "WHERE Predpisy.Obdobi = '%1' ORDER BY Predpisy.Pasport, PredpisyPolozky.Poradi;")
+                     .arg(obdobi));
         Execute(*connection, QStringLiteral("DELETE * FROM Predpisy WHERE Obdobi = '%1';").arg(obdobi));
         return rows;
     }

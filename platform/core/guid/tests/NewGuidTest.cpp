@@ -30,8 +30,8 @@ TEST(NewGuid, RandomOfVersionFourAndNeverRepeated)
     EXPECT_EQ(QSet<QString>(guids.begin(), guids.end()).size(), guids.size());
     for (const QString& guid : guids) {
         ASSERT_TRUE(IsGuidString(guid)) << guid.toStdString();
-        const QUuid id = QUuid::fromString(guid.left(8) + u'-' + guid.mid(8, 4) + u'-' + guid.mid(12, 4) + u'-'
-                                           + guid.mid(16, 4) + u'-' + guid.mid(20));
+        const QUuid id = QUuid::fromString(guid.left(8) + u'-' + guid.mid(8, 4) + u'-' + guid.mid(12, 4) + u'-' +
+                                           guid.mid(16, 4) + u'-' + guid.mid(20));
         ASSERT_EQ(id.version(), QUuid::Random) << guid.toStdString();
         ASSERT_EQ(id.variant(), QUuid::DCE) << guid.toStdString();
     }
