@@ -1,8 +1,6 @@
 #include "KVRZaklad/passports/cPasportJednotekPreload.h"
 
 #include "KVRZaklad/core/entity/EntityShape.h"
-#include "KVRZaklad/core/entity/cEntityPreload.h"
-#include "KVRdata/access/cReadScope.h"
 
 namespace {
 
@@ -18,13 +16,9 @@ EntityShape RadkyJednotek(const QString& table)
 } // namespace
 
 cPasportJednotekPreload::cPasportJednotekPreload(const std::shared_ptr<cConnection>& connection)
+    : cEntityPreloads(connection, {Shape(QStringLiteral("PasportyByty")), Shape(QStringLiteral("PasportyProstory"))})
 {
-    const cReadScope scope(connection);
-    for (const char* table : {"PasportyByty", "PasportyProstory"})
-        m_Preloads.push_back(std::make_unique<cEntityPreload>(connection, *Shape(QLatin1String(table))));
 }
-
-cPasportJednotekPreload::~cPasportJednotekPreload() = default;
 
 const EntityShape* cPasportJednotekPreload::Shape(const QString& table)
 {
