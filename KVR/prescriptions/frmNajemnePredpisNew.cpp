@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,6 +39,8 @@
 namespace {
 
 const QString kNovePredpisyUcet = QStringLiteral("NovePredpisyUcet");
+// The least time between two showings of the run's progress.
+constexpr qint64 kUkazPrubehMs = 100;
 
 int NovePredpisySetting(cAgenda& agenda, const QString& name)
 {
@@ -273,12 +276,17 @@ bool frmNajemnePredpisNew::VytvorPredpisy(int Existujici)
     const auto vybran = [&](const cPasport& pasport) {
         return !vyber || vyber->InCollection(QStringLiteral("ID%1").arg(pasport.ID()));
     };
+    // The progress is shown now and then, not per unit: a repaint costs more than a unit.
+    QElapsedTimer ukazano;
+    ukazano.start();
     QString chyba;
     const bool ok = pasporty && beh.Vytvor(*pasporty, vybran, udaje, [&](int hotovo) {
+        if (hotovo < celkem && ukazano.elapsed() < kUkazPrubehMs)
+            return;
+        ukazano.restart();
         m_Prubeh->setValue(hotovo);
         m_Count->setText(QStringLiteral("%1 / %2").arg(hotovo).arg(celkem));
-        if (hotovo % 30 == 0)
-            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }, &chyba);
     SetRunning(false);
     if (ok) {

@@ -2,6 +2,7 @@
 
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportBytu.h"
+#include "KVRZaklad/passports/cPasportJednotekPreload.h"
 #include "KVRZaklad/passports/cPasportProstor.h"
 #include "KVRZaklad/passports/cPasporty.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
@@ -150,10 +151,14 @@ bool cNovePredpisy::Vyrob(const cPasporty& Pasporty, const std::function<bool(co
         if (!Vybran || Vybran(*pasport))
             ++vybrane;
     }
-    // Many units: their rent records are read by one SELECT a kind instead of unit by unit.
+    // Many units: their own rows and rent records are read by one SELECT a kind instead of
+    // unit by unit.
+    std::optional<cPasportJednotekPreload> jednotky;
     std::optional<cPredpisyPreload> preload;
-    if (vybrane >= kPreloadFrom)
+    if (vybrane >= kPreloadFrom) {
+        jednotky.emplace(m_Connection);
         preload.emplace(m_Connection);
+    }
     int hotovo = 0;
     for (const auto& pasport : Pasporty) {
         if (!Vybran || Vybran(*pasport)) {

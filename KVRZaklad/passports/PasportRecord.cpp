@@ -4,7 +4,9 @@
 #include "KVRZaklad/core/cUtils.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
+#include "KVRZaklad/core/entity/cEntityPreload.h"
 #include "KVRZaklad/passports/cPasport.h"
+#include "KVRZaklad/passports/cPasportJednotekPreload.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbError.h"
 #include "platform/core/vb/VbVariant.h"
@@ -41,6 +43,15 @@ bool WithRow(const std::shared_ptr<cConnection>& connection, const QString& tabl
 bool Load(const std::shared_ptr<cConnection>& connection, const QString& table, int id,
           const std::function<void(cADODBRecordset&)>& read)
 {
+    const EntityShape* shape = cPasportJednotekPreload::Shape(table);
+    if (cEntityPreload* preload = shape ? cEntityPreload::Find(connection.get(), *shape) : nullptr) {
+        bool found = false;
+        if (preload->Serve(id, [&](cADODBRecordset& rs) {
+                found = true;
+                read(rs);
+            }))
+            return found;
+    }
     return WithRow(connection, table, id, read);
 }
 

@@ -17,7 +17,7 @@ class cPasport;
 namespace PasportRecord {
 
 // Reads the row of the table with that ID into `read`; False when there is none. Raises on
-// failure; the recordset is closed on every path.
+// failure; the recordset is closed on every path. A preload of the table in force serves the row.
 bool Load(const std::shared_ptr<cConnection>& connection, const QString& table, int id,
           const std::function<void(cADODBRecordset&)>& read);
 // Updates the row's columns with one Update; False when there is no row.

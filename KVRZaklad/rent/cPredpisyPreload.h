@@ -1,21 +1,11 @@
 #pragma once
-// What a monthly run reads of every unit (tenants, residents, base rent, rent records with
-// their components, equipment) preloaded by one SELECT a kind while the object lives: the
-// run's thousands of small loads become half a dozen. Loads outside the preloaded kinds, and
-// every load once the data may have changed, read the file as usual.
-#include <memory>
-#include <vector>
+// What a monthly run reads of every unit (tenants, residents, base rent with its discounts,
+// rent records with their components, equipment) preloaded by one SELECT a kind while the
+// object lives: the run's thousands of small loads become half a dozen. Loads outside the
+// preloaded kinds, and every load once the data may have changed, read the file as usual.
+#include "KVRZaklad/core/entity/cEntityPreloads.h"
 
-class cConnection;
-class cEntityPreload;
-
-class cPredpisyPreload {
+class cPredpisyPreload : public cEntityPreloads {
 public:
     explicit cPredpisyPreload(const std::shared_ptr<cConnection>& connection);
-    ~cPredpisyPreload();
-    cPredpisyPreload(const cPredpisyPreload&) = delete;
-    cPredpisyPreload& operator=(const cPredpisyPreload&) = delete;
-
-private:
-    std::vector<std::unique_ptr<cEntityPreload>> m_Preloads;
 };

@@ -189,3 +189,21 @@ TEST_F(LiteralBinding, StatementsOfOneShapeArePreparedOnce)
     EXPECT_LE(prepared(), before + 2);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM T WHERE Castka = ID + 0.5")).toInt(), 600);
 }
+
+// A text run again is taken by its text before its shape is read: a text of parameters alone,
+// and texts of one shape by turns, each still writes its own literals.
+TEST_F(LiteralBinding, TextsRunAgainKeepTheirOwnLiterals)
+{
+    ASSERT_TRUE(db->beginTrans());
+    for (int i = 1; i <= 40; ++i) {
+        ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO T (Nazev, Pocet) VALUES (?, ?)"), {QStringLiteral("p"), i},
+                                jet::Dialect::Ado));
+        ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO T (Nazev, Pocet) VALUES ('q%1', ?)").arg(i % 2), {i},
+                                jet::Dialect::Ado));
+    }
+    ASSERT_TRUE(db->commitTrans());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM T WHERE Nazev = 'p'")).toInt(), 40);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Sum(Pocet) FROM T WHERE Nazev = 'p'")).toInt(), 820);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM T WHERE Nazev = 'q1' AND Pocet Mod 2 = 1")).toInt(), 20);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM T WHERE Nazev = 'q0' AND Pocet Mod 2 = 0")).toInt(), 20);
+}
