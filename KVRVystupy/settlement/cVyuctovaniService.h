@@ -12,6 +12,7 @@
 class cConnection;
 class cMeridla;
 class cMeridlaItem;
+class cMeridlaPasportu;
 class cPasportItems;
 class cVyuctovaniItem;
 class cVyuctovaniPolozkyItem;
@@ -71,7 +72,7 @@ private:
     bool NactiPrumernyPocetOsob();
     // Inputs.
     bool NactiMeridla();
-    void NactiMeridlaPolozky(const PolozkaPtr& Polozka, QString& Jednotka);
+    void NactiMeridlaPolozky(const PolozkaPtr& Polozka, const cMeridlaPasportu& Davka, QString& Jednotka);
     void NactiMeridloObdobi(cVyuctovaniPolozkyItem& Item, cMeridlaItem& Meridlo, QString& Jednotka);
     bool NactiRozmeryPodlahy(bool PlochyTUV);
     void SectiPlochyTUV();

@@ -10,6 +10,7 @@
 #include "KVRVystupy/settlement/modVystupy.h"
 #include "KVRZaklad/costs/cMeridla.h"
 #include "KVRZaklad/costs/cMeridlaHodnoty.h"
+#include "KVRZaklad/costs/cMeridlaPasportu.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportItems.h"
 #include "platform/core/jet/JetTypes.h"
@@ -86,9 +87,14 @@ bool cVyuctovaniService::NactiMeridla()
         MaxValue(m_PocetPolozek);
         m_Meridla->setUrceni(m_Vyuctovani->TypMeridla());
         const auto items = Polozky();
+        // The meters of every unit by one read, their readings by another.
+        QList<int> pasporty;
+        for (const auto& item : items)
+            pasporty << item->Pasport();
+        const cMeridlaPasportu davka(m_Meridla->Connection(), pasporty, m_Meridla->Urceni());
         for (const auto& item : items) {
             QString jednotka;
-            NactiMeridlaPolozky(item, jednotka);
+            NactiMeridlaPolozky(item, davka, jednotka);
             item->setMerna_jednotka(jednotka);
             if (m_Vyuctovani->Merna_jednotka().isEmpty())
                 m_Vyuctovani->setMerna_jednotka(jednotka);
@@ -104,17 +110,13 @@ bool cVyuctovaniService::NactiMeridla()
     return read;
 }
 
-void cVyuctovaniService::NactiMeridlaPolozky(const PolozkaPtr& Polozka, QString& Jednotka)
+void cVyuctovaniService::NactiMeridlaPolozky(const PolozkaPtr& Polozka, const cMeridlaPasportu& Davka, QString& Jednotka)
 {
     cVyuctovaniPolozkyItem& Item = *Polozka;
     Item.setMereno(QVariant(0.0f));
-    m_Meridla->Clear();
-    m_Meridla->setPasport(Item.Pasport());
-    if (!m_Meridla->LoadData(0, 0))
+    if (!Davka.Nacteno())
         return;
-    QList<std::shared_ptr<cMeridlaItem>> meridla;
-    for (const auto& entry : m_Meridla->Items())
-        meridla << cMeridla::Typed(entry);
+    const QList<std::shared_ptr<cMeridlaItem>> meridla = Davka.Meridla(Item.Pasport());
     const QString od = m_Vyuctovani->ObdobiOd();
     const QString do_ = m_Vyuctovani->ObdobiDo();
     if (Item.Zmena_najemce()) {
@@ -147,7 +149,6 @@ void cVyuctovaniService::NactiMeridlaPolozky(const PolozkaPtr& Polozka, QString&
             NactiMeridloObdobi(Item, *meridlo, Jednotka);
     }
     ItemChange.Raise(Polozka);
-    m_Meridla->Clear();
 }
 
 void cVyuctovaniService::NactiMeridloObdobi(cVyuctovaniPolozkyItem& Item, cMeridlaItem& Meridlo, QString& Jednotka)
