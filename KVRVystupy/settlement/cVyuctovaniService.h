@@ -34,7 +34,7 @@ public:
     void setVyuctovani(cVyuctovaniItem* value) { m_Vyuctovani = value; }
     std::shared_ptr<cConnection> Connection() const { return m_Connection; }
     void setConnection(const std::shared_ptr<cConnection>& value);
-    // The passport tree; loaded by CreateStructures only.
+    // The passport tree: the settled node and all under it when CreateStructures loads it.
     cPasportItems& Pasporty() const { return *m_Pasporty; }
     int Zaokrouhleni() const { return m_Zaokrouhleni; }
     void setZaokrouhleni(int value) { m_Zaokrouhleni = value; }
