@@ -252,9 +252,9 @@ bool cVyuctovaniService::NactiPredesaneZalohy()
     return modVystupy::Trap(QStringLiteral("cVyuctovaniService.NactiPredesaneZalohy"), false, [&] {
         Status(QStringLiteral("načtení předepsaných záloh ..."));
         MaxValue(m_PocetPolozek);
-        // One query for the units and the period; the lines of the service are handed to the
-        // units in memory (a condition on the service would lead the engine through all the
-        // service's lines of the file).
+        // One query for the units and the period. The service is compared as a computed value:
+        // a plain condition on it would lead the engine through all the service's lines of the
+        // file instead of the units' prescriptions.
         QHash<int, QList<std::pair<QString, vb::Currency>>> radky;
         const int druhSluzby = m_Vyuctovani->DruhSluzby();
         SettlementRows::Read(
@@ -262,8 +262,9 @@ bool cVyuctovaniService::NactiPredesaneZalohy()
             QStringLiteral("SELECT Predpisy.Pasport, Predpisy.Obdobi, PredpisyPolozky.Castka AS Predepsano, "
                            "PredpisyPolozky.DruhSluzby FROM Predpisy INNER JOIN PredpisyPolozky ON Predpisy.ID = "
                            "PredpisyPolozky.Predpis WHERE Predpisy.Pasport IN %1 AND Predpisy.Obdobi >= %2 AND "
-                           "Predpisy.Obdobi <= %3;")
-                .arg(PasportyPolozek(), jet::textLiteral(m_Vyuctovani->ObdobiOd()), jet::textLiteral(m_Vyuctovani->ObdobiDo())),
+                           "Predpisy.Obdobi <= %3 AND PredpisyPolozky.DruhSluzby + 0 = %4;")
+                .arg(PasportyPolozek(), jet::textLiteral(m_Vyuctovani->ObdobiOd()), jet::textLiteral(m_Vyuctovani->ObdobiDo()),
+                     jet::numberLiteral(druhSluzby).value_or(QStringLiteral("0"))),
             [&](const QVariantList& row) {
                 if (vb::isNullOrEmpty(row.at(0)) || vb::isNullOrEmpty(row.at(3)) || vb::CLng(row.at(3)) != druhSluzby)
                     return;
