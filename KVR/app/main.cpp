@@ -1,6 +1,7 @@
 // Kaveron: administration of housing property.
 #include "KVR/app/AllWindows.h"
 #include "KVR/shell/AppSetup.h"
+#include "KVR/shell/cFontWarmUp.h"
 #include "KVR/shell/cProgramFolderInstall.h"
 #include "KVR/shell/cStartupSession.h"
 #include "KVR/shell/frmMain.h"
@@ -13,6 +14,7 @@
 int main(int argc, char** argv)
 {
     platform::HeapGrowth::use();
+    cFontWarmUp fonts;
     QApplication app(argc, argv);
     AppSetup::SetUp();
     cProgramFolderInstall::Install();

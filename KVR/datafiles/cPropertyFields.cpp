@@ -8,6 +8,7 @@
 #include "platform/core/vb/VbError.h"
 #include "platform/core/vb/VbVariant.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 namespace {
@@ -173,10 +174,15 @@ bool cPropertyFields::UpdateFromTable()
         return false;
     return datafiles::Trap(cPropertyFieldsSource("UpdateFromTable"), false, [&] {
         const QList<Row> rows = readRows(QString(), false);
+        // The first row of a name stands for it, as a lookup by the name finds it.
+        QHash<QString, const Row*> first;
         for (const Row& row : rows) {
-            if (ReadProperty(row.name, &rows) != Read::Found)
-                return false;
+            const QString name = fold(row.name);
+            if (!first.contains(name))
+                first.insert(name, &row);
         }
+        for (const Row& row : rows)
+            hold(*first.value(fold(row.name)));
         return true;
     });
 }

@@ -1,9 +1,13 @@
 #include "KVR/datafiles/modSecurity.h"
 
+#include "KVR/datafiles/cHmacSha256.h"
+
 #include <QRandomGenerator>
 #include <QStringList>
 
-#include <openssl/evp.h>
+#include <openssl/crypto.h>
+
+#include <cstring>
 
 namespace modSecurity {
 
@@ -60,13 +64,23 @@ QString HashMarker()
 
 QByteArray Pbkdf2Sha256(const QByteArray& password, const QByteArray& salt, int iterations)
 {
-    // libcrypto keeps the digest states of the key pads across the iterations.
-    QByteArray result(32, '\0');
-    const int ok = PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
-                                     reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()),
-                                     iterations, EVP_sha256(), int(result.size()),
-                                     reinterpret_cast<unsigned char*>(result.data()));
-    return ok == 1 ? result : QByteArray();
+    if (iterations < 1)
+        return QByteArray();
+    constexpr int digestBytes = cHmacSha256::DigestBytes;
+    const cHmacSha256 mac(password);
+    unsigned char block[cHmacSha256::BlockBytes] = {};
+    mac.First(salt, block);
+    unsigned char sum[digestBytes];
+    std::memcpy(sum, block, digestBytes);
+    for (int i = 1; i < iterations; ++i) {
+        mac.Next(block);
+        for (int j = 0; j < digestBytes; ++j)
+            sum[j] ^= block[j];
+    }
+    const QByteArray result(reinterpret_cast<const char*>(sum), digestBytes);
+    OPENSSL_cleanse(block, sizeof block);
+    OPENSSL_cleanse(sum, sizeof sum);
+    return result;
 }
 
 bool ConstantTimeEquals(const QByteArray& a, const QByteArray& b)

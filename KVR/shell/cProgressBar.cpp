@@ -9,6 +9,9 @@ namespace {
 
 // Windows repaint at most this often while an operation runs.
 constexpr qint64 kRepaintMs = 50;
+// A bar of more steps moves by this part of its length: each step would have the style measure
+// the bar's text again, for a move of less than a pixel.
+constexpr qint64 kBarParts = 1000;
 
 int steps(float value)
 {
@@ -84,8 +87,21 @@ void cProgressBar::Increment()
 void cProgressBar::Show(float value)
 {
     m_Value = value;
-    if (m_Control)
-        m_Control->setValue(std::max(steps(value), m_Control->minimum()));
+    if (!m_Control)
+        return;
+    const int step = std::max(steps(value), m_Control->minimum());
+    if (Moves(step))
+        m_Control->setValue(step);
+}
+
+bool cProgressBar::Moves(int step) const
+{
+    const qint64 min = m_Control->minimum();
+    const qint64 max = m_Control->maximum();
+    if (max - min <= kBarParts || step <= min || step >= max)
+        return true;
+    const auto part = [&](qint64 v) { return (v - min) * kBarParts / (max - min); };
+    return part(step) != part(m_Control->value());
 }
 
 void cProgressBar::KeepResponsive()

@@ -40,6 +40,9 @@ signals:
 
 private:
     void Show(float value);
+    // Whether the bar is to show the step: every step of a bar of up to a thousand, else the
+    // first step of each thousandth, the first and the last.
+    bool Moves(int step) const;
     void KeepResponsive();
 
     QPointer<QProgressBar> m_Control;

@@ -55,6 +55,30 @@ TEST_F(ProgressFixture, RunOfActivateStepsDeactivate)
     EXPECT_EQ(changes.size(), 11);   // returning to Min raises no change
 }
 
+// A bar of up to a thousand steps shows each; a longer one the first step of each thousandth
+// of its length and its last, while every step is still raised.
+TEST_F(ProgressFixture, ALongRunMovesTheBarByThousandths)
+{
+    for (const int count : {1000, 10000, 25000}) {
+        changes.clear();
+        progress.Activate(float(count));
+        EXPECT_EQ(bar.value(), 0) << count;
+        const int part = std::max(1, count / 1000);
+        bool shown = true;
+        for (int i = 1; i <= count; ++i) {
+            progress.Increment();
+            shown = shown && bar.value() == i - i % part && bar.value() <= i;
+        }
+        EXPECT_TRUE(shown) << count;
+        EXPECT_EQ(bar.value(), count);
+        EXPECT_EQ(changes.size(), count);
+        progress.setValue(float(count) / 2 + 1);   // back into another thousandth: shown
+        EXPECT_EQ(bar.value(), count / 2 + 1) << count;
+        progress.Deactivate();
+        EXPECT_EQ(bar.value(), 0);
+    }
+}
+
 TEST_F(ProgressFixture, ActivateWithZeroKeepsTheMaximum)
 {
     progress.Activate(7);

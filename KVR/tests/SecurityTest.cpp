@@ -1,6 +1,7 @@
 #include "KVR/datafiles/modSecurity.h"
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 
 TEST(Security, Pbkdf2GivesTheKnownDigests)
 {
@@ -8,6 +9,38 @@ TEST(Security, Pbkdf2GivesTheKnownDigests)
               QByteArray("55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"));
     EXPECT_EQ(modSecurity::Pbkdf2Sha256("password", "salt", 4096).toHex(),
               QByteArray("c5e478d59288c841aa530db6845c4c8d962893a001ce4e11a4963873aa98134a"));
+}
+
+// The digest of libcrypto's PBKDF2, the former way of the login.
+QByteArray LibcryptoPbkdf2(const QByteArray& password, const QByteArray& salt, int iterations)
+{
+    QByteArray result(32, '\0');
+    const int ok = PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
+                                     reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()),
+                                     iterations, EVP_sha256(), int(result.size()),
+                                     reinterpret_cast<unsigned char*>(result.data()));
+    return ok == 1 ? result : QByteArray();
+}
+
+// Keys up to a block and longer (hashed first), salts that fill the first block or spill over.
+TEST(Security, Pbkdf2GivesLibcryptosDigestForEveryLength)
+{
+    for (const int passwordBytes : {0, 1, 13, 63, 64, 65, 200}) {
+        for (const int saltBytes : {0, 16, 59, 60, 64, 100}) {
+            for (const int iterations : {1, 2, 1000}) {
+                QByteArray password(passwordBytes, '\0');
+                QByteArray salt(saltBytes, '\0');
+                for (int i = 0; i < passwordBytes; ++i)
+                    password[i] = char(i * 7 + 1);
+                for (int i = 0; i < saltBytes; ++i)
+                    salt[i] = char(255 - i * 3);
+                EXPECT_EQ(modSecurity::Pbkdf2Sha256(password, salt, iterations).toHex(),
+                          LibcryptoPbkdf2(password, salt, iterations).toHex())
+                    << passwordBytes << " " << saltBytes << " " << iterations;
+            }
+        }
+    }
+    EXPECT_TRUE(modSecurity::Pbkdf2Sha256("passwd", "salt", 0).isEmpty());
 }
 
 // Stored by the program's former own PBKDF2 loop: it must keep letting its user in.

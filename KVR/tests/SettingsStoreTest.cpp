@@ -178,3 +178,28 @@ TEST(SettingsStore, FieldsGiveTheirValueAsAJetLiteral)
         EXPECT_EQ(field.ValueSQL(), QString::fromLatin1(c.literal)) << c.literal;
     }
 }
+
+// The whole table read at once holds every name as reading it alone does: the first row of a
+// name in any letter case gives its value and spelling.
+TEST(SettingsStore, ReadingTheWholeTableGivesWhatEachNameReadAloneGives)
+{
+    const auto db = systemdbtest::NewSystemDb();
+    for (const char* row : {"(0, 'Revize', 3, 21, NULL)", "(0, 'Nazev', 8, NULL, 'Správa')", "(0, 'NAZEV', 8, NULL, 'Druhá')",
+                            "(0, 'Prazdna', 8, NULL, NULL)", "(1, 'Jiny', 3, 5, NULL)"})
+        ASSERT_TRUE(db->Execute(QStringLiteral("INSERT INTO Parametry (UserID, ValueName, ValueType, ValueLong, ValueString) VALUES ")
+                                + QLatin1String(row)));
+    cPropertyFields whole;
+    ASSERT_TRUE(whole.Init(QStringLiteral("Parametry"), 0, db, 1, true));
+    EXPECT_EQ(whole.Count(), 3);
+    for (const char* name : {"Revize", "nazev", "Prazdna"}) {
+        SCOPED_TRACE(name);
+        cPropertyFields alone;
+        alone.Init(QStringLiteral("Parametry"), 0, db);
+        const QString key = QString::fromUtf8(name);
+        EXPECT_EQ(whole.Value(key), alone.Value(key));
+        EXPECT_EQ(whole.Item(key)->Name(), alone.Item(key)->Name());
+        EXPECT_EQ(whole.Item(key)->ValueTyp(), alone.Item(key)->ValueTyp());
+    }
+    EXPECT_EQ(whole.Item(QStringLiteral("NAZEV"))->Name(), QStringLiteral("Nazev"));
+    EXPECT_FALSE(whole.Item(QStringLiteral("Jiny")));
+}

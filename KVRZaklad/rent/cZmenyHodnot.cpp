@@ -3,7 +3,7 @@
 #include "KVRZaklad/core/modMain.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/guid/modGUID.h"
-#include "platform/core/jet/SqlLiteral.h"
+#include "platform/core/jet/Database.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/prompt/Prompt.h"
 
@@ -12,8 +12,10 @@
 namespace {
 
 const QString kZmenyHodnotTitle = QStringLiteral("Změna hodnot");
-// Units written between two commits that reach the disk.
-constexpr int kZmenyHodnotDavka = 500;
+// Units written between two commits that reach the disk: each commit writes the pages it
+// changed twice (journal and file), and the units' index pages are much the same from
+// commit to commit.
+constexpr int kZmenyHodnotDavka = 2000;
 
 qint64 ZmenyHodnotPow10(int n)
 {
@@ -49,11 +51,6 @@ vb::Currency ZmenyHodnotCastka(const QVariant& value)
     if (value.metaType() == QMetaType::fromType<vb::Currency>())
         return value.value<vb::Currency>();
     return value.isNull() ? vb::Currency() : vb::Currency::fromDouble(value.toDouble());
-}
-
-QString ZmenyHodnotNumber(vb::Currency value)
-{
-    return jet::numberLiteral(QVariant::fromValue(value)).value_or(QStringLiteral("0"));
 }
 
 } // namespace
@@ -162,10 +159,23 @@ void cZmenyHodnot::Projdi(int Count, const std::function<std::pair<int, int>(int
 {
     if (m_Progress.Activate)
         m_Progress.Activate(Count);
-    // The units' own transactions nest in one that reaches the disk every few hundred units:
+    // The units' own transactions nest in one that reaches the disk every two thousand units:
     // a commit of each unit alone would wait for the disk ten thousand times.
     bool davka = m_DAODB && m_DAODB->BeginTrans();
+    // The units of a transaction are read at its start, under its write lock.
+    const auto jednotky = [&](int from) {
+        QList<int> ids;
+        for (int i = from; i < std::min(Count, from + kZmenyHodnotDavka); ++i) {
+            if (const auto [id, level] = Pasport(i); level == 5)
+                ids.append(id);
+        }
+        return ids;
+    };
     for (int index = 0; index < Count && m_Stav != -1; ++index) {
+        if (davka && index % kZmenyHodnotDavka == 0 && !Nacti(jednotky(index))) {
+            m_Stav = -1;
+            break;
+        }
         const auto [id, level] = Pasport(index);
         if (level == 5 && !AktualizujPasport(id))
             m_Stav = -1;
@@ -174,6 +184,7 @@ void cZmenyHodnot::Projdi(int Count, const std::function<std::pair<int, int>(int
         if (davka && (index + 1) % kZmenyHodnotDavka == 0)
             davka = m_DAODB->CommitTrans() && m_DAODB->BeginTrans();
     }
+    m_Nactene.clear();
     // What was done stays, also after a stop: a failed unit has rolled back its own part.
     if (davka)
         m_DAODB->CommitTrans();
@@ -209,46 +220,124 @@ cZmenyHodnot::Akce cZmenyHodnot::Rozhodni(const QDate& PlatiOd, const QDate& Pla
 
 bool cZmenyHodnot::AktualizujPasport(int ID)
 {
-    int najemne = 0;
-    QDate platiOd;
-    QDate platiDo;
-    QList<Slozka> slozky;   // every component of that record, in order
-    const bool ok = modMain::Trap(QStringLiteral("cZmenyHodnot.AktualizujPasport"), false, [&] {
-        // The unit's records latest first, then the components of each until one holds the kind:
-        // two lookups by the unit and the record, not a walk over every component of the kind.
-        const auto rs = m_DAODB ? m_DAODB->OpenRecordset(QStringLiteral("SELECT ID, PlatiOd, PlatiDo FROM Najemne WHERE Pasport = %1 "
-                                                                        "ORDER BY PlatiOd DESC, ID DESC")
-                                                             .arg(ID),
-                                                         4)
-                                : nullptr;
-        if (!rs)
-            throw std::runtime_error("Nelze načíst předpisy nájemného jednotky.");
-        for (; !rs->isEOF() && najemne == 0; rs->MoveNext()) {
-            slozky = Slozky(rs->value(0).toInt());
-            if (std::any_of(slozky.cbegin(), slozky.cend(), [this](const Slozka& s) { return s.Druh == m_SkupinaSluzeb; })) {
-                najemne = rs->value(0).toInt();
-                platiOd = ZmenyHodnotDate(rs->value(1));
-                platiDo = ZmenyHodnotDate(rs->value(2));
-            }
-        }
-        rs->Close();
-        return true;
-    });
-    if (!ok)
+    Zaznam zaznam;
+    if (!modMain::Trap(QStringLiteral("cZmenyHodnot.AktualizujPasport"), false, [&] {
+            zaznam = Najdi(ID);
+            return true;
+        }))
         return false;
-    if (najemne == 0)
+    if (zaznam.ID == 0)
         return true;
-    switch (Rozhodni(platiOd, platiDo)) {
-    case Akce::Oprava: return Oprav(slozky);
-    case Akce::NovaVerze: return NovaVerze(najemne, slozky);
+    switch (Rozhodni(zaznam.PlatiOd, zaznam.PlatiDo)) {
+    case Akce::Oprava: return Oprav(zaznam.Slozky);
+    case Akce::NovaVerze: return NovaVerze(zaznam.ID, zaznam.Slozky);
     default: return true;
     }
+}
+
+cZmenyHodnot::Zaznam cZmenyHodnot::Najdi(int ID)
+{
+    // What was read ahead serves one turn: a unit chosen twice reads its first turn's writes.
+    if (m_Nactene.contains(ID))
+        return NajdiNacteny(m_Nactene.take(ID));
+    return NajdiVSouboru(ID);
+}
+
+bool cZmenyHodnot::MaDruh(const QList<Slozka>& Slozky) const
+{
+    return std::any_of(Slozky.cbegin(), Slozky.cend(), [this](const Slozka& s) { return s.Druh == m_SkupinaSluzeb; });
+}
+
+cZmenyHodnot::Zaznam cZmenyHodnot::NajdiNacteny(const QList<Zaznam>& Zaznamy) const
+{
+    const auto zaznam = std::find_if(Zaznamy.cbegin(), Zaznamy.cend(), [this](const Zaznam& z) { return MaDruh(z.Slozky); });
+    return zaznam == Zaznamy.cend() ? Zaznam{} : *zaznam;
+}
+
+cZmenyHodnot::Zaznam cZmenyHodnot::NajdiVSouboru(int ID) const
+{
+    // The unit's records latest first, then the components of each until one holds the kind:
+    // two lookups by the unit and the record, not a walk over every component of the kind.
+    const auto rs = m_DAODB ? m_DAODB->OpenRecordset(
+                                  QStringLiteral("SELECT ID, PlatiOd, PlatiDo FROM Najemne WHERE Pasport = ? ORDER BY PlatiOd DESC, ID DESC"), 4, {ID})
+                            : nullptr;
+    if (!rs)
+        throw std::runtime_error("Nelze načíst předpisy nájemného jednotky.");
+    Zaznam nalezeny;
+    for (; !rs->isEOF() && nalezeny.ID == 0; rs->MoveNext()) {
+        QList<Slozka> slozky = Slozky(rs->value(0).toInt());
+        if (MaDruh(slozky))
+            nalezeny = {rs->value(0).toInt(), ZmenyHodnotDate(rs->value(1)), ZmenyHodnotDate(rs->value(2)), std::move(slozky)};
+    }
+    rs->Close();
+    return nalezeny;
+}
+
+bool cZmenyHodnot::Nacti(const QList<int>& Jednotky)
+{
+    m_Nactene.clear();
+    QStringList znacky;
+    QVariantList jednotky;
+    for (int id : Jednotky) {
+        m_Nactene.insert(id, {});
+        znacky << QStringLiteral("?");
+        jednotky << id;
+    }
+    if (Jednotky.isEmpty())
+        return true;
+    const QString seznam = znacky.join(QStringLiteral(", "));
+    const bool ok = modMain::Trap(QStringLiteral("cZmenyHodnot.AktualizujPasport"), false,
+                                  [&] {
+                                      NactiZaznamy(seznam, jednotky);
+                                      NactiSlozky(seznam, jednotky);
+                                      return true;
+                                  });
+    if (!ok)
+        m_Nactene.clear();
+    return ok;
+}
+
+void cZmenyHodnot::NactiZaznamy(const QString& Seznam, const QVariantList& Jednotky)
+{
+    const auto rs = m_DAODB->OpenRecordset(QStringLiteral("SELECT ID, Pasport, PlatiOd, PlatiDo FROM Najemne WHERE Pasport IN (%1) "
+                                                          "ORDER BY Pasport, PlatiOd DESC, ID DESC")
+                                               .arg(Seznam),
+                                           4, Jednotky);
+    if (!rs)
+        throw std::runtime_error("Nelze načíst předpisy nájemného jednotky.");
+    for (; !rs->isEOF(); rs->MoveNext())
+        m_Nactene[rs->value(1).toInt()].append({rs->value(0).toInt(), ZmenyHodnotDate(rs->value(2)), ZmenyHodnotDate(rs->value(3)), {}});
+    rs->Close();
+}
+
+void cZmenyHodnot::NactiSlozky(const QString& Seznam, const QVariantList& Jednotky)
+{
+    // Where each record lies: its unit and its place among the unit's records.
+    QHash<int, std::pair<int, qsizetype>> mista;
+    for (auto it = m_Nactene.cbegin(); it != m_Nactene.cend(); ++it) {
+        for (qsizetype i = 0; i < it.value().size(); ++i)
+            mista.insert(it.value().at(i).ID, {it.key(), i});
+    }
+    const auto rs = m_DAODB->OpenRecordset(
+        QStringLiteral("SELECT s.ID, s.Najemne, s.DruhSluzby, s.Castka FROM NajemneSlozky AS s INNER JOIN Najemne AS n "
+                       "ON s.Najemne = n.ID WHERE n.Pasport IN (%1) ORDER BY s.Najemne, s.Poradi, s.ID")
+            .arg(Seznam),
+        4, Jednotky);
+    if (!rs)
+        throw std::runtime_error("Nelze načíst složky předpisu nájemného.");
+    for (; !rs->isEOF(); rs->MoveNext()) {
+        const auto misto = mista.constFind(rs->value(1).toInt());
+        if (misto != mista.cend())
+            m_Nactene[misto->first][misto->second].Slozky.append(
+                {rs->value(0).toInt(), modMain::Nz(rs->value(2), 0).toInt(), ZmenyHodnotCastka(rs->value(3))});
+    }
+    rs->Close();
 }
 
 QList<cZmenyHodnot::Slozka> cZmenyHodnot::Slozky(int NajemneID) const
 {
     const auto rs = m_DAODB->OpenRecordset(
-        QStringLiteral("SELECT ID, DruhSluzby, Castka FROM NajemneSlozky WHERE Najemne = %1 ORDER BY Poradi, ID").arg(NajemneID), 4);
+        QStringLiteral("SELECT ID, DruhSluzby, Castka FROM NajemneSlozky WHERE Najemne = ? ORDER BY Poradi, ID"), 4, {NajemneID});
     if (!rs)
         throw std::runtime_error("Nelze načíst složky předpisu nájemného.");
     QList<Slozka> slozky;
@@ -258,10 +347,10 @@ QList<cZmenyHodnot::Slozka> cZmenyHodnot::Slozky(int NajemneID) const
     return slozky;
 }
 
-bool cZmenyHodnot::Run(const QString& sql)
+bool cZmenyHodnot::Run(const QString& sql, const QVariantList& Hodnoty)
 {
     // The service object reports a failed statement itself.
-    return m_DAODB->Execute(sql);
+    return m_DAODB->Execute(sql, Hodnoty);
 }
 
 bool cZmenyHodnot::Jednotka(const std::function<bool()>& Zapis)
@@ -279,9 +368,8 @@ bool cZmenyHodnot::Oprav(const QList<Slozka>& Slozky)
     return Jednotka([&] {
         for (const Slozka& slozka : Slozky) {
             if (slozka.Druh == m_SkupinaSluzeb
-                && !Run(QStringLiteral("UPDATE NajemneSlozky SET Castka = %1 WHERE ID = %2")
-                            .arg(ZmenyHodnotNumber(NovaCastka(slozka.Castka)))
-                            .arg(slozka.ID)))
+                && !Run(QStringLiteral("UPDATE NajemneSlozky SET Castka = ? WHERE ID = ?"),
+                        {QVariant::fromValue(NovaCastka(slozka.Castka)), slozka.ID}))
                 return false;
         }
         return true;
@@ -290,31 +378,34 @@ bool cZmenyHodnot::Oprav(const QList<Slozka>& Slozky)
 
 bool cZmenyHodnot::NovaVerze(int NajemneID, const QList<Slozka>& Slozky)
 {
+    // The texts stay the same from unit to unit, so each is translated once.
+    static const QString ukonci = QStringLiteral("UPDATE Najemne SET PlatiDo = ? WHERE ID = ?");
+    static const QString verze = QStringLiteral(
+        "INSERT INTO Najemne (Pasport, Zakladni, ZakladniUcet, ZakladniSIPO, Sablona, Osvobozeni, PlatiOd, Poznamka, RowGUID) "
+        "SELECT Pasport, Zakladni, ZakladniUcet, ZakladniSIPO, Sablona, Osvobozeni, ? AS Platnost, ? AS Koment, ? AS Ident "
+        "FROM Najemne WHERE ID = ?");
+    const auto slozka = [](const char* castka) {
+        return QStringLiteral("INSERT INTO NajemneSlozky (Najemne, Nazev, Poradi, Castka, Mena, KodSIPO, UcetZelor, DruhSluzby, "
+                              "Osvobozeni, VybaveniBytu, RowGUID, Pouziti, Jednotkove) SELECT ? AS NajemneID, Nazev, Poradi, "
+                              "%1 AS NovaSazba, Mena, KodSIPO, UcetZelor, DruhSluzby, Osvobozeni, VybaveniBytu, ? AS Ident, "
+                              "Pouziti, Jednotkove FROM NajemneSlozky WHERE ID = ?")
+            .arg(QLatin1String(castka));
+    };
+    static const QString nova = slozka("?");
+    static const QString stejna = slozka("Castka");
     return Jednotka([&] {
-        if (!Run(QStringLiteral("UPDATE Najemne SET PlatiDo = %1 WHERE ID = %2").arg(jet::dateLiteral(m_DatumPlatnosti.addDays(-1))).arg(NajemneID)))
+        if (!Run(ukonci, {m_DatumPlatnosti.addDays(-1), NajemneID}))
             return false;
-        const QString guid = NewGuidString();
-        if (!Run(QStringLiteral("INSERT INTO Najemne (Pasport, Zakladni, ZakladniUcet, ZakladniSIPO, Sablona, Osvobozeni, PlatiOd, "
-                           "Poznamka, RowGUID) SELECT Pasport, Zakladni, ZakladniUcet, ZakladniSIPO, Sablona, Osvobozeni, "
-                           "%1 AS Platnost, %2 AS Koment, %3 AS Ident FROM Najemne WHERE ID = %4")
-                .arg(jet::dateLiteral(m_DatumPlatnosti), jet::textLiteral(QStringLiteral("automatická aktualizace")),
-                     jet::textLiteral(guid))
-                .arg(NajemneID)))
+        if (!Run(verze, {m_DatumPlatnosti, QStringLiteral("automatická aktualizace"), NewGuidString(), NajemneID}))
             return false;
-        const auto nova = m_DAODB->OpenRecordset(QStringLiteral("SELECT ID FROM Najemne WHERE RowGUID = %1").arg(jet::textLiteral(guid)), 4);
-        if (!nova || nova->isEOF())
+        if (m_DAODB->RecordsAffected() != 1)
             throw std::runtime_error("Nová verze předpisu nájemného nebyla nalezena.");
-        const int noveID = nova->value(0).toInt();
-        nova->Close();
-        for (const Slozka& slozka : Slozky) {
-            const QString castka = slozka.Druh == m_SkupinaSluzeb ? ZmenyHodnotNumber(NovaCastka(slozka.Castka)) : QStringLiteral("Castka");
-            if (!Run(QStringLiteral("INSERT INTO NajemneSlozky (Najemne, Nazev, Poradi, Castka, Mena, KodSIPO, UcetZelor, DruhSluzby, "
-                               "Osvobozeni, VybaveniBytu, RowGUID, Pouziti, Jednotkove) SELECT %1 AS NajemneID, Nazev, Poradi, "
-                               "%2 AS NovaSazba, Mena, KodSIPO, UcetZelor, DruhSluzby, Osvobozeni, VybaveniBytu, %3 AS Ident, "
-                               "Pouziti, Jednotkove FROM NajemneSlozky WHERE ID = %4")
-                    .arg(noveID)
-                    .arg(castka, jet::textLiteral(NewGuidString()))
-                    .arg(slozka.ID)))
+        const int noveID = int(m_DAODB->Database()->lastInsertId());
+        for (const Slozka& s : Slozky) {
+            const bool zmenena = s.Druh == m_SkupinaSluzeb;
+            const QVariantList hodnoty = zmenena ? QVariantList{noveID, QVariant::fromValue(NovaCastka(s.Castka)), NewGuidString(), s.ID}
+                                                 : QVariantList{noveID, NewGuidString(), s.ID};
+            if (!Run(zmenena ? nova : stejna, hodnoty))
                 return false;
         }
         return true;

@@ -3,11 +3,13 @@
 // unit its latest rent record with a component of that kind is corrected in place, or ended
 // the day before the date and followed by a new version carrying the new amount.
 //
-// Each unit is one transaction (nested in one per few hundred units): a stop ("Přerušit" or a
+// Each unit is one transaction (nested in one per two thousand units): a stop ("Přerušit" or a
 // failed unit) keeps the units done before it. The amounts are computed in decimal from the stored amount and the value as typed.
+// The records of those units are read at once when their transaction begins.
 #include "platform/core/currency/Currency.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -69,20 +71,36 @@ private:
         int Druh;
         vb::Currency Castka;
     };
+    struct Zaznam {
+        int ID = 0;
+        QDate PlatiOd;
+        QDate PlatiDo;
+        QList<Slozka> Slozky;
+    };
 
     void AktualizujVsechnyPasporty();
     void AktualizujVybranePasporty();
     // Runs the units in order under the stop rules, with the progress bar and the closing message.
     void Projdi(int Count, const std::function<std::pair<int, int>(int index)>& Pasport);
     bool AktualizujPasport(int ID);
+    // The unit's latest record holding the kind (ID 0 for none): read ahead, or read now.
+    Zaznam Najdi(int ID);
+    Zaznam NajdiNacteny(const QList<Zaznam>& Zaznamy) const;
+    Zaznam NajdiVSouboru(int ID) const;
+    // Reads the records of the units with their components, for the units' turns.
+    bool Nacti(const QList<int>& Jednotky);
+    void NactiZaznamy(const QString& Seznam, const QVariantList& Jednotky);
+    void NactiSlozky(const QString& Seznam, const QVariantList& Jednotky);
     Akce Rozhodni(const QDate& PlatiOd, const QDate& PlatiDo);
     // One unit's writes as one step: committed whole, or rolled back whole.
     bool Jednotka(const std::function<bool()>& Zapis);
     // The components of a rent record in their order.
     QList<Slozka> Slozky(int NajemneID) const;
+    // Whether one of the components is of the kind changed.
+    bool MaDruh(const QList<Slozka>& Slozky) const;
     bool Oprav(const QList<Slozka>& Slozky);
     bool NovaVerze(int NajemneID, const QList<Slozka>& Slozky);
-    bool Run(const QString& sql);
+    bool Run(const QString& sql, const QVariantList& Hodnoty);
 
     std::shared_ptr<cDAODBServices> m_DAODB;
     QList<Vyber> m_Pasporty;
@@ -97,4 +115,6 @@ private:
     int m_Zaokrouhleni = 1;
     // 0 ask, 1 correct without asking, -1 stop.
     int m_Stav = 0;
+    // The records read ahead by unit, latest first; a unit's entry goes with its turn.
+    QHash<int, QList<Zaznam>> m_Nactene;
 };

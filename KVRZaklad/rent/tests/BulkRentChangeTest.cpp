@@ -245,6 +245,24 @@ TEST_F(BulkRentChange, ChosenPassportsOfOtherLevelsAndUnitsWithoutTheKindChangeN
     EXPECT_EQ(progress, (QStringList{"A3", "+", "+", "+", "D"}));
 }
 
+TEST_F(BulkRentChange, AUnitChosenTwiceChangesAgainWhatItsFirstTurnWrote)
+{
+    // byt2 lies between the two turns of byt1; the records of all three are read ahead.
+    const int r = Rent(ids.byt1, {2025, 1, 1});
+    Component(r, 1, 7, "10");
+    const int r2 = Rent(ids.byt2, {2025, 1, 1});
+    Component(r2, 1, 7, "5");
+    for (int unit : {ids.byt1, ids.byt2, ids.byt1})
+        engine.AddPasport(unit, 5);
+    EXPECT_TRUE(engine.AktualizujHodnoty());
+    // The first turn makes a version from the date, the second corrects that version in place.
+    EXPECT_EQ(Value(QStringLiteral("SELECT Count(*) FROM Najemne")).toInt(), 4);
+    EXPECT_EQ(Amounts(r), QStringList{"S1:10"});
+    EXPECT_EQ(Amounts(Latest(ids.byt1)), QStringList{"S1:40"});
+    EXPECT_EQ(Amounts(Latest(ids.byt2)), QStringList{"S1:10"});
+    EXPECT_EQ(progress, (QStringList{"A3", "+", "+", "+", "D"}));
+}
+
 TEST_F(BulkRentChange, AnIncreaseOfZeroStillMakesANewVersion)
 {
     const int r = Rent(ids.byt1, {2025, 1, 1});

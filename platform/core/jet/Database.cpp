@@ -617,6 +617,11 @@ std::shared_ptr<CachedStatement> Database::prepare(const QString& text, Dialect 
     }
     // A translated statement depends on the schema the translation read.
     const quint64 version = schema().version();
+    // A text kept by itself (one with `?` parameters, or with no literal to bind) is found
+    // before the text is read for its shape.
+    const QString key = cacheKey(text, dialect);
+    if (auto entry = d->cache->take(key, version))
+        return entry;
     const QString trimmed = text.trimmed();
     const bool statement = isStatementText(trimmed);
     const sql::StatementShape shape = statement ? sql::StatementShape(text) : sql::StatementShape(QString());
@@ -628,9 +633,6 @@ std::shared_ptr<CachedStatement> Database::prepare(const QString& text, Dialect 
             d->cache->release(entry);
         }
     }
-    const QString key = cacheKey(text, dialect);
-    if (auto entry = d->cache->take(key, version))
-        return entry;
     // A table or saved query named alone reads all of it.
     if (!statement && schema().objectKind(trimmed) != sql::ObjectKind::None) {
         sql::Translation t = sql::translate(QStringLiteral("SELECT * FROM [%1]").arg(trimmed), dialect, schema());

@@ -3,6 +3,8 @@
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/Schema.h"
 
+#include <utility>
+
 namespace jet {
 
 TableDef::TableDef(const QString& name) : name_(name) {}
@@ -22,13 +24,63 @@ bool TableDef::setName(const QString& name)
     return true;
 }
 
+void TableDef::settle() const
+{
+    if (std::exchange(unread_, false))
+        const_cast<TableDef*>(this)->bindTo(db_);
+}
+
+jet::Fields& TableDef::Fields()
+{
+    settle();
+    return fields_;
+}
+
+jet::Indexes& TableDef::Indexes()
+{
+    settle();
+    return indexes_;
+}
+
+jet::Properties& TableDef::Properties()
+{
+    settle();
+    return properties_;
+}
+
+QString TableDef::Connect() const
+{
+    settle();
+    return connect_;
+}
+
+void TableDef::setConnect(const QString& connect)
+{
+    settle();
+    connect_ = connect;
+}
+
+QString TableDef::SourceTableName() const
+{
+    settle();
+    return sourceTableName_;
+}
+
+void TableDef::setSourceTableName(const QString& name)
+{
+    settle();
+    sourceTableName_ = name;
+}
+
 int TableDef::Attributes() const
 {
+    settle();
     return attributes_ | (connect_.isEmpty() ? 0 : attr::AttachedTable);
 }
 
 bool TableDef::RefreshLink()
 {
+    settle();
     auto db = db_.lock();
     if (!db || !stored_ || connect_.isEmpty())
         return fail(err::InvalidOperation, QStringLiteral("Invalid operation."));
@@ -55,6 +107,7 @@ std::shared_ptr<Property> TableDef::CreateProperty(const QString& name, int type
 
 TableInfo TableDef::info() const
 {
+    settle();
     TableInfo table;
     table.name = name_;
     table.connect = connect_;
@@ -65,8 +118,16 @@ TableInfo TableDef::info() const
     return table;
 }
 
+void TableDef::bindLater(std::weak_ptr<Database> db)
+{
+    db_ = std::move(db);
+    stored_ = true;
+    unread_ = true;
+}
+
 void TableDef::bindTo(std::weak_ptr<Database> db)
 {
+    unread_ = false;
     db_ = db;
     auto database = db.lock();
     const TableInfo* table = database ? database->schema().table(name_) : nullptr;

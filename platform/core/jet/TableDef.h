@@ -1,6 +1,8 @@
 #pragma once
 // A DAO TableDef: a table of the file, or an attached table (Connect and SourceTableName).
 // A new one (Database::createTableDef) collects fields and indexes until TableDefs.Append.
+// One that TableDefs lists reads its fields, indexes and properties when first asked for
+// anything but its name, so listing the tables (or finding one by name) reads no table.
 #include "platform/core/jet/Fields.h"
 #include "platform/core/jet/Indexes.h"
 #include "platform/core/jet/Properties.h"
@@ -14,13 +16,13 @@ public:
     QString Name() const { return name_; }
     // Only before the table is appended (3219 afterwards).
     bool setName(const QString& name);
-    jet::Fields& Fields() { return fields_; }
-    jet::Indexes& Indexes() { return indexes_; }
-    jet::Properties& Properties() { return properties_; }
-    QString Connect() const { return connect_; }
-    void setConnect(const QString& connect) { connect_ = connect; }
-    QString SourceTableName() const { return sourceTableName_; }
-    void setSourceTableName(const QString& name) { sourceTableName_ = name; }
+    jet::Fields& Fields();
+    jet::Indexes& Indexes();
+    jet::Properties& Properties();
+    QString Connect() const;
+    void setConnect(const QString& connect);
+    QString SourceTableName() const;
+    void setSourceTableName(const QString& name);
     int Attributes() const;
     void setAttributes(int attributes) { attributes_ = attributes; }
     // Points an attached table at its (new) Connect and source and reads it again.
@@ -37,15 +39,20 @@ public:
     void setDatabase(std::weak_ptr<Database> db) { db_ = std::move(db); }
     // Binds the definition to the stored table of its name and reads it.
     void bindTo(std::weak_ptr<Database> db);
+    // Binds it to the stored table of its name (spelt as stored), read at the first need.
+    void bindLater(std::weak_ptr<Database> db);
 
 private:
     bool fail(int number, const QString& text) const;
+    // Reads what bindLater left unread.
+    void settle() const;
 
     QString name_;
     QString connect_;
     QString sourceTableName_;
     int attributes_ = 0;
     bool stored_ = false;
+    mutable bool unread_ = false;
     std::weak_ptr<Database> db_;
     jet::Fields fields_;
     jet::Indexes indexes_;

@@ -11,7 +11,7 @@ QList<std::shared_ptr<TableDef>> TableDefs::read(Database& db) const
     QList<std::shared_ptr<TableDef>> items;
     for (const QString& name : db.schema().tableNames()) {
         auto table = std::make_shared<TableDef>(name);
-        table->bindTo(db_);
+        table->bindLater(db_);
         items.append(table);
     }
     return items;

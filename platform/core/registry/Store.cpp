@@ -64,6 +64,7 @@ void Store::refresh() const
 void Store::load() const
 {
     keys_.clear();
+    damaged_ = false;
     loaded_ = currentStamp();
     QFile file(fileName_);
     if (!loaded_->exists || !file.open(QIODevice::ReadOnly))
@@ -74,7 +75,8 @@ void Store::load() const
         for (const Key::NamedValue& v : read.values())
             key.setValue(v.first, v.second);
     }
-    if (parsed.isDamaged())
+    damaged_ = parsed.isDamaged();
+    if (damaged_)
         reportDamage(parsed.damagedLines, parsed.badEncoding);
 }
 
@@ -135,8 +137,10 @@ bool Store::save()
     QSaveFile file(fileName_);
     const bool saved = file.open(QIODevice::WriteOnly)
                        && file.write(SettingsFile::format(written)) >= 0 && file.commit();
-    if (saved)
+    if (saved) {
         loaded_ = currentStamp();
+        damaged_ = false;
+    }
     else
         load();   // drop the change that did not reach the file
     return saved;
@@ -181,6 +185,9 @@ bool Store::setValue(const QString& key, const QString& name, const Value& value
         return false;
     QMutexLocker lock(&mutex_);
     refresh();
+    // A value written as it stands leaves the file alone (a damaged file is still replaced).
+    if (const Key* found = findKey(normalized); found && !damaged_ && found->value(name) == value)
+        return true;
     ensureKey(normalized).setValue(name, value);
     return save();
 }

@@ -5,7 +5,7 @@
 // HKEY_LOCAL_MACHINE may leave the root out ("Software\Tomvik\KVR\Config").
 //
 // Every write goes to the file at once, replacing it whole (a crash leaves the old file or
-// the new one, never half of one). A change of the file by another store is picked up at the
+// the new one, never half of one); a value written as it already stands changes nothing. A change of the file by another store is picked up at the
 // next call. Writes that fail change nothing and return false; nothing is shown.
 #include "platform/core/registry/Key.h"
 
@@ -74,6 +74,7 @@ private:
     mutable QRecursiveMutex mutex_;
     mutable QMap<QString, Key> keys_;   // by folded path
     mutable std::optional<Stamp> loaded_;
+    mutable bool damaged_ = false;   // the file read last holds lines that could not be read
 };
 
 } // namespace registry

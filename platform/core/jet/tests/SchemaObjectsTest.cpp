@@ -274,3 +274,76 @@ TEST_F(JetTest, AttachedSqliteTableIsReachedAsIfLocal)
     EXPECT_FALSE(db->tableDefs().Append(broken));
     EXPECT_EQ(db->lastError().number, err::FileNotFound);
 }
+
+namespace {
+
+// The parts of a table definition as text, to compare two definitions whole.
+QString describedTable(const jet::TableInfo& table)
+{
+    QStringList parts{table.name, table.connect, table.sourceTableName};
+    for (const jet::ColumnInfo& c : table.columns) {
+        parts << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
+                     .arg(c.name).arg(int(c.type)).arg(c.size).arg(c.attributes)
+                     .arg(c.defaultValue).arg(c.required).arg(c.allowZeroLength).arg(c.ordinal);
+        for (const jet::PropertyInfo& p : c.properties)
+            parts << QStringLiteral("  %1 %2 %3").arg(p.name).arg(p.type).arg(p.value.toString());
+    }
+    for (const jet::IndexInfo& i : table.indexes) {
+        QStringList fields;
+        for (const jet::IndexField& f : i.fields)
+            fields << f.name + (f.descending ? QStringLiteral(" desc") : QString());
+        parts << QStringLiteral("index %1 %2 %3 %4 %5 %6").arg(i.name, fields.join(u',')).arg(i.primary)
+                     .arg(i.unique).arg(i.ignoreNulls).arg(i.required);
+    }
+    for (const jet::PropertyInfo& p : table.properties)
+        parts << QStringLiteral("%1 %2 %3").arg(p.name).arg(p.type).arg(p.value.toString());
+    return parts.join(u'\n');
+}
+
+} // namespace
+
+// Listing the tables reads none of them: each reads its parts when first asked, the same
+// parts as a definition read at once, and as they stand at that moment.
+TEST_F(JetTest, ListedTablesReadTheirPartsWhenFirstAskedAsWhenReadAtOnce)
+{
+    const QString other = kvrtest::path(QStringLiteral("zdroj.mdb"));
+    {
+        auto source = jet::Database::create(other);
+        ASSERT_TRUE(source);
+        ASSERT_TRUE(source->execute(QStringLiteral("CREATE TABLE Domy (ID LONG, Nazev TEXT(20))")));
+    }
+    run({"CREATE TABLE Byty (ID COUNTER CONSTRAINT PrimaryKey PRIMARY KEY, Cislo TEXT(10) NOT NULL, Plocha DOUBLE)",
+         "CREATE UNIQUE INDEX Cislo ON Byty (Cislo DESC)", "CREATE TABLE Prazdna (Poznamka MEMO)"});
+    auto field = db->tableDefs().Item(QStringLiteral("Byty"))->Fields().Item(QStringLiteral("Plocha"));
+    ASSERT_TRUE(field->Properties().Append(field->CreateProperty(QStringLiteral("Format"), int(DataType::Text), QStringLiteral("0.00"))));
+    auto byty = db->tableDefs().Item(QStringLiteral("Byty"));
+    ASSERT_TRUE(byty->Properties().Append(byty->CreateProperty(QStringLiteral("Description"), int(DataType::Text), QStringLiteral("Byty"))));
+    auto link = db->createTableDef(QStringLiteral("Domy"));
+    link->setConnect(QStringLiteral(";DATABASE=") + other);
+    link->setSourceTableName(QStringLiteral("Domy"));
+    ASSERT_TRUE(db->tableDefs().Append(link));
+    const QString path = kvrtest::path(QStringLiteral("test.mdb"));
+    db.reset();
+
+    db = jet::Database::open(path);
+    ASSERT_TRUE(db);
+    const auto listed = db->tableDefs().items();
+    ASSERT_EQ(listed.size(), 3);
+    for (const auto& table : listed) {
+        EXPECT_TRUE(table->isStored());
+        auto atOnce = std::make_shared<jet::TableDef>(table->Name());
+        atOnce->bindTo(db);
+        EXPECT_EQ(describedTable(table->info()), describedTable(atOnce->info())) << table->Name().toStdString();
+    }
+    EXPECT_EQ(db->tableDefs().Item(QStringLiteral("domy"))->Connect(), QStringLiteral(";DATABASE=") + other);
+    EXPECT_EQ(db->tableDefs().Item(QStringLiteral("Byty"))->Fields().Item(QStringLiteral("Plocha"))->Properties()
+                  .Item(QStringLiteral("Format"))->Value(), QVariant(QStringLiteral("0.00")));
+
+    db.reset();
+    db = jet::Database::open(path);
+    auto later = db->tableDefs().Item(QStringLiteral("Prazdna"));
+    ASSERT_TRUE(db->executeNative(QStringLiteral("ALTER TABLE Prazdna ADD COLUMN Pozdejsi INTEGER")));
+    EXPECT_TRUE(later->Fields().contains(QStringLiteral("Pozdejsi")));
+    EXPECT_EQ(later->Fields().Count(), 2);
+    EXPECT_FALSE(later->setName(QStringLiteral("Jina")));   // stored already
+}

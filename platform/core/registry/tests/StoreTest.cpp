@@ -187,6 +187,39 @@ TEST(RegistryStore, DamagedFileKeepsWhatCanBeReadAndSaysSo)
     EXPECT_EQ(shown.size(), 1u);
 }
 
+// A value written as it stands leaves the file as it is; any change, of value, of type or a
+// new name, writes it, and so does any write over a damaged file.
+TEST(RegistryStore, OnlyAChangedValueRewritesTheFile)
+{
+    const QByteArray handWritten = "[Software\\Tomvik\\KVR\\Config]\n\"RunCount\"=dword:3\n\"Jméno\"=\"Novák\"\n";
+    const struct {
+        const char* name;
+        Value value;
+        bool rewritten;
+    } cases[] = {
+        {"RunCount", Value::fromDword(3), false},
+        {"runcount", Value::fromDword(3), false},
+        {"Jméno", Value::fromString(QStringLiteral("Novák")), false},
+        {"RunCount", Value::fromDword(4), true},
+        {"RunCount", Value::fromString(QStringLiteral("3")), true},
+        {"Jméno", Value::fromString(QStringLiteral("novák")), true},
+        {"Nová", Value::fromString(QString()), true},
+    };
+    for (const auto& c : cases) {
+        kvrtest::writeFile(settingsPath(), handWritten);
+        Store store(settingsPath());
+        ASSERT_TRUE(store.setValue(kConfig, QString::fromUtf8(c.name), c.value)) << c.name;
+        EXPECT_EQ(kvrtest::readFile(settingsPath()) != handWritten, c.rewritten) << c.name;
+        EXPECT_EQ(Store(settingsPath()).value(kConfig, QString::fromUtf8(c.name)), c.value) << c.name;
+    }
+    const QByteArray damaged = handWritten + "nesmysl\n";
+    kvrtest::writeFile(settingsPath(), damaged);
+    Store store(settingsPath());
+    ASSERT_TRUE(store.setDword(kConfig, QStringLiteral("RunCount"), 3));
+    EXPECT_NE(kvrtest::readFile(settingsPath()), damaged);
+    EXPECT_EQ(Store(settingsPath()).getDword(kConfig, QStringLiteral("RunCount")), 3u);
+}
+
 TEST(RegistryStore, FileThatIsNotUtf8IsReportedAndReadAsFarAsPossible)
 {
     kvrtest::writeFile(settingsPath(), "[Software\\Tomvik\\KVR\\Config]\n\"Jm\xe9no\"=\"Nov\xe1k\"\n\"RunCount\"=dword:3\n");
