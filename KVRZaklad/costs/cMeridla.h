@@ -1,6 +1,6 @@
 #pragma once
 // The meters of one passport node (a building, a flat or a space), of every purpose or of one.
-// The settlement keeps one for a whole computation: Clear, Pasport, LoadData(0, 0) per unit.
+// A run over many passports reads all their meters at once (LoadVse, LoadPasporty).
 #include "KVRZaklad/core/entity/cEntityCollection.h"
 #include "KVRZaklad/costs/cMeridlaItem.h"
 
