@@ -175,11 +175,8 @@ void cVyuctovaniOkno::DokonciStavbu()
     if (!m_Vyuctovani || !m_Vyuctovani->Polozky())
         return;
     int pocet = 0;
-    for (const auto& entry : m_Vyuctovani->Polozky()->Items()) {
-        const auto item = cVyuctovaniPolozky::Typed(entry);
-        PolozkaPridana(item, ++pocet);
-        PolozkaZmenena(item);
-    }
+    for (const auto& entry : m_Vyuctovani->Polozky()->Items())
+        PolozkaPridana(cVyuctovaniPolozky::Typed(entry), ++pocet);
 }
 
 void cVyuctovaniOkno::Zamek()

@@ -29,7 +29,8 @@ public:
     // Whether the settlement arrived locked (stays so until the window closes).
     bool Zamceno() const { return m_Zamceno; }
     // While the engine builds a new settlement, the rows of its units are not written at each
-    // unit added or changed; DokonciStavbu writes each of them once, as the steps would have.
+    // unit added or changed; DokonciStavbu writes each of them once, as the steps would have
+    // left it.
     void ZacniStavbu() { m_Stavba = true; }
     void DokonciStavbu();
 
@@ -51,7 +52,8 @@ public:
 protected:
     // Hooks of the header's and collections' events.
     virtual void HlavickaZmenena(const QString& Property) = 0;
-    // Pocet: the number of units held once this one was added (its place from 1).
+    // The unit's whole row, as PolozkaZmenena writes it and more. Pocet: the number of units
+    // held once this one was added (its place from 1).
     virtual void PolozkaPridana(const std::shared_ptr<cVyuctovaniPolozkyItem>& Item, int Pocet) = 0;
     virtual void PolozkaZmenena(const std::shared_ptr<cVyuctovaniPolozkyItem>& Item) = 0;
     virtual void PomerPridan(const std::shared_ptr<cVyuctovaniPomeryItem>& Item) { Q_UNUSED(Item); }
