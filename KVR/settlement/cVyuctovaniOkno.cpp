@@ -143,11 +143,11 @@ void cVyuctovaniOkno::setVyuctovani(cVyuctovaniItem* Value)
     });
     if (cVyuctovaniPolozky* polozky = Value->Polozky()) {
         polozky->NewRecord.Connect([bound, self](const auto& item, const auto&) {
-            if (bound())
-                self->PolozkaPridana(cVyuctovaniPolozky::Typed(item));
+            if (bound() && !self->m_Stavba)
+                self->PolozkaPridana(cVyuctovaniPolozky::Typed(item), self->m_Vyuctovani->Polozky()->Count());
         });
         polozky->ItemChanged.Connect([bound, self](const auto& item) {
-            if (bound())
+            if (bound() && !self->m_Stavba)
                 self->PolozkaZmenena(cVyuctovaniPolozky::Typed(item));
         });
         polozky->DataLoad.Connect([bound, self] {
@@ -167,6 +167,16 @@ void cVyuctovaniOkno::setVyuctovani(cVyuctovaniItem* Value)
     }
     if (Value->LockMe())
         Zamek();
+}
+
+void cVyuctovaniOkno::DokonciStavbu()
+{
+    m_Stavba = false;
+    if (!m_Vyuctovani || !m_Vyuctovani->Polozky())
+        return;
+    int pocet = 0;
+    for (const auto& entry : m_Vyuctovani->Polozky()->Items())
+        PolozkaPridana(cVyuctovaniPolozky::Typed(entry), ++pocet);
 }
 
 void cVyuctovaniOkno::Zamek()

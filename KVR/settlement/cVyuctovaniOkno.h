@@ -28,6 +28,11 @@ public:
     void setValuesChanged(bool Value) { m_ValuesChanged = Value; }
     // Whether the settlement arrived locked (stays so until the window closes).
     bool Zamceno() const { return m_Zamceno; }
+    // While the engine builds a new settlement, the rows of its units are not written at each
+    // unit added or changed; DokonciStavbu writes each of them once, as the steps would have
+    // left it.
+    void ZacniStavbu() { m_Stavba = true; }
+    void DokonciStavbu();
 
     // Stores the settlement as one transaction; false (said) keeps the flag set.
     bool SaveData();
@@ -47,7 +52,9 @@ public:
 protected:
     // Hooks of the header's and collections' events.
     virtual void HlavickaZmenena(const QString& Property) = 0;
-    virtual void PolozkaPridana(const std::shared_ptr<cVyuctovaniPolozkyItem>& Item) = 0;
+    // The unit's whole row, as PolozkaZmenena writes it and more. Pocet: the number of units
+    // held once this one was added (its place from 1).
+    virtual void PolozkaPridana(const std::shared_ptr<cVyuctovaniPolozkyItem>& Item, int Pocet) = 0;
     virtual void PolozkaZmenena(const std::shared_ptr<cVyuctovaniPolozkyItem>& Item) = 0;
     virtual void PomerPridan(const std::shared_ptr<cVyuctovaniPomeryItem>& Item) { Q_UNUSED(Item); }
     virtual void PomerZmenen(const std::shared_ptr<cVyuctovaniPomeryItem>& Item) { Q_UNUSED(Item); }
@@ -91,5 +98,6 @@ private:
     bool m_ValuesChanged = false;
     bool m_Zamceno = false;
     bool m_Odsouhlaseno = false;
+    bool m_Stavba = false;
     QToolBar* m_Toolbar = nullptr;
 };

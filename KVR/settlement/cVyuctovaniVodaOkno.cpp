@@ -356,13 +356,12 @@ void cVyuctovaniVodaOkno::ZapisRadek(int Row, const cVyuctovaniPolozkyItem& Item
     }
 }
 
-void cVyuctovaniVodaOkno::PolozkaPridana(const std::shared_ptr<cVyuctovaniPolozkyItem>& Item)
+void cVyuctovaniVodaOkno::PolozkaPridana(const std::shared_ptr<cVyuctovaniPolozkyItem>& Item, int Pocet)
 {
     try {
         Item->setPasportCaption(PopisJednotky(*Item));
-        const int pocet = Vyuctovani()->Polozky()->Count();
         // The first unit takes the empty row the grid starts with.
-        const int row = pocet == 1 ? 0 : m_Grid->rowCount();
+        const int row = Pocet == 1 ? 0 : m_Grid->rowCount();
         if (row == m_Grid->rowCount())
             m_Grid->insertRow(row);
         ZapisRadek(row, *Item, 1);

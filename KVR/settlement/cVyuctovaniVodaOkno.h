@@ -80,7 +80,7 @@ protected:
     // The header's properties that both windows show; the rest go to Vlastnost.
     void HlavickaZmenena(const QString& Property) override;
     virtual void Vlastnost(const QString& Property) = 0;
-    void PolozkaPridana(const std::shared_ptr<cVyuctovaniPolozkyItem>& Item) override;
+    void PolozkaPridana(const std::shared_ptr<cVyuctovaniPolozkyItem>& Item, int Pocet) override;
     void PolozkaZmenena(const std::shared_ptr<cVyuctovaniPolozkyItem>& Item) override;
     void Uvolneni() override;
     // The lock freezes the window's own value boxes and disables what was given to Zamykat.

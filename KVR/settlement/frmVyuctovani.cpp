@@ -187,7 +187,10 @@ cVyuctovaniOkno* frmVyuctovani::VytvorNove(frmVyuctovaniNew& Dialog)
         m_VyuctovaniItem->setAllowChangeEvent(true);
         Dialog.FillObjectData();
         m_VyuctovaniItem->setConnection(m_Agenda.DataDBConnection());
+        okno->ZacniStavbu();
         postaveno = m_VyuctovaniItem->Service().CreateStructures();
+        if (postaveno)
+            okno->DokonciStavbu();
         m_VyuctovaniItem->setAllowChangeEvent(false);
     }
     // A settlement the engine could not build is not shown (the engine said why).

@@ -460,13 +460,13 @@ void frmVyuctovaniDetail::PredUlozenim()
 
 // ---- the items
 
-void frmVyuctovaniDetail::PolozkaPridana(const std::shared_ptr<cVyuctovaniPolozkyItem>& Item)
+void frmVyuctovaniDetail::PolozkaPridana(const std::shared_ptr<cVyuctovaniPolozkyItem>& Item, int Pocet)
 {
     cVyuctovaniItem* h = Vyuctovani();
     try {
         m_Grid->setPolozky(h->Polozky());
         Item->setPasportCaption(PopisJednotky(*Item));
-        m_Grid->PridejRadek(*Item, h->Polozky()->Count());
+        m_Grid->PridejRadek(*Item, Pocet);
     } catch (const std::exception& e) {
         ReportError(QStringLiteral("oPolozky_NewRecord"), QString::fromUtf8(e.what()));
     }

@@ -50,7 +50,7 @@ public:
 
 protected:
     void HlavickaZmenena(const QString& Property) override;
-    void PolozkaPridana(const std::shared_ptr<cVyuctovaniPolozkyItem>& Item) override;
+    void PolozkaPridana(const std::shared_ptr<cVyuctovaniPolozkyItem>& Item, int Pocet) override;
     void PolozkaZmenena(const std::shared_ptr<cVyuctovaniPolozkyItem>& Item) override;
     void PomerPridan(const std::shared_ptr<cVyuctovaniPomeryItem>& Item) override;
     void PomerZmenen(const std::shared_ptr<cVyuctovaniPomeryItem>& Item) override;

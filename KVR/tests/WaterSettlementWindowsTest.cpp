@@ -45,8 +45,44 @@ QString VodaStandard(vb::Currency value)
     return vb::Format(QVariant::fromValue(value), QStringLiteral("Standard"));
 }
 
+// Every cell of the grid: text, alignment and the unit's order.
+QStringList VodaRadky(const QTableWidget* grid)
+{
+    QStringList rows;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            const QTableWidgetItem* item = grid->item(row, column);
+            cells << (item ? QStringLiteral("%1/%2/%3").arg(item->text()).arg(item->textAlignment()).arg(item->data(Qt::UserRole).toString())
+                           : QStringLiteral("-"));
+        }
+        rows << cells.join(u'|');
+    }
+    return rows;
+}
+
 class WaterSettlementWindows : public SettlementWindows {
 protected:
+    // A new settlement of the kind and method, stored as built: its rows as the new window
+    // showed them and as the stored one shows them opened again.
+    template <class Window>
+    std::pair<QStringList, QStringList> RadkyNoveAUlozene(const QString& kind, const QString& method)
+    {
+        frmVyuctovani* list = openList();
+        EXPECT_TRUE(list);
+        QStringList nove;
+        int id = 0;
+        create<Window>(list, kind, method, [&](Window* okno) {
+            nove = VodaRadky(okno->fgPrehled());
+            okno->ToolButton(QStringLiteral("SAVE"))->trigger();
+            id = okno->Vyuctovani()->ID();
+        });
+        QStringList ulozene;
+        list->RequeryData(QString());
+        open<Window>(list, id, [&](Window* okno) { ulozene = VodaRadky(okno->fgPrehled()); });
+        return {nove, ulozene};
+    }
+
     QString building(int id) const
     {
         return scalar(QStringLiteral("SELECT Pasporty.Caption FROM Vyuctovani INNER JOIN Pasporty ON Vyuctovani.Pasport = "
@@ -371,4 +407,16 @@ TEST_F(WaterSettlementWindows, TheDateBoxDropsDownItsCalendarAndEnterMovesOnFrom
         }
         kvrtest::prompt().answer(prompt::Answer::No);
     });
+}
+
+TEST_F(WaterSettlementWindows, ANewSettlementShowsEachUnitsRowAsTheStoredOneOpenedAgain)
+{
+    // The rows of a new settlement are written once its engine has built it.
+    const auto [tuv, tuvUlozene] = RadkyNoveAUlozene<frmVyuctovaniTUV>(QStringLiteral("Ohřev teplé vody"), QStringLiteral("teplá voda"));
+    ASSERT_GT(tuv.size(), 2);
+    EXPECT_EQ(tuv, tuvUlozene);
+    const auto [meridla, meridlaUlozene] =
+        RadkyNoveAUlozene<frmVyuctovaniMeridla>(QStringLiteral("Studená voda a stočné"), QStringLiteral("podle měřidel s poměrem"));
+    ASSERT_GT(meridla.size(), 2);
+    EXPECT_EQ(meridla, meridlaUlozene);
 }

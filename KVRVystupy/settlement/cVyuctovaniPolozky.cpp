@@ -4,6 +4,7 @@
 #include "KVRVystupy/settlement/cVyuctovaniMeridla.h"
 #include "KVRVystupy/settlement/cVyuctovaniPolozkyObdobi.h"
 #include "KVRVystupy/settlement/modVystupy.h"
+#include "KVRZaklad/core/entity/EntityBulkInsert.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRdata/access/cADODBRecordset.h"
@@ -151,11 +152,17 @@ void cVyuctovaniPolozky::QuickInsertZaznamy(const std::shared_ptr<cConnection>& 
     QList<ItemPtr> inserted;
     try {
         transaction.Begin();
+        // Stored rows are updated one by one; the new ones of each table go in by many-row
+        // inserts, in the items' order.
+        QList<ItemPtr> noveObdobi;
+        QList<ItemPtr> noveMeridla;
         for (const ItemPtr& item : Items()) {
-            for (const ItemPtr& row : Typed(item)->Obdobi().Items())
-                UlozZaznam(*connection, row, inserted);
-            for (const ItemPtr& row : Typed(item)->Meridla().Items())
-                UlozZaznam(*connection, row, inserted);
+            UlozZaznamy(*connection, Typed(item)->Obdobi().Items(), noveObdobi);
+            UlozZaznamy(*connection, Typed(item)->Meridla().Items(), noveMeridla);
+        }
+        for (const QList<ItemPtr>* nove : {&noveObdobi, &noveMeridla}) {
+            EntityBulkInsert::Store(*connection, *nove);
+            inserted << *nove;
         }
         transaction.Commit();
     } catch (...) {
@@ -167,15 +174,14 @@ void cVyuctovaniPolozky::QuickInsertZaznamy(const std::shared_ptr<cConnection>& 
     }
 }
 
-void cVyuctovaniPolozky::UlozZaznam(cConnection& connection, const ItemPtr& row, QList<ItemPtr>& inserted)
+void cVyuctovaniPolozky::UlozZaznamy(cConnection& connection, const QList<ItemPtr>& rows, QList<ItemPtr>& nove)
 {
-    if (!row->NewRecord()) {
+    for (const ItemPtr& row : rows) {
+        if (row->NewRecord()) {
+            nove << row;
+            continue;
+        }
         const QString sql = static_cast<cSettlementItem&>(*row).CreateInsertSQL();
         EntityCheck::Require(connection.Execute(sql, nullptr, 1), connection.CallError());
-        return;
     }
-    // One prepared statement for all the rows, each taking its ID from the insert.
-    if (!row->Insert(connection))
-        throw vb::VbError(vb::err::InvalidProcedureCall, QStringLiteral("Záznamy vyúčtování nebyly uloženy."));
-    inserted << row;
 }

@@ -22,9 +22,9 @@ public:
     // The first item of that unit; null when none.
     TypedPtr FindPasport(int Pasport) const;
     void ChangeItem(const ItemPtr& Item) { ItemChanged.Raise(Item); }
-    // Every item's months and meter readings in one transaction (joining the caller's): a new
-    // row by one prepared insert that gives it its ID, a stored one by its UPDATE text. A
-    // failure rolls back, leaves the new rows new and raises to the caller.
+    // Every item's months and meter readings in one transaction (joining the caller's): the new
+    // rows of each table by many-row inserts that give them their IDs, a stored one by its
+    // UPDATE text. A failure rolls back, leaves the new rows new and raises to the caller.
     void QuickInsertZaznamy(const std::shared_ptr<cConnection>& connection);
     // The measured total of the items computed (a 32-bit float sum); an empty Mereno counts 0,
     // a Null one raises.
@@ -36,7 +36,8 @@ protected:
     void RowRead(cSettlementItem& Item, cADODBRecordset& rs) override;
 
 private:
-    static void UlozZaznam(cConnection& connection, const ItemPtr& row, QList<ItemPtr>& inserted);
+    // Updates the stored rows and gathers the new ones into `nove`.
+    static void UlozZaznamy(cConnection& connection, const QList<ItemPtr>& rows, QList<ItemPtr>& nove);
 
     bool m_LoadObdobi = false;
 };

@@ -161,7 +161,8 @@ bool cVyuctovaniService::Build()
 {
     cVyuctovaniItem& header = *m_Vyuctovani;
     Status(QStringLiteral("Výpočet počtu pasportů ..."));
-    m_Pasporty->LoadTreeData();
+    // Only the settled part of the tree: its units, their floors and buildings.
+    m_Pasporty->LoadPodstrom(header.Pasport());
     m_PocetPolozek = 0;
     PridejPolozkyUzlu(QStringLiteral("ID") + QString::number(header.Pasport()));
     MaxValue(m_PocetPolozek);

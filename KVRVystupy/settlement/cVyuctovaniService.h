@@ -12,6 +12,7 @@
 class cConnection;
 class cMeridla;
 class cMeridlaItem;
+class cMeridlaPasportu;
 class cPasportItems;
 class cVyuctovaniItem;
 class cVyuctovaniPolozkyItem;
@@ -33,7 +34,7 @@ public:
     void setVyuctovani(cVyuctovaniItem* value) { m_Vyuctovani = value; }
     std::shared_ptr<cConnection> Connection() const { return m_Connection; }
     void setConnection(const std::shared_ptr<cConnection>& value);
-    // The passport tree; loaded by CreateStructures only.
+    // The passport tree: the settled node and all under it when CreateStructures loads it.
     cPasportItems& Pasporty() const { return *m_Pasporty; }
     int Zaokrouhleni() const { return m_Zaokrouhleni; }
     void setZaokrouhleni(int value) { m_Zaokrouhleni = value; }
@@ -71,7 +72,7 @@ private:
     bool NactiPrumernyPocetOsob();
     // Inputs.
     bool NactiMeridla();
-    void NactiMeridlaPolozky(const PolozkaPtr& Polozka, QString& Jednotka);
+    void NactiMeridlaPolozky(const PolozkaPtr& Polozka, const cMeridlaPasportu& Davka, QString& Jednotka);
     void NactiMeridloObdobi(cVyuctovaniPolozkyItem& Item, cMeridlaItem& Meridlo, QString& Jednotka);
     bool NactiRozmeryPodlahy(bool PlochyTUV);
     void SectiPlochyTUV();

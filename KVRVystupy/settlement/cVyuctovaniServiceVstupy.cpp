@@ -10,6 +10,7 @@
 #include "KVRVystupy/settlement/modVystupy.h"
 #include "KVRZaklad/costs/cMeridla.h"
 #include "KVRZaklad/costs/cMeridlaHodnoty.h"
+#include "KVRZaklad/costs/cMeridlaPasportu.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportItems.h"
 #include "platform/core/jet/JetTypes.h"
@@ -86,9 +87,14 @@ bool cVyuctovaniService::NactiMeridla()
         MaxValue(m_PocetPolozek);
         m_Meridla->setUrceni(m_Vyuctovani->TypMeridla());
         const auto items = Polozky();
+        // The meters of every unit by one read, their readings by another.
+        QList<int> pasporty;
+        for (const auto& item : items)
+            pasporty << item->Pasport();
+        const cMeridlaPasportu davka(m_Meridla->Connection(), pasporty, m_Meridla->Urceni());
         for (const auto& item : items) {
             QString jednotka;
-            NactiMeridlaPolozky(item, jednotka);
+            NactiMeridlaPolozky(item, davka, jednotka);
             item->setMerna_jednotka(jednotka);
             if (m_Vyuctovani->Merna_jednotka().isEmpty())
                 m_Vyuctovani->setMerna_jednotka(jednotka);
@@ -104,17 +110,13 @@ bool cVyuctovaniService::NactiMeridla()
     return read;
 }
 
-void cVyuctovaniService::NactiMeridlaPolozky(const PolozkaPtr& Polozka, QString& Jednotka)
+void cVyuctovaniService::NactiMeridlaPolozky(const PolozkaPtr& Polozka, const cMeridlaPasportu& Davka, QString& Jednotka)
 {
     cVyuctovaniPolozkyItem& Item = *Polozka;
     Item.setMereno(QVariant(0.0f));
-    m_Meridla->Clear();
-    m_Meridla->setPasport(Item.Pasport());
-    if (!m_Meridla->LoadData(0, 0))
+    if (!Davka.Nacteno())
         return;
-    QList<std::shared_ptr<cMeridlaItem>> meridla;
-    for (const auto& entry : m_Meridla->Items())
-        meridla << cMeridla::Typed(entry);
+    const QList<std::shared_ptr<cMeridlaItem>> meridla = Davka.Meridla(Item.Pasport());
     const QString od = m_Vyuctovani->ObdobiOd();
     const QString do_ = m_Vyuctovani->ObdobiDo();
     if (Item.Zmena_najemce()) {
@@ -147,7 +149,6 @@ void cVyuctovaniService::NactiMeridlaPolozky(const PolozkaPtr& Polozka, QString&
             NactiMeridloObdobi(Item, *meridlo, Jednotka);
     }
     ItemChange.Raise(Polozka);
-    m_Meridla->Clear();
 }
 
 void cVyuctovaniService::NactiMeridloObdobi(cVyuctovaniPolozkyItem& Item, cMeridlaItem& Meridlo, QString& Jednotka)
@@ -251,9 +252,9 @@ bool cVyuctovaniService::NactiPredesaneZalohy()
     return modVystupy::Trap(QStringLiteral("cVyuctovaniService.NactiPredesaneZalohy"), false, [&] {
         Status(QStringLiteral("načtení předepsaných záloh ..."));
         MaxValue(m_PocetPolozek);
-        // One query for the units and the period; the lines of the service are handed to the
-        // units in memory (a condition on the service would lead the engine through all the
-        // service's lines of the file).
+        // One query for the units and the period. The service is compared as a computed value:
+        // a plain condition on it would lead the engine through all the service's lines of the
+        // file instead of the units' prescriptions.
         QHash<int, QList<std::pair<QString, vb::Currency>>> radky;
         const int druhSluzby = m_Vyuctovani->DruhSluzby();
         SettlementRows::Read(
@@ -261,8 +262,9 @@ bool cVyuctovaniService::NactiPredesaneZalohy()
             QStringLiteral("SELECT Predpisy.Pasport, Predpisy.Obdobi, PredpisyPolozky.Castka AS Predepsano, "
                            "PredpisyPolozky.DruhSluzby FROM Predpisy INNER JOIN PredpisyPolozky ON Predpisy.ID = "
                            "PredpisyPolozky.Predpis WHERE Predpisy.Pasport IN %1 AND Predpisy.Obdobi >= %2 AND "
-                           "Predpisy.Obdobi <= %3;")
-                .arg(PasportyPolozek(), jet::textLiteral(m_Vyuctovani->ObdobiOd()), jet::textLiteral(m_Vyuctovani->ObdobiDo())),
+                           "Predpisy.Obdobi <= %3 AND PredpisyPolozky.DruhSluzby + 0 = %4;")
+                .arg(PasportyPolozek(), jet::textLiteral(m_Vyuctovani->ObdobiOd()), jet::textLiteral(m_Vyuctovani->ObdobiDo()),
+                     jet::numberLiteral(druhSluzby).value_or(QStringLiteral("0"))),
             [&](const QVariantList& row) {
                 if (vb::isNullOrEmpty(row.at(0)) || vb::isNullOrEmpty(row.at(3)) || vb::CLng(row.at(3)) != druhSluzby)
                     return;

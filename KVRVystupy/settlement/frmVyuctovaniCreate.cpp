@@ -23,17 +23,35 @@ frmVyuctovaniCreate::frmVyuctovaniCreate()
         move(screen->availableGeometry().center() - rect().center());
 }
 
+namespace {
+
+// How long the bar may lag behind its steps.
+constexpr qint64 kCreateUkazMs = 40;
+
+} // namespace
+
 void frmVyuctovaniCreate::setMaxValue(int value)
 {
     // A range of 0..0 would make the bar a busy indicator.
     m_pbState->setRange(0, value > 0 ? value : 1);
-    m_pbState->setValue(0);
+    m_Value = 0;
+    Ukaz();
 }
 
 void frmVyuctovaniCreate::ValueInc()
 {
-    if (m_pbState->value() < m_pbState->maximum())
-        m_pbState->setValue(m_pbState->value() + 1);
+    if (m_Value >= m_pbState->maximum())
+        return;
+    ++m_Value;
+    // The bar paints itself at once when it moves: a step of hundreds would paint hundreds of times.
+    if (m_Value == m_pbState->maximum() || m_Ukazano.hasExpired(kCreateUkazMs))
+        Ukaz();
+}
+
+void frmVyuctovaniCreate::Ukaz()
+{
+    m_pbState->setValue(m_Value);
+    m_Ukazano.start();
 }
 
 void frmVyuctovaniCreate::setStatus(const QString& value)
@@ -42,6 +60,7 @@ void frmVyuctovaniCreate::setStatus(const QString& value)
     m_lstVystup->setCurrentRow(m_lstVystup->count() - 1);
     m_lstVystup->scrollToItem(m_lstVystup->currentItem());
     m_lstVystup->clearSelection();
+    Ukaz();
     QApplication::processEvents();
     repaint();
 }
@@ -56,7 +75,7 @@ QStringList frmVyuctovaniCreate::Lines() const
 
 int frmVyuctovaniCreate::Value() const
 {
-    return m_pbState->value();
+    return m_Value;
 }
 
 int frmVyuctovaniCreate::Maximum() const

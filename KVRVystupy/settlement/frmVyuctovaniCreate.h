@@ -2,6 +2,7 @@
 // The progress window of building a settlement: one line per step and a progress bar. It
 // offers no way to break the run off.
 #include <QDialog>
+#include <QElapsedTimer>
 
 class QListWidget;
 class QProgressBar;
@@ -12,6 +13,7 @@ public:
 
     // A new bar from 0 to the value; a run without items keeps an empty bar, not a busy one.
     void setMaxValue(int value);
+    // One step on; the bar is redrawn a few times a second and at its end, not at every step.
     void ValueInc();
     // Appends the line, scrolls to it and lets the window repaint.
     void setStatus(const QString& value);
@@ -20,6 +22,10 @@ public:
     int Maximum() const;
 
 private:
+    void Ukaz();
+
     QListWidget* m_lstVystup;
     QProgressBar* m_pbState;
+    int m_Value = 0;
+    QElapsedTimer m_Ukazano;
 };

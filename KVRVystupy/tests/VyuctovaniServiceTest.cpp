@@ -11,6 +11,8 @@
 #include "platform/core/guid/modGUID.h"
 #include "platform/testsupport/TestHome.h"
 
+#include <QProgressBar>
+
 using namespace settlementtest;
 
 namespace {
@@ -463,4 +465,23 @@ TEST(frmVyuctovaniCreateTest, ShowsTheStepsAndCopesWithoutItems)
     window.setStatus(QStringLiteral("načtení předepsaných záloh ..."));
     EXPECT_EQ(window.Lines(), (QStringList{QStringLiteral("načtení rozměrů prostor ..."),
                                            QStringLiteral("načtení předepsaných záloh ...")}));
+}
+
+TEST(frmVyuctovaniCreateTest, TheBarShowsEveryStepByItsEndAndAtEachLine)
+{
+    frmVyuctovaniCreate window;
+    const auto* bar = window.findChild<QProgressBar*>();
+    ASSERT_NE(bar, nullptr);
+    window.setMaxValue(500);
+    for (int i = 0; i < 200; ++i)
+        window.ValueInc();
+    EXPECT_EQ(window.Value(), 200);
+    window.setStatus(QStringLiteral("načtení stavů měřidel ..."));
+    EXPECT_EQ(bar->value(), 200);
+    for (int i = 0; i < 400; ++i)
+        window.ValueInc();
+    EXPECT_EQ(window.Value(), 500);
+    EXPECT_EQ(bar->value(), 500);
+    window.setMaxValue(2);
+    EXPECT_EQ(bar->value(), 0);
 }

@@ -36,11 +36,26 @@ bool cMeridla::LoadData(int PasportID, int UrceniMeridla)
 
 bool cMeridla::LoadVse(int UrceniMeridla)
 {
+    return LoadMany(QString(), UrceniMeridla);
+}
+
+bool cMeridla::LoadPasporty(const QList<int>& Pasporty, int UrceniMeridla)
+{
+    QStringList ids;
+    for (const int id : Pasporty)
+        ids << QString::number(id);
+    return ids.isEmpty() ? Connection() != nullptr : LoadMany(ids.join(QStringLiteral(", ")), UrceniMeridla);
+}
+
+bool cMeridla::LoadMany(const QString& Pasporty, int UrceniMeridla)
+{
     if (UrceniMeridla != 0 && m_Urceni == 0)
         m_Urceni = UrceniMeridla;
     m_Vse = true;
+    m_VsePasporty = Pasporty;
     const bool loaded = cEntityCollection::LoadData(0);
     m_Vse = false;
+    m_VsePasporty.clear();
     return loaded;
 }
 
@@ -55,8 +70,13 @@ QHash<int, QList<cMeridla::TypedPtr>> cMeridla::PodlePasportu() const
 void cMeridla::LoadRows(cADODBRecordset& rs)
 {
     if (m_Vse) {
-        const QString where = m_Urceni != 0 ? QStringLiteral(" WHERE ((Urceni)=%1)").arg(m_Urceni) : QString();
-        ReadRows(rs, QStringLiteral("SELECT * FROM Meridla%1 ORDER BY Pasport, Montaz, ID;").arg(where));
+        QStringList where;
+        if (!m_VsePasporty.isEmpty())
+            where << QStringLiteral("((Pasport) IN (%1))").arg(m_VsePasporty);
+        if (m_Urceni != 0)
+            where << QStringLiteral("((Urceni)=%1)").arg(m_Urceni);
+        const QString condition = where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+        ReadRows(rs, QStringLiteral("SELECT * FROM Meridla%1 ORDER BY Pasport, Montaz, ID;").arg(condition));
         return;
     }
     const QString sql = m_Urceni != 0

@@ -1,6 +1,6 @@
 #pragma once
 // The meters of one passport node (a building, a flat or a space), of every purpose or of one.
-// The settlement keeps one for a whole computation: Clear, Pasport, LoadData(0, 0) per unit.
+// A run over many passports reads all their meters at once (LoadVse, LoadPasporty).
 #include "KVRZaklad/core/entity/cEntityCollection.h"
 #include "KVRZaklad/costs/cMeridlaItem.h"
 
@@ -23,6 +23,8 @@ public:
     // Every meter of the data file (of the purpose, when not 0) by passport and installation
     // date in one read, only into an empty collection: for runs over many passports.
     bool LoadVse(int UrceniMeridla);
+    // The same for the passports given only (nothing read for none: true with a connection).
+    bool LoadPasporty(const QList<int>& Pasporty, int UrceniMeridla);
     // The meters held grouped by passport, each group in the collection's order.
     QHash<int, QList<TypedPtr>> PodlePasportu() const;
     // Stores the meter with the passport and purpose given (0: the collection's), then its
@@ -46,6 +48,10 @@ protected:
     void LoadRows(cADODBRecordset& rs) override;
 
 private:
+    // All passports' meters at once: whether, and limited to which ("" for every one).
+    bool LoadMany(const QString& Pasporty, int UrceniMeridla);
+
     int m_Urceni = 0;
     bool m_Vse = false;
+    QString m_VsePasporty;
 };

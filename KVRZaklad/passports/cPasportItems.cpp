@@ -8,6 +8,8 @@
 #include "platform/core/vb/VbError.h"
 #include "platform/core/vb/VbVariant.h"
 
+#include <QSet>
+
 cPasportItems::cPasportItems()
 {
     modMain::Started();
@@ -48,13 +50,13 @@ void cPasportItems::Clear()
     m_Items.Clear();
 }
 
-void cPasportItems::AddRow(cADODBRecordset& rs)
+void cPasportItems::AddRow(cADODBRecordset& rs, int Koren)
 {
     const auto node = std::make_shared<cPasportItem>();
     node->Pasport()->GetDataRS(rs);
     const QString key = node->Pasport()->Key();
     const QVariant parentID = node->Pasport()->ParentID();
-    if (vb::isNull(parentID)) {
+    if (Koren != 0 ? node->Pasport()->ID() == Koren : vb::isNull(parentID)) {
         Add(QVariant(), kvrTreeLast, key, node);
         return;
     }
@@ -65,15 +67,16 @@ void cPasportItems::AddRow(cADODBRecordset& rs)
     Add(parentKey, kvrTreeChild, key, node);
 }
 
-bool cPasportItems::LoadTreeData()
+bool cPasportItems::LoadRows(const QString& Where, const QString& Sql, int Koren)
 {
     Clear();
     cADODBRecordset rs;
-    const bool loaded = modMain::Trap(QStringLiteral("cPasportItems.LoadTreeData"), false, [&] {
-        EntityRows::Open(rs, m_Connection,
-                          QStringLiteral("SELECT Pasporty.* From Pasporty ORDER BY Pasporty.Level, Pasporty.Caption;"));
+    const bool loaded = modMain::Trap(Where, false, [&] {
+        if (Sql.isEmpty())
+            return true;
+        EntityRows::Open(rs, m_Connection, Sql);
         while (!rs.isEOF()) {
-            AddRow(rs);
+            AddRow(rs, Koren);
             EntityRows::MoveNext(rs);
         }
         return true;
@@ -82,6 +85,60 @@ bool cPasportItems::LoadTreeData()
     if (!loaded)
         Clear();
     return loaded;
+}
+
+bool cPasportItems::LoadTreeData()
+{
+    return LoadRows(QStringLiteral("cPasportItems.LoadTreeData"),
+                    QStringLiteral("SELECT Pasporty.* From Pasporty ORDER BY Pasporty.Level, Pasporty.Caption;"), 0);
+}
+
+QStringList cPasportItems::PodstromIDs(int ID) const
+{
+    QStringList ids;
+    QSet<int> held;
+    QList<int> level;
+    QString sql = QStringLiteral("SELECT ID FROM Pasporty WHERE ID = %1;").arg(ID);
+    while (!sql.isEmpty()) {
+        cADODBRecordset rs;
+        EntityRows::Open(rs, m_Connection, sql);
+        while (!rs.isEOF()) {
+            level << vb::CLng(EntityRows::ColumnValue(rs, QStringLiteral("ID")));
+            EntityRows::MoveNext(rs);
+        }
+        rs.CloseMe();
+        QStringList parents;
+        for (const int id : level) {
+            if (held.contains(id))
+                continue;   // a loop of parents is gone through once
+            held.insert(id);
+            ids << QString::number(id);
+            parents << QString::number(id);
+        }
+        level.clear();
+        sql = parents.isEmpty() ? QString()
+                                : QStringLiteral("SELECT ID FROM Pasporty WHERE ParentID IN (%1);").arg(parents.join(QStringLiteral(", ")));
+    }
+    return ids;
+}
+
+bool cPasportItems::LoadPodstrom(int ID)
+{
+    QStringList ids;
+    const bool found = modMain::Trap(QStringLiteral("cPasportItems.LoadPodstrom"), false, [&] {
+        ids = PodstromIDs(ID);
+        return true;
+    });
+    if (!found) {
+        Clear();
+        return false;
+    }
+    // The rows in the whole tree's order: a node comes after its parent, and siblings in it.
+    const QString sql = ids.isEmpty()
+        ? QString()
+        : QStringLiteral("SELECT Pasporty.* From Pasporty WHERE Pasporty.ID IN (%1) ORDER BY Pasporty.Level, Pasporty.Caption;")
+              .arg(ids.join(QStringLiteral(", ")));
+    return LoadRows(QStringLiteral("cPasportItems.LoadPodstrom"), sql, ID);
 }
 
 cPasportItems::Ptr cPasportItems::Uzel(std::unique_ptr<cPasportItems>& Strom, const std::shared_ptr<cConnection>& Connection,

@@ -34,6 +34,10 @@ public:
     // order (Level, Caption) fails the load, which then leaves the tree empty: a partial
     // tree is never handed on as the whole.
     bool LoadTreeData();
+    // The same for the node ID and everything under it only, the node being the tree's root:
+    // for a run over one part of the tree. Every node's children come as the whole tree has
+    // them. An ID that names no node loads an empty tree.
+    bool LoadPodstrom(int ID);
 
     // A node of a tree read from the file at its first use and kept in `Strom`; raises when the
     // key names no node.
@@ -41,7 +45,13 @@ public:
                     const QString& Key);
 
 private:
-    void AddRow(cADODBRecordset& rs);
+    // The row of the passport Koren (when not 0, else a row without a parent) starts the tree.
+    void AddRow(cADODBRecordset& rs, int Koren);
+    // Clears the tree and adds the rows of the SQL (none for ""); a failure is told under Where
+    // and leaves the tree empty.
+    bool LoadRows(const QString& Where, const QString& Sql, int Koren);
+    // The IDs of the node and of every node under it.
+    QStringList PodstromIDs(int ID) const;
 
     std::shared_ptr<cConnection> m_Connection;
 };

@@ -299,24 +299,36 @@ bool cEntityItem::Insert(cConnection& Connection)
 {
     return modMain::Trap(Where(QStringLiteral("SaveData")), false, [&] {
         jet::Database* database = &BulkDatabase::Of(Connection);
-        BeforeInsert();
-        QVariantList names;
-        QVariantList values;
-        InsertFields(names, values);
         QStringList columns;
-        for (const QVariant& name : names)
-            columns << name.toString();
+        QVariantList values;
+        InsertColumns(columns, values);
         // The text is the same for every item of the entity, so the engine prepares it once.
         const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3);")
                                 .arg(m_Shape->Table, columns.join(QStringLiteral(", ")),
                                      QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
         EntityCheck::Require(database->execute(sql, values, jet::Dialect::Ado), database->lastError());
-        SetID(int(database->lastInsertId()));
-        m_NewRecord = false;
-        Stored(&Connection, true);
-        m_Changed = false;
+        Inserted(Connection, int(database->lastInsertId()));
         return true;
     });
+}
+
+void cEntityItem::InsertColumns(QStringList& Columns, QVariantList& Values)
+{
+    BeforeInsert();
+    QVariantList names;
+    InsertFields(names, Values);
+    Columns.clear();
+    Columns.reserve(names.size());
+    for (const QVariant& name : names)
+        Columns << name.toString();
+}
+
+void cEntityItem::Inserted(cConnection& Connection, int NewID)
+{
+    SetID(NewID);
+    m_NewRecord = false;
+    Stored(&Connection, true);
+    m_Changed = false;
 }
 
 bool cEntityItem::Update(cConnection& Connection)

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <QVariant>
 
@@ -46,6 +47,10 @@ public:
     // Stores a new item by one prepared INSERT on the connection (no recordset) and takes its
     // ID; for long runs of new rows. Trapped like SaveData.
     bool Insert(cConnection& Connection);
+    // For a store that writes new rows by a statement of its own: the columns and values of
+    // the item's INSERT (after BeforeInsert), then Inserted with the ID its row got.
+    void InsertColumns(QStringList& Columns, QVariantList& Values);
+    void Inserted(cConnection& Connection, int NewID);
     // Rewrites the stored row of the item (by ID, by RowGUID while the ID is 0) by one prepared
     // UPDATE, for long runs like Insert; false when no row was found.
     bool Update(cConnection& Connection);

@@ -24,9 +24,20 @@ QList<cEntityPreload*>& PreloadsInForce()
 cEntityPreload::cEntityPreload(const std::shared_ptr<cConnection>& connection, const EntityShape& shape)
     : m_Key(connection.get()), m_Shape(shape)
 {
+    Start(connection, SQL(shape));
+}
+
+cEntityPreload::cEntityPreload(const std::shared_ptr<cConnection>& connection, const EntityShape& shape, const QString& sql,
+                               const QList<int>& parents)
+    : m_Key(connection.get()), m_Shape(shape), m_Covered(QSet<int>(parents.cbegin(), parents.cend()))
+{
+    Start(connection, sql);
+}
+
+void cEntityPreload::Start(const std::shared_ptr<cConnection>& connection, const QString& sql)
+{
     const auto ado = connection && connection->State() == vsStateOpen ? connection->Connection() : nullptr;
     m_Database = ado ? ado->database() : nullptr;
-    const QString sql = SQL(shape);
     if (!m_Database || sql.isEmpty())
         return;
     m_Rows = std::make_unique<cADODBRecordset>();
@@ -93,7 +104,7 @@ cEntityPreload* cEntityPreload::Find(const cConnection* connection, const Entity
 
 bool cEntityPreload::Serve(int parent, const std::function<void(cADODBRecordset&)>& row)
 {
-    if (!Current())
+    if (!Current() || (m_Covered && !m_Covered->contains(parent)))
         return false;
     const Range range = m_Parents.value(parent);
     if (range.Count == 0)

@@ -6,9 +6,12 @@
 // rollback, another workstation's commit) the preload serves nothing and the collections read
 // the file again. Used on the thread of its connection.
 #include <QHash>
+#include <QList>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class cADODBRecordset;
 class cConnection;
@@ -22,6 +25,11 @@ public:
     // Reads the rows now; Loaded() tells whether that worked (a shape without a preload SQL
     // reads nothing and serves nothing).
     cEntityPreload(const std::shared_ptr<cConnection>& connection, const EntityShape& shape);
+    // The rows of the parents given only, read by `sql` (ordered by the parent, then as the
+    // collection orders its rows, then by ID); a collection of any other parent reads the file
+    // itself.
+    cEntityPreload(const std::shared_ptr<cConnection>& connection, const EntityShape& shape, const QString& sql,
+                   const QList<int>& parents);
     ~cEntityPreload();
     cEntityPreload(const cEntityPreload&) = delete;
     cEntityPreload& operator=(const cEntityPreload&) = delete;
@@ -44,6 +52,7 @@ private:
         int First = 0;   // position from 1
         int Count = 0;
     };
+    void Start(const std::shared_ptr<cConnection>& connection, const QString& sql);
     bool Read(const QString& sql);
     bool Current();
 
@@ -52,6 +61,8 @@ private:
     std::shared_ptr<jet::Database> m_Database;
     std::unique_ptr<cADODBRecordset> m_Rows;
     QHash<int, Range> m_Parents;
+    // The parents served when the preload is limited to them.
+    std::optional<QSet<int>> m_Covered;
     quint64 m_Generation = 0;
     int m_RowCount = 0;
     bool m_Loaded = false;

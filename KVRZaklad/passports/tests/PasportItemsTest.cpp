@@ -3,7 +3,9 @@
 #include "platform/testsupport/TestHome.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportItems.h"
+#include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbError.h"
+#include "platform/core/vb/VbVariant.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -245,6 +247,78 @@ TEST_F(PassportTest, RemoveOfABuildingTakesItsSubtree)
     EXPECT_FALSE(tree.Item(QStringLiteral("ID%1").arg(ids.skupina))->Child());
     tree.Clear();
     EXPECT_EQ(tree.Count(), 0);
+}
+
+namespace {
+
+// A node and all under it, depth first: key, caption, level and source, indented by depth.
+void PodstromPopis(const ItemPtr& node, int depth, QStringList& lines)
+{
+    const auto pasport = node->Pasport();
+    lines << QString(depth * 2, u' ')
+            + QStringList{pasport->Key(), vb::CStr(vb::Nz(pasport->Caption(), QString())), QString::number(pasport->Level()),
+                          QString::number(int(pasport->PasportType())), vb::CStr(vb::Nz(pasport->PasportSource(), QString()))}
+                  .join(u'|');
+    for (ItemPtr child = node->Child(); child; child = child->NextNode()) {
+        EXPECT_EQ(child->Parent(), node);
+        PodstromPopis(child, depth + 1, lines);
+    }
+}
+
+QStringList PodstromStromu(cPasportItems& tree, int id)
+{
+    QStringList lines;
+    if (const ItemPtr node = tree.Item(QStringLiteral("ID%1").arg(id)))
+        PodstromPopis(node, 0, lines);
+    return lines;
+}
+
+} // namespace
+
+TEST_F(PassportTest, APartOfTheTreeHoldsWhatTheWholeTreeHasThere)
+{
+    // A unit straight under a building, two flats of one caption, a floor without units.
+    InsertPasport(*connection, 5, ids.dum1, kvrTypPasportuByt, QStringLiteral("Atelier"), 1);
+    InsertPasport(*connection, 5, ids.patro11, kvrTypPasportuByt, QStringLiteral("Byt 1"), 3);
+    InsertPasport(*connection, 4, ids.dum2, kvrTypPasportuByt, QStringLiteral("Sklep"), 2);
+    cPasportItems whole;
+    whole.setConnection(connection);
+    ASSERT_TRUE(whole.LoadTreeData());
+    for (const int id : {ids.skupina, ids.dum1, ids.patro11, ids.byt1, ids.dum2}) {
+        SCOPED_TRACE(id);
+        cPasportItems part;
+        part.setConnection(connection);
+        ASSERT_TRUE(part.LoadPodstrom(id));
+        const QStringList expected = PodstromStromu(whole, id);
+        EXPECT_EQ(PodstromStromu(part, id), expected);
+        EXPECT_EQ(part.Count(), expected.size());
+        EXPECT_EQ(part.Item(1)->ID(), id);
+        EXPECT_FALSE(part.Item(1)->Parent());
+        EXPECT_FALSE(part.Item(1)->NextNode());
+    }
+    cPasportItems dum;
+    dum.setConnection(connection);
+    ASSERT_TRUE(dum.LoadPodstrom(ids.dum1));
+    EXPECT_EQ(Chain(dum.Item(QStringLiteral("ID%1").arg(ids.dum1))->Child()),
+              (QStringList{"1. patro", "Přízemí", "Atelier"}));
+    EXPECT_FALSE(dum.Item(QStringLiteral("ID%1").arg(ids.byt3)));
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty());
+}
+
+TEST_F(PassportTest, APartOfNoNodeIsEmptyAndAMisorderedOneFails)
+{
+    cPasportItems tree;
+    tree.setConnection(connection);
+    EXPECT_TRUE(tree.LoadPodstrom(4242));
+    EXPECT_EQ(tree.Count(), 0);
+
+    // A node under the building whose level comes before the building's.
+    const int bad = InsertPasport(*connection, 2, ids.dum1, kvrTypPasportuByt, QStringLiteral("Sirotek"), 1);
+    EXPECT_FALSE(tree.LoadPodstrom(ids.dum1));
+    EXPECT_EQ(tree.Count(), 0);
+    ASSERT_EQ(kvrtest::prompt().texts().size(), 1);
+    EXPECT_TRUE(kvrtest::prompt().texts().first().contains(QStringLiteral("KVRZaklad.cPasportItems.LoadPodstrom")));
+    EXPECT_TRUE(kvrtest::prompt().texts().first().contains(QStringLiteral("ID%1").arg(bad)));
 }
 
 } // namespace passporttest
