@@ -76,10 +76,11 @@ QVariantList rowValues(sqlite3_stmt* stmt, const std::vector<FieldInfo>& fields)
 // The same through values shared down the columns.
 QVariantList rowValues(sqlite3_stmt* stmt, SharedValues& shared, int columns)
 {
-    QVariantList row;
-    row.reserve(columns);
+    // Made at its size and filled in place: appending checks its room at every value.
+    QVariantList row(columns);
+    QVariant* cells = row.data();
     for (int c = 0; c < columns; ++c)
-        row << shared.value(stmt, c);
+        cells[c] = shared.value(stmt, c);
     return row;
 }
 

@@ -80,12 +80,19 @@ QString SharedValues::text(Column& column, sqlite3_value* value)
         return QString::fromUtf8(data, size);
     noteText(column);
     const std::string_view bytes(data, std::size_t(size));
-    if (const auto it = column.texts.find(bytes); it != column.texts.end())
+    if (column.sharingTexts && !column.lastKey.empty() && bytes == column.lastKey)
+        return column.lastText;
+    if (const auto it = column.texts.find(bytes); it != column.texts.end()) {
+        column.lastKey = it->first;
+        column.lastText = it->second;
         return it->second;
+    }
     QString text = QString::fromUtf8(data, size);
     if (column.sharingTexts) {
         const QByteArray& key = column.keys.emplace_back(data, size);
-        column.texts.emplace(std::string_view(key.constData(), std::size_t(key.size())), text);
+        column.lastKey = std::string_view(key.constData(), std::size_t(key.size()));
+        column.lastText = text;
+        column.texts.emplace(column.lastKey, text);
     }
     return text;
 }
@@ -99,6 +106,8 @@ void SharedValues::noteText(Column& column)
         column.sharingTexts = false;
         column.texts = {};
         column.keys = {};
+        column.lastKey = {};
+        column.lastText = {};
     }
 }
 

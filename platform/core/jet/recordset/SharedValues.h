@@ -29,6 +29,8 @@ private:
     struct Column {
         std::unordered_map<std::string_view, QString> texts;
         std::deque<QByteArray> keys;   // the bytes the views above point into
+        std::string_view lastKey;      // the text of the row before, when kept: runs of rows repeat it
+        QString lastText;
         int textsSeen = 0;
         bool sharingTexts = true;
         int lastType = 0;              // SQLite's type of the value before; 0 for none

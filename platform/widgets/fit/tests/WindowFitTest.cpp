@@ -1,6 +1,7 @@
 #include "platform/widgets/fit/ColumnFit.h"
 #include "platform/widgets/fit/CutTextCheck.h"
 #include "platform/widgets/fit/FieldRoom.h"
+#include "platform/widgets/fit/TextRoom.h"
 #include "platform/widgets/fit/WindowFit.h"
 
 #include <QApplication>
@@ -299,3 +300,26 @@ TEST(WindowFitTest, AStretchedColumnThatANarrowerViewSqueezesIsWidenedAgain)
 }
 
 } // namespace
+
+// Repeated values are measured once; a cell in a font of its own is measured in it even when its
+// text was measured in the view's font before.
+TEST(WindowFitTest, AColumnOfRepeatedValuesNeedsWhatItsWidestCellNeeds)
+{
+    QStandardItemModel model(0, 1);
+    model.setHorizontalHeaderLabels({QStringLiteral("Nájemce")});
+    const QStringList names{QStringLiteral("Bartoš Jan"), QString(), QStringLiteral("Procházková Věra"), QStringLiteral("Ng")};
+    for (int row = 0; row < 300; ++row)
+        model.appendRow(new QStandardItem(names.at(row % names.size())));
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 4);
+    model.item(299, 0)->setText(QStringLiteral("Procházková Věra"));
+    model.item(299, 0)->setFont(bold);
+    QTableView view;
+    view.setModel(&model);
+    int widest = fit::TextRoom::HeaderNeed(*view.horizontalHeader(), 0);
+    for (int row = 0; row < model.rowCount(); ++row)
+        widest = std::max(widest, fit::TextRoom::CellNeed(view, model.index(row, 0)));
+    EXPECT_EQ(fit::ColumnFit::Need(view, 0), widest);
+    EXPECT_GT(widest, fit::TextRoom::CellNeed(view, model.index(2, 0)));
+}
