@@ -161,10 +161,14 @@ public:
     OrderCells(const std::vector<QVariantList>& rows, int first, int count)
         : count_(count)
     {
+        static const QVariant none;
         cells_.resize(rows.size() * size_t(count));
-        for (size_t r = 0; r < rows.size(); ++r)
+        for (size_t r = 0; r < rows.size(); ++r) {
+            const QVariantList& row = rows[r];
+            // Read where it lies: a copy of each value costs more than the cell made of it.
             for (int c = 0; c < count; ++c)
-                cells_[r * size_t(count) + size_t(c)] = cell(rows[r].value(first + c));
+                cells_[r * size_t(count) + size_t(c)] = cell(first + c < row.size() ? row.at(first + c) : none);
+        }
         rankTexts();
     }
     const OrderCell& at(size_t row, int term) const { return cells_[row * size_t(count_) + size_t(term)]; }
