@@ -19,8 +19,17 @@
 #include <QTableView>
 #include <QTimer>
 #include <cstdio>
+#include <ctime>
 
 namespace {
+
+// The main thread's processor time: what the opening costs, whatever else the cores run.
+double ArchiveThreadMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
 
 void ArchiveStartLine(const char* what, int run, double ms)
 {
@@ -118,6 +127,7 @@ bool MeasureArchiveStart(frmMain& main, int runs, const QString& shot)
         main.MdiArea()->closeAllSubWindows();
         QApplication::processEvents();
         registry::Store::instance().setDword(registry::configKey(), QStringLiteral("PredpisFilterStartSelect"), 1);
+        const double cpu = ArchiveThreadMs();
         QElapsedTimer clock;
         clock.start();
         ArchiveStartChooser chooser(clock);
@@ -125,6 +135,7 @@ bool MeasureArchiveStart(frmMain& main, int runs, const QString& shot)
         frmPredpisyArchiv* archiv = modPredpisy::Archiv(main);
         const bool idle = archiv && ArchiveWaitIdle(archiv->Grid()->viewport());
         const double total = clock.nsecsElapsed() / 1e6;
+        const double totalCpu = ArchiveThreadMs() - cpu;
         const bool shown = idle && chooser.m_Chosen >= 0 && archiv->FilterActive() && archiv->rsADO()->RecordCount() > 0;
         if (!shown) {
             std::printf("prescription archive (Ctrl+A, the newest year) FAILED\n");
@@ -134,6 +145,7 @@ bool MeasureArchiveStart(frmMain& main, int runs, const QString& shot)
         ArchiveStartLine("archive Ctrl+A: start dialog shown", run, chooser.m_Shown);
         ArchiveStartLine("archive: newest year chosen, shown, painted, idle", run, total - chooser.m_Chosen);
         ArchiveStartLine("archive Ctrl+A to painted and idle (total)", run, total);
+        ArchiveStartLine("archive Ctrl+A to idle: main thread's processor time", run, totalCpu);
         if (run == 1 && !shot.isEmpty())
             main.grab().save(shot);
     }
