@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
@@ -150,9 +151,14 @@ void WindowFit::fitLater(QAbstractItemView& view)
     });
 }
 
-void WindowFit::refitNarrowed(QWidget& viewport)
+void WindowFit::refitNarrowed(QWidget& viewport, const QResizeEvent& resize)
 {
-    // A stretched last column narrows with its view, as when a scroll bar comes.
+    // A stretched last column narrows with its view, as when a scroll bar comes. A view only
+    // made lower (a scroll bar at its foot) shows fewer of the rows measured before: nothing to
+    // measure again.
+    const QSize before = resize.oldSize();
+    if (before.isValid() && resize.size().width() >= before.width() && resize.size().height() <= before.height())
+        return;
     auto* view = qobject_cast<QAbstractItemView*>(viewport.parentWidget());
     if (view && view->viewport() == &viewport && view->property(kWatchedModel).isValid() && view->isVisible())
         fitLater(*view);
@@ -185,7 +191,7 @@ void WindowFit::watch(QAbstractItemView& view)
 bool WindowFit::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Resize && watched->isWidgetType())
-        refitNarrowed(*static_cast<QWidget*>(watched));
+        refitNarrowed(*static_cast<QWidget*>(watched), *static_cast<QResizeEvent*>(event));
     if (event->type() != QEvent::Show || !watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);
