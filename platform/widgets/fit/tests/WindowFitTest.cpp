@@ -342,8 +342,9 @@ private:
 };
 
 // A scroll bar coming at the foot of a fitted list shows fewer of the rows measured before: the
-// list is not measured again; made narrower it is, its stretched last column kept whole.
-TEST(WindowFitTest, AListMadeOnlyLowerIsNotMeasuredAgainButANarrowerOneIs)
+// list is not measured again; made narrower it is while its last column stretches, and kept
+// whole; with no column stretched a narrower list is not measured again either.
+TEST(WindowFitTest, AListMadeOnlyLowerIsNotMeasuredAgainButANarrowerStretchedOneIs)
 {
     fit::WindowFit::Install();
     QStandardItemModel rows(0, 2);
@@ -366,4 +367,10 @@ TEST(WindowFitTest, AListMadeOnlyLowerIsNotMeasuredAgainButANarrowerOneIs)
     QTest::qWait(20);
     EXPECT_GT(asked.m_Asked, 0);
     EXPECT_GE(view.horizontalHeader()->sectionSize(1), fit::ColumnFit::Need(view, 1));
+    view.horizontalHeader()->setStretchLastSection(false);
+    QTest::qWait(20);
+    asked.m_Asked = 0;
+    view.resize(150, 250);
+    QTest::qWait(20);
+    EXPECT_EQ(asked.m_Asked, 0);
 }
