@@ -8,6 +8,7 @@
 #include "platform/core/jet/SqliteError.h"
 #include "platform/core/jet/Statement.h"
 #include "platform/core/jet/WriteConflict.h"
+#include "platform/core/jet/recordset/ParallelRows.h"
 #include "platform/core/jet/recordset/ResultOrder.h"
 #include "platform/core/jet/recordset/RowStore.h"
 #include "platform/core/jet/recordset/SharedValues.h"
@@ -232,8 +233,10 @@ bool DatabaseRowSource::loadRows(const QString& sql, int hidden, std::vector<Fie
     }
     markKeys(fields);
     SharedValues shared(fields);
-    while (st->next())
+    while (rows.size() < ParallelRows::FirstRows && st->next())
         rows.push_back(rowValues(st->handle(), shared, count));
+    if (rows.size() == ParallelRows::FirstRows)
+        ParallelRows::readRest(*st, shared, count, rows);
     if (st->error()) {
         error = st->error();
         return false;
