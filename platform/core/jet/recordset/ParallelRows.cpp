@@ -10,15 +10,16 @@
 #include <mutex>
 #include <sqlite3.h>
 #include <string>
+#include <system_error>
 #include <thread>
 
 namespace jet {
 
 namespace {
 
-constexpr int BatchRows = 1024;
+constexpr int ParallelBatchRows = 1024;
 // Batches waiting at most: the reader stops ahead of a slower converter.
-constexpr std::size_t BatchesAhead = 16;
+constexpr std::size_t ParallelBatchesAhead = 16;
 
 // Rows as SQLite held them: the values row after row, texts and blobs copied into `bytes` (their
 // `integer` is the place there, -1 for a blob without bytes).
@@ -34,7 +35,7 @@ public:
     bool push(std::unique_ptr<ParallelBatch> batch)
     {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return batches_.size() < BatchesAhead || stopped_; });
+        changed_.wait(lock, [this] { return batches_.size() < ParallelBatchesAhead || stopped_; });
         if (stopped_)
             return false;
         batches_.push_back(std::move(batch));
@@ -77,7 +78,7 @@ private:
     std::exception_ptr failure_;
 };
 
-void copyInto(ParallelBatch& batch, StoredValue value)
+void keepInBatch(ParallelBatch& batch, StoredValue value)
 {
     if (value.type == SQLITE_TEXT || value.type == SQLITE_BLOB) {
         value.integer = value.data ? qint64(batch.bytes.size()) : -1;
@@ -88,19 +89,19 @@ void copyInto(ParallelBatch& batch, StoredValue value)
     batch.values.push_back(value);
 }
 
-void readBatches(Statement& statement, int columns, ParallelQueue& queue)
+void readParallelBatches(Statement& statement, int columns, ParallelQueue& queue)
 {
     std::exception_ptr failure;
     try {
         for (bool more = true; more;) {
             auto batch = std::make_unique<ParallelBatch>();
-            batch->values.reserve(std::size_t(BatchRows) * std::size_t(columns));
-            while (batch->rows < BatchRows && statement.next()) {
+            batch->values.reserve(std::size_t(ParallelBatchRows) * std::size_t(columns));
+            while (batch->rows < ParallelBatchRows && statement.next()) {
                 for (int c = 0; c < columns; ++c)
-                    copyInto(*batch, StoredValue::of(sqlite3_column_value(statement.handle(), c)));
+                    keepInBatch(*batch, StoredValue::of(sqlite3_column_value(statement.handle(), c)));
                 ++batch->rows;
             }
-            more = batch->rows == BatchRows;
+            more = batch->rows == ParallelBatchRows;
             if (batch->rows > 0 && !queue.push(std::move(batch)))
                 break;
         }
@@ -110,7 +111,7 @@ void readBatches(Statement& statement, int columns, ParallelQueue& queue)
     queue.finish(failure);
 }
 
-void convertBatch(const ParallelBatch& batch, SharedValues& shared, int columns, std::vector<QVariantList>& rows)
+void convertParallelBatch(const ParallelBatch& batch, SharedValues& shared, int columns, std::vector<QVariantList>& rows)
 {
     const StoredValue* values = batch.values.data();
     for (int r = 0; r < batch.rows; ++r, values += columns) {
@@ -131,7 +132,19 @@ void convertBatch(const ParallelBatch& batch, SharedValues& shared, int columns,
 void ParallelRows::readRest(Statement& statement, SharedValues& shared, int columns, std::vector<QVariantList>& rows)
 {
     ParallelQueue queue;
-    std::thread reader(readBatches, std::ref(statement), columns, std::ref(queue));
+    std::thread reader;
+    try {
+        reader = std::thread(readParallelBatches, std::ref(statement), columns, std::ref(queue));
+    } catch (const std::system_error&) {
+        // No thread to be had: the rest on this one.
+        while (statement.next()) {
+            QVariantList row(columns);
+            for (int c = 0; c < columns; ++c)
+                row[c] = shared.value(statement.handle(), c);
+            rows.push_back(std::move(row));
+        }
+        return;
+    }
     // The reader is stopped and waited for however this ends.
     struct Joined {
         ParallelQueue& queue;
@@ -145,7 +158,7 @@ void ParallelRows::readRest(Statement& statement, SharedValues& shared, int colu
     {
         const Joined joined{queue, reader};
         while (const auto batch = queue.take())
-            convertBatch(*batch, shared, columns, rows);
+            convertParallelBatch(*batch, shared, columns, rows);
     }
     if (queue.failure())
         std::rethrow_exception(queue.failure());
