@@ -23,7 +23,7 @@
 
 namespace {
 
-// The main thread's processor time: what the opening costs, whatever else the cores run.
+// The main thread's processor time: beside the clock, what the opening thread itself worked.
 double ArchiveThreadMs()
 {
     timespec now{};
