@@ -8,6 +8,7 @@
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -146,8 +147,21 @@ bool MeasureArchiveStart(frmMain& main, int runs, const QString& shot)
         ArchiveStartLine("archive: newest year chosen, shown, painted, idle", run, total - chooser.m_Chosen);
         ArchiveStartLine("archive Ctrl+A to painted and idle (total)", run, total);
         ArchiveStartLine("archive Ctrl+A to idle: main thread's processor time", run, totalCpu);
-        if (run == 1 && !shot.isEmpty())
-            main.grab().save(shot);
+        if (run == 1) {
+            // What the window shows, to compare builds by: its rows, the first and last, and their sums.
+            QAbstractItemModel& shownRows = *archiv->Grid()->model();
+            const auto rowText = [&shownRows](int row) {
+                QStringList cells;
+                for (int c = 0; c < shownRows.columnCount(); ++c)
+                    cells << shownRows.index(row, c).data().toString();
+                return cells.join(QLatin1Char('|'));
+            };
+            std::printf("archive rows shown: %d\nfirst: %s\nlast: %s\nsums: %s\n", shownRows.rowCount(),
+                        qPrintable(rowText(0)), qPrintable(rowText(shownRows.rowCount() - 1)),
+                        qPrintable(archiv->SumaText().simplified()));
+            if (!shot.isEmpty())
+                main.grab().save(shot);
+        }
     }
     return ok;
 }
