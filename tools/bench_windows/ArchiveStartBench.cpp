@@ -10,6 +10,7 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QListWidget>
@@ -148,7 +149,8 @@ bool MeasureArchiveStart(frmMain& main, int runs, const QString& shot)
         ArchiveStartLine("archive Ctrl+A to painted and idle (total)", run, total);
         ArchiveStartLine("archive Ctrl+A to idle: main thread's processor time", run, totalCpu);
         if (run == 1) {
-            // What the window shows, to compare builds by: its rows, the first and last, and their sums.
+            // What the window shows, to compare builds by: its rows (and a digest of their texts in
+            // their order), the first and last, and their sums.
             QAbstractItemModel& shownRows = *archiv->Grid()->model();
             const auto rowText = [&shownRows](int row) {
                 QStringList cells;
@@ -156,9 +158,12 @@ bool MeasureArchiveStart(frmMain& main, int runs, const QString& shot)
                     cells << shownRows.index(row, c).data().toString();
                 return cells.join(QLatin1Char('|'));
             };
-            std::printf("archive rows shown: %d\nfirst: %s\nlast: %s\nsums: %s\n", shownRows.rowCount(),
-                        qPrintable(rowText(0)), qPrintable(rowText(shownRows.rowCount() - 1)),
-                        qPrintable(archiv->SumaText().simplified()));
+            QCryptographicHash every(QCryptographicHash::Sha1);
+            for (int row = 0; row < shownRows.rowCount(); ++row)
+                every.addData(rowText(row).toUtf8().append('\n'));
+            std::printf("archive rows shown: %d (digest %s)\nfirst: %s\nlast: %s\nsums: %s\n", shownRows.rowCount(),
+                        every.result().toHex().left(16).constData(), qPrintable(rowText(0)),
+                        qPrintable(rowText(shownRows.rowCount() - 1)), qPrintable(archiv->SumaText().simplified()));
             if (!shot.isEmpty())
                 main.grab().save(shot);
         }
