@@ -10,6 +10,7 @@
 #include <limits>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 namespace jet {
 
@@ -160,16 +161,19 @@ int compareCells(const OrderCell& a, const OrderCell& b)
 // The cells of the hidden columns, each different text keyed once.
 class OrderCells {
 public:
-    OrderCells(const std::vector<QVariantList>& rows, int first, int count)
+    // Takes the cells of the `count` columns from `first` on, and leaves the rows without them:
+    // a row is reached once.
+    OrderCells(std::vector<QVariantList>& rows, int first, int count)
         : count_(count)
     {
         static const QVariant none;
         cells_.resize(rows.size() * size_t(count));
         for (size_t r = 0; r < rows.size(); ++r) {
-            const QVariantList& row = rows[r];
+            QVariantList& row = rows[r];
             // Read where it lies: a copy of each value costs more than the cell made of it.
             for (int c = 0; c < count; ++c)
-                cells_[r * size_t(count) + size_t(c)] = cell(first + c < row.size() ? row.at(first + c) : none);
+                cells_[r * size_t(count) + size_t(c)] = cell(first + c < row.size() ? std::as_const(row).at(first + c) : none);
+            row.resize(first);
         }
         rankTexts();
     }
@@ -360,10 +364,8 @@ void ResultOrder::apply(std::vector<FieldInfo>& fields, std::vector<QVariantList
     const std::vector<size_t> sequence = keyed ? std::move(*keyed) : comparedSequence(cells, terms_, descending_);
     std::vector<QVariantList> sorted;
     sorted.reserve(rows.size());
-    for (size_t i : sequence) {
+    for (size_t i : sequence)
         sorted.push_back(std::move(rows[i]));
-        sorted.back().resize(first);
-    }
     rows.swap(sorted);
     fields.resize(size_t(first));
 }
