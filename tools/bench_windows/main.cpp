@@ -27,6 +27,8 @@
 // `--pohodaimport` only the Pohoda payments import (the agenda made with samplegen --large --peers);
 // `--predpiskarta` only the prescription cards (removes payment links: give it a copy).
 // `--bulkchange` only the bulk change of a kind of service over every unit (writes: a copy too).
+// `--archivestart [--runs N] [--shot FILE]` only the prescription archive as Ctrl+A opens it on
+// the newest year of its start dialog, up to painted and idle (run it under Xvfb with xcb).
 #include "KVR/codebooks/CodeBookList.h"
 #include "tools/bench_windows/BenchMeasure.h"
 #include "platform/core/process/HeapGrowth.h"
@@ -50,6 +52,7 @@
 #include "tools/bench_windows/PohodaBench.h"
 #include "tools/bench_windows/PohodaImportBench.h"
 #include "tools/bench_windows/PredpisKartaBench.h"
+#include "tools/bench_windows/ArchiveStartBench.h"
 #include "KVR/passports/frmPasportDomuWizard.h"
 #include "KVR/passports/modPasportKarta.h"
 #include "KVR/shell/cMultiForms.h"
@@ -1183,6 +1186,15 @@ int main(int argc, char** argv)
     if (app.arguments().contains(QStringLiteral("--bulkchange"))) {
         MeasureBulkChange(main, *agenda);
         return g_Failed ? 1 : 0;
+    }
+    // "--archivestart" measures only the archive opened by Ctrl+A on the newest year.
+    if (const QStringList args = app.arguments(); args.contains(QStringLiteral("--archivestart"))) {
+        const auto option = [&args](const char* name) {
+            const qsizetype at = args.indexOf(QString::fromLatin1(name));
+            return at >= 0 && at + 1 < args.size() ? args.at(at + 1) : QString();
+        };
+        const int runs = option("--runs").toInt();
+        return benchwindows::MeasureArchiveStart(main, runs > 0 ? runs : 3, option("--shot")) ? 0 : 1;
     }
     // "--protocols" measures only the reading protocols.
     if (app.arguments().contains(QStringLiteral("--protocols"))) {

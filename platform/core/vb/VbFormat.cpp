@@ -166,6 +166,29 @@ Named datePattern(const QString& pattern)
     return [sections = QStringList{pattern}](const QVariant& v) { return formatDate(v, sections); };
 }
 
+// The sections of a number format, parsed once a thread: a grid formats the amounts of a column
+// by one format, row after row. Null for a format that is no number pattern.
+const NumberSections* numberSectionsOf(const QString& format)
+{
+    struct Parsed {
+        bool number = false;
+        NumberSections sections;
+    };
+    thread_local QHash<QString, Parsed> known;
+    auto it = known.constFind(format);
+    if (it == known.cend()) {
+        // A bound on what a thread keeps: formats made up of values come and go.
+        if (known.size() >= 256)
+            known.clear();
+        Parsed parsed;
+        parsed.number = NumberFormat::isNumberPattern(format);
+        if (parsed.number)
+            parsed.sections = parseNumberSections(splitFormatSections(format));
+        it = known.insert(format, parsed);
+    }
+    return it->number ? &it->sections : nullptr;
+}
+
 const QHash<QString, Named>& namedFormats()
 {
     static const QHash<QString, Named> formats = {
@@ -198,11 +221,13 @@ QString Format(const QVariant& value, const QString& format)
     const auto& named = namedFormats();
     if (const auto it = named.constFind(format.trimmed().toLower()); it != named.cend())
         return isNull(value) ? QString() : it.value()(value);
+    if (!isNull(value)) {
+        if (const NumberSections* number = numberSectionsOf(format))
+            return formatNumber(value, *number);
+    }
     const QStringList sections = splitFormatSections(format);
     if (isNull(value))
         return sections.size() >= 4 ? formatText(QString(), sections[3]) : QString();
-    if (NumberFormat::isNumberPattern(format))
-        return formatNumber(value, parseNumberSections(sections));
     if (DateFormat::isDatePattern(format))
         return formatDate(value, sections);
     if (isTextPattern(format))

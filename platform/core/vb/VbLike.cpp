@@ -4,6 +4,7 @@
 
 #include <QCollator>
 #include <QList>
+#include <optional>
 #include <vector>
 
 namespace vb {
@@ -69,17 +70,16 @@ QList<Element> parsePattern(const QString& pattern)
     return elements;
 }
 
+bool sameChar(QChar a, QChar b, bool compareText)
+{
+    return a == b || (compareText && a.toCaseFolded() == b.toCaseFolded());
+}
+
 class Matcher {
 public:
-    explicit Matcher(bool compareText) : compareText_(compareText)
-    {
-        collator_.setCaseSensitivity(Qt::CaseInsensitive);
-    }
+    explicit Matcher(bool compareText) : compareText_(compareText) {}
 
-    bool same(QChar a, QChar b) const
-    {
-        return a == b || (compareText_ && a.toCaseFolded() == b.toCaseFolded());
-    }
+    bool same(QChar a, QChar b) const { return sameChar(a, b, compareText_); }
 
     bool inRange(QChar c, const Range& r) const
     {
@@ -87,8 +87,8 @@ public:
             return same(c, r.from);
         if (!compareText_)
             return r.from <= c && c <= r.to;
-        return collator_.compare(QString(r.from), QString(c)) <= 0
-            && collator_.compare(QString(c), QString(r.to)) <= 0;
+        const QCollator& collator = czech();
+        return collator.compare(QString(r.from), QString(c)) <= 0 && collator.compare(QString(c), QString(r.to)) <= 0;
     }
 
     bool matchesOne(const Element& e, QChar c) const
@@ -113,9 +113,38 @@ public:
     }
 
 private:
+    // Made at the first range compared as text: most patterns have none.
+    const QCollator& czech() const
+    {
+        if (!collator_) {
+            collator_.emplace(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+            collator_->setCaseSensitivity(Qt::CaseInsensitive);
+        }
+        return *collator_;
+    }
+
     bool compareText_;
-    QCollator collator_{QLocale(QLocale::Czech, QLocale::CzechRepublic)};
+    mutable std::optional<QCollator> collator_;
 };
+
+// Plain characters and one closing "*", the pattern a filter by the start of a value makes:
+// the text's first characters compared, without the general walk. Empty when the pattern is
+// not of that kind.
+std::optional<bool> likePrefix(const QString& text, const QString& pattern, bool compareText)
+{
+    if (pattern.isEmpty() || pattern.back() != u'*')
+        return std::nullopt;
+    const QStringView prefix = QStringView(pattern).chopped(1);
+    for (const QChar c : prefix)
+        if (c == u'*' || c == u'?' || c == u'#' || c == u'[')
+            return std::nullopt;
+    if (text.size() < prefix.size())
+        return false;
+    for (qsizetype i = 0; i < prefix.size(); ++i)
+        if (!sameChar(prefix[i], text[i], compareText))
+            return false;
+    return true;
+}
 
 bool isEmptySet(const Element& e)
 {
@@ -126,6 +155,8 @@ bool isEmptySet(const Element& e)
 
 bool Like(const QString& text, const QString& pattern, bool compareText)
 {
+    if (const std::optional<bool> prefix = likePrefix(text, pattern, compareText))
+        return *prefix;
     const QList<Element> elements = parsePattern(pattern);
     const Matcher matcher(compareText);
     // reach[j]: the first j characters of the text are matched by the elements so far.

@@ -46,9 +46,10 @@ int listNeed(const QAbstractItemView& view, int column)
     const int rows = model.rowCount();
     const int shown = std::max(0, view.indexAt(QPoint(1, 1)).row());
     int need = 0;
+    TextRoom::TextWidths widths;
     const auto measure = [&](int from, int to) {
         for (int row = std::max(0, from); row < std::min(rows, to); ++row)
-            need = std::max(need, TextRoom::CellNeed(view, model.index(row, column)));
+            need = std::max(need, TextRoom::CellNeed(view, model.index(row, column), &widths));
     };
     measure(0, ColumnFit::EdgeRows);
     if (rows > ColumnFit::EdgeRows) {

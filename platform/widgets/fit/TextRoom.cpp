@@ -25,6 +25,17 @@ qreal widestLine(const QFont& font, const QString& text)
     return widest;
 }
 
+// A cell's text in its own font, or in the view's through the widths measured before.
+int cellTextWidth(const QAbstractItemView& view, const QVariant& font, const QString& text, TextRoom::TextWidths* widths)
+{
+    if (font.isValid() || !widths)
+        return TextRoom::ElidedWidth(font.isValid() ? font.value<QFont>() : view.font(), text);
+    auto known = widths->constFind(text);
+    if (known == widths->cend())
+        known = widths->insert(text, TextRoom::ElidedWidth(view.font(), text));
+    return *known;
+}
+
 } // namespace
 
 int TextRoom::TextWidth(const QFont& font, const QString& text)
@@ -45,13 +56,13 @@ QString TextRoom::CellText(const QAbstractItemView& view, const QModelIndex& ind
     return value.toString();
 }
 
-int TextRoom::CellNeed(const QAbstractItemView& view, const QModelIndex& index)
+int TextRoom::CellNeed(const QAbstractItemView& view, const QModelIndex& index, TextWidths* widths)
 {
     const QString text = CellText(view, index);
     const QVariant font = index.data(Qt::FontRole);
     const QStyle* style = view.style();
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
-    int need = text.isEmpty() ? 0 : ElidedWidth(font.isValid() ? font.value<QFont>() : view.font(), text) + 2 * margin;
+    int need = text.isEmpty() ? 0 : cellTextWidth(view, font, text, widths) + 2 * margin;
     if (index.data(Qt::DecorationRole).isValid()) {
         const QSize icon = view.iconSize().isValid() ? view.iconSize() : QSize(16, 16);
         need += icon.width() + 4;

@@ -2,6 +2,7 @@
 // How many pixels a text takes where it is shown: a grid cell, a header section. Shared by the
 // check of cut texts and by the widening of grid columns, so both measure alike.
 #include <QFont>
+#include <QHash>
 #include <QString>
 
 class QAbstractItemView;
@@ -19,9 +20,12 @@ public:
     static int ElidedWidth(const QFont& font, const QString& text);
     // The text a cell shows: its value as the view's delegate writes it.
     static QString CellText(const QAbstractItemView& view, const QModelIndex& index);
+    // Widths of texts drawn in a view's own font, kept while one column is measured: the values
+    // of a long list repeat down it.
+    using TextWidths = QHash<QString, int>;
     // The width the cell's content takes: text, icon, check box and focus frame; indentation
-    // of a tree's nested rows not included.
-    static int CellNeed(const QAbstractItemView& view, const QModelIndex& index);
+    // of a tree's nested rows not included. `widths` keeps the texts of cells in the view's font.
+    static int CellNeed(const QAbstractItemView& view, const QModelIndex& index, TextWidths* widths = nullptr);
     // The header over the view's columns; null for a view without one.
     static QHeaderView* Columns(const QAbstractItemView& view);
     // The width the vertical header needs for its widest caption: the last row's number.

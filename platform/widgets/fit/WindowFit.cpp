@@ -2,6 +2,7 @@
 
 #include "platform/widgets/fit/ColumnFit.h"
 #include "platform/widgets/fit/FieldRoom.h"
+#include "platform/widgets/fit/TextRoom.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
@@ -98,6 +100,18 @@ bool isPlacedWindow(const QWidget& widget)
     return widget.isWindow() && (type == Qt::Window || type == Qt::Dialog);
 }
 
+// Whether a column of the view widens and narrows with it; a view without a header counts as one.
+bool stretchesColumns(const QAbstractItemView& view)
+{
+    const QHeaderView* header = TextRoom::Columns(view);
+    if (!header || header->stretchLastSection())
+        return true;
+    for (int section = 0; section < header->count(); ++section)
+        if (!header->isSectionHidden(section) && header->sectionResizeMode(section) == QHeaderView::Stretch)
+            return true;
+    return false;
+}
+
 } // namespace
 
 void WindowFit::Install()
@@ -150,12 +164,20 @@ void WindowFit::fitLater(QAbstractItemView& view)
     });
 }
 
-void WindowFit::refitNarrowed(QWidget& viewport)
+void WindowFit::refitNarrowed(QWidget& viewport, const QResizeEvent& resize)
 {
-    // A stretched last column narrows with its view, as when a scroll bar comes.
     auto* view = qobject_cast<QAbstractItemView*>(viewport.parentWidget());
-    if (view && view->viewport() == &viewport && view->property(kWatchedModel).isValid() && view->isVisible())
-        fitLater(*view);
+    if (!view || view->viewport() != &viewport || !view->property(kWatchedModel).isValid() || !view->isVisible())
+        return;
+    // A stretched column narrows with its view, as when a scroll bar comes. A view no higher than
+    // before shows none of its rows but the measured ones: made lower (a scroll bar at its foot)
+    // or narrower with no column stretched (its row numbers widened), nothing to measure again.
+    const QSize before = resize.oldSize();
+    const bool noHigher = before.isValid() && resize.size().height() <= before.height();
+    const bool narrower = resize.size().width() < before.width();
+    if (noHigher && !(narrower && stretchesColumns(*view)))
+        return;
+    fitLater(*view);
 }
 
 void WindowFit::watch(QAbstractItemView& view)
@@ -185,7 +207,7 @@ void WindowFit::watch(QAbstractItemView& view)
 bool WindowFit::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Resize && watched->isWidgetType())
-        refitNarrowed(*static_cast<QWidget*>(watched));
+        refitNarrowed(*static_cast<QWidget*>(watched), *static_cast<QResizeEvent*>(event));
     if (event->type() != QEvent::Show || !watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);

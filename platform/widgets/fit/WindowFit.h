@@ -10,6 +10,8 @@
 class QAbstractItemView;
 class QWidget;
 
+class QResizeEvent;
+
 namespace fit {
 
 class WindowFit : public QObject {
@@ -32,7 +34,7 @@ private:
     explicit WindowFit(QObject* parent) : QObject(parent) { }
     void watch(QAbstractItemView& view);
     static void fitLater(QAbstractItemView& view);
-    static void refitNarrowed(QWidget& viewport);
+    static void refitNarrowed(QWidget& viewport, const QResizeEvent& resize);
 };
 
 } // namespace fit

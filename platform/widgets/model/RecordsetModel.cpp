@@ -218,14 +218,15 @@ QVariant RecordsetModel::data(const QModelIndex& index, int role) const
         return {};
     const int column = index.column();
     const DataType type = recordset_->fieldInfo(column).type;
-    const QVariant value = recordset_->value(index.row(), column);
+    // The value is read only for the roles that show it: a view asks a cell of many others.
+    const auto value = [&] { return recordset_->value(index.row(), column); };
     switch (role) {
     case Qt::DisplayRole:
-        return type == DataType::Boolean ? QVariant() : QVariant(displayText(value, type));
+        return type == DataType::Boolean ? QVariant() : QVariant(displayText(value(), type));
     case Qt::EditRole:
-        return editValue(value, type);
+        return editValue(value(), type);
     case Qt::CheckStateRole:
-        return type == DataType::Boolean ? QVariant(value.toBool() ? Qt::Checked : Qt::Unchecked) : QVariant();
+        return type == DataType::Boolean ? QVariant(value().toBool() ? Qt::Checked : Qt::Unchecked) : QVariant();
     case Qt::TextAlignmentRole:
         return isNumericType(type) ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
     default:

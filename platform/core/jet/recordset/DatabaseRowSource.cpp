@@ -8,6 +8,7 @@
 #include "platform/core/jet/SqliteError.h"
 #include "platform/core/jet/Statement.h"
 #include "platform/core/jet/WriteConflict.h"
+#include "platform/core/jet/recordset/ParallelRows.h"
 #include "platform/core/jet/recordset/ResultOrder.h"
 #include "platform/core/jet/recordset/RowStore.h"
 #include "platform/core/jet/recordset/SharedValues.h"
@@ -76,10 +77,11 @@ QVariantList rowValues(sqlite3_stmt* stmt, const std::vector<FieldInfo>& fields)
 // The same through values shared down the columns.
 QVariantList rowValues(sqlite3_stmt* stmt, SharedValues& shared, int columns)
 {
-    QVariantList row;
-    row.reserve(columns);
+    // Made at its size and filled in place: appending checks its room at every value.
+    QVariantList row(columns);
+    QVariant* cells = row.data();
     for (int c = 0; c < columns; ++c)
-        row << shared.value(stmt, c);
+        cells[c] = shared.value(stmt, c);
     return row;
 }
 
@@ -231,8 +233,10 @@ bool DatabaseRowSource::loadRows(const QString& sql, int hidden, std::vector<Fie
     }
     markKeys(fields);
     SharedValues shared(fields);
-    while (st->next())
+    while (rows.size() < ParallelRows::FirstRows && st->next())
         rows.push_back(rowValues(st->handle(), shared, count));
+    if (rows.size() == ParallelRows::FirstRows)
+        ParallelRows::readRest(*st, shared, count, rows);
     if (st->error()) {
         error = st->error();
         return false;

@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <limits>
+#include <optional>
 #include <unordered_map>
+#include <utility>
 
 namespace jet {
 
@@ -158,16 +161,42 @@ int compareCells(const OrderCell& a, const OrderCell& b)
 // The cells of the hidden columns, each different text keyed once.
 class OrderCells {
 public:
-    OrderCells(const std::vector<QVariantList>& rows, int first, int count)
+    // Takes the cells of the `count` columns from `first` on, and leaves the rows without them:
+    // a row is reached once.
+    OrderCells(std::vector<QVariantList>& rows, int first, int count)
         : count_(count)
     {
+        static const QVariant none;
         cells_.resize(rows.size() * size_t(count));
-        for (size_t r = 0; r < rows.size(); ++r)
+        for (size_t r = 0; r < rows.size(); ++r) {
+            QVariantList& row = rows[r];
+            // Read where it lies: a copy of each value costs more than the cell made of it.
             for (int c = 0; c < count; ++c)
-                cells_[r * size_t(count) + size_t(c)] = cell(rows[r].value(first + c));
+                cells_[r * size_t(count) + size_t(c)] = cell(first + c < row.size() ? std::as_const(row).at(first + c) : none);
+            row.resize(first);
+        }
         rankTexts();
     }
     const OrderCell& at(size_t row, int term) const { return cells_[row * size_t(count_) + size_t(term)]; }
+    size_t rows() const { return count_ > 0 ? cells_.size() / size_t(count_) : 0; }
+    // The term's cells as integers in their order, when the term holds one kind: texts (their
+    // places) or whole numbers, with Nulls before them; descending reversed. Empty otherwise.
+    std::optional<std::vector<qint64>> keys(int term, bool descending) const
+    {
+        constexpr qint64 none = std::numeric_limits<qint64>::min();
+        std::vector<qint64> out(rows());
+        int kind = 0;
+        for (size_t r = 0; r < out.size(); ++r) {
+            const OrderCell& c = at(r, term);
+            if (c.rank != 0 && ((kind != 0 && c.rank != kind) || c.rank == 3 || (c.rank == 1 && !c.whole)
+                                || c.integer == none))
+                return std::nullopt;
+            kind = c.rank != 0 ? c.rank : kind;
+            const qint64 key = c.rank == 0 ? none : c.integer;
+            out[r] = descending ? ~key : key;
+        }
+        return out;
+    }
 
 private:
     OrderCell cell(const QVariant& v)
@@ -231,6 +260,50 @@ private:
     std::deque<QByteArray> blobs_;
 };
 
+// One or two terms of one kind each, as most lists are ordered: the rows sorted by their keys
+// held beside their numbers, the number deciding between level rows as the stable order does.
+// Empty when the terms are not of that kind.
+std::optional<std::vector<size_t>> keyedSequence(const OrderCells& cells, int terms, const std::vector<bool>& descending)
+{
+    if (terms > 2)
+        return std::nullopt;
+    const auto major = cells.keys(0, descending[0]);
+    const auto minor = terms == 2 ? cells.keys(1, descending[1]) : std::optional<std::vector<qint64>>(std::vector<qint64>());
+    if (!major || !minor)
+        return std::nullopt;
+    struct Keyed {
+        qint64 major, minor;
+        size_t row;
+    };
+    std::vector<Keyed> keyed(major->size());
+    for (size_t r = 0; r < keyed.size(); ++r)
+        keyed[r] = {(*major)[r], minor->empty() ? 0 : (*minor)[r], r};
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        return a.major != b.major ? a.major < b.major : (a.minor != b.minor ? a.minor < b.minor : a.row < b.row);
+    });
+    std::vector<size_t> sequence(keyed.size());
+    for (size_t i = 0; i < keyed.size(); ++i)
+        sequence[i] = keyed[i].row;
+    return sequence;
+}
+
+// Any terms: the cells compared one by one, level rows kept in the order they were read.
+std::vector<size_t> comparedSequence(const OrderCells& cells, int terms, const std::vector<bool>& descending)
+{
+    std::vector<size_t> sequence(cells.rows());
+    for (size_t i = 0; i < sequence.size(); ++i)
+        sequence[i] = i;
+    std::stable_sort(sequence.begin(), sequence.end(), [&](size_t a, size_t b) {
+        for (int k = 0; k < terms; ++k) {
+            const int r = compareCells(cells.at(a, k), cells.at(b, k));
+            if (r != 0)
+                return descending[size_t(k)] ? r > 0 : r < 0;
+        }
+        return false;
+    });
+    return sequence;
+}
+
 } // namespace
 
 ResultOrder ResultOrder::of(const QString& jetSql)
@@ -287,23 +360,12 @@ void ResultOrder::apply(std::vector<FieldInfo>& fields, std::vector<QVariantList
     if (first < 0)
         return;
     const OrderCells cells(rows, first, terms_);
-    std::vector<size_t> sequence(rows.size());
-    for (size_t i = 0; i < sequence.size(); ++i)
-        sequence[i] = i;
-    std::stable_sort(sequence.begin(), sequence.end(), [&](size_t a, size_t b) {
-        for (int k = 0; k < terms_; ++k) {
-            const int r = compareCells(cells.at(a, k), cells.at(b, k));
-            if (r != 0)
-                return descending_[size_t(k)] ? r > 0 : r < 0;
-        }
-        return false;
-    });
+    std::optional<std::vector<size_t>> keyed = keyedSequence(cells, terms_, descending_);
+    const std::vector<size_t> sequence = keyed ? std::move(*keyed) : comparedSequence(cells, terms_, descending_);
     std::vector<QVariantList> sorted;
     sorted.reserve(rows.size());
-    for (size_t i : sequence) {
+    for (size_t i : sequence)
         sorted.push_back(std::move(rows[i]));
-        sorted.back().resize(first);
-    }
     rows.swap(sorted);
     fields.resize(size_t(first));
 }

@@ -20,13 +20,12 @@ bool isTextField(const FieldInfo& field)
         || field.type == DataType::Guid;
 }
 
-qint64 numberBits(sqlite3_value* value, int type)
+qint64 numberBits(const StoredValue& value)
 {
-    if (type == SQLITE_INTEGER)
-        return sqlite3_value_int64(value);
-    const double d = sqlite3_value_double(value);
+    if (value.type == SQLITE_INTEGER)
+        return value.integer;
     qint64 bits = 0;
-    std::memcpy(&bits, &d, sizeof bits);
+    std::memcpy(&bits, &value.real, sizeof bits);
     return bits;
 }
 
@@ -40,52 +39,63 @@ SharedValues::SharedValues(const std::vector<FieldInfo>& fields)
 
 QVariant SharedValues::value(sqlite3_stmt* stmt, int column)
 {
+    return value(StoredValue::of(sqlite3_column_value(stmt, column)), column);
+}
+
+QVariant SharedValues::value(const StoredValue& stored, int column)
+{
     const FieldInfo& field = fields_[std::size_t(column)];
     Column& c = columns_[std::size_t(column)];
-    sqlite3_value* raw = sqlite3_column_value(stmt, column);
-    const int type = sqlite3_value_type(raw);
+    const int type = stored.type;
     if (type == SQLITE_TEXT && isTextField(field))
-        return text(c, raw);
+        return text(c, stored);
     if (type != SQLITE_INTEGER && type != SQLITE_FLOAT)
-        return field.typeKnown ? fromStorage(valueRaw(raw), field.type) : valueRaw(raw);
-    const qint64 bits = numberBits(raw, type);
+        return field.typeKnown ? fromStorage(stored.raw(), field.type) : stored.raw();
+    const qint64 bits = numberBits(stored);
     if (type == c.lastType && bits == c.lastBits)
         return c.last;
     c.lastType = type;
     c.lastBits = bits;
-    c.last = converted(c, field, raw, bits);
+    c.last = converted(c, field, stored, bits);
     return c.last;
 }
 
-QVariant SharedValues::converted(Column& column, const FieldInfo& field, sqlite3_value* value, qint64 bits)
+QVariant SharedValues::converted(Column& column, const FieldInfo& field, const StoredValue& value, qint64 bits)
 {
     if (!field.typeKnown)
-        return valueRaw(value);
+        return value.raw();
     if (field.type != DataType::Date)
-        return fromStorage(valueRaw(value), field.type);
-    auto& dates = column.dates[sqlite3_value_type(value) == SQLITE_INTEGER ? 0 : 1];
+        return fromStorage(value.raw(), field.type);
+    auto& dates = column.dates[value.type == SQLITE_INTEGER ? 0 : 1];
     if (const auto it = dates.find(bits); it != dates.end())
         return it->second;
-    QVariant date = fromStorage(valueRaw(value), field.type);
+    QVariant date = fromStorage(value.raw(), field.type);
     if (dates.size() < SharedValuesLimit)
         dates.emplace(bits, date);
     return date;
 }
 
-QString SharedValues::text(Column& column, sqlite3_value* value)
+QString SharedValues::text(Column& column, const StoredValue& value)
 {
-    const char* data = reinterpret_cast<const char*>(sqlite3_value_text(value));
-    const int size = sqlite3_value_bytes(value);
+    const char* data = value.data;
+    const int size = value.size;
     if (!column.sharingTexts)
         return QString::fromUtf8(data, size);
     noteText(column);
     const std::string_view bytes(data, std::size_t(size));
-    if (const auto it = column.texts.find(bytes); it != column.texts.end())
+    if (column.sharingTexts && !column.lastKey.empty() && bytes == column.lastKey)
+        return column.lastText;
+    if (const auto it = column.texts.find(bytes); it != column.texts.end()) {
+        column.lastKey = it->first;
+        column.lastText = it->second;
         return it->second;
+    }
     QString text = QString::fromUtf8(data, size);
     if (column.sharingTexts) {
         const QByteArray& key = column.keys.emplace_back(data, size);
-        column.texts.emplace(std::string_view(key.constData(), std::size_t(key.size())), text);
+        column.lastKey = std::string_view(key.constData(), std::size_t(key.size()));
+        column.lastText = text;
+        column.texts.emplace(column.lastKey, text);
     }
     return text;
 }
@@ -99,6 +109,8 @@ void SharedValues::noteText(Column& column)
         column.sharingTexts = false;
         column.texts = {};
         column.keys = {};
+        column.lastKey = {};
+        column.lastText = {};
     }
 }
 

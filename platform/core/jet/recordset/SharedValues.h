@@ -5,6 +5,7 @@
 // whose texts are mostly different stops keeping them, so keys and notes cost only the first rows.
 // Dates are kept by value: a year of prescriptions holds few different ones.
 #include "platform/core/jet/recordset/FieldInfo.h"
+#include "platform/core/jet/recordset/StoredValue.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,7 +16,6 @@
 #include <vector>
 
 struct sqlite3_stmt;
-struct sqlite3_value;
 
 namespace jet {
 
@@ -24,11 +24,15 @@ public:
     explicit SharedValues(const std::vector<FieldInfo>& fields);
     // The value of a column of the current result row, converted by the column's type.
     QVariant value(sqlite3_stmt* stmt, int column);
+    // The same of a value copied out of the row.
+    QVariant value(const StoredValue& stored, int column);
 
 private:
     struct Column {
         std::unordered_map<std::string_view, QString> texts;
         std::deque<QByteArray> keys;   // the bytes the views above point into
+        std::string_view lastKey;      // the text of the row before, when kept: runs of rows repeat it
+        QString lastText;
         int textsSeen = 0;
         bool sharingTexts = true;
         int lastType = 0;              // SQLite's type of the value before; 0 for none
@@ -38,8 +42,8 @@ private:
         // integers, and as doubles by their bits.
         std::unordered_map<qint64, QVariant> dates[2];
     };
-    QVariant converted(Column& column, const FieldInfo& field, sqlite3_value* value, qint64 bits);
-    QString text(Column& column, sqlite3_value* value);
+    QVariant converted(Column& column, const FieldInfo& field, const StoredValue& value, qint64 bits);
+    QString text(Column& column, const StoredValue& value);
     void noteText(Column& column);
 
     const std::vector<FieldInfo>& fields_;

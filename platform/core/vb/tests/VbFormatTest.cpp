@@ -69,6 +69,29 @@ TEST(VbFormat, CustomNumberFormats)
     });
 }
 
+// A number format parsed once formats every later value as the first time, also after more
+// different formats than a thread keeps.
+TEST(VbFormat, AKeptFormatFormatsAsWhenFirstParsed)
+{
+    const QVariant values[] = {1234.5, -5, 0, QVariant(), QStringLiteral("12,5"), QStringLiteral("x")};
+    const QString formats[] = {QStringLiteral("# ##0.00"), QStringLiteral("0;(0);\\z\\e\\r\\o;\"nic\""),
+                               QStringLiteral("####\\ \\/\\ ##"), QStringLiteral("dd.mm.yyyy"), QStringLiteral("@@@")};
+    QStringList first;
+    for (const QString& format : formats)
+        for (const QVariant& value : values)
+            first << vb::Format(value, format);
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 300; ++i)
+            vb::Format(i, QStringLiteral("0.%1").arg(QString(i % 7 + 1, u'0')) + QString(i / 7, u'#'));
+        QStringList again;
+        for (const QString& format : formats)
+            for (const QVariant& value : values)
+                again << vb::Format(value, format);
+        EXPECT_EQ(again, first);
+    }
+    EXPECT_EQ(vb::Format(1234.5, QStringLiteral("# ##0.00")), QStringLiteral("1 234,50"));
+}
+
 TEST(VbFormat, NumberSections)
 {
     const char* f = "0;(0);\\z\\e\\r\\o;\"nic\"";

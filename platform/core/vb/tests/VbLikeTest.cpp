@@ -33,6 +33,25 @@ TEST(VbLike, MatchesVbPatterns)
     }
 }
 
+// A prefix pattern takes a shorter way; "**" at its end is the same pattern the long way.
+TEST(VbLike, PrefixPatternsMatchAsTheGeneralWalk)
+{
+    const char* texts[] = {"", "2026", "202601", "2025", "20", "Nováková", "NOVÁK", "nováček", "a]b", "Čáp", "čáp"};
+    const char* prefixes[] = {"", "2026", "202", "Novák", "novák", "nová", "a]", "Č", "č", "x"};
+    for (const char* rawText : texts) {
+        for (const char* rawPrefix : prefixes) {
+            const QString text = QString::fromUtf8(rawText), prefix = QString::fromUtf8(rawPrefix);
+            for (const bool compareText : {false, true})
+                EXPECT_EQ(Like(text, prefix + u'*', compareText), Like(text, prefix + QStringLiteral("**"), compareText))
+                    << rawText << " Like " << rawPrefix << "* " << compareText;
+        }
+    }
+    EXPECT_TRUE(Like(QStringLiteral("202601"), QStringLiteral("2026*"), true));
+    EXPECT_FALSE(Like(QStringLiteral("202"), QStringLiteral("2026*"), true));
+    EXPECT_TRUE(Like(QStringLiteral("NOVÁKOVÁ"), QStringLiteral("nová*"), true));
+    EXPECT_FALSE(Like(QStringLiteral("NOVÁKOVÁ"), QStringLiteral("nová*"), false));
+}
+
 TEST(VbLike, MalformedPatternsRaise93)
 {
     for (const char* bad : {"[abc", "a[", "[z-a]"})

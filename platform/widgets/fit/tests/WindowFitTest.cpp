@@ -1,6 +1,7 @@
 #include "platform/widgets/fit/ColumnFit.h"
 #include "platform/widgets/fit/CutTextCheck.h"
 #include "platform/widgets/fit/FieldRoom.h"
+#include "platform/widgets/fit/TextRoom.h"
 #include "platform/widgets/fit/WindowFit.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QStyle>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QLabel>
@@ -299,3 +301,76 @@ TEST(WindowFitTest, AStretchedColumnThatANarrowerViewSqueezesIsWidenedAgain)
 }
 
 } // namespace
+
+// Repeated values are measured once; a cell in a font of its own is measured in it even when its
+// text was measured in the view's font before.
+TEST(WindowFitTest, AColumnOfRepeatedValuesNeedsWhatItsWidestCellNeeds)
+{
+    QStandardItemModel model(0, 1);
+    model.setHorizontalHeaderLabels({QStringLiteral("Nájemce")});
+    const QStringList names{QStringLiteral("Bartoš Jan"), QString(), QStringLiteral("Procházková Věra"), QStringLiteral("Ng")};
+    for (int row = 0; row < 300; ++row)
+        model.appendRow(new QStandardItem(names.at(row % names.size())));
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 4);
+    model.item(299, 0)->setText(QStringLiteral("Procházková Věra"));
+    model.item(299, 0)->setFont(bold);
+    QTableView view;
+    view.setModel(&model);
+    int widest = fit::TextRoom::HeaderNeed(*view.horizontalHeader(), 0);
+    for (int row = 0; row < model.rowCount(); ++row)
+        widest = std::max(widest, fit::TextRoom::CellNeed(view, model.index(row, 0)));
+    EXPECT_EQ(fit::ColumnFit::Need(view, 0), widest);
+    EXPECT_GT(widest, fit::TextRoom::CellNeed(view, model.index(2, 0)));
+}
+
+// Counts the questions for the cells of the rows past `from`, which only the fitting asks.
+class FarRowsAsked : public QIdentityProxyModel {
+public:
+    explicit FarRowsAsked(int from) : m_From(from) {}
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (index.row() >= m_From)
+            ++m_Asked;
+        return QIdentityProxyModel::data(index, role);
+    }
+    mutable int m_Asked = 0;
+
+private:
+    int m_From;
+};
+
+// A scroll bar coming at the foot of a fitted list shows fewer of the rows measured before: the
+// list is not measured again; made narrower it is while its last column stretches, and kept
+// whole; with no column stretched a narrower list is not measured again either.
+TEST(WindowFitTest, AListMadeOnlyLowerIsNotMeasuredAgainButANarrowerStretchedOneIs)
+{
+    fit::WindowFit::Install();
+    QStandardItemModel rows(0, 2);
+    for (int row = 0; row < 3000; ++row)
+        rows.appendRow({new QStandardItem(QString::number(row)), new QStandardItem(QStringLiteral("Květinová 1032/3, Horní Lhota"))});
+    FarRowsAsked asked(2500);
+    asked.setSourceModel(&rows);
+    QTableView view;
+    view.setModel(&asked);
+    view.horizontalHeader()->setStretchLastSection(true);
+    view.resize(600, 400);
+    view.show();
+    QTest::qWait(20);
+    ASSERT_GT(asked.m_Asked, 0);
+    asked.m_Asked = 0;
+    view.resize(600, 300);
+    QTest::qWait(20);
+    EXPECT_EQ(asked.m_Asked, 0);
+    view.resize(200, 300);
+    QTest::qWait(20);
+    EXPECT_GT(asked.m_Asked, 0);
+    EXPECT_GE(view.horizontalHeader()->sectionSize(1), fit::ColumnFit::Need(view, 1));
+    view.horizontalHeader()->setStretchLastSection(false);
+    QTest::qWait(20);
+    asked.m_Asked = 0;
+    view.resize(150, 250);
+    QTest::qWait(20);
+    EXPECT_EQ(asked.m_Asked, 0);
+}

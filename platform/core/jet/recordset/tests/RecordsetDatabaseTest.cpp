@@ -1,5 +1,6 @@
 #include "platform/core/jet/recordset/tests/RecordsetDatabaseFixture.h"
 #include "platform/core/currency/Currency.h"
+#include "platform/core/jet/recordset/ParallelRows.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
@@ -268,6 +269,59 @@ TEST_F(RecordsetDatabase, RepeatedAndDifferentValuesOfALargeResultReadAsWritten)
     ASSERT_TRUE(rs->Edit() && rs->setValue(2, QStringLiteral("změněný")) && rs->Update());
     rs->Move(2);
     EXPECT_EQ(rs->value(2).toString(), QStringLiteral("lichý")) << "an edit changes only its own row";
+}
+
+// A result longer than the rows read on one thread is read on two; every value of every row
+// reads as the statement gives it by itself: Null, numbers, money, dates, texts repeated and
+// different, binary data (none, empty and some) and computed columns.
+TEST_F(RecordsetDatabase, ALongResultReadOnTwoCoresReadsAsTheStatementGivesIt)
+{
+    ASSERT_TRUE(db->execute(QStringLiteral("CREATE TABLE Dlouha (Poradi LONG, Text TEXT(50), Opak TEXT(50), Datum DATETIME, "
+                                           "Castka CURRENCY, Cislo DOUBLE, Ano BIT, Data LONGBINARY)")));
+    const int count = int(ParallelRows::FirstRows) + 2500;
+    ASSERT_TRUE(db->beginTrans());
+    for (int i = 0; i < count; ++i) {
+        const QVariant text = i % 11 == 0 ? QVariant() : QVariant(QStringLiteral("řádek %1").arg(i % 13 == 0 ? i : i % 50));
+        const QVariant data = i % 3 == 0 ? QVariant() : QVariant(i % 3 == 1 ? QByteArray("") : QByteArray::number(i));
+        ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO Dlouha (Poradi, Text, Opak, Datum, Castka, Cislo, Ano, Data) "
+                                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                                {i, text, i % 5 ? QVariant(QStringLiteral("stejný")) : QVariant(),
+                                 QDateTime(QDate(2024, 1, 1).addDays(i % 400), QTime(i % 24, 0)),
+                                 QVariant::fromValue(vb::Currency::fromRaw(i * 37)), i / 7.0, i % 2 == 0, data},
+                                Dialect::Dao))
+            << db->lastError().description.toStdString();
+    }
+    ASSERT_TRUE(db->commitTrans());
+    const QString sql = QStringLiteral("SELECT *, [Poradi] * 2 AS Dvakrat, [Text] & '!' AS Vykrik FROM Dlouha");
+    auto rs = open(sql);
+    ASSERT_TRUE(rs);
+    ASSERT_EQ(rs->RecordCount(), count);
+    auto st = db->query(sql);
+    ASSERT_TRUE(st);
+    for (int row = 0; st->next(); ++row) {
+        for (int c = 0; c < rs->fieldCount(); ++c) {
+            const QVariant read = rs->value(row, c), expected = st->value(c);
+            ASSERT_EQ(read.metaType(), expected.metaType()) << row << " " << c;
+            ASSERT_EQ(read.isNull(), expected.isNull()) << row << " " << c;
+            if (expected.typeId() == QMetaType::QByteArray)
+                ASSERT_EQ(read.toByteArray().isNull(), expected.toByteArray().isNull()) << row << " " << c;
+            ASSERT_TRUE(read == expected) << row << " " << c << " " << read.toString().toStdString();
+        }
+    }
+}
+
+// A statement that fails part way through the rows a reader thread reads fails the opening.
+TEST_F(RecordsetDatabase, ALongResultThatFailsOnTheReaderThreadFailsTheOpening)
+{
+    ASSERT_TRUE(db->execute(QStringLiteral("CREATE TABLE Dlouha (Poradi LONG)")));
+    ASSERT_TRUE(db->beginTrans());
+    for (int i = 0; i < int(ParallelRows::FirstRows) + 3000; ++i)
+        ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO Dlouha (Poradi) VALUES (?)"), {i}, Dialect::Dao));
+    ASSERT_TRUE(db->commitTrans());
+    Error e;
+    const auto rs = Recordset::open(db, QStringLiteral("SELECT CInt([Poradi] * 5) AS Pet FROM Dlouha"), {}, {}, &e);
+    EXPECT_FALSE(rs);
+    EXPECT_TRUE(e) << "CInt overflows from row 6554 on";
 }
 
 TEST_F(RecordsetDatabase, AResyncCommandReadsOneRowOfASavedJoinAgainComputedColumnsIncluded)

@@ -94,6 +94,9 @@ TEST_F(ResultOrderRows, RowsComeInTheOrderSqliteGivesThem)
         "IIf(ID > 10, Nazev, ID), ID",        // numbers before texts
         "IIf(ID > 10, Castka, Nazev) DESC, ID", // texts, numbers, then Null
         "Nazev & 'x', ID",
+        "Obdobi DESC, ID DESC",
+        "ID DESC",
+        "Castka, ID",
     };
     for (const char* order : orders) {
         const QString sql = QStringLiteral("SELECT ID, Nazev, Obdobi FROM Osoby ORDER BY %1").arg(QString::fromUtf8(order));
@@ -102,6 +105,28 @@ TEST_F(ResultOrderRows, RowsComeInTheOrderSqliteGivesThem)
         ASSERT_EQ(expected.size(), 20) << order;
         EXPECT_EQ(recordsetOrder(sql), expected) << order;
     }
+}
+
+// One or two terms of one kind are sorted by their keys, more terms cell by cell; two Null terms
+// more change nothing, so both ways must give one order, level rows (equal names, equal
+// periods) staying in the order they were read.
+TEST_F(ResultOrderRows, LevelRowsKeepTheirOrderSortedByKeysAsCellByCell)
+{
+    const char* orders[] = {"Nazev", "Nazev DESC", "Obdobi", "Obdobi DESC, Nazev", "Nazev, Obdobi DESC"};
+    for (const char* order : orders) {
+        const QString sql = QStringLiteral("SELECT ID, Nazev, Obdobi FROM Osoby ORDER BY %1").arg(QString::fromUtf8(order));
+        const QList<int> keyed = recordsetOrder(sql);
+        ASSERT_EQ(keyed.size(), 20) << order;
+        EXPECT_EQ(keyed, recordsetOrder(sql + QStringLiteral(", Null, Null"))) << order;
+    }
+    const QList<int> byPeriod = recordsetOrder(QStringLiteral("SELECT ID FROM Osoby ORDER BY Obdobi"));
+    const QList<int> read = recordsetOrder(QStringLiteral("SELECT ID FROM Osoby"));
+    QList<int> expected;
+    for (const int period : {202601, 202602, 202603})
+        for (const int id : read)
+            if ((id <= 19 && 202601 + id % 3 == period) || (id == 20 && period == 202602))
+                expected << id;
+    EXPECT_EQ(byPeriod, expected);
 }
 
 TEST_F(ResultOrderRows, HiddenColumnsNeverShowAndRowsStillWriteBack)
