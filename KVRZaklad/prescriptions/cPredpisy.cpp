@@ -2,6 +2,9 @@
 
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
+#include "KVRZaklad/core/bulk/BulkDatabase.h"
+#include "KVRZaklad/core/bulk/BulkStatement.h"
+#include "KVRZaklad/core/entity/EntityBulkInsert.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
@@ -131,7 +134,12 @@ bool cPredpisy::UlozPredpisy(const QList<std::shared_ptr<cPredpisyItem>>& Predpi
     EntityTransaction run(Connection());
     QList<std::shared_ptr<cPredpisyItem>> stored;
     bool ok = true;
-    for (const auto& predpis : Predpisy) {
+    // Row by row only when the many-row store cannot be used or refused a row: the same rows
+    // then fail with the unit named.
+    const bool naraz = UlozNoveNaraz(Predpisy, run);
+    if (naraz)
+        stored = Predpisy;
+    for (const auto& predpis : naraz ? QList<std::shared_ptr<cPredpisyItem>>() : Predpisy) {
         if (predpis->NewRecord())
             stored << predpis;
         // The run's transaction holds every prescription: none needs a savepoint of its own.
@@ -154,6 +162,46 @@ bool cPredpisy::UlozPredpisy(const QList<std::shared_ptr<cPredpisyItem>>& Predpi
         }
     }
     return ok;
+}
+
+bool cPredpisy::UlozNoveNaraz(const QList<std::shared_ptr<cPredpisyItem>>& Predpisy, const EntityTransaction& Run)
+{
+    if (!Run.IsOpen())
+        return false;
+    QList<std::shared_ptr<cEntityItem>> items;
+    for (const auto& predpis : Predpisy) {
+        if (!predpis->NewRecord() || predpis->ID() != 0)
+            return false;
+        items << predpis;
+    }
+    // A savepoint of its own: a refused row takes back the rows of the statements before it.
+    EntityTransaction naraz(Connection());
+    try {
+        jet::Database& database = BulkDatabase::Of(*Connection());
+        EntityBulkInsert::Store(*Connection(), items);
+        BulkStatement radky =
+            BulkStatement::Insert(database, QStringLiteral("PredpisyPolozky"), cPredpisyPolozkyItem::InsertColumns());
+        for (const auto& predpis : Predpisy)
+            predpis->Polozky()->InsertLinesInto(radky);
+        radky.Flush();
+    } catch (const vb::VbError&) {
+        return UlozNoveVraceno(Predpisy);
+    }
+    if (!naraz.Commit())
+        return UlozNoveVraceno(Predpisy);
+    for (const auto& predpis : Predpisy) {
+        Add(predpis, predpis->Key());
+        predpis->Polozky()->setConnection(Connection());
+        predpis->Polozky()->DataLoad.Raise();
+    }
+    return true;
+}
+
+bool cPredpisy::UlozNoveVraceno(const QList<std::shared_ptr<cPredpisyItem>>& Predpisy)
+{
+    for (const auto& predpis : Predpisy)
+        predpis->Polozky()->PrevezmiPredpis(0);
+    return false;
 }
 
 bool cPredpisy::DeleteRecord(const QString& Key)

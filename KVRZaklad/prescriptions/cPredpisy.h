@@ -83,6 +83,12 @@ private:
     bool DeletePredpisy(const QList<int>& ids);
     // The prescription and its lines inside the caller's transaction; VBehu: inside a monthly run.
     bool UlozSRadky(const std::shared_ptr<cPredpisyItem>& Predpis, bool HoldRecordset, bool VBehu);
+    // New prescriptions and their lines by many-row inserts inside the run's transaction: false,
+    // with nothing of it left and the prescriptions new again, when there is no transaction to
+    // undo it, a prescription is not new or a row is refused.
+    bool UlozNoveNaraz(const QList<std::shared_ptr<cPredpisyItem>>& Predpisy, const EntityTransaction& Run);
+    // The lines of prescriptions whose store was taken back belong to none again; false.
+    static bool UlozNoveVraceno(const QList<std::shared_ptr<cPredpisyItem>>& Predpisy);
     // The prescription row alone: a new one by one INSERT outside hold mode, else by SaveData.
     bool SavePredpis(const std::shared_ptr<cPredpisyItem>& Predpis, bool HoldRecordset);
     // Opens the held recordset and the run's transaction unless they are held.

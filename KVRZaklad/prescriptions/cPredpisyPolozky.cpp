@@ -1,5 +1,6 @@
 #include "KVRZaklad/prescriptions/cPredpisyPolozky.h"
 
+#include "KVRZaklad/core/bulk/BulkStatement.h"
 #include "KVRdata/access/AdoConnection.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/jet/Database.h"
@@ -64,4 +65,10 @@ void cPredpisyPolozky::InsertLines()
     for (const auto& line : *this)
         EntityCheck::Require(database->execute(sql, Typed(line)->InsertValues(), jet::Dialect::Ado),
                              database->lastError());
+}
+
+void cPredpisyPolozky::InsertLinesInto(BulkStatement& Insert) const
+{
+    for (const auto& line : *this)
+        Insert.Run(Typed(line)->InsertValues());
 }

@@ -4,6 +4,8 @@
 #include "platform/core/currency/Currency.h"
 #include "KVRZaklad/prescriptions/cPredpisyPolozkyItem.h"
 
+class BulkStatement;
+
 class cPredpisyPolozky : public cEntityCollection<cPredpisyPolozkyItem> {
 public:
     // The prescription: taken only while none is set, then written into every held line.
@@ -21,6 +23,8 @@ public:
     // The same inside the caller's transaction (a monthly run), which rolls a failure back;
     // no savepoint of its own, so a long run stays linear.
     bool QuickInsertInRun();
+    // Hands every held line to a many-row insert of a run, which stores them at its flush.
+    void InsertLinesInto(BulkStatement& Insert) const;
 
 private:
     // Raises on the first line that cannot be stored.

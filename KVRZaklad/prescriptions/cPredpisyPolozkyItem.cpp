@@ -22,15 +22,26 @@ const EntityShape& cPredpisyPolozkyItem::Shape()
 
 namespace {
 
-const QString kInsertInto = QStringLiteral("INSERT INTO PredpisyPolozky (RowGUID, Predpis, Popis, Poradi, Castka, KodSIPO, "
-                                           "UcetZelor, DruhSluzby, Osvobozeni, Pouziti, Jednotkove, CastkaJednotka, "
-                                           "Uhrada) VALUES (");
+const QStringList kInsertColumns{
+    QStringLiteral("RowGUID"),   QStringLiteral("Predpis"),    QStringLiteral("Popis"),
+    QStringLiteral("Poradi"),    QStringLiteral("Castka"),     QStringLiteral("KodSIPO"),
+    QStringLiteral("UcetZelor"), QStringLiteral("DruhSluzby"), QStringLiteral("Osvobozeni"),
+    QStringLiteral("Pouziti"),   QStringLiteral("Jednotkove"), QStringLiteral("CastkaJednotka"),
+    QStringLiteral("Uhrada")};
+
+const QString kInsertInto = QStringLiteral("INSERT INTO PredpisyPolozky (") +
+    kInsertColumns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (");
 
 } // namespace
 
 QString cPredpisyPolozkyItem::InsertSQL()
 {
     return kInsertInto + QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);");
+}
+
+const QStringList& cPredpisyPolozkyItem::InsertColumns()
+{
+    return kInsertColumns;
 }
 
 QVariantList cPredpisyPolozkyItem::InsertValues() const

@@ -4,6 +4,8 @@
 #include "platform/core/currency/Currency.h"
 #include "platform/core/vb/VbConvert.h"
 
+#include <QStringList>
+
 class cPredpisyPolozkyItem : public PaymentLineItem {
 public:
     struct Col : PaymentLineItem::Col {   // the columns of its own
@@ -27,5 +29,7 @@ public:
     QString CreateInsertSQL() const;
     // The same INSERT with its values as parameters (one prepared statement for every line).
     static QString InsertSQL();
+    // The columns of that INSERT, in the order of InsertValues.
+    static const QStringList& InsertColumns();
     QVariantList InsertValues() const;
 };

@@ -17,6 +17,8 @@ public:
     EntityTransaction& operator=(const EntityTransaction&) = delete;
 
     bool Commit();
+    // False when the connection could not begin it (the work runs without one) or it has ended.
+    bool IsOpen() const { return m_Open; }
 
     // Runs undo when the innermost open transaction of the connection rolls back, or the one
     // it is committed into; nothing when none is open.

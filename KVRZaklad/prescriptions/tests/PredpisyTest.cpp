@@ -2,6 +2,9 @@
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRZaklad/prescriptions/cPredpisyPolozky.h"
 #include "KVRZaklad/prescriptions/cPredpisyTypy.h"
+#include "KVRdata/access/AdoConnection.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/Statement.h"
 #include "platform/testsupport/TestHome.h"
 #include "platform/core/vb/VbVariant.h"
 
@@ -45,6 +48,62 @@ protected:
     }
 
     int Count(const QString& sql) { return Scalar(*connection, sql).toInt(); }
+
+    // A run of prescriptions with values of every kind, Nulls and empty texts among them: more
+    // prescriptions and lines than one many-row statement takes.
+    QList<std::shared_ptr<cPredpisyItem>> Beh()
+    {
+        QList<std::shared_ptr<cPredpisyItem>> beh;
+        const QList<int> jednotky{ids.byt1, ids.byt2, ids.byt3, ids.obchod};
+        for (int i = 0; i < 230; ++i) {
+            QList<int> castky{1000 + i};
+            for (int k = 0; k < i % 4; ++k)
+                castky << 10 * k + i % 7;
+            auto predpis = NewPredpis(jednotky.at(i % 4), QStringLiteral("202701"), castky);
+            predpis->setNajemnik(i % 5);
+            predpis->setVS(i % 6 == 0 ? QString() : QStringLiteral("VS%1").arg(i));
+            predpis->setPoznamka(i % 9 == 0 ? QStringLiteral("Pozn. %1").arg(i) : QString());
+            predpis->setSplatno(i % 2 == 0 ? QVariant(QDate(2027, 1, 15)) : QVariant());
+            if (i % 3 != 0)
+                predpis->setBankovniUcet(i % 3);
+            predpis->setPocetObyvatel(i % 4 + 0.5);
+            const auto line = predpis->Polozky()->Item(1);
+            line->setKodSIPO(i % 2 == 0 ? QStringLiteral("1%1").arg(i % 10) : QString());
+            line->setUcetZelor(i % 5 == 0 ? QStringLiteral("602%1").arg(i % 10) : QString());
+            line->setDruhSluzby(i % 3);
+            line->setPouziti(i % 2 + 1);
+            line->setJednotkove(i % 4 == 0);
+            line->setCastkaJednotka(Kc(i % 8));
+            beh << predpis;
+        }
+        return beh;
+    }
+
+    // Every column of the prescriptions from ID first on, in ID order, each followed by its lines
+    // in ID order; without the row keys, GUIDs and the lines' prescription.
+    QStringList Radky(int first)
+    {
+        jet::Database& database = *connection->Connection()->database();
+        const auto text = [](const jet::Statement& rs, const QStringList& skip) {
+            QStringList values;
+            for (int column = 0; column < rs.columnCount(); ++column) {
+                if (!skip.contains(rs.columnName(column)))
+                    values << (rs.value(column).isNull() ? QStringLiteral("Null") : rs.value(column).toString());
+            }
+            return values.join(u'|');
+        };
+        QStringList rows;
+        auto predpisy = database.query(QStringLiteral("SELECT * FROM Predpisy WHERE ID >= %1 ORDER BY ID;").arg(first));
+        while (predpisy && predpisy->next()) {
+            rows << text(*predpisy, {QStringLiteral("ID"), QStringLiteral("RowGUID")});
+            auto radky = database.query(QStringLiteral("SELECT * FROM PredpisyPolozky WHERE Predpis = %1 ORDER BY ID;")
+                                            .arg(predpisy->value(QStringLiteral("ID")).toInt()));
+            while (radky && radky->next())
+                rows << QStringLiteral("  ") +
+                        text(*radky, {QStringLiteral("ID"), QStringLiteral("RowGUID"), QStringLiteral("Predpis")});
+        }
+        return rows;
+    }
     // A received payment that links can point to.
     int Payment() { return InsertRow(*connection, QStringLiteral("PrijatePlatby"), {{QStringLiteral("Castka"), 0}}); }
     void Link(int predpis, int platba, int uhrada)
@@ -197,6 +256,54 @@ TEST_F(PredpisyTest, AFailedRunLeavesWhatWasThere)
     EXPECT_TRUE(again.UlozPredpisy(run));
     EXPECT_EQ(again.CountRecord(QStringLiteral("202612")), 3);
     EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM PredpisyPolozky")), 7);
+}
+
+TEST_F(PredpisyTest, AMonthlyRunStoresWhatPrescriptionsStoredOneByOneStore)
+{
+    const auto jednotlive = Beh();
+    for (const auto& predpis : jednotlive)
+        ASSERT_TRUE(predpisy.UlozPredpis(predpis));
+    const int prvni = jednotlive.last()->ID() + 1;
+    const QStringList ocekavane = Radky(jednotlive.first()->ID());
+
+    const auto beh = Beh();
+    cPredpisy run;
+    run.setConnection(connection);
+    ASSERT_TRUE(run.UlozPredpisy(beh));
+    EXPECT_EQ(Radky(prvni), ocekavane);
+    EXPECT_EQ(run.Count(), beh.size());
+    for (qsizetype i = 0; i < beh.size(); ++i) {
+        // The rows take the next IDs in the run's order and the items hold them.
+        EXPECT_EQ(beh.at(i)->ID(), prvni + i);
+        EXPECT_FALSE(beh.at(i)->NewRecord());
+        EXPECT_EQ(beh.at(i)->Polozky()->Predpis(), beh.at(i)->ID());
+        EXPECT_EQ(Scalar(*connection, QStringLiteral("SELECT RowGUID FROM Predpisy WHERE ID=%1").arg(beh.at(i)->ID()))
+                      .toString(),
+                  beh.at(i)->RowGUID());
+    }
+}
+
+TEST_F(PredpisyTest, ARefusedPrescriptionOfARunNamesItsUnitAndStoresNothing)
+{
+    auto good = NewPredpis(ids.byt1, QStringLiteral("202612"), {100, 200});
+    auto bad = NewPredpis(ids.byt2, QStringLiteral("202612"), {300});
+    // A variable symbol longer than its column is refused by the data file.
+    bad->setVS(QStringLiteral("12345678901"));
+    kvrtest::prompt().clear();
+    EXPECT_FALSE(predpisy.UlozPredpisy({good, bad}));
+    EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM Predpisy")), 0);
+    EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM PredpisyPolozky")), 0);
+    EXPECT_TRUE(kvrtest::prompt().texts().join(u'|').contains(QStringLiteral("jednotka %1").arg(ids.byt2)));
+    for (const auto& predpis : {good, bad}) {
+        EXPECT_TRUE(predpis->NewRecord());
+        EXPECT_EQ(predpis->ID(), 0);
+        EXPECT_EQ(predpis->Polozky()->Predpis(), 0);
+    }
+    EXPECT_EQ(predpisy.Count(), 0);
+    bad->setVS(QStringLiteral("1234567890"));
+    EXPECT_TRUE(predpisy.UlozPredpisy({good, bad}));
+    EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM PredpisyPolozky")), 3);
+    EXPECT_EQ(good->Polozky()->Predpis(), good->ID());
 }
 
 TEST_F(PredpisyTest, HoldModeWithoutConnectionStaysClosedUntilReleased)
