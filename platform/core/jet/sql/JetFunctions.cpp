@@ -441,11 +441,13 @@ void pickFinal(sqlite3_context* ctx)
         sqlite3_result_null(ctx);
 }
 
-// Whether the text is ASCII digits only: such texts order as their bytes do.
-bool digitsOnly(const char* text, int length)
+// Whether the text is ASCII digits and capitals A to F only (numbers, periods, GUIDs): such
+// texts order as their bytes do, digits before letters and no two of them sorted as one letter.
+bool bytesOrdered(const char* text, int length)
 {
     for (int i = 0; i < length; ++i) {
-        if (text[i] < '0' || text[i] > '9')
+        const char c = text[i];
+        if ((c < '0' || c > '9') && (c < 'A' || c > 'F'))
             return false;
     }
     return true;
@@ -455,13 +457,14 @@ bool digitsOnly(const char* text, int length)
 // files store, so that SQLite hands the texts over without converting them.
 int compareCzech(void* collator, int lenA, const void* a, int lenB, const void* b)
 {
-    // Equal bytes are equal texts, and digits (periods, numbers as text) need no collator:
-    // sorting a long list by period would spend its time there.
+    // Equal bytes are equal texts, and digits (periods, numbers as text) and GUIDs need no
+    // collator: sorting a long list by period, or adding rows to a GUID index, would spend its
+    // time there.
     const auto* textA = static_cast<const char*>(a);
     const auto* textB = static_cast<const char*>(b);
     if (lenA == lenB && std::memcmp(textA, textB, size_t(lenA)) == 0)
         return 0;
-    if (digitsOnly(textA, lenA) && digitsOnly(textB, lenB)) {
+    if (bytesOrdered(textA, lenA) && bytesOrdered(textB, lenB)) {
         const int common = std::memcmp(textA, textB, size_t(std::min(lenA, lenB)));
         return common != 0 ? (common < 0 ? -1 : 1) : (lenA < lenB ? -1 : 1);
     }

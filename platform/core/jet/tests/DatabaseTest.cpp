@@ -4,6 +4,7 @@
 #include "platform/testsupport/TestFiles.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QFileInfo>
 #include <sqlite3.h>
 
@@ -311,6 +312,43 @@ TEST_F(JetTest, TextsOrderTheCzechWayDigitsByTheirCharacters)
          "INSERT INTO T VALUES (10, '9')", "INSERT INTO T VALUES (11, 'hrad')"});
     EXPECT_EQ(column("SELECT ID FROM T ORDER BY Name, ID"),
               QVariantList({9, 7, 6, 8, 5, 10, 4, 3, 2, 11, 1}));
+}
+
+// Texts of digits and capitals A to F are compared by their bytes: they order as the collator
+// orders them, which their lower-case spellings reach (equal to the capitals but for the case).
+TEST_F(JetTest, GuidTextsOrderAsTheCollatorOrdersThem)
+{
+    run({"CREATE TABLE T (ID LONG, Name TEXT(40))"});
+    const QStringList texts{QStringLiteral("0A"),
+                            QStringLiteral("A0"),
+                            QStringLiteral("9F"),
+                            QStringLiteral("F"),
+                            QStringLiteral("FA"),
+                            QStringLiteral("F9"),
+                            QStringLiteral("ABCDEF"),
+                            QStringLiteral("ABC"),
+                            QStringLiteral("1"),
+                            QStringLiteral("10"),
+                            QStringLiteral("1B"),
+                            QStringLiteral("BEEF"),
+                            QStringLiteral("5A4A334D3FCE49D9B35360A857C840A9"),
+                            QStringLiteral("5A4A334D3FCE49D9B35360A857C840AA"),
+                            QStringLiteral("C6161C8317D44E01BD226E5AF1309E9D")};
+    QList<std::pair<QString, int>> expected;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        for (const auto& [text, id] :
+             {std::pair{texts.at(i), int(i + 1)}, std::pair{texts.at(i).toLower(), int(i + 101)}})
+            ASSERT_TRUE(db->executeNative(QStringLiteral("INSERT INTO T VALUES (?, ?)"), QVariantList{id, text}));
+        expected.append({texts.at(i), int(i + 1)});
+        expected.append({texts.at(i), int(i + 101)});
+    }
+    std::sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) {
+        return a.first.toLatin1() != b.first.toLatin1() ? a.first.toLatin1() < b.first.toLatin1() : a.second < b.second;
+    });
+    QVariantList ids;
+    for (const auto& row : expected)
+        ids << row.second;
+    EXPECT_EQ(column("SELECT ID FROM T ORDER BY Name, ID"), ids);
 }
 
 namespace {
