@@ -14,3 +14,21 @@ jet::RecordsetField cFields::Item(const QVariant& Index) const
     const jet::RecordsetField field = m_Recordset->fields().Item(Index);
     return field.isValid() ? field : jet::RecordsetField();
 }
+
+const QList<int>& cFields::Positions(const void* Key, const std::function<QStringList()>& Names) const
+{
+    auto found = m_Positions.constFind(Key);
+    if (found == m_Positions.constEnd()) {
+        QList<int> positions;
+        for (const QString& name : Names())
+            positions << Item(name).column();
+        found = m_Positions.insert(Key, positions);
+    }
+    return found.value();
+}
+
+void cFields::SetFields(std::shared_ptr<jet::Recordset> recordset)
+{
+    m_Recordset = std::move(recordset);
+    m_Positions.clear();
+}

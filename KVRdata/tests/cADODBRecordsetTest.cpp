@@ -309,3 +309,39 @@ TEST_F(cADODBRecordsetTest, UniqueTableSendsDeletesOfAJoinToThatTable)
     EXPECT_EQ(check->Fields()->Item(QStringLiteral("P")).Value().toInt(), 1);   // the joined Pokus row went
     EXPECT_EQ(check->Fields()->Item(QStringLiteral("S")).Value().toInt(), 1);   // the Skupina row stayed
 }
+
+// Fields found by position once per key read what the lookup by name reads on every row; a
+// name the recordset lacks has none, and a recordset opened anew finds its own positions.
+TEST_F(cADODBRecordsetTest, PositionsOfNamesReadWhatTheNamesRead)
+{
+    const QStringList names{QStringLiteral("ID"), QStringLiteral("nazev"), QStringLiteral("Chybi")};
+    const int key = 0;
+    auto rs = openOn({10, 20, 30});
+    for (const QString& sql : {QStringLiteral("SELECT * FROM Pokus ORDER BY ID"),
+                               QStringLiteral("SELECT Nazev, ID FROM Pokus ORDER BY ID")}) {
+        if (rs->State() == adoStateClosed)
+            rs->OpenRecordset(sql);
+        int asked = 0;
+        const auto ask = [&] {
+            ++asked;
+            return names;
+        };
+        const auto fields = rs->Fields();
+        ASSERT_TRUE(fields);
+        const QList<int> positions = fields->Positions(&key, ask);
+        ASSERT_EQ(positions.size(), names.size());
+        EXPECT_EQ(positions.at(2), -1);
+        int rows = 0;
+        for (rs->MoveFirst(); !rs->isEOF(); rs->MoveNext()) {
+            EXPECT_EQ(fields->Positions(&key, ask), positions);
+            for (int i = 0; i < 2; ++i) {
+                EXPECT_EQ(positions.at(i), fields->Item(names.at(i)).column()) << sql.toStdString();
+                EXPECT_EQ(fields->At(positions.at(i)).Value(), fields->Item(names.at(i)).Value()) << sql.toStdString();
+            }
+            ++rows;
+        }
+        EXPECT_EQ(rows, 3);
+        EXPECT_EQ(asked, 1);
+        rs->CloseMe();
+    }
+}

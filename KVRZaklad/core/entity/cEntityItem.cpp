@@ -210,18 +210,37 @@ bool cEntityItem::LoadData(cADODBRecordset& Recordset)
     });
 }
 
+QStringList cEntityItem::ReadNames() const
+{
+    QStringList names{QStringLiteral("ID"), m_Shape->GuidColumn};
+    if (!m_Shape->ParentColumn.isEmpty() && m_Shape->ReadsParent)
+        names << m_Shape->ParentColumn;
+    for (const EntityColumn& column : m_Shape->Columns)
+        names << column.Name;
+    return names;
+}
+
 void cEntityItem::ReadRow(cADODBRecordset& Recordset)
 {
-    m_ID = RequiredLong(FieldValue(Recordset, QStringLiteral("ID")));
-    const QVariant guid = FieldValue(Recordset, m_Shape->GuidColumn);
+    const auto fields = Recordset.Fields();
+    EntityCheck::Require(fields != nullptr, Recordset.CallError());
+    // The fields in the order of ReadNames; one the recordset lacks fails as by its name.
+    const QList<int>& positions = fields->Positions(m_Shape, [this] { return ReadNames(); });
+    int next = 0;
+    const auto field = [&](const QString& name) {
+        const int position = positions.at(next++);
+        return position >= 0 ? fields->At(position).Value() : FieldValue(Recordset, name);
+    };
+    m_ID = RequiredLong(field(QStringLiteral("ID")));
+    const QVariant guid = field(m_Shape->GuidColumn);
     if (vb::isNull(guid) && !m_Shape->NullRowGUIDAsEmpty)
         throw vb::VbError(vb::err::InvalidUseOfNull);
     m_RowGUID = vb::isNull(guid) ? QString() : vb::CStr(guid);
     if (!m_Shape->ParentColumn.isEmpty() && m_Shape->ReadsParent)
-        m_ParentID = RequiredLong(FieldValue(Recordset, m_Shape->ParentColumn));
+        m_ParentID = RequiredLong(field(m_Shape->ParentColumn));
     for (int i = 0; i < m_Shape->Columns.size(); ++i) {
         const EntityColumn& column = m_Shape->Columns.at(i);
-        const QVariant value = FieldValue(Recordset, column.Name);
+        const QVariant value = field(column.Name);
         if (vb::isNull(value) && m_Shape->RequiredColumns.contains(column.Name))
             throw vb::VbError(vb::err::InvalidUseOfNull);
         m_Values[i] = ReadColumn(column, value);   // the layout follows the shape's columns

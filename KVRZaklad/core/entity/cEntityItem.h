@@ -88,6 +88,8 @@ private:
     const QVariant* Find(const QString& column) const;
     void SetID(int value);
     void ReadRow(cADODBRecordset& Recordset);
+    // The columns ReadRow reads, in its order.
+    QStringList ReadNames() const;
     void InsertRow(cADODBRecordset& Recordset, bool BatchUpdate);
     void InsertFields(QVariantList& names, QVariantList& values) const;
     // The stored columns (without the insert-only ones when Updating) and their values.
