@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <map>
 #include <optional>
@@ -110,22 +111,30 @@ BulkStatement PredpisExportOznaceniDavky(jet::Database& data, bool vs)
     return BulkStatement::UpdateMany(data, QStringLiteral("Predpisy"), PredpisExportOznaceniSloupce(vs), QStringLiteral("ID"));
 }
 
-// The items' amounts repeat from prescription to prescription: each one's text is made once a run.
+// The items' amounts repeat from prescription to prescription: each one's text is made once a run,
+// kept by the value's type (an amount read as stored is a Double) and its bits.
 class PredpisExportCastky {
 public:
     QString Text(const QVariant& castka)
     {
-        if (castka.metaType() != QMetaType::fromType<vb::Currency>())
-            return vb::FormatPlainSpace(castka, QStringLiteral("Standard"));
-        const qint64 raw = castka.value<vb::Currency>().raw();
-        auto text = m_Texty.constFind(raw);
-        if (text == m_Texty.constEnd())
-            text = m_Texty.insert(raw, vb::FormatPlainSpace(castka, QStringLiteral("Standard")));
-        return text.value();
+        if (castka.metaType() == QMetaType::fromType<vb::Currency>())
+            return Text(m_Texty, castka.value<vb::Currency>().raw(), castka);
+        if (castka.metaType() == QMetaType::fromType<double>())
+            return Text(m_TextyDouble, std::bit_cast<qint64>(castka.toDouble()), castka);
+        return vb::FormatPlainSpace(castka, QStringLiteral("Standard"));
     }
 
 private:
+    static QString Text(QHash<qint64, QString>& texty, qint64 key, const QVariant& castka)
+    {
+        auto text = texty.constFind(key);
+        if (text == texty.constEnd())
+            text = texty.insert(key, vb::FormatPlainSpace(castka, QStringLiteral("Standard")));
+        return text.value();
+    }
+
     QHash<qint64, QString> m_Texty;
+    QHash<qint64, QString> m_TextyDouble;
 };
 
 // Each item's amount right-aligned in ten characters and its text, a line each; Item gives the
