@@ -8,6 +8,7 @@
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/guid/modGUID.h"
 #include "platform/core/jet/Database.h"
+#include "platform/core/jet/JetValue.h"
 #include "platform/core/jet/TableDefs.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
@@ -168,16 +169,18 @@ void cPredpisyExport::Run::ByKeys(const QString& Sql, const QList<qint32>& Keys,
 
 void cPredpisyExport::Run::ReadItems()
 {
-    // Only the items of the selected prescriptions: the others are never asked for.
-    QList<qint32> predpisy;
-    for (const PredpisyExportPredpis& predpis : m_Predpisy)
-        predpisy << predpis.ID;
-    ByKeys(QStringLiteral("SELECT Predpis, UcetZelor, Castka, Popis, Osvobozeni FROM PredpisyPolozky WHERE Predpis IN "
-                          "(%1) ORDER BY Predpis, Poradi"),
-           predpisy, [&](jet::Statement& rows) {
-               m_Polozky[vb::CLng(rows.value(0))].push_back(
-                   PredpisyExportPolozka{rows.value(1), rows.value(2), rows.value(3), rows.value(4)});
-           });
+    // The period's items in one read; only those of the selected prescriptions are ever asked for.
+    const QHash<qint32, QList<PredpisyKExportu::Polozka>> polozky = PredpisyKExportu::NactiPolozky(*m_Data, m_Export.m_Obdobi);
+    for (const PredpisyExportPredpis& predpis : std::as_const(m_Predpisy)) {
+        const auto items = polozky.constFind(predpis.ID);
+        if (items == polozky.constEnd())
+            continue;
+        std::vector<PredpisyExportPolozka>& seznam = m_Polozky[predpis.ID];
+        seznam.reserve(items->size());
+        for (const PredpisyKExportu::Polozka& polozka : *items)
+            seznam.push_back(PredpisyExportPolozka{polozka.UcetZelor, jet::fromStorage(polozka.Castka, jet::DataType::Currency),
+                                                   polozka.Popis, polozka.Osvobozeni});
+    }
 }
 
 // Only the payers that are not firms of Zelor yet are ever asked for.
