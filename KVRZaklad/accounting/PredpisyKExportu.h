@@ -35,6 +35,7 @@ public:
         double Poradi = 0;   // a missing order first, as the database sorts it
     };
 
-    // The items of the period's rent prescriptions by prescription, each one's in their order.
-    static QHash<qint32, QList<Polozka>> NactiPolozky(jet::Database& Data, const QString& Obdobi);
+    // The items of the period's rent prescriptions by prescription, each one's in their order;
+    // the exemption only when asked for (not every data file has the column).
+    static QHash<qint32, QList<Polozka>> NactiPolozky(jet::Database& Data, const QString& Obdobi, bool Osvobozeni = false);
 };

@@ -170,7 +170,7 @@ void cPredpisyExport::Run::ByKeys(const QString& Sql, const QList<qint32>& Keys,
 void cPredpisyExport::Run::ReadItems()
 {
     // The period's items in one read; only those of the selected prescriptions are ever asked for.
-    const QHash<qint32, QList<PredpisyKExportu::Polozka>> polozky = PredpisyKExportu::NactiPolozky(*m_Data, m_Export.m_Obdobi);
+    const QHash<qint32, QList<PredpisyKExportu::Polozka>> polozky = PredpisyKExportu::NactiPolozky(*m_Data, m_Export.m_Obdobi, true);
     for (const PredpisyExportPredpis& predpis : std::as_const(m_Predpisy)) {
         const auto items = polozky.constFind(predpis.ID);
         if (items == polozky.constEnd())

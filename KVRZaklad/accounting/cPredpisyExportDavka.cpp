@@ -105,12 +105,13 @@ void cPredpisyExportDavka::Faktura(qint32 Pohledavka, const QString& RowGUID)
 }
 
 // Every value goes in as the column keeps it, as a statement bound by the column's type stores it.
-void cPredpisyExportDavka::Insert(const QString& Table, const Rows& Own, const Rows& Fixed)
+// The rows' values are handed over to the statement.
+void cPredpisyExportDavka::Insert(const QString& Table, Rows& Own, const Rows& Fixed)
 {
     const QVariantList fixed = Fixed.Columns.isEmpty() ? QVariantList() : Fixed.Values.at(0);
     BulkStatement rows = BulkStatement::Insert(m_Zelor, Table, Own.Columns, Fixed.Columns, fixed);
-    for (const QVariantList& row : Own.Values)
-        rows.Run(row);
+    for (QVariantList& row : Own.Values)
+        rows.Run(std::move(row));
     rows.Flush();
 }
 

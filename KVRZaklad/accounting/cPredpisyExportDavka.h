@@ -50,8 +50,8 @@ public:
     // The invoice of a receivable, copied from it and its series.
     void Faktura(qint32 Pohledavka, const QString& RowGUID);
 
-    // Writes the rows. Raises the engine's error when Zelor rejects a row: the caller rolls the
-    // batch back.
+    // Writes the rows, once: their values go over to the statements. Raises the engine's error
+    // when Zelor rejects a row: the caller rolls the batch back.
     void Zapis();
 
 private:
@@ -62,8 +62,9 @@ private:
 
     // The key the table's counter gives the next row.
     qint32 NextKey(const QString& Table) const;
-    // INSERT INTO Table: the rows' own columns, then the columns of Fixed, bound once a statement.
-    void Insert(const QString& Table, const Rows& Own, const Rows& Fixed);
+    // INSERT INTO Table: the rows' own columns (their values taken), then the columns of Fixed,
+    // bound once a statement.
+    void Insert(const QString& Table, Rows& Own, const Rows& Fixed);
     void Copy(const QString& Sql, const QVariantList& Leading, const QList<QVariantList>& Keys);
 
     jet::Database& m_Zelor;
