@@ -106,29 +106,31 @@ BulkStatement PredpisExportOznaceniDavky(jet::Database& data, bool vs)
 }
 
 // The items' amounts repeat from prescription to prescription: each one's text is made once a run,
-// kept by the value's type (an amount read as stored is a Double) and its bits.
+// kept by the value's type (an amount read as stored is a Double or a whole number) and its bits.
 class PredpisExportCastky {
 public:
     QString Text(const QVariant& castka)
     {
         if (castka.metaType() == QMetaType::fromType<vb::Currency>())
-            return Text(m_Texty, castka.value<vb::Currency>().raw(), castka);
-        if (castka.metaType() == QMetaType::fromType<double>())
-            return Text(m_TextyDouble, std::bit_cast<qint64>(castka.toDouble()), castka);
+            return Text(castka.typeId(), castka.value<vb::Currency>().raw(), castka);
+        if (castka.typeId() == QMetaType::Double)
+            return Text(castka.typeId(), std::bit_cast<qint64>(castka.toDouble()), castka);
+        if (castka.typeId() == QMetaType::LongLong)
+            return Text(castka.typeId(), castka.toLongLong(), castka);
         return vb::FormatPlainSpace(castka, QStringLiteral("Standard"));
     }
 
 private:
-    static QString Text(QHash<qint64, QString>& texty, qint64 key, const QVariant& castka)
+    QString Text(int type, qint64 key, const QVariant& castka)
     {
+        QHash<qint64, QString>& texty = m_Texty[type];
         auto text = texty.constFind(key);
         if (text == texty.constEnd())
             text = texty.insert(key, vb::FormatPlainSpace(castka, QStringLiteral("Standard")));
         return text.value();
     }
 
-    QHash<qint64, QString> m_Texty;
-    QHash<qint64, QString> m_TextyDouble;
+    QHash<int, QHash<qint64, QString>> m_Texty;
 };
 
 // Each item's amount right-aligned in ten characters and its text, a line each; Item gives the
