@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QStringEncoder>
 #include <algorithm>
+#include <limits>
 #include <sqlite3.h>
 
 namespace jet {
@@ -281,8 +282,66 @@ QVariant fromStorage(const QVariant& stored, DataType type)
 
 namespace {
 
+bool inRange(qint64 n, DataType type)
+{
+    switch (type) {
+    case DataType::Byte: return n >= 0 && n <= 255;
+    case DataType::Integer: return n >= std::numeric_limits<qint16>::min() && n <= std::numeric_limits<qint16>::max();
+    case DataType::Long: return n >= std::numeric_limits<qint32>::min() && n <= std::numeric_limits<qint32>::max();
+    default: return false;
+    }
+}
+
+// The usual values of a bulk write bound straight, without their storage made a QVariant first:
+// as toStorage and bindStorage store them. False for any other value, which takes the general
+// way (a conversion, an error).
+bool bindDirect(sqlite3_stmt* stmt, int index, const QVariant& value, DataType type, int size, BoundTexts* texts, int* rc)
+{
+    switch (value.typeId()) {
+    case QMetaType::UnknownType: *rc = sqlite3_bind_null(stmt, index); return true;
+    case QMetaType::Int:
+    case QMetaType::LongLong: {
+        const qint64 n = value.toLongLong();
+        if (!inRange(n, type))
+            return false;
+        *rc = sqlite3_bind_int64(stmt, index, n);
+        return true;
+    }
+    case QMetaType::Bool:
+        if (type != DataType::Boolean)
+            return false;
+        *rc = sqlite3_bind_int64(stmt, index, yesNo(value.toBool()));
+        return true;
+    case QMetaType::QString: {
+        const QString& text = *static_cast<const QString*>(value.constData());
+        const bool fits = type == DataType::Memo || type == DataType::Guid
+            || (type == DataType::Text && (size <= 0 || text.size() <= size));
+        if (!fits)
+            return false;
+        *rc = bindText(stmt, index, text, texts);
+        return true;
+    }
+    case QMetaType::QDate:
+        if (type != DataType::Date)
+            return false;
+        *rc = sqlite3_bind_double(stmt, index, vb::ToOADate(*static_cast<const QDate*>(value.constData())));
+        return true;
+    default: break;
+    }
+    if (type != DataType::Currency || value.metaType() != QMetaType::fromType<vb::Currency>())
+        return false;
+    *rc = sqlite3_bind_double(stmt, index, static_cast<const vb::Currency*>(value.constData())->toDouble());
+    return true;
+}
+
 Error bindConverted(sqlite3_stmt* stmt, int index, const QVariant& value, DataType type, int size, BoundTexts* texts)
 {
+    int rc = SQLITE_OK;
+    if (bindDirect(stmt, index, value, type, size, texts, &rc)) {
+        if (rc != SQLITE_OK)
+            return {err::InvalidArgument, QString::fromUtf8(sqlite3_errstr(rc))};
+        return {};
+    }
     Error error;
     const QVariant stored = toStorage(value, type, size, &error);
     if (error)
