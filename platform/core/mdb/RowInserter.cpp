@@ -79,11 +79,13 @@ bool RowInserter::prepare()
 // Binds the row's values from parameter `first` on; `number` is the row's in the table.
 bool RowInserter::bindRow(sqlite3_stmt* stmt, int first, const QVariantList& row, qint64 number)
 {
+    static const QVariant missing;
     for (int i = 0; i < target_.columns.size(); ++i) {
-        QVariant value = row.value(i);
-        if (source_.columns[i].decimal && value.isValid())
-            value = decimalValue(value.toString(), target_.types[i]);
-        const Error e = bindValue(stmt, first + i, value, target_.types[i], target_.sizes[i], texts_);
+        const QVariant& value = i < row.size() ? row.at(i) : missing;
+        const Error e = source_.columns[i].decimal && value.isValid()
+                            ? bindValue(stmt, first + i, decimalValue(value.toString(), target_.types[i]), target_.types[i],
+                                        target_.sizes[i], texts_)
+                            : bindValue(stmt, first + i, value, target_.types[i], target_.sizes[i], texts_);
         if (e) {
             failedRow_ = number;
             error_ = Error{e.number, QStringLiteral("Tabulka %1, sloupec %2, řádek %3: %4")
