@@ -496,15 +496,15 @@ bool hasLetterOrDigit(const char* text, int length)
 // files store, so that SQLite hands the texts over without converting them.
 int compareCzech(void* collator, int lenA, const void* a, int lenB, const void* b)
 {
-    // Equal bytes are equal texts, and texts of digits and hex capitals need no collator: an
-    // index of row GUIDs, or sorting a long list by period, would spend its time there. Nor does
-    // a text against the empty one (the zero-length checks of every stored text).
+    // Texts of digits and hex capitals need no collator, nor do equal bytes: an index of row
+    // GUIDs, or sorting a long list by period, would spend its time there. Nor does a text
+    // against the empty one (the zero-length checks of every stored text).
     const auto* textA = static_cast<const char*>(a);
     const auto* textB = static_cast<const char*>(b);
-    if (lenA == lenB && std::memcmp(textA, textB, size_t(lenA)) == 0)
-        return 0;
     if (const int order = hexOrder(textA, lenA, textB, lenB))
         return order;
+    if (lenA == lenB && std::memcmp(textA, textB, size_t(lenA)) == 0)
+        return 0;
     if (lenA == 0 && hasLetterOrDigit(textB, lenB))
         return -1;
     if (lenB == 0 && hasLetterOrDigit(textA, lenA))
