@@ -76,11 +76,17 @@ TEST(JetFunctions, ErrorsFailTheStatementWithTheVbText)
     }
 }
 
+// A table Slova of words in the Czech collation, given as SQL values.
+void makeWords(SqlTestDb& db, const QString& values)
+{
+    db.exec("CREATE TABLE Slova (Slovo TEXT COLLATE JETCZ)");
+    db.exec("INSERT INTO Slova VALUES " + values);
+}
+
 TEST(JetFunctions, CzechCollationIsCaseBlindButAccentAware)
 {
     SqlTestDb db;
-    db.exec("CREATE TABLE Slova (Slovo TEXT COLLATE JETCZ)");
-    db.exec("INSERT INTO Slova VALUES ('Ivan'), ('hrad'), ('Chata'), ('Dům'), ('čáp'), ('Cukr'), ('Čáp'), ('Dum')");
+    makeWords(db, "('Ivan'), ('hrad'), ('Chata'), ('Dům'), ('čáp'), ('Cukr'), ('Čáp'), ('Dum')");
     EXPECT_EQ(db.run("SELECT Slovo FROM Slova ORDER BY Slovo, Asc(Slovo)").toStdString(), "Cukr;Čáp;čáp;Dum;Dům;hrad;Chata;Ivan");
     EXPECT_EQ(db.run("SELECT Count(*) FROM Slova WHERE Slovo = 'ČÁP'").toStdString(), "2");
     EXPECT_EQ(db.run("SELECT Count(*) FROM Slova GROUP BY Slovo HAVING Count(*) > 1").toStdString(), "2");
@@ -91,8 +97,7 @@ TEST(JetFunctions, CzechCollationIsCaseBlindButAccentAware)
 TEST(JetFunctions, CzechCollationOrdersHexTextsAsItsLetters)
 {
     SqlTestDb db;
-    db.exec("CREATE TABLE Slova (Slovo TEXT COLLATE JETCZ)");
-    db.exec("INSERT INTO Slova VALUES ('CH'), ('FF'), ('ab'), ('0A'), ('G'), ('A0'), ('CI'), ('1F'), ('B'), ('a0'), ('09'), "
+    makeWords(db, "('CH'), ('FF'), ('ab'), ('0A'), ('G'), ('A0'), ('CI'), ('1F'), ('B'), ('a0'), ('09'), "
             "('F0'), ('AB'), ('C9'), ('A'), ('2026'), ('202612')");
     EXPECT_EQ(db.run("SELECT Slovo FROM Slova ORDER BY Slovo, Asc(Slovo)").toStdString(),
               "09;0A;1F;2026;202612;A;A0;a0;AB;ab;B;C9;CI;F0;FF;G;CH");
@@ -134,8 +139,7 @@ TEST(JetFunctions, CzechCollationOfHexCapitalsAgreesWithTheCollator)
 TEST(JetFunctions, CzechCollationOfTheEmptyText)
 {
     SqlTestDb db;
-    db.exec("CREATE TABLE Slova (Slovo TEXT COLLATE JETCZ)");
-    db.exec("INSERT INTO Slova VALUES ('Nájemné'), ('- 1'), ('ž'), (''), (' '), ('-'), (char(1)), ('é'), ('Č x')");
+    makeWords(db, "('Nájemné'), ('- 1'), ('ž'), (''), (' '), ('-'), (char(1)), ('é'), ('Č x')");
     EXPECT_EQ(db.run("SELECT Count(*) FROM Slova WHERE Slovo = ''").toStdString(), "2");
     EXPECT_EQ(db.run("SELECT Count(*) FROM Slova WHERE Slovo > ''").toStdString(), "7");
     EXPECT_EQ(db.run("SELECT Count(*) FROM Slova WHERE '' < Slovo").toStdString(), "7");
