@@ -67,6 +67,7 @@ bool RowInserter::prepare()
 {
     const int columns = std::max<int>(1, int(target_.columns.size()));
     batchRows_ = std::clamp(sqlite3_limit(db_, SQLITE_LIMIT_VARIABLE_NUMBER, -1) / columns, 1, MaxBatchRows);
+    checks_ = std::make_unique<TextChecks>(db_, target_.name, target_.columns);
     one_ = prepared(1);
     if (!one_)
         return false;
@@ -113,12 +114,14 @@ bool RowInserter::add(const QVariantList& row)
 {
     ++given_;
     held_.push_back(row);
+    if (!checks_->surelyPasses(row))
+        return insertChecked();
     if (!many_)
-        return insertSingly();
+        return insertSingly(given_);
     const int first = int(held_.size() - 1) * int(target_.columns.size()) + 1;
     // A value that cannot be stored: the rows before it go in first, as a fault of theirs comes first.
     if (!bindRow(many_, first, row, given_))
-        return insertSingly();
+        return insertSingly(given_);
     return int(held_.size()) < batchRows_ || insertHeld();
 }
 
@@ -128,15 +131,16 @@ bool RowInserter::insertHeld()
     sqlite3_reset(many_);
     texts_.Clear();
     if (failed)   // the statement took back its rows
-        return insertSingly();
+        return insertSingly(given_);
     written_ += qint64(held_.size());
     held_.clear();
     return true;
 }
 
-bool RowInserter::insertSingly()
+// The rows held, one a statement; `last` is the number of the last of them.
+bool RowInserter::insertSingly(qint64 last)
 {
-    qint64 number = given_ - qint64(held_.size());
+    qint64 number = last - qint64(held_.size());
     bool ok = true;
     for (const QVariantList& row : held_) {
         ++number;
@@ -151,9 +155,20 @@ bool RowInserter::insertSingly()
     return ok;
 }
 
+// The rows held go in, the last one with the table's checks: SQLite's refusal of it is told.
+bool RowInserter::insertChecked()
+{
+    const QVariantList last = held_.back();
+    held_.pop_back();
+    if (!insertSingly(given_ - 1))
+        return false;
+    held_.push_back(last);
+    return checks_->checked([this] { return insertSingly(given_); });
+}
+
 bool RowInserter::finish()
 {
-    return held_.empty() || insertSingly();
+    return held_.empty() || insertSingly(given_);
 }
 
 } // namespace jet

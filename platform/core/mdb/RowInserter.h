@@ -5,8 +5,10 @@
 // refusal names the first row that cannot be stored, with the same message as alone.
 #include "platform/core/jet/BoundTexts.h"
 #include "platform/core/mdb/TableSource.h"
+#include "platform/core/mdb/TextChecks.h"
 
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 struct sqlite3;
@@ -44,7 +46,8 @@ private:
     sqlite3_stmt* prepared(int rows);
     bool bindRow(sqlite3_stmt* stmt, int first, const QVariantList& row, qint64 number);
     bool insertHeld();
-    bool insertSingly();
+    bool insertSingly(qint64 last);
+    bool insertChecked();
     bool stepFailed(sqlite3_stmt* stmt, qint64 number);
 
     sqlite3* db_;
@@ -57,6 +60,7 @@ private:
     qint64 given_ = 0;
     qint64 written_ = 0;
     qint64 failedRow_ = 0;
+    std::unique_ptr<TextChecks> checks_;
     BoundTexts texts_;   // read in place by SQLite, cleared after each step
     Error error_;
 };
