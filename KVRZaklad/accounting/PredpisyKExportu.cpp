@@ -6,6 +6,7 @@
 #include "platform/core/vb/VbConvert.h"
 
 #include <algorithm>
+#include <limits>
 
 QList<PredpisyKExportu::Predpis> PredpisyKExportu::Nacti(jet::Database& Data, const QString& Obdobi, bool OnlyNew)
 {
@@ -34,4 +35,33 @@ QList<PredpisyKExportu::Predpis> PredpisyKExportu::Nacti(jet::Database& Data, co
     EntityCheck::Require(rows->error().number == 0, rows->error());
     std::sort(predpisy.begin(), predpisy.end(), [](const Predpis& a, const Predpis& b) { return a.ID < b.ID; });
     return predpisy;
+}
+
+QHash<qint32, QList<PredpisyKExportu::Polozka>> PredpisyKExportu::NactiPolozky(jet::Database& Data, const QString& Obdobi,
+                                                                              bool Osvobozeni)
+{
+    // The period's index finds the prescriptions (a type matches most of the file's rows); the
+    // few items of each are put in order here, not the period's rows by the database's sorter.
+    auto rows = Data.queryNative(QStringLiteral("SELECT PredpisyPolozky.Predpis, PredpisyPolozky.Poradi, PredpisyPolozky.Castka, "
+                                                "PredpisyPolozky.Popis, PredpisyPolozky.UcetZelor%1 FROM Predpisy INNER JOIN "
+                                                "PredpisyPolozky ON PredpisyPolozky.Predpis = Predpisy.ID WHERE Predpisy.Obdobi = ?1 "
+                                                "AND +Predpisy.TypPredpisu = 1;")
+                                     .arg(Osvobozeni ? QStringLiteral(", PredpisyPolozky.Osvobozeni") : QString()),
+                                 {Obdobi});
+    EntityCheck::Require(rows != nullptr, Data.lastError());
+    QHash<qint32, QList<Polozka>> polozky;
+    while (rows->next()) {
+        const QVariant poradi = rows->value(1);
+        polozky[rows->value(0).toInt()] << Polozka{rows->value(2), rows->value(3), rows->value(4),
+                                                   Osvobozeni ? rows->value(5) : QVariant(),
+                                                   poradi.isNull() ? -std::numeric_limits<double>::infinity()
+                                                                   : poradi.toDouble()};
+    }
+    EntityCheck::Require(rows->error().number == 0, rows->error());
+    const auto dopredu = [](const Polozka& a, const Polozka& b) { return a.Poradi < b.Poradi; };
+    for (QList<Polozka>& seznam : polozky) {
+        if (!std::is_sorted(seznam.cbegin(), seznam.cend(), dopredu))
+            std::stable_sort(seznam.begin(), seznam.end(), dopredu);
+    }
+    return polozky;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The rent prescriptions of a period that the accounting exports hand over, in the order of
 // their keys.
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -24,4 +25,17 @@ public:
     // OnlyNew leaves out those marked as exported (and those whose mark is empty, as the
     // statement "Export = False" would). A failed read is raised as the engine's error.
     static QList<Predpis> Nacti(jet::Database& Data, const QString& Obdobi, bool OnlyNew);
+
+    // An item as the file stores it (an amount as a Double).
+    struct Polozka {
+        QVariant Castka;
+        QVariant Popis;
+        QVariant UcetZelor;
+        QVariant Osvobozeni;
+        double Poradi = 0;   // a missing order first, as the database sorts it
+    };
+
+    // The items of the period's rent prescriptions by prescription, each one's in their order;
+    // the exemption only when asked for (not every data file has the column).
+    static QHash<qint32, QList<Polozka>> NactiPolozky(jet::Database& Data, const QString& Obdobi, bool Osvobozeni = false);
 };

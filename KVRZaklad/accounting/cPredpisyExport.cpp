@@ -8,6 +8,7 @@
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/guid/modGUID.h"
 #include "platform/core/jet/Database.h"
+#include "platform/core/jet/JetValue.h"
 #include "platform/core/jet/TableDefs.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
@@ -16,26 +17,30 @@
 #include <QDateTime>
 #include <QHash>
 #include <algorithm>
-#include <vector>
 
 namespace {
 
 using PredpisyExportPredpis = PredpisyKExportu::Predpis;
 
-// An item as its account line carries it: the account, text and exemption with their defaults.
-struct PredpisyExportPolozka {
-    QVariant Ucet;
-    QVariant Castka;
-    QVariant Popis;
-    QVariant Osvobozeni;
+// An item as the file stores it (an amount as a Double or a whole number).
+using PredpisyExportPolozka = PredpisyKExportu::Polozka;
+using PredpisyExportPolozky = QList<PredpisyExportPolozka>;
 
-    QVariant UcetRadku() const { return Ucet.isNull() ? QVariant(QStringLiteral("000000")) : Ucet; }
-    QVariant PopisRadku() const
-    {
-        return Popis.isNull() ? QVariant(QStringLiteral("Předpis nájemného")) : QVariant(vb::CStr(Popis).left(50));
-    }
-    QVariant OsvobozeniRadku() const { return Osvobozeni.isNull() ? QVariant(0) : Osvobozeni; }
-};
+// The account, text and exemption of an item's account line, with their defaults.
+QVariant PredpisyExportUcet(const PredpisyExportPolozka& polozka)
+{
+    return polozka.UcetZelor.isNull() ? QVariant(QStringLiteral("000000")) : polozka.UcetZelor;
+}
+
+QVariant PredpisyExportPopis(const PredpisyExportPolozka& polozka)
+{
+    return polozka.Popis.isNull() ? QVariant(QStringLiteral("Předpis nájemného")) : QVariant(vb::CStr(polozka.Popis).left(50));
+}
+
+QVariant PredpisyExportOsvobozeni(const PredpisyExportPolozka& polozka)
+{
+    return polozka.Osvobozeni.isNull() ? QVariant(0) : polozka.Osvobozeni;
+}
 
 [[noreturn]] void PredpisyExportRaise(const jet::Error& error)
 {
@@ -107,7 +112,7 @@ private:
     void StoreDoklad();
     QString NextSymbol(const PredpisyExportPredpis& Predpis);
     void Ledger(cPredpisyExportDavka& Davka, qint32 Pohledavka, qint32 Doklad, const QString& VS, qint32 Firma,
-                const std::vector<PredpisyExportPolozka>& Polozky, const QList<qint32>& Ucty, const QVariant& KodKVR);
+                const PredpisyExportPolozky& Polozky, const QList<qint32>& Ucty, const QVariant& KodKVR);
     void ExecZelor(const QString& Sql, const QVariantList& Values, qint64* Affected = nullptr);
 
     cPredpisyExport& m_Export;
@@ -115,7 +120,7 @@ private:
     cDAODBServices m_Zelor;
     std::shared_ptr<jet::Database> m_ZelorDb;
     QList<PredpisyExportPredpis> m_Predpisy;
-    QHash<qint32, std::vector<PredpisyExportPolozka>> m_Polozky;
+    QHash<qint32, PredpisyExportPolozky> m_Polozky;
     Persons m_Persons;
     QHash<qint32, qint32> m_Firmy;
     QList<qint32> m_NoveFirmy;
@@ -166,18 +171,10 @@ void cPredpisyExport::Run::ByKeys(const QString& Sql, const QList<qint32>& Keys,
     }
 }
 
+// The period's items in one read; only those of the selected prescriptions are asked for.
 void cPredpisyExport::Run::ReadItems()
 {
-    // Only the items of the selected prescriptions: the others are never asked for.
-    QList<qint32> predpisy;
-    for (const PredpisyExportPredpis& predpis : m_Predpisy)
-        predpisy << predpis.ID;
-    ByKeys(QStringLiteral("SELECT Predpis, UcetZelor, Castka, Popis, Osvobozeni FROM PredpisyPolozky WHERE Predpis IN "
-                          "(%1) ORDER BY Predpis, Poradi"),
-           predpisy, [&](jet::Statement& rows) {
-               m_Polozky[vb::CLng(rows.value(0))].push_back(
-                   PredpisyExportPolozka{rows.value(1), rows.value(2), rows.value(3), rows.value(4)});
-           });
+    m_Polozky = PredpisyKExportu::NactiPolozky(*m_Data, m_Export.m_Obdobi, true);
 }
 
 // Only the payers that are not firms of Zelor yet are ever asked for.
@@ -363,7 +360,7 @@ QString cPredpisyExport::Run::NextSymbol(const PredpisyExportPredpis& Predpis)
 }
 
 void cPredpisyExport::Run::Ledger(cPredpisyExportDavka& Davka, qint32 Pohledavka, qint32 Doklad, const QString& VS,
-                                  qint32 Firma, const std::vector<PredpisyExportPolozka>& Polozky, const QList<qint32>& Ucty,
+                                  qint32 Firma, const PredpisyExportPolozky& Polozky, const QList<qint32>& Ucty,
                                   const QVariant& KodKVR)
 {
     for (const qint32 ucet : Ucty)
@@ -371,7 +368,7 @@ void cPredpisyExport::Run::Ledger(cPredpisyExportDavka& Davka, qint32 Pohledavka
     vb::Currency md;
     for (const PredpisyExportPolozka& polozka : Polozky)
         if (!polozka.Castka.isNull())
-            md = md + polozka.Castka.value<vb::Currency>();
+            md = md + jet::fromStorage(polozka.Castka, jet::DataType::Currency).value<vb::Currency>();
     // One group: every line of a run carries the same centre and contract.
     if (!Polozky.empty())
         Davka.Md(Pohledavka, QString::number(Doklad), QVariant::fromValue(md), Firma, VS, KodKVR);
@@ -384,13 +381,13 @@ void cPredpisyExport::Run::Post(cPredpisyExportDavka& Davka, const PredpisyExpor
     const QString vs = NextSymbol(Predpis);
     const QVariant splatno = Predpis.Splatno.isNull() ? QVariant(m_Export.m_Splatno) : Predpis.Splatno;
     const qint32 pohledavka = Davka.Pohledavka(doklad, vs, splatno, firma, Predpis.Celkem, Predpis.Pasport);
-    const std::vector<PredpisyExportPolozka> none;
+    const PredpisyExportPolozky none;
     const auto items = m_Polozky.constFind(Predpis.ID);
-    const std::vector<PredpisyExportPolozka>& polozky = items == m_Polozky.constEnd() ? none : items.value();
+    const PredpisyExportPolozky& polozky = items == m_Polozky.constEnd() ? none : items.value();
     QList<qint32> ucty;
     for (const PredpisyExportPolozka& polozka : polozky)
-        ucty << Davka.Ucet(pohledavka, polozka.UcetRadku(), polozka.Castka, polozka.PopisRadku(), polozka.OsvobozeniRadku(),
-                           Predpis.Pasport, qint32(ucty.size() + 1));
+        ucty << Davka.Ucet(pohledavka, PredpisyExportUcet(polozka), polozka.Castka, PredpisyExportPopis(polozka),
+                           PredpisyExportOsvobozeni(polozka), Predpis.Pasport, qint32(ucty.size() + 1));
     if (Zauctovat())
         Ledger(Davka, pohledavka, doklad, vs, firma, polozky, ucty, Predpis.Pasport);
     Davka.Zmena(pohledavka, QDateTime::currentDateTime());

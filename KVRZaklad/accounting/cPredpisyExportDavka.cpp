@@ -35,11 +35,15 @@ cPredpisyExportDavka::cPredpisyExportDavka(jet::Database& Zelor, const Run& Beh)
     , m_NextUcet(NextKey(QStringLiteral("PohledavkyUcty")))
     , m_NextRadek(NextKey(QStringLiteral("HlavniKniha")))
     , m_NextZmena(NextKey(QStringLiteral("ZmenyDokladu")))
+    , m_FirstPohledavka(m_NextPohledavka)
+    , m_FirstUcet(m_NextUcet)
 {
     m_Pohledavky.Columns = PredpisyExportDavkaNames(
         {"ID", "PoradoveCislo", "VariabilniSymbol", "Splatno", "Firma", "CastkaSDPH", "Castka", "KodKVR"});
     m_Ucty.Columns =
         PredpisyExportDavkaNames({"ID", "Pohledavka", "Ucet", "Castka", "Popis", "Osvobozeni", "KodKVR", "PoradiDoklad"});
+    m_Dal.Columns = PredpisyExportDavkaNames(
+        {"ID", "Pohledavka", "CisloDokladu", "Ucet", "DAL", "Text", "VS", "Firma", "Osvobozeni", "KodKVR"});
     m_Md.Columns = PredpisyExportDavkaNames({"ID", "Pohledavka", "CisloDokladu", "MD", "Firma", "VS", "KodKVR"});
     m_Zmeny.Columns = PredpisyExportDavkaNames({"ID", "Doklad", "Datum"});
 }
@@ -74,9 +78,14 @@ qint32 cPredpisyExportDavka::Ucet(qint32 Pohledavka, const QVariant& Ucet, const
     return id;
 }
 
+// A credit line is the account line's amount, text and codes on the receivable's document: taken
+// from the rows the batch holds, as they will be stored.
 void cPredpisyExportDavka::Dal(qint32 Ucet)
 {
-    m_Dal << QVariantList{Ucet, m_NextRadek++};
+    const QVariantList& ucet = m_Ucty.Values.at(Ucet - m_FirstUcet);
+    const QVariantList& pohledavka = m_Pohledavky.Values.at(ucet.at(1).toInt() - m_FirstPohledavka);
+    m_Dal.Values << QVariantList{m_NextRadek++,      pohledavka.at(0), pohledavka.at(1), ucet.at(2), ucet.at(3),
+                                 ucet.at(4),         pohledavka.at(2), pohledavka.at(4), ucet.at(5), ucet.at(6)};
 }
 
 void cPredpisyExportDavka::Md(qint32 Pohledavka, const QString& CisloDokladu, const QVariant& Castka, qint32 Firma,
@@ -96,12 +105,13 @@ void cPredpisyExportDavka::Faktura(qint32 Pohledavka, const QString& RowGUID)
 }
 
 // Every value goes in as the column keeps it, as a statement bound by the column's type stores it.
-void cPredpisyExportDavka::Insert(const QString& Table, const Rows& Own, const Rows& Fixed)
+// The rows' values are handed over to the statement.
+void cPredpisyExportDavka::Insert(const QString& Table, Rows& Own, const Rows& Fixed)
 {
     const QVariantList fixed = Fixed.Columns.isEmpty() ? QVariantList() : Fixed.Values.at(0);
     BulkStatement rows = BulkStatement::Insert(m_Zelor, Table, Own.Columns, Fixed.Columns, fixed);
-    for (const QVariantList& row : Own.Values)
-        rows.Run(row);
+    for (QVariantList& row : Own.Values)
+        rows.Run(std::move(row));
     rows.Flush();
 }
 
@@ -135,14 +145,10 @@ void cPredpisyExportDavka::Zapis()
     Insert(QStringLiteral("Pohledavky"), m_Pohledavky, pohledavky);
     Insert(QStringLiteral("PohledavkyUcty"), m_Ucty,
            {PredpisyExportDavkaNames({"Stredisko", "Zakazka", "KVRSign"}), {{m_Beh.Stredisko, m_Beh.Zakazka, true}}});
-    // A credit line is the account line's amount, text and codes on the receivable's document.
-    Copy(QStringLiteral("INSERT INTO HlavniKniha (Datum, CisloDokladu, DokladovaRada, Ucet, DAL, \"Text\", Stredisko, "
-                        "Zakazka, VS, Firma, ObdobiDPH, Osvobozeni, Pohledavka, TypDokladu, KodKVR, KVRSign, ID) "
-                        "SELECT p.Plneni, p.PoradoveCislo, p.DokladovaRada, u.Ucet, u.Castka, u.Popis, u.Stredisko, "
-                        "u.Zakazka, p.VariabilniSymbol, p.Firma, p.ObdobiDPH, u.Osvobozeni, p.ID, 1, u.KodKVR, u.KVRSign, "
-                        "k.column2 FROM (VALUES %1) AS k INNER JOIN PohledavkyUcty AS u ON u.ID = k.column1 "
-                        "INNER JOIN Pohledavky AS p ON p.ID = u.Pohledavka ORDER BY k.column2"),
-         {}, m_Dal);
+    const QVariantList kniha{m_Beh.Stredisko, m_Beh.Zakazka, m_Beh.Plneni, m_Beh.DokladovaRada, mesic, 1, true};
+    Insert(QStringLiteral("HlavniKniha"), m_Dal,
+           {PredpisyExportDavkaNames({"Stredisko", "Zakazka", "Datum", "DokladovaRada", "ObdobiDPH", "TypDokladu", "KVRSign"}),
+            {kniha}});
     Insert(QStringLiteral("HlavniKniha"), m_Md,
            {PredpisyExportDavkaNames(
                 {"Stredisko", "Zakazka", "Datum", "DokladovaRada", "Ucet", "Text", "ObdobiDPH", "TypDokladu", "KVRSign"}),

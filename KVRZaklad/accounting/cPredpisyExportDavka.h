@@ -1,7 +1,8 @@
 #pragma once
 // The Zelor rows of a batch of exported prescriptions, kept in memory and written table by table,
 // many rows to a statement, when the batch is complete: what every row of a run shares is bound
-// once a statement, and the credit lines and invoices are copied from the rows they come from.
+// once a statement, the credit lines are made of the rows they come from and the invoices copied
+// from the stored receivables.
 // The receivables, account lines, ledger lines and change-log rows get their keys here, the ones the table's
 // counter would give them in the order the rows come, so that the lines can name their
 // receivable and the ledger keeps each receivable's credit lines followed by its debit line.
@@ -49,8 +50,8 @@ public:
     // The invoice of a receivable, copied from it and its series.
     void Faktura(qint32 Pohledavka, const QString& RowGUID);
 
-    // Writes the rows. Raises the engine's error when Zelor rejects a row: the caller rolls the
-    // batch back.
+    // Writes the rows, once: their values go over to the statements. Raises the engine's error
+    // when Zelor rejects a row: the caller rolls the batch back.
     void Zapis();
 
 private:
@@ -61,8 +62,9 @@ private:
 
     // The key the table's counter gives the next row.
     qint32 NextKey(const QString& Table) const;
-    // INSERT INTO Table: the rows' own columns, then the columns of Fixed, bound once a statement.
-    void Insert(const QString& Table, const Rows& Own, const Rows& Fixed);
+    // INSERT INTO Table: the rows' own columns (their values taken), then the columns of Fixed,
+    // bound once a statement.
+    void Insert(const QString& Table, Rows& Own, const Rows& Fixed);
     void Copy(const QString& Sql, const QVariantList& Leading, const QList<QVariantList>& Keys);
 
     jet::Database& m_Zelor;
@@ -71,9 +73,11 @@ private:
     qint32 m_NextUcet;
     qint32 m_NextRadek;
     qint32 m_NextZmena;
+    qint32 m_FirstPohledavka;
+    qint32 m_FirstUcet;
     Rows m_Pohledavky;
     Rows m_Ucty;
-    QList<QVariantList> m_Dal;
+    Rows m_Dal;
     Rows m_Md;
     Rows m_Zmeny;
     QList<QVariantList> m_Faktury;

@@ -16,7 +16,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <algorithm>
-#include <limits>
+#include <bit>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -25,12 +25,7 @@ namespace {
 
 const QString kPredpisExportText = QStringLiteral("Předpis nájemného");
 
-struct PredpisExportPolozka {
-    QVariant Castka;
-    QVariant Popis;
-    QVariant UcetZelor;
-    double Poradi = 0;   // a missing order first, as the database sorts it
-};
+using PredpisExportPolozka = PredpisyKExportu::Polozka;
 
 QVariant PredpisExportDen(const QDate& date)
 {
@@ -110,22 +105,32 @@ BulkStatement PredpisExportOznaceniDavky(jet::Database& data, bool vs)
     return BulkStatement::UpdateMany(data, QStringLiteral("Predpisy"), PredpisExportOznaceniSloupce(vs), QStringLiteral("ID"));
 }
 
-// The items' amounts repeat from prescription to prescription: each one's text is made once a run.
+// The items' amounts repeat from prescription to prescription: each one's text is made once a run,
+// kept by the value's type (an amount read as stored is a Double or a whole number) and its bits.
 class PredpisExportCastky {
 public:
     QString Text(const QVariant& castka)
     {
-        if (castka.metaType() != QMetaType::fromType<vb::Currency>())
-            return vb::FormatPlainSpace(castka, QStringLiteral("Standard"));
-        const qint64 raw = castka.value<vb::Currency>().raw();
-        auto text = m_Texty.constFind(raw);
-        if (text == m_Texty.constEnd())
-            text = m_Texty.insert(raw, vb::FormatPlainSpace(castka, QStringLiteral("Standard")));
-        return text.value();
+        if (castka.metaType() == QMetaType::fromType<vb::Currency>())
+            return Text(castka.typeId(), castka.value<vb::Currency>().raw(), castka);
+        if (castka.typeId() == QMetaType::Double)
+            return Text(castka.typeId(), std::bit_cast<qint64>(castka.toDouble()), castka);
+        if (castka.typeId() == QMetaType::LongLong)
+            return Text(castka.typeId(), castka.toLongLong(), castka);
+        return vb::FormatPlainSpace(castka, QStringLiteral("Standard"));
     }
 
 private:
-    QHash<qint64, QString> m_Texty;
+    QString Text(int type, qint64 key, const QVariant& castka)
+    {
+        QHash<qint64, QString>& texty = m_Texty[type];
+        auto text = texty.constFind(key);
+        if (text == texty.constEnd())
+            text = texty.insert(key, vb::FormatPlainSpace(castka, QStringLiteral("Standard")));
+        return text.value();
+    }
+
+    QHash<int, QHash<qint64, QString>> m_Texty;
 };
 
 // Each item's amount right-aligned in ten characters and its text, a line each; Item gives the
@@ -157,7 +162,7 @@ struct cPredpisyExportPohoda::Beh {
     jet::Database* Data = nullptr;
     jet::Database* Pohoda = nullptr;
     QList<PredpisyKExportu::Predpis> Predpisy;
-    QHash<int, QList<PredpisExportPolozka>> Polozky;
+    QHash<qint32, QList<PredpisExportPolozka>> Polozky;
     std::shared_ptr<pohoda::Pamet> Pamet;
     pohoda::CiselnaRada Rada;
     QVariant UMD;   // null while the pre-posting does not exist
@@ -206,30 +211,6 @@ void cPredpisyExportPohoda::ExportujPredpisy()
 }
 
 namespace {
-
-void NactiExportPolozky(jet::Database& data, const QString& obdobi, QHash<int, QList<PredpisExportPolozka>>& polozky)
-{
-    // The period's index finds the prescriptions (a type matches most of the file's rows); the
-    // few items of each are put in order here, not the period's rows by the database's sorter.
-    auto rows = data.queryNative(QStringLiteral("SELECT PredpisyPolozky.Predpis, PredpisyPolozky.Castka, PredpisyPolozky.Popis, "
-                                                "PredpisyPolozky.UcetZelor, PredpisyPolozky.Poradi FROM Predpisy INNER JOIN "
-                                                "PredpisyPolozky ON PredpisyPolozky.Predpis = Predpisy.ID WHERE Predpisy.Obdobi = ?1 "
-                                                "AND +Predpisy.TypPredpisu = 1;"),
-                                 {obdobi});
-    EntityCheck::Require(rows != nullptr, data.lastError());
-    while (rows->next()) {
-        const QVariant poradi = rows->value(4);
-        polozky[rows->value(0).toInt()] << PredpisExportPolozka{rows->value(1), rows->value(2), rows->value(3),
-                                                               poradi.isNull() ? -std::numeric_limits<double>::infinity()
-                                                                               : poradi.toDouble()};
-    }
-    EntityCheck::Require(rows->error().number == 0, rows->error());
-    const auto dopredu = [](const PredpisExportPolozka& a, const PredpisExportPolozka& b) { return a.Poradi < b.Poradi; };
-    for (QList<PredpisExportPolozka>& seznam : polozky) {
-        if (!std::is_sorted(seznam.cbegin(), seznam.cend(), dopredu))
-            std::stable_sort(seznam.begin(), seznam.end(), dopredu);
-    }
-}
 
 // The sequence of the highest symbol of the series that is six characters and the suffix.
 qint64 NejvyssiExportSymbol(jet::Database& pohoda, int rada, const QString& pripona)
@@ -295,7 +276,7 @@ void cPredpisyExportPohoda::Exportuj()
     const qsizetype total = beh.Predpisy.size();
     if (ProcessStep)
         ProcessStep(0, int(total));
-    NactiExportPolozky(data, m_Obdobi, beh.Polozky);
+    beh.Polozky = PredpisyKExportu::NactiPolozky(data, m_Obdobi);
     beh.Pamet->Platci.NactiKlice(data);
     jet::Database& pohodaDb = BulkDatabase::Of(m_ConnectionPohoda);
     beh.Pohoda = &pohodaDb;

@@ -148,30 +148,29 @@ QString BulkStatement::InsertFixedSql(int Rows) const
 
 QString BulkStatement::MakeInsertFixedSql(int Rows) const
 {
-    // Numbered parameters: the rows' values first, then the fixed ones that every row names.
-    const qsizetype columns = m_Names.size();
+    // The fixed values are ?1 ... in every row, the rows' own plain parameters after them: SQLite
+    // looks every numbered parameter up among the numbered ones, and so only among these few.
     QStringList fixed;
     for (qsizetype i = 0; i < m_FixedNames.size(); ++i)
-        fixed << QLatin1Char('?') + QString::number(Rows * columns + i + 1);
+        fixed << QLatin1Char('?') + QString::number(i + 1);
+    QStringList marks = fixed;
+    for (qsizetype i = 0; i < m_Names.size(); ++i)
+        marks << QStringLiteral("?");
+    const QString row = QStringLiteral("(") + marks.join(QStringLiteral(", ")) + QStringLiteral(")");
     QStringList rows;
-    for (int row = 0; row < Rows; ++row) {
-        QStringList marks;
-        for (qsizetype i = 0; i < columns; ++i)
-            marks << QLatin1Char('?') + QString::number(row * columns + i + 1);
-        rows << QStringLiteral("(") + (marks + fixed).join(QStringLiteral(", ")) + QStringLiteral(")");
-    }
+    for (int i = 0; i < Rows; ++i)
+        rows << row;
     return QStringLiteral("INSERT INTO %1 (%2) VALUES %3;")
-        .arg(jet::sql::quoteIdentifier(m_Table), BulkStatementList(m_Names + m_FixedNames, QString()),
+        .arg(jet::sql::quoteIdentifier(m_Table), BulkStatementList(m_FixedNames + m_Names, QString()),
              rows.join(QStringLiteral(", ")));
 }
 
 void BulkStatement::BindFixed()
 {
     sqlite3_stmt* stmt = m_Statement->handle();
-    const int first = int(m_Rows * m_Columns.size()) + 1;
     for (qsizetype i = 0; i < m_FixedValues.size(); ++i) {
         const Column& column = m_FixedColumns.at(i);
-        const jet::Error error = jet::bindValue(stmt, first + int(i), m_FixedValues.at(i), column.Type, column.Size);
+        const jet::Error error = jet::bindValue(stmt, int(i) + 1, m_FixedValues.at(i), column.Type, column.Size);
         EntityCheck::Require(!error, error);
     }
 }
@@ -273,9 +272,11 @@ void BulkStatement::Step(const QVariantList& Values)
     sqlite3_reset(stmt);
     // The texts of the last step are no longer read once the statement is reset.
     m_Texts.Clear();
+    // The fixed values come first.
+    const int first = int(m_FixedValues.size()) + 1;
     for (qsizetype i = 0; i < Values.size(); ++i) {
         const Column& column = m_Columns.at(i % m_Columns.size());
-        const jet::Error error = jet::bindValue(stmt, int(i) + 1, Values.at(i), column.Type, column.Size, m_Texts);
+        const jet::Error error = jet::bindValue(stmt, first + int(i), Values.at(i), column.Type, column.Size, m_Texts);
         EntityCheck::Require(!error, error);
     }
     m_Database->beforeStatement(stmt);

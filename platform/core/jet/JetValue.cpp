@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QStringEncoder>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <sqlite3.h>
 
 namespace jet {
@@ -133,6 +135,13 @@ int bindText(sqlite3_stmt* stmt, int index, QStringView text, BoundTexts* texts)
                                SQLITE_UTF8);
 }
 
+Error bindResult(int rc)
+{
+    if (rc != SQLITE_OK)
+        return {err::InvalidArgument, QString::fromUtf8(sqlite3_errstr(rc))};
+    return {};
+}
+
 Error bindStorage(sqlite3_stmt* stmt, int index, const QVariant& stored, BoundTexts* texts = nullptr)
 {
     int rc = SQLITE_OK;
@@ -149,9 +158,7 @@ Error bindStorage(sqlite3_stmt* stmt, int index, const QVariant& stored, BoundTe
     case QMetaType::QString: rc = bindText(stmt, index, *static_cast<const QString*>(stored.constData()), texts); break;
     default: rc = bindText(stmt, index, stored.toString(), texts);
     }
-    if (rc != SQLITE_OK)
-        return {err::InvalidArgument, QString::fromUtf8(sqlite3_errstr(rc))};
-    return {};
+    return bindResult(rc);
 }
 
 // The storage of a value by its own C++ type.
@@ -281,8 +288,80 @@ QVariant fromStorage(const QVariant& stored, DataType type)
 
 namespace {
 
+template <typename T>
+bool inRangeOf(qint64 n)
+{
+    return n >= std::numeric_limits<T>::min() && n <= std::numeric_limits<T>::max();
+}
+
+// A value that is already of its column's own type (the usual case: the rows of a table copied)
+// is bound as the conversion would store it, without the conversion's variants. False when it
+// is not, or when the conversion would refuse it.
+bool bindSameType(sqlite3_stmt* stmt, int index, const QVariant& value, DataType type, int size, BoundTexts* texts, int* rc)
+{
+    switch (value.typeId()) {
+    case QMetaType::UnknownType: *rc = sqlite3_bind_null(stmt, index); return true;
+    case QMetaType::Int:
+    case QMetaType::LongLong: {
+        const qint64 n = value.toLongLong();
+        const bool fits = (type == DataType::Long && inRangeOf<qint32>(n)) || (type == DataType::Integer && inRangeOf<qint16>(n))
+                          || (type == DataType::Byte && inRangeOf<quint8>(n));
+        if (fits)
+            *rc = sqlite3_bind_int64(stmt, index, n);
+        return fits;
+    }
+    case QMetaType::Bool:
+        if (type == DataType::Boolean)
+            *rc = sqlite3_bind_int64(stmt, index, yesNo(value.toBool()));
+        return type == DataType::Boolean;
+    case QMetaType::Double:
+        if (type == DataType::Double)
+            *rc = sqlite3_bind_double(stmt, index, value.toDouble());
+        return type == DataType::Double;
+    case QMetaType::Float: {
+        const double d = double(value.toFloat());
+        const bool fits = type == DataType::Single && !(std::fabs(d) > double(std::numeric_limits<float>::max()));
+        if (fits)
+            *rc = sqlite3_bind_double(stmt, index, d);
+        return fits;
+    }
+    case QMetaType::QString: {
+        const QString& text = *static_cast<const QString*>(value.constData());
+        const bool fits = (type == DataType::Text && (size <= 0 || text.size() <= size)) || type == DataType::Memo
+                          || type == DataType::Guid;
+        if (fits)
+            *rc = bindText(stmt, index, text, texts);
+        return fits;
+    }
+    case QMetaType::QDate:
+        if (type == DataType::Date)
+            *rc = sqlite3_bind_double(stmt, index, vb::ToOADate(*static_cast<const QDate*>(value.constData())));
+        return type == DataType::Date;
+    case QMetaType::QDateTime:
+        if (type == DataType::Date)
+            *rc = sqlite3_bind_double(stmt, index, vb::ToOADate(*static_cast<const QDateTime*>(value.constData())));
+        return type == DataType::Date;
+    case QMetaType::QByteArray: {
+        const bool fits = type == DataType::Binary || type == DataType::LongBinary;
+        if (fits) {
+            const auto& bytes = *static_cast<const QByteArray*>(value.constData());
+            *rc = sqlite3_bind_blob64(stmt, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
+        }
+        return fits;
+    }
+    default: break;
+    }
+    if (type == DataType::Currency && value.typeId() == qMetaTypeId<vb::Currency>()) {
+        *rc = sqlite3_bind_double(stmt, index, static_cast<const vb::Currency*>(value.constData())->toDouble());
+        return true;
+    }
+    return false;
+}
+
 Error bindConverted(sqlite3_stmt* stmt, int index, const QVariant& value, DataType type, int size, BoundTexts* texts)
 {
+    if (int rc = SQLITE_OK; bindSameType(stmt, index, value, type, size, texts, &rc))
+        return bindResult(rc);
     Error error;
     const QVariant stored = toStorage(value, type, size, &error);
     if (error)

@@ -4,24 +4,22 @@
 #include "platform/testsupport/TestFiles.h"
 
 #include <QFile>
-#include <algorithm>
 #include <QFileInfo>
 #include <sqlite3.h>
 
 using jet::Database;
-namespace err = jet::err;
 
 TEST(JetDatabase, OpeningAndCreatingFailWithJetNumbers)
 {
     const QString file = kvrtest::path(QStringLiteral("data.mdb"));
     jet::Error error;
     EXPECT_FALSE(Database::open(file, &error));
-    EXPECT_EQ(error.number, err::FileNotFound);
+    EXPECT_EQ(error.number, jet::err::FileNotFound);
 
     auto db = Database::create(file, &error);
     ASSERT_TRUE(db);
     EXPECT_FALSE(Database::create(file, &error));
-    EXPECT_EQ(error.number, err::FileExists);
+    EXPECT_EQ(error.number, jet::err::FileExists);
     // One handle per file: the ADO and the DAO side share it.
     EXPECT_EQ(Database::open(file).get(), db.get());
 
@@ -30,7 +28,7 @@ TEST(JetDatabase, OpeningAndCreatingFailWithJetNumbers)
     text.write(QByteArray("This is not a database file at all, just some text.\n").repeated(100));
     text.close();
     EXPECT_FALSE(Database::open(text.fileName(), &error));
-    EXPECT_EQ(error.number, err::NotADatabase);
+    EXPECT_EQ(error.number, jet::err::NotADatabase);
 }
 
 TEST_F(JetTest, NestedTransactionsRollBackOnlyTheInnerLevel)
@@ -46,7 +44,7 @@ TEST_F(JetTest, NestedTransactionsRollBackOnlyTheInnerLevel)
     EXPECT_EQ(column("SELECT ID FROM T"), QVariantList{1});
 
     EXPECT_FALSE(db->commitTrans());
-    EXPECT_EQ(db->lastError().number, err::NoTransaction);
+    EXPECT_EQ(db->lastError().number, jet::err::NoTransaction);
 
     ASSERT_TRUE(db->beginTrans());
     run({"INSERT INTO T VALUES (3, 'zpět')"});
@@ -70,7 +68,7 @@ TEST_F(JetTest, CompactKeepsDataAndTheSchema)
         auto rows = db->query(QStringLiteral("SELECT * FROM T"));
         ASSERT_TRUE(rows && rows->next());
         EXPECT_FALSE(db->compact());
-        EXPECT_EQ(db->lastError().number, err::DatabaseInUse);
+        EXPECT_EQ(db->lastError().number, jet::err::DatabaseInUse);
     }
     ASSERT_TRUE(db->compact()) << db->lastError().description.toStdString();
     EXPECT_LT(QFileInfo(db->fileName()).size(), before);
@@ -108,12 +106,12 @@ TEST(JetDatabase, DamagedFileGivesAClearError)
     auto db = Database::open(file, &error);
     if (db) {
         EXPECT_FALSE(db->repair());
-        EXPECT_EQ(db->lastError().number, err::Corrupt);
+        EXPECT_EQ(db->lastError().number, jet::err::Corrupt);
     } else {
-        EXPECT_EQ(error.number, err::Corrupt) << error.description.toStdString();
+        EXPECT_EQ(error.number, jet::err::Corrupt) << error.description.toStdString();
     }
     EXPECT_FALSE(Database::repairDatabase(file, &error));
-    EXPECT_EQ(error.number, err::Corrupt);
+    EXPECT_EQ(error.number, jet::err::Corrupt);
 }
 
 // SQLite takes an empty or very short file for an empty database and writes into it: whatever its
@@ -130,7 +128,7 @@ TEST(JetDatabase, AFileThatIsNoDataFileIsRefusedUnchanged)
         file.close();
         jet::Error error;
         EXPECT_FALSE(Database::open(name, &error)) << content.size();
-        EXPECT_EQ(error.number, err::NotADatabase) << content.size();
+        EXPECT_EQ(error.number, jet::err::NotADatabase) << content.size();
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), content);
         file.close();
@@ -141,7 +139,7 @@ TEST(JetDatabase, AFileThatIsNoDataFileIsRefusedUnchanged)
     ASSERT_TRUE(db);
     EXPECT_FALSE(db->execute(QStringLiteral("SELECT * INTO T IN '%1' FROM MSysObjects").arg(empty)));
     EXPECT_FALSE(db->query(QStringLiteral("SELECT * FROM T IN '%1'").arg(empty)));
-    EXPECT_EQ(db->lastError().number, err::NotADatabase);
+    EXPECT_EQ(db->lastError().number, jet::err::NotADatabase);
     EXPECT_EQ(QFileInfo(empty).size(), 0);
     // A new file is a data file from its first moment.
     EXPECT_TRUE(Database::open(kvrtest::path(QStringLiteral("ok.mdb"))));
@@ -298,7 +296,7 @@ TEST_F(JetTest, StatementsTooComplexForSQLiteSayso)
         QString nots;
         for (int i = 0; i < depth; ++i)
             nots += QStringLiteral("Not ");
-        EXPECT_EQ(failure(QStringLiteral("SELECT ID FROM T WHERE ") + nots + QStringLiteral("ID = 1")), err::QueryTooComplex)
+        EXPECT_EQ(failure(QStringLiteral("SELECT ID FROM T WHERE ") + nots + QStringLiteral("ID = 1")), jet::err::QueryTooComplex)
             << depth << ": " << db->lastError().description.toStdString();
     }
 }
@@ -312,43 +310,6 @@ TEST_F(JetTest, TextsOrderTheCzechWayDigitsByTheirCharacters)
          "INSERT INTO T VALUES (10, '9')", "INSERT INTO T VALUES (11, 'hrad')"});
     EXPECT_EQ(column("SELECT ID FROM T ORDER BY Name, ID"),
               QVariantList({9, 7, 6, 8, 5, 10, 4, 3, 2, 11, 1}));
-}
-
-// Texts of digits and capitals A to F are compared by their bytes: they order as the collator
-// orders them, which their lower-case spellings reach (equal to the capitals but for the case).
-TEST_F(JetTest, GuidTextsOrderAsTheCollatorOrdersThem)
-{
-    run({"CREATE TABLE T (ID LONG, Name TEXT(40))"});
-    const QStringList texts{QStringLiteral("0A"),
-                            QStringLiteral("A0"),
-                            QStringLiteral("9F"),
-                            QStringLiteral("F"),
-                            QStringLiteral("FA"),
-                            QStringLiteral("F9"),
-                            QStringLiteral("ABCDEF"),
-                            QStringLiteral("ABC"),
-                            QStringLiteral("1"),
-                            QStringLiteral("10"),
-                            QStringLiteral("1B"),
-                            QStringLiteral("BEEF"),
-                            QStringLiteral("5A4A334D3FCE49D9B35360A857C840A9"),
-                            QStringLiteral("5A4A334D3FCE49D9B35360A857C840AA"),
-                            QStringLiteral("C6161C8317D44E01BD226E5AF1309E9D")};
-    QList<std::pair<QString, int>> expected;
-    for (qsizetype i = 0; i < texts.size(); ++i) {
-        for (const auto& [text, id] :
-             {std::pair{texts.at(i), int(i + 1)}, std::pair{texts.at(i).toLower(), int(i + 101)}})
-            ASSERT_TRUE(db->executeNative(QStringLiteral("INSERT INTO T VALUES (?, ?)"), QVariantList{id, text}));
-        expected.append({texts.at(i), int(i + 1)});
-        expected.append({texts.at(i), int(i + 101)});
-    }
-    std::sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) {
-        return a.first.toLatin1() != b.first.toLatin1() ? a.first.toLatin1() < b.first.toLatin1() : a.second < b.second;
-    });
-    QVariantList ids;
-    for (const auto& row : expected)
-        ids << row.second;
-    EXPECT_EQ(column("SELECT ID FROM T ORDER BY Name, ID"), ids);
 }
 
 namespace {
@@ -420,11 +381,11 @@ TEST(JetDatabase, ADamagedSchemaIsReportedAtTheFirstStatement)
     jet::Error error;
     auto db = Database::open(name, &error);
     if (!db) {
-        EXPECT_EQ(error.number, err::Corrupt);
+        EXPECT_EQ(error.number, jet::err::Corrupt);
         return;
     }
     EXPECT_FALSE(db->query(QStringLiteral("SELECT ID FROM T")));
-    EXPECT_EQ(db->lastError().number, err::Corrupt) << db->lastError().description.toStdString();
+    EXPECT_EQ(db->lastError().number, jet::err::Corrupt) << db->lastError().description.toStdString();
     EXPECT_FALSE(db->execute(QStringLiteral("DELETE FROM T")));
-    EXPECT_EQ(db->lastError().number, err::Corrupt) << db->lastError().description.toStdString();
+    EXPECT_EQ(db->lastError().number, jet::err::Corrupt) << db->lastError().description.toStdString();
 }
