@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QStringEncoder>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <sqlite3.h>
 
@@ -326,6 +327,24 @@ bool bindDirect(sqlite3_stmt* stmt, int index, const QVariant& value, DataType t
             return false;
         *rc = sqlite3_bind_double(stmt, index, vb::ToOADate(*static_cast<const QDate*>(value.constData())));
         return true;
+    case QMetaType::QDateTime: {
+        const QDateTime& date = *static_cast<const QDateTime*>(value.constData());
+        if (type != DataType::Date || !date.isValid())
+            return false;
+        *rc = sqlite3_bind_double(stmt, index, vb::ToOADate(date));
+        return true;
+    }
+    case QMetaType::Double: {
+        // An amount read as stored; beyond the usual range the general way raises the overflow.
+        const double number = *static_cast<const double*>(value.constData());
+        if (type == DataType::Double)
+            *rc = sqlite3_bind_double(stmt, index, number);
+        else if (type == DataType::Currency && std::isfinite(number) && std::fabs(number) < 1e11)
+            *rc = sqlite3_bind_double(stmt, index, vb::Currency::fromDouble(number).toDouble());
+        else
+            return false;
+        return true;
+    }
     default: break;
     }
     if (type != DataType::Currency || value.metaType() != QMetaType::fromType<vb::Currency>())
