@@ -2,7 +2,7 @@
 // 120,000 prescriptions) into a new data file at the current revision. The old file is fed
 // through the same source interface that the Jet reader fills, read from the large sample
 // agenda (made first, about a minute, or given with --agenda FILE). Prints the time of the
-// conversion and the rows it copied.
+// conversion and the rows it copied; with --keep FILE the converted file is kept there.
 #include "KVRdata/upgrades/cDataFileConversion.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/mdb/DataFileSource.h"
@@ -63,7 +63,10 @@ int main(int argc, char** argv)
         lastRows = now;
     });
     timer.start();
-    const bool converted = conversion.Convert(source, dir.filePath(QStringLiteral("Prevedeno.mdb")), &failure);
+    const int keep = app.arguments().indexOf(QStringLiteral("--keep"));
+    const QString target = keep > 0 && keep + 1 < app.arguments().size() ? app.arguments().at(keep + 1)
+                                                                         : dir.filePath(QStringLiteral("Prevedeno.mdb"));
+    const bool converted = conversion.Convert(source, target, &failure);
     const qint64 ms = timer.elapsed();
     qint64 rows = 0;
     for (const auto& t : conversion.LastReport().tables)

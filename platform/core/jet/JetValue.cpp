@@ -135,6 +135,13 @@ int bindText(sqlite3_stmt* stmt, int index, QStringView text, BoundTexts* texts)
                                SQLITE_UTF8);
 }
 
+Error bindResult(int rc)
+{
+    if (rc != SQLITE_OK)
+        return {err::InvalidArgument, QString::fromUtf8(sqlite3_errstr(rc))};
+    return {};
+}
+
 Error bindStorage(sqlite3_stmt* stmt, int index, const QVariant& stored, BoundTexts* texts = nullptr)
 {
     int rc = SQLITE_OK;
@@ -151,9 +158,7 @@ Error bindStorage(sqlite3_stmt* stmt, int index, const QVariant& stored, BoundTe
     case QMetaType::QString: rc = bindText(stmt, index, *static_cast<const QString*>(stored.constData()), texts); break;
     default: rc = bindText(stmt, index, stored.toString(), texts);
     }
-    if (rc != SQLITE_OK)
-        return {err::InvalidArgument, QString::fromUtf8(sqlite3_errstr(rc))};
-    return {};
+    return bindResult(rc);
 }
 
 // The storage of a value by its own C++ type.
@@ -283,84 +288,87 @@ QVariant fromStorage(const QVariant& stored, DataType type)
 
 namespace {
 
-bool inRange(qint64 n, DataType type)
+template <typename T>
+bool inRangeOf(qint64 n)
 {
-    switch (type) {
-    case DataType::Byte: return n >= 0 && n <= 255;
-    case DataType::Integer: return n >= std::numeric_limits<qint16>::min() && n <= std::numeric_limits<qint16>::max();
-    case DataType::Long: return n >= std::numeric_limits<qint32>::min() && n <= std::numeric_limits<qint32>::max();
-    default: return false;
-    }
+    return n >= std::numeric_limits<T>::min() && n <= std::numeric_limits<T>::max();
 }
 
-// The usual values of a bulk write bound straight, without their storage made a QVariant first:
-// as toStorage and bindStorage store them. False for any other value, which takes the general
-// way (a conversion, an error).
-bool bindDirect(sqlite3_stmt* stmt, int index, const QVariant& value, DataType type, int size, BoundTexts* texts, int* rc)
+// A value that is already of its column's own type (the usual case: the rows of a table copied)
+// is bound as the conversion would store it, without the conversion's variants. False when it
+// is not, or when the conversion would refuse it.
+bool bindSameType(sqlite3_stmt* stmt, int index, const QVariant& value, DataType type, int size, BoundTexts* texts, int* rc)
 {
     switch (value.typeId()) {
     case QMetaType::UnknownType: *rc = sqlite3_bind_null(stmt, index); return true;
     case QMetaType::Int:
     case QMetaType::LongLong: {
         const qint64 n = value.toLongLong();
-        if (!inRange(n, type))
-            return false;
-        *rc = sqlite3_bind_int64(stmt, index, n);
-        return true;
+        const bool fits = (type == DataType::Long && inRangeOf<qint32>(n)) || (type == DataType::Integer && inRangeOf<qint16>(n))
+                          || (type == DataType::Byte && inRangeOf<quint8>(n));
+        if (fits)
+            *rc = sqlite3_bind_int64(stmt, index, n);
+        return fits;
     }
     case QMetaType::Bool:
-        if (type != DataType::Boolean)
-            return false;
-        *rc = sqlite3_bind_int64(stmt, index, yesNo(value.toBool()));
-        return true;
+        if (type == DataType::Boolean)
+            *rc = sqlite3_bind_int64(stmt, index, yesNo(value.toBool()));
+        return type == DataType::Boolean;
+    case QMetaType::Double: {
+        // An amount read as a Currency column stores it; beyond the usual range the conversion
+        // raises the overflow.
+        const double d = value.toDouble();
+        const bool amount = type == DataType::Currency && std::isfinite(d) && std::fabs(d) < 1e11;
+        if (type == DataType::Double)
+            *rc = sqlite3_bind_double(stmt, index, d);
+        else if (amount)
+            *rc = sqlite3_bind_double(stmt, index, vb::Currency::fromDouble(d).toDouble());
+        return type == DataType::Double || amount;
+    }
+    case QMetaType::Float: {
+        const double d = double(value.toFloat());
+        const bool fits = type == DataType::Single && !(std::fabs(d) > double(std::numeric_limits<float>::max()));
+        if (fits)
+            *rc = sqlite3_bind_double(stmt, index, d);
+        return fits;
+    }
     case QMetaType::QString: {
         const QString& text = *static_cast<const QString*>(value.constData());
-        const bool fits = type == DataType::Memo || type == DataType::Guid
-            || (type == DataType::Text && (size <= 0 || text.size() <= size));
-        if (!fits)
-            return false;
-        *rc = bindText(stmt, index, text, texts);
-        return true;
+        const bool fits = (type == DataType::Text && (size <= 0 || text.size() <= size)) || type == DataType::Memo
+                          || type == DataType::Guid;
+        if (fits)
+            *rc = bindText(stmt, index, text, texts);
+        return fits;
     }
     case QMetaType::QDate:
-        if (type != DataType::Date)
-            return false;
-        *rc = sqlite3_bind_double(stmt, index, vb::ToOADate(*static_cast<const QDate*>(value.constData())));
-        return true;
-    case QMetaType::QDateTime: {
-        const QDateTime& date = *static_cast<const QDateTime*>(value.constData());
-        if (type != DataType::Date || !date.isValid())
-            return false;
-        *rc = sqlite3_bind_double(stmt, index, vb::ToOADate(date));
-        return true;
-    }
-    case QMetaType::Double: {
-        // An amount read as stored; beyond the usual range the general way raises the overflow.
-        const double number = *static_cast<const double*>(value.constData());
-        if (type == DataType::Double)
-            *rc = sqlite3_bind_double(stmt, index, number);
-        else if (type == DataType::Currency && std::isfinite(number) && std::fabs(number) < 1e11)
-            *rc = sqlite3_bind_double(stmt, index, vb::Currency::fromDouble(number).toDouble());
-        else
-            return false;
-        return true;
+        if (type == DataType::Date)
+            *rc = sqlite3_bind_double(stmt, index, vb::ToOADate(*static_cast<const QDate*>(value.constData())));
+        return type == DataType::Date;
+    case QMetaType::QDateTime:
+        if (type == DataType::Date)
+            *rc = sqlite3_bind_double(stmt, index, vb::ToOADate(*static_cast<const QDateTime*>(value.constData())));
+        return type == DataType::Date;
+    case QMetaType::QByteArray: {
+        const bool fits = type == DataType::Binary || type == DataType::LongBinary;
+        if (fits) {
+            const auto& bytes = *static_cast<const QByteArray*>(value.constData());
+            *rc = sqlite3_bind_blob64(stmt, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
+        }
+        return fits;
     }
     default: break;
     }
-    if (type != DataType::Currency || value.metaType() != QMetaType::fromType<vb::Currency>())
-        return false;
-    *rc = sqlite3_bind_double(stmt, index, static_cast<const vb::Currency*>(value.constData())->toDouble());
-    return true;
+    if (type == DataType::Currency && value.typeId() == qMetaTypeId<vb::Currency>()) {
+        *rc = sqlite3_bind_double(stmt, index, static_cast<const vb::Currency*>(value.constData())->toDouble());
+        return true;
+    }
+    return false;
 }
 
 Error bindConverted(sqlite3_stmt* stmt, int index, const QVariant& value, DataType type, int size, BoundTexts* texts)
 {
-    int rc = SQLITE_OK;
-    if (bindDirect(stmt, index, value, type, size, texts, &rc)) {
-        if (rc != SQLITE_OK)
-            return {err::InvalidArgument, QString::fromUtf8(sqlite3_errstr(rc))};
-        return {};
-    }
+    if (int rc = SQLITE_OK; bindSameType(stmt, index, value, type, size, texts, &rc))
+        return bindResult(rc);
     Error error;
     const QVariant stored = toStorage(value, type, size, &error);
     if (error)

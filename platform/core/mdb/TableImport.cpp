@@ -1,12 +1,9 @@
 #include "platform/core/mdb/TableImport.h"
 
-#include "platform/core/currency/Currency.h"
-#include "platform/core/jet/BoundTexts.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/JetValue.h"
 #include "platform/core/mdb/RowReader.h"
 
-#include <sqlite3.h>
 
 namespace jet {
 
@@ -36,22 +33,6 @@ QString ddlType(const SourceColumn& c)
     if (c.autoIncrement)
         return QStringLiteral("COUNTER");
     return declOf(c.type, c.size);
-}
-
-// A Decimal's exact digits as the target column takes them.
-QVariant decimalValue(const QString& digits, DataType target)
-{
-    if (target == DataType::Currency) {
-        const int dot = digits.indexOf(u'.');
-        const QString whole = dot < 0 ? digits : digits.left(dot);
-        const QString fraction = (dot < 0 ? QString() : digits.mid(dot + 1)).leftJustified(4, u'0').left(4);
-        const bool negative = whole.startsWith(u'-');
-        bool ok = false;
-        const qint64 raw = whole.mid(negative ? 1 : 0).toLongLong(&ok) * 10000 + fraction.toLongLong();
-        if (ok)
-            return QVariant::fromValue(vb::Currency::fromRaw(negative ? -raw : raw));
-    }
-    return digits.toDouble();
 }
 
 } // namespace
@@ -138,7 +119,7 @@ QHash<QString, QPair<DataType, int>> TableImport::columnsOf(const QString& table
 }
 
 // The target table of the source's (made when missing), its columns in the source's order.
-bool TableImport::targetOf(const SourceTable& table, Target* target)
+bool TableImport::targetOf(const SourceTable& table, TargetTable* target)
 {
     if (!plainName(table.name))
         return fail(err::InvalidArgument, QStringLiteral("Neplatný název tabulky: %1").arg(table.name));
@@ -169,55 +150,33 @@ bool TableImport::targetOf(const SourceTable& table, Target* target)
 
 bool TableImport::copy(TableSource& source, const SourceTable& table, qint64* read, qint64* written)
 {
-    Target target;
+    TargetTable target;
     if (!targetOf(table, &target))
         return false;
     if (!db_.executeNative(QStringLiteral("DELETE FROM %1").arg(quoted(target.name))))
         return fail(db_.lastError().number, db_.lastError().description);
-    QStringList names, marks;
-    for (const QString& c : std::as_const(target.columns)) {
-        names << quoted(c);
-        marks << QStringLiteral("?");
-    }
-    const QByteArray sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                               .arg(quoted(target.name), names.join(u','), marks.join(u','))
-                               .toUtf8();
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db_.handle(), sql.constData(), int(sql.size()), &stmt, nullptr) != SQLITE_OK)
-        return fail(err::SyntaxErrorInStatement, QString::fromUtf8(sqlite3_errmsg(db_.handle())));
-    qint64 in = 0, out = 0;
+    RowInserter inserter(db_.handle(), table, target);
+    if (!inserter.prepare())
+        return fail(inserter.lastError().number, inserter.lastError().description);
+    qint64 in = 0;
     bool ok = true;
-    BoundTexts texts;   // read in place by SQLite, cleared after each row's step
     const bool complete = RowReader::readRows(source, table.name, [&](const QVariantList& row) {
         ++in;
-        for (int i = 0; i < target.columns.size() && ok; ++i) {
-            QVariant value = row.value(i);
-            if (table.columns[i].decimal && value.isValid())
-                value = decimalValue(value.toString(), target.types[i]);
-            const Error e = bindValue(stmt, i + 1, value, target.types[i], target.sizes[i], texts);
-            if (e)
-                ok = fail(e.number, QStringLiteral("Tabulka %1, sloupec %2, řádek %3: %4")
-                                        .arg(table.name, target.columns[i]).arg(in).arg(e.description));
-        }
-        if (ok && sqlite3_step(stmt) != SQLITE_DONE)
-            ok = fail(err::InvalidOperation, QStringLiteral("Tabulka %1, řádek %2: %3")
-                                                 .arg(table.name).arg(in).arg(QString::fromUtf8(sqlite3_errmsg(db_.handle()))));
-        sqlite3_reset(stmt);
-        texts.Clear();
-        if (ok)
-            ++out;
+        ok = inserter.add(row);
         if (progress_ && in % ProgressBlock == 0)
             progress_(in);
         return ok;
     });
-    sqlite3_finalize(stmt);
+    ok = ok && inserter.finish();
     if (read)
-        *read = in;
+        *read = ok ? in : inserter.failedRow();   // the rows after it were read ahead
     if (written)
-        *written = out;
-    if (ok && !complete)
+        *written = inserter.written();
+    if (!ok)
+        return fail(inserter.lastError().number, inserter.lastError().description);
+    if (!complete)
         return fail(source.lastError().number, source.lastError().description);
-    return ok;
+    return true;
 }
 
 } // namespace jet

@@ -4,6 +4,7 @@
 // a table or a column that the target lacks is made from the source's definition so that no
 // value is lost. AutoNumber values are written as they are, so the counter goes on after the
 // highest.
+#include "platform/core/mdb/RowInserter.h"
 #include "platform/core/mdb/TableSource.h"
 
 #include <QHash>
@@ -34,14 +35,8 @@ public:
     Error lastError() const { return error_; }
 
 private:
-    struct Target {
-        QString name;
-        QStringList columns;
-        QList<DataType> types;
-        QList<int> sizes;
-    };
     bool fail(int number, const QString& description);
-    bool targetOf(const SourceTable& table, Target* target);
+    bool targetOf(const SourceTable& table, TargetTable* target);
     QString tableNamed(const QString& name);
     QHash<QString, QPair<DataType, int>> columnsOf(const QString& table);
     bool makeTable(const SourceTable& table);

@@ -441,30 +441,74 @@ void pickFinal(sqlite3_context* ctx)
         sqlite3_result_null(ctx);
 }
 
-// Whether the text is ASCII digits only: such texts order as their bytes do.
-bool digitsOnly(const char* text, int length)
+bool hexCapital(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+}
+
+// Whether the character at `i` stands alone: no H after it (the Czech "CH") nor a byte past ASCII
+// (an accent that may join it).
+bool standsAlone(const char* text, int length, int i)
+{
+    if (i + 1 >= length)
+        return true;
+    const auto next = static_cast<unsigned char>(text[i + 1]);
+    return next < 0x80 && next != 'H' && next != 'h';
+}
+
+// The order of two texts of digits and hex capitals (periods, numbers as text, row GUIDs) as far
+// as their first difference, settled there when its characters are such too: each of them has one
+// weight of its own, in the order of their bytes. 0 when it is not settled so.
+int hexOrder(const char* a, int lenA, const char* b, int lenB)
+{
+    const int common = std::min(lenA, lenB);
+    int i = 0;
+    while (i < common && a[i] == b[i] && hexCapital(a[i]))
+        ++i;
+    if (i < common && a[i] == b[i])
+        return 0;
+    const bool endA = i == lenA;
+    const bool endB = i == lenB;
+    if (endA && endB)
+        return 0;
+    const auto settles = [i](const char* text, int length) {
+        return i == length || (hexCapital(text[i]) && standsAlone(text, length, i));
+    };
+    if (!settles(a, lenA) || !settles(b, lenB))
+        return 0;
+    if (endA || endB)
+        return endA ? -1 : 1;
+    return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]) ? -1 : 1;
+}
+
+// Only ignorable characters equal the empty text: one with a letter or a digit is past it.
+bool hasLetterOrDigit(const char* text, int length)
 {
     for (int i = 0; i < length; ++i) {
-        if (text[i] < '0' || text[i] > '9')
-            return false;
+        const char c = text[i];
+        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+            return true;
     }
-    return true;
+    return false;
 }
 
 // The Czech collation: accents count, letter case does not. It takes UTF-8, the encoding the
 // files store, so that SQLite hands the texts over without converting them.
 int compareCzech(void* collator, int lenA, const void* a, int lenB, const void* b)
 {
-    // Equal bytes are equal texts, and digits (periods, numbers as text) need no collator:
-    // sorting a long list by period would spend its time there.
+    // Texts of digits and hex capitals need no collator, nor do equal bytes: an index of row
+    // GUIDs, or sorting a long list by period, would spend its time there. Nor does a text
+    // against the empty one (the zero-length checks of every stored text).
     const auto* textA = static_cast<const char*>(a);
     const auto* textB = static_cast<const char*>(b);
+    if (const int order = hexOrder(textA, lenA, textB, lenB))
+        return order;
     if (lenA == lenB && std::memcmp(textA, textB, size_t(lenA)) == 0)
         return 0;
-    if (digitsOnly(textA, lenA) && digitsOnly(textB, lenB)) {
-        const int common = std::memcmp(textA, textB, size_t(std::min(lenA, lenB)));
-        return common != 0 ? (common < 0 ? -1 : 1) : (lenA < lenB ? -1 : 1);
-    }
+    if (lenA == 0 && hasLetterOrDigit(textB, lenB))
+        return -1;
+    if (lenB == 0 && hasLetterOrDigit(textA, lenA))
+        return 1;
     UErrorCode status = U_ZERO_ERROR;
     const UCollationResult r = ucol_strcollUTF8(static_cast<UCollator*>(collator), static_cast<const char*>(a), lenA,
                                                 static_cast<const char*>(b), lenB, &status);

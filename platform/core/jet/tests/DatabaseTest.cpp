@@ -8,19 +8,18 @@
 #include <sqlite3.h>
 
 using jet::Database;
-namespace err = jet::err;
 
 TEST(JetDatabase, OpeningAndCreatingFailWithJetNumbers)
 {
     const QString file = kvrtest::path(QStringLiteral("data.mdb"));
     jet::Error error;
     EXPECT_FALSE(Database::open(file, &error));
-    EXPECT_EQ(error.number, err::FileNotFound);
+    EXPECT_EQ(error.number, jet::err::FileNotFound);
 
     auto db = Database::create(file, &error);
     ASSERT_TRUE(db);
     EXPECT_FALSE(Database::create(file, &error));
-    EXPECT_EQ(error.number, err::FileExists);
+    EXPECT_EQ(error.number, jet::err::FileExists);
     // One handle per file: the ADO and the DAO side share it.
     EXPECT_EQ(Database::open(file).get(), db.get());
 
@@ -29,7 +28,7 @@ TEST(JetDatabase, OpeningAndCreatingFailWithJetNumbers)
     text.write(QByteArray("This is not a database file at all, just some text.\n").repeated(100));
     text.close();
     EXPECT_FALSE(Database::open(text.fileName(), &error));
-    EXPECT_EQ(error.number, err::NotADatabase);
+    EXPECT_EQ(error.number, jet::err::NotADatabase);
 }
 
 TEST_F(JetTest, NestedTransactionsRollBackOnlyTheInnerLevel)
@@ -45,7 +44,7 @@ TEST_F(JetTest, NestedTransactionsRollBackOnlyTheInnerLevel)
     EXPECT_EQ(column("SELECT ID FROM T"), QVariantList{1});
 
     EXPECT_FALSE(db->commitTrans());
-    EXPECT_EQ(db->lastError().number, err::NoTransaction);
+    EXPECT_EQ(db->lastError().number, jet::err::NoTransaction);
 
     ASSERT_TRUE(db->beginTrans());
     run({"INSERT INTO T VALUES (3, 'zpět')"});
@@ -69,7 +68,7 @@ TEST_F(JetTest, CompactKeepsDataAndTheSchema)
         auto rows = db->query(QStringLiteral("SELECT * FROM T"));
         ASSERT_TRUE(rows && rows->next());
         EXPECT_FALSE(db->compact());
-        EXPECT_EQ(db->lastError().number, err::DatabaseInUse);
+        EXPECT_EQ(db->lastError().number, jet::err::DatabaseInUse);
     }
     ASSERT_TRUE(db->compact()) << db->lastError().description.toStdString();
     EXPECT_LT(QFileInfo(db->fileName()).size(), before);
@@ -107,12 +106,12 @@ TEST(JetDatabase, DamagedFileGivesAClearError)
     auto db = Database::open(file, &error);
     if (db) {
         EXPECT_FALSE(db->repair());
-        EXPECT_EQ(db->lastError().number, err::Corrupt);
+        EXPECT_EQ(db->lastError().number, jet::err::Corrupt);
     } else {
-        EXPECT_EQ(error.number, err::Corrupt) << error.description.toStdString();
+        EXPECT_EQ(error.number, jet::err::Corrupt) << error.description.toStdString();
     }
     EXPECT_FALSE(Database::repairDatabase(file, &error));
-    EXPECT_EQ(error.number, err::Corrupt);
+    EXPECT_EQ(error.number, jet::err::Corrupt);
 }
 
 // SQLite takes an empty or very short file for an empty database and writes into it: whatever its
@@ -129,7 +128,7 @@ TEST(JetDatabase, AFileThatIsNoDataFileIsRefusedUnchanged)
         file.close();
         jet::Error error;
         EXPECT_FALSE(Database::open(name, &error)) << content.size();
-        EXPECT_EQ(error.number, err::NotADatabase) << content.size();
+        EXPECT_EQ(error.number, jet::err::NotADatabase) << content.size();
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), content);
         file.close();
@@ -140,7 +139,7 @@ TEST(JetDatabase, AFileThatIsNoDataFileIsRefusedUnchanged)
     ASSERT_TRUE(db);
     EXPECT_FALSE(db->execute(QStringLiteral("SELECT * INTO T IN '%1' FROM MSysObjects").arg(empty)));
     EXPECT_FALSE(db->query(QStringLiteral("SELECT * FROM T IN '%1'").arg(empty)));
-    EXPECT_EQ(db->lastError().number, err::NotADatabase);
+    EXPECT_EQ(db->lastError().number, jet::err::NotADatabase);
     EXPECT_EQ(QFileInfo(empty).size(), 0);
     // A new file is a data file from its first moment.
     EXPECT_TRUE(Database::open(kvrtest::path(QStringLiteral("ok.mdb"))));
@@ -297,7 +296,7 @@ TEST_F(JetTest, StatementsTooComplexForSQLiteSayso)
         QString nots;
         for (int i = 0; i < depth; ++i)
             nots += QStringLiteral("Not ");
-        EXPECT_EQ(failure(QStringLiteral("SELECT ID FROM T WHERE ") + nots + QStringLiteral("ID = 1")), err::QueryTooComplex)
+        EXPECT_EQ(failure(QStringLiteral("SELECT ID FROM T WHERE ") + nots + QStringLiteral("ID = 1")), jet::err::QueryTooComplex)
             << depth << ": " << db->lastError().description.toStdString();
     }
 }
@@ -382,11 +381,11 @@ TEST(JetDatabase, ADamagedSchemaIsReportedAtTheFirstStatement)
     jet::Error error;
     auto db = Database::open(name, &error);
     if (!db) {
-        EXPECT_EQ(error.number, err::Corrupt);
+        EXPECT_EQ(error.number, jet::err::Corrupt);
         return;
     }
     EXPECT_FALSE(db->query(QStringLiteral("SELECT ID FROM T")));
-    EXPECT_EQ(db->lastError().number, err::Corrupt) << db->lastError().description.toStdString();
+    EXPECT_EQ(db->lastError().number, jet::err::Corrupt) << db->lastError().description.toStdString();
     EXPECT_FALSE(db->execute(QStringLiteral("DELETE FROM T")));
-    EXPECT_EQ(db->lastError().number, err::Corrupt) << db->lastError().description.toStdString();
+    EXPECT_EQ(db->lastError().number, jet::err::Corrupt) << db->lastError().description.toStdString();
 }

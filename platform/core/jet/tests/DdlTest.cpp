@@ -7,7 +7,6 @@
 #include <QDateTime>
 
 using vb::Currency;
-namespace err = jet::err;
 
 TEST(JetValue, DeclaredTypesTellTheJetType)
 {
@@ -127,10 +126,10 @@ TEST_F(JetTypesTest, CurrencyStaysExactThroughSum)
 
 TEST_F(JetTypesTest, TextLongerThanTheFieldIsRefused)
 {
-    EXPECT_EQ(failure(QStringLiteral("INSERT INTO Vse (Nazev) VALUES ('%1')").arg(QString(31, u'ř'))), err::FieldTooSmall);
+    EXPECT_EQ(failure(QStringLiteral("INSERT INTO Vse (Nazev) VALUES ('%1')").arg(QString(31, u'ř'))), jet::err::FieldTooSmall);
     run({"INSERT INTO Vse (Nazev) VALUES ('přesně třicet znaků dlouhý tex')"});
     EXPECT_FALSE(db->execute(QStringLiteral("INSERT INTO Vse (Nazev) VALUES (?)"), {QString(31, u'a')}, jet::Dialect::Dao));
-    EXPECT_EQ(db->lastError().number, err::FieldTooSmall);
+    EXPECT_EQ(db->lastError().number, jet::err::FieldTooSmall);
     EXPECT_EQ(scalar("SELECT Count(*) FROM Vse").toInt(), 1);
 }
 
@@ -150,15 +149,15 @@ TEST_F(JetTest, DdlRefusesWhatJetRefuses)
         const char* statement;
         int number;
     } cases[] = {
-        {"CREATE TABLE T (X LONG)", err::ObjectExists},
-        {"CREATE TABLE U (X NOSUCHTYPE)", err::InvalidFieldType},
-        {"CREATE TABLE U (X LONG, x TEXT(5))", err::FieldExists},
-        {"CREATE TABLE U (X LONG", err::SyntaxErrorInStatement},
-        {"ALTER TABLE T ADD COLUMN ID TEXT(5)", err::FieldExists},
-        {"ALTER TABLE Nic ADD COLUMN A LONG", err::TableNotFound},
-        {"DROP TABLE Nic", err::TableNotFound},
-        {"DROP INDEX Nic ON T", err::IndexNotFound},
-        {"CREATE INDEX I ON T (Nic)", err::FieldNotFound},
+        {"CREATE TABLE T (X LONG)", jet::err::ObjectExists},
+        {"CREATE TABLE U (X NOSUCHTYPE)", jet::err::InvalidFieldType},
+        {"CREATE TABLE U (X LONG, x TEXT(5))", jet::err::FieldExists},
+        {"CREATE TABLE U (X LONG", jet::err::SyntaxErrorInStatement},
+        {"ALTER TABLE T ADD COLUMN ID TEXT(5)", jet::err::FieldExists},
+        {"ALTER TABLE Nic ADD COLUMN A LONG", jet::err::TableNotFound},
+        {"DROP TABLE Nic", jet::err::TableNotFound},
+        {"DROP INDEX Nic ON T", jet::err::IndexNotFound},
+        {"CREATE INDEX I ON T (Nic)", jet::err::FieldNotFound},
     };
     for (const auto& c : cases)
         EXPECT_EQ(failure(QString::fromLatin1(c.statement)), c.number) << c.statement;
@@ -189,14 +188,14 @@ TEST_F(JetTest, SchemaChangesKeepTheRows)
     ASSERT_TRUE(kUhrade->setRequired(true)) << db->lastError().description.toStdString();
     auto doklad = table->Fields().Item(QStringLiteral("Doklad"));
     ASSERT_TRUE(doklad);
-    EXPECT_EQ(failure(QStringLiteral("INSERT INTO Predpisy (Celkem, Doklad) VALUES (1, '')")), err::ZeroLengthString);
+    EXPECT_EQ(failure(QStringLiteral("INSERT INTO Predpisy (Celkem, Doklad) VALUES (1, '')")), jet::err::ZeroLengthString);
     ASSERT_TRUE(doklad->setAllowZeroLength(true));
     run({"INSERT INTO Predpisy (Celkem, Doklad) VALUES (1, '')"});
 
     EXPECT_EQ(column("SELECT VS FROM Predpisy ORDER BY ID"), (QVariantList{QStringLiteral("111"), QStringLiteral("222"), QVariant()}));
     EXPECT_EQ(scalar("SELECT KUhrade FROM Predpisy WHERE ID = 3"), QVariant::fromValue(Currency(0)));
     EXPECT_EQ(column("SELECT ID FROM Predpisy ORDER BY ID"), (QVariantList{1, 2, 3}));
-    EXPECT_EQ(failure(QStringLiteral("UPDATE Predpisy SET KUhrade = Null")), err::RequiredNull);
+    EXPECT_EQ(failure(QStringLiteral("UPDATE Predpisy SET KUhrade = Null")), jet::err::RequiredNull);
     EXPECT_TRUE(db->tableDefs().Item(QStringLiteral("Predpisy"))->Indexes().contains(QStringLiteral("VS")));
     EXPECT_FALSE(db->tableDefs().Item(QStringLiteral("Predpisy"))->Fields().contains(QStringLiteral("Uhrada")));
 
@@ -215,8 +214,8 @@ TEST_F(JetTest, IndexNamesBelongToTheirTable)
          "CREATE INDEX ID ON Byty (Cislo DESC)",
          "CREATE INDEX Byty ON Osoby (Byty) WITH IGNORE NULL",
          "INSERT INTO Osoby (ID) VALUES (1)"});
-    EXPECT_EQ(failure(QStringLiteral("INSERT INTO Osoby (ID) VALUES (1)")), err::DuplicateKey);
-    EXPECT_EQ(failure(QStringLiteral("CREATE INDEX RowGUID ON Osoby (ID)")), err::IndexExists);
+    EXPECT_EQ(failure(QStringLiteral("INSERT INTO Osoby (ID) VALUES (1)")), jet::err::DuplicateKey);
+    EXPECT_EQ(failure(QStringLiteral("CREATE INDEX RowGUID ON Osoby (ID)")), jet::err::IndexExists);
 
     auto indexes = db->tableDefs().Item(QStringLiteral("Osoby"))->Indexes().items();
     ASSERT_EQ(indexes.size(), 3);

@@ -11,7 +11,6 @@
 #include "platform/core/jet/TableDefs.h"
 
 using jet::DataType;
-namespace err = jet::err;
 namespace attr = jet::attr;
 
 TEST_F(JetTest, TableDefsAppendLookUpAndDelete)
@@ -47,12 +46,12 @@ TEST_F(JetTest, TableDefsAppendLookUpAndDelete)
 
     run({"INSERT INTO Vodomery (Cislo) VALUES ('A1')"});
     EXPECT_EQ(db->lastInsertId(), 1);
-    EXPECT_EQ(failure(QStringLiteral("INSERT INTO Vodomery (Odecet) VALUES (1)")), err::RequiredNull);
+    EXPECT_EQ(failure(QStringLiteral("INSERT INTO Vodomery (Odecet) VALUES (1)")), jet::err::RequiredNull);
 
     EXPECT_FALSE(db->tableDefs().Item(QStringLiteral("Nic")));
-    EXPECT_EQ(db->lastError().number, err::FieldNotFound);
+    EXPECT_EQ(db->lastError().number, jet::err::FieldNotFound);
     EXPECT_FALSE(found->Fields().Item(QStringLiteral("Nic")));
-    EXPECT_EQ(db->lastError().number, err::FieldNotFound);
+    EXPECT_EQ(db->lastError().number, jet::err::FieldNotFound);
 
     // Fields appended to a stored table become columns at once.
     ASSERT_TRUE(found->Fields().Append(found->CreateField(QStringLiteral("Poznamka"), DataType::Memo)));
@@ -62,7 +61,7 @@ TEST_F(JetTest, TableDefsAppendLookUpAndDelete)
     ASSERT_TRUE(db->tableDefs().Delete(QStringLiteral("vodomery")));
     EXPECT_EQ(db->tableDefs().Count(), 0);
     EXPECT_FALSE(db->tableDefs().Delete(QStringLiteral("Vodomery")));
-    EXPECT_EQ(db->lastError().number, err::FieldNotFound);
+    EXPECT_EQ(db->lastError().number, jet::err::FieldNotFound);
 }
 
 TEST_F(JetTest, FieldPropertiesAreKeptAndAppendedOnlyOnce)
@@ -75,9 +74,9 @@ TEST_F(JetTest, FieldPropertiesAreKeptAndAppendedOnlyOnce)
     ASSERT_TRUE(field->Properties().Append(field->CreateProperty(QStringLiteral("Description"), int(DataType::Text), QStringLiteral("Částečné dělení"))));
     ASSERT_TRUE(field->Properties().Append(field->CreateProperty(QStringLiteral("DisplayControl"), int(DataType::Integer), 106)));
     EXPECT_FALSE(field->Properties().Append(field->CreateProperty(QStringLiteral("format"), int(DataType::Text), QStringLiteral("x"))));
-    EXPECT_EQ(db->lastError().number, err::PropertyExists);
+    EXPECT_EQ(db->lastError().number, jet::err::PropertyExists);
     EXPECT_FALSE(field->Properties().Item(QStringLiteral("InputMask")));
-    EXPECT_EQ(db->lastError().number, err::PropertyNotFound);
+    EXPECT_EQ(db->lastError().number, jet::err::PropertyNotFound);
 
     // The default applies to new rows; the properties survive closing the file.
     run({"INSERT INTO Predpisy (ID) VALUES (1)"});
@@ -130,10 +129,10 @@ TEST_F(JetRelationTest, EnforcementFollowsTheAttributes)
         int rekey;            // error of re-keying house 1 to 5
     };
     const Case cases[] = {
-        {0, err::RelationRefusedAdd, err::RelationRefusedDelete, 2, err::RelationRefusedDelete},
+        {0, jet::err::RelationRefusedAdd, jet::err::RelationRefusedDelete, 2, jet::err::RelationRefusedDelete},
         {attr::RelationDontEnforce, 0, 0, 2, 0},
-        {attr::RelationDeleteCascade, err::RelationRefusedAdd, 0, 0, err::RelationRefusedDelete},
-        {attr::RelationUpdateCascade, err::RelationRefusedAdd, err::RelationRefusedDelete, 2, 0},
+        {attr::RelationDeleteCascade, jet::err::RelationRefusedAdd, 0, 0, jet::err::RelationRefusedDelete},
+        {attr::RelationUpdateCascade, jet::err::RelationRefusedAdd, jet::err::RelationRefusedDelete, 2, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.attributes);
@@ -164,17 +163,17 @@ TEST_F(JetRelationTest, RelationsAreListedAndDeleted)
     EXPECT_EQ(r->Table(), QStringLiteral("Domy"));
     EXPECT_EQ(r->ForeignTable(), QStringLiteral("Byty"));
     EXPECT_EQ(r->Fields().Item(0)->ForeignName(), QStringLiteral("Dum"));
-    EXPECT_EQ(failure(QStringLiteral("ALTER TABLE Byty DROP COLUMN Dum")), err::FieldInIndex);
+    EXPECT_EQ(failure(QStringLiteral("ALTER TABLE Byty DROP COLUMN Dum")), jet::err::FieldInIndex);
     // A table rebuilt under a relation keeps its enforcement.
     ASSERT_TRUE(db->tableDefs().Item(QStringLiteral("Byty"))->Fields().Item(QStringLiteral("Cislo"))->setRequired(true));
-    EXPECT_EQ(failure(QStringLiteral("INSERT INTO Byty (Dum, Cislo) VALUES (9, 'x')")), err::RelationRefusedAdd);
-    EXPECT_EQ(failure(QStringLiteral("INSERT INTO Byty (Dum) VALUES (1)")), err::RequiredNull);
+    EXPECT_EQ(failure(QStringLiteral("INSERT INTO Byty (Dum, Cislo) VALUES (9, 'x')")), jet::err::RelationRefusedAdd);
+    EXPECT_EQ(failure(QStringLiteral("INSERT INTO Byty (Dum) VALUES (1)")), jet::err::RequiredNull);
 
     ASSERT_TRUE(db->relations().Delete(QStringLiteral("DomyByty")));
     EXPECT_EQ(db->relations().Count(), 0);
     run({"INSERT INTO Byty (Dum, Cislo) VALUES (9, 'x')"});
     EXPECT_FALSE(db->relations().Delete(QStringLiteral("DomyByty")));
-    EXPECT_EQ(db->lastError().number, err::FieldNotFound);
+    EXPECT_EQ(db->lastError().number, jet::err::FieldNotFound);
 }
 
 // The foreign side of a relation is indexed (as Jet does), so a parent's delete and a load by
@@ -219,7 +218,7 @@ TEST_F(JetTest, SavedQueriesOverSavedQueries)
     EXPECT_EQ(db->queryDefs().Count(), 2);
 
     EXPECT_FALSE(db->createQueryDef(QStringLiteral("QBOHATI"), QStringLiteral("SELECT 1")));
-    EXPECT_EQ(db->lastError().number, err::ObjectNameExists);
+    EXPECT_EQ(db->lastError().number, jet::err::ObjectNameExists);
 
     // A saved query is no view: the column under it can still go.
     run({"ALTER TABLE Osoby ADD COLUMN Pomocny LONG", "ALTER TABLE Osoby DROP COLUMN Pomocny"});
@@ -272,7 +271,7 @@ TEST_F(JetTest, AttachedSqliteTableIsReachedAsIfLocal)
     broken->setConnect(QStringLiteral(";DATABASE=") + kvrtest::path(QStringLiteral("nic.mdb")));
     broken->setSourceTableName(QStringLiteral("Chybi"));
     EXPECT_FALSE(db->tableDefs().Append(broken));
-    EXPECT_EQ(db->lastError().number, err::FileNotFound);
+    EXPECT_EQ(db->lastError().number, jet::err::FileNotFound);
 }
 
 namespace {

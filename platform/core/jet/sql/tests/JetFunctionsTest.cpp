@@ -76,11 +76,17 @@ TEST(JetFunctions, ErrorsFailTheStatementWithTheVbText)
     }
 }
 
+// A table Slova of words in the Czech collation, given as SQL values.
+void makeWords(SqlTestDb& db, const QString& values)
+{
+    db.exec("CREATE TABLE Slova (Slovo TEXT COLLATE JETCZ)");
+    db.exec("INSERT INTO Slova VALUES " + values);
+}
+
 TEST(JetFunctions, CzechCollationIsCaseBlindButAccentAware)
 {
     SqlTestDb db;
-    db.exec("CREATE TABLE Slova (Slovo TEXT COLLATE JETCZ)");
-    db.exec("INSERT INTO Slova VALUES ('Ivan'), ('hrad'), ('Chata'), ('Dům'), ('čáp'), ('Cukr'), ('Čáp'), ('Dum')");
+    makeWords(db, "('Ivan'), ('hrad'), ('Chata'), ('Dům'), ('čáp'), ('Cukr'), ('Čáp'), ('Dum')");
     EXPECT_EQ(db.run("SELECT Slovo FROM Slova ORDER BY Slovo, Asc(Slovo)").toStdString(), "Cukr;Čáp;čáp;Dum;Dům;hrad;Chata;Ivan");
     EXPECT_EQ(db.run("SELECT Count(*) FROM Slova WHERE Slovo = 'ČÁP'").toStdString(), "2");
     EXPECT_EQ(db.run("SELECT Count(*) FROM Slova GROUP BY Slovo HAVING Count(*) > 1").toStdString(), "2");
@@ -91,11 +97,51 @@ TEST(JetFunctions, CzechCollationIsCaseBlindButAccentAware)
 TEST(JetFunctions, CzechCollationOrdersHexTextsAsItsLetters)
 {
     SqlTestDb db;
-    db.exec("CREATE TABLE Slova (Slovo TEXT COLLATE JETCZ)");
-    db.exec("INSERT INTO Slova VALUES ('CH'), ('FF'), ('ab'), ('0A'), ('G'), ('A0'), ('CI'), ('1F'), ('B'), ('a0'), ('09'), "
+    makeWords(db, "('CH'), ('FF'), ('ab'), ('0A'), ('G'), ('A0'), ('CI'), ('1F'), ('B'), ('a0'), ('09'), "
             "('F0'), ('AB'), ('C9'), ('A'), ('2026'), ('202612')");
     EXPECT_EQ(db.run("SELECT Slovo FROM Slova ORDER BY Slovo, Asc(Slovo)").toStdString(),
               "09;0A;1F;2026;202612;A;A0;a0;AB;ab;B;C9;CI;F0;FF;G;CH");
     EXPECT_EQ(db.run("SELECT Count(*) FROM Slova WHERE Slovo = 'Ab'").toStdString(), "2");
     EXPECT_EQ(db.run("SELECT 'A0' < 'A1', 'F' > 'E9', '9F' < 'A', 'ABC' > 'AB'").toStdString(), "1|1|1|1");
+}
+
+// Texts of digits and hex capitals are ordered by their bytes up to their first difference, small
+// letters by the collator: both must give one order, as the collation is blind to letter case.
+// The other characters (H of "CH", an accent, an ignorable one) leave the order to the collator.
+TEST(JetFunctions, CzechCollationOfHexCapitalsAgreesWithTheCollator)
+{
+    SqlTestDb db;
+    db.exec("CREATE TABLE Velka (ID INTEGER, Slovo TEXT COLLATE JETCZ)");
+    db.exec("CREATE TABLE Mala (ID INTEGER, Slovo TEXT COLLATE JETCZ)");
+    const QString letters = QStringLiteral("0123456789ABCDEF0123456789ABCDEFHČ\u030C\u0001- ");
+    quint32 seed = 12345;
+    const auto next = [&seed](int below) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) % quint32(below));
+    };
+    for (int i = 0; i < 400; ++i) {
+        const bool plain = i % 2 == 0;
+        QString text;
+        for (int k = next(6); k > 0; --k)
+            text += letters.at(next(plain ? 32 : int(letters.size())));
+        db.exec(QStringLiteral("INSERT INTO Velka VALUES (%1, '%2')").arg(i).arg(text));
+        db.exec(QStringLiteral("INSERT INTO Mala VALUES (%1, '%2')").arg(i).arg(text.toLower()));
+    }
+    EXPECT_EQ(db.run("SELECT ID FROM Velka ORDER BY Slovo, ID"), db.run("SELECT ID FROM Mala ORDER BY Slovo, ID"));
+    EXPECT_EQ(db.run("SELECT Count(*) FROM Velka AS V, Velka AS W WHERE V.Slovo < W.Slovo"),
+              db.run("SELECT Count(*) FROM Mala AS V, Mala AS W WHERE V.Slovo < W.Slovo"));
+    EXPECT_EQ(db.run("SELECT Count(*) FROM Velka AS V, Velka AS W WHERE V.Slovo = W.Slovo"),
+              db.run("SELECT Count(*) FROM Mala AS V, Mala AS W WHERE V.Slovo = W.Slovo"));
+}
+
+// The empty text against another: a letter or a digit puts the other after it, whatever its
+// place; ignorable characters alone equal it.
+TEST(JetFunctions, CzechCollationOfTheEmptyText)
+{
+    SqlTestDb db;
+    makeWords(db, "('Nájemné'), ('- 1'), ('ž'), (''), (' '), ('-'), (char(1)), ('é'), ('Č x')");
+    EXPECT_EQ(db.run("SELECT Count(*) FROM Slova WHERE Slovo = ''").toStdString(), "2");
+    EXPECT_EQ(db.run("SELECT Count(*) FROM Slova WHERE Slovo > ''").toStdString(), "7");
+    EXPECT_EQ(db.run("SELECT Count(*) FROM Slova WHERE '' < Slovo").toStdString(), "7");
+    EXPECT_EQ(db.run("SELECT '' < 'a', 'a' > '', '' = 'a', '' < '0', '0' < '', '' < ' x'").toStdString(), "1|1|0|1|0|1");
 }
