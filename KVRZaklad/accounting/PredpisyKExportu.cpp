@@ -2,11 +2,40 @@
 
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "platform/core/jet/Database.h"
+#include "platform/core/jet/JetValue.h"
 #include "platform/core/jet/Statement.h"
 #include "platform/core/vb/VbConvert.h"
 
+#include <QByteArray>
 #include <algorithm>
 #include <limits>
+#include <sqlite3.h>
+
+namespace {
+
+// The items' texts and accounts repeat from prescription to prescription: each is made once a
+// read and the items share it.
+class PredpisyKExportuTexty {
+public:
+    // The column as the statement reads it raw.
+    QVariant Hodnota(const jet::Statement& rows, int column)
+    {
+        sqlite3_stmt* stmt = rows.handle();
+        if (sqlite3_column_type(stmt, column) != SQLITE_TEXT)
+            return jet::columnRaw(stmt, column);
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+        const int bytes = sqlite3_column_bytes(stmt, column);
+        const auto found = m_Texty.constFind(QByteArray::fromRawData(text, bytes));
+        if (found != m_Texty.constEnd())
+            return found.value();
+        return m_Texty.insert(QByteArray(text, bytes), QString::fromUtf8(text, bytes)).value();
+    }
+
+private:
+    QHash<QByteArray, QVariant> m_Texty;
+};
+
+} // namespace
 
 QList<PredpisyKExportu::Predpis> PredpisyKExportu::Nacti(jet::Database& Data, const QString& Obdobi, bool OnlyNew)
 {
@@ -50,9 +79,10 @@ QHash<qint32, QList<PredpisyKExportu::Polozka>> PredpisyKExportu::NactiPolozky(j
                                  {Obdobi});
     EntityCheck::Require(rows != nullptr, Data.lastError());
     QHash<qint32, QList<Polozka>> polozky;
+    PredpisyKExportuTexty texty;
     while (rows->next()) {
         const QVariant poradi = rows->value(1);
-        polozky[rows->value(0).toInt()] << Polozka{rows->value(2), rows->value(3), rows->value(4),
+        polozky[rows->value(0).toInt()] << Polozka{rows->value(2), texty.Hodnota(*rows, 3), texty.Hodnota(*rows, 4),
                                                    Osvobozeni ? rows->value(5) : QVariant(),
                                                    poradi.isNull() ? -std::numeric_limits<double>::infinity()
                                                                    : poradi.toDouble()};

@@ -7,6 +7,8 @@
 
 #include "platform/core/currency/Currency.h"
 #include "platform/core/jet/Database.h"
+#include "platform/core/jet/JetTypes.h"
+#include "platform/core/vb/VbError.h"
 #include "platform/testsupport/ScriptedPrompt.h"
 #include "platform/testsupport/TestHome.h"
 
@@ -323,6 +325,36 @@ TEST_F(PohodaInvoiceExport, ABatchInsertWithFixedColumnsWritesEveryRowWithItsOwn
     EXPECT_EQ(Pohoda("SELECT Count(*), Min(ID), Max(ID) FROM FA WHERE RelCR = 7 AND SText = 'stejný';"),
               (QList<QStringList>{{"450", "1", "450"}}));
     EXPECT_EQ(Pohoda("SELECT Count(*) FROM FA WHERE Cislo <> 'C' & ID OR Kc0 <> ID;"), (QList<QStringList>{{"0"}}));
+}
+
+// Pohoda's invoices have only the length checks of their texts: a batch insert leaves them out of
+// its statement and refuses a text too long as it binds it, with the error the checked insert gives;
+// a text of the column's length (characters outside the basic plane included) is stored whole.
+TEST_F(PohodaInvoiceExport, ABatchInsertRefusesATextTooLongAsTheCheckedInsertDoes)
+{
+    const QString dlouhy = QString(21, QLatin1Char('x'));
+    ASSERT_FALSE(PohodaDb().execute(QStringLiteral("INSERT INTO FA (Cislo) VALUES (?)"), {dlouhy}, jet::Dialect::Dao));
+    const jet::Error checked = PohodaDb().lastError();
+    EXPECT_EQ(checked.number, jet::err::FieldTooSmall);
+    const auto insert = [&](const QStringList& cisla) {
+        BulkStatement batch = BulkStatement::Insert(PohodaDb(), QStringLiteral("FA"), {QStringLiteral("Cislo")},
+                                                    {QStringLiteral("RelCR")}, {8});
+        for (const QString& cislo : cisla)
+            batch.Run(QVariantList{cislo});
+        batch.Flush();
+    };
+    try {
+        insert({QStringLiteral("C1"), dlouhy});
+        ADD_FAILURE() << "a text too long was stored";
+    } catch (const vb::VbError& error) {
+        EXPECT_EQ(error.number(), checked.number);
+        EXPECT_EQ(error.description(), checked.description);
+    }
+    EXPECT_EQ(Pohoda("SELECT Count(*) FROM FA WHERE RelCR = 8;"), (QList<QStringList>{{"0"}}));
+    const QString smajlici = QString::fromUtf8("\U0001F600").repeated(10);
+    insert({QString(20, QLatin1Char('y')), smajlici});
+    EXPECT_EQ(Pohoda("SELECT Cislo FROM FA WHERE RelCR = 8 ORDER BY ID;"),
+              (QList<QStringList>{{QString(20, QLatin1Char('y'))}, {smajlici}}));
 }
 
 TEST_F(PohodaInvoiceExport, ABatchUpdateManyToAStatementChangesEveryRowByItsKeyAndNoOther)

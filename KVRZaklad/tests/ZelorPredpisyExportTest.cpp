@@ -1,8 +1,10 @@
 #include "KVRZaklad/accounting/cPredpisyExport.h"
+#include "KVRZaklad/accounting/PredpisyKExportu.h"
 
 #include "KVRZaklad/tests/UctovaOsnovaTestSupport.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/jet/Database.h"
+#include "platform/core/jet/Statement.h"
 #include "platform/core/jet/TableDefs.h"
 #include "platform/core/jet/TableDef.h"
 #include "platform/core/vb/VbConvert.h"
@@ -153,6 +155,36 @@ const QString kNewReceivables = u"SELECT PoradoveCislo, VariabilniSymbol, Firma,
                                 "Vystaveno, Plneni FROM Pohledavky WHERE ID > 3 ORDER BY ID"_s;
 
 } // namespace
+
+// The period's items as one read gives them, repeated texts shared: the values each row gives read
+// alone, a Null and a number written raw into a text column among them.
+TEST(ZelorPredpisyExport, ThePeriodsItemsReadAsEachOfTheirRowsReadAlone)
+{
+    jet::Error error;
+    const auto db = jet::Database::open(ZelorExportDataFile(), &error);
+    ASSERT_TRUE(db) << error.description.toStdString();
+    ASSERT_TRUE(db->executeNative(u"INSERT INTO PredpisyPolozky (Predpis, Poradi, Popis, Castka, UcetZelor) VALUES (4, 2, 'Nájemné', 7, 602100)"_s));
+    const auto items = PredpisyKExportu::NactiPolozky(*db, u"202604"_s, true);
+    auto rows = db->queryNative(u"SELECT Predpis, Castka, Popis, UcetZelor, Osvobozeni FROM PredpisyPolozky WHERE Predpis <> 6 "
+                                "ORDER BY Predpis, Poradi"_s);
+    ASSERT_TRUE(rows);
+    QHash<qint32, qsizetype> next;
+    int read = 0;
+    while (rows->next()) {
+        const qint32 predpis = rows->value(0).toInt();
+        const PredpisyKExportu::Polozka& item = items.value(predpis).at(next[predpis]++);
+        EXPECT_EQ(item.Castka, rows->value(1));
+        EXPECT_EQ(item.Popis, rows->value(2));
+        EXPECT_EQ(item.UcetZelor, rows->value(3));
+        EXPECT_EQ(item.Osvobozeni, rows->value(4));
+        ++read;
+    }
+    EXPECT_EQ(read, 5);
+    EXPECT_EQ(items.size(), 3);
+    EXPECT_EQ(items.value(4).at(1).UcetZelor, QVariant(qint64(602100)));
+    EXPECT_EQ(items.value(4).at(1).Popis, QVariant(u"Nájemné"_s));
+    EXPECT_TRUE(items.value(1).at(1).Popis.isNull());
+}
 
 TEST(ZelorPredpisyExport, StandInComesWithAndWithoutInvoicesAndDocumentGuids)
 {

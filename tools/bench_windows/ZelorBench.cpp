@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -52,4 +53,9 @@ void MeasureZelorExport(cAgenda& agenda, const ZelorMeasure& measure)
         return periods.size() == 12 && exported >= 100000;
     });
     std::fprintf(stderr, "  %d prescriptions of %d periods, %d commits\n", exported, int(periods.size()), commits);
+    // The written Zelor database kept for a comparison of its rows.
+    if (const QString keep = qEnvironmentVariable("KVR_BENCH_ZELOR_KEEP"); !keep.isEmpty()) {
+        QFile::remove(keep);
+        QFile::copy(zelor, keep);
+    }
 }

@@ -3,6 +3,7 @@
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/JetValue.h"
+#include "platform/core/jet/LengthChecks.h"
 #include "platform/core/jet/Schema.h"
 #include "platform/core/jet/SqliteError.h"
 #include "platform/core/jet/Statement.h"
@@ -121,10 +122,10 @@ QString BulkStatement::ManySql(int Rows) const
 
 BulkStatement BulkStatement::Insert(jet::Database& Database, const QString& Table, const QStringList& Columns)
 {
-    BulkStatement batch(Database, Table, Columns, InsertSql(Table, Columns, kBulkStatementRows));
-    batch.m_Table = Table;
-    batch.m_Names = Columns;
-    batch.m_Rows = kBulkStatementRows;
+    BulkStatement batch(Database);
+    batch.m_Columns = ColumnsOf(Database, Table, Columns);
+    batch.m_Unchecked = jet::LengthChecks::keptByBinding(Database, Table, Columns);
+    batch.StartMany(Table, Columns);
     return batch;
 }
 
@@ -136,6 +137,7 @@ BulkStatement BulkStatement::Insert(jet::Database& Database, const QString& Tabl
     batch.m_FixedColumns = ColumnsOf(Database, Table, Fixed);
     batch.m_FixedNames = Fixed;
     batch.m_FixedValues = FixedValues;
+    batch.m_Unchecked = jet::LengthChecks::keptByBinding(Database, Table, Columns + Fixed);
     batch.StartMany(Table, Columns);
     return batch;
 }
@@ -210,7 +212,7 @@ QList<BulkStatement::Column> BulkStatement::ColumnsOf(jet::Database& Database, c
 void BulkStatement::Prepare(const QString& Sql)
 {
     m_Statement.reset();
-    m_Statement = m_Database->queryNative(Sql);
+    m_Statement = m_Unchecked ? m_Database->queryNativeUnchecked(Sql) : m_Database->queryNative(Sql);
     EntityCheck::Require(m_Statement != nullptr, m_Database->lastError());
     if (!m_FixedNames.isEmpty())
         BindFixed();

@@ -27,7 +27,8 @@ public:
                                     const QString& Key);
     // INSERT INTO Table (Columns) VALUES (? ...), (? ...) ...: rows are inserted many to a
     // statement (Flush writes the last ones), as every statement that may abort copies the pages
-    // it changes to a statement journal first.
+    // it changes to a statement journal first. A table whose only checks are the lengths of its
+    // texts gets a statement without them (a text too long is refused as it is bound).
     static BulkStatement Insert(jet::Database& Database, const QString& Table, const QStringList& Columns);
     // The same with columns whose values are one for every row (Fixed, FixedValues): bound once
     // per statement, and Run takes the values of Columns only.
@@ -110,4 +111,6 @@ private:
     QStringList m_FixedNames;
     QVariantList m_FixedValues;
     QList<Column> m_FixedColumns;
+    // Every text is checked against its column as it is bound: the table's checks are left out.
+    bool m_Unchecked = false;
 };

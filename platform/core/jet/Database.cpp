@@ -1,6 +1,7 @@
 #include "platform/core/jet/Database.h"
 
 #include "platform/core/jet/DdlParser.h"
+#include "platform/core/jet/LengthChecks.h"
 #include "platform/core/jet/QueryDef.h"
 #include "platform/core/jet/QueryDefs.h"
 #include "platform/core/jet/ReadHold.h"
@@ -578,6 +579,27 @@ std::unique_ptr<Statement> Database::queryNative(const QString& sqliteSql, const
     auto statement = std::make_unique<Statement>(d->cache, entry);
     for (int i = 0; i < parameters.size() && i < sqlite3_bind_parameter_count(entry->stmt); ++i)
         bindNatural(entry->stmt, i + 1, parameters.at(i));
+    d->hold.beforeStatement(d->db, entry->stmt);
+    return statement;
+}
+
+std::unique_ptr<Statement> Database::queryNativeUnchecked(const QString& sqliteSql)
+{
+    d->settle();
+    const QString key = QStringLiteral("U") + sqliteSql;
+    auto entry = d->cache->take(key, 0);
+    if (!entry) {
+        // A handle switched so by its user stays so; else the switch is back as the statement is made.
+        const bool switched = !LengthChecks::ignored(d->db) && LengthChecks::setIgnored(d->db, true);
+        sql::Translation t;
+        t.sql = sqliteSql;
+        entry = prepareTranslation(key, t, 0, true);
+        if (switched && !LengthChecks::setIgnored(d->db, false))
+            sqlite3_exec(d->db, "PRAGMA ignore_check_constraints = 0", nullptr, nullptr, nullptr);
+        if (!entry)
+            return nullptr;
+    }
+    auto statement = std::make_unique<Statement>(d->cache, entry);
     d->hold.beforeStatement(d->db, entry->stmt);
     return statement;
 }

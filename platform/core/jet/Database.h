@@ -123,6 +123,9 @@ public:
     // SQLite SQL as it stands (no Jet translation), values bound by their own C++ types.
     bool executeNative(const QString& sqliteSql, const QVariantList& parameters = {});
     std::unique_ptr<Statement> queryNative(const QString& sqliteSql, const QVariantList& parameters = {});
+    // The same prepared without the CHECK constraints of its tables (see LengthChecks), kept apart
+    // from the statement with them. Prepared again by SQLite (after a schema change) it has them.
+    std::unique_ptr<Statement> queryNativeUnchecked(const QString& sqliteSql);
 
     // Engine internals used by the schema objects and the statement reader.
     Schema& schema();

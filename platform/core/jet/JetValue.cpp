@@ -314,10 +314,17 @@ bool bindSameType(sqlite3_stmt* stmt, int index, const QVariant& value, DataType
         if (type == DataType::Boolean)
             *rc = sqlite3_bind_int64(stmt, index, yesNo(value.toBool()));
         return type == DataType::Boolean;
-    case QMetaType::Double:
+    case QMetaType::Double: {
+        // An amount read as a Currency column stores it; beyond the usual range the conversion
+        // raises the overflow.
+        const double d = value.toDouble();
+        const bool amount = type == DataType::Currency && std::isfinite(d) && std::fabs(d) < 1e11;
         if (type == DataType::Double)
-            *rc = sqlite3_bind_double(stmt, index, value.toDouble());
-        return type == DataType::Double;
+            *rc = sqlite3_bind_double(stmt, index, d);
+        else if (amount)
+            *rc = sqlite3_bind_double(stmt, index, vb::Currency::fromDouble(d).toDouble());
+        return type == DataType::Double || amount;
+    }
     case QMetaType::Float: {
         const double d = double(value.toFloat());
         const bool fits = type == DataType::Single && !(std::fabs(d) > double(std::numeric_limits<float>::max()));

@@ -5,6 +5,8 @@
 #include "platform/core/jet/JetValue.h"
 
 #include <QDate>
+#include <QDateTime>
+#include <limits>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -71,6 +73,18 @@ TEST(JetBindValue, StoresEveryValueAsItsStorageBoundByItsOwnType)
         {QVariant::fromValue(vb::Currency::fromDouble(-0.01)), DataType::Currency, 0},
         {QVariant::fromValue(vb::Currency::fromDouble(12.5)), DataType::Long, 0},
         {1234.56789, DataType::Currency, 0},
+        {0.00015, DataType::Currency, 0},
+        {-98765.4321, DataType::Currency, 0},
+        {1e12, DataType::Currency, 0},
+        {1e300, DataType::Currency, 0},
+        {std::numeric_limits<double>::infinity(), DataType::Currency, 0},
+        {1234.56789, DataType::Double, 0},
+        {1234.56789, DataType::Long, 0},
+        {1234.56789, DataType::Text, 20},
+        {QDateTime(QDate(2004, 3, 15), QTime(13, 45, 10, 250)), DataType::Date, 0},
+        {QDateTime(QDate(1899, 12, 29), QTime(6, 0)), DataType::Date, 0},
+        {QDateTime(), DataType::Date, 0},
+        {QDateTime(QDate(2004, 3, 15), QTime(13, 45)), DataType::Text, 30},
     };
     jet::BoundTexts texts;
     for (const BindCase& c : cases) {
