@@ -17,6 +17,7 @@
 #include "KVRZaklad/passports/cPasporty.h"
 #include "KVRZaklad/billing/cNovePredpisy.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
+#include "platform/core/process/ProgressPace.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
@@ -26,7 +27,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,8 +39,6 @@
 namespace {
 
 const QString kNovePredpisyUcet = QStringLiteral("NovePredpisyUcet");
-// The least time between two showings of the run's progress.
-constexpr qint64 kUkazPrubehMs = 100;
 
 int NovePredpisySetting(cAgenda& agenda, const QString& name)
 {
@@ -276,14 +274,13 @@ bool frmNajemnePredpisNew::VytvorPredpisy(int Existujici)
     const auto vybran = [&](const cPasport& pasport) {
         return !vyber || vyber->InCollection(QStringLiteral("ID%1").arg(pasport.ID()));
     };
-    // The progress is shown now and then, not per unit: a repaint costs more than a unit.
-    QElapsedTimer ukazano;
-    ukazano.start();
+    // The progress is shown now and then, not per unit.
+    platform::ProgressPace prubeh(100);
+    prubeh.shown();
     QString chyba;
     const bool ok = pasporty && beh.Vytvor(*pasporty, vybran, udaje, [&](int hotovo) {
-        if (hotovo < celkem && ukazano.elapsed() < kUkazPrubehMs)
+        if (!prubeh.due(hotovo >= celkem))
             return;
-        ukazano.restart();
         m_Prubeh->setValue(hotovo);
         m_Count->setText(QStringLiteral("%1 / %2").arg(hotovo).arg(celkem));
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

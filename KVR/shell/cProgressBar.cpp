@@ -7,8 +7,6 @@
 
 namespace {
 
-// Windows repaint at most this often while an operation runs.
-constexpr qint64 kRepaintMs = 50;
 // A bar of more steps moves by this part of its length: each step would have the style measure
 // the bar's text again, for a move of less than a pixel.
 constexpr qint64 kBarParts = 1000;
@@ -69,7 +67,7 @@ void cProgressBar::Activate(float MaxValue)
     Show(m_Min);
     if (MaxValue != 0)
         setMax(MaxValue);
-    m_SinceRepaint.start();
+    m_Repaint.shown();
     setVisible(true);
 }
 
@@ -107,8 +105,7 @@ bool cProgressBar::Moves(int step) const
 void cProgressBar::KeepResponsive()
 {
     // Paint and window events only: a click must not start a second operation meanwhile.
-    if (m_SinceRepaint.isValid() && m_SinceRepaint.elapsed() < kRepaintMs)
+    if (!m_Repaint.due())
         return;
-    m_SinceRepaint.start();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

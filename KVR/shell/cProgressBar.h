@@ -1,8 +1,8 @@
 #pragma once
+#include "platform/core/process/ProgressPace.h"
 // Drives the status-bar progress bar of long operations: Activate with the number of steps,
 // Increment after each, Deactivate in the clean-up. Steps beyond the maximum are ignored.
 // While it runs the windows keep repainting.
-#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QProgressBar>
@@ -50,5 +50,6 @@ private:
     float m_Min = 0;
     float m_Max = 100;
     float m_Value = 0;
-    QElapsedTimer m_SinceRepaint;
+    // Windows repaint at most this often while an operation runs.
+    platform::ProgressPace m_Repaint{50};
 };

@@ -23,13 +23,6 @@ frmVyuctovaniCreate::frmVyuctovaniCreate()
         move(screen->availableGeometry().center() - rect().center());
 }
 
-namespace {
-
-// How long the bar may lag behind its steps.
-constexpr qint64 kCreateUkazMs = 40;
-
-} // namespace
-
 void frmVyuctovaniCreate::setMaxValue(int value)
 {
     // A range of 0..0 would make the bar a busy indicator.
@@ -44,14 +37,14 @@ void frmVyuctovaniCreate::ValueInc()
         return;
     ++m_Value;
     // The bar paints itself at once when it moves: a step of hundreds would paint hundreds of times.
-    if (m_Value == m_pbState->maximum() || m_Ukazano.hasExpired(kCreateUkazMs))
+    if (m_Ukazano.due(m_Value == m_pbState->maximum()))
         Ukaz();
 }
 
 void frmVyuctovaniCreate::Ukaz()
 {
     m_pbState->setValue(m_Value);
-    m_Ukazano.start();
+    m_Ukazano.shown();
 }
 
 void frmVyuctovaniCreate::setStatus(const QString& value)

@@ -2,7 +2,7 @@
 // The progress window of building a settlement: one line per step and a progress bar. It
 // offers no way to break the run off.
 #include <QDialog>
-#include <QElapsedTimer>
+#include "platform/core/process/ProgressPace.h"
 
 class QListWidget;
 class QProgressBar;
@@ -27,5 +27,6 @@ private:
     QListWidget* m_lstVystup;
     QProgressBar* m_pbState;
     int m_Value = 0;
-    QElapsedTimer m_Ukazano;
+    // How long the bar may lag behind its steps.
+    platform::ProgressPace m_Ukazano{40};
 };
