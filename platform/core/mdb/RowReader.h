@@ -4,11 +4,6 @@
 // queue, so only a few batches are ever held, however large the table.
 #include "platform/core/mdb/TableSource.h"
 
-#include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <vector>
-
 namespace jet {
 
 class RowReader {
@@ -16,21 +11,6 @@ public:
     // As TableSource::readRows, with `row` called on the caller's thread in the source's order.
     // The source is used by one thread at a time: only the reader's while this runs.
     static bool readRows(TableSource& source, const QString& table, const std::function<bool(const QVariantList&)>& row);
-
-private:
-    using Batch = std::vector<QVariantList>;
-
-    bool put(Batch batch);
-    bool take(Batch* batch);
-    void finish(bool complete);
-    void stop();
-
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::deque<Batch> batches_;
-    bool finished_ = false;
-    bool complete_ = false;
-    bool stopped_ = false;
 };
 
 } // namespace jet

@@ -1,13 +1,11 @@
 #include "platform/core/jet/recordset/ParallelRows.h"
 
+#include "platform/core/jet/BatchQueue.h"
 #include "platform/core/jet/Statement.h"
 #include "platform/core/jet/recordset/SharedValues.h"
 
-#include <condition_variable>
-#include <deque>
 #include <exception>
 #include <memory>
-#include <mutex>
 #include <sqlite3.h>
 #include <string>
 #include <system_error>
@@ -29,54 +27,7 @@ struct ParallelBatch {
     int rows = 0;
 };
 
-class ParallelQueue {
-public:
-    // False once the taker gave up.
-    bool push(std::unique_ptr<ParallelBatch> batch)
-    {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return batches_.size() < ParallelBatchesAhead || stopped_; });
-        if (stopped_)
-            return false;
-        batches_.push_back(std::move(batch));
-        changed_.notify_all();
-        return true;
-    }
-    // Null when the reader is done and every batch was taken.
-    std::unique_ptr<ParallelBatch> take()
-    {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return !batches_.empty() || finished_; });
-        if (batches_.empty())
-            return nullptr;
-        auto batch = std::move(batches_.front());
-        batches_.pop_front();
-        changed_.notify_all();
-        return batch;
-    }
-    void finish(std::exception_ptr failure)
-    {
-        const std::lock_guard lock(mutex_);
-        finished_ = true;
-        failure_ = failure;
-        changed_.notify_all();
-    }
-    void stop()
-    {
-        const std::lock_guard lock(mutex_);
-        stopped_ = true;
-        changed_.notify_all();
-    }
-    std::exception_ptr failure() const { return failure_; }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::deque<std::unique_ptr<ParallelBatch>> batches_;
-    bool finished_ = false;
-    bool stopped_ = false;
-    std::exception_ptr failure_;
-};
+using ParallelQueue = BatchQueue<std::unique_ptr<ParallelBatch>>;
 
 void keepInBatch(ParallelBatch& batch, StoredValue value)
 {
@@ -89,9 +40,9 @@ void keepInBatch(ParallelBatch& batch, StoredValue value)
     batch.values.push_back(value);
 }
 
-void readParallelBatches(Statement& statement, int columns, ParallelQueue& queue)
+// What failed on the reader thread is kept in `failure` for the caller's thread.
+void readParallelBatches(Statement& statement, int columns, ParallelQueue& queue, std::exception_ptr& failure)
 {
-    std::exception_ptr failure;
     try {
         for (bool more = true; more;) {
             auto batch = std::make_unique<ParallelBatch>();
@@ -108,7 +59,7 @@ void readParallelBatches(Statement& statement, int columns, ParallelQueue& queue
     } catch (...) {
         failure = std::current_exception();
     }
-    queue.finish(failure);
+    queue.finish();
 }
 
 void convertParallelBatch(const ParallelBatch& batch, SharedValues& shared, int columns, std::vector<QVariantList>& rows)
@@ -131,10 +82,11 @@ void convertParallelBatch(const ParallelBatch& batch, SharedValues& shared, int 
 
 void ParallelRows::readRest(Statement& statement, SharedValues& shared, int columns, std::vector<QVariantList>& rows)
 {
-    ParallelQueue queue;
+    ParallelQueue queue(ParallelBatchesAhead);
+    std::exception_ptr failure;
     std::thread reader;
     try {
-        reader = std::thread(readParallelBatches, std::ref(statement), columns, std::ref(queue));
+        reader = std::thread(readParallelBatches, std::ref(statement), columns, std::ref(queue), std::ref(failure));
     } catch (const std::system_error&) {
         // No thread to be had: the rest on this one.
         while (statement.next()) {
@@ -157,11 +109,13 @@ void ParallelRows::readRest(Statement& statement, SharedValues& shared, int colu
     };
     {
         const Joined joined{queue, reader};
-        while (const auto batch = queue.take())
+        std::unique_ptr<ParallelBatch> batch;
+        while (queue.take(&batch))
             convertParallelBatch(*batch, shared, columns, rows);
     }
-    if (queue.failure())
-        std::rethrow_exception(queue.failure());
+    // Read after the join: the reader has written it by then.
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 } // namespace jet
