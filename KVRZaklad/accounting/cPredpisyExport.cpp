@@ -1,12 +1,15 @@
 #include "KVRZaklad/accounting/cPredpisyExport.h"
 
 #include "KVRZaklad/accounting/cPredpisyExportDavka.h"
+#include "KVRZaklad/accounting/cPredpisyExportZapis.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/core/bulk/BulkStatement.h"
+#include "KVRZaklad/core/bulk/SideBySide.h"
 #include "KVRZaklad/accounting/PredpisyKExportu.h"
 #include "KVRdata/access/cConnection.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/guid/modGUID.h"
+#include "platform/core/jet/BatchQueue.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/JetValue.h"
 #include "platform/core/jet/TableDefs.h"
@@ -17,6 +20,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -104,9 +108,13 @@ private:
     void Release();
     void RollbackRecord();
     bool Zauctovat() const { return m_Faktury && !m_Zalohy; }
+    cPredpisyExportZapis::Run Shared() const;
     void PostBatch(qsizetype From, qsizetype To);
+    void PostAlone(const PredpisyExportPredpis& Predpis);
+    void PostTogether(qsizetype From, qsizetype To);
     void Post(cPredpisyExportDavka& Davka, const PredpisyExportPredpis& Predpis);
     void Mark(const PredpisyExportPredpis& Predpis, const QString& VS);
+    void WriteMarks();
     qint32 Firma(qint32 Najemnik);
     qint32 NextDoklad();
     void StoreDoklad();
@@ -127,6 +135,14 @@ private:
     // The marks; without VS for the prescriptions posted under the symbol they hold.
     std::unique_ptr<BulkStatement> m_Marks;
     std::unique_ptr<BulkStatement> m_MarksKeepVS;
+    // The marks of the prescriptions posted since the marks were last written.
+    struct Znacka {
+        qint32 ID;
+        QString Poznamka;
+        QString VS;
+        bool KeepVS;
+    };
+    QList<Znacka> m_Znacky;
     QString m_Suffix;
     qint32 m_LastSequence = 0;
     bool m_SeriesFound = false;
@@ -400,12 +416,82 @@ void cPredpisyExport::Run::Mark(const PredpisyExportPredpis& Predpis, const QStr
 {
     const QString poznamka = QStringLiteral("VS=") + VS + QStringLiteral(";\r\n") + PredpisyExportText(Predpis.Poznamka);
     // Writing a symbol over itself would only rework the symbol's index.
-    if (!Predpis.VS.isNull() && Predpis.VS.toString() == VS)
-        m_MarksKeepVS->Run({true, poznamka, Predpis.ID});
-    else
-        m_Marks->Run({true, poznamka, VS, Predpis.ID});
-    if (m_Data->changes() != 1)
-        throw vb::VbError(3021, QStringLiteral("No current record."));
+    m_Znacky.append({Predpis.ID, poznamka, VS, !Predpis.VS.isNull() && Predpis.VS.toString() == VS});
+}
+
+void cPredpisyExport::Run::WriteMarks()
+{
+    for (const Znacka& znacka : std::as_const(m_Znacky)) {
+        if (znacka.KeepVS)
+            m_MarksKeepVS->Run({true, znacka.Poznamka, znacka.ID});
+        else
+            m_Marks->Run({true, znacka.Poznamka, znacka.VS, znacka.ID});
+        if (m_Data->changes() != 1)
+            throw vb::VbError(3021, QStringLiteral("No current record."));
+    }
+}
+
+cPredpisyExportZapis::Run cPredpisyExport::Run::Shared() const
+{
+    return {m_Export.m_DokladovaRada, m_Export.m_Vystaveno, m_Export.m_Plneni, m_Export.m_Stredisko, m_Export.m_Zakazka,
+            m_Export.m_UserID, m_SeriesUcet, m_Export.m_Obdobi, Zauctovat()};
+}
+
+// One prescription in the order its steps always took: its rows, its mark, then Zelor's rows.
+void cPredpisyExport::Run::PostAlone(const PredpisyExportPredpis& Predpis)
+{
+    cPredpisyExportDavka davka(*m_ZelorDb);
+    Post(davka, Predpis);
+    WriteMarks();
+    cPredpisyExportZapis zapis(*m_ZelorDb, Shared());
+    zapis.Zapis(davka.Vezmi());
+    zapis.Dokonci();
+}
+
+// Many prescriptions: their Zelor rows are written on a thread of their own, part after part as
+// they are made here, while this thread marks the prescriptions of each part. The batch's new
+// firms go first, in the order of the prescriptions, so that the writer is the only one to use
+// the Zelor file until the batch is written.
+void cPredpisyExport::Run::PostTogether(qsizetype From, qsizetype To)
+{
+    for (qsizetype i = From; i < To; ++i)
+        Firma(m_Predpisy.at(i).Najemnik);
+    cPredpisyExportDavka davka(*m_ZelorDb);
+    jet::BatchQueue<cPredpisyExportDavka::Kus> kusy(4);
+    std::atomic<bool> stopped{false};
+    const qsizetype kus = std::max<qsizetype>(1, m_Export.m_Kus);
+    const auto write = [&] {
+        try {
+            cPredpisyExportZapis zapis(*m_ZelorDb, Shared());
+            cPredpisyExportDavka::Kus rows;
+            while (kusy.take(&rows) && !stopped)
+                zapis.Zapis(std::move(rows));
+            if (!stopped)
+                zapis.Dokonci();
+        } catch (...) {
+            kusy.stop();
+            throw;
+        }
+    };
+    const auto make = [&] {
+        try {
+            for (qsizetype i = From; i < To; ++i) {
+                Post(davka, m_Predpisy.at(i));
+                if ((i - From + 1) % kus != 0 && i + 1 < To)
+                    continue;
+                if (!kusy.push(davka.Vezmi()))
+                    return;
+                WriteMarks();
+                m_Znacky.clear();
+            }
+        } catch (...) {
+            stopped = true;
+            kusy.finish();
+            throw;
+        }
+        kusy.finish();
+    };
+    SideBySide::Run(write, make);
 }
 
 // Posts the prescriptions [From, To) under one savepoint on each file. On a failure nothing of
@@ -417,13 +503,12 @@ void cPredpisyExport::Run::PostBatch(qsizetype From, qsizetype To)
     const qint32 sequence = m_LastSequence;
     const qint32 doklad = m_Doklad;
     m_NoveFirmy.clear();
+    m_Znacky.clear();
     try {
-        cPredpisyExportDavka davka(*m_ZelorDb, {m_Export.m_DokladovaRada, m_Export.m_Vystaveno, m_Export.m_Plneni,
-                                                m_Export.m_Stredisko, m_Export.m_Zakazka, m_Export.m_UserID, m_SeriesUcet,
-                                                m_Export.m_Obdobi, Zauctovat()});
-        for (qsizetype i = From; i < To; ++i)
-            Post(davka, m_Predpisy.at(i));
-        davka.Zapis();
+        if (To - From > 1)
+            PostTogether(From, To);
+        else
+            PostAlone(m_Predpisy.at(From));
         Release();
     } catch (...) {
         m_LastSequence = sequence;

@@ -56,6 +56,8 @@ public:
 
     // Prescriptions posted under one savepoint (at least 1).
     void setDavka(qint32 value) { m_Davka = value; }
+    // Prescriptions of a batch whose Zelor rows go over to the writer together (at least 1).
+    void setKus(qint32 value) { m_Kus = value; }
 
     // (done, total): once with 0 after the selection, then for every prescription once its
     // batch is kept.
@@ -84,7 +86,8 @@ private:
     QDate m_Plneni;
     QDate m_Splatno;
     qint32 m_UserID = 0;
-    qint32 m_Davka = 500;
+    qint32 m_Davka = 5000;
+    qint32 m_Kus = 500;
     qint32 m_Exported = 0;
     qint32 m_Commits = 0;
 };

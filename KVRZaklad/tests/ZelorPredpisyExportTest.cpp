@@ -124,7 +124,8 @@ struct ZelorExportRun {
     qint32 commits = 0;
 };
 
-ZelorExportRun Export(const QString& data, const QString& zelor, qint32 rada = 2, bool onlyNew = true, qint32 davka = 500)
+ZelorExportRun Export(const QString& data, const QString& zelor, qint32 rada = 2, bool onlyNew = true, qint32 davka = 500,
+                      qint32 kus = 500)
 {
     auto connection = std::make_shared<cConnection>();
     connection->setFileName(data);
@@ -142,6 +143,7 @@ ZelorExportRun Export(const QString& data, const QString& zelor, qint32 rada = 2
     engine.setSplatno(QDate(2026, 4, 15));
     engine.setUserID(1);
     engine.setDavka(davka);
+    engine.setKus(kus);
     engine.ProcessStep = [&](qint32 done, qint32 total) { run.steps << qMakePair(done, total); };
     engine.ExportujPredpisy();
     engine.setConnectionKVR(nullptr);
@@ -396,18 +398,19 @@ void ZelorExportFresh()
 
 } // namespace
 
-// Batches of any size leave what posting one prescription at a time leaves; a failure inside a
-// later batch keeps the batches before it and the prescriptions of its own batch before the failing one.
+// Batches of any size, their rows handed to the writer in parts of any size, leave what posting
+// one prescription at a time leaves; a failure inside a later batch keeps the batches before it
+// and the prescriptions of its own batch before the failing one.
 TEST(ZelorPredpisyExport, BatchesLeaveWhatSinglePrescriptionsLeave)
 {
     ZelorExportFresh();
     Export(ZelorExportDataFile(), ZelorExportZelorFile(), 2, true, 1);
     const QList<Rows> single = ZelorExportOutcome(kvrtest::path(u"Data.mdb"_s), kvrtest::path(u"Zelor.mdb"_s));
     ASSERT_EQ(single.at(1).size(), 7);
-    for (const qint32 davka : {2, 3, 500}) {
-        SCOPED_TRACE(davka);
+    for (const auto& [davka, kus] : {std::pair{2, 500}, {3, 500}, {500, 500}, {2, 1}, {3, 2}, {500, 1}, {500, 3}}) {
+        SCOPED_TRACE(QStringLiteral("%1/%2").arg(davka).arg(kus).toStdString());
         ZelorExportFresh();
-        const ZelorExportRun run = Export(ZelorExportDataFile(), ZelorExportZelorFile(), 2, true, davka);
+        const ZelorExportRun run = Export(ZelorExportDataFile(), ZelorExportZelorFile(), 2, true, davka, kus);
         EXPECT_EQ(run.steps, (QList<QPair<qint32, qint32>>{{0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}}));
         EXPECT_EQ(run.commits, 2);
         EXPECT_EQ(ZelorExportOutcome(kvrtest::path(u"Data.mdb"_s), kvrtest::path(u"Zelor.mdb"_s)), single);
@@ -417,15 +420,15 @@ TEST(ZelorPredpisyExport, BatchesLeaveWhatSinglePrescriptionsLeave)
 
 TEST(ZelorPredpisyExport, FailureInALaterBatchKeepsTheOnesBeforeIt)
 {
-    for (const qint32 davka : {1, 2, 3}) {
-        SCOPED_TRACE(davka);
+    for (const auto& [davka, kus] : {std::pair{1, 500}, {2, 500}, {3, 500}, {3, 1}, {500, 1}, {500, 2}}) {
+        SCOPED_TRACE(QStringLiteral("%1/%2").arg(davka).arg(kus).toStdString());
         ZelorExportFresh();
         const QString data = ZelorExportDataFile();
         const QString zelor = ZelorExportZelorFile();
         // Zelor rejects the invoice of the third prescription, whose symbol is taken.
         accountingtest::RunSql(zelor, u"CREATE UNIQUE INDEX JedinyVS ON Faktury (VS)"_s);
         accountingtest::RunSql(zelor, u"INSERT INTO Faktury (VS) VALUES ('0000090426')"_s);
-        const ZelorExportRun run = Export(data, zelor, 2, true, davka);
+        const ZelorExportRun run = Export(data, zelor, 2, true, davka, kus);
         EXPECT_EQ(run.steps, (QList<QPair<qint32, qint32>>{{0, 4}, {1, 4}, {2, 4}}));
         EXPECT_EQ(run.commits, 2);
         EXPECT_FALSE(kvrtest::prompt().texts().contains(u"Export předpisů nájemného ukončen !"_s));
@@ -442,7 +445,7 @@ TEST(ZelorPredpisyExport, FailureInALaterBatchKeepsTheOnesBeforeIt)
         // A later run takes up where this one stopped, with the numbers that were given back.
         accountingtest::RunSql(zelor, u"DROP INDEX JedinyVS ON Faktury"_s);
         kvrtest::prompt().clear();
-        Export(data, zelor, 2, true, davka);
+        Export(data, zelor, 2, true, davka, kus);
         EXPECT_EQ(Select(zelor, u"SELECT ID, PoradoveCislo, VariabilniSymbol FROM Pohledavky WHERE ID > 5"_s),
                   (Rows{{u"6"_s, u"10"_s, u"0000090426"_s}, {u"7"_s, u"11"_s, u"0000100426"_s}}));
         EXPECT_EQ(Select(zelor, u"SELECT Pohledavka, Count(*) FROM HlavniKniha WHERE Pohledavka > 5 GROUP BY Pohledavka"_s),

@@ -241,6 +241,23 @@ void BulkStatement::Run(QVariantList&& Values)
     StepWhenFull();
 }
 
+void BulkStatement::RunMany(QVariantList&& Rows)
+{
+    const qsizetype width = m_Columns.size();
+    if (m_Rows == 1) {
+        for (qsizetype from = 0; from + width <= Rows.size(); from += width)
+            Step(Rows.mid(from, width));
+        return;
+    }
+    if (m_Held.isEmpty())
+        m_Held.reserve(m_Rows * width);
+    for (qsizetype from = 0; from + width <= Rows.size(); from += width) {
+        for (qsizetype i = from; i < from + width; ++i)
+            m_Held.append(std::move(Rows[i]));
+        StepWhenFull();
+    }
+}
+
 void BulkStatement::StepWhenFull()
 {
     if (m_Held.size() == m_Rows * m_Columns.size()) {

@@ -76,6 +76,8 @@ public:
     void Run(const QVariantList& Values);
     // The same, taking the values over: a many-row insert holds them without copying.
     void Run(QVariantList&& Values);
+    // The same for many rows, their values one row after another (a whole number of rows).
+    void RunMany(QVariantList&& Rows);
     // Writes the rows an insert still holds.
     void Flush();
 

@@ -1,0 +1,12 @@
+#pragma once
+// Two pieces of work on two different database files, run at the same time: a bulk store writes
+// its rows into one file while it marks them in the other. Neither may touch the other's file.
+#include <functional>
+
+class SideBySide {
+public:
+    // Runs Beside on a thread of its own and Here on the calling thread, and returns when both
+    // are done. A failure of Here is raised first (it is the one the caller would have met
+    // first doing them in turn), else Beside's. When no thread can be started they run in turn.
+    static void Run(const std::function<void()>& Beside, const std::function<void()>& Here);
+};
