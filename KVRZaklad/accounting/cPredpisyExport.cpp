@@ -4,12 +4,11 @@
 #include "KVRZaklad/accounting/cPredpisyExportZapis.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/core/bulk/BulkStatement.h"
-#include "KVRZaklad/core/bulk/SideBySide.h"
+#include "KVRZaklad/core/bulk/PartsBeside.h"
 #include "KVRZaklad/accounting/PredpisyKExportu.h"
 #include "KVRdata/access/cConnection.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/guid/modGUID.h"
-#include "platform/core/jet/BatchQueue.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/JetValue.h"
 #include "platform/core/jet/TableDefs.h"
@@ -20,7 +19,6 @@
 #include <QDateTime>
 #include <QHash>
 #include <algorithm>
-#include <atomic>
 
 namespace {
 
@@ -457,41 +455,21 @@ void cPredpisyExport::Run::PostTogether(qsizetype From, qsizetype To)
     for (qsizetype i = From; i < To; ++i)
         Firma(m_Predpisy.at(i).Najemnik);
     cPredpisyExportDavka davka(*m_ZelorDb);
-    jet::BatchQueue<cPredpisyExportDavka::Kus> kusy(4);
-    std::atomic<bool> stopped{false};
+    cPredpisyExportZapis zapis(*m_ZelorDb, Shared());
     const qsizetype kus = std::max<qsizetype>(1, m_Export.m_Kus);
-    const auto write = [&] {
-        try {
-            cPredpisyExportZapis zapis(*m_ZelorDb, Shared());
-            cPredpisyExportDavka::Kus rows;
-            while (kusy.take(&rows) && !stopped)
-                zapis.Zapis(std::move(rows));
-            if (!stopped)
-                zapis.Dokonci();
-        } catch (...) {
-            kusy.stop();
-            throw;
+    const auto make = [&](const PartsBeside<cPredpisyExportDavka::Kus>::Hand& hand) {
+        for (qsizetype i = From; i < To; ++i) {
+            Post(davka, m_Predpisy.at(i));
+            if ((i - From + 1) % kus != 0 && i + 1 < To)
+                continue;
+            if (!hand(davka.Vezmi()))
+                return;
+            WriteMarks();
+            m_Znacky.clear();
         }
     };
-    const auto make = [&] {
-        try {
-            for (qsizetype i = From; i < To; ++i) {
-                Post(davka, m_Predpisy.at(i));
-                if ((i - From + 1) % kus != 0 && i + 1 < To)
-                    continue;
-                if (!kusy.push(davka.Vezmi()))
-                    return;
-                WriteMarks();
-                m_Znacky.clear();
-            }
-        } catch (...) {
-            stopped = true;
-            kusy.finish();
-            throw;
-        }
-        kusy.finish();
-    };
-    SideBySide::Run(write, make);
+    PartsBeside<cPredpisyExportDavka::Kus>::Run(
+        make, [&](cPredpisyExportDavka::Kus&& rows) { zapis.Zapis(std::move(rows)); }, [&] { zapis.Dokonci(); });
 }
 
 // Posts the prescriptions [From, To) under one savepoint on each file. On a failure nothing of

@@ -1,9 +1,6 @@
 #include "KVRZaklad/accounting/cPredpisyExportDavka.h"
 
-#include "KVRZaklad/core/entity/EntityCheck.h"
-#include "platform/core/jet/Database.h"
-#include "platform/core/jet/Schema.h"
-#include "platform/core/jet/sql/Translator.h"
+#include "KVRZaklad/core/bulk/BulkStatement.h"
 
 #include <utility>
 
@@ -21,30 +18,15 @@ void PredpisyExportDavkaRow(QVariantList& Rows, Values&&... values)
 } // namespace
 
 cPredpisyExportDavka::cPredpisyExportDavka(jet::Database& Zelor)
-    : m_Zelor(Zelor),
-      m_NextPohledavka(NextKey(QStringLiteral("Pohledavky"))),
-      m_NextUcet(NextKey(QStringLiteral("PohledavkyUcty"))),
-      m_NextRadek(NextKey(QStringLiteral("HlavniKniha"))),
-      m_NextZmena(NextKey(QStringLiteral("ZmenyDokladu"))),
-      m_FirstPohledavka(m_NextPohledavka),
-      m_FirstUcet(m_NextUcet)
+    : m_NextPohledavka(qint32(BulkStatement::NextKey(Zelor, QStringLiteral("Pohledavky"))))
+    , m_NextUcet(qint32(BulkStatement::NextKey(Zelor, QStringLiteral("PohledavkyUcty"))))
+    , m_NextRadek(qint32(BulkStatement::NextKey(Zelor, QStringLiteral("HlavniKniha"))))
+    , m_NextZmena(qint32(BulkStatement::NextKey(Zelor, QStringLiteral("ZmenyDokladu"))))
+    , m_FirstPohledavka(m_NextPohledavka)
+    , m_FirstUcet(m_NextUcet)
 {
 }
 
-// The counter continues after the highest key the table has held, rows deleted since included.
-qint32 cPredpisyExportDavka::NextKey(const QString& Table) const
-{
-    const jet::TableInfo* table = m_Zelor.schema().table(Table);
-    EntityCheck::Require(table != nullptr,
-                         {jet::err::TableNotFound, QStringLiteral("Tabulka %1 neexistuje.").arg(Table)});
-    auto rows = m_Zelor.queryNative(
-        QStringLiteral("SELECT max(coalesce((SELECT seq FROM sqlite_sequence WHERE name = ?1 COLLATE NOCASE), 0), "
-                       "coalesce((SELECT max(ID) FROM %1), 0)) + 1")
-            .arg(jet::sql::quoteIdentifier(table->name)),
-        {table->name});
-    EntityCheck::Require(rows && rows->next(), m_Zelor.lastError());
-    return qint32(rows->value(0).toLongLong());
-}
 
 qint32 cPredpisyExportDavka::Pohledavka(qint32 PoradoveCislo, const QString& VS, const QVariant& Splatno, qint32 Firma,
                                         const QVariant& Celkem, const QVariant& KodKVR)

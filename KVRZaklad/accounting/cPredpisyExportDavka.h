@@ -49,10 +49,6 @@ public:
     Kus Vezmi();
 
 private:
-    // The key the table's counter gives the next row.
-    qint32 NextKey(const QString& Table) const;
-
-    jet::Database& m_Zelor;
     qint32 m_NextPohledavka;
     qint32 m_NextUcet;
     qint32 m_NextRadek;

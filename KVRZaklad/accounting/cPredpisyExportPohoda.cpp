@@ -3,6 +3,7 @@
 #include "KVRZaklad/accounting/PohodaZapis.h"
 #include "KVRZaklad/core/bulk/BulkStatement.h"
 #include "KVRZaklad/core/bulk/BulkDatabase.h"
+#include "KVRZaklad/core/bulk/PartsBeside.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/accounting/PredpisyKExportu.h"
@@ -154,6 +155,12 @@ QString PredpisExportPoznamka(const Items& items, Item item, AmountText castkaTe
     }
     return text;
 }
+
+// A part of a batch's Pohoda rows, the values of each table row after row.
+struct PredpisExportKus {
+    QVariantList FA;
+    QVariantList UD;
+};
 
 } // namespace
 
@@ -433,38 +440,69 @@ void cPredpisyExportPohoda::ZapisPredpis(Beh& beh, qsizetype index)
     Krok(beh);
 }
 
+void cPredpisyExportPohoda::ZajistiFirmu(Beh& beh, qsizetype index)
+{
+    const pohoda::Platce* platce = beh.Pamet->Platci.Najdi(beh.Predpisy.at(index).Najemnik);
+    // A payer that is missing fails in Priprav.
+    if (platce && !beh.Pamet->Adresar.Najdi(platce->RowGUID))
+        beh.Pamet->Adresar.Zajisti(*beh.Pohoda, beh.Pamet->Platci.Uplny(*beh.Data, *platce));
+}
+
+void cPredpisyExportPohoda::ZapisSouBezne(Beh& beh, qsizetype from, qsizetype to)
+{
+    // The new firms go first, in the order of the prescriptions: from then on only the writer
+    // uses the Pohoda file until the batch is written.
+    for (qsizetype index = from; index < to; ++index)
+        ZajistiFirmu(beh, index);
+    // Rows inserted one after another take the keys that follow the table's last one: the
+    // invoices' IDs are known before they are written, and checked once they are.
+    const qint64 prvni = BulkStatement::NextKey(*beh.Pohoda, QStringLiteral("FA"));
+    BulkStatement fa = BulkStatement::Insert(*beh.Pohoda, QStringLiteral("FA"), kPredpisExportFA, beh.FA.Nazvy, beh.FA.Hodnoty);
+    BulkStatement ud = BulkStatement::Insert(*beh.Pohoda, QStringLiteral("pUD"), kPredpisExportUD, beh.UD.Nazvy, beh.UD.Hodnoty);
+    const auto write = [&](PredpisExportKus&& kus) {
+        fa.RunMany(std::move(kus.FA));
+        ud.RunMany(std::move(kus.UD));
+    };
+    const auto end = [&] {
+        fa.Flush();
+        ud.Flush();
+        if (BulkStatement::NextKey(*beh.Pohoda, QStringLiteral("FA")) != prvni + (to - from))
+            throw vb::VbError(3021, QStringLiteral("Faktury dávky nedostaly očekávaná ID."));
+        beh.Rada.Uloz(*beh.Pohoda);
+    };
+    const auto make = [&](const PartsBeside<PredpisExportKus>::Hand& hand) {
+        BulkStatement oznaceni = PredpisExportOznaceniDavky(*beh.Data, false);
+        BulkStatement oznaceniVS = PredpisExportOznaceniDavky(*beh.Data, true);
+        PredpisExportKus kus;
+        for (qsizetype index = from; index < to; ++index) {
+            Doklad doklad = Priprav(beh, index);
+            const qint64 faID = prvni + (index - from);
+            for (QVariant& value : doklad.FA)
+                kus.FA.append(std::move(value));
+            for (QVariantList& radek : doklad.UD) {
+                radek[kPredpisExportRelAgID] = faID;
+                for (QVariant& value : radek)
+                    kus.UD.append(std::move(value));
+            }
+            doklad.Oznaceni[kPredpisExportPohodaFA] = faID;
+            (doklad.NovyVS ? oznaceniVS : oznaceni).Run(std::move(doklad.Oznaceni));
+            if ((index - from + 1) % m_Kus != 0 && index + 1 < to)
+                continue;
+            if (!hand(std::exchange(kus, PredpisExportKus())))
+                return;
+        }
+        oznaceni.Flush();
+        oznaceniVS.Flush();
+    };
+    PartsBeside<PredpisExportKus>::Run(make, write, end);
+}
+
 bool cPredpisyExportPohoda::ZapisDavku(Beh& beh, qsizetype from, qsizetype to)
 {
     const qint64 citac = beh.Citac;
     try {
         pohoda::Zaznam davka(*beh.Data, *beh.Pohoda);
-        QList<Doklad> doklady;
-        doklady.reserve(to - from);
-        for (qsizetype index = from; index < to; ++index)
-            doklady << Priprav(beh, index);
-        beh.Rada.Uloz(*beh.Pohoda);
-        BulkStatement fa = BulkStatement::Insert(*beh.Pohoda, QStringLiteral("FA"), kPredpisExportFA, beh.FA.Nazvy, beh.FA.Hodnoty);
-        for (Doklad& doklad : doklady)
-            fa.Run(std::move(doklad.FA));
-        fa.Flush();
-        // Rows inserted one after another take the keys that follow the table's last one: the
-        // batch's invoices end at the last key given.
-        qint64 faID = beh.Pohoda->lastInsertId() - doklady.size();
-        BulkStatement ud = BulkStatement::Insert(*beh.Pohoda, QStringLiteral("pUD"), kPredpisExportUD, beh.UD.Nazvy, beh.UD.Hodnoty);
-        BulkStatement oznaceni = PredpisExportOznaceniDavky(*beh.Data, false);
-        BulkStatement oznaceniVS = PredpisExportOznaceniDavky(*beh.Data, true);
-        for (Doklad& doklad : doklady) {
-            ++faID;
-            for (QVariantList& radek : doklad.UD) {
-                radek[kPredpisExportRelAgID] = faID;
-                ud.Run(std::move(radek));
-            }
-            doklad.Oznaceni[kPredpisExportPohodaFA] = faID;
-            (doklad.NovyVS ? oznaceniVS : oznaceni).Run(std::move(doklad.Oznaceni));
-        }
-        ud.Flush();
-        oznaceni.Flush();
-        oznaceniVS.Flush();
+        ZapisSouBezne(beh, from, to);
         davka.Potvrd();
     } catch (...) {
         // Nothing of the batch stays: it is written again one prescription at a time, which

@@ -56,6 +56,8 @@ public:
     // Prescriptions written together under one savepoint, many rows to a statement; a batch
     // that fails is written again one prescription at a time.
     void setDavka(int value) { m_Davka = std::max(1, value); }
+    // Prescriptions of a batch whose Pohoda rows go over to the writer together.
+    void setKus(int value) { m_Kus = std::max(1, value); }
     // The payers' keys and Pohoda's address book, kept by a dialog from one run to the next; each
     // run reads them again when the files have changed meanwhile. None: the run reads its own.
     void setPamet(std::shared_ptr<pohoda::Pamet> value) { m_Pamet = std::move(value); }
@@ -79,6 +81,11 @@ private:
     void ZapisPredpis(Beh& beh, qsizetype index);
     // The prescriptions [from, to) under one savepoint; false when the batch was rolled back.
     bool ZapisDavku(Beh& beh, qsizetype from, qsizetype to);
+    // The batch's rows: Pohoda's written on a thread of their own as they are made here, where
+    // the prescriptions are marked meanwhile.
+    void ZapisSouBezne(Beh& beh, qsizetype from, qsizetype to);
+    // The address book's row of the payer of the prescription at index, added when missing.
+    static void ZajistiFirmu(Beh& beh, qsizetype index);
     // The prescription's mark, once its invoice's ID is in the values.
     static void Oznac(Beh& beh, const Doklad& doklad);
     void Krok(Beh& beh);
@@ -96,6 +103,7 @@ private:
     QString m_Zakazka;
     bool m_Dokonceno = false;
     bool m_ZpravaNaKonci = true;
-    qsizetype m_Davka = 500;
+    qsizetype m_Davka = 5000;
+    qsizetype m_Kus = 500;
     std::shared_ptr<pohoda::Pamet> m_Pamet;
 };

@@ -47,11 +47,14 @@ protected:
         engine.setSplatno(QDate(2004, 3, 15));
         if (m_Davka > 0)
             engine.setDavka(m_Davka);
+        if (m_Kus > 0)
+            engine.setKus(m_Kus);
         engine.ProcessStep = [this](int done, int total) { m_Steps << QStringLiteral("%1/%2").arg(done).arg(total); };
         engine.ExportujPredpisy();
     }
     QStringList m_Steps;
     int m_Davka = 0;
+    int m_Kus = 0;
     std::shared_ptr<pohoda::Pamet> m_Pamet;   // none: each run reads its own
 };
 
@@ -64,55 +67,65 @@ QString Firm2()
 
 TEST_F(PohodaInvoiceExport, WritesInvoicesEntriesFirmsContractAndMarksEveryPrescriptionOfThePeriod)
 {
-    Export();
+    // Alike whether the prescriptions go one at a time or in batches, their rows handed to the
+    // writer together or in parts.
+    for (const auto& [davka, kus] : {std::pair{0, 0}, {1, 0}, {3, 1}, {2, 1}}) {
+        SCOPED_TRACE(QStringLiteral("%1/%2").arg(davka).arg(kus).toStdString());
+        TearDown();
+        SetUp();
+        m_Steps.clear();
+        m_Davka = davka;
+        m_Kus = kus;
+        Export();
 
-    EXPECT_EQ(m_Steps, QStringList({"0/3", "1/3", "2/3", "3/3"}));
-    EXPECT_EQ(kvrtest::prompt().texts(), QStringList{kKonec});
-    EXPECT_EQ(Pohoda("SELECT Cislo, SText, Ucetni, Creator FROM sZAK;"),
-              (QList<QStringList>{{"KVR200403", "Nájemné za období 2004 / 03", "@", "@"}}));
-    EXPECT_EQ(Pohoda("SELECT Cislo FROM sCRady WHERE ID = 1;"), (QList<QStringList>{{"0004"}}));
-    EXPECT_EQ(Pohoda("SELECT ID, IoID, Firma, Jmeno, ICO, DIC, Ulice, Obec, PSC FROM AD ORDER BY ID;"),
-              (QList<QStringList>{
-                  {"1", Guid(1), "Novák Jan", "Novák Jan", "-", "-", "Lipová 12", "Praha 4", "14000"},
-                  {"2", Guid(2), Firm2(), "-", "1234567890", "CZ12345678", "Dlouhá 7", "Brno", "60200"},
-                  {"3", Guid(3), "Dvořák ", "Dvořák ", "-", "-", "Krátká ", "Plzeň", "30100"},
-              }));
-    EXPECT_EQ(Pohoda("SELECT ID, Cislo, RelCR, VarSym, SText, Datum, DatUcP, DatSplat, DatZdPln, Kc0, KcCelkem, KcLikv, KcU, Kc1, "
-                     "RefAD, Firma, Firma2, Ulice2, ICO, RefStr, CisloZAK, KonstSym, RefUcet, RelPk, RelTpDPH, RelTpFak, RelForUh, "
-                     "Sel, Lock, Ucetni, Creator FROM FA ORDER BY ID;"),
-              (QList<QStringList>{
-                  {"1", "NA0001", "1", "0000010304", "Předpis nájemného", "2004-03-01", "2004-03-01", "2004-03-15", "2004-03-02",
-                   "5200", "5200", "5200", "0", "0", "1", "Novák Jan", "Novák Jan", "Lipová 12", "-", "-", "KVR200403", "0308", "2",
-                   "1", "5", "5", "1", "-1", "-1", "@", "@"},
-                  {"2", "NA0002", "1", "0000020304", "Předpis nájemného", "2004-03-01", "2004-03-01", "2004-03-15", "2004-03-02",
-                   "800", "800", "800", "0", "0", "2", Firm2(), Firm2(), "Dlouhá 7", "1234567890", "-", "KVR200403", "0308", "2",
-                   "1", "5", "5", "1", "-1", "-1", "@", "@"},
-                  {"3", "NA0003", "1", "123", "Předpis nájemného", "2004-03-01", "2004-03-01", "2004-03-15", "2004-03-02", "3000",
-                   "3000", "3000", "0", "0", "3", "Dvořák ", "Dvořák ", "Krátká ", "-", "-", "KVR200403", "0308", "2", "1", "5",
-                   "5", "1", "-1", "-1", "@", "@"},
-              }));
-    EXPECT_EQ(Pohoda("SELECT Pozn FROM FA ORDER BY ID;"),
-              (QList<QStringList>{{"  4 000,00  Nájemné\r\n  1 200,00  Záloha na vodné a stočné"},
-                                  {"    800,00  Předpis nájemného"},
-                                  {""}}));
-    EXPECT_EQ(Pohoda("SELECT TpUD, RelDruhUD, Datum, Cislo, OrderFld, RelUdAg, RelAgID, SText, UMD, UD, Kc, RefStr, CisloZAK, "
-                     "ParSym, RefAD, Firma, Ucetni, Creator FROM pUD ORDER BY ID;"),
-              (QList<QStringList>{
-                  {"0", "0", "2004-03-01", "NA0001", "1", "18", "1", "Nájemné", "311000", "602000", "4000", "-", "KVR200403",
-                   "0000010304", "1", "Novák Jan", "@", "@"},
-                  {"0", "0", "2004-03-01", "NA0001", "2", "18", "1", "Záloha na vodné a stočné", "311000", "000000", "1200", "-",
-                   "KVR200403", "0000010304", "1", "Novák Jan", "@", "@"},
-                  {"0", "0", "2004-03-01", "NA0002", "1", "18", "2", "Předpis nájemného", "311000", "000000", "800", "-",
-                   "KVR200403", "0000020304", "2", Firm2(), "@", "@"},
-              }));
-    EXPECT_EQ(Data("SELECT ID, Export, VS, PohodaFA, Poznamka FROM Predpisy ORDER BY ID;"),
-              (QList<QStringList>{
-                  {"1", "true", "0000010304", "1", "VS=0000010304;\r\n"},
-                  {"2", "true", "0000020304", "2", "VS=0000020304;\r\nstará poznámka"},
-                  {"3", "true", "123", "3", "VS=123;\r\n"},
-                  {"4", "false", "-", "-", "-"},
-                  {"5", "false", "-", "-", "-"},
-              }));
+        EXPECT_EQ(m_Steps, QStringList({"0/3", "1/3", "2/3", "3/3"}));
+        EXPECT_EQ(kvrtest::prompt().texts(), QStringList{kKonec});
+        EXPECT_EQ(Pohoda("SELECT Cislo, SText, Ucetni, Creator FROM sZAK;"),
+                  (QList<QStringList>{{"KVR200403", "Nájemné za období 2004 / 03", "@", "@"}}));
+        EXPECT_EQ(Pohoda("SELECT Cislo FROM sCRady WHERE ID = 1;"), (QList<QStringList>{{"0004"}}));
+        EXPECT_EQ(Pohoda("SELECT ID, IoID, Firma, Jmeno, ICO, DIC, Ulice, Obec, PSC FROM AD ORDER BY ID;"),
+                  (QList<QStringList>{
+                      {"1", Guid(1), "Novák Jan", "Novák Jan", "-", "-", "Lipová 12", "Praha 4", "14000"},
+                      {"2", Guid(2), Firm2(), "-", "1234567890", "CZ12345678", "Dlouhá 7", "Brno", "60200"},
+                      {"3", Guid(3), "Dvořák ", "Dvořák ", "-", "-", "Krátká ", "Plzeň", "30100"},
+                  }));
+        EXPECT_EQ(Pohoda("SELECT ID, Cislo, RelCR, VarSym, SText, Datum, DatUcP, DatSplat, DatZdPln, Kc0, KcCelkem, KcLikv, KcU, Kc1, "
+                         "RefAD, Firma, Firma2, Ulice2, ICO, RefStr, CisloZAK, KonstSym, RefUcet, RelPk, RelTpDPH, RelTpFak, RelForUh, "
+                         "Sel, Lock, Ucetni, Creator FROM FA ORDER BY ID;"),
+                  (QList<QStringList>{
+                      {"1", "NA0001", "1", "0000010304", "Předpis nájemného", "2004-03-01", "2004-03-01", "2004-03-15", "2004-03-02",
+                       "5200", "5200", "5200", "0", "0", "1", "Novák Jan", "Novák Jan", "Lipová 12", "-", "-", "KVR200403", "0308", "2",
+                       "1", "5", "5", "1", "-1", "-1", "@", "@"},
+                      {"2", "NA0002", "1", "0000020304", "Předpis nájemného", "2004-03-01", "2004-03-01", "2004-03-15", "2004-03-02",
+                       "800", "800", "800", "0", "0", "2", Firm2(), Firm2(), "Dlouhá 7", "1234567890", "-", "KVR200403", "0308", "2",
+                       "1", "5", "5", "1", "-1", "-1", "@", "@"},
+                      {"3", "NA0003", "1", "123", "Předpis nájemného", "2004-03-01", "2004-03-01", "2004-03-15", "2004-03-02", "3000",
+                       "3000", "3000", "0", "0", "3", "Dvořák ", "Dvořák ", "Krátká ", "-", "-", "KVR200403", "0308", "2", "1", "5",
+                       "5", "1", "-1", "-1", "@", "@"},
+                  }));
+        EXPECT_EQ(Pohoda("SELECT Pozn FROM FA ORDER BY ID;"),
+                  (QList<QStringList>{{"  4 000,00  Nájemné\r\n  1 200,00  Záloha na vodné a stočné"},
+                                      {"    800,00  Předpis nájemného"},
+                                      {""}}));
+        EXPECT_EQ(Pohoda("SELECT TpUD, RelDruhUD, Datum, Cislo, OrderFld, RelUdAg, RelAgID, SText, UMD, UD, Kc, RefStr, CisloZAK, "
+                         "ParSym, RefAD, Firma, Ucetni, Creator FROM pUD ORDER BY ID;"),
+                  (QList<QStringList>{
+                      {"0", "0", "2004-03-01", "NA0001", "1", "18", "1", "Nájemné", "311000", "602000", "4000", "-", "KVR200403",
+                       "0000010304", "1", "Novák Jan", "@", "@"},
+                      {"0", "0", "2004-03-01", "NA0001", "2", "18", "1", "Záloha na vodné a stočné", "311000", "000000", "1200", "-",
+                       "KVR200403", "0000010304", "1", "Novák Jan", "@", "@"},
+                      {"0", "0", "2004-03-01", "NA0002", "1", "18", "2", "Předpis nájemného", "311000", "000000", "800", "-",
+                       "KVR200403", "0000020304", "2", Firm2(), "@", "@"},
+                  }));
+        EXPECT_EQ(Data("SELECT ID, Export, VS, PohodaFA, Poznamka FROM Predpisy ORDER BY ID;"),
+                  (QList<QStringList>{
+                      {"1", "true", "0000010304", "1", "VS=0000010304;\r\n"},
+                      {"2", "true", "0000020304", "2", "VS=0000020304;\r\nstará poznámka"},
+                      {"3", "true", "123", "3", "VS=123;\r\n"},
+                      {"4", "false", "-", "-", "-"},
+                      {"5", "false", "-", "-", "-"},
+                  }));
+    }
 }
 
 TEST_F(PohodaInvoiceExport, ContinuesTheSymbolsOfTheSeriesAndPeriodAndReusesContractAndFirms)
@@ -199,9 +212,11 @@ TEST_F(PohodaInvoiceExport, AFailureInTheThirdPrescriptionKeepsTheFirstTwoPosted
 TEST_F(PohodaInvoiceExport, AFailureInsideABatchEndsTheRunWhereOneByOneItWould)
 {
     // The batch is rolled back with its numbers, symbols and new firms and done again one
-    // prescription at a time: the prescriptions before the failing one keep what they would get.
+    // prescription at a time: the prescriptions before the failing one keep what they would get,
+    // however many of the batch's rows go to the writer together.
     struct Case {
         int davka;
+        int kus;
         const char* pohodaSql;
         const char* dataSql;
         QList<QStringList> invoices;
@@ -209,12 +224,19 @@ TEST_F(PohodaInvoiceExport, AFailureInsideABatchEndsTheRunWhereOneByOneItWould)
         QStringList steps;
     };
     const Case cases[] = {
-        {2, "CREATE TRIGGER Zamceno BEFORE INSERT ON FA WHEN NEW.VarSym = '0000020304' BEGIN SELECT RAISE(ABORT, 'x'); END;", "",
+        {2, 500, "CREATE TRIGGER Zamceno BEFORE INSERT ON FA WHEN NEW.VarSym = '0000020304' BEGIN SELECT RAISE(ABORT, 'x'); END;", "",
          {{"NA0001", "0000010304", "1", "1"}}, {{"true", "1"}, {"false", "-"}, {"false", "-"}}, {"0/3", "1/3"}},
-        {2, "", "UPDATE Predpisy SET Najemnik = 99 WHERE ID = 3;",
+        {2, 500, "", "UPDATE Predpisy SET Najemnik = 99 WHERE ID = 3;",
          {{"NA0001", "0000010304", "1", "1"}, {"NA0002", "0000020304", "2", "2"}},
          {{"true", "1"}, {"true", "2"}, {"false", "-"}}, {"0/3", "1/3", "2/3"}},
-        {3, "", "CREATE TRIGGER Zamceno BEFORE UPDATE ON Predpisy WHEN OLD.ID = 2 BEGIN SELECT RAISE(ABORT, 'x'); END;",
+        {3, 500, "", "CREATE TRIGGER Zamceno BEFORE UPDATE ON Predpisy WHEN OLD.ID = 2 BEGIN SELECT RAISE(ABORT, 'x'); END;",
+         {{"NA0001", "0000010304", "1", "1"}}, {{"true", "1"}, {"false", "-"}, {"false", "-"}}, {"0/3", "1/3"}},
+        {3, 1, "CREATE TRIGGER Zamceno BEFORE INSERT ON FA WHEN NEW.VarSym = '0000020304' BEGIN SELECT RAISE(ABORT, 'x'); END;", "",
+         {{"NA0001", "0000010304", "1", "1"}}, {{"true", "1"}, {"false", "-"}, {"false", "-"}}, {"0/3", "1/3"}},
+        {3, 1, "", "UPDATE Predpisy SET Najemnik = 99 WHERE ID = 3;",
+         {{"NA0001", "0000010304", "1", "1"}, {"NA0002", "0000020304", "2", "2"}},
+         {{"true", "1"}, {"true", "2"}, {"false", "-"}}, {"0/3", "1/3", "2/3"}},
+        {3, 2, "", "CREATE TRIGGER Zamceno BEFORE UPDATE ON Predpisy WHEN OLD.ID = 2 BEGIN SELECT RAISE(ABORT, 'x'); END;",
          {{"NA0001", "0000010304", "1", "1"}}, {{"true", "1"}, {"false", "-"}, {"false", "-"}}, {"0/3", "1/3"}},
     };
     for (const Case& c : cases) {
@@ -222,6 +244,7 @@ TEST_F(PohodaInvoiceExport, AFailureInsideABatchEndsTheRunWhereOneByOneItWould)
         SetUp();
         m_Steps.clear();
         m_Davka = c.davka;
+        m_Kus = c.kus;
         if (*c.pohodaSql)
             ASSERT_TRUE(PohodaDb().executeNative(QString::fromUtf8(c.pohodaSql)));
         if (*c.dataSql)
@@ -229,7 +252,7 @@ TEST_F(PohodaInvoiceExport, AFailureInsideABatchEndsTheRunWhereOneByOneItWould)
 
         Export();
 
-        EXPECT_EQ(kvrtest::prompt().shown().size(), 1u) << c.davka;
+        EXPECT_EQ(kvrtest::prompt().shown().size(), 1u) << c.davka << "/" << c.kus;
         EXPECT_EQ(m_Steps, c.steps);
         EXPECT_EQ(Pohoda("SELECT Cislo, VarSym, RefAD, ID FROM FA ORDER BY ID;"), c.invoices);
         // Two entries of the first prescription, one of the second.

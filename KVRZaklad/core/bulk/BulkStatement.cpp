@@ -218,6 +218,19 @@ void BulkStatement::Prepare(const QString& Sql)
         BindFixed();
 }
 
+qint64 BulkStatement::NextKey(jet::Database& Database, const QString& Table)
+{
+    const jet::TableInfo* table = Database.schema().table(Table);
+    EntityCheck::Require(table != nullptr, {jet::err::TableNotFound, QStringLiteral("Tabulka %1 neexistuje.").arg(Table)});
+    auto rows = Database.queryNative(
+        QStringLiteral("SELECT max(coalesce((SELECT seq FROM sqlite_sequence WHERE name = ?1 COLLATE NOCASE), 0), "
+                       "coalesce((SELECT max(ID) FROM %1), 0)) + 1")
+            .arg(jet::sql::quoteIdentifier(table->name)),
+        {table->name});
+    EntityCheck::Require(rows && rows->next(), Database.lastError());
+    return rows->value(0).toLongLong();
+}
+
 BulkStatement::BulkStatement(BulkStatement&&) noexcept = default;
 BulkStatement::~BulkStatement() = default;
 

@@ -37,6 +37,10 @@ public:
     // INSERT INTO Table (Columns) VALUES (? ...): one row at each run, so that the database's
     // lastInsertId is the new row's key.
     static BulkStatement InsertRow(jet::Database& Database, const QString& Table, const QStringList& Columns);
+    // The key an AUTOINCREMENT table gives its next row: after the highest it has held, rows
+    // deleted since included.
+    static qint64 NextKey(jet::Database& Database, const QString& Table);
+
     BulkStatement(BulkStatement&&) noexcept;
     ~BulkStatement();
 

@@ -1,0 +1,48 @@
+#pragma once
+// A bulk store made in parts on one thread and written on another: the maker hands each part
+// over as it is complete and goes on with the next, the writer (the only one then to use its
+// file) takes them in order. A few parts wait at most; either side's failure stops the other.
+#include "KVRZaklad/core/bulk/SideBySide.h"
+#include "platform/core/jet/BatchQueue.h"
+
+#include <atomic>
+#include <functional>
+
+template <typename Part>
+class PartsBeside {
+public:
+    // Hands a part over; false once the writer has failed (the maker then ends).
+    using Hand = std::function<bool(Part&&)>;
+
+    // Make runs here and hands its parts over; Write takes each on a thread beside, and End runs
+    // there after the last one. Raises as SideBySide does: the maker's failure first.
+    static void Run(const std::function<void(const Hand&)>& Make, const std::function<void(Part&&)>& Write,
+                    const std::function<void()>& End)
+    {
+        jet::BatchQueue<Part> parts(4);
+        std::atomic<bool> stopped{false};
+        const auto write = [&] {
+            try {
+                Part part;
+                while (parts.take(&part) && !stopped)
+                    Write(std::move(part));
+                if (!stopped)
+                    End();
+            } catch (...) {
+                parts.stop();
+                throw;
+            }
+        };
+        const auto make = [&] {
+            try {
+                Make([&](Part&& part) { return parts.push(std::move(part)); });
+            } catch (...) {
+                stopped = true;
+                parts.finish();
+                throw;
+            }
+            parts.finish();
+        };
+        SideBySide::Run(write, make);
+    }
+};
