@@ -442,7 +442,7 @@ void cPredpisyExport::Run::PostAlone(const PredpisyExportPredpis& Predpis)
     Post(davka, Predpis);
     WriteMarks();
     cPredpisyExportZapis zapis(*m_ZelorDb, Shared());
-    zapis.Zapis(davka.Vezmi());
+    zapis.Zapis(zapis.Priprav(davka.Vezmi()));
     zapis.Dokonci();
 }
 
@@ -457,19 +457,20 @@ void cPredpisyExport::Run::PostTogether(qsizetype From, qsizetype To)
     cPredpisyExportDavka davka(*m_ZelorDb);
     cPredpisyExportZapis zapis(*m_ZelorDb, Shared());
     const qsizetype kus = std::max<qsizetype>(1, m_Export.m_Kus);
-    const auto make = [&](const PartsBeside<cPredpisyExportDavka::Kus>::Hand& hand) {
+    const auto make = [&](const PartsBeside<cPredpisyExportZapis::Kus>::Hand& hand) {
         for (qsizetype i = From; i < To; ++i) {
             Post(davka, m_Predpisy.at(i));
             if ((i - From + 1) % kus != 0 && i + 1 < To)
                 continue;
-            if (!hand(davka.Vezmi()))
+            // The values are converted here: the writer only binds them.
+            if (!hand(zapis.Priprav(davka.Vezmi())))
                 return;
             WriteMarks();
             m_Znacky.clear();
         }
     };
-    PartsBeside<cPredpisyExportDavka::Kus>::Run(
-        make, [&](cPredpisyExportDavka::Kus&& rows) { zapis.Zapis(std::move(rows)); }, [&] { zapis.Dokonci(); });
+    PartsBeside<cPredpisyExportZapis::Kus>::Run(
+        make, [&](cPredpisyExportZapis::Kus&& rows) { zapis.Zapis(std::move(rows)); }, [&] { zapis.Dokonci(); });
 }
 
 // Posts the prescriptions [From, To) under one savepoint on each file. On a failure nothing of

@@ -78,14 +78,26 @@ cPredpisyExportZapis::cPredpisyExportZapis(jet::Database& Zelor, const Run& Beh)
 {
 }
 
-void cPredpisyExportZapis::Zapis(cPredpisyExportDavka::Kus&& Kus)
+cPredpisyExportZapis::Kus cPredpisyExportZapis::Priprav(const cPredpisyExportDavka::Kus& Rows) const
 {
-    m_Pohledavky.RunMany(std::move(Kus.Pohledavky));
-    m_Ucty.RunMany(std::move(Kus.Ucty));
-    m_Dal.RunMany(std::move(Kus.Dal));
-    m_Md.RunMany(std::move(Kus.Md));
-    m_Zmeny.RunMany(std::move(Kus.Zmeny));
-    m_Faktury << Kus.Faktury;
+    Kus kus;
+    m_Pohledavky.Store(Rows.Pohledavky, kus.Pohledavky);
+    m_Ucty.Store(Rows.Ucty, kus.Ucty);
+    m_Dal.Store(Rows.Dal, kus.Dal);
+    m_Md.Store(Rows.Md, kus.Md);
+    m_Zmeny.Store(Rows.Zmeny, kus.Zmeny);
+    kus.Faktury = Rows.Faktury;
+    return kus;
+}
+
+void cPredpisyExportZapis::Zapis(Kus&& Rows)
+{
+    m_Pohledavky.RunStored(Rows.Pohledavky);
+    m_Ucty.RunStored(Rows.Ucty);
+    m_Dal.RunStored(Rows.Dal);
+    m_Md.RunStored(Rows.Md);
+    m_Zmeny.RunStored(Rows.Zmeny);
+    m_Faktury << Rows.Faktury;
 }
 
 // Rows copied by INSERT ... SELECT from the rows of Keys, pairs of a source key and a value of

@@ -32,11 +32,24 @@ public:
         bool Zauctovat = false;
     };
 
+    // A part's rows converted as Zelor's columns store them.
+    struct Kus {
+        jet::StoredValues Pohledavky;
+        jet::StoredValues Ucty;
+        jet::StoredValues Dal;
+        jet::StoredValues Md;
+        jet::StoredValues Zmeny;
+        QVariantList Faktury;
+    };
+
     cPredpisyExportZapis(jet::Database& Zelor, const Run& Beh);
 
-    // Writes a part's rows, their values going over to the statements. Raises the engine's
-    // error when Zelor rejects a row: the caller rolls the batch back.
-    void Zapis(cPredpisyExportDavka::Kus&& Kus);
+    // Converts a part's rows; it may run on another thread than the writing, and raises the
+    // error a value's conversion gives.
+    Kus Priprav(const cPredpisyExportDavka::Kus& Rows) const;
+    // Writes a part's rows. Raises the engine's error when Zelor rejects a row: the caller
+    // rolls the batch back.
+    void Zapis(Kus&& Rows);
     // Writes the rows the statements still hold and copies the invoices, once, at the batch's end.
     void Dokonci();
 

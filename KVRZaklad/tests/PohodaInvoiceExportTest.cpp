@@ -8,6 +8,7 @@
 #include "platform/core/currency/Currency.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/JetTypes.h"
+#include "platform/core/jet/StoredValues.h"
 #include "platform/core/vb/VbError.h"
 #include "platform/testsupport/ScriptedPrompt.h"
 #include "platform/testsupport/TestHome.h"
@@ -336,18 +337,40 @@ TEST(PohodaInvoiceNote, AmountsStandRightAlignedInTenCharactersAndKeepTheirLastT
 // writes; each row gets its own values, every row the fixed ones, and the keys follow each other.
 TEST_F(PohodaInvoiceExport, ABatchInsertWithFixedColumnsWritesEveryRowWithItsOwnAndTheSharedValues)
 {
+    // Row by row, all rows in one list, or converted first and handed over in uneven parts.
+    enum class Way { Rows, Many, Stored };
     const int rows = 450;
-    {
-        BulkStatement batch = BulkStatement::Insert(PohodaDb(), QStringLiteral("FA"), {QStringLiteral("Cislo"), QStringLiteral("Kc0")},
-                                                    {QStringLiteral("RelCR"), QStringLiteral("SText")},
-                                                    {7, QStringLiteral("stejný")});
-        for (int i = 1; i <= rows; ++i)
-            batch.Run({QStringLiteral("C%1").arg(i), QVariant::fromValue(vb::Currency(i))});
-        batch.Flush();
+    for (const Way way : {Way::Rows, Way::Many, Way::Stored}) {
+        SCOPED_TRACE(int(way));
+        ASSERT_TRUE(PohodaDb().executeNative(QStringLiteral("DELETE FROM FA")));
+        ASSERT_TRUE(PohodaDb().executeNative(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = 'FA'")));
+        {
+            BulkStatement batch = BulkStatement::Insert(PohodaDb(), QStringLiteral("FA"),
+                                                        {QStringLiteral("Cislo"), QStringLiteral("Kc0")},
+                                                        {QStringLiteral("RelCR"), QStringLiteral("SText")},
+                                                        {7, QStringLiteral("stejný")});
+            QVariantList all;
+            for (int i = 1; i <= rows; ++i) {
+                const QVariantList row{QStringLiteral("C%1").arg(i), QVariant::fromValue(vb::Currency(i))};
+                if (way == Way::Rows)
+                    batch.Run(row);
+                all << row;
+            }
+            if (way == Way::Many)
+                batch.RunMany(std::move(all));
+            for (int from = 0; way == Way::Stored && from < rows;) {
+                const int part = std::min(rows - from, from < 100 ? 7 : 230);
+                jet::StoredValues stored;
+                batch.Store(all.mid(from * 2, part * 2), stored);
+                batch.RunStored(stored);
+                from += part;
+            }
+            batch.Flush();
+        }
+        EXPECT_EQ(Pohoda("SELECT Count(*), Min(ID), Max(ID) FROM FA WHERE RelCR = 7 AND SText = 'stejný';"),
+                  (QList<QStringList>{{"450", "1", "450"}}));
+        EXPECT_EQ(Pohoda("SELECT Count(*) FROM FA WHERE Cislo <> 'C' & ID OR Kc0 <> ID;"), (QList<QStringList>{{"0"}}));
     }
-    EXPECT_EQ(Pohoda("SELECT Count(*), Min(ID), Max(ID) FROM FA WHERE RelCR = 7 AND SText = 'stejný';"),
-              (QList<QStringList>{{"450", "1", "450"}}));
-    EXPECT_EQ(Pohoda("SELECT Count(*) FROM FA WHERE Cislo <> 'C' & ID OR Kc0 <> ID;"), (QList<QStringList>{{"0"}}));
 }
 
 // Pohoda's invoices have only the length checks of their texts: a batch insert leaves them out of

@@ -10,6 +10,7 @@
 #include "platform/core/jet/sql/Translator.h"
 
 #include <QHash>
+#include <algorithm>
 #include <functional>
 #include <sqlite3.h>
 
@@ -279,31 +280,72 @@ void BulkStatement::StepWhenFull()
     }
 }
 
+void BulkStatement::Store(const QVariantList& Rows, jet::StoredValues& Stored) const
+{
+    for (qsizetype i = 0; i < Rows.size(); ++i) {
+        const Column& column = m_Columns.at(i % m_Columns.size());
+        const jet::Error error = jet::storeValue(Stored, Rows.at(i), column.Type, column.Size);
+        EntityCheck::Require(!error, error);
+    }
+}
+
+void BulkStatement::RunStored(const jet::StoredValues& Rows)
+{
+    const qsizetype width = m_Columns.size();
+    const qsizetype full = m_Rows * width;
+    qsizetype from = 0;
+    // Whole statements straight from the rows; what stays short of one waits with the others held.
+    if (m_HeldStored.isEmpty()) {
+        for (; from + full <= Rows.size(); from += full)
+            StepStored(Rows, from, full);
+    }
+    while (from < Rows.size()) {
+        const qsizetype take = std::min(Rows.size() - from, full - m_HeldStored.size());
+        m_HeldStored.append(Rows, from, take);
+        from += take;
+        if (m_HeldStored.size() == full) {
+            StepStored(m_HeldStored, 0, full);
+            m_HeldStored.clear();
+        }
+    }
+}
+
 void BulkStatement::Flush()
 {
     // The rows left go in chunks of powers of two, so that however many rows each flush leaves,
     // a run prepares only a handful of statement shapes.
     const qsizetype width = m_Columns.size();
+    const bool stored = !m_HeldStored.isEmpty();
     qsizetype done = 0;
-    for (qsizetype left = width ? m_Held.size() / width : 0; left > 0;) {
+    for (qsizetype left = width ? (stored ? m_HeldStored.size() : m_Held.size()) / width : 0; left > 0;) {
         int rows = 1;
         while (rows * 2 <= left)
             rows *= 2;
         m_Rows = rows;
         Prepare(ManySql(rows));
-        Step(m_Held.mid(done * width, rows * width));
+        if (stored)
+            StepStored(m_HeldStored, done * width, rows * width);
+        else
+            Step(m_Held.mid(done * width, rows * width));
         done += rows;
         left -= rows;
     }
     m_Held.clear();
+    m_HeldStored.clear();
 }
 
-void BulkStatement::Step(const QVariantList& Values)
+sqlite3_stmt* BulkStatement::Reset()
 {
     sqlite3_stmt* stmt = m_Statement->handle();
     sqlite3_reset(stmt);
     // The texts of the last step are no longer read once the statement is reset.
     m_Texts.Clear();
+    return stmt;
+}
+
+void BulkStatement::Step(const QVariantList& Values)
+{
+    sqlite3_stmt* stmt = Reset();
     // The fixed values come first.
     const int first = int(m_FixedValues.size()) + 1;
     for (qsizetype i = 0; i < Values.size(); ++i) {
@@ -311,6 +353,19 @@ void BulkStatement::Step(const QVariantList& Values)
         const jet::Error error = jet::bindValue(stmt, first + int(i), Values.at(i), column.Type, column.Size, m_Texts);
         EntityCheck::Require(!error, error);
     }
+    Execute(stmt);
+}
+
+void BulkStatement::StepStored(const jet::StoredValues& Values, qsizetype From, qsizetype Count)
+{
+    sqlite3_stmt* stmt = Reset();
+    const int rc = Values.bind(stmt, int(m_FixedValues.size()) + 1, From, Count);
+    EntityCheck::Require(rc == SQLITE_OK, jet::sqliteError(m_Database->handle(), rc));
+    Execute(stmt);
+}
+
+void BulkStatement::Execute(sqlite3_stmt* stmt)
+{
     m_Database->beforeStatement(stmt);
     const int rc = sqlite3_step(stmt);
     if (rc != SQLITE_DONE && rc != SQLITE_ROW) {

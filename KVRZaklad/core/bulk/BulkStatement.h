@@ -4,11 +4,14 @@
 // translated statement would store them, without translating and looking the statement up for
 // every row.
 #include "platform/core/jet/BoundTexts.h"
+#include "platform/core/jet/StoredValues.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 #include <memory>
+
+struct sqlite3_stmt;
 
 namespace jet {
 class Database;
@@ -82,6 +85,11 @@ public:
     void Run(QVariantList&& Values);
     // The same for many rows, their values one row after another (a whole number of rows).
     void RunMany(QVariantList&& Rows);
+    // Rows' values (one row after another) converted as the columns store them, to be run later,
+    // maybe on another thread: nothing of the statement changes. Raises the conversion's error.
+    void Store(const QVariantList& Rows, jet::StoredValues& Stored) const;
+    // Runs rows stored so (a whole number of rows).
+    void RunStored(const jet::StoredValues& Rows);
     // Writes the rows an insert still holds.
     void Flush();
 
@@ -101,6 +109,10 @@ private:
     void BindFixed();
     void Prepare(const QString& Sql);
     void Step(const QVariantList& Values);
+    void StepStored(const jet::StoredValues& Values, qsizetype From, qsizetype Count);
+    // Resets the statement for the next values; after the binding Execute runs it.
+    sqlite3_stmt* Reset();
+    void Execute(sqlite3_stmt* Statement);
     void StepWhenFull();
 
     QString m_Table;
@@ -108,6 +120,7 @@ private:
     QString m_Key;   // set for UpdateMany
     int m_Rows = 1;
     QVariantList m_Held;
+    jet::StoredValues m_HeldStored;
 
     jet::Database* m_Database;
     // Before the statement, which may read its texts until it goes.

@@ -2,6 +2,7 @@
 
 #include "platform/core/currency/Currency.h"
 #include "platform/core/jet/BoundTexts.h"
+#include "platform/core/jet/StoredValues.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbDate.h"
 #include "platform/core/vb/VbError.h"
@@ -142,21 +143,42 @@ Error bindResult(int rc)
     return {};
 }
 
-Error bindStorage(sqlite3_stmt* stmt, int index, const QVariant& stored, BoundTexts* texts = nullptr)
+// A converted value's destination: a statement's parameter, bound at once.
+struct StatementSink {
+    sqlite3_stmt* stmt;
+    int index;
+    BoundTexts* texts;
+    int null() const { return sqlite3_bind_null(stmt, index); }
+    int integer(qint64 n) const { return sqlite3_bind_int64(stmt, index, n); }
+    int real(double d) const { return sqlite3_bind_double(stmt, index, d); }
+    int text(QStringView t) const { return bindText(stmt, index, t, texts); }
+    int blob(const QByteArray& bytes) const
+    {
+        return sqlite3_bind_blob64(stmt, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
+    }
+};
+
+// ... or a store of values, bound later.
+struct StoreSink {
+    StoredValues& values;
+    int null() const { return values.appendNull(), SQLITE_OK; }
+    int integer(qint64 n) const { return values.appendInteger(n), SQLITE_OK; }
+    int real(double d) const { return values.appendReal(d), SQLITE_OK; }
+    int text(QStringView t) const { return values.appendText(t), SQLITE_OK; }
+    int blob(const QByteArray& bytes) const { return values.appendBlob(bytes), SQLITE_OK; }
+};
+
+template <class Sink>
+Error storeStorage(const Sink& sink, const QVariant& stored)
 {
     int rc = SQLITE_OK;
     switch (stored.userType()) {
-    case QMetaType::UnknownType: rc = sqlite3_bind_null(stmt, index); break;
-    case QMetaType::LongLong: rc = sqlite3_bind_int64(stmt, index, stored.toLongLong()); break;
-    case QMetaType::Double: rc = sqlite3_bind_double(stmt, index, stored.toDouble()); break;
-    case QMetaType::QByteArray: {
-        const QByteArray bytes = stored.toByteArray();
-        rc = sqlite3_bind_blob64(stmt, index, bytes.constData(), sqlite3_uint64(bytes.size()),
-                                 SQLITE_TRANSIENT);
-        break;
-    }
-    case QMetaType::QString: rc = bindText(stmt, index, *static_cast<const QString*>(stored.constData()), texts); break;
-    default: rc = bindText(stmt, index, stored.toString(), texts);
+    case QMetaType::UnknownType: rc = sink.null(); break;
+    case QMetaType::LongLong: rc = sink.integer(stored.toLongLong()); break;
+    case QMetaType::Double: rc = sink.real(stored.toDouble()); break;
+    case QMetaType::QByteArray: rc = sink.blob(stored.toByteArray()); break;
+    case QMetaType::QString: rc = sink.text(*static_cast<const QString*>(stored.constData())); break;
+    default: rc = sink.text(stored.toString());
     }
     return bindResult(rc);
 }
@@ -297,22 +319,23 @@ bool inRangeOf(qint64 n)
 // A value that is already of its column's own type (the usual case: the rows of a table copied)
 // is bound as the conversion would store it, without the conversion's variants. False when it
 // is not, or when the conversion would refuse it.
-bool bindSameType(sqlite3_stmt* stmt, int index, const QVariant& value, DataType type, int size, BoundTexts* texts, int* rc)
+template <class Sink>
+bool storeSameType(const Sink& sink, const QVariant& value, DataType type, int size, int* rc)
 {
     switch (value.typeId()) {
-    case QMetaType::UnknownType: *rc = sqlite3_bind_null(stmt, index); return true;
+    case QMetaType::UnknownType: *rc = sink.null(); return true;
     case QMetaType::Int:
     case QMetaType::LongLong: {
         const qint64 n = value.toLongLong();
         const bool fits = (type == DataType::Long && inRangeOf<qint32>(n)) || (type == DataType::Integer && inRangeOf<qint16>(n))
                           || (type == DataType::Byte && inRangeOf<quint8>(n));
         if (fits)
-            *rc = sqlite3_bind_int64(stmt, index, n);
+            *rc = sink.integer(n);
         return fits;
     }
     case QMetaType::Bool:
         if (type == DataType::Boolean)
-            *rc = sqlite3_bind_int64(stmt, index, yesNo(value.toBool()));
+            *rc = sink.integer(yesNo(value.toBool()));
         return type == DataType::Boolean;
     case QMetaType::Double: {
         // An amount read as a Currency column stores it; beyond the usual range the conversion
@@ -320,16 +343,16 @@ bool bindSameType(sqlite3_stmt* stmt, int index, const QVariant& value, DataType
         const double d = value.toDouble();
         const bool amount = type == DataType::Currency && std::isfinite(d) && std::fabs(d) < 1e11;
         if (type == DataType::Double)
-            *rc = sqlite3_bind_double(stmt, index, d);
+            *rc = sink.real(d);
         else if (amount)
-            *rc = sqlite3_bind_double(stmt, index, vb::Currency::fromDouble(d).toDouble());
+            *rc = sink.real(vb::Currency::fromDouble(d).toDouble());
         return type == DataType::Double || amount;
     }
     case QMetaType::Float: {
         const double d = double(value.toFloat());
         const bool fits = type == DataType::Single && !(std::fabs(d) > double(std::numeric_limits<float>::max()));
         if (fits)
-            *rc = sqlite3_bind_double(stmt, index, d);
+            *rc = sink.real(d);
         return fits;
     }
     case QMetaType::QString: {
@@ -337,60 +360,64 @@ bool bindSameType(sqlite3_stmt* stmt, int index, const QVariant& value, DataType
         const bool fits = (type == DataType::Text && (size <= 0 || text.size() <= size)) || type == DataType::Memo
                           || type == DataType::Guid;
         if (fits)
-            *rc = bindText(stmt, index, text, texts);
+            *rc = sink.text(text);
         return fits;
     }
     case QMetaType::QDate:
         if (type == DataType::Date)
-            *rc = sqlite3_bind_double(stmt, index, vb::ToOADate(*static_cast<const QDate*>(value.constData())));
+            *rc = sink.real(vb::ToOADate(*static_cast<const QDate*>(value.constData())));
         return type == DataType::Date;
     case QMetaType::QDateTime:
         if (type == DataType::Date)
-            *rc = sqlite3_bind_double(stmt, index, vb::ToOADate(*static_cast<const QDateTime*>(value.constData())));
+            *rc = sink.real(vb::ToOADate(*static_cast<const QDateTime*>(value.constData())));
         return type == DataType::Date;
     case QMetaType::QByteArray: {
         const bool fits = type == DataType::Binary || type == DataType::LongBinary;
-        if (fits) {
-            const auto& bytes = *static_cast<const QByteArray*>(value.constData());
-            *rc = sqlite3_bind_blob64(stmt, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
-        }
+        if (fits)
+            *rc = sink.blob(*static_cast<const QByteArray*>(value.constData()));
         return fits;
     }
     default: break;
     }
     if (type == DataType::Currency && value.typeId() == qMetaTypeId<vb::Currency>()) {
-        *rc = sqlite3_bind_double(stmt, index, static_cast<const vb::Currency*>(value.constData())->toDouble());
+        *rc = sink.real(static_cast<const vb::Currency*>(value.constData())->toDouble());
         return true;
     }
     return false;
 }
 
-Error bindConverted(sqlite3_stmt* stmt, int index, const QVariant& value, DataType type, int size, BoundTexts* texts)
+template <class Sink>
+Error storeConverted(const Sink& sink, const QVariant& value, DataType type, int size)
 {
-    if (int rc = SQLITE_OK; bindSameType(stmt, index, value, type, size, texts, &rc))
+    if (int rc = SQLITE_OK; storeSameType(sink, value, type, size, &rc))
         return bindResult(rc);
     Error error;
     const QVariant stored = toStorage(value, type, size, &error);
     if (error)
         return error;
-    return bindStorage(stmt, index, stored, texts);
+    return storeStorage(sink, stored);
 }
 
 } // namespace
 
 Error bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, DataType type, int size)
 {
-    return bindConverted(stmt, index, value, type, size, nullptr);
+    return storeConverted(StatementSink{stmt, index, nullptr}, value, type, size);
 }
 
 Error bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, DataType type, int size, BoundTexts& texts)
 {
-    return bindConverted(stmt, index, value, type, size, &texts);
+    return storeConverted(StatementSink{stmt, index, &texts}, value, type, size);
+}
+
+Error storeValue(StoredValues& values, const QVariant& value, DataType type, int size)
+{
+    return storeConverted(StoreSink{values}, value, type, size);
 }
 
 Error bindNatural(sqlite3_stmt* stmt, int index, const QVariant& value)
 {
-    return bindStorage(stmt, index, naturalStorage(value));
+    return storeStorage(StatementSink{stmt, index, nullptr}, naturalStorage(value));
 }
 
 QVariant columnRaw(sqlite3_stmt* stmt, int column)

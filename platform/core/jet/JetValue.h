@@ -38,6 +38,7 @@ QVariant toStorage(const QVariant& value, DataType type, int size, Error* error)
 QVariant fromStorage(const QVariant& stored, DataType type);
 
 class BoundTexts;
+class StoredValues;
 
 // Binds `value` as the Jet type to parameter `index` (1-based) of a statement.
 // Returns the error of toStorage, or the binding error; never throws.
@@ -45,6 +46,9 @@ Error bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, DataType t
 // The same, a text bound in place from `texts`, which must keep it until the statement is
 // reset and bound again.
 Error bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, DataType type, int size, BoundTexts& texts);
+
+// The value converted as bindValue converts it, kept in `values` to be bound later.
+Error storeValue(StoredValues& values, const QVariant& value, DataType type, int size = 0);
 
 // Binds a value by its own C++ type (for parameters of statements whose target type is not
 // known): bool as -1/0, Currency and dates as their storage.

@@ -1,8 +1,10 @@
 // A value bound as a Jet type is stored as its storage (toStorage) bound by its own type would
-// be: the usual values, bound straight, and the others alike, errors included.
+// be: the usual values, bound straight, and the others alike, errors included; and so is a value
+// converted first and bound later from a store of values.
 #include "platform/core/currency/Currency.h"
 #include "platform/core/jet/BoundTexts.h"
 #include "platform/core/jet/JetValue.h"
+#include "platform/core/jet/StoredValues.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -99,8 +101,22 @@ TEST(JetBindValue, StoresEveryValueAsItsStorageBoundByItsOwnType)
         const QString inPlace = BindValueStored(db, [&](sqlite3_stmt* stmt) {
             return jet::bindValue(stmt, 1, c.Value, c.Type, c.Size, texts);
         });
+        // A store that already holds a value of each kind, the one tried at its end.
+        jet::StoredValues values;
+        values.appendText(QStringLiteral("před"));
+        values.appendInteger(1);
+        const QString stored = BindValueStored(db, [&](sqlite3_stmt* stmt) {
+            const jet::Error error = jet::storeValue(values, c.Value, c.Type, c.Size);
+            if (error)
+                return error;
+            jet::StoredValues copy;
+            copy.append(values, 2, 1);
+            EXPECT_EQ(copy.bind(stmt, 1, 0, 1), SQLITE_OK);
+            return jet::Error{};
+        });
         EXPECT_EQ(bound, asStorage) << c.Value.toString().left(40).toStdString() << ' ' << int(c.Type);
         EXPECT_EQ(inPlace, asStorage) << c.Value.toString().left(40).toStdString() << ' ' << int(c.Type);
+        EXPECT_EQ(stored, asStorage) << c.Value.toString().left(40).toStdString() << ' ' << int(c.Type);
     }
     sqlite3_close(db);
 }
