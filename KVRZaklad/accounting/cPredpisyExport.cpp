@@ -470,7 +470,8 @@ void cPredpisyExport::Run::PostTogether(qsizetype From, qsizetype To)
         }
     };
     PartsBeside<cPredpisyExportZapis::Kus>::Run(
-        make, [&](cPredpisyExportZapis::Kus&& rows) { zapis.Zapis(std::move(rows)); }, [&] { zapis.Dokonci(); });
+        make, [&](cPredpisyExportZapis::Kus&& rows) { zapis.Zapis(std::move(rows)); }, [&] { zapis.Dokonci(); },
+        m_ZelorDb != m_Data);
 }
 
 // Posts the prescriptions [From, To) under one savepoint on each file. On a failure nothing of

@@ -494,7 +494,7 @@ void cPredpisyExportPohoda::ZapisSouBezne(Beh& beh, qsizetype from, qsizetype to
         oznaceni.Flush();
         oznaceniVS.Flush();
     };
-    PartsBeside<PredpisExportKus>::Run(make, write, end);
+    PartsBeside<PredpisExportKus>::Run(make, write, end, beh.Pohoda != beh.Data);
 }
 
 bool cPredpisyExportPohoda::ZapisDavku(Beh& beh, qsizetype from, qsizetype to)

@@ -17,7 +17,7 @@ struct Outcome {
 };
 
 // A maker of parts 1..count, failing instead of making failMake; a writer failing on failWrite.
-Outcome Store(int count, int failMake, int failWrite)
+Outcome Store(int count, int failMake, int failWrite, bool apart = true)
 {
     Outcome outcome;
     const auto make = [&](const PartsBeside<int>::Hand& hand) {
@@ -35,7 +35,7 @@ Outcome Store(int count, int failMake, int failWrite)
         outcome.written.push_back(part);
     };
     try {
-        PartsBeside<int>::Run(make, write, [&] { outcome.ended = true; });
+        PartsBeside<int>::Run(make, write, [&] { outcome.ended = true; }, apart);
     } catch (const std::runtime_error& error) {
         outcome.raised = error.what();
     }
@@ -65,4 +65,12 @@ TEST(PartsBeside, PartsAreWrittenInOrderAndAFailureOnEitherSideStopsTheOther)
     EXPECT_FALSE(writeFails.ended);
     EXPECT_EQ(writeFails.written, (std::vector<int>{1, 2}));
     EXPECT_LT(writeFails.handed, 1000);
+
+    // Both sides on one file: each part is written as it is handed over, in turn.
+    const Outcome inTurn = Store(50, 0, 0, false);
+    EXPECT_EQ(inTurn.written.size(), 50u);
+    EXPECT_TRUE(inTurn.ended);
+    const Outcome inTurnFails = Store(50, 0, 3, false);
+    EXPECT_EQ(inTurnFails.raised, "write");
+    EXPECT_EQ(inTurnFails.handed, 2);
 }

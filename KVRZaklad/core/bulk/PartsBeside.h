@@ -15,10 +15,19 @@ public:
     using Hand = std::function<bool(Part&&)>;
 
     // Make runs here and hands its parts over; Write takes each on a thread beside, and End runs
-    // there after the last one. Raises as SideBySide does: the maker's failure first.
+    // there after the last one. Raises as SideBySide does: the maker's failure first. Apart
+    // false (both sides on one file) writes each part as it is handed over, here.
     static void Run(const std::function<void(const Hand&)>& Make, const std::function<void(Part&&)>& Write,
-                    const std::function<void()>& End)
+                    const std::function<void()>& End, bool Apart = true)
     {
+        if (!Apart) {
+            Make([&](Part&& part) {
+                Write(std::move(part));
+                return true;
+            });
+            End();
+            return;
+        }
         jet::BatchQueue<Part> parts(4);
         std::atomic<bool> stopped{false};
         const auto write = [&] {
