@@ -427,6 +427,7 @@ void cPredpisyExport::Run::WriteMarks()
         if (m_Data->changes() != 1)
             throw vb::VbError(3021, QStringLiteral("No current record."));
     }
+    m_Znacky.clear();
 }
 
 cPredpisyExportZapis::Run cPredpisyExport::Run::Shared() const
@@ -456,17 +457,15 @@ void cPredpisyExport::Run::PostTogether(qsizetype From, qsizetype To)
         Firma(m_Predpisy.at(i).Najemnik);
     cPredpisyExportDavka davka(*m_ZelorDb);
     cPredpisyExportZapis zapis(*m_ZelorDb, Shared());
-    const qsizetype kus = std::max<qsizetype>(1, m_Export.m_Kus);
     const auto make = [&](const PartsBeside<cPredpisyExportZapis::Kus>::Hand& hand) {
         for (qsizetype i = From; i < To; ++i) {
             Post(davka, m_Predpisy.at(i));
-            if ((i - From + 1) % kus != 0 && i + 1 < To)
+            if (!PartsBeside<cPredpisyExportZapis::Kus>::EndsPart(i, From, To, m_Export.m_Kus))
                 continue;
             // The values are converted here: the writer only binds them.
             if (!hand(zapis.Priprav(davka.Vezmi())))
                 return;
             WriteMarks();
-            m_Znacky.clear();
         }
     };
     PartsBeside<cPredpisyExportZapis::Kus>::Run(

@@ -486,7 +486,7 @@ void cPredpisyExportPohoda::ZapisSouBezne(Beh& beh, qsizetype from, qsizetype to
             }
             doklad.Oznaceni[kPredpisExportPohodaFA] = faID;
             (doklad.NovyVS ? oznaceniVS : oznaceni).Run(std::move(doklad.Oznaceni));
-            if ((index - from + 1) % m_Kus != 0 && index + 1 < to)
+            if (!PartsBeside<PredpisExportKus>::EndsPart(index, from, to, m_Kus))
                 continue;
             if (!hand(std::exchange(kus, PredpisExportKus())))
                 return;

@@ -246,13 +246,9 @@ void BulkStatement::Run(const QVariantList& Values)
 
 void BulkStatement::Run(QVariantList&& Values)
 {
-    if (m_Rows == 1 || Values.size() < m_Columns.size())
+    if (m_Rows == 1 || Values.size() != m_Columns.size())
         return Run(std::as_const(Values));
-    if (m_Held.isEmpty())
-        m_Held.reserve(m_Rows * m_Columns.size());
-    for (qsizetype i = 0; i < m_Columns.size(); ++i)
-        m_Held.append(std::move(Values[i]));
-    StepWhenFull();
+    RunMany(std::move(Values));
 }
 
 void BulkStatement::RunMany(QVariantList&& Rows)

@@ -5,6 +5,7 @@
 #include "KVRZaklad/core/bulk/SideBySide.h"
 #include "platform/core/jet/BatchQueue.h"
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 
@@ -13,6 +14,12 @@ class PartsBeside {
 public:
     // Hands a part over; false once the writer has failed (the maker then ends).
     using Hand = std::function<bool(Part&&)>;
+
+    // Whether the element at Index of [From, To), made in parts of Size, is the last of its part.
+    static bool EndsPart(qsizetype Index, qsizetype From, qsizetype To, qsizetype Size)
+    {
+        return Index + 1 == To || (Index - From + 1) % std::max<qsizetype>(1, Size) == 0;
+    }
 
     // Make runs here and hands its parts over; Write takes each on a thread beside, and End runs
     // there after the last one. Raises as SideBySide does: the maker's failure first. Apart
