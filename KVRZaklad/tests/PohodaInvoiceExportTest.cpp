@@ -10,6 +10,7 @@
 #include "platform/core/jet/JetTypes.h"
 #include "platform/core/jet/StoredValues.h"
 #include "platform/core/vb/VbError.h"
+#include "platform/testsupport/OtherStation.h"
 #include "platform/testsupport/ScriptedPrompt.h"
 #include "platform/testsupport/TestHome.h"
 
@@ -422,4 +423,35 @@ TEST_F(PohodaInvoiceExport, ABatchUpdateManyToAStatementChangesEveryRowByItsKeyA
     EXPECT_EQ(Pohoda("SELECT Cislo, Kc0 FROM FA WHERE ID = 1;"), (QList<QStringList>{{"C1", "1"}}));
     EXPECT_EQ(Pohoda("SELECT Count(*) FROM FA WHERE ID > 1 AND Cislo = 'U' & ID AND Kc0 = 2 * ID;"),
               (QList<QStringList>{{"450"}}));
+}
+
+// Another workstation writes Pohoda: the batch's writer waits for the file and then posts all;
+// a file held past the wait ends the run, says so in the clerk's words and leaves nothing of the
+// run posted or marked.
+TEST_F(PohodaInvoiceExport, APohodaFileHeldByAnotherStationIsWaitedForOrLeftWhole)
+{
+    const int wait = jet::Database::lockWait();
+    for (const bool released : {true, false}) {
+        SCOPED_TRACE(released ? "released" : "held");
+        TearDown();
+        SetUp();
+        m_Davka = 3;
+        m_Kus = 1;
+        kvrtest::OtherStation other(m_PohodaFile);
+        ASSERT_EQ(other.Hold({QStringLiteral("UPDATE sCRady SET Cislo = Cislo WHERE ID = 1")}), QString());
+        if (released)
+            other.CommitAfter(300);
+        else
+            jet::Database::setLockWait(100);
+        Export();
+        jet::Database::setLockWait(wait);
+        if (!released)
+            other.Rollback();
+        const QString shown = kvrtest::prompt().texts().join(u'|');
+        EXPECT_EQ(shown.contains(kKonec), released) << shown.toStdString();
+        EXPECT_EQ(shown.contains(QStringLiteral("Soubor dat právě zapisuje jiná pracovní stanice")), !released)
+            << shown.toStdString();
+        EXPECT_EQ(Pohoda("SELECT Count(*) FROM FA;"), (QList<QStringList>{{released ? "3" : "0"}}));
+        EXPECT_EQ(Data("SELECT Count(*) FROM Predpisy WHERE Export = True;"), (QList<QStringList>{{released ? "3" : "0"}}));
+    }
 }

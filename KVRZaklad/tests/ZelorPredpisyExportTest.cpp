@@ -8,6 +8,8 @@
 #include "platform/core/jet/TableDefs.h"
 #include "platform/core/jet/TableDef.h"
 #include "platform/core/vb/VbConvert.h"
+#include "platform/testsupport/OtherStation.h"
+#include "platform/testsupport/ScriptedPrompt.h"
 #include "platform/testsupport/TestHome.h"
 #include "tools/kvrfixtures/lib/AccountingFixtures.h"
 #include "tools/kvrfixtures/lib/FixtureDatabase.h"
@@ -451,5 +453,42 @@ TEST(ZelorPredpisyExport, FailureInALaterBatchKeepsTheOnesBeforeIt)
         EXPECT_EQ(Select(zelor, u"SELECT Pohledavka, Count(*) FROM HlavniKniha WHERE Pohledavka > 5 GROUP BY Pohledavka"_s),
                   (Rows{{u"7"_s, u"2"_s}}));
         kvrtest::prompt().clear();
+    }
+}
+
+// Another workstation writes Zelor: the batches' writer waits for the file and then posts all;
+// a file held past the wait ends the run with nothing of it posted or marked, and a later run
+// posts everything.
+TEST(ZelorPredpisyExport, AZelorFileHeldByAnotherStationIsWaitedForOrLeftWhole)
+{
+    const int wait = jet::Database::lockWait();
+    for (const bool released : {true, false}) {
+        SCOPED_TRACE(released ? "released" : "held");
+        ZelorExportFresh();
+        const QString data = ZelorExportDataFile();
+        const QString zelor = ZelorExportZelorFile();
+        kvrtest::OtherStation other(zelor);
+        ASSERT_EQ(other.Hold({u"UPDATE DokladoveRady SET Nazev = Nazev WHERE ID = 1"_s}), QString());
+        if (released)
+            other.CommitAfter(300);
+        else
+            jet::Database::setLockWait(100);
+        const ZelorExportRun run = Export(data, zelor, 2, true, 500, 2);
+        jet::Database::setLockWait(wait);
+        if (!released)
+            other.Rollback();
+        EXPECT_EQ(kvrtest::prompt().texts().contains(u"Export předpisů nájemného ukončen !"_s), released)
+            << kvrtest::prompt().texts().join(u'|').toStdString();
+        EXPECT_EQ(Select(zelor, u"SELECT Count(*) FROM Pohledavky WHERE ID > 3"_s), (Rows{{released ? u"4"_s : u"0"_s}}));
+        EXPECT_EQ(Select(data, u"SELECT Count(*) FROM Predpisy WHERE Export = True"_s), (Rows{{released ? u"4"_s : u"0"_s}}));
+        // A held file is named as such, in the clerk's words.
+        EXPECT_EQ(kvrtest::prompt().texts().join(u'|').contains(u"Soubor dat právě zapisuje jiná pracovní stanice"_s), !released)
+            << kvrtest::prompt().texts().join(u'|').toStdString();
+        kvrtest::prompt().clear();
+        if (!released) {
+            Export(data, zelor, 2, true, 500, 2);
+            EXPECT_EQ(Select(zelor, u"SELECT Count(*) FROM Pohledavky WHERE ID > 3"_s), (Rows{{u"4"_s}}));
+            kvrtest::prompt().clear();
+        }
     }
 }

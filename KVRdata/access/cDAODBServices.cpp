@@ -219,8 +219,11 @@ bool cDAODBServices::Execute(const QString& SQLString, const QVariantList& Param
 
 bool cDAODBServices::BeginTrans()
 {
-    if (!m_Workspace || !m_Workspace->BeginTrans())
+    if (!m_Workspace)
         return false;
+    // A file another workstation is writing refuses the transaction: the caller tells why.
+    if (!m_Workspace->BeginTrans())
+        return failWith(m_Workspace->error());
     m_TransWork = true;
     return true;
 }
