@@ -34,8 +34,25 @@ foreach(lib IN ITEMS KVRPlatformCore KVRPlatformWidgets KVRdata KVRZaklad KVRVys
 endforeach()
 install(TARGETS kvr ${kvr_installed_libraries}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
-  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  LIBRARY DESTINATION ${KVR_INSTALL_LIBDIR})
 install(FILES ${KVR_SHIPPED} DESTINATION ${CMAKE_INSTALL_DATADIR}/kaveron)
 if(TARGET samplegen)
   install(DIRECTORY ${KVR_SAMPLE_DOCUMENTS} DESTINATION ${CMAKE_INSTALL_DATADIR}/kaveron)
 endif()
+
+# The desktop's application menu: the entry, the icon in the sizes of the icon theme (drawn by the
+# windows' own icon code) and the AppStream description of the program.
+set(KVR_APP_ID cz.kaveron.Kaveron)
+set(KVR_ICON_DIR ${CMAKE_BINARY_DIR}/share/icons/hicolor)
+add_custom_command(OUTPUT ${KVR_ICON_DIR}/48x48/apps/${KVR_APP_ID}.png
+  COMMAND $<TARGET_FILE:kvricon> ${KVR_ICON_DIR} ${KVR_APP_ID}
+  DEPENDS kvricon
+  COMMENT "Drawing the program's icon")
+add_custom_target(kvr_icons ALL DEPENDS ${KVR_ICON_DIR}/48x48/apps/${KVR_APP_ID}.png)
+install(FILES ${CMAKE_SOURCE_DIR}/resources/desktop/${KVR_APP_ID}.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/resources/desktop/${KVR_APP_ID}.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(DIRECTORY ${KVR_ICON_DIR} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+
+include(cmake/KvrPackage.cmake)

@@ -22,6 +22,8 @@
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/upgrades/cAgendaVerze.h"
 #include "platform/core/jet/Database.h"
+#include "platform/core/jet/SharedFileLocks.h"
+#include "platform/core/prompt/Prompt.h"
 #include "platform/core/jet/TableDefs.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
@@ -59,6 +61,20 @@ QString settingText(cPropertyFields& properties, const QString& name)
 {
     const QVariant value = properties.Value(name);
     return vb::isNull(value) ? QString() : value.toString();
+}
+
+// A file on a mount that keeps its locks to this machine is said once a run: the clerk may go on,
+// but should know that two stations on it overwrite each other.
+void WarnOfLocalLocks(const QString& path)
+{
+    static QStringList warned;
+    if (warned.contains(path))
+        return;
+    const QString mount = jet::SharedFileLocks::missingLocks(path);
+    if (mount.isEmpty())
+        return;
+    warned.append(path);
+    prompt::msgBox(jet::SharedFileLocks::warning(path, mount), prompt::Buttons::Ok, prompt::Icon::Exclamation);
 }
 
 } // namespace
@@ -103,6 +119,7 @@ bool cAgenda::setDAODataDB(std::shared_ptr<cDAODBServices> db)
     }
     cAgendaDataCorrections::DoplnChybejiciTabulky(*m_DAODataDB);
     wireServices();
+    WarnOfLocalLocks(m_DAODataDB->DatabaseName());
     return true;
 }
 

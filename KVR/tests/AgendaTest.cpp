@@ -15,6 +15,7 @@
 #include "KVRdata/schema/CreateDataFile.h"
 #include "KVRdata/upgrades/cAgendaVerze.h"
 #include "platform/core/jet/Database.h"
+#include "platform/core/jet/SharedFileLocks.h"
 #include "platform/core/vb/VbVariant.h"
 #include "platform/testsupport/TestHome.h"
 
@@ -187,6 +188,26 @@ TEST(Agenda, OpensANewDataFileAtTheCurrentRevisionWithItsName)
     EXPECT_EQ(agenda.DataDBConnection(), nullptr);
     EXPECT_EQ(agenda.DataProperties(), nullptr);
     EXPECT_TRUE(kvrtest::prompt().texts().isEmpty());
+}
+
+TEST(Agenda, AFileOnAMountWithoutLocksBetweenMachinesIsSaidOnceAndOpens)
+{
+    const QString path = NewDataFile(QStringLiteral("Sdilena.mdb"));
+    const QString folder = QFileInfo(path).canonicalPath();
+    const QString table = kvrtest::path(QStringLiteral("mountinfo"));
+    QFile mounts(table);
+    ASSERT_TRUE(mounts.open(QIODevice::WriteOnly));
+    mounts.write("22 1 254:0 / / rw,relatime shared:1 - ext4 /dev/vda rw\n");
+    mounts.write(QStringLiteral("40 22 0:40 / %1 rw,nosuid - fuse.sshfs spravce@server:/spravy rw\n").arg(folder).toUtf8());
+    mounts.close();
+    jet::SharedFileLocks::setMountInfoFile(table);
+    cAgenda agenda;
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+    ASSERT_TRUE(agenda.Reopen());
+    jet::SharedFileLocks::setMountInfoFile(QString());
+    ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
+    EXPECT_EQ(kvrtest::prompt().shown()[0].text, jet::SharedFileLocks::warning(path, QStringLiteral("sshfs")));
+    EXPECT_EQ(agenda.DataDBName(), path);
 }
 
 TEST(Agenda, AFileWithoutARevisionRowIsUpgradedAndTheRevisionStored)

@@ -1,0 +1,128 @@
+#include "platform/core/jet/SharedFileLocks.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace jet {
+
+namespace {
+
+struct Mount {
+    QString point;
+    QString type;
+    QStringList options; // the mount's own and the file system's
+};
+
+// mountinfo writes a space, tab, newline and backslash of a path as \ooo.
+QString unescaped(const QString& field)
+{
+    QString out;
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        if (field[i] == QLatin1Char('\\') && i + 3 < field.size()) {
+            bool ok = false;
+            const int code = field.mid(i + 1, 3).toInt(&ok, 8);
+            if (ok) {
+                out += QChar(code);
+                i += 3;
+                continue;
+            }
+        }
+        out += field[i];
+    }
+    return out;
+}
+
+// "36 35 98:0 /mnt1 /mnt2 rw,noatime master:1 - ext3 /dev/root rw,errors=continue"
+bool parse(const QString& line, Mount& mount)
+{
+    const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const qsizetype dash = fields.indexOf(QStringLiteral("-"));
+    if (fields.size() < 6 || dash < 6 || dash + 3 > fields.size())
+        return false;
+    mount.point = unescaped(fields[4]);
+    mount.type = fields[dash + 1];
+    mount.options = fields[5].split(QLatin1Char(','));
+    if (dash + 3 < fields.size())
+        mount.options += fields[dash + 3].split(QLatin1Char(','));
+    return true;
+}
+
+bool contains(const QString& path, const QString& point)
+{
+    return point == QLatin1String("/") || path == point || path.startsWith(point + QLatin1Char('/'));
+}
+
+// The mount that holds the path: the last one listed of the longest point.
+bool holding(const QString& path, const QString& mountInfo, Mount& found)
+{
+    bool any = false;
+    for (const QString& line : mountInfo.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        Mount mount;
+        if (parse(line, mount) && contains(path, mount.point) && (!any || mount.point.size() >= found.point.size())) {
+            found = mount;
+            any = true;
+        }
+    }
+    return any;
+}
+
+// FUSE file systems that reach a remote store without passing locks to it.
+bool fuseWithoutLocks(const QString& type)
+{
+    static const QStringList kinds{QStringLiteral("fuse.sshfs"), QStringLiteral("fuse.rclone"), QStringLiteral("fuse.s3fs"),
+                                   QStringLiteral("fuse.gcsfuse"), QStringLiteral("fuse.curlftpfs")};
+    return kinds.contains(type);
+}
+
+QString describe(const Mount& mount)
+{
+    const QString type = mount.type;
+    if ((type == QLatin1String("cifs") || type == QLatin1String("smb3")) && mount.options.contains(QStringLiteral("nobrl")))
+        return QStringLiteral("CIFS s volbou nobrl");
+    if (type.startsWith(QLatin1String("nfs"))
+        && (mount.options.contains(QStringLiteral("nolock")) || mount.options.contains(QStringLiteral("local_lock=posix"))
+            || mount.options.contains(QStringLiteral("local_lock=all"))))
+        return QStringLiteral("NFS bez služby zámků");
+    if (fuseWithoutLocks(type))
+        return type.mid(5);
+    return QString();
+}
+
+} // namespace
+
+QString SharedFileLocks::mountInfoFile_;
+
+void SharedFileLocks::setMountInfoFile(const QString& path)
+{
+    mountInfoFile_ = path;
+}
+
+QString SharedFileLocks::missingLocks(const QString& path)
+{
+    QFile file(mountInfoFile_.isEmpty() ? QStringLiteral("/proc/self/mountinfo") : mountInfoFile_);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return missingLocks(path, QString::fromUtf8(file.readAll()));
+}
+
+QString SharedFileLocks::missingLocks(const QString& path, const QString& mountInfo)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    Mount mount;
+    if (!holding(canonical.isEmpty() ? info.absoluteFilePath() : canonical, mountInfo, mount))
+        return QString();
+    return describe(mount);
+}
+
+QString SharedFileLocks::warning(const QString& path, const QString& mount)
+{
+    return QStringLiteral("Datový soubor %1 leží na disku (%2), který nepředává zámky souborů mezi počítači. "
+                          "Pracuje-li s ním zároveň jiná pracovní stanice, mohou se změny navzájem přepsat. "
+                          "Pro práci více stanic uložte datový soubor na sdílený disk SMB/CIFS se zamykáním "
+                          "nebo na NFS se službou zámků.")
+        .arg(path, mount);
+}
+
+} // namespace jet
