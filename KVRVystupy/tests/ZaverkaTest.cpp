@@ -405,6 +405,46 @@ TEST_F(ZaverkaTest, WithTheResultPrescriptionsEachAccountShowsItsRowsBalanceOnce
     }
 }
 
+// Prescriptions a closing was given earlier, by whatever rule, stay as they are when the closing
+// is read again: only prescriptions made from then on follow today's rule.
+TEST_F(ZaverkaTest, AStoredClosingKeepsThePrescriptionsItsRowsWereGiven)
+{
+    const auto voda = Voda();
+    const auto vytah = Vytah();
+    Predpis(1, 24, 503, "202612", "1000", "1300");
+    zaverky.setConnection(connection);
+    const auto zaverka = Nova({voda, vytah});
+    ASSERT_TRUE(zaverky.VytvorZaverku(zaverka));
+    // The overpaid row was once credited its overpayment with the settlement, the others nothing.
+    int id = 100;
+    for (const auto& entry : zaverka->Polozky().Items()) {
+        const auto row = cVyuctovaniZaverkaPolozky::Typed(entry);
+        const QString celkem = row->Pasport() == 24 ? QStringLiteral("-339.9996") : QStringLiteral("0");
+        Execute(QStringLiteral("INSERT INTO Predpisy (ID, Pasport, Najemnik, Obdobi, Celkem, KUhrade, TypPredpisu) "
+                               "VALUES (%1, %2, %3, '202703', %4, %4, 3);")
+                    .arg(++id)
+                    .arg(row->Pasport())
+                    .arg(row->Najemce())
+                    .arg(celkem));
+        row->setPredpis(id);
+        zaverka->Polozky().UpdatePredpis(row->Key());
+    }
+    const QStringList stored = Soubor();
+
+    cVyuctovaniZaverka list;
+    list.setConnection(connection);
+    ASSERT_TRUE(list.LoadData(10, QStringLiteral("202601"), QStringLiteral("202612")));
+    ASSERT_EQ(list.Count(), 1);
+    list.Item(1)->Polozky().setConnection(connection);
+    ASSERT_TRUE(list.Item(1)->Polozky().LoadData(list.Item(1)->ID()));
+    ASSERT_EQ(list.Item(1)->Polozky().Count(), 4);
+    for (const auto& entry : list.Item(1)->Polozky().Items())
+        EXPECT_GT(cVyuctovaniZaverkaPolozky::Typed(entry)->Predpis(), 100);
+    EXPECT_EQ(Soubor(), stored);
+    EXPECT_EQ(Radky(QStringLiteral("SELECT Celkem FROM Predpisy WHERE Pasport=24 AND TypPredpisu=3;")),
+              QStringList{QStringLiteral("-339,9996")});
+}
+
 TEST(ZaverkaPolozkyTest, APrescriptionSettlesTheRowsBalance)
 {
     struct Case {
