@@ -255,11 +255,14 @@ TEST_F(ClosingWindows, AStoredClosingOpensByItsRowWarnsOfMixedPrescriptionsAndSt
     frmVyuctovaniZaverky* list = modVyuctovani::Zaverky(*window);
     ASSERT_TRUE(list);
     const int id = list->CurrentValue(QStringLiteral("ID")).toInt();
+    // Every result of the sample has its prescription: one row left without.
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE VyuctovaniZaverkaPolozky SET Predpis = 0 WHERE ID IN "
+                                       "(SELECT Min(ID) FROM VyuctovaniZaverkaPolozky WHERE Zaverka = %1)")
+                            .arg(id)));
     bool opened = false;
     WhenModal<frmVyuctovaniZaverka>([&](frmVyuctovaniZaverka* okno) {
         opened = true;
         EXPECT_EQ(okno->ZaverkaItem()->ID(), id);
-        // The sample leaves the nil results without a prescription.
         EXPECT_TRUE(shown().value(0).startsWith(QStringLiteral("Závěrka vyúčtování obsahuje záznamy, které mají a nemají")))
             << shown().join(u'|').toStdString();
         EXPECT_EQ(okno->cmdZaverka()->text(), QStringLiteral("Zrušit závěrku"));

@@ -52,6 +52,9 @@ protected:
         modPredpisy::RegisterWindows();
         modPlatby::RegisterWindows();
         registry::Store::instance().setDword(registry::configKey(), QStringLiteral("PredpisFilterStartSelect"), 0);
+        // The credits of the sample's settlement results paid out: what the payers still owe
+        // are debts a payment can pay.
+        ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET KUhrade = 0 WHERE TypPredpisu = 3 AND KUhrade < 0")));
         kvrtest::prompt().clear();
     }
 

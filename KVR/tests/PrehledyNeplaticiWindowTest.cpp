@@ -29,6 +29,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidgetItemIterator>
 
 namespace persontest {
 
@@ -98,6 +99,24 @@ TEST_F(PrehledyNeplaticiWindow, BuildsOverTheWholeTreeWithTotalsCopiesAndPrints)
     EXPECT_TRUE(w->ReportPreview());
     ASSERT_FALSE(output->documents.empty());
     EXPECT_EQ(output->documents.back().Name, QStringLiteral("PrehledNeplaticu"));
+}
+
+// On 5 April the sample's April rent, due on the 15th, is owed by nobody yet: only the arrears
+// that are overdue are listed.
+TEST_F(PrehledyNeplaticiWindow, ADateOfThePastListsOnlyWhatWasOverdueThen)
+{
+    auto* w = open();
+    ASSERT_TRUE(w);
+    w->optObdobi(1)->setChecked(true);
+    w->txtDatum()->setValue(QDate(2026, 4, 5));
+    w->cmdCreate()->click();
+    ASSERT_EQ(w->tsPrehled()->currentIndex(), 1) << kvrtest::prompt().texts().join(u'|').toStdString();
+    const cPrehledyNeplatici& prehled = w->PrehledyNeplatici();
+    EXPECT_EQ(prehled.ObdobiDatum(), QDate(2026, 4, 5));
+    EXPECT_EQ(prehled.Count(), 2);
+    EXPECT_EQ(prehled.Rozdil(), vb::CCur(QStringLiteral("19846")));
+    const int last = w->fgPrehled()->rowCount() - 1;
+    EXPECT_EQ(w->fgPrehled()->item(last, 5)->text(), cPrehledGrid::Standard(vb::CCur(QStringLiteral("19846"))));
 }
 
 TEST_F(PrehledyNeplaticiWindow, TickedUnitsInputChecksAndAnEmptyPrint)
@@ -299,6 +318,46 @@ TEST_F(PrehledyNeplaticiWindow, PaymentsByServiceWindowThroughTheRegistry)
     w->txtDatum(1)->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(kvrtest::prompt().texts(), QStringList{cObdobiZadani::Chyba()});
     EXPECT_EQ(QApplication::focusWidget(), w->txtDatum(0));
+}
+
+// April 2026 of the building of flat ID 9: the flat's rent paid by a payment tied to it and the
+// settlement's result of the same month without one; the rent's payment counts once.
+TEST_F(PrehledyNeplaticiWindow, PaymentsByServiceCountAPaymentForItsOwnPrescriptionOnly)
+{
+    ASSERT_TRUE(window->OpenSingle(QStringLiteral("frmPrehledyPlatebSluzby")));
+    auto* w = qobject_cast<frmPrehledyPlatebSluzby*>(window->ActiveChild());
+    ASSERT_TRUE(w);
+    const QString klic = QStringLiteral("ID") + scalar(QStringLiteral("SELECT DumID FROM sqlPasporFullPath WHERE ID = 9;")).toString();
+    // The clerk unfolds the groups to reach the building.
+    for (int i = 0; i < w->tvwDomy()->topLevelItemCount(); ++i)
+        w->tvwDomy()->topLevelItem(i)->setExpanded(true);
+    QTreeWidgetItem* dum = nullptr;
+    for (QTreeWidgetItemIterator it(w->tvwDomy()); *it; ++it)
+        if (cPasportTree::NodeKey(*it) == klic)
+            dum = *it;
+    ASSERT_TRUE(dum) << klic.toStdString();
+    w->tvwDomy()->setCurrentItem(dum);
+    w->txtDatum(0)->setText(modTechnickeUdaje::DatumText(QDate(2026, 4, 1)));
+    w->txtDatum(1)->setText(modTechnickeUdaje::DatumText(QDate(2026, 4, 30)));
+    kvrtest::prompt().clear();
+    w->cmdCreate()->click();
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << kvrtest::prompt().texts().join(QStringLiteral("|")).toStdString();
+    const cPrehledyPlatebSluzby& prehled = w->PrehledPlateb();
+    std::shared_ptr<cPrehledyPlatebItem> byt;
+    vb::Currency zaplaceno;
+    for (const auto& item : prehled) {
+        zaplaceno += item->Zaplaceno();
+        if (item->PasportKey() == QStringLiteral("ID9"))
+            byt = item;
+    }
+    ASSERT_TRUE(byt);
+    EXPECT_EQ(byt->Zaplaceno(), vb::CCur(QStringLiteral("9038")));
+    // Nothing is paid twice: the rows together hold no more than the payments of those days.
+    const vb::Currency platby = vb::CCur(scalar(QStringLiteral(
+        "SELECT Sum(Castka) FROM PrijatePlatby WHERE Datum Between #04/01/2026# And #04/30/2026# AND Obdobi = '202604' "
+        "AND PasportID IN (SELECT ID FROM sqlPasporFullPath WHERE DumID = %1)").arg(cPasportTree::NodeKey(dum).mid(2))));
+    EXPECT_GT(zaplaceno, vb::Currency());
+    EXPECT_LE(zaplaceno, platby);
 }
 
 } // namespace persontest

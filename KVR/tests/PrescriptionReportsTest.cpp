@@ -397,9 +397,14 @@ TEST_F(PrescriptionReports, DuplicateSearchMarksBothRentPrescriptionsOfAUnitAndP
     ASSERT_TRUE(archiv);
     QAction* duplicity = archiv->ToolButton(QStringLiteral("TOOLS"))->menu()->findChild<QAction*>(QStringLiteral("mnuDuplicity"));
     ASSERT_TRUE(duplicity);
-    // The sample's settlement results share their month with the rent: moved to a month of their
-    // own, the archive holds no duplicates.
-    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET Obdobi = '201901' WHERE TypPredpisu = 3"), {}));
+    // The sample's settlement results share their month with the rent (and a flat whose tenant
+    // changed has two): each moved to a month of its own, the archive holds no duplicates.
+    const int vysledky = scalar(QStringLiteral("SELECT Count(*) FROM Predpisy WHERE TypPredpisu = 3")).toInt();
+    for (int i = 0; i < vysledky; ++i) {
+        const int predpis = scalar(QStringLiteral("SELECT Min(ID) FROM Predpisy WHERE TypPredpisu = 3 AND Obdobi > '2020'")).toInt();
+        ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET Obdobi = ? WHERE ID = ?"),
+                            {QDate(2000, 1, 1).addMonths(i).toString(QStringLiteral("yyyyMM")), predpis}));
+    }
     kvrtest::prompt().answer(prompt::Answer::Yes);
     duplicity->trigger();
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("Vyhledat duplcitní záznamy předpisů ?"),

@@ -85,15 +85,19 @@ void cPrehledyNeplatici::SectiJednotky(const QList<Jednotka>& Jednotky)
             ids.append(QString::number(j.Pasport));
         filtr = QStringLiteral(" AND ((Predpisy.Pasport) In (%1))").arg(ids.join(u','));
     }
-    const QString obdobi = jet::textLiteral(m_Obdobi);
+    // A prescription owes from its due date on (rent prescribed for the month but due on the
+    // 15th is not owed on the 5th); one without a due date from its month, as before.
+    const QString dluzne = QStringLiteral("((((Predpisy.Splatno) Is Null) AND ((Predpisy.Obdobi)<=%1))"
+                                          " OR ((Predpisy.Splatno)<%2))")
+                               .arg(jet::textLiteral(m_Obdobi), jet::dateLiteral(m_ObdobiDatum.addDays(1)));
     cPrehledyPlatby platby;
     platby.Nacti(m_Connection,
                  QStringLiteral("SELECT Predpisy.Pasport, Predpisy.Najemnik, Sum(PredpisyPlatby.Uhrada) AS Uhrada"
                                 " FROM PrijatePlatby INNER JOIN (Predpisy INNER JOIN PredpisyPlatby ON Predpisy.ID ="
                                 " PredpisyPlatby.Predpis) ON PrijatePlatby.ID = PredpisyPlatby.Platba"
-                                " WHERE (((Predpisy.Obdobi)<=%1) AND ((PrijatePlatby.Datum)<=%2)%3)"
+                                " WHERE (%1 AND ((PrijatePlatby.Datum)<=%2)%3)"
                                 " GROUP BY Predpisy.Pasport, Predpisy.Najemnik;")
-                     .arg(obdobi, jet::dateLiteral(m_ObdobiDatum), filtr));
+                     .arg(dluzne, jet::dateLiteral(m_ObdobiDatum), filtr));
     // Prescriptions of a tenant missing from the tenants' view still count, under no name.
     cADODBRecordset rs;
     EntityRows::Open(rs, m_Connection,
@@ -102,9 +106,9 @@ void cPrehledyNeplatici::SectiJednotky(const QList<Jednotka>& Jednotky)
                                     " First(sqlPasporFullPath.Dum) AS Dum, First(sqlPasporFullPath.Blok) AS Blok"
                                     " FROM (Predpisy LEFT JOIN sqlNajemnici ON Predpisy.Najemnik = sqlNajemnici.ID)"
                                     " INNER JOIN sqlPasporFullPath ON Predpisy.Pasport = sqlPasporFullPath.ID"
-                                    " WHERE (((Predpisy.Obdobi)<=%1)%2)"
+                                    " WHERE (%1%2)"
                                     " GROUP BY Predpisy.Pasport, Predpisy.Najemnik ORDER BY Predpisy.Pasport, Predpisy.Najemnik;")
-                         .arg(obdobi, filtr),
+                         .arg(dluzne, filtr),
                      adoOpenForwardOnly, adoLockReadOnly);
     QHash<int, QList<std::shared_ptr<cPrehledyNeplaticiItem>>> predepsano;
     while (!rs.isEOF()) {

@@ -109,9 +109,12 @@ void cPrehledyPlatebSluzby::NactiData()
             const QVariant predpis = EntityRows::ColumnValue(platby, QStringLiteral("PredpisID"));
             const QVariant pasport = EntityRows::ColumnValue(platby, QStringLiteral("PasportID"));
             const QVariant najemnik = EntityRows::ColumnValue(platby, QStringLiteral("NajemnikID"));
-            for (Soucet* s : {predpis.isNull() ? nullptr : &m_PoPredpisu[predpis.toInt()],
-                              pasport.isNull() ? nullptr : &m_PoPasportu[SluzbyKlic(pasport.toInt(), obdobi)],
-                              najemnik.isNull() ? nullptr : &m_PoNajemci[SluzbyKlic(najemnik.toInt(), obdobi)]}) {
+            // A payment tied to a prescription is that prescription's alone: the fallbacks by unit
+            // and by tenant take only payments tied to none, or they would count it twice.
+            const bool volna = predpis.isNull() || predpis.toInt() == 0;
+            for (Soucet* s : {volna ? nullptr : &m_PoPredpisu[predpis.toInt()],
+                              !volna || pasport.isNull() ? nullptr : &m_PoPasportu[SluzbyKlic(pasport.toInt(), obdobi)],
+                              !volna || najemnik.isNull() ? nullptr : &m_PoNajemci[SluzbyKlic(najemnik.toInt(), obdobi)]}) {
                 if (s) {
                     ++s->Pocet;
                     s->Castka += castka;
@@ -180,8 +183,8 @@ bool cPrehledyPlatebSluzby::NactiPlatbyPasportu(const QString& Key)
     });
 }
 
-// Payments tied to the prescription; else those of the unit for its month; else those of the
-// tenant for its month.
+// Payments tied to the prescription; else the untied ones of the unit for its month; else the
+// untied ones of the tenant for its month.
 vb::Currency cPrehledyPlatebSluzby::Uhrazeno(const Predpis& P, int Pasport, int Najemnik) const
 {
     for (const Soucet& s : {m_PoPredpisu.value(P.ID), m_PoPasportu.value(SluzbyKlic(Pasport, P.Obdobi)),

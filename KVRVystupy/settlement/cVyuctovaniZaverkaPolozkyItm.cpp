@@ -58,14 +58,10 @@ std::shared_ptr<cPredpisyItem> cVyuctovaniZaverkaPolozkyItm::VytvorPredpis() con
         auto predpis = std::make_shared<cPredpisyItem>();
         predpis->setPasport(Pasport());
         predpis->setNajemnik(Najemce());
-        const vb::Currency platby = Platby() - Pohledavky();
-        const vb::Currency vyuctovani = Zalohy() - Naklady();
-        vb::Currency celkem;
-        if (platby.sign() < 0)
-            celkem = vyuctovani * -1;
-        else if (platby.sign() > 0 && vyuctovani.sign() > 0)
-            celkem = Vysledek() * -1;
-        predpis->setCelkem(celkem);
+        // Only the settlement's own balance: what was paid too much or too little stands on the
+        // account already (the overpaid or unpaid prescriptions' amounts due), so taking it in
+        // here would count it twice.
+        predpis->setCelkem(Naklady() - Zalohy());
         predpis->setKUhrade(predpis->Celkem());
         predpis->setMena(QStringLiteral("CZK"));
         predpis->setJednotkove(false);

@@ -60,9 +60,8 @@ public:
 
     // Reads Nazev and Objekt of the joined query's current row.
     void LoadAdditionals(cADODBRecordset& Recordset);
-    // A new, unsaved prescription of type 3 settling the row: with payments short of the
-    // receivables the settled balance (costs less advances), with both balances in the
-    // tenant's favour the negated Vysledek, else 0; null after a failure (reported).
+    // A new, unsaved prescription of type 3 settling the row: the settled costs less the
+    // advances, whatever the account's balance; null after a failure (reported).
     std::shared_ptr<cPredpisyItem> VytvorPredpis() const;
 
 private:

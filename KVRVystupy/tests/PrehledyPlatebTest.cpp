@@ -187,6 +187,44 @@ TEST_F(PrehledyNeplaticiTest, DebtorsUpToTheReferenceDateByThreshold)
     EXPECT_EQ(Radky(prehled), (QStringList{"Byt 2 Černý Karel 500 0", "Byt 3 - 700 0"}));
 }
 
+// Rent prescribed for a month and due on its 15th is owed from the 15th on, not from the 1st;
+// a prescription without a due date still counts from its month.
+TEST_F(PrehledyNeplaticiTest, APrescriptionIsOwedFromItsDueDate)
+{
+    const auto splatno = [&](const char* obdobi, const char* datum) {
+        Execute(QStringLiteral("UPDATE Predpisy SET Splatno = #%1# WHERE Pasport=%2 AND Obdobi='%3';")
+                    .arg(QLatin1String(datum))
+                    .arg(byt1)
+                    .arg(QLatin1String(obdobi)));
+    };
+    splatno("202601", "01/15/2026");
+    splatno("202602", "02/15/2026");
+    splatno("202603", "03/15/2026");
+    const int duben = Predpis(byt1, "202604", novak, "1000");
+    splatno("202604", "04/15/2026");
+    Platba(duben, "2026-04-02", "400");   // paid ahead in part
+    Predpis(byt2, "202604", cerny, "500");   // no due date: from its month
+
+    struct Case {
+        QDate datum;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        // Novák has paid what is due; the April rent and its part paid ahead are not counted yet.
+        {QDate(2026, 4, 5), {"Byt 1 Dvořák Petr 1200 0", "Byt 2 Černý Karel 1000 600", "Byt 3 - 700 0"}},
+        {QDate(2026, 4, 14), {"Byt 1 Dvořák Petr 1200 0", "Byt 2 Černý Karel 1000 600", "Byt 3 - 700 0"}},
+        // Due on the day: owed from it.
+        {QDate(2026, 4, 15), {"Byt 1 Novák Jan 3000 2400", "Byt 1 Dvořák Petr 1200 0", "Byt 2 Černý Karel 1000 600", "Byt 3 - 700 0"}},
+        // Before the March due date Dvořák owes nothing yet.
+        {QDate(2026, 3, 14), {"Byt 1 Novák Jan 2000 1000", "Byt 3 - 700 0"}},
+    };
+    for (const Case& c : cases) {
+        prehled.setObdobiDatum(c.datum);
+        prehled.VytvodDataPrehledu();
+        EXPECT_EQ(Radky(prehled), c.rows) << c.datum.toString(Qt::ISODate).toStdString();
+    }
+}
+
 TEST_F(PrehledyNeplaticiTest, OnlyTickedUnitsAndNoneTicked)
 {
     strom.LoadFullTree();
@@ -312,6 +350,26 @@ TEST_F(PrehledyPlatebSluzbyTest, RunsOfOneTenantWithTheirPayments)
     prehled.CloseObject();
     EXPECT_EQ(events, QStringList{"Cleared"});
     EXPECT_EQ(prehled.Count(), 0);
+}
+
+// A month's rent paid by a payment tied to it, and a settlement's result of the same month with
+// no payment of its own: the rent's payment is not counted for the result too.
+TEST_F(PrehledyPlatebSluzbyTest, APaymentTiedToOnePrescriptionIsNotCountedForAnother)
+{
+    const int najem = Predpis(byt2, "202604", cerny, "9038");
+    Predpis(byt2, "202604", cerny, "-1179.4");
+    Platba(QString::number(najem), QString::number(byt2), QString::number(cerny), "202604", "2026-04-10", "9038");
+    // An untied payment of the unit's month still counts for a prescription without its own.
+    const int kveten = Predpis(byt2, "202605", cerny, "9038");
+    Predpis(byt2, "202605", cerny, "200");
+    Platba(QString::number(kveten), QString::number(byt2), QString::number(cerny), "202605", "2026-05-10", "9038");
+    Platba("Null", QString::number(byt2), QString::number(cerny), "202605", "2026-05-20", "200");
+    Platba("0", QString::number(byt2), QString::number(cerny), "202605", "2026-05-21", "50");
+
+    prehled.VytvodDataPrehledu(Id(byt2), QDate(2026, 4, 1), QDate(2026, 4, 30));
+    EXPECT_EQ(Radky(prehled), QStringList{"Byt 2 Černý Karel 7858.6 9038"});
+    prehled.VytvodDataPrehledu(Id(byt2), QDate(2026, 5, 1), QDate(2026, 5, 31));
+    EXPECT_EQ(Radky(prehled), QStringList{"Byt 2 Černý Karel 9238 9288"});
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "KVRVystupy/tests/SettlementFixture.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRdata/access/cADODBRecordset.h"
+#include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbError.h"
 
 using namespace settlementtest;
@@ -370,6 +371,80 @@ TEST_F(ZaverkaTest, RemovingTheClosingsPrescriptionsKeepsThePaidOnes)
     EXPECT_EQ(zaverka->Polozky().Item(2)->Predpis(), 99);
 }
 
+TEST_F(ZaverkaTest, WithTheResultPrescriptionsEachAccountShowsItsRowsBalanceOnce)
+{
+    const auto voda = Voda();
+    const auto vytah = Vytah();
+    Predpis(5, 22, 501, "202603", "200", "200");     // paid exactly
+    Predpis(1, 24, 503, "202612", "1000", "1300");   // overpaid by 300
+    Predpis(6, 23, 504, "202606", "50", "100");      // overpaid by 50, settled short
+    zaverky.setConnection(connection);
+    const auto zaverka = Nova({voda, vytah});
+    ASSERT_TRUE(zaverky.VytvorZaverku(zaverka));
+    ZaverkaPredpisy::Zadani zadani;
+    zadani.Vystaveno = QDate(2027, 3, 1);
+    zadani.Splatno = QDate(2027, 3, 31);
+    zadani.Obdobi = QStringLiteral("202703");
+    zadani.Doklad = QStringLiteral("1");
+    zadani.Popis = QStringLiteral("Vyúčtování");
+    QString chyba;
+    ASSERT_TRUE(ZaverkaPredpisy::Vytvor(*zaverka, zadani, {}, &chyba)) << chyba.toStdString();
+
+    // Unit, tenant, the row's balance and the result prescription's amount.
+    EXPECT_EQ(Radky(QStringLiteral("SELECT z.Pasport, z.Najemce, z.Vysledek, p.Celkem FROM VyuctovaniZaverkaPolozky AS z "
+                                   "INNER JOIN Predpisy AS p ON z.Predpis = p.ID ORDER BY z.Poradi, z.Najemce;")),
+              (QStringList{QStringLiteral("22 501 10 -10"), QStringLiteral("22 502 14 -14"),
+                           QStringLiteral("24 503 339,9996 -39,9996"), QStringLiteral("23 504 -10 60")}));
+    // What the tenant still owes (less what stands to his credit) is the row's balance, counted once.
+    for (const auto& entry : zaverka->Polozky().Items()) {
+        const auto row = cVyuctovaniZaverkaPolozky::Typed(entry);
+        const vb::Currency ucet = vb::CCur(Scalar(QStringLiteral("SELECT Sum(KUhrade) FROM Predpisy WHERE Pasport=%1 AND Najemnik=%2;")
+                                                      .arg(row->Pasport())
+                                                      .arg(row->Najemce())));
+        EXPECT_EQ(ucet, row->Vysledek() * -1) << row->Pasport() << " " << row->Najemce();
+    }
+}
+
+// Prescriptions a closing was given earlier, by whatever rule, stay as they are when the closing
+// is read again: only prescriptions made from then on follow today's rule.
+TEST_F(ZaverkaTest, AStoredClosingKeepsThePrescriptionsItsRowsWereGiven)
+{
+    const auto voda = Voda();
+    const auto vytah = Vytah();
+    Predpis(1, 24, 503, "202612", "1000", "1300");
+    zaverky.setConnection(connection);
+    const auto zaverka = Nova({voda, vytah});
+    ASSERT_TRUE(zaverky.VytvorZaverku(zaverka));
+    // The overpaid row was once credited its overpayment with the settlement, the others nothing.
+    int id = 100;
+    for (const auto& entry : zaverka->Polozky().Items()) {
+        const auto row = cVyuctovaniZaverkaPolozky::Typed(entry);
+        const QString celkem = row->Pasport() == 24 ? QStringLiteral("-339.9996") : QStringLiteral("0");
+        Execute(QStringLiteral("INSERT INTO Predpisy (ID, Pasport, Najemnik, Obdobi, Celkem, KUhrade, TypPredpisu) "
+                               "VALUES (%1, %2, %3, '202703', %4, %4, 3);")
+                    .arg(++id)
+                    .arg(row->Pasport())
+                    .arg(row->Najemce())
+                    .arg(celkem));
+        row->setPredpis(id);
+        zaverka->Polozky().UpdatePredpis(row->Key());
+    }
+    const QStringList stored = Soubor();
+
+    cVyuctovaniZaverka list;
+    list.setConnection(connection);
+    ASSERT_TRUE(list.LoadData(10, QStringLiteral("202601"), QStringLiteral("202612")));
+    ASSERT_EQ(list.Count(), 1);
+    list.Item(1)->Polozky().setConnection(connection);
+    ASSERT_TRUE(list.Item(1)->Polozky().LoadData(list.Item(1)->ID()));
+    ASSERT_EQ(list.Item(1)->Polozky().Count(), 4);
+    for (const auto& entry : list.Item(1)->Polozky().Items())
+        EXPECT_GT(cVyuctovaniZaverkaPolozky::Typed(entry)->Predpis(), 100);
+    EXPECT_EQ(Soubor(), stored);
+    EXPECT_EQ(Radky(QStringLiteral("SELECT Celkem FROM Predpisy WHERE Pasport=24 AND TypPredpisu=3;")),
+              QStringList{QStringLiteral("-339,9996")});
+}
+
 TEST(ZaverkaPolozkyTest, APrescriptionSettlesTheRowsBalance)
 {
     struct Case {
@@ -380,11 +455,15 @@ TEST(ZaverkaPolozkyTest, APrescriptionSettlesTheRowsBalance)
         const char* vysledek;
         const char* celkem;
     };
-    // Payments short: the settled balance; both in the tenant's favour: the stored balance;
-    // otherwise nothing.
-    for (const Case& c : {Case{"12000", "11500", "6000", "6400", "0", "400"}, Case{"12000", "11500", "6000", "5300", "0", "-700"},
-                          Case{"12000", "12300", "6000", "5500", "800", "-800"},
-                          Case{"12000", "12300", "6000", "6200", "100", "0"}, Case{"12000", "12000", "6000", "5000", "1000", "0"}}) {
+    // The settled balance alone, whatever the account holds: the account's own balance already
+    // stands on its prescriptions' amounts due.
+    for (const Case& c : {Case{"12000", "11500", "6000", "6400", "-900", "400"}, Case{"12000", "11500", "6000", "5300", "200", "-700"},
+                          Case{"12000", "12300", "6000", "5500", "800", "-500"},
+                          Case{"12000", "12300", "6000", "6200", "100", "200"}, Case{"12000", "12000", "6000", "5000", "1000", "-1000"},
+                          // Paid exactly what was prescribed, settled short by 78.
+                          Case{"24000", "24000", "7200", "7278", "-78", "78"},
+                          // Overpaid by 300 and settled 879.40 in the tenant's favour.
+                          Case{"24000", "24300", "9000", "8120.6", "1179.4", "-879.4"}}) {
         cVyuctovaniZaverkaPolozkyItm row;
         row.setPasport(22);
         row.setNajemce(501);

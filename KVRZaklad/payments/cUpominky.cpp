@@ -49,8 +49,9 @@ vb::Currency cUpominky::VypoctiPenale(int Penale, float PenalePromile, vb::Curre
                                       vb::Currency KUhrade, int Dny)
 {
     if (Penale == kvrUpominkyPenale_Promile) {
-        // At least 25 for each begun month of delay; nothing before the due date.
-        const vb::Currency minimum = Dny < 0 ? vb::Currency() : vb::Currency::fromRaw(25 * 10000) * qint64(Dny / 30 + 1);
+        // At least 25 for each begun month of delay; nothing up to the due date itself, which is
+        // still in time.
+        const vb::Currency minimum = Dny <= 0 ? vb::Currency() : vb::Currency::fromRaw(25 * 10000) * qint64(Dny / 30 + 1);
         const vb::Currency amount =
             vb::MulDiv(KUhrade, vb::Factor(PenalePromile) * qint64(Dny), 1000, 1, vb::Rounding::HalfEven);
         return std::max(amount, minimum);

@@ -53,7 +53,10 @@ TEST(RemindersPenalty, TableOfCases)
         {"per mille, 40 days: 100 above the minimum of 50", kvrUpominkyPenale_Promile, 1000, 40, 100},
         {"per mille, 3 days: 7.5 raised to 25", kvrUpominkyPenale_Promile, 1000, 3, 25},
         {"per mille, 30 days of 100: minimum of two months", kvrUpominkyPenale_Promile, 100, 30, 50},
-        {"per mille, due on the day: the minimum", kvrUpominkyPenale_Promile, 1000, 0, 25},
+        {"per mille, due on the day: still in time", kvrUpominkyPenale_Promile, 1000, 0, 0},
+        {"per mille, the first day late: the minimum", kvrUpominkyPenale_Promile, 1000, 1, 25},
+        {"per mille, 29 days: one begun month", kvrUpominkyPenale_Promile, 100, 29, 25},
+        {"fixed, due on the day", kvrUpominkyPenale_PevnaCast, 1000, 0, 0},
         {"per mille, not due yet", kvrUpominkyPenale_Promile, 1000, -10, 0},
         {"per mille, rounded to one decimal", kvrUpominkyPenale_Promile, 1234.56, 100, 308.6},
         // 25.15 and 75.45 are halves, to even; doubles gave 25.1 and 75.5.
@@ -125,6 +128,24 @@ TEST_F(RemindersTest, TwoPrescriptionsOfOneUnitAndPayerMakeOneReminderWithTotals
     EXPECT_EQ(upominka->Pasport(), ids.byt1);
     EXPECT_TRUE(upominka->NewRecord());
     EXPECT_FALSE(upominka->ItemCheck());
+}
+
+TEST_F(RemindersTest, ALineDueOnTheProcessingDayIsNotLateYet)
+{
+    upominky.setPenale(kvrUpominkyPenale_Promile);
+    upominky.setPenalePromile(2.5f);
+    const int dnes = Due(1000, 1000, 0);
+    const int vcera = Due(1000, 1000, 1);
+    upominky.VytvorUpominky();
+    ASSERT_EQ(upominky.Count(), 1);
+    const auto lines = upominky.Item(1)->Polozky();
+    ASSERT_EQ(lines->Count(), 2);
+    QHash<int, vb::Currency> penale;
+    for (int i = 1; i <= lines->Count(); ++i)
+        penale.insert(lines->Item(i)->Predpis(), lines->Item(i)->Penale());
+    EXPECT_EQ(penale.value(dnes), Kc(0));
+    EXPECT_EQ(penale.value(vcera), Kc(25));
+    EXPECT_EQ(upominky.Item(1)->Penale(), Kc(25));
 }
 
 TEST_F(RemindersTest, SelectionAndAmountConditions)

@@ -180,8 +180,9 @@ TEST_F(SampleAgendaTest, HoldsACooperativeOfThreeBuildings)
         {"Vyuctovani WHERE Lock = TRUE", 12, 12},
         {"VyuctovaniZaverka", 2, 2},
         {"VyuctovaniZaverkaVyuctovani", 12, 12},
-        {"VyuctovaniZaverkaPolozky WHERE Predpis <> 0", 2, 2},
-        {"Predpisy WHERE TypPredpisu = 3", 2, 2},
+        // Every result gets its prescription: no row of the two closings is settled to nil.
+        {"VyuctovaniZaverkaPolozky WHERE Predpis <> 0", 32, 32},
+        {"Predpisy WHERE TypPredpisu = 3", 32, 32},
         {"Upominky", 3, 3},
         {"(SELECT DISTINCT ReportKey FROM Upominky)", 2, 2},
         {"Upominky WHERE Poradi = 2", 1, 1},
@@ -295,17 +296,42 @@ TEST_F(SampleAgendaTest, MoneyAddsUp)
         overpaid += Money(row[2]) < vb::Currency() ? 1 : 0;
         unpaid += Money(row[2]) > vb::Currency() ? 1 : 0;
     }
-    // One overpayment a year, and the credit of a settlement's result.
-    EXPECT_EQ(overpaid, 3);
+    // One overpayment a year, and the credits of the nine results in the tenants' favour.
+    EXPECT_EQ(overpaid, 2 + 9);
     // Each unit's payments are told apart by its own variable symbol.
     EXPECT_EQ(Count(*db, QStringLiteral("(SELECT DISTINCT VariabilniSymbol FROM Najemnici WHERE VariabilniSymbol Is Not Null)")),
               43);
-    // The few unpaid months and the five prescriptions made by hand, one of them partly paid.
-    EXPECT_GE(unpaid, 3 + 5);
-    EXPECT_LE(unpaid, 12 + 5);
+    // The few unpaid months, the five prescriptions made by hand, one of them partly paid, and
+    // the 23 results the tenants are to pay.
+    EXPECT_GE(unpaid, 3 + 5 + 23);
+    EXPECT_LE(unpaid, 12 + 5 + 23);
     EXPECT_GE(Count(*db, QStringLiteral("PrijatePlatby P INNER JOIN Predpisy R ON P.PredpisID = R.ID "
                                         "WHERE P.Datum > R.Splatno")),
               5);
+}
+
+// A closing's result prescription is the settlement's balance alone: what the tenant paid too
+// much or too little already stands on his account, which then shows the row's balance once.
+TEST_F(SampleAgendaTest, EachClosingResultIsItsSettlementsBalance)
+{
+    const auto rows = Rows(*db, QStringLiteral("SELECT Z.Naklady, Z.Zalohy, P.Celkem, P.KUhrade FROM VyuctovaniZaverkaPolozky Z "
+                                               "LEFT JOIN Predpisy P ON Z.Predpis = P.ID"));
+    EXPECT_EQ(rows.size(), 32);
+    for (const QVariantList& row : rows) {
+        EXPECT_EQ(Money(row[2]), Money(row[0]) - Money(row[1]));
+        EXPECT_EQ(Money(row[3]), Money(row[2]));
+    }
+    // The tenant who had paid 300 more than was prescribed.
+    const auto preplatek = Rows(*db, QStringLiteral("SELECT Pasport, Najemce, Vysledek, Platby - Pohledavky FROM "
+                                                    "VyuctovaniZaverkaPolozky WHERE Platby > Pohledavky"));
+    ASSERT_EQ(preplatek.size(), 1);
+    EXPECT_EQ(Money(preplatek[0][3]), vb::CCur(300));
+    const auto ucet = Rows(*db, QStringLiteral("SELECT Sum(KUhrade) FROM Predpisy WHERE Pasport = %1 AND Najemnik = %2 AND "
+                                               "Obdobi <= '202604'")
+                                    .arg(preplatek[0][0].toInt())
+                                    .arg(preplatek[0][1].toInt()));
+    ASSERT_EQ(ucet.size(), 1);
+    EXPECT_EQ(Money(ucet[0][0]), Money(preplatek[0][2]) * -1);
 }
 
 TEST_F(SampleAgendaTest, PaymentsComeByBankCashAndSipo)
