@@ -243,33 +243,57 @@ TEST(RozdeleniOsobTest, TheFloorAreaSplitNeedsOneCoefficientPerMonth)
     EXPECT_ANY_THROW(RozdeleniPolozka({})->RozdelOsoby_Neurceno());
 }
 
-// A flat let January to June and empty after, no advance prescribed for its empty months:
-// each half of the year carries half of the year's share by area, the empty one the owner's.
+// Months without an advance prescribed: each run carries the share of its own months of the
+// year's share by area, a run without a tenant the owner's.
 TEST(RozdeleniOsobTest, TheFloorAreaShareOfMonthsWithoutAnAdvanceStaysOnTheirOwnRun)
 {
-    const auto item = RozdeleniPolozka({{.najemce = 45, .mesicu = 6}, {.najemce = 0, .mesicu = 6}});
-    for (int month = 7; month <= 12; ++month) {
-        item->Obdobi().Item(month)->setVynechatVypocet(true);
-        item->Obdobi().Item(month)->setPredepsano(vb::Currency());
+    struct Case {
+        const char* nazev;
+        std::vector<Beh> behy;
+        int metoda;   // of the month coefficients
+        const char* naklady;
+        std::vector<const char*> radky;
+        std::vector<const char*> ulozene;   // stored before the present rules
+    };
+    const std::vector<Case> cases{
+        // The heating weights: 19 + 16 + 14 + 9 + 2 + 0 = 60 of 100 for the first half-year.
+        {"let to June, empty after", {{.najemce = 45, .mesicu = 6}, {.najemce = 0, .mesicu = 6}}, 32, "12000",
+         {"7200", "4800"}, {"12000", "0"}},
+        {"empty July to September, let again in October",
+         {{.najemce = 45, .mesicu = 6}, {.najemce = 0, .mesicu = 3}, {.najemce = 3, .mesicu = 3}}, 8, "25348.4",
+         {"12674.2", "6337.1", "6337.1"}, {"16898.9", "0", "8449.5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nazev);
+        const auto item = RozdeleniPolozka(c.behy);
+        int mesic = 0;
+        for (const Beh& beh : c.behy) {
+            for (int i = 0; i < beh.mesicu; ++i) {
+                const auto month = item->Obdobi().Item(++mesic);
+                if (beh.najemce == 0) {
+                    month->setVynechatVypocet(true);
+                    month->setPredepsano(vb::Currency());
+                }
+            }
+        }
+        item->setNaklady(Kc(c.naklady));
+        item->setMereno(QVariant(64.3f));
+        cVyuctovaniPomery pomery;
+        pomery.VytvorPomery(QDate(2026, 1, 1), QDate(2026, 12, 1), c.metoda);
+        const auto rows = RozdeleniRadky(*item->RozdelOsoby_Plocha(pomery, 1));
+        const auto stored = RozdeleniRadky(*item->RozdelOsoby_Plocha(pomery, 1, true));
+        ASSERT_EQ(rows.size(), c.radky.size());
+        ASSERT_EQ(stored.size(), c.ulozene.size());
+        vb::Currency soucet;
+        for (size_t r = 0; r < rows.size(); ++r) {
+            EXPECT_EQ(rows[r]->Najemce(), c.behy[r].najemce) << r;
+            EXPECT_EQ(rows[r]->Naklady(), Kc(c.radky[r])) << r;
+            EXPECT_EQ(rows[r]->Predepsano(), c.behy[r].najemce == 0 ? vb::Currency() : Kc("10") * c.behy[r].mesicu) << r;
+            EXPECT_EQ(stored[r]->Naklady(), Kc(c.ulozene[r])) << r;
+            soucet += rows[r]->Naklady();
+        }
+        EXPECT_EQ(soucet, item->Naklady());
     }
-    item->setNaklady(Kc("12000"));
-    item->setMereno(QVariant(64.3f));
-    cVyuctovaniPomery pomery;
-    pomery.VytvorPomery(QDate(2026, 1, 1), QDate(2026, 12, 1), 32);
-    const auto rows = RozdeleniRadky(*item->RozdelOsoby_Plocha(pomery, 1));
-    ASSERT_EQ(rows.size(), 2u);
-    // The heating weights: 19 + 16 + 14 + 9 + 2 + 0 = 60 of 100 for the first half-year.
-    EXPECT_EQ(rows[0]->Najemce(), 45);
-    EXPECT_EQ(rows[0]->Naklady(), Kc("7200"));
-    EXPECT_EQ(rows[0]->Predepsano(), Kc("60"));
-    EXPECT_EQ(rows[1]->Najemce(), 0);
-    EXPECT_EQ(rows[1]->Naklady(), Kc("4800"));
-    EXPECT_EQ(rows[1]->Predepsano(), Kc("0"));
-    EXPECT_EQ(rows[0]->Naklady() + rows[1]->Naklady(), item->Naklady());
-    // A settlement stored before keeps what it was made with: the whole share on the tenant.
-    const auto stored = RozdeleniRadky(*item->RozdelOsoby_Plocha(pomery, 1, true));
-    EXPECT_EQ(stored[0]->Naklady(), Kc("12000"));
-    EXPECT_EQ(stored[1]->Naklady(), Kc("0"));
 }
 
 // Three tenancies of four months each, two persons every month; the first and the last were
