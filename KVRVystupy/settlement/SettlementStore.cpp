@@ -1,5 +1,6 @@
 #include "KVRVystupy/settlement/SettlementStore.h"
 
+#include "KVRVystupy/settlement/SettlementRows.h"
 #include "KVRVystupy/settlement/SettlementTransaction.h"
 #include "KVRVystupy/settlement/cVyuctovani.h"
 #include "KVRVystupy/settlement/cVyuctovaniMeridla.h"
@@ -7,9 +8,45 @@
 #include "KVRVystupy/settlement/cVyuctovaniPolozkyObdobi.h"
 #include "KVRVystupy/settlement/cVyuctovaniPomery.h"
 #include "KVRVystupy/settlement/modVystupy.h"
+#include "KVRZaklad/core/entity/EntityCheck.h"
+#include "KVRdata/access/cConnection.h"
+#include "platform/core/jet/SqlLiteral.h"
+#include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbError.h"
+#include "platform/core/vb/VbVariant.h"
 
 namespace SettlementStore {
+
+namespace {
+
+const QString kPravidla = QStringLiteral("VYUCTOVANIPRAVIDLA");
+
+// Notes the settlement when it is the first one stored by the present rules.
+void ZapisPravidla(const std::shared_ptr<cConnection>& connection, int ID)
+{
+    if (PrvniVyuctovaniPravidel(connection) != 0)
+        return;
+    EntityCheck::Require(connection->Execute(QStringLiteral("INSERT INTO ParametryKVR (UserID, ValueName, ValueType, "
+                                                            "ValueLong) VALUES (0, %1, 3, %2);")
+                                                 .arg(jet::textLiteral(kPravidla))
+                                                 .arg(ID),
+                                             nullptr, 1),
+                         connection->CallError());
+}
+
+} // namespace
+
+int PrvniVyuctovaniPravidel(const std::shared_ptr<cConnection>& Connection)
+{
+    int prvni = 0;
+    SettlementRows::Read(Connection,
+                         QStringLiteral("SELECT ValueLong FROM ParametryKVR WHERE ValueName = %1;").arg(jet::textLiteral(kPravidla)),
+                         [&](const QVariantList& row) {
+                             if (prvni == 0 && !vb::isNullOrEmpty(row.at(0)))
+                                 prvni = vb::CLng(row.at(0));
+                         });
+    return prvni;
+}
 
 bool UlozVyuctovani(cVyuctovani& Vyuctovani, const std::shared_ptr<cVyuctovaniItem>& Polozka)
 {
@@ -43,6 +80,8 @@ bool UlozVyuctovani(cVyuctovani& Vyuctovani, const std::shared_ptr<cVyuctovaniIt
             if (ok)
                 Polozka->Polozky()->QuickInsertZaznamy(connection);
             ok = ok && Polozka->Pomery()->SaveData();
+            if (ok && novy)
+                ZapisPravidla(connection, Polozka->ID());
             if (!ok) {
                 zpet();
                 return false;

@@ -182,6 +182,7 @@ void cVyuctovaniItem::Announce(const QString& column)
 
 void cVyuctovaniItem::IDAssigned(int previousID)
 {
+    m_PuvodniRozdeleni.reset();
     if (previousID != 0)
         return;
     if (m_Polozky)
@@ -194,6 +195,7 @@ void cVyuctovaniItem::IDAssigned(int previousID)
 
 void cVyuctovaniItem::RowLoaded()
 {
+    m_PuvodniRozdeleni.reset();
     // Every property read is announced in column order, whatever AllowChangeEvent says.
     for (const EntityColumn& column : Shape().Columns) {
         if (column.Name == Col::Zaverka)

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class cConnection;
 class cVyuctovaniOsoby;
@@ -175,6 +176,10 @@ public:
     bool CreateOsoby_Plocha(bool MaxSpeed, bool AutoReload);
     bool CreateOsoby_FixniRovnomerne(bool MaxSpeed, bool AutoReload, qint16& PocetMist);
     bool CreateOsobyTUV(bool MaxSpeed, bool AutoReload);
+    // True for a settlement stored before the present split rules: its rows are made again as
+    // they were made then (floor area without the months lacking an advance; meters and hot
+    // water each run's share of the whole cost).
+    bool PuvodniRozdeleni();
 
     EntityEvent<> DataSaved;
     EntityEvent<const QString&> PropertyChanged;
@@ -204,4 +209,5 @@ private:
     std::unique_ptr<cVyuctovaniPomery> m_Pomery;
     std::unique_ptr<cVyuctovaniOsoby> m_Osoby;
     std::unique_ptr<cVyuctovaniService> m_Service;
+    std::optional<bool> m_PuvodniRozdeleni;
 };

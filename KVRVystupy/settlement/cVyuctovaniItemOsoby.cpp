@@ -4,6 +4,7 @@
 #include "KVRVystupy/settlement/cVyuctovaniItem.h"
 
 #include "KVRVystupy/settlement/SettlementRows.h"
+#include "KVRVystupy/settlement/SettlementStore.h"
 #include "KVRVystupy/settlement/SettlementTransaction.h"
 #include "KVRVystupy/settlement/cVyuctovaniMeridla.h"
 #include "KVRVystupy/settlement/cVyuctovaniOsoby.h"
@@ -67,7 +68,7 @@ bool cVyuctovaniItem::CreateOsoby_Osoby(bool MaxSpeed, bool AutoReload)
 bool cVyuctovaniItem::CreateOsoby_Meridla(bool MaxSpeed, bool AutoReload)
 {
     return VytvorOsoby(QStringLiteral("cVyuctovaniItem.CreateOsoby_Meridla"), MaxSpeed, AutoReload,
-                       [this](const cVyuctovaniPolozkyItem& item) { return item.RozdelOsoby_Meridla(Zaokrouhleni()); },
+                       [this](const cVyuctovaniPolozkyItem& item) { return item.RozdelOsoby_Meridla(Zaokrouhleni(), PuvodniRozdeleni()); },
                        true);
 }
 
@@ -75,7 +76,7 @@ bool cVyuctovaniItem::CreateOsoby_Plocha(bool MaxSpeed, bool AutoReload)
 {
     return VytvorOsoby(
         QStringLiteral("cVyuctovaniItem.CreateOsoby_Plocha"), MaxSpeed, AutoReload,
-        [this](const cVyuctovaniPolozkyItem& item) { return item.RozdelOsoby_Plocha(*m_Pomery, Zaokrouhleni()); }, false,
+        [this](const cVyuctovaniPolozkyItem& item) { return item.RozdelOsoby_Plocha(*m_Pomery, Zaokrouhleni(), PuvodniRozdeleni()); }, false,
         [this] {
             if (m_Pomery->Count() == 0)
                 m_Pomery->LoadData();
@@ -93,8 +94,19 @@ bool cVyuctovaniItem::CreateOsoby_FixniRovnomerne(bool MaxSpeed, bool AutoReload
 bool cVyuctovaniItem::CreateOsobyTUV(bool MaxSpeed, bool AutoReload)
 {
     return VytvorOsoby(QStringLiteral("cVyuctovaniItem.CreateOsobyTUV"), MaxSpeed, AutoReload,
-                       [this](const cVyuctovaniPolozkyItem& item) { return item.RozdelOsobyTeplaVoda(Zaokrouhleni()); },
+                       [this](const cVyuctovaniPolozkyItem& item) { return item.RozdelOsobyTeplaVoda(Zaokrouhleni(), PuvodniRozdeleni()); },
                        true);
+}
+
+bool cVyuctovaniItem::PuvodniRozdeleni()
+{
+    if (NewRecord() || ID() == 0 || !m_Osoby)
+        return false;
+    if (!m_PuvodniRozdeleni) {
+        const int prvni = SettlementStore::PrvniVyuctovaniPravidel(m_Osoby->Connection());
+        m_PuvodniRozdeleni = prvni == 0 || ID() < prvni;
+    }
+    return *m_PuvodniRozdeleni;
 }
 
 int cVyuctovaniItem::Zaokrouhleni()

@@ -78,11 +78,18 @@ public:
     // PocetMist places. An item without months raises.
     std::unique_ptr<cVyuctovaniOsoby> RozdelOsoby_Neurceno() const;
     std::unique_ptr<cVyuctovaniOsoby> RozdelOsoby_Osoby() const;
-    std::unique_ptr<cVyuctovaniOsoby> RozdelOsoby_Meridla(int PocetMist) const;
-    // Months and coefficients paired by position: a count that differs raises.
-    std::unique_ptr<cVyuctovaniOsoby> RozdelOsoby_Plocha(const cVyuctovaniPomery& Pomery, int PocetMist) const;
+    // Puvodni: the rules a settlement stored before the present ones was made by (see
+    // cVyuctovaniItem::PuvodniRozdeleni), so that its rows come out as they were.
+    // Meters and hot water: the rows by months and by persons take their shares first and the
+    // rows by readings share what is left by their water, so a unit's rows never add up to more
+    // than its cost.
+    std::unique_ptr<cVyuctovaniOsoby> RozdelOsoby_Meridla(int PocetMist, bool Puvodni = false) const;
+    // Months and coefficients paired by position: a count that differs raises. Every month
+    // weighs its coefficient, one without an advance too: its share stays on its own run.
+    std::unique_ptr<cVyuctovaniOsoby> RozdelOsoby_Plocha(const cVyuctovaniPomery& Pomery, int PocetMist,
+                                                         bool Puvodni = false) const;
     std::unique_ptr<cVyuctovaniOsoby> RozdelOsoby_FixniRovnomerne(int PocetMist) const;
-    std::unique_ptr<cVyuctovaniOsoby> RozdelOsobyTeplaVoda(int PocetMist) const;
+    std::unique_ptr<cVyuctovaniOsoby> RozdelOsobyTeplaVoda(int PocetMist, bool Puvodni = false) const;
     // The months keep the costs they have.
     void RozdelNakladyObdobi() { }
 

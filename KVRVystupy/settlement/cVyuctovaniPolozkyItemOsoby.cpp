@@ -112,6 +112,16 @@ QList<RozdelRow> RozdelNakladyMesicu(const cVyuctovaniPolozkyItem& Item, RozdelP
     return rows;
 }
 
+enum class RozdelZaklad { Voda, Osoby, Mesice };
+
+// A run's basis and what it was chosen by: its months, water and person-months.
+struct RozdelBeh {
+    RozdelZaklad Zaklad;
+    int m;
+    float w;
+    float p;
+};
+
 // The persons and water of the months, per run and for the whole item.
 struct RozdelVoda {
     float P = 0.0f;
@@ -129,6 +139,23 @@ struct RozdelVoda {
                 row.setProvedenOdecet(true);
         }};
     }
+    // The runs' bases: by water where the run's months measured some (or, for meters, were
+    // read) and not all of the item's; else by persons where there are any; else by months.
+    std::vector<RozdelBeh> Behy(const QList<RozdelRow>& rows, float vodaPolozky, float osobyPolozky) const
+    {
+        std::vector<RozdelBeh> behy;
+        for (const RozdelRow& row : rows) {
+            const float w = row->Mnozstvi_vody();
+            const float p = row->Prumerny_pocet_osob();
+            RozdelZaklad zaklad = RozdelZaklad::Mesice;
+            if ((w != 0.0f || (Odecty && row->ProvedenOdecet())) && W != w && vodaPolozky != 0.0f)
+                zaklad = RozdelZaklad::Voda;
+            else if (p != 0.0f && osobyPolozky != 0.0f)
+                zaklad = RozdelZaklad::Osoby;
+            behy.push_back({zaklad, row->PocetMesicu(), w, p});
+        }
+        return behy;
+    }
     // Split by persons: the row's share of the item's water and its average persons.
     void DleOsob(cVyuctovaniOsobyItem& row, float vodaPolozky) const
     {
@@ -138,7 +165,49 @@ struct RozdelVoda {
     }
 };
 
-enum class RozdelZaklad { Voda, Osoby, Mesice };
+// One amount of the item shared among its runs by their bases. Where runs of several bases
+// meet, the runs by months take their months' share, those by persons their persons' share of
+// what is left, and the runs by readings what remains by their water (a unit's readings also
+// measure the use of its months without one). Puvodni: each run's share of the whole amount,
+// however much that adds up to.
+std::vector<vb::Currency> RozdelCastku(vb::Currency castka, const std::vector<RozdelBeh>& behy, float osobyPolozky,
+                                       float vodaPolozky, int count, int digits, bool Puvodni)
+{
+    std::vector<vb::Currency> podily(behy.size());
+    bool jineZaklady = false;
+    RozdelDec vodaBehu;
+    for (const RozdelBeh& beh : behy) {
+        if (beh.Zaklad == RozdelZaklad::Voda)
+            vodaBehu = vodaBehu + RozdelDec::of(beh.w);
+        else
+            jineZaklady = true;
+    }
+    vb::Currency mesicu;
+    for (size_t i = 0; i < behy.size(); ++i) {
+        if (behy[i].Zaklad == RozdelZaklad::Mesice) {
+            podily[i] = RozdelDleMesicu(castka, behy[i].m, count, digits);
+            mesicu += podily[i];
+        }
+    }
+    vb::Currency osob;
+    for (size_t i = 0; i < behy.size(); ++i) {
+        if (behy[i].Zaklad == RozdelZaklad::Osoby) {
+            podily[i] = RozdelPodil(Puvodni ? castka : castka - mesicu, RozdelDec::of(behy[i].p), RozdelDec::of(osobyPolozky),
+                                    digits);
+            osob += podily[i];
+        }
+    }
+    const bool zbytek = !Puvodni && jineZaklady;
+    for (size_t i = 0; i < behy.size(); ++i) {
+        if (behy[i].Zaklad != RozdelZaklad::Voda)
+            continue;
+        if (!zbytek)
+            podily[i] = RozdelPodil(castka, RozdelDec::of(behy[i].w), RozdelDec::of(vodaPolozky), digits);
+        else if (!vodaBehu.isZero())
+            podily[i] = RozdelPodil(castka - mesicu - osob, RozdelDec::of(behy[i].w), vodaBehu, digits);
+    }
+    return podily;
+}
 
 } // namespace
 
@@ -199,15 +268,16 @@ std::unique_ptr<cVyuctovaniOsoby> cVyuctovaniPolozkyItem::RozdelOsoby_FixniRovno
 }
 
 std::unique_ptr<cVyuctovaniOsoby> cVyuctovaniPolozkyItem::RozdelOsoby_Plocha(const cVyuctovaniPomery& Pomery,
-                                                                              int PocetMist) const
+                                                                              int PocetMist, bool Puvodni) const
 {
     if (Pomery.Count() != m_Obdobi->Count())
         throw vb::VbError(vb::err::SubscriptOutOfRange);
-    // The item's cost over the months by their coefficients; a month left out weighs 0.
+    // The item's cost is the whole period's share by area: it goes over every month by the
+    // coefficients. By the former rules a month without an advance weighed 0.
     std::vector<RozdelDec> weights;
     RozdelDec sum;
     for (int i = 0; i < Pomery.Count(); ++i) {
-        const bool left = cVyuctovaniPolozkyObdobi::Typed(m_Obdobi->Items().at(i))->VynechatVypocet();
+        const bool left = Puvodni && cVyuctovaniPolozkyObdobi::Typed(m_Obdobi->Items().at(i))->VynechatVypocet();
         weights.push_back(left ? RozdelDec() : RozdelDec::of(cVyuctovaniPomery::Typed(Pomery.Items().at(i))->Koeficient()));
         sum = sum + weights.back();
     }
@@ -227,60 +297,44 @@ std::unique_ptr<cVyuctovaniOsoby> cVyuctovaniPolozkyItem::RozdelOsoby_Plocha(con
     return RozdelVysledek(rows);
 }
 
-std::unique_ptr<cVyuctovaniOsoby> cVyuctovaniPolozkyItem::RozdelOsoby_Meridla(int PocetMist) const
+std::unique_ptr<cVyuctovaniOsoby> cVyuctovaniPolozkyItem::RozdelOsoby_Meridla(int PocetMist, bool Puvodni) const
 {
     RozdelVoda voda{.Odecty = true};
     const QList<RozdelRow> rows = RozdelBehy(*this, voda.Pravidla());
     const int count = m_Obdobi->Count();
-    for (const RozdelRow& row : rows) {
-        const float w = row->Mnozstvi_vody();
-        const float p = row->Prumerny_pocet_osob();
-        if ((w != 0.0f || row->ProvedenOdecet()) && voda.W != w && Mnozstvi_vody() != 0.0f) {
-            row->setNaklady_voda(RozdelPodil(Naklady_voda(), RozdelDec::of(w), RozdelDec::of(Mnozstvi_vody()), PocetMist));
-        } else if (p != 0.0f && Prumerny_pocet_osob() != 0.0f) {
-            row->setNaklady_voda(RozdelPodil(Naklady_voda(), RozdelDec::of(p), RozdelDec::of(voda.P), PocetMist));
+    const std::vector<RozdelBeh> behy = voda.Behy(rows, Mnozstvi_vody(), Prumerny_pocet_osob());
+    const auto podily = RozdelCastku(Naklady_voda(), behy, voda.P, Mnozstvi_vody(), count, PocetMist, Puvodni);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const RozdelRow& row = rows.at(i);
+        row->setNaklady_voda(podily[size_t(i)]);
+        if (behy[size_t(i)].Zaklad == RozdelZaklad::Osoby)
             voda.DleOsob(*row, Mnozstvi_vody());
-        } else {
-            row->setNaklady_voda(RozdelDleMesicu(Naklady_voda(), row->PocetMesicu(), count, PocetMist));
+        else if (behy[size_t(i)].Zaklad == RozdelZaklad::Mesice)
             row->setMnozstvi_vody(RozdelMnozstvi(float(row->PocetMesicu()), Mnozstvi_vody(), float(count)));
-        }
         row->setMereno(row->Mnozstvi_vody());
         row->setNaklady(row->Naklady_voda());
     }
     return RozdelVysledek(rows);
 }
 
-std::unique_ptr<cVyuctovaniOsoby> cVyuctovaniPolozkyItem::RozdelOsobyTeplaVoda(int PocetMist) const
+std::unique_ptr<cVyuctovaniOsoby> cVyuctovaniPolozkyItem::RozdelOsobyTeplaVoda(int PocetMist, bool Puvodni) const
 {
     RozdelVoda voda;
     const QList<RozdelRow> rows = RozdelBehy(*this, voda.Pravidla());
     const int count = m_Obdobi->Count();
-    for (const RozdelRow& row : rows) {
+    const std::vector<RozdelBeh> behy = voda.Behy(rows, Mnozstvi_vody(), Prumerny_pocet_osob());
+    const auto spotrebni = RozdelCastku(Spotrebni_slozka(), behy, voda.P, Mnozstvi_vody(), count, PocetMist, Puvodni);
+    const auto vody = RozdelCastku(Naklady_voda(), behy, voda.P, Mnozstvi_vody(), count, PocetMist, Puvodni);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const RozdelRow& row = rows.at(i);
         const int m = row->PocetMesicu();
-        const float w = row->Mnozstvi_vody();
-        const float p = row->Prumerny_pocet_osob();
         row->setZakladni_slozka(RozdelDleMesicu(Zakladni_slozka(), m, count, PocetMist));
-        RozdelZaklad zaklad = RozdelZaklad::Mesice;
-        if (w != 0.0f && Mnozstvi_vody() != 0.0f && voda.W != w)
-            zaklad = RozdelZaklad::Voda;
-        else if (p != 0.0f && Prumerny_pocet_osob() != 0.0f)
-            zaklad = RozdelZaklad::Osoby;
-        switch (zaklad) {
-        case RozdelZaklad::Voda:
-            row->setSpotrebni_slozka(RozdelPodil(Spotrebni_slozka(), RozdelDec::of(w), RozdelDec::of(Mnozstvi_vody()), PocetMist));
-            row->setNaklady_voda(RozdelPodil(Naklady_voda(), RozdelDec::of(w), RozdelDec::of(Mnozstvi_vody()), PocetMist));
-            break;
-        case RozdelZaklad::Osoby:
-            row->setSpotrebni_slozka(RozdelPodil(Spotrebni_slozka(), RozdelDec::of(p), RozdelDec::of(voda.P), PocetMist));
-            row->setNaklady_voda(RozdelPodil(Naklady_voda(), RozdelDec::of(p), RozdelDec::of(voda.P), PocetMist));
+        row->setSpotrebni_slozka(spotrebni[size_t(i)]);
+        row->setNaklady_voda(vody[size_t(i)]);
+        if (behy[size_t(i)].Zaklad == RozdelZaklad::Osoby)
             voda.DleOsob(*row, Mnozstvi_vody());
-            break;
-        case RozdelZaklad::Mesice:
-            row->setSpotrebni_slozka(RozdelDleMesicu(Spotrebni_slozka(), m, count, PocetMist));
-            row->setNaklady_voda(RozdelDleMesicu(Naklady_voda(), m, count, PocetMist));
+        else if (behy[size_t(i)].Zaklad == RozdelZaklad::Mesice)
             row->setMnozstvi_vody(float(double(m) * double(Mnozstvi_vody()) / double(count)));
-            break;
-        }
         row->setNaklady_teplo(row->Zakladni_slozka() + row->Spotrebni_slozka());
         row->setNaklady(row->Naklady_teplo() + row->Naklady_voda());
     }

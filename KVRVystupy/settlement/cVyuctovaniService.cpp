@@ -40,6 +40,34 @@ struct ServiceTenancy : ServiceSpan {
     QVariant Najemnik;
 };
 
+QDate ServiceDate(const QVariant& value)
+{
+    return vb::isNullOrEmpty(value) ? QDate() : value.toDateTime().date();
+}
+
+// The tenant of a month is the one its prescription goes to: the tenancy valid on the month's
+// last day (the latest begun by then, unless it ended before), else none. So a month shared by
+// two tenancies meets one tenant with its costs and its advance.
+int ServiceNajemce(const QList<ServiceTenancy>& tenancies, const QDate& last)
+{
+    const ServiceTenancy* valid = nullptr;
+    for (const ServiceTenancy& tenancy : tenancies) {
+        const QDate od = ServiceDate(tenancy.PlatiOd);
+        if (!od.isValid())
+            continue;
+        if (od > last)
+            break;
+        valid = &tenancy;
+    }
+    if (!valid)
+        return 0;
+    const QDate doKdy = ServiceDate(valid->PlatiDo);
+    if (doKdy.isValid() && doKdy < last)
+        return 0;
+    // A tenancy without a tenant counts as no tenant.
+    return vb::isNullOrEmpty(valid->Najemnik) ? 0 : vb::CLng(valid->Najemnik);
+}
+
 struct ServiceResidents : ServiceSpan {
     QVariant PocetObyvatel;
     QVariant OsobyVytah;
@@ -237,8 +265,7 @@ bool cVyuctovaniService::PriraditNajemce()
     return modVystupy::Trap(QStringLiteral("cVyuctovaniService.PriraditNajemce"), false, [&] {
         Status(QStringLiteral("přiřazení nájemců pro období ..."));
         MaxValue(m_PocetPolozek);
-        // One read of the tenancies, by unit in PlatiOd order: the earlier tenancy wins a
-        // month that two of them share.
+        // One read of the tenancies, by unit in PlatiOd order.
         QHash<int, QList<ServiceTenancy>> najemci;
         SettlementRows::Read(m_Connection,
                              QStringLiteral("SELECT Pasport, PlatiOd, PlatiDo, Najemnik FROM Najemce WHERE Pasport IN %1 "
@@ -251,13 +278,7 @@ bool cVyuctovaniService::PriraditNajemce()
             const auto rows = najemci.value(item->Pasport());
             for (const auto& entry : item->Obdobi().Items()) {
                 const auto month = cVyuctovaniPolozkyObdobi::Typed(entry);
-                for (const ServiceTenancy& row : rows) {
-                    if (!row.Covers(month->ObdobiDateLO(), month->ObdobiDateHI()))
-                        continue;
-                    // A tenancy without a tenant counts as no tenant.
-                    month->setNajemce(vb::isNullOrEmpty(row.Najemnik) ? 0 : vb::CLng(row.Najemnik));
-                    break;
-                }
+                month->setNajemce(ServiceNajemce(rows, month->ObdobiDateHI()));
             }
             item->CheckZmenaNajemce();
             ValueInc();

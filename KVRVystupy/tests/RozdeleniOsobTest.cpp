@@ -118,6 +118,7 @@ struct Pripad {
     std::function<void(cVyuctovaniPolozkyItem&)> polozka;
     std::vector<Ocekavani> radky;
     const char* soucet;   // the rows' costs added up
+    bool puvodni = false;   // by the rules of a settlement stored before the present ones
 };
 
 void RozdeleniVoda(cVyuctovaniPolozkyItem& item, float voda)
@@ -164,13 +165,20 @@ TEST(RozdeleniOsobTest, EachSplitSharesTheItemByItsBasisAndRoundsEveryRunByItsel
              i.setMereno(QVariant(64.3f));
          },
          {{"416.7", nullptr, 64.3f}, {"583.3", nullptr, 64.3f}}, "1000"},
-        {"floor area: a month left out weighs nothing", Clen::Plocha, runs({}, {}),
+        {"floor area: a month left out keeps its share on its run", Clen::Plocha, runs({}, {}),
          [](auto& i) {
              i.setNaklady(Kc("1000"));
              i.setMereno(QVariant(64.3f));
              i.Obdobi().Item(1)->setVynechatVypocet(true);
          },
-         {{"363.6"}, {"636.4"}}, "1000"},
+         {{"416.7"}, {"583.3"}}, "1000"},
+        {"floor area, stored before: a month left out weighed nothing", Clen::Plocha, runs({}, {}),
+         [](auto& i) {
+             i.setNaklady(Kc("1000"));
+             i.setMereno(QVariant(64.3f));
+             i.Obdobi().Item(1)->setVynechatVypocet(true);
+         },
+         {{"363.6"}, {"636.4"}}, "1000", true},
         {"meters: by water", Clen::Meridla, runs({.voda = 4}, {.voda = 6}), [](auto& i) { RozdeleniVoda(i, 62.0f); },
          {{"387.1", "387.1", 20, 20}, {"812.9", "812.9", 42, 42}}, "1200"},
         {"meters: by persons", Clen::Meridla, runs({.osoby = 2}, {.osoby = 3}), [](auto& i) { RozdeleniVoda(i, 60.0f); },
@@ -196,9 +204,9 @@ TEST(RozdeleniOsobTest, EachSplitSharesTheItemByItsBasisAndRoundsEveryRunByItsel
         switch (pripad.clen) {
         case Clen::Osoby: osoby = item->RozdelOsoby_Osoby(); break;
         case Clen::Fixni: osoby = item->RozdelOsoby_FixniRovnomerne(1); break;
-        case Clen::Plocha: osoby = item->RozdelOsoby_Plocha(pomery, 1); break;
-        case Clen::Meridla: osoby = item->RozdelOsoby_Meridla(1); break;
-        case Clen::TeplaVoda: osoby = item->RozdelOsobyTeplaVoda(1); break;
+        case Clen::Plocha: osoby = item->RozdelOsoby_Plocha(pomery, 1, pripad.puvodni); break;
+        case Clen::Meridla: osoby = item->RozdelOsoby_Meridla(1, pripad.puvodni); break;
+        case Clen::TeplaVoda: osoby = item->RozdelOsobyTeplaVoda(1, pripad.puvodni); break;
         }
         const auto rows = RozdeleniRadky(*osoby);
         ASSERT_EQ(rows.size(), pripad.radky.size());
@@ -233,4 +241,119 @@ TEST(RozdeleniOsobTest, TheFloorAreaSplitNeedsOneCoefficientPerMonth)
     pomery.VytvorPomery(QDate(2026, 1, 1), QDate(2026, 11, 1), 1);
     EXPECT_ANY_THROW(item->RozdelOsoby_Plocha(pomery, 1));
     EXPECT_ANY_THROW(RozdeleniPolozka({})->RozdelOsoby_Neurceno());
+}
+
+// Months without an advance prescribed: each run carries the share of its own months of the
+// year's share by area, a run without a tenant the owner's.
+TEST(RozdeleniOsobTest, TheFloorAreaShareOfMonthsWithoutAnAdvanceStaysOnTheirOwnRun)
+{
+    struct Case {
+        const char* nazev;
+        std::vector<Beh> behy;
+        int metoda;   // of the month coefficients
+        const char* naklady;
+        std::vector<const char*> radky;
+        std::vector<const char*> ulozene;   // stored before the present rules
+    };
+    const std::vector<Case> cases{
+        // The heating weights: 19 + 16 + 14 + 9 + 2 + 0 = 60 of 100 for the first half-year.
+        {"let to June, empty after", {{.najemce = 45, .mesicu = 6}, {.najemce = 0, .mesicu = 6}}, 32, "12000",
+         {"7200", "4800"}, {"12000", "0"}},
+        {"empty July to September, let again in October",
+         {{.najemce = 45, .mesicu = 6}, {.najemce = 0, .mesicu = 3}, {.najemce = 3, .mesicu = 3}}, 8, "25348.4",
+         {"12674.2", "6337.1", "6337.1"}, {"16898.9", "0", "8449.5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nazev);
+        const auto item = RozdeleniPolozka(c.behy);
+        int mesic = 0;
+        for (const Beh& beh : c.behy) {
+            for (int i = 0; i < beh.mesicu; ++i) {
+                const auto month = item->Obdobi().Item(++mesic);
+                if (beh.najemce == 0) {
+                    month->setVynechatVypocet(true);
+                    month->setPredepsano(vb::Currency());
+                }
+            }
+        }
+        item->setNaklady(Kc(c.naklady));
+        item->setMereno(QVariant(64.3f));
+        cVyuctovaniPomery pomery;
+        pomery.VytvorPomery(QDate(2026, 1, 1), QDate(2026, 12, 1), c.metoda);
+        const auto rows = RozdeleniRadky(*item->RozdelOsoby_Plocha(pomery, 1));
+        const auto stored = RozdeleniRadky(*item->RozdelOsoby_Plocha(pomery, 1, true));
+        ASSERT_EQ(rows.size(), c.radky.size());
+        ASSERT_EQ(stored.size(), c.ulozene.size());
+        vb::Currency soucet;
+        for (size_t r = 0; r < rows.size(); ++r) {
+            EXPECT_EQ(rows[r]->Najemce(), c.behy[r].najemce) << r;
+            EXPECT_EQ(rows[r]->Naklady(), Kc(c.radky[r])) << r;
+            EXPECT_EQ(rows[r]->Predepsano(), c.behy[r].najemce == 0 ? vb::Currency() : Kc("10") * c.behy[r].mesicu) << r;
+            EXPECT_EQ(stored[r]->Naklady(), Kc(c.ulozene[r])) << r;
+            soucet += rows[r]->Naklady();
+        }
+        EXPECT_EQ(soucet, item->Naklady());
+    }
+}
+
+// Three tenancies of four months each, two persons every month; the first and the last were
+// read (20 each), the middle one was not. Its use is charged by persons and the readings share
+// what is left, so the unit's rows add up to its cost; with no reading at all, persons and
+// months together do the same.
+TEST(RozdeleniOsobTest, ReadTenanciesShareWhatTheUnreadOnesAreNotChargedSoTheRowsMakeTheCost)
+{
+    struct Radek {
+        const char* naklady;
+        const char* voda;
+    };
+    struct Case {
+        const char* nazev;
+        Clen clen;
+        std::vector<Beh> behy;
+        bool puvodni;
+        std::vector<Radek> radky;
+        const char* soucet;
+    };
+    const Beh prectena{.najemce = 1, .mesicu = 4, .osoby = 2, .voda = 5, .odecet = true};
+    const Beh neprectena{.najemce = 2, .mesicu = 4, .osoby = 2};
+    Beh posledni = prectena;
+    posledni.najemce = 3;
+    const std::vector<Beh> tri{prectena, neprectena, posledni};
+    const std::vector<Beh> bezOsob{{.najemce = 1, .mesicu = 4, .osoby = 2}, {.najemce = 2, .mesicu = 8}};
+    const std::vector<Case> cases{
+        {"meters", Clen::Meridla, tri, false, {{"1600", "1600"}, {"1600", "1600"}, {"1600", "1600"}}, "4800"},
+        {"meters, stored before", Clen::Meridla, tri, true, {{"2400", "2400"}, {"1600", "1600"}, {"2400", "2400"}}, "6400"},
+        {"meters: persons and months", Clen::Meridla, bezOsob, false, {{"1600", "1600"}, {"3200", "3200"}}, "4800"},
+        {"meters: persons and months, stored before", Clen::Meridla, bezOsob, true, {{"4800", "4800"}, {"3200", "3200"}},
+         "8000"},
+        // Basic part 1000 by months; consumption 2600 and water 1200 as the meters' water.
+        {"hot water", Clen::TeplaVoda, tri, false, {{"1599.9", "400"}, {"1600", "400"}, {"1599.9", "400"}}, "4799.8"},
+        {"hot water, stored before", Clen::TeplaVoda, tri, true, {{"2233.3", "600"}, {"1600", "400"}, {"2233.3", "600"}},
+         "6066.6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nazev);
+        const auto item = RozdeleniPolozka(c.behy);
+        item->setMnozstvi_vody(c.behy.size() == 3 ? 40.0f : 0.0f);
+        item->setPrumerny_pocet_osob(2.0f);
+        std::unique_ptr<cVyuctovaniOsoby> osoby;
+        if (c.clen == Clen::Meridla) {
+            item->setNaklady_voda(Kc("4800"));
+            osoby = item->RozdelOsoby_Meridla(1, c.puvodni);
+        } else {
+            item->setZakladni_slozka(Kc("1000"));
+            item->setSpotrebni_slozka(Kc("2600"));
+            item->setNaklady_voda(Kc("1200"));
+            osoby = item->RozdelOsobyTeplaVoda(1, c.puvodni);
+        }
+        const auto rows = RozdeleniRadky(*osoby);
+        ASSERT_EQ(rows.size(), c.radky.size());
+        vb::Currency soucet;
+        for (size_t r = 0; r < rows.size(); ++r) {
+            EXPECT_EQ(rows[r]->Naklady(), Kc(c.radky[r].naklady)) << r;
+            EXPECT_EQ(rows[r]->Naklady_voda(), Kc(c.radky[r].voda)) << r;
+            soucet += rows[r]->Naklady();
+        }
+        EXPECT_EQ(soucet, Kc(c.soucet));
+    }
 }

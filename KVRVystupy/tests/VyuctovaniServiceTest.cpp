@@ -2,6 +2,7 @@
 #include "KVRVystupy/settlement/cVyuctovani.h"
 #include "KVRVystupy/settlement/cVyuctovaniItem.h"
 #include "KVRVystupy/settlement/cVyuctovaniMeridla.h"
+#include "KVRVystupy/settlement/cVyuctovaniOsoby.h"
 #include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
 #include "KVRVystupy/settlement/cVyuctovaniPolozkyObdobi.h"
 #include "KVRVystupy/settlement/cVyuctovaniPomery.h"
@@ -175,17 +176,47 @@ TEST_F(VyuctovaniServiceTest, ItemsFollowTheFloorsByCaptionThenTheBuildingsOwnUn
     EXPECT_EQ(Month(22, 12)->Obdobi(), QStringLiteral("202612"));
 }
 
-TEST_F(VyuctovaniServiceTest, TenantsOfTheMonthsTheEarlierTenancyWinsASharedMonth)
+TEST_F(VyuctovaniServiceTest, TenantsOfTheMonthsTheTenancyValidOnTheMonthsLastDayHasIt)
 {
     ASSERT_TRUE(Create(0));
-    EXPECT_EQ(Tenants(22), Repeat(501, 6) + Repeat(502, 6));
+    // June is shared: its prescription goes to the tenant of 30 June, and so does the month.
+    EXPECT_EQ(Tenants(22), Repeat(501, 5) + Repeat(502, 7));
     EXPECT_TRUE(Unit(22)->Zmena_najemce());
     EXPECT_EQ(Tenants(24), Repeat(503, 12));
     EXPECT_FALSE(Unit(24)->Zmena_najemce());
-    // A tenancy ending on the first day of a month still covers it.
-    EXPECT_EQ(Tenants(21), Repeat(0, 2) + Repeat(504, 10));
+    // A tenancy ending on the first day of a month no longer holds it on its last day.
+    EXPECT_EQ(Tenants(21), Repeat(0, 2) + Repeat(504, 9) + Repeat(0, 1));
     EXPECT_TRUE(Unit(21)->Zmena_najemce());
     EXPECT_EQ(Tenants(23), Repeat(0, 12));
+}
+
+// Flat 22's tenant leaves on 15 June, the next comes on the 16th; each month's advance is
+// prescribed to the tenant of its last day, as the monthly run does.
+TEST_F(VyuctovaniServiceTest, EveryMonthsAdvanceStaysWithTheTenantItWasPrescribedTo)
+{
+    for (int m = 1; m <= 12; ++m) {
+        const int id = 100 + m;
+        Execute(QStringLiteral("INSERT INTO Predpisy (ID, Pasport, Obdobi, Najemnik) VALUES (%1, 22, '2026%2', %3);")
+                    .arg(id)
+                    .arg(m, 2, 10, QLatin1Char('0'))
+                    .arg(m <= 5 ? 501 : 502));
+        Execute(QStringLiteral("INSERT INTO PredpisyPolozky (Predpis, DruhSluzby, Castka) VALUES (%1, 1, 1988);").arg(id));
+    }
+    ASSERT_TRUE(Create(0));
+    const auto osoby = Unit(22)->RozdelOsoby_Neurceno();
+    ASSERT_EQ(osoby->Count(), 2);
+    for (const auto& entry : osoby->Items()) {
+        const auto row = cVyuctovaniOsoby::Typed(entry);
+        SCOPED_TRACE(row->Najemce());
+        const vb::Currency predepsano = vb::CCur(
+            Scalar(QStringLiteral("SELECT Sum(Castka) FROM PredpisyPolozky INNER JOIN Predpisy ON PredpisyPolozky.Predpis = "
+                                  "Predpisy.ID WHERE Predpisy.Najemnik = %1;")
+                       .arg(row->Najemce())));
+        EXPECT_EQ(row->Predepsano(), predepsano);
+    }
+    EXPECT_EQ(cVyuctovaniOsoby::Typed(osoby->Items().at(0))->Predepsano(), Kc("9940"));
+    EXPECT_EQ(cVyuctovaniOsoby::Typed(osoby->Items().at(1))->ObdobiOd(), QStringLiteral("202606"));
+    EXPECT_EQ(cVyuctovaniOsoby::Typed(osoby->Items().at(1))->Predepsano(), Kc("13916"));
 }
 
 TEST_F(VyuctovaniServiceTest, PersonsOfTheServiceWinOverResidentsAndLiftPersonsWithTheFlag)
@@ -422,6 +453,44 @@ TEST_F(VyuctovaniServiceTest, AComputedSettlementIsStoredWholeAndReadsBackTheSam
     ASSERT_TRUE(SettlementStore::UlozVyuctovani(vyuctovani, built));
     EXPECT_EQ(Count(QStringLiteral("VyuctovaniPolozkyObdobi")), 48);
     EXPECT_EQ(vb::CCur(Scalar(QStringLiteral("SELECT Naklady FROM VyuctovaniPolozky WHERE Pasport=22;"))), Kc("400"));
+}
+
+// The first settlement stored by the present split rules is noted in the file; the ones
+// stored before it keep the rules they were made by.
+TEST_F(VyuctovaniServiceTest, TheFirstSettlementStoredIsNotedAndTheOnesStoredBeforeKeepTheirRules)
+{
+    const QString pravidla = QStringLiteral("SELECT ValueLong FROM ParametryKVR WHERE ValueName = 'VYUCTOVANIPRAVIDLA';");
+    EXPECT_EQ(SettlementStore::PrvniVyuctovaniPravidel(connection), 0);
+    const auto built = Computed();
+    EXPECT_FALSE(built->PuvodniRozdeleni());
+    cVyuctovani hlavicky;
+    hlavicky.setConnection(connection);
+    ASSERT_TRUE(SettlementStore::UlozVyuctovani(hlavicky, built));
+    EXPECT_EQ(Scalar(pravidla).toInt(), built->ID());
+    EXPECT_EQ(SettlementStore::PrvniVyuctovaniPravidel(connection), built->ID());
+    EXPECT_FALSE(built->PuvodniRozdeleni());
+    // Stored again, and another one: the note stays.
+    ASSERT_TRUE(SettlementStore::UlozVyuctovani(hlavicky, built));
+    auto next = std::make_shared<cVyuctovaniItem>();
+    next->setConnection(connection);
+    next->setPasport(10);
+    next->setDruhSluzby(1);
+    next->setObdobiOd(QStringLiteral("202601"));
+    next->setObdobiDo(QStringLiteral("202612"));
+    ASSERT_TRUE(next->Service().CreateStructures());
+    ASSERT_TRUE(SettlementStore::UlozVyuctovani(hlavicky, next));
+    EXPECT_EQ(Count(QStringLiteral("ParametryKVR"), QStringLiteral("ValueName = 'VYUCTOVANIPRAVIDLA'")), 1);
+    EXPECT_EQ(SettlementStore::PrvniVyuctovaniPravidel(connection), built->ID());
+
+    // The fixture's settlement was stored before.
+    cVyuctovani stored;
+    stored.setConnection(connection);
+    ASSERT_TRUE(stored.LoadData(0, 0, QString(), QString(), vyuctovani, true));
+    ASSERT_EQ(stored.Count(), 1);
+    EXPECT_TRUE(stored.Item(1)->PuvodniRozdeleni());
+    stored.Clear();
+    ASSERT_TRUE(stored.LoadData(0, 0, QString(), QString(), next->ID(), true));
+    EXPECT_FALSE(stored.Item(1)->PuvodniRozdeleni());
 }
 
 TEST_F(VyuctovaniServiceTest, AFailedStoreLeavesNothingStoredAndEverythingNew)

@@ -217,6 +217,32 @@ TEST_F(ZaverkaTest, ARebuildStoresOneRowPerRunAndLinksTheReadingsToTheirRun)
     EXPECT_EQ(Count(QStringLiteral("VyuctovaniOsoby")), 3);
 }
 
+// Flat 22 let January to June, then empty with no advance prescribed; the year's share by area
+// 12 000, every month weighing 1. A settlement stored by the
+// present rules keeps the empty months' share on the owner's row; one stored before them keeps
+// the rows it was made with, whenever they are made again.
+TEST_F(ZaverkaTest, AFloorAreaRebuildFollowsTheRulesTheSettlementWasStoredBy)
+{
+    const auto header = Vyuctovani(8, 1, {{22, {{501, 6, "0", "100"}, {0, 6, "0", "0"}}}});
+    Execute(QStringLiteral("UPDATE VyuctovaniPolozky SET Naklady = 12000 WHERE Vyuctovani = %1;").arg(header->ID()));
+    Execute(QStringLiteral("UPDATE VyuctovaniPolozkyObdobi SET VynechatVypocet = True WHERE Obdobi >= '202607';"));
+    const auto rebuilt = [&] {
+        cVyuctovani stored;
+        stored.setConnection(connection);
+        EXPECT_TRUE(stored.LoadData(0, 0, QString(), QString(), header->ID()));
+        const auto item = stored.Item(1);
+        item->Polozky()->LoadData(0, false);
+        EXPECT_TRUE(item->CreateOsobyItems(true, true));
+        return Radky(QStringLiteral("SELECT Najemce, Naklady, Predepsano FROM VyuctovaniOsoby WHERE Vyuctovani = %1 "
+                                    "ORDER BY ObdobiOd;")
+                         .arg(header->ID()));
+    };
+    EXPECT_EQ(rebuilt(), (QStringList{QStringLiteral("501 6000 600"), QStringLiteral("0 6000 0")}));
+    // As if stored before the present rules.
+    Execute(QStringLiteral("UPDATE ParametryKVR SET ValueLong = %1 WHERE ValueName = 'VYUCTOVANIPRAVIDLA';").arg(header->ID() + 1));
+    EXPECT_EQ(rebuilt(), (QStringList{QStringLiteral("501 12000 600"), QStringLiteral("0 0 0")}));
+}
+
 TEST_F(ZaverkaTest, AFailedRebuildLeavesTheStoredRowsAndLinksAsTheyWere)
 {
     const auto header = Vyuctovani(2, 1,

@@ -457,6 +457,48 @@ TEST_F(SampleAgendaTest, HotWaterSettlementsShareTheWholeCost)
     }
 }
 
+// Every settlement of the sample is made by the present split rules. Where the rows are made (the
+// closed buildings), each unit's rows add up to its share, each to tenths, and each tenant's
+// rows carry the advances prescribed to that tenant in the period: the first flat's former
+// tenant those of the first half-year.
+TEST_F(SampleAgendaTest, SettlementRowsMakeEachUnitsShareAndCarryEachTenantsAdvances)
+{
+    const auto first = Rows(*db, QStringLiteral("SELECT ValueLong FROM ParametryKVR WHERE ValueName = 'VYUCTOVANIPRAVIDLA'"));
+    ASSERT_EQ(first.size(), 1);
+    EXPECT_EQ(first[0][0].toInt(), Rows(*db, QStringLiteral("SELECT Min(ID) FROM Vyuctovani"))[0][0].toInt());
+
+    const auto units = Rows(*db, QStringLiteral("SELECT P.ID, P.Naklady, Sum(O.Naklady), Count(O.ID) FROM VyuctovaniPolozky P "
+                                                "INNER JOIN VyuctovaniOsoby O ON O.Polozka = P.ID GROUP BY P.ID, P.Naklady"));
+    ASSERT_FALSE(units.isEmpty());
+    int split = 0;
+    for (const QVariantList& u : units) {
+        // Hot water rounds its three parts each.
+        EXPECT_NEAR(Money(u[2]).toDouble(), Money(u[1]).toDouble(), 0.15 * u[3].toInt()) << u[0].toInt();
+        split += u[3].toInt() > 1 ? 1 : 0;
+    }
+    EXPECT_GT(split, 0);
+
+    const auto tenants = Rows(*db, QStringLiteral("SELECT O.Vyuctovani, O.Pasport, O.Najemce, Sum(O.Predepsano), V.DruhSluzby, "
+                                                  "V.ObdobiOd, V.ObdobiDo FROM VyuctovaniOsoby O INNER JOIN Vyuctovani V ON "
+                                                  "O.Vyuctovani = V.ID GROUP BY O.Vyuctovani, O.Pasport, O.Najemce, V.DruhSluzby, "
+                                                  "V.ObdobiOd, V.ObdobiDo"));
+    int former = 0;
+    for (const QVariantList& t : tenants) {
+        const auto prescribed = Rows(
+            *db, QStringLiteral("SELECT Sum(PredpisyPolozky.Castka) FROM Predpisy INNER JOIN PredpisyPolozky ON "
+                                "PredpisyPolozky.Predpis = Predpisy.ID WHERE Predpisy.Pasport = %1 AND Predpisy.Najemnik = %2 "
+                                "AND PredpisyPolozky.DruhSluzby = %3 AND Predpisy.Obdobi Between '%4' And '%5'")
+                     .arg(t[1].toInt())
+                     .arg(t[2].toInt())
+                     .arg(t[4].toInt())
+                     .arg(t[5].toString(), t[6].toString()));
+        ASSERT_EQ(prescribed.size(), 1);
+        EXPECT_EQ(Money(t[3]), Money(prescribed[0][0])) << t[0].toInt() << " " << t[1].toInt() << " " << t[2].toInt();
+        former += Count(*db, QStringLiteral("Najemce WHERE Najemnik = %1 AND PlatiDo Is Not Null").arg(t[2].toInt())) > 0 ? 1 : 0;
+    }
+    EXPECT_GT(former, 0);
+}
+
 TEST_F(SampleAgendaTest, IsTheSameEveryRun)
 {
     UseBuildTemplate();
