@@ -105,11 +105,12 @@ TEST(JetBindValue, StoresEveryValueAsItsStorageBoundByItsOwnType)
         jet::StoredValues values;
         values.appendText(QStringLiteral("před"));
         values.appendInteger(1);
+        // The store bound from lives until the statement has run.
+        jet::StoredValues copy;
         const QString stored = BindValueStored(db, [&](sqlite3_stmt* stmt) {
             const jet::Error error = jet::storeValue(values, c.Value, c.Type, c.Size);
             if (error)
                 return error;
-            jet::StoredValues copy;
             copy.append(values, 2, 1);
             EXPECT_EQ(copy.bind(stmt, 1, 0, 1), SQLITE_OK);
             return jet::Error{};
