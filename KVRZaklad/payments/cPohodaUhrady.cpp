@@ -84,19 +84,21 @@ void cPohodaUhrady::Remove(const QString& Key)
 void cPohodaUhrady::Kandidati(cPohodaUhradyItem& Item, const QList<PredpisPtr>& Predpisy)
 {
     const int count = int(Predpisy.size());
-    if (!Item.Pouzitelna()) {
-        // Keeps the state that says why it cannot be stored.
-    } else if (count == 0) {
-        Item.setStav(kvrPohodaUhrada_ZadnyPredpis);
+    int stav = Item.Stav();
+    if (count == 0) {
+        stav = kvrPohodaUhrada_ZadnyPredpis;
     } else if (count == 1) {
         const auto& predpis = Predpisy.first();
         Item.setPREDPIS(predpis->ID());
         Item.setObjekt(PohodaObjekt(*predpis));
         if (predpis->KUhrade() < Item.KcU())
-            Item.setStav(kvrPohodaUhrada_VyssiUhrada);
+            stav = kvrPohodaUhrada_VyssiUhrada;
     } else {
-        Item.setStav(kvrPohodaUhrada_VicePredpisu);
+        stav = kvrPohodaUhrada_VicePredpisu;
     }
+    // An unfit payment keeps the state that says why it cannot be stored.
+    if (Item.Pouzitelna())
+        Item.setStav(stav);
     for (const auto& predpis : Predpisy)
         Item.Predpisy().Add(predpis, predpis->Key());
 }
