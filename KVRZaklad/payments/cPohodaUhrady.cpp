@@ -11,12 +11,11 @@
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/jet/Database.h"
-#include "platform/core/log/CurrentError.h"
 #include "platform/core/jet/Statement.h"
+#include "platform/core/log/CurrentError.h"
 #include "platform/core/vb/VbError.h"
 
 #include <QDir>
-
 #include <QHash>
 #include <QSet>
 #include <optional>
