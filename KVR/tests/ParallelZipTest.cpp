@@ -1,6 +1,7 @@
 // A backup's archive deflated block by block on several threads reads back as the file was,
 // through the same reader the restore uses, and is hardly larger than one stream would be.
 #include "KVR/datafiles/cParallelZip.h"
+#include "platform/testsupport/TestFiles.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <QFile>
@@ -82,10 +83,7 @@ TEST(ParallelZip, EveryBlockReadsBackInOrder)
         SCOPED_TRACE(size);
         const QByteArray data = mixedContent(size);
         const QString source = kvrtest::path(QStringLiteral("Byty.mdb"));
-        QFile file(source);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(data);
-        file.close();
+        kvrtest::writeFile(source, data);
         const QString zip = kvrtest::path(QStringLiteral("Byty.zip"));
         int percent = 0;
         cParallelZip writer(block);
@@ -157,10 +155,7 @@ TEST(ParallelZip, NoThreadToBeHadStillWritesTheArchive)
     const qint64 block = 64 * 1024;
     const QByteArray data = mixedContent(8 * block + 17);
     const QString source = kvrtest::path(QStringLiteral("Byty.mdb"));
-    QFile file(source);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(data);
-    file.close();
+    kvrtest::writeFile(source, data);
     const QString zip = kvrtest::path(QStringLiteral("Byty.zip"));
     GTEST_FLAG_SET(death_test_style, "fast");   // the child writes where this case reads
     EXPECT_EXIT(WriteWithoutRoom(block, source, zip), ::testing::ExitedWithCode(0), "");
