@@ -8,6 +8,7 @@
 #include "KVR/datafiles/cParallelZip.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/PageCopy.h"
+#include "platform/core/jet/Statement.h"
 #include "platform/core/jet/TableDefs.h"
 
 #include <QDateTime>
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStorageInfo>
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -29,6 +31,14 @@ constexpr int kFileError = 75;
 // Deflate level of the backups: a quarter of the default's time for an archive a few percent larger.
 constexpr int kZipLevel = 1;
 constexpr qint64 kStaleAfterSeconds = 24 * 60 * 60;
+// Deflate packs at most about 1 : 1032, so no entry of an archive unpacks to more than this many
+// times the archive's size.
+constexpr qint64 kMostPacked = 1100;
+
+QString Megabytes(qint64 bytes)
+{
+    return QString::number((bytes + (1 << 20) - 1) >> 20);
+}
 
 // The file's pages copied under one read lock, which is held for the copy only, not while the
 // copy is packed: a writer at another workstation waits no longer than that.
@@ -123,6 +133,16 @@ bool cDataFileArchive::IsDataFile(const QString& path)
     auto rows = db->query(QStringLiteral("SELECT ValueLong FROM ParametryKVR WHERE ValueName = ?"), jet::Dialect::Dao,
                           {QStringLiteral("Revize")});
     return rows && rows->next();
+}
+
+bool cDataFileArchive::IsSound(const QString& path)
+{
+    jet::Error error;
+    auto db = jet::Database::open(path, &error);
+    if (!db)
+        return false;
+    auto check = db->queryNative(QStringLiteral("PRAGMA quick_check(1)"));
+    return check && check->next() && check->value(0).toString() == QLatin1String("ok");
 }
 
 int cDataFileArchive::RemoveStaleTemporaries(const QString& folder)
@@ -252,6 +272,26 @@ QString cDataFileArchive::Extract(const QString& archivePath, const QString& fol
         // Only a plain file named plainly: no folders, no "..", no links.
         if (!target.isEmpty() || archive_entry_filetype(entry) != AE_IFREG || !IsBareName(name) || IsProgramFile(name))
             continue;
+        // What the entry says it holds is weighed before a byte is written: a damaged or hostile
+        // header would otherwise fill the disk.
+        const qint64 packed = QFileInfo(archivePath).size() * kMostPacked;
+        const qint64 room = QStorageInfo(folder).bytesAvailable();
+        const qint64 declared = archive_entry_size_is_set(entry) ? archive_entry_size(entry) : 0;
+        if (declared > packed) {
+            fail(cDataFileArchiveSource("Extract"),
+                 QStringLiteral("Záložní soubor je poškozen: databáze %1 v něm má mít %2 MB, to archiv velikosti %3 MB "
+                                "obsahovat nemůže ! Obnova nebyla provedena.")
+                     .arg(name, Megabytes(declared), Megabytes(QFileInfo(archivePath).size())));
+            return {};
+        }
+        if (room >= 0 && declared > room) {
+            fail(cDataFileArchiveSource("Extract"),
+                 QStringLiteral("Na disku není dost místa pro obnovu databáze %1 (potřeba %2 MB, volno %3 MB) ! "
+                                "Obnova nebyla provedena.")
+                     .arg(name, Megabytes(declared), Megabytes(room)));
+            return {};
+        }
+        const qint64 most = room >= 0 ? qMin(packed, room) : packed;
         target = QDir(folder).filePath(name);
         held = std::make_unique<cHeldTemporaryFile>(target, QStringLiteral("part"));
         partial = held->FileName();
@@ -265,14 +305,21 @@ QString cDataFileArchive::Extract(const QString& archivePath, const QString& fol
         size_t size = 0;
         la_int64_t offset = 0;
         int read = ARCHIVE_OK;
+        // An entry without a declared size stops where no data file of the archive can reach.
         while (ok && (read = archive_read_data_block(zip.get(), &block, &size, &offset)) == ARCHIVE_OK)
-            ok = out.seek(offset) && out.write(static_cast<const char*>(block), qint64(size)) == qint64(size);
+            ok = offset + qint64(size) <= most && out.seek(offset)
+                 && out.write(static_cast<const char*>(block), qint64(size)) == qint64(size);
         ok = ok && read == ARCHIVE_EOF;
     }
     ok = ok && status == ARCHIVE_EOF && !target.isEmpty();
     if (dataFiles.size() > 1) {
         fail(cDataFileArchiveSource("Extract"), QStringLiteral("Záložní soubor obsahuje více databází (%1) ! Obnova nebyla provedena.")
                                     .arg(dataFiles.join(QStringLiteral(", "))));
+        return {};
+    }
+    if (ok && IsDataFile(partial) && !IsSound(partial)) {
+        fail(cDataFileArchiveSource("Extract"), QStringLiteral("Databáze %1 v záložním souboru je poškozena ! Obnova nebyla "
+                                                               "provedena.").arg(QFileInfo(target).fileName()));
         return {};
     }
     // A backup of the Windows version holds a Jet file, which the restore converts.
@@ -290,6 +337,10 @@ bool cDataFileArchive::Replace(const QString& extracted, const QString& destinat
         return fail(cDataFileArchiveSource("Replace"), QStringLiteral("Databáze je otevřena: ") + destination);
     if (!IsDataFile(extracted))
         return fail(cDataFileArchiveSource("Replace"), QStringLiteral("Dekomprimace nebyla úspěšná !"));
+    // The working file gives way only to a sound one.
+    if (!IsSound(extracted))
+        return fail(cDataFileArchiveSource("Replace"), QStringLiteral("Obnovovaná databáze je poškozena ! Obnova nebyla "
+                                                                      "provedena."));
     removeJournals(destination);
     if (!renameOver(extracted, destination))
         return fail(cDataFileArchiveSource("Replace"), QStringLiteral("Soubor nelze nahradit: ") + destination);

@@ -6,6 +6,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <new>
 #include <thread>
 #include <vector>
 #include <zlib.h>
@@ -28,7 +29,7 @@ struct Block {
 
 // A raw deflate of the block; every block but the last ends on a byte boundary without closing
 // the stream, so that the blocks joined in order are one stream.
-void deflateBlock(Block& block, int level)
+void deflateBlockOf(Block& block, int level)
 {
     z_stream z{};
     if (deflateInit2(&z, level, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
@@ -46,6 +47,27 @@ void deflateBlock(Block& block, int level)
     deflateEnd(&z);
     block.crc = crc32(0, reinterpret_cast<const Bytef*>(block.in.constData()), uInt(block.in.size()));
 }
+
+// On a worker thread nothing may escape: memory that runs out fails the block, told afterwards.
+void deflateBlock(Block& block, int level) noexcept
+{
+    try {
+        deflateBlockOf(block, level);
+    } catch (...) {
+        block.ok = false;
+    }
+}
+
+// The workers of a batch, joined however the batch ends.
+struct Workers {
+    std::vector<std::thread> threads;
+    ~Workers()
+    {
+        for (std::thread& worker : threads)
+            if (worker.joinable())
+                worker.join();
+    }
+};
 
 void put16(QByteArray& bytes, quint16 value)
 {
@@ -141,6 +163,16 @@ bool cParallelZip::Write(const QString& source, const QString& entryName, const 
                          const Progress& progress)
 {
     m_LastError.clear();
+    try {
+        return write(source, entryName, zipFile, level, progress);
+    } catch (const std::bad_alloc&) {
+        return fail(QStringLiteral("Pro kompresi zálohy není dost paměti."));
+    }
+}
+
+bool cParallelZip::write(const QString& source, const QString& entryName, const QString& zipFile, int level,
+                         const Progress& progress)
+{
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return fail(in.errorString());
@@ -178,12 +210,20 @@ bool cParallelZip::Write(const QString& source, const QString& entryName, const 
             before = block.in.right(kWindow);
             batch.push_back(std::move(block));
         }
-        std::vector<std::thread> workers;
-        for (size_t i = 1; i < batch.size(); ++i)
-            workers.emplace_back(deflateBlock, std::ref(batch[i]), level);
-        deflateBlock(batch.front(), level);
-        for (std::thread& worker : workers)
-            worker.join();
+        {
+            Workers workers;
+            size_t started = 1;
+            try {
+                workers.threads.reserve(batch.size());
+                for (; started < batch.size(); ++started)
+                    workers.threads.emplace_back(deflateBlock, std::ref(batch[started]), level);
+            } catch (const std::exception&) {
+                // No thread (or no memory for one) to be had: the rest on this one.
+            }
+            for (size_t i = started; i < batch.size(); ++i)
+                deflateBlock(batch[i], level);
+            deflateBlock(batch.front(), level);
+        }
         for (const Block& block : batch) {
             if (!block.ok)
                 return fail(QStringLiteral("Komprese nebyla úspěšná."));

@@ -16,13 +16,16 @@ public:
     // Whether a file of the size fits an archive without the 64-bit extensions.
     static bool Fits(qint64 size);
     // Writes `zipFile` holding `source` under `entryName`, deflated at `level`. False with
-    // LastError set when a file cannot be read or written.
+    // LastError set when a file cannot be read or written, or memory runs out; a thread that
+    // cannot be started leaves its blocks to the calling one.
     bool Write(const QString& source, const QString& entryName, const QString& zipFile, int level,
                const Progress& progress = {});
     QString LastError() const { return m_LastError; }
 
 private:
     bool fail(const QString& message);
+    bool write(const QString& source, const QString& entryName, const QString& zipFile, int level,
+               const Progress& progress);
 
     qint64 m_BlockSize;
     QString m_LastError;

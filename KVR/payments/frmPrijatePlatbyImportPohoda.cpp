@@ -184,7 +184,11 @@ void frmPrijatePlatbyImportPohoda::ShowRow(QTreeWidgetItem* Row, const cPohodaUh
 {
     Row->setData(0, kImportPohodaKey, Item.Key());
     Row->setText(0, cPohodaUhradyItem::StavText(Item.Stav()));
-    if (Item.Stav() == kvrPohodaUhrada_OK)
+    if (!Item.Pouzitelna()) {
+        // Nothing to store: the clerk sees why, greyed, and cannot tick it.
+        Row->setFlags(Row->flags() & ~(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled));
+        Row->setCheckState(0, Qt::Unchecked);
+    } else if (Item.Stav() == kvrPohodaUhrada_OK)
         Row->setCheckState(0, Qt::Checked);
     else if (Row->data(0, Qt::CheckStateRole).isNull())
         Row->setCheckState(0, Qt::Unchecked);

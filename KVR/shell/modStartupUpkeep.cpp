@@ -57,12 +57,17 @@ bool importFile(const QString& path, QString* problem)
     }
     const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
     file.close();
+    // Every line is checked before any is written: a file applies whole or not at all.
     for (int i = 0; i < lines.size(); ++i) {
         QString lineProblem;
-        if (!ApplyRegLine(lines[i].trimmed(), &lineProblem)) {
+        if (!CheckRegLine(lines[i].trimmed(), &lineProblem)) {
             *problem = QStringLiteral("řádek %1: %2").arg(i + 1).arg(lineProblem);
             return false;
         }
+    }
+    for (const QString& line : lines) {
+        QString lineProblem;
+        ApplyRegLine(line.trimmed(), &lineProblem);
     }
     if (!QFile::remove(path)) {
         *problem = QStringLiteral("soubor nelze smazat");
@@ -162,9 +167,8 @@ bool repairReportFile()
     return true;
 }
 
-} // namespace
-
-bool ApplyRegLine(const QString& line, QString* problem)
+// One line of a .rg file, checked and, with `apply`, written.
+bool regLine(const QString& line, QString* problem, bool apply)
 {
     const QString typeText = itemText(line, "Type", QStringLiteral("0"));
     const auto type = dwordOf(typeText);
@@ -176,7 +180,7 @@ bool ApplyRegLine(const QString& line, QString* problem)
     const QString name = itemText(line, "ValueName", QStringLiteral("x"));
     if (*type == modAPI::REG_SZ) {
         const QString value = itemText(line, "Value", QString());
-        if (!value.isEmpty())
+        if (apply && !value.isEmpty())
             modAPI::SaveRegValue(key, name, value, modAPI::REG_SZ);
     } else if (*type == modAPI::REG_DWORD) {
         const QString text = itemText(line, "Value", QStringLiteral("0"));
@@ -185,11 +189,24 @@ bool ApplyRegLine(const QString& line, QString* problem)
             *problem = QStringLiteral("hodnota '%1' není číslo").arg(text);
             return false;
         }
-        modAPI::SaveRegValue(key, name, qint32(quint32(*value)), modAPI::REG_DWORD);
-    } else if (*type == 0 && name == u"HELP") {
+        if (apply)
+            modAPI::SaveRegValue(key, name, qint32(quint32(*value)), modAPI::REG_DWORD);
+    } else if (apply && *type == 0 && name == u"HELP") {
         registerHelp();
     }
     return true;
+}
+
+} // namespace
+
+bool ApplyRegLine(const QString& line, QString* problem)
+{
+    return regLine(line, problem, true);
+}
+
+bool CheckRegLine(const QString& line, QString* problem)
+{
+    return regLine(line, problem, false);
 }
 
 void ImportRegFiles()

@@ -7,11 +7,14 @@
 
 namespace modStartupUpkeep {
 
-// Applies every *.rg file of the program folder and deletes it. A file with a bad line is
-// kept aside as <name>.bad with its error logged, so it is never applied again by itself.
+// Applies every *.rg file of the program folder and deletes it. A file with a bad line applies
+// none of its lines and is kept aside as <name>.bad with its error logged, so it is never
+// applied again by itself.
 void ImportRegFiles();
 // Applies one line of a .rg file; false with the reason in *problem when it is not valid.
 bool ApplyRegLine(const QString& line, QString* problem);
+// The same check without writing anything.
+bool CheckRegLine(const QString& line, QString* problem);
 
 // Replaces program-folder data files by their waiting "<base><ext>.new" updates (Folder is
 // below the program folder; empty for the folder itself), each by one atomic rename.

@@ -528,6 +528,81 @@ TEST(DataFileArchive, RestoreRefusesDamagedAndUnsafeArchives)
     EXPECT_EQ(agenda.NazevKVR(), QStringLiteral("vzor"));
 }
 
+// Says in every header of `zipPath` that its entries unpack to `size` bytes.
+void DeclareSize(const QString& zipPath, quint32 size)
+{
+    QByteArray bytes = FileBytes(zipPath);
+    const auto put = [&bytes, size](qsizetype at) {
+        for (int i = 0; i < 4; ++i)
+            bytes[at + i] = char((size >> (8 * i)) & 0xFF);
+    };
+    for (qsizetype at = bytes.indexOf("PK\x03\x04"); at >= 0; at = bytes.indexOf("PK\x03\x04", at + 4))
+        put(at + 22);
+    for (qsizetype at = bytes.indexOf("PK\x01\x02"); at >= 0; at = bytes.indexOf("PK\x01\x02", at + 4))
+        put(at + 24);
+    for (qsizetype at = bytes.indexOf("PK\x07\x08"); at >= 0; at = bytes.indexOf("PK\x07\x08", at + 4))
+        put(at + 12);
+    QFile f(zipPath);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// A sound archive of a damaged data file: refused, and the working file stays as it was.
+TEST(DataFileArchive, RestoreRefusesADamagedDataFileAndKeepsTheWorkingOne)
+{
+    const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
+    const QString copy = kvrtest::path(QStringLiteral("Kopie.mdb"));
+    ASSERT_TRUE(QFile::copy(path, copy));
+    const qint64 sound = QFileInfo(copy).size();
+    AddPokus(copy, 3000);
+    // A page of the new table zeroed, halfway through its pages.
+    const qint64 pageSize = NativeCount(copy, QStringLiteral("PRAGMA page_size"));
+    QFile file(copy);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek((sound + (file.size() - sound) / 2) / pageSize * pageSize);
+    file.write(QByteArray(int(pageSize), '\0'));
+    file.close();
+    ASSERT_TRUE(cDataFileArchive::IsDataFile(copy));   // it opens and tells its revision
+    EXPECT_FALSE(cDataFileArchive::IsSound(copy));
+    EXPECT_TRUE(cDataFileArchive::IsSound(path));
+
+    const QString zip = kvrtest::path(QStringLiteral("Byty_261217.zip"));
+    WriteZip(zip, {{QStringLiteral("Byty.mdb"), FileBytes(copy)}});
+    cAgenda agenda;
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+    const QByteArray before = FileBytes(path);
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    EXPECT_FALSE(agenda.Tools().ObnovaDatabaze(zip));
+    EXPECT_EQ(kvrtest::prompt().texts(),
+              QStringList{QStringLiteral("Databáze Byty.mdb v záložním souboru je poškozena ! Obnova nebyla provedena.")});
+    EXPECT_EQ(agenda.NazevKVR(), QStringLiteral("vzor"));
+    EXPECT_EQ(FileBytes(path), before);
+
+    // Handed to the replacing step itself, it is refused too.
+    cDataFileArchive archive;
+    const QString other = kvrtest::path(QStringLiteral("Jiny.mdb"));
+    ASSERT_TRUE(QFile::copy(path, other));
+    EXPECT_FALSE(archive.Replace(copy, other));
+    EXPECT_EQ(FileBytes(other), before);
+    EXPECT_TRUE(QFileInfo::exists(copy));
+}
+
+// An entry said to unpack to more than the archive can hold is refused before a byte is written.
+TEST(DataFileArchive, RestoreRefusesAnEntryDeclaredLargerThanTheArchiveAllows)
+{
+    const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
+    const QString zip = kvrtest::path(QStringLiteral("Byty_261217.zip"));
+    WriteZip(zip, {{QStringLiteral("Byty.mdb"), FileBytes(path)}});
+    DeclareSize(zip, 0xFFFFFF00u);
+    const QString extr = kvrtest::path(QStringLiteral("Extr"));
+    cDataFileArchive archive;
+    EXPECT_TRUE(archive.Extract(zip, extr).isEmpty());
+    EXPECT_TRUE(archive.LastError().startsWith(QStringLiteral("Záložní soubor je poškozen: databáze Byty.mdb v něm má mít 4096 MB")))
+        << archive.LastError().toStdString();
+    EXPECT_TRUE(QDir(extr).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
 TEST(DataFileArchive, FilesHeldOpenAreNeitherReplacedNorCompacted)
 {
     const QString path = NewDataFile(QStringLiteral("Byty.mdb"));

@@ -1,6 +1,7 @@
 // A backup's archive deflated block by block on several threads reads back as the file was,
 // through the same reader the restore uses, and is hardly larger than one stream would be.
 #include "KVR/datafiles/cParallelZip.h"
+#include "platform/testsupport/TestFiles.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <QFile>
@@ -11,6 +12,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <zlib.h>
+
+#include <cstdlib>
+#include <sys/resource.h>
 
 using datafiles::cParallelZip;
 
@@ -79,10 +83,7 @@ TEST(ParallelZip, EveryBlockReadsBackInOrder)
         SCOPED_TRACE(size);
         const QByteArray data = mixedContent(size);
         const QString source = kvrtest::path(QStringLiteral("Byty.mdb"));
-        QFile file(source);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(data);
-        file.close();
+        kvrtest::writeFile(source, data);
         const QString zip = kvrtest::path(QStringLiteral("Byty.zip"));
         int percent = 0;
         cParallelZip writer(block);
@@ -115,4 +116,52 @@ TEST(ParallelZip, AFileThatCannotBeReadOrWrittenIsTold)
     EXPECT_FALSE(writer.LastError().isEmpty());
     EXPECT_FALSE(cParallelZip::Fits(qint64(5) << 30));
     EXPECT_TRUE(cParallelZip::Fits(qint64(200) << 20));
+}
+
+namespace {
+
+// The address space in use now, in bytes (0 when unknown).
+qint64 AddressSpaceInUse()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmSize:"))
+            return line.mid(7).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return 0;
+}
+
+// Writes the archive with hardly more address space than is in use: no thread stack fits.
+[[noreturn]] void WriteWithoutRoom(qint64 block, const QString& source, const QString& zip)
+{
+    cParallelZip writer(block);
+    const qint64 used = AddressSpaceInUse();
+    const rlimit limit{rlim_t(used + (6 << 20)), rlim_t(used + (6 << 20))};
+    if (used == 0 || setrlimit(RLIMIT_AS, &limit) != 0)
+        std::_Exit(3);
+    std::_Exit(writer.Write(source, QStringLiteral("Byty.mdb"), zip, 1) ? 0 : 1);
+}
+
+} // namespace
+
+// Threads that cannot be had (no room for their stacks) leave their blocks to the calling
+// thread: the archive is written whole, the program goes on.
+TEST(ParallelZip, NoThreadToBeHadStillWritesTheArchive)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer needs more address space than the limit leaves";
+#endif
+    const qint64 block = 64 * 1024;
+    const QByteArray data = mixedContent(8 * block + 17);
+    const QString source = kvrtest::path(QStringLiteral("Byty.mdb"));
+    kvrtest::writeFile(source, data);
+    const QString zip = kvrtest::path(QStringLiteral("Byty.zip"));
+    GTEST_FLAG_SET(death_test_style, "fast");   // the child writes where this case reads
+    EXPECT_EXIT(WriteWithoutRoom(block, source, zip), ::testing::ExitedWithCode(0), "");
+    bool ok = false;
+    const auto entries = readZip(zip, &ok);
+    EXPECT_TRUE(ok);
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_TRUE(entries.first().second == data);
 }

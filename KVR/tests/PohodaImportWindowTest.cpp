@@ -22,6 +22,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -192,6 +193,28 @@ TEST_F(PohodaImportWindow, AReadingWithoutNewPaymentsLeavesWritingDisabled)
     EXPECT_EQ(w.lvwPlatby()->topLevelItemCount(), 0);
     EXPECT_FALSE(w.cmdSave()->isEnabled());
     EXPECT_TRUE(kvrtest::shownTexts().isEmpty());
+}
+
+// A payment without an amount lies greyed in the list: a click does not tick it, and the
+// write that follows stores only the other.
+TEST_F(PohodaImportWindow, APaymentWithoutAnAmountCannotBeTicked)
+{
+    TwoPayments();
+    Pohoda(QStringLiteral("UPDATE Uhrady SET KcU = Null WHERE ID = 501;"));
+    frmPrijatePlatbyImportPohoda w(*agenda);
+    w.show();
+    w.cmdImport()->click();
+    QTreeWidgetItem* unfit = nullptr;
+    for (int i = 0; i < w.lvwPlatby()->topLevelItemCount(); ++i)
+        if (w.lvwPlatby()->topLevelItem(i)->text(3) == QStringLiteral("VS1"))
+            unfit = w.lvwPlatby()->topLevelItem(i);
+    ASSERT_TRUE(unfit);
+    EXPECT_EQ(unfit->text(0), QStringLiteral("Chybná částka"));
+    EXPECT_FALSE(unfit->flags() & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(unfit->flags() & Qt::ItemIsEnabled);
+    const QRect box = w.lvwPlatby()->visualItemRect(unfit);
+    QTest::mouseClick(w.lvwPlatby()->viewport(), Qt::LeftButton, {}, QPoint(box.left() + 10, box.center().y()));
+    EXPECT_EQ(unfit->checkState(0), Qt::Unchecked);
 }
 
 TEST_F(PohodaImportWindow, APaymentWithOneCandidateOffersNoChoice)

@@ -74,7 +74,7 @@ TEST(Upkeep, ABrokenRegFileIsLoggedAndSetAside)
     writeFile(QStringLiteral("b.rg"), "Type=x;ValueName=Ctvrty;Value=4;\r\n");
     writeFile(QStringLiteral("c.rg"), "Type=4;ValueName=Paty;Value=5;\r\n");
     modStartupUpkeep::ImportRegFiles();
-    EXPECT_EQ(config("Prvni"), QVariant(1));        // written before the bad line
+    EXPECT_EQ(config("Prvni"), vb::Empty());        // a file applies whole or not at all
     EXPECT_EQ(config("Treti"), vb::Empty());
     EXPECT_EQ(config("Paty"), QVariant(5));         // later files still apply
     EXPECT_EQ(QDir(kvrtest::home()).entryList({QStringLiteral("*.rg*")}, QDir::Files, QDir::Name),

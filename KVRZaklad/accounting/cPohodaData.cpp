@@ -5,6 +5,9 @@
 #include "platform/core/ini/IniFile.h"
 #include "platform/core/vb/VbError.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
 enmPohodaDataType DataTypeOf(const QString& access)
@@ -52,5 +55,15 @@ void cPohodaData::PrepareConnection(cConnection& connection)
     // The path goes in as the provider's Data Source, never pasted into the connection text,
     // where a ';' of the path would start a setting of its own.
     Check(connection, connection.setProperties(QStringLiteral("Data Source"), DataFile()));
-    Check(connection, connection.OpenConnection(QString()));
+    if (connection.OpenConnection(QString()))
+        return;
+    // The clerk is told which file and what it means, not the engine's own words.
+    const int number = connection.CallError().number;
+    const QString file = QDir::toNativeSeparators(DataFile());
+    if (file.isEmpty())
+        throw vb::VbError(number, QStringLiteral("Soubor účetnictví POHODA není zadán."));
+    if (!QFileInfo::exists(DataFile()))
+        throw vb::VbError(number, QStringLiteral("Soubor účetnictví POHODA %1 nebyl nalezen.").arg(file));
+    throw vb::VbError(number, QStringLiteral("Soubor účetnictví POHODA %1 je poškozen nebo to není databáze POHODA; "
+                                             "nelze jej otevřít.").arg(file));
 }

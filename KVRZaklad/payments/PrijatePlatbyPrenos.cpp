@@ -4,6 +4,7 @@
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/core/bulk/BulkDatabase.h"
+#include "KVRZaklad/payments/PlatbaMeze.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/codepage/CodePage.h"
 #include "platform/core/codepage/UnicodeForm.h"
@@ -21,6 +22,8 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
+
+#include <limits>
 
 namespace {
 
@@ -87,6 +90,7 @@ QString Field(const QVariant& value, int type)
     throw vb::VbError(vb::err::InvalidProcedureCall, QStringLiteral("Řádek %1 souboru úhrad: %2").arg(line).arg(why));
 }
 
+// The engine's Currency range: a longer number or one beyond it is no amount.
 std::optional<vb::Currency> ParseMoney(const QString& text)
 {
     static const QRegularExpression form(QStringLiteral("^(-?)(\\d{1,15})(?:\\.(\\d{1,4}))?$"));
@@ -95,7 +99,9 @@ std::optional<vb::Currency> ParseMoney(const QString& text)
         return std::nullopt;
     const qint64 whole = match.captured(2).toLongLong();
     const qint64 part = match.captured(3).leftJustified(4, QLatin1Char('0')).toLongLong();
-    const qint64 raw = whole * 10000 + part;
+    if (whole > (std::numeric_limits<qint64>::max() - part) / vb::Currency::Scale)
+        return std::nullopt;
+    const qint64 raw = whole * vb::Currency::Scale + part;
     return vb::Currency::fromRaw(match.captured(1).isEmpty() ? raw : -raw);
 }
 
@@ -139,6 +145,8 @@ QVariant Parse(const QString& field, int type, int line)
     default:
         ok = false;
     }
+    if (!ok && type == Money)
+        Refuse(line, QStringLiteral("částka \"%1\" není částka v korunách (číslice s desetinnou tečkou).").arg(field));
     if (!ok)
         Refuse(line, QStringLiteral("hodnotu \"%1\" nelze přečíst.").arg(field));
     return value;
@@ -147,7 +155,17 @@ QVariant Parse(const QString& field, int type, int line)
 struct Header {
     QList<Column> Columns;
     int RowGUID = -1;
+    int Datum = -1;
+    int Castka = -1;
 };
+
+int IndexOf(const QList<Column>& columns, const QString& name)
+{
+    for (int c = 0; c < columns.size(); ++c)
+        if (columns[c].Name.compare(name, Qt::CaseInsensitive) == 0)
+            return c;
+    return -1;
+}
 
 // The header's columns with the table's own types: a field is read by the type of the column it
 // goes to, and a header that declares another kind of value (an amount as text) is refused.
@@ -174,12 +192,16 @@ Header ReadHeader(const QString& text, const QList<Column>& table)
         if (declared != column->Type && !(IsText(declared) && IsText(column->Type)))
             Refuse(1, QStringLiteral("sloupec %1 má v záhlaví typ %2, v tabulce plateb typ %3.")
                           .arg(column->Name).arg(declared).arg(column->Type));
-        if (column->Name.compare(QStringLiteral("RowGUID"), Qt::CaseInsensitive) == 0)
-            header.RowGUID = int(header.Columns.size());
         header.Columns.append(*column);
     }
-    if (header.RowGUID < 0)
-        Refuse(1, QStringLiteral("záhlaví nemá sloupec RowGUID."));
+    // A payment without its date or amount is no payment: such a file is not the export's.
+    header.RowGUID = IndexOf(header.Columns, QStringLiteral("RowGUID"));
+    header.Datum = IndexOf(header.Columns, QStringLiteral("Datum"));
+    header.Castka = IndexOf(header.Columns, QStringLiteral("Castka"));
+    for (const auto& [index, name] : {std::pair{header.RowGUID, "RowGUID"}, std::pair{header.Datum, "Datum"},
+                                      std::pair{header.Castka, "Castka"}})
+        if (index < 0)
+            Refuse(1, QStringLiteral("záhlaví nemá sloupec %1.").arg(QLatin1String(name)));
     return header;
 }
 
@@ -224,6 +246,19 @@ QList<Row> ReadRows(const QStringList& lines, const Header& header)
         Row row;
         for (int c = 0; c < fields.size(); ++c)
             row.append(Parse(fields[c], header.Columns[c].Type, number));
+        const QVariant& datum = row[header.Datum];
+        if (datum.isNull())
+            Refuse(number, QStringLiteral("platba nemá datum."));
+        if (!PlatbaMeze::Datum(datum.toDate()))
+            Refuse(number, QStringLiteral("datum %1 není v letech %2 až %3.")
+                               .arg(fields[header.Datum]).arg(PlatbaMeze::PrvniRok).arg(PlatbaMeze::PosledniRok()));
+        const QVariant& castka = row[header.Castka];
+        if (castka.isNull())
+            Refuse(number, QStringLiteral("platba nemá částku."));
+        if (!PlatbaMeze::Castka(castka.value<vb::Currency>()))
+            Refuse(number, QStringLiteral("částka %1 Kč je mimo rozsah platby (nejvýše %2 Kč, i záporná).")
+                               .arg(castka.value<vb::Currency>().toLocalString(2, true),
+                                    PlatbaMeze::NejvyssiCastka.toLocalString(2, true)));
         rows.append(row);
     }
     return rows;

@@ -11,8 +11,11 @@
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/jet/Database.h"
+#include "platform/core/jet/Statement.h"
 #include "platform/core/log/CurrentError.h"
+#include "platform/core/vb/VbError.h"
 
+#include <QDir>
 #include <QHash>
 #include <QSet>
 #include <optional>
@@ -80,17 +83,21 @@ void cPohodaUhrady::Remove(const QString& Key)
 void cPohodaUhrady::Kandidati(cPohodaUhradyItem& Item, const QList<PredpisPtr>& Predpisy)
 {
     const int count = int(Predpisy.size());
+    int stav = Item.Stav();
     if (count == 0) {
-        Item.setStav(kvrPohodaUhrada_ZadnyPredpis);
+        stav = kvrPohodaUhrada_ZadnyPredpis;
     } else if (count == 1) {
         const auto& predpis = Predpisy.first();
         Item.setPREDPIS(predpis->ID());
         Item.setObjekt(PohodaObjekt(*predpis));
         if (predpis->KUhrade() < Item.KcU())
-            Item.setStav(kvrPohodaUhrada_VyssiUhrada);
+            stav = kvrPohodaUhrada_VyssiUhrada;
     } else {
-        Item.setStav(kvrPohodaUhrada_VicePredpisu);
+        stav = kvrPohodaUhrada_VicePredpisu;
     }
+    // An unfit payment keeps the state that says why it cannot be stored.
+    if (Item.Pouzitelna())
+        Item.setStav(stav);
     for (const auto& predpis : Predpisy)
         Item.Predpisy().Add(predpis, predpis->Key());
 }
@@ -136,18 +143,22 @@ bool cPohodaUhrady::LoadData()
     cADODBRecordset rs;
     const bool loaded = modMain::Trap(QStringLiteral("cPohodaUhrady.LoadData"), false, [&] {
         Clear();
-        rs.setMainConnection(m_Connection);
-        rs.OpenRecordset(kPohodaUhradySql, adoOpenStatic, adoLockReadOnly);
-        const int rows = rs.RecordCount();
-        Fire(InitStatus, rows);
         // Null for a row not read or imported before.
         QList<ItemPtr> read;
-        read.reserve(qMax(rows, 0));
-        while (!rs.isEOF()) {
-            auto item = std::make_shared<cPohodaUhradyItem>();
-            const bool fresh = item->LoadData(rs) && !m_PrijatePlatby->NajdiPlatbuPohoda(item->ID());
-            read << (fresh ? item : nullptr);
-            rs.MoveNext();
+        try {
+            RequireReadable();
+            EntityRows::Open(rs, m_Connection, kPohodaUhradySql, adoOpenStatic, adoLockReadOnly);
+            const int rows = rs.RecordCount();
+            Fire(InitStatus, rows);
+            read.reserve(qMax(rows, 0));
+            while (!rs.isEOF()) {
+                auto item = std::make_shared<cPohodaUhradyItem>();
+                const bool fresh = item->Read(rs) && !m_PrijatePlatby->NajdiPlatbuPohoda(item->ID());
+                read << (fresh ? item : nullptr);
+                EntityRows::MoveNext(rs);
+            }
+        } catch (const vb::VbError& error) {
+            RefuseFile(error);
         }
         rs.CloseMe();
         QList<ItemPtr> fresh;
@@ -182,6 +193,37 @@ bool cPohodaUhrady::LoadData()
     return loaded;
 }
 
+QString cPohodaUhrady::FileName() const
+{
+    try {
+        return BulkDatabase::Of(m_Connection).fileName();
+    } catch (const vb::VbError&) {
+        return m_Connection->FileName();
+    }
+}
+
+void cPohodaUhrady::RequireReadable() const
+{
+    jet::Database& database = BulkDatabase::Of(m_Connection);
+    // A file cut short or overwritten reads as fewer rows, or none, without a word otherwise.
+    auto check = database.queryNative(QStringLiteral("PRAGMA quick_check(1)"));
+    const bool sound = check && check->next() && check->value(0).toString() == QLatin1String("ok");
+    check.reset();
+    if (!sound)
+        throw vb::VbError(jet::err::Corrupt, QStringLiteral("quick_check"));
+    // A missing table or column, before the recordset would show the engine's words for it.
+    if (!database.query(kPohodaUhradySql, jet::Dialect::Ado))
+        throw vb::VbError(database.lastError().number, database.lastError().description);
+}
+
+void cPohodaUhrady::RefuseFile(const vb::VbError& error) const
+{
+    kvrlog::CurrentError::raise(error.number() ? error.number() : int(vb::err::InvalidProcedureCall),
+                                QStringLiteral("Soubor účetnictví POHODA %1 je poškozen nebo to není databáze POHODA "
+                                               "(chybí v něm úhrady či faktury); úhrady z něj nelze načíst.")
+                                    .arg(QDir::toNativeSeparators(FileName())));
+}
+
 void cPohodaUhrady::PriradPredpis(const QString& Key, const QString& PredpisKey)
 {
     const ItemPtr item = m_Items.Item(Key);
@@ -191,7 +233,8 @@ void cPohodaUhrady::PriradPredpis(const QString& Key, const QString& PredpisKey)
     item->setPREDPIS(predpis->ID());
     item->setObdobi(predpis->Obdobi());
     item->setObjekt(PohodaObjekt(*predpis));
-    item->setStav(item->KcU() <= predpis->KUhrade() ? kvrPohodaUhrada_OK : kvrPohodaUhrada_VyssiUhrada);
+    if (item->Pouzitelna())
+        item->setStav(item->KcU() <= predpis->KUhrade() ? kvrPohodaUhrada_OK : kvrPohodaUhrada_VyssiUhrada);
     ItemChanged.Raise(item);
 }
 
@@ -223,7 +266,7 @@ bool cPohodaUhrady::Zapis(int& Zapsano)
     std::optional<QHash<QString, int>> najemnici;
     QString last;
     for (const ItemPtr& item : m_Items.Items()) {
-        if (item->Checked() && !ulozene.contains(item->ID())) {
+        if (item->Checked() && item->Pouzitelna() && !ulozene.contains(item->ID())) {
             auto platba = m_PrijatePlatby->CreateItem();
             const auto predpis = item->Predpisy().Count() > 0 && item->PREDPIS() != 0
                 ? std::static_pointer_cast<cPredpisyItem>(item->Predpisy().FindItem(item->PREDPIS()))

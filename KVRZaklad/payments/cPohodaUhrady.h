@@ -13,6 +13,9 @@
 #include <memory>
 
 class cConnection;
+namespace vb {
+class VbError;
+}
 class cPredpisy;
 class cPredpisyItem;
 class cPrijatePlatby;
@@ -76,6 +79,12 @@ private:
     // The prescriptions exported as the invoices the payments pay, by invoice.
     QHash<int, QList<PredpisPtr>> PredpisyFaktur(const QList<ItemPtr>& Items) const;
     bool Zapis(int& Zapsano);
+    // The Pohoda data file as the engine opened it.
+    QString FileName() const;
+    // Raises when the engine finds the file damaged.
+    void RequireReadable() const;
+    // One refusal for a file that cannot be read whole, naming it, in place of the engine's own.
+    [[noreturn]] void RefuseFile(const vb::VbError& error) const;
     // Person IDs under their RowGUID in upper case.
     QHash<QString, int> Najemnici() const;
 

@@ -17,6 +17,8 @@ enum enmPohodaUhradaStav {
     kvrPohodaUhrada_VicePredpisu = 2,
     kvrPohodaUhrada_ZadnyPredpis = 3,
     kvrPohodaUhrada_VyssiUhrada = 4,  // one prescription, the amount above what it lacks
+    kvrPohodaUhrada_ChybnaCastka = 5, // no amount, 0 Kč or none a payment can be: never stored
+    kvrPohodaUhrada_ChybneDatum = 6,  // no date or one outside the program's years: never stored
 };
 
 class cPohodaUhradyItem {
@@ -29,6 +31,10 @@ public:
     // Fills the item from the current row of the import query; false past the last row or
     // after an error (logged and shown).
     bool LoadData(cADODBRecordset& rs);
+    // The same, raising a value it cannot read, for a reader that judges the whole file.
+    bool Read(cADODBRecordset& rs);
+    // A payment with a usable amount and date; any other is listed only, never stored.
+    bool Pouzitelna() const { return m_Stav != kvrPohodaUhrada_ChybnaCastka && m_Stav != kvrPohodaUhrada_ChybneDatum; }
 
     int ID() const { return m_ID; }
     QString RowGUID() const { return m_RowGUID; }

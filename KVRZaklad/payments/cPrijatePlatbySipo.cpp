@@ -2,6 +2,7 @@
 
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
+#include "KVRZaklad/payments/PlatbaMeze.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/codepage/TextFileLines.h"
@@ -19,8 +20,6 @@ namespace {
 constexpr int kDelkaPlatby = 44;
 // A long file's reading is heard of every so many lines, so that the window can paint meanwhile.
 constexpr qsizetype kRadkuNaZpravu = 4096;
-// No SIPO payment is older.
-constexpr int kPrvniRok = 1990;
 
 // The text of the line from a 1-based column, at most Width characters (-1: to the end).
 QString SipoPole(const QString& line, int column, int width = -1)
@@ -35,7 +34,7 @@ bool SipoCislice(QStringView text)
 
 bool SipoRok(int rok)
 {
-    return rok >= kPrvniRok && rok <= vb::Date().year() + 1;
+    return PlatbaMeze::Rok(rok);
 }
 
 // Whole crowns, with a decimal point or comma and one or two digits of hellers.

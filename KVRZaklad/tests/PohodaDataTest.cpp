@@ -10,7 +10,11 @@
 #include "KVRZaklad/core/modMain.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using accountingtest::Accounts;
 using accountingtest::FixtureAccounts;
@@ -181,6 +185,39 @@ TEST(PohodaData, FailedOpeningRegistersNothingAndKeepsTheFailedConnection)
     }
     EXPECT_EQ(LogCount(QStringLiteral("KVRZaklad.cPohodaData.AddMember: ")), 3);
     EXPECT_EQ(LogCount(QStringLiteral("KVRZaklad.cPohodaData.RemoveMember: ")), 3);
+}
+
+// A damaged data file is named to the clerk in Czech, not in the engine's words.
+TEST(PohodaData, ADamagedDataFileIsRefusedByName)
+{
+    const QString file = kvrtest::path(QStringLiteral("Pohoda.mdb"));
+    const struct {
+        const char* name;
+        std::function<void(QFile&)> damage;
+    } cases[] = {
+        {"zeroed", [](QFile& bytes) { bytes.write(QByteArray(bytes.size(), '\0')); }},
+        {"cut to half", [](QFile& bytes) { bytes.resize(bytes.size() / 2); }},
+        {"cut to nothing", [](QFile& bytes) { bytes.resize(0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(file);
+        ASSERT_TRUE(kvrfixtures::WritePohodaDatabase(file));
+        QFile bytes(file);
+        ASSERT_TRUE(bytes.open(QIODevice::ReadWrite));
+        c.damage(bytes);
+        bytes.close();
+        kvrtest::prompt().clear();
+        cPohodaData pohoda;
+        pohoda.setDataFile(file);
+        pohoda.AddMember(QStringLiteral("frmPrijatePlatbyImportPohoda"));
+        EXPECT_EQ(pohoda.MembersCount(), 0);
+        const QStringList shown = kvrtest::prompt().texts();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].contains(QStringLiteral("Soubor účetnictví POHODA %1 je poškozen nebo to není databáze POHODA")
+                                          .arg(QDir::toNativeSeparators(file))))
+            << shown[0].toStdString();
+    }
 }
 
 TEST(PohodaData, NextRegistrationReplacesAFailedConnection)

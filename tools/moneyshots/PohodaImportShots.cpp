@@ -15,6 +15,7 @@
 #include "platform/core/currency/Currency.h"
 #include "tools/samplegen/lib/SamplePeers.h"
 #include "tools/shots/WidgetShot.h"
+#include "platform/core/jet/Database.h"
 
 #include <QDate>
 #include <QDir>
@@ -77,6 +78,12 @@ void PohodaImportShots(frmMain& main, const QString& out)
     QString error;
     if (!QDir().mkpath(folder) || !samplegen::PripojPohoduUhrady(file, folder, &error))
         return;
+    // One payment Pohoda holds without an amount: listed as unfit, not to be ticked.
+    if (auto pohoda = jet::Database::open(QDir(folder).filePath(QStringLiteral("Pohoda.mdb"))))
+        pohoda->execute(QStringLiteral("INSERT INTO Uhrady (DatumU, RelAgH, RelIDH, CisloH, VarSymH, RelAgU, RelIDU, CisloU, KcU) "
+                                       "SELECT TOP 1 DatumU, RelAgH, RelIDH, CisloH, VarSymH, RelAgU, RelIDU, CisloU, Null "
+                                       "FROM Uhrady WHERE RelAgH = 18 ORDER BY DatumU;"),
+                        jet::Dialect::Ado);
     agenda->PohodaData().setDataFile(QDir(folder).filePath(QStringLiteral("Pohoda.mdb")));
     main.RunMenuCommand(QStringLiteral("mnuNajemnePlatby"));
     frmPrijatePlatby* platby = modPlatby::Platby(main);

@@ -6,11 +6,16 @@
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbDate.h"
 #include "platform/core/vb/VbError.h"
 #include "platform/testsupport/TestHome.h"
 #include "tools/kvrfixtures/lib/AccountingFixtures.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
+
+#include <functional>
 
 using paymentstest::Kc;
 using paymentstest::M;
@@ -272,6 +277,84 @@ TEST_F(PohodaImportTest, AFailedWriteStoresNothing)
     EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), 1);
     EXPECT_EQ(KUhrade(pOK), Kc(1000));
     EXPECT_TRUE(uhrady.LastGUID().isEmpty());
+}
+
+TEST_F(PohodaImportTest, APaymentWithoutAUsableAmountOrDateIsListedButNeverTickedOrStored)
+{
+    Month();
+    // Pohoda rows that the engine reads as no amount, 0 Kč, a milliard, no date, day zero.
+    Payment({21, QDate(2026, 3, 15), 1, QStringLiteral("BEZ-CASTKY"), 0});
+    Pohoda(QStringLiteral("UPDATE Uhrady SET KcU = Null WHERE ID = 21;"));
+    Payment({22, QDate(2026, 3, 15), 1, QStringLiteral("NULA"), 0});
+    Payment({23, QDate(2026, 3, 15), 1, QStringLiteral("MILIARDA"), 1e9});
+    Payment({24, QDate(2026, 3, 15), 1, QStringLiteral("BEZ-DATA"), 100});
+    Pohoda(QStringLiteral("UPDATE Uhrady SET DatumU = Null WHERE ID = 24;"));
+    Payment({25, QDate(1899, 12, 30), 1, QStringLiteral("DEN-NULA"), 100});
+    Payment({26, QDate(vb::Date().year() + 2, 1, 1), 1, QStringLiteral("ZA-DVA-ROKY"), 100});
+    ASSERT_TRUE(uhrady.LoadData());
+    const struct {
+        const char* vs;
+        const char* stav;
+    } cases[] = {
+        {"BEZ-CASTKY", "Chybná částka"}, {"NULA", "Chybná částka"}, {"MILIARDA", "Chybná částka"},
+        {"BEZ-DATA", "Chybné datum"},    {"DEN-NULA", "Chybné datum"}, {"ZA-DVA-ROKY", "Chybné datum"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.vs);
+        const auto item = ByVS(QString::fromUtf8(c.vs));
+        ASSERT_TRUE(item);
+        EXPECT_EQ(cPohodaUhradyItem::StavText(item->Stav()), QString::fromUtf8(c.stav));
+        EXPECT_FALSE(item->Pouzitelna());
+        // Its one candidate chosen again keeps it unfit.
+        uhrady.PriradPredpis(item->Key(), Key(item, pOK));
+        EXPECT_FALSE(item->Pouzitelna());
+    }
+    // Ticked all the same (by hand), they are passed over; the fit ones are stored.
+    for (const auto& item : uhrady.Items())
+        item->setChecked(true);
+    ASSERT_TRUE(uhrady.VytvorUhrady());
+    EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), 1 + 4);
+    EXPECT_EQ(Count(QStringLiteral("PrijatePlatby"), QStringLiteral("PohodaUhrada >= 21")), 0);
+    EXPECT_EQ(Count(QStringLiteral("PrijatePlatby"), QStringLiteral("PohodaUhrada <> 15 AND (Castka = 0 OR Datum Is Null OR Datum < #1/1/1990#)")), 0);
+}
+
+// A Pohoda file that opens but cannot be read whole gets one refusal naming it, in Czech, and
+// lists nothing.
+TEST_F(PohodaImportTest, ADamagedPohodaFileIsRefusedOnceByName)
+{
+    const QString file = pohoda->FileName();
+    const struct {
+        const char* name;
+        std::function<void()> damage;
+    } cases[] = {
+        {"without table FA", [&] { Pohoda(QStringLiteral("DROP TABLE FA;")); }},
+        {"without table Uhrady", [&] { Pohoda(QStringLiteral("DROP TABLE Uhrady;")); }},
+        {"its last pages zeroed",
+         [&] {
+             pohoda->CloseConnection();
+             QFile bytes(file);
+             ASSERT_TRUE(bytes.open(QIODevice::ReadWrite));
+             const qint64 half = bytes.size() / 2;
+             bytes.seek(half);
+             bytes.write(QByteArray(bytes.size() - half, '\0'));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        pohoda->CloseConnection();
+        QFile::remove(file);
+        ASSERT_TRUE(kvrfixtures::WritePohodaDatabase(file));
+        ASSERT_TRUE(pohoda->Connection());
+        Month();
+        c.damage();
+        kvrtest::prompt().clear();
+        EXPECT_FALSE(uhrady.LoadData());
+        EXPECT_EQ(uhrady.Count(), 0);
+        const QStringList shown = kvrtest::prompt().texts();
+        ASSERT_EQ(shown.size(), 1) << shown.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(shown[0].contains(QStringLiteral("Soubor účetnictví POHODA %1 je poškozen").arg(QDir::toNativeSeparators(file))))
+            << shown[0].toStdString();
+    }
 }
 
 TEST_F(PohodaImportTest, EventsFollowEnableEventsAndAConnection)

@@ -4,6 +4,7 @@
 #include "KVRZaklad/payments/tests/PaymentsFixture.h"
 #include "platform/core/codepage/CodePage.h"
 #include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbDate.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <QDir>
@@ -88,17 +89,18 @@ TEST_F(TransferFileTest, ImportInsertsOrOverwritesByRowGUIDButNeverALinkedPaymen
 TEST_F(TransferFileTest, MalformedFileIsRefusedWithItsLineAndStoresNothing)
 {
     const QString good = QStringLiteral("0123456789ABCDEF0123456789ABCDEF");
-    const QString header = QStringLiteral("ID(3)\tRowGUID(202)\tCastka(6)\tImportSIPO(11)\r\n");
+    const QString header = QStringLiteral("ID(3)\tRowGUID(202)\tDatum(7)\tCastka(6)\tImportSIPO(11)\tObdobi(202)\r\n");
+    const QString day = QStringLiteral("2026-11-30");
     const struct {
         const char* name;
         QString text;
         QString message;
     } cases[] = {
-        {"bad RowGUID", header + QStringLiteral("1\t%1\t5\tTrue\r\n2\tx' OR '1'='1\t5\tTrue\r\n").arg(good),
+        {"bad RowGUID", header + QStringLiteral("1\t%1\t%2\t5\tTrue\t\r\n2\tx' OR '1'='1\t%2\t5\tTrue\t\r\n").arg(good, day),
          QStringLiteral("Řádek 3")},
-        {"too many fields", header + QStringLiteral("1\t%1\t5\tTrue\tnavíc\r\n").arg(good), QStringLiteral("Řádek 2")},
-        {"too few fields", header + QStringLiteral("1\t%1\t5\r\n").arg(good), QStringLiteral("Řádek 2")},
-        {"regional amount", header + QStringLiteral("1\t%1\t5,5\tTrue\r\n").arg(good), QStringLiteral("Řádek 2")},
+        {"too many fields", header + QStringLiteral("1\t%1\t%2\t5\tTrue\t\tnavíc\r\n").arg(good, day), QStringLiteral("Řádek 2")},
+        {"too few fields", header + QStringLiteral("1\t%1\t%2\t5\tTrue\r\n").arg(good, day), QStringLiteral("Řádek 2")},
+        {"regional amount", header + QStringLiteral("1\t%1\t%2\t5,5\tTrue\t\r\n").arg(good, day), QStringLiteral("Řádek 2")},
         {"unknown column", QStringLiteral("RowGUID(202)\tDROP TABLE(202)\r\n"), QStringLiteral("Řádek 1")},
         {"header without types", QStringLiteral("RowGUID\tCastka\r\n"), QStringLiteral("Řádek 1")},
         {"empty file", QString(), QStringLiteral("prázdný")},
@@ -113,13 +115,65 @@ TEST_F(TransferFileTest, MalformedFileIsRefusedWithItsLineAndStoresNothing)
     }
     // A flag reads True in any case, anything else False; an empty field is Null.
     WriteFile(dir.path() + QStringLiteral("/Uhrady_y.txt"),
-              header + QStringLiteral("7\t%1\t12.25\ttrue\r\n").arg(good)
-                  + QStringLiteral("8\t%1\t\tano\r\n").arg(QStringLiteral("A").repeated(32)));
+              header + QStringLiteral("7\t%1\t%2\t12.25\ttrue\t202611\r\n").arg(good, day)
+                  + QStringLiteral("8\t%1\t%2\t3\tano\t\r\n").arg(QStringLiteral("A").repeated(32), day));
     ASSERT_TRUE(PrijatePlatbyPrenos(connection).Import(dir.path() + QStringLiteral("/Uhrady_y.txt")));
     EXPECT_TRUE(Scalar(QStringLiteral("SELECT ImportSIPO FROM PrijatePlatby WHERE RowGUID='%1';").arg(good)).toBool());
-    EXPECT_FALSE(Scalar(QStringLiteral("SELECT ImportSIPO FROM PrijatePlatby WHERE Castka Is Null;")).toBool());
-    EXPECT_EQ(Count(QStringLiteral("PrijatePlatby"), QStringLiteral("Castka Is Null")), 1);
+    EXPECT_FALSE(Scalar(QStringLiteral("SELECT ImportSIPO FROM PrijatePlatby WHERE Obdobi Is Null;")).toBool());
+    EXPECT_EQ(Count(QStringLiteral("PrijatePlatby"), QStringLiteral("Obdobi Is Null")), 1);
     EXPECT_EQ(vb::CCur(Scalar(QStringLiteral("SELECT Castka FROM PrijatePlatby WHERE RowGUID='%1';").arg(good))), Kc(12.25));
+}
+
+// A payment needs its date and amount, each within what a payment can be; one line outside
+// refuses the file, named by its line, and nothing is stored.
+TEST_F(TransferFileTest, APaymentWithoutAUsableDateOrAmountRefusesTheFile)
+{
+    const QString first = QStringLiteral("0123456789ABCDEF0123456789ABCDEF");
+    const QString second = QStringLiteral("B").repeated(32);
+    const QString header = QStringLiteral("RowGUID(202)\tDatum(7)\tCastka(6)\r\n");
+    const auto file = [&](const QString& datum, const QString& castka) {
+        return header + QStringLiteral("%1\t2026-11-30\t100\r\n%2\t%3\t%4\r\n").arg(first, second, datum, castka);
+    };
+    const int nextYear = vb::Date().year() + 1;
+    const struct {
+        const char* name;
+        QString text;
+        QString message;   // empty: imported
+    } cases[] = {
+        {"only RowGUID in the header", QStringLiteral("RowGUID(202)\r\n%1\r\n").arg(first),
+         QStringLiteral("Řádek 1 souboru úhrad: záhlaví nemá sloupec Datum.")},
+        {"no amount column", QStringLiteral("RowGUID(202)\tDatum(7)\r\n%1\t2026-11-30\r\n").arg(first),
+         QStringLiteral("Řádek 1 souboru úhrad: záhlaví nemá sloupec Castka.")},
+        {"fifteen digits", file(QStringLiteral("2026-11-30"), QStringLiteral("999999999999999")),
+         QStringLiteral("Řádek 3 souboru úhrad: částka \"999999999999999\" není částka v korunách")},
+        {"fifteen digits below zero", file(QStringLiteral("2026-11-30"), QStringLiteral("-922337203685478")),
+         QStringLiteral("Řádek 3 souboru úhrad: částka \"-922337203685478\"")},
+        {"beyond a payment", file(QStringLiteral("2026-11-30"), QStringLiteral("2147483648")),
+         QStringLiteral("Řádek 3 souboru úhrad: částka 2 147 483 648,00 Kč je mimo rozsah platby")},
+        {"beyond a payment below zero", file(QStringLiteral("2026-11-30"), QStringLiteral("-1000000000")),
+         QStringLiteral("Řádek 3 souboru úhrad: částka -1 000 000 000,00 Kč je mimo rozsah platby")},
+        {"empty amount", file(QStringLiteral("2026-11-30"), QString()), QStringLiteral("Řádek 3 souboru úhrad: platba nemá částku.")},
+        {"empty date", file(QString(), QStringLiteral("5")), QStringLiteral("Řádek 3 souboru úhrad: platba nemá datum.")},
+        {"date far ahead", file(QStringLiteral("9999-12-31"), QStringLiteral("5")),
+         QStringLiteral("Řádek 3 souboru úhrad: datum 9999-12-31 není v letech 1990 až %1.").arg(nextYear)},
+        {"date two years ahead", file(QStringLiteral("%1-01-01").arg(nextYear + 1), QStringLiteral("5")),
+         QStringLiteral("Řádek 3 souboru úhrad: datum")},
+        {"date before the office", file(QStringLiteral("1899-12-30"), QStringLiteral("5")), QStringLiteral("Řádek 3 souboru úhrad: datum")},
+        // What a payment can be: the largest amount a SIPO line carries, a 0 Kč line, next year.
+        {"the largest payment", file(QStringLiteral("%1-12-31").arg(nextYear), QStringLiteral("999999999.99")), QString()},
+        {"no crowns", file(QStringLiteral("1990-01-01"), QStringLiteral("0")), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kvrtest::prompt().clear();
+        passporttest::Execute(*connection, QStringLiteral("DELETE FROM PrijatePlatby;"));
+        const QString path = dir.path() + QStringLiteral("/Uhrady_w.txt");
+        WriteFile(path, c.text);
+        EXPECT_EQ(PrijatePlatbyPrenos(connection).Import(path), c.message.isEmpty());
+        const QString shown = kvrtest::prompt().texts().join(QString());
+        EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), c.message.isEmpty() ? 2 : 0);
+        EXPECT_TRUE(c.message.isEmpty() ? shown.isEmpty() : shown.contains(c.message)) << shown.toStdString();
+    }
 }
 
 TEST_F(TransferFileTest, FieldsAreReadByTheTableAndOnlyWindows1250IsAccepted)
@@ -128,7 +182,8 @@ TEST_F(TransferFileTest, FieldsAreReadByTheTableAndOnlyWindows1250IsAccepted)
     const QString header = QStringLiteral("RowGUID(202)\tCastka(6)\tDatum(7)\tPredpisID(3)\tPoznamka(203)\r\n");
     const QString good = header + QStringLiteral("%1\t12.5\t2026-11-30\t7\tÚhrada nájmu – září, Šťastný\r\n").arg(guid);
     // The period holds six characters: the second payment fails when it is stored.
-    const QString tooLong = QStringLiteral("RowGUID(202)\tCastka(6)\tObdobi(202)\r\n%1\t1\t202611\r\n%2\t2\t2026111\r\n")
+    const QString tooLong = QStringLiteral("RowGUID(202)\tDatum(7)\tCastka(6)\tObdobi(202)\r\n%1\t2026-11-30\t1\t202611\r\n"
+                                           "%2\t2026-11-30\t2\t2026111\r\n")
                                 .arg(guid, QStringLiteral("B").repeated(32));
     QStringEncoder utf16(QStringEncoder::Utf16LE);
     const QByteArray cp1250 = codepage::CodePage::windows1250().fromUnicode(good);

@@ -36,7 +36,7 @@ QString fieldName(QByteArrayView descriptor)
 std::optional<DbfHeader> DbfHeader::parsePrefix(QByteArrayView bytes, QString* error)
 {
     if (bytes.size() < prefixSize) {
-        *error = QStringLiteral("the header is shorter than %1 bytes").arg(prefixSize);
+        *error = QStringLiteral("záhlaví je kratší než %1 bajtů").arg(prefixSize);
         return std::nullopt;
     }
     DbfHeader h;
@@ -48,7 +48,7 @@ std::optional<DbfHeader> DbfHeader::parsePrefix(QByteArrayView bytes, QString* e
     h.tableFlags = byteAt(bytes, 28);
     h.languageDriver = byteAt(bytes, 29);
     if (h.headerLength < prefixSize + descriptorSize + 1 || h.recordLength < 2) {
-        *error = QStringLiteral("the header gives impossible sizes (header %1, record %2)")
+        *error = QStringLiteral("záhlaví udává nemožné délky (záhlaví %1, věta %2)")
                      .arg(h.headerLength).arg(h.recordLength);
         return std::nullopt;
     }
@@ -73,7 +73,7 @@ bool DbfHeader::parseFields(QByteArrayView header, QString* error)
             f.decimals = 0;
         }
         if (f.name.isEmpty() || f.length == 0) {
-            *error = QStringLiteral("field descriptor %1 is damaged").arg(fields.size() + 1);
+            *error = QStringLiteral("popis pole %1 je poškozen").arg(fields.size() + 1);
             return false;
         }
         f.offset = offset;
@@ -81,11 +81,11 @@ bool DbfHeader::parseFields(QByteArrayView header, QString* error)
         fields.append(f);
     }
     if (fields.isEmpty()) {
-        *error = QStringLiteral("the header holds no fields");
+        *error = QStringLiteral("záhlaví neobsahuje žádné pole");
         return false;
     }
     if (offset != recordLength) {
-        *error = QStringLiteral("the fields take %1 bytes but the record length is %2")
+        *error = QStringLiteral("pole zabírají %1 bajtů, ale délka věty je %2")
                      .arg(offset).arg(recordLength);
         return false;
     }

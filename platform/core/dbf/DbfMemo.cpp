@@ -14,7 +14,7 @@ constexpr quint32 maxMemoLength = 64u * 1024 * 1024;
 
 QString outside(quint32 block)
 {
-    return QStringLiteral("memo block %1 lies outside the memo file").arg(block);
+    return QStringLiteral("blok poznámky %1 leží mimo soubor poznámek").arg(block);
 }
 
 } // namespace
@@ -25,12 +25,12 @@ bool DbfMemo::open(const QString& path, DbfHeader::MemoKind kind, bool writable,
     kind_ = kind;
     file_.setFileName(path);
     if (!file_.open(writable ? QIODevice::ReadWrite : QIODevice::ReadOnly)) {
-        *error = QStringLiteral("cannot open the memo file %1").arg(path);
+        *error = QStringLiteral("soubor poznámek %1 nelze otevřít").arg(path);
         return false;
     }
     const QByteArray head = file_.read(headerSize);
     if (head.size() < 24) {
-        *error = QStringLiteral("the memo file %1 is damaged").arg(path);
+        *error = QStringLiteral("soubor poznámek %1 je poškozen").arg(path);
         close();
         return false;
     }
@@ -40,7 +40,7 @@ bool DbfMemo::open(const QString& path, DbfHeader::MemoKind kind, bool writable,
     else if (kind == DbfHeader::MemoKind::DBase4)
         blockSize_ = qFromLittleEndian<quint16>(head.constData() + 20);
     if (blockSize_ <= 0) {
-        *error = QStringLiteral("the memo file %1 gives no block size").arg(path);
+        *error = QStringLiteral("soubor poznámek %1 neudává velikost bloku").arg(path);
         close();
         return false;
     }
@@ -94,7 +94,7 @@ std::optional<QByteArray> DbfMemo::readDBase3(qint64 pos, QString* error)
             return value + chunk.first(std::max<qsizetype>(end, 0));
         value += chunk;
         if (quint32(value.size()) > maxMemoLength) {
-            *error = QStringLiteral("the memo at byte %1 has no end").arg(pos);
+            *error = QStringLiteral("poznámka na bajtu %1 nemá konec").arg(pos);
             return std::nullopt;
         }
     }
@@ -104,7 +104,7 @@ std::optional<QByteArray> DbfMemo::readWithLength(qint64 pos, QString* error)
 {
     const QByteArray head = file_.read(8);
     if (head.size() < 8) {
-        *error = QStringLiteral("the memo at byte %1 is cut short").arg(pos);
+        *error = QStringLiteral("poznámka na bajtu %1 je zkrácená").arg(pos);
         return std::nullopt;
     }
     quint32 length = 0;
@@ -116,7 +116,7 @@ std::optional<QByteArray> DbfMemo::readWithLength(qint64 pos, QString* error)
         length = length >= 8 ? length - 8 : 0;
     }
     if (length > maxMemoLength || pos + 8 + qint64(length) > file_.size()) {
-        *error = QStringLiteral("the memo at byte %1 is longer than the memo file").arg(pos);
+        *error = QStringLiteral("poznámka na bajtu %1 je delší než soubor poznámek").arg(pos);
         return std::nullopt;
     }
     return file_.read(length);

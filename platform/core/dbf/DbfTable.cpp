@@ -123,7 +123,7 @@ bool DbfTable::fail(int number, const QString& text)
 
 bool DbfTable::failFile(const QString& text)
 {
-    return fail(jet::err::Corrupt, QStringLiteral("%1: %2").arg(QFileInfo(file_.fileName()).fileName(), text));
+    return fail(jet::err::Corrupt, QStringLiteral("Soubor %1 je poškozen: %2.").arg(QFileInfo(file_.fileName()).fileName(), text));
 }
 
 std::optional<CodePage> DbfTable::codePageOfLanguageDriver(quint8 id)
@@ -207,7 +207,7 @@ std::optional<DbfHeader> DbfTable::readHeader(QString* problem)
     if (!header)
         return std::nullopt;
     if (qint64(header->headerLength) > file_.size()) {
-        *problem = QStringLiteral("the file is shorter than its header");
+        *problem = QStringLiteral("soubor je kratší než jeho záhlaví");
         return std::nullopt;
     }
     file_.seek(0);
@@ -215,7 +215,7 @@ std::optional<DbfHeader> DbfTable::readHeader(QString* problem)
         return std::nullopt;
     const qint64 end = qint64(header->headerLength) + qint64(header->recordCount) * header->recordLength;
     if (end > file_.size()) {
-        *problem = QStringLiteral("the file holds fewer rows than its header counts (%1)").arg(header->recordCount);
+        *problem = QStringLiteral("soubor obsahuje méně vět, než kolik jich udává záhlaví (%1)").arg(header->recordCount);
         return std::nullopt;
     }
     return header;
@@ -224,7 +224,7 @@ std::optional<DbfHeader> DbfTable::readHeader(QString* problem)
 bool DbfTable::openMemo(bool writable)
 {
     const QString path = findFile(memoPath(file_.fileName(), header_));
-    QString problem = QStringLiteral("the memo file is missing");
+    QString problem = QStringLiteral("chybí soubor poznámek");
     if (!path.isEmpty() && memo_.open(path, memoKindOf(header_), writable, &problem))
         return true;
     return failFile(problem);
@@ -269,7 +269,7 @@ std::optional<QByteArray> DbfTable::readRow(int row)
     if (file_.seek(rowPos(row)))
         bytes = file_.read(header_.recordLength);
     if (bytes.size() != header_.recordLength) {
-        failFile(QStringLiteral("row %1 is cut short").arg(row + 1));
+        failFile(QStringLiteral("věta %1 je zkrácená").arg(row + 1));
         return std::nullopt;
     }
     return bytes;

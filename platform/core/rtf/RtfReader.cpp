@@ -114,6 +114,9 @@ private:
             flush(s);
     }
 
+    // A raise or drop beyond the largest font (1638 points) is no text a page can show.
+    static int halfPoints(int n) { return qBound(-3276, n, 3276); }
+
     void apply(State& s, const QByteArray& w, bool has, int n, int& pendingSkip)
     {
         RtfParagraph& para = Doc_->paragraphs.last();
@@ -129,8 +132,8 @@ private:
         else if (w == "ul") s.format.underline = !has || n != 0;
         else if (w == "ulnone") s.format.underline = false;
         else if (w == "strike") s.format.strike = !has || n != 0;
-        else if (w == "up") s.format.offset = (has ? n : 6) * 10;
-        else if (w == "dn") s.format.offset = -(has ? n : 6) * 10;
+        else if (w == "up") s.format.offset = halfPoints(has ? n : 6) * 10;
+        else if (w == "dn") s.format.offset = -halfPoints(has ? n : 6) * 10;
         else if (w == "plain") { const QString font = s.format.font; s.format = RtfRun(); s.format.font = font; }
         else if (w == "pard") { para.align = RtfParagraph::Align::Left; para.leftIndent = para.rightIndent = para.firstIndent = 0; para.bullet = false; }
         else if (w == "ql") para.align = RtfParagraph::Align::Left;

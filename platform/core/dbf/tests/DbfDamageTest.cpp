@@ -42,15 +42,15 @@ TEST(DbfDamage, DamagedHeadersAreRefusedWithTheirReason)
         QByteArray bytes;
         const char* reason;
     } cases[] = {
-        {"empty file", QByteArray(), "shorter than 32"},
-        {"short header", good.left(20), "shorter than 32"},
-        {"header beyond the file", good.left(40), "shorter than its header"},
-        {"tiny header length", withWord(good, 8, 32), "impossible sizes"},
-        {"record length mismatch", withWord(good, 10, 30), "record length is 30"},
-        {"rows cut off", moreRows, "fewer rows than its header counts"},
-        {"last row cut short", good.left(good.size() - 5), "fewer rows"},
-        {"no fields", withWord(withWord(noFields, 8, 65), 10, 2) + QByteArray(32, '\0'), "no fields"},
-        {"field of no length", zeroLength, "damaged"},
+        {"empty file", QByteArray(), "záhlaví je kratší než 32 bajtů"},
+        {"short header", good.left(20), "záhlaví je kratší než 32 bajtů"},
+        {"header beyond the file", good.left(40), "kratší než jeho záhlaví"},
+        {"tiny header length", withWord(good, 8, 32), "nemožné délky"},
+        {"record length mismatch", withWord(good, 10, 30), "délka věty je 30"},
+        {"rows cut off", moreRows, "méně vět, než kolik jich udává záhlaví"},
+        {"last row cut short", good.left(good.size() - 5), "méně vět"},
+        {"neobsahuje žádné pole", withWord(withWord(noFields, 8, 65), 10, 2) + QByteArray(32, '\0'), "neobsahuje žádné pole"},
+        {"field of no length", zeroLength, "popis pole 1 je poškozen"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -59,8 +59,8 @@ TEST(DbfDamage, DamagedHeadersAreRefusedWithTheirReason)
         EXPECT_FALSE(t.open(kvrtest::path(QStringLiteral("ZLE.DBF"))));
         EXPECT_FALSE(t.isOpen());
         EXPECT_EQ(t.error().number, jet::err::Corrupt);
-        EXPECT_TRUE(t.errorString().startsWith(QStringLiteral("ZLE.DBF: "))) << t.errorString().toStdString();
-        EXPECT_TRUE(t.errorString().contains(QString::fromLatin1(c.reason))) << t.errorString().toStdString();
+        EXPECT_TRUE(t.errorString().startsWith(QStringLiteral("Soubor ZLE.DBF je poškozen: "))) << t.errorString().toStdString();
+        EXPECT_TRUE(t.errorString().contains(QString::fromUtf8(c.reason))) << t.errorString().toStdString();
         EXPECT_FALSE(t.record(0));
     }
 }
@@ -73,13 +73,13 @@ TEST(DbfDamage, BrokenMemosGiveAnErrorForTheirRowOnly)
                                                     record(memoFields, {"2", "        99"})}));
     DbfTable t;
     EXPECT_FALSE(t.open(path));
-    EXPECT_TRUE(t.errorString().contains(QStringLiteral("memo file is missing")));
+    EXPECT_TRUE(t.errorString().contains(QStringLiteral("chybí soubor poznámek")));
 
     kvrtest::writeFile(kvrtest::path(QStringLiteral("MEMO.DBT")), dbtBytes({"text"}));
     ASSERT_TRUE(t.open(path)) << t.errorString().toStdString();
     EXPECT_EQ(t.record(0)->at(1), QVariant(QByteArray("text")));
     EXPECT_FALSE(t.record(1));
-    EXPECT_TRUE(t.errorString().contains(QStringLiteral("memo block 99"))) << t.errorString().toStdString();
+    EXPECT_TRUE(t.errorString().contains(QStringLiteral("blok poznámky 99"))) << t.errorString().toStdString();
 
     // A dBase IV memo whose length runs past the end of the memo file.
     kvrtest::writeFile(path, dbfBytes(0x8B, 0, memoFields, {record(memoFields, {"1", "         1"})}));
@@ -88,7 +88,7 @@ TEST(DbfDamage, BrokenMemosGiveAnErrorForTheirRowOnly)
     kvrtest::writeFile(kvrtest::path(QStringLiteral("MEMO.DBT")), dbt);
     ASSERT_TRUE(t.open(path)) << t.errorString().toStdString();
     EXPECT_FALSE(t.record(0));
-    EXPECT_TRUE(t.errorString().contains(QStringLiteral("longer than the memo file")));
+    EXPECT_TRUE(t.errorString().contains(QStringLiteral("delší než soubor poznámek")));
 }
 
 TEST(DbfDamage, ScrambledFilesNeverCrashOrHang)

@@ -105,7 +105,7 @@ TEST(JetBindValue, StoresEveryValueAsItsStorageBoundByItsOwnType)
         jet::StoredValues values;
         values.appendText(QStringLiteral("před"));
         values.appendInteger(1);
-        // The statement binds the copy's bytes in place: it must outlive the statement's run.
+        // The store bound from lives until the statement has run.
         jet::StoredValues copy;
         const QString stored = BindValueStored(db, [&](sqlite3_stmt* stmt) {
             const jet::Error error = jet::storeValue(values, c.Value, c.Type, c.Size);

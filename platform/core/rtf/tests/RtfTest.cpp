@@ -59,6 +59,30 @@ TEST(Rtf, WhatTheWriterWritesReadsBack)
     EXPECT_FALSE(back.paragraphs[2].bullet);
 }
 
+// A raise or drop from a damaged file is held to what a page can show, never multiplied past int.
+TEST(Rtf, RaisesAndDropsOfAnyNumberStayWithinTheLargestFont)
+{
+    const struct {
+        const char* rtf;
+        int offset;
+    } cases[] = {
+        {"{\\rtf1 \\up999999999 a}", 32760},
+        {"{\\rtf1 \\dn999999999 a}", -32760},
+        {"{\\rtf1 \\up-2147483648 a}", -32760},
+        {"{\\rtf1 \\dn-2147483648 a}", 32760},
+        {"{\\rtf1 \\up a}", 60},
+        {"{\\rtf1 \\dn4 a}", -40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rtf);
+        RtfDocument doc;
+        ASSERT_TRUE(RtfReader::read(c.rtf, &doc));
+        ASSERT_FALSE(doc.paragraphs.isEmpty());
+        ASSERT_FALSE(doc.paragraphs[0].runs.isEmpty());
+        EXPECT_EQ(doc.paragraphs[0].runs[0].offset, c.offset);
+    }
+}
+
 TEST(Rtf, ReadsRichEditTextOfDataFiles)
 {
     const QByteArray richEdit =
