@@ -1,5 +1,6 @@
 #include "KVR/reports/ReportOutput.h"
 
+#include "platform/core/prompt/Prompt.h"
 #include "platform/widgets/reports/ReportPainter.h"
 
 #include <QApplication>
@@ -19,7 +20,7 @@ public:
             return;
         }
         QPrinter printer(QPrinter::HighResolution);   // the default printer, no dialog
-        reports::ReportPainter::print(document, printer);
+        printNow(document, printer);
     }
 };
 
@@ -30,6 +31,19 @@ std::shared_ptr<ReportOutput>& installed()
 }
 
 } // namespace
+
+bool ReportOutput::printNow(const reports::ReportDocument& document, QPrinter& printer)
+{
+    if (reports::ReportPainter::print(document, printer))
+        return true;
+    const QString name = printer.printerName();
+    prompt::msgBox(name.isEmpty()
+                       ? QStringLiteral("Sestavu „%1“ nelze vytisknout: není nastavena žádná tiskárna.").arg(document.Title)
+                       : QStringLiteral("Sestavu „%1“ nelze vytisknout: tiskárna „%2“ není dostupná nebo tisk odmítla.")
+                             .arg(document.Title, name),
+                   prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Tisk sestavy"));
+    return false;
+}
 
 ReportOutput& ReportOutput::current()
 {
