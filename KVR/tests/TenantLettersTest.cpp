@@ -222,7 +222,7 @@ TEST_F(TenantLetters, TheClosingsStatementIsALetterPerTenantWithTheResultAndHowI
     EXPECT_TRUE(std::any_of(letters.begin(), letters.end(), [](const TenantLetter& l) {
         for (const QStringList& line : l.lines())
             if (line.value(0) == QStringLiteral("Ústřední (dálkové) vytápění") && line.value(2) == QStringLiteral("412 000,00")
-                && line.value(3) == QStringLiteral("plochy, dům 1 154 m²") && line.value(4) == QStringLiteral("357,02")
+                && line.value(3) == QStringLiteral("plochy 1 154 m²") && line.value(4) == QStringLiteral("357,02")
                 && line.value(5).endsWith(QStringLiteral(" m²")))
                 return true;
         return false;
