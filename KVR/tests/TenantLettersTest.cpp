@@ -165,8 +165,10 @@ TEST_F(TenantLetters, TheClosingsStatementIsALetterPerTenantWithTheResultAndHowI
 
     // A letter for every row of the closing whose unit has a share of a settled service.
     const auto rows = db->OpenRecordset(
-        QStringLiteral("SELECT zp.Najemce, zp.Naklady, zp.Zalohy, p.Obdobi, p.VS, p.Splatno FROM VyuctovaniZaverkaPolozky AS zp "
-                       "LEFT JOIN Predpisy AS p ON p.ID = zp.Predpis WHERE zp.Zaverka = %1 AND EXISTS (SELECT o.ID FROM "
+        QStringLiteral("SELECT zp.Najemce, zp.Naklady, zp.Zalohy, p.Obdobi, p.VS, p.Splatno, u.Caption, d.Caption "
+                       "FROM ((VyuctovaniZaverkaPolozky AS zp LEFT JOIN Predpisy AS p ON p.ID = zp.Predpis) "
+                       "LEFT JOIN Pasporty AS u ON u.ID = zp.Pasport) LEFT JOIN Pasporty AS d ON d.ID = "
+                       "(SELECT Pasport FROM VyuctovaniZaverka WHERE ID = zp.Zaverka) WHERE zp.Zaverka = %1 AND EXISTS (SELECT o.ID FROM "
                        "VyuctovaniOsoby AS o INNER JOIN VyuctovaniZaverkaVyuctovani AS zv ON zv.Vyuctovani = o.Vyuctovani "
                        "WHERE zv.Zaverka = zp.Zaverka AND o.Pasport = zp.Pasport AND o.Najemce = zp.Najemce AND "
                        "(o.Naklady <> 0 OR o.Predepsano <> 0)) ORDER BY zp.ID").arg(zaverka), 4);
@@ -192,6 +194,8 @@ TEST_F(TenantLetters, TheClosingsStatementIsALetterPerTenantWithTheResultAndHowI
         EXPECT_TRUE(texts.contains(QStringLiteral("Výsledek vyúčtování: %1 %2 Kč").arg(slovy, LetterKc(std::abs(naklady - zalohy)))))
             << a.nazev.toStdString() << texts.join(u'|').toStdString();
         EXPECT_TRUE(texts.contains(QStringLiteral("Vyúčtování záloh na služby za období 01/2025 – 12/2025")));
+        EXPECT_TRUE(texts.contains(QStringLiteral("Jednotka: ") + rows->value(6).toString() + QStringLiteral(", ")
+                                   + rows->value(7).toString()));
         if (naklady > zalohy) {
             ++owing;
             EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("Nedoplatek uhraďte na účet ")));
@@ -221,9 +225,9 @@ TEST_F(TenantLetters, TheClosingsStatementIsALetterPerTenantWithTheResultAndHowI
     // A service row tells the building's cost, the key with its unit and price, the share.
     EXPECT_TRUE(std::any_of(letters.begin(), letters.end(), [](const TenantLetter& l) {
         for (const QStringList& line : l.lines())
-            if (line.value(0) == QStringLiteral("Ústřední (dálkové) vytápění") && line.value(2) == QStringLiteral("412 000,00")
-                && line.value(3) == QStringLiteral("plochy 1 154 m²") && line.value(4) == QStringLiteral("357,02")
-                && line.value(5).endsWith(QStringLiteral(" m²")))
+            if (line.value(0) == QStringLiteral("Ústřední (dálkové) vytápění") && line.value(1) == QStringLiteral("412 000,00")
+                && line.value(2) == QStringLiteral("plochy 1 154 m²") && line.value(3) == QStringLiteral("357,02")
+                && line.value(4).endsWith(QStringLiteral(" m²")))
                 return true;
         return false;
     }));
