@@ -325,3 +325,68 @@ TEST_F(TenantLetters, TheAbbreviatedStatementPrintsEachUnitsPrescriptionWithItsI
     EXPECT_GT(count, 5);
     EXPECT_EQ(letters.size(), count);
 }
+
+TEST_F(TenantLetters, TheHotWaterAndMeterStatementsShowTheBuildingsFiguresAndGoOnlyToUnitsWithAShare)
+{
+    struct Case {
+        int sestava;
+        int metoda;
+        const char* radek;   // the first part of a tenant's statement
+    };
+    for (const Case& c : {Case{46, 16, "Základní složka (podle plochy)"}, Case{53, 2, nullptr}}) {
+        SCOPED_TRACE(c.sestava);
+        const int vyuctovani = scalar(QStringLiteral("SELECT Min(ID) FROM Vyuctovani WHERE Metoda = %1").arg(c.metoda)).toInt();
+        output->documents.clear();
+        reports::ReportParameters parameters;
+        parameters.set(QStringLiteral("Vyuctovani"), QString::number(vyuctovani));
+        agenda->ZobrazSestavuAccess(c.sestava, 2, parameters);
+        ASSERT_EQ(output->documents.size(), 1U) << kvrtest::prompt().texts().join(u'|').toStdString();
+        writePdf(output->documents.back());
+        const QList<TenantLetter> letters = TenantLetterPages(output->documents.back());
+        const auto rows = db->OpenRecordset(
+            QStringLiteral("SELECT o.Najemce, o.Naklady, o.Predepsano, o.Mereno, o.Zapocitatelna_plocha, s.Nazev, v.Naklady, "
+                           "v.Merne_naklady_voda, v.Zakladni_slozka, v.Zakladni_slozka_m2, o.Zakladni_slozka FROM "
+                           "(VyuctovaniOsoby AS o INNER JOIN Vyuctovani AS v ON v.ID = o.Vyuctovani) INNER JOIN DruhySluzeb AS s "
+                           "ON s.ID = v.DruhSluzby WHERE o.Vyuctovani = %1 AND (o.Naklady <> 0 OR o.Predepsano <> 0) "
+                           "ORDER BY o.Poradi, o.ID").arg(vyuctovani), 4);
+        ASSERT_TRUE(rows);
+        int count = 0;
+        for (; !rows->isEOF(); rows->MoveNext(), ++count) {
+            ASSERT_LT(count, letters.size());
+            const TenantLetter& letter = letters[count];
+            expectAddress(letter, adresat(rows->value(0).toInt()));
+            const double naklady = rows->value(1).toDouble(), zalohy = rows->value(2).toDouble();
+            EXPECT_TRUE(letter.hasLine({QStringLiteral("Náklady celkem"), LetterKc(naklady)})) << letter.shown();
+            EXPECT_TRUE(letter.texts().contains(QStringLiteral("Zálohy předepsané za období: %1 Kč").arg(LetterKc(zalohy))));
+            const QString slovy = naklady > zalohy ? QStringLiteral("Nedoplatek") : naklady < zalohy ? QStringLiteral("Přeplatek")
+                                                                                                     : QStringLiteral("Vyrovnáno");
+            EXPECT_TRUE(letter.texts().contains(
+                QStringLiteral("Výsledek vyúčtování: %1 %2 Kč").arg(slovy, LetterKc(std::abs(naklady - zalohy)))))
+                << letter.shown();
+            if (c.radek) {
+                // The basic part: the building's part, its area price, the unit's area and part.
+                const QList<QStringList> lines = letter.lines();
+                EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QStringList& line) {
+                    return line.value(0) == QString::fromUtf8(c.radek) && line.value(1) == LetterKc(rows->value(8).toDouble())
+                           && line.value(3) == LetterKc(rows->value(9).toDouble()) + QStringLiteral(" Kč/m²")
+                           && line.value(4).endsWith(QStringLiteral(" m²")) && line.value(5) == LetterKc(rows->value(10).toDouble());
+                })) << letter.shown();
+            } else {
+                // The building's cost, the price per m³, the unit's consumption in m³ and its cost.
+                const QList<QStringList> lines = letter.lines();
+                EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QStringList& line) {
+                    return line.value(0) == rows->value(5).toString() && line.value(1) == LetterKc(rows->value(6).toDouble())
+                           && line.value(2).endsWith(QStringLiteral(" m³"))
+                           && line.value(3) == LetterKc(rows->value(7).toDouble()) + QStringLiteral(" Kč/m³")
+                           && line.value(4).endsWith(QStringLiteral(" m³")) && line.value(5) == LetterKc(naklady);
+                })) << letter.shown();
+            }
+            EXPECT_TRUE(letter.texts().contains(QStringLiteral("Strana 1 z %1").arg(letter.pages.size())));
+        }
+        EXPECT_GT(count, 3);
+        // Units with no share of the service get no letter.
+        EXPECT_EQ(letters.size(), count);
+        EXPECT_GT(scalar(QStringLiteral("SELECT Count(*) FROM VyuctovaniOsoby WHERE Vyuctovani = %1 AND Naklady = 0 AND "
+                                        "Predepsano = 0").arg(vyuctovani)).toInt(), 0);
+    }
+}
