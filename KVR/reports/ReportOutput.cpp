@@ -37,10 +37,12 @@ bool ReportOutput::printNow(const reports::ReportDocument& document, QPrinter& p
     if (reports::ReportPainter::print(document, printer))
         return true;
     const QString name = printer.printerName();
+    // Letters carry their heading in the text, not in the title.
+    const QString report = document.Title.isEmpty() ? document.Name : document.Title;
     prompt::msgBox(name.isEmpty()
-                       ? QStringLiteral("Sestavu „%1“ nelze vytisknout: není nastavena žádná tiskárna.").arg(document.Title)
+                       ? QStringLiteral("Sestavu „%1“ nelze vytisknout: není nastavena žádná tiskárna.").arg(report)
                        : QStringLiteral("Sestavu „%1“ nelze vytisknout: tiskárna „%2“ není dostupná nebo tisk odmítla.")
-                             .arg(document.Title, name),
+                             .arg(report, name),
                    prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Tisk sestavy"));
     return false;
 }
