@@ -176,9 +176,7 @@ void ReportLayout::groupHeadings(int from, const Lookup& row)
     for (int g = from; g < Def_.Groups.size(); ++g) {
         const auto& group = Def_.Groups[g];
         if (group.letter) {
-            GroupRows_.append(row);
-            GroupSums_[g].clear();
-            openLetter(group, row);
+            openLetter(g, row);
             continue;
         }
         if (group.newPage && PageHasBody_)
@@ -338,12 +336,16 @@ bool ReportLayout::opensLetter() const
 // A letter starts on a page of its own: the page header, the addressee where the window of a
 // DL envelope shows it (the sheet folded in three), the heading and lines of the letter, then
 // the column captions of its rows.
-void ReportLayout::openLetter(const ReportDefinition::Group& group, const Lookup& row)
+void ReportLayout::openLetter(int g, const Lookup& row)
 {
     if (PageHasBody_) {
         LetterOpening_ = true;
         newPage();
     }
+    // Opened once its page is there: a letter never continues the one before.
+    const auto& group = Def_.Groups[g];
+    GroupRows_.append(row);
+    GroupSums_[g].clear();
     LetterPages_ << int(Doc_.Pages.size()) - 1;
     const double windowLeft = 22, windowTop = 50, windowWidth = 85, below = 97;
     const double size = Def_.FontSize + 1;

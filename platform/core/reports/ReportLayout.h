@@ -46,7 +46,7 @@ private:
     void subreports(const Lookup& row);
     Lookup rowLookup(const ReportRows& rows, int r) const;
     bool opensLetter() const;
-    void openLetter(const ReportDefinition::Group& group, const Lookup& row);
+    void openLetter(int group, const Lookup& row);
     void letterLines(const QStringList& lines, const Lookup& row);
     QString pageNumber(int page) const;
 
