@@ -38,6 +38,14 @@ QString LetterObdobi(const QString& yyyymm)
     return yyyymm.right(2) + u'/' + yyyymm.left(4);
 }
 
+// The result of a statement in words with its amount, as the letter states it.
+QString LetterResult(double naklady, double zalohy)
+{
+    const QString slovy = naklady > zalohy ? QStringLiteral("Nedoplatek") : naklady < zalohy ? QStringLiteral("Přeplatek")
+                                                                                             : QStringLiteral("Vyrovnáno");
+    return QStringLiteral("Výsledek vyúčtování: %1 %2 Kč").arg(slovy, LetterKc(std::abs(naklady - zalohy)));
+}
+
 // A text as read: the figures' no-break spaces as plain ones.
 QString LetterText(QString text)
 {
@@ -142,6 +150,19 @@ protected:
         EXPECT_GT(letter.topOf(a.obec), letter.topOf(a.ulice)) << a.obec.toStdString();
         EXPECT_LT(letter.topOf(a.obec), 90.0);
     }
+    // The letters of the report printed as its window asks for it, also written to PDF.
+    QList<TenantLetter> print(int sestava, const QString& parameter, const QString& value)
+    {
+        output->documents.clear();
+        reports::ReportParameters parameters;
+        parameters.set(parameter, value);
+        agenda->ZobrazSestavuAccess(sestava, 2, parameters);
+        EXPECT_EQ(output->documents.size(), 1U) << kvrtest::prompt().texts().join(u'|').toStdString();
+        if (output->documents.empty())
+            return {};
+        writePdf(output->documents.back());
+        return TenantLetterPages(output->documents.back());
+    }
     void writePdf(const reports::ReportDocument& document) const
     {
         const QString pdf = kvrtest::path(document.Name + QStringLiteral(".pdf"));
@@ -155,13 +176,7 @@ protected:
 TEST_F(TenantLetters, TheClosingsStatementIsALetterPerTenantWithTheResultAndHowItIsSettled)
 {
     const int zaverka = scalar(QStringLiteral("SELECT Min(ID) FROM VyuctovaniZaverka")).toInt();
-    reports::ReportParameters parameters;
-    parameters.set(QStringLiteral("Zaverka"), QString::number(zaverka));
-    agenda->ZobrazSestavuAccess(60, 2, parameters);
-    ASSERT_EQ(output->documents.size(), 1U) << kvrtest::prompt().texts().join(u'|').toStdString();
-    const reports::ReportDocument& document = output->documents.back();
-    writePdf(document);
-    const QList<TenantLetter> letters = TenantLetterPages(document);
+    const QList<TenantLetter> letters = print(60, QStringLiteral("Zaverka"), QString::number(zaverka));
 
     // A letter for every row of the closing whose unit has a share of a settled service.
     const auto rows = db->OpenRecordset(
@@ -188,10 +203,8 @@ TEST_F(TenantLetters, TheClosingsStatementIsALetterPerTenantWithTheResultAndHowI
                 all += l.shown() + "\n";
         ASSERT_TRUE(letter) << a.nazev.toStdString() << " " << LetterKc(naklady).toStdString() << "\n" << all;
         expectAddress(*letter, a);
-        const QString slovy = naklady > zalohy ? QStringLiteral("Nedoplatek") : naklady < zalohy ? QStringLiteral("Přeplatek")
-                                                                                                 : QStringLiteral("Vyrovnáno");
         const QStringList texts = letter->texts();
-        EXPECT_TRUE(texts.contains(QStringLiteral("Výsledek vyúčtování: %1 %2 Kč").arg(slovy, LetterKc(std::abs(naklady - zalohy)))))
+        EXPECT_TRUE(texts.contains(LetterResult(naklady, zalohy)))
             << a.nazev.toStdString() << texts.join(u'|').toStdString();
         EXPECT_TRUE(texts.contains(QStringLiteral("Vyúčtování záloh na služby za období 01/2025 – 12/2025")));
         EXPECT_TRUE(texts.contains(QStringLiteral("Jednotka: ") + rows->value(6).toString() + QStringLiteral(", ")
@@ -238,13 +251,7 @@ TEST_F(TenantLetters, AReminderIsALetterWithTheUnpaidPrescriptionsTheTotalAndThe
 {
     const QString key = scalar(QStringLiteral("SELECT TOP 1 ReportKey FROM Upominky GROUP BY ReportKey ORDER BY Count(*) DESC"))
                             .toString();
-    reports::ReportParameters parameters;
-    parameters.set(QStringLiteral("Filter"), QStringLiteral("((ReportKey)='%1')").arg(key));
-    agenda->ZobrazSestavuAccess(26, 2, parameters);
-    ASSERT_EQ(output->documents.size(), 1U) << kvrtest::prompt().texts().join(u'|').toStdString();
-    const reports::ReportDocument& document = output->documents.back();
-    writePdf(document);
-    const QList<TenantLetter> letters = TenantLetterPages(document);
+    const QList<TenantLetter> letters = print(26, QStringLiteral("Filter"), QStringLiteral("((ReportKey)='%1')").arg(key));
     const auto reminders = db->OpenRecordset(
         QStringLiteral("SELECT ID, Najemce, KUhrade, Penale, DatumZpracovani, Zpracoval FROM Upominky WHERE ReportKey = '%1' "
                        "ORDER BY ID").arg(key), 4);
@@ -336,13 +343,7 @@ TEST_F(TenantLetters, TheHotWaterAndMeterStatementsShowTheBuildingsFiguresAndGoO
     for (const Case& c : {Case{46, 16, "Základní složka (podle plochy)"}, Case{53, 2, nullptr}}) {
         SCOPED_TRACE(c.sestava);
         const int vyuctovani = scalar(QStringLiteral("SELECT Min(ID) FROM Vyuctovani WHERE Metoda = %1").arg(c.metoda)).toInt();
-        output->documents.clear();
-        reports::ReportParameters parameters;
-        parameters.set(QStringLiteral("Vyuctovani"), QString::number(vyuctovani));
-        agenda->ZobrazSestavuAccess(c.sestava, 2, parameters);
-        ASSERT_EQ(output->documents.size(), 1U) << kvrtest::prompt().texts().join(u'|').toStdString();
-        writePdf(output->documents.back());
-        const QList<TenantLetter> letters = TenantLetterPages(output->documents.back());
+        const QList<TenantLetter> letters = print(c.sestava, QStringLiteral("Vyuctovani"), QString::number(vyuctovani));
         const auto rows = db->OpenRecordset(
             QStringLiteral("SELECT o.Najemce, o.Naklady, o.Predepsano, o.Mereno, o.Zapocitatelna_plocha, s.Nazev, v.Naklady, "
                            "v.Merne_naklady_voda, v.Zakladni_slozka, v.Zakladni_slozka_m2, o.Zakladni_slozka FROM "
@@ -358,10 +359,7 @@ TEST_F(TenantLetters, TheHotWaterAndMeterStatementsShowTheBuildingsFiguresAndGoO
             const double naklady = rows->value(1).toDouble(), zalohy = rows->value(2).toDouble();
             EXPECT_TRUE(letter.hasLine({QStringLiteral("Náklady celkem"), LetterKc(naklady)})) << letter.shown();
             EXPECT_TRUE(letter.texts().contains(QStringLiteral("Zálohy předepsané za období: %1 Kč").arg(LetterKc(zalohy))));
-            const QString slovy = naklady > zalohy ? QStringLiteral("Nedoplatek") : naklady < zalohy ? QStringLiteral("Přeplatek")
-                                                                                                     : QStringLiteral("Vyrovnáno");
-            EXPECT_TRUE(letter.texts().contains(
-                QStringLiteral("Výsledek vyúčtování: %1 %2 Kč").arg(slovy, LetterKc(std::abs(naklady - zalohy)))))
+            EXPECT_TRUE(letter.texts().contains(LetterResult(naklady, zalohy)))
                 << letter.shown();
             if (c.radek) {
                 // The basic part: the building's part, its area price, the unit's area and part.
