@@ -1,5 +1,6 @@
 #include "KVR/reports/ReportOutput.h"
 
+#include "platform/core/prompt/Prompt.h"
 #include "platform/widgets/reports/ReportPainter.h"
 
 #include <QApplication>
@@ -19,7 +20,7 @@ public:
             return;
         }
         QPrinter printer(QPrinter::HighResolution);   // the default printer, no dialog
-        reports::ReportPainter::print(document, printer);
+        printNow(document, printer);
     }
 };
 
@@ -30,6 +31,21 @@ std::shared_ptr<ReportOutput>& installed()
 }
 
 } // namespace
+
+bool ReportOutput::printNow(const reports::ReportDocument& document, QPrinter& printer)
+{
+    if (reports::ReportPainter::print(document, printer))
+        return true;
+    const QString name = printer.printerName();
+    // Letters carry their heading in the text, not in the title.
+    const QString report = document.Title.isEmpty() ? document.Name : document.Title;
+    prompt::msgBox(name.isEmpty()
+                       ? QStringLiteral("Sestavu „%1“ nelze vytisknout: není nastavena žádná tiskárna.").arg(report)
+                       : QStringLiteral("Sestavu „%1“ nelze vytisknout: tiskárna „%2“ není dostupná nebo tisk odmítla.")
+                             .arg(report, name),
+                   prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Tisk sestavy"));
+    return false;
+}
 
 ReportOutput& ReportOutput::current()
 {

@@ -5,11 +5,16 @@
 
 #include <memory>
 
+class QPrinter;
+
 class ReportOutput {
 public:
     virtual ~ReportOutput() = default;
     // view 0 prints at once, anything else previews.
     virtual void show(const reports::ReportDocument& document, int view) = 0;
+
+    // Prints on the printer; false, and the clerk told why, when it cannot print.
+    static bool printNow(const reports::ReportDocument& document, QPrinter& printer);
 
     static ReportOutput& current();
     static void install(std::shared_ptr<ReportOutput> output);

@@ -123,7 +123,8 @@ void cSestavyAccess::Launch(const SestavyCisla::Entry& entry)
     modUtils::Log().Frame(QStringLiteral("cSestavyAccess.") + entry.procedure, [&]() {
         using Part = SestavyCisla::CallerPart;
         if (entry.part == Part::NoParameters) {
-            modAccessAutomation::RunAccessReport(entry.name, std::nullopt, m_ReportStyle);
+            // Its own empty set: what the report before stored is not this report's.
+            modAccessAutomation::RunAccessReport(entry.name, ReportParameters(), m_ReportStyle);
             return;
         }
         ReportParameters filled;

@@ -373,8 +373,10 @@ TEST_F(RemindersWindows, CreatedRemindersListShowsTheRunsNewestFirstAndPreviewsT
             EXPECT_EQ(output->documents.back().Name, QStringLiteral("PredpisyUpominky"));
             EXPECT_EQ(output->views.back(), 2);
             EXPECT_EQ(output->documents.back().Pages.size(), reminders);
+            // The list names the payer surname first, the letter's address first name first.
             const QString payer = list->lvwUpominky()->topLevelItem(0)->text(0);
-            EXPECT_TRUE(texts(output->documents.back()).contains(payer)) << payer.toStdString();
+            const QString addressed = payer.section(u' ', 1) + u' ' + payer.section(u' ', 0, 0);
+            EXPECT_TRUE(texts(output->documents.back()).contains(addressed)) << addressed.toStdString();
             writePdf(output->documents.back());
         }
     });

@@ -18,7 +18,7 @@ const char* const kTables[] = {
     "CREATE TABLE DruhySluzeb (ID COUNTER PRIMARY KEY, Use BIT, Kod TEXT(4), Nazev TEXT(50), Poznamka MEMO, "
     "IDKey TEXT(32), Pouziti LONG, Vyuctovani LONG)",
     "CREATE TABLE Predpisy (ID COUNTER PRIMARY KEY, Pasport LONG, Obdobi TEXT(6), Najemnik LONG, "
-    "DatumTvorby DATETIME, Celkem CURRENCY, VS TEXT(10))",
+    "DatumTvorby DATETIME, Celkem CURRENCY, VS TEXT(10), Splatno DATETIME)",
     "CREATE TABLE PredpisyPolozky (ID COUNTER PRIMARY KEY, Predpis LONG, Popis TEXT(100), Poradi LONG, "
     "Castka CURRENCY, DruhSluzby LONG, Pouziti LONG)",
     "CREATE TABLE PrijatePlatby (ID COUNTER PRIMARY KEY, PredpisID LONG, NajemnikID LONG, PasportID LONG, "

@@ -5,6 +5,8 @@
 #include "platform/core/reports/ReportLibrary.h"
 #include "platform/testsupport/TestHome.h"
 
+#include <QPrinter>
+
 using reports::ReportParameters;
 
 TEST_F(ReportFixture, TheReportFileHoldsReportTablesAndAttachedAgendaTables)
@@ -202,10 +204,39 @@ TEST_F(ReportFixture, RecordSourceSqlOfACallerIsNotRun)
     EXPECT_FALSE(modAccessAutomation::StoredParameters().contains(QStringLiteral("RecordSource")));
 }
 
-TEST_F(ReportFixture, ReportsWithoutParametersReadThePreviousOnes)
+TEST_F(ReportFixture, ReportsWithoutParametersReadNoneOfThePreviousOnes)
 {
     service->setParameters(QStringLiteral("Filter=(Use)=TRUE;"));
     service->ShowReport(20);
-    service->ShowReport(12);   // no design yet: only its message, and the stored items stay
-    EXPECT_EQ(parameter(QStringLiteral("Filter")), QStringLiteral("(Use)=TRUE"));
+    service->ShowReport(12);   // the stored items are replaced by its own empty set
+    EXPECT_EQ(parameter(QStringLiteral("Filter")), QString());
+}
+
+TEST_F(ReportFixture, AReportWithoutParametersTakesNoneOfTheReportBefore)
+{
+    // A filtered list first: its filter names a column the statement's table does not have.
+    service->setReportStyle(2);
+    service->setParameters(QStringLiteral("Filter=(Use)=TRUE;"));
+    service->ShowReport(20);
+    ASSERT_EQ(output->documents.size(), 1u);
+    for (const int sestava : {6, 12}) {
+        service->setReportStyle(2);
+        service->ShowReport(sestava);
+        EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << sestava << kvrtest::prompt().texts().join(u'|').toStdString();
+        EXPECT_FALSE(modAccessAutomation::StoredParameters().contains(QStringLiteral("Filter")));
+    }
+    EXPECT_EQ(output->documents.size(), 3u);
+}
+
+TEST_F(ReportFixture, PrintingAtOnceSaysWhenThePrinterCannotPrint)
+{
+    reports::ReportDocument document;
+    document.Title = QStringLiteral("Druhy služeb");
+    document.Pages.append(reports::ReportPage());
+    QPrinter printer;
+    printer.setPrinterName(QStringLiteral("Tiskárna, která není"));
+    EXPECT_FALSE(ReportOutput::printNow(document, printer));
+    ASSERT_EQ(kvrtest::prompt().texts().size(), 1);
+    EXPECT_TRUE(kvrtest::prompt().texts().first().startsWith(QStringLiteral("Sestavu „Druhy služeb“ nelze vytisknout")))
+        << kvrtest::prompt().texts().first().toStdString();
 }

@@ -147,6 +147,11 @@ bool ReportDefinition::apply(const QString& kind, const QString& name, const QSt
         if (key == QLatin1String("caption")) g.caption = value;
         else if (key == QLatin1String("footer")) g.footer = value;
         else if (key == QLatin1String("newpage")) g.newPage = yes(value);
+        else if (key == QLatin1String("letter")) g.letter = yes(value);
+        // Each of these keys adds one line; an empty value an empty line.
+        else if (key == QLatin1String("address")) g.address << value;
+        else if (key == QLatin1String("before")) g.before << value;
+        else if (key == QLatin1String("after")) g.after << value;
         else return unknown();
         return true;
     }

@@ -34,6 +34,12 @@ public:
         QString caption = {};    // group heading, {Field} taken from the group's first row
         QString footer = {};     // footer caption in front of the sums; empty: no footer
         bool newPage = false;
+        // A letter: its own pages numbered from 1, the address lines placed for a window
+        // envelope on its first page, text lines before its rows and after its footer.
+        bool letter = false;
+        QStringList address = {};
+        QStringList before = {};
+        QStringList after = {};
     };
     // Service columns: one column per parameter <prefix>1..<prefix>n, n read from `count`.
     struct Crosstab {

@@ -54,4 +54,16 @@ QString ReportFormat::expand(const QString& pattern, const Lookup& lookup)
     return replacePlaces(pattern, [&lookup](const QString& name) { return text(lookup(name)); });
 }
 
+bool ReportFormat::expandLine(const QString& pattern, const Lookup& lookup, QString* shown)
+{
+    bool places = false, filled = false;
+    *shown = replacePlaces(pattern, [&](const QString& name) {
+        const QString value = text(lookup(name));
+        places = true;
+        filled = filled || !value.trimmed().isEmpty();
+        return value;
+    });
+    return !places || filled;
+}
+
 } // namespace reports

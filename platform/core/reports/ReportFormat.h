@@ -13,6 +13,8 @@ public:
     static QString text(const QVariant& value, const QString& format = QString());
     // "{Name}" replaced by the formatted value the lookup gives (empty when it gives Null).
     static QString expand(const QString& pattern, const Lookup& lookup);
+    // The same into `shown`; false when the pattern has places and every one of them is empty.
+    static bool expandLine(const QString& pattern, const Lookup& lookup, QString* shown);
     // Each "{Name}" of the text replaced by what `place` gives for the name.
     static QString replacePlaces(const QString& text, const std::function<QString(const QString& name)>& place);
 };

@@ -113,7 +113,7 @@ void ReportLayout::pageHeader()
         Y_ += lineHeight(10);
     }
     Y_ += 2;
-    if (!Def_.Form && !Columns_.isEmpty())
+    if (!Def_.Form && !Columns_.isEmpty() && !LetterOpening_)
         columnCaptions(Columns_, X_);
 }
 
@@ -166,6 +166,7 @@ void ReportLayout::groupFooters(int downTo)
         const auto& group = Def_.Groups[g];
         if (!group.footer.isEmpty())
             sumRow(ReportFormat::expand(group.footer, GroupRows_[g]), GroupSums_[g], Columns_, X_);
+        letterLines(group.after, GroupRows_[g]);
         GroupRows_.removeLast();
     }
 }
@@ -174,6 +175,10 @@ void ReportLayout::groupHeadings(int from, const Lookup& row)
 {
     for (int g = from; g < Def_.Groups.size(); ++g) {
         const auto& group = Def_.Groups[g];
+        if (group.letter) {
+            openLetter(g, row);
+            continue;
+        }
         if (group.newPage && PageHasBody_)
             newPage();
         GroupRows_.append(row);
@@ -266,6 +271,8 @@ ReportDocument ReportLayout::layout(const ReportRows& rows)
     Doc_.Title = ReportFormat::expand(Def_.Title, Parameters_);
     Doc_.Landscape = Def_.Landscape;
     GroupSums_ = QList<ReportSums>(Def_.Groups.size());
+    LetterPages_.clear();
+    LetterOpening_ = !rows.Rows.isEmpty() && opensLetter();
     newPage();
     QVariantList previous;
     for (int r = 0; r < rows.Rows.size(); ++r) {
@@ -315,10 +322,100 @@ void ReportLayout::finishPages()
         Doc_.Pages.swapItemsAt(p, Doc_.Pages.size() - 1);   // text() and line() write to the last page
         line(Margin, size.width() - Margin, y - 0.5);
         text(Margin, 80, printed, 8, false);
-        text(size.width() - Margin - 80, 80, QStringLiteral("Strana %1 z %2").arg(p + 1).arg(Doc_.Pages.size()), 8,
-             false, PageItem::Align::Right);
+        text(size.width() - Margin - 80, 80, pageNumber(p), 8, false, PageItem::Align::Right);
         Doc_.Pages.swapItemsAt(p, Doc_.Pages.size() - 1);
     }
+}
+
+// The first group of the design is a letter: the report opens with one.
+bool ReportLayout::opensLetter() const
+{
+    return !Def_.Groups.isEmpty() && Def_.Groups.first().letter;
+}
+
+// A letter starts on a page of its own: the page header, the addressee where the window of a
+// DL envelope shows it (the sheet folded in three), the heading and lines of the letter, then
+// the column captions of its rows.
+void ReportLayout::openLetter(int g, const Lookup& row)
+{
+    if (PageHasBody_) {
+        LetterOpening_ = true;
+        newPage();
+    }
+    // Opened once its page is there: a letter never continues the one before.
+    const auto& group = Def_.Groups[g];
+    GroupRows_.append(row);
+    GroupSums_[g].clear();
+    LetterPages_ << int(Doc_.Pages.size()) - 1;
+    const double windowLeft = 22, windowTop = 50, windowWidth = 85, below = 97;
+    const double size = Def_.FontSize + 1;
+    if (!group.address.isEmpty())
+        Y_ = std::max(Y_, windowTop);
+    for (const QString& line : group.address) {
+        QString shown;
+        if (!ReportFormat::expandLine(line, row, &shown))
+            continue;
+        text(windowLeft, windowWidth, shown, size, false);
+        Y_ += lineHeight(size);
+    }
+    if (!group.address.isEmpty())
+        Y_ = std::max(Y_, below);
+    if (!group.caption.isEmpty()) {
+        const double width = Doc_.pageSize().width() - 2 * Margin;
+        for (const QString& line : LayoutLines(ReportFormat::expand(group.caption, row), width, size + 1)) {
+            text(Margin, width, line, size + 1, true);
+            Y_ += lineHeight(size + 1);
+        }
+        Y_ += 1;
+    }
+    letterLines(group.before, row);
+    LetterOpening_ = false;
+    if (!Def_.Form && !Columns_.isEmpty()) {
+        Y_ += 1;
+        columnCaptions(Columns_, X_);
+    }
+    PageHasBody_ = true;
+}
+
+// Lines of a letter's text, long ones broken between words; a line whose places are all empty
+// is left out, a line starting with "*" is bold. The lines stay on one page when they fit.
+void ReportLayout::letterLines(const QStringList& lines, const Lookup& row)
+{
+    const double width = Doc_.pageSize().width() - 2 * Margin;
+    const double size = Def_.FontSize + 1;
+    QList<QPair<QString, bool>> shown;
+    for (const QString& line : lines) {
+        const bool bold = line.startsWith(u'*');
+        QString expanded;
+        if (!ReportFormat::expandLine(bold ? line.mid(1) : line, row, &expanded))
+            continue;
+        for (const QString& part : LayoutLines(expanded, width, size))
+            shown.append({part, bold});
+    }
+    if (shown.isEmpty())
+        return;
+    const double height = shown.size() * lineHeight(size);
+    if (height < bottom() - Margin - 30)
+        ensureRoom(height);
+    for (const auto& [line, bold] : shown) {
+        ensureRoom(lineHeight(size));
+        if (!line.isEmpty())
+            text(Margin, width, line, size, bold);
+        Y_ += lineHeight(size);
+    }
+    PageHasBody_ = true;
+}
+
+// "Strana x z y" of the page, counted within its letter.
+QString ReportLayout::pageNumber(int page) const
+{
+    int first = 0, end = int(Doc_.Pages.size());
+    for (int i = 0; i < LetterPages_.size(); ++i)
+        if (LetterPages_[i] <= page) {
+            first = LetterPages_[i];
+            end = i + 1 < LetterPages_.size() ? LetterPages_[i + 1] : int(Doc_.Pages.size());
+        }
+    return QStringLiteral("Strana %1 z %2").arg(page - first + 1).arg(end - first);
 }
 
 } // namespace reports

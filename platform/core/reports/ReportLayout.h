@@ -2,7 +2,7 @@
 // Lays the rows of a report out on pages: the page header (administrator line, title,
 // subtitle, column captions) on every page, group headings and footers with sums, a new page
 // per group where the design asks, subreports under their master row, the report total and
-// "Strana x z y" at the foot of each page.
+// "Strana x z y" at the foot of each page, counted per letter where a group is one.
 #include "platform/core/reports/ReportDefinition.h"
 #include "platform/core/reports/ReportDocument.h"
 #include "platform/core/reports/ReportRows.h"
@@ -45,6 +45,10 @@ private:
     void formDetail(const Lookup& row);
     void subreports(const Lookup& row);
     Lookup rowLookup(const ReportRows& rows, int r) const;
+    bool opensLetter() const;
+    void openLetter(int group, const Lookup& row);
+    void letterLines(const QStringList& lines, const Lookup& row);
+    QString pageNumber(int page) const;
 
     const ReportDefinition& Def_;
     Lookup Parameters_;
@@ -57,6 +61,8 @@ private:
     QList<ReportSums> GroupSums_;
     QList<Lookup> GroupRows_;    // the first row of each open group
     ReportSums Total_;
+    QList<int> LetterPages_;       // the first page of each letter
+    bool LetterOpening_ = false;   // a letter's first page: its captions come under the address
 };
 
 } // namespace reports

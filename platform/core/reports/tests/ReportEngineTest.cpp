@@ -192,3 +192,52 @@ TEST_F(ReportEngineTest, ManyRowsRunOverPagesWithPageOfPages)
     EXPECT_TRUE(doc.texts(last - 1).contains(QStringLiteral("150,00")));
     EXPECT_TRUE(doc.texts(1).contains(QStringLiteral("Nájemce")));   // column captions repeat
 }
+
+namespace {
+
+const char* kLetters =
+    "[report]\ntitle = Vyúčtování\nquery = SELECT Dum, Najemce, Castka FROM Platby ORDER BY Najemce\n"
+    "[column Dum]\ncaption = Dům\nwidth = 60\n[column Castka]\ncaption = Částka\nalign = right\nsum = yes\n"
+    "[group Najemce]\nletter = yes\naddress = {Najemce}\naddress = {Dum}\naddress = Praha\n"
+    "caption = Nájemce {Najemce}\nbefore = Vážený nájemníku,\nfooter = Celkem\nafter = *Konec dopisu {Najemce}\n";
+
+double TopOf(const ReportDocument& doc, int page, const QString& text)
+{
+    for (const PageItem& item : doc.Pages[page].items)
+        if (item.kind == PageItem::Kind::Text && item.text == text)
+            return item.rect.top();
+    return -1;
+}
+
+} // namespace
+
+TEST_F(ReportEngineTest, EachLetterHasItsOwnPagesWithTheAddressInTheEnvelopeWindow)
+{
+    for (int i = 0; i < 70; ++i)
+        payment(QStringLiteral("D%1").arg(i), QStringLiteral("Novák"), QStringLiteral("1"));
+    exec("INSERT INTO Platby (Najemce, Castka) VALUES ('Bílá', 5)");   // no house: its address line drops
+    const auto doc = build(design(QString::fromUtf8(kLetters)), ReportParameters());
+    // Bílá's letter on one page, Novák's on the pages after it, each counted from 1.
+    ASSERT_GE(doc.pageCount(), 3);
+    EXPECT_TRUE(doc.texts(0).contains(QStringLiteral("Strana 1 z 1")));
+    EXPECT_TRUE(doc.texts(1).contains(QStringLiteral("Strana 1 z %1").arg(doc.pageCount() - 1)));
+    EXPECT_TRUE(doc.texts(doc.pageCount() - 1).contains(QStringLiteral("Strana %1 z %1").arg(doc.pageCount() - 1)));
+    // The address where the window shows it; a line with nothing in its places left out.
+    const double top = TopOf(doc, 0, QStringLiteral("Bílá"));
+    EXPECT_GE(top, 45.0);
+    EXPECT_LE(TopOf(doc, 0, QStringLiteral("Praha")) + 5, 95.0);
+    EXPECT_GT(TopOf(doc, 0, QStringLiteral("Praha")), top);
+    EXPECT_LT(doc.texts(0).indexOf(QStringLiteral("Bílá")), doc.texts(0).indexOf(QStringLiteral("Praha")));
+    EXPECT_EQ(doc.texts(0).count(QString()), 0);
+    // Heading, letter lines and captions under the address; the closing lines after the sums.
+    EXPECT_GT(TopOf(doc, 0, QStringLiteral("Nájemce Bílá")), TopOf(doc, 0, QStringLiteral("Praha")));
+    EXPECT_GT(TopOf(doc, 0, QStringLiteral("Částka")), TopOf(doc, 0, QStringLiteral("Vážený nájemníku,")));
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Celkem")), (QStringList{"Celkem", "5,00"}));
+    EXPECT_GT(TopOf(doc, 0, QStringLiteral("Konec dopisu Bílá")), TopOf(doc, 0, QStringLiteral("Celkem")));
+    const int last = doc.pageCount() - 1;
+    EXPECT_TRUE(doc.texts(last).contains(QStringLiteral("Konec dopisu Novák")));
+    EXPECT_TRUE(doc.texts(2).contains(QStringLiteral("Částka")));   // captions on a continuation page
+    for (const PageItem& item : doc.Pages[0].items)
+        if (item.text == QStringLiteral("Konec dopisu Bílá"))
+            EXPECT_TRUE(item.bold);
+}

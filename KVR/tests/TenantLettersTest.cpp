@@ -1,0 +1,390 @@
+// The letters a tenant receives, printed from the sample agenda as the clerk prints them: the
+// statements of a closing, a reminder and the abbreviated rent statement, read as the tenant
+// reads them (from the laid-out pages; each is also written to PDF).
+#include "KVR/outputs/frmSestavyZkracenyVypis.h"
+#include "KVR/reports/cSestavyAccess.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVR/shell/frmMain.h"
+#include "KVR/tests/UnitReportFixture.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/jet/recordset/Recordset.h"
+#include "platform/core/reports/ReportParameters.h"
+#include "platform/testsupport/ScriptedPrompt.h"
+#include "platform/widgets/reports/ReportPainter.h"
+
+#include <QDate>
+#include <QFile>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <algorithm>
+#include <map>
+
+namespace {
+
+using systemdbtest::WhenModal;
+
+// An amount as the letters print it: "1 708,30".
+QString LetterKc(double amount)
+{
+    const QString digits = QString::number(std::abs(amount), 'f', 2);
+    QString whole = digits.left(digits.size() - 3);
+    for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
+        whole.insert(i, u' ');
+    return (amount < 0 ? QStringLiteral("-") : QString()) + whole + u',' + digits.right(2);
+}
+
+QString LetterObdobi(const QString& yyyymm)
+{
+    return yyyymm.right(2) + u'/' + yyyymm.left(4);
+}
+
+// The result of a statement in words with its amount, as the letter states it.
+QString LetterResult(double naklady, double zalohy)
+{
+    const QString slovy = naklady > zalohy ? QStringLiteral("Nedoplatek") : naklady < zalohy ? QStringLiteral("Přeplatek")
+                                                                                             : QStringLiteral("Vyrovnáno");
+    return QStringLiteral("Výsledek vyúčtování: %1 %2 Kč").arg(slovy, LetterKc(std::abs(naklady - zalohy)));
+}
+
+// A text as read: the figures' no-break spaces as plain ones.
+QString LetterText(QString text)
+{
+    return text.replace(QChar(0x00A0), u' ').replace(QChar(0x202F), u' ');
+}
+
+// The letters of a document: the pages from each "Strana 1 z n" on.
+struct TenantLetter {
+    QList<const reports::ReportPage*> pages;
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const auto* page : pages)
+            for (const auto& item : page->items)
+                if (item.kind == reports::PageItem::Kind::Text)
+                    out << LetterText(item.text);
+        return out;
+    }
+    // The texts of each line of the letter, left to right.
+    QList<QStringList> lines() const
+    {
+        QList<QStringList> out;
+        for (const auto* page : pages) {
+            std::map<int, std::map<double, QString>> rows;
+            for (const auto& item : page->items)
+                if (item.kind == reports::PageItem::Kind::Text)
+                    rows[int(item.rect.top() * 10)][item.rect.left()] = LetterText(item.text);
+            for (const auto& [top, row] : rows) {
+                QStringList line;
+                for (const auto& [left, text] : row)
+                    line << text;
+                out << line;
+            }
+        }
+        return out;
+    }
+    bool hasLine(const QStringList& line) const { return lines().contains(line); }
+    // The lines as a failure message shows them.
+    std::string shown() const
+    {
+        QStringList out;
+        for (const QStringList& line : lines())
+            out << line.join(QStringLiteral(" | "));
+        return out.join(u'\n').toStdString();
+    }
+    // The top of the first text so, in mm; -1 when none.
+    double topOf(const QString& text, double* left = nullptr) const
+    {
+        for (const auto& item : pages.first()->items)
+            if (item.kind == reports::PageItem::Kind::Text && LetterText(item.text) == text) {
+                if (left)
+                    *left = item.rect.left();
+                return item.rect.top();
+            }
+        return -1;
+    }
+};
+
+QList<TenantLetter> TenantLetterPages(const reports::ReportDocument& document)
+{
+    QList<TenantLetter> out;
+    for (const auto& page : document.Pages) {
+        bool first = false;
+        for (const auto& item : page.items)
+            first = first || item.text.startsWith(QStringLiteral("Strana 1 z "));
+        if (first || out.isEmpty())
+            out.append(TenantLetter());
+        out.last().pages << &page;
+    }
+    return out;
+}
+
+class TenantLetters : public persontest::UnitReportFixture {
+protected:
+    struct Adresat {
+        QString nazev, ulice, obec;
+    };
+    Adresat adresat(int najemce) const
+    {
+        const auto rs = db->OpenRecordset(
+            QStringLiteral("SELECT TypPoplatnika, Titul, Jmeno, Prijmeni, ObchJmeno, Ulice, CisloPopisne, CisloOrientacni, "
+                           "PSC, Obec FROM Najemnici WHERE ID = %1").arg(najemce), 4);
+        Adresat a;
+        if (!rs || rs->isEOF())
+            return a;
+        const auto v = [&](const char* name) { return rs->value(QString::fromLatin1(name)).toString(); };
+        a.nazev = rs->value(0).toInt() == 1
+                      ? (v("Titul").isEmpty() ? QString() : v("Titul") + u' ') + v("Jmeno") + u' ' + v("Prijmeni")
+                      : v("ObchJmeno");
+        a.ulice = v("Ulice") + u' ' + v("CisloPopisne") + (v("CisloOrientacni").isEmpty() ? QString() : u'/' + v("CisloOrientacni"));
+        a.obec = v("PSC") + QStringLiteral("  ") + v("Obec");
+        return a;
+    }
+    // The address stands in the window of a DL envelope, in its order.
+    void expectAddress(const TenantLetter& letter, const Adresat& a) const
+    {
+        double left = 0;
+        const double top = letter.topOf(a.nazev, &left);
+        EXPECT_GE(top, 45.0) << a.nazev.toStdString();
+        EXPECT_NEAR(left, 22.0, 3.0);
+        EXPECT_GT(letter.topOf(a.ulice), top) << a.ulice.toStdString();
+        EXPECT_GT(letter.topOf(a.obec), letter.topOf(a.ulice)) << a.obec.toStdString();
+        EXPECT_LT(letter.topOf(a.obec), 90.0);
+    }
+    // The letters of the report printed as its window asks for it, also written to PDF.
+    QList<TenantLetter> print(int sestava, const QString& parameter, const QString& value)
+    {
+        output->documents.clear();
+        reports::ReportParameters parameters;
+        parameters.set(parameter, value);
+        agenda->ZobrazSestavuAccess(sestava, 2, parameters);
+        EXPECT_EQ(output->documents.size(), 1U) << kvrtest::prompt().texts().join(u'|').toStdString();
+        if (output->documents.empty())
+            return {};
+        writePdf(output->documents.back());
+        return TenantLetterPages(output->documents.back());
+    }
+    void writePdf(const reports::ReportDocument& document) const
+    {
+        const QString pdf = kvrtest::path(document.Name + QStringLiteral(".pdf"));
+        ASSERT_TRUE(reports::ReportPainter::writePdf(document, pdf));
+        EXPECT_GT(QFile(pdf).size(), 1000);
+    }
+};
+
+} // namespace
+
+TEST_F(TenantLetters, TheClosingsStatementIsALetterPerTenantWithTheResultAndHowItIsSettled)
+{
+    const int zaverka = scalar(QStringLiteral("SELECT Min(ID) FROM VyuctovaniZaverka")).toInt();
+    const QList<TenantLetter> letters = print(60, QStringLiteral("Zaverka"), QString::number(zaverka));
+
+    // A letter for every row of the closing whose unit has a share of a settled service.
+    const auto rows = db->OpenRecordset(
+        QStringLiteral("SELECT zp.Najemce, zp.Naklady, zp.Zalohy, p.Obdobi, p.VS, p.Splatno, u.Caption, d.Caption "
+                       "FROM ((VyuctovaniZaverkaPolozky AS zp LEFT JOIN Predpisy AS p ON p.ID = zp.Predpis) "
+                       "LEFT JOIN Pasporty AS u ON u.ID = zp.Pasport) LEFT JOIN Pasporty AS d ON d.ID = "
+                       "(SELECT Pasport FROM VyuctovaniZaverka WHERE ID = zp.Zaverka) WHERE zp.Zaverka = %1 AND EXISTS (SELECT o.ID FROM "
+                       "VyuctovaniOsoby AS o INNER JOIN VyuctovaniZaverkaVyuctovani AS zv ON zv.Vyuctovani = o.Vyuctovani "
+                       "WHERE zv.Zaverka = zp.Zaverka AND o.Pasport = zp.Pasport AND o.Najemce = zp.Najemce AND "
+                       "(o.Naklady <> 0 OR o.Predepsano <> 0)) ORDER BY zp.ID").arg(zaverka), 4);
+    ASSERT_TRUE(rows);
+    int count = 0, prescribed = 0, owing = 0;
+    for (; !rows->isEOF(); rows->MoveNext(), ++count) {
+        const Adresat a = adresat(rows->value(0).toInt());
+        const double naklady = rows->value(1).toDouble(), zalohy = rows->value(2).toDouble();
+        // Two tenants of one flat in the year get a letter each: this one holds the closing's figures.
+        const TenantLetter* letter = nullptr;
+        for (const TenantLetter& l : letters)
+            if (l.texts().contains(a.nazev) && l.hasLine({QStringLiteral("Celkem"), LetterKc(naklady), LetterKc(zalohy), LetterKc(naklady - zalohy)}))
+                letter = &l;
+        std::string all;
+        for (const TenantLetter& l : letters)
+            if (l.texts().contains(a.nazev))
+                all += l.shown() + "\n";
+        ASSERT_TRUE(letter) << a.nazev.toStdString() << " " << LetterKc(naklady).toStdString() << "\n" << all;
+        expectAddress(*letter, a);
+        const QStringList texts = letter->texts();
+        EXPECT_TRUE(texts.contains(LetterResult(naklady, zalohy)))
+            << a.nazev.toStdString() << texts.join(u'|').toStdString();
+        EXPECT_TRUE(texts.contains(QStringLiteral("Vyúčtování záloh na služby za období 01/2025 – 12/2025")));
+        EXPECT_TRUE(texts.contains(QStringLiteral("Jednotka: ") + rows->value(6).toString() + QStringLiteral(", ")
+                                   + rows->value(7).toString()));
+        if (naklady > zalohy) {
+            ++owing;
+            EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("Nedoplatek uhraďte na účet ")));
+            EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("/2010 (Fio banka, a.s.) s variabilním symbolem ")));
+        }
+        if (!rows->value(3).isNull()) {
+            ++prescribed;
+            EXPECT_TRUE(texts.contains(QStringLiteral("Variabilní symbol: ") + rows->value(4).toString()));
+            EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("Výsledek je veden v předpisu za období %1 se splatností %2.")
+                                                      .arg(LetterObdobi(rows->value(3).toString()),
+                                                           rows->value(5).toDate().toString(QStringLiteral("d.M.yyyy")))))
+                << texts.join(u'|').toStdString();
+        }
+        // Pages counted within the letter.
+        EXPECT_TRUE(texts.contains(QStringLiteral("Strana 1 z %1").arg(letter->pages.size())));
+    }
+    EXPECT_EQ(letters.size(), count);
+    EXPECT_GE(prescribed, 1);
+    EXPECT_GE(owing, 1);
+    for (const TenantLetter& letter : letters) {
+        // No figure of the other tenants, no service the unit has no share of.
+        EXPECT_FALSE(letter.texts().join(u'|').contains(QStringLiteral("Celkem za závěrku")));
+        for (const QStringList& line : letter.lines())
+            EXPECT_FALSE(line.size() >= 3 && line.mid(line.size() - 3) == (QStringList{"0,00", "0,00", "0,00"}))
+                << line.join(u'|').toStdString();
+    }
+    // A service row tells the building's cost, the key with its unit and price, the share.
+    EXPECT_TRUE(std::any_of(letters.begin(), letters.end(), [](const TenantLetter& l) {
+        for (const QStringList& line : l.lines())
+            if (line.value(0) == QStringLiteral("Ústřední (dálkové) vytápění") && line.value(1) == QStringLiteral("412 000,00")
+                && line.value(2) == QStringLiteral("plochy 1 154 m²") && line.value(3) == QStringLiteral("357,02")
+                && line.value(4).endsWith(QStringLiteral(" m²")))
+                return true;
+        return false;
+    }));
+    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << kvrtest::prompt().texts().join(u'|').toStdString();
+}
+
+TEST_F(TenantLetters, AReminderIsALetterWithTheUnpaidPrescriptionsTheTotalAndTheAccount)
+{
+    const QString key = scalar(QStringLiteral("SELECT TOP 1 ReportKey FROM Upominky GROUP BY ReportKey ORDER BY Count(*) DESC"))
+                            .toString();
+    const QList<TenantLetter> letters = print(26, QStringLiteral("Filter"), QStringLiteral("((ReportKey)='%1')").arg(key));
+    const auto reminders = db->OpenRecordset(
+        QStringLiteral("SELECT ID, Najemce, KUhrade, Penale, DatumZpracovani, Zpracoval FROM Upominky WHERE ReportKey = '%1' "
+                       "ORDER BY ID").arg(key), 4);
+    ASSERT_TRUE(reminders);
+    int count = 0;
+    for (; !reminders->isEOF(); reminders->MoveNext(), ++count) {
+        ASSERT_LT(count, letters.size());
+        const TenantLetter& letter = letters[count];
+        expectAddress(letter, adresat(reminders->value(1).toInt()));
+        const double kUhrade = reminders->value(2).toDouble(), penale = reminders->value(3).toDouble();
+        const QStringList texts = letter.texts();
+        EXPECT_TRUE(texts.contains(QStringLiteral("Celkem k úhradě: %1 Kč (neuhrazené předpisy %2 Kč a penále %3 Kč)")
+                                       .arg(LetterKc(kUhrade + penale), LetterKc(kUhrade), LetterKc(penale))))
+            << texts.join(u'|').toStdString();
+        const auto items = db->OpenRecordset(
+            QStringLiteral("SELECT p.Obdobi, p.VS, p.Splatno, s.Celkem, s.KUhrade, s.Penale FROM UpominkyPredpisy AS s "
+                           "INNER JOIN Predpisy AS p ON s.Predpis = p.ID WHERE s.Upominka = %1 ORDER BY s.Polozka")
+                .arg(reminders->value(0).toInt()), 4);
+        ASSERT_TRUE(items && !items->isEOF());
+        const QString vs = items->value(1).toString();
+        for (; !items->isEOF(); items->MoveNext()) {
+            const QString splatno = items->value(2).toDate().toString(QStringLiteral("d.M.yyyy"));
+            EXPECT_FALSE(splatno.isEmpty());
+            const double kUhradeItem = items->value(4).toDouble(), penaleItem = items->value(5).toDouble();
+            EXPECT_TRUE(letter.hasLine({LetterObdobi(items->value(0).toString()), items->value(1).toString(), splatno,
+                                        LetterKc(items->value(3).toDouble()), LetterKc(items->value(3).toDouble() - kUhradeItem),
+                                        LetterKc(kUhradeItem), LetterKc(penaleItem), LetterKc(kUhradeItem + penaleItem)}))
+                << letter.shown() << "\n" << QStringList{LetterObdobi(items->value(0).toString()), items->value(1).toString(), splatno,
+                                        LetterKc(items->value(3).toDouble()), LetterKc(items->value(3).toDouble() - kUhradeItem),
+                                        LetterKc(kUhradeItem), LetterKc(penaleItem), LetterKc(kUhradeItem + penaleItem)}.join(QStringLiteral(" | ")).toStdString();
+        }
+        EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("Částku uhraďte na účet ")));
+        EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("/2010 (Fio banka, a.s.) s variabilním symbolem %1.").arg(vs)));
+        EXPECT_TRUE(texts.contains(QStringLiteral("Dne ") + reminders->value(4).toDate().toString(QStringLiteral("d.M.yyyy"))));
+        EXPECT_TRUE(texts.contains(QStringLiteral("...................................................")));
+        EXPECT_TRUE(texts.contains(reminders->value(5).toString()));
+        EXPECT_TRUE(texts.contains(QStringLiteral("Strana 1 z %1").arg(letter.pages.size())));
+    }
+    EXPECT_GE(count, 2);
+    EXPECT_EQ(letters.size(), count);
+}
+
+TEST_F(TenantLetters, TheAbbreviatedStatementPrintsEachUnitsPrescriptionWithItsItemsAndTotal)
+{
+    WhenModal<frmSestavyZkracenyVypis>([&](frmSestavyZkracenyVypis* d) {
+        for (int i = 0; i < d->tvwDomy()->topLevelItemCount(); ++i)
+            d->tvwDomy()->topLevelItem(i)->setCheckState(0, Qt::Checked);
+        d->cmdReport()->click();
+        d->cmdStorno()->click();
+    });
+    window->RunMenuCommand(QStringLiteral("mnuVystupyZkracenyVypis"));
+    ASSERT_EQ(output->documents.size(), 1U) << kvrtest::prompt().texts().join(u'|').toStdString();
+    const reports::ReportDocument& document = output->documents.back();
+    writePdf(document);
+    const QList<TenantLetter> letters = TenantLetterPages(document);
+    const auto statements = agenda->SestavyAccess().SestavyDB().OpenRecordset(
+        QStringLiteral("SELECT m.PredpisID, p.Obdobi, p.Celkem FROM MesicniPredpisUhrad AS m INNER JOIN Predpisy AS p "
+                       "ON p.ID = m.PredpisID ORDER BY m.ID"), 4);
+    ASSERT_TRUE(statements);
+    int count = 0;
+    for (; !statements->isEOF(); statements->MoveNext(), ++count) {
+        ASSERT_LT(count, letters.size());
+        const TenantLetter& letter = letters[count];
+        const double celkem = statements->value(2).toDouble();
+        EXPECT_TRUE(letter.texts().join(u'|').contains(
+            QStringLiteral("Předpis celkem za období %1: %2 Kč").arg(LetterObdobi(statements->value(1).toString()), LetterKc(celkem))))
+            << letter.texts().join(u'|').toStdString();
+        const auto items = db->OpenRecordset(
+            QStringLiteral("SELECT Popis, Castka FROM PredpisyPolozky WHERE Predpis = %1 ORDER BY Poradi, ID")
+                .arg(statements->value(0).toInt()), 4);
+        ASSERT_TRUE(items && !items->isEOF());
+        for (; !items->isEOF(); items->MoveNext())
+            EXPECT_TRUE(letter.hasLine({items->value(0).toString(), LetterKc(items->value(1).toDouble())}))
+                << letter.shown();
+        EXPECT_TRUE(letter.hasLine({QStringLiteral("Celkem"), LetterKc(celkem)}));
+        EXPECT_TRUE(letter.texts().contains(QStringLiteral("Strana 1 z %1").arg(letter.pages.size())));
+    }
+    EXPECT_GT(count, 5);
+    EXPECT_EQ(letters.size(), count);
+}
+
+TEST_F(TenantLetters, TheHotWaterAndMeterStatementsShowTheBuildingsFiguresAndGoOnlyToUnitsWithAShare)
+{
+    struct Case {
+        int sestava;
+        int metoda;
+        const char* radek;   // the first part of a tenant's statement
+    };
+    for (const Case& c : {Case{46, 16, "Základní složka (podle plochy)"}, Case{53, 2, nullptr}}) {
+        SCOPED_TRACE(c.sestava);
+        const int vyuctovani = scalar(QStringLiteral("SELECT Min(ID) FROM Vyuctovani WHERE Metoda = %1").arg(c.metoda)).toInt();
+        const QList<TenantLetter> letters = print(c.sestava, QStringLiteral("Vyuctovani"), QString::number(vyuctovani));
+        const auto rows = db->OpenRecordset(
+            QStringLiteral("SELECT o.Najemce, o.Naklady, o.Predepsano, o.Mereno, o.Zapocitatelna_plocha, s.Nazev, v.Naklady, "
+                           "v.Merne_naklady_voda, v.Zakladni_slozka, v.Zakladni_slozka_m2, o.Zakladni_slozka FROM "
+                           "(VyuctovaniOsoby AS o INNER JOIN Vyuctovani AS v ON v.ID = o.Vyuctovani) INNER JOIN DruhySluzeb AS s "
+                           "ON s.ID = v.DruhSluzby WHERE o.Vyuctovani = %1 AND (o.Naklady <> 0 OR o.Predepsano <> 0) "
+                           "ORDER BY o.Poradi, o.ID").arg(vyuctovani), 4);
+        ASSERT_TRUE(rows);
+        int count = 0;
+        for (; !rows->isEOF(); rows->MoveNext(), ++count) {
+            ASSERT_LT(count, letters.size());
+            const TenantLetter& letter = letters[count];
+            expectAddress(letter, adresat(rows->value(0).toInt()));
+            const double naklady = rows->value(1).toDouble(), zalohy = rows->value(2).toDouble();
+            EXPECT_TRUE(letter.hasLine({QStringLiteral("Náklady celkem"), LetterKc(naklady)})) << letter.shown();
+            EXPECT_TRUE(letter.texts().contains(QStringLiteral("Zálohy předepsané za období: %1 Kč").arg(LetterKc(zalohy))));
+            EXPECT_TRUE(letter.texts().contains(LetterResult(naklady, zalohy)))
+                << letter.shown();
+            if (c.radek) {
+                // The basic part: the building's part, its area price, the unit's area and part.
+                const QList<QStringList> lines = letter.lines();
+                EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QStringList& line) {
+                    return line.value(0) == QString::fromUtf8(c.radek) && line.value(1) == LetterKc(rows->value(8).toDouble())
+                           && line.value(3) == LetterKc(rows->value(9).toDouble()) + QStringLiteral(" Kč/m²")
+                           && line.value(4).endsWith(QStringLiteral(" m²")) && line.value(5) == LetterKc(rows->value(10).toDouble());
+                })) << letter.shown();
+            } else {
+                // The building's cost, the price per m³, the unit's consumption in m³ and its cost.
+                const QList<QStringList> lines = letter.lines();
+                EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QStringList& line) {
+                    return line.value(0) == rows->value(5).toString() && line.value(1) == LetterKc(rows->value(6).toDouble())
+                           && line.value(2).endsWith(QStringLiteral(" m³"))
+                           && line.value(3) == LetterKc(rows->value(7).toDouble()) + QStringLiteral(" Kč/m³")
+                           && line.value(4).endsWith(QStringLiteral(" m³")) && line.value(5) == LetterKc(naklady);
+                })) << letter.shown();
+            }
+            EXPECT_TRUE(letter.texts().contains(QStringLiteral("Strana 1 z %1").arg(letter.pages.size())));
+        }
+        EXPECT_GT(count, 3);
+        // Units with no share of the service get no letter.
+        EXPECT_EQ(letters.size(), count);
+        EXPECT_GT(scalar(QStringLiteral("SELECT Count(*) FROM VyuctovaniOsoby WHERE Vyuctovani = %1 AND Naklady = 0 AND "
+                                        "Predepsano = 0").arg(vyuctovani)).toInt(), 0);
+    }
+}
