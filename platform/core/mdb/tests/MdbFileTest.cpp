@@ -2,15 +2,13 @@
 #include "platform/core/mdb/JetText.h"
 #include "platform/core/mdb/MdbFile.h"
 #include "platform/core/mdb/SourceProcess.h"
+#include "platform/testsupport/DamagedJetFiles.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QProcess>
-#include <chrono>
-#include <future>
 #include <gtest/gtest.h>
-#include <thread>
 
 namespace {
 
@@ -309,57 +307,22 @@ TEST_F(MdbFileTest, DamagedFileIsRefusedOrFailsToRead)
     EXPECT_EQ(file->lastError().number, jet::err::Corrupt);
 }
 
-// A damaged copy of a fixture: `keep` bytes of it, then `zeros` bytes at `at` set to 0.
-QString damagedCopy(const char* name, const QString& as, qsizetype keep, qsizetype at = 0, qsizetype zeros = 0)
-{
-    QFile source(fixture(name));
-    EXPECT_TRUE(source.open(QIODevice::ReadOnly));
-    QByteArray bytes = source.readAll().left(keep);
-    bytes.replace(at, zeros, QByteArray(zeros, '\0'));
-    QFile copy(kvrtest::path(as));
-    EXPECT_TRUE(copy.open(QIODevice::WriteOnly));
-    copy.write(bytes);
-    return copy.fileName();
-}
-
-// Opens the file and reads every table on a thread of its own; nullopt when that has not ended
-// within the test's limit (the thread is then left to itself).
-std::optional<jet::Error> readAllOrHang(const QString& path)
-{
-    auto done = std::make_shared<std::promise<jet::Error>>();
-    std::future<jet::Error> result = done->get_future();
-    std::thread([path, done] {
-        jet::Error error;
-        if (const auto file = jet::MdbFile::open(path, &error)) {
-            for (const auto& t : file->tables())
-                if (!file->readRows(t.name, [](const QVariantList&) { return true; }) && !error)
-                    error = file->lastError();
-        }
-        done->set_value(error);
-    }).detach();
-    if (result.wait_for(std::chrono::seconds(90)) != std::future_status::ready)
-        return std::nullopt;
-    return result.get();
-}
-
 TEST_F(MdbFileTest, ReadingThatRunsAwayEndsInTheRefusal)
 {
     jet::MdbFile::setSilenceLimit(3000);
-    const struct {
-        QString path;
-        bool noise;   // libmdb's warnings, which go to the log once
-    } cases[] = {
-        // An interrupted copy: the catalog's pages end half way.
-        {damagedCopy("test2V2000.mdb", QStringLiteral("half.mdb"), 131072), true},
-        // Jet 3: the first property record of a catalog entry has the length 0.
-        {damagedCopy("testV1997.mdb", QStringLiteral("props.mdb"), 118784, 41676, 4), false},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : kvrtest::damagedJetFiles(QStringLiteral("damaged"))) {
         QFile::remove(kvrtest::path(QStringLiteral("KVR.LOG")));
-        const std::optional<jet::Error> error = readAllOrHang(c.path);
-        ASSERT_TRUE(error) << c.path.toStdString() << " still being read";
-        EXPECT_EQ(error->number, jet::err::Corrupt) << c.path.toStdString();
-        EXPECT_EQ(error->description, jet::MdbFile::damaged(c.path).description);
+        const auto read = std::make_shared<jet::Error>();
+        ASSERT_TRUE(kvrtest::endsWithin(90, [read, path = c.path] {
+            if (const auto file = jet::MdbFile::open(path, read.get())) {
+                for (const auto& t : file->tables())
+                    if (!file->readRows(t.name, [](const QVariantList&) { return true; }) && !*read)
+                        *read = file->lastError();
+            }
+        })) << c.path.toStdString() << " still being read";
+        const jet::Error error = *read;
+        EXPECT_EQ(error.number, jet::err::Corrupt) << c.path.toStdString();
+        EXPECT_EQ(error.description, jet::MdbFile::damaged(c.path).description);
         QFile log(kvrtest::path(QStringLiteral("KVR.LOG")));
         ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << c.path.toStdString();
         const QString logged = QString::fromUtf8(log.readAll());
