@@ -66,6 +66,7 @@ struct SourceProcess::Private {
     bool fill(qsizetype bytes);
     bool next();
     bool fail(const QString& why);
+    bool nonsense() { return fail(QStringLiteral("poslal nesmyslná data")); }
     void takeErrors();
     void stop();
 };
@@ -131,7 +132,7 @@ bool SourceProcess::Private::send(char command, const QByteArray& body)
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            return fail(QStringLiteral("nepřijímá příkazy"));
+            return fail(QStringLiteral("nepřijal příkaz"));
         done += n;
     }
     return true;
@@ -179,7 +180,7 @@ bool SourceProcess::Private::fill(qsizetype bytes)
         pollfd fds[2] = {{channel, POLLIN, 0}, {errors, POLLIN, 0}};
         const int ready = ::poll(fds, errors >= 0 ? 2 : 1, int(left));
         if (ready < 0 && errno != EINTR)
-            return fail(QStringLiteral("nelze čekat na odpověď"));
+            return fail(QStringLiteral("nebylo možné sledovat"));
         if (ready <= 0)
             continue;
         if (errors >= 0 && fds[1].revents)
@@ -205,7 +206,7 @@ bool SourceProcess::Private::next()
     if (!fill(RowCodec::HeaderSize))
         return false;
     if (!RowCodec::header(buffer.constData() + pos, &kind, &length))
-        return fail(QStringLiteral("poslal nesmyslná data"));
+        return nonsense();
     if (!fill(RowCodec::HeaderSize + qsizetype(length)))
         return false;
     payload = buffer.constData() + pos + RowCodec::HeaderSize;
@@ -253,7 +254,7 @@ void SourceProcess::Private::stop()
     if (options.report && (!ending.isEmpty() || lineCount > 0)) {
         QString text;
         if (!ending.isEmpty())
-            text = QStringLiteral("čtení %1").arg(ending);
+            text = QStringLiteral("pomocný program čtení %1").arg(ending);
         if (lineCount > 0) {
             if (!text.isEmpty())
                 text += QStringLiteral("; ");
@@ -282,7 +283,7 @@ std::unique_ptr<SourceProcess> SourceProcess::start(const QString& program, cons
     char ok = 0;
     Error refusal;
     if (d->kind != RowCodec::Opened || !opened.getFlag(&ok) || !opened.getError(&refusal)) {
-        d->fail(QStringLiteral("poslal nesmyslná data"));
+        d->nonsense();
         return refuse(d->error);
     }
     if (!ok)
@@ -292,7 +293,7 @@ std::unique_ptr<SourceProcess> SourceProcess::start(const QString& program, cons
         return refuse(d->error);
     RowCodec::Cursor tables(d->payload, d->length);
     if (d->kind != RowCodec::Tables || !tables.getError(&d->tablesError) || !tables.getTables(&d->tables)) {
-        d->fail(QStringLiteral("poslal nesmyslná data"));
+        d->nonsense();
         return refuse(d->error);
     }
     return std::unique_ptr<SourceProcess>(new SourceProcess(std::move(d)));
@@ -327,7 +328,7 @@ bool SourceProcess::readRows(const QString& table, const std::function<bool(cons
             char complete = 0;
             Error failure;
             if (!cursor.getFlag(&complete) || !cursor.getError(&failure))
-                return d->fail(QStringLiteral("poslal nesmyslná data"));
+                return d->nonsense();
             // A table the caller stopped has not failed.
             if (!taking || complete)
                 return true;
@@ -335,16 +336,16 @@ bool SourceProcess::readRows(const QString& table, const std::function<bool(cons
             return false;
         }
         if (d->kind != RowCodec::Rows)
-            return d->fail(QStringLiteral("poslal nesmyslná data"));
+            return d->nonsense();
         // The rows after the caller stopped are passed over up to the table's end.
         while (taking && !cursor.atEnd()) {
             if (!cursor.getRow(&values))
-                return d->fail(QStringLiteral("poslal nesmyslná data"));
+                return d->nonsense();
             try {
                 taking = row(values);
             } catch (...) {
                 // The rest of the table is still on its way: the helper cannot serve another.
-                d->fail(QStringLiteral("přerušeno"));
+                d->fail(QStringLiteral("byl přerušen"));
                 throw;
             }
         }

@@ -15,7 +15,7 @@ public:
     struct Options {
         // No answer for this long stops the helper. The reading sends its rows in small
         // batches, so only a read that runs away is silent this long.
-        int silenceMs = 20000;
+        int silenceMs = 10000;
         // The helper's address space (none under AddressSanitizer, which reserves far more).
         qint64 memoryBytes = qint64(1) << 30;
         // What a helper that fails in any way is reported as.
