@@ -161,6 +161,16 @@ bool RowCodec::Cursor::get(T* value)
     return true;
 }
 
+template <class Stored, class Given>
+bool RowCodec::Cursor::getNumber(QVariant* value)
+{
+    Stored stored{};
+    if (!get(&stored))
+        return false;
+    *value = QVariant::fromValue(Given(stored));
+    return true;
+}
+
 bool RowCodec::Cursor::getFlag(char* flag)
 {
     return get(flag);
@@ -225,27 +235,9 @@ bool RowCodec::Cursor::getValue(QVariant* value)
     case NullValue: *value = QVariant(); return true;
     case False: *value = QVariant(false); return true;
     case True: *value = QVariant(true); return true;
-    case Int: {
-        qint32 i = 0;
-        if (!get(&i))
-            return false;
-        *value = QVariant(int(i));
-        return true;
-    }
-    case Float: {
-        float f = 0;
-        if (!get(&f))
-            return false;
-        *value = QVariant(f);
-        return true;
-    }
-    case Double: {
-        double d = 0;
-        if (!get(&d))
-            return false;
-        *value = QVariant(d);
-        return true;
-    }
+    case Int: return getNumber<qint32, int>(value);
+    case Float: return getNumber<float>(value);
+    case Double: return getNumber<double>(value);
     case CurrencyValue: {
         qint64 raw = 0;
         if (!get(&raw))

@@ -44,6 +44,8 @@ public:
     private:
         template <class T>
         bool get(T* value);
+        template <class Stored, class Given = Stored>
+        bool getNumber(QVariant* value);
         bool getValue(QVariant* value);
 
         const char* p_;

@@ -14,10 +14,12 @@ namespace {
 constexpr int SentBatchRows = 256;
 constexpr qsizetype SentBatchBytes = 1 << 20;
 
-bool writeAll(int fd, const QByteArray& bytes)
+// All `size` bytes, however many calls of `step` (a read or a write) they take.
+template <class Step>
+bool whole(qsizetype size, Step step)
 {
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
+    for (qsizetype done = 0; done < size;) {
+        const ssize_t n = step(done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -27,17 +29,16 @@ bool writeAll(int fd, const QByteArray& bytes)
     return true;
 }
 
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    return whole(bytes.size(), [&](qsizetype done) {
+        return ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
+    });
+}
+
 bool readAll(int fd, char* data, qsizetype size)
 {
-    for (qsizetype done = 0; done < size;) {
-        const ssize_t n = ::read(fd, data + done, std::size_t(size - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
+    return whole(size, [&](qsizetype done) { return ::read(fd, data + done, std::size_t(size - done)); });
 }
 
 bool sendRows(TableSource& source, const QString& table, int out)
