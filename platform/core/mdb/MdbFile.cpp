@@ -79,11 +79,19 @@ std::unique_ptr<MdbFile> MdbFile::open(const QString& path, Error* error)
             *error = Error{err::NotADatabase, QStringLiteral("Soubor %1 není databází Jet.").arg(path)};
         return nullptr;
     }
+    const QString helper = helperPath();
+    if (!QFileInfo(helper).isExecutable()) {
+        if (error)
+            *error = Error{err::FileNotFound,
+                           QStringLiteral("Soubor %1 nelze přečíst: chybí program %2, který čte soubory předchozí verze.")
+                               .arg(path, QDir::toNativeSeparators(helper))};
+        return nullptr;
+    }
     SourceProcess::Options options;
     options.silenceMs = silenceLimit;
     options.failure = damaged(path);
     options.report = [path](const QString& text) { logReport(path, text); };
-    d->reader = SourceProcess::start(helperPath(), {path}, std::move(options), error);
+    d->reader = SourceProcess::start(helper, {path}, std::move(options), error);
     if (!d->reader)
         return nullptr;
     return std::unique_ptr<MdbFile>(new MdbFile(std::move(d)));
