@@ -32,7 +32,7 @@ foreach(lib IN ITEMS KVRPlatformCore KVRPlatformWidgets KVRdata KVRZaklad KVRVys
     list(APPEND kvr_installed_libraries ${lib})
   endif()
 endforeach()
-install(TARGETS kvr ${kvr_installed_libraries}
+install(TARGETS kvr kvr-jetread ${kvr_installed_libraries}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
   LIBRARY DESTINATION ${KVR_INSTALL_LIBDIR})
 install(FILES ${KVR_SHIPPED} DESTINATION ${CMAKE_INSTALL_DATADIR}/kaveron)

@@ -2,20 +2,33 @@
 // 120,000 prescriptions) into a new data file at the current revision. The old file is fed
 // through the same source interface that the Jet reader fills, read from the large sample
 // agenda (made first, about a minute, or given with --agenda FILE). Prints the time of the
-// conversion and the rows it copied; with --keep FILE the converted file is kept there.
+// conversion and the rows it copied; with --keep FILE the converted file is kept there. The
+// conversion is then timed again with the rows read by a process of its own, as Jet files are
+// read by the reading helper (this program started again with --serve FILE).
 #include "KVRdata/upgrades/cDataFileConversion.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/mdb/DataFileSource.h"
+#include "platform/core/mdb/SourceProcess.h"
+#include "platform/core/mdb/SourceServer.h"
 #include "tools/samplegen/lib/SampleBench.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <unistd.h>
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (const qsizetype serve = app.arguments().indexOf(QStringLiteral("--serve")); serve > 0) {
+        jet::Error error;
+        const auto file = jet::Database::open(app.arguments().value(serve + 1), &error);
+        const auto served = file ? std::make_unique<jet::DataFileSource>(file) : nullptr;
+        const int wire = ::dup(1);
+        ::dup2(2, 1);
+        return jet::SourceServer::serve(served.get(), error, 0, wire);
+    }
     QTemporaryDir dir;
     qputenv("KVR_HOME", dir.path().toUtf8());
     QString error;
@@ -79,5 +92,34 @@ int main(int argc, char** argv)
                 "(%lld ms)\n",
                 static_cast<long long>(schemaMade), static_cast<long long>(lastRows), qPrintable(slowest),
                 static_cast<long long>(slowestMs));
-    return converted ? 0 : 1;
+    if (!converted)
+        return 1;
+
+    jet::SourceProcess::Options options;
+    options.failure = jet::Error{jet::err::Corrupt, QStringLiteral("the reading process failed")};
+    options.report = [](const QString& text) { std::fprintf(stderr, "reading process: %s\n", qPrintable(text)); };
+    timer.restart();
+    jet::Error started;
+    const auto apart = jet::SourceProcess::start(QCoreApplication::applicationFilePath(), {QStringLiteral("--serve"), path},
+                                                 std::move(options), &started);
+    if (apart) {
+        QElapsedTimer apartReading;
+        apartReading.start();
+        qint64 apartSeen = 0;
+        for (const auto& table : apart->tables())
+            apart->readRows(table.name, [&](const QVariantList&) { return ++apartSeen > 0; });
+        std::printf("reading the %lld rows through a process of its own alone: %lld ms\n", static_cast<long long>(apartSeen),
+                    static_cast<long long>(apartReading.elapsed()));
+    }
+    timer.restart();
+    cDataFileConversion again;
+    const bool convertedApart = apart && again.Convert(*apart, dir.filePath(QStringLiteral("Prevedeno2.mdb")), &failure);
+    const qint64 apartMs = timer.elapsed();
+    qint64 apartRows = 0;
+    for (const auto& t : again.LastReport().tables)
+        apartRows += t.written;
+    std::printf("converting it with the rows read by a process of its own: %s, %lld ms, %lld rows\n",
+                convertedApart ? "ok" : qPrintable(QStringLiteral("FAILED: ") + (apart ? failure : started).description),
+                static_cast<long long>(apartMs), static_cast<long long>(apartRows));
+    return convertedApart && apartRows == rows ? 0 : 1;
 }

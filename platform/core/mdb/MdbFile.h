@@ -1,6 +1,8 @@
 #pragma once
-// A Jet file of the Windows version (Jet 3 or Jet 4 .mdb) read through libmdb of mdbtools.
-// The file is opened for reading only and never written.
+// A Jet file of the Windows version (Jet 3 or Jet 4 .mdb), read by the helper kvr-jetread beside
+// the program through libmdb of mdbtools. libmdb can loop without end or eat memory over a
+// damaged file; in a process of its own such a read only fails. The file is opened for reading
+// only and never written.
 #include "platform/core/mdb/TableSource.h"
 
 #include <memory>
@@ -16,9 +18,16 @@ public:
     static Format formatOf(const QString& path);
     static bool isJetFile(const QString& path) { return formatOf(path) != Format::None; }
 
-    // 3343 for a file that is no Jet database, 3049 when libmdb cannot read its catalog.
+    // 3343 for a file that is no Jet database; 3049 (damaged()) when its catalog cannot be read,
+    // or the reading fails, runs away or is stopped. The catalog and the tables' columns are
+    // read before this returns.
     static std::unique_ptr<MdbFile> open(const QString& path, Error* error = nullptr);
     ~MdbFile() override;
+
+    // The refusal of a file whose content cannot be read.
+    static Error damaged(const QString& path);
+    // How long the reading may go without a word before it is stopped (tests shorten it).
+    static void setSilenceLimit(int ms);
 
     Format format() const;
     QList<SourceTable> tables() override;

@@ -1,6 +1,8 @@
 #include "platform/core/currency/Currency.h"
 #include "platform/core/mdb/JetText.h"
 #include "platform/core/mdb/MdbFile.h"
+#include "platform/core/mdb/SourceProcess.h"
+#include "platform/testsupport/DamagedJetFiles.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <QDateTime>
@@ -303,6 +305,44 @@ TEST_F(MdbFileTest, DamagedFileIsRefusedOrFailsToRead)
         allRead = allRead && file->readRows(t.name, [](const QVariantList&) { return true; });
     EXPECT_FALSE(allRead);
     EXPECT_EQ(file->lastError().number, jet::err::Corrupt);
+}
+
+TEST_F(MdbFileTest, ReadingThatRunsAwayEndsInTheRefusal)
+{
+    jet::MdbFile::setSilenceLimit(3000);
+    for (const auto& c : kvrtest::damagedJetFiles(QStringLiteral("damaged"))) {
+        QFile::remove(kvrtest::path(QStringLiteral("KVR.LOG")));
+        const auto read = std::make_shared<jet::Error>();
+        ASSERT_TRUE(kvrtest::endsWithin(90, [read, path = c.path] {
+            if (const auto file = jet::MdbFile::open(path, read.get())) {
+                for (const auto& t : file->tables())
+                    if (!file->readRows(t.name, [](const QVariantList&) { return true; }) && !*read)
+                        *read = file->lastError();
+            }
+        })) << c.path.toStdString() << " still being read";
+        const jet::Error error = *read;
+        EXPECT_EQ(error.number, jet::err::Corrupt) << c.path.toStdString();
+        EXPECT_EQ(error.description, jet::MdbFile::damaged(c.path).description);
+        QFile log(kvrtest::path(QStringLiteral("KVR.LOG")));
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << c.path.toStdString();
+        const QString logged = QString::fromUtf8(log.readAll());
+        EXPECT_EQ(logged.count(c.path), 1) << logged.toStdString();
+        EXPECT_EQ(logged.count(QStringLiteral("unsupported data type 0")), c.noise ? 1 : 0) << logged.toStdString();
+    }
+    jet::MdbFile::setSilenceLimit(jet::SourceProcess::Options{}.silenceMs);
+}
+
+TEST_F(MdbFileTest, ATableLeftHalfWayCanBeReadAgain)
+{
+    const auto file = jet::MdbFile::open(fixture("testV1997.mdb"));
+    ASSERT_TRUE(file);
+    int first = 0;
+    EXPECT_TRUE(file->readRows(QStringLiteral("Table1"), [&](const QVariantList&) { return ++first < 1; }));
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(rows(*file, QStringLiteral("Table1")).size(), 2);
+    EXPECT_FALSE(file->readRows(QStringLiteral("Nothing"), [](const QVariantList&) { return true; }));
+    EXPECT_EQ(file->lastError().number, jet::err::TableNotFound);
+    EXPECT_EQ(rows(*file, QStringLiteral("Table1")).size(), 2);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "platform/core/mdb/RowReader.h"
 
 #include <gtest/gtest.h>
+#include <new>
+#include <stdexcept>
 
 namespace {
 
@@ -69,6 +71,51 @@ TEST(RowReader, GivesTheRowsInOrderUntilTheSourceOrTheWriterStops)
             EXPECT_EQ(source.lastError().number, jet::err::Corrupt);
         }
     }
+}
+
+// Rows until memory runs out after `rows` of them.
+class ExhaustedSource : public jet::TableSource {
+public:
+    explicit ExhaustedSource(int rows) : rows_(rows) {}
+
+    QList<jet::SourceTable> tables() override { return {}; }
+    bool readRows(const QString&, const std::function<bool(const QVariantList&)>& row) override
+    {
+        for (int i = 0; i < rows_; ++i)
+            if (!row(QVariantList{i}))
+                return true;
+        throw std::bad_alloc();
+    }
+    jet::Error lastError() const override { return {}; }
+
+private:
+    int rows_;
+};
+
+TEST(RowReader, WhatFailsOnEitherSideIsThrownToTheCaller)
+{
+    for (const int rows : {0, 10, 5000}) {
+        ExhaustedSource source(rows);
+        int written = 0;
+        EXPECT_THROW(jet::RowReader::readRows(source, QStringLiteral("T"),
+                                              [&](const QVariantList&) {
+                                                  ++written;
+                                                  return true;
+                                              }),
+                     std::bad_alloc)
+            << rows;
+        EXPECT_LE(written, rows);
+    }
+    // The writer fails while the reader waits on a full queue.
+    NumberedSource many(100000);
+    EXPECT_THROW(jet::RowReader::readRows(many, QStringLiteral("T"),
+                                          [](const QVariantList& row) {
+                                              if (row.value(0).toInt() == 3)
+                                                  throw std::runtime_error("disk full");
+                                              return true;
+                                          }),
+                 std::runtime_error);
+    EXPECT_LT(many.given, 100000);
 }
 
 } // namespace
