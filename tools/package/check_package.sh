@@ -15,7 +15,7 @@ root="$work/root"
 dpkg-deb -x "$deb" "$root"
 
 app=cz.kaveron.Kaveron
-for f in usr/bin/kvr usr/lib/kaveron/libKVRdata.so usr/lib/kaveron/libKVRZaklad.so usr/lib/kaveron/libKVRVystupy.so \
+for f in usr/bin/kvr usr/bin/kvr-jetread usr/lib/kaveron/libKVRdata.so usr/lib/kaveron/libKVRZaklad.so usr/lib/kaveron/libKVRVystupy.so \
          usr/lib/kaveron/libKVRControls.so usr/lib/kaveron/libKVRPlatformCore.so usr/lib/kaveron/libKVRPlatformWidgets.so \
          usr/share/kaveron/vzor.mdb usr/share/kaveron/Konstrukce.txt usr/share/kaveron/Revize.kvr usr/share/kaveron/Ukazka.mdb \
          usr/share/applications/$app.desktop usr/share/metainfo/$app.metainfo.xml; do
@@ -37,10 +37,12 @@ for d in libqt6widgets6 libsqlite3-0 libmdb3 qt6-qpa-plugins fonts-liberation xd
   grep -q "$d" <<<"$depends" || fail "Depends lacks $d: $depends"
 done
 
-if env -u LD_LIBRARY_PATH ldd "$root/usr/bin/kvr" | grep -q "not found"; then
-  env -u LD_LIBRARY_PATH ldd "$root/usr/bin/kvr" | grep "not found" >&2
-  fail "the unpacked program misses libraries"
-fi
+for program in kvr kvr-jetread; do
+  if env -u LD_LIBRARY_PATH ldd "$root/usr/bin/$program" | grep -q "not found"; then
+    env -u LD_LIBRARY_PATH ldd "$root/usr/bin/$program" | grep "not found" >&2
+    fail "the unpacked $program misses libraries"
+  fi
+done
 # It starts and waits on its first-setting page; an exit within the seconds given is a failure.
 set +e
 KVR_HOME="$work/home" QT_QPA_PLATFORM=offscreen timeout 4 env -u LD_LIBRARY_PATH "$root/usr/bin/kvr" >"$work/start.log" 2>&1
