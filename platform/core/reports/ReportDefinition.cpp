@@ -160,6 +160,7 @@ bool ReportDefinition::apply(const QString& kind, const QString& name, const QSt
         else if (key == QLatin1String("count")) x.count = value;
         else if (key == QLatin1String("limit") && toNumber(value, &number)) x.limit = int(number);
         else if (key == QLatin1String("caption")) x.captionQuery = value;
+        else if (key == QLatin1String("name")) x.nameQuery = value;
         else if (key == QLatin1String("width") && toNumber(value, &number)) x.width = number;
         else if (key == QLatin1String("format")) x.format = value;
         else if (key == QLatin1String("total")) x.total = value;

@@ -44,6 +44,7 @@ public:
         QString count = {};        // "Sluzby"
         int limit = 0;        // most columns the design has room for
         QString captionQuery = {}; // caption of a service: a query with {ID}
+        QString nameQuery = {};    // the service's name: the caption where it fits, else in a legend
         double width = 14;
         QString format = {};
         QString total = {};        // caption of a row total column; empty: none
@@ -76,6 +77,7 @@ public:
     QList<Group> Groups;
     QList<Subreport> Subreports;
     QList<Field> Fields;
+    QString Legend = {};           // the codes of columns too narrow for their names, under the table
     bool HasCrosstab = false;
     Crosstab Cross;
 

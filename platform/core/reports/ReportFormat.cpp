@@ -12,6 +12,8 @@ QString ReportFormat::text(const QVariant& value, const QString& format)
 {
     if (!value.isValid() || value.isNull())
         return QString();
+    if (format.compare(QLatin1String("obdobi"), Qt::CaseInsensitive) == 0)
+        return periodText(value);
     if (!format.isEmpty())
         return vb::Format(value, format);
     switch (value.typeId()) {
@@ -51,7 +53,27 @@ QString ReportFormat::replacePlaces(const QString& text, const std::function<QSt
 
 QString ReportFormat::expand(const QString& pattern, const Lookup& lookup)
 {
-    return replacePlaces(pattern, [&lookup](const QString& name) { return text(lookup(name)); });
+    // "{Name:format}" prints the value in the format, "{Obdobi:obdobi}" as "12/2026".
+    static const QRegularExpression placeRe(QStringLiteral("\\{(\\w+)(?::([^{}]+))?\\}"));
+    QString result;
+    qsizetype from = 0;
+    auto it = placeRe.globalMatch(pattern);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        result += pattern.mid(from, m.capturedStart() - from) + text(lookup(m.captured(1)), m.captured(2));
+        from = m.capturedEnd();
+    }
+    return result + pattern.mid(from);
+}
+
+QString ReportFormat::periodText(const QVariant& value)
+{
+    const QString period = value.toString().trimmed();
+    static const QRegularExpression monthRe(QStringLiteral("^(\\d{4})(\\d{2})$"));
+    const auto m = monthRe.match(period);
+    if (!m.hasMatch())
+        return period;
+    return QStringLiteral("%1/%2").arg(m.captured(2), m.captured(1));
 }
 
 } // namespace reports

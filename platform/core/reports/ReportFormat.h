@@ -10,8 +10,11 @@ namespace reports {
 class ReportFormat {
 public:
     using Lookup = std::function<QVariant(const QString& name)>;
+    // The format "obdobi" prints a period "202612" as "12/2026".
     static QString text(const QVariant& value, const QString& format = QString());
-    // "{Name}" replaced by the formatted value the lookup gives (empty when it gives Null).
+    static QString periodText(const QVariant& value);
+    // "{Name}" replaced by the formatted value the lookup gives (empty when it gives Null);
+    // "{Name:format}" formatted so.
     static QString expand(const QString& pattern, const Lookup& lookup);
     // Each "{Name}" of the text replaced by what `place` gives for the name.
     static QString replacePlaces(const QString& text, const std::function<QString(const QString& name)>& place);

@@ -34,6 +34,20 @@ private:
               PageItem::Align align = PageItem::Align::Left);
     void line(double x1, double x2, double y);
     void columnCaptions(const QList<ReportDefinition::Column>& columns, const QList<double>& xs);
+    // What a page continued from the one before repeats under its header: the captions of the
+    // table that goes on (a subreport's own), the headings of the groups still open.
+    void continuationHeader();
+    void headingLine(const QString& caption);
+    double headingsHeight(int from) const;
+    // A row's cells broken into lines that fit their columns, and the row's height.
+    QList<QStringList> cellLines(const QList<ReportDefinition::Column>& columns, const QList<double>& xs,
+                                 const QStringList& texts, bool bold) const;
+    // The room a sum line may take: down to the page foot's rule, not to the detail's bottom,
+    // so a footer or a total is not sent alone to a page of its own.
+    void ensureRoomForSum(double height);
+    // The value a summed column adds: the amount as printed when the column's format rounds it.
+    static QVariant printedValue(const ReportDefinition::Column& column, const QVariant& value);
+    void legend();
     void tableRow(const QList<ReportDefinition::Column>& columns, const QList<double>& xs, const Lookup& value,
                   bool bold);
     void sumRow(const QString& caption, const ReportSums& sums, const QList<ReportDefinition::Column>& columns,
@@ -57,6 +71,9 @@ private:
     QList<ReportSums> GroupSums_;
     QList<Lookup> GroupRows_;    // the first row of each open group
     ReportSums Total_;
+    // The subreport whose rows are being placed: its captions head a page it continues on.
+    const QList<ReportDefinition::Column>* SubColumns_ = nullptr;
+    QList<double> SubX_;
 };
 
 } // namespace reports
