@@ -65,12 +65,14 @@ public:
     QString Name = {};
     QString Title = {};
     QString Subtitle = {};
+    QString FilteredSubtitle = {}; // the subtitle when a filter is in force, saying what it chose
     QString Heading = {};          // the administrator line over the title
     bool Landscape = false;
     double FontSize = 9;
     QString Query = {};
     QString EmptyText = {};
     QString TotalCaption = {};     // report total in front of the sums; empty: no total line
+    QString Note = {};             // a text under the total, {Field} of the last row
     bool Form = false;        // detail as labelled fields, one record after another
     QList<Parameter> Parameters;
     QList<Column> Columns;

@@ -109,13 +109,22 @@ void ReportLayout::pageHeader()
     }
     text(Margin, width, ReportFormat::expand(Def_.Title, Parameters_), 14, true, PageItem::Align::Center);
     Y_ += lineHeight(14);
-    const QString subtitle = ReportFormat::expand(Def_.Subtitle, Parameters_);
-    if (!subtitle.isEmpty()) {
-        text(Margin, width, subtitle, 10, false, PageItem::Align::Center);
-        Y_ += lineHeight(10);
-    }
+    const QString subtitle = subtitleText();
+    if (!subtitle.isEmpty())
+        for (const QString& l : ReportTextWidth::lines(subtitle, width, 10, false)) {
+            text(Margin, width, l, 10, false, PageItem::Align::Center);
+            Y_ += lineHeight(10);
+        }
     Y_ += 2;
     continuationHeader();
+}
+
+QString ReportLayout::subtitleText() const
+{
+    const QVariant filter = Parameters_(QStringLiteral("Filter"));
+    const bool filtered = filter.isValid() && !filter.toString().trimmed().isEmpty();
+    return ReportFormat::expand(filtered && !Def_.FilteredSubtitle.isEmpty() ? Def_.FilteredSubtitle : Def_.Subtitle,
+                                Parameters_);
 }
 
 void ReportLayout::continuationHeader()
@@ -175,10 +184,21 @@ QVariant ReportLayout::printedValue(const ReportDefinition::Column& column, cons
 
 void ReportLayout::legend()
 {
-    if (Def_.Legend.isEmpty())
+    closingText(Def_.Legend);
+}
+
+void ReportLayout::note(const Lookup& lastRow)
+{
+    if (!Def_.Note.isEmpty())
+        closingText(ReportFormat::expand(Def_.Note, lastRow));
+}
+
+void ReportLayout::closingText(const QString& value)
+{
+    if (value.isEmpty())
         return;
     const double width = Doc_.pageSize().width() - 2 * Margin;
-    const QStringList lines = ReportTextWidth::lines(Def_.Legend, width, Def_.FontSize, false);
+    const QStringList lines = ReportTextWidth::lines(value, width, Def_.FontSize, false);
     Y_ += 2;
     ensureRoomForSum(lines.size() * lineHeight(Def_.FontSize));
     for (const QString& l : lines) {
@@ -399,6 +419,8 @@ ReportDocument ReportLayout::layout(const ReportRows& rows)
         sumRow(Def_.TotalCaption, Total_, Columns_, X_);
     }
     legend();
+    if (!rows.Rows.isEmpty())
+        note(rowLookup(rows, int(rows.Rows.size()) - 1));
     finishPages();
     return Doc_;
 }

@@ -37,6 +37,7 @@ private:
     // What a page continued from the one before repeats under its header: the captions of the
     // table that goes on (a subreport's own), the headings of the groups still open.
     void continuationHeader();
+    QString subtitleText() const;
     void headingLine(const QString& caption);
     double headingsHeight(int from) const;
     // A row's cells broken into lines that fit their columns, and the row's height.
@@ -47,7 +48,10 @@ private:
     void ensureRoomForSum(double height);
     // The value a summed column adds: the amount as printed when the column's format rounds it.
     static QVariant printedValue(const ReportDefinition::Column& column, const QVariant& value);
+    // The texts under the table: the legend of service codes, the design's note.
     void legend();
+    void note(const Lookup& lastRow);
+    void closingText(const QString& value);
     void tableRow(const QList<ReportDefinition::Column>& columns, const QList<double>& xs, const Lookup& value,
                   bool bold);
     void sumRow(const QString& caption, const ReportSums& sums, const QList<ReportDefinition::Column>& columns,
