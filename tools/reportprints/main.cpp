@@ -23,6 +23,7 @@
 #include "KVR/shell/frmMain.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRVystupy/settlement/VyuctovaniUpravy.h"
+#include "KVRZaklad/passports/cPasportTree.h"
 #include "KVRZaklad/prescriptions/cPredpisySestavy.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/SqlLiteral.h"
@@ -274,7 +275,7 @@ private:
             m_Main.RunMenuCommand(QStringLiteral("mnuMeridlaVDome"));
             if (auto* window = qobject_cast<frmMeridlaVDome*>(m_Main.ActiveChild())) {
                 chooseFirstHouse(window->tvwDomy(), false);
-                QApplication::processEvents();
+                window->NactiMeridla(cPasportTree::NodeKey(window->tvwDomy()->currentItem()));
                 window->Tisk();
             }
         });

@@ -152,7 +152,7 @@ QString ReportEngine::namedCaption(ReportDefinition& definition, jet::Database& 
     if (!ReportQuery::run(db, x.nameQuery, [&id](const QString&) { return id; }, &found, &message) || found.Rows.isEmpty())
         return code;
     const QString name = found.Rows.first().value(0).toString().simplified();
-    if (name.isEmpty() || name == code)
+    if (name.isEmpty() || name.startsWith(code))
         return code;
     const double room = x.width - 1;
     bool fits = true;

@@ -162,8 +162,12 @@ QList<QStringList> ReportLayout::cellLines(const QList<ReportDefinition::Column>
                                            const QStringList& texts, bool bold) const
 {
     QList<QStringList> cells;
-    for (int c = 0; c < columns.size(); ++c)
-        cells << ReportTextWidth::lines(texts.value(c), xs[c + 1] - xs[c] - 1, Def_.FontSize, bold);
+    for (int c = 0; c < columns.size(); ++c) {
+        // A figure is never broken: its design gives it the width.
+        const QString& value = texts.value(c);
+        const bool figure = !value.isEmpty() && std::none_of(value.begin(), value.end(), [](QChar ch) { return ch.isLetter(); });
+        cells << (figure ? QStringList{value} : ReportTextWidth::lines(value, xs[c + 1] - xs[c] - 1, Def_.FontSize, bold));
+    }
     return cells;
 }
 
