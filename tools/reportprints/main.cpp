@@ -175,6 +175,12 @@ private:
         QApplication::processEvents();
     }
 
+    QString firstHouseFilter()
+    {
+        const QVariant id = first(QStringLiteral("SELECT TOP 1 ID FROM Pasporty WHERE [Level] = 3 ORDER BY Caption"));
+        return QStringLiteral("DumID = %1").arg(id.toInt());
+    }
+
     void archive()
     {
         const auto connection = m_Agenda.DataDBConnection();
@@ -184,7 +190,10 @@ private:
         const QString newest = QString::number(obdobi.front().second);
         for (const int number : {1, 21, 62})
             show(number, cPredpisySestavy::ParametryVyberu(newest, QString()));
-        show(25, cPredpisySestavy::ParametryVyberu(QString(), QString()));
+        // On the large agenda the tenants' list and the payments of one house: the window's
+        // filter, as a clerk narrows them.
+        const QString domu = m_Large ? firstHouseFilter() : QString();
+        show(25, cPredpisySestavy::ParametryVyberu(QString(), domu));
         // The list filtered to one building, as the archive's filter hands it over.
         const QString dum = first(QStringLiteral("SELECT TOP 1 d.Caption FROM Pasporty AS d WHERE d.[Level] = 3 ORDER BY d.Caption")).toString();
         if (!dum.isEmpty())
@@ -216,7 +225,10 @@ private:
     {
         const QVariant id = first(QStringLiteral("SELECT TOP 1 ID FROM PrijatePlatby ORDER BY ID"));
         showText(13, QStringLiteral("(ID)=%1").arg(id.toInt()));
-        show(14, reports::ReportParameters());
+        reports::ReportParameters soupis;
+        if (m_Large)
+            soupis.set(QStringLiteral("Filter"), firstHouseFilter());
+        show(14, soupis);
         showText(38, QString());
         const int mesic = first(QStringLiteral("SELECT Max(Obdobi) FROM PrijatePlatby")).toInt();
         showText(27, QStringLiteral("Obdobi=%1;").arg(mesic));
