@@ -274,7 +274,9 @@ private:
         reports::ReportParameters karta;
         karta.set(QStringLiteral("FILTER"), QStringLiteral("ID=%1").arg(zarizeni.toInt()));
         show(30, karta);
-        show(30, reports::ReportParameters());
+        // Every device's card: a page each, on the large agenda ten thousand.
+        if (!m_Large)
+            show(30, reports::ReportParameters());
         for (const int number : {31, 32, 33, 34, 35})
             show(number, reports::ReportParameters());
     }
