@@ -166,9 +166,22 @@ QList<QStringList> ReportLayout::cellLines(const QList<ReportDefinition::Column>
         // A figure is never broken: its design gives it the width.
         const QString& value = texts.value(c);
         const bool figure = !value.isEmpty() && std::none_of(value.begin(), value.end(), [](QChar ch) { return ch.isLetter(); });
-        cells << (figure ? QStringList{value} : ReportTextWidth::lines(value, xs[c + 1] - xs[c] - 1, Def_.FontSize, bold));
+        cells << (figure ? QStringList{value} : ReportTextWidth::lines(value, cellWidth(columns, xs, c), Def_.FontSize, bold));
     }
     return cells;
+}
+
+double ReportLayout::cellInset(const QList<ReportDefinition::Column>& columns, int c)
+{
+    // A text right after a figure keeps clear of it.
+    const bool afterFigure = c > 0 && columns[c].align == ReportDefinition::Align::Left
+        && columns[c - 1].align == ReportDefinition::Align::Right;
+    return afterFigure ? 2.5 : 0.5;
+}
+
+double ReportLayout::cellWidth(const QList<ReportDefinition::Column>& columns, const QList<double>& xs, int c)
+{
+    return xs[c + 1] - xs[c] - cellInset(columns, c) - 0.5;
 }
 
 void ReportLayout::ensureRoomForSum(double height)
@@ -223,7 +236,7 @@ void ReportLayout::columnCaptions(const QList<ReportDefinition::Column>& columns
         for (int l = 0; l < cells[c].size(); ++l) {
             const double y = Y_;
             Y_ += l * lineHeight(Def_.FontSize);
-            text(xs[c] + 0.5, xs[c + 1] - xs[c] - 1, cells[c][l], Def_.FontSize, true, toAlign(columns[c].align));
+            text(xs[c] + cellInset(columns, c), cellWidth(columns, xs, c), cells[c][l], Def_.FontSize, true, toAlign(columns[c].align));
             Y_ = y;
         }
     }
@@ -254,7 +267,7 @@ void ReportLayout::tableRow(const QList<ReportDefinition::Column>& columns, cons
         const double y = Y_;
         for (const QString& l : cells[c]) {
             if (!l.isEmpty())
-                text(xs[c] + 0.5, xs[c + 1] - xs[c] - 1, l, Def_.FontSize, bold, toAlign(columns[c].align));
+                text(xs[c] + cellInset(columns, c), cellWidth(columns, xs, c), l, Def_.FontSize, bold, toAlign(columns[c].align));
             Y_ += lineHeight(Def_.FontSize);
         }
         Y_ = y;
@@ -272,7 +285,7 @@ void ReportLayout::sumRow(const QString& caption, const ReportSums& sums, const 
     text(xs.first() + 0.5, xs.last() - xs.first(), caption, Def_.FontSize, true);
     for (int c = 0; c < columns.size(); ++c)
         if (columns[c].sum)
-            text(xs[c] + 0.5, xs[c + 1] - xs[c] - 1, ReportFormat::text(sums.value(columns[c].field), columns[c].format),
+            text(xs[c] + cellInset(columns, c), cellWidth(columns, xs, c), ReportFormat::text(sums.value(columns[c].field), columns[c].format),
                  Def_.FontSize, true, toAlign(columns[c].align));
     Y_ += lineHeight(Def_.FontSize) + 1.5;
     PageHasBody_ = true;

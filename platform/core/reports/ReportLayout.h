@@ -46,6 +46,9 @@ private:
     // The room a sum line may take: down to the page foot's rule, not to the detail's bottom,
     // so a footer or a total is not sent alone to a page of its own.
     void ensureRoomForSum(double height);
+    // Where a cell's text starts within its column, and how wide it may be.
+    static double cellInset(const QList<ReportDefinition::Column>& columns, int c);
+    static double cellWidth(const QList<ReportDefinition::Column>& columns, const QList<double>& xs, int c);
     // The value a summed column adds: the amount as printed when the column's format rounds it.
     static QVariant printedValue(const ReportDefinition::Column& column, const QVariant& value);
     // The texts under the table: the legend of service codes, the design's note.
