@@ -58,8 +58,17 @@ ReportRows layoutPlatby(const QStringList& domy, int each)
     return rows;
 }
 
-} // namespace
+// Eighty payments of a master row: more than a page holds.
+ReportRows layoutPayments80(const ReportDefinition::Subreport&, const ReportLayout::Lookup&)
+{
+    ReportRows sub;
+    sub.Columns = {"Datum", "Castka"};
+    for (int i = 0; i < 80; ++i)
+        sub.Rows << QVariantList{QStringLiteral("%1.1.2026").arg(i), layoutCastka("100")};
+    return sub;
+}
 
+} // namespace
 
 TEST(ReportLayout, AGroupContinuedOnANewPageRepeatsItsHeading)
 {
@@ -130,13 +139,7 @@ TEST(ReportLayout, ASubreportContinuedOnANewPageTakesItsOwnCaptions)
     ReportRows rows;
     rows.Columns = {"Dum", "Objekt"};
     rows.Rows << QVariantList{"Korunní 12", "Byt 1"};
-    const auto doc = layoutDoc(d, rows, [](const ReportDefinition::Subreport&, const ReportLayout::Lookup&) {
-        ReportRows sub;
-        sub.Columns = {"Datum", "Castka"};
-        for (int i = 0; i < 80; ++i)
-            sub.Rows << QVariantList{QStringLiteral("%1.1.2026").arg(i), layoutCastka("100")};
-        return sub;
-    });
+    const auto doc = layoutDoc(d, rows, layoutPayments80);
     ASSERT_GE(doc.pageCount(), 2);
     EXPECT_TRUE(doc.texts(1).contains(QStringLiteral("Datum platby"))) << doc.texts(1).mid(0, 8).join(u'|').toStdString();
     EXPECT_TRUE(doc.texts(1).contains(QStringLiteral("Zaplaceno")));
@@ -146,13 +149,7 @@ TEST(ReportLayout, ASubreportContinuedOnANewPageTakesItsOwnCaptions)
     auto form = d;
     form.Form = true;
     form.Fields << ReportDefinition::Field{QStringLiteral("Dům"), QStringLiteral("{Dum}")};
-    const auto card = layoutDoc(form, rows, [](const ReportDefinition::Subreport&, const ReportLayout::Lookup&) {
-        ReportRows sub;
-        sub.Columns = {"Datum", "Castka"};
-        for (int i = 0; i < 80; ++i)
-            sub.Rows << QVariantList{QStringLiteral("%1.1.2026").arg(i), layoutCastka("100")};
-        return sub;
-    });
+    const auto card = layoutDoc(form, rows, layoutPayments80);
     ASSERT_GE(card.pageCount(), 2);
     EXPECT_TRUE(card.texts(1).contains(QStringLiteral("Datum platby")));
 }
