@@ -82,10 +82,14 @@ TEST_F(ReportFigures, SettlementOverviewsNameTheUnitsCostsTheSharedOutTotalAndTh
         "^Náklady zúčtovací jednotky (.+) Kč, rozúčtováno celkem (.+) Kč, rozdíl ze zaokrouhlení (.+) Kč\\.$"));
     int remainders = 0, checked = 0;
     for (const QVariantList& v : rows(QStringLiteral("SELECT ID, Metoda, Naklady FROM Vyuctovani ORDER BY ID"))) {
-        for (const auto& sestava : VyuctovaniUpravy::SestavyMetody(v[1].toInt())) {
-            if (sestava.Cislo == 46 || sestava.Cislo == 53)
-                continue;   // the tenants' statements
-            const auto& doc = print(sestava.Cislo, settlement(v[0].toInt()));
+        // The settlement's overview by units and its method's two overviews (the tenants'
+        // statements are letters of their own).
+        QList<int> numbers{7};
+        for (const auto& sestava : VyuctovaniUpravy::SestavyMetody(v[1].toInt()))
+            if (sestava.Cislo != 46 && sestava.Cislo != 53)
+                numbers << sestava.Cislo;
+        for (const int cislo : numbers) {
+            const auto& doc = print(cislo, settlement(v[0].toInt()));
             // The per-consumer rows are made when the settlement's window prints: not stored for every one.
             if (all(doc).contains(QStringLiteral("Vyúčtování neobsahuje žádné položky.")))
                 continue;
@@ -94,14 +98,14 @@ TEST_F(ReportFigures, SettlementOverviewsNameTheUnitsCostsTheSharedOutTotalAndTh
             for (const QString& t : all(doc))
                 if (const auto found = note.match(t); found.hasMatch())
                     m = found;
-            ASSERT_TRUE(m.hasMatch()) << sestava.Cislo << " " << all(doc).join('|').toStdString();
+            ASSERT_TRUE(m.hasMatch()) << cislo << " " << all(doc).join('|').toStdString();
             const vb::Currency celkem = amount(m.captured(1)), rozuctovano = amount(m.captured(2)), zbytek = amount(m.captured(3));
-            EXPECT_EQ(celkem, v[2].value<vb::Currency>()) << sestava.Cislo;
-            EXPECT_EQ(celkem - rozuctovano, zbytek) << sestava.Cislo;
+            EXPECT_EQ(celkem, v[2].value<vb::Currency>()) << cislo;
+            EXPECT_EQ(celkem - rozuctovano, zbytek) << cislo;
             // The shared-out figure is the one the total line prints as the costs.
             const QStringList total = doc.lineOf(QStringLiteral("Rozúčtováno celkem"));
             EXPECT_TRUE(total.contains(m.captured(2).replace(u' ', u'\u00A0')) || total.contains(m.captured(2)))
-                << sestava.Cislo << " " << total.join('|').toStdString() << " / " << m.captured(2).toStdString();
+                << cislo << " " << total.join('|').toStdString() << " / " << m.captured(2).toStdString();
             if (zbytek != vb::Currency())
                 ++remainders;
         }
