@@ -30,6 +30,13 @@ int advance(QChar c, bool bold)
         return table[u - 0x20];
     if (u == 0x2013)
         return 556;   // en dash
+    // The caron of t, d and l stands beside the letter, making it wider.
+    if (u == 0x0165)
+        return bold ? 480 : 400;
+    if (u == 0x010F)
+        return bold ? 720 : 650;
+    if (u == 0x013E)
+        return bold ? 400 : 350;
     if (u == 0x2014 || u == 0x2026)
         return 1000;
     // A letter with a diacritic is as wide as its base letter.
