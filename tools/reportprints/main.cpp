@@ -34,6 +34,7 @@
 #include "platform/widgets/reports/ReportPainter.h"
 #include "tools/samplegen/lib/SampleAgenda.h"
 #include "tools/samplegen/lib/SampleBench.h"
+#include "tools/shots/SampleShots.h"
 #include "tools/shots/WidgetShot.h"
 
 #include <QApplication>
@@ -421,14 +422,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
-    registry::Store::instance().setString(registry::configKey(), QStringLiteral("LastKVRData"), path);
     frmMain main;
-    main.setGeometry(0, 0, 1100, 760);
-    if (!main.Load() || !main.Agenda()) {
+    if (!shots::LoadAgenda(path, main)) {
         std::fprintf(stderr, "%s nelze otevřít.\n", qPrintable(path));
         return 1;
     }
-    main.show();
     auto files = std::make_shared<PdfFiles>(out);
     ReportOutput::install(files);
     Prints prints(main, *files, large, only);
