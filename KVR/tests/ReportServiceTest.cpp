@@ -136,9 +136,8 @@ TEST_F(ReportFixture, PrescriptionTableHasAColumnPerServiceAndAPagePerBuilding)
     const auto& doc = last();
     EXPECT_FALSE(doc.Landscape);
     ASSERT_EQ(doc.pageCount(), 2);
-    // The services by name, "Teplá voda" over two lines of its narrow column.
-    EXPECT_EQ(doc.lineOf(QStringLiteral("Objekt")), (QStringList{"Objekt", "Nájemce", "Nájemné", "Teplá", "Celkem"}));
-    EXPECT_EQ(doc.lineOf(QStringLiteral("voda")), (QStringList{"voda"}));
+    // The services by name.
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Objekt")), (QStringList{"Objekt", "Nájemce", "Nájemné", "Teplá voda", "Celkem"}));
     EXPECT_EQ(doc.lineOf(QStringLiteral("Byt 1")), (QStringList{"Byt 1", "Novák Jan", "2\u00A0500,00", "1\u00A0000,00", "3\u00A0500,00"}));
     EXPECT_EQ(doc.lineOf(QStringLiteral("Byt 2")), (QStringList{"Byt 2", "Dvořáková Eva", "1\u00A0200,50", "1\u00A0200,50"}));
     EXPECT_EQ(doc.lineOf(QStringLiteral("Celkem za dům")), (QStringList{"Celkem za dům", "2\u00A0500,00", "2\u00A0200,50", "4\u00A0700,50"}));
