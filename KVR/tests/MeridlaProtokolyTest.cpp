@@ -505,7 +505,7 @@ TEST_F(MeridlaProtokoly, TheSheetsFillTheirTableAndPrint)
         for (const auto& item : page.items)
             texts << item.text;
     const QString all = texts.join(u'\n');
-    for (const char* expected : {"Dům Lipová 1", "Byt 1", "1. patro", "Kuchyně", "SV-1", "15.1.2004", "200301"})
+    for (const char* expected : {"Dům Lipová 1", "Byt 1", "1. patro", "Kuchyně", "SV-1", "15.1.2004", "01/2003"})
         EXPECT_TRUE(all.contains(QString::fromUtf8(expected))) << expected << "\n" << all.toStdString();
     const QString pdf = kvrtest::path(QStringLiteral("MeridlaProtokoly.pdf"));
     ASSERT_TRUE(reports::ReportPainter::writePdf(report, pdf));

@@ -112,7 +112,7 @@ TEST_F(ReportFixture, ServiceColumnsChooseTheNarrowOrTheWideDesign)
         const char* sluzby;
         const char* name;
     } cases[] = {
-        {22, "12", "PredpisyVypisObjektu"},    {22, "13", "PredpisyVypisObjektu24"},
+        {22, "8", "PredpisyVypisObjektu"},     {22, "9", "PredpisyVypisObjektu24"},
         {22, nullptr, "PredpisyVypisObjektu"}, {28, "13", "PredpisyVypisObdobi"},
         {28, "14", "PredpisyVypisObdobi27"},   {43, "13", "PredpisyVypisObdobiRok"},
         {43, "14", "PredpisyVypisObdobiRok27"}, {1, "99", "PredpisyCelkovySoupis"},
@@ -138,13 +138,14 @@ TEST_F(ReportFixture, PrescriptionTableHasAColumnPerServiceAndAPagePerBuilding)
     const auto& doc = last();
     EXPECT_FALSE(doc.Landscape);
     ASSERT_EQ(doc.pageCount(), 2);
-    EXPECT_EQ(doc.lineOf(QStringLiteral("Objekt")), (QStringList{"Objekt", "Nájemce", "90", "02", "Celkem"}));
+    // The services by name.
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Objekt")), (QStringList{"Objekt", "Nájemce", "Nájemné", "Teplá voda", "Celkem"}));
     EXPECT_EQ(doc.lineOf(QStringLiteral("Byt 1")), (QStringList{"Byt 1", "Novák Jan", "2\u00A0500,00", "1\u00A0000,00", "3\u00A0500,00"}));
     EXPECT_EQ(doc.lineOf(QStringLiteral("Byt 2")), (QStringList{"Byt 2", "Dvořáková Eva", "1\u00A0200,50", "1\u00A0200,50"}));
     EXPECT_EQ(doc.lineOf(QStringLiteral("Celkem za dům")), (QStringList{"Celkem za dům", "2\u00A0500,00", "2\u00A0200,50", "4\u00A0700,50"}));
     EXPECT_EQ(doc.pageOf(QStringLiteral("Dům: Slezská 5")), 1);
     EXPECT_TRUE(doc.texts(1).contains(QStringLiteral("Strana 2 z 2")));
-    EXPECT_TRUE(doc.texts(0).contains(QStringLiteral("Období 202612")));
+    EXPECT_TRUE(doc.texts(0).contains(QStringLiteral("Období 12/2026")));
 
     service->setParameters(QStringLiteral("Obdobi=202612;DumID=20;Sluzby=13;SL1=3;"));
     service->ShowReport(22);

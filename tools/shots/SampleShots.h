@@ -18,6 +18,18 @@
 
 namespace shots {
 
+// The main window loaded with the agenda of the file as the last data file, and shown; false
+// when it cannot be loaded.
+inline bool LoadAgenda(const QString& path, frmMain& main)
+{
+    registry::Store::instance().setString(registry::configKey(), QStringLiteral("LastKVRData"), path);
+    main.setGeometry(0, 0, 1100, 760);
+    if (!main.Load() || !main.Agenda())
+        return false;
+    main.show();
+    return true;
+}
+
 // After the application and the windows' registration: the sample agenda, the main window
 // loaded with it and shown. False (told on stderr) when either fails.
 inline bool OpenSample(const QTemporaryDir& home, frmMain& main)
@@ -30,12 +42,7 @@ inline bool OpenSample(const QTemporaryDir& home, frmMain& main)
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return false;
     }
-    registry::Store::instance().setString(registry::configKey(), QStringLiteral("LastKVRData"), path);
-    main.setGeometry(0, 0, 1100, 760);
-    if (!main.Load() || !main.Agenda())
-        return false;
-    main.show();
-    return true;
+    return LoadAgenda(path, main);
 }
 
 // The whole start of a picture tool on the sample agenda, first thing in main: the program

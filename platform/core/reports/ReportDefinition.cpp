@@ -119,6 +119,8 @@ bool ReportDefinition::apply(const QString& kind, const QString& name, const QSt
         else if (key == QLatin1String("query")) Query = value;
         else if (key == QLatin1String("empty")) EmptyText = value;
         else if (key == QLatin1String("total")) TotalCaption = value;
+        else if (key == QLatin1String("note")) Note = value;
+        else if (key == QLatin1String("filtered")) FilteredSubtitle = value;
         else if (key == QLatin1String("detail")) Form = value.compare(QLatin1String("form"), Qt::CaseInsensitive) == 0;
         else return unknown();
         return true;
@@ -165,6 +167,7 @@ bool ReportDefinition::apply(const QString& kind, const QString& name, const QSt
         else if (key == QLatin1String("count")) x.count = value;
         else if (key == QLatin1String("limit") && toNumber(value, &number)) x.limit = int(number);
         else if (key == QLatin1String("caption")) x.captionQuery = value;
+        else if (key == QLatin1String("name")) x.nameQuery = value;
         else if (key == QLatin1String("width") && toNumber(value, &number)) x.width = number;
         else if (key == QLatin1String("format")) x.format = value;
         else if (key == QLatin1String("total")) x.total = value;

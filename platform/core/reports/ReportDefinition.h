@@ -50,6 +50,7 @@ public:
         QString count = {};        // "Sluzby"
         int limit = 0;        // most columns the design has room for
         QString captionQuery = {}; // caption of a service: a query with {ID}
+        QString nameQuery = {};    // the service's name: the caption where it fits, else in a legend
         double width = 14;
         QString format = {};
         QString total = {};        // caption of a row total column; empty: none
@@ -70,18 +71,21 @@ public:
     QString Name = {};
     QString Title = {};
     QString Subtitle = {};
+    QString FilteredSubtitle = {}; // the subtitle when a filter is in force, saying what it chose
     QString Heading = {};          // the administrator line over the title
     bool Landscape = false;
     double FontSize = 9;
     QString Query = {};
     QString EmptyText = {};
     QString TotalCaption = {};     // report total in front of the sums; empty: no total line
+    QString Note = {};             // a text under the total, {Field} of the last row
     bool Form = false;        // detail as labelled fields, one record after another
     QList<Parameter> Parameters;
     QList<Column> Columns;
     QList<Group> Groups;
     QList<Subreport> Subreports;
     QList<Field> Fields;
+    QString Legend = {};           // the codes of columns too narrow for their names, under the table
     bool HasCrosstab = false;
     Crosstab Cross;
 

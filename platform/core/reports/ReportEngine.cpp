@@ -2,7 +2,9 @@
 
 #include "platform/core/currency/Currency.h"
 #include "platform/core/reports/ReportLayout.h"
+#include "platform/core/reports/ReportFormat.h"
 #include "platform/core/reports/ReportQuery.h"
+#include "platform/core/reports/ReportTextWidth.h"
 
 #include <QHash>
 
@@ -85,6 +87,7 @@ bool ReportEngine::crosstab(ReportDefinition* definition, const ReportParameters
             && ReportQuery::run(db, x.captionQuery, [&id](const QString&) { return id; }, &caption, &message)
             && !caption.Rows.isEmpty())
             title = caption.Rows.first().value(0).toString();
+        title = namedCaption(*definition, db, id, title);
         definition->Columns.append(ReportDefinition::Column{
             .field = name, .caption = title, .width = x.width, .align = ReportDefinition::Align::Right,
             .format = x.format, .sum = true});
@@ -130,8 +133,60 @@ bool ReportEngine::crosstab(ReportDefinition* definition, const ReportParameters
             target[c] = QVariant::fromValue(before + amount);
         }
     }
+    if (!x.total.isEmpty())
+        printedRowTotals(*definition, shown, totalColumn, &folded);
     *rows = folded;
     return true;
+}
+
+// A service's caption: its name where every word fits the column, else its code, with the
+// name added to the legend under the table.
+QString ReportEngine::namedCaption(ReportDefinition& definition, jet::Database& db, const QVariant& id,
+                                   const QString& code)
+{
+    const auto& x = definition.Cross;
+    if (x.nameQuery.isEmpty())
+        return code;
+    ReportRows found;
+    QString message;
+    if (!ReportQuery::run(db, x.nameQuery, [&id](const QString&) { return id; }, &found, &message) || found.Rows.isEmpty())
+        return code;
+    const QString name = found.Rows.first().value(0).toString().simplified();
+    if (name.isEmpty() || name.startsWith(code))
+        return code;
+    const double room = x.width - 1;
+    bool fits = true;
+    for (const QString& word : name.split(u' '))
+        fits = fits && ReportTextWidth::of(word, definition.FontSize, true) <= room;
+    if (fits && ReportTextWidth::lines(name, room, definition.FontSize, true).size() <= 3)
+        return name;
+    const QString entry = QStringLiteral("%1 = %2").arg(code, name);
+    definition.Legend = definition.Legend.isEmpty() ? QStringLiteral("Vysvětlivky: ") + entry
+                                                    : definition.Legend + QStringLiteral(", ") + entry;
+    return code;
+}
+
+// In whole crowns a row's total is the sum of its printed amounts, as the column sums are.
+void ReportEngine::printedRowTotals(const ReportDefinition& definition, int services, int totalColumn,
+                                    ReportRows* rows)
+{
+    const QString& format = definition.Cross.format;
+    if (format.isEmpty() || format.contains(u'.'))
+        return;
+    const int first = totalColumn - services;
+    for (QVariantList& row : rows->Rows) {
+        vb::Currency total;
+        bool any = false;
+        for (int c = first; c < totalColumn; ++c) {
+            if (!row[c].isValid())
+                continue;
+            const auto printed = vb::Currency::fromText(ReportFormat::text(row[c], format));
+            total = total + (printed ? *printed : row[c].value<vb::Currency>());
+            any = true;
+        }
+        if (any)
+            row[totalColumn] = QVariant::fromValue(total);
+    }
 }
 
 } // namespace reports

@@ -12,6 +12,8 @@ QString ReportFormat::text(const QVariant& value, const QString& format)
 {
     if (!value.isValid() || value.isNull())
         return QString();
+    if (format.compare(QLatin1String("obdobi"), Qt::CaseInsensitive) == 0)
+        return periodText(value);
     if (!format.isEmpty())
         return vb::Format(value, format);
     switch (value.typeId()) {
@@ -35,23 +37,48 @@ QString ReportFormat::text(const QVariant& value, const QString& format)
     return value.toString();
 }
 
-QString ReportFormat::replacePlaces(const QString& text, const std::function<QString(const QString& name)>& place)
+namespace {
+
+// Each "{Name}" or "{Name:format}" of the text replaced by what `place` gives for them.
+QString ReplaceEachPlace(const QString& text, const std::function<QString(const QString&, const QString&)>& place)
 {
-    static const QRegularExpression placeRe(QStringLiteral("\\{(\\w+)\\}"));
+    static const QRegularExpression placeRe(QStringLiteral("\\{(\\w+)(?::([^{}]+))?\\}"));
     QString result;
     qsizetype from = 0;
     auto it = placeRe.globalMatch(text);
     while (it.hasNext()) {
         const auto m = it.next();
-        result += text.mid(from, m.capturedStart() - from) + place(m.captured(1));
+        result += text.mid(from, m.capturedStart() - from) + place(m.captured(1), m.captured(2));
         from = m.capturedEnd();
     }
     return result + text.mid(from);
 }
 
+} // namespace
+
+QString ReportFormat::replacePlaces(const QString& text, const std::function<QString(const QString& name)>& place)
+{
+    return ReplaceEachPlace(text, [&place](const QString& name, const QString& format) {
+        return format.isEmpty() ? place(name) : QStringLiteral("{%1:%2}").arg(name, format);
+    });
+}
+
 QString ReportFormat::expand(const QString& pattern, const Lookup& lookup)
 {
-    return replacePlaces(pattern, [&lookup](const QString& name) { return text(lookup(name)); });
+    // "{Name:format}" prints the value in the format, "{Obdobi:obdobi}" as "12/2026".
+    return ReplaceEachPlace(pattern, [&lookup](const QString& name, const QString& format) {
+        return text(lookup(name), format);
+    });
+}
+
+QString ReportFormat::periodText(const QVariant& value)
+{
+    const QString period = value.toString().trimmed();
+    static const QRegularExpression monthRe(QStringLiteral("^(\\d{4})(\\d{2})$"));
+    const auto m = monthRe.match(period);
+    if (!m.hasMatch())
+        return period;
+    return QStringLiteral("%1/%2").arg(m.captured(2), m.captured(1));
 }
 
 bool ReportFormat::expandLine(const QString& pattern, const Lookup& lookup, QString* shown)

@@ -10,8 +10,11 @@ namespace reports {
 class ReportFormat {
 public:
     using Lookup = std::function<QVariant(const QString& name)>;
+    // The format "obdobi" prints a period "202612" as "12/2026".
     static QString text(const QVariant& value, const QString& format = QString());
-    // "{Name}" replaced by the formatted value the lookup gives (empty when it gives Null).
+    static QString periodText(const QVariant& value);
+    // "{Name}" replaced by the formatted value the lookup gives (empty when it gives Null);
+    // "{Name:format}" formatted so.
     static QString expand(const QString& pattern, const Lookup& lookup);
     // The same into `shown`; false when the pattern has places and every one of them is empty.
     static bool expandLine(const QString& pattern, const Lookup& lookup, QString* shown);

@@ -1,6 +1,8 @@
 #include "platform/core/reports/ReportLayout.h"
 
 #include "platform/core/reports/ReportFormat.h"
+#include "platform/core/reports/ReportTextWidth.h"
+#include "platform/core/currency/Currency.h"
 
 #include <QDate>
 #include <QStringList>
@@ -107,21 +109,141 @@ void ReportLayout::pageHeader()
     }
     text(Margin, width, ReportFormat::expand(Def_.Title, Parameters_), 14, true, PageItem::Align::Center);
     Y_ += lineHeight(14);
-    const QString subtitle = ReportFormat::expand(Def_.Subtitle, Parameters_);
-    if (!subtitle.isEmpty()) {
-        text(Margin, width, subtitle, 10, false, PageItem::Align::Center);
-        Y_ += lineHeight(10);
-    }
+    const QString subtitle = subtitleText();
+    if (!subtitle.isEmpty())
+        for (const QString& l : ReportTextWidth::lines(subtitle, width, 10, false)) {
+            text(Margin, width, l, 10, false, PageItem::Align::Center);
+            Y_ += lineHeight(10);
+        }
     Y_ += 2;
-    if (!Def_.Form && !Columns_.isEmpty() && !LetterOpening_)
+    continuationHeader();
+}
+
+QString ReportLayout::subtitleText() const
+{
+    const QVariant filter = Parameters_(QStringLiteral("Filter"));
+    const bool filtered = filter.isValid() && !filter.toString().trimmed().isEmpty();
+    return ReportFormat::expand(filtered && !Def_.FilteredSubtitle.isEmpty() ? Def_.FilteredSubtitle : Def_.Subtitle,
+                                Parameters_);
+}
+
+void ReportLayout::continuationHeader()
+{
+    // A letter's first page carries its captions under the address, and continues nothing.
+    if (LetterOpening_)
+        return;
+    if (!Def_.Form && !SubColumns_ && !Columns_.isEmpty())
         columnCaptions(Columns_, X_);
+    for (int g = 0; g < GroupRows_.size(); ++g)
+        if (!Def_.Groups[g].caption.isEmpty())
+            headingLine(ReportFormat::expand(Def_.Groups[g].caption, GroupRows_[g]) + QStringLiteral(" (pokračování)"));
+    if (SubColumns_)
+        columnCaptions(*SubColumns_, SubX_);
+}
+
+void ReportLayout::headingLine(const QString& caption)
+{
+    const double size = Def_.FontSize + 1;
+    const QStringList lines = ReportTextWidth::lines(caption, Doc_.pageSize().width() - 2 * Margin, size, true);
+    Y_ += 1;
+    for (const QString& l : lines) {
+        text(Margin, Doc_.pageSize().width() - 2 * Margin, l, size, true);
+        Y_ += lineHeight(size);
+    }
+}
+
+double ReportLayout::headingsHeight(int from) const
+{
+    double height = 0;
+    for (int g = from; g < Def_.Groups.size(); ++g)
+        if (!Def_.Groups[g].caption.isEmpty())
+            height += 1 + lineHeight(Def_.FontSize + 1);
+    return height;
+}
+
+QList<QStringList> ReportLayout::cellLines(const QList<ReportDefinition::Column>& columns, const QList<double>& xs,
+                                           const QStringList& texts, bool bold) const
+{
+    QList<QStringList> cells;
+    for (int c = 0; c < columns.size(); ++c) {
+        // A figure is never broken: its design gives it the width.
+        const QString& value = texts.value(c);
+        const bool figure = !value.isEmpty() && std::none_of(value.begin(), value.end(), [](QChar ch) { return ch.isLetter(); });
+        cells << (figure ? QStringList{value} : ReportTextWidth::lines(value, cellWidth(columns, xs, c), Def_.FontSize, bold));
+    }
+    return cells;
+}
+
+double ReportLayout::cellInset(const QList<ReportDefinition::Column>& columns, int c)
+{
+    // A text right after a figure keeps clear of it.
+    const bool afterFigure = c > 0 && columns[c].align == ReportDefinition::Align::Left
+        && columns[c - 1].align == ReportDefinition::Align::Right;
+    return afterFigure ? 2.5 : 0.5;
+}
+
+double ReportLayout::cellWidth(const QList<ReportDefinition::Column>& columns, const QList<double>& xs, int c)
+{
+    return xs[c + 1] - xs[c] - cellInset(columns, c) - 0.5;
+}
+
+void ReportLayout::ensureRoomForSum(double height)
+{
+    if (Y_ + height > Doc_.pageSize().height() - Margin - 5)
+        newPage();
+}
+
+QVariant ReportLayout::printedValue(const ReportDefinition::Column& column, const QVariant& value)
+{
+    // A whole-crown column: its sums add the amounts as they stand on the page.
+    if (column.format.isEmpty() || column.format.contains(u'.') || value.typeId() != qMetaTypeId<vb::Currency>())
+        return value;
+    const auto printed = vb::Currency::fromText(ReportFormat::text(value, column.format));
+    return printed ? QVariant::fromValue(*printed) : value;
+}
+
+void ReportLayout::legend()
+{
+    closingText(Def_.Legend);
+}
+
+void ReportLayout::note(const Lookup& lastRow)
+{
+    if (!Def_.Note.isEmpty())
+        closingText(ReportFormat::expand(Def_.Note, lastRow));
+}
+
+void ReportLayout::closingText(const QString& value)
+{
+    if (value.isEmpty())
+        return;
+    const double width = Doc_.pageSize().width() - 2 * Margin;
+    const QStringList lines = ReportTextWidth::lines(value, width, Def_.FontSize, false);
+    Y_ += 2;
+    ensureRoomForSum(lines.size() * lineHeight(Def_.FontSize));
+    for (const QString& l : lines) {
+        text(Margin, width, l, Def_.FontSize, false);
+        Y_ += lineHeight(Def_.FontSize);
+    }
 }
 
 void ReportLayout::columnCaptions(const QList<ReportDefinition::Column>& columns, const QList<double>& xs)
 {
-    for (int c = 0; c < columns.size(); ++c)
-        text(xs[c] + 0.5, xs[c + 1] - xs[c] - 1, columns[c].caption, Def_.FontSize, true, toAlign(columns[c].align));
-    Y_ += lineHeight(Def_.FontSize);
+    QStringList captions;
+    for (const auto& c : columns)
+        captions << c.caption;
+    const QList<QStringList> cells = cellLines(columns, xs, captions, true);
+    qsizetype height = 1;
+    for (int c = 0; c < columns.size(); ++c) {
+        height = std::max(height, cells[c].size());
+        for (int l = 0; l < cells[c].size(); ++l) {
+            const double y = Y_;
+            Y_ += l * lineHeight(Def_.FontSize);
+            text(xs[c] + cellInset(columns, c), cellWidth(columns, xs, c), cells[c][l], Def_.FontSize, true, toAlign(columns[c].align));
+            Y_ = y;
+        }
+    }
+    Y_ += height * lineHeight(Def_.FontSize);
     line(xs.first(), xs.last(), Y_);
     Y_ += 0.8;
 }
@@ -135,26 +257,38 @@ void ReportLayout::ensureRoom(double height)
 void ReportLayout::tableRow(const QList<ReportDefinition::Column>& columns, const QList<double>& xs, const Lookup& value,
                             bool bold)
 {
-    ensureRoom(lineHeight(Def_.FontSize));
+    QStringList shown;
+    for (const auto& c : columns)
+        shown << ReportFormat::text(value(c.field), c.format);
+    // A text wider than its column wraps: the row grows.
+    const QList<QStringList> cells = cellLines(columns, xs, shown, bold);
+    qsizetype height = 1;
+    for (const QStringList& cell : cells)
+        height = std::max(height, cell.size());
+    ensureRoom(height * lineHeight(Def_.FontSize));
     for (int c = 0; c < columns.size(); ++c) {
-        const QString shown = ReportFormat::text(value(columns[c].field), columns[c].format);
-        if (!shown.isEmpty())
-            text(xs[c] + 0.5, xs[c + 1] - xs[c] - 1, shown, Def_.FontSize, bold, toAlign(columns[c].align));
+        const double y = Y_;
+        for (const QString& l : cells[c]) {
+            if (!l.isEmpty())
+                text(xs[c] + cellInset(columns, c), cellWidth(columns, xs, c), l, Def_.FontSize, bold, toAlign(columns[c].align));
+            Y_ += lineHeight(Def_.FontSize);
+        }
+        Y_ = y;
     }
-    Y_ += lineHeight(Def_.FontSize);
+    Y_ += height * lineHeight(Def_.FontSize);
     PageHasBody_ = true;
 }
 
 void ReportLayout::sumRow(const QString& caption, const ReportSums& sums, const QList<ReportDefinition::Column>& columns,
                           const QList<double>& xs)
 {
-    ensureRoom(lineHeight(Def_.FontSize) + 1);
+    ensureRoomForSum(lineHeight(Def_.FontSize) + 0.6);
     line(xs.first(), xs.last(), Y_ + 0.3);
     Y_ += 0.6;
     text(xs.first() + 0.5, xs.last() - xs.first(), caption, Def_.FontSize, true);
     for (int c = 0; c < columns.size(); ++c)
         if (columns[c].sum)
-            text(xs[c] + 0.5, xs[c + 1] - xs[c] - 1, ReportFormat::text(sums.value(columns[c].field), columns[c].format),
+            text(xs[c] + cellInset(columns, c), cellWidth(columns, xs, c), ReportFormat::text(sums.value(columns[c].field), columns[c].format),
                  Def_.FontSize, true, toAlign(columns[c].align));
     Y_ += lineHeight(Def_.FontSize) + 1.5;
     PageHasBody_ = true;
@@ -181,15 +315,14 @@ void ReportLayout::groupHeadings(int from, const Lookup& row)
         }
         if (group.newPage && PageHasBody_)
             newPage();
+        // A heading goes to the page of its first row, with the headings under it.
+        if (!group.caption.isEmpty())
+            ensureRoom(headingsHeight(g) + 2 * lineHeight(Def_.FontSize));
         GroupRows_.append(row);
         GroupSums_[g].clear();
         if (group.caption.isEmpty())
             continue;
-        ensureRoom(2 * lineHeight(Def_.FontSize + 1));
-        Y_ += 1;
-        text(Margin, Doc_.pageSize().width() - 2 * Margin, ReportFormat::expand(group.caption, row), Def_.FontSize + 1,
-             true);
-        Y_ += lineHeight(Def_.FontSize + 1);
+        headingLine(ReportFormat::expand(group.caption, row));
         PageHasBody_ = true;
     }
 }
@@ -199,7 +332,7 @@ void ReportLayout::detail(const Lookup& row)
     tableRow(Columns_, X_, row, false);
     for (const auto& c : Columns_)
         if (c.sum) {
-            const QVariant v = row(c.field);
+            const QVariant v = printedValue(c, row(c.field));
             Total_.add(c.field, v);
             for (auto& sums : GroupSums_)
                 sums.add(c.field, v);
@@ -234,12 +367,15 @@ void ReportLayout::subreports(const Lookup& row)
             continue;
         const auto xs = positions(columns);
         Y_ += 2;
+        // The caption, the column captions and a first row stay together.
+        ensureRoom((sub.caption.isEmpty() ? 0 : lineHeight(Def_.FontSize + 1)) + 3 * lineHeight(Def_.FontSize));
         if (!sub.caption.isEmpty()) {
-            ensureRoom(3 * lineHeight(Def_.FontSize));
             text(Margin, xs.last() - Margin, sub.caption, Def_.FontSize + 1, true);
             Y_ += lineHeight(Def_.FontSize + 1);
         }
         columnCaptions(columns, xs);
+        SubColumns_ = &columns;
+        SubX_ = xs;
         ReportSums sums;
         bool summed = false;
         for (int r = 0; r < rows.Rows.size(); ++r) {
@@ -247,12 +383,13 @@ void ReportLayout::subreports(const Lookup& row)
             tableRow(columns, xs, value, false);
             for (const auto& c : columns)
                 if (c.sum) {
-                    sums.add(c.field, value(c.field));
+                    sums.add(c.field, printedValue(c, value(c.field)));
                     summed = true;
                 }
         }
         if (summed)
             sumRow(QStringLiteral("Celkem"), sums, columns, xs);
+        SubColumns_ = nullptr;
     }
 }
 
@@ -308,6 +445,9 @@ ReportDocument ReportLayout::layout(const ReportRows& rows)
     } else if (!rows.Rows.isEmpty() && !Def_.TotalCaption.isEmpty()) {
         sumRow(Def_.TotalCaption, Total_, Columns_, X_);
     }
+    legend();
+    if (!rows.Rows.isEmpty())
+        note(rowLookup(rows, int(rows.Rows.size()) - 1));
     finishPages();
     return Doc_;
 }

@@ -34,6 +34,27 @@ private:
               PageItem::Align align = PageItem::Align::Left);
     void line(double x1, double x2, double y);
     void columnCaptions(const QList<ReportDefinition::Column>& columns, const QList<double>& xs);
+    // What a page continued from the one before repeats under its header: the captions of the
+    // table that goes on (a subreport's own), the headings of the groups still open.
+    void continuationHeader();
+    QString subtitleText() const;
+    void headingLine(const QString& caption);
+    double headingsHeight(int from) const;
+    // A row's cells broken into lines that fit their columns, and the row's height.
+    QList<QStringList> cellLines(const QList<ReportDefinition::Column>& columns, const QList<double>& xs,
+                                 const QStringList& texts, bool bold) const;
+    // The room a sum line may take: down to the page foot's rule, not to the detail's bottom,
+    // so a footer or a total is not sent alone to a page of its own.
+    void ensureRoomForSum(double height);
+    // Where a cell's text starts within its column, and how wide it may be.
+    static double cellInset(const QList<ReportDefinition::Column>& columns, int c);
+    static double cellWidth(const QList<ReportDefinition::Column>& columns, const QList<double>& xs, int c);
+    // The value a summed column adds: the amount as printed when the column's format rounds it.
+    static QVariant printedValue(const ReportDefinition::Column& column, const QVariant& value);
+    // The texts under the table: the legend of service codes, the design's note.
+    void legend();
+    void note(const Lookup& lastRow);
+    void closingText(const QString& value);
     void tableRow(const QList<ReportDefinition::Column>& columns, const QList<double>& xs, const Lookup& value,
                   bool bold);
     void sumRow(const QString& caption, const ReportSums& sums, const QList<ReportDefinition::Column>& columns,
@@ -63,6 +84,9 @@ private:
     ReportSums Total_;
     QList<int> LetterPages_;       // the first page of each letter
     bool LetterOpening_ = false;   // a letter's first page: its captions come under the address
+    // The subreport whose rows are being placed: its captions head a page it continues on.
+    const QList<ReportDefinition::Column>* SubColumns_ = nullptr;
+    QList<double> SubX_;
 };
 
 } // namespace reports

@@ -49,18 +49,12 @@ void ReportPainter::paintPage(const ReportDocument& document, int page, QPainter
             font.setPointSizeF(item.fontSize * pointScale);
             font.setBold(item.bold);
             painter.setFont(font);
-            // A text a little too wide is set smaller before anything is cut off.
-            const double wide = painter.fontMetrics().horizontalAdvance(item.text);
-            if (wide > r.width() && wide * 0.75 <= r.width()) {
-                font.setPointSizeF(font.pointSizeF() * r.width() / wide * 0.98);
-                painter.setFont(font);
-            }
             const Qt::Alignment align = Qt::AlignVCenter
                 | (item.align == PageItem::Align::Right  ? Qt::AlignRight
                    : item.align == PageItem::Align::Center ? Qt::AlignHCenter
                                                            : Qt::AlignLeft);
-            const QString shown = painter.fontMetrics().elidedText(item.text, Qt::ElideRight, int(r.width()));
-            painter.drawText(r, int(align), shown);
+            // The layout has fitted the text to its box (wrapped, or the row grown): drawn whole.
+            painter.drawText(r, int(align | Qt::TextDontClip), item.text);
             break;
         }
         }

@@ -166,6 +166,46 @@ TEST_F(ReportEngineTest, CrosstabFoldsServicesIntoParameterColumns)
     EXPECT_EQ(error, QStringLiteral("Počet služeb \"dva\" není číslo."));
 }
 
+TEST_F(ReportEngineTest, WholeCrownServiceColumnsAddUpAsPrintedAndNameTheirServices)
+{
+    exec("CREATE TABLE Nazvy (ID LONG, Nazev TEXT(40))");
+    exec("INSERT INTO Nazvy VALUES (7, 'Teplo')");
+    exec("INSERT INTO Nazvy VALUES (9, 'Vodné a stočné za společné prostory')");
+    payment("A", "Novák", "962.50", 7);
+    payment("A", "Novák", "962.50", 9);
+    payment("A", "Dvořák", "962.50", 7);
+    auto d = design(QStringLiteral(
+        "[report]\ntitle = T\nquery = SELECT Najemce, Druh, Castka FROM Platby ORDER BY Najemce DESC\ntotal = Součet\n"
+        "[column Najemce]\n[crosstab]\nrow = Najemce\nkey = Druh\nvalue = Castka\nprefix = SL\ncount = Sluzby\nlimit = 12\n"
+        "caption = SELECT Kod FROM Druhy WHERE ID = {ID}\nname = SELECT Nazev FROM Nazvy WHERE ID = {ID}\n"
+        "format = #,##0\nwidth = 14\ntotal = Celkem\n"));
+    ReportParameters p;
+    p.set(QStringLiteral("Sluzby"), QStringLiteral("2"));
+    p.set(QStringLiteral("SL1"), QStringLiteral("7"));
+    p.set(QStringLiteral("SL2"), QStringLiteral("9"));
+    const auto doc = build(d, p);
+    // A name that fits heads its column; one too long keeps the code, named under the table.
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Teplo")), (QStringList{"Najemce", "Teplo", "VODA", "Celkem"}));
+    EXPECT_TRUE(doc.texts(0).contains(QStringLiteral("Vysvětlivky: VODA = Vodné a stočné za společné prostory")))
+        << doc.texts(0).join(u'|').toStdString();
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Novák")), (QStringList{"Novák", "963", "963", "1\u00A0926"}));
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Součet")), (QStringList{"Součet", "1\u00A0926", "963", "2\u00A0889"}));
+}
+
+TEST_F(ReportEngineTest, PeriodsPrintAsMonthAndYear)
+{
+    payment("A", "Novák", "1");
+    auto d = design(QStringLiteral("[report]\ntitle = Platby\nsubtitle = Období {Obdobi:obdobi}, rok {Rok:obdobi}\n"
+                                   "query = SELECT '202612' AS Obdobi, Najemce FROM Platby\n"
+                                   "[column Obdobi]\nformat = obdobi\n[column Najemce]\n"));
+    ReportParameters p;
+    p.set(QStringLiteral("Obdobi"), QStringLiteral("202601"));
+    p.set(QStringLiteral("Rok"), QStringLiteral("2026"));
+    const auto doc = build(d, p);
+    EXPECT_TRUE(doc.texts(0).contains(QStringLiteral("Období 01/2026, rok 2026")));
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Novák")), (QStringList{"12/2026", "Novák"}));
+}
+
 TEST_F(ReportEngineTest, SubreportRowsFollowTheirMasterByLinkField)
 {
     payment("A", "Novák", "100", 7);

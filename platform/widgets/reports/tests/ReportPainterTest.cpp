@@ -1,9 +1,11 @@
 #include "platform/core/reports/ReportEngine.h"
+#include "platform/core/reports/ReportTextWidth.h"
 #include "platform/testsupport/TestHome.h"
 #include "platform/widgets/reports/ReportPainter.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QScreen>
@@ -76,4 +78,48 @@ TEST(ReportPainter, ThePreviewOpensWithinTheScreen)
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_LE(shown.width(), screen.width());
     EXPECT_LE(shown.height(), screen.height());
+}
+
+// The layout measures texts without a screen; the painter's font must not be wider, or a text
+// the layout fitted would run over its column.
+TEST(ReportPainter, TheLayoutsMeasureOfTextsHoldsForThePaintersFont)
+{
+    const QStringList texts{QStringLiteral("Sídliště Na Výsluní / Nádražní 731/1, Stará Huť"),
+                            QStringLiteral("Ústřední (dálkové) vytápění"), QStringLiteral("1 234 567,89"),
+                            QStringLiteral("Kučerová Zuzana, byt č. 12"), QStringLiteral("WWW MMM Žluťoučký kůň")};
+    for (const bool bold : {false, true})
+        for (const QString& text : texts) {
+            QFont font(QStringLiteral("Liberation Sans"));
+            font.setPixelSize(1000);   // 1000 px an em: the widths come in thousandths
+            font.setBold(bold);
+            const double painted = QFontMetricsF(font).horizontalAdvance(text) / 1000.0 * 9 * 0.3528;
+            const double measured = ReportTextWidth::of(text, 9, bold);
+            EXPECT_LE(painted, measured * 1.01) << text.toStdString() << (bold ? " bold" : "");
+            EXPECT_GE(painted, measured * 0.9) << text.toStdString() << (bold ? " bold" : "");
+        }
+}
+
+// A text is drawn as the layout placed it, whole and in its size: neither cut with "…" at its
+// box nor set smaller to fit it.
+TEST(ReportPainter, DrawsATextWholeInItsOwnSize)
+{
+    ReportDocument doc;
+    doc.Pages.append(ReportPage());
+    PageItem item;
+    item.rect = QRectF(20, 20, 10, 5);
+    item.text = QStringLiteral("WWWWWWWWWW");
+    item.fontSize = 9;
+    doc.Pages.last().items.append(item);
+    QImage image(210 * 4, 297 * 4, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    ReportPainter::paintPage(doc, 0, painter, 4.0);
+    painter.end();
+    int right = 0;
+    for (int y = 20 * 4; y < 25 * 4; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                right = std::max(right, x);
+    // Ten W's of 9 points run about 30 mm from the box's left edge.
+    EXPECT_GT(right / 4.0, 20 + 0.9 * ReportTextWidth::of(item.text, 9, false));
 }

@@ -1,0 +1,437 @@
+// reportprints OUTDIR [--large [--agenda FILE]] [--only 1,22,28]: every report design printed to
+// PDF as its window launches it, with the parameters the window hands over, on the sample agenda
+// (or the large one). The overviews that print a window's rows (3, 4, 5, 23), the abbreviated
+// statement (6) and the record sheets (12) are built in their windows first; the settlement
+// reports print every settlement of the agenda by its method. Each file is
+// OUTDIR/<number>_<design>[_<n>].pdf; a report that opens nothing or says a message is told on
+// stdout. Look at the pages with `pdftoppm -r 60 -png`.
+#include "KVR/meters/frmMeridlaVDome.h"
+#include "KVR/meters/modMeridla.h"
+#include "KVR/outputs/frmPrehledyPlateb.h"
+#include "KVR/outputs/frmPrehledyPlatebNeplatici.h"
+#include "KVR/outputs/frmPrehledyUzivatelu.h"
+#include "KVR/outputs/frmSestavyKmenoveListy.h"
+#include "KVR/outputs/frmSestavyZkracenyVypis.h"
+#include "KVR/outputs/modPrehledy.h"
+#include "KVR/passports/modPasporty.h"
+#include "KVR/inspections/modRevize.h"
+#include "KVR/reports/ReportOutput.h"
+#include "KVR/reports/cSestavyAccess.h"
+#include "KVR/shell/AppSetup.h"
+#include "KVR/shell/cAgenda.h"
+#include "KVR/shell/cCommandRegistry.h"
+#include "KVR/shell/frmMain.h"
+#include "KVRControls/controls/ucDateBox.h"
+#include "KVRVystupy/settlement/VyuctovaniUpravy.h"
+#include "KVRZaklad/passports/cPasportTree.h"
+#include "KVRZaklad/prescriptions/cPredpisySestavy.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/jet/SqlLiteral.h"
+#include "platform/core/jet/recordset/Recordset.h"
+#include "platform/core/prompt/Prompt.h"
+#include "platform/core/registry/Keys.h"
+#include "platform/core/registry/Store.h"
+#include "platform/widgets/reports/ReportPainter.h"
+#include "tools/samplegen/lib/SampleAgenda.h"
+#include "tools/samplegen/lib/SampleBench.h"
+#include "tools/shots/SampleShots.h"
+#include "tools/shots/WidgetShot.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+int g_Number = 0;    // the report being launched, for the file's name
+
+// Messages a report says go to stdout; questions are answered Yes.
+class TellingPrompt : public prompt::IPrompt {
+public:
+    prompt::Answer msgBox(const QString& text, prompt::Buttons buttons, prompt::Icon, const QString&, int) override
+    {
+        std::printf("  %2d: message: %s\n", g_Number, qPrintable(text.simplified()));
+        return buttons == prompt::Buttons::Ok ? prompt::Answer::Ok : prompt::Answer::Yes;
+    }
+    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    QString openFileName(const prompt::FileDialog&) override { return QString(); }
+    QString saveFileName(const prompt::FileDialog&) override { return QString(); }
+};
+
+// Every report handed over goes to a PDF named by its number and design; a second one of the
+// same number gets a suffix.
+class PdfFiles : public ReportOutput {
+public:
+    explicit PdfFiles(QString folder) : m_Folder(std::move(folder)) {}
+    void show(const reports::ReportDocument& document, int) override
+    {
+        QString name = QStringLiteral("%1_%2").arg(g_Number, 2, 10, QLatin1Char('0')).arg(document.Name);
+        for (int n = 2; m_Names.contains(name); ++n)
+            name = QStringLiteral("%1_%2_%3").arg(g_Number, 2, 10, QLatin1Char('0')).arg(document.Name).arg(n);
+        m_Names.insert(name);
+        const QString file = QDir(m_Folder).filePath(name + QStringLiteral(".pdf"));
+        const bool written = reports::ReportPainter::writePdf(document, file);
+        std::printf("  %2d: %s %d pages%s\n", g_Number, qPrintable(name), document.pageCount(), written ? "" : " NOT WRITTEN");
+        ++Printed;
+    }
+    int Printed = 0;
+
+private:
+    QString m_Folder;
+    QSet<QString> m_Names;
+};
+
+class Prints {
+public:
+    Prints(frmMain& main, PdfFiles& files, bool large, QSet<int> only)
+        : m_Main(main), m_Agenda(*main.Agenda()), m_Files(files), m_Large(large), m_Only(std::move(only))
+    {
+    }
+
+    void all()
+    {
+        archive();
+        payments();
+        persons();
+        codebooks();
+        inspections();
+        meters();
+        overviews();
+        settlements();
+    }
+
+private:
+    bool wanted(int number) const { return m_Only.isEmpty() || m_Only.contains(number); }
+
+    // One launch of a report: the files it wrote are counted, none is told.
+    void print(int number, const std::function<void()>& launch)
+    {
+        if (!wanted(number))
+            return;
+        g_Number = number;
+        const int before = m_Files.Printed;
+        launch();
+        closeChildren();
+        if (m_Files.Printed == before)
+            std::printf("  %2d: nothing printed\n", number);
+    }
+
+    void show(int number, const reports::ReportParameters& parameters)
+    {
+        print(number, [&] { m_Agenda.SestavyAccess().ShowReport(number, 2, parameters); });
+    }
+
+    void showText(int number, const QString& parameters)
+    {
+        print(number, [&] { m_Agenda.ZobrazSestavuAccess(number, 2, parameters); });
+    }
+
+    void closeChildren()
+    {
+        m_Main.MdiArea()->closeAllSubWindows();
+        QApplication::processEvents();
+    }
+
+    QVariant first(const QString& sql)
+    {
+        const auto rs = m_Agenda.DAODataDB()->OpenRecordset(sql, 4);
+        return rs && !rs->isEOF() ? rs->value(0) : QVariant();
+    }
+
+    QList<QVariantList> rows(const QString& sql)
+    {
+        QList<QVariantList> result;
+        const auto rs = m_Agenda.DAODataDB()->OpenRecordset(sql, 4);
+        for (; rs && !rs->isEOF(); rs->MoveNext()) {
+            QVariantList row;
+            for (int c = 0; c < rs->fieldCount(); ++c)
+                row << rs->value(c);
+            result << row;
+        }
+        return result;
+    }
+
+    // The building a clerk would choose: the first of the agenda, found by its name.
+    void chooseFirstHouse(QTreeWidget* tree, bool tick)
+    {
+        QApplication::processEvents();
+        const QString dum =
+            first(QStringLiteral("SELECT TOP 1 Caption FROM Pasporty WHERE [Level] = 3 ORDER BY Caption")).toString();
+        QTreeWidgetItem* found = nullptr;
+        for (QTreeWidgetItemIterator it(tree); *it && !found; ++it)
+            if (!dum.isEmpty() && (*it)->text(0).startsWith(dum))
+                found = *it;
+        if (!found)
+            return;
+        tree->setCurrentItem(found);
+        if (tick)
+            found->setCheckState(0, Qt::Checked);
+        found->setExpanded(true);
+        QApplication::processEvents();
+    }
+
+    QString firstHouseFilter()
+    {
+        const QVariant id = first(QStringLiteral("SELECT TOP 1 ID FROM Pasporty WHERE [Level] = 3 ORDER BY Caption"));
+        return QStringLiteral("DumID = %1").arg(id.toInt());
+    }
+
+    void archive()
+    {
+        const auto connection = m_Agenda.DataDBConnection();
+        const QList<cPredpisySestavy::Polozka> obdobi = cPredpisySestavy::Obdobi(connection);
+        if (obdobi.isEmpty())
+            return;
+        const QString newest = QString::number(obdobi.front().second);
+        for (const int number : {1, 21, 62})
+            show(number, cPredpisySestavy::ParametryVyberu(newest, QString()));
+        // On the large agenda the tenants' list and the payments of one house: the window's
+        // filter, as a clerk narrows them.
+        const QString domu = m_Large ? firstHouseFilter() : QString();
+        show(25, cPredpisySestavy::ParametryVyberu(QString(), domu));
+        // The list filtered to one building, as the archive's filter hands it over.
+        const QString dum = first(QStringLiteral("SELECT TOP 1 d.Caption FROM Pasporty AS d WHERE d.[Level] = 3 ORDER BY d.Caption")).toString();
+        if (!dum.isEmpty())
+            show(1, cPredpisySestavy::ParametryVyberu(newest, QStringLiteral("Dum = %1").arg(jet::textLiteral(dum))));
+        for (const bool rok : {false, true}) {
+            const QString kdy = rok ? newest.left(4) : newest;
+            show(rok ? 43 : 28, cPredpisySestavy::ParametryVypisu(kdy, cPredpisySestavy::SluzbyVypisu(connection, newest, rok)));
+        }
+        const QList<cPredpisySestavy::Polozka> domy = cPredpisySestavy::DomyObdobi(connection, newest);
+        for (int d = 0; d < domy.size() && d < (m_Large ? 1 : 3); ++d) {
+            QList<qint32> sluzby;
+            for (const auto& [text, id] : cPredpisySestavy::SluzbyDomu(connection, newest, domy[d].second))
+                sluzby << id;
+            show(22, cPredpisySestavy::ParametryTabulky(newest, domy[d].second, sluzby));
+        }
+        reports::ReportParameters souhrn;
+        souhrn.set(QStringLiteral("Filter"), cPredpisySestavy::FiltrSouhrnu(false, obdobi.front().second));
+        show(39, souhrn);
+        souhrn.set(QStringLiteral("Filter"), cPredpisySestavy::FiltrSouhrnu(true, obdobi.front().second / 100));
+        show(40, souhrn);
+        show(41, souhrn);
+        const QString key = first(QStringLiteral("SELECT TOP 1 ReportKey FROM Upominky ORDER BY ID DESC")).toString();
+        reports::ReportParameters upominky;
+        upominky.set(QStringLiteral("Filter"), QStringLiteral("((ReportKey)=%1)").arg(jet::textLiteral(key)));
+        show(26, upominky);
+    }
+
+    void payments()
+    {
+        const QVariant id = first(QStringLiteral("SELECT TOP 1 ID FROM PrijatePlatby ORDER BY ID"));
+        showText(13, QStringLiteral("(ID)=%1").arg(id.toInt()));
+        reports::ReportParameters soupis;
+        if (m_Large)
+            soupis.set(QStringLiteral("Filter"), firstHouseFilter());
+        show(14, soupis);
+        showText(38, QString());
+        const int mesic = first(QStringLiteral("SELECT Max(Obdobi) FROM PrijatePlatby")).toInt();
+        showText(27, QStringLiteral("Obdobi=%1;").arg(mesic));
+        showText(42, QStringLiteral("Obdobi=%1;").arg(mesic / 100));
+        reports::ReportParameters naklady;
+        show(15, naklady);
+    }
+
+    void persons()
+    {
+        // The tenant with the most payments: the movements run over more than one page.
+        const QVariant najemnik =
+            first(QStringLiteral("SELECT TOP 1 NajemnikID FROM PrijatePlatby GROUP BY NajemnikID ORDER BY Count(*) DESC"));
+        const QString filter = QStringLiteral("Filter=Najemnik=%1;").arg(najemnik.toInt());
+        for (const int number : {16, 17})
+            print(number, [&] {
+                cSestavyAccess& reports = m_Agenda.SestavyAccess();
+                reports.setParameters(filter);
+                reports.setReportStyle(2);
+                reports.ShowReport(number);
+            });
+        show(18, reports::ReportParameters());
+        show(19, reports::ReportParameters());
+    }
+
+    void codebooks()
+    {
+        // The two variants of the service kinds: the ones in use and all of them.
+        for (const QString& filter : {QStringLiteral("Filter=(Use)=TRUE;"), QString()})
+            print(20, [&] {
+                cSestavyAccess& sestavy = m_Agenda.SestavyAccess();
+                sestavy.setParameters(filter);
+                sestavy.setReportStyle(2);
+                sestavy.ShowReport(20);
+            });
+    }
+
+    void inspections()
+    {
+        show(29, reports::ReportParameters());
+        const QVariant zarizeni = first(QStringLiteral(
+            "SELECT TOP 1 Revize FROM RevizePolozky GROUP BY Revize ORDER BY Count(*) DESC"));
+        reports::ReportParameters karta;
+        karta.set(QStringLiteral("FILTER"), QStringLiteral("ID=%1").arg(zarizeni.toInt()));
+        show(30, karta);
+        // Every device's card: a page each, on the large agenda ten thousand.
+        if (!m_Large)
+            show(30, reports::ReportParameters());
+        for (const int number : {31, 32, 33, 34, 35})
+            show(number, reports::ReportParameters());
+    }
+
+    void meters()
+    {
+        showText(36, QString());
+        showText(37, QString());
+        print(3, [&] {
+            m_Main.RunMenuCommand(QStringLiteral("mnuMeridlaVDome"));
+            if (auto* window = qobject_cast<frmMeridlaVDome*>(m_Main.ActiveChild())) {
+                chooseFirstHouse(window->tvwDomy(), false);
+                window->NactiMeridla(cPasportTree::NodeKey(window->tvwDomy()->currentItem()));
+                window->Tisk();
+            }
+        });
+    }
+
+    void overviews()
+    {
+        print(23, [&] {
+            m_Main.RunMenuCommand(QStringLiteral("mnuVystupyPrehledPlatebNeplatici"));
+            if (auto* window = qobject_cast<frmPrehledyPlatebNeplatici*>(m_Main.ActiveChild())) {
+                window->cmdCreate_Click();
+                window->ReportPreview();
+            }
+        });
+        print(4, [&] {
+            m_Main.RunMenuCommand(QStringLiteral("mnuVystupyPrehledPlatebCelkovy"));
+            if (auto* window = qobject_cast<frmPrehledyPlateb*>(m_Main.ActiveChild())) {
+                window->cmdCreate_Click();
+                window->ReportPreview();
+            }
+        });
+        print(5, [&] {
+            m_Main.RunMenuCommand(QStringLiteral("frmVystupyPrehledUzivatelu"));
+            if (auto* window = qobject_cast<frmPrehledyUzivatelu*>(m_Main.ActiveChild())) {
+                chooseFirstHouse(window->tvwDomy(), false);
+                const int rok = first(QStringLiteral("SELECT Max(Obdobi) FROM Predpisy")).toInt() / 100;
+                window->txtDatum(0)->setValue(QDate(rok, 1, 1));
+                window->txtDatum(1)->setValue(QDate(rok, 12, 31));
+                window->cmdCreate_Click();
+                window->ReportPreview();
+            }
+        });
+        print(6, [&] {
+            std::unique_ptr<QWidget> created(
+                cCommandRegistry::instance().Create(QStringLiteral("frmSestavyZkracenyVypis"), &m_Main));
+            if (auto* dialog = qobject_cast<frmSestavyZkracenyVypis*>(created.get())) {
+                chooseFirstHouse(dialog->tvwDomy(), true);
+                dialog->optObdobi(1)->setChecked(true);
+                dialog->cmdReport()->click();
+            }
+        });
+        print(12, [&] {
+            m_Main.RunMenuCommand(QStringLiteral("mnuVystupnyKmenoveListy"));
+            if (auto* window = qobject_cast<frmSestavyKmenoveListy*>(m_Main.ActiveChild())) {
+                chooseFirstHouse(window->tvwDomy(), true);
+                window->cmdReport()->click();
+            }
+        });
+    }
+
+    void settlements()
+    {
+        // The overviews over all settlements (7-11, 24) stand on the settlement periods' filter:
+        // every settlement of the agenda.
+        for (const int number : {9, 10, 11, 24})
+            show(number, reports::ReportParameters());
+        const QList<QVariantList> vyuctovani =
+            rows(QStringLiteral("SELECT ID, Metoda FROM Vyuctovani ORDER BY Metoda, ID"));
+        QSet<int> printed;
+        for (const QVariantList& v : vyuctovani) {
+            const int id = v.value(0).toInt();
+            const int metoda = v.value(1).toInt();
+            // On the large agenda one settlement of each method.
+            if (m_Large && printed.contains(metoda))
+                continue;
+            printed.insert(metoda);
+            reports::ReportParameters parameters;
+            parameters.set(QStringLiteral("Vyuctovani"), QString::number(id));
+            for (const int number : {7, 8})
+                show(number, parameters);
+            for (const auto& sestava : VyuctovaniUpravy::SestavyMetody(metoda))
+                show(sestava.Cislo, parameters);
+        }
+        const QList<QVariantList> zaverky = rows(QStringLiteral("SELECT ID FROM VyuctovaniZaverka ORDER BY ID"));
+        for (const QVariantList& z : zaverky) {
+            reports::ReportParameters parameters;
+            parameters.set(QStringLiteral("Zaverka"), QString::number(z.value(0).toInt()));
+            show(60, parameters);
+            if (m_Large)
+                break;
+        }
+        showText(61, QString());
+    }
+
+    frmMain& m_Main;
+    cAgenda& m_Agenda;
+    PdfFiles& m_Files;
+    const bool m_Large;
+    const QSet<int> m_Only;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    shots::SampleHome(home);
+    QApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    QStringList args = app.arguments().mid(1);
+    const bool large = args.contains(QStringLiteral("--large"));
+    QSet<int> only;
+    if (const int at = int(args.indexOf(QStringLiteral("--only"))); at >= 0 && at + 1 < args.size())
+        for (const QString& n : args[at + 1].split(u','))
+            only.insert(n.toInt());
+    if (args.isEmpty() || args.front().startsWith(u'-')) {
+        std::fprintf(stderr, "Použití: reportprints <složka> [--large [--agenda <soubor.mdb>]] [--only 1,22,28]\n");
+        return 1;
+    }
+    const QString out = args.front();
+    QDir().mkpath(out);
+    modPasporty::RegisterWindows();
+    modRevize::RegisterWindows();
+    modPrehledy::RegisterWindows();
+    modMeridla::RegisterWindows();
+    AppSetup::SetUp();
+    auto prompt = std::make_shared<TellingPrompt>();
+    prompt::setService(prompt);
+    QString error;
+    QString path;
+    if (large) {
+        path = samplegen::VelkaAgenda(samplegen::ZadanaAgenda(args), home.path(), samplegen::SampleSize::Large(), &error);
+    } else {
+        path = home.filePath(QStringLiteral("Ukazka.mdb"));
+        if (!samplegen::VytvorUkazku(path, samplegen::SampleSize::Small(), &error))
+            path.clear();
+    }
+    if (path.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    frmMain main;
+    if (!shots::LoadAgenda(path, main)) {
+        std::fprintf(stderr, "%s nelze otevřít.\n", qPrintable(path));
+        return 1;
+    }
+    auto files = std::make_shared<PdfFiles>(out);
+    ReportOutput::install(files);
+    Prints prints(main, *files, large, only);
+    prints.all();
+    ReportOutput::install(nullptr);
+    std::printf("%d reports printed into %s\n", files->Printed, qPrintable(out));
+    return 0;
+}
