@@ -11,6 +11,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -71,6 +73,9 @@ frmNapoveda::frmNapoveda(QWidget* parent) : QWidget(parent, Qt::Window)
 
     m_Obsah = new QListWidget(this);
     m_Obsah->setObjectName(QStringLiteral("lstObsah"));
+    // Long chapter names wrap rather than hide behind a scroll bar.
+    m_Obsah->setWordWrap(true);
+    m_Obsah->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const modNapoveda::Kapitola& chapter : modNapoveda::Kapitoly())
         polozka(chapter, m_Obsah);
     connect(m_Obsah, &QListWidget::itemActivated, this,
@@ -87,6 +92,8 @@ frmNapoveda::frmNapoveda(QWidget* parent) : QWidget(parent, Qt::Window)
     find->setObjectName(QStringLiteral("cmdNajit"));
     m_Nalezene = new QListWidget(searchPage);
     m_Nalezene->setObjectName(QStringLiteral("lstNalezene"));
+    m_Nalezene->setWordWrap(true);
+    m_Nalezene->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* line = new QHBoxLayout;
     line->addWidget(m_Hledat, 1);
     line->addWidget(find);
@@ -98,32 +105,49 @@ frmNapoveda::frmNapoveda(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(m_Hledat, &QLineEdit::returnPressed, this, [this] { Hledej(m_Hledat->text()); });
     connect(m_Nalezene, &QListWidget::itemActivated, this, &frmNapoveda::otevriNalezenou);
     connect(m_Nalezene, &QListWidget::itemClicked, this, &frmNapoveda::otevriNalezenou);
+    // Arrow keys through either list show the page under them.
+    connect(m_Nalezene, &QListWidget::currentItemChanged, this, [this] {
+        if (m_Nalezene->hasFocus())
+            otevriNalezenou();
+    });
+    connect(m_Obsah, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+        if (item && m_Obsah->hasFocus())
+            ZobrazStranku(item->data(Qt::UserRole).toString());
+    });
 
     m_Karty = new QTabWidget(this);
     m_Karty->setObjectName(QStringLiteral("tabNapoveda"));
     m_Karty->addTab(m_Obsah, QStringLiteral("&Obsah"));
     m_Karty->addTab(searchPage, QStringLiteral("&Hledat"));
+    // The search tab is for typing.
+    connect(m_Karty, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == 1)
+            m_Hledat->setFocus();
+    });
 
     auto* split = new QSplitter(this);
     split->addWidget(m_Karty);
     split->addWidget(m_Prohlizec);
     split->setStretchFactor(1, 1);
-    split->setSizes({230, 570});
+    split->setSizes({240, 580});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(tools);
     layout->addWidget(split, 1);
-    resize(820, 580);
+    resize(820, 600);
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
 
     // The contents list follows the page shown.
-    connect(m_Prohlizec, &QTextBrowser::sourceChanged, this, [this] {
-        const QString page = Stranka();
+    connect(m_Prohlizec, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) {
+        const QString source = url.toString(QUrl::RemoveFragment);
+        const QString page = source.startsWith(kPrefix) ? source.mid(kPrefix.size()) : QString();
+        const QSignalBlocker quiet(m_Obsah);
+        m_Obsah->clearSelection();
         for (int row = 0; row < m_Obsah->count(); ++row)
-            if (m_Obsah->item(row)->data(Qt::UserRole).toString() == page) {
-                const QSignalBlocker quiet(m_Obsah);
+            if (m_Obsah->item(row)->data(Qt::UserRole).toString() == page)
                 m_Obsah->setCurrentRow(row);
-            }
     });
 }
 
@@ -184,8 +208,15 @@ frmNapoveda* frmNapoveda::Zobraz(const QString& Stranka)
         s_Okno->deleteLater();
         s_Okno = nullptr;
     }
-    if (!s_Okno)
+    if (!s_Okno) {
         s_Okno = new frmNapoveda(owner);
+        // At the top right of the screen, whole, leaving the window in use beside it visible.
+        if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen()) {
+            const QRect free = screen->availableGeometry();
+            s_Okno->resize(s_Okno->size().boundedTo(free.size() - QSize(16, 48)));
+            s_Okno->move(free.right() - s_Okno->width() - 8, free.top());
+        }
+    }
     s_Okno->ZobrazStranku(Stranka);
     s_Okno->show();
     s_Okno->raise();

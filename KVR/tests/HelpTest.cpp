@@ -359,6 +359,10 @@ TEST_F(HelpWindows, TheHelpWindowGoesBackAndForwardShowsItsContentsAndFindsPages
     ASSERT_TRUE(help);
     EXPECT_EQ(help->Stranka(), "vyuctovani.html");
     EXPECT_EQ(help->windowTitle(), "Nápověda Kaveron");
+    // The contents list marks the page shown.
+    ASSERT_TRUE(help->ObsahSeznam()->currentItem());
+    EXPECT_EQ(help->ObsahSeznam()->currentItem()->text(), "Vyúčtování služeb");
+    EXPECT_TRUE(help->ObsahSeznam()->currentItem()->isSelected());
     auto* back = help->findChild<QToolBar*>()->actions().at(0);
     auto* forward = help->findChild<QToolBar*>()->actions().at(1);
     auto* contents = help->findChild<QToolBar*>()->actions().at(2);
