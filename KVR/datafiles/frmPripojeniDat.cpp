@@ -1,4 +1,5 @@
 #include "KVR/datafiles/frmPripojeniDat.h"
+#include "KVR/shell/frmNapoveda.h"
 
 #include "KVR/datafiles/cPrevodDat.h"
 #include "platform/core/registry/Keys.h"
@@ -125,7 +126,7 @@ frmPripojeniDat::frmPripojeniDat(IDataFileHost& host, QWidget* parent)
 
     connect(m_cmdOpen, &QPushButton::clicked, this, &frmPripojeniDat::cmdOpen_Click);
     connect(cmdStorno, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdHelp, &QPushButton::clicked, this, [] { prompt::msgBox(QStringLiteral("Nápověda není připojena")); });
+    connect(cmdHelp, &QPushButton::clicked, this, [this] { frmNapoveda::ZobrazOkno(this); });
     connect(m_tmrAutoOpen, &QTimer::timeout, this, &frmPripojeniDat::autoOpen);
     connect(m_lvwData, &QTreeWidget::itemClicked, this, [this] {
         m_ItemClicked = true;

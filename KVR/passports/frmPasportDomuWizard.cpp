@@ -1,4 +1,5 @@
 #include "KVR/passports/frmPasportDomuWizard.h"
+#include "KVR/shell/frmNapoveda.h"
 
 #include "KVR/datafiles/DataFilesLog.h"
 #include "KVR/passports/WizardForms.h"
@@ -96,6 +97,7 @@ frmPasportDomuWizard::frmPasportDomuWizard(frmMain& Main, cAgenda& Agenda, QWidg
     setObjectName(QStringLiteral("frmPasportDomuWizard"));
     setWindowTitle(kWizardCaption);
     setWindowIcon(HouseIcon::Icon());
+    connect(m_Help, &QPushButton::clicked, this, [this] { frmNapoveda::ZobrazOkno(this); });
     m_Pages->addWidget(Page1());
     m_Pages->addWidget(Page2());
     m_Progress->setObjectName(QStringLiteral("prgPrubeh"));

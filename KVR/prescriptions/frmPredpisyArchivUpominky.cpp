@@ -1,4 +1,5 @@
 #include "KVR/prescriptions/frmPredpisyArchivUpominky.h"
+#include "KVR/shell/frmNapoveda.h"
 
 #include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/datafiles/cUser.h"
@@ -119,6 +120,7 @@ frmPredpisyArchivUpominky::frmPredpisyArchivUpominky(frmMain& Main, cAgenda& Age
     buttons->addWidget(m_Close);
 
     Rozvrzeni(this, m_Pic, frames, buttons);
+    connect(m_Help, &QPushButton::clicked, this, [this] { frmNapoveda::ZobrazOkno(this); });
 
     PripojUdalosti();
     Form_Load();

@@ -1,6 +1,6 @@
 #include "KVR/rent/frmZmenyHodnotMsg.h"
+#include "KVR/shell/frmNapoveda.h"
 
-#include "KVR/shell/modStartup.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QApplication>
@@ -67,7 +67,7 @@ frmZmenyHodnotMsg::frmZmenyHodnotMsg(QWidget* parent) : QDialog(parent)
     connect(m_cmdOpravitVse, &QPushButton::clicked, this, [this] { Answer(6); });
     connect(m_cmdNeopravovat, &QPushButton::clicked, this, [this] { Answer(7); });
     connect(m_cmdPrerusit, &QPushButton::clicked, this, [this] { Answer(2); });
-    connect(m_cmdNapoveda, &QPushButton::clicked, this, [] { modStartup::ShowNotAvailable(); });
+    connect(m_cmdNapoveda, &QPushButton::clicked, this, [this] { frmNapoveda::ZobrazOkno(this); });
 }
 
 int frmZmenyHodnotMsg::Ask(QWidget* parent)

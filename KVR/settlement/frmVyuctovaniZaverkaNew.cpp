@@ -1,4 +1,5 @@
 #include "KVR/settlement/frmVyuctovaniZaverkaNew.h"
+#include "KVR/shell/frmNapoveda.h"
 
 #include "KVR/shell/ListWindowParts.h"
 #include "KVR/shell/cAgenda.h"
@@ -77,7 +78,7 @@ frmVyuctovaniZaverkaNew::frmVyuctovaniZaverkaNew(cAgenda& Agenda, QWidget* paren
     auto* buttons = new QHBoxLayout;
     auto* help = new QPushButton(QStringLiteral("&Nápověda"), this);
     help->setObjectName(QStringLiteral("cmdHelp"));
-    help->setEnabled(false);
+    connect(help, &QPushButton::clicked, this, [this] { frmNapoveda::ZobrazOkno(this); });
     m_Create = new QPushButton(QStringLiteral("&Vytvořit závěrku"), this);
     m_Create->setObjectName(QStringLiteral("cmdCreate"));
     m_Create->setEnabled(false);

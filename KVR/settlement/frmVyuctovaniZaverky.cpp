@@ -1,4 +1,5 @@
 #include "KVR/settlement/frmVyuctovaniZaverky.h"
+#include "KVR/shell/frmNapoveda.h"
 
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/settlement/VyuctovaniTlacitka.h"
@@ -43,7 +44,7 @@ frmVyuctovaniZaverky::frmVyuctovaniZaverky(frmMain& Main, cAgenda& Agenda, QWidg
     AddColumn(C{QStringLiteral("Poznamka"), QStringLiteral("Poznámka"), kvrGridColAllign_Left, {}}, 4000);
     OpenList(kZaverkySeznam, QStringLiteral("VyuctovaniZaverky"));
     // No action is bound to these: a closing is cancelled in its window.
-    for (const char* key : {"FILTER", "FILTEREDIT", "FILTERSELECT", "DELETE", "HELP"})
+    for (const char* key : {"FILTER", "FILTEREDIT", "FILTERSELECT", "DELETE"})
         ToolButton(QString::fromLatin1(key))->setEnabled(false);
 }
 
@@ -89,7 +90,8 @@ QStringList frmVyuctovaniZaverky::RowButtons() const
 
 void frmVyuctovaniZaverky::ButtonClick(const QString& Key)
 {
-    Q_UNUSED(Key);
+    if (Key == QLatin1String("HELP"))
+        frmNapoveda::ZobrazOkno(this);
 }
 
 void frmVyuctovaniZaverky::NewRecord()

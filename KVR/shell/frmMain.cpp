@@ -23,6 +23,7 @@
 #include "KVR/shell/frmAbout.h"
 #include "KVR/shell/frmWelcomeStartup.h"
 #include "KVR/shell/modInternet.h"
+#include "KVR/shell/frmNapoveda.h"
 #include "KVR/shell/modNapoveda.h"
 #include "KVR/shell/modStartup.h"
 #include "KVR/shell/modUtils.h"
@@ -34,10 +35,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
-#include <QDesktopServices>
+#include <QKeyEvent>
 #include <QDialog>
 #include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -133,6 +133,7 @@ frmMain::frmMain(IMainWindowSession* session, QWidget* parent)
     cLongWork::setFeedback(this);
     // The Help buttons of the questions open the program's help at their topic.
     prompt::setHelpHandler([this](int Context) { ShowHelpTopic(Context); });
+    qApp->installEventFilter(this);
 }
 
 frmMain::~frmMain()
@@ -678,25 +679,32 @@ void frmMain::codeExport()
 
 void frmMain::showHelp(bool Index)
 {
-    Q_UNUSED(Index);
-    // A help file the station names; else the help pages the program ships.
-    QString file = registry::Store::instance().getString(registry::configKey(), QStringLiteral("HelpFile"));
-    if (file.isEmpty() || !QFileInfo::exists(file))
-        file = modNapoveda::Obsah();
-    if (file.isEmpty() || !QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
-        prompt::msgBox(QStringLiteral("Nápovědu nelze otevřít."), prompt::Buttons::Ok, prompt::Icon::Exclamation, windowTitle());
+    // "Nápověda" (F1) shows the page of the window in use, "Obsah a rejstřík" the contents.
+    if (Index)
+        frmNapoveda::Zobraz(modNapoveda::ObsahStranka());
+    else
+        frmNapoveda::ZobrazOknoVPouziti();
 }
 
 bool frmMain::ShowHelpTopic(int Context)
 {
-    if (modNapoveda::ZobrazTema(Context))
-        return true;
-    const QString file = registry::Store::instance().getString(registry::configKey(), QStringLiteral("HelpFile"));
-    if (file.isEmpty() || !QFileInfo::exists(file))
-        return false;
-    QUrl topic = QUrl::fromLocalFile(file);
-    topic.setFragment(QString::number(Context));
-    return QDesktopServices::openUrl(topic);
+    return frmNapoveda::ZobrazTema(Context) != nullptr;
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    // F1 anywhere in the program, also in a modal dialog, shows the help of the window in use;
+    // it is taken before any shortcut, so every window answers it alike.
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress)
+                showHelp(false);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 // --- toolbar -----------------------------------------------------------------------------

@@ -113,8 +113,8 @@ public:
     void ProgressStep() override;
     void ProgressEnd() override;
 
-    // Opens the program's help at a topic (a help context number); false, and nothing shown,
-    // when the program has no help file.
+    // Opens the program's help window at a topic (a help context number), at the contents where
+    // the topic has no page.
     bool ShowHelpTopic(int Context);
 
     // Where the window places itself at load: the stored twips, clamped to the screen.
@@ -122,6 +122,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();

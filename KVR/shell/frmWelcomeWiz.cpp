@@ -1,4 +1,5 @@
 #include "KVR/shell/frmWelcomeWiz.h"
+#include "KVR/shell/frmNapoveda.h"
 
 #include "KVR/shell/cSideLogo.h"
 
@@ -92,6 +93,7 @@ frmWelcomeWiz::frmWelcomeWiz(QWidget* parent)
     layout->addLayout(right);
     resize(480, 300);
     connect(cmdNext, &QPushButton::clicked, this, &frmWelcomeWiz::cmdNext_Click);
+    connect(cmdHelp, &QPushButton::clicked, this, [] { frmNapoveda::ZobrazTema(HelpContextID); });
     cmdNext->setFocus();
 }
 

@@ -12,6 +12,8 @@ class cSideLogo;
 class frmWelcomeWiz : public QDialog {
     Q_OBJECT
 public:
+    // The topic of its help button.
+    static constexpr int HelpContextID = 710;
     explicit frmWelcomeWiz(QWidget* parent = nullptr);
     ~frmWelcomeWiz() override;
 

@@ -18,6 +18,7 @@
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/shell/cProgressBar.h"
 #include "KVR/shell/frmMain.h"
+#include "KVR/shell/frmNapoveda.h"
 
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
@@ -27,6 +28,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QTextBrowser>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -478,35 +480,17 @@ TEST_F(MainWindow, CodeExportNeedsAnOpenDataFile)
     EXPECT_EQ(shown(), QStringList{"Není otevřena žádná Kaveron !"});
 }
 
-// Records the pages given to the browser.
-class HelpPages : public QObject {
-    Q_OBJECT
-public:
-    HelpPages() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~HelpPages() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
-
-TEST_F(MainWindow, HelpWithoutAHelpFileOpensTheShippedCzechPages)
+TEST_F(MainWindow, HelpOpensTheShippedCzechPagesInTheProgramsOwnWindow)
 {
     ASSERT_TRUE(window->Load());
-    HelpPages pages;
-    for (const char* command : {"mnuHelpHelp", "mnuHelpContent"})
+    for (const char* command : {"mnuHelpHelp", "mnuHelpContent"}) {
         window->RunMenuCommand(command);
+        ASSERT_TRUE(frmNapoveda::Okno()) << command;
+        EXPECT_TRUE(frmNapoveda::Okno()->isVisible());
+        EXPECT_EQ(frmNapoveda::Okno()->Stranka(), QStringLiteral("obsah.html"));
+    }
     EXPECT_TRUE(shown().isEmpty());
-    ASSERT_EQ(pages.opened.size(), 2);
-    const QString contents = pages.opened[0].toLocalFile();
-    EXPECT_TRUE(contents.endsWith(QStringLiteral("Napoveda/obsah.html")));
-    QFile page(contents);
-    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(page.readAll());
-    EXPECT_TRUE(text.contains(QStringLiteral("Obsah a rejstřík")));
-    // Every page it links to lies beside it.
-    static const QRegularExpression link(QStringLiteral("href=\"([^\"]+)\""));
-    for (const auto& match : link.globalMatch(text))
-        EXPECT_TRUE(QFileInfo::exists(QFileInfo(contents).dir().filePath(match.captured(1)))) << match.captured(1).toStdString();
+    EXPECT_TRUE(frmNapoveda::Okno()->Prohlizec()->toPlainText().contains(QStringLiteral("Rejstřík")));
 }
 
 TEST_F(MainWindow, InspectionCheckNeedsAnAgendaAndIsQuietAtStartup)

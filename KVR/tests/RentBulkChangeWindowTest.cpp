@@ -1,5 +1,6 @@
 // The bulk change window and its question over the main window: the checks of the entries,
 // the zero question, the chosen buildings and the answers to a record ended after the date.
+#include "KVR/shell/frmNapoveda.h"
 #include "KVR/tests/RentWindowsFixture.h"
 
 #include "KVR/rent/frmZmenyHodnot.h"
@@ -170,18 +171,20 @@ TEST_F(RentBulkChangeWindow, TheQuestionOnAnEndedRecordDecidesEachUnit)
     frmZmenyHodnot w(*window, *agenda);
     w.show();
     fill(w, "150");
-    // The first unit: Nápověda does not answer, the frame stops the run.
+    // The first unit: Nápověda shows the window's page and does not answer, the frame stops the run.
     systemdbtest::WhenModal<frmZmenyHodnotMsg>([](frmZmenyHodnotMsg* q) {
         EXPECT_EQ(q->lblPopis(0)->text(), "Chybné období");
         EXPECT_TRUE(q->lblPopis(1)->text().startsWith("Platnost aktualizovaného předpisu"));
         q->cmdNapoveda()->click();
         EXPECT_TRUE(q->isVisible());
+        ASSERT_TRUE(frmNapoveda::Okno());
+        EXPECT_EQ(frmNapoveda::Okno()->Stranka(), QStringLiteral("zmeny-hodnot.html"));
         q->close();
     });
     kvrtest::prompt().answer(prompt::Answer::Yes);
     w.cmdAktualizovat()->click();
     EXPECT_TRUE(shown().contains("Zpracování bylo přerušeno !"));
-    EXPECT_TRUE(shown().contains(kvrtest::kNotAvailable));
+    EXPECT_FALSE(shown().contains(kvrtest::kNotAvailable));
     EXPECT_EQ(water("Byt 1") + water("Prostor 2") + water("Garáž"), (QStringList{"100", "100", "100"}));
     // Again: "Opravit vše" on the first corrects all three without a further question.
     int questions = 0;

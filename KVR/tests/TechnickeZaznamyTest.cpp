@@ -7,6 +7,7 @@
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/shell/cSplitBar.h"
 #include "KVR/shell/frmMain.h"
+#include "KVR/shell/frmNapoveda.h"
 #include "KVR/shell/modNapoveda.h"
 #include "KVR/technical/cEvidenceWindow.h"
 #include "KVR/technical/frmDodavatelDlg.h"
@@ -35,6 +36,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDesktopServices>
+#include <QTextBrowser>
 #include <QFile>
 #include <QFrame>
 #include <QLineEdit>
@@ -267,8 +269,9 @@ TEST_F(Technicke, RemovingAsksWithHelpAndDeletesTheRowByItsNumber)
         kvrtest::prompt().pressHelp();
         kvrtest::prompt().answer(prompt::Answer::Yes);
         w->cmdRemove()->click();
-        ASSERT_EQ(urls.opened.size(), 1);
-        EXPECT_TRUE(urls.opened[0].toLocalFile().endsWith(QStringLiteral("Napoveda/odstraneni-zaznamu.html")));
+        EXPECT_TRUE(urls.opened.isEmpty());
+        ASSERT_TRUE(frmNapoveda::Okno());
+        EXPECT_EQ(frmNapoveda::Okno()->Stranka(), QStringLiteral("odstraneni-zaznamu.html"));
         ASSERT_EQ(w->List()->topLevelItemCount(), 1);
         EXPECT_EQ(w->List()->topLevelItem(0)->data(0, Qt::UserRole).toString(), QStringLiteral("ID=%1;").arg(kept));
         EXPECT_FALSE(w->cmdEdit()->isEnabled());
@@ -645,13 +648,12 @@ TEST_F(Technicke, HelpTopicsOpenTheirPagesFromTheMap)
     EXPECT_EQ(modNapoveda::Stranka(911), "odstraneni-zaznamu.html");
     EXPECT_EQ(modNapoveda::Stranka(12345), "");
     for (int topic : {911, 5210, 8201, 10110}) {
-        urls.opened.clear();
         ASSERT_TRUE(window->ShowHelpTopic(topic)) << topic;
-        ASSERT_EQ(urls.opened.size(), 1);
-        QFile page(urls.opened[0].toLocalFile());
-        ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << topic;
-        EXPECT_TRUE(QString::fromUtf8(page.readAll()).contains(QStringLiteral("<html lang=\"cs\">")));
+        ASSERT_TRUE(frmNapoveda::Okno());
+        EXPECT_EQ(frmNapoveda::Okno()->Stranka(), modNapoveda::Stranka(topic)) << topic;
+        EXPECT_TRUE(frmNapoveda::Okno()->Prohlizec()->toPlainText().contains(modNapoveda::Nadpis(modNapoveda::Stranka(topic))));
     }
+    EXPECT_TRUE(urls.opened.isEmpty());
 }
 
 TEST(TechnickeAgenda, AnOpenedFileWithoutTheRepairFundTableGetsIt)
