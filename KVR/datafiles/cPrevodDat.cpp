@@ -68,13 +68,18 @@ bool cPrevodDat::JeStaraVerze(const QString& path)
 QString cPrevodDat::Preved(const QString& path, cDAODBServices* systemDb)
 {
     const QString target = cDataFileConversion::TargetFor(path);
-    if (!Souhlas(path, target))
-        return {};
+    // Asked only about a file that can be converted: its tables and revision are read first.
     jet::Error error;
     const auto old = OpenSource(path, &error);
     cDataFileConversion conversion;
+    if (!old || !conversion.Check(*old, &error)) {
+        Chyba(path, error);
+        return {};
+    }
+    if (!Souhlas(path, target))
+        return {};
     bool converted = false;
-    if (old) {
+    {
         const QList<jet::SourceTable> tables = old->tables();
         cLongWork work(int(tables.size()));
         int shown = -1;

@@ -4,7 +4,9 @@
 #include "KVR/persons/frmNajemniciDlg.h"
 #include "KVR/persons/modNajemnici.h"
 #include "KVR/reports/ReportOutput.h"
+#include "KVR/datafiles/cUser.h"
 #include "KVR/shell/cAgenda.h"
+#include "KVR/shell/cKVRApplication.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cLocalMenus.h"
 #include "KVR/shell/cFindDialog.h"
@@ -12,6 +14,7 @@
 #include "KVR/shell/frmMain.h"
 #include "KVR/tests/PersonRegisterFixture.h"
 #include "KVR/tests/ReportFixture.h"
+#include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
@@ -589,3 +592,31 @@ TEST_F(PersonRegisterWindow, OtherWindowsAskForANewPersonCard)
 } // namespace persontest
 
 #include "PersonRegisterTest.moc"
+
+namespace persontest {
+
+// After the register and a person card were used, the repair still finds the data file free.
+TEST_F(PersonRegisterWindow, RepairAfterTheRegisterAndACardWereUsed)
+{
+    const auto system = systemdbtest::NewSystemDb(QStringLiteral("System.mdb"));
+    auto user = std::make_shared<cUser>();
+    user->setDAODB(system);
+    ASSERT_TRUE(user->Login(1, true));
+    window->KVRAppl().setCurrentUser(user);
+    frmNajemnici* list = open();
+    ASSERT_TRUE(list);
+    list->HotKeyF3();
+    ASSERT_TRUE(activeCard());
+    activeCard()->cmdStorno()->click();
+    QApplication::processEvents();
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);   // close the open windows
+    kvrtest::prompt().answer(prompt::Answer::Yes);   // repair and compact
+    window->RunMenuCommand(QStringLiteral("mnuToolsDataRepair"));
+    const QStringList told = Shown();
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_TRUE(told.back().startsWith(QStringLiteral("Údržba databáze dokončena"))) << told.join(u'|').toStdString();
+    EXPECT_TRUE(told.filter(QStringLiteral("KVR.")).isEmpty()) << told.join(u'|').toStdString();
+}
+
+} // namespace persontest
