@@ -62,7 +62,8 @@ void ZapisDoSeznamu(cDAODBServices* systemDb, const QString& path, const QString
 
 bool cPrevodDat::JeStaraVerze(const QString& path)
 {
-    return jet::MdbFile::isJetFile(path);
+    // No file named yet (the first start): nothing to open and nothing to warn about.
+    return !path.isEmpty() && jet::MdbFile::isJetFile(path);
 }
 
 QString cPrevodDat::Preved(const QString& path, cDAODBServices* systemDb)

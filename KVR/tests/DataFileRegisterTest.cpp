@@ -424,6 +424,20 @@ TEST(DataFileRegister, AJetFileThatIsNoDataFileIsNotAttached)
     EXPECT_TRUE(foreign.unchanged());
 }
 
+// The first start has no data file named: it is not looked for, so Qt warns of no empty name.
+TEST(DataFileRegister, NoFileNamedIsNoFileOfTheWindowsVersion)
+{
+    static QStringList warned;
+    warned.clear();
+    const QtMessageHandler before = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        warned << text;
+    });
+    const bool old = cPrevodDat::JeStaraVerze(QString());
+    qInstallMessageHandler(before);
+    EXPECT_FALSE(old);
+    EXPECT_TRUE(warned.isEmpty()) << warned.join(u'|').toStdString();
+}
+
 TEST(DataFileRegister, ACutShortJetFileIsRefusedWithoutAskingToConvert)
 {
     FakeDataFileHost host;
