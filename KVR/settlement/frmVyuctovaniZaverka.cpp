@@ -15,6 +15,7 @@
 #include "KVRVystupy/settlement/cVyuctovaniZaverka.h"
 #include "KVRVystupy/settlement/cVyuctovaniZaverkaItem.h"
 #include "KVRVystupy/settlement/cVyuctovaniZaverkaPolozky.h"
+#include "KVRZaklad/prescriptions/cPredpisySestavy.h"
 #include "KVRZaklad/rent/cDruhySluzeb.h"
 #include "KVRZaklad/rent/cDruhySluzebItem.h"
 #include "platform/core/prompt/Prompt.h"
@@ -71,6 +72,15 @@ void ZaverkaRadek(QTreeWidget* list, const QStringList& Values, const QString& K
     }
 }
 
+// A service settled for two periods stands twice: each row says its period.
+QString ZaverkaSluzba(const QString& Nazev, const cVyuctovaniItem& Item)
+{
+    if (Item.ObdobiOd().isEmpty() && Item.ObdobiDo().isEmpty())
+        return Nazev;
+    return QStringLiteral("%1 (%2 – %3)")
+        .arg(Nazev, cPredpisySestavy::ObdobiText(Item.ObdobiOd()), cPredpisySestavy::ObdobiText(Item.ObdobiDo()));
+}
+
 } // namespace
 
 frmVyuctovaniZaverka::frmVyuctovaniZaverka(cAgenda& Agenda, QWidget* parent)
@@ -92,7 +102,7 @@ frmVyuctovaniZaverka::frmVyuctovaniZaverka(cAgenda& Agenda, QWidget* parent)
                               QStringLiteral("Zpracováno")},
                              this);
     m_Sluzby->setColumnWidth(0, 24);
-    m_Sluzby->setColumnWidth(1, 220);
+    m_Sluzby->setColumnWidth(1, 320);
     lblSluzby->setBuddy(m_Sluzby);
     auto* lblPolozky = new QLabel(QStringLiteral("&Výsledky závěrky:"), this);
     m_Polozky = ZaverkaSeznam(QStringLiteral("lvwPolozky"),
@@ -228,7 +238,7 @@ void frmVyuctovaniZaverka::NaplnSluzby()
         item->Polozky()->SumHodnoty(pred, rozd, zapl, mereno);
         const auto druh = druhy ? druhy->FindItem(item->DruhSluzby()) : nullptr;
         ZaverkaRadek(m_Sluzby,
-                     {item->LockMe() ? QStringLiteral("X") : QString(), druh ? druh->Nazev() : QString(),
+                     {item->LockMe() ? QStringLiteral("X") : QString(), ZaverkaSluzba(druh ? druh->Nazev() : QString(), *item),
                       ZaverkaCastka(item->Naklady()), ZaverkaCastka(rozd), ZaverkaCastka(pred),
                       ZaverkaCastka(pred - rozd), vb::Format(item->DatumZpracovani(), QStringLiteral("Short Date"))},
                      item->Key(), 2, false);

@@ -21,6 +21,7 @@
 #include "KVRZaklad/passports/cPasportTree.h"
 #include "platform/testsupport/TestHome.h"
 
+#include <QHash>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QClipboard>
@@ -56,6 +57,25 @@ protected:
         EXPECT_EQ(box->Value().toDate(), QDate(2025, 2, 3));
     }
 };
+
+// Units of one name lie in several houses: each row names its house with the unit.
+TEST_F(PrehledyNeplaticiWindow, EveryRowNamesTheHouseWithTheUnit)
+{
+    auto* w = open();
+    ASSERT_TRUE(w);
+    w->cmdCreate()->click();
+    const cPrehledyNeplatici& prehled = w->PrehledyNeplatici();
+    ASSERT_GT(prehled.Count(), 1);
+    cPrehledGrid* grid = w->fgPrehled();
+    QHash<QString, int> shown;   // the unit cell -> the passport it stands for
+    for (const auto& item : prehled) {
+        ASSERT_FALSE(item->Dum().isEmpty());
+        const QString cell = grid->item(item->GridRow(), 1)->text();
+        EXPECT_EQ(cell, item->Dum() + QStringLiteral(" / ") + item->Oznaceni());
+        EXPECT_EQ(shown.value(cell, item->Pasport), item->Pasport) << cell.toStdString();
+        shown.insert(cell, item->Pasport);
+    }
+}
 
 TEST_F(PrehledyNeplaticiWindow, BuildsOverTheWholeTreeWithTotalsCopiesAndPrints)
 {
