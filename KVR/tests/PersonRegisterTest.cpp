@@ -619,4 +619,26 @@ TEST_F(PersonRegisterWindow, RepairAfterTheRegisterAndACardWereUsed)
     EXPECT_TRUE(told.filter(QStringLiteral("KVR.")).isEmpty()) << told.join(u'|').toStdString();
 }
 
+// A closed card gives the focus back to the window it was opened from, not to the oldest one.
+TEST_F(PersonRegisterWindow, AClosedCardActivatesTheListItWasOpenedFrom)
+{
+    auto* older = new QWidget;
+    older->setWindowTitle(QStringLiteral("Pasporty"));
+    window->MdiArea()->addSubWindow(older)->show();
+    frmNajemnici* list = open();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(window->ActiveChild(), list);
+    list->HotKeyF3();
+    ASSERT_TRUE(activeCard());
+    activeCard()->cmdStorno()->click();
+    QApplication::processEvents();
+    EXPECT_EQ(window->ActiveChild(), list);
+    // So does a modal dialog opened from the list.
+    systemdbtest::WhenModal<QDialog>([](QDialog* dialog) { dialog->reject(); });
+    QDialog dialog(list);
+    dialog.exec();
+    QApplication::processEvents();
+    EXPECT_EQ(window->ActiveChild(), list);
+}
+
 } // namespace persontest
