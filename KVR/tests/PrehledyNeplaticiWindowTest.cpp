@@ -16,6 +16,7 @@
 #include "KVRVystupy/overviews/cPrehledyPlateb.h"
 #include "KVRVystupy/overviews/cPrehledyPlatebSluzby.h"
 #include "KVRZaklad/units/modTechnickeUdaje.h"
+#include "platform/widgets/fit/CutTextCheck.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbDate.h"
 #include "KVRZaklad/passports/cPasportTree.h"
@@ -75,6 +76,17 @@ TEST_F(PrehledyNeplaticiWindow, EveryRowNamesTheHouseWithTheUnit)
         EXPECT_EQ(shown.value(cell, item->Pasport), item->Pasport) << cell.toStdString();
         shown.insert(cell, item->Pasport);
     }
+}
+
+// The tree of buildings opens as wide as its names.
+TEST_F(PrehledyNeplaticiWindow, TheTreeOfBuildingsShowsItsNamesWhole)
+{
+    auto* w = open();
+    ASSERT_TRUE(w);
+    QApplication::processEvents();
+    const QList<fit::CutText> cuts = fit::CutTextCheck::ViewTexts(*w->tvwDomy());
+    for (const fit::CutText& cut : cuts)
+        ADD_FAILURE() << cut.Text.toStdString() << ": " << cut.Need << " > " << cut.Have;
 }
 
 TEST_F(PrehledyNeplaticiWindow, BuildsOverTheWholeTreeWithTotalsCopiesAndPrints)

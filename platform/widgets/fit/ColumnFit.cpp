@@ -3,6 +3,7 @@
 #include "platform/widgets/fit/TextRoom.h"
 
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableView>
 #include <QTreeView>
 
@@ -76,6 +77,13 @@ int ColumnFit::Need(const QAbstractItemView& view, int column)
     if (tree && tree->rootIsDecorated() && header->visualIndex(column) == 0)
         cells += tree->indentation();
     return std::max(need, cells);
+}
+
+int ColumnFit::PaneWidth(const QAbstractItemView& view, int designed, int most)
+{
+    const int bar = view.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &view);
+    const int need = Need(view, 0) + 2 * view.frameWidth() + bar;
+    return std::max(designed, std::min(need, most));
 }
 
 void ColumnFit::Fit(QAbstractItemView& view)

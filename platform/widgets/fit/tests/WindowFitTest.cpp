@@ -12,6 +12,7 @@
 #include <QIdentityProxyModel>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTableWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -52,6 +53,32 @@ TEST(WindowFitTest, CheckFindsCutCellsAndHeadersOfANarrowList)
     const auto cuts = fit::CutTextCheck::Texts(*list);
     EXPECT_EQ(cutsOfKind(cuts, QStringLiteral("cell")), 6);
     EXPECT_EQ(cutsOfKind(cuts, QStringLiteral("header")), 2);
+}
+
+// A selected row draws the captions of a grid that highlights its sections bold: the check
+// and the fit measure them so, the selection made or not.
+TEST(WindowFitTest, CaptionsThatGoBoldWithASelectedRowNeedTheirBoldWidth)
+{
+    for (const bool highlight : {true, false}) {
+        SCOPED_TRACE(highlight);
+        QTableWidget grid(2, 2);
+        grid.setHorizontalHeaderLabels({QStringLiteral("Datum montáže"), QStringLiteral("Datum odstranění")});
+        grid.setSelectionBehavior(QAbstractItemView::SelectRows);
+        grid.verticalHeader()->hide();
+        grid.resize(500, 200);
+        grid.show();
+        QTest::qWait(10);
+        // Fitted to the captions in their plain font.
+        grid.horizontalHeader()->setHighlightSections(false);
+        for (int c = 0; c < 2; ++c)
+            grid.horizontalHeader()->resizeSection(c, fit::TextRoom::HeaderNeed(*grid.horizontalHeader(), c));
+        grid.horizontalHeader()->setHighlightSections(highlight);
+        grid.selectRow(1);
+        EXPECT_EQ(cutsOfKind(fit::CutTextCheck::Texts(grid), QStringLiteral("header")), highlight ? 2 : 0);
+        // The fit gives them their room.
+        fit::ColumnFit::Fit(grid);
+        EXPECT_EQ(cutsOfKind(fit::CutTextCheck::Texts(grid), QStringLiteral("header")), 0);
+    }
 }
 
 TEST(WindowFitTest, ColumnsWidenToHeaderAndValuesButTheKeyStaysHidden)
