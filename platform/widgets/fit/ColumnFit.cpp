@@ -76,6 +76,9 @@ int ColumnFit::Need(const QAbstractItemView& view, int column)
     int cells = listNeed(view, column);
     if (tree && tree->rootIsDecorated() && header->visualIndex(column) == 0)
         cells += tree->indentation();
+    // A table's grid line is part of the column, not of the cell that shows the text.
+    if (const auto* table = qobject_cast<const QTableView*>(&view); table && table->showGrid() && cells > 0)
+        cells += 1;
     return std::max(need, cells);
 }
 

@@ -81,6 +81,33 @@ TEST(WindowFitTest, CaptionsThatGoBoldWithASelectedRowNeedTheirBoldWidth)
     }
 }
 
+// A table's grid line takes a pixel of the column: the fit counts it, so a column fitted to an
+// amount shows it whole, and one a pixel narrower shows it cut.
+TEST(WindowFitTest, TheGridLineOfATableTakesAPixelOfTheCell)
+{
+    int need[2] = {0, 0};
+    for (const bool lines : {false, true}) {
+        SCOPED_TRACE(lines);
+        QTableWidget grid(1, 1);
+        grid.setShowGrid(lines);
+        grid.setItem(0, 0, new QTableWidgetItem(QStringLiteral("14 158,00")));
+        grid.item(0, 0)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid.setHorizontalHeaderLabels({QStringLiteral("K")});
+        grid.verticalHeader()->hide();
+        grid.resize(300, 100);
+        grid.show();
+        QTest::qWait(10);
+        need[lines] = fit::ColumnFit::Need(grid, 0);
+        grid.setColumnWidth(0, need[lines]);
+        EXPECT_EQ(cutsOfKind(fit::CutTextCheck::Texts(grid), QStringLiteral("cell")), 0);
+        grid.setColumnWidth(0, need[lines] - 1);
+        EXPECT_EQ(cutsOfKind(fit::CutTextCheck::Texts(grid), QStringLiteral("cell")), 1);
+        fit::ColumnFit::Fit(grid);
+        EXPECT_EQ(grid.columnWidth(0), need[lines]);
+    }
+    EXPECT_EQ(need[1], need[0] + 1);
+}
+
 TEST(WindowFitTest, ColumnsWidenToHeaderAndValuesButTheKeyStaysHidden)
 {
     auto list = narrowList();
@@ -345,10 +372,11 @@ TEST(WindowFitTest, AColumnOfRepeatedValuesNeedsWhatItsWidestCellNeeds)
     model.item(299, 0)->setFont(bold);
     QTableView view;
     view.setModel(&model);
-    int widest = fit::TextRoom::HeaderNeed(*view.horizontalHeader(), 0);
+    int widest = 0;
     for (int row = 0; row < model.rowCount(); ++row)
         widest = std::max(widest, fit::TextRoom::CellNeed(view, model.index(row, 0)));
-    EXPECT_EQ(fit::ColumnFit::Need(view, 0), widest);
+    // The column holds the table's grid line besides the widest cell.
+    EXPECT_EQ(fit::ColumnFit::Need(view, 0), std::max(fit::TextRoom::HeaderNeed(*view.horizontalHeader(), 0), widest + 1));
     EXPECT_GT(widest, fit::TextRoom::CellNeed(view, model.index(2, 0)));
 }
 
