@@ -9,13 +9,13 @@
 #include "KVR/shell/frmMain.h"
 #include "KVR/shell/cKVRApplication.h"
 #include "KVR/datafiles/cUser.h"
+#include "KVRVystupy/settlement/ZaverkaNova.h"
 #include "KVRVystupy/settlement/cVyuctovani.h"
 #include "KVRVystupy/settlement/cVyuctovaniItem.h"
 #include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
 #include "KVRVystupy/settlement/cVyuctovaniZaverka.h"
 #include "KVRVystupy/settlement/cVyuctovaniZaverkaItem.h"
 #include "KVRVystupy/settlement/cVyuctovaniZaverkaPolozky.h"
-#include "KVRZaklad/prescriptions/cPredpisySestavy.h"
 #include "KVRZaklad/rent/cDruhySluzeb.h"
 #include "KVRZaklad/rent/cDruhySluzebItem.h"
 #include "platform/core/prompt/Prompt.h"
@@ -70,15 +70,6 @@ void ZaverkaRadek(QTreeWidget* list, const QStringList& Values, const QString& K
         for (int i = 0; i < Values.size(); ++i)
             row->setFont(i, font);
     }
-}
-
-// A service settled for two periods stands twice: each row says its period.
-QString ZaverkaSluzba(const QString& Nazev, const cVyuctovaniItem& Item)
-{
-    if (Item.ObdobiOd().isEmpty() && Item.ObdobiDo().isEmpty())
-        return Nazev;
-    return QStringLiteral("%1 (%2 – %3)")
-        .arg(Nazev, cPredpisySestavy::ObdobiText(Item.ObdobiOd()), cPredpisySestavy::ObdobiText(Item.ObdobiDo()));
 }
 
 } // namespace
@@ -238,7 +229,7 @@ void frmVyuctovaniZaverka::NaplnSluzby()
         item->Polozky()->SumHodnoty(pred, rozd, zapl, mereno);
         const auto druh = druhy ? druhy->FindItem(item->DruhSluzby()) : nullptr;
         ZaverkaRadek(m_Sluzby,
-                     {item->LockMe() ? QStringLiteral("X") : QString(), ZaverkaSluzba(druh ? druh->Nazev() : QString(), *item),
+                     {item->LockMe() ? QStringLiteral("X") : QString(), ZaverkaNova::SluzbaSObdobim(druh ? druh->Nazev() : QString(), item->ObdobiOd(), item->ObdobiDo()),
                       ZaverkaCastka(item->Naklady()), ZaverkaCastka(rozd), ZaverkaCastka(pred),
                       ZaverkaCastka(pred - rozd), vb::Format(item->DatumZpracovani(), QStringLiteral("Short Date"))},
                      item->Key(), 2, false);
