@@ -4,9 +4,7 @@
 #include "KVR/persons/frmNajemniciDlg.h"
 #include "KVR/persons/modNajemnici.h"
 #include "KVR/reports/ReportOutput.h"
-#include "KVR/datafiles/cUser.h"
 #include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cKVRApplication.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cLocalMenus.h"
 #include "KVR/shell/cFindDialog.h"
@@ -598,11 +596,7 @@ namespace persontest {
 // After the register and a person card were used, the repair still finds the data file free.
 TEST_F(PersonRegisterWindow, RepairAfterTheRegisterAndACardWereUsed)
 {
-    const auto system = systemdbtest::NewSystemDb(QStringLiteral("System.mdb"));
-    auto user = std::make_shared<cUser>();
-    user->setDAODB(system);
-    ASSERT_TRUE(user->Login(1, true));
-    window->KVRAppl().setCurrentUser(user);
+    loginAdministrator();
     frmNajemnici* list = open();
     ASSERT_TRUE(list);
     list->HotKeyF3();
