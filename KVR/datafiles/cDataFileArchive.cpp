@@ -260,6 +260,7 @@ QString cDataFileArchive::Extract(const QString& archivePath, const QString& fol
     QString target;          // the first one fit to be restored
     std::unique_ptr<cHeldTemporaryFile> held;
     QString partial;
+    QDateTime made;          // when the archived file was last written
     bool ok = true;
     archive_entry* entry = nullptr;
     int status = ARCHIVE_OK;
@@ -293,6 +294,8 @@ QString cDataFileArchive::Extract(const QString& archivePath, const QString& fol
         }
         const qint64 most = room >= 0 ? qMin(packed, room) : packed;
         target = QDir(folder).filePath(name);
+        if (archive_entry_mtime_is_set(entry))
+            made = QDateTime::fromSecsSinceEpoch(archive_entry_mtime(entry));
         held = std::make_unique<cHeldTemporaryFile>(target, QStringLiteral("part"));
         partial = held->FileName();
         QFile out(partial);
@@ -326,6 +329,12 @@ QString cDataFileArchive::Extract(const QString& archivePath, const QString& fol
     if (!ok || !(IsDataFile(partial) || jet::MdbFile::isJetFile(partial)) || !renameOver(partial, target)) {
         fail(cDataFileArchiveSource("Extract"), failed);
         return {};
+    }
+    // The copy bears the time the backup was made, not the time it was unpacked.
+    if (made.isValid()) {
+        QFile file(target);
+        if (file.open(QIODevice::ReadWrite))
+            file.setFileTime(made, QFileDevice::FileModificationTime);
     }
     return target;
 }

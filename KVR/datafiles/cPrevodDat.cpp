@@ -62,19 +62,25 @@ void ZapisDoSeznamu(cDAODBServices* systemDb, const QString& path, const QString
 
 bool cPrevodDat::JeStaraVerze(const QString& path)
 {
-    return jet::MdbFile::isJetFile(path);
+    // No file named yet (the first start): nothing to open and nothing to warn about.
+    return !path.isEmpty() && jet::MdbFile::isJetFile(path);
 }
 
 QString cPrevodDat::Preved(const QString& path, cDAODBServices* systemDb)
 {
     const QString target = cDataFileConversion::TargetFor(path);
-    if (!Souhlas(path, target))
-        return {};
+    // Asked only about a file that can be converted: its tables and revision are read first.
     jet::Error error;
     const auto old = OpenSource(path, &error);
     cDataFileConversion conversion;
+    if (!old || !conversion.Check(*old, &error)) {
+        Chyba(path, error);
+        return {};
+    }
+    if (!Souhlas(path, target))
+        return {};
     bool converted = false;
-    if (old) {
+    {
         const QList<jet::SourceTable> tables = old->tables();
         cLongWork work(int(tables.size()));
         int shown = -1;

@@ -10,6 +10,7 @@
 #include "KVR/shell/modStartup.h"
 #include "KVR/shell/modUtils.h"
 #include "KVRControls/controls/ucTextBox.h"
+#include "KVRZaklad/payments/cPoplatekZProdleni.h"
 #include "KVRZaklad/accounting/cPohodaData.h"
 #include "KVRZaklad/accounting/cZelorData.h"
 #include "KVRZaklad/core/cBankovniUcty.h"
@@ -28,6 +29,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -325,8 +327,26 @@ QWidget* frmMoznosti::PageUpominky()
     text->setObjectName(QStringLiteral("txtUpominkaText"));
     text->setProperty(kTag, QStringLiteral("UpominkaText"));
     form->addRow(QStringLiteral("Text upomínky:"), text);
+    // Empty boxes stand for the regulation in force, shown greyed.
+    const auto greyed = [](ucTextBox* box, const QString& text) {
+        if (auto* edit = box->findChild<QLineEdit*>())
+            edit->setPlaceholderText(text);
+    };
+    auto* penale = new QGroupBox(QStringLiteral("Poplatek z prodlení"), page);
+    auto* penaleForm = new QFormLayout(penale);
+    ucTextBox* predpis = BoundBox(cPoplatekZProdleni::NastaveniPredpis(), "txtPenalePredpis", 100);
+    greyed(predpis, cPoplatekZProdleni::VychoziPredpis());
+    penaleForm->addRow(QStringLiteral("Právní úprava:"), predpis);
+    ucTextBox* promile = BoundBox(cPoplatekZProdleni::NastaveniPromile(), "txtPenalePromile", 6);
+    greyed(promile, cPoplatekZProdleni::VychoziPromile());
+    auto* promileRow = new QHBoxLayout;
+    promileRow->addWidget(promile);
+    promileRow->addWidget(new QLabel(QStringLiteral("‰ dlužné částky za každý den prodlení"), penale));
+    promileRow->addStretch(1);
+    penaleForm->addRow(QStringLiteral("Sazba:"), promileRow);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(frame);
+    layout->addWidget(penale);
     return page;
 }
 

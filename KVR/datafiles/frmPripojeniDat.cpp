@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -401,8 +402,11 @@ void frmPripojeniDat::PripojExistujici(bool ukazka)
         // Only a data file of this system is registered: its settings table and revision.
         const std::optional<QString> name = DataFileName(path);
         if (!name) {
+            // The log keeps the source and the number; the clerk reads the sentence alone.
             datafiles::LogError(frmPripojeniDatSource("PripojExistujici"), 3343,
-                                QStringLiteral("Soubor není databází programu Kaveron: ") + path, true);
+                                QStringLiteral("Soubor není databází programu Kaveron: ") + path);
+            datafiles::Warn(QStringLiteral("Soubor \"%1\" není databází programu Kaveron !").arg(QDir::toNativeSeparators(path)),
+                            QStringLiteral("Připojení dat"));
             return false;
         }
         if (!addEntry(*name, path, QVariant()))
@@ -518,7 +522,6 @@ void frmPripojeniDat::ObnovaDatabaze()
 {
     if (!cAgendaTools::MayUse(m_Host.CurrentUser(), QStringLiteral("Backup")))
         return;
-    datafiles::Warn(QStringLiteral("Pokud je záloha na více disketách, vložte nejdříve poslední disketu !"), QStringLiteral("Archivace"));
     cAgendaTools(m_Host.Agenda()).ObnovaDatabaze(QString(), currentLocation());
 }
 

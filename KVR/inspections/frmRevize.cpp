@@ -54,10 +54,17 @@ frmRevize::frmRevize(frmMain& Main, cAgenda& Agenda, QWidget* parent)
     AddColumn(C{QStringLiteral("DatumPosledni"), QStringLiteral("Poslední revize"), kvrGridColAllign_Center, QStringLiteral("dd.MM.yyyy")}, 1200);
     AddColumn(C{QStringLiteral("DatumPristi"), QStringLiteral("Příští revize"), kvrGridColAllign_Center, QStringLiteral("dd.MM.yyyy")}, 1080);
     AddColumn(C{QStringLiteral("Umisteni"), QStringLiteral("Umístění"), kvrGridColAllign_Left, {}}, 2400);
+    AddColumn(C{QStringLiteral("Objekt"), QStringLiteral("Objekt"), kvrGridColAllign_Left, {}}, 3000);
     AddColumn(C{QStringLiteral("Osoba"), QStringLiteral("Odp. osoba"), kvrGridColAllign_Left, {}}, 1800);
     AddColumn(C{QStringLiteral("NazevAdresa"), QStringLiteral("Dodavatel"), kvrGridColAllign_Left, {}}, 2400);
     AddColumn(C{QStringLiteral("NazevTypu"), QStringLiteral("Typ zařízení"), kvrGridColAllign_Left, {}}, 2400);
-    OpenList(QStringLiteral("sqlRevizePrehled"), QStringLiteral("RevizeZarizeni"));
+    // The same device stands in many flats: each row names its house and unit, as its card does.
+    OpenList(QStringLiteral("SELECT sqlRevizePrehled.*, IIf(sqlPasporFullPath.ID Is Null, Pasporty.Caption,"
+                            " sqlPasporFullPath.Dum & ' / ' & sqlPasporFullPath.Objekt) AS Objekt"
+                            " FROM (sqlRevizePrehled LEFT JOIN Pasporty ON sqlRevizePrehled.Pasport = Pasporty.ID)"
+                            " LEFT JOIN sqlPasporFullPath ON sqlRevizePrehled.Pasport = sqlPasporFullPath.ID"
+                            " ORDER BY sqlRevizePrehled.Nazev, sqlRevizePrehled.DatumPristi"),
+             QStringLiteral("RevizeZarizeni"));
 
     auto revize = std::make_shared<cRevize>();
     revize->setConnection(m_Agenda.DataDBConnection());

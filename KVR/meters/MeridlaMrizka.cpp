@@ -40,6 +40,8 @@ void Nastav(QTableWidget* Grid, const QString& Format)
                           int(marked ? Zarovnani(column[0]) : Qt::AlignLeft | Qt::AlignVCenter));
     }
     Grid->setHorizontalHeaderLabels(headers);
+    // A selected row would draw every caption bold, wider than the columns fitted to them.
+    Grid->horizontalHeader()->setHighlightSections(false);
     Grid->verticalHeader()->hide();
     Grid->setWordWrap(false);
     Grid->verticalHeader()->setDefaultSectionSize(Grid->fontMetrics().height() + 6);

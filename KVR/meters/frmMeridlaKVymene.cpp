@@ -11,6 +11,7 @@
 #include "KVR/shell/modUtils.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/passports/cPasportTree.h"
+#include "platform/widgets/fit/ColumnFit.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QCloseEvent>
@@ -76,7 +77,6 @@ frmMeridlaKVymene::frmMeridlaKVymene(frmMain& Main, cAgenda& Agenda, QWidget* pa
     split->addWidget(m_Tree);
     split->addWidget(right);
     split->setStretchFactor(1, 1);
-    split->setSizes({toPixels(3600), toPixels(9000)});
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(split);
@@ -91,6 +91,8 @@ frmMeridlaKVymene::frmMeridlaKVymene(frmMain& Main, cAgenda& Agenda, QWidget* pa
         connect(m_Seznam.get(), &cMeridlaKVymene::NewItem, this, &frmMeridlaKVymene::NewItem);
         MeridlaStrom::Nastav(*m_Seznam->PasportTree(), Agenda, m_Tree, this);
     });
+    // The tree as wide as its names, up to half of the document area.
+    split->setSizes({fit::ColumnFit::PaneWidth(*m_Tree, toPixels(3600), m_Main.MdiArea()->width() / 2), toPixels(9000)});
     MeridlaTexty::TypyMeridel(m_Typ, true);
     GridLayout();
     connect(m_Datum, &ucDateBox::Change, this, &frmMeridlaKVymene::DatumChange);

@@ -180,7 +180,7 @@ void cPrehledGrid::Kopiruj()
 
 QStringList cPrehledGrid::Bunky(const cPrehledRadek& Item)
 {
-    return {Item.Oznaceni(), Item.Najemce(), Standard(Item.Predepsano()), Standard(Item.Zaplaceno()),
+    return {Item.Jednotka(), Item.Najemce(), Standard(Item.Predepsano()), Standard(Item.Zaplaceno()),
             Standard(Item.Rozdil())};
 }
 

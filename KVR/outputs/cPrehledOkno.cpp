@@ -3,6 +3,7 @@
 #include "KVR/outputs/cPrehledStrom.h"
 #include "KVR/shell/frmMain.h"
 #include "KVRZaklad/passports/cPasportTree.h"
+#include "platform/widgets/fit/ColumnFit.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QCloseEvent>
@@ -32,6 +33,8 @@ cPrehledOkno::~cPrehledOkno()
 void cPrehledOkno::VytvorStrom(int Uroven, bool Zaskrtavani, bool& Nacteno)
 {
     m_TreeControl = cPrehledStrom::Vytvor(m_Agenda, m_Tree, objectName(), this, Uroven, Zaskrtavani, Nacteno);
+    // As wide as the names of the loaded tree, up to half of the document area.
+    m_Tree->setFixedWidth(fit::ColumnFit::PaneWidth(*m_Tree, twips::toPixels(3255), m_Main.MdiArea()->width() / 2));
 }
 
 void cPrehledOkno::Rozloz(std::initializer_list<QWidget*> Vpravo)

@@ -127,8 +127,11 @@ void frmNajemnici::Form_Load()
     }
     OpenList(QStringLiteral("SELECT * FROM sqlNajemnici2"), kDataMember);
     m_AddressTemplate = std::make_unique<cNajemnik>();
-    const QString doublePath = registry::Store::instance().getString(registry::modulyKey(), QStringLiteral("DOUBLE_PATH"));
-    m_DoubleJoined = m_Agenda.DoubleData().JoinConfigTable(doublePath);
+    // DOUBLE is linked only where the agenda exports to it.
+    if (m_Agenda.NastaveniZapnuto(QStringLiteral("DOUBLEJOIN"))) {
+        const QString doublePath = registry::Store::instance().getString(registry::modulyKey(), QStringLiteral("DOUBLE_PATH"));
+        m_DoubleJoined = m_Agenda.DoubleData().JoinConfigTable(doublePath);
+    }
 }
 
 QString frmNajemnici::CurrentCardKey() const

@@ -13,6 +13,7 @@
 #include "KVRControls/controls/LeaveCheck.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/passports/cPasporty.h"
+#include "KVRZaklad/payments/cPoplatekZProdleni.h"
 #include "KVRZaklad/payments/cUpominky.h"
 #include "KVRZaklad/payments/cUpominkyZadani.h"
 #include "platform/core/guid/modGUID.h"
@@ -225,7 +226,9 @@ QGroupBox* frmPredpisyArchivUpominky::Krok2()
                                 QStringLiteral("optPenale2"), group, 2, penale);
     m_Penale[2] = UpominkyVolba(QStringLiteral("pevná částka za každý den prodlení"), QStringLiteral("optPenale3"), group,
                                 3, penale);
-    m_Promile = UpominkyCislo("txtPromile", QStringLiteral("2,5"), 10, penale);
+    // The rate proposed is the one of the legal basis the office keeps in its options.
+    const cPoplatekZProdleni poplatek(UpominkyVlastnost(m_Agenda, "PenalePredpis"), UpominkyVlastnost(m_Agenda, "PenalePromile"));
+    m_Promile = UpominkyCislo("txtPromile", poplatek.Promile(), 10, penale);
     m_PenaleCastka = UpominkyCislo("txtPenale", QStringLiteral("2,5"), 10, penale);
     auto* grid = new QGridLayout(penale);
     grid->addWidget(m_Penale[0], 0, 0);
@@ -237,13 +240,7 @@ QGroupBox* frmPredpisyArchivUpominky::Krok2()
     grid->addWidget(new QLabel(QStringLiteral("Kč"), penale), 2, 2);
     grid->setColumnStretch(3, 1);
 
-    auto* vyklad = new QLabel(
-        QStringLiteral("Poplatek z prodlení lze předepsat v případě prodlení s placením nájemného a úhrady za služby u "
-                       "bytů. Výše poplatků z prodlení je upravena s účinností od 15. července 1994 nařízením vlády č. "
-                       "142/1994 Sb., kterým se stanoví výše úroků z prodlení a poplatku z prodlení podle občanského "
-                       "zákoníku. Podle § 2 tohoto nařízení vlády výše poplatku z prodlení činí za každý dne prodlení "
-                       "2,5 promile dlužné částky, nejméně však 25 Kč za každý i započatý měsíc prodlení."),
-        step);
+    auto* vyklad = new QLabel(poplatek.Vyklad(), step);
     vyklad->setObjectName(QStringLiteral("lblPenale"));
     vyklad->setWordWrap(true);
     auto* layout = new QVBoxLayout(step);

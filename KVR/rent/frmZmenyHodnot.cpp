@@ -18,6 +18,7 @@
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/widgets/imagelist/cImageList.h"
+#include "platform/widgets/fit/ColumnFit.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 
 namespace {
@@ -160,11 +162,28 @@ frmZmenyHodnot::frmZmenyHodnot(frmMain& main, cAgenda& agenda)
         prompt::msgBox(QStringLiteral("Nelze načíst strukturu domů !"), prompt::Buttons::Ok, prompt::Icon::Exclamation,
                        QStringLiteral("Chyba"));
         m_chkDomy->setEnabled(false);
+    } else {
+        RozsirStrom();
     }
     m_cboTypZmeny->setCurrentIndex(0);
     cboTypZmeny_Click();
     NactiSluzby();
     m_cboZaokrouhleni->setCurrentIndex(0);
+}
+
+// The tree as wide as its names (up to half of the screen): what stands right of it moves along.
+void frmZmenyHodnot::RozsirStrom()
+{
+    const QRect tree = m_tvwDomy->geometry();
+    const int most = screen() ? screen()->availableGeometry().width() / 2 : tree.width();
+    const int wider = fit::ColumnFit::PaneWidth(*m_tvwDomy, tree.width(), most) - tree.width();
+    if (wider <= 0)
+        return;
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (child->x() >= tree.right())
+            child->move(child->x() + wider, child->y());
+    m_tvwDomy->resize(tree.width() + wider, tree.height());
+    setFixedSize(width() + wider, height());
 }
 
 frmZmenyHodnot::~frmZmenyHodnot()

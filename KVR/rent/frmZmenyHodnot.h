@@ -45,6 +45,7 @@ protected:
 
 private:
     void NactiSluzby();
+    void RozsirStrom();
     bool ZmenitHodnoty();
     void cboTypZmeny_Click();
     void EnableAktualizovat();

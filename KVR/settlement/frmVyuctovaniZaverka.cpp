@@ -9,6 +9,7 @@
 #include "KVR/shell/frmMain.h"
 #include "KVR/shell/cKVRApplication.h"
 #include "KVR/datafiles/cUser.h"
+#include "KVRVystupy/settlement/ZaverkaNova.h"
 #include "KVRVystupy/settlement/cVyuctovani.h"
 #include "KVRVystupy/settlement/cVyuctovaniItem.h"
 #include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
@@ -92,7 +93,7 @@ frmVyuctovaniZaverka::frmVyuctovaniZaverka(cAgenda& Agenda, QWidget* parent)
                               QStringLiteral("Zpracováno")},
                              this);
     m_Sluzby->setColumnWidth(0, 24);
-    m_Sluzby->setColumnWidth(1, 220);
+    m_Sluzby->setColumnWidth(1, 320);
     lblSluzby->setBuddy(m_Sluzby);
     auto* lblPolozky = new QLabel(QStringLiteral("&Výsledky závěrky:"), this);
     m_Polozky = ZaverkaSeznam(QStringLiteral("lvwPolozky"),
@@ -228,7 +229,7 @@ void frmVyuctovaniZaverka::NaplnSluzby()
         item->Polozky()->SumHodnoty(pred, rozd, zapl, mereno);
         const auto druh = druhy ? druhy->FindItem(item->DruhSluzby()) : nullptr;
         ZaverkaRadek(m_Sluzby,
-                     {item->LockMe() ? QStringLiteral("X") : QString(), druh ? druh->Nazev() : QString(),
+                     {item->LockMe() ? QStringLiteral("X") : QString(), ZaverkaNova::SluzbaSObdobim(druh ? druh->Nazev() : QString(), item->ObdobiOd(), item->ObdobiDo()),
                       ZaverkaCastka(item->Naklady()), ZaverkaCastka(rozd), ZaverkaCastka(pred),
                       ZaverkaCastka(pred - rozd), vb::Format(item->DatumZpracovani(), QStringLiteral("Short Date"))},
                      item->Key(), 2, false);

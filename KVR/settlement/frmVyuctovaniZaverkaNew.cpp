@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <exception>
 
 namespace {
@@ -71,6 +72,12 @@ frmVyuctovaniZaverkaNew::frmVyuctovaniZaverkaNew(cAgenda& Agenda, QWidget* paren
     grid->addWidget(m_Polozky, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("Společné položky pro více domů:"), this), 2, 2);
     grid->addWidget(m_Spolecne, 3, 2);
+    // A service stands with its period: the lists hold a long name with it whole.
+    const int sluzba = fontMetrics().horizontalAdvance(QStringLiteral("Osvětlení společných prostor (2025 / 01 – 2025 / 12)"))
+        + style()->pixelMetric(QStyle::PM_IndicatorWidth) + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 24;
+    for (QListWidget* list : {m_Polozky, m_Spolecne})
+        list->setMinimumWidth(sluzba);
+    grid->setColumnStretch(2, 1);
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);

@@ -12,6 +12,7 @@
 #include "KVRdata/access/cConnection.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/home/ProgramFolder.h"
+#include "platform/core/jet/Database.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbVariant.h"
@@ -25,6 +26,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScopeGuard>
 
 namespace {
 
@@ -227,7 +229,13 @@ bool cAgendaTools::RepairCompactDatabase(const QString& path, bool quiet, bool a
         });
     }
     if (!repaired) {
-        prompt::error(QStringLiteral("KVR.cAgendaTools.RepairCompactDatabase: ") + archive.LastError());
+        // The log has the details; the clerk is told what to do.
+        const QString text = jet::Database::isOpen(path)
+            ? QStringLiteral("Údržbu databáze nelze provést, databázi právě používá jiná část programu.\r\n\r\n"
+                             "Zavřete všechna okna, zavřete a znovu otevřete databázi a spusťte údržbu znovu.")
+            : QStringLiteral("Údržba databáze nebyla provedena !\r\n\r\n%1\r\n\r\nDatabáze zůstala beze změny.")
+                  .arg(archive.LastError());
+        prompt::msgBox(text, prompt::Buttons::Ok, prompt::Icon::Exclamation, kUdrzba);
         return false;
     }
     const QString sizes = QStringLiteral("Původní velikost souboru: %1 kB\r\nNová velikost souboru: %2 kB\r\n")
@@ -318,7 +326,10 @@ bool cAgendaTools::ObnovaDatabaze(QString archivePath, QString target)
             return false;
     }
     datafiles::cDataFileArchive archive;
-    QString extracted = archive.Extract(archivePath, home::programFile(QStringLiteral("Extr")));
+    const QString folder = home::programFile(QStringLiteral("Extr"));
+    // The unpacking folder goes with the restore, however it ends, unless something is left in it.
+    const auto removeFolder = qScopeGuard([&folder] { QDir().rmdir(folder); });
+    QString extracted = archive.Extract(archivePath, folder);
     if (extracted.isEmpty()) {
         prompt::msgBox(archive.LastError(), prompt::Buttons::Ok, prompt::Icon::Exclamation, kArchivace);
         return false;
@@ -328,6 +339,7 @@ bool cAgendaTools::ObnovaDatabaze(QString archivePath, QString target)
     // under the archived name.
     if (cPrevodDat::JeStaraVerze(extracted)) {
         const QString jetFile = extracted;
+        const QDateTime made = QFileInfo(jetFile).lastModified();
         const QString converted = cPrevodDat::Preved(jetFile, nullptr);
         QFile::remove(jetFile);
         if (converted.isEmpty())
@@ -337,6 +349,9 @@ bool cAgendaTools::ObnovaDatabaze(QString archivePath, QString target)
             QFile::remove(converted);
             return false;
         }
+        QFile file(extracted);
+        if (file.open(QIODevice::ReadWrite))
+            file.setFileTime(made, QFileDevice::FileModificationTime);
     }
     // The archived name is compared as a name, never as a pattern.
     const bool targetNamed = !target.isEmpty()

@@ -9,6 +9,7 @@
 #include "KVRZaklad/core/grid/cDataGrid.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/jet/SqlLiteral.h"
+#include "platform/widgets/fit/ColumnFit.h"
 #include "platform/widgets/model/RecordsetModel.h"
 #include "platform/widgets/twips/Twips.h"
 
@@ -177,8 +178,11 @@ void cListWindow::FitColumns(int Widest)
             m_Grid->setColumnHidden(i, !m_BinderColumns);
             continue;
         }
+        // The view measures the rows in view; the newest rows stand last (a new month's amounts,
+        // unpaid and so the widest), so the first and last rows are measured as well.
         m_Grid->resizeColumnToContents(i);
-        const int wanted = Widest > 0 ? qMin(m_Grid->columnWidth(i), Widest * m_Widths.at(i)) : m_Grid->columnWidth(i);
+        const int need = std::max(m_Grid->columnWidth(i), fit::ColumnFit::Need(*m_Grid, i));
+        const int wanted = Widest > 0 ? qMin(need, Widest * m_Widths.at(i)) : need;
         m_Grid->setColumnWidth(i, qMax(m_Widths.at(i), wanted));
     }
 }

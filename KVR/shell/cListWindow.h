@@ -107,7 +107,8 @@ protected:
     bool OpenRows(const std::shared_ptr<cConnection>& Connection, const QString& DatabaseName, const QString& Source,
                   const QString& DataMember);
     // The designed widths of the columns (the binder's, with UseDataGrid), widened to what the
-    // rows in view need, up to Widest times the designed width (0: no limit); a sliver is hidden.
+    // rows in view, the first and the last rows need, up to Widest times the designed width
+    // (0: no limit); a sliver is hidden.
     void FitColumns(int Widest = 2);
     void UpdateStatus();
     void ReportError(const QString& Procedure, const QString& Description, int Number = 0) const;

@@ -52,6 +52,8 @@ bool cMainMaintenanceHost::HasOpenWindows() const
 bool cMainMaintenanceHost::UnloadAllForms()
 {
     m_Window.UnloadAllForms();
+    // Closed windows go at once, and with them the recordsets that keep the data file open.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const auto windows = m_Window.MdiArea()->subWindowList();
     for (QMdiSubWindow* window : windows) {
         if (window->isVisible())

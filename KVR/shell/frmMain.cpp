@@ -106,6 +106,8 @@ frmMain::frmMain(IMainWindowSession* session, QWidget* parent)
     m_Mdi->setObjectName(QStringLiteral("mdiArea"));
     m_Mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_Mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A closed card hands the focus back to the window used before it, not to the oldest one.
+    m_Mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(m_Mdi);
     buildMenus();
     buildToolbar();

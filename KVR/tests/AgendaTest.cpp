@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -56,7 +57,8 @@ QVariant Revize(cDAODBServices& db)
 }
 
 // A zip holding the given entries (name -> content); a link when the content starts with "->".
-void WriteZip(const QString& zipPath, const QList<QPair<QString, QByteArray>>& entries)
+void WriteZip(const QString& zipPath, const QList<QPair<QString, QByteArray>>& entries,
+              const QDateTime& made = QDateTime())
 {
     archive* zip = archive_write_new();
     archive_write_set_format_zip(zip);
@@ -73,6 +75,8 @@ void WriteZip(const QString& zipPath, const QList<QPair<QString, QByteArray>>& e
             archive_entry_set_size(entry, content.size());
         }
         archive_entry_set_perm(entry, 0644);
+        if (made.isValid())
+            archive_entry_set_mtime(entry, made.toSecsSinceEpoch(), 0);
         archive_write_header(zip, entry);
         if (!content.startsWith("->"))
             archive_write_data(zip, content.constData(), size_t(content.size()));
@@ -622,6 +626,22 @@ TEST(DataFileArchive, FilesHeldOpenAreNeitherReplacedNorCompacted)
     EXPECT_FALSE(QFileInfo::exists(extracted));
 }
 
+// A repair refused because the file is held says what to do, in the clerk's words only.
+TEST(DataFileArchive, ARepairOfAHeldFileSaysWhatToDo)
+{
+    const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
+    cAgenda agenda;
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(NewDataFile(QStringLiteral("Jina.mdb")))));
+    auto held = jet::Database::open(path);
+    ASSERT_TRUE(held);
+    kvrtest::prompt().clear();
+    EXPECT_FALSE(agenda.Tools().RepairCompactDatabase(path, true));
+    const QStringList told = kvrtest::prompt().texts();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains(QStringLiteral("Zavřete všechna okna"))) << told[0].toStdString();
+    EXPECT_FALSE(told[0].contains(QStringLiteral("KVR."))) << told[0].toStdString();
+}
+
 TEST(DataFileArchive, RepairCompactsInPlaceAndReportsTheSizes)
 {
     const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
@@ -831,6 +851,26 @@ TEST(DataFileArchive, RepairOfRowsNoCountSeesNeverSaysNothingWasLost)
             << report.toStdString();
         QFile::remove(archive.KeptOriginal());
         QFile::remove(path);
+    }
+}
+
+// The question before overwriting shows when the backup was made, and the restore leaves
+// no unpacking folder behind, whatever the answer.
+TEST(DataFileArchive, RestoreAsksWithTheBackupsOwnTimeAndLeavesNoFolder)
+{
+    const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
+    const QString zip = kvrtest::path(QStringLiteral("Byty_261219.zip"));
+    const QDateTime made(QDate(2026, 12, 19), QTime(12, 38, 40));
+    WriteZip(zip, {{QStringLiteral("Byty.mdb"), FileBytes(path)}}, made);
+    cAgenda agenda;
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+    for (const prompt::Answer answer : {prompt::Answer::No, prompt::Answer::Yes}) {
+        kvrtest::prompt().clear();
+        kvrtest::prompt().answer(answer);
+        EXPECT_EQ(agenda.Tools().ObnovaDatabaze(zip), answer == prompt::Answer::Yes);
+        const QString asked = kvrtest::prompt().texts().value(0);
+        EXPECT_TRUE(asked.endsWith(QStringLiteral("záloha:    19.12.2026  12:38"))) << asked.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(kvrtest::path(QStringLiteral("Extr"))));
     }
 }
 

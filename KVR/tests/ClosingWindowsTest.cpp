@@ -31,6 +31,7 @@
 #include "platform/widgets/reports/ReportPainter.h"
 #include "platform/widgets/twips/Twips.h"
 
+#include <QSet>
 #include <QFile>
 
 #include <QAction>
@@ -152,6 +153,43 @@ TEST_F(ClosingWindows, TheMenuOpensTheClosingsAndANewClosingBecomesTheCurrentRow
     EXPECT_TRUE(list->lblStatus()->text().endsWith(QStringLiteral(" / 3"))) << list->lblStatus()->text().toStdString();
     EXPECT_EQ(list->CurrentValue(QStringLiteral("RowGUID")).toString(), key);
     EXPECT_EQ(list->CurrentValue(QStringLiteral("Pasport")).toInt(), dum);
+}
+
+// The new closing's choice names each open settlement with its period: one service settled for
+// two years stands twice, told apart.
+TEST_F(ClosingWindows, TheNewClosingsChoiceNamesEachSettlementWithItsPeriod)
+{
+    EXPECT_EQ(ZaverkaNova::SluzbaSObdobim(QStringLiteral("Odvoz odpadu"), QStringLiteral("202501"), QStringLiteral("202512")),
+              QStringLiteral("Odvoz odpadu (2025 / 01 – 2025 / 12)"));
+    EXPECT_EQ(ZaverkaNova::SluzbaSObdobim(QStringLiteral("Výtah"), QString(), QString()), QStringLiteral("Výtah"));
+    const int dum = openBuilding();
+    const auto prime = ZaverkaNova::Prime(agenda->DataDBConnection(), dum);
+    ASSERT_FALSE(prime.isEmpty());
+    for (const auto& polozka : prime) {
+        const QString od = scalar(QStringLiteral("SELECT ObdobiOd FROM Vyuctovani WHERE ID = ?"), {polozka.ID}).toString();
+        const QString konec = scalar(QStringLiteral("SELECT ObdobiDo FROM Vyuctovani WHERE ID = ?"), {polozka.ID}).toString();
+        EXPECT_TRUE(polozka.Text.endsWith(QStringLiteral("(%1 / %2 – %3 / %4)").arg(od.left(4), od.mid(4), konec.left(4), konec.mid(4))))
+            << polozka.Text.toStdString();
+    }
+}
+
+// A service settled for two periods stands twice: each row says its period, no two rows alike.
+TEST_F(ClosingWindows, EverySettledServiceShowsItsPeriod)
+{
+    auto okno = newClosing();
+    const auto& vyuctovani = okno->ZaverkaItem()->Vyuctovani();
+    ASSERT_GT(vyuctovani.Count(), 0);
+    QSet<QString> seen;
+    for (int i = 0; i < vyuctovani.Count(); ++i) {
+        const auto item = vyuctovani.Item(i + 1);
+        const QString text = okno->lvwSluzby()->topLevelItem(i)->text(1);
+        const QString obdobi = QStringLiteral("(%1 / %2 – %3 / %4)")
+                                   .arg(item->ObdobiOd().left(4), item->ObdobiOd().mid(4), item->ObdobiDo().left(4),
+                                        item->ObdobiDo().mid(4));
+        EXPECT_TRUE(text.endsWith(obdobi)) << text.toStdString();
+        seen.insert(text);
+    }
+    EXPECT_EQ(seen.size(), vyuctovani.Count());
 }
 
 TEST_F(ClosingWindows, AClosingIsBuiltItsPrescriptionsNumberedRemovedAndTheClosingCancelledAndBuiltAgain)

@@ -345,11 +345,7 @@ TEST_F(CostsWindows, FindsSortsAndFiltersByDialogAndBySelection)
 
 TEST_F(CostsWindows, ColumnsChosenAreKeptForTheUser)
 {
-    const auto system = systemdbtest::NewSystemDb(QStringLiteral("System.mdb"));
-    auto user = std::make_shared<cUser>();
-    user->setDAODB(system);
-    ASSERT_TRUE(user->Login(1, true));
-    window->KVRAppl().setCurrentUser(user);
+    loginAdministrator();
     frmNaklady* list = openList();
     ASSERT_TRUE(list);
     systemdbtest::WhenModal<frmDataGridCols>([](frmDataGridCols* chooser) {

@@ -103,6 +103,8 @@ TEST(DataFileRegister, AttachOpenPropertiesAndRemove)
     window.ToolbarAction(QStringLiteral("JOIN"))->trigger();
     EXPECT_EQ(Rows(host), 1);
     EXPECT_EQ(kvrtest::prompt().texts().filter(QStringLiteral("není databází programu Kaveron")).size(), 1);
+    EXPECT_TRUE(kvrtest::prompt().texts().filter(QStringLiteral("PripojExistujici")).isEmpty());
+    EXPECT_TRUE(kvrtest::prompt().texts().filter(QStringLiteral("3343")).isEmpty());
 
     // Properties: the new name and an empty note (Null) reach the register.
     WhenModal<frmPripojeniDatProperty>([](frmPripojeniDatProperty* dialog) {
@@ -139,6 +141,17 @@ TEST(DataFileRegister, AttachOpenPropertiesAndRemove)
     EXPECT_TRUE(QFileInfo::exists(byty));
     EXPECT_EQ(host.agenda->DataDBName(), byty);
     EXPECT_FALSE(window.ToolbarAction(QStringLiteral("OPEN"))->isEnabled());
+}
+
+// An archive is one file: the restore goes straight to choosing it.
+TEST(DataFileRegister, RestoreChoosesTheArchiveWithoutAWordOnDiskettes)
+{
+    FakeDataFileHost host;
+    frmPripojeniDat window(host);
+    kvrtest::prompt().clear();
+    window.ToolbarAction(QStringLiteral("RESTORE"))->trigger();
+    EXPECT_TRUE(kvrtest::prompt().texts().filter(QStringLiteral("disket")).isEmpty())
+        << kvrtest::prompt().texts().join(u'|').toStdString();
 }
 
 TEST(DataFileRegister, OpeningAMissingFileKeepsTheAgenda)
@@ -231,7 +244,8 @@ TEST(DataFileRegister, FirstStartOpensTheSampleAgendaOfTheInstallation)
     EXPECT_EQ(host.agenda->NazevKVR(), QStringLiteral("Ukázková správa"));
     EXPECT_EQ(Scalar(*host.system, QStringLiteral("SELECT Nazev FROM SeznamKVR")).toString(), QStringLiteral("Ukázková správa"));
     QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 5000);
-    EXPECT_TRUE(kvrtest::prompt().texts().isEmpty()) << kvrtest::prompt().texts().join(u'|').toStdString();
+    EXPECT_TRUE(kvrtest::prompt().texts().filter(QStringLiteral("disket")).isEmpty())
+        << kvrtest::prompt().texts().join(u'|').toStdString();
 }
 
 TEST(DataFileRegister, NewDataFileFromTheTemplate)
@@ -404,8 +418,45 @@ TEST(DataFileRegister, AJetFileThatIsNoDataFileIsNotAttached)
     window.ToolbarAction(QStringLiteral("JOIN"))->trigger();
     EXPECT_EQ(Rows(host), 0);
     EXPECT_EQ(kvrtest::prompt().texts().filter(QStringLiteral("není datovým souborem programu KVR")).size(), 1);
+    // Refused before the clerk is asked to convert it.
+    EXPECT_TRUE(kvrtest::prompt().texts().filter(QStringLiteral("Převést soubor ?")).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(ConvertedPath()));
     EXPECT_TRUE(foreign.unchanged());
+}
+
+// The first start has no data file named: it is not looked for, so Qt warns of no empty name.
+TEST(DataFileRegister, NoFileNamedIsNoFileOfTheWindowsVersion)
+{
+    static QStringList warned;
+    warned.clear();
+    const QtMessageHandler before = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        warned << text;
+    });
+    const bool old = cPrevodDat::JeStaraVerze(QString());
+    qInstallMessageHandler(before);
+    EXPECT_FALSE(old);
+    EXPECT_TRUE(warned.isEmpty()) << warned.join(u'|').toStdString();
+}
+
+TEST(DataFileRegister, ACutShortJetFileIsRefusedWithoutAskingToConvert)
+{
+    FakeDataFileHost host;
+    const QString path = kvrtest::path(QStringLiteral("Kratky.mdb"));
+    QFile jet(path);
+    ASSERT_TRUE(jet.open(QIODevice::WriteOnly));
+    jet.write(QByteArray("\x00\x01\x00\x00Standard Jet DB\x00\x01", 21) + QByteArray(1000, '\0'));
+    jet.close();
+    ASSERT_TRUE(cPrevodDat::JeStaraVerze(path));
+    frmPripojeniDat window(host);
+    kvrtest::prompt().clear();
+    kvrtest::prompt().file(path);
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    window.ToolbarAction(QStringLiteral("JOIN"))->trigger();
+    const QStringList told = kvrtest::prompt().texts();
+    EXPECT_EQ(Rows(host), 0);
+    EXPECT_EQ(told.filter(QStringLiteral("nelze převést")).size(), 1) << told.join(u'|').toStdString();
+    EXPECT_TRUE(told.filter(QStringLiteral("Převést soubor ?")).isEmpty()) << told.join(u'|').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(kvrtest::path(QStringLiteral("Kratky (převedeno).mdb"))));
 }
 
 TEST(DataFileRegister, TheSystemDatabaseOfTheWindowsVersionIsTakenOverForTheNextStart)

@@ -25,6 +25,8 @@
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/costs/cMeridla.h"
 #include "KVRdata/access/cDAODBServices.h"
+#include "platform/widgets/fit/CutTextCheck.h"
+#include "platform/widgets/fit/WindowFit.h"
 #include "platform/testsupport/TestFiles.h"
 #include "platform/testsupport/TestHome.h"
 #include "platform/widgets/reports/ReportPainter.h"
@@ -374,6 +376,26 @@ TEST_F(MeridlaWindows, BuildingListsTheSubtreeInPreOrderFiltersValidityRecompute
     const QString pdf = kvrtest::path(QStringLiteral("MeridlaVDomePrehled.pdf"));
     ASSERT_TRUE(reports::ReportPainter::writePdf(report, pdf));
     EXPECT_GT(QFile(pdf).size(), 1000);
+}
+
+// A selected row (as a closed meter card leaves it) draws no caption wider than its column.
+TEST_F(MeridlaWindows, TheCaptionsStayWholeWithARowSelected)
+{
+    fit::WindowFit::Install();
+    meter("Dům Lipová 1", 1, "Dům", "2020-01-01");
+    meter("Byt 1", 1, "Byt", "2021-01-01");
+    window->RunMenuCommand(QStringLiteral("mnuMeridlaVDome"));
+    auto* w = qobject_cast<frmMeridlaVDome*>(window->ActiveChild());
+    ASSERT_TRUE(w);
+    QTreeWidget* tree = w->tvwDomy();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(tree->topLevelItem(0)).center());
+    QTableWidget* grid = w->fgMeridla();
+    ASSERT_GT(grid->rowCount(), 0);
+    grid->selectRow(0);
+    QApplication::processEvents();
+    for (const fit::CutText& cut : fit::CutTextCheck::ViewTexts(*grid))
+        if (cut.Kind == QLatin1String("header"))
+            ADD_FAILURE() << cut.Text.toStdString() << ": " << cut.Need << " > " << cut.Have;
 }
 
 TEST_F(MeridlaWindows, DueListForAllTypesAndForOne)

@@ -23,6 +23,7 @@
 #include "platform/core/registry/Keys.h"
 #include "platform/testsupport/TestHome.h"
 
+#include <QLineEdit>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -111,6 +112,23 @@ TEST_F(Options, EmptyStoreChangedSavedAndReopened)
     EXPECT_EQ(child<QPlainTextEdit>(reopened, QStringLiteral("txtUpominkaText"))->toPlainText(), QStringLiteral("Dlužíte.\nZaplaťte."));
     EXPECT_TRUE(child<QCheckBox>(reopened, QStringLiteral("chkDruzstvo"))->isChecked());
     EXPECT_EQ(node(reopened, QStringLiteral("PasShowNajemce"))->checkState(0), Qt::Checked);
+}
+
+// The office keeps the legal basis and the rate of the late-payment fee; empty, the regulation
+// in force stands greyed in the boxes.
+TEST_F(Options, LegalBasisOfTheLatePaymentFeeIsTheOfficesToChange)
+{
+    auto dialog = open();
+    ucTextBox* predpis = box(*dialog, "txtPenalePredpis");
+    ASSERT_TRUE(predpis);
+    EXPECT_TRUE(predpis->Text().isEmpty());
+    EXPECT_EQ(predpis->findChild<QLineEdit*>()->placeholderText(), QStringLiteral("nařízení vlády č. 351/2013 Sb."));
+    predpis->setText(QStringLiteral("nařízení vlády č. 12/2027 Sb."));
+    box(*dialog, "txtPenalePromile")->setText(QStringLiteral("0,5"));
+    press(*dialog, "cmdOK");
+    auto again = reread();
+    EXPECT_EQ(again->Value(QStringLiteral("PenalePredpis")).toString(), QStringLiteral("nařízení vlády č. 12/2027 Sb."));
+    EXPECT_EQ(again->Value(QStringLiteral("PenalePromile")).toString(), QStringLiteral("0,5"));
 }
 
 // Pictures of every page when KVR_SHOT_DIR names a folder (looked at by hand).

@@ -1,13 +1,16 @@
 #include "KVR/tests/PersonRegisterFixture.h"
 
+#include "KVR/datafiles/cUser.h"
 #include "KVR/passports/modPasporty.h"
 #include "KVR/persons/frmNajemnici.h"
 #include "KVR/persons/frmNajemniciDlg.h"
 #include "KVR/persons/modNajemnici.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
+#include "KVR/shell/cKVRApplication.h"
 #include "KVR/shell/frmMain.h"
 #include "KVR/tests/ClosingRegister.h"
+#include "KVR/tests/SystemDbFixture.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"
@@ -79,6 +82,15 @@ void PersonRegister::TearDown()
     for (const char* name : {"frmPripojeniDat", "frmPasportsTree", "frmPasportExplorer", "frmPasportDomuWizard",
                              "frmLevelVlastnosti", "frmPasportDomu", "frmNajemnici"})
         cCommandRegistry::instance().Unregister(QString::fromLatin1(name));
+}
+
+void PersonRegister::loginAdministrator()
+{
+    const auto system = systemdbtest::NewSystemDb(QStringLiteral("System.mdb"));
+    auto user = std::make_shared<cUser>();
+    user->setDAODB(system);
+    ASSERT_TRUE(user->Login(1, true));
+    window->KVRAppl().setCurrentUser(user);
 }
 
 frmNajemnici* PersonRegister::openRegister()

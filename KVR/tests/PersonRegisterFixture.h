@@ -20,6 +20,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Logs the administrator (user 1) in on a fresh system database, as the program's start does.
+    void loginAdministrator();
     // Opens the register through the menu item Evidence > "&Osoby".
     frmNajemnici* openRegister();
     // The active child window as a person card, or null.

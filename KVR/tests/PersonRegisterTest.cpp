@@ -12,6 +12,7 @@
 #include "KVR/shell/frmMain.h"
 #include "KVR/tests/PersonRegisterFixture.h"
 #include "KVR/tests/ReportFixture.h"
+#include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
@@ -589,3 +590,49 @@ TEST_F(PersonRegisterWindow, OtherWindowsAskForANewPersonCard)
 } // namespace persontest
 
 #include "PersonRegisterTest.moc"
+
+namespace persontest {
+
+// After the register and a person card were used, the repair still finds the data file free.
+TEST_F(PersonRegisterWindow, RepairAfterTheRegisterAndACardWereUsed)
+{
+    loginAdministrator();
+    frmNajemnici* list = open();
+    ASSERT_TRUE(list);
+    list->HotKeyF3();
+    ASSERT_TRUE(activeCard());
+    activeCard()->cmdStorno()->click();
+    QApplication::processEvents();
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);   // close the open windows
+    kvrtest::prompt().answer(prompt::Answer::Yes);   // repair and compact
+    window->RunMenuCommand(QStringLiteral("mnuToolsDataRepair"));
+    const QStringList told = Shown();
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_TRUE(told.back().startsWith(QStringLiteral("Údržba databáze dokončena"))) << told.join(u'|').toStdString();
+    EXPECT_TRUE(told.filter(QStringLiteral("KVR.")).isEmpty()) << told.join(u'|').toStdString();
+}
+
+// A closed card gives the focus back to the window it was opened from, not to the oldest one.
+TEST_F(PersonRegisterWindow, AClosedCardActivatesTheListItWasOpenedFrom)
+{
+    auto* older = new QWidget;
+    older->setWindowTitle(QStringLiteral("Pasporty"));
+    window->MdiArea()->addSubWindow(older)->show();
+    frmNajemnici* list = open();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(window->ActiveChild(), list);
+    list->HotKeyF3();
+    ASSERT_TRUE(activeCard());
+    activeCard()->cmdStorno()->click();
+    QApplication::processEvents();
+    EXPECT_EQ(window->ActiveChild(), list);
+    // So does a modal dialog opened from the list.
+    systemdbtest::WhenModal<QDialog>([](QDialog* dialog) { dialog->reject(); });
+    QDialog dialog(list);
+    dialog.exec();
+    QApplication::processEvents();
+    EXPECT_EQ(window->ActiveChild(), list);
+}
+
+} // namespace persontest

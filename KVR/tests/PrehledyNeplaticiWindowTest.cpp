@@ -16,11 +16,13 @@
 #include "KVRVystupy/overviews/cPrehledyPlateb.h"
 #include "KVRVystupy/overviews/cPrehledyPlatebSluzby.h"
 #include "KVRZaklad/units/modTechnickeUdaje.h"
+#include "platform/widgets/fit/CutTextCheck.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbDate.h"
 #include "KVRZaklad/passports/cPasportTree.h"
 #include "platform/testsupport/TestHome.h"
 
+#include <QHash>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QClipboard>
@@ -57,6 +59,36 @@ protected:
         EXPECT_EQ(box->Value().toDate(), QDate(2025, 2, 3));
     }
 };
+
+// Units of one name lie in several houses: each row names its house with the unit.
+TEST_F(PrehledyNeplaticiWindow, EveryRowNamesTheHouseWithTheUnit)
+{
+    auto* w = open();
+    ASSERT_TRUE(w);
+    w->cmdCreate()->click();
+    const cPrehledyNeplatici& prehled = w->PrehledyNeplatici();
+    ASSERT_GT(prehled.Count(), 1);
+    cPrehledGrid* grid = w->fgPrehled();
+    QHash<QString, int> shown;   // the unit cell -> the passport it stands for
+    for (const auto& item : prehled) {
+        ASSERT_FALSE(item->Dum().isEmpty());
+        const QString cell = grid->item(item->GridRow(), 1)->text();
+        EXPECT_EQ(cell, item->Dum() + QStringLiteral(" / ") + item->Oznaceni());
+        EXPECT_EQ(shown.value(cell, item->Pasport), item->Pasport) << cell.toStdString();
+        shown.insert(cell, item->Pasport);
+    }
+}
+
+// The tree of buildings opens as wide as its names.
+TEST_F(PrehledyNeplaticiWindow, TheTreeOfBuildingsShowsItsNamesWhole)
+{
+    auto* w = open();
+    ASSERT_TRUE(w);
+    QApplication::processEvents();
+    const QList<fit::CutText> cuts = fit::CutTextCheck::ViewTexts(*w->tvwDomy());
+    for (const fit::CutText& cut : cuts)
+        ADD_FAILURE() << cut.Text.toStdString() << ": " << cut.Need << " > " << cut.Have;
+}
 
 TEST_F(PrehledyNeplaticiWindow, BuildsOverTheWholeTreeWithTotalsCopiesAndPrints)
 {

@@ -32,6 +32,7 @@
 #include "platform/testsupport/TestHome.h"
 #include "platform/widgets/reports/ReportPainter.h"
 
+#include <QLabel>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -150,7 +151,7 @@ TEST_F(RemindersWindows, WizardChecksTheDaysAndTheBuildingAndKeepsTheFocus)
         EXPECT_FALSE(w->cmdBack()->isEnabled());
         EXPECT_EQ(w->txtNeuhrazeneDny()->Text(), QStringLiteral("30"));
         EXPECT_EQ(w->txtPodminka(2)->Text(), QStringLiteral("100,00"));
-        EXPECT_EQ(w->txtPromile()->Text(), QStringLiteral("2,5"));
+        EXPECT_EQ(w->txtPromile()->Text(), QStringLiteral("1"));   // the rate of the regulation in force
         EXPECT_GT(w->cboDum()->count(), 0);
 
         const struct {
@@ -202,6 +203,29 @@ TEST_F(RemindersWindows, WizardChecksTheDaysAndTheBuildingAndKeepsTheFocus)
         typeAndLeave(w->cboDum(), part, w->optPodminka(1));
         w->cmdNext()->click();
         EXPECT_EQ(w->Krok(), 2);
+    });
+}
+
+// The penalty page cites the regulation in force and proposes its rate, or what the office set.
+TEST_F(RemindersWindows, PenaltyPageCitesTheLegalBasisTheOfficeKeeps)
+{
+    frmPredpisyArchiv* archiv = openArchive();
+    ASSERT_TRUE(archiv);
+    const auto page = [](frmPredpisyArchivUpominky* w) {
+        return w->findChild<QLabel*>(QStringLiteral("lblPenale"))->text();
+    };
+    withWizard(archiv, [&](frmPredpisyArchivUpominky* w) {
+        EXPECT_TRUE(page(w).contains(QStringLiteral("nařízení vlády č. 351/2013 Sb."))) << page(w).toStdString();
+        EXPECT_TRUE(page(w).contains(QStringLiteral("za každý den prodlení 1 promile")));
+        EXPECT_FALSE(page(w).contains(QStringLiteral("142/1994")));
+        EXPECT_FALSE(page(w).contains(QStringLiteral("každý dne")));
+    });
+    cPropertyFields* settings = window->Agenda()->DataProperties();
+    settings->setValue(QStringLiteral("PenalePredpis"), QStringLiteral("nařízení vlády č. 12/2027 Sb."));
+    settings->setValue(QStringLiteral("PenalePromile"), QStringLiteral("0,5"));
+    withWizard(archiv, [&](frmPredpisyArchivUpominky* w) {
+        EXPECT_TRUE(page(w).contains(QStringLiteral("nařízení vlády č. 12/2027 Sb."))) << page(w).toStdString();
+        EXPECT_EQ(w->txtPromile()->Text(), QStringLiteral("0,5"));
     });
 }
 

@@ -36,6 +36,7 @@
 #include "platform/testsupport/TestFiles.h"
 #include "platform/testsupport/TestHome.h"
 
+#include <QSet>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -115,7 +116,7 @@ TEST_F(RevizeWindows, ListOpensFromTheMenuAndFiltersByCellAndByDialog)
     list->rsADO()->MoveFirst();
 
     // By the current cell of "Typ zařízení": every device of that type.
-    list->setCurrentColumn(6);
+    list->setCurrentColumn(7);
     const int typ = list->rsADO()->innerRecordset()->value(QStringLiteral("TypZarizeni")).toInt();
     const int ofType = count(QStringLiteral("TypZarizeni = %1").arg(typ));
     list->FilterSelectButton();
@@ -170,6 +171,28 @@ TEST_F(RevizeWindows, ListOpensFromTheMenuAndFiltersByCellAndByDialog)
     kvrtest::prompt().clear();
     window->ToolbarClick(QStringLiteral("PRINT"));
     EXPECT_EQ(shown(), QStringList{QStringLiteral("Tabulka neobsahuje žádná data !")});
+}
+
+// One device stands in many flats: each row names its house and unit, no two rows alike.
+TEST_F(RevizeWindows, EveryDeviceRowNamesItsHouseAndUnit)
+{
+    frmRevize* list = openList();
+    ASSERT_TRUE(list);
+    const auto rows = list->rsADO()->innerRecordset();
+    QSet<QString> seen;
+    int kotle = 0;
+    for (list->rsADO()->MoveFirst(); !rows->isEOF(); rows->MoveNext()) {
+        const QString objekt = rows->value(QStringLiteral("Objekt")).toString();
+        EXPECT_FALSE(objekt.isEmpty()) << rows->value(QStringLiteral("Nazev")).toString().toStdString();
+        if (rows->value(QStringLiteral("Nazev")).toString() != QStringLiteral("Plynový kotel Junkers"))
+            continue;
+        ++kotle;
+        EXPECT_TRUE(objekt.contains(QStringLiteral(" / "))) << objekt.toStdString();
+        seen.insert(rows->value(QStringLiteral("Umisteni")).toString() + u'|' + objekt);
+    }
+    EXPECT_GT(kotle, 1);
+    EXPECT_EQ(seen.size(), kotle);
+    EXPECT_EQ(list->rsADO()->RecordCount(), count());
 }
 
 TEST_F(RevizeWindows, NewDeviceWithTwoRecordsIsStoredWithThemAndReadBack)

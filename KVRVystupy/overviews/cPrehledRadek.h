@@ -21,6 +21,8 @@ public:
     void setPasportKey(const QString& value) { m_PasportKey = value; }
     QString Oznaceni() const { return m_Oznaceni; }
     void setOznaceni(const QString& value) { m_Oznaceni = value; }
+    // The unit as the overview's grid shows it; rows of several buildings add the building.
+    virtual QString Jednotka() const { return m_Oznaceni; }
     QString Najemce() const { return m_Najemce; }
     void setNajemce(const QString& value) { m_Najemce = value; }
     int NajemceID() const { return m_NajemceID; }

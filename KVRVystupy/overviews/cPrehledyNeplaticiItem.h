@@ -9,6 +9,11 @@ public:
     // Empty when the building belongs to no group.
     QString Blok() const { return m_Blok; }
     void setBlok(const QString& value) { m_Blok = value; }
+    // Units of the same name lie in several buildings: the building first, as a card's path.
+    QString Jednotka() const override
+    {
+        return m_Dum.isEmpty() ? Oznaceni() : m_Dum + QStringLiteral(" / ") + Oznaceni();
+    }
 
 private:
     QString m_Dum;

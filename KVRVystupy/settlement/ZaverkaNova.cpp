@@ -7,6 +7,14 @@
 
 namespace ZaverkaNova {
 
+QString SluzbaSObdobim(const QString& Nazev, const QString& Od, const QString& Do)
+{
+    const auto obdobi = [](const QString& yyyymm) { return yyyymm.left(4) + QStringLiteral(" / ") + yyyymm.mid(4); };
+    if (Od.trimmed().isEmpty() && Do.trimmed().isEmpty())
+        return Nazev;
+    return QStringLiteral("%1 (%2 – %3)").arg(Nazev, obdobi(Od.trimmed()), obdobi(Do.trimmed()));
+}
+
 namespace {
 
 QList<Polozka> ZaverkaNovaRadky(const std::shared_ptr<cConnection>& Connection, const QString& Sql)
@@ -15,7 +23,9 @@ QList<Polozka> ZaverkaNovaRadky(const std::shared_ptr<cConnection>& Connection, 
     cADODBRecordset rs;
     EntityRows::Open(rs, Connection, Sql, adoOpenForwardOnly, adoLockReadOnly);
     while (!rs.isEOF()) {
-        out.append({EntityRows::Text(rs, QStringLiteral("Nazev")), EntityRows::Long(rs, QStringLiteral("ID"))});
+        out.append({SluzbaSObdobim(EntityRows::Text(rs, QStringLiteral("Nazev")), EntityRows::Text(rs, QStringLiteral("ObdobiOd")),
+                                   EntityRows::Text(rs, QStringLiteral("ObdobiDo"))),
+                    EntityRows::Long(rs, QStringLiteral("ID"))});
         EntityRows::MoveNext(rs);
     }
     rs.CloseMe();
@@ -62,11 +72,11 @@ QList<Polozka> Domy(const std::shared_ptr<cConnection>& Connection)
 QList<Polozka> Prime(const std::shared_ptr<cConnection>& Connection, int Pasport)
 {
     return ZaverkaNovaRadky(Connection,
-                            QStringLiteral("SELECT Vyuctovani.ID, DruhySluzeb.Nazev FROM (Vyuctovani LEFT JOIN "
+                            QStringLiteral("SELECT Vyuctovani.ID, DruhySluzeb.Nazev, Vyuctovani.ObdobiOd, Vyuctovani.ObdobiDo FROM (Vyuctovani LEFT JOIN "
                                            "VyuctovaniZaverkaVyuctovani ON Vyuctovani.ID = VyuctovaniZaverkaVyuctovani.Vyuctovani) "
                                            "INNER JOIN DruhySluzeb ON Vyuctovani.DruhSluzby = DruhySluzeb.ID WHERE "
                                            "(((Vyuctovani.Pasport) = %1) And ((VyuctovaniZaverkaVyuctovani.Zaverka) Is Null)) "
-                                           "ORDER BY DruhySluzeb.Nazev, Vyuctovani.ID;")
+                                           "ORDER BY DruhySluzeb.Nazev, Vyuctovani.ObdobiOd, Vyuctovani.ID;")
                                 .arg(Pasport));
 }
 
@@ -74,12 +84,12 @@ QList<Polozka> Spolecne(const std::shared_ptr<cConnection>& Connection, int Pasp
 {
     return ZaverkaNovaRadky(
         Connection,
-        QStringLiteral("SELECT Vyuctovani.ID, DruhySluzeb.Nazev FROM (sqlVyuctovaniDomy INNER JOIN Vyuctovani ON "
+        QStringLiteral("SELECT Vyuctovani.ID, DruhySluzeb.Nazev, Vyuctovani.ObdobiOd, Vyuctovani.ObdobiDo FROM (sqlVyuctovaniDomy INNER JOIN Vyuctovani ON "
                        "sqlVyuctovaniDomy.ID = Vyuctovani.ID) INNER JOIN DruhySluzeb ON Vyuctovani.DruhSluzby = DruhySluzeb.ID "
                        "WHERE sqlVyuctovaniDomy.PasportID = %1 AND Vyuctovani.Pasport <> %1 AND Vyuctovani.ID NOT IN "
                        "(SELECT VyuctovaniZaverkaVyuctovani.Vyuctovani FROM VyuctovaniZaverka INNER JOIN "
                        "VyuctovaniZaverkaVyuctovani ON VyuctovaniZaverka.ID = VyuctovaniZaverkaVyuctovani.Zaverka "
-                       "WHERE VyuctovaniZaverka.Pasport = %1) ORDER BY DruhySluzeb.Nazev, Vyuctovani.ID;")
+                       "WHERE VyuctovaniZaverka.Pasport = %1) ORDER BY DruhySluzeb.Nazev, Vyuctovani.ObdobiOd, Vyuctovani.ID;")
             .arg(Pasport));
 }
 

@@ -61,14 +61,24 @@ bool cDoubleDatabase::InitDatabase(const QString& TempDataPath)
 {
     if (kvrdata::FileExists(TempDataPath))
         return m_Database.Init(TempDataPath);
-    // A new link database is named too, so that a later CloseDatabase can open it again.
+    // A new link database is named now (so that a later CloseDatabase can open it again) and
+    // made only when DOUBLE's tables are first attached: without DOUBLE no file appears.
     m_Database.Init(TempDataPath);
-    return m_Database.CreateDatabase(TempDataPath);
+    m_LinkFile = TempDataPath;
+    return true;
 }
 
 bool cDoubleDatabase::JoinConfigTable(const QString& DoublePath)
 {
     m_DoublePath = DoublePath;
+    // No DOUBLE folder set: nothing to attach and nothing to tell.
+    if (m_DoublePath.trimmed().isEmpty())
+        return false;
+    if (!m_LinkFile.isEmpty()) {
+        if (!m_Database.CreateDatabase(m_LinkFile))
+            return false;
+        m_LinkFile.clear();
+    }
     return m_Database.JoinTable_dBase(kvrdata::AddSlash(m_DoublePath) + QStringLiteral("CONFIG.DBF"));
 }
 

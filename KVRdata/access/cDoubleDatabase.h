@@ -60,4 +60,5 @@ private:
     enmDoubleCodePage m_CodePage = DoubleCodePage_Kamenicky;
     QString m_DoublePath;
     QString m_StatusFirma;
+    QString m_LinkFile;   // the link database still to be made, when it did not exist
 };

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -168,4 +169,16 @@ TEST_F(cDoubleDatabaseTest, LinkDatabaseKeepsItsAttachments)
     ASSERT_TRUE(again.InitDatabase(kvrtest::path(QStringLiteral("ConnectDouble.mdb"))));
     DoubleRows rows;
     EXPECT_EQ(again.FirmyRok(rows, 2026), 2);   // CONFIG is still attached from the first run
+}
+
+// Without a DOUBLE folder nothing is attached: no link database appears and nothing is logged.
+TEST_F(cDoubleDatabaseTest, WithoutADoubleFolderNoLinkDatabaseIsMade)
+{
+    const QString link = kvrtest::path(QStringLiteral("ConnectDouble.mdb"));
+    cDoubleDatabase d;
+    ASSERT_TRUE(d.InitDatabase(link));
+    EXPECT_FALSE(d.JoinConfigTable(QString()));
+    EXPECT_FALSE(QFileInfo::exists(link));
+    EXPECT_TRUE(accesstest::logMessages().isEmpty()) << accesstest::logMessages().join(u'|').toStdString();
+    EXPECT_TRUE(kvrtest::prompt().shown().empty());
 }

@@ -122,7 +122,7 @@ bool cDataFileConversion::readRevision(jet::TableSource& source, const QList<jet
     return true;
 }
 
-bool cDataFileConversion::Convert(jet::TableSource& source, const QString& target, jet::Error* error)
+bool cDataFileConversion::Check(jet::TableSource& source, jet::Error* error)
 {
     m_Report = Report{};
     const QList<jet::SourceTable> tables = source.tables();
@@ -135,8 +135,14 @@ bool cDataFileConversion::Convert(jet::TableSource& source, const QString& targe
                           error);
         return refuse(jet::err::NotADatabase, QStringLiteral("Soubor není datovým souborem programu KVR."), error);
     }
-    if (!readRevision(source, tables, error))
+    return readRevision(source, tables, error);
+}
+
+bool cDataFileConversion::Convert(jet::TableSource& source, const QString& target, jet::Error* error)
+{
+    if (!Check(source, error))
         return false;
+    const QList<jet::SourceTable> tables = source.tables();
     if (QFileInfo::exists(target))
         return refuse(jet::err::FileExists, QStringLiteral("Soubor %1 již existuje.").arg(target), error);
     kvrdata::ScratchFile scratch(target);

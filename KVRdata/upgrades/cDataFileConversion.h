@@ -40,6 +40,10 @@ public:
     static QString TargetFor(const QString& oldFile);
 
     // False with the reason in *error (in the clerk's words) when the source is not a data file
+    // of this system, is of an unknown or newer revision or cannot be read: what Convert
+    // refuses before it makes anything.
+    bool Check(jet::TableSource& source, jet::Error* error);
+    // False with the reason in *error (in the clerk's words) when the source is not a data file
     // of this system, is of an unknown or newer revision, cannot be read, or the new file cannot
     // be made; nothing is then left at `target`.
     bool Convert(jet::TableSource& source, const QString& target, jet::Error* error);

@@ -216,6 +216,9 @@ private:
             return;
         QPointer<QWidget> kept(&window);
         openFromLists(window, depth, {});
+        // Looked at again once its cards are closed: what they change on it shows now.
+        if (kept)
+            report(name + QStringLiteral(" (po kartě)"), *kept, true);
         if (kept)
             visitTabs(name, *kept);
         if (kept)
@@ -368,14 +371,44 @@ private:
         m_InModal = false;
     }
 
-    // One line per window; with --list every cut text under it.
-    void report(const QString& name, const QWidget& window)
+    // The cut texts of the window, the cells of its lists' last rows among them: a list shows
+    // its first rows, the newest (often the widest) stand last.
+    static QList<fit::CutText> cutsOf(const QWidget& window)
     {
+        QList<fit::CutText> cuts = fit::CutTextCheck::Texts(window);
+        for (QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
+            if (!view->isVisible() || !view->model() || view->model()->rowCount() == 0 || view->inherits("QHeaderView")
+                || inChildWindow(*view, window))
+                continue;
+            view->scrollToBottom();
+            shots::settle();
+            for (const fit::CutText& cut : fit::CutTextCheck::ViewTexts(*view))
+                if (cut.Kind == QLatin1String("cell"))
+                    cuts.append(cut);
+            view->scrollToTop();
+        }
+        shots::settle();
+        return cuts;
+    }
+
+    static bool inChildWindow(const QWidget& widget, const QWidget& window)
+    {
+        for (const QWidget* up = widget.parentWidget(); up && up != &window; up = up->parentWidget())
+            if (qobject_cast<const QMdiSubWindow*>(up))
+                return true;
+        return false;
+    }
+
+    // One line per window (`again`: only when something is found); with --list every cut text under it.
+    void report(const QString& name, const QWidget& window, bool again = false)
+    {
+        const QList<fit::CutText> cuts = cutsOf(window);
+        const bool outside = fit::CutTextCheck::Outside(window);
+        if (again && cuts.isEmpty() && !outside)
+            return;
         ++m_Views;
         if (!m_Shots.isEmpty())
             const_cast<QWidget&>(window).grab().save(QStringLiteral("%1/%2-%3.png").arg(m_Shots).arg(m_Views, 3, 10, QLatin1Char('0')).arg(name));
-        const QList<fit::CutText> cuts = fit::CutTextCheck::Texts(window);
-        const bool outside = fit::CutTextCheck::Outside(window);
         if (cuts.isEmpty() && !outside) {
             if (m_All)
                 std::printf("%-28s    -       (%s: %s)\n", qPrintable(name), qPrintable(m_Origin), qPrintable(window.windowTitle()));

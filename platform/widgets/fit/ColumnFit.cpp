@@ -3,6 +3,7 @@
 #include "platform/widgets/fit/TextRoom.h"
 
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableView>
 #include <QTreeView>
 
@@ -75,7 +76,17 @@ int ColumnFit::Need(const QAbstractItemView& view, int column)
     int cells = listNeed(view, column);
     if (tree && tree->rootIsDecorated() && header->visualIndex(column) == 0)
         cells += tree->indentation();
+    // A table's grid line is part of the column, not of the cell that shows the text.
+    if (const auto* table = qobject_cast<const QTableView*>(&view); table && table->showGrid() && cells > 0)
+        cells += 1;
     return std::max(need, cells);
+}
+
+int ColumnFit::PaneWidth(const QAbstractItemView& view, int designed, int most)
+{
+    const int bar = view.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &view);
+    const int need = Need(view, 0) + 2 * view.frameWidth() + bar;
+    return std::max(designed, std::min(need, most));
 }
 
 void ColumnFit::Fit(QAbstractItemView& view)

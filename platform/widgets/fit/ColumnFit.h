@@ -15,6 +15,10 @@ public:
     static void Fit(QAbstractItemView& view);
     // The width the column needs for its caption and the measured rows' values.
     static int Need(const QAbstractItemView& view, int column);
+    // The width a one-column pane (a tree of buildings) needs to show its names whole: the
+    // column's need, the frame and room for the scroll bar; never less than `designed`, never
+    // more than `most`.
+    static int PaneWidth(const QAbstractItemView& view, int designed, int most);
 };
 
 } // namespace fit

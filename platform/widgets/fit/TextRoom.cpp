@@ -100,7 +100,15 @@ int TextRoom::HeaderNeed(const QHeaderView& header, int section)
         return 0;
     const QStyle* style = header.style();
     const int margin = style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
-    int need = ElidedWidth(header.font(), text) + 2 * margin;
+    // The section is drawn in the model's font for it, and bold whenever it is highlighted (a
+    // column that meets the selection: every column once a whole row is selected), so a header
+    // that highlights is measured bold.
+    QFont font = header.font();
+    if (const QVariant own = header.model()->headerData(section, header.orientation(), Qt::FontRole); own.canConvert<QFont>())
+        font = own.value<QFont>();
+    if (header.highlightSections())
+        font.setBold(true);
+    int need = ElidedWidth(font, text) + 2 * margin;
     if (header.isSortIndicatorShown() && header.sortIndicatorSection() == section)
         need += style->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, &header) + margin;
     return need;

@@ -12,6 +12,7 @@
 #include <QIdentityProxyModel>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTableWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -52,6 +53,59 @@ TEST(WindowFitTest, CheckFindsCutCellsAndHeadersOfANarrowList)
     const auto cuts = fit::CutTextCheck::Texts(*list);
     EXPECT_EQ(cutsOfKind(cuts, QStringLiteral("cell")), 6);
     EXPECT_EQ(cutsOfKind(cuts, QStringLiteral("header")), 2);
+}
+
+// A selected row draws the captions of a grid that highlights its sections bold: the check
+// and the fit measure them so, the selection made or not.
+TEST(WindowFitTest, CaptionsThatGoBoldWithASelectedRowNeedTheirBoldWidth)
+{
+    for (const bool highlight : {true, false}) {
+        SCOPED_TRACE(highlight);
+        QTableWidget grid(2, 2);
+        grid.setHorizontalHeaderLabels({QStringLiteral("Datum montáže"), QStringLiteral("Datum odstranění")});
+        grid.setSelectionBehavior(QAbstractItemView::SelectRows);
+        grid.verticalHeader()->hide();
+        grid.resize(500, 200);
+        grid.show();
+        QTest::qWait(10);
+        // Fitted to the captions in their plain font.
+        grid.horizontalHeader()->setHighlightSections(false);
+        for (int c = 0; c < 2; ++c)
+            grid.horizontalHeader()->resizeSection(c, fit::TextRoom::HeaderNeed(*grid.horizontalHeader(), c));
+        grid.horizontalHeader()->setHighlightSections(highlight);
+        grid.selectRow(1);
+        EXPECT_EQ(cutsOfKind(fit::CutTextCheck::Texts(grid), QStringLiteral("header")), highlight ? 2 : 0);
+        // The fit gives them their room.
+        fit::ColumnFit::Fit(grid);
+        EXPECT_EQ(cutsOfKind(fit::CutTextCheck::Texts(grid), QStringLiteral("header")), 0);
+    }
+}
+
+// A table's grid line takes a pixel of the column: the fit counts it, so a column fitted to an
+// amount shows it whole, and one a pixel narrower shows it cut.
+TEST(WindowFitTest, TheGridLineOfATableTakesAPixelOfTheCell)
+{
+    int need[2] = {0, 0};
+    for (const bool lines : {false, true}) {
+        SCOPED_TRACE(lines);
+        QTableWidget grid(1, 1);
+        grid.setShowGrid(lines);
+        grid.setItem(0, 0, new QTableWidgetItem(QStringLiteral("14 158,00")));
+        grid.item(0, 0)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid.setHorizontalHeaderLabels({QStringLiteral("K")});
+        grid.verticalHeader()->hide();
+        grid.resize(300, 100);
+        grid.show();
+        QTest::qWait(10);
+        need[lines] = fit::ColumnFit::Need(grid, 0);
+        grid.setColumnWidth(0, need[lines]);
+        EXPECT_EQ(cutsOfKind(fit::CutTextCheck::Texts(grid), QStringLiteral("cell")), 0);
+        grid.setColumnWidth(0, need[lines] - 1);
+        EXPECT_EQ(cutsOfKind(fit::CutTextCheck::Texts(grid), QStringLiteral("cell")), 1);
+        fit::ColumnFit::Fit(grid);
+        EXPECT_EQ(grid.columnWidth(0), need[lines]);
+    }
+    EXPECT_EQ(need[1], need[0] + 1);
 }
 
 TEST(WindowFitTest, ColumnsWidenToHeaderAndValuesButTheKeyStaysHidden)
@@ -318,10 +372,11 @@ TEST(WindowFitTest, AColumnOfRepeatedValuesNeedsWhatItsWidestCellNeeds)
     model.item(299, 0)->setFont(bold);
     QTableView view;
     view.setModel(&model);
-    int widest = fit::TextRoom::HeaderNeed(*view.horizontalHeader(), 0);
+    int widest = 0;
     for (int row = 0; row < model.rowCount(); ++row)
         widest = std::max(widest, fit::TextRoom::CellNeed(view, model.index(row, 0)));
-    EXPECT_EQ(fit::ColumnFit::Need(view, 0), widest);
+    // The column holds the table's grid line besides the widest cell.
+    EXPECT_EQ(fit::ColumnFit::Need(view, 0), std::max(fit::TextRoom::HeaderNeed(*view.horizontalHeader(), 0), widest + 1));
     EXPECT_GT(widest, fit::TextRoom::CellNeed(view, model.index(2, 0)));
 }
 
