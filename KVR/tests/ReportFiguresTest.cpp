@@ -55,15 +55,8 @@ protected:
 
     QList<QVariantList> rows(const QString& sql) const
     {
-        QList<QVariantList> result;
         const auto rs = db->OpenRecordset(sql, 4);
-        for (; rs && !rs->isEOF(); rs->MoveNext()) {
-            QVariantList row;
-            for (int c = 0; c < rs->fieldCount(); ++c)
-                row << rs->value(c);
-            result << row;
-        }
-        return result;
+        return rs ? rs->RowLists() : QList<QVariantList>();
     }
 
     reports::ReportParameters settlement(int id) const

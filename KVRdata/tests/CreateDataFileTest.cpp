@@ -47,16 +47,9 @@ protected:
 
     QList<QVariantList> rows(const QString& sql)
     {
-        QList<QVariantList> result;
         const auto rs = db->OpenRecordset(sql, 4);
         EXPECT_TRUE(rs) << sql.toStdString();
-        for (; rs && !rs->isEOF(); rs->MoveNext()) {
-            QVariantList row;
-            for (int i = 0; i < rs->fieldCount(); ++i)
-                row << rs->value(i);
-            result << row;
-        }
-        return result;
+        return rs ? rs->RowLists() : QList<QVariantList>();
     }
 
     void exec(std::initializer_list<const char*> statements)

@@ -44,15 +44,8 @@ private:
 
 QList<QVariantList> LetterRows(cAgenda& agenda, const QString& sql)
 {
-    QList<QVariantList> out;
     const auto rs = agenda.DAODataDB()->OpenRecordset(sql, 4);
-    for (; rs && !rs->isEOF(); rs->MoveNext()) {
-        QVariantList row;
-        for (int c = 0; c < rs->fieldCount(); ++c)
-            row << rs->value(c);
-        out << row;
-    }
-    return out;
+    return rs ? rs->RowLists() : QList<QVariantList>();
 }
 
 } // namespace

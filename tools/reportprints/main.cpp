@@ -146,15 +146,8 @@ private:
 
     QList<QVariantList> rows(const QString& sql)
     {
-        QList<QVariantList> result;
         const auto rs = m_Agenda.DAODataDB()->OpenRecordset(sql, 4);
-        for (; rs && !rs->isEOF(); rs->MoveNext()) {
-            QVariantList row;
-            for (int c = 0; c < rs->fieldCount(); ++c)
-                row << rs->value(c);
-            result << row;
-        }
-        return result;
+        return rs ? rs->RowLists() : QList<QVariantList>();
     }
 
     // The building a clerk would choose: the first of the agenda, found by its name.

@@ -824,6 +824,18 @@ QList<QVariantList> Recordset::GetRows(int rows, const QVariant& start, const QV
     return result;
 }
 
+QList<QVariantList> Recordset::RowLists()
+{
+    QList<QVariantList> result;
+    for (; !isEOF(); MoveNext()) {
+        QVariantList row;
+        for (int c = 0; c < fieldCount(); ++c)
+            row << value(c);
+        result << row;
+    }
+    return result;
+}
+
 QString Recordset::GetString(int numRows, const QString& columnDelimiter, const QString& rowDelimiter,
                              const QString& nullExpr)
 {

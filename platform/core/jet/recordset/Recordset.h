@@ -86,6 +86,8 @@ public:
     // Rows from `start` (or the current row) by field, then row; only `fieldList` when given
     // (names or positions). The cursor ends after the last row read, as ADO leaves it.
     QList<QVariantList> GetRows(int rows = -1, const QVariant& start = {}, const QVariantList& fieldList = {});
+    // The rows from the current one to the end, each as the list of its fields (row, then field).
+    QList<QVariantList> RowLists();
     QString GetString(int numRows = -1, const QString& columnDelimiter = QStringLiteral("\t"),
                       const QString& rowDelimiter = QStringLiteral("\r"), const QString& nullExpr = {});
 
