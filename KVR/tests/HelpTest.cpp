@@ -16,6 +16,7 @@
 #include "KVR/shell/frmNapoveda.h"
 #include "KVR/shell/frmWelcomeWiz.h"
 #include "KVR/shell/modNapoveda.h"
+#include "KVR/tests/HelpKeys.h"
 #include "KVR/tests/PrescriptionWindowsFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"
@@ -60,22 +61,11 @@ public slots:
 
 QString shownPage()
 {
-    frmNapoveda* help = frmNapoveda::Okno();
-    return help && help->isVisible() ? help->Stranka() : QStringLiteral("(no help window)");
+    return kvrtest::shownHelpPage();
 }
 
-void closeHelp()
-{
-    if (frmNapoveda* help = frmNapoveda::Okno())
-        delete help;
-}
-
-// F1 as the clerk presses it, in the widget that has the focus in the window.
-void pressF1(QWidget* window)
-{
-    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
-    QTest::keyClick(target, Qt::Key_F1);
-}
+using kvrtest::closeHelp;
+using kvrtest::pressF1;
 
 // Clicks the first link to a page as the clerk does, in the middle of its text.
 void clickLink(QTextBrowser* browser, const QString& href)
