@@ -19,7 +19,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTimer>
 
 namespace {
@@ -33,9 +32,6 @@ CodeBookCard::CodeBookCard(const Design& design, frmMain& Main, QWidget* parent)
     : QWidget(parent), m_Main(Main), m_Design(design)
 {
     setObjectName(design.Name);
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    help->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(help, &QShortcut::activated, this, [this] { prompt::showHelpTopic(m_Design.HelpContext); });
 }
 
 CodeBookCard::~CodeBookCard() = default;

@@ -25,7 +25,6 @@ public:
         QString MessageTitle;   // the title of its checks' messages
         QString ListWindow;     // "frmAdresy"
         QString PositionName;   // "AdresyDlg": the registry values ...Top and ...Left
-        int HelpContext;
     };
     CodeBookCard(const Design& design, frmMain& Main, QWidget* parent = nullptr);
     ~CodeBookCard() override;

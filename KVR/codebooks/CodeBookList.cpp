@@ -21,21 +21,20 @@
 #include "platform/widgets/twips/Twips.h"
 
 #include <QMdiSubWindow>
-#include <QShortcut>
 #include <QTableView>
 #include <QToolBar>
 
 const QList<CodeBookList::Member>& CodeBookList::Members()
 {
     static const QList<Member> members{
-        {QStringLiteral("frmAdresy"), QStringLiteral("Adresář"), 3000, QStringLiteral("SELECT * FROM Adresar ORDER BY Nazev"),
+        {QStringLiteral("frmAdresy"), QStringLiteral("Adresář"), QStringLiteral("SELECT * FROM Adresar ORDER BY Nazev"),
          QStringLiteral("Adresar"), QStringLiteral("Odstranit aktuální adresu z evidence ?"), QStringLiteral("frmAdresyFind"),
          {{"Název", "Nazev", 3000}, {"IČO", "ICO", 1200}, {"Ulice", "Ulice", 1515}, {"Město", "Mesto", 1515},
           {"Telefon", "Telefon1", 1515}}},
-        {QStringLiteral("frmObceCR"), QStringLiteral("Obce ČR"), 3020, QString(), QStringLiteral("ObceCR"),
+        {QStringLiteral("frmObceCR"), QStringLiteral("Obce ČR"), QString(), QStringLiteral("ObceCR"),
          QStringLiteral("Odstranit aktuální záznam z evidence ?"), QStringLiteral("frmObceCRFind"),
          {{"Obec", "NazevObce", 3000}, {"PSČ", "PSC", 960}, {"Pošta", "Posta", 1995}, {"Okres", "Okres", 1995}}},
-        {QStringLiteral("frmKatUrady"), QStringLiteral("Katastrální úřady"), 3070,
+        {QStringLiteral("frmKatUrady"), QStringLiteral("Katastrální úřady"),
          QStringLiteral("SELECT * FROM KatUrady ORDER BY Nazev"), QStringLiteral("KatUrady"),
          QStringLiteral("Odstranit aktuální záznam z evidence ?"), QStringLiteral("frmKatUradyFind"),
          {{"Název", "Nazev", 3000}, {"Ulice", "Ulice", 2505}, {"Město", "Mesto", 1995}, {"PSČ", "PSC", 720},
@@ -89,9 +88,6 @@ CodeBookList::CodeBookList(const Member& member, frmMain& Main, std::shared_ptr<
                 {"SORTDEL", "Zruší uživatelské řazení"},
                 {"", ""},
                 {"DELETE", "Odstranění záznamu"}});
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    help->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(help, &QShortcut::activated, this, [this] { ShowHelp(); });
     Form_Load();
 }
 
@@ -161,11 +157,6 @@ std::optional<int> CodeBookList::MainFormAction(const QString& ActionName)
     else if (!number || !OpenCardOf(id))
         return NotHandled;
     return Handled;
-}
-
-void CodeBookList::ShowHelp()
-{
-    prompt::showHelpTopic(m_Member.HelpContext);
 }
 
 // ---- cards

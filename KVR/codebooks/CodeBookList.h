@@ -26,7 +26,6 @@ public:
     struct Member {
         QString Name;            // "frmAdresy"
         QString Caption;
-        int HelpContext;
         QString Query;           // empty: the string-table query
         QString DataMember;      // also the card key word and the table
         QString DeleteQuestion;
@@ -53,7 +52,6 @@ public:
     CodeBookCard* OpenCardOf(int ID);
     void DeleteCurrentRecord();
     void ShowFindDialog() { ShowFind(); }
-    void ShowHelp();
 
     QTableView* dgdAdresy() const { return Grid(); }
     QToolBar* tlbAdresy() const { return Toolbar(); }

@@ -3,7 +3,6 @@
 #include "KVR/shell/MainToolbarTable.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/jet/recordset/Recordset.h"
-#include "platform/core/prompt/Prompt.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
 #include "platform/widgets/model/RecordsetModel.h"
@@ -15,7 +14,6 @@
 #include <QListView>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -31,10 +29,10 @@ const QList<CodeBookPlainList::Member>& CodeBookPlainList::Members()
     static const QList<Member> members{
         {QStringLiteral("frmOkresniMesta"), QStringLiteral("Okresní města"), QStringLiteral("dlstOkres"),
          QStringLiteral("SELECT * FROM OkresniMesta ORDER BY Okres;"), QStringLiteral("OkresniMesta"),
-         QStringLiteral("Okres"), 3060},
+         QStringLiteral("Okres")},
         {QStringLiteral("frmDodaciPosty"), QStringLiteral("Dodací pošty"), QStringLiteral("dlstPosty"),
          QStringLiteral("SELECT * FROM DodaciPosty ORDER BY Nazev;"), QStringLiteral("DodaciPosty"),
-         QStringLiteral("Nazev"), 3050},
+         QStringLiteral("Nazev")},
     };
     return members;
 }
@@ -69,9 +67,6 @@ CodeBookPlainList::CodeBookPlainList(const Member& member, std::shared_ptr<cConn
     side->addStretch(1);
     side->addWidget(m_Close);
     layout->addLayout(side);
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    help->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(help, &QShortcut::activated, this, [this] { prompt::showHelpTopic(m_Member.HelpContext); });
 
     m_Rows = std::make_shared<cADODBRecordset>();
     m_Rows->setSource(DatabaseName);

@@ -20,7 +20,6 @@ public:
         QString Query;
         QString DataMember;    // also the stem of its registry values
         QString Shown;         // the column shown
-        int HelpContext;
     };
     static const QList<Member>& Members();
     static const Member* FindMember(const QString& Name);

@@ -12,7 +12,6 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 
 frmAdresyDetail::frmAdresyDetail(QWidget* parent) : QDialog(parent)
 {
@@ -31,8 +30,6 @@ frmAdresyDetail::frmAdresyDetail(QWidget* parent) : QDialog(parent)
         connect(line, &QLineEdit::textChanged, this, [this] { RefreshCaption(); });
     connect(m_OK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(m_Storno, &QPushButton::clicked, this, &QDialog::reject);
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [] { prompt::showHelpTopic(frmAdresyDlg::HelpContextID); });
     setFixedSize(sizeHint());
 }
 

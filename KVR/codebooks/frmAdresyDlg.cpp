@@ -18,7 +18,7 @@ namespace {
 
 const CodeBookCard::Design kAdresyDlg{QStringLiteral("frmAdresyDlg"), QStringLiteral("Adresa: "),
                                       QStringLiteral("Adresa"), QStringLiteral("frmAdresy"),
-                                      QStringLiteral("AdresyDlg"), frmAdresyDlg::HelpContextID};
+                                      QStringLiteral("AdresyDlg")};
 
 struct AdresaField {
     const char* Name;

@@ -9,7 +9,6 @@ class QWidget;
 class frmAdresyDlg : public CodeBookCard {
     Q_OBJECT
 public:
-    static constexpr int HelpContextID = 3000;
     explicit frmAdresyDlg(frmMain& Main, QWidget* parent = nullptr);
 
     // The fields of an address laid out on a form, with OK and Storno in the corner; the name box.

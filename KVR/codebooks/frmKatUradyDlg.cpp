@@ -16,7 +16,7 @@ namespace {
 
 const CodeBookCard::Design kKatUradyDlg{QStringLiteral("frmKatUradyDlg"), QStringLiteral("Katastrální úřad: "),
                                         QStringLiteral("Katastrální úřad"), QStringLiteral("frmKatUrady"),
-                                        QStringLiteral("KatUradyDlg"), frmKatUradyDlg::HelpContextID};
+                                        QStringLiteral("KatUradyDlg")};
 
 struct UradField {
     const char* Name;

@@ -8,7 +8,6 @@ class QLineEdit;
 class frmKatUradyDlg : public CodeBookCard {
     Q_OBJECT
 public:
-    static constexpr int HelpContextID = 3080;
     explicit frmKatUradyDlg(frmMain& Main, QWidget* parent = nullptr);
 
     QLineEdit* Box(const char* Name) const;

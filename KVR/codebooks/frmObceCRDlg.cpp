@@ -21,7 +21,7 @@ namespace {
 
 const CodeBookCard::Design kObceCRDlg{QStringLiteral("frmObceCRDlg"), QStringLiteral("Obec: "),
                                       QStringLiteral("Obec ČR"), QStringLiteral("frmObceCR"),
-                                      QStringLiteral("ObceCRDlg"), frmObceCRDlg::HelpContextID};
+                                      QStringLiteral("ObceCRDlg")};
 
 } // namespace
 

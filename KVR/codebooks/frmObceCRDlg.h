@@ -13,7 +13,6 @@ class QLineEdit;
 class frmObceCRDlg : public CodeBookCard {
     Q_OBJECT
 public:
-    static constexpr int HelpContextID = 3030;
     explicit frmObceCRDlg(frmMain& Main, QWidget* parent = nullptr);
     ~frmObceCRDlg() override;
 

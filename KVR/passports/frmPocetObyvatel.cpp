@@ -12,7 +12,6 @@
 #include "platform/widgets/twips/Twips.h"
 
 #include <QPushButton>
-#include <QShortcut>
 #include <QTreeWidget>
 
 namespace {
@@ -56,9 +55,6 @@ frmPocetObyvatel::frmPocetObyvatel(frmMain& Main, cAgenda& Agenda, QWidget* pare
     const QList<QWidget*> chain{List(), cmdAdd(), cmdEdit(), cmdRemove(), cmdClose(), m_Spolubydlici};
     for (qsizetype i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    help->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(help, &QShortcut::activated, this, [] { prompt::showHelpTopic(HelpContextID); });
 }
 
 void frmPocetObyvatel::setPocetObyvatel(std::shared_ptr<cPocetObyvatel> value)

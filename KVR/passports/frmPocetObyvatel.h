@@ -11,8 +11,6 @@ class cPocetObyvatel;
 class frmPocetObyvatel : public cUnitRecordWindow {
     Q_OBJECT
 public:
-    static constexpr int HelpContextID = 5210;
-
     frmPocetObyvatel(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
 
     QPushButton* cmdSpolubydlici() const { return m_Spolubydlici; }

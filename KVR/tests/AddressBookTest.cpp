@@ -14,6 +14,8 @@
 #include "KVR/shell/cKVRApplication.h"
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/shell/frmMain.h"
+#include "KVR/shell/modNapoveda.h"
+#include "KVR/tests/HelpKeys.h"
 #include "KVR/tests/PersonRegisterFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"
@@ -27,6 +29,7 @@
 #include "tools/samplegen/lib/SampleAddressBook.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
@@ -36,7 +39,6 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -555,26 +557,42 @@ namespace persontest {
 
 TEST_F(AddressBooks, F1OpensTheHelpOfEachWindow)
 {
-    QList<int> asked;
-    prompt::setHelpHandler([&asked](int context) { asked << context; });
-    const auto help = [](QWidget* window) {
-        for (QShortcut* shortcut : window->findChildren<QShortcut*>()) {
-            if (shortcut->key() == QKeySequence(Qt::Key_F1))
-                emit shortcut->activated();
-        }
+    // F1 pressed in each list and card in use shows the page of its help number.
+    const auto press = [this](QWidget* w, int context) {
+        ASSERT_TRUE(w) << context;
+        EXPECT_EQ(kvrtest::ownF1Shortcuts(w), 0) << context;
+        kvrtest::closeHelp();
+        QApplication::setActiveWindow(window.get());
+        w->setFocus();
+        kvrtest::pressF1(w);
+        EXPECT_EQ(kvrtest::shownHelpPage(), modNapoveda::Stranka(context)) << context;
     };
-    for (const char* menu : {"mnuEvidenceAdresar", "mnuEvidenceObceCRRegistr", "mnuEvidenceKatUr",
-                             "mnuEvidenceObceCRPosty", "mnuEvidenceObceCROkres"}) {
+    for (const auto& [menu, context] : {std::pair{"mnuEvidenceAdresar", 3000}, {"mnuEvidenceObceCRRegistr", 3020},
+                                        {"mnuEvidenceKatUr", 3070}, {"mnuEvidenceObceCRPosty", 3050},
+                                        {"mnuEvidenceObceCROkres", 3060}}) {
         window->RunMenuCommand(QString::fromLatin1(menu));
-        help(window->ActiveChild());
+        press(window->ActiveChild(), context);
     }
-    for (const char* name : {"frmObceCR", "frmKatUrady"}) {
+    for (const auto& [name, context] : {std::pair{"frmAdresy", 3000}, {"frmObceCR", 3030}, {"frmKatUrady", 3080}}) {
         auto* list = window->findChild<CodeBookList*>(QString::fromLatin1(name));
-        ASSERT_TRUE(list);
-        help(list->OpenNewCard());
+        ASSERT_TRUE(list) << name;
+        press(list->OpenNewCard(), context);
     }
-    prompt::setHelpHandler(nullptr);
-    EXPECT_EQ(asked, (QList<int>{3000, 3020, 3070, 3050, 3060, 3030, 3080}));
+    // The address card the supplier's dialog opens, modal.
+    bool ran = false;
+    systemdbtest::WhenModal<frmAdresyDetail>([&](frmAdresyDetail* detail) {
+        ran = true;
+        EXPECT_EQ(kvrtest::ownF1Shortcuts(detail), 0);
+        kvrtest::closeHelp();
+        kvrtest::pressF1(detail);
+        EXPECT_EQ(kvrtest::shownHelpPage(), modNapoveda::Stranka(3000));
+        detail->reject();
+    });
+    frmAdresyDetail detail(window.get());
+    detail.exec();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(modNapoveda::Stranka(3000), QStringLiteral("ciselniky.html"));
+    kvrtest::closeHelp();
 }
 
 } // namespace persontest

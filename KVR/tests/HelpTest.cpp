@@ -1,5 +1,6 @@
 // The program's help: the map from help numbers and windows to the shipped Czech pages, the
 // search over them, and the help window that F1 and every help button open in the program itself.
+#include "KVR/datafiles/cDataFileArchive.h"
 #include "KVR/datafiles/frmPripojeniDat.h"
 #include "KVR/costs/modNaklady.h"
 #include "KVR/meters/modMeridla.h"
@@ -16,12 +17,15 @@
 #include "KVR/shell/frmNapoveda.h"
 #include "KVR/shell/frmWelcomeWiz.h"
 #include "KVR/shell/modNapoveda.h"
+#include "KVR/tests/HelpKeys.h"
 #include "KVR/tests/PrescriptionWindowsFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"
+#include "KVRZaklad/payments/cPoplatekZProdleni.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QListWidget>
@@ -60,22 +64,11 @@ public slots:
 
 QString shownPage()
 {
-    frmNapoveda* help = frmNapoveda::Okno();
-    return help && help->isVisible() ? help->Stranka() : QStringLiteral("(no help window)");
+    return kvrtest::shownHelpPage();
 }
 
-void closeHelp()
-{
-    if (frmNapoveda* help = frmNapoveda::Okno())
-        delete help;
-}
-
-// F1 as the clerk presses it, in the widget that has the focus in the window.
-void pressF1(QWidget* window)
-{
-    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
-    QTest::keyClick(target, Qt::Key_F1);
-}
+using kvrtest::closeHelp;
+using kvrtest::pressF1;
 
 // Clicks the first link to a page as the clerk does, in the middle of its text.
 void clickLink(QTextBrowser* browser, const QString& href)
@@ -209,6 +202,23 @@ TEST(HelpPages, SearchWantsEveryWordIgnoresCaseAndAccentsAndPutsMostHitsFirst)
     EXPECT_TRUE(pages("   ").isEmpty());
     // The page's markup is no text.
     EXPECT_TRUE(pages("href").isEmpty());
+}
+
+TEST(HelpPages, PagesNameWhatTheProgramOffers)
+{
+    // The backup's name as the program offers it, the default legal basis of the late fee and
+    // its rate, and the installation page found by what a clerk would look for.
+    const QString zaloha = modNapoveda::Text(QStringLiteral("zaloha-udrzba.html"));
+    EXPECT_TRUE(zaloha.contains(datafiles::cDataFileArchive::ArchiveName(QStringLiteral("Ukazka.mdb"), QDate(2026, 12, 19))));
+    EXPECT_TRUE(zaloha.contains(QStringLiteral("Přepsat stávající soubor záložním souborem ?")));
+    const QString upominky = modNapoveda::Text(QStringLiteral("upominky.html"));
+    EXPECT_TRUE(upominky.contains(cPoplatekZProdleni::VychoziPredpis()));
+    EXPECT_TRUE(upominky.contains(QStringLiteral("<b>%1 ‰</b>").arg(cPoplatekZProdleni::VychoziPromile())));
+    QStringList found;
+    for (const auto& page : modNapoveda::Hledej(QStringLiteral("stanice sdileny disk")))
+        found << page.Stranka;
+    ASSERT_FALSE(found.isEmpty());
+    EXPECT_EQ(found.first(), "instalace-stanice.html");
 }
 
 class HelpWindows : public prescriptiontest::PrescriptionWindows {

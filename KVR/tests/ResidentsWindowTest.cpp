@@ -10,6 +10,8 @@
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/shell/frmMain.h"
+#include "KVR/shell/modNapoveda.h"
+#include "KVR/tests/HelpKeys.h"
 #include "KVR/tests/PasportTreeFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"
@@ -27,7 +29,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -242,14 +243,15 @@ TEST_F(Residents, ARecordIsStoredWithItsFurtherPersonsAndStornoReadsThemBack)
                   .toInt(),
               1);
 
-    // F1 opens the residents' topic.
-    QList<int> asked;
-    prompt::setHelpHandler([&asked](int context) { asked << context; });
-    for (QShortcut* shortcut : w->findChildren<QShortcut*>())
-        if (shortcut->key() == QKeySequence(Qt::Key_F1))
-            emit shortcut->activated();
-    EXPECT_EQ(asked, QList<int>{5210});
-    prompt::setHelpHandler([this](int context) { window->ShowHelpTopic(context); });
+    // F1 pressed in the window shows the residents' page.
+    EXPECT_EQ(kvrtest::ownF1Shortcuts(w), 0);
+    kvrtest::closeHelp();
+    QApplication::setActiveWindow(window.get());
+    w->setFocus();
+    kvrtest::pressF1(w);
+    EXPECT_EQ(kvrtest::shownHelpPage(), modNapoveda::Stranka(5210));
+    EXPECT_EQ(kvrtest::shownHelpPage(), QStringLiteral("obyvatele.html"));
+    kvrtest::closeHelp();
     w->cmdClose()->click();
 }
 
