@@ -75,6 +75,8 @@ frmNapoveda::frmNapoveda(QWidget* parent) : QWidget(parent, Qt::Window)
     m_Obsah->setObjectName(QStringLiteral("lstObsah"));
     // Long chapter names wrap rather than hide behind a scroll bar.
     m_Obsah->setWordWrap(true);
+    // A little room between the chapters, so a wrapped name reads as one.
+    m_Obsah->setSpacing(2);
     m_Obsah->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const modNapoveda::Kapitola& chapter : modNapoveda::Kapitoly())
         polozka(chapter, m_Obsah);
@@ -93,6 +95,7 @@ frmNapoveda::frmNapoveda(QWidget* parent) : QWidget(parent, Qt::Window)
     m_Nalezene = new QListWidget(searchPage);
     m_Nalezene->setObjectName(QStringLiteral("lstNalezene"));
     m_Nalezene->setWordWrap(true);
+    m_Nalezene->setSpacing(2);
     m_Nalezene->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* line = new QHBoxLayout;
     line->addWidget(m_Hledat, 1);
