@@ -456,9 +456,10 @@ TEST_F(TenantLetters, TheAbbreviatedStatementOfASpaceNamesItsKindAndNoFlatFields
         EXPECT_EQ(letter.texts().contains(QStringLiteral("Typ a velikost bytu:")), !space) << letter.shown();
         EXPECT_EQ(letter.texts().contains(QStringLiteral("Obytná plocha:")), !space) << letter.shown();
         EXPECT_EQ(letter.hasLine({QStringLiteral("Druh jednotky:"), QStringLiteral("nebytový prostor")}), space) << letter.shown();
+        const QString typ = statements->value(1).toString(), velikost = statements->value(2).toString();
         if (!space)
             EXPECT_TRUE(letter.hasLine({QStringLiteral("Typ a velikost bytu:"),
-                                        (statements->value(1).toString() + u' ' + statements->value(2).toString()).trimmed()}))
+                                        velikost == typ || velikost == u'0' ? typ : (typ + u' ' + velikost).trimmed()}))
                 << letter.shown();
         // A code of none never prints as a number.
         for (const QStringList& line : letter.lines())
