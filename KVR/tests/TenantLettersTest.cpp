@@ -163,6 +163,17 @@ protected:
         writePdf(output->documents.back());
         return TenantLetterPages(output->documents.back());
     }
+    // The abbreviated statement of every house's units, as the clerk asks for it.
+    void printAbbreviatedStatements()
+    {
+        WhenModal<frmSestavyZkracenyVypis>([&](frmSestavyZkracenyVypis* d) {
+            for (int i = 0; i < d->tvwDomy()->topLevelItemCount(); ++i)
+                d->tvwDomy()->topLevelItem(i)->setCheckState(0, Qt::Checked);
+            d->cmdReport()->click();
+            d->cmdStorno()->click();
+        });
+        window->RunMenuCommand(QStringLiteral("mnuVystupyZkracenyVypis"));
+    }
     void writePdf(const reports::ReportDocument& document) const
     {
         const QString pdf = kvrtest::path(document.Name + QStringLiteral(".pdf"));
@@ -296,13 +307,7 @@ TEST_F(TenantLetters, AReminderIsALetterWithTheUnpaidPrescriptionsTheTotalAndThe
 
 TEST_F(TenantLetters, TheAbbreviatedStatementPrintsEachUnitsPrescriptionWithItsItemsAndTotal)
 {
-    WhenModal<frmSestavyZkracenyVypis>([&](frmSestavyZkracenyVypis* d) {
-        for (int i = 0; i < d->tvwDomy()->topLevelItemCount(); ++i)
-            d->tvwDomy()->topLevelItem(i)->setCheckState(0, Qt::Checked);
-        d->cmdReport()->click();
-        d->cmdStorno()->click();
-    });
-    window->RunMenuCommand(QStringLiteral("mnuVystupyZkracenyVypis"));
+    printAbbreviatedStatements();
     ASSERT_EQ(output->documents.size(), 1U) << kvrtest::prompt().texts().join(u'|').toStdString();
     const reports::ReportDocument& document = output->documents.back();
     writePdf(document);
@@ -435,13 +440,7 @@ TEST_F(TenantLetters, TheHotWaterAndMeterStatementsAskForPaymentOnlyOfAnUnderpay
 
 TEST_F(TenantLetters, TheAbbreviatedStatementOfASpaceNamesItsKindAndNoFlatFields)
 {
-    WhenModal<frmSestavyZkracenyVypis>([&](frmSestavyZkracenyVypis* d) {
-        for (int i = 0; i < d->tvwDomy()->topLevelItemCount(); ++i)
-            d->tvwDomy()->topLevelItem(i)->setCheckState(0, Qt::Checked);
-        d->cmdReport()->click();
-        d->cmdStorno()->click();
-    });
-    window->RunMenuCommand(QStringLiteral("mnuVystupyZkracenyVypis"));
+    printAbbreviatedStatements();
     ASSERT_EQ(output->documents.size(), 1U) << kvrtest::prompt().texts().join(u'|').toStdString();
     const QList<TenantLetter> letters = TenantLetterPages(output->documents.back());
     const auto statements = agenda->SestavyAccess().SestavyDB().OpenRecordset(

@@ -35,6 +35,16 @@ QString cFiltrJmena::Najemce(qint32 ID) const
                                 "ObchJmeno) FROM Najemnici WHERE ID = %1;").arg(ID));
 }
 
+QString cFiltrJmena::Dodavatel(qint32 ID) const
+{
+    return Prvni(QStringLiteral("SELECT Nazev FROM Adresar WHERE ID = %1;").arg(ID));
+}
+
+QString cFiltrJmena::TypZarizeni(qint32 ID) const
+{
+    return Prvni(QStringLiteral("SELECT Nazev FROM RevizeTypy WHERE ID = %1;").arg(ID));
+}
+
 QString cFiltrJmena::DruhSluzby(qint32 ID) const
 {
     return Prvni(QStringLiteral("SELECT Nazev FROM DruhySluzeb WHERE ID = %1;").arg(ID));

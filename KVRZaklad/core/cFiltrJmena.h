@@ -1,6 +1,6 @@
 #pragma once
 // The names a filter's IDs stand for, as a clerk chose them in a filter dialog: a house by its
-// caption, a unit with its house, a person by name, a kind of service by its name. Empty when
+// caption, a unit with its house, a person or a supplier by name, a kind of service. Empty when
 // the row is gone, so the words fall back to the number.
 #include <QString>
 #include <memory>
@@ -15,6 +15,10 @@ public:
     QString Objekt(qint32 ID) const;
     QString Najemce(qint32 ID) const;
     QString DruhSluzby(qint32 ID) const;
+    // A supplier or firm of the address book.
+    QString Dodavatel(qint32 ID) const;
+    // A kind of inspected device.
+    QString TypZarizeni(qint32 ID) const;
 
 private:
     QString Prvni(const QString& Sql) const;

@@ -18,10 +18,10 @@ void cFiltrSlovy::Add(const QString& Words)
         m_Parts << Words;
 }
 
-void cFiltrSlovy::Id(const char* Item, const QString& Label, const Jmeno& Name, bool MinusOneIsNone)
+void cFiltrSlovy::Id(const char* Item, const QString& Label, const Jmeno& Name, const char* NoneValue)
 {
     const QString value = this->Item(Item);
-    if (value.isEmpty() || (MinusOneIsNone && value == QLatin1String("-1")))
+    if (value.isEmpty() || (NoneValue && value == QLatin1String(NoneValue)))
         return;
     const auto number = vb::TryCDbl(value);
     const QString name = number && Name ? Name(qint32(*number)).trimmed() : QString();
@@ -41,26 +41,44 @@ void cFiltrSlovy::Bounds(const char* Item, const QString& Label, const std::func
         upper.clear();
     if (!one.isEmpty())
         lower = upper = one;
-    if (lower.isEmpty() && upper.isEmpty())
+    Rozsah(Label, lower.isEmpty() ? QString() : Shown(lower), upper.isEmpty() ? QString() : Shown(upper));
+}
+
+void cFiltrSlovy::Rozsah(const QString& Label, const QString& Od, const QString& Do)
+{
+    if (Od.isEmpty() && Do.isEmpty())
         return;
-    const QString shown = lower == upper      ? Shown(lower)
-                          : upper.isEmpty()   ? QStringLiteral("od ") + Shown(lower)
-                          : lower.isEmpty()   ? QStringLiteral("do ") + Shown(upper)
-                                              : Shown(lower) + QStringLiteral(" – ") + Shown(upper);
+    const QString shown = Od == Do        ? Od
+                          : Do.isEmpty()  ? QStringLiteral("od ") + Od
+                          : Od.isEmpty()  ? QStringLiteral("do ") + Do
+                                          : Od + QStringLiteral(" – ") + Do;
     Add(QStringLiteral("%1: %2").arg(Label, shown));
+}
+
+std::optional<double> cFiltrSlovy::CastkaCislo(const QVariant& Value)
+{
+    if (vb::isNullOrEmpty(Value))
+        return std::nullopt;
+    if (Value.typeId() != QMetaType::QString)
+        return vb::TryCDbl(Value);
+    // As typed: "1 234,50".
+    bool ok = false;
+    const double number = cFiltrPodminky::Castka(Value.toString()).toDouble(&ok);
+    return ok ? std::optional<double>(number) : std::nullopt;
+}
+
+QString cFiltrSlovy::CastkaText(const QVariant& Value)
+{
+    const auto number = CastkaCislo(Value);
+    return number ? vb::Format(*number, QStringLiteral("Standard")) + QStringLiteral(" Kč") : vb::CStr(vb::Nz(Value, QString()));
 }
 
 void cFiltrSlovy::Castka(const char* Item, const QString& Label, bool ZeroIsNone)
 {
-    const auto number = [](const QString& text) { return vb::TryCDbl(cFiltrPodminky::Castka(text)); };
     Bounds(
-        Item, Label,
-        [&number](const QString& text) {
-            const auto value = number(text);
-            return value ? vb::Format(*value, QStringLiteral("Standard")) + QStringLiteral(" Kč") : text;
-        },
-        [&number, ZeroIsNone](const QString& text) {
-            const auto value = number(text);
+        Item, Label, [](const QString& text) { return CastkaText(text); },
+        [ZeroIsNone](const QString& text) {
+            const auto value = CastkaCislo(text);
             return ZeroIsNone && value && *value == 0;
         });
 }
@@ -86,7 +104,7 @@ void cFiltrSlovy::Text(const char* Item, const QString& Label)
 
 QString cFiltrSlovy::Result() const
 {
-    const bool any = Item("Operator").compare(QLatin1String("OR"), Qt::CaseInsensitive) == 0;
+    const bool any = m_Nebo || Item("Operator").compare(QLatin1String("OR"), Qt::CaseInsensitive) == 0;
     return m_Parts.join(any ? QStringLiteral(" nebo ") : QStringLiteral("; "));
 }
 

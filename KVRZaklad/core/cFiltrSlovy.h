@@ -4,7 +4,9 @@
 // string the filter text is built from, the IDs named by the window that knows them.
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
+#include <optional>
 
 class cFiltrSlovy {
 public:
@@ -15,8 +17,8 @@ public:
 
     QString Item(const char* Name) const;
     void Add(const QString& Words);
-    // "Label: name" for an ID item that is set (and not -1 when MinusOneIsNone).
-    void Id(const char* Item, const QString& Label, const Jmeno& Name, bool MinusOneIsNone = true);
+    // "Label: name" for an ID item that is set and not NoneValue (none: every value counts).
+    void Id(const char* Item, const QString& Label, const Jmeno& Name, const char* NoneValue = "-1");
     // An amount, a period or a date kept as one item or as the bounds "<Item>Dolni" / "<Item>Horni":
     // "Label: 100,00 Kč", "Label: 01/2026 – 06/2026", "Label: od …", "Label: do …".
     // ZeroIsNone: a bound (not the one item) of 0 is no bound.
@@ -25,9 +27,17 @@ public:
     void Datum(const char* Item, const QString& Label);
     // A text item as typed.
     void Text(const char* Item, const QString& Label);
+    // "Label: od – do" of two values as shown, either may be empty.
+    void Rozsah(const QString& Label, const QString& Od, const QString& Do);
+    // The conditions held apart from an item string: any one of them is enough.
+    void setNebo(bool Nebo) { m_Nebo = Nebo; }
     // The words joined by "; ", or by " nebo " when the item Operator is "OR".
     QString Result() const;
 
+    // An amount as a number (a text as typed, "1 234,50"), and as printed ("1 234,50 Kč"; a
+    // text that is no number as it stands).
+    static std::optional<double> CastkaCislo(const QVariant& Value);
+    static QString CastkaText(const QVariant& Value);
     // "202601" as "01/2026".
     static QString ObdobiText(const QString& Obdobi);
 
@@ -37,4 +47,5 @@ private:
 
     QString m_Items;
     QStringList m_Parts;
+    bool m_Nebo = false;
 };

@@ -60,7 +60,7 @@ QString cPrijatePlatbyFiltr::Popis(const QString& FilterItems, const Jmena& Nazv
     words.Id("Objekt", QStringLiteral("Jednotka"), Nazvy.Objekt);
     words.Datum("Datum", QStringLiteral("Datum"));
     words.Text("Doklad", QStringLiteral("Doklad"));
-    words.Id("NajemnikID", QStringLiteral("Plátce"), Nazvy.Najemce, false);
+    words.Id("NajemnikID", QStringLiteral("Plátce"), Nazvy.Najemce, nullptr);
     words.Castka("Castka", QStringLiteral("Přijatá částka"), true);
     words.Obdobi("Obdobi", QStringLiteral("Období"));
     return words.Result();

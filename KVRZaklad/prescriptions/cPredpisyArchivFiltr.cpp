@@ -39,7 +39,7 @@ QString cPredpisyArchivFiltr::Popis(const QString& FilterItems, const Jmena& Naz
     words.Id("TypPredpisu", QStringLiteral("Typ předpisu"), Nazvy.TypPredpisu);
     words.Id("Dum", QStringLiteral("Dům"), Nazvy.Dum);
     words.Id("Objekt", QStringLiteral("Jednotka"), Nazvy.Objekt);
-    words.Id("Najemnik", QStringLiteral("Nájemník"), Nazvy.Najemce, false);
+    words.Id("Najemnik", QStringLiteral("Nájemník"), Nazvy.Najemce, nullptr);
     words.Castka("Celkem", QStringLiteral("Předepsaná částka"));
     words.Obdobi("Obdobi", QStringLiteral("Období"));
     return words.Result();
