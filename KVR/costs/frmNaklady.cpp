@@ -11,6 +11,7 @@
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/shell/frmDataGridCols.h"
 #include "KVR/shell/frmMain.h"
+#include "KVRZaklad/core/cFiltrJmena.h"
 #include "KVRZaklad/core/grid/DataGridColumnModel.h"
 #include "KVRZaklad/core/grid/cDataGrid.h"
 #include "KVRZaklad/costs/cNaklady.h"
@@ -278,8 +279,11 @@ void frmNaklady::ShowReport(bool Preview)
     reports::ReportParameters items;
     if (const QString order = SestavaOrderBy(); !order.isEmpty())
         items.set(QStringLiteral("OrderBy"), order);
-    if (const QString filter = SestavaFilter(); !filter.isEmpty())
+    if (const QString filter = SestavaFilter(); !filter.isEmpty()) {
         items.set(QStringLiteral("Filter"), filter);
+        const cFiltrJmena jmena(m_Agenda.DataDBConnection());
+        items.set(QStringLiteral("FilterPopis"), m_Filter.Slovy([&jmena](qint32 id) { return jmena.Dodavatel(id); }));
+    }
     m_Agenda.SestavyAccess().ShowReport(15, Preview ? 2 : 0, items);
 }
 

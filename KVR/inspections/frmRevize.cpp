@@ -9,6 +9,7 @@
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/shell/frmMain.h"
 #include "KVRVystupy/inspections/cRevizeFiltr.h"
+#include "KVRZaklad/core/cFiltrJmena.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/jet/SqlLiteral.h"
 #include "platform/core/jet/recordset/Recordset.h"
@@ -311,6 +312,10 @@ void frmRevize::ShowReport(bool Preview)
                        QStringLiteral("ID=%1").arg(vb::CLng(vb::Nz(CurrentValue(QStringLiteral("ID")), 0))));
     } else if (FilterActive()) {
         parameters.set(QStringLiteral("FILTER"), rsADO()->Filter().toString());
+        const cFiltrJmena jmena(m_Agenda.DataDBConnection());
+        parameters.set(QStringLiteral("FilterPopis"),
+                       cRevizeFiltr::Popis(m_FilterString, [&jmena](qint32 id) { return jmena.TypZarizeni(id); },
+                                           [&jmena](qint32 id) { return jmena.Dodavatel(id); }));
     }
     m_Agenda.ZobrazSestavuAccess(report, Preview ? 2 : 0, parameters);
 }

@@ -16,6 +16,7 @@
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/shell/frmMain.h"
 #include "KVR/shell/modStartup.h"
+#include "KVRZaklad/core/cFiltrJmena.h"
 #include "KVRZaklad/core/cFiltrPodminky.h"
 #include "KVRZaklad/passports/cPasporty.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"
@@ -330,13 +331,19 @@ void frmPrijatePlatby::FilterReset()
 {
     FilterOff();
     m_SestavyFilter.clear();
+    m_SestavyFilterPopis.clear();
 }
 
 void frmPrijatePlatby::ActivateFilter()
 {
     QString chyba;
-    if (ApplyFilter(cPrijatePlatbyFiltr::FilterText(m_FilterItems, &chyba), chyba))
+    if (ApplyFilter(cPrijatePlatbyFiltr::FilterText(m_FilterItems, &chyba), chyba)) {
         m_SestavyFilter = cPrijatePlatbyFiltr::FilterText(m_FilterItems, nullptr, true).value_or(QString());
+        const cFiltrJmena jmena(m_Agenda.DataDBConnection());
+        m_SestavyFilterPopis = cPrijatePlatbyFiltr::Popis(
+            m_FilterItems, {[&jmena](qint32 id) { return jmena.Dum(id); }, [&jmena](qint32 id) { return jmena.Objekt(id); },
+                            [&jmena](qint32 id) { return jmena.Najemce(id); }});
+    }
 }
 
 void frmPrijatePlatby::FilterEditButton()
@@ -494,6 +501,8 @@ void frmPrijatePlatby::ReportPrijatePlatbySoupis(int ViewType)
     reports::ReportParameters parameters;
     if (!m_SestavyFilter.isEmpty())
         parameters.set(QStringLiteral("Filter"), m_SestavyFilter);
+    if (!m_SestavyFilter.isEmpty() && !m_SestavyFilterPopis.isEmpty())
+        parameters.set(QStringLiteral("FilterPopis"), m_SestavyFilterPopis);
     cSestavyAccess& engine = m_Agenda.SestavyAccess();
     engine.setReportStyle(ViewType);
     engine.setParameters(parameters);

@@ -68,6 +68,7 @@ private:
     QString m_FilterItems;
     // The filter lying on the rows, as the reports read it; empty while none lies there.
     QString m_SestavyFilter;
+    QString m_SestavyFilterPopis;   // the same in the clerk's words
     std::shared_ptr<cPrijatePlatby> m_PrijatePlatby;
     std::shared_ptr<cADODBRecordset> m_Najemnici;
 };

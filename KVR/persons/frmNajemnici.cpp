@@ -21,6 +21,7 @@
 #include "KVRVystupy/outputs/cNajemniciSoupis.h"
 #include "KVRVystupy/outputs/cNajemniciTabulka.h"
 #include "KVRControls/controls/ucTextBox.h"
+#include "KVRZaklad/core/cFiltrJmena.h"
 #include "KVRZaklad/passports/cPasporty.h"
 #include "KVRZaklad/persons/cNajemnik.h"
 #include "KVRdata/access/cADODBRecordset.h"
@@ -256,8 +257,13 @@ void frmNajemnici::ShowReportInUse(bool Preview, bool Skupiny)
     // The criteria go as one item, whole: they hold "=" of their own.
     reports::ReportParameters parameters;
     const QString criteria = FilterCriteria();
-    if (!criteria.isEmpty())
+    if (!criteria.isEmpty()) {
         parameters.set(QStringLiteral("Filter"), criteria);
+        const cFiltrJmena jmena(m_Agenda.DataDBConnection());
+        parameters.set(QStringLiteral("FilterPopis"),
+                       cNajemniciFiltr::Popis(m_FilterItems, m_InUseView, [&jmena](qint32 id) { return jmena.Dum(id); },
+                                              [&jmena](qint32 id) { return jmena.Objekt(id); }));
+    }
     reports.setParameters(parameters);
     reports.setReportStyle(Preview ? 2 : 0);
     reports.ShowReport(Skupiny ? 18 : 19);

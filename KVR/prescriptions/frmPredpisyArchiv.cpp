@@ -23,6 +23,7 @@
 #include "KVRZaklad/passports/cPasporty.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRZaklad/prescriptions/cPredpisyPolozky.h"
+#include "KVRZaklad/core/cFiltrJmena.h"
 #include "KVRZaklad/prescriptions/cPredpisyArchivFiltr.h"
 #include "KVRZaklad/prescriptions/cPredpisySestavy.h"
 #include "KVRdata/access/cADODBRecordset.h"
@@ -415,8 +416,9 @@ void frmPredpisyArchiv::ShowReport(bool Preview)
     }
     const int view = Preview ? 2 : 0;
     const QString filter = FilterActive() ? ArchivFilter() : QString();
+    const QString popis = filter.isEmpty() ? QString() : ArchivFilterPopis();
     if (key == QLatin1String("SOUPISNAJEMCE")) {
-        ZobrazSestavu(25, view, cPredpisySestavy::ParametryVyberu(QString(), filter));
+        ZobrazSestavu(25, view, cPredpisySestavy::ParametryVyberu(QString(), filter, popis));
         return;
     }
     if (key == QLatin1String("SOUHRNYPREDPISU")) {
@@ -439,7 +441,7 @@ void frmPredpisyArchiv::ShowReport(bool Preview)
     }
     for (const auto& [vyber, sestava] : kArchivVyber) {
         if (key == QLatin1String(vyber)) {
-            ZobrazSestavu(sestava, view, cPredpisySestavy::ParametryVyberu(obdobi, filter));
+            ZobrazSestavu(sestava, view, cPredpisySestavy::ParametryVyberu(obdobi, filter, popis));
             return;
         }
     }
@@ -501,6 +503,20 @@ QString frmPredpisyArchiv::ArchivFilter() const
     if (filter.typeId() != QMetaType::QString)
         return QString();
     return filter.toString().trimmed();
+}
+
+QString frmPredpisyArchiv::ArchivFilterPopis() const
+{
+    const cFiltrJmena jmena(m_Agenda.DataDBConnection());
+    cPredpisyArchivFiltr::Jmena nazvy;
+    nazvy.Dum = [&jmena](qint32 id) { return jmena.Dum(id); };
+    nazvy.Objekt = [&jmena](qint32 id) { return jmena.Objekt(id); };
+    nazvy.Najemce = [&jmena](qint32 id) { return jmena.Najemce(id); };
+    nazvy.TypPredpisu = [this](qint32 id) {
+        const int i = m_Typ->findData(id);
+        return i < 0 ? QString() : m_Typ->itemText(i).trimmed();
+    };
+    return cPredpisyArchivFiltr::Popis(m_FilterItems, nazvy);
 }
 
 void frmPredpisyArchiv::ZobrazSipo(int KodZmeny)

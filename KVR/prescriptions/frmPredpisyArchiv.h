@@ -78,6 +78,8 @@ private:
     static void UkazModalne(QWidget* Window);
     // The criteria text that lies on the rows; "" when none.
     QString ArchivFilter() const;
+    // The filter in the clerk's words: the house, unit, tenant and type by name.
+    QString ArchivFilterPopis() const;
     // The card of the current row: the archived card for rent, the hand-made one otherwise.
     void OtevriKartu();
     // A new prescription of the type made by hand.

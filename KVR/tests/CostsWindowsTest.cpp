@@ -424,6 +424,9 @@ TEST_F(CostsWindows, Report15PrintsWhatTheListShowsFilteredAndSorted)
     // Only the lift invoices, the dearest first.
     EXPECT_EQ(texts.filter(QString::fromUtf8("servis výtahu")).size(), list->rsADO()->RecordCount());
     EXPECT_TRUE(texts.filter(QString::fromUtf8("Teplárna")).isEmpty());
+    // The subtitle says the filter as the clerk chose it, not as the query reads it.
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("Výběr: Popis: Výtahy*"))) << texts.mid(0, 6).join(u'|').toStdString();
+    EXPECT_TRUE(texts.filter(QStringLiteral("LIKE")).isEmpty());
     const QString pdf = kvrtest::path(QStringLiteral("Naklady.pdf"));
     ASSERT_TRUE(reports::ReportPainter::writePdf(document, pdf));
     EXPECT_GT(QFile(pdf).size(), 1000);

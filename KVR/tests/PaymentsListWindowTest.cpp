@@ -466,6 +466,9 @@ TEST_F(PaymentsListWindow, ReportMenuOffersTheMonthsOfReceiptAndEveryReportPrint
     }
     // The list of the selection holds exactly the grid's rows: the cash payments only.
     const QStringList soupis = texts(make("SOUPIS", 0));
+    // The subtitle says the filter in the clerk's words, not in the query's.
+    EXPECT_TRUE(soupis.contains(QStringLiteral("Výběr: Doklad: P12*"))) << soupis.mid(0, 10).join(u'|').toStdString();
+    EXPECT_FALSE(soupis.join(u'|').contains(QStringLiteral("LIKE")));
     const QString first = list->CurrentValue(QStringLiteral("Doklad")).toString();
     EXPECT_TRUE(soupis.contains(first)) << soupis.mid(0, 40).join(u'|').toStdString();
     EXPECT_EQ(soupis.filter(QRegularExpression(QStringLiteral("^P12\\d+$"))).size(), rows(list));

@@ -196,6 +196,9 @@ TEST_F(PersonRegisterOutputs, EveryAccessReportPrintsForTheCurrentPersonOrTheFil
     const QString texts = VystupyReportTexts(kept->documents.back());
     EXPECT_TRUE(texts.contains(nazev));
     EXPECT_FALSE(texts.contains(other)) << other.toStdString();
+    // The subtitle says the filter as the clerk chose it.
+    EXPECT_TRUE(texts.contains(QStringLiteral("Výběr: Jméno: ") + nazev)) << texts.left(300).toStdString();
+    EXPECT_FALSE(texts.contains(QStringLiteral("Nazev) =")));
 }
 
 TEST_F(PersonRegisterOutputs, ListOfPersonsReadsBackLineByLine)

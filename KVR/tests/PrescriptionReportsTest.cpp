@@ -213,6 +213,48 @@ TEST_F(PrescriptionReports, EveryItemOpensItsReportWithThePeriodAndTheFilter)
     EXPECT_EQ(lines, vybrane);
 }
 
+TEST_F(PrescriptionReports, AFilteredPrintSaysTheFilterInTheClerksWords)
+{
+    frmPredpisyArchiv* archiv = openArchive();
+    ASSERT_TRUE(archiv);
+    const QString obdobi = newest();
+    const auto row = db->OpenRecordset(
+        QStringLiteral("SELECT TOP 1 a.DumID, a.ObjektID, a.Najemnik, d.Caption, u.Caption, n.Jmeno, n.Prijmeni FROM "
+                       "((sqlPredpisyArchiv AS a INNER JOIN Pasporty AS d ON d.ID = a.DumID) INNER JOIN Pasporty AS u "
+                       "ON u.ID = a.ObjektID) INNER JOIN Najemnici AS n ON n.ID = a.Najemnik WHERE a.Obdobi = '%1' AND "
+                       "n.TypPoplatnika = 1 AND n.Titul Is Null ORDER BY a.ID").arg(obdobi), 4);
+    ASSERT_TRUE(row && !row->isEOF());
+    const QString dum = row->value(3).toString(), objekt = row->value(4).toString();
+    const QString najemce = row->value(5).toString() + u' ' + row->value(6).toString();
+    const QString mesic = obdobi.right(2) + u'/' + obdobi.left(4);
+    struct Case {
+        QString items;
+        QString words;   // the subtitle after "výběr: "
+    };
+    const Case cases[] = {
+        {QStringLiteral("Dum=%1;").arg(row->value(0).toInt()), QStringLiteral("Dům: ") + dum},
+        {QStringLiteral("Objekt=%1;Najemnik=%2;ObdobiDolni=%3;ObdobiHorni=%3;Operator=AND;")
+             .arg(row->value(1).toInt()).arg(row->value(2).toInt()).arg(obdobi),
+         QStringLiteral("Jednotka: %1, %2; Nájemník: %3; Období: %4").arg(objekt, dum, najemce, mesic)},
+        {QStringLiteral("CelkemDolni=100;ObdobiDolni=%1;Operator=OR;").arg(obdobi),
+         QStringLiteral("Předepsaná částka: od 100,00 Kč nebo Období: od %1").arg(mesic)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.items.toStdString());
+        archiv->setFilterItems(c.items);
+        archiv->ActivateFilter();
+        ASSERT_TRUE(archiv->FilterActive());
+        choose(archiv, "Soupis celkových předpisů dle objektů");
+        ASSERT_EQ(output->documents.size(), 1u) << shown().join(u'|').toStdString();
+        const QString all = texts(output->documents.back()).join(u'\n');
+        EXPECT_TRUE(all.contains(QStringLiteral("Období %1, výběr: ").arg(mesic) + c.words)) << all.left(400).toStdString();
+        // The filter as the query reads it stays out of the clerk's sight.
+        EXPECT_FALSE(all.contains(QStringLiteral("ID = "))) << all.left(400).toStdString();
+        EXPECT_FALSE(all.contains(QStringLiteral("Obdobi"))) << all.left(400).toStdString();
+        output->documents.clear();
+    }
+}
+
 TEST_F(PrescriptionReports, PeriodListingsOfFourteenKindsTakeTheWideDesigns)
 {
     const QString obdobi = newest();

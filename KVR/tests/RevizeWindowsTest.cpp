@@ -160,6 +160,21 @@ TEST_F(RevizeWindows, ListOpensFromTheMenuAndFiltersByCellAndByDialog)
     EXPECT_GT(expected, 0);
     EXPECT_EQ(list->rsADO()->RecordCount(), expected) << list->rsADO()->Filter().toString().toStdString();
     EXPECT_EQ(GetStringItem(list->FilterString(), QStringLiteral("Operator")).toString(), QStringLiteral("AND"));
+    // The list printed says the filter as the clerk chose it, not as the query reads it.
+    output->documents.clear();
+    systemdbtest::WhenModal<frmReportSelect>([](frmReportSelect* chooser) {
+        const auto items = chooser->tvwReport()->findItems(QString::fromUtf8("Soupis všech technických zařízení"),
+                                                           Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(items.size(), 1);
+        chooser->tvwReport()->setCurrentItem(items[0]);
+        chooser->cmdCreate()->click();
+    });
+    list->MainFormAction(QStringLiteral("PREVIEW"));
+    ASSERT_EQ(output->documents.size(), 1U);
+    const QString soupis = texts(output->documents.back());
+    EXPECT_TRUE(soupis.contains(QStringLiteral("Výběr: Zařízení: Kotel*; Příští revize: do ") + limit.toString(QStringLiteral("d.M.yyyy"))))
+        << soupis.left(300).toStdString();
+    EXPECT_FALSE(soupis.contains(QStringLiteral("LIKE")));
 
     // An apostrophe in a value is part of the value: nothing found, nothing refused.
     list->setFilterString(QStringLiteral("Nazev=O'Brien*;"));

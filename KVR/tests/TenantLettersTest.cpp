@@ -163,6 +163,17 @@ protected:
         writePdf(output->documents.back());
         return TenantLetterPages(output->documents.back());
     }
+    // The abbreviated statement of every house's units, as the clerk asks for it.
+    void printAbbreviatedStatements()
+    {
+        WhenModal<frmSestavyZkracenyVypis>([&](frmSestavyZkracenyVypis* d) {
+            for (int i = 0; i < d->tvwDomy()->topLevelItemCount(); ++i)
+                d->tvwDomy()->topLevelItem(i)->setCheckState(0, Qt::Checked);
+            d->cmdReport()->click();
+            d->cmdStorno()->click();
+        });
+        window->RunMenuCommand(QStringLiteral("mnuVystupyZkracenyVypis"));
+    }
     void writePdf(const reports::ReportDocument& document) const
     {
         const QString pdf = kvrtest::path(document.Name + QStringLiteral(".pdf"));
@@ -296,13 +307,7 @@ TEST_F(TenantLetters, AReminderIsALetterWithTheUnpaidPrescriptionsTheTotalAndThe
 
 TEST_F(TenantLetters, TheAbbreviatedStatementPrintsEachUnitsPrescriptionWithItsItemsAndTotal)
 {
-    WhenModal<frmSestavyZkracenyVypis>([&](frmSestavyZkracenyVypis* d) {
-        for (int i = 0; i < d->tvwDomy()->topLevelItemCount(); ++i)
-            d->tvwDomy()->topLevelItem(i)->setCheckState(0, Qt::Checked);
-        d->cmdReport()->click();
-        d->cmdStorno()->click();
-    });
-    window->RunMenuCommand(QStringLiteral("mnuVystupyZkracenyVypis"));
+    printAbbreviatedStatements();
     ASSERT_EQ(output->documents.size(), 1U) << kvrtest::prompt().texts().join(u'|').toStdString();
     const reports::ReportDocument& document = output->documents.back();
     writePdf(document);
@@ -387,4 +392,80 @@ TEST_F(TenantLetters, TheHotWaterAndMeterStatementsShowTheBuildingsFiguresAndGoO
         EXPECT_GT(scalar(QStringLiteral("SELECT Count(*) FROM VyuctovaniOsoby WHERE Vyuctovani = %1 AND Naklady = 0 AND "
                                         "Predepsano = 0").arg(vyuctovani)).toInt(), 0);
     }
+}
+
+TEST_F(TenantLetters, TheHotWaterAndMeterStatementsAskForPaymentOnlyOfAnUnderpayment)
+{
+    for (const int sestava : {46, 53}) {
+        SCOPED_TRACE(sestava);
+        const int vyuctovani = scalar(QStringLiteral("SELECT Min(ID) FROM Vyuctovani WHERE Metoda = %1").arg(sestava == 46 ? 16 : 2)).toInt();
+        const QList<TenantLetter> letters = print(sestava, QStringLiteral("Vyuctovani"), QString::number(vyuctovani));
+        const auto rows = db->OpenRecordset(
+            QStringLiteral("SELECT o.Naklady, o.Predepsano, p.Obdobi, p.VS, p.Splatno FROM ((VyuctovaniOsoby AS o "
+                           "LEFT JOIN VyuctovaniZaverkaVyuctovani AS zv ON zv.Vyuctovani = o.Vyuctovani) "
+                           "LEFT JOIN VyuctovaniZaverkaPolozky AS zp ON zp.Zaverka = zv.Zaverka AND zp.Pasport = o.Pasport "
+                           "AND zp.Najemce = o.Najemce) LEFT JOIN Predpisy AS p ON p.ID = zp.Predpis WHERE o.Vyuctovani = %1 "
+                           "AND (o.Naklady <> 0 OR o.Predepsano <> 0) ORDER BY o.Poradi, o.ID").arg(vyuctovani), 4);
+        ASSERT_TRUE(rows);
+        int count = 0, owing = 0, owed = 0;
+        for (; !rows->isEOF(); rows->MoveNext(), ++count) {
+            ASSERT_LT(count, letters.size());
+            const QString text = letters[count].texts().join(u' ');
+            const double rozdil = rows->value(0).toDouble() - rows->value(1).toDouble();
+            const bool prescribed = !rows->value(2).isNull();
+            // Nobody is asked to pay what is owed to them, nor what is not yet prescribed.
+            EXPECT_FALSE(text.contains(QStringLiteral("Platby posílejte"))) << text.toStdString();
+            EXPECT_EQ(text.contains(QStringLiteral("uhraďte")), rozdil > 0.005 && prescribed) << text.toStdString();
+            if (rozdil > 0.005 && prescribed) {
+                ++owing;
+                EXPECT_TRUE(text.contains(QStringLiteral("Nedoplatek uhraďte na účet ")));
+                EXPECT_TRUE(text.contains(QStringLiteral(" s variabilním symbolem %1 do %2.")
+                                              .arg(rows->value(3).toString(),
+                                                   rows->value(4).toDate().toString(QStringLiteral("d.M.yyyy")))))
+                    << text.toStdString();
+            }
+            EXPECT_EQ(text.contains(QStringLiteral("Přeplatek vám vrátíme nebo započteme proti dalším platbám.")), rozdil < -0.005)
+                << text.toStdString();
+            owed += rozdil < -0.005 ? 1 : 0;
+            EXPECT_EQ(text.contains(QStringLiteral("Není co doplácet ani vracet.")), std::abs(rozdil) <= 0.005) << text.toStdString();
+            if (prescribed)
+                EXPECT_TRUE(text.contains(QStringLiteral("veden v předpisu za období %1.").arg(LetterObdobi(rows->value(2).toString()))))
+                    << text.toStdString();
+        }
+        EXPECT_EQ(letters.size(), count);
+        EXPECT_GE(owed, 1);
+        EXPECT_GE(owing + owed, 2);
+    }
+}
+
+TEST_F(TenantLetters, TheAbbreviatedStatementOfASpaceNamesItsKindAndNoFlatFields)
+{
+    printAbbreviatedStatements();
+    ASSERT_EQ(output->documents.size(), 1U) << kvrtest::prompt().texts().join(u'|').toStdString();
+    const QList<TenantLetter> letters = TenantLetterPages(output->documents.back());
+    const auto statements = agenda->SestavyAccess().SestavyDB().OpenRecordset(
+        QStringLiteral("SELECT TypProstoru, TypBytu, VelikostBytu, Najemce FROM MesicniPredpisUhrad ORDER BY ID"), 4);
+    ASSERT_TRUE(statements);
+    int count = 0, spaces = 0, flats = 0;
+    for (; !statements->isEOF(); statements->MoveNext(), ++count) {
+        ASSERT_LT(count, letters.size());
+        const TenantLetter& letter = letters[count];
+        const bool space = statements->value(0).toInt() == 3;
+        (space ? spaces : flats) += 1;
+        EXPECT_EQ(letter.texts().contains(QStringLiteral("Typ a velikost bytu:")), !space) << letter.shown();
+        EXPECT_EQ(letter.texts().contains(QStringLiteral("Obytná plocha:")), !space) << letter.shown();
+        EXPECT_EQ(letter.hasLine({QStringLiteral("Druh jednotky:"), QStringLiteral("nebytový prostor")}), space) << letter.shown();
+        const QString typ = statements->value(1).toString(), velikost = statements->value(2).toString();
+        if (!space)
+            EXPECT_TRUE(letter.hasLine({QStringLiteral("Typ a velikost bytu:"),
+                                        velikost == typ || velikost == u'0' ? typ : (typ + u' ' + velikost).trimmed()}))
+                << letter.shown();
+        // A code of none never prints as a number.
+        for (const QStringList& line : letter.lines())
+            EXPECT_FALSE(line.size() == 2 && line[0] == QStringLiteral("Typ a velikost bytu:") && line[1].trimmed() == u'0')
+                << letter.shown();
+    }
+    EXPECT_GE(spaces, 1);
+    EXPECT_GE(flats, 1);
+    EXPECT_EQ(letters.size(), count);
 }

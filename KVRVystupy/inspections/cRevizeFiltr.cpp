@@ -75,6 +75,19 @@ std::optional<QString> cRevizeFiltr::FilterText(const QString& FilterItems, QStr
     return filtr.Result(Chyba);
 }
 
+QString cRevizeFiltr::Popis(const QString& FilterItems, const cFiltrSlovy::Jmeno& TypZarizeni, const cFiltrSlovy::Jmeno& Firma)
+{
+    cFiltrSlovy words(FilterItems);
+    words.Text("Nazev", QStringLiteral("Zařízení"));
+    words.Id("TypZarizeni", QStringLiteral("Typ zařízení"), TypZarizeni, "0");
+    words.Datum("Posledni", QStringLiteral("Poslední revize"));
+    words.Datum("Pristi", QStringLiteral("Příští revize"));
+    words.Text("Umisteni", QStringLiteral("Umístění"));
+    words.Text("Osoba", QStringLiteral("Osoba"));
+    words.Id("AdresaID", QStringLiteral("Firma"), Firma, "0");
+    return words.Result();
+}
+
 QString cRevizeFiltr::PolozkyZPodminek(const Podminky& Dialog)
 {
     QString items;

@@ -4,6 +4,8 @@
 // turned into a criteria text of the recordset's filter language over the columns of
 // sqlRevizePrehled. Texts and dates become literals of the literal builder, IDs numbers, so
 // nothing typed can change what the filter does; the same text serves the reports as "FILTER".
+#include "KVRZaklad/core/cFiltrSlovy.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariant>
@@ -29,6 +31,9 @@ public:
     // The criteria text of the items; empty when they yield no condition. nullopt when a
     // date is no date or an ID no number, with the reason in *Chyba.
     static std::optional<QString> FilterText(const QString& FilterItems, QString* Chyba = nullptr);
+    // The same conditions in the clerk's words: the kind of device and the firm named by the
+    // window, the texts as typed.
+    static QString Popis(const QString& FilterItems, const cFiltrSlovy::Jmeno& TypZarizeni, const cFiltrSlovy::Jmeno& Firma);
     // The condition of a text column: only a trailing "*" makes a begins-with match.
     static QString TextCondition(const QString& Field, const QString& Value);
 

@@ -65,6 +65,27 @@ QString cNajemniciFiltr::FilterText(const QString& FilterItems, bool InUseView)
     return filtr.Result(nullptr).value_or(QString());
 }
 
+QString cNajemniciFiltr::Popis(const QString& FilterItems, bool InUseView, const cFiltrSlovy::Jmeno& Dum,
+                               const cFiltrSlovy::Jmeno& Objekt)
+{
+    cFiltrSlovy words(FilterItems);
+    if (InUseView) {
+        words.Id("Dum", QStringLiteral("Dům"), Dum);
+        words.Id("Objekt", QStringLiteral("Jednotka"), Objekt);
+    }
+    words.Text("Nazev", QStringLiteral("Jméno"));
+    words.Text("Ulice", QStringLiteral("Ulice"));
+    words.Text("Mesto", QStringLiteral("Obec"));
+    words.Text("RCICO", QStringLiteral("RČ/IČO"));
+    words.Text("SIPO", QStringLiteral("SIPO"));
+    words.Text("ClenskeCislo", QStringLiteral("Členské číslo"));
+    if (InUseView) {
+        words.Datum("PlatiOd", QStringLiteral("Užívá od"));
+        words.Datum("PlatiDo", QStringLiteral("Užívá do"));
+    }
+    return words.Result();
+}
+
 QString cNajemniciFiltr::PolozkyZPodminek(const Podminky& Dialog)
 {
     QString items;

@@ -4,6 +4,8 @@
 // of the recordset's filter language. A text condition compares with LIKE only when it ends in a
 // wildcard ("*" typed, "%" meant); apostrophes are dropped and the value is a quoted literal, an
 // ID only a number and a date a date literal, so nothing typed can change what the filter does.
+#include "KVRZaklad/core/cFiltrSlovy.h"
+
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -23,6 +25,10 @@ public:
     // The criteria of the items, joined by the operator; empty when none results. House, unit
     // and the dates of use count only in the objects view, whose rows carry them.
     static QString FilterText(const QString& FilterItems, bool InUseView);
+    // The same conditions in the clerk's words: the house and unit named by the window, the
+    // texts as typed.
+    static QString Popis(const QString& FilterItems, bool InUseView, const cFiltrSlovy::Jmeno& Dum,
+                         const cFiltrSlovy::Jmeno& Objekt);
     // ((Column) LIKE 'v%') or ((Column) = 'v'); empty for an empty value.
     static QString TextovaPodminka(const QString& Column, QString Value);
 

@@ -195,3 +195,17 @@ TEST(NajemniciAdresar, FileReplacedWholeAndEmptyListGivesNoBytes)
 }
 
 } // namespace
+
+TEST(NajemniciFiltr, TheWordsOfAPrintNameWhatTheClerkChose)
+{
+    const auto dum = [](qint32 id) { return id == 12 ? QStringLiteral("Květinová 1032/3, Horní Lhota") : QString(); };
+    const auto objekt = [](qint32) { return QStringLiteral("byt č. 05, Nádražní 731/1"); };
+    const QString items = QStringLiteral("Dum=12;Objekt=-1;Nazev=Nov*;Mesto=Stará Huť;Operator=AND;");
+    // House and unit count only in the objects view, as the filter reads them.
+    EXPECT_EQ(cNajemniciFiltr::Popis(items, true, dum, objekt).toStdString(),
+              "Dům: Květinová 1032/3, Horní Lhota; Jméno: Nov*; Obec: Stará Huť");
+    EXPECT_EQ(cNajemniciFiltr::Popis(items, false, dum, objekt).toStdString(), "Jméno: Nov*; Obec: Stará Huť");
+    EXPECT_EQ(cNajemniciFiltr::Popis(QStringLiteral("Objekt=5;PlatiOd=01.02.2025;Ulice=Nádražní*;Operator=OR;"), true, dum, objekt)
+                  .toStdString(),
+              "Jednotka: byt č. 05, Nádražní 731/1 nebo Ulice: Nádražní* nebo Užívá od: 1.2.2025");
+}

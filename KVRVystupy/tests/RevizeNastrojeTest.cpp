@@ -291,3 +291,14 @@ TEST_F(RevizeImportTest, AFileSavedAsUtf8IsReadAsSuch)
 }
 
 } // namespace revizetest
+
+TEST(RevizeFiltr, TheWordsOfAPrintNameWhatTheClerkChose)
+{
+    const auto typ = [](qint32 id) { return id == 3 ? QStringLiteral("Hasicí přístroj") : QString(); };
+    const auto firma = [](qint32) { return QStringLiteral("Revize Plus s.r.o."); };
+    EXPECT_EQ(cRevizeFiltr::Popis(QStringLiteral("TypZarizeni=3;AdresaID=0;PristiDolni=1.1.2027;PristiHorni=31.3.2027;Operator=AND;"),
+                                  typ, firma).toStdString(),
+              "Typ zařízení: Hasicí přístroj; Příští revize: 1.1.2027 – 31.3.2027");
+    EXPECT_EQ(cRevizeFiltr::Popis(QStringLiteral("Umisteni=Sklep*;AdresaID=8;Operator=OR;"), typ, firma).toStdString(),
+              "Umístění: Sklep* nebo Firma: Revize Plus s.r.o.");
+}

@@ -3,6 +3,7 @@
 #include "KVRZaklad/core/cFiltrPodminky.h"
 #include "platform/core/currency/Currency.h"
 #include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbFormat.h"
 #include "platform/core/vb/VbVariant.h"
 
 #include <QDate>
@@ -122,6 +123,35 @@ QString cNakladyFilter::CreateFilterString() const
 QString cNakladyFilter::RecordsetFilter() const
 {
     return Build(true);
+}
+
+QString cNakladyFilter::Slovy(const cFiltrSlovy::Jmeno& NazevDodavatele) const
+{
+    cFiltrSlovy words{QString()};
+    words.setNebo(!OperatorAND);
+    const auto date = [](const QVariant& value) {
+        const QDate d = Datum(value);
+        return d.isValid() ? d.toString(QStringLiteral("d.M.yyyy")) : QString();
+    };
+    const auto amount = [](const QVariant& value) { return cFiltrSlovy::CastkaText(value); };
+    words.Rozsah(QStringLiteral("Vystaveno"), date(VystaveniOd), date(VystaveniDo));
+    words.Rozsah(QStringLiteral("Splatnost"), date(SplatnostOd), date(SplatnostDo));
+    words.Rozsah(QStringLiteral("Uhrazeno"), date(UhradaOd), date(UhradaDo));
+    words.Rozsah(QStringLiteral("Datum operace"), date(OperaceOd), date(OperaceDo));
+    words.Rozsah(QStringLiteral("Celkem"), amount(CelkemOd), amount(CelkemDo));
+    if (!VarSymbol.isEmpty())
+        words.Add(QStringLiteral("VS: ") + VarSymbol);
+    if (const auto id = vb::isNullOrEmpty(Dodavatel) ? std::nullopt : vb::TryCDbl(Dodavatel)) {
+        const QString name = NazevDodavatele ? NazevDodavatele(qint32(*id)).trimmed() : QString();
+        words.Add(QStringLiteral("Dodavatel: ") + (name.isEmpty() ? QString::number(qint64(*id)) : name));
+    }
+    if (!Popis.isEmpty())
+        words.Add(QStringLiteral("Popis: ") + Popis);
+    if (!ObdobiOd.isEmpty())
+        words.Add(QStringLiteral("Období od: ") + cFiltrSlovy::ObdobiText(ObdobiOd));
+    if (!ObdobiDo.isEmpty())
+        words.Add(QStringLiteral("Období do: ") + cFiltrSlovy::ObdobiText(ObdobiDo));
+    return words.Result();
 }
 
 QString cNakladyFilter::Build(bool ForRecordset) const

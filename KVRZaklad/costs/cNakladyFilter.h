@@ -4,6 +4,8 @@
 // rows take RecordsetFilter, the same conditions with the recordset's own wildcards. Every value
 // reaches the text only as a literal: a date as a date, an amount as the number it reads as,
 // a text quoted with its apostrophes doubled.
+#include "KVRZaklad/core/cFiltrSlovy.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -38,6 +40,9 @@ public:
     // The same conditions for the list's recordset: "*" of a pattern as "%", the recordset's
     // own wildcard characters taken literally.
     QString RecordsetFilter() const;
+
+    // The same conditions in the clerk's words, the supplier named by the window.
+    QString Slovy(const cFiltrSlovy::Jmeno& NazevDodavatele) const;
 
     // A value as a date when it is one or reads as one; invalid otherwise.
     static QDate Datum(const QVariant& Value);

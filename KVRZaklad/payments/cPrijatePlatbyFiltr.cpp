@@ -53,6 +53,19 @@ std::optional<QString> cPrijatePlatbyFiltr::FilterText(const QString& FilterItem
     return text.Result(Chyba);
 }
 
+QString cPrijatePlatbyFiltr::Popis(const QString& FilterItems, const Jmena& Nazvy)
+{
+    cFiltrSlovy words(FilterItems);
+    words.Id("Dum", QStringLiteral("Dům"), Nazvy.Dum);
+    words.Id("Objekt", QStringLiteral("Jednotka"), Nazvy.Objekt);
+    words.Datum("Datum", QStringLiteral("Datum"));
+    words.Text("Doklad", QStringLiteral("Doklad"));
+    words.Id("NajemnikID", QStringLiteral("Plátce"), Nazvy.Najemce, nullptr);
+    words.Castka("Castka", QStringLiteral("Přijatá částka"), true);
+    words.Obdobi("Obdobi", QStringLiteral("Období"));
+    return words.Result();
+}
+
 QString cPrijatePlatbyFiltr::PolozkyZPodminek(const Podminky& Dialog)
 {
     const auto bound = [](const QString& typed) {

@@ -5,6 +5,7 @@
 // literals read from the date box's text, the document a quoted literal (a trailing "*" makes it
 // a pattern), IDs and amounts only numbers; one condition taken from a grid cell; the sum of the
 // amounts that pass.
+#include "KVRZaklad/core/cFiltrSlovy.h"
 #include "platform/core/currency/Currency.h"
 
 #include <QString>
@@ -39,6 +40,11 @@ public:
     // conditions with the document pattern in the wildcards of the reports' filter.
     static std::optional<QString> FilterText(const QString& FilterItems, QString* Chyba = nullptr,
                                              bool ForReports = false);
+    // The same conditions in the clerk's words, the IDs named by the window; the document as typed.
+    struct Jmena {
+        cFiltrSlovy::Jmeno Dum, Objekt, Najemce;
+    };
+    static QString Popis(const QString& FilterItems, const Jmena& Nazvy);
     // The items of a confirmed dialog: the house, the unit, both amount bounds ("0" for none)
     // and the operator always, the rest when set.
     static QString PolozkyZPodminek(const Podminky& Dialog);

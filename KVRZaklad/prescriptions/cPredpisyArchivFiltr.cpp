@@ -31,6 +31,20 @@ std::optional<QString> cPredpisyArchivFiltr::FilterText(const QString& FilterIte
     return text.Result(Chyba);
 }
 
+QString cPredpisyArchivFiltr::Popis(const QString& FilterItems, const Jmena& Nazvy)
+{
+    cFiltrSlovy words(FilterItems);
+    if (!words.Item("Vyber").isEmpty())
+        words.Add(QStringLiteral("označené předpisy"));
+    words.Id("TypPredpisu", QStringLiteral("Typ předpisu"), Nazvy.TypPredpisu);
+    words.Id("Dum", QStringLiteral("Dům"), Nazvy.Dum);
+    words.Id("Objekt", QStringLiteral("Jednotka"), Nazvy.Objekt);
+    words.Id("Najemnik", QStringLiteral("Nájemník"), Nazvy.Najemce, nullptr);
+    words.Castka("Celkem", QStringLiteral("Předepsaná částka"));
+    words.Obdobi("Obdobi", QStringLiteral("Období"));
+    return words.Result();
+}
+
 QString cPredpisyArchivFiltr::StartItems(qint32 Volba)
 {
     if (Volba <= 0)

@@ -5,6 +5,7 @@
 // quoted literal and an amount or an ID only a number, so nothing typed can change what the
 // filter does; the start choice of a year or a period; one condition taken from a grid cell;
 // and the sums of the rows that pass.
+#include "KVRZaklad/core/cFiltrSlovy.h"
 #include "platform/core/currency/Currency.h"
 
 #include <QList>
@@ -43,6 +44,11 @@ public:
     // The criteria text of the items; empty when they yield no condition. nullopt when an ID
     // or an amount bound is not a number, with the reason in *Chyba.
     static std::optional<QString> FilterText(const QString& FilterItems, QString* Chyba = nullptr);
+    // The same conditions in the clerk's words, the IDs named by the window.
+    struct Jmena {
+        cFiltrSlovy::Jmeno Dum, Objekt, Najemce, TypPredpisu;
+    };
+    static QString Popis(const QString& FilterItems, const Jmena& Nazvy);
 
     // The start choice: a year (four digits) or a period (six digits); 0 or less is none.
     static QString StartItems(qint32 Volba);

@@ -103,11 +103,13 @@ ReportParameters cPredpisySestavy::ParametryTabulky(const QString& Obdobi, qint3
     return items;
 }
 
-ReportParameters cPredpisySestavy::ParametryVyberu(const QString& Obdobi, const QString& Filter)
+ReportParameters cPredpisySestavy::ParametryVyberu(const QString& Obdobi, const QString& Filter, const QString& FilterPopis)
 {
     ReportParameters items;
     items.set(QStringLiteral("Obdobi"), Obdobi);
     items.set(QStringLiteral("Filter"), Filter);
+    if (!FilterPopis.isEmpty())
+        items.set(QStringLiteral("FilterPopis"), FilterPopis);
     return items;
 }
 

@@ -31,8 +31,10 @@ public:
     static reports::ReportParameters ParametryVypisu(const QString& Obdobi, const QList<qint32>& Sluzby);
     // The rent table of one house: "Obdobi=..;DumID=..;Sluzby=n;SL1=..;".
     static reports::ReportParameters ParametryTabulky(const QString& Obdobi, qint32 DumID, const QList<qint32>& Sluzby);
-    // The reports of the selection: the period (when given) and the list's filter (when on).
-    static reports::ReportParameters ParametryVyberu(const QString& Obdobi, const QString& Filter);
+    // The reports of the selection: the period (when given) and the list's filter (when on), with
+    // the filter in the clerk's words for the subtitle.
+    static reports::ReportParameters ParametryVyberu(const QString& Obdobi, const QString& Filter,
+                                                     const QString& FilterPopis = QString());
 
     // The houses with prescriptions of the period, by full name: (full name, house ID).
     static QList<Polozka> DomyObdobi(const std::shared_ptr<cConnection>& Connection, const QString& Obdobi);

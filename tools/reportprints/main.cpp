@@ -23,7 +23,9 @@
 #include "KVR/shell/frmMain.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRVystupy/settlement/VyuctovaniUpravy.h"
+#include "KVRZaklad/core/cFiltrJmena.h"
 #include "KVRZaklad/passports/cPasportTree.h"
+#include "KVRZaklad/prescriptions/cPredpisyArchivFiltr.h"
 #include "KVRZaklad/prescriptions/cPredpisySestavy.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/SqlLiteral.h"
@@ -175,6 +177,16 @@ private:
         return QStringLiteral("DumID = %1").arg(id.toInt());
     }
 
+    // The same filter in the words the window gives it.
+    QString firstHouseWords()
+    {
+        const QVariant id = first(QStringLiteral("SELECT TOP 1 ID FROM Pasporty WHERE [Level] = 3 ORDER BY Caption"));
+        const cFiltrJmena jmena(m_Agenda.DataDBConnection());
+        cPredpisyArchivFiltr::Jmena nazvy;
+        nazvy.Dum = [&jmena](qint32 dum) { return jmena.Dum(dum); };
+        return cPredpisyArchivFiltr::Popis(QStringLiteral("Dum=%1;").arg(id.toInt()), nazvy);
+    }
+
     void archive()
     {
         const auto connection = m_Agenda.DataDBConnection();
@@ -187,11 +199,12 @@ private:
         // On the large agenda the tenants' list and the payments of one house: the window's
         // filter, as a clerk narrows them.
         const QString domu = m_Large ? firstHouseFilter() : QString();
-        show(25, cPredpisySestavy::ParametryVyberu(QString(), domu));
+        show(25, cPredpisySestavy::ParametryVyberu(QString(), domu, m_Large ? firstHouseWords() : QString()));
         // The list filtered to one building, as the archive's filter hands it over.
         const QString dum = first(QStringLiteral("SELECT TOP 1 d.Caption FROM Pasporty AS d WHERE d.[Level] = 3 ORDER BY d.Caption")).toString();
         if (!dum.isEmpty())
-            show(1, cPredpisySestavy::ParametryVyberu(newest, QStringLiteral("Dum = %1").arg(jet::textLiteral(dum))));
+            show(1, cPredpisySestavy::ParametryVyberu(newest, QStringLiteral("Dum = %1").arg(jet::textLiteral(dum)),
+                                                      QStringLiteral("Dům: ") + dum));
         for (const bool rok : {false, true}) {
             const QString kdy = rok ? newest.left(4) : newest;
             show(rok ? 43 : 28, cPredpisySestavy::ParametryVypisu(kdy, cPredpisySestavy::SluzbyVypisu(connection, newest, rok)));
@@ -220,8 +233,10 @@ private:
         const QVariant id = first(QStringLiteral("SELECT TOP 1 ID FROM PrijatePlatby ORDER BY ID"));
         showText(13, QStringLiteral("(ID)=%1").arg(id.toInt()));
         reports::ReportParameters soupis;
-        if (m_Large)
+        if (m_Large) {
             soupis.set(QStringLiteral("Filter"), firstHouseFilter());
+            soupis.set(QStringLiteral("FilterPopis"), firstHouseWords());
+        }
         show(14, soupis);
         showText(38, QString());
         const int mesic = first(QStringLiteral("SELECT Max(Obdobi) FROM PrijatePlatby")).toInt();

@@ -132,3 +132,23 @@ TEST(NakladyFilter, RowsAndReportsReadTheTextAlike)
         ++i;
     }
 }
+
+TEST(NakladyFilter, TheWordsOfAPrintNameWhatTheClerkChose)
+{
+    cNakladyFilter f;
+    EXPECT_EQ(f.Slovy(nullptr), QString());
+    f.VystaveniOd = QDate(2026, 1, 1);
+    f.VystaveniDo = QStringLiteral("31.3.2026");
+    f.CelkemOd = QStringLiteral("1 000");
+    f.Dodavatel = 4;
+    f.Popis = QStringLiteral("Oprava*");
+    f.ObdobiOd = QStringLiteral("202601");
+    EXPECT_EQ(f.Slovy([](qint32 id) { return id == 4 ? QStringLiteral("Teplárna Stará Huť a.s.") : QString(); }).toStdString(),
+              "Vystaveno: 1.1.2026 – 31.3.2026; Celkem: od 1\u00a0000,00 Kč; Dodavatel: Teplárna Stará Huť a.s.; Popis: Oprava*; "
+              "Období od: 01/2026");
+    f.OperatorAND = false;
+    f.ClearFields();
+    f.VarSymbol = QStringLiteral("2026*");
+    f.Dodavatel = 9;
+    EXPECT_EQ(f.Slovy([](qint32) { return QString(); }).toStdString(), "VS: 2026* nebo Dodavatel: 9");
+}

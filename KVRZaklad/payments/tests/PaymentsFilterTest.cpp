@@ -121,3 +121,24 @@ TEST_F(PaymentDelete, SplitPaymentGoesWithItsLinksAndBothAmountsAreDueAgain)
 }
 
 } // namespace
+
+TEST(PaymentsFilterItems, TheWordsOfAPrintNameWhatTheClerkChose)
+{
+    const cPrijatePlatbyFiltr::Jmena nazvy{[](qint32 id) { return id == 12 ? QStringLiteral("Květinová 1032/3, Horní Lhota") : QString(); },
+                                           [](qint32) { return QStringLiteral("byt č. 05, Nádražní 731/1"); },
+                                           [](qint32) { return QStringLiteral("Václav Horák"); }};
+    const struct {
+        const char* items;
+        const char* words;
+    } cases[] = {
+        {"Dum=12;Objekt=-1;CastkaDolni=0;CastkaHorni=0;Operator=AND;", "Dům: Květinová 1032/3, Horní Lhota"},
+        {"Dum=7;Objekt=-1;", "Dům: 7"},
+        {"Objekt=5;NajemnikID=3;DatumDolni=1.3.2026;DatumHorni=31.3.2026;Operator=AND;",
+         "Jednotka: byt č. 05, Nádražní 731/1; Datum: 1.3.2026 – 31.3.2026; Plátce: Václav Horák"},
+        {"Doklad=12*;CastkaDolni=100;CastkaHorni=0;ObdobiDolni=202601;Operator=OR;",
+         "Doklad: 12* nebo Přijatá částka: od 100,00 Kč nebo Období: od 01/2026"},
+        {"Castka=1 234,50;Obdobi=202603;", "Přijatá částka: 1\u00a0234,50 Kč; Období: 03/2026"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cPrijatePlatbyFiltr::Popis(QString::fromUtf8(c.items), nazvy).toStdString(), std::string(c.words)) << c.items;
+}

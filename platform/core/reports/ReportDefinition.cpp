@@ -184,6 +184,7 @@ bool ReportDefinition::apply(const QString& kind, const QString& name, const QSt
     if (kind == QLatin1String("field")) {
         if (open) { Fields.append(Field{.caption = name}); return true; }
         if (key == QLatin1String("value")) Fields.last().value = value;
+        else if (key == QLatin1String("optional")) Fields.last().optional = value.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0;
         else return unknown();
         return true;
     }

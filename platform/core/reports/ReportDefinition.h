@@ -63,6 +63,7 @@ public:
     struct Field {            // a label and a value of a form-style detail
         QString caption = {};
         QString value = {};        // text with {Field} and {Parameter}
+        bool optional = false;     // left out when every place of the value is empty
     };
 
     // Parses the text; on failure returns false with a message naming the line.

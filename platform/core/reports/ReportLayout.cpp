@@ -123,8 +123,16 @@ QString ReportLayout::subtitleText() const
 {
     const QVariant filter = Parameters_(QStringLiteral("Filter"));
     const bool filtered = filter.isValid() && !filter.toString().trimmed().isEmpty();
+    // The filter in the clerk's words where the window gave them, else as it was typed.
+    const auto words = [this, &filter](const QString& name) -> QVariant {
+        const QVariant value = Parameters_(name);
+        if (name.compare(QLatin1String("FilterPopis"), Qt::CaseInsensitive) != 0
+            || (value.isValid() && !value.toString().trimmed().isEmpty()))
+            return value;
+        return filter;
+    };
     return ReportFormat::expand(filtered && !Def_.FilteredSubtitle.isEmpty() ? Def_.FilteredSubtitle : Def_.Subtitle,
-                                Parameters_);
+                                words);
 }
 
 void ReportLayout::continuationHeader()
@@ -345,6 +353,8 @@ void ReportLayout::formDetail(const Lookup& row)
     const double width = Doc_.pageSize().width() - 2 * Margin;
     const double size = Def_.FontSize + 1;
     for (const auto& field : Def_.Fields) {
+        if (QString shown; field.optional && !ReportFormat::expandLine(field.value, row, &shown))
+            continue;
         // A value of several lines (a letter) takes a line each, long ones broken between words.
         const QStringList lines = LayoutLines(ReportFormat::expand(field.value, row), width - labelWidth, size);
         for (int i = 0; i < lines.size(); ++i) {

@@ -214,3 +214,55 @@ TEST(ReportLayout, TextWidthsBreakBetweenWordsAndWithinAWordTooLong)
     for (const QString& l : cut)
         EXPECT_LE(ReportTextWidth::of(l, 9, false), 5.0) << l.toStdString();
 }
+
+TEST(ReportLayout, AFilteredSubtitleSaysTheWindowsWordsElseTheFilterAsTyped)
+{
+    const ReportDefinition d = layoutNavrh("[report]\ntitle = Platby\nsubtitle = Všechny platby\nquery = SELECT 1\n"
+                                           "filtered = Výběr: {FilterPopis}\n[column Castka]\ncaption = Částka\n");
+    struct Case {
+        const char* filter;
+        const char* words;
+        const char* subtitle;
+    };
+    const Case cases[] = {
+        {"", "", "Všechny platby"},
+        {"(DumID = 12)", "Dům: Květinová 1032/3, Horní Lhota", "Výběr: Dům: Květinová 1032/3, Horní Lhota"},
+        {"Castka > 100", "", "Výběr: Castka > 100"},
+        {"Castka > 100", nullptr, "Výběr: Castka > 100"},
+    };
+    ReportRows rows;
+    rows.Columns = {"Castka"};
+    rows.Rows << QVariantList{layoutCastka("1")};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.filter);
+        ReportLayout layout(d, [&c](const QString& name) {
+            if (name.compare(QLatin1String("Filter"), Qt::CaseInsensitive) == 0)
+                return QVariant(QString::fromUtf8(c.filter));
+            if (name.compare(QLatin1String("FilterPopis"), Qt::CaseInsensitive) == 0 && c.words)
+                return QVariant(QString::fromUtf8(c.words));
+            return QVariant();
+        }, [](const ReportDefinition::Subreport&, const ReportLayout::Lookup&) { return ReportRows(); });
+        const ReportDocument doc = layout.layout(rows);
+        QStringList texts;
+        for (const PageItem& item : layoutTexts(doc, 0))
+            texts << item.text;
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(c.subtitle))) << texts.join(u'|').toStdString();
+    }
+}
+
+TEST(ReportLayout, AnOptionalFormFieldWithNothingInItsPlacesIsLeftOut)
+{
+    const ReportDefinition d = layoutNavrh("[report]\ntitle = Výpis\ndetail = form\nquery = SELECT 1\n"
+                                           "[field Typ bytu:]\nvalue = {Typ}\noptional = yes\n"
+                                           "[field Členské číslo:]\nvalue = {Clen}\n");
+    ReportRows rows;
+    rows.Columns = {"Typ", "Clen"};
+    rows.Rows << QVariantList{QStringLiteral("2+1"), QVariant()} << QVariantList{QVariant(), QVariant()};
+    const ReportDocument doc = layoutDoc(d, rows);
+    QStringList labels;
+    for (const PageItem& item : layoutTexts(doc, 0))
+        if (item.text.endsWith(u':'))
+            labels << item.text;
+    // The first record shows both, the second only the field that is not optional.
+    EXPECT_EQ(labels, (QStringList{"Typ bytu:", "Členské číslo:", "Členské číslo:"}));
+}
