@@ -4,12 +4,16 @@
 #include "platform/core/currency/Currency.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbFormat.h"
+#include "platform/widgets/fit/ColumnFit.h"
+#include "platform/widgets/fit/TextRoom.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QSet>
+#include <QStyle>
 
 cPrehledGrid::cPrehledGrid(const QString& Format, const QList<int>& Widths, QWidget* parent)
     : QTableWidget(parent)
@@ -103,7 +107,73 @@ void cPrehledGrid::PridejSoucty(const QStringList& Cells)
     }
     // Bold totals are wider than the rows: a column grows to show them whole, never shrinks.
     for (int c = 1; c < columnCount(); ++c)
-        setColumnWidth(c, qMax(columnWidth(c), SirkaSloupce(c)));
+        if (c != m_Zalomeni)
+            setColumnWidth(c, qMax(columnWidth(c), SirkaSloupce(c)));
+    Vejdi();
+}
+
+void cPrehledGrid::setZalomeni(int Column)
+{
+    m_Zalomeni = Column;
+    setWordWrap(Column >= 0);
+    Vejdi();
+}
+
+// The other columns as wide as their texts need (the fit of lists measures them alike and finds
+// nothing more to widen); the wrapping column whole where there is room, else what is left, never
+// narrower than its longest word, its texts on as many lines as they take.
+void cPrehledGrid::Vejdi()
+{
+    if (m_Zalomeni < 0 || m_Zalomeni >= columnCount() || m_Vchazi)
+        return;
+    m_Vchazi = true;
+    QHeaderView* header = horizontalHeader();
+    if (m_Vyska == 0)
+        m_Vyska = verticalHeader()->defaultSectionSize();
+    int others = 0;
+    for (int c = 0; c < columnCount(); ++c)
+        if (c != m_Zalomeni && !isColumnHidden(c)) {
+            if (c > 0)
+                setColumnWidth(c, qMax(columnWidth(c), fit::ColumnFit::Need(*this, c)));
+            others += columnWidth(c);
+        }
+    const int need = qMax(SirkaSloupce(m_Zalomeni), fit::ColumnFit::Need(*this, m_Zalomeni));
+    // The room without the scroll bar, which a long overview shows.
+    const int room = maximumViewportSize().width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) - others;
+    int width = need;
+    int height = m_Vyska;
+    if (need > room) {
+        // The texts as the overview shows them: the names differ mostly in their digits.
+        QSet<QString> texts;
+        int word = 0;
+        for (int r = 0; r < rowCount(); ++r)
+            if (const QTableWidgetItem* cell = item(r, m_Zalomeni)) {
+                QString key = cell->text();
+                for (QChar& ch : key)
+                    if (ch.isDigit())
+                        ch = u'0';
+                if (!texts.contains(key)) {
+                    texts.insert(key);
+                    for (const QString& part : key.split(u' ', Qt::SkipEmptyParts))
+                        word = qMax(word, fit::TextRoom::ElidedWidth(font(), part));
+                }
+            }
+        const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
+        width = qMax(room, word + margin);
+        for (const QString& text : texts)
+            height = qMax(height, fit::TextRoom::WrappedHeight(*this, font(), text, width - 1) + 4);
+    }
+    header->setSectionResizeMode(m_Zalomeni, need > room ? QHeaderView::Fixed : QHeaderView::Interactive);
+    setColumnWidth(m_Zalomeni, width);
+    if (verticalHeader()->defaultSectionSize() != height)
+        verticalHeader()->setDefaultSectionSize(height);
+    m_Vchazi = false;
+}
+
+void cPrehledGrid::resizeEvent(QResizeEvent* event)
+{
+    QTableWidget::resizeEvent(event);
+    Vejdi();
 }
 
 // What resizing to the contents gives, from the first rows (as many as the view weighs) and the
