@@ -1,10 +1,12 @@
 #include "KVR/outputs/cPrehledGrid.h"
 
+#include "KVR/outputs/cJednotkaDelegate.h"
 #include "KVR/shell/ListWindowParts.h"
 #include "platform/core/currency/Currency.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbFormat.h"
 #include "platform/widgets/fit/ColumnFit.h"
+#include "platform/widgets/fit/CutTextCheck.h"
 #include "platform/widgets/fit/TextRoom.h"
 #include "platform/widgets/twips/Twips.h"
 
@@ -114,8 +116,16 @@ void cPrehledGrid::PridejSoucty(const QStringList& Cells)
 
 void cPrehledGrid::setZalomeni(int Column)
 {
+    if (m_Zalomeni >= 0)
+        setItemDelegateForColumn(m_Zalomeni, nullptr);
     m_Zalomeni = Column;
+    if (Column >= 0) {
+        if (!m_Delegate)
+            m_Delegate = new cJednotkaDelegate(this);
+        setItemDelegateForColumn(Column, m_Delegate);
+    }
     setWordWrap(Column >= 0);
+    setProperty(fit::CutTextCheck::WrapsTexts, Column >= 0);
     Vejdi();
 }
 
@@ -143,30 +153,39 @@ void cPrehledGrid::Vejdi()
     int width = need;
     int height = m_Vyska;
     if (need > room) {
-        // The texts as the overview shows them: the names differ mostly in their digits.
+        // The texts of the column: the names differ mostly in their digits.
         QSet<QString> texts;
-        int word = 0;
         for (int r = 0; r < rowCount(); ++r)
             if (const QTableWidgetItem* cell = item(r, m_Zalomeni)) {
                 QString key = cell->text();
                 for (QChar& ch : key)
                     if (ch.isDigit())
                         ch = u'0';
-                if (!texts.contains(key)) {
-                    texts.insert(key);
-                    for (const QString& part : key.split(u' ', Qt::SkipEmptyParts))
-                        word = qMax(word, fit::TextRoom::ElidedWidth(font(), part));
-                }
+                texts.insert(key);
             }
+        const auto shown = [](const QString& text, bool held) { return held ? cJednotkaDelegate::Drz(text) : text; };
+        const auto longestWord = [&](bool held) {
+            int word = 0;
+            for (const QString& text : texts)
+                for (const QString& part : shown(text, held).split(u' ', Qt::SkipEmptyParts))
+                    word = qMax(word, fit::TextRoom::ElidedWidth(font(), part));
+            return word;
+        };
         const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
-        width = qMax(room, word + margin);
+        // The unit's words held together where that leaves room, else broken as any words.
+        const bool held = longestWord(true) + margin <= room;
+        m_Delegate->setDrzet(held);
+        width = qMax(room, longestWord(held) + margin);
         for (const QString& text : texts)
-            height = qMax(height, fit::TextRoom::WrappedHeight(*this, font(), text, width - 1) + 4);
+            height = qMax(height, fit::TextRoom::WrappedHeight(*this, font(), shown(text, held), width - 1) + 4);
+    } else {
+        m_Delegate->setDrzet(true);
     }
     header->setSectionResizeMode(m_Zalomeni, need > room ? QHeaderView::Fixed : QHeaderView::Interactive);
     setColumnWidth(m_Zalomeni, width);
     if (verticalHeader()->defaultSectionSize() != height)
         verticalHeader()->setDefaultSectionSize(height);
+    viewport()->update();
     m_Vchazi = false;
 }
 

@@ -11,6 +11,8 @@
 #include <QTableWidget>
 #include <functional>
 
+class cJednotkaDelegate;
+
 class cPrehledGrid : public QTableWidget {
     Q_OBJECT
 public:
@@ -38,7 +40,8 @@ public:
     // Off: Ctrl+C copies nothing (a grid without the key handler).
     void setKopirovani(bool value) { m_Kopirovani = value; }
     // The column that gives up room where the columns need more than the grid's width: it takes
-    // what the others leave and wraps its texts, the rows as high as its texts need; -1 none.
+    // what the others leave and wraps its texts ("house / unit", the unit's words held together),
+    // the rows as high as its texts need; -1 none.
     void setZalomeni(int Column);
     // The named format "Standard": grouped, two decimals.
     static QString Standard(const vb::Currency& Value);
@@ -83,6 +86,7 @@ private:
     QList<Qt::Alignment> m_Align;
     bool m_Kopirovani = true;
     int m_Zalomeni = -1;
+    cJednotkaDelegate* m_Delegate = nullptr;
     // The rows' height before any wrapping.
     int m_Vyska = 0;
     bool m_Vchazi = false;

@@ -146,6 +146,8 @@ void checkHeader(QList<CutText>& cuts, const QHeaderView& header)
 
 bool wrapsCellTexts(const QAbstractItemView& view)
 {
+    if (!view.property(CutTextCheck::WrapsTexts).toBool())
+        return false;
     if (const auto* table = qobject_cast<const QTableView*>(&view))
         return table->wordWrap();
     if (const auto* tree = qobject_cast<const QTreeView*>(&view))
@@ -160,7 +162,7 @@ void checkCell(QList<CutText>& cuts, const QAbstractItemView& view, const QModel
         return;
     const QString text = TextRoom::CellText(view, index);
     const int need = TextRoom::CellNeed(view, index);
-    // A grid that wraps its texts shows one whole on several lines when the row is high enough.
+    // A grid that wraps its texts on purpose shows one whole on several lines when the row is high enough.
     if (need > rect.width() && wrapsCellTexts(view)) {
         const QVariant font = index.data(Qt::FontRole);
         const int height = TextRoom::WrappedHeight(view, font.isValid() ? font.value<QFont>() : view.font(), text, rect.width());
