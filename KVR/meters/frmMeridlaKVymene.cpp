@@ -48,6 +48,8 @@ frmMeridlaKVymene::frmMeridlaKVymene(frmMain& Main, cAgenda& Agenda, QWidget* pa
     m_Typ = new QComboBox(this);
     m_Typ->setObjectName(QStringLiteral("cboTypMeridla"));
     m_Typ->setToolTip(QStringLiteral("Vyberte druh měřidla"));
+    // Its names whole: a tree widened for its names leaves the row over the grid its room.
+    m_Typ->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     m_Datum = new ucDateBox(this);
     m_Datum->setObjectName(QStringLiteral("txtDatum"));
     m_Datum->setMaxLength(10);
