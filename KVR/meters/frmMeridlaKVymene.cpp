@@ -48,6 +48,8 @@ frmMeridlaKVymene::frmMeridlaKVymene(frmMain& Main, cAgenda& Agenda, QWidget* pa
     m_Typ = new QComboBox(this);
     m_Typ->setObjectName(QStringLiteral("cboTypMeridla"));
     m_Typ->setToolTip(QStringLiteral("Vyberte druh měřidla"));
+    // Its names whole: a tree widened for its names leaves the row over the grid its room.
+    m_Typ->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     m_Datum = new ucDateBox(this);
     m_Datum->setObjectName(QStringLiteral("txtDatum"));
     m_Datum->setMaxLength(10);
@@ -91,8 +93,14 @@ frmMeridlaKVymene::frmMeridlaKVymene(frmMain& Main, cAgenda& Agenda, QWidget* pa
         connect(m_Seznam.get(), &cMeridlaKVymene::NewItem, this, &frmMeridlaKVymene::NewItem);
         MeridlaStrom::Nastav(*m_Seznam->PasportTree(), Agenda, m_Tree, this);
     });
-    // The tree as wide as its names, up to half of the document area.
-    split->setSizes({fit::ColumnFit::PaneWidth(*m_Tree, toPixels(3600), m_Main.MdiArea()->width() / 2), toPixels(9000)});
+    // The tree as wide as its names, up to half of the document area; an unfolded branch widens it.
+    fit::ColumnFit::FollowPane(
+        *m_Tree, toPixels(3600), [this] { return m_Main.MdiArea()->width() / 2; },
+        [split](int Width) {
+            const QList<int> sizes = split->sizes();
+            const int total = sizes.value(0) + sizes.value(1);
+            split->setSizes({Width, split->isVisible() ? std::max(0, total - Width) : toPixels(9000)});
+        });
     MeridlaTexty::TypyMeridel(m_Typ, true);
     GridLayout();
     connect(m_Datum, &ucDateBox::Change, this, &frmMeridlaKVymene::DatumChange);

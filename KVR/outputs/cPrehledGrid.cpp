@@ -1,15 +1,21 @@
 #include "KVR/outputs/cPrehledGrid.h"
 
+#include "KVR/outputs/cJednotkaDelegate.h"
 #include "KVR/shell/ListWindowParts.h"
 #include "platform/core/currency/Currency.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbFormat.h"
+#include "platform/widgets/fit/ColumnFit.h"
+#include "platform/widgets/fit/CutTextCheck.h"
+#include "platform/widgets/fit/TextRoom.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QSet>
+#include <QStyle>
 
 cPrehledGrid::cPrehledGrid(const QString& Format, const QList<int>& Widths, QWidget* parent)
     : QTableWidget(parent)
@@ -103,7 +109,90 @@ void cPrehledGrid::PridejSoucty(const QStringList& Cells)
     }
     // Bold totals are wider than the rows: a column grows to show them whole, never shrinks.
     for (int c = 1; c < columnCount(); ++c)
-        setColumnWidth(c, qMax(columnWidth(c), SirkaSloupce(c)));
+        if (c != m_Zalomeni)
+            setColumnWidth(c, qMax(columnWidth(c), SirkaSloupce(c)));
+    Vejdi();
+}
+
+void cPrehledGrid::setZalomeni(int Column)
+{
+    if (m_Zalomeni >= 0)
+        setItemDelegateForColumn(m_Zalomeni, nullptr);
+    m_Zalomeni = Column;
+    if (Column >= 0) {
+        if (!m_Delegate)
+            m_Delegate = new cJednotkaDelegate(this);
+        setItemDelegateForColumn(Column, m_Delegate);
+    }
+    setWordWrap(Column >= 0);
+    setProperty(fit::CutTextCheck::WrapsTexts, Column >= 0);
+    Vejdi();
+}
+
+// The other columns as wide as their texts need (the fit of lists measures them alike and finds
+// nothing more to widen); the wrapping column whole where there is room, else what is left, never
+// narrower than its longest word, its texts on as many lines as they take.
+void cPrehledGrid::Vejdi()
+{
+    if (m_Zalomeni < 0 || m_Zalomeni >= columnCount() || m_Vchazi)
+        return;
+    m_Vchazi = true;
+    QHeaderView* header = horizontalHeader();
+    if (m_Vyska == 0)
+        m_Vyska = verticalHeader()->defaultSectionSize();
+    int others = 0;
+    for (int c = 0; c < columnCount(); ++c)
+        if (c != m_Zalomeni && !isColumnHidden(c)) {
+            if (c > 0)
+                setColumnWidth(c, qMax(columnWidth(c), fit::ColumnFit::Need(*this, c)));
+            others += columnWidth(c);
+        }
+    const int need = qMax(SirkaSloupce(m_Zalomeni), fit::ColumnFit::Need(*this, m_Zalomeni));
+    // The room without the scroll bar, which a long overview shows.
+    const int room = maximumViewportSize().width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) - others;
+    int width = need;
+    int height = m_Vyska;
+    if (need > room) {
+        // The texts of the column: the names differ mostly in their digits.
+        QSet<QString> texts;
+        for (int r = 0; r < rowCount(); ++r)
+            if (const QTableWidgetItem* cell = item(r, m_Zalomeni)) {
+                QString key = cell->text();
+                for (QChar& ch : key)
+                    if (ch.isDigit())
+                        ch = u'0';
+                texts.insert(key);
+            }
+        const auto shown = [](const QString& text, bool held) { return held ? cJednotkaDelegate::Drz(text) : text; };
+        const auto longestWord = [&](bool held) {
+            int word = 0;
+            for (const QString& text : texts)
+                for (const QString& part : shown(text, held).split(u' ', Qt::SkipEmptyParts))
+                    word = qMax(word, fit::TextRoom::ElidedWidth(font(), part));
+            return word;
+        };
+        const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
+        // The unit's words held together where that leaves room, else broken as any words.
+        const bool held = longestWord(true) + margin <= room;
+        m_Delegate->setDrzet(held);
+        width = qMax(room, longestWord(held) + margin);
+        for (const QString& text : texts)
+            height = qMax(height, fit::TextRoom::WrappedHeight(*this, font(), shown(text, held), width - 1) + 4);
+    } else {
+        m_Delegate->setDrzet(true);
+    }
+    header->setSectionResizeMode(m_Zalomeni, need > room ? QHeaderView::Fixed : QHeaderView::Interactive);
+    setColumnWidth(m_Zalomeni, width);
+    if (verticalHeader()->defaultSectionSize() != height)
+        verticalHeader()->setDefaultSectionSize(height);
+    viewport()->update();
+    m_Vchazi = false;
+}
+
+void cPrehledGrid::resizeEvent(QResizeEvent* event)
+{
+    QTableWidget::resizeEvent(event);
+    Vejdi();
 }
 
 // What resizing to the contents gives, from the first rows (as many as the view weighs) and the

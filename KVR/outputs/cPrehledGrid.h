@@ -11,6 +11,8 @@
 #include <QTableWidget>
 #include <functional>
 
+class cJednotkaDelegate;
+
 class cPrehledGrid : public QTableWidget {
     Q_OBJECT
 public:
@@ -37,6 +39,10 @@ public:
     void Kopiruj();
     // Off: Ctrl+C copies nothing (a grid without the key handler).
     void setKopirovani(bool value) { m_Kopirovani = value; }
+    // The column that gives up room where the columns need more than the grid's width: it takes
+    // what the others leave and wraps its texts ("house / unit", the unit's words held together),
+    // the rows as high as its texts need; -1 none.
+    void setZalomeni(int Column);
     // The named format "Standard": grouped, two decimals.
     static QString Standard(const vb::Currency& Value);
 
@@ -64,12 +70,14 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void SetCells(int Row, const QStringList& Cells);
     void PridejOdlozene();
     int SirkaSloupce(int Column);
+    void Vejdi();
 
     struct Odlozeny {
         int GridID;
@@ -77,6 +85,11 @@ private:
     };
     QList<Qt::Alignment> m_Align;
     bool m_Kopirovani = true;
+    int m_Zalomeni = -1;
+    cJednotkaDelegate* m_Delegate = nullptr;
+    // The rows' height before any wrapping.
+    int m_Vyska = 0;
+    bool m_Vchazi = false;
     bool m_Odlozit = false;
     // The held-back rows take the empty row's place.
     bool m_BezPrazdneho = false;

@@ -33,8 +33,10 @@ cPrehledOkno::~cPrehledOkno()
 void cPrehledOkno::VytvorStrom(int Uroven, bool Zaskrtavani, bool& Nacteno)
 {
     m_TreeControl = cPrehledStrom::Vytvor(m_Agenda, m_Tree, objectName(), this, Uroven, Zaskrtavani, Nacteno);
-    // As wide as the names of the loaded tree, up to half of the document area.
-    m_Tree->setFixedWidth(fit::ColumnFit::PaneWidth(*m_Tree, twips::toPixels(3255), m_Main.MdiArea()->width() / 2));
+    // As wide as the names shown, up to half of the document area; an unfolded branch widens it.
+    fit::ColumnFit::FollowPane(
+        *m_Tree, twips::toPixels(3255), [this] { return m_Main.MdiArea()->width() / 2; },
+        [this](int Width) { m_Tree->setFixedWidth(Width); });
 }
 
 void cPrehledOkno::Rozloz(std::initializer_list<QWidget*> Vpravo)

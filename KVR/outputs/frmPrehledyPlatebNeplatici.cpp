@@ -69,6 +69,9 @@ frmPrehledyPlatebNeplatici::frmPrehledyPlatebNeplatici(frmMain& Main, cAgenda& A
     setWindowTitle(QStringLiteral("Přehled neplatičů"));
     setTisk();
     m_Grid->setObjectName(QStringLiteral("fgPrehled"));
+    // Houses with their units are long: where the window is narrow they wrap, and what each
+    // debtor owes stays in view.
+    m_Grid->setZalomeni(1);
     m_Tabs->addTab(BuildConditions(), QStringLiteral("Podmínky zobrazení"));
     m_Tabs->setTabToolTip(0, QStringLiteral("Nastavení podmínek zobrazení"));
     m_Tabs->addTab(m_Grid, QStringLiteral("Přehled dlužníků"));

@@ -171,12 +171,20 @@ frmZmenyHodnot::frmZmenyHodnot(frmMain& main, cAgenda& agenda)
     m_cboZaokrouhleni->setCurrentIndex(0);
 }
 
-// The tree as wide as its names (up to half of the screen): what stands right of it moves along.
+// The tree as wide as its names (up to half of the screen), an unfolded branch's too: what stands
+// right of it moves along.
 void frmZmenyHodnot::RozsirStrom()
 {
+    fit::ColumnFit::FollowPane(
+        *m_tvwDomy, m_tvwDomy->width(),
+        [this] { return screen() ? screen()->availableGeometry().width() / 2 : m_tvwDomy->width(); },
+        [this](int Width) { RozsirStrom(Width); });
+}
+
+void frmZmenyHodnot::RozsirStrom(int Width)
+{
     const QRect tree = m_tvwDomy->geometry();
-    const int most = screen() ? screen()->availableGeometry().width() / 2 : tree.width();
-    const int wider = fit::ColumnFit::PaneWidth(*m_tvwDomy, tree.width(), most) - tree.width();
+    const int wider = Width - tree.width();
     if (wider <= 0)
         return;
     for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))

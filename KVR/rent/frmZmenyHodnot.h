@@ -46,6 +46,7 @@ protected:
 private:
     void NactiSluzby();
     void RozsirStrom();
+    void RozsirStrom(int Width);
     bool ZmenitHodnoty();
     void cboTypZmeny_Click();
     void EnableAktualizovat();

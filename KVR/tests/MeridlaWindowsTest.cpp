@@ -33,6 +33,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMdiArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -396,6 +397,28 @@ TEST_F(MeridlaWindows, TheCaptionsStayWholeWithARowSelected)
     for (const fit::CutText& cut : fit::CutTextCheck::ViewTexts(*grid))
         if (cut.Kind == QLatin1String("header"))
             ADD_FAILURE() << cut.Text.toStdString() << ": " << cut.Need << " > " << cut.Have;
+}
+
+// Unfolded branches widen the tree to their names; the row over the grid keeps its texts whole.
+TEST_F(MeridlaWindows, UnfoldedBranchesWidenTheTreeAndLeaveTheRowOverTheGridWhole)
+{
+    fit::WindowFit::Install();
+    meter("Byt 1", 1, "Byt", "2021-01-01");
+    window->resize(800, 600);
+    window->RunMenuCommand(QStringLiteral("mnuMeridlaProVymenu"));
+    auto* w = qobject_cast<frmMeridlaKVymene*>(window->ActiveChild());
+    ASSERT_TRUE(w);
+    w->parentWidget()->resize(window->MdiArea()->viewport()->size());
+    QApplication::processEvents();
+    QTreeWidget* tree = w->tvwDomy();
+    const int before = tree->width();
+    tree->setCurrentItem(tree->topLevelItem(0));
+    QTest::keyClick(tree, Qt::Key_Asterisk);
+    QApplication::processEvents();
+    EXPECT_GT(tree->width(), before);
+    EXPECT_LE(tree->width(), window->MdiArea()->width() / 2);
+    for (const fit::CutText& cut : fit::CutTextCheck::Texts(*w))
+        ADD_FAILURE() << cut.Kind.toStdString() << " " << cut.Text.toStdString() << ": " << cut.Need << " > " << cut.Have;
 }
 
 TEST_F(MeridlaWindows, DueListForAllTypesAndForOne)

@@ -17,12 +17,16 @@
 #include "KVRVystupy/overviews/cPrehledyPlatebSluzby.h"
 #include "KVRZaklad/units/modTechnickeUdaje.h"
 #include "platform/widgets/fit/CutTextCheck.h"
+#include "platform/widgets/fit/TextRoom.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbDate.h"
 #include "KVRZaklad/passports/cPasportTree.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <QHash>
+#include <QHeaderView>
+#include <QMdiArea>
+#include <QTreeWidget>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QClipboard>
@@ -88,6 +92,63 @@ TEST_F(PrehledyNeplaticiWindow, TheTreeOfBuildingsShowsItsNamesWhole)
     const QList<fit::CutText> cuts = fit::CutTextCheck::ViewTexts(*w->tvwDomy());
     for (const fit::CutText& cut : cuts)
         ADD_FAILURE() << cut.Text.toStdString() << ": " << cut.Need << " > " << cut.Have;
+}
+
+// Unfolding a branch shows deeper names: the pane widens to show them whole, within half of the
+// document area.
+TEST_F(PrehledyNeplaticiWindow, AnUnfoldedBranchWidensTheTreeToItsNames)
+{
+    auto* w = open();
+    ASSERT_TRUE(w);
+    QApplication::processEvents();
+    QTreeWidget* tree = w->tvwDomy();
+    const int before = tree->width();
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        tree->setCurrentItem(tree->topLevelItem(i));
+        QTest::keyClick(tree, Qt::Key_Plus);
+        QApplication::processEvents();
+    }
+    ASSERT_GT(tree->topLevelItem(tree->topLevelItemCount() - 1)->childCount(), 0);
+    EXPECT_GT(tree->width(), before);
+    EXPECT_LE(tree->width(), window->MdiArea()->width() / 2);
+    for (const fit::CutText& cut : fit::CutTextCheck::ViewTexts(*tree))
+        ADD_FAILURE() << cut.Text.toStdString() << ": " << cut.Need << " > " << cut.Have;
+}
+
+// In a narrow window the houses with their units wrap, and every column, what each debtor owes
+// included, stays in view whole; with room enough each unit stands whole on one line.
+TEST_F(PrehledyNeplaticiWindow, EveryColumnStaysInViewTheUnitsWrappedOnlyWhereNarrow)
+{
+    window->resize(800, 600);
+    QApplication::processEvents();
+    auto* w = open();
+    ASSERT_TRUE(w);
+    const int oneLine = w->fgPrehled()->verticalHeader()->defaultSectionSize();
+    w->cmdCreate()->click();
+    cPrehledGrid* grid = w->fgPrehled();
+    for (const int width : {800, 1600}) {
+        SCOPED_TRACE(width);
+        window->resize(width, 600);
+        QApplication::processEvents();
+        w->parentWidget()->resize(window->MdiArea()->viewport()->size());
+        QApplication::processEvents();
+        const QHeaderView* header = grid->horizontalHeader();
+        const int last = grid->columnCount() - 1;
+        EXPECT_LE(header->sectionViewportPosition(last) + header->sectionSize(last), grid->viewport()->width());
+        EXPECT_EQ(header->sectionViewportPosition(0), 0);
+        for (const fit::CutText& cut : fit::CutTextCheck::ViewTexts(*grid))
+            ADD_FAILURE() << cut.Text.toStdString() << ": " << cut.Need << " > " << cut.Have;
+        int widest = 0;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            widest = std::max(widest, fit::TextRoom::CellNeed(*grid, grid->model()->index(r, 1)));
+        if (width == 800) {
+            EXPECT_LT(grid->columnWidth(1), widest);
+            EXPECT_GT(grid->rowHeight(0), oneLine);
+        } else {
+            EXPECT_GE(grid->columnWidth(1), widest);
+            EXPECT_EQ(grid->rowHeight(0), oneLine);
+        }
+    }
 }
 
 TEST_F(PrehledyNeplaticiWindow, BuildsOverTheWholeTreeWithTotalsCopiesAndPrints)

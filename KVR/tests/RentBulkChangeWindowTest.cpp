@@ -12,7 +12,9 @@
 #include "KVR/tests/TestTexts.h"
 #include "KVRZaklad/passports/cPasportTree.h"
 #include "platform/testsupport/TestHome.h"
+#include "platform/widgets/fit/CutTextCheck.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -163,6 +165,24 @@ TEST_F(RentBulkChangeWindow, OnlyTheUnitsOfTickedBuildingsChange)
     EXPECT_EQ(water("Byt 1"), (QStringList{"100", "200"}));
     EXPECT_EQ(water("Prostor 2"), (QStringList{"100", "200"}));
     EXPECT_EQ(water("Garáž"), QStringList{"100"});
+}
+
+// Unfolded buildings widen the tree to their names; what stands right of it moves along.
+TEST_F(RentBulkChangeWindow, UnfoldedBuildingsWidenTheTreeAndMoveWhatStandsRightOfIt)
+{
+    frmZmenyHodnot w(*window, *agenda);
+    w.show();
+    w.chkDomy()->setChecked(true);
+    QTreeWidget* tree = w.tvwDomy();
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        tree->setCurrentItem(tree->topLevelItem(i));
+        QTest::keyClick(tree, Qt::Key_Asterisk);
+    }
+    QApplication::processEvents();
+    for (const fit::CutText& cut : fit::CutTextCheck::ViewTexts(*tree))
+        ADD_FAILURE() << cut.Text.toStdString() << ": " << cut.Need << " > " << cut.Have;
+    EXPECT_GT(w.lstSluzby()->x(), tree->geometry().right());
+    EXPECT_LE(w.cmdStorno()->geometry().right(), w.width());
 }
 
 TEST_F(RentBulkChangeWindow, TheQuestionOnAnEndedRecordDecidesEachUnit)

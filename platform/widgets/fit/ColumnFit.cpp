@@ -11,13 +11,23 @@ namespace fit {
 
 namespace {
 
-// A tree's rows as shown (unfolded branches included), at most `limit` of them.
-int treeNeed(const QTreeView& tree, int column, int limit)
+bool insideBranch(QModelIndex row, const QModelIndex& branch)
+{
+    for (row = row.parent(); row.isValid(); row = row.parent())
+        if (row == branch)
+            return true;
+    return false;
+}
+
+// A tree's rows as shown (unfolded branches included), at most `limit` of them; from the first
+// row, or the rows a branch shows unfolded.
+int treeNeed(const QTreeView& tree, int column, int limit, const QModelIndex& branch = {})
 {
     const bool first = tree.header()->visualIndex(column) == 0;
     int need = 0;
-    QModelIndex row = tree.model()->index(0, 0);
-    for (int n = 0; row.isValid() && n < limit; ++n, row = tree.indexBelow(row)) {
+    QModelIndex row = branch.isValid() ? tree.indexBelow(branch) : tree.model()->index(0, 0);
+    for (int n = 0; row.isValid() && n < limit && (!branch.isValid() || insideBranch(row, branch));
+         ++n, row = tree.indexBelow(row)) {
         int width = TextRoom::CellNeed(tree, row.siblingAtColumn(column));
         if (first) {
             int depth = 0;
@@ -87,6 +97,22 @@ int ColumnFit::PaneWidth(const QAbstractItemView& view, int designed, int most)
     const int bar = view.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &view);
     const int need = Need(view, 0) + 2 * view.frameWidth() + bar;
     return std::max(designed, std::min(need, most));
+}
+
+void ColumnFit::FollowPane(QTreeView& tree, int designed, std::function<int()> most, std::function<void(int)> widen)
+{
+    widen(PaneWidth(tree, designed, most()));
+    // The branch's rows are there by now: a tree that loads them on unfolding does so first.
+    QObject::connect(&tree, &QTreeView::expanded, &tree, [&tree, designed, most, widen](const QModelIndex& branch) {
+        if (!tree.model() || branch.model() != tree.model())
+            return;
+        const int now = std::max(designed, tree.width());
+        const int bar = tree.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &tree);
+        const int need = treeNeed(tree, 0, 2 * EdgeRows, branch.siblingAtColumn(0)) + 2 * tree.frameWidth() + bar;
+        const int wanted = std::min(need, most());
+        if (wanted > now)
+            widen(wanted);
+    });
 }
 
 void ColumnFit::Fit(QAbstractItemView& view)

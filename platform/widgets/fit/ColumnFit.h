@@ -2,7 +2,10 @@
 // Widens the shown columns of a grid to their caption and the widest value of the loaded rows.
 // Stored column widths come from twips made for narrower fonts; a column is never narrowed, so
 // a width the clerk set wider stays.
+#include <functional>
+
 class QAbstractItemView;
+class QTreeView;
 
 namespace fit {
 
@@ -19,6 +22,10 @@ public:
     // column's need, the frame and room for the scroll bar; never less than `designed`, never
     // more than `most`.
     static int PaneWidth(const QAbstractItemView& view, int designed, int most);
+    // A tree pane kept as wide as its names: `widen` gets the width for the names shown now and,
+    // whenever an unfolded branch shows a name the pane would cut, a wider one. Never less than
+    // `designed` or the pane's width, never more than what `most` gives at that moment.
+    static void FollowPane(QTreeView& tree, int designed, std::function<int()> most, std::function<void(int)> widen);
 };
 
 } // namespace fit

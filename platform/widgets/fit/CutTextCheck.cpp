@@ -144,12 +144,32 @@ void checkHeader(QList<CutText>& cuts, const QHeaderView& header)
     }
 }
 
+bool wrapsCellTexts(const QAbstractItemView& view)
+{
+    if (!view.property(CutTextCheck::WrapsTexts).toBool())
+        return false;
+    if (const auto* table = qobject_cast<const QTableView*>(&view))
+        return table->wordWrap();
+    if (const auto* tree = qobject_cast<const QTreeView*>(&view))
+        return tree->wordWrap();
+    return false;
+}
+
 void checkCell(QList<CutText>& cuts, const QAbstractItemView& view, const QModelIndex& index)
 {
     const QRect rect = view.visualRect(index);
     if (rect.width() <= 0 || rect.right() < 0 || rect.left() >= view.viewport()->width())
         return;
-    add(cuts, view, "cell", TextRoom::CellText(view, index), TextRoom::CellNeed(view, index), rect.width());
+    const QString text = TextRoom::CellText(view, index);
+    const int need = TextRoom::CellNeed(view, index);
+    // A grid that wraps its texts on purpose shows one whole on several lines when the row is high enough.
+    if (need > rect.width() && wrapsCellTexts(view)) {
+        const QVariant font = index.data(Qt::FontRole);
+        const int height = TextRoom::WrappedHeight(view, font.isValid() ? font.value<QFont>() : view.font(), text, rect.width());
+        if (height > 0 && height <= rect.height())
+            return;
+    }
+    add(cuts, view, "cell", text, need, rect.width());
 }
 
 QModelIndex nextRow(const QAbstractItemView& view, const QModelIndex& row)

@@ -20,6 +20,10 @@ struct CutText {
 
 class CutTextCheck {
 public:
+    // The property of a view that wraps its long texts on purpose (its rows made high for their
+    // lines): a cell whose lines its row holds is whole. Elsewhere a wrapped text counts as cut, a
+    // number broken over two lines too.
+    static constexpr const char* WrapsTexts = "kvrWrapsTexts";
     // Every cut text among the visible widgets of `window` (its own frame included).
     static QList<CutText> Texts(const QWidget& window);
     // The cells of the view's visible rows shown elided, and its cut headers.

@@ -1,6 +1,7 @@
 #include "platform/widgets/fit/TextRoom.h"
 
 #include <QAbstractItemView>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QStyle>
@@ -70,6 +71,17 @@ int TextRoom::CellNeed(const QAbstractItemView& view, const QModelIndex& index, 
     if (index.data(Qt::CheckStateRole).isValid())
         need += style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &view) + 4;
     return need;
+}
+
+int TextRoom::WrappedHeight(const QAbstractItemView& view, const QFont& font, const QString& text, int width)
+{
+    // The style keeps this margin at either side of a cell's text.
+    const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+    const int room = width - 2 * margin;
+    if (room <= 0)
+        return 0;
+    const QRect bounds = QFontMetrics(font).boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, text);
+    return bounds.width() > room ? 0 : bounds.height();
 }
 
 QHeaderView* TextRoom::Columns(const QAbstractItemView& view)

@@ -26,6 +26,9 @@ public:
     // The width the cell's content takes: text, icon, check box and focus frame; indentation
     // of a tree's nested rows not included. `widths` keeps the texts of cells in the view's font.
     static int CellNeed(const QAbstractItemView& view, const QModelIndex& index, TextWidths* widths = nullptr);
+    // The height the text takes drawn wrapped at its words in a cell of the view `width` pixels
+    // wide, or 0 when a word of it is wider than the cell.
+    static int WrappedHeight(const QAbstractItemView& view, const QFont& font, const QString& text, int width);
     // The header over the view's columns; null for a view without one.
     static QHeaderView* Columns(const QAbstractItemView& view);
     // The width the vertical header needs for its widest caption: the last row's number.

@@ -108,6 +108,79 @@ TEST(WindowFitTest, TheGridLineOfATableTakesAPixelOfTheCell)
     EXPECT_EQ(need[1], need[0] + 1);
 }
 
+// A grid that wraps its texts on purpose shows a long one whole on several lines when its row is
+// high enough for them; a row too low, or a grid that does not wrap, cuts it.
+TEST(WindowFitTest, AWrappedCellIsWholeWhenItsRowHoldsItsLines)
+{
+    const QString text = QStringLiteral("Květinová 228/2, Nové Dvory / byt č. 01");
+    struct Case {
+        bool wrap;
+        bool high;
+        int cuts;
+    };
+    for (const Case& c : {Case{true, true, 0}, Case{true, false, 1}, Case{false, true, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.wrap << c.high);
+        QTableWidget grid(1, 1);
+        grid.setItem(0, 0, new QTableWidgetItem(text));
+        grid.setHorizontalHeaderLabels({QStringLiteral("U")});
+        grid.verticalHeader()->hide();
+        grid.setWordWrap(c.wrap);
+        grid.setProperty(fit::CutTextCheck::WrapsTexts, c.wrap);
+        grid.resize(400, 300);
+        grid.setColumnWidth(0, fit::ColumnFit::Need(grid, 0) / 2);
+        const int lines = fit::TextRoom::WrappedHeight(grid, grid.font(), text, grid.columnWidth(0) - 1);
+        ASSERT_GT(lines, grid.fontMetrics().height());
+        grid.setRowHeight(0, c.high ? lines + 4 : grid.fontMetrics().height() + 4);
+        grid.show();
+        QTest::qWait(10);
+        EXPECT_EQ(cutsOfKind(fit::CutTextCheck::Texts(grid), QStringLiteral("cell")), c.cuts);
+    }
+    // A word wider than the cell does not wrap whole.
+    QTableWidget grid(1, 1);
+    EXPECT_EQ(fit::TextRoom::WrappedHeight(grid, grid.font(), QStringLiteral("Dlouhoslovo"), 10), 0);
+}
+
+// A tree pane follows its unfolded branches: a longer name there widens it, up to its share; a
+// branch of short names leaves it as it is.
+TEST(WindowFitTest, ATreePaneWidensToTheNamesOfAnUnfoldedBranch)
+{
+    QTreeWidget tree;
+    tree.setHeaderHidden(true);
+    auto* shortBranch = new QTreeWidgetItem(&tree, {QStringLiteral("Dům")});
+    auto* longBranch = new QTreeWidgetItem(&tree, {QStringLiteral("Sídliště")});
+    auto* longest = new QTreeWidgetItem(&tree, {QStringLiteral("Ulice")});
+    for (QTreeWidgetItem* branch : {shortBranch, longBranch, longest})
+        branch->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    // The rows come when the branch unfolds, as the passport tree loads them.
+    QObject::connect(&tree, &QTreeWidget::itemExpanded, &tree, [&](QTreeWidgetItem* branch) {
+        const QString name = branch == shortBranch ? QStringLiteral("Byt 1")
+                             : branch == longBranch ? QStringLiteral("Květinová 228/2, Nové Dvory")
+                                                    : QStringLiteral("Květinová 228/2, Nové Dvory, Lipnice nad Sázavou, okres Havlíčkův Brod");
+        new QTreeWidgetItem(branch, {name});
+    });
+    const int most = 300;
+    QList<int> widths;
+    fit::ColumnFit::FollowPane(tree, 120, [most] { return most; }, [&](int width) {
+        widths << width;
+        tree.setFixedWidth(width);
+    });
+    tree.resize(tree.width(), 300);
+    tree.show();
+    QTest::qWait(10);
+    ASSERT_EQ(widths.size(), 1);
+    EXPECT_EQ(widths.front(), 120);
+    tree.expandItem(shortBranch);
+    EXPECT_EQ(widths.size(), 1);
+    tree.expandItem(longBranch);
+    ASSERT_EQ(widths.size(), 2);
+    EXPECT_GT(widths.back(), 120);
+    EXPECT_LT(widths.back(), most);
+    QTest::qWait(10);
+    EXPECT_EQ(cutsOfKind(fit::CutTextCheck::Texts(tree), QStringLiteral("cell")), 0);
+    tree.expandItem(longest);
+    EXPECT_EQ(widths.back(), most);
+}
+
 TEST(WindowFitTest, ColumnsWidenToHeaderAndValuesButTheKeyStaysHidden)
 {
     auto list = narrowList();
