@@ -1,5 +1,7 @@
 #include "KVRZaklad/core/cFiltrSlovy.h"
 
+#include "platform/core/reports/ReportFormat.h"
+
 #include "KVRZaklad/core/cFiltrPodminky.h"
 
 #include "platform/core/stringitems/modStringItems.h"
@@ -110,5 +112,5 @@ QString cFiltrSlovy::Result() const
 
 QString cFiltrSlovy::ObdobiText(const QString& Obdobi)
 {
-    return Obdobi.size() == 6 ? Obdobi.right(2) + u'/' + Obdobi.left(4) : Obdobi;
+    return reports::ReportFormat::periodText(Obdobi);
 }

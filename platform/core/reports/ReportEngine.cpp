@@ -171,7 +171,7 @@ void ReportEngine::printedRowTotals(const ReportDefinition& definition, int serv
                                     ReportRows* rows)
 {
     const QString& format = definition.Cross.format;
-    if (format.isEmpty() || format.contains(u'.'))
+    if (!ReportFormat::wholeUnits(format))
         return;
     const int first = totalColumn - services;
     for (QVariantList& row : rows->Rows) {

@@ -65,10 +65,14 @@ QString ReportFormat::replacePlaces(const QString& text, const std::function<QSt
 
 QString ReportFormat::expand(const QString& pattern, const Lookup& lookup)
 {
-    // "{Name:format}" prints the value in the format, "{Obdobi:obdobi}" as "12/2026".
-    return ReplaceEachPlace(pattern, [&lookup](const QString& name, const QString& format) {
-        return text(lookup(name), format);
-    });
+    QString shown;
+    expandLine(pattern, lookup, &shown);
+    return shown;
+}
+
+bool ReportFormat::wholeUnits(const QString& format)
+{
+    return !format.isEmpty() && !format.contains(u'.');
 }
 
 QString ReportFormat::periodText(const QVariant& value)
@@ -83,9 +87,10 @@ QString ReportFormat::periodText(const QVariant& value)
 
 bool ReportFormat::expandLine(const QString& pattern, const Lookup& lookup, QString* shown)
 {
+    // "{Name:format}" prints the value in the format, "{Obdobi:obdobi}" as "12/2026".
     bool places = false, filled = false;
-    *shown = replacePlaces(pattern, [&](const QString& name) {
-        const QString value = text(lookup(name));
+    *shown = ReplaceEachPlace(pattern, [&](const QString& name, const QString& format) {
+        const QString value = text(lookup(name), format);
         places = true;
         filled = filled || !value.trimmed().isEmpty();
         return value;

@@ -21,26 +21,6 @@ PageItem::Align toAlign(ReportDefinition::Align align)
     }
 }
 
-// The lines of a text in a column `width` mm wide: at its line breaks, and between words where
-// a line would hold more characters than fit on average. At least one line.
-QStringList LayoutLines(const QString& value, double width, double fontSize)
-{
-    const int fits = std::max(10, int(width / (fontSize * 0.3528 * 0.55)));
-    QStringList lines;
-    for (const QString& paragraph : QString(value).remove(u'\r').split(u'\n')) {
-        QString line;
-        for (const QString& word : paragraph.split(u' ')) {
-            if (!line.isEmpty() && line.size() + 1 + word.size() > fits) {
-                lines << line;
-                line.clear();
-            }
-            line += line.isEmpty() ? word : u' ' + word;
-        }
-        lines << line;
-    }
-    return lines;
-}
-
 } // namespace
 
 ReportLayout::ReportLayout(const ReportDefinition& definition, const Lookup& parameters, SubreportRows subreports)
@@ -204,7 +184,7 @@ void ReportLayout::ensureRoomForSum(double height)
 QVariant ReportLayout::printedValue(const ReportDefinition::Column& column, const QVariant& value)
 {
     // A whole-crown column: its sums add the amounts as they stand on the page.
-    if (column.format.isEmpty() || column.format.contains(u'.') || value.typeId() != qMetaTypeId<vb::Currency>())
+    if (!ReportFormat::wholeUnits(column.format) || value.typeId() != qMetaTypeId<vb::Currency>())
         return value;
     const auto printed = vb::Currency::fromText(ReportFormat::text(value, column.format));
     return printed ? QVariant::fromValue(*printed) : value;
@@ -356,7 +336,7 @@ void ReportLayout::formDetail(const Lookup& row)
         if (QString shown; field.optional && !ReportFormat::expandLine(field.value, row, &shown))
             continue;
         // A value of several lines (a letter) takes a line each, long ones broken between words.
-        const QStringList lines = LayoutLines(ReportFormat::expand(field.value, row), width - labelWidth, size);
+        const QStringList lines = ReportTextWidth::lines(ReportFormat::expand(field.value, row), width - labelWidth, size, false);
         for (int i = 0; i < lines.size(); ++i) {
             ensureRoom(lineHeight(size));
             if (i == 0)
@@ -512,7 +492,7 @@ void ReportLayout::openLetter(int g, const Lookup& row)
         Y_ = std::max(Y_, below);
     if (!group.caption.isEmpty()) {
         const double width = Doc_.pageSize().width() - 2 * Margin;
-        for (const QString& line : LayoutLines(ReportFormat::expand(group.caption, row), width, size + 1)) {
+        for (const QString& line : ReportTextWidth::lines(ReportFormat::expand(group.caption, row), width, size + 1, true)) {
             text(Margin, width, line, size + 1, true);
             Y_ += lineHeight(size + 1);
         }
@@ -539,7 +519,7 @@ void ReportLayout::letterLines(const QStringList& lines, const Lookup& row)
         QString expanded;
         if (!ReportFormat::expandLine(bold ? line.mid(1) : line, row, &expanded))
             continue;
-        for (const QString& part : LayoutLines(expanded, width, size))
+        for (const QString& part : ReportTextWidth::lines(expanded, width, size, bold))
             shown.append({part, bold});
     }
     if (shown.isEmpty())

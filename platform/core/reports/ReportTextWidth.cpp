@@ -1,5 +1,7 @@
 #include "platform/core/reports/ReportTextWidth.h"
 
+#include <array>
+
 namespace reports {
 
 namespace {
@@ -39,43 +41,75 @@ int advance(QChar c, bool bold)
         return bold ? 400 : 350;
     if (u == 0x2014 || u == 0x2026)
         return 1000;
-    // A letter with a diacritic is as wide as its base letter.
+    // A letter with a diacritic is as wide as its base letter; the Latin ones are looked up once.
+    if (u >= 0xC0 && u < 0x180) {
+        static const auto bases = [] {
+            std::array<char16_t, 0x180 - 0xC0> found{};
+            for (char16_t l = 0xC0; l < 0x180; ++l) {
+                const QString base = QString(QChar(l)).normalized(QString::NormalizationForm_D);
+                found[l - 0xC0] = base.isEmpty() ? 0 : base.at(0).unicode();
+            }
+            return found;
+        }();
+        const char16_t base = bases[u - 0xC0];
+        return base >= 0x20 && base < 0x7F ? table[base - 0x20] : 667;
+    }
     const QString base = QString(c).normalized(QString::NormalizationForm_D);
     if (!base.isEmpty() && base.at(0).unicode() >= 0x20 && base.at(0).unicode() < 0x7F)
         return table[base.at(0).unicode() - 0x20];
     return 667;
 }
 
+int units(const QString& text, bool bold)
+{
+    int sum = 0;
+    for (const QChar c : text)
+        sum += advance(c, bold);
+    return sum;
+}
+
+double millimetres(int units, double fontSize)
+{
+    return units / 1000.0 * fontSize * 0.3528;
+}
+
 } // namespace
 
 double ReportTextWidth::of(const QString& text, double fontSize, bool bold)
 {
-    int units = 0;
-    for (const QChar c : text)
-        units += advance(c, bold);
-    return units / 1000.0 * fontSize * 0.3528;
+    return millimetres(units(text, bold), fontSize);
 }
 
+// Words are added while the line's running width holds; a word wider than the column is broken
+// where its letters stop fitting.
 QStringList ReportTextWidth::lines(const QString& text, double width, double fontSize, bool bold)
 {
     QStringList result;
+    const int space = advance(u' ', bold);
     for (const QString& paragraph : QString(text).remove(u'\r').split(u'\n')) {
         QString line;
-        for (QString word : paragraph.split(u' ')) {
-            const QString joined = line.isEmpty() ? word : line + u' ' + word;
-            if (line.isEmpty() || of(joined, fontSize, bold) <= width) {
-                line = joined;
+        int lineUnits = 0;
+        for (const QString& word : paragraph.split(u' ')) {
+            const int wordUnits = units(word, bold);
+            if (line.isEmpty()) {
+                line = word;
+                lineUnits = wordUnits;
+            } else if (millimetres(lineUnits + space + wordUnits, fontSize) <= width) {
+                line += u' ' + word;
+                lineUnits += space + wordUnits;
             } else {
                 result << line;
                 line = word;
+                lineUnits = wordUnits;
             }
-            // A word wider than the column goes on in the next line.
-            while (line.size() > 1 && of(line, fontSize, bold) > width) {
+            while (line.size() > 1 && millimetres(lineUnits, fontSize) > width) {
                 int fits = 1;
-                while (fits < line.size() && of(line.left(fits + 1), fontSize, bold) <= width)
-                    ++fits;
+                int fitUnits = advance(line.at(0), bold);
+                while (fits < line.size() && millimetres(fitUnits + advance(line.at(fits), bold), fontSize) <= width)
+                    fitUnits += advance(line.at(fits++), bold);
                 result << line.left(fits);
                 line = line.mid(fits);
+                lineUnits -= fitUnits;
             }
         }
         result << line;
