@@ -247,6 +247,7 @@ bool cDataFileArchive::writeZip(const QString& snapshot, const QString& entryNam
 QString cDataFileArchive::Extract(const QString& archivePath, const QString& folder)
 {
     m_LastError.clear();
+    m_SoundFile.clear();
     const QString failed = QStringLiteral("Dekomprimace nebyla úspěšná !");
     std::unique_ptr<archive, ReadCloser> zip(archive_read_new());
     archive_read_support_format_zip(zip.get());
@@ -320,16 +321,19 @@ QString cDataFileArchive::Extract(const QString& archivePath, const QString& fol
                                     .arg(dataFiles.join(QStringLiteral(", "))));
         return {};
     }
-    if (ok && IsDataFile(partial) && !IsSound(partial)) {
+    const bool dataFile = ok && IsDataFile(partial);
+    if (dataFile && !IsSound(partial)) {
         fail(cDataFileArchiveSource("Extract"), QStringLiteral("Databáze %1 v záložním souboru je poškozena ! Obnova nebyla "
                                                                "provedena.").arg(QFileInfo(target).fileName()));
         return {};
     }
     // A backup of the Windows version holds a Jet file, which the restore converts.
-    if (!ok || !(IsDataFile(partial) || jet::MdbFile::isJetFile(partial)) || !renameOver(partial, target)) {
+    if (!ok || !(dataFile || jet::MdbFile::isJetFile(partial)) || !renameOver(partial, target)) {
         fail(cDataFileArchiveSource("Extract"), failed);
         return {};
     }
+    if (dataFile)
+        m_SoundFile = target;
     // The copy bears the time the backup was made, not the time it was unpacked.
     if (made.isValid()) {
         QFile file(target);
@@ -347,7 +351,7 @@ bool cDataFileArchive::Replace(const QString& extracted, const QString& destinat
     if (!IsDataFile(extracted))
         return fail(cDataFileArchiveSource("Replace"), QStringLiteral("Dekomprimace nebyla úspěšná !"));
     // The working file gives way only to a sound one.
-    if (!IsSound(extracted))
+    if (extracted != m_SoundFile && !IsSound(extracted))
         return fail(cDataFileArchiveSource("Replace"), QStringLiteral("Obnovovaná databáze je poškozena ! Obnova nebyla "
                                                                       "provedena."));
     removeJournals(destination);

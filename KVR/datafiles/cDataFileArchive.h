@@ -68,6 +68,7 @@ private:
     bool replaceDamaged(const QString& recovered, const QString& dataFile);
 
     QString m_LastError;
+    QString m_SoundFile;   // the file Extract found whole, which Replace need not check again
     cDataFileRescue m_Rescue;
     QString m_KeptOriginal;
 };

@@ -95,9 +95,7 @@ void cPohodaUhrady::Kandidati(cPohodaUhradyItem& Item, const QList<PredpisPtr>& 
     } else {
         stav = kvrPohodaUhrada_VicePredpisu;
     }
-    // An unfit payment keeps the state that says why it cannot be stored.
-    if (Item.Pouzitelna())
-        Item.setStav(stav);
+    Item.setStav(stav);
     for (const auto& predpis : Predpisy)
         Item.Predpisy().Add(predpis, predpis->Key());
 }
@@ -233,8 +231,7 @@ void cPohodaUhrady::PriradPredpis(const QString& Key, const QString& PredpisKey)
     item->setPREDPIS(predpis->ID());
     item->setObdobi(predpis->Obdobi());
     item->setObjekt(PohodaObjekt(*predpis));
-    if (item->Pouzitelna())
-        item->setStav(item->KcU() <= predpis->KUhrade() ? kvrPohodaUhrada_OK : kvrPohodaUhrada_VyssiUhrada);
+    item->setStav(item->KcU() <= predpis->KUhrade() ? kvrPohodaUhrada_OK : kvrPohodaUhrada_VyssiUhrada);
     ItemChanged.Raise(item);
 }
 

@@ -55,7 +55,12 @@ public:
     QString Obdobi() const { return m_Obdobi; }
     void setObdobi(const QString& value) { m_Obdobi = value; }
     int Stav() const { return m_Stav; }
-    void setStav(int value) { m_Stav = value; }
+    // An unfit payment keeps the state that says why it cannot be stored.
+    void setStav(int value)
+    {
+        if (Pouzitelna())
+            m_Stav = value;
+    }
     // The candidates under their keys; never connected to a database.
     cPredpisy& Predpisy() const { return *m_Predpisy; }
     int PREDPIS() const { return m_PREDPIS; }

@@ -7,17 +7,12 @@
 
 namespace home {
 
-namespace {
-
-// The folder of the running binary, also before (or without) a QCoreApplication.
 QString binaryFolder()
 {
     if (QCoreApplication::instance())
         return QCoreApplication::applicationDirPath();
     return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).absolutePath();
 }
-
-} // namespace
 
 QString shareFolder()
 {

@@ -6,6 +6,8 @@
 
 namespace home {
 
+// The folder of the running binary, also before (or without) a QCoreApplication.
+QString binaryFolder();
 // The data folder beside the binary (KVR_SHARE when set). Ends without '/'.
 QString shareFolder();
 // The path of a shipped file: in the program folder when there, else in the data folder

@@ -1,4 +1,5 @@
 #include "platform/core/mdb/MdbFile.h"
+#include "platform/core/home/ShippedFiles.h"
 
 #include "platform/core/home/ProgramFolder.h"
 #include "platform/core/log/ComponentLog.h"
@@ -25,8 +26,7 @@ std::atomic<int> silenceLimit{SourceProcess::Options{}.silenceMs};
 // Beside the running program: bin/ of the installation, or of the build for tests and tools.
 QString helperPath()
 {
-    const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
-    return QFileInfo(self).dir().filePath(QLatin1String(HelperName));
+    return QDir(home::binaryFolder()).filePath(QLatin1String(HelperName));
 }
 
 void logReport(const QString& path, const QString& text)
