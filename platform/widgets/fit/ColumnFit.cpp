@@ -92,11 +92,19 @@ int ColumnFit::Need(const QAbstractItemView& view, int column)
     return std::max(need, cells);
 }
 
+namespace {
+
+// A pane as wide as its cells need, with its frame and a vertical scroll bar.
+int paneFor(const QAbstractItemView& view, int cells)
+{
+    return cells + 2 * view.frameWidth() + view.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &view);
+}
+
+} // namespace
+
 int ColumnFit::PaneWidth(const QAbstractItemView& view, int designed, int most)
 {
-    const int bar = view.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &view);
-    const int need = Need(view, 0) + 2 * view.frameWidth() + bar;
-    return std::max(designed, std::min(need, most));
+    return std::max(designed, std::min(paneFor(view, Need(view, 0)), most));
 }
 
 void ColumnFit::FollowPane(QTreeView& tree, int designed, std::function<int()> most, std::function<void(int)> widen)
@@ -107,9 +115,7 @@ void ColumnFit::FollowPane(QTreeView& tree, int designed, std::function<int()> m
         if (!tree.model() || branch.model() != tree.model())
             return;
         const int now = std::max(designed, tree.width());
-        const int bar = tree.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &tree);
-        const int need = treeNeed(tree, 0, 2 * EdgeRows, branch.siblingAtColumn(0)) + 2 * tree.frameWidth() + bar;
-        const int wanted = std::min(need, most());
+        const int wanted = std::min(paneFor(tree, treeNeed(tree, 0, 2 * EdgeRows, branch.siblingAtColumn(0))), most());
         if (wanted > now)
             widen(wanted);
     });
