@@ -1,14 +1,14 @@
 #include "KVR/codebooks/frmCiselnikKonstrukce.h"
 
-#include "KVR/codebooks/ChildFrame.h"
+#include "KVR/windowparts/ChildFrame.h"
 
-#include "KVR/codebooks/WhileAlive.h"
+#include "KVR/windowparts/WhileAlive.h"
 #include "KVR/codebooks/frmCiselnikKonstrukceDlg.h"
-#include "KVR/shell/MainToolbarTable.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cAgendaData.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cAgendaData.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/helpers/modUtils.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/widgets/twips/Twips.h"
 
@@ -33,7 +33,7 @@ const cKonstrukceTypyItem& Prvek(const cEntityItem& item)
 
 } // namespace
 
-frmCiselnikKonstrukce::frmCiselnikKonstrukce(frmMain& main, cAgenda& agenda) : QWidget(nullptr), m_Agenda(agenda)
+frmCiselnikKonstrukce::frmCiselnikKonstrukce(IMainWindow& main, cAgenda& agenda) : QWidget(nullptr), m_Agenda(agenda)
 {
     setObjectName(QStringLiteral("frmCiselnikKonstrukce"));
     setWindowTitle(QStringLiteral("Konstrukční prvky"));

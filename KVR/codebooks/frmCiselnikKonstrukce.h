@@ -14,12 +14,12 @@ class QTreeWidgetItem;
 class cAgenda;
 class cEntityItem;
 class cKonstrukceTypy;
-class frmMain;
+class IMainWindow;
 
 class frmCiselnikKonstrukce : public QWidget {
     Q_OBJECT
 public:
-    frmCiselnikKonstrukce(frmMain& main, cAgenda& agenda);
+    frmCiselnikKonstrukce(IMainWindow& main, cAgenda& agenda);
     ~frmCiselnikKonstrukce() override;
 
     QToolBar* tbKonstr() const { return m_tbKonstr; }

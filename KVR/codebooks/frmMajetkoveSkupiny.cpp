@@ -1,11 +1,11 @@
 #include "KVR/codebooks/frmMajetkoveSkupiny.h"
 
-#include "KVR/codebooks/ChildFrame.h"
+#include "KVR/windowparts/ChildFrame.h"
 
-#include "KVR/codebooks/WhileAlive.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cAgendaData.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/windowparts/WhileAlive.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cAgendaData.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVRControls/controls/ucTextBox.h"
 
 #include <QShowEvent>
@@ -13,7 +13,7 @@
 #include <QGridLayout>
 #include <QPushButton>
 
-frmMajetkoveSkupiny::frmMajetkoveSkupiny(frmMain& main, cAgenda& agenda) : QWidget(nullptr)
+frmMajetkoveSkupiny::frmMajetkoveSkupiny(IMainWindow& main, cAgenda& agenda) : QWidget(nullptr)
 {
     (void)main;
     setObjectName(QStringLiteral("frmMajetkoveSkupiny"));

@@ -8,13 +8,13 @@
 class QPushButton;
 class cAgenda;
 class cMajetkoveSkupiny;
-class frmMain;
+class IMainWindow;
 class ucTextBox;
 
 class frmMajetkoveSkupiny : public QWidget {
     Q_OBJECT
 public:
-    frmMajetkoveSkupiny(frmMain& main, cAgenda& agenda);
+    frmMajetkoveSkupiny(IMainWindow& main, cAgenda& agenda);
     ~frmMajetkoveSkupiny() override;
 
     ucTextBox* txtKod(int Index) const { return m_txtKod.at(Index); }

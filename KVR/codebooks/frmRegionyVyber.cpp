@@ -1,7 +1,7 @@
 #include "KVR/codebooks/frmRegionyVyber.h"
 
 #include "KVR/codebooks/SortedList.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVRZaklad/units/cRegiony.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"

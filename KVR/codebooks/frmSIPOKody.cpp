@@ -1,12 +1,12 @@
 #include "KVR/codebooks/frmSIPOKody.h"
 
-#include "KVR/codebooks/ChildFrame.h"
+#include "KVR/windowparts/ChildFrame.h"
 #include "KVR/codebooks/KeyedRows.h"
-#include "KVR/codebooks/WhileAlive.h"
+#include "KVR/windowparts/WhileAlive.h"
 #include "KVR/codebooks/frmSIPOKodyNew.h"
 #include "KVR/shell/cLocalMenus.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
 #include "KVRZaklad/rent/cSipoKody.h"
 #include "platform/core/prompt/Prompt.h"
@@ -26,7 +26,7 @@ constexpr int kSipoKodyWidth = 7080;   // twips
 
 } // namespace
 
-frmSIPOKody::frmSIPOKody(frmMain& main) : QWidget(nullptr), m_Main(main)
+frmSIPOKody::frmSIPOKody(IMainWindow& main) : QWidget(nullptr), m_Main(main)
 {
     setObjectName(QStringLiteral("frmSIPOKody"));
     setWindowTitle(kSipoKodyCaption);

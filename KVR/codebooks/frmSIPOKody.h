@@ -12,12 +12,12 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class cEntityItem;
 class cSipoKody;
-class frmMain;
+class IMainWindow;
 
 class frmSIPOKody : public QWidget, public MainFormChild {
     Q_OBJECT
 public:
-    explicit frmSIPOKody(frmMain& main);
+    explicit frmSIPOKody(IMainWindow& main);
     ~frmSIPOKody() override;
 
     // Shows the collection: loads it, and its DataLoad fills the list (once).
@@ -51,7 +51,7 @@ private:
     void EnableButtons(bool enabled);
     void UseChanged(QTreeWidgetItem* row);
 
-    frmMain& m_Main;
+    IMainWindow& m_Main;
     std::shared_ptr<cSipoKody> m_oSIPOKody;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
     QTreeWidget* m_lvwKody;

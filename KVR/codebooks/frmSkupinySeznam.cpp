@@ -2,8 +2,8 @@
 
 #include "KVR/codebooks/SortedList.h"
 #include "platform/core/registry/Keys.h"
-#include "KVR/shell/modAPI.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/helpers/modAPI.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVRZaklad/units/cSkupiny.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/widgets/twips/Twips.h"

@@ -1,16 +1,16 @@
 #include "KVR/codebooks/frmVlivPolohyMistnosti.h"
 
-#include "KVR/codebooks/ChildFrame.h"
+#include "KVR/windowparts/ChildFrame.h"
 #include "KVR/codebooks/KeyedRows.h"
 
-#include "KVR/codebooks/WhileAlive.h"
+#include "KVR/windowparts/WhileAlive.h"
 #include "KVR/codebooks/frmVlivPolohyMistnostiDlg.h"
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cAgendaData.h"
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cAgendaData.h"
 #include "KVR/shell/cLocalMenus.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbFormat.h"
@@ -29,7 +29,7 @@ namespace {
 
 } // namespace
 
-frmVlivPolohyMistnosti::frmVlivPolohyMistnosti(frmMain& main, cAgenda& agenda) : QWidget(nullptr), m_Main(main)
+frmVlivPolohyMistnosti::frmVlivPolohyMistnosti(IMainWindow& main, cAgenda& agenda) : QWidget(nullptr), m_Main(main)
 {
     setObjectName(QStringLiteral("frmVlivPolohyMistnosti"));
     setWindowTitle(QStringLiteral("Vliv polohy místnosti"));

@@ -13,12 +13,12 @@ class QTreeWidgetItem;
 class cAgenda;
 class cEntityItem;
 class cVlivPolohyMistnosti;
-class frmMain;
+class IMainWindow;
 
 class frmVlivPolohyMistnosti : public QWidget, public MainFormChild {
     Q_OBJECT
 public:
-    frmVlivPolohyMistnosti(frmMain& main, cAgenda& agenda);
+    frmVlivPolohyMistnosti(IMainWindow& main, cAgenda& agenda);
     ~frmVlivPolohyMistnosti() override;
 
     // 14 reloads the list from the table; other codes are ignored.
@@ -46,7 +46,7 @@ private:
     void EnableButtons(bool enabled);
     void Reload();
 
-    frmMain& m_Main;
+    IMainWindow& m_Main;
     std::shared_ptr<cVlivPolohyMistnosti> m_oVlivPolohy;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
     QTreeWidget* m_lvwPolozky;

@@ -1,9 +1,9 @@
 #include "KVR/exchange/cExportDialog.h"
 
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/cFieldKeys.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/session/cFieldKeys.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/billing/cNovePredpisy.h"

@@ -2,16 +2,16 @@
 
 #include "KVR/exchange/frmPredpisyExportDouble.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/shell/IMainWindow.h"
 
 namespace modDouble {
 
 void RegisterWindows()
 {
     cCommandRegistry::instance().Register(QStringLiteral("frmPredpisyExportDouble"), [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<frmMain*>(parent);
+        auto* main = dynamic_cast<IMainWindow*>(parent);
         cAgenda* agenda = main ? main->Agenda() : nullptr;
-        return agenda ? new frmPredpisyExportDouble(*agenda, main) : nullptr;
+        return agenda ? new frmPredpisyExportDouble(*agenda, parent) : nullptr;
     });
 }
 

@@ -4,7 +4,7 @@
 #include "KVR/meters/cMeridlaSeznam.h"
 #include "KVR/meters/frmMeridlaOdectyDlg.h"
 #include "KVR/meters/modMeridla.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVRZaklad/core/entity/EntityNewItem.h"
 #include "KVRZaklad/costs/cMeridlaHodnoty.h"
 #include "KVRZaklad/costs/cMeridlaItem.h"

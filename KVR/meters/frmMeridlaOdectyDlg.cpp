@@ -1,9 +1,9 @@
 #include "KVR/meters/frmMeridlaOdectyDlg.h"
 
 #include "KVR/meters/MeridlaTexty.h"
-#include "KVR/shell/cFieldKeys.h"
-#include "KVR/shell/modUtils.h"
-#include "KVR/shell/ucObdobi.h"
+#include "KVR/session/cFieldKeys.h"
+#include "KVR/helpers/modUtils.h"
+#include "KVR/windowparts/ucObdobi.h"
 #include "KVR/technical/cEvidenceDialog.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"

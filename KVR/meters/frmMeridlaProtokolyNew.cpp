@@ -1,14 +1,14 @@
 #include "KVR/meters/frmMeridlaProtokolyNew.h"
 
-#include "KVR/inspections/cRevizeKalendar.h"
+#include "KVR/windowparts/cRevizeKalendar.h"
 #include "KVR/meters/MeridlaProtokolyTexty.h"
-#include "KVR/meters/MeridlaStrom.h"
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cSideLogo.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modUtils.h"
-#include "KVR/shell/ucObdobi.h"
+#include "KVR/windowparts/MeridlaStrom.h"
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/windowparts/cSideLogo.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/helpers/modUtils.h"
+#include "KVR/windowparts/ucObdobi.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/costs/cMeridlaProtokoly.h"
 #include "KVRZaklad/costs/cMeridlaProtokolyPrehled.h"
@@ -35,8 +35,8 @@
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
-frmMeridlaProtokolyNew::frmMeridlaProtokolyNew(frmMain& Main, cAgenda& Agenda, QWidget* parent)
-    : QDialog(parent ? parent : &Main), m_Main(Main), m_Agenda(Agenda),
+frmMeridlaProtokolyNew::frmMeridlaProtokolyNew(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
+    : QDialog(parent ? parent : Main.Window()), m_Main(Main), m_Agenda(Agenda),
       m_Prehled(std::make_unique<cMeridlaProtokolyPrehled>()), m_SideLogo(std::make_unique<cSideLogo>()),
       m_Logo(new QLabel(this)), m_Tree(new QTreeWidget(this)),
       m_Select(new QPushButton(QStringLiteral("&Označit vše"), this)),

@@ -1,15 +1,15 @@
 #include "KVR/passports/cPasportRevize.h"
 
-#include "KVR/datafiles/DataFilesLog.h"
+#include "KVR/storage/DataFilesLog.h"
 #include "KVR/passports/cPasportDomuSluzby.h"
 #include "KVR/passports/modPasportKarta.h"
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cLocalMenus.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modStartup.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/helpers/modStartup.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
 #include "KVRZaklad/passports/cPasport.h"
@@ -211,7 +211,7 @@ void cPasportRevize::OpenCard(const QString& Kind, const QString& Ident, const I
         return;
     }
     QWidget* window = cCommandRegistry::instance().Contains(QStringLiteral("frmRevizeDlg"))
-        ? cCommandRegistry::instance().Create(QStringLiteral("frmRevizeDlg"), &m_Card.Main)
+        ? cCommandRegistry::instance().Create(QStringLiteral("frmRevizeDlg"), m_Card.Main.Window())
         : nullptr;
     auto* karta = dynamic_cast<IRevizeKarta*>(window);
     if (!karta) {

@@ -14,14 +14,14 @@ class QWidget;
 class cADODBRecordset;
 class cAgenda;
 class cPasport;
-class frmMain;
+class IMainWindow;
 
 class cPasportRevize {
 public:
     // What the list takes of its card.
     struct Karta {
         QWidget* Window;
-        frmMain& Main;
+        IMainWindow& Main;
         cAgenda& Agenda;
         QTreeWidget* Seznam;    // the devices list
         QTreeWidget* Hodnoty;   // the values list it stands in for

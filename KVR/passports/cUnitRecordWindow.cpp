@@ -1,9 +1,9 @@
 #include "KVR/passports/cUnitRecordWindow.h"
 
-#include "KVR/codebooks/WhileAlive.h"
+#include "KVR/windowparts/WhileAlive.h"
 #include "KVR/passports/cUnitRecordDialog.h"
-#include "KVR/shell/ListWindowParts.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVRZaklad/core/entity/EntityNewItem.h"
 #include "KVRZaklad/core/entity/cTimeBoundedCollectionBase.h"
 #include "KVRZaklad/units/modTechnickeUdaje.h"
@@ -26,7 +26,7 @@ QString cUnitRecordWindow::DatumBunka(const QVariant& Datum, bool Mezera)
     return Mezera ? text + u' ' : text;
 }
 
-cUnitRecordWindow::cUnitRecordWindow(frmMain& Main, const Member& Definition, QWidget* parent)
+cUnitRecordWindow::cUnitRecordWindow(IMainWindow& Main, const Member& Definition, QWidget* parent)
     : cEvidenceFrame(Main, Definition.Frame, parent), m_Member(Definition)
 {
 }

@@ -56,7 +56,7 @@ public:
     void ShowModal(QWidget* Owner);
 
 protected:
-    cUnitRecordWindow(frmMain& Main, const Member& Definition, QWidget* parent);
+    cUnitRecordWindow(IMainWindow& Main, const Member& Definition, QWidget* parent);
 
     // Holds the collection and follows its events; a later one replaces it.
     void Hold(std::shared_ptr<cEntityCollectionBase> Collection);

@@ -1,9 +1,9 @@
 #include "KVR/passports/frmMajetkovaSkupinaDlg.h"
 
 #include "KVRControls/controls/MaskEdBox.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cAgendaData.h"
-#include "KVR/shell/cFieldKeys.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cAgendaData.h"
+#include "KVR/session/cFieldKeys.h"
 #include "KVRControls/controls/LeaveCheck.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/units/cMajetkovaSkupinaItem.h"

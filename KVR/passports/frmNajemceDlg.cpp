@@ -2,9 +2,9 @@
 
 #include "KVRControls/controls/MaskEdBox.h"
 #include "KVR/persons/modNajemnici.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cFieldKeys.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cFieldKeys.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVRControls/controls/LeaveCheck.h"
 #include "KVRZaklad/persons/cNajemceItem.h"
 #include "KVRdata/access/cADODBRecordset.h"

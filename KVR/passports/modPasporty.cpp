@@ -18,7 +18,7 @@
 #include "KVR/passports/cPasportDomuSluzby.h"
 #include "KVR/passports/cRegionyAdresa.h"
 #include "KVR/rent/frmNajemne.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/shell/AgendaWindow.h"
 
 namespace modPasporty {
@@ -30,7 +30,7 @@ template <class Window>
 void RegisterOverMain(const QString& Name)
 {
     cCommandRegistry::instance().Register(Name, [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<frmMain*>(parent);
+        auto* main = dynamic_cast<IMainWindow*>(parent);
         return main && main->Agenda() ? new Window(*main) : nullptr;
     });
 }

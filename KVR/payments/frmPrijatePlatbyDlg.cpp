@@ -1,26 +1,26 @@
 #include "KVR/payments/frmPrijatePlatbyDlg.h"
 
-#include "KVR/codebooks/WhileAlive.h"
-#include "KVR/inspections/cRevizeKalendar.h"
+#include "KVR/windowparts/WhileAlive.h"
+#include "KVR/windowparts/cRevizeKalendar.h"
 #include "KVR/payments/modPlatby.h"
-#include "KVR/prescriptions/cPredpisPickers.h"
+#include "KVR/persons/cPredpisPickers.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/modPredpisy.h"
-#include "KVR/shell/ListWindowParts.h"
-#include "KVR/shell/MainToolbarTable.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cKVRApplication.h"
 #include "KVR/shell/cLocalMenus.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modStartup.h"
-#include "KVR/shell/modUtils.h"
-#include "KVR/shell/ucObdobi.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/helpers/modStartup.h"
+#include "KVR/helpers/modUtils.h"
+#include "KVR/windowparts/ucObdobi.h"
 #include "KVRControls/controls/LeaveCheck.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
-#include "KVR/passports/cChildPosition.h"
+#include "KVR/windowparts/cChildPosition.h"
 #include "KVRZaklad/passports/cPasporty.h"
 #include "KVRZaklad/payments/cPredpisyPlatby.h"
 #include "KVRdata/access/cADODBRecordset.h"
@@ -91,7 +91,7 @@ QString KartaCombo(const QComboBox* combo)
 
 } // namespace
 
-frmPrijatePlatbyDlg::frmPrijatePlatbyDlg(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmPrijatePlatbyDlg::frmPrijatePlatbyDlg(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : QWidget(parent), m_Main(Main), m_Agenda(Agenda)
 {
     setObjectName(QStringLiteral("frmPrijatePlatbyDlg"));

@@ -29,7 +29,7 @@ class cPredpisy;
 class cPredpisyItem;
 class cRevizeKalendar;
 class cSipoKody;
-class frmMain;
+class IMainWindow;
 class ucDateBox;
 class ucObdobi;
 class ucTextBox;
@@ -38,7 +38,7 @@ class frmPrijatePlatbyDlg : public QWidget, public MainFormChild, public IPrijat
     Q_OBJECT
     Q_PROPERTY(bool OnActiveReload READ OnActiveReload WRITE setOnActiveReload)
 public:
-    frmPrijatePlatbyDlg(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmPrijatePlatbyDlg(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmPrijatePlatbyDlg() override;
 
     // The opening protocol, in this order.
@@ -157,7 +157,7 @@ private:
     QStringList ZapisPlatbu();
     void ZobrazStranku(int Tab);
 
-    frmMain& m_Main;
+    IMainWindow& m_Main;
     cAgenda& m_Agenda;
     QString m_MultiFormID;
     int m_CurrentTab = 1;

@@ -1,13 +1,13 @@
 #include "KVR/payments/frmPrijatePlatbyExport.h"
 
-#include "KVR/datafiles/cPropertyFields.h"
+#include "KVR/session/cPropertyFields.h"
 #include "KVR/exchange/ExportDialogy.h"
 #include "KVR/exchange/cZelorPrihlaseni.h"
 #include "KVR/payments/ZelorUctyCombo.h"
 #include "KVR/payments/cPrijatePlatbyExportDotazy.h"
-#include "KVR/shell/MainToolbarTable.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cFieldKeys.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cFieldKeys.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/accounting/cZelorData.h"
 #include "KVRZaklad/accounting/cPrijatePlatbyExport.h"
@@ -53,7 +53,7 @@ QComboBox* PlatbyExportList(QWidget* parent, const char* name)
 
 } // namespace
 
-frmPrijatePlatbyExport::frmPrijatePlatbyExport(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmPrijatePlatbyExport::frmPrijatePlatbyExport(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : cExportDialog(Agenda, kPlatbyExportJmeno, QStringLiteral("Přenos do účetnictví"), parent)
     , m_Main(Main)
 {

@@ -8,14 +8,14 @@
 
 class cPrijatePlatbyExport;
 class cZelorPrihlaseni;
-class frmMain;
+class IMainWindow;
 class ucDateBox;
 class QLineEdit;
 
 class frmPrijatePlatbyExport : public cExportDialog {
     Q_OBJECT
 public:
-    frmPrijatePlatbyExport(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmPrijatePlatbyExport(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmPrijatePlatbyExport() override;
 
     int CloseStyle() const { return m_CloseStyle; }
@@ -42,7 +42,7 @@ private:
     void NactiCiselnik(QComboBox* List, const QString& Member, const QString& SQL, bool Rada);
     void Exportuj();
 
-    frmMain& m_Main;
+    IMainWindow& m_Main;
     cPrijatePlatbyExport* m_PrijatePlatbyExport = nullptr;
     int m_CloseStyle = 2;
 

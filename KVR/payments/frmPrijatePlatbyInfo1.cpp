@@ -1,6 +1,6 @@
 #include "KVR/payments/frmPrijatePlatbyInfo1.h"
 
-#include "KVR/shell/MainToolbarTable.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
 

@@ -1,14 +1,14 @@
 #include "KVR/payments/frmPrirazeniPlatebPredpisy.h"
 
-#include "KVR/codebooks/WhileAlive.h"
+#include "KVR/windowparts/WhileAlive.h"
 #include "KVR/payments/modPlatby.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/modPredpisy.h"
-#include "KVR/shell/ListWindowParts.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/shell/cLocalMenus.h"
 #include "KVR/shell/cProgressBar.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 #include "KVRZaklad/payments/cPrijatePlatbyItem.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
@@ -53,7 +53,7 @@ QString PrirazeniKlic(const QTreeWidgetItem* row)
 
 } // namespace
 
-frmPrirazeniPlatebPredpisy::frmPrirazeniPlatebPredpisy(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmPrirazeniPlatebPredpisy::frmPrirazeniPlatebPredpisy(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : cPrirazeniOkno(Main, Agenda, QStringLiteral("frmPrirazeniPlatebPredpisy"), QStringLiteral("Přiřazení plateb k předpisům"),
                      {QStringLiteral("Období"), QStringLiteral("Nájemce"), QStringLiteral("Platba"), QStringLiteral("VS"),
                       QStringLiteral("Stav"), QStringLiteral("Datum"), QStringLiteral("Popis")},

@@ -22,7 +22,7 @@ class cPrijatePlatbyItem;
 class frmPrirazeniPlatebPredpisy : public cPrirazeniOkno {
     Q_OBJECT
 public:
-    frmPrirazeniPlatebPredpisy(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmPrirazeniPlatebPredpisy(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmPrirazeniPlatebPredpisy() override;
 
     // Matches what it can and lists the rest.

@@ -8,11 +8,11 @@
 #include "KVR/payments/modPlatbyZelor.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/modPredpisy.h"
-#include "KVR/shell/ListWindowParts.h"
+#include "KVR/windowparts/ListWindowParts.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modStartup.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/helpers/modStartup.h"
 #include "platform/core/vb/VbLike.h"
 
 #include <QMetaObject>
@@ -26,7 +26,7 @@ template <class T>
 void RegisterOverAgenda(const QString& Name)
 {
     cCommandRegistry::instance().Register(Name, [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<frmMain*>(parent);
+        auto* main = dynamic_cast<IMainWindow*>(parent);
         cAgenda* agenda = main ? main->Agenda() : nullptr;
         return agenda ? new T(*main, *agenda) : nullptr;
     });
@@ -37,7 +37,7 @@ template <class T>
 void RegisterMenuAction(const QString& Item, const QString& Window, void (T::*Load)())
 {
     cCommandRegistry::instance().RegisterAction(Item, [Window, Load](QWidget* parent) {
-        auto* main = dynamic_cast<frmMain*>(parent);
+        auto* main = dynamic_cast<IMainWindow*>(parent);
         if (!main || !main->OpenSingle(Window))
             return;
         if (T* window = ListWindowParts::OpenWindow<T>(*main)) {
@@ -63,12 +63,12 @@ void RegisterWindows()
     modPlatbyZelor::RegisterActions();
 }
 
-frmPrijatePlatby* Platby(frmMain& Main)
+frmPrijatePlatby* Platby(IMainWindow& Main)
 {
     return ListWindowParts::OpenWindow<frmPrijatePlatby>(Main);
 }
 
-void ZobrazPlatbu(frmMain& Main, int PlatbaID)
+void ZobrazPlatbu(IMainWindow& Main, int PlatbaID)
 {
     // Neither an open card nor an open list is brought forward on the way.
     if (ListWindowParts::FocusCard(Main, cMultiForms::MakeKey(QStringLiteral("IncomCash"), QString::number(PlatbaID))))
@@ -79,7 +79,7 @@ void ZobrazPlatbu(frmMain& Main, int PlatbaID)
         list->EditRecord(PlatbaID);
 }
 
-void OtevriPredpis(frmMain& Main, int PredpisID)
+void OtevriPredpis(IMainWindow& Main, int PredpisID)
 {
     // The archive shows a prescription on its own card.
     if (!cCommandRegistry::instance().Contains(QStringLiteral("frmPredpisyArchivDlg"))) {
@@ -99,7 +99,7 @@ void OtevriPredpis(frmMain& Main, int PredpisID)
         QMetaObject::invokeMethod(archiv, "EditRecord", Q_ARG(int, PredpisID));
 }
 
-void OznacKarty(frmMain& Main, const QString& Except)
+void OznacKarty(IMainWindow& Main, const QString& Except)
 {
     const cMultiForms& forms = Main.MultiForms();
     for (const QString& key : forms.Keys()) {

@@ -4,16 +4,16 @@
 #include "KVR/payments/frmPrijatePlatbyExport.h"
 #include "KVR/payments/frmPrijatePlatbyExportSymbol.h"
 #include "KVR/payments/frmPrijatePlatbyInfo1.h"
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/ListWindowParts.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVRdata/access/cADODBRecordset.h"
 
 namespace modPlatbyZelor {
 
-void ExportZelor(frmMain& Main)
+void ExportZelor(IMainWindow& Main)
 {
     cAgenda* agenda = Main.Agenda();
     if (!agenda)
@@ -24,12 +24,12 @@ void ExportZelor(frmMain& Main)
         list && list->rsADO() ? list->rsADO()->MainConnection() : agenda->DataDBConnection();
     DoCmd::SetBusyCursor(true);
     if (frmPrijatePlatbyInfo1::Zobrazit()) {
-        frmPrijatePlatbyInfo1 info(&Main);
+        frmPrijatePlatbyInfo1 info(Main.Window());
         DoCmd::SetBusyCursor(false);
         info.exec();
         DoCmd::SetBusyCursor(true);
     }
-    frmPrijatePlatbyExport dialog(Main, *agenda, &Main);
+    frmPrijatePlatbyExport dialog(Main, *agenda, Main.Window());
     dialog.setConnection(connection);
     DoCmd::SetBusyCursor(false);
     dialog.exec();
@@ -39,7 +39,7 @@ void RegisterActions()
 {
     cCommandRegistry& registry = cCommandRegistry::instance();
     registry.Register(QStringLiteral("frmPrijatePlatbyExport"), [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<frmMain*>(parent);
+        auto* main = dynamic_cast<IMainWindow*>(parent);
         cAgenda* agenda = main ? main->Agenda() : nullptr;
         return agenda ? new frmPrijatePlatbyExport(*main, *agenda, parent) : nullptr;
     });
@@ -47,7 +47,7 @@ void RegisterActions()
                       [](QWidget* parent) -> QWidget* { return new frmPrijatePlatbyExportSymbol(parent); });
     registry.Register(QStringLiteral("frmPrijatePlatbyInfo1"), [](QWidget* parent) -> QWidget* { return new frmPrijatePlatbyInfo1(parent); });
     const auto export_ = [](QWidget* parent) {
-        if (auto* main = dynamic_cast<frmMain*>(parent))
+        if (auto* main = dynamic_cast<IMainWindow*>(parent))
             ExportZelor(*main);
     };
     registry.RegisterAction(QStringLiteral("frmPrijatePlatbyExport"), export_);

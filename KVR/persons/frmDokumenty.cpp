@@ -2,11 +2,11 @@
 
 #include "KVR/persons/frmDokumentyDlg.h"
 #include "KVR/persons/modDokumenty.h"
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/MainToolbarTable.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVRZaklad/persons/cDokumentySoubory.h"
 #include "KVRZaklad/persons/enmKVRTypDokumentu.h"
 #include "platform/core/home/ProgramFolder.h"
@@ -96,7 +96,7 @@ QString DokumentySetting(cAgenda& Agenda, const char* Name)
 
 } // namespace
 
-frmDokumenty::frmDokumenty(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmDokumenty::frmDokumenty(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : QWidget(parent), m_Main(Main), m_Agenda(Agenda), m_Dokumenty(std::make_unique<cDokumenty>()),
       m_Toolbar(new QToolBar(this)), m_Tabs(new QTabBar(this)), m_List(new QListWidget(this)),
       m_Poznamka(new QPlainTextEdit(this))

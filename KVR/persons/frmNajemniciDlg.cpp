@@ -2,14 +2,14 @@
 
 #include "KVR/passports/frmPasportsTree.h"
 #include "KVR/persons/frmNajemnici.h"
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cFieldKeys.h"
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cFieldKeys.h"
 #include "KVR/shell/cLocalMenus.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modStartup.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/helpers/modStartup.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVR/reports/cSestavyAccess.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
@@ -172,7 +172,7 @@ struct LoadingCursor {
 
 } // namespace
 
-frmNajemniciDlg::frmNajemniciDlg(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmNajemniciDlg::frmNajemniciDlg(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : QWidget(parent), m_Main(Main), m_Agenda(Agenda)
 {
     setObjectName(QStringLiteral("frmNajemniciDlg"));

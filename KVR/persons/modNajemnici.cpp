@@ -1,9 +1,9 @@
 #include "KVR/persons/modNajemnici.h"
 
 #include "KVR/persons/frmNajemnici.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/jet/SqlLiteral.h"
 #include "platform/core/jet/recordset/Recordset.h"
@@ -17,7 +17,7 @@ namespace {
 
 const QString kRegister = QStringLiteral("frmNajemnici");
 
-frmNajemnici* OpenRegister(frmMain& Main)
+frmNajemnici* OpenRegister(IMainWindow& Main)
 {
     for (QMdiSubWindow* sub : Main.MdiArea()->subWindowList()) {
         if (auto* list = qobject_cast<frmNajemnici*>(sub->widget()))
@@ -37,13 +37,13 @@ QString NajemniciBeginsWith(const QString& text)
 void RegisterWindows()
 {
     cCommandRegistry::instance().Register(kRegister, [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<frmMain*>(parent);
+        auto* main = dynamic_cast<IMainWindow*>(parent);
         cAgenda* agenda = main ? main->Agenda() : nullptr;
         return agenda ? new frmNajemnici(*main, *agenda) : nullptr;
     });
 }
 
-frmNajemniciDlg* NovaOsoba(frmMain& Main)
+frmNajemniciDlg* NovaOsoba(IMainWindow& Main)
 {
     frmNajemnici* list = OpenRegister(Main);
     return list ? list->OpenNewCard() : nullptr;

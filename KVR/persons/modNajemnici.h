@@ -7,7 +7,7 @@
 
 class cADODBRecordset;
 class cAgenda;
-class frmMain;
+class IMainWindow;
 class frmNajemniciDlg;
 namespace jet {
 class Recordset;
@@ -18,7 +18,7 @@ namespace modNajemnici {
 void RegisterWindows();
 // Opens the register when it is not open and shows the card for a new person there (the open
 // one brought forward); null without an open agenda.
-frmNajemniciDlg* NovaOsoba(frmMain& Main);
+frmNajemniciDlg* NovaOsoba(IMainWindow& Main);
 // The row (from 0) of the first person of rows over sqlNajemnici whose name begins with Text,
 // else whose SIPO is Text, else whose RČ/IČO begins with it; -1 for none. Text is taken
 // literally: quotes, "%", "_" and "[" are characters.

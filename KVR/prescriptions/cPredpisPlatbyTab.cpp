@@ -1,17 +1,17 @@
 #include "KVR/prescriptions/cPredpisPlatbyTab.h"
 
-#include "KVR/codebooks/WhileAlive.h"
+#include "KVR/windowparts/WhileAlive.h"
 #include "KVR/payments/frmPrijatePlatbyDlg.h"
 #include "KVR/payments/modPlatby.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/modPredpisy.h"
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/ListWindowParts.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/shell/cLocalMenus.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 #include "KVRZaklad/payments/cPrijatePlatbyItem.h"
@@ -43,7 +43,7 @@ QString PlatbyTabCastka(vb::Currency value)
 
 } // namespace
 
-cPredpisPlatbyTab::cPredpisPlatbyTab(frmMain& Main, QTreeWidget* List, const QString& Source,
+cPredpisPlatbyTab::cPredpisPlatbyTab(IMainWindow& Main, QTreeWidget* List, const QString& Source,
                                      std::function<void()> Shown, std::function<void()> Removed)
     : QObject(List), m_Main(Main), m_List(List), m_Source(Source), m_Shown(std::move(Shown)),
       m_Removed(std::move(Removed))

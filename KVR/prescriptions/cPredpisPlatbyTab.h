@@ -11,14 +11,14 @@ class QTreeWidgetItem;
 class QWidget;
 class cPredpisyItem;
 class cPrijatePlatby;
-class frmMain;
+class IMainWindow;
 
 class cPredpisPlatbyTab : public QObject {
     Q_OBJECT
 public:
     // Source: the card's "class.procedure" of a failed removal; Shown: the card shows the amounts
     // again; Removed: a link was stored away.
-    cPredpisPlatbyTab(frmMain& Main, QTreeWidget* List, const QString& Source, std::function<void()> Shown,
+    cPredpisPlatbyTab(IMainWindow& Main, QTreeWidget* List, const QString& Source, std::function<void()> Shown,
                       std::function<void()> Removed);
     ~cPredpisPlatbyTab() override;
 
@@ -47,7 +47,7 @@ private:
     void DataLoad();
     QTreeWidgetItem* SelectedRow() const;
 
-    frmMain& m_Main;
+    IMainWindow& m_Main;
     QTreeWidget* m_List;
     QString m_Source;
     std::function<void()> m_Shown;

@@ -1,15 +1,15 @@
 #include "KVR/prescriptions/frmPredpisyArchivUpominky.h"
 #include "KVR/shell/frmNapoveda.h"
 
-#include "KVR/datafiles/cPropertyFields.h"
-#include "KVR/datafiles/cUser.h"
-#include "KVR/prescriptions/cPredpisPickers.h"
+#include "KVR/session/cPropertyFields.h"
+#include "KVR/session/cUser.h"
+#include "KVR/persons/cPredpisPickers.h"
 #include "KVR/prescriptions/cUpominkyRadky.h"
 #include "KVR/reports/cSestavyAccess.h"
-#include "KVR/shell/MainToolbarTable.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cSideLogo.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/windowparts/cSideLogo.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVRControls/controls/LeaveCheck.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/passports/cPasporty.h"
@@ -74,7 +74,7 @@ QString UpominkyVlastnost(cAgenda& agenda, const char* name)
 
 } // namespace
 
-frmPredpisyArchivUpominky::frmPredpisyArchivUpominky(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmPredpisyArchivUpominky::frmPredpisyArchivUpominky(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : QDialog(parent), m_Main(Main), m_Agenda(Agenda), m_Upominky(std::make_unique<cUpominky>()),
       m_Logo(std::make_unique<cSideLogo>())
 {

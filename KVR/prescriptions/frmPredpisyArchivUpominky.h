@@ -27,13 +27,13 @@ class cSideLogo;
 class cUpominky;
 class cUpominkyItem;
 class cUpominkyZadani;
-class frmMain;
+class IMainWindow;
 class ucTextBox;
 
 class frmPredpisyArchivUpominky : public QDialog {
     Q_OBJECT
 public:
-    frmPredpisyArchivUpominky(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmPredpisyArchivUpominky(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmPredpisyArchivUpominky() override;
 
     // The buildings of the list; kept while the window lives.
@@ -96,7 +96,7 @@ private:
     void VyplnRadek(QTreeWidgetItem* Row, const cUpominkyItem& Upominka) const;
     void RadekZmenen(QTreeWidgetItem* Row);
 
-    frmMain& m_Main;
+    IMainWindow& m_Main;
     cAgenda& m_Agenda;
     cPasporty* m_PasportyDomy = nullptr;
     std::unique_ptr<cUpominky> m_Upominky;

@@ -2,9 +2,9 @@
 
 #include "KVR/prescriptions/cUpominkyRadky.h"
 #include "KVR/prescriptions/frmPredpisyArchivUpominky.h"
-#include "KVR/shell/MainToolbarTable.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cSideLogo.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/windowparts/cSideLogo.h"
 #include "KVRZaklad/payments/cUpominky.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"

@@ -1,18 +1,18 @@
 #include "KVR/prescriptions/frmPredpisyArchivUser.h"
 
 #include "KVR/persons/modNajemnici.h"
-#include "KVR/inspections/cRevizeKalendar.h"
-#include "KVR/prescriptions/cPredpisPickers.h"
+#include "KVR/windowparts/cRevizeKalendar.h"
+#include "KVR/persons/cPredpisPickers.h"
 #include "KVR/prescriptions/cPredpisPlatbyTab.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/modPredpisy.h"
-#include "KVR/shell/ListWindowParts.h"
-#include "KVR/shell/MainToolbarTable.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/datafiles/cUser.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/ucObdobi.h"
+#include "KVR/session/cUser.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/windowparts/ucObdobi.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/prescriptions/cPredpisKarta.h"
@@ -88,7 +88,7 @@ ucTextBox* UserText(QWidget* parent, const char* name, const char* tip, int leng
 
 } // namespace
 
-frmPredpisyArchivUser::frmPredpisyArchivUser(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmPredpisyArchivUser::frmPredpisyArchivUser(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : QWidget(parent), m_Main(Main), m_Agenda(Agenda),
       m_Poloha(QStringLiteral("PredpisyArchivUserTop"), QStringLiteral("PredpisyArchivUserLeft"), 1440, 1440)
 {

@@ -3,13 +3,13 @@
 // "&Nové předpisy ...", the first start-up quick action) and "frmPredpisyArchiv" (menu
 // "&Archiv předpisů", toolbar ARCHIV_PREDPISU) with its start dialog, its SIPO dialog, the
 // reminders wizard and the list of created reminders. Called once at start.
-class frmMain;
+class IMainWindow;
 class frmPredpisyArchiv;
 
 namespace modPredpisy {
 
 void RegisterWindows();
 // The open archive window, or null.
-frmPredpisyArchiv* Archiv(frmMain& Main);
+frmPredpisyArchiv* Archiv(IMainWindow& Main);
 
 } // namespace modPredpisy

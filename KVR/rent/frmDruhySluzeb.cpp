@@ -1,15 +1,15 @@
 #include "KVR/rent/frmDruhySluzeb.h"
 
-#include "KVR/codebooks/ChildFrame.h"
-#include "KVR/codebooks/WhileAlive.h"
+#include "KVR/windowparts/ChildFrame.h"
+#include "KVR/windowparts/WhileAlive.h"
 #include "KVR/reports/cSestavyAccess.h"
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/rent/frmDruhySluzebDlg.h"
-#include "KVR/shell/MainToolbarTable.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cAgendaData.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cAgendaData.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVRZaklad/rent/cDruhySluzeb.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/widgets/twips/Twips.h"
@@ -35,7 +35,7 @@ public:
 
 } // namespace
 
-frmDruhySluzeb::frmDruhySluzeb(frmMain& main, cAgenda& agenda) : QWidget(nullptr), m_Main(main), m_Agenda(agenda)
+frmDruhySluzeb::frmDruhySluzeb(IMainWindow& main, cAgenda& agenda) : QWidget(nullptr), m_Main(main), m_Agenda(agenda)
 {
     setObjectName(QStringLiteral("frmDruhySluzeb"));
     setWindowTitle(QStringLiteral("Druhy položek"));

@@ -13,12 +13,12 @@ class QTreeWidgetItem;
 class cAgenda;
 class cDruhySluzeb;
 class cDruhySluzebItem;
-class frmMain;
+class IMainWindow;
 
 class frmDruhySluzeb : public QWidget, public MainFormChild {
     Q_OBJECT
 public:
-    frmDruhySluzeb(frmMain& main, cAgenda& agenda);
+    frmDruhySluzeb(IMainWindow& main, cAgenda& agenda);
     ~frmDruhySluzeb() override;
 
     std::optional<int> MainFormAction(const QString& Key) override;
@@ -52,7 +52,7 @@ private:
     void ActivationChanged();
     void SetToolbarPrintPreview(bool Enabled);
 
-    frmMain& m_Main;
+    IMainWindow& m_Main;
     cAgenda& m_Agenda;
     std::shared_ptr<cDruhySluzeb> m_oDruhySluzeb;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);

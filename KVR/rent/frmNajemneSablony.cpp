@@ -1,14 +1,14 @@
 #include "KVR/rent/frmNajemneSablony.h"
 
-#include "KVR/codebooks/WhileAlive.h"
+#include "KVR/windowparts/WhileAlive.h"
 #include "KVR/rent/frmNajemneDefinice.h"
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/HouseIcon.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cAgendaData.h"
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/windowparts/HouseIcon.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cAgendaData.h"
 #include "KVR/shell/cKVRApplication.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVRZaklad/rent/cNajemneDefinice.h"
 #include "platform/core/prompt/Prompt.h"
 
@@ -44,7 +44,7 @@ struct SablonyBusy {
 
 } // namespace
 
-frmNajemneSablony::frmNajemneSablony(frmMain& Main, cAgenda& Agenda) : QDialog(&Main), m_Main(Main), m_Agenda(Agenda)
+frmNajemneSablony::frmNajemneSablony(IMainWindow& Main, cAgenda& Agenda) : QDialog(Main.Window()), m_Main(Main), m_Agenda(Agenda)
 {
     setObjectName(QStringLiteral("frmNajemneSablony"));
     setWindowTitle(kSablonyTitle);

@@ -13,12 +13,12 @@ class cAgenda;
 class cEntityItem;
 class cNajemneDefinice;
 class cNajemneDefiniceItem;
-class frmMain;
+class IMainWindow;
 
 class frmNajemneSablony : public QDialog {
     Q_OBJECT
 public:
-    frmNajemneSablony(frmMain& Main, cAgenda& Agenda);
+    frmNajemneSablony(IMainWindow& Main, cAgenda& Agenda);
     ~frmNajemneSablony() override;
 
     QListWidget* lstSkupiny() const { return m_lstSkupiny; }
@@ -47,7 +47,7 @@ private:
     // Runs the editor on the template; true when it was confirmed.
     bool Uprav(const SablonaPtr& Sablona);
 
-    frmMain& m_Main;
+    IMainWindow& m_Main;
     cAgenda& m_Agenda;
     std::shared_ptr<cNajemneDefinice> m_Sablony;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);

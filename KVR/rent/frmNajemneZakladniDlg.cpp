@@ -1,10 +1,10 @@
 #include "KVR/rent/frmNajemneZakladniDlg.h"
 
-#include "KVR/codebooks/WhileAlive.h"
+#include "KVR/windowparts/WhileAlive.h"
 #include "KVR/passports/frmMistnostiModal.h"
 #include "KVR/rent/frmNajemneSlevyModal.h"
-#include "KVR/shell/ListWindowParts.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVRControls/controls/MaskEdBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/rent/cNajemZakladniItem.h"
@@ -44,7 +44,7 @@ void ZakladniSleduj(Collection& Kolekce, const std::shared_ptr<bool>& Alive, con
 
 } // namespace
 
-frmNajemneZakladniDlg::frmNajemneZakladniDlg(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmNajemneZakladniDlg::frmNajemneZakladniDlg(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : cUnitRecordDialog(QStringLiteral("frmNajemneZakladniDlg"), QStringLiteral("Základní nájemné"), parent), m_Main(Main),
       m_Agenda(Agenda)
 {

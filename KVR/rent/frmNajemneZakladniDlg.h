@@ -14,13 +14,13 @@ class cAgenda;
 class cMistnosti;
 class cNajemneSlevy;
 class cVybaveniBytu;
-class frmMain;
+class IMainWindow;
 class ucTextBox;
 
 class frmNajemneZakladniDlg : public cUnitRecordDialog {
     Q_OBJECT
 public:
-    frmNajemneZakladniDlg(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmNajemneZakladniDlg(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmNajemneZakladniDlg() override;
 
     void setNajemneSlevy(std::shared_ptr<cNajemneSlevy> value);
@@ -70,7 +70,7 @@ private:
     void Zobraz(const cNajemZakladniVypocet& Vypocet);
     void Prepocet(const std::function<void(cNajemZakladniVypocet&)>& Krok);
 
-    frmMain& m_Main;
+    IMainWindow& m_Main;
     cAgenda& m_Agenda;
     ucTextBox* m_KoefRustu = nullptr;
     ucTextBox* m_NajemM2Old = nullptr;

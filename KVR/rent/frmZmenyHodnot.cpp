@@ -2,12 +2,12 @@
 
 #include "KVR/rent/frmZmenyHodnotMsg.h"
 #include "KVR/rent/RentTabOrder.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cAgendaData.h"
-#include "KVR/shell/cFieldKeys.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cAgendaData.h"
+#include "KVR/session/cFieldKeys.h"
 #include "KVR/shell/cProgressBar.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportTree.h"
 #include "KVRZaklad/passports/cPasportTreeImages.h"
@@ -60,8 +60,8 @@ bool ZmenyHodnotNumber(const QString& text)
 
 } // namespace
 
-frmZmenyHodnot::frmZmenyHodnot(frmMain& main, cAgenda& agenda)
-    : QDialog(&main), m_Main(main), m_Agenda(agenda), m_imgTree(std::make_shared<cImageList>())
+frmZmenyHodnot::frmZmenyHodnot(IMainWindow& main, cAgenda& agenda)
+    : QDialog(main.Window()), m_Main(main), m_Agenda(agenda), m_imgTree(std::make_shared<cImageList>())
 {
     setObjectName(QStringLiteral("frmZmenyHodnot"));
     setWindowTitle(kZmenyHodnotCaption);

@@ -3,8 +3,8 @@
 #include "KVR/reports/ReportAgenda.h"
 #include "KVR/reports/SestavySchema.h"
 #include "KVR/reports/modAccessAutomation.h"
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/log/CurrentError.h"
 

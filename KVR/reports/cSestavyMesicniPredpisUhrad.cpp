@@ -1,6 +1,6 @@
 #include "KVR/reports/cSestavyMesicniPredpisUhrad.h"
 
-#include "KVR/shell/modUtils.h"
+#include "KVR/helpers/modUtils.h"
 
 #include <QStringList>
 

@@ -1,12 +1,12 @@
 #include "KVR/settlement/cVyuctovaniOkno.h"
 
 #include "KVR/reports/frmReportSelect.h"
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/MainToolbarTable.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/shell/cProgressBar.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVRVystupy/settlement/VyuctovaniUpravy.h"
 #include "KVRVystupy/settlement/cVyuctovaniItem.h"
 #include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
@@ -81,8 +81,8 @@ QIcon OknoKalkulacka()
 
 } // namespace
 
-cVyuctovaniOkno::cVyuctovaniOkno(frmMain& Main, cAgenda& Agenda, const QString& Name)
-    : QDialog(&Main), m_Main(Main), m_Agenda(Agenda), m_Name(Name), m_Predpona(QStringLiteral("Vyúčtování služeb: "))
+cVyuctovaniOkno::cVyuctovaniOkno(IMainWindow& Main, cAgenda& Agenda, const QString& Name)
+    : QDialog(Main.Window()), m_Main(Main), m_Agenda(Agenda), m_Name(Name), m_Predpona(QStringLiteral("Vyúčtování služeb: "))
 {
     setObjectName(Name);
     setModal(true);

@@ -2,7 +2,7 @@
 #include "platform/widgets/twips/Twips.h"
 
 #include "KVR/shell/cPrubehEvent.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/helpers/modUtils.h"
 
 #include <QCoreApplication>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #include "KVR/technical/cDruhEvidence.h"
 
-#include "KVR/shell/modResourceUtil.h"
+#include "KVR/helpers/modResourceUtil.h"
 #include "KVR/technical/cDruhDlg.h"
 #include "KVRZaklad/units/modTechnickeUdaje.h"
 #include "platform/core/jet/recordset/Recordset.h"
@@ -13,7 +13,7 @@
 
 using namespace modTechnickeUdaje;
 
-cDruhEvidence::cDruhEvidence(frmMain& Main, cAgenda& Agenda, Member Definition, int Resource, bool WithArea, QWidget* parent)
+cDruhEvidence::cDruhEvidence(IMainWindow& Main, cAgenda& Agenda, Member Definition, int Resource, bool WithArea, QWidget* parent)
     : cEvidenceWindow(Main, Agenda, std::move(Definition), parent), m_Resource(Resource), m_WithArea(WithArea)
 {
 }

@@ -1,6 +1,6 @@
 #include "KVR/technical/frmVytapeniDlg.h"
 
-#include "KVR/shell/modUtils.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVRZaklad/units/modTechnickeUdaje.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/prompt/Prompt.h"

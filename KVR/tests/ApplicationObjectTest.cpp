@@ -1,10 +1,10 @@
-#include "KVR/shell/IAgenda.h"
+#include "KVR/session/IAgenda.h"
 #include "KVR/tests/DataFileFixture.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cKVRApplication.h"
 #include "KVR/tests/SystemDbFixture.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/app/frmMain.h"
 
 #include "KVRZaklad/rent/cSipoKody.h"
 #include "KVRdata/access/cDAODBServices.h"

@@ -3,9 +3,9 @@
 // dialog's checks, and the window adding and removing through the flat's collection.
 #include "KVR/passports/frmVybaveniBytu.h"
 #include "KVR/passports/frmVybaveniBytuDlg.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/app/frmMain.h"
 #include "KVR/tests/PasportTreeFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"

@@ -1,6 +1,6 @@
 // The program's help: the map from help numbers and windows to the shipped Czech pages, the
 // search over them, and the help window that F1 and every help button open in the program itself.
-#include "KVR/datafiles/cDataFileArchive.h"
+#include "KVR/storage/cDataFileArchive.h"
 #include "KVR/datafiles/frmPripojeniDat.h"
 #include "KVR/costs/modNaklady.h"
 #include "KVR/meters/modMeridla.h"
@@ -11,11 +11,11 @@
 #include "KVR/rent/frmZmenyHodnotMsg.h"
 #include "KVR/settlement/frmVyuctovaniZaverkaNew.h"
 #include "KVR/settlement/modVyuctovani.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cListWindow.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/windowparts/cListWindow.h"
+#include "KVR/app/frmMain.h"
 #include "KVR/shell/frmNapoveda.h"
-#include "KVR/shell/frmWelcomeWiz.h"
+#include "KVR/app/frmWelcomeWiz.h"
 #include "KVR/shell/modNapoveda.h"
 #include "KVR/tests/HelpKeys.h"
 #include "KVR/tests/PrescriptionWindowsFixture.h"

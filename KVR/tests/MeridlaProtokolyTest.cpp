@@ -3,7 +3,7 @@
 // protocols, skipping a building whose batch exists), the editor takes the values typed with
 // its warning, a meter for a missing type and a change of persons, the batch is deleted with or
 // without its readings, and the reading sheets fill their report table and print.
-#include "KVR/datafiles/cPropertyFields.h"
+#include "KVR/session/cPropertyFields.h"
 #include "KVR/meters/MeridlaProtokolyTexty.h"
 #include "KVR/meters/cMeridlaOdectyItem.h"
 #include "KVR/meters/frmMeridlaDlg.h"
@@ -15,9 +15,9 @@
 #include "KVR/meters/modMeridla.h"
 #include "KVR/reports/ReportOutput.h"
 #include "KVR/reports/frmReportSelect.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/ucObdobi.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/app/frmMain.h"
+#include "KVR/windowparts/ucObdobi.h"
 #include "KVR/tests/PasportTreeFixture.h"
 #include "KVR/tests/ReportFixture.h"
 #include "KVR/tests/SystemDbFixture.h"

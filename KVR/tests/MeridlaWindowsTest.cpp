@@ -1,9 +1,9 @@
 // The meter windows on the tree's data file, driven as a clerk does: the meters of a passport
 // with their card and readings, the meters in a building with its validity filter, the
 // recomputation and report 3, and the meters due for replacement.
-#include "KVR/datafiles/cPropertyFields.h"
+#include "KVR/session/cPropertyFields.h"
 #include "KVR/meters/cMeridlaSeznam.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/meters/frmMeridla.h"
 #include "KVR/meters/frmMeridlaDlg.h"
 #include "KVR/meters/frmMeridlaKVymene.h"
@@ -15,8 +15,8 @@
 #include "KVR/passports/modPasportKarta.h"
 #include "KVR/reports/ReportOutput.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/ucObdobi.h"
+#include "KVR/app/frmMain.h"
+#include "KVR/windowparts/ucObdobi.h"
 #include "KVR/tests/PasportTreeFixture.h"
 #include "KVR/tests/ReportFixture.h"
 #include "KVR/tests/SystemDbFixture.h"

@@ -1,4 +1,4 @@
-#include "KVR/shell/modUtils.h"
+#include "KVR/helpers/modUtils.h"
 
 #include "KVR/tests/TestTexts.h"
 #include "KVRZaklad/core/cUtils.h"

@@ -1,11 +1,11 @@
 // The debtors window on the sample agenda, as a clerk uses it: build over the whole tree, read
 // the rows and the totals, copy the grid, print; the ticked-units mode and the input checks.
-#include "KVR/inspections/cRevizeKalendar.h"
+#include "KVR/windowparts/cRevizeKalendar.h"
 #include "KVR/outputs/cPrehledGrid.h"
 #include "KVR/outputs/frmPrehledyPlateb.h"
 #include "KVR/outputs/frmPrehledyPlatebNeplatici.h"
 #include "KVR/outputs/frmPrehledyPlatebSluzby.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/app/frmMain.h"
 #include "KVR/tests/TestTexts.h"
 #include "KVR/tests/UnitReportFixture.h"
 #include "KVRControls/controls/MaskEdBox.h"

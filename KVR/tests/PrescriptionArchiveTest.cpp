@@ -1,7 +1,7 @@
 // The prescription windows on a copy of the sample agenda, driven as a clerk drives them: the
 // new prescriptions of a month, the archive with its start dialog, filter, sums and delete.
 #include "KVR/persons/frmNajemniciDlg.h"
-#include "KVR/prescriptions/cPredpisPickers.h"
+#include "KVR/persons/cPredpisPickers.h"
 #include "KVR/prescriptions/frmNajemnePredpisNew.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/frmPredpisyArchivFilter.h"
@@ -9,11 +9,11 @@
 #include "KVR/prescriptions/modPredpisy.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/app/frmMain.h"
 #include "KVR/tests/PrescriptionWindowsFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/passports/cPasportTree.h"
 #include "KVRdata/access/cADODBRecordset.h"

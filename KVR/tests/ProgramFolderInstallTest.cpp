@@ -2,9 +2,9 @@
 // test's fake one, KVR_SHARE), then opened as the program opens it.
 #include "KVR/reports/SestavySchema.h"
 #include "KVR/reports/modAccessAutomation.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/shell/cKVRApplication.h"
-#include "KVR/shell/cProgramFolderInstall.h"
+#include "KVR/app/cProgramFolderInstall.h"
 #include "KVR/tests/DataFileFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"

@@ -5,9 +5,9 @@
 
 #include "KVR/rent/frmZmenyHodnot.h"
 #include "KVR/rent/frmZmenyHodnotMsg.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/shell/cProgressBar.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/app/frmMain.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"
 #include "KVRZaklad/passports/cPasportTree.h"

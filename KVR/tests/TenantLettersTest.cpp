@@ -3,8 +3,8 @@
 // reads them (from the laid-out pages; each is also written to PDF).
 #include "KVR/outputs/frmSestavyZkracenyVypis.h"
 #include "KVR/reports/cSestavyAccess.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/app/frmMain.h"
 #include "KVR/tests/UnitReportFixture.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"

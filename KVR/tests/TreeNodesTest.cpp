@@ -1,5 +1,5 @@
-#include "KVR/shell/cFormItems.h"
-#include "KVR/shell/cTreeNodes.h"
+#include "KVR/windowparts/cFormItems.h"
+#include "KVR/windowparts/cTreeNodes.h"
 
 #include "platform/core/vb/VbError.h"
 

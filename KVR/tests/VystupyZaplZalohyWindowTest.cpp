@@ -6,7 +6,7 @@
 #include "KVR/outputs/modPrehledy.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cLocalMenus.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/app/frmMain.h"
 #include "KVR/tests/PersonRegisterFixture.h"
 #include "KVR/tests/TestTexts.h"
 #include "KVRControls/controls/ucDateBox.h"

@@ -3,7 +3,7 @@
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/frmPredpisyArchivStart.h"
 #include "KVR/prescriptions/modPredpisy.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/app/frmMain.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"

@@ -4,7 +4,7 @@
 #include "KVR/costs/frmNakladyDlg.h"
 #include "KVR/costs/modNaklady.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/app/frmMain.h"
 #include "KVRdata/access/cADODBRecordset.h"
 
 #include <QMdiArea>

@@ -2,8 +2,8 @@
 
 #include "KVR/payments/frmPrijatePlatby.h"
 #include "KVR/payments/modPlatby.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/app/frmMain.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 #include "KVRZaklad/payments/cPrijatePlatbySipo.h"
 #include "KVRdata/access/cADODBRecordset.h"

@@ -1,6 +1,6 @@
 #include "tools/bench_windows/PohodaBench.h"
 
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
 #include "KVRZaklad/accounting/cPohodaData.h"
 #include "KVRZaklad/accounting/PohodaZapis.h"
 #include "KVRZaklad/accounting/cPrijatePlatbyExportPohoda.h"

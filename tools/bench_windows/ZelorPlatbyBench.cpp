@@ -1,6 +1,6 @@
 #include "tools/bench_windows/ZelorPlatbyBench.h"
 
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
 #include "KVRZaklad/accounting/cZelorData.h"
 #include "KVRZaklad/accounting/cPrijatePlatbyExport.h"
 #include "KVRdata/access/cDAODBServices.h"

@@ -8,7 +8,7 @@
 #include "KVR/costs/frmNakladyFilter.h"
 #include "KVR/costs/modNaklady.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/app/frmMain.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/costs/cNaklady.h"

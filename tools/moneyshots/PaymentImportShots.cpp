@@ -3,7 +3,7 @@
 #include "KVR/payments/frmPrijatePlatby.h"
 #include "KVR/payments/frmPrijatePlatbyImport.h"
 #include "KVR/payments/modPlatby.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/app/frmMain.h"
 #include "KVRZaklad/payments/cPrijatePlatbySipo.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/home/ProgramFolder.h"

@@ -2,7 +2,7 @@
 // services with their dialog, the bulk change window with its question, and the rent item
 // dialog without a link, with Zelor, with Pohoda and with DOUBLE (the accounting fixtures);
 // the base rent of a flat with its dialog, its discounts with theirs, and the overview.
-#include "KVR/datafiles/cPropertyFields.h"
+#include "KVR/session/cPropertyFields.h"
 #include "KVR/rent/frmDruhySluzebDlg.h"
 #include "KVR/rent/frmNajemne.h"
 #include "KVR/rent/cDataPicker.h"
@@ -10,7 +10,7 @@
 #include "KVR/rent/frmNajemneDlg.h"
 #include "KVR/rent/frmNajemneDlgVzor.h"
 #include "KVR/rent/frmNajemneSablony.h"
-#include "KVR/shell/cAgendaData.h"
+#include "KVR/session/cAgendaData.h"
 #include "KVRZaklad/rent/cNajemZakladni.h"
 #include "KVRZaklad/rent/cNajemneDefinice.h"
 #include "KVR/rent/frmNajemnePolozkaItem.h"
@@ -23,9 +23,9 @@
 #include "KVR/rent/frmNajemneZakladni.h"
 #include "KVR/rent/frmNajemneZakladniDlg.h"
 #include "KVR/rent/modRent.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/shell/cKVRApplication.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/app/frmMain.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/accounting/cPohodaData.h"
 #include "KVRZaklad/accounting/cZelorData.h"

@@ -2,9 +2,9 @@
 // building and first flat (each as its card opens it), their record dialogs filled as for an
 // edit, and the repair fund window with its property dialog.
 #include "KVR/passports/modPasporty.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/app/frmMain.h"
 #include "KVR/technical/cEvidenceWindow.h"
 #include "KVR/technical/frmDodavatelDlg.h"
 #include "KVR/technical/frmDuvernikDlg.h"

@@ -1,6 +1,6 @@
 #include "tools/samplegen/lib/SampleAgenda.h"
 
-#include "KVR/datafiles/cPropertyFields.h"
+#include "KVR/session/cPropertyFields.h"
 #include "KVRZaklad/core/cBankovniUcty.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRdata/access/AdoConnection.h"

@@ -4,7 +4,7 @@
 // is left as it is.
 #include "tools/samplegen/lib/SamplePeers.h"
 
-#include "KVR/datafiles/cPropertyFields.h"
+#include "KVR/session/cPropertyFields.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/currency/Currency.h"
 #include "platform/core/vb/VbConvert.h"

@@ -1,0 +1,13 @@
+#include "KVR/helpers/RestoredGeometry.h"
+
+QRect RestoredGeometry(int Top, int Left, int Width, int Height, const QRect& Screen)
+{
+    QRect rect(Left / TwipsPerPixel, Top / TwipsPerPixel, Width / TwipsPerPixel, Height / TwipsPerPixel);
+    if (Screen.isEmpty())
+        return rect;
+    rect.setWidth(qBound(200, rect.width(), Screen.width()));
+    rect.setHeight(qBound(150, rect.height(), Screen.height()));
+    rect.moveLeft(qBound(Screen.left(), rect.left(), Screen.right() + 1 - rect.width()));
+    rect.moveTop(qBound(Screen.top(), rect.top(), Screen.bottom() + 1 - rect.height()));
+    return rect;
+}
