@@ -1,11 +1,11 @@
 #include "KVR/app/cMainMaintenanceHost.h"
 
-#include "KVR/session/cPropertyFields.h"
-#include "KVR/session/cUser.h"
+#include "KVR/app/frmMain.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cAgendaData.h"
 #include "KVR/session/cAgendaMaintenance.h"
-#include "KVR/app/frmMain.h"
+#include "KVR/session/cPropertyFields.h"
+#include "KVR/session/cUser.h"
 #include "KVRdata/access/cConnection.h"
 #include "KVRdata/access/cDAODBServices.h"
 

@@ -1,10 +1,10 @@
 #include "KVR/app/cMaintenanceCommands.h"
 
-#include "KVR/helpers/cLongWork.h"
-#include "KVR/session/IAgendaMaintenance.h"
 #include "KVR/app/IMaintenanceHost.h"
+#include "KVR/helpers/cLongWork.h"
 #include "KVR/helpers/modAPI.h"
 #include "KVR/helpers/modUtils.h"
+#include "KVR/session/IAgendaMaintenance.h"
 #include "platform/core/prompt/Prompt.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "KVR/app/cProgramFolderInstall.h"
 
-#include "KVR/storage/DataFilesLog.h"
+#include "KVR/app/modFileDialog.h"
 #include "KVR/reports/SestavySchema.h"
 #include "KVR/reports/modAccessAutomation.h"
-#include "KVR/app/modFileDialog.h"
+#include "KVR/storage/DataFilesLog.h"
 #include "platform/core/home/ProgramFolder.h"
 #include "platform/core/home/ShippedFiles.h"
 

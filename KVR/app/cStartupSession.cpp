@@ -1,10 +1,10 @@
 #include "KVR/app/cStartupSession.h"
 
-#include "KVR/session/cUser.h"
+#include "KVR/app/modFileDialog.h"
 #include "KVR/datafiles/frmLogin.h"
 #include "KVR/helpers/StepAside.h"
+#include "KVR/session/cUser.h"
 #include "KVR/shell/cKVRApplication.h"
-#include "KVR/app/modFileDialog.h"
 #include "KVRdata/access/cDAODBServices.h"
 
 bool cStartupSession::AttachSystemDB(cKVRApplication& app, QWidget* parent)

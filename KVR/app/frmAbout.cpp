@@ -1,8 +1,8 @@
 #include "KVR/app/frmAbout.h"
 
 #include "KVR/helpers/AppVersion.h"
-#include "KVR/windowparts/HouseIcon.h"
 #include "KVR/helpers/modResourceUtil.h"
+#include "KVR/windowparts/HouseIcon.h"
 
 #include <QFrame>
 #include <QGridLayout>

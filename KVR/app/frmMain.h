@@ -2,12 +2,12 @@
 // The program's multiple-document main window: its loading (position, system database, login,
 // the data file used last), the menus and the toolbar that route every command to a child
 // window or through the command registry, the card register and the ordered close.
+#include "KVR/app/IStartupWindow.h"
 #include "KVR/datafiles/IDataFileHost.h"
+#include "KVR/helpers/IWorkFeedback.h"
 #include "KVR/reports/ReportWindowHost.h"
 #include "KVR/shell/ILocalMenuHost.h"
 #include "KVR/shell/IMainWindow.h"
-#include "KVR/app/IStartupWindow.h"
-#include "KVR/helpers/IWorkFeedback.h"
 #include "platform/core/prompt/Prompt.h"
 
 #include <QHash>

@@ -6,8 +6,8 @@
 #include "KVR/app/cStartupSession.h"
 #include "KVR/app/frmMain.h"
 #include "KVR/app/frmSplash.h"
-#include "KVR/helpers/modStartup.h"
 #include "KVR/app/modStartupMain.h"
+#include "KVR/helpers/modStartup.h"
 #include "platform/core/process/HeapGrowth.h"
 
 #include <QApplication>

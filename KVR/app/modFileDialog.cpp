@@ -1,9 +1,9 @@
 #include "KVR/app/modFileDialog.h"
 
-#include "KVR/storage/DataFilesLog.h"
-#include "KVR/storage/cPrevodDat.h"
 #include "KVR/app/frmWelcomeWiz.h"
 #include "KVR/helpers/modAPI.h"
+#include "KVR/storage/DataFilesLog.h"
+#include "KVR/storage/cPrevodDat.h"
 #include "KVRdata/schema/SystemDatabase.h"
 #include "platform/core/home/ProgramFolder.h"
 #include "platform/core/prompt/Prompt.h"

@@ -1,8 +1,8 @@
 #include "KVR/app/modStartupUpkeep.h"
 
+#include "KVR/helpers/modAPI.h"
 #include "KVR/storage/DataFilesLog.h"
 #include "KVR/storage/cDataFileArchive.h"
-#include "KVR/helpers/modAPI.h"
 #include "platform/core/home/ProgramFolder.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/prompt/Prompt.h"

@@ -2,13 +2,13 @@
 
 #include "KVR/windowparts/ChildFrame.h"
 
-#include "KVR/windowparts/WhileAlive.h"
 #include "KVR/codebooks/frmCiselnikKonstrukceDlg.h"
-#include "KVR/windowparts/ToolButtonIcons.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cAgendaData.h"
 #include "KVR/shell/IMainWindow.h"
-#include "KVR/helpers/modUtils.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
+#include "KVR/windowparts/WhileAlive.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/widgets/twips/Twips.h"
 

@@ -2,9 +2,9 @@
 
 #include "KVR/windowparts/ChildFrame.h"
 
-#include "KVR/windowparts/cSplitBar.h"
-#include "KVR/shell/IMainWindow.h"
 #include "KVR/helpers/modUtils.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/windowparts/cSplitBar.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QFrame>

@@ -2,10 +2,10 @@
 
 #include "KVR/windowparts/ChildFrame.h"
 
-#include "KVR/windowparts/WhileAlive.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cAgendaData.h"
-#include "KVR/helpers/modUtils.h"
+#include "KVR/windowparts/WhileAlive.h"
 #include "KVRControls/controls/ucTextBox.h"
 
 #include <QShowEvent>

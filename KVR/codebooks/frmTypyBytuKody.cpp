@@ -3,11 +3,11 @@
 #include "KVR/windowparts/ChildFrame.h"
 
 #include "KVR/codebooks/frmTypyBytuKodyDlg.h"
-#include "KVR/session/cAgenda.h"
 #include "KVR/helpers/modUtils.h"
+#include "KVR/session/cAgenda.h"
 #include "KVRZaklad/units/cTypyBytuKody.h"
-#include "platform/widgets/twips/Twips.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/widgets/twips/Twips.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -1,8 +1,8 @@
 #include "KVR/costs/frmNakladyFilter.h"
 
 #include "KVR/helpers/DoCmd.h"
-#include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVR/session/cAgenda.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/costs/cNakladyFilter.h"

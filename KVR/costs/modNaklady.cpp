@@ -1,9 +1,9 @@
 #include "KVR/costs/modNaklady.h"
 
 #include "KVR/costs/frmNaklady.h"
-#include "KVR/windowparts/ListWindowParts.h"
-#include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/IMainWindow.h"
+#include "KVR/shell/cCommandRegistry.h"
+#include "KVR/windowparts/ListWindowParts.h"
 
 namespace modNaklady {
 

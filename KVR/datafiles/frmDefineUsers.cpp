@@ -1,9 +1,9 @@
 #include "KVR/datafiles/frmDefineUsers.h"
 
-#include "KVR/storage/DataFilesLog.h"
-#include "KVR/session/cUser.h"
 #include "KVR/datafiles/frmDefineUsersNew.h"
 #include "KVR/datafiles/frmDefineUsersPassword.h"
+#include "KVR/session/cUser.h"
+#include "KVR/storage/DataFilesLog.h"
 #include "KVR/storage/modSecurity.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/schema/SystemDatabase.h"

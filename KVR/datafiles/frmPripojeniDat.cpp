@@ -1,22 +1,22 @@
 #include "KVR/datafiles/frmPripojeniDat.h"
 #include "KVR/shell/frmNapoveda.h"
 
-#include "KVR/storage/cPrevodDat.h"
-#include "platform/core/registry/Keys.h"
-#include "KVR/storage/DataFilesLog.h"
 #include "KVR/datafiles/IDataFileHost.h"
-#include "KVR/storage/cDataFileArchive.h"
 #include "KVR/datafiles/frmPripojeniDatFirst.h"
 #include "KVR/datafiles/frmPripojeniDatNew.h"
 #include "KVR/datafiles/frmPripojeniDatProperty.h"
+#include "KVR/helpers/modAPI.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cAgendaTools.h"
-#include "KVR/helpers/modAPI.h"
+#include "KVR/storage/DataFilesLog.h"
+#include "KVR/storage/cDataFileArchive.h"
+#include "KVR/storage/cPrevodDat.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/upgrades/cUmisteniDat.h"
 #include "platform/core/home/ProgramFolder.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/core/registry/Keys.h"
 
 #include <QAction>
 #include <QDateTime>

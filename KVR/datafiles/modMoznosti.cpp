@@ -1,11 +1,11 @@
 #include "KVR/datafiles/modMoznosti.h"
 
+#include "KVR/helpers/modStartup.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cAgendaData.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cKVRApplication.h"
-#include "KVR/shell/IMainWindow.h"
-#include "KVR/helpers/modStartup.h"
 
 namespace modMoznosti {
 

@@ -1,10 +1,10 @@
 #include "KVR/exchange/cZelorPrihlaseni.h"
 
-#include "KVR/storage/DataFilesLog.h"
-#include "KVR/session/cPropertyFields.h"
 #include "KVR/helpers/DoCmd.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cFieldKeys.h"
+#include "KVR/session/cPropertyFields.h"
+#include "KVR/storage/DataFilesLog.h"
 #include "KVRZaklad/accounting/cZelorData.h"
 #include "KVRZaklad/accounting/cZelorUsers.h"
 #include "platform/core/prompt/Prompt.h"

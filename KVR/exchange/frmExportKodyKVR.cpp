@@ -1,9 +1,9 @@
 #include "KVR/exchange/frmExportKodyKVR.h"
 
 #include "KVR/helpers/DoCmd.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
-#include "KVR/helpers/modUtils.h"
 #include "KVRVystupy/outputs/cKodyKVR.h"
 #include "KVRZaklad/accounting/cZelorData.h"
 #include "KVRdata/access/cADODBRecordset.h"

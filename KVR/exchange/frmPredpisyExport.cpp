@@ -2,9 +2,9 @@
 
 #include "KVR/exchange/ExportDialogy.h"
 #include "KVR/exchange/cZelorPrihlaseni.h"
-#include "KVR/windowparts/cRevizeKalendar.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cFieldKeys.h"
+#include "KVR/windowparts/cRevizeKalendar.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/accounting/cPredpisyExport.h"
 #include "KVRZaklad/accounting/cZelorData.h"

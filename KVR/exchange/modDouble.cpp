@@ -1,8 +1,8 @@
 #include "KVR/exchange/modDouble.h"
 
 #include "KVR/exchange/frmPredpisyExportDouble.h"
-#include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/IMainWindow.h"
+#include "KVR/shell/cCommandRegistry.h"
 
 namespace modDouble {
 

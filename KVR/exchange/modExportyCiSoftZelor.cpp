@@ -2,8 +2,8 @@
 
 #include "KVR/exchange/frmExportKodyKVR.h"
 #include "KVR/exchange/frmPredpisyArchivCiSoft.h"
-#include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/IMainWindow.h"
+#include "KVR/shell/cCommandRegistry.h"
 
 namespace modExportyCiSoftZelor {
 

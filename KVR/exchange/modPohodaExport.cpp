@@ -3,10 +3,10 @@
 #include "KVR/exchange/frmPredpisyExportPohoda.h"
 #include "KVR/exchange/frmPrijatePlatbyExportPohoda.h"
 #include "KVR/payments/frmPrijatePlatby.h"
-#include "KVR/windowparts/ListWindowParts.h"
 #include "KVR/session/cAgenda.h"
-#include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/IMainWindow.h"
+#include "KVR/shell/cCommandRegistry.h"
+#include "KVR/windowparts/ListWindowParts.h"
 
 namespace modPohodaExport {
 

@@ -2,8 +2,8 @@
 
 #include "KVR/exchange/frmPredpisyExport.h"
 #include "KVR/session/cAgenda.h"
-#include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/IMainWindow.h"
+#include "KVR/shell/cCommandRegistry.h"
 
 namespace modZelor {
 

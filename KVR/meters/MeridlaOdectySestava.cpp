@@ -1,7 +1,7 @@
 #include "KVR/meters/MeridlaOdectySestava.h"
 
-#include "KVR/meters/cMeridlaOdectyItem.h"
 #include "KVR/helpers/modUtils.h"
+#include "KVR/meters/cMeridlaOdectyItem.h"
 #include "KVRZaklad/costs/cMeridla.h"
 #include "KVRZaklad/costs/cMeridlaHodnoty.h"
 #include "KVRZaklad/costs/cMeridlaProtokoly.h"

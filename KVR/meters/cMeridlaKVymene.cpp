@@ -1,8 +1,8 @@
 #include "KVR/meters/cMeridlaKVymene.h"
 
+#include "KVR/helpers/modUtils.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/cProgressBar.h"
-#include "KVR/helpers/modUtils.h"
 #include "KVRZaklad/costs/cMeridla.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportItems.h"

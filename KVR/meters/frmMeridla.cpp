@@ -1,12 +1,12 @@
 #include "KVR/meters/frmMeridla.h"
 
-#include "KVR/windowparts/ChildFrame.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVR/meters/MeridlaTexty.h"
 #include "KVR/meters/cMeridlaSeznam.h"
 #include "KVR/meters/modMeridla.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
-#include "KVR/helpers/modUtils.h"
+#include "KVR/windowparts/ChildFrame.h"
 #include "KVRZaklad/costs/cMeridla.h"
 #include "platform/widgets/twips/Twips.h"
 

@@ -1,7 +1,7 @@
 #include "KVR/meters/frmOdectyMeridel.h"
 
-#include "KVR/windowparts/MeridlaStrom.h"
 #include "KVR/helpers/modStartup.h"
+#include "KVR/windowparts/MeridlaStrom.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/passports/cPasportTree.h"

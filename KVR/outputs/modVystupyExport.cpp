@@ -2,8 +2,8 @@
 
 #include "KVR/outputs/frmVystupyExport.h"
 #include "KVR/session/cAgenda.h"
-#include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/IMainWindow.h"
+#include "KVR/shell/cCommandRegistry.h"
 #include "KVRVystupy/outputs/cVystupyExport.h"
 
 #include <QApplication>

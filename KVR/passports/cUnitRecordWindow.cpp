@@ -1,9 +1,9 @@
 #include "KVR/passports/cUnitRecordWindow.h"
 
-#include "KVR/windowparts/WhileAlive.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVR/passports/cUnitRecordDialog.h"
 #include "KVR/windowparts/ListWindowParts.h"
-#include "KVR/helpers/modUtils.h"
+#include "KVR/windowparts/WhileAlive.h"
 #include "KVRZaklad/core/entity/EntityNewItem.h"
 #include "KVRZaklad/core/entity/cTimeBoundedCollectionBase.h"
 #include "KVRZaklad/units/modTechnickeUdaje.h"

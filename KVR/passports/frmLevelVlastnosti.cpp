@@ -2,9 +2,9 @@
 
 #include "KVR/passports/WizardForms.h"
 #include "KVR/passports/frmPasportsTree.h"
-#include "KVR/windowparts/HouseIcon.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
+#include "KVR/windowparts/HouseIcon.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/passports/cPasportPatroVlastnosti.h"
 #include "platform/core/prompt/Prompt.h"

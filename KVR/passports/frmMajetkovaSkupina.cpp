@@ -1,8 +1,8 @@
 #include "KVR/passports/frmMajetkovaSkupina.h"
 
 #include "KVR/passports/frmMajetkovaSkupinaDlg.h"
-#include "KVR/shell/cLocalMenus.h"
 #include "KVR/shell/IMainWindow.h"
+#include "KVR/shell/cLocalMenus.h"
 #include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
 #include "KVRZaklad/units/cMajetkovaSkupina.h"
 #include "platform/core/vb/VbFormat.h"

@@ -1,10 +1,10 @@
 #include "KVR/passports/frmMajetkovaSkupinaDlg.h"
 
-#include "KVRControls/controls/MaskEdBox.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cAgendaData.h"
 #include "KVR/session/cFieldKeys.h"
 #include "KVRControls/controls/LeaveCheck.h"
+#include "KVRControls/controls/MaskEdBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/units/cMajetkovaSkupinaItem.h"
 #include "KVRZaklad/units/cMajetkoveSkupiny.h"

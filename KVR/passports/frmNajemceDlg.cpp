@@ -1,11 +1,11 @@
 #include "KVR/passports/frmNajemceDlg.h"
 
-#include "KVRControls/controls/MaskEdBox.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVR/persons/modNajemnici.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cFieldKeys.h"
-#include "KVR/helpers/modUtils.h"
 #include "KVRControls/controls/LeaveCheck.h"
+#include "KVRControls/controls/MaskEdBox.h"
 #include "KVRZaklad/persons/cNajemceItem.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/jet/recordset/Recordset.h"

@@ -3,8 +3,8 @@
 // code, passport number, house number, bank account), the tree of the building's attribute
 // groups beside the list of the selected group's values, and the list of its inspected
 // devices. Edits stay in memory until "Uložit"; closing a changed card asks first.
-#include "KVR/shell/IPasportDomuEvidence.h"
 #include "KVR/shell/IPasportCard.h"
+#include "KVR/shell/IPasportDomuEvidence.h"
 #include "KVR/shell/MainFormChild.h"
 
 #include <QWidget>

@@ -1,11 +1,11 @@
 #include "KVR/passports/frmPocetObyvatel.h"
 
+#include "KVR/helpers/modUtils.h"
 #include "KVR/passports/frmPocetObyvatelDlg.h"
 #include "KVR/passports/frmSpolubydlici.h"
 #include "KVR/passports/modPasportKarta.h"
-#include "KVR/shell/cMultiForms.h"
 #include "KVR/shell/IMainWindow.h"
-#include "KVR/helpers/modUtils.h"
+#include "KVR/shell/cMultiForms.h"
 #include "KVRZaklad/persons/cPocetObyvatel.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbFormat.h"

@@ -1,10 +1,10 @@
 #include "KVR/passports/frmPocetObyvatelDalsi.h"
 
-#include "KVR/windowparts/WhileAlive.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cAgendaData.h"
 #include "KVR/session/cFieldKeys.h"
-#include "KVR/helpers/modUtils.h"
+#include "KVR/windowparts/WhileAlive.h"
 #include "KVRControls/controls/LeaveCheck.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/persons/cPocetObyvatelSluzbyItem.h"

@@ -1,8 +1,8 @@
 #include "KVR/passports/frmPocetObyvatelDlg.h"
 
-#include "KVR/windowparts/WhileAlive.h"
 #include "KVR/passports/frmPocetObyvatelDalsi.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
+#include "KVR/windowparts/WhileAlive.h"
 #include "KVRControls/controls/MaskEdBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/persons/cPocetObyvatelItem.h"

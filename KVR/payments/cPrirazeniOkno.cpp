@@ -1,7 +1,7 @@
 #include "KVR/payments/cPrirazeniOkno.h"
 
-#include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVR/shell/IMainWindow.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QHeaderView>

@@ -1,7 +1,7 @@
 #include "KVR/payments/frmPrijatePlatbyExportPredpisy.h"
 
-#include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVR/helpers/modUtils.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/log/CurrentError.h"
 #include "platform/core/stringitems/modStringItems.h"

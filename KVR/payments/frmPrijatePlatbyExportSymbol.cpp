@@ -1,9 +1,9 @@
 #include "KVR/payments/frmPrijatePlatbyExportSymbol.h"
 
-#include "KVR/payments/ZelorUctyCombo.h"
-#include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVR/helpers/modUtils.h"
+#include "KVR/payments/ZelorUctyCombo.h"
 #include "KVR/session/cFieldKeys.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"

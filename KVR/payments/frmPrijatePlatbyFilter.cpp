@@ -1,7 +1,7 @@
 #include "KVR/payments/frmPrijatePlatbyFilter.h"
 
-#include "KVR/persons/cPredpisPickers.h"
 #include "KVR/helpers/DoCmd.h"
+#include "KVR/persons/cPredpisPickers.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "platform/core/prompt/Prompt.h"

@@ -1,9 +1,9 @@
 #include "KVR/payments/frmPrijatePlatbyImport.h"
 
-#include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVR/helpers/cLongWork.h"
 #include "KVR/helpers/modUtils.h"
 #include "KVR/session/cAgenda.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 #include "KVRZaklad/payments/cPrijatePlatbySipo.h"
 #include "KVRdata/access/cADODBRecordset.h"

@@ -1,5 +1,6 @@
 #include "KVR/payments/modPlatby.h"
 
+#include "KVR/helpers/modStartup.h"
 #include "KVR/payments/frmPrijatePlatby.h"
 #include "KVR/payments/frmPrijatePlatbyDlg.h"
 #include "KVR/payments/frmPrirazeniPlatebCastecne.h"
@@ -8,11 +9,10 @@
 #include "KVR/payments/modPlatbyZelor.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/modPredpisy.h"
-#include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/shell/IMainWindow.h"
-#include "KVR/helpers/modStartup.h"
+#include "KVR/windowparts/ListWindowParts.h"
 #include "platform/core/vb/VbLike.h"
 
 #include <QMetaObject>

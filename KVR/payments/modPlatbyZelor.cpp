@@ -1,14 +1,14 @@
 #include "KVR/payments/modPlatbyZelor.h"
 
+#include "KVR/helpers/DoCmd.h"
 #include "KVR/payments/frmPrijatePlatby.h"
 #include "KVR/payments/frmPrijatePlatbyExport.h"
 #include "KVR/payments/frmPrijatePlatbyExportSymbol.h"
 #include "KVR/payments/frmPrijatePlatbyInfo1.h"
-#include "KVR/helpers/DoCmd.h"
-#include "KVR/windowparts/ListWindowParts.h"
 #include "KVR/session/cAgenda.h"
-#include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/IMainWindow.h"
+#include "KVR/shell/cCommandRegistry.h"
+#include "KVR/windowparts/ListWindowParts.h"
 #include "KVRdata/access/cADODBRecordset.h"
 
 namespace modPlatbyZelor {

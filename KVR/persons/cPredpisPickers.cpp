@@ -1,9 +1,9 @@
 #include "KVR/persons/cPredpisPickers.h"
 
+#include "KVR/helpers/modUtils.h"
 #include "KVR/persons/frmNajemniciDlg.h"
 #include "KVR/persons/modNajemnici.h"
 #include "KVR/shell/IMainWindow.h"
-#include "KVR/helpers/modUtils.h"
 #include "KVRControls/controls/LeaveCheck.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasporty.h"

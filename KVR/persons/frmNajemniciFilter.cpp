@@ -1,9 +1,9 @@
 #include "KVR/persons/frmNajemniciFilter.h"
 
-#include "KVR/persons/cPredpisPickers.h"
 #include "KVR/helpers/DoCmd.h"
-#include "KVR/windowparts/ToolButtonIcons.h"
+#include "KVR/persons/cPredpisPickers.h"
 #include "KVR/session/cFieldKeys.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVRControls/controls/ucTextBox.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "KVR/persons/frmUkolyStartup.h"
 
-#include "KVR/session/cUser.h"
 #include "KVR/session/cAgenda.h"
+#include "KVR/session/cUser.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVRZaklad/persons/cUkoly.h"
 #include "platform/core/vb/DateFormat.h"

@@ -2,8 +2,8 @@
 
 #include "KVR/persons/frmDokumenty.h"
 #include "KVR/persons/frmUkolyStartup.h"
-#include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/IMainWindow.h"
+#include "KVR/shell/cCommandRegistry.h"
 
 namespace modDokumenty {
 

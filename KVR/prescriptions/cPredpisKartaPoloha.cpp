@@ -1,8 +1,8 @@
 #include "KVR/prescriptions/cPredpisKartaPoloha.h"
 
-#include "KVR/windowparts/cChildPosition.h"
-#include "KVR/shell/cMultiForms.h"
 #include "KVR/shell/IMainWindow.h"
+#include "KVR/shell/cMultiForms.h"
+#include "KVR/windowparts/cChildPosition.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

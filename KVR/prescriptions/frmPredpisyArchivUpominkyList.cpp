@@ -2,8 +2,8 @@
 
 #include "KVR/prescriptions/cUpominkyRadky.h"
 #include "KVR/prescriptions/frmPredpisyArchivUpominky.h"
-#include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVR/session/cAgenda.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVR/windowparts/cSideLogo.h"
 #include "KVRZaklad/payments/cUpominky.h"
 #include "platform/core/prompt/Prompt.h"

@@ -1,16 +1,16 @@
 #include "KVR/prescriptions/modPredpisy.h"
 
+#include "KVR/helpers/DoCmd.h"
 #include "KVR/prescriptions/frmNajemnePredpisNew.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/frmPredpisyArchivDlg.h"
-#include "KVR/prescriptions/frmPredpisyArchivUser.h"
 #include "KVR/prescriptions/frmPredpisyArchivSipo.h"
 #include "KVR/prescriptions/frmPredpisyArchivStart.h"
 #include "KVR/prescriptions/frmPredpisyArchivUpominky.h"
 #include "KVR/prescriptions/frmPredpisyArchivUpominkyList.h"
-#include "KVR/helpers/DoCmd.h"
-#include "KVR/shell/cCommandRegistry.h"
+#include "KVR/prescriptions/frmPredpisyArchivUser.h"
 #include "KVR/shell/IMainWindow.h"
+#include "KVR/shell/cCommandRegistry.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -1,7 +1,7 @@
 #include "KVR/rent/cDoubleOsnova.h"
 
-#include "KVR/session/cAgenda.h"
 #include "KVR/helpers/modAPI.h"
+#include "KVR/session/cAgenda.h"
 #include "KVRdata/access/cDoubleDatabase.h"
 
 cDoubleOsnova::cDoubleOsnova(cAgenda& Agenda) : m_Agenda(Agenda)

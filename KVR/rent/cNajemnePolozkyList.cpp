@@ -1,7 +1,7 @@
 #include "KVR/rent/cNajemnePolozkyList.h"
 
-#include "KVR/windowparts/WhileAlive.h"
 #include "KVR/helpers/modUtils.h"
+#include "KVR/windowparts/WhileAlive.h"
 #include "KVRZaklad/rent/cNajemnePolozky.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbFormat.h"

@@ -1,8 +1,8 @@
 #include "KVR/rent/frmNajemne.h"
 
 #include "KVR/rent/frmNajemneDlg.h"
-#include "KVR/shell/cKVRApplication.h"
 #include "KVR/shell/IMainWindow.h"
+#include "KVR/shell/cKVRApplication.h"
 #include "KVRZaklad/rent/cNajemne.h"
 #include "KVRZaklad/rent/cNajemneSlozky.h"
 #include "platform/core/prompt/Prompt.h"

@@ -1,10 +1,10 @@
 #include "KVR/rent/frmNajemneZakladniDlg.h"
 
-#include "KVR/windowparts/WhileAlive.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVR/passports/frmMistnostiModal.h"
 #include "KVR/rent/frmNajemneSlevyModal.h"
 #include "KVR/windowparts/ListWindowParts.h"
-#include "KVR/helpers/modUtils.h"
+#include "KVR/windowparts/WhileAlive.h"
 #include "KVRControls/controls/MaskEdBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/rent/cNajemZakladniItem.h"

@@ -1,9 +1,9 @@
 #include "KVR/rent/frmNajemneZakladniPrehled.h"
 
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/windowparts/ChildFrame.h"
 #include "KVR/windowparts/MeridlaStrom.h"
 #include "KVR/windowparts/cSplitBar.h"
-#include "KVR/shell/IMainWindow.h"
 #include "KVRZaklad/passports/cPasportTree.h"
 #include "platform/widgets/twips/Twips.h"
 

@@ -1,13 +1,13 @@
 #include "KVR/rent/frmZmenyHodnot.h"
 
-#include "KVR/rent/frmZmenyHodnotMsg.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVR/rent/RentTabOrder.h"
+#include "KVR/rent/frmZmenyHodnotMsg.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cAgendaData.h"
 #include "KVR/session/cFieldKeys.h"
-#include "KVR/shell/cProgressBar.h"
 #include "KVR/shell/IMainWindow.h"
-#include "KVR/helpers/modUtils.h"
+#include "KVR/shell/cProgressBar.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportTree.h"
 #include "KVRZaklad/passports/cPasportTreeImages.h"
@@ -17,8 +17,8 @@
 #include "KVRZaklad/rent/cZmenyHodnot.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/widgets/imagelist/cImageList.h"
 #include "platform/widgets/fit/ColumnFit.h"
+#include "platform/widgets/imagelist/cImageList.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QApplication>

@@ -3,15 +3,15 @@
 // Before the data file is closed, backed up or maintained the cache is cleared, so no copy
 // outlives the file it was read from. Code books of subsystems still to come get their slot
 // here as they land.
-#include "KVR/session/cNajemneNazvy.h"
 #include "KVR/session/CodeBookSlot.h"
-#include "KVRZaklad/core/cBankovniUcty.h"
+#include "KVR/session/cNajemneNazvy.h"
 #include "KVRVystupy/inspections/cRevizeTypy.h"
+#include "KVRZaklad/core/cBankovniUcty.h"
+#include "KVRZaklad/rent/cDruhySluzeb.h"
+#include "KVRZaklad/rent/cNajemneDefinice.h"
 #include "KVRZaklad/units/cKonstrukceTypy.h"
 #include "KVRZaklad/units/cMajetkoveSkupiny.h"
 #include "KVRZaklad/units/cVlivPolohyMistnosti.h"
-#include "KVRZaklad/rent/cDruhySluzeb.h"
-#include "KVRZaklad/rent/cNajemneDefinice.h"
 
 #include <array>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "KVR/session/cAgendaDataCorrections.h"
 
-#include "KVR/storage/DataFilesLog.h"
-#include "KVR/session/cAgendaTools.h"
 #include "KVR/helpers/cLongWork.h"
+#include "KVR/session/cAgendaTools.h"
+#include "KVR/storage/DataFilesLog.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/schema/BaseSchemaTables.h"
 #include "KVRdata/schema/cDatabaseCreate.h"

@@ -1,12 +1,12 @@
 #include "KVR/settlement/cVyuctovaniOkno.h"
 
-#include "KVR/reports/frmReportSelect.h"
 #include "KVR/helpers/DoCmd.h"
-#include "KVR/windowparts/ToolButtonIcons.h"
-#include "KVR/session/cAgenda.h"
-#include "KVR/shell/cProgressBar.h"
-#include "KVR/shell/IMainWindow.h"
 #include "KVR/helpers/modUtils.h"
+#include "KVR/reports/frmReportSelect.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/shell/cProgressBar.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVRVystupy/settlement/VyuctovaniUpravy.h"
 #include "KVRVystupy/settlement/cVyuctovaniItem.h"
 #include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
@@ -16,10 +16,10 @@
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportItems.h"
 #include "KVRZaklad/persons/cNajemnici.h"
-#include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbVariant.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/reports/ReportParameters.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbVariant.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,11 +1,11 @@
 #include "KVR/settlement/cVyuctovaniVodaOkno.h"
 
-#include "KVR/windowparts/cRevizeKalendar.h"
 #include "KVR/helpers/DoCmd.h"
-#include "KVR/session/cFieldKeys.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cAgendaData.h"
 #include "KVR/session/cAgendaDataCorrections.h"
+#include "KVR/session/cFieldKeys.h"
+#include "KVR/windowparts/cRevizeKalendar.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRVystupy/settlement/VyuctovaniUpravy.h"

@@ -3,12 +3,12 @@
 #include "KVR/settlement/frmVyuctovani.h"
 #include "KVR/settlement/frmVyuctovaniDetail.h"
 #include "KVR/settlement/frmVyuctovaniMeridla.h"
-#include "KVR/settlement/frmVyuctovaniTUV.h"
 #include "KVR/settlement/frmVyuctovaniPrehled.h"
+#include "KVR/settlement/frmVyuctovaniTUV.h"
 #include "KVR/settlement/frmVyuctovaniZaverky.h"
-#include "KVR/windowparts/ListWindowParts.h"
-#include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/IMainWindow.h"
+#include "KVR/shell/cCommandRegistry.h"
+#include "KVR/windowparts/ListWindowParts.h"
 
 namespace modVyuctovani {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Registers a window made over the main window's open agenda, as `new Window(main, agenda)`;
 // without an open agenda the command makes nothing.
-#include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/IMainWindow.h"
+#include "KVR/shell/cCommandRegistry.h"
 
 template <class Window>
 void RegisterOverAgenda(const QString& Name)

@@ -1,8 +1,8 @@
 #include "KVR/shell/cRevizeAlert.h"
 
 #include "KVR/helpers/DoCmd.h"
-#include "KVR/shell/IRevizeAlertHost.h"
 #include "KVR/helpers/modUtils.h"
+#include "KVR/shell/IRevizeAlertHost.h"
 #include "platform/core/prompt/Prompt.h"
 
 #include <exception>

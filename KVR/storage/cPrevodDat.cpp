@@ -1,10 +1,10 @@
 #include "KVR/storage/cPrevodDat.h"
 
-#include "KVR/storage/DataFilesLog.h"
 #include "KVR/helpers/cLongWork.h"
 #include "KVR/helpers/modAPI.h"
-#include "KVRdata/access/cDAODBServices.h"
+#include "KVR/storage/DataFilesLog.h"
 #include "KVR/storage/modSecurity.h"
+#include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/upgrades/cDataFileConversion.h"
 #include "KVRdata/upgrades/cSystemDatabaseConversion.h"
 #include "platform/core/home/ProgramFolder.h"

@@ -1,7 +1,7 @@
 #include "KVR/technical/cEvidenceFrame.h"
 
-#include "KVR/windowparts/ChildFrame.h"
 #include "KVR/shell/IMainWindow.h"
+#include "KVR/windowparts/ChildFrame.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/widgets/twips/Twips.h"
 

@@ -1,8 +1,8 @@
 #include "KVR/technical/cEvidenceWindow.h"
 
+#include "KVR/helpers/modUtils.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
-#include "KVR/helpers/modUtils.h"
 #include "KVR/technical/cEvidenceDialog.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/prompt/Prompt.h"

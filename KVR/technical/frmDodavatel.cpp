@@ -1,9 +1,9 @@
 #include "KVR/technical/frmDodavatel.h"
 
-#include "KVR/session/cAgenda.h"
-#include "KVR/shell/cMultiForms.h"
-#include "KVR/shell/IMainWindow.h"
 #include "KVR/helpers/modUtils.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/shell/cMultiForms.h"
 #include "KVR/technical/frmDodavatelDlg.h"
 #include "KVRZaklad/core/addressbook/cAdresar.h"
 #include "KVRZaklad/units/modTechnickeUdaje.h"

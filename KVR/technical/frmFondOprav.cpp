@@ -1,10 +1,10 @@
 #include "KVR/technical/frmFondOprav.h"
 
+#include "KVR/helpers/modUtils.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/technical/frmFondOpravProperty.h"
 #include "KVR/windowparts/ChildFrame.h"
 #include "KVR/windowparts/cSplitBar.h"
-#include "KVR/shell/IMainWindow.h"
-#include "KVR/helpers/modUtils.h"
-#include "KVR/technical/frmFondOpravProperty.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QAction>

@@ -1,10 +1,10 @@
+#include "KVR/app/frmMain.h"
 #include "KVR/session/IAgenda.h"
-#include "KVR/tests/DataFileFixture.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cKVRApplication.h"
+#include "KVR/tests/DataFileFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
-#include "KVR/app/frmMain.h"
 
 #include "KVRZaklad/rent/cSipoKody.h"
 #include "KVRdata/access/cDAODBServices.h"

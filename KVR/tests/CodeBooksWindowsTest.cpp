@@ -1,6 +1,7 @@
 // The code-book windows opened from their menu items as a clerk works with them: room
 // positions, construction elements, property groups, flat types, groups, the regions picker,
 // the voting window and the report texts.
+#include "KVR/app/frmMain.h"
 #include "KVR/codebooks/frmCiselnikKonstrukce.h"
 #include "KVR/codebooks/frmCiselnikKonstrukceDlg.h"
 #include "KVR/codebooks/frmHlasovani.h"
@@ -16,7 +17,6 @@
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cAgendaData.h"
 #include "KVR/shell/cLocalMenus.h"
-#include "KVR/app/frmMain.h"
 #include "KVR/tests/PasportTreeFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVRControls/controls/ucTextBox.h"

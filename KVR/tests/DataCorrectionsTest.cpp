@@ -1,5 +1,5 @@
-#include "KVR/session/cUser.h"
 #include "KVR/session/cAgendaDataCorrections.h"
+#include "KVR/session/cUser.h"
 #include "KVR/tests/RecordingFeedback.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVRdata/access/cDAODBServices.h"

@@ -1,6 +1,6 @@
+#include "KVR/helpers/modAPI.h"
 #include "KVR/windowparts/IFindOwner.h"
 #include "KVR/windowparts/cFindDialog.h"
-#include "KVR/helpers/modAPI.h"
 #include "platform/core/vb/VbLike.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "KVR/session/IAgendaMaintenance.h"
 #include "KVR/app/IMaintenanceHost.h"
 #include "KVR/app/cMaintenanceCommands.h"
 #include "KVR/helpers/modAPI.h"
+#include "KVR/session/IAgendaMaintenance.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <QMap>

@@ -2,6 +2,7 @@
 // drives them: a new payment found by its variable symbol, paid to one prescription or split
 // over two, the save's checks, a stored payment locked, unlocked and saved again, the receipt,
 // and the matching window's reasons, joins and automatic joining of higher payments.
+#include "KVR/app/frmMain.h"
 #include "KVR/payments/frmPrijatePlatby.h"
 #include "KVR/payments/frmPrijatePlatbyDlg.h"
 #include "KVR/payments/frmPrirazeniPlatebCastecne.h"
@@ -9,26 +10,25 @@
 #include "KVR/payments/modPlatby.h"
 #include "KVR/prescriptions/modPredpisy.h"
 #include "KVR/reports/ReportOutput.h"
-#include "KVR/windowparts/ListWindowParts.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/app/frmMain.h"
-#include "KVR/windowparts/ucObdobi.h"
 #include "KVR/tests/PersonRegisterFixture.h"
 #include "KVR/tests/ReportFixture.h"
 #include "KVR/tests/TestTexts.h"
+#include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/windowparts/ucObdobi.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
-#include "KVRZaklad/persons/cNajemnici.h"
 #include "KVRZaklad/payments/cPredpisyPlatby.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 #include "KVRZaklad/payments/cPrijatePlatbyItem.h"
+#include "KVRZaklad/persons/cNajemnici.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
-#include "platform/widgets/reports/ReportPainter.h"
 #include "platform/testsupport/TestHome.h"
+#include "platform/widgets/reports/ReportPainter.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,5 +1,6 @@
 // The person register's reports, filter and exports on the sample agenda, driven as a clerk
 // drives them: the chooser, the conditions dialog, a pick on a cell, the toolbar buttons.
+#include "KVR/app/frmMain.h"
 #include "KVR/persons/frmNajemnici.h"
 #include "KVR/persons/frmNajemniciFilter.h"
 #include "KVR/persons/modDokumenty.h"
@@ -7,9 +8,8 @@
 #include "KVR/reports/frmRTFReport.h"
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/session/cAgenda.h"
-#include "KVR/shell/cMultiForms.h"
-#include "KVR/app/frmMain.h"
 #include "KVR/session/cPropertyFields.h"
+#include "KVR/shell/cMultiForms.h"
 #include "KVR/tests/PersonRegisterFixture.h"
 #include "KVR/tests/ReportFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
@@ -18,9 +18,9 @@
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRVystupy/outputs/cNajemniciSoupis.h"
 #include "KVRdata/access/cADODBRecordset.h"
+#include "platform/core/home/ProgramFolder.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/testsupport/TestFiles.h"
-#include "platform/core/home/ProgramFolder.h"
 #include "platform/testsupport/TestHome.h"
 #include "platform/widgets/reports/ReportPainter.h"
 

@@ -2,7 +2,7 @@
 // chooser with its periods, the parameters each item hands the report service, the eleven
 // designs written to PDF, the summaries window, the rent listing of a house, the duplicate
 // search, the deletion of a period and the confirmation of payment.
-#include "KVR/session/cPropertyFields.h"
+#include "KVR/app/frmMain.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/frmPredpisyArchivTabulka.h"
 #include "KVR/prescriptions/frmPredpisySouhrny.h"
@@ -10,8 +10,8 @@
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/reports/modAccessAutomation.h"
 #include "KVR/session/cAgenda.h"
+#include "KVR/session/cPropertyFields.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/app/frmMain.h"
 #include "KVR/tests/PrescriptionWindowsFixture.h"
 #include "KVR/tests/ReportFixture.h"
 #include "KVR/tests/SystemDbFixture.h"

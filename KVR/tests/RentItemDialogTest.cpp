@@ -3,15 +3,15 @@
 // amount and the checks of OK.
 #include "KVR/tests/RentWindowsFixture.h"
 
-#include "KVR/session/cPropertyFields.h"
 #include "KVR/exchange/modDouble.h"
+#include "KVR/helpers/modAPI.h"
 #include "KVR/rent/cDataPicker.h"
-#include "KVR/session/cNajemneNazvy.h"
 #include "KVR/rent/frmNajemnePolozkaItem.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cAgendaData.h"
+#include "KVR/session/cNajemneNazvy.h"
+#include "KVR/session/cPropertyFields.h"
 #include "KVR/shell/cKVRApplication.h"
-#include "KVR/helpers/modAPI.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/accounting/cPohodaData.h"

@@ -1,12 +1,12 @@
 // The rent prescriptions of a unit as its card opens them: adding an empty record and a copy of
 // the last one with their components, ending the older record, an edit left by Storno that reads
 // the record again, and removing a record with its components.
+#include "KVR/app/frmMain.h"
 #include "KVR/passports/cUnitRecordWindow.h"
 #include "KVR/rent/frmNajemneDlg.h"
 #include "KVR/rent/frmNajemnePolozkaItem.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/app/frmMain.h"
 #include "KVR/tests/PasportTreeFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"

@@ -3,7 +3,8 @@
 // check on leaving, the account pickers of each link, the calendar and the saved place.
 #include "KVR/tests/RentWindowsFixture.h"
 
-#include "KVR/session/cPropertyFields.h"
+#include "KVR/app/frmMain.h"
+#include "KVR/helpers/modAPI.h"
 #include "KVR/rent/cDataPicker.h"
 #include "KVR/rent/cNajemnePolozkyList.h"
 #include "KVR/rent/frmNajemneDefinice.h"
@@ -13,9 +14,8 @@
 #include "KVR/rent/frmNajemneSablony.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cAgendaData.h"
+#include "KVR/session/cPropertyFields.h"
 #include "KVR/shell/cKVRApplication.h"
-#include "KVR/app/frmMain.h"
-#include "KVR/helpers/modAPI.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"
 #include "KVRControls/controls/MaskEdBox.h"

@@ -1,6 +1,8 @@
 // The inspection windows on the sample agenda, driven as a clerk works: the equipment list with
 // its filters, a device card with records, the due-inspections alert, the types window and the
 // reports of the inspections.
+#include "KVR/app/frmMain.h"
+#include "KVR/helpers/modAPI.h"
 #include "KVR/inspections/cRevizeCombo.h"
 #include "KVR/inspections/frmRevize.h"
 #include "KVR/inspections/frmRevizeAlert.h"
@@ -12,14 +14,11 @@
 #include "KVR/inspections/frmRevizeTypyDlg.h"
 #include "KVR/inspections/modRevize.h"
 #include "KVR/passports/cPasportDomuSluzby.h"
-#include "KVR/persons/modDokumenty.h"
 #include "KVR/passports/frmPasportDomu.h"
-#include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
+#include "KVR/persons/modDokumenty.h"
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/app/frmMain.h"
-#include "KVR/helpers/modAPI.h"
 #include "KVR/tests/PersonRegisterFixture.h"
 #include "KVR/tests/ReportFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
@@ -27,14 +26,15 @@
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRVystupy/inspections/cRevize.h"
+#include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/home/ProgramFolder.h"
-#include "platform/widgets/reports/ReportPainter.h"
-#include "platform/core/vb/VbDate.h"
 #include "platform/core/stringitems/modStringItems.h"
+#include "platform/core/vb/VbDate.h"
 #include "platform/testsupport/TestFiles.h"
 #include "platform/testsupport/TestHome.h"
+#include "platform/widgets/reports/ReportPainter.h"
 
 #include <QSet>
 #include <QApplication>

@@ -1,12 +1,12 @@
 // The SIPO codes window and its code dialog as a clerk works with them: add, edit, untick,
 // delete, the popup commands, and the shared collection followed by the list.
+#include "KVR/app/frmMain.h"
 #include "KVR/codebooks/frmSIPOKody.h"
 #include "KVR/codebooks/frmSIPOKodyNew.h"
 #include "KVR/codebooks/modCiselniky.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cKVRApplication.h"
 #include "KVR/shell/cLocalMenus.h"
-#include "KVR/app/frmMain.h"
 #include "KVR/tests/PasportTreeFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVRZaklad/rent/cSipoKody.h"

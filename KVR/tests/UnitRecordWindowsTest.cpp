@@ -2,6 +2,7 @@
 // relations, property groups) on the tree's data file, opened as the unit cards open them: the
 // family's list, its add, edit and remove through the scripted dialogs, the ending of older
 // records, a failed store; then each dialog's own defaults, checks and write-back.
+#include "KVR/app/frmMain.h"
 #include "KVR/passports/cKodDlg.h"
 #include "KVR/passports/cUnitRecordWindow.h"
 #include "KVR/passports/frmFormaNajmuDlg.h"
@@ -17,7 +18,6 @@
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cLocalMenus.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/app/frmMain.h"
 #include "KVR/tests/PasportTreeFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"

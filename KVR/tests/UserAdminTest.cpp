@@ -1,7 +1,7 @@
-#include "KVR/session/cUser.h"
 #include "KVR/datafiles/frmDefineUsers.h"
 #include "KVR/datafiles/frmDefineUsersNew.h"
 #include "KVR/datafiles/frmDefineUsersPassword.h"
+#include "KVR/session/cUser.h"
 #include "KVR/storage/modSecurity.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "platform/core/prompt/Prompt.h"

@@ -2,17 +2,17 @@
 // stand-in Zelor databases: the notice, the export dialog's lists and remembered choices, its
 // messages for a missing account or user and a wrong password, an export and the period list
 // after it; and the variable-symbol dialog.
+#include "KVR/app/frmMain.h"
+#include "KVR/payments/ZelorUctyCombo.h"
 #include "KVR/payments/frmPrijatePlatbyExport.h"
 #include "KVR/payments/frmPrijatePlatbyExportPredpisy.h"
 #include "KVR/payments/frmPrijatePlatbyExportSymbol.h"
 #include "KVR/payments/frmPrijatePlatbyInfo1.h"
-#include "KVR/payments/ZelorUctyCombo.h"
 #include "KVR/payments/modPlatby.h"
 #include "KVR/payments/modPlatbyZelor.h"
 #include "KVR/session/cAgenda.h"
-#include "KVR/shell/cCommandRegistry.h"
-#include "KVR/app/frmMain.h"
 #include "KVR/session/cPropertyFields.h"
+#include "KVR/shell/cCommandRegistry.h"
 #include "KVR/tests/PersonRegisterFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"

@@ -1,10 +1,10 @@
 #include "KVR/windowparts/ListWindowParts.h"
 
 #include "KVR/helpers/DoCmd.h"
-#include "KVR/windowparts/IFindOwner.h"
-#include "KVR/shell/cMultiForms.h"
-#include "KVR/shell/IMainWindow.h"
 #include "KVR/helpers/modUtils.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/shell/cMultiForms.h"
+#include "KVR/windowparts/IFindOwner.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/widgets/twips/Twips.h"

@@ -1,7 +1,7 @@
 #include "KVR/windowparts/MeridlaStrom.h"
 
-#include "KVR/session/cAgenda.h"
 #include "KVR/helpers/modUtils.h"
+#include "KVR/session/cAgenda.h"
 #include "KVRZaklad/passports/cPasportTree.h"
 #include "KVRZaklad/passports/cPasportTreeImages.h"
 #include "KVRZaklad/passports/cPasporty.h"

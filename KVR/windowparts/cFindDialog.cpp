@@ -2,9 +2,9 @@
 
 #include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/cLongWork.h"
-#include "KVR/windowparts/IFindOwner.h"
 #include "KVR/helpers/modAPI.h"
 #include "KVR/helpers/modUtils.h"
+#include "KVR/windowparts/IFindOwner.h"
 #include "platform/core/vb/VbLike.h"
 #include "platform/widgets/twips/Twips.h"
 

@@ -1,10 +1,10 @@
 #include "KVR/windowparts/cListWindow.h"
 
+#include "KVR/helpers/modUtils.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/windowparts/ListWindowParts.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVR/windowparts/cFindDialog.h"
-#include "KVR/shell/IMainWindow.h"
-#include "KVR/helpers/modUtils.h"
 #include "KVRZaklad/core/cFiltrPodminky.h"
 #include "KVRZaklad/core/grid/cDataGrid.h"
 #include "KVRdata/access/cADODBRecordset.h"

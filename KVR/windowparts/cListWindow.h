@@ -4,8 +4,8 @@
 // dialog's search, one-column sort, the main window's print, preview and find commands and the
 // menu "T&abulka" while the window is active, the toolbar's common buttons and the hot keys.
 // A window on it names its columns, buttons and commands, and where its rows come from.
-#include "KVR/windowparts/IFindOwner.h"
 #include "KVR/shell/MainFormChild.h"
+#include "KVR/windowparts/IFindOwner.h"
 #include "KVRZaklad/core/grid/DataGridColumnModel.h"
 
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "KVR/windowparts/cSplitBar.h"
 
-#include "KVR/shell/cLocalMenus.h"
 #include "KVR/shell/IMainWindow.h"
+#include "KVR/shell/cLocalMenus.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QFrame>

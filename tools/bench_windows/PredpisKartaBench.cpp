@@ -1,12 +1,12 @@
 #include "tools/bench_windows/PredpisKartaBench.h"
 
+#include "KVR/app/frmMain.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/frmPredpisyArchivDlg.h"
 #include "KVR/prescriptions/frmPredpisyArchivUser.h"
 #include "KVR/prescriptions/modPredpisy.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/app/frmMain.h"
 #include "KVRZaklad/prescriptions/cPredpisyItem.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cDAODBServices.h"

@@ -1,6 +1,7 @@
 #include "tools/bench_windows/RemindersBench.h"
 #include "tools/bench_windows/BenchMeasure.h"
 
+#include "KVR/app/frmMain.h"
 #include "KVR/persons/modDokumenty.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/frmPredpisyArchivUpominky.h"
@@ -8,7 +9,6 @@
 #include "KVR/prescriptions/modPredpisy.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/app/frmMain.h"
 #include "KVRZaklad/payments/cUpominky.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/registry/Keys.h"

@@ -1,12 +1,12 @@
 #include "tools/bench_windows/ResidentsBench.h"
 
+#include "KVR/app/frmMain.h"
 #include "KVR/passports/frmPocetObyvatel.h"
 #include "KVR/passports/frmPocetObyvatelDalsi.h"
 #include "KVR/passports/frmPocetObyvatelDlg.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/app/frmMain.h"
 #include "KVRZaklad/persons/cPocetObyvatel.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"

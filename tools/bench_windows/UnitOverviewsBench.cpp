@@ -2,6 +2,7 @@
 
 #include "tools/bench_windows/BenchPdfOutput.h"
 
+#include "KVR/app/frmMain.h"
 #include "KVR/outputs/cPrehledGrid.h"
 #include "KVR/outputs/frmSestavyZkracenyVypis.h"
 #include "KVR/outputs/frmVystupyZaplZalohy.h"
@@ -10,7 +11,6 @@
 #include "KVR/reports/cSestavyKmenoveListy.h"
 #include "KVR/reports/cSestavyZkracenyVypis.h"
 #include "KVR/session/cAgenda.h"
-#include "KVR/app/frmMain.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRVystupy/overviews/cVystupyZaplZalohy.h"
 #include "KVRZaklad/passports/cPasportTree.h"

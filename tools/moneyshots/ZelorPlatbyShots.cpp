@@ -1,11 +1,11 @@
 #include "tools/moneyshots/ZelorPlatbyShots.h"
 
-#include "KVR/session/cPropertyFields.h"
+#include "KVR/app/frmMain.h"
 #include "KVR/payments/frmPrijatePlatbyExport.h"
 #include "KVR/payments/frmPrijatePlatbyExportSymbol.h"
 #include "KVR/payments/frmPrijatePlatbyInfo1.h"
 #include "KVR/session/cAgenda.h"
-#include "KVR/app/frmMain.h"
+#include "KVR/session/cPropertyFields.h"
 #include "KVRZaklad/accounting/cZelorData.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/Database.h"

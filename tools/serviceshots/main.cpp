@@ -1,8 +1,8 @@
 // Shows the main window's services with sample owners and saves a picture of each.
-#include "KVR/windowparts/IFindOwner.h"
 #include "KVR/shell/ILocalMenuHost.h"
-#include "KVR/windowparts/cFindDialog.h"
 #include "KVR/shell/cLocalMenus.h"
+#include "KVR/windowparts/IFindOwner.h"
+#include "KVR/windowparts/cFindDialog.h"
 #include "KVR/windowparts/frmDataGridCols.h"
 #include "KVRZaklad/core/grid/cDataGridCols.h"
 

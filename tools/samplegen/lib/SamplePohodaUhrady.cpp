@@ -7,9 +7,9 @@
 #include "KVR/session/cPropertyFields.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/currency/Currency.h"
-#include "platform/core/vb/VbConvert.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/Statement.h"
+#include "platform/core/vb/VbConvert.h"
 #include "tools/kvrfixtures/lib/AccountingFixtures.h"
 
 #include <QDate>
