@@ -7,7 +7,7 @@
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 void cVystupyCollectionBase::Add(const ItemPtr& Item, const QString& Key, bool Reorder)
 {

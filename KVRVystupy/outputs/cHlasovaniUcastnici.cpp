@@ -3,7 +3,7 @@
 #include "KVRVystupy/settlement/modVystupy.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 bool cHlasovaniUcastnici::LoadData(int Skupina)
 {

@@ -7,7 +7,7 @@
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 cSettlementCollectionBase::cSettlementCollectionBase(const EntityShape& shape, SettlementTraits traits)
     : cEntityCollectionBase(shape)

@@ -18,7 +18,7 @@
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QHash>
 

@@ -4,7 +4,7 @@
 #include "KVRVystupy/settlement/modVystupy.h"
 #include "KVRdata/access/cConnection.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 cVyuctovaniOsoby::cVyuctovaniOsoby()
     : cSettlementCollection(SettlementTraits{})
