@@ -1,7 +1,7 @@
 #include "KVRVystupy/inspections/cRevize.h"
 
 #include "KVRVystupy/inspections/cRevizePolozky.h"
-#include "KVRVystupy/settlement/modVystupy.h"
+#include "KVRVystupy/core/modVystupy.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"

@@ -1,6 +1,6 @@
 #include "KVRVystupy/inspections/cVystupyCollectionBase.h"
 
-#include "KVRVystupy/settlement/modVystupy.h"
+#include "KVRVystupy/core/modVystupy.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"

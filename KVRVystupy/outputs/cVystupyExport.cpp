@@ -1,6 +1,6 @@
 #include "KVRVystupy/outputs/cVystupyExport.h"
 
-#include "KVRVystupy/settlement/modVystupy.h"
+#include "KVRVystupy/core/modVystupy.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/codepage/CodePage.h"
 #include "platform/core/jet/Database.h"

@@ -1,7 +1,7 @@
 #include "KVRVystupy/overviews/cPrehledyPlatebSluzby.h"
 
+#include "KVRVystupy/core/modVystupy.h"
 #include "KVRVystupy/overviews/cPrehledyPlatby.h"
-#include "KVRVystupy/settlement/modVystupy.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportItems.h"

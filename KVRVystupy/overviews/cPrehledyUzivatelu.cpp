@@ -1,6 +1,6 @@
 #include "KVRVystupy/overviews/cPrehledyUzivatelu.h"
 
-#include "KVRVystupy/settlement/modVystupy.h"
+#include "KVRVystupy/core/modVystupy.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportItem.h"

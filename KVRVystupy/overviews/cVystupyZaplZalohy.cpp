@@ -1,7 +1,7 @@
 #include "KVRVystupy/overviews/cVystupyZaplZalohy.h"
 
 #include "KVRVystupy/overviews/cPrehledyPlatby.h"
-#include "KVRVystupy/settlement/modVystupy.h"
+#include "KVRVystupy/core/modVystupy.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRZaklad/core/bulk/BulkDatabase.h"

@@ -1,7 +1,7 @@
 #include "KVRVystupy/settlement/cVyuctovani.h"
 
+#include "KVRVystupy/core/modVystupy.h"
 #include "KVRVystupy/settlement/SettlementTransaction.h"
-#include "KVRVystupy/settlement/modVystupy.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"

@@ -1,9 +1,9 @@
 #include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
 
+#include "KVRVystupy/core/modVystupy.h"
 #include "KVRVystupy/settlement/SettlementTransaction.h"
 #include "KVRVystupy/settlement/cVyuctovaniMeridla.h"
 #include "KVRVystupy/settlement/cVyuctovaniPolozkyObdobi.h"
-#include "KVRVystupy/settlement/modVystupy.h"
 #include "KVRZaklad/core/entity/EntityBulkInsert.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/entity/EntityRows.h"

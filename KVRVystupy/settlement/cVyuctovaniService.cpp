@@ -1,5 +1,6 @@
 #include "KVRVystupy/settlement/cVyuctovaniService.h"
 
+#include "KVRVystupy/core/modVystupy.h"
 #include "KVRVystupy/settlement/SettlementDecimal.h"
 #include "KVRVystupy/settlement/SettlementRows.h"
 #include "KVRVystupy/settlement/cVyuctovaniItem.h"
@@ -7,7 +8,6 @@
 #include "KVRVystupy/settlement/cVyuctovaniPolozkyObdobi.h"
 #include "KVRVystupy/settlement/cVyuctovaniPomery.h"
 #include "KVRVystupy/settlement/frmVyuctovaniCreate.h"
-#include "KVRVystupy/settlement/modVystupy.h"
 #include "KVRZaklad/costs/cMeridla.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportItems.h"
