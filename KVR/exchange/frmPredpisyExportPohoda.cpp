@@ -8,7 +8,7 @@
 #include "KVRZaklad/accounting/cPohodaData.h"
 #include "KVRZaklad/accounting/cPredpisyExportPohoda.h"
 #include "platform/core/jet/Statement.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -11,7 +11,7 @@
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/stringitems/modStringItems.h"
 #include "platform/core/vb/DateFormat.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -8,7 +8,7 @@
 #include "KVRZaklad/costs/cMeridlaProtokolyPrehledItem.h"
 #include "KVRZaklad/costs/enmMeridla.h"
 #include "KVRdata/access/cDAODBServices.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 namespace MeridlaOdectySestava {
 

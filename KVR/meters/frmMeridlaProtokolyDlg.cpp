@@ -17,9 +17,9 @@
 #include "KVRZaklad/costs/enmMeridla.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
 #include "platform/core/vb/VbFormat.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/core/vberror/VbError.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QApplication>

@@ -5,8 +5,8 @@
 #include "KVRZaklad/units/modTechnickeUdaje.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QComboBox>
 #include <QLineEdit>

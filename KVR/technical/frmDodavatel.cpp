@@ -8,7 +8,7 @@
 #include "KVRZaklad/core/addressbook/cAdresar.h"
 #include "KVRZaklad/units/modTechnickeUdaje.h"
 #include "platform/core/jet/recordset/Recordset.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QCloseEvent>
 

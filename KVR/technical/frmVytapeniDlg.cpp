@@ -4,7 +4,7 @@
 #include "KVRZaklad/units/modTechnickeUdaje.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/prompt/Prompt.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QApplication>
 #include <QGridLayout>

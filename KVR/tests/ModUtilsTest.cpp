@@ -2,8 +2,8 @@
 
 #include "KVR/tests/TestTexts.h"
 #include "KVRZaklad/core/cUtils.h"
-#include "platform/core/vb/VbError.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/core/vberror/VbError.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <QDate>

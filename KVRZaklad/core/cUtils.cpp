@@ -7,9 +7,9 @@
 #include "platform/core/log/LogWriter.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbDate.h"
-#include "platform/core/vb/VbError.h"
 #include "platform/core/vb/VbLike.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -12,7 +12,7 @@
 #include "platform/core/jet/Database.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbDate.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QRegularExpression>
 #include <algorithm>

@@ -3,7 +3,7 @@
 
 #include "platform/testsupport/TestHome.h"
 #include "platform/core/log/CurrentError.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 #include "platform/core/vb/VbVariant.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "KVRZaklad/core/cUtils.h"
 
 #include "platform/testsupport/TestHome.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QComboBox>
 #include <QListWidget>

@@ -7,8 +7,8 @@
 #include "KVRdata/access/cFields.h"
 #include "platform/core/guid/modGUID.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/core/vberror/VbError.h"
 
 namespace {
 

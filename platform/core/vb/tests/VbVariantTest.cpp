@@ -1,5 +1,5 @@
 #include "platform/core/vb/tests/VbTestUtil.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 #include "platform/core/vb/VbVariant.h"
 #include "platform/core/currency/Currency.h"
 

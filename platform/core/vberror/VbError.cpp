@@ -1,4 +1,4 @@
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QHash>
 

@@ -1,4 +1,4 @@
-#include "KVRdata/upgrades/cSystemDatabaseConversion.h"
+#include "KVRdata/conversion/cSystemDatabaseConversion.h"
 
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/schema/ScratchFile.h"

@@ -1,4 +1,4 @@
-#include "KVRVystupy/settlement/modVystupy.h"
+#include "KVRVystupy/core/modVystupy.h"
 
 namespace modVystupy {
 

@@ -1,7 +1,7 @@
 #pragma once
 // VB run-time errors as the system shows them in its error lines ("…: 13 - Type mismatch").
 //
-// Convention: the VB functions of this folder (CLng, CCur, CDate, Format, DateAdd, Like …) raise
+// Convention: the VB functions (vb/: CLng, CCur, CDate, Format, DateAdd, Like …; Currency) raise
 // a vb::VbError where VB raises a run-time error. Callers that must not fail catch it at their
 // boundary (a Jet SQL function, a procedure's error trap) and turn it into their failure value.
 // Functions named Is… or Try… never raise.

@@ -1,4 +1,4 @@
-#include "KVRdata/upgrades/cDataFileConversion.h"
+#include "KVRdata/conversion/cDataFileConversion.h"
 
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/schema/CreateDataFile.h"
