@@ -31,6 +31,7 @@
 #include "KVR/shell/modNapoveda.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/widgets/twips/Twips.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
 #include "platform/widgets/fit/WindowFit.h"
@@ -245,10 +246,10 @@ void frmMain::savePosition()
     registry::Store& store = registry::Store::instance();
     const QString key = registry::formsKey();
     const QRect rect(pos(), size().expandedTo(fit::WindowFit::UsableMinimum));
-    store.setDword(key, kTop, quint32(rect.top() * TwipsPerPixel));
-    store.setDword(key, kLeft, quint32(rect.left() * TwipsPerPixel));
-    store.setDword(key, kWidth, quint32(rect.width() * TwipsPerPixel));
-    store.setDword(key, kHeight, quint32(rect.height() * TwipsPerPixel));
+    store.setDword(key, kTop, quint32(twips::fromPixels(rect.top())));
+    store.setDword(key, kLeft, quint32(twips::fromPixels(rect.left())));
+    store.setDword(key, kWidth, quint32(twips::fromPixels(rect.width())));
+    store.setDword(key, kHeight, quint32(twips::fromPixels(rect.height())));
 }
 
 void frmMain::Show()

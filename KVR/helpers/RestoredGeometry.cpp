@@ -1,8 +1,10 @@
 #include "KVR/helpers/RestoredGeometry.h"
 
+#include "platform/widgets/twips/Twips.h"
+
 QRect RestoredGeometry(int Top, int Left, int Width, int Height, const QRect& Screen)
 {
-    QRect rect(Left / TwipsPerPixel, Top / TwipsPerPixel, Width / TwipsPerPixel, Height / TwipsPerPixel);
+    QRect rect(twips::toPixels(Left), twips::toPixels(Top), twips::toPixels(Width), twips::toPixels(Height));
     if (Screen.isEmpty())
         return rect;
     rect.setWidth(qBound(200, rect.width(), Screen.width()));

@@ -3,7 +3,4 @@
 // at least 200 x 150 and moved and cut to fit the screen's free area.
 #include <QRect>
 
-// Twips of the stored positions per screen pixel.
-constexpr int TwipsPerPixel = 15;
-
 QRect RestoredGeometry(int Top, int Left, int Width, int Height, const QRect& Screen);
