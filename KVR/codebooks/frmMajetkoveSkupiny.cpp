@@ -2,7 +2,6 @@
 
 #include "KVR/codebooks/ChildFrame.h"
 
-#include "KVR/codebooks/WhileAlive.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cAgendaData.h"
 #include "KVR/shell/modUtils.h"
@@ -46,7 +45,7 @@ frmMajetkoveSkupiny::frmMajetkoveSkupiny(frmMain& main, cAgenda& agenda) : QWidg
     m_oSkupiny = agenda.Data().MajetkoveSkupiny();
     if (!m_oSkupiny)
         return;
-    m_oSkupiny->DataLoad.Connect(WhileAlive(m_Alive, [this] { DataLoad(); }));
+    m_Connections.Add(m_oSkupiny->DataLoad.Connect([this] { DataLoad(); }));
     m_oSkupiny->LoadData();
     m_Changed = false;
 }

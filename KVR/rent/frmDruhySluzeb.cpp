@@ -1,7 +1,6 @@
 #include "KVR/rent/frmDruhySluzeb.h"
 
 #include "KVR/codebooks/ChildFrame.h"
-#include "KVR/codebooks/WhileAlive.h"
 #include "KVR/reports/cSestavyAccess.h"
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/rent/frmDruhySluzebDlg.h"
@@ -84,8 +83,8 @@ frmDruhySluzeb::frmDruhySluzeb(frmMain& main, cAgenda& agenda) : QWidget(nullptr
     m_oDruhySluzeb = m_Agenda.Data().DruhySluzeb();
     if (!m_oDruhySluzeb)
         return;
-    m_oDruhySluzeb->DataLoad.Connect(WhileAlive(m_Alive, [this] { DataLoad(); }));
-    m_oDruhySluzeb->NewRecord.Connect(WhileAlive(m_Alive, [this](const auto& item, const auto&) {
+    m_Connections.Add(m_oDruhySluzeb->DataLoad.Connect([this] { DataLoad(); }));
+    m_Connections.Add(m_oDruhySluzeb->NewRecord.Connect([this](const auto& item, const auto&) {
         NewRecord(std::static_pointer_cast<cDruhySluzebItem>(item));
     }));
     m_oDruhySluzeb->LoadData();
@@ -300,7 +299,7 @@ void frmDruhySluzeb::showEvent(QShowEvent* event)
 
 void frmDruhySluzeb::closeEvent(QCloseEvent* event)
 {
-    m_Alive.reset();
+    m_Connections.DisconnectAll();
     m_oDruhySluzeb.reset();
     m_Active = false;
     SetToolbarPrintPreview(false);
