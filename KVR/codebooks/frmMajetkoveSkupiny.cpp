@@ -5,7 +5,6 @@
 #include "KVR/helpers/modUtils.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cAgendaData.h"
-#include "KVR/windowparts/WhileAlive.h"
 #include "KVRControls/controls/ucTextBox.h"
 
 #include <QShowEvent>
@@ -46,7 +45,7 @@ frmMajetkoveSkupiny::frmMajetkoveSkupiny(IMainWindow& main, cAgenda& agenda) : Q
     m_oSkupiny = agenda.Data().MajetkoveSkupiny();
     if (!m_oSkupiny)
         return;
-    m_oSkupiny->DataLoad.Connect(WhileAlive(m_Alive, [this] { DataLoad(); }));
+    m_Connections.Add(m_oSkupiny->DataLoad.Connect([this] { DataLoad(); }));
     m_oSkupiny->LoadData();
     m_Changed = false;
 }

@@ -3,6 +3,7 @@
 // collection). The list follows the collection's events, so a change made here reaches every
 // open window that offers the codes; ticking "P" saves the code's use at once.
 #include "KVR/shell/MainFormChild.h"
+#include "KVRZaklad/core/entity/EntityConnections.h"
 
 #include <QWidget>
 #include <memory>
@@ -53,7 +54,7 @@ private:
 
     IMainWindow& m_Main;
     std::shared_ptr<cSipoKody> m_oSIPOKody;
-    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+    EntityConnections m_Connections;
     QTreeWidget* m_lvwKody;
     QPushButton* m_cmdAdd;
     QPushButton* m_cmdEdit;

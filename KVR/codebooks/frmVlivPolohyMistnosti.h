@@ -3,6 +3,7 @@
 // added, edited and removed through the dialog; the list follows the collection's events, so
 // a change made in any window shows here at once.
 #include "KVR/shell/MainFormChild.h"
+#include "KVRZaklad/core/entity/EntityConnections.h"
 
 #include <QWidget>
 #include <memory>
@@ -48,7 +49,7 @@ private:
 
     IMainWindow& m_Main;
     std::shared_ptr<cVlivPolohyMistnosti> m_oVlivPolohy;
-    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+    EntityConnections m_Connections;
     QTreeWidget* m_lvwPolozky;
     QPushButton* m_cmdAdd;
     QPushButton* m_cmdEdit;

@@ -8,6 +8,7 @@
 // typed.
 #include "KVR/passports/IPasportHistorie.h"
 #include "KVR/technical/cEvidenceFrame.h"
+#include "KVRZaklad/core/entity/EntityConnections.h"
 
 #include <memory>
 
@@ -99,7 +100,7 @@ private:
     std::shared_ptr<cEntityCollectionBase> m_Collection;
     // The same collection when it is dated; null otherwise.
     cTimeBoundedCollectionBase* m_Dated = nullptr;
-    std::shared_ptr<bool> m_Alive;
+    EntityConnections m_Connections;
     // The loop of ShowModal while the twin is open.
     QEventLoop* m_ModalLoop = nullptr;
 };

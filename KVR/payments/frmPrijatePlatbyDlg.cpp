@@ -14,7 +14,6 @@
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/windowparts/ListWindowParts.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
-#include "KVR/windowparts/WhileAlive.h"
 #include "KVR/windowparts/cChildPosition.h"
 #include "KVR/windowparts/cRevizeKalendar.h"
 #include "KVR/windowparts/ucObdobi.h"
@@ -364,19 +363,19 @@ void frmPrijatePlatbyDlg::BuildButtons()
 
 void frmPrijatePlatbyDlg::ConnectPredpisy()
 {
-    m_Predpisy->Cleared.Connect(WhileAlive(m_Alive, [this] { Predpisy_Cleared(); }));
-    m_Predpisy->NewRecord.Connect(WhileAlive(m_Alive, [this](const auto& item, const auto&) {
+    m_Connections.Add(m_Predpisy->Cleared.Connect([this] { Predpisy_Cleared(); }));
+    m_Connections.Add(m_Predpisy->NewRecord.Connect([this](const auto& item, const auto&) {
         AddRow(*cPredpisy::Typed(item));
         m_ItemClicked = false;
     }));
-    m_Predpisy->ItemChanged.Connect(WhileAlive(m_Alive, [this](const auto& item) {
+    m_Connections.Add(m_Predpisy->ItemChanged.Connect([this](const auto& item) {
         if (QTreeWidgetItem* row = Row(item->Key()))
             ShowRow(row, *cPredpisy::Typed(item), false);
         if (MultiPay())
             m_lblRozdel->setText(RozdelText());
     }));
-    m_Predpisy->ItemRemoved.Connect(WhileAlive(m_Alive, [this](const auto& item) { delete Row(item->Key()); }));
-    m_Predpisy->DataLoad.Connect(WhileAlive(m_Alive, [this] { Predpisy_DataLoad(); }));
+    m_Connections.Add(m_Predpisy->ItemRemoved.Connect([this](const auto& item) { delete Row(item->Key()); }));
+    m_Connections.Add(m_Predpisy->DataLoad.Connect([this] { Predpisy_DataLoad(); }));
 }
 
 void frmPrijatePlatbyDlg::ConnectSIPO()
@@ -396,13 +395,13 @@ void frmPrijatePlatbyDlg::ConnectSIPO()
         m_cboSIPO->setEditText(chosen);
     };
     fill();
-    m_SIPOKody->DataLoad.Connect(WhileAlive(m_Alive, fill));
-    m_SIPOKody->NewRecord.Connect(WhileAlive(m_Alive, [this](const auto& item, const auto& before) {
+    m_Connections.Add(m_SIPOKody->DataLoad.Connect(fill));
+    m_Connections.Add(m_SIPOKody->NewRecord.Connect([this](const auto& item, const auto& before) {
         const auto kod = cSipoKody::Typed(item);
         const int at = before ? m_cboSIPO->findData(before->ID()) : -1;
         m_cboSIPO->insertItem(at >= 0 ? at : m_cboSIPO->count(), kod->KodNazev(), kod->ID());
     }));
-    m_SIPOKody->ItemChanged.Connect(WhileAlive(m_Alive, [this](const auto& item) {
+    m_Connections.Add(m_SIPOKody->ItemChanged.Connect([this](const auto& item) {
         const auto kod = cSipoKody::Typed(item);
         const int at = m_cboSIPO->findData(kod->ID());
         if (at >= 0 && kod->Use())
@@ -412,7 +411,7 @@ void frmPrijatePlatbyDlg::ConnectSIPO()
         else if (kod->Use())
             m_cboSIPO->addItem(kod->KodNazev(), kod->ID());
     }));
-    m_SIPOKody->ItemDeleted.Connect(WhileAlive(m_Alive, [this](const auto& item) {
+    m_Connections.Add(m_SIPOKody->ItemDeleted.Connect([this](const auto& item) {
         const int at = m_cboSIPO->findData(item->ID());
         if (at >= 0)
             m_cboSIPO->removeItem(at);
@@ -1100,7 +1099,7 @@ void frmPrijatePlatbyDlg::closeEvent(QCloseEvent* event)
     // Out of the list's collection; the stored row stays.
     if (m_PrijatePlatby && m_Item && m_PrijatePlatby->Item(m_Item->Key()))
         m_PrijatePlatby->Remove(m_Item->Key());
-    *m_Alive = false;
+    m_Connections.DisconnectAll();
     QWidget::closeEvent(event);
 }
 

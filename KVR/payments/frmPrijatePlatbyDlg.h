@@ -7,6 +7,7 @@
 // which writes the payment, its links and the amounts due together.
 #include "KVR/payments/IPrijatePlatbaKarta.h"
 #include "KVR/shell/MainFormChild.h"
+#include "KVRZaklad/core/entity/EntityConnections.h"
 #include "platform/core/currency/Currency.h"
 
 #include <QString>
@@ -176,7 +177,7 @@ private:
     cPasporty* m_PasportyDomy = nullptr;
     std::shared_ptr<cSipoKody> m_SIPOKody;
     std::shared_ptr<cPredpisy> m_Predpisy;
-    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+    EntityConnections m_Connections;
 
     QTabWidget* m_Tabs = nullptr;
     ucDateBox* m_txtDatum = nullptr;

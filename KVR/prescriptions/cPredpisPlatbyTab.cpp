@@ -11,7 +11,6 @@
 #include "KVR/shell/cLocalMenus.h"
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/windowparts/ListWindowParts.h"
-#include "KVR/windowparts/WhileAlive.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 #include "KVRZaklad/payments/cPrijatePlatbyItem.h"
@@ -77,9 +76,9 @@ cPredpisPlatbyTab::~cPredpisPlatbyTab() = default;
 
 void cPredpisPlatbyTab::Connect()
 {
-    m_Platby->Cleared.Connect(WhileAlive(m_Alive, [this] { m_List->clear(); }));
-    m_Platby->DataLoad.Connect(WhileAlive(m_Alive, [this] { DataLoad(); }));
-    m_Platby->ItemRemoved.Connect(WhileAlive(m_Alive, [this](const auto& item) {
+    m_Connections.Add(m_Platby->Cleared.Connect([this] { m_List->clear(); }));
+    m_Connections.Add(m_Platby->DataLoad.Connect([this] { DataLoad(); }));
+    m_Connections.Add(m_Platby->ItemRemoved.Connect([this](const auto& item) {
         const auto platba = cPrijatePlatby::Typed(item);
         for (int i = 0; i < m_List->topLevelItemCount(); ++i) {
             if (m_List->topLevelItem(i)->data(0, Qt::UserRole).toString() == platba->Key()) {
@@ -226,7 +225,7 @@ void cPredpisPlatbyTab::Aktivace(QWidget* Card, bool& OnActiveReload)
 
 void cPredpisPlatbyTab::Release()
 {
-    *m_Alive = false;
+    m_Connections.DisconnectAll();
     m_Platby.reset();
     m_Predpis.reset();
 }

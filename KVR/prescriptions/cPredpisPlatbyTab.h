@@ -1,6 +1,8 @@
 #pragma once
 // The payments tab of a prescription card: the payments linked to the prescription, the paid
 // and remaining amounts kept in step with them, opening a payment's card and removing a link.
+#include "KVRZaklad/core/entity/EntityConnections.h"
+
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -54,7 +56,7 @@ private:
     std::function<void()> m_Removed;
     std::shared_ptr<cPredpisyItem> m_Predpis;
     std::shared_ptr<cPrijatePlatby> m_Platby;
-    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+    EntityConnections m_Connections;
     bool m_ItemClicked = false;
     bool m_Active = false;
     bool m_Descending = true;

@@ -9,7 +9,6 @@
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/windowparts/ChildFrame.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
-#include "KVR/windowparts/WhileAlive.h"
 #include "KVRZaklad/rent/cDruhySluzeb.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/widgets/twips/Twips.h"
@@ -84,8 +83,8 @@ frmDruhySluzeb::frmDruhySluzeb(IMainWindow& main, cAgenda& agenda) : QWidget(nul
     m_oDruhySluzeb = m_Agenda.Data().DruhySluzeb();
     if (!m_oDruhySluzeb)
         return;
-    m_oDruhySluzeb->DataLoad.Connect(WhileAlive(m_Alive, [this] { DataLoad(); }));
-    m_oDruhySluzeb->NewRecord.Connect(WhileAlive(m_Alive, [this](const auto& item, const auto&) {
+    m_Connections.Add(m_oDruhySluzeb->DataLoad.Connect([this] { DataLoad(); }));
+    m_Connections.Add(m_oDruhySluzeb->NewRecord.Connect([this](const auto& item, const auto&) {
         NewRecord(std::static_pointer_cast<cDruhySluzebItem>(item));
     }));
     m_oDruhySluzeb->LoadData();
@@ -300,7 +299,7 @@ void frmDruhySluzeb::showEvent(QShowEvent* event)
 
 void frmDruhySluzeb::closeEvent(QCloseEvent* event)
 {
-    m_Alive.reset();
+    m_Connections.DisconnectAll();
     m_oDruhySluzeb.reset();
     m_Active = false;
     SetToolbarPrintPreview(false);

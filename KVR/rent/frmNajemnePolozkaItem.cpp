@@ -12,7 +12,6 @@
 #include "KVR/session/cFieldKeys.h"
 #include "KVR/session/cNajemneNazvy.h"
 #include "KVR/windowparts/HouseIcon.h"
-#include "KVR/windowparts/WhileAlive.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/accounting/cPohodaData.h"
 #include "KVRZaklad/accounting/cZelorData.h"
@@ -173,12 +172,12 @@ frmNajemnePolozkaItem::frmNajemnePolozkaItem(cAgenda& Agenda, std::shared_ptr<cS
     modUtils::Log().Frame(QStringLiteral("frmNajemnePolozkaItem.Form_Load"), [&] {
         SetUpLink(m_Agenda.NastaveniZapnuto(QStringLiteral("ZELORJOIN")), m_Agenda.NastaveniZapnuto(QStringLiteral("POHODAJOIN")), m_Agenda.NastaveniZapnuto(QStringLiteral("DOUBLEJOIN")));
         if (m_oSIPOKody) {
-            m_oSIPOKody->DataLoad.Connect(WhileAlive(m_Alive, [this] { NactiSIPO(); }));
+            m_Connections.Add(m_oSIPOKody->DataLoad.Connect([this] { NactiSIPO(); }));
             m_oSIPOKody->LoadData(0);
         }
         m_oDruhySluzeb = m_Agenda.Data().DruhySluzeb();
         if (m_oDruhySluzeb) {
-            m_oDruhySluzeb->DataLoad.Connect(WhileAlive(m_Alive, [this] { NactiDruhy(); }));
+            m_Connections.Add(m_oDruhySluzeb->DataLoad.Connect([this] { NactiDruhy(); }));
             m_oDruhySluzeb->LoadData();
         }
     });
@@ -187,7 +186,7 @@ frmNajemnePolozkaItem::frmNajemnePolozkaItem(cAgenda& Agenda, std::shared_ptr<cS
 frmNajemnePolozkaItem::~frmNajemnePolozkaItem()
 {
     SavePosition();
-    m_Alive.reset();
+    m_Connections.DisconnectAll();
 }
 
 void frmNajemnePolozkaItem::SetUpLink(bool Zelor, bool Pohoda, bool Double)

@@ -8,7 +8,6 @@
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cKVRApplication.h"
 #include "KVR/windowparts/HouseIcon.h"
-#include "KVR/windowparts/WhileAlive.h"
 #include "KVRZaklad/rent/cNajemneDefinice.h"
 #include "platform/core/prompt/Prompt.h"
 
@@ -98,7 +97,7 @@ frmNajemneSablony::frmNajemneSablony(IMainWindow& Main, cAgenda& Agenda) : QDial
     m_Sablony = Agenda.Data().NajemneDefinice();
     if (m_Sablony) {
         cNajemneDefinice& c = *m_Sablony;
-        c.DataLoad.Connect(WhileAlive(m_Alive, [this] {
+        m_Connections.Add(c.DataLoad.Connect([this] {
             modUtils::Log().Frame(QStringLiteral("KVR.frmNajemneSablony.oNajemneDefinice_DataLoad"), [&] {
                 if (m_lstSkupiny->count() > 0)
                     return;
@@ -108,13 +107,13 @@ frmNajemneSablony::frmNajemneSablony(IMainWindow& Main, cAgenda& Agenda) : QDial
                     m_lstSkupiny->setCurrentRow(0);
             });
         }));
-        c.NewRecord.Connect(WhileAlive(m_Alive, [this](const ItemPtr& item, const ItemPtr&) {
+        m_Connections.Add(c.NewRecord.Connect([this](const ItemPtr& item, const ItemPtr&) {
             modUtils::Log().Frame(QStringLiteral("KVR.frmNajemneSablony.oNajemneDefinice_NewRecord"), [&] {
                 PridejPolozku(item);
                 m_lstSkupiny->setCurrentItem(PolozkaOf(item->ID()));
             });
         }));
-        c.ItemChanged.Connect(WhileAlive(m_Alive, [this](const ItemPtr& item) {
+        m_Connections.Add(c.ItemChanged.Connect([this](const ItemPtr& item) {
             if (QListWidgetItem* entry = PolozkaOf(item->ID())) {
                 // The entry keeps its place until the window is opened again.
                 entry->setText(cNajemneDefinice::Typed(item)->Nazev());
@@ -125,8 +124,8 @@ frmNajemneSablony::frmNajemneSablony(IMainWindow& Main, cAgenda& Agenda) : QDial
             m_lstSkupiny->setCurrentItem(nullptr);
             SetControls();
         };
-        c.ItemDeleted.Connect(WhileAlive(m_Alive, drop));
-        c.ItemRemoved.Connect(WhileAlive(m_Alive, drop));
+        m_Connections.Add(c.ItemDeleted.Connect(drop));
+        m_Connections.Add(c.ItemRemoved.Connect(drop));
         c.LoadData();
     }
     SetControls();

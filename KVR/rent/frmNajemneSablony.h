@@ -2,6 +2,8 @@
 // "Šablony předpisů": the prescription templates of the open agenda by name. New, edit, rename,
 // copy and remove; the rows of a template are edited in the template editor and stored here
 // with the template. The list follows the agenda's shared template collection.
+#include "KVRZaklad/core/entity/EntityConnections.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -50,7 +52,7 @@ private:
     IMainWindow& m_Main;
     cAgenda& m_Agenda;
     std::shared_ptr<cNajemneDefinice> m_Sablony;
-    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+    EntityConnections m_Connections;
 
     QListWidget* m_lstSkupiny;
     QPushButton* m_cmdAdd;
