@@ -3,9 +3,9 @@
 #include "KVR/app/IMaintenanceHost.h"
 #include "KVR/helpers/cLongWork.h"
 #include "KVR/helpers/modAPI.h"
-#include "KVR/helpers/modUtils.h"
 #include "KVR/session/IAgendaMaintenance.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/core/vb/VbVariant.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ bool cMaintenanceCommands::Run(const QString& MenuName)
 
 bool cMaintenanceCommands::MayUse(const QString& Area, const QString& Message) const
 {
-    if (m_Host.UserID() == 1 || modUtils::Nz(m_Host.UserRight(Area), 0).toInt() != 0)
+    if (m_Host.UserID() == 1 || vb::Nz(m_Host.UserRight(Area), 0).toInt() != 0)
         return true;
     warn(Message, Zabezpeceni);
     return false;
@@ -140,7 +140,7 @@ void cMaintenanceCommands::DoplnitSplatnost()
 {
     if (!NeedsAgenda())
         return;
-    const int splatnost = modUtils::Nz(m_Host.DataProperty(QStringLiteral("PredpisySplatnost")), 0).toInt();
+    const int splatnost = vb::Nz(m_Host.DataProperty(QStringLiteral("PredpisySplatnost")), 0).toInt();
     m_Host.Tools()->DoplnitDatumSplatnostiKPredpisum(splatnost);
 }
 

@@ -137,16 +137,6 @@ vb::Currency CCeleNahoru(vb::Currency Amount)
     return Utils().CCeleNahoru(Amount);
 }
 
-QVariant Nz(const QVariant& Value)
-{
-    return modMain::Nz(Value);
-}
-
-QVariant Nz(const QVariant& Value, const QVariant& Default)
-{
-    return modMain::Nz(Value, Default);
-}
-
 QString NullToStr(const QVariant& Value)
 {
     return Utils().NullToStr(Value);
@@ -232,18 +222,6 @@ QString ReplaceMacroString(const QString& Text, const QString& Macro, const QStr
     for (qsizetype at = text.indexOf(Macro); at >= 0 && budget-- > 0; at = text.indexOf(Macro))
         text.replace(at, Macro.size(), NewString);
     return text;
-}
-
-QString AddSlash(const QString& Path)
-{
-    return Utils().AddSlash(Path);
-}
-
-QString ParseFileName(const QString& Path, int Part)
-{
-    if (Part < PFN_PATH || Part > PFN_NAMEANDEXT)
-        return {};
-    return Utils().ParseFileName(Path, PFN_CONSTS(Part));
 }
 
 bool FileExist(const QString& FileName)

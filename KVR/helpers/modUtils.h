@@ -28,8 +28,6 @@ QString SQLString(const QString& Pole, const QVariant& Hodnota, bool CompareLike
 
 QVariant Round(const QVariant& Number, int Places);
 vb::Currency CCeleNahoru(vb::Currency Amount);
-QVariant Nz(const QVariant& Value);
-QVariant Nz(const QVariant& Value, const QVariant& Default);
 QString NullToStr(const QVariant& Value);
 QVariant StringNull(const QVariant& Value);
 QVariant DateTimeNull(const QVariant& Value);
@@ -46,9 +44,6 @@ QVariant XTrimEx(const QVariant& Value, const QString& Co);
 // Replaces the placeholder until it no longer occurs, also where a replacement forms it anew.
 QString ReplaceMacroString(const QString& Text, const QString& Macro, const QString& NewString);
 
-QString AddSlash(const QString& Path);
-// 1 folder, 2 base name, 3 extension, 4 file name, anything else "".
-QString ParseFileName(const QString& Path, int Part);
 bool FileExist(const QString& FileName);
 // A window of the program (top-level or inside the main window) with exactly that name.
 bool IsLoaded(const QString& FormName);

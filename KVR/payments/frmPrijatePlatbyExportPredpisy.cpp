@@ -146,7 +146,7 @@ QString frmPrijatePlatbyExportPredpisy::Cesta(int PasportID) const
         if (!path.isEmpty())
             path += QStringLiteral(" -> ");
         const auto fields = m_Pasporty->Fields();
-        path += vb::CStr(modUtils::Nz(fields->Item(QStringLiteral("Caption")).Value(), QString()));
+        path += vb::CStr(vb::Nz(fields->Item(QStringLiteral("Caption")).Value(), QString()));
         current = fields->Item(QStringLiteral("ParentID")).Value();
     }
     return path;

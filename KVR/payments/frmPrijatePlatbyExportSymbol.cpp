@@ -101,8 +101,8 @@ void frmPrijatePlatbyExportSymbol::setDAODB(cDAODBServices& DAODB)
             if (!osnova)
                 throw vb::VbError(vb::err::ObjectNotSet, QString());
             for (osnova->MoveFirst(); !osnova->isEOF(); osnova->MoveNext()) {
-                const QString ucet = vb::CStr(modMain::Nz(osnova->value(QStringLiteral("Ucet")), QString()));
-                m_Ucet->addItem(ZelorUctyCombo::Polozka(ucet, vb::CStr(modMain::Nz(osnova->value(QStringLiteral("Nazev")), QString()))));
+                const QString ucet = vb::CStr(vb::Nz(osnova->value(QStringLiteral("Ucet")), QString()));
+                m_Ucet->addItem(ZelorUctyCombo::Polozka(ucet, vb::CStr(vb::Nz(osnova->value(QStringLiteral("Nazev")), QString()))));
             }
         },
         modMain::ErrObject().get());

@@ -1,5 +1,6 @@
 #include "KVR/storage/cDataFileCheck.h"
 
+#include "platform/core/jet/SqlLiteral.h"
 #include "platform/core/jet/sql/JetFunctions.h"
 
 #include <QFile>
@@ -46,13 +47,6 @@ QStringList run(sqlite3* db, const QString& sql)
         problems << lastError(db);
     sqlite3_finalize(statement);
     return problems;
-}
-
-QString literal(const QString& text)
-{
-    QString inner = text;
-    inner.replace(u'\'', QStringLiteral("''"));
-    return u'\'' + inner + u'\'';
 }
 
 // The tables by the work their check takes, largest first: rows (by the highest rowid) times
@@ -108,7 +102,7 @@ void cDataFileCheck::Start()
     // The structure of every page once; then each table against its indexes.
     m_Tasks << QStringLiteral("PRAGMA quick_check");
     for (const QString& table : tablesBySize(db, &problems))
-        m_Tasks << QStringLiteral("PRAGMA integrity_check(%1)").arg(literal(table));
+        m_Tasks << QStringLiteral("PRAGMA integrity_check(%1)").arg(jet::textLiteral(table));
     sqlite3_close_v2(db);
     note(problems);
     const int workers = std::clamp(QThread::idealThreadCount(), 1, std::min<int>(kMaxWorkers, int(m_Tasks.size())));

@@ -271,7 +271,7 @@ bool cVyuctovaniService::PriraditNajemce()
                              QStringLiteral("SELECT Pasport, PlatiOd, PlatiDo, Najemnik FROM Najemce WHERE Pasport IN %1 "
                                             "ORDER BY Pasport, PlatiOd;").arg(PasportyPolozek()),
                              [&](const QVariantList& row) {
-                                 najemci[vb::CLng(modMain::Nz(row.at(0)))].append(
+                                 najemci[vb::CLng(vb::Nz(row.at(0), 0))].append(
                                      ServiceTenancy{{row.at(1), row.at(2)}, row.at(3)});
                              });
         for (const auto& item : Polozky()) {
@@ -301,7 +301,7 @@ bool cVyuctovaniService::NactiPoctyOsob(bool JenPocetOsob)
                            "PocetObyvatel.ID = PocetObyvatelSluzby.PocetObyvatel WHERE PocetObyvatel.Pasport IN %1 "
                            "ORDER BY PocetObyvatel.Pasport, PocetObyvatel.ID;").arg(PasportyPolozek()),
             [&](const QVariantList& row) {
-                obyvatele[vb::CLng(modMain::Nz(row.at(0)))].append(
+                obyvatele[vb::CLng(vb::Nz(row.at(0), 0))].append(
                     ServiceResidents{{row.at(1), row.at(2)}, row.at(3), row.at(4), row.at(5), row.at(6)});
             });
         const cVyuctovaniItem& header = *m_Vyuctovani;

@@ -178,7 +178,7 @@ bool cVyuctovaniService::NactiRozmeryPodlahy(bool PlochyTUV)
             pasporty << (node ? node->Pasport() : nullptr);
             if (!node)
                 break;
-            const QString source = QString::number(vb::CLng(modMain::Nz(node->Pasport()->PasportSource())));
+            const QString source = QString::number(vb::CLng(vb::Nz(node->Pasport()->PasportSource(), 0)));
             if (node->Pasport()->PasportType() == kvrTypPasportuByt)
                 idsBytu << source;
             else if (node->Pasport()->PasportType() == kvrTypPasportuProstor)
@@ -195,7 +195,7 @@ bool cVyuctovaniService::NactiRozmeryPodlahy(bool PlochyTUV)
             const QHash<int, VstupyPlochy>* table = pasport->PasportType() == kvrTypPasportuByt ? &byty
                 : pasport->PasportType() == kvrTypPasportuProstor ? &prostory : nullptr;
             if (table) {
-                const auto row = table->constFind(vb::CLng(modMain::Nz(pasport->PasportSource())));
+                const auto row = table->constFind(vb::CLng(vb::Nz(pasport->PasportSource(), 0)));
                 if (row == table->cend())
                     VstupyChybiRadek();
                 if (!PlochyTUV) {
@@ -269,7 +269,7 @@ bool cVyuctovaniService::NactiPredesaneZalohy()
                 if (vb::isNullOrEmpty(row.at(0)) || vb::isNullOrEmpty(row.at(3)) || vb::CLng(row.at(3)) != druhSluzby)
                     return;
                 radky[vb::CLng(row.at(0))].append(
-                    {vb::CStr(modMain::Nz(row.at(1), QString())), vb::CCur(modMain::Nz(row.at(2)))});
+                    {vb::CStr(vb::Nz(row.at(1), QString())), vb::CCur(vb::Nz(row.at(2), 0))});
             });
         for (const auto& item : Polozky()) {
             const auto lines = radky.value(item->Pasport());

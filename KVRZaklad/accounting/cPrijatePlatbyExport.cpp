@@ -509,7 +509,7 @@ void cPrijatePlatbyExport::Run::Zauctuj(jet::Recordset& platba, const QVariant& 
             jet::Recordset& faktury = *m_Faktury;
             PlatbyExportWrite(polozky, QStringLiteral("Faktura"), faktury.value(fakturaRow, faktury.fieldIndex(QStringLiteral("ID"))));
             PlatbyExportWrite(polozky, QStringLiteral("Zaloha"),
-                              vb::CBool(modMain::Nz(faktury.value(fakturaRow, faktury.fieldIndex(QStringLiteral("Zavazek"))), false)));
+                              vb::CBool(vb::Nz(faktury.value(fakturaRow, faktury.fieldIndex(QStringLiteral("Zavazek"))), false)));
         }
         PlatbyExportSave(polozky);
         polozky.setBookmark(polozky.LastModified());

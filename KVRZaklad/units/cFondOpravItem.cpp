@@ -56,7 +56,7 @@ bool cFondOpravItem::LoadData(cADODBRecordset& Recordset)
         setID(vb::CLng(fields->Item(QStringLiteral("ID")).Value()));
         setRowGUID(vb::CStr(guid));
         setPasport(vb::CLng(pasport));
-        setPoznamka(modMain::Nz(fields->Item(QStringLiteral("Poznamka")).Value(), QString()).toString());
+        setPoznamka(vb::Nz(fields->Item(QStringLiteral("Poznamka")).Value(), QString()).toString());
         m_AsRead.Set({m_Pasport, m_Poznamka});
         return true;
     });

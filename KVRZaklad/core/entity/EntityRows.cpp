@@ -59,12 +59,12 @@ QString Text(cADODBRecordset& rs, const QString& column)
 
 int Long(cADODBRecordset& rs, const QString& column, int nullValue)
 {
-    return vb::CLng(modMain::Nz(EntityRows::ColumnValue(rs, column), nullValue));
+    return vb::CLng(vb::Nz(EntityRows::ColumnValue(rs, column), nullValue));
 }
 
 float Single(cADODBRecordset& rs, const QString& column)
 {
-    return float(vb::CDbl(modMain::Nz(EntityRows::ColumnValue(rs, column), 0)));
+    return float(vb::CDbl(vb::Nz(EntityRows::ColumnValue(rs, column), 0)));
 }
 
 QVariant TextValue(const QString& value)

@@ -38,7 +38,7 @@ QVariant Converted(EntityType type, const QVariant& value)
 QVariant ReadColumn(const EntityColumn& column, const QVariant& value)
 {
     if (column.Default.isValid())
-        return Converted(column.Type, modMain::Nz(value, column.Default));
+        return Converted(column.Type, vb::Nz(value, column.Default));
     const bool nullAllowed = column.Type == EntityType::Text || column.Type == EntityType::TextNull
         || column.Type == EntityType::Date || column.Type == EntityType::Variant;
     if (vb::isNull(value) && !nullAllowed)
