@@ -1,6 +1,7 @@
 #include "KVR/exchange/modZelor.h"
 
 #include "KVR/exchange/frmPredpisyExport.h"
+#include "KVR/exchange/modPlatbyZelor.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/frmMain.h"
@@ -14,6 +15,7 @@ void RegisterWindows()
         cAgenda* agenda = main ? main->Agenda() : nullptr;
         return agenda ? new frmPredpisyExport(*agenda, main) : nullptr;
     });
+    modPlatbyZelor::RegisterActions();
 }
 
 } // namespace modZelor

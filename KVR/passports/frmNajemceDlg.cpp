@@ -1,7 +1,7 @@
 #include "KVR/passports/frmNajemceDlg.h"
 
 #include "KVRControls/controls/MaskEdBox.h"
-#include "KVR/persons/modNajemnici.h"
+#include "KVRZaklad/persons/HledaniOsoby.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cFieldKeys.h"
 #include "KVR/shell/modUtils.h"
@@ -107,7 +107,7 @@ bool frmNajemceDlg::dcboNajemci_Validate()
     // An error of the search is reported and lets the focus go.
     return modUtils::Log().Frame(QStringLiteral("frmNajemceDlg.dcboNajemci_Validate"), true, [&] {
         const auto rows = Rows();
-        const int row = rows ? modNajemnici::NajdiOsobu(*rows, typed) : -1;
+        const int row = rows ? HledaniOsoby::NajdiOsobu(*rows, typed) : -1;
         if (row < 0)
             return false;
         SelectRow(row);

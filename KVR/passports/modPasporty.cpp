@@ -17,7 +17,6 @@
 #include "KVR/passports/frmPasportsTree.h"
 #include "KVR/passports/cPasportDomuSluzby.h"
 #include "KVR/passports/cRegionyAdresa.h"
-#include "KVR/rent/frmNajemne.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/AgendaWindow.h"
 
@@ -49,7 +48,6 @@ void RegisterWindows()
     // The unit cards' history windows, opened by name.
     RegisterOverAgenda<frmNajemce>(QStringLiteral("frmNajemce"));
     RegisterOverAgenda<frmMajetkovaSkupina>(QStringLiteral("frmMajetkovaSkupina"));
-    RegisterOverAgenda<frmNajemne>(QStringLiteral("frmNajemne"));
     RegisterOverAgenda<frmMistnosti>(QStringLiteral("frmMistnosti"));
     RegisterOverAgenda<frmPocetObyvatel>(QStringLiteral("frmPocetObyvatel"));
     RegisterOverMain<frmKategorieBytu>(QStringLiteral("frmKategorieBytu"));

@@ -5,7 +5,6 @@
 #include "KVR/payments/frmPrirazeniPlatebCastecne.h"
 #include "KVR/payments/frmPrirazeniPlatebPredpisy.h"
 #include "KVR/payments/modPlatbyPrenosy.h"
-#include "KVR/payments/modPlatbyZelor.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/modPredpisy.h"
 #include "KVR/shell/ListWindowParts.h"
@@ -15,8 +14,6 @@
 #include "KVR/shell/modStartup.h"
 #include "platform/core/vb/VbLike.h"
 
-#include <QMetaObject>
-#include <QVariant>
 
 namespace modPlatby {
 
@@ -59,8 +56,13 @@ void RegisterWindows()
                        &frmPrirazeniPlatebPredpisy::NactiPrirazeni);
     RegisterMenuAction(QStringLiteral("mnuNajemnePrirazeniCastecne"), QStringLiteral("frmPrirazeniPlatebCastecne"),
                        &frmPrirazeniPlatebCastecne::NactiPlatby);
+    // A prescription card's payments tab shows a payment by its ID.
+    const auto zobraz = [](QWidget* parent, const cCommandRegistry::Args& args) {
+        if (auto* main = dynamic_cast<frmMain*>(parent))
+            ZobrazPlatbu(*main, args.RecordID);
+    };
+    cCommandRegistry::instance().RegisterActionWithArgs(QStringLiteral("ZobrazPlatbu"), zobraz);
     modPlatbyPrenosy::RegisterActions();
-    modPlatbyZelor::RegisterActions();
 }
 
 frmPrijatePlatby* Platby(frmMain& Main)
@@ -96,7 +98,7 @@ void OtevriPredpis(frmMain& Main, int PredpisID)
         archiv = modPredpisy::Archiv(Main);
     }
     if (archiv)
-        QMetaObject::invokeMethod(archiv, "EditRecord", Q_ARG(int, PredpisID));
+        archiv->EditRecord(PredpisID);
 }
 
 void OznacKarty(frmMain& Main, const QString& Except)

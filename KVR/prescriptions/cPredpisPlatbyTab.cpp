@@ -1,13 +1,13 @@
 #include "KVR/prescriptions/cPredpisPlatbyTab.h"
 
 #include "KVR/codebooks/WhileAlive.h"
-#include "KVR/payments/frmPrijatePlatbyDlg.h"
-#include "KVR/payments/modPlatby.h"
+#include "KVR/prescriptions/IPredpisPlatbaKarta.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/modPredpisy.h"
 #include "KVR/shell/DoCmd.h"
 #include "KVR/shell/ListWindowParts.h"
 #include "KVR/shell/cAgenda.h"
+#include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cLocalMenus.h"
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/shell/frmMain.h"
@@ -161,7 +161,7 @@ void cPredpisPlatbyTab::OtevritPlatbu()
     const auto platba = row && m_Platby ? m_Platby->Item(row->data(0, Qt::UserRole).toString()) : nullptr;
     if (!platba)
         return;
-    modPlatby::ZobrazPlatbu(m_Main, platba->ID());
+    cCommandRegistry::instance().RunAction(QStringLiteral("ZobrazPlatbu"), &m_Main, {.RecordID = platba->ID()});
 }
 
 void cPredpisPlatbyTab::OdstranitVazbu()
@@ -191,7 +191,7 @@ void cPredpisPlatbyTab::OdstranitVazbu()
     m_Shown();
     if (frmPredpisyArchiv* archiv = modPredpisy::Archiv(m_Main))
         archiv->RequeryRow(m_Predpis->RowGUID());
-    if (auto* card = qobject_cast<frmPrijatePlatbyDlg*>(
+    if (auto* card = dynamic_cast<IPredpisPlatbaKarta*>(
             m_Main.MultiForms().Item(cMultiForms::MakeKey(QStringLiteral("IncomCash"), QString::number(platba->ID())))))
         card->ZrusitVazbu(m_Predpis->Key());
     AktualizujKartyPlateb();
@@ -206,7 +206,7 @@ void cPredpisPlatbyTab::AktualizujKartyPlateb()
     for (const QString& key : forms.Keys()) {
         if (!vb::Like(key, QStringLiteral("IncomCash*"), true))
             continue;
-        if (auto* card = qobject_cast<frmPrijatePlatbyDlg*>(forms.Item(key)))
+        if (auto* card = dynamic_cast<IPredpisPlatbaKarta*>(forms.Item(key)))
             card->AktualizujPredpis(*m_Predpis);
     }
 }

@@ -1,7 +1,7 @@
 #include "KVR/rent/frmNajemnePolozkaItem.h"
 
 #include "KVR/codebooks/WhileAlive.h"
-#include "KVR/exchange/modDouble.h"
+#include "KVR/rent/cDoubleOsnova.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/rent/RentTabOrder.h"
 #include "KVR/rent/cDataPicker.h"
@@ -485,7 +485,7 @@ void frmNajemnePolozkaItem::cmdOK_Click()
     item.setNazev(m_txtNazev->Text());
     item.setCastka(*amount);
     if (m_Rezim == Rezim::Double) {
-        item.setUcetZelor(modDouble::KodDouble(m_cboUcet->currentText()));
+        item.setUcetZelor(cDoubleOsnova::KodDouble(m_cboUcet->currentText()));
         item.setOsvobozeni(0);
     } else {
         item.setUcetZelor(m_cboZelor->BoundText());

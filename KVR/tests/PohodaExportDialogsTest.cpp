@@ -15,7 +15,7 @@
 #include "tools/samplegen/lib/SamplePeers.h"
 #include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/payments/frmPrijatePlatby.h"
-#include "KVR/payments/frmPrijatePlatbyExportPredpisy.h"
+#include "KVR/exchange/frmPrijatePlatbyExportPredpisy.h"
 #include "KVR/payments/modPlatby.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/modPredpisy.h"

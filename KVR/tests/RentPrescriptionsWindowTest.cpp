@@ -4,6 +4,7 @@
 #include "KVR/passports/cUnitRecordWindow.h"
 #include "KVR/rent/frmNajemneDlg.h"
 #include "KVR/rent/frmNajemnePolozkaItem.h"
+#include "KVR/rent/modRent.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/frmMain.h"
@@ -59,6 +60,7 @@ protected:
     {
         PasportTree::SetUp();
         registered << "frmNajemne";
+        modRent::RegisterWindows();
         kvrtest::prompt().clear();
     }
     cUnitRecordWindow* open()

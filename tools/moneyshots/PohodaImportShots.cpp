@@ -1,7 +1,7 @@
 #include "tools/moneyshots/PohodaImportShots.h"
 
 #include "KVR/payments/frmPrijatePlatby.h"
-#include "KVR/payments/frmPrijatePlatbyExportPredpisy.h"
+#include "KVR/exchange/frmPrijatePlatbyExportPredpisy.h"
 #include "KVR/payments/frmPrijatePlatbyImportPohoda.h"
 #include "KVR/payments/frmPrijatePlatbyImportPohodaPr.h"
 #include "KVR/payments/modPlatby.h"

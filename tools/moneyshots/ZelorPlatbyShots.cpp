@@ -1,9 +1,9 @@
 #include "tools/moneyshots/ZelorPlatbyShots.h"
 
 #include "KVR/datafiles/cPropertyFields.h"
-#include "KVR/payments/frmPrijatePlatbyExport.h"
-#include "KVR/payments/frmPrijatePlatbyExportSymbol.h"
-#include "KVR/payments/frmPrijatePlatbyInfo1.h"
+#include "KVR/exchange/frmPrijatePlatbyExport.h"
+#include "KVR/exchange/frmPrijatePlatbyExportSymbol.h"
+#include "KVR/exchange/frmPrijatePlatbyInfo1.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/frmMain.h"
 #include "KVRZaklad/accounting/cZelorData.h"

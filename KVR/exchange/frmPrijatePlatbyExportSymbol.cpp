@@ -1,6 +1,6 @@
-#include "KVR/payments/frmPrijatePlatbyExportSymbol.h"
+#include "KVR/exchange/frmPrijatePlatbyExportSymbol.h"
 
-#include "KVR/payments/ZelorUctyCombo.h"
+#include "KVR/exchange/ZelorUctyCombo.h"
 #include "KVR/shell/MainToolbarTable.h"
 #include "KVR/shell/modUtils.h"
 #include "KVR/shell/cFieldKeys.h"

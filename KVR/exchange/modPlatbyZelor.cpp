@@ -1,9 +1,9 @@
-#include "KVR/payments/modPlatbyZelor.h"
+#include "KVR/exchange/modPlatbyZelor.h"
 
 #include "KVR/payments/frmPrijatePlatby.h"
-#include "KVR/payments/frmPrijatePlatbyExport.h"
-#include "KVR/payments/frmPrijatePlatbyExportSymbol.h"
-#include "KVR/payments/frmPrijatePlatbyInfo1.h"
+#include "KVR/exchange/frmPrijatePlatbyExport.h"
+#include "KVR/exchange/frmPrijatePlatbyExportSymbol.h"
+#include "KVR/exchange/frmPrijatePlatbyInfo1.h"
 #include "KVR/shell/DoCmd.h"
 #include "KVR/shell/ListWindowParts.h"
 #include "KVR/shell/cAgenda.h"

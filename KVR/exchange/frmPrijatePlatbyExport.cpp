@@ -1,10 +1,10 @@
-#include "KVR/payments/frmPrijatePlatbyExport.h"
+#include "KVR/exchange/frmPrijatePlatbyExport.h"
 
 #include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/exchange/ExportDialogy.h"
 #include "KVR/exchange/cZelorPrihlaseni.h"
-#include "KVR/payments/ZelorUctyCombo.h"
-#include "KVR/payments/cPrijatePlatbyExportDotazy.h"
+#include "KVR/exchange/ZelorUctyCombo.h"
+#include "KVR/exchange/cPrijatePlatbyExportDotazy.h"
 #include "KVR/shell/MainToolbarTable.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cFieldKeys.h"

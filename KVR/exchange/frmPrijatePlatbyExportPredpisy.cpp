@@ -1,4 +1,4 @@
-#include "KVR/payments/frmPrijatePlatbyExportPredpisy.h"
+#include "KVR/exchange/frmPrijatePlatbyExportPredpisy.h"
 
 #include "KVR/shell/MainToolbarTable.h"
 #include "KVR/shell/modUtils.h"
