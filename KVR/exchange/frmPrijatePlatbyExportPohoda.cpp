@@ -2,7 +2,7 @@
 
 #include "KVR/exchange/ExportDialogy.h"
 #include "KVR/exchange/PohodaDialogy.h"
-#include "KVR/payments/frmPrijatePlatbyExportPredpisy.h"
+#include "KVR/exchange/frmPrijatePlatbyExportPredpisy.h"
 #include "KVR/session/cAgenda.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/accounting/cPohodaData.h"

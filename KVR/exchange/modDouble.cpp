@@ -15,10 +15,4 @@ void RegisterWindows()
     });
 }
 
-QString KodDouble(const QString& Text)
-{
-    const qsizetype blank = Text.indexOf(u' ');
-    return blank >= 0 ? Text.left(blank) : Text.left(6);
-}
-
 } // namespace modDouble

@@ -1,6 +1,7 @@
 #include "KVR/exchange/modZelor.h"
 
 #include "KVR/exchange/frmPredpisyExport.h"
+#include "KVR/exchange/modPlatbyZelor.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
@@ -14,6 +15,7 @@ void RegisterWindows()
         cAgenda* agenda = main ? main->Agenda() : nullptr;
         return agenda ? new frmPredpisyExport(*agenda, parent) : nullptr;
     });
+    modPlatbyZelor::RegisterActions();
 }
 
 } // namespace modZelor

@@ -17,7 +17,6 @@
 #include "KVR/passports/frmPocetObyvatel.h"
 #include "KVR/passports/frmVybaveniBytu.h"
 #include "KVR/passports/frmVztahNajemceKBytu.h"
-#include "KVR/rent/frmNajemne.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/AgendaWindow.h"
 
@@ -49,7 +48,6 @@ void RegisterWindows()
     // The unit cards' history windows, opened by name.
     RegisterOverAgenda<frmNajemce>(QStringLiteral("frmNajemce"));
     RegisterOverAgenda<frmMajetkovaSkupina>(QStringLiteral("frmMajetkovaSkupina"));
-    RegisterOverAgenda<frmNajemne>(QStringLiteral("frmNajemne"));
     RegisterOverAgenda<frmMistnosti>(QStringLiteral("frmMistnosti"));
     RegisterOverAgenda<frmPocetObyvatel>(QStringLiteral("frmPocetObyvatel"));
     RegisterOverMain<frmKategorieBytu>(QStringLiteral("frmKategorieBytu"));

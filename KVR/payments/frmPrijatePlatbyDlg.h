@@ -6,6 +6,7 @@
 // stored payment opens locked with its links; the unlock lets them be replaced at the save,
 // which writes the payment, its links and the amounts due together.
 #include "KVR/payments/IPrijatePlatbaKarta.h"
+#include "KVR/prescriptions/IPredpisPlatbaKarta.h"
 #include "KVR/shell/MainFormChild.h"
 #include "KVRZaklad/core/entity/EntityConnections.h"
 #include "platform/core/currency/Currency.h"
@@ -35,7 +36,10 @@ class ucDateBox;
 class ucObdobi;
 class ucTextBox;
 
-class frmPrijatePlatbyDlg : public QWidget, public MainFormChild, public IPrijatePlatbaKarta {
+class frmPrijatePlatbyDlg : public QWidget,
+                            public MainFormChild,
+                            public IPrijatePlatbaKarta,
+                            public IPredpisPlatbaKarta {
     Q_OBJECT
     Q_PROPERTY(bool OnActiveReload READ OnActiveReload WRITE setOnActiveReload)
 public:
@@ -57,9 +61,9 @@ public:
     // Re-reads the payer rows (a person card closed); keeps the chosen payer.
     Q_INVOKABLE void RefreshNajemnik();
     // A prescription card dropped its link to this payment: its row goes.
-    Q_INVOKABLE void ZrusitVazbu(const QString& Key);
+    Q_INVOKABLE void ZrusitVazbu(const QString& Key) override;
     // A prescription card changed its prescription: the list is read again when it shows it.
-    void AktualizujPredpis(const cPredpisyItem& Predpis);
+    void AktualizujPredpis(const cPredpisyItem& Predpis) override;
 
     // 18 opens the prescription of the row, 19 puts the unsplit rest on it, 20 reloads.
     bool MainFormMenuAction(int Code) override;

@@ -6,7 +6,6 @@
 #include "KVR/payments/frmPrirazeniPlatebCastecne.h"
 #include "KVR/payments/frmPrirazeniPlatebPredpisy.h"
 #include "KVR/payments/modPlatbyPrenosy.h"
-#include "KVR/payments/modPlatbyZelor.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/modPredpisy.h"
 #include "KVR/shell/IMainWindow.h"
@@ -15,8 +14,6 @@
 #include "KVR/windowparts/ListWindowParts.h"
 #include "platform/core/vb/VbLike.h"
 
-#include <QMetaObject>
-#include <QVariant>
 
 namespace modPlatby {
 
@@ -59,8 +56,13 @@ void RegisterWindows()
                        &frmPrirazeniPlatebPredpisy::NactiPrirazeni);
     RegisterMenuAction(QStringLiteral("mnuNajemnePrirazeniCastecne"), QStringLiteral("frmPrirazeniPlatebCastecne"),
                        &frmPrirazeniPlatebCastecne::NactiPlatby);
+    // A prescription card's payments tab shows a payment by its ID.
+    const auto zobraz = [](QWidget* parent, const cCommandRegistry::Args& args) {
+        if (auto* main = dynamic_cast<IMainWindow*>(parent))
+            ZobrazPlatbu(*main, args.RecordID);
+    };
+    cCommandRegistry::instance().RegisterActionWithArgs(QStringLiteral("ZobrazPlatbu"), zobraz);
     modPlatbyPrenosy::RegisterActions();
-    modPlatbyZelor::RegisterActions();
 }
 
 frmPrijatePlatby* Platby(IMainWindow& Main)
@@ -96,7 +98,7 @@ void OtevriPredpis(IMainWindow& Main, int PredpisID)
         archiv = modPredpisy::Archiv(Main);
     }
     if (archiv)
-        QMetaObject::invokeMethod(archiv, "EditRecord", Q_ARG(int, PredpisID));
+        archiv->EditRecord(PredpisID);
 }
 
 void OznacKarty(IMainWindow& Main, const QString& Except)

@@ -3,7 +3,8 @@
 // platby", toolbar PRIJATEPLATBY, the second start-up quick action), the payment card
 // "frmPrijatePlatbyDlg" the list opens, the matching window "frmPrirazeniPlatebPredpisy" and
 // the partial-payments window "frmPrirazeniPlatebCastecne" (their menu items run the actions of
-// the same names as the items). Called once at start.
+// the same names as the items), and "ZobrazPlatbu", which runs ZobrazPlatbu for the payment
+// its arguments name (RecordID). Called once at start.
 #include <QString>
 
 class IMainWindow;

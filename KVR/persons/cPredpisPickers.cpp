@@ -7,6 +7,7 @@
 #include "KVRControls/controls/LeaveCheck.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasporty.h"
+#include "KVRZaklad/persons/HledaniOsoby.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/jet/SqlLiteral.h"
 #include "platform/core/jet/recordset/Recordset.h"
@@ -231,7 +232,7 @@ void cPredpisPickers::SelectPersonRow(int Row)
 int cPredpisPickers::FindPerson(const QString& Text) const
 {
     const auto rows = m_Najemnici ? m_Najemnici->innerRecordset() : nullptr;
-    return rows ? modNajemnici::NajdiOsobu(*rows, Text) : -1;
+    return rows ? HledaniOsoby::NajdiOsobu(*rows, Text) : -1;
 }
 
 bool cPredpisPickers::ValidateNajemnik()

@@ -5,8 +5,6 @@
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVRdata/access/cADODBRecordset.h"
-#include "platform/core/jet/SqlLiteral.h"
-#include "platform/core/jet/recordset/Recordset.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -26,12 +24,6 @@ frmNajemnici* OpenRegister(IMainWindow& Main)
     return Main.OpenSingle(kRegister) ? qobject_cast<frmNajemnici*>(Main.ActiveChild()) : nullptr;
 }
 
-// A typed text inside a begins-with pattern of the recordset's language.
-QString NajemniciBeginsWith(const QString& text)
-{
-    return jet::textLiteral(jet::likePattern(text, jet::LikeSyntax::Ado) + u'%');
-}
-
 } // namespace
 
 void RegisterWindows()
@@ -47,21 +39,6 @@ frmNajemniciDlg* NovaOsoba(IMainWindow& Main)
 {
     frmNajemnici* list = OpenRegister(Main);
     return list ? list->OpenNewCard() : nullptr;
-}
-
-int NajdiOsobu(jet::Recordset& Rows, const QString& Text)
-{
-    if (Rows.RecordCount() <= 0)
-        return -1;
-    const QString criteria[] = {QStringLiteral("Nazev LIKE %1").arg(NajemniciBeginsWith(Text)),
-                                QStringLiteral("SIPO = %1").arg(jet::textLiteral(Text)),
-                                QStringLiteral("RCICO LIKE %1").arg(NajemniciBeginsWith(Text))};
-    for (const QString& criterion : criteria) {
-        Rows.MoveFirst();
-        if (Rows.Find(criterion) && !Rows.isEOF())
-            return Rows.currentIndex();
-    }
-    return -1;
 }
 
 std::shared_ptr<cADODBRecordset> OtevriOsoby(cAgenda& Agenda)

@@ -2,12 +2,12 @@
 
 #include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modUtils.h"
-#include "KVR/payments/frmPrijatePlatbyDlg.h"
-#include "KVR/payments/modPlatby.h"
+#include "KVR/prescriptions/IPredpisPlatbaKarta.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/modPredpisy.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
+#include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cLocalMenus.h"
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/windowparts/ListWindowParts.h"
@@ -160,7 +160,7 @@ void cPredpisPlatbyTab::OtevritPlatbu()
     const auto platba = row && m_Platby ? m_Platby->Item(row->data(0, Qt::UserRole).toString()) : nullptr;
     if (!platba)
         return;
-    modPlatby::ZobrazPlatbu(m_Main, platba->ID());
+    cCommandRegistry::instance().RunAction(QStringLiteral("ZobrazPlatbu"), m_Main.Window(), {.RecordID = platba->ID()});
 }
 
 void cPredpisPlatbyTab::OdstranitVazbu()
@@ -190,7 +190,7 @@ void cPredpisPlatbyTab::OdstranitVazbu()
     m_Shown();
     if (frmPredpisyArchiv* archiv = modPredpisy::Archiv(m_Main))
         archiv->RequeryRow(m_Predpis->RowGUID());
-    if (auto* card = qobject_cast<frmPrijatePlatbyDlg*>(
+    if (auto* card = dynamic_cast<IPredpisPlatbaKarta*>(
             m_Main.MultiForms().Item(cMultiForms::MakeKey(QStringLiteral("IncomCash"), QString::number(platba->ID())))))
         card->ZrusitVazbu(m_Predpis->Key());
     AktualizujKartyPlateb();
@@ -205,7 +205,7 @@ void cPredpisPlatbyTab::AktualizujKartyPlateb()
     for (const QString& key : forms.Keys()) {
         if (!vb::Like(key, QStringLiteral("IncomCash*"), true))
             continue;
-        if (auto* card = qobject_cast<frmPrijatePlatbyDlg*>(forms.Item(key)))
+        if (auto* card = dynamic_cast<IPredpisPlatbaKarta*>(forms.Item(key)))
             card->AktualizujPredpis(*m_Predpis);
     }
 }

@@ -24,6 +24,12 @@ QString cDoubleOsnova::DoublePath()
     return QString(path).replace(u'\\', u'/');
 }
 
+QString cDoubleOsnova::KodDouble(const QString& Text)
+{
+    const qsizetype blank = Text.indexOf(u' ');
+    return blank >= 0 ? Text.left(blank) : Text.left(6);
+}
+
 void cDoubleOsnova::Nacti()
 {
     if (m_Loaded)

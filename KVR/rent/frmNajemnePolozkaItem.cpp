@@ -1,11 +1,11 @@
 #include "KVR/rent/frmNajemnePolozkaItem.h"
 
-#include "KVR/exchange/modDouble.h"
 #include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modAPI.h"
 #include "KVR/helpers/modUtils.h"
 #include "KVR/rent/RentTabOrder.h"
 #include "KVR/rent/cDataPicker.h"
+#include "KVR/rent/cDoubleOsnova.h"
 #include "KVR/rent/cUctovePickery.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cAgendaData.h"
@@ -484,7 +484,7 @@ void frmNajemnePolozkaItem::cmdOK_Click()
     item.setNazev(m_txtNazev->Text());
     item.setCastka(*amount);
     if (m_Rezim == Rezim::Double) {
-        item.setUcetZelor(modDouble::KodDouble(m_cboUcet->currentText()));
+        item.setUcetZelor(cDoubleOsnova::KodDouble(m_cboUcet->currentText()));
         item.setOsvobozeni(0);
     } else {
         item.setUcetZelor(m_cboZelor->BoundText());

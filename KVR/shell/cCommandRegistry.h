@@ -15,6 +15,13 @@ public:
     using Factory = std::function<QWidget*(QWidget* parent)>;
     // A command that opens no window of its own (a tool, an export); gets the main window.
     using Action = std::function<void(QWidget* mainWindow)>;
+    // What an area hands a command of another area that shows one of its records.
+    struct Args {
+        int RecordID = 0;
+    };
+    // A command that shows what Args name (a payment by its ID), as an area opens another's
+    // window without knowing it; gets the main window. A plain Action is run with no Args.
+    using ActionWithArgs = std::function<void(QWidget* mainWindow, const Args& args)>;
 
     static cCommandRegistry& instance();
 
@@ -25,11 +32,13 @@ public:
     QWidget* Create(const QString& Name, QWidget* parent) const;
 
     void RegisterAction(const QString& Name, Action action);
+    void RegisterActionWithArgs(const QString& Name, ActionWithArgs action);
     bool ContainsAction(const QString& Name) const { return m_Actions.contains(Name); }
     // Runs the action; false when none is registered.
     bool RunAction(const QString& Name, QWidget* mainWindow) const;
+    bool RunAction(const QString& Name, QWidget* mainWindow, const Args& args) const;
 
 private:
     QHash<QString, Factory> m_Factories;
-    QHash<QString, Action> m_Actions;
+    QHash<QString, ActionWithArgs> m_Actions;
 };

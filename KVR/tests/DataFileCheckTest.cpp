@@ -1,6 +1,6 @@
 // The parallel check of a data file: each table is checked by its name, whatever the name
 // holds, and what is wrong in one is reported.
-#include "KVR/datafiles/cDataFileCheck.h"
+#include "KVR/storage/cDataFileCheck.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <QFile>

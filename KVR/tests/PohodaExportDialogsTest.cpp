@@ -6,7 +6,7 @@
 #include "KVR/exchange/modPohodaExport.h"
 #include "KVR/helpers/modAPI.h"
 #include "KVR/payments/frmPrijatePlatby.h"
-#include "KVR/payments/frmPrijatePlatbyExportPredpisy.h"
+#include "KVR/exchange/frmPrijatePlatbyExportPredpisy.h"
 #include "KVR/payments/modPlatby.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/modPredpisy.h"

@@ -22,6 +22,7 @@
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/payments/cPredpisyPlatbyItem.h"
+#include "KVRZaklad/payments/cPrijatePlatbyItem.h"
 #include "KVRZaklad/prescriptions/cPredpisyItem.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cDAODBServices.h"
@@ -209,6 +210,46 @@ TEST_F(PrescriptionCards, OneCardPerPrescriptionAndThePaymentCardReachesIt)
     EXPECT_EQ(cards, 1);
     modPlatby::OtevriPredpis(*window, id);
     EXPECT_EQ(window->MultiForms().Item(QStringLiteral("PredpisArchiv%1").arg(id)), card);
+    EXPECT_TRUE(kvrtest::prompt().shown().empty());
+}
+
+TEST_F(PrescriptionCards, ThePaymentsTabShowsThePaymentThroughItsCommandByName)
+{
+    // A rent prescription linked to one payment.
+    const int id = scalar(QStringLiteral("SELECT Min(Predpis) FROM (SELECT PredpisyPlatby.Predpis FROM PredpisyPlatby INNER JOIN "
+                                         "Predpisy ON PredpisyPlatby.Predpis = Predpisy.ID WHERE Predpisy.TypPredpisu = 1 "
+                                         "GROUP BY PredpisyPlatby.Predpis HAVING Count(*) = 1)"))
+                       .toInt();
+    ASSERT_GT(id, 0);
+    const int platba = scalar(QStringLiteral("SELECT Platba FROM PredpisyPlatby WHERE Predpis = ?"), {id}).toInt();
+    const auto paymentCard = [&](int payment) {
+        return qobject_cast<frmPrijatePlatbyDlg*>(window->MultiForms().Item(QStringLiteral("IncomCash%1").arg(payment)));
+    };
+    frmPredpisyArchivDlg* card = openCard(id);
+    ASSERT_NE(card, nullptr);
+    card->tsPredpis()->setCurrentIndex(2);
+    ASSERT_EQ(card->lvwPlatby()->topLevelItemCount(), 1);
+    click(card->lvwPlatby(), 0);
+    EXPECT_TRUE(card->MainFormMenuAction(21));
+    // The payments list stands on the payment and its card is in front.
+    frmPrijatePlatbyDlg* first = paymentCard(platba);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->PrijatePlatbyItem(), nullptr);
+    EXPECT_EQ(first->PrijatePlatbyItem()->ID(), platba);
+    EXPECT_NE(modPlatby::Platby(*window), nullptr);
+    EXPECT_EQ(window->ActiveChild(), first);
+
+    // Any area names the payment the same way.
+    const int other = scalar(QStringLiteral("SELECT Min(ID) FROM PrijatePlatby WHERE ID <> ?"), {platba}).toInt();
+    ASSERT_GT(other, 0);
+    EXPECT_TRUE(cCommandRegistry::instance().RunAction(QStringLiteral("ZobrazPlatbu"), window.get(), {.RecordID = other}));
+    frmPrijatePlatbyDlg* second = paymentCard(other);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->PrijatePlatbyItem()->ID(), other);
+    EXPECT_EQ(window->ActiveChild(), second);
+    // The open card of the first is brought back, not made again.
+    EXPECT_TRUE(cCommandRegistry::instance().RunAction(QStringLiteral("ZobrazPlatbu"), window.get(), {.RecordID = platba}));
+    EXPECT_EQ(window->ActiveChild(), first);
     EXPECT_TRUE(kvrtest::prompt().shown().empty());
 }
 

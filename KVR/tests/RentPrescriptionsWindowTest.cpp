@@ -5,6 +5,7 @@
 #include "KVR/passports/cUnitRecordWindow.h"
 #include "KVR/rent/frmNajemneDlg.h"
 #include "KVR/rent/frmNajemnePolozkaItem.h"
+#include "KVR/rent/modRent.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/tests/PasportTreeFixture.h"
@@ -59,6 +60,7 @@ protected:
     {
         PasportTree::SetUp();
         registered << "frmNajemne";
+        modRent::RegisterWindows();
         kvrtest::prompt().clear();
     }
     cUnitRecordWindow* open()

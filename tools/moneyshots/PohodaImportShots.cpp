@@ -2,7 +2,7 @@
 
 #include "KVR/app/frmMain.h"
 #include "KVR/payments/frmPrijatePlatby.h"
-#include "KVR/payments/frmPrijatePlatbyExportPredpisy.h"
+#include "KVR/exchange/frmPrijatePlatbyExportPredpisy.h"
 #include "KVR/payments/frmPrijatePlatbyImportPohoda.h"
 #include "KVR/payments/frmPrijatePlatbyImportPohodaPr.h"
 #include "KVR/payments/modPlatby.h"

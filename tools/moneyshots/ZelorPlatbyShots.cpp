@@ -1,9 +1,9 @@
 #include "tools/moneyshots/ZelorPlatbyShots.h"
 
 #include "KVR/app/frmMain.h"
-#include "KVR/payments/frmPrijatePlatbyExport.h"
-#include "KVR/payments/frmPrijatePlatbyExportSymbol.h"
-#include "KVR/payments/frmPrijatePlatbyInfo1.h"
+#include "KVR/exchange/frmPrijatePlatbyExport.h"
+#include "KVR/exchange/frmPrijatePlatbyExportSymbol.h"
+#include "KVR/exchange/frmPrijatePlatbyInfo1.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cPropertyFields.h"
 #include "KVRZaklad/accounting/cZelorData.h"

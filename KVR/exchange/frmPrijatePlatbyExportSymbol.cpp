@@ -1,7 +1,7 @@
-#include "KVR/payments/frmPrijatePlatbyExportSymbol.h"
+#include "KVR/exchange/frmPrijatePlatbyExportSymbol.h"
 
+#include "KVR/exchange/ZelorUctyCombo.h"
 #include "KVR/helpers/modUtils.h"
-#include "KVR/payments/ZelorUctyCombo.h"
 #include "KVR/session/cFieldKeys.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVRZaklad/core/modMain.h"
@@ -11,9 +11,9 @@
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vberror/VbError.h"
 #include "platform/core/vb/VbFormat.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -1,9 +1,9 @@
-#include "KVR/payments/frmPrijatePlatbyExport.h"
+#include "KVR/exchange/frmPrijatePlatbyExport.h"
 
 #include "KVR/exchange/ExportDialogy.h"
+#include "KVR/exchange/ZelorUctyCombo.h"
+#include "KVR/exchange/cPrijatePlatbyExportDotazy.h"
 #include "KVR/exchange/cZelorPrihlaseni.h"
-#include "KVR/payments/ZelorUctyCombo.h"
-#include "KVR/payments/cPrijatePlatbyExportDotazy.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cFieldKeys.h"
 #include "KVR/session/cPropertyFields.h"
@@ -16,8 +16,8 @@
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vberror/VbError.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

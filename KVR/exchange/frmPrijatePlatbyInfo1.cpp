@@ -1,4 +1,4 @@
-#include "KVR/payments/frmPrijatePlatbyInfo1.h"
+#include "KVR/exchange/frmPrijatePlatbyInfo1.h"
 
 #include "KVR/windowparts/ToolButtonIcons.h"
 #include "platform/core/registry/Keys.h"

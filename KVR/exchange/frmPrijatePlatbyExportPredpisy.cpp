@@ -1,4 +1,4 @@
-#include "KVR/payments/frmPrijatePlatbyExportPredpisy.h"
+#include "KVR/exchange/frmPrijatePlatbyExportPredpisy.h"
 
 #include "KVR/helpers/modUtils.h"
 #include "KVR/windowparts/ToolButtonIcons.h"

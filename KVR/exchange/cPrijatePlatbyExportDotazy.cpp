@@ -1,7 +1,7 @@
-#include "KVR/payments/cPrijatePlatbyExportDotazy.h"
+#include "KVR/exchange/cPrijatePlatbyExportDotazy.h"
 
-#include "KVR/payments/frmPrijatePlatbyExportSymbol.h"
-#include "KVR/payments/frmPrijatePlatbyExportPredpisy.h"
+#include "KVR/exchange/frmPrijatePlatbyExportSymbol.h"
+#include "KVR/exchange/frmPrijatePlatbyExportPredpisy.h"
 
 #include <QLineEdit>
 

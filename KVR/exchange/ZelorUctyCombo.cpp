@@ -1,4 +1,4 @@
-#include "KVR/payments/ZelorUctyCombo.h"
+#include "KVR/exchange/ZelorUctyCombo.h"
 
 #include <QComboBox>
 
