@@ -124,6 +124,8 @@ frmPrijatePlatbyDlg::frmPrijatePlatbyDlg(frmMain& Main, cAgenda& Agenda, QWidget
     m_SIPOKody = m_Main.KVRAppl().SIPOKody();
     ConnectSIPO();
     connect(m_Main.MdiArea(), &QMdiArea::subWindowActivated, this, [this] { ActivationChanged(); });
+    // A person's card that closes may have changed a payer.
+    m_Agenda.Zmeny().Sleduj(enmZmena::Najemnik, this, [this](qint32) { RefreshNajemnik(); });
 }
 
 frmPrijatePlatbyDlg::~frmPrijatePlatbyDlg()
@@ -1095,6 +1097,7 @@ void frmPrijatePlatbyDlg::closeEvent(QCloseEvent* event)
 {
     if (!m_MultiFormID.isEmpty())
         m_Main.MultiForms().Remove(m_MultiFormID);
+    m_Agenda.Zmeny().disconnect(this);
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         cChildPosition::SaveCorner(sub, kKartaTop, kKartaLeft);
     // Out of the list's collection; the stored row stays.

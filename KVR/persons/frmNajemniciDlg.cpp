@@ -868,19 +868,6 @@ void frmNajemniciDlg::SavePosition()
     store.setDword(registry::formsKey(), QStringLiteral("NajemniciDlgLeft"), quint32(qMax(0, twips::fromPixels(frame->x()))));
 }
 
-void frmNajemniciDlg::UpdateJoinForms()
-{
-    const cMultiForms& forms = m_Main.MultiForms();
-    for (const QString& key : forms.Keys()) {
-        QWidget* card = forms.Item(key);
-        if (!card || !vb::Like(key, QStringLiteral("IncomCash*")))
-            continue;
-        if (card->metaObject()->indexOfMethod("RefreshNajemnik()") < 0 || !QMetaObject::invokeMethod(card, "RefreshNajemnik"))
-            modUtils::WriteLog(QStringLiteral("KVR.frmNajemniciDlg.UpdateJoinForms: 438 - RefreshNajemnik nelze zavolat."),
-                               false, 48);
-    }
-}
-
 void frmNajemniciDlg::closeEvent(QCloseEvent* event)
 {
     if (m_Closing) {
@@ -898,6 +885,7 @@ void frmNajemniciDlg::closeEvent(QCloseEvent* event)
     SavePosition();
     if (!m_MultiFormID.isEmpty())
         m_Main.RemoveFormInstance(m_MultiFormID);
-    UpdateJoinForms();
+    // The payment cards read their payers again.
+    m_Agenda.OznamZmenu(enmZmena::Najemnik, PersonID());
     event->accept();
 }

@@ -15,6 +15,7 @@
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/currency/Currency.h"
 #include "platform/core/jet/recordset/Recordset.h"
+#include "platform/core/vb/VbConvert.h"
 #include "platform/widgets/reports/ReportPainter.h"
 #include "KVRControls/controls/ucDateBox.h"
 

@@ -7,6 +7,8 @@
 #include "KVR/payments/frmPrirazeniPlatebCastecne.h"
 #include "KVR/payments/frmPrirazeniPlatebPredpisy.h"
 #include "KVR/payments/modPlatby.h"
+#include "KVR/persons/frmNajemnici.h"
+#include "KVR/persons/frmNajemniciDlg.h"
 #include "KVR/prescriptions/modPredpisy.h"
 #include "KVR/reports/ReportOutput.h"
 #include "KVR/shell/ListWindowParts.h"
@@ -25,6 +27,7 @@
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 #include "KVRZaklad/payments/cPrijatePlatbyItem.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
+#include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
 #include "platform/widgets/reports/ReportPainter.h"
@@ -205,6 +208,36 @@ TEST_F(PaymentCardWindow, NewPaymentFoundByItsSymbolPaysTheClickedPrescription)
     EXPECT_EQ(due(predpis->ID()), vb::Currency());
     EXPECT_EQ(scalar(QStringLiteral("SELECT Obdobi FROM PrijatePlatby WHERE ID = ?"), {id}).toString(), predpis->Obdobi());
     EXPECT_FALSE(shown().contains(kvrtest::kNotAvailable));
+}
+
+TEST_F(PaymentCardWindow, APayerRenamedInThePersonCardShowsInTheOpenPaymentCard)
+{
+    const int platba = scalar(QStringLiteral("SELECT Min(ID) FROM PrijatePlatby WHERE NajemnikID In"
+                                             " (SELECT ID FROM Najemnici WHERE TypPoplatnika = 1)")).toInt();
+    const int osoba = scalar(QStringLiteral("SELECT NajemnikID FROM PrijatePlatby WHERE ID = ?"), {platba}).toInt();
+    ASSERT_GT(osoba, 0);
+    frmPrijatePlatby* payments = openList();
+    ASSERT_TRUE(payments);
+    payments->EditRecord(platba);
+    frmPrijatePlatbyDlg* c = card(QStringLiteral("IncomCash%1").arg(platba));
+    ASSERT_TRUE(c);
+    const QString before = c->cboNajemnik()->currentText();
+    EXPECT_FALSE(before.startsWith(QStringLiteral("Přejmenovaná")));
+    frmNajemnici* persons = openRegister();
+    ASSERT_TRUE(persons);
+    persons->rsADO()->MoveFirst();
+    persons->rsADO()->Find(QStringLiteral("ID=%1").arg(osoba), 0, 1);
+    ASSERT_FALSE(persons->rsADO()->isEOF());
+    persons->HotKeyF3();
+    frmNajemniciDlg* person = activeCard();
+    ASSERT_TRUE(person);
+    ASSERT_EQ(person->RecordID().toInt(), osoba);
+    person->txtPrijmeni()->setText(QStringLiteral("Přejmenovaná"));
+    ASSERT_TRUE(person->cmdOK_Click());
+    // The card still shows the same payer, under the stored name.
+    EXPECT_TRUE(c->cboNajemnik()->currentText().startsWith(QStringLiteral("Přejmenovaná"))) << c->cboNajemnik()->currentText().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Nazev FROM sqlNajemnici2 WHERE ID = ?"), {osoba}).toString(),
+              c->cboNajemnik()->currentText());
 }
 
 TEST_F(PaymentCardWindow, SplitOverTwoIsRefusedUntilWholeThenLockedUnlockedAndReplaced)

@@ -591,6 +591,40 @@ TEST_F(RevizeWindows, BuildingCardListsItsDevicesAndOpensTheirCards)
     EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
 }
 
+TEST_F(RevizeWindows, ADeviceRenamedInTheBuildingCardShowsInTheOpenList)
+{
+    frmRevize* list = openList();
+    ASSERT_TRUE(list);
+    const int dum = scalar(QStringLiteral("SELECT Pasport FROM Revize ORDER BY ID")).toInt();
+    const QString caption = scalar(QStringLiteral("SELECT Caption FROM Pasporty WHERE ID = ?"), {dum}).toString();
+    ASSERT_TRUE(window->OtevriPasportDomu(dum, caption));
+    auto* card = qobject_cast<frmPasportDomu*>(window->ActiveChild());
+    ASSERT_TRUE(card);
+    auto* groups = card->findChild<QTreeWidget*>(QStringLiteral("tvwSkupiny"));
+    const auto found = groups->findItems(QStringLiteral("Technická zařízení"), Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_FALSE(found.isEmpty());
+    groups->setCurrentItem(found.first());
+    auto* devices = card->findChild<QTreeWidget*>(QStringLiteral("lvRevize"));
+    ASSERT_TRUE(devices && devices->topLevelItemCount() > 0);
+    devices->setCurrentItem(devices->topLevelItem(0));
+    card->MainFormMenuAction(LMI_RevizePasport_Open);
+    frmRevizeDlg* device = activeDeviceCard();
+    ASSERT_TRUE(device);
+    const int id = device->RevizeItem()->ID();
+    const auto listed = [&] {
+        list->rsADO()->MoveFirst();
+        list->rsADO()->Find(QStringLiteral("ID=%1").arg(id), 0, 1);
+        return list->rsADO()->isEOF() ? QString() : list->rsADO()->innerRecordset()->value(QStringLiteral("Nazev")).toString();
+    };
+    EXPECT_EQ(listed(), device->txtNazev()->Text());
+    device->txtNazev()->setText(QStringLiteral("Kotel ve sklepě"));
+    kvrtest::prompt().clear();
+    device->cmdOK()->click();
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+    EXPECT_EQ(devices->topLevelItem(0)->text(0), QStringLiteral("Kotel ve sklepě"));
+    EXPECT_EQ(listed(), QStringLiteral("Kotel ve sklepě"));
+}
+
 } // namespace persontest
 
 TEST(RevizePolozkaDialog, ProtocolDocumentIsChosenThenOpenedThroughTheDesktop)

@@ -1,0 +1,52 @@
+// The agenda's change notice: only the listeners of the kind hear it, in the order they came,
+// and a window that is gone hears nothing more.
+#include "KVR/shell/cAgenda.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(AgendaZmeny, ReachesTheListenersOfItsKindInOrder)
+{
+    cAgenda agenda;
+    QObject first;
+    QObject second;
+    QStringList heard;
+    agenda.Zmeny().Sleduj(enmZmena::Najemnik, &second, [&](qint32 ID) { heard << QStringLiteral("second %1").arg(ID); });
+    agenda.Zmeny().Sleduj(enmZmena::Najemnik, &first, [&](qint32 ID) { heard << QStringLiteral("first %1").arg(ID); });
+    agenda.Zmeny().Sleduj(enmZmena::Revize, &first, [&](qint32 ID) { heard << QStringLiteral("device %1").arg(ID); });
+    agenda.OznamZmenu(enmZmena::Najemnik, 12);
+    EXPECT_EQ(heard, (QStringList{"second 12", "first 12"}));
+    heard.clear();
+    agenda.OznamZmenu(enmZmena::Revize, 3);
+    EXPECT_EQ(heard, QStringList{"device 3"});
+}
+
+TEST(AgendaZmeny, AClosedWindowHearsNothingMore)
+{
+    cAgenda agenda;
+    QMdiArea area;
+    area.show();
+    auto* window = new QWidget;
+    QMdiSubWindow* frame = area.addSubWindow(window);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->show();
+    int heard = 0;
+    agenda.Zmeny().Sleduj(enmZmena::Najemnik, window, [&](qint32) { ++heard; });
+    agenda.OznamZmenu(enmZmena::Najemnik, 1);
+    EXPECT_EQ(heard, 1);
+    const QPointer<QWidget> alive = window;
+    frame->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(alive);
+    agenda.OznamZmenu(enmZmena::Najemnik, 2);
+    EXPECT_EQ(heard, 1);
+}
+
+} // namespace
