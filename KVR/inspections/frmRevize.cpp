@@ -325,6 +325,5 @@ void frmRevize::ShowReport(bool Preview)
 void frmRevize::closeEvent(QCloseEvent* event)
 {
     cListFrame::closeEvent(event);
-    m_Agenda.Zmeny().disconnect(this);
     m_Dodavatele.reset();
 }

@@ -321,8 +321,7 @@ void frmPrijatePlatby::DeleteCurrent()
         rsADO()->Requery();
         rsADO()->MoveFirst();
     }
-    if (frmPredpisyArchiv* archiv = modPredpisy::Archiv(m_Main))
-        archiv->RequeryData();
+    m_Agenda.OznamZmenu(enmZmena::PlatbaOdstranena, id);
 }
 
 // ---- the filter

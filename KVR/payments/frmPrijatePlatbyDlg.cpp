@@ -1001,8 +1001,7 @@ bool frmPrijatePlatbyDlg::SaveData()
             m_Item->PredpisyPlatby()->Remove(key);
         return false;
     }
-    if (frmPredpisyArchiv* archiv = modPredpisy::Archiv(m_Main))
-        archiv->RequeryData();
+    m_Agenda.OznamZmenu(enmZmena::Platba, m_Item->ID());
     modPlatby::OznacKarty(m_Main, m_MultiFormID);
     return true;
 }

@@ -19,8 +19,7 @@ void ZobrazPlatbu(frmMain& Main, int PlatbaID);
 // Shows the prescription in the archive with its card; the not-available message while the
 // prescription card is not in the program.
 void OtevriPredpis(frmMain& Main, int PredpisID);
-// Payment cards other than Except and the prescription cards reload their lists at their next
-// activation.
+// Payment cards other than Except reload their lists at their next activation.
 void OznacKarty(frmMain& Main, const QString& Except = QString());
 
 } // namespace modPlatby

@@ -128,6 +128,9 @@ frmPredpisyArchivUser::frmPredpisyArchivUser(frmMain& Main, cAgenda& Agenda, QWi
     m_Kalendar->Attach(m_txtVystaveno);
     m_Kalendar->Attach(m_txtSplatno);
     connect(m_Main.MdiArea(), &QMdiArea::subWindowActivated, this, [this] { m_Platby->Aktivace(this, m_OnActiveReload); });
+    // A payment stored or joined elsewhere: the payments page reads again at the next activation.
+    for (const enmZmena druh : {enmZmena::Platba, enmZmena::PrirazeniPlateb})
+        m_Agenda.Zmeny().Sleduj(druh, this, [this](qint32) { m_OnActiveReload = true; });
 }
 
 frmPredpisyArchivUser::~frmPredpisyArchivUser() = default;

@@ -7,8 +7,11 @@
 #include <functional>
 
 enum class enmZmena {
-    Najemnik, // a person's card closed: ID the person (0 for a new one not stored)
-    Revize,   // an inspected device added, changed or deleted: ID the device
+    Najemnik,         // a person: ID the person (0 for a new one not stored)
+    Platba,           // a payment stored through its card, links and all: ID the payment
+    PlatbaOdstranena, // a payment deleted with its links: ID the payment
+    PrirazeniPlateb,  // payments joined to prescriptions: ID the payment, 0 for several
+    Revize,           // an inspected device: ID the device
 };
 
 class cAgendaZmeny : public QObject {
