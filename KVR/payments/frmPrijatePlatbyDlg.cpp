@@ -125,7 +125,8 @@ frmPrijatePlatbyDlg::frmPrijatePlatbyDlg(frmMain& Main, cAgenda& Agenda, QWidget
     ConnectSIPO();
     connect(m_Main.MdiArea(), &QMdiArea::subWindowActivated, this, [this] { ActivationChanged(); });
     // A person's card that closes may have changed a payer.
-    m_Agenda.Zmeny().Sleduj(enmZmena::Najemnik, this, [this](qint32) { RefreshNajemnik(); });
+    m_Agenda.Zmeny().Sleduj(enmZmena::Najemnik, this, [this](qint32, qint32) { RefreshNajemnik(); });
+    m_Agenda.Zmeny().Sleduj(enmZmena::Predpis, this, [this](qint32 Predpis, qint32 Platba) { AktualizujPredpis(Predpis, Platba); });
 }
 
 frmPrijatePlatbyDlg::~frmPrijatePlatbyDlg()
@@ -881,18 +882,21 @@ void frmPrijatePlatbyDlg::PopupMenu(bool OverList)
     }
 }
 
-void frmPrijatePlatbyDlg::ZrusitVazbu(const QString& Key)
+void frmPrijatePlatbyDlg::AktualizujPredpis(qint32 Predpis, qint32 Platba)
 {
-    if (m_Predpisy->Item(Key))
-        m_Predpisy->Remove(Key);
-}
-
-void frmPrijatePlatbyDlg::AktualizujPredpis(const cPredpisyItem& Predpis)
-{
+    QString key;
+    for (const auto& item : *m_Predpisy)
+        if (item->ID() == Predpis)
+            key = item->Key();
+    // The card of the payment whose link went drops its row first.
+    if (!key.isEmpty() && Platba != 0 && m_MultiFormID == cMultiForms::MakeKey(QStringLiteral("IncomCash"), QString::number(Platba))) {
+        m_Predpisy->Remove(key);
+        key.clear();
+    }
     const ListWindowParts::Busy busy;
     if (Locked() && m_Item)
         m_Predpisy->NactiPrirazenePlatby(m_Item->ID());
-    else if (m_Predpisy->Item(Predpis.Key()))
+    else if (!key.isEmpty())
         NactiPredpisy();
 }
 

@@ -55,10 +55,9 @@ public:
     void setOnActiveReload(bool value) { m_OnActiveReload = value; }
     // Re-reads the payer rows (a person card closed); keeps the chosen payer.
     Q_INVOKABLE void RefreshNajemnik();
-    // A prescription card dropped its link to this payment: its row goes.
-    Q_INVOKABLE void ZrusitVazbu(const QString& Key);
-    // A prescription card changed its prescription: the list is read again when it shows it.
-    void AktualizujPredpis(const cPredpisyItem& Predpis);
+    // A prescription card changed its prescription (and dropped its link to Platba, when not
+    // 0): the card of that payment drops its row; the list is read again when it shows it.
+    void AktualizujPredpis(qint32 Predpis, qint32 Platba);
 
     // 18 opens the prescription of the row, 19 puts the unsplit rest on it, 20 reloads.
     bool MainFormMenuAction(int Code) override;

@@ -91,7 +91,7 @@ public:
     int Revize() const { return m_Revize; }
 
     // A window that changed a record says so here; the windows that show it listen to Zmeny().
-    void OznamZmenu(enmZmena Druh, qint32 ID) { m_Zmeny->Oznam(Druh, ID); }
+    void OznamZmenu(enmZmena Druh, qint32 ID, qint32 Vazba = 0) { m_Zmeny->Oznam(Druh, ID, Vazba); }
     cAgendaZmeny& Zmeny() const { return *m_Zmeny; }
 
 private:

@@ -18,14 +18,18 @@ TEST(AgendaZmeny, ReachesTheListenersOfItsKindInOrder)
     QObject first;
     QObject second;
     QStringList heard;
-    agenda.Zmeny().Sleduj(enmZmena::Najemnik, &second, [&](qint32 ID) { heard << QStringLiteral("second %1").arg(ID); });
-    agenda.Zmeny().Sleduj(enmZmena::Najemnik, &first, [&](qint32 ID) { heard << QStringLiteral("first %1").arg(ID); });
-    agenda.Zmeny().Sleduj(enmZmena::Revize, &first, [&](qint32 ID) { heard << QStringLiteral("device %1").arg(ID); });
+    const auto note = [&](const char* who) {
+        return [&heard, who](qint32 ID, qint32 Vazba) { heard << QStringLiteral("%1 %2/%3").arg(who).arg(ID).arg(Vazba); };
+    };
+    agenda.Zmeny().Sleduj(enmZmena::Najemnik, &second, note("second"));
+    agenda.Zmeny().Sleduj(enmZmena::Najemnik, &first, note("first"));
+    agenda.Zmeny().Sleduj(enmZmena::Predpis, &first, note("prescription"));
     agenda.OznamZmenu(enmZmena::Najemnik, 12);
-    EXPECT_EQ(heard, (QStringList{"second 12", "first 12"}));
+    EXPECT_EQ(heard, (QStringList{"second 12/0", "first 12/0"}));
     heard.clear();
+    agenda.OznamZmenu(enmZmena::Predpis, 3, 40);
     agenda.OznamZmenu(enmZmena::Revize, 3);
-    EXPECT_EQ(heard, QStringList{"device 3"});
+    EXPECT_EQ(heard, QStringList{"prescription 3/40"});
 }
 
 TEST(AgendaZmeny, AClosedWindowHearsNothingMore)
@@ -38,7 +42,7 @@ TEST(AgendaZmeny, AClosedWindowHearsNothingMore)
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->show();
     int heard = 0;
-    agenda.Zmeny().Sleduj(enmZmena::Najemnik, window, [&](qint32) { ++heard; });
+    agenda.Zmeny().Sleduj(enmZmena::Najemnik, window, [&](qint32, qint32) { ++heard; });
     agenda.OznamZmenu(enmZmena::Najemnik, 1);
     EXPECT_EQ(heard, 1);
     const QPointer<QWidget> alive = window;

@@ -80,7 +80,7 @@ class PaymentCard : public QWidget {
 public:
     PaymentCard(cAgenda& Agenda, enmZmena Druh)
     {
-        Agenda.Zmeny().Sleduj(Druh, this, [this](qint32) { RefreshNajemnik(); });
+        Agenda.Zmeny().Sleduj(Druh, this, [this](qint32, qint32) { RefreshNajemnik(); });
     }
     void RefreshNajemnik() { ++refreshed; }
     int refreshed = 0;
