@@ -4,8 +4,6 @@
 #include "KVR/datafiles/cUser.h"
 #include "KVR/payments/IPrijatePlatbaKarta.h"
 #include "KVR/payments/frmPrijatePlatbyFilter.h"
-#include "KVR/prescriptions/frmPredpisyArchiv.h"
-#include "KVR/prescriptions/modPredpisy.h"
 #include "KVR/reports/cSestavyAccess.h"
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/shell/DoCmd.h"

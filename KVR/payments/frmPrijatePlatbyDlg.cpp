@@ -4,8 +4,6 @@
 #include "KVR/inspections/cRevizeKalendar.h"
 #include "KVR/payments/modPlatby.h"
 #include "KVR/prescriptions/cPredpisPickers.h"
-#include "KVR/prescriptions/frmPredpisyArchiv.h"
-#include "KVR/prescriptions/modPredpisy.h"
 #include "KVR/shell/ListWindowParts.h"
 #include "KVR/shell/MainToolbarTable.h"
 #include "KVR/shell/cAgenda.h"

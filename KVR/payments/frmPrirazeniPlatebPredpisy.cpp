@@ -2,8 +2,6 @@
 
 #include "KVR/codebooks/WhileAlive.h"
 #include "KVR/payments/modPlatby.h"
-#include "KVR/prescriptions/frmPredpisyArchiv.h"
-#include "KVR/prescriptions/modPredpisy.h"
 #include "KVR/shell/ListWindowParts.h"
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cLocalMenus.h"

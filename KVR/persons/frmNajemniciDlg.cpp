@@ -6,7 +6,6 @@
 #include "KVR/shell/cAgenda.h"
 #include "KVR/shell/cFieldKeys.h"
 #include "KVR/shell/cLocalMenus.h"
-#include "KVR/shell/cMultiForms.h"
 #include "KVR/shell/frmMain.h"
 #include "KVR/shell/modStartup.h"
 #include "KVR/shell/modUtils.h"
@@ -27,7 +26,6 @@
 #include "platform/core/registry/Store.h"
 #include "platform/core/stringitems/modStringItems.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbLike.h"
 #include "platform/core/vb/VbVariant.h"
 #include "platform/widgets/twips/Twips.h"
 
@@ -885,7 +883,7 @@ void frmNajemniciDlg::closeEvent(QCloseEvent* event)
     SavePosition();
     if (!m_MultiFormID.isEmpty())
         m_Main.RemoveFormInstance(m_MultiFormID);
-    // The payment cards read their payers again.
+    // The windows that show this person (the payment cards) read the persons again.
     m_Agenda.OznamZmenu(enmZmena::Najemnik, PersonID());
     event->accept();
 }
