@@ -79,6 +79,8 @@ frmRevize::frmRevize(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     };
     m_Zdroj->NewRecord.Connect([follow](const IRevize::ItemPtr& item, const IRevize::ItemPtr&) { follow(item); });
     m_Zdroj->ItemChanged.Connect(follow);
+    // A building's or a unit's card changed one of its devices.
+    m_Agenda.Zmeny().Sleduj(enmZmena::Revize, this, [this](qint32, qint32) { RequeryData(QString()); });
 }
 
 frmRevize::~frmRevize() = default;

@@ -18,8 +18,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QTreeWidget>
 
@@ -76,16 +74,16 @@ void cPasportRevize::Connect()
     // The rows of the first reading carry their colours; later new devices come plain.
     m_Revize->NewRecord.Connect(guarded([this](const IRevize::ItemPtr& item, const IRevize::ItemPtr&) {
         AddRow(*item, *m_Card.Loading);
-        RequeryPrehled();
+        RequeryPrehled(item->ID());
     }));
     m_Revize->ItemChanged.Connect(guarded([this](const IRevize::ItemPtr& item) {
         if (QTreeWidgetItem* row = Row(item->Key()))
             Fill(row, *item);
-        RequeryPrehled();
+        RequeryPrehled(item->ID());
     }));
     m_Revize->ItemDeleted.Connect(guarded([this](const IRevize::ItemPtr& item) {
         delete Row(item->Key());
-        RequeryPrehled();
+        RequeryPrehled(item->ID());
     }));
     m_Revize->DataLoad.Connect(guarded([this] {
         if (m_Card.Seznam->topLevelItemCount() > 0)
@@ -138,13 +136,10 @@ QTreeWidgetItem* cPasportRevize::Row(const QString& Key) const
 }
 
 // The inspections overview, when open, shows the change too.
-void cPasportRevize::RequeryPrehled() const
+void cPasportRevize::RequeryPrehled(qint32 ID) const
 {
-    if (*m_Card.Loading)
-        return;
-    for (QMdiSubWindow* sub : m_Card.Main.MdiArea()->subWindowList())
-        if (sub->widget() && sub->widget()->objectName() == QLatin1String("frmRevize"))
-            QMetaObject::invokeMethod(sub->widget(), "RequeryData", Q_ARG(QString, QString()));
+    if (!*m_Card.Loading)
+        m_Card.Agenda.OznamZmenu(enmZmena::Revize, ID);
 }
 
 std::shared_ptr<cADODBRecordset> cPasportRevize::NactiDodavatele()

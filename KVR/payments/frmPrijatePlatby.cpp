@@ -5,8 +5,6 @@
 #include "KVR/payments/IPrijatePlatbaKarta.h"
 #include "KVR/payments/frmPrijatePlatbyFilter.h"
 #include "KVR/persons/modNajemnici.h"
-#include "KVR/prescriptions/frmPredpisyArchiv.h"
-#include "KVR/prescriptions/modPredpisy.h"
 #include "KVR/reports/cSestavyAccess.h"
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/session/cAgenda.h"
@@ -321,8 +319,7 @@ void frmPrijatePlatby::DeleteCurrent()
         rsADO()->Requery();
         rsADO()->MoveFirst();
     }
-    if (frmPredpisyArchiv* archiv = modPredpisy::Archiv(m_Main))
-        archiv->RequeryData();
+    m_Agenda.OznamZmenu(enmZmena::PlatbaOdstranena, id);
 }
 
 // ---- the filter

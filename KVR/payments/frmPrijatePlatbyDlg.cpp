@@ -4,8 +4,6 @@
 #include "KVR/helpers/modUtils.h"
 #include "KVR/payments/modPlatby.h"
 #include "KVR/persons/cPredpisPickers.h"
-#include "KVR/prescriptions/frmPredpisyArchiv.h"
-#include "KVR/prescriptions/modPredpisy.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
@@ -123,6 +121,9 @@ frmPrijatePlatbyDlg::frmPrijatePlatbyDlg(IMainWindow& Main, cAgenda& Agenda, QWi
     m_SIPOKody = m_Main.KVRAppl().SIPOKody();
     ConnectSIPO();
     connect(m_Main.MdiArea(), &QMdiArea::subWindowActivated, this, [this] { ActivationChanged(); });
+    // A person's card that closes may have changed a payer.
+    m_Agenda.Zmeny().Sleduj(enmZmena::Najemnik, this, [this](qint32, qint32) { RefreshNajemnik(); });
+    m_Agenda.Zmeny().Sleduj(enmZmena::Predpis, this, [this](qint32 Predpis, qint32 Platba) { AktualizujPredpis(Predpis, Platba); });
 }
 
 frmPrijatePlatbyDlg::~frmPrijatePlatbyDlg()
@@ -878,18 +879,21 @@ void frmPrijatePlatbyDlg::PopupMenu(bool OverList)
     }
 }
 
-void frmPrijatePlatbyDlg::ZrusitVazbu(const QString& Key)
+void frmPrijatePlatbyDlg::AktualizujPredpis(qint32 Predpis, qint32 Platba)
 {
-    if (m_Predpisy->Item(Key))
-        m_Predpisy->Remove(Key);
-}
-
-void frmPrijatePlatbyDlg::AktualizujPredpis(const cPredpisyItem& Predpis)
-{
+    QString key;
+    for (const auto& item : *m_Predpisy)
+        if (item->ID() == Predpis)
+            key = item->Key();
+    // The card of the payment whose link went drops its row first.
+    if (!key.isEmpty() && Platba != 0 && m_MultiFormID == cMultiForms::MakeKey(QStringLiteral("IncomCash"), QString::number(Platba))) {
+        m_Predpisy->Remove(key);
+        key.clear();
+    }
     const ListWindowParts::Busy busy;
     if (Locked() && m_Item)
         m_Predpisy->NactiPrirazenePlatby(m_Item->ID());
-    else if (m_Predpisy->Item(Predpis.Key()))
+    else if (!key.isEmpty())
         NactiPredpisy();
 }
 
@@ -998,8 +1002,7 @@ bool frmPrijatePlatbyDlg::SaveData()
             m_Item->PredpisyPlatby()->Remove(key);
         return false;
     }
-    if (frmPredpisyArchiv* archiv = modPredpisy::Archiv(m_Main))
-        archiv->RequeryData();
+    m_Agenda.OznamZmenu(enmZmena::Platba, m_Item->ID());
     modPlatby::OznacKarty(m_Main, m_MultiFormID);
     return true;
 }
@@ -1094,6 +1097,7 @@ void frmPrijatePlatbyDlg::closeEvent(QCloseEvent* event)
 {
     if (!m_MultiFormID.isEmpty())
         m_Main.MultiForms().Remove(m_MultiFormID);
+    m_Agenda.Zmeny().disconnect(this);
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         cChildPosition::SaveCorner(sub, kKartaTop, kKartaLeft);
     // Out of the list's collection; the stored row stays.

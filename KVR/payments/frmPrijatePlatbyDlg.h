@@ -6,7 +6,6 @@
 // stored payment opens locked with its links; the unlock lets them be replaced at the save,
 // which writes the payment, its links and the amounts due together.
 #include "KVR/payments/IPrijatePlatbaKarta.h"
-#include "KVR/prescriptions/IPredpisPlatbaKarta.h"
 #include "KVR/shell/MainFormChild.h"
 #include "KVRZaklad/core/entity/EntityConnections.h"
 #include "platform/core/currency/Currency.h"
@@ -36,10 +35,7 @@ class ucDateBox;
 class ucObdobi;
 class ucTextBox;
 
-class frmPrijatePlatbyDlg : public QWidget,
-                            public MainFormChild,
-                            public IPrijatePlatbaKarta,
-                            public IPredpisPlatbaKarta {
+class frmPrijatePlatbyDlg : public QWidget, public MainFormChild, public IPrijatePlatbaKarta {
     Q_OBJECT
     Q_PROPERTY(bool OnActiveReload READ OnActiveReload WRITE setOnActiveReload)
 public:
@@ -60,10 +56,9 @@ public:
     void setOnActiveReload(bool value) { m_OnActiveReload = value; }
     // Re-reads the payer rows (a person card closed); keeps the chosen payer.
     Q_INVOKABLE void RefreshNajemnik();
-    // A prescription card dropped its link to this payment: its row goes.
-    Q_INVOKABLE void ZrusitVazbu(const QString& Key) override;
-    // A prescription card changed its prescription: the list is read again when it shows it.
-    void AktualizujPredpis(const cPredpisyItem& Predpis) override;
+    // A prescription card changed its prescription (and dropped its link to Platba, when not
+    // 0): the card of that payment drops its row; the list is read again when it shows it.
+    void AktualizujPredpis(qint32 Predpis, qint32 Platba);
 
     // 18 opens the prescription of the row, 19 puts the unsplit rest on it, 20 reloads.
     bool MainFormMenuAction(int Code) override;

@@ -1,8 +1,6 @@
 #include "KVR/payments/frmPrirazeniPlatebPredpisy.h"
 
 #include "KVR/payments/modPlatby.h"
-#include "KVR/prescriptions/frmPredpisyArchiv.h"
-#include "KVR/prescriptions/modPredpisy.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cLocalMenus.h"
@@ -391,8 +389,7 @@ bool frmPrirazeniPlatebPredpisy::PripojPlatbuPredpis(bool Ask)
     // A failed join (said by the library) keeps the payment listed as it was.
     if (!m_Platby->PripojPlatbu(m_Shown, keys))
         return false;
-    if (frmPredpisyArchiv* archiv = modPredpisy::Archiv(m_Main))
-        archiv->setOnActiveReload(true);
+    m_Agenda.OznamZmenu(enmZmena::PrirazeniPlateb, platba->ID());
     modPlatby::OznacKarty(m_Main);
     return true;
 }
@@ -420,8 +417,7 @@ int frmPrirazeniPlatebPredpisy::PripojVyssiPlatby()
         m_Main.ShowStatusText(QString());
     }
     if (joined > 0) {
-        if (frmPredpisyArchiv* archiv = modPredpisy::Archiv(m_Main))
-            archiv->setOnActiveReload(true);
+        m_Agenda.OznamZmenu(enmZmena::PrirazeniPlateb, 0);
         modPlatby::OznacKarty(m_Main);
     }
     prompt::msgBox(QStringLiteral("Automatické přiřazení dokončeno! Přiřazeno %1 záznamů").arg(joined), prompt::Buttons::Ok,

@@ -108,7 +108,7 @@ void OznacKarty(IMainWindow& Main, const QString& Except)
         QWidget* card = forms.Item(key);
         if (!card || key.compare(Except, Qt::CaseInsensitive) == 0)
             continue;
-        if (vb::Like(key, QStringLiteral("IncomCash*"), true) || vb::Like(key, QStringLiteral("PredpisArchiv*"), true))
+        if (vb::Like(key, QStringLiteral("IncomCash*"), true))
             card->setProperty("OnActiveReload", true);
     }
 }

@@ -20,8 +20,7 @@ void ZobrazPlatbu(IMainWindow& Main, int PlatbaID);
 // Shows the prescription in the archive with its card; the not-available message while the
 // prescription card is not in the program.
 void OtevriPredpis(IMainWindow& Main, int PredpisID);
-// Payment cards other than Except and the prescription cards reload their lists at their next
-// activation.
+// Payment cards other than Except reload their lists at their next activation.
 void OznacKarty(IMainWindow& Main, const QString& Except = QString());
 
 } // namespace modPlatby

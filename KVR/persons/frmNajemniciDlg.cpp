@@ -10,7 +10,7 @@
 #include "KVR/session/cFieldKeys.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cLocalMenus.h"
-#include "KVR/shell/cMultiForms.h"
+
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
@@ -27,7 +27,6 @@
 #include "platform/core/registry/Store.h"
 #include "platform/core/stringitems/modStringItems.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbLike.h"
 #include "platform/core/vb/VbVariant.h"
 #include "platform/widgets/twips/Twips.h"
 
@@ -868,19 +867,6 @@ void frmNajemniciDlg::SavePosition()
     store.setDword(registry::formsKey(), QStringLiteral("NajemniciDlgLeft"), quint32(qMax(0, twips::fromPixels(frame->x()))));
 }
 
-void frmNajemniciDlg::UpdateJoinForms()
-{
-    const cMultiForms& forms = m_Main.MultiForms();
-    for (const QString& key : forms.Keys()) {
-        QWidget* card = forms.Item(key);
-        if (!card || !vb::Like(key, QStringLiteral("IncomCash*")))
-            continue;
-        if (card->metaObject()->indexOfMethod("RefreshNajemnik()") < 0 || !QMetaObject::invokeMethod(card, "RefreshNajemnik"))
-            modUtils::WriteLog(QStringLiteral("KVR.frmNajemniciDlg.UpdateJoinForms: 438 - RefreshNajemnik nelze zavolat."),
-                               false, 48);
-    }
-}
-
 void frmNajemniciDlg::closeEvent(QCloseEvent* event)
 {
     if (m_Closing) {
@@ -898,6 +884,7 @@ void frmNajemniciDlg::closeEvent(QCloseEvent* event)
     SavePosition();
     if (!m_MultiFormID.isEmpty())
         m_Main.RemoveFormInstance(m_MultiFormID);
-    UpdateJoinForms();
+    // The windows that show this person (the payment cards) read the persons again.
+    m_Agenda.OznamZmenu(enmZmena::Najemnik, PersonID());
     event->accept();
 }

@@ -111,7 +111,6 @@ private:
     void NactiPrehledObjektu();
     void SetPrintButton();
     void CheckUcet();
-    void UpdateJoinForms();
     void SavePosition();
     QWidget* Frame() const;
     // The first required box that is empty, with its message; null when all are filled.

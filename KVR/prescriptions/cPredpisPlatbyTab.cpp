@@ -2,7 +2,6 @@
 
 #include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modUtils.h"
-#include "KVR/prescriptions/IPredpisPlatbaKarta.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/modPredpisy.h"
 #include "KVR/session/cAgenda.h"
@@ -190,24 +189,8 @@ void cPredpisPlatbyTab::OdstranitVazbu()
     m_Shown();
     if (frmPredpisyArchiv* archiv = modPredpisy::Archiv(m_Main))
         archiv->RequeryRow(m_Predpis->RowGUID());
-    if (auto* card = dynamic_cast<IPredpisPlatbaKarta*>(
-            m_Main.MultiForms().Item(cMultiForms::MakeKey(QStringLiteral("IncomCash"), QString::number(platba->ID())))))
-        card->ZrusitVazbu(m_Predpis->Key());
-    AktualizujKartyPlateb();
+    m_Main.Agenda()->OznamZmenu(enmZmena::Predpis, m_Predpis->ID(), platba->ID());
     m_Removed();
-}
-
-void cPredpisPlatbyTab::AktualizujKartyPlateb()
-{
-    if (!m_Predpis)
-        return;
-    const cMultiForms& forms = m_Main.MultiForms();
-    for (const QString& key : forms.Keys()) {
-        if (!vb::Like(key, QStringLiteral("IncomCash*"), true))
-            continue;
-        if (auto* card = dynamic_cast<IPredpisPlatbaKarta*>(forms.Item(key)))
-            card->AktualizujPredpis(*m_Predpis);
-    }
 }
 
 void cPredpisPlatbyTab::Aktivace(QWidget* Card, bool& OnActiveReload)

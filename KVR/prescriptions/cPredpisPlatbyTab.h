@@ -34,8 +34,6 @@ public:
     bool MenuAction(int Code);
     void OtevritPlatbu();
     void OdstranitVazbu();
-    // Refreshes the open payment cards on the prescription.
-    void AktualizujKartyPlateb();
     void Release();
     // Follows the workspace's activation of the card: a reload asked for runs when it becomes
     // active, and the request is cleared.

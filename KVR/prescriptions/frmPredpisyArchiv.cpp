@@ -104,6 +104,11 @@ frmPredpisyArchiv::frmPredpisyArchiv(IMainWindow& Main, cAgenda& Agenda, QWidget
     Grid()->setObjectName(QStringLiteral("dgdPredpisy"));
     BuildToolbar();
     Form_Load();
+    // What is due changes with the payments: a stored or deleted one is read at once, the
+    // matching window's joins at the next activation.
+    for (const enmZmena druh : {enmZmena::Platba, enmZmena::PlatbaOdstranena})
+        m_Agenda.Zmeny().Sleduj(druh, this, [this](qint32, qint32) { RequeryData(); });
+    m_Agenda.Zmeny().Sleduj(enmZmena::PrirazeniPlateb, this, [this](qint32, qint32) { setOnActiveReload(true); });
 }
 
 frmPredpisyArchiv::~frmPredpisyArchiv()

@@ -98,6 +98,9 @@ frmPredpisyArchivDlg::frmPredpisyArchivDlg(IMainWindow& Main, cAgenda& Agenda, Q
     layout->addLayout(buttons);
     setFixedSize(twips::toPixels(8625), twips::toPixels(3855));
     connect(m_Main.MdiArea(), &QMdiArea::subWindowActivated, this, [this] { m_Platby->Aktivace(this, m_OnActiveReload); });
+    // A payment stored or joined elsewhere: the payments page reads again at the next activation.
+    for (const enmZmena druh : {enmZmena::Platba, enmZmena::PrirazeniPlateb})
+        m_Agenda.Zmeny().Sleduj(druh, this, [this](qint32, qint32) { m_OnActiveReload = true; });
 }
 
 frmPredpisyArchivDlg::~frmPredpisyArchivDlg() = default;

@@ -128,6 +128,9 @@ frmPredpisyArchivUser::frmPredpisyArchivUser(IMainWindow& Main, cAgenda& Agenda,
     m_Kalendar->Attach(m_txtVystaveno);
     m_Kalendar->Attach(m_txtSplatno);
     connect(m_Main.MdiArea(), &QMdiArea::subWindowActivated, this, [this] { m_Platby->Aktivace(this, m_OnActiveReload); });
+    // A payment stored or joined elsewhere: the payments page reads again at the next activation.
+    for (const enmZmena druh : {enmZmena::Platba, enmZmena::PrirazeniPlateb})
+        m_Agenda.Zmeny().Sleduj(druh, this, [this](qint32, qint32) { m_OnActiveReload = true; });
 }
 
 frmPredpisyArchivUser::~frmPredpisyArchivUser() = default;
@@ -425,7 +428,7 @@ bool frmPredpisyArchivUser::Ulozit()
     m_Platby->setPredpis(m_Item);
     if (frmPredpisyArchiv* archiv = modPredpisy::Archiv(m_Main))
         archiv->RequeryData(m_Item->RowGUID());
-    m_Platby->AktualizujKartyPlateb();
+    m_Agenda.OznamZmenu(enmZmena::Predpis, m_Item->ID());
     return true;
 }
 

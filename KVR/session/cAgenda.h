@@ -3,6 +3,7 @@
 // brings the file to the current revision and wires the services over its connection;
 // handing it null closes the data set. A second data file always gets a new cAgenda.
 #include "KVR/session/IAgenda.h"
+#include "KVR/session/cAgendaZmeny.h"
 
 #include <QString>
 #include <QVariant>
@@ -89,6 +90,10 @@ public:
     // The revision the opening ended with; -1 before an opening.
     int Revize() const { return m_Revize; }
 
+    // A window that changed a record says so here; the windows that show it listen to Zmeny().
+    void OznamZmenu(enmZmena Druh, qint32 ID, qint32 Vazba = 0) { m_Zmeny->Oznam(Druh, ID, Vazba); }
+    cAgendaZmeny& Zmeny() const { return *m_Zmeny; }
+
 private:
     bool VersionChecker();
     bool storeRevision(int revision);
@@ -109,4 +114,5 @@ private:
     std::unique_ptr<cSestavyAccess> m_SestavyAccess;
     std::unique_ptr<cVystupyExport> m_Export;
     int m_Revize = -1;
+    std::unique_ptr<cAgendaZmeny> m_Zmeny = std::make_unique<cAgendaZmeny>();
 };

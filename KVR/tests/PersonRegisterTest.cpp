@@ -73,11 +73,16 @@ public:
     QList<int> topics;
 };
 
-// A payment card as the person card sees it: a window under an "IncomCash" key.
+// A card that re-reads its payers on one kind of the agenda's change notices, as a payment card
+// does on the person's.
 class PaymentCard : public QWidget {
     Q_OBJECT
 public:
-    Q_INVOKABLE void RefreshNajemnik() { ++refreshed; }
+    PaymentCard(cAgenda& Agenda, enmZmena Druh)
+    {
+        Agenda.Zmeny().Sleduj(Druh, this, [this](qint32, qint32) { RefreshNajemnik(); });
+    }
+    void RefreshNajemnik() { ++refreshed; }
     int refreshed = 0;
 };
 
@@ -496,8 +501,8 @@ TEST_F(PersonRegisterWindow, ClosingACardRefreshesThePaymentCards)
 {
     frmNajemnici* list = open();
     ASSERT_TRUE(list);
-    auto* payment = new PaymentCard;
-    auto* other = new PaymentCard;
+    auto* payment = new PaymentCard(*agenda, enmZmena::Najemnik);
+    auto* other = new PaymentCard(*agenda, enmZmena::Revize);
     window->MdiArea()->addSubWindow(payment);
     window->MdiArea()->addSubWindow(other);
     window->MultiForms().Add(QStringLiteral("IncomCash"), QStringLiteral("12"), payment);

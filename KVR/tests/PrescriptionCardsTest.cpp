@@ -23,6 +23,7 @@
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/payments/cPredpisyPlatbyItem.h"
 #include "KVRZaklad/payments/cPrijatePlatbyItem.h"
+#include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRZaklad/prescriptions/cPredpisyItem.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cDAODBServices.h"
@@ -196,6 +197,30 @@ TEST_F(PrescriptionCards, RemovingALinkStoresTheAmountDueAndClearsThePaymentToge
     EXPECT_EQ(card->lblZbyva()->text(), QString::fromUtf8("Zbývá: ") + stored.toLocalString(2, true));
     EXPECT_TRUE(!card->lblZbyva()->isHidden());
     EXPECT_TRUE(scalar(QStringLiteral("SELECT PredpisID FROM PrijatePlatby WHERE ID = ?"), {platba}).isNull());
+}
+
+TEST_F(PrescriptionCards, ALinkRemovedInThePrescriptionCardGoesFromThePaymentsOpenCard)
+{
+    const int id = linkedRent();
+    frmPredpisyArchivDlg* card = openCard(id);
+    ASSERT_NE(card, nullptr);
+    card->tsPredpis()->setCurrentIndex(2);
+    ASSERT_GT(card->lvwPlatby()->topLevelItemCount(), 0);
+    const QString key = card->lvwPlatby()->topLevelItem(0)->data(0, Qt::UserRole).toString();
+    const int platba = scalar(QStringLiteral("SELECT ID FROM PrijatePlatby WHERE RowGUID = ?"), {key.mid(1)}).toInt();
+    ASSERT_GT(platba, 0);
+    const int links = scalar(QStringLiteral("SELECT Count(*) FROM PredpisyPlatby WHERE Platba = ?"), {platba}).toInt();
+    modPlatby::ZobrazPlatbu(*window, platba);
+    auto* payment = qobject_cast<frmPrijatePlatbyDlg*>(window->MultiForms().Item(QStringLiteral("IncomCash%1").arg(platba)));
+    ASSERT_NE(payment, nullptr);
+    ASSERT_TRUE(payment->Locked());
+    EXPECT_EQ(payment->lvwPredpisy()->topLevelItemCount(), links);
+    click(card->lvwPlatby(), 0);
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    card->MainFormMenuAction(22);
+    ASSERT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM PredpisyPlatby WHERE Platba = ?"), {platba}).toInt(), links - 1);
+    EXPECT_EQ(payment->lvwPredpisy()->topLevelItemCount(), links - 1);
+    EXPECT_EQ(payment->Predpisy().Count(), links - 1);
 }
 
 TEST_F(PrescriptionCards, OneCardPerPrescriptionAndThePaymentCardReachesIt)

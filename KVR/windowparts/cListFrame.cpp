@@ -67,6 +67,12 @@ void cListFrame::Activated()
     }
 }
 
+void cListFrame::closeEvent(QCloseEvent* event)
+{
+    cListWindow::closeEvent(event);
+    m_Agenda.Zmeny().disconnect(this);
+}
+
 bool cListFrame::OpenList(const QString& Source, const QString& DataMember)
 {
     return OpenRows(m_Agenda.DataDBConnection(), m_Agenda.DataDBName(), Source, DataMember);

@@ -89,6 +89,8 @@ protected:
     cAgenda& m_Agenda;
 
     void showEvent(QShowEvent* event) override;
+    // A closed list hears the agenda's change notices no more.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     bool m_OnActiveReload = false;
