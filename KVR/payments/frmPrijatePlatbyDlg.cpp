@@ -4,8 +4,6 @@
 #include "KVR/helpers/modUtils.h"
 #include "KVR/payments/modPlatby.h"
 #include "KVR/persons/cPredpisPickers.h"
-#include "KVR/prescriptions/frmPredpisyArchiv.h"
-#include "KVR/prescriptions/modPredpisy.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
@@ -15,6 +13,7 @@
 #include "KVR/windowparts/ListWindowParts.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVR/windowparts/cChildPosition.h"
+#include "KVR/windowparts/cListFrame.h"
 #include "KVR/windowparts/cRevizeKalendar.h"
 #include "KVR/windowparts/ucObdobi.h"
 #include "KVRControls/controls/LeaveCheck.h"
@@ -998,7 +997,7 @@ bool frmPrijatePlatbyDlg::SaveData()
             m_Item->PredpisyPlatby()->Remove(key);
         return false;
     }
-    if (frmPredpisyArchiv* archiv = modPredpisy::Archiv(m_Main))
+    if (cListFrame* archiv = ListWindowParts::OpenList(m_Main, QStringLiteral("frmPredpisyArchiv")))
         archiv->RequeryData();
     modPlatby::OznacKarty(m_Main, m_MultiFormID);
     return true;

@@ -1,13 +1,12 @@
 #include "KVR/payments/frmPrirazeniPlatebPredpisy.h"
 
 #include "KVR/payments/modPlatby.h"
-#include "KVR/prescriptions/frmPredpisyArchiv.h"
-#include "KVR/prescriptions/modPredpisy.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cLocalMenus.h"
 #include "KVR/shell/cProgressBar.h"
 #include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/windowparts/cListFrame.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 #include "KVRZaklad/payments/cPrijatePlatbyItem.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
@@ -391,7 +390,7 @@ bool frmPrirazeniPlatebPredpisy::PripojPlatbuPredpis(bool Ask)
     // A failed join (said by the library) keeps the payment listed as it was.
     if (!m_Platby->PripojPlatbu(m_Shown, keys))
         return false;
-    if (frmPredpisyArchiv* archiv = modPredpisy::Archiv(m_Main))
+    if (cListFrame* archiv = ListWindowParts::OpenList(m_Main, QStringLiteral("frmPredpisyArchiv")))
         archiv->setOnActiveReload(true);
     modPlatby::OznacKarty(m_Main);
     return true;
@@ -420,7 +419,7 @@ int frmPrirazeniPlatebPredpisy::PripojVyssiPlatby()
         m_Main.ShowStatusText(QString());
     }
     if (joined > 0) {
-        if (frmPredpisyArchiv* archiv = modPredpisy::Archiv(m_Main))
+        if (cListFrame* archiv = ListWindowParts::OpenList(m_Main, QStringLiteral("frmPredpisyArchiv")))
             archiv->setOnActiveReload(true);
         modPlatby::OznacKarty(m_Main);
     }

@@ -3,7 +3,7 @@
 #include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modStartup.h"
 #include "KVR/helpers/modUtils.h"
-#include "KVR/persons/modNajemnici.h"
+#include "KVR/persons/cPredpisPickers.h"
 #include "KVR/prescriptions/IPredpisKarta.h"
 #include "KVR/prescriptions/IPredpisyExport.h"
 #include "KVR/prescriptions/frmPredpisyArchivFilter.h"
@@ -116,7 +116,7 @@ frmPredpisyArchiv::~frmPredpisyArchiv()
 std::shared_ptr<cADODBRecordset> frmPredpisyArchiv::Najemnici()
 {
     if (!m_Najemnici)
-        m_Najemnici = modNajemnici::OtevriOsoby(m_Agenda);
+        m_Najemnici = cPredpisPickers::OtevriOsoby(m_Agenda);
     return m_Najemnici;
 }
 
