@@ -8,6 +8,7 @@
 #include "KVR/passports/frmLevelVlastnosti.h"
 #include "KVR/passports/frmMajetkovaSkupina.h"
 #include "KVR/passports/frmMistnosti.h"
+#include "KVR/passports/frmMistnostiModal.h"
 #include "KVR/passports/frmNajemce.h"
 #include "KVR/passports/frmPasportBytu.h"
 #include "KVR/passports/frmPasportDomu.h"
@@ -66,6 +67,8 @@ void RegisterWindows()
     RegisterOverAgenda<frmNajemce>(QStringLiteral("frmNajemce"));
     RegisterOverAgenda<frmMajetkovaSkupina>(QStringLiteral("frmMajetkovaSkupina"));
     RegisterOverAgenda<frmMistnosti>(QStringLiteral("frmMistnosti"));
+    // The base-rent dialog's modal twin of the rooms.
+    RegisterOverAgenda<frmMistnostiModal>(QStringLiteral("frmMistnostiModal"));
     RegisterOverAgenda<frmPocetObyvatel>(QStringLiteral("frmPocetObyvatel"));
     RegisterOverMain<frmKategorieBytu>(QStringLiteral("frmKategorieBytu"));
     RegisterOverMain<frmVybaveniBytu>(QStringLiteral("frmVybaveniBytu"));

@@ -1,8 +1,11 @@
 #include "KVR/rent/frmNajemneZakladniDlg.h"
 
+#include "KVR/helpers/modStartup.h"
 #include "KVR/helpers/modUtils.h"
-#include "KVR/passports/frmMistnostiModal.h"
+#include "KVR/passports/cUnitRecordWindow.h"
 #include "KVR/rent/frmNajemneSlevyModal.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/shell/cCommandRegistry.h"
 #include "KVR/windowparts/ListWindowParts.h"
 #include "KVRControls/controls/MaskEdBox.h"
 #include "KVRControls/controls/ucTextBox.h"
@@ -318,10 +321,16 @@ void frmNajemneZakladniDlg::mnuSlevyOpen_Click()
 
 void frmNajemneZakladniDlg::mnuMistnostiOpen_Click()
 {
-    frmMistnostiModal seznam(m_Main, m_Agenda);
-    seznam.setMistnosti(m_Mistnosti);
-    seznam.LoadData();
-    seznam.ShowModal(this);
+    // The passports' modal room list, by its name; it shares this dialog's rooms.
+    std::unique_ptr<QWidget> made(cCommandRegistry::instance().Create(QStringLiteral("frmMistnostiModal"), m_Main.Window()));
+    auto* seznam = dynamic_cast<cUnitRecordWindow*>(made.get());
+    if (!seznam) {
+        modStartup::ShowNotAvailable();
+        return;
+    }
+    seznam->setMistnosti(m_Mistnosti);
+    seznam->LoadData();
+    seznam->ShowModal(this);
 }
 
 // ---- the record
