@@ -526,12 +526,9 @@ void frmPredpisyArchiv::ZobrazSipo(int KodZmeny)
                        QStringLiteral("SIPO"));
         return;
     }
-    std::unique_ptr<QWidget> made(cCommandRegistry::instance().Create(QStringLiteral("frmPredpisyArchivSipo"), m_Main.Window()));
-    auto* dialog = dynamic_cast<frmPredpisyArchivSipo*>(made.get());
-    if (!dialog) {
-        modStartup::ShowNotAvailable();
+    const auto dialog = cCommandRegistry::instance().CreateOwned<frmPredpisyArchivSipo>(QStringLiteral("frmPredpisyArchivSipo"), m_Main.Window());
+    if (!dialog)
         return;
-    }
     dialog->setKodZmeny(KodZmeny);
     dialog->exec();
 }

@@ -1,6 +1,5 @@
 #include "KVR/rent/frmNajemneZakladniDlg.h"
 
-#include "KVR/helpers/modStartup.h"
 #include "KVR/helpers/modUtils.h"
 #include "KVR/passports/cUnitRecordWindow.h"
 #include "KVR/rent/frmNajemneSlevyModal.h"
@@ -322,12 +321,9 @@ void frmNajemneZakladniDlg::mnuSlevyOpen_Click()
 void frmNajemneZakladniDlg::mnuMistnostiOpen_Click()
 {
     // The passports' modal room list, by its name; it shares this dialog's rooms.
-    std::unique_ptr<QWidget> made(cCommandRegistry::instance().Create(QStringLiteral("frmMistnostiModal"), m_Main.Window()));
-    auto* seznam = dynamic_cast<cUnitRecordWindow*>(made.get());
-    if (!seznam) {
-        modStartup::ShowNotAvailable();
+    const auto seznam = cCommandRegistry::instance().CreateOwned<cUnitRecordWindow>(QStringLiteral("frmMistnostiModal"), m_Main.Window());
+    if (!seznam)
         return;
-    }
     seznam->setMistnosti(m_Mistnosti);
     seznam->LoadData();
     seznam->ShowModal(this);
