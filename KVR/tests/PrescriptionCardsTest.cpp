@@ -97,6 +97,18 @@ protected:
             .toInt();
     }
 
+    // The lowest prescription or payment (Column "Predpis" or "Platba") with Count links among
+    // those of rent prescriptions.
+    int rentLinks(const char* Column, int Count) const
+    {
+        return scalar(QStringLiteral("SELECT Min(%1) FROM (SELECT PredpisyPlatby.%1 FROM PredpisyPlatby INNER JOIN "
+                                     "Predpisy ON PredpisyPlatby.Predpis = Predpisy.ID WHERE Predpisy.TypPredpisu = 1 "
+                                     "GROUP BY PredpisyPlatby.%1 HAVING Count(*) = %2)")
+                          .arg(QLatin1String(Column))
+                          .arg(Count))
+            .toInt();
+    }
+
     vb::Currency money(const QString& sql, const QVariantList& values) const
     {
         return vb::Currency::fromText(scalar(sql, values).toString()).value_or(vb::Currency::fromUnits(-999999));
@@ -216,10 +228,7 @@ TEST_F(PrescriptionCards, OneCardPerPrescriptionAndThePaymentCardReachesIt)
 TEST_F(PrescriptionCards, ThePaymentsTabShowsThePaymentThroughItsCommandByName)
 {
     // A rent prescription linked to one payment.
-    const int id = scalar(QStringLiteral("SELECT Min(Predpis) FROM (SELECT PredpisyPlatby.Predpis FROM PredpisyPlatby INNER JOIN "
-                                         "Predpisy ON PredpisyPlatby.Predpis = Predpisy.ID WHERE Predpisy.TypPredpisu = 1 "
-                                         "GROUP BY PredpisyPlatby.Predpis HAVING Count(*) = 1)"))
-                       .toInt();
+    const int id = rentLinks("Predpis", 1);
     ASSERT_GT(id, 0);
     const int platba = scalar(QStringLiteral("SELECT Platba FROM PredpisyPlatby WHERE Predpis = ?"), {id}).toInt();
     const auto paymentCard = [&](int payment) {
@@ -789,10 +798,7 @@ TEST_F(LinkRemoval, ARefusedRemovalIsReportedAsTheCardsOwnAndLeavesCardAndFileAs
 TEST_F(LinkRemoval, TheOpenPaymentCardDropsThePrescriptionWhoseCardRemovedTheLinkAndKeepsTheOther)
 {
     // A payment that pays two rent prescriptions; the link of the first is removed on its card.
-    const int platba = scalar(QStringLiteral("SELECT Min(Platba) FROM (SELECT PredpisyPlatby.Platba FROM PredpisyPlatby INNER JOIN "
-                                             "Predpisy ON PredpisyPlatby.Predpis = Predpisy.ID WHERE Predpisy.TypPredpisu = 1 "
-                                             "GROUP BY PredpisyPlatby.Platba HAVING Count(*) = 2)"))
-                           .toInt();
+    const int platba = rentLinks("Platba", 2);
     ASSERT_GT(platba, 0);
     const int id = scalar(QStringLiteral("SELECT Min(Predpis) FROM PredpisyPlatby WHERE Platba = ?"), {platba}).toInt();
     frmPredpisyArchivDlg* card = openCard(id);
