@@ -32,16 +32,7 @@ frmWelcomeWiz::frmWelcomeWiz(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmWelcomeWiz"));
     setWindowTitle(QStringLiteral("První nastavení programu KVR"));
-    picLogo = new QLabel(this);
-    picLogo->setObjectName(QStringLiteral("picLogo"));
-    picLogo->setFixedWidth(64);
-    picLogo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
-    QFont bannerFont = picLogo->font();
-    bannerFont.setPointSize(20);
-    bannerFont.setBold(true);
-    bannerFont.setItalic(true);
-    picLogo->setFont(bannerFont);
-    picLogo->installEventFilter(this);
+    picLogo = cSideLogo::Banner(this, 64, 20, true);
     m_Logo = std::make_unique<cSideLogo>();
     m_Logo->setDrawingObject(picLogo);
     m_Logo->setCaption(QStringLiteral("Kaveron"));

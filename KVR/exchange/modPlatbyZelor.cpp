@@ -4,11 +4,11 @@
 #include "KVR/exchange/frmPrijatePlatbyExportSymbol.h"
 #include "KVR/exchange/frmPrijatePlatbyInfo1.h"
 #include "KVR/helpers/DoCmd.h"
-#include "KVR/payments/frmPrijatePlatby.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/windowparts/cListFrame.h"
 #include "KVRdata/access/cADODBRecordset.h"
 
 namespace modPlatbyZelor {
@@ -19,7 +19,7 @@ void ExportZelor(IMainWindow& Main)
     if (!agenda)
         return;
     // The list's own rows name the data file; without the list, the agenda's connection.
-    frmPrijatePlatby* list = ListWindowParts::OpenWindow<frmPrijatePlatby>(Main);
+    cListFrame* list = ListWindowParts::OpenList(Main, QStringLiteral("frmPrijatePlatby"));
     std::shared_ptr<cConnection> connection =
         list && list->rsADO() ? list->rsADO()->MainConnection() : agenda->DataDBConnection();
     DoCmd::SetBusyCursor(true);

@@ -2,11 +2,11 @@
 
 #include "KVR/exchange/frmPredpisyExportPohoda.h"
 #include "KVR/exchange/frmPrijatePlatbyExportPohoda.h"
-#include "KVR/payments/frmPrijatePlatby.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/windowparts/cListFrame.h"
 
 namespace modPohodaExport {
 
@@ -26,7 +26,7 @@ void RegisterWindows()
         frmPrijatePlatbyExportPohoda dialog(*agenda, parent);
         dialog.setConnection(agenda->DataDBConnection());
         dialog.exec();
-        if (auto* list = ListWindowParts::OpenWindow<frmPrijatePlatby>(*main))
+        if (cListFrame* list = ListWindowParts::OpenList(*main, QStringLiteral("frmPrijatePlatby")))
             list->RequeryData();
     });
 }

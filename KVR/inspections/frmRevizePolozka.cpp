@@ -1,7 +1,7 @@
 #include "KVR/inspections/frmRevizePolozka.h"
 
+#include "KVR/helpers/modDokumentySoubor.h"
 #include "KVR/helpers/modUtils.h"
-#include "KVR/persons/modDokumenty.h"
 #include "KVR/windowparts/cRevizeKalendar.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"

@@ -38,7 +38,7 @@
 frmMeridlaProtokolyNew::frmMeridlaProtokolyNew(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : QDialog(parent ? parent : Main.Window()), m_Main(Main), m_Agenda(Agenda),
       m_Prehled(std::make_unique<cMeridlaProtokolyPrehled>()), m_SideLogo(std::make_unique<cSideLogo>()),
-      m_Logo(new QLabel(this)), m_Tree(new QTreeWidget(this)),
+      m_Logo(cSideLogo::Banner(this, 56, 16, true)), m_Tree(new QTreeWidget(this)),
       m_Select(new QPushButton(QStringLiteral("&Označit vše"), this)),
       m_Prazdne(new QCheckBox(QStringLiteral("Povolit prázdné protokoly"), this)), m_Datum(new ucDateBox(this)),
       m_cmdDatum(new QPushButton(QStringLiteral("..."), this)), m_ObdobiOd(new ucObdobi(this)),
@@ -49,15 +49,6 @@ frmMeridlaProtokolyNew::frmMeridlaProtokolyNew(IMainWindow& Main, cAgenda& Agend
     setObjectName(QStringLiteral("frmMeridlaProtokolyNew"));
     setWindowTitle(QStringLiteral("Vytvoření nových protokolů"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    m_Logo->setObjectName(QStringLiteral("picLogo"));
-    m_Logo->setFixedWidth(56);
-    m_Logo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
-    QFont banner = m_Logo->font();
-    banner.setPointSize(16);
-    banner.setBold(true);
-    banner.setItalic(true);
-    m_Logo->setFont(banner);
-    m_Logo->installEventFilter(this);
     m_SideLogo->setDrawingObject(m_Logo);
     m_SideLogo->setCaption(QStringLiteral("Odečtové protokoly"));
     m_SideLogo->setStartColor(0x400000);   // dark blue (red 0, green 0, blue 64)

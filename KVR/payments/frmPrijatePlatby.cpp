@@ -4,7 +4,7 @@
 #include "KVR/helpers/modStartup.h"
 #include "KVR/payments/IPrijatePlatbaKarta.h"
 #include "KVR/payments/frmPrijatePlatbyFilter.h"
-#include "KVR/persons/modNajemnici.h"
+#include "KVR/persons/cPredpisPickers.h"
 #include "KVR/reports/cSestavyAccess.h"
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/session/cAgenda.h"
@@ -407,7 +407,7 @@ QString frmPrijatePlatby::SumaText() const
 std::shared_ptr<cADODBRecordset> frmPrijatePlatby::Najemnici()
 {
     if (!m_Najemnici)
-        m_Najemnici = modNajemnici::OtevriOsoby(m_Agenda);
+        m_Najemnici = cPredpisPickers::OtevriOsoby(m_Agenda);
     return m_Najemnici;
 }
 

@@ -13,6 +13,7 @@
 #include "KVR/windowparts/ListWindowParts.h"
 #include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVR/windowparts/cChildPosition.h"
+#include "KVR/windowparts/cListFrame.h"
 #include "KVR/windowparts/cRevizeKalendar.h"
 #include "KVR/windowparts/ucObdobi.h"
 #include "KVRControls/controls/LeaveCheck.h"

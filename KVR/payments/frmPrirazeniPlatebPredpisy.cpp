@@ -6,6 +6,7 @@
 #include "KVR/shell/cLocalMenus.h"
 #include "KVR/shell/cProgressBar.h"
 #include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/windowparts/cListFrame.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 #include "KVRZaklad/payments/cPrijatePlatbyItem.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"

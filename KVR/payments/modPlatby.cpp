@@ -6,8 +6,6 @@
 #include "KVR/payments/frmPrirazeniPlatebCastecne.h"
 #include "KVR/payments/frmPrirazeniPlatebPredpisy.h"
 #include "KVR/payments/modPlatbyPrenosy.h"
-#include "KVR/prescriptions/frmPredpisyArchiv.h"
-#include "KVR/prescriptions/modPredpisy.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cMultiForms.h"
@@ -83,22 +81,8 @@ void ZobrazPlatbu(IMainWindow& Main, int PlatbaID)
 
 void OtevriPredpis(IMainWindow& Main, int PredpisID)
 {
-    // The archive shows a prescription on its own card.
-    if (!cCommandRegistry::instance().Contains(QStringLiteral("frmPredpisyArchivDlg"))) {
+    if (!cCommandRegistry::instance().RunAction(QStringLiteral("OtevriPredpis"), Main.Window(), {.RecordID = PredpisID}))
         modStartup::ShowNotAvailable();
-        return;
-    }
-    // An open card or archive is not brought forward on the way: the card comes to the front.
-    if (ListWindowParts::FocusCard(Main, cMultiForms::MakeKey(QStringLiteral("PredpisArchiv"), QString::number(PredpisID))))
-        return;
-    const ListWindowParts::Busy busy;
-    frmPredpisyArchiv* archiv = modPredpisy::Archiv(Main);
-    if (!archiv) {
-        Main.RunMenuCommand(QStringLiteral("mnuPredpisyArchiv"));
-        archiv = modPredpisy::Archiv(Main);
-    }
-    if (archiv)
-        archiv->EditRecord(PredpisID);
 }
 
 void OznacKarty(IMainWindow& Main, const QString& Except)

@@ -3,6 +3,7 @@
 #include "KVR/helpers/modUtils.h"
 #include "KVR/persons/frmNajemniciDlg.h"
 #include "KVR/persons/modNajemnici.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVRControls/controls/LeaveCheck.h"
 #include "KVRZaklad/passports/cPasport.h"
@@ -179,6 +180,16 @@ QString cPredpisPickers::ObjektNajemce() const
 }
 
 // ---- tenants
+
+std::shared_ptr<cADODBRecordset> cPredpisPickers::OtevriOsoby(cAgenda& Agenda)
+{
+    auto rows = std::make_shared<cADODBRecordset>();
+    rows->setSource(Agenda.DataDBName());
+    rows->setMainConnection(Agenda.DataDBConnection());
+    rows->setsDataMember(QStringLiteral("Najemnici"));
+    rows->OpenRecordset(QStringLiteral("SELECT * FROM sqlNajemnici;"), adoOpenStatic, adoLockOptimistic);
+    return rows;
+}
 
 void cPredpisPickers::setNajemnici(std::shared_ptr<cADODBRecordset> value)
 {

@@ -33,6 +33,9 @@ public:
     // Binds the tenant combo to the person rows ("SELECT * FROM sqlNajemnici;").
     void setNajemnici(std::shared_ptr<cADODBRecordset> value);
     std::shared_ptr<cADODBRecordset> Najemnici() const { return m_Najemnici; }
+    // The person rows of the agenda ("SELECT * FROM sqlNajemnici;"), as the windows whose cards
+    // hold these pickers read them once for all their cards.
+    static std::shared_ptr<cADODBRecordset> OtevriOsoby(cAgenda& Agenda);
 
     // -1 for none; setting one not listed selects none. A house set loads its units.
     qint32 DumID() const;

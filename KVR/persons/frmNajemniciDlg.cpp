@@ -3,12 +3,12 @@
 #include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modStartup.h"
 #include "KVR/helpers/modUtils.h"
-#include "KVR/passports/frmPasportsTree.h"
 #include "KVR/persons/frmNajemnici.h"
 #include "KVR/reports/cSestavyAccess.h"
 #include "KVR/session/cAgenda.h"
 #include "KVR/session/cFieldKeys.h"
 #include "KVR/shell/IMainWindow.h"
+#include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cLocalMenus.h"
 
 #include "KVRControls/controls/ucDateBox.h"
@@ -692,22 +692,13 @@ bool frmNajemniciDlg::MainFormMenuAction(int Action)
 {
     if (Action != LMI_NajemniciDlg_Objekt_Open || m_Objekty->topLevelItemCount() == 0)
         return true;
-    DoCmd::SetBusyCursor(true);
-    const bool shown = m_Main.OpenSingle(QStringLiteral("frmPasportsTree"));
-    DoCmd::SetBusyCursor(false);
-    auto* tree = qobject_cast<frmPasportsTree*>(m_Main.ActiveChild());
-    if (!shown || !tree) {
-        // The tree window is not part of this program yet: the registry has told the user.
-        return true;
-    }
     const QTreeWidgetItem* line = m_Objekty->currentItem();
     const int id = line ? GetStringItem(line->data(0, Qt::UserRole).toString(), QStringLiteral("ID"),
                                                      QStringLiteral("0")).toInt()
                         : 0;
-    if (id == 0)
-        return true;
-    tree->FoundSelectByID(id);
-    tree->MainFormMenuAction(LMI_PASPORTSTREE_BYTOPEN);
+    // The passports open their tree on the unit and its card.
+    if (!cCommandRegistry::instance().RunAction(QStringLiteral("ZobrazObjekt"), m_Main.Window(), {.RecordID = id}))
+        modStartup::ShowNotAvailable();
     return true;
 }
 

@@ -4,7 +4,6 @@
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVRdata/access/cADODBRecordset.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -39,16 +38,6 @@ frmNajemniciDlg* NovaOsoba(IMainWindow& Main)
 {
     frmNajemnici* list = OpenRegister(Main);
     return list ? list->OpenNewCard() : nullptr;
-}
-
-std::shared_ptr<cADODBRecordset> OtevriOsoby(cAgenda& Agenda)
-{
-    auto rows = std::make_shared<cADODBRecordset>();
-    rows->setSource(Agenda.DataDBName());
-    rows->setMainConnection(Agenda.DataDBConnection());
-    rows->setsDataMember(QStringLiteral("Najemnici"));
-    rows->OpenRecordset(QStringLiteral("SELECT * FROM sqlNajemnici;"), adoOpenStatic, adoLockOptimistic);
-    return rows;
 }
 
 } // namespace modNajemnici

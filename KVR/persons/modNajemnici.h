@@ -2,11 +2,6 @@
 // The person register in the command registry ("frmNajemnici": menu Evidence > "&Osoby",
 // toolbar NAJEMNICI), and the way other windows ask it for a new person's card. Called once
 // at program start.
-#include <QString>
-#include <memory>
-
-class cADODBRecordset;
-class cAgenda;
 class IMainWindow;
 class frmNajemniciDlg;
 
@@ -16,7 +11,5 @@ void RegisterWindows();
 // Opens the register when it is not open and shows the card for a new person there (the open
 // one brought forward); null without an open agenda.
 frmNajemniciDlg* NovaOsoba(IMainWindow& Main);
-// The person rows of the agenda ("SELECT * FROM sqlNajemnici;") for the pickers of the cards.
-std::shared_ptr<cADODBRecordset> OtevriOsoby(cAgenda& Agenda);
 
 } // namespace modNajemnici

@@ -3,7 +3,7 @@
 #include "KVR/helpers/DoCmd.h"
 #include "KVR/helpers/modStartup.h"
 #include "KVR/helpers/modUtils.h"
-#include "KVR/persons/modNajemnici.h"
+#include "KVR/persons/cPredpisPickers.h"
 #include "KVR/prescriptions/IPredpisKarta.h"
 #include "KVR/prescriptions/IPredpisyExport.h"
 #include "KVR/prescriptions/frmPredpisyArchivFilter.h"
@@ -121,7 +121,7 @@ frmPredpisyArchiv::~frmPredpisyArchiv()
 std::shared_ptr<cADODBRecordset> frmPredpisyArchiv::Najemnici()
 {
     if (!m_Najemnici)
-        m_Najemnici = modNajemnici::OtevriOsoby(m_Agenda);
+        m_Najemnici = cPredpisPickers::OtevriOsoby(m_Agenda);
     return m_Najemnici;
 }
 
@@ -531,12 +531,9 @@ void frmPredpisyArchiv::ZobrazSipo(int KodZmeny)
                        QStringLiteral("SIPO"));
         return;
     }
-    std::unique_ptr<QWidget> made(cCommandRegistry::instance().Create(QStringLiteral("frmPredpisyArchivSipo"), m_Main.Window()));
-    auto* dialog = dynamic_cast<frmPredpisyArchivSipo*>(made.get());
-    if (!dialog) {
-        modStartup::ShowNotAvailable();
+    const auto dialog = cCommandRegistry::instance().CreateOwned<frmPredpisyArchivSipo>(QStringLiteral("frmPredpisyArchivSipo"), m_Main.Window());
+    if (!dialog)
         return;
-    }
     dialog->setKodZmeny(KodZmeny);
     dialog->exec();
 }

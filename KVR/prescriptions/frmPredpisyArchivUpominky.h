@@ -41,10 +41,6 @@ public:
 
     // Report 26 in preview for the reminders stored under the key.
     static void ZobrazSestavu(cAgenda& Agenda, const QString& ReportKey);
-    // The reminder windows' side banner (its resizes go to the owner's event filter) and their
-    // layout: the banner on the left, the content over the buttons on the right.
-    static QLabel* Banner(QDialog* Owner);
-    static void Rozvrzeni(QDialog* Owner, QLabel* Banner, QLayout* Obsah, QLayout* Tlacitka);
 
     int Krok() const { return m_Krok; }
     cUpominky& Upominky() const { return *m_Upominky; }

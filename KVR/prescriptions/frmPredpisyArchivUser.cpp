@@ -1,7 +1,6 @@
 #include "KVR/prescriptions/frmPredpisyArchivUser.h"
 
 #include "KVR/persons/cPredpisPickers.h"
-#include "KVR/persons/modNajemnici.h"
 #include "KVR/prescriptions/cPredpisPlatbyTab.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/modPredpisy.h"
@@ -271,7 +270,7 @@ void frmPredpisyArchivUser::setPredpisItem(std::shared_ptr<cPredpisyItem> value)
         return;
     // Opened without the archive's person rows: the card reads its own.
     if (!m_Pickers->Najemnici())
-        m_Pickers->setNajemnici(modNajemnici::OtevriOsoby(m_Agenda));
+        m_Pickers->setNajemnici(cPredpisPickers::OtevriOsoby(m_Agenda));
     m_Loading = true;
     m_txtDoklad->setText(m_Item->Doklad());
     m_txtVS->setText(m_Item->VS());

@@ -1,6 +1,7 @@
 #include "KVR/prescriptions/modPredpisy.h"
 
 #include "KVR/helpers/DoCmd.h"
+#include "KVR/helpers/modStartup.h"
 #include "KVR/prescriptions/frmNajemnePredpisNew.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/frmPredpisyArchivDlg.h"
@@ -11,6 +12,8 @@
 #include "KVR/prescriptions/frmPredpisyArchivUser.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
+#include "KVR/shell/cMultiForms.h"
+#include "KVR/windowparts/ListWindowParts.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -41,6 +44,26 @@ void ArchivSVyberem(QWidget* mainWindow)
         return;
     if (frmPredpisyArchiv* archiv = Archiv(*main); archiv && volba > 0)
         archiv->setObdobiStart(volba);
+}
+
+// The prescription on its own card, as the payments' windows open it by the prescription's ID.
+void OtevriPredpis(IMainWindow& Main, int PredpisID)
+{
+    if (!cCommandRegistry::instance().Contains(QStringLiteral("frmPredpisyArchivDlg"))) {
+        modStartup::ShowNotAvailable();
+        return;
+    }
+    // An open card or archive is not brought forward on the way: the card comes to the front.
+    if (ListWindowParts::FocusCard(Main, cMultiForms::MakeKey(QStringLiteral("PredpisArchiv"), QString::number(PredpisID))))
+        return;
+    const ListWindowParts::Busy busy;
+    frmPredpisyArchiv* archiv = Archiv(Main);
+    if (!archiv) {
+        Main.RunMenuCommand(QStringLiteral("mnuPredpisyArchiv"));
+        archiv = Archiv(Main);
+    }
+    if (archiv)
+        archiv->EditRecord(PredpisID);
 }
 
 } // namespace
@@ -84,6 +107,10 @@ void RegisterWindows()
         return agenda ? new frmPredpisyArchivUser(*main, *agenda) : nullptr;
     });
     registry.RegisterAction(QStringLiteral("PredpisyArchivStart"), ArchivSVyberem);
+    registry.RegisterActionWithArgs(QStringLiteral("OtevriPredpis"), [](QWidget* parent, const cCommandRegistry::Args& args) {
+        if (auto* main = dynamic_cast<IMainWindow*>(parent))
+            OtevriPredpis(*main, args.RecordID);
+    });
 }
 
 frmPredpisyArchiv* Archiv(IMainWindow& Main)

@@ -1,8 +1,10 @@
 #include "KVR/rent/frmNajemneZakladniDlg.h"
 
 #include "KVR/helpers/modUtils.h"
-#include "KVR/passports/frmMistnostiModal.h"
+#include "KVR/passports/cUnitRecordWindow.h"
 #include "KVR/rent/frmNajemneSlevyModal.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/shell/cCommandRegistry.h"
 #include "KVR/windowparts/ListWindowParts.h"
 #include "KVRControls/controls/MaskEdBox.h"
 #include "KVRControls/controls/ucTextBox.h"
@@ -318,10 +320,13 @@ void frmNajemneZakladniDlg::mnuSlevyOpen_Click()
 
 void frmNajemneZakladniDlg::mnuMistnostiOpen_Click()
 {
-    frmMistnostiModal seznam(m_Main, m_Agenda);
-    seznam.setMistnosti(m_Mistnosti);
-    seznam.LoadData();
-    seznam.ShowModal(this);
+    // The passports' modal room list, by its name; it shares this dialog's rooms.
+    const auto seznam = cCommandRegistry::instance().CreateOwned<cUnitRecordWindow>(QStringLiteral("frmMistnostiModal"), m_Main.Window());
+    if (!seznam)
+        return;
+    seznam->setMistnosti(m_Mistnosti);
+    seznam->LoadData();
+    seznam->ShowModal(this);
 }
 
 // ---- the record

@@ -1,5 +1,7 @@
 #include "KVR/shell/cCommandRegistry.h"
 
+#include "KVR/helpers/modStartup.h"
+
 #include <QWidget>
 
 cCommandRegistry& cCommandRegistry::instance()
@@ -22,6 +24,11 @@ void cCommandRegistry::Unregister(const QString& Name)
 bool cCommandRegistry::Contains(const QString& Name) const
 {
     return m_Factories.contains(Name);
+}
+
+void cCommandRegistry::ShowNotAvailable()
+{
+    modStartup::ShowNotAvailable();
 }
 
 QWidget* cCommandRegistry::Create(const QString& Name, QWidget* parent) const

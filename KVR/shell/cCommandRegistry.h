@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -30,6 +31,19 @@ public:
     bool Contains(const QString& Name) const;
     // Null when no factory is registered or the factory made nothing.
     QWidget* Create(const QString& Name, QWidget* parent) const;
+    // Makes the window for the caller to own, as the T it is used as; null, with the
+    // not-available message, when none is registered or what was made is no T.
+    template <class T>
+    std::unique_ptr<T> CreateOwned(const QString& Name, QWidget* parent) const
+    {
+        std::unique_ptr<QWidget> made(Create(Name, parent));
+        if (auto* window = dynamic_cast<T*>(made.get())) {
+            made.release();
+            return std::unique_ptr<T>(window);
+        }
+        ShowNotAvailable();
+        return nullptr;
+    }
 
     void RegisterAction(const QString& Name, Action action);
     void RegisterActionWithArgs(const QString& Name, ActionWithArgs action);
@@ -39,6 +53,8 @@ public:
     bool RunAction(const QString& Name, QWidget* mainWindow, const Args& args) const;
 
 private:
+    static void ShowNotAvailable();
+
     QHash<QString, Factory> m_Factories;
     QHash<QString, ActionWithArgs> m_Actions;
 };

@@ -98,6 +98,18 @@ protected:
             .toInt();
     }
 
+    // The lowest prescription or payment (Column "Predpis" or "Platba") with Count links among
+    // those of rent prescriptions.
+    int rentLinks(const char* Column, int Count) const
+    {
+        return scalar(QStringLiteral("SELECT Min(%1) FROM (SELECT PredpisyPlatby.%1 FROM PredpisyPlatby INNER JOIN "
+                                     "Predpisy ON PredpisyPlatby.Predpis = Predpisy.ID WHERE Predpisy.TypPredpisu = 1 "
+                                     "GROUP BY PredpisyPlatby.%1 HAVING Count(*) = %2)")
+                          .arg(QLatin1String(Column))
+                          .arg(Count))
+            .toInt();
+    }
+
     vb::Currency money(const QString& sql, const QVariantList& values) const
     {
         return vb::Currency::fromText(scalar(sql, values).toString()).value_or(vb::Currency::fromUnits(-999999));
@@ -241,10 +253,7 @@ TEST_F(PrescriptionCards, OneCardPerPrescriptionAndThePaymentCardReachesIt)
 TEST_F(PrescriptionCards, ThePaymentsTabShowsThePaymentThroughItsCommandByName)
 {
     // A rent prescription linked to one payment.
-    const int id = scalar(QStringLiteral("SELECT Min(Predpis) FROM (SELECT PredpisyPlatby.Predpis FROM PredpisyPlatby INNER JOIN "
-                                         "Predpisy ON PredpisyPlatby.Predpis = Predpisy.ID WHERE Predpisy.TypPredpisu = 1 "
-                                         "GROUP BY PredpisyPlatby.Predpis HAVING Count(*) = 1)"))
-                       .toInt();
+    const int id = rentLinks("Predpis", 1);
     ASSERT_GT(id, 0);
     const int platba = scalar(QStringLiteral("SELECT Platba FROM PredpisyPlatby WHERE Predpis = ?"), {id}).toInt();
     const auto paymentCard = [&](int payment) {
@@ -809,4 +818,60 @@ TEST_F(LinkRemoval, ARefusedRemovalIsReportedAsTheCardsOwnAndLeavesCardAndFileAs
         EXPECT_EQ(gridText(archiv, 4), shownDue);
         EXPECT_TRUE(window->MultiForms().Contains(QStringLiteral("PredpisArchiv%1").arg(id)));
     }
+}
+
+TEST_F(LinkRemoval, TheOpenPaymentCardDropsThePrescriptionWhoseCardRemovedTheLinkAndKeepsTheOther)
+{
+    // A payment that pays two rent prescriptions; the link of the first is removed on its card.
+    const int platba = rentLinks("Platba", 2);
+    ASSERT_GT(platba, 0);
+    const int id = scalar(QStringLiteral("SELECT Min(Predpis) FROM PredpisyPlatby WHERE Platba = ?"), {platba}).toInt();
+    frmPredpisyArchivDlg* card = openCard(id);
+    ASSERT_NE(card, nullptr);
+    card->tsPredpis()->setCurrentIndex(2);
+
+    // The payment's card, opened from the tab's row as the clerk opens it.
+    const QString paymentKey = QStringLiteral("IncomCash%1").arg(platba);
+    int row = 0;
+    for (; row < card->lvwPlatby()->topLevelItemCount(); ++row) {
+        click(card->lvwPlatby(), row);
+        card->MainFormMenuAction(21);
+        if (window->ActiveChild() == window->MultiForms().Item(paymentKey))
+            break;
+        activate(*window, card);
+    }
+    auto* payment = qobject_cast<frmPrijatePlatbyDlg*>(window->MultiForms().Item(paymentKey));
+    ASSERT_NE(payment, nullptr);
+    ASSERT_TRUE(payment->Locked());
+    QTreeWidget* listed = payment->lvwPredpisy();
+    ASSERT_EQ(listed->topLevelItemCount(), 2);
+    const QString removedKey = card->PredpisItem()->Key();
+    // The unit, period, total and amount due of a row (the payment's part follows the card's
+    // mode: cleared while several rows are ticked).
+    const auto rowTexts = [](const QTreeWidgetItem* item) {
+        QStringList texts;
+        for (int column = 0; column < 4; ++column)
+            texts << item->text(column);
+        return texts;
+    };
+    const int keptAt = listed->topLevelItem(0)->data(0, Qt::UserRole).toString() == removedKey ? 1 : 0;
+    ASSERT_EQ(listed->topLevelItem(1 - keptAt)->data(0, Qt::UserRole).toString(), removedKey);
+    const QString keptKey = listed->topLevelItem(keptAt)->data(0, Qt::UserRole).toString();
+    const QStringList kept = rowTexts(listed->topLevelItem(keptAt));
+
+    activate(*window, card);
+    kvrtest::prompt().clear();
+    click(card->lvwPlatby(), row);
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    card->MainFormMenuAction(22);
+
+    // The clerk sees the payment card still open and locked, listing only the other prescription
+    // as it stood; nothing but the question was asked.
+    EXPECT_EQ(window->MultiForms().Item(paymentKey), payment);
+    EXPECT_TRUE(payment->Locked());
+    ASSERT_EQ(listed->topLevelItemCount(), 1);
+    EXPECT_EQ(listed->topLevelItem(0)->data(0, Qt::UserRole).toString(), keptKey);
+    EXPECT_EQ(rowTexts(listed->topLevelItem(0)), kept);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM PredpisyPlatby WHERE Platba = ?"), {platba}).toInt(), 1);
+    EXPECT_EQ(kvrtest::prompt().shown().size(), 1u);
 }

@@ -5,6 +5,7 @@
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/windowparts/IFindOwner.h"
+#include "KVR/windowparts/cListFrame.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/widgets/twips/Twips.h"
@@ -202,6 +203,15 @@ QWidget* OpenWindow(IMainWindow& Main, const QMetaObject& Class)
     for (QMdiSubWindow* sub : Main.MdiArea()->subWindowList()) {
         if (QWidget* window = sub->widget(); window && window->metaObject()->inherits(&Class))
             return window;
+    }
+    return nullptr;
+}
+
+cListFrame* OpenList(IMainWindow& Main, const QString& Name)
+{
+    for (QMdiSubWindow* sub : Main.MdiArea()->subWindowList()) {
+        if (auto* list = qobject_cast<cListFrame*>(sub->widget()); list && list->objectName() == Name)
+            return list;
     }
     return nullptr;
 }

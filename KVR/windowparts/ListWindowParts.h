@@ -14,6 +14,7 @@ class QLabel;
 class QToolButton;
 class QWidget;
 class cADODBRecordset;
+class cListFrame;
 class IMainWindow;
 
 namespace ListWindowParts {
@@ -64,5 +65,8 @@ T* OpenWindow(IMainWindow& Main)
 {
     return static_cast<T*>(OpenWindow(Main, T::staticMetaObject));
 }
+// The open list window of that name ("frmPredpisyArchiv"), as another area reaches it without
+// knowing its class; null for none.
+cListFrame* OpenList(IMainWindow& Main, const QString& Name);
 
 } // namespace ListWindowParts

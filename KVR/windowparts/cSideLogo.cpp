@@ -4,6 +4,8 @@
 #include "platform/widgets/color/OleColor.h"
 
 #include <QApplication>
+#include <QBoxLayout>
+#include <QDialog>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -103,4 +105,32 @@ void cSideLogo::PaintCaption(QPainter& painter, int height) const
     painter.translate(0, height - kCaptionBottom);
     painter.rotate(-90);   // the text runs upwards
     painter.drawText(QPoint(0, painter.fontMetrics().ascent()), m_Caption);
+}
+
+QLabel* cSideLogo::Banner(QDialog* Owner, int Width, int PointSize, bool Italic)
+{
+    auto* pic = new QLabel(Owner);
+    pic->setObjectName(QStringLiteral("picLogo"));
+    pic->setFixedWidth(Width);
+    pic->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    QFont banner = pic->font();
+    banner.setPointSize(PointSize);
+    banner.setBold(true);
+    banner.setItalic(Italic);
+    pic->setFont(banner);
+    pic->installEventFilter(Owner);
+    return pic;
+}
+
+void cSideLogo::Rozvrzeni(QDialog* Owner, QLabel* Banner, QLayout* Obsah, QLayout* Tlacitka)
+{
+    auto* right = new QVBoxLayout;
+    right->setContentsMargins(8, 8, 10, 10);
+    right->addLayout(Obsah, 1);
+    right->addLayout(Tlacitka);
+    auto* layout = new QHBoxLayout(Owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Banner);
+    layout->addLayout(right, 1);
 }

@@ -6,7 +6,9 @@
 #include <QPointer>
 #include <QString>
 
+class QDialog;
 class QLabel;
+class QLayout;
 
 class cSideLogo {
 public:
@@ -25,6 +27,12 @@ public:
 
     // Paints the banner; a picture under one pixel high or wide draws nothing.
     void Draw();
+
+    // The wizard windows' picture for the banner, Width pixels wide with its caption's bold font
+    // (its resizes go to the owner's event filter), and their layout: the banner on the left, the
+    // content over the buttons on the right.
+    static QLabel* Banner(QDialog* Owner, int Width = 56, int PointSize = 18, bool Italic = false);
+    static void Rozvrzeni(QDialog* Owner, QLabel* Banner, QLayout* Obsah, QLayout* Tlacitka);
 
 private:
     void SetColor(quint32& stored, QColor& components, quint32 value);
