@@ -127,6 +127,22 @@ function(kvr_test_shards name files weight env)
   endforeach()
 endfunction()
 
+# kvr_folder_ladder(LIB): CTest checks that the folders of the library (its path from the root,
+# "platform/core") stay a ladder, none including a folder that includes it; the test is named
+# LIB.FolderLadder, a slash of the path written as "_".
+function(kvr_folder_ladder lib)
+  if(NOT KVR_BUILD_TESTS)
+    return()
+  endif()
+  find_package(Python3 COMPONENTS Interpreter QUIET)
+  if(NOT Python3_Interpreter_FOUND)
+    return()
+  endif()
+  string(REPLACE "/" "_" name ${lib})
+  add_test(NAME ${name}.FolderLadder
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/folderincludes/folder_includes.py ${lib} --no-tests)
+endfunction()
+
 # kvr_add_library(NAME DIRS <folders> LIBS <libs>): a shared library of the sources in the folders.
 # Until a library has code it is an interface target, so dependants link it already.
 function(kvr_add_library name)

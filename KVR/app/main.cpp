@@ -1,12 +1,13 @@
 // Kaveron: administration of housing property.
 #include "KVR/app/AllWindows.h"
-#include "KVR/shell/AppSetup.h"
-#include "KVR/shell/cFontWarmUp.h"
-#include "KVR/shell/cProgramFolderInstall.h"
-#include "KVR/shell/cStartupSession.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/frmSplash.h"
-#include "KVR/shell/modStartup.h"
+#include "KVR/app/AppSetup.h"
+#include "KVR/app/cFontWarmUp.h"
+#include "KVR/app/cProgramFolderInstall.h"
+#include "KVR/app/cStartupSession.h"
+#include "KVR/app/frmMain.h"
+#include "KVR/app/frmSplash.h"
+#include "KVR/app/modStartupMain.h"
+#include "KVR/helpers/modStartup.h"
 #include "platform/core/process/HeapGrowth.h"
 
 #include <QApplication>

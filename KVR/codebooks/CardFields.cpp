@@ -1,6 +1,6 @@
 #include "KVR/codebooks/CardFields.h"
 
-#include "KVR/shell/DoCmd.h"
+#include "KVR/helpers/DoCmd.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "platform/core/jet/JetTypes.h"
 #include "platform/core/jet/recordset/Recordset.h"

@@ -2,9 +2,9 @@
 
 #include "KVR/codebooks/CardFields.h"
 #include "KVR/codebooks/CodeBookList.h"
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/helpers/modUtils.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/prompt/Prompt.h"
@@ -28,7 +28,7 @@ constexpr int kCardDefaultLeft = 2715;
 
 } // namespace
 
-CodeBookCard::CodeBookCard(const Design& design, frmMain& Main, QWidget* parent)
+CodeBookCard::CodeBookCard(const Design& design, IMainWindow& Main, QWidget* parent)
     : QWidget(parent), m_Main(Main), m_Design(design)
 {
     setObjectName(design.Name);

@@ -11,7 +11,7 @@
 
 class QPushButton;
 class cADODBRecordset;
-class frmMain;
+class IMainWindow;
 namespace jet {
 class Recordset;
 }
@@ -26,7 +26,7 @@ public:
         QString ListWindow;     // "frmAdresy"
         QString PositionName;   // "AdresyDlg": the registry values ...Top and ...Left
     };
-    CodeBookCard(const Design& design, frmMain& Main, QWidget* parent = nullptr);
+    CodeBookCard(const Design& design, IMainWindow& Main, QWidget* parent = nullptr);
     ~CodeBookCard() override;
 
     QString MultiFormID() const { return m_MultiFormID; }
@@ -64,7 +64,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    frmMain& m_Main;
+    IMainWindow& m_Main;
     std::shared_ptr<cADODBRecordset> m_Source;
     std::shared_ptr<cADODBRecordset> m_Card;
 

@@ -4,13 +4,13 @@
 #include "KVR/codebooks/frmAdresyDlg.h"
 #include "KVR/codebooks/frmKatUradyDlg.h"
 #include "KVR/codebooks/frmObceCRDlg.h"
-#include "KVR/shell/ListWindowParts.h"
-#include "KVR/shell/MainToolbarTable.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/helpers/modResourceUtil.h"
+#include "KVR/helpers/modStartup.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modResourceUtil.h"
-#include "KVR/shell/modStartup.h"
+#include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVRZaklad/core/addressbook/cAdresar.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
@@ -65,7 +65,7 @@ QString CodeBookList::Criterion(const QString& Field, const QString& FindText)
     return PrefixCriterion(Field, FindText.endsWith(u'*') ? FindText.chopped(1) : FindText);
 }
 
-CodeBookList::CodeBookList(const Member& member, frmMain& Main, std::shared_ptr<cConnection> Connection,
+CodeBookList::CodeBookList(const Member& member, IMainWindow& Main, std::shared_ptr<cConnection> Connection,
                            const QString& DatabaseName, cAgenda* Agenda, QWidget* parent)
     : cListWindow(Main, member.Name, member.FindDialog, parent), m_Member(member), m_Agenda(Agenda),
       m_Connection(std::move(Connection)), m_DatabaseName(DatabaseName)

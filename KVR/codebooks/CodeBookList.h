@@ -4,7 +4,7 @@
 // members table. The list frame over every row of the table; cards for a new and for the
 // current row, deletion, Find, sorting by a column. The address book lives in the open agenda,
 // the other two in the system database.
-#include "KVR/shell/cListWindow.h"
+#include "KVR/windowparts/cListWindow.h"
 
 #include <memory>
 
@@ -13,7 +13,7 @@ class QToolBar;
 class cConnection;
 class cAgenda;
 class CodeBookCard;
-class frmMain;
+class IMainWindow;
 
 class CodeBookList : public cListWindow {
     Q_OBJECT
@@ -35,7 +35,7 @@ public:
     static const QList<Member>& Members();
     static const Member* FindMember(const QString& Name);
     // The window of a member over its database; the agenda only for the address book.
-    CodeBookList(const Member& member, frmMain& Main, std::shared_ptr<cConnection> Connection,
+    CodeBookList(const Member& member, IMainWindow& Main, std::shared_ptr<cConnection> Connection,
                  const QString& DatabaseName, cAgenda* Agenda, QWidget* parent = nullptr);
 
     const Member& member() const { return m_Member; }

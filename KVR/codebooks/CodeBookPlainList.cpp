@@ -1,6 +1,6 @@
 #include "KVR/codebooks/CodeBookPlainList.h"
 
-#include "KVR/shell/MainToolbarTable.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/registry/Keys.h"

@@ -2,8 +2,8 @@
 
 #include "KVR/codebooks/CardFields.h"
 #include "KVR/codebooks/frmAdresyDlg.h"
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/prompt/Prompt.h"

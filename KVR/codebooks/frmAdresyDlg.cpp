@@ -1,7 +1,7 @@
 #include "KVR/codebooks/frmAdresyDlg.h"
 
 #include "KVR/codebooks/CardFields.h"
-#include "KVR/shell/DoCmd.h"
+#include "KVR/helpers/DoCmd.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "platform/widgets/twips/Twips.h"
 
@@ -128,7 +128,7 @@ QString frmAdresyDlg::NameMissing(const QWidget* NameBox, QString* Message)
     return *Message;
 }
 
-frmAdresyDlg::frmAdresyDlg(frmMain& Main, QWidget* parent) : CodeBookCard(kAdresyDlg, Main, parent)
+frmAdresyDlg::frmAdresyDlg(IMainWindow& Main, QWidget* parent) : CodeBookCard(kAdresyDlg, Main, parent)
 {
     setWindowTitle(QStringLiteral("Adresa - nová"));
     MakeButtons();

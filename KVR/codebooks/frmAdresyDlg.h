@@ -9,7 +9,7 @@ class QWidget;
 class frmAdresyDlg : public CodeBookCard {
     Q_OBJECT
 public:
-    explicit frmAdresyDlg(frmMain& Main, QWidget* parent = nullptr);
+    explicit frmAdresyDlg(IMainWindow& Main, QWidget* parent = nullptr);
 
     // The fields of an address laid out on a form, with OK and Storno in the corner; the name box.
     static QWidget* BuildForm(QWidget* Form, QPushButton* OK, QPushButton* Storno);

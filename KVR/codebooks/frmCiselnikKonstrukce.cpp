@@ -1,14 +1,13 @@
 #include "KVR/codebooks/frmCiselnikKonstrukce.h"
 
-#include "KVR/codebooks/ChildFrame.h"
+#include "KVR/windowparts/ChildFrame.h"
 
-#include "KVR/codebooks/WhileAlive.h"
 #include "KVR/codebooks/frmCiselnikKonstrukceDlg.h"
-#include "KVR/shell/MainToolbarTable.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cAgendaData.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/helpers/modUtils.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cAgendaData.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/widgets/twips/Twips.h"
 
@@ -33,7 +32,7 @@ const cKonstrukceTypyItem& Prvek(const cEntityItem& item)
 
 } // namespace
 
-frmCiselnikKonstrukce::frmCiselnikKonstrukce(frmMain& main, cAgenda& agenda) : QWidget(nullptr), m_Agenda(agenda)
+frmCiselnikKonstrukce::frmCiselnikKonstrukce(IMainWindow& main, cAgenda& agenda) : QWidget(nullptr), m_Agenda(agenda)
 {
     setObjectName(QStringLiteral("frmCiselnikKonstrukce"));
     setWindowTitle(QStringLiteral("Konstrukční prvky"));
@@ -132,8 +131,8 @@ void frmCiselnikKonstrukce::ChooseObjekt()
         m_lstSkupina->clear();
     }
     m_ShownGroup = QStringLiteral("0");
-    // A new token: the handlers of the kind shown before go quiet.
-    m_Alive = std::make_shared<bool>(true);
+    // The handlers of the kind shown before go quiet.
+    m_Connections.DisconnectAll();
     const int kind = m_cboObjekt->currentData().toInt();
     m_oKonstrukce = m_Agenda.Data().KonstrukceTypy(kind);
     if (m_oKonstrukce) {
@@ -145,23 +144,23 @@ void frmCiselnikKonstrukce::ChooseObjekt()
 
 void frmCiselnikKonstrukce::ConnectEvents()
 {
-    m_oKonstrukce->DataLoad.Connect(WhileAlive(m_Alive, [this] { DataLoad(); }));
-    m_oKonstrukce->NewRecord.Connect(WhileAlive(m_Alive, [this](const auto& item, const auto& before) {
+    m_Connections.Add(m_oKonstrukce->DataLoad.Connect([this] { DataLoad(); }));
+    m_Connections.Add(m_oKonstrukce->NewRecord.Connect([this](const auto& item, const auto& before) {
         if (Prvek(*item).Parent() == 0 || QString::number(Prvek(*item).Parent()) != m_ShownGroup || Row(item->Key()))
             return;
         const int at = before ? RowIndex(before->Key()) : -1;
         m_lvKonstrukce->insertTopLevelItem(at >= 0 ? at : m_lvKonstrukce->topLevelItemCount(), MakeRow(*item));
     }));
-    m_oKonstrukce->ItemChanged.Connect(WhileAlive(m_Alive, [this](const auto& item) {
+    m_Connections.Add(m_oKonstrukce->ItemChanged.Connect([this](const auto& item) {
         if (QTreeWidgetItem* row = Row(item->Key()))
             ShowRow(row, *item);
     }));
-    m_oKonstrukce->ItemDeleted.Connect(WhileAlive(m_Alive, [this](const auto& item) {
+    m_Connections.Add(m_oKonstrukce->ItemDeleted.Connect([this](const auto& item) {
         delete Row(item->Key());
         EnableEdit(false);
     }));
-    m_oKonstrukce->ItemRemoved.Connect(WhileAlive(m_Alive, [this](const auto& item) { delete Row(item->Key()); }));
-    m_oKonstrukce->Cleared.Connect(WhileAlive(m_Alive, [this] {
+    m_Connections.Add(m_oKonstrukce->ItemRemoved.Connect([this](const auto& item) { delete Row(item->Key()); }));
+    m_Connections.Add(m_oKonstrukce->Cleared.Connect([this] {
         m_lvKonstrukce->clear();
         m_ShownGroup = QStringLiteral("0");
         Button(QStringLiteral("NEW"))->setEnabled(false);

@@ -2,6 +2,8 @@
 // The construction elements code book: the groups of one object kind on the left, the
 // elements of the chosen group on the right, added, edited and deleted through the dialog.
 // Works on the agenda's shared collection of the kind and follows its events.
+#include "KVRZaklad/core/entity/EntityConnections.h"
+
 #include <QWidget>
 #include <memory>
 
@@ -14,12 +16,12 @@ class QTreeWidgetItem;
 class cAgenda;
 class cEntityItem;
 class cKonstrukceTypy;
-class frmMain;
+class IMainWindow;
 
 class frmCiselnikKonstrukce : public QWidget {
     Q_OBJECT
 public:
-    frmCiselnikKonstrukce(frmMain& main, cAgenda& agenda);
+    frmCiselnikKonstrukce(IMainWindow& main, cAgenda& agenda);
     ~frmCiselnikKonstrukce() override;
 
     QToolBar* tbKonstr() const { return m_tbKonstr; }
@@ -51,7 +53,7 @@ private:
 
     cAgenda& m_Agenda;
     std::shared_ptr<cKonstrukceTypy> m_oKonstrukce;
-    std::shared_ptr<bool> m_Alive;
+    EntityConnections m_Connections;
     QToolBar* m_tbKonstr;
     QComboBox* m_cboObjekt;
     QListWidget* m_lstSkupina;

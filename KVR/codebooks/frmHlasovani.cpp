@@ -1,10 +1,10 @@
 #include "KVR/codebooks/frmHlasovani.h"
 
-#include "KVR/codebooks/ChildFrame.h"
+#include "KVR/windowparts/ChildFrame.h"
 
-#include "KVR/shell/cSplitBar.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/helpers/modUtils.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/windowparts/cSplitBar.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QFrame>
@@ -15,7 +15,7 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
-frmHlasovani::frmHlasovani(frmMain* main) : QWidget(nullptr), m_Main(main)
+frmHlasovani::frmHlasovani(IMainWindow* main) : QWidget(nullptr), m_Main(main)
 {
     setObjectName(QStringLiteral("frmHlasovani"));
     setWindowTitle(QStringLiteral("Hlasování"));

@@ -7,12 +7,12 @@ class QFrame;
 class QTableWidget;
 class QTreeWidget;
 class cSplitBar;
-class frmMain;
+class IMainWindow;
 
 class frmHlasovani : public QWidget {
     Q_OBJECT
 public:
-    explicit frmHlasovani(frmMain* main);
+    explicit frmHlasovani(IMainWindow* main);
 
     QTreeWidget* tvwSkupiny() const { return m_tvwSkupiny; }
     QTableWidget* fgPrehled() const { return m_fgPrehled; }
@@ -31,7 +31,7 @@ protected:
 private:
     void Form_Load();
 
-    frmMain* m_Main;
+    IMainWindow* m_Main;
     QTreeWidget* m_tvwSkupiny;
     QTableWidget* m_fgPrehled;
     cSplitBar* m_Split;

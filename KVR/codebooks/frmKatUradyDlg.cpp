@@ -47,7 +47,7 @@ QLineEdit* AddUradBox(QWidget* form, QGridLayout* grid, const UradField& f)
 
 } // namespace
 
-frmKatUradyDlg::frmKatUradyDlg(frmMain& Main, QWidget* parent) : CodeBookCard(kKatUradyDlg, Main, parent)
+frmKatUradyDlg::frmKatUradyDlg(IMainWindow& Main, QWidget* parent) : CodeBookCard(kKatUradyDlg, Main, parent)
 {
     setWindowTitle(QStringLiteral("Katastrální úřad"));
     MakeButtons();

@@ -8,7 +8,7 @@ class QLineEdit;
 class frmKatUradyDlg : public CodeBookCard {
     Q_OBJECT
 public:
-    explicit frmKatUradyDlg(frmMain& Main, QWidget* parent = nullptr);
+    explicit frmKatUradyDlg(IMainWindow& Main, QWidget* parent = nullptr);
 
     QLineEdit* Box(const char* Name) const;
 

@@ -1,11 +1,10 @@
 #include "KVR/codebooks/frmMajetkoveSkupiny.h"
 
-#include "KVR/codebooks/ChildFrame.h"
+#include "KVR/windowparts/ChildFrame.h"
 
-#include "KVR/codebooks/WhileAlive.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cAgendaData.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/helpers/modUtils.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cAgendaData.h"
 #include "KVRControls/controls/ucTextBox.h"
 
 #include <QShowEvent>
@@ -13,7 +12,7 @@
 #include <QGridLayout>
 #include <QPushButton>
 
-frmMajetkoveSkupiny::frmMajetkoveSkupiny(frmMain& main, cAgenda& agenda) : QWidget(nullptr)
+frmMajetkoveSkupiny::frmMajetkoveSkupiny(IMainWindow& main, cAgenda& agenda) : QWidget(nullptr)
 {
     (void)main;
     setObjectName(QStringLiteral("frmMajetkoveSkupiny"));
@@ -46,7 +45,7 @@ frmMajetkoveSkupiny::frmMajetkoveSkupiny(frmMain& main, cAgenda& agenda) : QWidg
     m_oSkupiny = agenda.Data().MajetkoveSkupiny();
     if (!m_oSkupiny)
         return;
-    m_oSkupiny->DataLoad.Connect(WhileAlive(m_Alive, [this] { DataLoad(); }));
+    m_Connections.Add(m_oSkupiny->DataLoad.Connect([this] { DataLoad(); }));
     m_oSkupiny->LoadData();
     m_Changed = false;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The ten main property groups: their fixed codes and the descriptions the clerk gives them,
 // each saved as the clerk leaves its box. Works on the agenda's shared collection.
+#include "KVRZaklad/core/entity/EntityConnections.h"
+
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -8,13 +10,13 @@
 class QPushButton;
 class cAgenda;
 class cMajetkoveSkupiny;
-class frmMain;
+class IMainWindow;
 class ucTextBox;
 
 class frmMajetkoveSkupiny : public QWidget {
     Q_OBJECT
 public:
-    frmMajetkoveSkupiny(frmMain& main, cAgenda& agenda);
+    frmMajetkoveSkupiny(IMainWindow& main, cAgenda& agenda);
     ~frmMajetkoveSkupiny() override;
 
     ucTextBox* txtKod(int Index) const { return m_txtKod.at(Index); }
@@ -25,7 +27,7 @@ private:
     void Validate(int Index);
 
     std::shared_ptr<cMajetkoveSkupiny> m_oSkupiny;
-    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+    EntityConnections m_Connections;
     std::array<ucTextBox*, 10> m_txtKod{};
     std::array<ucTextBox*, 10> m_txtPopis{};
     QPushButton* m_cmdClose;

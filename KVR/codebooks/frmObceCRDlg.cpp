@@ -35,7 +35,7 @@ struct frmObceCRDlg::Lookup {
     std::unique_ptr<cADODBRecordset> Rows;
 };
 
-frmObceCRDlg::frmObceCRDlg(frmMain& Main, QWidget* parent) : CodeBookCard(kObceCRDlg, Main, parent)
+frmObceCRDlg::frmObceCRDlg(IMainWindow& Main, QWidget* parent) : CodeBookCard(kObceCRDlg, Main, parent)
 {
     setWindowTitle(QStringLiteral("Obec:"));
     MakeButtons();

@@ -13,7 +13,7 @@ class QLineEdit;
 class frmObceCRDlg : public CodeBookCard {
     Q_OBJECT
 public:
-    explicit frmObceCRDlg(frmMain& Main, QWidget* parent = nullptr);
+    explicit frmObceCRDlg(IMainWindow& Main, QWidget* parent = nullptr);
     ~frmObceCRDlg() override;
 
     QLineEdit* txtNazev() const { return m_Nazev; }

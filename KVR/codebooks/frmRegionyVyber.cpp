@@ -1,10 +1,11 @@
 #include "KVR/codebooks/frmRegionyVyber.h"
 
 #include "KVR/codebooks/SortedList.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVRZaklad/units/cRegiony.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbVariant.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -55,7 +56,7 @@ void frmRegionyVyber::ListClear()
 void frmRegionyVyber::AddItem(const QString& Text, const QVariant& ID)
 {
     modUtils::Log().Frame(QStringLiteral("frmRegionyVyber.AddItem"), [&] {
-        SortedList::Insert(m_lstSeznam, Text, vb::CLng(modUtils::Nz(ID, 0)));
+        SortedList::Insert(m_lstSeznam, Text, vb::CLng(vb::Nz(ID, 0)));
     });
 }
 

@@ -1,6 +1,6 @@
 #include "KVR/codebooks/frmReportsText.h"
 
-#include "KVR/codebooks/ChildFrame.h"
+#include "KVR/windowparts/ChildFrame.h"
 
 #include <QShowEvent>
 #include <QGridLayout>

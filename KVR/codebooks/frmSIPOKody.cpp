@@ -1,12 +1,11 @@
 #include "KVR/codebooks/frmSIPOKody.h"
 
-#include "KVR/codebooks/ChildFrame.h"
 #include "KVR/codebooks/KeyedRows.h"
-#include "KVR/codebooks/WhileAlive.h"
 #include "KVR/codebooks/frmSIPOKodyNew.h"
+#include "KVR/helpers/modUtils.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cLocalMenus.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/windowparts/ChildFrame.h"
 #include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
 #include "KVRZaklad/rent/cSipoKody.h"
 #include "platform/core/prompt/Prompt.h"
@@ -26,7 +25,7 @@ constexpr int kSipoKodyWidth = 7080;   // twips
 
 } // namespace
 
-frmSIPOKody::frmSIPOKody(frmMain& main) : QWidget(nullptr), m_Main(main)
+frmSIPOKody::frmSIPOKody(IMainWindow& main) : QWidget(nullptr), m_Main(main)
 {
     setObjectName(QStringLiteral("frmSIPOKody"));
     setWindowTitle(kSipoKodyCaption);
@@ -78,7 +77,7 @@ void frmSIPOKody::setSIPOKody(std::shared_ptr<cSipoKody> value)
             m_oSIPOKody->LoadData();
         return;
     }
-    m_Alive = std::make_shared<bool>(true);   // quiets the handlers of a collection shown before
+    m_Connections.DisconnectAll();   // quiets the handlers of a collection shown before
     m_oSIPOKody = std::move(value);
     if (!m_oSIPOKody)
         return;
@@ -88,7 +87,7 @@ void frmSIPOKody::setSIPOKody(std::shared_ptr<cSipoKody> value)
 
 void frmSIPOKody::ConnectEvents()
 {
-    m_oSIPOKody->DataLoad.Connect(WhileAlive(m_Alive, [this] {
+    m_Connections.Add(m_oSIPOKody->DataLoad.Connect([this] {
         if (m_lvwKody->topLevelItemCount() > 0)
             return;
         int index = 0;
@@ -99,7 +98,7 @@ void frmSIPOKody::ConnectEvents()
             EnableButtons(true);
         }
     }));
-    m_oSIPOKody->NewRecord.Connect(WhileAlive(m_Alive, [this](const auto& item, const auto& before) {
+    m_Connections.Add(m_oSIPOKody->NewRecord.Connect([this](const auto& item, const auto& before) {
         modUtils::Log().Frame(QStringLiteral("frmSIPOKody.oSIPOKody_NewRecord"), [&] {
             if (Row(item->Key()))
                 return;
@@ -110,17 +109,17 @@ void frmSIPOKody::ConnectEvents()
             EnableButtons(true);   // the new code stands selected
         });
     }));
-    m_oSIPOKody->ItemChanged.Connect(WhileAlive(m_Alive, [this](const auto& item) {
+    m_Connections.Add(m_oSIPOKody->ItemChanged.Connect([this](const auto& item) {
         if (QTreeWidgetItem* row = Row(item->Key()))
             ShowRow(row, *item);
     }));
-    m_oSIPOKody->ItemDeleted.Connect(WhileAlive(m_Alive, [this](const auto& item) {
+    m_Connections.Add(m_oSIPOKody->ItemDeleted.Connect([this](const auto& item) {
         delete Row(item->Key());
         EnableButtons(false);
     }));
     // A new code whose store failed is taken out of the collection again.
-    m_oSIPOKody->ItemRemoved.Connect(WhileAlive(m_Alive, [this](const auto& item) { delete Row(item->Key()); }));
-    m_oSIPOKody->Cleared.Connect(WhileAlive(m_Alive, [this] { m_lvwKody->clear(); }));
+    m_Connections.Add(m_oSIPOKody->ItemRemoved.Connect([this](const auto& item) { delete Row(item->Key()); }));
+    m_Connections.Add(m_oSIPOKody->Cleared.Connect([this] { m_lvwKody->clear(); }));
 }
 
 QTreeWidgetItem* frmSIPOKody::NewRow(const cEntityItem& item, int index)

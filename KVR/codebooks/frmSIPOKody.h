@@ -3,6 +3,7 @@
 // collection). The list follows the collection's events, so a change made here reaches every
 // open window that offers the codes; ticking "P" saves the code's use at once.
 #include "KVR/shell/MainFormChild.h"
+#include "KVRZaklad/core/entity/EntityConnections.h"
 
 #include <QWidget>
 #include <memory>
@@ -12,12 +13,12 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class cEntityItem;
 class cSipoKody;
-class frmMain;
+class IMainWindow;
 
 class frmSIPOKody : public QWidget, public MainFormChild {
     Q_OBJECT
 public:
-    explicit frmSIPOKody(frmMain& main);
+    explicit frmSIPOKody(IMainWindow& main);
     ~frmSIPOKody() override;
 
     // Shows the collection: loads it, and its DataLoad fills the list (once).
@@ -51,9 +52,9 @@ private:
     void EnableButtons(bool enabled);
     void UseChanged(QTreeWidgetItem* row);
 
-    frmMain& m_Main;
+    IMainWindow& m_Main;
     std::shared_ptr<cSipoKody> m_oSIPOKody;
-    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+    EntityConnections m_Connections;
     QTreeWidget* m_lvwKody;
     QPushButton* m_cmdAdd;
     QPushButton* m_cmdEdit;

@@ -2,7 +2,7 @@
 // "Kód SIPO 2000": a new SIPO code or an edited one. OK fills the item it is given (or makes
 // one) and stores it by the code book window's store; a failed store keeps the dialog open.
 #include "KVR/codebooks/CodeBookDialog.h"
-#include "KVR/shell/cDialogStore.h"
+#include "KVR/windowparts/cDialogStore.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "KVR/codebooks/frmSkupiny.h"
 
 #include "KVR/codebooks/frmSkupinySeznam.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVRZaklad/units/cSkupiny.h"
 
 #include <QEvent>

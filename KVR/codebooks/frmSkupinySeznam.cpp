@@ -1,11 +1,11 @@
 #include "KVR/codebooks/frmSkupinySeznam.h"
 
 #include "KVR/codebooks/SortedList.h"
-#include "platform/core/registry/Keys.h"
-#include "KVR/shell/modAPI.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/helpers/modAPI.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVRZaklad/units/cSkupiny.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/core/registry/Keys.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QEvent>

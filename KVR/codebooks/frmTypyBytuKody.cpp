@@ -1,13 +1,13 @@
 #include "KVR/codebooks/frmTypyBytuKody.h"
 
-#include "KVR/codebooks/ChildFrame.h"
+#include "KVR/windowparts/ChildFrame.h"
 
 #include "KVR/codebooks/frmTypyBytuKodyDlg.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/helpers/modUtils.h"
+#include "KVR/session/cAgenda.h"
 #include "KVRZaklad/units/cTypyBytuKody.h"
-#include "platform/widgets/twips/Twips.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/widgets/twips/Twips.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -24,7 +24,7 @@ namespace {
 
 } // namespace
 
-frmTypyBytuKody::frmTypyBytuKody(frmMain& main, cAgenda& agenda) : QWidget(nullptr), m_Typy(std::make_unique<cTypyBytuKody>())
+frmTypyBytuKody::frmTypyBytuKody(IMainWindow& main, cAgenda& agenda) : QWidget(nullptr), m_Typy(std::make_unique<cTypyBytuKody>())
 {
     (void)main;
     setObjectName(QStringLiteral("frmTypyBytuKody"));

@@ -10,13 +10,13 @@ class QTreeWidgetItem;
 class cAgenda;
 class cTypyBytuKody;
 class cTypyBytuKodyItem;
-class frmMain;
+class IMainWindow;
 class frmTypyBytuKodyDlg;
 
 class frmTypyBytuKody : public QWidget {
     Q_OBJECT
 public:
-    frmTypyBytuKody(frmMain& main, cAgenda& agenda);
+    frmTypyBytuKody(IMainWindow& main, cAgenda& agenda);
     ~frmTypyBytuKody() override;
 
     QTreeWidget* lvwTypyBytu() const { return m_lvwTypyBytu; }

@@ -1,6 +1,6 @@
 #include "KVR/codebooks/frmTypyBytuKodyDlg.h"
 
-#include "KVR/shell/cFieldKeys.h"
+#include "KVR/session/cFieldKeys.h"
 #include "platform/core/prompt/Prompt.h"
 
 #include <QGridLayout>

@@ -1,16 +1,15 @@
 #include "KVR/codebooks/frmVlivPolohyMistnosti.h"
 
-#include "KVR/codebooks/ChildFrame.h"
 #include "KVR/codebooks/KeyedRows.h"
+#include "KVR/windowparts/ChildFrame.h"
 
-#include "KVR/codebooks/WhileAlive.h"
 #include "KVR/codebooks/frmVlivPolohyMistnostiDlg.h"
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cAgendaData.h"
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/helpers/modUtils.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cAgendaData.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cLocalMenus.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modUtils.h"
 #include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbFormat.h"
@@ -29,7 +28,7 @@ namespace {
 
 } // namespace
 
-frmVlivPolohyMistnosti::frmVlivPolohyMistnosti(frmMain& main, cAgenda& agenda) : QWidget(nullptr), m_Main(main)
+frmVlivPolohyMistnosti::frmVlivPolohyMistnosti(IMainWindow& main, cAgenda& agenda) : QWidget(nullptr), m_Main(main)
 {
     setObjectName(QStringLiteral("frmVlivPolohyMistnosti"));
     setWindowTitle(QStringLiteral("Vliv polohy místnosti"));
@@ -92,7 +91,7 @@ frmVlivPolohyMistnosti::~frmVlivPolohyMistnosti() = default;
 
 void frmVlivPolohyMistnosti::ConnectEvents()
 {
-    m_oVlivPolohy->DataLoad.Connect(WhileAlive(m_Alive, [this] {
+    m_Connections.Add(m_oVlivPolohy->DataLoad.Connect([this] {
         modUtils::Log().Frame(QStringLiteral("frmVlivPolohyMistnosti.oVlivPolohy_DataLoad"), [&] {
             if (m_lvwPolozky->topLevelItemCount() > 0)
                 return;
@@ -104,7 +103,7 @@ void frmVlivPolohyMistnosti::ConnectEvents()
             }
         });
     }));
-    m_oVlivPolohy->NewRecord.Connect(WhileAlive(m_Alive, [this](const auto& item, const auto&) {
+    m_Connections.Add(m_oVlivPolohy->NewRecord.Connect([this](const auto& item, const auto&) {
         if (m_Reload || Row(item->Key()))
             return;
         AddRow(item);
@@ -112,17 +111,17 @@ void frmVlivPolohyMistnosti::ConnectEvents()
         m_lvwPolozky->setCurrentItem(row);
         m_lvwPolozky->scrollToItem(row);
     }));
-    m_oVlivPolohy->ItemChanged.Connect(WhileAlive(m_Alive, [this](const auto& item) {
+    m_Connections.Add(m_oVlivPolohy->ItemChanged.Connect([this](const auto& item) {
         if (QTreeWidgetItem* row = Row(item->Key()))
             ShowRow(row, *item);
     }));
-    m_oVlivPolohy->ItemDeleted.Connect(WhileAlive(m_Alive, [this](const auto& item) {
+    m_Connections.Add(m_oVlivPolohy->ItemDeleted.Connect([this](const auto& item) {
         delete Row(item->Key());
         EnableButtons(false);
     }));
     // A new row whose store failed is taken out of the collection again.
-    m_oVlivPolohy->ItemRemoved.Connect(WhileAlive(m_Alive, [this](const auto& item) { delete Row(item->Key()); }));
-    m_oVlivPolohy->Cleared.Connect(WhileAlive(m_Alive, [this] { m_lvwPolozky->clear(); }));
+    m_Connections.Add(m_oVlivPolohy->ItemRemoved.Connect([this](const auto& item) { delete Row(item->Key()); }));
+    m_Connections.Add(m_oVlivPolohy->Cleared.Connect([this] { m_lvwPolozky->clear(); }));
 }
 
 void frmVlivPolohyMistnosti::AddRow(const std::shared_ptr<cEntityItem>& item)

@@ -3,6 +3,7 @@
 // added, edited and removed through the dialog; the list follows the collection's events, so
 // a change made in any window shows here at once.
 #include "KVR/shell/MainFormChild.h"
+#include "KVRZaklad/core/entity/EntityConnections.h"
 
 #include <QWidget>
 #include <memory>
@@ -13,12 +14,12 @@ class QTreeWidgetItem;
 class cAgenda;
 class cEntityItem;
 class cVlivPolohyMistnosti;
-class frmMain;
+class IMainWindow;
 
 class frmVlivPolohyMistnosti : public QWidget, public MainFormChild {
     Q_OBJECT
 public:
-    frmVlivPolohyMistnosti(frmMain& main, cAgenda& agenda);
+    frmVlivPolohyMistnosti(IMainWindow& main, cAgenda& agenda);
     ~frmVlivPolohyMistnosti() override;
 
     // 14 reloads the list from the table; other codes are ignored.
@@ -46,9 +47,9 @@ private:
     void EnableButtons(bool enabled);
     void Reload();
 
-    frmMain& m_Main;
+    IMainWindow& m_Main;
     std::shared_ptr<cVlivPolohyMistnosti> m_oVlivPolohy;
-    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+    EntityConnections m_Connections;
     QTreeWidget* m_lvwPolozky;
     QPushButton* m_cmdAdd;
     QPushButton* m_cmdEdit;

@@ -1,7 +1,7 @@
 #include "KVR/codebooks/frmVlivPolohyMistnostiDlg.h"
 
-#include "KVR/shell/cFieldKeys.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/helpers/modUtils.h"
+#include "KVR/session/cFieldKeys.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/units/cVlivPolohyMistnosti.h"
 #include "KVRZaklad/units/cVlivPolohyMistnostiItem.h"

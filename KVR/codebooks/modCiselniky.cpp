@@ -7,16 +7,16 @@
 #include "KVR/codebooks/frmHlasovani.h"
 #include "KVR/codebooks/frmMajetkoveSkupiny.h"
 #include "KVR/codebooks/frmRegionyVyber.h"
-#include "KVR/codebooks/frmSIPOKody.h"
 #include "KVR/codebooks/frmReportsText.h"
+#include "KVR/codebooks/frmSIPOKody.h"
 #include "KVR/codebooks/frmSkupinySeznam.h"
 #include "KVR/codebooks/frmTypyBytuKody.h"
 #include "KVR/codebooks/frmVlivPolohyMistnosti.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/shell/AgendaWindow.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cKVRApplication.h"
-#include "KVR/shell/frmMain.h"
 #include "KVRZaklad/units/cRegiony.h"
 
 #include <QApplication>
@@ -32,7 +32,7 @@ void RegisterAddressBooks()
     for (const CodeBookList::Member& member : CodeBookList::Members()) {
         const QString name = member.Name;
         cCommandRegistry::instance().Register(name, [name](QWidget* parent) -> QWidget* {
-            auto* main = dynamic_cast<frmMain*>(parent);
+            auto* main = dynamic_cast<IMainWindow*>(parent);
             const CodeBookList::Member* m = CodeBookList::FindMember(name);
             if (!main || !m)
                 return nullptr;
@@ -48,7 +48,7 @@ void RegisterAddressBooks()
     for (const CodeBookPlainList::Member& member : CodeBookPlainList::Members()) {
         const QString name = member.Name;
         cCommandRegistry::instance().Register(name, [name](QWidget* parent) -> QWidget* {
-            auto* main = dynamic_cast<frmMain*>(parent);
+            auto* main = dynamic_cast<IMainWindow*>(parent);
             const CodeBookPlainList::Member* m = CodeBookPlainList::FindMember(name);
             auto connection = main && m ? main->KVRAppl().SystemDBConnection() : nullptr;
             return connection ? new CodeBookPlainList(*m, connection, main->KVRAppl().SystemDBName()) : nullptr;
@@ -70,7 +70,7 @@ void RegisterWindows()
     RegisterOverAgenda<frmTypyBytuKody>(QStringLiteral("frmTypyBytuKody"));
     // The codes live in the system database: the window needs no agenda.
     cCommandRegistry::instance().Register(QStringLiteral("frmSIPOKody"), [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<frmMain*>(parent);
+        auto* main = dynamic_cast<IMainWindow*>(parent);
         if (!main)
             return nullptr;
         auto* window = new frmSIPOKody(*main);
@@ -78,7 +78,7 @@ void RegisterWindows()
         return window;
     });
     cCommandRegistry::instance().Register(QStringLiteral("frmSkupinySeznam"), [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<frmMain*>(parent);
+        auto* main = dynamic_cast<IMainWindow*>(parent);
         cAgenda* agenda = main ? main->Agenda() : nullptr;
         if (!agenda)
             return nullptr;
@@ -87,7 +87,7 @@ void RegisterWindows()
         return window;
     });
     cCommandRegistry::instance().Register(QStringLiteral("frmHlasovani"), [](QWidget* parent) -> QWidget* {
-        return new frmHlasovani(dynamic_cast<frmMain*>(parent));
+        return new frmHlasovani(dynamic_cast<IMainWindow*>(parent));
     });
     cCommandRegistry::instance().Register(QStringLiteral("frmReportsText"),
                                           [](QWidget*) -> QWidget* { return new frmReportsText; });

@@ -2,15 +2,15 @@
 
 #include "KVR/costs/frmNakladyDlg.h"
 #include "KVR/costs/frmNakladyFilter.h"
-#include "KVR/datafiles/cUser.h"
+#include "KVR/helpers/DoCmd.h"
 #include "KVR/reports/cSestavyAccess.h"
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/ListWindowParts.h"
-#include "KVR/shell/MainToolbarTable.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cUser.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/shell/frmDataGridCols.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
+#include "KVR/windowparts/frmDataGridCols.h"
 #include "KVRZaklad/core/cFiltrJmena.h"
 #include "KVRZaklad/core/grid/DataGridColumnModel.h"
 #include "KVRZaklad/core/grid/cDataGrid.h"
@@ -39,7 +39,7 @@ constexpr int kNakladyHelp = 9101;
 
 } // namespace
 
-frmNaklady::frmNaklady(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmNaklady::frmNaklady(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : cListFrame(Main, Agenda, QStringLiteral("frmNaklady"), QStringLiteral("frmNakladyFind"), parent),
       m_DataGrid(std::make_unique<cDataGrid>()), m_Naklady(std::make_shared<cNaklady>())
 {
@@ -212,7 +212,7 @@ void frmNaklady::ActivateFilter()
 
 void frmNaklady::FilterEditButton()
 {
-    frmNakladyFilter dialog(m_Main, m_Agenda, &m_Main);
+    frmNakladyFilter dialog(m_Main, m_Agenda, m_Main.Window());
     dialog.setFilter(&m_Filter);
     dialog.exec();
     const bool confirmed = dialog.CloseStyle() == 1;
@@ -242,7 +242,7 @@ void frmNaklady::FilterSelectButton()
 void frmNaklady::ChooseColumns()
 {
     {
-        frmDataGridCols chooser(&m_Main);
+        frmDataGridCols chooser(m_Main.Window());
         chooser.setDataGridCols(&m_DataGrid->ColSet());
         chooser.exec();
         chooser.setDataGridCols(nullptr);

@@ -4,7 +4,7 @@
 // document), deletes a document with its items in one transaction, finds, sorts, filters by the
 // conditions dialog or by the current cell, copies the selection and prints report 15 of what
 // it shows. One instance; the main window routes its menus and keys to it.
-#include "KVR/prescriptions/cListFrame.h"
+#include "KVR/windowparts/cListFrame.h"
 #include "KVRZaklad/costs/cNakladyFilter.h"
 
 #include <memory>
@@ -15,7 +15,7 @@ class cNaklady;
 class frmNaklady : public cListFrame {
     Q_OBJECT
 public:
-    frmNaklady(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmNaklady(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmNaklady() override;
 
     bool ReportPreview() override;

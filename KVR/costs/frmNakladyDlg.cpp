@@ -1,12 +1,12 @@
 #include "KVR/costs/frmNakladyDlg.h"
 
 #include "KVR/costs/frmNakladyDlgItem.h"
-#include "KVR/shell/ListWindowParts.h"
-#include "KVR/shell/MainToolbarTable.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cAgendaData.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/helpers/modUtils.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cAgendaData.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/costs/cNaklady.h"
@@ -103,7 +103,7 @@ private:
 
 } // namespace
 
-frmNakladyDlg::frmNakladyDlg(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmNakladyDlg::frmNakladyDlg(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : QWidget(parent), m_Main(Main), m_Agenda(Agenda),
       m_Datum{new ucDateBox(this), new ucDateBox(this), new ucDateBox(this), new ucDateBox(this)},
       m_ObdobiOd{NakladyDlgObdobiBox(this, QStringLiteral("txtObdobiOd0"), 4), NakladyDlgObdobiBox(this, QStringLiteral("txtObdobiOd1"), 2)},
@@ -597,7 +597,7 @@ void frmNakladyDlg::VypoctiRozdily()
 bool frmNakladyDlg::EditItem(const std::shared_ptr<cNakladyPolozkyItem>& Item)
 {
     setCursor(Qt::WaitCursor);
-    frmNakladyDlgItem dialog(m_Agenda, &m_Main);
+    frmNakladyDlgItem dialog(m_Agenda, m_Main.Window());
     dialog.setPolozka(Item);
     unsetCursor();
     dialog.exec();

@@ -25,14 +25,14 @@ class cNaklady;
 class cNakladyItem;
 class cNakladyPolozky;
 class cNakladyPolozkyItem;
-class frmMain;
+class IMainWindow;
 class ucDateBox;
 class ucTextBox;
 
 class frmNakladyDlg : public QWidget, public MainFormChild {
     Q_OBJECT
 public:
-    frmNakladyDlg(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmNakladyDlg(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmNakladyDlg() override;
 
     // The opener's order: Naklady, CreateConnection, RecordRowGUID, MultiFormID.
@@ -101,7 +101,7 @@ private:
     // Runs the item dialog on the item; true when confirmed.
     bool EditItem(const std::shared_ptr<cNakladyPolozkyItem>& Item);
 
-    frmMain& m_Main;
+    IMainWindow& m_Main;
     cAgenda& m_Agenda;
     std::shared_ptr<cNaklady> m_Naklady;
     std::shared_ptr<cConnection> m_Connection;

@@ -1,9 +1,9 @@
 #include "KVR/costs/frmNakladyDlgItem.h"
 
-#include "KVR/meters/MeridlaStrom.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cAgendaData.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/helpers/modUtils.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cAgendaData.h"
+#include "KVR/windowparts/MeridlaStrom.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/costs/cNakladyPolozkyItem.h"
 #include "KVRZaklad/passports/cPasport.h"

@@ -1,8 +1,8 @@
 #include "KVR/costs/frmNakladyFilter.h"
 
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/MainToolbarTable.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/costs/cNakladyFilter.h"
@@ -30,7 +30,7 @@ const char* const kNakladyFilterDruhy[] = {"vystavení", "splatnosti", "úhrady"
 
 } // namespace
 
-frmNakladyFilter::frmNakladyFilter(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmNakladyFilter::frmNakladyFilter(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : cPodminkyDialog(Main, QStringLiteral("frmNakladyFilter"), QStringLiteral("KVR.frmNakladyFilter"), parent),
       m_VS(new ucTextBox(this)), m_Popis(new ucTextBox(this)), m_Dodavatel(new QComboBox(this))
 {

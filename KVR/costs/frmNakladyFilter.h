@@ -13,7 +13,7 @@ class ucTextBox;
 class frmNakladyFilter : public cPodminkyDialog {
     Q_OBJECT
 public:
-    frmNakladyFilter(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmNakladyFilter(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
 
     // Shows the record's conditions; null only drops it.
     void setFilter(cNakladyFilter* value);

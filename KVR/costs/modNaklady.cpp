@@ -1,22 +1,22 @@
 #include "KVR/costs/modNaklady.h"
 
 #include "KVR/costs/frmNaklady.h"
-#include "KVR/shell/ListWindowParts.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/windowparts/ListWindowParts.h"
 
 namespace modNaklady {
 
 void RegisterWindows()
 {
     cCommandRegistry::instance().Register(QStringLiteral("frmNaklady"), [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<frmMain*>(parent);
+        auto* main = dynamic_cast<IMainWindow*>(parent);
         cAgenda* agenda = main ? main->Agenda() : nullptr;
         return agenda ? new frmNaklady(*main, *agenda) : nullptr;
     });
 }
 
-frmNaklady* Naklady(frmMain& Main)
+frmNaklady* Naklady(IMainWindow& Main)
 {
     return ListWindowParts::OpenWindow<frmNaklady>(Main);
 }

@@ -1,7 +1,7 @@
 #include "KVR/datafiles/cAccountingYearList.h"
 
-#include "KVR/datafiles/cPropertyFields.h"
-#include "KVR/shell/modStartup.h"
+#include "KVR/helpers/modStartup.h"
+#include "KVR/session/cPropertyFields.h"
 
 #include <QDate>
 #include <QHeaderView>

@@ -1,10 +1,10 @@
 #include "KVR/datafiles/frmDefineUsers.h"
 
-#include "KVR/datafiles/DataFilesLog.h"
-#include "KVR/datafiles/cUser.h"
 #include "KVR/datafiles/frmDefineUsersNew.h"
 #include "KVR/datafiles/frmDefineUsersPassword.h"
-#include "KVR/datafiles/modSecurity.h"
+#include "KVR/session/cUser.h"
+#include "KVR/storage/DataFilesLog.h"
+#include "KVR/storage/modSecurity.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/schema/SystemDatabase.h"
 #include "platform/core/prompt/Prompt.h"

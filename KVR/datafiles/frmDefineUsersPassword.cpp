@@ -1,7 +1,7 @@
 #include "KVR/datafiles/frmDefineUsersPassword.h"
 
 #include "KVR/datafiles/DialogButtons.h"
-#include "KVR/datafiles/modSecurity.h"
+#include "KVR/storage/modSecurity.h"
 #include "platform/core/prompt/Prompt.h"
 
 #include <QCloseEvent>

@@ -1,10 +1,10 @@
 #include "KVR/datafiles/frmLogin.h"
 
 #include "KVR/datafiles/DialogButtons.h"
-#include "KVR/datafiles/cUser.h"
 #include "KVR/datafiles/frmDefineUsersPassword.h"
-#include "KVR/datafiles/modSecurity.h"
-#include "KVR/shell/modAPI.h"
+#include "KVR/helpers/modAPI.h"
+#include "KVR/session/cUser.h"
+#include "KVR/storage/modSecurity.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 

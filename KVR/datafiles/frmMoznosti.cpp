@@ -1,23 +1,24 @@
 #include "KVR/datafiles/frmMoznosti.h"
 
-#include "KVR/datafiles/DataFilesLog.h"
 #include "KVR/datafiles/cAccountingYearList.h"
-#include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/datafiles/frmMoznostiUcetDlg.h"
 #include "KVR/datafiles/frmSelectPath.h"
-#include "KVR/shell/cFieldKeys.h"
-#include "KVR/shell/modAPI.h"
-#include "KVR/shell/modStartup.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/helpers/modAPI.h"
+#include "KVR/helpers/modStartup.h"
+#include "KVR/session/cFieldKeys.h"
+#include "KVR/session/cPropertyFields.h"
+#include "KVR/storage/DataFilesLog.h"
 #include "KVRControls/controls/ucTextBox.h"
-#include "KVRZaklad/payments/cPoplatekZProdleni.h"
 #include "KVRZaklad/accounting/cPohodaData.h"
 #include "KVRZaklad/accounting/cZelorData.h"
 #include "KVRZaklad/core/cBankovniUcty.h"
+#include "KVRZaklad/payments/cPoplatekZProdleni.h"
 #include "KVRdata/access/cDoubleDatabase.h"
+#include "KVRdata/access/modMain.h"
 #include "platform/core/home/ProgramFolder.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/registry/Keys.h"
+#include "platform/core/vb/VbVariant.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -53,7 +54,7 @@ QVariant NullWhenEmpty(const QString& text)
 
 int Flag(const QVariant& value, int absent)
 {
-    return std::abs(modUtils::Nz(value, absent).toInt());
+    return std::abs(vb::Nz(value, absent).toInt());
 }
 
 QLabel* Note(const QString& text, QWidget* parent)
@@ -635,7 +636,7 @@ Qt::CheckState Check(bool checked)
 void frmMoznosti::LoadTree()
 {
     const QSignalBlocker quiet(m_tvwMoznosti);
-    Node(QStringLiteral("PasShowNajemce"))->setCheckState(0, Check(modUtils::Nz(m_DataProperties->Value(QStringLiteral("PasShowNajemce")), 0).toInt() != 0));
+    Node(QStringLiteral("PasShowNajemce"))->setCheckState(0, Check(vb::Nz(m_DataProperties->Value(QStringLiteral("PasShowNajemce")), 0).toInt() != 0));
     for (const ConfigNode& config : kConfigNodes) {
         const int value = modAPI::GetRegSetting(modAPI::ConfigKey, QLatin1String(config.key), config.absent).toInt();
         Node(NodeKey(config))->setCheckState(0, Check(value == config.whenChecked));
@@ -855,7 +856,7 @@ cDoubleDatabase* frmMoznosti::DoubleReader()
         return m_DoubleReaderSource();
     if (!m_OwnDoubleReader) {
         m_OwnDoubleReader = std::make_unique<cDoubleDatabase>();
-        m_OwnDoubleReader->InitDatabase(modUtils::AddSlash(home::programFolder()) + QStringLiteral("ConnectDouble.mdb"));
+        m_OwnDoubleReader->InitDatabase(kvrdata::AddSlash(home::programFolder()) + QStringLiteral("ConnectDouble.mdb"));
     }
     return m_OwnDoubleReader.get();
 }
@@ -873,7 +874,7 @@ bool frmMoznosti::ChooseDoubleCompany()
         if (m_txtDoublePath->Text().isEmpty())
             return false;
     }
-    if (!QFileInfo::exists(modUtils::AddSlash(m_txtDoublePath->Text()) + QStringLiteral("CONFIG.DBF"))) {
+    if (!QFileInfo::exists(kvrdata::AddSlash(m_txtDoublePath->Text()) + QStringLiteral("CONFIG.DBF"))) {
         prompt::msgBox(QStringLiteral("Cesta k adresáři s aplikací DOUBLE9x není platná!"), prompt::Buttons::Ok,
                        prompt::Icon::Exclamation, title);
         return false;

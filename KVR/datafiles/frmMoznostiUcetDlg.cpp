@@ -1,7 +1,7 @@
 #include "KVR/datafiles/frmMoznostiUcetDlg.h"
 
 #include "KVR/datafiles/DialogButtons.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/core/cBankovniUctyItem.h"
 #include "platform/core/prompt/Prompt.h"

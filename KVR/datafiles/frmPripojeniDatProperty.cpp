@@ -1,11 +1,10 @@
 #include "KVR/datafiles/frmPripojeniDatProperty.h"
 
-#include "platform/core/registry/Keys.h"
-#include "KVR/datafiles/DataFilesLog.h"
 #include "KVR/datafiles/DialogButtons.h"
 #include "KVR/datafiles/LabeledLineEdit.h"
-#include "KVR/shell/modAPI.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/helpers/modAPI.h"
+#include "KVR/helpers/modUtils.h"
+#include "KVR/storage/DataFilesLog.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/registry/Keys.h"
 

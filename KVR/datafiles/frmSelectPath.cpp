@@ -1,6 +1,6 @@
 #include "KVR/datafiles/frmSelectPath.h"
 
-#include "KVR/datafiles/DataFilesLog.h"
+#include "KVR/storage/DataFilesLog.h"
 #include "platform/core/prompt/Prompt.h"
 
 #include <QDialogButtonBox>

@@ -1,18 +1,18 @@
 #include "KVR/datafiles/modMoznosti.h"
 
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cAgendaData.h"
+#include "KVR/helpers/modStartup.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cAgendaData.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cKVRApplication.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modStartup.h"
 
 namespace modMoznosti {
 
 void RegisterWindow()
 {
     cCommandRegistry::instance().Register(QStringLiteral("frmMoznosti"), [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<frmMain*>(parent);
+        auto* main = dynamic_cast<IMainWindow*>(parent);
         return Create(main ? main->KVRAppl().Agenda().get() : nullptr, parent);
     });
 }

@@ -1,6 +1,6 @@
 #include "KVR/exchange/ExportDialogy.h"
 
-#include "KVR/shell/modAPI.h"
+#include "KVR/helpers/modAPI.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

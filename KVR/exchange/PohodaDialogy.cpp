@@ -6,7 +6,7 @@
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/Statement.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,12 +1,12 @@
 #include "KVR/exchange/cExportDialog.h"
 
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/cFieldKeys.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/helpers/modUtils.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cFieldKeys.h"
 #include "KVRControls/controls/ucDateBox.h"
-#include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/billing/cNovePredpisy.h"
+#include "KVRZaklad/core/modMain.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 

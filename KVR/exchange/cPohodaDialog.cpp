@@ -2,8 +2,8 @@
 
 #include "KVR/exchange/ExportDialogy.h"
 #include "KVR/exchange/PohodaDialogy.h"
-#include "KVR/shell/MainToolbarTable.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVRZaklad/accounting/cPohodaData.h"
 
 #include <QCheckBox>

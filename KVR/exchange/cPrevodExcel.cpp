@@ -1,6 +1,6 @@
 #include "KVR/exchange/cPrevodExcel.h"
 
-#include "KVR/shell/modUtils.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/codepage/CodePage.h"
 #include "platform/core/jet/recordset/Recordset.h"

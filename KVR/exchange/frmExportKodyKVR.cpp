@@ -1,9 +1,9 @@
 #include "KVR/exchange/frmExportKodyKVR.h"
 
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/helpers/modUtils.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVRVystupy/outputs/cKodyKVR.h"
 #include "KVRZaklad/accounting/cZelorData.h"
 #include "KVRdata/access/cADODBRecordset.h"
@@ -44,7 +44,7 @@ jet::Database* KodyDatabase(const std::shared_ptr<cConnection>& connection)
 
 } // namespace
 
-frmExportKodyKVR::frmExportKodyKVR(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmExportKodyKVR::frmExportKodyKVR(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : QDialog(parent), m_Main(Main), m_Agenda(Agenda), m_Prubeh(new QProgressBar(this)),
       m_Export(new QPushButton(QStringLiteral("&Export"), this)), m_Close(new QPushButton(QStringLiteral("Storno"), this))
 {

@@ -13,7 +13,7 @@ class QProgressBar;
 class QPushButton;
 class cADODBRecordset;
 class cAgenda;
-class frmMain;
+class IMainWindow;
 namespace jet {
 class Database;
 }
@@ -23,7 +23,7 @@ class frmExportKodyKVR : public QDialog {
 public:
     static constexpr int kSteps = 6;
 
-    frmExportKodyKVR(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmExportKodyKVR(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmExportKodyKVR() override;
 
     QLabel* lblStep(int Index) const { return m_Step[Index]; }
@@ -51,7 +51,7 @@ private:
     static void Append(QString& Chyba, const QString& Text);
     static void LogError(const char* Procedure, int Number, const QString& Description);
 
-    frmMain& m_Main;
+    IMainWindow& m_Main;
     cAgenda& m_Agenda;
     QLabel* m_Step[kSteps];
     QProgressBar* m_Prubeh;

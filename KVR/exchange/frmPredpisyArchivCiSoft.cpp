@@ -1,16 +1,15 @@
 #include "KVR/exchange/frmPredpisyArchivCiSoft.h"
 
-#include "KVR/prescriptions/frmPredpisyArchivUpominky.h"
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/MainToolbarTable.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cSideLogo.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/helpers/modUtils.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
+#include "KVR/windowparts/cSideLogo.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRVystupy/outputs/cSlozenkyCiSoft.h"
 #include "KVRdata/access/cADODBRecordset.h"
-#include "platform/core/jet/JetTypes.h"
 #include "platform/core/home/ProgramFolder.h"
+#include "platform/core/jet/JetTypes.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
@@ -38,7 +37,7 @@ const char* const kCiSoftAdresaNames[] = {"txtAdresa0", "txtAdresa1", "txtAdresa
 
 frmPredpisyArchivCiSoft::frmPredpisyArchivCiSoft(cAgenda& Agenda, QWidget* parent)
     : QDialog(parent), m_Agenda(Agenda), m_Logo(std::make_unique<cSideLogo>()),
-      m_Pic(frmPredpisyArchivUpominky::Banner(this)), m_Export(new QPushButton(QStringLiteral("&Export"), this)),
+      m_Pic(cSideLogo::Banner(this)), m_Export(new QPushButton(QStringLiteral("&Export"), this)),
       m_Close(new QPushButton(QStringLiteral("Zavří&t"), this)), m_Upozorneni(new QLabel(this))
 {
     setObjectName(QStringLiteral("frmPredpisyArchivCiSoft"));
@@ -61,7 +60,7 @@ frmPredpisyArchivCiSoft::frmPredpisyArchivCiSoft(cAgenda& Agenda, QWidget* paren
     buttons->addStretch();
     buttons->addWidget(m_Export);
     buttons->addWidget(m_Close);
-    frmPredpisyArchivUpominky::Rozvrzeni(this, m_Pic, obsah, buttons);
+    cSideLogo::Rozvrzeni(this, m_Pic, obsah, buttons);
     resize(560, 420);
 
     connect(m_FileButton, &QPushButton::clicked, this, [this] { cmdFile_Click(); });

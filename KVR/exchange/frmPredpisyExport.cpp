@@ -2,16 +2,16 @@
 
 #include "KVR/exchange/ExportDialogy.h"
 #include "KVR/exchange/cZelorPrihlaseni.h"
-#include "KVR/inspections/cRevizeKalendar.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cFieldKeys.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cFieldKeys.h"
+#include "KVR/windowparts/cRevizeKalendar.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/accounting/cPredpisyExport.h"
 #include "KVRZaklad/accounting/cZelorData.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,13 +2,13 @@
 
 #include "KVR/exchange/ExportDialogy.h"
 #include "KVR/exchange/PohodaDialogy.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
 #include "KVRControls/controls/ucDateBox.h"
-#include "KVRZaklad/accounting/cPohodaData.h"
 #include "KVRZaklad/accounting/PohodaZapis.h"
+#include "KVRZaklad/accounting/cPohodaData.h"
 #include "KVRZaklad/accounting/cPredpisyExportPohoda.h"
 #include "platform/core/jet/Statement.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QCheckBox>
 #include <QComboBox>

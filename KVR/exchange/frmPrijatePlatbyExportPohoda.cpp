@@ -2,8 +2,8 @@
 
 #include "KVR/exchange/ExportDialogy.h"
 #include "KVR/exchange/PohodaDialogy.h"
-#include "KVR/payments/frmPrijatePlatbyExportPredpisy.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/exchange/frmPrijatePlatbyExportPredpisy.h"
+#include "KVR/session/cAgenda.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/accounting/cPohodaData.h"
 #include "KVRdata/access/cADODBRecordset.h"
@@ -11,7 +11,7 @@
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/stringitems/modStringItems.h"
 #include "platform/core/vb/DateFormat.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QCheckBox>
 #include <QComboBox>

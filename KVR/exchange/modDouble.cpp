@@ -1,24 +1,18 @@
 #include "KVR/exchange/modDouble.h"
 
 #include "KVR/exchange/frmPredpisyExportDouble.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/shell/frmMain.h"
 
 namespace modDouble {
 
 void RegisterWindows()
 {
     cCommandRegistry::instance().Register(QStringLiteral("frmPredpisyExportDouble"), [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<frmMain*>(parent);
+        auto* main = dynamic_cast<IMainWindow*>(parent);
         cAgenda* agenda = main ? main->Agenda() : nullptr;
-        return agenda ? new frmPredpisyExportDouble(*agenda, main) : nullptr;
+        return agenda ? new frmPredpisyExportDouble(*agenda, parent) : nullptr;
     });
-}
-
-QString KodDouble(const QString& Text)
-{
-    const qsizetype blank = Text.indexOf(u' ');
-    return blank >= 0 ? Text.left(blank) : Text.left(6);
 }
 
 } // namespace modDouble

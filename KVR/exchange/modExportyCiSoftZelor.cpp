@@ -2,8 +2,8 @@
 
 #include "KVR/exchange/frmExportKodyKVR.h"
 #include "KVR/exchange/frmPredpisyArchivCiSoft.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/shell/frmMain.h"
 
 namespace modExportyCiSoftZelor {
 
@@ -11,14 +11,14 @@ void RegisterWindows()
 {
     cCommandRegistry& registry = cCommandRegistry::instance();
     registry.Register(QStringLiteral("frmPredpisyArchivCiSoft"), [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<frmMain*>(parent);
+        auto* main = dynamic_cast<IMainWindow*>(parent);
         cAgenda* agenda = main ? main->Agenda() : nullptr;
-        return agenda ? new frmPredpisyArchivCiSoft(*agenda, main) : nullptr;
+        return agenda ? new frmPredpisyArchivCiSoft(*agenda, parent) : nullptr;
     });
     registry.Register(QStringLiteral("frmExportKodyKVR"), [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<frmMain*>(parent);
+        auto* main = dynamic_cast<IMainWindow*>(parent);
         cAgenda* agenda = main ? main->Agenda() : nullptr;
-        return agenda ? new frmExportKodyKVR(*main, *agenda, main) : nullptr;
+        return agenda ? new frmExportKodyKVR(*main, *agenda, parent) : nullptr;
     });
 }
 

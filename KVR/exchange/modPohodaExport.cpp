@@ -2,31 +2,31 @@
 
 #include "KVR/exchange/frmPredpisyExportPohoda.h"
 #include "KVR/exchange/frmPrijatePlatbyExportPohoda.h"
-#include "KVR/payments/frmPrijatePlatby.h"
-#include "KVR/shell/ListWindowParts.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/windowparts/cListFrame.h"
 
 namespace modPohodaExport {
 
 void RegisterWindows()
 {
     cCommandRegistry::instance().Register(QStringLiteral("frmPredpisyExportPohoda"), [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<frmMain*>(parent);
+        auto* main = dynamic_cast<IMainWindow*>(parent);
         cAgenda* agenda = main ? main->Agenda() : nullptr;
         return agenda ? new frmPredpisyExportPohoda(*agenda, parent) : nullptr;
     });
     // The payments window opens the transfer modally on the data file and reads nothing back.
     cCommandRegistry::instance().RegisterAction(QStringLiteral("frmPrijatePlatbyExportPohoda"), [](QWidget* parent) {
-        auto* main = dynamic_cast<frmMain*>(parent);
+        auto* main = dynamic_cast<IMainWindow*>(parent);
         cAgenda* agenda = main ? main->Agenda() : nullptr;
         if (!agenda)
             return;
         frmPrijatePlatbyExportPohoda dialog(*agenda, parent);
         dialog.setConnection(agenda->DataDBConnection());
         dialog.exec();
-        if (auto* list = ListWindowParts::OpenWindow<frmPrijatePlatby>(*main))
+        if (cListFrame* list = ListWindowParts::OpenList(*main, QStringLiteral("frmPrijatePlatby")))
             list->RequeryData();
     });
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The Zelor exchange windows: registration of their commands.
+// The Zelor exchange windows: registration of their commands, the payments' export among them.
 namespace modZelor {
 
 void RegisterWindows();

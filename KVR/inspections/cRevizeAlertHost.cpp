@@ -1,8 +1,8 @@
 #include "KVR/inspections/cRevizeAlertHost.h"
 
 #include "KVR/inspections/frmRevizeAlert.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVRVystupy/inspections/cRevize.h"
 
 bool cRevizeAlertHost::HasAgenda() const

@@ -6,11 +6,11 @@
 #include <memory>
 
 class cRevize;
-class frmMain;
+class IMainWindow;
 
 class cRevizeAlertHost : public IRevizeAlertHost {
 public:
-    explicit cRevizeAlertHost(frmMain& Main) : m_Main(Main) { }
+    explicit cRevizeAlertHost(IMainWindow& Main) : m_Main(Main) { }
 
     bool HasAgenda() const override;
     void SetStatusText(const QString& Text) override;
@@ -20,6 +20,6 @@ public:
     void ReleaseDue() override { m_Due.reset(); }
 
 private:
-    frmMain& m_Main;
+    IMainWindow& m_Main;
     std::shared_ptr<cRevize> m_Due;
 };

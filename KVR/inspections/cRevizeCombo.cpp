@@ -1,6 +1,6 @@
 #include "KVR/inspections/cRevizeCombo.h"
 
-#include "KVR/shell/DoCmd.h"
+#include "KVR/helpers/DoCmd.h"
 #include "KVRVystupy/inspections/cRevizeFiltr.h"
 #include "KVRVystupy/inspections/cRevizeOsoby.h"
 #include "KVRVystupy/inspections/cRevizeTypy.h"

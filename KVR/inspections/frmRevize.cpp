@@ -4,10 +4,10 @@
 #include "KVR/inspections/frmRevizeDlg.h"
 #include "KVR/inspections/frmRevizeFilter.h"
 #include "KVR/reports/frmReportSelect.h"
-#include "KVR/shell/ListWindowParts.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/windowparts/ListWindowParts.h"
 #include "KVRVystupy/inspections/cRevizeFiltr.h"
 #include "KVRZaklad/core/cFiltrJmena.h"
 #include "KVRdata/access/cADODBRecordset.h"
@@ -29,7 +29,7 @@ const QString kRevizeNovaKarta = QStringLiteral("TechZarizeniNew");
 
 } // namespace
 
-frmRevize::frmRevize(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmRevize::frmRevize(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : cListFrame(Main, Agenda, QStringLiteral("frmRevize"), QStringLiteral("frmRevizeFind"), parent)
 {
     setWindowTitle(QStringLiteral("Technická zařízení"));
@@ -79,6 +79,8 @@ frmRevize::frmRevize(frmMain& Main, cAgenda& Agenda, QWidget* parent)
     };
     m_Zdroj->NewRecord.Connect([follow](const IRevize::ItemPtr& item, const IRevize::ItemPtr&) { follow(item); });
     m_Zdroj->ItemChanged.Connect(follow);
+    // A building's or a unit's card changed one of its devices.
+    m_Agenda.Zmeny().Sleduj(enmZmena::Revize, this, [this](qint32, qint32) { RequeryData(QString()); });
 }
 
 frmRevize::~frmRevize() = default;
@@ -242,7 +244,7 @@ void frmRevize::ActivateFilter()
 
 void frmRevize::FilterEditButton()
 {
-    frmRevizeFilter dialog(m_Agenda, &m_Main);
+    frmRevizeFilter dialog(m_Agenda, m_Main.Window());
     dialog.setDodavatel(GetDodavatele());
     const auto revize = Revize();
     if (revize->Osoby().Count() == 0)
@@ -280,7 +282,7 @@ void frmRevize::ShowReport(bool Preview)
     }
     QString key;
     {
-        frmReportSelect chooser(&m_Main);
+        frmReportSelect chooser(m_Main.Window());
         chooser.setShowDescription(false);
         chooser.setShowObdobi(false);
         chooser.CreateGroup(QStringLiteral("Aktuální záznam"), QStringLiteral("Aktualni"));

@@ -3,7 +3,7 @@
 // sqlRevizePrehled. Finds, sorts, filters (by the dialog's conditions or the current cell),
 // opens the device cards on its own collection, deletes a device and prints the card and the
 // overviews of devices and deadlines. One instance.
-#include "KVR/prescriptions/cListFrame.h"
+#include "KVR/windowparts/cListFrame.h"
 
 #include "KVRVystupy/inspections/cRevize.h"
 
@@ -14,7 +14,7 @@ class cRevizeZdroj;
 class frmRevize : public cListFrame {
     Q_OBJECT
 public:
-    frmRevize(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmRevize(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmRevize() override;
 
     // FIND, and (as the window's own buttons) PRINT and PREVIEW; nothing else.

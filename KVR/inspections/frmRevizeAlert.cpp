@@ -1,13 +1,13 @@
 #include "KVR/inspections/frmRevizeAlert.h"
 
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/helpers/modAPI.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVR/inspections/frmRevize.h"
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/ListWindowParts.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cLocalMenus.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modAPI.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/windowparts/ListWindowParts.h"
 #include "KVRVystupy/inspections/cRevize.h"
 #include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
 #include "platform/core/prompt/Prompt.h"
@@ -34,7 +34,7 @@ const char* const kRevizeAlertTabs[] = {"Končící revize do 2 měsíců", "Pro
 
 } // namespace
 
-frmRevizeAlert::frmRevizeAlert(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmRevizeAlert::frmRevizeAlert(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : QWidget(parent), m_Main(Main), m_Agenda(Agenda), m_Tabs(new QTabWidget(this)), m_Print(new QPushButton(this)),
       m_Check(new QCheckBox(QStringLiteral(" Nekontrolovat lhůty revizí při spuštění programu"), this)),
       m_Close(new QPushButton(QStringLiteral("Zavří&t"), this))

@@ -16,12 +16,12 @@ class QTreeWidgetItem;
 class cAgenda;
 class cRevize;
 class cRevizeItem;
-class frmMain;
+class IMainWindow;
 
 class frmRevizeAlert : public QWidget, public MainFormChild {
     Q_OBJECT
 public:
-    frmRevizeAlert(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmRevizeAlert(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmRevizeAlert() override;
 
     // The due list: the lists are emptied and filled from it.
@@ -51,7 +51,7 @@ private:
     QTreeWidgetItem* NewRow(const cRevizeItem& Device) const;
     void Ticked(QTreeWidgetItem* Row);
 
-    frmMain& m_Main;
+    IMainWindow& m_Main;
     cAgenda& m_Agenda;
     std::shared_ptr<cRevize> m_Revize;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);

@@ -1,17 +1,17 @@
 #include "KVR/inspections/frmRevizeDlg.h"
 
+#include "KVR/helpers/modUtils.h"
 #include "KVR/inspections/cRevizeCombo.h"
-#include "KVR/inspections/cRevizeKalendar.h"
 #include "KVR/inspections/cRevizeZdroj.h"
 #include "KVR/inspections/frmRevizeDlgObjekt.h"
 #include "KVR/inspections/frmRevizePolozka.h"
-#include "KVR/passports/cChildPosition.h"
-#include "KVR/shell/ListWindowParts.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cAgendaData.h"
-#include "KVR/shell/cAgendaDataCorrections.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cAgendaData.h"
+#include "KVR/session/cAgendaDataCorrections.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/windowparts/cChildPosition.h"
+#include "KVR/windowparts/cRevizeKalendar.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRVystupy/inspections/cRevize.h"
@@ -72,7 +72,7 @@ void RevizeDlgWarn(const QString& text, const QString& title)
 
 } // namespace
 
-frmRevizeDlg::frmRevizeDlg(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmRevizeDlg::frmRevizeDlg(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : QWidget(parent), m_Main(Main), m_Agenda(Agenda), m_Tabs(new QTabWidget(this)),
       m_Print(new QPushButton(this)), m_OK(new QPushButton(QStringLiteral("OK"), this)),
       m_Storno(new QPushButton(QStringLiteral("Storno"), this)), m_Kalendar(new cRevizeKalendar(this, false))

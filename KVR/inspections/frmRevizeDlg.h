@@ -26,14 +26,14 @@ class cRevizePolozky;
 class cRevizePolozkyItem;
 class cRevizeTypy;
 class cRevizeZdroj;
-class frmMain;
+class IMainWindow;
 class ucDateBox;
 class ucTextBox;
 
 class frmRevizeDlg : public QWidget, public IRevizeKarta {
     Q_OBJECT
 public:
-    frmRevizeDlg(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmRevizeDlg(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmRevizeDlg() override;
 
     // IRevizeKarta
@@ -102,7 +102,7 @@ private:
     void Zavrit();
     void ReportError(const QString& Procedure, const QString& Description) const;
 
-    frmMain& m_Main;
+    IMainWindow& m_Main;
     cAgenda& m_Agenda;
     QString m_MultiFormID;
     bool m_RemoveOnClose = false;

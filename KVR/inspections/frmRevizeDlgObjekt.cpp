@@ -1,6 +1,6 @@
 #include "KVR/inspections/frmRevizeDlgObjekt.h"
 
-#include "KVR/meters/MeridlaStrom.h"
+#include "KVR/windowparts/MeridlaStrom.h"
 #include "KVRZaklad/passports/cPasportTree.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/widgets/twips/Twips.h"

@@ -1,9 +1,9 @@
 #include "KVR/inspections/frmRevizeFilter.h"
 
 #include "KVR/inspections/cRevizeCombo.h"
-#include "KVR/inspections/cRevizeKalendar.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cAgendaData.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cAgendaData.h"
+#include "KVR/windowparts/cRevizeKalendar.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRVystupy/inspections/cRevizeOsoby.h"

@@ -1,8 +1,8 @@
 #include "KVR/inspections/frmRevizePolozka.h"
 
-#include "KVR/inspections/cRevizeKalendar.h"
-#include "KVR/persons/modDokumenty.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/helpers/modDokumentySoubor.h"
+#include "KVR/helpers/modUtils.h"
+#include "KVR/windowparts/cRevizeKalendar.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRVystupy/inspections/cRevizePolozkyItem.h"

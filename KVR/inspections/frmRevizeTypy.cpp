@@ -1,13 +1,13 @@
 #include "KVR/inspections/frmRevizeTypy.h"
 
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVR/inspections/frmRevizeTypyDlg.h"
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/ListWindowParts.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cAgendaData.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modUtils.h"
 #include "KVR/reports/cSestavyAccess.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cAgendaData.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/windowparts/ListWindowParts.h"
 #include "KVRVystupy/inspections/cRevizeTypy.h"
 #include "KVRVystupy/inspections/cRevizeTypySoubor.h"
 #include "platform/core/home/ProgramFolder.h"
@@ -31,7 +31,7 @@ const QString kRevizeTypyTitle = QStringLiteral("Typy zařízení");
 
 } // namespace
 
-frmRevizeTypy::frmRevizeTypy(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmRevizeTypy::frmRevizeTypy(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : QWidget(parent), m_Main(Main), m_Agenda(Agenda), m_List(new QTreeWidget(this)),
       m_Import(new QPushButton(QStringLiteral("&Import"), this)), m_Add(new QPushButton(QStringLiteral("&Přidej"), this)),
       m_Edit(new QPushButton(QStringLiteral("&Uprav"), this)), m_Remove(new QPushButton(QStringLiteral("&Odstranit"), this)),

@@ -13,12 +13,12 @@ class QTreeWidgetItem;
 class cAgenda;
 class cRevizeTypy;
 class cRevizeTypyItem;
-class frmMain;
+class IMainWindow;
 
 class frmRevizeTypy : public QWidget, public MainFormChild {
     Q_OBJECT
 public:
-    frmRevizeTypy(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmRevizeTypy(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmRevizeTypy() override;
 
     std::optional<int> MainFormAction(const QString& Action) override;
@@ -50,7 +50,7 @@ private:
     void SetToolbar(bool Enabled);
     void ActivationChanged();
 
-    frmMain& m_Main;
+    IMainWindow& m_Main;
     cAgenda& m_Agenda;
     std::shared_ptr<cRevizeTypy> m_Typy;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);

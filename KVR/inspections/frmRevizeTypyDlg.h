@@ -2,7 +2,7 @@
 // "Typ zařízení": name, description, interval in months and note of one equipment type. OK
 // writes the fields into the type and stores it by the types window's store; a failed store
 // keeps the dialog open.
-#include "KVR/shell/cDialogStore.h"
+#include "KVR/windowparts/cDialogStore.h"
 
 #include <QDialog>
 #include <memory>

@@ -17,7 +17,7 @@ namespace {
 void RegisterQuickOverview(const QString& Name, bool AtStartup)
 {
     cCommandRegistry::instance().RegisterAction(Name, [AtStartup](QWidget* parent) {
-        if (auto* main = dynamic_cast<frmMain*>(parent)) {
+        if (auto* main = dynamic_cast<IMainWindow*>(parent)) {
             cRevizeAlertHost host(*main);
             cRevizeAlert::RevizeRychlyPrehled(host, AtStartup);
         }

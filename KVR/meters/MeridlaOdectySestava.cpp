@@ -1,14 +1,14 @@
 #include "KVR/meters/MeridlaOdectySestava.h"
 
+#include "KVR/helpers/modUtils.h"
 #include "KVR/meters/cMeridlaOdectyItem.h"
-#include "KVR/shell/modUtils.h"
 #include "KVRZaklad/costs/cMeridla.h"
 #include "KVRZaklad/costs/cMeridlaHodnoty.h"
 #include "KVRZaklad/costs/cMeridlaProtokoly.h"
 #include "KVRZaklad/costs/cMeridlaProtokolyPrehledItem.h"
 #include "KVRZaklad/costs/enmMeridla.h"
 #include "KVRdata/access/cDAODBServices.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 namespace MeridlaOdectySestava {
 

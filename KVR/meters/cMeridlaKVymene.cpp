@@ -1,8 +1,8 @@
 #include "KVR/meters/cMeridlaKVymene.h"
 
-#include "KVR/shell/cAgenda.h"
+#include "KVR/helpers/modUtils.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/shell/cProgressBar.h"
-#include "KVR/shell/modUtils.h"
 #include "KVRZaklad/costs/cMeridla.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportItems.h"
@@ -10,9 +10,9 @@
 #include "KVRZaklad/passports/cPasporty.h"
 #include "KVRZaklad/persons/cNajemnici.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
 #include "platform/core/vb/VbText.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QTreeWidget>
 

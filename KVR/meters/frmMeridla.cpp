@@ -1,12 +1,12 @@
 #include "KVR/meters/frmMeridla.h"
 
-#include "KVR/codebooks/ChildFrame.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVR/meters/MeridlaTexty.h"
 #include "KVR/meters/cMeridlaSeznam.h"
 #include "KVR/meters/modMeridla.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/windowparts/ChildFrame.h"
 #include "KVRZaklad/costs/cMeridla.h"
 #include "platform/widgets/twips/Twips.h"
 
@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-frmMeridla::frmMeridla(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmMeridla::frmMeridla(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : QWidget(parent), m_Main(Main), m_Agenda(Agenda)
 {
     setObjectName(QStringLiteral("frmMeridla"));

@@ -3,7 +3,7 @@
 // cards open them: a list beside "&Přidej", "&Uprav", "&Odstranit", "O&dečty" and "Zavří&t".
 // The list follows the events of its meter collection; meters are edited on the meter card and
 // their readings in the readings window.
-#include "KVR/passports/IPasportDomuEvidence.h"
+#include "KVR/shell/IPasportDomuEvidence.h"
 
 #include <QWidget>
 #include <memory>
@@ -15,12 +15,12 @@ class cAgenda;
 class cMeridla;
 class cMeridlaItem;
 class cMeridlaSeznam;
-class frmMain;
+class IMainWindow;
 
 class frmMeridla : public QWidget, public IPasportDomuEvidence {
     Q_OBJECT
 public:
-    frmMeridla(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmMeridla(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmMeridla() override;
 
     // IPasportDomuEvidence
@@ -53,7 +53,7 @@ private:
     void FillRow(QTreeWidgetItem* Row, const cMeridlaItem& Item) const;
     void Release();
 
-    frmMain& m_Main;
+    IMainWindow& m_Main;
     cAgenda& m_Agenda;
     QString m_MultiFormID;
     qint32 m_PasportID = 0;

@@ -1,8 +1,8 @@
 #include "KVR/meters/frmMeridlaDlg.h"
 
+#include "KVR/helpers/modUtils.h"
 #include "KVR/meters/MeridlaTexty.h"
-#include "KVR/shell/cFieldKeys.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/session/cFieldKeys.h"
 #include "KVR/technical/cEvidenceDialog.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"

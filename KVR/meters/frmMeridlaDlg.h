@@ -5,8 +5,8 @@
 // the opener's store before the card closes: a failed store keeps the card open with what was
 // typed. "..." proposes the final state from the stored readings; a missing initial reading it
 // proposes is stored with the meter by the opener's store.
-#include "KVR/passports/cOkStornoDialog.h"
-#include "KVR/shell/cDialogStore.h"
+#include "KVR/windowparts/cDialogStore.h"
+#include "KVR/windowparts/cOkStornoDialog.h"
 
 #include <memory>
 

@@ -1,14 +1,14 @@
 #include "KVR/meters/frmMeridlaKVymene.h"
 
-#include "KVR/codebooks/ChildFrame.h"
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVR/meters/MeridlaMrizka.h"
-#include "KVR/meters/MeridlaStrom.h"
 #include "KVR/meters/MeridlaTexty.h"
 #include "KVR/meters/cMeridlaKVymene.h"
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/windowparts/ChildFrame.h"
+#include "KVR/windowparts/MeridlaStrom.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/passports/cPasportTree.h"
 #include "platform/widgets/fit/ColumnFit.h"
@@ -36,7 +36,7 @@ const QString kKVymeneTyp = QStringLiteral("|<Umístění|<Popis|<Výrobní čí
 
 } // namespace
 
-frmMeridlaKVymene::frmMeridlaKVymene(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmMeridlaKVymene::frmMeridlaKVymene(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : QWidget(parent), m_Main(Main), m_Agenda(Agenda)
 {
     setObjectName(QStringLiteral("frmMeridlaKVymene"));

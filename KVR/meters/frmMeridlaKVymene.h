@@ -12,13 +12,13 @@ class QTreeWidget;
 class cAgenda;
 class cMeridlaKVymene;
 class cMeridlaKVymeneItem;
-class frmMain;
+class IMainWindow;
 class ucDateBox;
 
 class frmMeridlaKVymene : public QWidget {
     Q_OBJECT
 public:
-    frmMeridlaKVymene(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmMeridlaKVymene(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmMeridlaKVymene() override;
 
     QTreeWidget* tvwDomy() const { return m_Tree; }
@@ -40,7 +40,7 @@ private:
     void ChangeCaption(const QString& Text);
     void DatumChange();
 
-    frmMain& m_Main;
+    IMainWindow& m_Main;
     cAgenda& m_Agenda;
     std::unique_ptr<cMeridlaKVymene> m_Seznam;
     QTreeWidget* m_Tree;

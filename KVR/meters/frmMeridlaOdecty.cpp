@@ -1,10 +1,10 @@
 #include "KVR/meters/frmMeridlaOdecty.h"
 
+#include "KVR/helpers/modUtils.h"
 #include "KVR/meters/MeridlaTexty.h"
 #include "KVR/meters/cMeridlaSeznam.h"
 #include "KVR/meters/frmMeridlaOdectyDlg.h"
 #include "KVR/meters/modMeridla.h"
-#include "KVR/shell/modUtils.h"
 #include "KVRZaklad/core/entity/EntityNewItem.h"
 #include "KVRZaklad/costs/cMeridlaHodnoty.h"
 #include "KVRZaklad/costs/cMeridlaItem.h"

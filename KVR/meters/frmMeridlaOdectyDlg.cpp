@@ -1,10 +1,10 @@
 #include "KVR/meters/frmMeridlaOdectyDlg.h"
 
+#include "KVR/helpers/modUtils.h"
 #include "KVR/meters/MeridlaTexty.h"
-#include "KVR/shell/cFieldKeys.h"
-#include "KVR/shell/modUtils.h"
-#include "KVR/shell/ucObdobi.h"
+#include "KVR/session/cFieldKeys.h"
 #include "KVR/technical/cEvidenceDialog.h"
+#include "KVR/windowparts/ucObdobi.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/costs/cMeridlaHodnotyItem.h"

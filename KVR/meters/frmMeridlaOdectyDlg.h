@@ -4,8 +4,8 @@
 // period), and a note. It fills the reading handed in, or a new one it makes on OK, and runs the
 // opener's store before it closes: a value that is not a number is refused, and a failed store
 // keeps the dialog open with what was typed.
-#include "KVR/passports/cOkStornoDialog.h"
-#include "KVR/shell/cDialogStore.h"
+#include "KVR/windowparts/cDialogStore.h"
+#include "KVR/windowparts/cOkStornoDialog.h"
 
 #include <memory>
 

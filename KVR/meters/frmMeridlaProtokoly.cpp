@@ -1,17 +1,17 @@
 #include "KVR/meters/frmMeridlaProtokoly.h"
 
-#include "KVR/codebooks/ChildFrame.h"
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVR/meters/MeridlaOdectySestava.h"
 #include "KVR/meters/MeridlaProtokolyTexty.h"
 #include "KVR/meters/frmMeridlaProtokolyDlg.h"
 #include "KVR/meters/frmMeridlaProtokolyNew.h"
 #include "KVR/reports/cSestavyAccess.h"
 #include "KVR/reports/frmReportSelect.h"
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/MainToolbarTable.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/windowparts/ChildFrame.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVRZaklad/costs/cMeridlaProtokoly.h"
 #include "KVRZaklad/costs/cMeridlaProtokolyPrehled.h"
 #include "platform/core/prompt/Prompt.h"
@@ -50,7 +50,7 @@ QTreeWidget* ProtokolySeznam(QWidget* parent, const QString& name, const QString
 
 } // namespace
 
-frmMeridlaProtokoly::frmMeridlaProtokoly(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmMeridlaProtokoly::frmMeridlaProtokoly(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : QWidget(parent), m_Main(Main), m_Agenda(Agenda), m_Prehled(std::make_unique<cMeridlaProtokolyPrehled>()),
       m_Toolbar(new QToolBar(this))
 {
@@ -205,16 +205,16 @@ std::shared_ptr<cMeridlaProtokolyPrehledItem> frmMeridlaProtokoly::VybranaDavka(
 void frmMeridlaProtokoly::VytvorNovyProtokol()
 {
     modUtils::Log().Frame(QStringLiteral("frmMeridlaProtokoly.VytvorNovyProtokol"), [&] {
-        m_Main.setCursor(Qt::WaitCursor);
+        m_Main.Window()->setCursor(Qt::WaitCursor);
         frmMeridlaProtokolyNew wizard(m_Main, m_Agenda, this);
-        m_Main.unsetCursor();
+        m_Main.Window()->unsetCursor();
         wizard.exec();
         if (wizard.CloseStyle() == 1) {
             m_Prehled->Clear();
             m_Prehled->NactiDleObjektu();
         }
     });
-    m_Main.unsetCursor();
+    m_Main.Window()->unsetCursor();
 }
 
 void frmMeridlaProtokoly::OtevritProtokol()

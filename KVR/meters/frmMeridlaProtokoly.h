@@ -14,12 +14,12 @@ class QTreeWidgetItem;
 class cAgenda;
 class cMeridlaProtokolyPrehled;
 class cMeridlaProtokolyPrehledItem;
-class frmMain;
+class IMainWindow;
 
 class frmMeridlaProtokoly : public QWidget {
     Q_OBJECT
 public:
-    frmMeridlaProtokoly(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmMeridlaProtokoly(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmMeridlaProtokoly() override;
 
     cMeridlaProtokolyPrehled& Prehled() const { return *m_Prehled; }
@@ -48,7 +48,7 @@ private:
     // The batch row of the selected batch item; null when none is chosen.
     std::shared_ptr<cMeridlaProtokolyPrehledItem> VybranaDavka() const;
 
-    frmMain& m_Main;
+    IMainWindow& m_Main;
     cAgenda& m_Agenda;
     std::unique_ptr<cMeridlaProtokolyPrehled> m_Prehled;
     QToolBar* m_Toolbar;

@@ -1,7 +1,7 @@
 #pragma once
 // "Datum odečtu": a new reading date for one protocol of the batch (and so for its readings);
 // the other protocols keep theirs. Only the protocol in memory changes.
-#include "KVR/passports/cOkStornoDialog.h"
+#include "KVR/windowparts/cOkStornoDialog.h"
 
 #include <memory>
 

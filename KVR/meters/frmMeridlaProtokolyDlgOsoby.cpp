@@ -1,7 +1,7 @@
 #include "KVR/meters/frmMeridlaProtokolyDlgOsoby.h"
 
 #include "KVR/meters/MeridlaProtokolyTexty.h"
-#include "KVR/shell/ucObdobi.h"
+#include "KVR/windowparts/ucObdobi.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/costs/cMeridlaProtokolyItem.h"
 #include "platform/core/prompt/Prompt.h"

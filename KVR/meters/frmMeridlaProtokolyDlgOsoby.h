@@ -2,7 +2,7 @@
 // "Změna počtu osob": records on one reading protocol a change of the unit's persons (and of
 // the persons counted for the lift) from a period on, or clears a recorded change. Only the
 // protocol in memory changes; the editor stores it when the batch is saved.
-#include "KVR/passports/cOkStornoDialog.h"
+#include "KVR/windowparts/cOkStornoDialog.h"
 
 #include <memory>
 

@@ -1,14 +1,14 @@
 #include "KVR/meters/frmMeridlaProtokolyNew.h"
 
-#include "KVR/inspections/cRevizeKalendar.h"
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVR/meters/MeridlaProtokolyTexty.h"
-#include "KVR/meters/MeridlaStrom.h"
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cSideLogo.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modUtils.h"
-#include "KVR/shell/ucObdobi.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/windowparts/MeridlaStrom.h"
+#include "KVR/windowparts/cRevizeKalendar.h"
+#include "KVR/windowparts/cSideLogo.h"
+#include "KVR/windowparts/ucObdobi.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/costs/cMeridlaProtokoly.h"
 #include "KVRZaklad/costs/cMeridlaProtokolyPrehled.h"
@@ -35,10 +35,10 @@
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
-frmMeridlaProtokolyNew::frmMeridlaProtokolyNew(frmMain& Main, cAgenda& Agenda, QWidget* parent)
-    : QDialog(parent ? parent : &Main), m_Main(Main), m_Agenda(Agenda),
+frmMeridlaProtokolyNew::frmMeridlaProtokolyNew(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
+    : QDialog(parent ? parent : Main.Window()), m_Main(Main), m_Agenda(Agenda),
       m_Prehled(std::make_unique<cMeridlaProtokolyPrehled>()), m_SideLogo(std::make_unique<cSideLogo>()),
-      m_Logo(new QLabel(this)), m_Tree(new QTreeWidget(this)),
+      m_Logo(cSideLogo::Banner(this, 56, 16, true)), m_Tree(new QTreeWidget(this)),
       m_Select(new QPushButton(QStringLiteral("&Označit vše"), this)),
       m_Prazdne(new QCheckBox(QStringLiteral("Povolit prázdné protokoly"), this)), m_Datum(new ucDateBox(this)),
       m_cmdDatum(new QPushButton(QStringLiteral("..."), this)), m_ObdobiOd(new ucObdobi(this)),
@@ -49,15 +49,6 @@ frmMeridlaProtokolyNew::frmMeridlaProtokolyNew(frmMain& Main, cAgenda& Agenda, Q
     setObjectName(QStringLiteral("frmMeridlaProtokolyNew"));
     setWindowTitle(QStringLiteral("Vytvoření nových protokolů"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    m_Logo->setObjectName(QStringLiteral("picLogo"));
-    m_Logo->setFixedWidth(56);
-    m_Logo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
-    QFont banner = m_Logo->font();
-    banner.setPointSize(16);
-    banner.setBold(true);
-    banner.setItalic(true);
-    m_Logo->setFont(banner);
-    m_Logo->installEventFilter(this);
     m_SideLogo->setDrawingObject(m_Logo);
     m_SideLogo->setCaption(QStringLiteral("Odečtové protokoly"));
     m_SideLogo->setStartColor(0x400000);   // dark blue (red 0, green 0, blue 64)

@@ -19,14 +19,14 @@ class cMeridlaProtokolyPrehled;
 class cPasportTree;
 class cRevizeKalendar;
 class cSideLogo;
-class frmMain;
+class IMainWindow;
 class ucDateBox;
 class ucObdobi;
 
 class frmMeridlaProtokolyNew : public QDialog {
     Q_OBJECT
 public:
-    frmMeridlaProtokolyNew(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmMeridlaProtokolyNew(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmMeridlaProtokolyNew() override;
 
     int CloseStyle() const { return m_CloseStyle; }
@@ -62,7 +62,7 @@ private:
     void Zaver() const;
     void Uvolni();
 
-    frmMain& m_Main;
+    IMainWindow& m_Main;
     cAgenda& m_Agenda;
     int m_CloseStyle = 2;
     std::unique_ptr<cPasportTree> m_TreeControl;

@@ -1,19 +1,19 @@
 #include "KVR/meters/frmMeridlaVDome.h"
 
-#include "KVR/codebooks/ChildFrame.h"
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVR/meters/MeridlaMrizka.h"
-#include "KVR/meters/MeridlaStrom.h"
 #include "KVR/meters/MeridlaTexty.h"
 #include "KVR/meters/frmMeridlaVDomeNew.h"
 #include "KVR/meters/modMeridla.h"
 #include "KVR/reports/SestavyTabulky.h"
 #include "KVR/reports/cSestavyAccess.h"
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/MainToolbarTable.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cProgressBar.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/windowparts/ChildFrame.h"
+#include "KVR/windowparts/MeridlaStrom.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVRZaklad/costs/cMeridla.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportItems.h"
@@ -48,7 +48,7 @@ const QString kVDomeFormat = QStringLiteral("|<Umístění|<Popis|<Výrobní č�
 
 } // namespace
 
-frmMeridlaVDome::frmMeridlaVDome(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmMeridlaVDome::frmMeridlaVDome(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : QWidget(parent), m_Main(Main), m_Agenda(Agenda), m_Toolbar(new QToolBar(this))
 {
     setObjectName(QStringLiteral("frmMeridlaVDome"));

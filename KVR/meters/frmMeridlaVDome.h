@@ -20,12 +20,12 @@ class cMeridla;
 class cMeridlaItem;
 class cPasportItems;
 class cPasportTree;
-class frmMain;
+class IMainWindow;
 
 class frmMeridlaVDome : public QWidget {
     Q_OBJECT
 public:
-    frmMeridlaVDome(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmMeridlaVDome(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmMeridlaVDome() override;
 
     std::shared_ptr<cMeridla> Meridla() const { return m_Meridla; }
@@ -61,7 +61,7 @@ private:
     std::shared_ptr<cMeridlaItem> CurrentMeter() const;
     void Release();
 
-    frmMain& m_Main;
+    IMainWindow& m_Main;
     cAgenda& m_Agenda;
     std::unique_ptr<cPasportTree> m_TreeControl;
     std::unique_ptr<cPasportItems> m_PasportItems;

@@ -1,8 +1,8 @@
 #include "KVR/meters/frmMeridlaVDomeNew.h"
 
-#include "KVR/meters/MeridlaStrom.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVR/meters/modMeridla.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/windowparts/MeridlaStrom.h"
 #include "KVRZaklad/costs/cMeridla.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportTree.h"

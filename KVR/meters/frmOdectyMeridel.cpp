@@ -1,7 +1,7 @@
 #include "KVR/meters/frmOdectyMeridel.h"
 
-#include "KVR/meters/MeridlaStrom.h"
-#include "KVR/shell/modStartup.h"
+#include "KVR/helpers/modStartup.h"
+#include "KVR/windowparts/MeridlaStrom.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/passports/cPasportTree.h"
@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-frmOdectyMeridel::frmOdectyMeridel(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmOdectyMeridel::frmOdectyMeridel(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : QWidget(parent), m_TreeControl(std::make_unique<cPasportTree>())
 {
     (void)Main;

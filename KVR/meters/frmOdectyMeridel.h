@@ -9,13 +9,13 @@ class QListWidget;
 class QTreeWidget;
 class cAgenda;
 class cPasportTree;
-class frmMain;
+class IMainWindow;
 class ucDateBox;
 
 class frmOdectyMeridel : public QWidget {
     Q_OBJECT
 public:
-    frmOdectyMeridel(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmOdectyMeridel(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmOdectyMeridel() override;
 
     QTreeWidget* tvwDomy() const { return m_Tree; }

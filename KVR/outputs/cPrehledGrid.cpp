@@ -1,7 +1,7 @@
 #include "KVR/outputs/cPrehledGrid.h"
 
 #include "KVR/outputs/cJednotkaDelegate.h"
-#include "KVR/shell/ListWindowParts.h"
+#include "KVR/windowparts/ListWindowParts.h"
 #include "platform/core/currency/Currency.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbFormat.h"

@@ -1,7 +1,7 @@
 #include "KVR/outputs/cPrehledOkno.h"
 
 #include "KVR/outputs/cPrehledStrom.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVRZaklad/passports/cPasportTree.h"
 #include "platform/widgets/fit/ColumnFit.h"
 #include "platform/widgets/twips/Twips.h"
@@ -15,7 +15,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-cPrehledOkno::cPrehledOkno(frmMain& Main, cAgenda& Agenda, const QString& Name, QWidget* parent)
+cPrehledOkno::cPrehledOkno(IMainWindow& Main, cAgenda& Agenda, const QString& Name, QWidget* parent)
     : QWidget(parent), m_Main(Main), m_Agenda(Agenda), m_Tree(new QTreeWidget(this))
 {
     setObjectName(Name);

@@ -14,7 +14,7 @@ class QPushButton;
 class QTreeWidget;
 class cAgenda;
 class cPasportTree;
-class frmMain;
+class IMainWindow;
 
 class cPrehledOkno : public QWidget, public MainFormChild {
     Q_OBJECT
@@ -27,7 +27,7 @@ public:
     bool ReportPrint() override;
 
 protected:
-    cPrehledOkno(frmMain& Main, cAgenda& Agenda, const QString& Name, QWidget* parent);
+    cPrehledOkno(IMainWindow& Main, cAgenda& Agenda, const QString& Name, QWidget* parent);
 
     // The tree down to the units, with ticks or not; `Nacteno` false when it cannot be read.
     void VytvorStrom(int Uroven, bool Zaskrtavani, bool& Nacteno);
@@ -56,7 +56,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-    frmMain& m_Main;
+    IMainWindow& m_Main;
     cAgenda& m_Agenda;
 
 private:

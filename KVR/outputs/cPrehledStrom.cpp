@@ -1,6 +1,6 @@
 #include "KVR/outputs/cPrehledStrom.h"
 
-#include "KVR/meters/MeridlaStrom.h"
+#include "KVR/windowparts/MeridlaStrom.h"
 
 #include "KVRZaklad/passports/cPasportTree.h"
 #include "KVRZaklad/passports/cPasporty.h"

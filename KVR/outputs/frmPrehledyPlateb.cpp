@@ -1,13 +1,13 @@
 #include "KVR/outputs/frmPrehledyPlateb.h"
 
-#include "KVR/meters/MeridlaStrom.h"
 #include "KVR/outputs/cPrehledGrid.h"
-#include "KVR/inspections/cRevizeKalendar.h"
 #include "KVR/reports/SestavyTabulky.h"
 #include "KVR/reports/cSestavyAccess.h"
-#include "KVR/shell/ListWindowParts.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/windowparts/MeridlaStrom.h"
+#include "KVR/windowparts/cRevizeKalendar.h"
 #include "KVRVystupy/overviews/cPrehledyPlateb.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportTree.h"
@@ -31,7 +31,7 @@ QDate PrehledyDatum(const cObdobiBox* Box)
 
 } // namespace
 
-frmPrehledyPlateb::frmPrehledyPlateb(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmPrehledyPlateb::frmPrehledyPlateb(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : cPrehledOkno(Main, Agenda, QStringLiteral("frmPrehledyPlateb"), parent), m_Prehled(std::make_unique<cPrehledyPlateb>()),
       m_Datum{new cObdobiBox(false, this), new cObdobiBox(true, this)},
       m_Create(new QPushButton(QStringLiteral("&Přehled"), this)), m_Print(new QPushButton(QStringLiteral("&Tisk"), this)),

@@ -20,7 +20,7 @@ class ReportParameters;
 class frmPrehledyPlateb : public cPrehledOkno {
     Q_OBJECT
 public:
-    frmPrehledyPlateb(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmPrehledyPlateb(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmPrehledyPlateb() override;
 
     cPrehledyPlateb& PrehledPlateb() const { return *m_Prehled; }

@@ -1,14 +1,14 @@
 #include "KVR/outputs/frmPrehledyPlatebNeplatici.h"
 
+#include "KVR/helpers/modUtils.h"
 #include "KVR/outputs/cPrehledGrid.h"
-#include "KVR/inspections/cRevizeKalendar.h"
 #include "KVR/outputs/cPrehledStrom.h"
 #include "KVR/reports/SestavyTabulky.h"
 #include "KVR/reports/cSestavyAccess.h"
-#include "KVR/shell/ListWindowParts.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/windowparts/cRevizeKalendar.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRVystupy/overviews/cPrehledyNeplatici.h"
@@ -59,7 +59,7 @@ QGroupBox* NeplaticiGroup(const QString& caption, QRadioButton* (&buttons)[2], c
 
 } // namespace
 
-frmPrehledyPlatebNeplatici::frmPrehledyPlatebNeplatici(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmPrehledyPlatebNeplatici::frmPrehledyPlatebNeplatici(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : cPrehledOkno(Main, Agenda, QStringLiteral("frmPrehledyPlatebNeplatici"), parent),
       m_Prehled(std::make_unique<cPrehledyNeplatici>()), m_Tabs(new QTabWidget(this)), m_Datum(new ucDateBox(this)),
       m_Rozdil(new ucTextBox(this)), m_Create(new QPushButton(QStringLiteral("&Vytvořit přehled"), this)),

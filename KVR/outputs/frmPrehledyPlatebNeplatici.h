@@ -18,7 +18,7 @@ class ucTextBox;
 class frmPrehledyPlatebNeplatici : public cPrehledOkno {
     Q_OBJECT
 public:
-    frmPrehledyPlatebNeplatici(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmPrehledyPlatebNeplatici(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmPrehledyPlatebNeplatici() override;
 
     cPrehledyNeplatici& PrehledyNeplatici() const { return *m_Prehled; }

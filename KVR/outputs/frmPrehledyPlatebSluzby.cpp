@@ -1,12 +1,12 @@
 #include "KVR/outputs/frmPrehledyPlatebSluzby.h"
 
-#include "KVR/meters/MeridlaStrom.h"
 #include "KVR/outputs/cPrehledGrid.h"
 #include "KVR/outputs/frmPrehledyPlateb.h"
-#include "KVR/shell/ListWindowParts.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cFieldKeys.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cFieldKeys.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/windowparts/MeridlaStrom.h"
 #include "KVRControls/controls/LeaveCheck.h"
 #include "KVRControls/controls/MaskEdBox.h"
 #include "KVRVystupy/overviews/cObdobiZadani.h"
@@ -37,7 +37,7 @@ QDate SluzbyDatum(const MaskEdBox* Box, bool Konec)
 
 } // namespace
 
-frmPrehledyPlatebSluzby::frmPrehledyPlatebSluzby(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmPrehledyPlatebSluzby::frmPrehledyPlatebSluzby(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : cPrehledOkno(Main, Agenda, QStringLiteral("frmPrehledyPlatebSluzby"), parent),
       m_Prehled(std::make_unique<cPrehledyPlatebSluzby>()), m_Datum{new MaskEdBox(this), new MaskEdBox(this)}, m_Sluzby(new QListWidget(this)),
       m_Create(new QPushButton(QStringLiteral("&Přehled"), this)), m_Print(new QPushButton(QStringLiteral("&Tisk"), this)),

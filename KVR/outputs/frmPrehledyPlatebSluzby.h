@@ -15,7 +15,7 @@ class cPrehledyPlatebSluzby;
 class frmPrehledyPlatebSluzby : public cPrehledOkno {
     Q_OBJECT
 public:
-    frmPrehledyPlatebSluzby(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmPrehledyPlatebSluzby(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmPrehledyPlatebSluzby() override;
 
     cPrehledyPlatebSluzby& PrehledPlateb() const { return *m_Prehled; }

@@ -1,12 +1,12 @@
 #include "KVR/outputs/frmPrehledyUzivatelu.h"
 
-#include "KVR/meters/MeridlaStrom.h"
 #include "KVR/outputs/cPrehledGrid.h"
 #include "KVR/reports/SestavyTabulky.h"
 #include "KVR/reports/cSestavyAccess.h"
-#include "KVR/shell/ListWindowParts.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/windowparts/MeridlaStrom.h"
 #include "KVRVystupy/overviews/cPrehledyUzivatelu.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportTree.h"
@@ -36,7 +36,7 @@ QString PrehledyUzivateluDen(const QDate& Value)
 
 } // namespace
 
-frmPrehledyUzivatelu::frmPrehledyUzivatelu(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmPrehledyUzivatelu::frmPrehledyUzivatelu(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : cPrehledOkno(Main, Agenda, QStringLiteral("frmPrehledyUzivatelu"), parent),
       m_Prehled(std::make_unique<cPrehledyUzivatelu>()), m_Datum{new cObdobiBox(false, this), new cObdobiBox(true, this)},
       m_Create(new QPushButton(QStringLiteral("&Přehled"), this)), m_Print(new QPushButton(QStringLiteral("&Tisk"), this)),

@@ -16,7 +16,7 @@ class cPrehledyUzivateluItem;
 class frmPrehledyUzivatelu : public cPrehledOkno {
     Q_OBJECT
 public:
-    frmPrehledyUzivatelu(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmPrehledyUzivatelu(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmPrehledyUzivatelu() override;
 
     cPrehledyUzivatelu& PrehledUzivatelu() const { return *m_Prehled; }

@@ -1,16 +1,16 @@
 #include "KVR/outputs/frmSestavyKmenoveListy.h"
 
-#include "KVR/inspections/cRevizeKalendar.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVR/outputs/cPrehledStrom.h"
 #include "KVR/reports/SestavyCteni.h"
 #include "KVR/reports/cSestavyAccess.h"
 #include "KVR/reports/cSestavyKmenoveListy.h"
-#include "KVR/shell/ListWindowParts.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cPropertyFields.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cProgressBar.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modUtils.h"
-#include "KVR/datafiles/cPropertyFields.h"
+#include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/windowparts/cRevizeKalendar.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportTree.h"
@@ -40,7 +40,7 @@ W* KmenoveListyPlace(W* w, const char* name, int left, int top, int width, int h
 
 } // namespace
 
-frmSestavyKmenoveListy::frmSestavyKmenoveListy(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmSestavyKmenoveListy::frmSestavyKmenoveListy(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : cPrehledOkno(Main, Agenda, QStringLiteral("frmSestavyKmenoveListy"), parent),
       m_Datum(KmenoveListyPlace(new ucDateBox(this), "txtDatum", 3720, 120, 1095, 285)),
       m_DatumButton(KmenoveListyPlace(new QPushButton(QStringLiteral("..."), this), "cmdDatum", 4830, 120, 285, 285)),
@@ -111,7 +111,7 @@ bool frmSestavyKmenoveListy::VytvoritSestavu()
         cSestavyKmenoveListy listy(*m_Agenda.DAODataDB(), m_Agenda.SestavyAccess().SestavyDB());
         const auto regiony = m_Agenda.Regiony();
         const auto sestava = listy.Sestav(
-            vyber, m_Datum->Value().toDate(), SestavyCteni::Pronajimatel(m_Agenda),
+            vyber, m_Datum->Value().toDate(), SestavyCteni::Pronajimatel([this](const QString& Name) { return m_Agenda.Nastaveni(Name); }),
             [regiony](const QVariant& id) { return regiony ? regiony->FindName(id) : QString(); },
             [bar] {
                 if (bar)

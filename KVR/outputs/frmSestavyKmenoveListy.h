@@ -11,7 +11,7 @@ class ucDateBox;
 class frmSestavyKmenoveListy : public cPrehledOkno {
     Q_OBJECT
 public:
-    frmSestavyKmenoveListy(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmSestavyKmenoveListy(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
 
     ucDateBox* txtDatum() const { return m_Datum; }
     QPushButton* cmdDatum() const { return m_DatumButton; }

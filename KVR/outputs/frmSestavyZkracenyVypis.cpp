@@ -1,15 +1,15 @@
 #include "KVR/outputs/frmSestavyZkracenyVypis.h"
 
+#include "KVR/helpers/modUtils.h"
 #include "KVR/outputs/cPrehledStrom.h"
 #include "KVR/reports/SestavyCteni.h"
 #include "KVR/reports/cSestavyAccess.h"
 #include "KVR/reports/cSestavyZkracenyVypis.h"
-#include "KVR/shell/ListWindowParts.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cPropertyFields.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cProgressBar.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modUtils.h"
-#include "KVR/datafiles/cPropertyFields.h"
+#include "KVR/windowparts/ListWindowParts.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportTree.h"
 #include "KVRZaklad/passports/cPasportTreeSelection.h"
@@ -32,8 +32,8 @@ constexpr int kZkracenyVypisJednotka = 5;
 
 } // namespace
 
-frmSestavyZkracenyVypis::frmSestavyZkracenyVypis(frmMain& Main, cAgenda& Agenda, QWidget* parent)
-    : QDialog(parent ? parent : &Main), m_Main(Main), m_Agenda(Agenda), m_Tree(new QTreeWidget(this)),
+frmSestavyZkracenyVypis::frmSestavyZkracenyVypis(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
+    : QDialog(parent ? parent : Main.Window()), m_Main(Main), m_Agenda(Agenda), m_Tree(new QTreeWidget(this)),
       m_Obdobi{new QRadioButton(QStringLiteral("aktuální"), this), new QRadioButton(QStringLiteral("historie"), this)},
       m_Mesice(new QComboBox(this)), m_Find(new QPushButton(QStringLiteral("&Hledej"), this)),
       m_Report(new QPushButton(QStringLiteral("&Sestava"), this)), m_Storno(new QPushButton(QStringLiteral("Storno"), this))
@@ -144,7 +144,7 @@ bool frmSestavyZkracenyVypis::VytvoritSestavu()
         const auto vyber = vypis.VyberJednotky(Jednotky(), Den());
         if (bar)
             bar->Activate(float(vyber.size()));
-        const auto radky = vypis.Radky(vyber, SestavyCteni::Pronajimatel(m_Agenda), [bar] {
+        const auto radky = vypis.Radky(vyber, SestavyCteni::Pronajimatel([this](const QString& Name) { return m_Agenda.Nastaveni(Name); }), [bar] {
             if (bar)
                 bar->Increment();
         });

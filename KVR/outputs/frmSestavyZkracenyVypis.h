@@ -11,12 +11,12 @@ class QRadioButton;
 class QTreeWidget;
 class cAgenda;
 class cPasportTree;
-class frmMain;
+class IMainWindow;
 
 class frmSestavyZkracenyVypis : public QDialog {
     Q_OBJECT
 public:
-    frmSestavyZkracenyVypis(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmSestavyZkracenyVypis(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmSestavyZkracenyVypis() override;
 
     QTreeWidget* tvwDomy() const { return m_Tree; }
@@ -39,7 +39,7 @@ private:
     void cmdReport_Click();
     QList<int> Jednotky() const;
 
-    frmMain& m_Main;
+    IMainWindow& m_Main;
     cAgenda& m_Agenda;
     std::unique_ptr<cPasportTree> m_TreeControl;
     QTreeWidget* m_Tree;

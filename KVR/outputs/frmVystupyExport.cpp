@@ -1,6 +1,6 @@
 #include "KVR/outputs/frmVystupyExport.h"
 
-#include "KVR/shell/HouseIcon.h"
+#include "KVR/windowparts/HouseIcon.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRVystupy/outputs/cVystupyExport.h"
 #include "platform/core/home/ProgramFolder.h"

@@ -1,13 +1,13 @@
 #include "KVR/outputs/frmVystupyZaplZalohy.h"
 
+#include "KVR/helpers/modStartup.h"
 #include "KVR/outputs/cPrehledGrid.h"
-#include "KVR/shell/ListWindowParts.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cAgendaData.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cAgendaData.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cLocalMenus.h"
 #include "KVR/shell/cProgressBar.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modStartup.h"
+#include "KVR/windowparts/ListWindowParts.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRVystupy/overviews/cVystupyZaplZalohy.h"
 #include "KVRZaklad/passports/cPasportTree.h"
@@ -43,7 +43,7 @@ QString ZaplZalohyMesic(const QDate& Den)
 
 } // namespace
 
-frmVystupyZaplZalohy::frmVystupyZaplZalohy(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmVystupyZaplZalohy::frmVystupyZaplZalohy(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : cPrehledOkno(Main, Agenda, QStringLiteral("frmVystupyZaplZalohy"), parent),
       m_Zalohy(std::make_unique<cVystupyZaplZalohy>()), m_Pages(new QTabWidget(this)), m_List(new QListWidget(this)),
       m_Datum{new ucDateBox(this), new ucDateBox(this)}, m_Create(new QPushButton(QStringLiteral("Vytvořit přehled"), this)),

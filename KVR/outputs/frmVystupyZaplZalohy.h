@@ -18,7 +18,7 @@ class ucDateBox;
 class frmVystupyZaplZalohy : public cPrehledOkno {
     Q_OBJECT
 public:
-    frmVystupyZaplZalohy(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmVystupyZaplZalohy(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmVystupyZaplZalohy() override;
 
     cVystupyZaplZalohy& Zalohy() const { return *m_Zalohy; }

@@ -1,9 +1,9 @@
 #include "KVR/outputs/modVystupyExport.h"
 
 #include "KVR/outputs/frmVystupyExport.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/shell/frmMain.h"
 #include "KVRVystupy/outputs/cVystupyExport.h"
 
 #include <QApplication>
@@ -15,7 +15,7 @@ namespace {
 void RegisterExport(const QString& Command, int Kind)
 {
     cCommandRegistry::instance().RegisterAction(Command, [Kind](QWidget* mainWindow) {
-        auto* main = dynamic_cast<frmMain*>(mainWindow);
+        auto* main = dynamic_cast<IMainWindow*>(mainWindow);
         cAgenda* agenda = main ? main->Agenda() : nullptr;
         // Without an open agenda the command does nothing.
         if (agenda && agenda->DAODataDB())

@@ -1,7 +1,7 @@
 #include "KVR/passports/cKodDlg.h"
 
+#include "KVR/session/cFieldKeys.h"
 #include "KVRControls/controls/MaskEdBox.h"
-#include "KVR/shell/cFieldKeys.h"
 #include "KVRZaklad/core/entity/cEntityItem.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "KVR/passports/cPasportCaption.h"
 
-#include "KVR/shell/modUtils.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/SqlLiteral.h"
 #include "platform/core/prompt/Prompt.h"

@@ -1,13 +1,13 @@
 #include "KVR/passports/cPasportHistorie.h"
 
-#include "KVR/datafiles/DataFilesLog.h"
+#include "KVR/helpers/modStartup.h"
 #include "KVR/passports/IPasportHistorie.h"
 #include "KVR/passports/frmPasportJednotky.h"
 #include "KVR/passports/modPasportKarta.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modStartup.h"
+#include "KVR/storage/DataFilesLog.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/passports/PasportUnitRecord.h"
 #include "KVRZaklad/passports/cPasport.h"
@@ -58,14 +58,14 @@ void cPasportHistorie::Otevri(enmEditor Editor)
             return true;
         }
         const QString ident = QString::number(m_Card.m_RecordID);
-        frmMain& main = m_Card.m_Main;
+        IMainWindow& main = m_Card.m_Main;
         if (QWidget* open = main.MultiForms().Item(cMultiForms::MakeKey(okno->Klic, ident))) {
             modPasportKarta::BringForward(open);
             return true;
         }
         const modPasportKarta::Hourglass busy(&m_Card);
         cCommandRegistry& registry = cCommandRegistry::instance();
-        QWidget* window = registry.Contains(okno->Okno) ? registry.Create(okno->Okno, &main) : nullptr;
+        QWidget* window = registry.Contains(okno->Okno) ? registry.Create(okno->Okno, main.Window()) : nullptr;
         auto* historie = dynamic_cast<IPasportHistorie*>(window);
         if (!historie) {
             delete window;

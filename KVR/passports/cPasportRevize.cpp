@@ -1,25 +1,23 @@
 #include "KVR/passports/cPasportRevize.h"
 
-#include "KVR/datafiles/DataFilesLog.h"
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/helpers/modStartup.h"
 #include "KVR/passports/cPasportDomuSluzby.h"
 #include "KVR/passports/modPasportKarta.h"
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cLocalMenus.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modStartup.h"
-#include "KVRdata/access/cADODBRecordset.h"
+#include "KVR/storage/DataFilesLog.h"
 #include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
 #include "KVRZaklad/passports/cPasport.h"
+#include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbFormat.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QTreeWidget>
 
@@ -76,16 +74,16 @@ void cPasportRevize::Connect()
     // The rows of the first reading carry their colours; later new devices come plain.
     m_Revize->NewRecord.Connect(guarded([this](const IRevize::ItemPtr& item, const IRevize::ItemPtr&) {
         AddRow(*item, *m_Card.Loading);
-        RequeryPrehled();
+        RequeryPrehled(item->ID());
     }));
     m_Revize->ItemChanged.Connect(guarded([this](const IRevize::ItemPtr& item) {
         if (QTreeWidgetItem* row = Row(item->Key()))
             Fill(row, *item);
-        RequeryPrehled();
+        RequeryPrehled(item->ID());
     }));
     m_Revize->ItemDeleted.Connect(guarded([this](const IRevize::ItemPtr& item) {
         delete Row(item->Key());
-        RequeryPrehled();
+        RequeryPrehled(item->ID());
     }));
     m_Revize->DataLoad.Connect(guarded([this] {
         if (m_Card.Seznam->topLevelItemCount() > 0)
@@ -138,13 +136,10 @@ QTreeWidgetItem* cPasportRevize::Row(const QString& Key) const
 }
 
 // The inspections overview, when open, shows the change too.
-void cPasportRevize::RequeryPrehled() const
+void cPasportRevize::RequeryPrehled(qint32 ID) const
 {
-    if (*m_Card.Loading)
-        return;
-    for (QMdiSubWindow* sub : m_Card.Main.MdiArea()->subWindowList())
-        if (sub->widget() && sub->widget()->objectName() == QLatin1String("frmRevize"))
-            QMetaObject::invokeMethod(sub->widget(), "RequeryData", Q_ARG(QString, QString()));
+    if (!*m_Card.Loading)
+        m_Card.Agenda.OznamZmenu(enmZmena::Revize, ID);
 }
 
 std::shared_ptr<cADODBRecordset> cPasportRevize::NactiDodavatele()
@@ -211,7 +206,7 @@ void cPasportRevize::OpenCard(const QString& Kind, const QString& Ident, const I
         return;
     }
     QWidget* window = cCommandRegistry::instance().Contains(QStringLiteral("frmRevizeDlg"))
-        ? cCommandRegistry::instance().Create(QStringLiteral("frmRevizeDlg"), &m_Card.Main)
+        ? cCommandRegistry::instance().Create(QStringLiteral("frmRevizeDlg"), m_Card.Main.Window())
         : nullptr;
     auto* karta = dynamic_cast<IRevizeKarta*>(window);
     if (!karta) {

@@ -14,14 +14,14 @@ class QWidget;
 class cADODBRecordset;
 class cAgenda;
 class cPasport;
-class frmMain;
+class IMainWindow;
 
 class cPasportRevize {
 public:
     // What the list takes of its card.
     struct Karta {
         QWidget* Window;
-        frmMain& Main;
+        IMainWindow& Main;
         cAgenda& Agenda;
         QTreeWidget* Seznam;    // the devices list
         QTreeWidget* Hodnoty;   // the values list it stands in for
@@ -48,7 +48,7 @@ private:
     void Colour(QTreeWidgetItem* Row, const IRevizeItem& Item) const;
     QTreeWidgetItem* Row(const QString& Key) const;
     void AddRow(const IRevizeItem& Item, bool Coloured);
-    void RequeryPrehled() const;
+    void RequeryPrehled(qint32 ID) const;
     std::shared_ptr<cADODBRecordset> NactiDodavatele();
     IRevize::ItemPtr Selected() const;
     void OtevriKartuZarizeni();

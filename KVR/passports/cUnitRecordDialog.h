@@ -3,8 +3,8 @@
 // writes the confirmed controls into that very item; the opener's store runs before the dialog
 // closes, and a failed store keeps it open with what was typed. A stored item fills the
 // controls; a new one keeps the defaults of the load.
-#include "KVR/shell/cDialogStore.h"
 #include "KVR/technical/cEvidenceDialog.h"
+#include "KVR/windowparts/cDialogStore.h"
 
 #include <memory>
 

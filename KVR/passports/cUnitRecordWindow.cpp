@@ -1,9 +1,8 @@
 #include "KVR/passports/cUnitRecordWindow.h"
 
-#include "KVR/codebooks/WhileAlive.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVR/passports/cUnitRecordDialog.h"
-#include "KVR/shell/ListWindowParts.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/windowparts/ListWindowParts.h"
 #include "KVRZaklad/core/entity/EntityNewItem.h"
 #include "KVRZaklad/core/entity/cTimeBoundedCollectionBase.h"
 #include "KVRZaklad/units/modTechnickeUdaje.h"
@@ -26,7 +25,7 @@ QString cUnitRecordWindow::DatumBunka(const QVariant& Datum, bool Mezera)
     return Mezera ? text + u' ' : text;
 }
 
-cUnitRecordWindow::cUnitRecordWindow(frmMain& Main, const Member& Definition, QWidget* parent)
+cUnitRecordWindow::cUnitRecordWindow(IMainWindow& Main, const Member& Definition, QWidget* parent)
     : cEvidenceFrame(Main, Definition.Frame, parent), m_Member(Definition)
 {
 }
@@ -35,19 +34,19 @@ cUnitRecordWindow::~cUnitRecordWindow() = default;
 
 void cUnitRecordWindow::Hold(std::shared_ptr<cEntityCollectionBase> Collection)
 {
-    // A fresh token: the handlers of a replaced collection go quiet.
-    m_Alive = std::make_shared<bool>(true);
+    // The handlers of a replaced collection go quiet.
+    m_Connections.DisconnectAll();
     m_Collection = std::move(Collection);
     m_Dated = dynamic_cast<cTimeBoundedCollectionBase*>(m_Collection.get());
     if (!m_Collection)
         return;
     cEntityCollectionBase& c = *m_Collection;
-    c.DataLoad.Connect(WhileAlive(m_Alive, [this] { DataLoad(); }));
-    c.NewRecord.Connect(WhileAlive(m_Alive, [this](const ItemPtr& item, const ItemPtr& before) { NewRecord(item, before); }));
-    c.ItemChanged.Connect(WhileAlive(m_Alive, [this](const ItemPtr& item) { ItemChanged(item); }));
-    c.ItemDeleted.Connect(WhileAlive(m_Alive, [this](const ItemPtr& item) { ItemDeleted(item); }));
+    m_Connections.Add(c.DataLoad.Connect([this] { DataLoad(); }));
+    m_Connections.Add(c.NewRecord.Connect([this](const ItemPtr& item, const ItemPtr& before) { NewRecord(item, before); }));
+    m_Connections.Add(c.ItemChanged.Connect([this](const ItemPtr& item) { ItemChanged(item); }));
+    m_Connections.Add(c.ItemDeleted.Connect([this](const ItemPtr& item) { ItemDeleted(item); }));
     if (m_Member.HandlesCleared)
-        c.Cleared.Connect(WhileAlive(m_Alive, [this] { Cleared(); }));
+        m_Connections.Add(c.Cleared.Connect([this] { Cleared(); }));
 }
 
 bool cUnitRecordWindow::LoadData()
@@ -57,7 +56,7 @@ bool cUnitRecordWindow::LoadData()
 
 void cUnitRecordWindow::Release()
 {
-    m_Alive.reset();
+    m_Connections.DisconnectAll();
     m_Collection.reset();
     m_Dated = nullptr;
 }

@@ -8,6 +8,7 @@
 // typed.
 #include "KVR/passports/IPasportHistorie.h"
 #include "KVR/technical/cEvidenceFrame.h"
+#include "KVRZaklad/core/entity/EntityConnections.h"
 
 #include <memory>
 
@@ -56,7 +57,7 @@ public:
     void ShowModal(QWidget* Owner);
 
 protected:
-    cUnitRecordWindow(frmMain& Main, const Member& Definition, QWidget* parent);
+    cUnitRecordWindow(IMainWindow& Main, const Member& Definition, QWidget* parent);
 
     // Holds the collection and follows its events; a later one replaces it.
     void Hold(std::shared_ptr<cEntityCollectionBase> Collection);
@@ -99,7 +100,7 @@ private:
     std::shared_ptr<cEntityCollectionBase> m_Collection;
     // The same collection when it is dated; null otherwise.
     cTimeBoundedCollectionBase* m_Dated = nullptr;
-    std::shared_ptr<bool> m_Alive;
+    EntityConnections m_Connections;
     // The loop of ShowModal while the twin is open.
     QEventLoop* m_ModalLoop = nullptr;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // "Druh vlastnictví": the choice of a building's kind of ownership.
-#include "KVR/passports/cOkStornoDialog.h"
+#include "KVR/windowparts/cOkStornoDialog.h"
 
 class QListWidget;
 

@@ -5,7 +5,7 @@
 
 #include <QTreeWidget>
 
-frmFormaNajmu::frmFormaNajmu(frmMain& Main, QWidget* parent)
+frmFormaNajmu::frmFormaNajmu(IMainWindow& Main, QWidget* parent)
     : cKodHistorie(Main,
                    Definition(QStringLiteral("frmFormaNajmu"), QStringLiteral("lvwDruh"), QStringLiteral("Druh nájemného"),
                               2500, QStringLiteral("Druh nájemného"), true),

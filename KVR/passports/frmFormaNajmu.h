@@ -6,7 +6,7 @@
 class frmFormaNajmu : public cKodHistorie {
     Q_OBJECT
 public:
-    explicit frmFormaNajmu(frmMain& Main, QWidget* parent = nullptr);
+    explicit frmFormaNajmu(IMainWindow& Main, QWidget* parent = nullptr);
     void setFormaNajemneho(std::shared_ptr<cFormaNajemneho> value) override;
 
 protected:

@@ -1,6 +1,6 @@
 #pragma once
 // "Hodnota": a yes-or-no value of a passport; neither answer is chosen for an empty value.
-#include "KVR/passports/cOkStornoDialog.h"
+#include "KVR/windowparts/cOkStornoDialog.h"
 
 #include <QVariant>
 

@@ -5,7 +5,7 @@
 
 #include <QPushButton>
 
-frmKategorieBytu::frmKategorieBytu(frmMain& Main, QWidget* parent)
+frmKategorieBytu::frmKategorieBytu(IMainWindow& Main, QWidget* parent)
     : cKodHistorie(Main,
                    Definition(QStringLiteral("frmKategorieBytu"), QStringLiteral("lvwKategorie"), QStringLiteral("Kategorie"),
                               1500, QStringLiteral("Kategorie bytu"), false),

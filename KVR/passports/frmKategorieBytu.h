@@ -5,7 +5,7 @@
 class frmKategorieBytu : public cKodHistorie {
     Q_OBJECT
 public:
-    explicit frmKategorieBytu(frmMain& Main, QWidget* parent = nullptr);
+    explicit frmKategorieBytu(IMainWindow& Main, QWidget* parent = nullptr);
     void setKategorie(std::shared_ptr<cKategorie> value) override;
 
 protected:

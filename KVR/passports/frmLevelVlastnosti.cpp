@@ -2,9 +2,9 @@
 
 #include "KVR/passports/WizardForms.h"
 #include "KVR/passports/frmPasportsTree.h"
-#include "KVR/shell/HouseIcon.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/windowparts/HouseIcon.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/passports/cPasportPatroVlastnosti.h"
 #include "platform/core/prompt/Prompt.h"
@@ -39,7 +39,7 @@ int WholeNumber(const ucTextBox* field)
 
 } // namespace
 
-frmLevelVlastnosti::frmLevelVlastnosti(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmLevelVlastnosti::frmLevelVlastnosti(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : QWidget(parent),
       m_Main(Main),
       m_Agenda(Agenda),

@@ -8,13 +8,13 @@
 
 class QPushButton;
 class cAgenda;
-class frmMain;
+class IMainWindow;
 class ucTextBox;
 
 class frmLevelVlastnosti : public QWidget, public IPasportCard {
     Q_OBJECT
 public:
-    frmLevelVlastnosti(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmLevelVlastnosti(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
 
     QString MultiFormID() const { return m_MultiFormID; }
     void setMultiFormID(const QString& value) override { m_MultiFormID = value; }
@@ -38,7 +38,7 @@ private:
     void cmdOK_Click();
     QWidget* Frame() const;
 
-    frmMain& m_Main;
+    IMainWindow& m_Main;
     cAgenda& m_Agenda;
     QString m_MultiFormID;
     QVariant m_NodeKey;

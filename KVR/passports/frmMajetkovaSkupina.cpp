@@ -1,8 +1,8 @@
 #include "KVR/passports/frmMajetkovaSkupina.h"
 
 #include "KVR/passports/frmMajetkovaSkupinaDlg.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cLocalMenus.h"
-#include "KVR/shell/frmMain.h"
 #include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
 #include "KVRZaklad/units/cMajetkovaSkupina.h"
 #include "platform/core/vb/VbFormat.h"
@@ -35,7 +35,7 @@ QString SkupinaDatum(const QVariant& Datum)
 
 } // namespace
 
-frmMajetkovaSkupina::frmMajetkovaSkupina(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmMajetkovaSkupina::frmMajetkovaSkupina(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : cUnitRecordWindow(Main, SkupinaMember(), parent), m_Agenda(Agenda)
 {
     setWindowTitle(QStringLiteral("Majetková skupina"));

@@ -10,7 +10,7 @@ class cAgenda;
 class frmMajetkovaSkupina : public cUnitRecordWindow, public MainFormChild {
     Q_OBJECT
 public:
-    frmMajetkovaSkupina(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmMajetkovaSkupina(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
 
     void setSkupiny(std::shared_ptr<cMajetkovaSkupina> value) override;
     void setCisloDomu(const QString& value) override { m_CisloDomu = value; }

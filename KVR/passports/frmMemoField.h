@@ -1,6 +1,6 @@
 #pragma once
 // "Poznámka": a memo value of a passport edited as plain text. Enter moves on as Tab does.
-#include "KVR/passports/cOkStornoDialog.h"
+#include "KVR/windowparts/cOkStornoDialog.h"
 
 class QTextEdit;
 

@@ -33,12 +33,12 @@ QString MistnostiPlocha(float Plocha)
 
 } // namespace
 
-frmMistnosti::frmMistnosti(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmMistnosti::frmMistnosti(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : frmMistnosti(Main, Agenda, QStringLiteral("frmMistnosti"), parent)
 {
 }
 
-frmMistnosti::frmMistnosti(frmMain& Main, cAgenda& Agenda, const QString& Name, QWidget* parent)
+frmMistnosti::frmMistnosti(IMainWindow& Main, cAgenda& Agenda, const QString& Name, QWidget* parent)
     : cUnitRecordWindow(Main, MistnostiMember(Name), parent), m_Agenda(Agenda)
 {
     setWindowTitle(QStringLiteral("Místnosti"));

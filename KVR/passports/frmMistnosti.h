@@ -9,12 +9,12 @@ class cAgenda;
 class frmMistnosti : public cUnitRecordWindow {
     Q_OBJECT
 public:
-    frmMistnosti(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmMistnosti(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     void setMistnosti(std::shared_ptr<cMistnosti> value) override;
 
 protected:
     // The window under its own name (the modal twin's).
-    frmMistnosti(frmMain& Main, cAgenda& Agenda, const QString& Name, QWidget* parent);
+    frmMistnosti(IMainWindow& Main, cAgenda& Agenda, const QString& Name, QWidget* parent);
     QStringList RowTexts(const cEntityItem& Item) const override;
     QString RowTag(const cEntityItem& Item) const override;
     ItemPtr NewEntry() const override;

@@ -1,14 +1,13 @@
 #include "KVR/passports/frmMistnostiDlg.h"
 
-#include "KVR/codebooks/WhileAlive.h"
 #include "KVR/codebooks/frmVlivPolohyMistnostiDlg.h"
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cAgendaData.h"
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/helpers/modStartup.h"
+#include "KVR/helpers/modUtils.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cAgendaData.h"
+#include "KVR/session/cFieldKeys.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/shell/cFieldKeys.h"
-#include "KVR/shell/modStartup.h"
-#include "KVR/shell/modUtils.h"
 #include "KVRControls/controls/LeaveCheck.h"
 #include "KVRZaklad/units/cMistnostiItem.h"
 #include "KVRZaklad/units/cVlivPolohyMistnosti.h"
@@ -99,7 +98,7 @@ frmMistnostiDlg::frmMistnostiDlg(cAgenda& Agenda, QWidget* parent)
 frmMistnostiDlg::~frmMistnostiDlg()
 {
     // The code book stays in the agenda's cache; only its events go quiet.
-    m_Alive.reset();
+    m_Connections.DisconnectAll();
 }
 
 void frmMistnostiDlg::BuildPage1(QWidget* Page)
@@ -211,25 +210,25 @@ void frmMistnostiDlg::VlivPolohyEdit()
 
 void frmMistnostiDlg::Follow()
 {
-    m_Alive = std::make_shared<bool>(true);
+    m_Connections.DisconnectAll();
     if (!m_VlivPolohy)
         return;
     cVlivPolohyMistnosti& c = *m_VlivPolohy;
     using ItemPtr = std::shared_ptr<cEntityItem>;
-    c.DataLoad.Connect(WhileAlive(m_Alive, [this] { DataLoad(); }));
-    c.NewRecord.Connect(WhileAlive(m_Alive, [this](const ItemPtr& item, const ItemPtr&) {
+    m_Connections.Add(c.DataLoad.Connect([this] { DataLoad(); }));
+    m_Connections.Add(c.NewRecord.Connect([this](const ItemPtr& item, const ItemPtr&) {
         if (m_NactiVlivPolohy)
             return;
         QTreeWidgetItem* row = AppendRow(static_cast<const cVlivPolohyMistnostiItem&>(*item));
         m_Polozky->setCurrentItem(row);
         m_Polozky->scrollToItem(row);
     }));
-    c.ItemChanged.Connect(WhileAlive(m_Alive, [this](const ItemPtr& item) {
+    m_Connections.Add(c.ItemChanged.Connect([this](const ItemPtr& item) {
         if (QTreeWidgetItem* row = RowOf(item->Key()))
             FillRow(row, static_cast<const cVlivPolohyMistnostiItem&>(*item));
     }));
-    c.ItemDeleted.Connect(WhileAlive(m_Alive, [this](const ItemPtr& item) { delete RowOf(item->Key()); }));
-    c.Cleared.Connect(WhileAlive(m_Alive, [this] { m_Polozky->clear(); }));
+    m_Connections.Add(c.ItemDeleted.Connect([this](const ItemPtr& item) { delete RowOf(item->Key()); }));
+    m_Connections.Add(c.Cleared.Connect([this] { m_Polozky->clear(); }));
 }
 
 void frmMistnostiDlg::LoadVlivPolohy()

@@ -4,6 +4,7 @@
 // the room. A stored room's row comes selected and locked until "&Změnit". The list's popup
 // menu reaches the code book's own row dialog and reloads the code book.
 #include "KVR/passports/cUnitRecordDialog.h"
+#include "KVRZaklad/core/entity/EntityConnections.h"
 
 class QComboBox;
 class QLineEdit;
@@ -57,7 +58,7 @@ private:
     // The code book's own row dialog: not in this build until it is registered.
 
     std::shared_ptr<cVlivPolohyMistnosti> m_VlivPolohy;
-    std::shared_ptr<bool> m_Alive;
+    EntityConnections m_Connections;
     bool m_NactiVlivPolohy = false;
     bool m_ItemClicked = false;
     QLineEdit* m_Popis = nullptr;

@@ -1,6 +1,6 @@
 #include "KVR/passports/frmMistnostiModal.h"
 
-frmMistnostiModal::frmMistnostiModal(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmMistnostiModal::frmMistnostiModal(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : frmMistnosti(Main, Agenda, QStringLiteral("frmMistnostiModal"), parent)
 {
 }

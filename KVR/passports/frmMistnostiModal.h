@@ -7,5 +7,5 @@
 class frmMistnostiModal : public frmMistnosti {
     Q_OBJECT
 public:
-    frmMistnostiModal(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmMistnostiModal(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
 };

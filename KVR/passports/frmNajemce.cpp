@@ -23,7 +23,7 @@ cUnitRecordWindow::Member NajemceMember()
 
 } // namespace
 
-frmNajemce::frmNajemce(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmNajemce::frmNajemce(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : cUnitRecordWindow(Main, NajemceMember(), parent), m_Agenda(Agenda)
 {
     setWindowTitle(QStringLiteral("Nájemce"));

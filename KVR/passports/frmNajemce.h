@@ -8,7 +8,7 @@ class cAgenda;
 class frmNajemce : public cUnitRecordWindow {
     Q_OBJECT
 public:
-    frmNajemce(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmNajemce(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     void setNajemce(std::shared_ptr<cNajemce> value) override;
 
 protected:

@@ -1,11 +1,11 @@
 #include "KVR/passports/frmNajemceDlg.h"
 
-#include "KVRControls/controls/MaskEdBox.h"
-#include "KVR/persons/modNajemnici.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cFieldKeys.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/helpers/modUtils.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cFieldKeys.h"
 #include "KVRControls/controls/LeaveCheck.h"
+#include "KVRControls/controls/MaskEdBox.h"
+#include "KVRZaklad/persons/HledaniOsoby.h"
 #include "KVRZaklad/persons/cNajemceItem.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/jet/recordset/Recordset.h"
@@ -107,7 +107,7 @@ bool frmNajemceDlg::dcboNajemci_Validate()
     // An error of the search is reported and lets the focus go.
     return modUtils::Log().Frame(QStringLiteral("frmNajemceDlg.dcboNajemci_Validate"), true, [&] {
         const auto rows = Rows();
-        const int row = rows ? modNajemnici::NajdiOsobu(*rows, typed) : -1;
+        const int row = rows ? HledaniOsoby::NajdiOsobu(*rows, typed) : -1;
         if (row < 0)
             return false;
         SelectRow(row);

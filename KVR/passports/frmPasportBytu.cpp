@@ -2,8 +2,8 @@
 
 #include "KVR/passports/TwipsRect.h"
 #include "KVR/passports/modPasportKarta.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/datafiles/DataFilesLog.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/storage/DataFilesLog.h"
 #include "KVRControls/controls/LeaveCheck.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/passports/cPasport.h"
@@ -21,7 +21,7 @@
 #include <QRegularExpressionValidator>
 #include <QTimer>
 
-frmPasportBytu::frmPasportBytu(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmPasportBytu::frmPasportBytu(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : frmPasportJednotky(Main, Agenda, true, parent)
 {
     BuildForm();

@@ -12,7 +12,7 @@ class cPasportBytu;
 class frmPasportBytu : public frmPasportJednotky {
     Q_OBJECT
 public:
-    frmPasportBytu(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmPasportBytu(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
 
     // Refills the flat types from the code book and selects the stored type.
     void cmdTypBytu_Click();

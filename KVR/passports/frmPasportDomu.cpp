@@ -1,19 +1,18 @@
 #include "KVR/passports/frmPasportDomu.h"
 
-#include "KVR/datafiles/DataFilesLog.h"
 #include "KVR/passports/TwipsRect.h"
 #include "KVR/passports/cBankovniUcetCombo.h"
 #include "KVR/passports/cPasportDomuHodnoty.h"
-#include "KVR/passports/cPasportRevize.h"
 #include "KVR/passports/cPasportDomuSluzby.h"
+#include "KVR/passports/cPasportRevize.h"
 #include "KVR/passports/modPasportKarta.h"
-#include "KVR/shell/HouseIcon.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cAgendaData.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cAgendaData.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/storage/DataFilesLog.h"
+#include "KVR/windowparts/HouseIcon.h"
 #include "KVRControls/controls/LeaveCheck.h"
-#include "KVRdata/access/cReadScope.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/core/addressbook/cAdresar.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
@@ -22,6 +21,7 @@
 #include "KVRZaklad/passports/cPasportValue.h"
 #include "KVRZaklad/passports/cPasportValues.h"
 #include "KVRZaklad/passports/modPasportDomu.h"
+#include "KVRdata/access/cReadScope.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
@@ -60,7 +60,7 @@ int Twips(int pixels)
 
 } // namespace
 
-frmPasportDomu::frmPasportDomu(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmPasportDomu::frmPasportDomu(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : QWidget(parent), m_Main(Main), m_Agenda(Agenda)
 {
     setObjectName(QStringLiteral("frmPasportDomu"));

@@ -3,8 +3,8 @@
 // code, passport number, house number, bank account), the tree of the building's attribute
 // groups beside the list of the selected group's values, and the list of its inspected
 // devices. Edits stay in memory until "Uložit"; closing a changed card asks first.
-#include "KVR/passports/IPasportDomuEvidence.h"
 #include "KVR/shell/IPasportCard.h"
+#include "KVR/shell/IPasportDomuEvidence.h"
 #include "KVR/shell/MainFormChild.h"
 
 #include <QWidget>
@@ -24,13 +24,13 @@ class cPasportDomu;
 class cPasportDomuHodnoty;
 class cPasportRevize;
 class cPasportValues;
-class frmMain;
+class IMainWindow;
 class ucTextBox;
 
 class frmPasportDomu : public QWidget, public MainFormChild, public IPasportCard, public IAktualizujAdresu {
     Q_OBJECT
 public:
-    frmPasportDomu(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmPasportDomu(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmPasportDomu() override;
 
     QString MultiFormID() const { return m_MultiFormID; }
@@ -76,7 +76,7 @@ private:
     void ActivationChanged();
     void Release();
 
-    frmMain& m_Main;
+    IMainWindow& m_Main;
     cAgenda& m_Agenda;
     QString m_MultiFormID;
     qint32 m_RecordID = 0;

@@ -1,13 +1,13 @@
 #include "KVR/passports/frmPasportDomuWizard.h"
 #include "KVR/shell/frmNapoveda.h"
 
-#include "KVR/datafiles/DataFilesLog.h"
 #include "KVR/passports/WizardForms.h"
 #include "KVR/passports/frmPasportDomuWizardAddDum.h"
 #include "KVR/passports/frmPasportDomuWizardPatro.h"
-#include "KVR/shell/HouseIcon.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/storage/DataFilesLog.h"
+#include "KVR/windowparts/HouseIcon.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportDomuWiz.h"
 #include "KVRZaklad/passports/cPasportDumWizPatra.h"
@@ -78,8 +78,8 @@ bool AskNo(const QString& text, const QString& title)
 
 } // namespace
 
-frmPasportDomuWizard::frmPasportDomuWizard(frmMain& Main, cAgenda& Agenda, QWidget* parent)
-    : QDialog(parent ? parent : &Main),
+frmPasportDomuWizard::frmPasportDomuWizard(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
+    : QDialog(parent ? parent : Main.Window()),
       m_Main(Main),
       m_Agenda(Agenda),
       m_Predpisy(std::make_unique<cPasportDomuWizard>()),

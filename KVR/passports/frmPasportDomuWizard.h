@@ -20,12 +20,12 @@ class QTreeWidgetItem;
 class cAgenda;
 class cPasportDomuWiz;
 class cPasportDomuWizard;
-class frmMain;
+class IMainWindow;
 
 class frmPasportDomuWizard : public QDialog {
     Q_OBJECT
 public:
-    frmPasportDomuWizard(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmPasportDomuWizard(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmPasportDomuWizard() override;
 
     // Writes the buildings of this run; true on success.
@@ -84,7 +84,7 @@ private:
     std::shared_ptr<cPasportDomuWiz> NovyDum(const QString& ID) const;
     void ObnovStrom();
 
-    frmMain& m_Main;
+    IMainWindow& m_Main;
     cAgenda& m_Agenda;
     std::unique_ptr<cPasportDomuWizard> m_Predpisy;
     QList<std::shared_ptr<cPasportDomuWiz>> m_DomySkupiny; // the group's houses, in the order built

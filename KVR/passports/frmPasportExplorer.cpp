@@ -1,12 +1,12 @@
 #include "KVR/passports/frmPasportExplorer.h"
 #include "platform/widgets/twips/Twips.h"
 
-#include "KVR/datafiles/DataFilesLog.h"
-#include "KVR/passports/cChildPosition.h"
 #include "KVR/passports/cPasportCaption.h"
-#include "KVR/shell/HouseIcon.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/storage/DataFilesLog.h"
+#include "KVR/windowparts/HouseIcon.h"
+#include "KVR/windowparts/cChildPosition.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportItem.h"
 #include "KVRZaklad/passports/cPasportItems.h"
@@ -48,7 +48,7 @@ QIcon ListIcon(const cPasport& passport)
 
 } // namespace
 
-frmPasportExplorer::frmPasportExplorer(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmPasportExplorer::frmPasportExplorer(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : QWidget(parent), m_Main(Main), m_Agenda(Agenda), m_Model(std::make_unique<cPasportItems>()),
       m_TreeImages(std::make_shared<cImageList>()), m_Toolbar(new QToolBar(this)), m_Splitter(new QSplitter(this)),
       m_Tree(new QTreeWidget(m_Splitter)), m_List(new QListWidget(m_Splitter)), m_Status(new QStatusBar(this))

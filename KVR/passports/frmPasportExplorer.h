@@ -15,12 +15,12 @@ class cAgenda;
 class cImageList;
 class cPasportItem;
 class cPasportItems;
-class frmMain;
+class IMainWindow;
 
 class frmPasportExplorer : public QWidget {
     Q_OBJECT
 public:
-    frmPasportExplorer(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmPasportExplorer(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmPasportExplorer() override;
 
     QTreeWidget* tvwPasport() const { return m_Tree; }
@@ -45,7 +45,7 @@ private:
     void ActivationChanged();
     QWidget* Frame() const;
 
-    frmMain& m_Main;
+    IMainWindow& m_Main;
     cAgenda& m_Agenda;
     std::unique_ptr<cPasportItems> m_Model;
     std::shared_ptr<cImageList> m_TreeImages;

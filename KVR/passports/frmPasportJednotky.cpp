@@ -1,17 +1,16 @@
 #include "KVR/passports/frmPasportJednotky.h"
 
-#include "KVR/datafiles/DataFilesLog.h"
 #include "KVR/passports/TwipsRect.h"
-#include "KVR/passports/IPasportDomuEvidence.h"
 #include "KVR/passports/cPasportHistorie.h"
 #include "KVR/passports/cPasportRevize.h"
 #include "KVR/passports/frmPasportsTree.h"
 #include "KVR/passports/modPasportKarta.h"
-#include "KVR/shell/HouseIcon.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/shell/IPasportDomuEvidence.h"
+#include "KVR/storage/DataFilesLog.h"
+#include "KVR/windowparts/HouseIcon.h"
 #include "KVRControls/controls/ucTextBox.h"
-#include "KVRdata/access/cReadScope.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/passports/PasportUnitRecord.h"
 #include "KVRZaklad/passports/cPasport.h"
@@ -23,6 +22,7 @@
 #include "KVRZaklad/persons/cNajemceItem.h"
 #include "KVRZaklad/units/cMajetkovaSkupina.h"
 #include "KVRZaklad/units/cMistnosti.h"
+#include "KVRdata/access/cReadScope.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
@@ -60,7 +60,7 @@ void Quiet(Body&& body)
 
 } // namespace
 
-frmPasportJednotky::frmPasportJednotky(frmMain& Main, cAgenda& Agenda, bool Byt, QWidget* parent)
+frmPasportJednotky::frmPasportJednotky(IMainWindow& Main, cAgenda& Agenda, bool Byt, QWidget* parent)
     : QWidget(parent), m_Main(Main), m_Agenda(Agenda), m_Byt(Byt)
 {
     setObjectName(Byt ? QStringLiteral("frmPasportBytu") : QStringLiteral("frmPasportProstor"));

@@ -21,7 +21,7 @@ class cPasport;
 class cPasportDomu;
 class cPasportHistorie;
 class cPasportRevize;
-class frmMain;
+class IMainWindow;
 class frmPasportsTree;
 class ucTextBox;
 
@@ -56,7 +56,7 @@ public:
     void VypocetPlochyBytu();
 
 protected:
-    frmPasportJednotky(frmMain& Main, cAgenda& Agenda, bool Byt, QWidget* parent);
+    frmPasportJednotky(IMainWindow& Main, cAgenda& Agenda, bool Byt, QWidget* parent);
     // Builds the common parts; the card's fields go into `Zakladni`, its area extras into `Plocha`.
     void BuildForm();
 
@@ -86,7 +86,7 @@ protected:
     std::shared_ptr<cPasportDomu> PasportDomu();
     frmPasportsTree* Strom() const;
 
-    frmMain& m_Main;
+    IMainWindow& m_Main;
     cAgenda& m_Agenda;
     const bool m_Byt;
     QString m_MultiFormID;

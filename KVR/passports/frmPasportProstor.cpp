@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-frmPasportProstor::frmPasportProstor(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmPasportProstor::frmPasportProstor(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : frmPasportJednotky(Main, Agenda, false, parent)
 {
     BuildForm();

@@ -9,7 +9,7 @@ class cPasportProstor;
 class frmPasportProstor : public frmPasportJednotky {
     Q_OBJECT
 public:
-    frmPasportProstor(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmPasportProstor(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
 
 protected:
     QString Titulek() const override { return QStringLiteral("Pasport nebytového prostoru"); }

@@ -1,10 +1,9 @@
 #include "KVR/passports/frmPasportsTree.h"
 
-#include "KVR/datafiles/DataFilesLog.h"
-#include "KVR/passports/cChildPosition.h"
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/helpers/modStartup.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVR/passports/cPasportCaption.h"
-#include "KVR/datafiles/cUser.h"
-#include "KVR/datafiles/modSecurity.h"
 #include "KVR/passports/frmJednotkaNew.h"
 #include "KVR/passports/frmPasportsTreeFind.h"
 #include "KVR/passports/frmPasportsTreeHeslo.h"
@@ -12,15 +11,16 @@
 #include "KVR/passports/frmPasportsTreePoradi.h"
 #include "KVR/reports/frmRTFReport.h"
 #include "KVR/reports/frmReportSelect.h"
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/HouseIcon.h"
-#include "KVR/shell/ListWindowParts.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cUser.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cLocalMenus.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modStartup.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/storage/DataFilesLog.h"
+#include "KVR/storage/modSecurity.h"
+#include "KVR/windowparts/HouseIcon.h"
+#include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/windowparts/cChildPosition.h"
 #include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
 #include "KVRZaklad/passports/cPasportNovaJednotka.h"
 #include "KVRZaklad/passports/cPasportOdstraneni.h"
@@ -87,7 +87,7 @@ void Warning(const QString& text)
 
 } // namespace
 
-frmPasportsTree::frmPasportsTree(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmPasportsTree::frmPasportsTree(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : QWidget(parent), m_Main(Main), m_Agenda(Agenda), m_Images(std::make_shared<cImageList>()),
       m_Tree(new QTreeWidget(this)), tmPasport(new QTimer(this))
 {
@@ -600,7 +600,7 @@ void frmPasportsTree::ZmenaPoradiPaspotu()
 void frmPasportsTree::ShowFind()
 {
     if (!m_Find) {
-        m_Find = new frmPasportsTreeFind(&m_Main);
+        m_Find = new frmPasportsTreeFind(m_Main.Window());
         connect(m_Find, &frmPasportsTreeFind::FindFirst, this, &frmPasportsTree::FindFirst);
         connect(m_Find, &frmPasportsTreeFind::FindNext, this, &frmPasportsTree::FindNext);
         connect(m_Find, &frmPasportsTreeFind::FindClose, this, &frmPasportsTree::FindClose);
@@ -802,7 +802,7 @@ void frmPasportsTree::ShowReportStrom()
             return true;
         auto* report = new frmRTFReport;
         report->setMultiFormID(kReportKey);
-        report->setHost(&m_Main);
+        report->setHost(m_Main.ReportHost());
         report->setDefaultFont(std::make_shared<cRTFReportFont>());
         report->AddText(text);
         report->AddText(QString(), nullptr, true);

@@ -17,7 +17,7 @@ class QTreeWidgetItem;
 class cAgenda;
 class cDAODBServices;
 class cImageList;
-class frmMain;
+class IMainWindow;
 namespace jet {
 class Recordset;
 }
@@ -25,7 +25,7 @@ class Recordset;
 class frmPasportsTree : public QWidget, public MainFormChild {
     Q_OBJECT
 public:
-    frmPasportsTree(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmPasportsTree(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmPasportsTree() override;
 
     // MainFormChild
@@ -98,7 +98,7 @@ private:
     QList<int> PathToTop(int PasportID) const;
     QTreeWidgetItem* NodeOf(int PasportID) const;
 
-    frmMain& m_Main;
+    IMainWindow& m_Main;
     cAgenda& m_Agenda;
     std::shared_ptr<cDAODBServices> m_DAODB;
     std::shared_ptr<cImageList> m_Images;

@@ -1,6 +1,6 @@
 #include "KVR/passports/frmPasportsTreeMemo.h"
 
-#include "KVR/shell/modUtils.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/rtf/RtfReader.h"

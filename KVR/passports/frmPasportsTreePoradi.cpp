@@ -1,6 +1,6 @@
 #include "KVR/passports/frmPasportsTreePoradi.h"
 
-#include "KVR/datafiles/DataFilesLog.h"
+#include "KVR/storage/DataFilesLog.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasporty.h"
 

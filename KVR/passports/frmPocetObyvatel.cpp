@@ -1,11 +1,11 @@
 #include "KVR/passports/frmPocetObyvatel.h"
 
+#include "KVR/helpers/modUtils.h"
 #include "KVR/passports/frmPocetObyvatelDlg.h"
 #include "KVR/passports/frmSpolubydlici.h"
 #include "KVR/passports/modPasportKarta.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modUtils.h"
 #include "KVRZaklad/persons/cPocetObyvatel.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbFormat.h"
@@ -43,7 +43,7 @@ QString PocetObyvatelCislo(float Value)
 
 } // namespace
 
-frmPocetObyvatel::frmPocetObyvatel(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmPocetObyvatel::frmPocetObyvatel(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : cUnitRecordWindow(Main, PocetObyvatelMember(), parent), m_Agenda(Agenda)
 {
     setWindowTitle(QStringLiteral("Počet obyvatel"));

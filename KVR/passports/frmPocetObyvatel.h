@@ -11,7 +11,7 @@ class cPocetObyvatel;
 class frmPocetObyvatel : public cUnitRecordWindow {
     Q_OBJECT
 public:
-    frmPocetObyvatel(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmPocetObyvatel(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
 
     QPushButton* cmdSpolubydlici() const { return m_Spolubydlici; }
 

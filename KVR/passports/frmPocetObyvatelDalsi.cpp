@@ -1,10 +1,9 @@
 #include "KVR/passports/frmPocetObyvatelDalsi.h"
 
-#include "KVR/codebooks/WhileAlive.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cAgendaData.h"
-#include "KVR/shell/cFieldKeys.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/helpers/modUtils.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cAgendaData.h"
+#include "KVR/session/cFieldKeys.h"
 #include "KVRControls/controls/LeaveCheck.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/persons/cPocetObyvatelSluzbyItem.h"
@@ -79,8 +78,8 @@ frmPocetObyvatelDalsi::frmPocetObyvatelDalsi(cAgenda& Agenda, QWidget* parent)
     } catch (...) {
     }
     if (m_DruhySluzeb) {
-        m_Alive = std::make_shared<bool>(true);
-        m_DruhySluzeb->DataLoad.Connect(WhileAlive(m_Alive, [this] { DataLoad(); }));
+        m_Connections.DisconnectAll();
+        m_Connections.Add(m_DruhySluzeb->DataLoad.Connect([this] { DataLoad(); }));
         m_DruhySluzeb->LoadData();
     }
     m_Urceni->setFocus();
@@ -90,7 +89,7 @@ frmPocetObyvatelDalsi::frmPocetObyvatelDalsi(cAgenda& Agenda, QWidget* parent)
 frmPocetObyvatelDalsi::~frmPocetObyvatelDalsi()
 {
     // The code book stays in the agenda's cache; only its events go quiet.
-    m_Alive.reset();
+    m_Connections.DisconnectAll();
 }
 
 void frmPocetObyvatelDalsi::DataLoad()

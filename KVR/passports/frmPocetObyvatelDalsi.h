@@ -4,6 +4,7 @@
 // the residents. Typing the beginning of a kind's code and name picks it on leaving the box.
 // The dialog writes the row on OK and stores nothing.
 #include "KVR/technical/cEvidenceDialog.h"
+#include "KVRZaklad/core/entity/EntityConnections.h"
 
 #include <memory>
 
@@ -41,7 +42,7 @@ private:
     void Select(int Index);
 
     std::shared_ptr<cDruhySluzeb> m_DruhySluzeb;
-    std::shared_ptr<bool> m_Alive;
+    EntityConnections m_Connections;
     std::shared_ptr<cPocetObyvatelSluzbyItem> m_Item;
     QComboBox* m_Urceni = nullptr;
     ucTextBox* m_PocetOsob = nullptr;

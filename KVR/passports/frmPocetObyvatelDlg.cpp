@@ -1,8 +1,7 @@
 #include "KVR/passports/frmPocetObyvatelDlg.h"
 
-#include "KVR/codebooks/WhileAlive.h"
 #include "KVR/passports/frmPocetObyvatelDalsi.h"
-#include "KVR/shell/MainToolbarTable.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVRControls/controls/MaskEdBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/persons/cPocetObyvatelItem.h"
@@ -70,7 +69,7 @@ frmPocetObyvatelDlg::frmPocetObyvatelDlg(cAgenda& Agenda, QWidget* parent)
 
 frmPocetObyvatelDlg::~frmPocetObyvatelDlg()
 {
-    m_Alive.reset();
+    m_Connections.DisconnectAll();
 }
 
 void frmPocetObyvatelDlg::BuildPage1(QWidget* Page)
@@ -198,27 +197,27 @@ void frmPocetObyvatelDlg::Fill(cEntityItem& Item)
 
 void frmPocetObyvatelDlg::ItemReleased()
 {
-    m_Alive.reset();
+    m_Connections.DisconnectAll();
     m_OsobySluzby.reset();
 }
 
 void frmPocetObyvatelDlg::Follow(const std::shared_ptr<cPocetObyvatelSluzby>& Rows)
 {
-    m_Alive = std::make_shared<bool>(true);
+    m_Connections.DisconnectAll();
     m_OsobySluzby = Rows;
     cPocetObyvatelSluzby& rows = *Rows;
     using ItemPtr = cEntityCollectionBase::ItemPtr;
-    rows.NewRecord.Connect(WhileAlive(m_Alive, [this](const ItemPtr& Row, const ItemPtr&) {
+    m_Connections.Add(rows.NewRecord.Connect([this](const ItemPtr& Row, const ItemPtr&) {
         AppendRow(*cPocetObyvatelSluzby::Typed(Row));
     }));
-    rows.DataLoad.Connect(WhileAlive(m_Alive, [this] {
+    m_Connections.Add(rows.DataLoad.Connect([this] {
         if (m_Osoby->topLevelItemCount() > 0)
             return;
         for (const ItemPtr& held : *m_OsobySluzby)
             if (!cPocetObyvatelSluzby::Typed(held)->Deleted())
                 AppendRow(*cPocetObyvatelSluzby::Typed(held));
     }));
-    rows.ItemChanged.Connect(WhileAlive(m_Alive, [this](const ItemPtr& Row) {
+    m_Connections.Add(rows.ItemChanged.Connect([this](const ItemPtr& Row) {
         const auto row = cPocetObyvatelSluzby::Typed(Row);
         QTreeWidgetItem* shown = RowOf(row->Key());
         if (row->Deleted() || !shown)
@@ -226,12 +225,12 @@ void frmPocetObyvatelDlg::Follow(const std::shared_ptr<cPocetObyvatelSluzby>& Ro
         shown->setText(0, row->Nazev());
         shown->setText(1, ObyvateleOsoby(row->Osoby()));
     }));
-    rows.ItemRemoved.Connect(WhileAlive(m_Alive, [this](const ItemPtr& Row) {
+    m_Connections.Add(rows.ItemRemoved.Connect([this](const ItemPtr& Row) {
         delete RowOf(Row->Key());
         m_RowSelected = false;
         EnableRowActions(false);
     }));
-    rows.Cleared.Connect(WhileAlive(m_Alive, [this] { m_Osoby->clear(); }));
+    m_Connections.Add(rows.Cleared.Connect([this] { m_Osoby->clear(); }));
 }
 
 void frmPocetObyvatelDlg::AppendRow(const cPocetObyvatelSluzbyItem& Row)

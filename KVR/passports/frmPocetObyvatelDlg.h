@@ -5,6 +5,7 @@
 // once (new ones added, changed ones told, removed ones only marked); the opener stores them
 // after OK or reads them back after Storno.
 #include "KVR/passports/cUnitRecordDialog.h"
+#include "KVRZaklad/core/entity/EntityConnections.h"
 
 class QAction;
 class QMenu;
@@ -60,7 +61,7 @@ private:
 
     cAgenda& m_Agenda;
     std::shared_ptr<cPocetObyvatelSluzby> m_OsobySluzby;
-    std::shared_ptr<bool> m_Alive;
+    EntityConnections m_Connections;
     bool m_RowSelected = false;
     ucTextBox* m_Pocet = nullptr;
     ucTextBox* m_Vytah = nullptr;

@@ -26,7 +26,7 @@ cUnitRecordWindow::Member SpolubydliciMember()
 
 } // namespace
 
-frmSpolubydlici::frmSpolubydlici(frmMain& Main, QWidget* parent) : cUnitRecordWindow(Main, SpolubydliciMember(), parent)
+frmSpolubydlici::frmSpolubydlici(IMainWindow& Main, QWidget* parent) : cUnitRecordWindow(Main, SpolubydliciMember(), parent)
 {
     setWindowTitle(QStringLiteral("Spolubydlící"));
     setFocusProxy(List());

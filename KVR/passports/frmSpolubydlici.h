@@ -9,7 +9,7 @@ class cSpolubydlici;
 class frmSpolubydlici : public cUnitRecordWindow {
     Q_OBJECT
 public:
-    explicit frmSpolubydlici(frmMain& Main, QWidget* parent = nullptr);
+    explicit frmSpolubydlici(IMainWindow& Main, QWidget* parent = nullptr);
 
     // The flat's co-residents as its residents collection holds them, shared.
     void setSpolubydlici(std::shared_ptr<cSpolubydlici> value);

@@ -33,7 +33,7 @@ QString VybaveniCastka(vb::Currency Castka)
 
 } // namespace
 
-frmVybaveniBytu::frmVybaveniBytu(frmMain& Main, QWidget* parent) : cUnitRecordWindow(Main, VybaveniMember(), parent)
+frmVybaveniBytu::frmVybaveniBytu(IMainWindow& Main, QWidget* parent) : cUnitRecordWindow(Main, VybaveniMember(), parent)
 {
     setWindowTitle(QStringLiteral("Vybavení bytu"));
     setFocusProxy(List());

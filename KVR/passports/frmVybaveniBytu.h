@@ -7,7 +7,7 @@
 class frmVybaveniBytu : public cUnitRecordWindow {
     Q_OBJECT
 public:
-    explicit frmVybaveniBytu(frmMain& Main, QWidget* parent = nullptr);
+    explicit frmVybaveniBytu(IMainWindow& Main, QWidget* parent = nullptr);
     void setVybaveniBytu(std::shared_ptr<cVybaveniBytu> value) override;
 
 protected:

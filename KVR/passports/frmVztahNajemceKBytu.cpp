@@ -27,7 +27,7 @@ cUnitRecordWindow::Member VztahMember()
 
 } // namespace
 
-frmVztahNajemceKBytu::frmVztahNajemceKBytu(frmMain& Main, QWidget* parent) : cUnitRecordWindow(Main, VztahMember(), parent)
+frmVztahNajemceKBytu::frmVztahNajemceKBytu(IMainWindow& Main, QWidget* parent) : cUnitRecordWindow(Main, VztahMember(), parent)
 {
     setWindowTitle(QStringLiteral("Vztah nájemce k byu"));
     setFocusProxy(cmdClose());

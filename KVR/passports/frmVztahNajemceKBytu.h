@@ -6,7 +6,7 @@
 class frmVztahNajemceKBytu : public cUnitRecordWindow {
     Q_OBJECT
 public:
-    explicit frmVztahNajemceKBytu(frmMain& Main, QWidget* parent = nullptr);
+    explicit frmVztahNajemceKBytu(IMainWindow& Main, QWidget* parent = nullptr);
     void setVztahNajemce(std::shared_ptr<cVztahNajemceKBytu> value) override;
 
 protected:

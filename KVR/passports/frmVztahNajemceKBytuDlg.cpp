@@ -1,7 +1,7 @@
 #include "KVR/passports/frmVztahNajemceKBytuDlg.h"
 
+#include "KVR/session/cFieldKeys.h"
 #include "KVRControls/controls/MaskEdBox.h"
-#include "KVR/shell/cFieldKeys.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/persons/cVztahNajemceKBytuItem.h"
 #include "KVRZaklad/persons/enmVztahNajemceKBytu.h"

@@ -1,13 +1,13 @@
 #include "KVR/passports/modPasportKarta.h"
 
-#include "KVR/datafiles/DataFilesLog.h"
+#include "KVR/helpers/modStartup.h"
 #include "KVR/passports/frmHodnotaBoolean.h"
 #include "KVR/passports/frmMemoField.h"
-#include "KVR/passports/IPasportDomuEvidence.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/shell/IPasportDomuEvidence.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/shell/modStartup.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/storage/DataFilesLog.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportValue.h"
 #include "KVRZaklad/passports/cPasportValues.h"
@@ -175,13 +175,13 @@ void PosunDelic(QWidget* Form, QWidget* Delic, QWidget* Strom, const QList<QWidg
         list->setGeometry(twips::toPixels(listLeft), list->y(), twips::toPixels(inner - listLeft - 120), list->height());
 }
 
-void SetToolbarSavePrintPreview(frmMain& Main, bool Enabled)
+void SetToolbarSavePrintPreview(IMainWindow& Main, bool Enabled)
 {
     for (const char* key : {"SAVE", "PRINT", "PREVIEW"})
         Main.SetToolBar(QString::fromLatin1(key), Enabled);
 }
 
-void SledujAktivaci(frmMain& Main, const QWidget* Card, bool& Active)
+void SledujAktivaci(IMainWindow& Main, const QWidget* Card, bool& Active)
 {
     const QMdiSubWindow* active = Main.MdiArea()->activeSubWindow();
     const bool now = active && active->widget() == Card;
@@ -210,7 +210,7 @@ void BringForward(QWidget* Window)
     Window->setFocus();
 }
 
-void ShowChild(frmMain& Main, QWidget* Window, const QString& Kind, const QString& Ident)
+void ShowChild(IMainWindow& Main, QWidget* Window, const QString& Kind, const QString& Ident)
 {
     QMdiSubWindow* sub = Main.MdiArea()->addSubWindow(Window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -220,7 +220,7 @@ void ShowChild(frmMain& Main, QWidget* Window, const QString& Kind, const QStrin
     Main.MultiForms().Add(Kind, Ident, Window);
 }
 
-void OtevriEvidenci(frmMain& Main, QWidget* Card, const QString& Window, const QString& Kind, const QString& Ident,
+void OtevriEvidenci(IMainWindow& Main, QWidget* Card, const QString& Window, const QString& Kind, const QString& Ident,
                     qint32 PasportID, const QString& Caption, const QString& Fail, const Evidence& Setup)
 {
     if (QWidget* open = Main.MultiForms().Item(cMultiForms::MakeKey(Kind, Ident))) {
@@ -229,7 +229,7 @@ void OtevriEvidenci(frmMain& Main, QWidget* Card, const QString& Window, const Q
     }
     const Hourglass busy(Card);
     cCommandRegistry& registry = cCommandRegistry::instance();
-    QWidget* window = registry.Contains(Window) ? registry.Create(Window, &Main) : nullptr;
+    QWidget* window = registry.Contains(Window) ? registry.Create(Window, Main.Window()) : nullptr;
     auto* evidence = dynamic_cast<IPasportDomuEvidence*>(window);
     if (!evidence) {
         delete window;

@@ -13,7 +13,7 @@ class QWidget;
 class cPasport;
 class cPasportValue;
 class cPasportValues;
-class frmMain;
+class IMainWindow;
 
 namespace modPasportKarta {
 
@@ -48,22 +48,22 @@ bool ZadejObecnouHodnotu(QWidget* Parent, cPasport& Pasport, const QString& Path
 void PosunDelic(QWidget* Form, QWidget* Delic, QWidget* Strom, const QList<QWidget*>& Seznamy, int NewLeft);
 
 // SAVE, PRINT and PREVIEW of the main window, on while a passport card is active.
-void SetToolbarSavePrintPreview(frmMain& Main, bool Enabled);
+void SetToolbarSavePrintPreview(IMainWindow& Main, bool Enabled);
 // Follows the card's activation (kept in Active) with the three keys.
-void SledujAktivaci(frmMain& Main, const QWidget* Card, bool& Active);
+void SledujAktivaci(IMainWindow& Main, const QWidget* Card, bool& Active);
 // The closing question of a changed card; true when it may close (saved or not wanted).
 bool SmiZavrit(bool Changed, const QString& Titulek, const std::function<bool()>& Save);
 
 // Restores an open window and gives it the focus.
 void BringForward(QWidget* Window);
 // Shows a window beside the card and registers it under Kind and Ident.
-void ShowChild(frmMain& Main, QWidget* Window, const QString& Kind, const QString& Ident);
+void ShowChild(IMainWindow& Main, QWidget* Window, const QString& Kind, const QString& Ident);
 
 // Brings forward the window registered under Kind and Ident, or creates the registry's Window,
 // hands it the key, the passport ID and what Setup gives, captions it, loads it and shows it;
 // Fail is shown when it cannot load. A window not yet in the program says so.
 using Evidence = std::function<void(IPasportDomuEvidence&)>;
-void OtevriEvidenci(frmMain& Main, QWidget* Card, const QString& Window, const QString& Kind, const QString& Ident,
+void OtevriEvidenci(IMainWindow& Main, QWidget* Card, const QString& Window, const QString& Kind, const QString& Ident,
                     qint32 PasportID, const QString& Caption, const QString& Fail, const Evidence& Setup);
 
 // The hourglass on a window for a scope.

@@ -1,25 +1,27 @@
 #include "KVR/passports/modPasporty.h"
 
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/passports/cPasportDomuSluzby.h"
+#include "KVR/passports/cRegionyAdresa.h"
 #include "KVR/passports/frmFormaNajmu.h"
 #include "KVR/passports/frmKategorieBytu.h"
 #include "KVR/passports/frmLevelVlastnosti.h"
 #include "KVR/passports/frmMajetkovaSkupina.h"
 #include "KVR/passports/frmMistnosti.h"
+#include "KVR/passports/frmMistnostiModal.h"
 #include "KVR/passports/frmNajemce.h"
+#include "KVR/passports/frmPasportBytu.h"
+#include "KVR/passports/frmPasportDomu.h"
+#include "KVR/passports/frmPasportDomuWizard.h"
+#include "KVR/passports/frmPasportExplorer.h"
+#include "KVR/passports/frmPasportProstor.h"
+#include "KVR/passports/frmPasportsTree.h"
 #include "KVR/passports/frmPocetObyvatel.h"
 #include "KVR/passports/frmVybaveniBytu.h"
 #include "KVR/passports/frmVztahNajemceKBytu.h"
-#include "KVR/passports/frmPasportDomuWizard.h"
-#include "KVR/passports/frmPasportDomu.h"
-#include "KVR/passports/frmPasportBytu.h"
-#include "KVR/passports/frmPasportProstor.h"
-#include "KVR/passports/frmPasportExplorer.h"
-#include "KVR/passports/frmPasportsTree.h"
-#include "KVR/passports/cPasportDomuSluzby.h"
-#include "KVR/passports/cRegionyAdresa.h"
-#include "KVR/rent/frmNajemne.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/shell/AgendaWindow.h"
+#include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
 
 namespace modPasporty {
 
@@ -30,9 +32,24 @@ template <class Window>
 void RegisterOverMain(const QString& Name)
 {
     cCommandRegistry::instance().Register(Name, [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<frmMain*>(parent);
+        auto* main = dynamic_cast<IMainWindow*>(parent);
         return main && main->Agenda() ? new Window(*main) : nullptr;
     });
+}
+
+// The tree (opened or brought forward) on the unit of the ID, with the unit's card; the tree
+// alone for 0.
+void ZobrazObjekt(IMainWindow& Main, int PasportID)
+{
+    DoCmd::SetBusyCursor(true);
+    const bool shown = Main.OpenSingle(QStringLiteral("frmPasportsTree"));
+    DoCmd::SetBusyCursor(false);
+    auto* tree = qobject_cast<frmPasportsTree*>(Main.ActiveChild());
+    // Without the tree the registry has told the user.
+    if (!shown || !tree || PasportID == 0)
+        return;
+    tree->FoundSelectByID(PasportID);
+    tree->MainFormMenuAction(LMI_PASPORTSTREE_BYTOPEN);
 }
 
 } // namespace
@@ -49,13 +66,19 @@ void RegisterWindows()
     // The unit cards' history windows, opened by name.
     RegisterOverAgenda<frmNajemce>(QStringLiteral("frmNajemce"));
     RegisterOverAgenda<frmMajetkovaSkupina>(QStringLiteral("frmMajetkovaSkupina"));
-    RegisterOverAgenda<frmNajemne>(QStringLiteral("frmNajemne"));
     RegisterOverAgenda<frmMistnosti>(QStringLiteral("frmMistnosti"));
+    // The base-rent dialog's modal twin of the rooms.
+    RegisterOverAgenda<frmMistnostiModal>(QStringLiteral("frmMistnostiModal"));
     RegisterOverAgenda<frmPocetObyvatel>(QStringLiteral("frmPocetObyvatel"));
     RegisterOverMain<frmKategorieBytu>(QStringLiteral("frmKategorieBytu"));
     RegisterOverMain<frmVybaveniBytu>(QStringLiteral("frmVybaveniBytu"));
     RegisterOverMain<frmFormaNajmu>(QStringLiteral("frmFormaNajmu"));
     RegisterOverMain<frmVztahNajemceKBytu>(QStringLiteral("frmVztahNajemceKBytu"));
+    // A person's card opens a unit of the person by its ID.
+    cCommandRegistry::instance().RegisterActionWithArgs(QStringLiteral("ZobrazObjekt"), [](QWidget* parent, const cCommandRegistry::Args& args) {
+        if (auto* main = dynamic_cast<IMainWindow*>(parent))
+            ZobrazObjekt(*main, args.RecordID);
+    });
     // The building card's region rows read the open agenda's regions code book.
     cPasportDomuSluzby::Regiony() = [](cAgenda& agenda) -> std::shared_ptr<IRegionyAdresa> {
         const auto regiony = agenda.Regiony();

@@ -1,7 +1,7 @@
 #include "KVR/payments/cPrirazeniOkno.h"
 
-#include "KVR/shell/MainToolbarTable.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QHeaderView>
@@ -12,7 +12,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-cPrirazeniOkno::cPrirazeniOkno(frmMain& Main, cAgenda& Agenda, const QString& Name, const QString& Caption,
+cPrirazeniOkno::cPrirazeniOkno(IMainWindow& Main, cAgenda& Agenda, const QString& Name, const QString& Caption,
                                const QStringList& Platby, const QStringList& Predpisy, QWidget* parent)
     : QWidget(parent), m_Main(Main), m_Agenda(Agenda)
 {

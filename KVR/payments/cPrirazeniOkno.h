@@ -11,12 +11,12 @@ class QSplitter;
 class QToolBar;
 class QTreeWidget;
 class cAgenda;
-class frmMain;
+class IMainWindow;
 
 class cPrirazeniOkno : public QWidget, public MainFormChild {
     Q_OBJECT
 public:
-    cPrirazeniOkno(frmMain& Main, cAgenda& Agenda, const QString& Name, const QString& Caption,
+    cPrirazeniOkno(IMainWindow& Main, cAgenda& Agenda, const QString& Name, const QString& Caption,
                    const QStringList& Platby, const QStringList& Predpisy, QWidget* parent = nullptr);
     ~cPrirazeniOkno() override;
 
@@ -28,7 +28,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
 
-    frmMain& m_Main;
+    IMainWindow& m_Main;
     cAgenda& m_Agenda;
 
 private:

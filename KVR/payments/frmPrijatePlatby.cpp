@@ -1,21 +1,20 @@
 #include "KVR/payments/frmPrijatePlatby.h"
 
-#include "KVR/persons/modNajemnici.h"
-#include "KVR/datafiles/cUser.h"
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/helpers/modStartup.h"
 #include "KVR/payments/IPrijatePlatbaKarta.h"
 #include "KVR/payments/frmPrijatePlatbyFilter.h"
-#include "KVR/prescriptions/frmPredpisyArchiv.h"
-#include "KVR/prescriptions/modPredpisy.h"
+#include "KVR/persons/cPredpisPickers.h"
 #include "KVR/reports/cSestavyAccess.h"
 #include "KVR/reports/frmReportSelect.h"
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/ListWindowParts.h"
-#include "KVR/shell/MainToolbarTable.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cUser.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modStartup.h"
+#include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
+#include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/core/cFiltrJmena.h"
 #include "KVRZaklad/core/cFiltrPodminky.h"
 #include "KVRZaklad/passports/cPasporty.h"
@@ -31,7 +30,6 @@
 #include "platform/core/reports/ReportParameters.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
-#include "KVRControls/controls/ucDateBox.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -104,7 +102,7 @@ bool PlatbyVlastnost(cAgenda& agenda, const char* name)
 
 } // namespace
 
-frmPrijatePlatby::frmPrijatePlatby(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmPrijatePlatby::frmPrijatePlatby(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : cListFrame(Main, Agenda, QStringLiteral("frmPrijatePlatby"), QStringLiteral("frmPrijatePlatbyFind"), parent)
 {
     setWindowTitle(QStringLiteral("Přijaté platby"));
@@ -235,7 +233,7 @@ void frmPrijatePlatby::ButtonClick(const QString& Key)
         // The imports and exports come with their own windows.
         for (const PlatbyPrikaz& prikaz : kPlatbyPrikazy) {
             if (key == QLatin1String(prikaz.Key)) {
-                if (!cCommandRegistry::instance().RunAction(QString::fromLatin1(prikaz.Command), &m_Main))
+                if (!cCommandRegistry::instance().RunAction(QString::fromLatin1(prikaz.Command), m_Main.Window()))
                     modStartup::ShowNotAvailable();
                 return;
             }
@@ -261,7 +259,7 @@ void frmPrijatePlatby::OtevriKartu(const QString& Key, const std::function<std::
         return;
     const ListWindowParts::Busy busy;
     cCommandRegistry& registry = cCommandRegistry::instance();
-    QWidget* window = registry.Contains(kPlatbaKarta) ? registry.Create(kPlatbaKarta, &m_Main) : nullptr;
+    QWidget* window = registry.Contains(kPlatbaKarta) ? registry.Create(kPlatbaKarta, m_Main.Window()) : nullptr;
     auto* card = dynamic_cast<IPrijatePlatbaKarta*>(window);
     if (!card) {
         delete window;
@@ -321,8 +319,7 @@ void frmPrijatePlatby::DeleteCurrent()
         rsADO()->Requery();
         rsADO()->MoveFirst();
     }
-    if (frmPredpisyArchiv* archiv = modPredpisy::Archiv(m_Main))
-        archiv->RequeryData();
+    m_Agenda.OznamZmenu(enmZmena::PlatbaOdstranena, id);
 }
 
 // ---- the filter
@@ -348,7 +345,7 @@ void frmPrijatePlatby::ActivateFilter()
 
 void frmPrijatePlatby::FilterEditButton()
 {
-    frmPrijatePlatbyFilter dialog(m_Main, m_Agenda, &m_Main);
+    frmPrijatePlatbyFilter dialog(m_Main, m_Agenda, m_Main.Window());
     dialog.setPasportyDomy(PasportyDomy());
     if (!m_FilterItems.isEmpty()) {
         const cPrijatePlatbyFiltr::Podminky p = cPrijatePlatbyFiltr::PodminkyZPolozek(m_FilterItems);
@@ -410,7 +407,7 @@ QString frmPrijatePlatby::SumaText() const
 std::shared_ptr<cADODBRecordset> frmPrijatePlatby::Najemnici()
 {
     if (!m_Najemnici)
-        m_Najemnici = modNajemnici::OtevriOsoby(m_Agenda);
+        m_Najemnici = cPredpisPickers::OtevriOsoby(m_Agenda);
     return m_Najemnici;
 }
 
@@ -439,7 +436,7 @@ QList<int> frmPrijatePlatby::Mesice() const
 
 void frmPrijatePlatby::ShowReport(bool Preview)
 {
-    frmReportSelect chooser(&m_Main);
+    frmReportSelect chooser(m_Main.Window());
     chooser.setShowDescription(false);
     chooser.setShowObdobi(true);
     for (const PlatbySestava& sestava : kPlatbySestavy) {

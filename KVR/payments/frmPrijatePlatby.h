@@ -5,7 +5,7 @@
 // what passes, deletes a payment with its links and the amounts due it covered, opens the
 // payment card, and prints the payment reports. One instance; the main window routes its menus
 // and keys to it.
-#include "KVR/prescriptions/cListFrame.h"
+#include "KVR/windowparts/cListFrame.h"
 
 #include <functional>
 #include <memory>
@@ -17,7 +17,7 @@ class cPrijatePlatbyItem;
 class frmPrijatePlatby : public cListFrame {
     Q_OBJECT
 public:
-    frmPrijatePlatby(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmPrijatePlatby(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmPrijatePlatby() override;
 
     // NEW and OPEN are the main window's here.

@@ -1,33 +1,31 @@
 #include "KVR/payments/frmPrijatePlatbyDlg.h"
 
-#include "KVR/codebooks/WhileAlive.h"
-#include "KVR/inspections/cRevizeKalendar.h"
+#include "KVR/helpers/modStartup.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVR/payments/modPlatby.h"
-#include "KVR/prescriptions/cPredpisPickers.h"
-#include "KVR/prescriptions/frmPredpisyArchiv.h"
-#include "KVR/prescriptions/modPredpisy.h"
-#include "KVR/shell/ListWindowParts.h"
-#include "KVR/shell/MainToolbarTable.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/persons/cPredpisPickers.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cKVRApplication.h"
 #include "KVR/shell/cLocalMenus.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modStartup.h"
-#include "KVR/shell/modUtils.h"
-#include "KVR/shell/ucObdobi.h"
+#include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
+#include "KVR/windowparts/cChildPosition.h"
+#include "KVR/windowparts/cListFrame.h"
+#include "KVR/windowparts/cRevizeKalendar.h"
+#include "KVR/windowparts/ucObdobi.h"
 #include "KVRControls/controls/LeaveCheck.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
-#include "KVR/passports/cChildPosition.h"
 #include "KVRZaklad/passports/cPasporty.h"
 #include "KVRZaklad/payments/cPredpisyPlatby.h"
-#include "KVRdata/access/cADODBRecordset.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 #include "KVRZaklad/payments/cPrijatePlatbyItem.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRZaklad/rent/cSipoKody.h"
+#include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
@@ -91,7 +89,7 @@ QString KartaCombo(const QComboBox* combo)
 
 } // namespace
 
-frmPrijatePlatbyDlg::frmPrijatePlatbyDlg(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmPrijatePlatbyDlg::frmPrijatePlatbyDlg(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : QWidget(parent), m_Main(Main), m_Agenda(Agenda)
 {
     setObjectName(QStringLiteral("frmPrijatePlatbyDlg"));
@@ -124,6 +122,9 @@ frmPrijatePlatbyDlg::frmPrijatePlatbyDlg(frmMain& Main, cAgenda& Agenda, QWidget
     m_SIPOKody = m_Main.KVRAppl().SIPOKody();
     ConnectSIPO();
     connect(m_Main.MdiArea(), &QMdiArea::subWindowActivated, this, [this] { ActivationChanged(); });
+    // A person's card that closes may have changed a payer.
+    m_Agenda.Zmeny().Sleduj(enmZmena::Najemnik, this, [this](qint32, qint32) { RefreshNajemnik(); });
+    m_Agenda.Zmeny().Sleduj(enmZmena::Predpis, this, [this](qint32 Predpis, qint32 Platba) { AktualizujPredpis(Predpis, Platba); });
 }
 
 frmPrijatePlatbyDlg::~frmPrijatePlatbyDlg()
@@ -364,19 +365,19 @@ void frmPrijatePlatbyDlg::BuildButtons()
 
 void frmPrijatePlatbyDlg::ConnectPredpisy()
 {
-    m_Predpisy->Cleared.Connect(WhileAlive(m_Alive, [this] { Predpisy_Cleared(); }));
-    m_Predpisy->NewRecord.Connect(WhileAlive(m_Alive, [this](const auto& item, const auto&) {
+    m_Connections.Add(m_Predpisy->Cleared.Connect([this] { Predpisy_Cleared(); }));
+    m_Connections.Add(m_Predpisy->NewRecord.Connect([this](const auto& item, const auto&) {
         AddRow(*cPredpisy::Typed(item));
         m_ItemClicked = false;
     }));
-    m_Predpisy->ItemChanged.Connect(WhileAlive(m_Alive, [this](const auto& item) {
+    m_Connections.Add(m_Predpisy->ItemChanged.Connect([this](const auto& item) {
         if (QTreeWidgetItem* row = Row(item->Key()))
             ShowRow(row, *cPredpisy::Typed(item), false);
         if (MultiPay())
             m_lblRozdel->setText(RozdelText());
     }));
-    m_Predpisy->ItemRemoved.Connect(WhileAlive(m_Alive, [this](const auto& item) { delete Row(item->Key()); }));
-    m_Predpisy->DataLoad.Connect(WhileAlive(m_Alive, [this] { Predpisy_DataLoad(); }));
+    m_Connections.Add(m_Predpisy->ItemRemoved.Connect([this](const auto& item) { delete Row(item->Key()); }));
+    m_Connections.Add(m_Predpisy->DataLoad.Connect([this] { Predpisy_DataLoad(); }));
 }
 
 void frmPrijatePlatbyDlg::ConnectSIPO()
@@ -396,13 +397,13 @@ void frmPrijatePlatbyDlg::ConnectSIPO()
         m_cboSIPO->setEditText(chosen);
     };
     fill();
-    m_SIPOKody->DataLoad.Connect(WhileAlive(m_Alive, fill));
-    m_SIPOKody->NewRecord.Connect(WhileAlive(m_Alive, [this](const auto& item, const auto& before) {
+    m_Connections.Add(m_SIPOKody->DataLoad.Connect(fill));
+    m_Connections.Add(m_SIPOKody->NewRecord.Connect([this](const auto& item, const auto& before) {
         const auto kod = cSipoKody::Typed(item);
         const int at = before ? m_cboSIPO->findData(before->ID()) : -1;
         m_cboSIPO->insertItem(at >= 0 ? at : m_cboSIPO->count(), kod->KodNazev(), kod->ID());
     }));
-    m_SIPOKody->ItemChanged.Connect(WhileAlive(m_Alive, [this](const auto& item) {
+    m_Connections.Add(m_SIPOKody->ItemChanged.Connect([this](const auto& item) {
         const auto kod = cSipoKody::Typed(item);
         const int at = m_cboSIPO->findData(kod->ID());
         if (at >= 0 && kod->Use())
@@ -412,7 +413,7 @@ void frmPrijatePlatbyDlg::ConnectSIPO()
         else if (kod->Use())
             m_cboSIPO->addItem(kod->KodNazev(), kod->ID());
     }));
-    m_SIPOKody->ItemDeleted.Connect(WhileAlive(m_Alive, [this](const auto& item) {
+    m_Connections.Add(m_SIPOKody->ItemDeleted.Connect([this](const auto& item) {
         const int at = m_cboSIPO->findData(item->ID());
         if (at >= 0)
             m_cboSIPO->removeItem(at);
@@ -879,18 +880,21 @@ void frmPrijatePlatbyDlg::PopupMenu(bool OverList)
     }
 }
 
-void frmPrijatePlatbyDlg::ZrusitVazbu(const QString& Key)
+void frmPrijatePlatbyDlg::AktualizujPredpis(qint32 Predpis, qint32 Platba)
 {
-    if (m_Predpisy->Item(Key))
-        m_Predpisy->Remove(Key);
-}
-
-void frmPrijatePlatbyDlg::AktualizujPredpis(const cPredpisyItem& Predpis)
-{
+    QString key;
+    for (const auto& item : *m_Predpisy)
+        if (item->ID() == Predpis)
+            key = item->Key();
+    // The card of the payment whose link went drops its row first.
+    if (!key.isEmpty() && Platba != 0 && m_MultiFormID == cMultiForms::MakeKey(QStringLiteral("IncomCash"), QString::number(Platba))) {
+        m_Predpisy->Remove(key);
+        key.clear();
+    }
     const ListWindowParts::Busy busy;
     if (Locked() && m_Item)
         m_Predpisy->NactiPrirazenePlatby(m_Item->ID());
-    else if (m_Predpisy->Item(Predpis.Key()))
+    else if (!key.isEmpty())
         NactiPredpisy();
 }
 
@@ -999,8 +1003,7 @@ bool frmPrijatePlatbyDlg::SaveData()
             m_Item->PredpisyPlatby()->Remove(key);
         return false;
     }
-    if (frmPredpisyArchiv* archiv = modPredpisy::Archiv(m_Main))
-        archiv->RequeryData();
+    m_Agenda.OznamZmenu(enmZmena::Platba, m_Item->ID());
     modPlatby::OznacKarty(m_Main, m_MultiFormID);
     return true;
 }
@@ -1095,12 +1098,13 @@ void frmPrijatePlatbyDlg::closeEvent(QCloseEvent* event)
 {
     if (!m_MultiFormID.isEmpty())
         m_Main.MultiForms().Remove(m_MultiFormID);
+    m_Agenda.Zmeny().disconnect(this);
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         cChildPosition::SaveCorner(sub, kKartaTop, kKartaLeft);
     // Out of the list's collection; the stored row stays.
     if (m_PrijatePlatby && m_Item && m_PrijatePlatby->Item(m_Item->Key()))
         m_PrijatePlatby->Remove(m_Item->Key());
-    *m_Alive = false;
+    m_Connections.DisconnectAll();
     QWidget::closeEvent(event);
 }
 

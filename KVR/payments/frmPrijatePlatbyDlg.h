@@ -7,6 +7,7 @@
 // which writes the payment, its links and the amounts due together.
 #include "KVR/payments/IPrijatePlatbaKarta.h"
 #include "KVR/shell/MainFormChild.h"
+#include "KVRZaklad/core/entity/EntityConnections.h"
 #include "platform/core/currency/Currency.h"
 
 #include <QString>
@@ -29,7 +30,7 @@ class cPredpisy;
 class cPredpisyItem;
 class cRevizeKalendar;
 class cSipoKody;
-class frmMain;
+class IMainWindow;
 class ucDateBox;
 class ucObdobi;
 class ucTextBox;
@@ -38,7 +39,7 @@ class frmPrijatePlatbyDlg : public QWidget, public MainFormChild, public IPrijat
     Q_OBJECT
     Q_PROPERTY(bool OnActiveReload READ OnActiveReload WRITE setOnActiveReload)
 public:
-    frmPrijatePlatbyDlg(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmPrijatePlatbyDlg(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmPrijatePlatbyDlg() override;
 
     // The opening protocol, in this order.
@@ -55,10 +56,9 @@ public:
     void setOnActiveReload(bool value) { m_OnActiveReload = value; }
     // Re-reads the payer rows (a person card closed); keeps the chosen payer.
     Q_INVOKABLE void RefreshNajemnik();
-    // A prescription card dropped its link to this payment: its row goes.
-    Q_INVOKABLE void ZrusitVazbu(const QString& Key);
-    // A prescription card changed its prescription: the list is read again when it shows it.
-    void AktualizujPredpis(const cPredpisyItem& Predpis);
+    // A prescription card changed its prescription (and dropped its link to Platba, when not
+    // 0): the card of that payment drops its row; the list is read again when it shows it.
+    void AktualizujPredpis(qint32 Predpis, qint32 Platba);
 
     // 18 opens the prescription of the row, 19 puts the unsplit rest on it, 20 reloads.
     bool MainFormMenuAction(int Code) override;
@@ -157,7 +157,7 @@ private:
     QStringList ZapisPlatbu();
     void ZobrazStranku(int Tab);
 
-    frmMain& m_Main;
+    IMainWindow& m_Main;
     cAgenda& m_Agenda;
     QString m_MultiFormID;
     int m_CurrentTab = 1;
@@ -176,7 +176,7 @@ private:
     cPasporty* m_PasportyDomy = nullptr;
     std::shared_ptr<cSipoKody> m_SIPOKody;
     std::shared_ptr<cPredpisy> m_Predpisy;
-    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+    EntityConnections m_Connections;
 
     QTabWidget* m_Tabs = nullptr;
     ucDateBox* m_txtDatum = nullptr;

@@ -1,8 +1,8 @@
 #include "KVR/payments/frmPrijatePlatbyFilter.h"
 
-#include "KVR/prescriptions/cPredpisPickers.h"
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/MainToolbarTable.h"
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/persons/cPredpisPickers.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "platform/core/prompt/Prompt.h"
 
@@ -14,7 +14,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-frmPrijatePlatbyFilter::frmPrijatePlatbyFilter(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmPrijatePlatbyFilter::frmPrijatePlatbyFilter(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : cPodminkyDialog(Main, QStringLiteral("frmPrijatePlatbyFilter"), QStringLiteral("KVR.frmPrijatePlatbyFilter"), parent),
       m_Doklad(new QLineEdit(this)), m_Datum{new ucDateBox(this), new ucDateBox(this)}
 {

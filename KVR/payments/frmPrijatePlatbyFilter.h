@@ -11,7 +11,7 @@ class ucDateBox;
 class frmPrijatePlatbyFilter : public cPodminkyDialog {
     Q_OBJECT
 public:
-    frmPrijatePlatbyFilter(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmPrijatePlatbyFilter(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
 
     QLineEdit* txtDoklad() const { return m_Doklad; }
     ucDateBox* txtDatum(int Index) const { return m_Datum[Index]; }

@@ -1,9 +1,9 @@
 #include "KVR/payments/frmPrijatePlatbyImport.h"
 
-#include "KVR/shell/MainToolbarTable.h"
-#include "KVR/shell/cLongWork.h"
-#include "KVR/shell/modUtils.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/helpers/cLongWork.h"
+#include "KVR/helpers/modUtils.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 #include "KVRZaklad/payments/cPrijatePlatbySipo.h"
 #include "KVRdata/access/cADODBRecordset.h"

@@ -1,9 +1,9 @@
 #include "KVR/payments/frmPrijatePlatbyImportPohoda.h"
 
+#include "KVR/helpers/DoCmd.h"
 #include "KVR/payments/frmPrijatePlatbyImportPohodaPr.h"
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/MainToolbarTable.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVRZaklad/accounting/cPohodaData.h"
 #include "KVRZaklad/payments/cPohodaUhrady.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"

@@ -1,6 +1,6 @@
 #include "KVR/payments/frmPrijatePlatbyImportPohodaPr.h"
 
-#include "KVR/shell/MainToolbarTable.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "platform/core/vb/VbFormat.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // "Vyberte předpis": one of a Pohoda payment's candidate prescriptions, with its unit and
 // building, period, amount prescribed and amount still lacking. "OK" waits for a chosen row.
-#include "KVR/passports/cOkStornoDialog.h"
+#include "KVR/windowparts/cOkStornoDialog.h"
 
 class QTreeWidget;
 class cPredpisy;

@@ -1,6 +1,6 @@
 #include "KVR/payments/frmPrirazeniPlatebCastecne.h"
 
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
 #include "KVRZaklad/persons/cNajemnici.h"
 
 namespace {
@@ -9,7 +9,7 @@ const QString kCastecneMember = QStringLiteral("frmPrirazeniPlatebCastecne");
 
 } // namespace
 
-frmPrirazeniPlatebCastecne::frmPrirazeniPlatebCastecne(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmPrirazeniPlatebCastecne::frmPrirazeniPlatebCastecne(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : cPrirazeniOkno(Main, Agenda, QStringLiteral("frmPrirazeniPlatebCastecne"), QStringLiteral("Přiřazení částečných plateb"),
                      {QStringLiteral("Období"), QStringLiteral("Nájemce"), QStringLiteral("Platba"), QStringLiteral("VS"),
                       QStringLiteral("Stav")},

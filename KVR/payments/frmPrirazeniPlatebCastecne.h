@@ -7,7 +7,7 @@
 class frmPrirazeniPlatebCastecne : public cPrirazeniOkno {
     Q_OBJECT
 public:
-    frmPrirazeniPlatebCastecne(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmPrirazeniPlatebCastecne(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmPrirazeniPlatebCastecne() override;
 
     // Loads nothing.

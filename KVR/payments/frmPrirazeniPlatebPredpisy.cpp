@@ -1,14 +1,12 @@
 #include "KVR/payments/frmPrirazeniPlatebPredpisy.h"
 
-#include "KVR/codebooks/WhileAlive.h"
 #include "KVR/payments/modPlatby.h"
-#include "KVR/prescriptions/frmPredpisyArchiv.h"
-#include "KVR/prescriptions/modPredpisy.h"
-#include "KVR/shell/ListWindowParts.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cLocalMenus.h"
 #include "KVR/shell/cProgressBar.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/windowparts/cListFrame.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 #include "KVRZaklad/payments/cPrijatePlatbyItem.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
@@ -53,7 +51,7 @@ QString PrirazeniKlic(const QTreeWidgetItem* row)
 
 } // namespace
 
-frmPrirazeniPlatebPredpisy::frmPrirazeniPlatebPredpisy(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmPrirazeniPlatebPredpisy::frmPrirazeniPlatebPredpisy(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : cPrirazeniOkno(Main, Agenda, QStringLiteral("frmPrirazeniPlatebPredpisy"), QStringLiteral("Přiřazení plateb k předpisům"),
                      {QStringLiteral("Období"), QStringLiteral("Nájemce"), QStringLiteral("Platba"), QStringLiteral("VS"),
                       QStringLiteral("Stav"), QStringLiteral("Datum"), QStringLiteral("Popis")},
@@ -83,7 +81,7 @@ frmPrirazeniPlatebPredpisy::frmPrirazeniPlatebPredpisy(frmMain& Main, cAgenda& A
 
 frmPrirazeniPlatebPredpisy::~frmPrirazeniPlatebPredpisy()
 {
-    *m_Alive = false;
+    m_Connections.DisconnectAll();
 }
 
 void frmPrirazeniPlatebPredpisy::BuildToolbar()
@@ -134,22 +132,22 @@ bool frmPrirazeniPlatebPredpisy::MultiPayOffered() const
 void frmPrirazeniPlatebPredpisy::ConnectPlatby()
 {
     cPrijatePlatby& platby = *m_Platby;
-    platby.Cleared.Connect(WhileAlive(m_Alive, [this] {
+    m_Connections.Add(platby.Cleared.Connect([this] {
         lvwPlatby()->clear();
         ZrusZobrazeni();
     }));
-    platby.StatusText.Connect(WhileAlive(m_Alive, [this](const QString& text) { m_Main.ShowStatusText(text); }));
+    m_Connections.Add(platby.StatusText.Connect([this](const QString& text) { m_Main.ShowStatusText(text); }));
     auto counter = std::make_shared<int>(0);
-    platby.InitProgress.Connect(WhileAlive(m_Alive, [this, counter](int count) {
+    m_Connections.Add(platby.InitProgress.Connect([this, counter](int count) {
         *counter = 0;
         m_Main.ProgressStart(count);
     }));
-    platby.UpdateProgress.Connect(WhileAlive(m_Alive, [this, counter] {
+    m_Connections.Add(platby.UpdateProgress.Connect([this, counter] {
         // The bar moves every 200th payment; it lets the window paint now and then by itself.
         if (++*counter % 200 == 0)
             m_Main.ProgressBar()->setValue(float(*counter));
     }));
-    platby.NewRecord.Connect(WhileAlive(m_Alive, [this](const auto& item, const auto&) {
+    m_Connections.Add(platby.NewRecord.Connect([this](const auto& item, const auto&) {
         const auto platba = cPrijatePlatby::Typed(item);
         if (platba->NoShow())
             return;
@@ -158,16 +156,16 @@ void frmPrirazeniPlatebPredpisy::ConnectPlatby()
         ShowPlatba(row, *platba);
         lvwPlatby()->addTopLevelItem(row);
     }));
-    platby.ItemChanged.Connect(WhileAlive(m_Alive, [this](const auto& item) {
+    m_Connections.Add(platby.ItemChanged.Connect([this](const auto& item) {
         if (QTreeWidgetItem* row = PlatbaRow(item->Key()))
             ShowPlatba(row, *cPrijatePlatby::Typed(item));
     }));
-    platby.ItemRemoved.Connect(WhileAlive(m_Alive, [this](const auto& item) {
+    m_Connections.Add(platby.ItemRemoved.Connect([this](const auto& item) {
         delete PlatbaRow(item->Key());
         if (item->Key() == m_Shown)
             ZrusZobrazeni();
     }));
-    platby.DataLoad.Connect(WhileAlive(m_Alive, [this] {
+    m_Connections.Add(platby.DataLoad.Connect([this] {
         m_Main.ShowStatusText(QString());
         m_Main.ProgressEnd();
         if (lvwPlatby()->topLevelItemCount() > 0)
@@ -217,7 +215,7 @@ std::shared_ptr<cPrijatePlatbyItem> frmPrirazeniPlatebPredpisy::Zobrazena() cons
 
 void frmPrirazeniPlatebPredpisy::ZrusZobrazeni()
 {
-    m_PredpisyAlive.reset();
+    m_PredpisyConnections.DisconnectAll();
     m_Predpisy.reset();
     lvwPredpisy()->clear();
     m_PredpisClicked = false;
@@ -229,12 +227,12 @@ void frmPrirazeniPlatebPredpisy::ZrusZobrazeni()
 
 void frmPrirazeniPlatebPredpisy::ConnectPredpisy()
 {
-    m_PredpisyAlive = std::make_shared<bool>(true);
-    m_Predpisy->Cleared.Connect(WhileAlive(m_PredpisyAlive, [this] {
+    m_PredpisyConnections.DisconnectAll();
+    m_PredpisyConnections.Add(m_Predpisy->Cleared.Connect([this] {
         lvwPredpisy()->clear();
         m_PredpisClicked = false;
     }));
-    m_Predpisy->NewRecord.Connect(WhileAlive(m_PredpisyAlive, [this](const auto& item, const auto&) {
+    m_PredpisyConnections.Add(m_Predpisy->NewRecord.Connect([this](const auto& item, const auto&) {
         auto* row = new QTreeWidgetItem;
         row->setData(0, Qt::UserRole, item->Key());
         m_Filling = true;
@@ -244,7 +242,7 @@ void frmPrirazeniPlatebPredpisy::ConnectPredpisy()
             row->setCheckState(0, Qt::Unchecked);
         m_Filling = false;
     }));
-    m_Predpisy->ItemChanged.Connect(WhileAlive(m_PredpisyAlive, [this](const auto& item) {
+    m_PredpisyConnections.Add(m_Predpisy->ItemChanged.Connect([this](const auto& item) {
         if (QTreeWidgetItem* row = PredpisRow(item->Key()))
             ShowPredpis(row, *cPredpisy::Typed(item));
         if (m_chkMultiPay->isChecked())
@@ -392,8 +390,7 @@ bool frmPrirazeniPlatebPredpisy::PripojPlatbuPredpis(bool Ask)
     // A failed join (said by the library) keeps the payment listed as it was.
     if (!m_Platby->PripojPlatbu(m_Shown, keys))
         return false;
-    if (frmPredpisyArchiv* archiv = modPredpisy::Archiv(m_Main))
-        archiv->setOnActiveReload(true);
+    m_Agenda.OznamZmenu(enmZmena::PrirazeniPlateb, platba->ID());
     modPlatby::OznacKarty(m_Main);
     return true;
 }
@@ -421,8 +418,7 @@ int frmPrirazeniPlatebPredpisy::PripojVyssiPlatby()
         m_Main.ShowStatusText(QString());
     }
     if (joined > 0) {
-        if (frmPredpisyArchiv* archiv = modPredpisy::Archiv(m_Main))
-            archiv->setOnActiveReload(true);
+        m_Agenda.OznamZmenu(enmZmena::PrirazeniPlateb, 0);
         modPlatby::OznacKarty(m_Main);
     }
     prompt::msgBox(QStringLiteral("Automatické přiřazení dokončeno! Přiřazeno %1 záznamů").arg(joined), prompt::Buttons::Ok,

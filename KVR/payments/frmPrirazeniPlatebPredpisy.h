@@ -6,6 +6,7 @@
 // and saves the join. "Automatické přiřazení vyšších plateb" joins the payments above their
 // one candidate's amount due by less than a typed tolerance.
 #include "KVR/payments/cPrirazeniOkno.h"
+#include "KVRZaklad/core/entity/EntityConnections.h"
 #include "platform/core/currency/Currency.h"
 
 #include <memory>
@@ -22,7 +23,7 @@ class cPrijatePlatbyItem;
 class frmPrirazeniPlatebPredpisy : public cPrirazeniOkno {
     Q_OBJECT
 public:
-    frmPrirazeniPlatebPredpisy(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmPrirazeniPlatebPredpisy(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmPrirazeniPlatebPredpisy() override;
 
     // Matches what it can and lists the rest.
@@ -69,9 +70,9 @@ private:
 
     std::shared_ptr<cPrijatePlatby> m_Platby;
     std::shared_ptr<cPredpisy> m_Predpisy;
-    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+    EntityConnections m_Connections;
     // Quiets the handlers on the candidates of a payment no longer shown.
-    std::shared_ptr<bool> m_PredpisyAlive;
+    EntityConnections m_PredpisyConnections;
     QString m_Shown;
     bool m_PlatbaClicked = false;
     bool m_PredpisClicked = false;

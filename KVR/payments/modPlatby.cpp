@@ -1,22 +1,17 @@
 #include "KVR/payments/modPlatby.h"
 
+#include "KVR/helpers/modStartup.h"
 #include "KVR/payments/frmPrijatePlatby.h"
 #include "KVR/payments/frmPrijatePlatbyDlg.h"
 #include "KVR/payments/frmPrirazeniPlatebCastecne.h"
 #include "KVR/payments/frmPrirazeniPlatebPredpisy.h"
 #include "KVR/payments/modPlatbyPrenosy.h"
-#include "KVR/payments/modPlatbyZelor.h"
-#include "KVR/prescriptions/frmPredpisyArchiv.h"
-#include "KVR/prescriptions/modPredpisy.h"
-#include "KVR/shell/ListWindowParts.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modStartup.h"
+#include "KVR/windowparts/ListWindowParts.h"
 #include "platform/core/vb/VbLike.h"
 
-#include <QMetaObject>
-#include <QVariant>
 
 namespace modPlatby {
 
@@ -26,7 +21,7 @@ template <class T>
 void RegisterOverAgenda(const QString& Name)
 {
     cCommandRegistry::instance().Register(Name, [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<frmMain*>(parent);
+        auto* main = dynamic_cast<IMainWindow*>(parent);
         cAgenda* agenda = main ? main->Agenda() : nullptr;
         return agenda ? new T(*main, *agenda) : nullptr;
     });
@@ -37,7 +32,7 @@ template <class T>
 void RegisterMenuAction(const QString& Item, const QString& Window, void (T::*Load)())
 {
     cCommandRegistry::instance().RegisterAction(Item, [Window, Load](QWidget* parent) {
-        auto* main = dynamic_cast<frmMain*>(parent);
+        auto* main = dynamic_cast<IMainWindow*>(parent);
         if (!main || !main->OpenSingle(Window))
             return;
         if (T* window = ListWindowParts::OpenWindow<T>(*main)) {
@@ -59,16 +54,21 @@ void RegisterWindows()
                        &frmPrirazeniPlatebPredpisy::NactiPrirazeni);
     RegisterMenuAction(QStringLiteral("mnuNajemnePrirazeniCastecne"), QStringLiteral("frmPrirazeniPlatebCastecne"),
                        &frmPrirazeniPlatebCastecne::NactiPlatby);
+    // A prescription card's payments tab shows a payment by its ID.
+    const auto zobraz = [](QWidget* parent, const cCommandRegistry::Args& args) {
+        if (auto* main = dynamic_cast<IMainWindow*>(parent))
+            ZobrazPlatbu(*main, args.RecordID);
+    };
+    cCommandRegistry::instance().RegisterActionWithArgs(QStringLiteral("ZobrazPlatbu"), zobraz);
     modPlatbyPrenosy::RegisterActions();
-    modPlatbyZelor::RegisterActions();
 }
 
-frmPrijatePlatby* Platby(frmMain& Main)
+frmPrijatePlatby* Platby(IMainWindow& Main)
 {
     return ListWindowParts::OpenWindow<frmPrijatePlatby>(Main);
 }
 
-void ZobrazPlatbu(frmMain& Main, int PlatbaID)
+void ZobrazPlatbu(IMainWindow& Main, int PlatbaID)
 {
     // Neither an open card nor an open list is brought forward on the way.
     if (ListWindowParts::FocusCard(Main, cMultiForms::MakeKey(QStringLiteral("IncomCash"), QString::number(PlatbaID))))
@@ -79,34 +79,20 @@ void ZobrazPlatbu(frmMain& Main, int PlatbaID)
         list->EditRecord(PlatbaID);
 }
 
-void OtevriPredpis(frmMain& Main, int PredpisID)
+void OtevriPredpis(IMainWindow& Main, int PredpisID)
 {
-    // The archive shows a prescription on its own card.
-    if (!cCommandRegistry::instance().Contains(QStringLiteral("frmPredpisyArchivDlg"))) {
+    if (!cCommandRegistry::instance().RunAction(QStringLiteral("OtevriPredpis"), Main.Window(), {.RecordID = PredpisID}))
         modStartup::ShowNotAvailable();
-        return;
-    }
-    // An open card or archive is not brought forward on the way: the card comes to the front.
-    if (ListWindowParts::FocusCard(Main, cMultiForms::MakeKey(QStringLiteral("PredpisArchiv"), QString::number(PredpisID))))
-        return;
-    const ListWindowParts::Busy busy;
-    frmPredpisyArchiv* archiv = modPredpisy::Archiv(Main);
-    if (!archiv) {
-        Main.RunMenuCommand(QStringLiteral("mnuPredpisyArchiv"));
-        archiv = modPredpisy::Archiv(Main);
-    }
-    if (archiv)
-        QMetaObject::invokeMethod(archiv, "EditRecord", Q_ARG(int, PredpisID));
 }
 
-void OznacKarty(frmMain& Main, const QString& Except)
+void OznacKarty(IMainWindow& Main, const QString& Except)
 {
     const cMultiForms& forms = Main.MultiForms();
     for (const QString& key : forms.Keys()) {
         QWidget* card = forms.Item(key);
         if (!card || key.compare(Except, Qt::CaseInsensitive) == 0)
             continue;
-        if (vb::Like(key, QStringLiteral("IncomCash*"), true) || vb::Like(key, QStringLiteral("PredpisArchiv*"), true))
+        if (vb::Like(key, QStringLiteral("IncomCash*"), true))
             card->setProperty("OnActiveReload", true);
     }
 }

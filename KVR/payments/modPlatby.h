@@ -3,24 +3,24 @@
 // platby", toolbar PRIJATEPLATBY, the second start-up quick action), the payment card
 // "frmPrijatePlatbyDlg" the list opens, the matching window "frmPrirazeniPlatebPredpisy" and
 // the partial-payments window "frmPrirazeniPlatebCastecne" (their menu items run the actions of
-// the same names as the items). Called once at start.
+// the same names as the items), and "ZobrazPlatbu", which runs ZobrazPlatbu for the payment
+// its arguments name (RecordID). Called once at start.
 #include <QString>
 
-class frmMain;
+class IMainWindow;
 class frmPrijatePlatby;
 
 namespace modPlatby {
 
 void RegisterWindows();
 // The open payments list, or null.
-frmPrijatePlatby* Platby(frmMain& Main);
+frmPrijatePlatby* Platby(IMainWindow& Main);
 // Shows the payments list, standing on the payment and opening its card.
-void ZobrazPlatbu(frmMain& Main, int PlatbaID);
-// Shows the prescription in the archive with its card; the not-available message while the
-// prescription card is not in the program.
-void OtevriPredpis(frmMain& Main, int PredpisID);
-// Payment cards other than Except and the prescription cards reload their lists at their next
-// activation.
-void OznacKarty(frmMain& Main, const QString& Except = QString());
+void ZobrazPlatbu(IMainWindow& Main, int PlatbaID);
+// Shows the prescription in the archive with its card, through the prescriptions' command
+// "OtevriPredpis"; the not-available message while the prescription card is not in the program.
+void OtevriPredpis(IMainWindow& Main, int PredpisID);
+// Payment cards other than Except reload their lists at their next activation.
+void OznacKarty(IMainWindow& Main, const QString& Except = QString());
 
 } // namespace modPlatby

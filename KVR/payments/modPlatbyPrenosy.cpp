@@ -1,13 +1,13 @@
 #include "KVR/payments/modPlatbyPrenosy.h"
 
+#include "KVR/helpers/modUtils.h"
 #include "KVR/payments/frmPrijatePlatby.h"
 #include "KVR/payments/frmPrijatePlatbyImport.h"
 #include "KVR/payments/frmPrijatePlatbyImportPohoda.h"
-#include "KVR/shell/ListWindowParts.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/windowparts/ListWindowParts.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 #include "platform/core/home/ProgramFolder.h"
 #include "platform/core/prompt/Prompt.h"
@@ -119,7 +119,7 @@ void Uhrady_Export(cAgenda&, frmPrijatePlatby& list)
 void RegisterListAction(const QString& Name, void (*Command)(cAgenda&, frmPrijatePlatby&))
 {
     cCommandRegistry::instance().RegisterAction(Name, [Command](QWidget* parent) {
-        auto* main = dynamic_cast<frmMain*>(parent);
+        auto* main = dynamic_cast<IMainWindow*>(parent);
         cAgenda* agenda = main ? main->Agenda() : nullptr;
         frmPrijatePlatby* list = agenda ? ListWindowParts::OpenWindow<frmPrijatePlatby>(*main) : nullptr;
         if (list)

@@ -3,7 +3,7 @@
 // the payments transfer file (read; written and handed to the desktop's mail program).
 #include <QString>
 
-class frmMain;
+class IMainWindow;
 
 namespace modPlatbyPrenosy {
 

@@ -1,14 +1,15 @@
 #include "KVR/persons/frmDokumenty.h"
 
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVR/persons/frmDokumentyDlg.h"
 #include "KVR/persons/modDokumenty.h"
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/MainToolbarTable.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVRZaklad/persons/cDokumentySoubory.h"
 #include "KVRZaklad/persons/enmKVRTypDokumentu.h"
+#include "KVRdata/access/modMain.h"
 #include "platform/core/home/ProgramFolder.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/DateFormat.h"
@@ -96,7 +97,7 @@ QString DokumentySetting(cAgenda& Agenda, const char* Name)
 
 } // namespace
 
-frmDokumenty::frmDokumenty(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmDokumenty::frmDokumenty(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : QWidget(parent), m_Main(Main), m_Agenda(Agenda), m_Dokumenty(std::make_unique<cDokumenty>()),
       m_Toolbar(new QToolBar(this)), m_Tabs(new QTabBar(this)), m_List(new QListWidget(this)),
       m_Poznamka(new QPlainTextEdit(this))
@@ -283,7 +284,7 @@ void frmDokumenty::SetIcon(QListWidgetItem* Entry, const QString& FileName)
     if (!QFileInfo(FileName).isFile()) {
         key = kDokumentyBreak;
     } else {
-        const QString extension = QStringLiteral("FileExt_") + modUtils::ParseFileName(FileName, 3);
+        const QString extension = QStringLiteral("FileExt_") + kvrdata::ParseFileName(FileName, kvrdata::PFN_FILEEXT);
         const QString made = m_Images.contains(extension) ? extension : NactiIkonuSouboru(FileName, extension);
         if (!made.isEmpty())
             key = made;
@@ -431,7 +432,7 @@ void frmDokumenty::VlozDokument(const QString& Path)
     const auto item = m_Dokumenty->CreateItem();
     item->setTypDokumentu(kind);
     item->setFileName(source);
-    item->setPopis(modUtils::ParseFileName(source, 2));
+    item->setPopis(kvrdata::ParseFileName(source, kvrdata::PFN_FILENAME));
     item->setInsertDate(QDateTime(QDate::currentDate(), QTime(0, 0)));
     item->setLastUseDate(QDateTime::currentDateTime());
     item->setKopie(!folder.isEmpty());
@@ -526,7 +527,7 @@ void frmDokumenty::NactiNoveVzory()
     if (chosen.isEmpty() || !Povolen(chosen))
         return;
     const QFileInfo info(chosen);
-    const QString extension = modUtils::ParseFileName(chosen, 3);
+    const QString extension = kvrdata::ParseFileName(chosen, kvrdata::PFN_FILEEXT);
     const QDir folder = info.absoluteDir();
     const QStringList names = folder.entryList({QStringLiteral("*.") + extension}, QDir::Files, QDir::Name);
     for (const QString& name : names) {
@@ -571,7 +572,7 @@ void frmDokumenty::NahradVzor(const cDokumenty::TypedPtr& Vzor, const QString& P
 QString frmDokumenty::CilDleVzoru(const cDokumenty::TypedPtr& Vzor, bool Tabulka, bool& Ulozne)
 {
     const QString source = Umisteni(*Vzor);
-    const QString extension = modUtils::ParseFileName(source, 3);
+    const QString extension = kvrdata::ParseFileName(source, kvrdata::PFN_FILEEXT);
     const QString folder = Soubory().UlozneAdresar(Tabulka ? kvrDokumentyTypDokumentu_Tabulka : kvrDokumentyTypDokumentu_Text);
     const QString title = QStringLiteral("Nový dokument");
     Ulozne = !folder.isEmpty();

@@ -19,12 +19,12 @@ class QTabBar;
 class QToolBar;
 class cAgenda;
 class cDokumentySoubory;
-class frmMain;
+class IMainWindow;
 
 class frmDokumenty : public QWidget {
     Q_OBJECT
 public:
-    frmDokumenty(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmDokumenty(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmDokumenty() override;
 
     // Inserts a file into the selected kind; an empty path asks for it in the file dialog.
@@ -76,7 +76,7 @@ private:
     void NahradVzor(const cDokumenty::TypedPtr& Vzor, const QString& Path);
     QString CilDleVzoru(const cDokumenty::TypedPtr& Vzor, bool Tabulka, bool& Ulozne);
 
-    frmMain& m_Main;
+    IMainWindow& m_Main;
     cAgenda& m_Agenda;
     std::unique_ptr<cDokumenty> m_Dokumenty;
     QToolBar* m_Toolbar = nullptr;

@@ -2,7 +2,7 @@
 
 #include "KVR/persons/frmVlastnostiSouboru.h"
 #include "KVR/persons/modDokumenty.h"
-#include "KVR/shell/MainToolbarTable.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/persons/cDokumentyItem.h"
 #include "KVRZaklad/persons/cDokumentySoubory.h"

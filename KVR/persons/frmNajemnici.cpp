@@ -1,5 +1,8 @@
 #include "KVR/persons/frmNajemnici.h"
 
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/helpers/modStartup.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVR/persons/frmNajemniciDlg.h"
 #include "KVR/persons/frmNajemniciFilter.h"
 #include "KVR/persons/modDokumenty.h"
@@ -7,32 +10,29 @@
 #include "KVR/reports/cSestavyAccess.h"
 #include "KVR/reports/frmRTFReport.h"
 #include "KVR/reports/frmReportSelect.h"
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/ListWindowParts.h"
-#include "KVR/shell/MainToolbarTable.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/shell/cProgressBar.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modStartup.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
+#include "KVRControls/controls/ucTextBox.h"
 #include "KVRVystupy/outputs/cNajemniciAdresar.h"
 #include "KVRVystupy/outputs/cNajemniciFiltr.h"
 #include "KVRVystupy/outputs/cNajemniciSoupis.h"
 #include "KVRVystupy/outputs/cNajemniciTabulka.h"
-#include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/core/cFiltrJmena.h"
 #include "KVRZaklad/passports/cPasporty.h"
 #include "KVRZaklad/persons/cNajemnik.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/access/cDoubleDatabase.h"
-#include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/home/ProgramFolder.h"
+#include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/prompt/Prompt.h"
-#include "platform/core/reports/ReportParameters.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
+#include "platform/core/reports/ReportParameters.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbFormat.h"
 #include "platform/core/vb/VbVariant.h"
@@ -66,7 +66,7 @@ bool SettingIsOne(cAgenda& agenda, const QString& name)
 
 } // namespace
 
-frmNajemnici::frmNajemnici(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmNajemnici::frmNajemnici(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : cListFrame(Main, Agenda, QStringLiteral("frmNajemnici"), QStringLiteral("frmNajemniciFind"), parent)
 {
     setWindowTitle(QStringLiteral("Osoby"));
@@ -185,7 +185,7 @@ void frmNajemnici::SelectReport(bool Preview)
 {
     QString key;
     {
-        frmReportSelect chooser(&m_Main);
+        frmReportSelect chooser(m_Main.Window());
         chooser.setShowDescription(true);
         chooser.CreateGroup(QStringLiteral("Osoby"), QStringLiteral("Osoby"));
         chooser.CreateItem(QStringLiteral("Soupis osob"), QStringLiteral("SOUPIS"), 0);
@@ -231,7 +231,7 @@ void frmNajemnici::ShowReportSoupis()
                                                 vb::Format(QDate::currentDate(), QStringLiteral("Short Date")));
     auto* report = new frmRTFReport;
     report->setMultiFormID(kNajemniciSoupis);
-    report->setHost(&m_Main);
+    report->setHost(m_Main.ReportHost());
     auto font = std::make_shared<cRTFReportFont>();
     font->Size = 9;
     report->setDefaultFont(font);
@@ -296,7 +296,7 @@ void frmNajemnici::ActivateFilter()
 void frmNajemnici::FilterEditButton()
 {
     DoCmd::SetBusyCursor(true);
-    frmNajemniciFilter dialog(m_Main, &m_Main);
+    frmNajemniciFilter dialog(m_Main, m_Main.Window());
     dialog.setPasportyDomy(PasportyDomy());
     dialog.fraObjekt()->setEnabled(m_InUseView);
     if (!m_FilterItems.isEmpty()) {

@@ -5,7 +5,7 @@
 // and reports, exports the list to a workbook and to the postal-order address file, and
 // switches to one row per person and unit used. One instance; the main window routes its menus
 // and keys to it.
-#include "KVR/prescriptions/cListFrame.h"
+#include "KVR/windowparts/cListFrame.h"
 
 #include <memory>
 
@@ -24,7 +24,7 @@ class frmNajemnici : public cListFrame {
 public:
     static constexpr int HelpContextID = 3100;
 
-    frmNajemnici(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmNajemnici(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmNajemnici() override;
 
     // One row per person and unit used, for the rest of the window's life.

@@ -1,16 +1,16 @@
 #include "KVR/persons/frmNajemniciDlg.h"
 
-#include "KVR/passports/frmPasportsTree.h"
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/helpers/modStartup.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVR/persons/frmNajemnici.h"
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cFieldKeys.h"
-#include "KVR/shell/cLocalMenus.h"
-#include "KVR/shell/cMultiForms.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modStartup.h"
-#include "KVR/shell/modUtils.h"
 #include "KVR/reports/cSestavyAccess.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cFieldKeys.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/shell/cCommandRegistry.h"
+#include "KVR/shell/cLocalMenus.h"
+
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
@@ -27,7 +27,6 @@
 #include "platform/core/registry/Store.h"
 #include "platform/core/stringitems/modStringItems.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbLike.h"
 #include "platform/core/vb/VbVariant.h"
 #include "platform/widgets/twips/Twips.h"
 
@@ -172,7 +171,7 @@ struct LoadingCursor {
 
 } // namespace
 
-frmNajemniciDlg::frmNajemniciDlg(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmNajemniciDlg::frmNajemniciDlg(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : QWidget(parent), m_Main(Main), m_Agenda(Agenda)
 {
     setObjectName(QStringLiteral("frmNajemniciDlg"));
@@ -693,22 +692,13 @@ bool frmNajemniciDlg::MainFormMenuAction(int Action)
 {
     if (Action != LMI_NajemniciDlg_Objekt_Open || m_Objekty->topLevelItemCount() == 0)
         return true;
-    DoCmd::SetBusyCursor(true);
-    const bool shown = m_Main.OpenSingle(QStringLiteral("frmPasportsTree"));
-    DoCmd::SetBusyCursor(false);
-    auto* tree = qobject_cast<frmPasportsTree*>(m_Main.ActiveChild());
-    if (!shown || !tree) {
-        // The tree window is not part of this program yet: the registry has told the user.
-        return true;
-    }
     const QTreeWidgetItem* line = m_Objekty->currentItem();
     const int id = line ? GetStringItem(line->data(0, Qt::UserRole).toString(), QStringLiteral("ID"),
                                                      QStringLiteral("0")).toInt()
                         : 0;
-    if (id == 0)
-        return true;
-    tree->FoundSelectByID(id);
-    tree->MainFormMenuAction(LMI_PASPORTSTREE_BYTOPEN);
+    // The passports open their tree on the unit and its card.
+    if (!cCommandRegistry::instance().RunAction(QStringLiteral("ZobrazObjekt"), m_Main.Window(), {.RecordID = id}))
+        modStartup::ShowNotAvailable();
     return true;
 }
 
@@ -868,19 +858,6 @@ void frmNajemniciDlg::SavePosition()
     store.setDword(registry::formsKey(), QStringLiteral("NajemniciDlgLeft"), quint32(qMax(0, twips::fromPixels(frame->x()))));
 }
 
-void frmNajemniciDlg::UpdateJoinForms()
-{
-    const cMultiForms& forms = m_Main.MultiForms();
-    for (const QString& key : forms.Keys()) {
-        QWidget* card = forms.Item(key);
-        if (!card || !vb::Like(key, QStringLiteral("IncomCash*")))
-            continue;
-        if (card->metaObject()->indexOfMethod("RefreshNajemnik()") < 0 || !QMetaObject::invokeMethod(card, "RefreshNajemnik"))
-            modUtils::WriteLog(QStringLiteral("KVR.frmNajemniciDlg.UpdateJoinForms: 438 - RefreshNajemnik nelze zavolat."),
-                               false, 48);
-    }
-}
-
 void frmNajemniciDlg::closeEvent(QCloseEvent* event)
 {
     if (m_Closing) {
@@ -898,6 +875,7 @@ void frmNajemniciDlg::closeEvent(QCloseEvent* event)
     SavePosition();
     if (!m_MultiFormID.isEmpty())
         m_Main.RemoveFormInstance(m_MultiFormID);
-    UpdateJoinForms();
+    // The windows that show this person (the payment cards) read the persons again.
+    m_Agenda.OznamZmenu(enmZmena::Najemnik, PersonID());
     event->accept();
 }

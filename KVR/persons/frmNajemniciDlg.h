@@ -24,14 +24,14 @@ class QTreeWidget;
 class cADODBRecordset;
 class cAgenda;
 class cNajemnik;
-class frmMain;
+class IMainWindow;
 class ucDateBox;
 class ucTextBox;
 
 class frmNajemniciDlg : public QWidget, public MainFormChild {
     Q_OBJECT
 public:
-    frmNajemniciDlg(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmNajemniciDlg(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmNajemniciDlg() override;
 
     QString MultiFormID() const { return m_MultiFormID; }
@@ -111,14 +111,13 @@ private:
     void NactiPrehledObjektu();
     void SetPrintButton();
     void CheckUcet();
-    void UpdateJoinForms();
     void SavePosition();
     QWidget* Frame() const;
     // The first required box that is empty, with its message; null when all are filled.
     QWidget* MissingField(QString* Message) const;
     int PersonID() const;
 
-    frmMain& m_Main;
+    IMainWindow& m_Main;
     cAgenda& m_Agenda;
     QString m_MultiFormID;
     bool m_NewMode = false;

@@ -1,9 +1,9 @@
 #include "KVR/persons/frmNajemniciFilter.h"
 
-#include "KVR/prescriptions/cPredpisPickers.h"
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/MainToolbarTable.h"
-#include "KVR/shell/cFieldKeys.h"
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/persons/cPredpisPickers.h"
+#include "KVR/session/cFieldKeys.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVRControls/controls/ucTextBox.h"
 
 #include <QCheckBox>
@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmNajemniciFilter::frmNajemniciFilter(frmMain& Main, QWidget* parent)
+frmNajemniciFilter::frmNajemniciFilter(IMainWindow& Main, QWidget* parent)
     : QDialog(parent),
       m_Nazev(new ucTextBox(this)),
       m_Ulice(new ucTextBox(this)),

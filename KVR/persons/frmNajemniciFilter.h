@@ -11,13 +11,13 @@ class QGroupBox;
 class QPushButton;
 class cPasporty;
 class cPredpisPickers;
-class frmMain;
+class IMainWindow;
 class ucTextBox;
 
 class frmNajemniciFilter : public QDialog {
     Q_OBJECT
 public:
-    frmNajemniciFilter(frmMain& Main, QWidget* parent = nullptr);
+    frmNajemniciFilter(IMainWindow& Main, QWidget* parent = nullptr);
     ~frmNajemniciFilter() override;
 
     // 1 after "Výběr" or "Zrušit výběr"; 2 after "Storno", Esc, the close box, or before any.

@@ -1,8 +1,8 @@
 #include "KVR/persons/frmUkolyStartup.h"
 
-#include "KVR/datafiles/cUser.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cUser.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVRZaklad/persons/cUkoly.h"
 #include "platform/core/vb/DateFormat.h"
 #include "platform/core/vb/VbConvert.h"
@@ -97,13 +97,13 @@ frmUkolyStartup::frmUkolyStartup(const cUkoly& Ukoly, QWidget* parent)
     layout->addWidget(m_Grid);
 }
 
-frmUkolyStartup* frmUkolyStartup::OpenWhenDue(frmMain& Main)
+frmUkolyStartup* frmUkolyStartup::OpenWhenDue(IMainWindow& Main)
 {
     cUser* user = Main.CurrentUser();
     return user && user->ID() != 0 ? OpenWhenDue(Main, user->ID()) : nullptr;
 }
 
-frmUkolyStartup* frmUkolyStartup::OpenWhenDue(frmMain& Main, int UserID)
+frmUkolyStartup* frmUkolyStartup::OpenWhenDue(IMainWindow& Main, int UserID)
 {
     cAgenda* agenda = Main.Agenda();
     if (!agenda)

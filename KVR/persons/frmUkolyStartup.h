@@ -7,7 +7,7 @@
 
 class QTableWidget;
 class cUkoly;
-class frmMain;
+class IMainWindow;
 
 class frmUkolyStartup : public QWidget {
     Q_OBJECT
@@ -16,9 +16,9 @@ public:
 
     // Opens the window for the logged-in user when a task of theirs falls due within five days;
     // the window, or null when none is due (or nobody is logged in).
-    static frmUkolyStartup* OpenWhenDue(frmMain& Main);
+    static frmUkolyStartup* OpenWhenDue(IMainWindow& Main);
     // The same for a user's ID.
-    static frmUkolyStartup* OpenWhenDue(frmMain& Main, int UserID);
+    static frmUkolyStartup* OpenWhenDue(IMainWindow& Main, int UserID);
 
     QTableWidget* fgUkoly() const { return m_Grid; }
 

@@ -1,25 +1,11 @@
 #pragma once
 // The document register's windows in the command registry ("frmDokumenty": menu Evidence >
 // "&Dokumenty", toolbar SVITEK; "frmUkolyStartup": the approaching deadlines after an agenda
-// opens), and the one way a document's file is handed to the desktop.
-#include <QString>
-#include <functional>
-
-class QUrl;
-class QWidget;
+// opens); the way a document's file is handed to the desktop comes with it.
+#include "KVR/helpers/modDokumentySoubor.h"
 
 namespace modDokumenty {
 
 void RegisterWindows();
-
-enum class Otevreni { Otevreno, ZadnaAplikace, Odmitnuto };
-// Opens the file with the desktop's program for it; a missing file or a program file is never
-// handed over (ZadnaAplikace). The messages are the caller's.
-Otevreni OtevriSoubor(const QString& Path);
-// What hands a file to the desktop; tests put a stand-in here. Empty: QDesktopServices.
-using Opener = std::function<bool(const QUrl&)>;
-void setOpener(Opener opener);
-// Shows the messages of a failed opening; true when the file was opened.
-bool OtevriSeZpravou(const QString& Path, const QString& ChybaAplikace);
 
 } // namespace modDokumenty

@@ -1,12 +1,9 @@
 #include "KVR/persons/modNajemnici.h"
 
 #include "KVR/persons/frmNajemnici.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/shell/frmMain.h"
-#include "KVRdata/access/cADODBRecordset.h"
-#include "platform/core/jet/SqlLiteral.h"
-#include "platform/core/jet/recordset/Recordset.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -17,7 +14,7 @@ namespace {
 
 const QString kRegister = QStringLiteral("frmNajemnici");
 
-frmNajemnici* OpenRegister(frmMain& Main)
+frmNajemnici* OpenRegister(IMainWindow& Main)
 {
     for (QMdiSubWindow* sub : Main.MdiArea()->subWindowList()) {
         if (auto* list = qobject_cast<frmNajemnici*>(sub->widget()))
@@ -26,52 +23,21 @@ frmNajemnici* OpenRegister(frmMain& Main)
     return Main.OpenSingle(kRegister) ? qobject_cast<frmNajemnici*>(Main.ActiveChild()) : nullptr;
 }
 
-// A typed text inside a begins-with pattern of the recordset's language.
-QString NajemniciBeginsWith(const QString& text)
-{
-    return jet::textLiteral(jet::likePattern(text, jet::LikeSyntax::Ado) + u'%');
-}
-
 } // namespace
 
 void RegisterWindows()
 {
     cCommandRegistry::instance().Register(kRegister, [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<frmMain*>(parent);
+        auto* main = dynamic_cast<IMainWindow*>(parent);
         cAgenda* agenda = main ? main->Agenda() : nullptr;
         return agenda ? new frmNajemnici(*main, *agenda) : nullptr;
     });
 }
 
-frmNajemniciDlg* NovaOsoba(frmMain& Main)
+frmNajemniciDlg* NovaOsoba(IMainWindow& Main)
 {
     frmNajemnici* list = OpenRegister(Main);
     return list ? list->OpenNewCard() : nullptr;
-}
-
-int NajdiOsobu(jet::Recordset& Rows, const QString& Text)
-{
-    if (Rows.RecordCount() <= 0)
-        return -1;
-    const QString criteria[] = {QStringLiteral("Nazev LIKE %1").arg(NajemniciBeginsWith(Text)),
-                                QStringLiteral("SIPO = %1").arg(jet::textLiteral(Text)),
-                                QStringLiteral("RCICO LIKE %1").arg(NajemniciBeginsWith(Text))};
-    for (const QString& criterion : criteria) {
-        Rows.MoveFirst();
-        if (Rows.Find(criterion) && !Rows.isEOF())
-            return Rows.currentIndex();
-    }
-    return -1;
-}
-
-std::shared_ptr<cADODBRecordset> OtevriOsoby(cAgenda& Agenda)
-{
-    auto rows = std::make_shared<cADODBRecordset>();
-    rows->setSource(Agenda.DataDBName());
-    rows->setMainConnection(Agenda.DataDBConnection());
-    rows->setsDataMember(QStringLiteral("Najemnici"));
-    rows->OpenRecordset(QStringLiteral("SELECT * FROM sqlNajemnici;"), adoOpenStatic, adoLockOptimistic);
-    return rows;
 }
 
 } // namespace modNajemnici

@@ -2,28 +2,14 @@
 // The person register in the command registry ("frmNajemnici": menu Evidence > "&Osoby",
 // toolbar NAJEMNICI), and the way other windows ask it for a new person's card. Called once
 // at program start.
-#include <QString>
-#include <memory>
-
-class cADODBRecordset;
-class cAgenda;
-class frmMain;
+class IMainWindow;
 class frmNajemniciDlg;
-namespace jet {
-class Recordset;
-}
 
 namespace modNajemnici {
 
 void RegisterWindows();
 // Opens the register when it is not open and shows the card for a new person there (the open
 // one brought forward); null without an open agenda.
-frmNajemniciDlg* NovaOsoba(frmMain& Main);
-// The row (from 0) of the first person of rows over sqlNajemnici whose name begins with Text,
-// else whose SIPO is Text, else whose RČ/IČO begins with it; -1 for none. Text is taken
-// literally: quotes, "%", "_" and "[" are characters.
-int NajdiOsobu(jet::Recordset& Rows, const QString& Text);
-// The person rows of the agenda ("SELECT * FROM sqlNajemnici;") for the pickers of the cards.
-std::shared_ptr<cADODBRecordset> OtevriOsoby(cAgenda& Agenda);
+frmNajemniciDlg* NovaOsoba(IMainWindow& Main);
 
 } // namespace modNajemnici

@@ -1,8 +1,8 @@
 #include "KVR/prescriptions/cPodminkyDialog.h"
 
-#include "KVR/prescriptions/cPredpisPickers.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/persons/cPredpisPickers.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVRControls/controls/LeaveCheck.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cDAODBServices.h"
@@ -54,7 +54,7 @@ void PodminkySelectObdobi(QComboBox* combo, const QString& value)
 
 } // namespace
 
-cPodminkyDialog::cPodminkyDialog(frmMain& Main, const QString& Name, const QString& Source, QWidget* parent)
+cPodminkyDialog::cPodminkyDialog(IMainWindow& Main, const QString& Name, const QString& Source, QWidget* parent)
     : QDialog(parent), m_Dum(new QComboBox(this)), m_Objekt(new QComboBox(this)), m_Najemnik(new QComboBox(this)),
       m_Obdobi{new QComboBox(this), new QComboBox(this)}, m_Castka{new QLineEdit(this), new QLineEdit(this)},
       m_Podminka(new QCheckBox(QStringLiteral("&Platí současně"), this)),

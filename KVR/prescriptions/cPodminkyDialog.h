@@ -19,7 +19,7 @@ class cADODBRecordset;
 class cAgenda;
 class cPasporty;
 class cPredpisPickers;
-class frmMain;
+class IMainWindow;
 
 class cPodminkyDialog : public QDialog {
     Q_OBJECT
@@ -55,7 +55,7 @@ public:
 
 protected:
     // Source: the error source of the pickers ("KVR.frmPredpisyArchivFilter").
-    cPodminkyDialog(frmMain& Main, const QString& Name, const QString& Source, QWidget* parent);
+    cPodminkyDialog(IMainWindow& Main, const QString& Name, const QString& Source, QWidget* parent);
     // The tenants of the register, and the periods the statement gives (one column, YYYYMM).
     void Nacti(cAgenda& Agenda, const QString& ObdobiSql);
     // A frame of labelled rows; with Unit, the unit after each row's field ("Kč").

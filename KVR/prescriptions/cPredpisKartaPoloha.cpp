@@ -1,13 +1,13 @@
 #include "KVR/prescriptions/cPredpisKartaPoloha.h"
 
-#include "KVR/passports/cChildPosition.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/windowparts/cChildPosition.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-void cPredpisKartaPoloha::Umisti(QWidget* Card, frmMain& Main)
+void cPredpisKartaPoloha::Umisti(QWidget* Card, IMainWindow& Main)
 {
     if (m_Placed)
         return;
@@ -16,7 +16,7 @@ void cPredpisKartaPoloha::Umisti(QWidget* Card, frmMain& Main)
         cChildPosition::PlaceCorner(sub, Main.MdiArea()->viewport()->rect(), m_TopKey, m_LeftKey, m_DefaultTop, m_DefaultLeft);
 }
 
-void cPredpisKartaPoloha::Zavri(QWidget* Card, frmMain& Main) const
+void cPredpisKartaPoloha::Zavri(QWidget* Card, IMainWindow& Main) const
 {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(Card->parentWidget()); sub && !sub->isMinimized())
         cChildPosition::SaveCorner(sub, m_TopKey, m_LeftKey);

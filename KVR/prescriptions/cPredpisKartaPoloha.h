@@ -5,7 +5,7 @@
 #include <QString>
 
 class QWidget;
-class frmMain;
+class IMainWindow;
 
 class cPredpisKartaPoloha {
 public:
@@ -17,9 +17,9 @@ public:
     QString MultiFormID() const { return m_MultiFormID; }
     void setMultiFormID(const QString& value) { m_MultiFormID = value; }
     // From the card's showEvent.
-    void Umisti(QWidget* Card, frmMain& Main);
+    void Umisti(QWidget* Card, IMainWindow& Main);
     // From the card's closeEvent.
-    void Zavri(QWidget* Card, frmMain& Main) const;
+    void Zavri(QWidget* Card, IMainWindow& Main) const;
 
 private:
     QString m_TopKey;

@@ -1,17 +1,15 @@
 #include "KVR/prescriptions/cPredpisPlatbyTab.h"
 
-#include "KVR/codebooks/WhileAlive.h"
-#include "KVR/payments/frmPrijatePlatbyDlg.h"
-#include "KVR/payments/modPlatby.h"
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/modPredpisy.h"
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/ListWindowParts.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cLocalMenus.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/windowparts/ListWindowParts.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 #include "KVRZaklad/payments/cPrijatePlatbyItem.h"
@@ -43,7 +41,7 @@ QString PlatbyTabCastka(vb::Currency value)
 
 } // namespace
 
-cPredpisPlatbyTab::cPredpisPlatbyTab(frmMain& Main, QTreeWidget* List, const QString& Source,
+cPredpisPlatbyTab::cPredpisPlatbyTab(IMainWindow& Main, QTreeWidget* List, const QString& Source,
                                      std::function<void()> Shown, std::function<void()> Removed)
     : QObject(List), m_Main(Main), m_List(List), m_Source(Source), m_Shown(std::move(Shown)),
       m_Removed(std::move(Removed))
@@ -77,9 +75,9 @@ cPredpisPlatbyTab::~cPredpisPlatbyTab() = default;
 
 void cPredpisPlatbyTab::Connect()
 {
-    m_Platby->Cleared.Connect(WhileAlive(m_Alive, [this] { m_List->clear(); }));
-    m_Platby->DataLoad.Connect(WhileAlive(m_Alive, [this] { DataLoad(); }));
-    m_Platby->ItemRemoved.Connect(WhileAlive(m_Alive, [this](const auto& item) {
+    m_Connections.Add(m_Platby->Cleared.Connect([this] { m_List->clear(); }));
+    m_Connections.Add(m_Platby->DataLoad.Connect([this] { DataLoad(); }));
+    m_Connections.Add(m_Platby->ItemRemoved.Connect([this](const auto& item) {
         const auto platba = cPrijatePlatby::Typed(item);
         for (int i = 0; i < m_List->topLevelItemCount(); ++i) {
             if (m_List->topLevelItem(i)->data(0, Qt::UserRole).toString() == platba->Key()) {
@@ -161,7 +159,7 @@ void cPredpisPlatbyTab::OtevritPlatbu()
     const auto platba = row && m_Platby ? m_Platby->Item(row->data(0, Qt::UserRole).toString()) : nullptr;
     if (!platba)
         return;
-    modPlatby::ZobrazPlatbu(m_Main, platba->ID());
+    cCommandRegistry::instance().RunAction(QStringLiteral("ZobrazPlatbu"), m_Main.Window(), {.RecordID = platba->ID()});
 }
 
 void cPredpisPlatbyTab::OdstranitVazbu()
@@ -191,24 +189,8 @@ void cPredpisPlatbyTab::OdstranitVazbu()
     m_Shown();
     if (frmPredpisyArchiv* archiv = modPredpisy::Archiv(m_Main))
         archiv->RequeryRow(m_Predpis->RowGUID());
-    if (auto* card = qobject_cast<frmPrijatePlatbyDlg*>(
-            m_Main.MultiForms().Item(cMultiForms::MakeKey(QStringLiteral("IncomCash"), QString::number(platba->ID())))))
-        card->ZrusitVazbu(m_Predpis->Key());
-    AktualizujKartyPlateb();
+    m_Main.Agenda()->OznamZmenu(enmZmena::Predpis, m_Predpis->ID(), platba->ID());
     m_Removed();
-}
-
-void cPredpisPlatbyTab::AktualizujKartyPlateb()
-{
-    if (!m_Predpis)
-        return;
-    const cMultiForms& forms = m_Main.MultiForms();
-    for (const QString& key : forms.Keys()) {
-        if (!vb::Like(key, QStringLiteral("IncomCash*"), true))
-            continue;
-        if (auto* card = qobject_cast<frmPrijatePlatbyDlg*>(forms.Item(key)))
-            card->AktualizujPredpis(*m_Predpis);
-    }
 }
 
 void cPredpisPlatbyTab::Aktivace(QWidget* Card, bool& OnActiveReload)
@@ -226,7 +208,7 @@ void cPredpisPlatbyTab::Aktivace(QWidget* Card, bool& OnActiveReload)
 
 void cPredpisPlatbyTab::Release()
 {
-    *m_Alive = false;
+    m_Connections.DisconnectAll();
     m_Platby.reset();
     m_Predpis.reset();
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The payments tab of a prescription card: the payments linked to the prescription, the paid
 // and remaining amounts kept in step with them, opening a payment's card and removing a link.
+#include "KVRZaklad/core/entity/EntityConnections.h"
+
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -11,14 +13,14 @@ class QTreeWidgetItem;
 class QWidget;
 class cPredpisyItem;
 class cPrijatePlatby;
-class frmMain;
+class IMainWindow;
 
 class cPredpisPlatbyTab : public QObject {
     Q_OBJECT
 public:
     // Source: the card's "class.procedure" of a failed removal; Shown: the card shows the amounts
     // again; Removed: a link was stored away.
-    cPredpisPlatbyTab(frmMain& Main, QTreeWidget* List, const QString& Source, std::function<void()> Shown,
+    cPredpisPlatbyTab(IMainWindow& Main, QTreeWidget* List, const QString& Source, std::function<void()> Shown,
                       std::function<void()> Removed);
     ~cPredpisPlatbyTab() override;
 
@@ -32,8 +34,6 @@ public:
     bool MenuAction(int Code);
     void OtevritPlatbu();
     void OdstranitVazbu();
-    // Refreshes the open payment cards on the prescription.
-    void AktualizujKartyPlateb();
     void Release();
     // Follows the workspace's activation of the card: a reload asked for runs when it becomes
     // active, and the request is cleared.
@@ -47,14 +47,14 @@ private:
     void DataLoad();
     QTreeWidgetItem* SelectedRow() const;
 
-    frmMain& m_Main;
+    IMainWindow& m_Main;
     QTreeWidget* m_List;
     QString m_Source;
     std::function<void()> m_Shown;
     std::function<void()> m_Removed;
     std::shared_ptr<cPredpisyItem> m_Predpis;
     std::shared_ptr<cPrijatePlatby> m_Platby;
-    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+    EntityConnections m_Connections;
     bool m_ItemClicked = false;
     bool m_Active = false;
     bool m_Descending = true;

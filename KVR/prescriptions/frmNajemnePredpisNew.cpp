@@ -1,21 +1,21 @@
 #include "KVR/prescriptions/frmNajemnePredpisNew.h"
 
-#include "KVR/inspections/cRevizeKalendar.h"
-#include "KVR/meters/MeridlaStrom.h"
+#include "KVR/windowparts/MeridlaStrom.h"
+#include "KVR/windowparts/cRevizeKalendar.h"
 
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/helpers/modStartup.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVR/passports/cBankovniUcetCombo.h"
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cAgendaData.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modStartup.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cAgendaData.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVRControls/controls/ucDateBox.h"
+#include "KVRZaklad/billing/cNovePredpisy.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportTree.h"
 #include "KVRZaklad/passports/cPasportTreeSelection.h"
 #include "KVRZaklad/passports/cPasporty.h"
-#include "KVRZaklad/billing/cNovePredpisy.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "platform/core/process/ProgressPace.h"
 #include "platform/core/prompt/Prompt.h"
@@ -48,8 +48,8 @@ int NovePredpisySetting(cAgenda& agenda, const QString& name)
 
 } // namespace
 
-frmNajemnePredpisNew::frmNajemnePredpisNew(frmMain& Main, cAgenda& Agenda, QWidget* parent)
-    : QDialog(parent ? parent : &Main), m_Main(Main), m_Agenda(Agenda), m_Mesic(new QComboBox(this)),
+frmNajemnePredpisNew::frmNajemnePredpisNew(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
+    : QDialog(parent ? parent : Main.Window()), m_Main(Main), m_Agenda(Agenda), m_Mesic(new QComboBox(this)),
       m_Rok(new QComboBox(this)), m_Vystaveno(new ucDateBox(this)), m_Splatno(new ucDateBox(this)),
       m_UcetLabel(new QLabel(QStringLiteral("Bankovní účet:"), this)), m_Ucet(new QComboBox(this)),
       m_Domy(new QCheckBox(QStringLiteral("Vybrané domy"), this)), m_Tree(new QTreeWidget(this)),

@@ -18,13 +18,13 @@ class cAgenda;
 class cBankovniUcetCombo;
 class cRevizeKalendar;
 class cPasportTree;
-class frmMain;
+class IMainWindow;
 class ucDateBox;
 
 class frmNajemnePredpisNew : public QDialog {
     Q_OBJECT
 public:
-    frmNajemnePredpisNew(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmNajemnePredpisNew(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmNajemnePredpisNew() override;
 
     // The chosen period, "YYYYMM".
@@ -61,7 +61,7 @@ private:
     void chkDomy_Click();
     void SetRunning(bool Running);
 
-    frmMain& m_Main;
+    IMainWindow& m_Main;
     cAgenda& m_Agenda;
     QComboBox* m_Mesic;
     QComboBox* m_Rok;

@@ -1,30 +1,30 @@
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 
-#include "KVR/persons/modNajemnici.h"
-#include "KVR/prescriptions/frmPredpisyArchivFilter.h"
-#include "KVR/prescriptions/frmPredpisyArchivSipo.h"
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/helpers/modStartup.h"
+#include "KVR/helpers/modUtils.h"
+#include "KVR/persons/cPredpisPickers.h"
 #include "KVR/prescriptions/IPredpisKarta.h"
 #include "KVR/prescriptions/IPredpisyExport.h"
+#include "KVR/prescriptions/frmPredpisyArchivFilter.h"
+#include "KVR/prescriptions/frmPredpisyArchivSipo.h"
 #include "KVR/prescriptions/frmPredpisyArchivTabulka.h"
 #include "KVR/prescriptions/frmPredpisyArchivUpominky.h"
 #include "KVR/prescriptions/frmPredpisySouhrny.h"
 #include "KVR/reports/cSestavyAccess.h"
 #include "KVR/reports/frmReportSelect.h"
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/ListWindowParts.h"
-#include "KVR/shell/MainToolbarTable.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modStartup.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVRVystupy/outputs/cPredpisyTabulka.h"
+#include "KVRZaklad/core/cFiltrJmena.h"
 #include "KVRZaklad/passports/cPasporty.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
-#include "KVRZaklad/prescriptions/cPredpisyPolozky.h"
-#include "KVRZaklad/core/cFiltrJmena.h"
 #include "KVRZaklad/prescriptions/cPredpisyArchivFiltr.h"
+#include "KVRZaklad/prescriptions/cPredpisyPolozky.h"
 #include "KVRZaklad/prescriptions/cPredpisySestavy.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/jet/recordset/Recordset.h"
@@ -95,7 +95,7 @@ bool ArchivJoined(cAgenda& agenda, const char* name)
 
 } // namespace
 
-frmPredpisyArchiv::frmPredpisyArchiv(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmPredpisyArchiv::frmPredpisyArchiv(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : cListFrame(Main, Agenda, QStringLiteral("frmPredpisyArchiv"), QStringLiteral("frmPredpisyArchivFind"), parent)
 {
     setWindowTitle(QStringLiteral("Předpisy"));
@@ -104,6 +104,11 @@ frmPredpisyArchiv::frmPredpisyArchiv(frmMain& Main, cAgenda& Agenda, QWidget* pa
     Grid()->setObjectName(QStringLiteral("dgdPredpisy"));
     BuildToolbar();
     Form_Load();
+    // What is due changes with the payments: a stored or deleted one is read at once, the
+    // matching window's joins at the next activation.
+    for (const enmZmena druh : {enmZmena::Platba, enmZmena::PlatbaOdstranena})
+        m_Agenda.Zmeny().Sleduj(druh, this, [this](qint32, qint32) { RequeryData(); });
+    m_Agenda.Zmeny().Sleduj(enmZmena::PrirazeniPlateb, this, [this](qint32, qint32) { setOnActiveReload(true); });
 }
 
 frmPredpisyArchiv::~frmPredpisyArchiv()
@@ -116,7 +121,7 @@ frmPredpisyArchiv::~frmPredpisyArchiv()
 std::shared_ptr<cADODBRecordset> frmPredpisyArchiv::Najemnici()
 {
     if (!m_Najemnici)
-        m_Najemnici = modNajemnici::OtevriOsoby(m_Agenda);
+        m_Najemnici = cPredpisPickers::OtevriOsoby(m_Agenda);
     return m_Najemnici;
 }
 
@@ -262,7 +267,7 @@ void frmPredpisyArchiv::ButtonClick(const QString& Key)
 
 std::unique_ptr<QWidget> frmPredpisyArchiv::VytvorOkno(const QString& Name)
 {
-    std::unique_ptr<QWidget> made(cCommandRegistry::instance().Create(Name, &m_Main));
+    std::unique_ptr<QWidget> made(cCommandRegistry::instance().Create(Name, m_Main.Window()));
     if (!made)
         // The exchange windows come with their own issues.
         modStartup::ShowNotAvailable();
@@ -397,7 +402,7 @@ void frmPredpisyArchiv::ShowReport(bool Preview)
     QString key;
     QString obdobi;
     {
-        frmReportSelect chooser(&m_Main);
+        frmReportSelect chooser(m_Main.Window());
         chooser.setShowDescription(true);
         chooser.setShowObdobi(true);
         VytvorObdobi(chooser.cboObdobi());
@@ -423,7 +428,7 @@ void frmPredpisyArchiv::ShowReport(bool Preview)
     }
     if (key == QLatin1String("SOUHRNYPREDPISU")) {
         DoCmd::SetBusyCursor(true);
-        frmPredpisySouhrny souhrny(m_Agenda, &m_Main);
+        frmPredpisySouhrny souhrny(m_Agenda, m_Main.Window());
         DoCmd::SetBusyCursor(false);
         souhrny.exec();
         return;
@@ -449,7 +454,7 @@ void frmPredpisyArchiv::ShowReport(bool Preview)
         ZobrazVypisObdobi(obdobi, view, key == QLatin1String("VypisObdobiRok"));
     } else if (key == QLatin1String("ObjektySouhrn")) {
         DoCmd::SetBusyCursor(true);
-        frmPredpisyArchivTabulka tabulka(m_Agenda, &m_Main);
+        frmPredpisyArchivTabulka tabulka(m_Agenda, m_Main.Window());
         tabulka.setObdobi(obdobi);
         DoCmd::SetBusyCursor(false);
         tabulka.exec();
@@ -526,12 +531,9 @@ void frmPredpisyArchiv::ZobrazSipo(int KodZmeny)
                        QStringLiteral("SIPO"));
         return;
     }
-    std::unique_ptr<QWidget> made(cCommandRegistry::instance().Create(QStringLiteral("frmPredpisyArchivSipo"), &m_Main));
-    auto* dialog = dynamic_cast<frmPredpisyArchivSipo*>(made.get());
-    if (!dialog) {
-        modStartup::ShowNotAvailable();
+    const auto dialog = cCommandRegistry::instance().CreateOwned<frmPredpisyArchivSipo>(QStringLiteral("frmPredpisyArchivSipo"), m_Main.Window());
+    if (!dialog)
         return;
-    }
     dialog->setKodZmeny(KodZmeny);
     dialog->exec();
 }
@@ -684,7 +686,7 @@ void frmPredpisyArchiv::ActivateFilter()
 void frmPredpisyArchiv::FilterEditButton()
 {
     DoCmd::SetBusyCursor(true);
-    frmPredpisyArchivFilter dialog(m_Main, m_Agenda, &m_Main);
+    frmPredpisyArchivFilter dialog(m_Main, m_Agenda, m_Main.Window());
     dialog.setPasportyDomy(PasportyDomy());
     if (!m_FilterItems.isEmpty()) {
         const cPredpisyArchivFiltr::Podminky p = cPredpisyArchivFiltr::PodminkyZPolozek(m_FilterItems);

@@ -3,7 +3,7 @@
 // one grid over the view sqlPredpisyArchiv. Finds, sorts, narrows by type, by the conditions of
 // the filter dialog or by the current cell, sums what passes, and deletes a prescription with
 // its lines and payment links. One instance; the main window routes its menus and keys to it.
-#include "KVR/prescriptions/cListFrame.h"
+#include "KVR/windowparts/cListFrame.h"
 
 #include <memory>
 
@@ -17,7 +17,7 @@ class ReportParameters;
 class frmPredpisyArchiv : public cListFrame {
     Q_OBJECT
 public:
-    frmPredpisyArchiv(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmPredpisyArchiv(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmPredpisyArchiv() override;
 
     // The start choice: a year (four digits) or a period YYYYMM; 0 leaves the list whole.

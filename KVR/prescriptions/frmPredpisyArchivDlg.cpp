@@ -1,14 +1,14 @@
 #include "KVR/prescriptions/frmPredpisyArchivDlg.h"
 
+#include "KVR/helpers/DoCmd.h"
 #include "KVR/prescriptions/cPredpisPlatbyTab.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/modPredpisy.h"
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/ListWindowParts.h"
-#include "KVR/shell/MainToolbarTable.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/prescriptions/cPredpisKarta.h"
 #include "KVRZaklad/prescriptions/cPredpisyItem.h"
@@ -64,7 +64,7 @@ QLineEdit* ArchivDlgPole(QWidget* parent, const char* name)
 
 } // namespace
 
-frmPredpisyArchivDlg::frmPredpisyArchivDlg(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmPredpisyArchivDlg::frmPredpisyArchivDlg(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : QWidget(parent), m_Main(Main), m_Agenda(Agenda),
       m_Poloha(QStringLiteral("PredpisyArchivDlgTop"), QStringLiteral("PredpisyArchivDlgLeft"), 3420, 2715)
 {
@@ -98,6 +98,9 @@ frmPredpisyArchivDlg::frmPredpisyArchivDlg(frmMain& Main, cAgenda& Agenda, QWidg
     layout->addLayout(buttons);
     setFixedSize(twips::toPixels(8625), twips::toPixels(3855));
     connect(m_Main.MdiArea(), &QMdiArea::subWindowActivated, this, [this] { m_Platby->Aktivace(this, m_OnActiveReload); });
+    // A payment stored or joined elsewhere: the payments page reads again at the next activation.
+    for (const enmZmena druh : {enmZmena::Platba, enmZmena::PrirazeniPlateb})
+        m_Agenda.Zmeny().Sleduj(druh, this, [this](qint32, qint32) { m_OnActiveReload = true; });
 }
 
 frmPredpisyArchivDlg::~frmPredpisyArchivDlg() = default;

@@ -21,14 +21,14 @@ class cAgenda;
 class cPredpisPlatbyTab;
 class cPredpisyItem;
 class cPredpisyPolozky;
-class frmMain;
+class IMainWindow;
 class ucTextBox;
 
 class frmPredpisyArchivDlg : public QWidget, public MainFormChild, public IPredpisKarta {
     Q_OBJECT
     Q_PROPERTY(bool OnActiveReload READ OnActiveReload WRITE setOnActiveReload)
 public:
-    frmPredpisyArchivDlg(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmPredpisyArchivDlg(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmPredpisyArchivDlg() override;
 
     QString MultiFormID() const { return m_Poloha.MultiFormID(); }
@@ -78,7 +78,7 @@ private:
     void ZobrazUhradu();
     void Zmena();
 
-    frmMain& m_Main;
+    IMainWindow& m_Main;
     cAgenda& m_Agenda;
     std::shared_ptr<cPredpisyItem> m_Item;
     std::shared_ptr<cPredpisyPolozky> m_Polozky;

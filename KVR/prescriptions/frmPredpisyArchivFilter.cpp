@@ -1,13 +1,13 @@
 #include "KVR/prescriptions/frmPredpisyArchivFilter.h"
 
-#include "KVR/shell/DoCmd.h"
+#include "KVR/helpers/DoCmd.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmPredpisyArchivFilter::frmPredpisyArchivFilter(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmPredpisyArchivFilter::frmPredpisyArchivFilter(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : cPodminkyDialog(Main, QStringLiteral("frmPredpisyArchivFilter"), QStringLiteral("KVR.frmPredpisyArchivFilter"), parent)
 {
     setWindowTitle(QStringLiteral("Podmínky výběru"));

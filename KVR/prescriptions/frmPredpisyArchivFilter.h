@@ -9,5 +9,5 @@
 class frmPredpisyArchivFilter : public cPodminkyDialog {
     Q_OBJECT
 public:
-    frmPredpisyArchivFilter(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmPredpisyArchivFilter(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
 };

@@ -1,7 +1,7 @@
 #include "KVR/prescriptions/frmPredpisyArchivSipo.h"
 
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/session/cAgenda.h"
 #include "KVRZaklad/prescriptions/cSipoSoubory.h"
 #include "platform/core/home/ProgramFolder.h"
 #include "platform/core/prompt/Prompt.h"

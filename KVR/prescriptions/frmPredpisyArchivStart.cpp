@@ -1,6 +1,6 @@
 #include "KVR/prescriptions/frmPredpisyArchivStart.h"
 
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
 #include "KVRZaklad/prescriptions/cPredpisyArchivFiltr.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"

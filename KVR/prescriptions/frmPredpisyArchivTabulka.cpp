@@ -1,9 +1,9 @@
 #include "KVR/prescriptions/frmPredpisyArchivTabulka.h"
 
+#include "KVR/helpers/modUtils.h"
 #include "KVR/reports/cSestavyAccess.h"
-#include "KVR/shell/ListWindowParts.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/windowparts/ListWindowParts.h"
 #include "KVRZaklad/prescriptions/cPredpisySestavy.h"
 #include "platform/core/prompt/Prompt.h"
 

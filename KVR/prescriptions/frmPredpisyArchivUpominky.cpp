@@ -1,15 +1,15 @@
 #include "KVR/prescriptions/frmPredpisyArchivUpominky.h"
 #include "KVR/shell/frmNapoveda.h"
 
-#include "KVR/datafiles/cPropertyFields.h"
-#include "KVR/datafiles/cUser.h"
-#include "KVR/prescriptions/cPredpisPickers.h"
+#include "KVR/persons/cPredpisPickers.h"
 #include "KVR/prescriptions/cUpominkyRadky.h"
 #include "KVR/reports/cSestavyAccess.h"
-#include "KVR/shell/MainToolbarTable.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cSideLogo.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cPropertyFields.h"
+#include "KVR/session/cUser.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
+#include "KVR/windowparts/cSideLogo.h"
 #include "KVRControls/controls/LeaveCheck.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/passports/cPasporty.h"
@@ -74,7 +74,7 @@ QString UpominkyVlastnost(cAgenda& agenda, const char* name)
 
 } // namespace
 
-frmPredpisyArchivUpominky::frmPredpisyArchivUpominky(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmPredpisyArchivUpominky::frmPredpisyArchivUpominky(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : QDialog(parent), m_Main(Main), m_Agenda(Agenda), m_Upominky(std::make_unique<cUpominky>()),
       m_Logo(std::make_unique<cSideLogo>())
 {
@@ -83,7 +83,7 @@ frmPredpisyArchivUpominky::frmPredpisyArchivUpominky(frmMain& Main, cAgenda& Age
     setWindowIcon(ToolButtonIcon(QStringLiteral("ARCHIV"), style()));
     setModal(true);
 
-    m_Pic = Banner(this);
+    m_Pic = cSideLogo::Banner(this);
 
     auto* frames = new QGridLayout;
     QGroupBox* steps[] = {Krok1(), Krok2(), Krok3(), Krok4(), Krok5()};
@@ -120,7 +120,7 @@ frmPredpisyArchivUpominky::frmPredpisyArchivUpominky(frmMain& Main, cAgenda& Age
     buttons->addWidget(m_Help);
     buttons->addWidget(m_Close);
 
-    Rozvrzeni(this, m_Pic, frames, buttons);
+    cSideLogo::Rozvrzeni(this, m_Pic, frames, buttons);
     connect(m_Help, &QPushButton::clicked, this, [this] { frmNapoveda::ZobrazOkno(this); });
 
     PripojUdalosti();
@@ -129,33 +129,6 @@ frmPredpisyArchivUpominky::frmPredpisyArchivUpominky(frmMain& Main, cAgenda& Age
 }
 
 frmPredpisyArchivUpominky::~frmPredpisyArchivUpominky() = default;
-
-QLabel* frmPredpisyArchivUpominky::Banner(QDialog* Owner)
-{
-    auto* pic = new QLabel(Owner);
-    pic->setObjectName(QStringLiteral("picLogo"));
-    pic->setFixedWidth(56);
-    pic->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
-    QFont banner = pic->font();
-    banner.setPointSize(18);
-    banner.setBold(true);
-    pic->setFont(banner);
-    pic->installEventFilter(Owner);
-    return pic;
-}
-
-void frmPredpisyArchivUpominky::Rozvrzeni(QDialog* Owner, QLabel* Banner, QLayout* Obsah, QLayout* Tlacitka)
-{
-    auto* right = new QVBoxLayout;
-    right->setContentsMargins(8, 8, 10, 10);
-    right->addLayout(Obsah, 1);
-    right->addLayout(Tlacitka);
-    auto* layout = new QHBoxLayout(Owner);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(Banner);
-    layout->addLayout(right, 1);
-}
 
 QGroupBox* frmPredpisyArchivUpominky::Krok1()
 {

@@ -27,13 +27,13 @@ class cSideLogo;
 class cUpominky;
 class cUpominkyItem;
 class cUpominkyZadani;
-class frmMain;
+class IMainWindow;
 class ucTextBox;
 
 class frmPredpisyArchivUpominky : public QDialog {
     Q_OBJECT
 public:
-    frmPredpisyArchivUpominky(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmPredpisyArchivUpominky(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmPredpisyArchivUpominky() override;
 
     // The buildings of the list; kept while the window lives.
@@ -41,10 +41,6 @@ public:
 
     // Report 26 in preview for the reminders stored under the key.
     static void ZobrazSestavu(cAgenda& Agenda, const QString& ReportKey);
-    // The reminder windows' side banner (its resizes go to the owner's event filter) and their
-    // layout: the banner on the left, the content over the buttons on the right.
-    static QLabel* Banner(QDialog* Owner);
-    static void Rozvrzeni(QDialog* Owner, QLabel* Banner, QLayout* Obsah, QLayout* Tlacitka);
 
     int Krok() const { return m_Krok; }
     cUpominky& Upominky() const { return *m_Upominky; }
@@ -96,7 +92,7 @@ private:
     void VyplnRadek(QTreeWidgetItem* Row, const cUpominkyItem& Upominka) const;
     void RadekZmenen(QTreeWidgetItem* Row);
 
-    frmMain& m_Main;
+    IMainWindow& m_Main;
     cAgenda& m_Agenda;
     cPasporty* m_PasportyDomy = nullptr;
     std::unique_ptr<cUpominky> m_Upominky;

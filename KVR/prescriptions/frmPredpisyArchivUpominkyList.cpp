@@ -2,9 +2,9 @@
 
 #include "KVR/prescriptions/cUpominkyRadky.h"
 #include "KVR/prescriptions/frmPredpisyArchivUpominky.h"
-#include "KVR/shell/MainToolbarTable.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cSideLogo.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
+#include "KVR/windowparts/cSideLogo.h"
 #include "KVRZaklad/payments/cUpominky.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
@@ -21,7 +21,7 @@
 
 frmPredpisyArchivUpominkyList::frmPredpisyArchivUpominkyList(cAgenda& Agenda, QWidget* parent)
     : QDialog(parent), m_Agenda(Agenda), m_Upominky(std::make_unique<cUpominky>()),
-      m_Logo(std::make_unique<cSideLogo>()), m_Pic(frmPredpisyArchivUpominky::Banner(this)), m_Prehled(new QListWidget(this)),
+      m_Logo(std::make_unique<cSideLogo>()), m_Pic(cSideLogo::Banner(this)), m_Prehled(new QListWidget(this)),
       m_Lvw(new QTreeWidget(this)), m_Show(new QPushButton(QStringLiteral("&Zobrazit"), this)),
       m_Close(new QPushButton(QStringLiteral("Zavří&t"), this))
 {
@@ -45,7 +45,7 @@ frmPredpisyArchivUpominkyList::frmPredpisyArchivUpominkyList(cAgenda& Agenda, QW
     buttons->addStretch();
     buttons->addWidget(m_Show);
     buttons->addWidget(m_Close);
-    frmPredpisyArchivUpominky::Rozvrzeni(this, m_Pic, lists, buttons);
+    cSideLogo::Rozvrzeni(this, m_Pic, lists, buttons);
     resize(1000, 420);
 
     m_Logo->setDrawingObject(m_Pic);

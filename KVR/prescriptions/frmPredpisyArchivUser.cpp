@@ -1,18 +1,17 @@
 #include "KVR/prescriptions/frmPredpisyArchivUser.h"
 
-#include "KVR/persons/modNajemnici.h"
-#include "KVR/inspections/cRevizeKalendar.h"
-#include "KVR/prescriptions/cPredpisPickers.h"
+#include "KVR/persons/cPredpisPickers.h"
 #include "KVR/prescriptions/cPredpisPlatbyTab.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/modPredpisy.h"
-#include "KVR/shell/ListWindowParts.h"
-#include "KVR/shell/MainToolbarTable.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cUser.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/datafiles/cUser.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/ucObdobi.h"
+#include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
+#include "KVR/windowparts/cRevizeKalendar.h"
+#include "KVR/windowparts/ucObdobi.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/prescriptions/cPredpisKarta.h"
@@ -88,7 +87,7 @@ ucTextBox* UserText(QWidget* parent, const char* name, const char* tip, int leng
 
 } // namespace
 
-frmPredpisyArchivUser::frmPredpisyArchivUser(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmPredpisyArchivUser::frmPredpisyArchivUser(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : QWidget(parent), m_Main(Main), m_Agenda(Agenda),
       m_Poloha(QStringLiteral("PredpisyArchivUserTop"), QStringLiteral("PredpisyArchivUserLeft"), 1440, 1440)
 {
@@ -128,6 +127,9 @@ frmPredpisyArchivUser::frmPredpisyArchivUser(frmMain& Main, cAgenda& Agenda, QWi
     m_Kalendar->Attach(m_txtVystaveno);
     m_Kalendar->Attach(m_txtSplatno);
     connect(m_Main.MdiArea(), &QMdiArea::subWindowActivated, this, [this] { m_Platby->Aktivace(this, m_OnActiveReload); });
+    // A payment stored or joined elsewhere: the payments page reads again at the next activation.
+    for (const enmZmena druh : {enmZmena::Platba, enmZmena::PrirazeniPlateb})
+        m_Agenda.Zmeny().Sleduj(druh, this, [this](qint32, qint32) { m_OnActiveReload = true; });
 }
 
 frmPredpisyArchivUser::~frmPredpisyArchivUser() = default;
@@ -268,7 +270,7 @@ void frmPredpisyArchivUser::setPredpisItem(std::shared_ptr<cPredpisyItem> value)
         return;
     // Opened without the archive's person rows: the card reads its own.
     if (!m_Pickers->Najemnici())
-        m_Pickers->setNajemnici(modNajemnici::OtevriOsoby(m_Agenda));
+        m_Pickers->setNajemnici(cPredpisPickers::OtevriOsoby(m_Agenda));
     m_Loading = true;
     m_txtDoklad->setText(m_Item->Doklad());
     m_txtVS->setText(m_Item->VS());
@@ -425,7 +427,7 @@ bool frmPredpisyArchivUser::Ulozit()
     m_Platby->setPredpis(m_Item);
     if (frmPredpisyArchiv* archiv = modPredpisy::Archiv(m_Main))
         archiv->RequeryData(m_Item->RowGUID());
-    m_Platby->AktualizujKartyPlateb();
+    m_Agenda.OznamZmenu(enmZmena::Predpis, m_Item->ID());
     return true;
 }
 

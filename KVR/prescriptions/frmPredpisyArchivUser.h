@@ -22,7 +22,7 @@ class cPredpisPickers;
 class cPredpisPlatbyTab;
 class cPredpisyItem;
 class cRevizeKalendar;
-class frmMain;
+class IMainWindow;
 class ucDateBox;
 class ucObdobi;
 class ucTextBox;
@@ -31,7 +31,7 @@ class frmPredpisyArchivUser : public QWidget, public MainFormChild, public IPred
     Q_OBJECT
     Q_PROPERTY(bool OnActiveReload READ OnActiveReload WRITE setOnActiveReload)
 public:
-    frmPredpisyArchivUser(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmPredpisyArchivUser(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmPredpisyArchivUser() override;
 
     QString MultiFormID() const { return m_Poloha.MultiFormID(); }
@@ -86,7 +86,7 @@ private:
     bool Validate();
     void Zapis(cPredpisyItem& Predpis) const;
 
-    frmMain& m_Main;
+    IMainWindow& m_Main;
     cAgenda& m_Agenda;
     std::shared_ptr<cPredpisyItem> m_Item;
     bool m_OnActiveReload = false;

@@ -1,8 +1,8 @@
 #include "KVR/prescriptions/frmPredpisySouhrny.h"
 
+#include "KVR/helpers/modUtils.h"
 #include "KVR/reports/cSestavyAccess.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/session/cAgenda.h"
 #include "KVRZaklad/prescriptions/cPredpisySestavy.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/reports/ReportParameters.h"

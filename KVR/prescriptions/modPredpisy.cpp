@@ -1,16 +1,19 @@
 #include "KVR/prescriptions/modPredpisy.h"
 
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/helpers/modStartup.h"
 #include "KVR/prescriptions/frmNajemnePredpisNew.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/frmPredpisyArchivDlg.h"
-#include "KVR/prescriptions/frmPredpisyArchivUser.h"
 #include "KVR/prescriptions/frmPredpisyArchivSipo.h"
 #include "KVR/prescriptions/frmPredpisyArchivStart.h"
 #include "KVR/prescriptions/frmPredpisyArchivUpominky.h"
 #include "KVR/prescriptions/frmPredpisyArchivUpominkyList.h"
-#include "KVR/shell/DoCmd.h"
+#include "KVR/prescriptions/frmPredpisyArchivUser.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/shell/cMultiForms.h"
+#include "KVR/windowparts/ListWindowParts.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -24,14 +27,14 @@ const QString kArchiv = QStringLiteral("frmPredpisyArchiv");
 // The start dialog, then the archive narrowed to the choice.
 void ArchivSVyberem(QWidget* mainWindow)
 {
-    auto* main = dynamic_cast<frmMain*>(mainWindow);
+    auto* main = dynamic_cast<IMainWindow*>(mainWindow);
     cAgenda* agenda = main ? main->Agenda() : nullptr;
     if (!agenda)
         return;
     qint32 volba = 0;
     {
         DoCmd::SetBusyCursor(true);
-        frmPredpisyArchivStart start(*agenda, main);
+        frmPredpisyArchivStart start(*agenda, mainWindow);
         DoCmd::SetBusyCursor(false);
         start.exec();
         if (start.CloseStyle() == 1)
@@ -43,50 +46,74 @@ void ArchivSVyberem(QWidget* mainWindow)
         archiv->setObdobiStart(volba);
 }
 
+// The prescription on its own card, as the payments' windows open it by the prescription's ID.
+void OtevriPredpis(IMainWindow& Main, int PredpisID)
+{
+    if (!cCommandRegistry::instance().Contains(QStringLiteral("frmPredpisyArchivDlg"))) {
+        modStartup::ShowNotAvailable();
+        return;
+    }
+    // An open card or archive is not brought forward on the way: the card comes to the front.
+    if (ListWindowParts::FocusCard(Main, cMultiForms::MakeKey(QStringLiteral("PredpisArchiv"), QString::number(PredpisID))))
+        return;
+    const ListWindowParts::Busy busy;
+    frmPredpisyArchiv* archiv = Archiv(Main);
+    if (!archiv) {
+        Main.RunMenuCommand(QStringLiteral("mnuPredpisyArchiv"));
+        archiv = Archiv(Main);
+    }
+    if (archiv)
+        archiv->EditRecord(PredpisID);
+}
+
 } // namespace
 
 void RegisterWindows()
 {
     auto& registry = cCommandRegistry::instance();
     registry.Register(QStringLiteral("frmNajemnePredpisNew"), [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<frmMain*>(parent);
+        auto* main = dynamic_cast<IMainWindow*>(parent);
         cAgenda* agenda = main ? main->Agenda() : nullptr;
-        return agenda ? new frmNajemnePredpisNew(*main, *agenda, main) : nullptr;
+        return agenda ? new frmNajemnePredpisNew(*main, *agenda, parent) : nullptr;
     });
     registry.Register(kArchiv, [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<frmMain*>(parent);
+        auto* main = dynamic_cast<IMainWindow*>(parent);
         cAgenda* agenda = main ? main->Agenda() : nullptr;
         return agenda ? new frmPredpisyArchiv(*main, *agenda) : nullptr;
     });
     registry.Register(QStringLiteral("frmPredpisyArchivSipo"), [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<frmMain*>(parent);
+        auto* main = dynamic_cast<IMainWindow*>(parent);
         cAgenda* agenda = main ? main->Agenda() : nullptr;
-        return agenda ? new frmPredpisyArchivSipo(*agenda, main) : nullptr;
+        return agenda ? new frmPredpisyArchivSipo(*agenda, parent) : nullptr;
     });
     registry.Register(QStringLiteral("frmPredpisyArchivUpominky"), [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<frmMain*>(parent);
+        auto* main = dynamic_cast<IMainWindow*>(parent);
         cAgenda* agenda = main ? main->Agenda() : nullptr;
-        return agenda ? new frmPredpisyArchivUpominky(*main, *agenda, main) : nullptr;
+        return agenda ? new frmPredpisyArchivUpominky(*main, *agenda, parent) : nullptr;
     });
     registry.Register(QStringLiteral("frmPredpisyArchivUpominkyList"), [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<frmMain*>(parent);
+        auto* main = dynamic_cast<IMainWindow*>(parent);
         cAgenda* agenda = main ? main->Agenda() : nullptr;
-        return agenda ? new frmPredpisyArchivUpominkyList(*agenda, main) : nullptr;
+        return agenda ? new frmPredpisyArchivUpominkyList(*agenda, parent) : nullptr;
     });
     registry.Register(QStringLiteral("frmPredpisyArchivDlg"), [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<frmMain*>(parent);
+        auto* main = dynamic_cast<IMainWindow*>(parent);
         cAgenda* agenda = main ? main->Agenda() : nullptr;
         return agenda ? new frmPredpisyArchivDlg(*main, *agenda) : nullptr;
     });
     registry.Register(QStringLiteral("frmPredpisyArchivUser"), [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<frmMain*>(parent);
+        auto* main = dynamic_cast<IMainWindow*>(parent);
         cAgenda* agenda = main ? main->Agenda() : nullptr;
         return agenda ? new frmPredpisyArchivUser(*main, *agenda) : nullptr;
     });
     registry.RegisterAction(QStringLiteral("PredpisyArchivStart"), ArchivSVyberem);
+    registry.RegisterActionWithArgs(QStringLiteral("OtevriPredpis"), [](QWidget* parent, const cCommandRegistry::Args& args) {
+        if (auto* main = dynamic_cast<IMainWindow*>(parent))
+            OtevriPredpis(*main, args.RecordID);
+    });
 }
 
-frmPredpisyArchiv* Archiv(frmMain& Main)
+frmPredpisyArchiv* Archiv(IMainWindow& Main)
 {
     for (QMdiSubWindow* sub : Main.MdiArea()->subWindowList()) {
         if (auto* archiv = qobject_cast<frmPredpisyArchiv*>(sub->widget()))

@@ -1,7 +1,7 @@
 #include "KVR/rent/cDoubleOsnova.h"
 
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/modAPI.h"
+#include "KVR/helpers/modAPI.h"
+#include "KVR/session/cAgenda.h"
 #include "KVRdata/access/cDoubleDatabase.h"
 
 cDoubleOsnova::cDoubleOsnova(cAgenda& Agenda) : m_Agenda(Agenda)
@@ -22,6 +22,12 @@ QString cDoubleOsnova::DoublePath()
     const QString path = modAPI::GetRegSetting(QStringLiteral("Software\\Tomvik\\KVR\\Moduly"), QStringLiteral("DOUBLE_PATH"),
                                                QString()).toString();
     return QString(path).replace(u'\\', u'/');
+}
+
+QString cDoubleOsnova::KodDouble(const QString& Text)
+{
+    const qsizetype blank = Text.indexOf(u' ');
+    return blank >= 0 ? Text.left(blank) : Text.left(6);
 }
 
 void cDoubleOsnova::Nacti()

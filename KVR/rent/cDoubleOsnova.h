@@ -14,6 +14,9 @@ public:
     bool Joined() const { return m_Joined; }
     // The folder of the DOUBLE program as the registry keeps it, with "/" for "\".
     static QString DoublePath();
+    // The account code of a chart entry "code name": the text before the first blank whatever its
+    // length; without a blank the first 6 characters.
+    static QString KodDouble(const QString& Text);
     // Hands the chart (read now when not read yet) to a dialog's OsnovaDouble; nothing without
     // the link.
     template <class Dialog>

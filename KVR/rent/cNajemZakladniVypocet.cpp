@@ -1,6 +1,6 @@
 #include "KVR/rent/cNajemZakladniVypocet.h"
 
-#include "KVR/shell/modUtils.h"
+#include "KVR/helpers/modUtils.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbFormat.h"
 

@@ -1,7 +1,6 @@
 #include "KVR/rent/cNajemnePolozkyList.h"
 
-#include "KVR/codebooks/WhileAlive.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVRZaklad/rent/cNajemnePolozky.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbFormat.h"
@@ -64,21 +63,21 @@ cNajemnePolozkyList::~cNajemnePolozkyList() = default;
 
 void cNajemnePolozkyList::Hold(std::shared_ptr<cNajemnePolozky> Polozky)
 {
-    m_Alive = std::make_shared<bool>(true);
+    m_Connections.DisconnectAll();
     m_Polozky = std::move(Polozky);
     m_List->clear();
     if (!m_Polozky)
         return;
     cNajemnePolozky& c = *m_Polozky;
-    c.DataLoad.Connect(WhileAlive(m_Alive, [this] {
+    m_Connections.Add(c.DataLoad.Connect([this] {
         modUtils::Log().Frame(m_Source + QStringLiteral(".oPolozky_DataLoad"), [&] { Fill(); });
         emit Loaded();
     }));
-    c.NewRecord.Connect(WhileAlive(m_Alive, [this](const ItemPtr& item, const ItemPtr& before) {
+    m_Connections.Add(c.NewRecord.Connect([this](const ItemPtr& item, const ItemPtr& before) {
         modUtils::Log().Frame(m_Source + QStringLiteral(".oPolozky_NewRecord"), [&] { NewRecord(item, before); });
     }));
-    c.ItemChanged.Connect(WhileAlive(m_Alive, [this](const ItemPtr& item) { ItemChanged(item); }));
-    c.ItemRemoved.Connect(WhileAlive(m_Alive, [this](const ItemPtr& item) { ItemRemoved(item); }));
+    m_Connections.Add(c.ItemChanged.Connect([this](const ItemPtr& item) { ItemChanged(item); }));
+    m_Connections.Add(c.ItemRemoved.Connect([this](const ItemPtr& item) { ItemRemoved(item); }));
 }
 
 void cNajemnePolozkyList::Fill()

@@ -3,6 +3,8 @@
 // one row per component in use, in the collection's order, kept in step with the collection's
 // events; the commands that add, edit, remove and move a component, and the buttons, double
 // click and popup that reach them. Each row carries the component's key and its order number.
+#include "KVRZaklad/core/entity/EntityConnections.h"
+
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -78,7 +80,7 @@ private:
     QString m_RemoveTitle;
     QMenu* m_mnuPolozky;
     std::shared_ptr<cNajemnePolozky> m_Polozky;
-    std::shared_ptr<bool> m_Alive;
+    EntityConnections m_Connections;
     QString m_PosledniSIPO;
     bool m_ItemClicked = false;
 };

@@ -1,7 +1,7 @@
 #include "KVR/rent/cUctovePickery.h"
 
+#include "KVR/helpers/modUtils.h"
 #include "KVR/rent/cDataPicker.h"
-#include "KVR/shell/modUtils.h"
 #include "KVRZaklad/accounting/cAccountingLink.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/prompt/Prompt.h"

@@ -1,15 +1,14 @@
 #include "KVR/rent/frmDruhySluzeb.h"
 
-#include "KVR/codebooks/ChildFrame.h"
-#include "KVR/codebooks/WhileAlive.h"
+#include "KVR/helpers/modUtils.h"
+#include "KVR/rent/frmDruhySluzebDlg.h"
 #include "KVR/reports/cSestavyAccess.h"
 #include "KVR/reports/frmReportSelect.h"
-#include "KVR/rent/frmDruhySluzebDlg.h"
-#include "KVR/shell/MainToolbarTable.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cAgendaData.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cAgendaData.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/windowparts/ChildFrame.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVRZaklad/rent/cDruhySluzeb.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/widgets/twips/Twips.h"
@@ -35,7 +34,7 @@ public:
 
 } // namespace
 
-frmDruhySluzeb::frmDruhySluzeb(frmMain& main, cAgenda& agenda) : QWidget(nullptr), m_Main(main), m_Agenda(agenda)
+frmDruhySluzeb::frmDruhySluzeb(IMainWindow& main, cAgenda& agenda) : QWidget(nullptr), m_Main(main), m_Agenda(agenda)
 {
     setObjectName(QStringLiteral("frmDruhySluzeb"));
     setWindowTitle(QStringLiteral("Druhy položek"));
@@ -84,8 +83,8 @@ frmDruhySluzeb::frmDruhySluzeb(frmMain& main, cAgenda& agenda) : QWidget(nullptr
     m_oDruhySluzeb = m_Agenda.Data().DruhySluzeb();
     if (!m_oDruhySluzeb)
         return;
-    m_oDruhySluzeb->DataLoad.Connect(WhileAlive(m_Alive, [this] { DataLoad(); }));
-    m_oDruhySluzeb->NewRecord.Connect(WhileAlive(m_Alive, [this](const auto& item, const auto&) {
+    m_Connections.Add(m_oDruhySluzeb->DataLoad.Connect([this] { DataLoad(); }));
+    m_Connections.Add(m_oDruhySluzeb->NewRecord.Connect([this](const auto& item, const auto&) {
         NewRecord(std::static_pointer_cast<cDruhySluzebItem>(item));
     }));
     m_oDruhySluzeb->LoadData();
@@ -300,7 +299,7 @@ void frmDruhySluzeb::showEvent(QShowEvent* event)
 
 void frmDruhySluzeb::closeEvent(QCloseEvent* event)
 {
-    m_Alive.reset();
+    m_Connections.DisconnectAll();
     m_oDruhySluzeb.reset();
     m_Active = false;
     SetToolbarPrintPreview(false);

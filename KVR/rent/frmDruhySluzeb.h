@@ -3,6 +3,7 @@
 // use, added, changed and removed through the kind dialog, and printed as report 20. Works on
 // the agenda's shared collection, so every other window sees a change at once.
 #include "KVR/shell/MainFormChild.h"
+#include "KVRZaklad/core/entity/EntityConnections.h"
 
 #include <QWidget>
 #include <memory>
@@ -13,12 +14,12 @@ class QTreeWidgetItem;
 class cAgenda;
 class cDruhySluzeb;
 class cDruhySluzebItem;
-class frmMain;
+class IMainWindow;
 
 class frmDruhySluzeb : public QWidget, public MainFormChild {
     Q_OBJECT
 public:
-    frmDruhySluzeb(frmMain& main, cAgenda& agenda);
+    frmDruhySluzeb(IMainWindow& main, cAgenda& agenda);
     ~frmDruhySluzeb() override;
 
     std::optional<int> MainFormAction(const QString& Key) override;
@@ -52,10 +53,10 @@ private:
     void ActivationChanged();
     void SetToolbarPrintPreview(bool Enabled);
 
-    frmMain& m_Main;
+    IMainWindow& m_Main;
     cAgenda& m_Agenda;
     std::shared_ptr<cDruhySluzeb> m_oDruhySluzeb;
-    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+    EntityConnections m_Connections;
     QTreeWidget* m_lvwSluzby;
     QPushButton* m_cmdAdd;
     QPushButton* m_cmdEdit;

@@ -1,8 +1,8 @@
 #include "KVR/rent/frmDruhySluzebDlg.h"
 
+#include "KVR/helpers/modUtils.h"
 #include "KVR/rent/RentTabOrder.h"
-#include "KVR/shell/cFieldKeys.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/session/cFieldKeys.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/rent/cDruhySluzeb.h"
 #include "platform/core/prompt/Prompt.h"

@@ -1,8 +1,8 @@
 #include "KVR/rent/frmNajemne.h"
 
 #include "KVR/rent/frmNajemneDlg.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cKVRApplication.h"
-#include "KVR/shell/frmMain.h"
 #include "KVRZaklad/rent/cNajemne.h"
 #include "KVRZaklad/rent/cNajemneSlozky.h"
 #include "platform/core/prompt/Prompt.h"
@@ -28,7 +28,7 @@ cUnitRecordWindow::Member NajemneMember()
 
 } // namespace
 
-frmNajemne::frmNajemne(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmNajemne::frmNajemne(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : cUnitRecordWindow(Main, NajemneMember(), parent), m_Agenda(Agenda), m_Double(Agenda)
 {
     setWindowTitle(QStringLiteral("Předpisy"));

@@ -10,7 +10,7 @@ class cAgenda;
 class frmNajemne : public cUnitRecordWindow {
     Q_OBJECT
 public:
-    frmNajemne(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmNajemne(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     void setNajemne(std::shared_ptr<cNajemne> value) override;
 
 protected:

@@ -1,17 +1,17 @@
 #include "KVR/rent/frmNajemneDlg.h"
 
-#include "KVR/exchange/modDouble.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/helpers/modAPI.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVR/rent/cDataPicker.h"
+#include "KVR/rent/cDoubleOsnova.h"
 #include "KVR/rent/cNajemnePolozkyList.h"
 #include "KVR/rent/cUctovePickery.h"
 #include "KVR/rent/frmNajemneDlgVzor.h"
 #include "KVR/rent/frmNajemnePolozkaItem.h"
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/cAgendaData.h"
-#include "KVR/shell/cFieldKeys.h"
-#include "KVR/shell/modAPI.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cAgendaData.h"
+#include "KVR/session/cFieldKeys.h"
 #include "KVRControls/controls/MaskEdBox.h"
 #include "KVRZaklad/accounting/cPohodaData.h"
 #include "KVRZaklad/accounting/cZelorData.h"
@@ -382,7 +382,7 @@ void frmNajemneDlg::Write(cEntityItem& Item)
     zaznam.setZakladniSIPO(ZvolenyKodSIPO());
     if (m_DoubleJoin) {
         const QString text = m_cboUcet->currentText();
-        zaznam.setZakladniUcet(text.isEmpty() ? QString() : modDouble::KodDouble(text));
+        zaznam.setZakladniUcet(text.isEmpty() ? QString() : cDoubleOsnova::KodDouble(text));
     } else {
         zaznam.setZakladniUcet(m_dcboZelor->BoundText());
     }

@@ -1,12 +1,11 @@
 #include "KVR/rent/frmNajemneDlgVzor.h"
 
-#include "KVR/codebooks/WhileAlive.h"
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cAgendaData.h"
-#include "KVR/shell/cFieldKeys.h"
-#include "KVR/shell/modAPI.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/helpers/modAPI.h"
+#include "KVR/helpers/modUtils.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cAgendaData.h"
+#include "KVR/session/cFieldKeys.h"
 #include "KVRZaklad/rent/cNajemneDefinice.h"
 #include "KVRZaklad/rent/cNajemneSlozky.h"
 #include "platform/core/currency/Currency.h"
@@ -127,15 +126,15 @@ frmNajemneDlgVzor::frmNajemneDlgVzor(cAgenda& Agenda, QWidget* parent) : QDialog
     });
 
     modUtils::Log().Frame(QStringLiteral("KVR.frmNajemneDlgVzor.Form_Load"), [&] {
-        m_Alive = std::make_shared<bool>(true);
+        m_Connections.DisconnectAll();
         m_Sablony = Agenda.Data().NajemneDefinice();
         if (!m_Sablony)
             return;
-        m_Sablony->DataLoad.Connect(WhileAlive(m_Alive, [this] {
+        m_Connections.Add(m_Sablony->DataLoad.Connect([this] {
             for (const auto& held : *m_Sablony)
                 PridejSablonu(held->ID(), cNajemneDefinice::Typed(held)->Nazev());
         }));
-        m_Sablony->NewRecord.Connect(WhileAlive(m_Alive, [this](const auto& item, const auto&) {
+        m_Connections.Add(m_Sablony->NewRecord.Connect([this](const auto& item, const auto&) {
             PridejSablonu(item->ID(), cNajemneDefinice::Typed(item)->Nazev());
         }));
         m_Sablony->LoadData();

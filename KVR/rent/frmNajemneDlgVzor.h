@@ -3,6 +3,8 @@
 // components and may change the amount of each (Enter takes it); OK hands the copies back for
 // the opener to append to the prescription. Neither the template nor the prescription changes
 // here.
+#include "KVRZaklad/core/entity/EntityConnections.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -45,7 +47,7 @@ private:
 
     std::shared_ptr<cNajemneDefinice> m_Sablony;
     std::shared_ptr<cNajemnePolozky> m_Polozky;
-    std::shared_ptr<bool> m_Alive;
+    EntityConnections m_Connections;
     int m_CloseStyle = 2;
 
     QComboBox* m_cboSablona;

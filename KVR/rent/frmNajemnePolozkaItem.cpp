@@ -1,18 +1,17 @@
 #include "KVR/rent/frmNajemnePolozkaItem.h"
 
-#include "KVR/codebooks/WhileAlive.h"
-#include "KVR/exchange/modDouble.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/helpers/modAPI.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVR/rent/RentTabOrder.h"
 #include "KVR/rent/cDataPicker.h"
-#include "KVR/rent/cNajemneNazvy.h"
+#include "KVR/rent/cDoubleOsnova.h"
 #include "KVR/rent/cUctovePickery.h"
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/HouseIcon.h"
-#include "KVR/shell/cAgendaData.h"
-#include "KVR/shell/cFieldKeys.h"
-#include "KVR/shell/modAPI.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cAgendaData.h"
+#include "KVR/session/cFieldKeys.h"
+#include "KVR/session/cNajemneNazvy.h"
+#include "KVR/windowparts/HouseIcon.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/accounting/cPohodaData.h"
 #include "KVRZaklad/accounting/cZelorData.h"
@@ -173,12 +172,12 @@ frmNajemnePolozkaItem::frmNajemnePolozkaItem(cAgenda& Agenda, std::shared_ptr<cS
     modUtils::Log().Frame(QStringLiteral("frmNajemnePolozkaItem.Form_Load"), [&] {
         SetUpLink(m_Agenda.NastaveniZapnuto(QStringLiteral("ZELORJOIN")), m_Agenda.NastaveniZapnuto(QStringLiteral("POHODAJOIN")), m_Agenda.NastaveniZapnuto(QStringLiteral("DOUBLEJOIN")));
         if (m_oSIPOKody) {
-            m_oSIPOKody->DataLoad.Connect(WhileAlive(m_Alive, [this] { NactiSIPO(); }));
+            m_Connections.Add(m_oSIPOKody->DataLoad.Connect([this] { NactiSIPO(); }));
             m_oSIPOKody->LoadData(0);
         }
         m_oDruhySluzeb = m_Agenda.Data().DruhySluzeb();
         if (m_oDruhySluzeb) {
-            m_oDruhySluzeb->DataLoad.Connect(WhileAlive(m_Alive, [this] { NactiDruhy(); }));
+            m_Connections.Add(m_oDruhySluzeb->DataLoad.Connect([this] { NactiDruhy(); }));
             m_oDruhySluzeb->LoadData();
         }
     });
@@ -187,7 +186,7 @@ frmNajemnePolozkaItem::frmNajemnePolozkaItem(cAgenda& Agenda, std::shared_ptr<cS
 frmNajemnePolozkaItem::~frmNajemnePolozkaItem()
 {
     SavePosition();
-    m_Alive.reset();
+    m_Connections.DisconnectAll();
 }
 
 void frmNajemnePolozkaItem::SetUpLink(bool Zelor, bool Pohoda, bool Double)
@@ -485,7 +484,7 @@ void frmNajemnePolozkaItem::cmdOK_Click()
     item.setNazev(m_txtNazev->Text());
     item.setCastka(*amount);
     if (m_Rezim == Rezim::Double) {
-        item.setUcetZelor(modDouble::KodDouble(m_cboUcet->currentText()));
+        item.setUcetZelor(cDoubleOsnova::KodDouble(m_cboUcet->currentText()));
         item.setOsvobozeni(0);
     } else {
         item.setUcetZelor(m_cboZelor->BoundText());

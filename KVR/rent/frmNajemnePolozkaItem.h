@@ -7,6 +7,8 @@
 // The account and exemption rows follow the data file's links: Zelor (its chart and exemption
 // codes), Pohoda (its chart and VAT classifications of income), DOUBLE (the chart handed in),
 // or none (both rows hidden, the item's values kept). DOUBLE on governs alone.
+#include "KVRZaklad/core/entity/EntityConnections.h"
+
 #include <QDialog>
 #include <functional>
 #include <memory>
@@ -94,7 +96,7 @@ private:
     std::shared_ptr<cDruhySluzeb> m_oDruhySluzeb;
     std::shared_ptr<cNajemneNazvy> m_Nazvy;
     std::shared_ptr<cNajemnePolozkaItem> m_Polozka;
-    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+    EntityConnections m_Connections;
     std::unique_ptr<cUctovePickery> m_Pickery;
     Rezim m_Rezim = Rezim::Zadny;
     int m_CloseStyle = 2;

@@ -1,14 +1,13 @@
 #include "KVR/rent/frmNajemneSablony.h"
 
-#include "KVR/codebooks/WhileAlive.h"
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVR/rent/frmNajemneDefinice.h"
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/HouseIcon.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cAgendaData.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cAgendaData.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cKVRApplication.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/windowparts/HouseIcon.h"
 #include "KVRZaklad/rent/cNajemneDefinice.h"
 #include "platform/core/prompt/Prompt.h"
 
@@ -44,7 +43,7 @@ struct SablonyBusy {
 
 } // namespace
 
-frmNajemneSablony::frmNajemneSablony(frmMain& Main, cAgenda& Agenda) : QDialog(&Main), m_Main(Main), m_Agenda(Agenda)
+frmNajemneSablony::frmNajemneSablony(IMainWindow& Main, cAgenda& Agenda) : QDialog(Main.Window()), m_Main(Main), m_Agenda(Agenda)
 {
     setObjectName(QStringLiteral("frmNajemneSablony"));
     setWindowTitle(kSablonyTitle);
@@ -98,7 +97,7 @@ frmNajemneSablony::frmNajemneSablony(frmMain& Main, cAgenda& Agenda) : QDialog(&
     m_Sablony = Agenda.Data().NajemneDefinice();
     if (m_Sablony) {
         cNajemneDefinice& c = *m_Sablony;
-        c.DataLoad.Connect(WhileAlive(m_Alive, [this] {
+        m_Connections.Add(c.DataLoad.Connect([this] {
             modUtils::Log().Frame(QStringLiteral("KVR.frmNajemneSablony.oNajemneDefinice_DataLoad"), [&] {
                 if (m_lstSkupiny->count() > 0)
                     return;
@@ -108,13 +107,13 @@ frmNajemneSablony::frmNajemneSablony(frmMain& Main, cAgenda& Agenda) : QDialog(&
                     m_lstSkupiny->setCurrentRow(0);
             });
         }));
-        c.NewRecord.Connect(WhileAlive(m_Alive, [this](const ItemPtr& item, const ItemPtr&) {
+        m_Connections.Add(c.NewRecord.Connect([this](const ItemPtr& item, const ItemPtr&) {
             modUtils::Log().Frame(QStringLiteral("KVR.frmNajemneSablony.oNajemneDefinice_NewRecord"), [&] {
                 PridejPolozku(item);
                 m_lstSkupiny->setCurrentItem(PolozkaOf(item->ID()));
             });
         }));
-        c.ItemChanged.Connect(WhileAlive(m_Alive, [this](const ItemPtr& item) {
+        m_Connections.Add(c.ItemChanged.Connect([this](const ItemPtr& item) {
             if (QListWidgetItem* entry = PolozkaOf(item->ID())) {
                 // The entry keeps its place until the window is opened again.
                 entry->setText(cNajemneDefinice::Typed(item)->Nazev());
@@ -125,8 +124,8 @@ frmNajemneSablony::frmNajemneSablony(frmMain& Main, cAgenda& Agenda) : QDialog(&
             m_lstSkupiny->setCurrentItem(nullptr);
             SetControls();
         };
-        c.ItemDeleted.Connect(WhileAlive(m_Alive, drop));
-        c.ItemRemoved.Connect(WhileAlive(m_Alive, drop));
+        m_Connections.Add(c.ItemDeleted.Connect(drop));
+        m_Connections.Add(c.ItemRemoved.Connect(drop));
         c.LoadData();
     }
     SetControls();

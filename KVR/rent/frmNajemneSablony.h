@@ -2,6 +2,8 @@
 // "Šablony předpisů": the prescription templates of the open agenda by name. New, edit, rename,
 // copy and remove; the rows of a template are edited in the template editor and stored here
 // with the template. The list follows the agenda's shared template collection.
+#include "KVRZaklad/core/entity/EntityConnections.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -13,12 +15,12 @@ class cAgenda;
 class cEntityItem;
 class cNajemneDefinice;
 class cNajemneDefiniceItem;
-class frmMain;
+class IMainWindow;
 
 class frmNajemneSablony : public QDialog {
     Q_OBJECT
 public:
-    frmNajemneSablony(frmMain& Main, cAgenda& Agenda);
+    frmNajemneSablony(IMainWindow& Main, cAgenda& Agenda);
     ~frmNajemneSablony() override;
 
     QListWidget* lstSkupiny() const { return m_lstSkupiny; }
@@ -47,10 +49,10 @@ private:
     // Runs the editor on the template; true when it was confirmed.
     bool Uprav(const SablonaPtr& Sablona);
 
-    frmMain& m_Main;
+    IMainWindow& m_Main;
     cAgenda& m_Agenda;
     std::shared_ptr<cNajemneDefinice> m_Sablony;
-    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+    EntityConnections m_Connections;
 
     QListWidget* m_lstSkupiny;
     QPushButton* m_cmdAdd;

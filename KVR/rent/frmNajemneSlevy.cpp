@@ -25,12 +25,12 @@ cUnitRecordWindow::Member NajemneSlevyMember(const QString& Name)
 
 } // namespace
 
-frmNajemneSlevy::frmNajemneSlevy(frmMain& Main, cAgenda& /*Agenda*/, QWidget* parent)
+frmNajemneSlevy::frmNajemneSlevy(IMainWindow& Main, cAgenda& /*Agenda*/, QWidget* parent)
     : frmNajemneSlevy(Main, QStringLiteral("frmNajemneSlevy"), parent)
 {
 }
 
-frmNajemneSlevy::frmNajemneSlevy(frmMain& Main, const QString& Name, QWidget* parent)
+frmNajemneSlevy::frmNajemneSlevy(IMainWindow& Main, const QString& Name, QWidget* parent)
     : cUnitRecordWindow(Main, NajemneSlevyMember(Name), parent)
 {
     setWindowTitle(QStringLiteral("Slevy z nájemného"));

@@ -9,13 +9,13 @@ class cAgenda;
 class frmNajemneSlevy : public cUnitRecordWindow {
     Q_OBJECT
 public:
-    frmNajemneSlevy(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmNajemneSlevy(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     // Holds the flat's discounts and asks them to load (read only when none are held).
     void setNajemneSlevy(std::shared_ptr<cNajemneSlevy> value) override;
 
 protected:
     // The window under its own name (the modal twin's).
-    frmNajemneSlevy(frmMain& Main, const QString& Name, QWidget* parent);
+    frmNajemneSlevy(IMainWindow& Main, const QString& Name, QWidget* parent);
     QStringList RowTexts(const cEntityItem& Item) const override;
     std::unique_ptr<cUnitRecordDialog> NewDialog() override;
 };

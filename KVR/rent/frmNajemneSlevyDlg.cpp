@@ -1,7 +1,7 @@
 #include "KVR/rent/frmNajemneSlevyDlg.h"
 
-#include "KVR/shell/cFieldKeys.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/helpers/modUtils.h"
+#include "KVR/session/cFieldKeys.h"
 #include "KVRControls/controls/MaskEdBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/rent/cNajemneSlevyItem.h"

@@ -1,6 +1,6 @@
 #include "KVR/rent/frmNajemneSlevyModal.h"
 
-frmNajemneSlevyModal::frmNajemneSlevyModal(frmMain& Main, QWidget* parent)
+frmNajemneSlevyModal::frmNajemneSlevyModal(IMainWindow& Main, QWidget* parent)
     : frmNajemneSlevy(Main, QStringLiteral("frmNajemneSlevyModal"), parent)
 {
 }

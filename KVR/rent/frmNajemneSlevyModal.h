@@ -8,5 +8,5 @@
 class frmNajemneSlevyModal : public frmNajemneSlevy {
     Q_OBJECT
 public:
-    explicit frmNajemneSlevyModal(frmMain& Main, QWidget* parent = nullptr);
+    explicit frmNajemneSlevyModal(IMainWindow& Main, QWidget* parent = nullptr);
 };

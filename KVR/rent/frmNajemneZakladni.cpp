@@ -25,7 +25,7 @@ cUnitRecordWindow::Member NajemneZakladniMember()
 
 } // namespace
 
-frmNajemneZakladni::frmNajemneZakladni(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmNajemneZakladni::frmNajemneZakladni(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : cUnitRecordWindow(Main, NajemneZakladniMember(), parent), m_Agenda(Agenda)
 {
     setWindowTitle(QStringLiteral("Základní nájemné"));

@@ -9,7 +9,7 @@ class cAgenda;
 class frmNajemneZakladni : public cUnitRecordWindow {
     Q_OBJECT
 public:
-    frmNajemneZakladni(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmNajemneZakladni(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     // Holds the flat's base-rent records and asks them to load.
     void setNajemZakladni(std::shared_ptr<cNajemZakladni> value) override;
     void setMistnosti(std::shared_ptr<cMistnosti> value) override { m_Mistnosti = std::move(value); }

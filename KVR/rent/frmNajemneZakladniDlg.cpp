@@ -1,10 +1,11 @@
 #include "KVR/rent/frmNajemneZakladniDlg.h"
 
-#include "KVR/codebooks/WhileAlive.h"
-#include "KVR/passports/frmMistnostiModal.h"
+#include "KVR/helpers/modUtils.h"
+#include "KVR/passports/cUnitRecordWindow.h"
 #include "KVR/rent/frmNajemneSlevyModal.h"
-#include "KVR/shell/ListWindowParts.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/shell/cCommandRegistry.h"
+#include "KVR/windowparts/ListWindowParts.h"
 #include "KVRControls/controls/MaskEdBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/rent/cNajemZakladniItem.h"
@@ -32,19 +33,19 @@ QLabel* ZakladniJednotka(const char* Text, QWidget* parent)
     return new QLabel(QString::fromUtf8(Text), parent);
 }
 
-// Connects the three record events of a shared collection to one handler while the token lives.
+// Connects the three record events of a shared collection to one handler, held by Connections.
 template <class Collection>
-void ZakladniSleduj(Collection& Kolekce, const std::shared_ptr<bool>& Alive, const std::function<void()>& Handler)
+void ZakladniSleduj(Collection& Kolekce, EntityConnections& Connections, const std::function<void()>& Handler)
 {
     using ItemPtr = cEntityCollectionBase::ItemPtr;
-    Kolekce.NewRecord.Connect(WhileAlive(Alive, [Handler](const ItemPtr&, const ItemPtr&) { Handler(); }));
-    Kolekce.ItemChanged.Connect(WhileAlive(Alive, [Handler](const ItemPtr&) { Handler(); }));
-    Kolekce.ItemDeleted.Connect(WhileAlive(Alive, [Handler](const ItemPtr&) { Handler(); }));
+    Connections.Add(Kolekce.NewRecord.Connect([Handler](const ItemPtr&, const ItemPtr&) { Handler(); }));
+    Connections.Add(Kolekce.ItemChanged.Connect([Handler](const ItemPtr&) { Handler(); }));
+    Connections.Add(Kolekce.ItemDeleted.Connect([Handler](const ItemPtr&) { Handler(); }));
 }
 
 } // namespace
 
-frmNajemneZakladniDlg::frmNajemneZakladniDlg(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmNajemneZakladniDlg::frmNajemneZakladniDlg(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : cUnitRecordDialog(QStringLiteral("frmNajemneZakladniDlg"), QStringLiteral("Základní nájemné"), parent), m_Main(Main),
       m_Agenda(Agenda)
 {
@@ -207,10 +208,10 @@ bool frmNajemneZakladniDlg::eventFilter(QObject* watched, QEvent* event)
 
 void frmNajemneZakladniDlg::setNajemneSlevy(std::shared_ptr<cNajemneSlevy> value)
 {
-    m_SlevyAlive = std::make_shared<bool>(true);
+    m_SlevyConnections.DisconnectAll();
     m_Slevy = std::move(value);
     if (m_Slevy)
-        ZakladniSleduj(*m_Slevy, m_SlevyAlive, [this] { NactiSlevy(); });
+        ZakladniSleduj(*m_Slevy, m_SlevyConnections, [this] { NactiSlevy(); });
 }
 
 void frmNajemneZakladniDlg::setVybaveniBytu(std::shared_ptr<cVybaveniBytu> value)
@@ -220,11 +221,11 @@ void frmNajemneZakladniDlg::setVybaveniBytu(std::shared_ptr<cVybaveniBytu> value
 
 void frmNajemneZakladniDlg::setMistnosti(std::shared_ptr<cMistnosti> value)
 {
-    m_MistnostiAlive = std::make_shared<bool>(true);
+    m_MistnostiConnections.DisconnectAll();
     m_Mistnosti = std::move(value);
     if (!m_Mistnosti)
         return;
-    ZakladniSleduj(*m_Mistnosti, m_MistnostiAlive, [this] { NactiPodlahovouPlochu(); });
+    ZakladniSleduj(*m_Mistnosti, m_MistnostiConnections, [this] { NactiPodlahovouPlochu(); });
     if (Vypocet::JeCislo(m_Plocha->text()) && Vypocet::Single(m_Plocha->text()) == 0.0f)
         NactiPodlahovouPlochu();
 }
@@ -319,10 +320,13 @@ void frmNajemneZakladniDlg::mnuSlevyOpen_Click()
 
 void frmNajemneZakladniDlg::mnuMistnostiOpen_Click()
 {
-    frmMistnostiModal seznam(m_Main, m_Agenda);
-    seznam.setMistnosti(m_Mistnosti);
-    seznam.LoadData();
-    seznam.ShowModal(this);
+    // The passports' modal room list, by its name; it shares this dialog's rooms.
+    const auto seznam = cCommandRegistry::instance().CreateOwned<cUnitRecordWindow>(QStringLiteral("frmMistnostiModal"), m_Main.Window());
+    if (!seznam)
+        return;
+    seznam->setMistnosti(m_Mistnosti);
+    seznam->LoadData();
+    seznam->ShowModal(this);
 }
 
 // ---- the record

@@ -6,6 +6,7 @@
 // change, also while their own lists are open from the dialog's popups.
 #include "KVR/passports/cUnitRecordDialog.h"
 #include "KVR/rent/cNajemZakladniVypocet.h"
+#include "KVRZaklad/core/entity/EntityConnections.h"
 
 class QGroupBox;
 class QLabel;
@@ -14,13 +15,13 @@ class cAgenda;
 class cMistnosti;
 class cNajemneSlevy;
 class cVybaveniBytu;
-class frmMain;
+class IMainWindow;
 class ucTextBox;
 
 class frmNajemneZakladniDlg : public cUnitRecordDialog {
     Q_OBJECT
 public:
-    frmNajemneZakladniDlg(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmNajemneZakladniDlg(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmNajemneZakladniDlg() override;
 
     void setNajemneSlevy(std::shared_ptr<cNajemneSlevy> value);
@@ -70,7 +71,7 @@ private:
     void Zobraz(const cNajemZakladniVypocet& Vypocet);
     void Prepocet(const std::function<void(cNajemZakladniVypocet&)>& Krok);
 
-    frmMain& m_Main;
+    IMainWindow& m_Main;
     cAgenda& m_Agenda;
     ucTextBox* m_KoefRustu = nullptr;
     ucTextBox* m_NajemM2Old = nullptr;
@@ -89,7 +90,7 @@ private:
     std::shared_ptr<cMistnosti> m_Mistnosti;
     std::shared_ptr<cNajemneSlevy> m_Slevy;
     std::shared_ptr<cVybaveniBytu> m_VybaveniBytu;
-    // The handlers of a released collection go quiet with their token.
-    std::shared_ptr<bool> m_MistnostiAlive;
-    std::shared_ptr<bool> m_SlevyAlive;
+    // The handlers of a released collection end with its connections.
+    EntityConnections m_MistnostiConnections;
+    EntityConnections m_SlevyConnections;
 };

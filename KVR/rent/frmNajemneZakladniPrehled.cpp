@@ -1,9 +1,9 @@
 #include "KVR/rent/frmNajemneZakladniPrehled.h"
 
-#include "KVR/codebooks/ChildFrame.h"
-#include "KVR/meters/MeridlaStrom.h"
-#include "KVR/shell/cSplitBar.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/windowparts/ChildFrame.h"
+#include "KVR/windowparts/MeridlaStrom.h"
+#include "KVR/windowparts/cSplitBar.h"
 #include "KVRZaklad/passports/cPasportTree.h"
 #include "platform/widgets/twips/Twips.h"
 
@@ -30,7 +30,7 @@ constexpr int kPrehledLevels = 3;
 
 } // namespace
 
-frmNajemneZakladniPrehled::frmNajemneZakladniPrehled(frmMain& Main, cAgenda& Agenda)
+frmNajemneZakladniPrehled::frmNajemneZakladniPrehled(IMainWindow& Main, cAgenda& Agenda)
     : QWidget(nullptr), m_Agenda(Agenda), m_Toolbar(new QToolBar(this)), m_Obdobi(new QComboBox),
       m_tvwDomy(new QTreeWidget(this)), m_fgPrehled(new QTableWidget(this))
 {

@@ -14,12 +14,12 @@ class QTreeWidget;
 class cAgenda;
 class cPasportTree;
 class cSplitBar;
-class frmMain;
+class IMainWindow;
 
 class frmNajemneZakladniPrehled : public QWidget {
     Q_OBJECT
 public:
-    frmNajemneZakladniPrehled(frmMain& Main, cAgenda& Agenda);
+    frmNajemneZakladniPrehled(IMainWindow& Main, cAgenda& Agenda);
     ~frmNajemneZakladniPrehled() override;
 
     QToolBar* tlbZakladni() const { return m_Toolbar; }

@@ -1,13 +1,13 @@
 #include "KVR/rent/frmZmenyHodnot.h"
 
-#include "KVR/rent/frmZmenyHodnotMsg.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVR/rent/RentTabOrder.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cAgendaData.h"
-#include "KVR/shell/cFieldKeys.h"
+#include "KVR/rent/frmZmenyHodnotMsg.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cAgendaData.h"
+#include "KVR/session/cFieldKeys.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cProgressBar.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modUtils.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportTree.h"
 #include "KVRZaklad/passports/cPasportTreeImages.h"
@@ -17,8 +17,8 @@
 #include "KVRZaklad/rent/cZmenyHodnot.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/widgets/imagelist/cImageList.h"
 #include "platform/widgets/fit/ColumnFit.h"
+#include "platform/widgets/imagelist/cImageList.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QApplication>
@@ -60,8 +60,8 @@ bool ZmenyHodnotNumber(const QString& text)
 
 } // namespace
 
-frmZmenyHodnot::frmZmenyHodnot(frmMain& main, cAgenda& agenda)
-    : QDialog(&main), m_Main(main), m_Agenda(agenda), m_imgTree(std::make_shared<cImageList>())
+frmZmenyHodnot::frmZmenyHodnot(IMainWindow& main, cAgenda& agenda)
+    : QDialog(main.Window()), m_Main(main), m_Agenda(agenda), m_imgTree(std::make_shared<cImageList>())
 {
     setObjectName(QStringLiteral("frmZmenyHodnot"));
     setWindowTitle(kZmenyHodnotCaption);

@@ -16,12 +16,12 @@ class QTreeWidget;
 class cAgenda;
 class cImageList;
 class cPasportTree;
-class frmMain;
+class IMainWindow;
 
 class frmZmenyHodnot : public QDialog {
     Q_OBJECT
 public:
-    frmZmenyHodnot(frmMain& main, cAgenda& agenda);
+    frmZmenyHodnot(IMainWindow& main, cAgenda& agenda);
     ~frmZmenyHodnot() override;
 
     QListWidget* lstSluzby() const { return m_lstSluzby; }
@@ -54,7 +54,7 @@ private:
     bool txtDatum_Validate();
     void ReleaseTree();
 
-    frmMain& m_Main;
+    IMainWindow& m_Main;
     cAgenda& m_Agenda;
     std::unique_ptr<cPasportTree> m_oTreeControl;
     std::shared_ptr<cImageList> m_imgTree;

@@ -1,6 +1,7 @@
 #include "KVR/rent/modRent.h"
 
 #include "KVR/rent/frmDruhySluzeb.h"
+#include "KVR/rent/frmNajemne.h"
 #include "KVR/rent/frmNajemneSablony.h"
 #include "KVR/rent/frmNajemneSlevy.h"
 #include "KVR/rent/frmNajemneZakladni.h"
@@ -19,6 +20,8 @@ void RegisterWindows()
     RegisterOverAgenda<frmNajemneZakladni>(QStringLiteral("frmNajemneZakladni"));
     RegisterOverAgenda<frmNajemneSlevy>(QStringLiteral("frmNajemneSlevy"));
     RegisterOverAgenda<frmNajemneZakladniPrehled>(QStringLiteral("frmNajemneZakladniPrehled"));
+    // The flat card's rent prescriptions, a history window opened by name.
+    RegisterOverAgenda<frmNajemne>(QStringLiteral("frmNajemne"));
 }
 
 } // namespace modRent

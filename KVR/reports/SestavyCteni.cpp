@@ -1,6 +1,5 @@
 #include "KVR/reports/SestavyCteni.h"
 
-#include "KVR/shell/cAgenda.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/Statement.h"
@@ -100,9 +99,9 @@ QHash<int, QList<Radek>> Jednotky(cDAODBServices& db, const QString& Kde)
     return out;
 }
 
-QString Pronajimatel(cAgenda& Agenda)
+QString Pronajimatel(const std::function<QVariant(const QString&)>& Nastaveni)
 {
-    const auto value = [&Agenda](const char* name) { return Agenda.Nastaveni(QString::fromLatin1(name)).toString(); };
+    const auto value = [&Nastaveni](const char* name) { return Nastaveni(QString::fromLatin1(name)).toString(); };
     return value("NazevKVR") + QStringLiteral("\r\n") + value("Ulice") + QStringLiteral("\r\n") + value("PSC") + u' '
         + value("Mesto");
 }

@@ -7,7 +7,6 @@
 #include <QVariantMap>
 #include <functional>
 
-class cAgenda;
 class cDAODBServices;
 
 namespace SestavyCteni {
@@ -27,7 +26,7 @@ QString Text(const Radek* row, const QString& column);
 // The units (ID, PasportType, PasportSource and their building's DumID) by ID; `Kde` is the
 // condition over Pasporty.
 QHash<int, QList<Radek>> Jednotky(cDAODBServices& db, const QString& Kde);
-// The landlord's name and address from the data file's settings, in three lines.
-QString Pronajimatel(cAgenda& Agenda);
+// The landlord's name and address from the data file's settings (by name), in three lines.
+QString Pronajimatel(const std::function<QVariant(const QString&)>& Nastaveni);
 
 } // namespace SestavyCteni

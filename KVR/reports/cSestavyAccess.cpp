@@ -1,10 +1,10 @@
 #include "cSestavyAccess.h"
 
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVR/reports/ReportAgenda.h"
 #include "KVR/reports/SestavySchema.h"
 #include "KVR/reports/modAccessAutomation.h"
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/modUtils.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/log/CurrentError.h"
 

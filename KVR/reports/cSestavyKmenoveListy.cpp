@@ -1,8 +1,8 @@
 #include "KVR/reports/cSestavyKmenoveListy.h"
 
+#include "KVR/helpers/modResourceUtil.h"
 #include "KVR/reports/SestavyCteni.h"
 #include "KVR/reports/SestavyTabulky.h"
-#include "KVR/shell/modResourceUtil.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/currency/Currency.h"
 #include "platform/core/jet/recordset/Recordset.h"

@@ -1,15 +1,9 @@
 #include "KVR/reports/cSestavyMesicniPredpisUhrad.h"
 
-#include "KVR/shell/modUtils.h"
+#include "KVR/helpers/modUtils.h"
+#include "platform/core/jet/SqlLiteral.h"
 
 #include <QStringList>
-
-namespace {
-QString quoted(const QString& text)
-{
-    return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
-}
-} // namespace
 
 QString cSestavyMesicniPredpisUhrad::SQLInsertParametry()
 {
@@ -33,8 +27,9 @@ QVariantList cSestavyMesicniPredpisUhrad::Hodnoty() const
 QString cSestavyMesicniPredpisUhrad::SQLInsert() const
 {
     const QStringList values{
-        quoted(Pronajimatel), quoted(Najemce), quoted(ClenskeCislo), quoted(Adresa), quoted(AdresaObjektu),
-        quoted(VarSymbol), quoted(CisloBytu), QString::number(Podlazi), quoted(TypBytu), quoted(VelikostBytu),
+        jet::textLiteral(Pronajimatel), jet::textLiteral(Najemce), jet::textLiteral(ClenskeCislo),
+        jet::textLiteral(Adresa), jet::textLiteral(AdresaObjektu), jet::textLiteral(VarSymbol),
+        jet::textLiteral(CisloBytu), QString::number(Podlazi), jet::textLiteral(TypBytu), jet::textLiteral(VelikostBytu),
         modUtils::SQLNumber(CelkovaPlocha), modUtils::SQLNumber(OtapenaPlocha), modUtils::SQLNumber(ObytnaPlocha),
         modUtils::SQLNumber(PodlahovaPlocha), modUtils::SQLNumber(PocetOsob), QString::number(PredpisID),
         QString::number(TypProstoru), modUtils::SQLDate(PlatiOd, false)};

@@ -1,7 +1,7 @@
 #include "KVR/reports/cSestavyZkracenyVypis.h"
 
+#include "KVR/helpers/cNameTools.h"
 #include "KVR/reports/SestavyCteni.h"
-#include "KVR/shell/cNameTools.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/log/CurrentError.h"

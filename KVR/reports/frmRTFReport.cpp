@@ -1,9 +1,9 @@
 #include "KVR/reports/frmRTFReport.h"
 
+#include "KVR/helpers/modUtils.h"
 #include "KVR/reports/ReportWindowHost.h"
 #include "KVR/reports/RtfSelection.h"
 #include "KVR/reports/frmRTFReportDlg.h"
-#include "KVR/shell/modUtils.h"
 #include "platform/core/log/CurrentError.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/rtf/RtfWriter.h"

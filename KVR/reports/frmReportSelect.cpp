@@ -1,6 +1,6 @@
 #include "KVR/reports/frmReportSelect.h"
 
-#include "KVR/shell/modResourceUtil.h"
+#include "KVR/helpers/modResourceUtil.h"
 #include "platform/core/log/CurrentError.h"
 
 #include <QCloseEvent>

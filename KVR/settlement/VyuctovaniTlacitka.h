@@ -1,7 +1,7 @@
 #pragma once
 // The toolbar of the settlement lists (the settlements and the closings): the same keys and
 // tooltips in both, their actions the window's own.
-#include "KVR/prescriptions/cListFrame.h"
+#include "KVR/windowparts/cListFrame.h"
 
 #include <initializer_list>
 

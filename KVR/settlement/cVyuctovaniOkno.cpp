@@ -1,12 +1,12 @@
 #include "KVR/settlement/cVyuctovaniOkno.h"
 
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVR/reports/frmReportSelect.h"
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/MainToolbarTable.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cProgressBar.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVRVystupy/settlement/VyuctovaniUpravy.h"
 #include "KVRVystupy/settlement/cVyuctovaniItem.h"
 #include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
@@ -16,10 +16,10 @@
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportItems.h"
 #include "KVRZaklad/persons/cNajemnici.h"
-#include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbVariant.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/reports/ReportParameters.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbVariant.h"
 
 #include <QAction>
 #include <QApplication>
@@ -81,8 +81,8 @@ QIcon OknoKalkulacka()
 
 } // namespace
 
-cVyuctovaniOkno::cVyuctovaniOkno(frmMain& Main, cAgenda& Agenda, const QString& Name)
-    : QDialog(&Main), m_Main(Main), m_Agenda(Agenda), m_Name(Name), m_Predpona(QStringLiteral("Vyúčtování služeb: "))
+cVyuctovaniOkno::cVyuctovaniOkno(IMainWindow& Main, cAgenda& Agenda, const QString& Name)
+    : QDialog(Main.Window()), m_Main(Main), m_Agenda(Agenda), m_Name(Name), m_Predpona(QStringLiteral("Vyúčtování služeb: "))
 {
     setObjectName(Name);
     setModal(true);

@@ -13,12 +13,12 @@ class cAgenda;
 class cVyuctovaniItem;
 class cVyuctovaniPolozkyItem;
 class cVyuctovaniPomeryItem;
-class frmMain;
+class IMainWindow;
 
 class cVyuctovaniOkno : public QDialog {
     Q_OBJECT
 public:
-    cVyuctovaniOkno(frmMain& Main, cAgenda& Agenda, const QString& Name);
+    cVyuctovaniOkno(IMainWindow& Main, cAgenda& Agenda, const QString& Name);
     ~cVyuctovaniOkno() override;
 
     // Binds to the header, its items and month weights (none: lets them go); clears the flag.
@@ -81,7 +81,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
-    frmMain& m_Main;
+    IMainWindow& m_Main;
     cAgenda& m_Agenda;
 
 private:

@@ -1,11 +1,11 @@
 #include "KVR/settlement/cVyuctovaniVodaOkno.h"
 
-#include "KVR/inspections/cRevizeKalendar.h"
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/cFieldKeys.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cAgendaData.h"
-#include "KVR/shell/cAgendaDataCorrections.h"
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cAgendaData.h"
+#include "KVR/session/cAgendaDataCorrections.h"
+#include "KVR/session/cFieldKeys.h"
+#include "KVR/windowparts/cRevizeKalendar.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRVystupy/settlement/VyuctovaniUpravy.h"
@@ -35,7 +35,7 @@
 #include <QTableWidget>
 #include <algorithm>
 
-cVyuctovaniVodaOkno::cVyuctovaniVodaOkno(frmMain& Main, cAgenda& Agenda, const QString& Name, const QString& Predpona)
+cVyuctovaniVodaOkno::cVyuctovaniVodaOkno(IMainWindow& Main, cAgenda& Agenda, const QString& Name, const QString& Predpona)
     : cVyuctovaniOkno(Main, Agenda, Name)
 {
     setPredponaNadpisu(Predpona);

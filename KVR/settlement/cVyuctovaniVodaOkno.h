@@ -31,7 +31,7 @@ public:
         std::function<QString(const cVyuctovaniPolozkyItem&)> Text;
     };
 
-    cVyuctovaniVodaOkno(frmMain& Main, cAgenda& Agenda, const QString& Name, const QString& Predpona);
+    cVyuctovaniVodaOkno(IMainWindow& Main, cAgenda& Agenda, const QString& Name, const QString& Predpona);
     ~cVyuctovaniVodaOkno() override;
 
     int Zaokrouhleni() const override;

@@ -1,16 +1,16 @@
 #include "KVR/settlement/frmVyuctovani.h"
 
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/helpers/modStartup.h"
 #include "KVR/reports/frmReportSelect.h"
-#include "KVR/settlement/cVyuctovaniOkno.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/settlement/VyuctovaniTlacitka.h"
+#include "KVR/settlement/cVyuctovaniOkno.h"
 #include "KVR/settlement/frmVyuctovaniNew.h"
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/ListWindowParts.h"
-#include "KVR/shell/MainToolbarTable.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modStartup.h"
+#include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVRVystupy/settlement/VyuctovaniUpravy.h"
 #include "KVRVystupy/settlement/cVyuctovaniItem.h"
 #include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
@@ -41,7 +41,7 @@ constexpr int kVyuctovaniNapoveda = 2410;
 
 } // namespace
 
-frmVyuctovani::frmVyuctovani(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmVyuctovani::frmVyuctovani(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : cListFrame(Main, Agenda, QStringLiteral("frmVyuctovani"), QStringLiteral("frmVyuctovaniFind"), parent)
 {
     setWindowTitle(QStringLiteral("Vyúčtování služeb"));
@@ -113,7 +113,7 @@ cVyuctovaniOkno* frmVyuctovani::VytvorOkno(int Metoda)
 {
     const QString name = OknoMetody(Metoda);
     cCommandRegistry& registry = cCommandRegistry::instance();
-    QWidget* window = registry.Contains(name) ? registry.Create(name, &m_Main) : nullptr;
+    QWidget* window = registry.Contains(name) ? registry.Create(name, m_Main.Window()) : nullptr;
     auto* okno = qobject_cast<cVyuctovaniOkno*>(window);
     if (!okno) {
         delete window;
@@ -159,7 +159,7 @@ void frmVyuctovani::NewRecord()
     {
         const ListWindowParts::Busy busy;
         m_VyuctovaniItem.reset();
-        dialog = std::make_unique<frmVyuctovaniNew>(m_Agenda, &m_Main);
+        dialog = std::make_unique<frmVyuctovaniNew>(m_Agenda, m_Main.Window());
     }
     dialog->exec();
     if (dialog->CloseStyle() != 1)
@@ -267,7 +267,7 @@ void frmVyuctovani::ShowReport(bool Preview)
         return;
     QString key;
     {
-        frmReportSelect chooser(&m_Main);
+        frmReportSelect chooser(m_Main.Window());
         chooser.setShowDescription(false);
         chooser.setShowObdobi(false);
         chooser.CreateGroup(QStringLiteral("Kontrolní sestavy"), QStringLiteral("CHECK"));

@@ -3,7 +3,7 @@
 // service of one building over a range of periods. Creates a settlement through the new-
 // settlement dialog and the engine, opens one in the window of its method, deletes an unlocked
 // one with its records, and prints the check of person items with zero costs. One instance.
-#include "KVR/prescriptions/cListFrame.h"
+#include "KVR/windowparts/cListFrame.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@ class frmVyuctovaniNew;
 class frmVyuctovani : public cListFrame {
     Q_OBJECT
 public:
-    frmVyuctovani(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmVyuctovani(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmVyuctovani() override;
 
     // The list has no part in the main window's record commands.

@@ -1,14 +1,14 @@
 #include "KVR/settlement/frmVyuctovaniDetail.h"
 
-#include "KVR/datafiles/cPropertyFields.h"
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cAgendaData.h"
+#include "KVR/session/cAgendaDataCorrections.h"
+#include "KVR/session/cFieldKeys.h"
+#include "KVR/session/cPropertyFields.h"
 #include "KVR/settlement/cVyuctovaniMrizka.h"
 #include "KVR/settlement/frmVyuctovaniDetailObdobi.h"
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/cFieldKeys.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cAgendaData.h"
-#include "KVR/shell/cAgendaDataCorrections.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRVystupy/settlement/VyuctovaniUpravy.h"
@@ -102,7 +102,7 @@ private:
 
 } // namespace
 
-frmVyuctovaniDetail::frmVyuctovaniDetail(frmMain& Main, cAgenda& Agenda)
+frmVyuctovaniDetail::frmVyuctovaniDetail(IMainWindow& Main, cAgenda& Agenda)
     : cVyuctovaniOkno(Main, Agenda, kDetailOkno)
 {
     m_Tabs = new QTabWidget;

@@ -19,7 +19,7 @@ class ucTextBox;
 class frmVyuctovaniDetail : public cVyuctovaniOkno {
     Q_OBJECT
 public:
-    frmVyuctovaniDetail(frmMain& Main, cAgenda& Agenda);
+    frmVyuctovaniDetail(IMainWindow& Main, cAgenda& Agenda);
     ~frmVyuctovaniDetail() override;
 
     void Calculate() override;

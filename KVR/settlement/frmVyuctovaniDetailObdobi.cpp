@@ -1,7 +1,7 @@
 #include "KVR/settlement/frmVyuctovaniDetailObdobi.h"
 
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/helpers/modUtils.h"
+#include "KVR/session/cAgenda.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRVystupy/settlement/VyuctovaniUpravy.h"
 #include "KVRVystupy/settlement/cVyuctovaniPolozky.h"

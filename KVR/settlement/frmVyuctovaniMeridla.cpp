@@ -37,7 +37,7 @@ vb::Currency MeridlaCastka(const ucTextBox* Box)
 
 } // namespace
 
-frmVyuctovaniMeridla::frmVyuctovaniMeridla(frmMain& Main, cAgenda& Agenda)
+frmVyuctovaniMeridla::frmVyuctovaniMeridla(IMainWindow& Main, cAgenda& Agenda)
     : cVyuctovaniVodaOkno(Main, Agenda, QStringLiteral("frmVyuctovaniMeridla"), QStringLiteral("Vyúčtování podle měřidel: "))
 {
     Sestav({{StrankaZakladni(), QStringLiteral("Základní údaje a náklady"), nullptr}}, MeridlaSloupce());

@@ -7,7 +7,7 @@
 class frmVyuctovaniMeridla : public cVyuctovaniVodaOkno {
     Q_OBJECT
 public:
-    frmVyuctovaniMeridla(frmMain& Main, cAgenda& Agenda);
+    frmVyuctovaniMeridla(IMainWindow& Main, cAgenda& Agenda);
 
     void Calculate() override;
 

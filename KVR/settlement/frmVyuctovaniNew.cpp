@@ -1,7 +1,7 @@
 #include "KVR/settlement/frmVyuctovaniNew.h"
 
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cAgendaData.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cAgendaData.h"
 #include "KVRVystupy/settlement/VyuctovaniUpravy.h"
 #include "KVRVystupy/settlement/cVyuctovaniItem.h"
 #include "KVRVystupy/settlement/enmVyuctovani.h"

@@ -1,13 +1,13 @@
 #include "KVR/settlement/frmVyuctovaniPrehled.h"
 
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cAgendaData.h"
+#include "KVR/session/cAgendaDataCorrections.h"
 #include "KVR/settlement/frmVyuctovaniDetailObdobi.h"
 #include "KVR/settlement/frmVyuctovaniPrehledPrint.h"
-#include "KVR/shell/ListWindowParts.h"
-#include "KVR/shell/MainToolbarTable.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cAgendaData.h"
-#include "KVR/shell/cAgendaDataCorrections.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVRVystupy/settlement/VyuctovaniUpravy.h"
 #include "KVRVystupy/settlement/cVyuctovani.h"
 #include "KVRVystupy/settlement/cVyuctovaniItem.h"
@@ -88,7 +88,7 @@ QTreeWidgetItem* PrehledRadek(QTreeWidget* list, const QStringList& Values, cons
 
 } // namespace
 
-frmVyuctovaniPrehled::frmVyuctovaniPrehled(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmVyuctovaniPrehled::frmVyuctovaniPrehled(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : QWidget(parent)
     , m_Main(Main)
     , m_Agenda(Agenda)

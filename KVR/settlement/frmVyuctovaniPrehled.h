@@ -13,12 +13,12 @@ class QTreeWidgetItem;
 class cAgenda;
 class cVyuctovani;
 class cVyuctovaniItem;
-class frmMain;
+class IMainWindow;
 
 class frmVyuctovaniPrehled : public QWidget, public MainFormChild {
     Q_OBJECT
 public:
-    frmVyuctovaniPrehled(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmVyuctovaniPrehled(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmVyuctovaniPrehled() override;
 
     std::optional<int> MainFormAction(const QString& Action) override;
@@ -55,7 +55,7 @@ private:
     void TiskVyuctovani(QTreeWidgetItem* Uzel, int ViewType);
     void ActivationChanged();
 
-    frmMain& m_Main;
+    IMainWindow& m_Main;
     cAgenda& m_Agenda;
     std::unique_ptr<cVyuctovani> m_Vyuctovani;
     QTreeWidget* m_Strom;

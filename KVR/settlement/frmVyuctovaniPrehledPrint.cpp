@@ -1,6 +1,6 @@
 #include "KVR/settlement/frmVyuctovaniPrehledPrint.h"
 
-#include "KVR/shell/MainToolbarTable.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
 
 #include <QDialogButtonBox>
 #include <QListWidget>

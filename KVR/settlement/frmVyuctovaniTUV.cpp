@@ -77,7 +77,7 @@ QSpinBox* TuvUpDown(const char* Name, int Value)
 
 } // namespace
 
-frmVyuctovaniTUV::frmVyuctovaniTUV(frmMain& Main, cAgenda& Agenda)
+frmVyuctovaniTUV::frmVyuctovaniTUV(IMainWindow& Main, cAgenda& Agenda)
     : cVyuctovaniVodaOkno(Main, Agenda, QStringLiteral("frmVyuctovaniTUV"), QStringLiteral("Vyúčtování TUV: "))
 {
     QWidget* zakladni = StrankaZakladni();

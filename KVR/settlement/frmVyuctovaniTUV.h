@@ -11,7 +11,7 @@ class QSpinBox;
 class frmVyuctovaniTUV : public cVyuctovaniVodaOkno {
     Q_OBJECT
 public:
-    frmVyuctovaniTUV(frmMain& Main, cAgenda& Agenda);
+    frmVyuctovaniTUV(IMainWindow& Main, cAgenda& Agenda);
 
     void Calculate() override;
 

@@ -1,14 +1,14 @@
 #include "KVR/settlement/frmVyuctovaniZaverka.h"
 
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cAgendaData.h"
+#include "KVR/session/cUser.h"
 #include "KVR/settlement/frmVyuctovaniZaverkaInfo.h"
 #include "KVR/settlement/frmVyuctovaniZaverkaPredpisy.h"
-#include "KVR/shell/ListWindowParts.h"
-#include "KVR/shell/MainToolbarTable.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cAgendaData.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cKVRApplication.h"
-#include "KVR/datafiles/cUser.h"
+#include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVRVystupy/settlement/ZaverkaNova.h"
 #include "KVRVystupy/settlement/cVyuctovani.h"
 #include "KVRVystupy/settlement/cVyuctovaniItem.h"
@@ -171,7 +171,7 @@ void frmVyuctovaniZaverka::VytvorZaverku(int Pasport, const QList<int>& Vyuctova
     m_ZaverkaItem->Polozky().setConnection(m_Zaverky->Connection());
     m_ZaverkaItem->setPasport(Pasport);
     QString jmeno;
-    if (auto* main = qobject_cast<frmMain*>(parentWidget()); main && main->KVRAppl().CurrentUser())
+    if (auto* main = dynamic_cast<IMainWindow*>(parentWidget()); main && main->KVRAppl().CurrentUser())
         jmeno = main->KVRAppl().CurrentUser()->FullName();
     m_ZaverkaItem->setZpracoval(jmeno);
     m_ZaverkaItem->setDatumZpracovani(QDate::currentDate());

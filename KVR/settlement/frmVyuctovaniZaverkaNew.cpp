@@ -1,8 +1,8 @@
 #include "KVR/settlement/frmVyuctovaniZaverkaNew.h"
 #include "KVR/shell/frmNapoveda.h"
 
-#include "KVR/shell/ListWindowParts.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/windowparts/ListWindowParts.h"
 #include "KVRVystupy/settlement/ZaverkaNova.h"
 #include "platform/core/prompt/Prompt.h"
 

@@ -1,8 +1,8 @@
 #include "KVR/settlement/frmVyuctovaniZaverkaPredpisy.h"
 
-#include "KVR/shell/ListWindowParts.h"
-#include "KVR/shell/MainToolbarTable.h"
-#include "KVR/shell/ucObdobi.h"
+#include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
+#include "KVR/windowparts/ucObdobi.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRVystupy/settlement/ZaverkaPredpisy.h"
 #include "KVRVystupy/settlement/cVyuctovaniZaverkaItem.h"

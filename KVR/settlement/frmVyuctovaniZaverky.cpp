@@ -2,13 +2,13 @@
 #include "KVR/shell/frmNapoveda.h"
 
 #include "KVR/reports/frmReportSelect.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/settlement/VyuctovaniTlacitka.h"
 #include "KVR/settlement/frmVyuctovaniZaverka.h"
 #include "KVR/settlement/frmVyuctovaniZaverkaNew.h"
-#include "KVR/shell/ListWindowParts.h"
-#include "KVR/shell/MainToolbarTable.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/reports/ReportParameters.h"
 #include "platform/core/vb/VbConvert.h"
@@ -27,7 +27,7 @@ const QString kZaverkySeznam = QStringLiteral(
 
 } // namespace
 
-frmVyuctovaniZaverky::frmVyuctovaniZaverky(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmVyuctovaniZaverky::frmVyuctovaniZaverky(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : cListFrame(Main, Agenda, QStringLiteral("frmVyuctovaniZaverky"), QStringLiteral("frmVyuctovaniZaverkyFind"), parent)
 {
     setWindowTitle(QStringLiteral("Zpracované závěrky vyúčtování"));
@@ -100,7 +100,7 @@ void frmVyuctovaniZaverky::NewRecord()
     QList<int> prime;
     QList<int> spolecne;
     {
-        frmVyuctovaniZaverkaNew dialog(m_Agenda, &m_Main);
+        frmVyuctovaniZaverkaNew dialog(m_Agenda, m_Main.Window());
         dialog.exec();
         if (dialog.CloseStyle() == 1) {
             dum = dialog.DumID();
@@ -110,7 +110,7 @@ void frmVyuctovaniZaverky::NewRecord()
     }
     if (dum == 0)
         return;
-    frmVyuctovaniZaverka okno(m_Agenda, &m_Main);
+    frmVyuctovaniZaverka okno(m_Agenda, m_Main.Window());
     okno.VytvorZaverku(dum, prime, spolecne);
     okno.exec();
     RequeryData(okno.NewKey());
@@ -122,7 +122,7 @@ void frmVyuctovaniZaverky::OpenCurrent()
         return;
     // By the row's own ID: two closings of one building and range are two rows.
     const int id = vb::CLng(vb::Nz(CurrentValue(QStringLiteral("ID")), 0));
-    frmVyuctovaniZaverka okno(m_Agenda, &m_Main);
+    frmVyuctovaniZaverka okno(m_Agenda, m_Main.Window());
     if (okno.NactiHodnoty(id))
         okno.exec();
     RequeryData(okno.NewKey());
@@ -139,7 +139,7 @@ void frmVyuctovaniZaverky::ShowReport(bool Preview)
         return;
     QString key;
     {
-        frmReportSelect chooser(&m_Main);
+        frmReportSelect chooser(m_Main.Window());
         chooser.setShowDescription(false);
         chooser.setShowObdobi(false);
         chooser.CreateGroup(QStringLiteral("Vyúčtování"), QStringLiteral("CURRENT"));

@@ -3,14 +3,14 @@
 // building for a period. Starts a new closing through the new-closing dialog, opens the current
 // one in the closing window and prints the consumers' statement or the check report. One
 // instance; it stores nothing itself.
-#include "KVR/prescriptions/cListFrame.h"
+#include "KVR/windowparts/cListFrame.h"
 
 class frmVyuctovaniZaverka;
 
 class frmVyuctovaniZaverky : public cListFrame {
     Q_OBJECT
 public:
-    frmVyuctovaniZaverky(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmVyuctovaniZaverky(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
 
     std::optional<int> MainFormAction(const QString& Action) override;
     bool HotKeyF3() override;

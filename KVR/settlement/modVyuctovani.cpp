@@ -3,12 +3,12 @@
 #include "KVR/settlement/frmVyuctovani.h"
 #include "KVR/settlement/frmVyuctovaniDetail.h"
 #include "KVR/settlement/frmVyuctovaniMeridla.h"
-#include "KVR/settlement/frmVyuctovaniTUV.h"
 #include "KVR/settlement/frmVyuctovaniPrehled.h"
+#include "KVR/settlement/frmVyuctovaniTUV.h"
 #include "KVR/settlement/frmVyuctovaniZaverky.h"
-#include "KVR/shell/ListWindowParts.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/windowparts/ListWindowParts.h"
 
 namespace modVyuctovani {
 
@@ -19,7 +19,7 @@ template <class Window>
 void VyuctovaniRegistrace(const QString& Name)
 {
     cCommandRegistry::instance().Register(Name, [](QWidget* parent) -> QWidget* {
-        auto* main = dynamic_cast<frmMain*>(parent);
+        auto* main = dynamic_cast<IMainWindow*>(parent);
         cAgenda* agenda = main ? main->Agenda() : nullptr;
         return agenda ? new Window(*main, *agenda) : nullptr;
     });
@@ -37,17 +37,17 @@ void RegisterWindows()
     VyuctovaniRegistrace<frmVyuctovaniPrehled>(QStringLiteral("frmVyuctovaniPrehled"));
 }
 
-frmVyuctovaniPrehled* Prehled(frmMain& Main)
+frmVyuctovaniPrehled* Prehled(IMainWindow& Main)
 {
     return ListWindowParts::OpenWindow<frmVyuctovaniPrehled>(Main);
 }
 
-frmVyuctovaniZaverky* Zaverky(frmMain& Main)
+frmVyuctovaniZaverky* Zaverky(IMainWindow& Main)
 {
     return ListWindowParts::OpenWindow<frmVyuctovaniZaverky>(Main);
 }
 
-frmVyuctovani* Seznam(frmMain& Main)
+frmVyuctovani* Seznam(IMainWindow& Main)
 {
     return ListWindowParts::OpenWindow<frmVyuctovani>(Main);
 }

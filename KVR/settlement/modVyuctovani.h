@@ -4,7 +4,7 @@
 // list opens, and the closings list "frmVyuctovaniZaverky" (menu Výstupy > "&Závěrky vyúčtování
 // záloh ...") and the overview "frmVyuctovaniPrehled" (menu Výstupy > "Souhrnný &přehled
 // vyúčtování"). Called once at start.
-class frmMain;
+class IMainWindow;
 class frmVyuctovani;
 class frmVyuctovaniPrehled;
 class frmVyuctovaniZaverky;
@@ -13,10 +13,10 @@ namespace modVyuctovani {
 
 void RegisterWindows();
 // The open settlements list, or null.
-frmVyuctovani* Seznam(frmMain& Main);
+frmVyuctovani* Seznam(IMainWindow& Main);
 // The open closings list, or null.
-frmVyuctovaniZaverky* Zaverky(frmMain& Main);
+frmVyuctovaniZaverky* Zaverky(IMainWindow& Main);
 // The open settlement overview, or null.
-frmVyuctovaniPrehled* Prehled(frmMain& Main);
+frmVyuctovaniPrehled* Prehled(IMainWindow& Main);
 
 } // namespace modVyuctovani

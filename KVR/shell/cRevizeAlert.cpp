@@ -1,8 +1,8 @@
 #include "KVR/shell/cRevizeAlert.h"
 
-#include "KVR/shell/DoCmd.h"
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVR/shell/IRevizeAlertHost.h"
-#include "KVR/shell/modUtils.h"
 #include "platform/core/prompt/Prompt.h"
 
 #include <exception>

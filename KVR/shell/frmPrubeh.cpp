@@ -1,8 +1,8 @@
 #include "KVR/shell/frmPrubeh.h"
 #include "platform/widgets/twips/Twips.h"
 
+#include "KVR/helpers/modUtils.h"
 #include "KVR/shell/cPrubehEvent.h"
-#include "KVR/shell/modUtils.h"
 
 #include <QCoreApplication>
 #include <QFrame>

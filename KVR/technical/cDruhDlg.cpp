@@ -1,7 +1,7 @@
 #include "KVR/technical/cDruhDlg.h"
 
-#include "KVR/shell/cFieldKeys.h"
-#include "KVR/shell/modResourceUtil.h"
+#include "KVR/helpers/modResourceUtil.h"
+#include "KVR/session/cFieldKeys.h"
 #include "KVRZaklad/units/modTechnickeUdaje.h"
 
 #include <QComboBox>

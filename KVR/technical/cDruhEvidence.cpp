@@ -1,19 +1,19 @@
 #include "KVR/technical/cDruhEvidence.h"
 
-#include "KVR/shell/modResourceUtil.h"
+#include "KVR/helpers/modResourceUtil.h"
 #include "KVR/technical/cDruhDlg.h"
 #include "KVRZaklad/units/modTechnickeUdaje.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 
 using namespace modTechnickeUdaje;
 
-cDruhEvidence::cDruhEvidence(frmMain& Main, cAgenda& Agenda, Member Definition, int Resource, bool WithArea, QWidget* parent)
+cDruhEvidence::cDruhEvidence(IMainWindow& Main, cAgenda& Agenda, Member Definition, int Resource, bool WithArea, QWidget* parent)
     : cEvidenceWindow(Main, Agenda, std::move(Definition), parent), m_Resource(Resource), m_WithArea(WithArea)
 {
 }

@@ -9,7 +9,7 @@ class cDruhEvidence : public cEvidenceWindow {
     Q_OBJECT
 protected:
     // Resource: the kinds' item string; WithArea: the list shows the area after the kind.
-    cDruhEvidence(frmMain& Main, cAgenda& Agenda, Member Definition, int Resource, bool WithArea, QWidget* parent);
+    cDruhEvidence(IMainWindow& Main, cAgenda& Agenda, Member Definition, int Resource, bool WithArea, QWidget* parent);
 
     QStringList RowTexts(const jet::Recordset& Record) const override;
     void FillDialog(cEvidenceDialog& Dialog, const jet::Recordset& Record) override;

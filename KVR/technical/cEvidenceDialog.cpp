@@ -1,6 +1,6 @@
 #include "KVR/technical/cEvidenceDialog.h"
 
-#include "KVR/shell/cFieldKeys.h"
+#include "KVR/session/cFieldKeys.h"
 #include "KVRControls/controls/LeaveCheck.h"
 #include "KVRControls/controls/MaskEdBox.h"
 #include "KVRZaklad/units/modTechnickeUdaje.h"

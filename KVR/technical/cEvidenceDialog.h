@@ -3,7 +3,7 @@
 // confirms), Esc and the close box cancel. "OK" runs the member's checks and confirms only when
 // they pass; the list window fills the controls before and reads them after. The validity dates
 // and the note are built here for the members that have them.
-#include "KVR/passports/cOkStornoDialog.h"
+#include "KVR/windowparts/cOkStornoDialog.h"
 
 #include <QVariant>
 

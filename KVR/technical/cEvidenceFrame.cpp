@@ -1,7 +1,7 @@
 #include "KVR/technical/cEvidenceFrame.h"
 
-#include "KVR/codebooks/ChildFrame.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/shell/IMainWindow.h"
+#include "KVR/windowparts/ChildFrame.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/widgets/twips/Twips.h"
 
@@ -29,7 +29,7 @@ Qt::Alignment AlignmentOf(const cEvidenceFrame::Column& column)
 
 } // namespace
 
-cEvidenceFrame::cEvidenceFrame(frmMain& Main, const Layout& Definition, QWidget* parent)
+cEvidenceFrame::cEvidenceFrame(IMainWindow& Main, const Layout& Definition, QWidget* parent)
     : QWidget(parent), m_Main(Main), m_Layout(Definition)
 {
     setObjectName(m_Layout.Name);

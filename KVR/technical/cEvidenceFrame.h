@@ -9,7 +9,7 @@
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
-class frmMain;
+class IMainWindow;
 
 class cEvidenceFrame : public QWidget {
     Q_OBJECT
@@ -47,7 +47,7 @@ public:
     void cmdClose_Click();
 
 protected:
-    cEvidenceFrame(frmMain& Main, const Layout& Definition, QWidget* parent);
+    cEvidenceFrame(IMainWindow& Main, const Layout& Definition, QWidget* parent);
 
     void storeMultiFormID(const QString& value) { m_MultiFormID = value; }
     QString Source(const char* procedure) const;
@@ -63,7 +63,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-    frmMain& m_Main;
+    IMainWindow& m_Main;
 
 private:
     QSize DesignSize() const;

@@ -1,14 +1,14 @@
 #include "KVR/technical/cEvidenceWindow.h"
 
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/helpers/modUtils.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/technical/cEvidenceDialog.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/stringitems/modStringItems.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QPushButton>
 #include <QTreeWidget>
@@ -40,7 +40,7 @@ cEvidenceFrame::Layout cEvidenceWindow::FrameOf(const Member& Definition)
             Definition.WidthTwips, Definition.EscCloses};
 }
 
-cEvidenceWindow::cEvidenceWindow(frmMain& Main, cAgenda& Agenda, Member Definition, QWidget* parent)
+cEvidenceWindow::cEvidenceWindow(IMainWindow& Main, cAgenda& Agenda, Member Definition, QWidget* parent)
     : cEvidenceFrame(Main, FrameOf(Definition), parent), m_Agenda(Agenda), m_Definition(std::move(Definition))
 {
 }

@@ -3,7 +3,7 @@
 // member's table in a list beside "&Přidej", "&Uprav", "&Odstranit" and "Zavří&t", edited one at
 // a time in the member's modal dialog. The window keeps one dynaset for its life, adds and edits
 // through it, removes by a DELETE of the numeric ID, and patches the list row by row.
-#include "KVR/passports/IPasportDomuEvidence.h"
+#include "KVR/shell/IPasportDomuEvidence.h"
 #include "KVR/technical/cEvidenceFrame.h"
 
 #include <functional>
@@ -11,7 +11,7 @@
 
 class cAgenda;
 class cEvidenceDialog;
-class frmMain;
+class IMainWindow;
 namespace jet {
 class Recordset;
 }
@@ -52,7 +52,7 @@ public:
     void cmdRemove_Click() override;
 
 protected:
-    cEvidenceWindow(frmMain& Main, cAgenda& Agenda, Member Definition, QWidget* parent);
+    cEvidenceWindow(IMainWindow& Main, cAgenda& Agenda, Member Definition, QWidget* parent);
 
     // The texts of the list row of the current record, column by column.
     virtual QStringList RowTexts(const jet::Recordset& Record) const = 0;

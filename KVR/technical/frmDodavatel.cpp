@@ -1,20 +1,20 @@
 #include "KVR/technical/frmDodavatel.h"
 
-#include "KVR/shell/cAgenda.h"
+#include "KVR/helpers/modUtils.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modUtils.h"
 #include "KVR/technical/frmDodavatelDlg.h"
 #include "KVRZaklad/core/addressbook/cAdresar.h"
 #include "KVRZaklad/units/modTechnickeUdaje.h"
 #include "platform/core/jet/recordset/Recordset.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QCloseEvent>
 
 using namespace modTechnickeUdaje;
 
-frmDodavatel::frmDodavatel(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmDodavatel::frmDodavatel(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : cEvidenceWindow(Main, Agenda,
                       {QStringLiteral("frmDodavatel"),
                        QStringLiteral("Dodavatele"),

@@ -9,7 +9,7 @@ class cAdresar;
 class frmDodavatel : public cEvidenceWindow {
     Q_OBJECT
 public:
-    frmDodavatel(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmDodavatel(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
     ~frmDodavatel() override;
 
     void setParentID(const QString& value) override { m_ParentID = value; }

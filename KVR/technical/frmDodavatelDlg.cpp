@@ -1,9 +1,9 @@
 #include "KVR/technical/frmDodavatelDlg.h"
 
-#include "KVR/shell/cAgenda.h"
+#include "KVR/helpers/modStartup.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cFieldKeys.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/shell/cFieldKeys.h"
-#include "KVR/shell/modStartup.h"
 #include "KVRControls/controls/LeaveCheck.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/prompt/Prompt.h"

@@ -19,7 +19,7 @@ QString DuvernikJmeno(const jet::Recordset& Record)
 
 } // namespace
 
-frmDuvernik::frmDuvernik(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmDuvernik::frmDuvernik(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : cEvidenceWindow(Main, Agenda,
                       {QStringLiteral("frmDuvernik"),
                        QStringLiteral("Duvernik"),

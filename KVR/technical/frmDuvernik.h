@@ -6,7 +6,7 @@
 class frmDuvernik : public cEvidenceWindow {
     Q_OBJECT
 public:
-    frmDuvernik(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmDuvernik(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
 
 protected:
     QStringList RowTexts(const jet::Recordset& Record) const override;

@@ -1,6 +1,6 @@
 #include "KVR/technical/frmDuvernikDlg.h"
 
-#include "KVR/shell/cFieldKeys.h"
+#include "KVR/session/cFieldKeys.h"
 #include "KVRControls/controls/MaskEdBox.h"
 
 #include <QGridLayout>

@@ -1,10 +1,10 @@
 #include "KVR/technical/frmFondOprav.h"
 
-#include "KVR/codebooks/ChildFrame.h"
-#include "KVR/shell/cSplitBar.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/helpers/modUtils.h"
+#include "KVR/shell/IMainWindow.h"
 #include "KVR/technical/frmFondOpravProperty.h"
+#include "KVR/windowparts/ChildFrame.h"
+#include "KVR/windowparts/cSplitBar.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QAction>
@@ -40,7 +40,7 @@ frmFondOprav::frmFondOprav(QWidget* parent)
     m_Grid->setObjectName(QStringLiteral("fgPrehled"));
     m_Grid->setGeometry(toPixels(2520), toPixels(kToolHeight), toPixels(5175), toPixels(5190 - kToolHeight));
     m_Grid->horizontalHeader()->setDefaultSectionSize(60);
-    m_Split = new cSplitBar(this, m_Tree, m_Grid, dynamic_cast<frmMain*>(parent));
+    m_Split = new cSplitBar(this, m_Tree, m_Grid, dynamic_cast<IMainWindow*>(parent));
     m_Split->Place();
     resize(toPixels(9510), toPixels(5190));
 }

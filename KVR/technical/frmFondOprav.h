@@ -7,7 +7,7 @@ class QTableWidget;
 class QToolBar;
 class QTreeWidget;
 class cSplitBar;
-class frmMain;
+class IMainWindow;
 
 class frmFondOprav : public QWidget {
     Q_OBJECT

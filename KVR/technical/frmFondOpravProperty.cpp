@@ -1,6 +1,6 @@
 #include "KVR/technical/frmFondOpravProperty.h"
 
-#include "KVR/shell/cSideLogo.h"
+#include "KVR/windowparts/cSideLogo.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QLabel>

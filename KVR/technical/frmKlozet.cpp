@@ -2,7 +2,7 @@
 
 #include "KVR/technical/frmKlozetDlg.h"
 
-frmKlozet::frmKlozet(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmKlozet::frmKlozet(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : cDruhEvidence(Main, Agenda,
                     FlatMember(QStringLiteral("frmKlozet"), QStringLiteral("Klozet"), QStringLiteral("Klozet"),
                                {QStringLiteral("Klozet"), QString(), 3000, false}, false),

@@ -5,7 +5,7 @@
 class frmKlozet : public cDruhEvidence {
     Q_OBJECT
 public:
-    frmKlozet(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmKlozet(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
 
 protected:
     std::unique_ptr<cEvidenceDialog> NewDialog() override;

@@ -2,7 +2,7 @@
 
 #include "KVR/technical/frmKoupelnaDlg.h"
 
-frmKoupelna::frmKoupelna(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmKoupelna::frmKoupelna(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : cDruhEvidence(Main, Agenda,
                     FlatMember(QStringLiteral("frmKoupelna"), QStringLiteral("Koupelna"), QStringLiteral("Koupelna"),
                                {QStringLiteral("Typ koupelny"), QString(), 3000, false}, false),

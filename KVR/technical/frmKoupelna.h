@@ -5,7 +5,7 @@
 class frmKoupelna : public cDruhEvidence {
     Q_OBJECT
 public:
-    frmKoupelna(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmKoupelna(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
 
 protected:
     std::unique_ptr<cEvidenceDialog> NewDialog() override;

@@ -17,7 +17,7 @@ QString VytahyText(const QVariant& value)
 
 } // namespace
 
-frmVytahy::frmVytahy(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmVytahy::frmVytahy(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : cEvidenceWindow(Main, Agenda,
                       {QStringLiteral("frmVytahy"),
                        QStringLiteral("Vytahy"),

@@ -6,7 +6,7 @@
 class frmVytahy : public cEvidenceWindow {
     Q_OBJECT
 public:
-    frmVytahy(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmVytahy(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
 
 protected:
     QStringList RowTexts(const jet::Recordset& Record) const override;

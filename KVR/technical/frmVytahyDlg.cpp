@@ -1,6 +1,6 @@
 #include "KVR/technical/frmVytahyDlg.h"
 
-#include "KVR/shell/modAPI.h"
+#include "KVR/helpers/modAPI.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/vb/VbConvert.h"

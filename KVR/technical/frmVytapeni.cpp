@@ -1,9 +1,9 @@
 #include "KVR/technical/frmVytapeni.h"
 
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/technical/frmVytapeniDlg.h"
 
-frmVytapeni::frmVytapeni(frmMain& Main, cAgenda& Agenda, QWidget* parent)
+frmVytapeni::frmVytapeni(IMainWindow& Main, cAgenda& Agenda, QWidget* parent)
     : cDruhEvidence(Main, Agenda,
                     FlatMember(QStringLiteral("frmVytapeni"), QStringLiteral("Vytápění"), QStringLiteral("Vytapeni"),
                                {QStringLiteral("Vytápění"), QString(), 3000, false}, true),

@@ -6,7 +6,7 @@
 class frmVytapeni : public cDruhEvidence {
     Q_OBJECT
 public:
-    frmVytapeni(frmMain& Main, cAgenda& Agenda, QWidget* parent = nullptr);
+    frmVytapeni(IMainWindow& Main, cAgenda& Agenda, QWidget* parent = nullptr);
 
 protected:
     std::unique_ptr<cEvidenceDialog> NewDialog() override;

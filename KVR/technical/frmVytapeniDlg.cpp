@@ -1,10 +1,10 @@
 #include "KVR/technical/frmVytapeniDlg.h"
 
-#include "KVR/shell/modUtils.h"
+#include "KVR/helpers/modUtils.h"
 #include "KVRZaklad/units/modTechnickeUdaje.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/prompt/Prompt.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QApplication>
 #include <QGridLayout>

@@ -1,6 +1,7 @@
 // The address book, the municipalities and the land-registry offices as a clerk works with them
 // on the sample agenda and its system database: the lists opened from their menu items, moved,
 // searched, sorted; rows added, edited and deleted through their cards.
+#include "KVR/app/frmMain.h"
 #include "KVR/codebooks/CodeBookList.h"
 #include "KVR/codebooks/CodeBookPlainList.h"
 #include "KVR/codebooks/frmAdresyDetail.h"
@@ -8,17 +9,16 @@
 #include "KVR/codebooks/frmKatUradyDlg.h"
 #include "KVR/codebooks/frmObceCRDlg.h"
 #include "KVR/codebooks/modCiselniky.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/shell/cFindDialog.h"
 #include "KVR/shell/cKVRApplication.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/shell/frmMain.h"
 #include "KVR/shell/modNapoveda.h"
 #include "KVR/tests/HelpKeys.h"
 #include "KVR/tests/PersonRegisterFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"
+#include "KVR/windowparts/cFindDialog.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cDAODBServices.h"

@@ -1,4 +1,4 @@
-#include "KVR/passports/cChildPosition.h"
+#include "KVR/windowparts/cChildPosition.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
 

@@ -1,14 +1,14 @@
 // The postal-order window of the prescription archive and the passport-code export to Zelor on
 // a copy of the sample agenda linked to its peers, driven as a clerk drives them.
-#include "KVR/datafiles/cPropertyFields.h"
+#include "KVR/app/frmMain.h"
 #include "KVR/exchange/frmExportKodyKVR.h"
 #include "KVR/exchange/frmPredpisyArchivCiSoft.h"
 #include "KVR/exchange/modExportyCiSoftZelor.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/modPredpisy.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cPropertyFields.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/shell/frmMain.h"
 #include "KVR/tests/PersonRegisterFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"

@@ -2,6 +2,9 @@
 // from the menu, the new-closing dialog, the closing built, its result prescriptions numbered,
 // removed with one paid, the closing cancelled and built again, the information stored, the
 // rows copied, and a stored closing with prescriptions on some rows only.
+#include "KVR/app/frmMain.h"
+#include "KVR/reports/ReportOutput.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/settlement/frmVyuctovaniDetailObdobi.h"
 #include "KVR/settlement/frmVyuctovaniPrehled.h"
 #include "KVR/settlement/frmVyuctovaniPrehledPrint.h"
@@ -12,9 +15,6 @@
 #include "KVR/settlement/frmVyuctovaniZaverky.h"
 #include "KVR/settlement/modVyuctovani.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/reports/ReportOutput.h"
-#include "KVR/shell/cAgenda.h"
 #include "KVR/tests/PersonRegisterFixture.h"
 #include "KVR/tests/ReportFixture.h"
 #include "KVR/tests/SystemDbFixture.h"

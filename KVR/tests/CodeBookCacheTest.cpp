@@ -1,4 +1,4 @@
-#include "KVR/shell/cAgendaData.h"
+#include "KVR/session/cAgendaData.h"
 
 #include <gtest/gtest.h>
 

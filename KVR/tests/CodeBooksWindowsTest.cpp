@@ -1,6 +1,7 @@
 // The code-book windows opened from their menu items as a clerk works with them: room
 // positions, construction elements, property groups, flat types, groups, the regions picker,
 // the voting window and the report texts.
+#include "KVR/app/frmMain.h"
 #include "KVR/codebooks/frmCiselnikKonstrukce.h"
 #include "KVR/codebooks/frmCiselnikKonstrukceDlg.h"
 #include "KVR/codebooks/frmHlasovani.h"
@@ -13,10 +14,9 @@
 #include "KVR/codebooks/frmVlivPolohyMistnosti.h"
 #include "KVR/codebooks/frmVlivPolohyMistnostiDlg.h"
 #include "KVR/codebooks/modCiselniky.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cAgendaData.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cAgendaData.h"
 #include "KVR/shell/cLocalMenus.h"
-#include "KVR/shell/frmMain.h"
 #include "KVR/tests/PasportTreeFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVRControls/controls/ucTextBox.h"

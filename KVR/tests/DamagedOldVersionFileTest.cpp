@@ -1,4 +1,4 @@
-#include "KVR/datafiles/cPrevodDat.h"
+#include "KVR/storage/cPrevodDat.h"
 #include "platform/core/home/ProgramFolder.h"
 #include "platform/core/mdb/MdbFile.h"
 #include "platform/core/mdb/SourceProcess.h"

@@ -1,5 +1,5 @@
-#include "KVR/datafiles/cUser.h"
-#include "KVR/shell/cAgendaDataCorrections.h"
+#include "KVR/session/cAgendaDataCorrections.h"
+#include "KVR/session/cUser.h"
 #include "KVR/tests/RecordingFeedback.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVRdata/access/cDAODBServices.h"

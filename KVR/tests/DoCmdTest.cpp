@@ -1,5 +1,5 @@
-#include "KVR/shell/DoCmd.h"
-#include "KVR/shell/cFieldKeys.h"
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/session/cFieldKeys.h"
 
 #include "platform/core/vb/DateFormat.h"
 #include "platform/testsupport/TestHome.h"

@@ -1,13 +1,14 @@
 #include "KVR/tests/PersonRegisterFixture.h"
 
-#include "KVR/datafiles/cPropertyFields.h"
+#include "KVR/app/frmMain.h"
 #include "KVR/exchange/frmPredpisyExportDouble.h"
 #include "KVR/exchange/modDouble.h"
+#include "KVR/rent/cDoubleOsnova.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/modPredpisy.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cPropertyFields.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/shell/frmMain.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "platform/core/dbf/DbfTable.h"
@@ -235,7 +236,7 @@ TEST(KodDouble, TheAccountCodeOfAChartEntry)
         {"ABC", "ABC"}, {" 311000", ""}, {"", ""},
     };
     for (const auto& [text, code] : cases)
-        EXPECT_EQ(modDouble::KodDouble(QString::fromUtf8(text)), QString::fromUtf8(code)) << text;
+        EXPECT_EQ(cDoubleOsnova::KodDouble(QString::fromUtf8(text)), QString::fromUtf8(code)) << text;
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 // A flat's equipment: the rent of one piece by the record's rule as the dialog computes it (a
 // table of kinds, prices, wear, purchase and reference dates, pieces and a typed rent), the
 // dialog's checks, and the window adding and removing through the flat's collection.
+#include "KVR/app/frmMain.h"
 #include "KVR/passports/frmVybaveniBytu.h"
 #include "KVR/passports/frmVybaveniBytuDlg.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/shell/frmMain.h"
 #include "KVR/tests/PasportTreeFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"

@@ -1,6 +1,6 @@
-#include "KVR/shell/IFindOwner.h"
-#include "KVR/shell/cFindDialog.h"
-#include "KVR/shell/modAPI.h"
+#include "KVR/helpers/modAPI.h"
+#include "KVR/windowparts/IFindOwner.h"
+#include "KVR/windowparts/cFindDialog.h"
 #include "platform/core/vb/VbLike.h"
 
 #include <QApplication>

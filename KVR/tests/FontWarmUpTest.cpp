@@ -1,4 +1,4 @@
-#include "KVR/shell/cFontWarmUp.h"
+#include "KVR/app/cFontWarmUp.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

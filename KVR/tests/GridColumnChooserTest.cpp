@@ -1,4 +1,4 @@
-#include "KVR/shell/frmDataGridCols.h"
+#include "KVR/windowparts/frmDataGridCols.h"
 #include "KVRZaklad/core/grid/cDataGridCols.h"
 #include "platform/testsupport/TestHome.h"
 

@@ -2,21 +2,22 @@
 // matter (two tenancies, a legal entity, no tenancy, the variable symbol's sources, rent components
 // paid directly, as advances and as equipment, no base rent), the marks of exactly the rows on the
 // sheets, a failed fill that leaves Kmen and the marks as they were, and the window from the menu.
-#include "KVR/inspections/cRevizeKalendar.h"
+#include "KVR/app/frmMain.h"
+#include "KVR/helpers/modResourceUtil.h"
 #include "KVR/outputs/frmSestavyKmenoveListy.h"
 #include "KVR/reports/cSestavyAccess.h"
 #include "KVR/reports/cSestavyKmenoveListy.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modResourceUtil.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/tests/TestTexts.h"
 #include "KVR/tests/UnitReportFixture.h"
+#include "KVR/windowparts/cRevizeKalendar.h"
+#include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/passports/cPasportTree.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/currency/Currency.h"
 #include "platform/core/jet/recordset/Recordset.h"
+#include "platform/core/vb/VbConvert.h"
 #include "platform/widgets/reports/ReportPainter.h"
-#include "KVRControls/controls/ucDateBox.h"
 
 #include <QFile>
 #include <QPushButton>

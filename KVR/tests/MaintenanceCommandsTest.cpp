@@ -1,7 +1,7 @@
-#include "KVR/shell/IAgendaMaintenance.h"
-#include "KVR/shell/IMaintenanceHost.h"
-#include "KVR/shell/cMaintenanceCommands.h"
-#include "KVR/shell/modAPI.h"
+#include "KVR/app/IMaintenanceHost.h"
+#include "KVR/app/cMaintenanceCommands.h"
+#include "KVR/helpers/modAPI.h"
+#include "KVR/session/IAgendaMaintenance.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <QMap>

@@ -1,9 +1,9 @@
-#include "KVR/shell/modUtils.h"
+#include "KVR/helpers/modUtils.h"
 
 #include "KVR/tests/TestTexts.h"
 #include "KVRZaklad/core/cUtils.h"
-#include "platform/core/vb/VbError.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/core/vberror/VbError.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <QDate>
@@ -99,9 +99,6 @@ TEST(ModUtilsNumbers, RoundAndCeiling)
 
 TEST(ModUtilsNulls, NullHelpers)
 {
-    EXPECT_EQ(modUtils::Nz(QVariant()).toInt(), 0);
-    EXPECT_EQ(modUtils::Nz(QVariant(), QStringLiteral("x")).toString(), QStringLiteral("x"));
-    EXPECT_EQ(modUtils::Nz(5).toInt(), 5);
     EXPECT_EQ(modUtils::NullToStr(QVariant()), QString());
     EXPECT_EQ(modUtils::NullToStr(1.5), QStringLiteral("1,5"));
     EXPECT_FALSE(modUtils::StringNull(QString()).isValid());
@@ -193,21 +190,8 @@ TEST(ModUtilsTexts, ReplaceMacroStringEndsAlways)
     EXPECT_FALSE(grown.isEmpty());
 }
 
-TEST(ModUtilsPaths, SlashAndParts)
+TEST(ModUtilsPaths, FileExistOnlyForFiles)
 {
-    EXPECT_EQ(modUtils::AddSlash(QStringLiteral("C:")), QStringLiteral("C:"));
-    EXPECT_EQ(modUtils::AddSlash(QStringLiteral("C:\\")), QStringLiteral("C:\\"));
-    EXPECT_EQ(modUtils::AddSlash(QString()), QStringLiteral("/"));
-    EXPECT_EQ(modUtils::AddSlash(QStringLiteral("/data")), QStringLiteral("/data/"));
-    const QString path = QStringLiteral("/home/data/Agenda.old.mdb");
-    EXPECT_EQ(modUtils::ParseFileName(path, 1), QStringLiteral("/home/data/"));
-    EXPECT_EQ(modUtils::ParseFileName(path, 2), QStringLiteral("Agenda"));
-    EXPECT_EQ(modUtils::ParseFileName(path, 3), QStringLiteral("old.mdb"));
-    EXPECT_EQ(modUtils::ParseFileName(path, 4), QStringLiteral("Agenda.old.mdb"));
-    EXPECT_EQ(modUtils::ParseFileName(path, 5), QString());
-    EXPECT_EQ(modUtils::ParseFileName(QStringLiteral("Agenda.mdb"), 1), QString());
-    EXPECT_EQ(modUtils::ParseFileName(QStringLiteral("C:\\Data\\Agenda.mdb"), 1), QStringLiteral("C:\\Data\\"));
-
     const QString file = kvrtest::path(QStringLiteral("a.txt"));
     EXPECT_FALSE(modUtils::FileExist(file));
     QFile f(file);

@@ -1,4 +1,4 @@
-#include "KVR/shell/ucObdobi.h"
+#include "KVR/windowparts/ucObdobi.h"
 
 #include "platform/testsupport/TestHome.h"
 

@@ -1,6 +1,6 @@
 // A backup's archive deflated block by block on several threads reads back as the file was,
 // through the same reader the restore uses, and is hardly larger than one stream would be.
-#include "KVR/datafiles/cParallelZip.h"
+#include "KVR/storage/cParallelZip.h"
 #include "platform/testsupport/TestFiles.h"
 #include "platform/testsupport/TestHome.h"
 

@@ -1,7 +1,7 @@
 // The flat and space cards on the tree's data file: "Byt 1" and "Prostor 2" get detail rows,
 // value templates with table and plain values, the building "Dům Lipová 1" a detail row, and
 // the code book two flat types. History windows stand in as scripted windows registered here.
-#include "KVR/passports/IPasportDomuEvidence.h"
+#include "KVR/app/frmMain.h"
 #include "KVR/passports/IPasportHistorie.h"
 #include "KVR/passports/cPasportDomuSluzby.h"
 #include "KVR/passports/cUnitRecordWindow.h"
@@ -9,10 +9,10 @@
 #include "KVR/passports/frmPasportBytu.h"
 #include "KVR/passports/frmPasportProstor.h"
 #include "KVR/rent/modRent.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/shell/IPasportDomuEvidence.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/shell/frmMain.h"
 #include "KVR/tests/PasportTreeFixture.h"
 #include "KVR/tests/ScriptedRevize.h"
 #include "KVR/tests/SystemDbFixture.h"

@@ -1,10 +1,10 @@
 #include "KVR/tests/PasportTreeFixture.h"
 
-#include "KVR/datafiles/cPropertyFields.h"
+#include "KVR/app/frmMain.h"
 #include "KVR/passports/modPasporty.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cPropertyFields.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/shell/frmMain.h"
 #include "KVR/tests/ClosingRegister.h"
 #include "KVR/tests/DataFileFixture.h"
 #include "KVRdata/access/cDAODBServices.h"

@@ -2,33 +2,39 @@
 // drives them: a new payment found by its variable symbol, paid to one prescription or split
 // over two, the save's checks, a stored payment locked, unlocked and saved again, the receipt,
 // and the matching window's reasons, joins and automatic joining of higher payments.
+#include "KVR/app/frmMain.h"
 #include "KVR/payments/frmPrijatePlatby.h"
 #include "KVR/payments/frmPrijatePlatbyDlg.h"
 #include "KVR/payments/frmPrirazeniPlatebCastecne.h"
 #include "KVR/payments/frmPrirazeniPlatebPredpisy.h"
 #include "KVR/payments/modPlatby.h"
+#include "KVR/persons/frmNajemnici.h"
+#include "KVR/persons/frmNajemniciDlg.h"
+#include "KVR/prescriptions/frmPredpisyArchiv.h"
+#include "KVR/prescriptions/frmPredpisyArchivDlg.h"
 #include "KVR/prescriptions/modPredpisy.h"
 #include "KVR/reports/ReportOutput.h"
-#include "KVR/shell/ListWindowParts.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/ucObdobi.h"
 #include "KVR/tests/PersonRegisterFixture.h"
 #include "KVR/tests/ReportFixture.h"
 #include "KVR/tests/TestTexts.h"
+#include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/windowparts/ucObdobi.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
-#include "KVRZaklad/persons/cNajemnici.h"
 #include "KVRZaklad/payments/cPredpisyPlatby.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 #include "KVRZaklad/payments/cPrijatePlatbyItem.h"
+#include "KVRZaklad/persons/cNajemnici.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
+#include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/registry/Keys.h"
+#include "platform/core/vb/VbConvert.h"
 #include "platform/core/registry/Store.h"
-#include "platform/widgets/reports/ReportPainter.h"
 #include "platform/testsupport/TestHome.h"
+#include "platform/widgets/reports/ReportPainter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,6 +43,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -205,6 +213,92 @@ TEST_F(PaymentCardWindow, NewPaymentFoundByItsSymbolPaysTheClickedPrescription)
     EXPECT_EQ(due(predpis->ID()), vb::Currency());
     EXPECT_EQ(scalar(QStringLiteral("SELECT Obdobi FROM PrijatePlatby WHERE ID = ?"), {id}).toString(), predpis->Obdobi());
     EXPECT_FALSE(shown().contains(kvrtest::kNotAvailable));
+}
+
+TEST_F(PaymentCardWindow, APayerRenamedInThePersonCardShowsInTheOpenPaymentCard)
+{
+    const int platba = scalar(QStringLiteral("SELECT Min(ID) FROM PrijatePlatby WHERE NajemnikID In"
+                                             " (SELECT ID FROM Najemnici WHERE TypPoplatnika = 1)")).toInt();
+    const int osoba = scalar(QStringLiteral("SELECT NajemnikID FROM PrijatePlatby WHERE ID = ?"), {platba}).toInt();
+    ASSERT_GT(osoba, 0);
+    frmPrijatePlatby* payments = openList();
+    ASSERT_TRUE(payments);
+    payments->EditRecord(platba);
+    frmPrijatePlatbyDlg* c = card(QStringLiteral("IncomCash%1").arg(platba));
+    ASSERT_TRUE(c);
+    const QString before = c->cboNajemnik()->currentText();
+    EXPECT_FALSE(before.startsWith(QStringLiteral("Přejmenovaná")));
+    frmNajemnici* persons = openRegister();
+    ASSERT_TRUE(persons);
+    persons->rsADO()->MoveFirst();
+    persons->rsADO()->Find(QStringLiteral("ID=%1").arg(osoba), 0, 1);
+    ASSERT_FALSE(persons->rsADO()->isEOF());
+    persons->HotKeyF3();
+    frmNajemniciDlg* person = activeCard();
+    ASSERT_TRUE(person);
+    ASSERT_EQ(person->RecordID().toInt(), osoba);
+    person->txtPrijmeni()->setText(QStringLiteral("Přejmenovaná"));
+    ASSERT_TRUE(person->cmdOK_Click());
+    // The card still shows the same payer, under the stored name.
+    EXPECT_TRUE(c->cboNajemnik()->currentText().startsWith(QStringLiteral("Přejmenovaná"))) << c->cboNajemnik()->currentText().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Nazev FROM sqlNajemnici2 WHERE ID = ?"), {osoba}).toString(),
+              c->cboNajemnik()->currentText());
+}
+
+TEST_F(PaymentCardWindow, AStoredPaymentReReadsTheArchiveAtOnceAJoinAtItsNextActivation)
+{
+    window->RunMenuCommand(QStringLiteral("mnuPredpisyArchiv"));
+    frmPredpisyArchiv* archiv = modPredpisy::Archiv(*window);
+    ASSERT_TRUE(archiv);
+    const auto listed = [&](int predpis) {
+        archiv->rsADO()->MoveFirst();
+        archiv->rsADO()->Find(QStringLiteral("ID=%1").arg(predpis));
+        EXPECT_EQ(archiv->CurrentValue(QStringLiteral("ID")).toInt(), predpis);
+        return vb::CCur(archiv->CurrentValue(QStringLiteral("KUhrade")));
+    };
+    const auto activate = [&](QWidget* child) {
+        window->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(child->parentWidget()));
+    };
+    // A new payment on the first prescription of its symbol, whose card is open.
+    frmPrijatePlatbyDlg* c = newCard(vsOf("BV900001"), QStringLiteral("T7"));
+    ASSERT_TRUE(c);
+    c->tsPlatba()->setCurrentIndex(1);
+    click(c->lvwPredpisy(), 0);
+    const int placeny = c->Predpisy().Item(key(c->lvwPredpisy(), 0))->ID();
+    const vb::Currency pred = listed(placeny);
+    ASSERT_FALSE(pred.isZero());
+    modPlatby::OtevriPredpis(*window, placeny);
+    auto* predpis = qobject_cast<frmPredpisyArchivDlg*>(
+        window->MultiForms().Item(cMultiForms::MakeKey(QStringLiteral("PredpisArchiv"), QString::number(placeny))));
+    ASSERT_TRUE(predpis);
+    EXPECT_FALSE(predpis->OnActiveReload());
+    ASSERT_TRUE(c->SaveData());
+    EXPECT_EQ(due(placeny), vb::Currency());
+    EXPECT_EQ(listed(placeny), vb::Currency());
+    EXPECT_TRUE(predpis->OnActiveReload());
+    // The card was in front meanwhile: it reads again when it comes forward again.
+    activate(archiv);
+    activate(predpis);
+    EXPECT_FALSE(predpis->OnActiveReload());
+
+    // A join in the matching window: the archive shows it when it comes forward.
+    frmPrirazeniPlatebPredpisy* w = openMatching();
+    ASSERT_TRUE(w);
+    QTreeWidgetItem* vyssi = rowOf(w, QStringLiteral("BV900002"));
+    ASSERT_TRUE(vyssi);
+    w->lvwPlatby()->setCurrentItem(vyssi);
+    emit w->lvwPlatby()->itemClicked(vyssi, 0);
+    ASSERT_EQ(w->lvwPredpisy()->topLevelItemCount(), 1);
+    click(w->lvwPredpisy(), 0);
+    const int pripojeny = w->Platby().Item(w->ShownKey())->Predpisy()->Item(key(w->lvwPredpisy(), 0))->ID();
+    const vb::Currency dluh = listed(pripojeny);
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    w->ToolButton(QStringLiteral("SAVE"))->trigger();
+    ASSERT_NE(due(pripojeny), dluh);
+    EXPECT_EQ(listed(pripojeny), dluh);
+    EXPECT_TRUE(predpis->OnActiveReload());
+    activate(archiv);
+    EXPECT_EQ(listed(pripojeny), due(pripojeny));
 }
 
 TEST_F(PaymentCardWindow, SplitOverTwoIsRefusedUntilWholeThenLockedUnlockedAndReplaced)

@@ -1,7 +1,7 @@
 // The prescription picker of the payment exports on the small passport tree: paths up the tree,
 // the payment's boxes, and the choice read back as the exporters read it.
-#include "KVR/payments/frmPrijatePlatbyExportPredpisy.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/exchange/frmPrijatePlatbyExportPredpisy.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/tests/PasportTreeFixture.h"
 #include "KVR/tests/TestTexts.h"
 #include "KVRdata/access/cADODBRecordset.h"

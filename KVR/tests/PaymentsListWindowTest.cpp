@@ -1,6 +1,7 @@
 // The list of payments received on a copy of the sample agenda, driven as a clerk drives it:
 // opening, moving, finding, sorting, the filter and its dialog, the sums, the delete of a split
 // payment, the card commands and the payment reports.
+#include "KVR/app/frmMain.h"
 #include "KVR/payments/IPrijatePlatbaKarta.h"
 #include "KVR/payments/frmPrijatePlatby.h"
 #include "KVR/payments/frmPrijatePlatbyFilter.h"
@@ -11,7 +12,6 @@
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/shell/frmMain.h"
 #include "KVR/tests/PersonRegisterFixture.h"
 #include "KVR/tests/ReportFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
@@ -23,8 +23,8 @@
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
-#include "platform/widgets/reports/ReportPainter.h"
 #include "platform/testsupport/TestHome.h"
+#include "platform/widgets/reports/ReportPainter.h"
 
 #include <QAction>
 #include <QApplication>

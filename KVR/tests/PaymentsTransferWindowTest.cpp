@@ -1,14 +1,14 @@
 // The payments list's imports and exports on a copy of the sample agenda: the SIPO paid-payments
 // file through the import window, and the payments transfer file written, mailed and read.
-#include "KVR/datafiles/cPropertyFields.h"
+#include "KVR/app/frmMain.h"
 #include "KVR/payments/frmPrijatePlatby.h"
 #include "KVR/payments/frmPrijatePlatbyImport.h"
 #include "KVR/payments/modPlatby.h"
 #include "KVR/payments/modPlatbyPrenosy.h"
 #include "KVR/prescriptions/modPredpisy.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cPropertyFields.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/shell/frmMain.h"
 #include "KVR/tests/PersonRegisterFixture.h"
 #include "KVR/tests/ReportFixture.h"
 #include "KVR/tests/SystemDbFixture.h"

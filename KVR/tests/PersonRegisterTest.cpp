@@ -1,19 +1,19 @@
 // The person register and the person card on the sample agenda, driven as a clerk drives them.
+#include "KVR/app/frmMain.h"
 #include "KVR/passports/frmPasportsTree.h"
 #include "KVR/persons/frmNajemnici.h"
 #include "KVR/persons/frmNajemniciDlg.h"
 #include "KVR/persons/modNajemnici.h"
 #include "KVR/reports/ReportOutput.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cLocalMenus.h"
-#include "KVR/shell/cFindDialog.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/shell/frmMain.h"
 #include "KVR/tests/PersonRegisterFixture.h"
 #include "KVR/tests/ReportFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"
+#include "KVR/windowparts/cFindDialog.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
@@ -73,11 +73,16 @@ public:
     QList<int> topics;
 };
 
-// A payment card as the person card sees it: a window under an "IncomCash" key.
+// A card that re-reads its payers on one kind of the agenda's change notices, as a payment card
+// does on the person's.
 class PaymentCard : public QWidget {
     Q_OBJECT
 public:
-    Q_INVOKABLE void RefreshNajemnik() { ++refreshed; }
+    PaymentCard(cAgenda& Agenda, enmZmena Druh)
+    {
+        Agenda.Zmeny().Sleduj(Druh, this, [this](qint32, qint32) { RefreshNajemnik(); });
+    }
+    void RefreshNajemnik() { ++refreshed; }
     int refreshed = 0;
 };
 
@@ -496,8 +501,8 @@ TEST_F(PersonRegisterWindow, ClosingACardRefreshesThePaymentCards)
 {
     frmNajemnici* list = open();
     ASSERT_TRUE(list);
-    auto* payment = new PaymentCard;
-    auto* other = new PaymentCard;
+    auto* payment = new PaymentCard(*agenda, enmZmena::Najemnik);
+    auto* other = new PaymentCard(*agenda, enmZmena::Revize);
     window->MdiArea()->addSubWindow(payment);
     window->MdiArea()->addSubWindow(other);
     window->MultiForms().Add(QStringLiteral("IncomCash"), QStringLiteral("12"), payment);

@@ -1,13 +1,13 @@
 // The Pohoda payments import window over the payments list of a copy of the sample agenda,
 // against a stand-in Pohoda data file: read, choose a candidate, write, and the list standing
 // on the last payment written.
+#include "KVR/app/frmMain.h"
 #include "KVR/payments/frmPrijatePlatby.h"
 #include "KVR/payments/frmPrijatePlatbyImportPohoda.h"
 #include "KVR/payments/frmPrijatePlatbyImportPohodaPr.h"
 #include "KVR/payments/modPlatby.h"
 #include "KVR/prescriptions/modPredpisy.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/tests/PersonRegisterFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"

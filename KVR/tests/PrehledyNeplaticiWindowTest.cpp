@@ -1,13 +1,13 @@
 // The debtors window on the sample agenda, as a clerk uses it: build over the whole tree, read
 // the rows and the totals, copy the grid, print; the ticked-units mode and the input checks.
-#include "KVR/inspections/cRevizeKalendar.h"
+#include "KVR/app/frmMain.h"
 #include "KVR/outputs/cPrehledGrid.h"
 #include "KVR/outputs/frmPrehledyPlateb.h"
 #include "KVR/outputs/frmPrehledyPlatebNeplatici.h"
 #include "KVR/outputs/frmPrehledyPlatebSluzby.h"
-#include "KVR/shell/frmMain.h"
 #include "KVR/tests/TestTexts.h"
 #include "KVR/tests/UnitReportFixture.h"
+#include "KVR/windowparts/cRevizeKalendar.h"
 #include "KVRControls/controls/MaskEdBox.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
@@ -15,13 +15,13 @@
 #include "KVRVystupy/overviews/cPrehledyNeplatici.h"
 #include "KVRVystupy/overviews/cPrehledyPlateb.h"
 #include "KVRVystupy/overviews/cPrehledyPlatebSluzby.h"
+#include "KVRZaklad/passports/cPasportTree.h"
 #include "KVRZaklad/units/modTechnickeUdaje.h"
-#include "platform/widgets/fit/CutTextCheck.h"
-#include "platform/widgets/fit/TextRoom.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbDate.h"
-#include "KVRZaklad/passports/cPasportTree.h"
 #include "platform/testsupport/TestHome.h"
+#include "platform/widgets/fit/CutTextCheck.h"
+#include "platform/widgets/fit/TextRoom.h"
 
 #include <QHash>
 #include <QHeaderView>

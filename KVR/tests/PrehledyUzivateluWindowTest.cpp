@@ -1,8 +1,8 @@
 // The persons-in-units window on the sample agenda, as a clerk uses it: choose a building and the
 // dates, build, read the grid, copy it and print report 5; the input checks and the node rule.
+#include "KVR/app/frmMain.h"
 #include "KVR/outputs/cPrehledGrid.h"
 #include "KVR/outputs/frmPrehledyUzivatelu.h"
-#include "KVR/shell/frmMain.h"
 #include "KVR/tests/TestTexts.h"
 #include "KVR/tests/UnitReportFixture.h"
 #include "KVRControls/controls/ucDateBox.h"

@@ -2,31 +2,33 @@
 // archived rent prescription opened from the archive, its lines and payments read, the variable
 // symbol and the note saved and read back, a payment link removed with the amounts following in
 // the card, the file and the open payment card.
+#include "KVR/app/frmMain.h"
 #include "KVR/payments/frmPrijatePlatby.h"
 #include "KVR/payments/frmPrijatePlatbyDlg.h"
 #include "KVR/payments/modPlatby.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/frmPredpisyArchivDlg.h"
 #include "KVR/prescriptions/frmPredpisyArchivUser.h"
-#include "KVR/shell/MainFormChild.h"
-#include "KVR/shell/ucObdobi.h"
-#include "KVRControls/controls/ucDateBox.h"
 #include "KVR/prescriptions/modPredpisy.h"
-#include "KVR/inspections/cRevizeKalendar.h"
-#include "KVR/shell/ListWindowParts.h"
+#include "KVR/shell/MainFormChild.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cLocalMenus.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/shell/frmMain.h"
 #include "KVR/tests/PersonRegisterFixture.h"
 #include "KVR/tests/TestTexts.h"
+#include "KVR/windowparts/ListWindowParts.h"
+#include "KVR/windowparts/cRevizeKalendar.h"
+#include "KVR/windowparts/ucObdobi.h"
+#include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/payments/cPredpisyPlatbyItem.h"
+#include "KVRZaklad/payments/cPrijatePlatbyItem.h"
+#include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRZaklad/prescriptions/cPredpisyItem.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cDAODBServices.h"
-#include "platform/core/jet/Database.h"
 #include "platform/core/home/ProgramFolder.h"
+#include "platform/core/jet/Database.h"
 #include "platform/core/log/ComponentLog.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
@@ -93,6 +95,18 @@ protected:
     {
         return scalar(QStringLiteral("SELECT Min(Predpisy.ID) FROM Predpisy INNER JOIN PredpisyPlatby ON Predpisy.ID = "
                                      "PredpisyPlatby.Predpis WHERE Predpisy.TypPredpisu = 1"))
+            .toInt();
+    }
+
+    // The lowest prescription or payment (Column "Predpis" or "Platba") with Count links among
+    // those of rent prescriptions.
+    int rentLinks(const char* Column, int Count) const
+    {
+        return scalar(QStringLiteral("SELECT Min(%1) FROM (SELECT PredpisyPlatby.%1 FROM PredpisyPlatby INNER JOIN "
+                                     "Predpisy ON PredpisyPlatby.Predpis = Predpisy.ID WHERE Predpisy.TypPredpisu = 1 "
+                                     "GROUP BY PredpisyPlatby.%1 HAVING Count(*) = %2)")
+                          .arg(QLatin1String(Column))
+                          .arg(Count))
             .toInt();
     }
 
@@ -197,6 +211,30 @@ TEST_F(PrescriptionCards, RemovingALinkStoresTheAmountDueAndClearsThePaymentToge
     EXPECT_TRUE(scalar(QStringLiteral("SELECT PredpisID FROM PrijatePlatby WHERE ID = ?"), {platba}).isNull());
 }
 
+TEST_F(PrescriptionCards, ALinkRemovedInThePrescriptionCardGoesFromThePaymentsOpenCard)
+{
+    const int id = linkedRent();
+    frmPredpisyArchivDlg* card = openCard(id);
+    ASSERT_NE(card, nullptr);
+    card->tsPredpis()->setCurrentIndex(2);
+    ASSERT_GT(card->lvwPlatby()->topLevelItemCount(), 0);
+    const QString key = card->lvwPlatby()->topLevelItem(0)->data(0, Qt::UserRole).toString();
+    const int platba = scalar(QStringLiteral("SELECT ID FROM PrijatePlatby WHERE RowGUID = ?"), {key.mid(1)}).toInt();
+    ASSERT_GT(platba, 0);
+    const int links = scalar(QStringLiteral("SELECT Count(*) FROM PredpisyPlatby WHERE Platba = ?"), {platba}).toInt();
+    modPlatby::ZobrazPlatbu(*window, platba);
+    auto* payment = qobject_cast<frmPrijatePlatbyDlg*>(window->MultiForms().Item(QStringLiteral("IncomCash%1").arg(platba)));
+    ASSERT_NE(payment, nullptr);
+    ASSERT_TRUE(payment->Locked());
+    EXPECT_EQ(payment->lvwPredpisy()->topLevelItemCount(), links);
+    click(card->lvwPlatby(), 0);
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    card->MainFormMenuAction(22);
+    ASSERT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM PredpisyPlatby WHERE Platba = ?"), {platba}).toInt(), links - 1);
+    EXPECT_EQ(payment->lvwPredpisy()->topLevelItemCount(), links - 1);
+    EXPECT_EQ(payment->Predpisy().Count(), links - 1);
+}
+
 TEST_F(PrescriptionCards, OneCardPerPrescriptionAndThePaymentCardReachesIt)
 {
     const int id = linkedRent();
@@ -209,6 +247,43 @@ TEST_F(PrescriptionCards, OneCardPerPrescriptionAndThePaymentCardReachesIt)
     EXPECT_EQ(cards, 1);
     modPlatby::OtevriPredpis(*window, id);
     EXPECT_EQ(window->MultiForms().Item(QStringLiteral("PredpisArchiv%1").arg(id)), card);
+    EXPECT_TRUE(kvrtest::prompt().shown().empty());
+}
+
+TEST_F(PrescriptionCards, ThePaymentsTabShowsThePaymentThroughItsCommandByName)
+{
+    // A rent prescription linked to one payment.
+    const int id = rentLinks("Predpis", 1);
+    ASSERT_GT(id, 0);
+    const int platba = scalar(QStringLiteral("SELECT Platba FROM PredpisyPlatby WHERE Predpis = ?"), {id}).toInt();
+    const auto paymentCard = [&](int payment) {
+        return qobject_cast<frmPrijatePlatbyDlg*>(window->MultiForms().Item(QStringLiteral("IncomCash%1").arg(payment)));
+    };
+    frmPredpisyArchivDlg* card = openCard(id);
+    ASSERT_NE(card, nullptr);
+    card->tsPredpis()->setCurrentIndex(2);
+    ASSERT_EQ(card->lvwPlatby()->topLevelItemCount(), 1);
+    click(card->lvwPlatby(), 0);
+    EXPECT_TRUE(card->MainFormMenuAction(21));
+    // The payments list stands on the payment and its card is in front.
+    frmPrijatePlatbyDlg* first = paymentCard(platba);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->PrijatePlatbyItem(), nullptr);
+    EXPECT_EQ(first->PrijatePlatbyItem()->ID(), platba);
+    EXPECT_NE(modPlatby::Platby(*window), nullptr);
+    EXPECT_EQ(window->ActiveChild(), first);
+
+    // Any area names the payment the same way.
+    const int other = scalar(QStringLiteral("SELECT Min(ID) FROM PrijatePlatby WHERE ID <> ?"), {platba}).toInt();
+    ASSERT_GT(other, 0);
+    EXPECT_TRUE(cCommandRegistry::instance().RunAction(QStringLiteral("ZobrazPlatbu"), window.get(), {.RecordID = other}));
+    frmPrijatePlatbyDlg* second = paymentCard(other);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->PrijatePlatbyItem()->ID(), other);
+    EXPECT_EQ(window->ActiveChild(), second);
+    // The open card of the first is brought back, not made again.
+    EXPECT_TRUE(cCommandRegistry::instance().RunAction(QStringLiteral("ZobrazPlatbu"), window.get(), {.RecordID = platba}));
+    EXPECT_EQ(window->ActiveChild(), first);
     EXPECT_TRUE(kvrtest::prompt().shown().empty());
 }
 
@@ -743,4 +818,60 @@ TEST_F(LinkRemoval, ARefusedRemovalIsReportedAsTheCardsOwnAndLeavesCardAndFileAs
         EXPECT_EQ(gridText(archiv, 4), shownDue);
         EXPECT_TRUE(window->MultiForms().Contains(QStringLiteral("PredpisArchiv%1").arg(id)));
     }
+}
+
+TEST_F(LinkRemoval, TheOpenPaymentCardDropsThePrescriptionWhoseCardRemovedTheLinkAndKeepsTheOther)
+{
+    // A payment that pays two rent prescriptions; the link of the first is removed on its card.
+    const int platba = rentLinks("Platba", 2);
+    ASSERT_GT(platba, 0);
+    const int id = scalar(QStringLiteral("SELECT Min(Predpis) FROM PredpisyPlatby WHERE Platba = ?"), {platba}).toInt();
+    frmPredpisyArchivDlg* card = openCard(id);
+    ASSERT_NE(card, nullptr);
+    card->tsPredpis()->setCurrentIndex(2);
+
+    // The payment's card, opened from the tab's row as the clerk opens it.
+    const QString paymentKey = QStringLiteral("IncomCash%1").arg(platba);
+    int row = 0;
+    for (; row < card->lvwPlatby()->topLevelItemCount(); ++row) {
+        click(card->lvwPlatby(), row);
+        card->MainFormMenuAction(21);
+        if (window->ActiveChild() == window->MultiForms().Item(paymentKey))
+            break;
+        activate(*window, card);
+    }
+    auto* payment = qobject_cast<frmPrijatePlatbyDlg*>(window->MultiForms().Item(paymentKey));
+    ASSERT_NE(payment, nullptr);
+    ASSERT_TRUE(payment->Locked());
+    QTreeWidget* listed = payment->lvwPredpisy();
+    ASSERT_EQ(listed->topLevelItemCount(), 2);
+    const QString removedKey = card->PredpisItem()->Key();
+    // The unit, period, total and amount due of a row (the payment's part follows the card's
+    // mode: cleared while several rows are ticked).
+    const auto rowTexts = [](const QTreeWidgetItem* item) {
+        QStringList texts;
+        for (int column = 0; column < 4; ++column)
+            texts << item->text(column);
+        return texts;
+    };
+    const int keptAt = listed->topLevelItem(0)->data(0, Qt::UserRole).toString() == removedKey ? 1 : 0;
+    ASSERT_EQ(listed->topLevelItem(1 - keptAt)->data(0, Qt::UserRole).toString(), removedKey);
+    const QString keptKey = listed->topLevelItem(keptAt)->data(0, Qt::UserRole).toString();
+    const QStringList kept = rowTexts(listed->topLevelItem(keptAt));
+
+    activate(*window, card);
+    kvrtest::prompt().clear();
+    click(card->lvwPlatby(), row);
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    card->MainFormMenuAction(22);
+
+    // The clerk sees the payment card still open and locked, listing only the other prescription
+    // as it stood; nothing but the question was asked.
+    EXPECT_EQ(window->MultiForms().Item(paymentKey), payment);
+    EXPECT_TRUE(payment->Locked());
+    ASSERT_EQ(listed->topLevelItemCount(), 1);
+    EXPECT_EQ(listed->topLevelItem(0)->data(0, Qt::UserRole).toString(), keptKey);
+    EXPECT_EQ(rowTexts(listed->topLevelItem(0)), kept);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM PredpisyPlatby WHERE Platba = ?"), {platba}).toInt(), 1);
+    EXPECT_EQ(kvrtest::prompt().shown().size(), 1u);
 }

@@ -2,16 +2,16 @@
 // chooser with its periods, the parameters each item hands the report service, the eleven
 // designs written to PDF, the summaries window, the rent listing of a house, the duplicate
 // search, the deletion of a period and the confirmation of payment.
-#include "KVR/datafiles/cPropertyFields.h"
+#include "KVR/app/frmMain.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/frmPredpisyArchivTabulka.h"
 #include "KVR/prescriptions/frmPredpisySouhrny.h"
 #include "KVR/prescriptions/modPredpisy.h"
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/reports/modAccessAutomation.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cPropertyFields.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/shell/frmMain.h"
 #include "KVR/tests/PrescriptionWindowsFixture.h"
 #include "KVR/tests/ReportFixture.h"
 #include "KVR/tests/SystemDbFixture.h"

@@ -1,11 +1,11 @@
 #pragma once
 // The person register's agenda with the prescription windows registered, the archive opening
 // without its start dialog, and the reports kept instead of shown.
+#include "KVR/app/frmMain.h"
 #include "KVR/persons/modDokumenty.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/modPredpisy.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/shell/frmMain.h"
 #include "KVR/tests/PersonRegisterFixture.h"
 #include "KVR/tests/ReportFixture.h"
 #include "platform/core/registry/Keys.h"

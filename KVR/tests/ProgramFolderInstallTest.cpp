@@ -1,18 +1,18 @@
 // The install step: a program folder filled from the data folder beside the binary (here the
 // test's fake one, KVR_SHARE), then opened as the program opens it.
+#include "KVR/app/cProgramFolderInstall.h"
 #include "KVR/reports/SestavySchema.h"
 #include "KVR/reports/modAccessAutomation.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/shell/cKVRApplication.h"
-#include "KVR/shell/cProgramFolderInstall.h"
 #include "KVR/tests/DataFileFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/schema/SystemDatabase.h"
+#include "platform/core/home/ShippedFiles.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/TableDefs.h"
-#include "platform/core/home/ShippedFiles.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <QDir>

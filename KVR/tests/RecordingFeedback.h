@@ -1,7 +1,7 @@
 #pragma once
 // Long-work feedback that writes down what the work showed, installed while it lives.
-#include "KVR/shell/IWorkFeedback.h"
-#include "KVR/shell/cLongWork.h"
+#include "KVR/helpers/IWorkFeedback.h"
+#include "KVR/helpers/cLongWork.h"
 
 #include <QApplication>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // The reminders of the prescription archive on a copy of the sample agenda, driven as a clerk
 // drives them: the wizard through its five steps and its input checks, the list of created
 // runs with their reminders and report, the Excel export and the accounting launchers.
-#include "KVR/datafiles/cPropertyFields.h"
+#include "KVR/app/frmMain.h"
 #include "KVR/persons/modDokumenty.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/frmPredpisyArchivUpominky.h"
@@ -9,9 +9,9 @@
 #include "KVR/prescriptions/modPredpisy.h"
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/reports/modAccessAutomation.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cPropertyFields.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/shell/frmMain.h"
 #include "KVR/tests/PrescriptionWindowsFixture.h"
 #include "KVR/tests/ReportFixture.h"
 #include "KVR/tests/SystemDbFixture.h"

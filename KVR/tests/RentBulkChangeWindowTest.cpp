@@ -3,11 +3,11 @@
 #include "KVR/shell/frmNapoveda.h"
 #include "KVR/tests/RentWindowsFixture.h"
 
+#include "KVR/app/frmMain.h"
 #include "KVR/rent/frmZmenyHodnot.h"
 #include "KVR/rent/frmZmenyHodnotMsg.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/shell/cProgressBar.h"
-#include "KVR/shell/frmMain.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"
 #include "KVRZaklad/passports/cPasportTree.h"

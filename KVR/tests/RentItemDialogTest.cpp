@@ -3,15 +3,15 @@
 // amount and the checks of OK.
 #include "KVR/tests/RentWindowsFixture.h"
 
-#include "KVR/datafiles/cPropertyFields.h"
-#include "KVR/exchange/modDouble.h"
+#include "KVR/helpers/modAPI.h"
 #include "KVR/rent/cDataPicker.h"
-#include "KVR/rent/cNajemneNazvy.h"
+#include "KVR/rent/cDoubleOsnova.h"
 #include "KVR/rent/frmNajemnePolozkaItem.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cAgendaData.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cAgendaData.h"
+#include "KVR/session/cNajemneNazvy.h"
+#include "KVR/session/cPropertyFields.h"
 #include "KVR/shell/cKVRApplication.h"
-#include "KVR/shell/modAPI.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/accounting/cPohodaData.h"
@@ -215,7 +215,7 @@ TEST_F(RentItemDialog, DoubleWinsOverZelorAndWritesTheCodeOfItsText)
     EXPECT_EQ(i->Osvobozeni(), 0);
     for (const auto& [text, code] : std::initializer_list<std::pair<const char*, const char*>>{
              {"ABCDEFGH", "ABCDEF"}, {"", ""}, {"12 x", "12"}})
-        EXPECT_EQ(modDouble::KodDouble(QString::fromLatin1(text)), QString::fromLatin1(code));
+        EXPECT_EQ(cDoubleOsnova::KodDouble(QString::fromLatin1(text)), QString::fromLatin1(code));
 }
 
 TEST_F(RentItemDialog, SipoAndKindTextsAreSoughtInTheWholeLists)

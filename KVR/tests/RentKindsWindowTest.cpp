@@ -1,16 +1,16 @@
 // The list of kinds of services and its dialog, as a clerk uses them over the main window:
 // the rows, the check box of use, adding, editing and removing, and the report of kinds.
-#include "KVR/tests/ReportFixture.h"
 #include "KVR/tests/RentWindowsFixture.h"
+#include "KVR/tests/ReportFixture.h"
 
-#include "KVR/datafiles/cPropertyFields.h"
-#include "KVR/reports/ReportOutput.h"
-#include "KVR/reports/frmReportSelect.h"
+#include "KVR/app/frmMain.h"
 #include "KVR/rent/frmDruhySluzeb.h"
 #include "KVR/rent/frmDruhySluzebDlg.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cAgendaData.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/reports/ReportOutput.h"
+#include "KVR/reports/frmReportSelect.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cAgendaData.h"
+#include "KVR/session/cPropertyFields.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"
 #include "KVRControls/controls/ucTextBox.h"

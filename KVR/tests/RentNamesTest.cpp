@@ -1,7 +1,7 @@
 // The code book of rent component names: stored names in order, typed names after them, keys
 // of their IDs, a taken key refused, and missing positions or keys passed over.
-#include "KVR/rent/cNajemneNazvy.h"
-#include "KVR/shell/cAgendaData.h"
+#include "KVR/session/cAgendaData.h"
+#include "KVR/session/cNajemneNazvy.h"
 #include "KVR/tests/DataFileFixture.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/testsupport/TestHome.h"

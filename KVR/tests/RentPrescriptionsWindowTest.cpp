@@ -1,12 +1,13 @@
 // The rent prescriptions of a unit as its card opens them: adding an empty record and a copy of
 // the last one with their components, ending the older record, an edit left by Storno that reads
 // the record again, and removing a record with its components.
+#include "KVR/app/frmMain.h"
 #include "KVR/passports/cUnitRecordWindow.h"
 #include "KVR/rent/frmNajemneDlg.h"
 #include "KVR/rent/frmNajemnePolozkaItem.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/rent/modRent.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/shell/frmMain.h"
 #include "KVR/tests/PasportTreeFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"
@@ -59,6 +60,7 @@ protected:
     {
         PasportTree::SetUp();
         registered << "frmNajemne";
+        modRent::RegisterWindows();
         kvrtest::prompt().clear();
     }
     cUnitRecordWindow* open()

@@ -2,7 +2,7 @@
 // that are the sums of the rows printed, the rounding remainder of a settlement named, periods
 // as month and year, the services by name, every column what its caption says.
 #include "KVR/reports/cSestavyAccess.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/tests/PrescriptionWindowsFixture.h"
 #include "KVRVystupy/settlement/VyuctovaniUpravy.h"
 #include "KVRZaklad/prescriptions/cPredpisySestavy.h"

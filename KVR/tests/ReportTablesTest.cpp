@@ -107,3 +107,26 @@ TEST(ReportTables, StatementRowInsertsApostrophesAndJetLiterals)
                              "ObytnaPlocha, PodlahovaPlocha, PocetOsob, PredpisID, TypProstoru, PlatiOd) VALUES ('', "
                              "'O''Neill Jan', '', '', '', '', '', 3, '', '0', 64.5, 0, 0, 0, 0, 1001, 2, #12/01/2026#)").toStdString());
 }
+
+TEST_F(ReportFixture, StatementRowWithApostrophesStoresItsTextsAsTyped)
+{
+    cSestavyMesicniPredpisUhrad row;
+    row.Pronajimatel = QStringLiteral("Bytové družstvo");
+    row.Najemce = QStringLiteral("O'Brien Jan");
+    row.ClenskeCislo = QStringLiteral("'");
+    row.Adresa = QStringLiteral("Na Hrázi', 'x");   // would close the text and add a value
+    row.AdresaObjektu = QStringLiteral("Korunní 12");
+    row.VarSymbol = QStringLiteral("1' OR '1'='1");
+    row.CisloBytu = QStringLiteral("3");
+    row.TypBytu = QStringLiteral("2+1");
+    row.PredpisID = 1001;
+    row.PlatiOd = QDate(2026, 12, 1);
+    ASSERT_TRUE(service->SestavyDB().Execute(row.SQLInsert())) << kvrtest::prompt().texts().join(u'|').toStdString();
+    const auto rows = rowsOf(QStringLiteral("SELECT Najemce, ClenskeCislo, Adresa, VarSymbol, PredpisID FROM MesicniPredpisUhrad"));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].value(0).toString(), row.Najemce);
+    EXPECT_EQ(rows[0].value(1).toString(), row.ClenskeCislo);
+    EXPECT_EQ(rows[0].value(2).toString(), row.Adresa);
+    EXPECT_EQ(rows[0].value(3).toString(), row.VarSymbol);
+    EXPECT_EQ(rows[0].value(4).toInt(), 1001);
+}

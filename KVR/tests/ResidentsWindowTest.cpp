@@ -1,15 +1,15 @@
 // The residents of a flat on the tree's data file, opened as the card opens them: a record with
 // its further persons stored together, Storno reading the rows back, the lift copied from the
 // residents; the further-persons dialog's search; the co-residents window and its dialog.
+#include "KVR/app/frmMain.h"
 #include "KVR/passports/frmPocetObyvatel.h"
 #include "KVR/passports/frmPocetObyvatelDalsi.h"
 #include "KVR/passports/frmPocetObyvatelDlg.h"
 #include "KVR/passports/frmSpolubydlici.h"
 #include "KVR/passports/frmSpolubydliciDlg.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/shell/frmMain.h"
 #include "KVR/shell/modNapoveda.h"
 #include "KVR/tests/HelpKeys.h"
 #include "KVR/tests/PasportTreeFixture.h"

@@ -1,6 +1,6 @@
-#include "KVR/shell/cNameTools.h"
-#include "KVR/shell/modInternet.h"
-#include "KVR/shell/modResourceUtil.h"
+#include "KVR/helpers/cNameTools.h"
+#include "KVR/helpers/modInternet.h"
+#include "KVR/helpers/modResourceUtil.h"
 
 #include "platform/testsupport/TestHome.h"
 

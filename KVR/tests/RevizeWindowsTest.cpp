@@ -1,6 +1,8 @@
 // The inspection windows on the sample agenda, driven as a clerk works: the equipment list with
 // its filters, a device card with records, the due-inspections alert, the types window and the
 // reports of the inspections.
+#include "KVR/app/frmMain.h"
+#include "KVR/helpers/modAPI.h"
 #include "KVR/inspections/cRevizeCombo.h"
 #include "KVR/inspections/frmRevize.h"
 #include "KVR/inspections/frmRevizeAlert.h"
@@ -12,14 +14,11 @@
 #include "KVR/inspections/frmRevizeTypyDlg.h"
 #include "KVR/inspections/modRevize.h"
 #include "KVR/passports/cPasportDomuSluzby.h"
-#include "KVR/persons/modDokumenty.h"
 #include "KVR/passports/frmPasportDomu.h"
-#include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
+#include "KVR/persons/modDokumenty.h"
 #include "KVR/reports/frmReportSelect.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/modAPI.h"
 #include "KVR/tests/PersonRegisterFixture.h"
 #include "KVR/tests/ReportFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
@@ -27,14 +26,15 @@
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRVystupy/inspections/cRevize.h"
+#include "KVRZaklad/passports/LOCAL_MENU_ITEMS.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/home/ProgramFolder.h"
-#include "platform/widgets/reports/ReportPainter.h"
-#include "platform/core/vb/VbDate.h"
 #include "platform/core/stringitems/modStringItems.h"
+#include "platform/core/vb/VbDate.h"
 #include "platform/testsupport/TestFiles.h"
 #include "platform/testsupport/TestHome.h"
+#include "platform/widgets/reports/ReportPainter.h"
 
 #include <QSet>
 #include <QApplication>
@@ -79,6 +79,23 @@ protected:
         return qobject_cast<frmRevize*>(window->ActiveChild());
     }
     frmRevizeDlg* activeDeviceCard() const { return qobject_cast<frmRevizeDlg*>(window->ActiveChild()); }
+    // The building's card on its group "Technická zařízení" (the prompt cleared before the
+    // group shows); null when either is missing.
+    frmPasportDomu* openDevices(int dum)
+    {
+        const QString caption = scalar(QStringLiteral("SELECT Caption FROM Pasporty WHERE ID = ?"), {dum}).toString();
+        if (!window->OtevriPasportDomu(dum, caption))
+            return nullptr;
+        auto* card = qobject_cast<frmPasportDomu*>(window->ActiveChild());
+        auto* groups = card ? card->findChild<QTreeWidget*>(QStringLiteral("tvwSkupiny")) : nullptr;
+        const auto found = groups ? groups->findItems(QStringLiteral("Technická zařízení"), Qt::MatchExactly | Qt::MatchRecursive)
+                                  : QList<QTreeWidgetItem*>();
+        if (found.isEmpty())
+            return nullptr;
+        kvrtest::prompt().clear();
+        groups->setCurrentItem(found.first());
+        return card;
+    }
     int count(const QString& where = QString()) const
     {
         return scalar(QStringLiteral("SELECT Count(*) FROM Revize") + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where)).toInt();
@@ -559,15 +576,8 @@ TEST_F(RevizeWindows, EveryInspectionReportPrintsToPdf)
 TEST_F(RevizeWindows, BuildingCardListsItsDevicesAndOpensTheirCards)
 {
     const int dum = scalar(QStringLiteral("SELECT Pasport FROM Revize ORDER BY ID")).toInt();
-    const QString caption = scalar(QStringLiteral("SELECT Caption FROM Pasporty WHERE ID = ?"), {dum}).toString();
-    ASSERT_TRUE(window->OtevriPasportDomu(dum, caption));
-    auto* card = qobject_cast<frmPasportDomu*>(window->ActiveChild());
+    frmPasportDomu* card = openDevices(dum);
     ASSERT_TRUE(card);
-    auto* groups = card->findChild<QTreeWidget*>(QStringLiteral("tvwSkupiny"));
-    const auto found = groups->findItems(QStringLiteral("Technická zařízení"), Qt::MatchExactly | Qt::MatchRecursive);
-    ASSERT_FALSE(found.isEmpty());
-    kvrtest::prompt().clear();
-    groups->setCurrentItem(found.first());
     EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
     auto* devices = card->findChild<QTreeWidget*>(QStringLiteral("lvRevize"));
     ASSERT_TRUE(devices);
@@ -589,6 +599,33 @@ TEST_F(RevizeWindows, BuildingCardListsItsDevicesAndOpensTheirCards)
     EXPECT_EQ(fresh->txtObjekt()->property("Tag").toString(), QString::number(dum));
     EXPECT_FALSE(fresh->txtObjekt()->text().isEmpty());
     EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+}
+
+TEST_F(RevizeWindows, ADeviceRenamedInTheBuildingCardShowsInTheOpenList)
+{
+    frmRevize* list = openList();
+    ASSERT_TRUE(list);
+    frmPasportDomu* card = openDevices(scalar(QStringLiteral("SELECT Pasport FROM Revize ORDER BY ID")).toInt());
+    ASSERT_TRUE(card);
+    auto* devices = card->findChild<QTreeWidget*>(QStringLiteral("lvRevize"));
+    ASSERT_TRUE(devices && devices->topLevelItemCount() > 0);
+    devices->setCurrentItem(devices->topLevelItem(0));
+    card->MainFormMenuAction(LMI_RevizePasport_Open);
+    frmRevizeDlg* device = activeDeviceCard();
+    ASSERT_TRUE(device);
+    const int id = device->RevizeItem()->ID();
+    const auto listed = [&] {
+        list->rsADO()->MoveFirst();
+        list->rsADO()->Find(QStringLiteral("ID=%1").arg(id), 0, 1);
+        return list->rsADO()->isEOF() ? QString() : list->rsADO()->innerRecordset()->value(QStringLiteral("Nazev")).toString();
+    };
+    EXPECT_EQ(listed(), device->txtNazev()->Text());
+    device->txtNazev()->setText(QStringLiteral("Kotel ve sklepě"));
+    kvrtest::prompt().clear();
+    device->cmdOK()->click();
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+    EXPECT_EQ(devices->topLevelItem(0)->text(0), QStringLiteral("Kotel ve sklepě"));
+    EXPECT_EQ(listed(), QStringLiteral("Kotel ve sklepě"));
 }
 
 } // namespace persontest

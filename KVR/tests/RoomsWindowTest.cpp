@@ -1,19 +1,19 @@
 // The rooms of a flat on the tree's data file, opened as the card opens them: the list in the
 // rooms' order, add, edit and remove through the room dialog, the order numbers with their
 // gaps; then the room dialog's areas, uses and the locked position-influence row.
-#include "KVR/passports/frmMistnosti.h"
+#include "KVR/app/frmMain.h"
 #include "KVR/codebooks/frmVlivPolohyMistnostiDlg.h"
+#include "KVR/passports/frmMistnosti.h"
 #include "KVR/passports/frmMistnostiDlg.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cAgendaData.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/shell/frmMain.h"
 #include "KVR/tests/PasportTreeFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/units/cMistnosti.h"
 #include "KVRZaklad/units/cVlivPolohyMistnosti.h"
-#include "KVR/shell/cAgendaData.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/widgets/fit/CutTextCheck.h"

@@ -1,4 +1,4 @@
-#include "KVR/datafiles/modSecurity.h"
+#include "KVR/storage/modSecurity.h"
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>

@@ -2,6 +2,7 @@
 // The settlement windows' test fixture: a copy of the sample agenda with the settlements list
 // from the menu, a stored settlement opened in its window, a new one created through the
 // new-settlement dialog, a report chosen in a window's chooser and rendered to a PDF.
+#include "KVR/app/frmMain.h"
 #include "KVR/reports/ReportOutput.h"
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/settlement/cVyuctovaniOkno.h"
@@ -10,7 +11,6 @@
 #include "KVR/settlement/frmVyuctovaniNew.h"
 #include "KVR/settlement/modVyuctovani.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/shell/frmMain.h"
 #include "KVR/tests/PersonRegisterFixture.h"
 #include "KVR/tests/ReportFixture.h"
 #include "KVR/tests/SystemDbFixture.h"

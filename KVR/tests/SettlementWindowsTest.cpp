@@ -3,6 +3,7 @@
 // printed; persons, fixed amount and even split; the month weights; a locked settlement; the
 // question on closing and a save that fails; delete and search in the list; the breakdown of
 // an item by month.
+#include "KVR/app/frmMain.h"
 #include "KVR/reports/ReportOutput.h"
 #include "KVR/reports/frmReportSelect.h"
 #include "KVR/settlement/cVyuctovaniMrizka.h"
@@ -12,7 +13,6 @@
 #include "KVR/settlement/frmVyuctovaniNew.h"
 #include "KVR/settlement/modVyuctovani.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/shell/frmMain.h"
 #include "KVR/tests/PersonRegisterFixture.h"
 #include "KVR/tests/ReportFixture.h"
 #include "KVR/tests/SettlementWindowsFixture.h"

@@ -1,4 +1,4 @@
-#include "KVR/shell/cSideLogo.h"
+#include "KVR/windowparts/cSideLogo.h"
 
 #include "platform/testsupport/TestHome.h"
 

@@ -1,12 +1,13 @@
 // The SIPO codes window and its code dialog as a clerk works with them: add, edit, untick,
-// delete, the popup commands, and the shared collection followed by the list.
+// delete, the popup commands, and the shared collection followed by the list and let go when
+// it closes.
+#include "KVR/app/frmMain.h"
 #include "KVR/codebooks/frmSIPOKody.h"
 #include "KVR/codebooks/frmSIPOKodyNew.h"
 #include "KVR/codebooks/modCiselniky.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cKVRApplication.h"
 #include "KVR/shell/cLocalMenus.h"
-#include "KVR/shell/frmMain.h"
 #include "KVR/tests/PasportTreeFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVRZaklad/rent/cSipoKody.h"
@@ -16,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -204,6 +206,35 @@ TEST_F(SipoCodes, TheListFollowsTheSharedCollectionAndOpensOnce)
     EXPECT_EQ(Rows(w), QStringList{"- 120 Fond oprav"});
     ASSERT_TRUE(kody->DeleteRecord(kod->Key()));
     EXPECT_TRUE(Rows(w).isEmpty());
+}
+
+TEST_F(SipoCodes, AClosedListLeavesTheSharedCollection)
+{
+    const auto kody = window->KVRAppl().SIPOKody();
+    ASSERT_TRUE(kody);
+    const auto handlers = [&] {
+        return QList<int>{kody->DataLoad.Count(),    kody->NewRecord.Count(),   kody->ItemChanged.Count(),
+                          kody->ItemDeleted.Count(), kody->ItemRemoved.Count(), kody->Cleared.Count()};
+    };
+    const QList<int> before = handlers();
+    QPointer<frmSIPOKody> w = Open();
+    ASSERT_TRUE(w);
+    EXPECT_NE(handlers(), before);
+    w->parentWidget()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(w.isNull());
+    EXPECT_EQ(handlers(), before);
+
+    // The codes change while the list is closed; opened again, the list shows them.
+    auto kod = kody->CreateItem();
+    kod->setKod(QStringLiteral("130"));
+    kod->setNazev(QStringLiteral("Výtah"));
+    ASSERT_TRUE(kody->SaveData(QString(), kod));
+    kod->setUse(false);
+    ASSERT_TRUE(kody->SaveData(kod->Key()));
+    frmSIPOKody* again = Open();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(Rows(again), QStringList{"- 130 Výtah"});
 }
 
 } // namespace pasporttest

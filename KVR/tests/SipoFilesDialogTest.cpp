@@ -1,21 +1,21 @@
 // The SIPO files dialog opened from the prescription archive on a copy of the sample agenda:
 // the kinds, the default paths, choosing a folder, the master and the change file written and
 // read back, and a failed run that leaves the work table and the files as they were.
-#include "KVR/datafiles/cPropertyFields.h"
+#include "KVR/app/frmMain.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/frmPredpisyArchivSipo.h"
 #include "KVR/prescriptions/modPredpisy.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cPropertyFields.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/shell/frmMain.h"
 #include "KVR/tests/PersonRegisterFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"
+#include "platform/core/home/ProgramFolder.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
 #include "platform/testsupport/TestFiles.h"
 #include "platform/testsupport/TestHome.h"
-#include "platform/core/home/ProgramFolder.h"
 
 #include <QAction>
 #include <QDate>

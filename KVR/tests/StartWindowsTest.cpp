@@ -1,7 +1,7 @@
-#include "KVR/shell/AppVersion.h"
-#include "KVR/shell/frmAbout.h"
-#include "KVR/shell/frmSplash.h"
-#include "KVR/shell/frmWelcomeStartup.h"
+#include "KVR/app/frmAbout.h"
+#include "KVR/app/frmSplash.h"
+#include "KVR/app/frmWelcomeStartup.h"
+#include "KVR/helpers/AppVersion.h"
 
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"

@@ -1,12 +1,12 @@
 // The technical-record windows of a building and a flat on the tree's data file, driven as the
 // cards open them: their lists, dialogs, removal with help, the supplier report and the repair
 // fund window.
-#include "KVR/passports/IPasportDomuEvidence.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/app/frmMain.h"
+#include "KVR/helpers/modAPI.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/shell/IPasportDomuEvidence.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/shell/cSplitBar.h"
-#include "KVR/shell/frmMain.h"
 #include "KVR/shell/frmNapoveda.h"
 #include "KVR/shell/modNapoveda.h"
 #include "KVR/technical/cEvidenceWindow.h"
@@ -23,13 +23,13 @@
 #include "KVR/tests/PasportTreeFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"
+#include "KVR/windowparts/cSplitBar.h"
 #include "KVRControls/controls/MaskEdBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/TableDefs.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/registry/Keys.h"
-#include "KVR/shell/modAPI.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <QApplication>

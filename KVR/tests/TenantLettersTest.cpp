@@ -1,10 +1,10 @@
 // The letters a tenant receives, printed from the sample agenda as the clerk prints them: the
 // statements of a closing, a reminder and the abbreviated rent statement, read as the tenant
 // reads them (from the laid-out pages; each is also written to PDF).
+#include "KVR/app/frmMain.h"
 #include "KVR/outputs/frmSestavyZkracenyVypis.h"
 #include "KVR/reports/cSestavyAccess.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/tests/UnitReportFixture.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"

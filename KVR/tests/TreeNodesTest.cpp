@@ -1,7 +1,7 @@
-#include "KVR/shell/cFormItems.h"
-#include "KVR/shell/cTreeNodes.h"
+#include "KVR/windowparts/cFormItems.h"
+#include "KVR/windowparts/cTreeNodes.h"
 
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QRegularExpression>
 #include <QWidget>

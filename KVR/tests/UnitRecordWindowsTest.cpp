@@ -2,6 +2,7 @@
 // relations, property groups) on the tree's data file, opened as the unit cards open them: the
 // family's list, its add, edit and remove through the scripted dialogs, the ending of older
 // records, a failed store; then each dialog's own defaults, checks and write-back.
+#include "KVR/app/frmMain.h"
 #include "KVR/passports/cKodDlg.h"
 #include "KVR/passports/cUnitRecordWindow.h"
 #include "KVR/passports/frmFormaNajmuDlg.h"
@@ -13,11 +14,10 @@
 #include "KVR/passports/frmVztahNajemceKBytuDlg.h"
 #include "KVR/rent/frmNajemneZakladniDlg.h"
 #include "KVR/rent/modRent.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cLocalMenus.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/shell/frmMain.h"
 #include "KVR/tests/PasportTreeFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"

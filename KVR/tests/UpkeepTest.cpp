@@ -1,5 +1,5 @@
-#include "KVR/shell/modAPI.h"
-#include "KVR/shell/modStartupUpkeep.h"
+#include "KVR/app/modStartupUpkeep.h"
+#include "KVR/helpers/modAPI.h"
 #include "KVR/tests/TestTexts.h"
 #include "platform/core/home/ProgramFolder.h"
 #include "platform/core/jet/Database.h"

@@ -1,7 +1,7 @@
+#include "KVR/app/frmMain.h"
 #include "KVR/outputs/frmVystupyExport.h"
 #include "KVR/outputs/modVystupyExport.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/shell/frmMain.h"
 #include "KVR/tests/PasportTreeFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"

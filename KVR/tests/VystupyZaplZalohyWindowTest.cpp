@@ -1,12 +1,12 @@
 // The paid advances window on the sample agenda, as a clerk uses it: open it from the menu,
 // choose a building, build with the kinds all ticked and the period worked out, read the grid
 // and its totals, clear the kinds from the popup and build again.
+#include "KVR/app/frmMain.h"
 #include "KVR/outputs/cPrehledGrid.h"
 #include "KVR/outputs/frmVystupyZaplZalohy.h"
 #include "KVR/outputs/modPrehledy.h"
 #include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cLocalMenus.h"
-#include "KVR/shell/frmMain.h"
 #include "KVR/tests/PersonRegisterFixture.h"
 #include "KVR/tests/TestTexts.h"
 #include "KVRControls/controls/ucDateBox.h"

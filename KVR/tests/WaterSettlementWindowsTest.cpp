@@ -10,7 +10,7 @@
 #include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
 #include "platform/core/vb/VbFormat.h"
 
-#include "KVR/inspections/cRevizeKalendar.h"
+#include "KVR/windowparts/cRevizeKalendar.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

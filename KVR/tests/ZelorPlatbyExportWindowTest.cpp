@@ -2,17 +2,17 @@
 // stand-in Zelor databases: the notice, the export dialog's lists and remembered choices, its
 // messages for a missing account or user and a wrong password, an export and the period list
 // after it; and the variable-symbol dialog.
-#include "KVR/payments/frmPrijatePlatbyExport.h"
-#include "KVR/payments/frmPrijatePlatbyExportPredpisy.h"
-#include "KVR/payments/frmPrijatePlatbyExportSymbol.h"
-#include "KVR/payments/frmPrijatePlatbyInfo1.h"
-#include "KVR/payments/ZelorUctyCombo.h"
+#include "KVR/app/frmMain.h"
+#include "KVR/exchange/ZelorUctyCombo.h"
+#include "KVR/exchange/frmPrijatePlatbyExport.h"
+#include "KVR/exchange/frmPrijatePlatbyExportPredpisy.h"
+#include "KVR/exchange/frmPrijatePlatbyExportSymbol.h"
+#include "KVR/exchange/frmPrijatePlatbyInfo1.h"
+#include "KVR/exchange/modPlatbyZelor.h"
 #include "KVR/payments/modPlatby.h"
-#include "KVR/payments/modPlatbyZelor.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cPropertyFields.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/tests/PersonRegisterFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"
@@ -44,6 +44,7 @@ protected:
     {
         persontest::PersonRegister::SetUp();
         modPlatby::RegisterWindows();
+        modPlatbyZelor::RegisterActions();
         zelorPath = kvrtest::path(QStringLiteral("Zelor.mdb"));
         systemPath = kvrtest::path(QStringLiteral("zelordta.mdb"));
         ASSERT_TRUE(kvrfixtures::WriteZelorDatabase(zelorPath));

@@ -2,13 +2,13 @@
 // the cases that matter (two rent records, a tenant changing, a legal entity, no tenancy, the
 // variable symbol's sources, a space), the table filled in one transaction, and the window from
 // the menu ticking a building and previewing report 6, its month list and its tenant search.
+#include "KVR/app/frmMain.h"
 #include "KVR/outputs/frmSestavyZkracenyVypis.h"
 #include "KVR/outputs/modPrehledy.h"
 #include "KVR/reports/cSestavyAccess.h"
 #include "KVR/reports/cSestavyZkracenyVypis.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/shell/frmMain.h"
 #include "KVR/tests/PersonRegisterFixture.h"
 #include "KVR/tests/ReportFixture.h"
 #include "KVR/tests/SystemDbFixture.h"

@@ -1,6 +1,6 @@
 #include "KVRControls/controls/ControlsLog.h"
 
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 namespace kvrcontrols {
 

@@ -1,7 +1,7 @@
 #include "KVRVystupy/inspections/cRevize.h"
 
 #include "KVRVystupy/inspections/cRevizePolozky.h"
-#include "KVRVystupy/settlement/modVystupy.h"
+#include "KVRVystupy/core/modVystupy.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
@@ -10,7 +10,7 @@
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbDate.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 #include "platform/core/vb/VbVariant.h"
 
 namespace {

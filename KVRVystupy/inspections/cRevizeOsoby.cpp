@@ -1,6 +1,6 @@
 #include "KVRVystupy/inspections/cRevizeOsoby.h"
 
-#include "KVRVystupy/settlement/modVystupy.h"
+#include "KVRVystupy/core/modVystupy.h"
 
 void cRevizeOsoby::Add(const ItemPtr& Item, const QString& Key, bool Reorder)
 {

@@ -1,6 +1,6 @@
 #include "KVRVystupy/inspections/cRevizeTypySoubor.h"
 
-#include "KVRVystupy/settlement/modVystupy.h"
+#include "KVRVystupy/core/modVystupy.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/codepage/TextFileLines.h"

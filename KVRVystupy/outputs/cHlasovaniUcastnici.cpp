@@ -1,9 +1,9 @@
 #include "KVRVystupy/outputs/cHlasovaniUcastnici.h"
 
-#include "KVRVystupy/settlement/modVystupy.h"
+#include "KVRVystupy/core/modVystupy.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 bool cHlasovaniUcastnici::LoadData(int Skupina)
 {

@@ -1,6 +1,6 @@
 #include "KVRVystupy/outputs/cKVRVystupy.h"
 
-#include "KVRVystupy/settlement/modVystupy.h"
+#include "KVRVystupy/core/modVystupy.h"
 
 cKVRVystupy::cKVRVystupy()
 {

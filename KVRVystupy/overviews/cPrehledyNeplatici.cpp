@@ -1,7 +1,7 @@
 #include "KVRVystupy/overviews/cPrehledyNeplatici.h"
 
+#include "KVRVystupy/core/modVystupy.h"
 #include "KVRVystupy/overviews/cPrehledyPlatby.h"
-#include "KVRVystupy/settlement/modVystupy.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportTree.h"
@@ -9,7 +9,7 @@
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/jet/SqlLiteral.h"
 #include "platform/core/vb/VbDate.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QTreeWidget>
 

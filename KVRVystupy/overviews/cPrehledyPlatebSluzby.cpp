@@ -1,14 +1,14 @@
 #include "KVRVystupy/overviews/cPrehledyPlatebSluzby.h"
 
+#include "KVRVystupy/core/modVystupy.h"
 #include "KVRVystupy/overviews/cPrehledyPlatby.h"
-#include "KVRVystupy/settlement/modVystupy.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportItems.h"
 #include "KVRZaklad/persons/cNajemnici.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/jet/SqlLiteral.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 namespace {
 

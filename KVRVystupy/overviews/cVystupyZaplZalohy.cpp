@@ -1,7 +1,7 @@
 #include "KVRVystupy/overviews/cVystupyZaplZalohy.h"
 
 #include "KVRVystupy/overviews/cPrehledyPlatby.h"
-#include "KVRVystupy/settlement/modVystupy.h"
+#include "KVRVystupy/core/modVystupy.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRZaklad/core/bulk/BulkDatabase.h"
@@ -14,7 +14,7 @@
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/Statement.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QListWidget>
 #include <QSet>

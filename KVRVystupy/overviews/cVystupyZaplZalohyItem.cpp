@@ -1,6 +1,6 @@
 #include "KVRVystupy/overviews/cVystupyZaplZalohyItem.h"
 
-#include "KVRVystupy/settlement/modVystupy.h"
+#include "KVRVystupy/core/modVystupy.h"
 
 std::optional<vb::Currency> cVystupyZaplZalohyItem::ZalohyCelkem() const
 {

@@ -2,8 +2,8 @@
 
 #include "platform/core/currency/CurrencyMulDiv.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QString>
 #include <limits>

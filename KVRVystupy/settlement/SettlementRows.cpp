@@ -3,7 +3,7 @@
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cFields.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 namespace SettlementRows {
 

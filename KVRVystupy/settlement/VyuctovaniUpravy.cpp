@@ -9,9 +9,9 @@
 #include "KVRVystupy/settlement/cVyuctovaniPomery.h"
 #include "KVRZaklad/rent/enmDruhSluzbyVyuctovani.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
 #include "platform/core/vb/VbRound.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/core/vberror/VbError.h"
 
 namespace VyuctovaniUpravy {
 

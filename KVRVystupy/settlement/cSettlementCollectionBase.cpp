@@ -1,13 +1,13 @@
 #include "KVRVystupy/settlement/cSettlementCollectionBase.h"
 
 #include "KVRVystupy/settlement/SettlementTransaction.h"
-#include "KVRVystupy/settlement/modVystupy.h"
+#include "KVRVystupy/core/modVystupy.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 cSettlementCollectionBase::cSettlementCollectionBase(const EntityShape& shape, SettlementTraits traits)
     : cEntityCollectionBase(shape)

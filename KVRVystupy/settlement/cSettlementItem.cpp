@@ -1,6 +1,6 @@
 #include "KVRVystupy/settlement/cSettlementItem.h"
 
-#include "KVRVystupy/settlement/modVystupy.h"
+#include "KVRVystupy/core/modVystupy.h"
 #include "KVRZaklad/core/cUtils.h"
 #include "platform/core/jet/SqlLiteral.h"
 #include "platform/core/vb/VbConvert.h"

@@ -1,11 +1,11 @@
 #include "KVRVystupy/settlement/cVyuctovaniItem.h"
 
+#include "KVRVystupy/core/modVystupy.h"
 #include "KVRVystupy/settlement/SettlementColumns.h"
 #include "KVRVystupy/settlement/cVyuctovaniOsoby.h"
 #include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
 #include "KVRVystupy/settlement/cVyuctovaniPomery.h"
 #include "KVRVystupy/settlement/cVyuctovaniService.h"
-#include "KVRVystupy/settlement/modVystupy.h"
 #include "KVRZaklad/costs/cMeridlaItem.h"
 
 using namespace SettlementColumns;

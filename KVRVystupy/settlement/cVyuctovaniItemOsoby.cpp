@@ -14,11 +14,11 @@
 #include "KVRVystupy/settlement/cVyuctovaniService.h"
 #include "KVRVystupy/settlement/enmVyuctovani.h"
 #include "KVRZaklad/rent/enmDruhSluzbyVyuctovani.h"
-#include "KVRVystupy/settlement/modVystupy.h"
+#include "KVRVystupy/core/modVystupy.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QHash>
 

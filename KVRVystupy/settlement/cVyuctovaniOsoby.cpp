@@ -1,10 +1,10 @@
 #include "KVRVystupy/settlement/cVyuctovaniOsoby.h"
 
 #include "KVRVystupy/settlement/SettlementTransaction.h"
-#include "KVRVystupy/settlement/modVystupy.h"
+#include "KVRVystupy/core/modVystupy.h"
 #include "KVRdata/access/cConnection.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 cVyuctovaniOsoby::cVyuctovaniOsoby()
     : cSettlementCollection(SettlementTraits{})

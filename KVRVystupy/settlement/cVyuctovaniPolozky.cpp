@@ -1,17 +1,17 @@
 #include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
 
+#include "KVRVystupy/core/modVystupy.h"
 #include "KVRVystupy/settlement/SettlementTransaction.h"
 #include "KVRVystupy/settlement/cVyuctovaniMeridla.h"
 #include "KVRVystupy/settlement/cVyuctovaniPolozkyObdobi.h"
-#include "KVRVystupy/settlement/modVystupy.h"
 #include "KVRZaklad/core/entity/EntityBulkInsert.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QHash>
 

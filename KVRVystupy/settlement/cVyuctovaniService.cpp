@@ -1,5 +1,6 @@
 #include "KVRVystupy/settlement/cVyuctovaniService.h"
 
+#include "KVRVystupy/core/modVystupy.h"
 #include "KVRVystupy/settlement/SettlementDecimal.h"
 #include "KVRVystupy/settlement/SettlementRows.h"
 #include "KVRVystupy/settlement/cVyuctovaniItem.h"
@@ -7,15 +8,14 @@
 #include "KVRVystupy/settlement/cVyuctovaniPolozkyObdobi.h"
 #include "KVRVystupy/settlement/cVyuctovaniPomery.h"
 #include "KVRVystupy/settlement/frmVyuctovaniCreate.h"
-#include "KVRVystupy/settlement/modVystupy.h"
 #include "KVRZaklad/costs/cMeridla.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportItems.h"
 #include "KVRZaklad/rent/enmDruhSluzbyVyuctovani.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -271,7 +271,7 @@ bool cVyuctovaniService::PriraditNajemce()
                              QStringLiteral("SELECT Pasport, PlatiOd, PlatiDo, Najemnik FROM Najemce WHERE Pasport IN %1 "
                                             "ORDER BY Pasport, PlatiOd;").arg(PasportyPolozek()),
                              [&](const QVariantList& row) {
-                                 najemci[vb::CLng(modMain::Nz(row.at(0)))].append(
+                                 najemci[vb::CLng(vb::Nz(row.at(0), 0))].append(
                                      ServiceTenancy{{row.at(1), row.at(2)}, row.at(3)});
                              });
         for (const auto& item : Polozky()) {
@@ -301,7 +301,7 @@ bool cVyuctovaniService::NactiPoctyOsob(bool JenPocetOsob)
                            "PocetObyvatel.ID = PocetObyvatelSluzby.PocetObyvatel WHERE PocetObyvatel.Pasport IN %1 "
                            "ORDER BY PocetObyvatel.Pasport, PocetObyvatel.ID;").arg(PasportyPolozek()),
             [&](const QVariantList& row) {
-                obyvatele[vb::CLng(modMain::Nz(row.at(0)))].append(
+                obyvatele[vb::CLng(vb::Nz(row.at(0), 0))].append(
                     ServiceResidents{{row.at(1), row.at(2)}, row.at(3), row.at(4), row.at(5), row.at(6)});
             });
         const cVyuctovaniItem& header = *m_Vyuctovani;

@@ -1,13 +1,13 @@
 // The readers of the settlement's inputs: meters, areas and prescribed advances.
 #include "KVRVystupy/settlement/cVyuctovaniService.h"
 
+#include "KVRVystupy/core/modVystupy.h"
 #include "KVRVystupy/settlement/SettlementDecimal.h"
 #include "KVRVystupy/settlement/SettlementRows.h"
 #include "KVRVystupy/settlement/cVyuctovaniItem.h"
 #include "KVRVystupy/settlement/cVyuctovaniMeridla.h"
 #include "KVRVystupy/settlement/cVyuctovaniPolozky.h"
 #include "KVRVystupy/settlement/cVyuctovaniPolozkyObdobi.h"
-#include "KVRVystupy/settlement/modVystupy.h"
 #include "KVRZaklad/costs/cMeridla.h"
 #include "KVRZaklad/costs/cMeridlaHodnoty.h"
 #include "KVRZaklad/costs/cMeridlaPasportu.h"
@@ -16,8 +16,8 @@
 #include "platform/core/jet/JetTypes.h"
 #include "platform/core/jet/SqlLiteral.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QHash>
 #include <array>
@@ -178,7 +178,7 @@ bool cVyuctovaniService::NactiRozmeryPodlahy(bool PlochyTUV)
             pasporty << (node ? node->Pasport() : nullptr);
             if (!node)
                 break;
-            const QString source = QString::number(vb::CLng(modMain::Nz(node->Pasport()->PasportSource())));
+            const QString source = QString::number(vb::CLng(vb::Nz(node->Pasport()->PasportSource(), 0)));
             if (node->Pasport()->PasportType() == kvrTypPasportuByt)
                 idsBytu << source;
             else if (node->Pasport()->PasportType() == kvrTypPasportuProstor)
@@ -195,7 +195,7 @@ bool cVyuctovaniService::NactiRozmeryPodlahy(bool PlochyTUV)
             const QHash<int, VstupyPlochy>* table = pasport->PasportType() == kvrTypPasportuByt ? &byty
                 : pasport->PasportType() == kvrTypPasportuProstor ? &prostory : nullptr;
             if (table) {
-                const auto row = table->constFind(vb::CLng(modMain::Nz(pasport->PasportSource())));
+                const auto row = table->constFind(vb::CLng(vb::Nz(pasport->PasportSource(), 0)));
                 if (row == table->cend())
                     VstupyChybiRadek();
                 if (!PlochyTUV) {
@@ -269,7 +269,7 @@ bool cVyuctovaniService::NactiPredesaneZalohy()
                 if (vb::isNullOrEmpty(row.at(0)) || vb::isNullOrEmpty(row.at(3)) || vb::CLng(row.at(3)) != druhSluzby)
                     return;
                 radky[vb::CLng(row.at(0))].append(
-                    {vb::CStr(modMain::Nz(row.at(1), QString())), vb::CCur(modMain::Nz(row.at(2)))});
+                    {vb::CStr(vb::Nz(row.at(1), QString())), vb::CCur(vb::Nz(row.at(2), 0))});
             });
         for (const auto& item : Polozky()) {
             const auto lines = radky.value(item->Pasport());

@@ -1,12 +1,12 @@
 #include "KVRVystupy/settlement/cVyuctovaniZaverkaItem.h"
 
+#include "KVRVystupy/core/modVystupy.h"
 #include "KVRVystupy/settlement/SettlementTransaction.h"
 #include "KVRVystupy/settlement/cVyuctovani.h"
 #include "KVRVystupy/settlement/cVyuctovaniZaverkaPolozky.h"
-#include "KVRVystupy/settlement/modVystupy.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRdata/access/cADODBRecordset.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QDate>
 

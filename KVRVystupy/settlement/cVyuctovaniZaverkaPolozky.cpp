@@ -2,7 +2,7 @@
 
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRdata/access/cConnection.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 cVyuctovaniZaverkaPolozky::cVyuctovaniZaverkaPolozky()
     : cSettlementCollection({.Reload = enmQuickReload::Always})

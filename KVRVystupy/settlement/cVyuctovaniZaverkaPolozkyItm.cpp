@@ -1,7 +1,7 @@
 #include "KVRVystupy/settlement/cVyuctovaniZaverkaPolozkyItm.h"
 
+#include "KVRVystupy/core/modVystupy.h"
 #include "KVRVystupy/settlement/SettlementColumns.h"
-#include "KVRVystupy/settlement/modVystupy.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRZaklad/prescriptions/cPredpisyItem.h"
 

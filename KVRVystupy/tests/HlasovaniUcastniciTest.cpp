@@ -1,7 +1,7 @@
+#include "KVRVystupy/core/modVystupy.h"
 #include "KVRVystupy/outputs/cHlasovaniSkupinyItem.h"
 #include "KVRVystupy/outputs/cHlasovaniUcastnici.h"
 #include "KVRVystupy/outputs/cKVRVystupy.h"
-#include "KVRVystupy/settlement/modVystupy.h"
 #include "KVRVystupy/tests/RevizeFixture.h"
 
 using namespace revizetest;

@@ -9,7 +9,7 @@
 #include "KVRVystupy/settlement/cVyuctovaniPolozkyObdobi.h"
 #include "KVRVystupy/settlement/cVyuctovaniPomery.h"
 #include "KVRVystupy/tests/SettlementFixture.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QDate>
 

@@ -13,7 +13,7 @@
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 using namespace settlementtest;
 

@@ -4,7 +4,7 @@
 #include "platform/core/currency/Currency.h"
 #include "platform/core/dbf/DbfValue.h"
 #include "platform/core/jet/JetTypes.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QFile>
 #include <QtEndian>

@@ -3,7 +3,7 @@
 #include "KVRdata/access/AdoConnection.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/ini/IniFile.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -14,7 +14,7 @@
 #include "platform/core/jet/TableDefs.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QDateTime>
 #include <QHash>

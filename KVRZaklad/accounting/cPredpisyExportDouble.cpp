@@ -1,12 +1,12 @@
 #include "KVRZaklad/accounting/cPredpisyExportDouble.h"
 
+#include "KVRZaklad/accounting/DoubleTabulka.h"
+#include "KVRZaklad/accounting/PredpisyKExportu.h"
+#include "KVRZaklad/core/bulk/BulkDatabase.h"
+#include "KVRZaklad/core/bulk/BulkStatement.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/core/modMain.h"
-#include "KVRZaklad/core/bulk/BulkStatement.h"
-#include "KVRZaklad/core/bulk/BulkDatabase.h"
-#include "KVRZaklad/accounting/DoubleTabulka.h"
-#include "KVRZaklad/accounting/PredpisyKExportu.h"
 #include "KVRdata/access/cConnection.h"
 #include "KVRdata/access/cDoubleDatabase.h"
 #include "platform/core/codepage/CzechLetters.h"
@@ -14,7 +14,8 @@
 #include "platform/core/jet/Statement.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vb/VbVariant.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QHash>
 #include <QSet>
@@ -166,7 +167,7 @@ void cPredpisyExportDouble::Exportuj(Beh& beh)
 {
     beh.Stranky.emplace(beh.Database);
     for (const PredpisyKExportu::Predpis& predpis : PredpisyKExportu::Nacti(beh.Database, m_Obdobi, m_OnlyNew))
-        beh.Predpisy.push_back({predpis.ID, predpis.Najemnik, vb::CCur(modMain::Nz(predpis.Celkem)),
+        beh.Predpisy.push_back({predpis.ID, predpis.Najemnik, vb::CCur(vb::Nz(predpis.Celkem, 0)),
                                 ExportDoubleText(predpis.VS), ExportDoubleText(predpis.Poznamka)});
     const int total = int(beh.Predpisy.size());
     emit ProcessStep(0, total);
@@ -186,7 +187,7 @@ void cPredpisyExportDouble::Exportuj(Beh& beh)
         if (!vybrane.contains(predpis))
             continue;
         const QVariant poradi = polozky->value(1);
-        beh.Polozky[predpis].append({ExportDoubleText(polozky->value(2)), vb::CCur(modMain::Nz(polozky->value(3))),
+        beh.Polozky[predpis].append({ExportDoubleText(polozky->value(2)), vb::CCur(vb::Nz(polozky->value(3), 0)),
                                      ExportDoubleText(polozky->value(4)),
                                      poradi.isNull() ? -std::numeric_limits<double>::infinity() : poradi.toDouble()});
     }
@@ -202,7 +203,7 @@ void cPredpisyExportDouble::Exportuj(Beh& beh)
     while (platci->next()) {
         const auto t = [&platci](int column) { return ExportDoubleText(platci->value(column)); };
         beh.Platci.insert(platci->value(0).toInt(),
-                          {platci->value(0).toInt(), t(1), t(2), t(3), t(4), t(5), modMain::Nz(platci->value(6)).toInt(), t(7),
+                          {platci->value(0).toInt(), t(1), t(2), t(3), t(4), t(5), vb::Nz(platci->value(6), 0).toInt(), t(7),
                            t(8), t(9), t(10), t(11), t(12), t(13), t(14), t(15), t(16), t(17), t(18)});
     }
 

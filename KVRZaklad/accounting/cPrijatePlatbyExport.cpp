@@ -12,8 +12,8 @@
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/stringitems/modStringItems.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -509,7 +509,7 @@ void cPrijatePlatbyExport::Run::Zauctuj(jet::Recordset& platba, const QVariant& 
             jet::Recordset& faktury = *m_Faktury;
             PlatbyExportWrite(polozky, QStringLiteral("Faktura"), faktury.value(fakturaRow, faktury.fieldIndex(QStringLiteral("ID"))));
             PlatbyExportWrite(polozky, QStringLiteral("Zaloha"),
-                              vb::CBool(modMain::Nz(faktury.value(fakturaRow, faktury.fieldIndex(QStringLiteral("Zavazek"))), false)));
+                              vb::CBool(vb::Nz(faktury.value(fakturaRow, faktury.fieldIndex(QStringLiteral("Zavazek"))), false)));
         }
         PlatbyExportSave(polozky);
         polozky.setBookmark(polozky.LastModified());

@@ -4,7 +4,7 @@
 // Item and Remove raise the collection's errors (5 for a missing key, 9 for a position out of
 // range, 457 for a duplicate key); Find answers null instead.
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QHash>
 #include <QList>

@@ -7,9 +7,9 @@
 #include "platform/core/log/LogWriter.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbDate.h"
-#include "platform/core/vb/VbError.h"
 #include "platform/core/vb/VbLike.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -118,15 +118,6 @@ int birthMonth(int month)
 cUtils::cUtils()
     : m_ErrObject(modMain::ErrObject())
 {
-}
-
-QString cUtils::AddSlash(const QString& s) const
-{
-    if (s.endsWith(QLatin1Char(':')) && s.size() < 3)
-        return s;
-    if (s.endsWith(QLatin1Char('/')) || s.endsWith(QLatin1Char('\\')))
-        return s;
-    return s + QLatin1Char('/');
 }
 
 QString cUtils::AlignLeft(const QVariant& Source, int Leng) const
@@ -243,21 +234,6 @@ QString cUtils::NullToStr(const QVariant& d) const
         CurrentError::clear();
         return {};
     }
-}
-
-QString cUtils::ParseFileName(const QString& strF, PFN_CONSTS Typ) const
-{
-    const qsizetype slash = std::max(strF.lastIndexOf(QLatin1Char('/')), strF.lastIndexOf(QLatin1Char('\\')));
-    const QString folder = strF.left(slash + 1);
-    const QString name = strF.mid(slash + 1);
-    const qsizetype dot = name.indexOf(QLatin1Char('.'));
-    switch (Typ) {
-    case PFN_PATH: return folder;
-    case PFN_FILENAME: return dot < 0 ? name : name.left(dot);
-    case PFN_FILEEXT: return dot < 0 ? QString() : name.mid(dot + 1);
-    case PFN_NAMEANDEXT: return name;
-    }
-    return {};
 }
 
 QVariant cUtils::Round(const QVariant& vNumber, int PocetMist) const

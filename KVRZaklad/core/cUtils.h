@@ -16,13 +16,6 @@ enum DPH_ROUND_CONSTS {
     ZAOKR_SETINY = 2,     // VAT to hundredths
 };
 
-enum PFN_CONSTS {
-    PFN_PATH = 1,         // the folder, with its trailing separator
-    PFN_FILENAME = 2,     // the file name without its extension
-    PFN_FILEEXT = 3,      // the extension
-    PFN_NAMEANDEXT = 4,   // the file name with its extension
-};
-
 class cUtils {
 public:
     cUtils();
@@ -30,8 +23,6 @@ public:
     DPH_ROUND_CONSTS ZaokrouhleniDPH() const { return m_ZaokrouhleniDPH; }
     void setZaokrouhleniDPH(DPH_ROUND_CONSTS value) { m_ZaokrouhleniDPH = value; }
 
-    // A folder with a trailing "/" (one ending in "\" is left alone); a bare drive stays.
-    QString AddSlash(const QString& s) const;
     QString AlignLeft(const QVariant& Source, int Leng) const;
     QString AlignRight(const QVariant& strS, int Sirka, const QVariant& bNuly = QVariant()) const;
     QString AlignCenter(const QString& Source, int Leng) const;
@@ -48,8 +39,6 @@ public:
     QVariant NullToNull(const QVariant& vVar) const;
     double NullToNum(const QVariant& vCislo) const;
     QString NullToStr(const QVariant& d) const;
-    // Folder, base name, extension or name; "/" and "\" both separate folders.
-    QString ParseFileName(const QString& strF, PFN_CONSTS Typ) const;
     // Halves away from zero to 0..5 places, as a Double; more places raise error 5.
     QVariant Round(const QVariant& vNumber, int PocetMist = 0) const;
 

@@ -1,7 +1,6 @@
 #include "KVRZaklad/core/modMain.h"
 
 #include "KVRZaklad/core/cUtils.h"
-#include "platform/core/vb/VbVariant.h"
 
 namespace modMain {
 
@@ -64,16 +63,6 @@ const kvrlog::ComponentLog& Log()
 void WriteLog(const QString& Message, bool ShowMessage, int Buttons)
 {
     Log().WriteLog(Message, ShowMessage, Buttons);
-}
-
-QVariant Nz(const QVariant& Value)
-{
-    return vb::isNull(Value) ? QVariant::fromValue<qint16>(0) : Value;
-}
-
-QVariant Nz(const QVariant& Value, const QVariant& Default)
-{
-    return vb::isNull(Value) ? Default : Value;
 }
 
 ReportingAs::ReportingAs(const kvrlog::ComponentLog& log, std::shared_ptr<kvrlog::cErrObject> errObject)

@@ -1,5 +1,5 @@
 #pragma once
-// The library's start-up, its error object, its log and the Null default.
+// The library's start-up, its error object and its log.
 #include "platform/core/log/ComponentLog.h"
 
 #include <QVariant>
@@ -24,10 +24,6 @@ void ReleaseErrObject();
 // The log of KVRZaklad (KVR.LOG, shared with the program).
 const kvrlog::ComponentLog& Log();
 void WriteLog(const QString& Message, bool ShowMessage, int Buttons);
-
-// The value unless it is Null; for Null the default, or the 16-bit integer 0 without one.
-QVariant Nz(const QVariant& Value);
-QVariant Nz(const QVariant& Value, const QVariant& Default);
 
 // While one lives on a thread, the library's traps (those of the entity classes included)
 // report through another component's log and error object: a library built on these classes

@@ -2,7 +2,7 @@
 
 #include "KVRdata/access/cFields.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 namespace MeridlaProtokolRadek {
 

@@ -33,12 +33,12 @@ bool cMeridlaProtokol::LoadData(cADODBRecordset& Recordset)
         if (Recordset.isEOF())
             return false;
         m_ID = vb::CLng(Hodnota(Recordset, QStringLiteral("ID")));
-        m_RowGUID = modMain::Nz(Hodnota(Recordset, QStringLiteral("RowGUID")), QString()).toString();
-        m_Pasport = vb::CLng(modMain::Nz(Hodnota(Recordset, QStringLiteral("Pasport")), 0));
-        m_TypMeridla = vb::CLng(modMain::Nz(Hodnota(Recordset, QStringLiteral("TypMeridla")), -1));
+        m_RowGUID = vb::Nz(Hodnota(Recordset, QStringLiteral("RowGUID")), QString()).toString();
+        m_Pasport = vb::CLng(vb::Nz(Hodnota(Recordset, QStringLiteral("Pasport")), 0));
+        m_TypMeridla = vb::CLng(vb::Nz(Hodnota(Recordset, QStringLiteral("TypMeridla")), -1));
         const QVariant datum = Hodnota(Recordset, QStringLiteral("DatumOdectu"));
         m_DatumOdectu = vb::isNull(datum) ? QVariant() : datum;
-        m_Poznamka = modMain::Nz(Hodnota(Recordset, QStringLiteral("Poznamka")), QString()).toString();
+        m_Poznamka = vb::Nz(Hodnota(Recordset, QStringLiteral("Poznamka")), QString()).toString();
         m_AsRead.Set(Hodnoty());
         return true;
     });

@@ -4,6 +4,7 @@
 #include "KVRZaklad/costs/MeridlaProtokolRadek.h"
 #include "platform/core/guid/modGUID.h"
 #include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbVariant.h"
 
 namespace {
 
@@ -29,15 +30,15 @@ bool cMeridlaProtokolItem::LoadData(cADODBRecordset& Recordset)
         if (Recordset.isEOF())
             return false;
         const auto cislo = [&](const char* column) {
-            return vb::CLng(modMain::Nz(Hodnota(Recordset, QString::fromLatin1(column)), 0));
+            return vb::CLng(vb::Nz(Hodnota(Recordset, QString::fromLatin1(column)), 0));
         };
         m_ID = cislo("ID");
-        m_RowGUID = modMain::Nz(Hodnota(Recordset, QStringLiteral("RowGUID")), QString()).toString();
+        m_RowGUID = vb::Nz(Hodnota(Recordset, QStringLiteral("RowGUID")), QString()).toString();
         m_Protokol = cislo("Protokol");
         m_Pasport = cislo("Pasport");
         m_Meridlo = cislo("Meridlo");
         m_Hodnota = cislo("Hodnota");
-        m_Poznamka = modMain::Nz(Hodnota(Recordset, QStringLiteral("Poznamka")), QString()).toString();
+        m_Poznamka = vb::Nz(Hodnota(Recordset, QStringLiteral("Poznamka")), QString()).toString();
         m_AsRead.Set({m_Hodnota, m_Poznamka});
         return true;
     });

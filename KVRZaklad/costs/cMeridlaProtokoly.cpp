@@ -6,7 +6,7 @@
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRdata/access/cConnection.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/costs/cMeridla.h"
 #include "KVRZaklad/costs/cMeridlaHodnoty.h"

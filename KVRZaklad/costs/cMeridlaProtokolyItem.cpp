@@ -7,7 +7,7 @@
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/persons/cPocetObyvatel.h"
 #include "KVRdata/access/cConnection.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 cMeridlaProtokolyItem::cMeridlaProtokolyItem()
     : cEntityItem(Shape())

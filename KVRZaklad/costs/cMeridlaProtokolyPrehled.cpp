@@ -9,7 +9,7 @@
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/costs/cMeridlaProtokoly.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 #include "platform/core/vb/VbVariant.h"
 
 void cMeridlaProtokolyPrehled::Add(const ItemPtr& Item, const QString& Key)

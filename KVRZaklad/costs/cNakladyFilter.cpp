@@ -2,6 +2,7 @@
 
 #include "KVRZaklad/core/cFiltrPodminky.h"
 #include "platform/core/currency/Currency.h"
+#include "platform/core/jet/SqlLiteral.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbFormat.h"
 #include "platform/core/vb/VbVariant.h"
@@ -12,13 +13,6 @@
 #include <optional>
 
 namespace {
-
-QString NakladyFilterQuoted(const QString& Text)
-{
-    QString doubled = Text;
-    doubled.replace(u'\'', QStringLiteral("''"));
-    return u'\'' + doubled + u'\'';
-}
 
 std::optional<vb::Currency> NakladyFilterCastka(const QVariant& Value)
 {
@@ -47,13 +41,13 @@ QString NakladyFilterPair(const QString& Column, const QString& Od, const QStrin
 QString NakladyFilterDateLiteral(const QVariant& Value)
 {
     const QDate date = cNakladyFilter::Datum(Value);
-    return date.isValid() ? date.toString(QStringLiteral("'#'yyyy/MM/dd'#'")) : QString();
+    return date.isValid() ? jet::dateLiteral(date, jet::DateLiteralForm::YearMonthDay) : QString();
 }
 
 QString NakladyFilterNumberLiteral(const QVariant& Value)
 {
     const auto amount = NakladyFilterCastka(Value);
-    return amount ? amount->toString() : QString();
+    return amount ? *jet::numberLiteral(QVariant::fromValue(*amount)) : QString();
 }
 
 } // namespace
@@ -170,9 +164,9 @@ QString cNakladyFilter::Build(bool ForRecordset) const
         if (value.contains(u'*'))
             add(QStringLiteral("((%1) LIKE %2)")
                     .arg(QLatin1String(column),
-                         NakladyFilterQuoted(ForRecordset ? cFiltrPodminky::RecordsetPattern(value) : value)));
+                         jet::textLiteral(ForRecordset ? cFiltrPodminky::RecordsetPattern(value) : value)));
         else
-            add(QStringLiteral("((%1)=%2)").arg(QLatin1String(column), NakladyFilterQuoted(value)));
+            add(QStringLiteral("((%1)=%2)").arg(QLatin1String(column), jet::textLiteral(value)));
     };
     dates("DatumVystaveni", VystaveniOd, VystaveniDo);
     dates("DatumSplatnosti", SplatnostOd, SplatnostDo);
@@ -184,8 +178,8 @@ QString cNakladyFilter::Build(bool ForRecordset) const
         add(QStringLiteral("((Dodavatel)=%1)").arg(qint64(*id)));
     text("Popis", Popis);
     if (!ObdobiOd.isEmpty())
-        add(QStringLiteral("((ObdobiOd)=%1)").arg(NakladyFilterQuoted(ObdobiOd)));
+        add(QStringLiteral("((ObdobiOd)=%1)").arg(jet::textLiteral(ObdobiOd)));
     if (!ObdobiDo.isEmpty())
-        add(QStringLiteral("((ObdobiDo)=%1)").arg(NakladyFilterQuoted(ObdobiDo)));
+        add(QStringLiteral("((ObdobiDo)=%1)").arg(jet::textLiteral(ObdobiDo)));
     return conditions.join(OperatorAND ? QStringLiteral(" AND ") : QStringLiteral(" OR "));
 }

@@ -8,7 +8,7 @@
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportJednotekPreload.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 #include "platform/core/vb/VbVariant.h"
 
 namespace PasportRecord {

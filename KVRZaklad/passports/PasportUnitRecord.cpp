@@ -5,7 +5,7 @@
 #include "KVRdata/access/cReadScope.h"
 #include "KVRZaklad/core/ErrorCapture.h"
 #include "KVRZaklad/core/modMain.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 #include "KVRZaklad/units/cMistnosti.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/persons/cNajemce.h"

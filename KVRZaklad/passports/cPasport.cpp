@@ -18,7 +18,7 @@
 #include "KVRZaklad/persons/cNajemce.h"
 #include "KVRZaklad/persons/cPocetObyvatel.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 #include "platform/core/vb/VbVariant.h"
 
 using EntityRows::ColumnValue;

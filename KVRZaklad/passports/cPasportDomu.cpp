@@ -5,7 +5,7 @@
 #include "KVRZaklad/passports/IRegionyAdresa.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 #include "platform/core/vb/VbVariant.h"
 
 namespace {

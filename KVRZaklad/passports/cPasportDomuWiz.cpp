@@ -8,8 +8,8 @@
 #include "KVRZaklad/passports/cPasportRows.h"
 #include "KVRZaklad/passports/cPasportValues.h"
 #include "KVRdata/access/cDAODBServices.h"
-#include "platform/core/vb/VbError.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QScopeGuard>
 

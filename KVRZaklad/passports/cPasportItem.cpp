@@ -3,8 +3,8 @@
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QSet>
 

@@ -5,7 +5,7 @@
 #include "KVRZaklad/passports/cPasportRows.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 bool cPasportNoveDomy::Zapis(const std::shared_ptr<cDAODBServices>& DAODB,
                              const QList<std::shared_ptr<cPasportDomuWiz>>& Domy, const std::optional<QString>& Skupina,

@@ -4,8 +4,8 @@
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/core/vberror/VbError.h"
 
 bool cPasportPatroVlastnosti::Nacti(cDAODBServices& DAODB, int PasportID, Hodnoty& Into)
 {

@@ -5,8 +5,8 @@
 #include "KVRZaklad/passports/cPasportPredpisy.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/core/vberror/VbError.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 #include "platform/core/vb/VbVariant.h"
 
 #include <QSet>

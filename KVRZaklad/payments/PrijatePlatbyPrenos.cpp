@@ -13,7 +13,7 @@
 #include "platform/core/jet/Statement.h"
 #include "platform/core/jet/recordset/RecordsetTypes.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QDir>
 #include <QFile>

@@ -13,7 +13,7 @@
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/Statement.h"
 #include "platform/core/log/CurrentError.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QDir>
 #include <QHash>

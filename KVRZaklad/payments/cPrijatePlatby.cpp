@@ -1,23 +1,24 @@
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 
+#include "KVRZaklad/core/bulk/BulkDatabase.h"
+#include "KVRZaklad/core/bulk/BulkStatement.h"
+#include "KVRZaklad/core/cUtils.h"
+#include "KVRZaklad/core/entity/EntityCheck.h"
+#include "KVRZaklad/core/entity/EntityRows.h"
+#include "KVRZaklad/core/entity/EntityTransaction.h"
+#include "KVRZaklad/core/modMain.h"
+#include "KVRZaklad/payments/PrijatePlatbyPrenos.h"
+#include "KVRZaklad/payments/cPredpisyPlatby.h"
 #include "KVRdata/access/AdoConnection.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
 #include "KVRdata/access/cWriteScope.h"
-#include "KVRZaklad/core/entity/EntityCheck.h"
-#include "KVRZaklad/core/entity/EntityRows.h"
-#include "KVRZaklad/core/entity/EntityTransaction.h"
-#include "KVRZaklad/core/cUtils.h"
-#include "KVRZaklad/core/modMain.h"
-#include "KVRZaklad/core/bulk/BulkStatement.h"
-#include "KVRZaklad/core/bulk/BulkDatabase.h"
-#include "KVRZaklad/payments/PrijatePlatbyPrenos.h"
-#include "KVRZaklad/payments/cPredpisyPlatby.h"
 #include "platform/core/guid/modGUID.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/Statement.h"
 #include "platform/core/jet/sql/Criteria.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vb/VbVariant.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QHash>
 
@@ -183,7 +184,7 @@ void cPrijatePlatby::ReadPayments(cADODBRecordset& rs, const QString& sql, bool 
             item->setDumID(EntityRows::Long(rs, QStringLiteral("DumID")));
             item->setObjekt(EntityRows::Text(rs, QStringLiteral("Objekt")));
             if (withPlatba)
-                item->setPlatba(vb::CCur(modMain::Nz(rs.Fields()->Item(QStringLiteral("PlatbaUhrada")).Value(), 0)));
+                item->setPlatba(vb::CCur(vb::Nz(rs.Fields()->Item(QStringLiteral("PlatbaUhrada")).Value(), 0)));
             Add(item, item->Key());
         }
         EntityRows::MoveNext(rs);
@@ -230,7 +231,7 @@ bool cPrijatePlatby::OdstranPlatbu(int ID)
             const QVariant paid = rs.isEOF() ? QVariant() : EntityRows::ColumnValue(rs, QStringLiteral("Uhrazeno"));
             rs.CloseMe();
             run(QStringLiteral("UPDATE Predpisy SET KUhrade = Celkem - %1 WHERE ID=%2;")
-                    .arg(modMain::Utils().SQLNumber(modMain::Nz(paid, 0)))
+                    .arg(modMain::Utils().SQLNumber(vb::Nz(paid, 0)))
                     .arg(predpis));
         }
         EntityCheck::Require(transaction.Commit(), Connection()->CallError());
@@ -304,7 +305,7 @@ int cPrijatePlatby::PocetDokladuSIPO(const QString& Doklad) const
         auto rows = database.query(QStringLiteral("SELECT Count(*) AS Pocet FROM PrijatePlatby WHERE Doklad = ?;"),
                                    jet::Dialect::Ado, {Doklad});
         EntityCheck::Require(rows != nullptr, database.lastError());
-        return rows->next() ? modMain::Nz(rows->value(0), 0).toInt() : 0;
+        return rows->next() ? vb::Nz(rows->value(0), 0).toInt() : 0;
     });
 }
 
@@ -369,9 +370,9 @@ void cPrijatePlatby::ReadDue(Run& run) const
                               jet::Dialect::Ado);
     EntityCheck::Require(due != nullptr, database.lastError());
     while (due->next()) {
-        Due row{due->value(0).toInt(), due->value(2).toString(), modMain::Nz(due->value(3), 0).toInt(),
+        Due row{due->value(0).toInt(), due->value(2).toString(), vb::Nz(due->value(3), 0).toInt(),
                 due->value(4).isNull() ? QString() : due->value(4).toString(), vb::CCur(due->value(5))};
-        run.DueByPayer[modMain::Nz(due->value(1), 0).toInt()].append(row);
+        run.DueByPayer[vb::Nz(due->value(1), 0).toInt()].append(row);
     }
     EntityCheck::Require(!due->error(), due->error());
 }
@@ -387,8 +388,8 @@ void cPrijatePlatby::ReadUnlinked(Run& run) const
     while (rows->next()) {
         const QVariant obdobi = rows->value(2);
         const QVariant vs = rows->value(4);
-        run.Unlinked.append({rows->value(0).toInt(), modMain::Nz(rows->value(1), 0).toInt(),
-                             obdobi.isNull() ? QString() : obdobi.toString(), vb::CCur(modMain::Nz(rows->value(3), 0)),
+        run.Unlinked.append({rows->value(0).toInt(), vb::Nz(rows->value(1), 0).toInt(),
+                             obdobi.isNull() ? QString() : obdobi.toString(), vb::CCur(vb::Nz(rows->value(3), 0)),
                              vs.isNull() ? QString() : vs.toString()});
     }
     EntityCheck::Require(!rows->error(), rows->error());

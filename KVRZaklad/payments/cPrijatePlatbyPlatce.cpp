@@ -6,6 +6,7 @@
 #include "KVRZaklad/core/bulk/BulkDatabase.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "platform/core/jet/Database.h"
+#include "platform/core/vb/VbVariant.h"
 
 #include <QDate>
 
@@ -16,7 +17,7 @@ int PlatcePrvniID(jet::Database& database, const QString& sql, const QVariantLis
 {
     auto rows = database.query(sql, jet::Dialect::Ado, values);
     EntityCheck::Require(rows != nullptr, database.lastError());
-    return rows->next() ? modMain::Nz(rows->value(0), 0).toInt() : 0;
+    return rows->next() ? vb::Nz(rows->value(0), 0).toInt() : 0;
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "KVRZaklad/payments/cUpominky.h"
 
+#include "KVRZaklad/core/bulk/BulkDatabase.h"
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/core/modMain.h"
-#include "KVRZaklad/core/bulk/BulkDatabase.h"
 #include "KVRZaklad/payments/cUpominkyPredpisy.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
@@ -12,7 +12,8 @@
 #include "platform/core/jet/Database.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbDate.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vb/VbVariant.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -115,8 +116,8 @@ void cUpominky::VytvorUpominky()
             radek.ID = EntityRows::Long(rs, QStringLiteral("ID"));
             radek.Pasport = EntityRows::Long(rs, QStringLiteral("Pasport"));
             radek.Najemnik = EntityRows::Long(rs, QStringLiteral("Najemnik"));
-            radek.Celkem = vb::CCur(modMain::Nz(rs.Fields()->Item(QStringLiteral("Celkem")).Value(), 0));
-            radek.KUhrade = vb::CCur(modMain::Nz(rs.Fields()->Item(QStringLiteral("KUhrade")).Value(), 0));
+            radek.Celkem = vb::CCur(vb::Nz(rs.Fields()->Item(QStringLiteral("Celkem")).Value(), 0));
+            radek.KUhrade = vb::CCur(vb::Nz(rs.Fields()->Item(QStringLiteral("KUhrade")).Value(), 0));
             radek.Upominka = EntityRows::Long(rs, QStringLiteral("Upominka"));
             radek.Splatnost = DatumSplatnosti(rs.Fields()->Item(QStringLiteral("Splatno")).Value(),
                                               EntityRows::Text(rs, QStringLiteral("Obdobi")));

@@ -3,7 +3,7 @@
 #include "KVRZaklad/payments/cUpominkyPredpisy.h"
 
 #include <limits>
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 cUpominkyItem::cUpominkyItem() : cEntityItem(Shape()), m_Polozky(std::make_shared<cUpominkyPredpisy>())
 {

@@ -1,7 +1,6 @@
 #include "KVRZaklad/persons/cDokumentyItem.h"
 
-#include "KVRZaklad/core/cUtils.h"
-#include "KVRZaklad/core/modMain.h"
+#include "KVRdata/access/modMain.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
 
@@ -36,7 +35,7 @@ const EntityShape& cDokumentyItem::Shape()
 
 QString cDokumentyItem::FileNameAndExt() const
 {
-    return modMain::Utils().ParseFileName(FileName(), PFN_NAMEANDEXT);
+    return kvrdata::ParseFileName(FileName(), kvrdata::PFN_NAMEANDEXT);
 }
 
 QDateTime cDokumentyItem::DateOrToday(const QString& column) const

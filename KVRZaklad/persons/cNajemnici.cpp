@@ -6,7 +6,7 @@
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRZaklad/persons/cNajemniciItem.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 #include "platform/core/vb/VbVariant.h"
 
 namespace {

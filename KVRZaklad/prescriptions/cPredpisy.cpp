@@ -13,7 +13,7 @@
 #include "KVRZaklad/prescriptions/PredpisyText.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 #include "platform/core/vb/VbVariant.h"
 
 namespace {

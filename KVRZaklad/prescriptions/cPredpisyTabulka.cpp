@@ -11,7 +11,7 @@
 #include "KVRZaklad/prescriptions/PredpisyText.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbDate.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 #include "platform/core/vb/VbVariant.h"
 
 #include <optional>

@@ -6,7 +6,7 @@
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRdata/access/cConnection.h"
 #include "KVRZaklad/core/modMain.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 cEntityCollectionBase::ItemPtr cNajemneDefinice::NewItem() const
 {

@@ -3,7 +3,7 @@
 #include "KVRZaklad/core/modMain.h"
 #include "KVRZaklad/prescriptions/cPredpisyPolozkyItem.h"
 #include "platform/core/currency/CurrencyMulDiv.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 namespace {
 

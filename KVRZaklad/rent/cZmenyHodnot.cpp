@@ -6,6 +6,7 @@
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/prompt/Prompt.h"
+#include "platform/core/vb/VbVariant.h"
 
 #include <QRegularExpression>
 
@@ -329,7 +330,7 @@ void cZmenyHodnot::NactiSlozky(const QString& Seznam, const QVariantList& Jednot
         const auto misto = mista.constFind(rs->value(1).toInt());
         if (misto != mista.cend())
             m_Nactene[misto->first][misto->second].Slozky.append(
-                {rs->value(0).toInt(), modMain::Nz(rs->value(2), 0).toInt(), ZmenyHodnotCastka(rs->value(3))});
+                {rs->value(0).toInt(), vb::Nz(rs->value(2), 0).toInt(), ZmenyHodnotCastka(rs->value(3))});
     }
     rs->Close();
 }
@@ -342,7 +343,7 @@ QList<cZmenyHodnot::Slozka> cZmenyHodnot::Slozky(int NajemneID) const
         throw std::runtime_error("Nelze načíst složky předpisu nájemného.");
     QList<Slozka> slozky;
     for (; !rs->isEOF(); rs->MoveNext())
-        slozky.append({rs->value(0).toInt(), modMain::Nz(rs->value(1), 0).toInt(), ZmenyHodnotCastka(rs->value(2))});
+        slozky.append({rs->value(0).toInt(), vb::Nz(rs->value(1), 0).toInt(), ZmenyHodnotCastka(rs->value(2))});
     rs->Close();
     return slozky;
 }

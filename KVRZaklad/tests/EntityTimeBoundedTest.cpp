@@ -1,5 +1,6 @@
 #include "KVRZaklad/tests/EntityFixture.h"
 
+#include "platform/core/jet/Database.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <gtest/gtest.h>

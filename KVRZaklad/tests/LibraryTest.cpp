@@ -1,24 +1,13 @@
 #include "KVRZaklad/core/cKVRZaklad.h"
 #include "KVRZaklad/core/modMain.h"
 
-#include "platform/testsupport/TestHome.h"
 #include "platform/core/log/CurrentError.h"
-#include "platform/core/vb/VbError.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/core/vberror/VbError.h"
+#include "platform/testsupport/TestHome.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
-
-TEST(Library, NzGivesTheDefaultOnlyForNull)
-{
-    const QVariant zero = modMain::Nz(QVariant());
-    EXPECT_EQ(zero.metaType().id(), QMetaType::Short);
-    EXPECT_EQ(zero.toInt(), 0);
-    EXPECT_EQ(modMain::Nz(QVariant(), QString()), QVariant(QString()));
-    EXPECT_EQ(modMain::Nz(0, 5), QVariant(0));
-    EXPECT_EQ(modMain::Nz(QString(), 5), QVariant(QString()));
-    EXPECT_TRUE(vb::isEmpty(modMain::Nz(vb::Empty(), 5)));
-}
 
 TEST(Library, TrappedErrorIsLoggedToKvrLogAndShownOnce)
 {

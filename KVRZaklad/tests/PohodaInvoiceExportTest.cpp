@@ -9,7 +9,7 @@
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/JetTypes.h"
 #include "platform/core/jet/StoredValues.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 #include "platform/testsupport/OtherStation.h"
 #include "platform/testsupport/ScriptedPrompt.h"
 #include "platform/testsupport/TestHome.h"

@@ -1,7 +1,7 @@
 #include "KVRZaklad/core/cUtils.h"
 
 #include "platform/testsupport/TestHome.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -174,27 +174,7 @@ TEST(Utils, BirthDate)
 
 TEST(Utils, FileNamesAndPaths)
 {
-    struct Case { const char* path; const char* folder; const char* base; const char* ext; const char* name; };
-    const Case cases[] = {
-        {"C:\\Data\\export.2003.txt", "C:\\Data\\", "export", "2003.txt", "export.2003.txt"},
-        {"/home/kvr/Exporty/UCT2.DBF", "/home/kvr/Exporty/", "UCT2", "DBF", "UCT2.DBF"},
-        {"readme", "", "readme", "", "readme"},
-        {"/data/", "/data/", "", "", ""},
-    };
     const cUtils utils;
-    for (const auto& c : cases) {
-        const QString path = utf8(c.path);
-        EXPECT_EQ(utils.ParseFileName(path, PFN_PATH), utf8(c.folder)) << c.path;
-        EXPECT_EQ(utils.ParseFileName(path, PFN_FILENAME), utf8(c.base)) << c.path;
-        EXPECT_EQ(utils.ParseFileName(path, PFN_FILEEXT), utf8(c.ext)) << c.path;
-        EXPECT_EQ(utils.ParseFileName(path, PFN_NAMEANDEXT), utf8(c.name)) << c.path;
-        EXPECT_EQ(utils.ParseFileName(path, PFN_CONSTS(5)), QString()) << c.path;
-    }
-    struct Slash { const char* in; const char* out; };
-    for (const Slash& s : {Slash{"C:", "C:"}, Slash{"/data", "/data/"}, Slash{"/data/", "/data/"},
-                           Slash{"C:\\Data\\", "C:\\Data\\"}, Slash{"", "/"}})
-        EXPECT_EQ(utils.AddSlash(utf8(s.in)), utf8(s.out)) << s.in;
-
     const QString existing = kvrtest::path(QStringLiteral("a.txt"));
     QFile f(existing);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -4,7 +4,7 @@
 #include "platform/testsupport/TestHome.h"
 #include "KVRZaklad/tests/UctovaOsnovaTestSupport.h"
 #include "KVRZaklad/core/modMain.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 // The engine keeps no field size of its own: a name longer than its column is refused here,
 // with the error the database would raise.
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 #include "KVRZaklad/core/modMain.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/jet/JetTypes.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 namespace fondoprav {
 

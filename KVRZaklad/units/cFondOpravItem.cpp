@@ -7,8 +7,8 @@
 #include "KVRdata/access/cFields.h"
 #include "platform/core/guid/modGUID.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/core/vberror/VbError.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ bool cFondOpravItem::LoadData(cADODBRecordset& Recordset)
         setID(vb::CLng(fields->Item(QStringLiteral("ID")).Value()));
         setRowGUID(vb::CStr(guid));
         setPasport(vb::CLng(pasport));
-        setPoznamka(modMain::Nz(fields->Item(QStringLiteral("Poznamka")).Value(), QString()).toString());
+        setPoznamka(vb::Nz(fields->Item(QStringLiteral("Poznamka")).Value(), QString()).toString());
         m_AsRead.Set({m_Pasport, m_Poznamka});
         return true;
     });

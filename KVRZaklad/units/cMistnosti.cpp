@@ -1,7 +1,7 @@
 #include "KVRZaklad/units/cMistnosti.h"
 
 #include "KVRZaklad/core/modMain.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <algorithm>
 

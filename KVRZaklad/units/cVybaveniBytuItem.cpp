@@ -4,8 +4,8 @@
 #include "KVRZaklad/core/modMain.h"
 #include "platform/core/currency/CurrencyMulDiv.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QDate>
 #include <cmath>

@@ -288,9 +288,9 @@ bool cDAODBServices::JoinTable(const QString& TableName, const QString& Path)
 
 bool cDAODBServices::joinFile(const QString& fullFileName, const QString& connectPrefix, const QString& member)
 {
-    const QString folder = kvrdata::ParseFileName(fullFileName, 1);
-    const QString baseName = kvrdata::ParseFileName(fullFileName, 2);
-    const QString fileName = kvrdata::ParseFileName(fullFileName, 4);
+    const QString folder = kvrdata::ParseFileName(fullFileName, kvrdata::PFN_PATH);
+    const QString baseName = kvrdata::ParseFileName(fullFileName, kvrdata::PFN_FILENAME);
+    const QString fileName = kvrdata::ParseFileName(fullFileName, kvrdata::PFN_NAMEANDEXT);
     if (!ensureOpen())
         return false;
     jet::TableDefs& tables = m_Database->tableDefs();

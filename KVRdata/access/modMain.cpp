@@ -66,13 +66,6 @@ void LogError(const QString& where, int number, const QString& description, bool
     WriteLog(ErrorLine(where, number, description), showMessage, kErrorButtons);
 }
 
-QVariant Nz(const QVariant& Value, const std::optional<QVariant>& Default)
-{
-    if (Value.isValid())
-        return Value;
-    return Default ? *Default : QVariant::fromValue<qint16>(0);
-}
-
 bool FileExists(const QString& FileName)
 {
     if (FileName.isEmpty())
@@ -88,13 +81,13 @@ QString ParseFileName(const QString& Path, int Part)
     const QString fileName = Path.mid(slash + 1);
     const qsizetype dot = fileName.indexOf(u'.');
     switch (Part) {
-    case 1:
+    case PFN_PATH:
         return folder;
-    case 2:
+    case PFN_FILENAME:
         return dot < 0 ? fileName : fileName.left(dot);
-    case 3:
+    case PFN_FILEEXT:
         return dot < 0 ? QString() : fileName.mid(dot + 1);
-    case 4:
+    case PFN_NAMEANDEXT:
         return fileName;
     default:
         return {};

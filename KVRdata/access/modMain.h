@@ -1,9 +1,9 @@
 #pragma once
 // What every class of KVRdata shares: the library start, its error log KVRdata.Log, the Czech
-// code-page conversion and small text and file helpers. Not part of the published interface.
+// code-page conversion and small text and file helpers. Not part of the published interface;
+// the path helpers serve the libraries above and the program too.
 #include <QString>
 #include <QVariant>
-#include <optional>
 
 namespace kvrdata {
 
@@ -26,12 +26,18 @@ QString ErrorLine(const QString& where, int number, const QString& description, 
 // Writes the error line of `where` (and shows it when asked).
 void LogError(const QString& where, int number, const QString& description, bool showMessage);
 
-// Value, or Default when Value is Null (the 16-bit integer 0 without a default). Empty stays.
-QVariant Nz(const QVariant& Value, const std::optional<QVariant>& Default = std::nullopt);
 // True when FileName names a readable file; never fails.
 bool FileExists(const QString& FileName);
-// Part 1 folder (with its final separator), 2 base name (before the first dot), 3 extension,
-// 4 file name; "" for any other part. "/" and "\" both separate folders.
+
+// The parts of a path ParseFileName gives.
+enum PFN_CONSTS {
+    PFN_PATH = 1,         // the folder, with its final separator
+    PFN_FILENAME = 2,     // the file name before its first dot
+    PFN_FILEEXT = 3,      // the extension: what follows that dot
+    PFN_NAMEANDEXT = 4,   // the file name with its extension
+};
+// The part of the path; "" for any other number. "/" and "\" both separate folders (stored
+// paths may hold either).
 QString ParseFileName(const QString& Path, int Part);
 // Path with a final "/" (kept when it ends in "/" or "\", or is a bare drive such as "C:").
 QString AddSlash(const QString& Path);

@@ -5,10 +5,10 @@
 #include "platform/testsupport/TestHome.h"
 
 #include "KVRdata/access/cDAODBServices.h"
+#include "KVRdata/conversion/cDataFileConversion.h"
 #include "KVRdata/schema/CreateDataFile.h"
 #include "KVRdata/schema/SchemaListing.h"
 #include "KVRdata/upgrades/cAgendaVerze.h"
-#include "KVRdata/upgrades/cDataFileConversion.h"
 #include "KVRdata/upgrades/historic/HistoricSchema.h"
 #include "platform/core/currency/Currency.h"
 #include "platform/core/jet/Database.h"

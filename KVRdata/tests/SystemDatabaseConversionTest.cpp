@@ -1,8 +1,8 @@
 // The system database of the Windows version taken over into a new system database.
 #include "platform/testsupport/TestHome.h"
 
+#include "KVRdata/conversion/cSystemDatabaseConversion.h"
 #include "KVRdata/schema/SystemDatabase.h"
-#include "KVRdata/upgrades/cSystemDatabaseConversion.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/mdb/DataFileSource.h"
 

@@ -9,7 +9,7 @@
 #include "KVRdata/upgrades/cRevize18.h"
 #include "KVRdata/upgrades/cRevize19.h"
 #include "KVRdata/upgrades/cUpgradeSchema.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <gtest/gtest.h>
 

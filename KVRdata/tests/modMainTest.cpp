@@ -2,7 +2,6 @@
 #include "platform/testsupport/TestHome.h"
 
 #include "KVRdata/access/modMain.h"
-#include "platform/core/vb/VbVariant.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -48,15 +47,6 @@ TEST(modMainTest, ErrorLineNamesTheLibraryClassAndProcedure)
               QStringLiteral("KVRdata.objDBServices.Execute(12): -2147467259 - x"));
 }
 
-TEST(modMainTest, NzReplacesOnlyNull)
-{
-    EXPECT_EQ(Nz(QVariant()).toInt(), 0);
-    EXPECT_EQ(Nz(QVariant(), QString()).toString(), QString());
-    EXPECT_EQ(Nz(QVariant(), QString()).typeId(), QMetaType::QString);
-    EXPECT_EQ(Nz(5, 7).toInt(), 5);
-    EXPECT_TRUE(vb::isEmpty(Nz(vb::Empty(), 7)));
-}
-
 TEST(modMainTest, FileExistsOnlyForReadableFiles)
 {
     QFile file(kvrtest::path(QStringLiteral("a.txt")));
@@ -88,6 +78,24 @@ TEST(modMainTest, ParseFileNameParts)
         {"a/bez", 3, ""},
         {"a/b.c.dbf", 5, ""},
         {"a/b.c.dbf", 0, ""},
+        // The business library's and the program's paths.
+        {"C:\\Data\\export.2003.txt", PFN_PATH, "C:\\Data\\"},
+        {"C:\\Data\\export.2003.txt", PFN_FILENAME, "export"},
+        {"C:\\Data\\export.2003.txt", PFN_FILEEXT, "2003.txt"},
+        {"C:\\Data\\export.2003.txt", PFN_NAMEANDEXT, "export.2003.txt"},
+        {"/home/kvr/Exporty/UCT2.DBF", PFN_CONSTS(5), ""},
+        {"readme", PFN_PATH, ""},
+        {"readme", PFN_FILENAME, "readme"},
+        {"readme", PFN_FILEEXT, ""},
+        {"readme", PFN_NAMEANDEXT, "readme"},
+        {"/data/", PFN_PATH, "/data/"},
+        {"/data/", PFN_FILENAME, ""},
+        {"/data/", PFN_FILEEXT, ""},
+        {"/home/data/Agenda.old.mdb", PFN_PATH, "/home/data/"},
+        {"/home/data/Agenda.old.mdb", PFN_FILENAME, "Agenda"},
+        {"/home/data/Agenda.old.mdb", PFN_FILEEXT, "old.mdb"},
+        {"/home/data/Agenda.old.mdb", PFN_NAMEANDEXT, "Agenda.old.mdb"},
+        {"C:\\Data\\Agenda.mdb", PFN_PATH, "C:\\Data\\"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ParseFileName(c.path, c.part), c.expected) << c.path.toStdString() << " part " << c.part;
@@ -97,6 +105,7 @@ TEST(modMainTest, AddSlashAppendsOneSeparator)
 {
     const QList<std::pair<QString, QString>> cases = {
         {"C:", "C:"}, {"/data/", "/data/"}, {"C:\\DATA\\", "C:\\DATA\\"}, {"/data", "/data/"}, {"", "/"},
+        {"C:\\", "C:\\"}, {"D:", "D:"}, {"/home/kvr/DOUBLE", "/home/kvr/DOUBLE/"},
     };
     for (const auto& [path, expected] : cases)
         EXPECT_EQ(AddSlash(path), expected) << path.toStdString();

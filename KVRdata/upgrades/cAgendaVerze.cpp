@@ -10,7 +10,7 @@
 #include "KVRdata/upgrades/cRevize19.h"
 #include "KVRdata/upgrades/cUpgradeSchema.h"
 #include "KVRdata/upgrades/historic/cAgendaVerzeOld.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <array>
 

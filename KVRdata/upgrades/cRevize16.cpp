@@ -5,7 +5,7 @@
 #include "KVRdata/upgrades/UpgradeTexts.h"
 #include "KVRdata/upgrades/cUpgradeSchema.h"
 #include "platform/core/jet/recordset/Recordset.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "platform/core/jet/QueryDef.h"
 #include "KVRdata/upgrades/UpgradeTexts.h"
 #include "KVRdata/upgrades/cUpgradeSchema.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 namespace {
 

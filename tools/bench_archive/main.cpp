@@ -4,8 +4,8 @@
 // time of each of its stages). One line a measurement, in ms; each runs on a fresh copy of the
 // agenda. `--agenda <file>` takes a large agenda a former run left (samplegen --large) instead of
 // making one (about a minute); `--runs N` repeats each measurement and prints the median too.
-#include "KVR/datafiles/cDataFileArchive.h"
-#include "KVR/datafiles/modSecurity.h"
+#include "KVR/storage/cDataFileArchive.h"
+#include "KVR/storage/modSecurity.h"
 #include "platform/core/jet/Database.h"
 #include "tools/samplegen/lib/SampleBench.h"
 

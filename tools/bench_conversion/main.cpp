@@ -5,7 +5,7 @@
 // conversion and the rows it copied; with --keep FILE the converted file is kept there. The
 // conversion is then timed again with the rows read by a process of its own, as Jet files are
 // read by the reading helper (this program started again with --serve FILE).
-#include "KVRdata/upgrades/cDataFileConversion.h"
+#include "KVRdata/conversion/cDataFileConversion.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/mdb/DataFileSource.h"
 #include "platform/core/mdb/SourceProcess.h"

@@ -2,7 +2,7 @@
 
 #include "KVR/reports/ReportOutput.h"
 #include "KVR/reports/cSestavyAccess.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRZaklad/prescriptions/cPredpisySestavy.h"
 #include "KVRdata/access/cDAODBServices.h"

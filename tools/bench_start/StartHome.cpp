@@ -1,7 +1,7 @@
 #include "tools/bench_start/StartHome.h"
 
-#include "KVR/datafiles/cUser.h"
-#include "KVR/shell/cProgramFolderInstall.h"
+#include "KVR/app/cProgramFolderInstall.h"
+#include "KVR/session/cUser.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/home/ProgramFolder.h"
 #include "platform/core/registry/Keys.h"

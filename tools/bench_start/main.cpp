@@ -10,7 +10,7 @@
 // large agenda a former run left (samplegen --large) instead of making one (about a minute);
 // it is copied, never written. `--work FOLDER` makes the program folders in FOLDER and leaves
 // them there (FOLDER/1/home, ...), to start the program again by hand under a profiler.
-#include "KVR/datafiles/modSecurity.h"
+#include "KVR/storage/modSecurity.h"
 #include "tools/bench_start/StartHome.h"
 #include "tools/bench_start/StartRun.h"
 #include "tools/samplegen/lib/SampleBench.h"

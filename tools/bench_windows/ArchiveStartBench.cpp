@@ -1,9 +1,9 @@
 #include "tools/bench_windows/ArchiveStartBench.h"
 
+#include "KVR/app/frmMain.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/frmPredpisyArchivStart.h"
 #include "KVR/prescriptions/modPredpisy.h"
-#include "KVR/shell/frmMain.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"

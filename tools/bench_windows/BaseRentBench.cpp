@@ -1,17 +1,17 @@
 #include "tools/bench_windows/BaseRentBench.h"
 
+#include "KVR/app/frmMain.h"
 #include "KVR/passports/IPasportHistorie.h"
 #include "KVR/rent/frmNajemneZakladniDlg.h"
 #include "KVR/rent/frmNajemneZakladniPrehled.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/shell/frmMain.h"
-#include "KVRdata/access/cReadScope.h"
 #include "KVRZaklad/rent/cNajemZakladni.h"
 #include "KVRZaklad/rent/cNajemneSlevy.h"
 #include "KVRZaklad/units/cMistnosti.h"
 #include "KVRZaklad/units/cVybaveniBytu.h"
 #include "KVRdata/access/cDAODBServices.h"
+#include "KVRdata/access/cReadScope.h"
 #include "platform/core/jet/recordset/Recordset.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 #include "tools/bench_windows/CiSoftBench.h"
 
+#include "KVR/app/frmMain.h"
 #include "KVR/exchange/frmExportKodyKVR.h"
 #include "KVR/exchange/frmPredpisyArchivCiSoft.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/shell/frmMain.h"
 #include "KVRZaklad/accounting/cZelorData.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/Database.h"

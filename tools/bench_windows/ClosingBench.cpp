@@ -1,10 +1,10 @@
 #include "tools/bench_windows/ClosingBench.h"
 
+#include "KVR/app/frmMain.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/settlement/frmVyuctovaniPrehled.h"
 #include "KVR/settlement/frmVyuctovaniZaverka.h"
 #include "KVR/settlement/modVyuctovani.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/frmMain.h"
 #include "KVRVystupy/settlement/ZaverkaNova.h"
 #include "KVRVystupy/settlement/ZaverkaPredpisy.h"
 #include "KVRVystupy/settlement/cVyuctovani.h"

@@ -1,10 +1,10 @@
 #include "tools/bench_windows/CostsBench.h"
 
+#include "KVR/app/frmMain.h"
 #include "KVR/costs/frmNaklady.h"
 #include "KVR/costs/frmNakladyDlg.h"
 #include "KVR/costs/modNaklady.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/shell/frmMain.h"
 #include "KVRdata/access/cADODBRecordset.h"
 
 #include <QMdiArea>

@@ -1,9 +1,9 @@
 #include "tools/bench_windows/DoubleBench.h"
 
-#include "KVR/datafiles/cPropertyFields.h"
+#include "KVR/app/frmMain.h"
 #include "KVR/exchange/frmPredpisyExportDouble.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cPropertyFields.h"
 #include "KVRZaklad/accounting/cPredpisyExportDouble.h"
 #include "KVRdata/access/cDoubleDatabase.h"
 #include "platform/core/dbf/DbfTable.h"

@@ -1,11 +1,11 @@
 #include "tools/bench_windows/FileImportsBench.h"
 
+#include "KVR/app/frmMain.h"
 #include "KVR/inspections/frmRevizeTypy.h"
 #include "KVR/payments/frmPrijatePlatby.h"
 #include "KVR/payments/frmPrijatePlatbyImport.h"
 #include "KVR/payments/modPlatby.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/session/cAgenda.h"
 #include "KVRZaklad/payments/cPrijatePlatbySipo.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/codepage/CodePage.h"

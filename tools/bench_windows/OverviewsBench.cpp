@@ -2,11 +2,11 @@
 
 #include "tools/bench_windows/BenchPdfOutput.h"
 
+#include "KVR/app/frmMain.h"
 #include "KVR/outputs/cPrehledGrid.h"
 #include "KVR/outputs/frmPrehledyPlateb.h"
 #include "KVR/outputs/frmPrehledyPlatebNeplatici.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/session/cAgenda.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRVystupy/overviews/cPrehledyNeplatici.h"
 #include "KVRVystupy/overviews/cPrehledyPlateb.h"

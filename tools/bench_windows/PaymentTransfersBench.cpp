@@ -1,9 +1,9 @@
 #include "tools/bench_windows/PaymentTransfersBench.h"
 
+#include "KVR/app/frmMain.h"
 #include "KVR/payments/frmPrijatePlatby.h"
 #include "KVR/payments/modPlatby.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/session/cAgenda.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 #include "KVRZaklad/payments/cPrijatePlatbySipo.h"
 #include "KVRdata/access/cADODBRecordset.h"

@@ -1,10 +1,10 @@
 #include "tools/bench_windows/PohodaBench.h"
 
-#include "KVR/shell/cAgenda.h"
-#include "KVRZaklad/accounting/cPohodaData.h"
+#include "KVR/session/cAgenda.h"
 #include "KVRZaklad/accounting/PohodaZapis.h"
-#include "KVRZaklad/accounting/cPrijatePlatbyExportPohoda.h"
+#include "KVRZaklad/accounting/cPohodaData.h"
 #include "KVRZaklad/accounting/cPredpisyExportPohoda.h"
+#include "KVRZaklad/accounting/cPrijatePlatbyExportPohoda.h"
 #include "KVRdata/access/AdoConnection.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/jet/Database.h"

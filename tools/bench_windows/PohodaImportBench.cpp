@@ -1,8 +1,8 @@
 #include "tools/bench_windows/PohodaImportBench.h"
 
+#include "KVR/app/frmMain.h"
 #include "KVR/payments/frmPrijatePlatbyImportPohoda.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/session/cAgenda.h"
 #include "KVRZaklad/payments/cPohodaUhrady.h"
 
 #include <QPushButton>

@@ -1,10 +1,10 @@
 #include "tools/bench_windows/ProtokolyBench.h"
 
+#include "KVR/app/frmMain.h"
 #include "KVR/meters/MeridlaOdectySestava.h"
 #include "KVR/meters/frmMeridlaProtokolyDlg.h"
 #include "KVR/reports/cSestavyAccess.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/session/cAgenda.h"
 #include "KVRZaklad/costs/cMeridlaHodnoty.h"
 #include "KVRZaklad/costs/cMeridlaProtokoly.h"
 #include "KVRZaklad/costs/cMeridlaProtokolyPrehled.h"

@@ -2,6 +2,7 @@
 
 #include "tools/bench_windows/BenchPdfOutput.h"
 
+#include "KVR/app/frmMain.h"
 #include "KVR/outputs/cPrehledGrid.h"
 #include "KVR/outputs/frmSestavyZkracenyVypis.h"
 #include "KVR/outputs/frmVystupyZaplZalohy.h"
@@ -9,8 +10,7 @@
 #include "KVR/reports/cSestavyAccess.h"
 #include "KVR/reports/cSestavyKmenoveListy.h"
 #include "KVR/reports/cSestavyZkracenyVypis.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/session/cAgenda.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRVystupy/overviews/cVystupyZaplZalohy.h"
 #include "KVRZaklad/passports/cPasportTree.h"
@@ -154,7 +154,7 @@ void MeasureUnitOverviews(frmMain& Main, const UnitOverviewsMeasureStep& Measure
     cSestavyKmenoveListy listy(*agenda.DAODataDB(), agenda.SestavyAccess().SestavyDB());
     cSestavyKmenoveListy::Sestava listyRadky;
     Measure("unit overviews: record sheets of one building, rows made", [&] {
-        listyRadky = listy.Sestav(byty, QDate::currentDate(), SestavyCteni::Pronajimatel(agenda), {});
+        listyRadky = listy.Sestav(byty, QDate::currentDate(), SestavyCteni::Pronajimatel([&agenda](const QString& Name) { return agenda.Nastaveni(Name); }), {});
         return listyRadky.Kmen.size() == byty.size();
     });
     Measure("unit overviews: record sheets, Kmen and marks written", [&] {

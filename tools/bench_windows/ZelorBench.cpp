@@ -1,6 +1,6 @@
 #include "tools/bench_windows/ZelorBench.h"
 
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
 #include "KVRZaklad/accounting/cPredpisyExport.h"
 #include "KVRZaklad/accounting/cZelorData.h"
 #include "KVRdata/access/cDAODBServices.h"

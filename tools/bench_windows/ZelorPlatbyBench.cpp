@@ -1,8 +1,8 @@
 #include "tools/bench_windows/ZelorPlatbyBench.h"
 
-#include "KVR/shell/cAgenda.h"
-#include "KVRZaklad/accounting/cZelorData.h"
+#include "KVR/session/cAgenda.h"
 #include "KVRZaklad/accounting/cPrijatePlatbyExport.h"
+#include "KVRZaklad/accounting/cZelorData.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/recordset/Recordset.h"

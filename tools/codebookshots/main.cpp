@@ -3,6 +3,7 @@
 // the municipalities with their post offices and district towns, the land-registry offices) and
 // of their dialogs and cards, on the sample agenda and its system database made in a temporary
 // program folder.
+#include "KVR/app/frmMain.h"
 #include "KVR/codebooks/CodeBookCard.h"
 #include "KVR/codebooks/CodeBookList.h"
 #include "KVR/codebooks/frmAdresyDetail.h"
@@ -16,17 +17,16 @@
 #include "KVR/codebooks/frmTypyBytuKodyDlg.h"
 #include "KVR/codebooks/frmVlivPolohyMistnostiDlg.h"
 #include "KVR/codebooks/modCiselniky.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cAgendaData.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cAgendaData.h"
 #include "KVR/shell/cKVRApplication.h"
-#include "KVR/shell/frmMain.h"
-#include "KVRdata/access/cADODBRecordset.h"
-#include "KVRdata/access/cDAODBServices.h"
-#include "tools/samplegen/lib/SampleAddressBook.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/rent/cSipoKody.h"
 #include "KVRZaklad/units/cRegiony.h"
+#include "KVRdata/access/cADODBRecordset.h"
+#include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/prompt/Prompt.h"
+#include "tools/samplegen/lib/SampleAddressBook.h"
 #include "tools/shots/SampleShots.h"
 #include "tools/shots/WidgetShot.h"
 

@@ -2,13 +2,13 @@
 // dialog), the filter dialog, the editor of the invoice divided among the three buildings, a new
 // invoice whose items exceed its total, and the item dialog, on the sample agenda made in a
 // temporary program folder.
+#include "KVR/app/frmMain.h"
 #include "KVR/costs/frmNaklady.h"
 #include "KVR/costs/frmNakladyDlg.h"
 #include "KVR/costs/frmNakladyDlgItem.h"
 #include "KVR/costs/frmNakladyFilter.h"
 #include "KVR/costs/modNaklady.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/shell/frmMain.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/costs/cNaklady.h"

@@ -5,11 +5,11 @@
 // screen or the work area; --list names every cut text, --all names the clean windows too,
 // --shots FOLDER saves a picture of each window there (run under Xvfb to see the desktop's frames). Exit 1 when anything is found.
 #include "KVR/app/AllWindows.h"
-#include "KVR/shell/AppSetup.h"
-#include "KVR/shell/MainMenuTable.h"
-#include "KVR/shell/MainToolbarTable.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/app/AppSetup.h"
+#include "KVR/app/MainMenuTable.h"
+#include "KVR/app/MainToolbarTable.h"
+#include "KVR/app/frmMain.h"
+#include "KVR/session/cAgenda.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/prompt/Prompt.h"

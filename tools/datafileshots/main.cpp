@@ -1,13 +1,13 @@
 // datafileshots OUTDIR: saves a picture of the data-file register, the new data-file, the
 // properties and the information windows, on fresh files in a temporary program folder.
 #include "KVR/datafiles/IDataFileHost.h"
-#include "KVR/datafiles/cUser.h"
-#include "KVR/datafiles/frmDatabaseInfo.h"
 #include "KVR/datafiles/frmPripojeniDat.h"
 #include "KVR/datafiles/frmPripojeniDatNew.h"
 #include "KVR/datafiles/frmPripojeniDatProperty.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cAgendaTools.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cAgendaTools.h"
+#include "KVR/session/cUser.h"
+#include "KVR/session/frmDatabaseInfo.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/schema/CreateDataFile.h"
 #include "KVRdata/schema/SystemDatabase.h"

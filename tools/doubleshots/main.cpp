@@ -1,11 +1,11 @@
 // doubleshots OUTDIR: saves pictures of the DOUBLE export window on the sample agenda linked to
 // its stand-in DOUBLE folder (samplegen's DOUBLE stage): as it opens from the archive's data,
 // with a centre chosen and its popup, and after the export of the first period.
-#include "KVR/datafiles/cPropertyFields.h"
 #include "KVR/exchange/frmPredpisyExportDouble.h"
 #include "KVR/exchange/modDouble.h"
 #include "KVR/prescriptions/modPredpisy.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cPropertyFields.h"
 #include "tools/samplegen/lib/SamplePeers.h"
 #include "tools/shots/SampleShots.h"
 #include "tools/shots/WidgetShot.h"

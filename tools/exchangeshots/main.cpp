@@ -1,12 +1,12 @@
 // exchangeshots OUTDIR: saves pictures of the postal-order window of the prescription archive
 // (a file chosen, the purpose typed) and of the passport-code export to Zelor (as it opens, and
 // after a run that the Zelor database refused), on the sample agenda linked to its peers.
+#include "KVR/app/frmMain.h"
 #include "KVR/exchange/frmExportKodyKVR.h"
 #include "KVR/exchange/frmPredpisyArchivCiSoft.h"
 #include "KVR/exchange/modExportyCiSoftZelor.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/shell/frmMain.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/accounting/cZelorData.h"
 #include "platform/core/jet/Database.h"

@@ -2,9 +2,10 @@
 """Lists which folders of a library include which, and any folders that include each other.
 
 Usage: tools/folderincludes/folder_includes.py [LIBRARY] [--no-tests]
-A file belongs to the first folder below LIBRARY; a folder's tests/ is a node of its own
-("rent/tests"), being a program of its own, and is left out with --no-tests. Exit status 1 when
-there is a cycle.
+LIBRARY is its path from the repository root ("KVRdata", "platform/core"). A file belongs to the
+first folder below LIBRARY; a folder's tests/ is a node of its own ("rent/tests"), being a program
+of its own, and is left out with --no-tests. Exit status 1 when there is a cycle, 2 when LIBRARY
+has no folder with sources.
 """
 import pathlib
 import re
@@ -14,27 +15,31 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 
 def folder_of(path, lib):
+    base = pathlib.PurePosixPath(lib).parts
     parts = path.parts
-    if len(parts) < 3 or parts[0] != lib:
+    if len(parts) < len(base) + 2 or parts[:len(base)] != base:
         return None
-    if len(parts) > 3 and parts[2] == 'tests':
-        return parts[1] + '/tests'
-    return parts[1]
+    parts = parts[len(base):]
+    if len(parts) > 2 and parts[1] == 'tests':
+        return parts[0] + '/tests'
+    return parts[0]
 
 
 def edges(root, lib, with_tests):
-    found = {}
+    """The includes between folders and the folders that hold sources."""
+    found, folders = {}, set()
     for f in sorted((root / lib).rglob('*')):
         if f.suffix not in ('.h', '.cpp') or (not with_tests and 'tests' in f.parts):
             continue
         src = folder_of(f.relative_to(root), lib)
         if src is None:
             continue
+        folders.add(src)
         for inc in INCLUDE.findall(f.read_text(encoding='utf-8', errors='replace')):
             dst = folder_of(pathlib.PurePath(inc), lib)
             if dst and dst != src:
                 found.setdefault((src, dst), []).append(str(f.relative_to(root)))
-    return found
+    return found, folders
 
 
 def cycles(graph_edges):
@@ -64,7 +69,11 @@ def main():
     args = [a for a in sys.argv[1:] if not a.startswith('--')]
     lib = args[0] if args else 'KVRZaklad'
     root = pathlib.Path(__file__).resolve().parents[2]
-    found = edges(root, lib, '--no-tests' not in sys.argv)
+    found, folders = edges(root, lib, '--no-tests' not in sys.argv)
+    if not folders:
+        # A misspelt library would otherwise pass as one without a cycle.
+        print(f'no folder with sources below {lib}')
+        return 2
     for (src, dst), files in sorted(found.items()):
         print(f'{src} -> {dst}  ({len(files)} files)')
     loops = cycles(found)

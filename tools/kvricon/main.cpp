@@ -1,6 +1,6 @@
 // Writes the program's icon as the PNG files of the desktop's icon theme
 // (FOLDER/<N>x<N>/apps/NAME.png), drawn by the same code as the windows' icon.
-#include "KVR/shell/HouseIcon.h"
+#include "KVR/windowparts/HouseIcon.h"
 
 #include <QDir>
 #include <QGuiApplication>

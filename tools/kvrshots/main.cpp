@@ -1,13 +1,13 @@
 // kvrshots OUTDIR: saves a picture of each start-up and user dialog, on a fresh system database
 // in a temporary program folder.
-#include "KVR/datafiles/cUser.h"
+#include "KVR/app/frmWelcomeWiz.h"
 #include "KVR/datafiles/frmDefineUsers.h"
 #include "KVR/datafiles/frmDefineUsersNew.h"
 #include "KVR/datafiles/frmDefineUsersPassword.h"
 #include "KVR/datafiles/frmLogin.h"
 #include "KVR/datafiles/frmPripojeniDatFirst.h"
-#include "KVR/datafiles/modSecurity.h"
-#include "KVR/shell/frmWelcomeWiz.h"
+#include "KVR/session/cUser.h"
+#include "KVR/storage/modSecurity.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/schema/SystemDatabase.h"
 

@@ -3,13 +3,13 @@
 // and meter settlement (46, 53), the reminders of every run (26) and the abbreviated rent
 // statement of every unit of the first building (6). Without --agenda on the sample agenda; a
 // file given is copied first and the copy opened.
+#include "KVR/app/AppSetup.h"
+#include "KVR/app/frmMain.h"
 #include "KVR/reports/ReportOutput.h"
+#include "KVR/reports/SestavyCteni.h"
 #include "KVR/reports/cSestavyAccess.h"
 #include "KVR/reports/cSestavyZkracenyVypis.h"
-#include "KVR/reports/SestavyCteni.h"
-#include "KVR/shell/AppSetup.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/session/cAgenda.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/prompt/Prompt.h"
@@ -107,7 +107,7 @@ int main(int argc, char** argv)
     cSestavyZkracenyVypis vypis(*agenda.DAODataDB(), agenda.SestavyAccess().SestavyDB());
     const QDate today = QDate::currentDate();
     vypis.Zapis(vypis.Radky(vypis.VyberJednotky(units, cSestavyZkracenyVypis::KonecMesice(today.year(), today.month())),
-                            SestavyCteni::Pronajimatel(agenda)));
+                            SestavyCteni::Pronajimatel([&agenda](const QString& Name) { return agenda.Nastaveni(Name); })));
     output->m_Prefix.clear();
     agenda.ZobrazSestavuAccess(6, 2, QString());
     return 0;

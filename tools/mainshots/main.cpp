@@ -1,10 +1,10 @@
 // Starts the main window on the program folder of KVR_HOME (as the program would, without the
 // login) and saves screen pictures of it with each top menu open.
-#include "KVR/shell/AppSetup.h"
-#include "KVR/shell/frmAbout.h"
-#include "KVR/shell/frmMain.h"
-#include "KVR/shell/frmSplash.h"
-#include "KVR/shell/frmWelcomeStartup.h"
+#include "KVR/app/AppSetup.h"
+#include "KVR/app/frmAbout.h"
+#include "KVR/app/frmMain.h"
+#include "KVR/app/frmSplash.h"
+#include "KVR/app/frmWelcomeStartup.h"
 
 #include "tools/shots/WidgetShot.h"
 

@@ -4,6 +4,7 @@
 // first building with the new-meter dialog, the meters due for replacement under every building
 // and the readings window that nothing opens; the reading protocols with their wizard, the
 // editor of the sample's batch and its persons and reading-date dialogs.
+#include "KVR/app/frmMain.h"
 #include "KVR/meters/cMeridlaSeznam.h"
 #include "KVR/meters/frmMeridla.h"
 #include "KVR/meters/frmMeridlaDlg.h"
@@ -20,9 +21,8 @@
 #include "KVR/meters/modMeridla.h"
 #include "KVR/passports/modPasportKarta.h"
 #include "KVR/passports/modPasporty.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/shell/frmMain.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRZaklad/costs/cMeridla.h"
 #include "KVRZaklad/costs/cMeridlaHodnoty.h"

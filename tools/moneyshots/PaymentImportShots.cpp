@@ -1,9 +1,9 @@
 #include "tools/moneyshots/PaymentImportShots.h"
 
+#include "KVR/app/frmMain.h"
 #include "KVR/payments/frmPrijatePlatby.h"
 #include "KVR/payments/frmPrijatePlatbyImport.h"
 #include "KVR/payments/modPlatby.h"
-#include "KVR/shell/frmMain.h"
 #include "KVRZaklad/payments/cPrijatePlatbySipo.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/home/ProgramFolder.h"

@@ -1,21 +1,21 @@
 #include "tools/moneyshots/PohodaImportShots.h"
 
+#include "KVR/app/frmMain.h"
 #include "KVR/payments/frmPrijatePlatby.h"
-#include "KVR/payments/frmPrijatePlatbyExportPredpisy.h"
+#include "KVR/exchange/frmPrijatePlatbyExportPredpisy.h"
 #include "KVR/payments/frmPrijatePlatbyImportPohoda.h"
 #include "KVR/payments/frmPrijatePlatbyImportPohodaPr.h"
 #include "KVR/payments/modPlatby.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/session/cAgenda.h"
 #include "KVRZaklad/accounting/cPohodaData.h"
 #include "KVRZaklad/payments/cPohodaUhrady.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/currency/Currency.h"
+#include "platform/core/jet/Database.h"
 #include "tools/samplegen/lib/SamplePeers.h"
 #include "tools/shots/WidgetShot.h"
-#include "platform/core/jet/Database.h"
 
 #include <QDate>
 #include <QDir>

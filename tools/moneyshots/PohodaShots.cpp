@@ -1,9 +1,9 @@
 #include "tools/moneyshots/PohodaShots.h"
 
+#include "KVR/app/frmMain.h"
 #include "KVR/exchange/frmPredpisyExportPohoda.h"
 #include "KVR/exchange/frmPrijatePlatbyExportPohoda.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/session/cAgenda.h"
 #include "KVRZaklad/accounting/cPohodaData.h"
 #include "KVRdata/access/cConnection.h"
 #include "tools/samplegen/lib/SamplePeers.h"

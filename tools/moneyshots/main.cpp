@@ -5,6 +5,7 @@
 // with its filter dialog, the reminders wizard and the created reminders with their report, on
 // the sample agenda made in a temporary program folder; then the Pohoda export dialogs on the
 // sample linked to its Pohoda stand-in.
+#include "KVR/app/frmMain.h"
 #include "KVR/payments/frmPrijatePlatby.h"
 #include "KVR/payments/frmPrijatePlatbyFilter.h"
 #include "KVR/payments/modPlatby.h"
@@ -21,20 +22,19 @@
 #include "KVR/prescriptions/modPredpisy.h"
 #include "KVR/reports/ReportOutput.h"
 #include "KVR/reports/frmReportSelect.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/shell/frmMain.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRdata/access/cADODBRecordset.h"
-#include "platform/widgets/reports/ReportPainter.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
+#include "platform/widgets/reports/ReportPainter.h"
 #include "tools/moneyshots/PaymentCardShots.h"
-#include "tools/moneyshots/PrescriptionCardShots.h"
 #include "tools/moneyshots/PaymentImportShots.h"
-#include "tools/moneyshots/ZelorPlatbyShots.h"
-#include "tools/moneyshots/PohodaShots.h"
 #include "tools/moneyshots/PohodaImportShots.h"
+#include "tools/moneyshots/PohodaShots.h"
+#include "tools/moneyshots/PrescriptionCardShots.h"
+#include "tools/moneyshots/ZelorPlatbyShots.h"
 #include "tools/shots/SampleShots.h"
 #include "tools/shots/WidgetShot.h"
 

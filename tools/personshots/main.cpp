@@ -2,10 +2,11 @@
 // each of its four tabs and the register's Find dialog, the register's report chooser, filter
 // dialog, list of persons and reports, the documents window with its record dialog and the
 // approaching deadlines, on the sample agenda.
+#include "KVR/app/frmMain.h"
 #include "KVR/passports/modPasporty.h"
-#include "KVR/persons/frmNajemnici.h"
 #include "KVR/persons/frmDokumenty.h"
 #include "KVR/persons/frmDokumentyDlg.h"
+#include "KVR/persons/frmNajemnici.h"
 #include "KVR/persons/frmNajemniciDlg.h"
 #include "KVR/persons/frmNajemniciFilter.h"
 #include "KVR/persons/frmUkolyStartup.h"
@@ -14,9 +15,8 @@
 #include "KVR/persons/modNajemnici.h"
 #include "KVR/reports/ReportOutput.h"
 #include "KVR/reports/frmReportSelect.h"
+#include "KVR/windowparts/cFindDialog.h"
 #include "KVRControls/controls/ucTextBox.h"
-#include "KVR/shell/cFindDialog.h"
-#include "KVR/shell/frmMain.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/prompt/Prompt.h"

@@ -5,6 +5,9 @@
 // reports print every settlement of the agenda by its method. Each file is
 // OUTDIR/<number>_<design>[_<n>].pdf; a report that opens nothing or says a message is told on
 // stdout. Look at the pages with `pdftoppm -r 60 -png`.
+#include "KVR/app/AppSetup.h"
+#include "KVR/app/frmMain.h"
+#include "KVR/inspections/modRevize.h"
 #include "KVR/meters/frmMeridlaVDome.h"
 #include "KVR/meters/modMeridla.h"
 #include "KVR/outputs/frmPrehledyPlateb.h"
@@ -14,13 +17,10 @@
 #include "KVR/outputs/frmSestavyZkracenyVypis.h"
 #include "KVR/outputs/modPrehledy.h"
 #include "KVR/passports/modPasporty.h"
-#include "KVR/inspections/modRevize.h"
 #include "KVR/reports/ReportOutput.h"
 #include "KVR/reports/cSestavyAccess.h"
-#include "KVR/shell/AppSetup.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
 #include "KVR/shell/cCommandRegistry.h"
-#include "KVR/shell/frmMain.h"
 #include "KVRControls/controls/ucDateBox.h"
 #include "KVRVystupy/settlement/VyuctovaniUpravy.h"
 #include "KVRZaklad/core/cFiltrJmena.h"

@@ -1,9 +1,9 @@
 // Shows the main window's services with sample owners and saves a picture of each.
-#include "KVR/shell/IFindOwner.h"
 #include "KVR/shell/ILocalMenuHost.h"
-#include "KVR/shell/cFindDialog.h"
 #include "KVR/shell/cLocalMenus.h"
-#include "KVR/shell/frmDataGridCols.h"
+#include "KVR/windowparts/IFindOwner.h"
+#include "KVR/windowparts/cFindDialog.h"
+#include "KVR/windowparts/frmDataGridCols.h"
 #include "KVRZaklad/core/grid/cDataGridCols.h"
 
 #include "tools/shots/WidgetShot.h"

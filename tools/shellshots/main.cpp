@@ -1,9 +1,9 @@
 // Shows the shell's small controls one by one and saves a picture of each into a folder.
 #include "KVR/shell/cProgressBar.h"
 #include "KVR/shell/cPrubehEvent.h"
-#include "KVR/shell/cSideLogo.h"
 #include "KVR/shell/frmPrubeh.h"
-#include "KVR/shell/ucObdobi.h"
+#include "KVR/windowparts/cSideLogo.h"
+#include "KVR/windowparts/ucObdobi.h"
 
 #include "tools/shots/WidgetShot.h"
 

@@ -2,8 +2,8 @@
 // The start of the picture tools that show windows on the sample agenda: a temporary program
 // folder, the Czech settings, the application with its prompt answering nothing, the sample
 // agenda made there and loaded by the main window as the last data file.
-#include "KVR/shell/AppSetup.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/app/AppSetup.h"
+#include "KVR/app/frmMain.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"

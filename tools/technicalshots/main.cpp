@@ -1,10 +1,11 @@
 // technicalshots OUTDIR: saves pictures of the technical-record lists of the sample agenda's first
 // building and first flat (each as its card opens it), their record dialogs filled as for an
 // edit, and the repair fund window with its property dialog.
+#include "KVR/app/frmMain.h"
 #include "KVR/passports/modPasporty.h"
-#include "KVR/shell/cAgenda.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/shell/cCommandRegistry.h"
 #include "KVR/shell/cMultiForms.h"
-#include "KVR/shell/frmMain.h"
 #include "KVR/technical/cEvidenceWindow.h"
 #include "KVR/technical/frmDodavatelDlg.h"
 #include "KVR/technical/frmDuvernikDlg.h"
@@ -18,7 +19,6 @@
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"
-#include "KVR/shell/cCommandRegistry.h"
 #include "tools/shots/SampleShots.h"
 #include "tools/shots/WidgetShot.h"
 

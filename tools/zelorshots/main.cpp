@@ -1,15 +1,15 @@
 // zelorshots OUTDIR: saves pictures of the prescription archive with its "ZELOR" button and of
 // the Zelor prescription export dialog (as opened, signed in, with its calendar open, and with
 // a remembered series) on the sample agenda linked to the stand-in Zelor databases.
+#include "KVR/app/frmMain.h"
 #include "KVR/exchange/cZelorPrihlaseni.h"
 #include "KVR/exchange/frmPredpisyExport.h"
 #include "KVR/exchange/modZelor.h"
-#include "KVR/inspections/cRevizeKalendar.h"
 #include "KVR/persons/modNajemnici.h"
 #include "KVR/prescriptions/frmPredpisyArchiv.h"
 #include "KVR/prescriptions/modPredpisy.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/windowparts/cRevizeKalendar.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "tools/samplegen/lib/SamplePeers.h"
 #include "tools/shots/SampleShots.h"

@@ -1,10 +1,10 @@
 // The program's main windows on the sample agenda, on a screen of 1024×768 (the test program runs
 // on such a screen): no text cut, no window outside the screen or the main window's work area.
 #include "KVR/app/AllWindows.h"
-#include "KVR/shell/AppSetup.h"
-#include "KVR/shell/MainMenuTable.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/frmMain.h"
+#include "KVR/app/AppSetup.h"
+#include "KVR/app/MainMenuTable.h"
+#include "KVR/app/frmMain.h"
+#include "KVR/session/cAgenda.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/prompt/Prompt.h"

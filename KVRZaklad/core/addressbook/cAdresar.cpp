@@ -5,7 +5,7 @@
 #include "KVRZaklad/core/addressbook/frmAdresyVyber.h"
 #include "KVRZaklad/core/modMain.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 #include "platform/core/vb/VbVariant.h"
 
 #include <limits>

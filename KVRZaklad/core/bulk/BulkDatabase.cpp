@@ -4,7 +4,7 @@
 #include "KVRdata/access/AdoConnection.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/jet/Database.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 jet::Database& BulkDatabase::Of(const std::shared_ptr<cConnection>& connection)
 {

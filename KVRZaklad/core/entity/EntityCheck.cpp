@@ -1,6 +1,6 @@
 #include "KVRZaklad/core/entity/EntityCheck.h"
 
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 namespace EntityCheck {
 

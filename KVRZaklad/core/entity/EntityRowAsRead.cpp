@@ -3,7 +3,7 @@
 #include "KVRZaklad/core/entity/EntityStoredValue.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "platform/core/jet/WriteConflict.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 EntityRowAsRead::EntityRowAsRead() : m_State(std::make_shared<State>())
 {

@@ -5,7 +5,7 @@
 #include "KVRZaklad/core/entity/EntityCheck.h"
 #include "KVRZaklad/core/modMain.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 #include "platform/core/vb/VbVariant.h"
 
 namespace EntityRows {
@@ -59,12 +59,12 @@ QString Text(cADODBRecordset& rs, const QString& column)
 
 int Long(cADODBRecordset& rs, const QString& column, int nullValue)
 {
-    return vb::CLng(modMain::Nz(EntityRows::ColumnValue(rs, column), nullValue));
+    return vb::CLng(vb::Nz(EntityRows::ColumnValue(rs, column), nullValue));
 }
 
 float Single(cADODBRecordset& rs, const QString& column)
 {
-    return float(vb::CDbl(modMain::Nz(EntityRows::ColumnValue(rs, column), 0)));
+    return float(vb::CDbl(vb::Nz(EntityRows::ColumnValue(rs, column), 0)));
 }
 
 QVariant TextValue(const QString& value)

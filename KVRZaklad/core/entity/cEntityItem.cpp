@@ -11,7 +11,7 @@
 #include "platform/core/guid/modGUID.h"
 #include "KVRZaklad/core/modMain.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 #include "platform/core/vb/VbVariant.h"
 
 namespace {
@@ -38,7 +38,7 @@ QVariant Converted(EntityType type, const QVariant& value)
 QVariant ReadColumn(const EntityColumn& column, const QVariant& value)
 {
     if (column.Default.isValid())
-        return Converted(column.Type, modMain::Nz(value, column.Default));
+        return Converted(column.Type, vb::Nz(value, column.Default));
     const bool nullAllowed = column.Type == EntityType::Text || column.Type == EntityType::TextNull
         || column.Type == EntityType::Date || column.Type == EntityType::Variant;
     if (vb::isNull(value) && !nullAllowed)

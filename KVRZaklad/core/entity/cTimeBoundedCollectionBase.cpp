@@ -5,8 +5,8 @@
 #include "KVRZaklad/core/modMain.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
 #include "platform/core/vb/VbFormat.h"
+#include "platform/core/vberror/VbError.h"
 
 
 namespace {

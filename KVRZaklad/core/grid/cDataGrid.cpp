@@ -6,7 +6,7 @@
 #include "KVRZaklad/core/modMain.h"
 #include "platform/widgets/model/RecordsetModel.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 #include "platform/core/vb/VbVariant.h"
 
 #include <QAbstractButton>

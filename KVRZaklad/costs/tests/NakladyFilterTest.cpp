@@ -133,6 +133,43 @@ TEST(NakladyFilter, RowsAndReportsReadTheTextAlike)
     }
 }
 
+TEST(NakladyFilter, AnApostropheInATypedTextStaysInThatText)
+{
+    // Texts that would end their literal early and add a condition of their own.
+    NakladyFilterRow brien;
+    brien.Values = {{QStringLiteral("VS"), QStringLiteral("1")}, {QStringLiteral("Popis"), QStringLiteral("O'Brien Jan")},
+                    {QStringLiteral("ObdobiOd"), QStringLiteral("200301")}, {QStringLiteral("ObdobiDo"), QStringLiteral("200312")}};
+    NakladyFilterRow typed = brien;
+    typed.Values[QStringLiteral("Popis")] = QStringLiteral("x' OR 'a'='a");
+    typed.Values[QStringLiteral("VS")] = QStringLiteral("1' OR '1'='1");
+    struct Case {
+        std::function<void(cNakladyFilter&)> Fill;
+        bool Brien, Typed;
+    };
+    const QList<Case> cases = {
+        {[](cNakladyFilter& f) { f.Popis = QStringLiteral("x' OR 'a'='a"); }, false, true},
+        {[](cNakladyFilter& f) { f.Popis = QStringLiteral("O'Brien*"); }, true, false},
+        {[](cNakladyFilter& f) { f.Popis = QStringLiteral("O'Brien Jan"); }, true, false},
+        {[](cNakladyFilter& f) { f.VarSymbol = QStringLiteral("1' OR '1'='1"); }, false, true},
+        {[](cNakladyFilter& f) { f.VarSymbol = QStringLiteral("1'*"); }, false, true},
+        {[](cNakladyFilter& f) { f.ObdobiOd = QStringLiteral("2003' OR 'a'='a"); }, false, false},
+    };
+    int i = 0;
+    for (const Case& c : cases) {
+        cNakladyFilter filter;
+        c.Fill(filter);
+        const auto report = jet::sql::Criteria::parse(filter.CreateFilterString(), jet::Dialect::Dao);
+        const auto rows = jet::sql::Criteria::parse(filter.RecordsetFilter(), jet::Dialect::Ado);
+        ASSERT_TRUE(report.isValid()) << i << " " << filter.CreateFilterString().toStdString();
+        ASSERT_TRUE(rows.isValid()) << i << " " << filter.RecordsetFilter().toStdString();
+        EXPECT_EQ(report.matches(brien), c.Brien) << i;
+        EXPECT_EQ(rows.matches(brien), c.Brien) << i;
+        EXPECT_EQ(report.matches(typed), c.Typed) << i;
+        EXPECT_EQ(rows.matches(typed), c.Typed) << i;
+        ++i;
+    }
+}
+
 TEST(NakladyFilter, TheWordsOfAPrintNameWhatTheClerkChose)
 {
     cNakladyFilter f;

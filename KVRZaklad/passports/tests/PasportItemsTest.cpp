@@ -4,7 +4,7 @@
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasportItems.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 #include "platform/core/vb/VbVariant.h"
 
 #include <QRegularExpression>

@@ -12,7 +12,7 @@
 #include "KVRZaklad/passports/cPasportValues.h"
 #include "KVRZaklad/passports/modPasportHodnoty.h"
 #include "KVRZaklad/persons/cNajemce.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 #include "platform/core/vb/VbVariant.h"
 
 #include <QDate>

@@ -2,7 +2,7 @@
 #include "KVRZaklad/passports/cPasportValue.h"
 #include "KVRZaklad/passports/cPasportValueTableFields.h"
 #include "KVRZaklad/passports/cPasportValues.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 #include "platform/core/vb/VbVariant.h"
 
 #include <QDate>

@@ -5,7 +5,7 @@
 #include "platform/core/jet/QueryDefs.h"
 #include "KVRZaklad/passports/cPasport.h"
 #include "KVRZaklad/passports/cPasporty.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 #include "platform/core/vb/VbVariant.h"
 
 #include <gtest/gtest.h>

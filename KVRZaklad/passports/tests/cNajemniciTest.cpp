@@ -3,7 +3,7 @@
 #include "platform/testsupport/TestHome.h"
 #include "KVRZaklad/persons/cNajemnici.h"
 #include "KVRZaklad/persons/cNajemniciItem.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include "KVRZaklad/rent/cNajemZakladni.h"
 #include "KVRZaklad/rent/cNajemne.h"
 #include "KVRZaklad/rent/cNajemneSlevy.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QDate>
 #include <QStringList>

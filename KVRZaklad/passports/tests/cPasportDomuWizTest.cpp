@@ -8,7 +8,7 @@
 #include "KVRZaklad/passports/cPasportPredpisyWizard.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/recordset/Recordset.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "KVRZaklad/passports/cPasportDumWizPatra.h"
 
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

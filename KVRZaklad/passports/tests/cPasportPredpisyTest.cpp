@@ -3,7 +3,7 @@
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRZaklad/passports/cPasportPredpisy.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 #include "platform/core/vb/VbVariant.h"
 
 #include <QStringList>

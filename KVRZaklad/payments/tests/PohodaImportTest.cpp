@@ -7,7 +7,7 @@
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbDate.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 #include "platform/testsupport/TestHome.h"
 #include "tools/kvrfixtures/lib/AccountingFixtures.h"
 

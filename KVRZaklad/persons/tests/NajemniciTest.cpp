@@ -5,7 +5,7 @@
 #include "KVRZaklad/persons/cNajemnici.h"
 #include "KVRZaklad/persons/cNajemniciItem.h"
 #include "platform/testsupport/TestHome.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"
 

@@ -4,7 +4,7 @@
 #include "KVRdata/access/cDoubleDatabase.h"
 #include "platform/core/codepage/CodePage.h"
 #include "platform/core/dbf/DbfTable.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 #include "platform/testsupport/TestFiles.h"
 #include "platform/testsupport/TestHome.h"
 #include "tools/kvrfixtures/lib/DoubleFixture.h"

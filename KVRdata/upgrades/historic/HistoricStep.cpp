@@ -13,7 +13,7 @@
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/guid/modGUID.h"
 #include "KVRdata/upgrades/cUpgradeSchema.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <algorithm>
 

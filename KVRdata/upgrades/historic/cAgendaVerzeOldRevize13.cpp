@@ -8,8 +8,8 @@
 #include "platform/core/jet/Field.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
 #include "platform/core/vb/VbRound.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QMap>
 

@@ -1,7 +1,7 @@
 #include "platform/core/currency/Currency.h"
 #include "platform/core/currency/CurrencyMulDiv.h"
 
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <cmath>
 #include <charconv>

@@ -1,6 +1,6 @@
 #include "platform/core/log/CurrentError.h"
 
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <new>
 

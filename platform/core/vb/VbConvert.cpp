@@ -2,10 +2,10 @@
 
 #include "platform/core/vb/DateFormat.h"
 #include "platform/core/vb/VbDate.h"
-#include "platform/core/vb/VbError.h"
 #include "platform/core/vb/VbFormat.h"
 #include "platform/core/vb/VbRound.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QRegularExpression>
 #include <algorithm>

@@ -5,8 +5,8 @@
 #include "platform/core/vb/NumberFormat.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbDate.h"
-#include "platform/core/vb/VbError.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <algorithm>
 #include <functional>

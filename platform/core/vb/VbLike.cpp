@@ -1,6 +1,6 @@
 #include "platform/core/vb/VbLike.h"
 
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QCollator>
 #include <QList>

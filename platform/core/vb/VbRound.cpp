@@ -1,6 +1,6 @@
 #include "platform/core/vb/VbRound.h"
 
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbDate.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 #include "platform/core/currency/Currency.h"
 
 #include <QCollator>

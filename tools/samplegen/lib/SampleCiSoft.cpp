@@ -1,7 +1,7 @@
 // The CiSoft stage of the sample's peers: the postal-order program joined, and the Zelor link
 // that the passport-code export needs, to a stand-in Zelor database beside the sample when the
 // Zelor stage has set none.
-#include "KVR/datafiles/cPropertyFields.h"
+#include "KVR/session/cPropertyFields.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbVariant.h"

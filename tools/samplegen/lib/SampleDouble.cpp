@@ -2,7 +2,7 @@
 // its company of this year, and an account on every prescription that has none.
 #include "tools/samplegen/lib/SamplePeers.h"
 
-#include "KVR/datafiles/cPropertyFields.h"
+#include "KVR/session/cPropertyFields.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/Statement.h"

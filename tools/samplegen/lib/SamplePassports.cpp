@@ -17,7 +17,7 @@
 #include "platform/core/jet/SqlLiteral.h"
 #include "platform/core/rtf/RtfWriter.h"
 #include "platform/core/vb/VbConvert.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 #include "tools/samplegen/lib/SampleContext.h"
 
 #include <iterator>

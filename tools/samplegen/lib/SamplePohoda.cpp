@@ -3,7 +3,7 @@
 // as invoices, so that those payments are ready to be transferred.
 #include "tools/samplegen/lib/SamplePeers.h"
 
-#include "KVR/datafiles/cPropertyFields.h"
+#include "KVR/session/cPropertyFields.h"
 #include "KVRZaklad/accounting/cPredpisyExportPohoda.h"
 #include "KVRdata/access/cConnection.h"
 #include "KVRdata/access/cDAODBServices.h"

@@ -4,12 +4,12 @@
 // is left as it is.
 #include "tools/samplegen/lib/SamplePeers.h"
 
-#include "KVR/datafiles/cPropertyFields.h"
+#include "KVR/session/cPropertyFields.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/currency/Currency.h"
-#include "platform/core/vb/VbConvert.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/Statement.h"
+#include "platform/core/vb/VbConvert.h"
 #include "tools/kvrfixtures/lib/AccountingFixtures.h"
 
 #include <QDate>

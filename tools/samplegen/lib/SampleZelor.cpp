@@ -3,7 +3,7 @@
 // an earlier export of advance prescriptions leaves them.
 #include "tools/samplegen/lib/SamplePeers.h"
 
-#include "KVR/datafiles/cPropertyFields.h"
+#include "KVR/session/cPropertyFields.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/guid/modGUID.h"
 #include "platform/core/jet/Database.h"

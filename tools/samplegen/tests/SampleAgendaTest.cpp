@@ -1,9 +1,9 @@
 // The sample agenda: made into a temporary folder, opened by the agenda object and checked
 // for the consistency a clerk relies on; and a failed run that leaves nothing behind.
-#include "KVR/datafiles/cPropertyFields.h"
-#include "KVR/shell/cAgenda.h"
-#include "KVR/shell/cAgendaData.h"
-#include "KVR/shell/modUtils.h"
+#include "KVR/helpers/modUtils.h"
+#include "KVR/session/cAgenda.h"
+#include "KVR/session/cAgendaData.h"
+#include "KVR/session/cPropertyFields.h"
 #include "KVRZaklad/core/cBankovniUcty.h"
 #include "KVRZaklad/core/cUtils.h"
 #include "KVRZaklad/core/modMain.h"

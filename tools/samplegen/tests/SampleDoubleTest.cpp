@@ -1,6 +1,6 @@
 // The sample's DOUBLE stage: the stand-in folder beside the agenda, the agenda's link to its
 // company of this year, the program's DOUBLE folder, and an account on every prescription.
-#include "KVR/datafiles/cPropertyFields.h"
+#include "KVR/session/cPropertyFields.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/Statement.h"

@@ -1,6 +1,6 @@
 // The sample's Pohoda payments: the agenda linked to the stand-in file, payments of its
 // invoices in every state the import window shows, and a second run adding nothing.
-#include "KVR/datafiles/cPropertyFields.h"
+#include "KVR/session/cPropertyFields.h"
 #include "KVRZaklad/payments/cPohodaUhrady.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"

@@ -1,5 +1,5 @@
 #include "platform/core/currency/CurrencyMulDiv.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 #include "platform/core/currency/tests/CurrencyText.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "platform/core/currency/Currency.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbDate.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 #include "platform/core/vb/VbFormat.h"
 #include "platform/core/vb/VbRound.h"
 #include "platform/core/vb/VbText.h"

@@ -1,6 +1,6 @@
 #include "platform/core/log/ComponentLog.h"
 #include "platform/core/log/LogWriter.h"
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 #include "platform/testsupport/TestHome.h"
 #include "platform/testsupport/TestFiles.h"

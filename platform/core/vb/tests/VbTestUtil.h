@@ -1,6 +1,6 @@
 #pragma once
 // Helpers shared by the VB runtime tests.
-#include "platform/core/vb/VbError.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QDateTime>
 

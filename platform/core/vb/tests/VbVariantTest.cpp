@@ -1,9 +1,11 @@
-#include "platform/core/vb/tests/VbTestUtil.h"
-#include "platform/core/vb/VbError.h"
-#include "platform/core/vb/VbVariant.h"
 #include "platform/core/currency/Currency.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbVariant.h"
+#include "platform/core/vb/tests/VbTestUtil.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace vb;
 
@@ -37,6 +39,51 @@ TEST(VbVariant, NzReplacesOnlyNull)
     EXPECT_TRUE(isEmpty(Nz(Null())));
     EXPECT_TRUE(isEmpty(Nz(Empty(), 5)));
     EXPECT_EQ(Nz(QVariant(QString()), QStringLiteral("x")), QVariant(QString()));
+}
+
+// The libraries once read Null without a default as the 16-bit 0; their callers now give the 0
+// themselves and read it as a number, so each case gives what it gave.
+TEST(VbVariant, NzWithTheCallersDefaultGivesWhatTheLibrariesGave)
+{
+    const QVariant shortZero = QVariant::fromValue<qint16>(0);
+    const QVariant money = QVariant::fromValue(Currency::fromDouble(12.5));
+    const struct {
+        const char* call;
+        QVariant value;
+        std::optional<QVariant> given;   // nullopt: no default then, 0 now
+        QVariant before;
+    } cases[] = {
+        {"Nz(Null)", Null(), std::nullopt, shortZero},
+        {"Nz(Null, \"\")", Null(), QString(), QString()},
+        {"Nz(Null, \"x\")", Null(), QStringLiteral("x"), QStringLiteral("x")},
+        {"Nz(Null, 0)", Null(), 0, 0},
+        {"Nz(Null, -1)", Null(), -1, -1},
+        {"Nz(Null, False)", Null(), false, false},
+        {"Nz(Null, 5)", Null(), 5, 5},
+        {"Nz(5)", 5, std::nullopt, 5},
+        {"Nz(0, 5)", 0, 5, 0},
+        {"Nz(5, 7)", 5, 7, 5},
+        {"Nz(\"\", 5)", QString(), 5, QString()},
+        {"Nz(Empty)", Empty(), std::nullopt, Empty()},
+        {"Nz(Empty, 5)", Empty(), 5, Empty()},
+        {"Nz(Empty, 7)", Empty(), 7, Empty()},
+        {"Nz(money)", money, std::nullopt, money},
+        {"Nz(money, 0)", money, 0, money},
+    };
+    for (const auto& c : cases) {
+        const QVariant now = Nz(c.value, c.given.value_or(QVariant(0)));
+        EXPECT_EQ(isEmpty(now), isEmpty(c.before)) << c.call;
+        EXPECT_EQ(isNumericValue(now), isNumericValue(c.before)) << c.call;
+        if (isNumericValue(c.before)) {
+            EXPECT_EQ(CLng(now), CLng(c.before)) << c.call;
+            EXPECT_EQ(CCur(now), CCur(c.before)) << c.call;
+            EXPECT_EQ(CDbl(now), CDbl(c.before)) << c.call;
+            EXPECT_EQ(now.toInt(), c.before.toInt()) << c.call;
+        } else {
+            EXPECT_EQ(now.metaType(), c.before.metaType()) << c.call;
+            EXPECT_EQ(now, c.before) << c.call;
+        }
+    }
 }
 
 TEST(VbVariant, ComparesNumbersAsNumbers)

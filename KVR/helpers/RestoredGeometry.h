@@ -1,0 +1,6 @@
+#pragma once
+// Where a window stored in twips places itself again: the stored rectangle in pixels, kept to
+// at least 200 x 150 and moved and cut to fit the screen's free area.
+#include <QRect>
+
+QRect RestoredGeometry(int Top, int Left, int Width, int Height, const QRect& Screen);

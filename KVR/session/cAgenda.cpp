@@ -1,0 +1,372 @@
+#include "KVR/session/cAgenda.h"
+
+#include "KVR/helpers/DoCmd.h"
+#include "KVR/helpers/modStartup.h"
+#include "KVR/reports/ReportAgenda.h"
+#include "KVR/reports/cSestavyAccess.h"
+#include "KVR/session/cAgendaData.h"
+#include "KVR/session/cAgendaDataCorrections.h"
+#include "KVR/session/cAgendaTools.h"
+#include "KVR/session/cPropertyFields.h"
+#include "KVR/storage/DataFilesLog.h"
+#include "KVRVystupy/outputs/cVystupyExport.h"
+#include "KVRZaklad/accounting/cAccountingLink.h"
+#include "KVRZaklad/accounting/cPohodaData.h"
+#include "KVRZaklad/accounting/cZelorData.h"
+#include "KVRZaklad/core/addressbook/cAdresar.h"
+#include "KVRZaklad/persons/cNajemnici.h"
+#include "KVRZaklad/units/cRegiony.h"
+#include "KVRdata/access/cConnection.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "KVRdata/access/cDoubleDatabase.h"
+#include "KVRdata/upgrades/cAgendaVerze.h"
+#include "platform/core/home/ProgramFolder.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/SharedFileLocks.h"
+#include "platform/core/jet/TableDefs.h"
+#include "platform/core/prompt/Prompt.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbVariant.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString kRevize = QStringLiteral("Revize");
+const QString kParametryKVR = QStringLiteral("ParametryKVR");
+
+// The agenda as the report engine reads it: the file and its settings.
+class AgendaReportSource : public ReportAgenda {
+public:
+    explicit AgendaReportSource(cAgenda& agenda) : m_Agenda(agenda) { }
+    QString DataDBName() const override { return m_Agenda.DataDBName(); }
+    bool DataProperty(const QString& name, QVariant* value) const override
+    {
+        cPropertyFields* properties = m_Agenda.DataProperties();
+        if (!properties)
+            return false;
+        const std::optional<QVariant> stored = properties->ReadValue(name);
+        if (!stored || !properties->Item(name))
+            return false;
+        *value = *stored;
+        return true;
+    }
+
+private:
+    cAgenda& m_Agenda;
+};
+
+// A setting as text, Null as "".
+QString settingText(cPropertyFields& properties, const QString& name)
+{
+    const QVariant value = properties.Value(name);
+    return vb::isNull(value) ? QString() : value.toString();
+}
+
+// A file on a mount that keeps its locks to this machine is said once a run: the clerk may go on,
+// but should know that two stations on it overwrite each other.
+void WarnOfLocalLocks(const QString& path)
+{
+    static QStringList warned;
+    if (warned.contains(path))
+        return;
+    const QString mount = jet::SharedFileLocks::missingLocks(path);
+    if (mount.isEmpty())
+        return;
+    warned.append(path);
+    prompt::msgBox(jet::SharedFileLocks::warning(path, mount), prompt::Buttons::Ok, prompt::Icon::Exclamation);
+}
+
+} // namespace
+
+cAgenda::cAgenda() : m_ZelorData(std::make_unique<cZelorData>()), m_PohodaData(std::make_unique<cPohodaData>()) { }
+
+cAgenda::~cAgenda()
+{
+    // The code books and the services go before the file they were read from.
+    if (m_Data)
+        m_Data->Clear();
+    m_Data.reset();
+    if (m_Adresar)
+        m_Adresar->setConnection(nullptr);
+    if (m_Najemnici)
+        m_Najemnici->setConnection(nullptr);
+    ClearReport();
+    Close();
+}
+
+bool cAgenda::setDAODataDB(std::shared_ptr<cDAODBServices> db)
+{
+    Close();
+    if (!db)
+        return true;
+    if (!QFileInfo(db->DatabaseName()).isFile() || !db->OpenDatabase()) {
+        datafiles::LogError(QStringLiteral("KVR.cAgenda.DAODataDB(PropertySet)"), db->LastError(),
+                            QStringLiteral("Soubor nelze otevřít: ") + db->DatabaseName(), true);
+        return false;
+    }
+    jet::TableDefs* tables = db->TableDefs();
+    if (!tables || !tables->contains(kParametryKVR)) {
+        datafiles::LogError(QStringLiteral("KVR.cAgenda.DAODataDB(PropertySet)"), 3343,
+                            QStringLiteral("Soubor není datovým souborem programu: ") + db->DatabaseName(), true);
+        db->CloseDatabase();
+        return false;
+    }
+    m_DAODataDB = std::move(db);
+    if (!VersionChecker()) {
+        Close();
+        return false;
+    }
+    cAgendaDataCorrections::DoplnChybejiciTabulky(*m_DAODataDB);
+    wireServices();
+    WarnOfLocalLocks(m_DAODataDB->DatabaseName());
+    return true;
+}
+
+void cAgenda::wireServices()
+{
+    const std::shared_ptr<cConnection> connection = DataDBConnection();
+    m_Adresar = std::make_unique<cAdresar>();
+    m_Adresar->setConnection(connection);
+    m_Najemnici = std::make_unique<cNajemnici>();
+    m_Najemnici->setConnection(connection);
+    m_Regiony = std::make_shared<cRegiony>();
+    m_Regiony->setConnection(connection);
+    cPropertyFields& settings = *DataProperties();
+    const int firstYear = modStartup::YearBegin();
+    const int lastYear = cAccountingLink::LastSourceYear();
+    m_ZelorData->setSource(0, settingText(settings, QStringLiteral("ZELOR")));
+    m_PohodaData->setIniFile(settingText(settings, QStringLiteral("POHODAINI")));
+    m_PohodaData->setDataFile(settingText(settings, QStringLiteral("POHODA")));
+    m_PohodaData->setSource(0, settingText(settings, QStringLiteral("POHODA")));
+    for (int year = firstYear; year <= lastYear; ++year) {
+        m_ZelorData->setSource(year, settings.Value(QStringLiteral("ZELOR%1").arg(year)));
+        m_PohodaData->setSource(year, settings.Value(QStringLiteral("POHODA%1").arg(year)));
+    }
+}
+
+bool cAgenda::Reopen()
+{
+    if (!m_DAODataDB)
+        return false;
+    auto db = std::make_shared<cDAODBServices>();
+    const QString path = m_DAODataDB->DatabaseName();
+    Close();
+    if (!db->Init(path) || !setDAODataDB(db))
+        return false;
+    // The code books were read from the content that was replaced.
+    if (m_Data) {
+        m_Data->Clear();
+        m_Data->setDAODB(m_DAODataDB);
+        m_Data->setConnection(m_DataDBConnection);
+    }
+    return true;
+}
+
+cVystupyExport& cAgenda::Export()
+{
+    if (!m_Export) {
+        m_Export = std::make_unique<cVystupyExport>();
+        m_Export->setDAODB(m_DAODataDB);
+    }
+    return *m_Export;
+}
+
+void cAgenda::Close()
+{
+    ClearReport();
+    m_Export.reset();
+    if (m_Tools)
+        m_Tools->setDAODataDB(nullptr);
+    m_DataProperties.reset();
+    if (m_Regiony)
+        m_Regiony->setConnection(nullptr);
+    m_Regiony.reset();
+    if (m_DataDBConnection)
+        m_DataDBConnection->CloseConnection();
+    m_DataDBConnection.reset();
+    if (m_DAODataDB)
+        m_DAODataDB->CloseDatabase();
+    m_DAODataDB.reset();
+}
+
+std::shared_ptr<cConnection> cAgenda::DataDBConnection()
+{
+    if (!m_DAODataDB)
+        return nullptr;
+    if (!m_DataDBConnection) {
+        auto connection = std::make_shared<cConnection>();
+        if (!connection->setFileName(m_DAODataDB->DatabaseName())) {
+            datafiles::LogError(QStringLiteral("KVR.cAgenda.DataDBConnection(PropertyGet)"), 3024,
+                                QStringLiteral("Spojení nelze otevřít: ") + m_DAODataDB->DatabaseName(), true);
+            return nullptr;
+        }
+        m_DataDBConnection = std::move(connection);
+    }
+    return m_DataDBConnection;
+}
+
+QString cAgenda::DataDBName() const
+{
+    return m_DAODataDB ? m_DAODataDB->DatabaseName() : QString();
+}
+
+cPropertyFields* cAgenda::DataProperties()
+{
+    if (!m_DAODataDB)
+        return nullptr;
+    if (!m_DataProperties) {
+        m_DataProperties = std::make_unique<cPropertyFields>();
+        m_DataProperties->Init(kParametryKVR, 0, m_DAODataDB, cPropertyFields::TableShared, true);
+    }
+    return m_DataProperties.get();
+}
+
+QVariant cAgenda::Nastaveni(const QString& Name)
+{
+    cPropertyFields* settings = DataProperties();
+    return settings ? settings->Value(Name) : QVariant();
+}
+
+QString cAgenda::NastaveniText(const QString& Name)
+{
+    const QVariant value = Nastaveni(Name);
+    return vb::isNullOrEmpty(value) ? QString() : vb::CStr(value);
+}
+
+std::optional<double> cAgenda::NastaveniCislo(const QString& Name)
+{
+    const QVariant value = Nastaveni(Name);
+    return vb::isNullOrEmpty(value) ? std::nullopt : vb::TryCDbl(value);
+}
+
+bool cAgenda::NastaveniZapnuto(const QString& Name)
+{
+    // A switch is a number (-1 or 0 as the options store it), or a Boolean typed as text.
+    if (const auto number = NastaveniCislo(Name))
+        return *number != 0;
+    return NastaveniText(Name).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+}
+
+QString cAgenda::NazevKVR() const
+{
+    if (!m_DataProperties)
+        return {};
+    const QVariant value = m_DataProperties->Value(QStringLiteral("NazevKVR"));
+    return vb::isNull(value) ? QString() : value.toString();
+}
+
+cAgendaTools& cAgenda::Tools()
+{
+    if (!m_Tools)
+        m_Tools = std::make_unique<cAgendaTools>(this);
+    m_Tools->setDAODataDB(m_DAODataDB);
+    return *m_Tools;
+}
+
+cAgendaData& cAgenda::Data()
+{
+    if (!m_Data) {
+        m_Data = std::make_unique<cAgendaData>();
+        m_Data->setDAODB(m_DAODataDB);
+        m_Data->setConnection(m_DataDBConnection);
+    }
+    return *m_Data;
+}
+
+cDoubleDatabase& cAgenda::DoubleData()
+{
+    if (!m_DoubleData) {
+        m_DoubleData = std::make_unique<cDoubleDatabase>();
+        // Without the link database the DOUBLE windows report their own failures.
+        m_DoubleData->InitDatabase(home::programFile(QStringLiteral("ConnectDouble.mdb")));
+    }
+    return *m_DoubleData;
+}
+
+cSestavyAccess& cAgenda::SestavyAccess()
+{
+    if (!m_SestavyAccess) {
+        DoCmd::SetBusyCursor(true);
+        m_SestavyAccess = std::make_unique<cSestavyAccess>();
+        m_SestavyAccess->setAgenda(std::make_shared<AgendaReportSource>(*this));
+        m_SestavyAccess->JoinTables();
+        DoCmd::SetBusyCursor(false);
+    }
+    return *m_SestavyAccess;
+}
+
+void cAgenda::ZobrazSestavuAccess(int Report, int ViewType, const QString& Parameters)
+{
+    cSestavyAccess& engine = SestavyAccess();
+    engine.setReportStyle(ViewType);
+    engine.setParameters(Parameters);
+    engine.ShowReport(Report);
+}
+
+void cAgenda::ZobrazSestavuAccess(int Report, int ViewType, const reports::ReportParameters& Parameters)
+{
+    cSestavyAccess& engine = SestavyAccess();
+    engine.setReportStyle(ViewType);
+    engine.setParameters(Parameters);
+    engine.ShowReport(Report);
+}
+
+void cAgenda::ClearReport()
+{
+    if (!m_SestavyAccess)
+        return;
+    m_SestavyAccess->setAgenda(nullptr);
+    m_SestavyAccess.reset();
+}
+
+bool cAgenda::storeRevision(int revision)
+{
+    DataProperties()->setValue(kRevize, QVariant(qint32(revision)));
+    if (const auto field = m_DataProperties->Item(kRevize))
+        field->setValueTyp(cPropertyField::vbLong);
+    return m_DataProperties->UpdateInTable();
+}
+
+// Brings the file to the current revision. A revision that cannot be read stops the opening:
+// an upgrade from the start over a newer file would damage it.
+bool cAgenda::VersionChecker()
+{
+    const QString source = QStringLiteral("KVR.cAgenda.VersionChecker");
+    const std::optional<QVariant> stored = DataProperties()->ReadValue(kRevize);
+    if (!stored) {
+        datafiles::LogError(source, 3049, QStringLiteral("Revizi datového souboru nelze přečíst."), true);
+        return false;
+    }
+    int revision = vb::isNull(*stored) ? -1 : stored->toInt();
+    // The steps of every opening would write into a file whose shape this program does not know.
+    if (revision > cAgendaVerze::CurrentRevision) {
+        datafiles::LogError(source, 3343,
+                            QStringLiteral("Datový soubor pochází z novější verze programu (revize %1, tento program "
+                                           "zná revize do %2). Otevřete jej novější verzí programu.")
+                                .arg(revision)
+                                .arg(cAgendaVerze::CurrentRevision),
+                            true);
+        return false;
+    }
+    if (revision == -1 && !storeRevision(0)) {
+        datafiles::LogError(source, 3027, QStringLiteral("Revizi datového souboru nelze zapsat."), true);
+        return false;
+    }
+    cAgendaVerze upgrade;
+    upgrade.setYearBegin(modStartup::YearBegin());
+    upgrade.setDAODataDB(m_DAODataDB);
+    upgrade.setMAX_YEAR(qint16(cAccountingLink::LastSourceYear()));
+    upgrade.setRevize(revision);
+    upgrade.ProverVerziDatabaze();
+    revision = upgrade.Revize();
+    upgrade.setDAODataDB(nullptr);
+    const std::optional<QVariant> after = m_DataProperties->ReadValue(kRevize);
+    const int held = (!after || vb::isNull(*after)) ? -1 : after->toInt();
+    if (held != revision && !storeRevision(revision)) {
+        datafiles::LogError(source, 3027, QStringLiteral("Revizi datového souboru nelze zapsat."), true);
+        return false;
+    }
+    m_Revize = revision;
+    return revision >= cAgendaVerze::CurrentRevision;
+}

@@ -1,0 +1,193 @@
+#include "KVR/session/cUser.h"
+
+#include "KVR/storage/DataFilesLog.h"
+#include "KVR/storage/modSecurity.h"
+#include "KVRdata/access/cDAODBServices.h"
+#include "platform/core/jet/TableDefs.h"
+#include "platform/core/vb/VbConvert.h"
+#include "platform/core/vb/VbVariant.h"
+#include "platform/core/vberror/VbError.h"
+
+namespace {
+
+constexpr int kTelefonLength = 30;
+constexpr int kPasswordLength = 255;
+
+QString cUserSource(const char* procedure)
+{
+    return QStringLiteral("KVR.cUser.") + QLatin1String(procedure);
+}
+
+// The rows of a recordset, counted in full.
+int rowCount(jet::Recordset& rs)
+{
+    if (rs.isEOF())
+        return 0;
+    rs.MoveLast();
+    const int count = rs.RecordCount();
+    rs.MoveFirst();
+    return count;
+}
+
+int countOf(cDAODBServices& db, const QString& column, const QString& text)
+{
+    const auto rs = db.OpenRecordset(QStringLiteral("SELECT * FROM Uzivatele WHERE [%1] = ?").arg(column), 2, {text});
+    if (!rs)
+        datafiles::Raise(jet::err::InvalidOperation, QStringLiteral("Seznam uživatelů nelze načíst."));
+    return rowCount(*rs);
+}
+
+} // namespace
+
+cUser::~cUser()
+{
+    Logout();
+}
+
+cPropertyFields& cUser::Properties()
+{
+    if (!m_Properties)
+        m_Properties = std::make_unique<cPropertyFields>();
+    return *m_Properties;
+}
+
+int cUser::Right(const QString& strOblast)
+{
+    const QVariant value = Properties().Value(strOblast);
+    bool ok = false;
+    const int number = vb::isNull(value) ? 0 : value.toInt(&ok);
+    return ok ? number : 0;
+}
+
+void cUser::setRight(const QString& strOblast, int value)
+{
+    Properties().setValue(strOblast, value);
+}
+
+bool cUser::AutoUpdate()
+{
+    return Properties().AutoUpdate();
+}
+
+void cUser::setAutoUpdate(bool value)
+{
+    Properties().setAutoUpdate(value);
+}
+
+bool cUser::IsSupervisor()
+{
+    return (Right(QStringLiteral("Aplikace")) & 0xFF) == 0xFF;
+}
+
+bool cUser::Allows(const QString& strOblast)
+{
+    return m_ID == 1 || Right(strOblast) != 0;
+}
+
+// Older system databases lack Telefon, or keep passwords in a column too narrow for the hash.
+bool cUser::ensureTelefon()
+{
+    jet::TableDefs* tables = m_DAODB->TableDefs();
+    if (!tables)
+        datafiles::Raise(jet::err::InvalidOperation, QStringLiteral("Systémovou databázi nelze otevřít."));
+    auto table = tables->Item(QStringLiteral("Uzivatele"));
+    if (!table)
+        datafiles::Raise(jet::err::TableNotFound, QStringLiteral("Tabulka Uzivatele neexistuje."));
+    if (!table->Fields().contains(QStringLiteral("Telefon"))) {
+        m_DAODB->Execute(QStringLiteral("ALTER TABLE Uzivatele ADD COLUMN Telefon TEXT(%1);").arg(kTelefonLength));
+        table->Fields().Refresh();
+        const auto telefon = table->Fields().Item(QStringLiteral("Telefon"));
+        if (!telefon)
+            datafiles::Raise(jet::err::FieldNotFound, QStringLiteral("Item not found in this collection."));
+        telefon->setAllowZeroLength(true);
+    }
+    const auto password = table->Fields().Item(QStringLiteral("Password"));
+    if (password && password->Type() == jet::DataType::Text && password->Size() < kPasswordLength)
+        m_DAODB->Execute(QStringLiteral("ALTER TABLE Uzivatele ALTER COLUMN [Password] TEXT(%1);").arg(kPasswordLength));
+    return true;
+}
+
+std::shared_ptr<jet::Recordset> cUser::usersOf(const QVariant& varUser)
+{
+    if (varUser.typeId() != QMetaType::QString)
+        return m_DAODB->OpenRecordset(QStringLiteral("SELECT * FROM Uzivatele WHERE ID = ?"), 4, {vb::CLng(varUser)});
+    const QString text = varUser.toString();
+    auto rs = m_DAODB->OpenRecordset(QStringLiteral("SELECT * FROM Uzivatele WHERE (Jmeno = ?) OR ([User] = ?)"), 4,
+                                     {text, text});
+    if (!rs || rowCount(*rs) <= 1)
+        return rs;
+    // Several rows: the full name alone decides, else the user name alone.
+    const QString column = countOf(*m_DAODB, QStringLiteral("Jmeno"), text) == 1 ? QStringLiteral("Jmeno")
+                                                                                : QStringLiteral("User");
+    if (column == u"User" && countOf(*m_DAODB, column, text) != 1)
+        return nullptr;
+    return m_DAODB->OpenRecordset(QStringLiteral("SELECT * FROM Uzivatele WHERE [%1] = ?").arg(column), 4, {text});
+}
+
+bool cUser::Login(const QVariant& varUser, bool blReadProperties)
+{
+    return datafiles::Trap(cUserSource("Login"), false, [&] {
+        if (!m_DAODB)
+            datafiles::Raise(vb::err::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+        ensureTelefon();
+        const auto rs = usersOf(varUser);
+        if (!rs || rs->isEOF())
+            return false;
+        m_FullName = vb::CStr(vb::Nz(rs->value(QStringLiteral("Jmeno")), QString()));
+        m_UserName = vb::CStr(vb::Nz(rs->value(QStringLiteral("User")), QString()));
+        m_Password = modSecurity::PasswordDecode(vb::CStr(vb::Nz(rs->value(QStringLiteral("Password")), QString())));
+        m_Telefon = vb::CStr(vb::Nz(rs->value(QStringLiteral("Telefon")), QString()));
+        m_ID = vb::CLng(rs->value(QStringLiteral("ID")));
+        rs->Close();
+        return Properties().Init(QStringLiteral("Parametry"), m_ID, m_DAODB, cPropertyFields::TableShared,
+                                 blReadProperties);
+    }, true);
+}
+
+void cUser::Logout()
+{
+    m_Properties.reset();
+    m_ID = 0;
+}
+
+bool cUser::LoadProperties()
+{
+    return Properties().UpdateFromTable();
+}
+
+bool cUser::SaveProperties()
+{
+    return Properties().UpdateInTable();
+}
+
+bool cUser::updateColumn(const char* procedure, const QString& column, const QString& value)
+{
+    return datafiles::Trap(cUserSource(procedure), false, [&] {
+        if (!m_DAODB || !m_DAODB->BeginTrans())
+            datafiles::Raise(vb::err::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+        const bool done = m_DAODB->Execute(QStringLiteral("UPDATE Uzivatele SET [%1] = ? WHERE ID = ?").arg(column),
+                                           {value, m_ID});
+        m_DAODB->CommitTrans(false);
+        return done;
+    });
+}
+
+bool cUser::UpdateFullName(const QString& strNewName)
+{
+    return updateColumn("UpdateFullName", QStringLiteral("Jmeno"), strNewName);
+}
+
+bool cUser::UpdateUserName(const QString& strNewName)
+{
+    return updateColumn("UpdateUserName", QStringLiteral("User"), strNewName);
+}
+
+bool cUser::UpdatePassword(const QString& strNewPassword)
+{
+    return updateColumn("UpdatePassword", QStringLiteral("Password"), modSecurity::PasswordEncode(strNewPassword));
+}
+
+bool cUser::UpdateTelefon(const QString& sNewValue)
+{
+    return updateColumn("UpdateTelefon", QStringLiteral("Telefon"), sNewValue.left(kTelefonLength));
+}

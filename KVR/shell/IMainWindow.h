@@ -1,0 +1,64 @@
+#pragma once
+// The main window's services as its child windows use them: the window area and the card
+// register, the open agenda and the user, the shared toolbar, menus and progress bar, and the
+// program's commands by name. The child windows take this, not the main window itself.
+#include <QString>
+#include <QVariant>
+
+class QAction;
+class QMdiArea;
+class QWidget;
+class ReportWindowHost;
+class cAgenda;
+class cKVRApplication;
+class cLocalMenus;
+class cMultiForms;
+class cProgressBar;
+class cUser;
+
+class IMainWindow {
+public:
+    virtual ~IMainWindow() = default;
+
+    // The main window as a widget: the parent of dialogs, the owner of the cursor.
+    virtual QWidget* Window() = 0;
+    virtual cKVRApplication& KVRAppl() const = 0;
+    virtual cMultiForms& MultiForms() const = 0;
+    virtual QMdiArea* MdiArea() const = 0;
+    virtual cLocalMenus& LocalMenus() = 0;
+
+    // The open agenda, or null; the logged-in user, or null.
+    virtual cAgenda* Agenda() = 0;
+    virtual bool HasAgenda() const = 0;
+    virtual cUser* CurrentUser() = 0;
+    virtual cProgressBar* ProgressBar() = 0;
+
+    // The child windows switch the shared toolbar and document menus.
+    virtual void SetToolBar(const QString& Key, bool Enabled) = 0;
+    virtual void SetMenuControl(const QString& MenuName, bool Enabled) = 0;
+    virtual QAction* MenuItem(const QString& Name) const = 0;
+    virtual QAction* ToolButton(const QString& Key) const = 0;
+    virtual void ShowStatusText(const QString& text) = 0;
+    // Long work counts on the main window's progress bar.
+    virtual void ProgressStart(int steps) = 0;
+    virtual void ProgressStep() = 0;
+    virtual void ProgressEnd() = 0;
+    // Where a report window shows itself.
+    virtual ReportWindowHost* ReportHost() = 0;
+
+    // The passport cards, opened or brought forward.
+    virtual bool OtevriPasportDomu(qint32 ID, const QString& Caption) = 0;
+    virtual bool OtevriPasportBytu(qint32 ID, const QString& Caption, qint32 PasportDomuID) = 0;
+    virtual bool OtevriPasportProstoru(qint32 ID, const QString& Caption, qint32 PasportDomuID) = 0;
+    virtual bool OtevriPasportLevel(qint32 ID, const QVariant& NodeKey, const QString& Caption) = 0;
+    virtual void RemoveFormInstance(const QString& Key) = 0;
+
+    // The program's commands by name, as the menus and the toolbar run them.
+    virtual void RunMenuCommand(const QString& Name) = 0;
+    virtual void ToolbarClick(const QString& Key) = 0;
+    virtual bool OpenSingle(const QString& Window) = 0;
+    virtual void ShowModalWindow(const QString& Window) = 0;
+    virtual QWidget* ActiveChild() const = 0;
+    virtual bool ShowHelpTopic(int Context) = 0;
+    virtual void RevizeRychlyPrehled(bool AtStartup) = 0;
+};

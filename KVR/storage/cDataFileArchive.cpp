@@ -1,0 +1,451 @@
+#include "KVR/storage/cDataFileArchive.h"
+
+#include "platform/core/mdb/MdbFile.h"
+
+#include "KVR/storage/DataFilesLog.h"
+#include "KVR/storage/cDataFileCheck.h"
+#include "KVR/storage/cHeldTemporaryFile.h"
+#include "KVR/storage/cParallelZip.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/PageCopy.h"
+#include "platform/core/jet/Statement.h"
+#include "platform/core/jet/TableDefs.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStorageInfo>
+
+#include <archive.h>
+#include <archive_entry.h>
+#include <cstdio>
+#include <memory>
+
+namespace datafiles {
+
+namespace {
+
+constexpr int kFileError = 75;
+// Deflate level of the backups: a quarter of the default's time for an archive a few percent larger.
+constexpr int kZipLevel = 1;
+constexpr qint64 kStaleAfterSeconds = 24 * 60 * 60;
+// Deflate packs at most about 1 : 1032, so no entry of an archive unpacks to more than this many
+// times the archive's size.
+constexpr qint64 kMostPacked = 1100;
+
+QString Megabytes(qint64 bytes)
+{
+    return QString::number((bytes + (1 << 20) - 1) >> 20);
+}
+
+// The file's pages copied under one read lock, which is held for the copy only, not while the
+// copy is packed: a writer at another workstation waits no longer than that.
+bool writeSnapshot(jet::Database& db, const QString& snapshot, jet::Error* error)
+{
+    QFile out(snapshot);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        *error = {jet::err::DiskIO, out.errorString()};
+        return false;
+    }
+    const bool copied = jet::PageCopy::copy(db, [&](const char* data, qint64 size) { return out.write(data, size) == size; }, error);
+    if (!out.flush() || out.error() != QFileDevice::NoError) {
+        *error = {jet::err::DiskIO, out.errorString()};
+        return false;
+    }
+    return copied;
+}
+
+QString cDataFileArchiveSource(const char* procedure)
+{
+    return QStringLiteral("KVR.cDataFileArchive.") + QLatin1String(procedure);
+}
+
+QString baseName(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const qsizetype dot = name.indexOf(u'.');
+    return dot < 0 ? name : name.left(dot);
+}
+
+bool renameOver(const QString& from, const QString& to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+void removeJournals(const QString& path)
+{
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        QFile::remove(path + QLatin1String(suffix));
+}
+
+// "<name>_poskozeny_<yyyyMMdd_hhmmss>.<suffix>" beside the damaged file, not yet taken.
+QString keptName(const QString& dataFile)
+{
+    const QFileInfo info(dataFile);
+    const QString stem = info.absolutePath() + u'/' + info.completeBaseName() + QStringLiteral("_poskozeny_")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss"));
+    const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
+    QString name = stem + suffix;
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = stem + u'_' + QString::number(n) + suffix;
+    return name;
+}
+
+struct ReadCloser {
+    void operator()(archive* a) const { archive_read_free(a); }
+};
+struct WriteCloser {
+    void operator()(archive* a) const { archive_write_free(a); }
+};
+
+} // namespace
+
+QString cDataFileArchive::ArchiveName(const QString& dataFile, const QDate& date)
+{
+    return baseName(dataFile) + u'_' + date.toString(QStringLiteral("yyMMdd")) + QStringLiteral(".zip");
+}
+
+bool cDataFileArchive::IsProgramFile(const QString& fileName)
+{
+    const QString name = QFileInfo(fileName).fileName();
+    for (const char* own : {"KVR.MDB", "vzor.mdb", "Sestavy.mdb"})
+        if (name.compare(QLatin1String(own), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+bool cDataFileArchive::IsBareName(const QString& fileName)
+{
+    return !fileName.isEmpty() && !fileName.contains(u'/') && !fileName.contains(u'\\') && !fileName.contains(u':')
+        && fileName != u"." && fileName != u"..";
+}
+
+bool cDataFileArchive::IsDataFile(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    jet::Error error;
+    auto db = jet::Database::open(path, &error);
+    if (!db || !db->tableDefs().contains(QStringLiteral("ParametryKVR")))
+        return false;
+    auto rows = db->query(QStringLiteral("SELECT ValueLong FROM ParametryKVR WHERE ValueName = ?"), jet::Dialect::Dao,
+                          {QStringLiteral("Revize")});
+    return rows && rows->next();
+}
+
+bool cDataFileArchive::IsSound(const QString& path)
+{
+    jet::Error error;
+    auto db = jet::Database::open(path, &error);
+    if (!db)
+        return false;
+    auto check = db->queryNative(QStringLiteral("PRAGMA quick_check(1)"));
+    return check && check->next() && check->value(0).toString() == QLatin1String("ok");
+}
+
+int cDataFileArchive::RemoveStaleTemporaries(const QString& folder)
+{
+    static const QRegularExpression own(
+        QStringLiteral("^~.+\\.(?:snapshot|part|compact)\\.([0-9a-f]{8})-[0-9]+\\.[0-9a-f]{8}(-journal)?$"));
+    const QDateTime now = QDateTime::currentDateTime();
+    int removed = 0;
+    const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("~*")}, QDir::Files | QDir::Hidden);
+    for (const QFileInfo& file : files) {
+        const QRegularExpressionMatch match = own.match(file.fileName());
+        if (!match.hasMatch())
+            continue;
+        const bool ownComputer = match.captured(1) == cHeldTemporaryFile::HostTag();
+        const bool old = file.lastModified().secsTo(now) > kStaleAfterSeconds;
+        const QString path = file.absoluteFilePath();
+        if (match.capturedLength(2) > 0) {
+            // A journal goes with its file; alone it is left from a file removed meanwhile.
+            const QString main = path.chopped(match.capturedLength(2));
+            if (!QFileInfo::exists(main) && (ownComputer || old) && QFile::remove(path))
+                ++removed;
+            continue;
+        }
+        // Another computer's lock may not show through a shared folder: its files wait a day.
+        if (cHeldTemporaryFile::RemoveUnheld(path, ownComputer || old, old))
+            ++removed;
+    }
+    return removed;
+}
+
+bool cDataFileArchive::fail(const QString& procedureSource, const QString& message)
+{
+    m_LastError = message;
+    LogError(procedureSource, kFileError, message);
+    return false;
+}
+
+bool cDataFileArchive::Backup(const QString& dataFile, const QString& archive, const Progress& progress)
+{
+    m_LastError.clear();
+    if (!QFileInfo(dataFile).isFile())
+        return fail(cDataFileArchiveSource("Backup"), QStringLiteral("Soubor nebyl nalezen: ") + dataFile);
+    RemoveStaleTemporaries(QFileInfo(archive).absolutePath());
+    // Both temporary files go when this ends, however it ends; a kill leaves them to the next run.
+    const cHeldTemporaryFile snapshot(archive, QStringLiteral("snapshot"));
+    const cHeldTemporaryFile partial(archive, QStringLiteral("part"));
+    if (!snapshot.IsOpen() || !partial.IsOpen())
+        return fail(cDataFileArchiveSource("Backup"), QStringLiteral("Dočasný soubor nelze vytvořit: ") + archive);
+    if (progress)
+        progress(0);
+    {
+        jet::Error error;
+        auto db = jet::Database::open(dataFile, &error);
+        if (!db || !writeSnapshot(*db, snapshot.FileName(), &error))
+            return fail(cDataFileArchiveSource("Backup"), error.description);
+    }
+    if (!writeZip(snapshot.FileName(), QFileInfo(dataFile).fileName(), partial.FileName(), progress))
+        return false;
+    if (!renameOver(partial.FileName(), archive))
+        return fail(cDataFileArchiveSource("Backup"), QStringLiteral("Archiv nelze uložit: ") + archive);
+    return true;
+}
+
+bool cDataFileArchive::writeZip(const QString& snapshot, const QString& entryName, const QString& zipFile,
+                                const Progress& progress)
+{
+    if (cParallelZip::Fits(QFileInfo(snapshot).size())) {
+        cParallelZip zip;
+        return zip.Write(snapshot, entryName, zipFile, kZipLevel, progress)
+            || fail(cDataFileArchiveSource("Backup"), zip.LastError());
+    }
+    QFile in(snapshot);
+    if (!in.open(QIODevice::ReadOnly))
+        return fail(cDataFileArchiveSource("Backup"), in.errorString());
+    std::unique_ptr<archive, WriteCloser> zip(archive_write_new());
+    archive_write_set_format_zip(zip.get());
+    archive_write_set_format_option(zip.get(), "zip", "compression-level", QByteArray::number(kZipLevel).constData());
+    if (archive_write_open_filename(zip.get(), QFile::encodeName(zipFile).constData()) != ARCHIVE_OK)
+        return fail(cDataFileArchiveSource("Backup"), QString::fromUtf8(archive_error_string(zip.get())));
+    archive_entry* entry = archive_entry_new();
+    archive_entry_set_pathname_utf8(entry, entryName.toUtf8().constData());
+    archive_entry_set_size(entry, in.size());
+    archive_entry_set_filetype(entry, AE_IFREG);
+    archive_entry_set_perm(entry, 0644);
+    archive_entry_set_mtime(entry, QFileInfo(snapshot).lastModified().toSecsSinceEpoch(), 0);
+    bool ok = archive_write_header(zip.get(), entry) == ARCHIVE_OK;
+    archive_entry_free(entry);
+    const qint64 total = std::max<qint64>(1, in.size());
+    int told = 0;
+    while (ok && !in.atEnd()) {
+        const QByteArray block = in.read(1 << 18);
+        ok = !block.isEmpty() && archive_write_data(zip.get(), block.constData(), size_t(block.size())) == block.size();
+        if (const int done = int(in.pos() * 100 / total); progress && done > told)
+            progress(told = done);
+    }
+    ok = ok && archive_write_close(zip.get()) == ARCHIVE_OK;
+    if (!ok)
+        return fail(cDataFileArchiveSource("Backup"), QString::fromUtf8(archive_error_string(zip.get())));
+    return true;
+}
+
+QString cDataFileArchive::Extract(const QString& archivePath, const QString& folder)
+{
+    m_LastError.clear();
+    m_SoundFile.clear();
+    const QString failed = QStringLiteral("Dekomprimace nebyla úspěšná !");
+    std::unique_ptr<archive, ReadCloser> zip(archive_read_new());
+    archive_read_support_format_zip(zip.get());
+    if (archive_read_open_filename(zip.get(), QFile::encodeName(archivePath).constData(), 1 << 16) != ARCHIVE_OK) {
+        fail(cDataFileArchiveSource("Extract"), failed);
+        return {};
+    }
+    QDir().mkpath(folder);
+    RemoveStaleTemporaries(folder);
+    QStringList dataFiles;   // every entry named as a data file
+    QString target;          // the first one fit to be restored
+    std::unique_ptr<cHeldTemporaryFile> held;
+    QString partial;
+    QDateTime made;          // when the archived file was last written
+    bool ok = true;
+    archive_entry* entry = nullptr;
+    int status = ARCHIVE_OK;
+    while (ok && (status = archive_read_next_header(zip.get(), &entry)) == ARCHIVE_OK) {
+        const char* utf8 = archive_entry_pathname_utf8(entry);
+        const QString name = utf8 ? QString::fromUtf8(utf8) : QString::fromLocal8Bit(archive_entry_pathname(entry));
+        if (!name.endsWith(QStringLiteral(".mdb"), Qt::CaseInsensitive))
+            continue;
+        dataFiles << name;
+        // Only a plain file named plainly: no folders, no "..", no links.
+        if (!target.isEmpty() || archive_entry_filetype(entry) != AE_IFREG || !IsBareName(name) || IsProgramFile(name))
+            continue;
+        // What the entry says it holds is weighed before a byte is written: a damaged or hostile
+        // header would otherwise fill the disk.
+        const qint64 packed = QFileInfo(archivePath).size() * kMostPacked;
+        const qint64 room = QStorageInfo(folder).bytesAvailable();
+        const qint64 declared = archive_entry_size_is_set(entry) ? archive_entry_size(entry) : 0;
+        if (declared > packed) {
+            fail(cDataFileArchiveSource("Extract"),
+                 QStringLiteral("Záložní soubor je poškozen: databáze %1 v něm má mít %2 MB, to archiv velikosti %3 MB "
+                                "obsahovat nemůže ! Obnova nebyla provedena.")
+                     .arg(name, Megabytes(declared), Megabytes(QFileInfo(archivePath).size())));
+            return {};
+        }
+        if (room >= 0 && declared > room) {
+            fail(cDataFileArchiveSource("Extract"),
+                 QStringLiteral("Na disku není dost místa pro obnovu databáze %1 (potřeba %2 MB, volno %3 MB) ! "
+                                "Obnova nebyla provedena.")
+                     .arg(name, Megabytes(declared), Megabytes(room)));
+            return {};
+        }
+        const qint64 most = room >= 0 ? qMin(packed, room) : packed;
+        target = QDir(folder).filePath(name);
+        if (archive_entry_mtime_is_set(entry))
+            made = QDateTime::fromSecsSinceEpoch(archive_entry_mtime(entry));
+        held = std::make_unique<cHeldTemporaryFile>(target, QStringLiteral("part"));
+        partial = held->FileName();
+        QFile out(partial);
+        if (!held->IsOpen() || !out.open(QIODevice::WriteOnly)) {
+            LogError(cDataFileArchiveSource("Extract"), kFileError, out.errorString());
+            fail(cDataFileArchiveSource("Extract"), failed);
+            return {};
+        }
+        const void* block = nullptr;
+        size_t size = 0;
+        la_int64_t offset = 0;
+        int read = ARCHIVE_OK;
+        // An entry without a declared size stops where no data file of the archive can reach.
+        while (ok && (read = archive_read_data_block(zip.get(), &block, &size, &offset)) == ARCHIVE_OK)
+            ok = offset + qint64(size) <= most && out.seek(offset)
+                 && out.write(static_cast<const char*>(block), qint64(size)) == qint64(size);
+        ok = ok && read == ARCHIVE_EOF;
+    }
+    ok = ok && status == ARCHIVE_EOF && !target.isEmpty();
+    if (dataFiles.size() > 1) {
+        fail(cDataFileArchiveSource("Extract"), QStringLiteral("Záložní soubor obsahuje více databází (%1) ! Obnova nebyla provedena.")
+                                    .arg(dataFiles.join(QStringLiteral(", "))));
+        return {};
+    }
+    const bool dataFile = ok && IsDataFile(partial);
+    if (dataFile && !IsSound(partial)) {
+        fail(cDataFileArchiveSource("Extract"), QStringLiteral("Databáze %1 v záložním souboru je poškozena ! Obnova nebyla "
+                                                               "provedena.").arg(QFileInfo(target).fileName()));
+        return {};
+    }
+    // A backup of the Windows version holds a Jet file, which the restore converts.
+    if (!ok || !(dataFile || jet::MdbFile::isJetFile(partial)) || !renameOver(partial, target)) {
+        fail(cDataFileArchiveSource("Extract"), failed);
+        return {};
+    }
+    if (dataFile)
+        m_SoundFile = target;
+    // The copy bears the time the backup was made, not the time it was unpacked.
+    if (made.isValid()) {
+        QFile file(target);
+        if (file.open(QIODevice::ReadWrite))
+            file.setFileTime(made, QFileDevice::FileModificationTime);
+    }
+    return target;
+}
+
+bool cDataFileArchive::Replace(const QString& extracted, const QString& destination)
+{
+    m_LastError.clear();
+    if (jet::Database::isOpen(destination))
+        return fail(cDataFileArchiveSource("Replace"), QStringLiteral("Databáze je otevřena: ") + destination);
+    if (!IsDataFile(extracted))
+        return fail(cDataFileArchiveSource("Replace"), QStringLiteral("Dekomprimace nebyla úspěšná !"));
+    // The working file gives way only to a sound one.
+    if (extracted != m_SoundFile && !IsSound(extracted))
+        return fail(cDataFileArchiveSource("Replace"), QStringLiteral("Obnovovaná databáze je poškozena ! Obnova nebyla "
+                                                                      "provedena."));
+    removeJournals(destination);
+    if (!renameOver(extracted, destination))
+        return fail(cDataFileArchiveSource("Replace"), QStringLiteral("Soubor nelze nahradit: ") + destination);
+    return true;
+}
+
+bool cDataFileArchive::RepairCompact(const QString& dataFile, qint64* sizeBefore, qint64* sizeAfter,
+                                     const std::function<void(RepairStage)>& stage)
+{
+    const auto tell = [&stage](RepairStage which) {
+        if (stage)
+            stage(which);
+    };
+    m_LastError.clear();
+    m_KeptOriginal.clear();
+    m_Rescue = cDataFileRescue();
+    if (jet::Database::isOpen(dataFile))
+        return fail(cDataFileArchiveSource("RepairCompact"), QStringLiteral("Databáze je otevřena: ") + dataFile);
+    if (!QFileInfo(dataFile).isFile())
+        return fail(cDataFileArchiveSource("RepairCompact"), QStringLiteral("Soubor nebyl nalezen: ") + dataFile);
+    RemoveStaleTemporaries(QFileInfo(dataFile).absolutePath());
+    if (sizeBefore)
+        *sizeBefore = QFileInfo(dataFile).size();
+    // One check of the file, while the compacted copy is made: a sound file's copy takes its
+    // place with its indexes as they are, proven to match their tables. A damaged file is read
+    // table by table into a new file instead.
+    tell(RepairStage::Repair);
+    const cHeldTemporaryFile held(dataFile, QStringLiteral("compact"));
+    if (!held.IsOpen())
+        return fail(cDataFileArchiveSource("RepairCompact"), QStringLiteral("Dočasný soubor nelze vytvořit: ") + dataFile);
+    const QString compacted = held.FileName();
+    cDataFileCheck check(dataFile);
+    check.Start();
+    QString compactError;
+    {
+        jet::Error error;
+        auto db = jet::Database::open(dataFile, &error);
+        if (!db && error.number != jet::err::Corrupt)
+            return fail(cDataFileArchiveSource("RepairCompact"), error.description);
+        tell(RepairStage::Compact);
+        if (!db)
+            compactError = error.description;
+        else if (!db->executeNative(QStringLiteral("VACUUM INTO ?"), {compacted}))
+            compactError = db->lastError().description;
+    }
+    const QStringList problems = check.Problems();
+    const bool damaged = !problems.isEmpty();
+    // Emptied rather than removed: the name stays held for the recovered copy.
+    if (damaged || !compactError.isEmpty()) {
+        removeJournals(compacted);
+        QFile::resize(compacted, 0);
+    }
+    if (damaged) {
+        LogError(cDataFileArchiveSource("RepairCompact"), jet::err::Corrupt, problems.join(QStringLiteral("; ")).left(2000));
+        tell(RepairStage::Recover);
+        if (!m_Rescue.Copy(dataFile, compacted, problems))
+            return fail(cDataFileArchiveSource("RepairCompact"), m_Rescue.LastError());
+    } else if (!compactError.isEmpty()) {
+        return fail(cDataFileArchiveSource("RepairCompact"), compactError);
+    }
+    tell(RepairStage::Finish);
+    if (damaged ? !replaceDamaged(compacted, dataFile) : !replaceCompacted(compacted, dataFile))
+        return false;
+    if (sizeAfter)
+        *sizeAfter = QFileInfo(dataFile).size();
+    return true;
+}
+
+bool cDataFileArchive::replaceCompacted(const QString& compacted, const QString& dataFile)
+{
+    removeJournals(dataFile);
+    if (renameOver(compacted, dataFile))
+        return true;
+    QFile::remove(compacted);
+    return fail(cDataFileArchiveSource("RepairCompact"), QStringLiteral("Soubor nelze nahradit: ") + dataFile);
+}
+
+bool cDataFileArchive::replaceDamaged(const QString& recovered, const QString& dataFile)
+{
+    const QString kept = keptName(dataFile);
+    if (!renameOver(dataFile, kept)) {
+        QFile::remove(recovered);
+        return fail(cDataFileArchiveSource("RepairCompact"), QStringLiteral("Soubor nelze přejmenovat: ") + dataFile);
+    }
+    removeJournals(dataFile);
+    if (!renameOver(recovered, dataFile)) {
+        renameOver(kept, dataFile);
+        QFile::remove(recovered);
+        return fail(cDataFileArchiveSource("RepairCompact"), QStringLiteral("Soubor nelze nahradit: ") + dataFile);
+    }
+    m_KeptOriginal = kept;
+    return true;
+}
+
+} // namespace datafiles
