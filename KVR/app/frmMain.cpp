@@ -214,11 +214,6 @@ void frmMain::applyLoadStates()
     }
 }
 
-QRect frmMain::RestoredGeometry(int Top, int Left, int Width, int Height, const QRect& Screen)
-{
-    return ::RestoredGeometry(Top, Left, Width, Height, Screen);
-}
-
 void frmMain::restorePosition()
 {
     const registry::Store& store = registry::Store::instance();

@@ -123,9 +123,6 @@ public:
     // the topic has no page.
     bool ShowHelpTopic(int Context) override;
 
-    // Where the window places itself at load: the stored twips, clamped to the screen.
-    static QRect RestoredGeometry(int Top, int Left, int Width, int Height, const QRect& Screen);
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,9 +4,7 @@
 #include "KVR/session/cAgenda.h"
 #include "KVR/shell/IMainWindow.h"
 #include "KVR/shell/cCommandRegistry.h"
-
-#include <QMdiArea>
-#include <QMdiSubWindow>
+#include "KVR/windowparts/ListWindowParts.h"
 
 namespace modNajemnici {
 
@@ -16,10 +14,8 @@ const QString kRegister = QStringLiteral("frmNajemnici");
 
 frmNajemnici* OpenRegister(IMainWindow& Main)
 {
-    for (QMdiSubWindow* sub : Main.MdiArea()->subWindowList()) {
-        if (auto* list = qobject_cast<frmNajemnici*>(sub->widget()))
-            return list;
-    }
+    if (auto* list = ListWindowParts::OpenWindow<frmNajemnici>(Main))
+        return list;
     return Main.OpenSingle(kRegister) ? qobject_cast<frmNajemnici*>(Main.ActiveChild()) : nullptr;
 }
 

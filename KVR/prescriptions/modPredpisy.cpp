@@ -15,9 +15,6 @@
 #include "KVR/shell/cMultiForms.h"
 #include "KVR/windowparts/ListWindowParts.h"
 
-#include <QMdiArea>
-#include <QMdiSubWindow>
-
 namespace modPredpisy {
 
 namespace {
@@ -115,11 +112,7 @@ void RegisterWindows()
 
 frmPredpisyArchiv* Archiv(IMainWindow& Main)
 {
-    for (QMdiSubWindow* sub : Main.MdiArea()->subWindowList()) {
-        if (auto* archiv = qobject_cast<frmPredpisyArchiv*>(sub->widget()))
-            return archiv;
-    }
-    return nullptr;
+    return ListWindowParts::OpenWindow<frmPredpisyArchiv>(Main);
 }
 
 } // namespace modPredpisy

@@ -1,5 +1,6 @@
 #include "KVR/app/IMainWindowSession.h"
 #include "KVR/app/frmMain.h"
+#include "KVR/helpers/RestoredGeometry.h"
 #include "KVR/datafiles/frmPripojeniDat.h"
 #include "KVR/datafiles/frmPripojeniDatFirst.h"
 #include "KVR/session/IAgenda.h"
@@ -466,7 +467,7 @@ TEST(MainWindowPosition, StoredPositionsAreClampedToTheScreen)
         {0, 0, 15, 15, QRect(0, 0, 200, 150)},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(frmMain::RestoredGeometry(c.top, c.left, c.width, c.height, screen), c.expected)
+        EXPECT_EQ(RestoredGeometry(c.top, c.left, c.width, c.height, screen), c.expected)
             << c.top << " " << c.left;
 }
 

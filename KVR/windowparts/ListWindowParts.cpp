@@ -198,10 +198,11 @@ void ShowReportWindow(IMainWindow& Main, QWidget* Report, const QString& Key)
     Main.MdiArea()->setActiveSubWindow(sub);
 }
 
-QWidget* OpenWindow(IMainWindow& Main, const QMetaObject& Class)
+QWidget* OpenWindow(IMainWindow& Main, const QMetaObject& Class, const QString& Name)
 {
     for (QMdiSubWindow* sub : Main.MdiArea()->subWindowList()) {
-        if (QWidget* window = sub->widget(); window && window->metaObject()->inherits(&Class))
+        QWidget* window = sub->widget();
+        if (window && window->metaObject()->inherits(&Class) && (Name.isEmpty() || window->objectName() == Name))
             return window;
     }
     return nullptr;
@@ -209,11 +210,7 @@ QWidget* OpenWindow(IMainWindow& Main, const QMetaObject& Class)
 
 cListFrame* OpenList(IMainWindow& Main, const QString& Name)
 {
-    for (QMdiSubWindow* sub : Main.MdiArea()->subWindowList()) {
-        if (auto* list = qobject_cast<cListFrame*>(sub->widget()); list && list->objectName() == Name)
-            return list;
-    }
-    return nullptr;
+    return static_cast<cListFrame*>(OpenWindow(Main, cListFrame::staticMetaObject, Name));
 }
 
 } // namespace ListWindowParts

@@ -58,8 +58,9 @@ void ShowCard(IMainWindow& Main, QWidget* Card, const QString& Key);
 void CloseFrame(QWidget* Window);
 // Shows a report window in the workspace, registered under the key, on most of its free area.
 void ShowReportWindow(IMainWindow& Main, QWidget* Report, const QString& Key);
-// The first window of the workspace of the class (or a class derived from it); null for none.
-QWidget* OpenWindow(IMainWindow& Main, const QMetaObject& Class);
+// The first window of the workspace of the class (or a class derived from it), and of that
+// object name when one is given; null for none.
+QWidget* OpenWindow(IMainWindow& Main, const QMetaObject& Class, const QString& Name = QString());
 template <class T>
 T* OpenWindow(IMainWindow& Main)
 {
