@@ -4,7 +4,6 @@
 // window or through the command registry, the card register and the ordered close.
 #include "KVR/app/IStartupWindow.h"
 #include "KVR/datafiles/IDataFileHost.h"
-#include "KVR/helpers/IWorkFeedback.h"
 #include "KVR/reports/ReportWindowHost.h"
 #include "KVR/shell/ILocalMenuHost.h"
 #include "KVR/shell/IMainWindow.h"
@@ -38,7 +37,6 @@ class frmMain : public QMainWindow,
                 public IStartupWindow,
                 public IDataFileHost,
                 public ILocalMenuHost,
-                public IWorkFeedback,
                 public ReportWindowHost,
                 public IMainWindow {
     Q_OBJECT

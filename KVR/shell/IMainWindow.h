@@ -2,6 +2,8 @@
 // The main window's services as its child windows use them: the window area and the card
 // register, the open agenda and the user, the shared toolbar, menus and progress bar, and the
 // program's commands by name. The child windows take this, not the main window itself.
+#include "KVR/helpers/IWorkFeedback.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -16,10 +18,9 @@ class cMultiForms;
 class cProgressBar;
 class cUser;
 
-class IMainWindow {
+// The status text and the progress of long work come with it (IWorkFeedback).
+class IMainWindow : public IWorkFeedback {
 public:
-    virtual ~IMainWindow() = default;
-
     // The main window as a widget: the parent of dialogs, the owner of the cursor.
     virtual QWidget* Window() = 0;
     virtual cKVRApplication& KVRAppl() const = 0;
@@ -38,11 +39,6 @@ public:
     virtual void SetMenuControl(const QString& MenuName, bool Enabled) = 0;
     virtual QAction* MenuItem(const QString& Name) const = 0;
     virtual QAction* ToolButton(const QString& Key) const = 0;
-    virtual void ShowStatusText(const QString& text) = 0;
-    // Long work counts on the main window's progress bar.
-    virtual void ProgressStart(int steps) = 0;
-    virtual void ProgressStep() = 0;
-    virtual void ProgressEnd() = 0;
     // Where a report window shows itself.
     virtual ReportWindowHost* ReportHost() = 0;
 
