@@ -62,6 +62,23 @@ QString bezDiakritiky(const QString& text)
     return plain;
 }
 
+struct Hledana {
+    Kapitola Strana;
+    QString Text; // plain text, lower case without accents
+};
+
+// The pages as the search reads them, prepared at the first search: they ship with the program.
+const QList<Hledana>& hledane()
+{
+    static const QList<Hledana> pages = [] {
+        QList<Hledana> prepared;
+        for (const QString& page : Stranky())
+            prepared.append({{page, Nadpis(page)}, bezDiakritiky(QTextDocumentFragment::fromHtml(Text(page)).toPlainText())});
+        return prepared;
+    }();
+    return pages;
+}
+
 } // namespace
 
 QString ObsahStranka()
@@ -156,17 +173,16 @@ QList<Kapitola> Hledej(const QString& Slova)
         qsizetype Pocet;
     };
     QList<Nalez> found;
-    for (const QString& page : Stranky()) {
-        const QString text = bezDiakritiky(QTextDocumentFragment::fromHtml(Text(page)).toPlainText());
+    for (const Hledana& page : hledane()) {
         qsizetype hits = 0;
         bool all = true;
         for (const QString& word : words) {
-            const qsizetype count = text.count(word);
+            const qsizetype count = page.Text.count(word);
             all = all && count > 0;
             hits += count;
         }
         if (all)
-            found.append({{page, Nadpis(page)}, hits});
+            found.append({page.Strana, hits});
     }
     std::stable_sort(found.begin(), found.end(), [](const Nalez& a, const Nalez& b) { return a.Pocet > b.Pocet; });
     QList<Kapitola> pages;

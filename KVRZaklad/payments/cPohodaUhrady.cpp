@@ -8,6 +8,7 @@
 #include "KVRZaklad/payments/cPredpisyPlatby.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
+#include "KVRdata/access/AdoConnection.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/jet/Database.h"
@@ -200,15 +201,20 @@ QString cPohodaUhrady::FileName() const
     }
 }
 
-void cPohodaUhrady::RequireReadable() const
+void cPohodaUhrady::RequireReadable()
 {
     jet::Database& database = BulkDatabase::Of(m_Connection);
     // A file cut short or overwritten reads as fewer rows, or none, without a word otherwise.
-    auto check = database.queryNative(QStringLiteral("PRAGMA quick_check(1)"));
-    const bool sound = check && check->next() && check->value(0).toString() == QLatin1String("ok");
-    check.reset();
-    if (!sound)
-        throw vb::VbError(jet::err::Corrupt, QStringLiteral("quick_check"));
+    // Checked once per opened connection: the window reads the same file again and again.
+    const std::shared_ptr<AdoConnection> opened = m_Connection->Connection();
+    if (m_CheckedConnection.lock() != opened) {
+        auto check = database.queryNative(QStringLiteral("PRAGMA quick_check(1)"));
+        const bool sound = check && check->next() && check->value(0).toString() == QLatin1String("ok");
+        check.reset();
+        if (!sound)
+            throw vb::VbError(jet::err::Corrupt, QStringLiteral("quick_check"));
+        m_CheckedConnection = opened;
+    }
     // A missing table or column, before the recordset would show the engine's words for it.
     if (!database.query(kPohodaUhradySql, jet::Dialect::Ado))
         throw vb::VbError(database.lastError().number, database.lastError().description);

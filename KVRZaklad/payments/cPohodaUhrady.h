@@ -12,6 +12,7 @@
 #include <QString>
 #include <memory>
 
+class AdoConnection;
 class cConnection;
 namespace vb {
 class VbError;
@@ -81,14 +82,16 @@ private:
     bool Zapis(int& Zapsano);
     // The Pohoda data file as the engine opened it.
     QString FileName() const;
-    // Raises when the engine finds the file damaged.
-    void RequireReadable() const;
+    // Raises when the engine finds the file damaged or without the tables read.
+    void RequireReadable();
     // One refusal for a file that cannot be read whole, naming it, in place of the engine's own.
     [[noreturn]] void RefuseFile(const vb::VbError& error) const;
     // Person IDs under their RowGUID in upper case.
     QHash<QString, int> Najemnici() const;
 
     std::shared_ptr<cConnection> m_Connection;
+    // The opened connection whose file passed the engine's integrity check.
+    std::weak_ptr<AdoConnection> m_CheckedConnection;
     bool m_EnableEvents = true;
     std::unique_ptr<cPredpisy> m_Predpisy;
     std::unique_ptr<cPrijatePlatby> m_PrijatePlatby;

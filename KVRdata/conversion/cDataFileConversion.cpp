@@ -13,6 +13,7 @@
 #include <QDir>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -125,6 +126,8 @@ bool cDataFileConversion::readRevision(jet::TableSource& source, const QList<jet
 bool cDataFileConversion::Check(jet::TableSource& source, jet::Error* error)
 {
     m_Report = Report{};
+    m_Checked = nullptr;
+    m_CheckedTables.clear();
     const QList<jet::SourceTable> tables = source.tables();
     if (tables.isEmpty() && source.lastError())
         return refuse(jet::err::Corrupt, source.lastError().description, error);
@@ -135,14 +138,20 @@ bool cDataFileConversion::Check(jet::TableSource& source, jet::Error* error)
                           error);
         return refuse(jet::err::NotADatabase, QStringLiteral("Soubor není datovým souborem programu KVR."), error);
     }
-    return readRevision(source, tables, error);
+    if (!readRevision(source, tables, error))
+        return false;
+    m_Checked = &source;
+    m_CheckedTables = tables;
+    return true;
 }
 
 bool cDataFileConversion::Convert(jet::TableSource& source, const QString& target, jet::Error* error)
 {
-    if (!Check(source, error))
+    if (m_Checked != &source && !Check(source, error))
         return false;
-    const QList<jet::SourceTable> tables = source.tables();
+    // Checked once per conversion: the next one checks its source again.
+    m_Checked = nullptr;
+    const QList<jet::SourceTable> tables = std::exchange(m_CheckedTables, {});
     if (QFileInfo::exists(target))
         return refuse(jet::err::FileExists, QStringLiteral("Soubor %1 již existuje.").arg(target), error);
     kvrdata::ScratchFile scratch(target);

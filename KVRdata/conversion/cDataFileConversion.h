@@ -5,16 +5,12 @@
 // a scratch name beside the target and given the target's name only when complete; an existing
 // file is never replaced and the source is only read.
 #include "platform/core/jet/JetTypes.h"
+#include "platform/core/mdb/TableSource.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
-
-namespace jet {
-class TableSource;
-struct SourceTable;
-}
 
 class cDataFileConversion {
 public:
@@ -45,7 +41,8 @@ public:
     bool Check(jet::TableSource& source, jet::Error* error);
     // False with the reason in *error (in the clerk's words) when the source is not a data file
     // of this system, is of an unknown or newer revision, cannot be read, or the new file cannot
-    // be made; nothing is then left at `target`.
+    // be made; nothing is then left at `target`. Right after a Check that passed on the same
+    // source it takes that check's tables and revision instead of reading them again.
     bool Convert(jet::TableSource& source, const QString& target, jet::Error* error);
     const Report& LastReport() const { return m_Report; }
 
@@ -56,4 +53,7 @@ private:
 
     Progress m_Progress;
     Report m_Report;
+    // The source of the last Check that passed and its tables, until Convert takes them.
+    const jet::TableSource* m_Checked = nullptr;
+    QList<jet::SourceTable> m_CheckedTables;
 };

@@ -28,9 +28,11 @@ public:
     QStringList withoutTables;
     QString failIn;           // the table whose reading breaks off
     qint64 failAfter = 0;     // rows given before it breaks off
+    int listed = 0;           // how often its tables were asked for
 
     QList<jet::SourceTable> tables() override
     {
+        ++listed;
         QList<jet::SourceTable> all = inner_.tables();
         all.removeIf([&](const jet::SourceTable& t) { return withoutTables.contains(t.name, Qt::CaseInsensitive); });
         return all;
@@ -315,6 +317,29 @@ TEST_F(DataFileConversion, RefusalsLeaveNothing)
     jet::Error error;
     EXPECT_FALSE(convert(inner, &error));
     EXPECT_TRUE(error.description.contains(QStringLiteral("novější verze"))) << error.description.toStdString();
+    EXPECT_EQ(leftOver(), QStringList());
+}
+
+// The clerk is asked only about a file that passed the check; the conversion then takes what the
+// check read, and the next conversion checks its file again.
+TEST_F(DataFileConversion, AConversionRightAfterItsCheckReadsTheFileOnce)
+{
+    const auto old = oldFile(cAgendaVerze::CurrentRevision);
+    ASSERT_TRUE(old);
+    jet::DataFileSource inner(old);
+    ChangedSource source(inner);
+    jet::Error error;
+    ASSERT_TRUE(conversion.Check(source, &error)) << error.description.toStdString();
+    ASSERT_TRUE(convert(source, &error)) << error.description.toStdString();
+    EXPECT_EQ(source.listed, 1);
+    EXPECT_EQ(conversion.LastReport().revisionBefore, cAgendaVerze::CurrentRevision);
+    EXPECT_EQ(conversion.LastReport().tables.size(), inner.tables().size());
+
+    ASSERT_TRUE(QFile::remove(target()));
+    source.withoutTables = {QStringLiteral("ParametryKVR")};
+    EXPECT_FALSE(convert(source, &error));
+    EXPECT_EQ(error.number, jet::err::NotADatabase);
+    EXPECT_EQ(source.listed, 2);
     EXPECT_EQ(leftOver(), QStringList());
 }
 

@@ -4,7 +4,9 @@
 #include "KVRZaklad/payments/cPrijatePlatby.h"
 #include "KVRZaklad/payments/tests/PaymentsFixture.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
+#include "KVRdata/access/AdoConnection.h"
 #include "KVRdata/access/cConnection.h"
+#include "platform/core/jet/Database.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbDate.h"
 #include "platform/core/vberror/VbError.h"
@@ -16,6 +18,7 @@
 #include <QFile>
 
 #include <functional>
+#include <sqlite3.h>
 
 using paymentstest::Kc;
 using paymentstest::M;
@@ -355,6 +358,35 @@ TEST_F(PohodaImportTest, ADamagedPohodaFileIsRefusedOnceByName)
         EXPECT_TRUE(shown[0].contains(QStringLiteral("Soubor účetnictví POHODA %1 je poškozen").arg(QDir::toNativeSeparators(file))))
             << shown[0].toStdString();
     }
+}
+
+// The window reads the file again and again: the engine checks it once per opened connection,
+// and again once it was closed and opened anew.
+TEST_F(PohodaImportTest, TheFileIsCheckedOncePerOpenedConnection)
+{
+    Month();
+    int checks = 0;
+    const auto trace = [&] {
+        sqlite3_trace_v2(
+            pohoda->Connection()->database()->handle(), SQLITE_TRACE_STMT,
+            [](unsigned, void* counter, void*, void* sql) {
+                if (QString::fromUtf8(static_cast<const char*>(sql)).contains(QStringLiteral("quick_check")))
+                    ++*static_cast<int*>(counter);
+                return 0;
+            },
+            &checks);
+    };
+    trace();
+    ASSERT_TRUE(uhrady.LoadData());
+    const int listed = uhrady.Count();
+    ASSERT_TRUE(uhrady.LoadData());
+    EXPECT_EQ(uhrady.Count(), listed);
+    EXPECT_EQ(checks, 1);
+    pohoda->CloseConnection();
+    trace();
+    ASSERT_TRUE(uhrady.LoadData());
+    EXPECT_EQ(checks, 2);
+    sqlite3_trace_v2(pohoda->Connection()->database()->handle(), 0, nullptr, nullptr);
 }
 
 TEST_F(PohodaImportTest, EventsFollowEnableEventsAndAConnection)
