@@ -27,6 +27,10 @@ struct ServiceSpan {
     QVariant PlatiOd;
     QVariant PlatiDo;
 
+    // The days of PlatiOd and PlatiDo; invalid when not given.
+    QDate Od() const { return Day(PlatiOd); }
+    QDate Do() const { return Day(PlatiDo); }
+
     // Began by the month's last day and ended on its first day or later, or has not ended.
     bool Covers(const QDate& first, const QDate& last) const
     {
@@ -34,16 +38,13 @@ struct ServiceSpan {
             return false;
         return vb::isNullOrEmpty(PlatiDo) || PlatiDo.toDateTime() >= QDateTime(first, QTime(0, 0));
     }
+
+    static QDate Day(const QVariant& value) { return vb::isNullOrEmpty(value) ? QDate() : value.toDateTime().date(); }
 };
 
 struct ServiceTenancy : ServiceSpan {
     QVariant Najemnik;
 };
-
-QDate ServiceDate(const QVariant& value)
-{
-    return vb::isNullOrEmpty(value) ? QDate() : value.toDateTime().date();
-}
 
 // The tenant of a month is the one its prescription goes to: the tenancy valid on the month's
 // last day (the latest begun by then, unless it ended before), else none. So a month shared by
@@ -52,7 +53,7 @@ int ServiceNajemce(const QList<ServiceTenancy>& tenancies, const QDate& last)
 {
     const ServiceTenancy* valid = nullptr;
     for (const ServiceTenancy& tenancy : tenancies) {
-        const QDate od = ServiceDate(tenancy.PlatiOd);
+        const QDate od = tenancy.Od();
         if (!od.isValid())
             continue;
         if (od > last)
@@ -61,7 +62,7 @@ int ServiceNajemce(const QList<ServiceTenancy>& tenancies, const QDate& last)
     }
     if (!valid)
         return 0;
-    const QDate doKdy = ServiceDate(valid->PlatiDo);
+    const QDate doKdy = valid->Do();
     if (doKdy.isValid() && doKdy < last)
         return 0;
     // A tenancy without a tenant counts as no tenant.

@@ -1,6 +1,7 @@
 #include "platform/core/mdb/SourceProcess.h"
 
 #include "platform/core/mdb/RowCodec.h"
+#include "platform/core/mdb/WholeBytes.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -127,15 +128,7 @@ bool SourceProcess::Private::send(char command, const QByteArray& body)
     const qsizetype begun = RowCodec::begin(frame, command);
     frame.append(body);
     RowCodec::close(frame, begun);
-    for (qsizetype done = 0; done < frame.size();) {
-        const ssize_t n = ::send(channel, frame.constData() + done, std::size_t(frame.size() - done), MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return fail(QStringLiteral("nepřijal příkaz"));
-        done += n;
-    }
-    return true;
+    return WholeBytes::send(channel, frame) || fail(QStringLiteral("nepřijal příkaz"));
 }
 
 // What the helper writes to stderr is read as it comes, so that it never waits on a full pipe.

@@ -1,9 +1,7 @@
 #include "platform/core/mdb/SourceServer.h"
 
 #include "platform/core/mdb/RowCodec.h"
-
-#include <cerrno>
-#include <unistd.h>
+#include "platform/core/mdb/WholeBytes.h"
 
 namespace jet {
 
@@ -13,33 +11,6 @@ namespace {
 // table of large values is never held whole.
 constexpr int SentBatchRows = 256;
 constexpr qsizetype SentBatchBytes = 1 << 20;
-
-// All `size` bytes, however many calls of `step` (a read or a write) they take.
-template <class Step>
-bool whole(qsizetype size, Step step)
-{
-    for (qsizetype done = 0; done < size;) {
-        const ssize_t n = step(done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
-}
-
-bool writeAll(int fd, const QByteArray& bytes)
-{
-    return whole(bytes.size(), [&](qsizetype done) {
-        return ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
-    });
-}
-
-bool readAll(int fd, char* data, qsizetype size)
-{
-    return whole(size, [&](qsizetype done) { return ::read(fd, data + done, std::size_t(size - done)); });
-}
 
 bool sendRows(TableSource& source, const QString& table, int out)
 {
@@ -52,7 +23,7 @@ bool sendRows(TableSource& source, const QString& table, int out)
         if (++rows < SentBatchRows && frame.size() < SentBatchBytes)
             return true;
         RowCodec::close(frame, begun);
-        sent = writeAll(out, frame);
+        sent = WholeBytes::write(out, frame);
         frame.clear();
         begun = RowCodec::begin(frame, RowCodec::Rows);
         rows = 0;
@@ -68,7 +39,7 @@ bool sendRows(TableSource& source, const QString& table, int out)
     frame.append(char(complete ? 1 : 0));
     RowCodec::putError(frame, complete ? Error{} : source.lastError());
     RowCodec::close(frame, end);
-    return writeAll(out, frame);
+    return WholeBytes::write(out, frame);
 }
 
 } // namespace
@@ -80,18 +51,18 @@ int SourceServer::serve(TableSource* source, const Error& opened, int in, int ou
     frame.append(char(source ? 1 : 0));
     RowCodec::putError(frame, source ? Error{} : opened);
     RowCodec::close(frame, begun);
-    if (!writeAll(out, frame) || !source)
+    if (!WholeBytes::write(out, frame) || !source)
         return 1;
     for (;;) {
         char head[RowCodec::HeaderSize];
-        if (!readAll(in, head, sizeof head))
+        if (!WholeBytes::read(in, head, sizeof head))
             return 0;   // the program has done
         char kind = 0;
         quint32 length = 0;
         if (!RowCodec::header(head, &kind, &length))
             return 1;
         QByteArray payload(qsizetype(length), Qt::Uninitialized);
-        if (!readAll(in, payload.data(), payload.size()))
+        if (!WholeBytes::read(in, payload.data(), payload.size()))
             return 1;
         if (kind == RowCodec::ListTables) {
             const QList<SourceTable> tables = source->tables();
@@ -100,7 +71,7 @@ int SourceServer::serve(TableSource* source, const Error& opened, int in, int ou
             RowCodec::putError(frame, tables.isEmpty() ? source->lastError() : Error{});
             RowCodec::putTables(frame, tables);
             RowCodec::close(frame, begun);
-            if (!writeAll(out, frame))
+            if (!WholeBytes::write(out, frame))
                 return 1;
         } else if (kind == RowCodec::ReadRows) {
             QString table;

@@ -1,15 +1,12 @@
 #include "platform/core/jet/recordset/ParallelRows.h"
 
-#include "platform/core/jet/BatchQueue.h"
+#include "platform/core/jet/QueuedReader.h"
 #include "platform/core/jet/Statement.h"
 #include "platform/core/jet/recordset/SharedValues.h"
 
-#include <exception>
 #include <memory>
 #include <sqlite3.h>
 #include <string>
-#include <system_error>
-#include <thread>
 
 namespace jet {
 
@@ -40,26 +37,20 @@ void keepInBatch(ParallelBatch& batch, StoredValue value)
     batch.values.push_back(value);
 }
 
-// What failed on the reader thread is kept in `failure` for the caller's thread.
-void readParallelBatches(Statement& statement, int columns, ParallelQueue& queue, std::exception_ptr& failure)
+void readParallelBatches(Statement& statement, int columns, ParallelQueue& queue)
 {
-    try {
-        for (bool more = true; more;) {
-            auto batch = std::make_unique<ParallelBatch>();
-            batch->values.reserve(std::size_t(ParallelBatchRows) * std::size_t(columns));
-            while (batch->rows < ParallelBatchRows && statement.next()) {
-                for (int c = 0; c < columns; ++c)
-                    keepInBatch(*batch, StoredValue::of(sqlite3_column_value(statement.handle(), c)));
-                ++batch->rows;
-            }
-            more = batch->rows == ParallelBatchRows;
-            if (batch->rows > 0 && !queue.push(std::move(batch)))
-                break;
+    for (bool more = true; more;) {
+        auto batch = std::make_unique<ParallelBatch>();
+        batch->values.reserve(std::size_t(ParallelBatchRows) * std::size_t(columns));
+        while (batch->rows < ParallelBatchRows && statement.next()) {
+            for (int c = 0; c < columns; ++c)
+                keepInBatch(*batch, StoredValue::of(sqlite3_column_value(statement.handle(), c)));
+            ++batch->rows;
         }
-    } catch (...) {
-        failure = std::current_exception();
+        more = batch->rows == ParallelBatchRows;
+        if (batch->rows > 0 && !queue.push(std::move(batch)))
+            break;
     }
-    queue.finish();
 }
 
 void convertParallelBatch(const ParallelBatch& batch, SharedValues& shared, int columns, std::vector<QVariantList>& rows)
@@ -82,40 +73,21 @@ void convertParallelBatch(const ParallelBatch& batch, SharedValues& shared, int 
 
 void ParallelRows::readRest(Statement& statement, SharedValues& shared, int columns, std::vector<QVariantList>& rows)
 {
-    ParallelQueue queue(ParallelBatchesAhead);
-    std::exception_ptr failure;
-    std::thread reader;
-    try {
-        reader = std::thread(readParallelBatches, std::ref(statement), columns, std::ref(queue), std::ref(failure));
-    } catch (const std::system_error&) {
-        // No thread to be had: the rest on this one.
-        while (statement.next()) {
-            QVariantList row(columns);
-            for (int c = 0; c < columns; ++c)
-                row[c] = shared.value(statement.handle(), c);
-            rows.push_back(std::move(row));
-        }
-        return;
-    }
-    // The reader is stopped and waited for however this ends.
-    struct Joined {
-        ParallelQueue& queue;
-        std::thread& reader;
-        ~Joined()
-        {
-            queue.stop();
-            reader.join();
-        }
-    };
-    {
-        const Joined joined{queue, reader};
-        std::unique_ptr<ParallelBatch> batch;
-        while (queue.take(&batch))
+    const bool beside = QueuedReader<std::unique_ptr<ParallelBatch>>::run(
+        ParallelBatchesAhead, [&](ParallelQueue& queue) { readParallelBatches(statement, columns, queue); },
+        [&](const std::unique_ptr<ParallelBatch>& batch) {
             convertParallelBatch(*batch, shared, columns, rows);
+            return true;
+        });
+    if (beside)
+        return;
+    // No thread to be had: the rest on this one.
+    while (statement.next()) {
+        QVariantList row(columns);
+        for (int c = 0; c < columns; ++c)
+            row[c] = shared.value(statement.handle(), c);
+        rows.push_back(std::move(row));
     }
-    // Read after the join: the reader has written it by then.
-    if (failure)
-        std::rethrow_exception(failure);
 }
 
 } // namespace jet
