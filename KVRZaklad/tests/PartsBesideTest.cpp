@@ -74,3 +74,17 @@ TEST(PartsBeside, PartsAreWrittenInOrderAndAFailureOnEitherSideStopsTheOther)
     EXPECT_EQ(inTurnFails.raised, "write");
     EXPECT_EQ(inTurnFails.handed, 2);
 }
+
+// A machine that refuses threads: the parts are written in turn as they are handed over, not
+// left waiting on a full queue for a writer that never starts.
+TEST(PartsBeside, WithoutAThreadThePartsAreWrittenInTurn)
+{
+    const SideBySide::WithoutThreads none;
+    const Outcome all = Store(50, 0, 0);
+    EXPECT_EQ(all.written.size(), 50u);
+    EXPECT_TRUE(std::is_sorted(all.written.begin(), all.written.end()));
+    EXPECT_TRUE(all.ended);
+    const Outcome writeFails = Store(50, 0, 3);
+    EXPECT_EQ(writeFails.raised, "write");
+    EXPECT_EQ(writeFails.handed, 2);
+}

@@ -58,3 +58,19 @@ TEST(SideBySide, BothRunAndTheFailureHereComesFirst)
         EXPECT_NE(besideThread, std::this_thread::get_id());
     }
 }
+
+// Without a thread both run here in turn, Here first, unless an in-turn way is given.
+TEST(SideBySide, WithoutAThreadTheyRunHereInTurn)
+{
+    const SideBySide::WithoutThreads none;
+    std::string order;
+    const auto here = [&] {
+        EXPECT_EQ(order, "");
+        order += "here,";
+    };
+    SideBySide::Run([&] { order += "beside"; }, here);
+    EXPECT_EQ(order, "here,beside");
+    order.clear();
+    SideBySide::Run([&] { order += "beside"; }, here, [&] { order += "in turn"; });
+    EXPECT_EQ(order, "in turn");
+}

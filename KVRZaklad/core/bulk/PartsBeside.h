@@ -23,16 +23,20 @@ public:
 
     // Make runs here and hands its parts over; Write takes each on a thread beside, and End runs
     // there after the last one. Raises as SideBySide does: the maker's failure first. Apart
-    // false (both sides on one file) writes each part as it is handed over, here.
+    // false (both sides on one file), or no thread to be had, writes each part as it is handed
+    // over, here.
     static void Run(const std::function<void(const Hand&)>& Make, const std::function<void(Part&&)>& Write,
                     const std::function<void()>& End, bool Apart = true)
     {
-        if (!Apart) {
+        const auto inTurn = [&] {
             Make([&](Part&& part) {
                 Write(std::move(part));
                 return true;
             });
             End();
+        };
+        if (!Apart) {
+            inTurn();
             return;
         }
         jet::BatchQueue<Part> parts(4);
@@ -59,6 +63,7 @@ public:
             }
             parts.finish();
         };
-        SideBySide::Run(write, make);
+        // Without a thread the maker would wait for ever on the full queue: in turn instead.
+        SideBySide::Run(write, make, inTurn);
     }
 };

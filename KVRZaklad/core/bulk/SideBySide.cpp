@@ -1,11 +1,41 @@
 #include "KVRZaklad/core/bulk/SideBySide.h"
 
+#include <atomic>
 #include <exception>
 #include <system_error>
 #include <thread>
 
-void SideBySide::Run(const std::function<void()>& Beside, const std::function<void()>& Here)
+namespace {
+
+std::atomic<int> g_WithoutThreads{0};
+
+} // namespace
+
+SideBySide::WithoutThreads::WithoutThreads()
 {
+    ++g_WithoutThreads;
+}
+
+SideBySide::WithoutThreads::~WithoutThreads()
+{
+    --g_WithoutThreads;
+}
+
+void SideBySide::Run(const std::function<void()>& Beside, const std::function<void()>& Here,
+                     const std::function<void()>& InTurn)
+{
+    const auto inTurn = [&] {
+        if (InTurn) {
+            InTurn();
+            return;
+        }
+        Here();
+        Beside();
+    };
+    if (g_WithoutThreads > 0) {
+        inTurn();
+        return;
+    }
     std::exception_ptr besideFailure;
     std::thread beside;
     try {
@@ -17,8 +47,7 @@ void SideBySide::Run(const std::function<void()>& Beside, const std::function<vo
             }
         });
     } catch (const std::system_error&) {
-        Here();
-        Beside();
+        inTurn();
         return;
     }
     std::exception_ptr hereFailure;
