@@ -4,6 +4,7 @@
 #include "KVR/outputs/cPrehledGrid.h"
 #include "KVR/tests/TestTexts.h"
 #include "KVR/tests/TextCountingDelegate.h"
+#include "platform/widgets/fit/ColumnFit.h"
 #include "platform/widgets/twips/Twips.h"
 
 #include <QWidget>
@@ -121,6 +122,34 @@ TEST(PrehledGrid, AResizeSharesOutTheWidthsMeasuredForTheRows)
     grid->resize(710, 300);
     EXPECT_GT(counter.Texts(), 0);
     EXPECT_GT(grid->columnWidth(3), before.at(3));
+}
+
+TEST(PrehledGrid, ALongOverviewMeasuresTheRowsBroughtIntoViewAtTheNextResize)
+{
+    QWidget host;
+    host.resize(900, 400);
+    auto* grid = new cPrehledGrid(kPrehledGridFormat, {360, 1200, 1200, 1200}, &host);
+    grid->setZalomeni(1);
+    // Beyond the first and the last rows that are measured of a long list, one long tenant.
+    const int rows = 3 * fit::ColumnFit::EdgeRows;
+    const int longRow = rows / 2;
+    grid->Odloz();
+    for (int r = 0; r < rows; ++r)
+        grid->PridejRadek(r + 1, {QStringLiteral("Byt %1").arg(r),
+                                  r == longRow ? QStringLiteral("Společenství vlastníků jednotek Květinová 1234")
+                                               : QStringLiteral("Novák"),
+                                  QStringLiteral("1,00")},
+                          r == 0);
+    grid->PridejSoucty({QStringLiteral("C E L K E M"), QString(), QStringLiteral("1,00")});
+    grid->resize(700, 300);
+    host.show();
+    const int narrow = grid->columnWidth(2);
+
+    grid->resize(690, 300);
+    EXPECT_EQ(grid->columnWidth(2), narrow);
+    grid->scrollTo(grid->model()->index(longRow, 2), QAbstractItemView::PositionAtTop);
+    grid->resize(700, 300);
+    EXPECT_GT(grid->columnWidth(2), narrow);
 }
 
 } // namespace
