@@ -10,6 +10,7 @@ public:
 
     // The text with the spaces after its last " / " made no-break.
     static QString Drz(QString Text);
+    bool Drzet() const { return m_Drzet; }
     void setDrzet(bool value) { m_Drzet = value; }
     QString displayText(const QVariant& value, const QLocale& locale) const override;
 

@@ -25,12 +25,29 @@ cPrehledGrid::cPrehledGrid(const QString& Format, const QList<int>& Widths, QWid
     setWordWrap(false);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Any change of the rows or their texts is measured again.
+    QAbstractItemModel* rows = model();
+    connect(rows, &QAbstractItemModel::modelReset, this, [this] { Zapomen(); });
+    connect(rows, &QAbstractItemModel::layoutChanged, this, [this] { Zapomen(); });
+    connect(rows, &QAbstractItemModel::rowsInserted, this, [this] { Zapomen(); });
+    connect(rows, &QAbstractItemModel::rowsRemoved, this, [this] { Zapomen(); });
+    connect(rows, &QAbstractItemModel::columnsInserted, this, [this] { Zapomen(); });
+    connect(rows, &QAbstractItemModel::columnsRemoved, this, [this] { Zapomen(); });
+    connect(rows, &QAbstractItemModel::dataChanged, this, [this] { Zapomen(); });
+    connect(rows, &QAbstractItemModel::headerDataChanged, this, [this] { Zapomen(); });
     Vyprazdni();
+}
+
+// The rows go after the grid, with their last signals.
+cPrehledGrid::~cPrehledGrid()
+{
+    model()->disconnect(this);
 }
 
 void cPrehledGrid::NastavSloupce(const QString& Format, const QList<int>& Widths)
 {
     m_Sirky.clear();
+    Zapomen();
     m_Align.clear();
     QStringList captions;
     for (const QString& column : Format.split(u'|')) {
@@ -126,12 +143,14 @@ void cPrehledGrid::setZalomeni(int Column)
     }
     setWordWrap(Column >= 0);
     setProperty(fit::CutTextCheck::WrapsTexts, Column >= 0);
+    Zapomen();
     Vejdi();
 }
 
 // The other columns as wide as their texts need (the fit of lists measures them alike and finds
 // nothing more to widen); the wrapping column whole where there is room, else what is left, never
-// narrower than its longest word, its texts on as many lines as they take.
+// narrower than its longest word, its texts on as many lines as they take. The texts are measured
+// once for the rows as they stand; a resize only shares out the room.
 void cPrehledGrid::Vejdi()
 {
     if (m_Zalomeni < 0 || m_Zalomeni >= columnCount() || m_Vchazi)
@@ -140,44 +159,38 @@ void cPrehledGrid::Vejdi()
     QHeaderView* header = horizontalHeader();
     if (m_Vyska == 0)
         m_Vyska = verticalHeader()->defaultSectionSize();
+    if (m_Miry.Zmereno && rowCount() > fit::ColumnFit::EdgeRows && PrvniZobrazeny() != m_Miry.Radek)
+        Zapomen();
+    ZmerZalomeni();
     int others = 0;
     for (int c = 0; c < columnCount(); ++c)
         if (c != m_Zalomeni && !isColumnHidden(c)) {
             if (c > 0)
-                setColumnWidth(c, qMax(columnWidth(c), fit::ColumnFit::Need(*this, c)));
+                setColumnWidth(c, qMax(columnWidth(c), Potreba(c)));
             others += columnWidth(c);
         }
-    const int need = qMax(SirkaSloupce(m_Zalomeni), fit::ColumnFit::Need(*this, m_Zalomeni));
+    const int need = qMax(m_Miry.Sirka, Potreba(m_Zalomeni));
     // The room without the scroll bar, which a long overview shows.
     const int room = maximumViewportSize().width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) - others;
     int width = need;
     int height = m_Vyska;
     if (need > room) {
-        // The texts of the column: the names differ mostly in their digits.
-        QSet<QString> texts;
-        for (int r = 0; r < rowCount(); ++r)
-            if (const QTableWidgetItem* cell = item(r, m_Zalomeni)) {
-                QString key = cell->text();
-                for (QChar& ch : key)
-                    if (ch.isDigit())
-                        ch = u'0';
-                texts.insert(key);
-            }
-        const auto shown = [](const QString& text, bool held) { return held ? cJednotkaDelegate::Drz(text) : text; };
-        const auto longestWord = [&](bool held) {
-            int word = 0;
-            for (const QString& text : texts)
-                for (const QString& part : shown(text, held).split(u' ', Qt::SkipEmptyParts))
-                    word = qMax(word, fit::TextRoom::ElidedWidth(font(), part));
-            return word;
-        };
         const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
         // The unit's words held together where that leaves room, else broken as any words.
-        const bool held = longestWord(true) + margin <= room;
+        const bool held = m_Miry.SlovoDrzene + margin <= room;
         m_Delegate->setDrzet(held);
-        width = qMax(room, longestWord(held) + margin);
-        for (const QString& text : texts)
-            height = qMax(height, fit::TextRoom::WrappedHeight(*this, font(), shown(text, held), width - 1) + 4);
+        width = qMax(room, (held ? m_Miry.SlovoDrzene : m_Miry.Slovo) + margin);
+        const int key = 2 * width + (held ? 1 : 0);
+        auto known = m_Miry.Vysky.constFind(key);
+        if (known == m_Miry.Vysky.cend()) {
+            int tallest = 0;
+            for (const QString& text : std::as_const(m_Miry.Texty)) {
+                const QString shown = held ? cJednotkaDelegate::Drz(text) : text;
+                tallest = qMax(tallest, fit::TextRoom::WrappedHeight(*this, font(), shown, width - 1) + 4);
+            }
+            known = m_Miry.Vysky.insert(key, tallest);
+        }
+        height = qMax(height, *known);
     } else {
         m_Delegate->setDrzet(true);
     }
@@ -187,6 +200,57 @@ void cPrehledGrid::Vejdi()
         verticalHeader()->setDefaultSectionSize(height);
     viewport()->update();
     m_Vchazi = false;
+}
+
+// The wrapping column's width and its texts: the names differ mostly in their digits.
+void cPrehledGrid::ZmerZalomeni()
+{
+    if (m_Miry.Zmereno)
+        return;
+    m_Miry.Zmereno = true;
+    m_Miry.Radek = PrvniZobrazeny();
+    m_Miry.Sirka = SirkaSloupce(m_Zalomeni);
+    QSet<QString> texts;
+    for (int r = 0; r < rowCount(); ++r)
+        if (const QTableWidgetItem* cell = item(r, m_Zalomeni)) {
+            QString key = cell->text();
+            for (QChar& ch : key)
+                if (ch.isDigit())
+                    ch = u'0';
+            texts.insert(key);
+        }
+    m_Miry.Texty = texts.values();
+    const auto longestWord = [&](bool held) {
+        int word = 0;
+        for (const QString& text : std::as_const(m_Miry.Texty))
+            for (const QString& part : (held ? cJednotkaDelegate::Drz(text) : text).split(u' ', Qt::SkipEmptyParts))
+                word = qMax(word, fit::TextRoom::ElidedWidth(font(), part));
+        return word;
+    };
+    m_Miry.SlovoDrzene = longestWord(true);
+    m_Miry.Slovo = longestWord(false);
+}
+
+// The wrapping column shows its texts by the delegate, the unit's words held or not: each way
+// measured when asked for.
+int cPrehledGrid::Potreba(int Column)
+{
+    const int key = 2 * Column + (Column == m_Zalomeni && m_Delegate && m_Delegate->Drzet() ? 1 : 0);
+    auto known = m_Miry.Potreby.constFind(key);
+    if (known == m_Miry.Potreby.cend())
+        known = m_Miry.Potreby.insert(key, fit::ColumnFit::Need(*this, Column));
+    return *known;
+}
+
+void cPrehledGrid::Zapomen()
+{
+    if (m_Miry.Zmereno)
+        m_Miry = {};
+}
+
+int cPrehledGrid::PrvniZobrazeny() const
+{
+    return qMax(0, indexAt(QPoint(1, 1)).row());
 }
 
 void cPrehledGrid::resizeEvent(QResizeEvent* event)
@@ -280,8 +344,10 @@ QString cPrehledGrid::Standard(const vb::Currency& Value)
 
 void cPrehledGrid::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         m_Sirky.clear();
+        Zapomen();
+    }
     QTableWidget::changeEvent(event);
 }
 

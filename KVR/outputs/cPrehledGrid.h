@@ -18,6 +18,7 @@ class cPrehledGrid : public QTableWidget {
 public:
     // Widths in twips, one per column of the format string.
     cPrehledGrid(const QString& Format, const QList<int>& Widths, QWidget* parent = nullptr);
+    ~cPrehledGrid() override;
 
     // The columns anew (widths in twips, 1200 where none is given).
     void NastavSloupce(const QString& Format, const QList<int>& Widths);
@@ -77,6 +78,14 @@ private:
     void SetCells(int Row, const QStringList& Cells);
     void PridejOdlozene();
     int SirkaSloupce(int Column);
+    // The width the column's caption and rows need, as the fit of lists measures it.
+    int Potreba(int Column);
+    // The rows' texts measured anew at the next fit.
+    void Zapomen();
+    // The first row in view: a long overview's rows in view are measured with its first and last.
+    int PrvniZobrazeny() const;
+    // The wrapping column's width, texts and longest words, once for the rows as they stand.
+    void ZmerZalomeni();
     void Vejdi();
 
     struct Odlozeny {
@@ -97,4 +106,19 @@ private:
     // The widths of the texts measured so far ("b" or "r" for bold or regular, then the text
     // with every digit a 0).
     QHash<QString, int> m_Sirky;
+    // What the rows as they stand need, measured once and shared out at every resize: the row
+    // first in view then, the wrapping column's width, its texts and their longest words (held,
+    // broken), the columns' needs (by 2 x column, + 1 for the wrapping one with the unit's words
+    // held) and the rows' height by the wrapping column's width (2 x width, + 1 held).
+    struct Miry {
+        bool Zmereno = false;
+        int Radek = 0;
+        int Sirka = 0;
+        QStringList Texty;
+        int SlovoDrzene = 0;
+        int Slovo = 0;
+        QHash<int, int> Potreby;
+        QHash<int, int> Vysky;
+    };
+    Miry m_Miry;
 };

@@ -18,6 +18,7 @@
 #include "KVR/tests/PersonRegisterFixture.h"
 #include "KVR/tests/SystemDbFixture.h"
 #include "KVR/tests/TestTexts.h"
+#include "KVR/tests/TextCountingDelegate.h"
 #include "KVR/windowparts/cFindDialog.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRdata/access/cADODBRecordset.h"
@@ -26,6 +27,7 @@
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
 #include "platform/testsupport/TestHome.h"
+#include "platform/widgets/fit/ColumnFit.h"
 #include "tools/samplegen/lib/SampleAddressBook.h"
 
 #include <QAction>
@@ -549,6 +551,31 @@ TEST_F(AddressBooks, SampleCostsNameTheirSuppliers)
                                     "WHERE Adresar.ID Is Null"))
                   .toInt(),
               0);
+}
+
+TEST_F(AddressBooks, TheListFitsItsColumnsMeasuringEachRowOnce)
+{
+    const CodeBookList::Member* member = CodeBookList::FindMember(QStringLiteral("frmAdresy"));
+    ASSERT_TRUE(member);
+    cAgenda* agenda = window->Agenda();
+    std::vector<std::unique_ptr<TextCountingDelegate>> counters;
+    CodeBookList list(*member, *window, agenda->DataDBConnection(), agenda->DataDBName(), agenda);
+    QTableView* grid = list.dgdAdresy();
+    const int rows = grid->model()->rowCount();
+    ASSERT_GE(rows, 10);
+    for (int c = 0; c < grid->model()->columnCount(); ++c) {
+        counters.push_back(std::make_unique<TextCountingDelegate>());
+        grid->setItemDelegateForColumn(c, counters.back().get());
+    }
+    // Shown, the list fits its columns to their captions and rows.
+    list.show();
+    for (int c = 0; c < grid->model()->columnCount(); ++c) {
+        if (grid->isColumnHidden(c))
+            continue;
+        EXPECT_GT(counters.at(c)->Texts(), 0) << c;
+        EXPECT_LE(counters.at(c)->Texts(), rows) << c;
+        EXPECT_GE(grid->columnWidth(c), fit::ColumnFit::Need(*grid, c)) << c;
+    }
 }
 
 } // namespace persontest

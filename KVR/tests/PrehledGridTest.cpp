@@ -1,8 +1,13 @@
 // The overview grid on its own: rows held back during a build go in together and in their order,
-// and the totals widen a column as resizing it to its contents would.
+// the totals widen a column as resizing it to its contents would, and a resize shares out the
+// widths measured for the rows.
 #include "KVR/outputs/cPrehledGrid.h"
 #include "KVR/tests/TestTexts.h"
+#include "KVR/tests/TextCountingDelegate.h"
+#include "platform/widgets/fit/ColumnFit.h"
 #include "platform/widgets/twips/Twips.h"
+
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +85,71 @@ TEST(PrehledGrid, TheTotalsWidenAColumnAsResizingToItsContentsWould)
             EXPECT_EQ(grid.columnWidth(col), qMax(twips::toPixels(600), reference.columnWidth(col))) << col;
         }
     }
+}
+
+TEST(PrehledGrid, AResizeSharesOutTheWidthsMeasuredForTheRows)
+{
+    TextCountingDelegate counter;
+    QWidget host;
+    host.resize(900, 400);
+    auto* grid = new cPrehledGrid(kPrehledGridFormat, {360, 1200, 1200, 1200}, &host);
+    grid->setItemDelegateForColumn(3, &counter);
+    grid->setZalomeni(1);
+    for (int r = 0; r < 40; ++r)
+        grid->PridejRadek(r + 1, {QStringLiteral("Dlouhá ulice %1 / byt č. %1").arg(r), QStringLiteral("Novák"),
+                                  QStringLiteral("1 000,00")},
+                          r == 0);
+    grid->PridejSoucty({QStringLiteral("C E L K E M"), QString(), QStringLiteral("40 000,00")});
+    grid->resize(700, 300);
+    host.show();
+    const auto widths = [grid] {
+        QList<int> out;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            out << grid->columnWidth(c);
+        return out;
+    };
+    const QList<int> before = widths();
+
+    // Narrower, wider and back: nothing measured again, the same columns at the same width.
+    counter.Reset();
+    for (int width : {300, 500, 900, 700})
+        grid->resize(width, 300);
+    EXPECT_EQ(counter.Texts(), 0);
+    EXPECT_EQ(widths(), before);
+
+    // A changed text is measured at the next resize.
+    grid->item(5, 3)->setText(QStringLiteral("123 456 789 000,00"));
+    grid->resize(710, 300);
+    EXPECT_GT(counter.Texts(), 0);
+    EXPECT_GT(grid->columnWidth(3), before.at(3));
+}
+
+TEST(PrehledGrid, ALongOverviewMeasuresTheRowsBroughtIntoViewAtTheNextResize)
+{
+    QWidget host;
+    host.resize(900, 400);
+    auto* grid = new cPrehledGrid(kPrehledGridFormat, {360, 1200, 1200, 1200}, &host);
+    grid->setZalomeni(1);
+    // Beyond the first and the last rows that are measured of a long list, one long tenant.
+    const int rows = 3 * fit::ColumnFit::EdgeRows;
+    const int longRow = rows / 2;
+    grid->Odloz();
+    for (int r = 0; r < rows; ++r)
+        grid->PridejRadek(r + 1, {QStringLiteral("Byt %1").arg(r),
+                                  r == longRow ? QStringLiteral("Společenství vlastníků jednotek Květinová 1234")
+                                               : QStringLiteral("Novák"),
+                                  QStringLiteral("1,00")},
+                          r == 0);
+    grid->PridejSoucty({QStringLiteral("C E L K E M"), QString(), QStringLiteral("1,00")});
+    grid->resize(700, 300);
+    host.show();
+    const int narrow = grid->columnWidth(2);
+
+    grid->resize(690, 300);
+    EXPECT_EQ(grid->columnWidth(2), narrow);
+    grid->scrollTo(grid->model()->index(longRow, 2), QAbstractItemView::PositionAtTop);
+    grid->resize(700, 300);
+    EXPECT_GT(grid->columnWidth(2), narrow);
 }
 
 } // namespace

@@ -172,16 +172,18 @@ void cListWindow::FitColumns(int Widest)
         for (int i = 0; i < m_Columns->columnCount(); ++i)
             m_Widths << m_Grid->columnWidth(i);
     }
+    const QHeaderView* header = m_Grid->horizontalHeader();
     for (int i = 0; i < m_Widths.size(); ++i) {
         if (m_Widths.at(i) < twips::toPixels(100)) {
             // The binder's columns come and go by their set, not by their width.
             m_Grid->setColumnHidden(i, !m_BinderColumns);
             continue;
         }
-        // The view measures the rows in view; the newest rows stand last (a new month's amounts,
-        // unpaid and so the widest), so the first and last rows are measured as well.
-        m_Grid->resizeColumnToContents(i);
-        const int need = std::max(m_Grid->columnWidth(i), fit::ColumnFit::Need(*m_Grid, i));
+        // The rows in view, the first and the last ones measured once (the newest rows stand last:
+        // a new month's amounts, unpaid and so the widest); the caption as wide as the header
+        // asks, its room for the sort mark with it.
+        const int caption = header->isHidden() ? 0 : header->sectionSizeHint(i);
+        const int need = std::max(caption, fit::ColumnFit::Need(*m_Grid, i));
         const int wanted = Widest > 0 ? qMin(need, Widest * m_Widths.at(i)) : need;
         m_Grid->setColumnWidth(i, qMax(m_Widths.at(i), wanted));
     }
