@@ -55,7 +55,7 @@ frmVyuctovaniZaverkaPredpisy::frmVyuctovaniZaverkaPredpisy(QWidget* parent)
     m_Obdobi->setObjectName(QStringLiteral("utxObdobi"));
     datum->addRow(QStringLiteral("vystavení:"), m_Vystaveni);
     datum->addRow(QStringLiteral("splatnosti:"), m_Splatnosti);
-    datum->addRow(QStringLiteral("obdobi:"), m_Obdobi);
+    datum->addRow(QStringLiteral("období:"), m_Obdobi);
     auto* fraDoklad = new QGroupBox(QStringLiteral("Doklad"), this);
     fraDoklad->setObjectName(QStringLiteral("Frame2"));
     auto* doklad = new QFormLayout(fraDoklad);

@@ -19,33 +19,53 @@ namespace SettlementStore {
 
 namespace {
 
-const QString kPravidla = QStringLiteral("VYUCTOVANIPRAVIDLA");
+// The note of each set of rules after the original ones.
+QString PravidlaNazev(enmPravidlaRozdeleni Pravidla)
+{
+    return Pravidla == kvrPravidlaRozdeleni_Zbytek ? QStringLiteral("VYUCTOVANIPRAVIDLA")
+                                                   : QStringLiteral("VYUCTOVANIPRAVIDLA%1").arg(int(Pravidla));
+}
 
-// Notes the settlement when it is the first one stored by the present rules.
+// Notes the settlement for each set of rules that no stored settlement was made by yet.
 void ZapisPravidla(const std::shared_ptr<cConnection>& connection, int ID)
 {
-    if (PrvniVyuctovaniPravidel(connection) != 0)
-        return;
-    EntityCheck::Require(connection->Execute(QStringLiteral("INSERT INTO ParametryKVR (UserID, ValueName, ValueType, "
-                                                            "ValueLong) VALUES (0, %1, 3, %2);")
-                                                 .arg(jet::textLiteral(kPravidla))
-                                                 .arg(ID),
-                                             nullptr, 1),
-                         connection->CallError());
+    for (const enmPravidlaRozdeleni pravidla : {kvrPravidlaRozdeleni_Zbytek, kvrPravidlaRozdeleni_Soucasne}) {
+        if (PrvniVyuctovaniPravidel(connection, pravidla) != 0)
+            continue;
+        EntityCheck::Require(connection->Execute(QStringLiteral("INSERT INTO ParametryKVR (UserID, ValueName, ValueType, "
+                                                                "ValueLong) VALUES (0, %1, 3, %2);")
+                                                     .arg(jet::textLiteral(PravidlaNazev(pravidla)))
+                                                     .arg(ID),
+                                                 nullptr, 1),
+                             connection->CallError());
+    }
 }
 
 } // namespace
 
-int PrvniVyuctovaniPravidel(const std::shared_ptr<cConnection>& Connection)
+int PrvniVyuctovaniPravidel(const std::shared_ptr<cConnection>& Connection, enmPravidlaRozdeleni Pravidla)
 {
     int prvni = 0;
     SettlementRows::Read(Connection,
-                         QStringLiteral("SELECT ValueLong FROM ParametryKVR WHERE ValueName = %1;").arg(jet::textLiteral(kPravidla)),
+                         QStringLiteral("SELECT ValueLong FROM ParametryKVR WHERE ValueName = %1;")
+                             .arg(jet::textLiteral(PravidlaNazev(Pravidla))),
                          [&](const QVariantList& row) {
                              if (prvni == 0 && !vb::isNullOrEmpty(row.at(0)))
                                  prvni = vb::CLng(row.at(0));
                          });
     return prvni;
+}
+
+enmPravidlaRozdeleni PravidlaVyuctovani(const std::shared_ptr<cConnection>& Connection, int ID)
+{
+    enmPravidlaRozdeleni pravidla = kvrPravidlaRozdeleni_Puvodni;
+    for (const enmPravidlaRozdeleni dalsi : {kvrPravidlaRozdeleni_Zbytek, kvrPravidlaRozdeleni_Soucasne}) {
+        const int prvni = PrvniVyuctovaniPravidel(Connection, dalsi);
+        if (prvni == 0 || ID < prvni)
+            break;
+        pravidla = dalsi;
+    }
+    return pravidla;
 }
 
 bool UlozVyuctovani(cVyuctovani& Vyuctovani, const std::shared_ptr<cVyuctovaniItem>& Polozka)

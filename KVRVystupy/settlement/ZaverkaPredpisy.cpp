@@ -42,6 +42,42 @@ QString ZaverkaPredpisyVS(const QString& Vzor, int Doklad, int DokladLen)
     return Vzor.startsWith(QLatin1Char('*')) ? cislo + text : text + cislo;
 }
 
+constexpr int kZaverkaPredpisyNajem = 1;
+
+// The symbol the unit's rent prescriptions carry, so that the tenant's payments under it meet the
+// result: the newest of the tenant's own, else the newest of the unit's; empty when none has one.
+QString ZaverkaPredpisyVSJednotky(const std::shared_ptr<cConnection>& Connection, int Pasport, int Najemce)
+{
+    cADODBRecordset rs;
+    EntityRows::Open(rs, Connection,
+                     QStringLiteral("SELECT Najemnik, Obdobi, VS FROM Predpisy WHERE Pasport=%1 AND TypPredpisu=%2 AND "
+                                    "VS Is Not Null;")
+                         .arg(Pasport)
+                         .arg(kZaverkaPredpisyNajem),
+                     adoOpenForwardOnly, adoLockReadOnly);
+    QString vlastni;
+    QString vlastniObdobi;
+    QString jednotky;
+    QString jednotkyObdobi;
+    while (!rs.isEOF()) {
+        const QString vs = EntityRows::Text(rs, QStringLiteral("VS")).trimmed();
+        const QString obdobi = EntityRows::Text(rs, QStringLiteral("Obdobi"));
+        if (!vs.isEmpty()) {
+            if (EntityRows::Long(rs, QStringLiteral("Najemnik")) == Najemce && obdobi >= vlastniObdobi) {
+                vlastni = vs;
+                vlastniObdobi = obdobi;
+            }
+            if (obdobi >= jednotkyObdobi) {
+                jednotky = vs;
+                jednotkyObdobi = obdobi;
+            }
+        }
+        EntityRows::MoveNext(rs);
+    }
+    rs.CloseMe();
+    return vlastni.isEmpty() ? jednotky : vlastni;
+}
+
 } // namespace
 
 QString NejvyssiDoklad(const std::shared_ptr<cConnection>& Connection)
@@ -153,7 +189,12 @@ bool Vytvor(cVyuctovaniZaverkaItem& Zaverka, const Zadani& Vstup, const std::fun
             predpis->setSplatno(Vstup.Splatno);
             predpis->setObdobi(Vstup.Obdobi);
             predpis->setDoklad(cisla.at(hotovo).first);
-            predpis->setVS(cisla.at(hotovo).second);
+            // Without a pattern the result takes the unit's symbol; the number only where the
+            // unit has none.
+            const QString vsJednotky = Vstup.VS.isEmpty()
+                ? ZaverkaPredpisyVSJednotky(polozky.Connection(), radek->Pasport(), radek->Najemce())
+                : QString();
+            predpis->setVS(vsJednotky.isEmpty() ? cisla.at(hotovo).second : vsJednotky);
             if (!Vstup.Poznamka.isEmpty())
                 predpis->setPoznamka(Vstup.Poznamka);
             if (!predpisy.UlozPredpis(predpis) || predpis->ID() == 0)

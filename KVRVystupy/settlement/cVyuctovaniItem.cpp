@@ -182,7 +182,7 @@ void cVyuctovaniItem::Announce(const QString& column)
 
 void cVyuctovaniItem::IDAssigned(int previousID)
 {
-    m_PuvodniRozdeleni.reset();
+    m_PravidlaRozdeleni.reset();
     if (previousID != 0)
         return;
     if (m_Polozky)
@@ -195,7 +195,7 @@ void cVyuctovaniItem::IDAssigned(int previousID)
 
 void cVyuctovaniItem::RowLoaded()
 {
-    m_PuvodniRozdeleni.reset();
+    m_PravidlaRozdeleni.reset();
     // Every property read is announced in column order, whatever AllowChangeEvent says.
     for (const EntityColumn& column : Shape().Columns) {
         if (column.Name == Col::Zaverka)

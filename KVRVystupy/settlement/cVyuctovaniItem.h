@@ -4,6 +4,7 @@
 // items, month coefficients and per-tenant rows, and its engine once asked for. It is loaded from
 // the current row of its caller's recordset and saved into a recordset over the whole table.
 #include "KVRVystupy/settlement/cSettlementItem.h"
+#include "KVRVystupy/settlement/enmVyuctovani.h"
 #include "KVRZaklad/core/entity/EntityEvent.h"
 
 #include <functional>
@@ -176,10 +177,9 @@ public:
     bool CreateOsoby_Plocha(bool MaxSpeed, bool AutoReload);
     bool CreateOsoby_FixniRovnomerne(bool MaxSpeed, bool AutoReload, qint16& PocetMist);
     bool CreateOsobyTUV(bool MaxSpeed, bool AutoReload);
-    // True for a settlement stored before the present split rules: its rows are made again as
-    // they were made then (floor area without the months lacking an advance; meters and hot
-    // water each run's share of the whole cost).
-    bool PuvodniRozdeleni();
+    // The split rules the settlement was stored by (the present ones while it is new): its rows
+    // are made again as they were made then.
+    enmPravidlaRozdeleni PravidlaRozdeleni();
 
     EntityEvent<> DataSaved;
     EntityEvent<const QString&> PropertyChanged;
@@ -209,5 +209,5 @@ private:
     std::unique_ptr<cVyuctovaniPomery> m_Pomery;
     std::unique_ptr<cVyuctovaniOsoby> m_Osoby;
     std::unique_ptr<cVyuctovaniService> m_Service;
-    std::optional<bool> m_PuvodniRozdeleni;
+    std::optional<enmPravidlaRozdeleni> m_PravidlaRozdeleni;
 };

@@ -68,7 +68,7 @@ bool cVyuctovaniItem::CreateOsoby_Osoby(bool MaxSpeed, bool AutoReload)
 bool cVyuctovaniItem::CreateOsoby_Meridla(bool MaxSpeed, bool AutoReload)
 {
     return VytvorOsoby(QStringLiteral("cVyuctovaniItem.CreateOsoby_Meridla"), MaxSpeed, AutoReload,
-                       [this](const cVyuctovaniPolozkyItem& item) { return item.RozdelOsoby_Meridla(Zaokrouhleni(), PuvodniRozdeleni()); },
+                       [this](const cVyuctovaniPolozkyItem& item) { return item.RozdelOsoby_Meridla(Zaokrouhleni(), PravidlaRozdeleni()); },
                        true);
 }
 
@@ -76,7 +76,7 @@ bool cVyuctovaniItem::CreateOsoby_Plocha(bool MaxSpeed, bool AutoReload)
 {
     return VytvorOsoby(
         QStringLiteral("cVyuctovaniItem.CreateOsoby_Plocha"), MaxSpeed, AutoReload,
-        [this](const cVyuctovaniPolozkyItem& item) { return item.RozdelOsoby_Plocha(*m_Pomery, Zaokrouhleni(), PuvodniRozdeleni()); }, false,
+        [this](const cVyuctovaniPolozkyItem& item) { return item.RozdelOsoby_Plocha(*m_Pomery, Zaokrouhleni(), PravidlaRozdeleni()); }, false,
         [this] {
             if (m_Pomery->Count() == 0)
                 m_Pomery->LoadData();
@@ -87,26 +87,26 @@ bool cVyuctovaniItem::CreateOsoby_FixniRovnomerne(bool MaxSpeed, bool AutoReload
 {
     const int mist = PocetMist;
     return VytvorOsoby(QStringLiteral("cVyuctovaniItem.CreateOsoby_FixniRovnomerne"), MaxSpeed, AutoReload,
-                       [mist](const cVyuctovaniPolozkyItem& item) { return item.RozdelOsoby_FixniRovnomerne(mist); },
+                       [this, mist](const cVyuctovaniPolozkyItem& item) {
+                           return item.RozdelOsoby_FixniRovnomerne(mist, PravidlaRozdeleni());
+                       },
                        false);
 }
 
 bool cVyuctovaniItem::CreateOsobyTUV(bool MaxSpeed, bool AutoReload)
 {
     return VytvorOsoby(QStringLiteral("cVyuctovaniItem.CreateOsobyTUV"), MaxSpeed, AutoReload,
-                       [this](const cVyuctovaniPolozkyItem& item) { return item.RozdelOsobyTeplaVoda(Zaokrouhleni(), PuvodniRozdeleni()); },
+                       [this](const cVyuctovaniPolozkyItem& item) { return item.RozdelOsobyTeplaVoda(Zaokrouhleni(), PravidlaRozdeleni()); },
                        true);
 }
 
-bool cVyuctovaniItem::PuvodniRozdeleni()
+enmPravidlaRozdeleni cVyuctovaniItem::PravidlaRozdeleni()
 {
     if (NewRecord() || ID() == 0 || !m_Osoby)
-        return false;
-    if (!m_PuvodniRozdeleni) {
-        const int prvni = SettlementStore::PrvniVyuctovaniPravidel(m_Osoby->Connection());
-        m_PuvodniRozdeleni = prvni == 0 || ID() < prvni;
-    }
-    return *m_PuvodniRozdeleni;
+        return kvrPravidlaRozdeleni_Soucasne;
+    if (!m_PravidlaRozdeleni)
+        m_PravidlaRozdeleni = SettlementStore::PravidlaVyuctovani(m_Osoby->Connection(), ID());
+    return *m_PravidlaRozdeleni;
 }
 
 int cVyuctovaniItem::Zaokrouhleni()

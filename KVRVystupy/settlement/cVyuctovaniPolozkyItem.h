@@ -2,6 +2,7 @@
 // One item of a settlement (a row of VyuctovaniPolozky): what the settled service comes to for
 // one flat or space, with the item's months and the meter readings it used.
 #include "KVRVystupy/settlement/cSettlementUnitItem.h"
+#include "KVRVystupy/settlement/enmVyuctovani.h"
 
 #include <memory>
 
@@ -78,18 +79,24 @@ public:
     // PocetMist places. An item without months raises.
     std::unique_ptr<cVyuctovaniOsoby> RozdelOsoby_Neurceno() const;
     std::unique_ptr<cVyuctovaniOsoby> RozdelOsoby_Osoby() const;
-    // Puvodni: the rules a settlement stored before the present ones was made by (see
-    // cVyuctovaniItem::PuvodniRozdeleni), so that its rows come out as they were.
+    // Pravidla: the rules the settlement was stored by (see cVyuctovaniItem::PravidlaRozdeleni),
+    // so that its rows come out as they were.
     // Meters and hot water: the rows by months and by persons take their shares first and the
     // rows by readings share what is left by their water, so a unit's rows never add up to more
-    // than its cost.
-    std::unique_ptr<cVyuctovaniOsoby> RozdelOsoby_Meridla(int PocetMist, bool Puvodni = false) const;
+    // than its cost. A run without a tenant, persons or a reading beside read runs (the flat
+    // stood empty) takes nothing of what was measured.
+    std::unique_ptr<cVyuctovaniOsoby> RozdelOsoby_Meridla(int PocetMist,
+                                                          enmPravidlaRozdeleni Pravidla = kvrPravidlaRozdeleni_Soucasne) const;
     // Months and coefficients paired by position: a count that differs raises. Every month
     // weighs its coefficient, one without an advance too: its share stays on its own run.
     std::unique_ptr<cVyuctovaniOsoby> RozdelOsoby_Plocha(const cVyuctovaniPomery& Pomery, int PocetMist,
-                                                         bool Puvodni = false) const;
-    std::unique_ptr<cVyuctovaniOsoby> RozdelOsoby_FixniRovnomerne(int PocetMist) const;
-    std::unique_ptr<cVyuctovaniOsoby> RozdelOsobyTeplaVoda(int PocetMist, bool Puvodni = false) const;
+                                                         enmPravidlaRozdeleni Pravidla = kvrPravidlaRozdeleni_Soucasne) const;
+    // The charged months' costs per run; by the older rules the item's cost by months when the
+    // months do not add up to it.
+    std::unique_ptr<cVyuctovaniOsoby> RozdelOsoby_FixniRovnomerne(
+        int PocetMist, enmPravidlaRozdeleni Pravidla = kvrPravidlaRozdeleni_Soucasne) const;
+    std::unique_ptr<cVyuctovaniOsoby> RozdelOsobyTeplaVoda(int PocetMist,
+                                                           enmPravidlaRozdeleni Pravidla = kvrPravidlaRozdeleni_Soucasne) const;
     // The months keep the costs they have.
     void RozdelNakladyObdobi() { }
 

@@ -11,6 +11,9 @@
 #include "platform/core/vb/VbVariant.h"
 #include "platform/core/vberror/VbError.h"
 
+#include <QSet>
+
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -93,9 +96,9 @@ std::unique_ptr<cVyuctovaniOsoby> RozdelVysledek(const QList<RozdelRow>& rows)
     return result;
 }
 
-// The months' costs summed per run, unless the months do not add up to the item's cost (a
-// cost typed over the months, or prices of two places): then the item's cost by months.
-QList<RozdelRow> RozdelNakladyMesicu(const cVyuctovaniPolozkyItem& Item, RozdelPravidla pravidla)
+// The months' costs summed per run. By the older rules, when the months do not add up to the
+// item's cost (a cost typed over the months, or prices of two places), the item's cost by months.
+QList<RozdelRow> RozdelNakladyMesicu(const cVyuctovaniPolozkyItem& Item, RozdelPravidla pravidla, bool dleMesicu = true)
 {
     const auto mesic = pravidla.Mesic;
     pravidla.Mesic = [mesic](cVyuctovaniOsobyItem& row, const RozdelMonth& month, int position) {
@@ -104,7 +107,7 @@ QList<RozdelRow> RozdelNakladyMesicu(const cVyuctovaniPolozkyItem& Item, RozdelP
             mesic(row, month, position);
     };
     QList<RozdelRow> rows = RozdelBehy(Item, pravidla);
-    if (Item.Obdobi().NakladyObdobi() != Item.Naklady()) {
+    if (dleMesicu && Item.Obdobi().NakladyObdobi() != Item.Naklady()) {
         const int count = Item.Obdobi().Count();
         for (const RozdelRow& row : rows)
             row->setNaklady(RozdelDleMesicu(Item.Naklady(), row->PocetMesicu(), count, 4));
@@ -112,7 +115,8 @@ QList<RozdelRow> RozdelNakladyMesicu(const cVyuctovaniPolozkyItem& Item, RozdelP
     return rows;
 }
 
-enum class RozdelZaklad { Voda, Osoby, Mesice };
+// Nic: an empty spell beside read runs, which takes nothing of what was measured.
+enum class RozdelZaklad { Voda, Osoby, Mesice, Nic };
 
 // A run's basis and what it was chosen by: its months, water and person-months.
 struct RozdelBeh {
@@ -127,6 +131,8 @@ struct RozdelVoda {
     float P = 0.0f;
     float W = 0.0f;
     bool Odecty = false;
+    // The runs whose months had a reading.
+    QSet<const cVyuctovaniOsobyItem*> Prectene = {};
 
     RozdelPravidla Pravidla()
     {
@@ -135,20 +141,37 @@ struct RozdelVoda {
             P = RozdelPlus(P, month.Pocet_osob());
             row.setMnozstvi_vody(RozdelPlus(row.Mnozstvi_vody(), month.Mnozstvi_vody()));
             W = RozdelPlus(W, month.Mnozstvi_vody());
+            if (month.ProvedenOdecet())
+                Prectene.insert(&row);
             if (Odecty && month.ProvedenOdecet())
                 row.setProvedenOdecet(true);
         }};
     }
+    bool Precteny(const cVyuctovaniOsobyItem& row) const
+    {
+        return row.Mnozstvi_vody() != 0.0f || Prectene.contains(&row);
+    }
+    // A run without a tenant, persons or a reading: the flat stood empty.
+    bool Prazdny(const cVyuctovaniOsobyItem& row) const
+    {
+        return row.Najemce() == 0 && row.Prumerny_pocet_osob() == 0.0f && !Precteny(row);
+    }
     // The runs' bases: by water where the run's months measured some (or, for meters, were
     // read) and not all of the item's; else by persons where there are any; else by months.
-    std::vector<RozdelBeh> Behy(const QList<RozdelRow>& rows, float vodaPolozky, float osobyPolozky) const
+    // By the present rules an empty spell takes nothing when other runs were read.
+    std::vector<RozdelBeh> Behy(const QList<RozdelRow>& rows, float vodaPolozky, float osobyPolozky,
+                                enmPravidlaRozdeleni pravidla) const
     {
+        const bool cteno = pravidla >= kvrPravidlaRozdeleni_Soucasne
+            && std::any_of(rows.begin(), rows.end(), [this](const RozdelRow& row) { return Precteny(*row); });
         std::vector<RozdelBeh> behy;
         for (const RozdelRow& row : rows) {
             const float w = row->Mnozstvi_vody();
             const float p = row->Prumerny_pocet_osob();
             RozdelZaklad zaklad = RozdelZaklad::Mesice;
-            if ((w != 0.0f || (Odecty && row->ProvedenOdecet())) && W != w && vodaPolozky != 0.0f)
+            if (cteno && Prazdny(*row))
+                zaklad = RozdelZaklad::Nic;
+            else if ((w != 0.0f || (Odecty && row->ProvedenOdecet())) && W != w && vodaPolozky != 0.0f)
                 zaklad = RozdelZaklad::Voda;
             else if (p != 0.0f && osobyPolozky != 0.0f)
                 zaklad = RozdelZaklad::Osoby;
@@ -165,11 +188,20 @@ struct RozdelVoda {
     }
 };
 
+// The months of the item that share what was measured: all but those of the empty spells.
+int RozdelMereneMesice(const std::vector<RozdelBeh>& behy, int count)
+{
+    for (const RozdelBeh& beh : behy)
+        if (beh.Zaklad == RozdelZaklad::Nic)
+            count -= beh.m;
+    return count;
+}
+
 // One amount of the item shared among its runs by their bases. Where runs of several bases
 // meet, the runs by months take their months' share, those by persons their persons' share of
 // what is left, and the runs by readings what remains by their water (a unit's readings also
-// measure the use of its months without one). Puvodni: each run's share of the whole amount,
-// however much that adds up to.
+// measure the use of its months without one); an empty spell takes nothing, its months count
+// for none. Puvodni: each run's share of the whole amount, however much that adds up to.
 std::vector<vb::Currency> RozdelCastku(vb::Currency castka, const std::vector<RozdelBeh>& behy, float osobyPolozky,
                                        float vodaPolozky, int count, int digits, bool Puvodni)
 {
@@ -182,10 +214,11 @@ std::vector<vb::Currency> RozdelCastku(vb::Currency castka, const std::vector<Ro
         else
             jineZaklady = true;
     }
+    const int merene = RozdelMereneMesice(behy, count);
     vb::Currency mesicu;
     for (size_t i = 0; i < behy.size(); ++i) {
         if (behy[i].Zaklad == RozdelZaklad::Mesice) {
-            podily[i] = RozdelDleMesicu(castka, behy[i].m, count, digits);
+            podily[i] = RozdelDleMesicu(castka, behy[i].m, merene, digits);
             mesicu += podily[i];
         }
     }
@@ -254,21 +287,26 @@ std::unique_ptr<cVyuctovaniOsoby> cVyuctovaniPolozkyItem::RozdelOsoby_Osoby() co
     }}));
 }
 
-std::unique_ptr<cVyuctovaniOsoby> cVyuctovaniPolozkyItem::RozdelOsoby_FixniRovnomerne(int PocetMist) const
+std::unique_ptr<cVyuctovaniOsoby> cVyuctovaniPolozkyItem::RozdelOsoby_FixniRovnomerne(int PocetMist,
+                                                                                       enmPravidlaRozdeleni Pravidla) const
 {
     const vb::Currency naJednotku = NaJednotku();
+    // A month left uncharged (the flat empty) carries nothing: the charged months carry the cost.
     const QList<RozdelRow> rows = RozdelNakladyMesicu(
-        *this, {.Zalozeni = [naJednotku](cVyuctovaniOsobyItem& row) { row.setNaJednotku(naJednotku); },
-                .Mesic = [](cVyuctovaniOsobyItem& row, const RozdelMonth& month, int) {
-                    row.setMereno(RozdelPlus(row.Mereno(), month.Mereno()));
-                }});
+        *this,
+        {.Zalozeni = [naJednotku](cVyuctovaniOsobyItem& row) { row.setNaJednotku(naJednotku); },
+         .Mesic = [](cVyuctovaniOsobyItem& row, const RozdelMonth& month, int) {
+             row.setMereno(RozdelPlus(row.Mereno(), month.Mereno()));
+         }},
+        Pravidla < kvrPravidlaRozdeleni_Soucasne);
     for (const RozdelRow& row : rows)
         row->setNaklady(RozdelDec::Round(RozdelDec::of(row->Naklady()), PocetMist));
     return RozdelVysledek(rows);
 }
 
 std::unique_ptr<cVyuctovaniOsoby> cVyuctovaniPolozkyItem::RozdelOsoby_Plocha(const cVyuctovaniPomery& Pomery,
-                                                                              int PocetMist, bool Puvodni) const
+                                                                              int PocetMist,
+                                                                              enmPravidlaRozdeleni Pravidla) const
 {
     if (Pomery.Count() != m_Obdobi->Count())
         throw vb::VbError(vb::err::SubscriptOutOfRange);
@@ -277,7 +315,7 @@ std::unique_ptr<cVyuctovaniOsoby> cVyuctovaniPolozkyItem::RozdelOsoby_Plocha(con
     std::vector<RozdelDec> weights;
     RozdelDec sum;
     for (int i = 0; i < Pomery.Count(); ++i) {
-        const bool left = Puvodni && cVyuctovaniPolozkyObdobi::Typed(m_Obdobi->Items().at(i))->VynechatVypocet();
+        const bool left = Pravidla == kvrPravidlaRozdeleni_Puvodni && cVyuctovaniPolozkyObdobi::Typed(m_Obdobi->Items().at(i))->VynechatVypocet();
         weights.push_back(left ? RozdelDec() : RozdelDec::of(cVyuctovaniPomery::Typed(Pomery.Items().at(i))->Koeficient()));
         sum = sum + weights.back();
     }
@@ -297,34 +335,40 @@ std::unique_ptr<cVyuctovaniOsoby> cVyuctovaniPolozkyItem::RozdelOsoby_Plocha(con
     return RozdelVysledek(rows);
 }
 
-std::unique_ptr<cVyuctovaniOsoby> cVyuctovaniPolozkyItem::RozdelOsoby_Meridla(int PocetMist, bool Puvodni) const
+std::unique_ptr<cVyuctovaniOsoby> cVyuctovaniPolozkyItem::RozdelOsoby_Meridla(int PocetMist,
+                                                                               enmPravidlaRozdeleni Pravidla) const
 {
     RozdelVoda voda{.Odecty = true};
     const QList<RozdelRow> rows = RozdelBehy(*this, voda.Pravidla());
     const int count = m_Obdobi->Count();
-    const std::vector<RozdelBeh> behy = voda.Behy(rows, Mnozstvi_vody(), Prumerny_pocet_osob());
-    const auto podily = RozdelCastku(Naklady_voda(), behy, voda.P, Mnozstvi_vody(), count, PocetMist, Puvodni);
+    const std::vector<RozdelBeh> behy = voda.Behy(rows, Mnozstvi_vody(), Prumerny_pocet_osob(), Pravidla);
+    const bool puvodni = Pravidla == kvrPravidlaRozdeleni_Puvodni;
+    const auto podily = RozdelCastku(Naklady_voda(), behy, voda.P, Mnozstvi_vody(), count, PocetMist, puvodni);
+    const int merene = RozdelMereneMesice(behy, count);
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const RozdelRow& row = rows.at(i);
         row->setNaklady_voda(podily[size_t(i)]);
         if (behy[size_t(i)].Zaklad == RozdelZaklad::Osoby)
             voda.DleOsob(*row, Mnozstvi_vody());
         else if (behy[size_t(i)].Zaklad == RozdelZaklad::Mesice)
-            row->setMnozstvi_vody(RozdelMnozstvi(float(row->PocetMesicu()), Mnozstvi_vody(), float(count)));
+            row->setMnozstvi_vody(RozdelMnozstvi(float(row->PocetMesicu()), Mnozstvi_vody(), float(merene)));
         row->setMereno(row->Mnozstvi_vody());
         row->setNaklady(row->Naklady_voda());
     }
     return RozdelVysledek(rows);
 }
 
-std::unique_ptr<cVyuctovaniOsoby> cVyuctovaniPolozkyItem::RozdelOsobyTeplaVoda(int PocetMist, bool Puvodni) const
+std::unique_ptr<cVyuctovaniOsoby> cVyuctovaniPolozkyItem::RozdelOsobyTeplaVoda(int PocetMist,
+                                                                                enmPravidlaRozdeleni Pravidla) const
 {
     RozdelVoda voda;
     const QList<RozdelRow> rows = RozdelBehy(*this, voda.Pravidla());
     const int count = m_Obdobi->Count();
-    const std::vector<RozdelBeh> behy = voda.Behy(rows, Mnozstvi_vody(), Prumerny_pocet_osob());
-    const auto spotrebni = RozdelCastku(Spotrebni_slozka(), behy, voda.P, Mnozstvi_vody(), count, PocetMist, Puvodni);
-    const auto vody = RozdelCastku(Naklady_voda(), behy, voda.P, Mnozstvi_vody(), count, PocetMist, Puvodni);
+    const std::vector<RozdelBeh> behy = voda.Behy(rows, Mnozstvi_vody(), Prumerny_pocet_osob(), Pravidla);
+    const bool puvodni = Pravidla == kvrPravidlaRozdeleni_Puvodni;
+    const auto spotrebni = RozdelCastku(Spotrebni_slozka(), behy, voda.P, Mnozstvi_vody(), count, PocetMist, puvodni);
+    const auto vody = RozdelCastku(Naklady_voda(), behy, voda.P, Mnozstvi_vody(), count, PocetMist, puvodni);
+    const int merene = RozdelMereneMesice(behy, count);
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const RozdelRow& row = rows.at(i);
         const int m = row->PocetMesicu();
@@ -334,7 +378,7 @@ std::unique_ptr<cVyuctovaniOsoby> cVyuctovaniPolozkyItem::RozdelOsobyTeplaVoda(i
         if (behy[size_t(i)].Zaklad == RozdelZaklad::Osoby)
             voda.DleOsob(*row, Mnozstvi_vody());
         else if (behy[size_t(i)].Zaklad == RozdelZaklad::Mesice)
-            row->setMnozstvi_vody(float(double(m) * double(Mnozstvi_vody()) / double(count)));
+            row->setMnozstvi_vody(float(double(m) * double(Mnozstvi_vody()) / double(merene)));
         row->setNaklady_teplo(row->Zakladni_slozka() + row->Spotrebni_slozka());
         row->setNaklady(row->Naklady_teplo() + row->Naklady_voda());
     }

@@ -46,27 +46,35 @@ struct ServiceTenancy : ServiceSpan {
     QVariant Najemnik;
 };
 
-// The tenant of a month is the one its prescription goes to: the tenancy valid on the month's
-// last day (the latest begun by then, unless it ended before), else none. So a month shared by
-// two tenancies meets one tenant with its costs and its advance.
-int ServiceNajemce(const QList<ServiceTenancy>& tenancies, const QDate& last)
+// The tenancy valid on a day: the latest begun by then, unless it ended before; else none.
+const ServiceTenancy* ServicePlatny(const QList<ServiceTenancy>& tenancies, const QDate& day)
 {
     const ServiceTenancy* valid = nullptr;
     for (const ServiceTenancy& tenancy : tenancies) {
         const QDate od = tenancy.Od();
         if (!od.isValid())
             continue;
-        if (od > last)
+        if (od > day)
             break;
         valid = &tenancy;
     }
     if (!valid)
-        return 0;
+        return nullptr;
     const QDate doKdy = valid->Do();
-    if (doKdy.isValid() && doKdy < last)
-        return 0;
+    return doKdy.isValid() && doKdy < day ? nullptr : valid;
+}
+
+// The tenant of a month is the one its prescription goes to: the tenancy valid on the month's
+// last day, else (a tenancy ended within the month, nobody after it) the one valid on its first
+// day, else none. So a month shared by two tenancies meets one tenant with its costs and its
+// advance.
+int ServiceNajemce(const QList<ServiceTenancy>& tenancies, const QDate& first, const QDate& last)
+{
+    const ServiceTenancy* valid = ServicePlatny(tenancies, last);
+    if (!valid)
+        valid = ServicePlatny(tenancies, first);
     // A tenancy without a tenant counts as no tenant.
-    return vb::isNullOrEmpty(valid->Najemnik) ? 0 : vb::CLng(valid->Najemnik);
+    return !valid || vb::isNullOrEmpty(valid->Najemnik) ? 0 : vb::CLng(valid->Najemnik);
 }
 
 struct ServiceResidents : ServiceSpan {
@@ -279,7 +287,7 @@ bool cVyuctovaniService::PriraditNajemce()
             const auto rows = najemci.value(item->Pasport());
             for (const auto& entry : item->Obdobi().Items()) {
                 const auto month = cVyuctovaniPolozkyObdobi::Typed(entry);
-                month->setNajemce(ServiceNajemce(rows, month->ObdobiDateHI()));
+                month->setNajemce(ServiceNajemce(rows, month->ObdobiDateLO(), month->ObdobiDateHI()));
             }
             item->CheckZmenaNajemce();
             ValueInc();

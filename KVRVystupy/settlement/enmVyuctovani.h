@@ -15,3 +15,16 @@ enum enmVyuctovaniServiceZaokrouhleni {
     kvrVyuctovaniServiceZaokrouhleni_Desetiny = 1,
     kvrVyuctovaniServiceZaokrouhleni_Setiny = 2,
 };
+
+// The rules a settlement's per-tenant rows are split by, in the order they came in: a settlement
+// stored under older rules has its rows made again as they were made then.
+enum enmPravidlaRozdeleni {
+    // Each run its share of the whole cost; by floor area the months without an advance weigh 0.
+    kvrPravidlaRozdeleni_Puvodni = 0,
+    // The read runs of a unit share what its unread ones are not charged; every month weighs its
+    // coefficient.
+    kvrPravidlaRozdeleni_Zbytek = 1,
+    // An empty spell takes nothing measured beside read runs; the even split sums the charged
+    // months only.
+    kvrPravidlaRozdeleni_Soucasne = 2,
+};

@@ -50,6 +50,12 @@ std::shared_ptr<cVyuctovaniPolozkyItem> RozdeleniPolozka(const std::vector<Beh>&
     return item;
 }
 
+// The rules of a settlement stored before the present ones, or the present ones.
+enmPravidlaRozdeleni RozdeleniPravidla(bool puvodni)
+{
+    return puvodni ? kvrPravidlaRozdeleni_Puvodni : kvrPravidlaRozdeleni_Soucasne;
+}
+
 std::vector<std::shared_ptr<cVyuctovaniOsobyItem>> RozdeleniRadky(const cVyuctovaniOsoby& osoby)
 {
     std::vector<std::shared_ptr<cVyuctovaniOsobyItem>> rows;
@@ -154,9 +160,12 @@ TEST(RozdeleniOsobTest, EachSplitSharesTheItemByItsBasisAndRoundsEveryRunByItsel
          [](auto& i) { i.setNaklady(Kc("600")); }, {{"250", nullptr, 10}, {"350", nullptr, 21}}, "600"},
         {"persons: a typed cost the months lack goes by months", Clen::Osoby, runs({.osoby = 2}, {.osoby = 3}),
          [](auto& i) { i.setNaklady(Kc("1000")); }, {{"416.6667", nullptr, 10}, {"583.3333", nullptr, 21}}, "1000"},
-        {"even split: two-place prices go by months, then tenths", Clen::Fixni,
+        {"even split: the months' two-place prices, then tenths", Clen::Fixni,
          runs({.naklady = "83.33"}, {.naklady = "83.33"}), [](auto& i) { i.setNaklady(Kc("1000")); },
-         {{"416.7", nullptr, 5}, {"583.3", nullptr, 7}}, "1000"},
+         {{"416.6", nullptr, 5}, {"583.3", nullptr, 7}}, "999.9"},
+        {"even split, stored before: two-place prices go by months, then tenths", Clen::Fixni,
+         runs({.naklady = "83.33"}, {.naklady = "83.33"}), [](auto& i) { i.setNaklady(Kc("1000")); },
+         {{"416.7", nullptr, 5}, {"583.3", nullptr, 7}}, "1000", true},
         {"fixed amount: the months' costs, halves to even", Clen::Fixni, runs({.naklady = "83.35"}, {.naklady = "83.35"}),
          [](auto& i) { i.setNaklady(Kc("1000.2")); }, {{"416.8", nullptr, 5}, {"583.4", nullptr, 7}}, "1000.2"},
         {"floor area: twelve equal coefficients", Clen::Plocha, runs({}, {}),
@@ -203,10 +212,10 @@ TEST(RozdeleniOsobTest, EachSplitSharesTheItemByItsBasisAndRoundsEveryRunByItsel
         std::unique_ptr<cVyuctovaniOsoby> osoby;
         switch (pripad.clen) {
         case Clen::Osoby: osoby = item->RozdelOsoby_Osoby(); break;
-        case Clen::Fixni: osoby = item->RozdelOsoby_FixniRovnomerne(1); break;
-        case Clen::Plocha: osoby = item->RozdelOsoby_Plocha(pomery, 1, pripad.puvodni); break;
-        case Clen::Meridla: osoby = item->RozdelOsoby_Meridla(1, pripad.puvodni); break;
-        case Clen::TeplaVoda: osoby = item->RozdelOsobyTeplaVoda(1, pripad.puvodni); break;
+        case Clen::Fixni: osoby = item->RozdelOsoby_FixniRovnomerne(1, RozdeleniPravidla(pripad.puvodni)); break;
+        case Clen::Plocha: osoby = item->RozdelOsoby_Plocha(pomery, 1, RozdeleniPravidla(pripad.puvodni)); break;
+        case Clen::Meridla: osoby = item->RozdelOsoby_Meridla(1, RozdeleniPravidla(pripad.puvodni)); break;
+        case Clen::TeplaVoda: osoby = item->RozdelOsobyTeplaVoda(1, RozdeleniPravidla(pripad.puvodni)); break;
         }
         const auto rows = RozdeleniRadky(*osoby);
         ASSERT_EQ(rows.size(), pripad.radky.size());
@@ -281,7 +290,7 @@ TEST(RozdeleniOsobTest, TheFloorAreaShareOfMonthsWithoutAnAdvanceStaysOnTheirOwn
         cVyuctovaniPomery pomery;
         pomery.VytvorPomery(QDate(2026, 1, 1), QDate(2026, 12, 1), c.metoda);
         const auto rows = RozdeleniRadky(*item->RozdelOsoby_Plocha(pomery, 1));
-        const auto stored = RozdeleniRadky(*item->RozdelOsoby_Plocha(pomery, 1, true));
+        const auto stored = RozdeleniRadky(*item->RozdelOsoby_Plocha(pomery, 1, kvrPravidlaRozdeleni_Puvodni));
         ASSERT_EQ(rows.size(), c.radky.size());
         ASSERT_EQ(stored.size(), c.ulozene.size());
         vb::Currency soucet;
@@ -339,12 +348,12 @@ TEST(RozdeleniOsobTest, ReadTenanciesShareWhatTheUnreadOnesAreNotChargedSoTheRow
         std::unique_ptr<cVyuctovaniOsoby> osoby;
         if (c.clen == Clen::Meridla) {
             item->setNaklady_voda(Kc("4800"));
-            osoby = item->RozdelOsoby_Meridla(1, c.puvodni);
+            osoby = item->RozdelOsoby_Meridla(1, RozdeleniPravidla(c.puvodni));
         } else {
             item->setZakladni_slozka(Kc("1000"));
             item->setSpotrebni_slozka(Kc("2600"));
             item->setNaklady_voda(Kc("1200"));
-            osoby = item->RozdelOsobyTeplaVoda(1, c.puvodni);
+            osoby = item->RozdelOsobyTeplaVoda(1, RozdeleniPravidla(c.puvodni));
         }
         const auto rows = RozdeleniRadky(*osoby);
         ASSERT_EQ(rows.size(), c.radky.size());
@@ -355,5 +364,116 @@ TEST(RozdeleniOsobTest, ReadTenanciesShareWhatTheUnreadOnesAreNotChargedSoTheRow
             soucet += rows[r]->Naklady();
         }
         EXPECT_EQ(soucet, Kc(c.soucet));
+    }
+}
+
+// The flat: read 20 m³ January to June and 10 m³ October to December, empty (no tenant,
+// no persons, no reading) July to September. The empty spell takes nothing of the measured water
+// and consumption, only its months' share of the hot water's basic part; by the rules before,
+// it took its months' share of everything.
+TEST(RozdeleniOsobTest, AnEmptySpellBesideReadRunsTakesNothingMeasured)
+{
+    struct Case {
+        const char* nazev;
+        Clen clen;
+        enmPravidlaRozdeleni pravidla;
+        std::vector<const char*> naklady;
+        std::vector<const char*> voda;
+        std::vector<float> mnozstvi;
+    };
+    const std::vector<Case> cases{
+        {"meters", Clen::Meridla, kvrPravidlaRozdeleni_Soucasne, {"800", "0", "400"}, {"800", "0", "400"}, {20, 0, 10}},
+        {"meters, stored before", Clen::Meridla, kvrPravidlaRozdeleni_Zbytek, {"600", "300", "300"}, {"600", "300", "300"},
+         {20, 7.5f, 10}},
+        {"hot water", Clen::TeplaVoda, kvrPravidlaRozdeleni_Soucasne, {"3000", "300", "1500"}, {"800", "0", "400"}, {20, 0, 10}},
+        {"hot water, stored before", Clen::TeplaVoda, kvrPravidlaRozdeleni_Zbytek, {"2400", "1200", "1200"},
+         {"600", "300", "300"}, {20, 7.5f, 10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nazev);
+        const auto item = RozdeleniPolozka({{.najemce = 1, .mesicu = 6, .osoby = 2, .voda = 20.0f / 6, .odecet = true},
+                                            {.najemce = 0, .mesicu = 3},
+                                            {.najemce = 2, .mesicu = 3, .osoby = 1, .voda = 10.0f / 3, .odecet = true}});
+        item->setMnozstvi_vody(30.0f);
+        item->setPrumerny_pocet_osob(1.25f);
+        std::unique_ptr<cVyuctovaniOsoby> osoby;
+        if (c.clen == Clen::Meridla) {
+            item->setNaklady_voda(Kc("1200"));
+            osoby = item->RozdelOsoby_Meridla(1, c.pravidla);
+        } else {
+            item->setZakladni_slozka(Kc("1200"));
+            item->setSpotrebni_slozka(Kc("2400"));
+            item->setNaklady_voda(Kc("1200"));
+            osoby = item->RozdelOsobyTeplaVoda(1, c.pravidla);
+        }
+        const auto rows = RozdeleniRadky(*osoby);
+        ASSERT_EQ(rows.size(), 3u);
+        vb::Currency soucet;
+        for (size_t r = 0; r < rows.size(); ++r) {
+            EXPECT_EQ(rows[r]->Najemce(), r == 0 ? 1 : r == 1 ? 0 : 2) << r;
+            EXPECT_EQ(rows[r]->Naklady(), Kc(c.naklady[r])) << r;
+            EXPECT_EQ(rows[r]->Naklady_voda(), Kc(c.voda[r])) << r;
+            EXPECT_NEAR(rows[r]->Mnozstvi_vody(), c.mnozstvi[r], 1e-4) << r;
+            soucet += rows[r]->Naklady();
+        }
+        // The unit's rows make its cost.
+        EXPECT_EQ(soucet, c.clen == Clen::Meridla ? item->Naklady_voda() : Kc("4800"));
+    }
+}
+
+// Beside the read runs, a tenant without a reading is still estimated (by persons, else by his
+// months), and the months of an empty spell count for nobody's estimate; with no reading at all
+// the empty spell is estimated by its months as every run is.
+TEST(RozdeleniOsobTest, OnlyARealTenantWithoutAReadingIsEstimated)
+{
+    struct Case {
+        const char* nazev;
+        std::vector<Beh> behy;
+        std::vector<const char*> voda;
+    };
+    const Beh prectena{.najemce = 1, .mesicu = 6, .osoby = 2, .voda = 5, .odecet = true};
+    const std::vector<Case> cases{
+        // 3 of the 9 months that were lived in by months: 400; the reading the rest.
+        {"a tenant without persons", {prectena, {.najemce = 0, .mesicu = 3}, {.najemce = 7, .mesicu = 3}}, {"800", "0", "400"}},
+        // The only read run holds all the water: by persons, which only it has.
+        {"one read run and the empty spell", {prectena, {.najemce = 0, .mesicu = 6}}, {"1200", "0"}},
+        {"no reading at all", {{.najemce = 1, .mesicu = 6}, {.najemce = 0, .mesicu = 3}, {.najemce = 7, .mesicu = 3}},
+         {"600", "300", "300"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nazev);
+        const auto item = RozdeleniPolozka(c.behy);
+        item->setMnozstvi_vody(c.behy.front().voda * 6);
+        item->setPrumerny_pocet_osob(1.0f);
+        item->setNaklady_voda(Kc("1200"));
+        const auto rows = RozdeleniRadky(*item->RozdelOsoby_Meridla(1));
+        ASSERT_EQ(rows.size(), c.voda.size());
+        vb::Currency soucet;
+        for (size_t r = 0; r < rows.size(); ++r) {
+            EXPECT_EQ(rows[r]->Naklady_voda(), Kc(c.voda[r])) << r;
+            soucet += rows[r]->Naklady_voda();
+        }
+        EXPECT_EQ(soucet, item->Naklady_voda());
+    }
+}
+
+// Flat 6: 600 for the nine charged months (66,67 each), empty July to September. The charged
+// months carry the cost; by the rules before, the cost went by months over all twelve.
+TEST(RozdeleniOsobTest, TheEvenSplitLeavesTheEmptyMonthsUncharged)
+{
+    const auto item = RozdeleniPolozka(
+        {{.najemce = 1, .mesicu = 6, .naklady = "66.67"}, {.najemce = 0, .mesicu = 3}, {.najemce = 2, .mesicu = 3, .naklady = "66.67"}});
+    item->setNaklady(Kc("600"));
+    const std::vector<std::pair<enmPravidlaRozdeleni, std::vector<const char*>>> cases{
+        {kvrPravidlaRozdeleni_Soucasne, {"400", "0", "200"}},
+        {kvrPravidlaRozdeleni_Zbytek, {"300", "150", "150"}},
+        {kvrPravidlaRozdeleni_Puvodni, {"300", "150", "150"}},
+    };
+    for (const auto& [pravidla, naklady] : cases) {
+        SCOPED_TRACE(int(pravidla));
+        const auto rows = RozdeleniRadky(*item->RozdelOsoby_FixniRovnomerne(1, pravidla));
+        ASSERT_EQ(rows.size(), naklady.size());
+        for (size_t r = 0; r < rows.size(); ++r)
+            EXPECT_EQ(rows[r]->Naklady(), Kc(naklady[r])) << r;
     }
 }

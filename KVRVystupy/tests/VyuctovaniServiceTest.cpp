@@ -184,8 +184,9 @@ TEST_F(VyuctovaniServiceTest, TenantsOfTheMonthsTheTenancyValidOnTheMonthsLastDa
     EXPECT_TRUE(Unit(22)->Zmena_najemce());
     EXPECT_EQ(Tenants(24), Repeat(503, 12));
     EXPECT_FALSE(Unit(24)->Zmena_najemce());
-    // A tenancy ending on the first day of a month no longer holds it on its last day.
-    EXPECT_EQ(Tenants(21), Repeat(0, 2) + Repeat(504, 9) + Repeat(0, 1));
+    // A tenancy ending on the first day of a month with nobody after it: the month goes to the
+    // leaver, as its prescription does.
+    EXPECT_EQ(Tenants(21), Repeat(0, 2) + Repeat(504, 10));
     EXPECT_TRUE(Unit(21)->Zmena_najemce());
     EXPECT_EQ(Tenants(23), Repeat(0, 12));
 }
@@ -462,13 +463,13 @@ TEST_F(VyuctovaniServiceTest, TheFirstSettlementStoredIsNotedAndTheOnesStoredBef
     const QString pravidla = QStringLiteral("SELECT ValueLong FROM ParametryKVR WHERE ValueName = 'VYUCTOVANIPRAVIDLA';");
     EXPECT_EQ(SettlementStore::PrvniVyuctovaniPravidel(connection), 0);
     const auto built = Computed();
-    EXPECT_FALSE(built->PuvodniRozdeleni());
+    EXPECT_EQ(built->PravidlaRozdeleni(), kvrPravidlaRozdeleni_Soucasne);
     cVyuctovani hlavicky;
     hlavicky.setConnection(connection);
     ASSERT_TRUE(SettlementStore::UlozVyuctovani(hlavicky, built));
     EXPECT_EQ(Scalar(pravidla).toInt(), built->ID());
     EXPECT_EQ(SettlementStore::PrvniVyuctovaniPravidel(connection), built->ID());
-    EXPECT_FALSE(built->PuvodniRozdeleni());
+    EXPECT_EQ(built->PravidlaRozdeleni(), kvrPravidlaRozdeleni_Soucasne);
     // Stored again, and another one: the note stays.
     ASSERT_TRUE(SettlementStore::UlozVyuctovani(hlavicky, built));
     auto next = std::make_shared<cVyuctovaniItem>();
@@ -487,10 +488,32 @@ TEST_F(VyuctovaniServiceTest, TheFirstSettlementStoredIsNotedAndTheOnesStoredBef
     stored.setConnection(connection);
     ASSERT_TRUE(stored.LoadData(0, 0, QString(), QString(), vyuctovani, true));
     ASSERT_EQ(stored.Count(), 1);
-    EXPECT_TRUE(stored.Item(1)->PuvodniRozdeleni());
+    EXPECT_EQ(stored.Item(1)->PravidlaRozdeleni(), kvrPravidlaRozdeleni_Puvodni);
     stored.Clear();
     ASSERT_TRUE(stored.LoadData(0, 0, QString(), QString(), next->ID(), true));
-    EXPECT_FALSE(stored.Item(1)->PuvodniRozdeleni());
+    EXPECT_EQ(stored.Item(1)->PravidlaRozdeleni(), kvrPravidlaRozdeleni_Soucasne);
+}
+
+// A file whose settlements were stored by the rules before the present ones (its note of those
+// rules only): the next settlement stored is noted for the present rules, the ones before keep
+// theirs.
+TEST_F(VyuctovaniServiceTest, ASettlementStoredAfterTheFormerRulesIsNotedForThePresentOnes)
+{
+    Execute(QStringLiteral("INSERT INTO ParametryKVR (UserID, ValueName, ValueType, ValueLong) VALUES (0, "
+                           "'VYUCTOVANIPRAVIDLA', 3, %1);")
+                .arg(vyuctovani));
+    EXPECT_EQ(SettlementStore::PravidlaVyuctovani(connection, vyuctovani), kvrPravidlaRozdeleni_Zbytek);
+    EXPECT_EQ(SettlementStore::PrvniVyuctovaniPravidel(connection, kvrPravidlaRozdeleni_Soucasne), 0);
+    const auto built = Computed();
+    cVyuctovani hlavicky;
+    hlavicky.setConnection(connection);
+    ASSERT_TRUE(SettlementStore::UlozVyuctovani(hlavicky, built));
+    EXPECT_EQ(SettlementStore::PrvniVyuctovaniPravidel(connection), vyuctovani);
+    EXPECT_EQ(SettlementStore::PrvniVyuctovaniPravidel(connection, kvrPravidlaRozdeleni_Soucasne), built->ID());
+    EXPECT_EQ(built->PravidlaRozdeleni(), kvrPravidlaRozdeleni_Soucasne);
+    EXPECT_EQ(SettlementStore::PravidlaVyuctovani(connection, vyuctovani), kvrPravidlaRozdeleni_Zbytek);
+    EXPECT_EQ(SettlementStore::PravidlaVyuctovani(connection, vyuctovani - 1), kvrPravidlaRozdeleni_Puvodni);
+    EXPECT_EQ(SettlementStore::PravidlaVyuctovani(connection, built->ID()), kvrPravidlaRozdeleni_Soucasne);
 }
 
 TEST_F(VyuctovaniServiceTest, AFailedStoreLeavesNothingStoredAndEverythingNew)

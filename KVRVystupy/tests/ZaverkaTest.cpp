@@ -15,6 +15,8 @@
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vberror/VbError.h"
 
+#include <tuple>
+
 using namespace settlementtest;
 
 namespace {
@@ -561,6 +563,37 @@ TEST_F(ZaverkaTest, TheProposedNumberFollowsTheGreatestNumberOfTheFirstDigitRun)
     Execute(QStringLiteral("INSERT INTO Predpisy (ID, Pasport, Najemnik, Obdobi, Celkem, KUhrade, Doklad, TypPredpisu) VALUES (990, 22, 501, '202701', 0, 0, '500/24', 1);"));
     EXPECT_EQ(ZaverkaPredpisy::NejvyssiDoklad(connection), QStringLiteral("10/24"));
     EXPECT_EQ(ZaverkaPredpisy::NavrhDokladu(connection), QStringLiteral("11/24"));
+}
+
+// The V.S. left empty: each result takes the symbol the unit's rent prescriptions carry, the
+// tenant's own newest first, so that his payments under it meet the result; a unit whose rent
+// carries none keeps the document's number.
+TEST_F(ZaverkaTest, WithoutAPatternTheResultsTakeTheSymbolOfTheUnitsRent)
+{
+    const auto voda = Voda();
+    const auto vytah = Vytah();
+    int id = 700;
+    for (const auto& [pasport, najemnik, obdobi, vs] : std::initializer_list<std::tuple<int, int, const char*, const char*>>{
+             {22, 501, "202601", "003001"}, {22, 502, "202612", "003002"}, {22, 502, "202611", "003009"},
+             {24, 503, "202512", "005000"}, {24, 503, "202612", "005001"}, {23, 504, "202612", ""}}) {
+        Predpis(++id, pasport, najemnik, obdobi, "100");
+        if (*vs)
+            Execute(QStringLiteral("UPDATE Predpisy SET VS = '%1' WHERE ID = %2;").arg(QLatin1String(vs)).arg(id));
+    }
+    // A hand-made prescription's symbol is not the rent's.
+    Execute(QStringLiteral("INSERT INTO Predpisy (ID, Pasport, Najemnik, Obdobi, Celkem, KUhrade, TypPredpisu, VS) "
+                           "VALUES (799, 22, 501, '202612', 5, 5, 2, '999999');"));
+    zaverky.setConnection(connection);
+    const auto zaverka = Nova({voda, vytah});
+    ASSERT_TRUE(zaverky.VytvorZaverku(zaverka));
+    ZaverkaPredpisy::Zadani vstup{QDate(2027, 4, 1), QDate(2027, 5, 1), QStringLiteral("202704"), QStringLiteral("1"),
+                                  QString(), QStringLiteral("Vyúčtování"), QString()};
+    QString chyba;
+    ASSERT_TRUE(ZaverkaPredpisy::Vytvor(*zaverka, vstup, {}, &chyba)) << chyba.toStdString();
+    EXPECT_EQ(Radky(QStringLiteral("SELECT z.Pasport, z.Najemce, p.Doklad, p.VS FROM VyuctovaniZaverkaPolozky AS z "
+                                   "INNER JOIN Predpisy AS p ON z.Predpis = p.ID ORDER BY z.Poradi, z.Najemce;")),
+              (QStringList{QStringLiteral("22 501 1 003001"), QStringLiteral("22 502 2 003002"),
+                           QStringLiteral("24 503 3 005001"), QStringLiteral("23 504 4 4")}));
 }
 
 TEST_F(ZaverkaTest, ResultPrescriptionsAndTheirLinksAreStoredAllOrNothing)

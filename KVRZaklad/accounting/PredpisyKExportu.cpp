@@ -4,9 +4,12 @@
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/JetValue.h"
 #include "platform/core/jet/Statement.h"
+#include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 
 #include <QByteArray>
+#include <QSet>
+#include <QStringList>
 #include <algorithm>
 #include <limits>
 #include <sqlite3.h>
@@ -64,6 +67,47 @@ QList<PredpisyKExportu::Predpis> PredpisyKExportu::Nacti(jet::Database& Data, co
     EntityCheck::Require(rows->error().number == 0, rows->error());
     std::sort(predpisy.begin(), predpisy.end(), [](const Predpis& a, const Predpis& b) { return a.ID < b.ID; });
     return predpisy;
+}
+
+QString PredpisyKExportu::Nelze(jet::Database& Data, const QList<Predpis>& Predpisy, const QString& Obdobi)
+{
+    constexpr qsizetype vypsat = 10;
+    QSet<qint32> osoby;
+    auto rows = Data.query(QStringLiteral("SELECT ID FROM Najemnici"), jet::Dialect::Ado, {});
+    EntityCheck::Require(rows != nullptr, Data.lastError());
+    while (rows->next())
+        osoby.insert(vb::CLng(rows->value(0)));
+    EntityCheck::Require(rows->error().number == 0, rows->error());
+    QStringList radky;
+    qsizetype pocet = 0;
+    for (const Predpis& predpis : Predpisy) {
+        if (predpis.Najemnik != 0 && osoby.contains(predpis.Najemnik))
+            continue;
+        if (++pocet > vypsat)
+            continue;
+        const QString vs = predpis.VS.toString();
+        QString radek = QStringLiteral("předpis %1, VS %2: ").arg(predpis.ID).arg(vs.isEmpty() ? QStringLiteral("není") : vs);
+        radek += predpis.Najemnik == 0 ? QStringLiteral("nemá plátce")
+                                       : QStringLiteral("plátce (ID %1) není v evidenci osob").arg(predpis.Najemnik);
+        radky << radek;
+    }
+    if (pocet == 0)
+        return QString();
+    QString text = QStringLiteral("Předpisy období %1/%2 nelze exportovat, tyto předpisy nemají plátce v evidenci osob:\n\n")
+                       .arg(Obdobi.left(4), Obdobi.mid(4, 2));
+    text += radky.join(QLatin1Char('\n'));
+    if (pocet > vypsat)
+        text += QStringLiteral("\na další, celkem %1 předpisů").arg(pocet);
+    return text + QStringLiteral("\n\nDo účetnictví nebylo nic zapsáno. Doplňte plátce těchto předpisů a export opakujte.");
+}
+
+bool PredpisyKExportu::Odmitni(jet::Database& Data, const QList<Predpis>& Predpisy, const QString& Obdobi)
+{
+    const QString duvod = Nelze(Data, Predpisy, Obdobi);
+    if (duvod.isEmpty())
+        return false;
+    prompt::msgBox(duvod, prompt::Buttons::Ok, prompt::Icon::Exclamation, QStringLiteral("Export předpisů"));
+    return true;
 }
 
 QHash<qint32, QList<PredpisyKExportu::Polozka>> PredpisyKExportu::NactiPolozky(jet::Database& Data, const QString& Obdobi,

@@ -26,6 +26,12 @@ public:
     // statement "Export = False" would). A failed read is raised as the engine's error.
     static QList<Predpis> Nacti(jet::Database& Data, const QString& Obdobi, bool OnlyNew);
 
+    // Why the prescriptions cannot be exported, in the clerk's words: those whose payer is not in
+    // the register of persons (or who have none), named; empty when every one can be.
+    static QString Nelze(jet::Database& Data, const QList<Predpis>& Predpisy, const QString& Obdobi);
+    // Nelze's reason shown, when there is one: the export then writes nothing. True when refused.
+    static bool Odmitni(jet::Database& Data, const QList<Predpis>& Predpisy, const QString& Obdobi);
+
     // An item as the file stores it (an amount as a Double).
     struct Polozka {
         QVariant Castka;

@@ -504,6 +504,10 @@ void cPredpisyExport::Run::Execute()
     const QString obdobi = m_Export.m_Obdobi;
     m_Suffix = obdobi.mid(4, 2) + obdobi.mid(2, 2);
     Select();
+    // A prescription that cannot be exported stops the period before anything is written.
+    m_Export.m_Odmitnuto = PredpisyKExportu::Odmitni(*m_Data, m_Predpisy, obdobi);
+    if (m_Export.m_Odmitnuto)
+        return;
     const auto total = qint32(m_Predpisy.size());
     if (m_Export.ProcessStep)
         m_Export.ProcessStep(0, total);
@@ -571,11 +575,12 @@ void cPredpisyExport::ExportujPredpisy()
 {
     m_Exported = 0;
     m_Commits = 0;
+    m_Odmitnuto = false;
     const bool done = modMain::Trap(QStringLiteral("cPredpisyExport.ExportujPredpisy"), [&] {
         Run run(*this);
         run.Execute();
     });
-    if (done)
+    if (done && !m_Odmitnuto)
         prompt::msgBox(QStringLiteral("Export předpisů nájemného ukončen !"), prompt::Buttons::Ok,
                        prompt::Icon::Information, QStringLiteral("Export"));
 }

@@ -90,4 +90,5 @@ private:
     qint32 m_Kus = 500;
     qint32 m_Exported = 0;
     qint32 m_Commits = 0;
+    bool m_Odmitnuto = false;   // a prescription could not be exported: nothing was written
 };

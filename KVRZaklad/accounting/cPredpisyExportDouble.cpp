@@ -166,7 +166,11 @@ QStringList cPredpisyExportDouble::ObdobiKExportu(const std::shared_ptr<cConnect
 void cPredpisyExportDouble::Exportuj(Beh& beh)
 {
     beh.Stranky.emplace(beh.Database);
-    for (const PredpisyKExportu::Predpis& predpis : PredpisyKExportu::Nacti(beh.Database, m_Obdobi, m_OnlyNew))
+    const QList<PredpisyKExportu::Predpis> predpisy = PredpisyKExportu::Nacti(beh.Database, m_Obdobi, m_OnlyNew);
+    // A prescription that cannot be exported stops the period before anything is written.
+    if (PredpisyKExportu::Odmitni(beh.Database, predpisy, m_Obdobi))
+        return;
+    for (const PredpisyKExportu::Predpis& predpis : predpisy)
         beh.Predpisy.push_back({predpis.ID, predpis.Najemnik, vb::CCur(vb::Nz(predpis.Celkem, 0)),
                                 ExportDoubleText(predpis.VS), ExportDoubleText(predpis.Poznamka)});
     const int total = int(beh.Predpisy.size());

@@ -210,8 +210,10 @@ QString cPredpisyExportPohoda::TextZakazky(const QString& Obdobi)
 
 void cPredpisyExportPohoda::ExportujPredpisy()
 {
+    m_Odmitnuto = false;
     m_Dokonceno = pohoda::Log().Frame(QStringLiteral("cPredpisyExportPohoda.ExportujPredpisy"), [this] { Exportuj(); },
-                                      modMain::ErrObject().get());
+                                      modMain::ErrObject().get())
+        && !m_Odmitnuto;
     if (m_Dokonceno && m_ZpravaNaKonci)
         prompt::msgBox(QStringLiteral("Export předpisů nájemného ukončen !"), prompt::Buttons::Ok, prompt::Icon::Information,
                        QStringLiteral("Export"));
@@ -280,6 +282,10 @@ void cPredpisyExportPohoda::Exportuj()
     beh.Data = &data;
     beh.Pamet = m_Pamet ? m_Pamet : std::make_shared<pohoda::Pamet>();
     beh.Predpisy = PredpisyKExportu::Nacti(data, m_Obdobi, m_OnlyNew);
+    // A prescription that cannot be exported stops the period before anything is written.
+    m_Odmitnuto = PredpisyKExportu::Odmitni(data, beh.Predpisy, m_Obdobi);
+    if (m_Odmitnuto)
+        return;
     const qsizetype total = beh.Predpisy.size();
     if (ProcessStep)
         ProcessStep(0, int(total));

@@ -102,6 +102,7 @@ private:
     int m_Predkontace = 0;
     QString m_Zakazka;
     bool m_Dokonceno = false;
+    bool m_Odmitnuto = false;   // a prescription could not be exported: nothing was written
     bool m_ZpravaNaKonci = true;
     qsizetype m_Davka = 5000;
     qsizetype m_Kus = 500;

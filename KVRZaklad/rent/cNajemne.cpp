@@ -138,7 +138,11 @@ std::shared_ptr<cPredpisyItem> cNajemne::Predpis(const QString& Obdobi, const QS
     predpis->Polozky()->setConnection(Connection());
     predpis->setPasport(Pasport());
     predpis->setObdobi(Obdobi);
-    const auto najemce = m_Najemce->GetValid(datum);
+    // The tenant of the month's last day; where the tenancy ended within the month and nobody
+    // followed, the leaver, who lived there on its first day: every month has a payer.
+    auto najemce = m_Najemce->GetValid(datum);
+    if (!najemce)
+        najemce = m_Najemce->GetValid(QDate(datum.year(), datum.month(), 1));
     predpis->setNajemnik(najemce ? najemce->Najemnik() : 0);
     predpis->setDatumTvorby(QDateTime::currentDateTime());
     predpis->setJednotkove(najemne->Jednotkove());

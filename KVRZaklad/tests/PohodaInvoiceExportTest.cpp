@@ -189,9 +189,38 @@ TEST_F(PohodaInvoiceExport, RunsOfOneDialogFollowChangesOfTheAddressBookMadeBetw
     EXPECT_EQ(Pohoda("SELECT RefAD FROM FA WHERE ID > 6 ORDER BY ID;"), (QList<QStringList>{{"1"}, {"2"}, {"4"}}));
 }
 
-TEST_F(PohodaInvoiceExport, AFailureInTheThirdPrescriptionKeepsTheFirstTwoPostedAndMarkedAndNothingOfTheThird)
+// A prescription whose payer is not in the register is found before anything is written: the
+// period's contract, its invoices and the marks stay as they were, and one message names it.
+TEST_F(PohodaInvoiceExport, APrescriptionWithoutAPayerStopsThePeriodBeforeAnythingIsWritten)
 {
     DataSql("UPDATE Predpisy SET Najemnik = 99 WHERE ID = 3;");
+    const auto zakazky = Pohoda("SELECT Count(*) FROM sZAK;");
+
+    Export();
+
+    ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
+    EXPECT_EQ(kvrtest::prompt().shown()[0].title, QStringLiteral("Export předpisů"));
+    const QString text = kvrtest::prompt().shown()[0].text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Předpisy období 2004/03 nelze exportovat"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("předpis 3, VS 123: plátce (ID 99) není v evidenci osob"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("předpis 1,")));
+    EXPECT_TRUE(m_Steps.isEmpty());
+    EXPECT_EQ(Pohoda("SELECT Count(*) FROM FA;"), (QList<QStringList>{{"0"}}));
+    EXPECT_EQ(Pohoda("SELECT Count(*) FROM AD;"), (QList<QStringList>{{"0"}}));
+    EXPECT_EQ(Pohoda("SELECT Count(*) FROM sZAK;"), zakazky);
+    EXPECT_EQ(Data("SELECT Count(*) FROM Predpisy WHERE Export = True;"), (QList<QStringList>{{"0"}}));
+    EXPECT_EQ(PohodaDb().transactionDepth(), 0);
+    EXPECT_EQ(DataDb().transactionDepth(), 0);
+    kvrtest::prompt().clear();
+    DataSql("UPDATE Predpisy SET Najemnik = 3 WHERE ID = 3;");
+    Export();
+    EXPECT_EQ(Pohoda("SELECT Cislo FROM FA ORDER BY ID;"), (QList<QStringList>{{"NA0001"}, {"NA0002"}, {"NA0003"}}));
+}
+
+TEST_F(PohodaInvoiceExport, AFailureInTheThirdPrescriptionKeepsTheFirstTwoPostedAndMarkedAndNothingOfTheThird)
+{
+    ASSERT_TRUE(PohodaDb().executeNative(
+        QStringLiteral("CREATE TRIGGER Zamceno BEFORE INSERT ON FA WHEN NEW.Cislo = 'NA0003' BEGIN SELECT RAISE(ABORT, 'x'); END;")));
 
     Export();
 
@@ -206,7 +235,7 @@ TEST_F(PohodaInvoiceExport, AFailureInTheThirdPrescriptionKeepsTheFirstTwoPosted
     // Nothing stays open on the shared connection, which serves the next run.
     EXPECT_EQ(PohodaDb().transactionDepth(), 0);
     EXPECT_EQ(DataDb().transactionDepth(), 0);
-    DataSql("UPDATE Predpisy SET Najemnik = 3 WHERE ID = 3;");
+    ASSERT_TRUE(PohodaDb().executeNative(QStringLiteral("DROP TRIGGER Zamceno;")));
     Export();
     EXPECT_EQ(Pohoda("SELECT Cislo, VarSym FROM FA WHERE ID = (SELECT Max(ID) FROM FA);"), (QList<QStringList>{{"NA0003", "123"}}));
 }
@@ -228,14 +257,14 @@ TEST_F(PohodaInvoiceExport, AFailureInsideABatchEndsTheRunWhereOneByOneItWould)
     const Case cases[] = {
         {2, 500, "CREATE TRIGGER Zamceno BEFORE INSERT ON FA WHEN NEW.VarSym = '0000020304' BEGIN SELECT RAISE(ABORT, 'x'); END;", "",
          {{"NA0001", "0000010304", "1", "1"}}, {{"true", "1"}, {"false", "-"}, {"false", "-"}}, {"0/3", "1/3"}},
-        {2, 500, "", "UPDATE Predpisy SET Najemnik = 99 WHERE ID = 3;",
+        {2, 500, "CREATE TRIGGER Zamceno BEFORE INSERT ON FA WHEN NEW.Cislo = 'NA0003' BEGIN SELECT RAISE(ABORT, 'x'); END;", "",
          {{"NA0001", "0000010304", "1", "1"}, {"NA0002", "0000020304", "2", "2"}},
          {{"true", "1"}, {"true", "2"}, {"false", "-"}}, {"0/3", "1/3", "2/3"}},
         {3, 500, "", "CREATE TRIGGER Zamceno BEFORE UPDATE ON Predpisy WHEN OLD.ID = 2 BEGIN SELECT RAISE(ABORT, 'x'); END;",
          {{"NA0001", "0000010304", "1", "1"}}, {{"true", "1"}, {"false", "-"}, {"false", "-"}}, {"0/3", "1/3"}},
         {3, 1, "CREATE TRIGGER Zamceno BEFORE INSERT ON FA WHEN NEW.VarSym = '0000020304' BEGIN SELECT RAISE(ABORT, 'x'); END;", "",
          {{"NA0001", "0000010304", "1", "1"}}, {{"true", "1"}, {"false", "-"}, {"false", "-"}}, {"0/3", "1/3"}},
-        {3, 1, "", "UPDATE Predpisy SET Najemnik = 99 WHERE ID = 3;",
+        {3, 1, "CREATE TRIGGER Zamceno BEFORE INSERT ON FA WHEN NEW.Cislo = 'NA0003' BEGIN SELECT RAISE(ABORT, 'x'); END;", "",
          {{"NA0001", "0000010304", "1", "1"}, {"NA0002", "0000020304", "2", "2"}},
          {{"true", "1"}, {"true", "2"}, {"false", "-"}}, {"0/3", "1/3", "2/3"}},
         {3, 2, "", "CREATE TRIGGER Zamceno BEFORE UPDATE ON Predpisy WHEN OLD.ID = 2 BEGIN SELECT RAISE(ABORT, 'x'); END;",
@@ -247,10 +276,12 @@ TEST_F(PohodaInvoiceExport, AFailureInsideABatchEndsTheRunWhereOneByOneItWould)
         m_Steps.clear();
         m_Davka = c.davka;
         m_Kus = c.kus;
-        if (*c.pohodaSql)
+        if (*c.pohodaSql) {
             ASSERT_TRUE(PohodaDb().executeNative(QString::fromUtf8(c.pohodaSql)));
-        if (*c.dataSql)
+        }
+        if (*c.dataSql) {
             ASSERT_TRUE(DataDb().executeNative(QString::fromUtf8(c.dataSql)));
+        }
 
         Export();
 

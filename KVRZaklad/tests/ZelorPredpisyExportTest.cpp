@@ -335,8 +335,6 @@ TEST(ZelorPredpisyExport, FailureInTheMiddleUndoesThatPrescriptionOnly)
     const Case cases[] = {
         // Zelor rejects the invoice of the second prescription.
         {"invoice rejected", u"CREATE UNIQUE INDEX JedinyVS ON Faktury (VS)"_s, QString(), u"cPredpisyExport.ExportujPredpisy: "_s},
-        // The second prescription's payer is nowhere.
-        {"payer unknown", QString(), u"DELETE FROM Najemnici WHERE ID = 2"_s, u"není v adresáři ZELOR ani mezi nájemníky"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -399,6 +397,41 @@ void ZelorExportFresh()
 }
 
 } // namespace
+
+// A prescription whose payer is not in the register (deleted, or none at all) is found before
+// anything is written: one message names each such prescription, and neither file changes.
+TEST(ZelorPredpisyExport, APrescriptionWithoutAPayerStopsThePeriodBeforeAnythingIsWritten)
+{
+    const struct {
+        const char* name;
+        QString breakDataSql;
+        QStringList named;
+    } cases[] = {
+        {"payer deleted", u"DELETE FROM Najemnici WHERE ID = 2"_s,
+         {u"předpis 2, VS 7777: plátce (ID 2) není v evidenci osob"_s}},
+        {"no payer", u"UPDATE Predpisy SET Najemnik = 0 WHERE ID IN (3, 4)"_s,
+         {u"předpis 3, VS není: nemá plátce"_s, u"předpis 4, VS není: nemá plátce"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZelorExportFresh();
+        const QString data = ZelorExportDataFile();
+        const QString zelor = ZelorExportZelorFile();
+        accountingtest::RunSql(data, c.breakDataSql);
+        const QList<Rows> before = ZelorExportOutcome(data, zelor);
+        const ZelorExportRun run = Export(data, zelor);
+        EXPECT_EQ(run.commits, 0);
+        EXPECT_EQ(ZelorExportOutcome(data, zelor), before);
+        const QStringList texts = kvrtest::prompt().texts();
+        ASSERT_EQ(texts.size(), 1) << texts.join(u'\n').toStdString();
+        EXPECT_TRUE(texts.first().startsWith(u"Předpisy období 2026/04 nelze exportovat"_s)) << texts.first().toStdString();
+        EXPECT_TRUE(texts.first().contains(u"Do účetnictví nebylo nic zapsáno."_s));
+        for (const QString& named : c.named)
+            EXPECT_TRUE(texts.first().contains(named)) << texts.first().toStdString();
+        EXPECT_EQ(texts.first().count(u"předpis "_s), c.named.size());
+        kvrtest::prompt().clear();
+    }
+}
 
 // Batches of any size, their rows handed to the writer in parts of any size, leave what posting
 // one prescription at a time leaves; a failure inside a later batch keeps the batches before it

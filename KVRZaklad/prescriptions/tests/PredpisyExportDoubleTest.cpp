@@ -360,6 +360,29 @@ TEST_P(PredpisyExportDoubleTest, DocumentNumbersThatOutgrowTheirWidthStopTheRunB
     EXPECT_EQ(Value(QStringLiteral("SELECT Export FROM Predpisy WHERE ID = %1").arg(p1)).toBool(), false);
 }
 
+// A prescription without a payer in the register is found before DOUBLE's tables are touched:
+// one message names it and nothing is written or marked.
+TEST_P(PredpisyExportDoubleTest, APrescriptionWithoutAPayerStopsThePeriodBeforeAnythingIsWritten)
+{
+    const int p1 = Predpis(cermak_, 100, QString());
+    Polozka(p1, 1, QStringLiteral("Nájemné"), 100, QStringLiteral("602000"));
+    const int p2 = Predpis(0, 200, QStringLiteral("8001"));
+    Polozka(p2, 1, QStringLiteral("Nájemné"), 200, QStringLiteral("602000"));
+
+    Export();
+
+    ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
+    const QString message = kvrtest::prompt().texts().first();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Předpisy období 2026/01 nelze exportovat"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("předpis %1, VS 8001: nemá plátce").arg(p2))) << message.toStdString();
+    EXPECT_FALSE(message.contains(QStringLiteral("předpis %1,").arg(p1)));
+    EXPECT_TRUE(steps_.isEmpty());
+    EXPECT_EQ(Rows("POH1"), 1);
+    EXPECT_EQ(Rows("ICO"), 1);
+    EXPECT_EQ(Rows("FAKTUR"), 1);
+    EXPECT_EQ(Value(QStringLiteral("SELECT Count(*) FROM Predpisy WHERE Export = True")).toInt(), 0);
+}
+
 TEST_P(PredpisyExportDoubleTest, MissingTablesAreReportedAndNothingIsWritten)
 {
     Predpis(cermak_, 100, QString());
