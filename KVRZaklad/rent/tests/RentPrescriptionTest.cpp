@@ -225,6 +225,48 @@ TEST_F(RentPrescriptionTest, MonthlyPrescriptionFromTheRent)
     EXPECT_TRUE(kvrtest::prompt().shown().empty()) << kvrtest::prompt().texts().join(u'\n').toStdString();
 }
 
+// The payer of a month is the tenant of its last day; a tenancy that ends within the month with
+// nobody after it leaves the month to the leaver, who lived there on its first day, so that no
+// month is prescribed to nobody.
+TEST_F(RentPrescriptionTest, AMonthWhoseTenancyEndsWithinItWithNoSuccessorGoesToTheLeaver)
+{
+    struct Tenancy {
+        int najemnik;
+        QDate od;
+        QDate do_;
+    };
+    const struct {
+        const char* name;
+        QList<Tenancy> tenancies;
+        bool novak;   // else Dvořák; nobody when neither tenancy holds the month
+        bool nobody = false;
+    } cases[] = {
+        {"ends on the 15th, nobody after", {{1, QDate(2024, 1, 1), QDate(2024, 12, 15)}}, true},
+        {"ends on the first day", {{1, QDate(2024, 1, 1), QDate(2024, 12, 1)}}, true},
+        {"a successor from the 16th", {{1, QDate(2024, 1, 1), QDate(2024, 12, 15)}, {2, QDate(2024, 12, 16), QDate()}}, false},
+        {"a successor from the last day", {{1, QDate(2024, 1, 1), QDate(2024, 12, 30)}, {2, QDate(2024, 12, 31), QDate()}},
+         false},
+        {"ended the month before", {{1, QDate(2024, 1, 1), QDate(2024, 11, 30)}}, false, true},
+        {"begins after the first day and ends before the last", {{1, QDate(2024, 12, 5), QDate(2024, 12, 20)}}, false, true},
+    };
+    const Case rent{.name = "rent", .obdobi = QStringLiteral("202412"), .od = QDate(2024, 1, 1), .najemce = false};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        StoreRent(rent);
+        StoreRest(rent);
+        for (const Tenancy& t : c.tenancies)
+            InsertDated(QStringLiteral("Najemce"), ids.byt1, t.od, t.do_,
+                        {{QStringLiteral("Najemnik"), t.najemnik == 1 ? ids.novak : ids.dvorak}});
+        const auto predpis = Prescribe(rent);
+        ASSERT_NE(predpis, nullptr);
+        EXPECT_EQ(predpis->Najemnik(), c.nobody ? 0 : c.novak ? ids.novak : ids.dvorak);
+        if (c.novak) {
+            EXPECT_EQ(predpis->VS(), QStringLiteral("5551234567"));
+        }
+    }
+}
+
 TEST(RentPerPersonLine, AmountTimesResidentsRoundsOnceToTenths)
 {
     const struct {
