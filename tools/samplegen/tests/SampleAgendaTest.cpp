@@ -334,6 +334,36 @@ TEST_F(SampleAgendaTest, EachClosingResultIsItsSettlementsBalance)
     EXPECT_EQ(Money(ucet[0][0]), Money(preplatek[0][2]) * -1);
 }
 
+// The sums that must hold: the rows that reach a closing (those of a tenant) make its rows'
+// costs, and each settlement's rows make the service's cost less the rounding of the unit
+// prices; every stored prescription has a payer in the register, and each closing's result
+// carries the symbol of its unit's rent.
+TEST_F(SampleAgendaTest, ClosingsTakeTheServicesCostAndEveryPrescriptionHasAPayer)
+{
+    const auto zaverky = Rows(*db, QStringLiteral("SELECT Zaverka, Sum(Naklady) FROM VyuctovaniZaverkaPolozky GROUP BY Zaverka"));
+    ASSERT_EQ(zaverky.size(), 2);
+    for (const QVariantList& z : zaverky) {
+        const auto radky = Rows(*db, QStringLiteral("SELECT Sum(O.Naklady) FROM VyuctovaniZaverkaVyuctovani ZV INNER JOIN "
+                                                    "VyuctovaniOsoby O ON O.Vyuctovani = ZV.Vyuctovani WHERE ZV.Zaverka = %1 "
+                                                    "AND O.Najemce <> 0")
+                                         .arg(z[0].toInt()));
+        EXPECT_EQ(Money(z[1]), Money(radky[0][0])) << "closing " << z[0].toInt();
+    }
+    const auto sluzby = Rows(*db, QStringLiteral("SELECT V.ID, V.Naklady, Sum(O.Naklady), Count(O.ID) FROM Vyuctovani V INNER "
+                                                 "JOIN VyuctovaniOsoby O ON O.Vyuctovani = V.ID WHERE V.Metoda <> 32 "
+                                                 "GROUP BY V.ID, V.Naklady"));
+    ASSERT_FALSE(sluzby.isEmpty());
+    for (const QVariantList& v : sluzby)
+        EXPECT_NEAR(Money(v[2]).toDouble(), Money(v[1]).toDouble(), 0.5 * v[3].toInt()) << "settlement " << v[0].toInt();
+
+    EXPECT_EQ(Count(*db, QStringLiteral("Predpisy WHERE Najemnik Is Null OR Najemnik NOT IN (SELECT ID FROM Najemnici)")), 0);
+    const auto vysledky = Rows(*db, QStringLiteral("SELECT P.ID, (SELECT Count(*) FROM Predpisy R WHERE R.Pasport = P.Pasport AND "
+                                                   "R.TypPredpisu = 1 AND R.VS = P.VS) FROM Predpisy P WHERE P.TypPredpisu = 3"));
+    ASSERT_FALSE(vysledky.isEmpty());
+    for (const QVariantList& v : vysledky)
+        EXPECT_GT(v[1].toInt(), 0) << "result " << v[0].toInt();
+}
+
 TEST_F(SampleAgendaTest, PaymentsComeByBankCashAndSipo)
 {
     EXPECT_GE(Count(*db, QStringLiteral("PrijatePlatby WHERE Doklad LIKE 'P12%' AND Popis = 'Platba v hotovosti'")), 12);
@@ -463,9 +493,12 @@ TEST_F(SampleAgendaTest, HotWaterSettlementsShareTheWholeCost)
 // tenant those of the first half-year.
 TEST_F(SampleAgendaTest, SettlementRowsMakeEachUnitsShareAndCarryEachTenantsAdvances)
 {
-    const auto first = Rows(*db, QStringLiteral("SELECT ValueLong FROM ParametryKVR WHERE ValueName = 'VYUCTOVANIPRAVIDLA'"));
-    ASSERT_EQ(first.size(), 1);
-    EXPECT_EQ(first[0][0].toInt(), Rows(*db, QStringLiteral("SELECT Min(ID) FROM Vyuctovani"))[0][0].toInt());
+    for (const char* pravidla : {"VYUCTOVANIPRAVIDLA", "VYUCTOVANIPRAVIDLA2"}) {
+        const auto first = Rows(*db, QStringLiteral("SELECT ValueLong FROM ParametryKVR WHERE ValueName = '%1'")
+                                         .arg(QLatin1String(pravidla)));
+        ASSERT_EQ(first.size(), 1) << pravidla;
+        EXPECT_EQ(first[0][0].toInt(), Rows(*db, QStringLiteral("SELECT Min(ID) FROM Vyuctovani"))[0][0].toInt());
+    }
 
     const auto units = Rows(*db, QStringLiteral("SELECT P.ID, P.Naklady, Sum(O.Naklady), Count(O.ID) FROM VyuctovaniPolozky P "
                                                 "INNER JOIN VyuctovaniOsoby O ON O.Polozka = P.ID GROUP BY P.ID, P.Naklady"));
