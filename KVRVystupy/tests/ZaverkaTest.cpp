@@ -245,6 +245,55 @@ TEST_F(ZaverkaTest, AFloorAreaRebuildFollowsTheRulesTheSettlementWasStoredBy)
     EXPECT_EQ(rebuilt(), (QStringList{QStringLiteral("501 12000 600"), QStringLiteral("0 0 0")}));
 }
 
+// By meters: flat 22 read 24 m³ January to June (tenant 501) and 12 m³ October to December
+// (502), empty July to September; flat 24 read all year. The rows that reach the closing (the
+// tenants') make the whole water cost: the empty spell takes none of it. As if stored before the
+// present rules, the empty spell took its months' share, which no one was charged.
+TEST_F(ZaverkaTest, TheReadTenantsOfAUnitWithAnEmptySpellAreChargedAllItsWater)
+{
+    const auto header = Vyuctovani(2, 1, {{22, {{501, 6, "0", "100"}, {0, 3, "0", "0"}, {502, 3, "0", "100"}}},
+                                          {24, {{503, 12, "0", "100"}}}});
+    const QString polozky = QStringLiteral("SELECT ID FROM VyuctovaniPolozky WHERE Vyuctovani = %1").arg(header->ID());
+    Execute(QStringLiteral("UPDATE VyuctovaniPolozkyObdobi SET Mnozstvi_vody = 4, Pocet_osob = 1, ProvedenOdecet = True "
+                           "WHERE Najemce <> 0 AND Polozka IN (%1);")
+                .arg(polozky));
+    Execute(QStringLiteral("UPDATE VyuctovaniPolozky SET Naklady = 1200, Naklady_voda = 1200, Mnozstvi_vody = 36, "
+                           "Prumerny_pocet_osob = 0.75 WHERE Pasport = 22 AND Vyuctovani = %1;")
+                .arg(header->ID()));
+    Execute(QStringLiteral("UPDATE VyuctovaniPolozky SET Naklady = 600, Naklady_voda = 600, Mnozstvi_vody = 48, "
+                           "Prumerny_pocet_osob = 1 WHERE Pasport = 24 AND Vyuctovani = %1;")
+                .arg(header->ID()));
+    const auto uzavreno = [&] {
+        cVyuctovani stored;
+        stored.setConnection(connection);
+        EXPECT_TRUE(stored.LoadData(0, 0, QString(), QString(), header->ID()));
+        const auto item = stored.Item(1);
+        item->Polozky()->LoadData(0, false);
+        EXPECT_TRUE(item->CreateOsobyItems(true, true));
+        cVyuctovaniZaverka zaverky;
+        zaverky.setConnection(connection);
+        auto zaverka = std::make_shared<cVyuctovaniZaverkaItem>();
+        zaverka->Polozky().setConnection(connection);
+        zaverka->setPasport(10);
+        zaverka->setObdobiOd(QStringLiteral("202601"));
+        zaverka->setObdobiDo(QStringLiteral("202612"));
+        zaverka->Vyuctovani().Add(item, item->Key());
+        EXPECT_TRUE(zaverky.VytvorZaverku(zaverka));
+        const QStringList radky = Radky(QStringLiteral("SELECT Pasport, Najemce, Naklady FROM VyuctovaniZaverkaPolozky WHERE "
+                                                       "Zaverka = %1 ORDER BY Poradi, Najemce;")
+                                            .arg(zaverka->ID()));
+        EXPECT_TRUE(zaverka->ZrusitZaverku());
+        return radky;
+    };
+    EXPECT_EQ(uzavreno(), (QStringList{QStringLiteral("22 501 800"), QStringLiteral("22 502 400"), QStringLiteral("24 503 600")}));
+    EXPECT_EQ(Radky(QStringLiteral("SELECT Najemce, Naklady FROM VyuctovaniOsoby WHERE Vyuctovani = %1 AND Pasport = 22 "
+                                   "ORDER BY ObdobiOd;")
+                        .arg(header->ID())),
+              (QStringList{QStringLiteral("501 800"), QStringLiteral("0 0"), QStringLiteral("502 400")}));
+    Execute(QStringLiteral("UPDATE ParametryKVR SET ValueLong = %1 WHERE ValueName = 'VYUCTOVANIPRAVIDLA2';").arg(header->ID() + 1));
+    EXPECT_EQ(uzavreno(), (QStringList{QStringLiteral("22 501 600"), QStringLiteral("22 502 300"), QStringLiteral("24 503 600")}));
+}
+
 TEST_F(ZaverkaTest, AFailedRebuildLeavesTheStoredRowsAndLinksAsTheyWere)
 {
     const auto header = Vyuctovani(2, 1,
