@@ -287,6 +287,42 @@ TEST_F(ClosingWindows, AClosingIsBuiltItsPrescriptionsNumberedRemovedAndTheClosi
     EXPECT_EQ(lines.size(), rows + 2);
 }
 
+// The results' dialog with its V.S. left empty, as a clerk leaves it: each result takes the
+// symbol of its unit's rent, so that the tenant's payments under it meet the result.
+TEST_F(ClosingWindows, ResultsWithoutAVSTakeTheSymbolOfTheUnitsRent)
+{
+    auto okno = newClosing();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    okno->cmdZaverka()->click();
+    ASSERT_EQ(okno->cmdZaverka()->text(), QStringLiteral("Zrušit závěrku"));
+    bool predpisy = false;
+    WhenModal<frmVyuctovaniZaverkaPredpisy>([&](frmVyuctovaniZaverkaPredpisy* dialog) {
+        predpisy = true;
+        QStringList popisky;
+        for (const QLabel* label : dialog->findChildren<QLabel*>())
+            popisky << label->text();
+        EXPECT_TRUE(popisky.contains(QStringLiteral("období:"))) << popisky.join(u'|').toStdString();
+        EXPECT_FALSE(popisky.contains(QStringLiteral("obdobi:")));
+        EXPECT_TRUE(dialog->txtVS()->text().isEmpty());
+        dialog->txtDoklad()->setText(QStringLiteral("1"));
+        dialog->cmdCreate_Click();
+    });
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    okno->cmdPredpisy()->click();
+    ASSERT_TRUE(predpisy);
+    const QString zaverka = QString::number(okno->ZaverkaItem()->ID());
+    const QString mine = QStringLiteral(" FROM Predpisy P WHERE ID IN (SELECT Predpis FROM VyuctovaniZaverkaPolozky "
+                                        "WHERE Zaverka=%1) ORDER BY Doklad")
+                             .arg(zaverka);
+    const QStringList symboly = column(QStringLiteral("SELECT VS") + mine);
+    ASSERT_EQ(symboly.size(), okno->ZaverkaItem()->Polozky().Count());
+    EXPECT_EQ(column(QStringLiteral("SELECT (SELECT Count(*) FROM Predpisy R WHERE R.Pasport = P.Pasport AND R.Najemnik = "
+                                    "P.Najemnik AND R.TypPredpisu = 1 AND R.VS = P.VS) > 0") + mine),
+              QStringList(symboly.size(), QStringLiteral("true")))
+        << symboly.join(u'|').toStdString();
+    EXPECT_FALSE(symboly.contains(QStringLiteral("1")));
+}
+
 TEST_F(ClosingWindows, AStoredClosingOpensByItsRowWarnsOfMixedPrescriptionsAndStoresItsInformation)
 {
     window->RunMenuCommand(QStringLiteral("mnuVystupyZaverky"));
