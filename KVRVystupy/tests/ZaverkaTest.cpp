@@ -114,6 +114,18 @@ protected:
 
     // The units of the closing: flat 22 changes its tenant after May, flat 21 stands empty,
     // flat 31 lies in the other building.
+    // The stored settlement read again, its per-tenant rows made anew.
+    std::shared_ptr<cVyuctovaniItem> Prestavene(int id)
+    {
+        cVyuctovani stored;
+        stored.setConnection(connection);
+        EXPECT_TRUE(stored.LoadData(0, 0, QString(), QString(), id));
+        const auto item = stored.Item(1);
+        item->Polozky()->LoadData(0, false);
+        EXPECT_TRUE(item->CreateOsobyItems(true, true));
+        return item;
+    }
+
     std::shared_ptr<cVyuctovaniItem> Voda()
     {
         return Vyuctovani(0, 1,
@@ -229,12 +241,7 @@ TEST_F(ZaverkaTest, AFloorAreaRebuildFollowsTheRulesTheSettlementWasStoredBy)
     Execute(QStringLiteral("UPDATE VyuctovaniPolozky SET Naklady = 12000 WHERE Vyuctovani = %1;").arg(header->ID()));
     Execute(QStringLiteral("UPDATE VyuctovaniPolozkyObdobi SET VynechatVypocet = True WHERE Obdobi >= '202607';"));
     const auto rebuilt = [&] {
-        cVyuctovani stored;
-        stored.setConnection(connection);
-        EXPECT_TRUE(stored.LoadData(0, 0, QString(), QString(), header->ID()));
-        const auto item = stored.Item(1);
-        item->Polozky()->LoadData(0, false);
-        EXPECT_TRUE(item->CreateOsobyItems(true, true));
+        Prestavene(header->ID());
         return Radky(QStringLiteral("SELECT Najemce, Naklady, Predepsano FROM VyuctovaniOsoby WHERE Vyuctovani = %1 "
                                     "ORDER BY ObdobiOd;")
                          .arg(header->ID()));
@@ -264,12 +271,7 @@ TEST_F(ZaverkaTest, TheReadTenantsOfAUnitWithAnEmptySpellAreChargedAllItsWater)
                            "Prumerny_pocet_osob = 1 WHERE Pasport = 24 AND Vyuctovani = %1;")
                 .arg(header->ID()));
     const auto uzavreno = [&] {
-        cVyuctovani stored;
-        stored.setConnection(connection);
-        EXPECT_TRUE(stored.LoadData(0, 0, QString(), QString(), header->ID()));
-        const auto item = stored.Item(1);
-        item->Polozky()->LoadData(0, false);
-        EXPECT_TRUE(item->CreateOsobyItems(true, true));
+        const auto item = Prestavene(header->ID());
         cVyuctovaniZaverka zaverky;
         zaverky.setConnection(connection);
         auto zaverka = std::make_shared<cVyuctovaniZaverkaItem>();
