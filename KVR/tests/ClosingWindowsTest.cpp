@@ -304,6 +304,7 @@ TEST_F(ClosingWindows, ResultsWithoutAVSTakeTheSymbolOfTheUnitsRent)
         EXPECT_TRUE(popisky.contains(QStringLiteral("období:"))) << popisky.join(u'|').toStdString();
         EXPECT_FALSE(popisky.contains(QStringLiteral("obdobi:")));
         EXPECT_TRUE(dialog->txtVS()->text().isEmpty());
+        EXPECT_TRUE(dialog->txtVS()->toolTip().contains(QStringLiteral("předpisů nájemného své jednotky")));
         dialog->txtDoklad()->setText(QStringLiteral("1"));
         dialog->cmdCreate_Click();
     });
