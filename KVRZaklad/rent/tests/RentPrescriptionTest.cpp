@@ -250,14 +250,18 @@ TEST_F(RentPrescriptionTest, AMonthWhoseTenancyEndsWithinItWithNoSuccessorGoesTo
         {"begins after the first day and ends before the last", {{1, QDate(2024, 12, 5), QDate(2024, 12, 20)}}, false, true},
     };
     const Case rent{.name = "rent", .obdobi = QStringLiteral("202412"), .od = QDate(2024, 1, 1), .najemce = false};
+    for (const bool preloaded : {false, true})
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(std::string(c.name) + (preloaded ? " (preloaded)" : ""));
         Reset();
         StoreRent(rent);
         StoreRest(rent);
         for (const Tenancy& t : c.tenancies)
             InsertDated(QStringLiteral("Najemce"), ids.byt1, t.od, t.do_,
                         {{QStringLiteral("Najemnik"), t.najemnik == 1 ? ids.novak : ids.dvorak}});
+        std::optional<cPredpisyPreload> preload;
+        if (preloaded)
+            preload.emplace(connection);
         const auto predpis = Prescribe(rent);
         ASSERT_NE(predpis, nullptr);
         EXPECT_EQ(predpis->Najemnik(), c.nobody ? 0 : c.novak ? ids.novak : ids.dvorak);
