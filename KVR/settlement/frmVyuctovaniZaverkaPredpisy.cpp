@@ -61,7 +61,8 @@ frmVyuctovaniZaverkaPredpisy::frmVyuctovaniZaverkaPredpisy(QWidget* parent)
     auto* doklad = new QFormLayout(fraDoklad);
     m_Doklad = PredpisyPole(QStringLiteral("txtDoklad"), ZaverkaPredpisy::kDokladDelka, fraDoklad);
     m_VS = PredpisyPole(QStringLiteral("txtVS"), ZaverkaPredpisy::kVSDelka, fraDoklad);
-    m_VS->setToolTip(QStringLiteral("Nevyplněný: každý předpis dostane variabilní symbol předpisů nájemného své jednotky."));
+    m_VS->setToolTip(
+        QStringLiteral("Nevyplněný: každý předpis dostane variabilní symbol předpisů nájemného své jednotky."));
     m_Popis = PredpisyPole(QStringLiteral("txtPopis"), 100, fraDoklad);
     doklad->addRow(QStringLiteral("Číslo:"), m_Doklad);
     doklad->addRow(QStringLiteral("V.S.:"), m_VS);

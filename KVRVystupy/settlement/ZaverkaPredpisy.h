@@ -39,8 +39,9 @@ QList<std::pair<QString, QString>> Cisla(const QString& Doklad, const QString& V
 QString Kontrola(const Zadani& Vstup, int Pocet);
 // One prescription of every row of the closing, numbered, each row linked to its own, in one
 // transaction. Without a VS pattern each takes the symbol its unit's rent prescriptions carry
-// (the tenant's own first), the document's number only where there is none. False with Chyba set when something failed: then nothing is stored and the rows
-// keep the links they had. Postup hears the count of prescriptions made so far.
+// (the tenant's own first), the document's number only where there is none. False with Chyba
+// set when something failed: then nothing is stored and the rows keep the links they had.
+// Postup hears the count of prescriptions made so far.
 bool Vytvor(cVyuctovaniZaverkaItem& Zaverka, const Zadani& Vstup, const std::function<void(int)>& Postup,
             QString* Chyba);
 

@@ -68,7 +68,9 @@ bool cVyuctovaniItem::CreateOsoby_Osoby(bool MaxSpeed, bool AutoReload)
 bool cVyuctovaniItem::CreateOsoby_Meridla(bool MaxSpeed, bool AutoReload)
 {
     return VytvorOsoby(QStringLiteral("cVyuctovaniItem.CreateOsoby_Meridla"), MaxSpeed, AutoReload,
-                       [this](const cVyuctovaniPolozkyItem& item) { return item.RozdelOsoby_Meridla(Zaokrouhleni(), PravidlaRozdeleni()); },
+                       [this](const cVyuctovaniPolozkyItem& item) {
+                           return item.RozdelOsoby_Meridla(Zaokrouhleni(), PravidlaRozdeleni());
+                       },
                        true);
 }
 
@@ -76,7 +78,10 @@ bool cVyuctovaniItem::CreateOsoby_Plocha(bool MaxSpeed, bool AutoReload)
 {
     return VytvorOsoby(
         QStringLiteral("cVyuctovaniItem.CreateOsoby_Plocha"), MaxSpeed, AutoReload,
-        [this](const cVyuctovaniPolozkyItem& item) { return item.RozdelOsoby_Plocha(*m_Pomery, Zaokrouhleni(), PravidlaRozdeleni()); }, false,
+        [this](const cVyuctovaniPolozkyItem& item) {
+            return item.RozdelOsoby_Plocha(*m_Pomery, Zaokrouhleni(), PravidlaRozdeleni());
+        },
+        false,
         [this] {
             if (m_Pomery->Count() == 0)
                 m_Pomery->LoadData();
@@ -96,7 +101,9 @@ bool cVyuctovaniItem::CreateOsoby_FixniRovnomerne(bool MaxSpeed, bool AutoReload
 bool cVyuctovaniItem::CreateOsobyTUV(bool MaxSpeed, bool AutoReload)
 {
     return VytvorOsoby(QStringLiteral("cVyuctovaniItem.CreateOsobyTUV"), MaxSpeed, AutoReload,
-                       [this](const cVyuctovaniPolozkyItem& item) { return item.RozdelOsobyTeplaVoda(Zaokrouhleni(), PravidlaRozdeleni()); },
+                       [this](const cVyuctovaniPolozkyItem& item) {
+                           return item.RozdelOsobyTeplaVoda(Zaokrouhleni(), PravidlaRozdeleni());
+                       },
                        true);
 }
 

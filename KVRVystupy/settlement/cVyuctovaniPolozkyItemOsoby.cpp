@@ -287,8 +287,8 @@ std::unique_ptr<cVyuctovaniOsoby> cVyuctovaniPolozkyItem::RozdelOsoby_Osoby() co
     }}));
 }
 
-std::unique_ptr<cVyuctovaniOsoby> cVyuctovaniPolozkyItem::RozdelOsoby_FixniRovnomerne(int PocetMist,
-                                                                                       enmPravidlaRozdeleni Pravidla) const
+std::unique_ptr<cVyuctovaniOsoby>
+cVyuctovaniPolozkyItem::RozdelOsoby_FixniRovnomerne(int PocetMist, enmPravidlaRozdeleni Pravidla) const
 {
     const vb::Currency naJednotku = NaJednotku();
     // A month left uncharged (the flat empty) carries nothing: the charged months carry the cost.
@@ -305,8 +305,8 @@ std::unique_ptr<cVyuctovaniOsoby> cVyuctovaniPolozkyItem::RozdelOsoby_FixniRovno
 }
 
 std::unique_ptr<cVyuctovaniOsoby> cVyuctovaniPolozkyItem::RozdelOsoby_Plocha(const cVyuctovaniPomery& Pomery,
-                                                                              int PocetMist,
-                                                                              enmPravidlaRozdeleni Pravidla) const
+                                                                             int PocetMist,
+                                                                             enmPravidlaRozdeleni Pravidla) const
 {
     if (Pomery.Count() != m_Obdobi->Count())
         throw vb::VbError(vb::err::SubscriptOutOfRange);
@@ -315,7 +315,8 @@ std::unique_ptr<cVyuctovaniOsoby> cVyuctovaniPolozkyItem::RozdelOsoby_Plocha(con
     std::vector<RozdelDec> weights;
     RozdelDec sum;
     for (int i = 0; i < Pomery.Count(); ++i) {
-        const bool left = Pravidla == kvrPravidlaRozdeleni_Puvodni && cVyuctovaniPolozkyObdobi::Typed(m_Obdobi->Items().at(i))->VynechatVypocet();
+        const bool left = Pravidla == kvrPravidlaRozdeleni_Puvodni
+            && cVyuctovaniPolozkyObdobi::Typed(m_Obdobi->Items().at(i))->VynechatVypocet();
         weights.push_back(left ? RozdelDec() : RozdelDec::of(cVyuctovaniPomery::Typed(Pomery.Items().at(i))->Koeficient()));
         sum = sum + weights.back();
     }
@@ -336,7 +337,7 @@ std::unique_ptr<cVyuctovaniOsoby> cVyuctovaniPolozkyItem::RozdelOsoby_Plocha(con
 }
 
 std::unique_ptr<cVyuctovaniOsoby> cVyuctovaniPolozkyItem::RozdelOsoby_Meridla(int PocetMist,
-                                                                               enmPravidlaRozdeleni Pravidla) const
+                                                                              enmPravidlaRozdeleni Pravidla) const
 {
     RozdelVoda voda{.Odecty = true};
     const QList<RozdelRow> rows = RozdelBehy(*this, voda.Pravidla());
@@ -359,7 +360,7 @@ std::unique_ptr<cVyuctovaniOsoby> cVyuctovaniPolozkyItem::RozdelOsoby_Meridla(in
 }
 
 std::unique_ptr<cVyuctovaniOsoby> cVyuctovaniPolozkyItem::RozdelOsobyTeplaVoda(int PocetMist,
-                                                                                enmPravidlaRozdeleni Pravidla) const
+                                                                               enmPravidlaRozdeleni Pravidla) const
 {
     RozdelVoda voda;
     const QList<RozdelRow> rows = RozdelBehy(*this, voda.Pravidla());

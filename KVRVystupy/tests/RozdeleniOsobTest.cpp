@@ -462,7 +462,8 @@ TEST(RozdeleniOsobTest, OnlyARealTenantWithoutAReadingIsEstimated)
 TEST(RozdeleniOsobTest, TheEvenSplitLeavesTheEmptyMonthsUncharged)
 {
     const auto item = RozdeleniPolozka(
-        {{.najemce = 1, .mesicu = 6, .naklady = "66.67"}, {.najemce = 0, .mesicu = 3}, {.najemce = 2, .mesicu = 3, .naklady = "66.67"}});
+        {{.najemce = 1, .mesicu = 6, .naklady = "66.67"}, {.najemce = 0, .mesicu = 3},
+         {.najemce = 2, .mesicu = 3, .naklady = "66.67"}});
     item->setNaklady(Kc("600"));
     const std::vector<std::pair<enmPravidlaRozdeleni, std::vector<const char*>>> cases{
         {kvrPravidlaRozdeleni_Soucasne, {"400", "0", "200"}},
