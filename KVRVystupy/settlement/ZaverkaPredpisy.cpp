@@ -11,6 +11,9 @@
 #include "platform/core/vberror/VbError.h"
 
 #include <QHash>
+#include <QStringList>
+
+#include <algorithm>
 #include <optional>
 
 namespace ZaverkaPredpisy {
@@ -44,39 +47,66 @@ QString ZaverkaPredpisyVS(const QString& Vzor, int Doklad, int DokladLen)
 
 constexpr int kZaverkaPredpisyNajem = 1;
 
-// The symbol the unit's rent prescriptions carry, so that the tenant's payments under it meet the
-// result: the newest of the tenant's own, else the newest of the unit's; empty when none has one.
-QString ZaverkaPredpisyVSJednotky(const std::shared_ptr<cConnection>& Connection, int Pasport, int Najemce)
-{
-    cADODBRecordset rs;
-    EntityRows::Open(rs, Connection,
-                     QStringLiteral("SELECT Najemnik, Obdobi, VS FROM Predpisy WHERE Pasport=%1 AND TypPredpisu=%2 AND "
-                                    "VS Is Not Null;")
-                         .arg(Pasport)
-                         .arg(kZaverkaPredpisyNajem),
-                     adoOpenForwardOnly, adoLockReadOnly);
-    QString vlastni;
-    QString vlastniObdobi;
-    QString jednotky;
-    QString jednotkyObdobi;
-    while (!rs.isEOF()) {
-        const QString vs = EntityRows::Text(rs, QStringLiteral("VS")).trimmed();
-        const QString obdobi = EntityRows::Text(rs, QStringLiteral("Obdobi"));
-        if (!vs.isEmpty()) {
-            if (EntityRows::Long(rs, QStringLiteral("Najemnik")) == Najemce && obdobi >= vlastniObdobi) {
-                vlastni = vs;
-                vlastniObdobi = obdobi;
-            }
-            if (obdobi >= jednotkyObdobi) {
-                jednotky = vs;
-                jednotkyObdobi = obdobi;
+// The symbols the units' rent prescriptions carry, so that the tenant's payments under them
+// meet the results: of each unit the newest, and the newest of each of its tenants. One read of
+// the units' rent prescriptions, a few hundred units at a time.
+class ZaverkaPredpisySymboly {
+public:
+    ZaverkaPredpisySymboly(const std::shared_ptr<cConnection>& Connection, const QList<int>& Pasporty)
+    {
+        constexpr qsizetype kus = 500;
+        for (qsizetype from = 0; from < Pasporty.size(); from += kus) {
+            QStringList klice;
+            for (qsizetype i = from; i < std::min(Pasporty.size(), from + kus); ++i)
+                klice << QString::number(Pasporty.at(i));
+            Nacti(Connection, klice.join(QLatin1Char(',')));
+        }
+    }
+    // The tenant's own symbol, else the unit's; empty when its rent carries none.
+    QString VS(int Pasport, int Najemce) const
+    {
+        const QString vlastni = m_Najemci.value({Pasport, Najemce}).VS;
+        return vlastni.isEmpty() ? m_Jednotky.value(Pasport).VS : vlastni;
+    }
+
+private:
+    struct Nejnovejsi {
+        QString Obdobi;
+        QString VS;
+        void Pridej(const QString& obdobi, const QString& vs)
+        {
+            if (VS.isEmpty() || obdobi >= Obdobi) {
+                Obdobi = obdobi;
+                VS = vs;
             }
         }
-        EntityRows::MoveNext(rs);
+    };
+
+    void Nacti(const std::shared_ptr<cConnection>& Connection, const QString& klice)
+    {
+        cADODBRecordset rs;
+        EntityRows::Open(rs, Connection,
+                         QStringLiteral("SELECT Pasport, Najemnik, Obdobi, VS FROM Predpisy WHERE TypPredpisu=%1 AND "
+                                        "VS Is Not Null AND Pasport IN (%2);")
+                             .arg(kZaverkaPredpisyNajem)
+                             .arg(klice),
+                         adoOpenForwardOnly, adoLockReadOnly);
+        while (!rs.isEOF()) {
+            const QString vs = EntityRows::Text(rs, QStringLiteral("VS")).trimmed();
+            if (!vs.isEmpty()) {
+                const int pasport = EntityRows::Long(rs, QStringLiteral("Pasport"));
+                const QString obdobi = EntityRows::Text(rs, QStringLiteral("Obdobi"));
+                m_Jednotky[pasport].Pridej(obdobi, vs);
+                m_Najemci[{pasport, EntityRows::Long(rs, QStringLiteral("Najemnik"))}].Pridej(obdobi, vs);
+            }
+            EntityRows::MoveNext(rs);
+        }
+        rs.CloseMe();
     }
-    rs.CloseMe();
-    return vlastni.isEmpty() ? jednotky : vlastni;
-}
+
+    QHash<int, Nejnovejsi> m_Jednotky;
+    QHash<std::pair<int, int>, Nejnovejsi> m_Najemci;
+};
 
 } // namespace
 
@@ -167,6 +197,14 @@ bool Vytvor(cVyuctovaniZaverkaItem& Zaverka, const Zadani& Vstup, const std::fun
         return false;
     }
     const auto cisla = Cisla(Vstup.Doklad, Vstup.VS, int(radky.size()));
+    // Without a pattern the results take their units' symbols; the number only where a unit has none.
+    std::optional<ZaverkaPredpisySymboly> symboly;
+    if (Vstup.VS.isEmpty()) {
+        QList<int> pasporty;
+        for (const auto& entry : radky)
+            pasporty << cVyuctovaniZaverkaPolozky::Typed(entry)->Pasport();
+        symboly.emplace(polozky.Connection(), pasporty);
+    }
     QHash<QString, int> puvodni;
     for (const auto& entry : radky) {
         const auto radek = cVyuctovaniZaverkaPolozky::Typed(entry);
@@ -189,11 +227,7 @@ bool Vytvor(cVyuctovaniZaverkaItem& Zaverka, const Zadani& Vstup, const std::fun
             predpis->setSplatno(Vstup.Splatno);
             predpis->setObdobi(Vstup.Obdobi);
             predpis->setDoklad(cisla.at(hotovo).first);
-            // Without a pattern the result takes the unit's symbol; the number only where the
-            // unit has none.
-            const QString vsJednotky = Vstup.VS.isEmpty()
-                ? ZaverkaPredpisyVSJednotky(polozky.Connection(), radek->Pasport(), radek->Najemce())
-                : QString();
+            const QString vsJednotky = symboly ? symboly->VS(radek->Pasport(), radek->Najemce()) : QString();
             predpis->setVS(vsJednotky.isEmpty() ? cisla.at(hotovo).second : vsJednotky);
             if (!Vstup.Poznamka.isEmpty())
                 predpis->setPoznamka(Vstup.Poznamka);
