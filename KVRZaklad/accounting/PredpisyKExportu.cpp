@@ -86,7 +86,9 @@ QString PredpisyKExportu::Nelze(jet::Database& Data, const QList<Predpis>& Predp
         if (++pocet > vypsat)
             continue;
         const QString vs = predpis.VS.toString();
-        QString radek = QStringLiteral("předpis %1, VS %2: ").arg(predpis.ID).arg(vs.isEmpty() ? QStringLiteral("není") : vs);
+        QString radek = QStringLiteral("předpis %1 (%2): ")
+                            .arg(predpis.ID)
+                            .arg(vs.isEmpty() ? QStringLiteral("bez VS") : QStringLiteral("VS ") + vs);
         radek += predpis.Najemnik == 0 ? QStringLiteral("nemá plátce")
                                        : QStringLiteral("plátce (ID %1) není v evidenci osob").arg(predpis.Najemnik);
         radky << radek;

@@ -408,9 +408,9 @@ TEST(ZelorPredpisyExport, APrescriptionWithoutAPayerStopsThePeriodBeforeAnything
         QStringList named;
     } cases[] = {
         {"payer deleted", u"DELETE FROM Najemnici WHERE ID = 2"_s,
-         {u"předpis 2, VS 7777: plátce (ID 2) není v evidenci osob"_s}},
+         {u"předpis 2 (VS 7777): plátce (ID 2) není v evidenci osob"_s}},
         {"no payer", u"UPDATE Predpisy SET Najemnik = 0 WHERE ID IN (3, 4)"_s,
-         {u"předpis 3, VS není: nemá plátce"_s, u"předpis 4, VS není: nemá plátce"_s}},
+         {u"předpis 3 (bez VS): nemá plátce"_s, u"předpis 4 (bez VS): nemá plátce"_s}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

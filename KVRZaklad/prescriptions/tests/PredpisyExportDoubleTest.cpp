@@ -374,8 +374,8 @@ TEST_P(PredpisyExportDoubleTest, APrescriptionWithoutAPayerStopsThePeriodBeforeA
     ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
     const QString message = kvrtest::prompt().texts().first();
     EXPECT_TRUE(message.startsWith(QStringLiteral("Předpisy období 2026/01 nelze exportovat"))) << message.toStdString();
-    EXPECT_TRUE(message.contains(QStringLiteral("předpis %1, VS 8001: nemá plátce").arg(p2))) << message.toStdString();
-    EXPECT_FALSE(message.contains(QStringLiteral("předpis %1,").arg(p1)));
+    EXPECT_TRUE(message.contains(QStringLiteral("předpis %1 (VS 8001): nemá plátce").arg(p2))) << message.toStdString();
+    EXPECT_FALSE(message.contains(QStringLiteral("předpis %1 ").arg(p1)));
     EXPECT_TRUE(steps_.isEmpty());
     EXPECT_EQ(Rows("POH1"), 1);
     EXPECT_EQ(Rows("ICO"), 1);
