@@ -206,7 +206,7 @@ TEST_F(TenantLetters, TheClosingsStatementIsALetterPerTenantWithTheResultAndHowI
         // Two tenants of one flat in the year get a letter each: this one holds the closing's figures.
         const TenantLetter* letter = nullptr;
         for (const TenantLetter& l : letters)
-            if (l.texts().contains(a.nazev) && l.hasLine({QStringLiteral("Celkem"), LetterKc(naklady), LetterKc(zalohy), LetterKc(naklady - zalohy)}))
+            if (l.texts().contains(a.nazev) && l.hasLine({QStringLiteral("Celkem"), LetterKc(naklady), LetterKc(zalohy), LetterKc(zalohy - naklady)}))
                 letter = &l;
         std::string all;
         for (const TenantLetter& l : letters)
@@ -218,6 +218,8 @@ TEST_F(TenantLetters, TheClosingsStatementIsALetterPerTenantWithTheResultAndHowI
         EXPECT_TRUE(texts.contains(LetterResult(naklady, zalohy)))
             << a.nazev.toStdString() << texts.join(u'|').toStdString();
         EXPECT_TRUE(texts.contains(QStringLiteral("Vyúčtování záloh na služby za období 01/2025 – 12/2025")));
+        // The difference has the overviews' sign, and the letter says which is which.
+        EXPECT_TRUE(texts.contains(QStringLiteral("Rozdíl = zálohy − náklady: kladný rozdíl je přeplatek, záporný nedoplatek.")));
         EXPECT_TRUE(texts.contains(QStringLiteral("Jednotka: ") + rows->value(6).toString() + QStringLiteral(", ")
                                    + rows->value(7).toString()));
         if (naklady > zalohy) {
@@ -394,48 +396,66 @@ TEST_F(TenantLetters, TheHotWaterAndMeterStatementsShowTheBuildingsFiguresAndGoO
     }
 }
 
-TEST_F(TenantLetters, TheHotWaterAndMeterStatementsAskForPaymentOnlyOfAnUnderpayment)
+TEST_F(TenantLetters, TheHotWaterAndMeterStatementsOfAClosingLeaveThePaymentToTheClosingsStatement)
 {
+    // Each settlement printed as the closing holds it, then once more taken out of the closing.
+    int closed = 0, owing = 0, owed = 0;
     for (const int sestava : {46, 53}) {
         SCOPED_TRACE(sestava);
-        const int vyuctovani = scalar(QStringLiteral("SELECT Min(ID) FROM Vyuctovani WHERE Metoda = %1").arg(sestava == 46 ? 16 : 2)).toInt();
-        const QList<TenantLetter> letters = print(sestava, QStringLiteral("Vyuctovani"), QString::number(vyuctovani));
-        const auto rows = db->OpenRecordset(
-            QStringLiteral("SELECT o.Naklady, o.Predepsano, p.Obdobi, p.VS, p.Splatno FROM ((VyuctovaniOsoby AS o "
-                           "LEFT JOIN VyuctovaniZaverkaVyuctovani AS zv ON zv.Vyuctovani = o.Vyuctovani) "
-                           "LEFT JOIN VyuctovaniZaverkaPolozky AS zp ON zp.Zaverka = zv.Zaverka AND zp.Pasport = o.Pasport "
-                           "AND zp.Najemce = o.Najemce) LEFT JOIN Predpisy AS p ON p.ID = zp.Predpis WHERE o.Vyuctovani = %1 "
-                           "AND (o.Naklady <> 0 OR o.Predepsano <> 0) ORDER BY o.Poradi, o.ID").arg(vyuctovani), 4);
-        ASSERT_TRUE(rows);
-        int count = 0, owing = 0, owed = 0;
-        for (; !rows->isEOF(); rows->MoveNext(), ++count) {
-            ASSERT_LT(count, letters.size());
-            const QString text = letters[count].texts().join(u' ');
-            const double rozdil = rows->value(0).toDouble() - rows->value(1).toDouble();
-            const bool prescribed = !rows->value(2).isNull();
-            // Nobody is asked to pay what is owed to them, nor what is not yet prescribed.
-            EXPECT_FALSE(text.contains(QStringLiteral("Platby posílejte"))) << text.toStdString();
-            EXPECT_EQ(text.contains(QStringLiteral("uhraďte")), rozdil > 0.005 && prescribed) << text.toStdString();
-            if (rozdil > 0.005 && prescribed) {
-                ++owing;
-                EXPECT_TRUE(text.contains(QStringLiteral("Nedoplatek uhraďte na účet ")));
-                EXPECT_TRUE(text.contains(QStringLiteral(" s variabilním symbolem %1 do %2.")
-                                              .arg(rows->value(3).toString(),
-                                                   rows->value(4).toDate().toString(QStringLiteral("d.M.yyyy")))))
-                    << text.toStdString();
+        const int vyuctovani = scalar(QStringLiteral("SELECT Min(zv.Vyuctovani) FROM VyuctovaniZaverkaVyuctovani AS zv INNER JOIN "
+                                                     "Vyuctovani AS v ON v.ID = zv.Vyuctovani WHERE v.Metoda = %1")
+                                          .arg(sestava == 46 ? 16 : 2)).toInt();
+        ASSERT_GT(vyuctovani, 0);
+        for (const bool vZaverce : {true, false}) {
+            SCOPED_TRACE(vZaverce ? "in the closing" : "outside any closing");
+            if (!vZaverce) {
+                ASSERT_TRUE(execute(QStringLiteral("DELETE FROM VyuctovaniZaverkaVyuctovani WHERE Vyuctovani = %1").arg(vyuctovani)));
             }
-            EXPECT_EQ(text.contains(QStringLiteral("Přeplatek vám vrátíme nebo započteme proti dalším platbám.")), rozdil < -0.005)
-                << text.toStdString();
-            owed += rozdil < -0.005 ? 1 : 0;
-            EXPECT_EQ(text.contains(QStringLiteral("Není co doplácet ani vracet.")), std::abs(rozdil) <= 0.005) << text.toStdString();
-            if (prescribed)
-                EXPECT_TRUE(text.contains(QStringLiteral("veden v předpisu za období %1.").arg(LetterObdobi(rows->value(2).toString()))))
+            const QList<TenantLetter> letters = print(sestava, QStringLiteral("Vyuctovani"), QString::number(vyuctovani));
+            const auto rows = db->OpenRecordset(
+                QStringLiteral("SELECT o.Naklady, o.Predepsano, z.ObdobiOd, z.ObdobiDo, (SELECT Max(q.VS) FROM Predpisy AS q "
+                               "WHERE q.Pasport = o.Pasport AND q.Najemnik = o.Najemce) FROM (VyuctovaniOsoby AS o "
+                               "LEFT JOIN VyuctovaniZaverkaVyuctovani AS zv ON zv.Vyuctovani = o.Vyuctovani) "
+                               "LEFT JOIN VyuctovaniZaverka AS z ON z.ID = zv.Zaverka WHERE o.Vyuctovani = %1 "
+                               "AND (o.Naklady <> 0 OR o.Predepsano <> 0) ORDER BY o.Poradi, o.ID").arg(vyuctovani), 4);
+            ASSERT_TRUE(rows);
+            int count = 0;
+            for (; !rows->isEOF(); rows->MoveNext(), ++count) {
+                ASSERT_LT(count, letters.size());
+                const QString text = letters[count].texts().join(u' ');
+                const double rozdil = rows->value(0).toDouble() - rows->value(1).toDouble();
+                EXPECT_FALSE(text.contains(QStringLiteral("Platby posílejte"))) << text.toStdString();
+                if (vZaverce) {
+                    // The closing's statement nets this result with the other services: no second call to pay.
+                    ++closed;
+                    EXPECT_TRUE(text.contains(QStringLiteral("Výsledek je zahrnut do vyúčtování záloh na služby za období %1 – %2")
+                                                  .arg(LetterObdobi(rows->value(2).toString()), LetterObdobi(rows->value(3).toString()))))
+                        << text.toStdString();
+                    for (const char* payment : {"uhraďte", "na účet", "variabilní", "splatn", "vrátíme"})
+                        EXPECT_FALSE(text.contains(QString::fromUtf8(payment), Qt::CaseInsensitive)) << payment << "\n" << text.toStdString();
+                    continue;
+                }
+                EXPECT_FALSE(text.contains(QStringLiteral("Výsledek je zahrnut"))) << text.toStdString();
+                EXPECT_EQ(text.contains(QStringLiteral("uhraďte")), rozdil > 0.005) << text.toStdString();
+                if (rozdil > 0.005) {
+                    ++owing;
+                    EXPECT_TRUE(text.contains(QStringLiteral("Nedoplatek uhraďte na účet ")));
+                    EXPECT_TRUE(text.contains(QStringLiteral(" s variabilním symbolem %1 do 30 dnů od doručení tohoto vyúčtování.")
+                                                  .arg(rows->value(4).toString())))
+                        << text.toStdString();
+                }
+                EXPECT_EQ(text.contains(QStringLiteral("Přeplatek vám vrátíme nebo započteme proti dalším platbám.")), rozdil < -0.005)
                     << text.toStdString();
+                owed += rozdil < -0.005 ? 1 : 0;
+                EXPECT_EQ(text.contains(QStringLiteral("Není co doplácet ani vracet.")), std::abs(rozdil) <= 0.005) << text.toStdString();
+            }
+            EXPECT_GT(count, 3);
+            EXPECT_EQ(letters.size(), count);
         }
-        EXPECT_EQ(letters.size(), count);
-        EXPECT_GE(owed, 1);
-        EXPECT_GE(owing + owed, 2);
     }
+    EXPECT_GT(closed, 6);
+    EXPECT_GE(owing, 1);
+    EXPECT_GE(owed, 1);
 }
 
 TEST_F(TenantLetters, TheAbbreviatedStatementOfASpaceNamesItsKindAndNoFlatFields)
