@@ -315,14 +315,44 @@ TEST_F(TenantLetters, TheAbbreviatedStatementPrintsEachUnitsPrescriptionWithItsI
     writePdf(document);
     const QList<TenantLetter> letters = TenantLetterPages(document);
     const auto statements = agenda->SestavyAccess().SestavyDB().OpenRecordset(
-        QStringLiteral("SELECT m.PredpisID, p.Obdobi, p.Celkem FROM MesicniPredpisUhrad AS m INNER JOIN Predpisy AS p "
-                       "ON p.ID = m.PredpisID ORDER BY m.ID"), 4);
+        QStringLiteral("SELECT m.PredpisID, p.Obdobi, p.Celkem, p.Najemnik, p.KUhrade, m.VarSymbol, p.Splatno, m.Podlazi "
+                       "FROM MesicniPredpisUhrad AS m INNER JOIN Predpisy AS p ON p.ID = m.PredpisID ORDER BY m.ID"), 4);
     ASSERT_TRUE(statements);
-    int count = 0;
+    // "aktuální" is the newest month with stored rent prescriptions.
+    const QString newest = scalar(QStringLiteral("SELECT Max(Obdobi) FROM Predpisy WHERE TypPredpisu = 1")).toString();
+    int count = 0, unpaid = 0;
     for (; !statements->isEOF(); statements->MoveNext(), ++count) {
         ASSERT_LT(count, letters.size());
         const TenantLetter& letter = letters[count];
         const double celkem = statements->value(2).toDouble();
+        EXPECT_EQ(statements->value(1).toString(), newest);
+        // The payer of the prescription in the envelope's window, the way to pay and by when.
+        expectAddress(letter, adresat(statements->value(3).toInt()));
+        const double kUhrade = statements->value(4).toDouble();
+        const QString text = letter.texts().join(u' ');
+        const QString jak = QStringLiteral("/2010 (Fio banka, a.s.) s variabilním symbolem %1 do %2.")
+                                .arg(statements->value(5).toString(), statements->value(6).toDate().toString(QStringLiteral("d.M.yyyy")));
+        if (kUhrade <= 0) {
+            EXPECT_TRUE(text.contains(QStringLiteral("Předpis je uhrazen, není co doplácet."))) << letter.shown();
+            EXPECT_FALSE(text.contains(QStringLiteral("uhraďte"))) << letter.shown();
+        } else {
+            ++unpaid;
+            EXPECT_TRUE(text.contains((kUhrade < celkem ? QStringLiteral("Zbývající částku %1 Kč uhraďte").arg(LetterKc(kUhrade))
+                                                         : QStringLiteral("Částku uhraďte")) + QStringLiteral(" na účet ")))
+                << letter.shown();
+            EXPECT_TRUE(text.contains(jak)) << letter.shown() << "\n" << jak.toStdString();
+        }
+        // The floor in words, the areas with their measure.
+        const int podlazi = statements->value(7).toInt();
+        const QString patro = podlazi == -1 ? QStringLiteral("suterén")
+                              : podlazi < -1 ? QStringLiteral("%1. suterén").arg(-podlazi)
+                              : podlazi <= 1 ? QStringLiteral("přízemí") : QStringLiteral("%1. patro").arg(podlazi - 1);
+        EXPECT_TRUE(letter.hasLine({QStringLiteral("Podlaží:"), patro})) << letter.shown();
+        const QList<QStringList> lines = letter.lines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QStringList& line) {
+            return line.value(0) == QStringLiteral("Celková plocha:") && line.value(1).endsWith(QStringLiteral(",00 m²"));
+        })) << letter.shown();
+        EXPECT_TRUE(letter.texts().contains(QStringLiteral("Vážená paní, vážený pane,")));
         EXPECT_TRUE(letter.texts().join(u'|').contains(
             QStringLiteral("Předpis celkem za období %1: %2 Kč").arg(LetterObdobi(statements->value(1).toString()), LetterKc(celkem))))
             << letter.texts().join(u'|').toStdString();
@@ -337,6 +367,7 @@ TEST_F(TenantLetters, TheAbbreviatedStatementPrintsEachUnitsPrescriptionWithItsI
         EXPECT_TRUE(letter.texts().contains(QStringLiteral("Strana 1 z %1").arg(letter.pages.size())));
     }
     EXPECT_GT(count, 5);
+    EXPECT_GE(unpaid, 1);
     EXPECT_EQ(letters.size(), count);
 }
 
