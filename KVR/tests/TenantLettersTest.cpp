@@ -15,22 +15,51 @@
 #include <QDate>
 #include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTreeWidget>
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace {
 
 using systemdbtest::WhenModal;
 
+// A number as the letters print it, with `decimals` places of which those past `kept` are
+// left out when zero: "1 708,30", "357,0191".
+QString LetterNumber(double value, int decimals, int kept)
+{
+    QString digits = QString::number(std::abs(value), 'f', decimals);
+    while (digits.size() - digits.indexOf(u'.') - 1 > kept && digits.endsWith(u'0'))
+        digits.chop(1);
+    const qsizetype point = digits.indexOf(u'.');
+    QString whole = digits.left(point);
+    for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
+        whole.insert(i, u' ');
+    const QString places = digits.mid(point + 1);
+    return (value < 0 ? QStringLiteral("-") : QString()) + whole + (places.isEmpty() ? QString() : u',' + places);
+}
+
 // An amount as the letters print it: "1 708,30".
 QString LetterKc(double amount)
 {
-    const QString digits = QString::number(std::abs(amount), 'f', 2);
-    QString whole = digits.left(digits.size() - 3);
-    for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
-        whole.insert(i, u' ');
-    return (amount < 0 ? QStringLiteral("-") : QString()) + whole + u',' + digits.right(2);
+    return LetterNumber(amount, 2, 2);
+}
+
+// A unit price with the places its products need: "357,0191", "65,74".
+QString LetterPrice(double price)
+{
+    return LetterNumber(price, 4, 2);
+}
+
+// A figure as read from a letter: "12 674,20 Kč/m²" is 12674.2; none is NaN.
+double LetterFigure(const QString& text)
+{
+    static const QRegularExpression figure(QStringLiteral("^-?[0-9 ]+(,[0-9]+)?"));
+    const QRegularExpressionMatch m = figure.match(text);
+    bool ok = false;
+    const double value = m.hasMatch() ? m.captured(0).remove(u' ').replace(u',', u'.').toDouble(&ok) : 0;
+    return ok ? value : std::nan("");
 }
 
 QString LetterObdobi(const QString& yyyymm)
@@ -252,7 +281,7 @@ TEST_F(TenantLetters, TheClosingsStatementIsALetterPerTenantWithTheResultAndHowI
     EXPECT_TRUE(std::any_of(letters.begin(), letters.end(), [](const TenantLetter& l) {
         for (const QStringList& line : l.lines())
             if (line.value(0) == QStringLiteral("Ústřední (dálkové) vytápění") && line.value(1) == QStringLiteral("412 000,00")
-                && line.value(2) == QStringLiteral("plochy 1 154 m²") && line.value(3) == QStringLiteral("357,02")
+                && line.value(2) == QStringLiteral("plochy 1 154 m²") && line.value(3) == QStringLiteral("357,0191")
                 && line.value(4).endsWith(QStringLiteral(" m²")))
                 return true;
         return false;
@@ -371,6 +400,92 @@ TEST_F(TenantLetters, TheAbbreviatedStatementPrintsEachUnitsPrescriptionWithItsI
     EXPECT_EQ(letters.size(), count);
 }
 
+TEST_F(TenantLetters, APartYearTenantsAreaPricesAndHotWaterPartsMultiplyOutOnThePage)
+{
+    // Every base in m² times the unit price beside it gives the cost beside it, to the rounding
+    // of the settlement; a part-year tenant's area is shown as it enters: area × months = share.
+    static const QRegularExpression partYear(QStringLiteral("^([0-9 ]+(?:,[0-9]+)?) m² × ([0-9]+)/([0-9]+)$"));
+    static const QRegularExpression whole(QStringLiteral("^([0-9 ]+(?:,[0-9]+)?) m²$"));
+    static const QRegularExpression share(QStringLiteral("^= ([0-9 ]+(?:,[0-9]+)?) m²$"));
+    struct Case {
+        int sestava;
+        const char* parameter;
+        QString sql;   // the settlement or closing printed
+    };
+    const QList<Case> cases{
+        {60, "Zaverka", QStringLiteral("SELECT Min(ID) FROM VyuctovaniZaverka")},
+        {46, "Vyuctovani", QStringLiteral("SELECT Min(ID) FROM Vyuctovani WHERE Metoda = 16")},
+    };
+    int parts = 0, wholes = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sestava);
+        const QList<TenantLetter> letters = print(c.sestava, QString::fromLatin1(c.parameter), scalar(c.sql).toString());
+        ASSERT_FALSE(letters.isEmpty());
+        for (const TenantLetter& letter : letters) {
+            const QList<QStringList> lines = letter.lines();
+            for (qsizetype l = 0; l < lines.size(); ++l) {
+                const QStringList& line = lines[l];
+                // Both letters: the unit price, the tenant's base and cost in the 4th to 6th columns.
+                if (line.size() < 6)
+                    continue;
+                double base = 0;
+                if (const auto m = partYear.match(line[4]); m.hasMatch()) {
+                    ++parts;
+                    ASSERT_LT(l + 1, lines.size());
+                    QRegularExpressionMatch rest;
+                    for (const QString& cell : lines[l + 1])
+                        if (const auto found = share.match(cell); found.hasMatch())
+                            rest = found;
+                    ASSERT_TRUE(rest.hasMatch()) << lines[l + 1].join(u'|').toStdString();
+                    base = LetterFigure(rest.captured(1));
+                    EXPECT_NEAR(LetterFigure(m.captured(1)) * m.captured(2).toDouble() / m.captured(3).toDouble(), base, 0.0005)
+                        << line.join(u'|').toStdString();
+                    EXPECT_LT(m.captured(2).toInt(), m.captured(3).toInt());
+                } else if (const auto w = whole.match(line[4]); w.hasMatch()) {
+                    ++wholes;
+                    base = LetterFigure(w.captured(1));
+                } else {
+                    continue;
+                }
+                EXPECT_NEAR(base * LetterFigure(line[3]), LetterFigure(line[5]), 0.06) << line.join(u'|').toStdString();
+            }
+        }
+    }
+    EXPECT_GE(parts, 2);
+    EXPECT_GE(wholes, 4);
+
+    // The closing's statement gives hot water in the parts of its own statement, with their prices.
+    const int zaverka = scalar(QStringLiteral("SELECT Min(ID) FROM VyuctovaniZaverka")).toInt();
+    const QList<TenantLetter> letters = print(60, QStringLiteral("Zaverka"), QString::number(zaverka));
+    const auto water = db->OpenRecordset(
+        QStringLiteral("SELECT o.Najemce, o.Zakladni_slozka, o.Spotrebni_slozka, o.Naklady_voda, o.Naklady, o.Predepsano, "
+                       "v.Zakladni_slozka / v.Zapocitatelna_plocha, v.Spotrebni_slozka / v.Mnozstvi_vody, v.Naklady_voda / v.Mnozstvi_vody "
+                       "FROM (VyuctovaniOsoby AS o INNER JOIN Vyuctovani AS v ON v.ID = o.Vyuctovani) INNER JOIN "
+                       "VyuctovaniZaverkaVyuctovani AS zv ON zv.Vyuctovani = v.ID WHERE zv.Zaverka = %1 AND v.Metoda = 16 "
+                       "AND o.Naklady <> 0").arg(zaverka), 4);
+    ASSERT_TRUE(water);
+    int checked = 0;
+    for (; !water->isEOF(); water->MoveNext(), ++checked) {
+        const QString name = adresat(water->value(0).toInt()).nazev;
+        // A line of the tenant's letter: the part's price, its cost, and on the last part the advances.
+        const auto has = [&](int cost, int price, bool last) {
+            return std::any_of(letters.begin(), letters.end(), [&](const TenantLetter& l) {
+                const QList<QStringList> lines = l.lines();
+                return l.texts().contains(name) && std::any_of(lines.begin(), lines.end(), [&](const QStringList& line) {
+                           return line.value(3) == LetterPrice(water->value(price).toDouble())
+                                  && line.value(5) == LetterKc(water->value(cost).toDouble())
+                                  && (!last || line.value(6) == LetterKc(water->value(5).toDouble()));
+                       });
+            });
+        };
+        EXPECT_TRUE(has(1, 6, false)) << name.toStdString();
+        EXPECT_TRUE(has(2, 7, false)) << name.toStdString();
+        EXPECT_TRUE(has(3, 8, true)) << name.toStdString();
+        EXPECT_NEAR(water->value(1).toDouble() + water->value(2).toDouble() + water->value(3).toDouble(), water->value(4).toDouble(), 0.005);
+    }
+    EXPECT_GT(checked, 3);
+}
+
 TEST_F(TenantLetters, TheHotWaterAndMeterStatementsShowTheBuildingsFiguresAndGoOnlyToUnitsWithAShare)
 {
     struct Case {
@@ -384,7 +499,7 @@ TEST_F(TenantLetters, TheHotWaterAndMeterStatementsShowTheBuildingsFiguresAndGoO
         const QList<TenantLetter> letters = print(c.sestava, QStringLiteral("Vyuctovani"), QString::number(vyuctovani));
         const auto rows = db->OpenRecordset(
             QStringLiteral("SELECT o.Najemce, o.Naklady, o.Predepsano, o.Mereno, o.Zapocitatelna_plocha, s.Nazev, v.Naklady, "
-                           "v.Merne_naklady_voda, v.Zakladni_slozka, v.Zakladni_slozka_m2, o.Zakladni_slozka FROM "
+                           "v.Merne_naklady_voda, v.Zakladni_slozka, v.Zakladni_slozka / v.Zapocitatelna_plocha, o.Zakladni_slozka FROM "
                            "(VyuctovaniOsoby AS o INNER JOIN Vyuctovani AS v ON v.ID = o.Vyuctovani) INNER JOIN DruhySluzeb AS s "
                            "ON s.ID = v.DruhSluzby WHERE o.Vyuctovani = %1 AND (o.Naklady <> 0 OR o.Predepsano <> 0) "
                            "ORDER BY o.Poradi, o.ID").arg(vyuctovani), 4);
@@ -404,8 +519,9 @@ TEST_F(TenantLetters, TheHotWaterAndMeterStatementsShowTheBuildingsFiguresAndGoO
                 const QList<QStringList> lines = letter.lines();
                 EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QStringList& line) {
                     return line.value(0) == QString::fromUtf8(c.radek) && line.value(1) == LetterKc(rows->value(8).toDouble())
-                           && line.value(3) == LetterKc(rows->value(9).toDouble()) + QStringLiteral(" Kč/m²")
-                           && line.value(4).endsWith(QStringLiteral(" m²")) && line.value(5) == LetterKc(rows->value(10).toDouble());
+                           && line.value(3) == LetterPrice(rows->value(9).toDouble()) + QStringLiteral(" Kč/m²")
+                           && line.value(4).startsWith(LetterNumber(rows->value(4).toDouble(), 1, 0) + QStringLiteral(" m²"))
+                           && line.value(5) == LetterKc(rows->value(10).toDouble());
                 })) << letter.shown();
             } else {
                 // The building's cost, the price per m³, the unit's consumption in m³ and its cost.
@@ -413,7 +529,7 @@ TEST_F(TenantLetters, TheHotWaterAndMeterStatementsShowTheBuildingsFiguresAndGoO
                 EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QStringList& line) {
                     return line.value(0) == rows->value(5).toString() && line.value(1) == LetterKc(rows->value(6).toDouble())
                            && line.value(2).endsWith(QStringLiteral(" m³"))
-                           && line.value(3) == LetterKc(rows->value(7).toDouble()) + QStringLiteral(" Kč/m³")
+                           && line.value(3) == LetterPrice(rows->value(7).toDouble()) + QStringLiteral(" Kč/m³")
                            && line.value(4).endsWith(QStringLiteral(" m³")) && line.value(5) == LetterKc(naklady);
                 })) << letter.shown();
             }
