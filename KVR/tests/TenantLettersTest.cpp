@@ -192,6 +192,22 @@ protected:
         writePdf(output->documents.back());
         return TenantLetterPages(output->documents.back());
     }
+    int firstClosing() const { return scalar(QStringLiteral("SELECT Min(ID) FROM VyuctovaniZaverka")).toInt(); }
+    // The letters of a settlement's statement, each with its tenant's row of `sql` (whose %1 is
+    // the settlement) in the letters' order: a letter for every row and none besides.
+    template <typename Check>
+    int eachLetter(int sestava, int vyuctovani, const QString& sql, const Check& check)
+    {
+        const QList<TenantLetter> letters = print(sestava, QStringLiteral("Vyuctovani"), QString::number(vyuctovani));
+        const auto rows = db->OpenRecordset(sql.arg(vyuctovani), 4);
+        EXPECT_TRUE(rows);
+        int count = 0;
+        for (; rows && !rows->isEOF() && count < letters.size(); rows->MoveNext(), ++count)
+            check(letters[count], *rows);
+        EXPECT_EQ(letters.size(), count);
+        EXPECT_TRUE(!rows || rows->isEOF()) << "a tenant without a letter";
+        return count;
+    }
     // The abbreviated statement of every house's units, as the clerk asks for it.
     void printAbbreviatedStatements()
     {
@@ -215,7 +231,7 @@ protected:
 
 TEST_F(TenantLetters, TheClosingsStatementIsALetterPerTenantWithTheResultAndHowItIsSettled)
 {
-    const int zaverka = scalar(QStringLiteral("SELECT Min(ID) FROM VyuctovaniZaverka")).toInt();
+    const int zaverka = firstClosing();
     const QList<TenantLetter> letters = print(60, QStringLiteral("Zaverka"), QString::number(zaverka));
 
     // A letter for every row of the closing whose unit has a share of a settled service.
@@ -455,7 +471,7 @@ TEST_F(TenantLetters, APartYearTenantsAreaPricesAndHotWaterPartsMultiplyOutOnThe
     EXPECT_GE(wholes, 4);
 
     // The closing's statement gives hot water in the parts of its own statement, with their prices.
-    const int zaverka = scalar(QStringLiteral("SELECT Min(ID) FROM VyuctovaniZaverka")).toInt();
+    const int zaverka = firstClosing();
     const QList<TenantLetter> letters = print(60, QStringLiteral("Zaverka"), QString::number(zaverka));
     const auto water = db->OpenRecordset(
         QStringLiteral("SELECT o.Najemce, o.Zakladni_slozka, o.Spotrebni_slozka, o.Naklady_voda, o.Naklady, o.Predepsano, "
@@ -496,20 +512,15 @@ TEST_F(TenantLetters, TheHotWaterAndMeterStatementsShowTheBuildingsFiguresAndGoO
     for (const Case& c : {Case{46, 16, "Základní složka (podle plochy)"}, Case{53, 2, nullptr}}) {
         SCOPED_TRACE(c.sestava);
         const int vyuctovani = scalar(QStringLiteral("SELECT Min(ID) FROM Vyuctovani WHERE Metoda = %1").arg(c.metoda)).toInt();
-        const QList<TenantLetter> letters = print(c.sestava, QStringLiteral("Vyuctovani"), QString::number(vyuctovani));
-        const auto rows = db->OpenRecordset(
-            QStringLiteral("SELECT o.Najemce, o.Naklady, o.Predepsano, o.Mereno, o.Zapocitatelna_plocha, s.Nazev, v.Naklady, "
-                           "v.Merne_naklady_voda, v.Zakladni_slozka, v.Zakladni_slozka / v.Zapocitatelna_plocha, o.Zakladni_slozka FROM "
-                           "(VyuctovaniOsoby AS o INNER JOIN Vyuctovani AS v ON v.ID = o.Vyuctovani) INNER JOIN DruhySluzeb AS s "
-                           "ON s.ID = v.DruhSluzby WHERE o.Vyuctovani = %1 AND (o.Naklady <> 0 OR o.Predepsano <> 0) "
-                           "ORDER BY o.Poradi, o.ID").arg(vyuctovani), 4);
-        ASSERT_TRUE(rows);
-        int count = 0;
-        for (; !rows->isEOF(); rows->MoveNext(), ++count) {
-            ASSERT_LT(count, letters.size());
-            const TenantLetter& letter = letters[count];
-            expectAddress(letter, adresat(rows->value(0).toInt()));
-            const double naklady = rows->value(1).toDouble(), zalohy = rows->value(2).toDouble();
+        const QString sql = QStringLiteral(
+            "SELECT o.Najemce, o.Naklady, o.Predepsano, o.Mereno, o.Zapocitatelna_plocha, s.Nazev, v.Naklady, "
+            "v.Merne_naklady_voda, v.Zakladni_slozka, v.Zakladni_slozka / v.Zapocitatelna_plocha, o.Zakladni_slozka FROM "
+            "(VyuctovaniOsoby AS o INNER JOIN Vyuctovani AS v ON v.ID = o.Vyuctovani) INNER JOIN DruhySluzeb AS s "
+            "ON s.ID = v.DruhSluzby WHERE o.Vyuctovani = %1 AND (o.Naklady <> 0 OR o.Predepsano <> 0) ORDER BY o.Poradi, o.ID");
+        // Units with no share of the service get no letter.
+        const int count = eachLetter(c.sestava, vyuctovani, sql, [&](const TenantLetter& letter, auto& row) {
+            expectAddress(letter, adresat(row.value(0).toInt()));
+            const double naklady = row.value(1).toDouble(), zalohy = row.value(2).toDouble();
             EXPECT_TRUE(letter.hasLine({QStringLiteral("Náklady celkem"), LetterKc(naklady)})) << letter.shown();
             EXPECT_TRUE(letter.texts().contains(QStringLiteral("Zálohy předepsané za období: %1 Kč").arg(LetterKc(zalohy))));
             EXPECT_TRUE(letter.texts().contains(LetterResult(naklady, zalohy)))
@@ -518,26 +529,24 @@ TEST_F(TenantLetters, TheHotWaterAndMeterStatementsShowTheBuildingsFiguresAndGoO
                 // The basic part: the building's part, its area price, the unit's area and part.
                 const QList<QStringList> lines = letter.lines();
                 EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QStringList& line) {
-                    return line.value(0) == QString::fromUtf8(c.radek) && line.value(1) == LetterKc(rows->value(8).toDouble())
-                           && line.value(3) == LetterPrice(rows->value(9).toDouble()) + QStringLiteral(" Kč/m²")
-                           && line.value(4).startsWith(LetterNumber(rows->value(4).toDouble(), 1, 0) + QStringLiteral(" m²"))
-                           && line.value(5) == LetterKc(rows->value(10).toDouble());
+                    return line.value(0) == QString::fromUtf8(c.radek) && line.value(1) == LetterKc(row.value(8).toDouble())
+                           && line.value(3) == LetterPrice(row.value(9).toDouble()) + QStringLiteral(" Kč/m²")
+                           && line.value(4).startsWith(LetterNumber(row.value(4).toDouble(), 1, 0) + QStringLiteral(" m²"))
+                           && line.value(5) == LetterKc(row.value(10).toDouble());
                 })) << letter.shown();
             } else {
                 // The building's cost, the price per m³, the unit's consumption in m³ and its cost.
                 const QList<QStringList> lines = letter.lines();
                 EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QStringList& line) {
-                    return line.value(0) == rows->value(5).toString() && line.value(1) == LetterKc(rows->value(6).toDouble())
+                    return line.value(0) == row.value(5).toString() && line.value(1) == LetterKc(row.value(6).toDouble())
                            && line.value(2).endsWith(QStringLiteral(" m³"))
-                           && line.value(3) == LetterPrice(rows->value(7).toDouble()) + QStringLiteral(" Kč/m³")
+                           && line.value(3) == LetterPrice(row.value(7).toDouble()) + QStringLiteral(" Kč/m³")
                            && line.value(4).endsWith(QStringLiteral(" m³")) && line.value(5) == LetterKc(naklady);
                 })) << letter.shown();
             }
             EXPECT_TRUE(letter.texts().contains(QStringLiteral("Strana 1 z %1").arg(letter.pages.size())));
-        }
+        });
         EXPECT_GT(count, 3);
-        // Units with no share of the service get no letter.
-        EXPECT_EQ(letters.size(), count);
         EXPECT_GT(scalar(QStringLiteral("SELECT Count(*) FROM VyuctovaniOsoby WHERE Vyuctovani = %1 AND Naklady = 0 AND "
                                         "Predepsano = 0").arg(vyuctovani)).toInt(), 0);
     }
@@ -558,29 +567,25 @@ TEST_F(TenantLetters, TheHotWaterAndMeterStatementsOfAClosingLeaveThePaymentToTh
             if (!vZaverce) {
                 ASSERT_TRUE(execute(QStringLiteral("DELETE FROM VyuctovaniZaverkaVyuctovani WHERE Vyuctovani = %1").arg(vyuctovani)));
             }
-            const QList<TenantLetter> letters = print(sestava, QStringLiteral("Vyuctovani"), QString::number(vyuctovani));
-            const auto rows = db->OpenRecordset(
-                QStringLiteral("SELECT o.Naklady, o.Predepsano, z.ObdobiOd, z.ObdobiDo, (SELECT Max(q.VS) FROM Predpisy AS q "
-                               "WHERE q.Pasport = o.Pasport AND q.Najemnik = o.Najemce) FROM (VyuctovaniOsoby AS o "
-                               "LEFT JOIN VyuctovaniZaverkaVyuctovani AS zv ON zv.Vyuctovani = o.Vyuctovani) "
-                               "LEFT JOIN VyuctovaniZaverka AS z ON z.ID = zv.Zaverka WHERE o.Vyuctovani = %1 "
-                               "AND (o.Naklady <> 0 OR o.Predepsano <> 0) ORDER BY o.Poradi, o.ID").arg(vyuctovani), 4);
-            ASSERT_TRUE(rows);
-            int count = 0;
-            for (; !rows->isEOF(); rows->MoveNext(), ++count) {
-                ASSERT_LT(count, letters.size());
-                const QString text = letters[count].texts().join(u' ');
-                const double rozdil = rows->value(0).toDouble() - rows->value(1).toDouble();
+            const QString sql = QStringLiteral(
+                "SELECT o.Naklady, o.Predepsano, z.ObdobiOd, z.ObdobiDo, (SELECT Max(q.VS) FROM Predpisy AS q "
+                "WHERE q.Pasport = o.Pasport AND q.Najemnik = o.Najemce) FROM (VyuctovaniOsoby AS o "
+                "LEFT JOIN VyuctovaniZaverkaVyuctovani AS zv ON zv.Vyuctovani = o.Vyuctovani) "
+                "LEFT JOIN VyuctovaniZaverka AS z ON z.ID = zv.Zaverka WHERE o.Vyuctovani = %1 "
+                "AND (o.Naklady <> 0 OR o.Predepsano <> 0) ORDER BY o.Poradi, o.ID");
+            const int count = eachLetter(sestava, vyuctovani, sql, [&](const TenantLetter& letter, auto& row) {
+                    const QString text = letter.texts().join(u' ');
+                const double rozdil = row.value(0).toDouble() - row.value(1).toDouble();
                 EXPECT_FALSE(text.contains(QStringLiteral("Platby posílejte"))) << text.toStdString();
                 if (vZaverce) {
                     // The closing's statement nets this result with the other services: no second call to pay.
                     ++closed;
                     EXPECT_TRUE(text.contains(QStringLiteral("Výsledek je zahrnut do vyúčtování záloh na služby za období %1 – %2")
-                                                  .arg(LetterObdobi(rows->value(2).toString()), LetterObdobi(rows->value(3).toString()))))
+                                                  .arg(LetterObdobi(row.value(2).toString()), LetterObdobi(row.value(3).toString()))))
                         << text.toStdString();
                     for (const char* payment : {"uhraďte", "na účet", "variabilní", "splatn", "vrátíme"})
                         EXPECT_FALSE(text.contains(QString::fromUtf8(payment), Qt::CaseInsensitive)) << payment << "\n" << text.toStdString();
-                    continue;
+                    return;
                 }
                 EXPECT_FALSE(text.contains(QStringLiteral("Výsledek je zahrnut"))) << text.toStdString();
                 EXPECT_EQ(text.contains(QStringLiteral("uhraďte")), rozdil > 0.005) << text.toStdString();
@@ -588,16 +593,15 @@ TEST_F(TenantLetters, TheHotWaterAndMeterStatementsOfAClosingLeaveThePaymentToTh
                     ++owing;
                     EXPECT_TRUE(text.contains(QStringLiteral("Nedoplatek uhraďte na účet ")));
                     EXPECT_TRUE(text.contains(QStringLiteral(" s variabilním symbolem %1 do 30 dnů od doručení tohoto vyúčtování.")
-                                                  .arg(rows->value(4).toString())))
+                                                  .arg(row.value(4).toString())))
                         << text.toStdString();
                 }
                 EXPECT_EQ(text.contains(QStringLiteral("Přeplatek vám vrátíme nebo započteme proti dalším platbám.")), rozdil < -0.005)
                     << text.toStdString();
                 owed += rozdil < -0.005 ? 1 : 0;
                 EXPECT_EQ(text.contains(QStringLiteral("Není co doplácet ani vracet.")), std::abs(rozdil) <= 0.005) << text.toStdString();
-            }
+            });
             EXPECT_GT(count, 3);
-            EXPECT_EQ(letters.size(), count);
         }
     }
     EXPECT_GT(closed, 6);
@@ -623,10 +627,11 @@ TEST_F(TenantLetters, TheAbbreviatedStatementOfASpaceNamesItsKindAndNoFlatFields
         EXPECT_EQ(letter.texts().contains(QStringLiteral("Obytná plocha:")), !space) << letter.shown();
         EXPECT_EQ(letter.hasLine({QStringLiteral("Druh jednotky:"), QStringLiteral("nebytový prostor")}), space) << letter.shown();
         const QString typ = statements->value(1).toString(), velikost = statements->value(2).toString();
-        if (!space)
+        if (!space) {
             EXPECT_TRUE(letter.hasLine({QStringLiteral("Typ a velikost bytu:"),
                                         velikost == typ || velikost == u'0' ? typ : (typ + u' ' + velikost).trimmed()}))
                 << letter.shown();
+        }
         // A code of none never prints as a number.
         for (const QStringList& line : letter.lines())
             EXPECT_FALSE(line.size() == 2 && line[0] == QStringLiteral("Typ a velikost bytu:") && line[1].trimmed() == u'0')
