@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTreeWidget>
 #include <algorithm>
@@ -282,6 +283,10 @@ TEST_F(ZkracenyVypis, WithoutRentPrescriptionsOnlyTheCurrentMonthIsOfferedAndEve
             ++letters;
             EXPECT_TRUE(texts.contains(says)) << texts.join(u'|').toStdString();
             EXPECT_FALSE(texts.join(u' ').contains(QStringLiteral("uhraďte"))) << texts.join(u'|').toStdString();
+            // The tenant's address in two lines of the envelope's window: the street, then the post code and town.
+            static const QRegularExpression oneLine(QStringLiteral(", [0-9]{3} ?[0-9]{2} "));
+            EXPECT_FALSE(std::any_of(texts.begin(), texts.end(), [](const QString& t) { return oneLine.match(t).hasMatch(); }))
+                << texts.join(u'|').toStdString();
         }
     }
     EXPECT_GT(letters, 5);
