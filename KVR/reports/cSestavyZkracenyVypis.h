@@ -20,7 +20,7 @@ public:
     struct Volba {
         int Pasport = 0;
         int Predpis = 0;   // the month's rent prescription; 0 when none is stored
-        QDate PlatiOd;     // the start of the rent record valid at the month's end; none when none is
+        QDate PlatiOd;     // the start of the rent record valid at the month's end; invalid without one
         bool operator==(const Volba&) const = default;
     };
     using Vyber = QList<Volba>;
@@ -29,6 +29,7 @@ public:
 
     // The last day of the month.
     static QDate KonecMesice(int Rok, int Mesic);
+    // The last day of a month "YYYYMM".
     static QDate KonecObdobi(const QString& Obdobi);
     // The months ("YYYYMM") with stored rent prescriptions, newest first.
     static QStringList Obdobi(cDAODBServices& DataDB);
