@@ -10,3 +10,8 @@ QString cNameTools::JmenoPrijmeni() const
         text += QStringLiteral("  ") + m_Titul;
     return text;
 }
+
+QString cNameTools::TitulJmenoPrijmeni() const
+{
+    return (m_Titul + u' ' + m_Jmeno + u' ' + m_Prijmeni).simplified();
+}

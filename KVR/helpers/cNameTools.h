@@ -18,6 +18,8 @@ public:
     QString JmenoPrijmeni() const;
     // The same text: the statements print it with the first name first.
     QString PrijmeniJmeno() const { return JmenoPrijmeni(); }
+    // As a letter is addressed: the title before the name, single blanks ("Ing. Jan Novák").
+    QString TitulJmenoPrijmeni() const;
 
 private:
     QString m_Jmeno;

@@ -94,20 +94,13 @@ frmSestavyZkracenyVypis::~frmSestavyZkracenyVypis()
     cPrehledStrom::Uvolni(m_TreeControl);
 }
 
-// The months of the rent records, newest first; without any, only the current month.
+// The months with stored rent prescriptions, newest first; without any, only "aktuální".
 void frmSestavyZkracenyVypis::NactiObdobi()
 {
     m_Mesice->clear();
     modUtils::Log().Frame(QStringLiteral("frmSestavyZkracenyVypis.NactiObdobi"), [&] {
-        const auto rs = m_Agenda.DAODataDB()->OpenRecordset(
-            QStringLiteral("SELECT Najemne.PlatiOd From Najemne GROUP BY Najemne.PlatiOd ORDER BY Najemne.PlatiOd DESC;"), 4);
-        for (; rs && !rs->isEOF(); rs->MoveNext()) {
-            const QDate od = rs->value(0).toDate();
-            if (od.isValid())
-                m_Mesice->addItem(od.toString(QStringLiteral("yyyy / MM")), od);
-        }
-        if (rs)
-            rs->Close();
+        for (const QString& obdobi : cSestavyZkracenyVypis::Obdobi(*m_Agenda.DAODataDB()))
+            m_Mesice->addItem(obdobi.left(4) + QStringLiteral(" / ") + obdobi.right(2), obdobi);
     });
     if (m_Mesice->count() > 0)
         m_Mesice->setCurrentIndex(0);
@@ -115,11 +108,14 @@ void frmSestavyZkracenyVypis::NactiObdobi()
         m_Obdobi[1]->setEnabled(false);
 }
 
-QDate frmSestavyZkracenyVypis::Den() const
+// "aktuální" is the newest month stored (the list's first); with none stored, this month, whose
+// statement then says so.
+QString frmSestavyZkracenyVypis::Obdobi() const
 {
-    const QDate mesic = m_Obdobi[1]->isChecked() && m_Mesice->currentIndex() >= 0 ? m_Mesice->currentData().toDate()
-                                                                                   : QDate::currentDate();
-    return cSestavyZkracenyVypis::KonecMesice(mesic.year(), mesic.month());
+    const int index = m_Obdobi[1]->isChecked() ? m_Mesice->currentIndex() : 0;
+    if (index >= 0 && index < m_Mesice->count())
+        return m_Mesice->itemData(index).toString();
+    return QDate::currentDate().toString(QStringLiteral("yyyyMM"));
 }
 
 // The ticked units in the tree's order.
@@ -141,10 +137,11 @@ bool frmSestavyZkracenyVypis::VytvoritSestavu()
     cProgressBar* bar = m_Main.ProgressBar();
     const bool done = modUtils::Log().Frame(QStringLiteral("frmSestavyZkracenyVypis.VytvoritSestavu"), [&] {
         cSestavyZkracenyVypis vypis(*m_Agenda.DAODataDB(), m_Agenda.SestavyAccess().SestavyDB());
-        const auto vyber = vypis.VyberJednotky(Jednotky(), Den());
+        const QString obdobi = Obdobi();
+        const auto vyber = vypis.VyberJednotky(Jednotky(), obdobi);
         if (bar)
             bar->Activate(float(vyber.size()));
-        const auto radky = vypis.Radky(vyber, SestavyCteni::Pronajimatel([this](const QString& Name) { return m_Agenda.Nastaveni(Name); }), [bar] {
+        const auto radky = vypis.Radky(vyber, obdobi, SestavyCteni::Pronajimatel([this](const QString& Name) { return m_Agenda.Nastaveni(Name); }), [bar] {
             if (bar)
                 bar->Increment();
         });
@@ -161,7 +158,7 @@ void frmSestavyZkracenyVypis::cmdReport_Click()
         return;
     m_Storno->setText(QStringLiteral("Zavří&t"));
     m_Storno->setDefault(true);
-    m_Agenda.ZobrazSestavuAccess(6, 2, QString());
+    m_Agenda.ZobrazSestavuAccess(6, 2, cSestavyZkracenyVypis::Parametry(Obdobi()));
 }
 
 void frmSestavyZkracenyVypis::closeEvent(QCloseEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
-// "Zkrácený výpis nájemného": ticked units of the passport tree and a month (the current one or
-// one of the rent records' months) fill the abbreviated statement's table; report 6 previews it.
+// "Zkrácený výpis nájemného": ticked units of the passport tree and a month (the newest one with
+// stored rent prescriptions, or one of those months) fill the abbreviated statement's table;
+// report 6 previews it.
 // Modal; it stays open for another build.
 #include <QDialog>
 #include <memory>
@@ -28,8 +29,8 @@ public:
 
     // The statement's rows for the ticked units; false (the error shown) when it failed.
     bool VytvoritSestavu();
-    // The last day of the month chosen.
-    QDate Den() const;
+    // The month chosen, "YYYYMM".
+    QString Obdobi() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

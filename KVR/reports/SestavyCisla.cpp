@@ -25,7 +25,8 @@ const QList<Entry>& entries()
         e(3, "MeridlaVDomePrehled", "MeridlaVDomePrehled", Set::A, Part::Filler),
         e(4, "CelkovyPrehledPlateb", "PrehledyPlateb", Set::A, Part::Filler),
         e(5, "PrehledyUzivatelu", "PrehledyUzivatelu", Set::A, Part::Filler),
-        e(6, "MesicniPredpisUhrad", "MesicniPredpisUhrad", Set::None, Part::NoParameters),
+        // The month of the statement goes with it: a unit without its prescription names it.
+        e(6, "MesicniPredpisUhrad", "MesicniPredpisUhrad", Set::None, Part::First),
         e(7, "VyuctovaniPrehled", "VyuctovaniPrehled", Set::A),
         e(8, "VyuctovaniPrehledOsoby", "VyuctovaniPrehledOsoby", Set::A),
         e(9, "VyuctovaniSouhrnObjekty", "VyuctovaniSouhrnObjekty", Set::A),

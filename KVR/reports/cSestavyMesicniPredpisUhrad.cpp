@@ -21,7 +21,7 @@ QVariantList cSestavyMesicniPredpisUhrad::Hodnoty() const
     const auto text = [](const QString& value) { return value.isEmpty() ? QVariant() : QVariant(value); };
     return {text(Pronajimatel), text(Najemce), text(ClenskeCislo), text(Adresa), text(AdresaObjektu), text(VarSymbol),
             text(CisloBytu), Podlazi, text(TypBytu), text(VelikostBytu), CelkovaPlocha, OtapenaPlocha, ObytnaPlocha,
-            PodlahovaPlocha, PocetOsob, PredpisID, TypProstoru, PlatiOd};
+            PodlahovaPlocha, PocetOsob, PredpisID, TypProstoru, PlatiOd.isValid() ? QVariant(PlatiOd) : QVariant()};
 }
 
 QString cSestavyMesicniPredpisUhrad::SQLInsert() const

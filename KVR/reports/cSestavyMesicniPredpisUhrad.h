@@ -29,7 +29,8 @@ public:
     // doubled, numbers with a decimal point, the date as a Jet literal; no closing semicolon.
     QString SQLInsert() const;
     // The same statement with a mark per value, and the values to bind to it: the report file
-    // takes no zero-length text, so an empty text goes as Null.
+    // takes no zero-length text, so an empty text goes as Null, and a unit without a rent record
+    // has no date.
     static QString SQLInsertParametry();
     QVariantList Hodnoty() const;
 };

@@ -9,6 +9,8 @@
 namespace {
 
 constexpr int kZkracenyVypisByt = 2;
+// Rent prescriptions: those of the monthly run (an old row without a type is one).
+const QLatin1String kZkracenyVypisNajem("(Predpisy.TypPredpisu Is Null OR Predpisy.TypPredpisu = 1)");
 
 using ZkracenyVypisRadek = SestavyCteni::Radek;
 
@@ -35,22 +37,52 @@ QDate cSestavyZkracenyVypis::KonecMesice(int Rok, int Mesic)
     return QDate(Rok, Mesic, 1).addMonths(1).addDays(-1);
 }
 
-cSestavyZkracenyVypis::Vyber cSestavyZkracenyVypis::VyberJednotky(const QList<int>& Jednotky, const QDate& Den) const
+QDate cSestavyZkracenyVypis::KonecObdobi(const QString& Obdobi)
+{
+    return KonecMesice(Obdobi.left(4).toInt(), Obdobi.mid(4, 2).toInt());
+}
+
+reports::ReportParameters cSestavyZkracenyVypis::Parametry(const QString& Obdobi)
+{
+    reports::ReportParameters parametry;
+    parametry.set(QStringLiteral("Obdobi"), Obdobi);
+    return parametry;
+}
+
+QStringList cSestavyZkracenyVypis::Obdobi(cDAODBServices& DataDB)
+{
+    QStringList out;
+    for (const auto& row : SestavyCteni::Cti(DataDB, QStringLiteral("SELECT Obdobi FROM Predpisy WHERE %1 GROUP BY Obdobi"
+                                                                    " ORDER BY Obdobi DESC;").arg(kZkracenyVypisNajem)))
+        if (const QString obdobi = row.value(QStringLiteral("Obdobi")).toString(); obdobi.size() == 6)
+            out << obdobi;
+    return out;
+}
+
+cSestavyZkracenyVypis::Vyber cSestavyZkracenyVypis::VyberJednotky(const QList<int>& Jednotky, const QString& Obdobi) const
 {
     const auto najmy = SestavyCteni::Prvni(
         m_DataDB, QStringLiteral("SELECT Pasport, PlatiOd FROM Najemne WHERE PlatiOd <= ? ORDER BY Pasport, PlatiOd DESC;"),
-        QStringLiteral("Pasport"), QStringLiteral("PlatiOd"), [](int, const QVariant&) { return true; }, {Den});
+        QStringLiteral("Pasport"), QStringLiteral("PlatiOd"), [](int, const QVariant&) { return true; }, {KonecObdobi(Obdobi)});
+    const auto predpisy = SestavyCteni::Podle(
+        SestavyCteni::Cti(m_DataDB, QStringLiteral("SELECT ID, Pasport FROM Predpisy WHERE Obdobi = ? AND %1 ORDER BY Pasport, ID;")
+                                        .arg(kZkracenyVypisNajem), {Obdobi}),
+        QStringLiteral("Pasport"));
     Vyber vyber;
     for (int id : Jednotky) {
-        const auto it = najmy.constFind(id);
-        if (it != najmy.constEnd())
-            vyber.append({id, it->value(QStringLiteral("PlatiOd")).toDate()});
+        const auto najem = najmy.constFind(id);
+        const QDate od = najem == najmy.constEnd() ? QDate() : najem->value(QStringLiteral("PlatiOd")).toDate();
+        const QList<SestavyCteni::Radek> mesic = predpisy.value(id);
+        for (const auto& predpis : mesic)
+            vyber.append({id, predpis.value(QStringLiteral("ID")).toInt(), od});
+        if (mesic.isEmpty() && od.isValid())
+            vyber.append({id, 0, od});
     }
     return vyber;
 }
 
-QList<cSestavyMesicniPredpisUhrad> cSestavyZkracenyVypis::Radky(const Vyber& Jednotky, const QString& Pronajimatel,
-                                                                const std::function<void()>& Krok) const
+QList<cSestavyMesicniPredpisUhrad> cSestavyZkracenyVypis::Radky(const Vyber& Jednotky, const QString& Obdobi,
+                                                                const QString& Pronajimatel, const std::function<void()>& Krok) const
 {
     const auto id = QStringLiteral("ID");
     const auto pasport = QStringLiteral("Pasport");
@@ -72,53 +104,48 @@ QList<cSestavyMesicniPredpisUhrad> cSestavyZkracenyVypis::Radky(const Vyber& Jed
                                         " ON PasportyDum.ID = Pasporty.PasportSource) LEFT JOIN Regiony"
                                         " ON Regiony.ID = PasportyDum.Obec WHERE Pasporty.PasportType = 1;")),
         id);
-    // Of the rows dated by unit, the first (latest) that starts on or before the unit's rent record.
-    QHash<int, QDate> starts;
-    QHash<int, QString> months;
-    for (const auto& [jednotka, od] : Jednotky) {
-        starts.insert(jednotka, od);
-        months.insert(jednotka, od.toString(QStringLiteral("yyyyMM")));
-    }
-    const auto platne = [&starts](int jednotka, const QVariant& od) {
-        const auto it = starts.constFind(jednotka);
-        return it != starts.constEnd() && !od.isNull() && od.toDate() <= *it;
-    };
+    // The payer of each of the month's prescriptions; for a unit without one, the tenant and the
+    // residents at the month's end.
+    const QString osoba = QStringLiteral("Najemnici.TypPoplatnika, Najemnici.Jmeno, Najemnici.Prijmeni, Najemnici.Titul,"
+                                         " Najemnici.ObchJmeno, Najemnici.Ulice, Najemnici.CisloPopisne, Najemnici.PSC,"
+                                         " Najemnici.Obec, Najemnici.ClenskeCislo, Najemnici.VariabilniSymbol, Najemnici.SIPO,"
+                                         " Najemnici.RCICO");
+    const auto predpisy = SestavyCteni::Podle(
+        SestavyCteni::Cti(m_DataDB, QStringLiteral("SELECT Predpisy.ID, Predpisy.VS, Predpisy.PocetObyvatel, %1 FROM Predpisy"
+                                                  " LEFT JOIN Najemnici ON Najemnici.ID = Predpisy.Najemnik"
+                                                  " WHERE Predpisy.Obdobi = ?;").arg(osoba), {Obdobi}),
+        id);
+    const QDate konec = KonecObdobi(Obdobi);
+    const auto platne = [&konec](int, const QVariant& od) { return !od.isNull() && od.toDate() <= konec; };
     const auto osoby = SestavyCteni::Prvni(
         m_DataDB, QStringLiteral("SELECT Pasport, PlatiOd, PocetObyvatel FROM PocetObyvatel ORDER BY Pasport, PlatiOd DESC;"),
         pasport, QStringLiteral("PlatiOd"), platne);
     const auto najemci = SestavyCteni::Prvni(
-        m_DataDB, QStringLiteral("SELECT Najemce.Pasport, Najemce.PlatiOd, Najemnici.TypPoplatnika, Najemnici.Jmeno,"
-                                 " Najemnici.Prijmeni, Najemnici.Titul, Najemnici.ObchJmeno, Najemnici.Ulice,"
-                                 " Najemnici.CisloPopisne, Najemnici.PSC, Najemnici.Obec, Najemnici.ClenskeCislo,"
-                                 " Najemnici.VariabilniSymbol, Najemnici.SIPO, Najemnici.RCICO FROM Najemnici"
+        m_DataDB, QStringLiteral("SELECT Najemce.Pasport, Najemce.PlatiOd, %1 FROM Najemnici"
                                  " INNER JOIN Najemce ON Najemnici.ID = Najemce.Najemnik"
-                                 " ORDER BY Najemce.Pasport, Najemce.PlatiOd DESC;"),
+                                 " ORDER BY Najemce.Pasport, Najemce.PlatiOd DESC;").arg(osoba),
         pasport, QStringLiteral("PlatiOd"), platne);
-    // The latest prescription whose month is not after the rent record's.
-    const auto predpisy = SestavyCteni::Prvni(
-        m_DataDB, QStringLiteral("SELECT ID, Pasport, Obdobi, VS FROM Predpisy ORDER BY Pasport, Obdobi DESC;"), pasport,
-        QStringLiteral("Obdobi"), [&months](int jednotka, const QVariant& obdobi) {
-            const auto it = months.constFind(jednotka);
-            return it != months.constEnd() && obdobi.toString() <= *it;
-        });
 
     QList<cSestavyMesicniPredpisUhrad> rows;
-    for (const auto& [jednotka, od] : Jednotky) {
+    for (const Volba& volba : Jednotky) {
+        const int jednotka = volba.Pasport;
         cSestavyMesicniPredpisUhrad r;
         r.Pronajimatel = Pronajimatel;
-        r.PlatiOd = od;
+        r.PlatiOd = volba.PlatiOd;
+        const QList<ZkracenyVypisRadek> predpis = predpisy.value(volba.Predpis);
+        const ZkracenyVypisRadek* p = predpis.isEmpty() ? nullptr : &predpis.first();
         const QList<ZkracenyVypisRadek> unit = jednotky.value(jednotka);
         const ZkracenyVypisRadek u = unit.isEmpty() ? ZkracenyVypisRadek() : unit.first();
         r.TypProstoru = u.value(QStringLiteral("PasportType")).toInt();
 
-        // The tenant of the latest tenancy that starts on or before the rent record.
-        if (const ZkracenyVypisRadek* n = ZkracenyVypisPrvni(najemci, jednotka)) {
+        // The prescription's payer; without a prescription, the tenant at the month's end.
+        if (const ZkracenyVypisRadek* n = p ? p : ZkracenyVypisPrvni(najemci, jednotka)) {
             if (n->value(QStringLiteral("TypPoplatnika")).toInt() == 1) {
                 cNameTools jmeno;
                 jmeno.setJmeno(SestavyCteni::Text(n, QStringLiteral("Jmeno")));
                 jmeno.setPrijmeni(SestavyCteni::Text(n, QStringLiteral("Prijmeni")));
                 jmeno.setTitul(SestavyCteni::Text(n, QStringLiteral("Titul")));
-                r.Najemce = QStringLiteral("Pan-paní ") + jmeno.PrijmeniJmeno();
+                r.Najemce = jmeno.TitulJmenoPrijmeni();
             } else {
                 r.Najemce = SestavyCteni::Text(n, QStringLiteral("ObchJmeno"));
             }
@@ -143,7 +170,10 @@ QList<cSestavyMesicniPredpisUhrad> cSestavyZkracenyVypis::Radky(const Vyber& Jed
             if (!orientacni.isEmpty())
                 r.AdresaObjektu += u'/' + orientacni;
         }
-        if (const ZkracenyVypisRadek* o = ZkracenyVypisPrvni(osoby, jednotka))
+        // The residents the prescription was made for.
+        if (p && !p->value(QStringLiteral("PocetObyvatel")).isNull())
+            r.PocetOsob = ZkracenyVypisCislo(*p, QStringLiteral("PocetObyvatel"));
+        else if (const ZkracenyVypisRadek* o = ZkracenyVypisPrvni(osoby, jednotka))
             r.PocetOsob = ZkracenyVypisCislo(*o, QStringLiteral("PocetObyvatel"));
 
         const int zdroj = u.value(QStringLiteral("PasportSource")).toInt();
@@ -171,8 +201,8 @@ QList<cSestavyMesicniPredpisUhrad> cSestavyZkracenyVypis::Radky(const Vyber& Jed
                 r.Podlazi = patro.first().value(QStringLiteral("Level")).toInt();
         }
 
-        if (const ZkracenyVypisRadek* p = ZkracenyVypisPrvni(predpisy, jednotka)) {
-            r.PredpisID = p->value(id).toInt();
+        if (p) {
+            r.PredpisID = volba.Predpis;
             const QString vs = p->value(QStringLiteral("VS")).toString();
             if (!vs.isEmpty())
                 r.VarSymbol = vs;

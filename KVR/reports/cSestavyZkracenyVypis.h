@@ -1,31 +1,47 @@
 #pragma once
-// The rows of the abbreviated rent statement (report 6): for each chosen unit its rent record
-// valid at a day, and as of that record's start the tenant and address, the building, the unit's
-// numbers and areas, the residents and the prescription. Every table is read once and sorted out
-// by unit; the report table is emptied and filled in one transaction.
+// The rows of the abbreviated rent statement (report 6): for each chosen unit the rent
+// prescription stored for a month, with its payer and address, the building, the unit's numbers
+// and areas, the residents and the rent record valid at the month's end. A unit without a stored
+// prescription keeps a row of its tenant, which the letter says has none. Every table is read
+// once and sorted out by unit; the report table is emptied and filled in one transaction.
 #include "KVR/reports/cSestavyMesicniPredpisUhrad.h"
+
+#include "platform/core/reports/ReportParameters.h"
 
 #include <QDate>
 #include <QList>
-#include <QPair>
+#include <QStringList>
 #include <functional>
 
 class cDAODBServices;
 
 class cSestavyZkracenyVypis {
 public:
-    using Vyber = QList<QPair<int, QDate>>;
+    struct Volba {
+        int Pasport = 0;
+        int Predpis = 0;   // the month's rent prescription; 0 when none is stored
+        QDate PlatiOd;     // the start of the rent record valid at the month's end; invalid without one
+        bool operator==(const Volba&) const = default;
+    };
+    using Vyber = QList<Volba>;
 
     cSestavyZkracenyVypis(cDAODBServices& DataDB, cDAODBServices& SestavyDB);
 
     // The last day of the month.
     static QDate KonecMesice(int Rok, int Mesic);
-    // The units, in the order given, with the start of their latest rent record on or before the
-    // day; a unit without one is left out.
-    Vyber VyberJednotky(const QList<int>& Jednotky, const QDate& Den) const;
-    // A row per chosen unit; `Krok` after each.
-    QList<cSestavyMesicniPredpisUhrad> Radky(const Vyber& Jednotky, const QString& Pronajimatel,
+    // The last day of a month "YYYYMM".
+    static QDate KonecObdobi(const QString& Obdobi);
+    // The months ("YYYYMM") with stored rent prescriptions, newest first.
+    static QStringList Obdobi(cDAODBServices& DataDB);
+    // The units in the order given: each rent prescription of the month (a unit can have two
+    // payers in it), or, without one, the unit alone when a rent record is valid at the month's
+    // end; a unit with neither is left out.
+    Vyber VyberJednotky(const QList<int>& Jednotky, const QString& Obdobi) const;
+    // A row per chosen unit and prescription; `Krok` after each.
+    QList<cSestavyMesicniPredpisUhrad> Radky(const Vyber& Jednotky, const QString& Obdobi, const QString& Pronajimatel,
                                              const std::function<void()>& Krok = {}) const;
+    // What report 6 is opened with: the month, which a unit without its prescription names.
+    static reports::ReportParameters Parametry(const QString& Obdobi);
     // Replaces the rows of MesicniPredpisUhrad in one transaction; an error undoes it and raises.
     void Zapis(const QList<cSestavyMesicniPredpisUhrad>& Radky) const;
 

@@ -14,6 +14,7 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 
 namespace {
 
@@ -105,6 +106,41 @@ TEST_F(ReportFigures, SettlementOverviewsNameTheUnitsCostsTheSharedOutTotalAndTh
     }
     EXPECT_GT(checked, 20);
     EXPECT_GT(remainders, 0);   // the sample rounds some settlements
+}
+
+TEST_F(ReportFigures, SettlementOverviewsSayWhichSignOfTheDifferenceIsAnOverpayment)
+{
+    const QString legend = QStringLiteral("Rozdíl = zálohy − náklady: kladný rozdíl je přeplatek, záporný nedoplatek.");
+    int checked = 0;
+    for (const QVariantList& v : rows(QStringLiteral("SELECT ID, Metoda FROM Vyuctovani ORDER BY ID"))) {
+        QList<int> numbers{7, 8};
+        for (const auto& sestava : VyuctovaniUpravy::SestavyMetody(v[1].toInt()))
+            if (sestava.Cislo != 46 && sestava.Cislo != 53)
+                numbers << sestava.Cislo;
+        for (const int cislo : numbers) {
+            const QStringList texts = all(print(cislo, settlement(v[0].toInt())));
+            const bool empty = std::any_of(texts.begin(), texts.end(), [](const QString& t) {
+                return t.startsWith(QStringLiteral("Vyúčtování neobsahuje žádné položky"));
+            });
+            if (texts.contains(QStringLiteral("Rozdíl")) && !empty) {
+                ++checked;
+                EXPECT_TRUE(texts.contains(legend)) << cislo;
+            }
+        }
+    }
+    EXPECT_GT(checked, 20);
+    // The overviews over settlements: the difference is the advances less the costs.
+    for (const int cislo : {9, 10}) {
+        reports::ReportParameters p;
+        p.set(QStringLiteral("Filter"), QString());
+        const auto& doc = print(cislo, p);
+        EXPECT_TRUE(all(doc).contains(legend)) << cislo;
+        const QStringList total = doc.lineOf(QStringLiteral("Celkem"));
+        ASSERT_GE(total.size(), 4) << cislo;
+        const vb::Currency predepsano = amount(total[total.size() - 3]), naklady = amount(total[total.size() - 2]);
+        EXPECT_EQ(amount(total.last()), predepsano - naklady) << cislo << " " << total.join(u'|').toStdString();
+        EXPECT_NE(predepsano, naklady);
+    }
 }
 
 TEST_F(ReportFigures, MeterOverviewsPrintTheUnitPriceTheStatementPrints)

@@ -12,14 +12,16 @@ namespace {
 // tables stand by with their key alone. (A full data file takes long to make.)
 const char* const kTables[] = {
     "CREATE TABLE Pasporty (ID COUNTER PRIMARY KEY, [Level] LONG, ParentID LONG, Caption TEXT(50), "
-    "PasportType LONG, PasportSource LONG, [Note] MEMO, Cislo TEXT(20), Najemce TEXT(50))",
+    "PasportType LONG, PasportSource LONG, [Note] MEMO, Cislo TEXT(20), Najemce TEXT(50), BankovniUcet LONG)",
     "CREATE TABLE Najemnici (ID COUNTER PRIMARY KEY, TypPoplatnika LONG, Jmeno TEXT(15), Prijmeni TEXT(20), "
     "Titul TEXT(15), ObchJmeno TEXT(35), Obec TEXT(45), Ulice TEXT(40), PSC TEXT(6), CisloPopisne TEXT(6), "
     "CisloOrientacni TEXT(6))",
     "CREATE TABLE DruhySluzeb (ID COUNTER PRIMARY KEY, Use BIT, Kod TEXT(4), Nazev TEXT(50), Poznamka MEMO, "
     "IDKey TEXT(32), Pouziti LONG, Vyuctovani LONG)",
     "CREATE TABLE Predpisy (ID COUNTER PRIMARY KEY, Pasport LONG, Obdobi TEXT(6), Najemnik LONG, "
-    "DatumTvorby DATETIME, Celkem CURRENCY, VS TEXT(10), Splatno DATETIME)",
+    "DatumTvorby DATETIME, Celkem CURRENCY, VS TEXT(10), Splatno DATETIME, KUhrade CURRENCY, BankovniUcet LONG)",
+    "CREATE TABLE BankovniUcty (ID COUNTER PRIMARY KEY, Ucet TEXT(17), SmerovyKod TEXT(4), NazevUctu TEXT(50), "
+    "NazevBanky TEXT(50))",
     "CREATE TABLE PredpisyPolozky (ID COUNTER PRIMARY KEY, Predpis LONG, Popis TEXT(100), Poradi LONG, "
     "Castka CURRENCY, DruhSluzby LONG, Pouziti LONG)",
     "CREATE TABLE PrijatePlatby (ID COUNTER PRIMARY KEY, PredpisID LONG, NajemnikID LONG, PasportID LONG, "

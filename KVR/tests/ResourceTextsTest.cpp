@@ -50,6 +50,21 @@ TEST(NameTools, FirstNameFirstWithTwoBlanks)
     EXPECT_EQ(name.RodneCislo(), QStringLiteral("7001011234"));
 }
 
+TEST(NameTools, ALetterIsAddressedTitleFirstWithSingleBlanks)
+{
+    struct Case {
+        const char *titul, *jmeno, *prijmeni, *expected;
+    };
+    for (const Case& c : {Case{"Ing.", "Jan", "Novák", "Ing. Jan Novák"}, Case{"", "Jan", "Novák", "Jan Novák"},
+                          Case{"", "", "Novák", "Novák"}, Case{"MUDr.", "", "Nová", "MUDr. Nová"}}) {
+        cNameTools name;
+        name.setTitul(QString::fromUtf8(c.titul));
+        name.setJmeno(QString::fromUtf8(c.jmeno));
+        name.setPrijmeni(QString::fromUtf8(c.prijmeni));
+        EXPECT_EQ(name.TitulJmenoPrijmeni(), QString::fromUtf8(c.expected));
+    }
+}
+
 namespace {
 
 class UrlCatcher : public QObject {

@@ -15,22 +15,51 @@
 #include <QDate>
 #include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTreeWidget>
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace {
 
 using systemdbtest::WhenModal;
 
+// A number as the letters print it, with `decimals` places of which those past `kept` are
+// left out when zero: "1 708,30", "357,0191".
+QString LetterNumber(double value, int decimals, int kept)
+{
+    QString digits = QString::number(std::abs(value), 'f', decimals);
+    while (digits.size() - digits.indexOf(u'.') - 1 > kept && digits.endsWith(u'0'))
+        digits.chop(1);
+    const qsizetype point = digits.indexOf(u'.');
+    QString whole = digits.left(point);
+    for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
+        whole.insert(i, u' ');
+    const QString places = digits.mid(point + 1);
+    return (value < 0 ? QStringLiteral("-") : QString()) + whole + (places.isEmpty() ? QString() : u',' + places);
+}
+
 // An amount as the letters print it: "1 708,30".
 QString LetterKc(double amount)
 {
-    const QString digits = QString::number(std::abs(amount), 'f', 2);
-    QString whole = digits.left(digits.size() - 3);
-    for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
-        whole.insert(i, u' ');
-    return (amount < 0 ? QStringLiteral("-") : QString()) + whole + u',' + digits.right(2);
+    return LetterNumber(amount, 2, 2);
+}
+
+// A unit price with the places its products need: "357,0191", "65,74".
+QString LetterPrice(double price)
+{
+    return LetterNumber(price, 4, 2);
+}
+
+// A figure as read from a letter: "12 674,20 Kč/m²" is 12674.2; none is NaN.
+double LetterFigure(const QString& text)
+{
+    static const QRegularExpression figure(QStringLiteral("^-?[0-9 ]+(,[0-9]+)?"));
+    const QRegularExpressionMatch m = figure.match(text);
+    bool ok = false;
+    const double value = m.hasMatch() ? m.captured(0).remove(u' ').replace(u',', u'.').toDouble(&ok) : 0;
+    return ok ? value : std::nan("");
 }
 
 QString LetterObdobi(const QString& yyyymm)
@@ -163,6 +192,22 @@ protected:
         writePdf(output->documents.back());
         return TenantLetterPages(output->documents.back());
     }
+    int firstClosing() const { return scalar(QStringLiteral("SELECT Min(ID) FROM VyuctovaniZaverka")).toInt(); }
+    // The letters of a settlement's statement, each with its tenant's row of `sql` (whose %1 is
+    // the settlement) in the letters' order: a letter for every row and none besides.
+    template <typename Check>
+    int eachLetter(int sestava, int vyuctovani, const QString& sql, const Check& check)
+    {
+        const QList<TenantLetter> letters = print(sestava, QStringLiteral("Vyuctovani"), QString::number(vyuctovani));
+        const auto rows = db->OpenRecordset(sql.arg(vyuctovani), 4);
+        EXPECT_TRUE(rows);
+        int count = 0;
+        for (; rows && !rows->isEOF() && count < letters.size(); rows->MoveNext(), ++count)
+            check(letters[count], *rows);
+        EXPECT_EQ(letters.size(), count);
+        EXPECT_TRUE(!rows || rows->isEOF()) << "a tenant without a letter";
+        return count;
+    }
     // The abbreviated statement of every house's units, as the clerk asks for it.
     void printAbbreviatedStatements()
     {
@@ -186,7 +231,7 @@ protected:
 
 TEST_F(TenantLetters, TheClosingsStatementIsALetterPerTenantWithTheResultAndHowItIsSettled)
 {
-    const int zaverka = scalar(QStringLiteral("SELECT Min(ID) FROM VyuctovaniZaverka")).toInt();
+    const int zaverka = firstClosing();
     const QList<TenantLetter> letters = print(60, QStringLiteral("Zaverka"), QString::number(zaverka));
 
     // A letter for every row of the closing whose unit has a share of a settled service.
@@ -206,7 +251,7 @@ TEST_F(TenantLetters, TheClosingsStatementIsALetterPerTenantWithTheResultAndHowI
         // Two tenants of one flat in the year get a letter each: this one holds the closing's figures.
         const TenantLetter* letter = nullptr;
         for (const TenantLetter& l : letters)
-            if (l.texts().contains(a.nazev) && l.hasLine({QStringLiteral("Celkem"), LetterKc(naklady), LetterKc(zalohy), LetterKc(naklady - zalohy)}))
+            if (l.texts().contains(a.nazev) && l.hasLine({QStringLiteral("Celkem"), LetterKc(naklady), LetterKc(zalohy), LetterKc(zalohy - naklady)}))
                 letter = &l;
         std::string all;
         for (const TenantLetter& l : letters)
@@ -218,6 +263,8 @@ TEST_F(TenantLetters, TheClosingsStatementIsALetterPerTenantWithTheResultAndHowI
         EXPECT_TRUE(texts.contains(LetterResult(naklady, zalohy)))
             << a.nazev.toStdString() << texts.join(u'|').toStdString();
         EXPECT_TRUE(texts.contains(QStringLiteral("Vyúčtování záloh na služby za období 01/2025 – 12/2025")));
+        // The difference has the overviews' sign, and the letter says which is which.
+        EXPECT_TRUE(texts.contains(QStringLiteral("Rozdíl = zálohy − náklady: kladný rozdíl je přeplatek, záporný nedoplatek.")));
         EXPECT_TRUE(texts.contains(QStringLiteral("Jednotka: ") + rows->value(6).toString() + QStringLiteral(", ")
                                    + rows->value(7).toString()));
         if (naklady > zalohy) {
@@ -250,7 +297,7 @@ TEST_F(TenantLetters, TheClosingsStatementIsALetterPerTenantWithTheResultAndHowI
     EXPECT_TRUE(std::any_of(letters.begin(), letters.end(), [](const TenantLetter& l) {
         for (const QStringList& line : l.lines())
             if (line.value(0) == QStringLiteral("Ústřední (dálkové) vytápění") && line.value(1) == QStringLiteral("412 000,00")
-                && line.value(2) == QStringLiteral("plochy 1 154 m²") && line.value(3) == QStringLiteral("357,02")
+                && line.value(2) == QStringLiteral("plochy 1 154 m²") && line.value(3) == QStringLiteral("357,0191")
                 && line.value(4).endsWith(QStringLiteral(" m²")))
                 return true;
         return false;
@@ -313,14 +360,44 @@ TEST_F(TenantLetters, TheAbbreviatedStatementPrintsEachUnitsPrescriptionWithItsI
     writePdf(document);
     const QList<TenantLetter> letters = TenantLetterPages(document);
     const auto statements = agenda->SestavyAccess().SestavyDB().OpenRecordset(
-        QStringLiteral("SELECT m.PredpisID, p.Obdobi, p.Celkem FROM MesicniPredpisUhrad AS m INNER JOIN Predpisy AS p "
-                       "ON p.ID = m.PredpisID ORDER BY m.ID"), 4);
+        QStringLiteral("SELECT m.PredpisID, p.Obdobi, p.Celkem, p.Najemnik, p.KUhrade, m.VarSymbol, p.Splatno, m.Podlazi "
+                       "FROM MesicniPredpisUhrad AS m INNER JOIN Predpisy AS p ON p.ID = m.PredpisID ORDER BY m.ID"), 4);
     ASSERT_TRUE(statements);
-    int count = 0;
+    // "aktuální" is the newest month with stored rent prescriptions.
+    const QString newest = scalar(QStringLiteral("SELECT Max(Obdobi) FROM Predpisy WHERE TypPredpisu = 1")).toString();
+    int count = 0, unpaid = 0;
     for (; !statements->isEOF(); statements->MoveNext(), ++count) {
         ASSERT_LT(count, letters.size());
         const TenantLetter& letter = letters[count];
         const double celkem = statements->value(2).toDouble();
+        EXPECT_EQ(statements->value(1).toString(), newest);
+        // The payer of the prescription in the envelope's window, the way to pay and by when.
+        expectAddress(letter, adresat(statements->value(3).toInt()));
+        const double kUhrade = statements->value(4).toDouble();
+        const QString text = letter.texts().join(u' ');
+        const QString jak = QStringLiteral("/2010 (Fio banka, a.s.) s variabilním symbolem %1 do %2.")
+                                .arg(statements->value(5).toString(), statements->value(6).toDate().toString(QStringLiteral("d.M.yyyy")));
+        if (kUhrade <= 0) {
+            EXPECT_TRUE(text.contains(QStringLiteral("Předpis je uhrazen, není co doplácet."))) << letter.shown();
+            EXPECT_FALSE(text.contains(QStringLiteral("uhraďte"))) << letter.shown();
+        } else {
+            ++unpaid;
+            EXPECT_TRUE(text.contains((kUhrade < celkem ? QStringLiteral("Zbývající částku %1 Kč uhraďte").arg(LetterKc(kUhrade))
+                                                         : QStringLiteral("Částku uhraďte")) + QStringLiteral(" na účet ")))
+                << letter.shown();
+            EXPECT_TRUE(text.contains(jak)) << letter.shown() << "\n" << jak.toStdString();
+        }
+        // The floor in words, the areas with their measure.
+        const int podlazi = statements->value(7).toInt();
+        const QString patro = podlazi == -1 ? QStringLiteral("suterén")
+                              : podlazi < -1 ? QStringLiteral("%1. suterén").arg(-podlazi)
+                              : podlazi <= 1 ? QStringLiteral("přízemí") : QStringLiteral("%1. patro").arg(podlazi - 1);
+        EXPECT_TRUE(letter.hasLine({QStringLiteral("Podlaží:"), patro})) << letter.shown();
+        const QList<QStringList> lines = letter.lines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QStringList& line) {
+            return line.value(0) == QStringLiteral("Celková plocha:") && line.value(1).endsWith(QStringLiteral(",00 m²"));
+        })) << letter.shown();
+        EXPECT_TRUE(letter.texts().contains(QStringLiteral("Vážená paní, vážený pane,")));
         EXPECT_TRUE(letter.texts().join(u'|').contains(
             QStringLiteral("Předpis celkem za období %1: %2 Kč").arg(LetterObdobi(statements->value(1).toString()), LetterKc(celkem))))
             << letter.texts().join(u'|').toStdString();
@@ -335,7 +412,94 @@ TEST_F(TenantLetters, TheAbbreviatedStatementPrintsEachUnitsPrescriptionWithItsI
         EXPECT_TRUE(letter.texts().contains(QStringLiteral("Strana 1 z %1").arg(letter.pages.size())));
     }
     EXPECT_GT(count, 5);
+    EXPECT_GE(unpaid, 1);
     EXPECT_EQ(letters.size(), count);
+}
+
+TEST_F(TenantLetters, APartYearTenantsAreaPricesAndHotWaterPartsMultiplyOutOnThePage)
+{
+    // Every base in m² times the unit price beside it gives the cost beside it, to the rounding
+    // of the settlement; a part-year tenant's area is shown as it enters: area × months = share.
+    static const QRegularExpression partYear(QStringLiteral("^([0-9 ]+(?:,[0-9]+)?) m² × ([0-9]+)/([0-9]+)$"));
+    static const QRegularExpression whole(QStringLiteral("^([0-9 ]+(?:,[0-9]+)?) m²$"));
+    static const QRegularExpression share(QStringLiteral("^= ([0-9 ]+(?:,[0-9]+)?) m²$"));
+    struct Case {
+        int sestava;
+        const char* parameter;
+        QString sql;   // the settlement or closing printed
+    };
+    const QList<Case> cases{
+        {60, "Zaverka", QStringLiteral("SELECT Min(ID) FROM VyuctovaniZaverka")},
+        {46, "Vyuctovani", QStringLiteral("SELECT Min(ID) FROM Vyuctovani WHERE Metoda = 16")},
+    };
+    int parts = 0, wholes = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sestava);
+        const QList<TenantLetter> letters = print(c.sestava, QString::fromLatin1(c.parameter), scalar(c.sql).toString());
+        ASSERT_FALSE(letters.isEmpty());
+        for (const TenantLetter& letter : letters) {
+            const QList<QStringList> lines = letter.lines();
+            for (qsizetype l = 0; l < lines.size(); ++l) {
+                const QStringList& line = lines[l];
+                // Both letters: the unit price, the tenant's base and cost in the 4th to 6th columns.
+                if (line.size() < 6)
+                    continue;
+                double base = 0;
+                if (const auto m = partYear.match(line[4]); m.hasMatch()) {
+                    ++parts;
+                    ASSERT_LT(l + 1, lines.size());
+                    QRegularExpressionMatch rest;
+                    for (const QString& cell : lines[l + 1])
+                        if (const auto found = share.match(cell); found.hasMatch())
+                            rest = found;
+                    ASSERT_TRUE(rest.hasMatch()) << lines[l + 1].join(u'|').toStdString();
+                    base = LetterFigure(rest.captured(1));
+                    EXPECT_NEAR(LetterFigure(m.captured(1)) * m.captured(2).toDouble() / m.captured(3).toDouble(), base, 0.0005)
+                        << line.join(u'|').toStdString();
+                    EXPECT_LT(m.captured(2).toInt(), m.captured(3).toInt());
+                } else if (const auto w = whole.match(line[4]); w.hasMatch()) {
+                    ++wholes;
+                    base = LetterFigure(w.captured(1));
+                } else {
+                    continue;
+                }
+                EXPECT_NEAR(base * LetterFigure(line[3]), LetterFigure(line[5]), 0.06) << line.join(u'|').toStdString();
+            }
+        }
+    }
+    EXPECT_GE(parts, 2);
+    EXPECT_GE(wholes, 4);
+
+    // The closing's statement gives hot water in the parts of its own statement, with their prices.
+    const int zaverka = firstClosing();
+    const QList<TenantLetter> letters = print(60, QStringLiteral("Zaverka"), QString::number(zaverka));
+    const auto water = db->OpenRecordset(
+        QStringLiteral("SELECT o.Najemce, o.Zakladni_slozka, o.Spotrebni_slozka, o.Naklady_voda, o.Naklady, o.Predepsano, "
+                       "v.Zakladni_slozka / v.Zapocitatelna_plocha, v.Spotrebni_slozka / v.Mnozstvi_vody, v.Naklady_voda / v.Mnozstvi_vody "
+                       "FROM (VyuctovaniOsoby AS o INNER JOIN Vyuctovani AS v ON v.ID = o.Vyuctovani) INNER JOIN "
+                       "VyuctovaniZaverkaVyuctovani AS zv ON zv.Vyuctovani = v.ID WHERE zv.Zaverka = %1 AND v.Metoda = 16 "
+                       "AND o.Naklady <> 0").arg(zaverka), 4);
+    ASSERT_TRUE(water);
+    int checked = 0;
+    for (; !water->isEOF(); water->MoveNext(), ++checked) {
+        const QString name = adresat(water->value(0).toInt()).nazev;
+        // A line of the tenant's letter: the part's price, its cost, and on the last part the advances.
+        const auto has = [&](int cost, int price, bool last) {
+            return std::any_of(letters.begin(), letters.end(), [&](const TenantLetter& l) {
+                const QList<QStringList> lines = l.lines();
+                return l.texts().contains(name) && std::any_of(lines.begin(), lines.end(), [&](const QStringList& line) {
+                           return line.value(3) == LetterPrice(water->value(price).toDouble())
+                                  && line.value(5) == LetterKc(water->value(cost).toDouble())
+                                  && (!last || line.value(6) == LetterKc(water->value(5).toDouble()));
+                       });
+            });
+        };
+        EXPECT_TRUE(has(1, 6, false)) << name.toStdString();
+        EXPECT_TRUE(has(2, 7, false)) << name.toStdString();
+        EXPECT_TRUE(has(3, 8, true)) << name.toStdString();
+        EXPECT_NEAR(water->value(1).toDouble() + water->value(2).toDouble() + water->value(3).toDouble(), water->value(4).toDouble(), 0.005);
+    }
+    EXPECT_GT(checked, 3);
 }
 
 TEST_F(TenantLetters, TheHotWaterAndMeterStatementsShowTheBuildingsFiguresAndGoOnlyToUnitsWithAShare)
@@ -348,20 +512,15 @@ TEST_F(TenantLetters, TheHotWaterAndMeterStatementsShowTheBuildingsFiguresAndGoO
     for (const Case& c : {Case{46, 16, "Základní složka (podle plochy)"}, Case{53, 2, nullptr}}) {
         SCOPED_TRACE(c.sestava);
         const int vyuctovani = scalar(QStringLiteral("SELECT Min(ID) FROM Vyuctovani WHERE Metoda = %1").arg(c.metoda)).toInt();
-        const QList<TenantLetter> letters = print(c.sestava, QStringLiteral("Vyuctovani"), QString::number(vyuctovani));
-        const auto rows = db->OpenRecordset(
-            QStringLiteral("SELECT o.Najemce, o.Naklady, o.Predepsano, o.Mereno, o.Zapocitatelna_plocha, s.Nazev, v.Naklady, "
-                           "v.Merne_naklady_voda, v.Zakladni_slozka, v.Zakladni_slozka_m2, o.Zakladni_slozka FROM "
-                           "(VyuctovaniOsoby AS o INNER JOIN Vyuctovani AS v ON v.ID = o.Vyuctovani) INNER JOIN DruhySluzeb AS s "
-                           "ON s.ID = v.DruhSluzby WHERE o.Vyuctovani = %1 AND (o.Naklady <> 0 OR o.Predepsano <> 0) "
-                           "ORDER BY o.Poradi, o.ID").arg(vyuctovani), 4);
-        ASSERT_TRUE(rows);
-        int count = 0;
-        for (; !rows->isEOF(); rows->MoveNext(), ++count) {
-            ASSERT_LT(count, letters.size());
-            const TenantLetter& letter = letters[count];
-            expectAddress(letter, adresat(rows->value(0).toInt()));
-            const double naklady = rows->value(1).toDouble(), zalohy = rows->value(2).toDouble();
+        const QString sql = QStringLiteral(
+            "SELECT o.Najemce, o.Naklady, o.Predepsano, o.Mereno, o.Zapocitatelna_plocha, s.Nazev, v.Naklady, "
+            "v.Merne_naklady_voda, v.Zakladni_slozka, v.Zakladni_slozka / v.Zapocitatelna_plocha, o.Zakladni_slozka FROM "
+            "(VyuctovaniOsoby AS o INNER JOIN Vyuctovani AS v ON v.ID = o.Vyuctovani) INNER JOIN DruhySluzeb AS s "
+            "ON s.ID = v.DruhSluzby WHERE o.Vyuctovani = %1 AND (o.Naklady <> 0 OR o.Predepsano <> 0) ORDER BY o.Poradi, o.ID");
+        // Units with no share of the service get no letter.
+        const int count = eachLetter(c.sestava, vyuctovani, sql, [&](const TenantLetter& letter, auto& row) {
+            expectAddress(letter, adresat(row.value(0).toInt()));
+            const double naklady = row.value(1).toDouble(), zalohy = row.value(2).toDouble();
             EXPECT_TRUE(letter.hasLine({QStringLiteral("Náklady celkem"), LetterKc(naklady)})) << letter.shown();
             EXPECT_TRUE(letter.texts().contains(QStringLiteral("Zálohy předepsané za období: %1 Kč").arg(LetterKc(zalohy))));
             EXPECT_TRUE(letter.texts().contains(LetterResult(naklady, zalohy)))
@@ -370,72 +529,84 @@ TEST_F(TenantLetters, TheHotWaterAndMeterStatementsShowTheBuildingsFiguresAndGoO
                 // The basic part: the building's part, its area price, the unit's area and part.
                 const QList<QStringList> lines = letter.lines();
                 EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QStringList& line) {
-                    return line.value(0) == QString::fromUtf8(c.radek) && line.value(1) == LetterKc(rows->value(8).toDouble())
-                           && line.value(3) == LetterKc(rows->value(9).toDouble()) + QStringLiteral(" Kč/m²")
-                           && line.value(4).endsWith(QStringLiteral(" m²")) && line.value(5) == LetterKc(rows->value(10).toDouble());
+                    return line.value(0) == QString::fromUtf8(c.radek) && line.value(1) == LetterKc(row.value(8).toDouble())
+                           && line.value(3) == LetterPrice(row.value(9).toDouble()) + QStringLiteral(" Kč/m²")
+                           && line.value(4).startsWith(LetterNumber(row.value(4).toDouble(), 1, 0) + QStringLiteral(" m²"))
+                           && line.value(5) == LetterKc(row.value(10).toDouble());
                 })) << letter.shown();
             } else {
                 // The building's cost, the price per m³, the unit's consumption in m³ and its cost.
                 const QList<QStringList> lines = letter.lines();
                 EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QStringList& line) {
-                    return line.value(0) == rows->value(5).toString() && line.value(1) == LetterKc(rows->value(6).toDouble())
+                    return line.value(0) == row.value(5).toString() && line.value(1) == LetterKc(row.value(6).toDouble())
                            && line.value(2).endsWith(QStringLiteral(" m³"))
-                           && line.value(3) == LetterKc(rows->value(7).toDouble()) + QStringLiteral(" Kč/m³")
+                           && line.value(3) == LetterPrice(row.value(7).toDouble()) + QStringLiteral(" Kč/m³")
                            && line.value(4).endsWith(QStringLiteral(" m³")) && line.value(5) == LetterKc(naklady);
                 })) << letter.shown();
             }
             EXPECT_TRUE(letter.texts().contains(QStringLiteral("Strana 1 z %1").arg(letter.pages.size())));
-        }
+        });
         EXPECT_GT(count, 3);
-        // Units with no share of the service get no letter.
-        EXPECT_EQ(letters.size(), count);
         EXPECT_GT(scalar(QStringLiteral("SELECT Count(*) FROM VyuctovaniOsoby WHERE Vyuctovani = %1 AND Naklady = 0 AND "
                                         "Predepsano = 0").arg(vyuctovani)).toInt(), 0);
     }
 }
 
-TEST_F(TenantLetters, TheHotWaterAndMeterStatementsAskForPaymentOnlyOfAnUnderpayment)
+TEST_F(TenantLetters, TheHotWaterAndMeterStatementsOfAClosingLeaveThePaymentToTheClosingsStatement)
 {
+    // Each settlement printed as the closing holds it, then once more taken out of the closing.
+    int closed = 0, owing = 0, owed = 0;
     for (const int sestava : {46, 53}) {
         SCOPED_TRACE(sestava);
-        const int vyuctovani = scalar(QStringLiteral("SELECT Min(ID) FROM Vyuctovani WHERE Metoda = %1").arg(sestava == 46 ? 16 : 2)).toInt();
-        const QList<TenantLetter> letters = print(sestava, QStringLiteral("Vyuctovani"), QString::number(vyuctovani));
-        const auto rows = db->OpenRecordset(
-            QStringLiteral("SELECT o.Naklady, o.Predepsano, p.Obdobi, p.VS, p.Splatno FROM ((VyuctovaniOsoby AS o "
-                           "LEFT JOIN VyuctovaniZaverkaVyuctovani AS zv ON zv.Vyuctovani = o.Vyuctovani) "
-                           "LEFT JOIN VyuctovaniZaverkaPolozky AS zp ON zp.Zaverka = zv.Zaverka AND zp.Pasport = o.Pasport "
-                           "AND zp.Najemce = o.Najemce) LEFT JOIN Predpisy AS p ON p.ID = zp.Predpis WHERE o.Vyuctovani = %1 "
-                           "AND (o.Naklady <> 0 OR o.Predepsano <> 0) ORDER BY o.Poradi, o.ID").arg(vyuctovani), 4);
-        ASSERT_TRUE(rows);
-        int count = 0, owing = 0, owed = 0;
-        for (; !rows->isEOF(); rows->MoveNext(), ++count) {
-            ASSERT_LT(count, letters.size());
-            const QString text = letters[count].texts().join(u' ');
-            const double rozdil = rows->value(0).toDouble() - rows->value(1).toDouble();
-            const bool prescribed = !rows->value(2).isNull();
-            // Nobody is asked to pay what is owed to them, nor what is not yet prescribed.
-            EXPECT_FALSE(text.contains(QStringLiteral("Platby posílejte"))) << text.toStdString();
-            EXPECT_EQ(text.contains(QStringLiteral("uhraďte")), rozdil > 0.005 && prescribed) << text.toStdString();
-            if (rozdil > 0.005 && prescribed) {
-                ++owing;
-                EXPECT_TRUE(text.contains(QStringLiteral("Nedoplatek uhraďte na účet ")));
-                EXPECT_TRUE(text.contains(QStringLiteral(" s variabilním symbolem %1 do %2.")
-                                              .arg(rows->value(3).toString(),
-                                                   rows->value(4).toDate().toString(QStringLiteral("d.M.yyyy")))))
-                    << text.toStdString();
+        const int vyuctovani = scalar(QStringLiteral("SELECT Min(zv.Vyuctovani) FROM VyuctovaniZaverkaVyuctovani AS zv INNER JOIN "
+                                                     "Vyuctovani AS v ON v.ID = zv.Vyuctovani WHERE v.Metoda = %1")
+                                          .arg(sestava == 46 ? 16 : 2)).toInt();
+        ASSERT_GT(vyuctovani, 0);
+        for (const bool vZaverce : {true, false}) {
+            SCOPED_TRACE(vZaverce ? "in the closing" : "outside any closing");
+            if (!vZaverce) {
+                ASSERT_TRUE(execute(QStringLiteral("DELETE FROM VyuctovaniZaverkaVyuctovani WHERE Vyuctovani = %1").arg(vyuctovani)));
             }
-            EXPECT_EQ(text.contains(QStringLiteral("Přeplatek vám vrátíme nebo započteme proti dalším platbám.")), rozdil < -0.005)
-                << text.toStdString();
-            owed += rozdil < -0.005 ? 1 : 0;
-            EXPECT_EQ(text.contains(QStringLiteral("Není co doplácet ani vracet.")), std::abs(rozdil) <= 0.005) << text.toStdString();
-            if (prescribed)
-                EXPECT_TRUE(text.contains(QStringLiteral("veden v předpisu za období %1.").arg(LetterObdobi(rows->value(2).toString()))))
+            const QString sql = QStringLiteral(
+                "SELECT o.Naklady, o.Predepsano, z.ObdobiOd, z.ObdobiDo, (SELECT Max(q.VS) FROM Predpisy AS q "
+                "WHERE q.Pasport = o.Pasport AND q.Najemnik = o.Najemce) FROM (VyuctovaniOsoby AS o "
+                "LEFT JOIN VyuctovaniZaverkaVyuctovani AS zv ON zv.Vyuctovani = o.Vyuctovani) "
+                "LEFT JOIN VyuctovaniZaverka AS z ON z.ID = zv.Zaverka WHERE o.Vyuctovani = %1 "
+                "AND (o.Naklady <> 0 OR o.Predepsano <> 0) ORDER BY o.Poradi, o.ID");
+            const int count = eachLetter(sestava, vyuctovani, sql, [&](const TenantLetter& letter, auto& row) {
+                    const QString text = letter.texts().join(u' ');
+                const double rozdil = row.value(0).toDouble() - row.value(1).toDouble();
+                EXPECT_FALSE(text.contains(QStringLiteral("Platby posílejte"))) << text.toStdString();
+                if (vZaverce) {
+                    // The closing's statement nets this result with the other services: no second call to pay.
+                    ++closed;
+                    EXPECT_TRUE(text.contains(QStringLiteral("Výsledek je zahrnut do vyúčtování záloh na služby za období %1 – %2")
+                                                  .arg(LetterObdobi(row.value(2).toString()), LetterObdobi(row.value(3).toString()))))
+                        << text.toStdString();
+                    for (const char* payment : {"uhraďte", "na účet", "variabilní", "splatn", "vrátíme"})
+                        EXPECT_FALSE(text.contains(QString::fromUtf8(payment), Qt::CaseInsensitive)) << payment << "\n" << text.toStdString();
+                    return;
+                }
+                EXPECT_FALSE(text.contains(QStringLiteral("Výsledek je zahrnut"))) << text.toStdString();
+                EXPECT_EQ(text.contains(QStringLiteral("uhraďte")), rozdil > 0.005) << text.toStdString();
+                if (rozdil > 0.005) {
+                    ++owing;
+                    EXPECT_TRUE(text.contains(QStringLiteral("Nedoplatek uhraďte na účet ")));
+                    EXPECT_TRUE(text.contains(QStringLiteral(" s variabilním symbolem %1 do 30 dnů od doručení tohoto vyúčtování.")
+                                                  .arg(row.value(4).toString())))
+                        << text.toStdString();
+                }
+                EXPECT_EQ(text.contains(QStringLiteral("Přeplatek vám vrátíme nebo započteme proti dalším platbám.")), rozdil < -0.005)
                     << text.toStdString();
+                owed += rozdil < -0.005 ? 1 : 0;
+                EXPECT_EQ(text.contains(QStringLiteral("Není co doplácet ani vracet.")), std::abs(rozdil) <= 0.005) << text.toStdString();
+            });
+            EXPECT_GT(count, 3);
         }
-        EXPECT_EQ(letters.size(), count);
-        EXPECT_GE(owed, 1);
-        EXPECT_GE(owing + owed, 2);
     }
+    EXPECT_GT(closed, 6);
+    EXPECT_GE(owing, 1);
+    EXPECT_GE(owed, 1);
 }
 
 TEST_F(TenantLetters, TheAbbreviatedStatementOfASpaceNamesItsKindAndNoFlatFields)
@@ -456,10 +627,11 @@ TEST_F(TenantLetters, TheAbbreviatedStatementOfASpaceNamesItsKindAndNoFlatFields
         EXPECT_EQ(letter.texts().contains(QStringLiteral("Obytná plocha:")), !space) << letter.shown();
         EXPECT_EQ(letter.hasLine({QStringLiteral("Druh jednotky:"), QStringLiteral("nebytový prostor")}), space) << letter.shown();
         const QString typ = statements->value(1).toString(), velikost = statements->value(2).toString();
-        if (!space)
+        if (!space) {
             EXPECT_TRUE(letter.hasLine({QStringLiteral("Typ a velikost bytu:"),
                                         velikost == typ || velikost == u'0' ? typ : (typ + u' ' + velikost).trimmed()}))
                 << letter.shown();
+        }
         // A code of none never prints as a number.
         for (const QStringList& line : letter.lines())
             EXPECT_FALSE(line.size() == 2 && line[0] == QStringLiteral("Typ a velikost bytu:") && line[1].trimmed() == u'0')

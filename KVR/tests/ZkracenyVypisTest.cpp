@@ -1,7 +1,8 @@
 // The abbreviated rent statement on the sample agenda: the builder's rows for units added with
-// the cases that matter (two rent records, a tenant changing, a legal entity, no tenancy, the
-// variable symbol's sources, a space), the table filled in one transaction, and the window from
-// the menu ticking a building and previewing report 6, its month list and its tenant search.
+// the cases that matter (two payers in a month, a closing's result beside the rent, a unit without
+// a prescription, a legal entity, the variable symbol's sources, a space), the table filled in one
+// transaction, and the window from the menu ticking a building and previewing report 6, its list
+// of the months with stored prescriptions and its tenant search.
 #include "KVR/app/frmMain.h"
 #include "KVR/outputs/frmSestavyZkracenyVypis.h"
 #include "KVR/outputs/modPrehledy.h"
@@ -21,10 +22,10 @@
 #include "platform/widgets/reports/ReportPainter.h"
 
 #include <QComboBox>
-#include <QMap>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTreeWidget>
 #include <algorithm>
@@ -55,72 +56,78 @@ protected:
     }
 };
 
-TEST_F(ZkracenyVypis, RowsTakeTheRentRecordValidAtTheMonthsEndAndTheTenancyAtItsStart)
+TEST_F(ZkracenyVypis, RowsTakeTheMonthsRentPrescriptionsWithTheirPayersAndTheRentRecordValidAtTheMonthsEnd)
 {
-    const int year = QDate::currentDate().year() - 1;
+    const QString july = QStringLiteral("199007");
     const int twoRents = unit(true, QStringLiteral("Z1"), QString());
-    rent(twoRents, QDate(year, 3, 1));
-    rent(twoRents, QDate(year, 9, 1));
+    rent(twoRents, QDate(1990, 3, 1));
+    rent(twoRents, QDate(1990, 9, 1));
     const int novak = person(1, QStringLiteral("Novák"), QString(), QStringLiteral("5551"), QString());
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Najemnici SET Titul = 'Ing.' WHERE ID = ?;"), {novak}));
     const int firma = person(2, QStringLiteral("Stavby s.r.o."), QString(), QString(), QStringLiteral("12345678"));
-    tenancy(twoRents, novak, QDate(2020, 1, 1));
-    tenancy(twoRents, firma, QDate(year, 5, 1));
-    insert(QStringLiteral("PocetObyvatel"), QStringLiteral("Pasport, PlatiOd, PocetObyvatel"), {twoRents, QDate(2020, 1, 1), 3});
-    insert(QStringLiteral("PocetObyvatel"), QStringLiteral("Pasport, PlatiOd, PocetObyvatel"), {twoRents, QDate(year, 4, 1), 1});
+    tenancy(twoRents, novak, QDate(1990, 1, 1));
+    tenancy(twoRents, firma, QDate(1990, 7, 20));
+    insert(QStringLiteral("PocetObyvatel"), QStringLiteral("Pasport, PlatiOd, PocetObyvatel"), {twoRents, QDate(1990, 1, 1), 3});
+    const QString predpis = QStringLiteral("Pasport, Najemnik, Obdobi, VS, PocetObyvatel, TypPredpisu");
+    // The tenant changed within July: a prescription for each payer; a closing's result is no rent.
+    const int novakuv = insert(QStringLiteral("Predpisy"), predpis, {twoRents, novak, july, QString(), 2, 1});
+    const int firmy = insert(QStringLiteral("Predpisy"), predpis, {twoRents, firma, july, QStringLiteral("8001"), QVariant(), 1});
+    insert(QStringLiteral("Predpisy"), predpis, {twoRents, novak, july, QStringLiteral("9999"), QVariant(), 3});
 
-    const int legal = unit(true, QStringLiteral("Z2"), QStringLiteral("7002"));
-    rent(legal, QDate(year, 1, 1));
-    tenancy(legal, firma, QDate(year, 1, 1));
-    const int empty = unit(true, QStringLiteral("Z3"), QString());
-    rent(empty, QDate(year, 1, 1));
+    const int bezPredpisu = unit(true, QStringLiteral("Z3"), QStringLiteral("7003"));
+    rent(bezPredpisu, QDate(1990, 1, 1));
+    tenancy(bezPredpisu, novak, QDate(1990, 1, 1));
     const int space = unit(false, QStringLiteral("Z4"), QStringLiteral("9004"));
-    rent(space, QDate(year, 1, 1));
-    tenancy(space, firma, QDate(year, 1, 1));
-    insert(QStringLiteral("Predpisy"), QStringLiteral("Pasport, Najemnik, Obdobi, VS"),
-           {space, firma, QStringLiteral("%1%2").arg(year).arg(1, 2, 10, QLatin1Char('0')), QStringLiteral("8004")});
+    rent(space, QDate(1990, 1, 1));
+    tenancy(space, firma, QDate(1990, 1, 1));
+    const int prostoru = insert(QStringLiteral("Predpisy"), predpis, {space, firma, july, QStringLiteral("8004"), QVariant(), QVariant()});
     const int noRent = unit(true, QStringLiteral("Z5"), QString());
+    const int later = unit(true, QStringLiteral("Z6"), QString());
+    rent(later, QDate(1990, 8, 1));
 
     cSestavyZkracenyVypis vypis(*db, agenda->SestavyAccess().SestavyDB());
-    const auto vyber = vypis.VyberJednotky({twoRents, legal, empty, space, noRent}, cSestavyZkracenyVypis::KonecMesice(year, 7));
-    ASSERT_EQ(vyber.size(), 4) << "the unit without a rent record is left out";
-    EXPECT_EQ(vyber.at(0), qMakePair(twoRents, QDate(year, 3, 1)));
-    const auto rows = vypis.Radky(vyber, QStringLiteral("Správa"));
+    const auto vyber = vypis.VyberJednotky({twoRents, bezPredpisu, space, noRent, later}, july);
+    EXPECT_EQ(vyber, (cSestavyZkracenyVypis::Vyber{{twoRents, novakuv, QDate(1990, 3, 1)},
+                                                   {twoRents, firmy, QDate(1990, 3, 1)},
+                                                   {bezPredpisu, 0, QDate(1990, 1, 1)},
+                                                   {space, prostoru, QDate(1990, 1, 1)}}))
+        << "units without a prescription or a rent record in the month are left out";
+    const auto rows = vypis.Radky(vyber, july, QStringLiteral("Správa"));
     ASSERT_EQ(rows.size(), 4);
 
     struct Case {
         const char* name;
-        QString Najemce, Adresa, VarSymbol, CisloBytu, TypBytu, VelikostBytu;
+        QString Najemce, VarSymbol, CisloBytu, VelikostBytu;
         float PocetOsob, ObytnaPlocha;
-        int TypProstoru;
+        int TypProstoru, PredpisID;
     };
-    const QString adresa = QStringLiteral("Polní 7, 11000 Praha");
     const QList<Case> cases{
-        {"tenant and residents at the start of the March record", QStringLiteral("Pan-paní Jan  Novák"), adresa,
-         QStringLiteral("5551"), QStringLiteral("Z1"), QString(), QStringLiteral("2+1"), 3, 40, 2},
-        {"a legal entity; the flat's symbol before the tenant's", QStringLiteral("Stavby s.r.o."), adresa,
-         QStringLiteral("7002"), QStringLiteral("Z2"), QString(), QStringLiteral("2+1"), 0, 40, 2},
-        {"no tenancy", QStringLiteral("objekt není obsazen"), QString(), QString(), QStringLiteral("Z3"), QString(),
-         QStringLiteral("2+1"), 0, 40, 2},
-        {"a space: the prescription's symbol, not the space's", QStringLiteral("Stavby s.r.o."), adresa,
-         QStringLiteral("8004"), QStringLiteral("Z4"), QString(), QStringLiteral("0"), 0, 0, 3},
+        {"the first payer, title first; the residents the prescription was made for", QStringLiteral("Ing. Jan Novák"),
+         QStringLiteral("5551"), QStringLiteral("Z1"), QStringLiteral("2+1"), 2, 40, 2, novakuv},
+        {"the second payer; residents at the month's end", QStringLiteral("Stavby s.r.o."), QStringLiteral("8001"),
+         QStringLiteral("Z1"), QStringLiteral("2+1"), 3, 40, 2, firmy},
+        {"no prescription: the tenant at the month's end, the flat's symbol", QStringLiteral("Ing. Jan Novák"),
+         QStringLiteral("7003"), QStringLiteral("Z3"), QStringLiteral("2+1"), 0, 40, 2, 0},
+        {"a space: the prescription's symbol, not the space's", QStringLiteral("Stavby s.r.o."), QStringLiteral("8004"),
+         QStringLiteral("Z4"), QStringLiteral("0"), 0, 0, 3, prostoru},
     };
     for (int i = 0; i < cases.size(); ++i) {
         const Case& c = cases.at(i);
         const cSestavyMesicniPredpisUhrad& r = rows.at(i);
         SCOPED_TRACE(c.name);
         EXPECT_EQ(r.Najemce, c.Najemce);
-        EXPECT_EQ(r.Adresa, c.Adresa);
+        EXPECT_EQ(r.Adresa, QStringLiteral("Polní 7, 11000 Praha"));
         EXPECT_EQ(r.VarSymbol, c.VarSymbol);
         EXPECT_EQ(r.CisloBytu, c.CisloBytu);
         EXPECT_EQ(r.VelikostBytu, c.VelikostBytu);
         EXPECT_EQ(r.PocetOsob, c.PocetOsob);
         EXPECT_EQ(r.ObytnaPlocha, c.ObytnaPlocha);
         EXPECT_EQ(r.TypProstoru, c.TypProstoru);
+        EXPECT_EQ(r.PredpisID, c.PredpisID);
         EXPECT_EQ(r.Pronajimatel, QStringLiteral("Správa"));
         EXPECT_FALSE(r.AdresaObjektu.isEmpty());
     }
     EXPECT_EQ(rows.at(1).ClenskeCislo, QStringLiteral("C1"));
-    EXPECT_EQ(rows.at(3).PredpisID, scalar(QStringLiteral("SELECT Max(ID) FROM Predpisy;")).toInt());
 }
 
 TEST_F(ZkracenyVypis, AFailedFillLeavesTheTableAsItWas)
@@ -182,17 +189,6 @@ TEST_F(ZkracenyVypis, TheWindowTicksABuildingFillsTheTableAndPreviewsReport6)
 
 namespace {
 
-// The report table's rows of the units numbered so: number -> the start of the rent record taken.
-QMap<QString, QDate> ZkracenyVypisRadky(cDAODBServices& sestavy, const QStringList& cisla)
-{
-    QMap<QString, QDate> out;
-    const auto rs = sestavy.OpenRecordset(QStringLiteral("SELECT CisloBytu, PlatiOd FROM MesicniPredpisUhrad;"), 4);
-    for (; rs && !rs->isEOF(); rs->MoveNext())
-        if (cisla.contains(rs->value(0).toString()))
-            out.insert(rs->value(0).toString(), rs->value(1).toDate());
-    return out;
-}
-
 void ZkracenyVypisZaskrtniVse(QTreeWidget* tree)
 {
     for (int i = 0; i < tree->topLevelItemCount(); ++i)
@@ -201,72 +197,99 @@ void ZkracenyVypisZaskrtniVse(QTreeWidget* tree)
 
 } // namespace
 
-TEST_F(ZkracenyVypis, TheMonthListOffersEveryRentStartNewestFirstAndTheChosenMonthPicksTheRecordValidAtItsEnd)
+TEST_F(ZkracenyVypis, TheMonthListOffersTheMonthsOfStoredRentPrescriptionsAndAktualniTakesTheNewest)
 {
-    const QDate today = QDate::currentDate();
-    const QDate thisMonth(today.year(), today.month(), 1);
+    const QString newest = scalar(QStringLiteral("SELECT Max(Obdobi) FROM Predpisy WHERE TypPredpisu = 1;")).toString();
+    ASSERT_EQ(newest.size(), 6);
     const int z1 = unit(true, QStringLiteral("Z1"), QString());
-    for (const QDate& od : {QDate(1990, 3, 1), QDate(1990, 3, 15), QDate(1990, 9, 1), thisMonth, thisMonth.addMonths(1)})
-        rent(z1, od);
-    const int z2 = unit(true, QStringLiteral("Z2"), QString());
-    rent(z2, QDate(1990, 9, 1));
+    rent(z1, QDate(1990, 1, 1));
+    const int novak = person(1, QStringLiteral("Novák"), QString(), QString(), QString());
+    tenancy(z1, novak, QDate(1990, 1, 1));
+    const QString predpis = QStringLiteral("Pasport, Najemnik, Obdobi, TypPredpisu");
+    const int march = insert(QStringLiteral("Predpisy"), predpis, {z1, novak, QStringLiteral("199003"), 1});
+    const int september = insert(QStringLiteral("Predpisy"), predpis, {z1, novak, QStringLiteral("199009"), 1});
+    insert(QStringLiteral("Predpisy"), predpis, {z1, novak, QStringLiteral("198901"), 3});
 
     struct Case {
         const char* name;
         int option;
         QString month;
-        QMap<QString, QDate> rows;
+        int predpis;   // Z1's prescription in the statement
     };
     const QList<Case> cases{
-        {"aktuální: this month's record, not next month's", 0, QString(),
-         {{QStringLiteral("Z1"), thisMonth}, {QStringLiteral("Z2"), QDate(1990, 9, 1)}}},
-        {"historie, September", 1, QStringLiteral("1990 / 09"),
-         {{QStringLiteral("Z1"), QDate(1990, 9, 1)}, {QStringLiteral("Z2"), QDate(1990, 9, 1)}}},
-        {"historie, March: the later of two March records; Z2 not yet rented", 1, QStringLiteral("1990 / 03"),
-         {{QStringLiteral("Z1"), QDate(1990, 3, 15)}}},
+        {"aktuální: the newest month stored, when Z1 has none", 0, QString(), 0},
+        {"historie, September", 1, QStringLiteral("1990 / 09"), september},
+        {"historie, March", 1, QStringLiteral("1990 / 03"), march},
     };
     Okno([&](frmSestavyZkracenyVypis* d) {
         QComboBox* months = d->cboObdobi();
         QStringList offered;
         for (int i = 0; i < months->count(); ++i)
             offered << months->itemText(i);
-        ASSERT_GE(offered.size(), 5);
-        EXPECT_EQ(offered.first(), thisMonth.addMonths(1).toString(QStringLiteral("yyyy / MM")));
-        EXPECT_EQ(offered.mid(offered.size() - 3),
-                  (QStringList{QStringLiteral("1990 / 09"), QStringLiteral("1990 / 03"), QStringLiteral("1990 / 03")}))
-            << "two starts in one month give two entries";
+        ASSERT_GE(offered.size(), 3);
+        EXPECT_EQ(offered.first(), newest.left(4) + QStringLiteral(" / ") + newest.right(2));
+        EXPECT_EQ(offered.mid(offered.size() - 2), (QStringList{QStringLiteral("1990 / 09"), QStringLiteral("1990 / 03")}))
+            << "a closing's result makes no month of its own";
         QStringList sorted = offered;
         std::sort(sorted.begin(), sorted.end(), std::greater<>());
-        EXPECT_EQ(offered, sorted);
+        sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+        EXPECT_EQ(offered, sorted) << "newest first, each month once";
         EXPECT_EQ(months->currentIndex(), 0);
-        EXPECT_TRUE(d->optObdobi(1)->isEnabled());
 
         ZkracenyVypisZaskrtniVse(d->tvwDomy());
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
             d->optObdobi(c.option)->click();
-            EXPECT_EQ(months->isEnabled(), c.option == 1);
             if (!c.month.isEmpty())
                 months->setCurrentIndex(months->findText(c.month));
             d->cmdReport()->click();
-            EXPECT_EQ(ZkracenyVypisRadky(agenda->SestavyAccess().SestavyDB(), {QStringLiteral("Z1"), QStringLiteral("Z2")}),
-                      c.rows);
+            const auto rs = agenda->SestavyAccess().SestavyDB().OpenRecordset(
+                QStringLiteral("SELECT PredpisID FROM MesicniPredpisUhrad WHERE CisloBytu = 'Z1';"), 4);
+            ASSERT_TRUE(rs && !rs->isEOF());
+            EXPECT_EQ(rs->value(0).toInt(), c.predpis);
         }
         d->cmdStorno()->click();
     });
     EXPECT_EQ(kvrtest::prompt().texts(), QStringList{});
-    EXPECT_EQ(output->documents.size(), size_t(cases.size()));
+    ASSERT_EQ(output->documents.size(), size_t(cases.size()));
+    // The statement of the newest month: Z1 has none stored, and its letter says so.
+    const reports::ReportDocument& aktualni = output->documents.front();
+    const QString says = QStringLiteral("Za období %1/%2 není pro jednotku uložen žádný předpis nájemného.").arg(newest.right(2), newest.left(4));
+    bool found = false;
+    for (int page = 0; page < aktualni.pageCount(); ++page)
+        found = found || aktualni.texts(page).contains(says);
+    EXPECT_TRUE(found) << says.toStdString();
 }
 
-TEST_F(ZkracenyVypis, WithoutRentRecordsOnlyTheCurrentMonthIsOffered)
+TEST_F(ZkracenyVypis, WithoutRentPrescriptionsOnlyTheCurrentMonthIsOfferedAndEveryLetterSaysNoneIsStored)
 {
-    ASSERT_TRUE(execute(QStringLiteral("DELETE FROM Najemne;")));
+    ASSERT_TRUE(execute(QStringLiteral("UPDATE Predpisy SET TypPredpisu = 3;")));
     Okno([&](frmSestavyZkracenyVypis* d) {
         EXPECT_EQ(d->cboObdobi()->count(), 0);
         EXPECT_FALSE(d->optObdobi(1)->isEnabled());
         EXPECT_TRUE(d->optObdobi(0)->isChecked());
+        ZkracenyVypisZaskrtniVse(d->tvwDomy());
+        d->cmdReport()->click();
         d->cmdStorno()->click();
     });
+    ASSERT_EQ(output->documents.size(), 1U);
+    const reports::ReportDocument& report = output->documents.back();
+    const QString says = QStringLiteral("Za období %1 není pro jednotku uložen žádný předpis nájemného.")
+                             .arg(QDate::currentDate().toString(QStringLiteral("MM/yyyy")));
+    int letters = 0;
+    for (int page = 0; page < report.pageCount(); ++page) {
+        const QStringList texts = report.texts(page);
+        if (std::any_of(texts.begin(), texts.end(), [](const QString& t) { return t.startsWith(QStringLiteral("Strana 1 z ")); })) {
+            ++letters;
+            EXPECT_TRUE(texts.contains(says)) << texts.join(u'|').toStdString();
+            EXPECT_FALSE(texts.join(u' ').contains(QStringLiteral("uhraďte"))) << texts.join(u'|').toStdString();
+            // The tenant's address in two lines of the envelope's window: the street, then the post code and town.
+            static const QRegularExpression oneLine(QStringLiteral(", [0-9]{3} ?[0-9]{2} "));
+            EXPECT_FALSE(std::any_of(texts.begin(), texts.end(), [](const QString& t) { return oneLine.match(t).hasMatch(); }))
+                << texts.join(u'|').toStdString();
+        }
+    }
+    EXPECT_GT(letters, 5);
 }
 
 TEST_F(ZkracenyVypis, TheTenantSearchStepsThroughTheTenanciesAndSaysWhenNoneOrNoFurtherIsFound)

@@ -118,9 +118,8 @@ void MeasureUnitOverviews(frmMain& Main, const UnitOverviewsMeasureStep& Measure
     cSestavyZkracenyVypis vypis(*agenda.DAODataDB(), agenda.SestavyAccess().SestavyDB());
     QList<cSestavyMesicniPredpisUhrad> radky;
     Measure("unit overviews: abbreviated statement of every unit, rows made", [&] {
-        const QDate dnes = QDate::currentDate();
-        radky = vypis.Radky(vypis.VyberJednotky(jednotky, cSestavyZkracenyVypis::KonecMesice(dnes.year(), dnes.month())),
-                            QStringLiteral("Správa"));
+        const QString obdobi = cSestavyZkracenyVypis::Obdobi(*agenda.DAODataDB()).value(0);
+        radky = vypis.Radky(vypis.VyberJednotky(jednotky, obdobi), obdobi, QStringLiteral("Správa"));
         std::printf("    (%d units, %d rows)\n", int(jednotky.size()), int(radky.size()));
         return !radky.isEmpty();
     });

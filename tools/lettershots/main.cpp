@@ -1,8 +1,9 @@
-// lettershots OUTDIR [--agenda FILE]: prints the letters tenants receive, as the clerk prints them,
-// into PDF files of OUTDIR: the statements of every closing (report 60), of every hot-water
-// and meter settlement (46, 53), the reminders of every run (26) and the abbreviated rent
-// statement of every unit of the first building (6). Without --agenda on the sample agenda; a
-// file given is copied first and the copy opened.
+// lettershots OUTDIR [--agenda FILE] [--png]: prints the letters tenants receive, as the clerk
+// prints them, into PDF files of OUTDIR: the statements of every closing (report 60), of every
+// hot-water and meter settlement (46, 53), the reminders of every run (26) and the abbreviated
+// rent statement of every unit of the first building (6). Without --agenda on the sample agenda; a
+// file given is copied first and the copy opened. --png also draws each page as a picture at
+// 80 dpi (NAME-PAGE.png), to look at where no PDF viewer is at hand.
 #include "KVR/app/AppSetup.h"
 #include "KVR/app/frmMain.h"
 #include "KVR/reports/ReportOutput.h"
@@ -18,6 +19,7 @@
 #include "platform/core/reports/ReportParameters.h"
 #include "platform/widgets/reports/ReportPainter.h"
 #include "tools/samplegen/lib/SampleAgenda.h"
+#include "tools/shots/ReportPages.h"
 #include "tools/shots/WidgetShot.h"
 
 #include <QApplication>
@@ -29,17 +31,20 @@ namespace {
 
 class LetterPdf : public ReportOutput {
 public:
-    explicit LetterPdf(QString folder) : m_Folder(std::move(folder)) { }
+    LetterPdf(QString folder, bool pictures) : m_Folder(std::move(folder)), m_Pictures(pictures) { }
     void show(const reports::ReportDocument& document, int) override
     {
         const QString file = m_Folder + u'/' + m_Prefix + document.Name + QStringLiteral(".pdf");
         const bool ok = reports::ReportPainter::writePdf(document, file);
         std::printf("%s: %d pages%s\n", qPrintable(file), document.pageCount(), ok ? "" : " NOT WRITTEN");
+        if (m_Pictures)
+            shots::SavePages(document, file.chopped(4));
     }
     QString m_Prefix;
 
 private:
     QString m_Folder;
+    bool m_Pictures;
 };
 
 QList<QVariantList> LetterRows(cAgenda& agenda, const QString& sql)
@@ -57,9 +62,12 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QString out = shots::OutFolder(argc, argv);
     QString given;
-    for (int i = 2; i + 1 < argc; ++i)
-        if (QString::fromLocal8Bit(argv[i]) == QStringLiteral("--agenda"))
+    bool pictures = false;
+    for (int i = 2; i < argc; ++i) {
+        if (QString::fromLocal8Bit(argv[i]) == QStringLiteral("--agenda") && i + 1 < argc)
             given = QString::fromLocal8Bit(argv[i + 1]);
+        pictures = pictures || QString::fromLocal8Bit(argv[i]) == QStringLiteral("--png");
+    }
     AppSetup::SetUp();
     prompt::setService(nullptr);
     const QString path = home.filePath(QStringLiteral("Agenda.mdb"));
@@ -74,7 +82,7 @@ int main(int argc, char** argv)
     if (!main.Load() || !main.Agenda())
         return 1;
     cAgenda& agenda = *main.Agenda();
-    auto output = std::make_shared<LetterPdf>(out);
+    auto output = std::make_shared<LetterPdf>(out, pictures);
     ReportOutput::install(output);
 
     for (const QVariantList& row : LetterRows(agenda, QStringLiteral("SELECT ID FROM VyuctovaniZaverka ORDER BY ID"))) {
@@ -105,10 +113,11 @@ int main(int argc, char** argv)
                                     "ORDER BY u.ID")))
         units << row.value(0).toInt();
     cSestavyZkracenyVypis vypis(*agenda.DAODataDB(), agenda.SestavyAccess().SestavyDB());
-    const QDate today = QDate::currentDate();
-    vypis.Zapis(vypis.Radky(vypis.VyberJednotky(units, cSestavyZkracenyVypis::KonecMesice(today.year(), today.month())),
+    // The newest month stored, as "aktuální" chooses it.
+    const QString obdobi = cSestavyZkracenyVypis::Obdobi(*agenda.DAODataDB()).value(0);
+    vypis.Zapis(vypis.Radky(vypis.VyberJednotky(units, obdobi), obdobi,
                             SestavyCteni::Pronajimatel([&agenda](const QString& Name) { return agenda.Nastaveni(Name); })));
     output->m_Prefix.clear();
-    agenda.ZobrazSestavuAccess(6, 2, QString());
+    agenda.ZobrazSestavuAccess(6, 2, cSestavyZkracenyVypis::Parametry(obdobi));
     return 0;
 }

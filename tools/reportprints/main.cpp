@@ -1,10 +1,11 @@
-// reportprints OUTDIR [--large [--agenda FILE]] [--only 1,22,28]: every report design printed to
+// reportprints OUTDIR [--large [--agenda FILE]] [--only 1,22,28] [--png]: every report design printed to
 // PDF as its window launches it, with the parameters the window hands over, on the sample agenda
 // (or the large one). The overviews that print a window's rows (3, 4, 5, 23), the abbreviated
 // statement (6) and the record sheets (12) are built in their windows first; the settlement
 // reports print every settlement of the agenda by its method. Each file is
 // OUTDIR/<number>_<design>[_<n>].pdf; a report that opens nothing or says a message is told on
-// stdout. Look at the pages with `pdftoppm -r 60 -png`.
+// stdout. Look at the pages with `pdftoppm -r 60 -png`, or with --png, which draws each page as
+// OUTDIR/<number>_<design>[_<n>]-<page>.png too.
 #include "KVR/app/AppSetup.h"
 #include "KVR/app/frmMain.h"
 #include "KVR/inspections/modRevize.h"
@@ -36,6 +37,7 @@
 #include "platform/widgets/reports/ReportPainter.h"
 #include "tools/samplegen/lib/SampleAgenda.h"
 #include "tools/samplegen/lib/SampleBench.h"
+#include "tools/shots/ReportPages.h"
 #include "tools/shots/SampleShots.h"
 #include "tools/shots/WidgetShot.h"
 
@@ -70,7 +72,7 @@ public:
 // same number gets a suffix.
 class PdfFiles : public ReportOutput {
 public:
-    explicit PdfFiles(QString folder) : m_Folder(std::move(folder)) {}
+    PdfFiles(QString folder, bool pictures) : m_Folder(std::move(folder)), m_Pictures(pictures) {}
     void show(const reports::ReportDocument& document, int) override
     {
         QString name = QStringLiteral("%1_%2").arg(g_Number, 2, 10, QLatin1Char('0')).arg(document.Name);
@@ -80,12 +82,15 @@ public:
         const QString file = QDir(m_Folder).filePath(name + QStringLiteral(".pdf"));
         const bool written = reports::ReportPainter::writePdf(document, file);
         std::printf("  %2d: %s %d pages%s\n", g_Number, qPrintable(name), document.pageCount(), written ? "" : " NOT WRITTEN");
+        if (m_Pictures)
+            shots::SavePages(document, QDir(m_Folder).filePath(name));
         ++Printed;
     }
     int Printed = 0;
 
 private:
     QString m_Folder;
+    bool m_Pictures;
     QSet<QString> m_Names;
 };
 
@@ -405,7 +410,7 @@ int main(int argc, char** argv)
         for (const QString& n : args[at + 1].split(u','))
             only.insert(n.toInt());
     if (args.isEmpty() || args.front().startsWith(u'-')) {
-        std::fprintf(stderr, "Použití: reportprints <složka> [--large [--agenda <soubor.mdb>]] [--only 1,22,28]\n");
+        std::fprintf(stderr, "Použití: reportprints <složka> [--large [--agenda <soubor.mdb>]] [--only 1,22,28] [--png]\n");
         return 1;
     }
     const QString out = args.front();
@@ -435,7 +440,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s nelze otevřít.\n", qPrintable(path));
         return 1;
     }
-    auto files = std::make_shared<PdfFiles>(out);
+    auto files = std::make_shared<PdfFiles>(out, args.contains(QStringLiteral("--png")));
     ReportOutput::install(files);
     Prints prints(main, *files, large, only);
     prints.all();

@@ -120,6 +120,7 @@ bool ReportDefinition::apply(const QString& kind, const QString& name, const QSt
         else if (key == QLatin1String("empty")) EmptyText = value;
         else if (key == QLatin1String("total")) TotalCaption = value;
         else if (key == QLatin1String("note")) Note = value;
+        else if (key == QLatin1String("legend")) Explanation = value;
         else if (key == QLatin1String("filtered")) FilteredSubtitle = value;
         else if (key == QLatin1String("detail")) Form = value.compare(QLatin1String("form"), Qt::CaseInsensitive) == 0;
         else return unknown();

@@ -80,6 +80,7 @@ public:
     QString EmptyText = {};
     QString TotalCaption = {};     // report total in front of the sums; empty: no total line
     QString Note = {};             // a text under the total, {Field} of the last row
+    QString Explanation = {};      // the design's words on how to read its figures, under the table
     bool Form = false;        // detail as labelled fields, one record after another
     QList<Parameter> Parameters;
     QList<Column> Columns;

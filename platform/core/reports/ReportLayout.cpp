@@ -197,6 +197,7 @@ void ReportLayout::legend()
 
 void ReportLayout::note(const Lookup& lastRow)
 {
+    closingText(Def_.Explanation);
     if (!Def_.Note.isEmpty())
         closingText(ReportFormat::expand(Def_.Note, lastRow));
 }

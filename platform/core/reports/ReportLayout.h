@@ -51,7 +51,7 @@ private:
     static double cellWidth(const QList<ReportDefinition::Column>& columns, const QList<double>& xs, int c);
     // The value a summed column adds: the amount as printed when the column's format rounds it.
     static QVariant printedValue(const ReportDefinition::Column& column, const QVariant& value);
-    // The texts under the table: the legend of service codes, the design's note.
+    // The texts under the table: the legend of service codes, the design's legend and note.
     void legend();
     void note(const Lookup& lastRow);
     void closingText(const QString& value);

@@ -266,3 +266,26 @@ TEST(ReportLayout, AnOptionalFormFieldWithNothingInItsPlacesIsLeftOut)
     // The first record shows both, the second only the field that is not optional.
     EXPECT_EQ(labels, (QStringList{"Typ bytu:", "Členské číslo:", "Členské číslo:"}));
 }
+
+TEST(ReportLayout, TheDesignsLegendStandsUnderTheTotalAndBeforeTheNote)
+{
+    const ReportDefinition d = layoutNavrh(
+        "[report]\ntitle = Přehled\nquery = SELECT 1\ntotal = Celkem\n"
+        "legend = Rozdíl = zálohy − náklady: kladný rozdíl je přeplatek.\nnote = Poslední {Najemce}.\n"
+        "[column Najemce]\ncaption = Nájemce\nwidth = 80\n[column Castka]\ncaption = Rozdíl\nalign = right\nsum = yes\n");
+    const ReportDocument doc = layoutDoc(d, layoutPlatby({QStringLiteral("A")}, 2));
+    double total = -1, legend = -1, note = -1;
+    for (const PageItem& item : layoutTexts(doc, 0)) {
+        if (item.text == QStringLiteral("Celkem"))
+            total = item.rect.top();
+        if (item.text == QStringLiteral("Rozdíl = zálohy − náklady: kladný rozdíl je přeplatek."))
+            legend = item.rect.top();
+        if (item.text == QStringLiteral("Poslední N001."))
+            note = item.rect.top();
+    }
+    EXPECT_GT(total, 0);
+    EXPECT_GT(legend, total);
+    EXPECT_GT(note, legend);
+    // Without rows there is nothing to read by it.
+    EXPECT_FALSE(layoutDoc(d, ReportRows()).texts(0).contains(QStringLiteral("Rozdíl = zálohy − náklady: kladný rozdíl je přeplatek.")));
+}
