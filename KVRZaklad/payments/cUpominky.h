@@ -6,6 +6,7 @@
 #include "KVRZaklad/payments/enmUpominky.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QVariantList>
 
@@ -23,11 +24,23 @@ public:
     // The penalty of an amount due `Dny` days late (negative: not due yet).
     static vb::Currency VypoctiPenale(int Penale, float PenalePromile, vb::Currency PenaleCastka,
                                       vb::Currency KUhrade, int Dny);
+    // What lowered a prescription's debt on a day: a payment, or a credit set against it.
+    struct Uhrada {
+        QDate Datum;
+        vb::Currency Castka;
+    };
+    // The penalty of what stays due (KUhrade) from the due date to the processing date, each span
+    // between the days of the payments reckoned on what was owed in it.
+    static vb::Currency VypoctiPenale(int Penale, float PenalePromile, vb::Currency PenaleCastka,
+                                      vb::Currency KUhrade, const QDate& Splatnost, const QDate& Zpracovani,
+                                      QList<Uhrada> Uhrady);
     // The due date of a prescription: Splatno, else the last day of the month two months
     // before its period, else today.
     static QDate DatumSplatnosti(const QVariant& Splatno, const QString& Obdobi);
 
-    // Builds the reminders in memory from the unpaid, unconfirmed prescriptions.
+    // Builds the reminders in memory from the unpaid, unconfirmed prescriptions. A payer's open
+    // credits of the unit are set against what is due first, oldest due first: a payer whose
+    // balance is not positive gets no reminder.
     void VytvorUpominky();
     // Stores the ticked reminders as one run in one transaction: every reminder with its lines
     // and the ordinals of its prescriptions, or nothing (the reminders stay new). False when
@@ -48,6 +61,8 @@ public:
 private:
     struct Radek;
     bool Vybran(const Radek& radek, const QDate& zpracovani) const;
+    QHash<int, QList<Uhrada>> NactiUhrady() const;
+    void ZpracujSkupinu(QList<Radek>& Skupina, const QHash<int, QList<Uhrada>>& Uhrady);
     void PridejUpominku(const TypedPtr& upominka);
     bool UlozUpominku(const TypedPtr& upominka);
 

@@ -9,9 +9,11 @@
 #include "KVRZaklad/payments/tests/PaymentsFixture.h"
 #include "KVRdata/access/AdoConnection.h"
 #include "platform/core/jet/Database.h"
+#include "platform/core/vb/VbDate.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <QDate>
+#include <functional>
 
 using paymentstest::Kc;
 
@@ -70,6 +72,41 @@ TEST(RemindersPenalty, TableOfCases)
     };
     for (const auto& c : cases)
         EXPECT_EQ(cUpominky::VypoctiPenale(c.method, 2.5f, Kc(10), Kc(c.kUhrade), c.days), Kc(c.expected)) << c.name;
+}
+
+// A partly paid prescription owes each span between the payments what was left in it.
+TEST(RemindersPenalty, EachSpanOnWhatWasOwedInIt)
+{
+    using U = cUpominky::Uhrada;
+    const QDate splatnost(2024, 8, 31);
+    const QDate zpracovani(2026, 12, 28);
+    const struct {
+        const char* name;
+        double kUhrade;
+        QList<U> uhrady;
+        double expected;
+    } cases[] = {
+        // 4 200 for 142 days, then 2 700 for 707 days, at 1 per mille.
+        {"paid 1 500 on 20.1.2025", 2700, {{QDate(2025, 1, 20), Kc(1500)}}, 2505.3},
+        {"nothing paid", 4200, {}, 3565.8},
+        {"paid by the due date: in time", 2700, {{QDate(2024, 8, 31), Kc(1500)}}, 2292.3},
+        {"two payments, the later first in the list", 1200,
+         {{QDate(2025, 1, 20), Kc(1500)}, {QDate(2024, 9, 30), Kc(1500)}}, 4200 * 0.030 + 2700 * 0.112 + 1200 * 0.707},
+        {"paid after the processing day: owed all along", 2700, {{QDate(2027, 1, 5), Kc(1500)}}, 3565.8},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(cUpominky::VypoctiPenale(kvrUpominkyPenale_Promile, 1.0f, Kc(0), Kc(c.kUhrade), splatnost, zpracovani,
+                                           c.uhrady),
+                  Kc(c.expected))
+            << c.name;
+    }
+    // The minimum and the fixed penalty count the days alone.
+    EXPECT_EQ(cUpominky::VypoctiPenale(kvrUpominkyPenale_Promile, 1.0f, Kc(0), Kc(10), zpracovani.addDays(-40), zpracovani,
+                                       {{zpracovani.addDays(-10), Kc(990)}}),
+              Kc(50));
+    EXPECT_EQ(cUpominky::VypoctiPenale(kvrUpominkyPenale_PevnaCast, 1.0f, Kc(10), Kc(2700), zpracovani.addDays(-12), zpracovani,
+                                       {{zpracovani.addDays(-5), Kc(1500)}}),
+              Kc(120));
 }
 
 class RemindersTest : public paymentstest::PaymentsTest {
@@ -347,6 +384,90 @@ TEST_F(RemindersTest, TypedValuesReachTheReminders)
     zadani.Nastav(upominky);
     upominky.VytvorUpominky();
     EXPECT_EQ(upominky.Count(), 0);
+}
+
+// A tenant who deducted his closing's credit from the rent leaves the rent partly unpaid and
+// the credit open: the credit is set against what is due (oldest due first) before reminding,
+// and a payer whose balance is not positive gets no reminder.
+TEST_F(RemindersTest, OpenCreditsAreSetAgainstWhatIsDue)
+{
+    upominky.setPenale(kvrUpominkyPenale_Promile);
+    upominky.setPenalePromile(2.5f);
+    const struct {
+        const char* name;
+        std::function<void()> predpisy;
+        QStringList lines;   // "owed penalty" of each line
+    } cases[] = {
+        {"in credit: balance -300",
+         [&] {
+             Due(9342, 879.4, 40);
+             Due(-1179.4, -1179.4, 30);
+         },
+         {}},
+        {"a credit smaller than the debt: 1 000 for 20 days, then 700 for 20",
+         [&] {
+             Due(1000, 1000, 40);
+             Due(-300, -300, 20);
+         },
+         {"700 85"}},
+        {"oldest due first",
+         [&] {
+             Due(500, 500, 60);
+             Due(500, 500, 10);
+             Due(-600, -600, 70);
+         },
+         {"400 25"}},
+        {"a credit of another payer of the unit does not count",
+         [&] {
+             Due(1000, 1000, 40);
+             InsertPredpis(ids.dvorak, QStringLiteral("202611"), -1000, -1000, QString(),
+                           {{QStringLiteral("Splatno"), QDate::currentDate().addDays(-30)}});
+         },
+         {"1000 100"}},
+        {"a credit balancing the debt exactly", [&] {
+             Due(1000, 1000, 40);
+             Due(-1000, -1000, 40);
+         },
+         {}},
+    };
+    for (const auto& c : cases) {
+        passporttest::Execute(*connection, QStringLiteral("DELETE FROM Predpisy;"));
+        c.predpisy();
+        upominky.VytvorUpominky();
+        QStringList lines;
+        for (int r = 1; r <= upominky.Count(); ++r) {
+            const auto upominka = upominky.Item(r);
+            const vb::Currency saldo = vb::CCur(Scalar(QStringLiteral("SELECT Sum(KUhrade) FROM Predpisy WHERE "
+                                                                      "Pasport=%1 AND Najemnik=%2;")
+                                                           .arg(upominka->Pasport())
+                                                           .arg(upominka->Najemce())));
+            EXPECT_GT(saldo, vb::Currency()) << c.name;
+            EXPECT_LE(upominka->KUhrade(), saldo) << c.name;
+            for (int i = 1; i <= upominka->Polozky()->Count(); ++i)
+                lines << QStringLiteral("%1 %2").arg(upominka->Polozky()->Item(i)->KUhrade().toString(),
+                                                    upominka->Polozky()->Item(i)->Penale().toString());
+        }
+        EXPECT_EQ(lines, c.lines) << c.name;
+    }
+}
+
+// The penalty of a partly paid prescription through its stored payment: 4 200,00 due 31.8.2024,
+// 1 500,00 paid 20.1.2025, reminded on 28.12.2026 at 1 per mille.
+TEST_F(RemindersTest, APaymentsDateSplitsThePenaltysSpan)
+{
+    vb::setFixedNow(QDateTime(QDate(2026, 12, 28), QTime(9, 0)));
+    const int predpis = InsertPredpis(ids.novak, QStringLiteral("202408"), 4200, 2700, QString(),
+                                      {{QStringLiteral("Splatno"), QDate(2024, 8, 31)}});
+    const int platba = InsertPlatba(ids.novak, QStringLiteral("202408"), 1500);
+    passporttest::Execute(*connection, QStringLiteral("UPDATE PrijatePlatby SET Datum=#01/20/2025# WHERE ID=%1;").arg(platba));
+    InsertLink(predpis, platba, 1500);
+    upominky.setPenale(kvrUpominkyPenale_Promile);
+    upominky.setPenalePromile(1.0f);
+    upominky.VytvorUpominky();
+    vb::setFixedNow(QDateTime());
+    ASSERT_EQ(upominky.Count(), 1);
+    EXPECT_EQ(upominky.Item(1)->KUhrade(), Kc(2700));
+    EXPECT_EQ(upominky.Item(1)->Penale(), Kc(2505.3));
 }
 
 } // namespace
