@@ -188,6 +188,30 @@ TEST_F(PrehledyNeplaticiTest, DebtorsUpToTheReferenceDateByThreshold)
     EXPECT_EQ(Radky(prehled), (QStringList{"Byt 2 Černý Karel 500 0", "Byt 3 - 700 0"}));
 }
 
+// A tenant's payment with no unit yet is not in the figures (they stay unit by unit), but the
+// overview names the debtors who have one, up to the reference date.
+TEST_F(PrehledyNeplaticiTest, DebtorsWithPaymentsWithoutAUnitAreNamed)
+{
+    const auto platba = [&](int najemnik, const QString& pasport, const char* datum, const char* castka) {
+        return Insert("PrijatePlatby", "NajemnikID, PasportID, Datum, Castka",
+                      QStringLiteral("%1, %2, #%3#, %4").arg(najemnik).arg(pasport, QLatin1String(datum), QLatin1String(castka)));
+    };
+    platba(novak, QStringLiteral("Null"), "03/18/2026", "8623");
+    platba(novak, QStringLiteral("0"), "03/20/2026", "100");
+    platba(novak, QStringLiteral("Null"), "04/02/2026", "50");      // after the reference date
+    platba(dvorak, QString::number(byt1), "03/18/2026", "1200");   // with its unit
+    const int spojena = platba(dvorak, QStringLiteral("Null"), "03/19/2026", "300");
+    Insert("PredpisyPlatby", "Predpis, Platba, Uhrada", QStringLiteral("%1, %2, 300").arg(Scalar(QStringLiteral("SELECT Min(ID) FROM Predpisy WHERE Najemnik=%1;").arg(dvorak)).toInt()).arg(spojena));
+    platba(cerny, QStringLiteral("Null"), "03/18/2026", "500");      // not among the debtors
+    prehled.VytvodDataPrehledu();
+    EXPECT_EQ(Radky(prehled), (QStringList{"Byt 1 Novák Jan 2000 1000", "Byt 1 Dvořák Petr 1200 300", "Byt 3 - 700 0"}));
+    EXPECT_EQ(cNeprirazenePlatby::Seznam(prehled.NeprirazenePlatby()), QStringLiteral("Novák Jan: 2 platby 8\u00A0723,00 Kč"));
+
+    prehled.setObdobiDatum(QDate(2026, 3, 18));
+    prehled.VytvodDataPrehledu();
+    EXPECT_EQ(cNeprirazenePlatby::Seznam(prehled.NeprirazenePlatby()), QStringLiteral("Novák Jan: 1 platba 8\u00A0623,00 Kč"));
+}
+
 // Rent prescribed for a month and due on its 15th is owed from the 15th on, not from the 1st;
 // a prescription without a due date still counts from its month.
 TEST_F(PrehledyNeplaticiTest, APrescriptionIsOwedFromItsDueDate)

@@ -205,6 +205,7 @@ void cUpominky::ZpracujSkupinu(QList<Radek>& Skupina, const QHash<int, QList<Uhr
 void cUpominky::VytvorUpominky()
 {
     Clear();
+    m_Neprirazene.clear();
     cADODBRecordset rs;
     const bool built = modMain::Trap(Where(QStringLiteral("VytvorUpominky")), false, [&] {
         const QHash<int, QList<Uhrada>> uhrady = NactiUhrady();
@@ -242,11 +243,22 @@ void cUpominky::VytvorUpominky()
         }
         rs.CloseMe();
         ZpracujSkupinu(skupina, uhrady);
+        NajdiNeprirazene();
         return true;
     });
     rs.CloseMe();
     if (built)
         DataLoad.Raise();
+}
+
+void cUpominky::NajdiNeprirazene()
+{
+    QSet<int> platci;
+    for (const auto& item : Items())
+        platci.insert(Typed(item)->Najemce());
+    cNeprirazenePlatby neprirazene;
+    if (!platci.isEmpty() && neprirazene.Nacti(Connection()))
+        m_Neprirazene = neprirazene.Vyber(platci);
 }
 
 bool cUpominky::UlozUpominku(const TypedPtr& upominka)

@@ -2,6 +2,7 @@
 // Reminders of unpaid prescriptions with late-payment penalties: built from the prescriptions
 // still due, stored as one run (each reminder with its lines in one transaction), read back.
 #include "KVRZaklad/core/entity/cEntityCollection.h"
+#include "KVRZaklad/payments/cNeprirazenePlatby.h"
 #include "KVRZaklad/payments/cUpominkyItem.h"
 #include "KVRZaklad/payments/enmUpominky.h"
 
@@ -42,6 +43,9 @@ public:
     // credits of the unit are set against what is due first, oldest due first: a payer whose
     // balance is not positive gets no reminder.
     void VytvorUpominky();
+    // The payers of the built reminders who have payments without a unit, which the reminders
+    // do not count.
+    const QList<cNeprirazenePlatby::Platce>& NeprirazenePlatby() const { return m_Neprirazene; }
     // Stores the ticked reminders as one run in one transaction: every reminder with its lines
     // and the ordinals of its prescriptions, or nothing (the reminders stay new). False when
     // none is ticked or one fails.
@@ -64,6 +68,7 @@ private:
     QHash<int, QList<Uhrada>> NactiUhrady() const;
     void ZpracujSkupinu(QList<Radek>& Skupina, const QHash<int, QList<Uhrada>>& Uhrady);
     void PridejUpominku(const TypedPtr& upominka);
+    void NajdiNeprirazene();
     bool UlozUpominku(const TypedPtr& upominka);
 
     int m_Vyber = 0;
@@ -74,4 +79,5 @@ private:
     int m_Penale = 0;
     float m_PenalePromile = 0;
     vb::Currency m_PenaleCastka;
+    QList<cNeprirazenePlatby::Platce> m_Neprirazene;
 };

@@ -1,5 +1,6 @@
 // Reminders: penalties, grouping of unpaid prescriptions into reminders, and a stored run with
 // its lines, read back and deleted.
+#include "KVRZaklad/payments/cNeprirazenePlatby.h"
 #include "KVRZaklad/payments/cPrijatePlatbyItem.h"
 #include "KVRZaklad/payments/cUpominky.h"
 #include "KVRZaklad/payments/cUpominkyPredpisy.h"
@@ -468,6 +469,42 @@ TEST_F(RemindersTest, APaymentsDateSplitsThePenaltysSpan)
     ASSERT_EQ(upominky.Count(), 1);
     EXPECT_EQ(upominky.Item(1)->KUhrade(), Kc(2700));
     EXPECT_EQ(upominky.Item(1)->Penale(), Kc(2505.3));
+}
+
+// A payer's payment with no unit yet is not set against the reminders (they go unit by unit);
+// the reminders name the payers who have one, so that the clerk can leave them out.
+TEST_F(RemindersTest, PayersWithPaymentsWithoutAUnitAreNamed)
+{
+    Due(1000, 1000, 40);
+    InsertPredpis(ids.dvorak, QStringLiteral("202611"), 500, 500, QString(),
+                  {{QStringLiteral("Splatno"), QDate::currentDate().addDays(-40)}});
+    InsertPlatba(ids.novak, QString(), 8623);
+    InsertPlatba(ids.novak, QString(), 377);
+    const int spojena = InsertPlatba(ids.dvorak, QString(), 500);
+    InsertLink(Due(500, 0, 50), spojena, 500);
+    const int sJednotkou = InsertPlatba(ids.dvorak, QString(), 200);
+    passporttest::Execute(*connection, QStringLiteral("UPDATE PrijatePlatby SET PasportID=%1 WHERE ID=%2;").arg(ids.byt1).arg(sJednotkou));
+    upominky.VytvorUpominky();
+    ASSERT_EQ(upominky.Count(), 2);
+    ASSERT_EQ(upominky.NeprirazenePlatby().size(), 1);
+    EXPECT_EQ(upominky.NeprirazenePlatby().front().Najemnik, ids.novak);
+    EXPECT_EQ(upominky.NeprirazenePlatby().front().Pocet, 2);
+    EXPECT_EQ(upominky.NeprirazenePlatby().front().Castka, Kc(9000));
+    // The reminder itself still asks for the unit's debt.
+    EXPECT_EQ(upominky.Item(2)->KUhrade() + upominky.Item(1)->KUhrade(), Kc(1500));
+}
+
+TEST(RemindersUnassigned, CountsInCzech)
+{
+    const struct {
+        int pocet;
+        const char* text;
+    } cases[] = {{1, "1 platba"}, {2, "2 platby"}, {4, "4 platby"}, {5, "5 plateb"}, {12, "12 plateb"}, {22, "22 plateb"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(cNeprirazenePlatby::PocetPlateb(c.pocet), QString::fromUtf8(c.text));
+    EXPECT_EQ(cNeprirazenePlatby::Seznam({{3, QString(), 1, Kc(10)}, {4, QStringLiteral("Dvořák Petr"), 5, Kc(1234.5)}}),
+              QStringLiteral("plátce č. 3: 1 platba 10,00 Kč; Dvořák Petr: 5 plateb 1\u00A0234,50 Kč"));
+    EXPECT_EQ(cNeprirazenePlatby::Seznam({}), QString());
 }
 
 } // namespace
