@@ -302,8 +302,10 @@ TEST_F(RemindersWindows, WizardListsTicksRebuildsAfterAChangeAndStoresTheRunWith
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM Upominky")), before + stored);
     const QString key = scalar(QStringLiteral("SELECT ReportKey FROM Upominky WHERE Nadpis = ?"), {nadpis}).toString();
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9A-F]{32}$")).match(key).hasMatch()) << key.toStdString();
+    // The letter's text closes with the terms of the fixed penalty chosen.
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM Upominky WHERE ReportKey = ? AND TextUpominka = ?"),
-                    {key, QStringLiteral("Prosíme o úhradu.\nDěkujeme.")}),
+                    {key, QStringLiteral("Prosíme o úhradu.\nDěkujeme.\n\nPoplatek z prodlení: 1,50 Kč za každý den prodlení, "
+                                         "za dny po splatnosti (sloupec Dní).")}),
               stored);
     // The letter is kept for the next time; the heading is not.
     EXPECT_EQ(scalar(QStringLiteral("SELECT ValueString FROM ParametryKVR WHERE ValueName = 'UpominkaText'")).toString(),
@@ -442,8 +444,19 @@ TEST_F(RemindersWindows, CreatedRemindersListShowsTheRunsNewestFirstAndPreviewsT
     withList(archiv, [&](frmPredpisyArchivUpominkyList* list) {
         EXPECT_EQ(list->windowTitle(), QStringLiteral("Vytvořené upomínky"));
         ASSERT_EQ(list->lstPrehled()->count(), 2);
-        EXPECT_EQ(list->lstPrehled()->item(0)->text(), vb::Format(QDate::currentDate(), QStringLiteral("Long Date")));
-        EXPECT_EQ(list->lstPrehled()->item(1)->text(), list->lstPrehled()->item(0)->text());
+        // Both made today: told apart by their number, with their time and rate.
+        const QRegularExpression name(QStringLiteral("^č\\. (\\d) · %1 \\d{1,2}:\\d\\d · 1 ‰$")
+                                          .arg(QDate::currentDate().toString(QStringLiteral("d\\.M\\.yyyy"))));
+        const auto newest = name.match(list->lstPrehled()->item(0)->text());
+        const auto older = name.match(list->lstPrehled()->item(1)->text());
+        ASSERT_TRUE(newest.hasMatch()) << list->lstPrehled()->item(0)->text().toStdString();
+        ASSERT_TRUE(older.hasMatch()) << list->lstPrehled()->item(1)->text().toStdString();
+        EXPECT_EQ(newest.captured(1), QStringLiteral("2"));
+        EXPECT_EQ(older.captured(1), QStringLiteral("1"));
+        EXPECT_EQ(list->lstPrehled()->item(0)->toolTip(), vb::Format(QDate::currentDate(), QStringLiteral("Long Date")));
+        for (int i = 0; i < 2; ++i)
+            EXPECT_GE(list->lstPrehled()->viewport()->width(),
+                      list->lstPrehled()->fontMetrics().horizontalAdvance(list->lstPrehled()->item(i)->text()));
         EXPECT_TRUE(list->lstPrehled()->selectedItems().isEmpty());
         kvrtest::prompt().clear();
         list->cmdShow()->click();

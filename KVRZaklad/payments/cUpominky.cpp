@@ -5,6 +5,7 @@
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/core/modMain.h"
+#include "KVRZaklad/payments/cUpominkyBehy.h"
 #include "KVRZaklad/payments/cUpominkyPredpisy.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
@@ -12,6 +13,7 @@
 #include "platform/core/jet/Database.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbDate.h"
+#include "platform/core/vb/VbFormat.h"
 #include "platform/core/vb/VbVariant.h"
 #include "platform/core/vberror/VbError.h"
 
@@ -280,6 +282,12 @@ bool cUpominky::SaveData(const QString& ReportKey, const QString& Nadpis, const 
     InitProgressBar.Raise(float(Count()));
     bool result = false;
     QList<TypedPtr> stored;
+    // One moment names the whole run; the letter carries the penalty's terms.
+    const QDateTime ted = vb::Now();
+    const QDateTime cas(ted.date(), QTime(ted.time().hour(), ted.time().minute(), ted.time().second()));
+    const QString text = cUpominkyBehy::TextDopisu(
+        UpominkaText, cUpominkyBehy::PodminkyPenale(m_Penale, m_PenalePromile,
+                                                   vb::Format(QVariant::fromValue(m_PenaleCastka), QStringLiteral("Standard"))));
     {
         // The run is stored whole or not at all, so that storing it again never doubles it.
         EntityTransaction run(Connection());
@@ -288,7 +296,8 @@ bool cUpominky::SaveData(const QString& ReportKey, const QString& Nadpis, const 
             if (upominka->ItemCheck()) {
                 upominka->setReportKey(ReportKey);
                 upominka->setNadpis(Nadpis);
-                upominka->setTextUpominka(UpominkaText);
+                upominka->setTextUpominka(text);
+                upominka->setCasZpracovani(cas);
                 result = UlozUpominku(upominka);
                 if (!result)
                     break;
@@ -386,15 +395,18 @@ bool cUpominky::SeznamUpominek(QList<QVariantList>& aVarItems) const
     cADODBRecordset rs;
     const bool listed = modMain::Trap(Where(QStringLiteral("SeznamUpominek")), false, [&] {
         rs.setMainConnection(Connection());
-        rs.OpenRecordset(QStringLiteral("SELECT Upominky.DatumZpracovani, Upominky.ReportKey From Upominky GROUP BY "
-                                        "Upominky.DatumZpracovani, Upominky.ReportKey ORDER BY Upominky.DatumZpracovani DESC;"),
+        rs.OpenRecordset(QStringLiteral("SELECT Upominky.DatumZpracovani, Upominky.ReportKey, Min(Upominky.ID) AS Prvni, "
+                                        "First(Upominky.TextUpominka) AS Text From Upominky GROUP BY "
+                                        "Upominky.DatumZpracovani, Upominky.ReportKey ORDER BY Upominky.DatumZpracovani DESC, "
+                                        "Min(Upominky.ID) DESC;"),
                          adoOpenStatic, adoLockOptimistic);
         EntityCheck::Require(rs.State() == adoStateOpen, rs.CallError());
         if (rs.RecordCount() == 0)
             return false;
         QList<QVariantList> rows;
         while (!rs.isEOF()) {
-            rows.append({rs.Fields()->Item(0).Value(), rs.Fields()->Item(1).Value()});
+            rows.append({rs.Fields()->Item(0).Value(), rs.Fields()->Item(1).Value(), rs.Fields()->Item(2).Value(),
+                         rs.Fields()->Item(3).Value()});
             EntityRows::MoveNext(rs);
         }
         aVarItems = rows;

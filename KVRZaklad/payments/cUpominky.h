@@ -48,7 +48,8 @@ public:
     const QList<cNeprirazenePlatby::Platce>& NeprirazenePlatby() const { return m_Neprirazene; }
     // Stores the ticked reminders as one run in one transaction: every reminder with its lines
     // and the ordinals of its prescriptions, or nothing (the reminders stay new). False when
-    // none is ticked or one fails.
+    // none is ticked or one fails. The run's reminders share its time, and the letter's text
+    // is stored with the penalty's terms.
     bool SaveData(const QString& ReportKey, const QString& Nadpis, const QString& UpominkaText);
     // The stored reminders of one run (a key of 32 hexadecimal digits).
     using cEntityCollectionBase::LoadData;
@@ -56,7 +57,8 @@ public:
     // Deletes a stored reminder with its lines and gives its prescriptions back the ordinal of
     // their latest remaining reminder.
     bool DeleteRecord(const QString& Key);
-    // The stored runs, newest first: column 0 the processing date, 1 the run key, by row.
+    // The stored runs, newest first: column 0 the processing date (with the run's time), 1 the
+    // run key, 2 the first reminder's ID, 3 its letter text, by row.
     bool SeznamUpominek(QList<QVariantList>& aVarItems) const;
 
     EntityEvent<float> InitProgressBar;

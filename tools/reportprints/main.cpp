@@ -1,10 +1,11 @@
-// reportprints OUTDIR [--large [--agenda FILE]] [--only 1,22,28]: every report design printed to
+// reportprints OUTDIR [--large [--agenda FILE]] [--only 1,22,28] [--png]: every report design printed to
 // PDF as its window launches it, with the parameters the window hands over, on the sample agenda
 // (or the large one). The overviews that print a window's rows (3, 4, 5, 23), the abbreviated
 // statement (6) and the record sheets (12) are built in their windows first; the settlement
 // reports print every settlement of the agenda by its method. Each file is
 // OUTDIR/<number>_<design>[_<n>].pdf; a report that opens nothing or says a message is told on
-// stdout. Look at the pages with `pdftoppm -r 60 -png`.
+// stdout. Look at the pages with `pdftoppm -r 60 -png`, or give --png for each page as
+// OUTDIR/<file>-<page>.png at 60 dpi where no PDF reader is at hand.
 #include "KVR/app/AppSetup.h"
 #include "KVR/app/frmMain.h"
 #include "KVR/inspections/modRevize.h"
@@ -40,7 +41,9 @@
 #include "tools/shots/WidgetShot.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QMdiArea>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -70,7 +73,7 @@ public:
 // same number gets a suffix.
 class PdfFiles : public ReportOutput {
 public:
-    explicit PdfFiles(QString folder) : m_Folder(std::move(folder)) {}
+    PdfFiles(QString folder, bool png) : m_Folder(std::move(folder)), m_Png(png) {}
     void show(const reports::ReportDocument& document, int) override
     {
         QString name = QStringLiteral("%1_%2").arg(g_Number, 2, 10, QLatin1Char('0')).arg(document.Name);
@@ -79,13 +82,34 @@ public:
         m_Names.insert(name);
         const QString file = QDir(m_Folder).filePath(name + QStringLiteral(".pdf"));
         const bool written = reports::ReportPainter::writePdf(document, file);
+        if (m_Png)
+            writePng(document, QDir(m_Folder).filePath(name));
         std::printf("  %2d: %s %d pages%s\n", g_Number, qPrintable(name), document.pageCount(), written ? "" : " NOT WRITTEN");
         ++Printed;
     }
     int Printed = 0;
 
 private:
+    static void writePng(const reports::ReportDocument& document, const QString& base)
+    {
+        const double dotsPerMm = 60 / 25.4;
+        const QSizeF mm = document.pageSize();
+        for (int p = 0; p < document.pageCount(); ++p) {
+            QImage image(qRound(mm.width() * dotsPerMm), qRound(mm.height() * dotsPerMm), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            image.setDotsPerMeterX(qRound(dotsPerMm * 1000));
+            image.setDotsPerMeterY(qRound(dotsPerMm * 1000));
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            reports::ReportPainter::paintPage(document, p, painter, dotsPerMm);
+            painter.end();
+            image.save(QStringLiteral("%1-%2.png").arg(base).arg(p + 1));
+        }
+    }
+
     QString m_Folder;
+    bool m_Png = false;
     QSet<QString> m_Names;
 };
 
@@ -405,7 +429,7 @@ int main(int argc, char** argv)
         for (const QString& n : args[at + 1].split(u','))
             only.insert(n.toInt());
     if (args.isEmpty() || args.front().startsWith(u'-')) {
-        std::fprintf(stderr, "Použití: reportprints <složka> [--large [--agenda <soubor.mdb>]] [--only 1,22,28]\n");
+        std::fprintf(stderr, "Použití: reportprints <složka> [--large [--agenda <soubor.mdb>]] [--only 1,22,28] [--png]\n");
         return 1;
     }
     const QString out = args.front();
@@ -435,7 +459,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s nelze otevřít.\n", qPrintable(path));
         return 1;
     }
-    auto files = std::make_shared<PdfFiles>(out);
+    auto files = std::make_shared<PdfFiles>(out, args.contains(QStringLiteral("--png")));
     ReportOutput::install(files);
     Prints prints(main, *files, large, only);
     prints.all();

@@ -3,12 +3,14 @@
 #include "KVRZaklad/payments/cNeprirazenePlatby.h"
 #include "KVRZaklad/payments/cPrijatePlatbyItem.h"
 #include "KVRZaklad/payments/cUpominky.h"
+#include "KVRZaklad/payments/cUpominkyBehy.h"
 #include "KVRZaklad/payments/cUpominkyPredpisy.h"
 #include "KVRZaklad/payments/cUpominkyZadani.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRZaklad/prescriptions/cPredpisyItem.h"
 #include "KVRZaklad/payments/tests/PaymentsFixture.h"
 #include "KVRdata/access/AdoConnection.h"
+#include "platform/core/guid/modGUID.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/vb/VbDate.h"
 #include "platform/testsupport/TestHome.h"
@@ -237,7 +239,9 @@ TEST_F(RemindersTest, StoredRunIsReadBackListedAndDeleted)
     EXPECT_EQ(Count(QStringLiteral("UpominkyPredpisy"), QStringLiteral("Upominka=%1").arg(upominky.Item(1)->ID())), 2);
     EXPECT_EQ(Upominka(first), 2);
     EXPECT_EQ(Upominka(second), 1);
-    EXPECT_TRUE(Scalar(QStringLiteral("SELECT TextUpominka FROM Upominky;")).isNull());
+    // An empty letter text keeps only the penalty's terms.
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT TextUpominka FROM Upominky;")).toString(),
+              QStringLiteral("Poplatek z prodlení: 10,00 Kč za každý den prodlení, za dny po splatnosti (sloupec Dní)."));
 
     cUpominky stored;
     stored.setConnection(connection);
@@ -505,6 +509,82 @@ TEST(RemindersUnassigned, CountsInCzech)
     EXPECT_EQ(cNeprirazenePlatby::Seznam({{3, QString(), 1, Kc(10)}, {4, QStringLiteral("Dvořák Petr"), 5, Kc(1234.5)}}),
               QStringLiteral("plátce č. 3: 1 platba 10,00 Kč; Dvořák Petr: 5 plateb 1\u00A0234,50 Kč"));
     EXPECT_EQ(cNeprirazenePlatby::Seznam({}), QString());
+}
+
+// The letter's text as stored: the greeting is taken off (the letter puts it after the table)
+// and the penalty's terms close it, once; the rate is read back from them.
+TEST(RemindersRunTexts, TheLetterCarriesThePenaltysTerms)
+{
+    const QString promile = cUpominkyBehy::PodminkyPenale(kvrUpominkyPenale_Promile, 2.5f, QString());
+    EXPECT_EQ(promile, QStringLiteral("Poplatek z prodlení: 2,5 ‰ dlužné částky za každý den prodlení, nejméně 25 Kč za každý "
+                                      "započatý měsíc prodlení. Počítá se za dny po splatnosti (sloupec Dní) z částky, která "
+                                      "v nich zůstávala dlužná, a zaokrouhluje se na desetiny koruny."));
+    const QString denne = cUpominkyBehy::PodminkyPenale(kvrUpominkyPenale_PevnaCast, 0, QStringLiteral("1\u00A0000,00"));
+    EXPECT_EQ(cUpominkyBehy::PodminkyPenale(kvrUpominkyPenale_Nevypocitavat, 2.5f, QString()), QString());
+    const struct {
+        const char* name;
+        QString text;
+        QString podminky;
+        QString stored;
+        QString sazba;
+    } cases[] = {
+        {"the greeting goes", QStringLiteral("Žádáme o úhradu do 15 dnů.\n\nS pozdravem"), promile,
+         QStringLiteral("Žádáme o úhradu do 15 dnů.\n\n") + promile, QStringLiteral("2,5 ‰")},
+        {"a greeting with a comma, no penalty", QStringLiteral("Prosíme o úhradu.\ns pozdravem, "), QString(),
+         QStringLiteral("Prosíme o úhradu."), QString()},
+        {"a greeting inside the text stays", QStringLiteral("S pozdravem zdraví správa.\nProsíme o úhradu."), denne,
+         QStringLiteral("S pozdravem zdraví správa.\nProsíme o úhradu.\n\n") + denne, QStringLiteral("1\u00A0000,00 Kč denně")},
+        {"no text", QString(), promile, promile, QStringLiteral("2,5 ‰")},
+        {"stored again: the terms once", QStringLiteral("Text.\n\n") + promile, promile, QStringLiteral("Text.\n\n") + promile,
+         QStringLiteral("2,5 ‰")},
+    };
+    for (const auto& c : cases) {
+        const QString stored = cUpominkyBehy::TextDopisu(c.text, c.podminky);
+        EXPECT_EQ(stored, c.stored) << c.name;
+        EXPECT_EQ(cUpominkyBehy::Sazba(stored), c.sazba) << c.name;
+    }
+    EXPECT_EQ(cUpominkyBehy::PodminkyPenale(kvrUpominkyPenale_Promile, 1.0f, QString()).left(24),
+              QStringLiteral("Poplatek z prodlení: 1 ‰"));
+}
+
+// Runs listed newest first are numbered in the order they were made; a run of the old kind
+// (no time, no terms) keeps its day alone.
+TEST(RemindersRunTexts, EachRunIsNamedByNumberTimeAndRate)
+{
+    const QString promile = cUpominkyBehy::PodminkyPenale(kvrUpominkyPenale_Promile, 0.5f, QString());
+    const QList<QVariantList> runs{
+        {QDateTime(QDate(2026, 12, 28), QTime(10, 15, 7)), QStringLiteral("B"), 9, QStringLiteral("Text.\n\n") + promile},
+        {QDateTime(QDate(2026, 12, 28), QTime(9, 5)), QStringLiteral("A"), 5,
+         cUpominkyBehy::PodminkyPenale(kvrUpominkyPenale_Promile, 2.5f, QString())},
+        {QDate(2026, 11, 30), QStringLiteral("C"), 1, QStringLiteral("Starý text.")},
+    };
+    EXPECT_EQ(cUpominkyBehy::Popisy(runs), (QStringList{QStringLiteral("č. 3 · 28.12.2026 10:15 · 0,5 ‰"),
+                                                        QStringLiteral("č. 2 · 28.12.2026 9:05 · 2,5 ‰"),
+                                                        QStringLiteral("č. 1 · 30.11.2026")}));
+}
+
+// Two runs of one day are stored each under its own moment and listed apart, newest first.
+TEST_F(RemindersTest, TwoRunsOfADayAreListedByNumberTimeAndRate)
+{
+    Due(1000, 1000, 40);
+    upominky.setPenale(kvrUpominkyPenale_Promile);
+    const struct {
+        float promile;
+        QTime cas;
+    } behy[] = {{0.5f, QTime(9, 5, 0)}, {2.5f, QTime(10, 15, 30)}};
+    for (const auto& b : behy) {
+        vb::setFixedNow(QDateTime(QDate(2026, 12, 28), b.cas));
+        upominky.setPenalePromile(b.promile);
+        upominky.VytvorUpominky();
+        ASSERT_EQ(upominky.Count(), 1);
+        upominky.Item(1)->setItemCheck(true);
+        ASSERT_TRUE(upominky.SaveData(NewGuidString(), QStringLiteral("Upomínka"), QStringLiteral("Prosíme o úhradu.")));
+    }
+    vb::setFixedNow(QDateTime());
+    QList<QVariantList> runs;
+    ASSERT_TRUE(upominky.SeznamUpominek(runs));
+    EXPECT_EQ(cUpominkyBehy::Popisy(runs), (QStringList{QStringLiteral("č. 2 · 28.12.2026 10:15 · 2,5 ‰"),
+                                                        QStringLiteral("č. 1 · 28.12.2026 9:05 · 0,5 ‰")}));
 }
 
 } // namespace
