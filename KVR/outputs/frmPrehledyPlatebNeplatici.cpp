@@ -144,11 +144,8 @@ QWidget* frmPrehledyPlatebNeplatici::BuildOverview()
 
 void frmPrehledyPlatebNeplatici::ZobrazNeprirazene()
 {
-    const QString seznam = cNeprirazenePlatby::Seznam(m_Prehled->NeprirazenePlatby());
-    m_Neprirazene->setText(QStringLiteral("Platby s plátcem, ale bez jednotky nejsou v přehledu započteny (přiřaďte je "
-                                          "v seznamu plateb): %1.")
-                               .arg(seznam));
-    m_Neprirazene->setVisible(!seznam.isEmpty());
+    m_Neprirazene->setText(cNeprirazenePlatby::Upozorneni(m_Prehled->NeprirazenePlatby(), QStringLiteral("v přehledu")));
+    m_Neprirazene->setVisible(!m_Neprirazene->text().isEmpty());
 }
 
 void frmPrehledyPlatebNeplatici::Connect()

@@ -547,12 +547,9 @@ void frmPredpisyArchivUpominky::RadekZmenen(QTreeWidgetItem* Row)
 
 void frmPredpisyArchivUpominky::ZobrazNeprirazene()
 {
-    const QString seznam = cNeprirazenePlatby::Seznam(m_Upominky->NeprirazenePlatby());
-    m_NeprirazeneText->setText(QStringLiteral("Platby s plátcem, ale bez jednotky nejsou v upomínkách započteny "
-                                              "(přiřaďte je v seznamu plateb): %1.")
-                                   .arg(seznam));
-    m_NeprirazeneText->setVisible(!seznam.isEmpty());
-    m_Vynechat->setVisible(!seznam.isEmpty());
+    m_NeprirazeneText->setText(cNeprirazenePlatby::Upozorneni(m_Upominky->NeprirazenePlatby(), QStringLiteral("v upomínkách")));
+    m_NeprirazeneText->setVisible(!m_NeprirazeneText->text().isEmpty());
+    m_Vynechat->setVisible(!m_NeprirazeneText->text().isEmpty());
     VynechejNeprirazene();
 }
 

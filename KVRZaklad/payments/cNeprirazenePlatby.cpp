@@ -71,3 +71,11 @@ QString cNeprirazenePlatby::Seznam(const QList<Platce>& Platci)
                           vb::Format(QVariant::fromValue(p.Castka), QStringLiteral("Standard")));
     return parts.join(QStringLiteral("; "));
 }
+
+QString cNeprirazenePlatby::Upozorneni(const QList<Platce>& Platci, const QString& Kde)
+{
+    if (Platci.isEmpty())
+        return QString();
+    return QStringLiteral("Platby s plátcem, ale bez jednotky nejsou %1 započteny (přiřaďte je v seznamu plateb): %2.")
+        .arg(Kde, Seznam(Platci));
+}

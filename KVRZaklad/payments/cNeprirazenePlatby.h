@@ -33,6 +33,8 @@ public:
     // "Novák Jan: 1 platba 8 623,00 Kč; …" (empty for none).
     static QString Seznam(const QList<Platce>& Platci);
     static QString PocetPlateb(int Pocet);
+    // The notice of a list that leaves them out ("v přehledu", "v upomínkách"); empty for none.
+    static QString Upozorneni(const QList<Platce>& Platci, const QString& Kde);
 
 private:
     QList<Platce> m_Platci;

@@ -509,6 +509,10 @@ TEST(RemindersUnassigned, CountsInCzech)
     EXPECT_EQ(cNeprirazenePlatby::Seznam({{3, QString(), 1, Kc(10)}, {4, QStringLiteral("Dvořák Petr"), 5, Kc(1234.5)}}),
               QStringLiteral("plátce č. 3: 1 platba 10,00 Kč; Dvořák Petr: 5 plateb 1\u00A0234,50 Kč"));
     EXPECT_EQ(cNeprirazenePlatby::Seznam({}), QString());
+    EXPECT_EQ(cNeprirazenePlatby::Upozorneni({{3, QStringLiteral("Novák Jan"), 2, Kc(9000)}}, QStringLiteral("v upomínkách")),
+              QStringLiteral("Platby s plátcem, ale bez jednotky nejsou v upomínkách započteny (přiřaďte je v seznamu plateb): "
+                             "Novák Jan: 2 platby 9\u00A0000,00 Kč."));
+    EXPECT_EQ(cNeprirazenePlatby::Upozorneni({}, QStringLiteral("v přehledu")), QString());
 }
 
 // The letter's text as stored: the greeting is taken off (the letter puts it after the table)
