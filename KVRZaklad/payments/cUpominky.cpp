@@ -160,7 +160,10 @@ void cUpominky::ZpracujSkupinu(QList<Radek>& Skupina, const QHash<int, QList<Uhr
 {
     if (Skupina.isEmpty())
         return;
-    const Radek& prvni = Skupina.front();
+    // The rows are the group's own from here on; the caller's list starts the next group.
+    QList<Radek> radky = std::move(Skupina);
+    Skupina.clear();
+    const Radek& prvni = radky.front();
     const TypedPtr current = CreateItem();
     current->setPasport(prvni.Pasport);
     current->setObjekt(prvni.Objekt);
@@ -172,11 +175,10 @@ void cUpominky::ZpracujSkupinu(QList<Radek>& Skupina, const QHash<int, QList<Uhr
     vb::Currency saldo;
     QList<Radek*> dluhy;
     QList<Radek*> preplatky;
-    for (Radek& radek : Skupina) {
+    for (Radek& radek : radky) {
         saldo += radek.KUhrade;
         (radek.KUhrade > vb::Currency() ? dluhy : preplatky).append(&radek);
     }
-    Skupina.clear();
     if (saldo <= vb::Currency())
         return;
     const auto starsi = [](const Radek* a, const Radek* b) { return a->Splatnost < b->Splatnost; };
