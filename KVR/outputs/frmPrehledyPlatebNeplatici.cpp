@@ -22,6 +22,7 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -64,7 +65,8 @@ frmPrehledyPlatebNeplatici::frmPrehledyPlatebNeplatici(IMainWindow& Main, cAgend
       m_Prehled(std::make_unique<cPrehledyNeplatici>()), m_Tabs(new QTabWidget(this)), m_Datum(new ucDateBox(this)),
       m_Rozdil(new ucTextBox(this)), m_Create(new QPushButton(QStringLiteral("&Vytvořit přehled"), this)),
       m_Grid(new cPrehledGrid(QStringLiteral("|<Označení|<Nájemce|>Předepsáno |>Zaplaceno |>Rozdíl "),
-                              {360, 2000, 2000, 1200, 1200, 1200}, this))
+                              {360, 2000, 2000, 1200, 1200, 1200}, this)),
+      m_Neprirazene(new QLabel(this))
 {
     setWindowTitle(QStringLiteral("Přehled neplatičů"));
     setTisk();
@@ -74,7 +76,7 @@ frmPrehledyPlatebNeplatici::frmPrehledyPlatebNeplatici(IMainWindow& Main, cAgend
     m_Grid->setZalomeni(1);
     m_Tabs->addTab(BuildConditions(), QStringLiteral("Podmínky zobrazení"));
     m_Tabs->setTabToolTip(0, QStringLiteral("Nastavení podmínek zobrazení"));
-    m_Tabs->addTab(m_Grid, QStringLiteral("Přehled dlužníků"));
+    m_Tabs->addTab(BuildOverview(), QStringLiteral("Přehled dlužníků"));
     m_Tabs->setTabToolTip(1, QStringLiteral("Přehled dlužníků"));
     Rozloz({m_Tabs});
 
@@ -126,6 +128,26 @@ QWidget* frmPrehledyPlatebNeplatici::BuildConditions()
     return page;
 }
 
+QWidget* frmPrehledyPlatebNeplatici::BuildOverview()
+{
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_Grid, 1);
+    m_Neprirazene->setObjectName(QStringLiteral("lblNeprirazene"));
+    m_Neprirazene->setWordWrap(true);
+    m_Neprirazene->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_Neprirazene->hide();
+    layout->addWidget(m_Neprirazene);
+    return page;
+}
+
+void frmPrehledyPlatebNeplatici::ZobrazNeprirazene()
+{
+    m_Neprirazene->setText(cNeprirazenePlatby::Upozorneni(m_Prehled->NeprirazenePlatby(), QStringLiteral("v přehledu")));
+    m_Neprirazene->setVisible(!m_Neprirazene->text().isEmpty());
+}
+
 void frmPrehledyPlatebNeplatici::Connect()
 {
     connect(m_Obdobi[1], &QRadioButton::toggled, m_Datum, &QWidget::setEnabled);
@@ -166,6 +188,7 @@ void frmPrehledyPlatebNeplatici::cmdCreate_Click()
         const ListWindowParts::Busy busy;
         m_Prehled->VytvodDataPrehledu();
     }
+    ZobrazNeprirazene();
     m_Prehled->setPasportTree(nullptr);
     if (najemnici)
         najemnici->RemoveMember(kNeplaticiMember);

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class QLabel;
 class QRadioButton;
 class QPushButton;
 class QTabWidget;
@@ -32,6 +33,8 @@ public:
     // The month calendar of the date boxes (Shift, Ctrl or Alt with Down).
     cRevizeKalendar* MonthView1() const { return m_Kalendar; }
     cPrehledGrid* fgPrehled() const { return m_Grid; }
+    // Names the debtors with payments without a unit; hidden when there are none.
+    QLabel* lblNeprirazene() const { return m_Neprirazene; }
     using cPrehledOkno::TreeControl;
 
     void cmdCreate_Click();
@@ -45,6 +48,8 @@ protected:
 
 private:
     QWidget* BuildConditions();
+    QWidget* BuildOverview();
+    void ZobrazNeprirazene();
     void Connect();
 
     std::unique_ptr<cPrehledyNeplatici> m_Prehled;
@@ -57,5 +62,6 @@ private:
     ucTextBox* m_Rozdil;
     QPushButton* m_Create;
     cPrehledGrid* m_Grid;
+    QLabel* m_Neprirazene;
     cRevizeKalendar* m_Kalendar = nullptr;
 };

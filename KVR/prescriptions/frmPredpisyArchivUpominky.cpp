@@ -13,6 +13,7 @@
 #include "KVRControls/controls/LeaveCheck.h"
 #include "KVRControls/controls/ucTextBox.h"
 #include "KVRZaklad/passports/cPasporty.h"
+#include "KVRZaklad/payments/cNeprirazenePlatby.h"
 #include "KVRZaklad/payments/cPoplatekZProdleni.h"
 #include "KVRZaklad/payments/cUpominky.h"
 #include "KVRZaklad/payments/cUpominkyZadani.h"
@@ -25,6 +26,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -232,11 +234,20 @@ QGroupBox* frmPredpisyArchivUpominky::Krok3()
     m_Vyber = new QPushButton(QStringLiteral("Vyber &vše"), step);
     m_Vyber->setObjectName(QStringLiteral("cmdUpominkyVyber"));
     m_Vyber->setAutoDefault(false);
+    m_NeprirazeneText = new QLabel(step);
+    m_NeprirazeneText->setObjectName(QStringLiteral("lblNeprirazene"));
+    m_NeprirazeneText->setWordWrap(true);
+    m_Vynechat = new QCheckBox(QStringLiteral("&Vynechat tyto plátce"), step);
+    m_Vynechat->setObjectName(QStringLiteral("chkNeprirazeneVynechat"));
+    m_NeprirazeneText->hide();
+    m_Vynechat->hide();
     auto* row = new QHBoxLayout;
     row->addWidget(m_Vyber);
     row->addStretch();
+    row->addWidget(m_Vynechat);
     auto* layout = new QVBoxLayout(step);
     layout->addWidget(m_Lvw, 1);
+    layout->addWidget(m_NeprirazeneText);
     layout->addLayout(row);
     return step;
 }
@@ -349,8 +360,10 @@ void frmPredpisyArchivUpominky::PripojUdalosti()
     connect(m_TextSave, &QToolButton::clicked, this, [this] { cmdUpominkaTextSave_Click(); });
     connect(m_Vyber, &QPushButton::clicked, this, [this] {
         for (int i = 0; i < m_Lvw->topLevelItemCount(); ++i)
-            m_Lvw->topLevelItem(i)->setCheckState(0, Qt::Checked);
+            if (!m_Lvw->topLevelItem(i)->isDisabled())
+                m_Lvw->topLevelItem(i)->setCheckState(0, Qt::Checked);
     });
+    connect(m_Vynechat, &QCheckBox::toggled, this, [this] { VynechejNeprirazene(); });
     connect(m_Lvw, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* row) { RadekZmenen(row); });
 
     m_Upominky->Cleared.Connect([this] {
@@ -376,6 +389,7 @@ void frmPredpisyArchivUpominky::PripojUdalosti()
     m_Upominky->DataLoad.Connect([this] {
         m_Zmena = false;
         m_Status->hide();
+        ZobrazNeprirazene();
     });
     m_Status->hide();
 }
@@ -529,6 +543,31 @@ void frmPredpisyArchivUpominky::RadekZmenen(QTreeWidgetItem* Row)
         return;
     if (const auto upominka = m_Upominky->Item(Row->data(0, Qt::UserRole).toString()))
         upominka->setItemCheck(Row->checkState(0) == Qt::Checked);
+}
+
+void frmPredpisyArchivUpominky::ZobrazNeprirazene()
+{
+    m_NeprirazeneText->setText(cNeprirazenePlatby::Upozorneni(m_Upominky->NeprirazenePlatby(), QStringLiteral("v upomínkách")));
+    m_NeprirazeneText->setVisible(!m_NeprirazeneText->text().isEmpty());
+    m_Vynechat->setVisible(!m_NeprirazeneText->text().isEmpty());
+    VynechejNeprirazene();
+}
+
+// The reminders of those payers are unticked and cannot be ticked while they are left out.
+void frmPredpisyArchivUpominky::VynechejNeprirazene()
+{
+    const bool vynechat = !m_Vynechat->isHidden() && m_Vynechat->isChecked();
+    QSet<int> platci;
+    for (const auto& platce : m_Upominky->NeprirazenePlatby())
+        platci.insert(platce.Najemnik);
+    for (int i = 0; i < m_Lvw->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = m_Lvw->topLevelItem(i);
+        const auto upominka = m_Upominky->Item(row->data(0, Qt::UserRole).toString());
+        const bool ven = vynechat && upominka && platci.contains(upominka->Najemce());
+        if (ven)
+            row->setCheckState(0, Qt::Unchecked);
+        row->setDisabled(ven);
+    }
 }
 
 // ---- the letter and the finish

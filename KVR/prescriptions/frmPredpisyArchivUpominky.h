@@ -8,6 +8,7 @@
 #include <QHash>
 #include <memory>
 
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -56,6 +57,9 @@ public:
     QComboBox* cboDum() const { return m_Dum; }
     QTreeWidget* lvwUpominky() const { return m_Lvw; }
     QPushButton* cmdUpominkyVyber() const { return m_Vyber; }
+    // The payers of the reminders with payments without a unit, and the choice to leave them out.
+    QLabel* lblNeprirazene() const { return m_NeprirazeneText; }
+    QCheckBox* chkNeprirazeneVynechat() const { return m_Vynechat; }
     QLineEdit* txtUpominkaNadpis() const { return m_Nadpis; }
     QPlainTextEdit* txtUpominkaText() const { return m_Text; }
     QToolButton* cmdUpominkaTextSave() const { return m_TextSave; }
@@ -91,6 +95,8 @@ private:
     void PridejRadek(const std::shared_ptr<cEntityItem>& Item);
     void VyplnRadek(QTreeWidgetItem* Row, const cUpominkyItem& Upominka) const;
     void RadekZmenen(QTreeWidgetItem* Row);
+    void ZobrazNeprirazene();
+    void VynechejNeprirazene();
 
     IMainWindow& m_Main;
     cAgenda& m_Agenda;
@@ -116,6 +122,8 @@ private:
     QComboBox* m_Dum = nullptr;
     QTreeWidget* m_Lvw = nullptr;
     QPushButton* m_Vyber = nullptr;
+    QLabel* m_NeprirazeneText = nullptr;
+    QCheckBox* m_Vynechat = nullptr;
     QLineEdit* m_Nadpis = nullptr;
     QPlainTextEdit* m_Text = nullptr;
     QToolButton* m_TextSave = nullptr;

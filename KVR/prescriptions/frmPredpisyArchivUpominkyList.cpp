@@ -6,6 +6,7 @@
 #include "KVR/windowparts/ToolButtonIcons.h"
 #include "KVR/windowparts/cSideLogo.h"
 #include "KVRZaklad/payments/cUpominky.h"
+#include "KVRZaklad/payments/cUpominkyBehy.h"
 #include "platform/core/prompt/Prompt.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbFormat.h"
@@ -16,8 +17,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 frmPredpisyArchivUpominkyList::frmPredpisyArchivUpominkyList(cAgenda& Agenda, QWidget* parent)
     : QDialog(parent), m_Agenda(Agenda), m_Upominky(std::make_unique<cUpominky>()),
@@ -83,12 +86,17 @@ void frmPredpisyArchivUpominkyList::NactiSeznamUpominek()
     const QSignalBlocker quiet(m_Prehled);
     m_Prehled->clear();
     if (m_Upominky->SeznamUpominek(m_Seznam)) {
+        // Two runs of one day are told apart by their number, time and rate.
+        const QStringList popisy = cUpominkyBehy::Popisy(m_Seznam);
         for (int i = 0; i < m_Seznam.size(); ++i) {
-            auto* entry = new QListWidgetItem(vb::Format(m_Seznam[i].value(0), QStringLiteral("Long Date")), m_Prehled);
+            auto* entry = new QListWidgetItem(popisy.value(i), m_Prehled);
+            entry->setToolTip(vb::Format(m_Seznam[i].value(0), QStringLiteral("Long Date")));
             entry->setData(Qt::UserRole, i);
         }
     }
     m_Prehled->setCurrentRow(-1);
+    const int scroll = m_Prehled->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    m_Prehled->setFixedWidth(std::max(170, m_Prehled->sizeHintForColumn(0) + 2 * m_Prehled->frameWidth() + scroll + 8));
 }
 
 void frmPredpisyArchivUpominkyList::lstPrehled_Click()

@@ -24,6 +24,8 @@
 #include "platform/widgets/fit/TextRoom.h"
 
 #include <QHash>
+#include <algorithm>
+#include <QLabel>
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QTreeWidget>
@@ -81,6 +83,41 @@ TEST_F(PrehledyNeplaticiWindow, EveryRowNamesTheHouseWithTheUnit)
         EXPECT_EQ(shown.value(cell, item->Pasport), item->Pasport) << cell.toStdString();
         shown.insert(cell, item->Pasport);
     }
+}
+
+// A debtor's payment with no unit yet is not in the figures; the window names it under the grid
+// before the clerk prints, and names nothing when there is none.
+TEST_F(PrehledyNeplaticiWindow, DebtorsWithPaymentsWithoutAUnitAreNamedUnderTheGrid)
+{
+    auto* w = open();
+    ASSERT_TRUE(w);
+    w->cmdCreate()->click();
+    ASSERT_GT(w->PrehledyNeplatici().Count(), 0);
+    // The sample's own payments without a unit are named as they stand; take a debtor without one.
+    EXPECT_EQ(w->lblNeprirazene()->isHidden(), w->PrehledyNeplatici().NeprirazenePlatby().isEmpty());
+    std::shared_ptr<cPrehledyNeplaticiItem> dluznik;
+    for (const auto& item : w->PrehledyNeplatici())
+        if (!dluznik && item->NajemceID() != 0
+            && std::none_of(w->PrehledyNeplatici().NeprirazenePlatby().begin(), w->PrehledyNeplatici().NeprirazenePlatby().end(),
+                            [&](const auto& p) { return p.Najemnik == item->NajemceID(); }))
+            dluznik = item;
+    ASSERT_TRUE(dluznik);
+    const vb::Currency rozdil = dluznik->Rozdil();
+    insert(QStringLiteral("PrijatePlatby"), QStringLiteral("NajemnikID, Datum, Castka"),
+           {dluznik->NajemceID(), vb::Date(), 8623.0});
+    w->cmdCreate()->click();
+    EXPECT_FALSE(w->lblNeprirazene()->isHidden());
+    EXPECT_TRUE(w->lblNeprirazene()->text().contains(dluznik->Najemce() + QStringLiteral(": 1 platba 8\u00A0623,00 Kč")))
+        << w->lblNeprirazene()->text().toStdString();
+    EXPECT_TRUE(w->lblNeprirazene()->text().startsWith(QStringLiteral("Platby s plátcem, ale bez jednotky nejsou v přehledu započteny")));
+    // The figures stay unit by unit.
+    bool nalezen = false;
+    for (const auto& item : w->PrehledyNeplatici())
+        if (item->NajemceID() == dluznik->NajemceID() && item->Pasport == dluznik->Pasport) {
+            nalezen = true;
+            EXPECT_EQ(item->Rozdil(), rozdil);
+        }
+    EXPECT_TRUE(nalezen);
 }
 
 // The tree of buildings opens as wide as its names.

@@ -35,6 +35,7 @@
 #include <QLabel>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -46,6 +47,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
@@ -300,8 +302,10 @@ TEST_F(RemindersWindows, WizardListsTicksRebuildsAfterAChangeAndStoresTheRunWith
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM Upominky")), before + stored);
     const QString key = scalar(QStringLiteral("SELECT ReportKey FROM Upominky WHERE Nadpis = ?"), {nadpis}).toString();
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9A-F]{32}$")).match(key).hasMatch()) << key.toStdString();
+    // The letter's text closes with the terms of the fixed penalty chosen.
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM Upominky WHERE ReportKey = ? AND TextUpominka = ?"),
-                    {key, QStringLiteral("Prosíme o úhradu.\nDěkujeme.")}),
+                    {key, QStringLiteral("Prosíme o úhradu.\nDěkujeme.\n\nPoplatek z prodlení: 1,50 Kč za každý den prodlení, "
+                                         "za dny po splatnosti (sloupec Dní).")}),
               stored);
     // The letter is kept for the next time; the heading is not.
     EXPECT_EQ(scalar(QStringLiteral("SELECT ValueString FROM ParametryKVR WHERE ValueName = 'UpominkaText'")).toString(),
@@ -319,6 +323,69 @@ TEST_F(RemindersWindows, WizardListsTicksRebuildsAfterAChangeAndStoresTheRunWith
     EXPECT_TRUE(all.contains(QStringLiteral("Druhá výzva")));
     EXPECT_TRUE(all.contains(QStringLiteral("Děkujeme.")));
     writePdf(output->documents.back());
+}
+
+// A payer's payment with no unit yet is not in the reminders: step 3 names the payer, and the
+// clerk can leave such payers out; "select all" then passes them by and they are not stored.
+TEST_F(RemindersWindows, PayersWithPaymentsWithoutAUnitAreNamedAndCanBeLeftOut)
+{
+    frmPredpisyArchiv* archiv = openArchive();
+    ASSERT_TRUE(archiv);
+    int platce = 0;
+    int stored = 0;
+    const int before = count(QStringLiteral("SELECT Count(*) FROM Upominky"));
+    const int lastID = count(QStringLiteral("SELECT Max(ID) FROM Upominky"));
+    withWizard(archiv, [&](frmPredpisyArchivUpominky* w) {
+        w->optNeuhrazene(2)->click();
+        w->cmdNext()->click();
+        w->cmdNext()->click();
+        ASSERT_EQ(w->Krok(), 3);
+        ASSERT_GT(w->Upominky().Count(), 1);
+        platce = w->Upominky().Item(1)->Najemce();
+        const QString jmeno = w->Upominky().Item(1)->Nazev();
+        ASSERT_TRUE(execute(QStringLiteral("INSERT INTO PrijatePlatby (NajemnikID, Datum, Castka) VALUES (?, ?, ?);"),
+                            {platce, QDate::currentDate(), 8623.0}));
+        // Back and forth after a change of the selection builds the list again.
+        w->cmdBack()->click();
+        w->cmdBack()->click();
+        w->optNeuhrazene(1)->click();
+        w->optNeuhrazene(2)->click();
+        w->cmdNext()->click();
+        w->cmdNext()->click();
+        ASSERT_EQ(w->Krok(), 3);
+        EXPECT_FALSE(w->lblNeprirazene()->isHidden());
+        EXPECT_TRUE(w->lblNeprirazene()->text().contains(jmeno + QStringLiteral(": 1 platba 8\u00A0623,00 Kč")))
+            << w->lblNeprirazene()->text().toStdString();
+        ASSERT_FALSE(w->chkNeprirazeneVynechat()->isHidden());
+        QTreeWidget* list = w->lvwUpominky();
+        w->cmdUpominkyVyber()->click();
+        EXPECT_EQ(ticked(list), list->topLevelItemCount());
+        w->chkNeprirazeneVynechat()->click();
+        // The sample's own payments without a unit name their payers too.
+        QSet<int> platci;
+        for (const auto& p : w->Upominky().NeprirazenePlatby())
+            platci.insert(p.Najemnik);
+        EXPECT_TRUE(platci.contains(platce));
+        int vynechane = 0;
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            const auto upominka = w->Upominky().Item(list->topLevelItem(i)->data(0, Qt::UserRole).toString());
+            const bool jeho = platci.contains(upominka->Najemce());
+            vynechane += jeho ? 1 : 0;
+            EXPECT_EQ(list->topLevelItem(i)->isDisabled(), jeho);
+            EXPECT_EQ(upominka->ItemCheck(), !jeho);
+        }
+        ASSERT_GT(vynechane, 0);
+        w->cmdUpominkyVyber()->click();
+        EXPECT_EQ(ticked(list), list->topLevelItemCount() - vynechane);
+        stored = ticked(list);
+        w->cmdNext()->click();
+        w->cmdNext()->click();
+        w->optDokoncit(2)->click();
+        w->cmdNext()->click();
+        EXPECT_FALSE(w->isVisible());
+    });
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM Upominky")), before + stored);
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM Upominky WHERE Najemce = ? AND ID > ?"), {platce, lastID}), 0);
 }
 
 TEST_F(RemindersWindows, FinishingWantsATickStoresWithoutTheReportAndSurvivesAFailedStore)
@@ -377,8 +444,19 @@ TEST_F(RemindersWindows, CreatedRemindersListShowsTheRunsNewestFirstAndPreviewsT
     withList(archiv, [&](frmPredpisyArchivUpominkyList* list) {
         EXPECT_EQ(list->windowTitle(), QStringLiteral("Vytvořené upomínky"));
         ASSERT_EQ(list->lstPrehled()->count(), 2);
-        EXPECT_EQ(list->lstPrehled()->item(0)->text(), vb::Format(QDate::currentDate(), QStringLiteral("Long Date")));
-        EXPECT_EQ(list->lstPrehled()->item(1)->text(), list->lstPrehled()->item(0)->text());
+        // Both made today: told apart by their number, with their time and rate.
+        const QRegularExpression name(QStringLiteral("^č\\. (\\d) · %1 \\d{1,2}:\\d\\d · 1 ‰$")
+                                          .arg(QDate::currentDate().toString(QStringLiteral("d\\.M\\.yyyy"))));
+        const auto newest = name.match(list->lstPrehled()->item(0)->text());
+        const auto older = name.match(list->lstPrehled()->item(1)->text());
+        ASSERT_TRUE(newest.hasMatch()) << list->lstPrehled()->item(0)->text().toStdString();
+        ASSERT_TRUE(older.hasMatch()) << list->lstPrehled()->item(1)->text().toStdString();
+        EXPECT_EQ(newest.captured(1), QStringLiteral("2"));
+        EXPECT_EQ(older.captured(1), QStringLiteral("1"));
+        EXPECT_EQ(list->lstPrehled()->item(0)->toolTip(), vb::Format(QDate::currentDate(), QStringLiteral("Long Date")));
+        for (int i = 0; i < 2; ++i)
+            EXPECT_GE(list->lstPrehled()->viewport()->width(),
+                      list->lstPrehled()->fontMetrics().horizontalAdvance(list->lstPrehled()->item(i)->text()));
         EXPECT_TRUE(list->lstPrehled()->selectedItems().isEmpty());
         kvrtest::prompt().clear();
         list->cmdShow()->click();

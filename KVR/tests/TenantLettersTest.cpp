@@ -330,18 +330,36 @@ TEST_F(TenantLetters, AReminderIsALetterWithTheUnpaidPrescriptionsTheTotalAndThe
                 .arg(reminders->value(0).toInt()), 4);
         ASSERT_TRUE(items && !items->isEOF());
         const QString vs = items->value(1).toString();
+        const QDate vystaveno = reminders->value(4).toDate();
+        const QList<QStringList> lines = letter.lines();
+        const auto lineOf = [&](const QString& first) {
+            for (int i = 0; i < lines.size(); ++i)
+                if (lines[i].value(0).startsWith(first))
+                    return i;
+            return -1;
+        };
+        int lastRow = -1;
         for (; !items->isEOF(); items->MoveNext()) {
             const QString splatno = items->value(2).toDate().toString(QStringLiteral("d.M.yyyy"));
             EXPECT_FALSE(splatno.isEmpty());
+            // The days late the penalty is reckoned for, from the due date to the reminder's day.
+            const QString dni = QString::number(std::max<qint64>(0, items->value(2).toDate().daysTo(vystaveno)));
             const double kUhradeItem = items->value(4).toDouble(), penaleItem = items->value(5).toDouble();
-            EXPECT_TRUE(letter.hasLine({LetterObdobi(items->value(0).toString()), items->value(1).toString(), splatno,
-                                        LetterKc(items->value(3).toDouble()), LetterKc(items->value(3).toDouble() - kUhradeItem),
-                                        LetterKc(kUhradeItem), LetterKc(penaleItem), LetterKc(kUhradeItem + penaleItem)}))
-                << letter.shown() << "\n" << QStringList{LetterObdobi(items->value(0).toString()), items->value(1).toString(), splatno,
-                                        LetterKc(items->value(3).toDouble()), LetterKc(items->value(3).toDouble() - kUhradeItem),
-                                        LetterKc(kUhradeItem), LetterKc(penaleItem), LetterKc(kUhradeItem + penaleItem)}.join(QStringLiteral(" | ")).toStdString();
+            const QStringList row{LetterObdobi(items->value(0).toString()), items->value(1).toString(), splatno,
+                                  LetterKc(items->value(3).toDouble()), LetterKc(items->value(3).toDouble() - kUhradeItem),
+                                  LetterKc(kUhradeItem), dni, LetterKc(penaleItem), LetterKc(kUhradeItem + penaleItem)};
+            EXPECT_TRUE(letter.hasLine(row)) << letter.shown() << "\n" << row.join(QStringLiteral(" | ")).toStdString();
+            lastRow = std::max<int>(lastRow, int(lines.indexOf(row)));
         }
-        EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("Částku uhraďte na účet ")));
+        // The rate with its basis, the date to pay by, then the greeting and the signature after the table.
+        const int terms = lineOf(QStringLiteral("Poplatek z prodlení: 1 ‰"));
+        const int pay = lineOf(QStringLiteral("Částku uhraďte nejpozději do %1").arg(vystaveno.addDays(15).toString(QStringLiteral("d.M.yyyy"))));
+        const int greeting = lineOf(QStringLiteral("S pozdravem"));
+        EXPECT_GT(terms, lastRow) << letter.shown();
+        EXPECT_GT(pay, terms) << letter.shown();
+        EXPECT_GT(greeting, pay) << letter.shown();
+        EXPECT_EQ(texts.count(QStringLiteral("S pozdravem")), 1) << letter.shown();
+        EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("Částku uhraďte nejpozději do ")));
         EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("/2010 (Fio banka, a.s.) s variabilním symbolem %1.").arg(vs)));
         EXPECT_TRUE(texts.contains(QStringLiteral("Dne ") + reminders->value(4).toDate().toString(QStringLiteral("d.M.yyyy"))));
         EXPECT_TRUE(texts.contains(QStringLiteral("...................................................")));

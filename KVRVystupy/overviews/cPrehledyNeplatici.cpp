@@ -29,6 +29,7 @@ void cPrehledyNeplatici::VytvodDataPrehledu()
     const auto reporting = modVystupy::Reporting();
     const bool built = modVystupy::Trap(QStringLiteral("cPrehledyNeplatici.VytvodDataPrehledu"), false, [&] {
         Clear();
+        m_Neprirazene.clear();
         if (!m_PasportTree || !m_PasportTree->TreeControl())
             throw vb::VbError(vb::err::ObjectNotSet);
         if (m_PodminkyVyberu == kvrNeplaticiPodminky_VsechnyObjekty && !m_StromNacten) {
@@ -52,6 +53,7 @@ void cPrehledyNeplatici::VytvodDataPrehledu()
             SectiJednotky(jednotky);
             return true;
         });
+        NajdiNeprirazene();
         return true;
     });
     if (built)
@@ -128,6 +130,17 @@ void cPrehledyNeplatici::SectiJednotky(const QList<Jednotka>& Jednotky)
     for (const Jednotka& j : Jednotky)
         for (const auto& precteny : predepsano.value(j.Pasport))
             PridejRadek(precteny, j.Klic);
+}
+
+void cPrehledyNeplatici::NajdiNeprirazene()
+{
+    QSet<int> dluznici;
+    for (const auto& row : *this)
+        if (row->NajemceID() != 0)
+            dluznici.insert(row->NajemceID());
+    cNeprirazenePlatby neprirazene;
+    if (!dluznici.isEmpty() && neprirazene.Nacti(m_Connection, m_ObdobiDatum))
+        m_Neprirazene = neprirazene.Vyber(dluznici);
 }
 
 // Numbers every row read, keeps those whose arrears pass the filter.

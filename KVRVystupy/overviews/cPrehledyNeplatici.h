@@ -5,6 +5,7 @@
 // a unit, by tenant; a row has its number whether it is kept or not.
 #include "KVRVystupy/overviews/cPrehledKolekce.h"
 #include "KVRVystupy/overviews/cPrehledyNeplaticiItem.h"
+#include "KVRZaklad/payments/cNeprirazenePlatby.h"
 
 #include <QDate>
 #include <QList>
@@ -39,6 +40,9 @@ public:
     void setNedoplatkyHranice(vb::Currency value) { m_NedoplatkyHranice = value; }
 
     void VytvodDataPrehledu();
+    // The debtors of the last build who have payments without a unit up to the reference date:
+    // those payments are not in the figures, which stay unit by unit.
+    const QList<cNeprirazenePlatby::Platce>& NeprirazenePlatby() const { return m_Neprirazene; }
 
     // 11 (hourglass) after the whole tree was loaded, 0 at the end of every build.
     EntityEvent<short> MousePointer;
@@ -52,6 +56,7 @@ private:
     void SectiJednotky(const QList<Jednotka>& Jednotky);
     void PridejRadek(const std::shared_ptr<cPrehledyNeplaticiItem>& Radek, const QString& PasportKey);
     bool Prijmout(const cPrehledyNeplaticiItem& Row) const;
+    void NajdiNeprirazene();
 
     std::shared_ptr<cConnection> m_Connection;
     QPointer<cPasportTree> m_PasportTree;
@@ -62,4 +67,5 @@ private:
     vb::Currency m_NedoplatkyHranice;
     QString m_Obdobi;   // the reference month of the build, "YYYYMM"
     bool m_StromNacten = false;
+    QList<cNeprirazenePlatby::Platce> m_Neprirazene;
 };

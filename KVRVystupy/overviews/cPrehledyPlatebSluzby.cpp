@@ -10,6 +10,8 @@
 #include "platform/core/jet/SqlLiteral.h"
 #include "platform/core/vberror/VbError.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kSluzbyUnitLevel = 5;
@@ -37,9 +39,9 @@ void cPrehledyPlatebSluzby::CloseObject()
     }
     m_Connection.reset();
     m_Predpisy.clear();
-    m_PoPredpisu.clear();
-    m_PoPasportu.clear();
-    m_PoNajemci.clear();
+    m_Uhrazeno.clear();
+    m_Vazane.clear();
+    m_ZJednotky.clear();
     Clear();
 }
 
@@ -66,9 +68,9 @@ void cPrehledyPlatebSluzby::VytvodDataPrehledu(const QString& Key, const QDate& 
         return true;
     });
     m_Predpisy.clear();
-    m_PoPredpisu.clear();
-    m_PoPasportu.clear();
-    m_PoNajemci.clear();
+    m_Uhrazeno.clear();
+    m_Vazane.clear();
+    m_ZJednotky.clear();
     if (registered)
         m_Najemnici->RemoveMember(kSluzbyMember);
 }
@@ -77,54 +79,135 @@ void cPrehledyPlatebSluzby::VytvodDataPrehledu(const QString& Key, const QDate& 
 // sorted out in memory for the units of the walk.
 void cPrehledyPlatebSluzby::NactiData()
 {
-    const QString od = jet::textLiteral(m_ObdobiOd);
-    const QString po = jet::textLiteral(m_ObdobiDo);
     cADODBRecordset rs;
     EntityRows::Open(rs, m_Connection,
                      QStringLiteral("SELECT ID, Pasport, Obdobi, Najemnik, Celkem FROM Predpisy"
                                     " WHERE ((Obdobi) Between %1 And %2) ORDER BY Pasport, Obdobi, ID;")
-                         .arg(od, po),
+                         .arg(jet::textLiteral(m_ObdobiOd), jet::textLiteral(m_ObdobiDo)),
                      adoOpenForwardOnly, adoLockReadOnly);
     while (!rs.isEOF()) {
         Predpis p;
         p.ID = EntityRows::Long(rs, QStringLiteral("ID"));
+        p.Pasport = EntityRows::Long(rs, QStringLiteral("Pasport"));
         p.Najemnik = EntityRows::Long(rs, QStringLiteral("Najemnik"));
         p.Obdobi = EntityRows::Text(rs, QStringLiteral("Obdobi"));
         p.Celkem = cPrehledyPlatby::Castka(rs, QStringLiteral("Celkem"));
-        m_Predpisy[EntityRows::Long(rs, QStringLiteral("Pasport"))].append(p);
+        m_Predpisy[p.Pasport].append(p);
         EntityRows::MoveNext(rs);
     }
     rs.CloseMe();
     // A payments set that cannot be read counts as empty: the rows then show nothing paid.
     modVystupy::Trap(QStringLiteral("cPrehledyPlatebSluzby.NactiPlatby"), false, [&] {
-        cADODBRecordset platby;
-        EntityRows::Open(platby, m_Connection,
-                         QStringLiteral("SELECT PredpisID, PasportID, NajemnikID, Obdobi, Castka FROM PrijatePlatby"
-                                        " WHERE (((Datum) Between %1 And %2) AND ((Obdobi) Between %3 And %4));")
-                             .arg(jet::dateLiteral(m_Od), jet::dateLiteral(m_Do), od, po),
-                         adoOpenForwardOnly, adoLockReadOnly);
-        while (!platby.isEOF()) {
-            const vb::Currency castka = cPrehledyPlatby::Castka(platby, QStringLiteral("Castka"));
-            const QString obdobi = EntityRows::Text(platby, QStringLiteral("Obdobi"));
-            const QVariant predpis = EntityRows::ColumnValue(platby, QStringLiteral("PredpisID"));
-            const QVariant pasport = EntityRows::ColumnValue(platby, QStringLiteral("PasportID"));
-            const QVariant najemnik = EntityRows::ColumnValue(platby, QStringLiteral("NajemnikID"));
-            // A payment tied to a prescription is that prescription's alone: the fallbacks by unit
-            // and by tenant take only payments tied to none, or they would count it twice.
-            const bool volna = predpis.isNull() || predpis.toInt() == 0;
-            for (Soucet* s : {volna ? nullptr : &m_PoPredpisu[predpis.toInt()],
-                              !volna || pasport.isNull() ? nullptr : &m_PoPasportu[SluzbyKlic(pasport.toInt(), obdobi)],
-                              !volna || najemnik.isNull() ? nullptr : &m_PoNajemci[SluzbyKlic(najemnik.toInt(), obdobi)]}) {
-                if (s) {
-                    ++s->Pocet;
-                    s->Castka += castka;
-                }
-            }
-            EntityRows::MoveNext(platby);
-        }
-        platby.CloseMe();
+        RozdelPlatby(NactiPlatby());
         return true;
     });
+}
+
+QString cPrehledyPlatebSluzby::PlatbyPodminka() const
+{
+    return QStringLiteral(" WHERE (((PrijatePlatby.Datum) Between %1 And %2) AND ((PrijatePlatby.Obdobi) Between %3 And %4))")
+        .arg(jet::dateLiteral(m_Od), jet::dateLiteral(m_Do), jet::textLiteral(m_ObdobiOd), jet::textLiteral(m_ObdobiDo));
+}
+
+QList<cPrehledyPlatebSluzby::Platba> cPrehledyPlatebSluzby::NactiPlatby() const
+{
+    QList<Platba> out;
+    cADODBRecordset rs;
+    EntityRows::Open(rs, m_Connection,
+                     QStringLiteral("SELECT ID, PredpisID, PasportID, NajemnikID, Obdobi, Castka FROM PrijatePlatby")
+                         + PlatbyPodminka() + QStringLiteral(" ORDER BY Datum, ID;"),
+                     adoOpenForwardOnly, adoLockReadOnly);
+    while (!rs.isEOF()) {
+        Platba p;
+        p.ID = EntityRows::Long(rs, QStringLiteral("ID"));
+        p.PredpisID = EntityRows::Long(rs, QStringLiteral("PredpisID"));
+        p.Pasport = EntityRows::Long(rs, QStringLiteral("PasportID"));
+        p.Najemnik = EntityRows::Long(rs, QStringLiteral("NajemnikID"));
+        p.Obdobi = EntityRows::Text(rs, QStringLiteral("Obdobi"));
+        p.Castka = cPrehledyPlatby::Castka(rs, QStringLiteral("Castka"));
+        out.append(p);
+        EntityRows::MoveNext(rs);
+    }
+    rs.CloseMe();
+    return out;
+}
+
+// The links of the payments of the days and months: by payment, the prescriptions with the
+// amounts applied to them.
+QHash<int, QList<QPair<int, vb::Currency>>> cPrehledyPlatebSluzby::NactiVazby() const
+{
+    QHash<int, QList<QPair<int, vb::Currency>>> out;
+    cADODBRecordset rs;
+    EntityRows::Open(rs, m_Connection,
+                     QStringLiteral("SELECT PredpisyPlatby.Platba, PredpisyPlatby.Predpis, PredpisyPlatby.Uhrada FROM "
+                                    "PredpisyPlatby INNER JOIN PrijatePlatby ON PredpisyPlatby.Platba = PrijatePlatby.ID")
+                         + PlatbyPodminka() + QStringLiteral(" ORDER BY PredpisyPlatby.ID;"),
+                     adoOpenForwardOnly, adoLockReadOnly);
+    while (!rs.isEOF()) {
+        out[EntityRows::Long(rs, QStringLiteral("Platba"))].append(
+            {EntityRows::Long(rs, QStringLiteral("Predpis")), cPrehledyPlatby::Castka(rs, QStringLiteral("Uhrada"))});
+        EntityRows::MoveNext(rs);
+    }
+    rs.CloseMe();
+    return out;
+}
+
+// Each payment counts once. Its links count for the prescriptions they name; a payment tied to
+// one prescription counts whole for it; what is left untied goes to one prescription of its
+// unit and month (or, without a unit, of its payer and month), preferring one without a payment
+// of its own.
+void cPrehledyPlatebSluzby::RozdelPlatby(const QList<Platba>& Platby)
+{
+    const auto vazby = NactiVazby();
+    QList<Platba> volne;
+    for (Platba p : Platby) {
+        for (const auto& [predpis, uhrada] : vazby.value(p.ID)) {
+            m_Uhrazeno[predpis] += uhrada;
+            m_Vazane.insert(predpis);
+            p.Castka -= uhrada;
+        }
+        if (p.PredpisID != 0) {
+            m_Uhrazeno[p.PredpisID] += p.Castka;
+            m_Vazane.insert(p.PredpisID);
+        } else if (!vazby.contains(p.ID) || p.Castka > vb::Currency()) {
+            volne.append(p);
+        }
+    }
+    QHash<QString, QList<const Predpis*>> poJednotce;
+    QHash<QString, QList<const Predpis*>> poNajemci;
+    // Unit by unit in the order of their IDs, so that a payer's payment always finds the same unit.
+    QList<int> jednotky = m_Predpisy.keys();
+    std::sort(jednotky.begin(), jednotky.end());
+    for (int jednotka : std::as_const(jednotky))
+        for (const Predpis& p : m_Predpisy.constFind(jednotka).value()) {
+            poJednotce[SluzbyKlic(p.Pasport, p.Obdobi)].append(&p);
+            poNajemci[SluzbyKlic(p.Najemnik, p.Obdobi)].append(&p);
+        }
+    // The unit's own payments first: a payer's payment without a unit goes where they left room.
+    for (const Platba& p : std::as_const(volne))
+        if (p.Pasport != 0)
+            Pripis(p, poJednotce.value(SluzbyKlic(p.Pasport, p.Obdobi)), true);
+    for (const Platba& p : std::as_const(volne))
+        if (p.Pasport == 0 && p.Najemnik != 0)
+            Pripis(p, poNajemci.value(SluzbyKlic(p.Najemnik, p.Obdobi)), false);
+}
+
+void cPrehledyPlatebSluzby::Pripis(const Platba& P, const QList<const Predpis*>& Kandidati, bool ZJednotky)
+{
+    const auto volny = [&](const Predpis* p) {
+        return !m_Vazane.contains(p->ID) && (ZJednotky || !m_ZJednotky.contains(SluzbyKlic(p->Pasport, p->Obdobi)));
+    };
+    // The payer's own free prescription, any free one, the payer's own, the first.
+    for (int krok = 0; krok < 4; ++krok) {
+        for (const Predpis* p : Kandidati) {
+            if ((krok < 2 && !volny(p)) || (krok % 2 == 0 && p->Najemnik != P.Najemnik))
+                continue;
+            m_Uhrazeno[p->ID] += P.Castka;
+            if (ZJednotky)
+                m_ZJednotky.insert(SluzbyKlic(p->Pasport, p->Obdobi));
+            return;
+        }
+    }
 }
 
 // The node's children, each before its own children.
@@ -174,25 +257,13 @@ bool cPrehledyPlatebSluzby::NactiPlatbyPasportu(const QString& Key)
                 novy(najemce);
             }
             row->setPredepsano(row->Predepsano() + p.Celkem);
-            row->setZaplaceno(row->Zaplaceno() + Uhrazeno(p, pasport->ID(), najemce));
+            row->setZaplaceno(row->Zaplaceno() + m_Uhrazeno.value(p.ID));
         }
         if (!row)
             novy(0);
         Add(row, row->Key());
         return true;
     });
-}
-
-// Payments tied to the prescription; else the untied ones of the unit for its month; else the
-// untied ones of the tenant for its month.
-vb::Currency cPrehledyPlatebSluzby::Uhrazeno(const Predpis& P, int Pasport, int Najemnik) const
-{
-    for (const Soucet& s : {m_PoPredpisu.value(P.ID), m_PoPasportu.value(SluzbyKlic(Pasport, P.Obdobi)),
-                            m_PoNajemci.value(SluzbyKlic(Najemnik, P.Obdobi))}) {
-        if (s.Pocet > 0)
-            return s.Castka;
-    }
-    return vb::Currency();
 }
 
 QString cPrehledyPlatebSluzby::Jmeno(int Najemnik) const

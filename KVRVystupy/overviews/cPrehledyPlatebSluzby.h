@@ -9,6 +9,8 @@
 
 #include <QDate>
 #include <QHash>
+#include <QPair>
+#include <QSet>
 #include <memory>
 
 class cConnection;
@@ -36,21 +38,31 @@ public:
 
     struct Predpis {
         int ID = 0;
+        int Pasport = 0;
         int Najemnik = 0;
         QString Obdobi;
         vb::Currency Celkem;
     };
 
 private:
-    struct Soucet {
-        int Pocet = 0;
+    // A payment of the days and months, or the part of it its links leave.
+    struct Platba {
+        int ID = 0;
+        int PredpisID = 0;
+        int Pasport = 0;
+        int Najemnik = 0;
+        QString Obdobi;
         vb::Currency Castka;
     };
 
     void NactiData();
+    QString PlatbyPodminka() const;
+    QList<Platba> NactiPlatby() const;
+    QHash<int, QList<QPair<int, vb::Currency>>> NactiVazby() const;
+    void RozdelPlatby(const QList<Platba>& Platby);
+    void Pripis(const Platba& P, const QList<const Predpis*>& Kandidati, bool ZJednotky);
     void NactiPotomkyPasport(const QString& Key);
     bool NactiPlatbyPasportu(const QString& Key);
-    vb::Currency Uhrazeno(const Predpis& P, int Pasport, int Najemnik) const;
     QString Jmeno(int Najemnik) const;
 
     std::shared_ptr<cConnection> m_Connection;
@@ -60,10 +72,11 @@ private:
     QDate m_Do;
     QString m_ObdobiOd;
     QString m_ObdobiDo;
-    // Read once a build: the prescriptions of the months per unit, the payments of the days and
-    // months summed by prescription, by unit and month, and by tenant and month.
+    // Read once a build: the prescriptions of the months per unit, and what the payments of the
+    // days and months paid of each (every payment handed out once); the prescriptions that have
+    // a payment tied to them, and the units' months that took an untied payment of the unit.
     QHash<int, QList<Predpis>> m_Predpisy;
-    QHash<int, Soucet> m_PoPredpisu;
-    QHash<QString, Soucet> m_PoPasportu;
-    QHash<QString, Soucet> m_PoNajemci;
+    QHash<int, vb::Currency> m_Uhrazeno;
+    QSet<int> m_Vazane;
+    QSet<QString> m_ZJednotky;
 };

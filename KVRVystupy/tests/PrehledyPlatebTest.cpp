@@ -10,6 +10,7 @@
 #include "platform/core/vb/VbDate.h"
 
 #include <QTreeWidget>
+#include <functional>
 
 using namespace settlementtest;
 
@@ -187,6 +188,30 @@ TEST_F(PrehledyNeplaticiTest, DebtorsUpToTheReferenceDateByThreshold)
     EXPECT_EQ(Radky(prehled), (QStringList{"Byt 2 Černý Karel 500 0", "Byt 3 - 700 0"}));
 }
 
+// A tenant's payment with no unit yet is not in the figures (they stay unit by unit), but the
+// overview names the debtors who have one, up to the reference date.
+TEST_F(PrehledyNeplaticiTest, DebtorsWithPaymentsWithoutAUnitAreNamed)
+{
+    const auto platba = [&](int najemnik, const QString& pasport, const char* datum, const char* castka) {
+        return Insert("PrijatePlatby", "NajemnikID, PasportID, Datum, Castka",
+                      QStringLiteral("%1, %2, #%3#, %4").arg(najemnik).arg(pasport, QLatin1String(datum), QLatin1String(castka)));
+    };
+    platba(novak, QStringLiteral("Null"), "03/18/2026", "8623");
+    platba(novak, QStringLiteral("0"), "03/20/2026", "100");
+    platba(novak, QStringLiteral("Null"), "04/02/2026", "50");      // after the reference date
+    platba(dvorak, QString::number(byt1), "03/18/2026", "1200");   // with its unit
+    const int spojena = platba(dvorak, QStringLiteral("Null"), "03/19/2026", "300");
+    Insert("PredpisyPlatby", "Predpis, Platba, Uhrada", QStringLiteral("%1, %2, 300").arg(Scalar(QStringLiteral("SELECT Min(ID) FROM Predpisy WHERE Najemnik=%1;").arg(dvorak)).toInt()).arg(spojena));
+    platba(cerny, QStringLiteral("Null"), "03/18/2026", "500");      // not among the debtors
+    prehled.VytvodDataPrehledu();
+    EXPECT_EQ(Radky(prehled), (QStringList{"Byt 1 Novák Jan 2000 1000", "Byt 1 Dvořák Petr 1200 300", "Byt 3 - 700 0"}));
+    EXPECT_EQ(cNeprirazenePlatby::Seznam(prehled.NeprirazenePlatby()), QStringLiteral("Novák Jan: 2 platby 8\u00A0723,00 Kč"));
+
+    prehled.setObdobiDatum(QDate(2026, 3, 18));
+    prehled.VytvodDataPrehledu();
+    EXPECT_EQ(cNeprirazenePlatby::Seznam(prehled.NeprirazenePlatby()), QStringLiteral("Novák Jan: 1 platba 8\u00A0623,00 Kč"));
+}
+
 // Rent prescribed for a month and due on its 15th is owed from the 15th on, not from the 1st;
 // a prescription without a due date still counts from its month.
 TEST_F(PrehledyNeplaticiTest, APrescriptionIsOwedFromItsDueDate)
@@ -289,11 +314,11 @@ protected:
         Platba(QString::number(leden), "Null", "Null", "202601", "2026-04-01", "1000"); // a day after the span
         Platba(QString::number(leden), "Null", "Null", "202605", "2026-03-01", "1000"); // a month after it
     }
-    void Platba(const QString& predpis, const QString& pasport, const QString& najemnik, const char* obdobi, const char* datum,
-                const char* castka)
+    int Platba(const QString& predpis, const QString& pasport, const QString& najemnik, const char* obdobi, const char* datum,
+               const char* castka)
     {
         const QDate d = QDate::fromString(QLatin1String(datum), Qt::ISODate);
-        Insert("PrijatePlatby", "PredpisID, PasportID, NajemnikID, Obdobi, Datum, Castka",
+        return Insert("PrijatePlatby", "PredpisID, PasportID, NajemnikID, Obdobi, Datum, Castka",
                QStringLiteral("%1, %2, %3, '%4', #%5#, %6")
                    .arg(predpis, pasport, najemnik, QLatin1String(obdobi), d.toString(QStringLiteral("MM/dd/yyyy")), QLatin1String(castka)));
     }
@@ -370,6 +395,70 @@ TEST_F(PrehledyPlatebSluzbyTest, APaymentTiedToOnePrescriptionIsNotCountedForAno
     EXPECT_EQ(Radky(prehled), QStringList{"Byt 2 Černý Karel 7858.6 9038"});
     prehled.VytvodDataPrehledu(Id(byt2), QDate(2026, 5, 1), QDate(2026, 5, 31));
     EXPECT_EQ(Radky(prehled), QStringList{"Byt 2 Černý Karel 9238 9288"});
+}
+
+// A month of rent and a settlement's result of the same month: a payment joined to both by its
+// links counts once for each link, an untied payment once, whichever prescription takes it; a
+// tenant's payment without a unit goes to one of his units only.
+TEST_F(PrehledyPlatebSluzbyTest, EachPaymentCountsOnce)
+{
+    struct Case {
+        const char* name;
+        std::function<void(int najem, int vysledek, int garaz)> platby;
+        QStringList rows;
+    };
+    const QString byt = QString::number(byt2);
+    const QString platce = QString::number(cerny);
+    const Case cases[] = {
+        {"an untied rent payment",
+         [&](int, int, int) { Platba("Null", byt, platce, "202604", "2026-04-10", "9342"); },
+         {"Byt 2 Černý Karel 11738.9 9342", "Byt 3 Černý Karel 1000 0"}},
+        {"one payment joined to both",
+         [&](int najem, int vysledek, int) {
+             const int platba = Platba("0", byt, platce, "202604", "2026-04-10", "11738.9");
+             Insert("PredpisyPlatby", "Predpis, Platba, Uhrada", QStringLiteral("%1, %2, 9342").arg(najem).arg(platba));
+             Insert("PredpisyPlatby", "Predpis, Platba, Uhrada", QStringLiteral("%1, %2, 2396.9").arg(vysledek).arg(platba));
+         },
+         {"Byt 2 Černý Karel 11738.9 11738.9", "Byt 3 Černý Karel 1000 0"}},
+        {"joined to the rent with something over, and an untied one",
+         [&](int najem, int, int) {
+             const int platba = Platba("0", byt, platce, "202604", "2026-04-10", "9500");
+             Insert("PredpisyPlatby", "Predpis, Platba, Uhrada", QStringLiteral("%1, %2, 9342").arg(najem).arg(platba));
+             Platba("Null", byt, platce, "202604", "2026-04-12", "2396.9");
+         },
+         {"Byt 2 Černý Karel 11738.9 11896.9", "Byt 3 Černý Karel 1000 0"}},
+        {"the tenant's payment without a unit goes to one unit",
+         [&](int, int, int) { Platba("Null", "Null", platce, "202604", "2026-04-10", "1000"); },
+         {"Byt 2 Černý Karel 11738.9 1000", "Byt 3 Černý Karel 1000 0"}},
+        {"the unit's payments leave the tenant's for his other unit",
+         [&](int, int, int) {
+             Platba("Null", byt, platce, "202604", "2026-04-10", "11738.9");
+             Platba("Null", "Null", platce, "202604", "2026-04-11", "1000");
+         },
+         {"Byt 2 Černý Karel 11738.9 11738.9", "Byt 3 Černý Karel 1000 1000"}},
+        {"a payment tied to the garage",
+         [&](int, int, int garaz) { Platba(QString::number(garaz), "Null", platce, "202604", "2026-04-10", "1000"); },
+         {"Byt 2 Černý Karel 11738.9 0", "Byt 3 Černý Karel 1000 1000"}},
+    };
+    for (const Case& c : cases) {
+        Execute(QStringLiteral("DELETE FROM PredpisyPlatby;"));
+        Execute(QStringLiteral("DELETE FROM PrijatePlatby;"));
+        Execute(QStringLiteral("DELETE FROM Predpisy WHERE Obdobi='202604';"));
+        const int najem = Predpis(byt2, "202604", cerny, "9342");
+        const int vysledek = Predpis(byt2, "202604", cerny, "2396.9");
+        const int garaz = Predpis(byt3, "202604", cerny, "1000");
+        c.platby(najem, vysledek, garaz);
+        QStringList rows;
+        vb::Currency shown;
+        for (const QString& node : {Id(byt2), Id(byt3)}) {
+            prehled.VytvodDataPrehledu(node, QDate(2026, 4, 1), QDate(2026, 4, 30));
+            rows += Radky(prehled);
+            for (const auto& row : prehled)
+                shown += row->Zaplaceno();
+        }
+        EXPECT_EQ(rows, c.rows) << c.name;
+        EXPECT_EQ(shown, vb::CCur(Scalar(QStringLiteral("SELECT Sum(Castka) FROM PrijatePlatby;")))) << c.name;
+    }
 }
 
 } // namespace

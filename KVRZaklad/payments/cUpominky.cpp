@@ -5,6 +5,7 @@
 #include "KVRZaklad/core/entity/EntityRows.h"
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/core/modMain.h"
+#include "KVRZaklad/payments/cUpominkyBehy.h"
 #include "KVRZaklad/payments/cUpominkyPredpisy.h"
 #include "KVRdata/access/cADODBRecordset.h"
 #include "KVRdata/access/cConnection.h"
@@ -12,6 +13,7 @@
 #include "platform/core/jet/Database.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/vb/VbDate.h"
+#include "platform/core/vb/VbFormat.h"
 #include "platform/core/vb/VbVariant.h"
 #include "platform/core/vberror/VbError.h"
 
@@ -44,6 +46,8 @@ struct cUpominky::Radek {
     QString Nazev;
     QString Dum;
     QString Objekt;
+    // The credits set against it, each on the credit's due date.
+    QList<Uhrada> Zapocteno;
 };
 
 vb::Currency cUpominky::VypoctiPenale(int Penale, float PenalePromile, vb::Currency PenaleCastka,
@@ -60,6 +64,35 @@ vb::Currency cUpominky::VypoctiPenale(int Penale, float PenalePromile, vb::Curre
     if (Penale == kvrUpominkyPenale_PevnaCast)
         return Dny < 0 ? vb::Currency() : PenaleCastka * qint64(Dny);
     return vb::Currency();
+}
+
+vb::Currency cUpominky::VypoctiPenale(int Penale, float PenalePromile, vb::Currency PenaleCastka, vb::Currency KUhrade,
+                                      const QDate& Splatnost, const QDate& Zpracovani, QList<Uhrada> Uhrady)
+{
+    const int dny = DnyPoSplatnosti(Splatnost, Zpracovani);
+    if (Penale != kvrUpominkyPenale_Promile || dny <= 0)
+        return VypoctiPenale(Penale, PenalePromile, PenaleCastka, KUhrade, dny);
+    // What was paid by the due date was paid in time; every later payment was still owed up to
+    // its day, so the amount-days are summed span by span.
+    std::stable_sort(Uhrady.begin(), Uhrady.end(), [](const Uhrada& a, const Uhrada& b) { return a.Datum < b.Datum; });
+    vb::Currency dluh = KUhrade;
+    for (const Uhrada& u : std::as_const(Uhrady))
+        if (u.Datum > Splatnost)
+            dluh += u.Castka;
+    vb::Currency dluhDny;
+    QDate od = Splatnost;
+    for (const Uhrada& u : std::as_const(Uhrady)) {
+        if (u.Datum <= Splatnost)
+            continue;
+        const QDate po = std::min(u.Datum, Zpracovani);
+        dluhDny += std::max(dluh, vb::Currency()) * qint64(od.daysTo(po));
+        od = po;
+        dluh -= u.Castka;
+    }
+    dluhDny += std::max(dluh, vb::Currency()) * qint64(od.daysTo(Zpracovani));
+    const vb::Currency minimum = vb::Currency::fromRaw(25 * 10000) * qint64(dny / 30 + 1);
+    const vb::Currency amount = vb::MulDiv(dluhDny, vb::Factor(PenalePromile), 1000, 1, vb::Rounding::HalfEven);
+    return std::max(amount, minimum);
 }
 
 QDate cUpominky::DatumSplatnosti(const QVariant& Splatno, const QString& Obdobi)
@@ -95,13 +128,94 @@ void cUpominky::PridejUpominku(const TypedPtr& upominka)
     Add(upominka, upominka->Key());
 }
 
+// The dates and amounts of the payments linked to the prescriptions still due, for the
+// penalty's spans.
+QHash<int, QList<cUpominky::Uhrada>> cUpominky::NactiUhrady() const
+{
+    QHash<int, QList<Uhrada>> out;
+    if (m_Penale != kvrUpominkyPenale_Promile)
+        return out;
+    cADODBRecordset rs;
+    rs.setMainConnection(Connection());
+    rs.OpenRecordset(QStringLiteral("SELECT PredpisyPlatby.Predpis, PrijatePlatby.Datum, PredpisyPlatby.Uhrada FROM "
+                                    "(PredpisyPlatby INNER JOIN PrijatePlatby ON PredpisyPlatby.Platba = PrijatePlatby.ID) "
+                                    "INNER JOIN Predpisy ON PredpisyPlatby.Predpis = Predpisy.ID WHERE "
+                                    "(((Predpisy.KUhrade) > 0) AND ((Predpisy.Potvrzeno) = FALSE));"),
+                     adoOpenForwardOnly, adoLockReadOnly);
+    EntityCheck::Require(rs.State() == adoStateOpen, rs.CallError());
+    while (!rs.isEOF()) {
+        const QDateTime datum = vb::CDate(vb::Nz(rs.Fields()->Item(QStringLiteral("Datum")).Value(), QVariant()));
+        if (datum.isValid())
+            out[EntityRows::Long(rs, QStringLiteral("Predpis"))].append(
+                {datum.date(), vb::CCur(vb::Nz(rs.Fields()->Item(QStringLiteral("Uhrada")).Value(), 0))});
+        EntityRows::MoveNext(rs);
+    }
+    rs.CloseMe();
+    return out;
+}
+
+// One unit and payer: the open credits (negative amounts due) paid into what is due, oldest
+// due first; then the reminder of what stays due, unless the balance is not positive.
+void cUpominky::ZpracujSkupinu(QList<Radek>& Skupina, const QHash<int, QList<Uhrada>>& Uhrady)
+{
+    if (Skupina.isEmpty())
+        return;
+    // The rows are the group's own from here on; the caller's list starts the next group.
+    QList<Radek> radky = std::move(Skupina);
+    Skupina.clear();
+    const Radek& prvni = radky.front();
+    const TypedPtr current = CreateItem();
+    current->setPasport(prvni.Pasport);
+    current->setObjekt(prvni.Objekt);
+    current->setDum(prvni.Dum);
+    current->setNajemce(prvni.Najemnik);
+    current->setNazev(prvni.Nazev);
+    current->setDatumZpracovani(vb::Date());
+    current->Polozky()->setConnection(Connection());
+    vb::Currency saldo;
+    QList<Radek*> dluhy;
+    QList<Radek*> preplatky;
+    for (Radek& radek : radky) {
+        saldo += radek.KUhrade;
+        (radek.KUhrade > vb::Currency() ? dluhy : preplatky).append(&radek);
+    }
+    if (saldo <= vb::Currency())
+        return;
+    const auto starsi = [](const Radek* a, const Radek* b) { return a->Splatnost < b->Splatnost; };
+    std::stable_sort(dluhy.begin(), dluhy.end(), starsi);
+    std::stable_sort(preplatky.begin(), preplatky.end(), starsi);
+    auto preplatek = preplatky.begin();
+    for (Radek* dluh : std::as_const(dluhy)) {
+        while (preplatek != preplatky.end() && dluh->KUhrade > vb::Currency()) {
+            const vb::Currency zapocet = std::min(dluh->KUhrade, -(*preplatek)->KUhrade);
+            dluh->KUhrade -= zapocet;
+            (*preplatek)->KUhrade += zapocet;
+            dluh->Zapocteno.append({(*preplatek)->Splatnost, zapocet});
+            if ((*preplatek)->KUhrade >= vb::Currency())
+                ++preplatek;
+        }
+        if (dluh->KUhrade <= vb::Currency() || !Vybran(*dluh, current->DatumZpracovani()))
+            continue;
+        auto line = current->Polozky()->CreateItem();
+        if (!line->NastavPredpis(dluh->ID, dluh->Celkem, dluh->KUhrade, dluh->Upominka))
+            throw vb::VbError(vb::err::Overflow);
+        line->setPenale(VypoctiPenale(m_Penale, m_PenalePromile, m_PenaleCastka, dluh->KUhrade, dluh->Splatnost,
+                                      current->DatumZpracovani(), Uhrady.value(dluh->ID) + dluh->Zapocteno));
+        current->Polozky()->Add(line, line->Key());
+    }
+    PridejUpominku(current);
+}
+
 void cUpominky::VytvorUpominky()
 {
     Clear();
+    m_Neprirazene.clear();
     cADODBRecordset rs;
     const bool built = modMain::Trap(Where(QStringLiteral("VytvorUpominky")), false, [&] {
+        const QHash<int, QList<Uhrada>> uhrady = NactiUhrady();
+        // The credits come with what is due, to be set against it.
         QString sql = QStringLiteral("SELECT sqlPredpisyArchiv.* From sqlPredpisyArchiv"
-                                     " Where (((sqlPredpisyArchiv.KUhrade) > 0) AND ((Potvrzeno) = FALSE)");
+                                     " Where (((sqlPredpisyArchiv.KUhrade) <> 0) AND ((Potvrzeno) = FALSE)");
         if (m_Vyber == kvrUpominkyVyber_DleObjektu)
             sql += QStringLiteral(" AND ((DumID)=%1)").arg(m_Pasport);
         sql += QStringLiteral(") ORDER BY sqlPredpisyArchiv.Nazev, sqlPredpisyArchiv.Dum, sqlPredpisyArchiv.Objekt, "
@@ -110,7 +224,7 @@ void cUpominky::VytvorUpominky()
         rs.OpenRecordset(sql, adoOpenStatic, adoLockOptimistic);
         EntityCheck::Require(rs.State() == adoStateOpen, rs.CallError());
         InitProgressBar.Raise(float(rs.RecordCount()));
-        TypedPtr current;
+        QList<Radek> skupina;
         while (!rs.isEOF()) {
             Radek radek;
             radek.ID = EntityRows::Long(rs, QStringLiteral("ID"));
@@ -124,39 +238,31 @@ void cUpominky::VytvorUpominky()
             radek.Nazev = EntityRows::Text(rs, QStringLiteral("Nazev"));
             radek.Dum = EntityRows::Text(rs, QStringLiteral("Dum"));
             radek.Objekt = EntityRows::Text(rs, QStringLiteral("Objekt"));
-            if (current && (current->Pasport() != radek.Pasport || current->Najemce() != radek.Najemnik)) {
-                PridejUpominku(current);
-                current.reset();
-            }
-            if (!current) {
-                current = CreateItem();
-                current->setPasport(radek.Pasport);
-                current->setObjekt(radek.Objekt);
-                current->setDum(radek.Dum);
-                current->setNajemce(radek.Najemnik);
-                current->setNazev(radek.Nazev);
-                current->setDatumZpracovani(QDate::currentDate());
-                current->Polozky()->setConnection(Connection());
-            }
-            if (Vybran(radek, current->DatumZpracovani())) {
-                const int dny = DnyPoSplatnosti(radek.Splatnost, current->DatumZpracovani());
-                auto line = current->Polozky()->CreateItem();
-                if (!line->NastavPredpis(radek.ID, radek.Celkem, radek.KUhrade, radek.Upominka))
-                    throw vb::VbError(vb::err::Overflow);
-                line->setPenale(VypoctiPenale(m_Penale, m_PenalePromile, m_PenaleCastka, radek.KUhrade, dny));
-                current->Polozky()->Add(line, line->Key());
-            }
+            if (!skupina.isEmpty()
+                && (skupina.front().Pasport != radek.Pasport || skupina.front().Najemnik != radek.Najemnik))
+                ZpracujSkupinu(skupina, uhrady);
+            skupina.append(radek);
             EntityRows::MoveNext(rs);
             UpdateBar.Raise();
         }
         rs.CloseMe();
-        if (current)
-            PridejUpominku(current);
+        ZpracujSkupinu(skupina, uhrady);
+        NajdiNeprirazene();
         return true;
     });
     rs.CloseMe();
     if (built)
         DataLoad.Raise();
+}
+
+void cUpominky::NajdiNeprirazene()
+{
+    QSet<int> platci;
+    for (const auto& item : Items())
+        platci.insert(Typed(item)->Najemce());
+    cNeprirazenePlatby neprirazene;
+    if (!platci.isEmpty() && neprirazene.Nacti(Connection()))
+        m_Neprirazene = neprirazene.Vyber(platci);
 }
 
 bool cUpominky::UlozUpominku(const TypedPtr& upominka)
@@ -178,6 +284,12 @@ bool cUpominky::SaveData(const QString& ReportKey, const QString& Nadpis, const 
     InitProgressBar.Raise(float(Count()));
     bool result = false;
     QList<TypedPtr> stored;
+    // One moment names the whole run; the letter carries the penalty's terms.
+    const QDateTime ted = vb::Now();
+    const QDateTime cas(ted.date(), QTime(ted.time().hour(), ted.time().minute(), ted.time().second()));
+    const QString text = cUpominkyBehy::TextDopisu(
+        UpominkaText, cUpominkyBehy::PodminkyPenale(m_Penale, m_PenalePromile,
+                                                   vb::Format(QVariant::fromValue(m_PenaleCastka), QStringLiteral("Standard"))));
     {
         // The run is stored whole or not at all, so that storing it again never doubles it.
         EntityTransaction run(Connection());
@@ -186,7 +298,8 @@ bool cUpominky::SaveData(const QString& ReportKey, const QString& Nadpis, const 
             if (upominka->ItemCheck()) {
                 upominka->setReportKey(ReportKey);
                 upominka->setNadpis(Nadpis);
-                upominka->setTextUpominka(UpominkaText);
+                upominka->setTextUpominka(text);
+                upominka->setCasZpracovani(cas);
                 result = UlozUpominku(upominka);
                 if (!result)
                     break;
@@ -284,15 +397,18 @@ bool cUpominky::SeznamUpominek(QList<QVariantList>& aVarItems) const
     cADODBRecordset rs;
     const bool listed = modMain::Trap(Where(QStringLiteral("SeznamUpominek")), false, [&] {
         rs.setMainConnection(Connection());
-        rs.OpenRecordset(QStringLiteral("SELECT Upominky.DatumZpracovani, Upominky.ReportKey From Upominky GROUP BY "
-                                        "Upominky.DatumZpracovani, Upominky.ReportKey ORDER BY Upominky.DatumZpracovani DESC;"),
+        rs.OpenRecordset(QStringLiteral("SELECT Upominky.DatumZpracovani, Upominky.ReportKey, Min(Upominky.ID) AS Prvni, "
+                                        "First(Upominky.TextUpominka) AS Text From Upominky GROUP BY "
+                                        "Upominky.DatumZpracovani, Upominky.ReportKey ORDER BY Upominky.DatumZpracovani DESC, "
+                                        "Min(Upominky.ID) DESC;"),
                          adoOpenStatic, adoLockOptimistic);
         EntityCheck::Require(rs.State() == adoStateOpen, rs.CallError());
         if (rs.RecordCount() == 0)
             return false;
         QList<QVariantList> rows;
         while (!rs.isEOF()) {
-            rows.append({rs.Fields()->Item(0).Value(), rs.Fields()->Item(1).Value()});
+            rows.append({rs.Fields()->Item(0).Value(), rs.Fields()->Item(1).Value(), rs.Fields()->Item(2).Value(),
+                         rs.Fields()->Item(3).Value()});
             EntityRows::MoveNext(rs);
         }
         aVarItems = rows;

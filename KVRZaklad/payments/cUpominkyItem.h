@@ -5,6 +5,7 @@
 #include "platform/core/currency/Currency.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <memory>
 
 class cUpominkyPredpisy;
@@ -36,6 +37,8 @@ public:
     void setNajemce(int value) { SetValue(Col::Najemce, value); }
     QDate DatumZpracovani() const { return Value(Col::DatumZpracovani).toDate(); }
     void setDatumZpracovani(const QDate& value) { SetValue(Col::DatumZpracovani, value); }
+    // The moment a run is stored: its day with the time, which tells two runs of a day apart.
+    void setCasZpracovani(const QDateTime& value) { SetValue(Col::DatumZpracovani, value); }
     QString Zpracoval() const { return Text(Col::Zpracoval); }
     void setZpracoval(const QString& value) { SetValue(Col::Zpracoval, value); }
     vb::Currency Celkem() const { return Amount(Col::Celkem); }

@@ -1,4 +1,4 @@
-// moneyshots OUTDIR: saves pictures of the new prescriptions window (buildings chosen in the
+// moneyshots OUTDIR [--agenda FILE]: saves pictures of the new prescriptions window (buildings chosen in the
 // tree), the prescription archive (whole, and narrowed by the filter dialog), its start dialog
 // and its filter dialog, its report chooser, the summaries and rent listing windows, the first
 // page of each archive report, and the payments list (whole, and narrowed to the cash payments)
@@ -237,7 +237,7 @@ int main(int argc, char** argv)
     modPlatby::RegisterWindows();
     const QString out = shots::OutFolder(argc, argv);
     frmMain main;
-    if (!shots::OpenSample(home, main))
+    if (!shots::OpenSampleOr(home, main, app.arguments()))
         return 1;
     registry::Store::instance().setDword(registry::configKey(), QStringLiteral("PredpisFilterStartSelect"), 0);
 

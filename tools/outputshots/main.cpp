@@ -1,7 +1,7 @@
 // The export window of each text export, fresh and after a run, and the inspection windows on the
 // sample agenda (equipment list, device card on two pages, filter, record dialog, location
 // picker, types window and dialog, due-inspections alert) and the debtors window, as PNG
-// pictures in OUTDIR.
+// pictures in OUTDIR; with --agenda FILE on a copy of that agenda.
 #include "KVR/inspections/frmRevize.h"
 #include "KVR/inspections/frmRevizeAlert.h"
 #include "KVR/inspections/frmRevizeDlg.h"
@@ -256,7 +256,7 @@ int main(int argc, char** argv)
     AppSetup::SetUp();
     ExportShots(out);
     frmMain main;
-    if (!shots::OpenSample(home, main))
+    if (!shots::OpenSampleOr(home, main, app.arguments()))
         return 1;
     RevizeShots(main, out);
     PrehledyShots(main, out);

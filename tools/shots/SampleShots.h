@@ -8,9 +8,11 @@
 #include "platform/core/registry/Keys.h"
 #include "platform/core/registry/Store.h"
 #include "tools/samplegen/lib/SampleAgenda.h"
+#include "tools/samplegen/lib/SampleBench.h"
 #include "tools/shots/WidgetShot.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
@@ -40,6 +42,23 @@ inline bool OpenSample(const QTemporaryDir& home, frmMain& main)
     QString error;
     if (!samplegen::VytvorUkazku(path, samplegen::SampleSize::Small(), &error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
+        return false;
+    }
+    return LoadAgenda(path, main);
+}
+
+// As OpenSample, or with "--agenda FILE" among the arguments on a copy of that file (the large
+// agenda of samplegen --large, to see windows on its amounts).
+inline bool OpenSampleOr(const QTemporaryDir& home, frmMain& main, const QStringList& arguments)
+{
+    const QString given = samplegen::ZadanaAgenda(arguments);
+    if (given.isEmpty())
+        return OpenSample(home, main);
+    AppSetup::SetUp();
+    prompt::setService(nullptr);
+    const QString path = home.filePath(QStringLiteral("Agenda.mdb"));
+    if (!QFile::copy(given, path)) {
+        std::fprintf(stderr, "%s nelze zkopírovat.\n", qPrintable(given));
         return false;
     }
     return LoadAgenda(path, main);

@@ -1,17 +1,22 @@
 // Reminders: penalties, grouping of unpaid prescriptions into reminders, and a stored run with
 // its lines, read back and deleted.
+#include "KVRZaklad/payments/cNeprirazenePlatby.h"
 #include "KVRZaklad/payments/cPrijatePlatbyItem.h"
 #include "KVRZaklad/payments/cUpominky.h"
+#include "KVRZaklad/payments/cUpominkyBehy.h"
 #include "KVRZaklad/payments/cUpominkyPredpisy.h"
 #include "KVRZaklad/payments/cUpominkyZadani.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRZaklad/prescriptions/cPredpisyItem.h"
 #include "KVRZaklad/payments/tests/PaymentsFixture.h"
 #include "KVRdata/access/AdoConnection.h"
+#include "platform/core/guid/modGUID.h"
 #include "platform/core/jet/Database.h"
+#include "platform/core/vb/VbDate.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <QDate>
+#include <functional>
 
 using paymentstest::Kc;
 
@@ -70,6 +75,41 @@ TEST(RemindersPenalty, TableOfCases)
     };
     for (const auto& c : cases)
         EXPECT_EQ(cUpominky::VypoctiPenale(c.method, 2.5f, Kc(10), Kc(c.kUhrade), c.days), Kc(c.expected)) << c.name;
+}
+
+// A partly paid prescription owes each span between the payments what was left in it.
+TEST(RemindersPenalty, EachSpanOnWhatWasOwedInIt)
+{
+    using U = cUpominky::Uhrada;
+    const QDate splatnost(2024, 8, 31);
+    const QDate zpracovani(2026, 12, 28);
+    const struct {
+        const char* name;
+        double kUhrade;
+        QList<U> uhrady;
+        double expected;
+    } cases[] = {
+        // 4 200 for 142 days, then 2 700 for 707 days, at 1 per mille.
+        {"paid 1 500 on 20.1.2025", 2700, {{QDate(2025, 1, 20), Kc(1500)}}, 2505.3},
+        {"nothing paid", 4200, {}, 3565.8},
+        {"paid by the due date: in time", 2700, {{QDate(2024, 8, 31), Kc(1500)}}, 2292.3},
+        {"two payments, the later first in the list", 1200,
+         {{QDate(2025, 1, 20), Kc(1500)}, {QDate(2024, 9, 30), Kc(1500)}}, 4200 * 0.030 + 2700 * 0.112 + 1200 * 0.707},
+        {"paid after the processing day: owed all along", 2700, {{QDate(2027, 1, 5), Kc(1500)}}, 3565.8},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(cUpominky::VypoctiPenale(kvrUpominkyPenale_Promile, 1.0f, Kc(0), Kc(c.kUhrade), splatnost, zpracovani,
+                                           c.uhrady),
+                  Kc(c.expected))
+            << c.name;
+    }
+    // The minimum and the fixed penalty count the days alone.
+    EXPECT_EQ(cUpominky::VypoctiPenale(kvrUpominkyPenale_Promile, 1.0f, Kc(0), Kc(10), zpracovani.addDays(-40), zpracovani,
+                                       {{zpracovani.addDays(-10), Kc(990)}}),
+              Kc(50));
+    EXPECT_EQ(cUpominky::VypoctiPenale(kvrUpominkyPenale_PevnaCast, 1.0f, Kc(10), Kc(2700), zpracovani.addDays(-12), zpracovani,
+                                       {{zpracovani.addDays(-5), Kc(1500)}}),
+              Kc(120));
 }
 
 class RemindersTest : public paymentstest::PaymentsTest {
@@ -199,7 +239,9 @@ TEST_F(RemindersTest, StoredRunIsReadBackListedAndDeleted)
     EXPECT_EQ(Count(QStringLiteral("UpominkyPredpisy"), QStringLiteral("Upominka=%1").arg(upominky.Item(1)->ID())), 2);
     EXPECT_EQ(Upominka(first), 2);
     EXPECT_EQ(Upominka(second), 1);
-    EXPECT_TRUE(Scalar(QStringLiteral("SELECT TextUpominka FROM Upominky;")).isNull());
+    // An empty letter text keeps only the penalty's terms.
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT TextUpominka FROM Upominky;")).toString(),
+              QStringLiteral("Poplatek z prodlení: 10,00 Kč za každý den prodlení, za dny po splatnosti (sloupec Dní)."));
 
     cUpominky stored;
     stored.setConnection(connection);
@@ -347,6 +389,206 @@ TEST_F(RemindersTest, TypedValuesReachTheReminders)
     zadani.Nastav(upominky);
     upominky.VytvorUpominky();
     EXPECT_EQ(upominky.Count(), 0);
+}
+
+// A tenant who deducted his closing's credit from the rent leaves the rent partly unpaid and
+// the credit open: the credit is set against what is due (oldest due first) before reminding,
+// and a payer whose balance is not positive gets no reminder.
+TEST_F(RemindersTest, OpenCreditsAreSetAgainstWhatIsDue)
+{
+    upominky.setPenale(kvrUpominkyPenale_Promile);
+    upominky.setPenalePromile(2.5f);
+    const struct {
+        const char* name;
+        std::function<void()> predpisy;
+        QStringList lines;   // "owed penalty" of each line
+    } cases[] = {
+        {"in credit: balance -300",
+         [&] {
+             Due(9342, 879.4, 40);
+             Due(-1179.4, -1179.4, 30);
+         },
+         {}},
+        {"a credit smaller than the debt: 1 000 for 20 days, then 700 for 20",
+         [&] {
+             Due(1000, 1000, 40);
+             Due(-300, -300, 20);
+         },
+         {"700 85"}},
+        {"oldest due first",
+         [&] {
+             Due(500, 500, 60);
+             Due(500, 500, 10);
+             Due(-600, -600, 70);
+         },
+         {"400 25"}},
+        {"a credit of another payer of the unit does not count",
+         [&] {
+             Due(1000, 1000, 40);
+             InsertPredpis(ids.dvorak, QStringLiteral("202611"), -1000, -1000, QString(),
+                           {{QStringLiteral("Splatno"), QDate::currentDate().addDays(-30)}});
+         },
+         {"1000 100"}},
+        {"a credit balancing the debt exactly", [&] {
+             Due(1000, 1000, 40);
+             Due(-1000, -1000, 40);
+         },
+         {}},
+    };
+    for (const auto& c : cases) {
+        passporttest::Execute(*connection, QStringLiteral("DELETE FROM Predpisy;"));
+        c.predpisy();
+        upominky.VytvorUpominky();
+        QStringList lines;
+        for (int r = 1; r <= upominky.Count(); ++r) {
+            const auto upominka = upominky.Item(r);
+            const vb::Currency saldo = vb::CCur(Scalar(QStringLiteral("SELECT Sum(KUhrade) FROM Predpisy WHERE "
+                                                                      "Pasport=%1 AND Najemnik=%2;")
+                                                           .arg(upominka->Pasport())
+                                                           .arg(upominka->Najemce())));
+            EXPECT_GT(saldo, vb::Currency()) << c.name;
+            EXPECT_LE(upominka->KUhrade(), saldo) << c.name;
+            for (int i = 1; i <= upominka->Polozky()->Count(); ++i)
+                lines << QStringLiteral("%1 %2").arg(upominka->Polozky()->Item(i)->KUhrade().toString(),
+                                                    upominka->Polozky()->Item(i)->Penale().toString());
+        }
+        EXPECT_EQ(lines, c.lines) << c.name;
+    }
+}
+
+// The penalty of a partly paid prescription through its stored payment: 4 200,00 due 31.8.2024,
+// 1 500,00 paid 20.1.2025, reminded on 28.12.2026 at 1 per mille.
+TEST_F(RemindersTest, APaymentsDateSplitsThePenaltysSpan)
+{
+    vb::setFixedNow(QDateTime(QDate(2026, 12, 28), QTime(9, 0)));
+    const int predpis = InsertPredpis(ids.novak, QStringLiteral("202408"), 4200, 2700, QString(),
+                                      {{QStringLiteral("Splatno"), QDate(2024, 8, 31)}});
+    const int platba = InsertPlatba(ids.novak, QStringLiteral("202408"), 1500);
+    passporttest::Execute(*connection, QStringLiteral("UPDATE PrijatePlatby SET Datum=#01/20/2025# WHERE ID=%1;").arg(platba));
+    InsertLink(predpis, platba, 1500);
+    upominky.setPenale(kvrUpominkyPenale_Promile);
+    upominky.setPenalePromile(1.0f);
+    upominky.VytvorUpominky();
+    vb::setFixedNow(QDateTime());
+    ASSERT_EQ(upominky.Count(), 1);
+    EXPECT_EQ(upominky.Item(1)->KUhrade(), Kc(2700));
+    EXPECT_EQ(upominky.Item(1)->Penale(), Kc(2505.3));
+}
+
+// A payer's payment with no unit yet is not set against the reminders (they go unit by unit);
+// the reminders name the payers who have one, so that the clerk can leave them out.
+TEST_F(RemindersTest, PayersWithPaymentsWithoutAUnitAreNamed)
+{
+    Due(1000, 1000, 40);
+    InsertPredpis(ids.dvorak, QStringLiteral("202611"), 500, 500, QString(),
+                  {{QStringLiteral("Splatno"), QDate::currentDate().addDays(-40)}});
+    InsertPlatba(ids.novak, QString(), 8623);
+    InsertPlatba(ids.novak, QString(), 377);
+    const int spojena = InsertPlatba(ids.dvorak, QString(), 500);
+    InsertLink(Due(500, 0, 50), spojena, 500);
+    const int sJednotkou = InsertPlatba(ids.dvorak, QString(), 200);
+    passporttest::Execute(*connection, QStringLiteral("UPDATE PrijatePlatby SET PasportID=%1 WHERE ID=%2;").arg(ids.byt1).arg(sJednotkou));
+    upominky.VytvorUpominky();
+    ASSERT_EQ(upominky.Count(), 2);
+    ASSERT_EQ(upominky.NeprirazenePlatby().size(), 1);
+    EXPECT_EQ(upominky.NeprirazenePlatby().front().Najemnik, ids.novak);
+    EXPECT_EQ(upominky.NeprirazenePlatby().front().Pocet, 2);
+    EXPECT_EQ(upominky.NeprirazenePlatby().front().Castka, Kc(9000));
+    // The reminder itself still asks for the unit's debt.
+    EXPECT_EQ(upominky.Item(2)->KUhrade() + upominky.Item(1)->KUhrade(), Kc(1500));
+}
+
+TEST(RemindersUnassigned, CountsInCzech)
+{
+    const struct {
+        int pocet;
+        const char* text;
+    } cases[] = {{1, "1 platba"}, {2, "2 platby"}, {4, "4 platby"}, {5, "5 plateb"}, {12, "12 plateb"}, {22, "22 plateb"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(cNeprirazenePlatby::PocetPlateb(c.pocet), QString::fromUtf8(c.text));
+    EXPECT_EQ(cNeprirazenePlatby::Seznam({{3, QString(), 1, Kc(10)}, {4, QStringLiteral("Dvořák Petr"), 5, Kc(1234.5)}}),
+              QStringLiteral("plátce č. 3: 1 platba 10,00 Kč; Dvořák Petr: 5 plateb 1\u00A0234,50 Kč"));
+    EXPECT_EQ(cNeprirazenePlatby::Seznam({}), QString());
+    EXPECT_EQ(cNeprirazenePlatby::Upozorneni({{3, QStringLiteral("Novák Jan"), 2, Kc(9000)}}, QStringLiteral("v upomínkách")),
+              QStringLiteral("Platby s plátcem, ale bez jednotky nejsou v upomínkách započteny (přiřaďte je v seznamu plateb): "
+                             "Novák Jan: 2 platby 9\u00A0000,00 Kč."));
+    EXPECT_EQ(cNeprirazenePlatby::Upozorneni({}, QStringLiteral("v přehledu")), QString());
+}
+
+// The letter's text as stored: the greeting is taken off (the letter puts it after the table)
+// and the penalty's terms close it, once; the rate is read back from them.
+TEST(RemindersRunTexts, TheLetterCarriesThePenaltysTerms)
+{
+    const QString promile = cUpominkyBehy::PodminkyPenale(kvrUpominkyPenale_Promile, 2.5f, QString());
+    EXPECT_EQ(promile, QStringLiteral("Poplatek z prodlení: 2,5 ‰ dlužné částky za každý den prodlení, nejméně 25 Kč za každý "
+                                      "započatý měsíc prodlení. Počítá se za dny po splatnosti (sloupec Dní) z částky, která "
+                                      "v nich zůstávala dlužná, a zaokrouhluje se na desetiny koruny."));
+    const QString denne = cUpominkyBehy::PodminkyPenale(kvrUpominkyPenale_PevnaCast, 0, QStringLiteral("1\u00A0000,00"));
+    EXPECT_EQ(cUpominkyBehy::PodminkyPenale(kvrUpominkyPenale_Nevypocitavat, 2.5f, QString()), QString());
+    const struct {
+        const char* name;
+        QString text;
+        QString podminky;
+        QString stored;
+        QString sazba;
+    } cases[] = {
+        {"the greeting goes", QStringLiteral("Žádáme o úhradu do 15 dnů.\n\nS pozdravem"), promile,
+         QStringLiteral("Žádáme o úhradu do 15 dnů.\n\n") + promile, QStringLiteral("2,5 ‰")},
+        {"a greeting with a comma, no penalty", QStringLiteral("Prosíme o úhradu.\ns pozdravem, "), QString(),
+         QStringLiteral("Prosíme o úhradu."), QString()},
+        {"a greeting inside the text stays", QStringLiteral("S pozdravem zdraví správa.\nProsíme o úhradu."), denne,
+         QStringLiteral("S pozdravem zdraví správa.\nProsíme o úhradu.\n\n") + denne, QStringLiteral("1\u00A0000,00 Kč denně")},
+        {"no text", QString(), promile, promile, QStringLiteral("2,5 ‰")},
+        {"stored again: the terms once", QStringLiteral("Text.\n\n") + promile, promile, QStringLiteral("Text.\n\n") + promile,
+         QStringLiteral("2,5 ‰")},
+    };
+    for (const auto& c : cases) {
+        const QString stored = cUpominkyBehy::TextDopisu(c.text, c.podminky);
+        EXPECT_EQ(stored, c.stored) << c.name;
+        EXPECT_EQ(cUpominkyBehy::Sazba(stored), c.sazba) << c.name;
+    }
+    EXPECT_EQ(cUpominkyBehy::PodminkyPenale(kvrUpominkyPenale_Promile, 1.0f, QString()).left(24),
+              QStringLiteral("Poplatek z prodlení: 1 ‰"));
+}
+
+// Runs listed newest first are numbered in the order they were made; a run of the old kind
+// (no time, no terms) keeps its day alone.
+TEST(RemindersRunTexts, EachRunIsNamedByNumberTimeAndRate)
+{
+    const QString promile = cUpominkyBehy::PodminkyPenale(kvrUpominkyPenale_Promile, 0.5f, QString());
+    const QList<QVariantList> runs{
+        {QDateTime(QDate(2026, 12, 28), QTime(10, 15, 7)), QStringLiteral("B"), 9, QStringLiteral("Text.\n\n") + promile},
+        {QDateTime(QDate(2026, 12, 28), QTime(9, 5)), QStringLiteral("A"), 5,
+         cUpominkyBehy::PodminkyPenale(kvrUpominkyPenale_Promile, 2.5f, QString())},
+        {QDate(2026, 11, 30), QStringLiteral("C"), 1, QStringLiteral("Starý text.")},
+    };
+    EXPECT_EQ(cUpominkyBehy::Popisy(runs), (QStringList{QStringLiteral("č. 3 · 28.12.2026 10:15 · 0,5 ‰"),
+                                                        QStringLiteral("č. 2 · 28.12.2026 9:05 · 2,5 ‰"),
+                                                        QStringLiteral("č. 1 · 30.11.2026")}));
+}
+
+// Two runs of one day are stored each under its own moment and listed apart, newest first.
+TEST_F(RemindersTest, TwoRunsOfADayAreListedByNumberTimeAndRate)
+{
+    Due(1000, 1000, 40);
+    upominky.setPenale(kvrUpominkyPenale_Promile);
+    const struct {
+        float promile;
+        QTime cas;
+    } behy[] = {{0.5f, QTime(9, 5, 0)}, {2.5f, QTime(10, 15, 30)}};
+    for (const auto& b : behy) {
+        vb::setFixedNow(QDateTime(QDate(2026, 12, 28), b.cas));
+        upominky.setPenalePromile(b.promile);
+        upominky.VytvorUpominky();
+        ASSERT_EQ(upominky.Count(), 1);
+        upominky.Item(1)->setItemCheck(true);
+        ASSERT_TRUE(upominky.SaveData(NewGuidString(), QStringLiteral("Upomínka"), QStringLiteral("Prosíme o úhradu.")));
+    }
+    vb::setFixedNow(QDateTime());
+    QList<QVariantList> runs;
+    ASSERT_TRUE(upominky.SeznamUpominek(runs));
+    EXPECT_EQ(cUpominkyBehy::Popisy(runs), (QStringList{QStringLiteral("č. 2 · 28.12.2026 10:15 · 2,5 ‰"),
+                                                        QStringLiteral("č. 1 · 28.12.2026 9:05 · 0,5 ‰")}));
 }
 
 } // namespace

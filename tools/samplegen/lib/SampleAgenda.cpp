@@ -62,8 +62,6 @@ const Stage kStages[] = {
     {"historie základního nájemného", DoplnZakladniNajemne, false},
     {"předpisy", VytvorPredpisy, false},
     {"platby a jejich párování", VytvorPlatby, false},
-    {"upomínka", VytvorUpominku, false},
-    {"druhá upomínka", VytvorDruhouUpominku, false},
     {"měřidla a odečty", VytvorMeridla, false},
     {"adresář", VytvorAdresar, false},
     {"náklady", VytvorNaklady, false},
@@ -81,6 +79,9 @@ const Stage kStages[] = {
     {"soubor zaplacených plateb SIPO", VytvorSouborZaplacenychSIPO, true},
     {"společné vyúčtování skupiny domů", VytvorSpolecneVyuctovani, true},
     {"ručně zadané předpisy", VytvorRucniPredpisy, false},
+    // Last, so that the reminders see every prescription, the closings' credits included.
+    {"upomínka", VytvorUpominku, false},
+    {"druhá upomínka", VytvorDruhouUpominku, false},
 };
 
 void Remove(const QString& file)

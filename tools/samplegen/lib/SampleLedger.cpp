@@ -3,6 +3,7 @@
 #include "KVRZaklad/core/entity/EntityTransaction.h"
 #include "KVRZaklad/payments/cPredpisyPlatby.h"
 #include "KVRZaklad/payments/cPrijatePlatby.h"
+#include "KVRZaklad/payments/cPoplatekZProdleni.h"
 #include "KVRZaklad/payments/cUpominky.h"
 #include "KVRZaklad/payments/enmUpominky.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
@@ -10,6 +11,7 @@
 #include "KVRZaklad/rent/cNajemne.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/guid/modGUID.h"
+#include "platform/core/vb/VbConvert.h"
 #include "tools/samplegen/lib/SampleContext.h"
 #include "tools/samplegen/lib/SamplePersons.h"
 
@@ -251,7 +253,8 @@ bool VytvorUpominku(SampleContext& context)
     upominky.setVyber(kvrUpominkyVyber_VsechnyPredpisy);
     upominky.setPodminka(kvrUpominkyPodminka_VsechnyNedoplatky);
     upominky.setPenale(kvrUpominkyPenale_Promile);
-    upominky.setPenalePromile(0.5f);
+    // The office charges the rate of the regulation in force in every run.
+    upominky.setPenalePromile(float(vb::CDbl(cPoplatekZProdleni::VychoziPromile())));
     upominky.VytvorUpominky();
     // The payer who owes the most months gets the reminder.
     std::shared_ptr<cUpominkyItem> nejvetsi;

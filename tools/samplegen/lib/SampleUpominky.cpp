@@ -1,8 +1,10 @@
 #include "tools/samplegen/lib/SampleUpominky.h"
 
+#include "KVRZaklad/payments/cPoplatekZProdleni.h"
 #include "KVRZaklad/payments/cUpominky.h"
 #include "KVRZaklad/payments/enmUpominky.h"
 #include "platform/core/guid/modGUID.h"
+#include "platform/core/vb/VbConvert.h"
 #include "tools/samplegen/lib/SampleContext.h"
 
 #include <algorithm>
@@ -19,7 +21,8 @@ bool VytvorDruhouUpominku(SampleContext& context)
     upominky.setVyber(kvrUpominkyVyber_VsechnyPredpisy);
     upominky.setPodminka(kvrUpominkyPodminka_VsechnyNedoplatky);
     upominky.setPenale(kvrUpominkyPenale_Promile);
-    upominky.setPenalePromile(2.5f);
+    // The office charges the rate of the regulation in force in every run.
+    upominky.setPenalePromile(float(vb::CDbl(cPoplatekZProdleni::VychoziPromile())));
     upominky.VytvorUpominky();
     QList<std::shared_ptr<cUpominkyItem>> dluznici;
     for (const auto& held : upominky)
@@ -35,7 +38,7 @@ bool VytvorDruhouUpominku(SampleContext& context)
     return upominky.SaveData(NewGuidString(), QStringLiteral("Upomínka nezaplaceného nájemného"),
                              QStringLiteral("Vážená paní, vážený pane,\n\nke dni vystavení této upomínky evidujeme "
                                             "neuhrazené předpisy nájemného a záloh na služby uvedené níže. Žádáme Vás "
-                                            "o jejich úhradu spolu s poplatkem z prodlení do 15 dnů.\n\nS pozdravem"));
+                                            "o jejich úhradu spolu s poplatkem z prodlení do 15 dnů."));
 }
 
 } // namespace samplegen
