@@ -7,6 +7,7 @@
 #include "KVRZaklad/payments/PlatbaMeze.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/codepage/CodePage.h"
+#include "platform/core/codepage/Ibm852Text.h"
 #include "platform/core/codepage/UnicodeForm.h"
 #include "platform/core/currency/Currency.h"
 #include "platform/core/jet/Database.h"
@@ -219,13 +220,16 @@ Header ReadHeader(const QString& text, const QList<Column>& table)
     return header;
 }
 
-// A file saved in Unicode by another program would be read garbled.
+// A file saved in Unicode or in IBM 852 by another program would be read garbled.
 void RequireWindows1250(const QByteArray& bytes, const QString& fileName)
 {
     QString form;
     switch (codepage::unicodeFormOf(bytes)) {
     case codepage::UnicodeForm::None:
-        return;
+        if (!codepage::Ibm852Text::likely(bytes))
+            return;
+        form = QStringLiteral("IBM 852 (Latin 2 pro DOS)");
+        break;
     case codepage::UnicodeForm::Utf8:
         form = QStringLiteral("UTF-8");
         break;

@@ -208,6 +208,8 @@ TEST_F(TransferFileTest, FieldsAreReadByTheTableAndOnlyWindows1250IsAccepted)
         {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + header.toUtf8(), QStringLiteral("kódování UTF-8 se značkou BOM")},
         {"UTF-16 with a byte-order mark", "\xFF\xFE" + QByteArray(utf16(good)), QStringLiteral("kódování UTF-16")},
         {"UTF-16 without a mark", utf16(good), QStringLiteral("kódování UTF-16")},
+        {"IBM 852", codepage::CodePage::ibm852().fromUnicode(good),
+         QStringLiteral("je uložen v kódování IBM 852 (Latin 2 pro DOS). Soubor úhrad musí být v kódování windows-1250")},
         {"a line the table refuses after a good one", codepage::CodePage::windows1250().fromUnicode(tooLong),
          QStringLiteral("Řádek 3 souboru úhrad: text ve sloupci Obdobi má 7 znaků, sloupec jich pojme nejvýše 6.")},
         {"windows-1250, memo declared as text", cp1250, QString()},
