@@ -214,6 +214,36 @@ TEST(Agenda, AFileOnAMountWithoutLocksBetweenMachinesIsSaidOnceAndOpens)
     EXPECT_EQ(agenda.DataDBName(), path);
 }
 
+// A data file that does not open says why in Czech, with the engine's number, never 0.
+TEST(Agenda, ADataFileThatDoesNotOpenSaysWhyInCzech)
+{
+    const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
+    const QByteArray sound = FileBytes(path);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString told;
+    } cases[] = {
+        {"no database", QByteArray(8192, 'x'),
+         QStringLiteral(": 3343 - Soubor nelze otevřít: %1 (soubor není databází, je poškozen nebo jej zapsal jiný program).")},
+        {"cut after its header", sound.left(100),
+         QStringLiteral(": 3049 - Soubor nelze otevřít: %1 (soubor je poškozen; obnovte jej ze zálohy nebo jej opravte v Údržbě "
+                        "databáze).")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        kvrtest::prompt().clear();
+        cAgenda agenda;
+        EXPECT_FALSE(agenda.setDAODataDB(Dao(path)));
+        ASSERT_FALSE(kvrtest::prompt().texts().isEmpty());
+        EXPECT_TRUE(kvrtest::prompt().texts().first().endsWith(c.told.arg(path))) << kvrtest::prompt().texts().first().toStdString();
+    }
+}
+
 TEST(Agenda, AFileWithoutARevisionRowIsUpgradedAndTheRevisionStored)
 {
     const QString path = NewDataFile(QStringLiteral("Stary.mdb"));
