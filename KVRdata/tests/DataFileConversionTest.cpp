@@ -99,15 +99,7 @@ protected:
         const QString copy = kvrtest::path(QStringLiteral("namiste%1.mdb").arg(revision));
         QFile::remove(copy);
         EXPECT_TRUE(QFile::copy(old.fileName(), copy));
-        auto services = std::make_shared<cDAODBServices>();
-        EXPECT_TRUE(services->Init(copy));
-        cAgendaVerze upgrade;
-        upgrade.setDAODataDB(services);
-        upgrade.setRevize(revision);
-        upgrade.ProverVerziDatabaze();
-        upgrade.setDAODataDB(nullptr);
-        EXPECT_EQ(upgrade.Revize(), cAgendaVerze::CurrentRevision);
-        services->CloseDatabase();
+        EXPECT_EQ(upgradetest::upgradeInPlace(copy, revision), cAgendaVerze::CurrentRevision);
         const auto upgraded = jet::Database::open(copy);
         return upgraded ? kvrdata::SchemaListing(*upgraded) : QStringList();
     }

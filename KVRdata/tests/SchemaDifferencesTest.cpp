@@ -3,7 +3,6 @@
 #include "KVRdata/tests/UpgradeFixture.h"
 #include "platform/testsupport/TestHome.h"
 
-#include "KVRdata/access/cDAODBServices.h"
 #include "KVRdata/schema/CreateDataFile.h"
 #include "KVRdata/schema/SchemaDifferences.h"
 #include "KVRdata/upgrades/cAgendaVerze.h"
@@ -32,15 +31,7 @@ protected:
             built->db->CloseDatabase();
             EXPECT_TRUE(built->engine->commitTrans());
         }
-        auto services = std::make_shared<cDAODBServices>();
-        EXPECT_TRUE(services->Init(path));
-        cAgendaVerze upgrade;
-        upgrade.setDAODataDB(services);
-        upgrade.setRevize(revision);
-        upgrade.ProverVerziDatabaze();
-        upgrade.setDAODataDB(nullptr);
-        EXPECT_EQ(upgrade.Revize(), cAgendaVerze::CurrentRevision);
-        services->CloseDatabase();
+        EXPECT_EQ(upgradetest::upgradeInPlace(path, revision), cAgendaVerze::CurrentRevision);
         return path;
     }
 
