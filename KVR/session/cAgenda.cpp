@@ -117,7 +117,11 @@ bool cAgenda::setDAODataDB(std::shared_ptr<cDAODBServices> db)
     if (!db)
         return true;
     if (!QFileInfo(db->DatabaseName()).isFile() || !db->OpenDatabase()) {
-        const int number = QFileInfo(db->DatabaseName()).isFile() ? db->LastError() : jet::err::FileNotFound;
+        // The services keep no trace of a failed opening: the engine tells why.
+        jet::Error why{jet::err::FileNotFound, QString()};
+        if (QFileInfo(db->DatabaseName()).isFile() && jet::Database::open(db->DatabaseName(), &why))
+            why = jet::Error{};
+        const int number = why.number;
         datafiles::LogError(QStringLiteral("KVR.cAgenda.DAODataDB(PropertySet)"), number,
                             QStringLiteral("Soubor nelze otevřít: %1 (%2).").arg(db->DatabaseName(), cAgendaOpenFailure(number)), true);
         return false;

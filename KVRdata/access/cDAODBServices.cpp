@@ -157,12 +157,8 @@ bool cDAODBServices::OpenDatabase()
     if (!m_Workspace)
         CreateWorkspace(m_SpaceName, m_UserName, m_Password);
     auto db = m_Workspace->OpenDatabase(m_DatabaseName);
-    if (!db) {
-        // Kept for the caller, who says why the file did not open.
-        m_LastError = m_Workspace->error().number;
-        m_ErrorDescription = m_Workspace->error().description;
+    if (!db)
         return false;
-    }
     m_Database = std::move(db);
     m_RecordsAffected = 0;
     return true;
