@@ -362,7 +362,13 @@ bool cAgendaTools::ObnovaDatabaze(QString archivePath, QString target)
     const QString folder = home::programFile(QStringLiteral("Extr"));
     // The unpacking folder goes with the restore, however it ends, unless something is left in it.
     const auto removeFolder = qScopeGuard([&folder] { QDir().rmdir(folder); });
-    QString extracted = archive.Extract(archivePath, folder);
+    QString extracted;
+    {
+        // The unpacked file is checked whole before anything is replaced: on a large agenda a while.
+        cLongWork work;
+        work.Status(QStringLiteral("Obnova databáze: rozbalení a kontrola zálohy ..."));
+        extracted = archive.Extract(archivePath, folder);
+    }
     if (extracted.isEmpty()) {
         prompt::msgBox(archive.LastError(), prompt::Buttons::Ok, prompt::Icon::Exclamation, kArchivace);
         return false;
