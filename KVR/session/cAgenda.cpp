@@ -32,6 +32,22 @@
 
 namespace {
 
+// Why a data file did not open, in the clerk's words rather than the engine's.
+QString cAgendaOpenFailure(int number)
+{
+    switch (number) {
+    case jet::err::Corrupt: return QStringLiteral("soubor je poškozen; obnovte jej ze zálohy nebo jej opravte v Údržbě databáze");
+    case jet::err::NotADatabase: return QStringLiteral("soubor není databází, je poškozen nebo jej zapsal jiný program");
+    case jet::err::FileNotFound:
+    case jet::err::PathNotFound: return QStringLiteral("soubor nebyl nalezen");
+    case jet::err::ReadOnly:
+    case jet::err::Locked:
+    case jet::err::DiskIO: return QStringLiteral("soubor nelze číst: je zamčen jiným programem nebo k němu nemáte přístup");
+    default: return QStringLiteral("chyba %1 databázového stroje").arg(number);
+    }
+}
+
+
 const QString kRevize = QStringLiteral("Revize");
 const QString kParametryKVR = QStringLiteral("ParametryKVR");
 
@@ -101,8 +117,13 @@ bool cAgenda::setDAODataDB(std::shared_ptr<cDAODBServices> db)
     if (!db)
         return true;
     if (!QFileInfo(db->DatabaseName()).isFile() || !db->OpenDatabase()) {
-        datafiles::LogError(QStringLiteral("KVR.cAgenda.DAODataDB(PropertySet)"), db->LastError(),
-                            QStringLiteral("Soubor nelze otevřít: ") + db->DatabaseName(), true);
+        // The services keep no trace of a failed opening: the engine tells why.
+        jet::Error why{jet::err::FileNotFound, QString()};
+        if (QFileInfo(db->DatabaseName()).isFile() && jet::Database::open(db->DatabaseName(), &why))
+            why = jet::Error{};
+        const int number = why.number;
+        datafiles::LogError(QStringLiteral("KVR.cAgenda.DAODataDB(PropertySet)"), number,
+                            QStringLiteral("Soubor nelze otevřít: %1 (%2).").arg(db->DatabaseName(), cAgendaOpenFailure(number)), true);
         return false;
     }
     jet::TableDefs* tables = db->TableDefs();

@@ -312,6 +312,39 @@ bool cAgendaTools::PotvrdPrepsani(const QString& existing, const QString& extrac
         == prompt::Answer::Yes;
 }
 
+// The open agenda's file gives way to the restored one, kept aside until the restored file opens
+// and put back when it does not: a restore never leaves the agenda without its file.
+bool cAgendaTools::replaceAgendaFile(datafiles::cDataFileArchive& archive, const QString& extracted, const QString& destination)
+{
+    const auto refused = [](const QString& text) {
+        prompt::msgBox(text, prompt::Buttons::Ok, prompt::Icon::Exclamation, kArchivace);
+        return false;
+    };
+    const QString aside = destination + QStringLiteral(".pred_obnovou");
+    QFile::remove(aside);
+    closeAgendaFile();
+    if (!QFile::rename(destination, aside)) {
+        m_Agenda->Reopen();
+        return refused(QStringLiteral("Obnova neúspěšná !"));
+    }
+    if (!archive.Replace(extracted, destination)) {
+        QFile::rename(aside, destination);
+        m_Agenda->Reopen();
+        return refused(QStringLiteral("Obnova neúspěšná !"));
+    }
+    if (m_Agenda->Reopen()) {
+        QFile::remove(aside);
+        return true;
+    }
+    QFile::remove(destination);
+    QFile::rename(aside, destination);
+    auto db = std::make_shared<cDAODBServices>();
+    if (db->Init(destination))
+        m_Agenda->setDAODataDB(db);
+    return refused(QStringLiteral("Obnovenou databázi %1 nelze otevřít ! Obnova nebyla provedena, databáze zůstala, jak byla.")
+                       .arg(QFileInfo(destination).fileName()));
+}
+
 bool cAgendaTools::ObnovaDatabaze(QString archivePath, QString target)
 {
     if (target.isEmpty())
@@ -329,7 +362,13 @@ bool cAgendaTools::ObnovaDatabaze(QString archivePath, QString target)
     const QString folder = home::programFile(QStringLiteral("Extr"));
     // The unpacking folder goes with the restore, however it ends, unless something is left in it.
     const auto removeFolder = qScopeGuard([&folder] { QDir().rmdir(folder); });
-    QString extracted = archive.Extract(archivePath, folder);
+    QString extracted;
+    {
+        // The unpacked file is checked whole before anything is replaced: on a large agenda a while.
+        cLongWork work;
+        work.Status(QStringLiteral("Obnova databáze: rozbalení a kontrola zálohy ..."));
+        extracted = archive.Extract(archivePath, folder);
+    }
     if (extracted.isEmpty()) {
         prompt::msgBox(archive.LastError(), prompt::Buttons::Ok, prompt::Icon::Exclamation, kArchivace);
         return false;
@@ -362,17 +401,13 @@ bool cAgendaTools::ObnovaDatabaze(QString archivePath, QString target)
         QFile::remove(extracted);
         return false;
     }
-    if (ownFile)
-        closeAgendaFile();
-    if (!archive.Replace(extracted, destination)) {
+    const bool replaced = ownFile ? replaceAgendaFile(archive, extracted, destination) : archive.Replace(extracted, destination);
+    if (!replaced) {
         QFile::remove(extracted);
-        prompt::msgBox(QStringLiteral("Obnova neúspěšná !"), prompt::Buttons::Ok, prompt::Icon::Exclamation, kArchivace);
-        if (ownFile)
-            m_Agenda->Reopen();
+        if (!ownFile)
+            prompt::msgBox(QStringLiteral("Obnova neúspěšná !"), prompt::Buttons::Ok, prompt::Icon::Exclamation, kArchivace);
         return false;
     }
-    if (ownFile)
-        m_Agenda->Reopen();
     prompt::msgBox(QStringLiteral("Obnova databáze úspěšně ukončena !"), prompt::Buttons::Ok, prompt::Icon::Information,
                    kArchivace);
     return true;

@@ -13,6 +13,10 @@ class cDAODBServices;
 class cUser;
 class QWidget;
 
+namespace datafiles {
+class cDataFileArchive;
+}
+
 class cAgendaTools {
 public:
     // `agenda` may be null: the tools then work on files no agenda holds.
@@ -55,6 +59,7 @@ public:
 private:
     // Closes the agenda's DAO database and connection; both open again at their next use.
     void closeAgendaFile();
+    bool replaceAgendaFile(datafiles::cDataFileArchive& archive, const QString& extracted, const QString& destination);
     QString agendaFile() const;
     // The agenda's connection, or one of its own on the tools' file.
     std::shared_ptr<cConnection> connection();

@@ -6,6 +6,8 @@
 #include "KVR/storage/cDataFileCheck.h"
 #include "KVR/storage/cHeldTemporaryFile.h"
 #include "KVR/storage/cParallelZip.h"
+#include "KVRdata/schema/SchemaDifferences.h"
+#include "KVRdata/upgrades/cAgendaVerze.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/PageCopy.h"
 #include "platform/core/jet/Statement.h"
@@ -34,6 +36,8 @@ constexpr qint64 kStaleAfterSeconds = 24 * 60 * 60;
 // Deflate packs at most about 1 : 1032, so no entry of an archive unpacks to more than this many
 // times the archive's size.
 constexpr qint64 kMostPacked = 1100;
+// Differences of a schema told by name before the rest are counted.
+constexpr int kDifferencesTold = 5;
 
 QString Megabytes(qint64 bytes)
 {
@@ -141,8 +145,40 @@ bool cDataFileArchive::IsSound(const QString& path)
     auto db = jet::Database::open(path, &error);
     if (!db)
         return false;
-    auto check = db->queryNative(QStringLiteral("PRAGMA quick_check(1)"));
+    // The full check: the quick one does not see index rows out of step with their tables.
+    auto check = db->queryNative(QStringLiteral("PRAGMA integrity_check(1)"));
     return check && check->next() && check->value(0).toString() == QLatin1String("ok");
+}
+
+QString cDataFileArchive::RestoreRefusal(const QString& path, const QString& name)
+{
+    jet::Error error;
+    auto db = jet::Database::open(path, &error);
+    if (!db)
+        return QStringLiteral("Databázi %1 v záložním souboru nelze otevřít (%2). Obnova nebyla provedena.").arg(name, error.description);
+    auto revision = db->query(QStringLiteral("SELECT ValueLong FROM ParametryKVR WHERE ValueName = ?"), jet::Dialect::Dao,
+                              {QStringLiteral("Revize")});
+    const int revize = revision && revision->next() ? revision->value(0).toInt() : 0;
+    revision.reset();
+    if (revize > cAgendaVerze::CurrentRevision)
+        return QStringLiteral("Databáze %1 v záložním souboru je revize %2, tento program zná nejvýše revizi %3: záloha "
+                              "pochází z novější verze programu. Obnova nebyla provedena.")
+            .arg(name)
+            .arg(revize)
+            .arg(cAgendaVerze::CurrentRevision);
+    // The program adds the repair fund's table itself when a file lacks it.
+    const auto differences = kvrdata::SchemaDifferences(*db, revize, {QStringLiteral("FondOprav")}, &error);
+    if (!differences)
+        return QStringLiteral("Databázi %1 v záložním souboru nelze ověřit (%2). Obnova nebyla provedena.").arg(name, error.description);
+    if (differences->isEmpty())
+        return QString();
+    QStringList told = differences->mid(0, kDifferencesTold);
+    if (differences->size() > kDifferencesTold)
+        told << QStringLiteral("a další (rozdílů je celkem %1)").arg(differences->size());
+    return QStringLiteral("Databáze %1 v záložním souboru neodpovídá databázi programu revize %2: %3. Obnova nebyla provedena.")
+        .arg(name)
+        .arg(revize)
+        .arg(told.join(QStringLiteral("; ")));
 }
 
 int cDataFileArchive::RemoveStaleTemporaries(const QString& folder)
@@ -315,6 +351,10 @@ QString cDataFileArchive::Extract(const QString& archivePath, const QString& fol
                  && out.write(static_cast<const char*>(block), qint64(size)) == qint64(size);
         ok = ok && read == ARCHIVE_EOF;
     }
+    if (ok && status == ARCHIVE_EOF && dataFiles.isEmpty()) {
+        fail(cDataFileArchiveSource("Extract"), QStringLiteral("Záložní soubor neobsahuje databázi programu ! Obnova nebyla provedena."));
+        return {};
+    }
     ok = ok && status == ARCHIVE_EOF && !target.isEmpty();
     if (dataFiles.size() > 1) {
         fail(cDataFileArchiveSource("Extract"), QStringLiteral("Záložní soubor obsahuje více databází (%1) ! Obnova nebyla provedena.")
@@ -326,6 +366,12 @@ QString cDataFileArchive::Extract(const QString& archivePath, const QString& fol
         fail(cDataFileArchiveSource("Extract"), QStringLiteral("Databáze %1 v záložním souboru je poškozena ! Obnova nebyla "
                                                                "provedena.").arg(QFileInfo(target).fileName()));
         return {};
+    }
+    if (dataFile) {
+        if (const QString refusal = RestoreRefusal(partial, QFileInfo(target).fileName()); !refusal.isEmpty()) {
+            fail(cDataFileArchiveSource("Extract"), refusal);
+            return {};
+        }
     }
     // A backup of the Windows version holds a Jet file, which the restore converts.
     if (!ok || !(dataFile || jet::MdbFile::isJetFile(partial)) || !renameOver(partial, target)) {

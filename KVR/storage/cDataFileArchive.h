@@ -17,8 +17,12 @@ public:
     static QString ArchiveName(const QString& dataFile, const QDate& date);
     // True when the file opens as a data file of this system: its settings table holds a revision.
     static bool IsDataFile(const QString& path);
-    // True when the engine's quick check finds the file whole.
+    // True when the engine's integrity check finds the file whole.
     static bool IsSound(const QString& path);
+    // Why the data file `path` (archived as `name`) may not replace a working file: a revision
+    // above the program's, or a schema other than the program's own of its revision (tables,
+    // columns, triggers). Empty when it may.
+    static QString RestoreRefusal(const QString& path, const QString& name);
     // The program's own files that no restore may produce.
     static bool IsProgramFile(const QString& fileName);
     // True when `fileName` is a plain name: no folder, no "..", not absolute.
@@ -35,11 +39,11 @@ public:
     // Extracts the archived data file into `folder` under its archived name (a former file of
     // that name there is replaced). An archive holding more than one data file is refused, so is
     // an entry declared larger than the free space or than the archive can unpack to, and a
-    // data file that fails the quick check.
+    // data file that fails the integrity check or that RestoreRefusal refuses.
     // Returns its path, empty on failure.
     QString Extract(const QString& archive, const QString& folder);
     // Moves the checked file `extracted` onto `destination` by rename, stale journals removed
-    // first. Refused while the destination is held open, and when `extracted` fails the quick
+    // first. Refused while the destination is held open, and when `extracted` fails the integrity
     // check (a converted file of the Windows version comes this way unchecked).
     bool Replace(const QString& extracted, const QString& destination);
     // The steps of a repair, told as each begins. A file that fails the check is recovered

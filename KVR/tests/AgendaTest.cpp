@@ -214,6 +214,36 @@ TEST(Agenda, AFileOnAMountWithoutLocksBetweenMachinesIsSaidOnceAndOpens)
     EXPECT_EQ(agenda.DataDBName(), path);
 }
 
+// A data file that does not open says why in Czech, with the engine's number, never 0.
+TEST(Agenda, ADataFileThatDoesNotOpenSaysWhyInCzech)
+{
+    const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
+    const QByteArray sound = FileBytes(path);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString told;
+    } cases[] = {
+        {"no database", QByteArray(8192, 'x'),
+         QStringLiteral(": 3343 - Soubor nelze otevřít: %1 (soubor není databází, je poškozen nebo jej zapsal jiný program).")},
+        {"cut after its header", sound.left(100),
+         QStringLiteral(": 3049 - Soubor nelze otevřít: %1 (soubor je poškozen; obnovte jej ze zálohy nebo jej opravte v Údržbě "
+                        "databáze).")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        kvrtest::prompt().clear();
+        cAgenda agenda;
+        EXPECT_FALSE(agenda.setDAODataDB(Dao(path)));
+        ASSERT_FALSE(kvrtest::prompt().texts().isEmpty());
+        EXPECT_TRUE(kvrtest::prompt().texts().first().endsWith(c.told.arg(path))) << kvrtest::prompt().texts().first().toStdString();
+    }
+}
+
 TEST(Agenda, AFileWithoutARevisionRowIsUpgradedAndTheRevisionStored)
 {
     const QString path = NewDataFile(QStringLiteral("Stary.mdb"));
@@ -590,6 +620,116 @@ TEST(DataFileArchive, RestoreRefusesADamagedDataFileAndKeepsTheWorkingOne)
     EXPECT_FALSE(archive.Replace(copy, other));
     EXPECT_EQ(FileBytes(other), before);
     EXPECT_TRUE(QFileInfo::exists(copy));
+}
+
+// A backup whose data file is changed as `change` (native statements, or bytes of the file
+// replaced) restored over the open agenda: what the restore says, the working file kept or not.
+struct RestoreOutcome {
+    bool restored = false;
+    QStringList told;
+    bool workingKept = false;
+};
+
+RestoreOutcome RestoreChanged(const QStringList& statements, const QPair<QByteArray, QByteArray>& bytes = {})
+{
+    QFile::remove(kvrtest::path(QStringLiteral("Byty.mdb")));
+    const QString path = NewDataFile(QStringLiteral("Byty.mdb"));
+    const QString copy = kvrtest::path(QStringLiteral("Zaloha.mdb"));
+    QFile::remove(copy);
+    EXPECT_TRUE(QFile::copy(path, copy));
+    {
+        auto db = jet::Database::open(copy);
+        EXPECT_TRUE(db);
+        for (const QString& sql : statements)
+            EXPECT_TRUE(db && db->executeNative(sql)) << sql.toStdString();
+    }
+    QByteArray content = FileBytes(copy);
+    if (!bytes.first.isEmpty()) {
+        EXPECT_EQ(content.count(bytes.first), 1);
+        content.replace(bytes.first, bytes.second);
+    }
+    const QString zip = kvrtest::path(QStringLiteral("Byty_261228.zip"));
+    QFile::remove(zip);
+    WriteZip(zip, {{QStringLiteral("Byty.mdb"), content}});
+    cAgenda agenda;
+    EXPECT_TRUE(agenda.setDAODataDB(Dao(path)));
+    EXPECT_TRUE(agenda.DAODataDB()->Execute(
+        QStringLiteral("UPDATE ParametryKVR SET ValueString = 'Pracovní' WHERE ValueName = 'NazevKVR'")));
+    agenda.Reopen();
+    const QByteArray before = FileBytes(path);
+    kvrtest::prompt().clear();
+    kvrtest::prompt().answer(prompt::Answer::Yes);
+    RestoreOutcome outcome;
+    outcome.restored = agenda.Tools().ObnovaDatabaze(zip);
+    outcome.told = kvrtest::prompt().texts();
+    agenda.setDAODataDB(nullptr);
+    outcome.workingKept = FileBytes(path) == before;
+    EXPECT_TRUE(agenda.setDAODataDB(Dao(path)));
+    EXPECT_EQ(agenda.NazevKVR(), outcome.workingKept ? QStringLiteral("Pracovní") : QStringLiteral("vzor"));
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".pred_obnovou")));
+    return outcome;
+}
+
+// Index rows out of step with their table (which the quick check does not see), a backup of a newer
+// program, a schema that is not the program's own.
+TEST(DataFileArchive, RestoreRefusesWhatTheProgramCannotOpenAndKeepsTheWorkingFile)
+{
+    const QString mismatch = QStringLiteral("Databáze Byty.mdb v záložním souboru neodpovídá databázi programu revize %1: ");
+    const QString current = QString::number(cAgendaVerze::CurrentRevision);
+    const struct {
+        const char* name;
+        QStringList statements;
+        QPair<QByteArray, QByteArray> bytes;
+        QString told;
+    } cases[] = {
+        {"index out of step", {}, {"ON \"ParametryKVR\" (\"ValueName\")", "ON \"ParametryKVR\" (\"ValueType\")"},
+         QStringLiteral("Databáze Byty.mdb v záložním souboru je poškozena ! Obnova nebyla provedena.")},
+        {"newer revision",
+         {QStringLiteral("UPDATE ParametryKVR SET ValueLong = %1 WHERE ValueName = 'Revize'").arg(cAgendaVerze::CurrentRevision + 1)},
+         {},
+         QStringLiteral("Databáze Byty.mdb v záložním souboru je revize %1, tento program zná nejvýše revizi %2: záloha "
+                        "pochází z novější verze programu. Obnova nebyla provedena.")
+             .arg(cAgendaVerze::CurrentRevision + 1)
+             .arg(cAgendaVerze::CurrentRevision)},
+        {"table missing", {QStringLiteral("DROP TABLE Upominky")}, {},
+         mismatch.arg(current) + QStringLiteral("chybí tabulka Upominky")},
+        {"foreign trigger",
+         {QStringLiteral("CREATE TRIGGER Uklid AFTER INSERT ON PrijatePlatby BEGIN DELETE FROM Najemnici; END")}, {},
+         mismatch.arg(current) + QStringLiteral("cizí spoušť Uklid na tabulce PrijatePlatby. Obnova nebyla provedena.")},
+        {"revision older than the schema", {QStringLiteral("UPDATE ParametryKVR SET ValueLong = 15 WHERE ValueName = 'Revize'")},
+         {}, mismatch.arg(15)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RestoreOutcome outcome = RestoreChanged(c.statements, c.bytes);
+        EXPECT_FALSE(outcome.restored);
+        ASSERT_EQ(outcome.told.size(), 1) << outcome.told.join(u'\n').toStdString();
+        EXPECT_TRUE(outcome.told[0].startsWith(c.told)) << outcome.told[0].toStdString();
+        EXPECT_TRUE(outcome.workingKept);
+    }
+}
+
+// A file that passes every check but does not open (its revision said to be a date, which the
+// settings cannot hold): the working file comes back, and no success is said.
+TEST(DataFileArchive, RestoreNeverSaysSuccessWhenTheRestoredFileDoesNotOpen)
+{
+    const RestoreOutcome outcome = RestoreChanged({QStringLiteral("UPDATE ParametryKVR SET ValueType = 7 WHERE ValueName = 'Revize'")});
+    EXPECT_FALSE(outcome.restored);
+    ASSERT_FALSE(outcome.told.isEmpty());
+    EXPECT_FALSE(outcome.told.contains(QStringLiteral("Obnova databáze úspěšně ukončena !")));
+    EXPECT_EQ(outcome.told.last(),
+              QStringLiteral("Obnovenou databázi Byty.mdb nelze otevřít ! Obnova nebyla provedena, databáze zůstala, jak byla."));
+    EXPECT_TRUE(outcome.workingKept);
+}
+
+// A sound archive that holds no data file says so.
+TEST(DataFileArchive, RestoreOfAnArchiveWithoutADataFileSaysSo)
+{
+    const QString zip = kvrtest::path(QStringLiteral("jine.zip"));
+    WriteZip(zip, {{QStringLiteral("dopis.txt"), QByteArray("Vážení nájemníci")}});
+    cDataFileArchive archive;
+    EXPECT_TRUE(archive.Extract(zip, kvrtest::path(QStringLiteral("Extr"))).isEmpty());
+    EXPECT_EQ(archive.LastError(), QStringLiteral("Záložní soubor neobsahuje databázi programu ! Obnova nebyla provedena."));
 }
 
 // An entry said to unpack to more than the archive can hold is refused before a byte is written.
@@ -973,5 +1113,10 @@ TEST(DataFileArchive, WhatABackupKilledHalfWayLeftGoesWithTheNextBackup)
     ASSERT_TRUE(archive.Backup(path, zip));
     EXPECT_EQ(temporaries(), QStringList());
     ::waitpid(child, nullptr, 0);
-    EXPECT_FALSE(archive.Extract(zip, kvrtest::path(QStringLiteral("Extr"))).isEmpty());
+    // Whole and sound: the restore gets as far as the schema, where the test's own table is not
+    // the program's.
+    EXPECT_TRUE(archive.Extract(zip, kvrtest::path(QStringLiteral("Extr"))).isEmpty());
+    EXPECT_EQ(archive.LastError(), QStringLiteral("Databáze Byty.mdb v záložním souboru neodpovídá databázi programu revize %1: "
+                                                  "tabulka Pokus do databáze programu nepatří. Obnova nebyla provedena.")
+                                       .arg(cAgendaVerze::CurrentRevision));
 }

@@ -19,6 +19,8 @@
 #include "tools/kvrfixtures/lib/AccountingFixtures.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -193,6 +195,25 @@ TEST_F(PohodaImportWindow, AReadingWithoutNewPaymentsLeavesWritingDisabled)
     EXPECT_EQ(w.lvwPlatby()->topLevelItemCount(), 0);
     EXPECT_FALSE(w.cmdSave()->isEnabled());
     EXPECT_TRUE(kvrtest::shownTexts().isEmpty());
+}
+
+// A file that is no database at all: one refusal in Czech naming it, no engine words before it.
+TEST_F(PohodaImportWindow, AFileThatIsNoDatabaseIsRefusedOnceInCzech)
+{
+    pohoda->CloseConnection();
+    QFile file(dir.filePath(QStringLiteral("Pohoda.mdb")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray(8192, 'x'));
+    file.close();
+    frmPrijatePlatbyImportPohoda w(*agenda);
+    w.show();
+    w.cmdImport()->click();
+    EXPECT_EQ(w.lvwPlatby()->topLevelItemCount(), 0);
+    const QStringList shown = kvrtest::shownTexts();
+    ASSERT_EQ(shown.size(), 1) << shown.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("Soubor účetnictví POHODA %1 je poškozen")
+                                      .arg(QDir::toNativeSeparators(file.fileName()))))
+        << shown[0].toStdString();
 }
 
 // A payment without an amount lies greyed in the list: a click does not tick it, and the

@@ -290,6 +290,18 @@ TEST_F(RevizeImportTest, AFileSavedAsUtf8IsReadAsSuch)
               QStringLiteral("Kontrola a čištění"));
 }
 
+// The types as a DOS program saves them, in IBM 852: named as they were meant, not garbled.
+TEST(RevizeTypySoubor, TypesSavedInIbm852AreReadAsSuch)
+{
+    const QString text = QStringLiteral("\tPlynový kotel\tKontrola a čištění\t12\r\n\tDomovní plynovod\t\t36\r\n");
+    const auto obsah = cRevizeTypySoubor::Precti(codepage::CodePage::ibm852().fromUnicode(text));
+    EXPECT_TRUE(obsah.Chyby.isEmpty()) << obsah.Chyby.Text().toStdString();
+    ASSERT_EQ(obsah.Typy.size(), 2);
+    EXPECT_EQ(obsah.Typy[0].Nazev, QStringLiteral("Plynový kotel"));
+    EXPECT_EQ(obsah.Typy[0].Popis, QStringLiteral("Kontrola a čištění"));
+    EXPECT_EQ(obsah.Typy[1].Nazev, QStringLiteral("Domovní plynovod"));
+}
+
 } // namespace revizetest
 
 TEST(RevizeFiltr, TheWordsOfAPrintNameWhatTheClerkChose)

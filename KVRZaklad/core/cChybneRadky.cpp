@@ -2,6 +2,7 @@
 
 #include "platform/core/codepage/TextFileLines.h"
 
+#include <QBuffer>
 #include <QStringList>
 
 namespace {
@@ -13,15 +14,19 @@ constexpr int kKept = 100;
 
 bool cChybneRadky::Projdi(const QByteArray& Bytes, const Zpracuj& Radek)
 {
-    const auto lines = codepage::TextFileLines::read(Bytes, codepage::CodePage::windows1250());
-    if (!lines)
-        return false;
+    QBuffer buffer;
+    buffer.setData(Bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return Projdi(buffer, Radek);
+}
+
+bool cChybneRadky::Projdi(QIODevice& Soubor, const Zpracuj& Radek)
+{
     QString duvod;
-    for (qsizetype i = 0; i < lines->size(); ++i) {
-        if (!Radek(i, lines->at(i), duvod))
+    return codepage::TextFileLines::forEachLine(Soubor, codepage::CodePage::windows1250(), [&](qsizetype i, const QString& line) {
+        if (!Radek(i, line, duvod))
             Pridej(int(i + 1), duvod);
-    }
-    return true;
+    });
 }
 
 void cChybneRadky::Pridej(int Radek, const QString& Duvod)

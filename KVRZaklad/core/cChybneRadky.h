@@ -6,13 +6,17 @@
 #include <QString>
 #include <functional>
 
+class QIODevice;
+
 class cChybneRadky {
 public:
     // Zpracuj takes a line (Index from 0) or refuses it with the reason in Duvod.
     using Zpracuj = std::function<bool(qsizetype Index, const QString& Line, QString& Duvod)>;
-    // Gives every line of a text file in windows-1250 (or in a Unicode form) to Radek; each one
-    // it refuses is added with its number. False when the bytes are no text.
+    // Gives every line of a text file in windows-1250 (or in a Unicode form, or Czech in IBM 852)
+    // to Radek; each one it refuses is added with its number. False when the bytes are no text.
     bool Projdi(const QByteArray& Bytes, const Zpracuj& Radek);
+    // The same from an open file, read line by line.
+    bool Projdi(QIODevice& Soubor, const Zpracuj& Radek);
 
     // Line numbers count from 1.
     void Pridej(int Radek, const QString& Duvod);

@@ -7,6 +7,9 @@
 
 #include <QDate>
 
+#include <algorithm>
+#include <cmath>
+
 namespace PlatbaMeze {
 
 // No payment of the office is older.
@@ -32,6 +35,14 @@ inline bool Datum(const QDate& datum)
 inline bool Castka(vb::Currency castka)
 {
     return castka >= -NejvyssiCastka && castka <= NejvyssiCastka;
+}
+
+// A payment is in whole hellers; an amount of another program kept as a double may hold more
+// decimals, which the engine's four would round away unseen.
+inline bool CeleHalere(double castka)
+{
+    const double halere = castka * 100;
+    return std::abs(halere - std::round(halere)) < 1e-6 * std::max(1.0, std::abs(halere));
 }
 
 } // namespace PlatbaMeze

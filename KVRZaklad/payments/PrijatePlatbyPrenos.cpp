@@ -7,6 +7,7 @@
 #include "KVRZaklad/payments/PlatbaMeze.h"
 #include "KVRdata/access/cConnection.h"
 #include "platform/core/codepage/CodePage.h"
+#include "platform/core/codepage/Ibm852Text.h"
 #include "platform/core/codepage/UnicodeForm.h"
 #include "platform/core/currency/Currency.h"
 #include "platform/core/jet/Database.h"
@@ -45,6 +46,7 @@ bool IsText(int type)
 struct Column {
     QString Name;
     int Type = Text;
+    int Size = 0;   // characters of a text column; 0 for the others and a memo
 };
 
 // The columns of PrijatePlatby in the table's order, each with the type code of its declared type.
@@ -55,7 +57,7 @@ QList<Column> TableColumns(jet::Database& database)
     QList<Column> columns;
     for (int c = 0; c < rows->columnCount(); ++c) {
         const auto type = rows->columnType(c);
-        columns.append({rows->columnName(c), type ? jet::adoTypeOf(type->type) : int(Text)});
+        columns.append({rows->columnName(c), type ? jet::adoTypeOf(type->type) : int(Text), type ? type->size : 0});
     }
     return columns;
 }
@@ -105,8 +107,9 @@ std::optional<vb::Currency> ParseMoney(const QString& text)
     return vb::Currency::fromRaw(match.captured(1).isEmpty() ? raw : -raw);
 }
 
-QVariant Parse(const QString& field, int type, int line)
+QVariant Parse(const QString& field, const Column& column, int line)
 {
+    const int type = column.Type;
     if (field.isEmpty())
         return QVariant();
     bool ok = true;
@@ -124,6 +127,9 @@ QVariant Parse(const QString& field, int type, int line)
     case Money: {
         const auto money = ParseMoney(field);
         ok = money.has_value();
+        // The engine keeps four decimals, a payment is in whole hellers.
+        if (ok && money->raw() % (vb::Currency::Scale / 100) != 0)
+            Refuse(line, QStringLiteral("částka \"%1\" není v celých haléřích (nejvýše dvě desetinná místa).").arg(field));
         if (ok)
             value = QVariant::fromValue(*money);
         break;
@@ -141,6 +147,11 @@ QVariant Parse(const QString& field, int type, int line)
     case Text:
     case Memo:
         value = PrijatePlatbyPrenos::DecodeText(field);
+        if (type == Text && column.Size > 0 && value.toString().size() > column.Size)
+            Refuse(line, QStringLiteral("text ve sloupci %1 má %2 znaků, sloupec jich pojme nejvýše %3.")
+                             .arg(column.Name)
+                             .arg(value.toString().size())
+                             .arg(column.Size));
         break;
     default:
         ok = false;
@@ -157,6 +168,8 @@ struct Header {
     int RowGUID = -1;
     int Datum = -1;
     int Castka = -1;
+    int Obdobi = -1;
+    int NajemnikID = -1;
 };
 
 int IndexOf(const QList<Column>& columns, const QString& name)
@@ -198,6 +211,8 @@ Header ReadHeader(const QString& text, const QList<Column>& table)
     header.RowGUID = IndexOf(header.Columns, QStringLiteral("RowGUID"));
     header.Datum = IndexOf(header.Columns, QStringLiteral("Datum"));
     header.Castka = IndexOf(header.Columns, QStringLiteral("Castka"));
+    header.Obdobi = IndexOf(header.Columns, QStringLiteral("Obdobi"));
+    header.NajemnikID = IndexOf(header.Columns, QStringLiteral("NajemnikID"));
     for (const auto& [index, name] : {std::pair{header.RowGUID, "RowGUID"}, std::pair{header.Datum, "Datum"},
                                       std::pair{header.Castka, "Castka"}})
         if (index < 0)
@@ -205,13 +220,16 @@ Header ReadHeader(const QString& text, const QList<Column>& table)
     return header;
 }
 
-// A file saved in Unicode by another program would be read garbled.
+// A file saved in Unicode or in IBM 852 by another program would be read garbled.
 void RequireWindows1250(const QByteArray& bytes, const QString& fileName)
 {
     QString form;
     switch (codepage::unicodeFormOf(bytes)) {
     case codepage::UnicodeForm::None:
-        return;
+        if (!codepage::Ibm852Text::likely(bytes))
+            return;
+        form = QStringLiteral("IBM 852 (Latin 2 pro DOS)");
+        break;
     case codepage::UnicodeForm::Utf8:
         form = QStringLiteral("UTF-8");
         break;
@@ -230,10 +248,47 @@ void RequireWindows1250(const QByteArray& bytes, const QString& fileName)
 
 using Row = QVariantList;
 
-QList<Row> ReadRows(const QStringList& lines, const Header& header)
+// A period is a month of a year the program keeps, YYYYMM.
+bool IsObdobi(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\d{4})(\\d{2})$"));
+    const auto match = form.match(text);
+    const int month = match.captured(2).toInt();
+    return match.hasMatch() && PlatbaMeze::Rok(match.captured(1).toInt()) && month >= 1 && month <= 12;
+}
+
+// What a line holds beyond its fields' types: a payment's period and amount.
+void CheckPayment(const Row& row, const QStringList& fields, const Header& header, int number)
+{
+    const QVariant& datum = row[header.Datum];
+    if (datum.isNull())
+        Refuse(number, QStringLiteral("platba nemá datum."));
+    if (!PlatbaMeze::Datum(datum.toDate()))
+        Refuse(number, QStringLiteral("datum %1 není v letech %2 až %3.")
+                           .arg(fields[header.Datum]).arg(PlatbaMeze::PrvniRok).arg(PlatbaMeze::PosledniRok()));
+    const QVariant& castka = row[header.Castka];
+    if (castka.isNull())
+        Refuse(number, QStringLiteral("platba nemá částku."));
+    if (!PlatbaMeze::Castka(castka.value<vb::Currency>()))
+        Refuse(number, QStringLiteral("částka %1 Kč je mimo rozsah platby (nejvýše %2 Kč, i záporná).")
+                           .arg(castka.value<vb::Currency>().toLocalString(2, true),
+                                PlatbaMeze::NejvyssiCastka.toLocalString(2, true)));
+    if (header.Obdobi >= 0 && !row[header.Obdobi].isNull() && !IsObdobi(row[header.Obdobi].toString()))
+        Refuse(number, QStringLiteral("období \"%1\" není měsíc roku v letech %2 až %3 (RRRRMM).")
+                           .arg(fields[header.Obdobi]).arg(PlatbaMeze::PrvniRok).arg(PlatbaMeze::PosledniRok()));
+}
+
+struct Line {
+    int Number = 0;
+    Row Values;
+};
+
+QList<Line> ReadRows(const QStringList& lines, const Header& header)
 {
     static const QRegularExpression guid(QStringLiteral("^[0-9A-Fa-f]{32}$"));
-    QList<Row> rows;
+    QList<Line> rows;
+    // A payment given twice must be the same payment: which amount was meant, no one can tell.
+    QHash<QString, int> seen;   // RowGUID in upper case -> index in rows
     for (int i = 1; i < lines.size(); ++i) {
         const int number = i + 1;
         if (lines[i].isEmpty() && i == lines.size() - 1)
@@ -245,23 +300,41 @@ QList<Row> ReadRows(const QStringList& lines, const Header& header)
             Refuse(number, QStringLiteral("RowGUID \"%1\" není 32 šestnáctkových číslic.").arg(fields[header.RowGUID]));
         Row row;
         for (int c = 0; c < fields.size(); ++c)
-            row.append(Parse(fields[c], header.Columns[c].Type, number));
-        const QVariant& datum = row[header.Datum];
-        if (datum.isNull())
-            Refuse(number, QStringLiteral("platba nemá datum."));
-        if (!PlatbaMeze::Datum(datum.toDate()))
-            Refuse(number, QStringLiteral("datum %1 není v letech %2 až %3.")
-                               .arg(fields[header.Datum]).arg(PlatbaMeze::PrvniRok).arg(PlatbaMeze::PosledniRok()));
-        const QVariant& castka = row[header.Castka];
-        if (castka.isNull())
-            Refuse(number, QStringLiteral("platba nemá částku."));
-        if (!PlatbaMeze::Castka(castka.value<vb::Currency>()))
-            Refuse(number, QStringLiteral("částka %1 Kč je mimo rozsah platby (nejvýše %2 Kč, i záporná).")
-                               .arg(castka.value<vb::Currency>().toLocalString(2, true),
-                                    PlatbaMeze::NejvyssiCastka.toLocalString(2, true)));
-        rows.append(row);
+            row.append(Parse(fields[c], header.Columns[c], number));
+        CheckPayment(row, fields, header, number);
+        const QString key = fields[header.RowGUID].toUpper();
+        if (const auto before = seen.constFind(key); before != seen.constEnd()) {
+            const Line& first = rows[*before];
+            const vb::Currency was = first.Values[header.Castka].value<vb::Currency>();
+            const vb::Currency now = row[header.Castka].value<vb::Currency>();
+            if (was != now)
+                Refuse(number, QStringLiteral("platba RowGUID %1 je už na řádku %2 s jinou částkou (%3 Kč, zde %4 Kč).")
+                                   .arg(fields[header.RowGUID])
+                                   .arg(first.Number)
+                                   .arg(was.toLocalString(2, true), now.toLocalString(2, true)));
+        }
+        seen.insert(key, int(rows.size()));
+        rows.append({number, row});
     }
     return rows;
+}
+
+// Every payer the file names is a person of this data file (0 and empty: no payer).
+void CheckPayers(jet::Database& database, const QList<Line>& rows, const Header& header)
+{
+    if (header.NajemnikID < 0)
+        return;
+    auto persons = database.query(QStringLiteral("SELECT ID FROM Najemnici;"), jet::Dialect::Ado);
+    EntityCheck::Require(persons != nullptr, database.lastError());
+    QSet<qint64> known;
+    while (persons->next())
+        known.insert(persons->value(0).toLongLong());
+    EntityCheck::Require(persons->error().number == 0, persons->error());
+    for (const Line& line : rows) {
+        const QVariant& payer = line.Values[header.NajemnikID];
+        if (!payer.isNull() && payer.toLongLong() != 0 && !known.contains(payer.toLongLong()))
+            Refuse(line.Number, QStringLiteral("plátce %1 (NajemnikID) v této databázi není.").arg(payer.toLongLong()));
+    }
 }
 
 } // namespace
@@ -358,7 +431,8 @@ bool PrijatePlatbyPrenos::Import(const QString& FileName) const
             throw vb::VbError(62, QStringLiteral("Soubor %1 je prázdný.").arg(FileName));
         const QStringList lines = text.split(kEol);
         const Header header = ReadHeader(lines.front(), TableColumns(database));
-        const QList<Row> rows = ReadRows(lines, header);
+        const QList<Line> rows = ReadRows(lines, header);
+        CheckPayers(database, rows, header);
 
         QStringList names;
         QStringList sets;
@@ -376,7 +450,8 @@ bool PrijatePlatbyPrenos::Import(const QString& FileName) const
                                         QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
         const QString update = QStringLiteral("UPDATE PrijatePlatby SET %1 WHERE RowGUID = ?;").arg(sets.join(QStringLiteral(", ")));
         EntityTransaction transaction(m_Connection);
-        for (const Row& row : rows) {
+        for (const Line& line : rows) {
+            const Row& row = line.Values;
             const QString guid = row[header.RowGUID].toString();
             auto found = database.query(
                 QStringLiteral("SELECT PrijatePlatby.ID, (SELECT Count(*) FROM PredpisyPlatby WHERE PredpisyPlatby.Platba = "

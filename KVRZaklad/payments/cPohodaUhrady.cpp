@@ -17,6 +17,7 @@
 #include "platform/core/vberror/VbError.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QHash>
 #include <QSet>
 #include <optional>
@@ -139,6 +140,10 @@ bool cPohodaUhrady::LoadData()
 {
     if (!m_Connection)
         return false;
+    // A file that does not open is refused in the clerk's words; the engine's go to the log.
+    const bool shown = m_Connection->OpenErrorShown();
+    m_Connection->setOpenErrorShown(false);
+    const auto restore = qScopeGuard([this, shown] { m_Connection->setOpenErrorShown(shown); });
     cADODBRecordset rs;
     const bool loaded = modMain::Trap(QStringLiteral("cPohodaUhrady.LoadData"), false, [&] {
         Clear();

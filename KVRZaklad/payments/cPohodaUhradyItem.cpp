@@ -40,7 +40,7 @@ bool cPohodaUhradyItem::Read(cADODBRecordset& rs)
     m_FA_Firma = EntityRows::Text(rs, QStringLiteral("FA_Firma"));
     m_IoID = EntityRows::Text(rs, QStringLiteral("IoID"));
     // Listed for the clerk to see, but nothing a payment could be made of.
-    if (vb::isNull(kcU) || m_KcU.isZero() || !PlatbaMeze::Castka(m_KcU))
+    if (vb::isNull(kcU) || m_KcU.isZero() || !PlatbaMeze::Castka(m_KcU) || !PlatbaMeze::CeleHalere(kcU.toDouble()))
         m_Stav = kvrPohodaUhrada_ChybnaCastka;
     else if (!PlatbaMeze::Datum(m_DatumU))
         m_Stav = kvrPohodaUhrada_ChybneDatum;

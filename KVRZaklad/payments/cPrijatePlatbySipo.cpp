@@ -8,6 +8,7 @@
 #include "platform/core/codepage/TextFileLines.h"
 #include "platform/core/vb/VbDate.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -121,8 +122,16 @@ std::optional<cPrijatePlatbySipo::Radek> cPrijatePlatbySipo::Rozdel(const QStrin
 
 cPrijatePlatbySipo::Obsah cPrijatePlatbySipo::Precti(const QByteArray& Bytes, const std::function<void(int Radky)>& Radky)
 {
+    QBuffer buffer;
+    buffer.setData(Bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return Precti(buffer, Radky);
+}
+
+cPrijatePlatbySipo::Obsah cPrijatePlatbySipo::Precti(QIODevice& Soubor, const std::function<void(int Radky)>& Radky)
+{
     Obsah obsah;
-    obsah.Text = obsah.Chyby.Projdi(Bytes, [&obsah, &Radky](qsizetype i, const QString& line, QString& duvod) {
+    obsah.Text = obsah.Chyby.Projdi(Soubor, [&obsah, &Radky](qsizetype i, const QString& line, QString& duvod) {
         const auto radek = Rozdel(line, &duvod);
         if (radek)
             obsah.Platby << *radek;
@@ -192,20 +201,24 @@ int cPrijatePlatbySipo::Importuj(cPrijatePlatby& Platby, const Platci& Najemnici
     const QString name = QDir::toNativeSeparators(Path);
     Obsah obsah;
     {
-        // The file's bytes are let go once read into lines.
         QFile file(Path);
-        QByteArray bytes;
-        if (file.open(QIODevice::ReadOnly))
-            bytes = file.readAll();
+        if (file.open(QIODevice::ReadOnly) && file.size() > NejvetsiSoubor) {
+            Odmitni(QStringLiteral("Soubor %1 má %2 MB, soubor zaplacených plateb SIPO jich nemívá ani %3. Soubor nebyl "
+                                   "načten, žádná platba nebyla uložena.")
+                        .arg(name)
+                        .arg((file.size() + (1 << 20) - 1) >> 20)
+                        .arg(NejvetsiSoubor >> 20));
+            return -1;
+        }
+        if (file.isOpen())
+            obsah = Precti(file, [&](int radky) {
+                if (Progress)
+                    Progress(radky, 0, 0);
+            });
         if (!file.isOpen() || file.error() != QFileDevice::NoError) {
             m_Chyba = QStringLiteral("Soubor %1 nelze přečíst: %2").arg(name, file.errorString());
             return -1;
         }
-        file.close();
-        obsah = Precti(bytes, [&](int radky) {
-            if (Progress)
-                Progress(radky, 0, 0);
-        });
     }
     if (!obsah.Text) {
         Odmitni(QStringLiteral("Soubor %1 není textový soubor zaplacených plateb SIPO. Žádná platba nebyla uložena.").arg(name));

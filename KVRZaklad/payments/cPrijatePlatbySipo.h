@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 
+class QIODevice;
 class cADODBRecordset;
 class cPrijatePlatby;
 
@@ -41,6 +42,10 @@ public:
     };
     // Radky, when given, hears the number of lines read now and then while a long file is read.
     static Obsah Precti(const QByteArray& Bytes, const std::function<void(int Radky)>& Radky = {});
+    // The same from an open file, read line by line.
+    static Obsah Precti(QIODevice& Soubor, const std::function<void(int Radky)>& Radky = {});
+    // No file of the Post comes near this size: a larger one is refused before it is read.
+    static constexpr qint64 NejvetsiSoubor = 64LL << 20;
 
     // "SIPO" + the last three characters of the path: the document number of the import.
     static QString Doklad(const QString& Path);

@@ -92,7 +92,7 @@ std::shared_ptr<AdoConnection> cADODBRecordset::NewConnection(const QString& sys
     if (ok)
         return connection;
     const jet::Error& error = connection->lastError();
-    kvrdata::LogError(QStringLiteral("cADODBRecordset.NewConnection"), error.number, error.description, true);
+    kvrdata::LogError(QStringLiteral("cADODBRecordset.NewConnection"), error.number, error.description, m_ConnectionErrorShown);
     return nullptr;
 }
 

@@ -33,6 +33,8 @@ public:
     // Unset, NewConnection names the workgroup account of the settings as they stand then.
     void setUserID(const QString& value) { m_UserID = value; }
     void setPassword(const QString& value) { m_Password = value; }
+    // Whether NewConnection shows its failure besides logging it.
+    void setConnectionErrorShown(bool value) { m_ConnectionErrorShown = value; }
     QString sDataMember() const { return m_sDataMember; }
     void setsDataMember(const QString& value) { m_sDataMember = value; }
     QString Provider() const { return m_Provider; }
@@ -135,6 +137,7 @@ private:
     bool m_BeepRequired = false;
     std::optional<QString> m_UserID;
     std::optional<QString> m_Password;
+    bool m_ConnectionErrorShown = true;
     std::shared_ptr<cConnection> m_MainConnection;
     std::shared_ptr<cFields> m_Fields;
     std::shared_ptr<jet::Recordset> m_Recordset;

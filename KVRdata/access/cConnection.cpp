@@ -46,6 +46,7 @@ std::shared_ptr<AdoConnection> cConnection::Connection()
         builder.setUserID(m_UserID);
     if (!m_Password.isEmpty())
         builder.setPassword(m_Password);
+    builder.setConnectionErrorShown(m_OpenErrorShown);
     auto connection = builder.NewConnection(m_SystemMDW);
     if (!connection) {
         requireConnection();

@@ -4,7 +4,8 @@
 // and opens the connection on first use. Manual way: set CursorLocation and Provider, provider
 // Properties, then OpenConnection.
 //
-// Errors: only the builder (cADODBRecordset::NewConnection) logs and shows its failure. Every
+// Errors: only the builder (cADODBRecordset::NewConnection) logs and shows its failure (see
+// OpenErrorShown). Every
 // other member that can fail returns false (or null) and leaves the provider's error in
 // CallError(); nothing is thrown.
 #include "KVRdata/access/AdoConnection.h"
@@ -28,6 +29,10 @@ public:
     void setSystemMDW(const QString& value) { m_SystemMDW = value; }
     void setUserID(const QString& value) { m_UserID = value; }
     void setPassword(const QString& value) { m_Password = value; }
+    // False while a caller says in its own words why the file cannot be opened: the engine's
+    // words then go to the log only.
+    bool OpenErrorShown() const { return m_OpenErrorShown; }
+    void setOpenErrorShown(bool value) { m_OpenErrorShown = value; }
 
     // The connection, built and opened on first use; null when it cannot be had.
     std::shared_ptr<AdoConnection> Connection();
@@ -61,6 +66,7 @@ private:
     QString m_SystemMDW;
     QString m_UserID;
     QString m_Password;
+    bool m_OpenErrorShown = true;
     std::shared_ptr<AdoConnection> m_Connection;
     jet::Error m_CallError;
 };

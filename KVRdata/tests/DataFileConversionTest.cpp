@@ -99,15 +99,7 @@ protected:
         const QString copy = kvrtest::path(QStringLiteral("namiste%1.mdb").arg(revision));
         QFile::remove(copy);
         EXPECT_TRUE(QFile::copy(old.fileName(), copy));
-        auto services = std::make_shared<cDAODBServices>();
-        EXPECT_TRUE(services->Init(copy));
-        cAgendaVerze upgrade;
-        upgrade.setDAODataDB(services);
-        upgrade.setRevize(revision);
-        upgrade.ProverVerziDatabaze();
-        upgrade.setDAODataDB(nullptr);
-        EXPECT_EQ(upgrade.Revize(), cAgendaVerze::CurrentRevision);
-        services->CloseDatabase();
+        EXPECT_EQ(upgradetest::upgradeInPlace(copy, revision), cAgendaVerze::CurrentRevision);
         const auto upgraded = jet::Database::open(copy);
         return upgraded ? kvrdata::SchemaListing(*upgraded) : QStringList();
     }
@@ -318,6 +310,46 @@ TEST_F(DataFileConversion, RefusalsLeaveNothing)
     EXPECT_FALSE(convert(inner, &error));
     EXPECT_TRUE(error.description.contains(QStringLiteral("novější verze"))) << error.description.toStdString();
     EXPECT_EQ(leftOver(), QStringList());
+}
+
+// A value the new file cannot take refuses the conversion naming its table, column and row, and
+// why in Czech rather than in the engine's words.
+TEST_F(DataFileConversion, AValueThatCannotBeStoredIsNamedWithItsReasonInCzech)
+{
+    const struct {
+        const char* name;
+        QStringList statements;
+        QString where;
+        QString why;
+    } cases[] = {
+        {"text in a number column",
+         {QStringLiteral("INSERT INTO ParametryKVR (UserID, ValueName, ValueType) VALUES ('abc', 'Pokus', 3)")},
+         QStringLiteral("Tabulka ParametryKVR, sloupec UserID, řádek "),
+         QStringLiteral(": hodnotu \"abc\" nelze uložit, sloupec má jiný typ údaje.")},
+        {"empty text where none may be",
+         {QStringLiteral("PRAGMA ignore_check_constraints = ON"),
+          QStringLiteral("INSERT INTO ParametryKVR (UserID, ValueName, ValueType, ValueString) VALUES (0, 'Pokus', 8, '')")},
+         QStringLiteral("Tabulka ParametryKVR, sloupec ValueString, řádek "), QStringLiteral(": prázdný text ve sloupci není dovolen.")},
+        {"text longer than its column",
+         {QStringLiteral("PRAGMA ignore_check_constraints = ON"),
+          QStringLiteral("INSERT INTO ParametryKVR (UserID, ValueName, ValueType) VALUES (0, '%1', 3)").arg(QString(30, u'x'))},
+         QStringLiteral("Tabulka ParametryKVR, sloupec ValueName, řádek "),
+         QStringLiteral(": text má 30 znaků, sloupec jich pojme nejvýše 20.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(target());
+        const auto old = oldFile(cAgendaVerze::CurrentRevision);
+        ASSERT_TRUE(old);
+        for (const QString& sql : c.statements)
+            ASSERT_TRUE(old->executeNative(sql)) << sql.toStdString();
+        jet::DataFileSource source(old);
+        jet::Error error;
+        EXPECT_FALSE(convert(source, &error));
+        EXPECT_TRUE(error.description.contains(c.where) && error.description.endsWith(c.why)) << error.description.toStdString();
+        EXPECT_FALSE(error.description.contains(QStringLiteral("mismatch")) || error.description.contains(QStringLiteral("constraint")));
+        EXPECT_EQ(leftOver(), QStringList());
+    }
 }
 
 // The clerk is asked only about a file that passed the check; the conversion then takes what the

@@ -6,6 +6,7 @@
 #include "platform/core/jet/Property.h"
 #include "platform/core/jet/TableDef.h"
 #include "KVRdata/schema/cDatabaseCreate.h"
+#include "KVRdata/upgrades/cAgendaVerze.h"
 #include "KVRdata/upgrades/cUpgradeSchema.h"
 
 #include <QFile>
@@ -87,6 +88,19 @@ void settlementsAtRevision17(cDAODBServices& db)
                                                  "AS BlokID FROM Pasporty WHERE Pasporty.Level=3;")));
     cUpgradeSchema(db).ensureRelation(QStringLiteral("VyuctovaniZaverkaVyuctovani"), QStringLiteral("VyuctovaniZaverka"),
                                       QStringLiteral("Vyuctovani"), 2, QStringLiteral("Zaverka"));
+}
+
+int upgradeInPlace(const QString& path, int revision)
+{
+    auto services = std::make_shared<cDAODBServices>();
+    EXPECT_TRUE(services->Init(path));
+    cAgendaVerze upgrade;
+    upgrade.setDAODataDB(services);
+    upgrade.setRevize(revision);
+    upgrade.ProverVerziDatabaze();
+    upgrade.setDAODataDB(nullptr);
+    services->CloseDatabase();
+    return upgrade.Revize();
 }
 
 } // namespace upgradetest

@@ -19,6 +19,8 @@ void settlementsAtRevision17(cDAODBServices& db);
 void writeConstructionTypes(const QByteArray& bytes);
 // Takes away the code book that every test's program folder gets.
 void removeConstructionTypes();
+// The file at `path`, of `revision`, upgraded as an opening upgrades it; the revision reached.
+int upgradeInPlace(const QString& path, int revision);
 QVariant scalar(cDAODBServices& services, const QString& sql);
 bool hasColumn(cDAODBServices& services, const QString& table, const QString& column);
 // A user-defined property of a column, Null when it has none.

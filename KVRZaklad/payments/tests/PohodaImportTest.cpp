@@ -86,7 +86,7 @@ protected:
                    .arg(p.invoice)
                    .arg(p.relAgU)
                    .arg(p.varSym, p.cisloU)
-                   .arg(p.castka, 0, 'f', 2));
+                   .arg(p.castka, 0, 'g', 15));
     }
     int Predpis(int najemnik, const QString& obdobi, double due, const QString& vs, int pohodaFA)
     {
@@ -285,7 +285,8 @@ TEST_F(PohodaImportTest, AFailedWriteStoresNothing)
 TEST_F(PohodaImportTest, APaymentWithoutAUsableAmountOrDateIsListedButNeverTickedOrStored)
 {
     Month();
-    // Pohoda rows that the engine reads as no amount, 0 Kč, a milliard, no date, day zero.
+    // Pohoda rows that the engine reads as no amount, 0 Kč, a milliard, no date, day zero, and
+    // amounts not in whole hellers.
     Payment({21, QDate(2026, 3, 15), 1, QStringLiteral("BEZ-CASTKY"), 0});
     Pohoda(QStringLiteral("UPDATE Uhrady SET KcU = Null WHERE ID = 21;"));
     Payment({22, QDate(2026, 3, 15), 1, QStringLiteral("NULA"), 0});
@@ -294,6 +295,8 @@ TEST_F(PohodaImportTest, APaymentWithoutAUsableAmountOrDateIsListedButNeverTicke
     Pohoda(QStringLiteral("UPDATE Uhrady SET DatumU = Null WHERE ID = 24;"));
     Payment({25, QDate(1899, 12, 30), 1, QStringLiteral("DEN-NULA"), 100});
     Payment({26, QDate(vb::Date().year() + 2, 1, 1), 1, QStringLiteral("ZA-DVA-ROKY"), 100});
+    Payment({27, QDate(2026, 3, 15), 1, QStringLiteral("CTYRI-MISTA"), 1234.56789});
+    Payment({28, QDate(2026, 3, 15), 1, QStringLiteral("DESETINA-HALERE"), 0.001});
     ASSERT_TRUE(uhrady.LoadData());
     const struct {
         const char* vs;
@@ -301,6 +304,7 @@ TEST_F(PohodaImportTest, APaymentWithoutAUsableAmountOrDateIsListedButNeverTicke
     } cases[] = {
         {"BEZ-CASTKY", "Chybná částka"}, {"NULA", "Chybná částka"}, {"MILIARDA", "Chybná částka"},
         {"BEZ-DATA", "Chybné datum"},    {"DEN-NULA", "Chybné datum"}, {"ZA-DVA-ROKY", "Chybné datum"},
+        {"CTYRI-MISTA", "Chybná částka"}, {"DESETINA-HALERE", "Chybná částka"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.vs);
@@ -340,6 +344,21 @@ TEST_F(PohodaImportTest, ADamagedPohodaFileIsRefusedOnceByName)
              const qint64 half = bytes.size() / 2;
              bytes.seek(half);
              bytes.write(QByteArray(bytes.size() - half, '\0'));
+         }},
+        {"no database at all",
+         [&] {
+             pohoda->CloseConnection();
+             QFile bytes(file);
+             ASSERT_TRUE(bytes.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             bytes.write(QByteArray(8192, 'x'));
+         }},
+        {"its schema page damaged",
+         [&] {
+             pohoda->CloseConnection();
+             QFile bytes(file);
+             ASSERT_TRUE(bytes.open(QIODevice::ReadWrite));
+             bytes.seek(100);
+             bytes.write(QByteArray(400, '\xFF'));
          }},
     };
     for (const auto& c : cases) {

@@ -315,6 +315,32 @@ TEST_F(SipoImportTest, UnreadableFileStoresNothingAndSaysWhy)
     EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), 0);
 }
 
+// A note saved by a DOS program in IBM 852 is read as such, not stored garbled.
+TEST_F(SipoImportTest, ANoteInIbm852IsReadAsSuch)
+{
+    const QString text = GoodLine(QStringLiteral("100.00"), QStringLiteral("Nájemné a služby")) + QStringLiteral("\r\n");
+    const QString path = Write(QStringLiteral("ZA1.010"), codepage::CodePage::ibm852().fromUnicode(text));
+    ASSERT_EQ(import.Importuj(platby, platci, path), 1) << import.Chyba().toStdString();
+    EXPECT_EQ(Field(QStringLiteral("Poznamka"), QStringLiteral("Doklad='SIPO010'")).toString(), QStringLiteral("Nájemné a služby"));
+}
+
+// A file far larger than any of the Post's is refused before it is read.
+TEST_F(SipoImportTest, AFileFarBeyondAnyPostFileIsRefusedUnread)
+{
+    const QString path = WriteLines(QStringLiteral("ZA1.011"), {GoodLine()});
+    ASSERT_TRUE(QFile::resize(path, cPrijatePlatbySipo::NejvetsiSoubor + 1));
+    EXPECT_EQ(import.Importuj(platby, platci, path), -1);
+    EXPECT_TRUE(import.Odmitnut());
+    EXPECT_EQ(import.Chyba(), QStringLiteral("Soubor %1 má 65 MB, soubor zaplacených plateb SIPO jich nemívá ani 64. Soubor "
+                                             "nebyl načten, žádná platba nebyla uložena.")
+                                  .arg(QDir::toNativeSeparators(path)));
+    EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), 0);
+    // At the limit it is read (and refused for the NUL bytes it was filled with).
+    ASSERT_TRUE(QFile::resize(path, cPrijatePlatbySipo::NejvetsiSoubor));
+    EXPECT_EQ(import.Importuj(platby, platci, path), -1);
+    EXPECT_TRUE(import.Chyba().contains(QStringLiteral("není textový soubor"))) << import.Chyba().toStdString();
+}
+
 TEST_F(SipoImportTest, FailedStoreLeavesNothingAndNothingToStoreLater)
 {
     QStringList lines;

@@ -181,7 +181,7 @@ TEST_F(TransferFileTest, FieldsAreReadByTheTableAndOnlyWindows1250IsAccepted)
     const QString guid = QStringLiteral("0123456789ABCDEF0123456789ABCDEF");
     const QString header = QStringLiteral("RowGUID(202)\tCastka(6)\tDatum(7)\tPredpisID(3)\tPoznamka(203)\r\n");
     const QString good = header + QStringLiteral("%1\t12.5\t2026-11-30\t7\tÚhrada nájmu – září, Šťastný\r\n").arg(guid);
-    // The period holds six characters: the second payment fails when it is stored.
+    // The period holds six characters: the second payment is refused before anything is stored.
     const QString tooLong = QStringLiteral("RowGUID(202)\tDatum(7)\tCastka(6)\tObdobi(202)\r\n%1\t2026-11-30\t1\t202611\r\n"
                                            "%2\t2026-11-30\t2\t2026111\r\n")
                                 .arg(guid, QStringLiteral("B").repeated(32));
@@ -208,8 +208,10 @@ TEST_F(TransferFileTest, FieldsAreReadByTheTableAndOnlyWindows1250IsAccepted)
         {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + header.toUtf8(), QStringLiteral("kódování UTF-8 se značkou BOM")},
         {"UTF-16 with a byte-order mark", "\xFF\xFE" + QByteArray(utf16(good)), QStringLiteral("kódování UTF-16")},
         {"UTF-16 without a mark", utf16(good), QStringLiteral("kódování UTF-16")},
+        {"IBM 852", codepage::CodePage::ibm852().fromUnicode(good),
+         QStringLiteral("je uložen v kódování IBM 852 (Latin 2 pro DOS). Soubor úhrad musí být v kódování windows-1250")},
         {"a line the table refuses after a good one", codepage::CodePage::windows1250().fromUnicode(tooLong),
-         QStringLiteral("3163")},
+         QStringLiteral("Řádek 3 souboru úhrad: text ve sloupci Obdobi má 7 znaků, sloupec jich pojme nejvýše 6.")},
         {"windows-1250, memo declared as text", cp1250, QString()},
     };
     for (const auto& c : cases) {
@@ -233,6 +235,71 @@ TEST_F(TransferFileTest, FieldsAreReadByTheTableAndOnlyWindows1250IsAccepted)
         EXPECT_EQ(Scalar(QStringLiteral("SELECT PredpisID FROM PrijatePlatby;")).toInt(), 7);
         EXPECT_EQ(Scalar(QStringLiteral("SELECT Poznamka FROM PrijatePlatby;")).toString(),
                   QStringLiteral("Úhrada nájmu – září, Šťastný"));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Payments no clerk could have meant refuse the file, named by their line, and nothing is stored;
+// 0 Kč (which the export itself writes) and trailing zeros of whole hellers stay accepted.
+TEST_F(TransferFileTest, PaymentsNoClerkCouldHaveMeantRefuseTheFile)
+{
+    const QString first = QStringLiteral("0123456789ABCDEF0123456789ABCDEF");
+    const QString second = QStringLiteral("B").repeated(32);
+    const QString header = QStringLiteral("RowGUID(202)\tDatum(7)\tCastka(6)\tObdobi(202)\tNajemnikID(3)\tVystavil(202)\tVS(202)\r\n");
+    const QString novak = QString::number(ids.novak);
+    const auto line = [](const QString& guid, const QString& castka, const QString& obdobi, const QString& payer,
+                         const QString& vystavil = QString(), const QString& vs = QString()) {
+        return QStringList{guid, QStringLiteral("2026-11-30"), castka, obdobi, payer, vystavil, vs}.join(u'\t') + QStringLiteral("\r\n");
+    };
+    const QString good = line(first, QStringLiteral("100"), QStringLiteral("202611"), novak);
+    const struct {
+        const char* name;
+        QString second;
+        QString message;   // empty: imported
+    } cases[] = {
+        {"four decimals", line(second, QStringLiteral("1234.5678"), QStringLiteral("202611"), novak),
+         QStringLiteral("Řádek 3 souboru úhrad: částka \"1234.5678\" není v celých haléřích (nejvýše dvě desetinná místa).")},
+        {"a tenth of a heller", line(second, QStringLiteral("0.0001"), QStringLiteral("202611"), novak),
+         QStringLiteral("Řádek 3 souboru úhrad: částka \"0.0001\" není v celých haléřích")},
+        {"period of no month", line(second, QStringLiteral("5"), QStringLiteral("999999"), novak),
+         QStringLiteral("Řádek 3 souboru úhrad: období \"999999\" není měsíc roku v letech 1990 až")},
+        {"period in words", line(second, QStringLiteral("5"), QStringLiteral("leden"), novak),
+         QStringLiteral("Řádek 3 souboru úhrad: období \"leden\" není měsíc roku")},
+        {"period of zeros", line(second, QStringLiteral("5"), QStringLiteral("000000"), novak),
+         QStringLiteral("Řádek 3 souboru úhrad: období \"000000\" není měsíc roku")},
+        {"month thirteen", line(second, QStringLiteral("5"), QStringLiteral("202613"), novak),
+         QStringLiteral("Řádek 3 souboru úhrad: období \"202613\" není měsíc roku")},
+        {"unknown payer", line(second, QStringLiteral("5"), QStringLiteral("202611"), QStringLiteral("987654")),
+         QStringLiteral("Řádek 3 souboru úhrad: plátce 987654 (NajemnikID) v této databázi není.")},
+        {"payer below zero", line(second, QStringLiteral("5"), QStringLiteral("202611"), QStringLiteral("-5")),
+         QStringLiteral("Řádek 3 souboru úhrad: plátce -5 (NajemnikID) v této databázi není.")},
+        {"the same payment with another amount", line(first, QStringLiteral("100.01"), QStringLiteral("202611"), novak),
+         QStringLiteral("Řádek 3 souboru úhrad: platba RowGUID %1 je už na řádku 2 s jinou částkou (100,00 Kč, zde 100,01 Kč).")
+             .arg(first)},
+        {"issuer too long", line(second, QStringLiteral("5"), QStringLiteral("202611"), novak, QStringLiteral("V").repeated(70)),
+         QStringLiteral("Řádek 3 souboru úhrad: text ve sloupci Vystavil má 70 znaků, sloupec jich pojme nejvýše 50.")},
+        {"variable symbol too long",
+         line(second, QStringLiteral("5"), QStringLiteral("202611"), novak, QString(), QStringLiteral("12345678901234567890")),
+         QStringLiteral("Řádek 3 souboru úhrad: text ve sloupci VS má 20 znaků, sloupec jich pojme nejvýše 10.")},
+        // What a clerk does mean.
+        {"no crowns", line(second, QStringLiteral("0"), QStringLiteral("202611"), novak), QString()},
+        {"whole hellers written with four decimals", line(second, QStringLiteral("12.5000"), QString(), QString()), QString()},
+        {"no payer", line(second, QStringLiteral("5"), QStringLiteral("202611"), QStringLiteral("0")), QString()},
+        {"the same payment twice", good, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kvrtest::prompt().clear();
+        passporttest::Execute(*connection, QStringLiteral("DELETE FROM PrijatePlatby;"));
+        const QString path = dir.path() + QStringLiteral("/Uhrady_v.txt");
+        WriteFile(path, header + good + c.second);
+        EXPECT_EQ(PrijatePlatbyPrenos(connection).Import(path), c.message.isEmpty());
+        const QString shown = kvrtest::prompt().texts().join(QString());
+        EXPECT_TRUE(c.message.isEmpty() ? shown.isEmpty() : shown.contains(c.message)) << shown.toStdString();
+        EXPECT_EQ(Count(QStringLiteral("PrijatePlatby")), c.message.isEmpty() ? (c.second == good ? 1 : 2) : 0);
     }
 }
 

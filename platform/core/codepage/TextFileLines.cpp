@@ -1,10 +1,84 @@
 #include "platform/core/codepage/TextFileLines.h"
 
+#include "platform/core/codepage/Ibm852Text.h"
 #include "platform/core/codepage/UnicodeForm.h"
 
+#include <QIODevice>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace codepage {
+
+namespace {
+
+constexpr qint64 kTextFileBlock = 1 << 20;
+
+// What the whole of a file's bytes tell of its form, read block by block.
+struct TextFileForm {
+    UnicodeForm form = UnicodeForm::None;
+    bool ibm852 = false;
+};
+
+std::optional<TextFileForm> scanTextFileForm(QIODevice& device)
+{
+    const qint64 start = device.pos();
+    Ibm852Text ibm;
+    bool high = false;
+    bool utf8 = true;
+    bool first = true;
+    TextFileForm form;
+    // Line by line, so that no character of UTF-8 is cut in two.
+    while (!device.atEnd()) {
+        const QByteArray line = device.readLine(kTextFileBlock);
+        if (line.isEmpty())
+            break;
+        if (first && (line.startsWith("\xEF\xBB\xBF") || line.startsWith("\xFF\xFE") || line.startsWith("\xFE\xFF"))) {
+            form.form = unicodeFormOf(line.left(3));
+            break;
+        }
+        first = false;
+        if (line.contains('\0')) {
+            form.form = UnicodeForm::Utf16;
+            break;
+        }
+        if (std::any_of(line.begin(), line.end(), [](char c) { return uchar(c) > 127; })) {
+            high = true;
+            utf8 = utf8 && unicodeFormOf(line) == UnicodeForm::Utf8;
+        }
+        ibm.add(line);
+    }
+    if (form.form == UnicodeForm::None && high && utf8)
+        form.form = UnicodeForm::Utf8;
+    form.ibm852 = form.form == UnicodeForm::None && ibm.likely();
+    if (!device.seek(start))
+        return std::nullopt;
+    return form;
+}
+
+// The line ends of one piece (CR LF, LF or CR alone) taken off, each line given in turn.
+void splitTextFilePiece(const QString& piece, const std::function<void(const QString&)>& give)
+{
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < piece.size(); ++i) {
+        const QChar c = piece.at(i);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        give(piece.mid(from, i - from));
+        if (c == u'\r' && i + 1 < piece.size() && piece.at(i + 1) == u'\n')
+            ++i;
+        from = i + 1;
+    }
+    if (from < piece.size())
+        give(piece.mid(from));
+}
+
+} // namespace
+
+CodePage TextFileLines::singleByteOf(QByteArrayView bytes, const CodePage& singleByte)
+{
+    return singleByte == CodePage::windows1250() && Ibm852Text::likely(bytes) ? CodePage::ibm852() : singleByte;
+}
 
 std::optional<QString> TextFileLines::decode(QByteArrayView bytes, const CodePage& singleByte)
 {
@@ -26,7 +100,7 @@ std::optional<QString> TextFileLines::decode(QByteArrayView bytes, const CodePag
     case UnicodeForm::None:
         break;
     }
-    return singleByte.toUnicode(bytes);
+    return singleByteOf(bytes, singleByte).toUnicode(bytes);
 }
 
 QStringList TextFileLines::split(const QString& text)
@@ -56,6 +130,52 @@ std::optional<QStringList> TextFileLines::read(QByteArrayView bytes, const CodeP
     if (!text)
         return std::nullopt;
     return split(*text);
+}
+
+bool TextFileLines::forEachLine(QIODevice& device, const CodePage& singleByte, const Line& line)
+{
+    const std::optional<TextFileForm> form = scanTextFileForm(device);
+    if (!form)
+        return false;
+    // UTF-16 is rare and has no single-byte line ends: it is read whole.
+    if (form->form == UnicodeForm::Utf16) {
+        const auto lines = read(device.readAll(), singleByte);
+        for (qsizetype i = 0; lines && i < lines->size(); ++i)
+            line(i, lines->at(i));
+        return lines.has_value();
+    }
+    if (form->form == UnicodeForm::Utf8Bom)
+        device.read(3);
+    const bool unicode = form->form != UnicodeForm::None;
+    const CodePage page = form->ibm852 ? CodePage::ibm852() : singleByte;
+    // Blank lines wait for a line after them: at the end they make no lines.
+    qsizetype index = 0;
+    qsizetype blank = 0;
+    const auto give = [&](const QString& text) {
+        if (text.trimmed().isEmpty()) {
+            ++blank;
+            return;
+        }
+        for (; blank > 0; --blank)
+            line(index++, QString());
+        line(index++, text);
+    };
+    // A piece ends with a line feed (a line longer than a block, or a file of CR alone, is
+    // gathered until one comes or the file ends).
+    QByteArray piece;
+    while (!device.atEnd()) {
+        const QByteArray read = device.readLine(kTextFileBlock);
+        if (read.isEmpty())
+            return false;
+        piece += read;
+        if (!piece.endsWith('\n') && !device.atEnd())
+            continue;
+        if (device.atEnd() && piece.endsWith('\x1A'))
+            piece.chop(1);
+        splitTextFilePiece(unicode ? QString::fromUtf8(piece) : page.toUnicode(piece), give);
+        piece.clear();
+    }
+    return true;
 }
 
 qsizetype TextFileLines::controlCharacter(QStringView line)

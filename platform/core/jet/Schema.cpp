@@ -1113,8 +1113,16 @@ bool Schema::createRelationTriggers(const RelationInfo& r)
 {
     if (!createRelationIndex(r))
         return false;
+    for (const QString& s : relationTriggers(r))
+        if (!db_.executeNative(s))
+            return false;
+    return true;
+}
+
+QStringList Schema::relationTriggers(const RelationInfo& r)
+{
     if (!r.enforced())
-        return true;
+        return {};
     const QString P = ident(r.table);
     const QString F = ident(r.foreignTable);
     QStringList newNotNull, newMatch, oldMatchF, keyChanged, fCols, pCols, cascadeSet;
@@ -1153,10 +1161,7 @@ bool Schema::createRelationTriggers(const RelationInfo& r)
     else
         statements << QStringLiteral("CREATE TRIGGER %1 BEFORE UPDATE OF %2 ON %3 WHEN (%4) AND %5 BEGIN %6 END")
                           .arg(trigger("key"), pCols.join(u','), P, keyChanged.join(QStringLiteral(" OR ")), related, delRefused);
-    for (const QString& s : statements)
-        if (!db_.executeNative(s))
-            return false;
-    return true;
+    return statements;
 }
 
 bool Schema::triggersOfTable(const QString& tableName, bool create)

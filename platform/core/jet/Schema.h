@@ -38,6 +38,9 @@ public:
     const RelationInfo* relation(const QString& name) const;
     const QList<QueryInfo>& queries() const;
     const QueryInfo* query(const QString& name) const;
+    // The statements that make the triggers keeping a relation (none for one not enforced), as
+    // SQLite then keeps their text: a file's triggers are the engine's own when they are these.
+    static QStringList relationTriggers(const RelationInfo& relation);
 
     // sql::SchemaLookup
     sql::ObjectKind objectKind(const QString& name) const override;

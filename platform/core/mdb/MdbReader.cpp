@@ -5,6 +5,7 @@
 #include "platform/core/currency/Currency.h"
 #include "platform/core/mdb/JetText.h"
 #include "platform/core/vb/VbDate.h"
+#include "platform/core/vberror/VbError.h"
 
 #include <QFile>
 #include <cstdlib>
@@ -103,6 +104,16 @@ SourceColumn sourceColumn(const MdbColumn& col, bool jet3)
     return c;
 }
 
+// A date beyond the years the engine keeps is a damaged value, not the end of the reading.
+std::optional<QVariant> dateOf(double oa)
+{
+    try {
+        return QVariant(vb::FromOADate(oa));
+    } catch (const vb::VbError&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 struct MdbReader::Private {
@@ -186,7 +197,7 @@ std::optional<QVariant> MdbReader::Private::value(const MdbColumn& col, const Md
     case MDB_DOUBLE: return need(8) ? std::optional<QVariant>(fixed<double>(p)) : std::nullopt;
     case MDB_MONEY:
         return need(8) ? std::optional<QVariant>(QVariant::fromValue(vb::Currency::fromRaw(le64(p)))) : std::nullopt;
-    case MDB_DATETIME: return need(8) ? std::optional<QVariant>(vb::FromOADate(fixed<double>(p))) : std::nullopt;
+    case MDB_DATETIME: return need(8) ? dateOf(fixed<double>(p)) : std::nullopt;
     case MDB_REPID: return need(16) ? std::optional<QVariant>(guidText(p)) : std::nullopt;
     case MDB_NUMERIC: // the scale, see sourceColumn
         return need(17) ? std::optional<QVariant>(decimalText(p, col.col_prec)) : std::nullopt;
@@ -228,8 +239,9 @@ bool MdbReader::Private::scan(MdbTableDef* table, const std::function<bool(const
                     return fail(err::Corrupt, QStringLiteral("tabulka %1 je poškozena.").arg(QString::fromUtf8(table->name)));
                 const auto v = value(*columns[colnum], fields[i]);
                 if (!v)
-                    return fail(err::Corrupt, QStringLiteral("hodnota ve sloupci %1 tabulky %2 je poškozena.")
-                                                  .arg(QString::fromUtf8(columns[colnum]->name), QString::fromUtf8(table->name)));
+                    return fail(err::Corrupt, QStringLiteral("hodnota ve sloupci %1 tabulky %2 na řádku %3 je poškozena.")
+                                                  .arg(QString::fromUtf8(columns[colnum]->name), QString::fromUtf8(table->name))
+                                                  .arg(read + 1));
                 values[colnum] = *v;
             }
             ++read;

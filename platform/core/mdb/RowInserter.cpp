@@ -2,6 +2,7 @@
 
 #include "platform/core/currency/Currency.h"
 #include "platform/core/jet/JetValue.h"
+#include "platform/core/jet/SqliteError.h"
 #include "platform/core/jet/sql/Translator.h"
 
 #include <algorithm>
@@ -27,6 +28,35 @@ QVariant decimalValue(const QString& digits, DataType target)
             return QVariant::fromValue(vb::Currency::fromRaw(negative ? -raw : raw));
     }
     return digits.toDouble();
+}
+
+// Why a value or a row cannot be stored, as the report of a conversion tells the clerk.
+QString rowInserterReason(const Error& error, const QVariant& value, int size)
+{
+    const QString text = value.toString();
+    switch (error.number) {
+    case err::TypeMismatch: return QStringLiteral("hodnotu \"%1\" nelze uložit, sloupec má jiný typ údaje").arg(text.left(60));
+    case err::NumericOverflow: return QStringLiteral("číslo %1 je mimo rozsah sloupce").arg(text.left(60));
+    case err::FieldTooSmall:
+        return size > 0 ? QStringLiteral("text má %1 znaků, sloupec jich pojme nejvýše %2").arg(text.size()).arg(size)
+                        : QStringLiteral("text je delší, než sloupec pojme");
+    case err::ZeroLengthString: return QStringLiteral("prázdný text ve sloupci není dovolen");
+    case err::RequiredNull: return QStringLiteral("hodnota chybí, sloupec ji vyžaduje");
+    case err::DuplicateKey: return QStringLiteral("hodnota se opakuje v klíči nebo jedinečném indexu tabulky");
+    case err::RelationRefusedAdd: return QStringLiteral("řádek odkazuje na záznam, který v související tabulce není");
+    default: return error.description;
+    }
+}
+
+// The column a constraint of SQLite names in its message ("kvrzls:Col", "Table.Col"); -1 when none.
+int rowInserterColumn(const QString& message, const QStringList& columns)
+{
+    for (const char* mark : {"kvrzls:", "kvrlen:"})
+        if (message.contains(QLatin1String(mark)))
+            return int(columns.indexOf(message.section(QLatin1String(mark), 1).trimmed(), 0));
+    if (message.startsWith(QLatin1String("NOT NULL constraint failed: ")))
+        return int(columns.indexOf(message.section(u'.', -1).trimmed()));
+    return -1;
 }
 
 } // namespace
@@ -89,24 +119,33 @@ bool RowInserter::bindRow(sqlite3_stmt* stmt, int first, const QVariantList& row
                             : bindValue(stmt, first + i, value, target_.types[i], target_.sizes[i], texts_);
         if (e) {
             failedRow_ = number;
-            error_ = Error{e.number, QStringLiteral("Tabulka %1, sloupec %2, řádek %3: %4")
+            error_ = Error{e.number, QStringLiteral("Tabulka %1, sloupec %2, řádek %3: %4.")
                                          .arg(source_.name, target_.columns[i])
                                          .arg(number)
-                                         .arg(e.description)};
+                                         .arg(rowInserterReason(e, value, target_.sizes[i]))};
             return false;
         }
     }
     return true;
 }
 
-bool RowInserter::stepFailed(sqlite3_stmt* stmt, qint64 number)
+bool RowInserter::stepFailed(sqlite3_stmt* stmt, qint64 number, const QVariantList* row)
 {
     const int rc = sqlite3_step(stmt);
     if (rc == SQLITE_DONE)
         return false;
     failedRow_ = number;
-    error_ = Error{err::InvalidOperation,
-                   QStringLiteral("Tabulka %1, řádek %2: %3").arg(source_.name).arg(number).arg(QString::fromUtf8(sqlite3_errmsg(db_)))};
+    const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
+    const Error engine = sqliteError(db_, sqlite3_extended_errcode(db_));
+    const int column = rowInserterColumn(message, target_.columns);
+    const QVariant value = row && column >= 0 && column < row->size() ? row->at(column) : QVariant();
+    const QString reason = rowInserterReason(engine, value, column >= 0 ? target_.sizes[column] : 0);
+    error_ = Error{engine.number ? engine.number : int(err::InvalidOperation),
+                   column >= 0 ? QStringLiteral("Tabulka %1, sloupec %2, řádek %3: %4.")
+                                     .arg(source_.name, target_.columns[column])
+                                     .arg(number)
+                                     .arg(reason)
+                               : QStringLiteral("Tabulka %1, řádek %2: %3.").arg(source_.name).arg(number).arg(reason)};
     return true;
 }
 
@@ -144,7 +183,7 @@ bool RowInserter::insertSingly(qint64 last)
     bool ok = true;
     for (const QVariantList& row : held_) {
         ++number;
-        ok = bindRow(one_, 1, row, number) && !stepFailed(one_, number);
+        ok = bindRow(one_, 1, row, number) && !stepFailed(one_, number, &row);
         sqlite3_reset(one_);
         texts_.Clear();
         if (!ok)

@@ -48,7 +48,7 @@ private:
     bool insertHeld();
     bool insertSingly(qint64 last);
     bool insertChecked();
-    bool stepFailed(sqlite3_stmt* stmt, qint64 number);
+    bool stepFailed(sqlite3_stmt* stmt, qint64 number, const QVariantList* row = nullptr);
 
     sqlite3* db_;
     const SourceTable& source_;

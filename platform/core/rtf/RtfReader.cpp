@@ -9,6 +9,10 @@ namespace rtf {
 
 namespace {
 
+// Far longer than any line of a page or a window: a word beyond it (a damaged memo's megabyte of
+// letters) is broken into lines, which text layout can wrap in time.
+constexpr qsizetype kLongestWord = 1000;
+
 struct State {
     RtfRun format;
     bool skip = false;      // inside a destination whose text is not shown
@@ -162,6 +166,7 @@ private:
         next.firstIndent = last.firstIndent;
         next.bullet = last.bullet;
         Doc_->paragraphs.append(next);
+        Word_ = 0;
     }
 
     void text(State& s, const QString& value)
@@ -182,6 +187,7 @@ private:
         if (s.fontTable) {
             FontName_ += Pending_;
         } else if (!s.skip) {
+            breakLongWords();
             QList<RtfRun>& runs = Doc_->paragraphs.last().runs;
             if (!runs.isEmpty() && runs.last().sameFormat(s.format)) {
                 runs.last().text += Pending_;
@@ -192,6 +198,27 @@ private:
             }
         }
         Pending_.clear();
+    }
+
+    // A line break into every kLongestWord characters without a space, counted across runs.
+    void breakLongWords()
+    {
+        QString broken;
+        for (qsizetype i = 0; i < Pending_.size(); ++i) {
+            const QChar c = Pending_.at(i);
+            if (c.isSpace()) {
+                Word_ = 0;
+            } else if (++Word_ > kLongestWord) {
+                if (broken.isEmpty())
+                    broken = Pending_.left(i);
+                broken += u'\n';
+                Word_ = 1;
+            }
+            if (!broken.isEmpty())
+                broken += c;
+        }
+        if (!broken.isEmpty())
+            Pending_ = broken;
     }
 
     void storeFont(const State& s)
@@ -211,6 +238,7 @@ private:
     QString FontName_;
     QHash<int, QString> Fonts_;
     bool Cp1250_ = true;
+    qsizetype Word_ = 0;   // characters since the last space, of the text shown
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "platform/core/codepage/TextFileLines.h"
 #include "platform/core/guid/modGUID.h"
 
+#include <QBuffer>
 #include <QStringEncoder>
 #include <gtest/gtest.h>
 
@@ -43,6 +44,64 @@ TEST(TextFileLines, UnicodeFilesAreReadAsSuchAndBytesWithNulsAreNoText)
     EXPECT_EQ(TextFileLines::decode(CodePage::windows1250().fromUnicode(text), CodePage::windows1250()), text);
     EXPECT_FALSE(TextFileLines::decode(bare, CodePage::windows1250()));
     EXPECT_FALSE(TextFileLines::decode(QByteArray("ab\0cd", 5), CodePage::windows1250()));
+}
+
+// Czech saved by a DOS program in IBM 852 where windows-1250 is expected: read as 852, while
+// windows-1250 with the same bytes in other places (no-break space, quotes, §, …) stays as it is.
+TEST(TextFileLines, CzechInIbm852IsReadAsSuch)
+{
+    const CodePage ibm = CodePage::ibm852();
+    const CodePage win = CodePage::windows1250();
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {"a SIPO note", ibm.fromUnicode(u"Nájemné a služby"), QStringLiteral("Nájemné a služby")},
+        {"equipment types", ibm.fromUnicode(u"Plynový kotel\r\nDomovní plynovod\r\n"),
+         QStringLiteral("Plynový kotel\r\nDomovní plynovod\r\n")},
+        {"a word ending in í", ibm.fromUnicode(u"Domovní plynovod"), QStringLiteral("Domovní plynovod")},
+        {"windows-1250 with its own marks", win.fromUnicode(u"v\u00a0Praze, §\u00a05 odst. 2, „ano“ a tak dále…"),
+         QStringLiteral("v\u00a0Praze, §\u00a05 odst. 2, „ano“ a tak dále…")},
+        {"windows-1250 Czech", win.fromUnicode(u"Nájemné a služby, Plynový kotel"), QStringLiteral("Nájemné a služby, Plynový kotel")},
+        {"plain ASCII", "Najem a sluzby", QStringLiteral("Najem a sluzby")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TextFileLines::decode(c.bytes, win), c.text) << c.what;
+    // Asked for another code page, the bytes are read in it.
+    EXPECT_EQ(TextFileLines::decode(ibm.fromUnicode(u"Nájemné"), CodePage::kamenicky()),
+              CodePage::kamenicky().toUnicode(ibm.fromUnicode(u"Nájemné")));
+}
+
+// Read from a file line by line, a text gives the lines that reading it whole gives, also when a
+// line is longer than a block, a CR LF falls between blocks, or the form shows only late.
+TEST(TextFileLines, ReadLineByLineGivesWhatReadingWholeGives)
+{
+    const CodePage win = CodePage::windows1250();
+    QByteArray longLine(3 << 20, 'x');
+    longLine[(1 << 20) - 2] = '\r';
+    longLine[(1 << 20) - 1] = '\n';
+    const QByteArray lateUtf8 = QByteArray(2 << 20, 'a') + QStringLiteral("\r\nkůň\r\n").toUtf8();
+    const QByteArray late852 = QByteArray(2 << 20, 'a') + "\r\n" + CodePage::ibm852().fromUnicode(u"Nájemné a služby\r\n");
+    QStringEncoder le(QStringEncoder::Utf16LE);
+    const QByteArray cases[] = {
+        "", "a\r\nb\r\n", "a\rb\r", "a\r\nb\nc\rd", "a\r\n\r\nb", "a\n\rb", "a\r\n\r\n  \r\n\n", "a\r\n\x1a",
+        "\xf8\xe1\x64\r\n", "\xEF\xBB\xBF" + QStringLiteral("kůň\r\n").toUtf8(), "\xFF\xFE" + QByteArray(le(u"kůň\r\n")),
+        QByteArray(le(u"kůň")), longLine, lateUtf8, late852,
+    };
+    for (const QByteArray& bytes : cases) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+        QStringList lines;
+        const bool text = TextFileLines::forEachLine(buffer, win, [&](qsizetype i, const QString& line) {
+            EXPECT_EQ(i, lines.size());
+            lines << line;
+        });
+        const auto whole = TextFileLines::read(bytes, win);
+        EXPECT_EQ(text, whole.has_value()) << bytes.left(40).toStdString();
+        EXPECT_EQ(lines, whole.value_or(QStringList())) << bytes.left(40).toStdString();
+    }
 }
 
 TEST(TextFileLines, ControlCharactersOtherThanTabAreFound)

@@ -2,6 +2,7 @@
 #include "platform/core/mdb/JetText.h"
 #include "platform/core/mdb/MdbFile.h"
 #include "platform/core/mdb/SourceProcess.h"
+#include "platform/core/vb/VbDate.h"
 #include "platform/testsupport/DamagedJetFiles.h"
 #include "platform/testsupport/TestHome.h"
 
@@ -346,3 +347,32 @@ TEST_F(MdbFileTest, ATableLeftHalfWayCanBeReadAgain)
 }
 
 } // namespace
+
+// One date beyond the engine's years (a damaged value in an old file) is refused with its table,
+// column and row instead of ending the reader.
+TEST_F(MdbFileTest, ADateOutOfRangeIsRefusedWithItsTableColumnAndRow)
+{
+    QFile source(fixture("testV1997.mdb"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    QByteArray bytes = source.readAll();
+    const double oa = vb::ToOADate(QDate(1974, 9, 21));
+    const QByteArray date(reinterpret_cast<const char*>(&oa), sizeof oa);
+    const qsizetype at = bytes.indexOf(date);
+    ASSERT_GE(at, 0);
+    ASSERT_EQ(bytes.indexOf(date, at + 1), -1);
+    const double damaged = 1e300;
+    bytes.replace(at, sizeof damaged, QByteArray(reinterpret_cast<const char*>(&damaged), sizeof damaged));
+    QFile copy(kvrtest::path(QStringLiteral("datum.mdb")));
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write(bytes);
+    copy.close();
+
+    const auto file = jet::MdbFile::open(copy.fileName());
+    ASSERT_TRUE(file);
+    const QString column = table(*file, QStringLiteral("Table1")).columns.value(6).name;
+    EXPECT_FALSE(file->readRows(QStringLiteral("Table1"), [](const QVariantList&) { return true; }));
+    EXPECT_EQ(file->lastError().number, jet::err::Corrupt);
+    EXPECT_TRUE(file->lastError().description.endsWith(
+        QStringLiteral("hodnota ve sloupci %1 tabulky Table1 na řádku 2 je poškozena.").arg(column)))
+        << file->lastError().description.toStdString();
+}

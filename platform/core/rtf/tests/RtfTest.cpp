@@ -98,3 +98,35 @@ TEST(Rtf, ReadsRichEditTextOfDataFiles)
     EXPECT_EQ(doc.paragraphs[0].runs[0].size, 10);
     EXPECT_FALSE(RtfReader::read("prostý text", &doc));
 }
+
+// A memo with a megabyte-long word comes as lines no longer than a line can be, so that laying it
+// out takes no time; every letter stays in its place, and ordinary words are left whole.
+TEST(Rtf, AWordFarLongerThanAnyLineIsBrokenIntoLines)
+{
+    const QByteArray word(1 << 20, 'x');
+    const struct {
+        const char* what;
+        QByteArray rtf;
+        QString text;   // the text without the breaks the reader put in
+    } cases[] = {
+        {"one run", "{\\rtf1 " + word + "}", QString::fromLatin1(word)},
+        {"across runs", "{\\rtf1 " + word.left(600) + "{\\b " + word.left(600) + "}" + word.left(600) + " kratke slovo}",
+         QString::fromLatin1(word.left(1800)) + QStringLiteral(" kratke slovo")},
+        {"after a space", "{\\rtf1 Najemce " + word.left(2500) + "}", QStringLiteral("Najemce ") + QString::fromLatin1(word.left(2500))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        rtf::RtfDocument document;
+        ASSERT_TRUE(rtf::RtfReader::read(c.rtf, &document));
+        QString text = document.plainText();
+        qsizetype longest = 0;
+        for (const QString& line : text.split(u'\n'))
+            for (const QString& piece : line.split(u' '))
+                longest = qMax(longest, piece.size());
+        EXPECT_LE(longest, 1000);
+        EXPECT_EQ(text.remove(u'\n'), c.text);
+    }
+    rtf::RtfDocument plain;
+    ASSERT_TRUE(rtf::RtfReader::read("{\\rtf1 Obycejna poznamka k bytu\\par druhy radek}", &plain));
+    EXPECT_EQ(plain.plainText(), QStringLiteral("Obycejna poznamka k bytu\ndruhy radek"));
+}

@@ -1,0 +1,186 @@
+#include "KVRdata/schema/SchemaDifferences.h"
+
+#include "KVRdata/schema/CreateDataFile.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/Schema.h"
+#include "platform/core/jet/Statement.h"
+
+#include <QHash>
+#include <QMap>
+#include <QSet>
+#include <QMutex>
+#include <QTemporaryDir>
+
+#include <map>
+
+namespace kvrdata {
+
+namespace {
+
+struct SchemaColumn {
+    QString name;
+    QString type;
+};
+
+struct SchemaTable {
+    QString name;
+    QMap<QString, SchemaColumn> columns;   // by the name in lower case, as SQLite compares names
+};
+
+// A trigger or a view: statements that run on their own, taken only as the engine writes them.
+struct SchemaStatement {
+    QString kind;
+    QString name;
+    QString table;
+    QString sql;
+};
+
+struct SchemaShape {
+    QMap<QString, SchemaTable> tables;
+    QMap<QString, SchemaStatement> statements;
+    // The triggers the engine makes for the file's relations, by their text, with the relation.
+    QHash<QString, QString> relationTriggers;
+};
+
+void ReadRelations(jet::Database& db, SchemaShape& shape)
+{
+    for (const jet::RelationInfo& relation : db.schema().relations()) {
+        for (const QString& sql : jet::Schema::relationTriggers(relation))
+            shape.relationTriggers.insert(sql, relation.name);
+    }
+}
+
+bool ReadColumns(jet::Database& db, SchemaTable& table)
+{
+    auto columns = db.queryNative(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table.name});
+    if (!columns)
+        return false;
+    while (columns->next()) {
+        const SchemaColumn column{columns->value(0).toString(), columns->value(1).toString().toUpper()};
+        table.columns.insert(column.name.toLower(), column);
+    }
+    return true;
+}
+
+std::optional<SchemaShape> ReadShape(jet::Database& db, jet::Error* error)
+{
+    const auto failed = [&db, error]() -> std::optional<SchemaShape> {
+        if (error)
+            *error = db.lastError();
+        return std::nullopt;
+    };
+    auto objects = db.queryNative(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master "
+                                                 "WHERE type IN ('table', 'trigger', 'view') AND name NOT LIKE 'sqlite!_%' ESCAPE '!'"));
+    if (!objects)
+        return failed();
+    SchemaShape shape;
+    while (objects->next()) {
+        const QString kind = objects->value(0).toString();
+        const QString name = objects->value(1).toString();
+        if (kind == QLatin1String("table"))
+            shape.tables.insert(name.toLower(), SchemaTable{name, {}});
+        else
+            shape.statements.insert(kind + u':' + name.toLower(),
+                                    SchemaStatement{kind, name, objects->value(2).toString(), objects->value(3).toString()});
+    }
+    objects.reset();
+    for (SchemaTable& table : shape.tables)
+        if (!ReadColumns(db, table))
+            return failed();
+    ReadRelations(db, shape);
+    return shape;
+}
+
+// The program's own file of the revision, built once per revision in a scratch folder.
+std::optional<SchemaShape> ProgramShape(int revision, jet::Error* error)
+{
+    static QMutex guard;
+    static std::map<int, SchemaShape> built;
+    const QMutexLocker lock(&guard);
+    if (const auto found = built.find(revision); found != built.end())
+        return found->second;
+    const QTemporaryDir folder;
+    if (!folder.isValid()) {
+        if (error)
+            *error = jet::Error{jet::err::DiskIO, QStringLiteral("Dočasnou složku nelze vytvořit: ") + folder.errorString()};
+        return std::nullopt;
+    }
+    std::optional<SchemaShape> shape;
+    {
+        const std::optional<NewDataFile> file = BuildDataFile(folder.filePath(QStringLiteral("schema.mdb")), revision, error);
+        if (!file)
+            return std::nullopt;
+        shape = ReadShape(*file->engine, error);
+        if (file->db)
+            file->db->CloseDatabase();
+    }
+    if (shape)
+        built.emplace(revision, *shape);
+    return shape;
+}
+
+QString StatementName(const SchemaStatement& statement)
+{
+    return statement.kind == QLatin1String("view") ? QStringLiteral("pohled %1").arg(statement.name)
+                                                   : QStringLiteral("spoušť %1 na tabulce %2").arg(statement.name, statement.table);
+}
+
+void CompareColumns(const SchemaTable& own, const SchemaTable& file, QStringList& differences)
+{
+    for (const SchemaColumn& column : own.columns) {
+        const auto found = file.columns.constFind(column.name.toLower());
+        if (found == file.columns.constEnd())
+            differences << QStringLiteral("v tabulce %1 chybí sloupec %2").arg(own.name, column.name);
+        else if (found->type != column.type)
+            differences << QStringLiteral("sloupec %1.%2 má typ %3 místo %4").arg(own.name, column.name, found->type, column.type);
+    }
+    for (const SchemaColumn& column : file.columns)
+        if (!own.columns.contains(column.name.toLower()))
+            differences << QStringLiteral("v tabulce %1 je navíc sloupec %2").arg(own.name, column.name);
+}
+
+
+QStringList Compare(const SchemaShape& own, const SchemaShape& file, const QStringList& addedAtOpening)
+{
+    QStringList differences;
+    for (const SchemaTable& table : own.tables) {
+        const auto found = file.tables.constFind(table.name.toLower());
+        if (found != file.tables.constEnd())
+            CompareColumns(table, *found, differences);
+        else if (!addedAtOpening.contains(table.name, Qt::CaseInsensitive))
+            differences << QStringLiteral("chybí tabulka %1").arg(table.name);
+    }
+    for (const SchemaTable& table : file.tables)
+        if (!own.tables.contains(table.name.toLower()))
+            differences << QStringLiteral("tabulka %1 do databáze programu nepatří").arg(table.name);
+    // A trigger is the engine's own when it is what the engine makes for one of the file's relations
+    // (files upgraded from old revisions keep relations of their own).
+    QSet<QString> present;
+    for (const SchemaStatement& statement : file.statements) {
+        present.insert(statement.sql);
+        if (statement.kind != QLatin1String("trigger") || !file.relationTriggers.contains(statement.sql))
+            differences << QStringLiteral("cizí ") + StatementName(statement);
+    }
+    QStringList missing;
+    for (const auto& [sql, relation] : file.relationTriggers.asKeyValueRange())
+        if (!present.contains(sql))
+            missing << QStringLiteral("chybí spoušť vztahu %1").arg(relation);
+    missing.sort();
+    return differences << missing;
+}
+
+} // namespace
+
+std::optional<QStringList> SchemaDifferences(jet::Database& db, int revision, const QStringList& addedAtOpening,
+                                             jet::Error* error)
+{
+    const std::optional<SchemaShape> own = ProgramShape(revision, error);
+    if (!own)
+        return std::nullopt;
+    const std::optional<SchemaShape> file = ReadShape(db, error);
+    if (!file)
+        return std::nullopt;
+    return Compare(*own, *file, addedAtOpening);
+}
+
+} // namespace kvrdata
