@@ -82,6 +82,19 @@ void RunAccessReport(const QString& ReportName, const std::optional<reports::Rep
         cannotShow(kReportFailed, error);
         return;
     }
+    // A table too wide for its page goes to the design's wider form, measured again there.
+    while (document.Squeezed && !definition.Wider.isEmpty()) {
+        reports::ReportDefinition wider;
+        if (!reports::ReportLibrary::load(definition.Wider, &wider, &error)) {
+            cannotShow(kNoSuchReport, error);
+            return;
+        }
+        definition = wider;
+        if (!reports::ReportEngine::build(definition, StoredParameters(), *db, &document, &error)) {
+            cannotShow(kReportFailed, error);
+            return;
+        }
+    }
     ReportOutput::current().show(document, View);
 }
 

@@ -2,6 +2,7 @@
 #include "KVR/reports/modAccessAutomation.h"
 #include "ReportFixture.h"
 #include "platform/core/jet/TableDefs.h"
+#include "platform/core/reports/ReportLayout.h"
 #include "platform/core/reports/ReportLibrary.h"
 #include "platform/testsupport/TestHome.h"
 
@@ -112,7 +113,8 @@ TEST_F(ReportFixture, ServiceColumnsChooseTheNarrowOrTheWideDesign)
         const char* sluzby;
         const char* name;
     } cases[] = {
-        {22, "8", "PredpisyVypisObjektu"},     {22, "9", "PredpisyVypisObjektu24"},
+        // The table of one house starts narrow whatever the count: its measure decides.
+        {22, "8", "PredpisyVypisObjektu"},     {22, "24", "PredpisyVypisObjektu"},
         {22, nullptr, "PredpisyVypisObjektu"}, {28, "13", "PredpisyVypisObdobi"},
         {28, "14", "PredpisyVypisObdobi27"},   {43, "13", "PredpisyVypisObdobiRok"},
         {43, "14", "PredpisyVypisObdobiRok27"}, {1, "99", "PredpisyCelkovySoupis"},
@@ -138,8 +140,9 @@ TEST_F(ReportFixture, PrescriptionTableHasAColumnPerServiceAndAPagePerBuilding)
     const auto& doc = last();
     EXPECT_FALSE(doc.Landscape);
     ASSERT_EQ(doc.pageCount(), 2);
-    // The services by name.
-    EXPECT_EQ(doc.lineOf(QStringLiteral("Objekt")), (QStringList{"Objekt", "Nájemce", "Nájemné", "Teplá voda", "Celkem"}));
+    // The services by name, a caption wrapping between its words in a column measured by its figures.
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Objekt")), (QStringList{"Objekt", "Nájemce", "Nájemné", "Teplá", "Celkem"}));
+    EXPECT_TRUE(doc.texts(0).contains(QStringLiteral("voda")));
     EXPECT_EQ(doc.lineOf(QStringLiteral("Byt 1")), (QStringList{"Byt 1", "Novák Jan", "2\u00A0500,00", "1\u00A0000,00", "3\u00A0500,00"}));
     EXPECT_EQ(doc.lineOf(QStringLiteral("Byt 2")), (QStringList{"Byt 2", "Dvořáková Eva", "1\u00A0200,50", "1\u00A0200,50"}));
     EXPECT_EQ(doc.lineOf(QStringLiteral("Celkem za dům")), (QStringList{"Celkem za dům", "2\u00A0500,00", "2\u00A0200,50", "4\u00A0700,50"}));
@@ -152,6 +155,37 @@ TEST_F(ReportFixture, PrescriptionTableHasAColumnPerServiceAndAPagePerBuilding)
     EXPECT_EQ(output->documents.back().Name, QStringLiteral("PredpisyVypisObjektu24"));
     EXPECT_TRUE(output->documents.back().Landscape);
     EXPECT_EQ(output->documents.back().pageCount(), 1);
+}
+
+TEST_F(ReportFixture, TheTableOfOneHouseTakesTheFormItsCaptionsAndFiguresFit)
+{
+    // Nine services: small amounts fit a portrait page; the same nine with amounts of millions
+    // do not, and the landscape form then shares its whole width out.
+    const QString nine = QStringLiteral("Obdobi=202612;DumID=0;Sluzby=9;SL1=3;SL2=2;SL3=4;SL4=5;SL5=6;SL6=7;SL7=8;SL8=9;SL9=10;");
+    service->setParameters(nine);
+    service->ShowReport(22);
+    ASSERT_EQ(output->documents.size(), 1u) << kvrtest::prompt().texts().join('|').toStdString();
+    EXPECT_EQ(last().Name, QStringLiteral("PredpisyVypisObjektu"));
+    EXPECT_FALSE(last().Landscape);
+    EXPECT_FALSE(last().Squeezed);
+
+    for (int sluzba = 2; sluzba <= 10; ++sluzba)
+        ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO PredpisyPolozky (Predpis, Popis, Poradi, Castka, DruhSluzby)"
+                                               " VALUES (101, 'Služba', %1, 9876543.21, %1)").arg(sluzba)));
+    service->setParameters(nine);
+    service->ShowReport(22);
+    ASSERT_EQ(output->documents.size(), 2u) << kvrtest::prompt().texts().join('|').toStdString();
+    const auto& wide = last();
+    EXPECT_EQ(wide.Name, QStringLiteral("PredpisyVypisObjektu24"));
+    EXPECT_TRUE(wide.Landscape);
+    EXPECT_FALSE(wide.Squeezed);
+    // The row total's figure ends at the right margin: the page is used.
+    double right = 0;
+    for (const auto& page : wide.Pages)
+        for (const auto& item : page.items)
+            if (item.kind == reports::PageItem::Kind::Text && item.rect.width() < 60)
+                right = std::max(right, item.rect.right());
+    EXPECT_GT(right, wide.pageSize().width() - reports::ReportLayout::Margin - 2);
 }
 
 TEST_F(ReportFixture, ABuildingWithoutPrescriptionsStillPrintsItsHeading)

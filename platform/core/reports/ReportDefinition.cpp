@@ -120,6 +120,8 @@ bool ReportDefinition::apply(const QString& kind, const QString& name, const QSt
         else if (key == QLatin1String("empty")) EmptyText = value;
         else if (key == QLatin1String("total")) TotalCaption = value;
         else if (key == QLatin1String("note")) Note = value;
+        else if (key == QLatin1String("wider")) Wider = value;
+        else if (key == QLatin1String("fill")) Fill = value.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0;
         else if (key == QLatin1String("filtered")) FilteredSubtitle = value;
         else if (key == QLatin1String("detail")) Form = value.compare(QLatin1String("form"), Qt::CaseInsensitive) == 0;
         else return unknown();
@@ -169,6 +171,7 @@ bool ReportDefinition::apply(const QString& kind, const QString& name, const QSt
         else if (key == QLatin1String("caption")) x.captionQuery = value;
         else if (key == QLatin1String("name")) x.nameQuery = value;
         else if (key == QLatin1String("width") && toNumber(value, &number)) x.width = number;
+        else if (key == QLatin1String("namewidth") && toNumber(value, &number)) x.nameWidth = number;
         else if (key == QLatin1String("format")) x.format = value;
         else if (key == QLatin1String("total")) x.total = value;
         else return unknown();

@@ -52,6 +52,7 @@ public:
         QString captionQuery = {}; // caption of a service: a query with {ID}
         QString nameQuery = {};    // the service's name: the caption where it fits, else in a legend
         double width = 14;
+        double nameWidth = 0;      // the widest a name may make its column; 0: `width`
         QString format = {};
         QString total = {};        // caption of a row total column; empty: none
     };
@@ -81,6 +82,8 @@ public:
     QString TotalCaption = {};     // report total in front of the sums; empty: no total line
     QString Note = {};             // a text under the total, {Field} of the last row
     bool Form = false;        // detail as labelled fields, one record after another
+    QString Wider = {};            // the design printed instead when this one's table does not fit its page
+    bool Fill = false;             // the table is widened to the page's width
     QList<Parameter> Parameters;
     QList<Column> Columns;
     QList<Group> Groups;

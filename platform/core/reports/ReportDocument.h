@@ -28,6 +28,8 @@ public:
     QString Name;
     QString Title;
     bool Landscape = false;
+    // The table's figures and captions were wider than the page: its texts had to give way.
+    bool Squeezed = false;
     QList<ReportPage> Pages;
 
     QSizeF pageSize() const { return Landscape ? QSizeF(297, 210) : QSizeF(210, 297); }

@@ -7,6 +7,7 @@
 #include "platform/core/reports/ReportTextWidth.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace reports {
 
@@ -139,8 +140,8 @@ bool ReportEngine::crosstab(ReportDefinition* definition, const ReportParameters
     return true;
 }
 
-// A service's caption: its name where every word fits the column, else its code, with the
-// name added to the legend under the table.
+// A service's caption: its name where every word fits the column (as wide as the design lets a
+// name make it), else its code, with the name added to the legend under the table.
 QString ReportEngine::namedCaption(ReportDefinition& definition, jet::Database& db, const QVariant& id,
                                    const QString& code)
 {
@@ -154,7 +155,8 @@ QString ReportEngine::namedCaption(ReportDefinition& definition, jet::Database& 
     const QString name = found.Rows.first().value(0).toString().simplified();
     if (name.isEmpty() || name.startsWith(code))
         return code;
-    const double room = x.width - 1;
+    // A name may widen its column up to `namewidth`: the layout measures the column by its words.
+    const double room = std::max(x.width, x.nameWidth) - 1;
     bool fits = true;
     for (const QString& word : name.split(u' '))
         fits = fits && ReportTextWidth::of(word, definition.FontSize, true) <= room;
