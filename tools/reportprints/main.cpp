@@ -4,7 +4,8 @@
 // statement (6) and the record sheets (12) are built in their windows first; the settlement
 // reports print every settlement of the agenda by its method. Each file is
 // OUTDIR/<number>_<design>[_<n>].pdf; a report that opens nothing or says a message is told on
-// stdout. Look at the pages with `pdftoppm -r 60 -png`.
+// stdout. Look at the pages with `pdftoppm -r 60 -png`; `--png` also writes the first and the last
+// page of each as <name>-<page>.png at 60 dpi, for a machine without a PDF renderer.
 #include "KVR/app/AppSetup.h"
 #include "KVR/app/frmMain.h"
 #include "KVR/inspections/modRevize.h"
@@ -40,6 +41,8 @@
 #include "tools/shots/WidgetShot.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
@@ -52,6 +55,7 @@
 namespace {
 
 int g_Number = 0;    // the report being launched, for the file's name
+bool g_Png = false;  // the first and last pages as pictures too
 
 // Messages a report says go to stdout; questions are answered Yes.
 class TellingPrompt : public prompt::IPrompt {
@@ -79,12 +83,28 @@ public:
         m_Names.insert(name);
         const QString file = QDir(m_Folder).filePath(name + QStringLiteral(".pdf"));
         const bool written = reports::ReportPainter::writePdf(document, file);
+        if (g_Png)
+            for (const int page : QSet<int>{0, document.pageCount() - 1})
+                writePng(document, page, QDir(m_Folder).filePath(QStringLiteral("%1-%2.png").arg(name).arg(page + 1)));
         std::printf("  %2d: %s %d pages%s\n", g_Number, qPrintable(name), document.pageCount(), written ? "" : " NOT WRITTEN");
         ++Printed;
     }
     int Printed = 0;
 
 private:
+    static void writePng(const reports::ReportDocument& document, int page, const QString& file)
+    {
+        if (page < 0)
+            return;
+        const double dotsPerMm = 60 / 25.4;
+        const QSizeF size = document.pageSize() * dotsPerMm;
+        QImage image(size.toSize(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        reports::ReportPainter::paintPage(document, page, painter, dotsPerMm);
+        painter.end();
+        image.save(file);
+    }
     QString m_Folder;
     QSet<QString> m_Names;
 };
@@ -400,6 +420,7 @@ int main(int argc, char** argv)
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QStringList args = app.arguments().mid(1);
     const bool large = args.contains(QStringLiteral("--large"));
+    g_Png = args.removeAll(QStringLiteral("--png")) > 0;
     QSet<int> only;
     if (const int at = int(args.indexOf(QStringLiteral("--only"))); at >= 0 && at + 1 < args.size())
         for (const QString& n : args[at + 1].split(u','))

@@ -495,7 +495,8 @@ QList<ReportDefinition::Column> ReportLayout::fitted(QList<ReportDefinition::Col
             for (const QString& word : columns[c].caption.split(u' ', Qt::SkipEmptyParts))
                 need[c] = std::max(need[c], ReportTextWidth::of(word, Def_.FontSize, true));
         if (need[c] > 0)
-            columns[c].width = std::max(columns[c].width, need[c] + cellInset(columns, c) + 1.0);
+            // A clear gap of some two digits to the figure before it.
+            columns[c].width = std::max(columns[c].width, need[c] + cellInset(columns, c) + 3.0);
         else
             text += columns[c].width;
         width += columns[c].width;

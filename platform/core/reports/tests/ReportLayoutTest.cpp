@@ -273,7 +273,7 @@ TEST(ReportLayout, AColumnHoldsItsWidestFigureTheTotalIncludedAndTheTextColumnsG
     // hundreds of millions.
     const auto d = layoutNavrh("[report]\ntitle = Neplatiči\nquery = SELECT 1\ntotal = Celkem\nfont = 9\n"
                                "[column Dum]\ncaption = Dům\nwidth = 52\n[column Najemce]\ncaption = Nájemce\nwidth = 44\n"
-                               "[column Predpis]\ncaption = Předepsáno\nwidth = 22\nalign = right\nsum = yes\n"
+                               "[column Predpis]\ncaption = Předepsáno\nwidth = 22\nalign = right\nformat = Standard\nsum = yes\n"
                                "[column Platba]\ncaption = Zaplaceno\nwidth = 22\nalign = right\nsum = yes\n"
                                "[column Rozdil]\ncaption = Rozdíl\nwidth = 22\nalign = right\nsum = yes\n");
     ReportRows rows;
@@ -307,7 +307,7 @@ TEST(ReportLayout, AColumnHoldsItsWidestFigureTheTotalIncludedAndTheTextColumnsG
         }
     }
     EXPECT_EQ(doc.lineOf(QStringLiteral("Celkem")),
-              (QStringList{"Celkem", "775 867 990,00", "646 560 280,00", "129 307 710,00"}));
+              (QStringList{"Celkem", "775\u00A0867\u00A0990,00", "646 560 280,00", "129 307 710,00"}));
 }
 
 TEST(ReportLayout, AFooterOrTotalNeverStandsAloneUnderTheCaptions)
