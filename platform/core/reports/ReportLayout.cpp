@@ -467,7 +467,13 @@ double ReportLayout::closingHeight(const ReportRows& rows, int r) const
     int lines = last && !Def_.TotalCaption.isEmpty() ? 1 : 0;
     for (int g = from; g < Def_.Groups.size(); ++g)
         lines += Def_.Groups[g].footer.isEmpty() ? 0 : 1;
-    return lines * sumHeight();
+    double height = lines * sumHeight();
+    // The legend and the note under the table close it too.
+    const double width = Doc_.pageSize().width() - 2 * Margin;
+    for (const QString& text : {Def_.Legend, last ? ReportFormat::expand(Def_.Note, rowLookup(rows, r)) : QString()})
+        if (!text.isEmpty())
+            height += 2 + ReportTextWidth::lines(text, width, Def_.FontSize, false).size() * lineHeight(Def_.FontSize);
+    return height;
 }
 
 QList<ReportDefinition::Column> ReportLayout::fitted(QList<ReportDefinition::Column> columns, const ReportRows& rows,

@@ -1,6 +1,7 @@
 // How rows fall on pages: what a continued page repeats, what keeps together, how a text too
 // wide for its column is set, what a whole-crown total adds.
 #include "platform/core/currency/Currency.h"
+#include "platform/core/reports/ReportFormat.h"
 #include "platform/core/reports/ReportLayout.h"
 #include "platform/core/reports/ReportTextWidth.h"
 
@@ -340,5 +341,26 @@ TEST(ReportLayout, AFooterOrTotalNeverStandsAloneUnderTheCaptions)
             return r;
         });
         EXPECT_EQ(doc.pageOf(QStringLiteral("D%1").arg(count - 1)), doc.pageOf(QStringLiteral("Celkem"))) << count;
+    }
+}
+
+TEST(ReportLayout, TheNoteUnderTheTotalKeepsTheLastRowsPage)
+{
+    auto d = layoutNavrh(kLayoutPlatby);
+    d.Note = QStringLiteral("Náklady zúčtovací jednotky 100 Kč, rozúčtováno celkem 100 Kč, rozdíl ze zaokrouhlení 0 Kč.");
+    for (int each = 40; each <= 70; ++each) {
+        const auto doc = layoutDoc(d, layoutPlatby({"A"}, each));
+        const QString lastRow = QStringLiteral("N%1").arg(each - 1, 3, 10, QLatin1Char('0'));
+        EXPECT_EQ(doc.pageOf(d.Note), doc.pageOf(lastRow)) << each;
+    }
+}
+
+TEST(ReportLayout, ACountPrintsWholeWhenWholeAndAPartAsComputed)
+{
+    const QList<QPair<QVariant, QString>> cases{
+        {12.0, "12"}, {444.0, "444"}, {5.5, "5,5"}, {10.25, "10,25"}, {1234.0, "1\u00A0234"}, {0.0, "0"}, {QVariant(), ""}};
+    for (const auto& [value, text] : cases) {
+        const QString got = ReportFormat::text(value, QStringLiteral("pocet"));
+        EXPECT_EQ(QString(got).replace(u' ', u'\u00A0'), text) << value.toString().toStdString();
     }
 }
