@@ -220,6 +220,31 @@ TEST_F(ReportFixture, PaymentReceiptTakesTheBareFilterAsItsFilterItem)
     EXPECT_FALSE(modAccessAutomation::StoredParameters().contains(QStringLiteral("Filter")));
 }
 
+TEST_F(ReportFixture, TheSipoErrorsListShowsTheImportsNotesWithoutQuotesAndTrailingComma)
+{
+    ASSERT_TRUE(db->execute(QStringLiteral("ALTER TABLE PrijatePlatby ADD COLUMN ImportSIPO BIT")));
+    const struct {
+        const char* stored;
+        const char* shown;
+    } cases[] = {
+        {"'Spojové číslo nenalezeno: 9999999999', ", "Spojové číslo nenalezeno: 9999999999"},
+        {"'Spojové číslo nenalezeno: 1234567890', 'Období mimo rozsah', ", "Spojové číslo nenalezeno: 1234567890, Období mimo rozsah"},
+        {"Zapsáno ručně", "Zapsáno ručně"},
+    };
+    int id = 900;
+    for (const auto& c : cases)
+        ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO PrijatePlatby (ID, Datum, Doklad, Castka, Poznamka, ImportSIPO)"
+                                               " VALUES (?, #12/1/2026#, ?, 100, ?, True)"),
+                                {++id, QStringLiteral("S%1").arg(id), QString::fromUtf8(c.stored)}, jet::Dialect::Dao));
+    service->ShowReport(38);
+    ASSERT_FALSE(output->documents.empty()) << kvrtest::prompt().texts().join('|').toStdString();
+    // A long note wraps within its column: its lines read on as one text.
+    const QString texts = last().texts(0).join(u' ');
+    for (const auto& c : cases)
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(c.shown))) << c.shown << " in " << texts.toStdString();
+    EXPECT_FALSE(texts.contains(u'\'')) << texts.toStdString();
+}
+
 TEST_F(ReportFixture, ARefusedFilterIsReportedNotRun)
 {
     service->setParameters(QStringLiteral("Filter=ID=5 OR 1=1); DROP TABLE DruhySluzeb;--;"));
