@@ -364,3 +364,21 @@ TEST(ReportLayout, ACountPrintsWholeWhenWholeAndAPartAsComputed)
         EXPECT_EQ(QString(got).replace(u' ', u'\u00A0'), text) << value.toString().toStdString();
     }
 }
+
+TEST(ReportLayout, APrepositionOrAnAbbreviationNeverEndsALine)
+{
+    const struct {
+        const char* text;
+        const char* width;   // the part that just fits the column
+        QStringList lines;
+    } cases[] = {
+        {"Květinová 228/2, Nové Dvory / 3. podlaží / byt č. 12", "Květinová 228/2, Nové Dvory / 3. podlaží / byt č.",
+         {"Květinová 228/2, Nové Dvory / 3. podlaží /", "byt č. 12"}},
+        {"Sklep v suterénu", "v suterénu", {"Sklep", "v suterénu"}},
+        {"Teplá voda", "Teplá", {"Teplá", "voda"}},
+    };
+    for (const auto& c : cases) {
+        const double width = ReportTextWidth::of(QString::fromUtf8(c.width), 9, false) + 0.1;
+        EXPECT_EQ(ReportTextWidth::lines(QString::fromUtf8(c.text), width, 9, false), c.lines) << c.text;
+    }
+}
