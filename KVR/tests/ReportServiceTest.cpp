@@ -213,6 +213,12 @@ TEST_F(ReportFixture, PaymentReceiptTakesTheBareFilterAsItsFilterItem)
     EXPECT_EQ(doc.lineOf(QStringLiteral("Teplá voda")), (QStringList{"Teplá voda", "1 000,00"}));
     EXPECT_EQ(doc.lineOf(QStringLiteral("Celkem")), (QStringList{"Celkem", "3 500,00"}));
     EXPECT_TRUE(doc.texts(0).contains(QStringLiteral("MS Praha, oddíl Dr, vložka 7")));
+    // The one who took the payment signs under the prescription's lines.
+    const QStringList page = doc.texts(0);
+    const auto prijal = std::find_if(page.begin(), page.end(), [](const QString& t) { return t.startsWith(QStringLiteral("Přijal:")); });
+    ASSERT_NE(prijal, page.end()) << page.join('|').toStdString();
+    EXPECT_TRUE(prijal->contains(QStringLiteral("Podpis:")));
+    EXPECT_GT(prijal - page.begin(), page.indexOf(QStringLiteral("3 500,00")));
 
     // Report 38 takes the administrator items alone.
     service->setParameters(QStringLiteral("Filter=(ID)=5;"));
