@@ -251,6 +251,30 @@ TEST_F(ReportFixture, TheSipoErrorsListShowsTheImportsNotesWithoutQuotesAndTrail
     EXPECT_FALSE(texts.contains(u'\'')) << texts.toStdString();
 }
 
+TEST_F(ReportFixture, APersonsMovementsCloseWithTheBalanceInWords)
+{
+    data({"UPDATE Najemnici SET TypPoplatnika = 1, CisloPopisne = '12', PSC = '12000'",
+          "INSERT INTO PrijatePlatby (ID, PredpisID, NajemnikID, PasportID, Datum, Obdobi, Doklad, Castka) "
+          "VALUES (6, 102, 3, 22, #12/16/2026#, '202612', 'P-0006', 1000)"});
+    service->ShowReport(17);
+    ASSERT_FALSE(output->documents.empty()) << kvrtest::prompt().texts().join('|').toStdString();
+    const QStringList texts = last().texts(0);
+    const auto after = [&](const QString& person) {
+        const qsizetype at = texts.indexOf(person);
+        for (qsizetype i = at; at >= 0 && i < texts.size(); ++i)
+            if (texts[i].startsWith(QStringLiteral("Zůstatek: ")))
+                return texts[i];
+        return QString();
+    };
+    // Paid as prescribed, owing, paid more: each person's line says which, with the address whole.
+    EXPECT_EQ(after(QStringLiteral("Osoba: Novák Jan, Korunní 12 12, 12000 Praha")), QStringLiteral("Zůstatek: vyrovnáno"))
+        << texts.join('|').toStdString();
+    EXPECT_EQ(after(QStringLiteral("Osoba: Dvořáková Eva, Korunní 12 12, 12000 Praha")),
+              QStringLiteral("Zůstatek: nedoplatek 1\u00A0200,50 Kč"));
+    EXPECT_EQ(after(QStringLiteral("Osoba: Černý Petr, Slezská 5 12, 12000 Praha")), QStringLiteral("Zůstatek: přeplatek 200,00 Kč"));
+    EXPECT_EQ(last().lineOf(QStringLiteral("Celkem za osobu")), (QStringList{"Celkem za osobu", "3\u00A0500,00", "3\u00A0500,00"}));
+}
+
 TEST_F(ReportFixture, ARefusedFilterIsReportedNotRun)
 {
     service->setParameters(QStringLiteral("Filter=ID=5 OR 1=1); DROP TABLE DruhySluzeb;--;"));
