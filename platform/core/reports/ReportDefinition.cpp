@@ -118,6 +118,7 @@ bool ReportDefinition::apply(const QString& kind, const QString& name, const QSt
         else if (key == QLatin1String("font") && toNumber(value, &number)) FontSize = number;
         else if (key == QLatin1String("query")) Query = value;
         else if (key == QLatin1String("empty")) EmptyText = value;
+        else if (key == QLatin1String("emptyquery")) EmptyQuery = value;
         else if (key == QLatin1String("total")) TotalCaption = value;
         else if (key == QLatin1String("note")) Note = value;
         else if (key == QLatin1String("wider")) Wider = value;

@@ -79,6 +79,7 @@ public:
     double FontSize = 9;
     QString Query = {};
     QString EmptyText = {};
+    QString EmptyQuery = {};       // with no row: its first row fills the {Field} places of the empty text
     QString TotalCaption = {};     // report total in front of the sums; empty: no total line
     QString Note = {};             // a text under the total, {Field} of the last row
     bool Form = false;        // detail as labelled fields, one record after another

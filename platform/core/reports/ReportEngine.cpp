@@ -44,8 +44,18 @@ bool ReportEngine::build(const ReportDefinition& definition, const ReportParamet
     ReportDefinition shaped = definition;
     if (definition.HasCrosstab && !crosstab(&shaped, params, db, &rows, error))
         return false;
+    // Nothing to print: the empty text may still say what it was asked for.
+    ReportParameters shown = params;
+    if (rows.Rows.isEmpty() && !definition.EmptyQuery.isEmpty()) {
+        ReportRows about;
+        if (!ReportQuery::run(db, definition.EmptyQuery, lookup, &about, error))
+            return false;
+        for (int c = 0; !about.Rows.isEmpty() && c < about.Columns.size(); ++c)
+            shown.set(about.Columns[c], about.Rows.first().value(c));
+    }
+    const auto shownLookup = [&shown](const QString& name) { return shown.value(name); };
     QString subError;
-    ReportLayout layout(shaped, lookup, [&db, &subError](const ReportDefinition::Subreport& sub, const ReportLayout::Lookup& row) {
+    ReportLayout layout(shaped, shownLookup, [&db, &subError](const ReportDefinition::Subreport& sub, const ReportLayout::Lookup& row) {
         ReportRows subRows;
         QString message;
         if (!ReportQuery::run(db, sub.query, row, &subRows, &message) && subError.isEmpty())

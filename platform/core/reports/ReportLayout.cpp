@@ -442,7 +442,11 @@ ReportDocument ReportLayout::layout(const ReportRows& rows)
     groupFooters(0);
     if (rows.Rows.isEmpty() && !Def_.EmptyText.isEmpty()) {
         Y_ += 2;
-        text(Margin, Doc_.pageSize().width() - 2 * Margin, Def_.EmptyText, Def_.FontSize, false);
+        for (const QString& l : ReportTextWidth::lines(ReportFormat::expand(Def_.EmptyText, Parameters_),
+                                                      Doc_.pageSize().width() - 2 * Margin, Def_.FontSize, false)) {
+            text(Margin, Doc_.pageSize().width() - 2 * Margin, l, Def_.FontSize, false);
+            Y_ += lineHeight(Def_.FontSize);
+        }
     } else if (!rows.Rows.isEmpty() && !Def_.TotalCaption.isEmpty()) {
         sumRow(Def_.TotalCaption, Total_, Columns_, X_);
     }
