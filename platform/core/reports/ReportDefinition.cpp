@@ -122,6 +122,7 @@ bool ReportDefinition::apply(const QString& kind, const QString& name, const QSt
         else if (key == QLatin1String("total")) TotalCaption = value;
         else if (key == QLatin1String("note")) Note = value;
         else if (key == QLatin1String("wider")) Wider = value;
+        else if (key == QLatin1String("document")) Document = value;
         else if (key == QLatin1String("fill")) Fill = value.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0;
         else if (key == QLatin1String("filtered")) FilteredSubtitle = value;
         else if (key == QLatin1String("detail")) Form = value.compare(QLatin1String("form"), Qt::CaseInsensitive) == 0;

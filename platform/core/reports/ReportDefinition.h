@@ -83,6 +83,7 @@ public:
     QString TotalCaption = {};     // report total in front of the sums; empty: no total line
     QString Note = {};             // a text under the total, {Field} of the last row
     bool Form = false;        // detail as labelled fields, one record after another
+    QString Document = {};         // the printed document's name, {Field} of the first row; empty: the title
     QString Wider = {};            // the design printed instead when this one's table does not fit its page
     bool Fill = false;             // the table is widened to the page's width
     QList<Parameter> Parameters;

@@ -27,6 +27,7 @@ class ReportDocument {
 public:
     QString Name;
     QString Title;
+    QString FileName;   // what the printed document is called: the print file, the preview's title
     bool Landscape = false;
     // The table's figures and captions were wider than the page: its texts had to give way.
     bool Squeezed = false;

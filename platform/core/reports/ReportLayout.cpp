@@ -405,6 +405,11 @@ ReportDocument ReportLayout::layout(const ReportRows& rows)
     Doc_ = ReportDocument();
     Doc_.Name = Def_.Name;
     Doc_.Title = ReportFormat::expand(Def_.Title, Parameters_);
+    // A letter's run names its file ("Upomínky 12-2026"); a list goes by its title.
+    const QString named = Def_.Document.isEmpty() || rows.Rows.isEmpty() ? QString()
+                                                                         : ReportFormat::expand(Def_.Document, rowLookup(rows, 0)).simplified();
+    Doc_.FileName = !named.isEmpty() ? named : !Doc_.Title.trimmed().isEmpty() ? Doc_.Title.simplified() : Def_.Name;
+    Doc_.FileName.replace(u'/', u'-');
     Doc_.Landscape = Def_.Landscape;
     GroupSums_ = QList<ReportSums>(Def_.Groups.size());
     LetterPages_.clear();
