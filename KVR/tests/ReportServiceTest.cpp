@@ -150,7 +150,8 @@ TEST_F(ReportFixture, PrescriptionTableHasAColumnPerServiceAndAPagePerBuilding)
     EXPECT_TRUE(doc.texts(1).contains(QStringLiteral("Strana 2 z 2")));
     EXPECT_TRUE(doc.texts(0).contains(QStringLiteral("Období 12/2026")));
 
-    service->setParameters(QStringLiteral("Obdobi=202612;DumID=20;Sluzby=13;SL1=3;"));
+    // Twenty columns leave no room on a portrait page, whatever they hold.
+    service->setParameters(QStringLiteral("Obdobi=202612;DumID=20;Sluzby=20;SL1=3;"));
     service->ShowReport(22);
     EXPECT_EQ(output->documents.back().Name, QStringLiteral("PredpisyVypisObjektu24"));
     EXPECT_TRUE(output->documents.back().Landscape);

@@ -510,22 +510,24 @@ QList<ReportDefinition::Column> ReportLayout::fitted(QList<ReportDefinition::Col
             for (const QString& word : columns[c].caption.split(u' ', Qt::SkipEmptyParts))
                 need[c] = std::max(need[c], ReportTextWidth::of(word, Def_.FontSize, true));
         if (need[c] > 0)
-            // A clear gap of some two digits to the figure before it.
-            columns[c].width = std::max(columns[c].width, need[c] + cellInset(columns, c) + 3.0);
+            // A clear gap of a digit or so to the figure before it.
+            columns[c].width = std::max(columns[c].width, need[c] + cellInset(columns, c) + 2.0);
         else
             text += columns[c].width;
         width += columns[c].width;
     }
     const double usable = (Def_.Landscape ? 297.0 : 210.0) - 2 * Margin;
+    // Text columns may give a third of their width and wrap; a table that needs more is squeezed.
+    const double textScale = text > 0 ? (text - (width - usable)) / text : (width > usable ? 0 : 1);
     if (squeezed)
-        *squeezed = width > usable + 0.01;
+        *squeezed = width > usable + 0.01 && textScale < 2.0 / 3;
     if (width < usable && Def_.Fill && squeezed)
         for (auto& c : columns)
             c.width *= usable / width;
     if (width <= usable || text <= 0)
         return columns;
     // Text columns give up to half their width; beyond that every column shrinks alike.
-    const double scale = std::max(0.5, (text - (width - usable)) / text);
+    const double scale = std::max(0.5, textScale);
     for (int c = 0; c < columns.size(); ++c)
         if (need[c] <= 0)
             columns[c].width *= scale;
