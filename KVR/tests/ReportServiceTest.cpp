@@ -331,3 +331,22 @@ TEST_F(ReportFixture, PrintingAtOnceSaysWhenThePrinterCannotPrint)
     EXPECT_TRUE(kvrtest::prompt().texts().first().startsWith(QStringLiteral("Sestavu „Druhy služeb“ nelze vytisknout")))
         << kvrtest::prompt().texts().first().toStdString();
 }
+
+TEST(SestavySchemaKmen, AReportFileMadeBeforeThePersonsColumnGainsItAndKeepsItsRows)
+{
+    const QString path = kvrtest::path(QStringLiteral("stare-sestavy.mdb"));
+    {
+        const auto old = jet::Database::create(path);
+        ASSERT_TRUE(old);
+        ASSERT_TRUE(old->execute(QStringLiteral("CREATE TABLE Kmen (ID COUNTER PRIMARY KEY, Pasport LONG, Platba_celkem CURRENCY)")));
+        ASSERT_TRUE(old->execute(QStringLiteral("INSERT INTO Kmen (Pasport, Platba_celkem) VALUES (7, 100)")));
+    }
+    ASSERT_TRUE(SestavySchema::Ensure(path));
+    ASSERT_TRUE(SestavySchema::Ensure(path)) << "a second time finds the column there";
+    const auto db = jet::Database::open(path);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->execute(QStringLiteral("UPDATE Kmen SET Osoby = 4 WHERE Pasport = 7")));
+    const auto q = db->query(QStringLiteral("SELECT Count(*) FROM Kmen WHERE Osoby = 4"));
+    ASSERT_TRUE(q && q->next());
+    EXPECT_EQ(q->value(0).toInt(), 1);
+}
