@@ -504,7 +504,8 @@ QList<ReportDefinition::Column> ReportLayout::fitted(QList<ReportDefinition::Col
     for (int c = 0; c < columns.size(); ++c) {
         if (columns[c].sum)
             if (const QString shown = ReportFormat::text(total.value(columns[c].field), columns[c].format); isFigure(shown))
-                need[c] = std::max(need[c], ReportTextWidth::of(shown, Def_.FontSize, true));
+                // The bold sums stand closest together: they keep a little more apart.
+                need[c] = std::max(need[c], ReportTextWidth::of(shown, Def_.FontSize, true) + 1.0);
         // A figure's caption wraps between its words, never within one.
         if (need[c] > 0)
             for (const QString& word : columns[c].caption.split(u' ', Qt::SkipEmptyParts))
