@@ -1,7 +1,7 @@
 #pragma once
 // The grid of an overview window: a caption row, an empty narrow column 0, the columns of a
 // format string ("|<Označení|>Předepsáno": '<' left, '>' right, '^' centred), rows added as the overview
-// reports them (their GridID as row data), a totals row "C E L K E M" in bold with row data -1,
+// reports them (their GridID as row data), a totals row "Celkem" in bold with row data -1,
 // and Ctrl+C copying the whole grid as text (numbers without the no-break spaces of their
 // grouping). It always keeps at least one row below the captions.
 #include "KVRVystupy/overviews/cPrehledRadek.h"
@@ -62,7 +62,7 @@ public:
             Tisk(true);
         });
         Overview.DataLoad.Connect([this, &Overview] {
-            PridejSoucty({QString(), QStringLiteral("C E L K E M"), Standard(Overview.Predepsano()),
+            PridejSoucty({QString(), QStringLiteral("Celkem"), Standard(Overview.Predepsano()),
                           Standard(Overview.Zaplaceno()), Standard(Overview.Rozdil())});
             setCurrentCell(0, 1);
         });

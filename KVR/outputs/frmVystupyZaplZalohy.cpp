@@ -230,7 +230,7 @@ QStringList frmVystupyZaplZalohy::Bunky(const cVystupyZaplZalohyItem& Item)
 // The totals row: the kinds' totals in bold, the grand total in the regular weight.
 void frmVystupyZaplZalohy::CreateDataDone()
 {
-    QStringList cells{QString(), QStringLiteral("C E L K E M"), QString(), QString()};
+    QStringList cells{QString(), QStringLiteral("Celkem"), QString(), QString()};
     for (int k = 1; k <= int(m_Zalohy->Columns().size()); ++k)
         cells << cPrehledGrid::Standard(m_Zalohy->ZalohaSum(k));
     cells << cPrehledGrid::Standard(m_Zalohy->ZalohyCelkemSum());

@@ -42,7 +42,8 @@ const QList<Entry>& entries()
         e(19, "NajemnikObjectsInUse", "NajemceInUseNames", Set::A),
         e(20, "DruhySluzeb", "DruhySluzeb", Set::A),
         e(21, "PredpisyArchiv", "PredpisyJmennySeznam", Set::B),
-        wide(22, "PredpisyVypisObjektu", "PredpisyVypisObjektu24", 8),
+        // The table of one house measures itself: its design names the landscape form.
+        e(22, "PredpisyArchiv", "PredpisyVypisObjektu", Set::B),
         e(23, "PrehledNeplaticu", "PrehledNeplaticu", Set::A, Part::Filler),
         e(24, "VyuctovaniSouhrnOsoby", "VyuctovaniSouhrnOsoby2", Set::A),
         e(25, "PredpisyArchiv", "PredpisyCelkovySoupisNajemce", Set::B),

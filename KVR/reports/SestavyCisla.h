@@ -16,7 +16,7 @@ public:
     struct Entry {
         int number = 0;
         QString procedure;    // the launcher's name, for the error source
-        QString name;         // the report; for 22, 28, 43 the narrow design
+        QString name;         // the report; for 28, 43 the narrow design
         QString wideName;     // the wide design chosen by "Sluzby" above `limit`
         int limit = 0;
         ItemSet set = ItemSet::None;

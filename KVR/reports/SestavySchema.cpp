@@ -34,7 +34,12 @@ const std::pair<const char*, const char*> kTables[] = {
      "CisloBytu TEXT(20), CisloPopisne TEXT(20), Podlazi TEXT(20), VS TEXT(20), Najemce MEMO, RodneCislo TEXT(20), "
      "UzivanoOd DATETIME, SIPO TEXT(20), Kategorie TEXT(50), Klozet TEXT(50), Koupelna TEXT(50), Vytapeni TEXT(50), "
      "MesicniNajemne CURRENCY, Najem_zakladni CURRENCY, PlatneMesic LONG, PlatneRok LONG, Platba_prima CURRENCY, "
-     "Platba_zaloha CURRENCY, Platba_celkem CURRENCY)"},
+     "Platba_zaloha CURRENCY, Platba_celkem CURRENCY, Osoby DOUBLE)"},
+};
+
+// Columns a table gained after report files were made with it: added where they lack.
+const std::pair<const char*, const char*> kAddedColumns[] = {
+    {"Kmen", "Osoby DOUBLE"},
 };
 
 } // namespace
@@ -72,5 +77,13 @@ bool SestavySchema::Ensure(const QString& path)
     for (const auto& [name, ddl] : kTables)
         if (!db->tableDefs().contains(QString::fromLatin1(name)) && !db->execute(QString::fromLatin1(ddl)))
             return false;
+    for (const auto& [table, column] : kAddedColumns) {
+        const QString definition = QString::fromLatin1(column);
+        if (db->query(QStringLiteral("SELECT %1 FROM %2 WHERE 1 = 0").arg(definition.section(u' ', 0, 0), QString::fromLatin1(table))))
+            continue;
+        db->clearError();
+        if (!db->execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(QString::fromLatin1(table), definition)))
+            return false;
+    }
     return true;
 }

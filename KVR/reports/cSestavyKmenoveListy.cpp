@@ -5,6 +5,7 @@
 #include "KVR/reports/SestavyTabulky.h"
 #include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/currency/Currency.h"
+#include "platform/core/currency/CurrencyMulDiv.h"
 #include "platform/core/jet/recordset/Recordset.h"
 #include "platform/core/log/CurrentError.h"
 #include "platform/core/vb/VbConvert.h"
@@ -76,6 +77,24 @@ vb::Currency KmenCastka(const QVariant& value)
     return value.isNull() ? vb::Currency() : vb::CCur(value);
 }
 
+// A component's amount for the month: per person it is multiplied by the persons, to the haléř
+// as the monthly run rounds it.
+vb::Currency KmenSlozka(const KmenRadek& s, double osoby)
+{
+    const vb::Currency castka = KmenCastka(s.value(QStringLiteral("Castka")));
+    if (!s.value(QStringLiteral("Jednotkove")).toBool())
+        return castka;
+    return vb::MulDiv(castka, vb::Factor(float(osoby)), 1, 1, vb::Rounding::HalfEven);
+}
+
+// The persons a rent counts: those valid on the day where the rent goes by persons, else one.
+double KmenOsoby(const KmenRadek& slozka, const KmenRadek* obyvatele)
+{
+    if (!slozka.value(QStringLiteral("NajemneJednotkove")).toBool())
+        return 1;
+    return obyvatele ? obyvatele->value(QStringLiteral("PocetObyvatel")).toDouble() : 1;
+}
+
 
 } // namespace
 
@@ -132,10 +151,20 @@ cSestavyKmenoveListy::Sestava cSestavyKmenoveListy::Sestav(const QList<int>& Pas
                     koupelny = platne("Koupelna"), vytapeni = platne("Vytapeni");
     const auto slozky = KmenPlatne(
         m_DataDB, vybrane,
-        QStringLiteral("Najemne.Pasport, Najemne.PlatiOd, NajemneSlozky.ID, NajemneSlozky.Castka, NajemneSlozky.Pouziti,"
-                       " NajemneSlozky.VybaveniBytu"),
+        QStringLiteral("Najemne.Pasport, Najemne.PlatiOd, Najemne.Jednotkove AS NajemneJednotkove, NajemneSlozky.ID,"
+                       " NajemneSlozky.Castka, NajemneSlozky.Pouziti, NajemneSlozky.VybaveniBytu, NajemneSlozky.Jednotkove"),
         QStringLiteral("Najemne INNER JOIN NajemneSlozky ON Najemne.ID = NajemneSlozky.Najemne"), QStringLiteral("Najemne"),
         Den, QStringLiteral("NajemneSlozky.Poradi"));
+    const KmenRadky obyvatele = platne("PocetObyvatel");
+    // The rent prescription stored for the day's month: the sheet's total is what was prescribed.
+    const auto predpisy = KmenPoDavkach(vybrane, [&](const QString& ids) {
+        return SestavyCteni::Podle(
+            SestavyCteni::Cti(m_DataDB,
+                              QStringLiteral("SELECT Pasport, Celkem, PocetObyvatel, Jednotkove FROM Predpisy WHERE Pasport IN (%1)"
+                                             " AND Obdobi = ? AND TypPredpisu = 1 ORDER BY Pasport, ID DESC;").arg(ids),
+                              {Den.toString(QStringLiteral("yyyyMM"))}),
+            kKmenPasport);
+    });
     // Co-residents, equipment and discounts: every row of a built flat valid on the day.
     const QStringList vsechny{QStringLiteral("Spolubydlici"), QStringLiteral("VybaveniBytu"), QStringLiteral("NajemneSlevy")};
     QHash<QString, KmenRadky> radkyTabulek;
@@ -188,10 +217,15 @@ cSestavyKmenoveListy::Sestava cSestavyKmenoveListy::Sestav(const QList<int>& Pas
                 out.Znacky[QStringLiteral("NajemZakladni")].append(z->value(id).toInt());
             }
             const QList<KmenRadek> polozky = slozky.value(pasport);
+            const KmenRadek* predpis = KmenPrvni(predpisy, pasport);
             if (!polozky.isEmpty()) {
                 const QDate od = polozky.first().value(QStringLiteral("PlatiOd")).toDate();
                 k.insert(QStringLiteral("PlatneMesic"), od.month());
                 k.insert(QStringLiteral("PlatneRok"), od.year());
+                const double osoby = predpis && predpis->value(QStringLiteral("Jednotkove")).toBool()
+                    ? predpis->value(QStringLiteral("PocetObyvatel")).toDouble()
+                    : KmenOsoby(polozky.first(), KmenPrvni(obyvatele, pasport));
+                k.insert(QStringLiteral("Osoby"), osoby);
                 vb::Currency prima, zaloha;
                 for (const KmenRadek& s : polozky) {
                     out.Znacky[QStringLiteral("NajemneSlozky")].append(s.value(id).toInt());
@@ -199,12 +233,14 @@ cSestavyKmenoveListy::Sestava cSestavyKmenoveListy::Sestav(const QList<int>& Pas
                     if (vybaveni.isNull() || vybaveni.toBool())
                         continue;
                     const QVariant pouziti = s.value(QStringLiteral("Pouziti"));
-                    (!pouziti.isNull() && pouziti.toInt() < 2 ? prima : zaloha) += KmenCastka(s.value(QStringLiteral("Castka")));
+                    (!pouziti.isNull() && pouziti.toInt() < 2 ? prima : zaloha) += KmenSlozka(s, osoby);
                 }
                 k.insert(QStringLiteral("Platba_prima"), QVariant::fromValue(prima));
                 k.insert(QStringLiteral("Platba_zaloha"), QVariant::fromValue(zaloha));
                 k.insert(QStringLiteral("Platba_celkem"), QVariant::fromValue(zaklad + prima + zaloha));
             }
+            if (predpis)
+                k.insert(QStringLiteral("Platba_celkem"), predpis->value(QStringLiteral("Celkem")));
             for (const QString& t : vsechny)
                 for (const KmenRadek& r : radkyTabulek.value(t).value(pasport))
                     out.Znacky[t].append(r.value(id).toInt());

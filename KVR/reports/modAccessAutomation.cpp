@@ -66,21 +66,26 @@ void RunAccessReport(const QString& ReportName, const std::optional<reports::Rep
     if (Parameters)
         NastavParametry(*Parameters);
     reports::ReportDefinition definition;
-    QString error;
-    if (!reports::ReportLibrary::load(ReportName, &definition, &error)) {
-        cannotShow(kNoSuchReport, error);
-        return;
-    }
-    jet::Error openError;
-    const auto db = jet::Database::open(SestavyPath(), &openError);
-    if (!db) {
-        cannotShow(openError.number, openError.description);
-        return;
-    }
     reports::ReportDocument document;
-    if (!reports::ReportEngine::build(definition, StoredParameters(), *db, &document, &error)) {
-        cannotShow(kReportFailed, error);
-        return;
+    QString error;
+    std::shared_ptr<jet::Database> db;
+    // A table too wide for its page goes to the design's wider form, measured again there.
+    QString name = ReportName;
+    for (int form = 0; form < 3 && !name.isEmpty(); ++form) {
+        if (!reports::ReportLibrary::load(name, &definition, &error)) {
+            cannotShow(kNoSuchReport, error);
+            return;
+        }
+        jet::Error openError;
+        if (!db && !(db = jet::Database::open(SestavyPath(), &openError))) {
+            cannotShow(openError.number, openError.description);
+            return;
+        }
+        if (!reports::ReportEngine::build(definition, StoredParameters(), *db, &document, &error)) {
+            cannotShow(kReportFailed, error);
+            return;
+        }
+        name = document.Squeezed && definition.Wider != name ? definition.Wider : QString();
     }
     ReportOutput::current().show(document, View);
 }

@@ -164,6 +164,73 @@ TEST_F(KmenoveListy, RowsAndMarksFollowTheDay)
     EXPECT_EQ(marked(QStringLiteral("NajemZakladni")), QList<int>{zakladA});
 }
 
+TEST_F(KmenoveListy, PerPersonComponentsPrintPerPersonPersonsAndTheLineAndTheTotalIsThePrescriptions)
+{
+    const QDate den(QDate::currentDate().year() - 1, 6, 30);
+    const QDate od(den.year(), 1, 1);
+    int najemnik = 0;
+    const auto perPerson = [&](const QString& cislo, double osoby) {
+        const int pasport = unit(true, cislo, QString());
+        najemnik = person(1, QStringLiteral("Nová"), QStringLiteral("5101"), QString(), QString());
+        tenancy(pasport, najemnik, od);
+        insert(QStringLiteral("NajemZakladni"), QStringLiteral("Pasport, Najem, NajemVybaveni, PlatiOd"), {pasport, 12498, 0, od});
+        insert(QStringLiteral("PocetObyvatel"), QStringLiteral("Pasport, PocetObyvatel, PlatiOd"), {pasport, osoby, od});
+        const int najemne = insert(QStringLiteral("Najemne"), QStringLiteral("Pasport, PlatiOd, Jednotkove"), {pasport, od, true});
+        int poradi = 0;
+        for (const auto& [nazev, castka] : {std::pair{"Studená voda a stočné", 280.0}, std::pair{"Teplá voda", 60.0},
+                                            std::pair{"Výtah", 75.0}})
+            insert(QStringLiteral("NajemneSlozky"), QStringLiteral("Najemne, Nazev, Poradi, Castka, Pouziti, VybaveniBytu, Jednotkove"),
+                   {najemne, QString::fromUtf8(nazev), ++poradi, castka, 2, false, true});
+        insert(QStringLiteral("NajemneSlozky"), QStringLiteral("Najemne, Nazev, Poradi, Castka, Pouziti, VybaveniBytu, Jednotkove"),
+               {najemne, QStringLiteral("Fond oprav"), ++poradi, 500, 2, false, false});
+        return pasport;
+    };
+    // The month's prescription stored (four persons then); the other flat has none: its total
+    // is reckoned with the persons valid on the day.
+    const int stored = perPerson(QStringLiteral("P1"), 4);
+    insert(QStringLiteral("Predpisy"), QStringLiteral("Pasport, Najemnik, Obdobi, TypPredpisu, Celkem, PocetObyvatel, Jednotkove"),
+           {stored, najemnik, den.toString(QStringLiteral("yyyyMM")), 1, 14658, 4, true});
+    const int reckoned = perPerson(QStringLiteral("P2"), 3);
+
+    cSestavyKmenoveListy listy(*db, agenda->SestavyAccess().SestavyDB());
+    ASSERT_NO_THROW(listy.Zapis(listy.Sestav({stored, reckoned}, den, QStringLiteral("Správa"), {})));
+    EXPECT_EQ(vb::CCur(kmenRow(stored, {"Platba_celkem"}).value(0)), vb::Currency::fromDouble(14658));
+    EXPECT_EQ(vb::CCur(kmenRow(stored, {"Platba_zaloha"}).value(0)), vb::Currency::fromDouble(1120 + 240 + 300 + 500));
+    EXPECT_EQ(vb::CCur(kmenRow(reckoned, {"Platba_celkem"}).value(0)), vb::Currency::fromDouble(12498 + 840 + 180 + 225 + 500));
+    EXPECT_EQ(kmenRow(reckoned, {"Osoby"}).value(0).toDouble(), 3.0);
+
+    agenda->SestavyAccess().ShowReport(12, 2, reports::ReportParameters());
+    ASSERT_FALSE(output->documents.empty()) << kvrtest::prompt().texts().join(u'|').toStdString();
+    const reports::ReportDocument& report = output->documents.back();
+    ASSERT_EQ(report.pageCount(), 2);
+    const struct {
+        const char* line;
+        QStringList first, second;
+    } cases[] = {
+        {"Studená voda a stočné", {"Studená voda a stočné", "280,00", "4", "1 120,00"}, {"Studená voda a stočné", "280,00", "3", "840,00"}},
+        {"Teplá voda", {"Teplá voda", "60,00", "4", "240,00"}, {"Teplá voda", "60,00", "3", "180,00"}},
+        {"Fond oprav", {"Fond oprav", "500,00"}, {"Fond oprav", "500,00"}},
+        {"Platba celkem:", {"Platba celkem:", "14 658,00"}, {"Platba celkem:", "14 243,00"}},
+        {"Platné od:", {"Platné od:", QStringLiteral("01/%1").arg(od.year())}, {"Platné od:", QStringLiteral("01/%1").arg(od.year())}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        QStringList onPages[2];
+        for (int page = 0; page < 2; ++page) {
+            const QList<reports::PageItem>& items = report.Pages[page].items;
+            double top = -1;
+            for (const auto& item : items)
+                if (item.text == QString::fromUtf8(c.line) && top < 0)
+                    top = item.rect.top();
+            for (const auto& item : items)
+                if (item.kind == reports::PageItem::Kind::Text && qAbs(item.rect.top() - top) < 0.01)
+                    onPages[page] << QString(item.text).replace(QChar(0xA0), u' ');
+        }
+        EXPECT_EQ(onPages[0], c.first);
+        EXPECT_EQ(onPages[1], c.second);
+    }
+}
+
 TEST_F(KmenoveListy, TheWindowTicksABuildingBuildsTheSheetsAndPreviewsReport12)
 {
     window->RunMenuCommand(QStringLiteral("mnuVystupnyKmenoveListy"));

@@ -507,6 +507,16 @@ TEST_F(MeridlaProtokoly, TheSheetsFillTheirTableAndPrint)
     const QString all = texts.join(u'\n');
     for (const char* expected : {"Dům Lipová 1", "Byt 1", "1. patro", "Kuchyně", "SV-1", "15.1.2004", "01/2003"})
         EXPECT_TRUE(all.contains(QString::fromUtf8(expected))) << expected << "\n" << all.toStdString();
+    // Each sheet: the captions whole, and who read and who was there sign under the meters.
+    for (int page = 0; page < report.pageCount(); ++page) {
+        const QStringList onPage = report.texts(page);
+        EXPECT_TRUE(onPage.contains(QStringLiteral("Nezjištěno"))) << onPage.join(u'|').toStdString();
+        const auto signs = [&](const QString& who) {
+            return std::any_of(onPage.begin(), onPage.end(), [&](const QString& t) { return t.startsWith(who) && t.contains(QStringLiteral("Podpis:")); });
+        };
+        EXPECT_TRUE(signs(QStringLiteral("Odečet provedl:"))) << page;
+        EXPECT_TRUE(signs(QStringLiteral("Uživatel jednotky:"))) << page;
+    }
     const QString pdf = kvrtest::path(QStringLiteral("MeridlaProtokoly.pdf"));
     ASSERT_TRUE(reports::ReportPainter::writePdf(report, pdf));
     EXPECT_GT(QFile(pdf).size(), 1000);

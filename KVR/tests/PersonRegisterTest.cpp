@@ -419,6 +419,9 @@ TEST_F(PersonRegisterWindow, CardTotalsAndTheRedDifference)
     EXPECT_TRUE(texts.join(u'\n').contains(nazev)) << texts.join(u'|').toStdString();
     EXPECT_TRUE(texts.contains(QStringLiteral("Předepsané platby")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Přijaté platby")));
+    // Each unit closes with what is left, in words: the card's person owes.
+    EXPECT_TRUE(texts.contains(QStringLiteral("Zůstatek za objekt")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("nedoplatek"))) << texts.join(u'|').toStdString();
     const QString pdf = kvrtest::path(QStringLiteral("NajemcePohyby.pdf"));
     ASSERT_TRUE(reports::ReportPainter::writePdf(report, pdf));
     EXPECT_GT(QFile(pdf).size(), 1000);

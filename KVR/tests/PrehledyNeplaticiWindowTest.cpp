@@ -203,7 +203,7 @@ TEST_F(PrehledyNeplaticiWindow, BuildsOverTheWholeTreeWithTotalsCopiesAndPrints)
     ASSERT_EQ(grid->rowCount(), prehled.Count() + 1);
     const int last = grid->rowCount() - 1;
     EXPECT_EQ(grid->RowData(last), -1);
-    EXPECT_EQ(grid->item(last, 2)->text(), QStringLiteral("C E L K E M"));
+    EXPECT_EQ(grid->item(last, 2)->text(), QStringLiteral("Celkem"));
     EXPECT_TRUE(grid->item(last, 5)->font().bold());
     EXPECT_EQ(grid->item(last, 5)->text(), cPrehledGrid::Standard(prehled.Rozdil()));
     EXPECT_EQ(grid->RowData(0), prehled.Items().front()->GridID());
@@ -224,7 +224,7 @@ TEST_F(PrehledyNeplaticiWindow, BuildsOverTheWholeTreeWithTotalsCopiesAndPrints)
         EXPECT_FALSE(total[c].contains(u' ')) << total[c].toStdString();
         EXPECT_EQ(vb::CCur(total[c]), vb::CCur(grid->item(last, c + 1)->text()));
     }
-    EXPECT_TRUE(lines.back().startsWith(QStringLiteral("\tC E L K E M\t")));
+    EXPECT_TRUE(lines.back().startsWith(QStringLiteral("\tCelkem\t")));
 
     EXPECT_TRUE(w->ReportPreview());
     ASSERT_FALSE(output->documents.empty());
@@ -274,7 +274,7 @@ TEST_F(PrehledyNeplaticiWindow, TickedUnitsInputChecksAndAnEmptyPrint)
     w->cmdCreate()->click();
     EXPECT_EQ(w->PrehledyNeplatici().Count(), 0);
     EXPECT_EQ(w->fgPrehled()->rowCount(), 2);
-    EXPECT_EQ(w->fgPrehled()->item(1, 2)->text(), QStringLiteral("C E L K E M"));
+    EXPECT_EQ(w->fgPrehled()->item(1, 2)->text(), QStringLiteral("Celkem"));
     EXPECT_TRUE(w->ReportPrint());
     EXPECT_EQ(kvrtest::prompt().texts(), QStringList{QStringLiteral("Přehled plateb neobsahuje žádné záznamy !")});
     EXPECT_TRUE(output->documents.empty());

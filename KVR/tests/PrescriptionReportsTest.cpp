@@ -274,8 +274,10 @@ TEST_F(PrescriptionReports, PeriodListingsOfFourteenKindsTakeTheWideDesigns)
     EXPECT_EQ(output->documents[0].Name, QStringLiteral("PredpisyVypisObdobi27"));
     EXPECT_EQ(output->documents[1].Name, QStringLiteral("PredpisyVypisObdobiRok27"));
     EXPECT_TRUE(callerItems().contains(QStringLiteral("Sluzby=14;")));
-    // The five kinds added head their columns by name ("Služba 0" .. "Služba 4" over two lines).
-    EXPECT_EQ(texts(output->documents[0]).count(QStringLiteral("Služba")), 5);
+    // The five kinds added head their columns by name ("Služba 0" .. "Služba 4", on one line or two).
+    const QStringList shownTexts = texts(output->documents[0]);
+    EXPECT_EQ(std::count_if(shownTexts.begin(), shownTexts.end(), [](const QString& t) { return t.startsWith(QStringLiteral("Služba")); }),
+              5);
     for (const auto& document : output->documents)
         writePdf(document);
 }

@@ -84,6 +84,22 @@ TEST_F(ReportFixture, MetersTitleIsCutAndUnitUsersTakeTheWindowsItems)
               (QStringList{"Nazev", "Ulice", "Mesto", "ICO", "PasportTree", "ObdobiOd"}));
 }
 
+TEST_F(ReportFixture, AMeterStillInUsePrintsNoFinalReading)
+{
+    service->setTableFiller(3, [](cDAODBServices& sestavy, const QString& title, ReportParameters&) {
+        SestavyTabulky::FillMeridlaPrehled(sestavy, title, 1, false,
+                                           {{"Byt 1", "Studená voda", "V-1", QDate(2020, 3, 1), QVariant(), 1.5f, 0.0f},
+                                            {"Byt 2", "Studená voda", "V-2", QDate(2018, 3, 1), QDate(2024, 5, 31), 2.5f, 812.5f}});
+        return true;
+    });
+    service->setParameters(QStringLiteral("Korunní 12"));
+    service->ShowReport(3);
+    ASSERT_FALSE(output->documents.empty()) << kvrtest::prompt().texts().join(u'|').toStdString();
+    EXPECT_EQ(last().lineOf(QStringLiteral("V-1")), (QStringList{"Byt 1", "Studená voda", "V-1", "1.3.2020", "1,50"}));
+    EXPECT_EQ(last().lineOf(QStringLiteral("V-2")),
+              (QStringList{"Byt 2", "Studená voda", "V-2", "1.3.2018", "31.5.2024", "2,50", "812,50"}));
+}
+
 TEST_F(ReportFixture, AFillerWithoutItsWindowSaysSo)
 {
     service->ShowReport(23);

@@ -110,7 +110,7 @@ TEST_F(VystupyZaplZalohyWindow, BuildsABuildingsTenanciesWithAColumnPerTickedKin
     EXPECT_TRUE(amount) << "the sample's flats pay advances";
     const QStringList totals = row(grid, r);
     EXPECT_EQ(grid->RowData(r), -1);
-    EXPECT_EQ(totals.at(1), QStringLiteral("C E L K E M"));
+    EXPECT_EQ(totals.at(1), QStringLiteral("Celkem"));
     EXPECT_EQ(totals.back(), cPrehledGrid::Standard(z.ZalohyCelkemSum()));
     EXPECT_EQ(totals.at(4), cPrehledGrid::Standard(z.ZalohaSum(1)));
     EXPECT_TRUE(grid->item(r, 5)->font().bold());

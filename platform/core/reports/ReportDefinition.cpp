@@ -118,9 +118,13 @@ bool ReportDefinition::apply(const QString& kind, const QString& name, const QSt
         else if (key == QLatin1String("font") && toNumber(value, &number)) FontSize = number;
         else if (key == QLatin1String("query")) Query = value;
         else if (key == QLatin1String("empty")) EmptyText = value;
+        else if (key == QLatin1String("emptyquery")) EmptyQuery = value;
         else if (key == QLatin1String("total")) TotalCaption = value;
         else if (key == QLatin1String("note")) Note = value;
         else if (key == QLatin1String("legend")) Explanation = value;
+        else if (key == QLatin1String("wider")) Wider = value;
+        else if (key == QLatin1String("document")) Document = value;
+        else if (key == QLatin1String("fill")) Fill = value.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0;
         else if (key == QLatin1String("filtered")) FilteredSubtitle = value;
         else if (key == QLatin1String("detail")) Form = value.compare(QLatin1String("form"), Qt::CaseInsensitive) == 0;
         else return unknown();
@@ -170,6 +174,7 @@ bool ReportDefinition::apply(const QString& kind, const QString& name, const QSt
         else if (key == QLatin1String("caption")) x.captionQuery = value;
         else if (key == QLatin1String("name")) x.nameQuery = value;
         else if (key == QLatin1String("width") && toNumber(value, &number)) x.width = number;
+        else if (key == QLatin1String("namewidth") && toNumber(value, &number)) x.nameWidth = number;
         else if (key == QLatin1String("format")) x.format = value;
         else if (key == QLatin1String("total")) x.total = value;
         else return unknown();

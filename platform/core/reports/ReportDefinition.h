@@ -52,6 +52,7 @@ public:
         QString captionQuery = {}; // caption of a service: a query with {ID}
         QString nameQuery = {};    // the service's name: the caption where it fits, else in a legend
         double width = 14;
+        double nameWidth = 0;      // the widest a name may make its column; 0: `width`
         QString format = {};
         QString total = {};        // caption of a row total column; empty: none
     };
@@ -78,10 +79,14 @@ public:
     double FontSize = 9;
     QString Query = {};
     QString EmptyText = {};
+    QString EmptyQuery = {};       // with no row: its first row fills the {Field} places of the empty text
     QString TotalCaption = {};     // report total in front of the sums; empty: no total line
     QString Note = {};             // a text under the total, {Field} of the last row
     QString Explanation = {};      // the design's words on how to read its figures, under the table
     bool Form = false;        // detail as labelled fields, one record after another
+    QString Document = {};         // the printed document's name, {Field} of the first row; empty: the title
+    QString Wider = {};            // the design printed instead when this one's table does not fit its page
+    bool Fill = false;             // the table is widened to the page's width
     QList<Parameter> Parameters;
     QList<Column> Columns;
     QList<Group> Groups;

@@ -27,7 +27,10 @@ class ReportDocument {
 public:
     QString Name;
     QString Title;
+    QString FileName;   // what the printed document is called: the print file, the preview's title
     bool Landscape = false;
+    // The table's figures and captions were wider than the page: its texts had to give way.
+    bool Squeezed = false;
     QList<ReportPage> Pages;
 
     QSizeF pageSize() const { return Landscape ? QSizeF(297, 210) : QSizeF(210, 297); }

@@ -7,6 +7,7 @@
 #include "platform/core/reports/ReportTextWidth.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace reports {
 
@@ -43,8 +44,18 @@ bool ReportEngine::build(const ReportDefinition& definition, const ReportParamet
     ReportDefinition shaped = definition;
     if (definition.HasCrosstab && !crosstab(&shaped, params, db, &rows, error))
         return false;
+    // Nothing to print: the empty text may still say what it was asked for.
+    ReportParameters shown = params;
+    if (rows.Rows.isEmpty() && !definition.EmptyQuery.isEmpty()) {
+        ReportRows about;
+        if (!ReportQuery::run(db, definition.EmptyQuery, lookup, &about, error))
+            return false;
+        for (int c = 0; !about.Rows.isEmpty() && c < about.Columns.size(); ++c)
+            shown.set(about.Columns[c], about.Rows.first().value(c));
+    }
+    const auto shownLookup = [&shown](const QString& name) { return shown.value(name); };
     QString subError;
-    ReportLayout layout(shaped, lookup, [&db, &subError](const ReportDefinition::Subreport& sub, const ReportLayout::Lookup& row) {
+    ReportLayout layout(shaped, shownLookup, [&db, &subError](const ReportDefinition::Subreport& sub, const ReportLayout::Lookup& row) {
         ReportRows subRows;
         QString message;
         if (!ReportQuery::run(db, sub.query, row, &subRows, &message) && subError.isEmpty())
@@ -139,8 +150,8 @@ bool ReportEngine::crosstab(ReportDefinition* definition, const ReportParameters
     return true;
 }
 
-// A service's caption: its name where every word fits the column, else its code, with the
-// name added to the legend under the table.
+// A service's caption: its name where every word fits the column (as wide as the design lets a
+// name make it), else its code, with the name added to the legend under the table.
 QString ReportEngine::namedCaption(ReportDefinition& definition, jet::Database& db, const QVariant& id,
                                    const QString& code)
 {
@@ -154,7 +165,8 @@ QString ReportEngine::namedCaption(ReportDefinition& definition, jet::Database& 
     const QString name = found.Rows.first().value(0).toString().simplified();
     if (name.isEmpty() || name.startsWith(code))
         return code;
-    const double room = x.width - 1;
+    // A name may widen its column up to `namewidth`: the layout measures the column by its words.
+    const double room = std::max(x.width, x.nameWidth) - 1;
     bool fits = true;
     for (const QString& word : name.split(u' '))
         fits = fits && ReportTextWidth::of(word, definition.FontSize, true) <= room;

@@ -14,6 +14,8 @@ QString ReportFormat::text(const QVariant& value, const QString& format)
         return QString();
     if (format.compare(QLatin1String("obdobi"), Qt::CaseInsensitive) == 0)
         return periodText(value);
+    if (format.compare(QLatin1String("pocet"), Qt::CaseInsensitive) == 0)
+        return countText(value);
     if (!format.isEmpty())
         return vb::Format(value, format);
     switch (value.typeId()) {
@@ -35,6 +37,19 @@ QString ReportFormat::text(const QVariant& value, const QString& format)
     if (value.typeId() == qMetaTypeId<vb::Currency>())
         return value.value<vb::Currency>().toLocalString(2, true);
     return value.toString();
+}
+
+QString ReportFormat::countText(const QVariant& value)
+{
+    // Whole counts print whole; a part (half a month) as far as it was computed, to hundredths.
+    QString text = vb::Format(value, QStringLiteral("#,##0.00"));
+    if (const qsizetype comma = text.lastIndexOf(u','); comma >= 0) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u','))
+            text.chop(1);
+    }
+    return text;
 }
 
 namespace {

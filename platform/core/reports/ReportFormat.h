@@ -13,6 +13,8 @@ public:
     // The format "obdobi" prints a period "202612" as "12/2026".
     static QString text(const QVariant& value, const QString& format = QString());
     static QString periodText(const QVariant& value);
+    // A count (months, person-months, persons): "12", "444", a part as "5,5".
+    static QString countText(const QVariant& value);
     // A format that prints amounts in whole units, so a sum must add them as printed.
     static bool wholeUnits(const QString& format);
     // "{Name}" replaced by the formatted value the lookup gives (empty when it gives Null);

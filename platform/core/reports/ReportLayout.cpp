@@ -21,6 +21,12 @@ PageItem::Align toAlign(ReportDefinition::Align align)
     }
 }
 
+// A figure is never broken: a text without letters.
+bool isFigure(const QString& value)
+{
+    return !value.isEmpty() && std::none_of(value.begin(), value.end(), [](QChar ch) { return ch.isLetter(); });
+}
+
 } // namespace
 
 ReportLayout::ReportLayout(const ReportDefinition& definition, const Lookup& parameters, SubreportRows subreports)
@@ -156,8 +162,7 @@ QList<QStringList> ReportLayout::cellLines(const QList<ReportDefinition::Column>
     for (int c = 0; c < columns.size(); ++c) {
         // A figure is never broken: its design gives it the width.
         const QString& value = texts.value(c);
-        const bool figure = !value.isEmpty() && std::none_of(value.begin(), value.end(), [](QChar ch) { return ch.isLetter(); });
-        cells << (figure ? QStringList{value} : ReportTextWidth::lines(value, cellWidth(columns, xs, c), Def_.FontSize, bold));
+        cells << (isFigure(value) ? QStringList{value} : ReportTextWidth::lines(value, cellWidth(columns, xs, c), Def_.FontSize, bold));
     }
     return cells;
 }
@@ -244,7 +249,7 @@ void ReportLayout::ensureRoom(double height)
 }
 
 void ReportLayout::tableRow(const QList<ReportDefinition::Column>& columns, const QList<double>& xs, const Lookup& value,
-                            bool bold)
+                            bool bold, double keep)
 {
     QStringList shown;
     for (const auto& c : columns)
@@ -255,6 +260,9 @@ void ReportLayout::tableRow(const QList<ReportDefinition::Column>& columns, cons
     for (const QStringList& cell : cells)
         height = std::max(height, cell.size());
     ensureRoom(height * lineHeight(Def_.FontSize));
+    // The last row goes over with its footers rather than leave them alone under the captions.
+    if (keep > 0 && Y_ + height * lineHeight(Def_.FontSize) + keep > Doc_.pageSize().height() - Margin - 5 && PageHasBody_)
+        newPage();
     for (int c = 0; c < columns.size(); ++c) {
         const double y = Y_;
         for (const QString& l : cells[c]) {
@@ -271,7 +279,7 @@ void ReportLayout::tableRow(const QList<ReportDefinition::Column>& columns, cons
 void ReportLayout::sumRow(const QString& caption, const ReportSums& sums, const QList<ReportDefinition::Column>& columns,
                           const QList<double>& xs)
 {
-    ensureRoomForSum(lineHeight(Def_.FontSize) + 0.6);
+    ensureRoomForSum(sumHeight() - 1.5);
     line(xs.first(), xs.last(), Y_ + 0.3);
     Y_ += 0.6;
     text(xs.first() + 0.5, xs.last() - xs.first(), caption, Def_.FontSize, true);
@@ -316,9 +324,9 @@ void ReportLayout::groupHeadings(int from, const Lookup& row)
     }
 }
 
-void ReportLayout::detail(const Lookup& row)
+void ReportLayout::detail(const Lookup& row, double keep)
 {
-    tableRow(Columns_, X_, row, false);
+    tableRow(Columns_, X_, row, false, keep);
     for (const auto& c : Columns_)
         if (c.sum) {
             const QVariant v = printedValue(c, row(c.field));
@@ -352,10 +360,10 @@ void ReportLayout::formDetail(const Lookup& row)
 void ReportLayout::subreports(const Lookup& row)
 {
     for (const auto& sub : Def_.Subreports) {
-        const auto columns = Def_.columnsOf(sub.name);
         const ReportRows rows = Subreports_(sub, row);
         if (rows.Rows.isEmpty())
             continue;
+        const auto columns = fitted(Def_.columnsOf(sub.name), rows);
         const auto xs = positions(columns);
         Y_ += 2;
         // The caption, the column captions and a first row stay together.
@@ -369,9 +377,10 @@ void ReportLayout::subreports(const Lookup& row)
         SubX_ = xs;
         ReportSums sums;
         bool summed = false;
+        const bool sumLine = std::any_of(columns.begin(), columns.end(), [](const auto& c) { return c.sum; });
         for (int r = 0; r < rows.Rows.size(); ++r) {
             const Lookup value = rowLookup(rows, r);
-            tableRow(columns, xs, value, false);
+            tableRow(columns, xs, value, false, sumLine && r + 1 == rows.Rows.size() ? sumHeight() : 0);
             for (const auto& c : columns)
                 if (c.sum) {
                     sums.add(c.field, printedValue(c, value(c.field)));
@@ -397,10 +406,17 @@ ReportDocument ReportLayout::layout(const ReportRows& rows)
     Doc_ = ReportDocument();
     Doc_.Name = Def_.Name;
     Doc_.Title = ReportFormat::expand(Def_.Title, Parameters_);
+    // A letter's run names its file ("Upomínky 12-2026"); a list goes by its title.
+    const QString named = Def_.Document.isEmpty() || rows.Rows.isEmpty() ? QString()
+                                                                         : ReportFormat::expand(Def_.Document, rowLookup(rows, 0)).simplified();
+    Doc_.FileName = !named.isEmpty() ? named : !Doc_.Title.trimmed().isEmpty() ? Doc_.Title.simplified() : Def_.Name;
+    Doc_.FileName.replace(u'/', u'-');
     Doc_.Landscape = Def_.Landscape;
     GroupSums_ = QList<ReportSums>(Def_.Groups.size());
     LetterPages_.clear();
     LetterOpening_ = !rows.Rows.isEmpty() && opensLetter();
+    Columns_ = fitted(Def_.columnsOf(QString()), rows, &Doc_.Squeezed);
+    X_ = positions(Columns_);
     newPage();
     QVariantList previous;
     for (int r = 0; r < rows.Rows.size(); ++r) {
@@ -425,14 +441,18 @@ ReportDocument ReportLayout::layout(const ReportRows& rows)
                 Y_ += 4;
             formDetail(row);
         } else {
-            detail(row);
+            detail(row, Def_.Subreports.isEmpty() ? closingHeight(rows, r) : 0);
         }
         subreports(row);
     }
     groupFooters(0);
     if (rows.Rows.isEmpty() && !Def_.EmptyText.isEmpty()) {
         Y_ += 2;
-        text(Margin, Doc_.pageSize().width() - 2 * Margin, Def_.EmptyText, Def_.FontSize, false);
+        for (const QString& l : ReportTextWidth::lines(ReportFormat::expand(Def_.EmptyText, Parameters_),
+                                                      Doc_.pageSize().width() - 2 * Margin, Def_.FontSize, false)) {
+            text(Margin, Doc_.pageSize().width() - 2 * Margin, l, Def_.FontSize, false);
+            Y_ += lineHeight(Def_.FontSize);
+        }
     } else if (!rows.Rows.isEmpty() && !Def_.TotalCaption.isEmpty()) {
         sumRow(Def_.TotalCaption, Total_, Columns_, X_);
     }
@@ -441,6 +461,79 @@ ReportDocument ReportLayout::layout(const ReportRows& rows)
         note(rowLookup(rows, int(rows.Rows.size()) - 1));
     finishPages();
     return Doc_;
+}
+
+double ReportLayout::closingHeight(const ReportRows& rows, int r) const
+{
+    const bool last = r + 1 == rows.Rows.size();
+    int from = int(Def_.Groups.size());
+    for (int g = 0; !last && g < Def_.Groups.size(); ++g)
+        if (rows.Rows[r].value(rows.columnIndex(Def_.Groups[g].field)) != rows.Rows[r + 1].value(rows.columnIndex(Def_.Groups[g].field))) {
+            from = g;
+            break;
+        }
+    if (last)
+        from = 0;
+    int lines = last && !Def_.TotalCaption.isEmpty() ? 1 : 0;
+    for (int g = from; g < Def_.Groups.size(); ++g)
+        lines += Def_.Groups[g].footer.isEmpty() ? 0 : 1;
+    double height = lines * sumHeight();
+    // The legend and the note under the table close it too.
+    const double width = Doc_.pageSize().width() - 2 * Margin;
+    for (const QString& text : {Def_.Legend, last ? ReportFormat::expand(Def_.Note, rowLookup(rows, r)) : QString()})
+        if (!text.isEmpty())
+            height += 2 + ReportTextWidth::lines(text, width, Def_.FontSize, false).size() * lineHeight(Def_.FontSize);
+    return height;
+}
+
+QList<ReportDefinition::Column> ReportLayout::fitted(QList<ReportDefinition::Column> columns, const ReportRows& rows,
+                                                     bool* squeezed) const
+{
+    QList<double> need(columns.size(), 0.0);
+    ReportSums total;
+    for (int r = 0; r < rows.Rows.size(); ++r) {
+        const Lookup row = rowLookup(rows, r);
+        for (int c = 0; c < columns.size(); ++c) {
+            const QVariant value = row(columns[c].field);
+            if (const QString shown = ReportFormat::text(value, columns[c].format); isFigure(shown))
+                need[c] = std::max(need[c], ReportTextWidth::of(shown, Def_.FontSize, false));
+            if (columns[c].sum)
+                total.add(columns[c].field, printedValue(columns[c], value));
+        }
+    }
+    double width = 0, text = 0;
+    for (int c = 0; c < columns.size(); ++c) {
+        if (columns[c].sum)
+            if (const QString shown = ReportFormat::text(total.value(columns[c].field), columns[c].format); isFigure(shown))
+                // The bold sums stand closest together: they keep a little more apart.
+                need[c] = std::max(need[c], ReportTextWidth::of(shown, Def_.FontSize, true) + 1.0);
+        // A figure's caption wraps between its words, never within one.
+        if (need[c] > 0)
+            for (const QString& word : columns[c].caption.split(u' ', Qt::SkipEmptyParts))
+                need[c] = std::max(need[c], ReportTextWidth::of(word, Def_.FontSize, true));
+        if (need[c] > 0)
+            // A clear gap of a digit or so to the figure before it.
+            columns[c].width = std::max(columns[c].width, need[c] + cellInset(columns, c) + 2.0);
+        else
+            text += columns[c].width;
+        width += columns[c].width;
+    }
+    const double usable = (Def_.Landscape ? 297.0 : 210.0) - 2 * Margin;
+    // Text columns may give a third of their width and wrap; a table that needs more is squeezed.
+    const double textScale = text > 0 ? (text - (width - usable)) / text : (width > usable ? 0 : 1);
+    if (squeezed)
+        *squeezed = width > usable + 0.01 && textScale < 2.0 / 3;
+    if (width < usable && Def_.Fill && squeezed)
+        for (auto& c : columns)
+            c.width *= usable / width;
+    if (width <= usable || text <= 0)
+        return columns;
+    // Text columns give up to half their width; beyond that every column shrinks alike.
+    const double scale = std::max(0.5, textScale);
+    for (int c = 0; c < columns.size(); ++c)
+        if (need[c] <= 0)
+            columns[c].width *= scale;
+    return columns;
 }
 
 void ReportLayout::finishPages()

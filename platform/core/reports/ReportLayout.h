@@ -55,14 +55,24 @@ private:
     void legend();
     void note(const Lookup& lastRow);
     void closingText(const QString& value);
+    // `keep`: the height of the sum lines that follow the row, which go to its page with it.
     void tableRow(const QList<ReportDefinition::Column>& columns, const QList<double>& xs, const Lookup& value,
-                  bool bold);
+                  bool bold, double keep = 0);
+    double sumHeight() const { return lineHeight(Def_.FontSize) + 2.1; }
+    // The height of the footers and the total that close after row r.
+    double closingHeight(const ReportRows& rows, int r) const;
+    // The columns as the rows print them: none narrower than its widest printed figure, its
+    // sum included (a figure is never broken); what the page then lacks comes from the
+    // columns of text, which wrap. The main table (`squeezed` given) says whether its page was
+    // too narrow, and fills the page where the design asks.
+    QList<ReportDefinition::Column> fitted(QList<ReportDefinition::Column> columns, const ReportRows& rows,
+                                           bool* squeezed = nullptr) const;
     void sumRow(const QString& caption, const ReportSums& sums, const QList<ReportDefinition::Column>& columns,
                 const QList<double>& xs);
     QList<double> positions(const QList<ReportDefinition::Column>& columns) const;
     void groupHeadings(int from, const Lookup& row);
     void groupFooters(int downTo);
-    void detail(const Lookup& row);
+    void detail(const Lookup& row, double keep);
     void formDetail(const Lookup& row);
     void subreports(const Lookup& row);
     Lookup rowLookup(const ReportRows& rows, int r) const;

@@ -73,6 +73,35 @@ double millimetres(int units, double fontSize)
     return units / 1000.0 * fontSize * 0.3528;
 }
 
+// A word that must not end a line in Czech: a one-letter preposition or conjunction, or a short
+// abbreviation before its number ("byt č. 12", "v Praze").
+bool bindsToNext(const QString& word)
+{
+    static const QString oneLetter = QStringLiteral("vkszouaiVKSZOUAI");
+    return (word.size() == 1 && oneLetter.contains(word.front())) || (word.size() <= 3 && word.size() > 1 && word.endsWith(u'.'));
+}
+
+bool abbreviation(const QString& word)
+{
+    return word.size() > 1 && word.size() <= 3 && word.endsWith(u'.') && word.front().isLetter();
+}
+
+// The words of a paragraph, a binding word joined with the one after it, an abbreviation also
+// with the one before it ("byt č. 12" stays whole).
+QStringList wordsOf(const QString& paragraph)
+{
+    QStringList words;
+    bool bind = false;
+    for (const QString& word : paragraph.split(u' ')) {
+        if ((bind || abbreviation(word)) && !words.isEmpty() && !word.isEmpty())
+            words.last() += u' ' + word;
+        else
+            words << word;
+        bind = bindsToNext(word);
+    }
+    return words;
+}
+
 } // namespace
 
 double ReportTextWidth::of(const QString& text, double fontSize, bool bold)
@@ -81,7 +110,7 @@ double ReportTextWidth::of(const QString& text, double fontSize, bool bold)
 }
 
 // Words are added while the line's running width holds; a word wider than the column is broken
-// where its letters stop fitting.
+// where its letters stop fitting. A one-letter preposition or an abbreviation stays with the word after it.
 QStringList ReportTextWidth::lines(const QString& text, double width, double fontSize, bool bold)
 {
     QStringList result;
@@ -89,7 +118,7 @@ QStringList ReportTextWidth::lines(const QString& text, double width, double fon
     for (const QString& paragraph : QString(text).remove(u'\r').split(u'\n')) {
         QString line;
         int lineUnits = 0;
-        for (const QString& word : paragraph.split(u' ')) {
+        for (const QString& word : wordsOf(paragraph)) {
             const int wordUnits = units(word, bold);
             if (line.isEmpty()) {
                 line = word;

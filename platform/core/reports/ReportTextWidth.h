@@ -11,7 +11,8 @@ class ReportTextWidth {
 public:
     static double of(const QString& text, double fontSize, bool bold);
     // The lines of `text` within `width` mm: broken at its line breaks and between words; a
-    // word longer than the width is broken where it must. At least one line.
+    // word longer than the width is broken where it must; "č." or "v" never ends a line. At
+    // least one line.
     static QStringList lines(const QString& text, double width, double fontSize, bool bold);
 };
 

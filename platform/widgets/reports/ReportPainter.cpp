@@ -81,7 +81,7 @@ bool ReportPainter::writePdf(const ReportDocument& document, const QString& file
 {
     QPdfWriter writer(fileName);
     writer.setResolution(300);
-    writer.setTitle(document.Title);
+    writer.setTitle(document.FileName.isEmpty() ? document.Title : document.FileName);
     writer.setCreator(QStringLiteral("Kaveron"));
     return paint(document, writer);
 }
@@ -90,7 +90,8 @@ void ReportPainter::setUp(const ReportDocument& document, QPrinter& printer)
 {
     printer.setPageLayout(layoutOf(document));
     printer.setFullPage(true);
-    printer.setDocName(document.Title);
+    // The print dialog offers the document's name as the file to print to.
+    printer.setDocName(document.FileName.isEmpty() ? document.Title : document.FileName);
 }
 
 bool ReportPainter::print(const ReportDocument& document, QPrinter& printer)
@@ -104,7 +105,7 @@ void ReportPainter::preview(const ReportDocument& document, QWidget* parent)
     QPrinter printer(QPrinter::HighResolution);
     setUp(document, printer);
     QPrintPreviewDialog dialog(&printer, parent);
-    dialog.setWindowTitle(document.Title);
+    dialog.setWindowTitle(document.FileName.isEmpty() ? document.Title : document.FileName);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&document](QPrinter* target) { paint(document, *target); });
     // A page at a readable size, within a small screen.

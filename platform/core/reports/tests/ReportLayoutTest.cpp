@@ -1,6 +1,7 @@
 // How rows fall on pages: what a continued page repeats, what keeps together, how a text too
 // wide for its column is set, what a whole-crown total adds.
 #include "platform/core/currency/Currency.h"
+#include "platform/core/reports/ReportFormat.h"
 #include "platform/core/reports/ReportLayout.h"
 #include "platform/core/reports/ReportTextWidth.h"
 
@@ -288,4 +289,119 @@ TEST(ReportLayout, TheDesignsLegendStandsUnderTheTotalAndBeforeTheNote)
     EXPECT_GT(note, legend);
     // Without rows there is nothing to read by it.
     EXPECT_FALSE(layoutDoc(d, ReportRows()).texts(0).contains(QStringLiteral("Rozdíl = zálohy − náklady: kladný rozdíl je přeplatek.")));
+}
+
+TEST(ReportLayout, AColumnHoldsItsWidestFigureTheTotalIncludedAndTheTextColumnsGiveWay)
+{
+    // The debtors' columns as designed for small amounts; the large agenda's total runs into
+    // hundreds of millions.
+    const auto d = layoutNavrh("[report]\ntitle = Neplatiči\nquery = SELECT 1\ntotal = Celkem\nfont = 9\n"
+                               "[column Dum]\ncaption = Dům\nwidth = 52\n[column Najemce]\ncaption = Nájemce\nwidth = 44\n"
+                               "[column Predpis]\ncaption = Předepsáno\nwidth = 22\nalign = right\nformat = Standard\nsum = yes\n"
+                               "[column Platba]\ncaption = Zaplaceno\nwidth = 22\nalign = right\nsum = yes\n"
+                               "[column Rozdil]\ncaption = Rozdíl\nwidth = 22\nalign = right\nsum = yes\n");
+    ReportRows rows;
+    rows.Columns = {"Dum", "Najemce", "Predpis", "Platba", "Rozdil"};
+    for (int i = 0; i < 10; ++i)
+        rows.Rows << QVariantList{QStringLiteral("Sídliště Na Výsluní 1234/56"), QStringLiteral("Novák Jan %1").arg(i),
+                                  layoutCastka("77586799.00"), layoutCastka("64656028.00"), layoutCastka("12930771.00")};
+    const auto doc = layoutDoc(d, rows);
+    EXPECT_FALSE(doc.Squeezed);
+    for (const QString& anchor : {QStringLiteral("Celkem"), QStringLiteral("Novák Jan 0")}) {
+        SCOPED_TRACE(anchor.toStdString());
+        const int page = doc.pageOf(anchor);
+        double top = -1;
+        for (const PageItem& item : layoutTexts(doc, page))
+            if (item.text == anchor)
+                top = item.rect.top();
+        QList<PageItem> line;
+        for (const PageItem& item : layoutTexts(doc, page))
+            if (qAbs(item.rect.top() - top) < 0.01 && item.text != anchor)
+                line << item;
+        ASSERT_EQ(line.size(), anchor == QStringLiteral("Celkem") ? 3 : 4);
+        std::sort(line.begin(), line.end(), [](const PageItem& a, const PageItem& b) { return a.rect.left() < b.rect.left(); });
+        for (int i = 0; i < line.size(); ++i) {
+            const PageItem& item = line[i];
+            // Right aligned in its box: the figure's own width must fit the box.
+            EXPECT_LE(ReportTextWidth::of(item.text, item.fontSize, item.bold), item.rect.width()) << item.text.toStdString();
+            if (i > 0) {
+                EXPECT_LE(line[i - 1].rect.right(), item.rect.left()) << item.text.toStdString();
+            }
+            EXPECT_LE(item.rect.right(), doc.pageSize().width() - ReportLayout::Margin + 0.01);
+        }
+    }
+    EXPECT_EQ(doc.lineOf(QStringLiteral("Celkem")),
+              (QStringList{"Celkem", "775\u00A0867\u00A0990,00", "646 560 280,00", "129 307 710,00"}));
+}
+
+TEST(ReportLayout, AFooterOrTotalNeverStandsAloneUnderTheCaptions)
+{
+    // Whatever the count of rows, the page of a footer or of the total holds a row it sums.
+    const auto d = layoutNavrh(kLayoutPlatby);
+    for (int each = 40; each <= 70; ++each) {
+        const auto doc = layoutDoc(d, layoutPlatby({"A"}, each));
+        const int total = doc.pageOf(QStringLiteral("Celkem za vše"));
+        const int footer = doc.pageOf(QStringLiteral("Celkem za dům A"));
+        const QString lastRow = QStringLiteral("N%1").arg(each - 1, 3, 10, QLatin1Char('0'));
+        EXPECT_EQ(doc.pageOf(lastRow), footer) << each;
+        EXPECT_EQ(footer, total) << each;
+    }
+    // A subreport's sum keeps its last row too.
+    const auto sub = layoutNavrh("[report]\ntitle = Osoby\nquery = SELECT 1\n"
+                                 "[column Dum]\ncaption = Dům\nwidth = 40\n"
+                                 "[subreport Platby]\nquery = SELECT 1\ncaption = Platby\n"
+                                 "[column Datum]\ncaption = Datum\nwidth = 30\nin = Platby\n"
+                                 "[column Castka]\ncaption = Zaplaceno\nalign = right\nsum = yes\nin = Platby\n");
+    for (int count = 40; count <= 70; ++count) {
+        ReportRows rows;
+        rows.Columns = {"Dum"};
+        rows.Rows << QVariantList{"Korunní 12"};
+        const auto doc = layoutDoc(sub, rows, [count](const ReportDefinition::Subreport&, const ReportLayout::Lookup&) {
+            ReportRows r;
+            r.Columns = {"Datum", "Castka"};
+            for (int i = 0; i < count; ++i)
+                r.Rows << QVariantList{QStringLiteral("D%1").arg(i), layoutCastka("100")};
+            return r;
+        });
+        EXPECT_EQ(doc.pageOf(QStringLiteral("D%1").arg(count - 1)), doc.pageOf(QStringLiteral("Celkem"))) << count;
+    }
+}
+
+TEST(ReportLayout, TheNoteUnderTheTotalKeepsTheLastRowsPage)
+{
+    auto d = layoutNavrh(kLayoutPlatby);
+    d.Note = QStringLiteral("Náklady zúčtovací jednotky 100 Kč, rozúčtováno celkem 100 Kč, rozdíl ze zaokrouhlení 0 Kč.");
+    for (int each = 40; each <= 70; ++each) {
+        const auto doc = layoutDoc(d, layoutPlatby({"A"}, each));
+        const QString lastRow = QStringLiteral("N%1").arg(each - 1, 3, 10, QLatin1Char('0'));
+        EXPECT_EQ(doc.pageOf(d.Note), doc.pageOf(lastRow)) << each;
+    }
+}
+
+TEST(ReportLayout, ACountPrintsWholeWhenWholeAndAPartAsComputed)
+{
+    const QList<QPair<QVariant, QString>> cases{
+        {12.0, "12"}, {444.0, "444"}, {5.5, "5,5"}, {10.25, "10,25"}, {1234.0, "1\u00A0234"}, {0.0, "0"}, {QVariant(), ""}};
+    for (const auto& [value, text] : cases) {
+        const QString got = ReportFormat::text(value, QStringLiteral("pocet"));
+        EXPECT_EQ(QString(got).replace(u' ', u'\u00A0'), text) << value.toString().toStdString();
+    }
+}
+
+TEST(ReportLayout, APrepositionOrAnAbbreviationNeverEndsALine)
+{
+    const struct {
+        const char* text;
+        const char* width;   // the part that just fits the column
+        QStringList lines;
+    } cases[] = {
+        {"Květinová 228/2, Nové Dvory / 3. podlaží / byt č. 12", "Květinová 228/2, Nové Dvory / 3. podlaží / byt č.",
+         {"Květinová 228/2, Nové Dvory / 3. podlaží /", "byt č. 12"}},
+        {"Sklep v suterénu", "v suterénu", {"Sklep", "v suterénu"}},
+        {"Teplá voda", "Teplá", {"Teplá", "voda"}},
+    };
+    for (const auto& c : cases) {
+        const double width = ReportTextWidth::of(QString::fromUtf8(c.width), 9, false) + 0.1;
+        EXPECT_EQ(ReportTextWidth::lines(QString::fromUtf8(c.text), width, 9, false), c.lines) << c.text;
+    }
 }

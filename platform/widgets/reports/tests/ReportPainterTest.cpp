@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
 #include <QScreen>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -78,6 +79,42 @@ TEST(ReportPainter, ThePreviewOpensWithinTheScreen)
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_LE(shown.width(), screen.width());
     EXPECT_LE(shown.height(), screen.height());
+}
+
+TEST(ReportPainter, ALetterRunNamesItsPrintFileAndPreviewByTheDocument)
+{
+    // A letter design has no title: its document is named from its first row; a list by its title.
+    const struct {
+        const char* design;
+        const char* name;
+    } cases[] = {
+        {"[report]\ntitle =\ndocument = Upomínky {Datum:mm-yyyy}\nquery = x\n[column Datum]\n", "Upomínky 12-2026"},
+        {"[report]\ntitle = Přehled neplatičů\nquery = x\n[column Datum]\n", "Přehled neplatičů"},
+        {"[report]\ntitle =\nquery = x\n[column Datum]\n", "Dopis"},
+    };
+    for (const auto& c : cases) {
+        ReportDefinition d;
+        QString error;
+        ASSERT_TRUE(d.parse(QString::fromUtf8(c.design), &error)) << error.toStdString();
+        d.Name = QStringLiteral("Dopis");
+        ReportRows rows;
+        rows.Columns = {QStringLiteral("Datum")};
+        rows.Rows.append({QDate(2026, 12, 28)});
+        const auto doc = ReportEngine::layout(d, ReportParameters(), rows);
+        EXPECT_EQ(doc.FileName, QString::fromUtf8(c.name));
+        QPrinter printer;
+        ReportPainter::setUp(doc, printer);
+        EXPECT_EQ(printer.docName(), QString::fromUtf8(c.name));
+        QString title;
+        QTimer::singleShot(0, [&title] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_TRUE(dialog);
+            title = dialog->windowTitle();
+            dialog->close();
+        });
+        ReportPainter::preview(doc);
+        EXPECT_EQ(title, QString::fromUtf8(c.name));
+    }
 }
 
 // The layout measures texts without a screen; the painter's font must not be wider, or a text
