@@ -428,9 +428,10 @@ TEST_F(TenantLetters, TheHotWaterAndMeterStatementsAskForPaymentOnlyOfAnUnderpay
                 << text.toStdString();
             owed += rozdil < -0.005 ? 1 : 0;
             EXPECT_EQ(text.contains(QStringLiteral("Není co doplácet ani vracet.")), std::abs(rozdil) <= 0.005) << text.toStdString();
-            if (prescribed)
+            if (prescribed) {
                 EXPECT_TRUE(text.contains(QStringLiteral("veden v předpisu za období %1.").arg(LetterObdobi(rows->value(2).toString()))))
                     << text.toStdString();
+            }
         }
         EXPECT_EQ(letters.size(), count);
         EXPECT_GE(owed, 1);
@@ -456,10 +457,11 @@ TEST_F(TenantLetters, TheAbbreviatedStatementOfASpaceNamesItsKindAndNoFlatFields
         EXPECT_EQ(letter.texts().contains(QStringLiteral("Obytná plocha:")), !space) << letter.shown();
         EXPECT_EQ(letter.hasLine({QStringLiteral("Druh jednotky:"), QStringLiteral("nebytový prostor")}), space) << letter.shown();
         const QString typ = statements->value(1).toString(), velikost = statements->value(2).toString();
-        if (!space)
+        if (!space) {
             EXPECT_TRUE(letter.hasLine({QStringLiteral("Typ a velikost bytu:"),
                                         velikost == typ || velikost == u'0' ? typ : (typ + u' ' + velikost).trimmed()}))
                 << letter.shown();
+        }
         // A code of none never prints as a number.
         for (const QStringList& line : letter.lines())
             EXPECT_FALSE(line.size() == 2 && line[0] == QStringLiteral("Typ a velikost bytu:") && line[1].trimmed() == u'0')

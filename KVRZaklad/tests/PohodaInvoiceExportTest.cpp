@@ -247,10 +247,12 @@ TEST_F(PohodaInvoiceExport, AFailureInsideABatchEndsTheRunWhereOneByOneItWould)
         m_Steps.clear();
         m_Davka = c.davka;
         m_Kus = c.kus;
-        if (*c.pohodaSql)
+        if (*c.pohodaSql) {
             ASSERT_TRUE(PohodaDb().executeNative(QString::fromUtf8(c.pohodaSql)));
-        if (*c.dataSql)
+        }
+        if (*c.dataSql) {
             ASSERT_TRUE(DataDb().executeNative(QString::fromUtf8(c.dataSql)));
+        }
 
         Export();
 

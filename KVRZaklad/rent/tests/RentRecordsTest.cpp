@@ -293,8 +293,9 @@ TEST_F(RentRecordsTest, ARecordIsStoredWithItsComponentsOrNotAtAll)
         Component(id, 1, QStringLiteral("A"));
         auto najemne = Loaded<cNajemne>(ids.byt1);
         auto zaznam = c.novy ? najemne->CreateItem() : najemne->Item(1);
-        if (!c.novy)
+        if (!c.novy) {
             ASSERT_TRUE(zaznam->Slozky()->LoadData(0));
+        }
         zaznam->setPlatiOd(QDate(2005, 1, 1));
         zaznam->setPoznamka(QStringLiteral("nový stav"));
         auto slozka = zaznam->Slozky()->CreateItem();
