@@ -82,6 +82,22 @@ for switch in --help --version; do
                  || fail "kvr --version answers: $answer" ;;
   esac
 done
+# Installed over a station's older build (the first packages were all 0.1), it replaces it.
+older="$work/older"
+dpkg-deb -R "$deb" "$older"
+sed -i 's/^Version: .*/Version: 0.1/' "$older/DEBIAN/control"
+echo "older" >"$older/usr/share/kaveron/Konstrukce.txt"
+dpkg-deb --root-owner-group -Znone -b "$older" "$work/older.deb" >/dev/null
+station="$work/station"
+mkdir -p "$station/var/lib/dpkg/info" "$station/var/lib/dpkg/updates"
+touch "$station/var/lib/dpkg/status"
+install_on_station() { dpkg --root="$station" --force-depends --force-script-chrootless --force-not-root -i "$1" >>"$work/dpkg.log" 2>&1 \
+                         || { cat "$work/dpkg.log" >&2; fail "dpkg could not install $(basename "$1")"; }; }
+install_on_station "$work/older.deb"
+install_on_station "$deb"
+[ "$(dpkg-query --root="$station" -W -f='${Version}' kaveron)" = "$version" ] || fail "the station keeps the older build"
+cmp -s "$station/usr/share/kaveron/Konstrukce.txt" "$root/usr/share/kaveron/Konstrukce.txt" || fail "the older build's files stay"
+
 # It starts and waits on its first-setting page; an exit within the seconds given is a failure.
 set +e
 KVR_HOME="$work/home" QT_QPA_PLATFORM=offscreen timeout 4 env -u LD_LIBRARY_PATH "$root/usr/bin/kvr" >"$work/start.log" 2>&1
