@@ -37,6 +37,9 @@ set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/KvrDebPostBuild.cmake)
 include(CPack)
 
 if(KVR_BUILD_TESTS)
-  add_test(NAME kvr_package COMMAND bash ${CMAKE_SOURCE_DIR}/tools/package/check_package.sh ${CMAKE_BINARY_DIR})
+  # A sanitizer build is never shipped (nor hardened): its package is not checked.
+  if(NOT KVR_SANITIZE)
+    add_test(NAME kvr_package COMMAND bash ${CMAKE_SOURCE_DIR}/tools/package/check_package.sh ${CMAKE_BINARY_DIR})
+  endif()
   add_test(NAME kvr_build_version COMMAND bash ${CMAKE_SOURCE_DIR}/tools/package/check_version.sh ${CMAKE_SOURCE_DIR})
 endif()

@@ -419,7 +419,7 @@ TEST_F(SampleAgendaTest, ItsDocumentsOpenWhereverTheAgendaIsCopied)
     ASSERT_TRUE(agenda.setDAODataDB(dao));
     const auto setting = [&](const char* name) { return agenda.DataProperties()->Value(QString::fromLatin1(name)).toString(); };
     cDokumentySoubory::Nastaveni nastaveni{true, setting("DokumentyTexty"), setting("DokumentyTabulky"),
-                                           setting("DokumentyObrazky"), setting("DokumentyVzory")};
+                                           setting("DokumentyObrazky"), setting("DokumentyVzory"), QString()};
     nastaveni.Zaklad = QFileInfo(agenda.DataDBName()).absolutePath();
     const cDokumentySoubory soubory(nastaveni);
     for (int kind = 1; kind <= 4; ++kind) {
