@@ -1,6 +1,7 @@
-# The sample agenda of the data folder and the installation (cmake --install): the program and
-# its shared libraries in bin/ and lib/, the data folder in share/kaveron/, where the program
-# finds it beside its binary and copies what the user's program folder lacks.
+# The sample agenda of the data folder and the installation (cmake --install): the program in
+# bin/, its shared libraries and the Jet reader in the private folder lib/kaveron/, the data folder
+# in share/kaveron/, where the program finds it beside its binary and copies what the user's
+# program folder lacks.
 
 set(KVR_SHIPPED ${KVR_SHARE_DIR}/vzor.mdb ${KVR_SHARE_DIR}/Konstrukce.txt ${KVR_SHARE_DIR}/Revize.kvr)
 
@@ -32,9 +33,13 @@ foreach(lib IN ITEMS KVRPlatformCore KVRPlatformWidgets KVRdata KVRZaklad KVRVys
     list(APPEND kvr_installed_libraries ${lib})
   endif()
 endforeach()
-install(TARGETS kvr kvr-jetread ${kvr_installed_libraries}
-  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+install(TARGETS kvr RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The Jet reader is started by the program only: it lies in the private folder, off the PATH.
+install(TARGETS kvr-jetread ${kvr_installed_libraries}
+  RUNTIME DESTINATION ${KVR_INSTALL_LIBDIR}
   LIBRARY DESTINATION ${KVR_INSTALL_LIBDIR})
+# What lies in the private folder finds the libraries beside itself.
+set_target_properties(kvr-jetread ${kvr_installed_libraries} PROPERTIES INSTALL_RPATH "$ORIGIN")
 install(FILES ${KVR_SHIPPED} DESTINATION ${CMAKE_INSTALL_DATADIR}/kaveron)
 if(TARGET samplegen)
   install(DIRECTORY ${KVR_SAMPLE_DOCUMENTS} DESTINATION ${CMAKE_INSTALL_DATADIR}/kaveron)
@@ -54,5 +59,20 @@ install(FILES ${CMAKE_SOURCE_DIR}/resources/desktop/${KVR_APP_ID}.desktop
 install(FILES ${CMAKE_SOURCE_DIR}/resources/desktop/${KVR_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${KVR_ICON_DIR} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+
+# The program's terms and those of what the package carries, and the changelog the build writes
+# from the tree's history (see KvrBuildVersion.cmake).
+install(FILES ${CMAKE_SOURCE_DIR}/resources/package/copyright ${KVR_CHANGELOG}
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kaveron)
+
+# The manual page of kvr.
+set(KVR_MANUAL ${CMAKE_BINARY_DIR}/generated/kvr.1.gz)
+add_custom_command(OUTPUT ${KVR_MANUAL}
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/resources/package/kvr.1 ${CMAKE_BINARY_DIR}/generated/kvr.1
+  COMMAND gzip -9 -n -f ${CMAKE_BINARY_DIR}/generated/kvr.1
+  DEPENDS ${CMAKE_SOURCE_DIR}/resources/package/kvr.1
+  COMMENT "Compressing the manual page")
+add_custom_target(kvr_manual ALL DEPENDS ${KVR_MANUAL})
+install(FILES ${KVR_MANUAL} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 include(cmake/KvrPackage.cmake)

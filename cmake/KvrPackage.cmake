@@ -6,8 +6,18 @@ set(CPACK_PACKAGE_NAME kaveron)
 set(CPACK_PACKAGE_VENDOR "Kaveron")
 set(CPACK_PACKAGE_CONTACT "Kaveron <podpora@kaveron.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Správa domů a bytů pro družstva, SVJ a pronajímatele")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Pasporty domů a bytů, nájemníci, nájemné a služby, měsíční předpisy, platby a jejich párování, upomínky, náklady a měřidla, roční vyúčtování služeb, revize, sestavy a exporty do účetnictví.")
+set(CPACK_PACKAGE_DESCRIPTION "Kaveron vede správu bytových domů pro bytová družstva, společenství
+vlastníků jednotek a pronajímatele.
+
+Eviduje domy, byty a nebytové prostory s jejich pasporty, osoby, které je
+užívají, vlastní nebo v nich bydlí, nájemné a služby. Vystavuje měsíční
+předpisy, zapisuje platby a páruje je s předpisy, vystavuje upomínky,
+eviduje náklady a odečty měřidel, počítá roční vyúčtování služeb a hlídá
+termíny revizí. Tiskne sestavy a dopisy nájemníkům a vlastníkům a vyměňuje
+data s účetními programy (Pohoda, DOUBLE, Zelor) a s Českou poštou (SIPO).
+
+Data souborů předchozí verze pro Windows (.mdb) převede do svých datových
+souborů. Jeden datový soubor může používat několik pracovních stanic.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY kaveron)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -19,8 +29,17 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/lib)
 # hand-over of mail and documents to the desktop's programs.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme")
+# The version is the build's (written at every build, read when cpack runs) and the package is
+# made again without the ldconfig calls CPack adds.
+set(CPACK_KVR_VERSION_FILE ${KVR_PACKAGE_VERSION_FILE})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_SOURCE_DIR}/cmake/KvrCPackVersion.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/KvrDebPostBuild.cmake)
 include(CPack)
 
 if(KVR_BUILD_TESTS)
-  add_test(NAME kvr_package COMMAND bash ${CMAKE_SOURCE_DIR}/tools/package/check_package.sh ${CMAKE_BINARY_DIR})
+  # A sanitizer build is never shipped (nor hardened): its package is not checked.
+  if(NOT KVR_SANITIZE)
+    add_test(NAME kvr_package COMMAND bash ${CMAKE_SOURCE_DIR}/tools/package/check_package.sh ${CMAKE_BINARY_DIR})
+  endif()
+  add_test(NAME kvr_build_version COMMAND bash ${CMAKE_SOURCE_DIR}/tools/package/check_version.sh ${CMAKE_SOURCE_DIR})
 endif()

@@ -31,7 +31,7 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::F
     title.setBold(true);
     lblProductName->setFont(title);
     lblVersion = new QLabel(AppVersion::VersionText(), Frame1);
-    lblBuild = new QLabel(QStringLiteral("Build %1").arg(AppVersion::Revision()), Frame1);
+    lblBuild = new QLabel(AppVersion::BuildText(), Frame1);
     lblCompany = new QLabel(QStringLiteral("Tomvik\r\nPraha"), Frame1);
     lblPlatform = new QLabel(QStringLiteral("Linux"), Frame1);
     lblMessage = new QLabel(Frame1);

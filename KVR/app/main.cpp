@@ -1,6 +1,7 @@
 // Kaveron: administration of housing property.
 #include "KVR/app/AllWindows.h"
 #include "KVR/app/AppSetup.h"
+#include "KVR/app/cCommandLine.h"
 #include "KVR/app/cFontWarmUp.h"
 #include "KVR/app/cProgramFolderInstall.h"
 #include "KVR/app/cStartupSession.h"
@@ -14,6 +15,8 @@
 
 int main(int argc, char** argv)
 {
+    if (cCommandLine::Answered(argc, argv))
+        return 0;
     platform::HeapGrowth::use();
     cFontWarmUp fonts;
     QApplication app(argc, argv);

@@ -1,14 +1,6 @@
 #include "KVR/helpers/AppVersion.h"
 
-#ifndef KVR_VERSION_MAJOR
-#define KVR_VERSION_MAJOR 0
-#endif
-#ifndef KVR_VERSION_MINOR
-#define KVR_VERSION_MINOR 0
-#endif
-#ifndef KVR_VERSION_REVISION
-#define KVR_VERSION_REVISION 0
-#endif
+#include "KvrBuildVersion.h"
 
 namespace AppVersion {
 
@@ -16,14 +8,46 @@ int Major() { return KVR_VERSION_MAJOR; }
 int Minor() { return KVR_VERSION_MINOR; }
 int Revision() { return KVR_VERSION_REVISION; }
 
+QDate BuildDate()
+{
+    return QDate::fromString(QStringLiteral(KVR_BUILD_DATE), Qt::ISODate);
+}
+
+QString Commit()
+{
+    return QStringLiteral(KVR_BUILD_COMMIT);
+}
+
 QString VersionText()
 {
     return QStringLiteral("Verze %1.%2").arg(Major()).arg(Minor());
 }
 
+namespace {
+
+QString DateText()
+{
+    return BuildDate().toString(QStringLiteral("d.M.yyyy"));
+}
+
+} // namespace
+
 QString FullVersionText()
 {
-    return QStringLiteral("Verze %1.%2.%3").arg(Major()).arg(Minor()).arg(Revision());
+    return QStringLiteral("Verze %1.%2.%3 z %4").arg(Major()).arg(Minor()).arg(Revision()).arg(DateText());
+}
+
+QString BuildText()
+{
+    return QStringLiteral("Build %1 z %2").arg(Revision()).arg(DateText());
+}
+
+QString VersionLine()
+{
+    QString origin = DateText();
+    if (!Commit().isEmpty())
+        origin += QStringLiteral(", revize ") + Commit() + (KVR_BUILD_CHANGED ? QStringLiteral(" s úpravami") : QString());
+    return QStringLiteral("%1 %2.%3.%4 (%5)").arg(Title()).arg(Major()).arg(Minor()).arg(Revision()).arg(origin);
 }
 
 QString Title()

@@ -109,8 +109,9 @@ TEST(HelpPages, EveryMappedPageIsAShippedCzechPageAndLinksOnlyToShippedPages)
         EXPECT_FALSE(modNapoveda::Nadpis(page).isEmpty()) << page.toStdString();
         for (const auto& match : link.globalMatch(text)) {
             const QString target = match.captured(1);
-            if (!target.startsWith(QStringLiteral("http")))
+            if (!target.startsWith(QStringLiteral("http"))) {
                 EXPECT_FALSE(modNapoveda::Text(target).isEmpty()) << page.toStdString() << " -> " << target.toStdString();
+            }
         }
     }
     // Every number and window of the map leads to a page; the contents list every page once.
@@ -165,8 +166,9 @@ TEST(HelpPages, WindowsWithAHelpButtonAndTheirHelpNumbersMapToTheirPages)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(modNapoveda::StrankaOkna({QString::fromLatin1(c.window)}), QString::fromLatin1(c.page)) << c.window;
-        if (c.context)
+        if (c.context) {
             EXPECT_EQ(modNapoveda::Stranka(c.context), QString::fromLatin1(c.page)) << c.window;
+        }
     }
     // The questions' topics.
     EXPECT_EQ(modNapoveda::Stranka(911), "odstraneni-zaznamu.html");

@@ -220,7 +220,7 @@ protected:
         if (!opened)
             return nullptr;
         window->activateWindow();
-        QTest::qWaitForWindowActive(window.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
         return qobject_cast<frmPasportJednotky*>(
             window->MultiForms().Item(QStringLiteral("%1%2").arg(byt ? "PASBYT" : "PASPROSTOR").arg(pasport)));
     }
@@ -283,7 +283,7 @@ TEST_F(PasportJednotky, FlatCardOpensFromTheTreeWithEveryField)
     auto* velikost = part<QComboBox>(card, "cboVelikostBytu");
     EXPECT_EQ(velikost->count(), 0);
     window->activateWindow();
-    QTest::qWaitForWindowActive(window.get());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
     velikost->lineEdit()->setFocus();
     QApplication::processEvents();
     EXPECT_GE(velikost->findText("2+1"), 0);

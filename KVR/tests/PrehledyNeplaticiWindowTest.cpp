@@ -436,8 +436,9 @@ TEST_F(PrehledyNeplaticiWindow, PaymentsByServiceWindowThroughTheRegistry)
     ASSERT_FALSE(output->documents.empty());
     EXPECT_EQ(output->documents.back().Name, QStringLiteral("PrehledyPlateb"));
     for (const auto& item : prehled)
-        if (!item->Najemce().isEmpty())
+        if (!item->Najemce().isEmpty()) {
             EXPECT_GE(output->documents.back().pageOf(item->Najemce()), 0) << item->Najemce().toStdString();
+        }
 
     // A text that is no date keeps the focus in its box.
     w->window()->activateWindow();

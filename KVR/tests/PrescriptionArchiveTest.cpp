@@ -86,16 +86,6 @@ protected:
     }
 };
 
-// The building node of a caption in the new prescriptions window's tree.
-QTreeWidgetItem* TreeNode(QTreeWidget* tree, const QString& prefix)
-{
-    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-        if ((*it)->text(0).startsWith(prefix))
-            return *it;
-    }
-    return nullptr;
-}
-
 TEST_F(PrescriptionArchive, NewPrescriptionsWindowOffersPeriodsUpToNextYearWithDueDates)
 {
     withNewWindow([&](frmNajemnePredpisNew* w) {

@@ -763,10 +763,12 @@ TEST_F(LinkRemoval, TheOpenArchiveShowsTheNewAmountsOnTheCardsRowItsFilterAndOrd
             const auto rows = archiv->rsADO()->innerRecordset();
             const int at = rows->currentIndex();
             const int column = rows->fieldIndex(QStringLiteral("KUhrade"));
-            if (at > 0)
+            if (at > 0) {
                 EXPECT_LE(vb::CCur(rows->value(at - 1, column)), due);
-            if (at + 1 < rows->viewCount())
+            }
+            if (at + 1 < rows->viewCount()) {
                 EXPECT_GE(vb::CCur(rows->value(at + 1, column)), due);
+            }
         }
         EXPECT_EQ(kvrtest::prompt().shown().size(), 1u);
         window->MdiArea()->closeAllSubWindows();

@@ -151,8 +151,9 @@ TEST_F(ReportFigures, MeterOverviewsPrintTheUnitPriceTheStatementPrints)
         const QString price = v[1].value<vb::Currency>().toLocalString(2, true);
         for (const int number : {51, 52}) {
             const auto& doc = print(number, settlement(v[0].toInt()));
-            if (!all(doc).contains(QStringLiteral("Vyúčtování neobsahuje žádné položky.")))
+            if (!all(doc).contains(QStringLiteral("Vyúčtování neobsahuje žádné položky."))) {
                 EXPECT_TRUE(all(doc).contains(price)) << number << " " << price.toStdString();
+            }
         }
     }
 }
@@ -223,10 +224,11 @@ TEST_F(ReportFigures, PeriodsPrintAsMonthAndYearNeverAsSixDigits)
         const auto& doc = print(c.number, c.parameters);
         for (const QString& t : all(doc))
             EXPECT_FALSE(sixDigits.match(t).hasMatch()) << c.number << ": " << t.toStdString();
-        if (c.number != 25 && c.number != 38)
+        if (c.number != 25 && c.number != 38) {
             EXPECT_TRUE(all(doc).join(u'\n').contains(c.number == 27 ? QStringLiteral("%1/%2").arg(mesic % 100, 2, 10, QLatin1Char('0')).arg(mesic / 100)
                                                                      : shown))
                 << c.number;
+        }
     }
 }
 

@@ -278,7 +278,7 @@ TEST_F(Residents, FurtherPersonsOfferKindsInUseAndFindTheBeginningAsTyped)
 
     d.show();
     d.activateWindow();
-    QTest::qWaitForWindowActive(&d);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
     const struct {
         const char* typed;
         const char* chosen;   // null: refused

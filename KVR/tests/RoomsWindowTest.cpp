@@ -213,8 +213,9 @@ TEST_F(Rooms, DialogShowsEveryAreaWhole)
         list->setCurrentItem(list->topLevelItem(row));
         WhenModal<frmMistnostiDlg>([row](frmMistnostiDlg* d) {
             QTest::qWait(20);
-            if (row == 0)
+            if (row == 0) {
                 EXPECT_EQ(d->txtPlocha(0)->text(), QStringLiteral("12,00"));
+            }
             QStringList cut;
             for (const fit::CutText& text : fit::CutTextCheck::Texts(*d))
                 cut << text.Widget + u' ' + text.Text;

@@ -187,8 +187,9 @@ TEST_F(SettlementWindows, PersonsFixedAmountAndEvenSplitLayOutComputeAndPrintThe
             VyuctovaniType(detail->txtNaklady(), QStringLiteral("24000"));
             detail->ToolButton(QStringLiteral("CALC"))->trigger();
             EXPECT_NE(detail->Vyuctovani()->Polozky()->Item(1)->Naklady(), before) << c.metoda;
-            if (c.metoda == 128)
+            if (c.metoda == 128) {
                 EXPECT_FALSE(detail->txtNaJednotku()->Text().isEmpty());
+            }
             kvrtest::prompt().clear();
             print(detail, 0, QString::fromLatin1(c.celkem));
             print(detail, 1, QString::fromLatin1(c.spotr));

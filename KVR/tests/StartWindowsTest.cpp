@@ -71,11 +71,13 @@ TEST(StartWindows, VersionTextsComeFromTheBuild)
     const QString version = QStringLiteral("%1.%2").arg(AppVersion::Major()).arg(AppVersion::Minor());
     frmSplash splash;
     EXPECT_EQ(splash.VersionLabel(), "Verze " + version);
-    EXPECT_EQ(splash.BuildLabel(), QStringLiteral("Build %1").arg(AppVersion::Revision()));
+    const QString date = AppVersion::BuildDate().toString(QStringLiteral("d.M.yyyy"));
+    ASSERT_TRUE(AppVersion::BuildDate().isValid());
+    EXPECT_EQ(splash.BuildLabel(), QStringLiteral("Build %1 z %2").arg(AppVersion::Revision()).arg(date));
     splash.setMessage("probíhá údržba souboru sestav ...");
     EXPECT_EQ(splash.Message(), "probíhá údržba souboru sestav ...");
     frmAbout about;
-    EXPECT_EQ(about.VersionText(), QStringLiteral("Verze %1.%2").arg(version).arg(AppVersion::Revision()));
+    EXPECT_EQ(about.VersionText(), QStringLiteral("Verze %1.%2 z %3").arg(version).arg(AppVersion::Revision()).arg(date));
     EXPECT_EQ(about.windowTitle(), "O aplikaci Kaveron");
     EXPECT_FALSE(about.cmdSystemInfo()->isVisibleTo(&about));
     EXPECT_TRUE(about.Description().startsWith("Program vede evideci pasportů domů"));

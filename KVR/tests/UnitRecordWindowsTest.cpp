@@ -344,8 +344,9 @@ TEST_F(UnitRecords, EveryMemberListsAddsEditsAndRemovesThroughItsCollection)
         QTreeWidgetItem* earlier = list->topLevelItem(member.ordered ? 0 : 1);
         EXPECT_EQ(earlier->text(int(member.headers.indexOf(QStringLiteral("Platí od")))),
                   member.window == QLatin1String("frmMajetkovaSkupina") ? "01.01.2020" : member.trailingSpace ? "1.1.2020 " : "1.1.2020");
-        if (member.selectsNew)
+        if (member.selectsNew) {
             EXPECT_EQ(list->currentItem(), earlier);
+        }
         EXPECT_EQ(count(member.table), 2);
 
         // A later start asks about the older open records: Cancel and No leave them, Yes ends them.
@@ -356,8 +357,9 @@ TEST_F(UnitRecords, EveryMemberListsAddsEditsAndRemovesThroughItsCollection)
             add(w, member, answer == prompt::Answer::Yes ? QStringLiteral("1.8.2024") : QStringLiteral("1.6.2024"));
             ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
             EXPECT_EQ(kvrtest::prompt().shown()[0].text, "Ukončit platnost předchozích záznamů ?");
-            if (*member.commitTitle)
+            if (*member.commitTitle) {
                 EXPECT_EQ(kvrtest::prompt().shown()[0].title, QString::fromUtf8(member.commitTitle));
+            }
             const QString ended = RowTexts(w->RowOf(seededKey)).value(doColumn);
             if (answer == prompt::Answer::Yes)
                 EXPECT_EQ(ended, member.window == QLatin1String("frmMajetkovaSkupina") ? "31.07.2024"
@@ -469,7 +471,7 @@ TEST_F(UnitRecords, EveryMemberListsAddsEditsAndRemovesThroughItsCollection)
         EXPECT_LT(close->y(), top);
         window->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
         window->activateWindow();
-        QTest::qWaitForWindowActive(window.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
         w->List()->setFocus();
         QTest::keyClick(w->List(), Qt::Key_Escape);
         QApplication::processEvents();
@@ -494,7 +496,7 @@ void ShowActive(D& dialog)
 {
     dialog.show();
     dialog.activateWindow();
-    QTest::qWaitForWindowActive(&dialog);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
 }
 
 // Types into the person box and leaves it by Tab.

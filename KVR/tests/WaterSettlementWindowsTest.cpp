@@ -195,8 +195,9 @@ TEST_F(WaterSettlementWindows, AMeterSettlementDerivesCostsOrPriceComputesSavesA
         VodaZadej(okno->txtZakladni_cena_voda(), QStringLiteral("0"));
         EXPECT_EQ(h->Naklady_voda(), vb::Currency::fromUnits(1250));
         EXPECT_EQ(h->Naklady(), vb::Currency::fromUnits(1250));
-        if (h->Pomerove_namery() != 0.0f)
+        if (h->Pomerove_namery() != 0.0f) {
             EXPECT_EQ(h->Merne_naklady_voda(), vb::Currency::fromUnits(1250) / double(h->Pomerove_namery()));
+        }
         okno->ToolButton(QStringLiteral("CALC"))->trigger();
         EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
         vb::Currency p, naklady, z;

@@ -11,7 +11,7 @@
 
 TEST(DokumentySoubory, StorageFolderOnlyWithTheSwitchAndAFolder)
 {
-    cDokumentySoubory::Nastaveni nastaveni{true, "/dok/texty", "", " ", "/dok/vzory"};
+    cDokumentySoubory::Nastaveni nastaveni{true, "/dok/texty", "", " ", "/dok/vzory", ""};
     const cDokumentySoubory zapnuto(nastaveni);
     EXPECT_EQ(zapnuto.UlozneAdresar(1), "/dok/texty");
     EXPECT_EQ(zapnuto.UlozneAdresar(2), "");
@@ -23,7 +23,7 @@ TEST(DokumentySoubory, StorageFolderOnlyWithTheSwitchAndAFolder)
 
 TEST(DokumentySoubory, RelativeStoredPathsLieBelowTheDataFilesFolder)
 {
-    cDokumentySoubory::Nastaveni nastaveni{true, "Ukazka-dokumenty/Texty", "Ukazka-dokumenty\\Tabulky", "/dok/obrazky", ""};
+    cDokumentySoubory::Nastaveni nastaveni{true, "Ukazka-dokumenty/Texty", "Ukazka-dokumenty\\Tabulky", "/dok/obrazky", "", ""};
     nastaveni.Zaklad = "/opt/kaveron/data";
     const cDokumentySoubory soubory(nastaveni);
     EXPECT_EQ(soubory.UlozneAdresar(1), "/opt/kaveron/data/Ukazka-dokumenty/Texty");

@@ -23,11 +23,8 @@ const char* const HelperName = "kvr-jetread";
 
 std::atomic<int> silenceLimit{SourceProcess::Options{}.silenceMs};
 
-// Beside the running program: bin/ of the installation, or of the build for tests and tools.
-QString helperPath()
-{
-    return QDir(home::binaryFolder()).filePath(QLatin1String(HelperName));
-}
+// The installation's private folder, from its bin/.
+const char* const PrivateFolder = "../lib/kaveron";
 
 void logReport(const QString& path, const QString& text)
 {
@@ -65,6 +62,15 @@ Error MdbFile::damaged(const QString& path)
     return Error{err::Corrupt, QStringLiteral("Soubor %1 je poškozen, jeho obsah nelze přečíst.").arg(path)};
 }
 
+QString MdbFile::helperFor(const QString& binaryFolder)
+{
+    const QDir folder(binaryFolder);
+    const QString installed = QDir::cleanPath(folder.filePath(QLatin1String(PrivateFolder) + QLatin1Char('/') + QLatin1String(HelperName)));
+    if (QFileInfo(installed).isExecutable())
+        return installed;
+    return folder.filePath(QLatin1String(HelperName));
+}
+
 void MdbFile::setSilenceLimit(int ms)
 {
     silenceLimit = ms;
@@ -79,7 +85,7 @@ std::unique_ptr<MdbFile> MdbFile::open(const QString& path, Error* error)
             *error = Error{err::NotADatabase, QStringLiteral("Soubor %1 není databází Jet.").arg(path)};
         return nullptr;
     }
-    const QString helper = helperPath();
+    const QString helper = helperFor(home::binaryFolder());
     if (!QFileInfo(helper).isExecutable()) {
         if (error)
             *error = Error{err::FileNotFound,

@@ -1,5 +1,5 @@
 #pragma once
-// A Jet file of the Windows version (Jet 3 or Jet 4 .mdb), read by the helper kvr-jetread beside
+// A Jet file of the Windows version (Jet 3 or Jet 4 .mdb), read by the helper kvr-jetread of
 // the program through libmdb of mdbtools. libmdb can loop without end or eat memory over a
 // damaged file; in a process of its own such a read only fails. The file is opened for reading
 // only and never written.
@@ -28,6 +28,9 @@ public:
     static Error damaged(const QString& path);
     // How long the reading may go without a word before it is stopped (tests shorten it).
     static void setSilenceLimit(int ms);
+    // The reader program for a program in `binaryFolder`: installed, in the private folder
+    // beside the libraries (lib/kaveron, off the users' PATH); in the build, beside the program.
+    static QString helperFor(const QString& binaryFolder);
 
     Format format() const;
     QList<SourceTable> tables() override;

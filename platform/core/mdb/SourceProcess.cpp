@@ -41,6 +41,11 @@ constexpr bool LimitAddressSpace = true;
 
 } // namespace
 
+bool SourceProcess::limitsMemory()
+{
+    return LimitAddressSpace;
+}
+
 struct SourceProcess::Private {
     Options options;
     pid_t pid = -1;

@@ -29,6 +29,8 @@ public:
     static std::unique_ptr<SourceProcess> start(const QString& program, const QStringList& arguments, Options options,
                                                 Error* error);
     ~SourceProcess() override;
+    // False in sanitizer builds, whose helpers run without a memory limit.
+    static bool limitsMemory();
 
     QList<SourceTable> tables() override;
     bool readRows(const QString& table, const std::function<bool(const QVariantList&)>& row) override;

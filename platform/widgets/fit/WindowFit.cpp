@@ -189,10 +189,13 @@ void WindowFit::watch(QAbstractItemView& view)
     if (view.property(kWatchedModel).value<QObject*>() == model)
         return;
     view.setProperty(kWatchedModel, QVariant::fromValue<QObject*>(model));
-    const QPointer<QAbstractItemView> pointer(&view);
+    // A model may still signal while the view is being destroyed (a proxy losing its source in the
+    // window's teardown): by then the widget is no view any more, which the cast tells.
+    const QPointer<QWidget> pointer(&view);
     const auto refit = [pointer, model] {
-        if (pointer && pointer->model() == model && pointer->isVisible())
-            fitLater(*pointer);
+        auto* live = qobject_cast<QAbstractItemView*>(pointer.data());
+        if (live && live->model() == model && live->isVisible())
+            fitLater(*live);
     };
     connect(model, &QAbstractItemModel::modelReset, &view, refit);
     connect(model, &QAbstractItemModel::rowsInserted, &view, refit);

@@ -449,8 +449,8 @@ TEST_F(SampleAgendaTest, ItsDocumentsOpenWhereverTheAgendaIsCopied)
     ASSERT_TRUE(agenda.setDAODataDB(dao));
     const auto setting = [&](const char* name) { return agenda.DataProperties()->Value(QString::fromLatin1(name)).toString(); };
     cDokumentySoubory::Nastaveni nastaveni{true, setting("DokumentyTexty"), setting("DokumentyTabulky"),
-                                           setting("DokumentyObrazky"), setting("DokumentyVzory"),
-                                           QFileInfo(agenda.DataDBName()).absolutePath()};
+                                           setting("DokumentyObrazky"), setting("DokumentyVzory"), QString()};
+    nastaveni.Zaklad = QFileInfo(agenda.DataDBName()).absolutePath();
     const cDokumentySoubory soubory(nastaveni);
     for (int kind = 1; kind <= 4; ++kind) {
         EXPECT_TRUE(soubory.UlozneAdresar(kind).startsWith(installed.path() + u'/')) << kind;

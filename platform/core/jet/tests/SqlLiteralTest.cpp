@@ -82,8 +82,8 @@ TEST(SqlLiteral, AnEscapedPatternMatchesTheTextAsTypedOnly)
     using jet::sql::JetLike;
     const QString typed = QStringLiteral("50% [sleva]_*?#");
     const QString near = QStringLiteral("500 [sleva]x*?#");
-    for (const auto [syntax, dialect] : {std::pair{jet::LikeSyntax::Ado, jet::Dialect::Ado},
-                                         std::pair{jet::LikeSyntax::Dao, jet::Dialect::Dao}}) {
+    for (const auto& [syntax, dialect] : {std::pair{jet::LikeSyntax::Ado, jet::Dialect::Ado},
+                                          std::pair{jet::LikeSyntax::Dao, jet::Dialect::Dao}}) {
         const QString pattern = jet::likePattern(typed, syntax);
         EXPECT_TRUE(JetLike::matches(typed, pattern, dialect)) << pattern.toStdString();
         EXPECT_FALSE(JetLike::matches(near, pattern, dialect)) << pattern.toStdString();

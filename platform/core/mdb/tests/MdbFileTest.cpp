@@ -7,8 +7,10 @@
 #include "platform/testsupport/TestHome.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -344,6 +346,24 @@ TEST_F(MdbFileTest, ATableLeftHalfWayCanBeReadAgain)
     EXPECT_FALSE(file->readRows(QStringLiteral("Nothing"), [](const QVariantList&) { return true; }));
     EXPECT_EQ(file->lastError().number, jet::err::TableNotFound);
     EXPECT_EQ(rows(*file, QStringLiteral("Table1")).size(), 2);
+}
+
+// The installed reader lies in the private folder, off the users' PATH; the build's beside the
+// program. A file of that name that cannot run is no reader.
+TEST(MdbFileHelper, TheReaderIsFoundInTheInstallationsPrivateFolderOrBesideTheProgram)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString bin = root.filePath(QStringLiteral("usr/bin"));
+    const QString privateFolder = root.filePath(QStringLiteral("usr/lib/kaveron"));
+    ASSERT_TRUE(QDir().mkpath(bin) && QDir().mkpath(privateFolder));
+    EXPECT_EQ(jet::MdbFile::helperFor(bin), bin + QStringLiteral("/kvr-jetread"));
+    QFile reader(privateFolder + QStringLiteral("/kvr-jetread"));
+    ASSERT_TRUE(reader.open(QIODevice::WriteOnly));
+    reader.close();
+    EXPECT_EQ(jet::MdbFile::helperFor(bin), bin + QStringLiteral("/kvr-jetread"));
+    reader.setPermissions(reader.permissions() | QFileDevice::ExeOwner);
+    EXPECT_EQ(jet::MdbFile::helperFor(bin), privateFolder + QStringLiteral("/kvr-jetread"));
 }
 
 } // namespace

@@ -39,10 +39,12 @@ TEST(RowCodec, RowsComeBackAsTheyWentAndCutBytesAreRefused)
     for (qsizetype i = 0; i < row.size(); ++i) {
         EXPECT_EQ(back[i].typeId(), row[i].typeId()) << i;
         EXPECT_EQ(back[i], row[i]) << i;
-        if (row[i].typeId() == QMetaType::QString)
+        if (row[i].typeId() == QMetaType::QString) {
             EXPECT_EQ(back[i].toString().isNull(), row[i].toString().isNull()) << i;
-        if (row[i].typeId() == QMetaType::QByteArray)
+        }
+        if (row[i].typeId() == QMetaType::QByteArray) {
             EXPECT_EQ(back[i].toByteArray().isNull(), row[i].toByteArray().isNull()) << i;
+        }
     }
     for (qsizetype cut = 0; cut < bytes.size(); ++cut) {
         jet::RowCodec::Cursor shorter(bytes.constData(), cut);

@@ -13,16 +13,20 @@ TEST(SourceProcess, AHelperThatFailsInAnyWayEndsInTheFailure)
         const char* reason;
         const char* noise;
         int silenceMs = 2000;
+        bool needsMemoryLimit = false;
     } cases[] = {
         {"sleep 60", "neodpověděl", nullptr},
         {"exit 3", "skončil předčasně (kód 3)", nullptr},
         {"printf 'Xnonsense'; sleep 60", "nesmyslná data", nullptr},
         // Memory runs out well before the limit of silence.
-        {"printf -v a '%*s' 800000000 ''; sleep 60", "skončil předčasně (kód 2)", "cannot allocate", 15000},
+        {"printf -v a '%*s' 800000000 ''; sleep 60", "skončil předčasně (kód 2)", "cannot allocate", 15000, true},
         {"for i in $(seq 5000); do echo 'Warning: unsupported data type 0.' >&2; done; sleep 60", "neodpověděl",
          "hlášení knihovny (5000 řádků): Warning: unsupported data type 0."},
     };
     for (const auto& c : cases) {
+        // Sanitizer builds set no memory limit: there the allocation succeeds.
+        if (c.needsMemoryLimit && !jet::SourceProcess::limitsMemory())
+            continue;
         QStringList reports;
         jet::SourceProcess::Options options;
         options.silenceMs = c.silenceMs;

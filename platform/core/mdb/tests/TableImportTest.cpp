@@ -118,9 +118,10 @@ TEST_F(TableImportTest, RowsGoInAsOneRowAStatementWithEveryCheckWouldPutThem)
         EXPECT_EQ(many.ok, !c.refused);
         EXPECT_EQ(many.read, c.refused ? c.badRow : c.rows);
         EXPECT_EQ(many.written, c.refused ? c.badRow - 1 : c.rows);
-        if (c.refused)
+        if (c.refused) {
             EXPECT_TRUE(many.error.description.contains(QStringLiteral("řádek %1:").arg(c.badRow)))
                 << many.error.description.toStdString();
+        }
         EXPECT_EQ(many.ok, one.ok);
         EXPECT_EQ(many.read, one.read);
         EXPECT_EQ(many.written, one.written);

@@ -278,6 +278,7 @@ TEST_F(ReportEngineTest, EachLetterHasItsOwnPagesWithTheAddressInTheEnvelopeWind
     EXPECT_TRUE(doc.texts(last).contains(QStringLiteral("Konec dopisu Novák")));
     EXPECT_TRUE(doc.texts(2).contains(QStringLiteral("Částka")));   // captions on a continuation page
     for (const PageItem& item : doc.Pages[0].items)
-        if (item.text == QStringLiteral("Konec dopisu Bílá"))
+        if (item.text == QStringLiteral("Konec dopisu Bílá")) {
             EXPECT_TRUE(item.bold);
+        }
 }

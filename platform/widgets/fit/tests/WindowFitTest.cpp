@@ -214,6 +214,32 @@ TEST(WindowFitTest, RowsThatComeLaterWidenTheColumnsOfAWatchedList)
     EXPECT_TRUE(fit::CutTextCheck::Texts(list).isEmpty());
 }
 
+// A model that empties itself as it goes, as the list windows' models do in their teardown.
+class ResetOnDestroyModel : public QStandardItemModel {
+public:
+    using QStandardItemModel::QStandardItemModel;
+    ~ResetOnDestroyModel() override
+    {
+        beginResetModel();
+        endResetModel();
+    }
+};
+
+// The view's own children go after it has stopped being a view: their signals must not reach it.
+TEST(WindowFitTest, AModelThatResetsWhileItsViewIsDestroyedIsLeftAlone)
+{
+    fit::WindowFit::Install();
+    auto* view = new QTableView;
+    auto* model = new ResetOnDestroyModel(3, 2, view);
+    view->setModel(model);
+    view->show();
+    QTest::qWait(10);
+    bool reset = false;
+    QObject::connect(model, &QAbstractItemModel::modelReset, [&reset] { reset = true; });
+    delete view;
+    EXPECT_TRUE(reset);
+}
+
 TEST(WindowFitTest, ChildWindowsArePlacedInsideTheDocumentAreaAndKeepAUsableSize)
 {
     fit::WindowFit::Install();

@@ -303,8 +303,9 @@ TEST_F(RecordsetDatabase, ALongResultReadOnTwoCoresReadsAsTheStatementGivesIt)
             const QVariant read = rs->value(row, c), expected = st->value(c);
             ASSERT_EQ(read.metaType(), expected.metaType()) << row << " " << c;
             ASSERT_EQ(read.isNull(), expected.isNull()) << row << " " << c;
-            if (expected.typeId() == QMetaType::QByteArray)
+            if (expected.typeId() == QMetaType::QByteArray) {
                 ASSERT_EQ(read.toByteArray().isNull(), expected.toByteArray().isNull()) << row << " " << c;
+            }
             ASSERT_TRUE(read == expected) << row << " " << c << " " << read.toString().toStdString();
         }
     }

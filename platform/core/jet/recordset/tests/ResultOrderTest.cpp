@@ -38,8 +38,9 @@ TEST(ResultOrder, StatementsWhoseOrderIsDoneInMemory)
     for (const OrderCase& c : cases) {
         const ResultOrder order = ResultOrder::of(QString::fromUtf8(c.sql));
         EXPECT_EQ(order.isValid(), c.unordered != nullptr) << c.sql;
-        if (c.unordered && order.isValid())
+        if (c.unordered && order.isValid()) {
             EXPECT_EQ(order.unorderedSql().toStdString(), c.unordered) << c.sql;
+        }
     }
 }
 
