@@ -22,6 +22,7 @@
 #include "KVRdata/upgrades/cAgendaVerze.h"
 #include "platform/core/home/ProgramFolder.h"
 #include "platform/core/jet/Database.h"
+#include "platform/core/jet/EngineMessages.h"
 #include "platform/core/jet/SharedFileLocks.h"
 #include "platform/core/jet/TableDefs.h"
 #include "platform/core/prompt/Prompt.h"
@@ -77,6 +78,15 @@ void WarnOfLocalLocks(const QString& path)
     prompt::msgBox(jet::SharedFileLocks::warning(path, mount), prompt::Buttons::Ok, prompt::Icon::Exclamation);
 }
 
+// Why a data file did not open: another station's write is only a moment's wait.
+QString OpenRefusal(const QString& file, const jet::Error& error)
+{
+    if (error.number == jet::err::Locked)
+        return jet::messages::openBusy(file);
+    const QString refusal = QStringLiteral("Soubor nelze otevřít: ") + file;
+    return error.description.isEmpty() ? refusal : refusal + QStringLiteral(". ") + error.description;
+}
+
 } // namespace
 
 cAgenda::cAgenda() : m_ZelorData(std::make_unique<cZelorData>()), m_PohodaData(std::make_unique<cPohodaData>()) { }
@@ -101,8 +111,9 @@ bool cAgenda::setDAODataDB(std::shared_ptr<cDAODBServices> db)
     if (!db)
         return true;
     if (!QFileInfo(db->DatabaseName()).isFile() || !db->OpenDatabase()) {
-        datafiles::LogError(QStringLiteral("KVR.cAgenda.DAODataDB(PropertySet)"), db->LastError(),
-                            QStringLiteral("Soubor nelze otevřít: ") + db->DatabaseName(), true);
+        const jet::Error& error = db->CallError();
+        datafiles::LogError(QStringLiteral("KVR.cAgenda.DAODataDB(PropertySet)"), error.number,
+                            OpenRefusal(db->DatabaseName(), error), true);
         return false;
     }
     jet::TableDefs* tables = db->TableDefs();

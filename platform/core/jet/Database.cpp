@@ -1,6 +1,7 @@
 #include "platform/core/jet/Database.h"
 
 #include "platform/core/jet/DdlParser.h"
+#include "platform/core/jet/EngineMessages.h"
 #include "platform/core/jet/LengthChecks.h"
 #include "platform/core/jet/QueryDef.h"
 #include "platform/core/jet/QueryDefs.h"
@@ -19,9 +20,11 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <variant>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
@@ -54,9 +57,9 @@ Error fileError(int number, const QString& fileName)
 {
     switch (number) {
     case err::FileExists: return {number, QStringLiteral("Database '%1' already exists.").arg(fileName)};
-    case err::FileNotFound: return {number, QStringLiteral("Could not find file '%1'.").arg(fileName)};
+    case err::FileNotFound: return {number, messages::notFound(fileName)};
     case err::PathNotFound: return {number, QStringLiteral("'%1' is not a valid path.").arg(fileName)};
-    default: return {number, QStringLiteral("Unrecognized database format '%1'.").arg(fileName)};
+    default: return {number, messages::notADataFile(fileName)};
     }
 }
 
@@ -73,6 +76,52 @@ void configureLibrary()
 {
     static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     Q_UNUSED(configured);
+}
+
+// A wait of the handle for another workstation's lock, and the work it refuses.
+struct LockWait {
+    QElapsedTimer since;
+    bool noticed = false;
+    int refusals = 0;
+};
+
+std::function<void()>& waitNotice()
+{
+    static std::function<void()> notice;
+    return notice;
+}
+
+// SQLite's own steps (short at first, then every 100 ms), up to the lock wait counted from the
+// wait's start. The notice comes once the wait has lasted a moment; work refused is not waited for.
+int waitForLock(void* data, int count)
+{
+    constexpr int delays[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    constexpr qint64 noticeAfterMs = 200;
+    auto* wait = static_cast<LockWait*>(data);
+    if (wait->refusals > 0)
+        return 0;
+    if (count == 0) {
+        wait->since.start();
+        wait->noticed = false;
+    }
+    const qint64 limit = lockWaitMs;
+    const qint64 waited = wait->since.elapsed();
+    if (waited >= limit)
+        return 0;
+    if (!wait->noticed && waited >= std::min(noticeAfterMs, limit / 4)) {
+        wait->noticed = true;
+        if (const auto& notice = waitNotice())
+            notice();
+    }
+    const qint64 step = count < int(std::size(delays)) ? delays[count] : 100;
+    sqlite3_sleep(int(std::min(step, limit - waited)));
+    return 1;
+}
+
+// While work is refused, a statement that gets past the lock stops at its first step.
+int refuseStatement(void* data)
+{
+    return static_cast<LockWait*>(data)->refusals > 0 ? 1 : 0;
 }
 
 } // namespace
@@ -99,6 +148,15 @@ struct Database::Private {
     std::array<qint64, 3> seen{-1, -1, -1};   // total changes, data_version, schema version
     sqlite3_stmt* dataVersion = nullptr;   // prepared once per handle
     ReadHold hold;
+    LockWait lockWait;
+
+    // Other stations' locks are waited for by the engine's own steps (see waitForLock).
+    void watchLocks()
+    {
+        sqlite3_busy_handler(db, waitForLock, &lockWait);
+        sqlite3_progress_handler(db, lockWait.refusals > 0 ? 1 : 0, lockWait.refusals > 0 ? refuseStatement : nullptr,
+                                 &lockWait);
+    }
 
     // Before the handle is closed: what this object keeps prepared on it goes.
     void dropHandleState()
@@ -268,6 +326,7 @@ std::shared_ptr<Database> Database::open(const QString& fileName, Error* error)
     }
     std::shared_ptr<Database> db(new Database(std::move(p)));
     db->watchRollbacks();
+    db->d->watchLocks();
     db->d->schema = std::make_unique<Schema>(*db);
     db->d->schema->loadLater();
     QMutexLocker lock(&registryMutex);
@@ -754,6 +813,8 @@ bool Database::intoTable(sql::Translation& t)
 
 bool Database::beginTrans()
 {
+    if (d->lockWait.refusals > 0)
+        return fail(err::Locked, messages::writeBusy());
     if (d->depth == 0) {
         d->hold.release(d->db);
         // Within a transaction begun outside the engine's own levels only a savepoint can nest.
@@ -1004,6 +1065,7 @@ bool Database::compact()
         return false;
     }
     watchRollbacks();   // the new handle counts its changes from zero
+    d->watchLocks();
     d->schema->load();
     if (!swapped) {
         QFile::remove(temporary);
@@ -1028,11 +1090,24 @@ bool Database::compactDatabase(const QString& source, const QString& target, Err
 
 void Database::setLockWait(int milliseconds)
 {
-    lockWaitMs = milliseconds;
-    QMutexLocker lock(&registryMutex);
-    for (const auto& weak : std::as_const(registry()))
-        if (const auto db = weak.lock())
-            sqlite3_busy_timeout(db->d->db, milliseconds);
+    lockWaitMs = milliseconds;   // read by every handle's wait as it begins
+}
+
+void Database::setWaitNotice(std::function<void()> notice)
+{
+    waitNotice() = std::move(notice);
+}
+
+void Database::refuseWork()
+{
+    if (d->lockWait.refusals++ == 0)
+        d->watchLocks();
+}
+
+void Database::endRefusal()
+{
+    if (d->lockWait.refusals > 0 && --d->lockWait.refusals == 0)
+        d->watchLocks();
 }
 
 int Database::lockWait()
