@@ -13,6 +13,7 @@
 #include "KVR/datafiles/frmPripojeniDat.h"
 #include "KVR/helpers/AppVersion.h"
 #include "KVR/helpers/DoCmd.h"
+#include "KVR/helpers/cLockWaitNotice.h"
 #include "KVR/helpers/cLongWork.h"
 #include "KVR/helpers/modInternet.h"
 #include "KVR/helpers/modStartup.h"
@@ -136,6 +137,7 @@ frmMain::frmMain(IMainWindowSession* session, QWidget* parent)
         });
     }
     cLongWork::setFeedback(this);
+    cLockWaitNotice::Install();
     // The Help buttons of the questions open the program's help at their topic.
     prompt::setHelpHandler([this](int Context) { ShowHelpTopic(Context); });
     qApp->installEventFilter(this);
@@ -143,8 +145,10 @@ frmMain::frmMain(IMainWindowSession* session, QWidget* parent)
 
 frmMain::~frmMain()
 {
-    if (cLongWork::Feedback() == this)
+    if (cLongWork::Feedback() == this) {
+        cLockWaitNotice::Remove();
         cLongWork::setFeedback(nullptr);
+    }
     prompt::setHelpHandler(nullptr);
     if (m_OwnsDataFileWindow)
         cCommandRegistry::instance().Unregister(QStringLiteral("frmPripojeniDat"));

@@ -3,6 +3,7 @@
 // over two, the save's checks, a stored payment locked, unlocked and saved again, the receipt,
 // and the matching window's reasons, joins and automatic joining of higher payments.
 #include "KVR/app/frmMain.h"
+#include "KVR/helpers/cLockWaitNotice.h"
 #include "KVR/payments/frmPrijatePlatby.h"
 #include "KVR/payments/frmPrijatePlatbyDlg.h"
 #include "KVR/payments/frmPrirazeniPlatebCastecne.h"
@@ -30,9 +31,12 @@
 #include "KVRZaklad/persons/cNajemnici.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRdata/access/cADODBRecordset.h"
+#include "platform/core/jet/Database.h"
+#include "platform/core/jet/EngineMessages.h"
 #include "platform/core/registry/Keys.h"
 #include "platform/core/vb/VbConvert.h"
 #include "platform/core/registry/Store.h"
+#include "platform/testsupport/OtherStationProcess.h"
 #include "platform/testsupport/TestHome.h"
 #include "platform/widgets/reports/ReportPainter.h"
 
@@ -461,6 +465,56 @@ TEST_F(PaymentCardWindow, FailedSaveSaysSoAndKeepsTheCardAsItWas)
     EXPECT_EQ(c->PrijatePlatbyItem()->PredpisyPlatby()->Count(), 0);
     EXPECT_EQ(c->txtDoklad()->Text(), QStringLiteral("T4"));
     EXPECT_EQ(c->lvwPredpisy()->currentItem(), c->lvwPredpisy()->topLevelItem(0));
+}
+
+// Another station's write outlasts the wait: the save shows that it waits, gives up with the
+// Czech message once (no further wait, statement by statement), stores nothing and keeps the card.
+TEST_F(PaymentCardWindow, ASaveThatMeetsAnotherStationsLongWriteShowsItWaitsAndKeepsTheCard)
+{
+    frmPrijatePlatbyDlg* c = newCard(vsOf("BV900001"), QStringLiteral("T6"));
+    ASSERT_TRUE(c);
+    click(c->lvwPredpisy(), 0);
+    const int payments = scalar(QStringLiteral("SELECT Count(*) FROM PrijatePlatby")).toInt();
+    // The wait as the program makes it, back when the test ends however it ends.
+    struct LockWaitScope {
+        const int wait = jet::Database::lockWait();
+        LockWaitScope() { jet::Database::setLockWait(800); }
+        ~LockWaitScope()
+        {
+            jet::Database::setLockWait(wait);
+            cLockWaitNotice::Install();
+        }
+    } scope;
+    kvrtest::OtherStationProcess other;
+    ASSERT_EQ(other.Hold(agenda->DataDBName(), {QStringLiteral("UPDATE Predpisy SET Poznamka = 'jinde' WHERE ID = 1")}),
+              QString());
+    kvrtest::prompt().clear();
+    // The main window's notice, and how many waits it was given.
+    int waits = 0;
+    jet::Database::setWaitNotice([&waits] {
+        ++waits;
+        cLockWaitNotice::Show();
+    });
+    c->cmdOK()->click();
+    const QString status = window->StatusPanel(QStringLiteral("info"));
+    const bool busy = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(waits, 1);
+    EXPECT_EQ(status, cLockWaitNotice::Text());
+    EXPECT_TRUE(busy);
+    EXPECT_TRUE(window->StatusPanel(QStringLiteral("info")).isEmpty());
+    EXPECT_FALSE(QApplication::overrideCursor());
+    ASSERT_EQ(shown().size(), 1) << shown().join(u'|').toStdString();
+    EXPECT_TRUE(shown()[0].startsWith(jet::messages::writeBusy())) << shown()[0].toStdString();
+    ASSERT_EQ(other.Release(), QString());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM PrijatePlatby")).toInt(), payments);
+    ASSERT_TRUE(window->MultiForms().Contains(QStringLiteral("IncomCashNew")));
+    EXPECT_TRUE(c->PrijatePlatbyItem()->NewRecord());
+    EXPECT_EQ(c->txtDoklad()->Text(), QStringLiteral("T6"));
+    // Once the file is free the same card stores it.
+    kvrtest::prompt().clear();
+    c->cmdOK()->click();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM PrijatePlatby")).toInt(), payments + 1);
 }
 
 TEST_F(PaymentCardWindow, CardOutlivesTheListItCameFrom)
