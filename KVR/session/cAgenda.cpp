@@ -131,7 +131,17 @@ bool cAgenda::setDAODataDB(std::shared_ptr<cDAODBServices> db)
     cAgendaDataCorrections::DoplnChybejiciTabulky(*m_DAODataDB);
     wireServices();
     WarnOfLocalLocks(m_DAODataDB->DatabaseName());
+    // Said before the clerk types anything; the cards then open for reading alone.
+    if (const QString reason = ReadOnlyReason(); !reason.isEmpty())
+        prompt::msgBox(jet::messages::readOnly(m_DAODataDB->DatabaseName(), reason), prompt::Buttons::Ok,
+                       prompt::Icon::Exclamation);
     return true;
+}
+
+QString cAgenda::ReadOnlyReason() const
+{
+    const auto database = m_DAODataDB ? m_DAODataDB->Database() : nullptr;
+    return database ? database->readOnlyReason() : QString();
 }
 
 void cAgenda::wireServices()
@@ -357,6 +367,18 @@ bool cAgenda::VersionChecker()
                                            "zná revize do %2). Otevřete jej novější verzí programu.")
                                 .arg(revision)
                                 .arg(cAgendaVerze::CurrentRevision),
+                            true);
+        return false;
+    }
+    // An older file is upgraded in place, and every opening completes the settings' rows: a
+    // file that can only be read is left as it is, and one of an older revision cannot be used.
+    if (!ReadOnlyReason().isEmpty()) {
+        m_Revize = revision;
+        if (revision >= cAgendaVerze::CurrentRevision)
+            return true;
+        datafiles::LogError(source, jet::err::ReadOnly,
+                            jet::messages::readOnly(m_DAODataDB->DatabaseName(), ReadOnlyReason())
+                                + QStringLiteral(" Soubor je ze starší verze programu a bez zápisu jej nelze převést."),
                             true);
         return false;
     }

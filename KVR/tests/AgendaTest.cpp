@@ -15,8 +15,10 @@
 #include "KVRdata/schema/CreateDataFile.h"
 #include "KVRdata/upgrades/cAgendaVerze.h"
 #include "platform/core/jet/Database.h"
+#include "platform/core/jet/EngineMessages.h"
 #include "platform/core/jet/SharedFileLocks.h"
 #include "platform/core/vb/VbVariant.h"
+#include "platform/testsupport/OtherStationProcess.h"
 #include "platform/testsupport/TestHome.h"
 
 #include <QApplication>
@@ -31,6 +33,7 @@
 #include <QTemporaryDir>
 #include <archive.h>
 #include <archive_entry.h>
+#include <cerrno>
 #include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
@@ -212,6 +215,70 @@ TEST(Agenda, AFileOnAMountWithoutLocksBetweenMachinesIsSaidOnceAndOpens)
     ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
     EXPECT_EQ(kvrtest::prompt().shown()[0].text, jet::SharedFileLocks::warning(path, QStringLiteral("sshfs")));
     EXPECT_EQ(agenda.DataDBName(), path);
+}
+
+// Every FUSE mount is one that may keep its locks: smbnetfs and GNOME's folders of the network alike.
+TEST(Agenda, AFileOnAnyFuseMountIsSaidWithItsKind)
+{
+    const QString path = NewDataFile(QStringLiteral("Smb.mdb"));
+    const QString folder = QFileInfo(path).canonicalPath();
+    const QString table = kvrtest::path(QStringLiteral("mountinfo"));
+    QFile mounts(table);
+    ASSERT_TRUE(mounts.open(QIODevice::WriteOnly));
+    mounts.write("22 1 254:0 / / rw,relatime shared:1 - ext4 /dev/vda rw\n");
+    mounts.write(QStringLiteral("41 22 0:41 / %1 rw,nosuid - fuse.smbnetfs smbnetfs rw,user_id=0\n").arg(folder).toUtf8());
+    mounts.close();
+    jet::SharedFileLocks::setMountInfoFile(table);
+    cAgenda agenda;
+    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+    jet::SharedFileLocks::setMountInfoFile(QString());
+    ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
+    EXPECT_EQ(kvrtest::prompt().shown()[0].text, jet::SharedFileLocks::warning(path, QStringLiteral("smbnetfs")));
+    EXPECT_TRUE(kvrtest::prompt().shown()[0].text.contains(QStringLiteral("(smbnetfs)")));
+}
+
+// A file whose read-write open is refused opens for reading, and the clerk is told why at once.
+TEST(Agenda, AFileThatCanOnlyBeReadIsSaidSoWithItsReasonAndOpens)
+{
+    const QString path = NewDataFile(QStringLiteral("Jen cteni.mdb"));
+    jet::Database::setWriteCheck([](const QString&) { return EOPNOTSUPP; });
+    cAgenda agenda;
+    const bool opened = agenda.setDAODataDB(Dao(path));
+    jet::Database::setWriteCheck({});
+    ASSERT_TRUE(opened) << kvrtest::prompt().texts().join(u'|').toStdString();
+    EXPECT_EQ(agenda.ReadOnlyReason(), QString::fromUtf8("souborový systém, na kterém leží, zápis nedovoluje"));
+    ASSERT_EQ(kvrtest::prompt().shown().size(), 1u) << kvrtest::prompt().texts().join(u'|').toStdString();
+    EXPECT_EQ(kvrtest::prompt().shown()[0].text,
+              QString::fromUtf8("Soubor dat %1 lze jen číst (souborový systém, na kterém leží, zápis nedovoluje). "
+                                "Změny v něm nelze ukládat.")
+                  .arg(path));
+    // A write still tried is refused in the same words.
+    kvrtest::prompt().clear();
+    const auto database = agenda.DAODataDB()->Database();
+    EXPECT_FALSE(database->execute(QStringLiteral("UPDATE ParametryKVR SET ValueLong = 1 WHERE ValueName = 'Revize'")));
+    EXPECT_TRUE(database->lastError().description.contains(QString::fromUtf8("lze jen číst")))
+        << database->lastError().description.toStdString();
+}
+
+// Opening while another station writes with the file to itself says so, and to try again.
+TEST(Agenda, OpeningDuringAnotherStationsExclusiveWriteSaysToTryAgain)
+{
+    const QString path = NewDataFile(QStringLiteral("Zapisuje.mdb"));
+    const int wait = jet::Database::lockWait();
+    kvrtest::OtherStationProcess other;
+    ASSERT_EQ(other.Hold(path, {QStringLiteral("UPDATE ParametryKVR SET ValueLong = ValueLong")}, true), QString());
+    jet::Database::setLockWait(300);
+    cAgenda agenda;
+    const bool opened = agenda.setDAODataDB(Dao(path));
+    jet::Database::setLockWait(wait);
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(kvrtest::prompt().shown().size(), 1u) << kvrtest::prompt().texts().join(u'|').toStdString();
+    const QString shown = kvrtest::prompt().shown()[0].text;
+    EXPECT_TRUE(shown.startsWith(jet::messages::openBusy(path))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("chyba 3260"))) << shown.toStdString();
+    ASSERT_EQ(other.Release(), QString());
+    kvrtest::prompt().clear();
+    EXPECT_TRUE(agenda.setDAODataDB(Dao(path)));
 }
 
 TEST(Agenda, AFileWithoutARevisionRowIsUpgradedAndTheRevisionStored)

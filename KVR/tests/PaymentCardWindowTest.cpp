@@ -31,6 +31,7 @@
 #include "KVRZaklad/persons/cNajemnici.h"
 #include "KVRZaklad/prescriptions/cPredpisy.h"
 #include "KVRdata/access/cADODBRecordset.h"
+#include "KVRdata/access/cDAODBServices.h"
 #include "platform/core/jet/Database.h"
 #include "platform/core/jet/EngineMessages.h"
 #include "platform/core/registry/Keys.h"
@@ -41,6 +42,7 @@
 #include "platform/widgets/reports/ReportPainter.h"
 
 #include <QAction>
+#include <cerrno>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -515,6 +517,39 @@ TEST_F(PaymentCardWindow, ASaveThatMeetsAnotherStationsLongWriteShowsItWaitsAndK
     kvrtest::prompt().clear();
     c->cmdOK()->click();
     EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM PrijatePlatby")).toInt(), payments + 1);
+}
+
+// On a data file that can only be read the clerk is told so at the opening, and a card tells it
+// again as it opens, before anything is typed, and takes no input.
+TEST_F(PaymentCardWindow, OnAFileThatCanOnlyBeReadACardSaysSoBeforeAnythingIsTyped)
+{
+    const QString file = agenda->DataDBName();
+    window->setAgenda(nullptr);
+    agenda->setDAODataDB(nullptr);
+    db.reset();
+    ASSERT_FALSE(jet::Database::isOpen(file));
+    jet::Database::setWriteCheck([](const QString&) { return EROFS; });
+    db = std::make_shared<cDAODBServices>();
+    ASSERT_TRUE(db->Init(file));
+    const bool opened = agenda->setDAODataDB(db);
+    jet::Database::setWriteCheck({});
+    ASSERT_TRUE(opened) << shown().join(u'|').toStdString();
+    window->setAgenda(agenda);
+    const QString readOnly = jet::messages::readOnly(file, QString::fromUtf8("disk je připojen jen pro čtení"));
+    EXPECT_EQ(shown(), QStringList{readOnly});
+    kvrtest::prompt().clear();
+    frmPrijatePlatby* list = openList();
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+    list->HotKeyF5();
+    frmPrijatePlatbyDlg* c = card(QStringLiteral("IncomCashNew"));
+    ASSERT_TRUE(c);
+    EXPECT_EQ(shown(), QStringList{readOnly});
+    EXPECT_TRUE(c->txtDoklad()->findChild<QLineEdit*>() == nullptr || c->txtDoklad()->findChild<QLineEdit*>()->isReadOnly());
+    for (QLineEdit* edit : c->findChildren<QLineEdit*>())
+        EXPECT_TRUE(edit->isReadOnly()) << edit->objectName().toStdString();
+    for (QComboBox* box : c->findChildren<QComboBox*>())
+        EXPECT_FALSE(box->isEnabled()) << box->objectName().toStdString();
 }
 
 TEST_F(PaymentCardWindow, CardOutlivesTheListItCameFrom)

@@ -28,9 +28,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace jet {
 
@@ -149,6 +152,7 @@ struct Database::Private {
     sqlite3_stmt* dataVersion = nullptr;   // prepared once per handle
     ReadHold hold;
     LockWait lockWait;
+    QString readOnlyReason;   // why the file can only be read; empty when it can be written
 
     // Other stations' locks are waited for by the engine's own steps (see waitForLock).
     void watchLocks()
@@ -260,14 +264,15 @@ static void dropKeptJournal(sqlite3* db)
         sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
 }
 
-static Error openHandle(const QString& fileName, bool create, sqlite3** out, bool* own = nullptr)
+static Error openHandle(const QString& fileName, bool create, sqlite3** out, bool* own = nullptr, bool readOnly = false)
 {
     configureLibrary();
     if (!create && !looksLikeDataFile(fileName))
         return fileError(err::NotADatabase, fileName);
     // A connection serves one thread (the program's own); without SQLite's lock around every
     // call reading a large result costs a tenth less.
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
+    const int access = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    const int flags = access | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(QFile::encodeName(fileName).constData(), &db, flags, nullptr);
     if (rc == SQLITE_OK) {
@@ -302,6 +307,24 @@ static Error openHandle(const QString& fileName, bool create, sqlite3** out, boo
     return {};
 }
 
+static std::function<int(const QString&)>& writeCheck()
+{
+    static std::function<int(const QString&)> check;
+    return check;
+}
+
+// Why a read-write open of the file fails (the system's error number), 0 when it does not.
+// SQLite falls back to reading such a file without saying why. Asked only while no handle of
+// the file holds a lock: closing the descriptor drops the process's locks of the file.
+static int writeRefusal(const QString& fileName)
+{
+    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    ::close(fd);
+    return 0;
+}
+
 static std::shared_ptr<Database> registered(const QString& key)
 {
     QMutexLocker lock(&registryMutex);
@@ -320,10 +343,18 @@ std::shared_ptr<Database> Database::open(const QString& fileName, Error* error)
         return existing;
     auto p = std::make_unique<Private>();
     p->fileName = fileName;
-    if (const Error e = openHandle(fileName, false, &p->db, &p->own)) {
+    const auto& check = writeCheck();
+    int refusal = check ? check(fileName) : 0;
+    if (const Error e = openHandle(fileName, false, &p->db, &p->own, refusal != 0)) {
         report(error, e);
         return nullptr;
     }
+    if (refusal == 0 && sqlite3_db_readonly(p->db, "main") == 1)
+        refusal = writeRefusal(fileName);
+    if (refusal == 0 && sqlite3_db_readonly(p->db, "main") == 1)
+        refusal = EACCES;   // refused to SQLite, if no longer to us
+    if (refusal != 0)
+        p->readOnlyReason = messages::readOnlyReason(refusal);
     std::shared_ptr<Database> db(new Database(std::move(p)));
     db->watchRollbacks();
     db->d->watchLocks();
@@ -1059,7 +1090,7 @@ bool Database::compact()
     }
     d->db = nullptr;
     const bool swapped = std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(d->fileName).constData()) == 0;
-    const Error reopened = openHandle(d->fileName, false, &d->db, &d->own);
+    const Error reopened = openHandle(d->fileName, false, &d->db, &d->own, !d->readOnlyReason.isEmpty());
     if (reopened) {
         setError(reopened);
         return false;
@@ -1113,6 +1144,16 @@ void Database::endRefusal()
 int Database::lockWait()
 {
     return lockWaitMs;
+}
+
+QString Database::readOnlyReason() const
+{
+    return d->readOnlyReason;
+}
+
+void Database::setWriteCheck(std::function<int(const QString&)> check)
+{
+    writeCheck() = std::move(check);
 }
 
 bool Database::isOpen(const QString& fileName)
