@@ -54,6 +54,18 @@ std::shared_ptr<cDAODBServices> Dao(const QString& path)
     return db;
 }
 
+// A mount table of a local root and one mount of `folder` ("TYPE SOURCE OPTIONS" after the dash).
+QString MountTable(const QString& folder, const QString& mount)
+{
+    const QString table = kvrtest::path(QStringLiteral("mountinfo"));
+    QFile mounts(table);
+    if (mounts.open(QIODevice::WriteOnly)) {
+        mounts.write("22 1 254:0 / / rw,relatime shared:1 - ext4 /dev/vda rw\n");
+        mounts.write(QStringLiteral("40 22 0:40 / %1 rw,nosuid - %2\n").arg(folder, mount).toUtf8());
+    }
+    return table;
+}
+
 QVariant Revize(cDAODBServices& db)
 {
     return Scalar(db, QStringLiteral("SELECT ValueLong FROM ParametryKVR WHERE ValueName = 'Revize'"));
@@ -197,44 +209,31 @@ TEST(Agenda, OpensANewDataFileAtTheCurrentRevisionWithItsName)
     EXPECT_TRUE(kvrtest::prompt().texts().isEmpty());
 }
 
+// Said once however often it opens; any FUSE mount is one (smbnetfs as sshfs), named by its kind.
 TEST(Agenda, AFileOnAMountWithoutLocksBetweenMachinesIsSaidOnceAndOpens)
 {
-    const QString path = NewDataFile(QStringLiteral("Sdilena.mdb"));
-    const QString folder = QFileInfo(path).canonicalPath();
-    const QString table = kvrtest::path(QStringLiteral("mountinfo"));
-    QFile mounts(table);
-    ASSERT_TRUE(mounts.open(QIODevice::WriteOnly));
-    mounts.write("22 1 254:0 / / rw,relatime shared:1 - ext4 /dev/vda rw\n");
-    mounts.write(QStringLiteral("40 22 0:40 / %1 rw,nosuid - fuse.sshfs spravce@server:/spravy rw\n").arg(folder).toUtf8());
-    mounts.close();
-    jet::SharedFileLocks::setMountInfoFile(table);
-    cAgenda agenda;
-    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
-    ASSERT_TRUE(agenda.Reopen());
-    jet::SharedFileLocks::setMountInfoFile(QString());
-    ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
-    EXPECT_EQ(kvrtest::prompt().shown()[0].text, jet::SharedFileLocks::warning(path, QStringLiteral("sshfs")));
-    EXPECT_EQ(agenda.DataDBName(), path);
-}
-
-// Every FUSE mount is one that may keep its locks: smbnetfs and GNOME's folders of the network alike.
-TEST(Agenda, AFileOnAnyFuseMountIsSaidWithItsKind)
-{
-    const QString path = NewDataFile(QStringLiteral("Smb.mdb"));
-    const QString folder = QFileInfo(path).canonicalPath();
-    const QString table = kvrtest::path(QStringLiteral("mountinfo"));
-    QFile mounts(table);
-    ASSERT_TRUE(mounts.open(QIODevice::WriteOnly));
-    mounts.write("22 1 254:0 / / rw,relatime shared:1 - ext4 /dev/vda rw\n");
-    mounts.write(QStringLiteral("41 22 0:41 / %1 rw,nosuid - fuse.smbnetfs smbnetfs rw,user_id=0\n").arg(folder).toUtf8());
-    mounts.close();
-    jet::SharedFileLocks::setMountInfoFile(table);
-    cAgenda agenda;
-    ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
-    jet::SharedFileLocks::setMountInfoFile(QString());
-    ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
-    EXPECT_EQ(kvrtest::prompt().shown()[0].text, jet::SharedFileLocks::warning(path, QStringLiteral("smbnetfs")));
-    EXPECT_TRUE(kvrtest::prompt().shown()[0].text.contains(QStringLiteral("(smbnetfs)")));
+    const struct {
+        const char* file;
+        const char* mount;
+        const char* name;
+    } cases[] = {
+        {"Sdilena.mdb", "fuse.sshfs spravce@server:/spravy rw", "sshfs"},
+        {"Smb.mdb", "fuse.smbnetfs smbnetfs rw,user_id=0", "smbnetfs"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kvrtest::prompt().clear();
+        const QString path = NewDataFile(QString::fromLatin1(c.file));
+        jet::SharedFileLocks::setMountInfoFile(MountTable(QFileInfo(path).canonicalPath(), QString::fromLatin1(c.mount)));
+        cAgenda agenda;
+        ASSERT_TRUE(agenda.setDAODataDB(Dao(path)));
+        ASSERT_TRUE(agenda.Reopen());
+        jet::SharedFileLocks::setMountInfoFile(QString());
+        ASSERT_EQ(kvrtest::prompt().shown().size(), 1u);
+        EXPECT_EQ(kvrtest::prompt().shown()[0].text, jet::SharedFileLocks::warning(path, QString::fromLatin1(c.name)));
+        EXPECT_TRUE(kvrtest::prompt().shown()[0].text.contains(QStringLiteral("(%1)").arg(QString::fromLatin1(c.name))));
+        EXPECT_EQ(agenda.DataDBName(), path);
+    }
 }
 
 // A file whose read-write open is refused opens for reading, and the clerk is told why at once.

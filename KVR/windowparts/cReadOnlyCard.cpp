@@ -24,21 +24,27 @@ bool cReadOnlyCard::Apply(IMainWindow& Main, QWidget* Card)
     return true;
 }
 
+namespace {
+
+template <class Widget, class Lock>
+void LockEach(QWidget* Card, Lock lock)
+{
+    for (Widget* widget : Card->findChildren<Widget*>())
+        lock(widget);
+}
+
+} // namespace
+
 void cReadOnlyCard::LockFields(QWidget* Card)
 {
-    for (QLineEdit* edit : Card->findChildren<QLineEdit*>())
-        edit->setReadOnly(true);
-    for (QTextEdit* edit : Card->findChildren<QTextEdit*>())
-        edit->setReadOnly(true);
-    for (QPlainTextEdit* edit : Card->findChildren<QPlainTextEdit*>())
-        edit->setReadOnly(true);
-    for (QAbstractSpinBox* box : Card->findChildren<QAbstractSpinBox*>())
-        box->setReadOnly(true);
+    const auto readOnly = [](auto* edit) { edit->setReadOnly(true); };
+    LockEach<QLineEdit>(Card, readOnly);
+    LockEach<QTextEdit>(Card, readOnly);
+    LockEach<QPlainTextEdit>(Card, readOnly);
+    LockEach<QAbstractSpinBox>(Card, readOnly);
     // A list to choose from or a switch has no reading mode of its own.
-    for (QComboBox* box : Card->findChildren<QComboBox*>())
-        box->setEnabled(false);
-    for (QCheckBox* box : Card->findChildren<QCheckBox*>())
-        box->setEnabled(false);
-    for (QRadioButton* button : Card->findChildren<QRadioButton*>())
-        button->setEnabled(false);
+    const auto disabled = [](QWidget* widget) { widget->setEnabled(false); };
+    LockEach<QComboBox>(Card, disabled);
+    LockEach<QCheckBox>(Card, disabled);
+    LockEach<QRadioButton>(Card, disabled);
 }
